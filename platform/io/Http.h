@@ -1,0 +1,52 @@
+// One HTTP exchange: started when it is made, polled from the main thread, and cancelled when it is destroyed.
+// Certificates are verified, and plain http is accepted for loopback only, after a redirect too.
+//
+//     Http http({.url = url, .form = {{"param", text}}, .timeoutSeconds = 8});
+//     while (!http.IsDone()) co_await ...a frame...;
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/data/Url.h"
+
+struct HttpRequest {
+    std::string url;
+    Url::Fields form;                 // makes it a POST of these fields
+    std::optional<std::string> body;  // makes it a POST of these bytes
+    Url::Fields headers;
+    double timeoutSeconds = 0;  // for the whole exchange, on Clock::RealTime(); 0 is no limit
+};
+
+class Http {
+public:
+    static constexpr int kOk = 200;
+    static constexpr int kTimedOut = 408;
+    static constexpr int kFailed = -1;  // no complete answer: a refused address or connection, a bad certificate
+
+    explicit Http(HttpRequest request);
+    Http(Http&&) noexcept;
+    Http& operator=(Http&&) noexcept;
+    ~Http();
+
+    bool IsDone() const { return Status() != 0; }
+    int Status() const;      // 0 while it runs; then the server's status, kTimedOut or kFailed
+    float Progress() const;  // 0 to 1; it grows with every byte, also when the server names no length
+
+    // Empty while it runs.
+    const std::string& Body() const;
+    std::string TakeBody();
+    std::string Error() const;  // also empty after a 2xx answer
+    std::string Header(const std::string& name) const;
+
+    // Told once of each exchange that ended, on the thread that polls it.
+    using Observer = std::function<void(const std::string& url, int status)>;
+    static void SetObserver(Observer observer);
+
+private:
+    struct Exchange;
+
+    std::unique_ptr<Exchange> exchange_;
+};

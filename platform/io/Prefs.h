@@ -1,0 +1,30 @@
+// The stored settings: keys with a text, an integer or a float, in a file that only the owner can read.
+// Writes reach the disk by themselves within moments, and at exit. A damaged file is set aside. Usable from any thread.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Prefs {
+
+// `fallback` also when the key holds another kind.
+std::string GetString(std::string_view key, std::string_view fallback = "");
+int GetInt(std::string_view key, int fallback = 0);
+float GetFloat(std::string_view key, float fallback = 0);
+
+void SetString(std::string_view key, std::string_view value);
+void SetInt(std::string_view key, int value);
+void SetFloat(std::string_view key, float value);
+
+bool HasKey(std::string_view key);
+std::vector<std::string> Keys();
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// Writes now, and waits for the disk. False when that failed.
+bool Save();
+// Saves and forgets; the next use reads the file again.
+void Close();
+
+}  // namespace Prefs
