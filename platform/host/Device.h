@@ -1,0 +1,34 @@
+// Facts about the machine and the program, and the phone's few controls.
+#pragma once
+
+#include <string>
+
+namespace Device {
+
+/// "1.0.0"
+std::string AppVersion();
+/// "unknown" when the machine does not tell.
+std::string Model();
+/// One number, such as "12".
+std::string OsVersion();
+/// Empty: a desktop has none.
+std::string Carrier();
+/// "Europe/Paris"
+std::string TimeZone();
+/// "en"
+std::string Language();
+/// "US"
+std::string Country();
+
+enum class Connection { None, LocalNetwork, Carrier };
+/// Any interface that is up counts, loopback too: the service may be on this machine.
+Connection GetConnection();
+
+/// A stable, random text for this installation, different for each `purpose`. Erasing the stored settings keeps it.
+std::string InstallationId(const std::string& purpose);
+
+// These two are only recorded.
+void KeepScreenLit(bool lit);
+void Vibrate();
+
+}  // namespace Device

@@ -1,0 +1,27 @@
+// What the app lately asked of the desktop and of the outside services, for tests and the journey driver to read.
+// It is kept in memory only. Main thread only, like everything in this folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace HostRecord {
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+struct Entry {
+    /// The function's name, such as "Desktop::OpenUrl".
+    std::string call;
+    /// Its main argument.
+    std::string subject;
+    Fields fields;
+};
+
+void Add(std::string call, std::string subject = {}, Fields fields = {});
+/// Oldest first.
+std::vector<Entry> Entries();
+std::vector<std::string> SubjectsOf(std::string_view call);
+
+}  // namespace HostRecord

@@ -1,0 +1,23 @@
+// Reminders on the desktop. They appear while the app runs, also when it is minimised, and are forgotten when it ends.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace LocalNotifications {
+
+struct Reminder {
+    std::string title;
+    std::string message;
+    std::int64_t dueUnixMilliseconds = 0;
+};
+
+/// Replaces the pending one with this id. An empty title is the app's name. Recorded as "LocalNotifications::Show"
+/// when it appears.
+void Schedule(int id, std::string title, std::string message, std::int64_t delayMilliseconds);
+void Cancel(int id);
+const std::map<int, Reminder>& Pending();
+bool AreEnabled();
+
+}  // namespace LocalNotifications

@@ -1,0 +1,56 @@
+// What a phone's system offers and a desktop lacks. Each gives the plain answer for a desktop and records the request.
+// Callbacks run in the next frame; make them with `Bind`.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+
+namespace Push {
+
+/// Stable for an installation. No message ever arrives for it.
+std::string Token();
+void CreateChannel(const std::string& id, const std::string& name, int importance);
+
+}  // namespace Push
+
+/// A desktop program needs none, so all are granted.
+namespace Permissions {
+
+bool IsGranted(const std::string& permission);
+bool WasRequested(const std::string& permission);
+void Request(const std::string& permission, std::function<void(bool granted)> done);
+
+}  // namespace Permissions
+
+namespace AgeCheck {
+
+void Run(Action onCompleted);
+
+}  // namespace AgeCheck
+
+namespace InstalledApps {
+
+/// Whether an app that takes links of this scheme is installed. None is.
+bool Has(const std::string& scheme);
+
+}  // namespace InstalledApps
+
+namespace AccountSignIn {
+
+/// False: there is no platform account to sign in with.
+bool IsSupported();
+
+}  // namespace AccountSignIn
+
+namespace StorePrices {
+
+/// Product id to price text.
+using Prices = std::map<std::string, std::string>;
+/// Answers from the setting "store_prices", a list of "product id=price text". Unknown products are left out.
+void Request(const std::vector<std::string>& productIds, std::function<void(const Prices&)> done);
+
+}  // namespace StorePrices

@@ -1,0 +1,20 @@
+// A video that earns a reward: here the built-in clip "Movies/rewarded", full screen, with a close button.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Event.h"
+
+namespace RewardedVideo {
+
+/// Watched to its end: `onRewarded`, then `onClosed`. Closed early: `onClosed` alone. Not shown: `onFailed` alone.
+struct Listener {
+    Action onRewarded;
+    Action onClosed;
+    Action onFailed;
+};
+
+bool IsAvailable();
+void Show(const std::string& placement, Listener listener);
+
+}  // namespace RewardedVideo

@@ -1,0 +1,31 @@
+// The services that measure the app's use. Here they send nothing anywhere: each call is only recorded.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/host/HostRecord.h"
+
+namespace Analytics {
+
+/// `done` is told, in the next frame, whether the service can be used.
+void Start(std::function<void(bool)> done);
+void LogEvent(const std::string& name);
+
+}  // namespace Analytics
+
+namespace Attribution {
+
+void TrackEvent(const std::string& eventToken, HostRecord::Fields parameters);
+
+}  // namespace Attribution
+
+/// Tokens are left out of the record.
+namespace Marketing {
+
+void Start(const std::string& appToken);
+void EnablePush();
+void SetPushToken(const std::string& token);
+void SetUserId(const std::string& userId);
+
+}  // namespace Marketing

@@ -1,0 +1,39 @@
+// Plays a movie file, with its sound, on the `Picture` of its node. It stops when it is hidden or disabled, and waits
+// while the app is paused. The time scale does not affect it.
+#pragma once
+
+#include <filesystem>
+
+#include "platform/core/Component.h"
+
+class MoviePlayback;
+
+class VideoPlayer : public Component {
+public:
+    bool loop = false;
+    /// From 0 to 1.
+    float volume = 1;
+
+    VideoPlayer();
+    /// The copy is stopped.
+    VideoPlayer(const VideoPlayer& other);
+    ~VideoPlayer() override;
+    static void Describe(Binder<VideoPlayer>& bind);
+
+    /// What the next `Play` starts.
+    void SetFile(std::filesystem::path file);
+    /// Starts from the beginning, unless it is playing already. False when the node is hidden or the file cannot be
+    /// played; the latter is told on stderr.
+    bool Play();
+    /// The last picture stays.
+    void Stop();
+    bool IsPlaying() const;
+
+protected:
+    void OnUpdate() override;
+    void OnDisable() override { Stop(); }
+
+private:
+    std::filesystem::path file_;
+    std::unique_ptr<MoviePlayback> playback_;
+};
