@@ -153,7 +153,8 @@ private:
     Node& Adopt(std::unique_ptr<Node> child);
     std::unique_ptr<Node> Detach();
     std::unique_ptr<Node> Copy() const;
-    void RefreshActive();
+    /// Brings what the subtree inherits up to date, ending tasks and running hooks as that demands.
+    void Refresh();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     Node* parent_ = nullptr;
@@ -164,6 +165,7 @@ private:
     float rotation_ = 0;
     bool isActiveSelf_ = true;
     bool isActive_ = false;
+    bool isDoomedSelf_ = false;
     bool isDoomed_ = false;
     bool isDying_ = false;
     bool survivesScenes_ = false;

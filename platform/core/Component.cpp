@@ -1,0 +1,85 @@
+#include "platform/core/Component.h"
+
+#include <algorithm>
+
+#include "platform/core/Scheduler.h"
+#include "platform/core/World.h"
+
+namespace {
+
+Task CallLater(float seconds, Action action) {
+    co_await WaitSeconds(seconds);
+    if (action) action();
+}
+
+}  // namespace
+
+std::size_t detail::NextTypeIndex() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (std::exchange(isEnabled_, enabled) != enabled && node_) World::Get().RequestHooks(*this);
+}
+
+void Component::Remove() {
+    if (!std::exchange(isDoomed_, true)) World::Get().doomedComponents.emplace_back(this);
+}
+
+void Component::RemoveNow() {
+    if (isDying_) return;
+    RunLastHooks();
+    Expire();
+    auto& siblings = node_->components_;
+    const auto self =
+        std::find_if(siblings.begin(), siblings.end(), [this](auto& other) { return other.get() == this; });
+    World::Get().graveyard.push_back(std::move(*self));
+    siblings.erase(self);
+}
+
+TaskHandle Component::StartTask(AnyTask task) {
+    if (isDying_ || !node_->IsActive()) return {};
+    return Scheduler::Start(std::move(task), {&tasks_, &node_->tasks_}, node_);
+}
+
+TaskHandle Component::After(float seconds, Action action) {
+    return StartTask(CallLater(seconds, std::move(action)));
+}
+
+void Component::StopAllTasks() {
+    Scheduler::Stop(tasks_);
+}
+
+void Component::NotifyDrawn() {
+    if (isRunning_ && !std::exchange(wasDrawn_, true)) RunHook(&Component::OnFirstDrawn, "OnFirstDrawn");
+}
+
+void Component::RunHook(void (Component::*hook)(), const char* hookName) {
+    try {
+        (this->*hook)();
+    } catch (...) {
+        ReportFailure(std::current_exception(),
+                      detail::NameOfType(typeid(*this)) + "::" + hookName + "\non " + node_->Path());
+    }
+}
+
+void Component::RunDueHooks() {
+    if (!isDying_ && node_->IsActive() && !std::exchange(isCreated_, true)) RunHook(&Component::OnCreate, "OnCreate");
+
+    const bool shouldRun = isCreated_ && !isDying_ && IsActiveAndEnabled();
+    if (std::exchange(isRunning_, shouldRun) == shouldRun) return;
+    if (!shouldRun) return RunHook(&Component::OnDisable, "OnDisable");
+
+    if (!isStarted_) World::Get().unstarted.emplace_back(this);
+    if (!std::exchange(isListed_, true)) World::Get().running.emplace_back(this);
+    RunHook(&Component::OnEnable, "OnEnable");
+}
+
+void Component::RunLastHooks() {
+    if (std::exchange(isDying_, true)) return;
+    isDoomed_ = true;
+    StopAllTasks();
+    RunDueHooks();
+    if (isCreated_) RunHook(&Component::OnDestroy, "OnDestroy");
+}
