@@ -1,0 +1,15 @@
+// The screen's pixels, for the window. Nothing is painted until somebody asks for them.
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+
+namespace Canvas {
+
+/// Brings the picture up to date with the last frame. Gives what changed, in the picture's own pixels from the top
+/// left; that is empty, and nothing is painted, when the frame equals the one painted before.
+QRegion Paint();
+/// The screen's size times its density. Its device pixel ratio is 1.
+const QImage& Image();
+
+}  // namespace Canvas

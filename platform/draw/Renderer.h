@@ -1,0 +1,18 @@
+// Turns the tree into a draw list at the end of every frame. Pixels are painted only when somebody asks for them: the
+// window through backend/Canvas.h, tests and tools through `Capture`.
+#pragma once
+
+#include "platform/draw/DrawList.h"
+
+namespace Renderer {
+
+/// The list of the last frame.
+const DrawList& LastFrame();
+/// Arranges the tree and rebuilds the list without running a frame.
+void Refresh();
+/// The screen as the tree is now, at the screen's density.
+TexturePtr Capture();
+/// How many times pixels have been painted.
+int PaintCount();
+
+}  // namespace Renderer

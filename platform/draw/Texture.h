@@ -1,0 +1,80 @@
+// A picture in memory. One that is not on show may be made, read and written on any thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Geometry.h"
+
+class Texture;
+struct FieldText;
+using TexturePtr = std::shared_ptr<Texture>;
+
+class Texture {
+public:
+    enum class Wrap { Clamp, Repeat };
+    enum class Filter { Smooth, Nearest };
+    /// How `Update` reads a pixel: as one 32-bit number, 0xAARRGGBB.
+    enum class Format { Opaque, Straight, Premultiplied };
+    struct Image;
+
+    /// The resource path for a built-in picture; else free for the maker's use.
+    std::string name;
+    /// What a UV rectangle shows beyond 0 to 1.
+    Wrap wrap = Wrap::Clamp;
+    Filter filter = Filter::Smooth;
+
+    static TexturePtr Create(int width, int height, Color fill = Color::Clear());
+    /// Row 0 is at the bottom.
+    static TexturePtr FromPixels(int width, int height, std::span<const Color> pixels);
+    /// PNG or JPEG. Null when the bytes are neither, are damaged, or claim an absurd size.
+    static TexturePtr Decode(std::string_view bytes);
+    /// A built-in picture, shared by all who load it: a resource path without its extension (png, jpg or svg), or a
+    /// name in the sprite table. Throws `ContentError`. Main thread only.
+    static TexturePtr Load(std::string_view path);
+    /// Null when there is no such picture; a broken one still throws.
+    static TexturePtr TryLoad(std::string_view path);
+    /// For a picture widget that shows a plain colour.
+    static TexturePtr White();
+
+    explicit Texture(Image image);
+    ~Texture();
+
+    int Width() const;
+    int Height() const;
+    Vec2 Size() const { return {Width(), Height()}; }
+
+    // Row 0 is at the bottom. Outside the picture, reading gives the nearest edge and writing does nothing.
+
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    std::vector<Color> GetPixels() const;
+    void SetPixels(std::span<const Color> pixels);
+    /// Lays `other` over this picture, its bottom left corner at (x, y).
+    void Overlay(const Texture& other, int x = 0, int y = 0);
+    /// Replaces size and content, as for a movie's next frame. Here the top row comes first.
+    void Update(int width, int height, const void* rows, int bytesPerRow, Format format);
+
+    TexturePtr Copy() const;
+    TexturePtr Scaled(int width, int height) const;
+    std::string EncodePng() const;
+    std::string EncodeJpeg(int quality = 90) const;
+
+    /// Names the present content: no other texture has the same, and every change gives a new one.
+    std::uint64_t Version() const { return version_; }
+    const Image& GetImage() const { return *image_; }
+
+private:
+    Image& Edit();
+
+    std::unique_ptr<Image> image_;
+    std::uint64_t version_;
+};
+
+/// What `Texture::Load` takes; empty for none.
+void ParseField(FieldText field, TexturePtr& value);

@@ -1,0 +1,54 @@
+// Ties the edges of a widget or panel to other nodes. They are applied on enabling and before every frame is drawn.
+//
+// A target stands for its widget, else its panel's clip; a root, a camera or a panel that does not clip stands for the
+// screen, and any other node for its own position. An axis with one anchored edge keeps its size and moves.
+//
+// In a layout: stretch="@Parent", with a margin "@Parent,8", "@Parent,16,8" (x, y) or "@Parent,16,0,16,56" (left,
+// bottom, right, top); stretchX and stretchY likewise for one axis; left="@Icon,1,8" (target, relative, absolute),
+// right, bottom and top, where `relative` defaults to the same edge. The target "screen" is the camera's view.
+#pragma once
+
+#include "platform/core/Binder.h"
+
+struct Anchor {
+    Ref<Node> target;
+    /// From the target's left or bottom (0) to its right or top (1).
+    float relative = 0;
+    float absolute = 0;
+    /// Takes the place of a target.
+    bool isToScreen = false;
+
+    bool IsSet() const { return isToScreen || target; }
+};
+
+struct Anchors {
+    Anchor left, right{.relative = 1}, bottom, top{.relative = 1};
+
+    void Stretch(Node& target, Vec2 margin = {});
+    void Clear() { *this = {}; }
+    bool IsSet() const { return left.IsSet() || right.IsSet() || bottom.IsSet() || top.IsSet(); }
+
+    /// Where the anchors put `rect`. Both are in the coordinates of the parent of `node`.
+    Rect Apply(const Node& node, Rect rect) const;
+    /// Applies the anchors of all that is active at and below `top`, as is done for the scene every frame.
+    static void UpdateBelow(Node& top);
+
+    /// For a class with a member `anchors`.
+    template <class T>
+    static void Describe(Binder<T>& bind) {
+        for (const char* name : {"stretch", "stretchX", "stretchY", "left", "right", "bottom", "top"}) {
+            bind.template Field<Written>(name, [name](T& owner, Written value) { owner.anchors.Set(name, value); });
+        }
+    }
+
+    /// An attribute's value.
+    struct Written {
+        Anchor anchor;
+        std::vector<float> numbers;
+    };
+
+private:
+    void Set(std::string_view attribute, const Written& value);
+};
+
+void ParseField(FieldText field, Anchors::Written& value);
