@@ -1,0 +1,95 @@
+// A record of a master table, shared between the table and its readers.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/data/Json.h"
+
+// It stays valid when a later reply replaces the table, so it can be kept across waits. A lookup that finds nothing
+// gives an empty one, and using that throws `NullReference`.
+template <class T>
+class Row {
+public:
+    Row() = default;
+    Row(std::nullptr_t) {}
+    Row(T record) : record_(std::make_shared<const T>(std::move(record))) {}
+
+    void Read(const Json& row) {
+        if (!row.IsObject()) throw JsonError("A row is not an object");
+        *this = row.To<T>();
+    }
+
+    explicit operator bool() const { return record_ != nullptr; }
+    const T* operator->() const { return &**this; }
+    const T& operator*() const {
+        if (!record_) detail::ThrowEmptyRef(typeid(T));
+        return *record_;
+    }
+    bool operator==(const Row&) const = default;
+
+private:
+    std::shared_ptr<const T> record_;
+};
+
+template <class T>
+using Rows = std::vector<Row<T>>;
+
+// Throws for anything but a list of objects, null included.
+template <class T>
+Rows<T> ReadRows(const Json& list) {
+    if (!list.IsArray()) throw JsonError("A table is not a list");
+    return list.To<Rows<T>>();
+}
+
+template <class T, class Test>
+Rows<T> RowsWhere(const Rows<T>& rows, Test test) {
+    Rows<T> found;
+    std::ranges::copy_if(rows, std::back_inserter(found), [&](const Row<T>& row) { return test(*row); });
+    return found;
+}
+
+template <class T>
+Rows<T> RowsWith(const Rows<T>& rows, int T::*field, int value) {
+    return RowsWhere(rows, [&](const T& record) { return record.*field == value; });
+}
+
+template <class T>
+Row<T> FirstRowWith(const Rows<T>& rows, int T::*field, int value) {
+    auto found = std::ranges::find(rows, value, [&](const Row<T>& row) { return (*row).*field; });
+    return found == rows.end() ? nullptr : *found;
+}
+
+// A table that each delivery replaces whole. It is empty until the first.
+template <class T>
+class Table {
+public:
+    void Read(const Json& list) { mDtoList = ReadRows<T>(list); }
+    Rows<T> GetDtoList() const { return mDtoList; }
+
+protected:
+    Rows<T> mDtoList;
+};
+
+// A table that also finds a row by its id. Of two rows with one id, that is the later.
+template <class T, int T::*kId>
+class IndexedTable : public Table<T> {
+public:
+    void Read(const Json& list) {
+        Table<T>::Read(list);
+        mDtoDic_.clear();
+        for (const Row<T>& row : this->mDtoList) mDtoDic_[(*row).*kId] = row;
+    }
+    Row<T> GetDto(int id) const {
+        auto found = mDtoDic_.find(id);
+        return found == mDtoDic_.end() ? nullptr : found->second;
+    }
+
+private:
+    std::unordered_map<int, Row<T>> mDtoDic_;
+};

@@ -1,0 +1,15 @@
+// Sends tap, experiment and recommendation logs to the server, silently and without retries.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Task.h"
+
+class LogCallDao {
+public:
+    enum class LOG_TYPE { TAPLOG = 1, ABTEST, NEXT_STORY_RECOMMEND };
+    static constexpr float LOG_CALL_INTERVAL = 1;
+
+    // Dropped when the last log is no more than `interval` seconds old.
+    static Task DoLogCallPostAPI(std::string message, LOG_TYPE type, float interval = LOG_CALL_INTERVAL);
+};

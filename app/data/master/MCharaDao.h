@@ -1,0 +1,25 @@
+// The characters of all titles.
+#pragma once
+
+#include <string>
+
+#include "app/data/Row.h"
+
+struct MCharaDto {
+    void Read(const Json& row);
+
+    std::string ImgUrl() const;
+    std::string IntroductionImgUrl1() const;
+    std::string IntroductionImgUrl2() const;
+
+    int charaId = 0;
+    int titleId = 0;
+    std::string name;
+    std::string imgUrl, introductionImgUrl1, introductionImgUrl2;  // file names; the methods give the addresses
+    int secretFlag = 0;
+};
+
+class MCharaDao : public IndexedTable<MCharaDto, &MCharaDto::charaId> {
+public:
+    Rows<MCharaDto> GetDtoListTitle(int titleId) const { return RowsWith(mDtoList, &MCharaDto::titleId, titleId); }
+};

@@ -1,0 +1,23 @@
+// The pictures of an introduction's slide show.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Task.h"
+#include "platform/data/Json.h"
+
+struct TutorialInfoListDto {
+    void Read(const Json& row);
+
+    std::string imgUrl;  // the whole address
+};
+
+class TutorialIntroDao {
+public:
+    // Takes "tutorial_type": 0 the first launch, 1 my room, 2 gacha events.
+    static TaskOf<bool> Using(Json sendDic);
+
+    static inline bool isDone = false;
+    static inline std::vector<TutorialInfoListDto> tutorialInfoList;
+};
