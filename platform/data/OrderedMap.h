@@ -69,6 +69,7 @@ public:
         entries_.clear();
         index_.clear();
     }
+    void reserve(size_t count) { entries_.reserve(count); }
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
     auto begin() { return entries_.begin(); }

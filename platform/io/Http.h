@@ -41,7 +41,7 @@ public:
     std::string Error() const;  // also empty after a 2xx answer
     std::string Header(const std::string& name) const;
 
-    // Told once of each exchange that ended, on the thread that polls it.
+    // Told of each exchange once, by the poll that first finds it ended.
     using Observer = std::function<void(const std::string& url, int status)>;
     static void SetObserver(Observer observer);
 

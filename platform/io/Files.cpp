@@ -1,0 +1,185 @@
+#include "platform/io/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "platform/data/Text.h"
+
+namespace Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(const char* action, const Path& path, std::error_code code = {errno, std::generic_category()}) {
+    throw FileError(code, std::string("Cannot ") + action + ' ' + path.string());
+}
+
+struct OpenFile {
+    ~OpenFile() {
+        if (descriptor >= 0) close(descriptor);
+    }
+
+    int descriptor;
+};
+
+bool WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0) bytes.remove_prefix(count);
+    }
+    return true;
+}
+
+// Beside the file, since a rename cannot cross file systems.
+Path TemporaryName(const Path& file) {
+    static std::atomic<unsigned> count = 0;
+    return file.parent_path() / (".writing-" + std::to_string(getpid()) + '-' + std::to_string(count++));
+}
+
+template <class Iterator>
+std::vector<Path> Entries(const Path& folder, bool (*wanted)(const Path&)) {
+    std::vector<Path> paths;
+    std::error_code error;
+    for (Iterator entry(folder, fs::directory_options::skip_permission_denied, error); !error && entry != Iterator(); entry.increment(error)) {
+        if (wanted(entry->path())) paths.push_back(entry->path());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::optional<DateTime> ModifiedUtc(const Path& path) {
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    int64_t seconds = std::clamp<int64_t>(status.st_mtim.tv_sec, 0, DateTime::Max().ToUnixSeconds());
+    return DateTime::FromUnixMilliseconds(seconds * 1000 + status.st_mtim.tv_nsec / 1'000'000);
+}
+
+}  // namespace
+
+std::optional<Path> TrySafeJoin(const Path& root, std::string_view outsideName) {
+    auto forbidden = [](unsigned char c) { return c < ' ' || c == '\\'; };
+    if (std::any_of(outsideName.begin(), outsideName.end(), forbidden)) return std::nullopt;
+    Path below;
+    for (const std::string& step : Text::SplitNonEmpty(outsideName, "/")) {
+        if (step == "..") return std::nullopt;
+        if (step != ".") below /= step;
+    }
+    if (below.empty()) return std::nullopt;
+    return root / below;
+}
+
+Path SafeJoin(const Path& root, std::string_view outsideName) {
+    if (auto path = TrySafeJoin(root, outsideName)) return *path;
+    Fail("use the name", outsideName, std::make_error_code(std::errc::invalid_argument));
+}
+
+bool Exists(const Path& file) {
+    std::error_code ignored;
+    return fs::is_regular_file(file, ignored);
+}
+
+bool FolderExists(const Path& folder) {
+    std::error_code ignored;
+    return fs::is_directory(folder, ignored);
+}
+
+std::string Read(const Path& file) {
+    OpenFile input{open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    struct stat status;
+    if (input.descriptor < 0 || fstat(input.descriptor, &status) != 0) Fail("read", file);
+    std::string bytes;
+    bytes.reserve(status.st_size);
+    char buffer[65536];
+    while (ssize_t count = read(input.descriptor, buffer, sizeof buffer)) {
+        if (count < 0 && errno != EINTR) Fail("read", file);
+        if (count > 0) bytes.append(buffer, count);
+    }
+    return bytes;
+}
+
+std::optional<std::string> TryRead(const Path& file) {
+    try {
+        return Read(file);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+void Write(const Path& file, std::string_view bytes, Access access) {
+    MakeFolder(file.parent_path());
+    Path temporary = TemporaryName(file);
+    bool isPrivate = access == Access::Private;
+    unlink(temporary.c_str());  // a killed process with our id may have left it
+    OpenFile output{open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, isPrivate ? 0600 : 0666)};
+    if (output.descriptor < 0 || !WriteAll(output.descriptor, bytes) || (isPrivate && fsync(output.descriptor) != 0) ||
+        rename(temporary.c_str(), file.c_str()) != 0) {
+        std::error_code error(errno, std::generic_category());
+        unlink(temporary.c_str());
+        Fail("write", file, error);
+    }
+    Touch(file);
+}
+
+void MakeFolder(const Path& folder) {
+    std::error_code error;
+    if (!folder.empty()) fs::create_directories(folder, error);
+    if (error) Fail("make", folder, error);
+}
+
+void Move(const Path& from, const Path& to) {
+    MakeFolder(to.parent_path());
+    if (rename(from.c_str(), to.c_str()) != 0) Fail("move", from);
+}
+
+bool Delete(const Path& path) {
+    std::error_code error;
+    auto count = fs::remove_all(path, error);
+    if (error) Fail("delete", path, error);
+    return count > 0;
+}
+
+std::vector<Path> List(const Path& folder) { return Entries<fs::directory_iterator>(folder, Exists); }
+
+std::vector<Path> ListRecursive(const Path& folder) { return Entries<fs::recursive_directory_iterator>(folder, Exists); }
+
+std::vector<Path> ListFolders(const Path& folder) { return Entries<fs::directory_iterator>(folder, FolderExists); }
+
+int64_t Size(const Path& path) {
+    std::error_code error;
+    if (auto size = fs::file_size(path, error); !error) return static_cast<int64_t>(size);
+    int64_t total = 0;
+    for (const Path& file : ListRecursive(path)) total += Size(file);
+    return total;
+}
+
+int64_t FreeSpace(const Path& path) {
+    std::error_code error;
+    Path existing = fs::absolute(path, error);
+    while (existing.has_relative_path() && !FolderExists(existing)) existing = existing.parent_path();
+    fs::space_info space = fs::space(existing, error);
+    return error ? 0 : static_cast<int64_t>(space.available);
+}
+
+void Touch(const Path& path) {
+    int64_t now = DateTime::UtcNow().ToUnixMilliseconds();
+    timespec time{.tv_sec = now / 1000, .tv_nsec = now % 1000 * 1'000'000};
+    timespec times[] = {time, time};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+std::optional<DateTime> LastUsed(const Path& path) {
+    auto modified = ModifiedUtc(path);
+    return modified ? std::optional(modified->ToLocal()) : std::nullopt;
+}
+
+std::optional<TimeSpan> Age(const Path& path) {
+    auto modified = ModifiedUtc(path);
+    return modified ? std::optional(DateTime::UtcNow() - *modified) : std::nullopt;
+}
+
+}  // namespace Files

@@ -1,0 +1,204 @@
+#include "platform/io/HttpTransport.h"
+
+#include <curl/curl.h>
+
+#include <list>
+#include <thread>
+
+#include "platform/data/Text.h"
+
+namespace {
+
+constexpr long kMaxRedirects = 8, kConnectionsPerHost = 6;
+constexpr size_t kMaxBody = size_t{1} << 30;
+constexpr int kBusyPollMilliseconds = 100, kIdlePollMilliseconds = 60'000;
+constexpr const char* kInsecureAddress = "The address must be https, or http on this machine";
+
+// One transfer in the hands of the library.
+class Connection {
+public:
+    Connection(CURLM* multi, std::shared_ptr<HttpTransfer> transfer) : multi_(multi), transfer_(std::move(transfer)) {
+        const HttpRequest& request = transfer_->request;
+        Set(CURLOPT_PRIVATE, this);
+        Set(CURLOPT_URL, Text::Replace(request.url, " ", "%20").c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_ACCEPT_ENCODING, "");
+        Set(CURLOPT_USERAGENT, "Amberwick/" AMBERWICK_VERSION);
+        Set(CURLOPT_ERRORBUFFER, error_);
+        Set(CURLOPT_PREREQFUNCTION, CheckAddress);
+        Set(CURLOPT_PREREQDATA, this);
+        Set(CURLOPT_WRITEFUNCTION, Receive);
+        Set(CURLOPT_WRITEDATA, this);
+        if (Url::Parse(request.url)->IsLoopback()) {
+            Set(CURLOPT_PROXY, "");
+        } else {
+            Set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
+        }
+        if (request.body || !request.form.empty()) {
+            post_ = request.body ? *request.body : Url::BuildQuery(request.form);
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(post_.size()));
+            Set(CURLOPT_POSTFIELDS, post_.data());
+        }
+        headers_ = curl_slist_append(headers_, "Expect:");
+        for (const auto& [name, value] : request.headers) headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+        Set(CURLOPT_HTTPHEADER, headers_);
+        curl_multi_add_handle(multi_, easy_);
+    }
+
+    ~Connection() {
+        curl_multi_remove_handle(multi_, easy_);
+        curl_easy_cleanup(easy_);
+        curl_slist_free_all(headers_);
+    }
+
+    static Connection& Of(CURL* easy) {
+        Connection* connection = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_PRIVATE, &connection);
+        return *connection;
+    }
+
+    bool HasEnded() const { return transfer_->HasEnded(); }
+
+    void Finish(CURLcode code) {
+        if (code != CURLE_OK) {
+            transfer_->End({.status = code == CURLE_OPERATION_TIMEDOUT ? Http::kTimedOut : Http::kFailed,
+                            .error = insecure_ ? kInsecureAddress : *error_ ? error_ : curl_easy_strerror(code)});
+            return;
+        }
+        int status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
+        HttpResult result{.status = status > 0 ? status : Http::kFailed, .body = std::move(body_)};
+        if (status / 100 != 2) result.error = "HTTP " + std::to_string(status);
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy_, CURLH_HEADER, -1, header));) {
+            result.headers.Set(Text::ToLower(header->name), header->value);
+        }
+        transfer_->progress = 1;
+        transfer_->End(std::move(result));
+    }
+
+private:
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        curl_easy_setopt(easy_, option, value);
+    }
+
+    template <class Value>
+    Value Info(CURLINFO info) const {
+        Value value{};
+        curl_easy_getinfo(easy_, info, &value);
+        return value;
+    }
+
+    // Runs before every request goes out, so it also sees where a redirect leads.
+    static int CheckAddress(void* self, char*, char*, int, int) {
+        auto& connection = *static_cast<Connection*>(self);
+        std::optional<Url> url = Url::Parse(connection.Info<char*>(CURLINFO_EFFECTIVE_URL));
+        connection.insecure_ = !url || !url->IsSecure();
+        return connection.insecure_ ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+    }
+
+    static size_t Receive(char* bytes, size_t, size_t count, void* self) {
+        auto& connection = *static_cast<Connection*>(self);
+        if (connection.body_.size() + count > kMaxBody) return 0;
+        connection.body_.append(bytes, count);
+        connection.transfer_->progress = connection.Progress();
+        return count;
+    }
+
+    float Progress() const {
+        // Without a length the value creeps towards 1, so that callers can still tell a live download from a stalled one.
+        constexpr double kHalfWayBytes = 1 << 20;
+        auto received = static_cast<double>(Info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T));
+        auto total = static_cast<double>(Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T));
+        return static_cast<float>(std::min(1.0, received / (total > 0 ? total : received + kHalfWayBytes)));
+    }
+
+    CURLM* multi_;
+    std::shared_ptr<HttpTransfer> transfer_;
+    CURL* easy_ = curl_easy_init();
+    curl_slist* headers_ = nullptr;
+    std::string post_, body_;
+    char error_[CURL_ERROR_SIZE] = "";
+    bool insecure_ = false;
+};
+
+class NetworkThread {
+public:
+    NetworkThread() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi_ = curl_multi_init();
+        curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, kConnectionsPerHost);
+        thread_ = std::thread([this] { Serve(); });
+    }
+
+    ~NetworkThread() {
+        closing_ = true;
+        curl_multi_wakeup(multi_);
+        thread_.join();
+        curl_multi_cleanup(multi_);
+        curl_global_cleanup();
+    }
+
+    void Add(std::shared_ptr<HttpTransfer> transfer) {
+        std::lock_guard lock(mutex_);
+        arrivals_.push_back(std::move(transfer));
+        curl_multi_wakeup(multi_);
+    }
+
+private:
+    std::vector<std::shared_ptr<HttpTransfer>> TakeArrivals() {
+        std::lock_guard lock(mutex_);
+        return std::exchange(arrivals_, {});
+    }
+
+    void Serve() {
+        std::list<Connection> connections;
+        while (!closing_) {
+            for (auto& transfer : TakeArrivals()) connections.emplace_back(multi_, std::move(transfer));
+            int count;
+            curl_multi_perform(multi_, &count);
+            while (CURLMsg* message = curl_multi_info_read(multi_, &count)) {
+                if (message->msg == CURLMSG_DONE) Connection::Of(message->easy_handle).Finish(message->data.result);
+            }
+            connections.remove_if([](const Connection& connection) { return connection.HasEnded(); });
+            curl_multi_poll(multi_, nullptr, 0, connections.empty() ? kIdlePollMilliseconds : kBusyPollMilliseconds, nullptr);
+        }
+    }
+
+    CURLM* multi_;
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<HttpTransfer>> arrivals_;
+    std::atomic<bool> closing_ = false;
+    std::thread thread_;
+};
+
+// Why the request must not go out, if so.
+const char* Objection(const HttpRequest& request) {
+    std::optional<Url> url = Url::Parse(request.url);
+    if (!url || !url->IsSecure()) return kInsecureAddress;
+    for (const auto& [name, value] : request.headers) {
+        if ((name + value).find_first_of("\r\n") != std::string::npos) return "A header has a line break";
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void HttpTransfer::End(HttpResult outcome) {
+    std::call_once(ending_, [&] {
+        result = std::move(outcome);
+        ended_ = true;
+        activity_.reset();
+    });
+}
+
+void HttpTransport::Start(std::shared_ptr<HttpTransfer> transfer) {
+    if (const char* objection = Objection(transfer->request)) {
+        transfer->End({.status = Http::kFailed, .error = objection});
+        return;
+    }
+    static NetworkThread network;
+    network.Add(std::move(transfer));
+}

@@ -1,0 +1,175 @@
+#include "platform/io/Prefs.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include "platform/data/Json.h"
+#include "platform/io/Files.h"
+#include "platform/io/Paths.h"
+
+namespace Prefs {
+namespace {
+
+// Writes come in bursts; this gathers one burst into one save.
+constexpr std::chrono::milliseconds kSaveDelay(50);
+
+// Not through the failure hook, which may read the stored settings itself.
+void Warn(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+// One settings file in memory, with a thread that saves it after each change.
+class Store {
+public:
+    explicit Store(Files::Path file) : file_(std::move(file)) {
+        Load();
+        saver_ = std::thread([this] { SaveChanges(); });
+    }
+
+    ~Store() {
+        {
+            std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        changed_.notify_one();
+        saver_.join();
+        Save();
+    }
+
+    Json Get(std::string_view key) {
+        std::lock_guard lock(mutex_);
+        return values_[key];
+    }
+
+    std::vector<std::string> Keys() {
+        std::lock_guard lock(mutex_);
+        return values_.Members().Keys();
+    }
+
+    void Change(const std::function<void(Json&)>& edit) {
+        std::lock_guard lock(mutex_);
+        edit(values_);
+        ++version_;
+        changed_.notify_one();
+    }
+
+    bool Save() {
+        std::lock_guard saving(saveMutex_);
+        std::unique_lock lock(mutex_);
+        uint64_t version = version_;
+        if (version == savedVersion_) return true;
+        std::string text = values_.Dump();
+        lock.unlock();
+        try {
+            Files::Write(file_, text, Files::Access::Private);
+        } catch (const FileError& error) {
+            Warn(error.what());
+            return false;
+        }
+        savedVersion_ = version;
+        return true;
+    }
+
+private:
+    void Load() {
+        if (!Files::Exists(file_)) return;
+        std::optional<Json> stored = Json::TryParse(Files::TryRead(file_).value_or(""));
+        if (stored && stored->IsObject()) {
+            values_ = *stored;
+            return;
+        }
+        Files::Path aside;
+        for (int number = 1; aside.empty() || Files::Exists(aside); ++number) {
+            aside = file_.string() + ".damaged-" + std::to_string(number);
+        }
+        Files::Move(file_, aside);
+        Warn(file_.string() + " cannot be read and was set aside as " + aside.filename().string());
+    }
+
+    void SaveChanges() {
+        std::unique_lock lock(mutex_);
+        for (uint64_t seen = 0;;) {
+            changed_.wait(lock, [&] { return closing_ || version_ != seen; });
+            if (changed_.wait_for(lock, kSaveDelay, [&] { return closing_; })) return;
+            seen = version_;
+            lock.unlock();
+            Save();
+            lock.lock();
+        }
+    }
+
+    const Files::Path file_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    Json values_ = Json::Object();
+    uint64_t version_ = 0;
+    bool closing_ = false;
+    std::mutex saveMutex_;  // keeps saves in order; taken before mutex_
+    uint64_t savedVersion_ = 0;
+    std::thread saver_;
+};
+
+std::mutex storeMutex;
+std::shared_ptr<Store> openStore;
+
+std::shared_ptr<Store> Open() {
+    std::lock_guard lock(storeMutex);
+    if (!openStore) {
+        openStore = std::make_shared<Store>(Paths::Persistent() / "prefs.json");
+        std::atexit(Close);
+    }
+    return openStore;
+}
+
+Json Get(std::string_view key) { return Open()->Get(key); }
+
+void Set(std::string_view key, const Json& value) {
+    if (Json old = Get(key); old == value && old.IsInt() == value.IsInt()) return;
+    Open()->Change([&](Json& values) { values.Set(std::string(key), value); });
+}
+
+}  // namespace
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    Json value = Get(key);
+    return value.IsString() ? value.AsString() : std::string(fallback);
+}
+
+int GetInt(std::string_view key, int fallback) {
+    Json value = Get(key);
+    return value.IsInt() ? static_cast<int>(value.AsInt()) : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    Json value = Get(key);
+    return value.IsFraction() ? value.ToFloat() : fallback;
+}
+
+void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+
+void SetFloat(std::string_view key, float value) { Set(key, value); }
+
+bool HasKey(std::string_view key) { return !Get(key).IsAbsent(); }
+
+std::vector<std::string> Keys() { return Open()->Keys(); }
+
+void DeleteKey(std::string_view key) {
+    Open()->Change([&](Json& values) { values.Remove(key); });
+}
+
+void DeleteAll() {
+    Open()->Change([](Json& values) { values = Json::Object(); });
+}
+
+bool Save() { return Open()->Save(); }
+
+void Close() {
+    std::lock_guard lock(storeMutex);
+    openStore.reset();
+}
+
+}  // namespace Prefs
