@@ -36,11 +36,13 @@ const EVP_CIPHER* Cipher(size_t keySize, bool chained) {
 }
 
 // CBC with an IV, ECB without.
-std::string Aes(Direction direction, std::string_view input, std::string_view key, std::optional<std::string_view> iv, Padding padding) {
+std::string Aes(Direction direction, std::string_view input, std::string_view key, std::optional<std::string_view> iv,
+                Padding padding) {
     if (iv && iv->size() != kBlock) throw CryptoError("An AES IV has 16 bytes");
     // The cipher works in place, with room for one block of padding.
     std::string data(input);
-    if (direction == Direction::Encrypt && padding == Padding::Zeros) data.append((kBlock - data.size() % kBlock) % kBlock, '\0');
+    if (direction == Direction::Encrypt && padding == Padding::Zeros)
+        data.append((kBlock - data.size() % kBlock) % kBlock, '\0');
     int size = static_cast<int>(data.size()), written = 0, last = 0;
     data.resize(data.size() + kBlock);
 
@@ -57,7 +59,8 @@ std::string Aes(Direction direction, std::string_view input, std::string_view ke
 
 std::string Digest(std::string_view bytes, const EVP_MD* kind) {
     std::string digest(EVP_MD_get_size(kind), '\0');
-    if (!EVP_Digest(bytes.data(), bytes.size(), Buffer(digest), nullptr, kind, nullptr)) throw CryptoError("The digest is not available");
+    if (!EVP_Digest(bytes.data(), bytes.size(), Buffer(digest), nullptr, kind, nullptr))
+        throw CryptoError("The digest is not available");
     return digest;
 }
 
@@ -86,11 +89,17 @@ std::string DecryptAesEcb(std::string_view cipher, std::string_view key, Padding
     return Aes(Direction::Decrypt, cipher, key, std::nullopt, padding);
 }
 
-std::string Sha1(std::string_view bytes) { return Digest(bytes, EVP_sha1()); }
+std::string Sha1(std::string_view bytes) {
+    return Digest(bytes, EVP_sha1());
+}
 
-std::string Md5(std::string_view bytes) { return Digest(bytes, EVP_md5()); }
+std::string Md5(std::string_view bytes) {
+    return Digest(bytes, EVP_md5());
+}
 
-std::string ToBase64(std::string_view bytes) { return View(bytes).toBase64().toStdString(); }
+std::string ToBase64(std::string_view bytes) {
+    return View(bytes).toBase64().toStdString();
+}
 
 std::string FromBase64(std::string_view text) {
     std::string packed(text);
@@ -100,10 +109,13 @@ std::string FromBase64(std::string_view text) {
     return result.decoded.toStdString();
 }
 
-std::string ToHex(std::string_view bytes) { return View(bytes).toHex().toStdString(); }
+std::string ToHex(std::string_view bytes) {
+    return View(bytes).toHex().toStdString();
+}
 
 std::string FromHex(std::string_view text) {
-    if (text.size() % 2 != 0 || text.find_first_not_of("0123456789abcdefABCDEF") != text.npos) throw CryptoError("The text is not hexadecimal");
+    if (text.size() % 2 != 0 || text.find_first_not_of("0123456789abcdefABCDEF") != text.npos)
+        throw CryptoError("The text is not hexadecimal");
     return QByteArray::fromHex(View(text)).toStdString();
 }
 
@@ -122,6 +134,8 @@ std::string RandomText(size_t length, std::string_view alphabet) {
     return text;
 }
 
-std::string NewGuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
+std::string NewGuid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+}
 
 }  // namespace Crypto

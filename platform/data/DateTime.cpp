@@ -115,21 +115,37 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
                     second * TimeSpan::kSecond + millisecond;
 }
 
-DateTime DateTime::Max() { return DateTime() + TimeSpan{kEnd - 1}; }
+DateTime DateTime::Max() {
+    return DateTime() + TimeSpan{kEnd - 1};
+}
 
-DateTime DateTime::Now() { return UtcNow().ToLocal(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocal();
+}
 
-DateTime DateTime::UtcNow() { return FromUnixMilliseconds(Clock::UnixMilliseconds()); }
+DateTime DateTime::UtcNow() {
+    return FromUnixMilliseconds(Clock::UnixMilliseconds());
+}
 
-DateTime DateTime::FromUnixSeconds(int64_t seconds) { return FromUnixMilliseconds(0).AddSeconds(static_cast<double>(seconds)); }
+DateTime DateTime::FromUnixSeconds(int64_t seconds) {
+    return FromUnixMilliseconds(0).AddSeconds(static_cast<double>(seconds));
+}
 
-DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) { return DateTime() + TimeSpan{kUnixEpoch} + TimeSpan{milliseconds}; }
+DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) {
+    return DateTime() + TimeSpan{kUnixEpoch} + TimeSpan{milliseconds};
+}
 
-int64_t DateTime::ToUnixSeconds() const { return milliseconds_ / TimeSpan::kSecond - kUnixEpoch / TimeSpan::kSecond; }
+int64_t DateTime::ToUnixSeconds() const {
+    return milliseconds_ / TimeSpan::kSecond - kUnixEpoch / TimeSpan::kSecond;
+}
 
-int64_t DateTime::ToUnixMilliseconds() const { return milliseconds_ - kUnixEpoch; }
+int64_t DateTime::ToUnixMilliseconds() const {
+    return milliseconds_ - kUnixEpoch;
+}
 
-DateTime DateTime::ToLocal() const { return Shifted(*this, ZoneOffset(*this)); }
+DateTime DateTime::ToLocal() const {
+    return Shifted(*this, ZoneOffset(*this));
+}
 
 DateTime DateTime::ToUtc() const {
     DateTime guess = Shifted(*this, TimeSpan() - ZoneOffset(*this));
@@ -137,7 +153,21 @@ DateTime DateTime::ToUtc() const {
 }
 
 std::optional<DateTime> DateTime::TryParse(std::string_view text) {
-    enum Group { kYear = 1, kMonth, kDay, kMonthFirst, kDaySecond, kYearLast, kHour, kMinute, kSecond, kFraction, kHalf, kZone, kZoneMinutes };
+    enum Group {
+        kYear = 1,
+        kMonth,
+        kDay,
+        kMonthFirst,
+        kDaySecond,
+        kYearLast,
+        kHour,
+        kMinute,
+        kSecond,
+        kFraction,
+        kHalf,
+        kZone,
+        kZoneMinutes
+    };
     static const Regex form(R"((?i)^(?:(?:([0-9]{4})[-/.]([0-9]{1,2})[-/.]([0-9]{1,2}))"
                             R"(|([0-9]{1,2})[-/]([0-9]{1,2})[-/]([0-9]{4}))(?:T(?=.)|\s+|$))?)"
                             R"((?:([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2})(?:\.([0-9]+))?)?\s*([AP]M)?)"
@@ -157,7 +187,8 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
         fields = {today.Year(), today.Month(), today.Day()};
     }
     fields.hour = number(kHour);
-    if (has(kHalf) && fields.hour <= 12) fields.hour = fields.hour % 12 + (Text::EqualsIgnoreCase((*match)[kHalf], "PM") ? 12 : 0);
+    if (has(kHalf) && fields.hour <= 12)
+        fields.hour = fields.hour % 12 + (Text::EqualsIgnoreCase((*match)[kHalf], "PM") ? 12 : 0);
     fields.minute = number(kMinute);
     fields.second = number(kSecond);
     fields.millisecond = Text::ParseInt(((*match)[kFraction] + "000").substr(0, 3));
@@ -168,7 +199,9 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
     return Shifted(*date, TimeSpan::FromMinutes(-minutesAhead)).ToLocal();
 }
 
-DateTime DateTime::Parse(std::string_view text) { return Required(TryParse(text), text); }
+DateTime DateTime::Parse(std::string_view text) {
+    return Required(TryParse(text), text);
+}
 
 std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view pattern) {
     Fields fields;
@@ -188,7 +221,9 @@ std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::stri
     return text.empty() ? fields.ToDate() : std::nullopt;
 }
 
-DateTime DateTime::ParseExact(std::string_view text, std::string_view pattern) { return Required(TryParseExact(text, pattern), text); }
+DateTime DateTime::ParseExact(std::string_view text, std::string_view pattern) {
+    return Required(TryParseExact(text, pattern), text);
+}
 
 std::string DateTime::ToString(std::string_view pattern) const {
     std::string text;
@@ -201,13 +236,21 @@ std::string DateTime::ToString(std::string_view pattern) const {
     return text;
 }
 
-int DateTime::Year() const { return static_cast<int>(Calendar(milliseconds_).year()); }
+int DateTime::Year() const {
+    return static_cast<int>(Calendar(milliseconds_).year());
+}
 
-int DateTime::Month() const { return static_cast<unsigned>(Calendar(milliseconds_).month()); }
+int DateTime::Month() const {
+    return static_cast<unsigned>(Calendar(milliseconds_).month());
+}
 
-int DateTime::Day() const { return static_cast<unsigned>(Calendar(milliseconds_).day()); }
+int DateTime::Day() const {
+    return static_cast<unsigned>(Calendar(milliseconds_).day());
+}
 
-int DateTime::DayOfWeek() const { return chrono::weekday(Calendar(milliseconds_)).c_encoding(); }
+int DateTime::DayOfWeek() const {
+    return chrono::weekday(Calendar(milliseconds_)).c_encoding();
+}
 
 DateTime DateTime::AddMonths(int months) const {
     int64_t total = int64_t{Year()} * 12 + Month() - 1 + months;

@@ -9,7 +9,8 @@ namespace {
 
 constexpr size_t kMaxDepth = 128;
 
-// Builds the value straight from the parser's events. Finished values and keys wait on stacks until their container ends.
+// Builds the value straight from the parser's events. Finished values and keys wait on stacks until their container
+// ends.
 class Builder {
     using Piece = boost::json::string_view;
     using Error = boost::json::error_code;

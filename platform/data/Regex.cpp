@@ -32,7 +32,8 @@ struct Regex::Compiled {
 Regex::Regex(std::string_view pattern) {
     QRegularExpression expression(ToQString(pattern), QRegularExpression::UseUnicodePropertiesOption);
     if (!expression.isValid()) {
-        throw std::invalid_argument("Bad pattern \"" + std::string(pattern) + "\": " + expression.errorString().toStdString());
+        throw std::invalid_argument("Bad pattern \"" + std::string(pattern) +
+                                    "\": " + expression.errorString().toStdString());
     }
     compiled_ = std::make_shared<Compiled>(Compiled{expression});
 }
@@ -47,13 +48,15 @@ bool Regex::IsMatch(std::string_view text) const {
 
 std::optional<RegexMatch> Regex::Match(std::string_view text) const {
     std::optional<RegexMatch> first;
-    compiled_->Scan(text, 1, [](std::string) {}, [&](RegexMatch match) { first = std::move(match); });
+    compiled_->Scan(
+        text, 1, [](std::string) {}, [&](RegexMatch match) { first = std::move(match); });
     return first;
 }
 
 std::vector<RegexMatch> Regex::Matches(std::string_view text) const {
     std::vector<RegexMatch> all;
-    compiled_->Scan(text, SIZE_MAX, [](std::string) {}, [&](RegexMatch match) { all.push_back(std::move(match)); });
+    compiled_->Scan(
+        text, SIZE_MAX, [](std::string) {}, [&](RegexMatch match) { all.push_back(std::move(match)); });
     return all;
 }
 
@@ -72,14 +75,18 @@ std::string Regex::Replace(std::string_view text, std::string_view replacement) 
     });
 }
 
-std::string Regex::Replace(std::string_view text, const std::function<std::string(const RegexMatch&)>& replacement) const {
+std::string Regex::Replace(std::string_view text,
+                           const std::function<std::string(const RegexMatch&)>& replacement) const {
     std::string result;
-    compiled_->Scan(text, SIZE_MAX, [&](std::string gap) { result += gap; }, [&](RegexMatch match) { result += replacement(match); });
+    compiled_->Scan(
+        text, SIZE_MAX, [&](std::string gap) { result += gap; },
+        [&](RegexMatch match) { result += replacement(match); });
     return result;
 }
 
 std::vector<std::string> Regex::Split(std::string_view text) const {
     std::vector<std::string> pieces;
-    compiled_->Scan(text, SIZE_MAX, [&](std::string gap) { pieces.push_back(std::move(gap)); }, [](RegexMatch) {});
+    compiled_->Scan(
+        text, SIZE_MAX, [&](std::string gap) { pieces.push_back(std::move(gap)); }, [](RegexMatch) {});
     return pieces;
 }

@@ -2,6 +2,10 @@
 
 #include "platform/core/Clock.h"
 
-void Stopwatch::Restart() { start_ = Clock::RealTime(); }
+void Stopwatch::Restart() {
+    start_ = Clock::RealTime();
+}
 
-double Stopwatch::ElapsedSeconds() const { return Clock::RealTime() - start_; }
+double Stopwatch::ElapsedSeconds() const {
+    return Clock::RealTime() - start_;
+}

@@ -154,25 +154,45 @@ std::string PadRight(std::string_view text, int width, char fill) {
     return std::string(text) + Filling(text, width, fill);
 }
 
-std::optional<int> TryParseInt(std::string_view text) { return TryParse<int>(text); }
+std::optional<int> TryParseInt(std::string_view text) {
+    return TryParse<int>(text);
+}
 
-std::optional<int64_t> TryParseLong(std::string_view text) { return TryParse<int64_t>(text); }
+std::optional<int64_t> TryParseLong(std::string_view text) {
+    return TryParse<int64_t>(text);
+}
 
-std::optional<float> TryParseFloat(std::string_view text) { return TryParse<float>(text); }
+std::optional<float> TryParseFloat(std::string_view text) {
+    return TryParse<float>(text);
+}
 
-std::optional<double> TryParseDouble(std::string_view text) { return TryParse<double>(text); }
+std::optional<double> TryParseDouble(std::string_view text) {
+    return TryParse<double>(text);
+}
 
-int ParseInt(std::string_view text) { return Parse<int>(text); }
+int ParseInt(std::string_view text) {
+    return Parse<int>(text);
+}
 
-int64_t ParseLong(std::string_view text) { return Parse<int64_t>(text); }
+int64_t ParseLong(std::string_view text) {
+    return Parse<int64_t>(text);
+}
 
-float ParseFloat(std::string_view text) { return Parse<float>(text); }
+float ParseFloat(std::string_view text) {
+    return Parse<float>(text);
+}
 
-double ParseDouble(std::string_view text) { return Parse<double>(text); }
+double ParseDouble(std::string_view text) {
+    return Parse<double>(text);
+}
 
-std::string FromNumber(float value) { return Shortest(value); }
+std::string FromNumber(float value) {
+    return Shortest(value);
+}
 
-std::string FromNumber(double value) { return Shortest(value); }
+std::string FromNumber(double value) {
+    return Shortest(value);
+}
 
 int Utf16Length(std::string_view text) {
     int length = 0;

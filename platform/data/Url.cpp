@@ -69,7 +69,8 @@ std::string Url::Origin() const {
 
 bool Url::IsLoopback() const {
     in_addr address;
-    return host == "localhost" || host == "::1" || (host.starts_with("127.") && inet_pton(AF_INET, host.c_str(), &address) == 1);
+    return host == "localhost" || host == "::1" ||
+           (host.starts_with("127.") && inet_pton(AF_INET, host.c_str(), &address) == 1);
 }
 
 bool Url::IsSecure() const {

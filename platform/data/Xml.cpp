@@ -31,7 +31,9 @@ struct Xml::Document {
         return source + ':' + std::to_string(line);
     }
 
-    [[noreturn]] void Fail(ptrdiff_t offset, const std::string& reason) const { throw XmlError(Where(offset) + ": " + reason); }
+    [[noreturn]] void Fail(ptrdiff_t offset, const std::string& reason) const {
+        throw XmlError(Where(offset) + ": " + reason);
+    }
 
     // Refuses what the parser lets pass.
     void Check(pugi::xml_node node, int depth) const {
@@ -79,7 +81,9 @@ Xml Xml::Create(const std::string& rootName) {
     return {document, document->tree.append_child(rootName.c_str()).internal_object()};
 }
 
-std::string Xml::Name() const { return NodeOf(node_).name(); }
+std::string Xml::Name() const {
+    return NodeOf(node_).name();
+}
 
 std::string Xml::InnerText() const {
     std::string text;
@@ -94,7 +98,8 @@ std::optional<std::string> Xml::Attribute(const std::string& name) const {
 
 std::vector<std::pair<std::string, std::string>> Xml::Attributes() const {
     std::vector<std::pair<std::string, std::string>> all;
-    for (pugi::xml_attribute attribute : NodeOf(node_).attributes()) all.emplace_back(attribute.name(), attribute.value());
+    for (pugi::xml_attribute attribute : NodeOf(node_).attributes())
+        all.emplace_back(attribute.name(), attribute.value());
     return all;
 }
 
@@ -106,7 +111,9 @@ std::vector<Xml> Xml::Children() const {
     return elements;
 }
 
-std::string Xml::Where() const { return document_ ? document_->Where(NodeOf(node_).offset_debug()) : ""; }
+std::string Xml::Where() const {
+    return document_ ? document_->Where(NodeOf(node_).offset_debug()) : "";
+}
 
 std::vector<Xml> Xml::Select(const std::string& path) const {
     std::vector<Xml> elements;

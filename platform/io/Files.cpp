@@ -45,7 +45,8 @@ template <class Iterator>
 std::vector<Path> Entries(const Path& folder, bool (*wanted)(const Path&)) {
     std::vector<Path> paths;
     std::error_code error;
-    for (Iterator entry(folder, fs::directory_options::skip_permission_denied, error); !error && entry != Iterator(); entry.increment(error)) {
+    for (Iterator entry(folder, fs::directory_options::skip_permission_denied, error); !error && entry != Iterator();
+         entry.increment(error)) {
         if (wanted(entry->path())) paths.push_back(entry->path());
     }
     std::sort(paths.begin(), paths.end());
@@ -143,11 +144,17 @@ bool Delete(const Path& path) {
     return count > 0;
 }
 
-std::vector<Path> List(const Path& folder) { return Entries<fs::directory_iterator>(folder, Exists); }
+std::vector<Path> List(const Path& folder) {
+    return Entries<fs::directory_iterator>(folder, Exists);
+}
 
-std::vector<Path> ListRecursive(const Path& folder) { return Entries<fs::recursive_directory_iterator>(folder, Exists); }
+std::vector<Path> ListRecursive(const Path& folder) {
+    return Entries<fs::recursive_directory_iterator>(folder, Exists);
+}
 
-std::vector<Path> ListFolders(const Path& folder) { return Entries<fs::directory_iterator>(folder, FolderExists); }
+std::vector<Path> ListFolders(const Path& folder) {
+    return Entries<fs::directory_iterator>(folder, FolderExists);
+}
 
 int64_t Size(const Path& path) {
     std::error_code error;

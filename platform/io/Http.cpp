@@ -21,7 +21,8 @@ struct Http::Exchange {
     HttpResult& Poll() {
         if (result.status != 0) return result;
         double limit = transfer->request.timeoutSeconds;
-        if (limit > 0 && age.ElapsedSeconds() >= limit) transfer->End({.status = kTimedOut, .error = "The request timed out"});
+        if (limit > 0 && age.ElapsedSeconds() >= limit)
+            transfer->End({.status = kTimedOut, .error = "The request timed out"});
         if (transfer->HasEnded()) {
             result = std::move(transfer->result);
             if (endObserver) endObserver(transfer->request.url, result.status);
@@ -39,19 +40,31 @@ Http::Http(Http&&) noexcept = default;
 Http& Http::operator=(Http&&) noexcept = default;
 Http::~Http() = default;
 
-int Http::Status() const { return exchange_->Poll().status; }
+int Http::Status() const {
+    return exchange_->Poll().status;
+}
 
-float Http::Progress() const { return exchange_->transfer->progress; }
+float Http::Progress() const {
+    return exchange_->transfer->progress;
+}
 
-const std::string& Http::Body() const { return exchange_->Poll().body; }
+const std::string& Http::Body() const {
+    return exchange_->Poll().body;
+}
 
-std::string Http::TakeBody() { return std::exchange(exchange_->Poll().body, {}); }
+std::string Http::TakeBody() {
+    return std::exchange(exchange_->Poll().body, {});
+}
 
-std::string Http::Error() const { return exchange_->Poll().error; }
+std::string Http::Error() const {
+    return exchange_->Poll().error;
+}
 
 std::string Http::Header(const std::string& name) const {
     const std::string* value = exchange_->Poll().headers.Find(Text::ToLower(name));
     return value ? *value : "";
 }
 
-void Http::SetObserver(Observer observer) { endObserver = std::move(observer); }
+void Http::SetObserver(Observer observer) {
+    endObserver = std::move(observer);
+}

@@ -43,7 +43,8 @@ public:
             Set(CURLOPT_POSTFIELDS, post_.data());
         }
         headers_ = curl_slist_append(headers_, "Expect:");
-        for (const auto& [name, value] : request.headers) headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+        for (const auto& [name, value] : request.headers)
+            headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
         Set(CURLOPT_HTTPHEADER, headers_);
         curl_multi_add_handle(multi_, easy_);
     }
@@ -65,7 +66,9 @@ public:
     void Finish(CURLcode code) {
         if (code != CURLE_OK) {
             transfer_->End({.status = code == CURLE_OPERATION_TIMEDOUT ? Http::kTimedOut : Http::kFailed,
-                            .error = insecure_ ? kInsecureAddress : *error_ ? error_ : curl_easy_strerror(code)});
+                            .error = insecure_ ? kInsecureAddress
+                                     : *error_ ? error_
+                                               : curl_easy_strerror(code)});
             return;
         }
         int status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
@@ -108,7 +111,8 @@ private:
     }
 
     float Progress() const {
-        // Without a length the value creeps towards 1, so that callers can still tell a live download from a stalled one.
+        // Without a length the value creeps towards 1, so that callers can still tell a live download from a stalled
+        // one.
         constexpr double kHalfWayBytes = 1 << 20;
         auto received = static_cast<double>(Info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T));
         auto total = static_cast<double>(Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T));
@@ -163,7 +167,8 @@ private:
                 if (message->msg == CURLMSG_DONE) Connection::Of(message->easy_handle).Finish(message->data.result);
             }
             connections.remove_if([](const Connection& connection) { return connection.HasEnded(); });
-            curl_multi_poll(multi_, nullptr, 0, connections.empty() ? kIdlePollMilliseconds : kBusyPollMilliseconds, nullptr);
+            curl_multi_poll(multi_, nullptr, 0, connections.empty() ? kIdlePollMilliseconds : kBusyPollMilliseconds,
+                            nullptr);
         }
     }
 

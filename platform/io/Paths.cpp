@@ -42,15 +42,25 @@ fs::path Folder(const char* belowDataDir, const char* xdgVariable, const char* b
 
 }  // namespace
 
-void SetDataDir(const fs::path& folder) { DataDir() = fs::absolute(folder); }
+void SetDataDir(const fs::path& folder) {
+    DataDir() = fs::absolute(folder);
+}
 
-fs::path Persistent() { return Folder("data", "XDG_DATA_HOME", ".local/share"); }
+fs::path Persistent() {
+    return Folder("data", "XDG_DATA_HOME", ".local/share");
+}
 
-fs::path Cache() { return Folder("cache", "XDG_CACHE_HOME", ".cache"); }
+fs::path Cache() {
+    return Folder("cache", "XDG_CACHE_HOME", ".cache");
+}
 
-fs::path Executable() { return fs::read_symlink("/proc/self/exe"); }
+fs::path Executable() {
+    return fs::read_symlink("/proc/self/exe");
+}
 
-fs::path Share() { return Executable().parent_path().parent_path() / "share"; }
+fs::path Share() {
+    return Executable().parent_path().parent_path() / "share";
+}
 
 bool LockDataDir() {
     // The lock is on the folder itself, so clearing its contents cannot lift it.

@@ -123,7 +123,9 @@ std::shared_ptr<Store> Open() {
     return openStore;
 }
 
-Json Get(std::string_view key) { return Open()->Get(key); }
+Json Get(std::string_view key) {
+    return Open()->Get(key);
+}
 
 void Set(std::string_view key, const Json& value) {
     if (Json old = Get(key); old == value && old.IsInt() == value.IsInt()) return;
@@ -147,15 +149,25 @@ float GetFloat(std::string_view key, float fallback) {
     return value.IsFraction() ? value.ToFloat() : fallback;
 }
 
-void SetString(std::string_view key, std::string_view value) { Set(key, value); }
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, value);
+}
 
-void SetInt(std::string_view key, int value) { Set(key, value); }
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
-void SetFloat(std::string_view key, float value) { Set(key, value); }
+void SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 
-bool HasKey(std::string_view key) { return !Get(key).IsAbsent(); }
+bool HasKey(std::string_view key) {
+    return !Get(key).IsAbsent();
+}
 
-std::vector<std::string> Keys() { return Open()->Keys(); }
+std::vector<std::string> Keys() {
+    return Open()->Keys();
+}
 
 void DeleteKey(std::string_view key) {
     Open()->Change([&](Json& values) { values.Remove(key); });
@@ -165,7 +177,9 @@ void DeleteAll() {
     Open()->Change([](Json& values) { values = Json::Object(); });
 }
 
-bool Save() { return Open()->Save(); }
+bool Save() {
+    return Open()->Save();
+}
 
 void Close() {
     std::lock_guard lock(storeMutex);

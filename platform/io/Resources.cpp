@@ -42,6 +42,8 @@ std::vector<std::string> List(std::string_view folder, std::string_view extensio
     return {paths.begin(), paths.end()};
 }
 
-void AddRoot(const Files::Path& folder) { Roots().insert(Roots().begin(), folder); }
+void AddRoot(const Files::Path& folder) {
+    Roots().insert(Roots().begin(), folder);
+}
 
 }  // namespace Resources

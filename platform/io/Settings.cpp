@@ -44,12 +44,18 @@ void Load(const std::filesystem::path& file) {
     for (const auto& [key, value] : settings.Members()) Set(key, value);
 }
 
-void Set(std::string key, Json value) { entries.Set(std::move(key), {std::move(value), lastSource}); }
+void Set(std::string key, Json value) {
+    entries.Set(std::move(key), {std::move(value), lastSource});
+}
 
-bool Has(std::string_view key) { return entries.contains(key); }
+bool Has(std::string_view key) {
+    return entries.contains(key);
+}
 
 std::string Text(std::string_view key) {
-    return Checked(key, [](const Json& value) { return value.IsString(); }, "a text").AsString();
+    return Checked(
+               key, [](const Json& value) { return value.IsString(); }, "a text")
+        .AsString();
 }
 
 int Int(std::string_view key) {
@@ -58,15 +64,21 @@ int Int(std::string_view key) {
 }
 
 double Number(std::string_view key) {
-    return Checked(key, [](const Json& value) { return value.IsNumber(); }, "a number").AsNumber();
+    return Checked(
+               key, [](const Json& value) { return value.IsNumber(); }, "a number")
+        .AsNumber();
 }
 
 bool Flag(std::string_view key) {
-    return Checked(key, [](const Json& value) { return value.IsBool(); }, "true or false").AsBool();
+    return Checked(
+               key, [](const Json& value) { return value.IsBool(); }, "true or false")
+        .AsBool();
 }
 
 std::vector<std::string> List(std::string_view key) {
-    return Checked(key, [](const Json& value) { return value.IsArray(); }, "a list").To<std::vector<std::string>>();
+    return Checked(
+               key, [](const Json& value) { return value.IsArray(); }, "a list")
+        .To<std::vector<std::string>>();
 }
 
 }  // namespace Settings

@@ -17,7 +17,8 @@ auto Checked(const char* action, Call call) {
     while (true) {
         auto result = call();
         if (result >= 0) return result;
-        if (errno != EINTR) throw std::system_error(errno == EAGAIN ? ETIMEDOUT : errno, std::generic_category(), action);
+        if (errno != EINTR)
+            throw std::system_error(errno == EAGAIN ? ETIMEDOUT : errno, std::generic_category(), action);
     }
 }
 
@@ -59,7 +60,8 @@ void TcpSocket::SetTimeout(double seconds) {
 
 void TcpSocket::Send(std::string_view bytes) {
     while (!bytes.empty()) {
-        bytes.remove_prefix(Checked("Cannot send", [&] { return send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }));
+        bytes.remove_prefix(
+            Checked("Cannot send", [&] { return send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }));
     }
 }
 
@@ -94,7 +96,8 @@ int TcpListener::Port() const {
 
 std::optional<TcpSocket> TcpListener::Accept(double timeoutSeconds) {
     try {
-        TcpSocket peer(Checked("Cannot accept", [&] { return accept4(socket_.descriptor_, nullptr, nullptr, SOCK_CLOEXEC); }));
+        TcpSocket peer(
+            Checked("Cannot accept", [&] { return accept4(socket_.descriptor_, nullptr, nullptr, SOCK_CLOEXEC); }));
         peer.SetTimeout(timeoutSeconds);
         return peer;
     } catch (const std::system_error& error) {
@@ -103,4 +106,6 @@ std::optional<TcpSocket> TcpListener::Accept(double timeoutSeconds) {
     }
 }
 
-void TcpListener::Close() { shutdown(socket_.descriptor_, SHUT_RDWR); }
+void TcpListener::Close() {
+    shutdown(socket_.descriptor_, SHUT_RDWR);
+}
