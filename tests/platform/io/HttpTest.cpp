@@ -1,0 +1,183 @@
+#include "platform/io/Http.h"
+
+#include <gmock/gmock.h>
+#include <openssl/ssl.h>
+
+#include <thread>
+
+#include "platform/core/Clock.h"
+#include "platform/data/Format.h"
+#include "platform/io/Background.h"
+#include "platform/io/Tcp.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr double kPatience = 120;
+
+// The test plays the server on its own thread, one step at a time.
+struct HttpTest : testing::Test {
+    std::string Address(std::string_view scheme = "http") const {
+        return Format("{0}://127.0.0.1:{1}/a", scheme, listener.Port());
+    }
+
+    // Accepts a connection and reads the request up to `ending`.
+    TcpSocket Accept(std::string_view ending = "\r\n\r\n") {
+        TcpSocket peer = listener.Accept(kPatience).value();
+        for (request.clear(); !request.ends_with(ending);) {
+            std::string next = peer.Receive();
+            if (next.empty()) throw std::runtime_error("The request ended early: " + request);
+            request += next;
+        }
+        return peer;
+    }
+
+    void Answer(std::string_view reply, std::string_view ending = "\r\n\r\n") { Accept(ending).Send(reply); }
+
+    static int Outcome(const Http& http) {
+        Background::Settle(kPatience);
+        return http.Status();
+    }
+
+    TcpListener listener{0};
+    std::string request;
+};
+
+TEST_F(HttpTest, PostsAFormPastAnyProxyAndReportsOnce) {
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    std::vector<std::pair<std::string, int>> seen;
+    Http::SetObserver([&](const std::string& url, int status) { seen.emplace_back(url, status); });
+
+    Http http({.url = Address(), .form = {{"param", "a+b="}, {"id", "7"}}, .headers = {{"X-Test", "yes"}}});
+    EXPECT_FALSE(http.IsDone());
+    Answer("HTTP/1.1 200 OK\r\nETag: x\r\nContent-Length: 2\r\n\r\nhi", "\r\n\r\nparam=a%2Bb%3D&id=7");
+
+    EXPECT_EQ(Outcome(http), 200);
+    EXPECT_THAT(request,
+                testing::AllOf(HasSubstr("POST /a "), HasSubstr("X-Test: yes"), HasSubstr("x-www-form-urlencoded")));
+    EXPECT_EQ(http.Body(), "hi");
+    EXPECT_EQ(http.Header("etag"), "x");
+    EXPECT_EQ(http.Error(), "");
+    EXPECT_THAT(seen, testing::ElementsAre(std::pair(Address(), 200)));
+    Http::SetObserver({});
+}
+
+TEST_F(HttpTest, ShowsProgressAndFailsWhenTheBodyIsCutShort) {
+    Http http({.url = Address(), .timeoutSeconds = kPatience});
+    {
+        TcpSocket peer = Accept();
+        peer.Send("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nab");
+        while (http.Progress() < 0.5f && !http.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_EQ(http.Progress(), 0.5f);
+        EXPECT_FALSE(http.IsDone());
+    }
+    EXPECT_EQ(Outcome(http), Http::kFailed);
+    EXPECT_EQ(http.Body(), "");
+}
+
+TEST_F(HttpTest, TimesOutOnTheProgramsClockAndHangsUp) {
+    Clock::MakeVirtual(0);
+    Http http({.url = Address(), .timeoutSeconds = 8});
+    TcpSocket peer = Accept();
+    EXPECT_FALSE(Background::Settle(0.01));
+    Clock::Skip(7.9);
+    EXPECT_EQ(http.Status(), 0);
+    Clock::Skip(0.2);
+    EXPECT_EQ(http.Status(), Http::kTimedOut);
+    EXPECT_TRUE(Background::Settle(0));
+    EXPECT_EQ(peer.Receive(), "");
+}
+
+TEST_F(HttpTest, DroppingItCancels) {
+    std::optional<Http> http(HttpRequest{.url = Address()});
+    TcpSocket peer = Accept();
+    http.reset();
+    EXPECT_TRUE(Background::Settle(0));
+    EXPECT_EQ(peer.Receive(), "");
+}
+
+TEST_F(HttpTest, RefusedConnectionFails) {
+    std::string address = Address();
+    listener.Close();
+    Http http({.url = address});
+    EXPECT_EQ(Outcome(http), Http::kFailed);
+    EXPECT_THAT(http.Error(), HasSubstr("connect"));
+}
+
+TEST_F(HttpTest, FollowsRedirectsAndPassesOnTheStatus) {
+    Http http({.url = Address()});
+    Answer("HTTP/1.1 302 Found\r\nLocation: /b\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+    Answer("HTTP/1.1 503 Busy\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_THAT(request, HasSubstr("GET /b "));
+    EXPECT_EQ(Outcome(http), 503);
+    EXPECT_EQ(http.Error(), "HTTP 503");
+}
+
+TEST_F(HttpTest, RefusesInsecureRequests) {
+    // This address reaches the listener without counting as loopback.
+    std::string outside = Format("http://0.0.0.0:{0}/", listener.Port());
+    for (const HttpRequest& bad : {HttpRequest{.url = outside},
+                                   {.url = "file:///etc/passwd"},
+                                   {.url = Address(), .headers = {{"A", "b\r\nC: d"}}}}) {
+        EXPECT_EQ(Http(bad).Status(), Http::kFailed) << bad.url;
+    }
+    Http http({.url = Address()});
+    Answer("HTTP/1.1 302 Found\r\nLocation: " + outside + "\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_EQ(listener.Accept(kPatience)->Receive(), "");
+    EXPECT_EQ(Outcome(http), Http::kFailed);
+}
+
+template <class T>
+auto Owned(T* object, void (*release)(T*)) {
+    return std::unique_ptr<T, void (*)(T*)>(object, release);
+}
+
+TEST_F(HttpTest, RefusesAnUntrustedCertificate) {
+    auto key = Owned(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    auto certificate = Owned(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    auto context = Owned(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    auto tls = Owned(SSL_new(context.get()), SSL_free);
+    SSL_use_certificate(tls.get(), certificate.get());
+    SSL_use_PrivateKey(tls.get(), key.get());
+    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
+
+    Http http({.url = Address("https")});
+    TcpSocket peer = listener.Accept(kPatience).value();
+    while (BIO_pending(SSL_get_wbio(tls.get())) == 0) {
+        std::string hello = peer.Receive();
+        ASSERT_FALSE(hello.empty());
+        BIO_write(SSL_get_rbio(tls.get()), hello.data(), static_cast<int>(hello.size()));
+        SSL_accept(tls.get());
+    }
+    char* reply = nullptr;
+    long size = BIO_get_mem_data(SSL_get_wbio(tls.get()), &reply);
+    peer.Send({reply, static_cast<size_t>(size)});
+
+    EXPECT_EQ(Outcome(http), Http::kFailed);
+    EXPECT_THAT(http.Error(), HasSubstr("self-signed certificate"));
+}
+
+TEST(Tcp, ReceivesUpToALimitAndCloseWakesAccept) {
+    TcpListener listener(0);
+    for (int i = 0; i < 2; ++i) TcpSocket::Connect(listener.Port(), kPatience).Send("hello");
+    EXPECT_EQ(listener.Accept(kPatience)->ReceiveAll(5), "hello");
+    EXPECT_THROW(listener.Accept(kPatience)->ReceiveAll(4), std::system_error);
+    EXPECT_THROW(TcpListener(listener.Port()), std::system_error);
+
+    std::jthread waiting([&] { EXPECT_FALSE(listener.Accept(kPatience)); });
+    listener.Close();
+}
+
+}  // namespace
