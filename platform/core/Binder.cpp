@@ -98,12 +98,6 @@ void ParseField(FieldText field, Rect& value) {
     value = {numbers[0], numbers[1], numbers[2], numbers[3]};
 }
 
-void ParseField(FieldText field, Color& value) {
-    const std::optional<Color> color = Color::Parse(field.text);
-    if (!color) field.Reject("a colour");
-    value = *color;
-}
-
 void ParseField(FieldText field, Layer& value) {
     value = field.text;
 }

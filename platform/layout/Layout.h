@@ -36,6 +36,9 @@ public:
 
 private:
     struct File;
+
+    File& GetFile() const;
+
     std::shared_ptr<File> file_;
 };
 

@@ -7,8 +7,8 @@
 
 class NodeContext final : public FieldContext {
 public:
-    /// Searches go up from `node` as far as the child of `outside`, or to the top of the scene.
-    explicit NodeContext(Node& node, const Node* outside = nullptr) : node_(node), outside_(outside) {}
+    /// Searches stay within the subtrees of `tops`, or go up to the top of the scene if there are none.
+    explicit NodeContext(Node& node, std::span<Node* const> tops = {}) : node_(node), tops_(tops) {}
 
     /// "@Buttons/Ok" is looked for below the node, then below each ancestor in turn; the path may also begin with an
     /// ancestor's own name. "@." is the node itself.
@@ -17,6 +17,10 @@ public:
     Action FindHandler(std::string_view call) const override;
 
 private:
+    /// The parent, if the search may go there.
+    Node* Above(Node& node) const;
+    Node* Search(std::string_view path) const;
+
     Node& node_;
-    const Node* outside_;
+    std::span<Node* const> tops_;
 };
