@@ -8,9 +8,9 @@ from .backgrounds import backdrop
 from .svg import document, place
 
 
-def character(who, expression="neutral", height=900):
-    """A half-length cut-out, 2:3, for a .png. `who` is a character's id or key."""
-    drawn = figure.figure(catalogue.character(who).look, expression)
+def character(who, expression="neutral", height=900, flip=False):
+    """A half-length cut-out, 2:3, for a .png. `who` is a character's id or key; `flip` turns the head to the left."""
+    drawn = figure.figure(catalogue.character(who).look, expression, flip)
     return Picture(document(figure.WIDTH, figure.HEIGHT, place(figure.WIDTH / 2, 0, drawn), scale=height / figure.HEIGHT))
 
 

@@ -49,7 +49,7 @@ def _robe(color, accent):
     pattern = [blossom(x, y, size, accent, color) for x, y, size in
                ((118, 500, 20), (92, 545, 12), (128, 570, 9), (-112, 640, 18), (-84, 680, 11), (200, 800, 22), (226, 850, 13), (-204, 770, 20), (-190, 500, 12))]
     return (_top(color, wide, neckline=560), group(pattern, opacity=0.7), _cloth("M-40,360L8,452L0,500L-62,386Z", LINEN),
-            _raised("M-50,364L16,486L-4,520L-80,392Z", accent), _cloth("M40,360C24,410 -10,470 -40,550L0,520L62,386Z", LINEN),
+            _raised("M-50,364L16,486L-4,520L-80,392Z", accent), _cloth("M40,360C24,410 -4,456 -22,510L-10,520L62,386Z", LINEN),
             _raised("M50,364C26,440 -50,570 -112,740H-72C-20,600 50,480 80,392Z", accent),
             _raised("M-136,730Q0,748 136,730L134,822Q0,840 -134,822Z", shade(accent, 0.2)), line("M-134,776Q0,794 134,776", color, 8))
 

@@ -9,20 +9,19 @@ from .figure import EYE_LEVEL, figure
 from .lettering import SERIF, eyebrow, flourish, heading, paragraph, title_logo
 from .motifs import sparkle
 from .scenery import scatter
-from .svg import WHITE, across, blurred, circle, clipped, document, down, glow, place, rect, text, tint
+from .svg import WHITE, across, circle, clipped, document, down, glow, place, rect, text, tint
 
 BANNER = (840, 470)
 
 
 def posed(person, x, eye_y, scale, expression="smile", flip=False, lean=0):
-    """A character placed by the point between the eyes."""
-    return place(x, eye_y, place(0, -EYE_LEVEL, figure(person.look, expression)), scale=scale, flip=flip, turn=lean)
+    """A character placed by the point between the eyes; `flip` turns the head to the left."""
+    return place(x, eye_y, place(0, -EYE_LEVEL, figure(person.look, expression, flip)), scale=scale, turn=lean)
 
 
-def setting(title, scene, width, height, blur=0, focus=0.5):
+def setting(title, scene, width, height, focus=0.5):
     """The background that `scene` (the `art` of a title or story) names, in the title's colours."""
-    drawn = backdrop(scene.background, scene.time, width + 40, height + 40, focus, title.art.deep)
-    return place(-20, -20, blurred(blur, drawn) if blur else drawn)
+    return backdrop(scene.background, scene.time, width, height, focus, title.art.deep)
 
 
 def glitter(seed, width, height, color):
@@ -89,7 +88,7 @@ def icon(title, person):
 
 def portrait_card(title, person):
     art = title.art
-    return document(784, 1040, setting(title, art, 784, 1040, blur=3), _halo(392, 380, 520, title), posed(person, 392, 340, 1.25),
+    return document(784, 1040, setting(title, art, 784, 1040), _halo(392, 380, 520, title), posed(person, 392, 340, 1.25),
                     scrim(640, 784, 1040, art.deep), glitter(person.id, 784, 1040, art.glow), heading(392, 868, person.name, 600, 104, art),
                     eyebrow(392, 970, person.role, 25, art.glow), rect(20, 20, 744, 1000, "none", stroke=art.glow, stroke_width=2, rx=18))
 
@@ -109,11 +108,10 @@ def cover(title, story):
     """A title's stories take turns at three framings, so that a shelf of them does not repeat itself."""
     person, art, mood = catalogue.character(story.character), title.art, story.art.expression
     flip = story.id % 2 == 0
-    people = (
-        (posed(person, 240, 226, 0.96, mood, flip, lean=4 if flip else -4),),
-        (posed(person, 322, 184, 0.78, mood, flip=True, lean=-3), posed(title.heroine, 148, 274, 0.72, "blush" if mood == "smile" else "smile", lean=5)),
-        (posed(person, 240, 222, 0.8, mood, flip),),
-    )[(story.id % 100) % 3]
+    close = posed(person, 240, 226, 0.96, mood, flip, lean=4 if flip else -4)
+    medium = posed(person, 240, 222, 0.8, mood, flip)
+    couple = (posed(person, 322, 184, 0.78, mood, flip=True, lean=-3), posed(title.heroine, 148, 274, 0.72, "blush" if mood == "smile" else "smile", lean=5))
+    people = (medium, couple, medium, close, close, couple)[story.id % 100 % 6]
     return document(480, 640, setting(title, story.art, 480, 640, focus=(0.3, 0.5, 0.72)[story.id % 3]), _halo(250, 210, 360, title), people,
                     scrim(350, 480, 640, art.deep), glitter(story.id, 480, 640, art.glow), heading(240, 526, story.name, 420, 56, art),
                     eyebrow(240, 614, title.name, 16, art.glow))

@@ -27,7 +27,7 @@ EXPRESSIONS = {
     "neutral": Expression(1, 0, 0, "calm"),
     "smile": Expression(0.94, 3, 1, "smile", 0.32),
     "laugh": Expression(0, 6, 2, "open", 0.42),
-    "blush": Expression(0.9, 7, -2, "shy", 0.75, gaze=-3),
+    "blush": Expression(0.9, 7, -2, "shy", 0.58, gaze=-3),
     "sad": Expression(0.76, 10, -5, "frown", gaze=-1),
     "surprised": Expression(1.25, 12, 9, "round"),
     "angry": Expression(0.8, -10, 5, "tight", 0.15),
@@ -90,7 +90,7 @@ def _mouth(shape, skin, lip_color):
 def features(look, expression):
     mood, skin = EXPRESSIONS[expression], SKINS[look.skin]
     lift = 6 if look.figure == "feminine" else 0
-    cheek = [glow(50, 260, 42, "#F25C78", mood.flush * (1 if lift or mood.flush > 0.5 else 0.45), squash=0.6)]
+    cheek = [glow(48, 259, 46, "#F25C78", mood.flush * (1 if lift or mood.flush > 0.5 else 0.45), squash=0.6)]
     if mood.flush > 0.5:
         cheek += [stroke(f"{x + 4},254 {x},266", 1.8, "#D8486A", opacity=0.7) for x in (40, 49, 58)]
     nose = (path("M1,240Q-2,258 -7,267L1,272Q-1,262 1,240Z", skin_shadow(skin), opacity=0.4 if lift else 0.9),

@@ -18,17 +18,17 @@ _EXTRAS = {
 }
 
 
-def with_head(look, expression, body):
+def with_head(look, expression, body, flip=False):
     size = "0.95 0.96" if look.figure == "feminine" else "0.9 0.95"
-    pose = f"translate(0 332) rotate({_TILTS[expression]}) scale({size}) translate(0 -320)"
+    pose = f"scale({-1 if flip else 1} 1) translate(0 332) rotate({_TILTS[expression]}) scale({size}) translate(0 -320)"
     head = (face.head(look, hair.fringe_outline(look)), face.features(look, expression), hair.in_front(look),
             face.brows(look, expression), (_EXTRAS[extra] for extra in getattr(look, "extras", ())))
     return group(group(hair.behind(look), transform=pose), body, group(head, transform=pose))
 
 
-def figure(look, expression="neutral"):
-    """Centred on x = 0, from y = 0 to `HEIGHT`, looking a little to the right."""
-    key = (repr(look), expression)
+def figure(look, expression="neutral", flip=False):
+    """Centred on x = 0, from y = 0 to `HEIGHT`, looking a little to the right, or with `flip` to the left."""
+    key = (repr(look), expression, flip)
     if key not in _drawn:
-        _drawn[key] = with_head(look, expression, clothes.body(look))
+        _drawn[key] = with_head(look, expression, clothes.body(look), flip)
     return _drawn[key]

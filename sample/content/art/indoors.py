@@ -59,7 +59,7 @@ def cafe(light, chance):
             rect(0, 600, WIDTH, 150, green), [rect(x, 630, 110, 90, "none", stroke=tint(green, 0.2), stroke_width=3) for x in range(20, WIDTH, 145)], rect(0, 590, WIDTH, 18, wood),
             floor(745, tint(wood, 0.2), shade(wood, 0.25), "#30181C"), jars, menu, [place(x, 750, table, scale=1.05) for x in (330, 1270)],
             [foliage(chance, x, 30, 120, light.indoors("#3F8F5E"), "#CFEF9A") for x in (60, 260, 1350, 1550)],
-            garland(300, 1300, 20, 50, 14, lambda x, y: bulb(x, y + 6, 0.9, light)), [_pendant(x, 210, light, "#D9A04E") for x in (650, 950)],
+            garland(300, 1300, 0, 64, 14, lambda x, y: bulb(x, y + 6, 0.9, light)), [_pendant(x, 210, light, "#D9A04E") for x in (650, 950)],
             rays(900, 150, light.sun, (8, 30), 0.2, 130)]
 
 

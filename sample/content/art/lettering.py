@@ -57,7 +57,7 @@ def title_logo(title):
 
 def emblem():
     """The app's mark, a flame with a heart in it, rising from an open book: about 170 x 190 around the origin."""
-    flame = "M4,-98C10,-54 48,-20 48,30C48,64 24,84 0,84C-24,84 -48,64 -48,30C-48,-16 -12,-48 4,-98Z"
+    flame = "M18,-100C0,-52 50,-22 50,30C50,64 24,84 0,84C-24,84 -50,64 -50,28C-50,-22 -20,-74 18,-100Z"
     book = both_sides(path("M2,92C24,76 56,76 88,82L82,66C52,60 20,68 2,92Z", PINK), path("M2,86C16,60 46,52 78,56L68,38C36,38 10,54 2,86Z", "#F7B8D2"))
     return group(book, place(0, -18, path(flame, down("#FFE39A", AMBER, "#F58F3C")), heart(0, 40, 24, WHITE), scale=0.76), sparkle(54, -52, 14, "#FFD98A"))
 

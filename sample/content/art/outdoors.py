@@ -39,7 +39,7 @@ def lantern_street(light, chance):
     return [sky(light, chance, 680), ridge(chance, 590, 70, light.on("#54689C", 0.5), light.sky[-1]), afloat,
             glow(800, 560, 380, LAMP, 0.6 * light.lamps), place(800, 670, _timber_house(light, 0.35, 4), line("M0,-690V-770", LAMP, 6), scale=0.48),
             floor(665, light.on("#C9A48C", 0.3), light.on("#6E5460"), "#20142C"), glow(800, 740, 520, LAMP, 0.6 * light.lamps, 0.3),
-            place(800, 0, both_sides(houses)), garland(380, 1220, 270, 70, 10, lambda x, y: lantern(x, y + 28, 0.48, light)),
+            place(800, 0, both_sides(houses)), garland(-40, 1640, 170, 160, 18, lambda x, y: lantern(x, y + 28, 0.48, light)),
             garland(-40, 1640, 10, 90, 9, lambda x, y: lantern(x, y + 58, 1, light))]
 
 
@@ -73,7 +73,7 @@ def city_street(light, chance):
             for i, (x, y, size, far) in enumerate(_receding(640, (0.25, 0.45, 0.75, 1.15, 1.6))) for side in (-1, 1)]
     puddles = [ellipse(x, y, 40 + r * 90, 3 + r * 6, light.sky[-1], opacity=0.35) for x, y, r in scatter(chance, 26, 400, 700, 1200)]
     return [sky(light, chance, 660, 830), skyline(light, chance, 660, 300, 0.55), floor(655, light.on("#B9B4C4", 0.5), light.on("#565A7A"), "#20203C"),
-            glow(820, 720, 300, light.sun, 0.5, 0.6), puddles, rows, garland(300, 1300, 150, 80, 16, lambda x, y: bulb(x, y + 6, 0.9, light))]
+            glow(820, 720, 300, light.sun, 0.5, 0.6), puddles, rows, garland(270, 1330, 290, 50, 16, lambda x, y: bulb(x, y + 6, 0.9, light))]
 
 
 def rooftop(light, chance):

@@ -1,14 +1,15 @@
 """SVG as strings: shapes, paints and colour arithmetic. Keyword arguments become attributes (`_` for `-`)."""
 
+import functools
 import hashlib
 import math
-import re
 from typing import NamedTuple
 from xml.sax.saxutils import escape
 
 WHITE = "#FFFFFF"
 
 
+@functools.cache
 def mix(first, second, amount):
     channels = zip(bytes.fromhex(first[1:]), bytes.fromhex(second[1:]))
     return "#" + bytes(round(a + (b - a) * amount) for a, b in channels).hex()
@@ -25,12 +26,13 @@ def tint(color, amount=0.25):
 
 
 class Definition(NamedTuple):
-    """A gradient, clip or filter. It is named after its content, so any fragment can carry its own copy."""
+    """A gradient or clip. It is named after its content, so any fragment can carry its own copy."""
 
     name: str
     markup: str
 
 
+@functools.cache
 def define(tag, content, **attributes):
     name = "d" + hashlib.sha1(repr((tag, content, attributes)).encode()).hexdigest()[:10]
     return Definition(name, element(tag, content, id=name, **attributes))
@@ -55,7 +57,7 @@ def _flatten(parts):
 
 
 def document(width, height, *parts, scale=1):
-    pieces = re.split("<defs>(.*?)</defs>", _flatten(parts))
+    pieces = _flatten(parts).replace("</defs>", "<defs>").split("<defs>")
     content = element("defs", "".join(dict.fromkeys(pieces[1::2]))) + "".join(pieces[::2])
     return element("svg", content, xmlns="http://www.w3.org/2000/svg", width=round(width * scale),
                    height=round(height * scale), viewBox=f"0 0 {width} {height}")
@@ -81,12 +83,7 @@ def clipped(outline, *parts):
     return group(*parts, clip_path=define("clipPath", element("path", d=outline)))
 
 
-def blurred(radius, *parts):
-    blur = element("feGaussianBlur", stdDeviation=radius)
-    return group(*parts, filter=define("filter", blur, x="-20%", y="-40%", width="140%", height="180%",
-                                       color_interpolation_filters="sRGB"))
-
-
+@functools.cache
 def _stops(stops):
     """Evenly spaced; each a colour or (colour, opacity)."""
     pairs = [(stop, 1) if isinstance(stop, str) else stop for stop in stops]
@@ -147,6 +144,7 @@ def bezier(points, t):
     return points[0]
 
 
+@functools.cache
 def brush(spine, width, start=0.0):
     """The outline of a brush stroke that swells to `width` and ends in a point, along the Bézier curve with the
     control points "x,y x,y ...". `start` is how far into its swell it begins: 0 is a point, 0.5 the full width."""

@@ -60,7 +60,7 @@ class Picture(Job):
         if target.suffix == ".png":
             target.write_bytes(png)
         else:
-            ffmpeg("-f", "png_pipe", "-i", "-", "-pix_fmt", "yuvj444p", "-q:v", 3, target, feed=png)
+            ffmpeg("-threads", 1, "-f", "png_pipe", "-i", "-", "-pix_fmt", "yuvj444p", "-q:v", 3, target, feed=png)
 
 
 @dataclass(frozen=True)
