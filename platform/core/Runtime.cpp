@@ -8,6 +8,8 @@ namespace {
 
 bool isPaused = false;
 bool isQuitRequested = false;
+/// Set while frozen.
+std::optional<float> timeScaleBeforeFreeze;
 
 std::vector<std::pair<Phase, void (*)()>>& Steps() {
     static std::vector<std::pair<Phase, void (*)()>> steps;
@@ -20,16 +22,7 @@ void RunSteps(Phase phase) {
     }
 }
 
-}  // namespace
-
-Step::Step(Phase phase, void (*run)()) {
-    Steps().emplace_back(phase, run);
-}
-
-void RunFrame() {
-    World& world = World::Get();
-    Clock::Tick();
-    RunSteps(Phase::Input);
+void RunScene(World& world) {
     world.LoadNextScene();
 
     // Starts run between all stages, so that nothing is drawn before it has started.
@@ -44,10 +37,23 @@ void RunFrame() {
     world.RunLateUpdates();
     world.RunStarts();
     world.DestroyDoomed();
+}
 
+}  // namespace
+
+Step::Step(Phase phase, void (*run)()) {
+    Steps().emplace_back(phase, run);
+}
+
+void RunFrame() {
+    World& world = World::Get();
+    Clock::Tick();
+    RunSteps(Phase::Input);
+    const bool isSceneRunning = !IsFrozen();
+    if (isSceneRunning) RunScene(world);
     RunSteps(Phase::Arrange);
     RunSteps(Phase::Draw);
-    Scheduler::Resume({Wait::Kind::EndOfFrame});
+    if (isSceneRunning && !IsFrozen()) Scheduler::Resume({Wait::Kind::EndOfFrame});
     world.FreeDestroyed();
 }
 
@@ -65,6 +71,17 @@ void Resume() {
 
 bool IsPaused() {
     return isPaused;
+}
+
+void SetFrozen(bool frozen) {
+    if (frozen == IsFrozen()) return;
+    const float scale = Clock::TimeScale();
+    Clock::SetTimeScale(timeScaleBeforeFreeze.value_or(0));
+    timeScaleBeforeFreeze = frozen ? std::optional(scale) : std::nullopt;
+}
+
+bool IsFrozen() {
+    return timeScaleBeforeFreeze.has_value();
 }
 
 void RequestQuit() {

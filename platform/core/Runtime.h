@@ -26,6 +26,10 @@ void Pause();
 void Resume();
 bool IsPaused();
 
+/// While something has taken over the screen, frames only take input, arrange and draw, and scaled time stands still.
+void SetFrozen(bool frozen);
+bool IsFrozen();
+
 /// Asks whoever runs the frames to stop after this one.
 void RequestQuit();
 bool IsQuitRequested();

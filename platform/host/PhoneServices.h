@@ -50,7 +50,7 @@ namespace StorePrices {
 
 /// Product id to price text.
 using Prices = std::map<std::string, std::string>;
-/// Answers from the setting "store_prices", a list of "product id=price text". Unknown products are left out.
+/// Answers from the setting STORE_PRICES, a list of "product id=price text". Unknown products are left out.
 void Request(const std::vector<std::string>& productIds, std::function<void(const Prices&)> done);
 
 }  // namespace StorePrices

@@ -21,13 +21,13 @@ public:
     static void Describe(Binder<VideoPlayer>& bind);
 
     /// What the next `Play` starts.
-    void SetFile(std::filesystem::path file);
+    void SetFile(std::filesystem::path file) { file_ = std::move(file); }
     /// Starts from the beginning, unless it is playing already. False when the node is hidden or the file cannot be
     /// played; the latter is told on stderr.
     bool Play();
     /// The last picture stays.
     void Stop();
-    bool IsPlaying() const;
+    bool IsPlaying() const { return playback_ != nullptr; }
 
 protected:
     void OnUpdate() override;

@@ -34,22 +34,24 @@ public:
     /// `done` gets the script's value as text.
     void Evaluate(const std::string& script, std::function<void(const std::string&)> done = {});
 
-    void SetMargins(Margins margins);
+    void SetMargins(Margins margins) { margins_ = margins; }
     const Margins& GetMargins() const { return margins_; }
     /// Lets the app show through where the page paints no background.
     void SetTransparent(bool transparent);
     /// A view on a hidden node is not shown either.
-    void SetVisible(bool visible);
+    void SetVisible(bool visible) { isVisible_ = visible; }
     bool IsVisible() const { return isVisible_; }
 
 protected:
     void OnCreate() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     friend struct WebViews;
 
+    void Place();
+
+    /// Made for the first address.
     std::unique_ptr<WebPage> page_;
     std::string url_;
     Margins margins_;

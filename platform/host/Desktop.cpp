@@ -1,0 +1,49 @@
+#include "platform/host/Desktop.h"
+
+#include <QDesktopServices>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "platform/backend/HostWidget.h"
+#include "platform/data/Url.h"
+#include "platform/host/Clipboard.h"
+#include "platform/host/HostRecord.h"
+#include "platform/io/Files.h"
+#include "platform/io/Paths.h"
+
+namespace Desktop {
+
+bool OpenUrl(const std::string& url) {
+    const QUrl address(QString::fromStdString(url));
+    const bool isWeb = (address.scheme() == "https" || address.scheme() == "http") && !address.host().isEmpty();
+    // Some mail programs attach the local file that such an address names.
+    const bool isMail = address.scheme() == "mailto" &&
+                        !address.query(QUrl::FullyDecoded).contains(QRegularExpression("(?i)(^|&)attach"));
+    if (!address.isValid() || !(isWeb || isMail)) return false;
+    HostRecord::Add("Desktop::OpenUrl", url);
+    return !HostWidget::Get() || QDesktopServices::openUrl(address);
+}
+
+void Share(const std::string& text, const std::string& url) {
+    HostRecord::Add("Desktop::Share", text, {{"url", url}});
+    const std::string message = text + "\n" + url;
+    Clipboard::SetText(message);
+    if (HostWidget::Get()) OpenUrl("mailto:?body=" + Url::Escape(message));
+}
+
+void OpenAppSettings() {
+    HostRecord::Add("Desktop::OpenAppSettings");
+}
+
+std::filesystem::path GalleryFolder(const std::string& folder) {
+    std::filesystem::path pictures = Paths::Persistent() / "Pictures";
+    if (HostWidget::Get()) pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation).toStdString();
+    return Files::SafeJoin(pictures, folder);
+}
+
+void AddToGallery(const std::filesystem::path& file) {
+    HostRecord::Add("Desktop::AddToGallery", file);
+}
+
+}  // namespace Desktop

@@ -1,0 +1,91 @@
+#include "platform/host/Device.h"
+
+#include <QLocale>
+#include <QNetworkInterface>
+#include <QSysInfo>
+#include <QTimeZone>
+#include <QVersionNumber>
+
+#include "platform/data/Crypto.h"
+#include "platform/data/Text.h"
+#include "platform/host/HostRecord.h"
+#include "platform/io/Files.h"
+#include "platform/io/Paths.h"
+
+namespace Device {
+namespace {
+
+/// The plain "C" locale names no language, and counts as American English.
+QString LocalePart(int index) {
+    const QLocale system = QLocale::system();
+    return (system.language() == QLocale::C ? "en_US" : system.name()).section('_', index, index);
+}
+
+std::string InstallationSeed() {
+    const auto file = Paths::Persistent() / "installation";
+    if (auto stored = Files::TryRead(file); stored && !stored->empty()) return *stored;
+    static const std::string seed = Crypto::NewGuid();
+    try {
+        Files::Write(file, seed, Files::Access::Private);
+    } catch (const FileError&) {
+        // The ids then hold for this run, and the app gets far enough to say that the disk is full.
+    }
+    return seed;
+}
+
+}  // namespace
+
+std::string AppVersion() {
+    return AMBERWICK_VERSION;
+}
+
+std::string Model() {
+    const std::string name = Text::Trim(Files::TryRead("/sys/class/dmi/id/product_name").value_or(""));
+    return name.empty() ? "unknown" : name;
+}
+
+std::string OsVersion() {
+    QVersionNumber version = QVersionNumber::fromString(QSysInfo::productVersion());
+    // A rolling distribution has no number, or a date for one.
+    if (version.isNull() || version.majorVersion() > 999)
+        version = QVersionNumber::fromString(QSysInfo::kernelVersion());
+    return std::to_string(version.majorVersion());
+}
+
+std::string Carrier() {
+    return {};
+}
+
+std::string TimeZone() {
+    const QByteArray id = QTimeZone::systemTimeZoneId();
+    return id.isEmpty() ? "UTC" : id.toStdString();
+}
+
+std::string Language() {
+    return LocalePart(0).toStdString();
+}
+
+std::string Country() {
+    return LocalePart(1).toStdString();
+}
+
+Connection GetConnection() {
+    for (const QNetworkInterface& link : QNetworkInterface::allInterfaces()) {
+        if (link.flags().testFlag(QNetworkInterface::IsUp)) return Connection::LocalNetwork;
+    }
+    return Connection::None;
+}
+
+std::string InstallationId(const std::string& purpose) {
+    return Crypto::ToHex(Crypto::Sha1(purpose + ":" + InstallationSeed()));
+}
+
+void KeepScreenLit(bool lit) {
+    HostRecord::Add("Device::KeepScreenLit", lit ? "on" : "off");
+}
+
+void Vibrate() {
+    HostRecord::Add("Device::Vibrate");
+}
+
+}  // namespace Device

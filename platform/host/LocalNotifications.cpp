@@ -1,0 +1,67 @@
+#include "platform/host/LocalNotifications.h"
+
+#include <QProcess>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/backend/HostWidget.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Runtime.h"
+#include "platform/host/HostRecord.h"
+
+namespace LocalNotifications {
+namespace {
+
+constexpr char kAppName[] = "Amberwick";
+
+std::map<int, Reminder> pending;
+
+void Show(const Reminder& reminder) {
+    HostRecord::Add("LocalNotifications::Show", reminder.message, {{"title", reminder.title}});
+    if (!HostWidget::Get()) return;
+    // The desktop reads the body as markup, and the program takes backslashes as escapes.
+    const QString body = QString::fromStdString(reminder.message).toHtmlEscaped().replace("\\", "\\\\");
+    QProcess::startDetached("notify-send",
+                            {"--app-name", kAppName, "--", QString::fromStdString(reminder.title), body});
+}
+
+void ShowDue() {
+    std::erase_if(pending, [](const auto& entry) {
+        const bool isDue = entry.second.dueUnixMilliseconds <= Clock::UnixMilliseconds();
+        if (isDue) Show(entry.second);
+        return isDue;
+    });
+}
+
+/// A minimised app runs no frames.
+void WatchWhilePaused() {
+    ShowDue();
+    if (Runtime::IsPaused() && !pending.empty() && HostWidget::Get()) {
+        QTimer::singleShot(std::chrono::seconds(1), HostWidget::Get(), &WatchWhilePaused);
+    }
+}
+
+const Runtime::Step step(Runtime::Phase::Input, &ShowDue);
+[[maybe_unused]] const bool watchesPauses = (Runtime::OnPause().Add(&WatchWhilePaused), true);
+
+}  // namespace
+
+void Schedule(int id, std::string title, std::string message, std::int64_t delayMilliseconds) {
+    HostRecord::Add("LocalNotifications::Schedule", message, {{"id", std::to_string(id)}});
+    if (title.empty()) title = kAppName;
+    pending[id] = {std::move(title), std::move(message), Clock::UnixMilliseconds() + delayMilliseconds};
+}
+
+void Cancel(int id) {
+    pending.erase(id);
+}
+
+const std::map<int, Reminder>& Pending() {
+    return pending;
+}
+
+bool AreEnabled() {
+    return true;
+}
+
+}  // namespace LocalNotifications

@@ -1,0 +1,66 @@
+#include "platform/host/PhoneServices.h"
+
+#include <set>
+
+#include "platform/data/Text.h"
+#include "platform/host/AnswerLater.h"
+#include "platform/host/Device.h"
+#include "platform/host/HostRecord.h"
+#include "platform/io/Settings.h"
+
+namespace {
+
+constexpr char kPricesSetting[] = "STORE_PRICES";
+
+std::set<std::string> requestedPermissions;
+
+}  // namespace
+
+std::string Push::Token() {
+    return Device::InstallationId("push");
+}
+
+void Push::CreateChannel(const std::string& id, const std::string& name, int importance) {
+    HostRecord::Add("Push::CreateChannel", id, {{"name", name}, {"importance", std::to_string(importance)}});
+}
+
+bool Permissions::IsGranted(const std::string&) {
+    return true;
+}
+
+bool Permissions::WasRequested(const std::string& permission) {
+    return requestedPermissions.contains(permission);
+}
+
+void Permissions::Request(const std::string& permission, std::function<void(bool)> done) {
+    HostRecord::Add("Permissions::Request", permission);
+    requestedPermissions.insert(permission);
+    AnswerLater(std::move(done), true);
+}
+
+void AgeCheck::Run(Action onCompleted) {
+    HostRecord::Add("AgeCheck::Run");
+    AnswerLater(std::move(onCompleted));
+}
+
+bool InstalledApps::Has(const std::string& scheme) {
+    HostRecord::Add("InstalledApps::Has", scheme);
+    return false;
+}
+
+bool AccountSignIn::IsSupported() {
+    return false;
+}
+
+void StorePrices::Request(const std::vector<std::string>& productIds, std::function<void(const Prices&)> done) {
+    HostRecord::Add("StorePrices::Request", Text::Join(productIds, ","));
+    Prices prices;
+    if (Settings::Has(kPricesSetting)) {
+        for (const std::string& entry : Settings::List(kPricesSetting)) {
+            for (const std::string& id : productIds) {
+                if (entry.starts_with(id + "=")) prices[id] = entry.substr(id.size() + 1);
+            }
+        }
+    }
+    AnswerLater(std::move(done), std::move(prices));
+}

@@ -1,0 +1,32 @@
+#include "platform/host/Tracking.h"
+
+#include "platform/host/AnswerLater.h"
+
+void Analytics::Start(std::function<void(bool)> done) {
+    HostRecord::Add("Analytics::Start");
+    AnswerLater(std::move(done), true);
+}
+
+void Analytics::LogEvent(const std::string& name) {
+    HostRecord::Add("Analytics::LogEvent", name);
+}
+
+void Attribution::TrackEvent(const std::string& eventToken, HostRecord::Fields parameters) {
+    HostRecord::Add("Attribution::TrackEvent", eventToken, std::move(parameters));
+}
+
+void Marketing::Start(const std::string&) {
+    HostRecord::Add("Marketing::Start");
+}
+
+void Marketing::EnablePush() {
+    HostRecord::Add("Marketing::EnablePush");
+}
+
+void Marketing::SetPushToken(const std::string&) {
+    HostRecord::Add("Marketing::SetPushToken");
+}
+
+void Marketing::SetUserId(const std::string& userId) {
+    HostRecord::Add("Marketing::SetUserId", userId);
+}

@@ -1,0 +1,117 @@
+#include "platform/media/WebView.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "platform/backend/HostWidget.h"
+#include "platform/backend/QtApp.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Screen.h"
+#include "platform/media/Modules.h"
+#include "platform/media/WebViews.h"
+#include "platform/modules/web/WebPage.h"
+
+namespace {
+
+/// Pages are laid out as on a phone whose shorter side has this many pixels.
+constexpr double kPhoneWidth = 480;
+
+/// Oldest first.
+std::vector<Ref<WebView>> views;
+std::vector<Action> dueEvents;
+QSize lastScreen;
+
+/// A callback that has `handler` called in the next frame, if the view still lives then.
+template <class Handler>
+auto InNextFrame(WebView& view, Handler handler) {
+    return [bound = view.Bind(std::move(handler))](const auto&... texts) {
+        dueEvents.push_back([bound = bound, texts...]() mutable { bound(texts...); });
+    };
+}
+
+const Runtime::Step deliverStep(Runtime::Phase::Input, &WebViews::DeliverEvents);
+const Runtime::Step placeStep(Runtime::Phase::Arrange, &WebViews::PlaceAll);
+
+}  // namespace
+
+std::vector<WebPage*> WebViews::Pages() {
+    std::vector<WebPage*> pages;
+    for (const Ref<WebView>& view : views) {
+        if (view && view->page_) pages.push_back(view->page_.get());
+    }
+    return pages;
+}
+
+void WebViews::DeliverEvents() {
+    // Without a window nobody else runs Qt's event loop.
+    if (!HostWidget::Get() && !Pages().empty()) QCoreApplication::processEvents();
+    if (Runtime::IsFrozen()) return;
+    for (const Action& event : std::exchange(dueEvents, {})) Guarded("a web view's event", event);
+}
+
+void WebViews::PlaceAll() {
+    std::erase(views, nullptr);
+    const QSize screen(Screen::Width(), Screen::Height());
+    const bool wasResized = std::exchange(lastScreen, screen) != screen;
+    for (const Ref<WebView>& view : std::vector(views)) {
+        if (view && wasResized) view->onScreenResized();
+        if (view && view->page_) view->Place();
+    }
+}
+
+WebView::WebView() = default;
+WebView::~WebView() = default;
+
+void WebView::OnCreate() {
+    views.emplace_back(this);
+}
+
+void WebView::OnDestroy() {
+    page_.reset();
+}
+
+void WebView::LoadUrl(const std::string& url) {
+    url_ = url;
+    if (!page_) {
+        EnsureQtApp();
+        const WebPage::Listener listener{
+            .onMessage = InNextFrame(*this, [this](auto& text, auto& origin) { onMessage(text, origin); }),
+            .onLoaded = InNextFrame(*this, [this](auto& address) { onLoaded(address); }),
+            .onError = InNextFrame(*this, [this](auto& reason) { onError(reason); }),
+        };
+        page_.reset(Modules::Find<decltype(CreateWebPage)>("web", "CreateWebPage")(HostWidget::Get(), &listener));
+        if (!HostWidget::Get()) page_->Widget().setWindowFlag(Qt::FramelessWindowHint);
+        page_->SetTransparent(isTransparent_);
+        Place();
+    }
+    page_->Load(url);
+}
+
+bool WebView::IsLoading() const {
+    return page_ && page_->IsLoading();
+}
+
+void WebView::Evaluate(const std::string& script, std::function<void(const std::string&)> done) {
+    const auto answer = InNextFrame(*this, [done](const std::string& value) {
+        if (done) done(value);
+    });
+    if (page_) {
+        page_->Evaluate(script, answer);
+    } else {
+        answer(std::string());
+    }
+}
+
+void WebView::SetTransparent(bool transparent) {
+    isTransparent_ = transparent;
+    if (page_) page_->SetTransparent(transparent);
+}
+
+void WebView::Place() {
+    const QRect area = QRect(0, 0, Screen::Width(), Screen::Height())
+                           .adjusted(margins_.left, margins_.top, -margins_.right, -margins_.bottom);
+    QWidget& widget = page_->Widget();
+    if (area.isValid() && area != widget.geometry()) widget.setGeometry(area);
+    page_->SetZoom(std::min(Screen::Width(), Screen::Height()) / kPhoneWidth);
+    widget.setVisible(isVisible_ && area.isValid() && IsActiveAndEnabled() && !Runtime::IsFrozen());
+}
