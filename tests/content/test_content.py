@@ -77,8 +77,12 @@ class SourcesTest(unittest.TestCase):
     def test_ids_and_keys_are_unique(self):
         stories = [story for title in catalogue.TITLES for story in title.stories]
         people = [person for title in catalogue.TITLES for person in (title.heroine, *title.characters)]
-        for names in ([story.id for story in stories], [chapter.id for story in stories for chapter in story.chapters],
-                      [person.id for person in people], [person.key for person in people]):
+        for names in (
+            [story.id for story in stories],
+            [chapter.id for story in stories for chapter in story.chapters],
+            [person.id for person in people],
+            [person.key for person in people],
+        ):
             self.assertEqual(len(names), len(set(names)))
 
     def test_every_title_is_readable_in_its_own_colours(self):

@@ -11,7 +11,9 @@ from .svg import document, place
 def character(who, expression="neutral", height=900, flip=False):
     """A half-length cut-out, 2:3, for a .png. `who` is a character's id or key; `flip` turns the head to the left."""
     drawn = figure.figure(catalogue.character(who).look, expression, flip)
-    return Picture(document(figure.WIDTH, figure.HEIGHT, place(figure.WIDTH / 2, 0, drawn), scale=height / figure.HEIGHT))
+    return Picture(
+        document(figure.WIDTH, figure.HEIGHT, place(figure.WIDTH / 2, 0, drawn), scale=height / figure.HEIGHT)
+    )
 
 
 def background(name, time="day", size=(1280, 720), focus=0.5, shadows=None):

@@ -7,10 +7,26 @@ from . import indoors, outdoors
 from .scenery import HEIGHT, TIMES, WIDTH
 from .svg import group, mix, place
 
-PLACES = {draw.__name__: draw for draw in (
-    outdoors.lantern_street, outdoors.forest, outdoors.city_street, outdoors.rooftop, outdoors.garden, outdoors.castle,
-    outdoors.observatory, outdoors.blossom_avenue, outdoors.beach, outdoors.harbor,
-    indoors.library, indoors.cafe, indoors.ballroom, indoors.classroom, indoors.concert)}
+PLACES = {
+    draw.__name__: draw
+    for draw in (
+        outdoors.lantern_street,
+        outdoors.forest,
+        outdoors.city_street,
+        outdoors.rooftop,
+        outdoors.garden,
+        outdoors.castle,
+        outdoors.observatory,
+        outdoors.blossom_avenue,
+        outdoors.beach,
+        outdoors.harbor,
+        indoors.library,
+        indoors.cafe,
+        indoors.ballroom,
+        indoors.classroom,
+        indoors.concert,
+    )
+}
 
 
 @functools.cache
@@ -25,4 +41,6 @@ def backdrop(name, time, width, height, focus=0.5, shadows=None):
     """Fills width x height. `focus` picks the slice of a narrow frame, from 0 (left) to 1; `shadows` is a colour of
     the title's palette for the shade to lean towards."""
     scale = max(width / WIDTH, height / HEIGHT)
-    return place((width - WIDTH * scale) * focus, (height - HEIGHT * scale) / 2, _drawn(name, time, shadows), scale=scale)
+    return place(
+        (width - WIDTH * scale) * focus, (height - HEIGHT * scale) / 2, _drawn(name, time, shadows), scale=scale
+    )

@@ -13,12 +13,16 @@ def heart(x, y, size, color, **attributes):
 
 
 def petal(x, y, size, color, turn, **attributes):
-    return place(x, y, path("M0,10C-8,4 -7,-6 -2,-10L0,-7L2,-10C7,-6 8,4 0,10Z", color, **attributes), scale=size / 10, turn=turn)
+    return place(
+        x, y, path("M0,10C-8,4 -7,-6 -2,-10L0,-7L2,-10C7,-6 8,4 0,10Z", color, **attributes), scale=size / 10, turn=turn
+    )
 
 
 def blossom(x, y, size, color, centre="#F2B84B"):
-    petals = (place(0, 0, ellipse(0, -5.5, 3.8, 5, color, stroke=shade(color, 0.2), stroke_width=0.4), turn=72 * i)
-              for i in range(5))
+    petals = (
+        place(0, 0, ellipse(0, -5.5, 3.8, 5, color, stroke=shade(color, 0.2), stroke_width=0.4), turn=72 * i)
+        for i in range(5)
+    )
     return place(x, y, petals, circle(0, 0, 2.2, centre), scale=size / 10, turn=x)
 
 

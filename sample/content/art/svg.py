@@ -59,8 +59,14 @@ def _flatten(parts):
 def document(width, height, *parts, scale=1):
     pieces = _flatten(parts).replace("</defs>", "<defs>").split("<defs>")
     content = element("defs", "".join(dict.fromkeys(pieces[1::2]))) + "".join(pieces[::2])
-    return element("svg", content, xmlns="http://www.w3.org/2000/svg", width=round(width * scale),
-                   height=round(height * scale), viewBox=f"0 0 {width} {height}")
+    return element(
+        "svg",
+        content,
+        xmlns="http://www.w3.org/2000/svg",
+        width=round(width * scale),
+        height=round(height * scale),
+        viewBox=f"0 0 {width} {height}",
+    )
 
 
 def group(*parts, **attributes):
@@ -69,8 +75,11 @@ def group(*parts, **attributes):
 
 
 def place(x, y, *parts, scale=1, turn=0, flip=False):
-    return group(*parts, transform=f"translate({x:.1f} {y:.1f}) rotate({turn:.1f}) "
-                                   f"scale({-scale if flip else scale:.4f} {scale:.4f})")
+    return group(
+        *parts,
+        transform=f"translate({x:.1f} {y:.1f}) rotate({turn:.1f}) "
+        f"scale({-scale if flip else scale:.4f} {scale:.4f})",
+    )
 
 
 def both_sides(*parts):
@@ -87,14 +96,18 @@ def clipped(outline, *parts):
 def _stops(stops):
     """Evenly spaced; each a colour or (colour, opacity)."""
     pairs = [(stop, 1) if isinstance(stop, str) else stop for stop in stops]
-    return "".join(element("stop", offset=i / (len(pairs) - 1), stop_color=color, stop_opacity=opacity)
-                   for i, (color, opacity) in enumerate(pairs))
+    return "".join(
+        element("stop", offset=i / (len(pairs) - 1), stop_color=color, stop_opacity=opacity)
+        for i, (color, opacity) in enumerate(pairs)
+    )
 
 
 def down(*stops, span=None):
     """A top-to-bottom gradient over the shape, or between the two heights of `span`."""
     if span:
-        return define("linearGradient", _stops(stops), x1=0, x2=0, y1=span[0], y2=span[1], gradientUnits="userSpaceOnUse")
+        return define(
+            "linearGradient", _stops(stops), x1=0, x2=0, y1=span[0], y2=span[1], gradientUnits="userSpaceOnUse"
+        )
     return define("linearGradient", _stops(stops), x2=0, y2=1)
 
 
@@ -111,7 +124,9 @@ def path(outline, fill, **attributes):
 
 
 def line(outline, color, width=2, fill="none", **attributes):
-    return path(outline, fill, stroke=color, stroke_width=width, stroke_linecap="round", stroke_linejoin="round", **attributes)
+    return path(
+        outline, fill, stroke=color, stroke_width=width, stroke_linecap="round", stroke_linejoin="round", **attributes
+    )
 
 
 def rect(x, y, width, height, fill, **attributes):
@@ -127,11 +142,15 @@ def circle(x, y, radius, fill, **attributes):
 
 
 def glow(x, y, radius, color, strength=1, squash=1):
-    return ellipse(x, y, radius, radius * squash, radial(*((color, strength * level) for level in (1, 0.55, 0.22, 0.06, 0))))
+    return ellipse(
+        x, y, radius, radius * squash, radial(*((color, strength * level) for level in (1, 0.55, 0.22, 0.06, 0)))
+    )
 
 
 def text(x, y, words, size, fill, font="Inter", anchor="middle", **attributes):
-    return element("text", escape(words), x=x, y=y, font_size=size, fill=fill, font_family=font, text_anchor=anchor, **attributes)
+    return element(
+        "text", escape(words), x=x, y=y, font_size=size, fill=fill, font_family=font, text_anchor=anchor, **attributes
+    )
 
 
 def polygon(points):

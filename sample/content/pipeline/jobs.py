@@ -89,8 +89,33 @@ class Movie(Job):
                 graph += [f"{held}[s{index}]", f"[v{index - 1}][s{index}]{dissolve}[v{index}]"]
         count = len(self.slides)
         length = count * self.seconds_each + self.DISSOLVE
-        graph += [f"[v{count - 1}]fade=in:d=0.4,format=yuv420p[v]", f"[{count}]apad,afade=out:st={length - 1.5}:d=1.5[a]"]
+        graph += [
+            f"[v{count - 1}]fade=in:d=0.4,format=yuv420p[v]",
+            f"[{count}]apad,afade=out:st={length - 1.5}:d=1.5[a]",
+        ]
         sound = target.with_name("sound.wav")
         self.sound.make(sound)
-        ffmpeg(*inputs, "-i", sound, "-filter_complex", ";".join(graph), "-map", "[v]", "-map", "[a]", "-t", length,
-               "-c:v", "libx264", "-preset", "veryfast", "-crf", 23, "-c:a", "aac", "-movflags", "+faststart", target)
+        ffmpeg(
+            *inputs,
+            "-i",
+            sound,
+            "-filter_complex",
+            ";".join(graph),
+            "-map",
+            "[v]",
+            "-map",
+            "[a]",
+            "-t",
+            length,
+            "-c:v",
+            "libx264",
+            "-preset",
+            "veryfast",
+            "-crf",
+            23,
+            "-c:a",
+            "aac",
+            "-movflags",
+            "+faststart",
+            target,
+        )

@@ -87,8 +87,20 @@ class Sound(Job):
         if self.loop:  # The second time round carries the echo of the first.
             filters.append(f"atrim=start_sample={len(samples)}:end_sample={2 * len(samples)},asetpts=N/SR/TB")
             samples *= 2
-        ffmpeg("-f", "f32le", "-ar", RATE, "-i", "-", "-af", ",".join(filters), "-q:a", 4, target,
-               feed=array("f", samples).tobytes())
+        ffmpeg(
+            "-f",
+            "f32le",
+            "-ar",
+            RATE,
+            "-i",
+            "-",
+            "-af",
+            ",".join(filters),
+            "-q:a",
+            4,
+            target,
+            feed=array("f", samples).tobytes(),
+        )
 
     def _mix(self):
         mix = [0.0] * int(self.loop * RATE)
@@ -115,6 +127,16 @@ class Voice(Job):
     words_per_minute: int = 150
 
     def make(self, target):
-        speech = run("espeak-ng", "--stdout", "--stdin", "-v", self.speaker, "-p", self.pitch,
-                     "-s", self.words_per_minute, feed=self.text.encode())
+        speech = run(
+            "espeak-ng",
+            "--stdout",
+            "--stdin",
+            "-v",
+            self.speaker,
+            "-p",
+            self.pitch,
+            "-s",
+            self.words_per_minute,
+            feed=self.text.encode(),
+        )
         ffmpeg("-i", "-", "-af", "lowpass=4500,aecho=0.9:0.8:35:0.15", "-q:a", 5, target, feed=speech)
