@@ -4,7 +4,7 @@ import math
 import random
 from typing import NamedTuple
 
-from .svg import brush, clipped, down, group, line, mix, path, shade, stroke, tint
+from .svg import brush, down, group, line, mix, path, shade, stroke, tint
 
 CAP = "M-103,205C-128,110 -78,44 0,44C78,44 128,110 103,205C96,160 70,118 0,112C-70,118 -96,160 -103,205Z"
 NAPE = "M-104,150C-108,220 -84,290 -40,330H40C84,290 108,220 104,150Z"
