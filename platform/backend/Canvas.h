@@ -11,5 +11,8 @@ namespace Canvas {
 QRegion Paint();
 /// The screen's size times its density. Its device pixel ratio is 1.
 const QImage& Image();
+/// The last frame, for a capture. What this paints is still given by the next `Paint`.
+QImage Snapshot();
+int PaintCount();
 
 }  // namespace Canvas

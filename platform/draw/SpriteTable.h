@@ -45,7 +45,8 @@ struct SpriteArt {
     Color shadowColor{0, 0, 0, 0.2f};
     Vec2 shadowOffset;
 
-    char32_t glyph = 0;
+    /// An index into the icon font.
+    std::uint32_t glyph = 0;
     std::string svg;
 
     /// How far the art reaches beyond its widget.

@@ -5,7 +5,8 @@
 //
 // In a layout: stretch="@Parent", with a margin "@Parent,8", "@Parent,16,8" (x, y) or "@Parent,16,0,16,56" (left,
 // bottom, right, top); stretchX and stretchY likewise for one axis; left="@Icon,1,8" (target, relative, absolute),
-// right, bottom and top, where `relative` defaults to the same edge. The target "screen" is the camera's view.
+// right, bottom and top; with one number, that is the absolute offset from the same edge. The target "screen" is the
+// camera's view.
 #pragma once
 
 #include "platform/core/Binder.h"

@@ -34,7 +34,9 @@ private:
     const SpriteArt* Art() const;
 
     std::string name_;
-    const SpriteArt* art_ = nullptr;
+    /// Looked up again when the language that counts has changed.
+    mutable const SpriteArt* art_ = nullptr;
+    mutable std::string artLanguage_;
 };
 
 constexpr std::array<const char*, 3> FieldNames(SpriteMode) {

@@ -1,0 +1,44 @@
+// Paints one item of a draw list. Nearly everything becomes an image of exactly its size on screen, which is cached and
+// then only copied; what is turned or changing in size is drawn from an image of about its size.
+#pragma once
+
+#include <QPainter>
+
+#include "platform/backend/ImageCache.h"
+#include "platform/draw/DrawList.h"
+
+class ItemPainter {
+public:
+    /// `toDevice` maps the screen's pixels to those of the painter's device.
+    ItemPainter(QPainter& painter, const DrawItem& item, const Affine& toDevice, ImageCache& cache);
+
+    /// Within the painter's clip, which must hold the item's.
+    void Paint();
+
+private:
+    void Paint(const SolidPaint&);
+    void Paint(const TexturePaint& paint);
+    void Paint(const SpritePaint& paint);
+    void Paint(const TextPaint& paint);
+    void Paint(const BlurPaint&) {}
+
+    /// Makes the painter's coordinates those of an image of `size` that covers the item's rectangle.
+    void MapImage(QSize size);
+    QSize ImageSizeFor(const TexturePaint& paint) const;
+    QImage ScaledTexture(const Texture& texture, QSize size);
+    void ClipToFill(const SpritePaint& paint, const QRectF& body, const QRectF& whole);
+    template <class Make>
+    QImage TintedImage(std::uint64_t key, Make make);
+
+    QPainter& painter_;
+    const DrawItem& item_;
+    ImageCache& cache_;
+    /// From the unit square, y downwards, to the item's rectangle on the device.
+    QTransform place_;
+    /// The pixels for each of the item's units that its image is made with.
+    Vec2 scale_;
+    /// The size of that image.
+    QSize size_;
+    /// Upright and on whole pixels.
+    bool isSnapped_ = false;
+};

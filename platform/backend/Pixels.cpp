@@ -1,0 +1,89 @@
+#include "platform/backend/Pixels.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/backend/QtColor.h"
+
+namespace {
+
+/// Averages along the rows and writes them as columns, so that two calls blur both ways.
+QImage BoxBlurredAndTurned(const QImage& image, int radius) {
+    QImage turned(image.size().transposed(), image.format());
+    QRgb* const target = RowOf(turned, 0);
+    const int width = image.width(), height = image.height(), count = 2 * radius + 1;
+    for (int y = 0; y < height; ++y) {
+        const QRgb* row = RowOf(image, y);
+        int r = 0, g = 0, b = 0, a = 0;
+        const auto add = [&](int x, int sign) {
+            const QRgb pixel = row[std::clamp(x, 0, width - 1)];
+            r += sign * qRed(pixel), g += sign * qGreen(pixel), b += sign * qBlue(pixel), a += sign * qAlpha(pixel);
+        };
+        for (int x = -radius; x <= radius; ++x) add(x, 1);
+        for (int x = 0; x < width; ++x) {
+            target[x * height + y] = qRgba(r / count, g / count, b / count, a / count);
+            add(x + radius + 1, 1);
+            add(x - radius, -1);
+        }
+    }
+    return turned;
+}
+
+}  // namespace
+
+QSize WholePixels(Vec2 size) {
+    const auto whole = [](float side) { return side > 1 ? qRound(std::min(side, 1e6f)) : 1; };
+    return {whole(size.x), whole(size.y)};
+}
+
+QImage BlankImage(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    return image;
+}
+
+QImage Cropped(const QImage& whole, const Rect& uv, Texture::Wrap wrap, QSize size) {
+    // Just off the pixel's middle, where rounding could drop or double a line.
+    constexpr float kInside = 0.49f;
+    std::vector<int> columns(size.width());
+    for (int x = 0; x < size.width(); ++x) {
+        columns[x] = PixelIndex(uv.x + uv.width * (x + kInside) / size.width(), whole.width(), wrap);
+    }
+    QImage part(size, whole.format());
+    for (int y = 0; y < size.height(); ++y) {
+        const float down = 1 - uv.Top() + uv.height * (y + kInside) / size.height();
+        const QRgb* row = RowOf(whole, PixelIndex(down, whole.height(), wrap));
+        std::ranges::transform(columns, RowOf(part, y), [row](int column) { return row[column]; });
+    }
+    return part;
+}
+
+QImage Tinted(QImage image, Color color) {
+    const QRgb tint = ToRgba(color);
+    const auto factor = [](int channel) { return channel + (channel >> 7); };
+    const int r = factor(qRed(tint)), g = factor(qGreen(tint)), b = factor(qBlue(tint));
+    for (int y = 0; y < image.height(); ++y) {
+        for (QRgb& pixel : std::span(RowOf(image, y), image.width())) {
+            pixel = qRgba((qRed(pixel) * r + 128) >> 8, (qGreen(pixel) * g + 128) >> 8, (qBlue(pixel) * b + 128) >> 8, qAlpha(pixel));
+        }
+    }
+    return image;
+}
+
+QImage WithRoundCorners(const QImage& image, Vec2 radius) {
+    QImage rounded = BlankImage(image.size());
+    QPainter painter(&rounded);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(image.rect(), radius.x, radius.y);
+    painter.fillPath(outline, image);
+    return rounded;
+}
+
+void Blur(QImage& image, float reach) {
+    // Three boxes in a row come close to a bell curve.
+    for (int round = 0; round < 3; ++round) {
+        const int radius = (qRound(reach) + round) / 3;
+        if (radius > 0) image = BoxBlurredAndTurned(BoxBlurredAndTurned(image, radius), radius);
+    }
+}

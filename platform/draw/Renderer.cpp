@@ -1,0 +1,149 @@
+#include "platform/draw/Renderer.h"
+
+#include "platform/backend/Canvas.h"
+#include "platform/backend/TextureImage.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/Inherited.h"
+#include "platform/ui/Widget.h"
+
+namespace {
+
+constexpr float kBlurUnitsOnScreen = 854;
+
+/// Unlike `Overlaps`, this also holds for a mere point.
+bool Touches(const Rect& rect, const Rect& clip) {
+    return !clip.IsEmpty() && rect.Right() > clip.Left() && rect.Left() < clip.Right() && rect.Top() > clip.Bottom() &&
+           rect.Bottom() < clip.Top();
+}
+
+/// Walks the tree once and makes the frame's list.
+class FrameBuilder {
+public:
+    FrameBuilder() {
+        for (const CameraView& view : CameraView::All()) passes_.push_back({view});
+        for (const auto& node : Scene::Root().RawChildren()) Visit(*node, {});
+    }
+
+    void Fill(DrawList& list) {
+        list.items.clear();
+        for (Pass& pass : passes_) Fill(list, pass);
+    }
+
+    /// The hooks may change the tree, so they come after the walk.
+    void NotifyDrawn() {
+        for (Component* component : onScreen_) component->NotifyDrawn();
+    }
+
+private:
+    struct Turn {
+        std::pair<int, int> depths;
+        Drawable* drawable;
+        DrawList::Context context;
+    };
+
+    struct Pass {
+        CameraView view;
+        std::vector<Turn> turns;
+    };
+
+    /// Whether the node is on screen. One that has no extent of its own also counts when something below it is.
+    bool Visit(const Node& node, Inherited inherited) {
+        if (!node.IsActiveSelf()) return false;
+        inherited.Enter(node);
+        if (inherited.toWorld.xAxis == Vec2() || inherited.toWorld.yAxis == Vec2()) return false;
+
+        bool isOnScreen = false;
+        if (!node.RawComponents().empty()) {
+            for (Pass& pass : passes_) isOnScreen |= pass.view.Shows(inherited.layer) && Enlist(node, inherited, pass);
+        }
+        bool isChildOnScreen = false;
+        for (const auto& child : node.RawChildren()) isChildOnScreen |= Visit(*child, inherited);
+
+        if (isOnScreen || (isChildOnScreen && !node.TryGet<Drawable>())) {
+            for (const auto& component : node.RawComponents()) onScreen_.push_back(component.get());
+        }
+        return isOnScreen || isChildOnScreen;
+    }
+
+    static bool Enlist(const Node& node, const Inherited& inherited, Pass& pass) {
+        DrawList::Context context{pass.view.worldToScreen * inherited.toWorld, 1, inherited.ClipIn(pass.view)};
+        const auto shows = [&](const Rect& rect) { return Touches(context.toScreen.MapBounds(rect), context.clip.rect); };
+        for (const auto& component : node.RawComponents()) {
+            Drawable* drawable = component->As<Drawable>();
+            if (!drawable || !drawable->IsActiveAndEnabled() || inherited.outerAlpha <= 0) continue;
+            if (!shows(drawable->DrawBounds())) continue;
+            // A widget's own alpha is in the colour that it draws with.
+            context.alpha = component->As<Widget>() ? inherited.outerAlpha : inherited.alpha;
+            context.isResizing = drawable->TrackResizing(context.toScreen);
+            pass.turns.push_back({{inherited.panelDepth, drawable->depth}, drawable, context});
+        }
+        const Widget* widget = node.TryGet<Widget>();
+        return shows(widget ? widget->LocalRect() : Rect{});
+    }
+
+    static void Fill(DrawList& list, Pass& pass) {
+        const Camera* camera = pass.view.camera;
+        const Rect& viewport = pass.view.rect;
+        const DrawList::Context whole{.clip = {viewport, viewport}};
+        list.context = whole;
+        if (camera && camera->clear) list.Add(SolidPaint{}, viewport, camera->clear->WithAlpha(1));
+
+        std::ranges::stable_sort(pass.turns, {}, &Turn::depths);
+        for (const Turn& turn : pass.turns) {
+            list.context = turn.context;
+            Guarded("drawing", [&] { turn.drawable->Draw(list); });
+        }
+
+        list.context = whole;
+        if (camera && camera->blur > 0) {
+            list.Add(BlurPaint{camera->blur * std::max(Screen::Width(), Screen::Height()) / kBlurUnitsOnScreen}, viewport);
+        }
+    }
+
+    std::vector<Pass> passes_;
+    std::vector<Component*> onScreen_;
+};
+
+DrawList& TheList() {
+    static DrawList& list = *new DrawList;
+    return list;
+}
+
+void Arrange() {
+    Anchors::UpdateBelow(Scene::Root());
+}
+
+void DrawFrame() {
+    FrameBuilder frame;
+    frame.Fill(TheList());
+    frame.NotifyDrawn();
+}
+
+const Runtime::Step arrangeStep(Runtime::Phase::Arrange, &Arrange);
+const Runtime::Step drawStep(Runtime::Phase::Draw, &DrawFrame);
+
+}  // namespace
+
+namespace Renderer {
+
+const DrawList& LastFrame() {
+    return TheList();
+}
+
+void Refresh() {
+    Arrange();
+    FrameBuilder().Fill(TheList());
+}
+
+TexturePtr Capture() {
+    Refresh();
+    return MakeTexture(Canvas::Snapshot());
+}
+
+int PaintCount() {
+    return Canvas::PaintCount();
+}
+
+}  // namespace Renderer

@@ -1,0 +1,198 @@
+#include "platform/draw/Texture.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <atomic>
+
+#include "platform/backend/ArtPainter.h"
+#include "platform/backend/QtColor.h"
+#include "platform/backend/TextureImage.h"
+#include "platform/core/Binder.h"
+#include "platform/io/Files.h"
+#include "platform/io/Resources.h"
+
+namespace {
+
+constexpr std::int64_t kMostPixels = 64 << 20;
+
+std::uint64_t NextVersion() {
+    static std::atomic<std::uint64_t> last;
+    return ++last;
+}
+
+std::string Encode(const QImage& pixels, const char* format, int quality) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    pixels.save(&buffer, format, quality);
+    return buffer.data().toStdString();
+}
+
+/// The decoder would fill the rest of a cut JPEG with grey and call that a success.
+bool IsWholeJpeg(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xD8") && bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) != bytes.npos;
+}
+
+TexturePtr FromArt(SpriteArt art) {
+    art.shadow = 0;
+    const auto redraw = [art](QSize size) { return PaintArt(art, size, art.size); };
+    return std::make_shared<Texture>(Texture::Image{redraw(WholePixels(art.size)), redraw});
+}
+
+TexturePtr ReadBuiltIn(std::string_view path) {
+    const auto file = Resources::Find(path, {".png", ".jpg", ".svg"});
+    if (!file) {
+        const SpriteArt* art = SpriteTable::Find(path);
+        return art ? FromArt(*art) : nullptr;
+    }
+    const std::string bytes = Files::Read(*file);
+    if (file->extension() != ".svg") {
+        if (TexturePtr texture = Texture::Decode(bytes)) return texture;
+    } else if (const auto size = SvgSize(bytes)) {
+        return FromArt({.kind = SpriteArt::Kind::Svg, .size = *size, .svg = bytes});
+    }
+    throw ContentError(file->string() + " is not a readable picture");
+}
+
+}  // namespace
+
+TexturePtr MakeTexture(QImage pixels) {
+    return std::make_shared<Texture>(Texture::Image{std::move(pixels)});
+}
+
+Texture::Texture(Image image) : image_(std::make_unique<Image>(std::move(image))), version_(NextVersion()) {
+    if (image_->pixels.isNull()) throw std::invalid_argument("A texture needs a size that can be held in memory");
+}
+
+Texture::~Texture() = default;
+
+TexturePtr Texture::Create(int width, int height, Color fill) {
+    QImage pixels(width, height, QImage::Format_ARGB32);
+    pixels.fill(ToRgba(fill));
+    return MakeTexture(std::move(pixels));
+}
+
+TexturePtr Texture::FromPixels(int width, int height, std::span<const Color> pixels) {
+    TexturePtr texture = Create(width, height);
+    texture->SetPixels(pixels);
+    return texture;
+}
+
+TexturePtr Texture::Decode(std::string_view bytes) {
+    const bool isPng = bytes.starts_with("\x89PNG");
+    if (!isPng && !IsWholeJpeg(bytes)) return nullptr;
+    QByteArray data = QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, isPng ? "png" : "jpeg");
+    const QSize size = reader.size();
+    if (size.isEmpty() || std::int64_t(size.width()) * size.height() > kMostPixels) return nullptr;
+    QImage pixels = reader.read();
+    pixels.convertTo(pixels.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    return pixels.isNull() ? nullptr : MakeTexture(std::move(pixels));
+}
+
+TexturePtr Texture::Load(std::string_view path) {
+    TexturePtr texture = TryLoad(path);
+    if (!texture) throw ContentError("There is no picture \"" + std::string(path) + '"');
+    return texture;
+}
+
+TexturePtr Texture::TryLoad(std::string_view path) {
+    static std::map<std::string, std::weak_ptr<Texture>> loaded;
+    const std::string key = SpriteTable::Language() + ':' + std::string(path);
+    TexturePtr texture = loaded[key].lock();
+    if (!texture && (texture = ReadBuiltIn(path))) {
+        texture->name = path;
+        loaded[key] = texture;
+    }
+    return texture;
+}
+
+TexturePtr Texture::White() {
+    static const TexturePtr white = Create(1, 1, Color::White());
+    return white;
+}
+
+int Texture::Width() const {
+    return image_->pixels.width();
+}
+
+int Texture::Height() const {
+    return image_->pixels.height();
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    const QImage& pixels = image_->pixels;
+    const QRgb pixel = pixels.pixel(std::clamp(x, 0, Width() - 1), Height() - 1 - std::clamp(y, 0, Height() - 1));
+    return FromRgba(pixels.format() == QImage::Format_ARGB32_Premultiplied ? qUnpremultiply(pixel) : pixel);
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (image_->pixels.valid(x, y)) Edit().pixels.setPixel(x, Height() - 1 - y, ToRgba(color));
+}
+
+std::vector<Color> Texture::GetPixels() const {
+    const QImage pixels = image_->pixels.convertToFormat(QImage::Format_ARGB32);
+    std::vector<Color> colors;
+    colors.reserve(std::size_t(Width()) * Height());
+    for (int y = Height() - 1; y >= 0; --y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        std::transform(row, row + Width(), std::back_inserter(colors), FromRgba);
+    }
+    return colors;
+}
+
+void Texture::SetPixels(std::span<const Color> colors) {
+    const std::size_t width = Width();
+    if (colors.size() != width * Height()) throw std::invalid_argument("The pixels do not match the texture's size");
+    QImage& pixels = Edit().pixels;
+    for (int y = 0; y < Height(); ++y) {
+        auto* target = reinterpret_cast<QRgb*>(pixels.scanLine(Height() - 1 - y));
+        std::ranges::transform(colors.subspan(y * width, width), target, ToRgba);
+    }
+}
+
+void Texture::Overlay(const Texture& other, int x, int y) {
+    const QImage above = other.image_->pixels;
+    QPainter(&Edit().pixels).drawImage(x, Height() - y - above.height(), above);
+}
+
+void Texture::Update(int width, int height, const void* rows, int bytesPerRow, Format format) {
+    constexpr QImage::Format kFormats[] = {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                           QImage::Format_ARGB32_Premultiplied};
+    const QImage borrowed(static_cast<const uchar*>(rows), width, height, bytesPerRow, kFormats[int(format)]);
+    if (borrowed.isNull()) throw std::invalid_argument("The pixels do not make a picture");
+    *image_ = {borrowed.copy()};
+    version_ = NextVersion();
+}
+
+TexturePtr Texture::Copy() const {
+    return Scaled(Width(), Height());
+}
+
+TexturePtr Texture::Scaled(int width, int height) const {
+    TexturePtr copy = MakeTexture(image_->pixels.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    copy->name = name;
+    copy->wrap = wrap;
+    copy->filter = filter;
+    return copy;
+}
+
+std::string Texture::EncodePng() const {
+    return Encode(image_->pixels, "png", -1);
+}
+
+std::string Texture::EncodeJpeg(int quality) const {
+    return Encode(image_->pixels, "jpeg", quality);
+}
+
+Texture::Image& Texture::Edit() {
+    version_ = NextVersion();
+    image_->redraw = nullptr;
+    if (image_->pixels.format() != QImage::Format_ARGB32) image_->pixels.convertTo(QImage::Format_ARGB32);
+    return *image_;
+}
+
+void ParseField(FieldText field, TexturePtr& value) {
+    value = field.text.empty() ? nullptr : Texture::Load(field.text);
+}
