@@ -45,7 +45,8 @@ QBrush FillOf(const SpriteArt& art, const QRectF& body) {
     const QPointF middle(0.5, 0.5);
     QGradient gradient = QLinearGradient(middle - half, middle + half);
     if (art.isRadial) gradient = QRadialGradient(middle, 0.5);
-    for (std::size_t i = 0; i < art.fill.size(); ++i) gradient.setColorAt(qreal(i) / (art.fill.size() - 1), ToQColor(art.fill[i]));
+    for (std::size_t i = 0; i < art.fill.size(); ++i)
+        gradient.setColorAt(qreal(i) / (art.fill.size() - 1), ToQColor(art.fill[i]));
     QBrush brush(gradient);
     brush.setTransform(QTransform::fromScale(body.width(), body.height()));
     return brush;
@@ -59,7 +60,8 @@ void PaintBody(QPainter& painter, const SpriteArt& art, const QRectF& body) {
     const QPainterPath outline = OutlineOf(art, body);
     painter.fillPath(outline, FillOf(art, body));
     if (art.border <= 0) return;
-    if (art.kind == SpriteArt::Kind::Icon) return painter.strokePath(outline, QPen(ToQColor(art.borderColor), art.border));
+    if (art.kind == SpriteArt::Kind::Icon)
+        return painter.strokePath(outline, QPen(ToQColor(art.borderColor), art.border));
     QPainterPath ring = outline;
     ring.addPath(RoundedRect(body.adjusted(art.border, art.border, -art.border, -art.border), art.radius - art.border));
     painter.fillPath(ring, ToQColor(art.borderColor));
@@ -102,6 +104,12 @@ QImage PaintArt(const SpriteArt& art, QSize size, Vec2 units, QSize padding) {
         painter.end();
         Blur(image, art.shadow * std::min(scale.x, scale.y));
         begin();
+        if (art.fill.empty() || art.fill.front().a < 1) {
+            // The shadow lies around the shape, and must not show through it.
+            painter.setCompositionMode(QPainter::CompositionMode_Clear);
+            painter.fillPath(outline, Qt::black);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        }
     }
     PaintBody(painter, art, body);
     painter.end();

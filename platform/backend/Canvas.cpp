@@ -43,7 +43,9 @@ public:
     void Update(Items items) {
         const bool isResized = Resize();
         // All up to the last blur makes a backdrop, which stays as it is while only what is in front changes.
-        const auto blur = std::find_if(items.rbegin(), items.rend(), [](const DrawItem& item) { return std::holds_alternative<BlurPaint>(item.paint); });
+        const auto blur = std::find_if(items.rbegin(), items.rend(), [](const DrawItem& item) {
+            return std::holds_alternative<BlurPaint>(item.paint);
+        });
         const Items behind = items.first(items.rend() - blur);
         const Items front = items.subspan(behind.size());
 
@@ -88,7 +90,8 @@ private:
     QRect OnDevice(const Rect& rect) const {
         if (rect.IsEmpty()) return {};
         const Rect mapped = toDevice_.MapBounds(rect);
-        return {QPoint(qRound(mapped.Left()), qRound(mapped.Bottom())), QPoint(qRound(mapped.Right()) - 1, qRound(mapped.Top()) - 1)};
+        return {QPoint(qRound(mapped.Left()), qRound(mapped.Bottom())),
+                QPoint(qRound(mapped.Right()) - 1, qRound(mapped.Top()) - 1)};
     }
 
     /// With room for snapping and smoothing.
@@ -108,7 +111,9 @@ private:
             QRect area = AreaOf(item);
             if (area.isEmpty()) return;
             const bool isCrowded = patches.size() == kMostPatches;
-            std::erase_if(patches, [&](const QRect& patch) { return (isCrowded || patch.intersects(area)) && (area |= patch, true); });
+            std::erase_if(patches, [&](const QRect& patch) {
+                return (isCrowded || patch.intersects(area)) && (area |= patch, true);
+            });
             patches.push_back(area);
         };
         for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {

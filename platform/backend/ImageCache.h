@@ -23,7 +23,8 @@ public:
 
     /// What was used since the last trim stays, whatever the budget.
     void Trim(qsizetype mostBytes) {
-        while (!entries_.empty() && entries_.back().round != round_ && (bytes_ > mostBytes || entries_.size() > kMostEntries)) {
+        while (!entries_.empty() && entries_.back().round != round_ &&
+               (bytes_ > mostBytes || entries_.size() > kMostEntries)) {
             bytes_ -= entries_.back().image.sizeInBytes();
             index_.erase(entries_.back().key);
             entries_.pop_back();

@@ -94,7 +94,8 @@ void ShortenShape(const SpriteArt& art, Vec2 scale, ArtPlan& plan) {
 ArtPlan PlanArt(const SpritePaint& paint, Vec2 units, QSize size, Vec2 scale, bool mayShorten) {
     const SpriteArt& art = *paint.art;
     const SpriteArt::Borders& slice = art.slice;
-    const bool isSlicedSvg = paint.mode == SpriteMode::Sliced && slice.left + slice.right + slice.top + slice.bottom > 0;
+    const bool isSlicedSvg =
+        paint.mode == SpriteMode::Sliced && slice.left + slice.right + slice.top + slice.bottom > 0;
     if (paint.mode == SpriteMode::Tiled || isSlicedSvg) {
         return {.body = Bounded(WholePixels(art.size * scale)),
                 .units = art.size,
@@ -110,7 +111,8 @@ ArtPlan PlanArt(const SpritePaint& paint, Vec2 units, QSize size, Vec2 scale, bo
 }
 
 bool IsPlainBox(const SpriteArt& art) {
-    return art.kind == SpriteArt::Kind::Shape && art.fill.size() == 1 && art.radius <= 0 && art.border <= 0 && art.shadow <= 0;
+    return art.kind == SpriteArt::Kind::Shape && art.fill.size() == 1 && art.radius <= 0 && art.border <= 0 &&
+           art.shadow <= 0;
 }
 
 }  // namespace
@@ -125,7 +127,9 @@ ItemPainter::ItemPainter(QPainter& painter, const DrawItem& item, const Affine& 
     isSnapped_ = !item.isResizing && std::abs(across.y) < 0.01f && std::abs(down.x) < 0.01f;
     if (isSnapped_) {
         // Each edge is rounded by itself, so that neighbours meet; a hairline keeps one pixel.
-        const auto side = [](float start, float length) { return std::copysign(std::max(std::abs(Snap(start + length) - Snap(start)), 1.0f), length); };
+        const auto side = [](float start, float length) {
+            return std::copysign(std::max(std::abs(Snap(start + length) - Snap(start)), 1.0f), length);
+        };
         across = {side(corner.x, across.x), 0};
         down = {0, side(corner.y, down.y)};
         corner = {Snap(corner.x), Snap(corner.y)};
@@ -147,7 +151,9 @@ void ItemPainter::Paint() {
 
 void ItemPainter::MapImage(QSize size) {
     const qreal width = size.width(), height = size.height();
-    painter_.setTransform({place_.m11() / width, place_.m12() / width, place_.m21() / height, place_.m22() / height, place_.dx(), place_.dy()}, true);
+    painter_.setTransform({place_.m11() / width, place_.m12() / width, place_.m21() / height, place_.m22() / height,
+                           place_.dx(), place_.dy()},
+                          true);
 }
 
 template <class Make>
@@ -169,8 +175,12 @@ QSize ItemPainter::ImageSizeFor(const TexturePaint& paint) const {
         // The texture halved, or for the sake of vector art and effects doubled, as often as comes closest.
         const Vec2 source = paint.texture->Size() * share;
         const Vec2 shown(std::hypot(place_.m11(), place_.m12()), std::hypot(place_.m21(), place_.m22()));
-        const bool gainsDetail = paint.texture->GetImage().redraw || paint.cornerRadius > 0 || paint.material.kind == Material::Kind::Effects || paint.material.kind == Material::Kind::Wipe;
-        const auto side = [&](float from, float to) { return from * std::min(PowerOfTwoAbove(to / from), gainsDetail ? 4096.0f : 1.0f); };
+        const bool gainsDetail = paint.texture->GetImage().redraw || paint.cornerRadius > 0 ||
+                                 paint.material.kind == Material::Kind::Effects ||
+                                 paint.material.kind == Material::Kind::Wipe;
+        const auto side = [&](float from, float to) {
+            return from * std::min(PowerOfTwoAbove(to / from), gainsDetail ? 4096.0f : 1.0f);
+        };
         size = {side(source.x, shown.x), side(source.y, shown.y)};
     }
     return WholePixels(size * Reduction({size.x / std::min(share.x, 1.0f), size.y / std::min(share.y, 1.0f)}));
@@ -199,10 +209,13 @@ void ItemPainter::Paint(const TexturePaint& paint) {
     const float radius = std::min(paint.cornerRadius, std::min(item_.rect.width, item_.rect.height) / 2);
     const Vec2 corner = Vec2(size.width() / item_.rect.width, size.height() / item_.rect.height) * radius;
     const QImage image = TintedImage(HashOf(paint.fingerprint, size, paint.uv, corner), [&] {
-        const QSize wholeSize = Bounded(WholePixels({size.width() / std::abs(paint.uv.width), size.height() / std::abs(paint.uv.height)}));
+        const QSize wholeSize =
+            Bounded(WholePixels({size.width() / std::abs(paint.uv.width), size.height() / std::abs(paint.uv.height)}));
         const auto scale = [&] { return ScaledTexture(texture, wholeSize); };
         // Worth keeping by itself only where the UV rectangle or the material may be what changes.
-        QImage made = isWhole && kind == Material::Kind::Plain ? scale() : cache_.Get(HashOf(texture.Version(), texture.filter, wholeSize), scale);
+        QImage made = isWhole && kind == Material::Kind::Plain
+                          ? scale()
+                          : cache_.Get(HashOf(texture.Version(), texture.filter, wholeSize), scale);
         if (!isWhole) made = Cropped(made, paint.uv, texture.wrap, size);
         made = WithMaterial(std::move(made), paint.material);
         return radius > 0 ? WithRoundCorners(made, corner) : made;
@@ -235,7 +248,8 @@ void ItemPainter::Paint(const SpritePaint& paint) {
     const bool isTurned = place_.isRotating();
     const ArtPlan plan = PlanArt(paint, item_.rect.Size(), size_, scale_, !isTurned);
     const QRect body({}, size_);
-    const QRect whole = body.adjusted(-plan.padding.width(), -plan.padding.height(), plan.padding.width(), plan.padding.height());
+    const QRect whole =
+        body.adjusted(-plan.padding.width(), -plan.padding.height(), plan.padding.width(), plan.padding.height());
     MapImage(size_);
     if (paint.fillAmount < 1) ClipToFill(paint, body, whole);
     if (IsPlainBox(art)) return painter_.fillRect(body, ToQColor(art.fill.front() * item_.color.WithAlpha(1)));
@@ -243,7 +257,8 @@ void ItemPainter::Paint(const SpritePaint& paint) {
     const QImage image = TintedImage(HashOf(paint.art, plan.body, plan.units, plan.padding),
                                      [&] { return PaintArt(art, plan.body, plan.units, plan.padding); });
     if (paint.mode == SpriteMode::Tiled) return painter_.fillRect(body, image);
-    if (isSnapped_ && art.kind == SpriteArt::Kind::Shape) painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (isSnapped_ && art.kind == SpriteArt::Kind::Shape)
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     DrawSliced(painter_, image, plan.borders, whole);
 }
 
@@ -251,7 +266,8 @@ void ItemPainter::Paint(const TextPaint& paint) {
     const Color color = item_.color.WithAlpha(1);
     if (isSnapped_) {
         // Text keeps its own proportions: only its corner is on a whole pixel.
-        painter_.setTransform({std::copysign(1.0, place_.m11()), 0, 0, std::copysign(1.0, place_.m22()), place_.dx(), place_.dy()}, true);
+        painter_.setTransform(
+            {std::copysign(1.0, place_.m11()), 0, 0, std::copysign(1.0, place_.m22()), place_.dx(), place_.dy()}, true);
     } else {
         MapImage(size_);
     }
@@ -261,7 +277,8 @@ void ItemPainter::Paint(const TextPaint& paint) {
     }
     const QSize padding(int(paint.Outset() * scale_.x), int(paint.Outset() * scale_.y));
     const QSize size = WholePixels(item_.rect.Size() * scale_) + 2 * padding;
-    const std::uint64_t key = HashOf(paint.block->id, size, ToRgba(color), paint.effect, paint.effectColor, paint.effectDistance);
+    const std::uint64_t key =
+        HashOf(paint.block->id, size, ToRgba(color), paint.effect, paint.effectColor, paint.effectDistance);
     painter_.drawImage(-padding.width(), -padding.height(), cache_.Get(key, [&] {
         QImage image = BlankImage(size);
         QPainter painter(&image);

@@ -24,7 +24,8 @@ Color HsvShifted(const Color& color, const Color& shift) {
     float hue, saturation, value;
     ToQColor(color).getHsvF(&hue, &saturation, &value);
     hue = std::max(hue, 0.0f) + shift.r;
-    const QColor shifted = QColor::fromHsvF(hue - std::floor(hue), Clamp01(saturation * shift.g), Clamp01(value * shift.b));
+    const QColor shifted =
+        QColor::fromHsvF(hue - std::floor(hue), Clamp01(saturation * shift.g), Clamp01(value * shift.b));
     return FromRgba(shifted.rgb()).WithAlpha(color.a);
 }
 
@@ -37,14 +38,16 @@ public:
         pixels_ = RowOf(std::as_const(image_), 0);
         size_ = image_.size();
         wrap_ = repeats ? Texture::Wrap::Repeat : map.texture->wrap;
-        toMap_ = Affine::From(map.offset, map.scale) * Affine::From({0.5f, 0.5f}, {1, 1}, -degrees) * Affine::From({-0.5f, -0.5f});
+        toMap_ = Affine::From(map.offset, map.scale) * Affine::From({0.5f, 0.5f}, {1, 1}, -degrees) *
+                 Affine::From({-0.5f, -0.5f});
     }
 
     explicit operator bool() const { return pixels_; }
 
     Color At(Vec2 uv) const {
         const Vec2 at = toMap_.Map(uv);
-        return FromRgba(pixels_[PixelIndex(1 - at.y, size_.height(), wrap_) * size_.width() + PixelIndex(at.x, size_.width(), wrap_)]);
+        return FromRgba(pixels_[PixelIndex(1 - at.y, size_.height(), wrap_) * size_.width() +
+                                PixelIndex(at.x, size_.width(), wrap_)]);
     }
 
     float MaskAt(Vec2 uv) const {

@@ -64,7 +64,8 @@ QImage Tinted(QImage image, Color color) {
     const int r = factor(qRed(tint)), g = factor(qGreen(tint)), b = factor(qBlue(tint));
     for (int y = 0; y < image.height(); ++y) {
         for (QRgb& pixel : std::span(RowOf(image, y), image.width())) {
-            pixel = qRgba((qRed(pixel) * r + 128) >> 8, (qGreen(pixel) * g + 128) >> 8, (qBlue(pixel) * b + 128) >> 8, qAlpha(pixel));
+            pixel = qRgba((qRed(pixel) * r + 128) >> 8, (qGreen(pixel) * g + 128) >> 8, (qBlue(pixel) * b + 128) >> 8,
+                          qAlpha(pixel));
         }
     }
     return image;

@@ -23,7 +23,8 @@ float TextPaint::Outset() const {
 
 Rect DrawItem::Bounds() const {
     const float outset = OutsetOf(paint, rect);
-    return toScreen.MapBounds(Rect::Around(rect.Center(), rect.Size() + Vec2(outset, outset) * 2)).Intersected(clip.rect);
+    return toScreen.MapBounds(Rect::Around(rect.Center(), rect.Size() + Vec2(outset, outset) * 2))
+        .Intersected(clip.rect);
 }
 
 void DrawList::Add(Paint paint, const Rect& rect, Color color, const Affine& local) {
@@ -32,10 +33,12 @@ void DrawList::Add(Paint paint, const Rect& rect, Color color, const Affine& loc
     if (auto* picture = std::get_if<TexturePaint>(&paint)) {
         const Texture* texture = picture->texture.get();
         if (!texture) return;
-        picture->fingerprint = HashOf(texture->Version(), texture->wrap, texture->filter, picture->material.Fingerprint());
+        picture->fingerprint =
+            HashOf(texture->Version(), texture->wrap, texture->filter, picture->material.Fingerprint());
     }
     const bool isScaled = std::abs(local.xAxis.x) != 1 || std::abs(local.yAxis.y) != 1;
-    DrawItem item{std::move(paint), rect, context.toScreen * local, color, context.clip, context.isResizing || isScaled};
+    DrawItem item{
+        std::move(paint), rect, context.toScreen * local, color, context.clip, context.isResizing || isScaled};
     const Rect whole = item.toScreen.MapBounds(rect);
     if (std::isfinite(whole.x + whole.y + whole.width + whole.height) && !item.Bounds().IsEmpty()) {
         items.push_back(std::move(item));

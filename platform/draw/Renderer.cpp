@@ -69,7 +69,9 @@ private:
 
     static bool Enlist(const Node& node, const Inherited& inherited, Pass& pass) {
         DrawList::Context context{pass.view.worldToScreen * inherited.toWorld, 1, inherited.ClipIn(pass.view)};
-        const auto shows = [&](const Rect& rect) { return Touches(context.toScreen.MapBounds(rect), context.clip.rect); };
+        const auto shows = [&](const Rect& rect) {
+            return Touches(context.toScreen.MapBounds(rect), context.clip.rect);
+        };
         for (const auto& component : node.RawComponents()) {
             Drawable* drawable = component->As<Drawable>();
             if (!drawable || !drawable->IsActiveAndEnabled() || inherited.outerAlpha <= 0) continue;
@@ -98,7 +100,8 @@ private:
 
         list.context = whole;
         if (camera && camera->blur > 0) {
-            list.Add(BlurPaint{camera->blur * std::max(Screen::Width(), Screen::Height()) / kBlurUnitsOnScreen}, viewport);
+            list.Add(BlurPaint{camera->blur * std::max(Screen::Width(), Screen::Height()) / kBlurUnitsOnScreen},
+                     viewport);
         }
     }
 

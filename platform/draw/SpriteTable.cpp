@@ -127,9 +127,11 @@ private:
     void Add(const Xml& element) {
         const std::string name = element.Attribute("name").value_or("");
         if (name.empty()) throw ContentError(element.Where() + ": a sprite needs a name");
-        const auto [entry, isNew] = entries_[name].try_emplace(element.Attribute("language").value_or(""), Entry{element});
+        const auto [entry, isNew] =
+            entries_[name].try_emplace(element.Attribute("language").value_or(""), Entry{element});
         if (!isNew) {
-            throw ContentError(element.Where() + ": the sprite \"" + name + "\" is also in " + entry->second.element.Where());
+            throw ContentError(element.Where() + ": the sprite \"" + name + "\" is also in " +
+                               entry->second.element.Where());
         }
     }
 

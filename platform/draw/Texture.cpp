@@ -171,7 +171,8 @@ TexturePtr Texture::Copy() const {
 }
 
 TexturePtr Texture::Scaled(int width, int height) const {
-    TexturePtr copy = MakeTexture(image_->pixels.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    TexturePtr copy =
+        MakeTexture(image_->pixels.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     copy->name = name;
     copy->wrap = wrap;
     copy->filter = filter;

@@ -21,7 +21,8 @@ Rect TargetRect(const Anchor& anchor, const Node& node) {
     return (fromWorld * view.worldToScreen.Inverse()).MapBounds(view.rect);
 }
 
-void ApplyAxis(const Node& node, const Anchor& low, const Anchor& high, float Rect::*start, float Rect::*length, Rect& rect) {
+void ApplyAxis(const Node& node, const Anchor& low, const Anchor& high, float Rect::*start, float Rect::*length,
+               Rect& rect) {
     const auto edge = [&](const Anchor& anchor) {
         const Rect target = TargetRect(anchor, node);
         // Rounded, or the noise of the transforms would keep a still screen repainting.

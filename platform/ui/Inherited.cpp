@@ -26,7 +26,8 @@ Clip ClipOf(const Panel& panel) {
     const Rect rect = panel.ClipRect();
     if (panel.clipping != Panel::Clipping::Soft) return {rect, rect};
     const auto solid = [](float side, float softness) { return std::max(side - 2 * std::max(softness, 0.0f), 1.0f); };
-    return {rect, Rect::Around(rect.Center(), {solid(rect.width, panel.softness.x), solid(rect.height, panel.softness.y)})};
+    return {rect,
+            Rect::Around(rect.Center(), {solid(rect.width, panel.softness.x), solid(rect.height, panel.softness.y)})};
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ REGISTER_COMPONENT(Label);
 
 void Label::Describe(Binder<Label>& bind) {
     bind.Base<Widget>();
-    bind.Field<std::string>("text", [](Label& label, std::string text) { label.SetText(Text::Replace(text, "\\n", "\n")); });
+    bind.Field<std::string>("text",
+                            [](Label& label, std::string text) { label.SetText(Text::Replace(text, "\\n", "\n")); });
     bind.Field<std::string>("font", [](Label& label, std::string name) {
         if (!TextBlock::IsFont(name)) throw ContentError("there is no font \"" + name + '"');
         label.font = std::move(name);

@@ -3,7 +3,9 @@
 REGISTER_COMPONENT(Panel);
 
 void Panel::Describe(Binder<Panel>& bind) {
-    const auto resize = [](Panel& panel, Vec2 size) { panel.clipRegion = Rect::Around(panel.clipRegion.Center(), size); };
+    const auto resize = [](Panel& panel, Vec2 size) {
+        panel.clipRegion = Rect::Around(panel.clipRegion.Center(), size);
+    };
     bind.Field("depth", &Panel::depth);
     bind.Field("alpha", &Panel::alpha);
     bind.Field("clip", &Panel::clipping);
@@ -13,7 +15,8 @@ void Panel::Describe(Binder<Panel>& bind) {
     bind.Field<Vec2>("size", resize);
     bind.Field<float>("width", [=](Panel& panel, float width) { resize(panel, {width, panel.clipRegion.height}); });
     bind.Field<float>("height", [=](Panel& panel, float height) { resize(panel, {panel.clipRegion.width, height}); });
-    bind.Field<Vec2>("center", [](Panel& panel, Vec2 center) { panel.clipRegion = Rect::Around(center, panel.clipRegion.Size()); });
+    bind.Field<Vec2>(
+        "center", [](Panel& panel, Vec2 center) { panel.clipRegion = Rect::Around(center, panel.clipRegion.Size()); });
     Anchors::Describe(bind);
 }
 

@@ -34,7 +34,8 @@ void Picture::Draw(DrawList& list) const {
     if (!texture || rect.IsEmpty()) return;
     TexturePaint paint{texture, uv, cornerRadius, material};
     // How much wider in proportion the picture is than the widget.
-    const float excess = std::abs(texture->Width() * uv.width / (texture->Height() * uv.height)) * rect.height / rect.width;
+    const float excess =
+        std::abs(texture->Width() * uv.width / (texture->Height() * uv.height)) * rect.height / rect.width;
     if (std::isnormal(excess)) {
         const Vec2 kept(std::min(1 / excess, 1.0f), std::min(excess, 1.0f));
         if (fit == Fit::Cover) paint.uv = PartOf(uv, kept, focus);

@@ -54,5 +54,6 @@ bool Placement::IsVisible() const {
 }
 
 bool Placement::Contains(Vec2 pixel) const {
-    return !VisibleRect().IsEmpty() && VisibleRect().Contains(pixel) && localRect.Contains(toScreen.Inverse().Map(pixel));
+    return !VisibleRect().IsEmpty() && VisibleRect().Contains(pixel) &&
+           localRect.Contains(toScreen.Inverse().Map(pixel));
 }

@@ -27,7 +27,8 @@ void AddBounds(const Node& node, const Affine& toSpace, bool isTop, std::optiona
     if (const Panel* panel = node.TryGet<Panel>(); !isTop && panel && panel->Clips()) return add(panel->ClipRect());
     if (const Widget* widget = node.TryGet<Widget>(); widget && widget->IsEnabled()) add(widget->LocalRect());
     for (const auto& child : node.RawChildren()) {
-        if (child->IsActiveSelf() && !child->IsDoomed()) AddBounds(*child, toSpace * child->LocalTransform(), false, bounds);
+        if (child->IsActiveSelf() && !child->IsDoomed())
+            AddBounds(*child, toSpace * child->LocalTransform(), false, bounds);
     }
 }
 
