@@ -1,0 +1,15 @@
+// Takes over an existing account on this device.
+#pragma once
+
+#include <string>
+
+#include "framework/account/ApiOutcome.h"
+#include "platform/core/Task.h"
+
+namespace Tarnix::TXTransferUtility {
+
+/// One attempt. Success replaces the whole permanent store by the account's identity; a failure changes nothing.
+TaskOf<ApiOutcome> StartTransfer(std::string privateCode, std::string password, std::string mailAddress,
+                                 Json postData = {}, Json getData = {});
+
+}  // namespace Tarnix::TXTransferUtility

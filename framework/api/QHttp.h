@@ -1,0 +1,49 @@
+// One HTTP exchange with a limit on its whole time, which can save what it receives. An object runs once.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Task.h"
+#include "platform/io/Files.h"
+#include "platform/io/Http.h"
+
+namespace Tarnix {
+
+class QHttp {
+public:
+    static constexpr int QHTTP_CODE_SUCCESS = Http::kOk;
+    static constexpr int QHTTP_CODE_TIMEOUT = Http::kTimedOut;
+    static constexpr int QHTTP_CODE_SAVE_PATH_ERROR = 1000;
+    static constexpr int QHTTP_CODE_SAVE_IO_ERROR = 1001;
+    static constexpr int QHTTP_CODE_SAVE_ACCESS_ERROR = 1002;
+    static constexpr int QHTTP_CODE_SAVE_STORAGE_ERROR = 1003;
+
+    /// 0 while it runs; then the HTTP status, `Http::kFailed` or one of the save codes.
+    int code = 0;
+    std::string data;
+    /// Told once a frame, from 0 to 1.
+    std::function<void(float)> onProgress;
+
+    explicit QHttp(std::string url) : request_{.url = std::move(url), .timeoutSeconds = 20} {}
+
+    void SetTimeout(int seconds) { request_.timeoutSeconds = seconds; }
+    /// Adds a form field, which makes the exchange a POST.
+    void SetParam(std::string key, std::string value) { request_.form.Set(std::move(key), std::move(value)); }
+
+    Task ExecAPI();
+    /// With an empty path the body only stays in `data`.
+    Task ExecDownload(Files::Path savePath);
+
+    /// The body, if it is UTF-8.
+    std::string Text() const;
+
+private:
+    /// False when the object has run before.
+    TaskOf<bool> Exchange();
+
+    HttpRequest request_;
+    bool isExec_ = false;
+};
+
+}  // namespace Tarnix

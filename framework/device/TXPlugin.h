@@ -1,0 +1,97 @@
+// The framework's one door to the device: its facts, the app's folder, reminders and permissions. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/core/Event.h"
+
+namespace Tarnix::TXPlugin {
+
+// Each is asked of the device once a run, or until the answer is not empty; `isUpdateCache` asks again.
+std::string GetAppliVersion(bool isUpdateCache = false);
+std::string GetModel(bool isUpdateCache = false);
+std::string GetOSVersion(bool isUpdateCache = false);
+std::string GetNetworkCarrier(bool isUpdateCache = false);
+std::string GetTimeZone(bool isUpdateCache = false);
+std::string GetDeviceLanguage(bool isUpdateCache = false);
+std::string GetDeviceCountry(bool isUpdateCache = false);
+std::string GetPushToken(bool isUpdateCache = false);
+std::string GetOldQID(bool isUpdateCache = false);
+std::string GetQdaqQID(bool isUpdateCache = false);
+float GetScreenWidth(bool isUpdateCache = false);
+float GetScreenHeight(bool isUpdateCache = false);
+
+enum class ConnectionType { NoConnection, WifiConnection, MobileConnection };
+
+int GetPlatformID();
+ConnectionType GetConnectionType();
+/// The local clock as "yyyy-MM-dd HH:mm:ss".
+std::string GetDeviceTime();
+/// Without a trailing "/". Put a name from outside below it only with `Files::SafeJoin`.
+std::string GetPersistentDataPath();
+/// In bytes.
+std::int64_t GetFreeSpace(const std::string& path);
+
+/// Sizes are in MiB.
+struct MemoryData {
+    float TotalUse = 0;
+    float Threshold = 0;
+    float VmMemoryTotal = 0;
+    float VmMemoryKeep = 0;
+    bool IsMemoryOver = false;
+    bool IsVmOver = false;
+};
+/// Judges whether `bufferSize` MiB more would pass `useRatio` of the memory within reach, or `vmRatio` of the heap.
+MemoryData GetMemoryInfo(int bufferSize, float useRatio, float vmRatio);
+void OutputMemoryInfo(int allocSize);
+
+/// Shows `message` in `seconds`, in place of the reminder pending under `tag`.
+void ReserveLocalPush(const std::string& message, int seconds, int tag, const std::string& title);
+void CancelLocalPush(int tag);
+/// Keeps the screen from dimming.
+void SetLightingUp(bool isLightingUp);
+
+enum class AndroidPermission {
+    ACCESS_COARSE_LOCATION,
+    ACCESS_FINE_LOCATION,
+    ADD_VOICEMAIL,
+    BODY_SENSORS,
+    CALL_PHONE,
+    CAMERA,
+    GET_ACCOUNTS,
+    PROCESS_OUTGOING_CALLS,
+    READ_CALENDAR,
+    READ_CALL_LOG,
+    READ_CONTACTS,
+    READ_MEDIA_IMAGES,
+    READ_MEDIA_VIDEO,
+    READ_MEDIA_AUDIO,
+    READ_PHONE_STATE,
+    READ_SMS,
+    RECEIVE_MMS,
+    RECEIVE_SMS,
+    RECEIVE_WAP_PUSH,
+    RECORD_AUDIO,
+    SEND_SMS,
+    USE_SIP,
+    WRITE_CALENDAR,
+    WRITE_CALL_LOG,
+    WRITE_CONTACTS,
+    POST_NOTIFICATIONS,
+};
+
+/// "CAMERA"
+std::string GetPermissionName(AndroidPermission permission);
+/// "android.permission.CAMERA"
+std::string GetPermissionStr(AndroidPermission permission);
+std::string RemoveAndroidPermissionStr(const std::string& permissionStr);
+
+bool IsPermissionGranted(AndroidPermission permission);
+bool IsPermissionDisplayed(AndroidPermission permission);
+void ShowDialogToRequestPermission(AndroidPermission permission);
+void LaunchSettingsToRequestPermission();
+/// Raised with the permission string when its dialog has been answered.
+inline Event<const std::string&> onRequestPermissionResult;
+
+}  // namespace Tarnix::TXPlugin

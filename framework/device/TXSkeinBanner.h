@@ -1,0 +1,30 @@
+// One banner for another of the publisher's apps: a picture and a store link.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Task.h"
+#include "platform/data/Json.h"
+#include "platform/draw/Texture.h"
+
+namespace Tarnix {
+
+class TXSkeinBanner {
+public:
+    // Both are empty when the record lacks either.
+    std::string imgPath;
+    std::string loadUrl;
+
+    /// From "lead_img_path" and "lead_url". Throws `JsonError` when one is not text.
+    explicit TXSkeinBanner(Json apiResponseData);
+
+    /// Null when the picture cannot be had. The task does not need the banner to live on.
+    TaskOf<TexturePtr> GetTexture() const;
+    const Json& GetData(std::string_view key) const { return bannerData_[key]; }
+    void Click() const;
+
+private:
+    Json bannerData_;
+};
+
+}  // namespace Tarnix

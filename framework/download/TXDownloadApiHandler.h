@@ -1,0 +1,61 @@
+// Brings the downloadable content of some groups up to date with the server, or deletes it. It shows nothing and never
+// retries; run again after a failure, it goes on where it stopped. Keep it as a local of the task that awaits it.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/download/DlcVersionList.h"
+#include "framework/download/TXDownloadRequest.h"
+
+namespace Tarnix::TXDownloadUtility {
+
+class TXDownloadApiHandler {
+public:
+    using DlcVersionList = TXDownloadUtility::DlcVersionList;
+
+    enum class ProcessStatus { None, ConnectApi, Download, Complete };
+
+    enum class Result {
+        None,
+        Downloading,
+        Success,
+        ErrorDownloadTimeout,
+        ErrorDownloadConnect,
+        ErrorDownloadStorage,
+        ErrorDownloadUnknown,
+        ErrorApiTimeout,
+        ErrorApiMaintenance,
+        ErrorApiMaintenanceParts,
+        ErrorApiForceUpdate,
+        ErrorApiTransferred,
+        ErrorApiUnknown,
+    };
+
+    struct ProgressInfo {
+        /// Of the file being downloaded, from 0 to 1.
+        float downloadFileProgress = 0;
+        int downloadedCount = 0;
+        int downloadRequestCount = 0;
+    };
+    using ProgressReporter = std::function<void(const ProgressInfo&)>;
+
+    ProcessStatus processStatus = ProcessStatus::None;
+
+    /// No groups stands for all of them; only then are files deleted that the server no longer lists.
+    explicit TXDownloadApiHandler(std::vector<int> groupList = {}) : groupList_(std::move(groupList)) {}
+
+    /// Fetches what is missing or has changed, reporting once a frame while a file is on its way.
+    TaskOf<Result> ConnectStartAsync(ProgressReporter onProgress = {});
+    Task DeleteStartAsync();
+
+private:
+    TaskOf<Result> ProcessConnectApi();
+    TaskOf<Result> ProcessDownload(ProgressReporter onProgress);
+
+    std::vector<int> groupList_;
+    Core::TXDownloadRequestDownloadOnly request_;
+    DlcVersionList dlcVersionList_;
+};
+
+}  // namespace Tarnix::TXDownloadUtility

@@ -1,0 +1,61 @@
+// A batch of files, downloaded one after another up to the first failure. Run again, it resumes at the failed file.
+// Requests run side by side, except that one waits for another that saves to the same path. It must outlive its task.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/TXAppConfig.h"
+#include "framework/download/TXDownloadResult.h"
+#include "platform/core/Task.h"
+#include "platform/data/Url.h"
+#include "platform/io/Files.h"
+
+namespace Tarnix::Core {
+
+struct TXDownloadData {
+    TXDownloadResult Result = TXDownloadResult::None;
+    std::string bytes;
+};
+
+class TXDownloadRequest {
+public:
+    struct RequestItem {
+        std::string url;
+        /// Empty keeps the body in memory only.
+        Files::Path savePath;
+        Url::Fields urlParam;
+
+        /// With the parameters appended, unescaped.
+        std::string GetUrl() const;
+    };
+
+    explicit TXDownloadRequest(float timeout = TXAppConfig::TARNIX_DOWNLOAD_TIMEOUT) : timeout_(timeout) {}
+    virtual ~TXDownloadRequest() = default;
+
+    /// False while the request runs.
+    bool Add(std::string url, Files::Path savePath, Url::Fields urlParam = {});
+    /// Gives the last file tried. Its result is `None` when the request was running already or had nothing to do.
+    TaskOf<TXDownloadData> ConnectStartAsync(ProgressHandler onProgress = {});
+
+    int RequestCount() const { return static_cast<int>(reqList_.size()); }
+    int DownloadedCount() const { return downloadedCount_; }
+    bool IsAllCompleted() const { return downloadedCount_ == RequestCount(); }
+
+private:
+    /// Fetches and saves one file. Here `timeout` limits the time without progress.
+    virtual TaskOf<TXDownloadData> Access(RequestItem item, float timeout, ProgressHandler onProgress);
+
+    float timeout_;
+    std::vector<RequestItem> reqList_;
+    int downloadedCount_ = 0;
+    bool isConnect_ = false;
+};
+
+/// The request for downloadable content: its timeout limits each file's whole time.
+class TXDownloadRequestDownloadOnly : public TXDownloadRequest {
+    TaskOf<TXDownloadData> Access(RequestItem item, float timeout, ProgressHandler onProgress) override;
+};
+
+}  // namespace Tarnix::Core

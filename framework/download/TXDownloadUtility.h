@@ -1,0 +1,41 @@
+// Downloads of single files. Each gives up after ten seconds without progress, and none retries or throws.
+// An empty save path keeps the body in memory only. A save path with a name from outside comes from `Files::SafeJoin`.
+#pragma once
+
+#include <string>
+
+#include "framework/download/TXDownloadResult.h"
+#include "platform/core/Task.h"
+#include "platform/draw/Texture.h"
+#include "platform/io/Files.h"
+#include "platform/media/AudioClip.h"
+
+namespace Tarnix {
+
+/// `asset` is empty after a failure. A body that cannot be decoded is `ErrorUnknown`, and is not kept on the disk.
+template <class Asset>
+struct Downloaded {
+    TXDownloadResult result = TXDownloadResult::None;
+    Asset asset;
+
+    bool IsSuccess() const { return result == TXDownloadResult::Success; }
+};
+
+namespace TXDownloadUtility {
+
+TaskOf<Downloaded<std::string>> StartDownload(std::string url, Files::Path savePath, ProgressHandler onProgress = {});
+TaskOf<Downloaded<TexturePtr>> StartDownloadTexture2D(std::string url, Files::Path savePath,
+                                                      ProgressHandler onProgress = {});
+TaskOf<Downloaded<AudioClipPtr>> StartDownloadAudioClip(std::string url, Files::Path savePath,
+                                                        ProgressHandler onProgress = {});
+
+// The query of `url` names a version and is not sent. The cache keeps the latest version of each address; an address
+// without a query is fetched every time.
+
+TaskOf<Downloaded<std::string>> StartDownloadOrCache(std::string url, ProgressHandler onProgress = {});
+TaskOf<Downloaded<TexturePtr>> StartDownloadOrCacheTexture2D(std::string url, ProgressHandler onProgress = {});
+TaskOf<Downloaded<AudioClipPtr>> StartDownloadOrCacheAudioClip(std::string url, ProgressHandler onProgress = {});
+
+}  // namespace TXDownloadUtility
+
+}  // namespace Tarnix

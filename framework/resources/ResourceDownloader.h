@@ -1,0 +1,35 @@
+// The queue of files that a screen will need. Register them, then start the run and wait. There is one run at a time:
+// later callers join it, and one of them carries on if the task that leads it is abandoned.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Task.h"
+#include "platform/io/Files.h"
+
+namespace QU4::ResourceLoader {
+
+class ILoadingResourceView {
+public:
+    virtual ~ILoadingResourceView() = default;
+    /// `progress` is that of the file being fetched.
+    virtual void UpdateProgress(int downloadedCount, int totalCount, float progress) = 0;
+};
+
+namespace ResourceDownloader {
+
+enum class DownloadResult { Succeeded, Failed };
+
+/// A file that is there already is skipped; with `forceDownload` it is deleted at once and queued.
+void RegisterDownloadInfo(const std::string& url, const Files::Path& savePath, bool forceDownload = false);
+int RegisteredCount();
+
+/// With `handleError` the first failed file ends the run and empties the queue. Without, it is passed over and the run
+/// still succeeds: the file is just not there.
+TaskOf<DownloadResult> StartDownloadAndWait(bool handleError = false,
+                                            std::shared_ptr<ILoadingResourceView> loadingView = nullptr);
+
+}  // namespace ResourceDownloader
+
+}  // namespace QU4::ResourceLoader

@@ -1,0 +1,34 @@
+// The resident owner of the two sound channels and of the clip cache. Screens use `TXSoundUtility`.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "framework/sound/TXSoundPlayerPairContainer.h"
+
+namespace Tarnix::Core {
+
+class TXSoundManager : public Component {
+public:
+    /// Without `audioClip`, the clip is loaded by its name.
+    Task Play(std::string name, SoundType type, BGMOption option, AudioClipPtr audioClip = nullptr);
+    void Stop(SoundType type, float fadeTime);
+    void SetVolume(SoundType type, float volume) { soundPlayerContainer_[type].SetVolume(volume); }
+    void SetMute(SoundType type, bool mute) { soundPlayerContainer_[type].SetMute(mute); }
+    void UnloadSoundClips(bool isAll);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Initialize();
+    /// False when that music is playing already.
+    bool PlayInitialize(const std::string& name, SoundType type);
+
+    std::map<SoundType, TXSoundPlayerPairContainer> soundPlayerContainer_;
+    /// The name last asked for on each channel; empty after a stop.
+    std::map<SoundType, std::string> playName_;
+    std::map<std::pair<SoundType, std::string>, AudioClipPtr> clips_;
+};
+
+}  // namespace Tarnix::Core

@@ -1,0 +1,25 @@
+// Reads and writes whole files without holding up the frame.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/core/Task.h"
+#include "platform/io/Files.h"
+
+namespace Tarnix::TXLocalFileAccess {
+
+/// `Loading` is a refusal: another write to that path is under way.
+enum class Result { Loading, Success, Error, ErrorStorageNoSpace };
+
+/// Makes the folders above. The file is always whole, old or new. At most three writes run at once; others wait.
+TaskOf<Result> WriteAsync(Files::Path path, std::string data);
+
+// Nothing for a missing or unreadable file.
+TaskOf<std::optional<std::string>> ReadAsync(Files::Path path);
+std::optional<std::string> Read(const Files::Path& path);
+
+/// A file, or a folder with all in it. False only when something is there and stays.
+bool Delete(const Files::Path& path);
+
+}  // namespace Tarnix::TXLocalFileAccess
