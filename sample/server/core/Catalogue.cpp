@@ -1,0 +1,98 @@
+#include "sample/server/core/Catalogue.h"
+
+#include "sample/server/core/Text.h"
+
+namespace {
+
+CatalogueEntry ReadEntry(const View& row) {
+    return {row["id"].Int(), row["name"].Text(), row};
+}
+
+Story ReadStory(const View& row, const Title& title) {
+    Story story{ReadEntry(row), title.id, row["character"].Int()};
+    story.number = title.stories.size() + 1;
+    story.isMain = std::ranges::count(title.stories, story.characterId, &Story::characterId) == 0;
+    story.sold = row["sold"].Text();
+    for (const View& chapter : row["chapters"].Items()) {
+        story.chapters.push_back({ReadEntry(chapter), story.id, static_cast<int>(story.chapters.size()) + 1});
+    }
+    return story;
+}
+
+Title ReadTitle(const View& row) {
+    Title title{ReadEntry(row), row["domain"].Text()};
+    for (const View& character : row["characters"].Items()) {
+        title.characters.push_back({ReadEntry(character), title.id});
+    }
+    for (const View& story : row["stories"].Items()) title.stories.push_back(ReadStory(story, title));
+    return title;
+}
+
+template <class Entry>
+const Entry* Find(const std::vector<Entry>& entries, int id) {
+    auto found = std::ranges::find(entries, id, &Entry::id);
+    return found == entries.end() ? nullptr : &*found;
+}
+
+[[noreturn]] void FailUnknown(const std::string& kind, int id) {
+    throw std::invalid_argument("There is no " + kind + " " + std::to_string(id));
+}
+
+}  // namespace
+
+int Story::Price() const {
+    return row["price"].Int(row["chapterPrice"].Int() * (std::ssize(chapters) - 1));
+}
+
+Catalogue::Catalogue(const std::filesystem::path& folder) {
+    for (const std::filesystem::path& file : std::filesystem::recursive_directory_iterator(folder)) {
+        if (file.extension() != ".json") continue;
+        std::string name = file.lexically_relative(folder).replace_extension();
+        try {
+            const Json& document = files_[name] = ParseJson(ReadFile(file));
+            if (name.starts_with("titles/")) titles.push_back(ReadTitle(document));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(file.string() + ": " + error.what());
+        }
+    }
+    std::ranges::sort(titles, {}, &Title::id);
+    for (Title& title : titles) {
+        std::string genre = title.row["genre"].Text();
+        if (std::ranges::count(shelves, genre) == 0) shelves.push_back(genre);
+        title.shelfId = std::ranges::find(shelves, genre) - shelves.begin() + 1;
+    }
+}
+
+View Catalogue::File(const std::string& name) const {
+    auto found = files_.find(name);
+    if (found == files_.end()) throw std::runtime_error("The catalogue has no " + name + ".json");
+    return found->second;
+}
+
+const Title& Catalogue::GetTitle(int id) const {
+    if (const Title* title = Find(titles, id)) return *title;
+    FailUnknown("title", id);
+}
+
+const Character& Catalogue::GetCharacter(int id) const {
+    for (const Title& title : titles) {
+        if (const Character* character = Find(title.characters, id)) return *character;
+    }
+    FailUnknown("character", id);
+}
+
+const Story& Catalogue::GetStory(int id) const {
+    for (const Title& title : titles) {
+        if (const Story* story = Find(title.stories, id)) return *story;
+    }
+    FailUnknown("story", id);
+}
+
+const Chapter& Catalogue::GetChapter(int id) const {
+    for (const Title& title : titles) {
+        for (const Story& story : title.stories) {
+            if (const Chapter* chapter = Find(story.chapters, id)) return *chapter;
+        }
+    }
+    FailUnknown("chapter", id);
+}

@@ -1,0 +1,66 @@
+// Every JSON file of the catalogue, with the titles read into records.
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "sample/server/core/Document.h"
+
+// Each record keeps its `row`, for the keys that only one feature reads.
+struct CatalogueEntry {
+    int id = 0;
+    std::string name;
+    View row;
+};
+
+struct Character : CatalogueEntry {
+    int titleId = 0;
+};
+
+struct Chapter : CatalogueEntry {
+    int storyId = 0;
+    int number = 0;  // from 1
+};
+
+struct Story : CatalogueEntry {
+    // The coins that open all of it.
+    int Price() const;
+
+    int titleId = 0;
+    int characterId = 0;
+    int number = 0;       // from 1 within the title
+    bool isMain = false;  // its character's first story; the others are side stories
+    std::string sold;
+    std::vector<Chapter> chapters;
+};
+
+struct Title : CatalogueEntry {
+    // The path of one of its files on the content host.
+    std::string Path(const std::string& file) const { return "titles/" + domain + "/" + file; }
+
+    std::string domain;
+    int shelfId = 0;
+    std::vector<Character> characters;
+    std::vector<Story> stories;
+};
+
+class Catalogue {
+public:
+    explicit Catalogue(const std::filesystem::path& folder);
+    Catalogue(const Catalogue&) = delete;
+
+    // A file by its path without the extension, such as "switches". A missing one throws.
+    View File(const std::string& name) const;
+
+    // An unknown id throws, and so fails the call.
+    const Title& GetTitle(int id) const;
+    const Character& GetCharacter(int id) const;
+    const Story& GetStory(int id) const;
+    const Chapter& GetChapter(int id) const;
+
+    std::vector<Title> titles;         // by id
+    std::vector<std::string> shelves;  // the titles' genres; the first has id 1
+
+private:
+    std::map<std::string, Json> files_;
+};

@@ -1,0 +1,54 @@
+#include "sample/server/core/Control.h"
+
+#include <ctime>
+
+std::string Control::Run(std::string_view line) {
+    line = line.substr(0, line.find_last_not_of(" \r\n") + 1);
+    std::string command = TakeWord(line);
+    if (command == "calls") return Dump(calls);
+    if (command == "get") return Dump(LatestReader().Dotted(line).Copy());
+
+    if (command == "set") {
+        std::string key = TakeWord(line);
+        if (line.empty()) throw std::invalid_argument("set KEY VALUE");
+        LatestReader().Dotted(key) = ParseJsonOrText(line);
+    } else if (command == "clock") {
+        MoveClock(line);
+    } else if (command == "fail") {
+        faults.Add(line);
+    } else if (command == "heal") {
+        faults.Heal(line);
+    } else if (command == "forget-calls") {
+        calls.clear();
+    } else {
+        throw std::invalid_argument("Unknown command: " + command);
+    }
+    return "ok";
+}
+
+int64_t Control::Now() const {
+    return stoppedAt_.value_or(std::time(nullptr)) + offset_;
+}
+
+void Control::Preset(Field state) const {
+    state.Merge(presets_);
+}
+
+void Control::MoveClock(std::string_view arguments) {
+    std::string action = TakeWord(arguments);
+    Json seconds = ParseJsonOrText(arguments);
+    if (!seconds.is_number() || (action != "set" && action != "add")) {
+        throw std::invalid_argument("clock set UNIX_SECONDS, or clock add SECONDS");
+    }
+    if (action == "set") {
+        stoppedAt_ = View(seconds).Long();
+        offset_ = 0;
+    } else {
+        offset_ += View(seconds).Long();
+    }
+}
+
+Field Control::LatestReader() {
+    std::optional<Reader> reader = store_.Find(store_.Shared()["latestReader"].Int());
+    return reader ? Field(*reader) : Field(presets_);
+}

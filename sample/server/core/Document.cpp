@@ -1,0 +1,138 @@
+#include "sample/server/core/Document.h"
+
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+#include <charconv>
+#include <cmath>
+
+#include "sample/server/core/Text.h"
+
+View& View::operator=(const View& other) {
+    value_ = other.Find();
+    return *this;
+}
+
+View View::operator[](const Key& key) const {
+    const Json* value = Find();
+    const Json* member = value && value->is_object() ? value->get_object().if_contains(key.text) : nullptr;
+    return member ? View(*member) : View();
+}
+
+bool View::Exists() const {
+    const Json* value = Find();
+    return value && !value->is_null();
+}
+
+int View::Int(int fallback) const {
+    int64_t number = Long(fallback);
+    if (!std::in_range<int>(number)) throw std::invalid_argument("A number is out of range");
+    return static_cast<int>(number);
+}
+
+int64_t View::Long(int64_t fallback) const {
+    if (!Exists()) return fallback;
+    double number = Number();
+    if (!(std::abs(number) < 0x1p53)) throw std::invalid_argument("A number is out of range");
+    return static_cast<int64_t>(number);
+}
+
+double View::Number(double fallback) const {
+    if (!Exists()) return fallback;
+    const Json& value = *Find();
+    if (value.is_bool()) return value.get_bool();
+    if (value.is_number()) return value.to_number<double>();
+    std::string text = Text();
+    double number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || *end) throw std::invalid_argument("A value is not a number");
+    return number;
+}
+
+std::string View::Text(std::string_view fallback) const {
+    if (!Exists()) return std::string(fallback);
+    const Json& value = *Find();
+    return value.is_string() ? std::string(value.get_string()) : Dump(value);
+}
+
+Json View::Copy() const {
+    return Exists() ? *Find() : Json();
+}
+
+std::vector<View> View::Items() const {
+    const Json* value = Find();
+    if (!value || !value->is_array()) return {};
+    return {value->get_array().begin(), value->get_array().end()};
+}
+
+std::vector<std::pair<std::string, View>> View::Members() const {
+    std::vector<std::pair<std::string, View>> members;
+    if (const Json* value = Find(); value && value->is_object()) {
+        for (const auto& member : value->get_object()) members.emplace_back(member.key(), member.value());
+    }
+    return members;
+}
+
+bool View::Contains(const Json& item) const {
+    return std::ranges::any_of(Items(), [&](const View& held) { return *held.value_ == item; });
+}
+
+Field Field::operator[](const Key& key) const {
+    Field member = *this;
+    member.path_.push_back(key.text);
+    return member;
+}
+
+Field Field::Dotted(std::string_view path) const {
+    Field member = *this;
+    while (!path.empty()) member.path_.push_back(TakeWord(path, '.'));
+    return member;
+}
+
+void Field::Add(Json item) const {
+    Json& list = Make();
+    if (!list.is_array()) list.emplace_array();
+    list.get_array().push_back(std::move(item));
+}
+
+void Field::Merge(const Json& value) const {
+    if (!value.is_object() || !Exists()) return *this = value;
+    for (const auto& member : value.get_object()) (*this)[std::string(member.key())].Merge(member.value());
+}
+
+void Field::Remove() const {
+    if (path_.empty() || !Find()) return;
+    Field parent = *this;
+    parent.path_.pop_back();
+    parent.Make().get_object().stable_erase(path_.back());
+}
+
+const Json* Field::Find() const {
+    const Json* value = root_;
+    for (const std::string& key : path_) {
+        value = value && value->is_object() ? value->get_object().if_contains(key) : nullptr;
+    }
+    return value;
+}
+
+Json& Field::Make() const {
+    Json* value = root_;
+    for (const std::string& key : path_) {
+        if (!value->is_object()) value->emplace_object();
+        value = &value->get_object()[key];
+    }
+    return *value;
+}
+
+Json ParseJson(std::string_view text) {
+    return boost::json::parse(text);
+}
+
+Json ParseJsonOrText(std::string_view text) {
+    boost::json::error_code error;
+    Json value = boost::json::parse(text, error);
+    return error ? Json(text) : value;
+}
+
+std::string Dump(const Json& value) {
+    return boost::json::serialize(value);
+}

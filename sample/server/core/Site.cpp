@@ -1,0 +1,18 @@
+#include "sample/server/core/Site.h"
+
+#include "sample/server/core/Text.h"
+
+Site::Site(const std::filesystem::path& share, const std::filesystem::path& settingsFile)
+    : content(share / "content"),
+      pages(share / "pages"),
+      catalogue(share / "catalogue"),
+      settings(ParseJson(ReadFile(settingsFile))) {
+    if (Alphabet().size() != 64) throw std::runtime_error("SCRAMBLER_ALPHABET must have 64 characters");
+    if (Setting("DEFAULT_AES_KEY").size() != 32) throw std::runtime_error("DEFAULT_AES_KEY must have 32 characters");
+}
+
+std::string Site::Setting(const std::string& key) const {
+    View value = View(settings)[key];
+    if (!value.Exists()) throw std::runtime_error("The setting " + key + " is missing");
+    return value.Text();
+}

@@ -1,0 +1,21 @@
+// Small helpers for texts, dates and files.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Removes and returns what comes before the next separator.
+std::string TakeWord(std::string_view& text, char separator = ' ');
+// A pattern is a whole path, or a start followed by "*".
+bool PathMatches(std::string_view pattern, std::string_view path);
+
+// "yyyy-MM-dd HH:mm:ss" in the process's time zone.
+std::string DateText(int64_t unixSeconds);
+
+// Throws when the file cannot be read.
+std::string ReadFile(const std::filesystem::path& file);
+// The file that an outside name means within `root`; none when it is missing or the name leaves the folder.
+std::optional<std::filesystem::path> FindFileUnder(const std::filesystem::path& root, std::string_view name);

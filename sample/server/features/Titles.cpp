@@ -1,0 +1,123 @@
+// The master tables of titles, characters and stories.
+#include "sample/server/core/Feature.h"
+
+namespace {
+
+constexpr int kMainGenre = 1, kSideGenre = 2;
+constexpr int kWebViewLayout = 1;
+constexpr int kStoryPopupAction = 4;
+
+Object TitleRow(const Title& title) {
+    Object row{{"tid", title.id},
+               {"tscid", title.shelfId},
+               {"name", title.name},
+               {"kana", title.name},
+               {"img", "logo.png"},
+               {"intro", "intro.jpg"},
+               {"jacket", title.Path("jacket.jpg")},
+               {"cptn", title.row["description"].Text()},
+               {"message", title.row["tagline"].Text()},
+               {"release_date", title.row["releaseDate"].Text()},
+               {"domain", title.domain},
+               {"dlgrid", title.id},
+               {"common_flag", 0}};
+    for (int index = 0; index < 4; ++index) {
+        row["bg_color" + std::to_string(index + 1)] = title.row["bgColors"].Items().at(index).Text();
+        row["text_color" + std::to_string(index + 1)] = title.row["textColors"].Items().at(index).Text();
+    }
+    return row;
+}
+
+Object CharacterRow(const Character& character) {
+    std::string key = character.row["key"].Text();
+    return {{"cid", character.id},
+            {"tid", character.titleId},
+            {"name", character.name},
+            {"img", key + "_icon.png"},
+            {"intro_img1", key + "_intro1.jpg"},
+            {"intro_img2", key + "_intro2.jpg"},
+            {"secret", 0}};
+}
+
+Object StoryRow(const Story& story) {
+    return {{"gsid", story.id},
+            {"geid", story.isMain ? kMainGenre : kSideGenre},
+            {"st", story.row["storyType"].Int()},
+            {"tid", story.titleId},
+            {"cid", story.characterId},
+            {"img", "cover.jpg"},
+            {"name", story.name},
+            {"detail", story.row["caption"].Text()},
+            {"epn", story.Price()},
+            {"sbepn", story.row["priceBeforeSale"].Int()},
+            {"bepn", story.row["priceBeforeSale"].Int(story.Price())},
+            {"fcid", story.chapters.at(0).id},
+            {"rc", story.row["ratingCount"].Int()},
+            {"ra", story.row["rating"].Number()},
+            {"nflag", story.row["new"].Flag()},
+            {"asfflg", story.sold == "free" ? 1 : 0},
+            {"plsflg", story.sold == "wait" ? 1 : 0},
+            {"excflg", story.sold == "free" ? 0 : 1},
+            {"sort", story.number},
+            {"num", story.number}};
+}
+
+void AddTitlePage(const Title& title, Field master) {
+    master["m_title_layout"].Add(Object{{"tid", title.id},
+                                        {"type", kWebViewLayout},
+                                        {"name", "Story and cast"},
+                                        {"img", "banner.jpg"},
+                                        {"file", "/webview/common_title.php?tid=" + std::to_string(title.id)}});
+    master["m_title_announce_banner_list"].Add(Object{{"tid", title.id},
+                                                      {"img", "banner.jpg"},
+                                                      {"type", kStoryPopupAction},
+                                                      {"data", std::to_string(title.stories.at(0).id)},
+                                                      {"tflg", 0}});
+    master["m_title_introduction_label"].Add(Object{{"tid", title.id},
+                                                    {"label", title.row["genre"].Text()},
+                                                    {"bg_color", title.row["bgColors"].Items().at(3).Text()},
+                                                    {"text_color", title.row["textColors"].Items().at(1).Text()}});
+}
+
+void AddToMaster(Call& call, Field master) {
+    for (const Title& title : call.catalogue.titles) {
+        master["m_title"].Add(TitleRow(title));
+        master["m_tutorial_title_list"][title.id] =
+            Object{{"m_title_id", title.id}, {"active_scheme_name", "amberwick." + title.domain}};
+        AddTitlePage(title, master);
+        for (const Character& character : title.characters) master["m_chara"].Add(CharacterRow(character));
+        for (const Story& story : title.stories) {
+            master["m_gstory"][story.id].Merge(StoryRow(story));
+            if (story.row["presentation"].Text() != "novel") continue;
+            master["m_novel"].Add(Object{{"nid", story.id}, {"ngsid", story.id}, {"sgsid", story.id}});
+        }
+    }
+    for (int id = 0; const std::string& shelf : call.catalogue.shelves) {
+        master["m_title_sub_category"].Add(Object{{"tscid", ++id}, {"name", shelf}});
+    }
+    for (int kind : {kMainGenre, kSideGenre}) {
+        master["m_genre"].Add(Object{{"id", kind}, {"type", kind}, {"sort", kind}});
+    }
+    for (int playerType : {1, 2}) {
+        master["m_top_image"].Add(Object{{"topid", playerType}, {"imgtype", playerType}, {"img", "top.jpg"}});
+    }
+}
+
+Object GetCharacterSummary(Call& call) {
+    const Character& character = call.catalogue.GetCharacter(call.Param("chara_id").Int());
+    for (const Story& story : call.catalogue.GetTitle(character.titleId).stories) {
+        if (story.characterId != character.id) continue;
+        return {{"m_gstory_id", story.id},
+                {"chapter_count", story.chapters.size()},
+                {"rating_count", story.row["ratingCount"].Int()},
+                {"rating_average", story.row["rating"].Number()}};
+    }
+    return {};
+}
+
+const Feature kTitles([](Routes& routes) {
+    routes.Api("/api/get_mgstory_by_chara_api.php", GetCharacterSummary);
+    routes.MasterBlock(AddToMaster);
+});
+
+}  // namespace

@@ -1,0 +1,76 @@
+// amberwick-server: the API server, the content host and the web pages for one machine. See sample/README.md.
+#include <cstdlib>
+#include <iostream>
+
+#include "sample/server/core/Listener.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage = "Usage: amberwick-server [--port N] [--data-dir DIR] [--config FILE] [--share DIR] [--control]";
+
+struct Options {
+    std::string port, dataDir, config, share;
+    bool control = false;
+};
+
+Options ReadOptions(std::span<char*> arguments) {
+    Options options;
+    const std::map<std::string_view, std::string*> values = {{"--port", &options.port},
+                                                             {"--data-dir", &options.dataDir},
+                                                             {"--config", &options.config},
+                                                             {"--share", &options.share}};
+    for (size_t at = 1; at < arguments.size(); ++at) {
+        std::string_view name = arguments[at];
+        if (name == "--control") {
+            options.control = true;
+        } else if (values.contains(name) && ++at < arguments.size()) {
+            *values.at(name) = arguments[at];
+        } else {
+            throw std::invalid_argument(kUsage);
+        }
+    }
+    return options;
+}
+
+fs::path DefaultDataDir() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return (data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share") / "amberwick-server";
+}
+
+int ReadPort(const std::string& text) {
+    Json port = ParseJsonOrText(text);
+    if (!port.is_int64() || !std::in_range<uint16_t>(port.get_int64())) throw std::invalid_argument("Not a port: " + text);
+    return port.get_int64();
+}
+
+void Run(Options options) {
+    if (options.share.empty()) options.share = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
+    if (options.config.empty()) options.config = options.share + "/config/sample.json";
+    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+
+    Site site(options.share, options.config);
+    if (options.port.empty()) {
+        std::string domain = site.Setting("API_DOMAIN");
+        options.port = domain.substr(domain.rfind(':') + 1);
+    }
+    int port = ReadPort(options.port);
+    Service service(site, options.dataDir, options.control);
+    Listen(service, port, options.control, [&](std::string origin) {
+        site.origin = origin;
+        std::cout << "listening on " << origin << std::endl;
+    });
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    try {
+        Run(ReadOptions({arguments, static_cast<size_t>(count)}));
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}
