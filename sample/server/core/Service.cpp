@@ -106,7 +106,8 @@ Response Service::AnswerApi(Exchange& exchange, const Route* route) {
     } else {
         Object before = store_.Changes();
         Field(data).Merge(route->api(call));
-        if (store_.Changes() != before) receipt.Keep(data);
+        // What anyone may call costs nothing, and its answer may hold secrets.
+        if (!route->options.anyone && store_.Changes() != before) receipt.Keep(data);
     }
     Json reply = CommonBlocks(call, route->options);
     Field(reply).Merge(data);

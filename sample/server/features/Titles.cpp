@@ -98,8 +98,9 @@ void AddToMaster(Call& call, Field master) {
     for (int kind : {kMainGenre, kSideGenre}) {
         master["m_genre"].Add(Object{{"id", kind}, {"type", kind}, {"sort", kind}});
     }
-    for (int playerType : {1, 2}) {
-        master["m_top_image"].Add(Object{{"topid", playerType}, {"imgtype", playerType}, {"img", "top.jpg"}});
+    for (int type = 0; const char* file : {"top.jpg", "top2.jpg"}) {
+        ++type;
+        master["m_top_image"].Add(Object{{"topid", type}, {"imgtype", type}, {"img", file}});
     }
 }
 
