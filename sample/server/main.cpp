@@ -8,7 +8,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = "Usage: amberwick-server [--port N] [--data-dir DIR] [--config FILE] [--share DIR] [--control]";
+constexpr const char* kUsage =
+    "Usage: amberwick-server [--port N] [--data-dir DIR] [--config FILE] [--share DIR] [--control]";
 
 struct Options {
     std::string port, dataDir, config, share;
@@ -42,7 +43,8 @@ fs::path DefaultDataDir() {
 
 int ReadPort(const std::string& text) {
     Json port = ParseJsonOrText(text);
-    if (!port.is_int64() || !std::in_range<uint16_t>(port.get_int64())) throw std::invalid_argument("Not a port: " + text);
+    if (!port.is_int64() || !std::in_range<uint16_t>(port.get_int64()))
+        throw std::invalid_argument("Not a port: " + text);
     return port.get_int64();
 }
 

@@ -12,5 +12,6 @@ inline Response DataEnvelope(Json data) {
 }
 
 inline Response ErrorEnvelope(int code, std::string_view message) {
-    return JsonResponse(Object{{"result", false}, {"error", Object{{"error_status", code}, {"error_message", message}}}});
+    return JsonResponse(
+        Object{{"result", false}, {"error", Object{{"error_status", code}, {"error_message", message}}}});
 }

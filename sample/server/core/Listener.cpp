@@ -46,15 +46,15 @@ void Listen(Service& service, int port, bool takesCommands, const std::function<
         Send(service.Answer(ReadRequest(request, "")), response);
     });
     // Without a content reader, forms are capped at 8 KiB.
-    server.Post(".*", [&](const httplib::Request& request, httplib::Response& response,
-                          const httplib::ContentReader& read) {
-        std::string body;
-        if (!read([&](const char* bytes, size_t size) { return body.append(bytes, size).size() <= kBodyLimit; })) {
-            return Send({.status = 400}, response);
-        }
-        bool isCommand = takesCommands && request.path == "/control";
-        Send(isCommand ? service.RunCommand(body) : service.Answer(ReadRequest(request, body)), response);
-    });
+    server.Post(
+        ".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+            std::string body;
+            if (!read([&](const char* bytes, size_t size) { return body.append(bytes, size).size() <= kBodyLimit; })) {
+                return Send({.status = 400}, response);
+            }
+            bool isCommand = takesCommands && request.path == "/control";
+            Send(isCommand ? service.RunCommand(body) : service.Answer(ReadRequest(request, body)), response);
+        });
 
     int bound = port == 0 ? server.bind_to_any_port(kHost) : server.bind_to_port(kHost, port) ? port : -1;
     if (bound < 0) throw std::runtime_error("Cannot listen on port " + std::to_string(port));

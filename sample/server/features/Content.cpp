@@ -7,8 +7,10 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string TypeOf(const fs::path& file) {
-    static const std::map<fs::path, std::string> kTypes = {{".png", "image/png"},  {".jpg", "image/jpeg"},
-                                                           {".mp3", "audio/mpeg"}, {".mp4", "video/mp4"},
+    static const std::map<fs::path, std::string> kTypes = {{".png", "image/png"},
+                                                           {".jpg", "image/jpeg"},
+                                                           {".mp3", "audio/mpeg"},
+                                                           {".mp4", "video/mp4"},
                                                            {".svg", "image/svg+xml"}};
     auto found = kTypes.find(file.extension());
     return found == kTypes.end() ? "application/octet-stream" : found->second;

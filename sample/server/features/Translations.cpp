@@ -6,13 +6,10 @@ namespace {
 constexpr int kStoryCaption = 2, kChallengeName = 5, kChallengeDetails = 6;
 
 const std::map<int, std::string> kLanguages = {{1, "fr"}, {2, "de"}};
-const std::map<int, std::string> kKinds = {{1, "title_caption"},
-                                           {kStoryCaption, "gstory_caption"},
-                                           {3, "myroom_chara_comment"},
-                                           {4, "general_text"},
-                                           {kChallengeName, "challenge_name"},
-                                           {kChallengeDetails, "challenge_details"},
-                                           {7, "title_sub_category"}};
+const std::map<int, std::string> kKinds = {
+    {1, "title_caption"},     {kStoryCaption, "gstory_caption"},  {3, "myroom_chara_comment"},
+    {4, "general_text"},      {kChallengeName, "challenge_name"}, {kChallengeDetails, "challenge_details"},
+    {7, "title_sub_category"}};
 
 Array Rows(Call& call, int language, int kind) {
     if (!kLanguages.contains(language)) return {};

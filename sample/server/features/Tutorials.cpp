@@ -33,7 +33,9 @@ void AddToUser(Call& call, Field user) {
 
 Object GetIntroduction(Call& call) {
     View slides = call.catalogue.File("tutorials")["introductions"][call.Param("tutorial_type").Int()];
-    return {{"tutorial_info_list", Each(slides.Items(), [](View path) { return Object{{"item_file_name", path.Text()}}; })}};
+    return {{"tutorial_info_list", Each(slides.Items(), [](View path) {
+                 return Object{{"item_file_name", path.Text()}};
+             })}};
 }
 
 Object GetTitleQuestion(Call& call) {

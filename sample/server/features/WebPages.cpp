@@ -1,4 +1,5 @@
-// The pages that need no feature of their own, and the stand-ins for the support site, the store and the banner service.
+// The pages that need no feature of their own, and the stand-ins for the support site, the store and the banner
+// service.
 #include "sample/server/core/Envelope.h"
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Pages.h"
