@@ -1,0 +1,167 @@
+#include "platform/backend/Canvas.h"
+#include "platform/core/Random.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Placement.h"
+#include "platform/ui/Sprite.h"
+#include "tests/support/PixelTest.h"
+
+namespace {
+
+using RendererTest = PixelTest;
+
+Panel& Clipped(Panel& panel, Vec2 size, Panel::Clipping clipping = Panel::Clipping::Hard) {
+    panel.clipping = clipping;
+    panel.clipRegion = Rect::Around({}, size);
+    return panel;
+}
+
+TEST_F(RendererTest, OrdersByCameraThenPanelThenDepthThenTreeAndPlacementAgrees) {
+    stage.Add<Camera>();
+    Panel& panel = Put<Panel>(stage);
+    Picture& red = Box(Put<Panel>(panel.GetNode()).GetNode(), kRed);
+    Picture& green = Box(stage, kGreen);
+    const auto expectInFront = [](Picture& front, Picture& back) {
+        EXPECT_THAT(At(0, 0), LooksLike(front.color));
+        EXPECT_TRUE(Placement::Of(front.GetNode()).order > Placement::Of(back.GetNode()).order);
+    };
+    expectInFront(green, red);
+    green.depth = -1;
+    expectInFront(red, green);
+    panel.depth = -1;
+    expectInFront(green, red);
+
+    Camera& above = Put<Camera>(stage);
+    above.depth = 1;
+    above.mask = {"Popup"};
+    panel.GetNode().SetLayer("Popup");
+    expectInFront(red, green);
+    above.SetEnabled(false);
+    EXPECT_THAT(At(0, 0), LooksLike(kGreen));
+    EXPECT_FALSE(Placement::Of(red.GetNode()).isShown);
+}
+
+TEST_F(RendererTest, AlphaIsInheritedAndBrightChannelsClamp) {
+    Panel& panel = Put<Panel>(stage);
+    Widget& group = Put<Widget>(panel.GetNode());
+    Picture& box = Box(group.GetNode(), {3, 1, 0, 0.5f});
+    panel.alpha = 0.8f;
+    group.color.a = 0.5f;
+    EXPECT_THAT(At(0, 0), LooksLike(Color{0.2f, 0.2f, 0, 1}));
+    EXPECT_FLOAT_EQ(Placement::Of(box.GetNode()).alpha, 0.2f);
+}
+
+TEST_F(RendererTest, NestedPanelsClipAndFollowTheirOffset) {
+    Panel& outer = Clipped(Put<Panel>(stage), {40, 200});
+    Panel& inner = Clipped(Put<Panel>(outer.GetNode()), {200, 40});
+    Picture& box = Box(inner.GetNode(), kRed);
+    EXPECT_THAT(At(19, 19), LooksLike(kRed));
+    EXPECT_THAT(At(20, 0), LooksLike(Color::Black()));
+    EXPECT_THAT(At(0, 20), LooksLike(Color::Black()));
+
+    inner.clipOffset = {0, 20};
+    EXPECT_THAT(At(0, 39), LooksLike(kRed));
+    EXPECT_THAT(At(0, -1), LooksLike(Color::Black()));
+    EXPECT_TRUE(Placement::Of(box.GetNode()).Contains({240, 427 + 30}));
+    EXPECT_FALSE(Placement::Of(box.GetNode()).Contains({240, 427 - 10}));
+}
+
+TEST_F(RendererTest, SoftClipFadesTowardsItsEdge) {
+    Panel& panel = Clipped(Put<Panel>(stage), {80, 80}, Panel::Clipping::Soft);
+    panel.softness = {0, 20};
+    Box(panel.GetNode(), kRed);
+    EXPECT_THAT(At(39, 19), LooksLike(kRed));
+    EXPECT_THAT(At(0, 30), LooksLike(Color{0.48f, 0, 0, 1}));
+    EXPECT_THAT(At(0, -40), LooksLike(Color::Black()));
+}
+
+TEST_F(RendererTest, CameraClearsItsClampedViewportAndMapsBothWays) {
+    Camera& camera = stage.Add<Camera>();
+    camera.clear = kBlue;
+    camera.viewport = {0.5f, -1, 2, 3};
+    Box(stage, kRed);
+    EXPECT_THAT(At(-1, 0), LooksLike(Color::Black()));
+    EXPECT_THAT(At(0, 0), LooksLike(kBlue));
+    EXPECT_THAT(At(120, 49), LooksLike(kRed));
+    EXPECT_EQ(camera.WorldToScreen({0, 1}), Vec2(360, 854));
+    EXPECT_NEAR(camera.ScreenToWorld({360, 0}).y, -1, 1e-5);
+}
+
+TEST_F(RendererTest, BlurSparesLaterCamerasAndFollowsWhatIsBehind) {
+    stage.Add<Camera>().blur = 12;
+    Picture& behind = Box(stage, kRed);
+    Node& popup = Put<Camera>(stage).GetNode();
+    popup.SetLayer("Popup");
+    Picture& front = Box(popup, kGreen, {0, 200});
+    EXPECT_NEAR(At(50, 0).r, 0.5f, 0.2f);
+    EXPECT_THAT(At(49, 200), LooksLike(kGreen));
+
+    front.GetNode().position.y = -200;
+    behind.color = kBlue;
+    EXPECT_THAT(At(0, 0), LooksLike(kBlue));
+    EXPECT_THAT(At(0, 200), LooksLike(Color::Black()));
+}
+
+TEST_F(RendererTest, PaintsOnDemandAndOnlyWhatChanged) {
+    Picture& box = Box(stage, Color::White());
+    box.texture = Texture::Create(2, 2, kRed);
+    Put<Label>(stage, {0, 300}).SetText("Still");
+    Box(stage, kBlue, {0, -300}).anchors.left = {stage, 0.3f, 1};
+    RunFrames(3);
+    EXPECT_EQ(Renderer::PaintCount(), 0);
+    Canvas::Paint();
+    RunFrames(3);
+    EXPECT_TRUE(Canvas::Paint().isEmpty());
+    EXPECT_EQ(Renderer::PaintCount(), 1);
+
+    box.texture->SetPixels(std::vector(4, kGreen));
+    RunFrames();
+    EXPECT_LT(Canvas::Paint().boundingRect().height(), 110);
+    EXPECT_THAT(At(0, 0), LooksLike(kGreen));
+}
+
+TEST_F(RendererTest, PartialRepaintsLeaveNoTrace) {
+    Screen::Resize(240, 427, 1.5f);
+    SpriteTable::Add(R"(<S><Shape name="raised" radius="9" shadow="8" shadowColor="#FFF" shadowOffset="2,-3"/></S>)",
+                     "");
+    Node& list = Clipped(Put<Panel>(stage), {400, 600}, Panel::Clipping::Soft).GetNode();
+    for (int i = 0; i < 4; ++i) {
+        Put<Sprite>(list).SetSprite("raised");
+        Put<Label>(list).SetText("[i]Éf[/i] gy ♥");
+        Box(list, kRed.WithAlpha(0.5f));
+    }
+    for (int round = 0; round < 30; ++round) {
+        Node& node = list.Child(Random::Int(0, list.ChildCount()));
+        node.position = {Random::Float(-220, 220), Random::Float(-320, 320)};
+        node.SetActive(round % 7 != 0);
+        RunFrames();
+        Canvas::Paint();
+    }
+    const QImage patched = Canvas::Snapshot();
+    Screen::Resize(10, 10);
+    Renderer::Capture();
+    Screen::Resize(240, 427, 1.5f);
+    Renderer::Capture();
+    EXPECT_TRUE(Canvas::Image() == patched);
+}
+
+struct Lazy : Component {
+    void OnFirstDrawn() override { ++count; }
+    int count = 0;
+};
+
+TEST_F(RendererTest, FirstDrawnWaitsUntilARowIsInsideTheClip) {
+    Panel& panel = Clipped(Put<Panel>(stage), {200, 200});
+    Lazy& row = Put<Lazy>(panel.GetNode(), {0, -170});
+    Lazy& emptyPicture = Put<Picture>(row.GetNode()).GetNode().Add<Lazy>();
+    RunFrames(2);
+    EXPECT_EQ(row.count + emptyPicture.count, 0);
+
+    panel.clipOffset.y = -25;
+    RunFrames(2);
+    EXPECT_EQ(row.count, 1);
+    EXPECT_EQ(emptyPicture.count, 1);
+}
+
+}  // namespace

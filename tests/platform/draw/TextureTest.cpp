@@ -1,0 +1,137 @@
+#include "platform/io/Files.h"
+#include "platform/io/Resources.h"
+#include "tests/support/PixelTest.h"
+
+namespace {
+
+class TextureTest : public PixelTest {
+protected:
+    /// Red and green below, blue and white above.
+    static TexturePtr Quarters() {
+        TexturePtr texture = Texture::FromPixels(2, 2, std::array{kRed, kGreen, kBlue, Color::White()});
+        texture->filter = Texture::Filter::Nearest;
+        return texture;
+    }
+
+    Picture& picture = Box(stage, Color::White());
+};
+
+TEST_F(TextureTest, PngKeepsEveryPixelAndBadBytesGiveNothing) {
+    const TexturePtr texture = Quarters()->Scaled(64, 64);
+    texture->SetPixel(1, 0, kRed.WithAlpha(0));
+    const std::string png = texture->EncodePng(), jpeg = texture->EncodeJpeg();
+    EXPECT_EQ(Texture::Decode(png)->GetPixels(), texture->GetPixels());
+    EXPECT_THAT(Texture::Decode(jpeg)->GetPixel(4, 60), LooksLike(kBlue));
+
+    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, png.size() / 2),
+                                     jpeg.substr(0, jpeg.size() - 50), std::string("\xFF\xD8\xFF\xDA\xFF\xD9")}) {
+        EXPECT_EQ(Texture::Decode(bytes), nullptr) << bytes.size();
+    }
+}
+
+TEST_F(TextureTest, LoadsFilesAndSpritesAndNamesWhatIsWrong) {
+    Files::Write(dataDir.path / "Art/broken.png", "\x89PNG and no more");
+    Files::Write(dataDir.path / "Art/half.svg",
+                 R"(<svg width="2" height="2"><rect width="1" height="2" fill="red"/></svg>)");
+    Resources::AddRoot(dataDir.path);
+
+    picture.texture = Texture::Load("Art/half");
+    EXPECT_EQ(picture.texture->Size(), Vec2(2, 2));
+    EXPECT_THAT(At(-1, 0), LooksLike(kRed));
+    EXPECT_THAT(At(0, 0), LooksLike(Color::Black()));
+    EXPECT_EQ(Texture::Load("icon:favorite")->Width(), 24);
+    for (const char* path : {"Art/broken", "Art/absent"}) {
+        EXPECT_THAT([&] { Texture::Load(path); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(path)));
+    }
+}
+
+TEST_F(TextureTest, UvRectanglesCropMirrorClampAndRepeat) {
+    picture.texture = Quarters();
+    const struct {
+        Rect uv;
+        Texture::Wrap wrap;
+        Color at10And10FromBottomLeft, at35And10;
+    } cases[] = {
+        {{0, 0, 1, 1}, Texture::Wrap::Clamp, kRed, kRed},
+        {{0, 0.5f, 0.5f, 0.5f}, Texture::Wrap::Clamp, kBlue, kBlue},
+        {{1, 0, -1, 1}, Texture::Wrap::Clamp, kGreen, kGreen},
+        {{1, 0, 2, 1}, Texture::Wrap::Clamp, kGreen, kGreen},
+        {{1, 0, 2, 1}, Texture::Wrap::Repeat, kRed, kGreen},
+    };
+    for (const auto& c : cases) {
+        picture.uv = c.uv;
+        picture.texture->wrap = c.wrap;
+        EXPECT_THAT(At(-40, -40), LooksLike(c.at10And10FromBottomLeft)) << &c - cases;
+        EXPECT_THAT(At(-15, -40), LooksLike(c.at35And10)) << &c - cases;
+    }
+}
+
+TEST_F(TextureTest, FitsRoundsAndTurns) {
+    picture.texture = Quarters();
+    picture.SetSize(200, 100);
+    picture.fit = Picture::Fit::Contain;
+    EXPECT_THAT(At(-49, -49), LooksLike(kRed));
+    EXPECT_THAT(At(-51, -49), LooksLike(Color::Black()));
+
+    picture.fit = Picture::Fit::Cover;
+    picture.focus = Pivot::Top;
+    picture.cornerRadius = 20;
+    EXPECT_THAT(At(-99, -25), LooksLike(kBlue));
+    EXPECT_THAT(At(-99, -49), LooksLike(Color::Black()));
+    picture.GetNode().SetRotation(90);
+    EXPECT_THAT(At(0, -90), LooksLike(kBlue));
+}
+
+TEST_F(TextureTest, ShrinkingAveragesFineDetail) {
+    picture.texture = Texture::Create(800, 8, Color::Black());
+    for (int i = 0; i < 800 * 8; i += 4) picture.texture->SetPixel(i % 800, i / 800, Color::White());
+    EXPECT_THAT(At(0, 0), LooksLike(Color{0.25f, 0.25f, 0.25f, 1}));
+}
+
+TEST_F(TextureTest, EachMaterialAltersThePicture) {
+    Box(stage, kBlue).depth = -1;
+    picture.texture = Texture::Create(1, 1, kRed);
+    const TexturePtr darkThenLight = Texture::FromPixels(2, 1, std::array{Color{0.2f, 0.2f, 0.2f}, Color::White()});
+    const auto with = [&](Material::Kind kind, const char* name, Color value, const char* mask = nullptr) {
+        Material material(kind);
+        material.SetColor(name, value);
+        if (mask) material.EditMap(mask).texture = darkThenLight;
+        return material;
+    };
+    using enum Material::Kind;
+    Material pattern = with(Effects, "_PatternMaskThreshold", {0.5f}, "_PatternMaskTex");
+    pattern.EditMap("_PatternTex").texture = Texture::Create(1, 1, kGreen);
+    Material turnedMask = pattern;
+    turnedMask.SetFloat("_PatternMaskAngle", 180);
+    Material movedMask = with(Effects, "_AlphaMaskThreshold", {0.5f}, "_AlphaMaskTex");
+    movedMask.EditMap("_AlphaMaskTex").offset = {0.5f, 0};
+
+    const Color grey{0.3f, 0.3f, 0.3f}, cyan{0, 1, 1}, pale{1, 0.5f, 0.5f}, magenta{1, 0, 1};
+    const struct {
+        Material material;
+        Color left, right;
+    } cases[] = {
+        {Effects, kRed, kRed},
+        {Grey, grey, grey},
+        {with(Effects, "_GlayScaleColorTint", Color::Gray()), grey, grey},
+        {with(Effects, "_HSVShift", {1 / 3.0f, 1, 1}), kGreen, kGreen},
+        {with(Effects, "_InvColorIntensity", {1}), cyan, cyan},
+        {with(Effects, "_AlphaMaskThreshold", {0.5f}, "_AlphaMaskTex"), kBlue, kRed},
+        {movedMask, kRed, kRed},
+        {pattern, kRed, kGreen},
+        {turnedMask, kGreen, kRed},
+        {with(Backlight, "_Intensity", {0.5f}), pale, pale},
+        {with(Wipe, "_Progress", {0}), kBlue, kBlue},
+        {with(Wipe, "_Progress", {0.5f}, "_MaskTex"), kRed, kBlue},
+        {with(Wipe, "_Progress", {1}, "_MaskTex"), kRed, kRed},
+        {Additive, magenta, magenta},
+    };
+    for (const auto& c : cases) {
+        picture.material = c.material;
+        EXPECT_THAT(At(-25, 0), LooksLike(c.left)) << &c - cases;
+        EXPECT_THAT(At(25, 0), LooksLike(c.right)) << &c - cases;
+    }
+    EXPECT_THROW(pattern.SetFloat("_Typo", 1), ContentError);
+}
+
+}  // namespace
