@@ -58,6 +58,9 @@ bool WasBackPressed();
 
 /// Inside a handler of a tap area's event, that area's node; otherwise null.
 Node* CurrentNode();
+/// The area under a press that has not become a drag, and the one under a pointer that is not pressed. May be null.
+TapArea* PressedArea();
+TapArea* HoveredArea();
 /// The area that was pressed last is the selected one.
 TapArea* Selected();
 /// Null selects nothing.

@@ -19,7 +19,7 @@ public:
     /// The point of the whole arrangement that lies on the node.
     Pivot pivot = Pivot::TopLeft;
 
-    /// order (sibling, name), skipsHidden, arrangeFrom (the pivot); the handler Reposition.
+    /// order (sibling, name), skipsHidden, pivot (or arrangeFrom, beside a widget); the handler Reposition.
     static void Describe(Binder<Arranger>& bind);
 
     /// The children that get a place, in order.
@@ -32,12 +32,15 @@ public:
     static void Settle(const Node& node);
 
 protected:
-    void OnStart() override { Settle(GetNode()); }
+    void OnCreate() override { hasStarted_ = false; }
+    void OnStart() override;
     void OnLateUpdate() override;
     virtual void Arrange(const std::vector<Node*>& items) = 0;
+    bool HasStarted() const { return hasStarted_; }
 
 private:
-    bool isDue_ = true;
+    bool hasStarted_ = false;
+    bool isDue_ = false;
 };
 
 constexpr std::array<const char*, 2> FieldNames(Arranger::Order) {

@@ -68,7 +68,9 @@ private:
 
     std::array<std::optional<Color>, 4> colors_;
     std::array<std::optional<std::string>, 4> sprites_;
+    /// Apart, since a fade may write the alpha in the middle of a press.
     Borrowed<Color> color_;
+    Borrowed<float> alpha_;
     Borrowed<std::string> sprite_;
     Borrowed<Vec2> scale_;
     State shownState_ = State::Normal;

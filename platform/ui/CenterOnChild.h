@@ -14,11 +14,13 @@ public:
     /// The child last centred on, or null.
     Node* Centered() const { return centered_.Get(); }
     void CenterOn(Node& child);
-    /// Centres on the child that is nearest to the middle once the list has moved on by `drift`.
-    void Recenter(Vec2 drift = {});
+    /// Centres on the child that is nearest to the middle once the list has moved on by `drift`. False without children.
+    bool Recenter(Vec2 drift = {});
 
 private:
     ScrollView& View() const;
+    /// How far the view's node must move to have `child` in the middle.
+    Vec2 WayTo(const Node& child) const;
 
     Ref<Node> centered_;
 };

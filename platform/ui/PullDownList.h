@@ -32,9 +32,12 @@ protected:
     void OnCreate() override;
     void OnDisable() override;
     void OnTap() override;
+    bool OnBack() override;
 
 private:
     void Choose(std::string item);
+    /// Below the button or, where there is more room, above it; in the coordinates of `menu_`.
+    Rect PlaceOfMenu() const;
     void AddRow(Node& list, const std::string& item, Rect place);
 
     std::string value_;

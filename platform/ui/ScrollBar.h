@@ -30,4 +30,6 @@ private:
     float size_ = 1;
     /// Where on the handle it is held, as a share of the track.
     float grip_ = 0;
+    /// While the bar is moving the view.
+    bool isLeading_ = false;
 };

@@ -58,7 +58,7 @@ public:
     /// What the panel shows, in the node's coordinates.
     Rect ViewRect() const;
 
-    // For `Input`. Movements are in the coordinates of the node's parent.
+    // For `Input`. Movements are in the node's coordinates.
 
     /// A finger lands on the list and stops its momentum. True if it was moving so fast that no tap was meant.
     bool Catch();
@@ -81,18 +81,23 @@ private:
 
         float Overshoot() const { return scrolled - std::clamp(scrolled, 0.0f, range); }
         float Amount() const;
+        float ShareInView() const;
     };
 
     Extent Measure() const;
-    /// The way the node moves when the list scrolls towards its end.
+    /// The way the node moves, in its own coordinates, when the list scrolls towards its end.
     Vec2 Forward() const;
+    /// Where the node would lie after scrolling on by `distance`.
+    Vec2 PositionAfter(float distance) const;
     void Advance(float distance);
     void Pull(float distance);
     void SampleSpeed();
+    void FollowWheel();
+    void ReportStop();
     void Start(Task motion);
+    Task Run(Task motion);
     Task Coast();
     Task Spring(Vec2 target, float strength);
-    Task FollowWheel();
 
     Ref<ScrollBar> bar_;
     TaskHandle motion_;

@@ -7,6 +7,7 @@
 class Slider : public ProgressBar, public TapListener {
 protected:
     void OnCreate() override;
+    void Show() override;
     void OnPress(bool isPressed) override;
     void OnDrag(Vec2 pixels) override;
 };

@@ -15,6 +15,8 @@ public:
     virtual void OnDrag(Vec2 /*pixels*/) {}
     virtual void OnTap() {}
     virtual void OnSelect(bool /*isSelected*/) {}
+    /// The back key goes to the selected area first. True keeps it from the screen.
+    virtual bool OnBack() { return false; }
 };
 
 class TapArea : public Component {
@@ -42,9 +44,6 @@ public:
 
     /// In the node's coordinates.
     Rect LocalRect() const;
-    bool IsPressed() const;
-    /// Whether the pointer rests on it without pressing.
-    bool IsHovered() const;
 
     // A drag scrolls the nearest scroll view above the area. A change to that link holds for the areas below this one
     // too, and takes effect even in the middle of a drag.

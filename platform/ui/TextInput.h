@@ -11,6 +11,7 @@
 #include "platform/ui/TapArea.h"
 
 class Label;
+class TextWindow;
 class Widget;
 
 class TextInput : public TapArea, public TapListener {
@@ -40,17 +41,19 @@ public:
     // For `Input`
 
     void Type(std::string_view text);
-    void Compose(std::string text);
+    void Compose(std::string_view text);
     void PressKey(Input::Key key);
     /// In the pixels of the screen.
     Rect CaretOnScreen() const;
 
 protected:
     void OnCreate() override { Show(); }
+    void OnStart() override { Show(); }
     void OnLateUpdate() override;
     void OnDisable() override;
     void OnTap() override;
     void OnSelect(bool isSelected) override;
+    bool OnBack() override;
 
 private:
     Label* FindLabel();
@@ -58,14 +61,18 @@ private:
     std::u32string Acceptable(std::string_view text, int usedUnits) const;
     void Change(const std::u32string& text, std::size_t caret, Notify notify);
     void MoveCaret(std::size_t to);
-    /// Puts the caret as near as can be to a point in the label's coordinates.
-    void MoveCaretNear(Vec2 point);
+    /// The caret's place in what is printed.
+    std::size_t PrintedCaret() const { return caret_ + composing_.size(); }
+    void MoveCaretByLines(int linesUp);
+    /// Gives the label the value: masked if need be, and with what is being composed.
+    TextWindow Print();
     void Show();
-    void ShowCaret();
+    void ShowHintColor(bool isHint);
+    void ShowCaret(Vec2 at);
 
     std::string value_;
     std::string hint_;
-    std::string composing_;
+    std::u32string composing_;
     /// What the label was last given here; anything else that it holds is a new hint.
     std::string shown_;
     /// The label's own colour, while it has the hint's.
@@ -75,6 +82,8 @@ private:
     std::size_t firstShown_ = 0;
     Ref<Widget> caretMark_;
     double caretMovedAt_ = 0;
+    /// The tap that begins the editing leaves the caret at the end.
+    bool tapMovesCaret_ = false;
 };
 
 constexpr std::array<const char*, 4> FieldNames(TextInput::Kind) {
