@@ -31,8 +31,9 @@ void Button::Describe(Binder<Button>& bind) {
 
     const auto describeLook = [&](State state, const char* colorField, const char* spriteField) {
         bind.Field<Color>(colorField, [state](Button& button, Color color) { button.colors_[Index(state)] = color; });
-        bind.Field<std::string>(
-            spriteField, [state](Button& button, std::string name) { button.sprites_[Index(state)] = std::move(name); });
+        bind.Field<std::string>(spriteField, [state](Button& button, std::string name) {
+            button.sprites_[Index(state)] = std::move(name);
+        });
     };
     describeLook(State::Hover, "hoverColor", "hoverSprite");
     describeLook(State::Pressed, "pressedColor", "pressedSprite");

@@ -14,7 +14,8 @@ public:
     /// The child last centred on, or null.
     Node* Centered() const { return centered_.Get(); }
     void CenterOn(Node& child);
-    /// Centres on the child that is nearest to the middle once the list has moved on by `drift`. False without children.
+    /// Centres on the child that is nearest to the middle once the list has moved on by `drift`. False without
+    /// children.
     bool Recenter(Vec2 drift = {});
 
 private:

@@ -155,7 +155,8 @@ TextWindow TextInput::Print() {
     std::u32string text = Text::CodePoints(value_).insert(caret_, composing_);
     if (kind == Kind::Password) text.assign(text.size(), kMask);
     label->useMarkup = false;
-    const TextWindow window(*label, std::move(text), firstShown_, IsEditing() ? PrintedCaret() : 0, kind == Kind::Lines);
+    const TextWindow window(*label, std::move(text), firstShown_, IsEditing() ? PrintedCaret() : 0,
+                            kind == Kind::Lines);
     firstShown_ = window.First();
     shown_ = label->Text();
     return window;

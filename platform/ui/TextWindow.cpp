@@ -24,7 +24,9 @@ bool IsInWord(char32_t character) {
 TextWindow::TextWindow(Label& label, std::u32string text, std::size_t first, std::size_t caret, bool wraps)
     : label_(label), text_(std::move(text)), wraps_(wraps) {
     const std::size_t size = text_.size();
-    const auto firstToShow = [&](std::size_t to) { return FirstWhere(0, to, [&](auto from) { return Fits(from, to); }); };
+    const auto firstToShow = [&](std::size_t to) {
+        return FirstWhere(0, to, [&](auto from) { return Fits(from, to); });
+    };
     first_ = std::max(std::min({first, caret, firstToShow(size)}), firstToShow(caret));
     end_ = Fits(first_, size) ? size : FirstWhere(caret, size, [&](auto to) { return !Fits(first_, to + 1); });
     label_.SetText(Part(first_, end_));

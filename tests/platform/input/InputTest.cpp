@@ -44,8 +44,14 @@ TEST_F(InputTest, AnAreaThatCannotBeSeenLetsTapsThrough) {
         {"disabled", [](TapArea& area, Panel&) { area.SetEnabled(false); }},
         {"hidden", [](TapArea& area, Panel&) { area.SetActive(false); }},
         {"faded", [](TapArea&, Panel& panel) { panel.alpha = 0; }},
-        {"clipped", [](TapArea&, Panel& panel) { panel.clipOffset = {170, 0}; }},
-        {"resized", [](TapArea& area, Panel&) { area.size = Vec2(20, 20), area.center = {30, 0}; }},
+        {"clipped",
+         [](TapArea&, Panel& panel) {
+             panel.clipOffset = {170, 0};
+         }},
+        {"resized",
+         [](TapArea& area, Panel&) {
+             area.size = Vec2(20, 20), area.center = {30, 0};
+         }},
     };
     const TapArea& under = AddArea(root, "under", {50, 50});
     for (const auto& [name, change] : cases) {

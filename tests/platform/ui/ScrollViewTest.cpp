@@ -25,7 +25,9 @@ protected:
         RunFrames();
     }
     float Y() const { return view.GetNode().position.y; }
-    void Rest() { ASSERT_TRUE(RunUntil([&] { return !view.IsMoving(); })); }
+    void Rest() {
+        ASSERT_TRUE(RunUntil([&] { return !view.IsMoving(); }));
+    }
 
     ScrollView& view = AddScrollView(root, {400, 400});
     Node& rows = view.GetNode().AddChild("Rows");
