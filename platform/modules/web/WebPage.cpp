@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QLoggingCategory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
@@ -32,9 +33,12 @@ QWebEngineProfile* MakeProfile() {
     // Drawn in software, a view is an ordinary child of the window and needs no GPU.
     qputenv("QT_QUICK_BACKEND", "software");
     QByteArray flags = "--disable-gpu --disable-background-networking --log-level=3 ";
+    // Or a page without text would stay blank, and deaf, for its first half second.
+    flags += "--disable-features=PaintHolding ";
     // The sandbox refuses to start for root.
     if (geteuid() == 0) flags += "--no-sandbox ";
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags + qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
+    QLoggingCategory::setFilterRules("qt.webenginecontext=false");
 
     QWebEngineScript bridge;
     bridge.setSourceCode(

@@ -1,0 +1,162 @@
+#include "platform/backend/MediaProbe.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/core/Screen.h"
+#include "platform/data/Json.h"
+#include "platform/data/Text.h"
+#include "platform/media/MoviePlayback.h"
+#include "platform/media/WebViews.h"
+#include "platform/modules/web/WebPage.h"
+
+namespace MediaProbe {
+namespace {
+
+/// For a page to answer on a busy machine.
+constexpr double kPatience = 30;
+/// A click that the page's top frame does not hear of, as one inside another frame, costs this long.
+constexpr double kClickPatience = 5;
+
+/// Gives the middle of the element as "x,y", in fractions of the view.
+constexpr char kFindElement[] = R"((text => {
+    const textOf = element => element.innerText || element.value || element.alt || '';
+    const shown = [...document.querySelectorAll('body *')].filter(element =>
+        element.getClientRects().length && getComputedStyle(element).visibility == 'visible' &&
+        String(textOf(element)).includes(text));
+    const innermost = shown.filter(outer => !shown.some(inner => inner != outer && outer.contains(inner)));
+    const target = innermost.find(element => element.closest('a, button, input, [onclick]')) || innermost[0];
+    if (!target) return '';
+    target.scrollIntoView({block: 'center', inline: 'center', behavior: 'instant'});
+    const box = target.getClientRects()[0];
+    return [(box.left + box.width / 2) / innerWidth, (box.top + box.height / 2) / innerHeight].join();
+}))";
+
+void ProcessEventsFor(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool ProcessEventsUntil(const std::function<bool()>& condition, double limitSeconds) {
+    for (const QDeadlineTimer deadline(std::llround(limitSeconds * 1000)); !condition(); ProcessEventsFor(2)) {
+        if (deadline.hasExpired()) return false;
+    }
+    return true;
+}
+
+std::string Ask(WebPage& page, const std::string& script) {
+    const auto answer = std::make_shared<std::optional<std::string>>();
+    page.Evaluate(script, [answer](const std::string& value) { *answer = value; });
+    ProcessEventsUntil([&] { return answer->has_value(); }, kPatience);
+    return answer->value_or("");
+}
+
+/// Runs `script`, and waits until that calls `done` or the page is left.
+void Await(
+    WebPage& page, const std::string& script, double limitSeconds, const Action& meanwhile = [] {}) {
+    Ask(page, "window.probeWaits = true; (done => {" + script + "})(() => { window.probeWaits = false; })");
+    meanwhile();
+    ProcessEventsUntil([&] { return Ask(page, "window.probeWaits") != "true"; }, limitSeconds);
+}
+
+/// Until a page has been drawn it shows nothing new, and takes no clicks.
+void AwaitDrawing(WebPage& page) {
+    Await(page, "const after = n => n ? requestAnimationFrame(() => after(n - 1)) : done(); after(4);", kPatience);
+}
+
+/// Back to front.
+std::vector<WebPage*> ShownPages() {
+    std::vector<WebPage*> pages = WebViews::Pages();
+    std::erase_if(pages, [](WebPage* page) { return !page->Widget().isVisible(); });
+    return pages;
+}
+
+WebPage* PageAt(QPoint point) {
+    WebPage* found = nullptr;
+    for (WebPage* page : ShownPages()) {
+        if (page->Widget().geometry().contains(point)) found = page;
+    }
+    return found;
+}
+
+void Click(WebPage& page, QPoint point) {
+    AwaitDrawing(page);
+    Await(page, "addEventListener('click', () => setTimeout(done), {capture: true, once: true});", kClickPatience, [&] {
+        QWidget& view = page.Widget();
+        QWidget* target = view.focusProxy() ? view.focusProxy() : &view;
+        const QPoint local = point - view.geometry().topLeft();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QMouseEvent event(type, local, view.mapToGlobal(local), Qt::LeftButton, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &event);
+        }
+    });
+}
+
+}  // namespace
+
+void RefreshMovies() {
+    MoviePlayback::RefreshAllPictures();
+}
+
+bool IsAnyPageLoading() {
+    return std::ranges::any_of(WebViews::Pages(), &WebPage::IsLoading);
+}
+
+bool SettlePages(double limitSeconds) {
+    return ProcessEventsUntil([] { return !IsAnyPageLoading(); }, limitSeconds);
+}
+
+std::string PageText() {
+    std::vector<std::string> texts;
+    for (WebPage* page : ShownPages()) texts.push_back(Ask(*page, "document.body ? document.body.innerText : ''"));
+    return Text::Join(texts, "\n");
+}
+
+bool IsPageAt(int x, int y) {
+    return PageAt({x, y}) != nullptr;
+}
+
+bool ClickPageAt(int x, int y) {
+    WebPage* page = PageAt({x, y});
+    if (page) Click(*page, {x, y});
+    return page != nullptr;
+}
+
+bool ClickPageText(std::string_view text) {
+    for (WebPage* page : ShownPages()) {
+        AwaitDrawing(*page);
+        const auto place = Text::Split(Ask(*page, kFindElement + ("(" + Json(text).Dump() + ")")), ',');
+        if (place.size() != 2) continue;
+        const QRect area = page->Widget().geometry();
+        const QPoint point = area.topLeft() + QPoint(area.width() * Text::ParseDouble(place[0]),
+                                                     area.height() * Text::ParseDouble(place[1]));
+        if (PageAt(point) != page) continue;
+        Click(*page, point);
+        return true;
+    }
+    return false;
+}
+
+void PaintPages(QImage& screenshot) {
+    for (WebPage* page : ShownPages()) {
+        AwaitDrawing(*page);
+        QWidget& view = page->Widget();
+        QImage picture(view.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        view.render(&picture, {}, {}, QWidget::DrawChildren);
+
+        QPainter painter(&screenshot);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setWindow(0, 0, Screen::Width(), Screen::Height());
+        painter.drawImage(view.geometry(), picture);
+    }
+}
+
+}  // namespace MediaProbe

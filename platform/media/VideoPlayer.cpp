@@ -1,0 +1,44 @@
+#include "platform/media/VideoPlayer.h"
+
+#include "platform/core/Binder.h"
+#include "platform/media/MoviePlayback.h"
+#include "platform/ui/Picture.h"
+
+REGISTER_COMPONENT(VideoPlayer);
+
+VideoPlayer::VideoPlayer() = default;
+
+VideoPlayer::VideoPlayer(const VideoPlayer& other)
+    : Component(other), loop(other.loop), volume(other.volume), file_(other.file_) {}
+
+VideoPlayer::~VideoPlayer() = default;
+
+void VideoPlayer::Describe(Binder<VideoPlayer>& bind) {
+    bind.Field("loop", &VideoPlayer::loop);
+    bind.Field("volume", &VideoPlayer::volume);
+}
+
+bool VideoPlayer::Play() {
+    if (!playback_ && IsActiveAndEnabled()) {
+        Picture& surface = Get<Picture>();
+        playback_ = MoviePlayback::Start(file_);
+        if (playback_) {
+            surface.texture = playback_->GetTexture();
+            playback_->Sound().gain = volume;
+        }
+    }
+    return IsPlaying();
+}
+
+void VideoPlayer::Stop() {
+    playback_.reset();
+}
+
+void VideoPlayer::OnUpdate() {
+    if (!playback_) return;
+    if (!playback_->Advance()) {
+        if (!loop) return Stop();
+        playback_->Restart();
+    }
+    playback_->Sound().gain = volume;
+}

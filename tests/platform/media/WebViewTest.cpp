@@ -1,0 +1,164 @@
+#include "platform/media/WebView.h"
+
+#include <QImage>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "platform/backend/MediaProbe.h"
+#include "platform/backend/QtApp.h"
+#include "platform/core/Screen.h"
+#include "platform/io/Files.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::Pair;
+
+/// Serves one page at "/", from Qt's event loop.
+class Site {
+public:
+    explicit Site(std::string html) {
+        EnsureQtApp();
+        server_.emplace().listen(QHostAddress::LocalHost);
+        QObject::connect(&*server_, &QTcpServer::newConnection, [this, html] {
+            QTcpSocket* peer = server_->nextPendingConnection();
+            QObject::connect(peer, &QTcpSocket::readyRead, [peer, html] {
+                const std::string status = peer->readAll().startsWith("GET / ") ? "200 OK" : "404 Not Found";
+                peer->write(
+                    ("HTTP/1.0 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\n\r\n" + html).c_str());
+                peer->disconnectFromHost();
+            });
+        });
+    }
+
+    std::string Origin() const { return "http://127.0.0.1:" + std::to_string(server_->serverPort()); }
+
+private:
+    std::optional<QTcpServer> server_;
+};
+
+class WebViewTest : public SceneTest {
+protected:
+    WebView& Open(const std::string& url, WebView::Margins margins = {40, 100, 40, 100}) {
+        WebView& view = Node::Create("Web").Add<WebView>();
+        view.onMessage.Add([this](auto& text, auto& origin) { messages.emplace_back(text, origin); });
+        view.onLoaded.Add([this](auto& address) { loaded.push_back(address); });
+        view.onError.Add([this](auto& reason) { errors.push_back(reason); });
+        view.SetMargins(margins);
+        view.SetTransparent(true);
+        view.SetVisible(true);
+        Load(view, url);
+        return view;
+    }
+
+    static void Load(WebView& view, const std::string& url) {
+        view.LoadUrl(url);
+        EXPECT_TRUE(MediaProbe::SettlePages(120));
+        RunFrames();
+    }
+
+    static QImage Screenshot() {
+        QImage image(Screen::Width() * 2, Screen::Height() * 2, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        MediaProbe::PaintPages(image);
+        return image.scaled(Screen::Width(), Screen::Height());
+    }
+
+    std::vector<std::pair<std::string, std::string>> messages;
+    std::vector<std::string> loaded, errors;
+};
+
+TEST_F(WebViewTest, AClickInAPageSendsAMessageWithTheOriginOfItsFrame) {
+    const Site foreign("<script>Amberwick.call('FromFrame')</script>");
+    const Site site("<p>Read on</p><p hidden>Secret</p><iframe src='" + foreign.Origin() +
+                    "/'></iframe><div style='height: 3000px'></div>"
+                    "<button onclick=\"Amberwick.call('Detail&id=1♥')\">Read</button>");
+    WebView& view = Open(site.Origin() + "/");
+    EXPECT_THAT(loaded, ElementsAre(site.Origin() + "/"));
+    EXPECT_THAT(MediaProbe::PageText(), testing::AllOf(HasSubstr("Read on"), Not(HasSubstr("Secret"))));
+    EXPECT_THAT(std::exchange(messages, {}), ElementsAre(Pair("FromFrame", foreign.Origin())));
+
+    EXPECT_FALSE(MediaProbe::ClickPageText("Secret"));
+    ASSERT_TRUE(MediaProbe::ClickPageText("Read"));
+    EXPECT_THAT(messages, ElementsAre());
+    RunFrames();
+    EXPECT_THAT(std::exchange(messages, {}), ElementsAre(Pair("Detail&id=1♥", site.Origin())));
+
+    std::string value;
+    view.Evaluate("6 * 7", [&](const std::string& text) { value = text; });
+    // Scripts run in order, so this waits for the one before.
+    MediaProbe::PageText();
+    RunFrames();
+    EXPECT_EQ(value, "42");
+
+    ASSERT_TRUE(MediaProbe::ClickPageText("Read"));
+    view.Evaluate("1", [](const std::string&) { ADD_FAILURE() << "The view is gone"; });
+    view.GetNode().DestroyNow();
+    RunFrames(2);
+    EXPECT_THAT(messages, ElementsAre());
+}
+
+TEST_F(WebViewTest, PagesLieAtTheirMarginsAndLetTheAppShowThrough) {
+    const Site site(
+        "<body style='margin: 0'><div style='height: 50px; background: red' onclick='Amberwick.call(innerWidth)'>");
+    Screen::Resize(960, 1708);
+    WebView& upper = Open(site.Origin() + "/", {80, 200, 80, 1000});
+    WebView& lower = Open(site.Origin() + "/", {0, 1000, 0, 0});
+    const QImage shot = Screenshot();
+    EXPECT_EQ(shot.pixelColor(82, 202), Qt::red);
+    EXPECT_EQ(shot.pixelColor(877, 297), Qt::red);
+    EXPECT_EQ(shot.pixelColor(2, 1002), Qt::red);
+    for (QPoint point : {QPoint(77, 202), QPoint(82, 197), QPoint(882, 250), QPoint(400, 303)}) {
+        EXPECT_EQ(shot.pixelColor(point), Qt::blue) << point.x() << ',' << point.y();
+    }
+    EXPECT_TRUE(MediaProbe::ClickPageAt(400, 250));
+    EXPECT_FALSE(MediaProbe::ClickPageAt(400, 900));
+    RunFrames();
+    EXPECT_THAT(messages, ElementsAre(Pair("400", site.Origin())));
+
+    upper.SetVisible(false);
+    RunFrames();
+    EXPECT_FALSE(MediaProbe::IsPageAt(400, 250));
+    EXPECT_TRUE(MediaProbe::IsPageAt(400, 1050));
+    Runtime::SetFrozen(true);
+    RunFrames();
+    EXPECT_FALSE(MediaProbe::IsPageAt(400, 1050));
+    Runtime::SetFrozen(false);
+    upper.SetVisible(true);
+    lower.SetActive(false);
+    upper.onScreenResized.Add([&] { upper.SetMargins({10, 10, 10, 10}); });
+    Screen::Resize(480, 854);
+    RunFrames();
+    const QImage smaller = Screenshot();
+    EXPECT_EQ(smaller.pixelColor(12, 57), Qt::red);
+    EXPECT_EQ(smaller.pixelColor(12, 63), Qt::blue);
+}
+
+TEST_F(WebViewTest, FailedLoadsAreReportedAndLocalFilesNeverShown) {
+    const auto file = dataDir.path / "private.html";
+    Files::Write(file, "Private");
+    const std::string local = "file://" + file.string();
+    const std::string closed = Site("").Origin();
+    const Site site("<a href='" + local + "'>Link</a><iframe src='" + local + "'></iframe>");
+
+    WebView& view = Open(site.Origin() + "/");
+    ASSERT_TRUE(MediaProbe::ClickPageText("Link"));
+    EXPECT_TRUE(MediaProbe::SettlePages());
+    EXPECT_THAT(MediaProbe::PageText(), Not(HasSubstr("Private")));
+    RunFrames();
+
+    for (const std::string& url :
+         {local, file.string(), closed + "/?token=s3cret", site.Origin() + "/none?token=s3cret"}) {
+        errors.clear();
+        loaded.clear();
+        Load(view, url);
+        EXPECT_THAT(errors, ElementsAre(Not(HasSubstr("s3cret")))) << url;
+        EXPECT_THAT(loaded, ElementsAre()) << url;
+        EXPECT_THAT(MediaProbe::PageText(), Not(HasSubstr("Private")));
+    }
+}
+
+}  // namespace
