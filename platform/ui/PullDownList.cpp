@@ -89,9 +89,8 @@ void PullDownList::Close() {
     }
 }
 
-void PullDownList::OnCreate() {
-    Button::OnCreate();
-    if (label && !value_.empty()) label->SetText(value_);
+void PullDownList::OnStart() {
+    if (!value_.empty()) SetValue(value_);
 }
 
 void PullDownList::OnDisable() {

@@ -12,7 +12,7 @@ public:
     std::vector<std::string> items;
     /// Shows the value, if set.
     Ref<Label> label;
-    /// Raised by every choice, even of the present value.
+    /// Raised by every choice, even of the present value, and once at start if there is a value by then.
     Event<> onChange;
 
     /// items, value, label, onChange, and those of `Button`.
@@ -29,7 +29,7 @@ public:
     void Close();
 
 protected:
-    void OnCreate() override;
+    void OnStart() override;
     void OnDisable() override;
     void OnTap() override;
     bool OnBack() override;

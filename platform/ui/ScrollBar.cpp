@@ -27,6 +27,7 @@ void ScrollBar::Show() {
     const float handle = HandleShare();
     const float from = Value() * (1 - handle);
     Cover(from, from + handle);
+    if (fill) fill->SetEnabled(size_ < 1);
 }
 
 void ScrollBar::OnPress(bool isPressed) {

@@ -1,5 +1,6 @@
-// Shows where a scroll view stands; its fill is the handle. Setting its value scrolls the view that it is the bar of.
-// With a tap area on its node it can be dragged too. It needs no widgets if only its value is wanted.
+// Shows where a scroll view stands; its fill is the handle, which is not drawn while the whole list is in view.
+// Setting its value scrolls the view. With a tap area on its node it can be dragged too.
+// It needs no widgets if only its value is wanted.
 #pragma once
 
 #include "platform/ui/ProgressBar.h"

@@ -2,7 +2,6 @@
 #include "tests/support/ControlsTest.h"
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

@@ -81,6 +81,9 @@ TEST_F(ControlsTest, APullDownListOpensOutsideItsClipAndClosesInEveryWay) {
     PullDownList& list = AddWidget(page, "Sort", {120, 40}).GetNode().Add<PullDownList>();
     list.items = {"Newest", "Oldest", "List by date completed"};
     list.onChange.Add([&] { log.push_back(list.Value()); });
+    list.SetValue("Oldest", Notify::No);
+    RunFrames();
+    EXPECT_THAT(TakeLog(), ElementsAre("Oldest")) << "it reports its first value by itself";
     Tap(list.GetNode());
     Tap(root.Find("PullDownMenu/List").Child(2));
     EXPECT_FALSE(list.IsOpen());
