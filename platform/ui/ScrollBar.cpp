@@ -2,6 +2,7 @@
 
 #include "platform/core/Binder.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
