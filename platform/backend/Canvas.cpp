@@ -27,7 +27,7 @@ void FadeEdges(QImage& image, const QRect& rect, const QRect& solid) {
         QRgb* row = RowOf(image, y);
         for (int x = 0; x < width; ++x) {
             const auto factor = unsigned(rowWeight * weight(x, rect.left(), solid.left(), solid.right(), rect.right()));
-            row[x] = ((row[x] & 0xFF00FF) * factor >> 8 & 0xFF00FF) | ((row[x] >> 8 & 0xFF00FF) * factor & 0xFF00FF00);
+            row[x] = Faded(row[x], factor);
         }
     }
 }

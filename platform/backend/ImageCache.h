@@ -13,7 +13,7 @@ public:
         if (found == index_.end()) {
             QImage image = make();
             bytes_ += image.sizeInBytes();
-            entries_.push_front({key, std::move(image)});
+            entries_.push_front({key, std::move(image), round_});
             found = index_.emplace(key, entries_.begin()).first;
         }
         entries_.splice(entries_.begin(), entries_, found->second);
@@ -21,23 +21,29 @@ public:
         return entries_.front().image;
     }
 
-    /// What was used since the last trim stays, whatever the budget.
+    /// What was used since the last trim stays, whatever the budget. A large image that served only one paint goes at
+    /// once: it was a frame of a movie or of an effect, and would push out what lasts.
     void Trim(qsizetype mostBytes) {
-        while (!entries_.empty() && entries_.back().round != round_ &&
-               (bytes_ > mostBytes || entries_.size() > kMostEntries)) {
-            bytes_ -= entries_.back().image.sizeInBytes();
-            index_.erase(entries_.back().key);
-            entries_.pop_back();
+        for (auto entry = entries_.end(); entry != entries_.begin() && (--entry)->round != round_;) {
+            const qsizetype size = entry->image.sizeInBytes();
+            const bool wasFleeting = entry->round == entry->firstRound && size > mostBytes / kLargeShare;
+            if (!wasFleeting && bytes_ <= mostBytes && entries_.size() <= kMostEntries) continue;
+            bytes_ -= size;
+            index_.erase(entry->key);
+            entry = entries_.erase(entry);
         }
         ++round_;
     }
 
 private:
+    static constexpr int kLargeShare = 30;
     static constexpr std::size_t kMostEntries = 2000;
 
     struct Entry {
         std::uint64_t key;
         QImage image;
+        /// When it was made, and when last used.
+        int firstRound;
         int round = 0;
     };
 

@@ -110,6 +110,14 @@ ArtPlan PlanArt(const SpritePaint& paint, Vec2 units, QSize size, Vec2 scale, bo
     return plan;
 }
 
+/// Clockwise from the top, within `whole`.
+QPainterPath WedgeOf(const SpritePaint& paint, const QRectF& whole) {
+    QPainterPath wedge(whole.center());
+    wedge.arcTo(whole.adjusted(-whole.width(), -whole.height(), whole.width(), whole.height()), 90,
+                (paint.isFillInverted ? 360 : -360) * paint.fillAmount);
+    return wedge;
+}
+
 bool IsPlainBox(const SpriteArt& art) {
     return art.kind == SpriteArt::Kind::Shape && art.fill.size() == 1 && art.radius <= 0 && art.border <= 0 &&
            art.shadow <= 0;
@@ -225,16 +233,9 @@ void ItemPainter::Paint(const TexturePaint& paint) {
     painter_.drawImage(0, 0, image);
 }
 
-void ItemPainter::ClipToFill(const SpritePaint& paint, const QRectF& body, const QRectF& whole) {
+void ItemPainter::ClipToBar(const SpritePaint& paint, const QRectF& body, const QRectF& whole) {
     const qreal amount = paint.fillAmount;
     QRectF part = whole;
-    if (paint.fillDirection == FillDirection::Radial) {
-        QPainterPath wedge(body.center());
-        part.setSize(whole.size() * 2);
-        part.moveCenter(body.center());
-        wedge.arcTo(part, 90, (paint.isFillInverted ? 360 : -360) * amount);
-        return painter_.setClipPath(wedge, Qt::IntersectClip);
-    }
     if (paint.fillDirection == FillDirection::Horizontal) {
         paint.isFillInverted ? part.setLeft(body.width() * (1 - amount)) : part.setRight(body.width() * amount);
     } else {
@@ -251,15 +252,33 @@ void ItemPainter::Paint(const SpritePaint& paint) {
     const QRect whole =
         body.adjusted(-plan.padding.width(), -plan.padding.height(), plan.padding.width(), plan.padding.height());
     MapImage(size_);
-    if (paint.fillAmount < 1) ClipToFill(paint, body, whole);
-    if (IsPlainBox(art)) return painter_.fillRect(body, ToQColor(art.fill.front() * item_.color.WithAlpha(1)));
+    const bool isWedge = paint.fillAmount < 1 && paint.fillDirection == FillDirection::Radial;
+    if (paint.fillAmount < 1 && !isWedge) ClipToBar(paint, body, whole);
+    if (IsPlainBox(art) && !isWedge)
+        return painter_.fillRect(body, ToQColor(art.fill.front() * item_.color.WithAlpha(1)));
 
     const QImage image = TintedImage(HashOf(paint.art, plan.body, plan.units, plan.padding),
                                      [&] { return PaintArt(art, plan.body, plan.units, plan.padding); });
-    if (paint.mode == SpriteMode::Tiled) return painter_.fillRect(body, image);
+    const auto draw = [&](QPainter& painter) {
+        paint.mode == SpriteMode::Tiled ? painter.fillRect(body, image)
+                                        : DrawSliced(painter, image, plan.borders, whole);
+    };
     if (isSnapped_ && art.kind == SpriteArt::Kind::Shape)
         painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    DrawSliced(painter_, image, plan.borders, whole);
+    if (!isWedge) return draw(painter_);
+
+    // Erased from a copy, since a clip's edges would be jagged.
+    QImage layer = BlankImage(whole.size());
+    QPainter painter(&layer);
+    painter.translate(-whole.topLeft());
+    draw(painter);
+    QPainterPath rest = WedgeOf(paint, whole);
+    rest.addRect(whole);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.fillPath(rest, Qt::black);
+    painter.end();
+    painter_.drawImage(whole.topLeft(), layer);
 }
 
 void ItemPainter::Paint(const TextPaint& paint) {

@@ -26,7 +26,7 @@ private:
     void MapImage(QSize size);
     QSize ImageSizeFor(const TexturePaint& paint) const;
     QImage ScaledTexture(const Texture& texture, QSize size);
-    void ClipToFill(const SpritePaint& paint, const QRectF& body, const QRectF& whole);
+    void ClipToBar(const SpritePaint& paint, const QRectF& body, const QRectF& whole);
     template <class Make>
     QImage TintedImage(std::uint64_t key, Make make);
 

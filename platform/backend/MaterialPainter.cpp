@@ -115,13 +115,28 @@ QImage WithEffects(QImage image, const Material& material) {
     });
 }
 
+/// A wipe covers the screen and changes every frame, so it stays in whole numbers.
 QImage WithWipe(QImage image, const Material& material) {
-    const Sampler mask(material.GetMap("_MaskTex"));
     const float softness = std::max(material.GetFloat("_Softness"), 1e-4f);
     const float front = material.GetFloat("_Progress") * (1 + softness);
-    return Shaded(std::move(image), [&](Color color, Vec2 uv) {
-        return color.WithAlpha(color.a * Clamp01((front - (mask ? mask.MaskAt(uv) : uv.x)) / softness));
-    });
+    std::array<unsigned, 256> factors;
+    for (int level = 0; level < 256; ++level)
+        factors[level] = unsigned(256 * Clamp01((front - level / 255.0f) / softness));
+
+    QImage mask;
+    if (const Material::Map map = material.GetMap("_MaskTex"); map.texture) {
+        mask = Cropped(map.texture->GetImage().pixels, {map.offset.x, map.offset.y, map.scale.x, map.scale.y},
+                       map.texture->wrap, image.size());
+        if (mask.format() == QImage::Format_ARGB32) mask.convertTo(QImage::Format_ARGB32_Premultiplied);
+    }
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb* row = RowOf(image, y);
+        const QRgb* levels = mask.isNull() ? nullptr : RowOf(mask, y);
+        for (int x = 0; x < width; ++x) row[x] = Faded(row[x], factors[levels ? qGray(levels[x]) : x * 256 / width]);
+    }
+    return image;
 }
 
 }  // namespace

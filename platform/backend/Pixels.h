@@ -16,6 +16,11 @@ inline const QRgb* RowOf(const QImage& image, int y) {
     return reinterpret_cast<const QRgb*>(image.constScanLine(y));
 }
 
+/// `factor` runs from 0 to 256.
+inline QRgb Faded(QRgb pixel, unsigned factor) {
+    return ((pixel & 0xFF00FF) * factor >> 8 & 0xFF00FF) | ((pixel >> 8 & 0xFF00FF) * factor & 0xFF00FF00);
+}
+
 /// The pixel that a texture coordinate falls on, along a side of `count` pixels.
 inline int PixelIndex(float coordinate, int count, Texture::Wrap wrap) {
     if (wrap == Texture::Wrap::Repeat) coordinate -= std::floor(coordinate);

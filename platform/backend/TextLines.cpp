@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kLineHeight = 1.25f;
 constexpr qreal kEndless = 1e6;
+constexpr const char* kEmojiFont = "Noto Color Emoji";
 constexpr QChar kEllipsis(0x2026);
 
 struct Face {
@@ -38,7 +39,7 @@ std::optional<QFont> FindFont(std::string_view name) {
     if (families.isEmpty()) return std::nullopt;
 
     EnsureQtApp();
-    QFont font(families << "Noto Color Emoji", -1, face->weight, face->isItalic);
+    QFont font(families << kEmojiFont, -1, face->weight, face->isItalic);
     // Unhinted text measures the same at every scale.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
@@ -180,11 +181,18 @@ private:
             const int start = std::max(span.start, line.textStart());
             const int end = std::min(span.end, line.textStart() + line.textLength());
             if (start >= end) continue;
-            for (QGlyphRun& glyphs : line.glyphRuns(start, end - start)) {
-                glyphs.setUnderline(span.style.isUnderlined);
-                glyphs.setStrikeOut(span.style.isStruck);
-                lines.pieces.push_back({glyphs, span.style.color, middle});
+            for (const QGlyphRun& glyphs : line.glyphRuns(start, end - start)) {
+                lines.pieces.push_back({glyphs, span.style.color, middle, glyphs.rawFont().familyName() == kEmojiFont});
             }
+            const auto addRule = [&](qreal belowBaseline) {
+                const qreal left = line.cursorToX(start);
+                const qreal right = std::min(line.cursorToX(end), line.x() + line.naturalTextWidth());
+                const QRectF rule(left, std::round(line.y() + line.ascent() + belowBaseline), right - left,
+                                  std::max(size_ / 14, 1));
+                lines.pieces.push_back({.color = span.style.color, .middle = middle, .rule = rule});
+            };
+            if (span.style.isUnderlined) addRule(size_ * 0.12);
+            if (span.style.isStruck) addRule(size_ * -0.36);
         }
     }
 
@@ -226,15 +234,17 @@ bool TextBlock::IsFont(std::string_view name) {
 void PaintText(QPainter& painter, const TextPaint& text, Color color) {
     const QRectF view = painter.hasClipping() ? painter.clipBoundingRect() : QRectF(0, -kEndless, 1, 2 * kEndless);
     const float reach = text.block->fontSize + text.Outset();
-    const auto paintAll = [&](QPointF offset, auto colorOf) {
+    const auto paintAll = [&](QPointF offset, bool isEffect) {
         for (const TextBlock::Lines::Piece& piece : text.block->lines->pieces) {
             if (piece.middle + reach < view.top() || piece.middle - reach > view.bottom()) continue;
-            painter.setPen(ToQColor(colorOf(piece.color)));
-            painter.drawGlyphRun(offset, piece.glyphs);
+            if (isEffect && piece.isEmoji) continue;
+            const QColor ink =
+                ToQColor(isEffect ? text.effectColor * Color().WithAlpha(piece.color.a) : piece.color * color);
+            painter.setPen(ink);
+            piece.rule.isValid() ? painter.fillRect(piece.rule.translated(offset), ink)
+                                 : painter.drawGlyphRun(offset, piece.glyphs);
         }
     };
-    for (QPointF offset : EffectOffsets(text)) {
-        paintAll(offset, [&](Color own) { return text.effectColor.WithAlpha(text.effectColor.a * own.a); });
-    }
-    paintAll({}, [&](Color own) { return own * color; });
+    for (QPointF offset : EffectOffsets(text)) paintAll(offset, true);
+    paintAll({}, false);
 }

@@ -13,6 +13,10 @@ struct TextBlock::Lines {
         Color color;
         /// The middle of its line, from the block's top.
         float middle;
+        /// Emoji keep their own colours, so an effect would only repeat them.
+        bool isEmoji = false;
+        /// An underline or a strike, in place of glyphs.
+        QRectF rule;
     };
 
     std::vector<Piece> pieces;

@@ -96,4 +96,20 @@ TEST_F(LabelTest, TagsMultiplyTheColourAndAlignmentPlacesTheText) {
     EXPECT_NEAR(label.TextEnd().x, 200, 1);
 }
 
+TEST_F(LabelTest, AStrikeCrossesOnlyItsOwnStretch) {
+    label.fontSize = 56;
+    label.SetText("_____[s]_____[/s]");
+    EXPECT_THAT(At(40, -2), LooksLike(Color::White()));
+    EXPECT_THAT(At(-40, -2), LooksLike(Color::Black()));
+}
+
+TEST_F(LabelTest, EveryWeightIsAFaceOfItsOwn) {
+    float narrower = 0;
+    for (const char* font : {"sans", "sans-medium", "sans-semibold", "sans-bold"}) {
+        label.font = font;
+        const float width = label.Measure(kSentence).x;
+        EXPECT_GT(width, std::exchange(narrower, width)) << font;
+    }
+}
+
 }  // namespace
