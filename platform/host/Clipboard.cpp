@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "platform/backend/QtApp.h"
+#include "platform/data/QtText.h"
 
 namespace Clipboard {
 
@@ -14,7 +15,7 @@ std::string GetText() {
 
 void SetText(const std::string& text) {
     EnsureQtApp();
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    QGuiApplication::clipboard()->setText(ToQString(text));
 }
 
 }  // namespace Clipboard

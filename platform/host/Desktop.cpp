@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "platform/backend/HostWidget.h"
+#include "platform/data/QtText.h"
 #include "platform/data/Url.h"
 #include "platform/host/Clipboard.h"
 #include "platform/host/HostRecord.h"
@@ -15,7 +16,7 @@
 namespace Desktop {
 
 bool OpenUrl(const std::string& url) {
-    const QUrl address(QString::fromStdString(url));
+    const QUrl address(ToQString(url));
     const bool isWeb = (address.scheme() == "https" || address.scheme() == "http") && !address.host().isEmpty();
     // Some mail programs attach the local file that such an address names.
     const bool isMail = address.scheme() == "mailto" &&

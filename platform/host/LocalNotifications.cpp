@@ -7,6 +7,7 @@
 #include "platform/backend/HostWidget.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
+#include "platform/data/QtText.h"
 #include "platform/host/HostRecord.h"
 
 namespace LocalNotifications {
@@ -20,9 +21,8 @@ void Show(const Reminder& reminder) {
     HostRecord::Add("LocalNotifications::Show", reminder.message, {{"title", reminder.title}});
     if (!HostWidget::Get()) return;
     // The desktop reads the body as markup, and the program takes backslashes as escapes.
-    const QString body = QString::fromStdString(reminder.message).toHtmlEscaped().replace("\\", "\\\\");
-    QProcess::startDetached("notify-send",
-                            {"--app-name", kAppName, "--", QString::fromStdString(reminder.title), body});
+    const QString body = ToQString(reminder.message).toHtmlEscaped().replace("\\", "\\\\");
+    QProcess::startDetached("notify-send", {"--app-name", kAppName, "--", ToQString(reminder.title), body});
 }
 
 void ShowDue() {

@@ -1,0 +1,33 @@
+#include "platform/host/RewardedVideo.h"
+
+#include "platform/host/AnswerLater.h"
+#include "platform/host/HostRecord.h"
+#include "platform/io/Resources.h"
+#include "platform/media/FullScreenMovie.h"
+
+namespace RewardedVideo {
+namespace {
+
+std::optional<std::filesystem::path> FindClip() {
+    return Resources::Find("Movies/rewarded", {".mp4"});
+}
+
+}  // namespace
+
+bool IsAvailable() {
+    return FindClip().has_value();
+}
+
+void Show(const std::string& placement, Listener listener) {
+    HostRecord::Add("RewardedVideo::Show", placement);
+    const auto onEnd = [listener](bool wasWatched) {
+        if (wasWatched && listener.onRewarded) listener.onRewarded();
+        if (listener.onClosed) listener.onClosed();
+    };
+    const auto clip = FindClip();
+    if (!clip || !FullScreenMovie::Show(*clip, FullScreenMovie::Skip::ByCloseButton, onEnd)) {
+        AnswerLater(listener.onFailed);
+    }
+}
+
+}  // namespace RewardedVideo
