@@ -1,0 +1,14 @@
+#include "app/core/SessionData.h"
+
+#include <limits>
+
+void SessionData::ScenarioSessionDataClear() {
+    using namespace SessionDataKey;
+    Delete(SCRIPT_ID, STORY_TITLE_ID, STORY_GSTORY_ID, STORY_SCENARIO_ID, STORY_CHAPTER_ID, TUTORIAL_TITLE_TOKEN_ID,
+           SCORE_BASE_LIST);
+    Set(NEXT_CHAPTER_ID, 0);
+    Set(CHAPTER_ID, 0);
+    Set(SCORE, std::numeric_limits<int>::min());
+    Set(BRANCH_SCORE, 9);
+    Set(TOTAL_MAX_SCORE, 0);
+}

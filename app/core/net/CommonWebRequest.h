@@ -1,0 +1,57 @@
+// The app's one road to the API server and the content host.
+//
+//     TaskOf<bool> RatingDao::Using(int gstoryId, int rating) {
+//         auto data = co_await CommonWebRequest::Api(KestleConfig::API_STORY_RATING_REGIST, {{"rating", rating}});
+//         if (data) data->Required("average", average);
+//         co_return data.has_value();
+//     }
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "framework/api/ApiInfo.h"
+#include "platform/core/Task.h"
+#include "platform/data/Json.h"
+#include "platform/draw/Texture.h"
+#include "platform/io/Files.h"
+
+class LoadingPanel;
+
+namespace CommonWebRequest {
+
+inline constexpr int RETRY_COUNT_MAX = 5;
+
+/// The reply's data, after its common blocks have gone to the stores; nothing when this call did not succeed.
+/// Every failed attempt runs `errorCallback` and shows the popup that fits, which may retry or leave the scene. A reply
+/// that makes the app's data stale leads back to the start scene, so a task of the present scene does not go on.
+TaskOf<std::optional<Json>> Api(std::string apiPath, Json postDataMap = {}, bool loading = true,
+                                Action errorCallback = {});
+
+using ReplyCallback = std::function<void(const std::optional<Json>& data)>;
+/// The quiet call for logs and reports: one attempt, nothing shown. It starts at once and outlasts the scene; the
+/// handle may be awaited or dropped.
+TaskHandle AsynchronousAPI(std::string apiPath, Json postDataMap = {}, Json getDataMap = {},
+                           ReplyCallback callback = {});
+
+/// Deals with one failed attempt. `doneCallback` is told whether to retry, unless the reader leaves the scene or the
+/// app.
+void CheckErrorInfoAction(const Tarnix::ApiErrorInfo& errorInfo, std::function<void(bool)> doneCallback,
+                          int retryCount);
+/// Opens the support site's inquiry page for this reader in the browser.
+void OpenInquiryPage();
+/// Forgets the account on this device, its backup included, and goes to the start scene.
+void ResetAccount();
+
+/// Whether the file is at `savePath` now. With `errPopupFlag`, a failure lets the reader retry or give up.
+TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag = true);
+/// A picture, from the cache if its address asks for one. Null when it cannot be had.
+TaskOf<TexturePtr> Texture(std::string url);
+/// Where the picture of this address is cached; nothing when it is not to be.
+std::optional<Files::Path> GetSaveFilePath(const std::string& url);
+
+/// The scene's loading indicator, made on first demand. A task shows it with a `LoadingScope`.
+LoadingPanel& GetLoadingPanel();
+
+}  // namespace CommonWebRequest

@@ -1,0 +1,37 @@
+// A message with one button or two. Show it through `CommonPopupManager`.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Binder.h"
+
+class MessagePopup : public Component {
+public:
+    static constexpr int DEFAULT_FONT_SIZE = 20;
+
+    /// The buttons: `{label, click}` for one, `{left, click, right, click}` for two. A click closes the popup only if
+    /// it calls `ClosePopup`. Without any there is one "Yes" that does.
+    struct Format {
+        std::string buttonLabel1;
+        Action buttonClick1;
+        std::string buttonLabel2;
+        Action buttonClick2;
+    };
+
+    static void Describe(Binder<MessagePopup>& bind);
+
+    void SetData(const std::string& message, int fontsize = DEFAULT_FONT_SIZE, Format format = {},
+                 bool closeButton = false, bool balloonFlag = false);
+
+    void OnCenterButton();
+    void OnLeftButton() { Act(format_.buttonClick1); }
+    void OnRightButton() { Act(format_.buttonClick2); }
+    void OnCloseButton();
+
+private:
+    void Act(const Action& click);
+
+    Format format_;
+    bool isActionDone_ = false;
+    bool isClose_ = false;
+};

@@ -1,0 +1,40 @@
+// The one way from scene to scene. A scene's controller calls `AwakeScene` when it is created, which covers the screen,
+// and runs `StartScene` when its content is ready.
+//
+//     StartTask(CommonSceneManager::LoadScene(SceneName::TitleScene));
+#pragma once
+
+#include <string>
+
+#include "app/core/scene/SceneName.h"
+#include "platform/core/Component.h"
+
+enum class SelectedFooterButtonType { NONE, HOME, CHALLENGE, BOOKSHELF, VIP_ROOM, MYPAGE, VOTEOFFICE, MYROOM, TITLES };
+
+namespace CommonSceneManager {
+
+/// Also sets the app's frame rate.
+void AwakeScene();
+void AwakeScene(const std::string& headerTitle,
+                SelectedFooterButtonType selectedFooterButtonType = SelectedFooterButtonType::NONE,
+                bool isAnalyticsLogEvent = true);
+/// Fades the cover away.
+Task StartScene();
+
+/// Covers the screen, sets the music and loads the scene, through the connect scene where need be. For a scene that has
+/// no layout yet it does what `NotBuilt` does.
+Task LoadScene(SceneName sceneName);
+/// Without cover, connect scene or change of music.
+void LoadSceneSync(SceneName sceneName);
+/// The exit from an error that cannot be mended: a message, then the start scene.
+Task ErrorScene();
+/// Switches to the play scene of the story that the session names, as a task of `controller`.
+void GotoPlayScene(Component& controller);
+
+bool IsConnectScene(SceneName sceneName, SceneName nextSceneName);
+/// The second half of a switch through the connect scene.
+void Connect();
+/// Makes the target of the switch under way the scene that the reader is in.
+void RecordNextScene();
+
+}  // namespace CommonSceneManager

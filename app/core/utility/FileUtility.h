@@ -1,0 +1,40 @@
+// The cache folders, one for each type, and the rules that keep them from growing. What cannot be deleted is skipped.
+// For plain reading, writing and sizes see platform/io/Files.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/draw/Texture.h"
+#include "platform/io/Files.h"
+
+namespace FileUtility {
+
+/// A type's name is its folder's. The server names a type by its number.
+enum class CACHE_TYPE { Persistent = 1, Weekly, Daily, Size, MyRoom, Title, Story, dlc, movie, Audio };
+
+/// Empty for a number that is no type. Throws `FileError` when `subDirectry` would leave the folder.
+Files::Path GetCacheDirPath(CACHE_TYPE cacheType, std::string_view subDirectry = {});
+/// Today's folder of the type `Daily`.
+Files::Path GetTodayDirPath();
+
+void CheckWeeklyDirectory(int keepDays);
+void CheckDailyDirectory();
+void CheckSizeDirectory(int64_t limitSize);
+/// Spares the character on show.
+void CheckMyroomDirectory(int keepDays, const std::string& domainName, int charaId);
+/// Deletes the files below the folder that were written `keepDays` days ago or earlier; folders stay.
+void DeleteDirectoryKeepDays(const Files::Path& dirPath, int keepDays);
+/// Whether a day written "yyyyMMdd" lies `keepDays` days back or more. Throws when it is not a number.
+bool IsDeleteCheck(std::string_view storydatetime, int keepDays);
+
+/// Clears every cache, and the record of bulk downloads with them.
+void AllDeleteDirectory();
+void DeleteDirectory(const Files::Path& path);
+void DeleteFile(const Files::Path& path);
+
+/// Null when the file is missing or is no picture.
+TexturePtr Texture2DFromFile(const Files::Path& path);
+
+}  // namespace FileUtility
