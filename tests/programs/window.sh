@@ -1,0 +1,56 @@
+# A real window on a virtual X server, driven by real mouse, wheel and keyboard events.
+set -euo pipefail
+[ -n "${UNDER_XVFB:-}" ] || UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+log=$(mktemp)
+"$1/window-probe" >>"$log" &
+probe=$!
+trap 'kill $probe 2>/dev/null || true; rm -f "$log"' EXIT
+
+eventually() {
+    for _ in $(seq 600); do "$@" && return; sleep 0.1; done
+    echo "Never came true: $*. The window said:"
+    cat "$log"
+    exit 1
+}
+said() { eventually grep -qxF "$1" "$log"; : >"$log"; }
+at() { xdotool mousemove --window "$window" "$@"; }
+pixel_is() {
+    local pixel
+    pixel=$(ffmpeg -v error -f x11grab -draw_mouse 0 -window_id "$window" -i "$DISPLAY" -frames:v 1 \
+        -vf "crop=1:1:$1:$2" -f rawvideo -pix_fmt rgb24 - | od -An -tx1 | tr -d ' ')
+    [ "$pixel" = "$3" ]
+}
+
+said "size 480x854"
+window=$(xdotool search --sync --onlyvisible --name '^Probe$')
+xdotool windowfocus --sync "$window"
+eventually pixel_is 240 77 ff0000
+
+at 240 77 click 1
+said "tap"
+
+at 240 427 click 5
+said "scrolled"
+at 240 427 click --repeat 3 4
+said "at the top"
+at 240 500 mousedown 1
+for y in 470 430 390 350; do at 240 $y; done
+xdotool mouseup 1
+said "scrolled"
+
+at 240 197 click 1
+xdotool type "Adaa"
+xdotool key BackSpace exclam Return
+said "text Ada!"
+
+at 240 777 click 1
+said "size 854x480"
+eventually bash -c "xdotool getwindowgeometry $window | grep -q 854x480"
+xdotool windowsize "$window" 1000 500
+said "size 1000x500"
+
+xdotool key Escape
+said "quit"
+wait $probe

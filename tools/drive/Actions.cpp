@@ -1,0 +1,142 @@
+// The commands that do what a reader does.
+#include <iostream>
+
+#include "platform/backend/MediaProbe.h"
+#include "platform/backend/Screenshot.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Screen.h"
+#include "platform/data/Text.h"
+#include "platform/host/DeepLinks.h"
+#include "platform/input/Input.h"
+#include "platform/io/Prefs.h"
+#include "platform/ui/Placement.h"
+#include "platform/ui/ScrollView.h"
+#include "tools/drive/Journey.h"
+#include "tools/drive/Sight.h"
+
+namespace {
+
+using Arguments = Journey::Arguments;
+
+/// Time for a cover or a popup's fade to get out of the way, as a reader would give it.
+constexpr double kPatience = 5;
+
+Vec2 PointFrom(Arguments words) {
+    return {Text::ParseFloat(words[0].text), Screen::Height() - Text::ParseFloat(words[1].text)};
+}
+
+void Tap(Journey& journey, Arguments words) {
+    if (words.size() == 2) {
+        if (MediaProbe::ClickPageAt(Text::ParseInt(words[0].text), Text::ParseInt(words[1].text)))
+            return journey.RunFrames(2);
+        return journey.Tap(PointFrom(words));
+    }
+    const Word& target = words[0];
+    std::optional<Vec2> point;
+    const auto isReached = [&] {
+        point = target.isQuoted ? Sight::PointOfText(target.text) : Sight::PointOfNode(target.text);
+        return point || (target.isQuoted && MediaProbe::ClickPageText(target.text));
+    };
+    if (!journey.RunUntil(isReached, kPatience))
+        throw std::runtime_error("it is not there, or is covered or off screen");
+    point ? journey.Tap(*point) : journey.RunFrames(2);
+}
+
+void ScrollTo(Journey& journey, Arguments words) {
+    const auto isInView = [&] {
+        const Node* node = words[0].isQuoted ? Sight::FindText(words[0].text) : Sight::FindNode(words[0].text);
+        if (!node) return false;
+        const Placement target = Placement::Of(*node);
+        const Vec2 middle = target.rect.Center();
+        // The outermost view first: an inner one may itself be out of sight.
+        std::vector<ScrollView*> views;
+        for (const Node* above = node; above; above = above->Parent()) {
+            if (ScrollView* view = above->TryGet<ScrollView>()) views.insert(views.begin(), view);
+        }
+        bool isStill = true;
+        for (const ScrollView* view : views) {
+            const Rect window = Placement::Of(view->GetNode()).VisibleRect();
+            if (Rect::Around(window.Center(), window.Size() * 0.7f).Contains(middle)) continue;
+            const Vec2 before = target.rect.Center();
+            const Vec2 way = window.Center() - middle;
+            Input::Wheel(window.Center(), way * std::min(1.0f, window.height / 3 / way.Length()));
+            const Ref<const Node> watched = node;
+            journey.RunSeconds(1);
+            isStill = watched && (Placement::Of(*watched).rect.Center() - before).Length() < 1;
+            if (!isStill) break;
+        }
+        return isStill && target.clip.Contains(middle);
+    };
+    if (!journey.RunUntil(isInView, 120)) throw std::runtime_error("no scrolling brings it into view");
+}
+
+void Restart(Journey& journey, Arguments words) {
+    if (words.empty()) journey.Restart();
+    if (!words[0].Is("without-settings")) throw std::runtime_error("restart takes only without-settings");
+    journey.Restart([] {
+        Prefs::DeleteAll();
+        Prefs::Close();
+    });
+}
+
+void Server(Journey& journey, Arguments words) {
+    const std::string& line = journey.CurrentStep().line;
+    const std::string answer = journey.GetService().Command(Text::Trim(line.substr(line.find_first_of(" \t"))));
+    if (words[0].Is("get") || words[0].Is("calls")) std::cout << answer << '\n';
+    if (words[0].Is("heal")) journey.ExpectLateAnswers(false);
+    if (words[0].Is("fail") && words.size() > 2) {
+        journey.AllowHttpErrors(words[1].text);
+        if (words[2].Is("late")) journey.ExpectLateAnswers(true);
+    }
+}
+
+void Allow(Journey& journey, Arguments words) {
+    if (words[0].Is("http")) return journey.AllowHttpErrors(words[1].text);
+    if (words[0].Is("failure")) return journey.AllowFailure(words[1].text);
+    throw std::runtime_error("allow takes http PATH or failure \"text\"");
+}
+
+const Journey::Command commands[] = {
+    {"tap", 1, 2, Tap},
+    {"drag", 4, 4,
+     [](Journey& journey, Arguments words) { journey.Drag(PointFrom(words), PointFrom(words.subspan(2))); }},
+    {"scroll-to", 1, 1, ScrollTo},
+    {"type", 1, 1,
+     [](Journey& journey, Arguments words) {
+         if (!Input::TextCaret()) throw std::runtime_error("no text field is being edited");
+         for (const char32_t letter : Text::CodePoints(words[0].text)) {
+             letter == '\n' ? Input::PressKey(Input::Key::Enter) : Input::TypeText(Text::FromCodePoint(letter));
+         }
+         journey.RunFrames(2);
+     }},
+    {"erase", 1, 1,
+     [](Journey& journey, Arguments words) {
+         Input::PressKey(Input::Key::End);
+         for (int left = Text::ParseInt(words[0].text); left > 0; --left) Input::PressKey(Input::Key::Backspace);
+         journey.RunFrames(2);
+     }},
+    {"back", 0, 0,
+     [](Journey& journey, Arguments) {
+         Input::PressKey(Input::Key::Back);
+         journey.RunFrames(2);
+     }},
+    {"pause", 0, 0, [](Journey&, Arguments) { Runtime::Pause(); }},
+    {"resume", 0, 0,
+     [](Journey& journey, Arguments) {
+         Runtime::Resume();
+         journey.RunFrames(2);
+     }},
+    {"link", 1, 1,
+     [](Journey& journey, Arguments words) {
+         DeepLinks::Push(words[0].text);
+         journey.RunFrames(2);
+     }},
+    {"restart", 0, 1, Restart},
+    {"wait", 1, 1, [](Journey& journey, Arguments words) { journey.RunSeconds(Text::ParseDouble(words[0].text)); }},
+    {"server", 1, Journey::kAnyNumber, Server},
+    {"allow", 2, 2, Allow},
+    {"shot", 1, 1, [](Journey&, Arguments words) { SaveScreenshot(words[0].text); }},
+    {"dump", 0, 0, [](Journey&, Arguments) { std::cout << Sight::Describe(); }},
+};
+
+}  // namespace

@@ -1,0 +1,95 @@
+// The commands that look: each takes a condition, and differs in when that must hold.
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
+#include "platform/data/Text.h"
+#include "platform/host/HostRecord.h"
+#include "tools/drive/Journey.h"
+#include "tools/drive/Sight.h"
+
+namespace {
+
+using Arguments = Journey::Arguments;
+
+constexpr double kLongestWait = 60;
+constexpr double kLongestTapping = 600;
+
+/// `wanted` is KEY=VALUE, KEY=* for any value, or KEY=- for none. "@key" and "@status" are facts about the call itself.
+bool HasField(const Json& call, const std::string& wanted) {
+    const std::size_t sign = wanted.find('=');
+    if (sign == std::string::npos) throw std::runtime_error(wanted + " is not KEY=VALUE");
+    const std::string key = wanted.substr(0, sign);
+    const std::string value = wanted.substr(sign + 1);
+    const Json& actual = key.starts_with('@') ? call[key.substr(1)] : call["params"][key];
+    if (value == "*" || value == "-") return (actual.HasValue() && actual != Json("")) == (value == "*");
+    return !actual.IsAbsent() && (actual.ToString() == value || actual.Dump() == value);
+}
+
+std::ptrdiff_t CountCalls(Journey& journey, Arguments words) {
+    const std::vector<Json> calls = journey.GetService().Calls(words[0].text);
+    return std::count_if(calls.begin(), calls.end(), [&](const Json& call) {
+        return std::all_of(words.begin() + 1, words.end(), [&](const Word& word) { return HasField(call, word.text); });
+    });
+}
+
+bool HostWasAsked(Arguments words) {
+    const std::vector<std::string> subjects = HostRecord::SubjectsOf(words[0].text);
+    return std::any_of(subjects.begin(), subjects.end(), [&](const std::string& subject) {
+        return words.size() < 2 || Text::Contains(subject, words[1].text);
+    });
+}
+
+bool Holds(Journey& journey, Arguments words) {
+    const Word& kind = words[0];
+    const std::size_t count = words.size();
+    if (kind.isQuoted && count == 1) return Sight::ShowsText(kind.text);
+    if (kind.Is("scene") && count == 2) return Scene::Name() == words[1].text;
+    if (kind.Is("node") && count == 2) return Sight::ShowsNode(words[1].text);
+    if (kind.Is("call") && count >= 2) return CountCalls(journey, words.subspan(1)) > 0;
+    if (kind.Is("calls") && count >= 3) return CountCalls(journey, words.subspan(2)) == Text::ParseInt(words[1].text);
+    if (kind.Is("value") && count == 3) {
+        return Json::Parse(journey.GetService().Command("get " + words[1].text)).ToString() == words[2].text;
+    }
+    if (kind.Is("host") && (count == 2 || count == 3)) return HostWasAsked(words.subspan(1));
+    if (kind.Is("quit") && count == 1) return Runtime::IsQuitRequested();
+    throw std::runtime_error("that is no condition");
+}
+
+void Require(bool isMet, Journey& journey, Arguments words, const std::string& reason) {
+    if (isMet) return;
+    std::string calls;
+    if (words[0].Is("call") || words[0].Is("calls")) {
+        for (const Json& call : journey.GetService().Calls(words[words[0].Is("call") ? 1 : 2].text)) {
+            calls += "\n  call " + call["params"].Dump();
+        }
+    }
+    throw std::runtime_error(reason + calls);
+}
+
+template <bool kWanted>
+void Expect(Journey& journey, Arguments words) {
+    Require(Holds(journey, words) == kWanted, journey, words, kWanted ? "it is not so" : "it is so");
+}
+
+template <bool kWanted>
+void WaitFor(Journey& journey, Arguments words) {
+    const bool came = journey.RunUntil([&] { return Holds(journey, words) == kWanted; }, kLongestWait);
+    Require(came, journey, words, "a minute passed");
+}
+
+/// Reads on: taps the middle of the screen twice a second.
+void TapUntil(Journey& journey, Arguments words) {
+    const auto holds = [&] { return Holds(journey, words); };
+    for (const double end = Clock::RealTime() + kLongestTapping; !journey.RunUntil(holds, 0.4);) {
+        Require(Clock::RealTime() < end, journey, words, "ten minutes of tapping passed");
+        journey.Tap({Screen::Width() / 2, Screen::Height() / 2});
+    }
+}
+
+const Journey::Command commands[] = {
+    {"expect", 1, Journey::kAnyNumber, Expect<true>},    {"expect-not", 1, Journey::kAnyNumber, Expect<false>},
+    {"wait-for", 1, Journey::kAnyNumber, WaitFor<true>}, {"wait-gone", 1, Journey::kAnyNumber, WaitFor<false>},
+    {"tap-until", 1, Journey::kAnyNumber, TapUntil},
+};
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include "tools/drive/Journey.h"
+
+#include <unistd.h>
+#include <iostream>
+
+#include "app/App.h"
+#include "platform/backend/MediaProbe.h"
+#include "platform/backend/Screenshot.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/data/Text.h"
+#include "platform/input/Input.h"
+#include "platform/io/Background.h"
+#include "platform/io/Files.h"
+#include "platform/io/Http.h"
+#include "platform/io/Paths.h"
+#include "platform/io/Prefs.h"
+#include "tools/drive/Sight.h"
+
+namespace {
+
+constexpr std::int64_t kFirstMoment = 1'799'323'200'000;  // 2027-01-07 12:00 UTC
+constexpr double kLongestTransfer = 60;
+constexpr double kLongestTransferWhenLate = 2;
+constexpr int kFramesOfADrag = 8;
+
+struct KnownCommand {
+    std::size_t fewestArguments;
+    std::size_t mostArguments;
+    Journey::Command::Run run;
+};
+
+std::map<std::string, KnownCommand>& Commands() {
+    static std::map<std::string, KnownCommand> commands;
+    return commands;
+}
+
+void Check(const Step& step) {
+    const auto command = Commands().find(step.words[0].text);
+    if (command == Commands().end()) throw std::runtime_error(step.place + ": unknown command " + step.words[0].text);
+    const std::size_t count = step.words.size() - 1;
+    if (count < command->second.fewestArguments || count > command->second.mostArguments) {
+        throw std::runtime_error(step.place + ": wrong number of arguments for " + command->first);
+    }
+}
+
+std::filesystem::path MakeScratchFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "amberwick-journey-XXXXXX";
+    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
+    return name;
+}
+
+bool Matches(std::string_view path, std::string_view pattern) {
+    return pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1)) : path == pattern;
+}
+
+}  // namespace
+
+Journey::Command::Command(const char* name, std::size_t fewestArguments, std::size_t mostArguments, Run run) {
+    Commands()[name] = {fewestArguments, mostArguments, run};
+}
+
+Journey::Journey(Options options, std::vector<std::string> commandLine)
+    : options_(std::move(options)), commandLine_(std::move(commandLine)), steps_(ReadScript(options_.script)) {
+    if (steps_.empty()) throw std::runtime_error(options_.script.string() + " has no steps");
+    for (const Step& step : steps_) Check(step);
+
+    const Json& handover = options_.handover;
+    handover.Optional("step", index_);
+    handover.Optional("carried", carried_);
+    handover.Optional("allowedPaths", allowedPaths_);
+    handover.Optional("allowedFailures", allowedFailures_);
+    handover.Optional("expectsLateAnswers", expectsLateAnswers_);
+    serviceSeconds_ = handover.Get<std::int64_t>("serviceSeconds", kFirstMoment / 1000);
+    scratch_ = handover.HasValue() ? std::filesystem::path(handover["scratch"].AsString()) : MakeScratchFolder();
+
+    setenv("TZ", "UTC", 1);
+    Clock::MakeVirtual(handover.Get<std::int64_t>("now", kFirstMoment));
+    Random::Seed(static_cast<std::uint32_t>(index_));
+    Paths::SetDataDir(options_.dataDir.value_or(scratch_ / "app"));
+}
+
+Journey::~Journey() {
+    Runtime::Shutdown();
+    Background::Settle(kLongestTransferWhenLate);
+    Prefs::Close();
+    SetFailureObserver(nullptr);
+    Http::SetObserver(nullptr);
+    service_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch_, ignored);
+}
+
+bool Journey::Run() {
+    Begin();
+    try {
+        for (RunFrames(); index_ < steps_.size(); ++index_) RunStep();
+        return true;
+    } catch (const std::exception& error) {
+        Explain(error.what());
+        return false;
+    }
+}
+
+void Journey::Begin() {
+    const Json& handover = options_.handover;
+    if (options_.config) {
+        App::LoadSettings(*options_.config);
+    } else if (handover.HasValue()) {
+        service_.emplace(handover.Get<int>("service"), handover.Get<std::string>("origin")).LoadSettings();
+    } else {
+        service_.emplace(scratch_ / "service").LoadSettings();
+        service_->Command("clock set " + std::to_string(serviceSeconds_));
+    }
+
+    SetFailureObserver([this](const Failure& failure) {
+        const auto isMeant = [&](const std::string& text) { return Text::Contains(failure.text, text); };
+        if (trouble_.empty() && std::none_of(allowedFailures_.begin(), allowedFailures_.end(), isMeant)) {
+            trouble_ = failure.text + '\n' + failure.trace;
+        }
+    });
+    Http::SetObserver([this](const std::string& url, int status) { NoteAnswer(url, status); });
+
+    // The opening steps that only prepare the service act before the app's first call.
+    while (index_ < steps_.size() && (CurrentStep().words[0].Is("server") || CurrentStep().words[0].Is("allow"))) {
+        RunStep();
+        ++index_;
+    }
+    App::Start();
+}
+
+void Journey::RunStep() {
+    const std::vector<Word>& words = CurrentStep().words;
+    Commands()[words[0].text].run(*this, Arguments(words).subspan(1));
+    carried_ = {};
+    if (!trouble_.empty()) throw std::runtime_error(trouble_);
+}
+
+void Journey::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Background::Settle(expectsLateAnswers_ ? kLongestTransferWhenLate : kLongestTransfer);
+        MediaProbe::SettlePages();
+        if (Runtime::IsPaused() || Runtime::IsQuitRequested()) {
+            Clock::Skip(1.0 / Clock::FrameRate());
+        } else {
+            Runtime::RunFrame();
+        }
+        if (!trouble_.empty()) throw std::runtime_error(trouble_);
+        MoveServiceClock();
+    }
+}
+
+void Journey::RunSeconds(double seconds) {
+    if (Runtime::IsPaused()) {
+        Clock::Skip(seconds);
+        return MoveServiceClock();
+    }
+    for (const double end = Clock::RealTime() + seconds - 1e-6; Clock::RealTime() < end;) RunFrames();
+}
+
+bool Journey::RunUntil(const std::function<bool()>& condition, double mostSeconds) {
+    for (const double end = Clock::RealTime() + mostSeconds; !condition(); RunFrames()) {
+        if (Clock::RealTime() >= end) return false;
+    }
+    return true;
+}
+
+void Journey::Tap(Vec2 point) {
+    Input::PointerDown(point);
+    RunFrames();
+    Input::PointerUp(point);
+    RunFrames(2);
+}
+
+void Journey::Drag(Vec2 from, Vec2 to) {
+    Input::PointerDown(from);
+    for (int frame = 1; frame <= kFramesOfADrag; ++frame) {
+        RunFrames();
+        Input::PointerMove(Lerp(from, to, static_cast<float>(frame) / kFramesOfADrag));
+    }
+    Input::PointerUp(to);
+    RunFrames(2);
+}
+
+Service& Journey::GetService() {
+    if (!service_) throw std::runtime_error("this step needs the driver's own service, so it cannot run with --config");
+    return *service_;
+}
+
+void Journey::Restart(const std::function<void()>& meanwhile, Json carried) {
+    Runtime::Shutdown();
+    Background::Settle(kLongestTransferWhenLate);
+    Prefs::Close();
+    if (meanwhile) meanwhile();
+    if (!trouble_.empty()) throw std::runtime_error(trouble_);
+
+    Json handover{{"step", index_ + !carried.HasValue()}, {"carried", carried},
+                  {"now", Clock::UnixMilliseconds()},     {"serviceSeconds", serviceSeconds_},
+                  {"scratch", scratch_.string()},         {"allowedPaths", allowedPaths_},
+                  {"allowedFailures", allowedFailures_},  {"expectsLateAnswers", expectsLateAnswers_}};
+    if (service_) handover.Set("service", service_->Process()).Set("origin", service_->Origin());
+    setenv(kHandoverVariable, handover.Dump().c_str(), 1);
+
+    std::vector<char*> arguments;
+    for (std::string& argument : commandLine_) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+    std::cout.flush();
+    execv(Paths::Executable().c_str(), arguments.data());
+    throw std::system_error(errno, std::generic_category(), "cannot restart");
+}
+
+void Journey::NoteAnswer(const std::string& url, int status) {
+    const std::string path = Url::Parse(url).value_or(Url{.path = url}).path;
+    if (status / 100 == 2 || path == "/control" || !trouble_.empty()) return;
+    if (std::any_of(allowedPaths_.begin(), allowedPaths_.end(), [&](auto& allowed) { return Matches(path, allowed); }))
+        return;
+    trouble_ = "unexpected HTTP status " + std::to_string(status) + " from " + path;
+}
+
+void Journey::MoveServiceClock() {
+    const std::int64_t behind = Clock::UnixMilliseconds() / 1000 - serviceSeconds_;
+    if (!service_ || behind <= 0) return;
+    // Only between transfers, so that the time a call sees never depends on which of the two arrives first.
+    Background::Settle(expectsLateAnswers_ ? kLongestTransferWhenLate : kLongestTransfer);
+    service_->Command("clock add " + std::to_string(behind));
+    serviceSeconds_ += behind;
+}
+
+void Journey::Explain(const std::string& reason) const {
+    const Step& step = steps_[std::min(index_, steps_.size() - 1)];
+    const auto picture = std::filesystem::absolute(options_.script.stem().string() + "-failed.png");
+    std::cerr << step.place << ": " << step.line << "\n  failed: " << reason << '\n' << Sight::Describe();
+    SaveScreenshot(picture);
+    std::cerr << "screenshot: " << picture.string() << '\n';
+}

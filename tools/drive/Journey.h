@@ -1,0 +1,85 @@
+// One run of a script against the real app: offscreen, on a virtual clock, and usually with a service of its own.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+
+#include "platform/core/Geometry.h"
+#include "tools/drive/Script.h"
+#include "tools/drive/Service.h"
+
+class Journey {
+public:
+    struct Options {
+        std::filesystem::path script;
+        std::optional<std::string> config;
+        std::optional<std::string> dataDir;
+        /// What `Restart` hands to the next process; null in the first.
+        Json handover;
+    };
+
+    /// The words of a step after its first.
+    using Arguments = std::span<const Word>;
+    /// Adds a command to the language. As a static: `const Journey::Command back("back", 0, 0, &Back);`
+    struct Command {
+        using Run = void (*)(Journey&, Arguments);
+        Command(const char* name, std::size_t fewestArguments, std::size_t mostArguments, Run run);
+    };
+    static constexpr std::size_t kAnyNumber = SIZE_MAX;
+    /// The environment variable that carries the handover.
+    static constexpr const char* kHandoverVariable = "AMBERWICK_JOURNEY";
+
+    /// `commandLine` starts this program again for a restart.
+    Journey(Options options, std::vector<std::string> commandLine);
+    ~Journey();
+
+    /// False, after telling why, when a step fails.
+    bool Run();
+
+    // For commands. They fail by throwing.
+
+    const Step& CurrentStep() const { return steps_[index_]; }
+    /// Transfers, workers and pages finish between frames, so that they take no time on the virtual clock.
+    void RunFrames(int count = 1);
+    /// While the app is paused only the clock moves.
+    void RunSeconds(double seconds);
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double mostSeconds);
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to);
+
+    /// Throws in a run with `--config`.
+    Service& GetService();
+    /// An error answer to such a path (or a start followed by `*`) no longer fails the journey.
+    void AllowHttpErrors(const std::string& path) { allowedPaths_.push_back(path); }
+    void AllowFailure(const std::string& text) { allowedFailures_.push_back(text); }
+    /// While the service answers late on purpose, frames do not wait for it.
+    void ExpectLateAnswers(bool expect) { expectsLateAnswers_ = expect; }
+
+    /// Quits the app, calls `meanwhile`, and goes on in a new process with the next step. If `carried` is given, this
+    /// step is run again instead, and finds the value in `Carried`.
+    [[noreturn]] void Restart(const std::function<void()>& meanwhile = {}, Json carried = {});
+    const Json& Carried() const { return carried_; }
+
+private:
+    void Begin();
+    void RunStep();
+    void NoteAnswer(const std::string& url, int status);
+    void MoveServiceClock();
+    void Explain(const std::string& reason) const;
+
+    Options options_;
+    std::vector<std::string> commandLine_;
+    std::vector<Step> steps_;
+    std::size_t index_ = 0;
+    Json carried_;
+    std::filesystem::path scratch_;
+    std::optional<Service> service_;
+    std::int64_t serviceSeconds_ = 0;
+    std::vector<std::string> allowedPaths_;
+    std::vector<std::string> allowedFailures_;
+    bool expectsLateAnswers_ = false;
+    /// The first thing that went wrong in the app.
+    std::string trouble_;
+};

@@ -1,0 +1,71 @@
+#include "tools/drive/Service.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+
+#include "platform/data/Text.h"
+#include "platform/io/Http.h"
+#include "platform/io/Paths.h"
+#include "platform/io/Settings.h"
+
+namespace {
+
+constexpr std::string_view kGreeting = "listening on ";
+
+std::string ReadLine(int file) {
+    std::string line;
+    for (char letter; read(file, &letter, 1) == 1 && letter != '\n';) line += letter;
+    return line;
+}
+
+}  // namespace
+
+Service::Service(const std::filesystem::path& dataDir) {
+    const std::string program = Paths::Executable().parent_path() / "amberwick-server";
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0 || (process_ = fork()) < 0)
+        throw std::system_error(errno, std::generic_category());
+    if (process_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(output[1], STDOUT_FILENO);
+        execl(program.c_str(), program.c_str(), "--port", "0", "--control", "--data-dir", dataDir.c_str(), nullptr);
+        _exit(127);
+    }
+    close(output[1]);
+    const std::string line = ReadLine(output[0]);
+    close(output[0]);
+    if (!line.starts_with(kGreeting)) throw std::runtime_error(program + " did not start");
+    origin_ = line.substr(kGreeting.size());
+}
+
+Service::~Service() {
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+}
+
+void Service::LoadSettings() const {
+    const std::filesystem::path file = Paths::Share() / "config/sample.json";
+    Settings::Load(file);
+    const Json settings = Json::Load(file);
+    const std::string sampleOrigin = Settings::Text("API_DOMAIN");
+    for (const auto& [key, value] : settings.Members()) {
+        Settings::Set(key, Json::Parse(Text::Replace(value.Dump(), sampleOrigin, origin_)));
+    }
+}
+
+std::string Service::Command(const std::string& line) const {
+    Http http({.url = origin_ + "/control", .body = line});
+    while (!http.IsDone()) usleep(100);
+    if (http.Status() == Http::kOk) return http.TakeBody();
+    throw std::runtime_error("the service refused \"" + line +
+                             "\": " + (http.Body().empty() ? http.Error() : http.Body()));
+}
+
+std::vector<Json> Service::Calls(const std::string& path) const {
+    std::vector<Json> calls = Json::Parse(Command("calls")).Items();
+    std::erase_if(calls, [&](const Json& call) { return call["path"].ToString() != path; });
+    return calls;
+}

@@ -1,0 +1,33 @@
+// A local service of one's own, on a free port and with test commands on. It ends with this object, or this process.
+#pragma once
+
+#include <sys/types.h>
+#include <filesystem>
+#include <string>
+
+#include "platform/data/Json.h"
+
+class Service {
+public:
+    /// Starts the service that lies beside the running program, with its state in `dataDir`.
+    explicit Service(const std::filesystem::path& dataDir);
+    /// Takes over one that this process started before it replaced its program.
+    Service(pid_t process, std::string origin) : process_(process), origin_(std::move(origin)) {}
+    Service(const Service&) = delete;
+    ~Service();
+
+    pid_t Process() const { return process_; }
+    /// "http://127.0.0.1:41234"
+    const std::string& Origin() const { return origin_; }
+
+    /// Loads the sample settings with their addresses pointing at this service.
+    void LoadSettings() const;
+    /// Runs a test command (sample/README.md) and gives its answer. Throws when it is refused.
+    std::string Command(const std::string& line) const;
+    /// The requests for `path` so far, each {path, status, params, key, injected}.
+    std::vector<Json> Calls(const std::string& path) const;
+
+private:
+    pid_t process_ = 0;
+    std::string origin_;
+};
