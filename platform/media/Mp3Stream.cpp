@@ -37,7 +37,8 @@ Mp3Stream::Mp3Stream(std::shared_ptr<const std::string> bytes)
 }
 
 std::size_t Mp3Stream::CountSamples() {
-    mpg123_scan(decoder_.get());
+    constexpr std::size_t kLargestWalked = 512 * 1024;
+    if (bytes_->size() <= kLargestWalked) mpg123_scan(decoder_.get());
     return std::max<off_t>(mpg123_length(decoder_.get()), 0);
 }
 

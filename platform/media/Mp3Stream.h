@@ -13,7 +13,7 @@ public:
     /// Throws `MediaError`.
     explicit Mp3Stream(std::shared_ptr<const std::string> bytes);
 
-    /// Walks the whole file, without decoding it.
+    /// A short file is walked through; a long one's header is believed.
     std::size_t CountSamples();
 
     int Rate() const override { return rate_; }

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
@@ -68,6 +70,7 @@ public:
         view_.setPage(this);
         view_.setContextMenuPolicy(Qt::PreventContextMenu);
         view_.hide();
+        if (parent) QCoreApplication::instance()->installEventFilter(this);
         connect(this, &QWebEnginePage::loadingChanged, [this](const auto& info) { OnLoadingChanged(info); });
         connect(this, &QWebEnginePage::newWindowRequested, [this](QWebEngineNewWindowRequest& request) {
             if (request.isUserInitiated() && IsWebAddress(request.requestedUrl())) Open(request.requestedUrl());
@@ -118,6 +121,14 @@ private:
         } else if (status == QWebEngineLoadingInfo::LoadFailedStatus) {
             listener_.onError(QString("%1 (%2)").arg(info.errorString()).arg(info.errorCode()).toStdString());
         }
+    }
+
+    /// Esc stays the app's back key while the page has the keyboard.
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || target != view_.focusProxy()) return false;
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
+        QCoreApplication::sendEvent(view_.parentWidget(), event);
+        return true;
     }
 
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {

@@ -1,9 +1,13 @@
 #include "platform/media/WebView.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QWidget>
 
+#include "platform/backend/HostWidget.h"
 #include "platform/backend/MediaProbe.h"
 #include "platform/backend/QtApp.h"
 #include "platform/core/Screen.h"
@@ -135,6 +139,25 @@ TEST_F(WebViewTest, PagesLieAtTheirMarginsAndLetTheAppShowThrough) {
     const QImage smaller = Screenshot();
     EXPECT_EQ(smaller.pixelColor(12, 57), Qt::red);
     EXPECT_EQ(smaller.pixelColor(12, 63), Qt::blue);
+}
+
+TEST_F(WebViewTest, OfTheKeysInAPageOnlyEscapeReachesTheWindow) {
+    const Site site("<input value='Name'>");
+    struct : QWidget {
+        void keyPressEvent(QKeyEvent* event) override { keys.push_back(event->key()); }
+        std::vector<int> keys;
+    } window;
+    window.resize(Screen::Width(), Screen::Height());
+    window.show();
+    HostWidget::Set(&window);
+    WebView& view = Open(site.Origin() + "/");
+    EXPECT_TRUE(MediaProbe::ClickPageText("Name"));
+    for (const auto& [key, text] : {std::pair(Qt::Key_A, "a"), std::pair(Qt::Key_Escape, "")}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window.childAt(240, 427), &press);
+    }
+    EXPECT_THAT(window.keys, ElementsAre(Qt::Key_Escape));
+    view.RemoveNow();
 }
 
 TEST_F(WebViewTest, FailedLoadsAreReportedAndLocalFilesNeverShown) {

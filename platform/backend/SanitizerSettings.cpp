@@ -1,0 +1,17 @@
+// What the sanitizers overlook in other people's libraries. The browser engine and the font library leave a few blocks
+// behind, and the former frees some objects under the wrong size; our own code never passes a size to `delete`.
+#if __has_feature(address_sanitizer)
+
+extern "C" const char* __asan_default_options() {
+    return "new_delete_type_mismatch=0";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n";
+}
+
+#endif
