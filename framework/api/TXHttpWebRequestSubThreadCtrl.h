@@ -1,4 +1,4 @@
-// One attempt of a request: builds the address, enciphers the body, and turns the transport's answer into a response.
+// One attempt of a request: builds the address, enciphers the body, and sorts out what the transport answers.
 #pragma once
 
 #include "framework/api/ApiInfo.h"
@@ -6,12 +6,10 @@
 
 namespace Tarnix::TXHttpWebRequestSubThreadCtrl {
 
-enum class ConnectStatus { Timeout, Complete, WebError, UnknownError };
-
 struct Answer {
-    ConnectStatus connectStatus = ConnectStatus::Complete;
     /// Empty after a failure, and when the API server sent something that cannot be an envelope.
     std::string text;
+    /// Its status is `None` after any answer with HTTP status 200.
     ApiErrorInfo errorInfo;
 };
 

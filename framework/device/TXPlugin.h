@@ -47,7 +47,7 @@ MemoryData GetMemoryInfo(int bufferSize, float useRatio, float vmRatio);
 void OutputMemoryInfo(int allocSize);
 
 /// Shows `message` in `seconds`, in place of the reminder pending under `tag`.
-void ReserveLocalPush(const std::string& message, int seconds, int tag, const std::string& title);
+void ReserveLocalPush(const std::string& message, int seconds, int tag, const std::string& title = {});
 void CancelLocalPush(int tag);
 /// Keeps the screen from dimming.
 void SetLightingUp(bool isLightingUp);

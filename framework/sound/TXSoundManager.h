@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/sound/TXSoundPlayerPairContainer.h"
 
@@ -11,7 +12,7 @@ namespace Tarnix::Core {
 class TXSoundManager : public Component {
 public:
     /// Without `audioClip`, the clip is loaded by its name.
-    Task Play(std::string name, SoundType type, BGMOption option, AudioClipPtr audioClip = nullptr);
+    void Play(const std::string& name, SoundType type, BGMOption option, AudioClipPtr audioClip = nullptr);
     void Stop(SoundType type, float fadeTime);
     void SetVolume(SoundType type, float volume) { soundPlayerContainer_[type].SetVolume(volume); }
     void SetMute(SoundType type, bool mute) { soundPlayerContainer_[type].SetMute(mute); }
@@ -24,11 +25,15 @@ private:
     void Initialize();
     /// False when that music is playing already.
     bool PlayInitialize(const std::string& name, SoundType type);
+    Task LoadAndPlay(std::string name, AudioClipInfo request);
+    void CancelLoads(SoundType type);
 
     std::map<SoundType, TXSoundPlayerPairContainer> soundPlayerContainer_;
     /// The name last asked for on each channel; empty after a stop.
     std::map<SoundType, std::string> playName_;
     std::map<std::pair<SoundType, std::string>, AudioClipPtr> clips_;
+    /// Requests that wait for their clip. A stop, or newer music, must not be overtaken by them.
+    std::map<SoundType, std::vector<TaskHandle>> loads_;
 };
 
 }  // namespace Tarnix::Core

@@ -28,7 +28,8 @@ public:
 private:
     Task Play(AudioClipInfo audioClipInfo);
     Task Stop(float fadeTime);
-    Task Fade(float from, std::function<float()> to, float fadeTime);
+    /// From the present volume. `target` is asked at every step.
+    Task Fade(std::function<float()> target, float fadeTime);
 
     TaskHandle transition_;
 };

@@ -1,0 +1,36 @@
+#include "framework/Debug.h"
+
+#include <iostream>
+
+#include "platform/io/Settings.h"
+
+namespace Debug {
+namespace {
+
+void Write(const char* level, std::string_view message) {
+    if (isDebugBuild()) std::cerr << level << message << '\n';
+}
+
+}  // namespace
+
+bool isDebugBuild() {
+    return Settings::Has("DEVELOPMENT_BUILD") && Settings::Flag("DEVELOPMENT_BUILD");
+}
+
+void Log(std::string_view message) {
+    Write("", message);
+}
+
+void LogWarning(std::string_view message) {
+    Write("warning: ", message);
+}
+
+void LogError(std::string_view message) {
+    Write("error: ", message);
+}
+
+void LogException(const std::exception& error) {
+    Write("exception: ", error.what());
+}
+
+}  // namespace Debug

@@ -1,0 +1,64 @@
+#include "framework/api/TXHttpWebRequestSubThreadCtrl.h"
+
+#include "framework/Crypt.h"
+#include "framework/TXAppConfig.h"
+#include "framework/TXConfig.h"
+#include "framework/api/QHttp.h"
+#include "platform/data/Crypto.h"
+
+namespace Tarnix::TXHttpWebRequestSubThreadCtrl {
+namespace {
+
+using TXConfig::ERROR_CODE;
+
+/// Whether some line holds a "{" and, after it, a "}".
+bool PassesEnvelopeTest(const std::string& text) {
+    for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at)) {
+        at = text.find_first_of("}\n", at);
+        if (at != std::string::npos && text[at] == '}') return true;
+    }
+    return false;
+}
+
+void SetFields(QHttp& http, const ApiRequestInfo& request) {
+    if (request.isPlain) {
+        for (const auto& [key, value] : request.postDataMap.Members()) http.SetParam(key, value.ToString());
+        return;
+    }
+    const std::string iv = Crypt::IV();
+    http.SetParam("param", iv + Crypt::EncryptAESBase64(request.PostParameterToJson(), iv, request.aesKey));
+    http.SetParam(TXConfig::POST_KEY_UID, request.uid);
+}
+
+ApiErrorInfo QhttpErrorCheck(int code) {
+    TXLog("HTTP Response Err : " + std::to_string(code));
+    if (code == QHttp::QHTTP_CODE_TIMEOUT) {
+        return {.errorStatus = ErrorStatus::Timeout, .code = static_cast<int>(ERROR_CODE::Timeout)};
+    }
+    return {.errorStatus = ErrorStatus::ApiError, .code = code, .exception = ""};
+}
+
+}  // namespace
+
+TaskOf<Answer> StartThread(ApiRequestInfo apiRequestInfo) {
+    const std::string address = (apiRequestInfo.isPlain ? "" : TXAppConfig::API_DOMAIN()) + apiRequestInfo.url;
+    TXLog("URL : " + address);
+    QHttp http(address + apiRequestInfo.GetParameterToString());
+    http.SetTimeout(TXAppConfig::API_TIMEOUT / 1000);
+    try {
+        SetFields(http, apiRequestInfo);
+    } catch (const CryptoError& error) {
+        co_return {.errorInfo = {.errorStatus = ErrorStatus::Exception,
+                                 .code = static_cast<int>(ERROR_CODE::Exception),
+                                 .exception = error.what()}};
+    }
+
+    co_await http.ExecAPI();
+    if (http.code != QHttp::QHTTP_CODE_SUCCESS) co_return {.errorInfo = QhttpErrorCheck(http.code)};
+    std::string text = http.Text();
+    if (apiRequestInfo.isPlain || PassesEnvelopeTest(text)) co_return {.text = std::move(text)};
+    TXLog("Response data is regex not match !");
+    co_return {};
+}
+
+}  // namespace Tarnix::TXHttpWebRequestSubThreadCtrl

@@ -1,0 +1,19 @@
+#include "framework/download/Decoders.h"
+
+namespace Tarnix::Decoders {
+
+TexturePtr ToTexture(const std::string& bytes, const std::string& name) {
+    TexturePtr texture = Texture::Decode(bytes);
+    if (texture) texture->name = name;
+    return texture;
+}
+
+AudioClipPtr ToAudioClip(const std::string& bytes, const std::string& name) {
+    try {
+        return AudioClip::FromBytes(bytes, name);
+    } catch (const MediaError&) {
+        return nullptr;
+    }
+}
+
+}  // namespace Tarnix::Decoders

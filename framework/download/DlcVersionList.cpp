@@ -1,0 +1,70 @@
+#include "framework/download/DlcVersionList.h"
+
+#include "framework/TXAppConfig.h"
+
+namespace Tarnix::TXDownloadUtility {
+namespace {
+
+constexpr char itemKeyFilePath[] = "file_path";
+constexpr char itemKeyFileDir[] = "file_dir";
+constexpr char itemKeyHash[] = "hash";
+constexpr char itemKeyDownloadGroup[] = "download_group";
+
+}  // namespace
+
+Files::Path TARNIX_DOWNLOAD_LIST_PATH() {
+    return TXAppConfig::TARNIX_DOWNLOAD_API_DLC_SAVE_ROOT() + "tx_dlc_version_list.dat";
+}
+
+void DlcItem::Read(const Json& row) {
+    const bool isWhole = row.Optional(itemKeyFilePath, filePath) && row.Optional(itemKeyFileDir, fileDir) &&
+                         row.Optional(itemKeyHash, hash) && row.Optional(itemKeyDownloadGroup, downloadGroup);
+    if (!isWhole) throw JsonError("An entry of the content list is incomplete");
+}
+
+std::optional<Files::Path> DlcItem::LocalPath() const {
+    const auto path = Files::TrySafeJoin(TXAppConfig::TARNIX_DOWNLOAD_API_DLC_SAVE_ROOT(), filePath);
+    return path == TARNIX_DOWNLOAD_LIST_PATH() ? std::nullopt : path;
+}
+
+TaskOf<DlcVersionList> DlcVersionList::Load() {
+    DlcVersionList list;
+    const auto text = co_await TXLocalFileAccess::ReadAsync(TARNIX_DOWNLOAD_LIST_PATH());
+    if (!text) co_return list;
+    try {
+        for (const DlcItem& item : Json::Parse(*text).To<std::vector<DlcItem>>()) list.AddItem(item);
+    } catch (const JsonError&) {
+        list.items.clear();
+    }
+    if (list.items.empty()) TXLocalFileAccess::Delete(TARNIX_DOWNLOAD_LIST_PATH());
+    co_return list;
+}
+
+TaskOf<TXLocalFileAccess::Result> DlcVersionList::Save() const {
+    return TXLocalFileAccess::WriteAsync(TARNIX_DOWNLOAD_LIST_PATH(), JsonSerialize());
+}
+
+bool DlcVersionList::DeleteFiles(const std::function<bool(const DlcItem&)>& matches) {
+    const auto before = std::exchange(items, {});
+    for (const auto& [filePath, item] : before) {
+        if (!matches(item)) {
+            AddItem(item);
+        } else if (auto file = item.LocalPath(); file && Files::Exists(*file)) {
+            TXLocalFileAccess::Delete(*file);
+        }
+    }
+    return items.size() < before.size();
+}
+
+std::string DlcVersionList::JsonSerialize() const {
+    Json rows = Json::Array();
+    for (const auto& [filePath, item] : items) {
+        rows.Add({{itemKeyFilePath, filePath},
+                  {itemKeyFileDir, item.fileDir},
+                  {itemKeyHash, item.hash},
+                  {itemKeyDownloadGroup, std::to_string(item.downloadGroup)}});
+    }
+    return rows.Dump();
+}
+
+}  // namespace Tarnix::TXDownloadUtility

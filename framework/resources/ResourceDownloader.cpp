@@ -1,0 +1,86 @@
+#include "framework/resources/ResourceDownloader.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "framework/Debug.h"
+#include "framework/download/TXDownloadUtility.h"
+#include "framework/store/TXLocalFileAccess.h"
+#include "platform/core/Scope.h"
+
+namespace QU4::ResourceLoader::ResourceDownloader {
+namespace {
+
+struct ResourceInfo {
+    std::string url;
+    Files::Path savePath;
+    bool operator==(const ResourceInfo&) const = default;
+};
+
+/// Shared by all who wait for it, so it lasts until the last of them has its result or is abandoned.
+struct Run {
+    bool hasLeader = false;
+    int downloadedCount = 0;
+    std::optional<DownloadResult> result;
+    std::vector<std::shared_ptr<ILoadingResourceView>> views;
+
+    void Report(float progress) const {
+        for (const auto& view : std::vector(views)) {
+            view->UpdateProgress(downloadedCount, downloadedCount + RegisteredCount(), progress);
+        }
+    }
+};
+
+/// The head is the file being fetched.
+std::deque<ResourceInfo> resourceInfoQueue;
+std::weak_ptr<Run> currentRun;
+
+Task ExecDownload(std::shared_ptr<Run> run, bool handleError) {
+    BusyScope leading(run->hasLeader);
+    run->Report(0);
+    while (!resourceInfoQueue.empty()) {
+        const ResourceInfo file = resourceInfoQueue.front();
+        const auto download = co_await Tarnix::TXDownloadUtility::StartDownload(
+            file.url, file.savePath, [run](float progress) { run->Report(progress); });
+        if (!download.IsSuccess()) Debug::LogError("Download failed : " + file.url);
+        if (!download.IsSuccess() && handleError) {
+            resourceInfoQueue.clear();
+            run->result = DownloadResult::Failed;
+            co_return;
+        }
+        resourceInfoQueue.pop_front();
+        ++run->downloadedCount;
+        run->Report(resourceInfoQueue.empty() ? 1 : 0);
+    }
+    run->result = DownloadResult::Succeeded;
+}
+
+}  // namespace
+
+void RegisterDownloadInfo(const std::string& url, const Files::Path& savePath, bool forceDownload) {
+    if (url.empty() || savePath.empty()) return;
+    if (Files::Exists(savePath)) {
+        if (!forceDownload) return;
+        if (!Tarnix::TXLocalFileAccess::Delete(savePath))
+            return Debug::LogError("Delete file failed : " + savePath.string());
+    }
+    const ResourceInfo file{url, savePath};
+    if (std::count(resourceInfoQueue.begin(), resourceInfoQueue.end(), file) == 0) resourceInfoQueue.push_back(file);
+}
+
+int RegisteredCount() {
+    return static_cast<int>(resourceInfoQueue.size());
+}
+
+TaskOf<DownloadResult> StartDownloadAndWait(bool handleError, std::shared_ptr<ILoadingResourceView> loadingView) {
+    if (resourceInfoQueue.empty()) co_return DownloadResult::Succeeded;
+    std::shared_ptr<Run> run = currentRun.lock();
+    if (!run || run->result) currentRun = run = std::make_shared<Run>();
+    if (loadingView) run->views.push_back(loadingView);
+
+    co_await WaitWhile([&] { return run->hasLeader; });
+    if (!run->result) co_await ExecDownload(run, handleError);
+    co_return *run->result;
+}
+
+}  // namespace QU4::ResourceLoader::ResourceDownloader

@@ -1,0 +1,88 @@
+#include "framework/sound/TXSoundManager.h"
+
+#include "framework/TXConfig.h"
+#include "framework/device/TXPlugin.h"
+#include "platform/data/Format.h"
+#include "platform/io/Files.h"
+#include "platform/io/OnWorker.h"
+
+namespace Tarnix::Core {
+namespace {
+
+/// Null when the sound is missing or damaged.
+TaskOf<AudioClipPtr> LoadAudioClip(std::string name, SoundType type) {
+    const std::string channel = TXSoundUtility::TypeName(type);
+    const auto file = Files::TrySafeJoin(
+        Files::Path(TXPlugin::GetPersistentDataPath()) / TXAppConfig::DOWNLOAD_AUDIO_CLIP_DIRECTORY / channel, name);
+    AudioClipPtr clip;
+    try {
+        if (file && Files::Exists(*file)) {
+            TXLog("[TXSound] loading :" + file->string());
+            clip = co_await OnWorker([file] { return AudioClip::FromFile(*file); });
+        } else if (file) {
+            const std::string resource = Format("{0}/{1}/{2}", TXAppConfig::RESOURCES_AUDIO_CLIP_DIRECTORY, channel,
+                                                name.substr(0, name.find(TXAppConfig::AUDIO_CLIP_EXTENSION)));
+            TXLog("[TXSound] loading : " + resource);
+            clip = AudioClip::FromResource(resource);
+        }
+    } catch (const MediaError& error) {
+        TXLog(std::string("[TXSound] ") + error.what());
+    }
+    if (!clip) TXLog("[TXSound] file is NotFound : " + name);
+    co_return clip;
+}
+
+}  // namespace
+
+void TXSoundManager::OnCreate() {
+    GetNode().KeepAcrossScenes();
+    Initialize();
+}
+
+void TXSoundManager::Initialize() {
+    GetNode().DestroyChildren();
+    playName_.clear();
+    for (SoundType type : {SoundType::SE, SoundType::BGM}) soundPlayerContainer_[type].Initialize(GetNode(), type);
+}
+
+bool TXSoundManager::PlayInitialize(const std::string& name, SoundType type) {
+    if (!soundPlayerContainer_[type].NullCheck()) Initialize();
+    if (type == SoundType::BGM && playName_[type] == name && soundPlayerContainer_[type].IsPlaying()) return false;
+    playName_[type] = name;
+    return true;
+}
+
+void TXSoundManager::Play(const std::string& name, SoundType type, BGMOption option, AudioClipPtr audioClip) {
+    if (!PlayInitialize(name, type)) return;
+    if (type == SoundType::BGM) CancelLoads(type);
+    std::erase_if(loads_[type], [](const TaskHandle& load) { return !load.IsRunning(); });
+    loads_[type].push_back(StartTask(LoadAndPlay(name, {std::move(audioClip), type, option})));
+}
+
+Task TXSoundManager::LoadAndPlay(std::string name, AudioClipInfo request) {
+    const std::pair key(request.type, name);
+    if (clips_[key]) request.clip = clips_[key];
+    if (!request.clip) request.clip = co_await LoadAudioClip(name, request.type);
+    clips_[key] = request.clip;
+    soundPlayerContainer_[request.type].Play(request);
+}
+
+void TXSoundManager::CancelLoads(SoundType type) {
+    for (const TaskHandle& load : loads_[type]) load.Stop();
+}
+
+void TXSoundManager::Stop(SoundType type, float fadeTime) {
+    CancelLoads(type);
+    soundPlayerContainer_[type].Stop(fadeTime);
+    playName_[type].clear();
+}
+
+void TXSoundManager::UnloadSoundClips(bool isAll) {
+    if (isAll) playName_.clear();
+    std::erase_if(clips_, [&](const auto& entry) {
+        const auto& [type, name] = entry.first;
+        return name != playName_[type];
+    });
+}
+
+}  // namespace Tarnix::Core
