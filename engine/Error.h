@@ -1,0 +1,52 @@
+// The catalogue of the errors that the engine shows to the reader. The raiser takes a copy and adds its actions.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ScriptEngine {
+
+struct Error {
+    static constexpr int UNKNOWN = 4000;
+    static constexpr int USER_PLAY_CHECK = 4001;
+    static constexpr int DOWNLOAD_STORY = 4002;
+    static constexpr int CONFIG_CLEAR = 4003;
+    static constexpr int CAN_NOT_WRITE = 4004;
+    static constexpr int NEXT_SCENARIO = 4100;
+
+    struct Item;
+    using RetryHandler = std::function<void(const Item& error)>;
+    using FinishHandler = RetryHandler;
+    using ReceiveErrorHandler = std::function<void(const Item& error)>;
+
+    // A value: a thread that raises one works on its own copy.
+    struct Item {
+        int Code = -1;
+        std::string ForJapanese;
+        std::string ForEnglish;
+        std::string ForSystem;
+        std::vector<RetryHandler> OnRetry;
+        std::vector<FinishHandler> OnFinish;
+        std::any Argument;  // free for the raiser
+
+        bool IsEnableRetry() const { return !OnRetry.empty(); }
+        bool IsEnableFinish() const { return !OnFinish.empty(); }
+
+        // Each action fires once.
+        void InvokeRetry() { Invoke(OnRetry); }
+        void InvokeFinish() { Invoke(OnFinish); }
+
+    private:
+        void Invoke(std::vector<RetryHandler>& handlers);
+    };
+
+    static Item Get(int code);  // an empty item for an unknown code
+
+    // Makes a text safe for a "key=value," report line.
+    static std::string SafeConvert(std::string_view text);
+};
+
+}  // namespace ScriptEngine

@@ -1,0 +1,25 @@
+// What the story engine needs from the app, which installs its own subclass at start. The defaults are those of an
+// engine that runs alone.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace ScriptEngine {
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    static Host& Instance();
+    static void Install(std::unique_ptr<Host> host);
+
+    // The cross-scene flag VERTICAL_STORY_FLAG.
+    virtual bool IsVerticalStory() const { return false; }
+
+    // Empty while the reader has not given one.
+    virtual std::string ReaderFirstName() const { return {}; }
+    virtual std::string ReaderLastName() const { return {}; }
+};
+
+}  // namespace ScriptEngine

@@ -1,0 +1,37 @@
+#include "engine/Log.h"
+
+#include <utility>
+
+#include "platform/data/Text.h"
+
+namespace ScriptEngine {
+
+Log& Log::Singleton() {
+    static Log log;
+    return log;
+}
+
+void Log::Info(std::string_view line) {
+    if (line.empty()) return;
+    std::lock_guard lock(mutex_);
+    _Infos.push_back(std::string(line) + '\n');
+    if (_Infos.size() > kInfoLimit) _Infos.pop_front();
+}
+
+void Log::Error(std::string_view line) {
+    Info(line);
+    std::lock_guard lock(mutex_);
+    _Errors.push_back(std::string(line) + '\n');
+}
+
+std::string Log::Info() {
+    std::lock_guard lock(mutex_);
+    return Text::Join(std::exchange(_Infos, {}), "\n");
+}
+
+std::string Log::Error() {
+    std::lock_guard lock(mutex_);
+    return Text::Join(_Errors, "\n");
+}
+
+}  // namespace ScriptEngine

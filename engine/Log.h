@@ -1,0 +1,29 @@
+// The engine's own log, kept in memory for the debug overlay. Any thread may write to it.
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+namespace ScriptEngine {
+
+class Log {
+public:
+    static Log& Singleton();
+
+    void Info(std::string_view line);
+    void Error(std::string_view line);  // also an informational line
+
+    std::string Info();   // the latest lines, which are then forgotten
+    std::string Error();  // every error of the run
+
+private:
+    static constexpr size_t kInfoLimit = 32;
+
+    std::mutex mutex_;
+    std::deque<std::string> _Infos;
+    std::deque<std::string> _Errors;
+};
+
+}  // namespace ScriptEngine

@@ -1,0 +1,41 @@
+// Scenario XML, the form of every script but a vertical one: a SCENARIO for each sheet, and in it a TEXT for each block,
+// whose flat elements name its pictures, sounds, effects and lines.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Config.h"
+#include "engine/model/StoryBody.h"
+#include "platform/data/Xml.h"
+
+namespace ScriptEngine {
+
+class ScenarioElement;
+
+class Adapter {
+public:
+    // English lines keep their colour tags; in any other language these become ActTextColors.
+    explicit Adapter(Config::Language language) : language_(language) {}
+
+    // A fault in the script is logged and gives false. Malformed XML throws XmlError.
+    bool LoadXml(std::string_view content) { return LoadXml(Xml::Parse(content)); }
+    bool LoadXmlByPath(const std::filesystem::path& path) { return LoadXml(Xml::Load(path)); }
+    bool LoadXml(const Xml& document);
+
+    // Writes the sheets, lines, menus and the main stage elements. Motions, transitions, filters, menu styles, the
+    // sheets that follow a branch and each speaker of a block but the last are lost.
+    static Xml SaveXml(const StoryBody& body);
+
+    std::shared_ptr<StoryBody> Story;
+
+private:
+    void GenerateSheet(const Xml& scenario);
+    ArticlePiece* GenerateTexts(ArticleBlock& block, const ScenarioElement& text) const;
+
+    Config::Language language_;
+};
+
+}  // namespace ScriptEngine

@@ -1,0 +1,37 @@
+#include "engine/model/Package.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "platform/data/Format.h"
+
+namespace ScriptEngine {
+namespace {
+
+constexpr size_t kHeaderSize = 4;
+
+}  // namespace
+
+const std::string& PackageReader::CheckHeader() {
+    return Header = bytes_.Read(std::min(kHeaderSize, bytes_.Remaining()));
+}
+
+std::optional<PackageEntry> PackageReader::Take() {
+    if (IsEnd()) return std::nullopt;
+    try {
+        return PackageEntry{std::string(bytes_.ReadSized()), std::string(bytes_.ReadSized())};
+    } catch (const std::out_of_range& error) {
+        Log::Singleton().Error(Format("PackageReader.Take(): {0}@ ", error.what()));
+        return std::nullopt;
+    }
+}
+
+void PackageWriter::PushHeader(std::string_view header) {
+    Bytes += FixedBytes(header, kHeaderSize);
+}
+
+void PackageWriter::Push(std::string_view name, std::string_view data) {
+    for (std::string_view field : {name, data}) Bytes.append(LengthBytes(field)).append(field);
+}
+
+}  // namespace ScriptEngine
