@@ -156,7 +156,11 @@ form.Key("far", Far);
 return true;
 }
 
-//GETCOLOR()
+Color ActTextColor::GetColor() const {
+constexpr size_t kCodeSize = 7;
+if (ColorCode.size() != kCodeSize || ColorCode[0] != '#') return Color::Black();
+return Color::Parse(ColorCode).value_or(Color::Black());
+}
 
 bool ActTextColor::Describe(HashForm& form) {
 form.Key("code", ColorCode);

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/model/Unit.h"
-//CORE
+#include "platform/core/Color.h"
+#include "platform/core/Geometry.h"
 
 namespace ScriptEngine {
 
@@ -30,7 +31,8 @@ struct Point {
 float x = 0, y = 0, z = 0, t = 0;
 
 float MaxValue() const;  // of x, y and z
-//VECTORS
+Vec2 ToVec2() const { return {x, y}; }
+Color ToColor() const { return {x, y, z, t}; }
 std::string ToString() const;
 bool operator==(const Point&) const = default;
 };
@@ -206,7 +208,7 @@ bool Describe(HashForm& form) override;
 class ActTextColor : public Act {
 public:
 std::string ToTitle() const override { return Caption(ColorCode); }
-//GETCOLOR()
+Color GetColor() const;  // black unless the code is "#RRGGBB"
 
 std::string ColorCode;
 int From = 0;

@@ -21,11 +21,11 @@ std::string FilterXor(std::string_view data, std::string_view salt) {
 }  // namespace
 
 std::string CipherLoader::Seed() {
-    return chosenSeed ? *chosenSeed : Settings::Text("story_cipher_seed");
+    return chosenSeed ? *chosenSeed : Settings::Text("STORY_CIPHER_SEED");
 }
 
 void CipherLoader::SetSeed(const std::string& value) {
-    if (!chosenSeed) chosenSeed = value + Settings::Text("story_cipher_seed_suffix");
+    if (!chosenSeed) chosenSeed = value + Settings::Text("STORY_CIPHER_SEED_SUFFIX");
 }
 
 std::optional<std::string> CipherLoader::Decode(std::string_view file) {

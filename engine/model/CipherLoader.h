@@ -13,9 +13,9 @@ public:
     static constexpr std::string_view HEADER = "QS4C";
     static constexpr size_t KEY_LENGTH = 8;
 
-    // The setting "story_cipher_seed", which the producer of the packages shares, until SetSeed is called.
+    // The setting "STORY_CIPHER_SEED", which the producer of the packages shares, until SetSeed is called.
     static std::string Seed();
-    // Only the first call counts. The setting "story_cipher_seed_suffix" is appended.
+    // Only the first call counts. The setting "STORY_CIPHER_SEED_SUFFIX" is appended.
     static void SetSeed(const std::string& value);
 
     // Nothing for another magic; nothing, and a logged error, for a file that is cut short.

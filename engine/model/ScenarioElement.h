@@ -1,7 +1,6 @@
 // The values of one element of scenario XML: the texts of its children, by name. Of two with one name the first counts.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
