@@ -34,4 +34,10 @@ std::string Log::Error() {
     return Text::Join(_Errors, "\n");
 }
 
+void Log::Clear() {
+    std::lock_guard lock(mutex_);
+    _Infos.clear();
+    _Errors.clear();
+}
+
 }  // namespace ScriptEngine

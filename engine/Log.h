@@ -17,6 +17,7 @@ public:
 
     std::string Info();   // the latest lines, which are then forgotten
     std::string Error();  // every error of the run
+    void Clear();
 
 private:
     static constexpr size_t kInfoLimit = 32;

@@ -1,0 +1,111 @@
+#include "engine/model/CipherLoader.h"
+#include "platform/data/Crypto.h"
+#include "platform/io/Settings.h"
+#include "tests/engine/model/StoryTest.h"
+#include "tests/fuzz/FuzzTargets.h"
+#include "tests/support/TempDir.h"
+
+namespace ScriptEngine {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kScript = "<GAME><SCENARIO><SCENARIO_ID>1</SCENARIO_ID><TEXTS><TEXT><TEXT_NO>2</TEXT_NO>"
+                            "<TEXT_TEXT>Hi</TEXT_TEXT></TEXT></TEXTS></SCENARIO></GAME>";
+
+struct StoryLoader : testing::Test {
+    StoryLoader() { Settings::Load(SourceFile("config/sample.json")); }
+
+    const std::string package = PackageOf("QS4X", {{"index.xml", kScript}, {"bg.png", "pixels"}});
+};
+
+TEST_F(StoryLoader, ReadsAPackageWrittenByHand) {
+    Loader loader;
+    auto story = loader.TryLoad("QS4X\1\0\0\0i\7\0\0\0<GAME/>"
+                                "\5\0\0\0a.png\1\0\0\0x\5\0\0\0a.png\2\0\0\0y\0"
+                                "\0\0\0\0\0\0\0\0\5\0\0\0b.png\0\0\0\0"s);
+    ASSERT_TRUE(story);
+    EXPECT_EQ(loader.Header, Loader::HeaderType::XML);
+    EXPECT_THAT(story->Resources.Keys(), ElementsAre("a.png"));
+    EXPECT_EQ(story->Resources.at("a.png").Data, "y\0"s);
+    EXPECT_TRUE(story->Resources.at("a.png").IsImage());
+}
+
+TEST_F(StoryLoader, DeciphersWithThePadOfSeedAndSalt) {
+    // printf wick12345678 | sha1sum
+    const std::string pad = Crypto::FromHex("da389b1386d481761ad4bbee25903bb4ccc4c28e");
+    std::string file = "QS4C12345678" + LengthBytes(package);
+    for (size_t i = 0; i < package.size(); ++i) file += static_cast<char>(package[i] ^ pad[i % 20]);
+    EXPECT_TRUE(Loader().TryLoad(file));
+    EXPECT_NE(CipherLoader::Encode(package), CipherLoader::Encode(package));
+
+    CipherLoader::SetSeed("one");
+    CipherLoader::SetSeed("two");
+    EXPECT_EQ(CipherLoader::Seed(), "one" + Settings::Text("STORY_CIPHER_SEED_SUFFIX"));
+    EXPECT_FALSE(Loader().TryLoad(file));
+}
+
+TEST_F(StoryLoader, EveryFormThatItWritesLoadsAgain) {
+    TempDir folder;
+    Loader loader(Loader().TryLoad(package));
+    loader.SaveQs4j(folder.path / "QS4J");
+    ASSERT_TRUE(loader.SaveQs4x(folder.path / "QS4X") && loader.SaveQs4c(folder.path / "QS4C"));
+    for (auto magic : {"QS4J", "QS4X", "QS4C"}) {
+        EXPECT_TRUE(Files::Read(folder.path / magic).starts_with(magic));
+        auto story = Loader().TryLoadFile(folder.path / magic);
+        ASSERT_TRUE(story) << magic;
+        EXPECT_THAT(Titles(*BlockOf(*story, 0)), ElementsAre("[piece] s1.t2.l0"));
+        EXPECT_EQ(story->Resources.at("bg.png").Data, "pixels");
+    }
+    EXPECT_FALSE(loader.SaveQs4x(folder.path / "QS4J" / "below a file"));
+    EXPECT_FALSE(loader.TryLoadFile(folder.path / "missing"));
+    EXPECT_THAT(TakeErrors(), HasSubstr("Loader.TryLoad(): "));
+}
+
+TEST_F(StoryLoader, GarbageAndCutPackagesGiveNoStoryAndAnError) {
+    std::vector<std::string> inputs{
+        "<GAME/>",
+        "QS4X\xFF\xFF\xFF\x7Fi",
+        "QS4X\1\0\0\0i\xFF\xFF\xFF\xFF"s,
+        "QS4C12345678\xFF\xFF\xFF\x7F",
+        CipherLoader::Encode(CipherLoader::Encode(package)),
+        PackageOf("QS4X", {{"index.xml", "<GAME>"}}),
+        PackageOf("QS4X", {{"index.xml", "<GAME><SCENARIO><TEXTS><TEXT/></TEXTS></SCENARIO></GAME>"}}),
+        PackageOf("QS4J", {{"index.json", "{\"sheets\":" + std::string(100000, '[')}}),
+    };
+    const size_t indexEnd = PackageOf("QS4X", {{"index.xml", kScript}}).size();
+    for (const std::string& whole : {package, CipherLoader::Encode(package)}) {
+        for (size_t size = 0; size < whole.size(); ++size) {
+            if (size != indexEnd) inputs.push_back(whole.substr(0, size));  // there it is a package without files
+        }
+    }
+    for (const std::string& input : inputs) {
+        EXPECT_FALSE(Loader().TryLoad(input)) << input.substr(0, 80);
+        EXPECT_NE(TakeErrors(), "") << input.substr(0, 80);
+    }
+}
+
+TEST_F(StoryLoader, TheHostDecidesWhetherAScriptIsVertical) {
+    EXPECT_FALSE(Loader().TryLoad("[]"));
+    Host::Install(std::make_unique<VerticalHost>());
+    EXPECT_TRUE(Loader().TryLoad("[]"));
+    EXPECT_FALSE(Loader().TryLoad(package));
+
+    TempDir folder;
+    Files::Write(folder.path / "packed", PackageOf("QS4J", {{"index.json", "[{}]"}}));
+    EXPECT_TRUE(Loader().TryLoadFile(folder.path / "packed"));
+}
+
+// A file that scripts/fuzz has found is named "<target>-...". Every other one is a seed, and must give a story.
+TEST(StoryFuzzing, TheCorpusReplays) {
+    for (const auto& [name, target] : Fuzz::kTargets) {
+        auto files = Files::List(SourceFile("tests/fuzz/corpus") / name);
+        EXPECT_THAT(files, testing::Not(IsEmpty())) << name;
+        for (const auto& file : files) {
+            EXPECT_TRUE(target(Files::Read(file)) || file.filename().string().starts_with(name + "-")) << file;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ScriptEngine

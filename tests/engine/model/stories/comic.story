@@ -1,0 +1,3 @@
+@format comic
+@page 1 2
+@page 3
