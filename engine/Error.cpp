@@ -20,7 +20,8 @@ Error::Item Error::Get(int code) {
         case CONFIG_CLEAR: return {code, "タイトルへ戻ります", "Return to the main menu.", "InvalidConfig"};
         case CAN_NOT_WRITE:
             return {code, "端末の空き容量が足りません。不要なデータを削除し、端末の空き領域を増やしてください。",
-                    "There isn’t enough free space on your device. Please delete unnecessary data.", "NotEnoughStorage"};
+                    "There isn’t enough free space on your device. Please delete unnecessary data.",
+                    "NotEnoughStorage"};
         case NEXT_SCENARIO:
             return {code, "取得できないシナリオです", "This story is not currently available.", "InvalidScenario"};
         default: return {};

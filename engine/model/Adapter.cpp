@@ -141,7 +141,9 @@ void GenerateParticles(ArticleBlock& block, const ScenarioElement& text) {
         std::string volume = text.ParseString(kind.volume);
         std::string speed = text.ParseString(kind.speed);
         act.Size = effect->Size;
-        act.Volume = volume == "MUCH" ? effect->VolumeMuch : volume == "LITTLE" ? effect->VolumeLittle : effect->VolumeNormal;
+        act.Volume = volume == "MUCH"     ? effect->VolumeMuch
+                     : volume == "LITTLE" ? effect->VolumeLittle
+                                          : effect->VolumeNormal;
         act.Speed = speed == "FAST" ? effect->SpeedFast : speed == "SLOW" ? effect->SpeedSlow : effect->SpeedNormal;
     }
 }
@@ -225,7 +227,8 @@ ArticlePiece* Adapter::GenerateTexts(ArticleBlock& block, const ScenarioElement&
         auto article = MakeArticleText(line, language_ == Config::Language::ENGLISH);
         if (isBig) article->Add<ActTextMotion>().Effect = TextEffectType::BIG;
         if (isVibrating) article->Add<ActTextMotion>().Effect = TextEffectType::VIBRATION;
-        if (const Speaker* speaker = FindSpeaker(*Story, article->Speaker)) GenerateTextBalloon(*article, *speaker, figures);
+        if (const Speaker* speaker = FindSpeaker(*Story, article->Speaker))
+            GenerateTextBalloon(*article, *speaker, figures);
         last = &block.Add<ArticlePiece>(block.Label + suffix);
         last->UnitsAdd(article);
     }

@@ -1,5 +1,5 @@
-// Scenario XML, the form of every script but a vertical one: a SCENARIO for each sheet, and in it a TEXT for each block,
-// whose flat elements name its pictures, sounds, effects and lines.
+// Scenario XML, the form of every script but a vertical one: a SCENARIO for each sheet, and in it a TEXT for each
+// block, whose flat elements name its pictures, sounds, effects and lines.
 #pragma once
 
 #include <filesystem>

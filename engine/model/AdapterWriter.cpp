@@ -18,7 +18,8 @@ void AppendLabelNumber(const Xml& parent, std::string_view name, std::string_vie
     constexpr std::string_view kDigits = "0123456789";
     size_t mark = label.find(".t");
     size_t start = label.find_first_of(kDigits, mark == label.npos ? 0 : mark);
-    Append(parent, name, start == label.npos ? "0" : label.substr(start, label.find_first_not_of(kDigits, start) - start));
+    Append(parent, name,
+           start == label.npos ? "0" : label.substr(start, label.find_first_not_of(kDigits, start) - start));
 }
 
 void AppendStorySelector(const Xml& scenario, const ArticleSelector& selector) {
@@ -41,8 +42,14 @@ void AppendStoryParticles(const Xml& text, const std::string& image, const ActPa
     if (!kind || !effect) return;
     Append(text, kind->image, image);
     Append(text, kind->layer, EnumName(act.Far));
-    Append(text, kind->volume, act.Volume == effect->VolumeLittle ? "LITTLE" : act.Volume == effect->VolumeMuch ? "MUCH" : "NORMAL");
-    Append(text, kind->speed, act.Speed == effect->SpeedSlow ? "SLOW" : act.Speed == effect->SpeedFast ? "FAST" : "MIDDLE");
+    Append(text, kind->volume,
+           act.Volume == effect->VolumeLittle ? "LITTLE"
+           : act.Volume == effect->VolumeMuch ? "MUCH"
+                                              : "NORMAL");
+    Append(text, kind->speed,
+           act.Speed == effect->SpeedSlow   ? "SLOW"
+           : act.Speed == effect->SpeedFast ? "FAST"
+                                            : "MIDDLE");
 }
 
 void AppendScrollingBackground(const Xml& text, std::string name, const ActMove& move) {
@@ -100,7 +107,8 @@ void AppendStoryBlock(const Xml& text, const ArticleBlock& block) {
             AppendStoryImage(text, *image);
         } else if (auto sound = As<ArticleSound>(unit)) {
             auto act = sound->Search<ActSound>();
-            Append(text, FindRow(kSounds, &Sound::source, act ? act->Source : SoundSourceType::BGM)->element, sound->Name);
+            Append(text, FindRow(kSounds, &Sound::source, act ? act->Source : SoundSourceType::BGM)->element,
+                   sound->Name);
         } else if (auto movie = As<ArticleMovie>(unit)) {
             Append(text, "TEXT_MOVIE", movie->Name);
         } else if (As<ArticleCamera>(unit)) {

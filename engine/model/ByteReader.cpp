@@ -16,7 +16,8 @@ size_t ShiftOf(size_t position, std::endian order) {
 }  // namespace
 
 std::string_view ByteReader::Read(size_t size) {
-    if (size > rest_.size()) throw std::out_of_range(Format("{0} bytes are wanted and {1} are left", size, rest_.size()));
+    if (size > rest_.size())
+        throw std::out_of_range(Format("{0} bytes are wanted and {1} are left", size, rest_.size()));
     std::string_view bytes = rest_.substr(0, size);
     rest_.remove_prefix(size);
     return bytes;

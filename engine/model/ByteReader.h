@@ -10,7 +10,8 @@ namespace ScriptEngine {
 
 class ByteReader {
 public:
-    explicit ByteReader(std::string_view bytes, std::endian order = std::endian::little) : rest_(bytes), order_(order) {}
+    explicit ByteReader(std::string_view bytes, std::endian order = std::endian::little)
+        : rest_(bytes), order_(order) {}
 
     size_t Remaining() const { return rest_.size(); }
     bool IsEnd() const { return rest_.empty(); }

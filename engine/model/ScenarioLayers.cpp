@@ -44,8 +44,10 @@ void ModifyBackgroundImage(Placement& placement, const ScenarioElement& text) {
         return;
     }
     float time = text.ParseFloat("TEXT_BACKIMG_TIME");
-    placement->UnitsAdd(GenerateMoveSequence(text.ParseString("TEXT_BACKIMG_POS_START"), text.ParseString("TEXT_BACKIMG_POS_END"), time));
-    placement->UnitsAdd(GenerateScaleSequence(text.ParseFloat("TEXT_BACKIMG_SCALE_START", 1), text.ParseFloat("TEXT_BACKIMG_SCALE_END", 1), time));
+    placement->UnitsAdd(GenerateMoveSequence(text.ParseString("TEXT_BACKIMG_POS_START"),
+                                             text.ParseString("TEXT_BACKIMG_POS_END"), time));
+    placement->UnitsAdd(GenerateScaleSequence(text.ParseFloat("TEXT_BACKIMG_SCALE_START", 1),
+                                              text.ParseFloat("TEXT_BACKIMG_SCALE_END", 1), time));
 }
 
 void ModifyLayerImage(ActFix& placement, const ScenarioElement& text, const std::string& prefix) {
@@ -64,13 +66,16 @@ void ApplySpecialAction(Placement& placement, const ScenarioElement& text) {
         std::string_view word;
         FarType far;
     };
-    static constexpr Target kTargets[] = {{"BG_IMG", FarType::BACKGROUND}, {"ACCESSORY1", FarType::BACK},
-                                          {"ACCESSORY2", FarType::FRONT}, {"CHARA_RIGHT", FarType::BASE_R},
+    static constexpr Target kTargets[] = {{"BG_IMG", FarType::BACKGROUND},
+                                          {"ACCESSORY1", FarType::BACK},
+                                          {"ACCESSORY2", FarType::FRONT},
+                                          {"CHARA_RIGHT", FarType::BASE_R},
                                           {"CHARA_LEFT", FarType::BASE_L}};
     if (text.Has("TEXT_CHANGE_CLASS")) {
         const Target* target = FindRow(kTargets, &Target::word, text.ParseString("TEXT_CHANGE_CLASS"));
         if (!target || target->far != placement->Far) return;
-        placement = GenerateSwap(*placement, text.ParseString("TEXT_CHANGE_IMG"), text.ParseString("TEXT_CHANGE_SPEED"));
+        placement =
+            GenerateSwap(*placement, text.ParseString("TEXT_CHANGE_IMG"), text.ParseString("TEXT_CHANGE_SPEED"));
     } else if (IsCharacter(placement->Far) && text.IsYes("TEXT_CHAR_VIVE")) {
         placement = std::make_shared<ActShake>(placement.get());
     }
@@ -107,7 +112,8 @@ std::vector<Item> ItemsOf(const ScenarioElement& text, Placement (*place)(const 
     std::vector<Item> items, characters;
     for (const Layer& layer : kLayers) {
         std::string name = text.ParseString(layer.element);
-        if (!name.empty()) (IsCharacter(layer.far) ? characters : items).push_back({std::move(name), place(layer, text)});
+        if (!name.empty())
+            (IsCharacter(layer.far) ? characters : items).push_back({std::move(name), place(layer, text)});
     }
     ArrangeCharacters(characters);
     std::ranges::move(characters, std::back_inserter(items));

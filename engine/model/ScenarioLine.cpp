@@ -17,7 +17,8 @@ constexpr size_t kTagSize = 15;
 
 bool StartsWithColorTag(std::string_view text) {
     return text.size() >= kTagSize && std::isspace(static_cast<unsigned char>(text[kColorOpening.size()])) &&
-           text[kCodeOffset] == '#' && text.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz", kCodeOffset + 1) == kTagSize - 1 &&
+           text[kCodeOffset] == '#' &&
+           text.find_first_not_of("0123456789abcdefghijklmnopqrstuvwxyz", kCodeOffset + 1) == kTagSize - 1 &&
            text[kTagSize - 1] == ']';
 }
 

@@ -24,8 +24,9 @@ struct Layer {
     std::string_view element;
 };
 inline constexpr Layer kLayers[] = {
-    {FarType::BACKGROUND, "TEXT_BACKIMG"},     {FarType::BACK, "TEXT_ACCESSORY_1"}, {FarType::FRONT, "TEXT_ACCESSORY_2"},
-    {FarType::FRONT_NEAR, "TEXT_ACCESSORY_3"}, {FarType::BASE_L, "TEXT_CHARIMGL"},  {FarType::BASE_R, "TEXT_CHARIMGR"},
+    {FarType::BACKGROUND, "TEXT_BACKIMG"}, {FarType::BACK, "TEXT_ACCESSORY_1"},
+    {FarType::FRONT, "TEXT_ACCESSORY_2"},  {FarType::FRONT_NEAR, "TEXT_ACCESSORY_3"},
+    {FarType::BASE_L, "TEXT_CHARIMGL"},    {FarType::BASE_R, "TEXT_CHARIMGR"},
 };
 
 struct Scroll {

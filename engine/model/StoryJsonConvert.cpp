@@ -63,7 +63,8 @@ CameraEffectType TransitionOf(const Json& record, bool isFirstRecord) {
     if (code == "storyEffect_58" || code == "storyEffect_59") {
         return IsChapterStart(record) && hasText ? CameraEffectType::NONE : CameraEffectType::FADE_IN;
     }
-    if (code == "1" || (code.empty() && isFirstRecord && IsChapterStart(record) && !hasText)) return CameraEffectType::FADE_IN;
+    if (code == "1" || (code.empty() && isFirstRecord && IsChapterStart(record) && !hasText))
+        return CameraEffectType::FADE_IN;
     if (code == "2") return CameraEffectType::WHITE_IN;
     if (code == "3" || code == "storyEffect_60" || code == "storyEffect_61") return CameraEffectType::FADE_OUT;
     return code == "4" ? CameraEffectType::WHITE_OUT : CameraEffectType::NONE;
@@ -76,7 +77,8 @@ void CreateBlind(ArticleBlock& block, CameraEffectType camera, bool isOpening, b
     AddTransition(block, isOpening, camera, isOpening && isFirstRecord ? std::nullopt : span);
 }
 
-void CreateCharaImage(ArticleBlock& block, const std::shared_ptr<ActFix>& placement, const std::string& name, int layer, int charaCount) {
+void CreateCharaImage(ArticleBlock& block, const std::shared_ptr<ActFix>& placement, const std::string& name, int layer,
+                      int charaCount) {
     auto& image = block.Add<ArticleImage>();
     image.Name = name.ends_with(".png") ? name : name + ".png";
     image.Layer = layer;
@@ -176,7 +178,8 @@ private:
             return;
         }
         bool isFadeIn = false;
-        for (int slot = 1; slot <= kSlots; ++slot) isFadeIn |= TextOf(record, "People_Effect_" + std::to_string(slot)) == "1";
+        for (int slot = 1; slot <= kSlots; ++slot)
+            isFadeIn |= TextOf(record, "People_Effect_" + std::to_string(slot)) == "1";
         CreateParticle(block, isFadeIn);
     }
 
@@ -255,7 +258,9 @@ private:
         return name;
     }
 
-    static std::shared_ptr<ActFix> FullStage(FarType far) { return std::make_shared<ActFix>(far, AnchorType::CENTER, 1); }
+    static std::shared_ptr<ActFix> FullStage(FarType far) {
+        return std::make_shared<ActFix>(far, AnchorType::CENTER, 1);
+    }
 
     std::shared_ptr<StoryBody> story_ = std::make_shared<StoryBody>();
     std::shared_ptr<Sheet> sheet_ = std::make_shared<Sheet>();
@@ -272,7 +277,8 @@ private:
 
 std::string ReadResource(const Config& config, ResourceType type, const std::string& name) {
     if (config.preLoadFlag == 1) return {};
-    auto folder = Files::Path(config.TempJsonDir) / StoryJsonConvert::ResourcePath.at(type)[StoryJsonConvert::RES_LOCAL];
+    auto folder =
+        Files::Path(config.TempJsonDir) / StoryJsonConvert::ResourcePath.at(type)[StoryJsonConvert::RES_LOCAL];
     auto path = Files::SafeJoin(folder, name);
     try {
         return Files::Read(path);

@@ -23,9 +23,9 @@ UnitPtr Unit::ParseFamily(const Json& hash, const char* family) {
 }
 
 UnitPtr Unit::Parse(const Json& hash) {
-    UnitPtr article = ParseFamily<ArticleCamera, ArticleChoice, ArticleSelector, ArticleText, ArticleImage, ArticleSound,
-                                  ArticleMovie, ArticlePrefab, ArticleLive2D, ArticleAnimation, ArticlePiece,
-                                  ArticleBlock, ArticleAlarm, ArticlePlayer>(hash, "article");
+    UnitPtr article = ParseFamily<ArticleCamera, ArticleChoice, ArticleSelector, ArticleText, ArticleImage,
+                                  ArticleSound, ArticleMovie, ArticlePrefab, ArticleLive2D, ArticleAnimation,
+                                  ArticlePiece, ArticleBlock, ArticleAlarm, ArticlePlayer>(hash, "article");
     if (article) return article;
     return ParseFamily<ActJump, ActEffect, ActFar, ActSound, ActParticles, ActTextColor, ActTextMotion, ActTextBalloon,
                        ActFix, ActMove, ActShake, ActSwap, ActSleep, ActMoveBezier, ActMoveSequence, ActColorSequence,

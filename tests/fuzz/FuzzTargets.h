@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the story readers. libFuzzer drives these (scripts/fuzz), and the engine's tests replay the
-// files in corpus/<name>/ through them. A target answers whether its input gave a story, and throws when it finds a fault.
+// files in corpus/<name>/ through them. A target answers whether its input gave a story, and throws when it finds a
+// fault.
 #pragma once
 
 #include <map>

@@ -24,7 +24,8 @@ void QGuiLabel::Show(Rect startRect, const std::string& str, const ImmediateGui:
     for (const Cell& cell : Arrange(startRect, str, style)) ImmediateGui::Label(cell.place, cell.character, cellStyle);
 }
 
-std::vector<QGuiLabel::Cell> QGuiLabel::Arrange(Rect startRect, const std::string& str, const ImmediateGui::Style& style) {
+std::vector<QGuiLabel::Cell> QGuiLabel::Arrange(Rect startRect, const std::string& str,
+                                                const ImmediateGui::Style& style) {
     const float width = style.fontSize;
     const float height = width * 1.2f;
     const int perRow = width > 0 ? static_cast<int>(startRect.width / width) : 0;

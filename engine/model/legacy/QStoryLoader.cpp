@@ -67,7 +67,8 @@ QStory::Sheet ReadSheet(const Xml& node) {
         int nextText = ParseInt(node, key + "_id");
         if (nextText == 0) continue;
         int nextSheet = ParseInt(node, key + "_next_no");
-        selector.Choices.push_back({ParseString(node, key), nextText, nextSheet != 0 ? nextSheet : sheet.NextNo, ParseInt(node, key + "_point")});
+        selector.Choices.push_back({ParseString(node, key), nextText, nextSheet != 0 ? nextSheet : sheet.NextNo,
+                                    ParseInt(node, key + "_point")});
     }
     if (!selector.Choices.empty()) sheet.Selector = std::move(selector);
     return sheet;

@@ -18,15 +18,19 @@ constexpr size_t kMaxDepth = 64;
 
 void TinyBinaryXml::BuildTokens(OrmelVer version) {
     const bool isOld = version == OrmelVer::VER_23;
-    std::string names = "game game_id game_name app_name today_play_max game_type view_name textImage resources image sound "
-                        "scenarios scenario scenario_no next_no ";
+    std::string names =
+        "game game_id game_name app_name today_play_max game_type view_name textImage resources image sound "
+        "scenarios scenario scenario_no next_no ";
     for (const char* suffix : {" ", "_point ", "_id ", "_next_no "}) {
-        for (char letter = 'a'; letter <= (isOld ? 'f' : 'h'); ++letter) names += std::string("select_") + letter + suffix;
+        for (char letter = 'a'; letter <= (isOld ? 'f' : 'h'); ++letter)
+            names += std::string("select_") + letter + suffix;
     }
     names += "select_begin_id texts text text_no text_end text_mode text_backImg ";
     names += isOld ? "text_charImgR text_charImgL text_charImgRB text_charImgLB "
                    : "text_accessory_1 text_charImgL text_charImgR text_accessory_2 ";
-    names += "text_voice text_blind text_size text_char_vive text_str_vive text_device_vive text_scroll text_flash text_text";
+    names +=
+        "text_voice text_blind text_size text_char_vive text_str_vive text_device_vive text_scroll text_flash "
+        "text_text";
     _LocalTokens = Text::Split(names, ' ');
 }
 
@@ -52,7 +56,8 @@ bool TinyBinaryXml::LoadBinaryXml(Charset charset, std::string_view data) {
         if (token == kInlineText) {
             size_t start = at + 1;
             at = std::min(data.find('\0', start), data.size());
-            if (!_NodeStack.empty()) _NodeStack.back().SetInnerText(Encoding::Decode(data.substr(start, at - start), charset));
+            if (!_NodeStack.empty())
+                _NodeStack.back().SetInnerText(Encoding::Decode(data.substr(start, at - start), charset));
         } else if (token == kEnd) {
             if (!_NodeStack.empty()) _NodeStack.pop_back();
         } else if (token >= kFirstLocalToken && token < kFirstLocalToken + _LocalTokens.size()) {

@@ -21,7 +21,7 @@ LAYERS = {
 SWAPS = {"bg": "BG_IMG", "back": "ACCESSORY1", "front": "ACCESSORY2", "left": "CHARA_LEFT", "right": "CHARA_RIGHT"}
 STYLES = {"confirm": "WITH_CONFIRM", "pictures": "IMAGE", "game": "ANIMATION"}
 TRANSITIONS = {
-    "in": {"black": "FADE_IN", "white": "WHITE_IN", "shutter": "IN", "wink": "WINK_IN", "wink-slowly": "WINK_IN_SLOWLY"},
+    "in": {"black": "FADE_IN", "white": "WHITE_IN", "shutter": "IN", "wink": "WINK_IN", "slow-wink": "WINK_IN_SLOWLY"},
     "out": {"black": "FADE_OUT", "white": "WHITE_OUT", "shutter": "OUT", "wink": "WINK_OUT"},
 }
 EFFECTS = {
@@ -80,7 +80,8 @@ class Writer:
                 add(texts, "TEXT", {"TEXT_NO": number, **step})
 
         for name, (index, pictures) in self.speakers.items():
-            speaker = add(names, "NAME", {"VIEW_INDEX": index, "VIEW_NAME": self.expand("{first}" if name == READER else name)})
+            shown = self.expand("{first}" if name == READER else name)
+            speaker = add(names, "NAME", {"VIEW_INDEX": index, "VIEW_NAME": shown})
             images = ElementTree.SubElement(speaker, "IMAGE_LIST")
             for picture in sorted(pictures):
                 ElementTree.SubElement(images, "IMAGE").text = picture
@@ -161,7 +162,8 @@ class Writer:
             text = f": “{text}”"  # the view puts nothing between name and words
         elif step.speaker and self.story.format == "chat":
             # The app learns from these two elements which icon and stamp to fetch.
-            elements["TEXT_CHARIMGL"] = self.serve("icon_heroine.png" if step.speaker == READER else step.speaker + "_icon.png")
+            icon = "icon_heroine.png" if step.speaker == READER else step.speaker + "_icon.png"
+            elements["TEXT_CHARIMGL"] = self.serve(icon)
             if step.kind == "stamp":
                 elements["TEXT_ACCESSORY_2"], text = self.serve(text), f"<{text}>"
             elif not (text.startswith("(") and text.endswith(")")):

@@ -179,6 +179,10 @@ class Reader:
         if (menu.style == "game") != bool(game):
             self.fail("a mini-game is written '@choice game TEMPLATE'")
         if self.story.format != "vertical":
+            if any(self.passage is o.passage for p in self.story.menus() for o in p.menu.options):
+                # The lines so far are a branch of the outer menu, and must stay on that menu's sheet.
+                self.passage.next = self.open_passage()
+                self.passage = self.passage.next
             self.add_step("silent")  # carries the menu and the stage behind it
         self.passage.menu = menu
         [(_, scene)] = self.leave()
@@ -351,7 +355,7 @@ class Reader:
 
     @only("stage", "vertical")
     def do_fadein(self, style="black"):
-        self.scene.cues["in"] = self.transition(style, "shutter", "wink", "wink-slowly")
+        self.scene.cues["in"] = self.transition(style, "shutter", "wink", "slow-wink")
 
     @only("stage", "vertical")
     def do_fadeout(self, style="black"):

@@ -68,7 +68,9 @@ class Writer:
             record["Sound_Bgm_Stop"] = "1"
         if "sound" in scene.cues:
             record["Sound_Se"] = self.serve("audio/se/", scene.cues["sound"])
-        record.update(("Shadow_Area", codes[scene.cues[cue]]) for cue, codes in TRANSITIONS.items() if cue in scene.cues)
+        for cue, codes in TRANSITIONS.items():
+            if cue in scene.cues:
+                record["Shadow_Area"] = codes[scene.cues[cue]]
 
         particles = scene.lasting.get("particles")
         if particles:

@@ -46,13 +46,15 @@ TEST(StoryDocument, EveryKindWritesWhatItRead) {
 }
 
 TEST(StoryDocument, ReadsLeniently) {
-    for (auto hash : {R"({"article":"Text","units":[]})", R"({"article":"choice"})", R"({"act":"move","far":"BACK"})", "3"}) {
+    for (auto hash :
+         {R"({"article":"Text","units":[]})", R"({"article":"choice"})", R"({"act":"move","far":"BACK"})", "3"}) {
         EXPECT_FALSE(Parsed(hash)) << hash;
     }
     EXPECT_TRUE(As<ArticleImage>(Parsed(R"({"act":"sleep","article":"image","units":7})")));
     EXPECT_EQ(As<ActSwap>(Parsed(R"({"act":"swap","sub_name_key":"b"})"))->Far, FarType::BASE_C);
 
-    auto choice = As<ArticleChoice>(Parsed(R"({"article":"choice","text":12,"point":"12","to_sheet":1.5,"to_next_sheet":3})"));
+    auto choice =
+        As<ArticleChoice>(Parsed(R"({"article":"choice","text":12,"point":"12","to_sheet":1.5,"to_next_sheet":3})"));
     EXPECT_EQ(std::tie(choice->Text, choice->Point, choice->ToSheet, choice->ToNextSheet), std::tuple("12", 12, 0, 3));
 
     auto moves = As<ActSequence>(Parsed(R"({"act":"move_sequence","origin":"left","far":"base_c","width_scale":"abc",

@@ -10,8 +10,9 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::string kScript = "<GAME><SCENARIO><SCENARIO_ID>1</SCENARIO_ID><TEXTS><TEXT><TEXT_NO>2</TEXT_NO>"
-                            "<TEXT_TEXT>Hi</TEXT_TEXT></TEXT></TEXTS></SCENARIO></GAME>";
+const std::string kScript =
+    "<GAME><SCENARIO><SCENARIO_ID>1</SCENARIO_ID><TEXTS><TEXT><TEXT_NO>2</TEXT_NO>"
+    "<TEXT_TEXT>Hi</TEXT_TEXT></TEXT></TEXTS></SCENARIO></GAME>";
 
 struct StoryLoader : testing::Test {
     StoryLoader() { Settings::Load(SourceFile("config/sample.json")); }
@@ -21,9 +22,10 @@ struct StoryLoader : testing::Test {
 
 TEST_F(StoryLoader, ReadsAPackageWrittenByHand) {
     Loader loader;
-    auto story = loader.TryLoad("QS4X\1\0\0\0i\7\0\0\0<GAME/>"
-                                "\5\0\0\0a.png\1\0\0\0x\5\0\0\0a.png\2\0\0\0y\0"
-                                "\0\0\0\0\0\0\0\0\5\0\0\0b.png\0\0\0\0"s);
+    auto story = loader.TryLoad(
+        "QS4X\1\0\0\0i\7\0\0\0<GAME/>"
+        "\5\0\0\0a.png\1\0\0\0x\5\0\0\0a.png\2\0\0\0y\0"
+        "\0\0\0\0\0\0\0\0\5\0\0\0b.png\0\0\0\0"s);
     ASSERT_TRUE(story);
     EXPECT_EQ(loader.Header, Loader::HeaderType::XML);
     EXPECT_THAT(story->Resources.Keys(), ElementsAre("a.png"));

@@ -10,8 +10,25 @@ namespace {
 using namespace std::string_literals;
 
 // Tokens of version 3.0.
-enum { kGame = 69, kGameId, kViewName = 75, kScenario = 81, kScenarioNo, kNextNo, kSelectB = 85, kSelectBPoint = 93, kSelectBId = 101,
-       kSelectBNext = 109, kSelectBegin = 116, kTexts, kText, kTextNo, kTextEnd, kScroll = 133, kTextText = 135 };
+enum {
+    kGame = 69,
+    kGameId,
+    kViewName = 75,
+    kScenario = 81,
+    kScenarioNo,
+    kNextNo,
+    kSelectB = 85,
+    kSelectBPoint = 93,
+    kSelectBId = 101,
+    kSelectBNext = 109,
+    kSelectBegin = 116,
+    kTexts,
+    kText,
+    kTextNo,
+    kTextEnd,
+    kScroll = 133,
+    kTextText = 135
+};
 
 std::string Element(int token, const std::string& content) {
     return static_cast<char>(token) + content + '\1';
@@ -31,11 +48,15 @@ std::string Package(const std::string& body, const std::string& files = "") {
 }
 
 const std::string kStory = Package(
-    Element(kGame, Value(kGameId, "42") + Value(kViewName, "Rowan") +
-        Element(kScenario, Value(kScenarioNo, "1") + Value(kNextNo, "9") + Value(kSelectBegin, "1") + Value(kSelectB, "Stay, [USER_FIRST_NAME]") +
-            Value(kSelectBId, "5") + Value(kSelectBPoint, "3") + Value(kSelectBNext, "2") +
-            Element(kTexts, Line(1, "[0]Hel\nlo[NEXT][NEXT][31]Rain.", Value(kScroll, "yes")) + Line(5, "Good.", Value(kTextEnd, "YES")))) +
-        Element(kScenario, Value(kScenarioNo, "2") + Element(kTexts, Line(1, "Fin", Value(kTextEnd, "YES"))))),
+    Element(
+        kGame,
+        Value(kGameId, "42") + Value(kViewName, "Rowan") +
+            Element(kScenario, Value(kScenarioNo, "1") + Value(kNextNo, "9") + Value(kSelectBegin, "1") +
+                                   Value(kSelectB, "Stay, [USER_FIRST_NAME]") + Value(kSelectBId, "5") +
+                                   Value(kSelectBPoint, "3") + Value(kSelectBNext, "2") +
+                                   Element(kTexts, Line(1, "[0]Hel\nlo[NEXT][NEXT][31]Rain.", Value(kScroll, "yes")) +
+                                                       Line(5, "Good.", Value(kTextEnd, "YES")))) +
+            Element(kScenario, Value(kScenarioNo, "2") + Element(kTexts, Line(1, "Fin", Value(kTextEnd, "YES"))))),
     "\0\0\0\2bg.png\0\0\0\0ab\0\0\0\1bg.png\0\0\0\0c"s);
 
 std::shared_ptr<QStory> Load30(const std::string& bytes) {

@@ -20,7 +20,10 @@ UnitPtr Step(std::vector<std::pair<std::string, std::string>> elements, Config::
     elements.emplace_back("TEXT", "[0]Hi");
     for (const auto& [name, value] : elements) xml += Format("<TEXT_{0}>{1}</TEXT_{0}>", name, value);
     return BlockOf(*Read("<GAME><NAMES><NAME><IMAGE_LIST><IMAGE>a.png</IMAGE></IMAGE_LIST></NAME></NAMES>"
-                         "<SCENARIO><TEXTS><TEXT>" + xml + "</TEXT></TEXTS></SCENARIO></GAME>", language), 0);
+                         "<SCENARIO><TEXTS><TEXT>" +
+                             xml + "</TEXT></TEXTS></SCENARIO></GAME>",
+                         language),
+                   0);
 }
 
 TEST(ScenarioXml, BuildsBlocksInStageOrder) {
@@ -30,16 +33,18 @@ TEST(ScenarioXml, BuildsBlocksInStageOrder) {
     EXPECT_EQ(story->Sheets.at(1)->NextNumber, 8);
 
     UnitPtr block = BlockOf(*story, 0);
-    EXPECT_THAT(Titles(*block),
-                ElementsAre("[image] garden.jpg", "[image] rowan.png", "[animation] moth.swf", "[live2d] model",
-                            "[sound] theme.mp3", "[sound] door.mp3", "[sound] voice.mp3", "[movie] storm.mp4",
-                            "[piece] s7.t1.before", "[camera]", "[image] rain.png", "[prefab] Lantern", "[piece] s7.t1.l0",
-                            "[piece] s7.t1.l1", "[piece] s7.t1.full", "[piece] s7.t1.selector", "[piece] s7.t1.end"));
+    EXPECT_THAT(
+        Titles(*block),
+        ElementsAre("[image] garden.jpg", "[image] rowan.png", "[animation] moth.swf", "[live2d] model",
+                    "[sound] theme.mp3", "[sound] door.mp3", "[sound] voice.mp3", "[movie] storm.mp4",
+                    "[piece] s7.t1.before", "[camera]", "[image] rain.png", "[prefab] Lantern", "[piece] s7.t1.l0",
+                    "[piece] s7.t1.l1", "[piece] s7.t1.full", "[piece] s7.t1.selector", "[piece] s7.t1.end"));
     EXPECT_EQ(block->Units[4]->Units[0]->ToHash().Dump(), R"({"act":"sound","source":"BGM","effect":"FADE_IN"})");
     EXPECT_THAT(Titles(*block->Units[6]), ElementsAre("[sound(VOICE)]"));
     EXPECT_THAT(Titles(*block->Search<ArticlePlayer>()), ElementsAre("[sleep(1.5)]", "[player_order]"));
-    EXPECT_EQ(block->Units[9]->ToHash()["units"].Dump(),
-              R"([{"act":"effect","camera":"FLASH"},{"act":"effect","device":"VIBRATION"},{"act":"effect","camera":"GRAY"}])");
+    EXPECT_EQ(
+        block->Units[9]->ToHash()["units"].Dump(),
+        R"([{"act":"effect","camera":"FLASH"},{"act":"effect","device":"VIBRATION"},{"act":"effect","camera":"GRAY"}])");
     EXPECT_EQ(block->Search<ActParticles>()->ToHash().Dump(),
               R"({"act":"particles","type":"RAIN","volume":"90","speed":"0.5","size":"0.3","far":"FRONT"})");
     EXPECT_THAT(Titles(*block->Units[13]), ElementsAre("[text] A promise.", "[alarm] ping"));
@@ -53,9 +58,10 @@ TEST(ScenarioXml, BuildsBlocksInStageOrder) {
 TEST(ScenarioXml, ReadsTheMenu) {
     auto selector = Glasshouse()->Sheets.at(1)->Search<ArticleSelector>();
     EXPECT_EQ(selector->Style, SelectorStyleType::IMAGE);
-    EXPECT_EQ(selector->ToHash()["units"].Dump(),
-              R"([{"article":"choice","text":"Stay","image":"stay.png","particle":"heart.png","point":10,"to_sheet":0,"to_label":"s7.t12"},)"
-              R"({"article":"choice","text":"Go","image":null,"particle":null,"point":0,"to_sheet":2,"to_label":"start"}])");
+    EXPECT_EQ(
+        selector->ToHash()["units"].Dump(),
+        R"([{"article":"choice","text":"Stay","image":"stay.png","particle":"heart.png","point":10,"to_sheet":0,"to_label":"s7.t12"},)"
+        R"({"article":"choice","text":"Go","image":null,"particle":null,"point":0,"to_sheet":2,"to_label":"start"}])");
     EXPECT_EQ(selector->GetChoice(0)->ToNextSheet, 2);
     EXPECT_FALSE(selector->GetChoice(2) || selector->GetChoice(-1));
 }
@@ -73,7 +79,8 @@ TEST(ScenarioXml, SplitsSpeakerAndColoursFromALine) {
     for (const auto& [line, expected] : cases) {
         auto text = Step({{"TEXT", line}})->Search<ArticleText>();
         std::string found = text->Speaker + "|" + text->Message;
-        for (const auto& color : text->Children<ActTextColor>()) found += Format("|{0} {1}-{2}", color->ColorCode, color->From, color->To);
+        for (const auto& color : text->Children<ActTextColor>())
+            found += Format("|{0} {1}-{2}", color->ColorCode, color->From, color->To);
         EXPECT_EQ(found, expected);
     }
     const std::string tagged = "[COLOR #ff0000]red[/COLOR]";
@@ -82,21 +89,25 @@ TEST(ScenarioXml, SplitsSpeakerAndColoursFromALine) {
 
 TEST(ScenarioXml, PointsTheBalloonAtTheSpeaker) {
     const std::array<std::string, 4> cases[] = {
-        {"a.png", "b.png", "", "LEFT"}, {"a.png", "a.png", "", "RIGHT"}, {"", "a.png", "", "CENTER"},
+        {"a.png", "b.png", "", "LEFT"},        {"a.png", "a.png", "", "RIGHT"}, {"", "a.png", "", "CENTER"},
         {"a.png", "b.png", "a.png", "CENTER"}, {"b.png", "", "", "none"},
     };
     for (const auto& [left, right, front, expected] : cases) {
-        auto balloon = Step({{"CHARIMGL", left}, {"CHARIMGR", right}, {"ACCESSORY_2", front}})->Search<ActTextBalloon>();
+        auto balloon =
+            Step({{"CHARIMGL", left}, {"CHARIMGR", right}, {"ACCESSORY_2", front}})->Search<ActTextBalloon>();
         EXPECT_EQ(balloon ? EnumName(balloon->Orientation) : "none", expected);
     }
 }
 
 TEST(ScenarioXml, PlacesPictures) {
-    EXPECT_THAT(Placements(*Step({{"CHARIMGR", "b.png"}, {"CHARIMGL", "a.png"}})), ElementsAre("a.png BASE_L LEFT", "b.png BASE_R RIGHT"));
+    EXPECT_THAT(Placements(*Step({{"CHARIMGR", "b.png"}, {"CHARIMGL", "a.png"}})),
+                ElementsAre("a.png BASE_L LEFT", "b.png BASE_R RIGHT"));
     EXPECT_THAT(Placements(*Step({{"CHARIMGL", "a.png"}, {"CHARIMGR", "b.png"}, {"CHARIMGR_SCALE", "L"}})),
                 ElementsAre("b.png BASE_L RIGHT", "a.png BASE_R LEFT"));
-    EXPECT_THAT(Placements(*Step({{"CHARIMGR", "b.png"}, {"CHARIMGR_MOTION", "RC_IN"}})), ElementsAre("b.png BASE_C CENTER"));
-    EXPECT_THAT(Titles(*Step({{"ACCESSORY_1", "x.SWF"}, {"ACCESSORY_2", "y.PNG"}})), ElementsAre("[image] y.PNG", "[piece] s0.t0.l0"));
+    EXPECT_THAT(Placements(*Step({{"CHARIMGR", "b.png"}, {"CHARIMGR_MOTION", "RC_IN"}})),
+                ElementsAre("b.png BASE_C CENTER"));
+    EXPECT_THAT(Titles(*Step({{"ACCESSORY_1", "x.SWF"}, {"ACCESSORY_2", "y.PNG"}})),
+                ElementsAre("[image] y.PNG", "[piece] s0.t0.l0"));
 
     const std::array<std::string, 3> scrolls[] = {{"dir/bg01a.jpg", "T-B", "bg01+a+b.jpg BACKGROUND MORE_BOTTOM"},
                                                   {"bg01b.jpg", "L-R", "bg01-b-a.jpg BACKGROUND MORE_RIGHT"},
@@ -107,8 +118,12 @@ TEST(ScenarioXml, PlacesPictures) {
 }
 
 TEST(ScenarioXml, AttachesMotions) {
-    auto door = Step({{"ACCESSORY_1", "door.png"}, {"ACCESSORY_1_VISIBILITY", "VISIBLE_SOON"}, {"ACCESSORY_1_WARMUP", "0.25"},
-                      {"ACCESSORY_1_MOTION", "BT_NEAR"}, {"ACCESSORY_1_TIME", "2"}})->Units[0];
+    auto door = Step({{"ACCESSORY_1", "door.png"},
+                      {"ACCESSORY_1_VISIBILITY", "VISIBLE_SOON"},
+                      {"ACCESSORY_1_WARMUP", "0.25"},
+                      {"ACCESSORY_1_MOTION", "BT_NEAR"},
+                      {"ACCESSORY_1_TIME", "2"}})
+                    ->Units[0];
     EXPECT_THAT(Titles(*door), ElementsAre("[sleep(0.25)]", "[color_sequence]", "[scale_sequence]", "[move_sequence]"));
     EXPECT_EQ(door->Units[1]->Group, "VISIBLE_SOON.door.png");
     EXPECT_EQ(door->Search<ActScaleSequence>()->Span, 0);
@@ -116,7 +131,8 @@ TEST(ScenarioXml, AttachesMotions) {
     EXPECT_EQ(std::tuple(move->Far, move->HeightScale, move->Span), std::tuple(FarType::BACK, 1.0f, 2.0f));
     EXPECT_THAT(move->Passes, ElementsAre(Point{}, Point{0, 0.25}, Point{}));
 
-    auto pan = Step({{"BACKIMG", "bg.jpg"}, {"BACKIMG_POS_START", "lt"}, {"BACKIMG_POS_END", "R"}, {"BACKIMG_SCALE_START", "x"}});
+    auto pan = Step(
+        {{"BACKIMG", "bg.jpg"}, {"BACKIMG_POS_START", "lt"}, {"BACKIMG_POS_END", "R"}, {"BACKIMG_SCALE_START", "x"}});
     EXPECT_THAT(pan->Search<ActMoveSequence>()->Passes, ElementsAre(Point{0.5, -0.5}, Point{-0.5, 0}));
     EXPECT_THAT(pan->Search<ActScaleSequence>()->Passes, IsEmpty());
 }
@@ -125,8 +141,12 @@ TEST(ScenarioXml, ASwapOrShakeReplacesTheMotions) {
     auto shaken = Step({{"CHARIMGL", "a.png"}, {"CHARIMGL_MOTION", "LC_IN"}, {"CHAR_VIVE", "YES"}});
     EXPECT_THAT(Titles(*shaken->Units[0]), ElementsAre("[shake]"));
 
-    auto swapped = Step({{"CHARIMGL", "a.png"}, {"CHARIMGR", "b.png"}, {"CHAR_VIVE", "YES"}, {"CHANGE_CLASS", "CHARA_LEFT"},
-                         {"CHANGE_IMG", "c.png"}, {"CHANGE_SPEED", "FLASH_MIDDLE"}});
+    auto swapped = Step({{"CHARIMGL", "a.png"},
+                         {"CHARIMGR", "b.png"},
+                         {"CHAR_VIVE", "YES"},
+                         {"CHANGE_CLASS", "CHARA_LEFT"},
+                         {"CHANGE_IMG", "c.png"},
+                         {"CHANGE_SPEED", "FLASH_MIDDLE"}});
     EXPECT_THAT(Titles(*swapped->Units[1]), ElementsAre("[fix]"));
     auto swap = swapped->Units[0]->Search<ActSwap>();
     ActSwap same(swap.get(), "c.png", 75, 22);
@@ -143,11 +163,12 @@ TEST(ScenarioXml, WrittenBranchesKeepTheirTextNumbers) {
     EXPECT_EQ(selector->Style, SelectorStyleType::WITH_CONFIRM);
 
     EXPECT_THAT(Titles(*BlockOf(*story, 0)),
-                ElementsAre("[image] garden.jpg", "[image] rowan.png", "[sound] theme.mp3", "[sound] door.mp3", "[sound] voice.mp3",
-                            "[movie] storm.mp4", "[camera]", "[image] rain.png", "[piece] s1.t1.l0", "[piece] s1.t1.l1",
-                            "[piece] s1.t1.selector", "[piece] s1.t1.end"));
+                ElementsAre("[image] garden.jpg", "[image] rowan.png", "[sound] theme.mp3", "[sound] door.mp3",
+                            "[sound] voice.mp3", "[movie] storm.mp4", "[camera]", "[image] rain.png",
+                            "[piece] s1.t1.l0", "[piece] s1.t1.l1", "[piece] s1.t1.selector", "[piece] s1.t1.end"));
     EXPECT_EQ(BlockOf(*story, 0)->Search<ActParticles>()->Volume, 90);
-    EXPECT_THAT(Placements(*BlockOf(*story, 1)), ElementsAre("sky+a+b.jpg BACKGROUND MORE_BOTTOM", "rowan.png BASE_C CENTER"));
+    EXPECT_THAT(Placements(*BlockOf(*story, 1)),
+                ElementsAre("sky+a+b.jpg BACKGROUND MORE_BOTTOM", "rowan.png BASE_C CENTER"));
     auto text = BlockOf(*story, 1)->Search<ArticleText>();
     EXPECT_EQ(text->Speaker + text->Message, "[1]\nLook & listen!");
     EXPECT_EQ(text->Search<ActTextMotion>()->Effect, TextEffectType::BIG);

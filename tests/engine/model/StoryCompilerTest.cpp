@@ -83,7 +83,8 @@ TEST_F(StoryCompiler, EveryWayThroughAStageStoryReadsAsWritten) {
                                      "Mrs Pell|Mind the orchids & the step!", "[USER_FIRST_NAME]|I will."});
         EXPECT_EQ(Play(answers), lines);
     }
-    EXPECT_EQ(report["choices"][0]["options"][0].Dump(), R"({"number":1,"text":"Stay","hearts":20,"points":10,"flag":"stayed"})");
+    EXPECT_EQ(report["choices"][0]["options"][0].Dump(),
+              R"({"number":1,"text":"Stay","hearts":20,"points":10,"flag":"stayed"})");
     EXPECT_EQ(story->Sheets.at(report["choices"][1].Get<int>("sheet"))->Search<ArticleSelector>()->Prefab, "Dial");
 }
 
@@ -92,19 +93,24 @@ TEST_F(StoryCompiler, RestatesTheStageAndPlaysCuesOnce) {
     for (auto answers : {std::vector{0, 0}, {1}, {2}}) Play(answers);
 
     UnitPtr entrance = blocks.at("Rowan|You came, [USER_FIRST_NAME]."), reply = blocks.at("[USER_FIRST_NAME]|I will.");
-    EXPECT_THAT(Titles(*entrance), ElementsAre("[image] glasshouse.jpg", "[image] rowan_smile.png", "[sound] evening.mp3",
-                                               "[sound] door.mp3", "[image] rain.png", "[piece] s1.t2.l0"));
+    EXPECT_THAT(Titles(*entrance),
+                ElementsAre("[image] glasshouse.jpg", "[image] rowan_smile.png", "[sound] evening.mp3",
+                            "[sound] door.mp3", "[image] rain.png", "[piece] s1.t2.l0"));
     EXPECT_THAT(entrance->Units[1]->Search<ActMoveSequence>()->Passes, ElementsAre(Point{1, 0}, Point{}));
-    EXPECT_THAT(Titles(*reply), ElementsAre("[image] glasshouse.jpg", "[image] rowan_smile.png", "[image] pell_stern.png",
-                                            "[sound] evening.mp3", "[image] rain.png", "[piece] s1.t4.l0"));
+    EXPECT_THAT(Titles(*reply),
+                ElementsAre("[image] glasshouse.jpg", "[image] rowan_smile.png", "[image] pell_stern.png",
+                            "[sound] evening.mp3", "[image] rain.png", "[piece] s1.t4.l0"));
     EXPECT_THAT(reply->Units[1]->Search<ActMoveSequence>()->Passes, IsEmpty());
     EXPECT_FLOAT_EQ(reply->Units[1]->Search<ActScaleSequence>()->Average(), 1.2f);
     EXPECT_EQ(reply->Units[2]->Search<ActColorSequence>()->Passes.back().t, 0);
-    EXPECT_EQ(blocks.at("Mrs Pell|Mind the orchids & the step!")->Search<ActTextBalloon>()->Orientation, BalloonOrientationType::LEFT);
-    EXPECT_THAT(Placements(*blocks.at("She hesitated.")), ElementsAre("glasshouse.jpg BACKGROUND CENTER", "rowan_smile.png BASE_C CENTER"));
+    EXPECT_EQ(blocks.at("Mrs Pell|Mind the orchids & the step!")->Search<ActTextBalloon>()->Orientation,
+              BalloonOrientationType::LEFT);
+    EXPECT_THAT(Placements(*blocks.at("She hesitated.")),
+                ElementsAre("glasshouse.jpg BACKGROUND CENTER", "rowan_smile.png BASE_C CENTER"));
     EXPECT_THAT(Placements(*blocks.at("Outside: nobody.")), ElementsAre("lane-b-a.jpg BACKGROUND MORE_RIGHT"));
 
-    for (auto name : {"moth.bytes", "laneb.jpg", "rowan_blink.png", "heart.png"}) EXPECT_EQ(story->Resources.at(name).Data, name);
+    for (auto name : {"moth.bytes", "laneb.jpg", "rowan_blink.png", "heart.png"})
+        EXPECT_EQ(story->Resources.at(name).Data, name);
     EXPECT_EQ(report["served"].Dump(), R"(["door.mp3","evening.mp3","pell_1.mp3","storm.mp4"])");
 
     // The app fetches only the first sound or movie of each step.
@@ -122,18 +128,22 @@ TEST_F(StoryCompiler, RestatesTheStageAndPlaysCuesOnce) {
 TEST_F(StoryCompiler, AVerticalStoryRepeatsWhatFollowsItsBranches) {
     Host::Install(std::make_unique<VerticalHost>());
     ASSERT_NO_FATAL_FAILURE(Compile(Example("vertical")));
-    EXPECT_THAT(Play({0}), ElementsAre("__STORY_CHAPTER__:Chapter 1|The Roof", "Kai|Up here, Ada!", "Ada|Coming.", "The lights went out."));
+    EXPECT_THAT(Play({0}), ElementsAre("__STORY_CHAPTER__:Chapter 1|The Roof", "Kai|Up here, Ada!", "Ada|Coming.",
+                                       "The lights went out."));
     EXPECT_THAT(Play({1}), ElementsAre(testing::_, testing::_, "She ducked.", "The lights went out."));
 
     // What the first branch stopped is still there in the second.
-    EXPECT_THAT(Titles(*blocks.at("She ducked.")), ElementsAre("[image] roof.jpg", "[image] storyEffect_43_img_png01.png", "[image] face.png",
-                                                               "[image] body.png", "[sound] night.mp3", testing::_));
-    EXPECT_THAT(Titles(*blocks.at("Ada|Coming.")), ElementsAre("[image] roof.jpg", "[sound] wind.mp3", "[image] ", "[image] kai_smile.png", "[sound] ", testing::_));
+    EXPECT_THAT(Titles(*blocks.at("She ducked.")),
+                ElementsAre("[image] roof.jpg", "[image] storyEffect_43_img_png01.png", "[image] face.png",
+                            "[image] body.png", "[sound] night.mp3", testing::_));
+    EXPECT_THAT(Titles(*blocks.at("Ada|Coming.")), ElementsAre("[image] roof.jpg", "[sound] wind.mp3", "[image] ",
+                                                               "[image] kai_smile.png", "[sound] ", testing::_));
 
     std::set<std::string> wanted;
     auto names = *Loader().GetJsonUseImageList(Files::Read(folder.path / "script"));
     for (const auto& [type, files] : names) {
-        for (const auto& file : files) wanted.insert(StoryJsonConvert::ResourcePath.at(type)[StoryJsonConvert::RES_SERVER] + file);
+        for (const auto& file : files)
+            wanted.insert(StoryJsonConvert::ResourcePath.at(type)[StoryJsonConvert::RES_SERVER] + file);
     }
     EXPECT_EQ(wanted, report.Get<std::set<std::string>>("served"));
 }
@@ -143,7 +153,8 @@ TEST_F(StoryCompiler, WritesLinesAsTheNovelChatAndComicViewsWantThem) {
     EXPECT_THAT(Play({0}), ElementsAre("…", "The letter was unsigned.", "…", "Ives|: “Aloud, please.”"));
 
     ASSERT_NO_FATAL_FAILURE(Compile(Example("chat")));
-    EXPECT_THAT(Play(), ElementsAre("Theo|\"Awake?\"", "[USER_FIRST_NAME]|(Barely.)", "Theo|<moon_stamp.png>", "Ten minutes pass."));
+    EXPECT_THAT(Play(), ElementsAre("Theo|\"Awake?\"", "[USER_FIRST_NAME]|(Barely.)", "Theo|<moon_stamp.png>",
+                                    "Ten minutes pass."));
     EXPECT_EQ(report["served"].Dump(), R"(["Theo_icon.png","icon_heroine.png","moon_stamp.png"])");
 
     // Speaker 31 is nobody, so a long comic has to step over it.

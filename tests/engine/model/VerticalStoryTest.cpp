@@ -21,11 +21,12 @@ TEST_F(VerticalStory, GivesEachRecordItsBlock) {
     const std::vector<std::string> expected[] = {
         {},
         {"[piece] s1.t1.l1"},
-        {"[image] roof.jpg", "[sound] wind.mp3", "[piece] s1.t2.before", "[image] storyEffect_42_img_png01.png", "[image] kai_01.png",
-         "[image] mina_01.png", "[sound] night.mp3", "[piece] s1.t2.before", "[piece] s1.t2.l1", "[piece] s1.t2.selector"},
+        {"[image] roof.jpg", "[sound] wind.mp3", "[piece] s1.t2.before", "[image] storyEffect_42_img_png01.png",
+         "[image] kai_01.png", "[image] mina_01.png", "[sound] night.mp3", "[piece] s1.t2.before", "[piece] s1.t2.l1",
+         "[piece] s1.t2.selector"},
         {},
-        {"[image] roof.jpg", "[image] storyEffect_42_img_png01.png", "[image] face.png", "[image] body.png", "[sound] night.mp3",
-         "[piece] s1.t4.l1", "[piece] s1.t4.after"},
+        {"[image] roof.jpg", "[image] storyEffect_42_img_png01.png", "[image] face.png", "[image] body.png",
+         "[sound] night.mp3", "[piece] s1.t4.l1", "[piece] s1.t4.after"},
         {"[image] ", "[sound] "},
         {},
         {},
@@ -89,7 +90,8 @@ TEST_F(VerticalStory, ListsItsFilesAndReadsThemUnlessPreloading) {
     Loader loader;
     auto names = *loader.GetJsonUseImageList(script);
     EXPECT_EQ(loader.Story->Resources.at("night.mp3").Length(), 0u);
-    EXPECT_THAT(names.at(Type::CHARA_IMG), ElementsAre("kai_01.png", "kai_02.png", "mina_01.png", "mina_02.png", "face", "body.png"));
+    EXPECT_THAT(names.at(Type::CHARA_IMG),
+                ElementsAre("kai_01.png", "kai_02.png", "mina_01.png", "mina_02.png", "face", "body.png"));
     EXPECT_THAT(names.at(Type::BGM), ElementsAre("night.mp3"));
     for (auto bad : {"{}", "[", R"([{"Sound_Se":"a.mp3","Sound_Bgm":"a.mp3"}])"}) {
         EXPECT_FALSE(Loader().GetJsonUseImageList(bad)) << bad;
