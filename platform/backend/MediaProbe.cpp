@@ -22,6 +22,8 @@ namespace {
 constexpr double kPatience = 30;
 /// A click that the page's top frame does not hear of, as one inside another frame, costs this long.
 constexpr double kClickPatience = 5;
+/// A page that moves never looks the same twice.
+constexpr int kMostLooks = 4;
 
 /// Gives the middle of the element as "x,y", in fractions of the view.
 constexpr char kFindElement[] = R"((text => {
@@ -68,6 +70,19 @@ void Await(
 /// Until a page has been drawn it shows nothing new, and takes no clicks.
 void AwaitDrawing(WebPage& page) {
     Await(page, "const after = n => n ? requestAnimationFrame(() => after(n - 1)) : done(); after(4);", kPatience);
+}
+
+/// The browser does not tell when a picture has arrived, so this takes the first that it sees twice in a row.
+QImage SteadyPicture(WebPage& page) {
+    QImage picture;
+    for (int look = 0; look < kMostLooks; ++look) {
+        AwaitDrawing(page);
+        QImage next(page.Widget().size(), QImage::Format_ARGB32_Premultiplied);
+        next.fill(Qt::transparent);
+        page.Widget().render(&next, {}, {}, QWidget::DrawChildren);
+        if (std::exchange(picture, next) == next) break;
+    }
+    return picture;
 }
 
 /// Back to front.
@@ -146,16 +161,11 @@ bool ClickPageText(std::string_view text) {
 
 void PaintPages(QImage& screenshot) {
     for (WebPage* page : ShownPages()) {
-        AwaitDrawing(*page);
-        QWidget& view = page->Widget();
-        QImage picture(view.size(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        view.render(&picture, {}, {}, QWidget::DrawChildren);
-
+        const QImage picture = SteadyPicture(*page);
         QPainter painter(&screenshot);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setWindow(0, 0, Screen::Width(), Screen::Height());
-        painter.drawImage(view.geometry(), picture);
+        painter.drawImage(page->Widget().geometry(), picture);
     }
 }
 

@@ -64,11 +64,17 @@ protected:
         RunFrames();
     }
 
-    static QImage Screenshot() {
-        QImage image(Screen::Width() * 2, Screen::Height() * 2, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        MediaProbe::PaintPages(image);
-        return image.scaled(Screen::Width(), Screen::Height());
+    /// Whether the pages, painted over blue, come to look like this. The browser draws in its own time.
+    static bool Shows(std::vector<QPoint> red, std::vector<QPoint> blue) {
+        return RunUntil(
+            [&] {
+                QImage image(Screen::Width() * 2, Screen::Height() * 2, QImage::Format_RGB32);
+                image.fill(Qt::blue);
+                MediaProbe::PaintPages(image);
+                return std::ranges::all_of(red, [&](QPoint at) { return image.pixelColor(at * 2) == Qt::red; }) &&
+                       std::ranges::all_of(blue, [&](QPoint at) { return image.pixelColor(at * 2) == Qt::blue; });
+            },
+            5);
     }
 
     std::vector<std::pair<std::string, std::string>> messages;
@@ -111,13 +117,7 @@ TEST_F(WebViewTest, PagesLieAtTheirMarginsAndLetTheAppShowThrough) {
     Screen::Resize(960, 1708);
     WebView& upper = Open(site.Origin() + "/", {80, 200, 80, 1000});
     WebView& lower = Open(site.Origin() + "/", {0, 1000, 0, 0});
-    const QImage shot = Screenshot();
-    EXPECT_EQ(shot.pixelColor(82, 202), Qt::red);
-    EXPECT_EQ(shot.pixelColor(877, 297), Qt::red);
-    EXPECT_EQ(shot.pixelColor(2, 1002), Qt::red);
-    for (QPoint point : {QPoint(77, 202), QPoint(82, 197), QPoint(882, 250), QPoint(400, 303)}) {
-        EXPECT_EQ(shot.pixelColor(point), Qt::blue) << point.x() << ',' << point.y();
-    }
+    EXPECT_TRUE(Shows({{82, 202}, {877, 297}, {2, 1002}}, {{77, 202}, {82, 197}, {882, 250}, {400, 303}}));
     EXPECT_TRUE(MediaProbe::ClickPageAt(400, 250));
     EXPECT_FALSE(MediaProbe::ClickPageAt(400, 900));
     RunFrames();
@@ -136,9 +136,7 @@ TEST_F(WebViewTest, PagesLieAtTheirMarginsAndLetTheAppShowThrough) {
     upper.onScreenResized.Add([&] { upper.SetMargins({10, 10, 10, 10}); });
     Screen::Resize(480, 854);
     RunFrames();
-    const QImage smaller = Screenshot();
-    EXPECT_EQ(smaller.pixelColor(12, 57), Qt::red);
-    EXPECT_EQ(smaller.pixelColor(12, 63), Qt::blue);
+    EXPECT_TRUE(Shows({{12, 57}}, {{12, 63}}));
 }
 
 TEST_F(WebViewTest, OfTheKeysInAPageOnlyEscapeReachesTheWindow) {
