@@ -105,5 +105,5 @@ void VectorAnimation::Draw(DrawList& list) const {
         movie_->picture->Update(width, height, rows.data(), width * 4, Texture::Format::Premultiplied);
         movie_->pictureFrame = frame;
     }
-    list.Add(TexturePaint{movie_->picture}, LocalRect(), color.WithAlpha(1));
+    list.Add(TexturePaint{movie_->picture}, LocalRect(), color);
 }

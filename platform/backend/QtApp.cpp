@@ -5,6 +5,12 @@
 namespace {
 
 bool isWindowWanted = false;
+QtMessageHandler printMessage = nullptr;
+
+/// Outside a desktop session Qt remarks on this at every start, though its fallback serves.
+void PrintUnlessHarmless(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.contains("XDG_RUNTIME_DIR not set")) printMessage(type, context, text);
+}
 
 }  // namespace
 
@@ -13,6 +19,7 @@ void EnsureQtApp() {
     static char name[] = "amberwick", option[] = "-platform", offscreen[] = "offscreen";
     static char* arguments[] = {name, isWindowWanted ? nullptr : option, offscreen, nullptr};
     static int count = isWindowWanted ? 1 : 3;
+    printMessage = qInstallMessageHandler(PrintUnlessHarmless);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Never destroyed: static caches of fonts and pictures may outlive `main`.
     new QApplication(count, arguments);
