@@ -1,0 +1,22 @@
+// Lives for the whole run. It turns the back key into the question whether to quit, and acts when the app goes to the
+// background and comes back.
+#pragma once
+
+#include "platform/core/Component.h"
+
+class ResidentController : public Component {
+public:
+    void OnQuit();
+
+protected:
+    void OnCreate() override { GetNode().KeepAcrossScenes(); }
+    void OnUpdate() override;
+    void OnAppPause() override;
+    void OnAppResume() override;
+
+private:
+    Task AskToQuit();
+
+    double pauseStartTime_ = 0;
+    bool isQuitProcess_ = false;
+};

@@ -1,0 +1,11 @@
+// Prepares the session for the story scene.
+#pragma once
+
+namespace StoryHelper {
+
+/// Names what is to be read: that scenario, or without one (0) the story from its start.
+void SetContinueSession(int gstoryId, int scenarioId);
+/// Raises the flag of the comic, chat or vertical presentation if the types ask for one. It lowers none.
+void SetSpecialStorySession(int storyType, int chapterStoryType);
+
+}  // namespace StoryHelper

@@ -1,0 +1,33 @@
+// The one way to a rewarded video. It tells the server that one begins, plays it and passes on how it ended; the reward
+// is the matter of the screen that asked. The start scene makes it, and it lives for the run.
+#pragma once
+
+#include "platform/core/Scene.h"
+
+class IronSourceManager : public Component {
+public:
+    static constexpr int REWARD_PLAY_FLAG_START = 0, REWARD_PLAY_FLAG_END = 1;
+    static constexpr int kRoulette = 1, kRewardStory = 2, kMyRoomCoffee = 4;
+
+    static Ref<IronSourceManager> Singleton() { return Scene::Single<IronSourceManager>(); }
+
+    // Each stays until it is replaced. Make them with `Bind`.
+    void SetClosedCallback(Action callback) { closedCallback_ = std::move(callback); }
+    void SetRewardedCallback(Action callback) { rewardedCallback_ = std::move(callback); }
+    void SetShowFailedCallback(Action callback) { showFailedCallback_ = std::move(callback); }
+
+    /// Hides the loading indicator, which the screen has shown. With no video to play it says so and calls nothing.
+    void TapShowReward(int type, int exchangeItemId = 0);
+
+    // What the last video was played for; 0 where it does not apply.
+    int rewaredRouletteId = 0;
+    int rewaredCharaId = 0;
+    int rewaredExchangeItemId = 0;
+
+private:
+    Task PlayTask(int type, int exchangeItemId);
+    void ReportNoVideo();
+    void Raise(Action IronSourceManager::*callback);
+
+    Action closedCallback_, rewardedCallback_, showFailedCallback_;
+};

@@ -1,0 +1,27 @@
+// The settings backup, the file "Data/rsp": the reader's identity and the keys of `PrefsDataKey::SavePrefsKeyList`.
+// When the stored settings are lost and the files are not, the start scene brings the account back from it.
+// Scrambling hides nothing, so only the file's owner may read it. A write that fails is dropped.
+#pragma once
+
+#include <optional>
+
+#include "platform/data/Json.h"
+#include "platform/io/Files.h"
+
+namespace PrefsSaveJsonData {
+
+Files::Path GetFilePath();
+/// Nothing when the file is missing or damaged.
+std::optional<Json> Load();
+/// The permanent store's backup hook. Keys that are not on the list are ignored.
+void Save(const std::string& key, const std::string& value);
+/// Writes the first backup of an account that has none.
+void SaveFirst();
+/// Puts all that the backup holds back into the permanent store.
+void DeleteUidSave(const Json& backup);
+/// Writes the backup anew, without the keys that are not on the list.
+void RemakeJsonFIle(const Json& backup);
+/// Deletes its folder, so that the next start restores nothing.
+void Delete();
+
+}  // namespace PrefsSaveJsonData

@@ -1,0 +1,22 @@
+// What the app tells the server about the device.
+#pragma once
+
+#include <string>
+
+#include "platform/io/Files.h"
+
+namespace DeviceInfo {
+
+// Both are asked once a run: "en", "US".
+std::string Language();
+std::string Country();
+/// The local clock as "yyyy-MM-dd HH:mm:ss".
+std::string DeviceTime();
+/// 0 offline, 1 a local network, 2 a carrier's.
+int ConnectType();
+/// Whether the system lets the app show notifications.
+bool PushNotificationSettings();
+/// The size of all below a folder, for reports: "999Byte", "12KB".
+std::string GetDeviceSaveMaterialSize(const Files::Path& dir);
+
+}  // namespace DeviceInfo

@@ -1,0 +1,31 @@
+// Fetches a list item's picture when the item is first on screen, and then takes itself off the node.
+//
+//     LazyLoadTexture::Show(Find<Picture>("Cover"), title->ImgUrl());
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/draw/Texture.h"
+
+class Picture;
+
+class LazyLoadTexture : public Component {
+public:
+    using Callback = std::function<void(const TexturePtr&)>;
+
+    /// Puts the picture into the widget, in place of any that is still on its way there. `then` runs afterwards.
+    static void Show(Picture& picture, std::string url, Callback then = {});
+
+    /// `callback` runs only when the picture arrives. After a failure, hiding and showing the node tries again.
+    void SetUrl(std::string url, Callback callback);
+
+protected:
+    void OnEnable() override;
+    void OnFirstDrawn() override;
+
+private:
+    Task Load();
+
+    std::string imageUrl_;
+    Callback callback_;
+    bool isRequest_ = false;
+};

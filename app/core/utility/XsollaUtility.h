@@ -1,0 +1,11 @@
+// The notice that coins or hearts bought in the web shop have been credited.
+#pragma once
+
+#include "platform/core/Event.h"
+
+namespace XsollaUtility {
+
+/// Shows the amounts of `UserDao::xsollaPaymentNotice`, which must be there.
+void ShowPaymentNoticePopup(Action onClose = {});
+
+}  // namespace XsollaUtility
