@@ -8,7 +8,6 @@
 
 #include "platform/data/Text.h"
 #include "platform/io/Http.h"
-#include "platform/io/Paths.h"
 #include "platform/io/Settings.h"
 
 namespace {
@@ -23,7 +22,7 @@ std::string ReadLine(int file) {
 
 }  // namespace
 
-Service::Service(const std::filesystem::path& dataDir) {
+Service::Service(const std::filesystem::path& dataDir, const std::filesystem::path& share) {
     const std::string program = Paths::Executable().parent_path() / "amberwick-server";
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0 || (process_ = fork()) < 0)
@@ -31,7 +30,8 @@ Service::Service(const std::filesystem::path& dataDir) {
     if (process_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), "--port", "0", "--control", "--data-dir", dataDir.c_str(), nullptr);
+        execl(program.c_str(), program.c_str(), "--port", "0", "--control", "--data-dir", dataDir.c_str(), "--share",
+              share.c_str(), nullptr);
         _exit(127);
     }
     close(output[1]);

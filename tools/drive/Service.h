@@ -6,11 +6,12 @@
 #include <string>
 
 #include "platform/data/Json.h"
+#include "platform/io/Paths.h"
 
 class Service {
 public:
-    /// Starts the service that lies beside the running program, with its state in `dataDir`.
-    explicit Service(const std::filesystem::path& dataDir);
+    /// Starts the service that lies beside the running program, with its state in `dataDir`, serving from `share`.
+    explicit Service(const std::filesystem::path& dataDir, const std::filesystem::path& share = Paths::Share());
     /// Takes over one that this process started before it replaced its program.
     Service(pid_t process, std::string origin) : process_(process), origin_(std::move(origin)) {}
     Service(const Service&) = delete;
