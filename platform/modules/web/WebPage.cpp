@@ -14,6 +14,9 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+/// What the application object's destructor begins with.
+Q_CORE_EXPORT void qt_call_post_routines();
+
 namespace {
 
 /// A message travels as a prompt with this title, because the browser itself then names the frame that asked.
@@ -57,9 +60,21 @@ QWebEngineProfile* MakeProfile() {
     return profile;
 }
 
+/// Qt stops the browser when its application object goes, and ours never does. Left running, the browser's threads
+/// would use statics while the exit destroys them.
+struct Engine {
+    ~Engine() {
+        delete profile;
+        qt_call_post_routines();
+    }
+
+    QWebEngineProfile* profile = MakeProfile();
+};
+
 QWebEngineProfile* SharedProfile() {
-    static QWebEngineProfile* const profile = MakeProfile();
-    return profile;
+    // The main thread's own objects go before any static.
+    thread_local const Engine engine;
+    return engine.profile;
 }
 
 /// Opens no dialogs: they would run the app's frames from inside the browser.
