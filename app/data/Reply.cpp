@@ -1,0 +1,25 @@
+#include "app/data/Reply.h"
+
+#include "app/core/scene/CommonSceneManager.h"
+#include "framework/Debug.h"
+
+bool ReadReply(const std::optional<Json>& reply, const ReplyReader& read) {
+    if (!reply) return false;
+    try {
+        read(*reply);
+        return true;
+    } catch (const std::runtime_error& error) {
+        Debug::LogError("何かしらエラーしてます。");
+        Debug::LogException(error);
+        return false;
+    }
+}
+
+TaskOf<bool> ReadReplyOrRestart(std::optional<Json> reply, ReplyReader read) {
+    if (ReadReply(reply, read)) co_return true;
+    if (reply) {
+        co_await CommonSceneManager::ErrorScene();
+        co_await WaitSeconds(1);
+    }
+    co_return false;
+}

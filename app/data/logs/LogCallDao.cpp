@@ -1,0 +1,10 @@
+#include "app/data/logs/LogCallDao.h"
+
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/logs/Throttle.h"
+
+Task LogCallDao::DoLogCallPostAPI(std::string message, LOG_TYPE type, float interval) {
+    static Throttle throttle;
+    if (!throttle.Pass(interval)) co_return;
+    co_await CommonWebRequest::AsynchronousAPI("/api/log_call_api.php", {{"content", message}, {"log_type", type}});
+}

@@ -1,0 +1,25 @@
+#include "app/data/master/MCharaDao.h"
+
+#include "app/data/MasterDao.h"
+
+void MCharaDto::Read(const Json& row) {
+    row.Required("cid", charaId);
+    row.Required("tid", titleId);
+    row.Required("name", name);
+    row.Required("img", imgUrl);
+    row.Required("intro_img1", introductionImgUrl1);
+    row.Required("intro_img2", introductionImgUrl2);
+    row.Required("secret", secretFlag);
+}
+
+std::string MCharaDto::ImgUrl() const {
+    return MasterDao::SetPathUrl(imgUrl, MasterDao::KEY::m_chara, MasterDao::SUB_KEY::chara_image_file_name, titleId);
+}
+
+std::string MCharaDto::IntroductionImgUrl1() const {
+    return MasterDao::SetPathUrl(introductionImgUrl1, MasterDao::KEY::m_chara, MasterDao::SUB_KEY::chara_introduction_image_file_name, titleId);
+}
+
+std::string MCharaDto::IntroductionImgUrl2() const {
+    return MasterDao::SetPathUrl(introductionImgUrl2, MasterDao::KEY::m_chara, MasterDao::SUB_KEY::chara_introduction_image_file_name, titleId);
+}

@@ -1,0 +1,64 @@
+#include "app/data/master/MTitleDao.h"
+
+#include "app/data/MasterDao.h"
+#include "platform/data/Text.h"
+
+namespace {
+
+std::string ReadColorTag(const Json& row, std::string_view key) {
+    std::string text = row.Get<std::string>(key);
+    return text.empty() ? "" : "[" + Text::Replace(text, "#", "") + "]";
+}
+
+}  // namespace
+
+Color ReadColor(const Json& row, std::string_view key) {
+    return Color::Parse(row.Get<std::string>(key)).value_or(Color::White());
+}
+
+void MTitleDto::Read(const Json& row) {
+    row.Required("tid", titleId);
+    row.Required("tscid", subCategoryId);
+    row.Required("name", name);
+    row.Required("kana", kana);
+    row.Required("img", imgUrl);
+    row.Required("intro", introImgUrl);
+    row.Required("cptn", caption);
+    row.Required("release_date", releaseDate);
+    row.Required("domain", domainName);
+    row.Required("dlgrid", dlgroupId);
+    row.Required("common_flag", commonFlag);
+    row.Optional("jacket", jacketUrl);
+    row.Optional("message", message);
+
+    bgColor1 = ReadColor(row, "bg_color1");
+    bgColor2 = ReadColor(row, "bg_color2");
+    bgColor3 = ReadColor(row, "bg_color3");
+    bgColor4 = ReadColor(row, "bg_color4");
+    textColor1 = ReadColor(row, "text_color1");
+    textColor2 = ReadColor(row, "text_color2");
+    textColor3 = ReadColor(row, "text_color3");
+    textColor4 = ReadColor(row, "text_color4");
+    bgColor1Str = ReadColorTag(row, "bg_color1");
+    textColor1Str = ReadColorTag(row, "text_color1");
+    textColor2Str = ReadColorTag(row, "text_color2");
+    textColor3Str = ReadColorTag(row, "text_color3");
+    textColor4Str = ReadColorTag(row, "text_color4");
+}
+
+std::string MTitleDto::ImgUrl() const {
+    return MasterDao::SetPathUrl(imgUrl, MasterDao::KEY::m_title, MasterDao::SUB_KEY::thumbnail_file_name, titleId);
+}
+
+std::string MTitleDto::IntroImgUrl() const {
+    return MasterDao::SetPathUrl(introImgUrl, MasterDao::KEY::m_title, MasterDao::SUB_KEY::introduction_file_name, titleId);
+}
+
+std::string MTitleDto::JacketUrl() const {
+    return MasterDao::SetPathUrl(jacketUrl);
+}
+
+void MTitleSubCategoryDto::Read(const Json& row) {
+    row.Required("tscid", categoryId);
+    row.Required("name", name);
+}

@@ -1,0 +1,171 @@
+// The data calls against the local service: both sides must agree.
+#include "app/core/SessionData.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/utility/EncryptUtility.h"
+#include "app/data/MTranslateDao.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/data/logs/ErrorCallDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/data/tutorial/TitleRecommendDao.h"
+#include "app/data/tutorial/TutorialIntroDao.h"
+#include "app/data/tutorial/TutorialUpdateDao.h"
+#include "framework/account/TXUserRegisterUtility.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/io/Background.h"
+#include "platform/io/Http.h"
+#include "tests/support/SceneTest.h"
+#include "tools/drive/Service.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class DataCallsTest : public SceneTest {
+protected:
+    DataCallsTest() {
+        service.LoadSettings();
+        Await(Tarnix::TXUserRegisterUtility::StartRegister([](auto&&...) {}));
+        Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    }
+
+    // One parameter of each call of a path.
+    std::vector<std::string> Sent(const std::string& path, const char* key) {
+        std::vector<std::string> values;
+        for (const Json& call : service.Calls(path)) values.push_back(call["params"].Get(key, "-"));
+        return values;
+    }
+
+    static void ExpectServed(const std::string& url) {
+        Http http({.url = url});
+        ASSERT_TRUE(RunUntil([&] { return http.IsDone(); }));
+        EXPECT_EQ(http.Status(), Http::kOk) << url;
+    }
+
+    Service service{dataDir.path / "service"};
+};
+
+TEST_F(DataCallsTest, TheTopCallBringsTheCatalogueAndEveryPictureOfItIsServed) {
+    service.Command("set openingMovie false");
+    service.Command("set switches.skin false");
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    EXPECT_EQ(MasterDao::movieFlag, 0);
+    EXPECT_TRUE(MasterDao::functionDao.isEnableRewardCandy());
+    EXPECT_FALSE(MasterDao::functionDao.isEnableSkin());
+    EXPECT_TRUE(MasterDao::mNovelDao.isNovel(301));
+    EXPECT_EQ(EncryptUtility::Decode(Tarnix::TXPermanentData::GetData(Tarnix::TXPermanentData::KEY::UID)), "100001");
+
+    ASSERT_GE(MasterDao::mTitleDao.GetDtoList().size(), 6u);
+    for (const auto& title : MasterDao::mTitleDao.GetDtoList()) {
+        for (const std::string& url : {title->ImgUrl(), title->IntroImgUrl(), title->JacketUrl()}) ExpectServed(url);
+        ExpectServed(MasterDao::mTitleAnnounceBannerDao.GetDtoListTitle(title->titleId).at(0)->ImgUrl());
+        ExpectServed(MasterDao::mTitlePageDao.GetDtoListTitle(title->titleId).at(0)->ImgUrl());
+        for (const auto& story : MasterDao::mGstoryDao.GetDtoListTitle(title->titleId)) {
+            ExpectServed(story->ImgUrl());
+            ExpectServed(MasterDao::mCharaDao.GetDto(story->charaId)->ImgUrl());
+            ExpectServed(MasterDao::mCharaDao.GetDto(story->charaId)->IntroductionImgUrl2());
+        }
+    }
+    ExpectServed(MasterDao::mTopImageDao.GetDto(2)->Img());
+
+    ASSERT_TRUE(Await(MGstoryDao::Using({{"chara_id", 62}})));
+    EXPECT_EQ(MGstoryDao::firstStoryId, 602);
+}
+
+TEST_F(DataCallsTest, TheTopCallIsRepeatedOnlyAfterAFailureOrAReset) {
+    service.Command("fail /api/top_api.php garbage times 1");
+    EXPECT_FALSE(Await(MasterDao::Using(false)));
+    EXPECT_TRUE(Await(MasterDao::Using(false)));
+    EXPECT_TRUE(Await(MasterDao::Using(false)));
+    EXPECT_EQ(service.Calls("/api/top_api.php").size(), 2u);
+    EXPECT_TRUE(service.Calls("/api/error_call_api.php").empty());
+
+    MasterDao::Reset();
+    Stepper slow(MasterDao::Using(false));
+    slow.Step();
+    Background::Settle(60);
+    Clock::Skip(70);
+    ASSERT_TRUE(RunUntil([&] { return !slow.Step(); }));
+    EXPECT_THAT(Sent("/api/error_call_api.php", "content"),
+                ElementsAre(testing::MatchesRegex(R"(MasterDao Response All Comp Time : 00:01:10(\.[0-9]{7})?)")));
+}
+
+TEST_F(DataCallsTest, TranslationsStayUntilTheirOwnKindIsFetchedAgain) {
+    auto fetch = [](int kind) {
+        return Await(MTranslateDao::Using({{"language_code", 2}, {"translation_type", kind}, {"id", 301}}));
+    };
+    ASSERT_TRUE(fetch(MTranslateDao::TYPE_GENERAL_TEXT));
+    ASSERT_TRUE(fetch(MTranslateDao::TYPE_GSTORY_CAPTION));
+    EXPECT_THAT(MTranslateDao::gstoryCaptionList->word, testing::StartsWith("Sieben Tage"));
+
+    service.Command("fail /api/get_translation_api.php garbage");
+    EXPECT_FALSE(fetch(MTranslateDao::TYPE_GENERAL_TEXT));
+    EXPECT_FALSE(MTranslateDao::gstoryCaptionList);
+    EXPECT_EQ(MTranslateDao::GetGeneralTextById(12), "Bücherregal");
+    EXPECT_EQ(MTranslateDao::GetGeneralTextById(99), std::nullopt);
+}
+
+TEST_F(DataCallsTest, AHintStaysDueUntilTheServerHasRegisteredIt) {
+    service.Command("fail /api/tutorial_regist_api.php http times 1");
+    for (bool isRegistered : {false, true}) {
+        EXPECT_EQ(Await(TutorialUpdateDao::Using(TutorialType::SelectPay)), isRegistered);
+        EXPECT_NE(UserDao::GetDtoTutoriaDisplay(TutorialType::SelectPay), isRegistered);
+    }
+    ASSERT_TRUE(Await(TutorialIntroDao::Using({{"tutorial_type", 0}})));
+    ExpectServed(TutorialIntroDao::tutorialInfoList.at(0).imgUrl);
+}
+
+TEST_F(DataCallsTest, TheTitleFinderAsksOneQuestionForEachReset) {
+    const auto& answers = TitleRecommendDao::titleRecommendInfoDao.mQuestionList;
+    ASSERT_TRUE(Await(TitleRecommendDao::Using(0)));
+    int next = answers.at(0).nextQuestionId;
+    Await(TitleRecommendDao::Using(next));
+    TitleRecommendDao::Reset();
+    service.Command(R"(fail /api/get_title_recommend_api.php patch title_recommend_info.question_list [{}] times 1)");
+    EXPECT_FALSE(Await(TitleRecommendDao::Using(next)));
+    ASSERT_TRUE(Await(TitleRecommendDao::Using(next)));
+    EXPECT_EQ(answers.at(1).titleId, 3);
+    EXPECT_THAT(Sent("/api/get_title_recommend_api.php", "m_title_recommend_question_id"), ElementsAre("-", "2", "2"));
+}
+
+TEST_F(DataCallsTest, AWebPaymentIsAnnouncedOnce) {
+    service.Command("set webPayment.hearts 30");
+    for (int announced : {30, 0}) {
+        ASSERT_TRUE(Await(XsollaDao::Using()));
+        EXPECT_EQ(UserDao::xsollaPaymentNotice->notice_heart, announced);
+        EXPECT_EQ(UserDao::chargeHeart, 30);
+    }
+}
+
+TEST_F(DataCallsTest, ReportsAreThrottled) {
+    for (const char* text : {"sent", "dropped", "sent again"}) {
+        Await(ErrorCallDao::DoErrorCallPostAPI(text, ErrorCallDao::ERROR_TYPE::WARN));
+        Clock::Skip(3);
+    }
+    EXPECT_THAT(Sent("/api/error_call_api.php", "content"), ElementsAre("sent", "sent again"));
+}
+
+TEST_F(DataCallsTest, EventsCarryTheRouteThroughDetailAndBanner) {
+    auto sendBoth = [] {
+        Await(EventLogDao::SendStoryStartEvent(3, 45, 6789));
+        Await(EventLogDao::SendExchangeEvent(10, 30, "N", EventLogDao::EXCHANGE_TYPE::ticket));
+    };
+    sendBoth();
+    EventLogDao::SetBannerRoute("b");
+    EventLogDao::SetBannerImageUrl("u");
+    SessionData::Set(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE, "BANNER");
+    EventLogDao::SetStoryStartRoute("STORY_DETAIL_POPUP");
+    EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_BANNER);
+    EventLogDao::SetExchageRoute(EventLogDao::ROUTE_STORY_DETAIL_POPUP);
+    SessionData::Set(SessionDataKey::SCENE_NAME, SceneName::HomeScene);
+    sendBoth();
+
+    EXPECT_THAT(Sent("/api/event_log_api.php", "params"),
+                ElementsAre("|title=3|story=45|scenario=6789|route=|",
+                            "|item=10|route=|point=30|name=N|exchange_type=ticket|user_type=1|",
+                            "|title=3|story=45|scenario=6789|route=STORY_DETAIL_POPUP&BANNER&b&u|",
+                            "|item=10|route=ストーリー詳細ポップアップ&バナー&b&u|point=30|name=N|exchange_type=ticket|user_type=1|"));
+    EXPECT_THAT(Sent("/api/event_log_api.php", "screen"), ElementsAre("TopScene", "TopScene", "TopScene", "HomeScene"));
+}
+
+}  // namespace

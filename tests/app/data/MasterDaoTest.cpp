@@ -1,0 +1,154 @@
+#include "app/data/MasterDao.h"
+
+#include "app/data/UserDao.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Failure.h"
+#include "tests/app/data/DataTest.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using KEY = MasterDao::KEY;
+using SUB_KEY = MasterDao::SUB_KEY;
+
+namespace {
+
+class MasterDaoTest : public DataTest {
+protected:
+    // True when the block could not be read.
+    static bool Merge(const Json& block) { return MasterDao::CheckCommonMasterData({{"common_master_data", block}}); }
+    static bool MergeText(std::string_view block) { return Merge(Json::Parse(block)); }
+    static void Configure(std::string_view other) {
+        MasterDao::CheckConfigData({{"config_data", {{"other", Json::Parse(other)}}}});
+    }
+
+    static Json Title(int id, const char* domain, int commonFlag = 0) {
+        Json row{{"tid", id}, {"domain", domain}, {"common_flag", commonFlag}, {"img", "t.png"}};
+        for (const char* key : {"tscid", "name", "kana", "intro", "cptn", "release_date", "dlgrid"}) row.Set(key, nullptr);
+        for (const char* n : {"1", "2", "3", "4"}) {
+            row.Set(std::string("bg_color") + n, nullptr).Set(std::string("text_color") + n, std::string("#12345") + n);
+        }
+        return row;
+    }
+
+    static std::vector<int> Ids(const Rows<MGstoryDto>& stories) {
+        std::vector<int> ids;
+        for (const auto& story : stories) ids.push_back(story->gstoryId);
+        return ids;
+    }
+};
+
+TEST_F(MasterDaoTest, ReplacesATableWholeAndKeepsRowsThatAreInUse) {
+    ASSERT_FALSE(Merge({{"m_title", Json::Array({Title(5, "a"), Title(5, "b"), Title(6, "c", 1)})}}));
+    Row<MTitleDto> kept = MasterDao::mTitleDao.GetDto(5);
+    EXPECT_EQ(MasterDao::mTitleDao.GetDtoList().size(), 2u);
+    EXPECT_TRUE(MasterDao::mTitleDao.GetDto(6));
+
+    ASSERT_FALSE(MergeText(R"({"m_title": []})"));
+    EXPECT_THROW(MasterDao::mTitleDao.GetDto(5)->ImgUrl(), NullReference);
+    EXPECT_EQ(kept->domainName, "b");
+    EXPECT_EQ(kept->textColor2Str, "[123452]");
+    EXPECT_EQ(kept->textColor4, Color::Rgb(0x123454));
+}
+
+TEST_F(MasterDaoTest, AFaultyTableEndsTheMergeThere) {
+    MasterDao::isDone = true;
+    EXPECT_TRUE(Merge({{"m_tag", Json::Parse(R"([{"tag": 1, "name": "love", "sort": 1}])")},
+                       {"m_chara", Json::Parse(R"([{"tid": 1}])")},
+                       {"m_title", Json::Array({Title(1, "a")})}}));
+    EXPECT_FALSE(MasterDao::isDone);
+    EXPECT_TRUE(MasterDao::mTitleDao.GetDto(1));
+    EXPECT_FALSE(MasterDao::mTagDao.GetDto(1));
+
+    for (const char* block : {R"({"m_tag": null})", R"({"m_novel": [null]})", R"({"m_gstory": null})",
+                              R"({"m_gstory": {"1": 5}})", R"({"m_gstory": {"1": {"gsid": 3000000000}}})",
+                              R"({"m_function_l": [{"enable_flag": "maybe"}]})", R"({"appeal_movie": {}})"}) {
+        EXPECT_TRUE(MergeText(block)) << block;
+    }
+    for (const char* block : {"null", "[1]", R"({"m_bundle": null})", R"({"m_tutorial_title_list": 1})"}) {
+        EXPECT_FALSE(MergeText(block)) << block;
+    }
+}
+
+TEST_F(MasterDaoTest, StoriesMergeInPlaceAndListByVisibilityThenOrder) {
+    ASSERT_FALSE(MergeText(R"({
+        "m_genre": [{"id": 1, "type": 1, "sort": 0}, {"id": 2, "type": 2, "sort": 0}, {"id": 3, "type": 3, "sort": 0}],
+        "r_gstory_tag": [{"tag": 1, "gsid": 15}],
+        "m_gstory": {"a": {"gsid": 11, "tid": 1, "geid": 1, "sort": 9}, "b": {"gsid": 10, "tid": 1, "geid": 1, "sort": 5},
+                     "c": {"gsid": 12, "tid": 1, "geid": 2, "sort": 1}, "d": {"gsid": 13, "tid": 1, "geid": 3},
+                     "e": {"gsid": 14, "tid": 1, "geid": 8}, "f": {"gsid": 15, "tid": 1, "geid": 1, "st": 5, "cid": 4},
+                     "g": {"gsid": 16, "tid": 2, "geid": 1}}})"));
+    ASSERT_FALSE(MergeText(R"({"m_gstory": {"x": {"gsid": "11", "tid": 1, "geid": 1, "sort": 5}}})"));
+    const MGstoryDao& stories = MasterDao::mGstoryDao;
+    EXPECT_THAT(Ids(stories.GetDtoListTitle(1)), ElementsAre(12, 11, 10));
+    EXPECT_THAT(Ids(stories.GetDtoListTitleChara(1, 0)), ElementsAre(11, 10));
+    EXPECT_THAT(Ids(stories.GetDtoListTitleGenre(1, MGstoryDao::GENRE_SUB)), ElementsAre(12));
+    EXPECT_TRUE(stories.GetDto(13));
+    EXPECT_FALSE(stories.GetDto(15));
+    EXPECT_THAT(MasterDao::rGstoryTagDao.GetDtoList(), IsEmpty());
+
+    UserDao::purchaseGstoryList = {15};
+    EXPECT_THAT(Ids(stories.GetDtoListTitleChara(1, 4)), ElementsAre(15));
+    EXPECT_EQ(MasterDao::rGstoryTagDao.GetDtoListGstory(15).size(), 1u);
+}
+
+TEST_F(MasterDaoTest, ADeliveryReplacesTheSubSwitchesOfTheMainSwitchesItNames) {
+    ASSERT_FALSE(MergeText(R"({
+        "m_function_l": [{"m_function_l_id": 1, "enable_flag": 1}, {"m_function_l_id": 4, "enable_flag": "TRUE"}],
+        "m_function_s": [{"m_function_s_id": 1, "m_function_l_id": 8, "enable_flag": true},
+                         {"m_function_s_id": 4, "m_function_l_id": 14, "enable_flag": true}]})"));
+    ASSERT_FALSE(MergeText(R"({
+        "m_function_l": [{"m_function_l_id": 4}, {"m_function_l_id": 4, "enable_flag": true}],
+        "m_function_s": [{"m_function_s_id": 2, "m_function_l_id": 8, "enable_flag": true}]})"));
+    const FunctionDao& switches = MasterDao::functionDao;
+    EXPECT_TRUE(switches.isEnableAlbum());
+    EXPECT_FALSE(switches.isEnableReview());
+    EXPECT_FALSE(switches.isEnableRewardStory());
+    EXPECT_TRUE(switches.isEnableRewardRoulette());
+    EXPECT_TRUE(switches.isEnableStoreReviewFinishRead());
+}
+
+TEST_F(MasterDaoTest, BuildsAddressesFromTheConfiguration) {
+    EXPECT_EQ(MasterDao::SetPathUrl("a.png", KEY::m_title, SUB_KEY::file_data), "a.png");
+    Configure(R"({"src_domain": "h/", "cache_type_param_name": "ct", "cache_type": {"m_title_layout": {"file_data": 3}},
+                  "src_file_path": {"m_title_layout": {"file_data": "c/xxx/yyy/"}, "m_vote": 1}})");
+    Merge({{"m_title", Json::Array({Title(12, "abc")})}});
+    auto url = [](const char* path, auto... ids) {
+        return MasterDao::SetPathUrl(path, KEY::m_title_layout, SUB_KEY::file_data, ids...);
+    };
+    auto file = [](int type) { return MTitleLayoutDto{12, MTitleLayoutDto::TYPE(type), "", "", "f"}.File(); };
+    const std::pair<std::string, std::string> cases[] = {
+        {url("t.png", 12, 345), "h/c/abc/345/t.png?ct=3"},
+        {url("t.png?x=1", 99), "h/c//0/t.png?x=1&ct=3"},
+        {url("t.png?ct=1", 0, 345), "h/c//0/t.png?ct=1"},
+        {url("t.png", 12, 345, 7), "h/c/7/yyy/t.png?ct=3"},
+        {url("d/t.png", 12), "h/d/t.png?ct=3"},
+        {url("d/UNKNOWN.png"), ""},
+        {MasterDao::SetPathUrl("t.png"), "h/t.png"},
+        {MasterDao::SetPathUrl("t.png", KEY::m_vote, SUB_KEY::image_file_name), "h/t.png"},
+        {MGstoryDto{.storyType = MGstoryDao::TYPE_ALBUM, .imgUrl = "t.png"}.ImgUrl(), "h/common/album/t.png"},
+        {file(3), "f"},
+        {file(2), "c/abc/0/f"},
+        {file(4), "c/abc/0/f?ct=3"},
+    };
+    for (const auto& [built, expected] : cases) EXPECT_EQ(built, expected);
+}
+
+TEST_F(MasterDaoTest, ABadConfigurationValueKeepsTheKeysBeforeIt) {
+    Configure(R"({"cache_keep_days": "7", "cache_size_limit": 5000000000})");
+    Configure(R"({"cache_size_limit": 1, "cache_keep_days": "seven", "footer_vip_message": "New\\nitems"})");
+    EXPECT_EQ(MasterDao::mCacheKeepDays, 7);
+    EXPECT_EQ(MasterDao::mCacheSizeLimit, 5'000'000'000);
+    EXPECT_EQ(MasterDao::FooterVipMessage(), "New\nitems");
+}
+
+TEST_F(MasterDaoTest, GoesStaleAfterFifteenMinutes) {
+    EXPECT_TRUE(MasterDao::isTimeout());
+    MergeText("{}");
+    Clock::Skip(15 * 60);
+    EXPECT_FALSE(MasterDao::isTimeout());
+    Clock::Skip(1);
+    MergeText("null");
+    EXPECT_TRUE(MasterDao::isTimeout());
+}
+
+}  // namespace

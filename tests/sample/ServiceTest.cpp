@@ -1,0 +1,225 @@
+// The local service over real HTTP. The client here is built on the platform's ciphers, which share no code with it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "platform/data/Crypto.h"
+#include "platform/data/Text.h"
+#include "platform/io/Files.h"
+#include "platform/io/Http.h"
+#include "platform/io/Settings.h"
+#include "tests/support/TempDir.h"
+#include "tools/drive/Service.h"
+
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+constexpr const char* kUser = "/api/user_api.php";
+constexpr const char* kNotice = "/api/get_xsolla_payment_notice_api.php";
+
+struct Device {
+    void Read(const Json& data) {
+        data.Required("zimvo_uid", uid);
+        data.Required("install_token", token);
+        data.Required("secret_key", key);
+    }
+
+    std::string uid, token, key;
+};
+
+class ServiceTest : public testing::Test {
+protected:
+    ServiceTest() { service->LoadSettings(); }
+
+    Http Fetch(const std::string& path, Url::Fields form = {}) {
+        Http http({.url = service->Origin() + path, .form = form});
+        while (!http.IsDone()) usleep(200);
+        return http;
+    }
+
+    Http Post(const Device& device, const std::string& path, Json body = Json::Object()) {
+        body.Set("zimvo_uid", device.uid).Set("install_token", device.token);
+        std::string iv = "0123456789abcdeF", key = device.key.empty() ? Settings::Text("DEFAULT_AES_KEY") : device.key;
+        std::string cipher = Crypto::EncryptAesCbc(body.Dump(), key, iv, Crypto::Padding::Zeros);
+        return Fetch(path + "?pfid=25", {{"param", iv + Crypto::ToBase64(cipher)}, {"zimvo_uid", device.uid}});
+    }
+
+    Json Data(const Device& device, const std::string& path, Json body = Json::Object()) {
+        Json envelope = Json::Parse(Post(device, path, body).Body());
+        EXPECT_EQ(envelope["result"], Json(true)) << path << ": " << envelope.Dump();
+        return envelope["data"];
+    }
+
+    int ErrorOf(const Device& device, const std::string& path, Json body = Json::Object()) {
+        return Json::Parse(Post(device, path, body).Body())["error"].Get("error_status", 0);
+    }
+
+    Device Register() { return Data({}, "/user_registration_api.php").To<Device>(); }
+    Json User(const Device& device) { return Data(device, kUser)["common_user_data"]; }
+    std::string Run(const std::string& line) { return service->Command(line); }
+
+    TempDir folder;
+    std::optional<Service> service{folder.path};
+};
+
+TEST_F(ServiceTest, KeepsEachReaderApartAndAcrossARestart) {
+    Run("set coins 7");
+    Device first = Register(), second = Register();
+    Run("set coins 8");
+    Data(first, "/api/tutorial_regist_api.php", {{"title_id", 2}, {"tutorial_id", 6}, {"display_flag", 1}});
+
+    service.emplace(folder.path);
+    EXPECT_EQ(User(first)["free_point"], Json(7));
+    EXPECT_EQ(User(first)["u_tutorial"].Dump(), R"([{"title_id":2,"tutorial_id":6,"display_flag":1}])");
+    EXPECT_EQ(User(second)["free_point"], Json(8));
+    EXPECT_EQ(User(second)["u_tutorial"].Size(), 0u);
+}
+
+TEST_F(ServiceTest, RefusesWhatItCannotTrustOrDoesNotKnow) {
+    Device device = Register(), other = Register();
+    EXPECT_EQ(ErrorOf({}, kUser), 1002);
+    EXPECT_EQ(ErrorOf({device.uid, other.token, device.key}, kUser), 1002);
+    EXPECT_EQ(ErrorOf({device.uid, device.token, other.key}, kUser), 1003);
+    EXPECT_EQ(ErrorOf({"", "", other.key}, "/user_registration_api.php"), 1000);
+    EXPECT_EQ(ErrorOf(device, "/api/no_such_api.php"), 1000);
+    EXPECT_EQ(ErrorOf(device, "/api/get_mgstory_by_chara_api.php", {{"chara_id", 9999}}), 1000);
+    EXPECT_EQ(ErrorOf(device, "/api/tutorial_regist_api.php", {{"title_id", "x"}}), 1000);
+    EXPECT_EQ(ErrorOf(device, "/api/error_call_api.php", {{"content", std::string(50'000, 'x')}}), 0);
+
+    for (const char* line : {"", "dance", "set coins", "clock add soon", "fail /x", "fail /x error", "fail /x http x"}) {
+        EXPECT_THROW(Run(line), std::runtime_error) << line;
+    }
+}
+
+TEST_F(ServiceTest, MovesAnAccountAndRestoresADeletedOne) {
+    Device former = Register();
+    Run("set nickname Wren");
+    Data(former, "/api/user_transfer_info_register_api.php", {{"mail_address", "w@x.test"}, {"password", "open sesame"}});
+    EXPECT_EQ(User(former)["password_regist_flag"], Json(true));
+    Run("set deleted true");
+    EXPECT_EQ(ErrorOf(former, kUser), 1004);
+
+    Device fresh = Register();
+    auto transfer = [&](Json body) { return Data(fresh, "/user_transfer_api.php", body); };
+    EXPECT_EQ(ErrorOf(fresh, "/api/user_transfer_info_register_api.php", {{"mail_address", "w@x.test"}}), 1000);
+    EXPECT_EQ(transfer({{"mail_address", "w@x.test"}, {"password", "wrong"}})["error_flag"], Json(1));
+    std::string ownCode = Data(fresh, "/api/get_user_transfer_status_api.php").Get<std::string>("private_code");
+    EXPECT_EQ(transfer({{"private_code", ownCode}, {"password", ""}})["status"], Json(false));
+
+    Json refusal = transfer({{"mail_address", "w@x.test"}, {"password", "open sesame"}});
+    ASSERT_EQ(refusal["user_delete_flag"], Json(1));
+    Json claim{{"restore_type", 2}, {"private_code", refusal["private_code"]}, {"password", "wrong"}};
+    EXPECT_EQ(Data(fresh, "/api/user_restore_api.php", claim)["restore_result"], Json(0));
+    claim.Set("password", "open sesame");
+    EXPECT_EQ(Data(fresh, "/api/get_user_restore_info_api.php", claim)["nickname"], Json("Wren"));
+    EXPECT_EQ(Data(fresh, "/api/user_restore_api.php", claim)["restore_result"], Json(1));
+
+    Device moved = transfer(claim).To<Device>();
+    EXPECT_EQ(User(moved)["nickname"], Json("Wren"));
+    EXPECT_EQ(ErrorOf(former, kUser), 1003);
+
+    for (const auto& file : std::filesystem::directory_iterator(folder.path)) {
+        EXPECT_THAT(Files::Read(file), Not(testing::AnyOf(HasSubstr("open sesame"), HasSubstr(moved.token))));
+    }
+}
+
+TEST_F(ServiceTest, ARetryGetsTheFirstAnswerAndTakesNoEffectAgain) {
+    Device device = Register();
+    auto attempt = [&](int count) { return Data(device, kNotice, {{"retry_count", count}}); };
+    Run("set webPayment.coins 30");
+    Run(std::string("fail ") + kNotice + " lost times 1");
+    EXPECT_EQ(Post(device, kNotice, {{"retry_count", 0}}).Status(), 408);
+    Run("set webPayment.coins 5");
+
+    Json retried = attempt(1);
+    EXPECT_EQ(retried["common_user_data"]["xsolla_payment_notice"]["notice_point"], Json(30));
+    EXPECT_EQ(retried["common_user_data"]["charge_point"], Json(30));
+
+    // An equal call whose first attempt was not handled is a new call.
+    Run(std::string("fail ") + kNotice + " http times 1");
+    EXPECT_EQ(Post(device, kNotice, {{"retry_count", 0}}).Status(), 500);
+    EXPECT_EQ(attempt(1)["common_user_data"]["charge_point"], Json(35));
+}
+
+TEST_F(ServiceTest, FailsAsOrderedAndListsTheCalls) {
+    Device device = Register();
+    Run("fail /api/* error 7000 Back in 3 times 5 minutes. times 1");
+    Run("fail /api/user_api.php garbage times 1");
+    Run("fail /api/user_api.php cut times 1");
+    Run("fail /api/user_api.php patch config_data.other.src_domain times 1");
+    Run("fail /api/user_api.php patch common_user_data.heart \"many\"");
+
+    EXPECT_EQ(Json::Parse(Post(device, kUser).Body())["error"],
+              Json({{"error_status", 7000}, {"error_message", "Back in 3 times 5 minutes."}}));
+    EXPECT_FALSE(Json::TryParse(Post(device, kUser, {{"id", 4}}).Body()));
+    EXPECT_EQ(Post(device, kUser).Status(), Http::kFailed);
+    EXPECT_FALSE(Data(device, kUser)["config_data"].At("other").Has("src_domain"));
+    EXPECT_EQ(User(device)["heart"], Json("many"));
+    Run("heal");
+    EXPECT_EQ(User(device)["heart"], Json(100));
+
+    EXPECT_EQ(service->Calls("/user_registration_api.php").at(0)["key"], Json("default"));
+    std::vector<Json> calls = service->Calls(kUser);
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls[1]["key"], Json("reader"));
+    EXPECT_EQ(calls[1]["params"]["id"], Json(4));
+    EXPECT_EQ(calls[1]["params"]["pfid"], Json("25"));
+    EXPECT_EQ(calls[4]["injected"], Json(true));
+    EXPECT_EQ(calls[5]["injected"], Json(false));
+    Run("forget-calls");
+    EXPECT_EQ(Run("calls"), "[]");
+}
+
+TEST_F(ServiceTest, FollowsItsClockAndDataVersion) {
+    setenv("TZ", "UTC", 1);
+    service.emplace(folder.path);
+    Device device = Register();
+    Run("clock set 1700000000");
+    Run("clock add 3600");
+    EXPECT_EQ(User(device)["now_datetime"], Json("2023-11-14 23:13:20"));
+
+    Json known{{"last_renew_data_time", Data(device, kUser)["last_base_time_u"]}};
+    EXPECT_EQ(Data(device, kUser, known)["renew_data_flag"], Json(false));
+    Run("set dataVersion 2");
+    EXPECT_EQ(Data(device, kUser, known)["renew_data_flag"], Json(true));
+}
+
+TEST_F(ServiceTest, ServesPagesEscapedAndNothingOutsideItsFolders) {
+    EXPECT_THAT(Fetch("/webview/common_title.php?tid=6").Body(), HasSubstr("<h2>Callum</h2>"));
+    EXPECT_THAT(Fetch("/webview/common.php?zimvo_uid=&tf=" + Settings::Text("PAGE_TOKEN_SPECIAL_THANKS")).Body(),
+                HasSubstr("Special thanks"));
+    EXPECT_THAT(Fetch("/ggl/view_inquire.php?d=%3Cb%3E").Body(), HasSubstr("<code>&#60;b&#62;</code>"));
+    for (const char* path : {"/..%2fconfig/sample.json", "/titles/..%2f..%2fconfig/sample.json", "/titles",
+                             "/webview/common.php?tf=../frame", "/webview/nowhere.php", "/img/enc/x.png"}) {
+        EXPECT_EQ(Fetch(path).Status(), 404) << path;
+    }
+}
+
+TEST_F(ServiceTest, ListsDownloadsWithTheirHashesAndServesEncipheredNames) {
+    std::filesystem::path share = folder.path / "share";
+    for (std::string name : {"dlc/1/a.png", "dlc/1/bg/b.png", "dlc/2/c.png", "img/card/card_m/12.jpg"}) {
+        Files::Write(share / "content" / name, "bytes of " + name);
+    }
+    for (const char* name : {"catalogue", "config"}) std::filesystem::create_symlink(Paths::Share() / name, share / name);
+    service.emplace(folder.path, share);
+
+    Device device = Register();
+    EXPECT_EQ(Data(device, "/download_api.php", {{"download_group_list", nullptr}})["dlc_list"].Size(), 3u);
+    Json files = Data(device, "/download_api.php", {{"download_group_list", Json::Array({1})}})["dlc_list"];
+    ASSERT_EQ(files.Size(), 2u);
+    for (const Json& file : files.Items()) {
+        std::string bytes = Fetch("/dlc/" + file["file_dir"].AsString() + file["file_path"].AsString()).Body();
+        EXPECT_EQ(file["hash"].AsString(), Crypto::ToHex(Crypto::Md5(bytes)));
+        EXPECT_EQ(file["download_group"].ToInt(), 1);
+    }
+
+    std::string key = Settings::Text("IMAGE_NAME_KEY_WORD");
+    key.resize(32);
+    std::string cipher = Crypto::EncryptAesEcb("card/card_m/12", key, Crypto::Padding::Pkcs7);
+    std::string name = Text::Trim(Crypto::ToBase64(Crypto::ToBase64(cipher)), "=");
+    EXPECT_EQ(Fetch("/img/enc/" + name + ".jpg").Body(), "bytes of img/card/card_m/12.jpg");
+}
+
+}  // namespace
