@@ -88,7 +88,8 @@ TEST_F(ServiceTest, RefusesWhatItCannotTrustOrDoesNotKnow) {
     EXPECT_EQ(ErrorOf(device, "/api/tutorial_regist_api.php", {{"title_id", "x"}}), 1000);
     EXPECT_EQ(ErrorOf(device, "/api/error_call_api.php", {{"content", std::string(50'000, 'x')}}), 0);
 
-    for (const char* line : {"", "dance", "set coins", "clock add soon", "fail /x", "fail /x error", "fail /x http x"}) {
+    for (const char* line :
+         {"", "dance", "set coins", "clock add soon", "fail /x", "fail /x error", "fail /x http x"}) {
         EXPECT_THROW(Run(line), std::runtime_error) << line;
     }
 }
@@ -96,7 +97,8 @@ TEST_F(ServiceTest, RefusesWhatItCannotTrustOrDoesNotKnow) {
 TEST_F(ServiceTest, MovesAnAccountAndRestoresADeletedOne) {
     Device former = Register();
     Run("set nickname Wren");
-    Data(former, "/api/user_transfer_info_register_api.php", {{"mail_address", "w@x.test"}, {"password", "open sesame"}});
+    Data(former, "/api/user_transfer_info_register_api.php",
+         {{"mail_address", "w@x.test"}, {"password", "open sesame"}});
     EXPECT_EQ(User(former)["password_regist_flag"], Json(true));
     Run("set deleted true");
     EXPECT_EQ(ErrorOf(former, kUser), 1004);
@@ -202,7 +204,8 @@ TEST_F(ServiceTest, ListsDownloadsWithTheirHashesAndServesEncipheredNames) {
     for (std::string name : {"dlc/1/a.png", "dlc/1/bg/b.png", "dlc/2/c.png", "img/card/card_m/12.jpg"}) {
         Files::Write(share / "content" / name, "bytes of " + name);
     }
-    for (const char* name : {"catalogue", "config"}) std::filesystem::create_symlink(Paths::Share() / name, share / name);
+    for (const char* name : {"catalogue", "config"})
+        std::filesystem::create_symlink(Paths::Share() / name, share / name);
     service.emplace(folder.path, share);
 
     Device device = Register();

@@ -1,10 +1,10 @@
 #include "app/data/logs/EventLogDao.h"
 
+#include "app/core/SessionData.h"
+#include "app/core/config/EventLogConfig.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
-#include "app/core/config/EventLogConfig.h"
 #include "app/core/scene/SceneName.h"
-#include "app/core/SessionData.h"
 #include "app/data/UserDao.h"
 #include "platform/data/Format.h"
 
@@ -19,7 +19,8 @@ std::string JoinRoute(std::string route, std::string_view detailLabel, std::stri
         origin = SessionData::Get(EVENT_LOG_STORY_DETAL_ROUTE);
         route += "&" + origin;
     }
-    if (origin == bannerLabel && SessionData::Has(EVENT_LOG_BANNER_ROUTE) && SessionData::Has(EVENT_LOG_BANNER_IMAGE_URL)) {
+    if (origin == bannerLabel && SessionData::Has(EVENT_LOG_BANNER_ROUTE) &&
+        SessionData::Has(EVENT_LOG_BANNER_IMAGE_URL)) {
         route += "&" + SessionData::Get(EVENT_LOG_BANNER_ROUTE) + "&" + SessionData::Get(EVENT_LOG_BANNER_IMAGE_URL);
     }
     return route;
@@ -46,10 +47,10 @@ Task EventLogDao::SendExchangeEvent(int mExchangeGetItemId, int point, std::stri
                                     EXCHANGE_TYPE exchangeType) {
     std::string route = SessionData::Get(EVENT_LOG_EXCHANGE_ROUTE);
     if (route == ROUTE_STORY_DETAIL_POPUP) route = JoinRoute(route, ROUTE_STORY_DETAIL_POPUP, ROUTE_BANNER);
-    co_await DoEventLogAPI(ACTION_EXCHANGE, ToString(SessionData::Get(SCENE_NAME)), "ExhangePopup", "",
-                           Format("|item={0}|route={1}|point={2}|name={3}|exchange_type={4}|user_type={5}|",
-                                  mExchangeGetItemId, route, point, itemName, ExchangeTypeText(exchangeType),
-                                  UserDao::playerType));
+    co_await DoEventLogAPI(
+        ACTION_EXCHANGE, ToString(SessionData::Get(SCENE_NAME)), "ExhangePopup", "",
+        Format("|item={0}|route={1}|point={2}|name={3}|exchange_type={4}|user_type={5}|", mExchangeGetItemId, route,
+               point, itemName, ExchangeTypeText(exchangeType), UserDao::playerType));
 }
 
 Task EventLogDao::SendStoryStartEvent(int titleId, int storyId, int scenarioId) {

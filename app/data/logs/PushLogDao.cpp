@@ -7,5 +7,6 @@
 Task PushLogDao::DoPushLogCallPostAPI(std::string reserveId, std::string wakeupType) {
     static Throttle throttle;
     if (!throttle.Pass(PUSH_LOG_CALL_INTERVAL)) co_return;
-    co_await CommonWebRequest::AsynchronousAPI(KestleConfig::API_POST_PUSH_LOG, {{"reserve_id", reserveId}, {"wakeup_type", wakeupType}});
+    co_await CommonWebRequest::AsynchronousAPI(KestleConfig::API_POST_PUSH_LOG,
+                                               {{"reserve_id", reserveId}, {"wakeup_type", wakeupType}});
 }

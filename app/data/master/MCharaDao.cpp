@@ -17,9 +17,11 @@ std::string MCharaDto::ImgUrl() const {
 }
 
 std::string MCharaDto::IntroductionImgUrl1() const {
-    return MasterDao::SetPathUrl(introductionImgUrl1, MasterDao::KEY::m_chara, MasterDao::SUB_KEY::chara_introduction_image_file_name, titleId);
+    return MasterDao::SetPathUrl(introductionImgUrl1, MasterDao::KEY::m_chara,
+                                 MasterDao::SUB_KEY::chara_introduction_image_file_name, titleId);
 }
 
 std::string MCharaDto::IntroductionImgUrl2() const {
-    return MasterDao::SetPathUrl(introductionImgUrl2, MasterDao::KEY::m_chara, MasterDao::SUB_KEY::chara_introduction_image_file_name, titleId);
+    return MasterDao::SetPathUrl(introductionImgUrl2, MasterDao::KEY::m_chara,
+                                 MasterDao::SUB_KEY::chara_introduction_image_file_name, titleId);
 }

@@ -51,7 +51,8 @@ std::string MTitleDto::ImgUrl() const {
 }
 
 std::string MTitleDto::IntroImgUrl() const {
-    return MasterDao::SetPathUrl(introImgUrl, MasterDao::KEY::m_title, MasterDao::SUB_KEY::introduction_file_name, titleId);
+    return MasterDao::SetPathUrl(introImgUrl, MasterDao::KEY::m_title, MasterDao::SUB_KEY::introduction_file_name,
+                                 titleId);
 }
 
 std::string MTitleDto::JacketUrl() const {

@@ -11,7 +11,8 @@ void MTitleLayoutDto::Read(const Json& row) {
 }
 
 std::string MTitleLayoutDto::ImgUrl() const {
-    return MasterDao::SetPathUrl(imgUrl, MasterDao::KEY::m_title_layout, MasterDao::SUB_KEY::button_image_file_name, titleId);
+    return MasterDao::SetPathUrl(imgUrl, MasterDao::KEY::m_title_layout, MasterDao::SUB_KEY::button_image_file_name,
+                                 titleId);
 }
 
 std::string MTitleLayoutDto::File() const {
@@ -31,11 +32,13 @@ void MTitleAnnounceBannerDto::Read(const Json& row) {
 }
 
 std::string MTitleAnnounceBannerDto::ImgUrl() const {
-    return MasterDao::SetPathUrl(imgUrl, MasterDao::KEY::m_title_announce_banner, MasterDao::SUB_KEY::image_file_name, titleId);
+    return MasterDao::SetPathUrl(imgUrl, MasterDao::KEY::m_title_announce_banner, MasterDao::SUB_KEY::image_file_name,
+                                 titleId);
 }
 
 Rows<MTitleAnnounceBannerDto> MTitleAnnounceBannerDao::GetDtoList() const {
-    return RowsWhere(mDtoList, [](const auto& banner) { return MasterDao::mTitleDao.GetDto(banner.titleId) != nullptr; });
+    return RowsWhere(mDtoList,
+                     [](const auto& banner) { return MasterDao::mTitleDao.GetDto(banner.titleId) != nullptr; });
 }
 
 Rows<MTitleAnnounceBannerDto> MTitleAnnounceBannerDao::GetDtoListTitle(int titleId) const {

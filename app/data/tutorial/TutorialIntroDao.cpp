@@ -15,7 +15,8 @@ TaskOf<bool> TutorialIntroDao::Using(Json sendDic) {
     isDone = ReadReply(reply, [](const Json& data) {
         // One by one, so that the slides before a bad one can still be shown.
         tutorialInfoList.clear();
-        for (const Json& row : data["tutorial_info_list"].Items()) tutorialInfoList.push_back(row.To<TutorialInfoListDto>());
+        for (const Json& row : data["tutorial_info_list"].Items())
+            tutorialInfoList.push_back(row.To<TutorialInfoListDto>());
     });
     co_return isDone;
 }

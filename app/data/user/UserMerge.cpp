@@ -165,7 +165,8 @@ const std::vector<Rule>& Rules() {
         Replace("beginner_ticket_valid_flag", U::beginnerTicketValidFlag),
         Replace("present_latest_date", U::presentLatestDate),
         Replace("coupon_latest_date", U::couponLatestDate),
-        Act("cancel_limited_id", [](const Json& id) { LocalPushHelper::CancelLocalPush(id.ToLong() + kLimitedPushIdBase); }),
+        Act("cancel_limited_id",
+            [](const Json& id) { LocalPushHelper::CancelLocalPush(id.ToLong() + kLimitedPushIdBase); }),
         Act("story_exchange_token", [](const Json& token) { AdjustSettings::AdjustSend(token.ToString(), true); }),
         Keep("u_vote_tutorial", U::voteTutorialList,
              [](std::vector<UVoteTutorialDto>& list, const Json& value) {
@@ -177,7 +178,8 @@ const std::vector<Rule>& Rules() {
              }),
         Act("u_push_notice_list_update",
             [](const Json& value) {
-                for (const Json& row : ItemsIfList(value)) Patch(U::pushNoticeList, row, &UPushNoticeDto::pushNoticeType);
+                for (const Json& row : ItemsIfList(value))
+                    Patch(U::pushNoticeList, row, &UPushNoticeDto::pushNoticeType);
             }),
         Replace("roulette_remaining_count", U::rouletteRemainingCount),
         Replace("password_regist_flag", U::passwordRegistFlag),

@@ -160,11 +160,13 @@ TEST_F(DataCallsTest, EventsCarryTheRouteThroughDetailAndBanner) {
     SessionData::Set(SessionDataKey::SCENE_NAME, SceneName::HomeScene);
     sendBoth();
 
-    EXPECT_THAT(Sent("/api/event_log_api.php", "params"),
-                ElementsAre("|title=3|story=45|scenario=6789|route=|",
-                            "|item=10|route=|point=30|name=N|exchange_type=ticket|user_type=1|",
-                            "|title=3|story=45|scenario=6789|route=STORY_DETAIL_POPUP&BANNER&b&u|",
-                            "|item=10|route=ストーリー詳細ポップアップ&バナー&b&u|point=30|name=N|exchange_type=ticket|user_type=1|"));
+    EXPECT_THAT(
+        Sent("/api/event_log_api.php", "params"),
+        ElementsAre(
+            "|title=3|story=45|scenario=6789|route=|",
+            "|item=10|route=|point=30|name=N|exchange_type=ticket|user_type=1|",
+            "|title=3|story=45|scenario=6789|route=STORY_DETAIL_POPUP&BANNER&b&u|",
+            "|item=10|route=ストーリー詳細ポップアップ&バナー&b&u|point=30|name=N|exchange_type=ticket|user_type=1|"));
     EXPECT_THAT(Sent("/api/event_log_api.php", "screen"), ElementsAre("TopScene", "TopScene", "TopScene", "HomeScene"));
 }
 

@@ -23,7 +23,8 @@ protected:
 
     static Json Title(int id, const char* domain, int commonFlag = 0) {
         Json row{{"tid", id}, {"domain", domain}, {"common_flag", commonFlag}, {"img", "t.png"}};
-        for (const char* key : {"tscid", "name", "kana", "intro", "cptn", "release_date", "dlgrid"}) row.Set(key, nullptr);
+        for (const char* key : {"tscid", "name", "kana", "intro", "cptn", "release_date", "dlgrid"})
+            row.Set(key, nullptr);
         for (const char* n : {"1", "2", "3", "4"}) {
             row.Set(std::string("bg_color") + n, nullptr).Set(std::string("text_color") + n, std::string("#12345") + n);
         }

@@ -11,7 +11,9 @@ namespace {
 
 class UserDaoTest : public DataTest {
 protected:
-    static void Merge(std::string_view block) { UserDao::CheckCommonUserData({{"common_user_data", Json::Parse(block)}}); }
+    static void Merge(std::string_view block) {
+        UserDao::CheckCommonUserData({{"common_user_data", Json::Parse(block)}});
+    }
 };
 
 TEST_F(UserDaoTest, AReplyChangesOnlyWhatItNames) {
@@ -41,7 +43,8 @@ TEST_F(UserDaoTest, ABadValueEndsTheMergeThere) {
     EXPECT_THROW(Merge(R"({"heart": 5, "sale_flag": 1, "free_point": 9})"), JsonError);
     EXPECT_EQ(UserDao::freePoint, 9);
     EXPECT_EQ(UserDao::freeHeart, 0);
-    for (const char* block : {R"({"nickname": 1})", R"({"u_tutorial": null})", R"({"u_tutorial_update": {"title_id": 1}})"}) {
+    for (const char* block :
+         {R"({"nickname": 1})", R"({"u_tutorial": null})", R"({"u_tutorial_update": {"title_id": 1}})"}) {
         EXPECT_THROW(Merge(block), JsonError) << block;
     }
 }
