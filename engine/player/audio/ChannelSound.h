@@ -1,0 +1,41 @@
+// One loaded sound of a channel, on a node of its own. It is as loud as the channel's volume times its own level, which
+// starts at silence and which only fades change; so a change of the reader's settings never undoes a fade.
+#pragma once
+
+#include "platform/media/AudioSource.h"
+
+namespace ScriptEngine {
+
+class ResourceManager;
+
+class ChannelSound : public Component {
+public:
+    const std::string& GetName() const { return GetNode().name; }
+
+    void Load(ResourceManager& resources, const std::string& filename);  // plays once, as soon as the sound arrives
+    void SetVolume(float masterVolume);
+    void EnableLoop(bool enable) { _Audio->SetLoop(enable); }
+    bool IsPlaying() const { return _Audio->IsPlaying(); }
+
+    // `sec` is the time for the whole way between silence and full level. A fade replaces the one before.
+    void FadeIn(float sec) { Fade(1, sec); }
+    void FadeOut(float sec) { Fade(0, sec); }
+
+    void Clear();  // falls silent and leaves the scene
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnLoad(AudioClipPtr clip);
+    void Fade(float target, float sec);
+    Task Fading(float target, float sec);
+    void SetLevel(float level);
+
+    Ref<AudioSource> _Audio;
+    TaskHandle _Effecting;
+    float masterVolume_ = 0;
+    float level_ = 0;
+};
+
+}  // namespace ScriptEngine
