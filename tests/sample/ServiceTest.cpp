@@ -143,6 +143,15 @@ TEST_F(ServiceTest, ARetryGetsTheFirstAnswerAndTakesNoEffectAgain) {
     Run(std::string("fail ") + kNotice + " http times 1");
     EXPECT_EQ(Post(device, kNotice, {{"retry_count", 0}}).Status(), 500);
     EXPECT_EQ(attempt(1)["common_user_data"]["charge_point"], Json(35));
+
+    // So is one whose first attempt was refused, and a refusal undoes what its handler had done.
+    Run("set webPayment.coins 1");
+    attempt(0);
+    Run("set webPayment.coins 100");
+    Run("set chargedHearts many");
+    for (int count : {0, 1}) EXPECT_EQ(ErrorOf(device, kNotice, {{"retry_count", count}}), 1000);
+    Run("set chargedHearts 0");
+    EXPECT_EQ(attempt(2)["common_user_data"]["charge_point"], Json(136));
 }
 
 TEST_F(ServiceTest, FailsAsOrderedAndListsTheCalls) {

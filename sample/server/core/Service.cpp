@@ -66,7 +66,7 @@ Response Service::Answer(Request request) {
         std::cerr << request.path << ": " << error.what() << std::endl;
         response = isApi ? ErrorEnvelope(ApiError::kRefused, error.what()) : Response{.status = 400};
     }
-    store_.Rollback();
+    store_.Close();
 
     if (fault) fault->Spoil(response);
     if (listsCalls_) {
@@ -81,14 +81,15 @@ Response Service::Answer(Request request) {
 
 Response Service::RunCommand(std::string_view line) {
     std::lock_guard lock(mutex_);
+    Response response;
     try {
-        Response response{.body = control_.Run(line)};
+        response.body = control_.Run(line);
         store_.Commit();
-        return response;
     } catch (const std::exception& error) {
-        store_.Rollback();
-        return {.status = 400, .body = error.what()};
+        response = {.status = 400, .body = error.what()};
     }
+    store_.Close();
+    return response;
 }
 
 Response Service::AnswerApi(Exchange& exchange, const Route* route) {
@@ -99,15 +100,15 @@ Response Service::AnswerApi(Exchange& exchange, const Route* route) {
     Json visitor, data = Object();
     Call call = MakeCall(exchange, reader, visitor, data);
     Receipt receipt(call.reader, call.path, call.params, call.now);
+    store_.Commit();  // a voided receipt stays void when the handler refuses
     if (!exchange.isHandled) return {};
 
     if (std::optional<Json> kept = receipt.Find()) {
         data = *kept;
     } else {
-        Object before = store_.Changes();
         Field(data).Merge(route->api(call));
         // What anyone may call costs nothing, and its answer may hold secrets.
-        if (!route->options.anyone && store_.Changes() != before) receipt.Keep(data);
+        if (!route->options.anyone && store_.HasChanges()) receipt.Keep(data);
     }
     Json reply = CommonBlocks(call, route->options);
     Field(reply).Merge(data);

@@ -48,27 +48,24 @@ Field Store::Shared() {
     return Field(*Open(kSharedId));
 }
 
-Object Store::Changes() const {
-    Object changes;
-    for (const auto& [id, document] : open_) {
-        if (document.current != document.saved) changes[std::to_string(id)] = document.current;
-    }
-    return changes;
+bool Store::HasChanges() const {
+    return std::ranges::any_of(open_, [](const auto& entry) { return entry.second.IsChanged(); });
 }
 
 void Store::Commit() {
-    Object changes = Changes();
-    open_.clear();
+    if (!HasChanges()) return;
     Run("BEGIN");
     try {
-        for (const auto& change : changes) {
-            Run("REPLACE INTO readers VALUES (?, ?)", {change.key(), Dump(change.value())});
+        for (const auto& [id, document] : open_) {
+            if (!document.IsChanged()) continue;
+            Run("REPLACE INTO readers VALUES (?, ?)", {std::to_string(id), Dump(document.current)});
         }
         Run("COMMIT");
     } catch (...) {
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    for (auto& [id, document] : open_) document.saved = document.current;
 }
 
 Json* Store::Open(int id) {

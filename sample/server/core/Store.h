@@ -10,7 +10,7 @@
 
 struct sqlite3;
 
-// Good until its transaction ends.
+// Good until the store is closed.
 struct Reader : Field {
     Reader(int id, Json& state) : Field(state), id(id) {}
 
@@ -29,14 +29,16 @@ public:
     // What belongs to no one reader.
     Field Shared();
 
-    // The documents that differ from what is saved, by id.
-    Object Changes() const;
+    bool HasChanges() const;
     // Writes all that changed, or nothing.
     void Commit();
-    void Rollback() { open_.clear(); }
+    // Ends a request: what was not committed is lost.
+    void Close() { open_.clear(); }
 
 private:
     struct OpenDocument {
+        bool IsChanged() const { return current != saved; }
+
         Json saved, current;
     };
 
