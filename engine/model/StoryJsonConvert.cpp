@@ -10,6 +10,7 @@
 #include "engine/SiteConfig.h"
 #include "engine/model/BlockParts.h"
 #include "engine/model/FileName.h"
+#include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/io/Files.h"
 
@@ -283,7 +284,7 @@ std::string ReadResource(const Config& config, ResourceType type, const std::str
     try {
         return Files::Read(path);
     } catch (const FileError& error) {
-        Log::Singleton().Info(Format("{0}. file:{1}", error.what(), path.string()));
+        Debug::Log(Format("{0}. file:{1}", error.what(), path.string()));
         return {};
     }
 }
