@@ -27,6 +27,7 @@ public:
     void Show();
 
 private:
+    bool isWanted_;
+    /// Empty while this scope is not showing it.
     Ref<LoadingPanel> panel_;
-    bool isShown_ = false;
 };

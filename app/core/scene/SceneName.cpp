@@ -25,3 +25,14 @@ std::optional<SceneName> ParseSceneName(std::string_view name) {
 bool IsRunningScene(SceneName scene) {
     return Scene::Name() == ToString(scene);
 }
+
+bool IsUprightStoryScene(SceneName scene) {
+    using enum SceneName;
+    return scene == VerticalPlayScene || scene == ClearPopupVerticalScene || scene == PlaySceneNovelMode ||
+           scene == StorySceneNovel || scene == PlaySceneChatMode || scene == PlaySceneComicMode;
+}
+
+bool IsWideStoryScene(SceneName scene) {
+    using enum SceneName;
+    return scene == PlayScene || scene == ClearPopupScene || scene == MovieScene || scene == StoryScene;
+}

@@ -25,3 +25,7 @@ std::string ToString(SceneName scene);
 std::optional<SceneName> ParseSceneName(std::string_view name);
 /// Whether that is the scene that is loaded now.
 bool IsRunningScene(SceneName scene);
+
+// The scenes in which a story or a movie is fetched, played and ended, by how they hold the screen.
+bool IsUprightStoryScene(SceneName scene);
+bool IsWideStoryScene(SceneName scene);

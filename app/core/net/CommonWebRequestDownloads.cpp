@@ -1,0 +1,54 @@
+// Files and pictures from the content host.
+#include "app/core/Message.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/utility/FileUtility.h"
+#include "app/data/MasterDao.h"
+#include "app/data/logs/ErrorCallDao.h"
+#include "framework/download/TXDownloadUtility.h"
+#include "platform/data/Format.h"
+#include "platform/data/Url.h"
+
+namespace CommonWebRequest {
+
+using namespace Tarnix;
+
+TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag) {
+    while (true) {
+        const TXDownloadResult result = (co_await TXDownloadUtility::StartDownload(url, savePath)).result;
+        if (result == TXDownloadResult::Success) co_return true;
+        if (!errPopupFlag) co_return false;
+
+        if (result != TXDownloadResult::ErrorDownloadTimeout) {
+            StartResidentTask(
+                ErrorCallDao::DoErrorCallPostAPI(Format(Message::ErrorMaterial, url), ErrorCallDao::ERROR_TYPE::ERROR));
+        }
+        const auto answer = co_await CommonPopupManager::Ask(Message::ApiErrorTimeout, Message::ApiErrorButtonRetry,
+                                                             Message::ApiErrorButtonGiveup);
+        if (answer != CommonPopupManager::Answer::Left) co_return false;
+    }
+}
+
+TaskOf<TexturePtr> Texture(std::string url) {
+    const std::optional<Files::Path> path = GetSaveFilePath(url);
+    if (path) {
+        if (TexturePtr cached = FileUtility::Texture2DFromFile(*path)) co_return cached;
+    }
+    co_return (co_await TXDownloadUtility::StartDownloadTexture2D(url, path.value_or(""))).asset;
+}
+
+std::optional<Files::Path> GetSaveFilePath(const std::string& url) {
+    const std::optional<Url> address = Url::Parse(url);
+    if (!address || MasterDao::mCacheTypeParamName.empty()) return std::nullopt;
+    Url::Fields query = Url::ParseQuery(address->query);
+    if (!query.contains(MasterDao::mCacheTypeParamName)) return std::nullopt;
+
+    using FileUtility::CACHE_TYPE;
+    const auto type = static_cast<CACHE_TYPE>(Text::ParseInt(query[MasterDao::mCacheTypeParamName]));
+    const Files::Path folder =
+        type == CACHE_TYPE::Daily ? FileUtility::GetTodayDirPath() : FileUtility::GetCacheDirPath(type);
+    if (folder.empty()) return std::nullopt;
+    return Files::TrySafeJoin(folder, address->path);
+}
+
+}  // namespace CommonWebRequest

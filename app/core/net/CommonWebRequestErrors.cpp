@@ -1,0 +1,104 @@
+// What the reader is told, and may do, when an attempt at the API server has failed.
+#include "app/core/Message.h"
+#include "app/core/SessionData.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/utility/FileUtility.h"
+#include "framework/TXAppConfig.h"
+#include "framework/account/TXUserRegisterUtility.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/core/Runtime.h"
+#include "platform/data/Format.h"
+#include "platform/data/Url.h"
+#include "platform/host/Desktop.h"
+#include "platform/io/Paths.h"
+#include "platform/io/Prefs.h"
+
+namespace CommonWebRequest {
+
+using namespace Tarnix;
+
+namespace {
+
+constexpr int kAccountErrorCode = 1002;
+constexpr int kRestoreDeletedAccount = 1;
+
+struct Notice {
+    std::string text;
+    MessagePopup::Format buttons;
+};
+
+void GoToTop() {
+    CommonSceneManager::LoadSceneSync(SceneName::TopScene);
+}
+
+void InquireAndQuit() {
+    OpenInquiryPage();
+    Runtime::RequestQuit();
+}
+
+std::string TextOf(const ApiErrorInfo& error) {
+    if (error.errorStatus == ErrorStatus::Timeout) return Message::ApiErrorTimeout;
+    if (!error.message.empty()) return error.message;
+    if (error.errorStatus == ErrorStatus::Exception && error.code < 1) return Message::ApiErrorUnknown;
+    return Format(Message::ApiErrorApiErrorCode, error.code);
+}
+
+Notice NoticeFor(const ApiErrorInfo& error, bool canRetry, const Action& retry) {
+    using namespace Message;
+    switch (error.errorStatus) {
+        case ErrorStatus::Timeout:
+        case ErrorStatus::ApiError:
+            if (canRetry) return {TextOf(error), {ApiErrorButtonRetry, retry, ApiErrorButtonGiveup, GoToTop}};
+            return {ApiErrorInquiry, {ApiErrorButtonInquiry, InquireAndQuit, ApiErrorButtonGiveup, GoToTop}};
+        case ErrorStatus::Transferred:
+            return {ApiErrorTransferred, {ApiErrorButtonReset, ResetAccount, ApiErrorButtonQuit, Runtime::RequestQuit}};
+        case ErrorStatus::Maintenance: return {error.message, {OK, retry}};
+        case ErrorStatus::MaintenanceParts: return {error.message, {OK, GoToTop}};
+        case ErrorStatus::Exception: return {TextOf(error), {OK, GoToTop}};
+        default: return {ApiErrorUnknown, {OK, GoToTop}};
+    }
+}
+
+void ShowNotice(const ApiErrorInfo& error, bool canRetry, std::function<void(bool)> done) {
+    auto isRetry = std::make_shared<bool>(false);
+    const Notice notice = NoticeFor(error, canRetry, [isRetry] {
+        *isRetry = true;
+        CommonPopupManager::ClosePopup();
+    });
+    if (error.code == kAccountErrorCode && !error.message.empty()) {
+        CommonPopupManager::ShowAccountErrorPopupMessage(notice.text, InquireAndQuit);
+    } else {
+        CommonPopupManager::ShowSmallPopupMessage(notice.text, notice.buttons, [isRetry, done] { done(*isRetry); });
+    }
+}
+
+}  // namespace
+
+void CheckErrorInfoAction(const ApiErrorInfo& errorInfo, std::function<void(bool)> doneCallback, int retryCount) {
+    if (!doneCallback) doneCallback = [](bool) {};
+    switch (errorInfo.errorStatus) {
+        case ErrorStatus::None: doneCallback(false); break;
+        case ErrorStatus::AccountDeleted:
+            SessionData::Set(SessionDataKey::RESTORE_TYPE, kRestoreDeletedAccount);
+            CommonSceneManager::LoadSceneSync(SceneName::UserRestoreScene);
+            break;
+        case ErrorStatus::ForceUpdate: CommonPopupManager::ShowPopup(KestleConfig::POPUP_UPDATE_MESSAGE); break;
+        default: ShowNotice(errorInfo, retryCount < RETRY_COUNT_MAX, std::move(doneCallback));
+    }
+}
+
+void OpenInquiryPage() {
+    const std::string uid = TXPermanentData::GetData(TXPermanentData::KEY::UID);
+    Desktop::OpenUrl(TXAppConfig::SUPPORT_DOMAIN() + Format(KestleConfig::SUPPORT_URL, Url::Escape(uid)));
+}
+
+void ResetAccount() {
+    TXUserRegisterUtility::UserDelete();
+    Prefs::DeleteAll();
+    FileUtility::DeleteDirectory(Paths::Persistent() / "Data");
+    GoToTop();
+}
+
+}  // namespace CommonWebRequest

@@ -1,0 +1,23 @@
+#include "app/core/popup/CannotPlayMessagePopup.h"
+
+#include "app/core/Message.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/popup/MessageFrame.h"
+
+REGISTER_COMPONENT(CannotPlayMessagePopup);
+
+void CannotPlayMessagePopup::Describe(Binder<CannotPlayMessagePopup>& bind) {
+    bind.Handler("OnCloseButton", &CannotPlayMessagePopup::OnCloseButton);
+}
+
+void CannotPlayMessagePopup::ShowPopup(std::string message) {
+    savedMessage_ = std::move(message);
+    Get<MessageFrame>().SetText(savedMessage_);
+    Get<MessageFrame>().ShowButton("CenterButton", Message::Close);
+}
+
+void CannotPlayMessagePopup::OnCloseButton() {
+    CommonPopupManager::ClosePopup();
+    CommonPopupManager::ShowPopup<CannotPlayMessagePopup>(KestleConfig::POPUP_CANNOT_PLAY_MESSAGE)
+        .ShowPopup(savedMessage_);
+}

@@ -1,0 +1,89 @@
+#include "app/core/popup/CommonPopupManager.h"
+
+#include "app/core/popup/MessageAccountErrorPopup.h"
+#include "app/core/popup/PopupPanel.h"
+#include "app/core/scene/Overlay.h"
+
+namespace CommonPopupManager {
+
+namespace {
+
+Ref<PopupPanel> mPopupPanel;
+
+PopupPanel& Stack() {
+    if (!mPopupPanel) mPopupPanel = Overlay::Add("Prefabs/Popup/PopupPanel").Get<PopupPanel>();
+    return *mPopupPanel;
+}
+
+void CloseAllTo(std::string_view className) {
+    while (mPopupPanel && mPopupPanel->Holds(className)) mPopupPanel->Close();
+}
+
+/// Also ends when the popup goes with its scene.
+Task ShowAndWait(std::string message, MessagePopup::Format format) {
+    auto isClosed = std::make_shared<bool>(false);
+    const Ref<MessagePopup> popup = ShowSmallPopupMessage(message, std::move(format), [isClosed] { *isClosed = true; });
+    co_await WaitUntil([&] { return *isClosed || !popup; });
+}
+
+}  // namespace
+
+Node& ShowPopup(const Layout& panel, Action close) {
+    return Stack().Show(panel, std::move(close));
+}
+
+Node& ShowPopup(std::string_view path, Action close) {
+    return ShowPopup(Layout::Load(path), std::move(close));
+}
+
+void ShowPopupMessage(const std::string& message, Action close, int fontsize, MessagePopup::Format format) {
+    ShowPopup<MessagePopup>(KestleConfig::POPUP_MESSAGE, std::move(close))
+        .SetData(message, fontsize, std::move(format));
+}
+
+MessagePopup& ShowSmallPopupMessage(const std::string& message, Action close, int fontsize, MessagePopup::Format format,
+                                    bool closeButton, bool balloonFlag, const std::string& color) {
+    auto& popup = ShowPopup<MessagePopup>(KestleConfig::POPUP_MESSAGE_SMALL, std::move(close));
+    popup.SetData(color + message, fontsize, std::move(format), closeButton, balloonFlag);
+    return popup;
+}
+
+MessagePopup& ShowSmallPopupMessage(const std::string& message, MessagePopup::Format format, Action close) {
+    return ShowSmallPopupMessage(message, std::move(close), MessagePopup::DEFAULT_FONT_SIZE, std::move(format));
+}
+
+void ShowAccountErrorPopupMessage(const std::string& message, Action close, int fontsize, const std::string& color) {
+    ShowPopup<MessageAccountErrorPopup>(KestleConfig::POPUP_MESSAGE_ACCOUNT_ERROR, std::move(close))
+        .SetData(color + message, fontsize);
+}
+
+Task Tell(std::string message) {
+    return ShowAndWait(std::move(message), {});
+}
+
+TaskOf<Answer> Ask(std::string message, std::string leftLabel, std::string rightLabel) {
+    auto answer = std::make_shared<Answer>(Answer::Dismissed);
+    const auto give = [answer](Answer side) -> Action {
+        return [answer, side] {
+            *answer = side;
+            ClosePopup();
+        };
+    };
+    co_await ShowAndWait(message, {leftLabel, give(Answer::Left), rightLabel, give(Answer::Right)});
+    co_return *answer;
+}
+
+void ClosePopup() {
+    if (mPopupPanel) mPopupPanel->Close();
+}
+
+void CloseAllToMessagePopup() {
+    CloseAllTo("MessagePopup");
+}
+
+void CloseAllToExchangePopup() {
+    CloseAllTo("ExchangePopup");
+    CloseAllTo("ExchangeAllChoicePopup");
+}
+
+}  // namespace CommonPopupManager

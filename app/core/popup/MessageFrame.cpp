@@ -1,0 +1,37 @@
+#include "app/core/popup/MessageFrame.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Root.h"
+
+REGISTER_COMPONENT(MessageFrame);
+
+namespace {
+
+constexpr int kLeastTextHeight = 64;
+/// The card above and below the text, buttons included.
+constexpr int kPadding = 168;
+constexpr int kScreenMargin = 16;
+
+}  // namespace
+
+void MessageFrame::SetText(const std::string& message, int fontsize) {
+    auto& label = Find<Label>("Label");
+    label.fontSize = fontsize;
+    label.overflow = Label::Overflow::GrowHeight;
+    label.SetText(KestleConfig::LABEL_COLOR_NAVY + message);
+
+    int height = std::max(label.Height(), kLeastTextHeight);
+    if (const Root* root = GetNode().FindAbove<Root>()) {
+        height = std::min(height, root->ActiveHeight() - kPadding - 2 * kScreenMargin);
+    }
+    label.overflow = Label::Overflow::Shrink;
+    label.SetHeight(height);
+    Get<Widget>().SetHeight(height + kPadding);
+}
+
+void MessageFrame::ShowButton(const std::string& name, const std::string& text) {
+    Node& button = Find("Buttons").Find(name);
+    button.SetActive(true);
+    button.Find<Label>("Label").SetText(text);
+}

@@ -1,0 +1,15 @@
+// The card that all message popups share: a text over a row of buttons. It grows with the text as far as the screen
+// allows, and then the text shrinks.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+class MessageFrame : public Component {
+public:
+    /// What the text's own colour tags leave uncoloured is navy.
+    void SetText(const std::string& message, int fontsize = 20);
+    /// `name` is that of a child of "Buttons".
+    void ShowButton(const std::string& name, const std::string& text);
+};

@@ -1,0 +1,47 @@
+#include "app/core/popup/MessagePopup.h"
+
+#include "app/core/Message.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/popup/MessageFrame.h"
+#include "platform/ui/Label.h"
+
+REGISTER_COMPONENT(MessagePopup);
+
+void MessagePopup::Describe(Binder<MessagePopup>& bind) {
+    bind.Handler("OnCenterButton", &MessagePopup::OnCenterButton);
+    bind.Handler("OnLeftButton", &MessagePopup::OnLeftButton);
+    bind.Handler("OnRightButton", &MessagePopup::OnRightButton);
+    bind.Handler("OnCloseButton", &MessagePopup::OnCloseButton);
+}
+
+void MessagePopup::SetData(const std::string& message, int fontsize, Format format, bool closeButton,
+                           bool balloonFlag) {
+    format_ = std::move(format);
+    auto& frame = Get<MessageFrame>();
+    frame.SetText(message, fontsize);
+
+    if (format_.buttonClick1 && format_.buttonClick2) {
+        frame.ShowButton("LeftButton", format_.buttonLabel1);
+        frame.ShowButton("RightButton", format_.buttonLabel2);
+        Find("Balloon").SetActive(balloonFlag);
+        Find<Label>("Balloon/Label").SetText(Message::MessageSmallPopupBalloonLabel);
+    } else {
+        frame.ShowButton("CenterButton", format_.buttonClick1 ? format_.buttonLabel1 : Message::Yes);
+    }
+    Find("CloseButton").SetActive(closeButton);
+    Find("CloseZoneButton").SetActive(closeButton);
+}
+
+void MessagePopup::OnCenterButton() {
+    Act(format_.buttonClick1 ? format_.buttonClick1 : CommonPopupManager::ClosePopup);
+}
+
+void MessagePopup::OnCloseButton() {
+    if (!std::exchange(isClose_, true)) CommonPopupManager::ClosePopup();
+}
+
+void MessagePopup::Act(const Action& click) {
+    if (isActionDone_ || !click) return;
+    click();
+    isActionDone_ = true;
+}

@@ -1,0 +1,109 @@
+#include "app/core/popup/PopupPanel.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/popup/AlertPanel.h"
+#include "app/core/scene/Overlay.h"
+#include "framework/Debug.h"
+#include "platform/animation/Tween.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Camera.h"
+
+REGISTER_COMPONENT(PopupPanel);
+
+namespace {
+
+constexpr float kScreenAlpha = 0.7f;
+constexpr float kBlur = 6;
+constexpr float kPushTime = 0.3f;
+constexpr float kCloseTime = 0.2f;
+/// A closed popup may still be finishing its tasks.
+constexpr float kLingerTime = 1.2f;
+
+void FadeIn(Node& popup, float delay, float time) {
+    TweenAlpha::Begin(popup, 1, time, {}, delay).Restart(0, 1);
+}
+
+void FadeOut(const Ref<Node>& popup, float time) {
+    if (popup) TweenAlpha::Begin(*popup, 0, time);
+}
+
+}  // namespace
+
+void PopupPanel::OnCreate() {
+    if (!Scene::TryFind("PopupCamera")) Overlay::Add(KestleConfig::POPUP_CAMERA);
+}
+
+Node& PopupPanel::Show(const Layout& panel, Action callback) {
+    // First, so that a broken layout leaves the screen as it was.
+    Node& popup = panel.Instantiate(GetNode());
+    popup.SetLayer("Popup");
+    popup.position = {};
+    popup.scale = {1, 1};
+
+    const float delay = stack_.empty() ? 0 : kPushTime;
+    if (stack_.empty()) {
+        Dim(true, 0, kPushTime);
+    } else {
+        FadeOut(stack_.back().popup, kPushTime);
+    }
+    stack_.push_back({popup, std::move(callback)});
+    GuardFor(delay + kPushTime);
+
+    if (stack_.size() < kSheetNum) {
+        FadeIn(popup, delay, kPushTime);
+    } else {
+        TweenProperty::Alpha::Write(popup, 0);
+        if (!std::exchange(isAlerting_, true))
+            Find<AlertPanel>("AlertPanel").OnAlertPanel(Bind(&PopupPanel::OnAlertClosed));
+    }
+    return popup;
+}
+
+void PopupPanel::Close() {
+    if (stack_.empty()) return Debug::Log("Not found Popup");
+
+    const Entry closed = std::move(stack_.back());
+    stack_.pop_back();
+    FadeOut(closed.popup, kCloseTime);
+    if (closed.popup) closed.popup->DestroyAfter(kLingerTime);
+    if (closed.callback) Guarded("a popup's close action", closed.callback);
+
+    if (!stack_.empty() && stack_.back().popup) {
+        FadeIn(*stack_.back().popup, kCloseTime, kCloseTime);
+    } else {
+        Dim(false, kCloseTime, kCloseTime);
+        stack_.clear();
+    }
+    GuardFor(2 * kCloseTime);
+}
+
+bool PopupPanel::Holds(std::string_view className) const {
+    return std::ranges::any_of(stack_, [&](const Entry& entry) {
+        return entry.popup && std::ranges::any_of(entry.popup->RawComponents(), [&](const auto& component) {
+                   const ComponentClass* type = ComponentClass::Of(*component);
+                   return type && type->name == className;
+               });
+    });
+}
+
+void PopupPanel::Dim(bool isVisible, float delay, float time) {
+    TweenAlpha::Begin(Find("Screen"), isVisible ? kScreenAlpha : 0, time, {}, delay);
+    Camera* behind = Camera::Main();
+    if (behind && !behind->Shows("Popup")) behind->blur = isVisible ? kBlur : 0;
+}
+
+void PopupPanel::GuardFor(float seconds) {
+    guardTimer_.Stop();
+    guardTimer_ = StartTask(Guard(seconds));
+}
+
+Task PopupPanel::Guard(float seconds) {
+    Find("PopupGuardPanel").SetActive(true);
+    co_await WaitRealSeconds(seconds);
+    Find("PopupGuardPanel").SetActive(false);
+}
+
+void PopupPanel::OnAlertClosed() {
+    isAlerting_ = false;
+    Close();
+}

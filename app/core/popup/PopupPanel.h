@@ -1,0 +1,38 @@
+// A scene's stack of popups. It dims and blurs what lies behind, shows only the top popup, and swallows taps while
+// anything fades. Screens reach it through `CommonPopupManager`.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/layout/Layout.h"
+
+class PopupPanel : public Component {
+public:
+    /// From this many popups on, a new one stays invisible and the reader is asked to close some.
+    static constexpr std::size_t kSheetNum = 20;
+
+    Node& Show(const Layout& panel, Action callback);
+    void Close();
+
+    /// Whether a popup on the stack has a component of the class with this name.
+    bool Holds(std::string_view className) const;
+
+protected:
+    void OnCreate() override;
+
+private:
+    struct Entry {
+        Ref<Node> popup;
+        Action callback;
+    };
+
+    void Dim(bool isVisible, float delay, float time);
+    void GuardFor(float seconds);
+    Task Guard(float seconds);
+    void OnAlertClosed();
+
+    std::vector<Entry> stack_;
+    TaskHandle guardTimer_;
+    bool isAlerting_ = false;
+};

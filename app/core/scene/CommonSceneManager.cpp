@@ -1,0 +1,152 @@
+#include "app/core/scene/CommonSceneManager.h"
+
+#include "app/core/Message.h"
+#include "app/core/NotBuilt.h"
+#include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/Overlay.h"
+#include "app/core/scene/ScreenPanel.h"
+#include "app/core/scene/WindowMargin.h"
+#include "app/data/MasterDao.h"
+#include "framework/sound/TXSoundUtility.h"
+#include "platform/core/Scene.h"
+
+namespace CommonSceneManager {
+
+using enum SceneName;
+using namespace SessionDataKey;
+using ScriptEngine::E_PlayMode;
+
+namespace {
+
+constexpr int kFrameRate = 30;
+constexpr float kMusicFadeTime = 0.2f;
+constexpr SceneName kMusicScenes[] = {MyRoomScene,           GachaEventListScene,
+                                      GachaEventTopScene,    GachaEventItemListScene,
+                                      GachaEventResultScene, GachaEventPlayScene};
+
+SceneName mNextScene = TopScene;
+Ref<ScreenPanel> mScreenPanel;
+bool mIsFirstScene = true;
+
+void CreateResidents() {
+    NotBuilt("ResidentController");
+    NotBuilt("ExceptionCatchController");
+    NotBuilt("FirebaseAnalyticsManager");
+}
+
+/// False for a scene that does not exist yet.
+bool BeginSwitch(SceneName target) {
+    if (!Layout::TryLoad("Scenes/" + ToString(target))) {
+        NotBuilt(ToString(target));
+        return false;
+    }
+    mNextScene = target;
+    SessionData::Set(NEXT_SCENE_NAME, target);
+    return true;
+}
+
+void Load(SceneName scene) {
+    Layout::LoadScene(ToString(scene));
+}
+
+/// Uses up the play mode that was asked for.
+SceneName ChooseStoryScene() {
+    const int gstoryId = SessionData::Get(STORY_GSTORY_ID);
+    const bool isUpright = SessionData::Get(PLAY_MODE, E_PlayMode::normal) == E_PlayMode::novel ||
+                           (gstoryId != 0 && MasterDao::mNovelDao.isNovel(gstoryId)) ||
+                           SessionData::Get(CHAT_STORY_FLAG) || SessionData::Get(COMIC_STORY_FLAG) ||
+                           SessionData::Get(VERTICAL_STORY_FLAG);
+    SessionData::Delete(PLAY_MODE);
+    return isUpright ? StorySceneNovel : StoryScene;
+}
+
+SceneName ChoosePlayScene() {
+    if (SessionData::Get(CHAT_STORY_FLAG)) return PlaySceneChatMode;
+    if (SessionData::Get(COMIC_STORY_FLAG)) return PlaySceneComicMode;
+    if (SessionData::Get(VERTICAL_STORY_FLAG)) return VerticalPlayScene;
+    return SessionData::Get(PLAY_MODE, E_PlayMode::normal) == E_PlayMode::novel ? PlaySceneNovelMode : PlayScene;
+}
+
+void SetMusicFor(SceneName scene) {
+    using namespace Tarnix::TXSoundUtility;
+    if (std::ranges::count(kMusicScenes, scene) == 0) return Stop(SoundType::BGM, kMusicFadeTime);
+    SetVolume(SoundType::BGM,
+              scene == GachaEventPlayScene ? KestleConfig::BGM_VOLUME_SMALL : KestleConfig::BGM_VOLUME_DEFAULT);
+}
+
+}  // namespace
+
+void AwakeScene() {
+    Clock::SetFrameRate(kFrameRate);
+    AwakeScene("");
+}
+
+void AwakeScene([[maybe_unused]] const std::string& headerTitle,
+                [[maybe_unused]] SelectedFooterButtonType selectedFooterButtonType, bool isAnalyticsLogEvent) {
+    if (std::exchange(mIsFirstScene, false)) CreateResidents();
+    WindowMargin::Create();
+
+    if (!mScreenPanel) mScreenPanel = Overlay::Add("Prefabs/Common/ScreenPanel").Get<ScreenPanel>();
+    mScreenPanel->SetActive(SessionData::Get(WEBVIEW_STORY_START_FLAG) != 1);
+    SessionData::Set(WEBVIEW_STORY_START_FLAG, 0);
+
+    if (!IsRunningScene(TopScene) && Scene::TryFind("HeaderFooterPanel")) {
+        NotBuilt("HeaderFooterPanel");  // SetSceneName(headerTitle), SetSelectedFooterButton(selectedFooterButtonType)
+    }
+    SessionData::Set(TAPLOG_HOME_TAB_ID, 0);
+    SessionData::Set(TAPLOG_BUY_ROUTE, 0);
+    if (isAnalyticsLogEvent) NotBuilt("FirebaseAnalyticsManager");  // AnalyticsLoadScene(Scene::Name())
+}
+
+Task StartScene() {
+    if (mScreenPanel) co_await mScreenPanel->FadeIn();
+}
+
+Task LoadScene(SceneName sceneName) {
+    if (sceneName == StoryScene) sceneName = ChooseStoryScene();
+    if (!BeginSwitch(sceneName)) co_return;
+
+    const bool isConnect = IsConnectScene(SessionData::Get(SCENE_NAME), sceneName);
+    if (mScreenPanel) {
+        if (isConnect) mScreenPanel->CoverAll();
+        co_await mScreenPanel->FadeOut();
+    }
+    SetMusicFor(sceneName);
+
+    // Again, since another switch may have begun during the fade.
+    BeginSwitch(sceneName);
+    if (!isConnect) RecordNextScene();
+    Load(isConnect ? SceneConnectScene : sceneName);
+}
+
+void LoadSceneSync(SceneName sceneName) {
+    if (BeginSwitch(sceneName)) Load(sceneName);
+}
+
+Task ErrorScene() {
+    co_await CommonPopupManager::Tell(Message::DataError);
+    if (mScreenPanel) co_await mScreenPanel->FadeOut();
+    if (BeginSwitch(TopScene)) Load(SceneConnectScene);
+}
+
+void GotoPlayScene(Component& controller) {
+    controller.StartTask(LoadScene(ChoosePlayScene()));
+}
+
+bool IsConnectScene(SceneName sceneName, SceneName nextSceneName) {
+    return sceneName == nextSceneName || (sceneName == TopScene && nextSceneName == HomeScene) ||
+           IsUprightStoryScene(nextSceneName) || IsWideStoryScene(nextSceneName);
+}
+
+void Connect() {
+    SessionData::Set(REAL_NOW_SCENE_NAME, mNextScene);
+    Load(mNextScene);
+}
+
+void RecordNextScene() {
+    SessionData::Set(SCENE_NAME, SessionData::Get(NEXT_SCENE_NAME));
+    SessionData::Delete(NEXT_SCENE_NAME, SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG);
+}
+
+}  // namespace CommonSceneManager

@@ -1,0 +1,28 @@
+#include "app/core/scene/SceneConnectController.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/SetResolution.h"
+#include "platform/core/Binder.h"
+
+REGISTER_COMPONENT(SceneConnectController);
+
+void SceneConnectController::OnCreate() {
+    using enum SetResolution::Resolution;
+    const SceneName next = SessionData::Get(SessionDataKey::NEXT_SCENE_NAME);
+    const bool wasPortrait = SetResolution::IsScreenPortrait();
+    SetResolution::Set(IsWideStoryScene(next) ? LandScape_Left : Portrait);
+
+    if (IsWideStoryScene(next) || IsUprightStoryScene(next)) {
+        // SCENE_NAME keeps the scene that the reader came from, for the story to return to.
+        SessionData::Delete(SessionDataKey::NEXT_SCENE_NAME);
+        return;
+    }
+    if (wasPortrait) CommonSceneManager::AwakeScene();
+    CommonSceneManager::RecordNextScene();
+}
+
+void SceneConnectController::OnStart() {
+    StartTask(CommonSceneManager::StartScene());
+    After(0.5f, CommonSceneManager::Connect);
+}

@@ -1,0 +1,43 @@
+#include "app/core/scene/ScreenPanel.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/scene/SetResolution.h"
+#include "platform/animation/Tween.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/TapArea.h"
+#include "platform/ui/Widget.h"
+
+REGISTER_COMPONENT(ScreenPanel);
+
+namespace {
+
+constexpr float kFadeInTime = 0.5f;
+constexpr float kFadeOutTime = 0.15f;
+
+}  // namespace
+
+void ScreenPanel::OnCreate() {
+    Find("Screen/LoadTexture").SetActive(IsRunningScene(SceneName::TopScene));
+
+    // Between two main screens the header and the footer stay in sight.
+    const bool isFramed = SetResolution::IsScreenPortrait() && Scene::TryFind("HeaderFooterPanel") &&
+                          SessionData::Get(SessionDataKey::SCENE_NAME) != SceneName::TopScene;
+    if (isFramed) Find<Widget>("Screen").SetSize(480, 721);
+}
+
+void ScreenPanel::CoverAll() {
+    Find<Widget>("Screen").SetSize(1000, 1000);
+}
+
+Task ScreenPanel::FadeIn() {
+    TweenAlpha::Begin(Find("Screen"), 0, kFadeInTime, Curve::EaseInOut());
+    co_await WaitRealSeconds(kFadeInTime / 2);
+    Get<TapArea>().SetEnabled(false);
+    co_await WaitRealSeconds(kFadeInTime / 2);
+}
+
+Task ScreenPanel::FadeOut() {
+    TweenAlpha::Begin(Find("Screen"), 1, kFadeOutTime, Curve::EaseInOut());
+    Get<TapArea>().SetEnabled(true);
+    co_await WaitRealSeconds(kFadeOutTime);
+}

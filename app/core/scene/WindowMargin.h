@@ -1,0 +1,21 @@
+// Fills the bands around the design area, on a screen of other proportions, with the picture of the reader's skin.
+#pragma once
+
+#include "platform/core/Component.h"
+
+class WindowMargin : public Component {
+public:
+    /// The scene's margins, made if it has none.
+    static WindowMargin& Create();
+
+    /// Call it after the skin has changed.
+    void SetMaskTexture();
+
+protected:
+    void OnStart() override;
+    /// The window may be resized at any time.
+    void OnLateUpdate() override { ResizeWindowMask(); }
+
+private:
+    void ResizeWindowMask();
+};
