@@ -12,7 +12,7 @@ function(amberwick_layer name below)
     add_library(${name}-objects OBJECT ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
     target_precompile_headers(${name}-objects PRIVATE ${AMBERWICK_STANDARD_HEADERS})
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE $<TARGET_OBJECTS:${name}-objects> ${below})
+    target_link_libraries(${name} INTERFACE $<FILTER:$<TARGET_OBJECTS:${name}-objects>,EXCLUDE,[.]pch> ${below})
     add_dependencies(${name} ${name}-objects)
 endfunction()
 
