@@ -16,6 +16,12 @@ public:
 
     // The cross-scene flag VERTICAL_STORY_FLAG.
     virtual bool IsVerticalStory() const { return false; }
+    // CHAT_STORY_FLAG or COMIC_STORY_FLAG.
+    virtual bool IsChatOrComicStory() const { return false; }
+    // Lowers those three flags.
+    virtual void ClearStoryFlags() {}
+    // The cross-scene value TITLE_ID.
+    virtual int TitleId() const { return 0; }
 
     // Empty while the reader has not given one.
     virtual std::string ReaderFirstName() const { return {}; }

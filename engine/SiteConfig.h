@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/Config.h"
 #include "engine/EnumName.h"
 #include "engine/model/Article.h"
 #include "platform/core/Color.h"
@@ -46,10 +47,38 @@ private:
     static inline std::shared_ptr<T> _Instance;
 };
 
+struct DisplayConfig : Installed<DisplayConfig> {
+    enum class OrientationType { ANY, HORIZONTAL, VERTICAL };
+
+    virtual OrientationType Orientation() const { return OrientationType::VERTICAL; }
+    virtual Config::DisplayFitCode DisplayFit() const { return Config::DisplayFitCode::HEIGHT; }
+    virtual Rect BasicSize() const { return {0, 0, 480, 854}; }
+    virtual Rect VerticalStorySize() const { return {0, 0, 480, 730}; }
+};
+
+// The waits are pauses after a text, counted in characters.
+struct TextBoxConfig : Installed<TextBoxConfig> {
+    virtual Color TextColor() const { return Color::White(); }
+    virtual Vec2 Position() const { return {-200, 180}; }
+    virtual float WaitAutoLow() const { return 200; }
+    virtual float WaitAutoNormal() const { return 100; }
+    virtual float WaitAutoHigh() const { return 20; }
+    virtual float WaitSkip() const { return 10; }
+    virtual float WaitBack() const { return 200; }
+};
+
 struct SelectorConfig : Installed<SelectorConfig> {
     virtual Color TextColor() const { return Color::White(); }
     virtual SelectorStyleType Style() const { return SelectorStyleType::WITH_CONFIRM; }
     virtual float ChoiceHeight() const { return 70; }
+};
+
+struct HistoryConfig : Installed<HistoryConfig> {
+    virtual Color TextColor() const { return Color::White(); }
+};
+
+struct ErrorConfig : Installed<ErrorConfig> {
+    virtual Color TextColor() const { return Color::White(); }
 };
 
 struct SystemConfig : Installed<SystemConfig> {
@@ -64,6 +93,20 @@ struct EffectConfig : Installed<EffectConfig> {
     virtual float FadeSpan() const { return 1; }
     virtual float WinkSpan() const { return 2; }
     virtual float WinkSlowlySpan() const { return 4; }
+};
+
+struct PlayerConfig : Installed<PlayerConfig> {
+    virtual bool IsHistorySavingOnMemory() const { return false; }
+};
+
+// Values for trying the engine without the app.
+struct DebugConfig : Installed<DebugConfig> {
+    void Extract(Config& config) const;  // fills what is unset there
+
+    std::string DefaultUid = "1";
+    std::string DefaultDomain = "https://test.amberwick.example";
+    std::string FirstName = "Tess";
+    std::string LastName = "Reader";
 };
 
 struct DefaultParticleConfig : ParticleConfig, Installed<ParticleConfig, DefaultParticleConfig> {
