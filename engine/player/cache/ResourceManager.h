@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/model/StoryBody.h"
-#include "engine/player/cache/AssetBundle.h"
+#include "engine/player/stage/AssetBundle.h"
 #include "platform/core/Component.h"
 #include "platform/draw/Texture.h"
 
