@@ -1,10 +1,16 @@
 #include "framework/download/Decoders.h"
 
+#include "framework/Debug.h"
+
 namespace Tarnix::Decoders {
 
 TexturePtr ToTexture(const std::string& bytes, const std::string& name) {
     TexturePtr texture = Texture::Decode(bytes);
-    if (texture) texture->name = name;
+    if (texture) {
+        texture->name = name;
+    } else {
+        Debug::LogError(bytes.empty() ? "Byte array is null or empty." : "Create texture from bytes failed.");
+    }
     return texture;
 }
 

@@ -61,8 +61,12 @@ void TXSoundManager::Play(const std::string& name, SoundType type, BGMOption opt
 
 Task TXSoundManager::LoadAndPlay(std::string name, AudioClipInfo request) {
     const std::pair key(request.type, name);
-    if (clips_[key]) request.clip = clips_[key];
-    if (!request.clip) request.clip = co_await LoadAudioClip(name, request.type);
+    if (clips_[key]) {
+        TXLog("[TXSound] clip in Cache!!! :" + name);
+        request.clip = clips_[key];
+    } else if (!request.clip) {
+        request.clip = co_await LoadAudioClip(name, request.type);
+    }
     clips_[key] = request.clip;
     soundPlayerContainer_[request.type].Play(request);
 }
@@ -81,7 +85,9 @@ void TXSoundManager::UnloadSoundClips(bool isAll) {
     if (isAll) playName_.clear();
     std::erase_if(clips_, [&](const auto& entry) {
         const auto& [type, name] = entry.first;
-        return name != playName_[type];
+        if (name == playName_[type]) return false;
+        if (entry.second) TXLog("[TXSound] UnloadSoundClips " + name);
+        return true;
     });
 }
 

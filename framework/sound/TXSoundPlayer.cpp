@@ -15,9 +15,8 @@ void TXSoundPlayer::ForceStop(float fadeTime) {
 }
 
 Task TXSoundPlayer::Play(AudioClipInfo audioClipInfo) {
-    auto storedVolume = [type = audioClipInfo.type] { return TXSoundUtility::GetVolume(type); };
     if (audioClipInfo.type != SoundType::BGM) {
-        Source().SetVolume(storedVolume());  // a stop has left it at 0
+        Source().SetVolume(TXSoundUtility::GetVolume(audioClipInfo.type));  // a stop has left it at 0
         Source().PlayOneShot(audioClipInfo.clip, Source().Volume());
         co_return;
     }
@@ -28,23 +27,23 @@ Task TXSoundPlayer::Play(AudioClipInfo audioClipInfo) {
     if (!audioClipInfo.clip) co_return;
     Source().SetVolume(0);
     Source().Play();
-    co_await Fade(storedVolume, audioClipInfo.option.fadeTime);
+    co_await Fade(TXSoundUtility::GetVolume(audioClipInfo.type), audioClipInfo.option.fadeTime);
 }
 
 Task TXSoundPlayer::Stop(float fadeTime) {
     if (!Source().IsPlaying()) co_return;
-    co_await Fade([] { return 0.0f; }, fadeTime);
+    co_await Fade(0, fadeTime);
     Source().Stop();
     Source().clip = nullptr;
 }
 
-Task TXSoundPlayer::Fade(std::function<float()> target, float fadeTime) {
+Task TXSoundPlayer::Fade(float target, float fadeTime) {
     const float start = Source().Volume();
     for (float elapsed = 0; elapsed < fadeTime; elapsed += Clock::DeltaTime()) {
-        Source().SetVolume(std::lerp(start, target(), elapsed / fadeTime));
+        Source().SetVolume(std::lerp(start, target, elapsed / fadeTime));
         co_await NextFrame();
     }
-    Source().SetVolume(target());
+    Source().SetVolume(target);
 }
 
 }  // namespace Tarnix::Core

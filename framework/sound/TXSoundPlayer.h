@@ -28,8 +28,7 @@ public:
 private:
     Task Play(AudioClipInfo audioClipInfo);
     Task Stop(float fadeTime);
-    /// From the present volume. `target` is asked at every step.
-    Task Fade(std::function<float()> target, float fadeTime);
+    Task Fade(float target, float fadeTime);
 
     TaskHandle transition_;
 };

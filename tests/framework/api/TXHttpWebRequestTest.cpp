@@ -1,0 +1,146 @@
+#include "framework/api/TXHttpWebRequest.h"
+
+#include <future>
+
+#include "framework/store/TXPermanentData.h"
+#include "platform/data/Format.h"
+#include "platform/io/Settings.h"
+#include "platform/io/Tcp.h"
+#include "tests/support/LocalService.h"
+
+namespace {
+
+using namespace Tarnix;
+
+constexpr char kPath[] = "/device_registration_api.php";
+
+struct TXHttpWebRequestTest : LocalServiceTest {
+    TXHttpWebRequestTest() { RegisterReader(); }
+
+    static ApiResponseInfo Call(Json post = {}) {
+        TXHttpWebRequest request(kPath, post);
+        return Await(request.ConnectOnceAsync());
+    }
+
+    /// For bodies that the local service would never send.
+    static ApiResponseInfo CallAnsweredWith(const std::string& body) {
+        TcpListener listener(0);
+        Settings::Set("API_DOMAIN", Format("http://127.0.0.1:{0}", listener.Port()));
+        const auto server = std::async(std::launch::async, [&] {
+            TcpSocket peer = listener.Accept(120).value();
+            peer.Send(
+                Format("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: {0}\r\n\r\n{1}", body.size(), body));
+            peer.ReceiveAll(1 << 16);
+        });
+        return Call();
+    }
+};
+
+TEST_F(TXHttpWebRequestTest, CommonFieldsFollowTheCallersAndNameTheDeviceOnlyAfterTheTerms) {
+    EXPECT_TRUE(Call({{"platform_id", 25}, {"name", "ひな & +"}}).result);
+    TXPermanentData::SetData("POLICY_VERSION", "1");
+    EXPECT_TRUE(Call().result);
+
+    const auto calls = service.Calls(kPath);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0]["key"].ToString(), "reader");
+    const Json expected{{"name", "ひな & +"}, {"platform_id", "25"},    {"pfid", "25"}, {"retry_count", 0},
+                        {"plain_flag", true}, {"integrate_flag", true}, {"qid", ""},    {"old_qid", ""}};
+    for (const auto& [key, value] : expected.Members()) EXPECT_EQ(calls[0]["params"][key].Dump(), value.Dump()) << key;
+    EXPECT_NE(calls[1]["params"]["qid"].ToString(), "");
+    EXPECT_NE(calls[1]["params"]["old_qid"].ToString(), "");
+}
+
+TEST_F(TXHttpWebRequestTest, EachFailureHasItsStatusAndCode) {
+    const struct {
+        std::string fault;
+        ErrorStatus status;
+        int code;
+    } cases[] = {
+        {"http 408", ErrorStatus::Timeout, 9900},
+        {"http 503", ErrorStatus::ApiError, 503},
+        {"cut", ErrorStatus::ApiError, -1},
+        {"garbage", ErrorStatus::None, 0},
+        {"error 1003", ErrorStatus::Transferred, 1003},
+        {"error 1004", ErrorStatus::AccountDeleted, 1004},
+        {"error 7000", ErrorStatus::Maintenance, 7000},
+        {"error 7001", ErrorStatus::MaintenanceParts, 7001},
+        {"error 8000", ErrorStatus::ForceUpdate, 8000},
+        {"error 9900", ErrorStatus::ApiError, 9900},
+    };
+    for (const auto& [fault, status, code] : cases) {
+        SCOPED_TRACE(fault);
+        service.Command(std::string("fail ") + kPath + " " + fault + " times 1");
+        const ApiResponseInfo response = Call();
+        EXPECT_FALSE(response.result);
+        EXPECT_EQ(response.errorInfo.errorStatus, status);
+        EXPECT_EQ(response.errorInfo.code, code);
+    }
+    TXPermanentDataCore::SetData(TXPermanentData::KEY::AES_KEY, "too short");
+    EXPECT_EQ(Call().errorInfo.errorStatus, ErrorStatus::Exception);
+}
+
+TEST_F(TXHttpWebRequestTest, OddEnvelopesAreReadAsFarAsTheyGo) {
+    const struct {
+        std::string body;
+        bool result;
+        ErrorStatus status;
+        std::string data, message;
+    } cases[] = {
+        {R"({"result":"TRUE","data":[1]})", true, ErrorStatus::None, "[1]"},
+        {R"({"result":true})", true, ErrorStatus::None, R"({"result":true})"},
+        {R"({"result":1,"data":0,"error":7})", false, ErrorStatus::ApiError, "0"},
+        {R"({"data":0,"error":{"error_status":"7000","error_message":"Soon"}})", false, ErrorStatus::Maintenance, "0",
+         "Soon"},
+        {"{broken}", false, ErrorStatus::ApiError, "null"},
+        {"{\n\"result\":true\n}", false, ErrorStatus::None, "null"},
+        {"{\"result\":true,\"data\":\"\xff\"}", false, ErrorStatus::None, "null"},
+    };
+    for (const auto& [body, result, status, data, message] : cases) {
+        SCOPED_TRACE(body);
+        const ApiResponseInfo response = CallAnsweredWith(body);
+        EXPECT_EQ(response.result, result);
+        EXPECT_EQ(response.errorInfo.errorStatus, status);
+        EXPECT_EQ(response.data.Dump(), data);
+        EXPECT_EQ(response.errorInfo.message, message);
+    }
+}
+
+TEST_F(TXHttpWebRequestTest, AFailureWaitsForTheCallersWordWhichMayOutliveTheRequest) {
+    service.Command(std::string("fail ") + kPath + " http 500");
+    std::vector<ApiErrorInfo> errors;
+    {
+        TXHttpWebRequest request(kPath);
+        const TaskHandle task = StartResidentTask(
+            request.ConnectStartAsync([&](const ApiResponseInfo& attempt) { errors.push_back(attempt.errorInfo); }));
+        RunSeconds(20);
+        ASSERT_EQ(errors.size(), 1u);
+        errors[0].OnRetry();
+        RunSeconds(1);
+        ASSERT_EQ(errors.size(), 2u);
+        EXPECT_TRUE(task.IsRunning());
+        errors[1].OnClose();
+        RunFrames();
+        EXPECT_FALSE(task.IsRunning());
+    }
+    errors[1].OnRetry();
+    RunSeconds(1);
+
+    EXPECT_EQ(errors[1].retryCount, 1);
+    const auto calls = service.Calls(kPath);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[1]["params"]["retry_count"].ToInt(), 1);
+}
+
+TEST_F(TXHttpWebRequestTest, OnlyADevelopmentBuildLogsAndNeverASecret) {
+    auto log = [] {
+        testing::internal::CaptureStderr();
+        Call({{"password", "hunter2"}});
+        return testing::internal::GetCapturedStderr();
+    };
+    EXPECT_EQ(log(), "");
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    EXPECT_EQ(log(), "【TARNIX】URL : " + service.Origin() + kPath + "\n");
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "framework/device/TXPermissionUtility.h"
+#include "framework/device/TXSkeinUtility.h"
+#include "framework/device/TXWebViewUtility.h"
+#include "platform/core/Screen.h"
+#include "platform/host/HostRecord.h"
+#include "platform/host/LocalNotifications.h"
+#include "platform/io/Settings.h"
+#include "tests/support/LocalService.h"
+
+namespace {
+
+using namespace Tarnix;
+using testing::ElementsAre;
+using DeviceTest = SceneTest;
+using BannerTest = LocalServiceTest;
+
+TEST_F(DeviceTest, AWebViewCoversItsPartOfTheCanvasOnAnyScreen) {
+    const struct {
+        int screenWidth, screenHeight;
+        float height, width, alignTop;
+        WebView::Margins margins;
+    } cases[] = {
+        {1080, 1920, 634, 400, 0, {90, 247, 90, 247}},   {1080, 1920, 274, 475, -215, {5, 1135, 5, 168}},
+        {1080, 2400, 634, 400, 0, {90, 487, 90, 487}},   {1536, 2048, 634, 400, 0, {288, 263, 288, 263}},
+        {1920, 1080, 634, 400, 0, {706, 139, 706, 139}},
+    };
+    WebView& view = TXWebViewUtility::CreateObject({});
+    for (const auto& [screenWidth, screenHeight, height, width, alignTop, margins] : cases) {
+        Screen::Resize(screenWidth, screenHeight);
+        TXWebViewUtility::TXSetViewSize(view, 9, 16, height, width, alignTop);
+        EXPECT_EQ(view.GetMargins(), margins) << screenWidth << "x" << screenHeight;
+    }
+    Screen::Resize(1080, 2400);
+    TXWebViewUtility::TXSetMargines(view, 9, 16, 0.122f, 0.121f, 0.0765f);
+    EXPECT_EQ(view.GetMargins(), (WebView::Margins{-31, 292, -31, 290}));
+}
+
+TEST_F(DeviceTest, FactsAreAskedOnceAndRemindersCountInSeconds) {
+    EXPECT_EQ(TXPlugin::GetScreenWidth(), 480);
+    Screen::SetOrientation(Screen::Orientation::Landscape);
+    EXPECT_EQ(TXPlugin::GetScreenWidth(), 480);
+    EXPECT_EQ(TXPlugin::GetScreenWidth(true), 854);
+
+    TXPlugin::ReserveLocalPush("In a month", 30 * 86'400, 7);
+    EXPECT_EQ(LocalNotifications::Pending().at(7).dueUnixMilliseconds - Clock::UnixMilliseconds(), 2'592'000'000);
+}
+
+TEST_F(DeviceTest, APermissionRequestWaitsForItsMark) {
+    const TaskHandle task =
+        StartResidentTask(TXPermissionUtility::RequestPermission(TXPlugin::AndroidPermission::POST_NOTIFICATIONS));
+    TXPermissionUtility::SetPermissionChecked("POST_NOTIFICATIONS", false);
+    RunSeconds(1);
+    EXPECT_TRUE(task.IsRunning());
+    TXPermissionUtility::SetPermissionChecked("POST_NOTIFICATIONS", true);
+    RunFrames();
+    EXPECT_FALSE(task.IsRunning());
+}
+
+TEST_F(BannerTest, AReplyGivesItsBannersOrNothingWhenOneIsMalformed) {
+    EXPECT_FALSE(Await(TXSkeinUtility::GetBanner()));
+    RegisterReader();
+    const std::pair<std::string, int> cases[] = {
+        {R"([{"lead_url":"u"},{}])", 2}, {"{}", 1}, {"7", 0}, {"no JSON", 0}, {"", -1}, {"[7]", -1},
+        {R"({"lead_img_path":7})", -1},
+    };
+    for (const auto& [body, count] : cases) {
+        Settings::Set("AD_BANNER_API", Host("banners", body));
+        const auto banners = Await(TXSkeinUtility::GetBanner({{"link_id", 5}}));
+        EXPECT_EQ(banners ? std::ssize(*banners) : -1, count) << body;
+    }
+    EXPECT_EQ(service.Calls("/banners").at(0)["params"]["link_id"].ToInt(), 5);
+}
+
+TEST_F(BannerTest, ABannerShowsItsPictureAndOpensItsLinkForARegisteredReader) {
+    const TXSkeinBanner banner(
+        {{"lead_img_path", Host("b.png", Texture::Create(3, 2)->EncodePng())}, {"lead_url", "https://example.com/"}});
+    EXPECT_TRUE(Await(banner.GetTexture()));
+    banner.Click();
+    RegisterReader();
+    banner.Click();
+    EXPECT_THAT(HostRecord::SubjectsOf("LinkService::OpenStoreLink"), ElementsAre("https://example.com/"));
+
+    const TXSkeinBanner halved(Json{{"lead_url", "https://example.com/"}});
+    EXPECT_EQ(halved.loadUrl, "");
+    EXPECT_FALSE(Await(halved.GetTexture()));
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include "framework/download/TXDownloadRequest.h"
+#include "framework/download/TXDownloadUtility.h"
+#include "framework/download/TXWWWRequestExtension.h"
+#include "platform/io/Tcp.h"
+#include "tests/support/LocalService.h"
+
+namespace {
+
+using namespace Tarnix;
+using namespace Tarnix::TXDownloadUtility;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct DownloadTest : LocalServiceTest {
+    const Files::Path file = dataDir.path / "saved/file";
+};
+
+TEST_F(DownloadTest, ABatchStopsAtItsFirstFailureAndResumesThere) {
+    Core::TXDownloadRequest request;
+    for (const char* name : {"a", "b", "c"}) request.Add(Host(name, "0123456789"), dataDir.path / name);
+    service.Command("fail /b cut times 1");
+    EXPECT_EQ(Await(request.ConnectStartAsync()).Result, TXDownloadResult::ErrorDownloadConnect);
+    EXPECT_THAT(TakePaths(), ElementsAre("/a", "/b"));
+    EXPECT_FALSE(Files::Exists(dataDir.path / "b"));
+
+    EXPECT_EQ(Await(request.ConnectStartAsync()).Result, TXDownloadResult::Success);
+    EXPECT_THAT(TakePaths(), ElementsAre("/b", "/c"));
+    EXPECT_EQ(Files::Read(dataDir.path / "c"), "0123456789");
+}
+
+TEST_F(DownloadTest, DownloadsToOnePathTakeTurnsAndAnAbandonedOneBlocksNobody) {
+    const TaskHandle abandoned = StartResidentTask(StartDownload(Host("a", "A"), file));
+    StartResidentTask(StartDownload(Host("b", "B"), file));
+    abandoned.Stop();
+    RunFrames();
+    EXPECT_TRUE(Await(StartDownload(Host("c", "C"), file)).IsSuccess());
+    EXPECT_EQ(service.Calls("/b").size(), 1u);
+    EXPECT_EQ(Files::Read(file), "C");
+}
+
+TEST_F(DownloadTest, AStallEndsAfterTenSeconds) {
+    TcpListener silent(0);
+    Stepper download(StartDownload("http://127.0.0.1:" + std::to_string(silent.Port()), file));
+    const double start = Clock::Time();
+    while (download.Step() && Clock::Time() < start + 20) Runtime::RunFrame();
+    EXPECT_EQ(download.Result().value().result, TXDownloadResult::ErrorDownloadTimeout);
+    EXPECT_NEAR(Clock::Time() - start, 10, 0.1);
+}
+
+TEST_F(DownloadTest, TriesEndAtTheFirstSuccess) {
+    auto start = [url = Host("a", "A")] { return Http({.url = url}); };
+    service.Command("fail /a http 500 times 3");
+    EXPECT_EQ(Await(TXWWWRequestExtension::WithTimoutAndTries(start, 10, 2)).result,
+              TXWWWRequestExtension::Result::Error);
+    EXPECT_EQ(Await(TXWWWRequestExtension::WithTimoutAndTries(start, 10, 5)).bytes, "A");
+    EXPECT_EQ(TakePaths().size(), 4u);
+}
+
+TEST_F(DownloadTest, TheCacheKeepsOnlyTheLatestVersionOfAnAddress) {
+    const std::string url = Host("x", "one");
+    EXPECT_EQ(Await(StartDownloadOrCache(url)).asset, "one");
+    EXPECT_THAT(Files::List(Paths::Cache()), IsEmpty());
+    EXPECT_EQ(Await(StartDownloadOrCache(url + "?v=1")).asset, "one");
+    Host("x", "two");
+    EXPECT_EQ(Await(StartDownloadOrCache(url + "?v=1")).asset, "one");
+    EXPECT_EQ(Await(StartDownloadOrCache(url + "?v=2")).asset, "two");
+    EXPECT_EQ(TakePaths().size(), 3u);
+    EXPECT_EQ(Files::List(Paths::Cache()).size(), 1u);
+}
+
+TEST_F(DownloadTest, WhatCannotBeDecodedIsAFailureAndIsNotKept) {
+    const std::string junk = Host("junk", "no picture, no sound");
+    EXPECT_EQ(Await(StartDownloadTexture2D(junk, file)).result, TXDownloadResult::ErrorUnknown);
+    EXPECT_EQ(Await(StartDownloadAudioClip(junk, file)).result, TXDownloadResult::ErrorUnknown);
+    EXPECT_FALSE(Files::Exists(file));
+
+    const std::string url = Host("p.png", Texture::Create(3, 2)->EncodePng()) + "?v=1";
+    EXPECT_TRUE(Await(StartDownloadOrCacheTexture2D(url)).IsSuccess());
+    Files::Write(Files::List(Paths::Cache()).at(0), "damaged");
+    const TexturePtr again = Await(StartDownloadOrCacheTexture2D(url)).asset;
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Width(), 3);
+}
+
+TEST_F(DownloadTest, AnAddressCannotNameALocalFile) {
+    Files::Write(file, "private");
+    EXPECT_EQ(Await(StartDownload("file://" + file.string(), {})).result, TXDownloadResult::ErrorDownloadConnect);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "framework/download/TXDownloadApiHandler.h"
+
+#include "tests/support/LocalService.h"
+
+namespace {
+
+using namespace Tarnix::TXDownloadUtility;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Result = TXDownloadApiHandler::Result;
+
+constexpr char kApi[] = "/download_api.php";
+
+struct TXDownloadApiHandlerTest : LocalServiceTest {
+    TXDownloadApiHandlerTest() {
+        RegisterReader();
+        for (const std::string name : {"1/a", "1/b", "2/c"}) Host("dlc/" + name, name);
+        TakePaths();
+    }
+
+    static Result Update(std::vector<int> groups = {}) {
+        TXDownloadApiHandler handler(groups);
+        return Await(handler.ConnectStartAsync());
+    }
+
+    /// The files that an update fetches.
+    std::vector<std::string> Fetched(std::vector<int> groups = {}) {
+        EXPECT_EQ(Update(groups), Result::Success);
+        std::vector<std::string> paths = TakePaths();
+        std::erase(paths, kApi);
+        return paths;
+    }
+
+    void Fail(const std::string& fault) { service.Command("fail /download_api.php " + fault + " times 1"); }
+    static Files::Path Local(const std::string& name) { return Paths::Persistent() / "dlc" / name; }
+};
+
+TEST_F(TXDownloadApiHandlerTest, OnlyWhatIsMissingOrChangedIsFetched) {
+    EXPECT_THAT(Fetched({2}), ElementsAre("/dlc/2/c"));
+    EXPECT_EQ(Files::Read(TARNIX_DOWNLOAD_LIST_PATH()),
+              R"([{"file_path":"2/c","file_dir":"","hash":"ce5a527dc64d5993c3b910703dad12d6","download_group":"2"}])");
+    EXPECT_THAT(Fetched(), ElementsAre("/dlc/1/a", "/dlc/1/b"));
+    EXPECT_THAT(Fetched(), IsEmpty());
+
+    Host("dlc/1/b", "new");
+    Files::Delete(Local("2/c"));
+    EXPECT_THAT(Fetched(), ElementsAre("/dlc/1/b", "/dlc/2/c"));
+    EXPECT_EQ(Files::Read(Local("1/b")), "new");
+
+    Host("dlc/2/夜の 街.png", "night");
+    Fetched();
+    EXPECT_EQ(Files::TryRead(Local("2/夜の 街.png")), "night");
+}
+
+TEST_F(TXDownloadApiHandlerTest, FilesAreHashedWhenTheServerAsksOrTheListIsDamaged) {
+    Fetched();
+    Files::Write(Local("1/a"), "tampered");
+    EXPECT_THAT(Fetched(), IsEmpty());
+    Fail("patch is_force_calc_hash false");
+    EXPECT_THAT(Fetched(), ElementsAre("/dlc/1/a"));
+
+    Files::Write(Local("1/a"), "tampered");
+    Files::Write(TARNIX_DOWNLOAD_LIST_PATH(), R"([{"file_path":"1/b","file_dir":"","hash":"0"}])");
+    EXPECT_THAT(Fetched(), ElementsAre("/dlc/1/a"));
+}
+
+TEST_F(TXDownloadApiHandlerTest, FilesGoWhenAllGroupsNoLongerListThemOrTheirGroupIsDeleted) {
+    Fetched();
+    Unhost("dlc/1/a");
+    Fetched({1});
+    Fail("patch dlc_list");
+    Fetched();
+    EXPECT_TRUE(Files::Exists(Local("1/a")));
+    Fetched();
+    EXPECT_FALSE(Files::Exists(Local("1/a")));
+
+    TXDownloadApiHandler second({2});
+    Await(second.DeleteStartAsync());
+    EXPECT_THAT(Files::ListRecursive(Local("")), ElementsAre(Local("1/b"), TARNIX_DOWNLOAD_LIST_PATH()));
+    EXPECT_THAT(Await(DlcVersionList::Load()).items.Keys(), ElementsAre("1/b"));
+}
+
+TEST_F(TXDownloadApiHandlerTest, AFailedRunLeavesTheListAloneAndResumesWithoutAskingAgain) {
+    TXDownloadApiHandler handler;
+    service.Command("fail /dlc/1/b http 408 times 1");
+    EXPECT_EQ(Await(handler.ConnectStartAsync()), Result::ErrorDownloadTimeout);
+    EXPECT_FALSE(Files::Exists(TARNIX_DOWNLOAD_LIST_PATH()));
+    TakePaths();
+
+    std::set<std::pair<int, int>> counts;
+    auto note = [&](const auto& progress) { counts.emplace(progress.downloadedCount, progress.downloadRequestCount); };
+    EXPECT_EQ(Await(handler.ConnectStartAsync(note)), Result::Success);
+    EXPECT_EQ(Await(handler.ConnectStartAsync()), Result::Success);
+    EXPECT_THAT(TakePaths(), ElementsAre("/dlc/1/b", "/dlc/2/c"));
+    EXPECT_THAT(counts, ElementsAre(std::pair(1, 3), std::pair(2, 3)));
+}
+
+TEST_F(TXDownloadApiHandlerTest, EachFailureHasItsResult) {
+    const std::pair<std::string, Result> cases[] = {
+        {"http 408", Result::ErrorApiTimeout},
+        {"error 1003", Result::ErrorApiTransferred},
+        {"error 1004", Result::ErrorApiUnknown},
+        {"error 7000", Result::ErrorApiMaintenance},
+        {"error 7001", Result::ErrorApiMaintenanceParts},
+        {"error 8000", Result::ErrorApiForceUpdate},
+        {"patch status false", Result::ErrorApiUnknown},
+        {"patch dlc_list [{}]", Result::ErrorApiUnknown},
+    };
+    for (const auto& [fault, result] : cases) {
+        Fail(fault);
+        EXPECT_EQ(Update(), result) << fault;
+    }
+    Files::Write(Local("1"), "a file where the folder belongs");
+    EXPECT_EQ(Update(), Result::ErrorDownloadStorage);
+}
+
+TEST_F(TXDownloadApiHandlerTest, APathThatLeavesTheFolderIsNeitherWrittenNorDeleted) {
+    const Files::Path outside = Paths::Persistent() / "outside";
+    const std::string list = R"([{"file_path":"../outside","file_dir":"","hash":"0","download_group":"1"}])";
+    Files::Write(outside, "mine");
+    Host("outside", "theirs");
+    Fail("patch dlc_list " + list);
+    EXPECT_THAT(Fetched(), IsEmpty());
+
+    Files::Write(TARNIX_DOWNLOAD_LIST_PATH(), list);
+    TXDownloadApiHandler all;
+    Await(all.DeleteStartAsync());
+    EXPECT_EQ(Files::TryRead(outside), "mine");
+}
+
+}  // namespace

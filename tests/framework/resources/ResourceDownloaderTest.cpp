@@ -1,0 +1,54 @@
+#include "framework/resources/ResourceDownloader.h"
+
+#include "tests/support/LocalService.h"
+
+namespace {
+
+using namespace QU4::ResourceLoader;
+using namespace QU4::ResourceLoader::ResourceDownloader;
+using testing::ElementsAre;
+
+struct ResourceDownloaderTest : LocalServiceTest {
+    void Queue(const std::string& name, bool force = false) {
+        RegisterDownloadInfo(Host(name, "new"), dataDir.path / name, force);
+    }
+};
+
+struct View : ILoadingResourceView {
+    void UpdateProgress(int done, int total, float progress) override { last = {done, total, progress}; }
+    std::tuple<int, int, float> last;
+};
+
+TEST_F(ResourceDownloaderTest, OneRunServesAllCallersAndFilesThatComeLate) {
+    for (const char* name : {"kept", "forced"}) Files::Write(dataDir.path / name, "old");
+    for (const char* name : {"a", "a", "kept", "broken"}) Queue(name);
+    service.Command("fail /broken http 404");
+    StartResidentTask(StartDownloadAndWait());
+    Queue("forced", true);
+
+    const auto view = std::make_shared<View>();
+    EXPECT_EQ(Await(StartDownloadAndWait(true, view)), DownloadResult::Succeeded);
+    EXPECT_THAT(TakePaths(), ElementsAre("/a", "/broken", "/forced"));
+    EXPECT_EQ(view->last, std::tuple(3, 3, 1.0f));
+    EXPECT_EQ(Files::Read(dataDir.path / "kept") + Files::Read(dataDir.path / "forced"), "oldnew");
+}
+
+TEST_F(ResourceDownloaderTest, WithErrorHandlingAFailureDropsTheQueue) {
+    for (const char* name : {"broken", "b"}) Queue(name);
+    service.Command("fail /broken http 404");
+    StartResidentTask(StartDownloadAndWait(true));
+    EXPECT_EQ(Await(StartDownloadAndWait()), DownloadResult::Failed);
+    EXPECT_EQ(RegisteredCount(), 0);
+    EXPECT_THAT(TakePaths(), ElementsAre("/broken"));
+}
+
+TEST_F(ResourceDownloaderTest, AWaitingCallerCarriesOnAnAbandonedRun) {
+    Queue("a");
+    const TaskHandle leader = StartResidentTask(StartDownloadAndWait());
+    const TaskHandle follower = StartResidentTask(StartDownloadAndWait());
+    leader.Stop();
+    EXPECT_TRUE(RunUntil([&] { return !follower.IsRunning(); }));
+    EXPECT_TRUE(Files::Exists(dataDir.path / "a"));
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "framework/sound/TXSoundUtility.h"
+
+#include "platform/io/Files.h"
+#include "platform/io/Resources.h"
+#include "platform/media/AudioSource.h"
+#include "tests/support/SceneTest.h"
+#include "tests/support/Silence.h"
+
+namespace {
+
+using namespace Tarnix::TXSoundUtility;
+using enum SoundType;
+
+struct TXSoundUtilityTest : SceneTest {
+    TXSoundUtilityTest() {
+        Resources::AddRoot(dataDir.path);
+        for (const char* name : {"BGM/a.wav", "BGM/b.wav", "SE/long.wav"}) {
+            Files::Write(dataDir.path / "Audio" / name, Silence(10));
+        }
+        Files::Write(dataDir.path / "Audio/SE/short.wav", Silence(1));
+    }
+
+    static AudioSource& Source(const std::string& player = "BGMFIRST") {
+        return Scene::Find("Tarnix.Core.TXSoundManager/" + player).Get<AudioSource>();
+    }
+    static std::string Playing(const std::string& player = "BGMFIRST") {
+        return Source(player).IsPlaying() ? Source(player).clip->name : "";
+    }
+    static void Download(const std::string& name) {
+        Files::Write(Paths::Persistent() / "Audio/BGM" / name, Silence(5));
+    }
+};
+
+TEST_F(TXSoundUtilityTest, NewMusicWaitsForTheOldToFadeOutAndTheSameIsNotRestarted) {
+    SetVolume(BGM, 0.5f);
+    Play("a.mp3", BGM, {.isLoop = true});
+    Play("a.mp3", BGM, {});
+    Scene::Replace("Next", [] {});
+    RunFrames(2);
+    EXPECT_TRUE(Source().IsLooping());
+    EXPECT_EQ(Source().Volume(), 0.5f);
+
+    Play("b", BGM, {.fadeTime = 1});
+    RunSeconds(0.5);
+    EXPECT_EQ(Playing(), "a");
+    EXPECT_NEAR(Source().Volume(), 0.25, 0.03);
+    RunSeconds(1);
+    EXPECT_EQ(Playing(), "b");
+    EXPECT_NEAR(Source().Volume(), 0.25, 0.03);
+
+    Stop(BGM, 0.2f);
+    Play("b", BGM);
+    RunSeconds(1);
+    EXPECT_EQ(Playing(), "b");
+    Play("missing", BGM, {});
+    EXPECT_EQ(Playing(), "");
+}
+
+TEST_F(TXSoundUtilityTest, ACrossFadeUsesBothPlayersAndAnOlderFadeDoesNotEndNewMusic) {
+    Play("a", BGM, {});
+    Play("b", BGM, {.isCrossFade = true, .fadeTime = 2});
+    RunSeconds(0.5);
+    EXPECT_NEAR(Source("BGMFIRST").Volume(), 0.75, 0.03);
+    EXPECT_NEAR(Source("BGMSECOND").Volume(), 0.25, 0.03);
+
+    Play("a", BGM, {.isCrossFade = true, .fadeTime = 0.2f});
+    RunSeconds(3);
+    EXPECT_EQ(Playing("BGMFIRST") + Playing("BGMSECOND"), "a");
+    EXPECT_EQ(Source().Volume(), 1);
+}
+
+TEST_F(TXSoundUtilityTest, EffectsOverlapAndAreAudibleAgainAfterAStop) {
+    SetVolume(SE, 0.8f);
+    Play("long", SE);
+    Play("short", SE);
+    RunSeconds(2);
+    EXPECT_TRUE(Source("SEFIRST").IsPlaying());
+    Stop(SE, 0);
+    EXPECT_FALSE(Source("SEFIRST").IsPlaying());
+    Play("short", SE);
+    EXPECT_TRUE(Source("SEFIRST").IsPlaying());
+    EXPECT_EQ(Source("SEFIRST").Volume(), 0.8f);
+}
+
+TEST_F(TXSoundUtilityTest, ADownloadedFileComesFirstAndIsKeptUntilUnloaded) {
+    Download("a.mp3");
+    auto lengthOfA = [] {
+        Stop(BGM, 0);
+        Play("a.mp3", BGM, {});
+        RunFrames(2);
+        return Source().clip ? Source().clip->Length() : 0;
+    };
+    EXPECT_EQ(lengthOfA(), 5);
+    Files::Delete(Paths::Persistent() / "Audio");
+    UnloadSoundClips(false);
+    EXPECT_EQ(lengthOfA(), 5);
+    UnloadSoundClips(true);
+    EXPECT_EQ(lengthOfA(), 10);
+}
+
+TEST_F(TXSoundUtilityTest, MusicStaysSilentWhenStoppedWhileLoadingOrNamedOutsideItsFolder) {
+    Download("slow.mp3");
+    Download("../outside.mp3");
+    Play("slow.mp3", BGM);
+    Stop(BGM, 0.2f);
+    RunSeconds(1);
+    EXPECT_EQ(Playing(), "");
+    Play("../outside.mp3", BGM);
+    RunSeconds(1);
+    EXPECT_EQ(Playing(), "");
+}
+
+TEST_F(TXSoundUtilityTest, ALostPlayerIsRebuiltWithTheStoredSettings) {
+    SetMute(BGM, true);
+    EXPECT_EQ(Prefs::GetString("SOUND_MUTE_BGM"), "True");
+    Source().GetNode().DestroyNow();
+    Stop(BGM, 0);
+    Play("a", BGM);
+    EXPECT_EQ(Playing(), "a");
+    EXPECT_TRUE(Source().IsMuted());
+    EXPECT_FALSE(Source("SEFIRST").IsMuted());
+}
+
+TEST_F(TXSoundUtilityTest, AHookTakesThePlaceOfItsOperation) {
+    Play("a", BGM, {});
+    std::optional<SoundType> stopped;
+    OnStop.Add([&](SoundType type) { stopped = type; });
+    Stop(BGM, 0);
+    EXPECT_EQ(stopped, BGM);
+    EXPECT_EQ(Playing(), "a");
+}
+
+}  // namespace

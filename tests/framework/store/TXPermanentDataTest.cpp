@@ -1,0 +1,69 @@
+#include "framework/store/TXPermanentData.h"
+
+#include "platform/io/Settings.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+using namespace Tarnix;
+using namespace Tarnix::TXPermanentData;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct TXPermanentDataTest : SceneTest {
+    TXPermanentDataTest() {
+        Settings::Set("DEFAULT_AES_KEY", "5a3c9e71d04b48f6a2e7c1b893d65f20");
+        Settings::Set("PERMANENT_DATA_DEFAULT_IV", "AmberwickSample1");
+    }
+};
+
+TEST_F(TXPermanentDataTest, ValuesAreStoredEncipheredAndADamagedOneReadsAsEmpty) {
+    const std::string cipher = "fr+unkjR99gUbLg14B1puQ==";  // of "reader-1", by openssl
+    TXPermanentDataCore::SetData(KEY::UID, "reader-1");
+    SetData("NAME", "reader-1");
+    EXPECT_EQ(Prefs::GetString("UID"), cipher);
+    EXPECT_EQ(Prefs::GetString("TXPDNAME"), cipher);
+
+    Prefs::SetString("TXPDEARLIER", cipher);
+    Prefs::SetString("TXPDDAMAGED", "AAAA");
+    EXPECT_EQ(GetData("EARLIER"), "reader-1");
+    EXPECT_EQ(GetData("DAMAGED"), "");
+}
+
+TEST_F(TXPermanentDataTest, DeleteAllTakesEveryKeyOfTheStoreAndNoOther) {
+    Prefs::SetInt("PLAIN", 1);
+    TXPermanentDataCore::SetData(KEY::AES_KEY, "key");
+    for (const char* key : {"B", "POLICY_VERSION", "A"}) SetData(key, "1");
+    SetData("B", "2");
+    Delete("A");
+    EXPECT_FALSE(HasKey("A"));
+    EXPECT_FALSE(HasKey(KEY::POLICY_VERSION));
+    EXPECT_EQ(Prefs::GetString("TXPDCMK"), R"(["TXPDB","TXPDPOLICY_VERSION"])");
+
+    DeleteAll();
+    EXPECT_THAT(Prefs::Keys(), ElementsAre("PLAIN"));
+    EXPECT_EQ(GetData("B") + GetData(KEY::AES_KEY), "");
+}
+
+TEST_F(TXPermanentDataTest, TheBackupHearsOfEveryFreeWriteEvenOneThatStoresNothing) {
+    std::vector<std::string> heard;
+    SetBackupHook([&](const std::string& key, const std::string& value) { heard.push_back(key + "=" + value); });
+    SetData("A", "");
+    EXPECT_FALSE(HasKey("A"));
+    SetData("A", "1");
+    SetData("A", "1");
+    SetData("A", "");
+    EXPECT_TRUE(HasKey("A"));
+    EXPECT_FALSE(HasKeyAndNullOrEmptyCheck("A"));
+    TXPermanentDataCore::SetData(KEY::UID, "7");
+    EXPECT_THAT(heard, ElementsAre("A=", "A=1", "A=1", "A="));
+}
+
+TEST_F(TXPermanentDataTest, ListsKeepEmptyItems) {
+    SetDataArray("L", {"a", "", "b,c"});
+    EXPECT_THAT(GetDataArray("L"), ElementsAre("a", "", "b", "c"));
+    SetDataArray("L", {""});
+    EXPECT_THAT(GetDataArray("L"), IsEmpty());
+}
+
+}  // namespace
