@@ -65,6 +65,9 @@ inline constexpr char LocalPushBeforeBirthday[] =
 inline constexpr char LocalPushBeginnerTicket[] =
     "You've earned your second FREE 1 Hour Unlimited Reading Ticket! Check your Gift Box > Current Coupons and read "
     "your heart out♪";
+inline constexpr char LocalPushBeginnerTicketNext[] =
+    "You've earned your third FREE 1 Hour Unlimited Reading Ticket! Check your Gift Box > Current Coupons and read "
+    "your heart out♪";
 inline constexpr char LocalPushFiveDaysLeft[] = "Don’t forget to get your beginner’s login bonus for special stories!";
 inline constexpr char LocalPushNineDaysLeft[] = "Don’t forget to get your beginner’s login bonus for special stories!";
 inline constexpr char AppricationQuit[] = "Would you like to quit the app?";

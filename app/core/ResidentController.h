@@ -9,7 +9,6 @@ public:
     void OnQuit();
 
 protected:
-    void OnCreate() override { GetNode().KeepAcrossScenes(); }
     void OnUpdate() override;
     void OnAppPause() override;
     void OnAppResume() override;

@@ -29,6 +29,10 @@ std::optional<Url> Url::Parse(std::string_view text) {
                .fragment = url.fragment(QUrl::FullyEncoded).toStdString()};
 }
 
+std::optional<Url> Url::Resolve(std::string_view base, std::string_view reference) {
+    return Parse(QUrl(ToQString(base)).resolved(QUrl(ToQString(reference))).toEncoded().toStdString());
+}
+
 std::string Url::Escape(std::string_view text) {
     return QByteArrayView(text).toByteArray().toPercentEncoding().toStdString();
 }

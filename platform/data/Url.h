@@ -12,6 +12,8 @@ struct Url {
 
     // Nothing for a malformed or relative address.
     static std::optional<Url> Parse(std::string_view text);
+    // Where a link on the page `base` leads.
+    static std::optional<Url> Resolve(std::string_view base, std::string_view reference);
 
     static std::string Escape(std::string_view text);    // all but letters, digits and "-._~"
     static std::string Unescape(std::string_view text);  // "+" stays

@@ -14,6 +14,10 @@ std::optional<std::filesystem::path> FindClip() {
 
 }  // namespace
 
+void Start(const std::string&) {
+    HostRecord::Add("RewardedVideo::Start");
+}
+
 bool IsAvailable() {
     return FindClip().has_value();
 }

@@ -14,6 +14,8 @@ struct Listener {
     Action onFailed;
 };
 
+/// Only recorded, and without the key.
+void Start(const std::string& appKey);
 bool IsAvailable();
 void Show(const std::string& placement, Listener listener);
 

@@ -11,6 +11,10 @@ void Analytics::LogEvent(const std::string& name) {
     HostRecord::Add("Analytics::LogEvent", name);
 }
 
+void Attribution::Start(const std::string&) {
+    HostRecord::Add("Attribution::Start");
+}
+
 void Attribution::TrackEvent(const std::string& eventToken, HostRecord::Fields parameters) {
     HostRecord::Add("Attribution::TrackEvent", eventToken, std::move(parameters));
 }

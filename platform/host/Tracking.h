@@ -16,6 +16,7 @@ void LogEvent(const std::string& name);
 
 namespace Attribution {
 
+void Start(const std::string& appToken);
 void TrackEvent(const std::string& eventToken, HostRecord::Fields parameters);
 
 }  // namespace Attribution

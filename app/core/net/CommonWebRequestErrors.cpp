@@ -4,7 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
-#include "app/core/utility/FileUtility.h"
+#include "app/core/store/PrefsSaveJsonData.h"
 #include "framework/TXAppConfig.h"
 #include "framework/account/TXUserRegisterUtility.h"
 #include "framework/store/TXPermanentData.h"
@@ -12,7 +12,6 @@
 #include "platform/data/Format.h"
 #include "platform/data/Url.h"
 #include "platform/host/Desktop.h"
-#include "platform/io/Paths.h"
 #include "platform/io/Prefs.h"
 
 namespace CommonWebRequest {
@@ -97,7 +96,7 @@ void OpenInquiryPage() {
 void ResetAccount() {
     TXUserRegisterUtility::UserDelete();
     Prefs::DeleteAll();
-    FileUtility::DeleteDirectory(Paths::Persistent() / "Data");
+    PrefsSaveJsonData::Delete();
     GoToTop();
 }
 

@@ -2,11 +2,15 @@
 
 #include "app/core/Message.h"
 #include "app/core/NotBuilt.h"
+#include "app/core/ResidentController.h"
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/Overlay.h"
+#include "app/core/scene/Resident.h"
 #include "app/core/scene/ScreenPanel.h"
 #include "app/core/scene/WindowMargin.h"
+#include "app/core/services/ExceptionCatchController.h"
+#include "app/core/services/FirebaseAnalyticsManager.h"
 #include "app/data/MasterDao.h"
 #include "framework/sound/TXSoundUtility.h"
 #include "platform/core/Scene.h"
@@ -30,9 +34,9 @@ Ref<ScreenPanel> mScreenPanel;
 bool mIsFirstScene = true;
 
 void CreateResidents() {
-    NotBuilt("ResidentController");
-    NotBuilt("ExceptionCatchController");
-    NotBuilt("FirebaseAnalyticsManager");
+    Resident<ResidentController>("ResidentController");
+    Resident<ExceptionCatchController>("ExceptionCatchController");
+    Resident<FirebaseAnalyticsManager>("FirebaseAnalyticsManager");
 }
 
 /// False for a scene that does not exist yet.
@@ -96,7 +100,7 @@ void AwakeScene([[maybe_unused]] const std::string& headerTitle,
     }
     SessionData::Set(TAPLOG_HOME_TAB_ID, 0);
     SessionData::Set(TAPLOG_BUY_ROUTE, 0);
-    if (isAnalyticsLogEvent) NotBuilt("FirebaseAnalyticsManager");  // AnalyticsLoadScene(Scene::Name())
+    if (isAnalyticsLogEvent) FirebaseAnalyticsManager::AnalyticsLoadScene(Scene::Name());
 }
 
 Task StartScene() {

@@ -24,6 +24,9 @@ public:
     int rewaredCharaId = 0;
     int rewaredExchangeItemId = 0;
 
+protected:
+    void OnCreate() override;
+
 private:
     Task PlayTask(int type, int exchangeItemId);
     void ReportNoVideo();

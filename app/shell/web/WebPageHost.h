@@ -31,9 +31,11 @@ protected:
 
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    Task ShowLoading();
     void Place();
     void callbackAction(const std::string& message, const std::string& origin);
 

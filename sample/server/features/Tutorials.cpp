@@ -51,10 +51,15 @@ Object GetTitleQuestion(Call& call) {
     return {{"title_recommend_info", Object{{"display_message", question["text"].Text()}, {"question_list", answers}}}};
 }
 
+Object GetTutorialTitles(Call& call) {
+    return {{"beginner_flag", call.reader["beginner"].Int()}};
+}
+
 const Feature kTutorials([](Routes& routes) {
     routes.Api("/api/tutorial_regist_api.php", RegisterTutorial);
     routes.Api("/api/get_tutorial_introduction_api.php", GetIntroduction);
     routes.Api("/api/get_title_recommend_api.php", GetTitleQuestion);
+    routes.Api("/api/get_tutorial_title_list_api.php", GetTutorialTitles);
     routes.UserBlock(AddToUser);
 });
 

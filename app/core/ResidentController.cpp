@@ -1,0 +1,119 @@
+#include "app/core/ResidentController.h"
+
+#include <algorithm>
+
+#include "app/core/Message.h"
+#include "app/core/NotBuilt.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/SetResolution.h"
+#include "app/core/services/LocalPushHelper.h"
+#include "app/core/utility/XsollaUtility.h"
+#include "app/data/UserDao.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+
+namespace {
+
+using enum SceneName;
+
+constexpr double kLongestAbsence = 3600;
+constexpr int kSecondsPerDay = 86400;
+
+struct Reminder {
+    int tag;
+    const char* text;
+    int days;
+};
+constexpr Reminder kReminders[] = {{1, Message::LocalPushFiveDaysLeft, 5}, {2, Message::LocalPushNineDaysLeft, 9}};
+
+constexpr SceneName xsollaCheckSceneName[] = {HomeScene,
+                                              TitleScene,
+                                              MyPageScene,
+                                              PlayScene,
+                                              VerticalPlayScene,
+                                              ClearPopupScene,
+                                              ClearPopupVerticalScene,
+                                              TitleListScene,
+                                              BookshelfScene,
+                                              MyRoomScene,
+                                              GachaEventTopScene,
+                                              GachaEventItemListScene};
+constexpr SceneName xsollaPopupCloseSceneName[] = {PlayScene, GachaEventTopScene};
+
+/// They count their days from the next 19:07.
+void ReserveReminders() {
+    const DateTime now = DateTime::Now();
+    int seconds = static_cast<int>((now.Date().AddHours(19).AddMinutes(7) - now).TotalSeconds());
+    if (seconds < 0) seconds += kSecondsPerDay;
+    for (const auto& [tag, text, days] : kReminders) {
+        LocalPushHelper::ReserveLocalPush(text, seconds + days * kSecondsPerDay, tag);
+    }
+}
+
+template <class Ticket>
+bool IsInUse(const Row<Ticket>& ticket) {
+    return ticket && ticket->ticketUseStatus == TimedTicketDto::kInUse;
+}
+
+Task RefreshUnlimitedTicket() {
+    co_await CommonWebRequest::Api(KestleConfig::API_GET_UNLIMITED_TICKET_UPDATE);
+    NotBuilt("HeaderFooterPanel");  // SetUnlimitedTicket, if the scene has one
+}
+
+Task CheckXsollaPaymentNotice() {
+    if (std::ranges::none_of(xsollaCheckSceneName, IsRunningScene) || !co_await XsollaDao::Using()) co_return;
+    const auto notice = UserDao::xsollaPaymentNotice;
+    if (!notice || (notice->notice_point == 0 && notice->notice_heart == 0)) co_return;
+    // What asked the reader to buy more is out of date.
+    if (std::ranges::any_of(xsollaPopupCloseSceneName, IsRunningScene)) {
+        CommonPopupManager::CloseAllToMessagePopup();
+    } else {
+        CommonPopupManager::CloseAllToExchangePopup();
+    }
+    XsollaUtility::ShowPaymentNoticePopup();
+}
+
+}  // namespace
+
+void ResidentController::OnUpdate() {
+    if (Input::WasBackPressed()) OnQuit();
+}
+
+void ResidentController::OnQuit() {
+    // A task of the scene, so that the flag is cleared when the question goes with its scene.
+    if (!isQuitProcess_) Scene::StartTask(AskToQuit());
+}
+
+Task ResidentController::AskToQuit() {
+    BusyScope busy(isQuitProcess_);
+    const Ref<Node> reviewPanel = Scene::TryFind("StoryReviewPanel");
+    if (reviewPanel) reviewPanel->SetActive(false);
+    const auto answer = co_await CommonPopupManager::Ask(Message::AppricationQuit, Message::Yes, Message::No);
+    if (answer == CommonPopupManager::Answer::Left) {
+        Runtime::RequestQuit();
+    } else if (reviewPanel) {
+        reviewPanel->SetActive(true);
+    }
+}
+
+void ResidentController::OnAppPause() {
+    if (UserDao::pushFlag(0)) ReserveReminders();
+    if (SetResolution::IsScreenPortrait()) pauseStartTime_ = Clock::RealTime();
+}
+
+void ResidentController::OnAppResume() {
+    for (const Reminder& reminder : kReminders) LocalPushHelper::CancelLocalPush(reminder.tag);
+    StartTask(CheckXsollaPaymentNotice());
+    if (!SetResolution::IsScreenPortrait()) return;
+
+    if (Clock::RealTime() - pauseStartTime_ > kLongestAbsence) {
+        StartTask(CommonSceneManager::LoadScene(TopScene));
+    } else if (IsInUse(UserDao::unlimitedTicketInfo) || IsInUse(UserDao::usedBeginnerTicketData)) {
+        StartTask(RefreshUnlimitedTicket());
+    }
+    // While that popup is open: finish its pending change, or that of a MyRoomNoticePopup over it.
+    NotBuilt("NotificationSettingPopup");
+}

@@ -1,0 +1,12 @@
+// The reminders of a new reader's offers and tickets, which come with the list of tutorial titles.
+#pragma once
+
+#include "platform/data/Json.h"
+
+namespace BeginnerReminders {
+
+/// Stores the reply's beginner flag and, if the reader allows notices, reserves its reminders: of the offers only the
+/// first in the reply.
+void Apply(const Json& data);
+
+}  // namespace BeginnerReminders

@@ -1,0 +1,86 @@
+#include "app/core/links/DeepLinkController.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/links/BeginnerReminders.h"
+#include "app/core/links/LoadStory.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/data/tutorial/TutorialUpdateDao.h"
+#include "app/start/TopSceneController.h"
+#include "framework/account/TXDeviceCheck.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Regex.h"
+#include "platform/data/Text.h"
+#include "platform/host/DeepLinks.h"
+
+using namespace SessionDataKey;
+
+namespace {
+
+/// A link skips the welcome of the home screen, which would have made this call.
+Task TutorialLimitItem() {
+    const auto data = co_await CommonWebRequest::Api(KestleConfig::API_GET_TUTORIAL_TITLE_LIST_API, Json::Object());
+    if (data && data->IsObject()) BeginnerReminders::Apply(*data);
+}
+
+}  // namespace
+
+void DeepLinkController::OnUpdate() {
+    const auto link = DeepLinks::Take();
+    if (!link) return;
+    if (link->ends_with("://resume")) {
+        Scene::Single<LoadStory>()->Load();
+    } else {
+        Receive(*link);
+    }
+}
+
+void DeepLinkController::Receive(const std::string& link) {
+    SessionData::Set(DEEP_LINK_URI, link);
+    SessionData::Set(DEEP_LINK_START_FLAG, true);
+    if (!IsRunningScene(SceneName::TopScene)) MoveScene(link);
+}
+
+void DeepLinkController::MoveScene(const std::string& link) {
+    SessionData::Set(DEEP_LINK_URI, "");
+    SessionData::Set(DEEP_LINK_START_FLAG, false);
+    StartTask(Follow(link));
+}
+
+Task DeepLinkController::Follow(std::string link) {
+    co_await TutorialUpdateDao::Using(TutorialType::FirstLaunchApp);
+    co_await Tarnix::TXDeviceCheck::StartUpdate();
+    co_await TutorialLimitItem();
+    if (const auto scene = Route(link)) {
+        co_await CommonSceneManager::LoadScene(*scene);
+    } else if (auto* top = Scene::FindComponent<TopSceneController>()) {
+        // The start scene left its picture out for a link that leads nowhere.
+        top->SetTopImage();
+    }
+}
+
+std::optional<SceneName> DeepLinkController::Route(const std::string& link) {
+    static const Regex titleLink("://title/([0-9]+)(?:/gstory/([0-9]+))?");
+    static const Regex homeLink("://home/([0-9]+)(?:/layout/([0-9]+))?");
+    const auto title = titleLink.Match(link);
+    const auto match = title ? title : homeLink.Match(link);
+    if (!match) return std::nullopt;
+
+    const bool hasDetail = !(*match)[2].empty();
+    const int id = Text::TryParseInt((*match)[1]).value_or(0);
+    const int detailId = Text::TryParseInt((*match)[2]).value_or(0);
+    if (id < 1 || (hasDetail && detailId < 1)) return std::nullopt;
+
+    if (!title) {
+        if (hasDetail) SessionData::Set(HOME_SEEMORE_LAYOUT_ID, detailId);
+        return SceneName::HomeScene;
+    }
+    SessionData::Set(TITLE_SCENE_TITLE_ID, id);
+    if (hasDetail) {
+        SessionData::Set(TITLE_ID, id);
+        SessionData::Set(STORY_DETAIL_POPUP_FLAG, 1);
+        SessionData::Set(GSTORY_ID, detailId);
+    }
+    return SceneName::TitleScene;
+}

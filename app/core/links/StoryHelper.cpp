@@ -1,0 +1,23 @@
+#include "app/core/links/StoryHelper.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/data/MasterDao.h"
+
+using namespace SessionDataKey;
+
+void StoryHelper::SetContinueSession(int gstoryId, int scenarioId) {
+    if (scenarioId < 1) return SessionData::Set(STORY_GSTORY_ID, gstoryId);
+    SessionData::Set(STORY_SCENARIO_ID, scenarioId);
+    if (MasterDao::mNovelDao.isNovel(gstoryId)) SessionData::Set(PLAY_MODE, ScriptEngine::E_PlayMode::novel);
+}
+
+void StoryHelper::SetSpecialStorySession(int storyType, int chapterStoryType) {
+    if (storyType == MGstoryDao::TYPE_COMIC || chapterStoryType == KestleConfig::COMIC_STORY_CHAPTER_TYPE) {
+        SessionData::Set(COMIC_STORY_FLAG, true);
+    } else if (storyType == MGstoryDao::TYPE_CHAT || chapterStoryType == KestleConfig::CHAT_STORY_CHAPTER_TYPE) {
+        SessionData::Set(CHAT_STORY_FLAG, true);
+    } else if (storyType == MGstoryDao::TYPE_JSON || storyType == MGstoryDao::TYPE_JSON_PROLOGUE) {
+        SessionData::Set(VERTICAL_STORY_FLAG, true);
+    }
+}

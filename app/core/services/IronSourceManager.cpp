@@ -1,0 +1,56 @@
+#include "app/core/services/IronSourceManager.h"
+
+#include "app/core/Message.h"
+#include "app/core/NotBuilt.h"
+#include "app/core/net/LoadingPanel.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/data/logs/ErrorCallDao.h"
+#include "app/economy/reward/RewardPlayDao.h"
+#include "framework/device/TXPlugin.h"
+#include "platform/data/Format.h"
+#include "platform/host/RewardedVideo.h"
+#include "platform/io/Settings.h"
+
+void IronSourceManager::OnCreate() {
+    RewardedVideo::Start(Settings::Text("REWARDED_VIDEO_APP_KEY"));
+}
+
+void IronSourceManager::TapShowReward(int type, int exchangeItemId) {
+    rewaredRouletteId = rewaredCharaId = rewaredExchangeItemId = 0;
+    if (type != 0 && RewardedVideo::IsAvailable()) {
+        Scene::StartTask(PlayTask(type, exchangeItemId));
+    } else {
+        ReportNoVideo();
+    }
+}
+
+Task IronSourceManager::PlayTask(int type, int exchangeItemId) {
+    if (type == kRoulette) NotBuilt("RouletteDao");    // rewaredRouletteId = rouletteId
+    if (type == kMyRoomCoffee) NotBuilt("MyRoomDao");  // rewaredCharaId = charaId
+    if (type == kRewardStory) rewaredExchangeItemId = exchangeItemId;
+    co_await RewardPlayDao::PlayReward({{"reward_type", type},
+                                        {"play_flag", REWARD_PLAY_FLAG_START},
+                                        {"m_roulette_id", rewaredRouletteId},
+                                        {"m_exchange_item_id", rewaredExchangeItemId},
+                                        {"m_chara_id", rewaredCharaId}});
+    CommonWebRequest::GetLoadingPanel().Invisibul();
+    using Self = IronSourceManager;
+    RewardedVideo::Show(std::to_string(type), {.onRewarded = Bind(&Self::Raise, &Self::rewardedCallback_),
+                                               .onClosed = Bind(&Self::Raise, &Self::closedCallback_),
+                                               .onFailed = Bind(&Self::Raise, &Self::showFailedCallback_)});
+}
+
+void IronSourceManager::ReportNoVideo() {
+    using namespace Tarnix::TXPlugin;
+    CommonWebRequest::GetLoadingPanel().Invisibul();
+    CommonPopupManager::ShowSmallPopupMessage(Message::RewardVideoNoMassage);
+    StartTask(ErrorCallDao::DoErrorCallPostAPI(
+        Format("REWARD_VIDEO_NOT_AVAILABLE pid={0}, appliVer={1}, deviceName={2}, osVer={3}", GetPlatformID(),
+               GetAppliVersion(), GetModel(), GetOSVersion()),
+        ErrorCallDao::ERROR_TYPE::ERROR));
+}
+
+void IronSourceManager::Raise(Action IronSourceManager::*callback) {
+    // A copy, since the screen may set another from inside it.
+    if (const Action action = this->*callback) action();
+}

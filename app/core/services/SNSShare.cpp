@@ -1,0 +1,20 @@
+#include "app/core/services/SNSShare.h"
+
+#include "app/core/Message.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Format.h"
+#include "platform/host/Desktop.h"
+#include "platform/io/Settings.h"
+
+namespace {
+
+Task Share(std::string text) {
+    co_await WaitSeconds(0.3);
+    Desktop::Share(text, Settings::Text("SHARE_LINK"));
+}
+
+}  // namespace
+
+void SNSShare::ShareSNS(const std::string& gstoryName) {
+    Scene::StartTask(Share(Format(Message::ShareMessage, gstoryName)));
+}

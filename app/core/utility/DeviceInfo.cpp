@@ -1,0 +1,44 @@
+#include "app/core/utility/DeviceInfo.h"
+
+#include <cmath>
+
+#include "app/core/utility/StringUtility.h"
+#include "framework/Debug.h"
+#include "framework/device/TXPlugin.h"
+#include "platform/data/Format.h"
+#include "platform/host/LocalNotifications.h"
+
+using namespace Tarnix;
+
+std::string DeviceInfo::Language() {
+    return TXPlugin::GetDeviceLanguage();
+}
+
+std::string DeviceInfo::Country() {
+    return TXPlugin::GetDeviceCountry();
+}
+
+std::string DeviceInfo::DeviceTime() {
+    return TXPlugin::GetDeviceTime();
+}
+
+int DeviceInfo::ConnectType() {
+    return static_cast<int>(TXPlugin::GetConnectionType());
+}
+
+bool DeviceInfo::PushNotificationSettings() {
+    using StringUtility::ToIntSeparateVersion;
+    try {
+        // Older systems have no switch for it.
+        return ToIntSeparateVersion(TXPlugin::GetOSVersion()) < ToIntSeparateVersion("8.0") ||
+               LocalNotifications::AreEnabled();
+    } catch (const FormatError& error) {
+        Debug::LogException(error);
+        return false;
+    }
+}
+
+std::string DeviceInfo::GetDeviceSaveMaterialSize(const Files::Path& dir) {
+    const int64_t bytes = Files::Size(dir);
+    return bytes < 1000 ? Format("{0}Byte", bytes) : Format("{0}KB", std::llrint(bytes / 1000.0));
+}

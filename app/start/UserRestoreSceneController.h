@@ -1,0 +1,38 @@
+// Brings back an account that the server has deactivated: this device's own, or one that the reader is transferring.
+// Its opener sets the session's `RESTORE_TYPE`, and for a transfer `PRIVATE_CODE` and `PASSWORD`.
+#pragma once
+
+#include "platform/core/Binder.h"
+#include "platform/data/Json.h"
+
+class UserRestoreSceneController : public Component {
+public:
+    static constexpr int RESTORE_TYPE_TERMINAL = 1, RESTORE_TYPE_TRANSFER = 2;
+
+    static void Describe(Binder<UserRestoreSceneController>& bind);
+
+    Task OnRestoreButton();
+    void OnResetButton();
+    Task OnYesButton();
+    Task OnNoButton() { return ChangePanel(confirmPanel_, announcePanel_); }
+    Task OnTopButton();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void SetLabel();
+    Json SendDic() const;
+    Task CallGetUserRestoreInfoApi();
+    Task callTransferAPI();
+    Task ChangePanel(Ref<Node> nowPanel, Ref<Node> nextPanel);
+
+    Ref<Node> announcePanel_, confirmPanel_, resultPanel_;
+    /// Takes the taps while the panels change.
+    Ref<Node> guard_;
+
+    int restoreType_ = 0;
+    std::string privateCode_, password_;
+    bool isGetUserRestoreApiDone_ = false;
+};
