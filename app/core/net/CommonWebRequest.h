@@ -1,10 +1,5 @@
 // The app's one road to the API server and the content host.
-//
-//     TaskOf<bool> RatingDao::Using(int gstoryId, int rating) {
-//         auto data = co_await CommonWebRequest::Api(KestleConfig::API_STORY_RATING_REGIST, {{"rating", rating}});
-//         if (data) data->Required("average", average);
-//         co_return data.has_value();
-//     }
+// app/data/Reply.h shows how a data call uses it.
 #pragma once
 
 #include <functional>

@@ -1,0 +1,196 @@
+#include "app/core/net/CommonWebRequest.h"
+
+#include "app/core/Message.h"
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/utility/FileUtility.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "platform/data/Format.h"
+#include "platform/host/HostRecord.h"
+#include "tests/app/core/CoreTest.h"
+
+using namespace CommonWebRequest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class CommonWebRequestTest : public CoreTest {
+protected:
+    static constexpr const char* kPath = KestleConfig::API_GET_COMMON_USER;
+
+    CommonWebRequestTest() { RegisterReader(); }
+
+    void Fail(const std::string& how) { service.Command(Format("fail {0} {1}", kPath, how)); }
+    /// As a task of the scene.
+    void StartCall() { Scene::StartTask(Call()); }
+    Task Call() {
+        succeeded = (co_await Api(kPath, {}, true, [this] { ++failedAttempts; })).has_value();
+    }
+    static bool IsLoading() { return Scene::TryFind("LoadingPanel"); }
+
+    std::optional<bool> succeeded;
+    int failedAttempts = 0;
+};
+
+TEST_F(CommonWebRequestTest, AReplyFillsTheStoresAndItsStampGoesWithTheNextCall) {
+    service.Command("set coins 321");
+    service.Command("set dataVersion 77");
+    ASSERT_TRUE(Await(Api(KestleConfig::API_GET_MASTER_CHECK)));
+    EXPECT_EQ(UserDao::freePoint, 0) << "the top call brings master data only";
+
+    ASSERT_TRUE(Await(Api(kPath)));
+    EXPECT_EQ(UserDao::freePoint, 321);
+    ASSERT_TRUE(Await(Api(kPath)));
+    const std::vector<Json> calls = service.Calls(kPath);
+    EXPECT_EQ(calls[0]["params"]["last_renew_data_time"].ToInt(), 0);
+    EXPECT_EQ(calls[1]["params"]["last_renew_data_time"].ToInt(), 77);
+}
+
+TEST_F(CommonWebRequestTest, RetryShowsTheIndicatorAgainAndDeliversTheReply) {
+    Fail("http 408 times 1");
+    StartCall();
+    EXPECT_TRUE(IsLoading());
+    EXPECT_EQ(ShownMessage(), Message::ApiErrorTimeout);
+    EXPECT_FALSE(IsLoading());
+    Press("Retry");
+    EXPECT_TRUE(IsLoading());
+    RunSeconds(1);
+    EXPECT_EQ(succeeded, true);
+    EXPECT_FALSE(IsLoading());
+}
+
+TEST_F(CommonWebRequestTest, TheSixthFailureOffersTheInquiryPageButMaintenanceHasNoLimit) {
+    Fail("http 408 times 5");
+    Fail("error 7000 Soon. times 1");
+    Fail("http 408");
+    StartCall();
+    for (int i = 0; i < 5; ++i) Press("Retry");
+    Press("OK");
+    EXPECT_THAT(Buttons(), ElementsAre("Contact us", "Quit"));
+    EXPECT_EQ(failedAttempts, 7);
+    Press("Contact us");
+    EXPECT_THAT(HostRecord::SubjectsOf("Desktop::OpenUrl"), ElementsAre(HasSubstr("/ggl/view_inquire.php?d=")));
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+TEST_F(CommonWebRequestTest, EachFailureHasItsTextAndButtons) {
+    using enum Tarnix::ErrorStatus;
+    const auto coded = [](int code) { return Format(Message::ApiErrorApiErrorCode, code); };
+    const struct {
+        Tarnix::ApiErrorInfo error;
+        std::string text;
+        std::vector<std::string> buttons;
+    } cases[] = {
+        {{ApiError, 0, 500}, coded(500), {"Retry", "Quit"}},
+        {{ApiError, 4, 500, "No coins."}, "No coins.", {"Retry", "Quit"}},
+        {{ApiError, 5, 500, "No coins."}, Message::ApiErrorInquiry, {"Contact us", "Quit"}},
+        {{ApiError, 0, 1002}, coded(1002), {"Retry", "Quit"}},
+        {{ApiError, 0, 1002, "Banned."}, "Banned.", {"Go to the web page?"}},
+        {{Exception, 0, 0}, Message::ApiErrorUnknown, {"OK"}},
+        {{Exception, 0, 9999}, coded(9999), {"OK"}},
+        {{MaintenanceParts, 0, 7001, "Shop closed."}, "Shop closed.", {"OK"}},
+        {{Transferred, 0, 1003}, Message::ApiErrorTransferred, {"Start again", "Quit the app"}},
+    };
+    for (const auto& [error, text, buttons] : cases) {
+        CheckErrorInfoAction(error, {}, error.retryCount);
+        EXPECT_EQ(ShownMessage(), text);
+        EXPECT_EQ(Buttons(), buttons) << text;
+    }
+}
+
+TEST_F(CommonWebRequestTest, GarbageAndQuietCallsFailWithoutAWord) {
+    Fail("garbage times 1");
+    EXPECT_FALSE(Await(Api(kPath)));
+    Fail("http 500");
+    AsynchronousAPI(kPath, {}, {}, [&](const std::optional<Json>& data) { succeeded = data.has_value(); });
+    Layout::LoadScene("TitleScene");
+    EXPECT_THAT(Buttons(), ElementsAre("Page"));
+    EXPECT_EQ(succeeded, false);
+}
+
+TEST_F(CommonWebRequestTest, StaleOrBrokenDataEndsTheCallerAndLeadsToTheStart) {
+    for (const auto& [patch, message] :
+         {std::pair{"renew_data_flag true", Message::DataUpdate + 0},
+          {R"(common_master_data {"m_title":{"row_count":1,"list":[7]}})", Message::DataFileError}}) {
+        Layout::LoadScene("HomeScene");
+        RunFrames(2);
+        Fail(Format("patch {0} times 1", patch));
+        StartCall();
+        EXPECT_EQ(ShownMessage(), message);
+        Press("Yes");
+        EXPECT_TRUE(Reaches(SceneName::TopScene));
+        RunSeconds(2);
+        EXPECT_EQ(succeeded, std::nullopt);
+    }
+}
+
+TEST_F(CommonWebRequestTest, StartingAgainAfterATransferForgetsTheAccountAndItsBackup) {
+    const Files::Path backup = Paths::Persistent() / "Data/rsp";
+    Files::Write(backup, "old");
+    Fail("error 1003");
+    StartCall();
+    Press("Start again");
+    EXPECT_TRUE(Reaches(SceneName::TopScene));
+    EXPECT_FALSE(Tarnix::TXUserRegisterUtility::IsRegistered());
+    EXPECT_FALSE(Files::Exists(backup));
+}
+
+TEST_F(CommonWebRequestTest, ADeletedAccountLeadsToTheRestoreSceneAndAnOldAppToTheStore) {
+    Fail("error 1004 times 1");
+    StartCall();
+    EXPECT_TRUE(Reaches(SceneName::UserRestoreScene));
+    EXPECT_EQ(SessionData::Get(SessionDataKey::RESTORE_TYPE), 1);
+
+    Fail("error 8000");
+    StartCall();
+    Press("OK");
+    EXPECT_THAT(HostRecord::SubjectsOf("Desktop::OpenUrl"), ElementsAre(HasSubstr("/store/apps/details?id=")));
+    EXPECT_THAT(Buttons(), ElementsAre("OK"));
+}
+
+TEST_F(CommonWebRequestTest, AnAbandonedCallTakesItsIndicatorAway) {
+    const TaskHandle call = Scene::StartTask(Call());
+    call.Stop();
+    EXPECT_THAT(Buttons(), ElementsAre("Page"));
+}
+
+TEST_F(CommonWebRequestTest, AFailedDownloadIsReportedAndRetriedOrGivenUp) {
+    const Files::Path file = dataDir.path / "voice.mp3";
+    EXPECT_FALSE(Await(Download(UrlOf("voice.mp3"), file, false)));
+
+    const TaskHandle givenUp = Scene::StartTask(Download(UrlOf("voice.mp3"), file));
+    Press("Quit");
+    RunFrames();
+    EXPECT_FALSE(givenUp.IsRunning());
+    EXPECT_THAT(service.Command("calls"), HasSubstr("Material Download Error"));
+
+    Scene::StartTask(Download(UrlOf("voice.mp3"), file));
+    EXPECT_THAT(Buttons(), ElementsAre("Retry", "Quit"));
+    Host("voice.mp3", "sound");
+    Press("Retry");
+    RunSeconds(1);
+    EXPECT_EQ(Files::TryRead(file), "sound");
+}
+
+TEST_F(CommonWebRequestTest, APictureIsCachedOnlyWhenAskedAndADamagedCopyIsAMiss) {
+    MasterDao::mCacheTypeParamName = "type";
+    const std::string url = Host("a/b.png", ::Texture::Create(3, 2)->EncodePng());
+    const auto fetches = [&](const std::string& query) {
+        TakePaths();
+        EXPECT_TRUE(Await(CommonWebRequest::Texture(url + query)));
+        return !TakePaths().empty();
+    };
+    EXPECT_TRUE(fetches(""));
+    EXPECT_TRUE(fetches(""));
+    EXPECT_TRUE(fetches("?type=3"));
+    EXPECT_FALSE(fetches("?type=3"));
+
+    Files::Write(FileUtility::GetTodayDirPath() / "a/b.png", "damaged");
+    EXPECT_TRUE(fetches("?type=3"));
+    EXPECT_FALSE(fetches("?type=3"));
+    Clock::Skip(24 * 3600);
+    EXPECT_TRUE(fetches("?type=3"));
+
+    EXPECT_EQ(GetSaveFilePath(url + "?type=11"), std::nullopt);
+    EXPECT_EQ(GetSaveFilePath(UrlOf("a/../../Data/rsp?type=1")), std::nullopt);
+}

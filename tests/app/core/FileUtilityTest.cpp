@@ -1,0 +1,54 @@
+#include "app/core/utility/FileUtility.h"
+
+#include "platform/io/Settings.h"
+#include "tests/support/SceneTest.h"
+
+using namespace FileUtility;
+using testing::ElementsAre;
+
+class FileUtilityTest : public SceneTest {
+protected:
+    static void Put(const std::string& name) { Files::Write(Paths::Persistent() / name, "12345"); }
+    static void NextDay() { Clock::Skip(24 * 3600); }
+    static std::vector<std::string> Left() {
+        std::vector<std::string> names;
+        for (const Files::Path& file : Files::ListRecursive(Paths::Persistent())) names.push_back(file.stem());
+        return names;
+    }
+};
+
+TEST_F(FileUtilityTest, EachCacheIsPrunedByItsOwnRule) {
+    for (const char* name : {"Weekly/a/old", "Audio/BGM/old", "Audio/SE/effect", "Size/a/one", "Size/two"}) Put(name);
+    Files::Write(GetTodayDirPath() / "old", "");
+    NextDay();
+    Put("Weekly/a/young");
+    NextDay();
+    Files::Write(GetTodayDirPath() / "today", "");
+
+    CheckWeeklyDirectory(2);
+    CheckDailyDirectory();
+    CheckSizeDirectory(11);
+    EXPECT_THAT(Left(), ElementsAre("effect", "today", "one", "two", "young"));
+    CheckSizeDirectory(10);
+    CheckWeeklyDirectory(INT32_MAX);
+    EXPECT_THAT(Left(), ElementsAre("effect", "today", "young"));
+}
+
+TEST_F(FileUtilityTest, TheCharacterOnShowIsSpared) {
+    const std::string top = "MyRoom/common/myroom/top/";
+    Put(top + "inn/chara/1/shown");
+    Put(top + "inn/chara/2/other");
+    for (const char* chara : {"inn/chara/1", "inn/chara/2"}) Files::Touch(Paths::Persistent() / top / chara);
+    NextDay();
+    CheckMyroomDirectory(1, "inn", 1);
+    EXPECT_THAT(Left(), ElementsAre("shown"));
+}
+
+TEST_F(FileUtilityTest, ClearingTheCachesKeepsTheBackup) {
+    Settings::Load(Paths::Share() / "config/sample.json");
+    for (const char* name : {"Persistent/a", "dlc/b", "Audio/SE/c", "Data/rsp"}) Put(name);
+    AllDeleteDirectory();
+    EXPECT_THAT(Left(),
+                testing::AllOf(testing::Contains("rsp"), testing::Each(testing::Not(testing::AnyOf("a", "b", "c")))));
+    EXPECT_THROW(GetCacheDirPath(CACHE_TYPE::Story, "../Data"), FileError);
+}

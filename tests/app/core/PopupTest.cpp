@@ -1,0 +1,110 @@
+#include "app/core/Message.h"
+#include "app/core/NotBuilt.h"
+#include "app/core/popup/CannotPlayMessagePopup.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/Camera.h"
+#include "tests/app/core/CoreTest.h"
+
+using namespace CommonPopupManager;
+using testing::ElementsAre;
+
+class PopupTest : public CoreTest {};
+
+TEST_F(PopupTest, OnlyTheTopPopupTakesTapsAndNoneDoesWhileItFades) {
+    int closed = 0;
+    ShowSmallPopupMessage("first", [&] { ++closed; });
+    const Ref<Node> yes = ShowSmallPopupMessage("second").Find("Buttons/CenterButton");
+    RunSeconds(0.45);
+    EXPECT_FALSE(Input::ReachablePoint(yes->Get<TapArea>()));
+    EXPECT_EQ(ShownMessage(), "second");
+    EXPECT_GT(Camera::Main()->blur, 0);
+
+    Press("Yes");
+    EXPECT_EQ(ShownMessage(), "first");
+    EXPECT_TRUE(yes) << "a closed popup lives on for a while";
+    EXPECT_EQ(closed, 0);
+
+    Press("Yes");
+    EXPECT_THAT(Buttons(), ElementsAre("Page"));
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(yes);
+    EXPECT_EQ(Camera::Main()->blur, 0);
+}
+
+TEST_F(PopupTest, ACloseActionMayShowTheNextPopup) {
+    ShowSmallPopupMessage("first", [] { ShowPopupMessage("next"); });
+    Press("Yes");
+    EXPECT_EQ(ShownMessage(), "next");
+    EXPECT_FLOAT_EQ(Scene::Find("PopupPanel/Screen").Get<Widget>().color.a, 0.7f);
+}
+
+TEST_F(PopupTest, TheScreenStaysTappableAfterMisuse) {
+    ClosePopup();
+    EXPECT_THAT(Buttons(), ElementsAre("Page"));
+
+    Files::Write(dataDir.path / "assets/Broken.xml", "<NoSuchThing/>");
+    EXPECT_THROW(ShowPopup("Broken"), ContentError);
+    EXPECT_THAT(Buttons(), ElementsAre("Page"));
+
+    ShowSmallPopupMessage("bad close action", [] { throw std::runtime_error("oops"); });
+    Press("Yes");
+    EXPECT_THAT(Buttons(), ElementsAre("Page"));
+    EXPECT_EQ(TakeFailures().size(), 1u);
+}
+
+TEST_F(PopupTest, TheTwentiethPopupGivesWayToAnAlert) {
+    for (int i = 1; i <= 19; ++i) ShowSmallPopupMessage(std::to_string(i));
+    for (int round = 0; round < 2; ++round) {
+        ShowSmallPopupMessage("20");
+        EXPECT_EQ(ShownMessage(), Message::AlertMessage);
+        Press("Close");
+        EXPECT_EQ(ShownMessage(), "19");
+    }
+}
+
+TEST_F(PopupTest, OneActionButtonActsOnceAndTheCloseZoneStillCloses) {
+    std::string taps;
+    ShowSmallPopupMessage("?", {}, 20, {"L", [&] { taps += "L"; }, "R", [&] { taps += "R"; }}, true);
+    for (const char* button : {"R", "R", "L"}) Press(button);
+    EXPECT_EQ(taps, "R");
+    TapAt({10, 10});
+    EXPECT_THAT(Buttons(), ElementsAre("Page"));
+}
+
+TEST_F(PopupTest, CloseAllGoesDownToTheLowestMessageAndNoFurther) {
+    ShowAccountErrorPopupMessage("below");
+    CloseAllToMessagePopup();
+    ShowSmallPopupMessage("message");
+    ShowAccountErrorPopupMessage("between");
+    ShowPopupMessage("message");
+    ShowAccountErrorPopupMessage("above");
+    CloseAllToMessagePopup();
+    EXPECT_EQ(ShownMessage(), "below");
+}
+
+TEST_F(PopupTest, ALongMessageLeavesItsButtonOnAWideScreen) {
+    Screen::SetOrientation(Screen::Orientation::Landscape);
+    ShowSmallPopupMessage(std::string(60, '\n') + "end");
+    EXPECT_THAT(Buttons(), ElementsAre("Yes"));
+}
+
+TEST_F(PopupTest, ARefusalComesBack) {
+    ShowPopup<CannotPlayMessagePopup>(KestleConfig::POPUP_CANNOT_PLAY_MESSAGE).ShowPopup("Not here.");
+    Press("Close");
+    EXPECT_EQ(ShownMessage(), "Not here.");
+}
+
+TEST_F(PopupTest, AMissingClassIsToldOnceAndOnlyAfterATap) {
+    NotBuilt("Anything");
+    EXPECT_EQ(ShownMessage(), "");
+    ShowSmallPopupMessage("?", {"Go", [] {
+                                    NotBuilt("Anything");
+                                    NotBuilt("Another");
+                                    ClosePopup();
+                                }});
+    Press("Go");
+    EXPECT_EQ(ShownMessage(), Message::NotAvailableYet);
+    Press("Yes");
+    EXPECT_THAT(Buttons(), ElementsAre("Page"));
+}

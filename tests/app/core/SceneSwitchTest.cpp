@@ -1,0 +1,120 @@
+#include "app/core/Message.h"
+#include "app/core/SessionData.h"
+#include "app/core/scene/SetResolution.h"
+#include "app/core/scene/WindowMargin.h"
+#include "app/core/widgets/ButtonActionManager.h"
+#include "platform/data/Text.h"
+#include "platform/ui/Root.h"
+#include "tests/app/core/CoreTest.h"
+
+using namespace CommonSceneManager;
+using namespace SessionDataKey;
+using enum SceneName;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SceneSwitchTest : public CoreTest {
+protected:
+    /// The scenes that are loaded from now on.
+    static std::string Route(Task task) {
+        Scene::StartTask(std::move(task));
+        std::vector<std::string> scenes;
+        Ref<Node> present = Scene::Find("UIRoot");
+        for (int frame = 0; frame < 120; ++frame) {
+            RunFrames();
+            if (present) continue;
+            present = Scene::Find("UIRoot");
+            scenes.push_back(Scene::Name());
+        }
+        return Text::Join(scenes, " ");
+    }
+};
+
+TEST_F(SceneSwitchTest, ASwitchTakesItsRouteTurnsTheScreenAndRemembersWhereTheReaderIs) {
+    const struct {
+        SceneName target;
+        std::string route;
+        SceneName readerIsIn;
+        bool isPortrait;
+    } steps[] = {
+        {HomeScene, "SceneConnectScene HomeScene", HomeScene, true},  // from the start scene
+        {TitleScene, "TitleScene", TitleScene, true},
+        {TitleScene, "SceneConnectScene TitleScene", TitleScene, true},
+        {StoryScene, "SceneConnectScene StoryScene", TitleScene, false},
+        {PlayScene, "SceneConnectScene PlayScene", TitleScene, false},
+        {TitleScene, "SceneConnectScene TitleScene", TitleScene, true},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(Route(LoadScene(step.target)), step.route);
+        EXPECT_EQ(SessionData::Get(SCENE_NAME), step.readerIsIn) << step.route;
+        EXPECT_EQ(SetResolution::IsScreenPortrait(), step.isPortrait) << step.route;
+        EXPECT_FALSE(SessionData::Has(NEXT_SCENE_NAME));
+    }
+}
+
+TEST_F(SceneSwitchTest, TheKindOfStoryChoosesItsScenes) {
+    SessionData::Set(PLAY_MODE, ScriptEngine::E_PlayMode::novel);
+    EXPECT_EQ(Route(LoadScene(StoryScene)), "SceneConnectScene StorySceneNovel");
+    EXPECT_FALSE(SessionData::Has(PLAY_MODE));
+
+    SessionData::Set(CHAT_STORY_FLAG, true);
+    SessionData::Set(COMIC_STORY_FLAG, true);
+    GotoPlayScene(*Scene::FindComponent<Root>());
+    EXPECT_TRUE(Reaches(PlaySceneChatMode));
+    EXPECT_EQ(SessionData::Get(REAL_NOW_SCENE_NAME), PlaySceneChatMode);
+}
+
+TEST_F(SceneSwitchTest, TheCoverBlocksTapsUntilTheSceneStartsUnlessAPageOpenedIt) {
+    AwakeScene();
+    EXPECT_THAT(Buttons(), IsEmpty());
+    Await(StartScene());
+    EXPECT_THAT(Buttons(), ElementsAre("Page"));
+
+    SessionData::Set(WEBVIEW_STORY_START_FLAG, 1);
+    Route(LoadScene(TitleScene));
+    AwakeScene();
+    EXPECT_THAT(Buttons(), ElementsAre("Page"));
+    EXPECT_EQ(SessionData::Get(WEBVIEW_STORY_START_FLAG), 0);
+}
+
+TEST_F(SceneSwitchTest, TheErrorExitEndsAtTheStartWhateverSwitchWentBefore) {
+    LoadSceneSync(PlayScene);
+    RunFrames(2);
+    Scene::StartTask(ErrorScene());
+    EXPECT_EQ(ShownMessage(), Message::DataError);
+    Press("Yes");
+    EXPECT_TRUE(Reaches(TopScene));
+    EXPECT_TRUE(SetResolution::IsScreenPortrait());
+}
+
+TEST_F(SceneSwitchTest, MarginsFillTheBandsAndFollowTheWindow) {
+    Scene::FindComponent<Root>()->SetDesignSize({300, 500});
+    const Ref<WindowMargin> margin = WindowMargin::Create();
+    const auto band = [&](const char* name, int width, int height) {
+        Screen::Resize(width, height);
+        RunFrames(2);
+        const Rect rect = margin->Find<Widget>(name).RectIn(margin->GetNode());
+        return std::vector{std::lround(rect.x), std::lround(rect.y), std::lround(rect.width), std::lround(rect.height)};
+    };
+    EXPECT_THAT(band("MaskTop", 400, 900), ElementsAre(-150, 250, 300, 176));
+    EXPECT_THAT(band("MaskLeft", 600, 800), ElementsAre(-226, -250, 76, 500));
+    EXPECT_EQ(&WindowMargin::Create(), margin.Get());
+}
+
+TEST_F(SceneSwitchTest, APressedButtonSpringsBackAndRestsWhenDisabled) {
+    const Ref<Node> button = Scene::Find("Page");
+    button->scale = {2, 2};
+    const Ref<ButtonActionManager> spring = button->Add<ButtonActionManager>();
+    Input::PointerDown(PointOf(*button));
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(button->scale.x, 1.9f);
+    Release();
+    EXPECT_TRUE(RunUntil([&] { return button->scale.x > 2.1f; }, 1));
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(button->scale.x, 2);
+
+    Tap(*button);
+    spring->SetEnabled(false);
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(button->scale.x, 2);
+}
