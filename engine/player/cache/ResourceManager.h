@@ -14,6 +14,8 @@
 #include "engine/player/stage/AssetBundle.h"
 #include "platform/core/Component.h"
 #include "platform/draw/Texture.h"
+#include "platform/layout/Layout.h"
+#include "platform/media/AudioClip.h"
 
 namespace ScriptEngine {
 

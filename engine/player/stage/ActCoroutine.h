@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/model/Unit.h"
 #include "platform/core/Component.h"
 
 namespace ScriptEngine {
@@ -18,27 +19,25 @@ public:
         : _Behaviour(*behaviour), _Handler(std::bind_front(handler, behaviour)) {}
     ActCoroutine(const ActCoroutine&) = delete;
 
-    void Invoke(ActPtr act) {
-        if (!act || act->EqualsDeeply(_Act.get())) return;
-        if (_Act && act->NeedShallow && act->EqualsShallowly(_Act.get())) return;
+    // Gives the task, if it started one. A unit of another kind is passed over.
+    TaskHandle Invoke(const UnitPtr& unit) {
+        const ActPtr act = As<T>(unit);
+        if (!act || act->EqualsDeeply(_Act.get())) return {};
+        if (_Act && act->NeedShallow && act->EqualsShallowly(_Act.get())) return {};
         Clear();
         _Act = act;
-        _Enumerator = _Behaviour.StartTask(_Handler(act));
+        return _Enumerator = _Behaviour.StartTask(_Handler(act));
     }
-
-    void Stop() { _Enumerator = {}; }  // forgets the task, which goes on
 
     void Clear() {
         _Enumerator.Stop();
         _Act = nullptr;
     }
 
-    bool IsActive() const { return _Act != nullptr; }  // also once the act has run to its end
-
 private:
     Component& _Behaviour;  // owns this slot
     std::function<Task(ActPtr)> _Handler;
-    ActPtr _Act;
+    ActPtr _Act;  // stays when its task has ended, so that it is not run twice
     TaskHandle _Enumerator;
 };
 

@@ -18,8 +18,7 @@ private:
     void Create(const ArticleAnimation& article);
 
     std::shared_ptr<StoryBody> _Body;
-    std::string uri_;  // also of one that failed to load, which is not tried again
-    Ref<VectorAnimation> _Animation;
+    Ref<VectorAnimation> _Animation;  // named by its uri; one that failed to load stays, so as not to be tried again
 };
 
 }  // namespace ScriptEngine

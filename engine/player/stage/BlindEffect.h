@@ -38,7 +38,7 @@ private:
 
     void PrepareHalves(CameraEffectType effect, TexturePtr texture, ShapeMotion motion, float span);
     void PrepareFade(CameraEffectType effect, Color from, Color to);
-    void SetTextures(TexturePtr left, TexturePtr right);
+    void SetTexture(TexturePtr texture);
     void AssignShape(const ShapeMotion& motion, float t);
     Task ActingShapes(ShapeMotion motion, float time);
 

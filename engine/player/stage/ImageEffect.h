@@ -18,7 +18,7 @@ public:
     void Clear();
 
     // The story waits meanwhile: for a sleep, a move or a sequence, but not for a shake or a swap.
-    bool IsActive() const { return _IntegratedLife > 0; }
+    bool IsActive() const { return _IntegratedLife > 0 || settingUp_.IsRunning() || lastMotion_.IsRunning(); }
 
     TexturePtr EffectTexture() const { return _TextureObject->texture; }
     Vec2 Anchor2Vector3(AnchorType anchor) const;
@@ -32,6 +32,7 @@ private:
     using AssignVector4 = std::function<void(Point)>;
 
     Task SettingUp(std::shared_ptr<ArticleImage> image);
+    void SetBusy(float seconds);
     void Dispatch(const UnitPtr& act);
     void FixImage(const ArticleImage& image, const ActFix& fix);
     bool FixVertical(const ArticleImage& image);
@@ -55,6 +56,8 @@ private:
     TexturePtr _OriginTexture;
     std::shared_ptr<ArticleImage> _Image;
     TaskHandle settingUp_;
+    // It outlasts its busy time by a frame or two, and its last point must not fall on the next unit's picture.
+    TaskHandle lastMotion_;
     ActCoroutine<ActMove> _Moving{this, &ImageEffect::Moving};
     ActCoroutine<ActMoveSequence> _MovingSequence{this, &ImageEffect::MovingSequence};
     ActCoroutine<ActMoveBezier> _MovingBezier{this, &ImageEffect::MovingBezier};

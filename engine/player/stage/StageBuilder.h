@@ -66,6 +66,9 @@ protected:
         std::string fireTemplate;
     };
 
+    static std::vector<FarType> CharacterLayers();
+    static int Scaled(float length, int times, int over);  // in whole units; 0 when `over` is
+
     virtual Plan MakePlan() const = 0;
     virtual const ControllerSlot& Controller() const = 0;
     virtual void OnBuiltAlready() const {}
