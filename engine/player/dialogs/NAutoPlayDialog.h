@@ -1,0 +1,29 @@
+// The mark that shows the speed of automatic play. A tap on it goes on to the next speed.
+#pragma once
+
+#include "engine/player/TextProgress.h"
+#include "engine/player/dialogs/Pulse.h"
+#include "engine/player/dialogs/SceneDialog.h"
+#include "platform/ui/Sprite.h"
+
+namespace ScriptEngine {
+
+class NAutoPlayDialog : public SceneDialog<NAutoPlayDialog> {
+public:
+    static void Describe(Binder<NAutoPlayDialog>& bind);
+
+    void Show(std::optional<TextProgress> option);  // nothing hides the mark
+    void Hide() { SetActive(false); }
+    void OnPressSpeed();
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override { pulse_.Step(*_SpriteSpeed); }
+
+private:
+    TextProgress _Option;
+    Pulse pulse_{3};
+    Ref<Sprite> _SpriteSpeed;
+};
+
+}  // namespace ScriptEngine

@@ -1,0 +1,32 @@
+// The engine's own menu inside a story. Each button acts and closes it.
+#pragma once
+
+#include "engine/player/TextProgress.h"
+#include "engine/player/dialogs/SceneDialog.h"
+
+namespace ScriptEngine {
+
+class StoryHandler;
+
+class NMenuSocialDialog : public SceneDialog<NMenuSocialDialog> {
+public:
+    static void Describe(Binder<NMenuSocialDialog>& bind);
+
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
+    bool IsShown() const { return GetNode().IsActiveSelf(); }
+
+    void OnPressOption();
+    void OnPressHistory();
+    void OnPressAuto();
+    void OnPressSkip();
+    void OnPressFast();
+    void OnPressBack();
+    void OnPressMypage();
+
+private:
+    static StoryHandler& GetHandler();
+    static void SendTextProgress(TextProgress progress);
+};
+
+}  // namespace ScriptEngine

@@ -1,0 +1,36 @@
+// Edits a copy of the reader's settings. A slider's change is applied at once; everything is stored on closing.
+#pragma once
+
+#include "engine/player/PlaySetting.h"
+#include "engine/player/dialogs/SceneDialog.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+
+namespace ScriptEngine {
+
+class NOptionSocialDialog : public SceneDialog<NOptionSocialDialog> {
+public:
+    static void Describe(Binder<NOptionSocialDialog>& bind);
+
+    void Show(PlaySetting option);
+    void Hide();
+    bool IsShown() const { return GetNode().IsActiveSelf(); }
+
+    void OnPressClose() { Hide(); }
+    void OnPressVibrationOn();
+    void OnPressVibrationOff() { SetVibration(false); }
+    void OnSliderChange();
+
+    // The one that stands for the present state is disabled.
+    Ref<Button> ButtonVibrationOn, ButtonVibrationOff;
+    Ref<Slider> SliderTexboxTransparency, SliderBgmVolume, SliderSeVolume, SliderVoiceVolume;
+
+private:
+    void SetVibration(bool enable);
+    void EnableVibration(bool enable);
+
+    std::optional<PlaySetting> _PlayOption;
+    bool isSent_ = false;  // from then on the engine follows the copy
+};
+
+}  // namespace ScriptEngine

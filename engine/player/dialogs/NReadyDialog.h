@@ -1,0 +1,23 @@
+// A mark of turning pages. The text boxes use `ReadyDialog` instead.
+#pragma once
+
+#include "engine/player/dialogs/SceneDialog.h"
+#include "platform/ui/Sprite.h"
+
+namespace ScriptEngine {
+
+class NReadyDialog : public SceneDialog<NReadyDialog> {
+public:
+    static void Describe(Binder<NReadyDialog>& bind);
+
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
+
+    Ref<Sprite> SpriteBooks;
+    std::vector<std::string> Books;  // sprite names
+
+protected:
+    void OnUpdate() override;
+};
+
+}  // namespace ScriptEngine
