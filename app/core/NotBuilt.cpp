@@ -11,7 +11,7 @@ namespace {
 /// After the tap, whose handler may yet close the popup that it belongs to.
 Task ShowNotice() {
     co_await NextFrame();
-    CommonPopupManager::ShowSmallPopupMessage(Message::NotAvailableYet);
+    CommonPopupManager::ShowSmallPopupMessage(Message::NotAvailableYet, {Message::OK, CommonPopupManager::ClosePopup});
 }
 
 }  // namespace

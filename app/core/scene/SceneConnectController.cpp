@@ -3,6 +3,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/scene/SetResolution.h"
+#include "app/core/scene/WindowMargin.h"
 #include "platform/core/Binder.h"
 
 REGISTER_COMPONENT(SceneConnectController);
@@ -12,6 +13,7 @@ void SceneConnectController::OnCreate() {
     const SceneName next = SessionData::Get(SessionDataKey::NEXT_SCENE_NAME);
     const bool wasPortrait = SetResolution::IsScreenPortrait();
     SetResolution::Set(IsWideStoryScene(next) ? LandScape_Left : Portrait);
+    if (SetResolution::IsScreenPortrait()) WindowMargin::Create();
 
     if (IsWideStoryScene(next) || IsUprightStoryScene(next)) {
         // SCENE_NAME keeps the scene that the reader came from, for the story to return to.

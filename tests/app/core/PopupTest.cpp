@@ -105,6 +105,6 @@ TEST_F(PopupTest, AMissingClassIsToldOnceAndOnlyAfterATap) {
                                 }});
     Press("Go");
     EXPECT_EQ(ShownMessage(), Message::NotAvailableYet);
-    Press("Yes");
+    Press("OK");
     EXPECT_THAT(Buttons(), ElementsAre("Page"));
 }

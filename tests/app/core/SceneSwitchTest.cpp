@@ -87,6 +87,14 @@ TEST_F(SceneSwitchTest, TheErrorExitEndsAtTheStartWhateverSwitchWentBefore) {
     EXPECT_TRUE(SetResolution::IsScreenPortrait());
 }
 
+TEST_F(SceneSwitchTest, TheMovieSceneReturnsEvenWhenItsMovieIsMissing) {
+    SessionData::Set(SCENE_NAME, TitleScene);
+    SessionData::Set(MOVIE_URL, dataDir.path / "missing.mp4");
+    SessionData::Set(MOVIE_RETURN_SCENE, TitleScene);
+    EXPECT_EQ(Route(LoadScene(MovieScene)), "SceneConnectScene MovieScene SceneConnectScene TitleScene");
+    EXPECT_TRUE(SetResolution::IsScreenPortrait());
+}
+
 TEST_F(SceneSwitchTest, MarginsFillTheBandsAndFollowTheWindow) {
     Scene::FindComponent<Root>()->SetDesignSize({300, 500});
     const Ref<WindowMargin> margin = WindowMargin::Create();
