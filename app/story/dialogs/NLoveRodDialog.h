@@ -1,0 +1,38 @@
+// The love meter of a story with several endings: a rod with a zone for each, and a needle that slides along it.
+// Each title brings its own artwork. Layout: Prefabs/Story/NLoveRodDialog.
+#pragma once
+
+#include "app/story/dialogs/SlidingCard.h"
+
+class Picture;
+
+class NLoveRodDialog : public SlidingCard {
+public:
+    static constexpr float SHOWN_POSITION = 170;
+    static constexpr float STEP_MAX = 1;
+    static constexpr float NeedleXPosiMin = -260;
+    static constexpr float NeedleXPosiMan = 260;
+
+    static void Describe(Binder<NLoveRodDialog>& bind);
+    static Ref<NLoveRodDialog> Singleton() { return OfScene<NLoveRodDialog>(); }
+
+    /// `branch` is the score at the rod's right end; the list holds the scores at which the further zones begin.
+    void Show(int score, int branch, const std::vector<int>& scoreBaseList);
+
+    Ref<Picture> NeedleObject, FrontObject;
+    Ref<Picture> RodObjectN, RodObjectH, RodObjectSH;
+    Ref<Picture> LabelObjectN, LabelObjectH, LabelObjectSH;
+
+private:
+    bool LoadArtwork();
+    void SetLoveObject(const std::vector<int>& scoreBaseList);
+    /// Ends the zone `rod` at `baseScore`, and begins the next there.
+    void _SetPosition(int baseScore, Picture& rod, Picture& label, Picture& nextRod);
+    float AdaptMovePotision(int value) const;
+    Task Showing(float way);
+
+    float _Max = 25;
+    float _LovePositionTo = 0;
+    int BaseScore = 0;
+    bool _SetFlag = false;
+};

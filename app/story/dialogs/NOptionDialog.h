@@ -1,0 +1,37 @@
+// The stage's options: volumes, the text board's transparency and vibration. A volume is heard at once, and all is
+// stored when the dialog closes. Layout: Prefabs/Story/NOptionDialog.
+#pragma once
+
+#include <optional>
+
+#include "engine/player/PlaySetting.h"
+#include "platform/core/Component.h"
+
+class Button;
+class Slider;
+class Widget;
+
+class NOptionDialog : public Component {
+public:
+    static void Describe(Binder<NOptionDialog>& bind);
+    static Ref<NOptionDialog> Singleton();
+
+    bool IsShown() const { return GetNode().IsActiveSelf(); }
+    void Show(ScriptEngine::PlaySetting option);
+    void Hide();
+
+    void OnPressClose();
+    void OnPressVibrationOn();
+    void OnPressVibrationOff() { EnableVibration(false); }
+    void OnSliderChange();
+    void OnVolumeSliderChange();
+
+private:
+    void EnableVibration(bool value);
+    void PlaySampleSound();
+
+    std::optional<ScriptEngine::PlaySetting> _Option;
+    Ref<Button> VibrationOnComponent, VibrationOffComponent;
+    Ref<Slider> SliderComponent, SliderBgmComponent, SliderSeComponent;
+    Ref<Widget> PreviewComponent;
+};
