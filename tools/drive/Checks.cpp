@@ -2,8 +2,10 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
+#include "platform/data/DateTime.h"
 #include "platform/data/Text.h"
 #include "platform/host/HostRecord.h"
+#include "platform/host/LocalNotifications.h"
 #include "tools/drive/Journey.h"
 #include "tools/drive/Sight.h"
 
@@ -39,6 +41,16 @@ bool HostWasAsked(Arguments words) {
     });
 }
 
+bool HasReminder(Arguments words) {
+    const auto& pending = LocalNotifications::Pending();
+    const auto found = pending.find(Text::ParseInt(words[0].text));
+    if (found == pending.end()) return false;
+    if (words.size() < 2) return true;
+    const TimeSpan gap =
+        DateTime::FromUnixMilliseconds(found->second.dueUnixMilliseconds) - DateTime::Parse(words[1].text);
+    return std::abs(gap.TotalSeconds()) <= 1;
+}
+
 bool Holds(Journey& journey, Arguments words) {
     const Word& kind = words[0];
     const std::size_t count = words.size();
@@ -51,6 +63,7 @@ bool Holds(Journey& journey, Arguments words) {
         return Json::Parse(journey.GetService().Command("get " + words[1].text)).ToString() == words[2].text;
     }
     if (kind.Is("host") && (count == 2 || count == 3)) return HostWasAsked(words.subspan(1));
+    if (kind.Is("reminder") && (count == 2 || count == 3)) return HasReminder(words.subspan(1));
     if (kind.Is("quit") && count == 1) return Runtime::IsQuitRequested();
     throw std::runtime_error("that is no condition");
 }
