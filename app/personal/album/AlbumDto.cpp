@@ -1,0 +1,21 @@
+#include "app/personal/album/AlbumDto.h"
+
+#include "app/data/MasterDao.h"
+
+void AlbumDto::Read(const Json& row) {
+    row.Required("m_album_id", albumId);
+    row.Optional("m_gstory_id", gstoryId);
+    row.Optional("release_flag", releaseFlag);
+    row.Required("album_type", albumType);
+    row.Required("thumbnail_file_name", thumbnailFileName);
+    row.Optional("download_file_name", downloadFileName);
+    row.Optional("secret_flag", secretFlag);
+}
+
+std::string AlbumDto::ThumbnailFileName() const {
+    return MasterDao::mSrcDomain + thumbnailFileName;
+}
+
+std::string AlbumDto::DownloadFileName() const {
+    return MasterDao::mSrcDomain + downloadFileName;
+}

@@ -1,0 +1,19 @@
+// One entry of the album: a picture or a movie that a story unlocks.
+#pragma once
+
+#include "platform/data/Json.h"
+
+struct AlbumDto {
+    void Read(const Json& row);
+
+    // Addresses on the content host.
+    std::string ThumbnailFileName() const;
+    std::string DownloadFileName() const;
+
+    int albumId = 0;
+    int gstoryId = 0;
+    bool releaseFlag = false;
+    int albumType = 0;
+    std::string thumbnailFileName, downloadFileName;
+    int secretFlag = 0;
+};
