@@ -166,6 +166,10 @@ void Texture::Update(int width, int height, const void* rows, int bytesPerRow, F
     version_ = NextVersion();
 }
 
+std::span<std::uint32_t> Texture::EditPixels() {
+    return {reinterpret_cast<std::uint32_t*>(Edit().pixels.bits()), std::size_t(Width()) * Height()};
+}
+
 TexturePtr Texture::Copy() const {
     return Scaled(Width(), Height());
 }

@@ -60,6 +60,9 @@ public:
     /// Replaces size and content, as for a movie's next frame. Here the top row comes first.
     void Update(int width, int height, const void* rows, int bytesPerRow, Format format);
 
+    /// The pixels themselves, 0xAARRGGBB with the top row first, for work on every one. Good until the next call.
+    std::span<std::uint32_t> EditPixels();
+
     TexturePtr Copy() const;
     TexturePtr Scaled(int width, int height) const;
     std::string EncodePng() const;

@@ -10,7 +10,7 @@ struct Layout::File {
 
     /// Read on first use: a screen names many layouts that it may never show.
     const std::vector<NodePlan>& Tops() {
-        if (!tops) tops = LayoutPlanner::Plan(path);
+        if (!tops) tops = LayoutPlanner::Plan(LayoutSource::Read(path), path);
         return *tops;
     }
 };
@@ -28,6 +28,12 @@ Layout Layout::TryLoad(std::string_view path) {
 
     Layout& layout = loaded[std::string(path)];
     layout.file_ = std::make_shared<File>(File{std::string(path)});
+    return layout;
+}
+
+Layout Layout::Parse(std::string_view text, const std::string& name) {
+    Layout layout;
+    layout.file_ = std::make_shared<File>(File{name, LayoutPlanner::Plan(Xml::Parse(text, name), name)});
     return layout;
 }
 

@@ -19,6 +19,8 @@ public:
     static Layout Load(std::string_view path);
     /// Empty if there is no such file.
     static Layout TryLoad(std::string_view path);
+    /// From a text that is no resource; `name` stands for its path. Throws `ContentError` or `XmlError`.
+    static Layout Parse(std::string_view text, const std::string& name);
     const std::string& Path() const;
 
     /// Builds the tree as the last child of `parent`, or at the top of the scene, and names it "<name>(Clone)".

@@ -20,9 +20,9 @@ void AllowOnly(const LayoutSource& source, std::initializer_list<std::string_vie
 
 }  // namespace
 
-std::vector<NodePlan> LayoutPlanner::Plan(const std::string& path) {
+std::vector<NodePlan> LayoutPlanner::Plan(const Xml& file, const std::string& path) {
     Attributes none;
-    std::vector<NodePlan> tops = LayoutPlanner().PlanInside(LayoutSource::Read(path), none, path);
+    std::vector<NodePlan> tops = LayoutPlanner().PlanInside(file, none, path);
     for (NodePlan& top : tops) top.Resolve();
     return tops;
 }

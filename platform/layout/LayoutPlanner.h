@@ -9,7 +9,7 @@
 class LayoutPlanner {
 public:
     /// The file's top nodes, ready to be built.
-    static std::vector<NodePlan> Plan(const std::string& path);
+    static std::vector<NodePlan> Plan(const Xml& file, const std::string& path);
 
 private:
     using Attributes = std::vector<NodePlan::Attribute>;

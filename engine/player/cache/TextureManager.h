@@ -24,8 +24,10 @@ public:
     TexturePtr LoadFromResources(const std::string& path, MemoryType type);  // a built-in one; see BuiltIn.h
     void Register(TexturePtr texture, const std::string& name, MemoryType type);
 
+    static TexturePtr Make(std::string_view data, bool needsEdgeCorrection);  // a clear one for data that is no picture
+
     void Sweep();  // one step of the stage has passed
-    void Clear();
+    void Clear() { _DynamicTextures.clear(); }
 
 private:
     struct TextureItem {

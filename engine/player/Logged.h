@@ -1,0 +1,22 @@
+// A failure inside the engine ends only the step that it happens in: it goes to the engine's log, and play goes on.
+#pragma once
+
+#include <exception>
+
+#include "engine/Log.h"
+
+namespace ScriptEngine {
+
+// Runs `action`. When it throws, logs its message behind `prefix` and answers false.
+template <class Action>
+bool Logged(std::string_view prefix, Action&& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Singleton().Error(std::string(prefix) + error.what() + "@");
+        return false;
+    }
+}
+
+}  // namespace ScriptEngine

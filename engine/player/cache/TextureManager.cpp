@@ -1,0 +1,138 @@
+#include "engine/player/cache/TextureManager.h"
+
+#include <algorithm>
+
+#include "engine/SiteConfig.h"
+#include "engine/player/BuiltIn.h"
+#include "engine/player/Logged.h"
+
+namespace ScriptEngine {
+namespace {
+
+// A pixel is 0xAARRGGBB.
+constexpr uint32_t kRgb = 0xFFFFFF;
+
+int Alpha(uint32_t pixel) {
+    return pixel >> 24;
+}
+
+bool IsLight(uint32_t pixel, uint32_t least) {
+    return (pixel >> 16 & 255) >= least && (pixel >> 8 & 255) >= least && (pixel & 255) >= least;
+}
+
+// Clear pixels, and the near-white ones of a soft edge, take a neighbour's colour. Their alpha stays.
+void EdgeCorrection(Texture& texture) {
+    const int width = texture.Width();
+    const std::span<uint32_t> pixels = texture.EditPixels();
+    for (int y = texture.Height() - 2; y > 0; --y) {
+        for (uint32_t *pixel = &pixels[y * width] + 1, *end = pixel + width - 2; pixel < end; ++pixel) {
+            const int alpha = Alpha(*pixel);
+            if (alpha > 249 || (alpha > 0 && !IsLight(*pixel, 201))) continue;
+            for (const uint32_t source : {pixel[width], pixel[-width], pixel[-1], pixel[1]}) {
+                if (alpha == 0 ? Alpha(source) <= 20 : Alpha(source) <= 200 || IsLight(source, 200)) continue;
+                *pixel = (*pixel & ~kRgb) | (source & kRgb);
+                break;
+            }
+        }
+    }
+}
+
+// With '+' the second half lies above the first, and with '-' to its right. A missing half stays clear.
+TexturePtr Join(const TexturePtr& first, const TexturePtr& second, char sign) {
+    const TexturePtr& base = first ? first : second;
+    if (!base) return nullptr;
+    const int x = sign == '-' ? base->Width() : 0;
+    const int y = sign == '+' ? base->Height() : 0;
+    const std::string prefix = sign == '+' ? "TextureManager.MakeByVertical(): " : "TextureManager.MakeByHorizonal(): ";
+
+    TexturePtr joined;
+    Logged(prefix, [&] {
+        joined = Texture::Create(base->Width() + x, base->Height() + y);
+        if (first) joined->Overlay(*first);
+        if (second && second->Size() != base->Size()) throw std::runtime_error("The halves differ in size");
+        if (second) joined->Overlay(*second, x, y);
+        Log::Singleton().Info(prefix + (first ? first->name : "NULL") + sign + (second ? second->name : "NULL"));
+    });
+    return joined;
+}
+
+int FullLife() {
+    return Site::SystemConfig::Instance().TextureAliveCount();
+}
+
+}  // namespace
+
+TextureManager& TextureManager::Singleton() {
+    static TextureManager manager;
+    return manager;
+}
+
+TexturePtr TextureManager::Get(const std::string& name, bool needsEdgeCorrection) {
+    const std::string key = FileName::Stem(name);
+    if (const auto known = _DynamicTextures.find(key); known != _DynamicTextures.end()) {
+        known->second.Life = FullLife();
+        return known->second.Texture;
+    }
+    if (const auto known = _StaticTextures.find(key); known != _StaticTextures.end()) return known->second;
+
+    TexturePtr texture = Compose(key);
+    if (const std::string* data = texture ? nullptr : LoadFromScriptBody(name)) {
+        texture = Make(*data, needsEdgeCorrection);
+    }
+    Register(texture, name, MemoryType::DYNAMIC);
+    return texture;
+}
+
+TexturePtr TextureManager::Compose(const std::string& key) {
+    for (const char sign : {'+', '-'}) {
+        const auto parts = Text::Split(key, sign);
+        if (parts.size() == 1 || parts[0].empty()) continue;
+        if (parts.size() == 2) return nullptr;
+        const TexturePtr first = Get(parts[0] + parts[1], false);
+        return Join(first, Get(parts[0] + parts[2], false), sign);
+    }
+    return nullptr;
+}
+
+const std::string* TextureManager::LoadFromScriptBody(const std::string& name) const {
+    if (!_Body) return nullptr;
+    const std::string stem = FileName::Stem(name);
+    for (const auto& [key, resource] : _Body->Resources) {
+        if (FileName::Stem(resource.Name) == stem || resource.Name + "." + resource.Ext == name) return &resource.Data;
+    }
+    return nullptr;
+}
+
+TexturePtr TextureManager::Make(std::string_view data, bool needsEdgeCorrection) {
+    const TexturePtr texture = Texture::Decode(data);
+    if (!texture) return Texture::Create(4, 4);
+    if (needsEdgeCorrection) EdgeCorrection(*texture);
+    return texture;
+}
+
+TexturePtr TextureManager::LoadFromResources(const std::string& path, MemoryType type) {
+    const TexturePtr texture = Texture::TryLoad(BuiltInPath(path));
+    Register(texture, path, type);
+    return texture;
+}
+
+void TextureManager::Register(TexturePtr texture, const std::string& name, MemoryType type) {
+    if (!texture) return;
+    texture->name = FileName::Stem(name);
+    if (type == MemoryType::STATIC) {
+        _StaticTextures[texture->name] = texture;
+    } else {
+        _DynamicTextures[texture->name] = {FullLife(), texture};
+    }
+}
+
+void TextureManager::Sweep() {
+    std::vector<std::string> expired;
+    for (auto& [name, item] : _DynamicTextures) {
+        if (--item.Life <= 0) expired.push_back(name);
+    }
+    if (!expired.empty()) Log::Singleton().Info("Sweep(): " + Text::Join(expired, ","));
+    for (const std::string& name : expired) _DynamicTextures.erase(name);
+}
+
+}  // namespace ScriptEngine
