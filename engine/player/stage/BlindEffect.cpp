@@ -1,0 +1,105 @@
+#include "engine/player/stage/BlindEffect.h"
+
+#include "engine/SiteConfig.h"
+#include "engine/player/stage/DisplayManager.h"
+#include "engine/player/stage/StageTime.h"
+
+namespace ScriptEngine {
+namespace {
+
+// Black slats. Turned upside down, the picture covers its own gaps.
+TexturePtr MakeShutter() {
+    constexpr int kSide = 256, kSlatPitch = 16, kGapFrom = 9, kGapTo = 14;
+    std::vector<Color> pixels;
+    for (int y = 0; y < kSide; ++y) {
+        const bool isGap = y % kSlatPitch >= kGapFrom && y % kSlatPitch <= kGapTo;
+        pixels.insert(pixels.end(), kSide, isGap ? Color::Clear() : Color::Black());
+    }
+    return Texture::FromPixels(kSide, kSide, pixels);
+}
+
+Task Pause(float seconds) {
+    for (float pass = 0; pass < seconds; pass += DeltaTime()) co_await NextFrame();
+}
+
+}  // namespace
+
+void BlindEffect::OnCreate() {
+    ShutterImage = MakeShutter();
+    TextureR->GetNode().SetRotation(180);
+    Off();
+}
+
+void BlindEffect::On(CameraEffectType effect) {
+    using enum CameraEffectType;
+    if (_Effect != NONE) return;
+    _Background = DisplayManager::Singleton()->BackgroundRect;
+    const Site::EffectConfig& spans = Site::EffectConfig::Instance();
+    const Shape shut, aside{{-1, 0}}, below{{0, -1}};
+    const Color black = Color::Black(), white = Color::White();
+    switch (effect) {
+        case SHUTTER_IN: return PrepareHalves(effect, ShutterImage, {shut, aside}, spans.ShutterSpan());
+        case SHUTTER_OUT: return PrepareHalves(effect, ShutterImage, {aside, shut}, spans.ShutterSpan());
+        case FADE_IN: return PrepareFade(FADE_IN, black, black.WithAlpha(0));
+        case FADE_OUT: return PrepareFade(FADE_OUT, black.WithAlpha(0), black);
+        case WHITE_IN: return PrepareFade(FADE_IN, white, white.WithAlpha(0));
+        case WHITE_OUT: return PrepareFade(FADE_OUT, white.WithAlpha(0), white);
+        case WINK_IN: return PrepareHalves(effect, WinkImage, {shut, below}, spans.WinkSpan());
+        case WINK_OUT: return PrepareHalves(effect, WinkImage, {below, shut}, spans.WinkSpan());
+        case WINK_IN_SLOWLY:
+            return PrepareHalves(WINK_IN, WinkImage, {shut, {{0, -0.3f}}, {{0, -0.2f}}, {{0, -0.4f}}, below},
+                                 spans.WinkSlowlySpan());
+        default: return;
+    }
+}
+
+void BlindEffect::Off() {
+    SetTexture(nullptr);
+    _Acting.Stop();
+    _Effect = CameraEffectType::NONE;
+}
+
+std::string BlindEffect::Print() const {
+    return "Blind: " + EnumName(_Effect);
+}
+
+void BlindEffect::PrepareHalves(CameraEffectType effect, TexturePtr texture, ShapeMotion motion, float span) {
+    SetTexture(texture);
+    _Effect = effect;
+    _Acting = StartTask(ActingShapes(std::move(motion), span));
+}
+
+void BlindEffect::PrepareFade(CameraEffectType effect, Color from, Color to) {
+    PrepareHalves(effect, Texture::White(), {{{}, from}, {{}, to}}, Site::EffectConfig::Instance().FadeSpan());
+    TextureR->texture = nullptr;
+}
+
+void BlindEffect::SetTexture(TexturePtr texture) {
+    for (const Ref<Picture>& half : {TextureL, TextureR}) {
+        half->texture = texture;
+        half->SetSize(static_cast<int>(_Background.width), static_cast<int>(_Background.height));
+    }
+}
+
+void BlindEffect::AssignShape(const ShapeMotion& motion, float t) {
+    const float place = Clamp01(t) * (motion.size() - 1);
+    const size_t index = std::min(static_cast<size_t>(place), motion.size() - 2);
+    const Shape &from = motion[index], &to = motion[index + 1];
+    TextureL->color = TextureR->color = Lerp(from.Color, to.Color, place - index);
+    TextureL->GetNode().position = Lerp(from.Position, to.Position, place - index) * _Background.Size();
+    TextureR->GetNode().position = -TextureL->GetNode().position;
+}
+
+Task BlindEffect::ActingShapes(ShapeMotion motion, float time) {
+    AssignShape(motion, 0);
+    co_await Pause(STEP_WAIT);
+    for (float pass = 0; pass < time; pass += DeltaTime()) {
+        AssignShape(motion, pass / time);
+        co_await NextFrame();
+    }
+    AssignShape(motion, 1);
+    co_await Pause(STEP_WAIT);
+    _Effect = CameraEffectType::NONE;
+}
+
+}  // namespace ScriptEngine

@@ -1,0 +1,33 @@
+#include "engine/player/stage/FlashEffect.h"
+
+#include "engine/player/stage/DisplayManager.h"
+
+namespace ScriptEngine {
+
+void FlashEffect::OnCreate() {
+    TextureObject->texture = Texture::White();
+    Off();
+}
+
+void FlashEffect::On() {
+    TextureObject->SetActive(true);
+    if (_Step != StepCode::Off) return;
+    const Rect stage = DisplayManager::Singleton()->BackgroundRect;
+    TextureObject->SetSize(static_cast<int>(stage.width), static_cast<int>(stage.height));
+    _Step = StepCode::On;
+    _StepCount = 0;
+}
+
+void FlashEffect::Off() {
+    _Step = StepCode::Off;
+    EnableImage(false);
+    TextureObject->SetActive(false);
+}
+
+void FlashEffect::OnUpdate() {
+    if (_Step != StepCode::On) return;
+    EnableImage(_StepCount % 4 == 2);
+    if (++_StepCount == STEP_MAX) _Step = StepCode::Done;
+}
+
+}  // namespace ScriptEngine

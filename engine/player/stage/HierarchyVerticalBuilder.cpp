@@ -1,0 +1,32 @@
+#include "engine/player/stage/HierarchyVerticalBuilder.h"
+
+#include "engine/SiteConfig.h"
+#include "platform/core/Screen.h"
+
+namespace ScriptEngine {
+
+REGISTER_COMPONENT(HierarchyVerticalBuilder);
+
+void HierarchyVerticalBuilder::OnCreate() {
+    if (Root* uiRoot = Scene::FindComponent<Root>()) {
+        uiRoot->SetDesignSize(Site::DisplayConfig::Instance().VerticalStorySize().Size());
+    }
+    StageBuilder::OnCreate();
+}
+
+StageBuilder::Plan HierarchyVerticalBuilder::MakePlan() const {
+    const Vec2 size = Site::DisplayConfig::Instance().VerticalStorySize().Size();
+    const Vec2 screenSize = Screen::GetOrientation() == Screen::Orientation::Portrait
+                                ? Vec2{size.x, Scaled(size.x, Screen::Height(), Screen::Width())}
+                                : Vec2{Scaled(size.y, Screen::Width(), Screen::Height()), size.y};
+    std::vector<FarType> layers = CharacterLayers();
+    layers.insert(layers.end(), {FarType::VERTICAL_BASE, FarType::VERTICAL_FACE});
+    return {.rootName = GRAPHICS_ROOT,
+            .size = size,
+            .screenSize = screenSize,
+            .tapSize = screenSize,
+            .mainLayers = layers,
+            .fireTemplate = "vt_fire"};
+}
+
+}  // namespace ScriptEngine
