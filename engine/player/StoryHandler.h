@@ -92,15 +92,16 @@ private:
     // A script may run in a circle, so running ahead to a choice gives up after this many pieces.
     static constexpr int kMostPiecesAhead = 20000;
 
-    // Starting a script: StoryHandler.cpp
+    // Starting and ending a script: StoryHandler.cpp
     Task StartUp();
     void AssignConfig(const std::string& json);
     void InitializeConfig(const std::string& json);
-    void AssignAudioFolder();
+    void AssignAudioPlayers();
     void TryStartStory();
-    void OnUnreadableScript(bool canFetch);
-    Task StartStory();
+    void GiveUpLoading();
+    Task StartStory(std::string id);
     void OnEndStory();
+    void DropStory();
 
     // Stepping: StoryStepping.cpp
     void MoveLastUnit();
@@ -122,7 +123,7 @@ private:
     void AssignLoadingImage();
     NovelBlockData LoadToSelector();
     ChatBlockData ChatLoadToSelector();
-    void FillBlock(NovelBlockData& block, const Action& addLine);
+    void FillBlock(NovelBlockData& block, bool takesCurrent, const Action& addLine);
 
     std::shared_ptr<Config> _Config;
     std::shared_ptr<StoryResource> _StoryDownload;

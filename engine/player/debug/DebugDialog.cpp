@@ -1,0 +1,184 @@
+#include "engine/player/debug/DebugDialog.h"
+
+#include <fnmatch.h>
+
+#include "engine/Log.h"
+#include "engine/player/StoryHandler.h"
+#include "engine/player/cache/DownloadClient.h"
+#include "engine/player/stage/DisplayManager.h"
+#include "framework/Debug.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Screen.h"
+#include "platform/data/Format.h"
+#include "platform/io/Files.h"
+#include "platform/io/Memory.h"
+#include "platform/io/Prefs.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/ImmediateGui.h"
+#include "platform/ui/Label.h"
+
+namespace ScriptEngine {
+namespace {
+
+constexpr float kRow = 40;
+constexpr Color kGreen{0, 1, 0, 1};
+
+std::shared_ptr<Config> HostConfig() {
+    const auto host = StoryHandler::Singleton();
+    return host ? host->GetConfig() : nullptr;
+}
+
+void LoadStory(const std::string& type, const std::string& scenario) {
+    StoryHandler::Singleton()->Load("{\"gstory_type_id\":" + Json(type).Dump() +
+                                    ", \"scenario_id\":" + Json(scenario).Dump() + "}");
+}
+
+void Edit(Rect place, std::string& text, const std::string& whenEmpty) {
+    text = ImmediateGui::TextField(place, text.empty() ? whenEmpty : text);
+}
+
+std::string MemoryLine(const std::string& label, int64_t usedBytes, int64_t totalBytes) {
+    const int64_t used = usedBytes >> 20;
+    const int64_t total = totalBytes >> 20;
+    return Format("{0}:{1}/{2} MB({3:F1}%)\n", label, used, total, total < 1 ? 0.0 : used * 100.0 / total);
+}
+
+}  // namespace
+
+Ref<DebugDialog> DebugDialog::Singleton() {
+    if (auto dialog = Scene::Single<DebugDialog>()) return dialog;
+    Node::Create("ScriptEngineDebug").Add<DebugDialog>();
+    return Scene::Single<DebugDialog>();
+}
+
+void DebugDialog::OnStart() {
+    _Camera = GetNode().Add<Camera>();
+    _Camera->depth = 100;
+    _Camera->mask = LayerMask{DEBUG_LAYER};
+
+    Node& log = GetNode().AddChild("log");
+    log.SetLayer(DEBUG_LAYER);
+    _Output = log.Add<Label>();
+    _Output->pivot = Pivot::TopLeft;
+    _Output->color = kGreen;
+    _Output->fontSize = 12;
+    _Output->useMarkup = false;
+}
+
+void DebugDialog::OnUpdate() {
+    // The text starts a tenth in from the top left corner, at one unit a pixel.
+    const Rect view = _Camera->ScreenRect();
+    if (view.height > 0) {
+        _Output->GetNode().scale = Vec2{2, 2} / view.height;
+        _Output->GetNode().position = {-0.8f * view.width / view.height, 0.8f};
+    }
+
+    PlayPushedPackage();
+    const auto config = HostConfig();
+    if (!config || !config->IsDebug() || Mode != DebugMode::ALL) return;
+    ShowMemoryByGui(ShowLoaderByGui(0));
+    ShowSkipByGui();
+}
+
+void DebugDialog::PlayPushedPackage() {
+    const auto host = StoryHandler::Singleton();
+    const auto package = host ? Packager.Get() : std::nullopt;
+    if (!package || package->Type != PackageManager::PackageType::FILE) return;
+    host->ImportStory(package->Name, package->Bytes);
+    LoadStory("0", package->Name);
+}
+
+void DebugDialog::Dump() {
+    if (const auto display = DisplayManager::Singleton(); display && _Camera) _Camera->viewport = display->CameraRect;
+    if (const std::string info = Log::Singleton().Info(); !info.empty()) Print(info);
+}
+
+void DebugDialog::Print(const std::string& text) {
+    Debug::Log(text);
+    if (_Output && Mode == DebugMode::ALL) _Output->SetText(text);
+}
+
+int DebugDialog::ShowLoaderByGui(int y) {
+    const auto config = HostConfig();
+    const float top = y;
+    Log& log = Log::Singleton();
+    Edit({0, top, 60, kRow}, config->GstoryTypeId, "1");
+    Edit({60, top, 120, kRow}, config->ScenarioId, "110000011");
+    if (ImmediateGui::Button({180, top, 80, kRow}, "load")) LoadStory(config->GstoryTypeId, config->ScenarioId);
+    if (ImmediateGui::Button({0, top + kRow, 80, kRow}, "info")) {
+        log.Info(config->ToString());
+        log.Info(DownloadClient::Singleton().PrintStatus());
+        Print(log.Info());
+    }
+    if (ImmediateGui::Button({80, top + kRow, 80, kRow}, "error")) {
+        log.Error(config->Error);
+        Print(log.Error());
+    }
+    return 2 * kRow;
+}
+
+int DebugDialog::ShowMemoryByGui(int y) {
+    constexpr float kSide = 160;
+    const Memory memory = Memory::Measure();
+    ImmediateGui::Label({0, static_cast<float>(y), kSide, kSide},
+                        MemoryLine("Heap", memory.heapUsed, memory.heapReserved) +
+                            MemoryLine("Total", memory.resident, memory.systemTotal));
+    return kSide;
+}
+
+void DebugDialog::ShowSkipByGui() {
+    constexpr float kSide = 80;
+    const auto host = StoryHandler::Singleton();
+    const float top = Screen::Height() - kSide;
+    if (ImmediateGui::Button({0, top, kSide, kSide}, "<巻き戻し<")) host->OnReceiveTextProgress({TextSpeed::AUTO_BACK});
+    if (ImmediateGui::Button({Screen::Width() - kSide, top, kSide, kSide}, ">早送り>")) host->OnFastForward();
+}
+
+int DebugDialog::ShowFilesByGui(int y) {
+    const auto config = HostConfig();
+    if (!config) return kRow;
+    const float top = y;
+    Edit({0, top, 80, kRow}, config->TempDir, "./");
+    Edit({80, top, 40, kRow}, _Extension, "");
+    if (ImmediateGui::Button({120, top, 40, kRow}, "ls")) {
+        std::vector<std::string> names;
+        for (const auto& file : Files::List(config->TempDir)) {
+            if (fnmatch(_Extension.c_str(), file.filename().c_str(), 0) == 0) names.push_back(file.filename());
+        }
+        if (!names.empty()) Log::Singleton().Info(Text::Join(names, "\n"));
+        Print(Log::Singleton().Info());
+    }
+    return kRow;
+}
+
+int DebugDialog::ShowListenByGui(int y) {
+    if (ImmediateGui::Button({0, static_cast<float>(y), 80, kRow}, Packager.IsListening() ? "listening" : "listen")) {
+        Packager.Listen();
+    }
+    return kRow;
+}
+
+void DebugDialog::ShowSceneSwitcher() {
+    constexpr std::pair<const char*, const char*> kScenes[] = {{"StorySample", "縦"}, {"StoryPersonalSample", "横"}};
+    const float width = Screen::Width();
+    const float height = Screen::Height();
+    switch (_SceneSwitch) {
+        case SceneSwitchType::ANNOUNCE:
+            if (ImmediateGui::Button({width - 80, 0, 80, 80}, "縦横の切替")) _SceneSwitch = SceneSwitchType::LIST;
+            break;
+        case SceneSwitchType::LIST:
+            for (int row = 0; const auto& [scene, label] : kScenes) {
+                if (!ImmediateGui::Button({width - 80, row++ * kRow, 80, kRow}, label)) continue;
+                Prefs::SetString(PREFERENCE_SCENE_KEY, scene);
+                Prefs::Save();
+                _SceneSwitch = SceneSwitchType::GOING;
+            }
+            break;
+        case SceneSwitchType::GOING:
+            if (ImmediateGui::Button({width / 4, height / 4, width / 2, height / 2}, "プログラムを開き直してください")) {
+                Runtime::RequestQuit();
+            }
+    }
+}
+
+}  // namespace ScriptEngine
