@@ -10,7 +10,8 @@ public:
     std::shared_ptr<Config> Clone() const override { return std::make_shared<NativeConfig>(*this); }
 
     void SaveLocal() const;
-    static std::shared_ptr<Config> LoadLocal(const std::string& storyType);  // null when none is stored, or it is damaged
+    static std::shared_ptr<Config> LoadLocal(
+        const std::string& storyType);  // null when none is stored, or it is damaged
     static void ClearLocal(const std::string& storyType);
 };
 

@@ -175,7 +175,8 @@ void DebugDialog::ShowSceneSwitcher() {
             }
             break;
         case SceneSwitchType::GOING:
-            if (ImmediateGui::Button({width / 4, height / 4, width / 2, height / 2}, "プログラムを開き直してください")) {
+            if (ImmediateGui::Button({width / 4, height / 4, width / 2, height / 2},
+                                     "プログラムを開き直してください")) {
                 Runtime::RequestQuit();
             }
     }
