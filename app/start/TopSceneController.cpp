@@ -88,6 +88,7 @@ void CleanCaches() {
 void TopSceneController::Describe(Binder<TopSceneController>& bind) {
     bind.Field("BackgroundPanel", &TopSceneController::backgroundPanel_);
     bind.Field("ControlPanel", &TopSceneController::controlPanel_);
+    bind.Field("Splash", &TopSceneController::splash_);
     bind.Field("UinfoLabel", &TopSceneController::uinfoLabel_);
     bind.Field("OrmelTransferPopup", &TopSceneController::ormelTransferPopup_);
     bind.Handler("OnTapBackground", &TopSceneController::OnTapBackground);
@@ -207,7 +208,7 @@ Task TopSceneController::StartNext() {
     ormelTransferPopup_->SetActive(MasterDao::mShowOrmelTransferButton == 1);
     ormelTransferPopup_->Find<Label>("Label").SetText(Message::TopBuyDataTransferLable);
     uinfoLabel_->SetText(Format(Message::TopVersion, StoredUid(), TXPlugin::GetAppliVersion()));
-    StartTask(CommonSceneManager::StartScene());
+    StartTask(Reveal());
     co_await CheckDeviceShortage();
     SetMarketingUserId();
     if (SessionData::Get(THREED_TOUCH_START_FLAG)) co_return co_await LoadStory::Resume();
@@ -222,6 +223,12 @@ Task TopSceneController::StartNext() {
     if (hasConfiguration_) CleanCaches();
     backgroundPanel_->Find("ButtonStart").SetActive(true);
     isFinishTask_ = isDeepLinkCheckStart_ = true;
+}
+
+Task TopSceneController::Reveal() {
+    co_await CommonSceneManager::StartScene();
+    co_await TweenAlpha::Begin(*splash_, 0, 0.4f).Finished();
+    splash_->SetActive(false);
 }
 
 void TopSceneController::TransferPopupRemind() {

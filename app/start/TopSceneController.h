@@ -35,11 +35,12 @@ private:
     void OnRegisterAttempt(bool success, const Json& data, const Tarnix::ApiErrorInfo& errorInfo);
     Task ShowTopImage();
     Task StartNext();
+    Task Reveal();
     void TransferPopupRemind();
     void ShowPolicyPopup();
     Task ShowBirthdayCautionPopup();
 
-    Ref<Node> backgroundPanel_, controlPanel_, ormelTransferPopup_;
+    Ref<Node> backgroundPanel_, controlPanel_, ormelTransferPopup_, splash_;
     Ref<Label> uinfoLabel_;
     Ref<DeepLinkController> deepLink_;
 

@@ -1,0 +1,151 @@
+#include "app/core/Message.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/Resident.h"
+#include "app/core/services/AdjustSettings.h"
+#include "app/core/services/IronSourceManager.h"
+#include "app/core/services/PushNotificationAchievementController.h"
+#include "app/core/services/StoreReviewManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/MasterDao.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/host/HostRecord.h"
+#include "platform/ui/Picture.h"
+#include "tests/app/core/CoreTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
+
+class ServicesTest : public CoreTest {
+protected:
+    ServicesTest() {
+        RegisterReader();
+        CommonSceneManager::AwakeScene();
+        Await(CommonSceneManager::StartScene());
+    }
+
+    static void ThrowNullReference() {
+        Guarded("a test", [] { Ref<Node>()->SetActive(true); });
+    }
+
+    static void LeaveAndComeBack() {
+        Runtime::Pause();
+        Runtime::Resume();
+    }
+};
+
+TEST_F(ServicesTest, ANullReferenceIsReportedOnceAndLeadsToTheStartScene) {
+    RunSeconds(6);
+    ThrowNullReference();
+    RunSeconds(6);
+    ThrowNullReference();
+    EXPECT_EQ(ShownMessage(), Message::DataFileError);
+    const std::vector<Json> reports = service.Calls("/api/error_call_api.php");
+    ASSERT_THAT(reports, SizeIs(1));
+    EXPECT_THAT(reports[0].Dump(), HasSubstr("ExceptionSceneName=HomeScene | "));
+    Press("Yes");
+    EXPECT_TRUE(Reaches(SceneName::TopScene));
+    TakeFailures();
+}
+
+TEST_F(ServicesTest, FailuresAreHandledAgainAfterThePopupWentWithItsSceneButNeverInterruptAStory) {
+    for (SceneName scene : {SceneName::HomeScene, SceneName::TitleScene, SceneName::PlayScene}) {
+        CommonSceneManager::LoadSceneSync(scene);
+        RunFrames(2);
+        ThrowNullReference();
+        EXPECT_EQ(ShownMessage(), scene == SceneName::PlayScene ? "" : Message::DataFileError);
+    }
+    TakeFailures();
+}
+
+TEST_F(ServicesTest, AWebPaymentIsAnnouncedOnceOnComingBack) {
+    service.Command("set webPayment.coins 300");
+    service.Command("set webPayment.hearts 20");
+    LeaveAndComeBack();
+    EXPECT_EQ(ShownMessage(), "300 coins, 20 hearts received.");
+    Press("Yes");
+    LeaveAndComeBack();
+    EXPECT_EQ(ShownMessage(), "");
+}
+
+TEST_F(ServicesTest, TheNoClipsMessageLeavesThePopupThatAskedOpen) {
+    CommonPopupManager::ShowSmallPopupMessage("Watch a clip?");
+    Resident<IronSourceManager>("Videos").TapShowReward(0, 5);
+    EXPECT_EQ(ShownMessage(), Message::RewardVideoNoMassage);
+    Press("Yes");
+    EXPECT_EQ(ShownMessage(), "Watch a clip?");
+}
+
+TEST_F(ServicesTest, ARewardedVideoIsAnnouncedToTheServerAndRewardsWhenWatched) {
+    auto& videos = Resident<IronSourceManager>("Videos");
+    std::vector<std::string> heard;
+    videos.SetRewardedCallback([&] { heard.push_back("rewarded"); });
+    videos.SetClosedCallback([&] { heard.push_back("closed"); });
+    videos.TapShowReward(IronSourceManager::kRewardStory, 31);
+    ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    EXPECT_THAT(heard, ElementsAre("rewarded", "closed"));
+    EXPECT_EQ(service.Calls("/api/reward_play_api.php").at(0)["params"]["m_exchange_item_id"], Json(31));
+}
+
+TEST_F(ServicesTest, AReviewIsAskedForAtEveryFifthEndUntilTheReaderWritesOne) {
+    Await(MasterDao::Using(false));
+    const auto dueEnds = [] {
+        std::vector<int> due;
+        for (int end = 1; end <= 10; ++end) {
+            if (StoreReviewManager::CheckReviewStoryEnd(9)) due.push_back(end);
+        }
+        return due;
+    };
+    for (const char* answer : {Message::Cancel, Message::StoreReviewPopupWriteReview}) {
+        EXPECT_THAT(dueEnds(), ElementsAre(5, 10));
+        const TaskHandle question = Scene::StartTask(StoreReviewManager::RequestReview());
+        Press(answer);
+        EXPECT_TRUE(RunUntil([&] { return !question.IsRunning(); }));
+    }
+    EXPECT_THAT(HostRecord::SubjectsOf("Desktop::OpenUrl"), SizeIs(1));
+    EXPECT_THAT(dueEnds(), ElementsAre());
+}
+
+TEST_F(ServicesTest, TheStartEventCarriesDeviceIdsOnlyAfterConsent) {
+    const auto sendsIds = [] {
+        AdjustSettings::TrackEventWakeUp();
+        return std::ranges::count(HostRecord::Entries().back().fields, "qid1", &HostRecord::Fields::value_type::first) > 0;
+    };
+    EXPECT_FALSE(sendsIds());
+    Tarnix::TXPermanentData::SetData("POLICY_VERSION", "1");
+    EXPECT_TRUE(sendsIds());
+}
+
+TEST_F(ServicesTest, OnlyAPushMessageWithAnIdIsReported) {
+    auto& push = Resident<PushNotificationAchievementController>("Push");
+    for (const char* data : {"junk", "[1]", R"({"open_pattern_id":2})", R"({"reserve_id":77})"}) {
+        RunSeconds(2);
+        push.SendAchievementLog(data);
+    }
+    RunSeconds(1);
+    EXPECT_THAT(service.Calls("/api/push_log_call_api.php"), SizeIs(1));
+}
+
+TEST_F(ServicesTest, ALazyPictureIsFetchedWhenSeenAndAgainAfterAFailure) {
+    Node& item = Scene::Find("MainCamera").AddChild("Item");
+    auto& picture = item.Add<Picture>();
+    item.position = {0, 5000};
+    LazyLoadTexture::Show(picture, UrlOf("replaced.png"));
+    LazyLoadTexture::Show(picture, UrlOf("cover.png"));
+    TakePaths();
+    RunSeconds(1);
+    EXPECT_THAT(TakePaths(), ElementsAre());
+
+    item.position = {};
+    RunSeconds(1);
+    EXPECT_THAT(service.Calls("/replaced.png"), SizeIs(0));
+    EXPECT_THAT(service.Calls("/cover.png"), SizeIs(1));
+
+    Host("cover.png", Texture::White()->EncodePng());
+    item.SetActive(false);
+    item.SetActive(true);
+    RunSeconds(1);
+    EXPECT_TRUE(picture.texture);
+    EXPECT_FALSE(item.TryGet<LazyLoadTexture>());
+}

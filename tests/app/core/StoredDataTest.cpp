@@ -1,0 +1,85 @@
+#include "app/core/config/PrefsDataKey.h"
+#include "app/core/language/LanguageManager.h"
+#include "app/core/store/PrefsCustomData.h"
+#include "app/core/store/PrefsSaveJsonData.h"
+#include "app/core/utility/EncryptUtility.h"
+#include "app/core/utility/FileUtility.h"
+#include "app/start/StartChecks.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/io/Prefs.h"
+#include "tests/app/data/DataTest.h"
+
+using namespace Tarnix::TXPermanentData;
+using namespace PrefsDataKey;
+using testing::ElementsAre;
+
+class StoredDataTest : public DataTest {
+protected:
+    StoredDataTest() { SetBackupHook(PrefsSaveJsonData::Save); }
+
+    static void SignIn(const std::string& uid) {
+        Tarnix::TXPermanentDataCore::SetData(KEY::UID, uid);
+        Tarnix::TXPermanentDataCore::SetData(KEY::INSTALL_TOKEN, "token of " + uid);
+    }
+};
+
+TEST_F(StoredDataTest, AListMovesAKnownIdToItsEndAndDropsTheOldestWhenFull) {
+    for (int id : {1, 7, 9, 7}) PrefsCustomData::Set("ids", id, 3);
+    EXPECT_EQ(GetData("ids"), "1,9,7");
+    PrefsCustomData::Set("ids", 4, 3);
+    PrefsCustomData::Set("ids", 5, 0);
+    PrefsCustomData::Remove("ids", 7);
+    EXPECT_THAT(PrefsCustomData::Get("ids"), ElementsAre(9, 4, 5));
+
+    SetData("ids", "3,,5");
+    EXPECT_THAT(PrefsCustomData::Get("ids"), ElementsAre(3));
+    EXPECT_FALSE(HasKey("ids"));
+}
+
+TEST_F(StoredDataTest, TheBackupBringsBackTheAccountAndTheListedKeysOnly) {
+    SignIn("reader");
+    SetData(RESUME_STORY_ID, "12");
+    SetData(RECCOMEND_DATA, "1,2");
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(PrefsSaveJsonData::GetFilePath()).permissions(), perms::owner_read | perms::owner_write);
+
+    Prefs::DeleteAll();
+    EXPECT_TRUE(StartChecks::Checkjson());
+    EXPECT_EQ(GetData(KEY::INSTALL_TOKEN), "token of reader");
+    EXPECT_EQ(GetData(RESUME_STORY_ID), "12");
+    EXPECT_FALSE(HasKey(RECCOMEND_DATA));
+
+    SignIn("another");
+    EXPECT_FALSE(StartChecks::Checkjson());
+    EXPECT_EQ(GetData(KEY::UID), "another");
+}
+
+TEST_F(StoredDataTest, ADamagedBackupIsReplacedAndAnOldOneIsRemadeOnce) {
+    SignIn("reader");
+    SetData(POLICY_VERSION, "3");
+    Files::Write(PrefsSaveJsonData::GetFilePath(), R"({"UID":"plain"})");
+    EXPECT_FALSE(StartChecks::Checkjson());
+    EXPECT_EQ((*PrefsSaveJsonData::Load())[POLICY_VERSION], Json("3"));
+
+    const auto keepsAStrayKey = [] {
+        Files::Write(PrefsSaveJsonData::GetFilePath(), EncryptUtility::Encode(R"({"UID":"reader","STRAY":"1"})"));
+        StartChecks::Checkjson();
+        return PrefsSaveJsonData::Load()->Has("STRAY");
+    };
+    Delete(PREFS_SAVE_JSON_FILE_REMAKE_FLAG);
+    EXPECT_FALSE(keepsAStrayKey());
+    EXPECT_TRUE(keepsAStrayKey());
+}
+
+TEST_F(StoredDataTest, OnlyAChangeOfLanguageDropsTheCachedScripts) {
+    using enum LanguageManager::LanguageCode;
+    const Files::Path script = FileUtility::GetCacheDirPath(FileUtility::CACHE_TYPE::Story) / "1/2/3.bytes";
+    EXPECT_TRUE(LanguageManager::isDefault());
+    Files::Write(script, "English");
+    LanguageManager::SetCurrentLanguage(fr);
+    EXPECT_FALSE(Files::Exists(script));
+    Files::Write(script, "French");
+    LanguageManager::SetCurrentLanguage(fr);
+    EXPECT_TRUE(Files::Exists(script));
+    EXPECT_FALSE(LanguageManager::isDefault());
+}

@@ -1,0 +1,107 @@
+// What no journey can reach yet, or see: the real start scenes, on a content host without pictures.
+#include "app/App.h"
+#include "app/core/SessionData.h"
+#include "app/core/language/LanguageManager.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/store/PrefsSaveJsonData.h"
+#include "app/data/UserDao.h"
+#include "app/personal/terms/PolicyDisagreePopup.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/io/Prefs.h"
+#include "platform/io/Settings.h"
+#include "platform/ui/TapArea.h"
+#include "tests/support/Gestures.h"
+#include "tests/support/LocalService.h"
+
+using namespace Tarnix::TXPermanentData;
+using testing::HasSubstr;
+using testing::Not;
+
+class StartTest : public LocalServiceTest {
+protected:
+    StartTest() { service.Command("set openingMovie false"); }
+
+    /// Waits until a node of that name can be tapped.
+    static void Press(const std::string& name) {
+        Node* button = nullptr;
+        ASSERT_TRUE(RunUntil([&] {
+            for (const Input::Tappable& tappable : Input::TappableAreas()) {
+                if (tappable.area->GetNode().name == name) button = &tappable.area->GetNode();
+            }
+            return button != nullptr;
+        })) << name;
+        Tap(*button);
+    }
+
+    static void StartAndAgree() {
+        App::Start();
+        for (const char* button : {"ButtonPolicyCheck", "ButtonPrivacyPolicyCheck", "ButtonAgree"}) Press(button);
+        RunSeconds(2);
+    }
+};
+
+TEST_F(StartTest, UnusableSettingsAreNamedInOneLine) {
+    const std::pair<const char*, const char*> cases[] = {{"API_DOMAIN", "http://example.com"}, {"DEFAULT_AES_KEY", "short"}};
+    for (const auto& [key, value] : cases) {
+        service.LoadSettings();
+        Settings::Set(key, value);
+        EXPECT_THAT(App::Start, testing::ThrowsMessage<SettingsError>(AllOf(HasSubstr(key), Not(HasSubstr(value)))));
+    }
+}
+
+TEST_F(StartTest, ADevelopmentLogHoldsNoTokenKeyOrBody) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    LanguageManager::SetCurrentLanguage(LanguageManager::LanguageCode::fr);
+    service.Command("set nickname Wren");
+    testing::internal::CaptureStderr();
+    StartAndAgree();
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_THAT(log, HasSubstr("/api/get_translation_api.php"));
+    for (const std::string& secret : {GetData(KEY::INSTALL_TOKEN), GetData(KEY::AES_KEY), Settings::Text("DEFAULT_AES_KEY"),
+                                      std::string("Wren"), std::string("retry_count")}) {
+        EXPECT_THAT(log, Not(HasSubstr(secret)));
+    }
+}
+
+TEST_F(StartTest, RevokingTheAgreementMakesTheNextStartAFirstOne) {
+    StartAndAgree();
+    const std::string uid = GetData(KEY::UID);
+    Prefs::SetInt("skin_bg_name", 1);
+    CommonPopupManager::ShowPopup<PolicyDisagreePopup>(KestleConfig::POPUP_POLICY_DISAGREE)
+        .ShowPopup(KestleConfig::API_GET_POLICY, "Terms");
+    Press("ButtonDisagree");
+    Press("RightButton");
+    EXPECT_EQ(GetData(KEY::UID), uid);
+
+    Press("ButtonDisagree");
+    Press("LeftButton");
+    Press("ButtonPolicyCheck");
+    EXPECT_NE(GetData(KEY::UID), uid);
+    EXPECT_FALSE(Prefs::HasKey("skin_bg_name"));
+}
+
+TEST_F(StartTest, ADeletedAccountIsRestoredAndTakenOverByItsCodeAndPassword) {
+    RegisterReader();
+    Await(CommonWebRequest::Api("/api/user_transfer_info_register_api.php", {{"mail_address", "a@b.c"}, {"password", "secret"}}, false));
+    const std::string code = Json::Parse(service.Command("get transfer.code")).ToString();
+    service.Command("set nickname Wren");
+    service.Command("set deleted true");
+    DeleteAll();
+    StartAndAgree();
+
+    using namespace SessionDataKey;
+    SessionData::Set(RESTORE_TYPE, 2);
+    SessionData::Set(PRIVATE_CODE, code);
+    SessionData::Set(PASSWORD, "secret");
+    CommonSceneManager::LoadSceneSync(SceneName::UserRestoreScene);
+    for (const char* button : {"RestoreButton", "YesButton", "CenterButton"}) Press(button);
+    EXPECT_FALSE(SessionData::Has(PASSWORD));
+    EXPECT_FALSE(PrefsSaveJsonData::Load());
+
+    Press("TopButton");
+    Press("ButtonPolicyCheck");
+    EXPECT_EQ(UserDao::nickName, "Wren");
+}
