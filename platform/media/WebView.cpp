@@ -15,6 +15,7 @@ namespace {
 
 /// Pages are laid out as on a phone whose shorter side has this many pixels.
 constexpr double kPhoneWidth = 480;
+constexpr double kPhoneHeight = kPhoneWidth * 854 / 480;
 
 /// Oldest first.
 std::vector<Ref<WebView>> views;
@@ -112,6 +113,7 @@ void WebView::Place() {
                            .adjusted(margins_.left, margins_.top, -margins_.right, -margins_.bottom);
     QWidget& widget = page_->Widget();
     if (area.isValid() && area != widget.geometry()) widget.setGeometry(area);
-    page_->SetZoom(std::min(Screen::Width(), Screen::Height()) / kPhoneWidth);
+    const auto [shortSide, longSide] = std::minmax({Screen::Width(), Screen::Height()});
+    page_->SetZoom(std::min(shortSide / kPhoneWidth, longSide / kPhoneHeight));
     widget.setVisible(isVisible_ && area.isValid() && IsActiveAndEnabled() && !Runtime::IsFrozen());
 }

@@ -36,6 +36,8 @@ void ExceptionCatchController::LogCallback(const Failure& failure) {
 Task ExceptionCatchController::OfferRestart() {
     {
         BusyScope busy(isPopup_);
+        // The failure may have come in the middle of a walk over the tree.
+        co_await NextFrame();
         co_await CommonPopupManager::Tell(Message::DataFileError);
     }
     MasterDao::Reset();

@@ -67,7 +67,8 @@ TEST_F(LinksTest, TheShortcutResumesTheLastStoryInItsPresentation) {
 }
 
 TEST_F(LinksTest, OfTheBeginnersOffersOnlyTheFirstIsRemindedOf) {
-    const Json reply{{"local_push_heart", {{"push_time", 60}}}, {"local_push", {{"push_time", 60}, {"limited_item_id", 5}}}};
+    const Json reply{{"local_push_heart", {{"push_time", 60}}},
+                     {"local_push", {{"push_time", 60}, {"limited_item_id", 5}}}};
     BeginnerReminders::Apply(reply);
     EXPECT_TRUE(LocalNotifications::Pending().empty());
     UserDao::pushNoticeList = {{}};

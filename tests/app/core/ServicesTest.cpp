@@ -110,7 +110,8 @@ TEST_F(ServicesTest, AReviewIsAskedForAtEveryFifthEndUntilTheReaderWritesOne) {
 TEST_F(ServicesTest, TheStartEventCarriesDeviceIdsOnlyAfterConsent) {
     const auto sendsIds = [] {
         AdjustSettings::TrackEventWakeUp();
-        return std::ranges::count(HostRecord::Entries().back().fields, "qid1", &HostRecord::Fields::value_type::first) > 0;
+        return std::ranges::count(HostRecord::Entries().back().fields, "qid1", &HostRecord::Fields::value_type::first) >
+               0;
     };
     EXPECT_FALSE(sendsIds());
     Tarnix::TXPermanentData::SetData("POLICY_VERSION", "1");

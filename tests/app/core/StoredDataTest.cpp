@@ -6,7 +6,6 @@
 #include "app/core/utility/FileUtility.h"
 #include "app/start/StartChecks.h"
 #include "framework/store/TXPermanentData.h"
-#include "platform/io/Prefs.h"
 #include "tests/app/data/DataTest.h"
 
 using namespace Tarnix::TXPermanentData;
@@ -41,9 +40,10 @@ TEST_F(StoredDataTest, TheBackupBringsBackTheAccountAndTheListedKeysOnly) {
     SetData(RESUME_STORY_ID, "12");
     SetData(RECCOMEND_DATA, "1,2");
     using std::filesystem::perms;
-    EXPECT_EQ(std::filesystem::status(PrefsSaveJsonData::GetFilePath()).permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(PrefsSaveJsonData::GetFilePath()).permissions(),
+              perms::owner_read | perms::owner_write);
 
-    Prefs::DeleteAll();
+    DeleteAll();
     EXPECT_TRUE(StartChecks::Checkjson());
     EXPECT_EQ(GetData(KEY::INSTALL_TOKEN), "token of reader");
     EXPECT_EQ(GetData(RESUME_STORY_ID), "12");

@@ -14,12 +14,15 @@ protected:
         Tarnix::TXPermanentDataCore::SetData(Tarnix::TXPermanentData::KEY::UID, "reader");
     }
 
-    static Url::Fields QueryOf(const std::string& url) { return StringUtility::ParseQueryString(Url::Parse(url)->query); }
+    static Url::Fields QueryOf(const std::string& url) {
+        return StringUtility::ParseQueryString(Url::Parse(url)->query);
+    }
 };
 
 TEST_F(WebPageHostTest, OnlyTheOwnServerIsGivenTheReadersParameters) {
-    for (const char* foreign : {"https://other.example/a?b=1#c", "http://own.example/a", "https://own.example:8443/a",
-                                "//other.example/a", "https://own.example@other.example/", "https://own.example.org/"}) {
+    for (const char* foreign :
+         {"https://other.example/a?b=1#c", "http://own.example/a", "https://own.example:8443/a", "//other.example/a",
+          "https://own.example@other.example/", "https://own.example.org/"}) {
         EXPECT_EQ(WebPageHost::GetWebViewUrl(foreign, true), foreign);
     }
     for (const char* own : {"/webview/a.php", "webview/x/../a.php#top", "https://own.example:443/webview/a.php"}) {

@@ -43,7 +43,8 @@ protected:
 };
 
 TEST_F(StartTest, UnusableSettingsAreNamedInOneLine) {
-    const std::pair<const char*, const char*> cases[] = {{"API_DOMAIN", "http://example.com"}, {"DEFAULT_AES_KEY", "short"}};
+    const std::pair<const char*, const char*> cases[] = {{"API_DOMAIN", "http://example.com"},
+                                                         {"DEFAULT_AES_KEY", "short"}};
     for (const auto& [key, value] : cases) {
         service.LoadSettings();
         Settings::Set(key, value);
@@ -60,8 +61,9 @@ TEST_F(StartTest, ADevelopmentLogHoldsNoTokenKeyOrBody) {
     const std::string log = testing::internal::GetCapturedStderr();
 
     EXPECT_THAT(log, HasSubstr("/api/get_translation_api.php"));
-    for (const std::string& secret : {GetData(KEY::INSTALL_TOKEN), GetData(KEY::AES_KEY), Settings::Text("DEFAULT_AES_KEY"),
-                                      std::string("Wren"), std::string("retry_count")}) {
+    for (const std::string& secret :
+         {GetData(KEY::INSTALL_TOKEN), GetData(KEY::AES_KEY), Settings::Text("DEFAULT_AES_KEY"), std::string("Wren"),
+          std::string("retry_count")}) {
         EXPECT_THAT(log, Not(HasSubstr(secret)));
     }
 }
@@ -85,7 +87,8 @@ TEST_F(StartTest, RevokingTheAgreementMakesTheNextStartAFirstOne) {
 
 TEST_F(StartTest, ADeletedAccountIsRestoredAndTakenOverByItsCodeAndPassword) {
     RegisterReader();
-    Await(CommonWebRequest::Api("/api/user_transfer_info_register_api.php", {{"mail_address", "a@b.c"}, {"password", "secret"}}, false));
+    Await(CommonWebRequest::Api("/api/user_transfer_info_register_api.php",
+                                {{"mail_address", "a@b.c"}, {"password", "secret"}}, false));
     const std::string code = Json::Parse(service.Command("get transfer.code")).ToString();
     service.Command("set nickname Wren");
     service.Command("set deleted true");
