@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/model/Article.h"
-#include "engine/player/Player.h"
+#include "engine/player/BlockData.h"
 #include "platform/core/Scene.h"
 
 namespace ScriptEngine {
@@ -14,7 +14,9 @@ public:
 
     // A picture menu without pictures and a mini-game that cannot be made are shown as text buttons.
     void Show(std::shared_ptr<ArticleSelector> selector, SelectChoiceHandler handler);
+    // Call it once the dialog has closed, since the story may go straight on to another choice.
     void SelectChoice(int index);
+    void Finish(int index);  // for a mini-game: closes it, and then answers
     void Hide();
     bool IsShown() const;
 

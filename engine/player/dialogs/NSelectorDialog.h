@@ -8,6 +8,7 @@
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 
 namespace ScriptEngine {
 
@@ -33,7 +34,7 @@ public:
     void OnPressNo();
 
     StepStatus _Step = StepStatus::Hidden;
-    Layout ChoicePrefab;
+    Layout ChoicePrefab;  // a widget with a `Button`; below it a sprite, a "Label" and perhaps a `SelectPayEffect`
     Ref<Widget> ButtonYes, ButtonNo;
     Ref<Widget> SpriteConfirm;
     Ref<Label> LabelChoice;

@@ -1,0 +1,180 @@
+#include "engine/player/dialogs/NEnglishDialog.h"
+
+#include "engine/Host.h"
+#include "engine/SiteConfig.h"
+#include "framework/Debug.h"
+
+namespace ScriptEngine {
+
+namespace {
+
+constexpr int kLinePitch = 25;
+
+}  // namespace
+
+REGISTER_COMPONENT(NEnglishDialog);
+
+void NEnglishDialog::Describe(Binder<NEnglishDialog>& bind) {
+    bind.Base<NTextDialog>();
+    bind.Field("lines", &NEnglishDialog::_LineRoot);
+    bind.Field("ruler", &NEnglishDialog::_WidthCheckLable);
+    bind.Field("chapter", &NEnglishDialog::_ChapterDialogRoot);
+    bind.Field("chapterName", &NEnglishDialog::_ChapterNameLabel);
+    bind.Field("chapterText", &NEnglishDialog::_ChapterTextLabel);
+}
+
+std::string NEnglishDialog::ToLabelMarkup(std::string_view message) {
+    return Text::Replace(Text::Replace(message, "[COLOR #", "["), "[/COLOR", "[-");
+}
+
+void NEnglishDialog::Initialize() {
+    SetChapterVisible(false);
+    _PositionLineRootOrigin = _LineRoot->position;
+    for (Label* line : _LineRoot->AllBelow<Label>()) {
+        SetFont(*line, FontSize::NORMAL);
+        _DialogLine.push_back(line);
+    }
+    SetFont(*_WidthCheckLable, FontSize::NORMAL);
+    SetFont(*LabelName, FontSize::NORMAL);
+}
+
+void NEnglishDialog::Clear() {
+    ExitChapterMode();
+    NTextDialog::Clear();
+    _LineRoot->position = _PositionLineRootOrigin;
+    for (const auto& line : _DialogLine) {
+        line->SetText({});
+        line->color = Site::TextBoxConfig::Instance().TextColor();
+    }
+    _BbCodeColor.clear();
+    lineMarkup_.clear();
+    _NowLineNum = _CatStreamCount = laidOut_ = 0;
+    isFullTextShown = false;
+}
+
+void NEnglishDialog::Show(std::shared_ptr<ArticleText> text) {
+    if (!text || (text->Speaker.empty() && text->Message.empty())) return NTextDialog::Show(nullptr);
+    if (TryShowChapter(text)) return;
+    text->Message = ToLabelMarkup(text->Message);
+    NTextDialog::Show(text);
+}
+
+void NEnglishDialog::HideSoon() {
+    ExitChapterMode();
+    _LineRoot->position = _PositionLineRootOrigin;
+    NTextDialog::HideSoon();
+}
+
+void NEnglishDialog::SetCharacters(float count) {
+    if (_ChapterShowing || isFullTextShown) return;
+    while (laidOut_ < _FullText.size()) {
+        if (NextBbCodeRightCheck(laidOut_)) continue;
+        if (laidOut_ + 1 > count) break;
+        LayOutCharacter();
+    }
+    _DialogLine.at(_NowLineNum)->SetText(CurrentLine());
+    _StreamCount = std::max<float>(_StreamCount, laidOut_);
+    isFullTextShown = laidOut_ == _FullText.size();
+}
+
+// Markup takes no time to stream: a tag at `start` is passed whole. Other text in brackets is just text.
+bool NEnglishDialog::NextBbCodeRightCheck(size_t start) {
+    if (_FullText[start] != WORD_BBCODE_LEFT) return false;
+    const size_t right = _FullText.find(WORD_BBCODE_RIGHT, start);
+    if (right == _FullText.npos) return false;
+    const std::string tag = Slice(start, right + 1);
+    if (!Markup::Strip(tag).empty()) return false;
+    _BbCodeColor += tag;
+    laidOut_ = right + 1;
+    return true;
+}
+
+// The last line takes all that is left, and its label shrinks to hold it.
+void NEnglishDialog::LayOutCharacter() {
+    const char32_t next = _FullText[laidOut_];
+    const bool hasNextLine = _NowLineNum + 1 < _DialogLine.size();
+    if (hasNextLine && (next == '\n' || (next == WORD_SPACE && NextWordOverflows()))) {
+        _DialogLine[_NowLineNum++]->SetText(CurrentLine());
+        _CatStreamCount = laidOut_ + 1;
+        lineMarkup_ = _BbCodeColor;
+    }
+    ++laidOut_;
+}
+
+// A word of one letter never starts a line.
+bool NEnglishDialog::NextWordOverflows() {
+    const size_t end = std::min(_FullText.find_first_of(U" \n", laidOut_ + 1), _FullText.size());
+    if (end - (laidOut_ + 1) < 2) return false;
+    const int limit = Host::Instance().IsVerticalStory() ? LINE_BREAK_WIDTH_VERTICAL_STORY : LINE_BREAK_WIDTH;
+    return _WidthCheckLable->Measure(CurrentLine() + Slice(laidOut_, end)).x > limit;
+}
+
+std::string NEnglishDialog::Slice(size_t from, size_t to) const {
+    return Text::FromCodePoints(std::u32string_view(_FullText).substr(from, to - from));
+}
+
+void NEnglishDialog::EnableBigText(FontSize size) {
+    if (size == CurrentFontSize) return;
+    const int pitch = size == FontSize::BIG ? kLinePitch + 1 : kLinePitch;
+    int y = defaultLocalPosition_y;
+    for (const auto& line : _DialogLine) {
+        SetFont(*line, size);
+        line->GetNode().position.y = y;
+        y -= pitch;
+    }
+    SetFont(*_WidthCheckLable, size);
+    CurrentFontSize = size;
+}
+
+Task NEnglishDialog::VibratingDialog() {
+    for (int step = 0; step <= STEP_MAX; ++step) {
+        _LineRoot->position = _PositionLineRootOrigin + Swing(static_cast<float>(step) / STEP_MAX, 0.05f);
+        co_await NextFrame();
+    }
+    _LineRoot->position = _PositionLineRootOrigin;
+}
+
+bool NEnglishDialog::TryShowChapter(const std::shared_ptr<ArticleText>& text) {
+    if (!Host::Instance().IsVerticalStory() || !text->Speaker.starts_with(kChapterPrefix)) return false;
+    if (!_ChapterDialogRoot || !_ChapterNameLabel || !_ChapterTextLabel) {
+        Debug::LogError("Chapter DialogのInspector設定が不足しています");
+        return false;
+    }
+    NTextDialog::Show(text);
+    LabelName->SetText(text->Speaker.substr(kChapterPrefix.size()));
+    EnterChapterMode(LabelName->Text(), text->Message);
+    ShowFullText();
+    return true;
+}
+
+void NEnglishDialog::EnterChapterMode(const std::string& name, const std::string& chapter) {
+    _ChapterNameLabel->SetText(name);
+    _ChapterTextLabel->SetText(chapter);
+    HideWidgetForChapter(SpriteBackground.Get());
+    HideWidgetForChapter(SpriteName.Get());
+    HideWidgetForChapter(LabelName.Get());
+    for (const auto& line : _DialogLine) HideWidgetForChapter(line.Get());
+    _ChapterShowing = true;
+    SetChapterVisible(true);
+}
+
+void NEnglishDialog::HideWidgetForChapter(Widget* widget) {
+    if (!widget || !widget->IsEnabled()) return;
+    widget->SetEnabled(false);
+    _ChapterWidgets.push_back(widget);
+}
+
+void NEnglishDialog::ExitChapterMode() {
+    if (!_ChapterShowing) return;
+    SetChapterVisible(false);
+    for (const auto& widget : std::exchange(_ChapterWidgets, {})) {
+        if (widget) widget->SetEnabled(true);
+    }
+    _ChapterShowing = false;
+}
+
+void NEnglishDialog::SetChapterVisible(bool visible) {
+    if (_ChapterDialogRoot) _ChapterDialogRoot->SetActive(visible);
+}
+
+}  // namespace ScriptEngine

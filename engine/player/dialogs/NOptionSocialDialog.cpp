@@ -1,0 +1,67 @@
+#include "engine/player/dialogs/NOptionSocialDialog.h"
+
+#include "engine/player/StoryHandler.h"
+#include "platform/core/Binder.h"
+#include "platform/host/Device.h"
+
+namespace ScriptEngine {
+
+REGISTER_COMPONENT(NOptionSocialDialog);
+
+void NOptionSocialDialog::Describe(Binder<NOptionSocialDialog>& bind) {
+    bind.Field("vibrationOn", &NOptionSocialDialog::ButtonVibrationOn);
+    bind.Field("vibrationOff", &NOptionSocialDialog::ButtonVibrationOff);
+    bind.Field("board", &NOptionSocialDialog::SliderTexboxTransparency);
+    bind.Field("bgm", &NOptionSocialDialog::SliderBgmVolume);
+    bind.Field("se", &NOptionSocialDialog::SliderSeVolume);
+    bind.Field("voice", &NOptionSocialDialog::SliderVoiceVolume);
+    bind.Handler("OnPressClose", &NOptionSocialDialog::OnPressClose);
+    bind.Handler("OnPressVibrationOn", &NOptionSocialDialog::OnPressVibrationOn);
+    bind.Handler("OnPressVibrationOff", &NOptionSocialDialog::OnPressVibrationOff);
+    bind.Handler("OnSliderChange", &NOptionSocialDialog::OnSliderChange);
+}
+
+void NOptionSocialDialog::Show(PlaySetting option) {
+    _PlayOption = option;
+    isSent_ = false;
+    SliderTexboxTransparency->SetValue(option.BackBoardColor.a, Notify::No);
+    SliderBgmVolume->SetValue(option.BgmVolume, Notify::No);
+    SliderSeVolume->SetValue(option.SeVolume, Notify::No);
+    SliderVoiceVolume->SetValue(option.VoiceVolume, Notify::No);
+    SetActive(true);
+    EnableVibration(option.EnableVibrate);
+}
+
+void NOptionSocialDialog::Hide() {
+    if (_PlayOption) _PlayOption->Save();
+    SetActive(false);
+}
+
+void NOptionSocialDialog::OnPressVibrationOn() {
+    SetVibration(true);
+    Device::Vibrate();
+}
+
+void NOptionSocialDialog::SetVibration(bool enable) {
+    if (!_PlayOption) return;
+    _PlayOption->EnableVibrate = enable;
+    EnableVibration(enable);
+    if (isSent_) StoryHandler::Singleton()->OnReceivePlaySetting(*_PlayOption);
+}
+
+void NOptionSocialDialog::EnableVibration(bool enable) {
+    ButtonVibrationOn->SetEnabled(!enable);
+    ButtonVibrationOff->SetEnabled(enable);
+}
+
+void NOptionSocialDialog::OnSliderChange() {
+    if (!_PlayOption) return;
+    _PlayOption->BackBoardColor = Color::White().WithAlpha(SliderTexboxTransparency->Value());
+    _PlayOption->BgmVolume = SliderBgmVolume->Value();
+    _PlayOption->SeVolume = SliderSeVolume->Value();
+    _PlayOption->VoiceVolume = SliderVoiceVolume->Value();
+    StoryHandler::Singleton()->OnReceivePlaySetting(*_PlayOption);
+    isSent_ = true;
+}
+
+}  // namespace ScriptEngine

@@ -1,0 +1,210 @@
+#include "engine/player/dialogs/NTextDialog.h"
+
+#include <numbers>
+#include "engine/SiteConfig.h"
+#include "engine/player/StoryHandler.h"
+#include "engine/player/dialogs/ReadyDialog.h"
+#include "engine/player/stage/DisplayManager.h"
+
+namespace ScriptEngine {
+
+namespace {
+
+Rect StageRect() {
+    const auto display = DisplayManager::Singleton();
+    return display ? display->BackgroundRect : Rect{};
+}
+
+void HideReadyMark() {
+    if (const auto mark = ReadyDialog::Singleton()) mark->Hide();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(NTextDialog);
+
+void NTextDialog::Describe(Binder<NTextDialog>& bind) {
+    bind.Field("speaker", &NTextDialog::LabelName);
+    bind.Field("grid", &NTextDialog::GridText);
+    bind.Field("textFont", &NTextDialog::Font);
+    bind.Field("board", &NTextDialog::SpriteBackground);
+    bind.Field("namePlate", &NTextDialog::SpriteName);
+}
+
+void NTextDialog::OnStart() {
+    _PositionDialogOrigin = GetNode().position;
+    Singleton();
+    Initialize();
+    StartTask(WaitingStart());
+}
+
+void NTextDialog::Initialize() {
+    _PositionGridOrigin = GridText->GetNode().position;
+    for (Label* cell : GridText->GetNode().AllBelow<Label>()) {
+        SetFont(*cell, FontSize::NORMAL);
+        _Characters.push_back(cell);
+    }
+    SetFont(*LabelName, FontSize::NORMAL);
+}
+
+void NTextDialog::SetFont(Label& label, FontSize size) const {
+    label.font = Font;
+    label.fontSize = size == FontSize::BIG ? FONT_SIZE_BIG : FONT_SIZE_DEFAULT;
+    label.GetNode().scale = {0.5f, 0.5f};
+}
+
+Task NTextDialog::Serve(Config::Language language) {
+    GetNode().scale = {};
+    Ref<StoryHandler> host;
+    co_await WaitUntil([&] { return (host = StoryHandler::Singleton()) && host->GetConfig(); });
+    if (host->GetConfig()->TextLanguage != language) {
+        SetActive(false);
+        co_return;
+    }
+    DelegateEngine2Site& calls = host->Engine2Site;
+    calls.OnShowText.Set(Bind(&NTextDialog::Show));
+    calls.OnShowFullText.Set(this, &NTextDialog::ShowFullText);
+    calls.IsFullTextShown.Set(this, &NTextDialog::IsFullTextShown);
+    calls.OnHideText.Set(Bind(&NTextDialog::HideSoon));
+    calls.OnSetTextOption.Set(Bind(&NTextDialog::SetTextOption));
+    OnShownFullText.Add(host->Bind(&StoryHandler::OnShownFullText));
+    GetNode().scale = {1, 1};
+    HideSoon();
+}
+
+void NTextDialog::SetTextOption(float speed, float wait, Color color) {
+    _StreamSpeed = speed;
+    _StreamWait = wait;
+    SetBackgroundColor(color);
+}
+
+void NTextDialog::SetBackgroundColor(Color color) {
+    SpriteBackground->color = color;
+    if (SpriteName) SpriteName->color = color;
+}
+
+void NTextDialog::Clear() {
+    HideReadyMark();
+    const Color color = Site::TextBoxConfig::Instance().TextColor();
+    for (const auto& cell : _Characters) {
+        cell->SetText({});
+        cell->color = color;
+    }
+    LabelName->color = color;
+    _FullText.clear();
+    _StreamCount = 0;
+    _Acting.Stop();
+    vibrating_.Stop();
+}
+
+void NTextDialog::Show(std::shared_ptr<ArticleText> text) {
+    Clear();
+    if (!text) return HideSoon();
+    LabelName->SetText(text->Speaker);
+    _FullText = Text::CodePoints(text->Message);
+    PaintCharacters(*text);
+    GetNode().position = _PositionDialogOrigin;
+    SetActive(true);
+    if (SpriteName) SpriteName->SetActive(!text->Speaker.empty());
+    ApplyMotions(*text);
+    ApplyBalloon(*text);
+}
+
+void NTextDialog::PaintCharacters(const ArticleText& text) {
+    for (const auto& act : text.SearchUnits<ActTextColor>()) {
+        int unit = 0;  // the acts count UTF-16 units
+        for (size_t i = 0; i < std::min(_Characters.size(), _FullText.size()); ++i) {
+            if (unit >= act->From && unit < act->To) _Characters[i]->color = act->GetColor();
+            unit += _FullText[i] > 0xFFFF ? 2 : 1;
+        }
+    }
+}
+
+void NTextDialog::ApplyMotions(const ArticleText& text) {
+    const auto has = [motions = text.SearchUnits<ActTextMotion>()](TextEffectType effect) {
+        return std::ranges::any_of(motions, [&](const auto& motion) { return motion->Effect == effect; });
+    };
+    if (has(TextEffectType::VIBRATION)) vibrating_ = StartTask(VibratingDialog());
+    EnableBigText(has(TextEffectType::BIG) ? FontSize::BIG : FontSize::NORMAL);
+}
+
+void NTextDialog::ApplyBalloon(const ArticleText& text) {
+    std::string name = "text_box";
+    const auto balloon = text.Search<ActTextBalloon>();
+    if (balloon && balloon->Orientation != BalloonOrientationType::NONE) {
+        name += "_" + Text::ToLower(EnumName(balloon->Orientation));
+    }
+    if (Sprite::Exists(name)) SpriteBackground->SetSprite(name);
+}
+
+void NTextDialog::OnUpdate() {
+    if (IsFullTextShown()) return;
+    _StreamCount += std::min(_StreamSpeed * Clock::DeltaTime(), 1.0f);
+    SetCharacters(_StreamCount);
+    if (!IsFullTextShown()) return;
+
+    const auto mark = ReadyDialog::Singleton();
+    if (mark && StoryHandler::Singleton()->Progress().IsManual()) mark->Show();
+    OnShownFullText();
+}
+
+void NTextDialog::SetCharacters(float count) {
+    const auto shown = static_cast<size_t>(count);
+    for (size_t i = 0; i < std::min({shown, _Characters.size(), _FullText.size()}); ++i) {
+        _Characters[i]->SetText(Text::FromCodePoint(_FullText[i]));
+        _Characters[i]->color.a = i + 1 == shown ? 0.5f : 1;
+    }
+}
+
+bool NTextDialog::IsFullTextShown() const {
+    return _FullText.empty() || _StreamCount >= _StreamWait + _FullText.size();
+}
+
+bool NTextDialog::ShowFullText() {
+    const bool wasShown = IsFullTextShown();
+    _StreamCount = std::max<float>(_StreamCount, _FullText.size());
+    return wasShown;
+}
+
+void NTextDialog::EnableBigText(FontSize size) {
+    if (size == CurrentFontSize) return;
+    for (const auto& cell : _Characters) SetFont(*cell, size);
+    GridText->cell = size == FontSize::BIG ? Vec2{30, 34} : Vec2{20, 24};
+    GridText->perLine = size == FontSize::BIG ? 15 : 23;
+    GridText->Reposition();
+    CurrentFontSize = size;
+}
+
+Vec2 NTextDialog::Swing(float progress, float share) {
+    const float wave = std::sin(progress * 2 * std::numbers::pi_v<float> * 4);
+    return {(1 - progress * progress) * wave * share * StageRect().width, 0};
+}
+
+Task NTextDialog::Vibrating(Ref<Node> node, Vec2 origin, float share) {
+    for (float elapsed = 0; elapsed < VIBRATION_TIME; elapsed += Clock::DeltaTime()) {
+        node->position = origin + Swing(elapsed / VIBRATION_TIME, share);
+        co_await NextFrame();
+    }
+    node->position = origin;
+}
+
+void NTextDialog::HideSoon() {
+    HideReadyMark();
+    SetActive(false);
+}
+
+void NTextDialog::Hide() {
+    if (!_Acting.IsRunning()) _Acting = StartTask(Hiding());
+}
+
+Task NTextDialog::Hiding() {
+    const Vec2 start = GetNode().position;
+    const Vec2 destination = _PositionDialogOrigin - Vec2{0, 0.4f * StageRect().height};
+    for (float life = 1; life > 0; life -= Clock::DeltaTime()) {
+        GetNode().position = Lerp(start, destination, 1 - life * life);
+        co_await NextFrame();
+    }
+    HideSoon();
+}
+
+}  // namespace ScriptEngine

@@ -1,0 +1,37 @@
+#include "engine/player/dialogs/SelectPayEffect.h"
+
+#include "platform/data/Format.h"
+
+namespace ScriptEngine {
+
+REGISTER_COMPONENT(SelectPayEffect);
+
+void SelectPayEffect::Describe(Binder<SelectPayEffect>& bind) {
+    bind.Field("root", &SelectPayEffect::rootContainer);
+    bind.Field("paid", &SelectPayEffect::baseContainer);
+    bind.Field("unpaid", &SelectPayEffect::heartContainer);
+    bind.Field("price", &SelectPayEffect::heartLabel);
+    bind.Field("balloon", &SelectPayEffect::couponBalloon);
+    bind.Field("animation", &SelectPayEffect::animation);
+}
+
+void SelectPayEffect::Show(bool consumed, int consumeHeart, bool coupon, int afterSaleHeart) {
+    const bool isOnSale = afterSaleHeart >= 0;
+    rootContainer->SetActive(true);
+    baseContainer->SetActive(consumed);
+    heartContainer->SetActive(!consumed);
+    heartLabel->SetText(std::to_string(isOnSale ? afterSaleHeart : consumeHeart));
+    if (consumed) return;
+    if (isOnSale) {
+        ShowBalloon(Format(SaleBalloonLabel, consumeHeart, afterSaleHeart));
+    } else if (coupon) {
+        ShowBalloon(CouponBalloonLabel);
+    }
+}
+
+void SelectPayEffect::ShowBalloon(std::string text) {
+    couponBalloon->SetActive(true);
+    couponBalloon->Find<Label>("Label").SetText(std::move(text));
+}
+
+}  // namespace ScriptEngine
