@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/player/cache/ResourceManager.h"
+#include "platform/data/Text.h"
 #include "platform/ui/Label.h"
 
 namespace ScriptEngine {

@@ -7,6 +7,8 @@
 #include "engine/player/audio/AudioEffectPlayer.h"
 #include "engine/player/audio/AudioPlayer.h"
 #include "engine/player/debug/DebugDialog.h"
+#include "engine/player/dialogs/NGameDialog.h"
+#include "engine/player/dialogs/NLoadingDialog.h"
 #include "engine/player/stage/AnimationEffect.h"
 #include "engine/player/stage/BlindEffect.h"
 #include "engine/player/stage/DisplayManager.h"
@@ -192,7 +194,7 @@ std::vector<StageBuilder::PanelInfo> StageBuilder::Panels() {
     };
     auto anywhere = [this](Node& panel) {
         panel.Add<TapArea>().size = plan_.tapSize;
-        // GAME
+        panel.Add<NGameDialog>();
     };
     return {
         {Back, "images", backImages},
@@ -210,7 +212,7 @@ std::vector<StageBuilder::PanelInfo> StageBuilder::Panels() {
         {MainEffect, "particles", particles},
         {Widget, "effects", MakeCameraEffects},
         {Widget, "anywhere", anywhere},
-        {Widget, "loading", [](Node&) {}},
+        {Widget, "loading", [](Node& panel) { panel.Add<NLoadingDialog>(); }},
     };
 }
 
