@@ -12,6 +12,8 @@
 #include "engine/player/cache/ResourceManager.h"
 #include "engine/player/cache/StoryResource.h"
 #include "engine/player/cache/TextureManager.h"
+#include "engine/player/dialogs/NErrorDialog.h"
+#include "engine/player/dialogs/NLoadingDialog.h"
 #include "engine/player/stage/AnimationEffect.h"
 #include "engine/player/stage/DisplayManager.h"
 #include "engine/player/stage/HierarchyBuilder.h"
@@ -24,6 +26,13 @@
 #include "platform/io/Resources.h"
 
 namespace ScriptEngine {
+namespace {
+
+void ShowLoadingDialog(bool show) {
+    if (const auto dialog = NLoadingDialog::Singleton()) show ? dialog->Show() : dialog->Hide();
+}
+
+}  // namespace
 
 Ref<StoryHandler> StoryHandler::Singleton() {
     return Scene::Single<StoryHandler>();
@@ -31,6 +40,7 @@ Ref<StoryHandler> StoryHandler::Singleton() {
 
 void StoryHandler::OnCreate() {
     Singleton();  // known from now on, also while a view hides the stage
+    Engine2Site.OnShowLoading.Set(ShowLoadingDialog);
     Engine2Site.OnPlayMovie.Set(Bind(&StoryHandler::PlayMovieDefault));
 }
 
@@ -175,6 +185,7 @@ void StoryHandler::GiveUpLoading() {
 
 void StoryHandler::OnError(const Error::Item& error) {
     Log::Singleton().Error("OnError(): " + error.ForSystem);
+    if (const auto dialog = NErrorDialog::Singleton()) dialog->ShowAsync(error);
 }
 
 // The work is spread over frames, so that the loading mark keeps turning.

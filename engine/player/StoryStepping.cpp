@@ -4,6 +4,7 @@
 #include "engine/player/PermanentMemory.h"
 #include "engine/player/StoryHandler.h"
 #include "engine/player/debug/DebugDialog.h"
+#include "engine/player/dialogs/NSelectorController.h"
 #include "engine/player/stage/AnimationEffect.h"
 #include "engine/player/stage/BlindEffect.h"
 #include "engine/player/stage/ImageEffect.h"
@@ -39,8 +40,9 @@ bool StoryHandler::ReadyToNext() {
 
 bool StoryHandler::IsRunningEffect() const {
     const auto isActive = [](const auto& effect) { return effect && effect->IsActive(); };
+    const auto selector = NSelectorController::Singleton();
     return isActive(BlindEffect::Singleton()) || std::ranges::any_of(_AnimationEffects, isActive) ||
-           std::ranges::any_of(_ImageEffects, isActive);
+           std::ranges::any_of(_ImageEffects, isActive) || (selector && selector->IsShown());
 }
 
 void StoryHandler::MoveNextUnit() {
