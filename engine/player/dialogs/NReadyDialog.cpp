@@ -1,6 +1,5 @@
 #include "engine/player/dialogs/NReadyDialog.h"
 
-
 namespace ScriptEngine {
 
 REGISTER_COMPONENT(NReadyDialog);

@@ -1,6 +1,5 @@
 #include "engine/player/dialogs/ReadyDialog.h"
 
-
 namespace ScriptEngine {
 
 REGISTER_COMPONENT(ReadyDialog);

@@ -63,7 +63,8 @@ protected:
 
 template <class Listener>
 void SubscribeToAllPicks(Listener& listener, void (Listener::*handler)(int)) {
-    for (auto* picks : {&DraggableSelector::OnSelected, &FlickableSelector::OnSelected, &TappableSelector::OnSelected}) {
+    for (auto* picks :
+         {&DraggableSelector::OnSelected, &FlickableSelector::OnSelected, &TappableSelector::OnSelected}) {
         picks->Subscribe(listener, handler);
     }
 }
