@@ -1,0 +1,69 @@
+#include "engine/player/stage/BlindEffect.h"
+#include "engine/player/stage/FlashEffect.h"
+#include "tests/engine/player/stage/EffectTest.h"
+
+namespace ScriptEngine {
+namespace {
+
+using enum CameraEffectType;
+
+struct CameraEffectsTest : EffectTest {
+    CameraEffectsTest() {
+        BuildLandscape();
+        FillStage(kRed);
+    }
+
+    // Along the stage's middle and its left edge.
+    static std::vector<Color> Columns() {
+        const TexturePtr screen = Renderer::Capture();
+        std::vector<Color> pixels;
+        for (int y = 0; y < screen->Height(); ++y) {
+            for (int x : {0, screen->Width() / 2}) pixels.push_back(screen->GetPixel(x, y));
+        }
+        return pixels;
+    }
+};
+
+TEST_F(CameraEffectsTest, EveryBlindGoesFromOnePlainPictureToAnotherInItsTime) {
+    const Color black = Color::Black(), white = Color::White();
+    const struct {
+        CameraEffectType effect;
+        Color first, last;
+        double span;
+    } cases[] = {{SHUTTER_IN, black, kRed, 0.6}, {SHUTTER_OUT, kRed, black, 0.6},  {FADE_IN, black, kRed, 1},
+                 {FADE_OUT, kRed, black, 1},     {WHITE_IN, white, kRed, 1},       {WHITE_OUT, kRed, white, 1},
+                 {WINK_IN, black, kRed, 2},      {WINK_IN_SLOWLY, black, kRed, 4}, {WINK_OUT, kRed, black, 2}};
+    BlindEffect& blind = *BlindEffect::Singleton();
+    for (const auto& [effect, first, last, span] : cases) {
+        SCOPED_TRACE(EnumName(effect));
+        const double start = Clock::Time();
+        blind.On(effect);
+        blind.On(WHITE_OUT);  // ignored
+        EXPECT_THAT(Columns(), testing::Each(LooksLike(first)));
+        ASSERT_TRUE(RunUntil([&] { return !blind.IsActive(); }));
+        EXPECT_NEAR(Clock::Time() - start, span + 0.4, 0.11);
+        EXPECT_THAT(Columns(), testing::Each(LooksLike(last)));
+    }
+    blind.Off();
+    blind.On(SEPIA);
+    EXPECT_FALSE(blind.IsActive());
+    EXPECT_THAT(At(0, 0), LooksLike(kRed));
+}
+
+TEST_F(CameraEffectsTest, TheFlashFiresOnceUntilItIsTurnedOff) {
+    auto watch = [] {
+        std::string frames;
+        for (int frame = 0; frame < 16; ++frame) {
+            FlashEffect::Singleton()->On();
+            RunFrames();
+            frames += At(0, 0) == Color::White() ? '*' : '.';
+        }
+        return frames;
+    };
+    EXPECT_EQ(watch(), "..*...*...*.....");
+    FlashEffect::Singleton()->Off();
+    EXPECT_EQ(watch(), "..*...*...*.....");
+}
+
+}  // namespace
+}  // namespace ScriptEngine

@@ -1,0 +1,94 @@
+#include "engine/player/stage/AssetBundleManager.h"
+#include "engine/player/stage/DisplayManager.h"
+#include "engine/player/stage/ParticleEffects.h"
+#include "platform/ui/TapArea.h"
+#include "tests/engine/player/stage/EffectTest.h"
+
+namespace ScriptEngine {
+namespace {
+
+using StageBuilderTest = EffectTest;
+
+struct Bridge : Component, Site::IController {
+    void OnEngineAwake() override { calls += "awake "; }
+    void OnEngineStart(std::shared_ptr<Config>) override { calls += "start"; }
+    std::string calls;
+};
+
+std::vector<std::string> ChildNames(const std::string& path) {
+    std::vector<std::string> names;
+    for (const Node* child : Scene::Find(path).Children()) names.push_back(child->name);
+    return names;
+}
+
+TEST_F(StageBuilderTest, BuildsOneStageAndTellsItsController) {
+    Bridge& bridge = Node::Create("Bridge").Add<Bridge>();
+    HierarchyBuilder::SetMainController(bridge);
+    BuildLandscape(2400, 1080);
+    EXPECT_EQ(bridge.calls, "awake start");
+    EXPECT_THAT(ChildNames(HierarchyBuilder::GRAPHICS_ROOT),
+                ElementsAre("camera_clear", "camera_back", "camera_backeffect", "camera_main", "camera_front",
+                            "camera_maineffect", "camera_widget", "particles"));
+    EXPECT_EQ(Scene::Find("widget-loading").Get<Panel>().depth, 1700);
+    EXPECT_THAT(Scene::Find("widget-anywhere").Get<TapArea>().size.value(), IsNear(1000, 450, 0));
+
+    Node::Create("Second").Add<HierarchyBuilder>().FisrtScenarioId = "7";
+    RunFrames(2);
+    EXPECT_EQ(Scene::Root().AllBelow<StoryHandler>().size(), 1u);
+    EXPECT_EQ(PermanentMemory::Singleton()->Get("Story"), R"({"scenario_id":"7"})");
+}
+
+TEST_F(StageBuilderTest, AVerticalStageFillsTheScreenAndHasFigureLayers) {
+    BuildVertical(1080, 2400);
+    EXPECT_THAT(ChildNames("main-prefabs"),
+                ElementsAre("back_far", "back", "base_r", "base_c", "base_l", "vertical_base", "vertical_face"));
+    EXPECT_THAT(Scene::Find("widget-anywhere").Get<TapArea>().size.value(), IsNear(480, 1066, 0));
+    EXPECT_THAT(stage.Get<Root>().DesignSize(), IsNear(480, 730, 0));
+    EXPECT_EQ(DisplayManager::Singleton()->CameraRect, (Rect{0, 0, 1, 1}));
+    EXPECT_EQ(FireEffect::Singleton()->FrontObject->GetNode().name, "fire");
+}
+
+TEST_F(StageBuilderTest, TheWholeStageAndNothingBeyondItShowsOnEveryScreen) {
+    BuildLandscape();
+    auto tooLarge = Plain(kRed);
+    tooLarge->Add<ActFix>(FarType::BACKGROUND, AnchorType::CENTER, 3).WidthScale = 3;
+    LayerOf<ImageEffect>("back-images/background").Setup(tooLarge);
+
+    // The screen, and the stage's size on it.
+    const std::pair<Vec2, Vec2> fits[] = {{{1280, 720}, {1280, 720}}, {{1200, 540}, {960, 540}}, {{960, 720}, {960, 540}}};
+    for (const auto& [screen, shown] : fits) {
+        Screen::Resize(screen.x, screen.y);
+        RunFrames(2);
+        const TexturePtr picture = Renderer::Capture();
+        Vec2 red;
+        for (int x = 0; x < screen.x; ++x) red.x += picture->GetPixel(x, screen.y / 2) == kRed;
+        for (int y = 0; y < screen.y; ++y) red.y += picture->GetPixel(screen.x / 2, y) == kRed;
+        EXPECT_THAT(red, IsNear(shown.x, shown.y, 2)) << screen.x;
+    }
+}
+
+TEST_F(StageBuilderTest, FittingTheHeightLeavesMarginsAtTheSides) {
+    BuildLandscape(2400, 1080);
+    Config config;
+    config.DisplayFit = Config::DisplayFitCode::HEIGHT;
+    DisplayManager::Singleton()->Adjust(config, HierarchyBuilder::Singleton()->GetCameras());
+    EXPECT_EQ(DisplayManager::Singleton()->BackgroundRect, (Rect{100.5f, 0, 800, 450}));
+    EXPECT_NEAR(Scene::Find("camera_main").Get<Camera>().viewport.width, 0.7992, 1e-4);
+}
+
+TEST_F(StageBuilderTest, ABundleIsLoadedOnceAndABrokenOneNotAtAll) {
+    AssetBundleManager& bundles = AssetBundleManager::Singleton();
+    for (const char* content : {"first", "second"}) {
+        Files::Write(dataDir.path / "my pack", PackageOf(AssetBundle::kMagic, {{"art/rose.png", content}}));
+        bundles.Load(dataDir.path / "story.bytes", "my pack");
+    }
+    EXPECT_THAT(bundles.Get("my pack", "rose"), testing::Pointee(std::string("first")));
+    EXPECT_FALSE(bundles.Get("my pack", "lily"));
+
+    Files::Write(dataDir.path / "cut", PackageOf(AssetBundle::kMagic, {{"rose", "whole"}}) + "\x09");
+    EXPECT_EQ(bundles.Load("file://" + (dataDir.path / "cut").string()), "cut");
+    EXPECT_FALSE(bundles.Get("cut", "rose"));
+}
+
+}  // namespace
+}  // namespace ScriptEngine
