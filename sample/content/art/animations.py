@@ -12,7 +12,8 @@ def _fixed(value):
 def _keyed(values, frames, ease=0.4):
     """Goes through `values` in equal steps; with an `ease` of 0, at an even pace."""
     curve = {"o": {"x": ease, "y": 0}, "i": {"x": 1 - ease, "y": 1}}
-    return {"a": 1, "k": [{"t": frames * i / (len(values) - 1), "s": v, **curve} for i, v in enumerate(values)]}
+    *steps, last = [{"t": frames * i / (len(values) - 1), "s": value} for i, value in enumerate(values)]
+    return {"a": 1, "k": [*({**key, **curve} for key in steps), last]}  # A curve on the last key would open a step.
 
 
 def _transform(**changed):

@@ -22,7 +22,7 @@ def _flame():
 
 
 DRAWINGS = {
-    "rain": ellipse(0, 0, 1.3, 48, down(("#DCE8FF", 0), ("#DCE8FF", 0.55), (WHITE, 0.95))),
+    "rain": ellipse(0, 0, 1.7, 48, down(("#DCE8FF", 0), ("#DCE8FF", 0.55), (WHITE, 0.95))),
     "snow": circle(0, 0, 40, radial((WHITE, 1), (WHITE, 0.9), (WHITE, 0.3), (WHITE, 0))),
     "petal": petal(0, 0, 46, down(tint("#F7A8C8", 0.7), "#F291B8"), 0),
     "leaf": (path("M0,-46C34,-20 30,22 0,40C-30,22 -34,-20 0,-46Z", "#D98A3D"), line("M0,-30V48", "#9A5226", 3)),

@@ -24,6 +24,7 @@ protected:
     // By default one unit of the stage is one pixel.
     void BuildLandscape(int width = 800, int height = 450) {
         Site::DisplayConfig::SetInstance(std::make_shared<Landscape>());
+        Screen::SetOrientation(Screen::Orientation::Landscape);
         Build<HierarchyBuilder>(width, height);
     }
 

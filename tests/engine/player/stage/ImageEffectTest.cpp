@@ -165,7 +165,8 @@ TEST_F(ImageEffectTest, EachCurveOfAPathTakesTheWholeSpan) {
 TEST_F(ImageEffectTest, ASwapLoopsUntilAnArticleWithoutOne) {
     BuildLandscape();
     auto image = Plain(kRed);
-    image->Add<ActSwap>(nullptr, Plain(kBlue)->Name, 15, 5);
+    const ActFix place;
+    image->Add<ActSwap>(&place, Plain(kBlue)->Name, 15, 5);
     Layer().Setup(image);
     int second = 0;
     for (int frame = 0; frame < 40; ++frame) {
