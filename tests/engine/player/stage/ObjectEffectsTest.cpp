@@ -85,7 +85,8 @@ TEST_F(ObjectEffectsTest, OnlyTheCurrentUnitsOrderStepsTheStory) {
 
 TEST_F(ObjectEffectsTest, AMovieReportsItsEndOnceWhetherOrNotItCouldBeShown) {
     const std::string film = Resources::Read("Movies/rewarded.mp4").value();
-    for (const char* file : {"story/film.mp4", "story/film.MP4", "outside.mp4"}) Files::Write(dataDir.path / file, film);
+    for (const char* file : {"story/film.mp4", "story/film.MP4", "outside.mp4"})
+        Files::Write(dataDir.path / file, film);
     ResourceManager::TemporaryDirectory = dataDir.path / "story";
     auto& player = LayerOf<MoviePlayer>("back-movies");
     auto movie = std::make_shared<ArticleMovie>();

@@ -55,7 +55,8 @@ TEST_F(StageBuilderTest, TheWholeStageAndNothingBeyondItShowsOnEveryScreen) {
     LayerOf<ImageEffect>("back-images/background").Setup(tooLarge);
 
     // The screen, and the stage's size on it.
-    const std::pair<Vec2, Vec2> fits[] = {{{1280, 720}, {1280, 720}}, {{1200, 540}, {960, 540}}, {{960, 720}, {960, 540}}};
+    const std::pair<Vec2, Vec2> fits[] = {
+        {{1280, 720}, {1280, 720}}, {{1200, 540}, {960, 540}}, {{960, 720}, {960, 540}}};
     for (const auto& [screen, shown] : fits) {
         Screen::Resize(screen.x, screen.y);
         RunFrames(2);
