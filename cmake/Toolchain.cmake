@@ -22,7 +22,7 @@ add_link_options(-fuse-ld=mold LINKER:--as-needed)
 include_directories(${PROJECT_SOURCE_DIR})
 
 if(AMBERWICK_SANITIZE)
-    add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
