@@ -1,0 +1,46 @@
+// The page of one story, which nearly every list opens. It fetches the story, has its parts fill themselves from
+// `StoryDetailDao`, and moves on to the story before or after.
+//
+//     StoryDetailPopup::Show(gstoryId);
+#pragma once
+
+#include "app/story/detail/StoryDetailDao.h"
+#include "platform/core/Binder.h"
+
+class StoryDetailPopup : public Component {
+public:
+    /// The bookshelf and the campaign panel come back to the story that was shown last.
+    enum class From { List, Bookshelf, Campaign };
+
+    static void Describe(Binder<StoryDetailPopup>& bind);
+
+    static StoryDetailPopup& Show(int gstoryId, Action close = {}, From from = From::List);
+    /// Tells the next scene that neither a detail nor the bookshelf is to be opened again.
+    static void InitBookshelfFlag();
+
+    void ShowStoryDetailPopup(int gstoryId, From from = From::List);
+    /// Fetches a story afresh and shows it in place of the present one.
+    void Redisplay(int gstoryId);
+    void Reload() { Redisplay(gstory_); }
+
+    void OnCloseButton();
+
+private:
+    Task ShowStoryPopupTask();
+    TaskOf<bool> Fetch();
+    void RememberVisit() const;
+    void Fill();
+    Task Fade(float from, float to);
+
+    void OnTapPreviousStory();
+    void OnTapNextStory();
+    Task SwitchTo(int gstoryId, const char* route);
+    Task OnWaitOver();
+    void OnTapTitleButton();
+
+    int gstory_ = 0;
+    Row<GStoryInfoDto> story_;
+    From from_ = From::List;
+    bool isRoll_ = false;
+    TaskHandle opening_;
+};

@@ -1,0 +1,42 @@
+// Counts a remaining time down, once a second, inside a label's text.
+//
+//     countDown.StartCountDown(label, "{0} opens in {1}", {name, TimeReleaseCountDown::ToText(left)}, 1);
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Binder.h"
+#include "platform/data/Format.h"
+
+class Label;
+
+class TimeReleaseCountDown : public Component {
+public:
+    /// Once, when zero is reached.
+    Event<> onFinished;
+
+    static void Describe(Binder<TimeReleaseCountDown>& bind);
+
+    /// "26:03:04": a day counts as 24 hours.
+    static std::string ToText(TimeSpan span);
+    static std::optional<TimeSpan> ParseText(std::string_view text);
+
+    /// `args[timeIndex]` is the time. When that is zero or unreadable the label keeps its text and nothing counts.
+    void StartCountDown(Label& label, std::string format, const std::vector<std::string>& args, int timeIndex);
+    void Reset();
+
+protected:
+    void OnUpdate() override;
+
+private:
+    void Write();
+
+    Ref<Label> label_;
+    std::string format_;
+    std::vector<FormatArgument> args_;
+    int timeIndex_ = 0;
+    TimeSpan span_;
+    float timer_ = 0;
+};
