@@ -32,16 +32,8 @@ protected:
         return paths;
     }
 
-    Service service{dataDir.path / "service", MakeShare()};
+    Service service{dataDir.path / "service", Service::MakeBareShare(Share())};
 
 private:
     Files::Path Share() const { return dataDir.path / "share"; }
-
-    Files::Path MakeShare() const {
-        Files::MakeFolder(Share() / "content");
-        for (const char* folder : {"catalogue", "config", "pages"}) {
-            std::filesystem::create_directory_symlink(Paths::Share() / folder, Share() / folder);
-        }
-        return Share();
-    }
 };

@@ -110,7 +110,10 @@ void Journey::Begin() {
     } else if (handover.HasValue()) {
         service_.emplace(handover.Get<int>("service"), handover.Get<std::string>("origin")).LoadSettings();
     } else {
-        service_.emplace(scratch_ / "service").LoadSettings();
+        const bool publishes =
+            std::ranges::any_of(steps_, [](const Step& step) { return step.words[0].Is("publish"); });
+        service_.emplace(scratch_ / "service", publishes ? Service::MakeBareShare(OwnShare()) : Paths::Share())
+            .LoadSettings();
         service_->Command("clock set " + std::to_string(serviceSeconds_));
     }
 

@@ -51,6 +51,8 @@ public:
 
     /// Throws in a run with `--config`.
     Service& GetService();
+    /// What the service serves from in a journey that publishes files.
+    std::filesystem::path OwnShare() const { return scratch_ / "share"; }
     /// An error answer to such a path (or a start followed by `*`) no longer fails the journey.
     void AllowHttpErrors(const std::string& path) { allowedPaths_.push_back(path); }
     void AllowFailure(const std::string& text) { allowedFailures_.push_back(text); }

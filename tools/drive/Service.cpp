@@ -46,6 +46,14 @@ Service::~Service() {
     waitpid(process_, nullptr, 0);
 }
 
+std::filesystem::path Service::MakeBareShare(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder / "content");
+    for (const char* name : {"catalogue", "config", "pages"}) {
+        std::filesystem::create_directory_symlink(Paths::Share() / name, folder / name);
+    }
+    return folder;
+}
+
 void Service::LoadSettings() const {
     const std::filesystem::path file = Paths::Share() / "config/sample.json";
     Settings::Load(file);

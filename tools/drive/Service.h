@@ -17,6 +17,9 @@ public:
     Service(const Service&) = delete;
     ~Service();
 
+    /// Makes a share folder with the sample's catalogue and pages and an empty content host.
+    static std::filesystem::path MakeBareShare(const std::filesystem::path& folder);
+
     pid_t Process() const { return process_; }
     /// "http://127.0.0.1:41234"
     const std::string& Origin() const { return origin_; }

@@ -1,0 +1,32 @@
+// The commands for downloadable content.
+#include "framework/download/TXDownloadApiHandler.h"
+#include "platform/data/Text.h"
+#include "platform/io/Paths.h"
+#include "tools/drive/Journey.h"
+
+namespace {
+
+using Arguments = Journey::Arguments;
+using Tarnix::TXDownloadUtility::TXDownloadApiHandler;
+
+void Publish(Journey& journey, Arguments words) {
+    Files::Write(Files::SafeJoin(journey.OwnShare() / "content", words[0].text), words[1].text);
+}
+
+void Download(Journey& journey, Arguments words) {
+    std::vector<int> groups;
+    for (const Word& word : words) groups.push_back(Text::ParseInt(word.text));
+    TXDownloadApiHandler handler(groups);
+    Stepper download(handler.ConnectStartAsync());
+    const bool hasEnded = journey.RunUntil([&] { return !download.Step(); }, 60);
+    if (!hasEnded || download.Result() != TXDownloadApiHandler::Result::Success) throw std::runtime_error("it failed");
+}
+
+void DeleteFile(Journey&, Arguments words) {
+    if (!Files::Delete(Files::SafeJoin(Paths::Persistent(), words[0].text))) throw std::runtime_error("no such file");
+}
+
+const Journey::Command commands[] = {
+    {"publish", 2, 2, Publish}, {"download", 0, Journey::kAnyNumber, Download}, {"delete-file", 1, 1, DeleteFile}};
+
+}  // namespace
