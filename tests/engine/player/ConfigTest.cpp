@@ -1,0 +1,88 @@
+// The values that the app and the engine hand each other.
+#include "engine/player/NativeConfig.h"
+#include "engine/player/PermanentMemory.h"
+#include "engine/player/PlaySetting.h"
+#include "engine/player/TextProgress.h"
+#include "tests/engine/model/StoryTest.h"
+#include "tests/support/SceneTest.h"
+
+namespace ScriptEngine {
+namespace {
+
+using Settings = SceneTest;
+
+TEST(Config, ParseKeepsWhatIsNotGivenButResetsTheSheet) {
+    Config config;
+    config.ParseJson(R"({"domain": "https://a", "scenario_id": 7, "sheet_number": "5", "bgm_flag": 0,
+                         "display_fit": "height", "language": "English", "choice_answer": {"1": "2"}})");
+    EXPECT_EQ(config.ToJson(), R"({"scenario_id":"7","sheet_number":5,"choice_answer":{"1":"2"}})");
+
+    config.ParseJson(R"({"domain": "", "bgm_flag": "on", "display_fit": 1, "choice_answer": [1]})");
+    EXPECT_EQ(config.ToJson(), R"({"scenario_id":"7","sheet_number":0})");
+    EXPECT_EQ(config.ApiUrl, "https://a");
+    EXPECT_EQ(config.EnableBgm, Config::Tribool::FALSE);
+    EXPECT_EQ(config.DisplayFit, Config::DisplayFitCode::HEIGHT);
+    EXPECT_EQ(config.TextLanguage, Config::Language::ENGLISH);
+    EXPECT_FALSE(config.IsDebug());
+}
+
+TEST(Config, MergeTakesOnlyWhatIsSetAndNeverTheLabel) {
+    const auto config = Config::Factory({{"scenario_id", "1"}, {"sheet_number", 4}, {"choice_answer", {{"1", "2"}}}});
+    config->Merge(*Config::Factory({{"qid", "9"}, {"sheet_label", "x"}, {"bgm_flag", 1}}));
+    EXPECT_EQ(config->ToJson(), R"({"qid":"9","scenario_id":"1","sheet_number":4,"choice_answer":{"1":"2"}})");
+    EXPECT_EQ(config->EnableBgm, Config::Tribool::TRUE);
+}
+
+TEST_F(Settings, APositionIsStoredScrambledInAnyOfItsForms) {
+    NativeConfig config;
+    config.Parse({{"story_type", "12"}, {"scenario_id", "章3"}, {"sheet_number", 2}, {"choice_answer", {{"1", "2"}}}});
+    const std::string key = "ScriptEngine.Config.Local.12";
+    for (int form = 0; form < 10; ++form, Clock::Skip(0.001)) {
+        config.SaveLocal();
+        EXPECT_THAT(Prefs::GetString(key), testing::MatchesRegex("[0-9][0-2][-_A-Za-z0-9]+"));
+        EXPECT_EQ(NativeConfig::LoadLocal("12")->ToJson(),
+                  R"({"scenario_id":"章3","sheet_number":2,"choice_answer":{"1":"2"}})");
+    }
+    NativeConfig::ClearLocal("12");
+    EXPECT_FALSE(NativeConfig::LoadLocal("12"));
+    for (const char* damaged : {"x0abcd", "00abcd", "00ab!!!!!!!!!!!"}) {
+        Prefs::SetString(key, damaged);
+        EXPECT_FALSE(NativeConfig::LoadLocal("12")) << damaged;
+    }
+}
+
+TEST_F(Settings, ReaderSettingsLast) {
+    EXPECT_TRUE(PlaySetting::Load().EnableVibrate);
+    PlaySetting{{1, 1, 1, 0.25f}, false, 0.1f, 0.2f, 0.3f, E_PlayMode::novel, false}.Save();
+    Prefs::Close();
+    const PlaySetting loaded = PlaySetting::Load();
+    EXPECT_THAT(loaded, testing::FieldsAre(Color{1, 1, 1, 0.25f}, false, 0.1f, 0.2f, 0.3f, E_PlayMode::novel, false));
+}
+
+TEST_F(Settings, TheMemorySurvivesASceneChange) {
+    PermanentMemory::Singleton()->SetHash("a", {{"b", 1}});
+    PermanentMemory::Singleton()->SetHash("empty", nullptr);
+    Scene::Replace("Next", [] {});
+    RunFrames(2);
+    EXPECT_EQ(PermanentMemory::Singleton()->GetHash("a"), (Json{{"b", 1}}));
+    EXPECT_EQ(PermanentMemory::Singleton()->Get("empty"), "");
+    EXPECT_TRUE(PermanentMemory::Singleton()->GetHash("empty").IsNull());
+}
+
+TEST(TextProgress, ModesChangeWithinTheirRank) {
+    const auto after = [](void (TextProgress::*change)()) {
+        std::string speeds;
+        for (int speed = 0; speed < 8; ++speed) {
+            TextProgress progress{static_cast<TextSpeed>(speed)};
+            (progress.*change)();
+            speeds += std::to_string(static_cast<int>(progress.CurrentSpeed));
+        }
+        return speeds;
+    };
+    EXPECT_EQ(after(&TextProgress::ChangeManual2Auto), "34534567");
+    EXPECT_EQ(after(&TextProgress::ChangeAuto2Manual), "01201200");
+    EXPECT_EQ(after(&TextProgress::ChangeNextAuto), "01245367");
+}
+
+}  // namespace
+}  // namespace ScriptEngine

@@ -1,0 +1,147 @@
+#include "engine/player/Player.h"
+
+#include "tests/engine/Script.h"
+
+namespace ScriptEngine {
+namespace {
+
+struct Cursor : testing::Test {
+    void Load() {
+        player.SetConfig(config);
+        player.Load(script.story, *config);
+    }
+
+    std::string Message() const { return player.CurrentText ? player.CurrentText->Message : ""; }
+
+    // The messages from the current one up to a choice or the end.
+    std::vector<std::string> ReadOn() {
+        std::vector<std::string> messages;
+        do {
+            if (player.CurrentText) messages.push_back(Message());
+        } while (messages.size() < 20 && player.Next());
+        return messages;
+    }
+
+    Script script;
+    std::shared_ptr<Config> config = std::make_shared<Config>();
+    Player player;
+};
+
+TEST_F(Cursor, ReadsSheetAfterSheetWithTheNamesFilledIn) {
+    config->UserFirstName = "Ada";
+    script.story->Speakers.Set(3, {"Rowan"});
+    script.Say({"[31]Hello, [USER_FIRST_NAME][USER_LAST_NAME].", "two"});
+    script.NextSheet();
+    script.Say("[3] smiled at [4].");
+    Load();
+    EXPECT_THAT(ReadOn(), ElementsAre("Hello, Ada.", "two", "Rowan smiled at [4]."));
+    EXPECT_EQ(player.Status, Player::StatusType::Finished);
+}
+
+TEST_F(Cursor, OnlyAJumpMarkedEndFollowsTheChoicesNextSheet) {
+    script.Ask({{"stay", "stay", 0, 3}, {"go", "go", 0, 3}});
+    script.Say("staying", "stay");
+    script.Piece().Add<ActJump>().Switch = SwitchType::END;
+    script.Say("going", "go");
+    script.NextSheet();
+    script.Say("second");
+    script.NextSheet();
+    script.Say("third");
+
+    Load();
+    EXPECT_FALSE(player.Next());
+    EXPECT_FALSE(player.AreAllChoicesFilled());
+    player.SelectChoice(1);
+    EXPECT_THAT(ReadOn(), ElementsAre("going", "second", "third"));
+    EXPECT_EQ(player.Choiced(), (Json{{"1", "2"}}));
+    EXPECT_TRUE(player.AreAllChoicesFilled());
+
+    Load();
+    player.SelectChoice(0);
+    EXPECT_THAT(ReadOn(), ElementsAre("staying", "third"));
+}
+
+TEST_F(Cursor, AChoiceMayLeadStraightToAnotherAndTheSheetKeepsItsFirstAnswer) {
+    script.Ask({{"on", "again"}});
+    script.Ask({{"left", "left"}, {"right", "right"}}, "again");
+    script.Say({"left", "right"});
+    Load();
+    player.SelectChoice(0);
+    ASSERT_TRUE(player.CurrentSelector);
+    player.SelectChoice(1);
+    EXPECT_EQ(Message(), "right");
+    EXPECT_EQ(player.Choiced(), (Json{{"1", "1"}}));
+}
+
+TEST_F(Cursor, AChoiceThatLandsOnAJumpGoesOnFromItsTarget) {
+    script.Ask({{"on", "jump"}});
+    script.Piece("jump").Add<ActJump>().ToLabel = "target";
+    script.Say({"passed over", "target", "last"});
+    Load();
+    player.SelectChoice(0);
+    EXPECT_THAT(ReadOn(), ElementsAre("target", "last"));
+}
+
+TEST_F(Cursor, BackGivesStillCopiesAndStopsBeforeAChoice) {
+    script.Ask({{"on", "one"}});
+    auto& one = script.Say("one", "one");
+    one.Search<ArticleText>()->Add<ActTextMotion>();
+    script.Show(one, Color::Black()).Units = {std::make_shared<ActMove>()};
+    one.Add<ArticleSound>();
+    script.Say("two");
+    Load();
+    player.SelectChoice(0);
+    player.Next();
+
+    ASSERT_TRUE(player.Back());
+    const auto image = player.CurrentImages[static_cast<int>(FarType::BASE_C)];
+    EXPECT_TRUE(image->Search<ActFix>() && !image->Search<ActMove>());
+    EXPECT_THAT(player.CurrentText->Units, IsEmpty());
+    EXPECT_FALSE(player.Sounds[0]);
+    EXPECT_FALSE(player.Back());
+
+    ASSERT_TRUE(player.Replay());
+    EXPECT_TRUE(player.Sounds[0] && player.CurrentText->Search<ActTextMotion>());
+    EXPECT_THAT(ReadOn(), ElementsAre("one", "two"));
+}
+
+TEST_F(Cursor, TellsItsHistoryAndResumesFromIt) {
+    script.Say("one", "one").Search<ArticleText>()->Speaker = "Rowan";
+    script.Ask({{"no", "two"}, {"yes", "two"}}, "ask");
+    script.Say({"two", "three"});
+    Load();
+    ReadOn();
+    player.SelectChoice(1);
+    EXPECT_THAT(player.HistoryText(), ElementsAre("Rowan\none", "\ntwo"));
+    EXPECT_EQ(player.HistoryJson(), R"([{"sheet":1,"label":"one","speaker":"Rowan","text":"one"},)"
+                                    R"({"sheet":1,"label":"ask","choice":"yes"},)"
+                                    R"({"sheet":1,"label":"two","speaker":"","text":"two"}])");
+
+    config->Parse({{"sheet_number", 1},
+                   {"sheet_label", "two"},
+                   {"player_history", player.HistoryLabels()},
+                   {"choice_answer", player.Choiced().Set("x", "3")}});
+    player.Destory();
+    Load();
+    EXPECT_EQ(player.CurrentPointerString(), "two[2/3]");
+    EXPECT_EQ(player.Choiced(), (Json{{"1", "2"}}));
+    player.SeekHistory("one");
+    EXPECT_EQ(Message(), "one");
+    player.SeekHistory("three");
+    EXPECT_EQ(Message(), "two");
+}
+
+TEST_F(Cursor, ABadAnswerOrACircleOfJumpsIsAnError) {
+    script.Ask({{"on", "circle"}});
+    auto& circle = script.Piece("circle");
+    for (int i = 0; i < 2; ++i) circle.Add<ActJump>().ToLabel = "circle";
+    for (const auto& [answer, error] : {std::pair{5, "Player.SelectChoice(): "}, {0, "jumps in a circle"}}) {
+        Load();
+        player.SelectChoice(answer);
+        EXPECT_EQ(player.Status, Player::StatusType::Error);
+        EXPECT_THAT(TakeErrors(), HasSubstr(error));
+    }
+}
+
+}  // namespace
+}  // namespace ScriptEngine

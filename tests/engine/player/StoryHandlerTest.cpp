@@ -1,0 +1,238 @@
+#include "engine/player/audio/AudioPlayer.h"
+#include "engine/player/dialogs/NErrorDialog.h"
+#include "engine/player/stage/ImageEffect.h"
+#include "platform/host/HostRecord.h"
+#include "platform/ui/Button.h"
+#include "tests/engine/StageTest.h"
+
+namespace ScriptEngine {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+
+struct Playing : StageTest {
+    static Color Backdrop() {
+        const auto texture = Scene::Find("back-images/background").Get<ImageEffect>().EffectTexture();
+        return texture ? texture->GetPixel(0, 0) : Color::Clear();
+    }
+
+    void SayUpToAChoice() {
+        script.Say({"one", "two", "three"});
+        script.Ask({{"left", "left"}, {"right", "right"}});
+        script.Say({"left", "right", "last"});
+    }
+
+    Script script;
+};
+
+TEST_F(Playing, TapsReadAScriptToItsEndAndTheAppStartsTheNext) {
+    script.Show(script.Say("Hello, [USER_FIRST_NAME]."), kRed);
+    script.Say("Bye.");
+    BuildStage();
+    RunFrames(3);
+    EXPECT_GE(app.fetches, 3);
+    Play(script);
+    EXPECT_EQ(Backdrop(), kRed);
+
+    TapStage(2);
+    EXPECT_THAT(app.texts, ElementsAre("Hello, Ada.", "Bye."));
+    EXPECT_TRUE(app.isLoading);
+    RunFrames(5);
+    EXPECT_THAT(app.events, ElementsAre("loaded 101", "ended"));
+
+    Files::Write(CacheFile("102"), script.Package());
+    Engine().GetConfig()->GotoScenarioId = "102";
+    ASSERT_TRUE(RunUntil([&] { return !app.isLoading; }));
+    Engine().OnReceiveJumpOrder(StoryJumpType::END);
+    Engine().Finish();
+    EXPECT_THAT(app.events, ElementsAre("loaded 101", "ended", "loaded 102", "left"));
+}
+
+TEST_F(Playing, ATapGoesToTheAppFirstThenToAStreamingText) {
+    script.Say({"one", "two"});
+    Play(script);
+    bool isMenuOpen = true, isComplete = false;
+    Engine().Engine2Site.OnPressAnywhere.Set([&] { return std::exchange(isMenuOpen, false); });
+    Engine().Engine2Site.OnShowFullText.Set([&] { return std::exchange(isComplete, true); });
+    TapStage();
+    EXPECT_FALSE(isComplete);
+    TapStage();
+    EXPECT_EQ(Message(), "one");
+    TapStage();
+    EXPECT_EQ(Message(), "two");
+}
+
+TEST_F(Playing, TapsAreHeldDuringABlindAndAMove) {
+    auto& camera = script.Say("fade").Add<ArticleCamera>();
+    camera.Add<ActEffect>().Camera = CameraEffectType::FADE_IN;
+    camera.Add<ActEffect>().Device = DeviceEffectType::VIBRATION;
+    auto& glide = script.Show(script.Say("move"), kRed).Add<ActMoveSequence>();
+    glide.Span = 1;
+    glide.Add({0, 0}).Add({1, 0});
+    script.Say("still");
+    Play(script);
+    for (const char* held : {"fade", "move"}) {
+        TapStage(3);
+        EXPECT_EQ(Message(), held);
+        RunSeconds(2);
+        EXPECT_EQ(Message(), held);
+        TapStage();
+    }
+    EXPECT_EQ(Message(), "still");
+    EXPECT_THAT(HostRecord::SubjectsOf("Device::Vibrate"), IsEmpty());
+
+    Engine().OnSetVibration(true);
+    Engine().OnLoadScript(kScriptId, 1, Engine().Player.HistoryLabels()["story"][size_t{0}].ToString());
+    EXPECT_EQ(HostRecord::SubjectsOf("Device::Vibrate").size(), 1u);
+}
+
+TEST_F(Playing, AutoStepsWhenTheTextIsShownAndATapOnlyStopsIt) {
+    script.Say({"one", "two", "three"});
+    Play(script);
+    bool isShown = false;
+    float wait = 0;
+    Engine().Engine2Site.IsFullTextShown.Set([&] { return std::exchange(isShown, false); });
+    Engine().Engine2Site.OnSetTextOption.Set([&](float, float given, Color) { wait = given; });
+    Engine().OnAutoForward();
+    Engine().OnAutoForward();
+    EXPECT_EQ(wait, 100);
+    RunFrames(5);
+    isShown = true;
+    RunFrames(5);
+    EXPECT_TRUE(app.showsForward);
+
+    TapStage();
+    EXPECT_THAT(app.texts, ElementsAre("one", "two"));
+    EXPECT_EQ(Engine().Progress().CurrentSpeed, TextSpeed::MANUAL_NORMAL);
+    EXPECT_FALSE(app.showsForward);
+}
+
+TEST_F(Playing, SkipRestsAtAChoiceAndGoesOnAfterIt) {
+    SayUpToAChoice();
+    Play(script);
+    Engine().OnFastForward();
+    RunSeconds(1);
+    EXPECT_THAT(app.texts, ElementsAre("one", "two", "three"));
+    EXPECT_FALSE(app.showsSkip);
+
+    app.choose(1);
+    EXPECT_TRUE(app.showsSkip);
+    RunSeconds(1);
+    EXPECT_THAT(app.texts, ElementsAre("one", "two", "three", "right", "last"));
+    EXPECT_EQ(Engine().PlayerChoiced(), (Json{{"1", "2"}}));
+}
+
+TEST_F(Playing, TheJumpOrderStopsAtTheChoiceWithAllOfItInTheHistory) {
+    SayUpToAChoice();
+    Play(script);
+    Engine().OnReceiveJumpOrder(StoryJumpType::SELECTOR);
+    EXPECT_THAT(app.texts, ElementsAre("one", "three"));
+    EXPECT_THAT(Engine().PlayerTextHistory(), ElementsAre("\none", "\ntwo", "\nthree"));
+    EXPECT_TRUE(app.choose);
+}
+
+TEST_F(Playing, RewindRunsBackToTheStartAndReadingGoesOnFromThere) {
+    script.Show(script.Say("one"), kRed);
+    script.Say({"two", "three"});
+    Play(script);
+    TapStage(2);
+    EXPECT_NE(Backdrop(), kRed);
+    Engine().OnReceiveTextProgress({TextSpeed::AUTO_BACK});
+    EXPECT_EQ(Message(), "two");
+    EXPECT_TRUE(app.showsBackward);
+
+    RunFrames(5);
+    EXPECT_EQ(Message(), "one");
+    EXPECT_EQ(Backdrop(), kRed);
+    EXPECT_TRUE(Engine().Progress().IsManual() && !app.showsBackward);
+    TapStage();
+    EXPECT_EQ(Message(), "two");
+    EXPECT_EQ(Engine().PlayerTextHistory().size(), 3u);
+}
+
+TEST_F(Playing, AMovieAndAPlayerOrderAdvanceByThemselves) {
+    script.Piece().Add<ArticleMovie>().Name = "unplayable.avi";
+    script.Piece().Add<ArticleMovie>().Name = "another.avi";
+    script.Say("passing").Add<ArticlePlayer>().Add<ActPlayerOrder>().Order = PlayerOrderType::NEXT;
+    script.Say({"resting", "unread"});
+    Play(script);
+    RunSeconds(1);
+    EXPECT_THAT(app.texts, ElementsAre("passing", "resting"));
+}
+
+TEST_F(Playing, AnUnreadableScriptIsFetchedOnceMoreAndThenReported) {
+    script.Say("mended");
+    BuildStage();
+    Layout::Instantiate("Prefabs/Story/NErrorDialog", Scene::Find("camera_widget/center"));
+    int downloads = 0;
+    std::string served = "QS4J cut";
+    Engine().Engine2Site.OnBeforeLoadScript.Set([&](auto) {
+        ++downloads;
+        Files::Write(CacheFile(), served);
+    });
+    Files::Write(CacheFile(), "");
+    RunSeconds(1);
+    EXPECT_EQ(downloads, 1);
+    EXPECT_FALSE(Files::Exists(CacheFile()));
+    EXPECT_THAT(TakeErrors(), HasSubstr("OnError(): CanNotDownloadStory"));
+    ASSERT_TRUE(NErrorDialog::Singleton()->IsShown());
+
+    served = script.Package();
+    Tap(NErrorDialog::Singleton()->GetNode().FindBelow<Button>()->GetNode());
+    RunSeconds(1);
+    EXPECT_THAT(app.texts, ElementsAre("mended"));
+}
+
+TEST_F(Playing, FinishingWhileAScriptStartsShowsNothingOfIt) {
+    script.Say("never");
+    BuildStage();
+    Files::Write(CacheFile(), script.Package());
+    Engine().Engine2Site.OnAfterLoadScript.Add([](auto) { Engine().Finish(); });
+    RunSeconds(1);
+    EXPECT_THAT(app.events, ElementsAre("loaded 101", "left"));
+    EXPECT_TRUE(app.isLoading);
+}
+
+struct PlayingBlocks : Playing {
+    void Start() {
+        BuildStage();
+        Engine().OnReceivePlaySetting({.PlayMode = E_PlayMode::novel, .BgmOnOFf = false});
+        const auto take = [this](const NovelBlockData& block) {
+            std::string lines;
+            for (const Line& line : block.Lines) lines += line.articleText ? line.articleText->Message + " " : "? ";
+            app.events.push_back(lines + EnumName(block.playStatus));
+            app.choose = block.CallBack_SelectChoice;
+        };
+        Engine().Engine2Site.OnShowNovelBlock.Set(take);
+        Engine().Engine2Site.OnShowChatBlock.Add(take);
+        Play(script);
+    }
+};
+
+TEST_F(PlayingBlocks, ANovelBlockBeginsAfterTheCurrentPiece) {
+    SayUpToAChoice();
+    Start();
+    EXPECT_EQ(Engine().AudioPlayerBgm->MasterVolume(), 0);
+    app.choose(0);
+    EXPECT_THAT(app.events, ElementsAre("loaded 101", "two three ? Playing", "ended", "right last Finished"));
+    EXPECT_THAT(app.texts, IsEmpty());
+}
+
+TEST_F(PlayingBlocks, AChatBlockBeginsWithItAndNamesThePictures) {
+    struct Chat : Host {
+        bool IsChatOrComicStory() const override { return true; }
+    };
+    Host::Install(std::make_unique<Chat>());
+    SayUpToAChoice();
+    script.Show(script.Say("stamp"), kRed);
+    Start();
+    std::vector<Image> images;
+    Engine().Engine2Site.OnShowChatBlock.Add([&](const ChatBlockData& block) { images = block.Images; });
+    app.choose(1);
+    EXPECT_THAT(app.events, ElementsAre("loaded 101", "one two three ? Playing", "ended", "right last stamp Finished"));
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_THAT(images[2].imageName, ElementsAre(kRed.ToHex() + ".png"));
+}
+
+}  // namespace
+}  // namespace ScriptEngine

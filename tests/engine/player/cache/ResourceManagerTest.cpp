@@ -1,0 +1,64 @@
+#include "engine/player/cache/ResourceManager.h"
+
+#include "engine/player/BuiltIn.h"
+#include "platform/io/Resources.h"
+#include "tests/engine/Script.h"
+#include "tests/support/SceneTest.h"
+
+namespace ScriptEngine {
+namespace {
+
+struct ResourceRoots : SceneTest {
+    // The answers so far, each a clip's name or "none".
+    std::vector<std::string> AskForAudio(const std::string& filename) {
+        std::vector<std::string> answers;
+        manager.LoadAudio(filename, [&](AudioClipPtr clip) { answers.push_back(clip ? clip->name : "none"); });
+        RunFrames(3);
+        return answers;
+    }
+
+    const std::string sound = Resources::Read(BuiltInPath("se_01_go"), {".wav", ".mp3"}).value();
+    const std::filesystem::path folder = dataDir.path / "audio";
+    ResourceManager& manager = Node::Create("User").Add<ResourceManager>();
+};
+
+TEST_F(ResourceRoots, EveryRootAnswersForASoundAndAFolderCannotBeLeft) {
+    Files::Write(folder / "voice/line.mp3", sound);
+    Files::Write(dataDir.path / "outside.mp3", sound);
+    manager.AddResource<ResourceDirectory>().AddResource<StandardDirectory>(folder);
+    EXPECT_THAT(AskForAudio("voice/line.mp3"), ElementsAre("none", "line"));
+    EXPECT_THAT(AskForAudio("any/se_01_go.mp3"), ElementsAre("se_01_go"));
+    EXPECT_THAT(AskForAudio("../outside.mp3"), ElementsAre("none"));
+    EXPECT_FALSE(manager.LoadBytes("../outside.mp3"));
+
+    ResourceManager::TemporaryDirectory = folder;
+    EXPECT_EQ(ResourceManager::GetTempFilePath("a/b.mp4"), folder / "a/b.mp4");
+    EXPECT_EQ(ResourceManager::GetTempFilePath("../b.mp4"), "");
+}
+
+TEST_F(ResourceRoots, TheFirstRootWithTheFileWins) {
+    Script script;
+    script.story->Resources.Set("moth.bytes", {"moth.bytes", "packed"});
+    Files::Write(folder / "moth.bytes", "loose");
+    Files::Write(folder / "moth.png", Texture::Create(7, 7)->EncodePng());
+    manager.AddResource<ScriptResources>(script.story).AddResource<StandardDirectory>(folder);
+    EXPECT_EQ(manager.LoadAnimationBytes("moth.swf"), "packed");
+    EXPECT_EQ(manager.LoadAnimationTexture("moth.swf")->Width(), 7);
+}
+
+TEST_F(ResourceRoots, ABundleIsKeptUntilItIsCleared) {
+    const auto file = dataDir.path / "bundle";
+    Files::Write(file, PackageOf(AssetBundle::kMagic, {{"bell.mp3", sound}, {"lamp.xml", R"(<Node name="Lamp"/>)"}}));
+    manager.AddResource<AssetBundleRoot>(file);
+    EXPECT_THAT(AskForAudio("bell.mp3"), ElementsAre("bell"));
+
+    Files::Delete(file);
+    EXPECT_THAT(AskForAudio("lamp"), ElementsAre("none"));
+    manager.LoadObjectTemplate("lamp", [](Layout layout) { layout.Instantiate(); });
+    EXPECT_TRUE(Scene::TryFind("Lamp(Clone)"));
+    manager.Clear();
+    EXPECT_THAT(AskForAudio("bell.mp3"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace ScriptEngine

@@ -1,0 +1,80 @@
+#include "engine/player/cache/StoryResource.h"
+
+#include "engine/player/Player.h"
+#include "engine/player/cache/MediaResource.h"
+#include "tests/engine/Script.h"
+#include "tests/support/TempDir.h"
+
+namespace ScriptEngine {
+namespace {
+
+struct StoryCache : testing::Test {
+    StoryCache() {
+        client.RootDir = client.JsonRootDir = root;
+        script.Say("Hello");
+    }
+
+    TempDir folder;
+    std::filesystem::path root = folder.path / "cache";
+    DownloadClient& client = DownloadClient::Singleton();
+    StoryResource cache;
+    Script script;
+};
+
+TEST_F(StoryCache, ImportsLoadsAndDeletesPackages) {
+    for (const char* id : {"1", "2", "kept/3"}) EXPECT_EQ(cache.ImportStory(std::nullopt, id, script.Package()), id);
+    EXPECT_EQ(cache.LoadCurrentStory("1")->Id, "story");
+    cache.DeleteCaches();
+    EXPECT_THAT(Files::ListRecursive(root), ElementsAre(root / "kept/3.bytes"));
+    EXPECT_EQ(client.PrintStatus(), "1.bytes=Empty\n2.bytes=Empty\nkept/3.bytes=Ready\n");
+    EXPECT_FALSE(cache.LoadCurrentStory("1"));
+
+    EXPECT_FALSE(cache.ImportStory(std::nullopt, "4", "no"));
+    EXPECT_EQ(TakeErrors(), "");
+    EXPECT_FALSE(cache.ImportStory(std::nullopt, "4", "QS"));
+    EXPECT_NE(TakeErrors(), "");
+}
+
+TEST_F(StoryCache, NoNameLeavesTheFolder) {
+    Files::MakeFolder(root);
+    Files::Write(folder.path / "outside.bytes", script.Package());
+    EXPECT_FALSE(cache.LoadCurrentStory("../outside"));
+    EXPECT_FALSE(AudioResource::Load("../outside.bytes"));
+    EXPECT_THROW(MovieResource::GetPath("../outside.bytes"), FileError);
+    cache.Delete("../outside");
+    EXPECT_FALSE(cache.ImportStory(std::nullopt, "../planted", script.Package()));
+    EXPECT_THAT(Files::ListRecursive(folder.path), ElementsAre(folder.path / "outside.bytes"));
+}
+
+TEST_F(StoryCache, VerticalScriptsHaveAFolderOfTheirOwn) {
+    Host::Install(std::make_unique<VerticalHost>());
+    Files::Write(root / "1.json", "[]");
+    EXPECT_FALSE(cache.IsCurrentReady("1"));
+    Files::Write(root / "json/story/1.json", "[]");
+    EXPECT_TRUE(cache.IsCurrentReady("1"));
+}
+
+TEST_F(StoryCache, AnAnimationBecomesAStoryThatLoops) {
+    Files::Write(folder.path / "moth.bytes", R"({"v":"5.5.7"})");
+    Files::Write(folder.path / "moth_wing.png", "wing");
+    Files::Write(folder.path / "other.png", "other");
+    ASSERT_EQ(cache.ImportStory(folder.path / "moth.bytes"), "moth");
+    const auto story = cache.LoadCurrentStory("moth");
+    EXPECT_THAT(story->Resources.Keys(), ElementsAre("moth.bytes", "moth_wing.png"));
+
+    Player player;
+    player.Load(story, {});
+    for (int step = 0; step < 4; ++step) player.Next();
+    EXPECT_EQ(player.CurrentUnitLabel(), "first");
+    EXPECT_EQ(player.CurrentAnimations[static_cast<int>(FarType::BACKGROUND)]->Uri, "moth.swf");
+}
+
+TEST_F(StoryCache, FindsTheFirstWritableFolder) {
+    Files::Write(folder.path / "file", "in the way");
+    EXPECT_TRUE(client.CheckWritableStorage({folder.path / "file/below", root}));
+    EXPECT_EQ(client.RootDir, root);
+    EXPECT_THAT(Files::List(root), IsEmpty());
+}
+
+}  // namespace
+}  // namespace ScriptEngine

@@ -1,0 +1,69 @@
+#include "engine/player/cache/TextureManager.h"
+
+#include "tests/engine/Script.h"
+
+namespace ScriptEngine {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+struct TextureCache : testing::Test {
+    TextureCache() { cache.Build(story); }
+
+    void Pack(const std::string& name, const TexturePtr& picture) {
+        story->Resources.Set(name, {name, picture->EncodePng()});
+    }
+
+    std::shared_ptr<StoryBody> story = std::make_shared<StoryBody>();
+    TextureManager cache;
+};
+
+TEST_F(TextureCache, KeepsAPictureForTwelveStepsAfterItsLastUse) {
+    Pack("room.png", Texture::Create(2, 2));
+    const std::weak_ptr<Texture> room = cache.Get("any/room.jpg", false);
+    const std::weak_ptr<Texture> loading = cache.LoadFromResources("bg_loading", TextureManager::MemoryType::STATIC);
+    for (int step = 0; step < 22; ++step) {
+        if (step == 11) cache.Get("room", false);
+        cache.Sweep();
+    }
+    EXPECT_FALSE(room.expired());
+    cache.Sweep();
+    EXPECT_TRUE(room.expired());
+    cache.Clear();
+    EXPECT_FALSE(loading.expired());
+    EXPECT_FALSE(cache.Get("missing", false));
+}
+
+TEST_F(TextureCache, JoinsHalvesByTheirName) {
+    Pack("x1.png", Texture::Create(1, 1, kRed));
+    Pack("x2.png", Texture::Create(1, 1, kBlue));
+    Pack("x+1.png", Texture::Create(1, 1, kBlue));
+    const struct {
+        const char* name;
+        int width;
+        std::vector<Color> pixels;  // from the bottom left
+    } cases[] = {{"x+1+2.png", 1, {kRed, kBlue}},
+                 {"x-1-2-3", 2, {kRed, kBlue}},
+                 {"x+9+2", 1, {Color::Clear(), kBlue}},
+                 {"x+1", 1, {kBlue}}};
+    for (const auto& [name, width, pixels] : cases) {
+        EXPECT_EQ(cache.Get(name, false)->Width(), width) << name;
+        EXPECT_EQ(cache.Get(name, false)->GetPixels(), pixels) << name;
+    }
+}
+
+TEST_F(TextureCache, EdgePixelsTakeTheColourOfTheNeighbourBelowFirst) {
+    const auto faint = [](Color color) { return color.WithAlpha(100 / 255.0f); };
+    const std::pair<Color, Color> cases[] = {
+        {Color::Clear(), kRed.WithAlpha(0)}, {faint(Color::White()), faint(kRed)}, {faint(kBlue), faint(kBlue)}};
+    for (const auto& [before, after] : cases) {
+        const auto picture = Texture::Create(3, 3, kBlue);
+        picture->SetPixel(1, 0, kRed);
+        picture->SetPixel(1, 1, before);
+        EXPECT_EQ(TextureManager::Make(picture->EncodePng(), true)->GetPixel(1, 1), after);
+    }
+}
+
+}  // namespace
+}  // namespace ScriptEngine
