@@ -221,6 +221,7 @@ void Player::RetrieveBlock(const ArticleBlock& block, PlayType play) {
         } else {
             if (jump->Switch == SwitchType::END) jump->Merge(*EndJump);
             JumpToLabel(*jump);
+            if (Status == StatusType::Error) return;
         }
     }
 }

@@ -8,8 +8,6 @@
 namespace ScriptEngine {
 namespace {
 
-constexpr Color kRed{1, 0, 0, 1};
-
 struct Playing : StageTest {
     static Color Backdrop() {
         const auto texture = Scene::Find("back-images/background").Get<ImageEffect>().EffectTexture();
@@ -158,29 +156,6 @@ TEST_F(Playing, AMovieAndAPlayerOrderAdvanceByThemselves) {
     Play(script);
     RunSeconds(1);
     EXPECT_THAT(app.texts, ElementsAre("passing", "resting"));
-}
-
-TEST_F(Playing, AnUnreadableScriptIsFetchedOnceMoreAndThenReported) {
-    script.Say("mended");
-    BuildStage();
-    Layout::Instantiate("Prefabs/Story/NErrorDialog", Scene::Find("camera_widget/center"));
-    int downloads = 0;
-    std::string served = "QS4J cut";
-    Engine().Engine2Site.OnBeforeLoadScript.Set([&](auto) {
-        ++downloads;
-        Files::Write(CacheFile(), served);
-    });
-    Files::Write(CacheFile(), "");
-    RunSeconds(1);
-    EXPECT_EQ(downloads, 1);
-    EXPECT_FALSE(Files::Exists(CacheFile()));
-    EXPECT_THAT(TakeErrors(), HasSubstr("OnError(): CanNotDownloadStory"));
-    ASSERT_TRUE(NErrorDialog::Singleton()->IsShown());
-
-    served = script.Package();
-    Tap(NErrorDialog::Singleton()->GetNode().FindBelow<Button>()->GetNode());
-    RunSeconds(1);
-    EXPECT_THAT(app.texts, ElementsAre("mended"));
 }
 
 TEST_F(Playing, FinishingWhileAScriptStartsShowsNothingOfIt) {

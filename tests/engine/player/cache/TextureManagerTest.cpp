@@ -1,12 +1,10 @@
 #include "engine/player/cache/TextureManager.h"
 
-#include "tests/engine/Script.h"
+#include "tests/engine/model/StoryTest.h"
+#include "tests/support/PixelTest.h"
 
 namespace ScriptEngine {
 namespace {
-
-constexpr Color kRed{1, 0, 0, 1};
-constexpr Color kBlue{0, 0, 1, 1};
 
 struct TextureCache : testing::Test {
     TextureCache() { cache.Build(story); }
