@@ -34,9 +34,9 @@ def _sized(data):
     return struct.pack("<i", len(data)) + data
 
 
-def compile_story(path):
-    """Raises StoryError, with file and line, for anything that the format cannot play."""
-    story = read_source(Path(path).read_text(encoding="utf-8"), str(path))
+def compile_story(path, text=None):
+    """Raises StoryError, with file and line, for anything that the format cannot play. `text` stands in for the file."""
+    story = read_source(Path(path).read_text(encoding="utf-8") if text is None else text, str(path))
     is_vertical = story.format == "vertical"
     index, packed, served = (vertical if is_vertical else scenario).write(story)
     choices = [

@@ -16,6 +16,9 @@ Story ReadStory(const View& row, const Title& title) {
     for (const View& chapter : row["chapters"].Items()) {
         story.chapters.push_back({ReadEntry(chapter), story.id, static_cast<int>(story.chapters.size()) + 1});
     }
+    for (int number = story.chapters.size(); const View& chapter : row["secretChapters"].Items()) {
+        story.secretChapters.push_back({ReadEntry(chapter), story.id, ++number, true});
+    }
     return story;
 }
 
@@ -92,6 +95,7 @@ const Chapter& Catalogue::GetChapter(int id) const {
     for (const Title& title : titles) {
         for (const Story& story : title.stories) {
             if (const Chapter* chapter = Find(story.chapters, id)) return *chapter;
+            if (const Chapter* chapter = Find(story.secretChapters, id)) return *chapter;
         }
     }
     FailUnknown("chapter", id);

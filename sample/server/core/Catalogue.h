@@ -20,6 +20,7 @@ struct Character : CatalogueEntry {
 struct Chapter : CatalogueEntry {
     int storyId = 0;
     int number = 0;  // from 1
+    bool isSecret = false;
 };
 
 struct Story : CatalogueEntry {
@@ -32,6 +33,7 @@ struct Story : CatalogueEntry {
     bool isMain = false;  // its character's first story; the others are side stories
     std::string sold;
     std::vector<Chapter> chapters;
+    std::vector<Chapter> secretChapters;  // numbered on from the others
 };
 
 struct Title : CatalogueEntry {

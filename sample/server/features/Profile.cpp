@@ -3,6 +3,8 @@
 
 namespace {
 
+constexpr size_t kLongestName = 10;
+
 void AddToNewReader(Call&, Field reader) {
     reader["nickname"] = "Reader";
     reader["firstName"] = "Robin";
@@ -16,7 +18,20 @@ void AddToUser(Call& call, Field user) {
     user["birthday"] = call.reader["birthday"].Int();
 }
 
+// The name input sends only the two names, and the profile forms the rest too.
+Object PostProfile(Call& call) {
+    for (auto [param, key] : {std::pair{"first_name", "firstName"}, {"last_name", "lastName"}}) {
+        std::string name = call.Param(param).Text();
+        if (name.empty() || name.size() > kLongestName) throw ApiError("A name has 1 to 10 letters.");
+        call.reader[key] = name;
+    }
+    if (call.params["nickname"].Exists()) call.reader["nickname"] = call.params["nickname"].Text();
+    if (call.params["birthday"].Exists()) call.reader["birthday"] = call.params["birthday"].Int();
+    return {};
+}
+
 const Feature kProfile([](Routes& routes) {
+    routes.Api("/api/post_profile_api.php", PostProfile);
     routes.NewReader(AddToNewReader);
     routes.UserBlock(AddToUser);
 });

@@ -1,5 +1,15 @@
 // Coins and hearts, free and bought.
+#include "sample/server/features/Wallet.h"
+
 #include "sample/server/core/Feature.h"
+
+bool Spend(const Reader& reader, Currency currency, int amount) {
+    int fromFree = std::min(amount, reader[currency.free].Int());
+    if (amount - fromFree > reader[currency.bought].Int()) return false;
+    reader[currency.free] -= fromFree;
+    reader[currency.bought] -= amount - fromFree;
+    return true;
+}
 
 namespace {
 

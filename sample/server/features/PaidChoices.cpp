@@ -1,0 +1,100 @@
+// Choices that cost hearts. The prices are the story sources', and an option is paid for once.
+#include "sample/server/core/Feature.h"
+#include "sample/server/features/Progress.h"
+#include "sample/server/features/Reading.h"
+#include "sample/server/features/Wallet.h"
+
+namespace {
+
+constexpr int kTooFewHearts = 0, kPaid = 1, kRefused = 9;
+constexpr int kChoiceTutorial = 13;
+
+// The tutorial makes the reader take the script's first paid option, and gives the hearts for it.
+struct Gift {
+    int sheet, number, hearts;
+};
+
+std::optional<Gift> FindGift(const Call& call, const View& menus) {
+    const Reader& reader = call.reader;
+    if (reader["choiceGiftTaken"].Flag() || reader["tutorialsDone"].Flag() ||
+        reader["tutorials"][0][kChoiceTutorial].Flag()) {
+        return std::nullopt;
+    }
+    for (const View& menu : menus.Items()) {
+        for (const View& option : menu["options"].Items()) {
+            if (int hearts = option["hearts"].Int()) return Gift{menu["sheet"].Int(), option["number"].Int(), hearts};
+        }
+    }
+    return std::nullopt;
+}
+
+int PointsMissing(const Story& story, int score) {
+    return std::max(0, BestEnding(story)["score"].Int() - score);
+}
+
+int Pay(Call& call, const Script& script, int sheet, int number, const View& menus) {
+    const Progress progress(call, script.story);
+    int price = FindOption(menus, sheet, number)["hearts"].Int();
+    if (price == 0 || progress.HasBought(script.id, sheet, number)) return kPaid;
+    if (call.params["coupon_m_get_item_id"].Int() != 0) return kRefused;  // the service hands out none
+
+    std::optional<Gift> gift = FindGift(call, menus);
+    if (gift && gift->sheet == sheet && gift->number == number && call.params["tutorial_id"].Int() == kChoiceTutorial) {
+        call.reader["choiceGiftTaken"] = true;
+    } else if (!Spend(call.reader, kHearts, price)) {
+        return kTooFewHearts;
+    }
+    progress.Buy(script.id, sheet, number);
+    return kPaid;
+}
+
+Object AnswerChoice(Call& call) {
+    const Script script = RequestedScript(call);
+    int sheet = call.Param("sheet_id").Int(), number = call.Param("choice_answer").Int();
+    const Json menus = script.Menus(call.site);
+    View option = FindOption(menus, sheet, number);
+    if (!option.Exists()) throw ApiError("There is no such choice.");
+
+    int result = Pay(call, script, sheet, number, menus);
+    const Progress progress(call, script.story);
+    if (result == kPaid) progress.Answer(script, sheet, number);
+    return {{"exchange_result", result},
+            {"exchange_heart", option["hearts"].Int()},
+            {"score", PointsMissing(script.story, progress.Before(script.id + 1).score)},
+            {"beginner_set_heart_status_flag", false}};
+}
+
+const Feature kPaidChoices([](Routes& routes) { routes.Api("/api/story_choice_answer_api.php", AnswerChoice); });
+
+}  // namespace
+
+Object PaidChoices(const Call& call, const Script& script) {
+    const Progress progress(call, script.story);
+    const Json menus = script.Menus(call.site);
+    Array priced;
+    for (const View& menu : View(menus).Items()) {
+        int sheet = menu["sheet"].Int();
+        std::vector<View> options = menu["options"].Items();
+        if (std::ranges::none_of(options, [](View option) { return option["hearts"].Flag(); })) continue;
+        Array prices = Each(options, [&](View option) {
+            int number = option["number"].Int();
+            return Object{{"choice_answer", number},
+                          {"heart_number", option["hearts"].Int()},
+                          {"is_exchange", progress.HasBought(script.id, sheet, number) ? 1 : 0}};
+        });
+        priced.push_back(Object{{"sheet_id", sheet}, {"choice_list", prices}});
+    }
+    if (priced.empty()) return {};
+
+    Object keys{{"scenario_choice_list", priced}, {"scenario_choice_story_flag", 1}};
+    if (std::optional<Gift> gift = FindGift(call, menus)) {
+        keys["scenario_choice_tutorial"] =
+            Object{{"sheet_id", gift->sheet}, {"force_choice_answer", gift->number}, {"add_heart_number", gift->hearts}};
+    }
+    if (View best = BestEnding(script.story); best["score"].Exists()) {
+        keys["scenario_choice_score_flag"] = 1;
+        keys["scenario_choice_story_end_name"] = best["name"].Text();
+        keys["scenario_choice_score"] = PointsMissing(script.story, progress.Before(script.id).score);
+    }
+    return keys;
+}

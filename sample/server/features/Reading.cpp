@@ -1,0 +1,219 @@
+// Opening and closing scripts: which one plays, and what follows it.
+#include "sample/server/features/Reading.h"
+
+#include "sample/server/core/Feature.h"
+#include "sample/server/features/Access.h"
+#include "sample/server/features/Progress.h"
+
+namespace {
+
+constexpr int kStillPicture = 1;
+constexpr int kPictureCard = 2, kStoryCard = 3;
+
+bool MayRead(const Call& call, const Script& script) {
+    return MayOpen(call, script.chapter) && (!script.IsEnding() || Progress(call, script.story).Ending() == script.id);
+}
+
+Script ReadableScript(const Call& call, int id) {
+    Script script = Script::Get(call.catalogue, id);
+    if (!MayRead(call, script)) throw ApiError("This chapter is not open yet.");
+    return script;
+}
+
+int ResumedScript(const Call& call, const Story& story) {
+    int position = Progress(call, story).Position();
+    bool canGoOn = position && MayRead(call, Script::Get(call.catalogue, position));
+    return canGoOn ? position : Script::OpeningOf(story.chapters.at(0));
+}
+
+// The screens that start a story send whichever id they have, and 0 for the others.
+int WantedScript(const Call& call) {
+    if (int id = call.params["scenario_id"].Int()) return id;
+    if (int id = call.params["chapter_id"].Int()) return Script::OpeningOf(call.catalogue.GetChapter(id));
+    if (int id = call.params["gstory_id"].Int()) return ResumedScript(call, call.catalogue.GetStory(id));
+    return ResumedScript(call, call.catalogue.GetTitle(call.Param("title_id").Int()).stories.at(0));
+}
+
+const Chapter* NextChapter(const Script& script) {
+    const std::vector<Chapter>& chapters = script.story.chapters;
+    return script.chapter.number < std::ssize(chapters) ? &chapters[script.chapter.number] : nullptr;
+}
+
+bool LeadsToEnding(const Script& script) {
+    return !script.IsEnding() && &script.chapter == &script.story.chapters.back() &&
+           script.story.row["endings"].Exists();
+}
+
+Object With(Object reply, const Object& more) {
+    reply.insert(more.begin(), more.end());
+    return reply;
+}
+
+Object Identity(const Script& script) {
+    return {{"title_id", script.title.id},
+            {"title_name", script.title.name},
+            {"gstory_id", script.story.id},
+            {"chapter_id", script.chapter.id},
+            {"chapter_no", script.chapter.number},
+            {"chapter_name", script.chapter.name},
+            {"play_mode", script.story.row["presentation"].Text() == "novel" ? 2 : 1}};
+}
+
+// A null score keeps the love meter away.
+Object Meter(const Story& story, const Standing& standing) {
+    View meter = story.row["meter"];
+    return {{"score", meter.Exists() ? Json(standing.score) : Json()},
+            {"branch_score", meter["goal"].Int(meter["max"].Int())},
+            {"total_max_score", meter["max"].Int()},
+            {"score_display_type", !meter.Exists() ? 0 : meter["style"].Text() == "rod" ? 2 : 1}};
+}
+
+Object GetScript(Call& call) {
+    const Script script = ReadableScript(call, WantedScript(call));
+    Object reply{{"scenario_id", script.id},
+                 {"script_id", std::to_string(script.id)},
+                 {"score_base_list", script.story.row["meter"]["zones"].Copy()}};
+    return With(With(reply, Identity(script)), Meter(script.story, Progress(call, script.story).Before(script.id)));
+}
+
+// The sample stories are in English only.
+Object GetTranslatedScript(Call& call) {
+    return {{"translated_domain", ""}, {"translated_file_path", call.Param("src_file_path").Text()}};
+}
+
+Object FollowingScripts(const Call& call, const Script& script) {
+    Object ids;
+    auto add = [&](int id) { ids[std::to_string(id)] = std::to_string(id); };
+    if (LeadsToEnding(script)) {
+        for (const View& ending : script.story.row["endings"].Items()) add(ending["script"].Int());
+    } else if (const Chapter* next = NextChapter(script); next && MayOpen(call, *next)) {
+        add(Script::OpeningOf(*next));
+    }
+    return ids;
+}
+
+Object StartScript(Call& call) {
+    const Script script = RequestedScript(call);
+    Progress(call, script.story).Start(script);
+    Object reply{{"contents_name", script.title.name},
+                 {"story_name", script.story.name},
+                 {"m_scenario_id", script.id},
+                 {"now_gstory_id", script.story.id},
+                 {"story_type_id", script.story.row["storyType"].Int()},
+                 {"chapter_story_type_id", script.ChapterStoryType()},
+                 {"following_next_script_id", FollowingScripts(call, script)}};
+    return With(With(reply, Identity(script)), PaidChoices(call, script));
+}
+
+// The app keeps a flag that a reply leaves out and resets such a number, so every reply names them all.
+Object PlainEnd(const Script& script) {
+    Object reply{{"title_id", script.title.id},
+                 {"gstory_type_id", script.story.id},
+                 {"next_gstory_type_id", script.story.id},
+                 {"chapter_id", script.chapter.id},
+                 {"m_scenario_id", script.id},
+                 {"next_script_id", ""},
+                 {"release_album", Array()}};
+    for (const char* key : {"next_scenario_id", "next_chapter_id", "next_free_play_flag", "clear_flag", "free_play_end_flag",
+          "scenario_play_end_flag", "scenario_complete_end_flag", "one_end_clear_flag", "secret_alert_flag",
+          "end_tips_display_flag", "clear_dialog_type", "secret_dialog_type", "popup_dialog_type", "recommend_count",
+          "rating_popup_flag", "next_popup_flag", "gstory_popup_flag", "add_heart_number", "serial_gstory_flag",
+          "play_limit_popup_flag", "payment_user_flag"}) {
+        reply[key] = 0;
+    }
+    return reply;
+}
+
+// Reading goes straight on unless the chapter is locked. Then the app offers the way to open it.
+void GoOn(Call& call, const Script& next, Object& reply) {
+    Progress(call, next.story).MoveTo(next.id);
+    reply["next_scenario_id"] = next.id;
+    reply["next_chapter_id"] = next.chapter.id;
+    if (MayOpen(call, next.chapter)) {
+        reply["next_script_id"] = std::to_string(next.id);
+        return;
+    }
+    reply["scenario_play_end_flag"] = reply["free_play_end_flag"] = 1;
+    const std::string& sold = next.story.sold;
+    reply[sold == "wait" ? "play_limit_popup_flag" : sold == "chapter" ? "serial_gstory_flag" : "gstory_popup_flag"] = 1;
+}
+
+void GiveAlbumPicture(Call& call, const Script& script, Object& reply) {
+    const Progress progress(call, script.story);
+    bool isBestEnding = BestEnding(script.story)["script"].Int(script.id) == script.id;
+    if (!isBestEnding || progress.HasAlbumPicture()) return;
+    progress.GiveAlbumPicture();
+    reply["release_album"] = Array{AlbumEntry(call, script.story)};
+    reply["clear_dialog_type"] = kPictureCard;
+}
+
+void ReleaseSecrets(Call& call, const Script& script, Object& reply) {
+    const Progress progress(call, script.story);
+    for (const Chapter& secret : script.story.secretChapters) {
+        if (progress.IsReleased(secret) || !progress.Total().Reaches(secret.row)) continue;
+        progress.Release(secret);
+        reply["secret_dialog_type"] = kStoryCard;
+        reply["clear_dialog_type"] = 0;  // the app shows one card, and would prefer this one
+        call.user["is_secret_chapter_release"] = 1;
+        call.user["secret_chapter_first_scenario"] =
+            Object{{"m_scenario_id", Script::OpeningOf(secret)}, {"chapter_story_type", script.ChapterStoryType()}};
+    }
+}
+
+void Finish(Call& call, const Script& script, Object& reply) {
+    Progress(call, script.story).MoveTo(0);
+    reply["clear_flag"] = reply["scenario_play_end_flag"] = 1;
+    if (script.chapter.isSecret) return;
+    reply["rating_popup_flag"] = Progress(call, script.story).IsFinished() ? 0 : 1;
+    GiveAlbumPicture(call, script, reply);
+    ReleaseSecrets(call, script, reply);
+}
+
+Object EndScript(Call& call) {
+    const Script script = RequestedScript(call);
+    const Progress progress(call, script.story);
+    progress.ForgetAnswers(script);
+    for (const auto& [sheet, number] : call.params["choice_answer"].Members()) {
+        progress.Answer(script, std::stoi(sheet), number.Int());
+    }
+
+    Object reply = PlainEnd(script);
+    if (LeadsToEnding(script)) {
+        GoOn(call, Script::Get(call.catalogue, progress.Ending()), reply);
+    } else {
+        if (const Chapter* next = NextChapter(script)) {
+            GoOn(call, Script::Get(call.catalogue, Script::OpeningOf(*next)), reply);
+        } else {
+            Finish(call, script, reply);
+        }
+        progress.Clear(script.chapter);
+    }
+    return With(reply, Meter(script.story, progress.Before(script.id + 1)));
+}
+
+const Feature kReading([](Routes& routes) {
+    routes.Api("/api/get_script_api.php", GetScript);
+    routes.Api("/api/get_translate_script_api.php", GetTranslatedScript);
+    routes.Api("/api/story_start_api.php", StartScript);
+    routes.Api("/api/story_end_api.php", EndScript);
+    routes.Api("/api/story_end_daily_free_api.php", EndScript);
+    routes.Api("/api/story_end_random_free_api.php", EndScript);
+});
+
+}  // namespace
+
+Script RequestedScript(const Call& call) {
+    return ReadableScript(call, call.Param("scenario_id").Int());
+}
+
+Object AlbumEntry(const Call& call, const Story& story) {
+    std::string picture =
+        call.catalogue.GetTitle(story.titleId).Path("stories/" + std::to_string(story.id) + "/still.jpg");
+    return {{"m_album_id", story.id},
+            {"m_gstory_id", story.id},
+            {"release_flag", Progress(call, story).HasAlbumPicture() ? 1 : 0},
+            {"album_type", kStillPicture},
+            {"thumbnail_file_name", picture},
+            {"download_file_name", picture},
+            {"secret_flag", 0}};
+}
