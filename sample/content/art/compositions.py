@@ -218,3 +218,19 @@ def still(title, story):
         scrim(520, 1280, 900, title.art.deep),
         glitter(story.id, 1280, 720, title.art.glow),
     )
+
+
+def rising_lanterns(title):
+    """The slides of a movie: the dark city, then more and more lights climbing over it."""
+    width, height = 960, 540
+    spots = list(scatter(random.Random(1001), 120, right=width, bottom=height))
+
+    def slide(share):
+        lights = [
+            place(x, height - (height - y) * share, glow(0, 0, 26, title.art.glow), rect(-5, -7, 10, 14, "#FFE9B0", rx=4), scale=0.4 + size)
+            for x, y, size in spots[: round(len(spots) * share)]
+        ]
+        night = backdrop("rooftop", "night", width, height, shadows=title.art.deep)
+        return document(width, height, night, glow(480, 540, 1 + 620 * share, title.art.glow, 0.7), lights)
+
+    return tuple(slide(share) for share in (0, 0.35, 0.7, 1))

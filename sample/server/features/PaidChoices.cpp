@@ -88,8 +88,8 @@ Object PaidChoices(const Call& call, const Script& script) {
 
     Object keys{{"scenario_choice_list", priced}, {"scenario_choice_story_flag", 1}};
     if (std::optional<Gift> gift = FindGift(call, menus)) {
-        keys["scenario_choice_tutorial"] =
-            Object{{"sheet_id", gift->sheet}, {"force_choice_answer", gift->number}, {"add_heart_number", gift->hearts}};
+        keys["scenario_choice_tutorial"] = Object{
+            {"sheet_id", gift->sheet}, {"force_choice_answer", gift->number}, {"add_heart_number", gift->hearts}};
     }
     if (View best = BestEnding(script.story); best["score"].Exists()) {
         keys["scenario_choice_score_flag"] = 1;

@@ -65,7 +65,9 @@ Object Meter(const Story& story, const Standing& standing) {
     return {{"score", meter.Exists() ? Json(standing.score) : Json()},
             {"branch_score", meter["goal"].Int(meter["max"].Int())},
             {"total_max_score", meter["max"].Int()},
-            {"score_display_type", !meter.Exists() ? 0 : meter["style"].Text() == "rod" ? 2 : 1}};
+            {"score_display_type", !meter.Exists()                  ? 0
+                                   : meter["style"].Text() == "rod" ? 2
+                                                                    : 1}};
 }
 
 Object GetScript(Call& call) {
@@ -114,11 +116,13 @@ Object PlainEnd(const Script& script) {
                  {"m_scenario_id", script.id},
                  {"next_script_id", ""},
                  {"release_album", Array()}};
-    for (const char* key : {"next_scenario_id", "next_chapter_id", "next_free_play_flag", "clear_flag", "free_play_end_flag",
-          "scenario_play_end_flag", "scenario_complete_end_flag", "one_end_clear_flag", "secret_alert_flag",
-          "end_tips_display_flag", "clear_dialog_type", "secret_dialog_type", "popup_dialog_type", "recommend_count",
-          "rating_popup_flag", "next_popup_flag", "gstory_popup_flag", "add_heart_number", "serial_gstory_flag",
-          "play_limit_popup_flag", "payment_user_flag"}) {
+    for (const char* key :
+         {"next_scenario_id",   "next_chapter_id",        "next_free_play_flag",        "clear_flag",
+          "free_play_end_flag", "scenario_play_end_flag", "scenario_complete_end_flag", "one_end_clear_flag",
+          "secret_alert_flag",  "end_tips_display_flag",  "clear_dialog_type",          "secret_dialog_type",
+          "popup_dialog_type",  "recommend_count",        "rating_popup_flag",          "next_popup_flag",
+          "gstory_popup_flag",  "add_heart_number",       "serial_gstory_flag",         "play_limit_popup_flag",
+          "payment_user_flag"}) {
         reply[key] = 0;
     }
     return reply;
@@ -135,7 +139,9 @@ void GoOn(Call& call, const Script& next, Object& reply) {
     }
     reply["scenario_play_end_flag"] = reply["free_play_end_flag"] = 1;
     const std::string& sold = next.story.sold;
-    reply[sold == "wait" ? "play_limit_popup_flag" : sold == "chapter" ? "serial_gstory_flag" : "gstory_popup_flag"] = 1;
+    reply[sold == "wait"      ? "play_limit_popup_flag"
+          : sold == "chapter" ? "serial_gstory_flag"
+                              : "gstory_popup_flag"] = 1;
 }
 
 void GiveAlbumPicture(Call& call, const Script& script, Object& reply) {

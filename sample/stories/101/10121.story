@@ -39,7 +39,7 @@ Rowan (neutral): There were a thousand. Who has the last?
 @object off
 @bg forest_night.jpg pan=L:R zoom=1.2 time=8
 @music starlight.mp3 fade
-@particles spark ember.png volume=little speed=slow
+@particles spark spark.png volume=little speed=slow
 @fadein wink
 The trail of dumpling crumbs ends in the shrine wood.
 @show Kit laugh left move=LC_IN

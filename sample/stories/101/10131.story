@@ -5,7 +5,7 @@
 
 @bg rooftop_night.jpg
 @music longing.mp3 fade
-@particles fire ember.png layer=back volume=little speed=slow
+@particles fire flame.png layer=back volume=little speed=slow
 @fadein
 Half the city helps to pass the jars up the stairs. Then, with great tact, half the city goes down again.
 @show Rowan neutral fade

@@ -10,9 +10,9 @@
 Rowan: I wish to be expected somewhere. By her. Every evening, for as long as she likes.
 @hide all
 @movie lanterns_rise.mp4
-@bg still_101.jpg zoom=1.15:1 time=6
+@bg still.jpg zoom=1.15:1 time=6
 @music theme.mp3 fade
-@particles spark ember.png speed=slow
+@particles spark spark.png speed=slow
 The Great Lantern goes up like a sunrise, and a thousand and one wishes lift over the city.
 Rowan: It can take a year to hear back. I am prepared to wait.
 You: Seven o'clock. Bring dumplings.

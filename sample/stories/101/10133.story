@@ -8,7 +8,7 @@
 @fadein white
 Rowan: I wish to be a little braver by this time next year.
 @music theme.mp3 fade
-@particles spark ember.png speed=slow
+@particles spark spark.png speed=slow
 @effect flash
 The Lantern considers it. Then, on the twelfth stroke, it catches, with a small, steady, patient flame.
 Rowan (smile): It was not the wish I meant to make.
