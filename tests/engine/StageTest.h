@@ -18,15 +18,15 @@
 
 namespace ScriptEngine {
 
+struct Landscape : Site::DisplayConfig {
+    OrientationType Orientation() const override { return OrientationType::HORIZONTAL; }
+    Config::DisplayFitCode DisplayFit() const override { return Config::DisplayFitCode::WIDTH; }
+    Rect BasicSize() const override { return {0, 0, 800, 450}; }
+};
+
 class StageTest : public PixelTest {
 protected:
     static constexpr auto kScriptId = "101";
-
-    struct Landscape : Site::DisplayConfig {
-        OrientationType Orientation() const override { return OrientationType::HORIZONTAL; }
-        Config::DisplayFitCode DisplayFit() const override { return Config::DisplayFitCode::WIDTH; }
-        Rect BasicSize() const override { return {0, 0, 800, 450}; }
-    };
 
     // Notes what the engine reports. A test, or a dialog that it adds, may replace any of the callbacks.
     struct Controller : Component, Site::IController {

@@ -1,26 +1,15 @@
 // A real stage without a story, so that a test can hand the effects their articles itself.
 #pragma once
 
-#include "engine/SiteConfig.h"
-#include "engine/player/PermanentMemory.h"
-#include "engine/player/StoryHandler.h"
 #include "engine/player/cache/TextureManager.h"
-#include "engine/player/stage/HierarchyBuilder.h"
 #include "engine/player/stage/HierarchyVerticalBuilder.h"
 #include "engine/player/stage/ImageEffect.h"
-#include "platform/core/Screen.h"
-#include "tests/engine/model/StoryTest.h"
-#include "tests/support/PixelTest.h"
+#include "tests/engine/StageTest.h"
 
 namespace ScriptEngine {
 
 class EffectTest : public PixelTest {
 protected:
-    struct Landscape : Site::DisplayConfig {
-        Config::DisplayFitCode DisplayFit() const override { return Config::DisplayFitCode::WIDTH; }
-        Rect BasicSize() const override { return {0, 0, 800, 450}; }
-    };
-
     // By default one unit of the stage is one pixel.
     void BuildLandscape(int width = 800, int height = 450) {
         Site::DisplayConfig::SetInstance(std::make_shared<Landscape>());
