@@ -47,6 +47,10 @@ float Animator::StateProgress(int layer) const {
 }
 
 void Animator::ReadElement(const Xml& element, const FieldContext& context, std::any&) {
+    if (element.Name() == "Parameter") {
+        const Attributes attributes(element, context, {"name", "value"});
+        return SetInt(attributes.Required("name"), attributes.Get<int>("value"));
+    }
     if (element.Name() != "Layer")
         return ReadInto(layers_.empty() ? layers_.emplace_back() : layers_[0], element, context);
     StateLayer& layer = layers_.emplace_back();

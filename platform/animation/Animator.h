@@ -10,6 +10,7 @@
 //       </Clip>
 //       <Clip name="Done"/>
 //       <Transition from="Idle" to="Pop" when="Open, Selected = 1"/>   <!-- without from: from any other state -->
+//       <Parameter name="Selected" value="-1"/>        <!-- for one that does not begin at 0 -->
 //       <Layer> ...clips and transitions of a further layer... </Layer>
 //     </Animator>
 //
