@@ -159,9 +159,11 @@ void NEnglishDialog::EnterChapterMode(const std::string& name, const std::string
 }
 
 void NEnglishDialog::HideWidgetForChapter(Widget* widget) {
-    if (!widget || !widget->IsEnabled()) return;
-    widget->SetEnabled(false);
-    _ChapterWidgets.push_back(widget);
+    if (!widget) return;
+    for (Widget* part : widget->GetNode().AllBelow<Widget>()) {
+        if (part->IsEnabled()) _ChapterWidgets.push_back(part);
+        part->SetEnabled(false);
+    }
 }
 
 void NEnglishDialog::ExitChapterMode() {

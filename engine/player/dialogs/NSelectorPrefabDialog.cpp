@@ -4,6 +4,7 @@
 #include "engine/player/cache/ResourceManager.h"
 #include "platform/data/Text.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TapArea.h"
 
 namespace ScriptEngine {
 
@@ -23,7 +24,7 @@ bool NSelectorPrefabDialog::Show(std::shared_ptr<ArticleSelector> selector) {
     } catch (const std::exception& error) {
         Log::Singleton().Error("No Instantiate :" + _Selector->Prefab + "@" + error.what());
     }
-    if (!IsShown()) Destroy();
+    if (!_Prefab || !_Prefab->FindBelow<TapArea>(Node::Search::All)) Destroy();
     return IsShown();
 }
 

@@ -12,7 +12,7 @@ class ResourceManager;
 
 class NSelectorPrefabDialog : public SceneDialog<NSelectorPrefabDialog> {
 public:
-    // False while busy, for any style but ANIMATION, and when the game cannot be made.
+    // False while busy, for any style but ANIMATION, and when the game cannot be made or has nothing to tap.
     bool Show(std::shared_ptr<ArticleSelector> selector);
     void Hide() { Destroy(); }
     void Destroy();

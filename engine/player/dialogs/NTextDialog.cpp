@@ -134,7 +134,8 @@ void NTextDialog::ApplyBalloon(const ArticleText& text) {
     if (balloon && balloon->Orientation != BalloonOrientationType::NONE) {
         name += "_" + Text::ToLower(EnumName(balloon->Orientation));
     }
-    if (Sprite::Exists(name)) SpriteBackground->SetSprite(name);
+    if (!Sprite::Exists(name)) return;
+    for (Sprite* coat : SpriteBackground->GetNode().AllBelow<Sprite>()) coat->SetSprite(name);
 }
 
 void NTextDialog::OnUpdate() {

@@ -39,8 +39,8 @@ public:
     Ref<Label> LabelName;
     Ref<Grid> GridText;
     std::string Font = "sans";
-    Ref<Sprite> SpriteBackground;
-    Ref<Sprite> SpriteName;  // optional
+    Ref<Sprite> SpriteBackground;  // the sprites below it take the same shape
+    Ref<Sprite> SpriteName;        // optional
     Event<> OnShownFullText;
     FontSize CurrentFontSize = FontSize::NORMAL;
 

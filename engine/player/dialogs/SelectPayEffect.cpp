@@ -13,10 +13,12 @@ void SelectPayEffect::Describe(Binder<SelectPayEffect>& bind) {
     bind.Field("price", &SelectPayEffect::heartLabel);
     bind.Field("balloon", &SelectPayEffect::couponBalloon);
     bind.Field("animation", &SelectPayEffect::animation);
+    bind.Field("beside", &SelectPayEffect::beside);
 }
 
 void SelectPayEffect::Show(bool consumed, int consumeHeart, bool coupon, int afterSaleHeart) {
     const bool isOnSale = afterSaleHeart >= 0;
+    if (!rootContainer->IsActiveSelf()) MakeRoom();
     rootContainer->SetActive(true);
     baseContainer->SetActive(consumed);
     heartContainer->SetActive(!consumed);
@@ -27,6 +29,12 @@ void SelectPayEffect::Show(bool consumed, int consumeHeart, bool coupon, int aft
     } else if (coupon) {
         ShowBalloon(CouponBalloonLabel);
     }
+}
+
+void SelectPayEffect::MakeRoom() {
+    const int room = rootContainer->Get<Widget>().Width() + 16;
+    beside->SetWidth(beside->Width() - room);
+    beside->GetNode().position.x -= room / 2;
 }
 
 void SelectPayEffect::ShowBalloon(std::string text) {

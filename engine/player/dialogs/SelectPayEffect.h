@@ -20,8 +20,10 @@ public:
     Ref<Label> heartLabel;
     Ref<Node> couponBalloon;
     Ref<Animator> animation;
+    Ref<Widget> beside;  // the choice's text, which gives up the badge's width on its right
 
 private:
+    void MakeRoom();
     void ShowBalloon(std::string text);
 };
 

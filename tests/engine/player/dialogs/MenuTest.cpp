@@ -1,0 +1,119 @@
+#include "engine/player/dialogs/NErrorDialog.h"
+#include "engine/player/dialogs/NFinishDialog.h"
+#include "engine/player/dialogs/NHistoryDialog.h"
+#include "engine/player/dialogs/NJumpDialog.h"
+#include "platform/host/HostRecord.h"
+#include "tests/engine/DialogsTest.h"
+
+namespace ScriptEngine {
+namespace {
+
+class MenuTest : public DialogsTest {
+protected:
+    MenuTest() {
+        for (int line = 1; line <= 20; ++line) script.Say("Line " + std::to_string(line));
+        Ask(script, SelectorStyleType::DEFAULT, {"Stay", "Go"});
+        Read(script);
+    }
+
+    void Choose(const std::string& entry) {
+        Tap(ui->Find("Menu/MenuButton"));
+        Tap(ui->Find("Menu/MenuDialog/Frame/" + entry));
+        EXPECT_FALSE(ui->Find("Menu/MenuDialog").IsActive());
+    }
+
+    Script script;
+};
+
+TEST_F(MenuTest, AutoPlaysWithoutTheReadyMarkAndItsMarkCyclesTheSpeed) {
+    Choose("Auto");
+    Node& mark = ui->Find("Dialogs/TextArea/AutoPlayDialog");
+    for (const char* sprite : {"autoplay_2", "autoplay_3", "autoplay_1"}) {
+        Tap(mark);
+        EXPECT_EQ(mark.Find<Sprite>("Speed").SpriteName(), sprite);
+    }
+    EXPECT_EQ(Engine().Progress().CurrentSpeed, TextSpeed::AUTO_LOW);
+    ASSERT_TRUE(RunUntil([] { return Message() == "Line 2"; }));
+    EXPECT_TRUE(RunUntil([&] { return Message() == "Line 3" || ui->Find("Dialogs/TextArea/ReadyDialog").IsActive(); }));
+    EXPECT_EQ(Message(), "Line 3");
+    TapStage();
+    EXPECT_FALSE(mark.IsActive());
+}
+
+TEST_F(MenuTest, FastForwardThenRewind) {
+    Choose("Fast");
+    ASSERT_TRUE(RunUntil([] { return Message() == "Line 3"; }));
+    Choose("Back");
+    EXPECT_TRUE(RunUntil([] { return Message() == "Line 2"; }));
+}
+
+TEST_F(MenuTest, SkipStopsAtTheChoiceAndALongHistoryOpensAtItsEnd) {
+    const auto history = NHistoryDialog::Singleton();
+    Choose("History");
+    EXPECT_EQ(history->ScrollView->Amount(), 0);
+    TapAt({10, 10});
+    EXPECT_FALSE(history->IsShown());
+    EXPECT_EQ(Message(), "Line 1");
+
+    Choose("Skip");
+    EXPECT_EQ(NJumpDialog::Singleton()->LabelNotice->Text(), NJumpDialog::EXIST_CHOICE);
+    Tap(ui->Find("Menu/JumpDialog/Frame/Yes"));
+    ASSERT_TRUE(RunUntil([] { return NSelectorController::Singleton()->IsShown(); }));
+
+    Choose("History");
+    EXPECT_THAT(history->LabelComponent->PlainText(), testing::EndsWith("Line 20"));
+    EXPECT_EQ(history->ScrollView->Amount(), 1);
+    Drag({400, 300}, {0, -150});
+    EXPECT_LT(history->ScrollView->Amount(), 1);
+    EXPECT_TRUE(history->IsShown());
+}
+
+TEST_F(MenuTest, OptionsApplyAtOnceAndAreStoredOnClosing) {
+    Engine().OnSetVibration(true);
+    Choose("Option");
+    Node& options = ui->Find("Menu/OptionDialog/Frame");
+    Tap(options.Find("Vibration/Off"));
+    EXPECT_TRUE(Engine().Setting().EnableVibrate);
+    TapAt(PointOf(options.Find("Board/Slider")) + Vec2{80, 0});
+    EXPECT_NEAR(ui->Find<Sprite>("Dialogs/TextArea/EnglishDialog/Board").color.a, 0.9, 0.02);
+    EXPECT_FALSE(Engine().Setting().EnableVibrate);
+    Tap(options.Find("Vibration/On"));
+    EXPECT_TRUE(Engine().Setting().EnableVibrate);
+    EXPECT_EQ(HostRecord::SubjectsOf("Device::Vibrate").size(), 1u);
+
+    EXPECT_NEAR(PlaySetting::Load().BackBoardColor.a, 0.5, 0.02);
+    Tap(options.Find("CloseButton"));
+    EXPECT_NEAR(PlaySetting::Load().BackBoardColor.a, 0.9, 0.02);
+}
+
+TEST_F(MenuTest, OnlyTheFinishDialogsHomeButtonIsLogged) {
+    std::vector<FinishDestination> sent;
+    Engine().Engine2Site.OnDispatchFinishSetting.Set([&](FinishSetting to) { sent.push_back(to.Destination); });
+    Choose("Mypage");
+    for (const std::string button : {"Cancel", "Story", "Home"}) {
+        EXPECT_EQ(host.returnsToTop, 0);
+        NFinishDialog::Singleton()->Show();
+        RunFrames();
+        Tap(ui->Find("Dialogs/FinishDialog/Frame/" + button));
+    }
+    using enum FinishDestination;
+    EXPECT_THAT(sent, testing::ElementsAre(HOME, SELECT, HOME));
+    EXPECT_EQ(host.returnsToTop, 1);
+}
+
+TEST_F(MenuTest, TheErrorBoxShowsTheLatestErrorAndThenOneFromItsRetry) {
+    const auto box = NErrorDialog::Singleton();
+    box->ShowAsync({.ForJapanese = "first"});
+    box->ShowAsync({.ForJapanese = "second", .OnRetry = {[&](auto&) { box->ShowAsync({.ForJapanese = "again"}); }}});
+    for (const char* message : {"second", "again"}) {
+        RunFrames(3);
+        box->ShowAsync({.ForJapanese = "ignored"});
+        EXPECT_EQ(box->LabelMessage->Text(), message);
+        Tap(box->Find("Frame/Retry"));
+    }
+    RunFrames(3);
+    EXPECT_FALSE(box->IsShown());
+}
+
+}  // namespace
+}  // namespace ScriptEngine

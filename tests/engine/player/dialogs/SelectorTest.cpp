@@ -1,0 +1,121 @@
+#include "engine/player/dialogs/SelectPayEffect.h"
+#include "tests/engine/DialogsTest.h"
+
+namespace ScriptEngine {
+namespace {
+
+using enum SelectorStyleType;
+using testing::ElementsAre;
+
+class SelectorTest : public DialogsTest {
+protected:
+    Node& Buttons() { return ui->Find("Dialogs/Selector/SelectorDialog"); }
+
+    // The price, and the balloon's text; empty where there is none to see.
+    std::pair<std::string, std::string> Badge(int index) {
+        const auto seen = [&](const std::string& path) {
+            const auto& label = NSelectorDialog::Singleton()->GetChoice(index)->Find<Label>(path);
+            return label.GetNode().IsActive() ? label.Text() : "";
+        };
+        return {seen("Pay/Unpaid/Price"), seen("Pay/Offer/Label")};
+    }
+
+    Script script;
+};
+
+TEST_F(SelectorTest, TakesOneAnswerOnceTheButtonsAreInAndHoldsTheStoryTillThen) {
+    Ask(script, DEFAULT, {"Stay", "Go", "Wait"});
+    Read(script);
+    RunSeconds(0.5);
+    Tap(Buttons().Find("choice_0"));
+    TapStage();
+    RunSeconds(2);
+    EXPECT_EQ(Buttons().Find("choice_0").position, Vec2(0, 70));
+    EXPECT_EQ(Buttons().Find("choice_2").position, Vec2(0, -70));
+
+    TapChoice(1);
+    Tap(Buttons().Find("choice_2"));
+    EXPECT_EQ(Answer(), 1);
+    EXPECT_EQ(Message(), "Go");
+    EXPECT_FALSE(NSelectorController::Singleton()->IsShown());
+    EXPECT_EQ(Answer(), -1);
+}
+
+TEST_F(SelectorTest, NoAsksAgainButCannotUndoYes) {
+    Ask(script, WITH_CONFIRM, {"Stay", "Go"});
+    Read(script);
+    TapChoice(0);
+    RunSeconds(1.2);
+    Tap(Buttons().Find("No"));
+    TapChoice(1);
+    RunSeconds(1.2);
+    EXPECT_EQ(Buttons().Find<Label>("Confirm/Choice").Text(), "Go");
+    Tap(Buttons().Find("Yes"));
+    Tap(Buttons().Find("No"));
+    EXPECT_EQ(NSelectorDialog::Singleton()->_Step, NSelectorDialog::StepStatus::Hiding);
+    RunSeconds(5);
+    EXPECT_THAT(host.answers, ElementsAre(1));
+}
+
+TEST_F(SelectorTest, AChoiceMayLeadStraightToAnother) {
+    script.Ask({{"On", "", 2}});
+    script.NextSheet();
+    Ask(script, DEFAULT, {"Stay", "Go"});
+    Read(script);
+    TapChoice(0);
+    EXPECT_EQ(Answer(), 0);
+    TapChoice(1);
+    EXPECT_EQ(Answer(), 1);
+}
+
+TEST_F(SelectorTest, BadgesShowPriceSaleAndCouponButOnlyThePriceInATutorial) {
+    using testing::Pair;
+    host.prices = {{}, {30, false, 20}, {30}, {30, true, 20}};
+    const auto selector = As<ArticleSelector>(Ask(script, DEFAULT, {"a", "b", "c", "d"}).shared_from_this());
+    Read(script);
+    RunSeconds(2);
+    EXPECT_THAT(Badge(0), Pair("", ""));
+    EXPECT_THAT(Badge(1), Pair("20", "Sale!\n30 → 20"));
+    EXPECT_THAT(Badge(2), Pair("30", "Coupons Valid"));
+    EXPECT_THAT(Badge(3), Pair("", ""));
+    EXPECT_TRUE(Buttons().Find("choice_3/Pay/Paid").IsActive());
+
+    host.isTutorial = true;
+    NSelectorDialog::Singleton()->HideSoon();
+    NSelectorDialog::Singleton()->Show(selector);
+    TapChoice(1);
+    EXPECT_THAT(Badge(1), Pair("30", ""));
+    EXPECT_EQ(Buttons().Find<Animator>("choice_1/Pay").StateName(), "Choice");
+    RunSeconds(1.8);
+    EXPECT_THAT(host.answers, ElementsAre());
+    EXPECT_EQ(Answer(), 1);
+}
+
+TEST_F(SelectorTest, APictureAnswersWithItsChoicesOwnPosition) {
+    auto& selector = Ask(script, IMAGE, {"Missing", "Red", "Blue"});
+    selector.GetChoice(0)->Image = "missing.png";
+    selector.GetChoice(1)->Image = script.Show(script.Piece(), kRed).Name;
+    selector.GetChoice(2)->Image = script.Show(script.Piece(), kBlue).Name;
+    Read(script);
+    RunSeconds(0.5);
+    EXPECT_THAT(At(-100, 56), LooksLike(kRed));
+    EXPECT_THAT(At(100, 56), LooksLike(kBlue));
+    TapAt({500, 291});
+    TapAt({300, 291});
+    EXPECT_EQ(Answer(), 2);
+    EXPECT_EQ(Message(), "Blue");
+}
+
+struct FallbackTest : SelectorTest, testing::WithParamInterface<SelectorStyleType> {};
+INSTANTIATE_TEST_SUITE_P(Styles, FallbackTest, testing::Values(IMAGE, ANIMATION));
+
+TEST_P(FallbackTest, WithoutPicturesOrGameThereAreTextButtons) {
+    Ask(script, GetParam(), {"Stay", "Go"}).Prefab = "NoSuchGame";
+    Read(script);
+    TapChoice(1);
+    EXPECT_EQ(Answer(), 1);
+    EXPECT_FALSE(NSelectorController::Singleton()->IsShown());
+}
+
+}  // namespace
+}  // namespace ScriptEngine

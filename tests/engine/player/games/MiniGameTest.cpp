@@ -1,0 +1,103 @@
+#include "engine/player/games/DragObject.h"
+#include "platform/animation/Animator.h"
+#include "tests/engine/DialogsTest.h"
+
+namespace ScriptEngine {
+namespace {
+
+class MiniGameTest : public DialogsTest {
+protected:
+    Node& Start(const std::string& game) {
+        Script script;
+        Ask(script, SelectorStyleType::ANIMATION, {"Stay", "Go"}).Prefab = game;
+        Read(script);
+        RunSeconds(0.5);
+        return ui->Find("Dialogs/Selector/SelectorPrefabDialog").Child(0);
+    }
+
+    void ExpectAnswer(int index) {
+        EXPECT_EQ(Answer(), index);
+        EXPECT_EQ(Message(), index == 0 ? "Stay" : "Go");
+        EXPECT_FALSE(NSelectorController::Singleton()->IsShown());
+        EXPECT_EQ(Answer(), -1);
+    }
+};
+
+TEST_F(MiniGameTest, TheFirstTapStands) {
+    Node& game = Start("SelectorTap");
+    EXPECT_EQ(game.Find<Label>("Pick1/Card/Caption1").Text(), "Go");
+    EXPECT_EQ(Answer(), -1);
+    Tap(game.Find("Pick1"));
+    TapAt(PointOf(game.Find("Pick0")));
+    ExpectAnswer(1);
+}
+
+TEST_F(MiniGameTest, ADragPicksOnlyBeyondTheCancelDistance) {
+    Node& game = Start("SelectorDrag");
+    const Vec2 first = PointOf(game.Find("Pick0"));
+    Drag(first, {0, -30});
+    TapAt(first);
+    Drag(first, {120, 0});
+    EXPECT_EQ(Answer(), -1);
+
+    DragAndHold(PointOf(game.Find("Pick1")), {0, -100});
+    EXPECT_LT(game.Find("Pick1/Piece").position.y, -50);
+    EXPECT_EQ(game.Find<Animator>("Pick1").StateName(), "Held");
+    Release();
+    ExpectAnswer(1);
+}
+
+TEST_F(MiniGameTest, AFlickPicksOnlyWithinItsAngle) {
+    Node& game = Start("SelectorFlick");
+    Flick(PointOf(game.Find("Pick0")), {0, -100});
+    Flick(PointOf(game.Find("Pick0")), {-100, 20});
+    EXPECT_EQ(Answer(), -1);
+    Flick(PointOf(game.Find("Pick1")), {20, 100});
+    ExpectAnswer(1);
+}
+
+TEST_F(MiniGameTest, ADragKeepsToItsDirectionAndItsPanel) {
+    Node& game = Start("SelectorDrag");
+    auto& drag = game.Find<Selector::DragObject>("Pick0");
+    drag._direction = Selector::DragObject::E_DIRECTION::DOWN;
+    drag.dragEffect = Selector::DragObject::DragEffect::None;
+    drag.restrictWithinPanel = true;
+    drag.contentRect = game.Find<Widget>("Pick0/Piece/Art/Picture");
+    game.Add<Panel>().clipRegion = Rect::Around({}, {480, 200});
+    DragAndHold(PointOf(drag.GetNode()), {0, 80});
+    EXPECT_EQ(drag.target->position, Vec2());
+    DragOn({0, -280}, 10);
+    EXPECT_NEAR(drag.contentRect->RectIn(game).Bottom(), -100, 1);
+}
+
+TEST_F(MiniGameTest, TimeUpTakesTheFirstChoice) {
+    Node& game = Start("SelectorTimed");
+    ASSERT_TRUE(RunUntil([&] { return game.Find<Animator>("Pick1").StateName() == "Passed"; }));
+    EXPECT_EQ(game.Find<Animator>("Pick0").StateName(), "Picked");
+    TapAt(PointOf(game.Find("Pick1")));
+    ExpectAnswer(0);
+}
+
+TEST_F(MiniGameTest, APickStopsTheTimer) {
+    Node& game = Start("SelectorTimed");
+    RunSeconds(7);
+    Tap(game.Find("Pick1"));
+    RunSeconds(1);
+    EXPECT_EQ(game.Find<Animator>("Timer").StateName(), "Stopped");
+    ExpectAnswer(1);
+}
+
+struct TwoFacedTest : MiniGameTest, testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Faces, TwoFacedTest, testing::Values(0, 1));
+
+TEST_P(TwoFacedTest, TheHeartPicksTheFaceThatShows) {
+    Node& game = Start("SelectorDoubleSides");
+    game.Find<TapArea>("Heart").onTap();  // still falling
+    const Node& card = game.Find("Card" + std::to_string(GetParam() + 1));
+    ASSERT_TRUE(RunUntil([&] { return card.IsActive(); }));
+    Tap(game.Find("Heart"));
+    ExpectAnswer(GetParam());
+}
+
+}  // namespace
+}  // namespace ScriptEngine
