@@ -98,8 +98,8 @@ TEST_F(SelectorTest, APictureAnswersWithItsChoicesOwnPosition) {
     selector.GetChoice(2)->Image = script.Show(script.Piece(), kBlue).Name;
     Read(script);
     RunSeconds(0.5);
-    EXPECT_THAT(At(-100, 56), LooksLike(kRed));
-    EXPECT_THAT(At(100, 56), LooksLike(kBlue));
+    EXPECT_THAT(At(-100, 72), LooksLike(kRed));
+    EXPECT_THAT(At(100, 72), LooksLike(kBlue));
     TapAt({500, 291});
     TapAt({300, 291});
     EXPECT_EQ(Answer(), 2);
