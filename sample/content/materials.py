@@ -33,11 +33,10 @@ def place_and_time(file):
     return tuple(PurePath(file).stem.rsplit("_", 1))
 
 
-def wallpaper(title, scene, veil):
-    """A portrait background that text can be read on. `veil` is a colour and its opacity."""
-    color, opacity = veil
-    veiled = rect(0, 0, *PORTRAIT, color, opacity=opacity)
-    return Picture(document(*PORTRAIT, compositions.setting(title, scene, *PORTRAIT), veiled, scale=0.75))
+def wallpaper(title, scene, size):
+    """A background, dimmed so that text can be read on it."""
+    veil = rect(0, 0, *size, title.art.deep, opacity=0.6)
+    return Picture(document(*size, compositions.setting(title, scene, *size), veil))
 
 
 def _background(title, story, name):

@@ -55,7 +55,7 @@ def speech_panel(title, scene, person, expression, words):
 
 
 def narration_panel(title, scene, words):
-    return 190, (_scenery(title, scene, 190, 0.5), _caption(190, words))
+    return 270, (_scenery(title, scene, 270, 0.5), _caption(270, words))
 
 
 def couple_panel(title, scene, person, words):
@@ -75,4 +75,4 @@ def page(panels):
         drawn.append(place(MARGIN, top, clipped(frame, drawing), path(frame, "none", stroke=NAVY, stroke_width=2.5)))
         top += height + GUTTER
     bottom = top - GUTTER // 2
-    return document(WIDTH, bottom, rect(0, 0, WIDTH, bottom, PAPER), drawn)
+    return document(WIDTH, bottom, rect(0, 0, WIDTH, bottom, PAPER), drawn, scale=1.5)

@@ -45,7 +45,7 @@ DRAWINGS = {
 
 
 def stamp(name):
-    return document(128, 128, place(64, 64, circle(0, 0, 62, WHITE), DRAWINGS[name]))
+    return document(128, 128, place(64, 64, circle(0, 0, 62, WHITE), DRAWINGS[name]), scale=2)
 
 
 def choice_card(title, name, words):

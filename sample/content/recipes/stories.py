@@ -5,9 +5,9 @@ from dataclasses import dataclass
 from pathlib import Path, PurePath
 
 import catalogue
-from art import comic, meters
+from art import comic
 from materials import material, person, place_and_time, wallpaper
-from pipeline import Data, Job, Picture, built_in, hosted
+from pipeline import Data, Job, Picture, hosted
 from pipeline.cache import Cache
 from pipeline.jobs import ffmpeg
 from story import CompiledStory, compile_story
@@ -16,6 +16,7 @@ from story.source import read_source
 
 SOURCES = Path(__file__).resolve().parents[2] / "stories"
 PANELS_A_PAGE = 4
+WALLPAPER, HEADER = (540, 960), (960, 170)
 
 
 @dataclass(frozen=True)
@@ -74,6 +75,8 @@ def _script(title, story, source):
     if source.suffix == ".comic":
         pages = _pages(title, story, source)
         compiled = compile_story(source, "@format comic\n@page " + " ".join(pages))
+        header = wallpaper(title, story.art, HEADER)
+        yield f"dlc/{title.id}/chatfiction_header_{source.stem}.png", Print(header)
         for number, svg in pages.items():
             yield f"dlc/{title.id}/{number}_page.png", Print(Picture(svg))
     else:
@@ -94,12 +97,9 @@ def _script(title, story, source):
 def _surroundings(title, story):
     """What the app asks for by a fixed name."""
     if story.presentation in ("novel", "chat", "comic"):
-        yield "background_img.png", Print(wallpaper(title, title.art, (title.art.deep, 0.6)))
+        yield "background_img.png", Print(wallpaper(title, title.art, WALLPAPER))
     if story.presentation == "chat":
-        yield f"chatfiction_background_{story.id}.png", Print(wallpaper(title, story.art, (title.art.deep, 0.6)))
-    if hasattr(story, "meter"):
-        for name, svg in {"circle": meters.dial, "rod": meters.rod}[story.meter.style](title).items():
-            yield name, Picture(svg)
+        yield f"chatfiction_background_{story.id}.png", Print(wallpaper(title, story.art, WALLPAPER))
 
 
 def outputs():
@@ -108,6 +108,3 @@ def outputs():
             for source in sorted(SOURCES.glob(f"{story.id}/*")):
                 yield from (hosted(path, job) for path, job in _script(title, story, source))
             yield from (hosted(_materials(title) + name, job) for name, job in _surroundings(title, story))
-    for sprite, extra in {"movie": "movie", "illust": "picture", "story": "story", "voice": "voice"}.items():
-        for kind in "clear", "secret":
-            yield built_in(f"Sprites/Story/pop_{kind}_{sprite}.svg", Data(meters.notice_card(kind == "secret", extra)))
