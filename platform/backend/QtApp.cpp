@@ -7,9 +7,10 @@ namespace {
 bool isWindowWanted = false;
 QtMessageHandler printMessage = nullptr;
 
-/// Outside a desktop session Qt remarks on this at every start, though its fallback serves.
+/// Without a desktop or a GPU, Qt makes these remarks at every start, though its fallbacks serve.
 void PrintUnlessHarmless(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (!text.contains("XDG_RUNTIME_DIR not set")) printMessage(type, context, text);
+    if (text.contains("XDG_RUNTIME_DIR not set") || text.contains("No suitable graphics backend")) return;
+    printMessage(type, context, text);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// What the sanitizers overlook in other people's libraries. The browser engine and the font library leave a few blocks
-// behind, and the former frees some objects under the wrong size; our own code never passes a size to `delete`.
+// What the sanitizers overlook in other people's libraries. The browser engine, the font library and D-Bus leave a few
+// blocks behind, and the first frees some objects under the wrong size; our own code never passes a size to `delete`.
 #if __has_feature(address_sanitizer)
 
 extern "C" const char* __asan_default_options() {
@@ -11,7 +11,7 @@ extern "C" const char* __lsan_default_options() {
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n";
+    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 
 #endif

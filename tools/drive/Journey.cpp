@@ -142,7 +142,7 @@ void Journey::RunStep() {
 
 void Journey::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
-        Background::Settle(expectsLateAnswers_ ? kLongestTransferWhenLate : kLongestTransfer);
+        SettleTransfers();
         MediaProbe::SettlePages();
         if (Runtime::IsPaused() || Runtime::IsQuitRequested()) {
             Clock::Skip(1.0 / Clock::FrameRate());
@@ -188,6 +188,7 @@ void Journey::Drag(Vec2 from, Vec2 to) {
 
 Service& Journey::GetService() {
     if (!service_) throw std::runtime_error("this step needs the driver's own service, so it cannot run with --config");
+    SettleTransfers();
     return *service_;
 }
 
@@ -213,6 +214,10 @@ void Journey::Restart(const std::function<void()>& meanwhile, Json carried) {
     throw std::system_error(errno, std::generic_category(), "cannot restart");
 }
 
+void Journey::SettleTransfers() const {
+    Background::Settle(expectsLateAnswers_ ? kLongestTransferWhenLate : kLongestTransfer);
+}
+
 void Journey::NoteAnswer(const std::string& url, int status) {
     const std::string path = Url::Parse(url).value_or(Url{.path = url}).path;
     if (status / 100 == 2 || path == "/control" || !trouble_.empty()) return;
@@ -224,9 +229,7 @@ void Journey::NoteAnswer(const std::string& url, int status) {
 void Journey::MoveServiceClock() {
     const std::int64_t behind = Clock::UnixMilliseconds() / 1000 - serviceSeconds_;
     if (!service_ || behind <= 0) return;
-    // Only between transfers, so that the time a call sees never depends on which of the two arrives first.
-    Background::Settle(expectsLateAnswers_ ? kLongestTransferWhenLate : kLongestTransfer);
-    service_->Command("clock add " + std::to_string(behind));
+    GetService().Command("clock add " + std::to_string(behind));
     serviceSeconds_ += behind;
 }
 

@@ -49,7 +49,7 @@ public:
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to);
 
-    /// Throws in a run with `--config`.
+    /// Once the app's calls in flight are done, so that no command races with one. Throws in a run with `--config`.
     Service& GetService();
     /// What the service serves from in a journey that publishes files.
     std::filesystem::path OwnShare() const { return scratch_ / "share"; }
@@ -67,6 +67,7 @@ public:
 private:
     void Begin();
     void RunStep();
+    void SettleTransfers() const;
     void NoteAnswer(const std::string& url, int status);
     void MoveServiceClock();
     void Explain(const std::string& reason) const;
