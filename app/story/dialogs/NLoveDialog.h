@@ -2,14 +2,9 @@
 // Each title brings its own artwork. Layouts: Prefabs/Story/NLoveDialog and Prefabs/Story/NVerticalLoveDialog.
 #pragma once
 
-#include <climits>
-
 #include "app/story/dialogs/SlidingCard.h"
 
 class Picture;
-
-/// What a story's progress holds when the server sent no score. No meter shows it.
-inline constexpr int kNoScore = INT_MIN;
 
 class LoveGauge : public SlidingCard {
 public:

@@ -44,6 +44,7 @@ private:
     Task HideOnceHostExists();
     void Slide(StepCode direction);
     void ChangeProgress(const std::function<void(ScriptEngine::TextProgress&)>& change);
+    void StartPlay(const std::function<void(ScriptEngine::TextProgress&)>& change);
     void OpenDialog(const Action& show);
 
     StepCode _Step = StepCode::Shown;

@@ -5,16 +5,15 @@
 #include <optional>
 
 #include "engine/player/PlaySetting.h"
-#include "platform/core/Component.h"
+#include "engine/player/dialogs/SceneDialog.h"
 
 class Button;
 class Slider;
 class Widget;
 
-class NOptionDialog : public Component {
+class NOptionDialog : public ScriptEngine::SceneDialog<NOptionDialog> {
 public:
     static void Describe(Binder<NOptionDialog>& bind);
-    static Ref<NOptionDialog> Singleton();
 
     bool IsShown() const { return GetNode().IsActiveSelf(); }
     void Show(ScriptEngine::PlaySetting option);

@@ -1,0 +1,56 @@
+#include "app/story/dialogs/NLoveDialog.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/story/TitlePicture.h"
+#include "app/story/play/PersonalConfig.h"
+#include "platform/ui/Picture.h"
+
+REGISTER_COMPONENT(NLoveDialog);
+REGISTER_COMPONENT(NVerticalLoveDialog);
+
+namespace {
+
+float AdaptGainBiasAngle(int value, int max) {
+    return 180 * Clamp01(static_cast<float>(value) / static_cast<float>(max));
+}
+
+}  // namespace
+
+void LoveGauge::Describe(Binder<LoveGauge>& bind) {
+    bind.Base<SlidingCard>();
+    bind.Field("needle", &LoveGauge::NeedleObject);
+    bind.Field("branch", &LoveGauge::BranchObject);
+    bind.Field("front", &LoveGauge::FrontObject);
+    bind.Field("under", &LoveGauge::UnderObject);
+}
+
+void LoveGauge::ShowGauge(int score, int branch, int max, float shownPosition) {
+    if (score == PersonalConfig::kNoScore || branch == PersonalConfig::kNoScore || max <= 0 || !LoadArtwork()) return;
+    const float from = std::exchange(_LoveAngleTo, AdaptGainBiasAngle(score, max));
+    BranchObject->GetNode().SetRotation(-AdaptGainBiasAngle(branch, max));
+    Open(Showing(shownPosition, from, _LoveAngleTo));
+}
+
+bool LoveGauge::LoadArtwork() {
+    if (UnderObject->texture) return true;
+    NeedleObject->texture = TitlePicture(KestleConfig::NEEDLE_OBJECT_FILE_NAME);
+    BranchObject->texture = TitlePicture(KestleConfig::BRANCH_OBJECT_FILE_NAME);
+    FrontObject->texture = TitlePicture(KestleConfig::FRONT_OBJECT_FILE_NAME);
+    UnderObject->texture = TitlePicture(KestleConfig::UNDER_OBJECT_FILE_NAME);
+    return UnderObject->texture != nullptr;
+}
+
+Task LoveGauge::Showing(float shownPosition, float from, float to) {
+    SetLoveAngle(from);
+    co_await SlideTo(shownPosition);
+    for (float step = 0; step < STEP_MAX;) {
+        step = std::min(step + Clock::DeltaTime(), STEP_MAX);
+        const float share = step / STEP_MAX;
+        SetLoveAngle(Lerp(from, to, 1 - std::exp(-8 * share * share)));
+        co_await NextFrame();
+    }
+}
+
+void LoveGauge::SetLoveAngle(float degrees) {
+    NeedleObject->GetNode().SetRotation(90 - degrees);
+}

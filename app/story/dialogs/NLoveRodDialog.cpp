@@ -1,0 +1,78 @@
+#include "app/story/dialogs/NLoveRodDialog.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/story/TitlePicture.h"
+#include "app/story/play/PersonalConfig.h"
+#include "platform/ui/Picture.h"
+
+REGISTER_COMPONENT(NLoveRodDialog);
+
+void NLoveRodDialog::Describe(Binder<NLoveRodDialog>& bind) {
+    bind.Base<SlidingCard>();
+    bind.Field("needle", &NLoveRodDialog::NeedleObject);
+    bind.Field("front", &NLoveRodDialog::FrontObject);
+    bind.Field("rodN", &NLoveRodDialog::RodObjectN);
+    bind.Field("rodH", &NLoveRodDialog::RodObjectH);
+    bind.Field("rodSH", &NLoveRodDialog::RodObjectSH);
+    bind.Field("labelN", &NLoveRodDialog::LabelObjectN);
+    bind.Field("labelH", &NLoveRodDialog::LabelObjectH);
+    bind.Field("labelSH", &NLoveRodDialog::LabelObjectSH);
+}
+
+void NLoveRodDialog::Show(int score, int branch, const std::vector<int>& scoreBaseList) {
+    if (score == PersonalConfig::kNoScore || branch <= 0 || scoreBaseList.empty() || !LoadArtwork()) return;
+    _Max = static_cast<float>(branch);
+    if (!std::exchange(_SetFlag, true)) SetLoveObject(scoreBaseList);
+
+    const float from = std::exchange(_LovePositionTo, AdaptMovePotision(score));
+    const bool hasChanged = std::exchange(BaseScore, score) != score;
+    Open(Showing(hasChanged ? _LovePositionTo - from : 0));
+}
+
+bool NLoveRodDialog::LoadArtwork() {
+    using namespace KestleConfig;
+    const std::pair<Picture&, const char*> parts[] = {
+        {*FrontObject, ROD_BACK_OBJECT_FILE_NAME}, {*NeedleObject, ROD_NEEDLE_OBJECT_FILE_NAME},
+        {*RodObjectN, ROD_N_OBJECT_FILE_NAME},     {*LabelObjectN, ROD_LABEL_N_OBJECT_FILE_NAME},
+        {*RodObjectH, ROD_H_OBJECT_FILE_NAME},     {*LabelObjectH, ROD_LABEL_H_OBJECT_FILE_NAME},
+        {*RodObjectSH, ROD_SH_OBJECT_FILE_NAME},   {*LabelObjectSH, ROD_LABEL_SH_OBJECT_FILE_NAME}};
+    for (const auto& [picture, file] : parts) {
+        if (!picture.texture) picture.texture = TitlePicture(file);
+        if (!picture.texture) return false;
+    }
+    return true;
+}
+
+void NLoveRodDialog::SetLoveObject(const std::vector<int>& scoreBaseList) {
+    _SetPosition(scoreBaseList[0], *RodObjectN, *LabelObjectH, *RodObjectH);
+    if (scoreBaseList.size() > 1) _SetPosition(scoreBaseList[1], *RodObjectH, *LabelObjectSH, *RodObjectSH);
+}
+
+void NLoveRodDialog::_SetPosition(int baseScore, Picture& rod, Picture& label, Picture& nextRod) {
+    const float share = static_cast<float>(baseScore) / _Max;
+    if (share <= 0 || share >= 1) return;
+    rod.uv.width = share;
+    rod.SetWidth(static_cast<int>(std::lround(AdaptMovePotision(baseScore))));
+    label.GetNode().position.x += AdaptMovePotision(baseScore);
+    nextRod.SetActive(true);
+}
+
+float NLoveRodDialog::AdaptMovePotision(int value) const {
+    return static_cast<float>(value) / _Max * (NeedleXPosiMan - NeedleXPosiMin);
+}
+
+Task NLoveRodDialog::Showing(float way) {
+    float& x = NeedleObject->GetNode().position.x;
+    const float from = x;
+    const auto moveNeedle = [&](float step) { x = std::clamp(from + step * way, NeedleXPosiMin, NeedleXPosiMan); };
+    // The next show goes on from here, so a tap must not leave the needle short of the score.
+    const Finally arrive([&] {
+        if (NeedleObject) moveNeedle(STEP_MAX);
+    });
+
+    co_await SlideTo(SHOWN_POSITION);
+    for (float step = 0; step < STEP_MAX; step += Clock::DeltaTime()) {
+        moveNeedle(step);
+        co_await NextFrame();
+    }
+}

@@ -1,0 +1,79 @@
+#include "app/story/dialogs/NOptionDialog.h"
+
+#include "engine/player/StoryHandler.h"
+#include "engine/player/audio/AudioEffectPlayer.h"
+#include "platform/core/Binder.h"
+#include "platform/host/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Widget.h"
+
+using namespace ScriptEngine;
+
+REGISTER_COMPONENT(NOptionDialog);
+
+void NOptionDialog::Describe(Binder<NOptionDialog>& bind) {
+    bind.Field("vibrationOn", &NOptionDialog::VibrationOnComponent);
+    bind.Field("vibrationOff", &NOptionDialog::VibrationOffComponent);
+    bind.Field("transparency", &NOptionDialog::SliderComponent);
+    bind.Field("bgm", &NOptionDialog::SliderBgmComponent);
+    bind.Field("se", &NOptionDialog::SliderSeComponent);
+    bind.Field("preview", &NOptionDialog::PreviewComponent);
+    bind.Handler("OnPressClose", &NOptionDialog::OnPressClose);
+    bind.Handler("OnPressVibrationOn", &NOptionDialog::OnPressVibrationOn);
+    bind.Handler("OnPressVibrationOff", &NOptionDialog::OnPressVibrationOff);
+    bind.Handler("OnSliderChange", &NOptionDialog::OnSliderChange);
+    bind.Handler("OnVolumeSliderChange", &NOptionDialog::OnVolumeSliderChange);
+    bind.Handler("PlaySampleSound", &NOptionDialog::PlaySampleSound);
+}
+
+void NOptionDialog::Show(PlaySetting option) {
+    _Option = option;
+    SetActive(true);
+    SliderBgmComponent->SetValue(option.BgmVolume, Notify::No);
+    SliderSeComponent->SetValue(option.SeVolume, Notify::No);
+    SliderComponent->SetValue(option.BackBoardColor.a, Notify::No);
+    OnSliderChange();
+    EnableVibration(option.EnableVibrate);
+}
+
+void NOptionDialog::Hide() {
+    if (_Option) {
+        _Option->Save();
+        StoryHandler::Singleton()->OnReceivePlaySetting(*_Option);
+    }
+    SetActive(false);
+}
+
+void NOptionDialog::OnPressClose() {
+    _Option->BackBoardColor = Color::White().WithAlpha(SliderComponent->Value());
+    Hide();
+}
+
+void NOptionDialog::OnPressVibrationOn() {
+    EnableVibration(true);
+    Device::Vibrate();
+}
+
+void NOptionDialog::EnableVibration(bool value) {
+    _Option->EnableVibrate = value;
+    VibrationOnComponent->SetEnabled(!value);
+    VibrationOffComponent->SetEnabled(value);
+    VibrationOnComponent->Find("Check").SetActive(value);
+    VibrationOffComponent->Find("Check").SetActive(!value);
+}
+
+void NOptionDialog::OnSliderChange() {
+    PreviewComponent->color = Color::White().WithAlpha(SliderComponent->Value());
+}
+
+void NOptionDialog::OnVolumeSliderChange() {
+    if (!_Option) return;
+    _Option->BgmVolume = SliderBgmComponent->Value();
+    _Option->SeVolume = _Option->VoiceVolume = SliderSeComponent->Value();
+    StoryHandler::Singleton()->OnReceivePlaySetting(*_Option);
+}
+
+void NOptionDialog::PlaySampleSound() {
+    AudioEffectPlayer::Singleton()->PlayOnSelect();
+}
