@@ -51,7 +51,7 @@ You: We only want to borrow it.
 Kit: Borrow! That's my word. All right, mender. Catch.
 He tosses the flame high over the trees, and down it tumbles.
 
-@choice
+@choice game SelectorTimed
 * Catch it together | points=3
     You both dive. The flame lands in four cupped hands, and nobody can work out whose should let go.
     Rowan (blush): I have it. Or you have. It seems safest to stay like this.
