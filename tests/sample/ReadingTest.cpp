@@ -36,7 +36,8 @@ TEST_F(ReadingTest, FindsTheScriptFromAnyOneIdAndResumesAfterARestart) {
     EXPECT_EQ(resumed["script_id"], Json("30121"));
     EXPECT_EQ(resumed["score"], Json(3));
     EXPECT_EQ(resumed["play_mode"], Json(2));
-    EXPECT_EQ(Data(reader, kScript, {{"chapter_id", 3011}})["score"], Json(0)) << "a chapter's own points don't count yet";
+    EXPECT_EQ(Data(reader, kScript, {{"chapter_id", 3011}})["score"], Json(0))
+        << "a chapter's own points don't count yet";
 }
 
 TEST_F(ReadingTest, EveryStoryOfTheCatalogueRunsToItsEndOnHostedScripts) {

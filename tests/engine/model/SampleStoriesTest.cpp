@@ -51,7 +51,9 @@ TEST(SampleStories, PackagesLoadAndFindTheirFiles) {
         const auto story = Loader().TryLoad(bytes);
         ASSERT_TRUE(story);
         const fs::path group = Paths::Share() / "content/dlc" / title;
-        auto isHosted = [&](const std::string& name) { return fs::exists(Paths::Share() / "content/dlc/common/1.0.0" / title / name); };
+        auto isHosted = [&](const std::string& name) {
+            return fs::exists(Paths::Share() / "content/dlc/common/1.0.0" / title / name);
+        };
         for (const auto& [number, sheet] : story->Sheets) {
             // Only a stage shows pictures from its package. A chat names its icons and stamps in the same elements.
             const bool isStage = !story->Resources.empty();
