@@ -67,7 +67,7 @@ Row<T> FirstRowWith(const Rows<T>& rows, int T::*field, int value) {
 
 // A table that each delivery replaces whole. It is empty until the first.
 template <class T>
-class Table {
+class RowTable {
 public:
     void Read(const Json& list) { mDtoList = ReadRows<T>(list); }
     Rows<T> GetDtoList() const { return mDtoList; }
@@ -78,10 +78,10 @@ protected:
 
 // A table that also finds a row by its id. Of two rows with one id, that is the later.
 template <class T, int T::*kId>
-class IndexedTable : public Table<T> {
+class IndexedTable : public RowTable<T> {
 public:
     void Read(const Json& list) {
-        Table<T>::Read(list);
+        RowTable<T>::Read(list);
         mDtoDic_.clear();
         for (const Row<T>& row : this->mDtoList) mDtoDic_[(*row).*kId] = row;
     }

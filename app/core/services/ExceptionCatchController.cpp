@@ -1,12 +1,12 @@
 #include "app/core/services/ExceptionCatchController.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/DeviceInfo.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/ErrorCallDao.h"
+#include "app/home/data/HomeCommonDao.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
@@ -41,6 +41,6 @@ Task ExceptionCatchController::OfferRestart() {
         co_await CommonPopupManager::Tell(Message::DataFileError);
     }
     MasterDao::Reset();
-    NotBuilt("HomeCommonDao");  // ReConnect
+    HomeCommonDao::ReConnect();
     co_await CommonSceneManager::LoadScene(SceneName::TopScene);
 }

@@ -33,9 +33,9 @@ struct MBundleGetItemDto {
     int sortNumber = 0;
 };
 
-class MBundleGetItemDao : public Table<MBundleGetItemDto> {
+class MBundleGetItemDao : public RowTable<MBundleGetItemDto> {
 public:
-    using Table::GetDtoList;
+    using RowTable::GetDtoList;
     Rows<MBundleGetItemDto> GetDtoList(int bundleId) const {
         return RowsWith(mDtoList, &MBundleGetItemDto::bundleId, bundleId);
     }

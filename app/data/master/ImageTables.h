@@ -15,7 +15,7 @@ struct MTopImageDto {
     std::string img;  // a file name; the method gives the address
 };
 
-class MTopImageDao : public Table<MTopImageDto> {
+class MTopImageDao : public RowTable<MTopImageDto> {
 public:
     Row<MTopImageDto> GetDto(int imageType) const {
         return FirstRowWith(mDtoList, &MTopImageDto::imageType, imageType);

@@ -81,7 +81,7 @@ struct MGenreDto {
     int sort = 0;
 };
 
-class MGenreDao : public Table<MGenreDto> {
+class MGenreDao : public RowTable<MGenreDto> {
 public:
     static constexpr int GENRE_ID_LOTO = 9;
 
@@ -101,7 +101,7 @@ struct MNovelDto {
     int scriptGstoryId = 0;
 };
 
-class MNovelDao : public Table<MNovelDto> {
+class MNovelDao : public RowTable<MNovelDto> {
 public:
     bool isNovel(int gstoryId) const { return FirstRowWith(mDtoList, &MNovelDto::novelGstoryId, gstoryId) != nullptr; }
 };

@@ -15,7 +15,7 @@ struct MTagDto {
     int sort = 0;
 };
 
-class MTagDao : public Table<MTagDto> {
+class MTagDao : public RowTable<MTagDto> {
 public:
     Row<MTagDto> GetDto(int tagId) const { return FirstRowWith(mDtoList, &MTagDto::tagId, tagId); }
 };
@@ -27,7 +27,7 @@ struct RTitleTagDto {
     int titleId = 0;
 };
 
-class RTitleTagDao : public Table<RTitleTagDto> {
+class RTitleTagDao : public RowTable<RTitleTagDto> {
 public:
     // Empty for an unknown title.
     Rows<RTitleTagDto> GetDtoListTitle(int titleId) const;
@@ -41,7 +41,7 @@ struct RGstoryTagDto {
 };
 
 // Its queries leave out unknown and hidden stories.
-class RGstoryTagDao : public Table<RGstoryTagDto> {
+class RGstoryTagDao : public RowTable<RGstoryTagDto> {
 public:
     Rows<RGstoryTagDto> GetDtoList() const;
     Rows<RGstoryTagDto> GetDtoListGstory(int gstoryId) const;

@@ -21,7 +21,7 @@ struct MTitleLayoutDto {
     std::string imgUrl, file;  // as sent
 };
 
-class MTitleLayoutDao : public Table<MTitleLayoutDto> {
+class MTitleLayoutDao : public RowTable<MTitleLayoutDto> {
 public:
     Rows<MTitleLayoutDto> GetDtoListTitle(int titleId) const {
         return RowsWith(mDtoList, &MTitleLayoutDto::titleId, titleId);
@@ -43,7 +43,7 @@ struct MTitleAnnounceBannerDto {
 };
 
 // Its queries leave out the banners of unknown titles.
-class MTitleAnnounceBannerDao : public Table<MTitleAnnounceBannerDto> {
+class MTitleAnnounceBannerDao : public RowTable<MTitleAnnounceBannerDto> {
 public:
     Rows<MTitleAnnounceBannerDto> GetDtoList() const;
     Rows<MTitleAnnounceBannerDto> GetDtoListTitle(int titleId) const;
@@ -57,7 +57,7 @@ struct MTitleIntroductionLabelDto {
     Color bgColor, textColor;
 };
 
-class MTitleIntroductionLabelDao : public Table<MTitleIntroductionLabelDto> {
+class MTitleIntroductionLabelDao : public RowTable<MTitleIntroductionLabelDto> {
 public:
     Row<MTitleIntroductionLabelDto> GetDto(int titleId) const {
         return FirstRowWith(mDtoList, &MTitleIntroductionLabelDto::titleId, titleId);

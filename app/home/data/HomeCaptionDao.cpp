@@ -1,0 +1,12 @@
+#include "app/home/data/HomeCaptionDao.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/Reply.h"
+#include "app/home/data/HomeDao.h"
+
+Task HomeCaptionDao::Using(Json sendDic) {
+    co_await CommonWebRequest::AsynchronousAPI(KestleConfig::API_GET_HOME_CAPTION, sendDic, {}, [](const auto& reply) {
+        ReadReply(reply, [](const Json& data) { HomeDao::SetGstoryCaptionList(data["caption_list"]); });
+    });
+}

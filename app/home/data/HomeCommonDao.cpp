@@ -1,0 +1,47 @@
+#include "app/home/data/HomeCommonDao.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/store/PrefsCustomData.h"
+#include "app/data/UserDao.h"
+#include "app/home/data/HomeDao.h"
+#include "framework/store/TXPermanentData.h"
+
+using namespace PrefsDataKey;
+using namespace Tarnix;
+
+namespace {
+
+Json MakeRequest() {
+    if (!TXPermanentData::HasKeyAndNullOrEmptyCheck(SUBSCRIPTION_APPEAL_POPUP_FLAG)) {
+        TXPermanentData::SetData(SUBSCRIPTION_APPEAL_POPUP_FLAG, "0");
+    }
+    Json post{{"user_install_type", UserDao::userInstallType},
+              {"player_type", UserDao::playerType},
+              {"subscription_appeal_popup_flag", TXPermanentData::GetData(SUBSCRIPTION_APPEAL_POPUP_FLAG)}};
+    const std::vector<int> openedLately = PrefsCustomData::Get(RECCOMEND_DATA);
+    if (!openedLately.empty()) post.Set("reccomend_list", openedLately);
+    return post;
+}
+
+}  // namespace
+
+TaskOf<bool> HomeCommonDao::Using() {
+    if (isDone) co_return true;
+    const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_HOME, MakeRequest());
+    if (!reply) co_return false;
+
+    // The home block replaces the tables, and the others then add to them.
+    const Json& data = *reply;
+    const bool isRead = HomeDao::homeDataDao(data["home"]);
+    if (data.Has("new")) NotBuilt("NewTabDao");           // homeNewDataDao
+    if (data.Has("free")) NotBuilt("HomeFreeLayoutDao");  // homeFreeDataDao
+    if (data.Has("feature")) NotBuilt("FeatureTabDao");   // homeFeatureDataDao
+    if (std::string checked; data.Optional("check_home_datetime", checked)) {
+        TXPermanentData::SetData(CHECK_HOME_DATETIME, checked);
+    }
+    isDone = true;
+    co_return isRead;
+}

@@ -1,0 +1,14 @@
+// The one call that fills the home screen. Its reply has a block for each tab.
+#pragma once
+
+#include "platform/core/Task.h"
+
+class HomeCommonDao {
+public:
+    /// False when the home block did not come or could not be read. Once answered, it asks nothing until the next
+    /// `ReConnect`.
+    static TaskOf<bool> Using();
+    static void ReConnect() { isDone = false; }
+
+    static inline bool isDone = false;
+};

@@ -1,0 +1,46 @@
+// What the home data tells of the running vote and of the stories that are free for a while.
+#pragma once
+
+#include <string>
+
+#include "app/data/Row.h"
+
+struct MVoteEventDto {
+    /// Anything but an object stands for no event.
+    void Read(const Json& row);
+
+    int activeStatusId = 0, mVoteId = 0;
+    std::string voteName = "Election";
+    int homeButtonFlag = 0, feverOdds = 0;
+    std::string imgUrl, feverImgUrl;  // file names
+};
+
+struct NewDailyFreeInfoDto {
+    void Read(const Json& row);
+
+    int dailyFreeId = 0;
+    bool isConfirmFlag = false;  // moving on to it costs hearts
+};
+
+struct DailyFreeListDto {
+    void Read(const Json& row);
+
+    int dailyFreeId = 0;
+    std::string name;
+    std::string imgUrl;  // a file name
+    bool isFirstFlag = false, isCharaUpdateFlag = false;
+};
+
+struct DailyFreeDto {
+    void Read(const Json& row);
+
+    std::optional<NewDailyFreeInfoDto> newDailyFreeInfo;
+    Rows<DailyFreeListDto> dailyFreeList;
+};
+
+struct RandomFreeDto {
+    void Read(const Json& row);
+
+    int randomFreeId = 0;
+    std::string iconFileName;
+};

@@ -1,0 +1,56 @@
+#include "app/home/data/HomeRecommendDao.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/MasterDao.h"
+#include "app/data/Reply.h"
+
+namespace {
+
+TaskOf<std::optional<Json>> Ask(int type) {
+    return CommonWebRequest::Api(KestleConfig::API_GET_HOME_RECOMMEND, {{"home_recommend_type", type}});
+}
+
+bool ReadReviews(const std::optional<Json>& reply, Rows<RecommendReviewListDto>& reviews, std::string& headerImage) {
+    return ReadReply(reply, [&](const Json& data) {
+        if (data["recommend_review_list"].IsArray()) data.Required("recommend_review_list", reviews);
+        data.Optional("header_image_file_name", headerImage);
+    });
+}
+
+}  // namespace
+
+void RecommendReviewListDto::Read(const Json& row) {
+    row.Required("u_story_review_id", storyReviewId);
+    row.Required("m_gstory_id", gstoryId);
+    row.Optional("m_title_id", titleId);
+    row.Required("review_title", reviewTitle);
+    row.Required("review_comment", reviewComment);
+    row.Required("like_count", likeCount);
+    row.Required("rating_number", ratingNumber);
+    row.Required("story_title", storyTitle);
+    row.Required("story_icon_url", storyIconUrl);
+    row.Required("review_get_type", reviewGetType);
+    row.Optional("favorite_flag", favoriteFlag);
+}
+
+TaskOf<bool> HomeRecommendDao::Using() {
+    recommendReviewHomeList.clear();
+    const std::optional<Json> reply = co_await Ask(HOME_RECOMMEND_TYPE_HOME);
+    if (reply) isDone = true;
+    co_return ReadReviews(reply, recommendReviewHomeList, headerImageFileName);
+}
+
+std::string HomeRecommendDao::HeaderImageFileUrl() {
+    return MasterDao::mSrcDomain + headerImageFileName;
+}
+
+TaskOf<bool> HomeRecommendPopupDao::Using() {
+    recommendReviewPopupList.clear();
+    const std::optional<Json> reply = co_await Ask(HomeRecommendDao::HOME_RECOMMEND_TYPE_POPUP);
+    co_return ReadReviews(reply, recommendReviewPopupList, headerImageFileName);
+}
+
+std::string HomeRecommendPopupDao::HeaderImageFileUrl() {
+    return MasterDao::mSrcDomain + headerImageFileName;
+}

@@ -1,0 +1,42 @@
+// The reviews that the home screen recommends, for its block and for the popup behind that.
+#pragma once
+
+#include <string>
+
+#include "app/data/Row.h"
+#include "platform/core/Task.h"
+
+struct RecommendReviewListDto {
+    void Read(const Json& row);
+
+    int storyReviewId = 0, gstoryId = 0, titleId = 0;
+    std::string reviewTitle, reviewComment;
+    int likeCount = 0, ratingNumber = 0;
+    std::string storyTitle, storyIconUrl;
+    int reviewGetType = 0;  // how the server picked it
+    int favoriteFlag = 0;
+};
+
+// Each list is empty while its call runs and after one that failed.
+
+class HomeRecommendDao {
+public:
+    static constexpr int HOME_RECOMMEND_TYPE_HOME = 1, HOME_RECOMMEND_TYPE_POPUP = 2;
+
+    static TaskOf<bool> Using();
+    static void Reset() { isDone = false; }
+    static std::string HeaderImageFileUrl();
+
+    static inline bool isDone = false;
+    static inline Rows<RecommendReviewListDto> recommendReviewHomeList;
+    static inline std::string headerImageFileName;
+};
+
+class HomeRecommendPopupDao {
+public:
+    static TaskOf<bool> Using();
+    static std::string HeaderImageFileUrl();
+
+    static inline Rows<RecommendReviewListDto> recommendReviewPopupList;
+    static inline std::string headerImageFileName;
+};
