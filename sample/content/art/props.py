@@ -51,13 +51,13 @@ def stamp(name):
 def choice_card(title, name, words):
     deep, light = title.art.deep, title.art.glow
     return document(
-        400,
+        388,
         520,
-        rect(0, 0, 400, 520, down(mix(deep, PINK, 0.35), deep), rx=28),
-        rect(12, 12, 376, 496, "none", rx=20, stroke=light, stroke_width=2),
-        glow(200, 220, 190, light, 0.7),
-        place(200, 220, DRAWINGS[name], scale=2.6),
+        rect(0, 0, 388, 520, down(mix(deep, PINK, 0.35), deep), rx=28),
+        rect(12, 12, 364, 496, "none", rx=20, stroke=light, stroke_width=2),
+        glow(194, 220, 190, light, 0.7),
+        place(194, 220, DRAWINGS[name], scale=2.6),
         sparkle(70, 80, 18, WHITE),
-        sparkle(336, 350, 13, light),
-        text(200, 452, words, 34, WHITE, font_weight=600),
+        sparkle(324, 350, 13, light),
+        text(194, 452, words, 32, WHITE, font_weight=600),
     )

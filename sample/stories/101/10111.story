@@ -61,7 +61,7 @@ Petals drift up from the festival. He has come out without a coat, and his hands
     @show Rowan blush scale=M_L
     @sound heartbeat.mp3
     Rowan: I spend all day beside the largest fire in the kingdom. I had not noticed that I was cold.
-    Behind him, just for a moment, the wick glows {#ffb35c red}.
+    Behind him, just for a moment, the wick glows {#ffb35c gold}.
     @show Rowan smile scale=L_M
     Rowan: Thank you. You may stop whenever you like. There is no hurry.
 * Hand him the jar | points=1

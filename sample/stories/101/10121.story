@@ -37,7 +37,7 @@ Rowan (neutral): There were a thousand. Who has the last?
 @fadeout wink
 @hide all
 @object off
-@bg forest_night.jpg pan=L:R zoom=1.2 time=8
+@bg forest_night.jpg zoom=1:1.15 time=8
 @music starlight.mp3 fade
 @particles spark spark.png volume=little speed=slow
 @fadein wink

@@ -5,7 +5,6 @@
 
 @bg rooftop_night.jpg
 @music longing.mp3 fade
-@particles fire flame.png layer=back volume=little speed=slow
 @fadein
 Half the city helps to pass the jars up the stairs. Then, with great tact, half the city goes down again.
 @show Rowan neutral fade
@@ -15,6 +14,7 @@ One by one you tip the flames onto the wick. Each whispers its wish as it goes.
 A good harvest. A letter from my son. Let the baby sleep. A pony, and I want my candle back.
 Tallow: My turn. If I don't come back, tell the kettle I never liked her.
 @effect flash
+@particles fire flame.png layer=back volume=little speed=slow
 A thousand flames circle the wick like guests around a locked door.
 @effect tremble
 Rowan (angry): Burn. Please. I have given you everything I have.
@@ -22,13 +22,12 @@ You: Everything but one thing.
 Rowan (sad): Yes.
 You: Why is it so hard?
 He sits down on the top step. After a moment he moves over, to leave room.
-@filter sepia
+@particles off
 @hide Rowan
 @bg library_sunset.jpg
 Rowan: In my first year I read the ledgers. Every wish that rose, and what came of it.
 Rowan: About one in three comes true. I worked it out twice.
 Rowan: I saw the other two come back each year, a little older, and ask again. I thought it the bravest thing I had ever seen.
-@filter off
 @bg rooftop_night.jpg
 Rowan (sad): And I knew that I could not do it. If you want nothing, nothing can tell you no.
 You: How has that been?
@@ -57,6 +56,7 @@ Rowan (surprised): One in three, {first}. What if I ask, and the answer is no?
 @sound bell.mp3
 Nine strokes. Ten.
 He gets up, straightens his collar, and walks to the wick.
+@particles fire flame.png layer=back volume=little speed=slow
 A thousand flames draw back to let him through.
 Rowan (neutral): My name is Rowan. I have kept you for ten years, and I should like to ask for something.
 @fadeout white

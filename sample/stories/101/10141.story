@@ -11,14 +11,12 @@ Seven o'clock, some weeks later. He is early, and has been walking round the blo
 You: You never told me about the match.
 Rowan (blush): I hoped you had forgotten. You did the first time.
 @hide all
-@filter sepia
 @bg lantern_street_night.jpg
 @particles rain rain.png
 Rowan: The night I was made Keeper, I got as far as this street and could not go on. I sat on that step in the rain.
 Rowan: A girl was visiting her grandmother. She came out in enormous boots and asked what I was afraid of.
 Rowan: I said, that it will go out, and it will be my fault.
 Rowan: She went in, and came back with one match. She said, "Then you light it again, silly."
-@filter off
 @particles off
 @bg lantern_street_sunset.jpg
 You: I remember the boots.

@@ -66,10 +66,10 @@ TEST(SampleStories, PackagesLoadAndFindTheirFiles) {
                 EXPECT_TRUE(sound->Name.empty() || isHosted(sound->Name)) << sound->Name;
             }
             for (const auto& movie : sheet->SearchUnits<ArticleMovie>()) EXPECT_TRUE(isHosted(movie->Name));
-            for (const auto& text : sheet->SearchUnits<ArticleText>()) {
-                const bool isPage = !text->Speaker.empty() && std::isdigit(text->Speaker[0]);
-                EXPECT_TRUE(!isPage || fs::exists(group / (text->Speaker + "_page.png"))) << text->Speaker;
-            }
+        }
+        for (const auto& [index, speaker] : story->Speakers) {
+            const bool isPage = std::isdigit(speaker.Name.at(0));
+            EXPECT_TRUE(!isPage || fs::exists(group / (speaker.Name + "_page.png"))) << speaker.Name;
         }
     });
     EXPECT_GT(count, 0);
