@@ -1,0 +1,74 @@
+#include "app/core/widgets/Carousel.h"
+
+#include "platform/animation/Tween.h"
+#include "platform/ui/Arranger.h"
+
+namespace {
+
+constexpr float kAdvanceSeconds = 0.5f;
+
+}  // namespace
+
+REGISTER_COMPONENT(Carousel);
+
+void Carousel::Describe(Binder<Carousel>& bind) {
+    bind.Base<DragRow>();
+    bind.Field("interval", &Carousel::interval);
+    bind.Field("snaps", &Carousel::snaps);
+    bind.Field("doubledAt", &Carousel::doubledAt);
+    bind.Field("dots", &Carousel::dots);
+    bind.Field("dot", &Carousel::dot);
+}
+
+void Carousel::Fill(int count, const std::function<void(Node&, int)>& fill) {
+    ClearItems();
+    const int total = count == doubledAt ? 2 * count : count;
+    for (int place = 0; place < total; ++place) fill(AddItem(std::to_string(place)), place % count);
+    if (!dots) return;
+
+    dots->DestroyChildren();
+    for (int index = 0; index < count; ++index) {
+        Node& copy = dot->Clone(*dots);
+        copy.name = std::to_string(index);
+        copy.SetActive(true);
+    }
+    dots->Get<Arranger>().Reposition();
+    LightDot(0);
+}
+
+void Carousel::OnUpdate() {
+    if (interval <= 0 || !CanMove() || IsHeld() || (idleSeconds_ += Clock::DeltaTime()) <= interval) return;
+    MoveTo(std::lround(Place()) + 1, kAdvanceSeconds);
+}
+
+void Carousel::OnLateUpdate() {
+    if (!CanMove()) return;
+    // Each item lies at whichever of its places, a lap apart, is nearest to the middle.
+    for (int index = 0; const Ref<Node>& each : Items()) {
+        const float first = pitch * index++;
+        each->position.x = first - Lap() * std::round((first + X()) / Lap());
+    }
+}
+
+void Carousel::OnLetGo(Swipe swipe) {
+    // A tenth of the way is enough in the direction that the finger was going; at rest it counts as going right.
+    if (snaps) MoveTo(static_cast<int>(std::floor(Place() + (swipe.lastStep < 0 ? 0.9f : 0.1f))), kSnapSeconds);
+}
+
+void Carousel::MoveTo(int place, float seconds) {
+    // Whole laps are taken off, so that the position stays small and exact.
+    const int count = std::ssize(Items());
+    X() += place / count * Lap();
+    GlideTo(place % count * -pitch, seconds);
+    LightDot(place % count + count);
+    idleSeconds_ = 0;
+}
+
+void Carousel::LightDot(int place) {
+    if (!dots) return;
+    const std::vector<Node*> all = dots->Children();
+    for (Node* each : all) {
+        auto& light = each->Get<TweenColor>();
+        each == all[place % all.size()] ? light.PlayForward() : light.PlayReverse();
+    }
+}

@@ -1,0 +1,38 @@
+// An endless row. As it comes, it snaps to an item when let go and moves on by itself; the layout gives the numbers.
+//
+//     <Carousel name="BannerGrid" pitch="420" item="@BannerBase" dots="@DotGrid" dot="@DotBase"/>
+//     carousel.Fill(banners.size(), [&](Node& item, int index) { ... });
+#pragma once
+
+#include "app/core/widgets/DragRow.h"
+
+class Carousel : public DragRow {
+public:
+    /// Seconds between two moves of its own; 0 for none.
+    float interval = 5.5f;
+    bool snaps = true;
+    /// A list of exactly this length is shown twice over, or its wrap would be seen.
+    int doubledAt = 2;
+    /// The row of page dots, if there is one, and a hidden dot whose colour tween lights it.
+    Ref<Node> dots, dot;
+
+    static void Describe(Binder<Carousel>& bind);
+
+    /// Replaces the items with one for each index from 0, named by its place.
+    void Fill(int count, const std::function<void(Node& item, int index)>& fill);
+
+protected:
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+    void OnGrab() override { StopGliding(); }
+    void OnLetGo(Swipe swipe) override;
+
+private:
+    float Lap() const { return pitch * Items().size(); }
+    /// In items from the first, and without bounds.
+    float Place() const { return X() / -pitch; }
+    void MoveTo(int place, float seconds);
+    void LightDot(int place);
+
+    float idleSeconds_ = 0;
+};

@@ -1,0 +1,73 @@
+#include "app/core/widgets/DragRow.h"
+
+#include "platform/animation/Tween.h"
+#include "platform/ui/Placement.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TapArea.h"
+
+void DragRow::Describe(Binder<DragRow>& bind) {
+    bind.Field("item", &DragRow::item);
+    bind.Field("pitch", &DragRow::pitch);
+    bind.Field("leastToMove", &DragRow::leastToMove);
+    bind.Field("dragArea", &DragRow::dragArea_);
+}
+
+void DragRow::OnCreate() {
+    if (dragArea_) Listen(*dragArea_);
+}
+
+Node& DragRow::AddItem(std::string name) {
+    Node& copy = item->Clone(GetNode());
+    copy.name = std::move(name);
+    copy.position = {pitch * items_.size(), 0};
+    copy.SetActive(true);
+    Listen(copy.Get<TapArea>());
+    items_.push_back(copy);
+    return copy;
+}
+
+void DragRow::ClearItems() {
+    for (const Ref<Node>& old : std::exchange(items_, {})) old->Destroy();
+}
+
+void DragRow::GlideTo(float x, float seconds) {
+    TweenPosition::Begin(GetNode(), {x, GetNode().position.y}, seconds, Curve::EaseOut());
+}
+
+void DragRow::StopGliding() {
+    if (auto* glide = TryGet<TweenPosition>()) glide->Stop();
+}
+
+void DragRow::Listen(TapArea& area) {
+    area.onPress.Add(Bind(&DragRow::Press));
+    area.onDrag.Add(Bind(&DragRow::Drag, Ref(area)));
+    area.onRelease.Add(Bind(&DragRow::Release, Ref(area)));
+}
+
+void DragRow::Press() {
+    if (!CanMove()) return;
+    isHeld_ = true;
+    swipe_ = {};
+    OnGrab();
+}
+
+void DragRow::Drag(Ref<TapArea> area, Vec2 pixels) {
+    if (!isHeld_) return;
+    if (!page_) {
+        if (std::abs(pixels.x) <= std::abs(pixels.y)) return Release(area);
+        page_ = area->Scroller();
+        area->SetScroller(nullptr);
+        StopGliding();
+    }
+    swipe_.lastStep = Placement::Of(GetNode()).toScreen.Inverse().MapVector(pixels).x;
+    swipe_.travel += swipe_.lastStep;
+    lastStepFrame_ = Clock::Frame();
+    OnPull(swipe_.lastStep);
+}
+
+void DragRow::Release(Ref<TapArea> area) {
+    if (!std::exchange(isHeld_, false)) return;
+    if (page_) area->SetScroller(std::exchange(page_, std::nullopt)->Get());
+    if (Clock::Frame() > lastStepFrame_ + 1) swipe_.lastStep = 0;
+    OnLetGo(swipe_);
+}

@@ -1,0 +1,61 @@
+// A row of like items that the reader drags sideways, inside a page that scrolls up and down. A drag goes to the one or
+// the other by the way that it sets off. The row moves its own node; `Carousel` and `SnapRow` say how.
+#pragma once
+
+#include "platform/core/Binder.h"
+
+class ScrollView;
+class TapArea;
+
+class DragRow : public Component {
+public:
+    /// Hidden, and with a tap area. Each item is a copy of it.
+    Ref<Node> item;
+    /// From the middle of one item to that of the next.
+    float pitch = 100;
+    /// With fewer items the row stands still.
+    int leastToMove = 2;
+
+    /// The fields, and dragArea: a tap area behind the items, for the gaps between them.
+    static void Describe(Binder<DragRow>& bind);
+
+    Node& AddItem(std::string name);
+    const std::vector<Ref<Node>>& Items() const { return items_; }
+
+protected:
+    static constexpr float kSnapSeconds = 0.2f;
+
+    /// In the row's units; to the right is positive.
+    struct Swipe {
+        float travel = 0;
+        /// 0 if the finger had come to rest before it let go.
+        float lastStep = 0;
+    };
+
+    void OnCreate() override;
+    virtual void OnGrab() {}
+    virtual void OnPull(float step) { X() += step; }
+    /// Also when the page takes the drag over.
+    virtual void OnLetGo(Swipe swipe) = 0;
+
+    float& X() const { return GetNode().position.x; }
+    bool CanMove() const { return std::ssize(items_) >= leastToMove; }
+    bool IsHeld() const { return isHeld_; }
+    void GlideTo(float x, float seconds);
+    void StopGliding();
+    void ClearItems();
+
+private:
+    void Listen(TapArea& area);
+    void Press();
+    void Drag(Ref<TapArea> area, Vec2 pixels);
+    void Release(Ref<TapArea> area);
+
+    Ref<TapArea> dragArea_;
+    std::vector<Ref<Node>> items_;
+    bool isHeld_ = false;
+    Swipe swipe_;
+    std::int64_t lastStepFrame_ = 0;
+    /// While the row has the drag: the link to the page that it cut.
+    std::optional<Ref<ScrollView>> page_;
+};

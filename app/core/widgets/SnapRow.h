@@ -1,0 +1,26 @@
+// A row with two ends, which goes on or back to the next item when it is let go.
+#pragma once
+
+#include "app/core/widgets/DragRow.h"
+
+class SnapRow : public DragRow {
+public:
+    /// The row's x at its far end puts the last item this many pitches from the origin.
+    int lastPlace = 1;
+
+    /// The place that the layout gives it is the row's near end.
+    static void Describe(Binder<SnapRow>& bind);
+
+    /// For a row too short to move: puts the middle of its items at `x`.
+    void CentreOn(float x) { X() = x - pitch * (std::ssize(Items()) - 1) / 2; }
+
+protected:
+    void OnCreate() override;
+    void OnPull(float step) override { X() = Clamp(X() + step); }
+    void OnLetGo(Swipe swipe) override;
+
+private:
+    float Clamp(float x) const;
+
+    float startX_ = 0;
+};

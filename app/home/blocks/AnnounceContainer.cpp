@@ -1,0 +1,74 @@
+#include "app/home/blocks/AnnounceContainer.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/utility/EncryptUtility.h"
+#include "app/core/widgets/Carousel.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/data/logs/LogCallDao.h"
+#include "app/home/HomeMessage.h"
+#include "app/home/blocks/BannerActions.h"
+#include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/data/HomeDao.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/data/Format.h"
+
+using namespace Tarnix;
+
+namespace {
+
+const HomeBlockKind kKind({E_HomeLayoutType::bannerLayoutType}, [](const HomeBlockOrder& order) {
+    if (!order.tables.announceBannerDao) return;
+    order.AddLogged<AnnounceContainer>(KestleConfig::PREFAB_HOME_LAYOUT_ANNOUNCE)
+        .setBanner(order.row->homeLayoutId, order.tables.announceBannerDao->GetDtoList());
+});
+
+bool IsOddZimvoUid() {
+    const auto uid = EncryptUtility::Decode(TXPermanentData::GetData(TXPermanentData::KEY::UID));
+    return Text::TryParseLong(uid.value_or("")).value_or(0) % 2 != 0;
+}
+
+void OpenCampaignList() {
+    NotBuilt("CampaignListPopup");  // ShowCampaignListPopup
+    if (HomeDao::campaignLatestDate > TXPermanentData::GetData(PrefsDataKey::NEW_DISPLAY_CAMPAIGN)) {
+        TXPermanentData::SetData(PrefsDataKey::NEW_DISPLAY_CAMPAIGN, HomeDao::campaignLatestDate);
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(AnnounceContainer);
+
+void AnnounceContainer::setBanner(int homeLayoutId, const Rows<MAnnounceBannerDto>& bannerList) {
+    const auto banners = RowsWith(bannerList, &MAnnounceBannerDto::homeLayoutId, homeLayoutId);
+    StopAllTasks();
+    Find<Carousel>("BannerGrid").Fill(banners.size(), [&](Node& item, int index) {
+        const auto& banner = banners[index];
+        BindItem(item, banner, E_HomeLayoutType::bannerLayoutType, Bind(&AnnounceContainer::OnTapBanner, banner));
+        StartTask(LoadPicture(item, banner->ImgUrl()));
+    });
+}
+
+Task AnnounceContainer::LoadPicture(Ref<Node> banner, std::string url) {
+    const TexturePtr texture = co_await CommonWebRequest::Texture(url);
+    if (!texture) co_return;
+    // One of the standard proportions fills the frame; any other is shown whole.
+    const double ratio = static_cast<double>(texture->Width()) / texture->Height();
+    const bool isStandard = ratio >= 1.78 && ratio <= 1.79;
+    banner->Find("Texture").SetActive(isStandard);
+    banner->Find("Texture480Container").SetActive(!isStandard);
+    RevealPicture(*banner, texture, isStandard ? "Texture" : "Texture480Container/Texture");
+}
+
+void AnnounceContainer::OnTapBanner(Row<MAnnounceBannerDto> banner) {
+    if (banner->abtestId != 0) SendTabBannerInfo(banner->abtestId, banner->ImgFileNameForCount());
+    BannerActions::Run(*banner, EventLogDao::ROUTE_ANNOUNCE_CONTAINER, OpenCampaignList);
+}
+
+void AnnounceContainer::SendTabBannerInfo(int abtestId, const std::string& imageName) {
+    const char* userType = IsOddZimvoUid() ? "another" : "normal";
+    StartTask(LogCallDao::DoLogCallPostAPI(Format(Message::TapABtestHomeAnnounceBanner, userType, abtestId, imageName),
+                                           LogCallDao::LOG_TYPE::ABTEST));
+}

@@ -1,0 +1,15 @@
+// The carousel of large banners: at the head of the home screen, and as a block.
+#pragma once
+
+#include "app/home/blocks/IHomeBanner.h"
+
+class AnnounceContainer : public IHomeBanner {
+public:
+    /// Shows those of the list that belong to this layout, in place of any before.
+    void setBanner(int homeLayoutId, const Rows<MAnnounceBannerDto>& bannerList);
+
+private:
+    Task LoadPicture(Ref<Node> banner, std::string url);
+    void OnTapBanner(Row<MAnnounceBannerDto> banner);
+    void SendTabBannerInfo(int abtestId, const std::string& imageName);
+};

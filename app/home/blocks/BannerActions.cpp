@@ -1,0 +1,105 @@
+#include "app/home/blocks/BannerActions.h"
+
+#include "app/core/Message.h"
+#include "app/core/NotBuilt.h"
+#include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/home/data/HomeDao.h"
+#include "app/home/scene/HomeSceneController.h"
+#include "app/shell/web/WebViewPopup.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Text.h"
+#include "platform/host/Desktop.h"
+#include "platform/io/Prefs.h"
+
+using namespace SessionDataKey;
+using enum SceneName;
+
+namespace {
+
+void Open(SceneName scene) {
+    Scene::StartTask(CommonSceneManager::LoadScene(scene));
+}
+
+void OpenWithId(SceneName scene, SessionKey<int> key, std::optional<int> id) {
+    if (!id) return;
+    SessionData::Set(key, *id);
+    Open(scene);
+}
+
+void OpenVote(SceneName scene) {
+    SessionData::Delete(VOTE_ID, VOTE_TOP_NAME);
+    if (!HomeDao::mVoteEventDto) return;
+    SessionData::Set(VOTE_TOP_NAME, HomeDao::mVoteEventDto->voteName);
+    OpenWithId(scene, VOTE_ID, HomeDao::mVoteEventDto->mVoteId);
+}
+
+void OpenByWord(const std::string& word) {
+    const std::optional<SceneName> scene = ParseSceneName(word);
+    if (!scene) return;
+    switch (*scene) {
+        case GachaEventListScene:
+            SessionData::Set(GACHA_EVENT_LIST_SCENE_DISPLAY_TAB, GachaEventListTab::ACTIVE);
+            return Open(*scene);
+        case VoteHomeScene:
+        case VoteRankingScene:
+        case VoteOfficeScene: return OpenVote(*scene);
+        case TitleListScene: return Open(SearchTop);
+        case MyPageScene:
+        case MyRoomScene:
+        case BookshelfScene:
+        case HomeScene: return Open(*scene);
+        default: return;
+    }
+}
+
+Task OpenInBrowser(std::string url) {
+    const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
+    if (answer == CommonPopupManager::Answer::Left) Desktop::OpenUrl(url);
+}
+
+void OpenDailyFree() {
+    const Row<DailyFreeDto> offer = HomeDao::mDailyFree;
+    const int id =
+        offer && offer->newDailyFreeInfo ? offer->newDailyFreeInfo->dailyFreeId : Prefs::GetInt("DailyFreeId");
+    if (id == 0) return;
+    const bool* isFirst = HomeDao::isFirstFrag.Find(id);
+    if (isFirst && *isFirst) SessionData::Set(DAILY_FREE_EFFECT_START_FLAG, true);
+    HomeSceneController::ShowPopupDailyFree(id);
+}
+
+void OpenFreePopup(const std::string& word) {
+    if (word == "FreePopup") NotBuilt("SeeMorePopup");  // ShowFreePopup
+    if (word == "DailyFreePopup") OpenDailyFree();
+    if (word == "RandomFreePopup" && !HomeDao::mRandomFreeList.empty()) {
+        SessionData::Set(RANDOM_FREE_EFFECT_START_FLAG, true);
+        HomeSceneController::ShowPopupRandomFree(HomeDao::mRandomFreeList.front().randomFreeId);
+    }
+}
+
+}  // namespace
+
+void BannerActions::Run(const MAnnounceBannerDto& banner, const char* route, const Action& openList) {
+    EventLogDao::SetBannerRoute(route);
+    EventLogDao::SetBannerImageUrl(banner.ImgUrl());
+
+    const std::string& text = banner.actionData;
+    const std::optional<int> id = Text::TryParseInt(text);
+    switch (banner.actionType) {
+        case kScene: OpenByWord(text); break;
+        case kChapter: OpenWithId(StoryScene, STORY_CHAPTER_ID, id); break;
+        case kTitlePage: OpenWithId(TitleScene, TITLE_SCENE_TITLE_ID, id); break;
+        case kStoryDetail:
+            if (id) HomeSceneController::ShowPopupStoryDetail(*id, EventLogDao::ROUTE_BANNER);
+            break;
+        case kBrowser: Scene::StartTask(OpenInBrowser(text)); break;
+        case kWebView: WebViewPopup::Show(text); break;
+        case kList:
+            if (openList) openList();
+            break;
+        case kGachaEvent: OpenWithId(GachaEventTopScene, GACHA_EVENT_SCENE_GACHA_ID, id); break;
+        case kFreePopup: OpenFreePopup(text); break;
+    }
+}

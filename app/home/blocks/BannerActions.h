@@ -1,0 +1,15 @@
+// What a tap on an announce banner does. The server chooses it, by a code and a text.
+#pragma once
+
+#include "app/home/data/HomeLayoutTables.h"
+#include "platform/core/Event.h"
+
+namespace BannerActions {
+
+enum Code { kScene = 1, kChapter, kTitlePage, kStoryDetail, kBrowser, kWebView, kList, kGachaEvent, kFreePopup };
+
+/// Records the route for the event log and carries the action out. An unknown code, word or id opens nothing.
+/// Which list `kList` opens differs from block to block.
+void Run(const MAnnounceBannerDto& banner, const char* route, const Action& openList = {});
+
+}  // namespace BannerActions

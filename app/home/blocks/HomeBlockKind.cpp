@@ -1,0 +1,65 @@
+#include "app/home/blocks/HomeBlockKind.h"
+
+#include "app/core/NotBuilt.h"
+#include "platform/data/Format.h"
+#include "platform/layout/Layout.h"
+#include "platform/ui/Table.h"
+
+namespace {
+
+using enum E_HomeLayoutType;
+using Builder = HomeBlockKind::Builder;
+
+struct Registry {
+    std::map<E_HomeLayoutType, Builder> byType, favoritesByType;
+    std::map<std::string, Builder> byName;
+};
+
+Registry& Kinds() {
+    static Registry kinds;
+    return kinds;
+}
+
+Builder BuilderFor(const HomeBlockOrder& order) {
+    const MHomeLayoutDto& row = *order.row;
+    if (Kinds().byName.contains(row.name)) return Kinds().byName[row.name];
+    if (row.name == "Favorites") {
+        const auto& favorites = order.tables.favoritesDao;
+        return favorites && !favorites->GetDtoList().empty() ? Kinds().favoritesByType[row.homeLayoutType] : nullptr;
+    }
+    const Builder build = Kinds().byType[row.homeLayoutType];
+    if (!build && row.homeLayoutType != randomFreeLayoutType) NotBuilt(Format("home block {0}", row.homeLayoutType));
+    return build;
+}
+
+}  // namespace
+
+Node& HomeBlockOrder::AddNode(std::string_view resource) const {
+    Node& block = Layout::Instantiate(resource, table.GetNode());
+    block.name = Format("{0:0000}", row->sortNumber);
+    return block;
+}
+
+HomeBlockKind::HomeBlockKind(std::initializer_list<E_HomeLayoutType> types, Builder build, Builder buildFavorites) {
+    for (E_HomeLayoutType type : types) {
+        Kinds().byType[type] = build;
+        Kinds().favoritesByType[type] = buildFavorites;
+    }
+}
+
+HomeBlockKind::HomeBlockKind(const std::string& name, Builder build) {
+    Kinds().byName[name] = build;
+}
+
+bool HomeBlockKind::HasLayoutType(E_HomeLayoutType type) {
+    return (type >= titleLayoutType && type <= rankingLayoutType) ||
+           (type >= imageAppealLayoutType && type <= randomFreeLayoutType);
+}
+
+void HomeBlockKind::CreateTabLayout(const HomeBlockOrder& order) {
+    if (!HasLayoutType(order.row->homeLayoutType) || order.row->category != E_HomeLayoutCategoryType::COMMON) return;
+    // A block that fails leaves the others alone.
+    if (const Builder build = BuilderFor(order)) Guarded("a home block", [&] { build(order); });
+    // Before anything is drawn, or the blocks would lie on one another for a frame and all fetch their pictures.
+    order.table.RepositionLater();
+}

@@ -1,0 +1,37 @@
+// Tells the tap log what a tappable item of a block stands for. It lies on the node that takes the tap.
+#pragma once
+
+#include <variant>
+
+#include "app/data/master/BundleTables.h"
+#include "app/home/data/HomeOffers.h"
+#include "app/home/data/UserStoryLists.h"
+#include "platform/core/Component.h"
+
+class HomeLayoutBannerItem : public Component {
+public:
+    using Record = std::variant<std::monostate, Row<MHomeLayoutBannerDto>, Row<MAnnounceBannerDto>, Row<MBundleDto>,
+                                Row<MFeatureGroupDto>, Row<DailyFreeListDto>, Row<UFavoritesDto>, Row<UStoryDto>>;
+    struct Param {
+        int id;
+        std::string value;
+    };
+
+    void Init(Record dto, E_HomeLayoutType layoutType) {
+        record_ = std::move(dto);
+        layoutType_ = layoutType;
+    }
+
+    /// Nothing for an item whose taps are not logged.
+    std::optional<Param> GetParam1() const;
+
+private:
+    template <class T>
+    Row<T> RecordAs() const {
+        const auto* row = std::get_if<Row<T>>(&record_);
+        return row ? *row : nullptr;
+    }
+
+    Record record_;
+    E_HomeLayoutType layoutType_{};
+};

@@ -1,0 +1,45 @@
+#include "app/home/blocks/IHomeBanner.h"
+
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/home/scene/HomeSceneController.h"
+#include "platform/animation/Tween.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TapArea.h"
+
+void IHomeBanner::ShowHeader(const MHomeLayoutDto& layout) const {
+    Find("ContentHeader").SetActive(!layout.displayLabel.empty());
+    Find<Label>("ContentHeader/Label").SetText(layout.displayLabel);
+    if (layout.iconImagePath.empty()) return;
+    Find<Sprite>("ContentHeader/Icon").SetEnabled(false);
+    LazyLoadTexture::Show(Find<Picture>("ContentHeader/Icon/Texture"), layout.IconImagePath());
+}
+
+void IHomeBanner::ShowMore(bool isShown, Action onTap) const {
+    Find("MoreStory").SetActive(isShown);
+    Find<TapArea>("MoreStory/Label").onTap.Set(std::move(onTap));
+}
+
+void IHomeBanner::BindItem(Node& item, HomeLayoutBannerItem::Record record, E_HomeLayoutType layoutType, Action onTap) {
+    auto& bound = item.Add<HomeLayoutBannerItem>();
+    bound.Init(std::move(record), layoutType);
+    item.Get<TapArea>().onTap.Set(Bind(&IHomeBanner::LogTap, Ref(bound)));
+    item.Get<TapArea>().onTap.Add(std::move(onTap));
+}
+
+void IHomeBanner::LogTap(Ref<HomeLayoutBannerItem> item) const {
+    if (homeLayoutDto_) HomeSceneController::CallTapJoy(*homeLayoutDto_, *item);
+}
+
+void IHomeBanner::ShowPicture(Node& item, std::string url) {
+    // Not on the picture itself, which is clear until it has arrived and so is never drawn before.
+    item.Add<LazyLoadTexture>().SetUrl(
+        std::move(url), [item = Ref(item)](const TexturePtr& texture) { RevealPicture(*item, texture); });
+}
+
+void IHomeBanner::RevealPicture(Node& item, TexturePtr texture, std::string_view path) {
+    item.Find("Loading").SetActive(false);
+    item.Find<Picture>(path).texture = std::move(texture);
+    item.Find<TweenAlpha>(path).Restart();
+}

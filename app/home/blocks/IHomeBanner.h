@@ -1,0 +1,31 @@
+// The base of every block of the home screen, with the steps that most of them share. See docs/home.md.
+#pragma once
+
+#include "app/home/blocks/HomeLayoutBannerItem.h"
+#include "platform/core/Binder.h"
+#include "platform/draw/Texture.h"
+
+class IHomeBanner : public Component {
+public:
+    /// A block that is never handed its row sends no tap log.
+    void SetLayoutData(Row<MHomeLayoutDto> homeLayoutDto) { homeLayoutDto_ = std::move(homeLayoutDto); }
+
+protected:
+    /// Fills the piece `BlockHeader`.
+    void ShowHeader(const MHomeLayoutDto& layout) const;
+    /// Shows its "MoreStory" control.
+    void ShowMore(bool isShown, Action onTap) const;
+
+    /// Makes `item` stand for the record: a tap on it is logged, and then runs `onTap`.
+    void BindItem(Node& item, HomeLayoutBannerItem::Record record, E_HomeLayoutType layoutType, Action onTap);
+
+    /// Fills the piece `ItemPicture` of `item` when that is first seen.
+    static void ShowPicture(Node& item, std::string url);
+    /// The same with a picture that is here already.
+    static void RevealPicture(Node& item, TexturePtr texture, std::string_view path = "Texture");
+
+    Row<MHomeLayoutDto> homeLayoutDto_;
+
+private:
+    void LogTap(Ref<HomeLayoutBannerItem> item) const;
+};

@@ -1,0 +1,111 @@
+#include "app/home/blocks/StoryContainer.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/config/EventLogConfig.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/links/StoryHelper.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/SnapRow.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/data/HomeDao.h"
+#include "app/home/scene/HomeSceneController.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+
+namespace {
+
+constexpr char kRow[] = "StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid";
+
+const HomeBlockKind kKind({E_HomeLayoutType::storyLayoutType}, [](const HomeBlockOrder& order) {
+    // SetNewHomeBanner with its latest releases, if there are any, on a block that is not handed the row.
+    if (order.row->name == "New") return NotBuilt("NewTabDao");
+    if (!order.tables.homeLayoutBannerDao) return;
+    order.AddLogged<StoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY)
+        .SetHomeBanner(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+});
+
+template <const std::optional<UStoryDao>& kList>
+void CreateStoryLayout(const HomeBlockOrder& order) {
+    if (!kList || kList->mStoryDtoList.empty()) return;
+    order.AddLogged<StoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY)
+        .SetStoryList(*order.row, kList->mStoryDtoList);
+}
+
+const HomeBlockKind kReadersLists[] = {{"Purchased", CreateStoryLayout<HomeDao::uPurchaseDao>},
+                                       {"Currently Reading", CreateStoryLayout<HomeDao::uCurrentlyReadingDao>},
+                                       {"Read Later", CreateStoryLayout<HomeDao::uReadLaterDao>},
+                                       {"Recommend", CreateStoryLayout<HomeDao::uRecommendDao>}};
+
+}  // namespace
+
+REGISTER_COMPONENT(StoryContainer);
+
+void StoryContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Rows<MHomeLayoutBannerDto>& bannerList) {
+    Fill(layout, bannerList);
+}
+
+void StoryContainer::SetNewHomeBanner(const MHomeLayoutDto& layout, const std::vector<int>& gstoryIds) {
+    Rows<MHomeLayoutBannerDto> entries;
+    for (int id : gstoryIds)
+        entries.push_back(MHomeLayoutBannerDto{.homeLayoutId = layout.homeLayoutId, .gstoryId = id});
+    Fill(layout, entries);
+}
+
+void StoryContainer::SetStoryList(const MHomeLayoutDto& layout, const Rows<UStoryDto>& storyList) {
+    Fill(layout, storyList);
+}
+
+template <class Entry>
+void StoryContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>& entries) {
+    headerLabel_ = layout.displayLabel;
+    defaultActionType_ = layout.actionType;
+    ShowHeader(layout);
+
+    auto& row = Find<SnapRow>(kRow);
+    for (const Row<Entry>& entry : entries) {
+        if (row.Items().size() == MaxDisplayCount) break;
+        const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(entry->gstoryId);
+        const Row<MTitleDto> title = story ? MasterDao::mTitleDao.GetDto(story->titleId) : nullptr;
+        if (!title) continue;
+        Node& tile = row.AddItem(Format("{0:00}", row.Items().size() + 1));
+        FillTile(tile, *story, *title);
+        BindItem(tile, entry, E_HomeLayoutType::storyLayoutType, Bind(&StoryContainer::ShowDetail, story));
+    }
+    if (row.Items().empty()) return Find("StoryBannerTable").SetActive(false);
+
+    // Entries that made no tile count for both.
+    if (std::ssize(entries) < row.leastToMove) row.CentreOn(-row.GetNode().Parent()->position.x);
+    ShowMore(entries.size() > MaxDisplayCount, [] { NotBuilt("SeeMorePopup"); });  // ShowSeeMorePopup, all entries
+}
+
+void StoryContainer::FillTile(Node& tile, const MGstoryDto& story, const MTitleDto& title) {
+    tile.Find<Label>("Story").SetText(story.name);
+    tile.Find("NewBand").SetActive(story.newStoryFlag);
+    tile.Find<Widget>("Shadow").color = title.bgColor1;
+    ShowPicture(tile, story.ImgUrl());
+    LazyLoadTexture::Show(tile.Find<Picture>("TitleLogo"), title.ImgUrl());
+}
+
+void StoryContainer::ShowDetail(Row<MGstoryDto> story) {
+    EventLogDao::SetBannerRoute(headerLabel_);
+    EventLogDao::SetBannerImageUrl(story->ImgUrl());
+    switch (defaultActionType_) {
+        using enum MHomeLayoutDto::ACTION_TYPE;
+        case STORY_PLAY:
+            StoryHelper::SetContinueSession(story->gstoryId, 0);
+            StoryHelper::SetSpecialStorySession(story->storyType,
+                                                UserDao::GetGstoryContinueChapterStoryType(story->gstoryId));
+            StartTask(CommonSceneManager::LoadScene(SceneName::StoryScene));
+            break;
+        case TITLE_PAGE: HomeSceneController::ShowPopupTitleDetail(story->titleId); break;
+        case WEB_BROWSER:
+        case WEB_VIEW: break;
+        case TITLE_POPUP: NotBuilt("TitleDetailPopup"); break;  // ShowTitleDetailPopup(story->titleId)
+        default: HomeSceneController::ShowPopupStoryDetail(story->gstoryId, EventLogConfig::ROUTE_BANNER);
+    }
+}

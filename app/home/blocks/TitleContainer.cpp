@@ -1,0 +1,78 @@
+#include "app/home/blocks/TitleContainer.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/Carousel.h"
+#include "app/data/MasterDao.h"
+#include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/scene/HomeSceneController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+
+using enum E_HomeLayoutType;
+
+namespace {
+
+constexpr char kStrip[] = "TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid";
+constexpr std::size_t kMostBanners = 10;
+
+void Build(const HomeBlockOrder& order) {
+    if (!order.tables.homeLayoutBannerDao) return;
+    order.AddLogged<TitleContainer>(KestleConfig::PREFAB_HOME_LAYOUT_TITLE)
+        .SetHomeBanner(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+}
+
+void BuildFavorites(const HomeBlockOrder& order) {
+    order.Add<TitleContainer>(KestleConfig::PREFAB_HOME_LAYOUT_TITLE)
+        .SetHomeFavoritesBanner(*order.row, order.tables.favoritesDao->GetDtoList());
+}
+
+const HomeBlockKind kKind({titleLayoutType, titleLayoutThumbnail}, Build, BuildFavorites);
+
+}  // namespace
+
+REGISTER_COMPONENT(TitleContainer);
+
+void TitleContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Rows<MHomeLayoutBannerDto>& bannerList) {
+    Fill(layout, bannerList, layout.homeLayoutType == titleLayoutThumbnail);
+}
+
+void TitleContainer::SetHomeFavoritesBanner(const MHomeLayoutDto& layout, const Rows<UFavoritesDto>& list) {
+    Fill(layout, list, true);
+}
+
+template <class Entry>
+void TitleContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>& entries, bool isThumbnail) {
+    ShowHeader(layout);
+    auto& strip = Find<Carousel>(kStrip);
+    for (std::size_t index = 0; index < std::min(entries.size(), kMostBanners); ++index) {
+        const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(entries[index]->titleId);
+        if (!title) continue;
+        Node& banner = strip.AddItem(std::to_string(index + 1));
+        ShowPicture(banner, title->IntroImgUrl());
+        if (!isThumbnail) AddLogoAndLabel(banner, *title);
+        BindItem(banner, entries[index], titleLayoutType,
+                 Bind(&TitleContainer::ShowDetail, title->titleId, layout.actionType));
+    }
+    Find("TitleBannerTable").SetActive(!strip.Items().empty());
+    // ShowPopup, or ShowPopupFavorites, with all entries.
+    ShowMore(entries.size() > kMostBanners, [] { NotBuilt("SeeMoreTitlePopup"); });
+}
+
+void TitleContainer::AddLogoAndLabel(Node& banner, const MTitleDto& title) {
+    banner.Find("TitleLogo").SetActive(true);
+    LazyLoadTexture::Show(banner.Find<Picture>("TitleLogo"), title.ImgUrl());
+
+    const auto introduction = MasterDao::mTitleIntroductionLabelDao.GetDto(title.titleId);
+    if (!introduction) return;
+    banner.Find("AdSprite").SetActive(true);
+    banner.Find<Widget>("AdSprite").color = introduction->bgColor;
+    banner.Find<Label>("AdSprite/Label").SetText(introduction->label);
+}
+
+void TitleContainer::ShowDetail(int titleId, MHomeLayoutDto::ACTION_TYPE actionType) {
+    using enum MHomeLayoutDto::ACTION_TYPE;
+    if (actionType == TITLE_POPUP) NotBuilt("TitleDetailPopup");  // ShowTitleDetailPopup(titleId)
+    if (actionType == TITLE_PAGE) HomeSceneController::ShowPopupTitleDetail(titleId);
+}

@@ -1,0 +1,58 @@
+#include "app/home/scene/HomeReplays.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/SessionData.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/home/scene/HomeSceneController.h"
+#include "app/shell/web/WebViewPopup.h"
+
+using namespace SessionDataKey;
+
+namespace {
+
+int Take(SessionKey<int> key) {
+    return std::exchange(SessionData::Edit(key), 0);
+}
+
+Task ReopenSeeMore() {
+    if (Take(HOME_FEATURE_STORY_SEEMORE_POPUP_STORY_START_FLAG) == 1) {
+        co_await HomeSceneController::ShowPopupSeeMore(Take(HOME_FEATURE_STORY_SEEMORE_LAYOUT_ID));
+    } else {
+        SessionData::Set(HOME_FEATURE_STORY_SEEMORE_POPUP_SCROLL_LOCAL_POS_Y, 0);
+        SessionData::Set(HOME_FEATURE_STORY_SEEMORE_POPUP_SCROLL_OFFSET_Y, 0);
+    }
+}
+
+void ReopenRecommend() {
+    if (Take(HOME_RECOMMEND_POPUP_STORY_START_FLAG) != 1) {
+        return SessionData::Set(HOME_RECOMMEND_POPUP_SCROLL_TAP_GSTORY_ID, 0);
+    }
+    SessionData::Set(HOME_RECOMMEND_POPUP_OPEN_FLAG, 1);
+    NotBuilt("HomeRecommendPopup");  // ShowPopup, with the label of the row Take(HOME_RECOMMEND_POPUP_LAYOUT_ID)
+}
+
+void ReopenStoryDetail(SessionKey<int> flag, SessionKey<int> gstoryId) {
+    if (Take(flag) != 1) return;
+    HomeSceneController::ShowPopupStoryDetail(SessionData::Get(gstoryId), EventLogDao::ROUTE_STORY_END);
+}
+
+}  // namespace
+
+Task HomeReplays::ReopenPopups() {
+    if (Take(FINISH_UNLIMITED_TICKET) == 1) NotBuilt("ShopPopup");  // open it, and wait until it is closed
+    co_await ReopenSeeMore();
+    ReopenRecommend();
+    ReopenStoryDetail(STORY_DETAIL_POPUP_FLAG, GSTORY_ID);
+    ReopenStoryDetail(STORY_DETAIL_POPUP_FROM_MOVIE_FLAG, MOVIE_GSTORY_ID);
+    if (Take(WEBVIEW_POPUP_FLAG) == 1) {
+        const std::string url = SessionData::Get(WEBVIEW_URL);
+        SessionData::Delete(WEBVIEW_URL);
+        WebViewPopup::Show(url);
+    }
+    if (Take(DAILY_FREE_POPUP_FLAG) == 1) HomeSceneController::ShowPopupDailyFree(SessionData::Get(DAILY_FREE_ID));
+    if (Take(RANDOM_FREE_POPUP_FLAG) == 1) HomeSceneController::ShowPopupRandomFree(SessionData::Get(RANDOM_FREE_ID));
+}
+
+Task HomeReplays::FollowLink() {
+    return HomeSceneController::ShowPopupSeeMore(Take(HOME_SEEMORE_LAYOUT_ID));
+}

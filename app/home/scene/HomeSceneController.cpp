@@ -1,0 +1,188 @@
+#include "app/home/scene/HomeSceneController.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/utility/XsollaUtility.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/data/logs/LogCallDao.h"
+#include "app/home/HomeMessage.h"
+#include "app/home/blocks/AnnounceContainer.h"
+#include "app/home/data/HomeCommonDao.h"
+#include "app/home/data/HomeDao.h"
+#include "app/home/data/HomeRecommendDao.h"
+#include "app/home/scene/HomeReplays.h"
+#include "framework/Debug.h"
+#include "framework/device/TXPlugin.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/data/Format.h"
+#include "platform/layout/Layout.h"
+#include "platform/ui/Widget.h"
+
+using namespace SessionDataKey;
+using namespace Tarnix;
+
+namespace {
+
+/// Raises the footer's flag for a birthday message that my room has not shown yet.
+void CheckCompelMessage(SessionKey<bool> flag, int messageId, const char* shownKey) {
+    SessionData::Set(flag, messageId != 0 && Text::TryParseInt(TXPermanentData::GetData(shownKey)) != messageId);
+}
+
+void SetFooterBadge() {
+    NotBuilt("HomeFooterBadges");  // the challenge and free gacha flags
+    CheckCompelMessage(FOOTER_YOUR_BIRTHDAY_MESSAGE_FLAG, HomeDao::yourBirthdayId,
+                       PrefsDataKey::MYROOM_YOUR_BIRTHDAY_ID);
+    CheckCompelMessage(FOOTER_HIS_BIRTHDAY_MESSAGE_FLAG, HomeDao::hisBirthdayId, PrefsDataKey::MYROOM_HIS_BIRTHDAY_ID);
+}
+
+Task CheckXsollaPaymentNotice() {
+    const auto notice = UserDao::xsollaPaymentNotice;
+    if (!notice || (notice->notice_point == 0 && notice->notice_heart == 0)) co_return;
+    const auto isClosed = std::make_shared<bool>();
+    XsollaUtility::ShowPaymentNoticePopup([isClosed] { *isClosed = true; });
+    co_await WaitUntil([&] { return *isClosed; });
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(HomeSceneController);
+
+void HomeSceneController::Describe(Binder<HomeSceneController>& bind) {
+    bind.Field("announcePanel", &HomeSceneController::announcePanel_);
+    bind.Field("container", &HomeSceneController::container_);
+    bind.Field("loadFailed", &HomeSceneController::loadFailed_);
+    bind.Handler("OnRetry", &HomeSceneController::OnRetry);
+}
+
+void HomeSceneController::OnCreate() {
+    CommonSceneManager::AwakeScene(Message::HomeSceneName, SelectedFooterButtonType::HOME);
+    StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_SCREEN_VIEW, "HomeScene"));
+    HomeCommonDao::ReConnect();
+}
+
+void HomeSceneController::OnStart() {
+    SessionData::Set(DAILY_FREE_ICON_FLAG, true);
+    SessionData::Set(HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG, 0);
+    SessionData::Set(HOME_RECOMMEND_POPUP_OPEN_FLAG, 0);
+    StartTask(Open());
+}
+
+Task HomeSceneController::Open() {
+    loadFailed_->SetActive(!co_await Fetch());
+    StartTask(HomeDao::UsingBackUser(SetFooterBadge));
+    SetBannerLayout();
+    StartTask(CommonSceneManager::StartScene());
+    co_await Greet();
+    co_await SetupContent();
+}
+
+TaskOf<bool> HomeSceneController::Fetch() {
+    if (MasterDao::isTimeout()) MasterDao::Reset();
+    const bool hasMaster = co_await MasterDao::Using(true);
+    const bool hasHome = co_await HomeCommonDao::Using();
+    if (!HomeRecommendDao::isDone) co_await HomeRecommendDao::Using();
+    co_return hasMaster&& hasHome;
+}
+
+/// All that may open over the home screen at its start, in order.
+Task HomeSceneController::Greet() {
+    NotBuilt("CampaignPanel");      // CheckCampaignBatch
+    NotBuilt("HeaderFooterPanel");  // ShowTutorialInfo
+    co_await HomeReplays::ReopenPopups();
+    NotBuilt("AppealMovieManager");  // if IsPlayable, wait for PlayAppealMovie
+    co_await CheckXsollaPaymentNotice();
+    NotBuilt("HomeIconButtons");  // CheckSubscriptionUpdate, SetIconButton
+    SetTimeLimit();
+    co_await HomeReplays::FollowLink();
+    NotBuilt("HomeBonuses");  // book the reminders; wait for the beginner and come-back bonuses; CheckLoginBonus
+    if (!HomeDao::NotificationListActionType(HomeDao::ATION_TYPE_NEWS).empty()) {
+        TXPermanentData::SetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG, "1");
+    }
+    NotBuilt("HeaderFooterPanel");  // SetUnlimitedTicket
+    NotBuilt("HomePopupChain");     // UnlimitedTicketFinishPopup, BonusChancePopup; with a time sale, SetSalePopup
+}
+
+void HomeSceneController::SetBannerLayout() {
+    if (!HomeDao::mHomeLayoutDao) return Debug::LogError("MHomeLayoutList is null");
+    const auto rows = RowsWhere(HomeDao::mHomeLayoutDao->GetDtoList(), [](const MHomeLayoutDto& row) {
+        return row.homeLayoutType == E_HomeLayoutType::bannerLayoutType;
+    });
+    if (rows.empty() || !HomeDao::mAnnounceBannerDao) return;
+
+    // The last of them, whatever its category.
+    announcePanel_->SetActive(true);
+    auto& carousel = announcePanel_->Get<AnnounceContainer>();
+    carousel.setBanner(rows.back()->homeLayoutId, HomeDao::mAnnounceBannerDao->GetDtoList());
+    carousel.SetLayoutData(rows.back());
+}
+
+Task HomeSceneController::SetupContent() {
+    Node& tab = Layout::Instantiate(KestleConfig::PREFAB_HOME, *container_);
+    tab.name = "Home";
+    if (!announcePanel_->IsActiveSelf()) tab.position.y += announcePanel_->Get<Widget>().Height();
+    co_await Get<HomeScroll>().SlideIn();
+}
+
+Task HomeSceneController::OnRetry() {
+    return CommonSceneManager::LoadScene(SceneName::HomeScene);
+}
+
+void HomeSceneController::SetTimeLimit() {
+    const auto now = DateTime::TryParse(HomeDao::timeSaleLimitNow), limit = DateTime::TryParse(HomeDao::timeSaleLimit);
+    // A limit that has passed already would only reload again and again.
+    if (now && limit && *limit >= *now) saleSeconds_ = (*limit - *now).TotalSeconds();
+}
+
+void HomeSceneController::OnUpdate() {
+    if (!saleSeconds_ || UserDao::timeSaleItem.empty() || (*saleSeconds_ -= Clock::DeltaTime()) >= 0) return;
+    StartTask(ReloadHomeDao());
+}
+
+Task HomeSceneController::ReloadHomeDao() {
+    saleSeconds_.reset();
+    HomeCommonDao::ReConnect();
+    if (!co_await HomeCommonDao::Using()) co_return;
+    if (UserDao::timeSaleItem.empty()) NotBuilt("HomeIconButtons");  // hide "SaleButton", RepositionIconGroup
+    SetTimeLimit();
+}
+
+void HomeSceneController::CallTapJoy(const MHomeLayoutDto& layout, const HomeLayoutBannerItem& item) {
+    const auto param = item.GetParam1();
+    if (!param) return;
+    const int tab =
+        layout.homeLayoutType == E_HomeLayoutType::bannerLayoutType ? 0 : SessionData::Get(TAPLOG_HOME_TAB_ID);
+    const std::string text = Format(Message::TapHomeBanner, tab, layout.homeLayoutType, layout.homeLayoutId,
+                                    layout.name, param->id, param->value, TXPlugin::GetPlatformID());
+    Scene::StartTask(LogCallDao::DoLogCallPostAPI(text, LogCallDao::LOG_TYPE::TAPLOG, 0));
+}
+
+void HomeSceneController::ShowPopupStoryDetail([[maybe_unused]] int gstoryId, const char* route) {
+    EventLogDao::SetStoryDetailRoute(route);
+    NotBuilt("StoryDetailPopup");  // StoryDetailPopup::Show(gstoryId)
+}
+
+void HomeSceneController::ShowPopupTitleDetail(int titleId) {
+    SessionData::Set(TITLE_SCENE_TITLE_ID, titleId);
+    Scene::StartTask(CommonSceneManager::LoadScene(SceneName::TitleScene));
+}
+
+Task HomeSceneController::ShowPopupSeeMore(int layoutId) {
+    if (layoutId < 1 || !HomeDao::mHomeLayoutDao || !HomeDao::mHomeLayoutBannerDao) co_return;
+    if (!HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId)) co_return;
+    SessionData::Set(HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG, 1);
+    SessionData::Set(HOME_FEATURE_STORY_SEEMORE_LAYOUT_ID, layoutId);
+    NotBuilt("SeeMorePopup");  // ShowSeeMorePopup with that row and its banner rows, and wait until it is closed
+}
+
+void HomeSceneController::ShowPopupDailyFree([[maybe_unused]] int dailyFreeId) {
+    NotBuilt("DailyFreePopup");  // ShowDailyFreePopup(dailyFreeId)
+}
+
+void HomeSceneController::ShowPopupRandomFree([[maybe_unused]] int randomFreeId) {
+    NotBuilt("RandomFreePopup");  // ShowRandomFreePopup(randomFreeId, 0)
+}

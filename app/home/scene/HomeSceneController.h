@@ -1,0 +1,48 @@
+// The home screen: fetches its data, reopens what the reader left, and sets up the home tab. docs/home.md has the map.
+#pragma once
+
+#include "app/home/blocks/HomeLayoutBannerItem.h"
+#include "app/home/scene/HomeScroll.h"
+#include "platform/core/Scene.h"
+#include "platform/data/DateTime.h"
+
+class HomeSceneController : public Component {
+public:
+    static void Describe(Binder<HomeSceneController>& bind);
+    /// Empty outside the home scene.
+    static Ref<HomeSceneController> Singleton() { return Scene::Single<HomeSceneController>(); }
+
+    /// Sends the tap log of a block's item, if it has one.
+    static void CallTapJoy(const MHomeLayoutDto& layout, const HomeLayoutBannerItem& item);
+
+    /// `route` tells the event log how the detail was reached.
+    static void ShowPopupStoryDetail(int gstoryId, const char* route);
+    /// Opens the title's page.
+    static void ShowPopupTitleDetail(int titleId);
+    /// The whole list of a block. It ends when that is closed, or at once if there is no such block.
+    static Task ShowPopupSeeMore(int layoutId);
+    static void ShowPopupDailyFree(int dailyFreeId);
+    static void ShowPopupRandomFree(int randomFreeId);
+
+    void ShowScrollBar() const { Get<HomeScroll>().ShowScrollBar(); }
+    /// Fetches the home data again, as when a time sale has ended. The blocks stay as they are.
+    Task ReloadHomeDao();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    Task Open();
+    TaskOf<bool> Fetch();
+    Task Greet();
+    void SetBannerLayout();
+    Task SetupContent();
+    void SetTimeLimit();
+    Task OnRetry();
+
+    Ref<Node> announcePanel_, container_, loadFailed_;
+    /// What is left of the time sale, once that is known.
+    std::optional<double> saleSeconds_;
+};

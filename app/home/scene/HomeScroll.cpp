@@ -1,0 +1,125 @@
+#include "app/home/scene/HomeScroll.h"
+
+#include "platform/animation/Tween.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
+
+namespace {
+
+constexpr float kCalmSeconds = 4;
+constexpr float kSettleSeconds = 0.3f;
+// Alpha a frame.
+constexpr float kQuickFade = 0.1f, kSlowFade = 0.05f;
+
+}  // namespace
+
+REGISTER_COMPONENT(HomeScroll);
+
+void HomeScroll::Describe(Binder<HomeScroll>& bind) {
+    bind.Field("list", &HomeScroll::list_);
+    bind.Field("slideContainer", &HomeScroll::slideContainer_);
+    bind.Field("announcePanel", &HomeScroll::announcePanel_);
+    bind.Field("buttonGroup", &HomeScroll::buttonGroup_);
+    bind.Field("topLink", &HomeScroll::topLink_);
+    bind.Handler("OnTopLinkButton", &HomeScroll::MoveScrollTop);
+}
+
+void HomeScroll::OnCreate() {
+    announcePosittionBase_ = announcePanel_->position.y;
+    list_->onDragStart.Add(Bind([this] { isOnTap = true; }));
+    list_->onDragEnd.Add(Bind([this] { isOnTap = false; }));
+}
+
+float HomeScroll::ListY() const {
+    return list_->GetNode().position.y;
+}
+
+void HomeScroll::OnUpdate() {
+    const float step = ListY() - std::exchange(scrollPositionBefore_, ListY());
+    if (step == 0) {
+        isScrollDown = false;
+        return;
+    }
+    if (const auto target = list_->SpringTarget()) {
+        if (target->y > ScrollSpringVerticalLimit) isBottomSpring = true;
+        return;
+    }
+    TrackDirection(step);
+    ShowScrollBar();
+}
+
+void HomeScroll::BannerReposition() {
+    // From the list's place and not from its steps, so that the two cannot drift apart.
+    const float height = announcePanel_->Get<Widget>().Height();
+    if (announcePanel_->Get<TweenPosition>().IsEnabled()) return;
+    announcePanel_->position.y = announcePosittionBase_ + std::clamp(ListY(), 0.0f, height);
+}
+
+void HomeScroll::TrackDirection(float step) {
+    if (step > 0) {
+        if (ListY() > 0) isScrollDown = true;
+        return;
+    }
+    if (!isScrollDown && isOnTap) isBottomSpring = false;
+    if (!isBottomSpring) isScrollDown = false;
+}
+
+void HomeScroll::ShowScrollBar() {
+    topLink_->SetActive(true);
+    buttonGroup_->SetActive(true);
+    isShowTopLink_ = (!std::exchange(isFirstHomeAccess_, false) && isScrollDown) || isBottomSpring;
+    FadeButtons(isShowTopLink_ ? -kQuickFade : kQuickFade, -1);
+    settling_.Stop();
+    settling_ = StartTask(CheckIsScroll());
+}
+
+Task HomeScroll::CheckIsScroll() {
+    co_await WaitSeconds(kCalmSeconds);
+    if (!isScrollKeywordSearch && !Scene::TryFind("HeaderFooterPanel/TutorialPanel")) co_await HideScrollBar();
+}
+
+Task HomeScroll::HideScrollBar() {
+    for (const double end = Clock::Time() + kSettleSeconds; Clock::Time() < end; co_await NextFrame()) {
+        buttonGroup_->alpha < 1 ? FadeButtons(-kQuickFade, kSlowFade) : FadeButtons(kSlowFade, -kQuickFade);
+    }
+    const bool isBack = std::exchange(isBottomSpring, false);
+    topLink_->alpha = isShowTopLink_ || isBack ? 1 : 0;
+    buttonGroup_->alpha = 1 - topLink_->alpha;
+}
+
+void HomeScroll::FadeButtons(float iconStep, float topLinkStep) {
+    buttonGroup_->alpha = Clamp01(buttonGroup_->alpha + iconStep);
+    topLink_->alpha = Clamp01(topLink_->alpha + topLinkStep);
+}
+
+void HomeScroll::ResetButtons(bool areShown) {
+    isBottomSpring = isScrollDown = isShowTopLink_ = false;
+    topLink_->SetActive(areShown);
+    buttonGroup_->SetActive(areShown);
+    topLink_->alpha = 0;
+    buttonGroup_->alpha = areShown ? 1 : 0;
+}
+
+Task HomeScroll::SlideIn() {
+    list_->StopMoving();
+    list_->MoveTo({});
+    scrollPositionBefore_ = 0;
+    auto& slide = slideContainer_->Get<TweenPosition>();
+    slide.Restart();
+    co_await slide.Finished();
+    ShowButtonGroupAndHideTopLink();
+}
+
+Task HomeScroll::MoveScrollTop() {
+    // The list is at its top at once, and what it holds slides there from where it was.
+    slideContainer_->Get<TweenPosition>().from.y = ListY();
+    const Vec2 carousel = announcePanel_->position;
+    announcePanel_->Get<TweenPosition>().Restart(carousel, {carousel.x, announcePosittionBase_});
+    list_->SetEnabled(false);
+    Finally release([list = list_] {
+        if (list) list->SetEnabled(true);
+    });
+    co_await SlideIn();
+}

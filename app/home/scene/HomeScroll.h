@@ -1,0 +1,54 @@
+// What follows the home list as it scrolls: the carousel above it leaves and returns with it, and a while after it has
+// stopped either the icon buttons are shown or, if the reader was on the way down, the link back to the top.
+#pragma once
+
+#include "platform/core/Binder.h"
+
+class Panel;
+class ScrollView;
+
+class HomeScroll : public Component {
+public:
+    /// A spring to a place further down than this is one back from the list's end.
+    static constexpr float ScrollSpringVerticalLimit = 212;
+
+    static void Describe(Binder<HomeScroll>& bind);
+
+    /// Puts the list at its top and slides what it holds into view.
+    Task SlideIn();
+    /// One frame's worth of fading while the list moves. It also puts off the settling.
+    void ShowScrollBar();
+    void ShowButtonGroupAndHideTopLink() { ResetButtons(true); }
+    void HideButtonGroupAndHideTopLink() { ResetButtons(false); }
+
+    // Other lists in the scene report their drags here.
+    bool isOnTap = false;
+    bool isScrollKeywordSearch = false;
+    bool isScrollDown = false;
+    bool isBottomSpring = false;
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override { BannerReposition(); }
+
+private:
+    float ListY() const;
+    void BannerReposition();
+    void TrackDirection(float step);
+    void ResetButtons(bool areShown);
+    void FadeButtons(float iconStep, float topLinkStep);
+    Task CheckIsScroll();
+    Task HideScrollBar();
+    Task MoveScrollTop();
+
+    Ref<ScrollView> list_;
+    Ref<Node> slideContainer_, announcePanel_;
+    Ref<Panel> buttonGroup_, topLink_;
+
+    float announcePosittionBase_ = 0;
+    float scrollPositionBefore_ = 0;
+    bool isShowTopLink_ = false;
+    bool isFirstHomeAccess_ = true;
+    TaskHandle settling_;
+};

@@ -1,0 +1,22 @@
+"""The icons before the headings of the home screen's blocks."""
+
+from art.lettering import AMBER, PINK
+from art.motifs import blossom, heart, sparkle
+from art.svg import WHITE, both_sides, circle, document, line, path, place
+from pipeline import Picture, hosted
+
+# Each within 32 of the origin.
+ICONS = {
+    "heart": heart(0, 0, 28, PINK),
+    "sparkle": (sparkle(-5, 5, 27, PINK), sparkle(19, -19, 13, AMBER)),
+    "blossom": blossom(0, 0, 30, PINK),
+    "book": both_sides(path("M2,-16C10,-24 22,-25 31,-22V21C22,18 10,19 2,27Z", PINK)),
+    "clock": (circle(0, 0, 29, PINK), line("M0,-16V1L12,9", WHITE, 6)),
+    "moon": (path("M-2,-29A29,29 0 1 0 28,7A24,24 0 0 1 -2,-29Z", PINK), sparkle(17, -15, 13, AMBER)),
+    "tag": (path("M-29,-24Q-29,-29 -24,-29H-1L28,0Q31,4 28,8L8,28Q4,31 0,28L-29,-1Z", PINK), circle(-14, -14, 6, WHITE)),
+}
+
+
+def outputs():
+    for name, shapes in ICONS.items():
+        yield hosted(f"home/{name}.png", Picture(document(66, 66, place(33, 33, shapes))))

@@ -1,0 +1,166 @@
+// The home screen: the blocks of catalogue/home.json, the reader's own lists, and the notifications.
+#include <algorithm>
+
+#include "sample/server/core/Feature.h"
+#include "sample/server/features/Progress.h"
+
+namespace {
+
+constexpr int kNoCategory = 0, kCommonCategory = 1;
+constexpr int kTitlePageAction = 3, kStoryPopupAction = 4;
+constexpr std::size_t kMostRecommended = 6;
+const std::map<std::string, int> kLayoutTypes{{"titles", 1}, {"stories", 2}, {"banners", 3}, {"titleThumbnails", 23}};
+
+Object LayoutRow(View block, int sort) {
+    const std::string kind = block["kind"].Text();
+    return {{"hlid", block["id"].Int()},
+            {"type", kLayoutTypes.at(kind)},
+            {"name", block["name"].Text()},
+            {"category", block["atHead"].Flag() ? kNoCategory : kCommonCategory},
+            {"label", block["label"].Text()},
+            {"sort", sort},
+            {"layout_action_type", block["action"].Int(kind == "stories" ? kStoryPopupAction : kTitlePageAction)},
+            {"img", ""},
+            {"icon", block["icon"].Exists() ? "home/" + block["icon"].Text() + ".png" : ""},
+            {"mpid", 0}};
+}
+
+// A title's banner leads to its first story.
+Object AnnounceRow(const Catalogue& catalogue, int layoutId, int number, View banner) {
+    const bool isOfTitle = banner["title"].Exists();
+    const Story& story =
+        isOfTitle ? catalogue.GetTitle(banner["title"].Int()).stories.at(0) : catalogue.GetStory(banner["story"].Int());
+    const std::string folder = isOfTitle ? "" : "stories/" + std::to_string(story.id) + "/";
+    return {{"habid", layoutId * 100 + number},
+            {"hlid", layoutId},
+            {"img", catalogue.GetTitle(story.titleId).Path(folder + "banner.jpg")},
+            {"type", banner["action"].Int(kStoryPopupAction)},
+            {"data", banner["data"].Text(std::to_string(story.id))}};
+}
+
+void AddBlocks(const Call& call, Field home) {
+    const View own = call.reader["homeBlocks"];
+    for (const char* table : {"m_home_layout_list", "m_home_layout_banner", "m_announce_banner_list"}) {
+        home[table] = Array();
+    }
+    for (int sort = 0; View block : (own.Exists() ? own : call.catalogue.File("home")["blocks"]).Items()) {
+        const int id = block["id"].Int();
+        home["m_home_layout_list"].Add(LayoutRow(block, block["sort"].Int(sort += 10)));
+        for (View title : block["titles"].Items()) {
+            home["m_home_layout_banner"].Add(Object{{"hlid", id}, {"tid", title.Int()}, {"gsid", 0}});
+        }
+        for (View entry : block["stories"].Items()) {
+            const Story& story = call.catalogue.GetStory(entry.Int());
+            home["m_home_layout_banner"].Add(Object{{"hlid", id}, {"tid", story.titleId}, {"gsid", story.id}});
+        }
+        for (int number = 0; View banner : block["banners"].Items()) {
+            home["m_announce_banner_list"].Add(AnnounceRow(call.catalogue, id, ++number, banner));
+        }
+    }
+}
+
+using Stories = std::vector<const Story*>;
+
+Stories StoriesWhere(const Call& call, const std::function<bool(const Story&)>& test) {
+    Stories found;
+    for (const Title& title : call.catalogue.titles) {
+        for (const Story& story : title.stories) {
+            if (test(story)) found.push_back(&story);
+        }
+    }
+    return found;
+}
+
+// The latest first.
+Stories BeingRead(const Call& call) {
+    Stories stories = StoriesWhere(call, [&](const Story& story) { return Progress(call, story).Position() != 0; });
+    std::ranges::stable_sort(stories, std::greater(), [&](auto* story) { return Progress(call, *story).ReadAt(); });
+    return stories;
+}
+
+// Unread stories of the titles that the reader has looked into lately.
+Stories Recommended(const Call& call) {
+    const View opened = call.params["reccomend_list"];
+    Stories stories = StoriesWhere(call, [&](const Story& story) {
+        return !opened.Contains(story.id) && Progress(call, story).ReadAt() == 0 &&
+               std::ranges::any_of(call.catalogue.GetTitle(story.titleId).stories,
+                                   [&](const Story& sibling) { return opened.Contains(sibling.id); });
+    });
+    std::ranges::stable_sort(stories, std::greater(), [](auto* story) { return story->row["rating"].Number(); });
+    stories.resize(std::min(stories.size(), kMostRecommended));
+    return stories;
+}
+
+Object StoryList(const Stories& stories) {
+    return {{"story", Each(stories,
+                           [](auto* story) {
+                               return Object{{"tid", story->titleId}, {"gsid", story->id}};
+                           })},
+            {"title", Array()}};
+}
+
+void AddReadersLists(const Call& call, Field home) {
+    const Stories reading = BeingRead(call);
+    home["currently_reading"] = StoryList(reading);
+    home["latest_continue_gstory_id"] = reading.empty() ? 0 : reading.front()->id;
+    home["latest_continue_title_id"] = reading.empty() ? 0 : reading.front()->titleId;
+    home["recommend"] = StoryList(Recommended(call));
+    home["read_later"] = StoryList(
+        StoriesWhere(call, [&](const Story& story) { return call.reader["favouriteStories"][story.id].Flag(); }));
+
+    home["favorites"] = Array();
+    for (const Title& title : call.catalogue.titles) {
+        if (!call.reader["favouriteTitles"][title.id].Flag()) continue;
+        home["favorites"].Add(Object{{"tid", title.id}, {"story_release_date", title.row["releaseDate"].Text()}});
+    }
+}
+
+Array UnseenNotifications(const Call& call) {
+    Array rows;
+    for (View notice : call.catalogue.File("home")["notifications"].Items()) {
+        const int id = notice["id"].Int();
+        if (call.reader["seenNotifications"][id].Flag()) continue;
+        rows.push_back(Object{{"npid", id}, {"type", notice["type"].Int()}, {"now_time", notice["time"].Text()}});
+    }
+    return rows;
+}
+
+Object GetHome(Call& call) {
+    Json block = Object{{"now_data_timestamp", call.now},
+                        {"startup_popup_list", Array()},
+                        {"notification_popup_list", UnseenNotifications(call)}};
+    AddBlocks(call, Field(block));
+    AddReadersLists(call, Field(block));
+    return {{"home", block}, {"check_home_datetime", DateText(call.now)}};
+}
+
+Object CheckUser(Call& call) {
+    return {{"home", Object{{"now_data_timestamp", call.now}}}};
+}
+
+Object GetRecommendedReviews(Call&) {
+    return {{"recommend_review_list", Array()}};
+}
+
+Object GetCaptions(Call& call) {
+    Object captions;
+    for (View id : call.Param("gstory_id").Items()) {
+        captions[std::to_string(id.Int())] = call.catalogue.GetStory(id.Int()).row["caption"].Text();
+    }
+    return {{"caption_list", captions}};
+}
+
+Object MarkNotificationsSeen(Call& call) {
+    for (View id : call.Param("m_notification_popup_id").Items()) call.reader["seenNotifications"][id.Int()] = true;
+    return {};
+}
+
+const Feature kHome([](Routes& routes) {
+    routes.Api("/api/home_common_api.php", GetHome);
+    routes.Api("/api/home_user_check_api.php", CheckUser);
+    routes.Api("/api/home_recommend_api.php", GetRecommendedReviews);
+    routes.Api("/api/home_caption_api.php", GetCaptions);
+    routes.Api("/api/post_notification_api.php", MarkNotificationsSeen);
+});
+
+}  // namespace
