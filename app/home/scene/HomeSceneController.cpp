@@ -135,7 +135,7 @@ Task HomeSceneController::OnRetry() {
 void HomeSceneController::SetTimeLimit() {
     const auto now = DateTime::TryParse(HomeDao::timeSaleLimitNow), limit = DateTime::TryParse(HomeDao::timeSaleLimit);
     // A limit that has passed already would only reload again and again.
-    if (now && limit && *limit >= *now) saleSeconds_ = (*limit - *now).TotalSeconds();
+    if (now && limit && *limit > *now) saleSeconds_ = (*limit - *now).TotalSeconds();
 }
 
 void HomeSceneController::OnUpdate() {

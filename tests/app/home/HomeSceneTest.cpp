@@ -1,0 +1,160 @@
+#include "app/core/SessionData.h"
+#include "app/core/scene/SceneName.h"
+#include "app/core/widgets/DragRow.h"
+#include "app/data/UserDao.h"
+#include "app/home/blocks/BannerActions.h"
+#include "platform/animation/Tween.h"
+#include "platform/ui/Table.h"
+#include "tests/app/home/HomeTest.h"
+
+using namespace SessionDataKey;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr Vec2 kOnCarousel{240, 690}, kOnStories{240, 430};
+
+class HomeSceneTest : public HomeTest {
+protected:
+    static float ListY() { return Scene::Find("ContentsPanel").position.y; }
+    static Node& Head() { return Scene::Find("ScrollPanel/Announce"); }
+
+    static std::vector<std::string> Names(const std::vector<Node*>& nodes) {
+        std::vector<std::string> names;
+        for (Node* node : nodes) names.push_back(node->name);
+        return names;
+    }
+
+    static DragRow& RowOf(const Node& block) { return *block.FindBelow<DragRow>(); }
+
+    /// The head carousel's banner that rests in the middle, and its lit dot: "2/0".
+    static std::string Shown() {
+        RunSeconds(0.6);
+        std::string shown;
+        for (const Ref<Node>& banner : RowOf(Head()).Items()) {
+            if (std::abs(PointOf(*banner).x - 240) < 0.01f) shown += banner->name;
+        }
+        for (Node* dot : Head().Find("DotGrid").Children()) {
+            if (dot->Get<TweenColor>().Progress() == 1) shown += "/" + dot->name;
+        }
+        return shown;
+    }
+};
+
+TEST_F(HomeSceneTest, BlocksStandInSortOrderAndRowsThatCannotBeBuiltAreLeftOut) {
+    service.Command("set favouriteTitles.2 1");
+    OpenHome(R"([{"id": 1, "kind": "stories", "sort": 120, "stories": [101, 102, 103, 104, 105, 106, 201]},
+                 {"id": 2, "kind": "titles", "sort": 7, "titles": [1, 99, 2]},
+                 {"id": 3, "kind": "titles", "name": "Favorites", "sort": 30},
+                 {"id": 4, "kind": "stories", "name": "Favorites", "stories": [101]},
+                 {"id": 5, "kind": "stories", "name": "Read Later", "stories": [101]},
+                 {"id": 6, "kind": "stories", "atHead": true, "stories": [101]}])");
+    EXPECT_THAT(Names(Scene::Find("ContentsTable").Get<Table>().Items()), ElementsAre("0007", "0030", "0120"));
+    EXPECT_THAT(Names(RowOf(Block("0007")).GetNode().Children()), ElementsAre("1", "3"));
+    EXPECT_EQ(RowOf(Block("0120")).Items().size(), 6u);
+    EXPECT_TRUE(Block("0120/MoreStory").IsActive());
+    EXPECT_FALSE(Block("0007/MoreStory").IsActive());
+}
+
+TEST_F(HomeSceneTest, TheCarouselAdvancesSnapsAndWraps) {
+    OpenHome(R"([{"id": 1, "kind": "banners", "atHead": true, "banners": [{"title": 1}, {"title": 2}]}])");
+    EXPECT_EQ(Shown(), "0/0");
+    Flick(kOnCarousel, {63, 0});
+    EXPECT_EQ(Shown(), "3/1") << "two banners are shown twice over";
+    Flick(kOnCarousel, {-63, 0});
+    EXPECT_EQ(Shown(), "0/0");
+    Flick(kOnCarousel, {-21, 0});
+    EXPECT_EQ(Shown(), "0/0");
+    Drag(kOnCarousel, {-210, 0});
+    EXPECT_EQ(Shown(), "0/0") << "a finger at rest goes back";
+
+    for (const char* next : {"1/1", "2/0", "3/1", "0/0", "1/1"}) {
+        RunSeconds(4.95);
+        EXPECT_EQ(Shown(), next);
+    }
+}
+
+TEST_F(HomeSceneTest, ADragBelongsToTheRowOrToThePageByTheWayItSetsOff) {
+    OpenHome();
+    const float& rowX = RowOf(Block("0020")).GetNode().position.x;
+    DragAndHold(kOnStories, {-40, 0});
+    DragOn({0, 100});
+    Release();
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(rowX, -318.5f);
+    EXPECT_EQ(ListY(), 0);
+
+    for (const auto& [by, end] : {std::pair(-220.0f, -608.0f), {220.0f, -166.5f}}) {
+        for (int time = 0; time < 3; ++time, RunSeconds(0.5)) Drag(kOnStories, {by, 0});
+        EXPECT_FLOAT_EQ(rowX, end);
+    }
+
+    for (Vec2 from : {kOnStories, kOnCarousel}) {
+        const float before = ListY();
+        DragAndHold(from, {0, 40});
+        DragOn({-150, 0});
+        Release();
+        EXPECT_NEAR(ListY(), before + 40, 0.01);
+    }
+    EXPECT_FLOAT_EQ(rowX, -166.5f);
+}
+
+TEST_F(HomeSceneTest, TheHeadCarouselKeepsItsPlaceAboveTheListWhateverTheScrolling) {
+    OpenHome();
+    const float base = Head().position.y;
+    DragAndHold(kOnStories, {0, -90});
+    for (float by : {140.0f, 300.0f, -270.0f, -200.0f}) {
+        DragOn({0, by}, 3);
+        EXPECT_FLOAT_EQ(Head().position.y - base, std::clamp(ListY(), 0.0f, 212.0f));
+    }
+}
+
+TEST_F(HomeSceneTest, AStoryRowThatPlaysAtOnceNamesTheStoryAndItsPresentation) {
+    OpenHome(R"([{"id": 5, "kind": "stories", "name": "Chats", "action": 2, "stories": [201]}])");
+    Node& tile = *RowOf(Block("0010")).Items().at(0);
+    EXPECT_NEAR(PointOf(tile).x, 240, 0.01) << "a short row is centred";
+    Tap(tile);
+    EXPECT_EQ(SessionData::Get(STORY_GSTORY_ID), 201);
+    EXPECT_FALSE(SessionData::Has(STORY_CHAPTER_ID));
+    EXPECT_TRUE(SessionData::Get(CHAT_STORY_FLAG));
+}
+
+TEST_F(HomeSceneTest, ABannerWithABadTextSetsNothing) {
+    OpenHome();
+    const auto tap = [](int code, const char* text) {
+        MAnnounceBannerDto banner;
+        banner.actionType = code;
+        banner.actionData = text;
+        BannerActions::Run(banner, "route");
+    };
+    SessionData::Set(VOTE_ID, 4);
+    tap(BannerActions::kChapter, "12x");
+    tap(BannerActions::kTitlePage, "");
+    tap(BannerActions::kScene, "TopScene");
+    tap(BannerActions::kScene, "VoteHomeScene");
+    tap(BannerActions::kFreePopup, "RandomFreePopup");
+    EXPECT_FALSE(SessionData::Has(STORY_CHAPTER_ID) || SessionData::Has(TITLE_SCENE_TITLE_ID) ||
+                 SessionData::Has(VOTE_ID) || SessionData::Has(RANDOM_FREE_EFFECT_START_FLAG) ||
+                 SessionData::Has(NEXT_SCENE_NAME));
+
+    tap(BannerActions::kScene, "HomeScene");
+    EXPECT_EQ(SessionData::Get(NEXT_SCENE_NAME), SceneName::HomeScene);
+}
+
+TEST_F(HomeSceneTest, ATimeSaleReloadsTheDataOnceAndOnlyAtItsEnd) {
+    const auto homeCalls = [&] { return service.Calls("/api/home_common_api.php").size(); };
+    service.Command(R"(fail /api/home_common_api.php patch home )"
+                    R"({"sale_time_limit_now":"2027-01-07T12:00:00","sale_time_limit":"2027-01-07T12:00:10"} times 1)");
+    // From before the scene's first frame, and whatever the replies say.
+    const TaskHandle onSale = StartResidentTask([]() -> Task {
+        for (;; co_await WaitEndOfFrame()) UserDao::timeSaleItem = {{101, 10}};
+    }());
+    OpenHome();
+    RunSeconds(5);
+    EXPECT_EQ(homeCalls(), 1u);
+    RunSeconds(6);
+    EXPECT_TRUE(RunUntil([&] { return homeCalls() == 2; }, 5));
+    onSale.Stop();
+}
+
+}  // namespace
