@@ -42,9 +42,16 @@ void Distribute(const Layers<Effect>& layers, Show show, const Slots<T>& article
     }
 }
 
+template <class... Effects>
+void FindSingletons() {
+    (Effects::Singleton(), ...);
+}
+
 }  // namespace
 
 void StoryHandler::CollectLayers() {
+    // A chat hides the stage, and what is hidden cannot be searched for when its script ends.
+    FindSingletons<BlindEffect, FlashEffect, DropEffect, SmokeEffect, RainEffect, FireEffect, SparkEffect>();
     Collect(GetNode(), _ImageEffects);
     Collect(GetNode(), _AnimationEffects);
     Collect(GetNode(), _PrefabEffects);

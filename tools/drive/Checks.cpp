@@ -99,10 +99,21 @@ void TapUntil(Journey& journey, Arguments words) {
     }
 }
 
+/// Reads on in a list: swipes up, and looks once the list has had time to stop.
+void SwipeUntil(Journey& journey, Arguments words) {
+    const Vec2 middle(Screen::Width() / 2, Screen::Height() / 2);
+    const Vec2 reach(0, Screen::Height() / 4);
+    for (const double end = Clock::RealTime() + kLongestTapping; !Holds(journey, words);) {
+        Require(Clock::RealTime() < end, journey, words, "ten minutes of swiping passed");
+        journey.Drag(middle - reach, middle + reach);
+        journey.RunFrames(2 * Clock::FrameRate());
+    }
+}
+
 const Journey::Command commands[] = {
     {"expect", 1, Journey::kAnyNumber, Expect<true>},    {"expect-not", 1, Journey::kAnyNumber, Expect<false>},
     {"wait-for", 1, Journey::kAnyNumber, WaitFor<true>}, {"wait-gone", 1, Journey::kAnyNumber, WaitFor<false>},
-    {"tap-until", 1, Journey::kAnyNumber, TapUntil},
+    {"tap-until", 1, Journey::kAnyNumber, TapUntil},     {"swipe-until", 1, Journey::kAnyNumber, SwipeUntil},
 };
 
 }  // namespace

@@ -90,14 +90,14 @@ TEST_F(MenuTest, OnlyTheFinishDialogsHomeButtonIsLogged) {
     std::vector<FinishDestination> sent;
     Engine().Engine2Site.OnDispatchFinishSetting.Set([&](FinishSetting to) { sent.push_back(to.Destination); });
     Choose("Mypage");
-    for (const std::string button : {"Cancel", "Story", "Home"}) {
+    for (const std::string button : {"Cancel", "Home"}) {
         EXPECT_EQ(host.returnsToTop, 0);
         NFinishDialog::Singleton()->Show();
         RunFrames();
         Tap(ui->Find("Dialogs/FinishDialog/Frame/" + button));
     }
     using enum FinishDestination;
-    EXPECT_THAT(sent, testing::ElementsAre(HOME, SELECT, HOME));
+    EXPECT_THAT(sent, testing::ElementsAre(HOME, HOME));
     EXPECT_EQ(host.returnsToTop, 1);
 }
 

@@ -1,0 +1,64 @@
+#include "app/personal/name/ProfilePopup.h"
+
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/data/UserDao.h"
+#include "app/personal/name/NameMessage.h"
+#include "platform/ui/TextInput.h"
+#include "tests/app/core/CoreTest.h"
+
+namespace {
+
+class ProfilePopupTest : public CoreTest {
+protected:
+    using Entries = std::vector<std::pair<const char*, const char*>>;
+
+    ProfilePopupTest() {
+        RegisterReader();
+        UserDao::nickName = "Wren";
+        UserDao::firstName = "Robin";
+        UserDao::lastName = "Ashby";
+        UserDao::birthDay = 19000101;
+    }
+
+    void Open(const Entries& entries) {
+        popup = CommonPopupManager::ShowPopup(ProfilePopup::kLayout);
+        RunFrames(2);
+        for (const auto& [field, value] : entries) popup->Find<TextInput>(field).SetValue(value);
+    }
+
+    Ref<Node> popup;
+};
+
+TEST_F(ProfilePopupTest, RefusesTheFirstBadEntryAndSendsNothing) {
+    const std::pair<Entries, const char*> cases[] = {
+        {{{"NickName", ""}, {"LastName", ""}}, Message::NickNameInputError},
+        {{{"LastName", "O'Hara"}, {"FirstName", ""}}, Message::NameInputError},
+        {{{"FirstName", "[b]Ann"}}, Message::FirstNameInputError},
+        {{{"Year", "1899"}, {"FirstName", "Zoë"}}, Message::BirthDayInputError},
+        {{{"Month", "2"}, {"Day", "30"}}, Message::BirthDayInputError},
+        {{{"FirstName", "Zoë"}}, Message::NameWidthError},
+    };
+    for (const auto& [entries, message] : cases) {
+        Open(entries);
+        Press("Register");
+        EXPECT_EQ(ShownMessage(), message);
+        CommonPopupManager::ClosePopup();
+        CommonPopupManager::ClosePopup();
+    }
+    EXPECT_TRUE(service.Calls(KestleConfig::API_POST_PROFILE).empty());
+}
+
+TEST_F(ProfilePopupTest, ReportsSuccessOnlyOnAReply) {
+    service.Command("fail /api/post_profile_api.php garbage times 1");
+    Open({{"FirstName", "Ann"}, {"Year", "1999"}, {"Month", "3"}, {"Day", "7"}});
+    Press("Register");
+    EXPECT_NE(ShownMessage(), Message::NamePostComp);
+    EXPECT_EQ(UserDao::firstName, "Robin");
+
+    Press("Register");
+    ASSERT_TRUE(RunUntil([] { return ShownMessage() == Message::NamePostComp; }));
+    EXPECT_EQ(UserDao::firstName, "Ann");
+    EXPECT_EQ(UserDao::birthDay, 19990307);
+}
+
+}  // namespace

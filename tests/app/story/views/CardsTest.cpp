@@ -1,0 +1,108 @@
+#include "app/core/SessionData.h"
+#include "app/story/TitlePicture.h"
+#include "app/story/dialogs/NLoveDialog.h"
+#include "app/story/dialogs/NLoveRodDialog.h"
+#include "app/story/dialogs/NSecretDialog.h"
+#include "app/story/play/PersonalConfig.h"
+#include "framework/TXAppConfig.h"
+#include "platform/io/Files.h"
+#include "platform/layout/Layout.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Root.h"
+#include "platform/ui/Sprite.h"
+#include "tests/support/Gestures.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+class CardsTest : public SceneTest {
+protected:
+    CardsTest() { SessionData::Set(SessionDataKey::TITLE_ID, 7); }
+
+    template <class Card>
+    static Card& Make(const std::string& name) {
+        Node& root = Node::Create("Root");
+        root.Add<Root>();
+        Layout::Instantiate("Prefabs/Story/" + name, root);
+        return *Card::Singleton();
+    }
+
+    static void Provide(std::initializer_list<const char*> files) {
+        const std::string folder = Tarnix::TXAppConfig::TARNIX_DOWNLOAD_API_DLC_SAVE_ROOT() + "7/";
+        for (const char* file : files) Files::Write(folder + file, Texture::White()->EncodePng());
+    }
+
+    static void Dismiss() { TapAt({10, 10}); }
+};
+
+TEST_F(CardsTest, APictureIsNeverReadFromOutsideTheTitlesFolder) {
+    Provide({"own.png", "../8/other.png"});
+    EXPECT_TRUE(TitlePicture("own.png"));
+    EXPECT_FALSE(TitlePicture("../8/other.png"));
+}
+
+TEST_F(CardsTest, TheGaugeNeedsAScoreAndItsArtworkAndSettlesOnTheScore) {
+    auto& meter = Make<NLoveDialog>("NLoveDialog");
+    meter.Show(3, 9);
+    EXPECT_FALSE(meter.IsShowing());
+    Provide({"bg_pop_bottom.png"});
+    meter.Show(PersonalConfig::kNoScore, 9);
+    EXPECT_FALSE(meter.IsShowing());
+
+    for (const auto& [score, rotation] : {std::pair{-2, 90}, {3, 60}, {40, 270}}) {
+        meter.Show(score, 12);
+        RunSeconds(3);
+        EXPECT_EQ(meter.GetNode().position.y, NLoveDialog::SHOWN_POSITION);
+        EXPECT_NEAR(meter.NeedleObject->GetNode().Rotation(), rotation, 0.1);
+        EXPECT_NEAR(meter.BranchObject->GetNode().Rotation(), 240, 0.1);
+        Dismiss();
+        EXPECT_FALSE(meter.IsShowing());
+    }
+}
+
+TEST_F(CardsTest, TheVerticalGaugeSpansTheStorysPoints) {
+    Provide({"bg_pop_bottom.png"});
+    auto& meter = Make<NVerticalLoveDialog>("NVerticalLoveDialog");
+    meter.Show(0, 0, 0);
+    EXPECT_FALSE(meter.IsShowing());
+    meter.Show(10, 20, 40);
+    RunSeconds(3);
+    EXPECT_NEAR(meter.NeedleObject->GetNode().Rotation(), 45, 0.1);
+}
+
+TEST_F(CardsTest, TheRodKeepsItsZonesAndItsNeedleFollowsTheScoreEvenAfterAnEarlyTap) {
+    Provide({"rod_object_bg.png", "rod_object_needle.png", "rod_object_n.png", "rod_object_h.png", "rod_object_sh.png",
+             "rod_object_label_n.png", "rod_object_label_h.png", "rod_object_label_sh.png"});
+    auto& meter = Make<NLoveRodDialog>("NLoveRodDialog");
+    meter.Show(5, 25, {10, 25});
+    EXPECT_EQ(meter.RodObjectN->Width(), 208);
+    EXPECT_TRUE(meter.RodObjectH->GetNode().IsActive());
+    EXPECT_FALSE(meter.RodObjectSH->GetNode().IsActive());
+    RunFrames(3);
+    Dismiss();
+
+    for (const auto& [score, x] : {std::pair{10, -52}, {10, -52}, {30, 260}}) {
+        meter.Show(score, 25, {1, 2});
+        RunSeconds(3);
+        EXPECT_NEAR(meter.NeedleObject->GetNode().position.x, x, 0.1);
+        Dismiss();
+    }
+    EXPECT_EQ(meter.RodObjectN->Width(), 208);
+}
+
+TEST_F(CardsTest, AClearNoticeGoesBeforeASecretOne) {
+    auto& card = Make<NSecretDialog>("NSecretDialog");
+    const std::tuple<int, int, std::string> cases[] = {
+        {2, 0, "pop_clear_illust"}, {0, 3, "pop_secret_story"}, {1, 1, "pop_clear_movie"}, {5, 7, ""}, {0, 0, ""}};
+    for (const auto& [clear, secret, sprite] : cases) {
+        card.Show(clear, secret);
+        ASSERT_EQ(card.IsShowing(), !sprite.empty());
+        if (sprite.empty()) continue;
+        card.Show(4, 4);
+        RunSeconds(1);
+        EXPECT_EQ(card.Find<Sprite>("bg_pop").SpriteName(), sprite);
+        Tap(card.Find("ok"));
+    }
+}
+
+}  // namespace
