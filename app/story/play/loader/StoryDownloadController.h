@@ -6,6 +6,10 @@
 #include "platform/core/Binder.h"
 #include "platform/core/Component.h"
 #include "platform/data/Json.h"
+#include "platform/io/Files.h"
+
+class Label;
+class ProgressBar;
 
 class StoryDownloadController : public Component {
 public:
@@ -23,17 +27,21 @@ protected:
 
 private:
     Task Load();
+    // These give false, after telling the reader, when the story cannot be opened.
     TaskOf<bool> GetScriptTask();
-    void ShowBackground();
-    void ShowProgress(int downloadedCount, int downloadRequestCount);
+    TaskOf<bool> DownloadStory();
     TaskOf<bool> DownloadScript();
     TaskOf<bool> DownloadJsonScript();
-    Task DownloadScriptMaterials(std::vector<std::string> names);
-    TaskOf<bool> Refuse(std::string report);
-    Task HandOver();
-    void OpenPlayScene();
+    TaskOf<bool> RefuseScript(Files::Path path, std::string reason);
 
-    Ref<Node> background, progressBarObject;
+    void ReadScriptReply(const Json& reply);
+    void ShowBackground();
+    void ShowProgress(int downloadedCount, int downloadRequestCount);
+    Task HandOver();
+
+    Ref<Node> background;
+    Ref<ProgressBar> progressBar;
+    Ref<Label> progressLabel;  // only in the upright scene
     ScriptEngine::E_PlayMode _playMode = ScriptEngine::E_PlayMode::normal;
     int scoreDiplayId = 0;
     /// All is in place, so a tap may cut the last wait short.

@@ -1,0 +1,34 @@
+#include "app/story/play/MaskingTransitionPlayer.h"
+
+#include "platform/core/Clock.h"
+
+REGISTER_COMPONENT(MaskingTransitionPlayer);
+
+void MaskingTransitionPlayer::Describe(Binder<MaskingTransitionPlayer>& bind) {
+    bind.Field("transition", &MaskingTransitionPlayer::_Transition);
+}
+
+void MaskingTransitionPlayer::Open() {
+    if (!_Transition) return;
+    _IsOpened = true;
+    playing_.Stop();
+    playing_ = StartTask(Play(1));
+}
+
+void MaskingTransitionPlayer::Close() {
+    if (!_Transition || !std::exchange(_IsOpened, false)) return;
+    curve = curve.Mirrored();
+    playing_.Stop();
+    playing_ = StartTask(Play(0.5f));
+}
+
+Task MaskingTransitionPlayer::Play(float duration) {
+    const auto show = [this](float progress) { _Transition->material.SetFloat("_Progress", 1 - curve.At(progress)); };
+    _Transition->SetActive(true);
+    for (float time = 0; time < duration; time += Clock::DeltaTime()) {
+        show(time / duration);
+        co_await NextFrame();
+    }
+    show(1);
+    _Transition->SetActive(!_IsOpened);
+}

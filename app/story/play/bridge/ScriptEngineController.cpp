@@ -1,0 +1,28 @@
+#include "app/story/play/bridge/ScriptEngineController.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/story/dialogs/NLoveRodDialog.h"
+#include "app/story/play/choice/PaidChoices.h"
+
+REGISTER_COMPONENT(ScriptEngineController);
+
+void ScriptEngineController::ShowGetAlbumCG(Action close) {
+    NotBuilt("StoryClearGetAlbumPopup");  // ShowPopup(POPUP_STORY_CLEAR_GET_ALBUM, close)
+    close();
+}
+
+bool ScriptEngineController::CountsAsReading(const MGstoryDto& story) const {
+    return StageBridge::CountsAsReading(story) && !IsPrologue(story);
+}
+
+void ScriptEngineController::OnStoryStarted(const Json& reply, PersonalConfig& config) {
+    StageBridge::OnStoryStarted(reply, config);
+    PaidChoices::SetCoupons(reply["hw_coupon_list"]);
+}
+
+Task ScriptEngineController::ShowLoveMeter(Record config) {
+    if (config->ScoreBaseList->empty()) co_return co_await StageBridge::ShowLoveMeter(config);
+    const Ref<NLoveRodDialog> meter = NLoveRodDialog::Singleton();
+    meter->Show(config->Score, config->BranchScore, *config->ScoreBaseList);
+    co_await WaitWhile([&] { return meter->IsShowing(); });
+}

@@ -1,0 +1,43 @@
+// What the landscape and the vertical stage add to the common road: the engine steps line by line, so the bridge serves
+// its choices and marks, closes a script as soon as it ends, and passes the chapter's rewards on to the clear scene.
+#pragma once
+
+#include "app/story/play/bridge/PlayBridge.h"
+
+class StageBridge : public PlayBridge {
+public:
+    void OnEngineStart(std::shared_ptr<ScriptEngine::Config> config) override;
+    TaskOf<bool> OnEndScript(Record config) override;
+
+protected:
+    static Traits StageTraits(Vec2 basicSize, SceneName clearScene);
+
+    /// Shows the picture that the last script released, and calls `close` when it has gone.
+    virtual void ShowGetAlbumCG(Action close) = 0;
+    /// Whether the end of one of its scripts makes the reader one who has read a story.
+    virtual bool CountsAsReading(const MGstoryDto& story) const { return !HasHiddenGenre(story); }
+    /// What the choices wait for beside the reply to the story start.
+    virtual Task AwaitPrefetch() { co_return; }
+
+    bool OnPressAnywhere() override;
+    void LockControls(bool isLocked) override;
+    Json StartMap() const override;
+    void OnAfterScriptLoad(Record config) override;
+    TaskOf<std::optional<Json>> StoryStart(Record config) override;
+    void OnStoryStarted(const Json& reply, PersonalConfig& config) override;
+    std::string StoryEndPath() const override;
+    Json StoryEndRequest(const PersonalConfig& config) const override;
+    void OnStoryEnded(const Json& reply, PersonalConfig& config) override;
+    void RequestClearPopups(const PersonalConfig& config) override;
+
+    void OnAppPause() override { StopAutoPlay(); }
+    void OnDestroy() override;
+
+private:
+    void StopAutoPlay();
+    void ReportSlowChange(const PersonalConfig& config) const;
+    void OpenCouponGetPopup(size_t loopCount);
+
+    /// When the last script ended, in real seconds.
+    std::optional<double> scriptEndTime_;
+};

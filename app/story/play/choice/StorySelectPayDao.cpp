@@ -1,0 +1,32 @@
+#include "app/story/play/choice/StorySelectPayDao.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/Reply.h"
+#include "app/data/UserDao.h"
+#include "app/story/play/PersonalConfig.h"
+#include "engine/player/StoryHandler.h"
+
+void StorySelectPayDto::Read(const Json& reply) {
+    const Status status = reply.Get("exchange_result", Status::Error);
+    reply.Optional("score", score);
+    reply.Optional("exchange_heart", exchangeHeart);
+    if (const Json& flag = reply["beginner_set_heart_status_flag"]; !flag.IsAbsent()) {
+        beginnerSetHeartStatusFlag = flag.AsBool();
+    }
+    pay_result = status == Status::LackOfPoint || status == Status::Success ? status : Status::Error;
+}
+
+TaskOf<bool> StorySelectPayDao::Using(int choiced_select_index, int coupon_id) {
+    const auto config = PersonalConfig::Current();
+    Json post{{"gstory_id", config->GstoryId},
+              {"scenario_id", std::to_string(config->MScenarioId)},
+              {"sheet_id", ScriptEngine::StoryHandler::Singleton()->Player.CurrentSheetNumber()},
+              {"choice_answer", choiced_select_index + 1},
+              {"coupon_m_get_item_id", coupon_id}};
+    if (UserDao::GetDtoTutoriaDisplay(TutorialType::SelectPay)) post.Set("tutorial_id", TutorialType::SelectPay);
+
+    _StorySelectPay.pay_result = StorySelectPayDto::Status::Error;
+    const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_STORY_PAIDSELECT_SELECTED, post);
+    co_return ReadReply(reply, [](const Json& data) { _StorySelectPay.Read(data); });
+}

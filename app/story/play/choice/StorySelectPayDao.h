@@ -1,0 +1,25 @@
+// Reports the choice just taken in the running story, for the server to charge.
+#pragma once
+
+#include "platform/core/Task.h"
+#include "platform/data/Json.h"
+
+struct StorySelectPayDto {
+    enum class Status { LackOfPoint = 0, Success = 1, Error = 9 };
+
+    /// A number that is absent stays as the last reply left it. The result never does.
+    void Read(const Json& reply);
+
+    Status pay_result = Status::Error;
+    int score = 0;          // the points still missing for the special ending
+    int exchangeHeart = 0;  // the price
+    bool beginnerSetHeartStatusFlag = false;
+};
+
+class StorySelectPayDao {
+public:
+    /// The index counts from 0; the coupon is 0 when hearts pay. Without a readable reply the result is `Error`.
+    static TaskOf<bool> Using(int choiced_select_index, int coupon_id);
+
+    static inline StorySelectPayDto _StorySelectPay;
+};

@@ -1,0 +1,105 @@
+#include "app/story/play/loader/StoryFiles.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/language/LanguageManager.h"
+#include "app/core/language/TranslationHelper.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/utility/FileUtility.h"
+#include "app/data/MasterDao.h"
+#include "framework/TXAppConfig.h"
+#include "framework/device/TXPlugin.h"
+#include "platform/data/Format.h"
+#include "platform/data/Text.h"
+
+namespace StoryFiles {
+
+using namespace Tarnix;
+using TXDownloadUtility::TXDownloadApiHandler;
+
+namespace {
+
+constexpr char ADVANCE_DL_DIR[] = "common/1.0.0/";
+
+int TitleId() {
+    return SessionData::Get(SessionDataKey::TITLE_ID);
+}
+
+/// A title's own files are in the group that has its id.
+std::vector<int> StaleGroups() {
+    std::vector<int> groups;
+    for (const Files::Path& folder : Files::ListFolders(TXAppConfig::TARNIX_DOWNLOAD_API_DLC_SAVE_ROOT())) {
+        const std::optional<int> titleId = Text::TryParseInt(folder.filename().string());
+        const std::optional<DateTime> used = Files::LastUsed(folder);
+        if (!titleId || !used) continue;
+        if (!FileUtility::IsDeleteCheck(used->ToString("yyyyMMdd"), MasterDao::mCacheStoryResourceKeepDays)) continue;
+        groups.push_back(*titleId);
+        for (const Row<MGstoryDto>& story : MasterDao::mGstoryDao.GetDtoListTitle(*titleId)) {
+            if (story->dlgroupId != 0) groups.push_back(story->dlgroupId);
+        }
+    }
+    return groups;
+}
+
+}  // namespace
+
+Row<MTitleDto> Title() {
+    return MasterDao::mTitleDao.GetDto(TitleId());
+}
+
+bool CanFetch(const std::string& scriptId) {
+    return Title() && Files::TrySafeJoin(VerticalFolder(), scriptId);
+}
+
+std::string ScriptFolder(int gstoryId) {
+    return Format(KestleConfig::SCRIPT_TEP_PATH, TXPlugin::GetPersistentDataPath(), TitleId(), gstoryId);
+}
+
+std::string VerticalFolder() {
+    return Format(KestleConfig::SCRIPT_JSON_TEP_PATH, TXPlugin::GetPersistentDataPath(), TitleId());
+}
+
+std::string MaterialFolder() {
+    return Format(KestleConfig::SCRIPT_AUDIO_PATH, TXAppConfig::TARNIX_DOWNLOAD_API_DLC_SAVE_ROOT(), TitleId());
+}
+
+Files::Path ScriptPath(int gstoryId, const std::string& scriptId) {
+    return Files::SafeJoin(ScriptFolder(gstoryId), scriptId + ".bytes");
+}
+
+TaskOf<bool> DownloadScript(std::string gstoryId, std::string scriptId, Files::Path savePath) {
+    if (Files::Exists(savePath)) co_return true;
+    const Row<MTitleDto> title = Title();
+    std::string url = Format(KestleConfig::SCRIPT_DL_PATH, MasterDao::mSrcDomain, title->domainName, gstoryId, scriptId);
+    if (!LanguageManager::isDefault()) {
+        const auto translated = co_await TranslationHelper::GetTranslatedPath(url, gstoryId, title);
+        if (translated) url = translated->url();
+    }
+    co_return co_await CommonWebRequest::Download(url, savePath);
+}
+
+Task DownloadScriptMaterial(std::string fileName) {
+    const std::optional<Files::Path> savePath = Files::TrySafeJoin(MaterialFolder(), fileName);
+    if (!savePath || Files::Exists(*savePath)) co_return;
+    const std::string url =
+        Format("{0}{1}{2}/{3}", TXAppConfig::TARNIX_DOWNLOAD_API_DLC_URL_ROOT(), ADVANCE_DL_DIR, TitleId(), fileName);
+    co_await CommonWebRequest::Download(url, *savePath, false);
+}
+
+Task DownloadMaterials(TXDownloadApiHandler::ProgressReporter onProgress) {
+    const Row<MTitleDto> title = Title();
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(SessionData::Get(SessionDataKey::GSTORY_ID));
+    if (title && story) {
+        std::vector groups{title->dlgroupId, story->dlgroupId};
+        std::erase(groups, 0);
+        TXDownloadApiHandler download(groups);
+        co_await download.ConnectStartAsync(onProgress);
+    }
+    Files::Touch(MaterialFolder());
+    if (const std::vector<int> stale = StaleGroups(); !stale.empty()) {
+        TXDownloadApiHandler removal(stale);
+        co_await removal.DeleteStartAsync();
+    }
+}
+
+}  // namespace StoryFiles

@@ -1,0 +1,69 @@
+#include "app/story/play/loader/VerticalStoryFiles.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/story/play/loader/StoryFiles.h"
+#include "engine/Config.h"
+#include "engine/model/Loader.h"
+#include "framework/TXAppConfig.h"
+#include "framework/resources/ResourceDownloader.h"
+#include "platform/core/Scope.h"
+#include "platform/data/Format.h"
+#include "platform/data/Text.h"
+
+namespace VerticalStoryFiles {
+
+using namespace QU4::ResourceLoader;
+using ScriptEngine::Config;
+using ScriptEngine::StoryJsonConvert;
+using Tarnix::TXAppConfig::SRC_DOMAIN;
+
+namespace {
+
+constexpr char kScriptFolder[] = "json/story/";
+
+/// The converter goes by the engine's shared configuration, which this replaces. A running engine has its own copy.
+std::shared_ptr<Config> CreateEngineConfig() {
+    auto config = Config::ForceNewInstance();
+    config->TempDir = config->TempJsonDir = config->TempAudioDir = config->LocalDirRoot = StoryFiles::VerticalFolder();
+    config->LocalDirScript = config->LocalDirRoot + kScriptFolder;
+    return config;
+}
+
+bool CreateDLResources(const std::string& script) {
+    const auto config = CreateEngineConfig();
+    // Only for the listing: the next script to be played must be read with its files.
+    config->preLoadFlag = 1;
+    const Finally reset([&] { config->preLoadFlag = 0; });
+    const auto resources = ScriptEngine::Loader(nullptr, config).GetJsonUseImageList(script);
+    if (!resources) return false;
+
+    const std::string host = Format("{0}/contents/{1}/", SRC_DOMAIN(), StoryFiles::Title()->domainName);
+    for (const auto& [type, names] : *resources) {
+        const auto& folders = StoryJsonConvert::ResourcePath.at(type);
+        for (std::string name : names) {
+            if (type == StoryJsonConvert::ResourceType::CHARA_IMG && !Text::Contains(name, ".png")) name += ".png";
+            const auto path = Files::TrySafeJoin(config->LocalDirRoot + folders[StoryJsonConvert::RES_LOCAL], name);
+            if (!path) continue;
+            ResourceDownloader::RegisterDownloadInfo(host + folders[StoryJsonConvert::RES_SERVER] + name, *path);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ScriptUrl(const std::string& scriptId) {
+    return Format(KestleConfig::SCRIPT_JSON_DL_PATH, SRC_DOMAIN(), StoryFiles::Title()->domainName, scriptId);
+}
+
+Files::Path ScriptPath(const std::string& scriptId) {
+    return Files::SafeJoin(StoryFiles::VerticalFolder() + kScriptFolder, scriptId + ".json");
+}
+
+TaskOf<bool> DownloadResources(Files::Path script) {
+    if (!CreateDLResources(Files::TryRead(script).value_or(""))) co_return false;
+    co_await ResourceDownloader::StartDownloadAndWait();
+    co_return true;
+}
+
+}  // namespace VerticalStoryFiles
