@@ -1,0 +1,74 @@
+#include "app/story/chat/ChatDialog.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/data/UserDao.h"
+#include "app/story/chat/ChatItems.h"
+#include "app/story/chat/ChatLine.h"
+#include "platform/layout/Layout.h"
+#include "platform/ui/ScrollView.h"
+
+using namespace KestleConfig;
+
+REGISTER_COMPONENT(ChatDialog);
+
+namespace {
+
+constexpr float kRowHeight = 50;
+constexpr float kGapAfterNarration = 70;
+
+}  // namespace
+
+std::string ChatDialog::Title() const {
+    const std::string name = SessionData::Get(SessionDataKey::CHAPTER_NAME);
+    return name.empty() ? "Episode " + std::to_string(SessionData::Get(SessionDataKey::CHAPTER_NO)) : name;
+}
+
+Node& ChatDialog::Place(std::string_view layout) {
+    Node& item = Layout::Instantiate(layout, *_ChildRoot);
+    item.position = {0, _Y};
+    return item;
+}
+
+Node& ChatDialog::AddLine(const ScriptEngine::Line& line) {
+    const std::string& speaker = line.articleText->Speaker;
+    const std::string& message = line.articleText->Message;
+    const bool isHeroine = speaker == UserDao::firstName;
+    const ChatLineKind kind = KindOfChatLine(message);
+    if (std::exchange(isSpace, kind == ChatLineKind::Narration) && !isSpace) _Y -= kGapAfterNarration;
+
+    switch (kind) {
+        case ChatLineKind::Speech:
+            _Y -= Place(PREFAB_CHAT_PATH_FUKIDASHI).Get<ChatFukidashi>().Set(speaker, message, isHeroine);
+            break;
+        case ChatLineKind::InnerVoice: _Y -= Place(PREFAB_CHAT_PATH_CLOUD).Get<ChatCloud>().Set(message); break;
+        case ChatLineKind::Stamp:
+            _Y -= Place(PREFAB_CHAT_PATH_STAMP).Get<ChatStamp>().Set(speaker, message, isHeroine);
+            break;
+        case ChatLineKind::Narration: _Y -= Place(PREFAB_CHAT_PATH_TEXT).Get<ChatNormalLine>().Set(message); break;
+    }
+    Node& item = *GetEndOfChild();
+    if (auto* carrier = item.TryGet<ChatScrollItem>()) carrier->m_data = line;
+    return item;
+}
+
+Node* ChatDialog::AddEmpty() {
+    _Y -= kRowHeight;
+    return nullptr;
+}
+
+Node& ChatDialog::AddRow(std::string_view layout) {
+    Node& row = Place(layout);
+    _Y -= kRowHeight;
+    return row;
+}
+
+void ChatDialog::AddScroll() {
+    _ScrollView->SetAmount(1);
+}
+
+void ChatDialog::Clear() {
+    StoryList::Clear();
+    _Y = COMMENT_INIT_Y;
+    isSpace = false;
+}

@@ -1,0 +1,47 @@
+#include "app/story/chat/ScriptEngineChatController.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/story/comic/ComicController.h"
+#include "engine/player/StoryHandler.h"
+
+using namespace SessionDataKey;
+
+REGISTER_COMPONENT(ScriptEngineChatController);
+
+void ScriptEngineChatController::Describe(Binder<ScriptEngineChatController>& bind) {
+    bind.Base<ListBridge>();
+    bind.Handler("onClickReturnButton", &ScriptEngineChatController::onClickReturnButton);
+}
+
+PlayBridge::Traits ScriptEngineChatController::GetTraits() const {
+    return {.downloadsMaterials = !view_->As<ComicController>()};
+}
+
+TaskOf<bool> ScriptEngineChatController::OnEndScript(Record config) {
+    const bool isAnswered = co_await ListBridge::OnEndScript(config);
+    SessionData::Set(CHAT_STORY_RESTART_FLAG, false);
+    co_return isAnswered;
+}
+
+void ScriptEngineChatController::OnStoryEnded(const Json&, PersonalConfig& config) {
+    if (config.NextScenario() != 0) SessionData::Set(SCENARIO_ID, config.NextScenario());
+    view_->ClearDialog();
+}
+
+Task ScriptEngineChatController::GoingToOtherScene(Record config) {
+    co_await (_returnFlag ? CommonSceneManager::LoadScene(GetTraits().clearScene)
+                          : ListBridge::GoingToOtherScene(config));
+}
+
+void ScriptEngineChatController::onClickReturnButton() {
+    if (!IsReady()) return;
+    view_->enableGraphicsRoot();
+    _returnFlag = true;
+    _Handler->Finish();
+}
+
+void ScriptEngineChatController::OnDestroy() {
+    ListBridge::OnDestroy();
+    SessionData::Delete(CHAT_STORY_FLAG);
+}

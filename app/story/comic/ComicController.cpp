@@ -1,0 +1,109 @@
+#include "app/story/comic/ComicController.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/story/TitlePicture.h"
+#include "app/story/list/ReaderMessage.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/ScrollBar.h"
+
+using namespace ScriptEngine;
+using namespace Tarnix;
+
+REGISTER_COMPONENT(ComicPage);
+REGISTER_COMPONENT(ComicController);
+
+namespace {
+
+constexpr float kFirstPageY = -85;
+constexpr char kGuideSeen[] = "checked";
+constexpr char kEndMark[] = "Prefabs/Scene/ComicPlay/ComicEnd";
+
+}  // namespace
+
+int ComicPage::Set(const std::string& pageNumber) {
+    Picture& page = Get<Picture>();
+    page.texture = TitlePicture(Format(KestleConfig::COMIC_PAGE_IMG_FILE_NAME, pageNumber));
+    Find("PageBase").SetActive(!page.texture);
+    if (page.texture) {
+        // The layout's width is the strip's. A wider picture is fitted to it.
+        const int width = std::min(page.texture->Width(), page.Width());
+        page.SetSize(width, page.texture->Height() * width / page.texture->Width());
+    }
+    return page.Height();
+}
+
+void ComicController::Describe(Binder<ComicController>& bind) {
+    bind.Base<BlockView>();
+    bind.Field("pageRoot", &ComicController::_ChildRoot);
+    bind.Field("scrollBar", &ComicController::_ScrollBar);
+    bind.Field("guide", &ComicController::_Guide);
+    bind.Field("header", &ComicController::_Header);
+    bind.Handler("onTap", &ComicController::onTap);
+    bind.Handler("onDragScroll", &ComicController::onDragScroll);
+}
+
+void ComicController::OnStart() {
+    BlockView::OnStart();
+    if (TXPermanentData::GetData(PrefsDataKey::COMIC_STORY_TUTORIAL) != kGuideSeen) {
+        _Guide->SetActive(true);
+        TXPermanentData::SetData(PrefsDataKey::COMIC_STORY_TUTORIAL, kGuideSeen);
+    }
+    const int scenarioId = SessionData::Get(SessionDataKey::SCENARIO_ID);
+    List().SetBackgroundImg(Format(KestleConfig::CHAT_HEADER_IMG_FILE_NAME, scenarioId));
+}
+
+void ComicController::ServeBlocks(DelegateEngine2Site& calls) {
+    calls.OnShowChatBlock.Set(Bind(&ComicController::OnShowComicPage));
+}
+
+void ComicController::OnShowComicPage(const ChatBlockData& block) {
+    OnAfterLoadScript();
+    _Header->SetActive(true);
+    float y = kFirstPageY;
+    const auto place = [&](std::string_view layout) -> Node& {
+        Node& item = Layout::Instantiate(layout, *_ChildRoot);
+        item.position = {0, y};
+        return item;
+    };
+    for (const ScriptEngine::Line& line : block.Lines) {
+        if (line.articleText) y -= place(KestleConfig::COMIC_PAGE).Get<ComicPage>().Set(line.articleText->Speaker);
+    }
+    place(kEndMark);
+    isPossiblePopup = true;
+    barSize = 0;  // the longer strip shrinks the bar too, and that is no pull
+    HideGraphicsRoot();
+}
+
+void ComicController::OnUpdate() {
+    if (isPossiblePopup && _ScrollBar->Value() >= 1 && barSize > _ScrollBar->Size()) {
+        StartTask(nextPopup());
+    } else {
+        barSize = _ScrollBar->Size();
+    }
+}
+
+Task ComicController::nextPopup() {
+    using namespace CommonPopupManager;
+    isPossiblePopup = false;
+    if (co_await Ask(Message::ComicStoryPopup, Message::Yes, Message::No) == Answer::Left) {
+        LoadNext();
+    } else {
+        isPossiblePopup = true;
+    }
+}
+
+void ComicController::onTap() {
+    _Guide->SetActive(false);
+    isActiveHeader = !isActiveHeader;
+    _Header->SetActive(isActiveHeader);
+}
+
+void ComicController::onDragScroll() {
+    _Guide->SetActive(false);
+    isActiveHeader = false;
+    _Header->SetActive(false);
+}

@@ -1,0 +1,36 @@
+// The comic view: a block's pages as one strip. Pulling past the last page asks whether to go on.
+#pragma once
+
+#include "app/story/list/BlockView.h"
+
+class ScrollBar;
+
+class ComicPage : public Component {
+public:
+    /// Gives the page's height. A page whose picture is missing shows a placeholder.
+    int Set(const std::string& pageNumber);
+};
+
+class ComicController : public BlockView {
+public:
+    static void Describe(Binder<ComicController>& bind);
+
+    void OnShowComicPage(const ScriptEngine::ChatBlockData& block);
+    void onTap();
+    void onDragScroll();
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    void ServeBlocks(ScriptEngine::DelegateEngine2Site& calls) override;
+
+private:
+    Task nextPopup();
+
+    Ref<Node> _ChildRoot, _Guide, _Header;
+    Ref<ScrollBar> _ScrollBar;
+    /// Whether the question may be asked: the pages are laid out, and it is not open or answered with yes.
+    bool isPossiblePopup = false;
+    bool isActiveHeader = true;
+    float barSize = 0;
+};

@@ -1,0 +1,11 @@
+// The bridge of the novel scene. A finished chapter waits for the reader to tap the prompt below its last line.
+#pragma once
+
+#include "app/story/list/ListBridge.h"
+
+class ScriptEngineNovelController : public ListBridge {
+protected:
+    Traits GetTraits() const override { return {.sendsStartEvent = false}; }
+    void LockControls(bool isLocked) override;
+    void OnChapterFinished(Record config) override { view_->UrgeReadNextChapter(std::move(config)); }
+};
