@@ -47,4 +47,5 @@ void StoryList::Clear() {
     _ChildRoot->DestroyChildren();
     _ScrollView->StopMoving();
     _ScrollView->MoveTo({});
+    _ScrollView->UpdateBar();
 }
