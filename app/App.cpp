@@ -2,6 +2,7 @@
 
 #include "app/core/scene/SceneName.h"
 #include "app/core/store/PrefsSaveJsonData.h"
+#include "app/story/play/StoryHost.h"
 #include "framework/sound/TXSoundUtility.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Text.h"
@@ -54,6 +55,7 @@ void App::Start() {
     CheckSettings();
     if (!Paths::LockDataDir()) throw std::runtime_error("another copy is using " + Paths::Persistent().string());
     TXPermanentData::SetBackupHook(PrefsSaveJsonData::Save);
+    ScriptEngine::Host::Install(std::make_unique<StoryHost>());
     Button::SetTapSound([] { TXSoundUtility::Play("tap.mp3", TXSoundUtility::SoundType::SE); });
     Attribution::Start(Settings::Text("ATTRIBUTION_APP_TOKEN"));
     Layout::LoadScene(ToString(SceneName::TopScene));

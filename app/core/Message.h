@@ -75,6 +75,7 @@ inline constexpr char OK[] = "OK";
 inline constexpr char Yes[] = "Yes";
 inline constexpr char No[] = "No";
 inline constexpr char Close[] = "Close";
+inline constexpr char Shop[] = "Shop";
 inline constexpr char Cancel[] = "Cancel";
 inline constexpr char DataUpdate[] = "Data has been updated. Return to the title screen.";
 inline constexpr char DataError[] = "An unexpected error has occurred. Return to the title screen.";

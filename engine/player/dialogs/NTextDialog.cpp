@@ -49,7 +49,7 @@ void NTextDialog::Initialize() {
 
 void NTextDialog::SetFont(Label& label, FontSize size) const {
     label.font = Font;
-    label.fontSize = size == FontSize::BIG ? FONT_SIZE_BIG : FONT_SIZE_DEFAULT;
+    label.fontSize = PointsOf(size);
     label.GetNode().scale = {0.5f, 0.5f};
 }
 
@@ -120,12 +120,14 @@ void NTextDialog::PaintCharacters(const ArticleText& text) {
     }
 }
 
+bool NTextDialog::HasMotion(const ArticleText& text, TextEffectType effect) const {
+    return std::ranges::any_of(text.SearchUnits<ActTextMotion>(),
+                               [&](const auto& motion) { return motion->Effect == effect; });
+}
+
 void NTextDialog::ApplyMotions(const ArticleText& text) {
-    const auto has = [motions = text.SearchUnits<ActTextMotion>()](TextEffectType effect) {
-        return std::ranges::any_of(motions, [&](const auto& motion) { return motion->Effect == effect; });
-    };
-    if (has(TextEffectType::VIBRATION)) vibrating_ = StartTask(VibratingDialog());
-    EnableBigText(has(TextEffectType::BIG) ? FontSize::BIG : FontSize::NORMAL);
+    if (HasMotion(text, TextEffectType::VIBRATION)) vibrating_ = StartTask(VibratingDialog());
+    EnableBigText(HasMotion(text, TextEffectType::BIG) ? FontSize::BIG : FontSize::NORMAL);
 }
 
 void NTextDialog::ApplyBalloon(const ArticleText& text) {

@@ -99,12 +99,17 @@ protected:
     /// Adds one to the stored number of story ends, and gives that.
     static int CountStoryClear();
 
+    static bool HasHiddenGenre(const MGstoryDto& story);
+    /// Makes an engine callback of a handler that takes the record.
+    static std::function<void(std::shared_ptr<ScriptEngine::Config>)> WithRecord(std::function<void(Record)> handler);
+
     /// Empty until the engine has started.
     Ref<ScriptEngine::StoryHandler> _Handler;
 
 private:
     Task DownloadCurrentStory(Record config);
     Task AfterScriptLoad(Record config);
+    Task ShowSecretDialog(Record config);
     void OnCheckedNextStory(Record config);
     void OnGotoAnotherScene(Record config);
     void ChooseReturnScene(const PersonalConfig& config) const;

@@ -58,7 +58,8 @@ void OfferNextChapter(const PersonalConfig& config) {
 }  // namespace
 
 PlayBridge::Traits StageBridge::StageTraits(Vec2 basicSize, SceneName clearScene) {
-    return {.basicSize = basicSize, .autoWaits = {300, 250, 100}, .playMode = E_PlayMode::normal, .clearScene = clearScene};
+    return {
+        .basicSize = basicSize, .autoWaits = {300, 250, 100}, .playMode = E_PlayMode::normal, .clearScene = clearScene};
 }
 
 Json StageBridge::StartMap() const {

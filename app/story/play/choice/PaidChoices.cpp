@@ -90,7 +90,8 @@ void PaidChoices::OnChoiceSelected(int index) {
 // The flag goes down first, since the engine may come straight to the next selector.
 void PaidChoices::OnSelectChoiced(int index) {
     _SelectorShowing = false;
-    SelectChoiceHandler(_OnSelectChoice)(index);
+    const SelectChoiceHandler handler = _OnSelectChoice;
+    handler(index);
 }
 
 Task PaidChoices::OnChoicedPaidSelect(int index) {
@@ -101,7 +102,8 @@ Task PaidChoices::OnChoicedPaidSelect(int index) {
     if (price && !price->IsBought() && !CouponInfoList.empty() && !Tutorial::IsAnyTutorial()) {
         using enum CommonPopupManager::Answer;
         const auto answer = co_await CommonPopupManager::Ask(Message::CouponExchangeMessage, Message::Yes, Message::No);
-        if (answer == Left) co_return setCouponListPopup(index, price->heart_number, price->after_sale_heart_number >= 0);
+        if (answer == Left)
+            co_return setCouponListPopup(index, price->heart_number, price->after_sale_heart_number >= 0);
         if (answer == Dismissed) co_return ReDisplaySelector();
     }
     co_await UsingchoiceAnswerApi(index, 0);
@@ -147,7 +149,8 @@ void PaidChoices::OnLackOfHeartPt() {
 }
 
 void PaidChoices::ShowUnKnownError() {
-    CommonPopupManager::ShowSmallPopupMessage(Message::ApiErrorUnknown, {Message::Close, CommonPopupManager::ClosePopup},
+    CommonPopupManager::ShowSmallPopupMessage(Message::ApiErrorUnknown,
+                                              {Message::Close, CommonPopupManager::ClosePopup},
                                               Bind(&PaidChoices::ReDisplaySelector));
 }
 

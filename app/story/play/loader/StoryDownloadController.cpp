@@ -152,7 +152,8 @@ void StoryDownloadController::ShowBackground() {
 }
 
 void StoryDownloadController::ShowProgress(int downloadedCount, int downloadRequestCount) {
-    const int percent = downloadRequestCount > 0 ? std::min(100, (downloadedCount + 1) * 100 / downloadRequestCount) : 100;
+    const int percent =
+        downloadRequestCount > 0 ? std::min(100, (downloadedCount + 1) * 100 / downloadRequestCount) : 100;
     progressBar->SetValue(static_cast<float>(percent) / 100);
     if (progressLabel) progressLabel->SetText(Format("{0}/100%", percent));
 }

@@ -70,7 +70,8 @@ Files::Path ScriptPath(int gstoryId, const std::string& scriptId) {
 TaskOf<bool> DownloadScript(std::string gstoryId, std::string scriptId, Files::Path savePath) {
     if (Files::Exists(savePath)) co_return true;
     const Row<MTitleDto> title = Title();
-    std::string url = Format(KestleConfig::SCRIPT_DL_PATH, MasterDao::mSrcDomain, title->domainName, gstoryId, scriptId);
+    std::string url =
+        Format(KestleConfig::SCRIPT_DL_PATH, MasterDao::mSrcDomain, title->domainName, gstoryId, scriptId);
     if (!LanguageManager::isDefault()) {
         const auto translated = co_await TranslationHelper::GetTranslatedPath(url, gstoryId, title);
         if (translated) url = translated->url();

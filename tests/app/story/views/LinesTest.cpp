@@ -24,8 +24,8 @@ TEST(NovelRows, BreakBetweenWordsAndOnlyWhereTheyMust) {
 TEST(ChatLine, TheFirstKindOfMarksDecides) {
     using enum ChatLineKind;
     const std::pair<std::string, ChatLineKind> cases[] = {
-        {"\"Hello\"", Speech},   {"(I said \"no\".)", Speech}, {"(Oh <no>.)", InnerVoice},
-        {"<cat.png>", Stamp},    {"\"\" () <>", Narration},    {"It is 6\" long.", Narration},
+        {"\"Hello\"", Speech}, {"(I said \"no\".)", Speech}, {"(Oh <no>.)", InnerVoice},
+        {"<cat.png>", Stamp},  {"\"\" () <>", Narration},    {"It is 6\" long.", Narration},
     };
     for (const auto& [message, kind] : cases) EXPECT_EQ(KindOfChatLine(message), kind) << message;
 }
