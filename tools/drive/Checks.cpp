@@ -6,6 +6,7 @@
 #include "platform/data/Text.h"
 #include "platform/host/HostRecord.h"
 #include "platform/host/LocalNotifications.h"
+#include "platform/media/AudioSource.h"
 #include "tools/drive/Journey.h"
 #include "tools/drive/Sight.h"
 
@@ -64,6 +65,10 @@ bool Holds(Journey& journey, Arguments words) {
     }
     if (kind.Is("host") && (count == 2 || count == 3)) return HostWasAsked(words.subspan(1));
     if (kind.Is("reminder") && (count == 2 || count == 3)) return HasReminder(words.subspan(1));
+    if (kind.Is("volume") && count == 3) {
+        const AudioSource* source = Scene::Find(words[1].text).FindBelow<AudioSource>();
+        return source && source->IsPlaying() && std::abs(source->Volume() - Text::ParseFloat(words[2].text)) < 0.01f;
+    }
     if (kind.Is("quit") && count == 1) return Runtime::IsQuitRequested();
     throw std::runtime_error("that is no condition");
 }

@@ -74,6 +74,9 @@ std::string Service::Command(const std::string& line) const {
 
 std::vector<Json> Service::Calls(const std::string& path) const {
     std::vector<Json> calls = Json::Parse(Command("calls")).Items();
-    std::erase_if(calls, [&](const Json& call) { return call["path"].ToString() != path; });
+    std::erase_if(calls, [&](const Json& call) {
+        const std::string called = call["path"].ToString();
+        return path.ends_with('*') ? !called.starts_with(path.substr(0, path.size() - 1)) : called != path;
+    });
     return calls;
 }

@@ -28,7 +28,7 @@ public:
     void LoadSettings() const;
     /// Runs a test command (sample/README.md) and gives its answer. Throws when it is refused.
     std::string Command(const std::string& line) const;
-    /// The requests for `path` so far, each {path, status, params, key, injected}.
+    /// The requests for `path` (or a start followed by `*`) so far, each {path, status, params, key, injected}.
     std::vector<Json> Calls(const std::string& path) const;
 
 private:

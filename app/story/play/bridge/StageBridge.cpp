@@ -201,6 +201,11 @@ void StageBridge::OpenCouponGetPopup(size_t loopCount) {
     OpenCouponGetPopup(loopCount + 1);
 }
 
+void StageBridge::OnChapterFinished(Record config) {
+    _Handler->Engine2Site.OnShowLoading(false);  // the closing cards wait for the reader, and nothing loads
+    PlayBridge::OnChapterFinished(config);
+}
+
 void StageBridge::RequestClearPopups(const PersonalConfig& config) {
     if (config.IsClear == Tribool::TRUE && config.RatingPopup == 1) SessionData::Set(STORE_REVIEW_POPUP_FLAG, 1);
     PlayBridge::RequestClearPopups(config);

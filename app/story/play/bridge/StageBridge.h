@@ -28,6 +28,7 @@ protected:
     std::string StoryEndPath() const override;
     Json StoryEndRequest(const PersonalConfig& config) const override;
     void OnStoryEnded(const Json& reply, PersonalConfig& config) override;
+    void OnChapterFinished(Record config) override;
     void RequestClearPopups(const PersonalConfig& config) override;
 
     void OnAppPause() override { StopAutoPlay(); }
