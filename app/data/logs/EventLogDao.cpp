@@ -43,6 +43,10 @@ Task EventLogDao::DoEventLogAPI(std::string action, std::string screen, std::str
     co_await CommonWebRequest::AsynchronousAPI(KestleConfig::API_EVENT_LOG, post);
 }
 
+Task EventLogDao::LogPopupView(std::string popup, std::string value) {
+    return DoEventLogAPI(ACTION_POPUP_VIEW, ToString(SessionData::Get(SCENE_NAME)), std::move(popup), "", std::move(value));
+}
+
 Task EventLogDao::SendExchangeEvent(int mExchangeGetItemId, int point, std::string itemName,
                                     EXCHANGE_TYPE exchangeType) {
     std::string route = SessionData::Get(EVENT_LOG_EXCHANGE_ROUTE);

@@ -13,6 +13,7 @@ public:
     // `value` is empty, "key=value", or "|key=value|key=value|".
     static Task DoEventLogAPI(std::string action, std::string screen, std::string popup = {}, std::string button = {},
                               std::string value = {});
+    static Task LogPopupView(std::string popup, std::string value = {});
     static Task SendExchangeEvent(int mExchangeGetItemId, int point, std::string itemName, EXCHANGE_TYPE exchangeType);
     static Task SendStoryStartEvent(int titleId, int storyId, int scenarioId);
 

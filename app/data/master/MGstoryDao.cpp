@@ -42,6 +42,10 @@ void MGstoryDto::Read(const Json& row) {
     row.Optional("hwdr", hwDiscountRate);
 }
 
+bool MGstoryDto::IsVertical() const {
+    return storyType == MGstoryDao::TYPE_JSON || storyType == MGstoryDao::TYPE_JSON_PROLOGUE;
+}
+
 std::string MGstoryDto::ImgUrl() const {
     constexpr auto kKey = MasterDao::KEY::m_gstory;
     constexpr auto kSubKey = MasterDao::SUB_KEY::thumbnail_file_name;

@@ -11,6 +11,7 @@ struct MGstoryDto {
     void Read(const Json& row);
 
     std::string ImgUrl() const;
+    bool IsVertical() const;
 
     int gstoryId = 0;
     int genreId = 0;

@@ -25,6 +25,8 @@ public:
 private:
     void OnTapExchangeButton();
     void OnTapCloseButton();
+    void ReturnToCaller() const;
+    void OnDismiss();
 
     Offer offer_;
 };

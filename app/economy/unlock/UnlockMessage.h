@@ -6,6 +6,8 @@ namespace Message {
 inline constexpr char ExchangeItemText[] = "Exchange Coins for {0}?";
 inline constexpr char ExchangePointText[] = "{0} Coins";
 inline constexpr char ExchangeLabelItem[] = "Cost: ";
+inline constexpr char ExchangeLabelDiff[] = "Remaining Coins: ";
+inline constexpr char ExchangeLabelShort[] = "Necessary Coins: ";
 inline constexpr char ExchangeShort[] = "You do not have enough Coins. \nAdd more Coins?";
 inline constexpr char ExchangeComplete[] = "Exchanged.\n\nCurrent Coins: {0} Coins";
 inline constexpr char ExchangeFailed[] = "Could not exchange.";

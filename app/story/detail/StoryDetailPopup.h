@@ -4,6 +4,8 @@
 //     StoryDetailPopup::Show(gstoryId);
 #pragma once
 
+#include "app/data/master/MGstoryDao.h"
+#include "app/data/master/MTitleDao.h"
 #include "app/story/detail/StoryDetailDao.h"
 #include "platform/core/Binder.h"
 
@@ -26,10 +28,13 @@ public:
     void OnCloseButton();
 
 private:
+    void Open(int gstoryId);
     Task ShowStoryPopupTask();
-    TaskOf<bool> Fetch();
+    Task FetchTicketStories() const;
+    TaskOf<bool> AnnounceEndedTickets();
+    TaskOf<bool> FetchStory() const;
     void RememberVisit() const;
-    void Fill();
+    void Fill(const MGstoryDto& master, const MTitleDto& title);
     Task Fade(float from, float to);
 
     void OnTapPreviousStory();
@@ -37,6 +42,8 @@ private:
     Task SwitchTo(int gstoryId, const char* route);
     Task OnWaitOver();
     void OnTapTitleButton();
+    void OnTapShereButton() const;
+    void OnTapGiftButton() const;
 
     int gstory_ = 0;
     Row<GStoryInfoDto> story_;

@@ -1,0 +1,28 @@
+#include "app/core/widgets/TitleButton.h"
+
+#include "app/core/widgets/TitleTint.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+
+REGISTER_COMPONENT(TitleButton);
+
+void TitleButton::Describe(Binder<TitleButton>& bind) {
+    bind.Field("look", &TitleButton::SetLook);
+}
+
+void TitleButton::Show(const std::string& text, const std::string& icon, Action onTap) {
+    SetActive(true);
+    Find<Label>("Label").SetText(text);
+    Find<Sprite>("MarkSprite").SetSprite(icon);
+    Get<Button>().SetEnabled(onTap != nullptr);
+    Get<Button>().onTap.Set(std::move(onTap));
+}
+
+void TitleButton::SetLook(Look look) {
+    using enum TitleTint::Role;
+    const bool isAccent = look == Look::Accent;
+    Get<TitleTint>().tint = isAccent ? Bg4 : Bg3;
+    Find<TitleTint>("Label").tint = isAccent ? Text2 : Text1;
+    Find<TitleTint>("MarkSprite").tint = isAccent ? Text2 : Text4;
+}

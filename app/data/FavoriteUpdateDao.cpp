@@ -1,0 +1,9 @@
+#include "app/data/FavoriteUpdateDao.h"
+
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/Reply.h"
+
+TaskOf<bool> FavoriteUpdateDao::Using(std::string url, Json sendDic) {
+    const auto reply = co_await CommonWebRequest::Api(url, sendDic);
+    co_return ReadReply(reply, [](const Json& data) { data.Required("favorite_flag", favoriteFlag); });
+}

@@ -1,0 +1,86 @@
+#include "app/economy/ticket/UnlimitedTicketDao.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/Reply.h"
+#include "app/data/UserDao.h"
+
+namespace {
+
+bool Holds(const std::vector<int>& ids, int id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+void AddOnce(std::vector<int>& ids, int id) {
+    if (!Holds(ids, id)) ids.push_back(id);
+}
+
+}  // namespace
+
+void UnlimitedTicketHistoryDto::Read(const Json& row) {
+    row.Required("type", type);
+    row.Required("use_date", useDate);
+    row.Required("name", name);
+    row.Required("limit_time_interval", limitTime);
+}
+
+TaskOf<bool> UnlimitedTicketHistoryDao::Using() {
+    unlimitedTicketHistoryList.clear();
+    const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_UNLIMITED_TIKCET_HISTORY);
+    co_return ReadReply(reply, [](const Json& data) {
+        for (const Json& row : data["u_unlimited_ticket_history"].Items()) {
+            unlimitedTicketHistoryList.push_back(row.To<UnlimitedTicketHistoryDto>());
+        }
+    });
+}
+
+void UnlimitedTikectStoryDto::Read(const Json& row) {
+    row.Optional("m_gstory_id", gstoryId);
+    row.Optional("m_chara_id_list", charaIdList);
+}
+
+TaskOf<bool> UnlimitedTicketStoryListDao::Using(int unlimitedTicketId, int titleId) {
+    unlimitedTicketInfo = nullptr;
+    unlimitedTicketStoryDtoList.clear();
+    const Json post{{"m_unlimited_ticket_id", unlimitedTicketId}, {"m_title_id", titleId}};
+    const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_UNLIMITED_TICKET_STORY_LIST, post);
+    co_return co_await ReadReplyOrRestart(reply, [](const Json& data) {
+        data.Optional("unlimited_ticket_info", unlimitedTicketInfo);
+        for (const auto& [key, story] : data["m_gstory_data_list"].Members()) {
+            unlimitedTicketStoryDtoList.push_back(story.To<UnlimitedTikectStoryDto>());
+        }
+    });
+}
+
+std::vector<int> UnlimitedTicketStoryListDao::CharaIdList() {
+    std::vector<int> ids;
+    for (const UnlimitedTikectStoryDto& story : unlimitedTicketStoryDtoList) {
+        for (int id : story.charaIdList) AddOnce(ids, id);
+    }
+    return ids;
+}
+
+std::vector<int> UnlimitedTicketStoryListDao::GetUnlimitedTicketStoryIdListByCharaId(int charaId) {
+    std::vector<int> ids;
+    for (const UnlimitedTikectStoryDto& story : unlimitedTicketStoryDtoList) {
+        if (charaId <= 0 || Holds(story.charaIdList, charaId)) ids.push_back(story.gstoryId);
+    }
+    return ids;
+}
+
+bool UnlimitedTicketStoryListDao::IsTicketReading(int gstoryId) {
+    const auto isInUse = [](const auto& ticket) { return ticket && ticket->ticketUseStatus == TimedTicketDto::kInUse; };
+    return isInUse(UserDao::usedBeginnerTicketData) ||
+           (isInUse(UserDao::unlimitedTicketInfo) && Holds(GstoryIdList(), gstoryId));
+}
+
+TaskOf<bool> UnlimitedTicketTitleListDao::Using(int unlimitedTicketId) {
+    unlimitedTicketInfo = nullptr;
+    titleIdList.clear();
+    const Json post{{"m_unlimited_ticket_id", unlimitedTicketId}};
+    const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_UNLIMITED_TICKET_TITLE_LIST, post);
+    co_return co_await ReadReplyOrRestart(reply, [](const Json& data) {
+        data.Optional("unlimited_ticket_info", unlimitedTicketInfo);
+        for (const Json& id : data["m_title_id_list"].Items()) AddOnce(titleIdList, id.ToInt());
+    });
+}

@@ -1,0 +1,69 @@
+#include "app/economy/unlock/GstoryExchangeCouponPopup.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/economy/unlock/GstoryExchangePopup.h"
+#include "app/economy/unlock/UnlockMessage.h"
+#include "app/story/detail/StoryDetailDao.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Label.h"
+
+REGISTER_COMPONENT(GstoryExchangeCouponPopup);
+
+using namespace CommonPopupManager;
+
+void GstoryExchangeCouponPopup::Describe(Binder<GstoryExchangeCouponPopup>& bind) {
+    bind.Handler("OnTapExchangeButton", &GstoryExchangeCouponPopup::OnTapExchangeButton);
+    bind.Handler("OnTapCloseButton", &GstoryExchangeCouponPopup::OnTapCloseButton);
+    bind.Handler("OnDismiss", &GstoryExchangeCouponPopup::OnDismiss);
+}
+
+GstoryExchangeCouponPopup& GstoryExchangeCouponPopup::Show(const Offer& offer, Action close) {
+    auto& popup = ShowPopup<GstoryExchangeCouponPopup>(KestleConfig::POPUP_GSTORY_EX_COUPON, std::move(close));
+    popup.SetLayout(offer);
+    return popup;
+}
+
+void GstoryExchangeCouponPopup::SetLayout(const Offer& offer) {
+    offer_ = offer;
+    if (!offer.saleFlag) return;
+    const int usualPrice = offer.modeFlag == STORY_DEATIL
+                               ? StoryDetailDao::gStoryinfo->saleBeforePoint
+                               : MGstoryDao::Singleton().GetDto(offer.storyId)->saleBeforeExchangePoint;
+    auto& attention = Find<Label>("AttentionLabel");
+    attention.SetText(Format(Message::CouponAttentionMessage, usualPrice));
+    attention.SetActive(true);
+}
+
+// What opens above the question takes the question with it when it closes.
+
+void GstoryExchangeCouponPopup::OnTapExchangeButton() {
+    if (offer_.modeFlag == NEXT_STORY) return NotBuilt("CouponNextStoryListPopup");  // SetLayout(itemId)
+    NotBuilt("CouponStoryListPopup");  // SetLayout(itemId, storyId, modeFlag)
+}
+
+void GstoryExchangeCouponPopup::OnTapCloseButton() {
+    if (offer_.modeFlag == STORY_DEATIL && offer_.detailHwFlag) {
+        NotBuilt("ExchangeAllChoicePopup");  // without coupons, for the detail's story
+    } else if (offer_.modeFlag == STORY_DEATIL || offer_.modeFlag == NEXT_STORY) {
+        GstoryExchangePopup::Show(offer_.storyId, ClosePopup);
+    } else {
+        ClosePopup();
+        ReturnToCaller();
+    }
+}
+
+void GstoryExchangeCouponPopup::ReturnToCaller() const {
+    switch (offer_.modeFlag) {
+        case TITLELIST: return NotBuilt("TitleMainContainer");  // SetPurchaseButton(idx)
+        case SEEMORE: return NotBuilt("SeeMorePopup");  // SetPurchase(idx, storyId)
+        case NEWLIST: return NotBuilt("StoryListContainer");  // SetExchange(idx, storyId)
+        case SUBLIST: return NotBuilt("TitleSubContainer");  // SetPurchaseButton(idx)
+        case USER_SALE: return NotBuilt("StoryTimeSalePopup");  // OnExchangePopup(itemId)
+        default: return;
+    }
+}
+
+void GstoryExchangeCouponPopup::OnDismiss() {
+    ClosePopup();
+}

@@ -1,0 +1,104 @@
+#include "app/story/detail/ChapterList.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/widgets/TitleButton.h"
+#include "app/core/widgets/TitleTint.h"
+#include "app/economy/ticket/UnlimitedTicketDao.h"
+#include "app/shell/web/WebViewPopup.h"
+#include "app/story/detail/StoryDetailMessage.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+REGISTER_COMPONENT(ChapterList);
+
+void ChapterList::Describe(Binder<ChapterList>& bind) {
+    bind.Field("actions", &ChapterList::actions_);
+    bind.Handler("OnTapDescriptionButton", &ChapterList::OnTapDescriptionButton);
+}
+
+void ChapterList::SetStoryTab(const MGstoryDto& master) {
+    Rows<ChapterInfoDto> chapters = StoryDetailDao::ListedChapters();
+    std::ranges::stable_sort(chapters, {}, [](const Row<ChapterInfoDto>& chapter) { return chapter->sortNo; });
+    Find("StoryGrid").DestroyChildren();
+    for (const Row<ChapterInfoDto>& chapter : chapters) CreateEpisodeButton(*chapter);
+    Find("NoChapters").SetActive(chapters.empty());
+    SetEndingSet(master);
+    SetHelp(master);
+}
+
+ChapterList::Offer ChapterList::OfferFor(const ChapterInfoDto& chapter) {
+    const auto read = [&](int chapterId) {
+        return actions_->Bind(&StoryActions::StartStory, chapter.scenarioId, chapter.chapterStoryType, chapterId);
+    };
+    if (const auto limit = StoryDetailDao::playLimitInfoDto) return PlayLimitOffer(chapter, *limit);
+    if (UnlimitedTicketStoryListDao::IsTicketReading(actions_->story->gstoryId)) return {Message::FreeChapter, read(0)};
+
+    using enum ChapterInfoDto::ReleaseType;
+    switch (chapter.releaseType) {
+        case Free: return {Message::FreeChapter, read(chapter.chapterId)};
+        case AlreadyExchange: return {Message::PurchaseChapter, read(chapter.chapterId)};
+        case Exchange:
+            return {Format(Message::PointChapter, chapter.point),
+                    actions_->Bind(&StoryActions::ExchangeItem, chapter.exchangeItemId), true};
+        case Reward:
+        case RewardChapter:
+            return {Message::RewardChapter, actions_->Bind(&StoryActions::RewardPlayConfirmPopup, chapter)};
+        default: return {};
+    }
+}
+
+ChapterList::Offer ChapterList::PlayLimitOffer(const ChapterInfoDto& chapter, const PlayLimitInfoDto& limit) {
+    if (chapter.chapterNo == 1) {
+        return {Message::FreeChapter, actions_->Bind(&StoryActions::StartPlayLimitFirstStory, limit)};
+    }
+    if (chapter.chapterNo != limit.nowChapterNo || !limit.IsWaiting()) return {Message::FreeChapter};
+    const bool isEarly = limit.TimeLeft() > TimeSpan();
+    return {isEarly ? Format(Message::PointChapter, chapter.point) : Message::FreeChapter,
+            actions_->Bind(&StoryActions::StartPlayLimitNextStory, limit), isEarly};
+}
+
+void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
+    const Offer offer = OfferFor(chapter);
+    const char* look = !offer.onTap ? "LockedEpisode" : offer.costsCoins ? "CoinEpisode" : "OpenEpisode";
+    Node& tile = Find(look).Clone(Find("StoryGrid"));
+    tile.name = Format("{0:00}", chapter.sortNo);
+    tile.SetActive(true);
+    tile.Find<Label>("Number").SetText(std::to_string(chapter.chapterNo));
+    tile.Find<Label>("Label").SetText("[b]" + chapter.chapterName + "[/b]" +
+                                      (offer.state.empty() ? "" : "\n(" + offer.state + ")"));
+    if (offer.onTap) {
+        tile.Get<Button>().onTap.Set(offer.onTap);
+        tile.Find("ContinueTexture").SetActive(chapter.chapterId == StoryDetailDao::continueInfo.continueChapterId);
+    }
+
+    // What has been read of a story that opens by waiting is locked again, and keeps its mark.
+    using ClearType = ChapterInfoDto::ClearType;
+    auto& clearMark = tile.Find<TitleTint>("IconTexture");
+    clearMark.SetActive(chapter.chapterClearType != ClearType::NotCleared &&
+                        (offer.onTap || StoryDetailDao::playLimitInfoDto));
+    if (chapter.chapterClearType == ClearType::AlbumClear && !offer.costsCoins) clearMark.tint = TitleTint::Role::Bg4;
+}
+
+void ChapterList::SetEndingSet(const MGstoryDto& master) {
+    auto& button = Find<TitleButton>("EndSetButton");
+    const Row<SpecialItemInfoDto> set = StoryDetailDao::specialIteminfo;
+    if (!set || actions_->story->IsSample() || StoryDetailDao::playLimitInfoDto) return button.SetActive(false);
+    button.Show(Format(master.IsVertical() ? Message::VerticalStoryEndSetPoint : Message::EndSetPoint, set->point),
+                "story_detail_icon_point_en", actions_->Bind(&StoryActions::ExchangeItem, set->exchangeItemId));
+}
+
+void ChapterList::SetHelp(const MGstoryDto& master) {
+    const bool isPlayLimit = StoryDetailDao::playLimitInfoDto != nullptr;
+    const bool hasEndings =
+        master.storyType == MGstoryDao::TYPE_CAPITALIZATION && StoryDetailDao::choiceStoryMultiEndFlag == 1;
+    Node& help = Find("Heading/DescriptionButton");
+    help.SetActive(actions_->story->specialInfoFlag == 1 || hasEndings || isPlayLimit);
+    help.Find<Label>("Label").SetText(master.IsVertical() ? Message::VerticalStoryEndHelpLabel
+                                      : isPlayLimit       ? Message::HeartwovenEndHelpLabel
+                                                          : Message::EndHelpLabel);
+}
+
+void ChapterList::OnTapDescriptionButton() const {
+    WebViewPopup::Show(Format(KestleConfig::WEBVIEW_SPECIAL_ITEM_URL, actions_->story->gstoryId));
+}

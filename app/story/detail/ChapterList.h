@@ -1,0 +1,30 @@
+// The chapters of the story detail, each a tile that says what it takes to read it, and the set of endings below them.
+#pragma once
+
+#include "app/data/master/MGstoryDao.h"
+#include "app/story/detail/StoryActions.h"
+
+class ChapterList : public Component {
+public:
+    static void Describe(Binder<ChapterList>& bind);
+
+    void SetStoryTab(const MGstoryDto& master);
+
+private:
+    /// A chapter without a tap is locked.
+    struct Offer {
+        std::string state;
+        Action onTap = {};
+        bool costsCoins = false;
+    };
+
+    Offer OfferFor(const ChapterInfoDto& chapter);
+    Offer PlayLimitOffer(const ChapterInfoDto& chapter, const PlayLimitInfoDto& limit);
+    void CreateEpisodeButton(const ChapterInfoDto& chapter);
+    void SetEndingSet(const MGstoryDto& master);
+    void SetHelp(const MGstoryDto& master);
+
+    void OnTapDescriptionButton() const;
+
+    Ref<StoryActions> actions_;
+};

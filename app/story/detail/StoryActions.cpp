@@ -1,0 +1,116 @@
+#include "app/story/detail/StoryActions.h"
+
+#include "app/core/Message.h"
+#include "app/core/NotBuilt.h"
+#include "app/core/SessionData.h"
+#include "app/core/config/EventLogConfig.h"
+#include "app/core/links/StoryHelper.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/economy/unlock/ExchangePopup.h"
+#include "app/economy/unlock/GstoryExchangeCouponPopup.h"
+#include "app/economy/unlock/GstoryExchangePopup.h"
+#include "app/story/detail/StoryDetailMessage.h"
+#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/release/TimeReleaseDao.h"
+#include "platform/core/Scene.h"
+
+REGISTER_COMPONENT(StoryActions);
+
+using namespace SessionDataKey;
+using namespace CommonPopupManager;
+
+namespace {
+
+int SortNoOf(int chapterId) {
+    const Row<ChapterInfoDto> chapter = StoryDetailDao::GetChapterInfoDto(chapterId);
+    return chapter ? chapter->sortNo : 0;
+}
+
+/// In a collector's edition, reading again what has been scored leaves the love meter as it is.
+bool IsScoredAlready(int chapterId) {
+    const int picked = SortNoOf(chapterId);
+    if (picked <= 1 || StoryDetailDao::choiceStoryPossessionFlag != 1) return false;
+    const int scored = SortNoOf(StoryDetailDao::continueInfo.scenarioStatusChapterId);
+    return picked < scored || (picked == scored && picked != SortNoOf(StoryDetailDao::continueInfo.continueChapterId));
+}
+
+/// Lets the home screen open that list again after the reading.
+void NoteStartFrom(SessionKey<int> openFlag, SessionKey<int> startFlag) {
+    if (SessionData::Get(openFlag) != 1) return;
+    SessionData::Set(openFlag, 0);
+    SessionData::Set(startFlag, 1);
+}
+
+}  // namespace
+
+void StoryActions::Describe(Binder<StoryActions>& bind) {
+    bind.Field("onUnlockClosed", &StoryActions::onUnlockClosed);
+}
+
+void StoryActions::StartStory(int scenarioId, int chapterStoryType, int chapterId) {
+    if (IsScoredAlready(chapterId)) return NotBuilt("HWScorePopup");  // ShowHWStoryNotice
+    StoryDetailPopup::InitBookshelfFlag();
+    ClosePopup();
+    NoteStartFrom(HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG, HOME_FEATURE_STORY_SEEMORE_POPUP_STORY_START_FLAG);
+    NoteStartFrom(HOME_RECOMMEND_POPUP_OPEN_FLAG, HOME_RECOMMEND_POPUP_STORY_START_FLAG);
+    LoadStory(scenarioId, chapterStoryType);
+}
+
+Task StoryActions::StartPlayLimitFirstStory(PlayLimitInfoDto limit) {
+    if (!limit.IsWaiting()) co_return StartStory(limit.firstScenarioId, limit.nextChapterStoryType, 0);
+    if (co_await Ask(Message::FirstRemind, Message::Yes, Message::No) != Answer::Left) co_return;
+    StoryDetailPopup::InitBookshelfFlag();
+    StartResidentTask(TimeReleaseResetDao::Using(story->gstoryId));
+    const Row<ChapterInfoDto> first = FirstRowWith(StoryDetailDao::chapterInfoList, &ChapterInfoDto::chapterNo, 1);
+    LoadStory(limit.firstScenarioId, first ? first->chapterStoryType : limit.nextChapterStoryType);
+}
+
+void StoryActions::StartPlayLimitNextStory(const PlayLimitInfoDto& limit) {
+    if (limit.TimeLeft() > TimeSpan()) return NotBuilt("TimeLimitReleaseConfirm");  // ShowPopup(0)
+    StartStory(limit.nextScenarioId, limit.nextChapterStoryType, 0);
+}
+
+void StoryActions::LoadStory(int scenarioId, int chapterStoryType) const {
+    const Row<MGstoryDto> master = MGstoryDao::Singleton().GetDto(story->gstoryId);
+    SessionData::Set(STORY_SCENARIO_ID, scenarioId);
+    SessionData::Set(STORY_DETAIL_POPUP_FLAG, 1);
+    SessionData::Set(PLAY_MODE, story->playMode);
+    StoryHelper::SetSpecialStorySession(master ? master->storyType : 0, chapterStoryType);
+    EventLogDao::SetStoryStartRoute(EventLogConfig::ROUTE_STORY_DETAIL_POPUP);
+    Scene::StartTask(CommonSceneManager::LoadScene(SceneName::StoryScene));
+}
+
+Action StoryActions::WhenClosed() {
+    return Bind([this] { onUnlockClosed(); });
+}
+
+void StoryActions::ExchangeItem(int itemId) {
+    ExchangePopup::Show(itemId, WhenClosed());
+}
+
+void StoryActions::ExchangeStory() {
+    EventLogDao::SetExchageRoute(EventLogDao::ROUTE_STORY_DETAIL_POPUP);
+    if (StoryDetailDao::couponInfoList.empty()) {
+        GstoryExchangePopup::Show(story->gstoryId, WhenClosed());
+    } else {
+        GstoryExchangeCouponPopup::Show(
+            {.itemId = story->exchangeItemId, .storyId = story->gstoryId, .saleFlag = story->saleBeforePoint > 0},
+            WhenClosed());
+    }
+}
+
+void StoryActions::ExchangeAllChoice() {
+    if (StoryDetailDao::couponInfoList.empty()) return NotBuilt("ExchangeAllChoicePopup");  // with no close action
+    GstoryExchangeCouponPopup::Show({.itemId = story->getItemId, .storyId = story->gstoryId, .detailHwFlag = true},
+                                    WhenClosed());
+}
+
+void StoryActions::RewardPlayConfirmPopup(const ChapterInfoDto&) {
+    NotBuilt("RewardStoryPopup");  // ShowPopupRewardReleaseItemTypeStory; its close action is WhenClosed
+}
+
+void StoryActions::OnTapBundleInfo(int) {
+    NotBuilt("BundleDetailPopup");  // ShowBundleDetailPopup, after the detail's OnCloseButton
+}

@@ -1,0 +1,170 @@
+#include "app/story/detail/StoryButtons.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/core/store/PrefsCustomData.h"
+#include "app/core/widgets/TitleTint.h"
+#include "app/data/FavoriteUpdateDao.h"
+#include "app/data/FunctionDao.h"
+#include "app/data/UserDao.h"
+#include "app/economy/ticket/UnlimitedTicketDao.h"
+#include "app/story/detail/StoryDetailMessage.h"
+#include "app/story/release/TimeReleaseCountDown.h"
+#include "platform/animation/Tween.h"
+#include "platform/ui/Label.h"
+
+REGISTER_COMPONENT(StoryButtons);
+
+using Look = TitleButton::Look;
+
+namespace {
+
+constexpr char kBookIcon[] = "story_detail_icon_book", kCoinIcon[] = "story_detail_icon_point_en";
+
+bool IsAllFree(const MGstoryDto& master) {
+    return master.allStoryFreeFlag == MGstoryDao::ALL_FREE_STORY_TYPE_NORMAL ||
+           master.allStoryFreeFlag == MGstoryDao::ALL_FREE_STORY_TYPE_REWARD;
+}
+
+/// Two marks that share a place take turns; one alone stays.
+void ShowMark(Node& mark, bool isShown, bool takesTurns) {
+    mark.SetActive(isShown);
+    auto& tween = mark.Get<TweenAlpha>();
+    if (takesTurns) return tween.Restart();
+    tween.Stop();
+    mark.Get<Widget>().color.a = 1;
+}
+
+}  // namespace
+
+void StoryButtons::Describe(Binder<StoryButtons>& bind) {
+    bind.Field("actions", &StoryButtons::actions_);
+    bind.Field("read", &StoryButtons::read_);
+    bind.Field("main", &StoryButtons::main_);
+    bind.Field("keep", &StoryButtons::keep_);
+    bind.Handler("OnTapBestStory", &StoryButtons::OnTapBestStory);
+}
+
+void StoryButtons::Fill(const MGstoryDto& master, const MTitleDto& title) {
+    story_ = StoryDetailDao::gStoryinfo;
+    isTicketReading_ = UnlimitedTicketStoryListDao::IsTicketReading(story_->gstoryId);
+    for (const char* part : {"Button1", "Button1/BalloonObject", "Button2", "Button2/SaleObject", "Button2/Discount",
+                             "Button2/CouponBalloon", "Remaining", "Row/Button3", "Row/Button3/Capacity"}) {
+        Find(part).SetActive(false);
+    }
+    main_->Find("Label").SetActive(true);
+    Get<TimeReleaseCountDown>().Reset();
+
+    SetReadButton(master);
+    SetMainButton(master, title);
+    SetKeepButton(master);
+    Find("Row/ButtonBestStory").SetActive(FunctionDao::Singleton().isEnableReview());
+
+    // The page has one accent: on reading while a ticket runs or there is nothing else, otherwise on buying or going on.
+    const bool readsOnTicket = isTicketReading_ && !StoryDetailDao::playLimitInfoDto &&
+                               StoryDetailDao::storyBundleInfoDto.bundleId == 0;
+    read_->SetLook(readsOnTicket || !main_->GetNode().IsActiveSelf() ? Look::Accent : Look::Plain);
+    main_->SetLook(isTicketReading_ ? Look::Plain : Look::Accent);
+    for (TitleTint* price : main_->Find("SaleObject").AllBelow<TitleTint>(Node::Search::All)) {
+        price->tint = main_->Find<TitleTint>("Label").tint;
+    }
+}
+
+void StoryButtons::SetReadButton(const MGstoryDto& master) {
+    const StoryBundleInfoDto& bundle = StoryDetailDao::storyBundleInfoDto;
+    if (const auto limit = StoryDetailDao::playLimitInfoDto) {
+        read_->Show(Message::ReadFirst, kBookIcon, actions_->Bind(&StoryActions::StartPlayLimitFirstStory, *limit));
+    } else if (bundle.bundleId != 0) {
+        read_->Show(Message::StoryBundle, kCoinIcon, actions_->Bind(&StoryActions::OnTapBundleInfo, bundle.bundleId));
+        read_->Find("BalloonObject").SetActive(!bundle.bundlStoryPopupCaption.empty());
+        read_->Find<Label>("BalloonObject/Label").SetText(bundle.bundlStoryPopupCaption);
+    } else if (story_->IsSample() && isTicketReading_) {
+        read_->Show(Message::ReadUnlimited, "story_detail_icon_clock", ReadFirstChapter());
+    } else if (story_->IsSample()) {
+        read_->Show(IsAllFree(master) ? Message::ReadAllFree : Message::ReadTrial, kBookIcon, ReadFirstChapter());
+    }
+}
+
+Action StoryButtons::ReadFirstChapter() {
+    for (const Row<ChapterInfoDto>& chapter : StoryDetailDao::ListedChapters()) {
+        if (!isTicketReading_ && chapter->releaseType == ChapterInfoDto::ReleaseType::No) continue;
+        return actions_->Bind(&StoryActions::StartStory, chapter->scenarioId, chapter->chapterStoryType, 0);
+    }
+    return {};
+}
+
+void StoryButtons::SetMainButton(const MGstoryDto& master, const MTitleDto& title) {
+    if (StoryDetailDao::exchangeAllChoiceFlag == 1) {
+        main_->Show(Message::AllChoiceLabel, "story_detail_icon_heart",
+                    actions_->Bind(&StoryActions::ExchangeAllChoice));
+    } else if (const auto limit = StoryDetailDao::playLimitInfoDto) {
+        if (limit->IsWaiting()) ShowWait(*limit, title);
+    } else if (story_->storyExCompFlag == 1) {
+        const int scenarioId = StoryDetailDao::continueInfo.continueScenarioId;
+        const Action goOn = actions_->Bind(&StoryActions::StartStory, scenarioId,
+                                           UserDao::GetGstoryContinueChapterStoryType(story_->gstoryId), 0);
+        main_->Show(Message::ReadMore, kBookIcon, scenarioId != 0 ? goOn : nullptr);
+    } else if (story_->storyExchangeFlag == 1 && (story_->point > 0 || !IsAllFree(master))) {
+        ShowPrice();
+    }
+}
+
+void StoryButtons::ShowWait(const PlayLimitInfoDto& limit, const MTitleDto& title) {
+    main_->Show(Format(Message::ReadChapter, limit.chapterName), kBookIcon,
+                actions_->Bind(&StoryActions::StartPlayLimitNextStory, limit));
+    auto& remaining = Find<Label>("Remaining");
+    remaining.SetActive(true);
+    // It keeps this text when there is nothing to count.
+    remaining.SetText(Format(Message::StoryRelease, title.textColor1Str));
+    Get<TimeReleaseCountDown>().StartCountDown(
+        remaining, Message::StoryRemaining, {title.textColor1Str, TimeReleaseCountDown::ToText(limit.TimeLeft())}, 1);
+}
+
+void StoryButtons::ShowPrice() {
+    main_->Show(Format(Message::PurchaseStory, story_->point), kCoinIcon, actions_->Bind(&StoryActions::ExchangeStory));
+    const int discount = story_->saleBeforePoint - story_->point;
+    const bool isOnSale = discount > 0, hasCoupon = !StoryDetailDao::couponInfoList.empty();
+
+    Node& prices = main_->Find("SaleObject");
+    prices.Find<Label>("BeforePointLabel").SetText(Format(Message::PurchaseStory, story_->saleBeforePoint));
+    prices.Find<Label>("AfterPointLabel").SetText(Format(Message::SaleAfterPoint, story_->point));
+    prices.SetActive(isOnSale && !hasCoupon);
+    main_->Find("Label").SetActive(!prices.IsActiveSelf());
+
+    main_->Find<Label>("Discount/Label").SetText(Format(Message::SaleDiscountPoint, discount));
+    ShowMark(main_->Find("Discount"), isOnSale, isOnSale && hasCoupon);
+    ShowMark(main_->Find("CouponBalloon"), hasCoupon, isOnSale && hasCoupon);
+}
+
+void StoryButtons::SetKeepButton(const MGstoryDto& master) {
+    if (story_->storyExCompFlag == 0) return ShowFavorite(story_->favoriteFlag);
+    if (story_->storyExCompFlag != 1 || StoryDetailDao::chapterInfoList.empty() || master.IsVertical()) return;
+
+    const bool isKept = PrefsCustomData::IsCheckData(PrefsDataKey::BULK_DOWNLOAD_DATA, story_->gstoryId);
+    keep_->Show(isKept ? Message::ReStoryDownload : Message::StoryDownload, "story_detail_icon_download",
+                Bind(&StoryButtons::OnTapBulkEvent));
+    keep_->Find("Capacity").SetActive(true);
+    keep_->Find<Label>("Capacity").SetText(story_->fileSize);
+}
+
+void StoryButtons::ShowFavorite(int favorite) {
+    keep_->Show(favorite == 1 ? Message::RemoveFromCart : Message::AddToCart,
+                favorite == 1 ? "story_detail_icon_pin_2" : "story_detail_icon_pin_1",
+                Bind(&StoryButtons::OnFavoriteEvent, favorite));
+}
+
+Task StoryButtons::OnFavoriteEvent(int favorite) {
+    const Json post{{"favorite_flag", std::to_string(favorite)}, {"gstory_id", std::to_string(story_->gstoryId)}};
+    if (!co_await FavoriteUpdateDao::Using(KestleConfig::API_STORY_FAVORITE, post)) co_return;
+    changeFavoriteDic[story_->gstoryId] = FavoriteUpdateDao::favoriteFlag;
+    ShowFavorite(FavoriteUpdateDao::favoriteFlag);
+}
+
+void StoryButtons::OnTapBulkEvent() const {
+    NotBuilt("BulkStoryDownloadPanel");  // StartStoryDownload(gstoryId, titleId); its close action reloads the detail
+}
+
+void StoryButtons::OnTapBestStory() const {
+    NotBuilt("BestStoryPanel");
+}

@@ -1,0 +1,219 @@
+#include "app/story/detail/StoryDetailPopup.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/SessionData.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/core/language/LanguageManager.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/services/SNSShare.h"
+#include "app/core/store/PrefsCustomData.h"
+#include "app/core/widgets/FitToContent.h"
+#include "app/core/widgets/TitleTint.h"
+#include "app/data/MTranslateDao.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/economy/ticket/TicketEndNotice.h"
+#include "app/economy/ticket/UnlimitedTicketDao.h"
+#include "app/shell/web/WebViewPopup.h"
+#include "app/story/detail/ChapterList.h"
+#include "app/story/detail/StoryButtons.h"
+#include "app/story/detail/StoryDetailHints.h"
+#include "app/story/detail/StoryInformationPanel.h"
+#include "platform/animation/Tween.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+
+REGISTER_COMPONENT(StoryDetailPopup);
+
+using namespace SessionDataKey;
+
+namespace {
+
+constexpr float kFadeDelay = 0.05f, kFadeTime = 0.35f;
+constexpr int kRememberedStories = 25;
+
+}  // namespace
+
+void StoryDetailPopup::Describe(Binder<StoryDetailPopup>& bind) {
+    bind.Handler("Reload", &StoryDetailPopup::Reload);
+    bind.Handler("OnWaitOver", &StoryDetailPopup::OnWaitOver);
+    bind.Handler("OnCloseButton", &StoryDetailPopup::OnCloseButton);
+    bind.Handler("OnTapPreviousStory", &StoryDetailPopup::OnTapPreviousStory);
+    bind.Handler("OnTapNextStory", &StoryDetailPopup::OnTapNextStory);
+    bind.Handler("OnTapTitleButton", &StoryDetailPopup::OnTapTitleButton);
+    bind.Handler("OnTapShereButton", &StoryDetailPopup::OnTapShereButton);
+    bind.Handler("OnTapGiftButton", &StoryDetailPopup::OnTapGiftButton);
+}
+
+StoryDetailPopup& StoryDetailPopup::Show(int gstoryId, Action close, From from) {
+    auto& popup = CommonPopupManager::ShowPopup<StoryDetailPopup>(KestleConfig::POPUP_STORY_DETAIL, std::move(close));
+    popup.ShowStoryDetailPopup(gstoryId, from);
+    return popup;
+}
+
+void StoryDetailPopup::InitBookshelfFlag() {
+    SessionData::Set(STORY_DETAIL_POPUP_OPEN_FLAG, false);
+    SessionData::Set(BOOKSHELFPOPUP_OPEN_FLAG, false);
+}
+
+void StoryDetailPopup::ShowStoryDetailPopup(int gstoryId, From from) {
+    from_ = from;
+    Open(gstoryId);
+}
+
+void StoryDetailPopup::Redisplay(int gstoryId) {
+    if (from_ != From::Bookshelf) InitBookshelfFlag();
+    if (from_ != From::List) {
+        SessionData::Set(from_ == From::Bookshelf ? BOOKSHELF_SELECT_STORY_ID : CAMPAIGN_SELECT_STORY_ID, gstoryId);
+        SessionData::Set(STORY_DETAIL_POPUP_OPEN_FLAG, true);
+    }
+    Open(gstoryId);
+}
+
+void StoryDetailPopup::Open(int gstoryId) {
+    gstory_ = gstoryId;
+    isRoll_ = false;
+    opening_.Stop();
+    opening_ = StartTask(ShowStoryPopupTask());
+}
+
+Task StoryDetailPopup::ShowStoryPopupTask() {
+    StartTask(EventLogDao::LogPopupView("StoryDetailPopup", Format("|story={0}|", gstory_)));
+    for (const char* part : {"PopupPanel", "Hints", "Failure"}) Find(part).SetActive(false);
+
+    co_await FetchTicketStories();
+    if (!co_await AnnounceEndedTickets()) co_return;
+    story_ = co_await FetchStory() ? StoryDetailDao::gStoryinfo : nullptr;
+    const Row<MGstoryDto> master = story_ ? MGstoryDao::Singleton().GetDto(story_->gstoryId) : nullptr;
+    const Row<MTitleDto> title = story_ ? MasterDao::mTitleDao.GetDto(story_->titleId) : nullptr;
+    if (!master || !title) co_return Find("Failure").SetActive(true);
+
+    RememberVisit();
+    if (story_->lpUrl && story_->storyDetailHistoryFlag == 1) WebViewPopup::Show(*story_->lpUrl);
+    Fill(*master, *title);
+    Find<StoryDetailHints>("Hints").ShowTutorial();
+    co_await Fade(0, 1);
+}
+
+Task StoryDetailPopup::FetchTicketStories() const {
+    if (!UserDao::unlimitedTicketInfo) co_return;
+    const Row<MGstoryDto> master = MGstoryDao::Singleton().GetDto(gstory_);
+    co_await UnlimitedTicketStoryListDao::Using(UserDao::unlimitedTicketInfo->unlimitedTicketId,
+                                                master ? master->titleId : 0);
+}
+
+/// False when another popup has taken this one's place.
+TaskOf<bool> StoryDetailPopup::AnnounceEndedTickets() {
+    const auto unlimited = UserDao::unlimitedTicketInfo;
+    const auto beginner = UserDao::usedBeginnerTicketData;
+    const auto hasEnded = [](const auto& ticket) { return ticket && ticket->ticketUseStatus == TimedTicketDto::kEnded; };
+    if (!hasEnded(unlimited) && !hasEnded(beginner)) co_return true;
+
+    NotBuilt("HeaderFooterPanel");  // SetUnlimitedTicket, if the scene has one
+    if (hasEnded(unlimited)) {
+        // The ticket's own lists may lie underneath, and go with it.
+        UserDao::ResetUnlimitedTicketInfo();
+        CommonPopupManager::ClosePopup();
+        NotBuilt("UnlimitedTicketPopup");  // close it and the UnlimitedTicketTitlePopup, if they are open
+        Show(gstory_);
+        TicketEndNotice::ShowUnlimited(*unlimited);
+        co_return false;
+    }
+    TicketEndNotice::ShowBeginner(*beginner);
+    co_await WaitWhile([] { return Scene::FindComponent<MessagePopup>() != nullptr; });
+    co_return true;
+}
+
+TaskOf<bool> StoryDetailPopup::FetchStory() const {
+    if (!co_await StoryDetailDao::Using({{"gstory_id", gstory_}, {"reward_chapter_appli_flag", 1}})) co_return false;
+    MTranslateDao::gstoryCaptionList = nullptr;
+    if (LanguageManager::isDefault()) co_return true;
+    co_await MTranslateDao::Using({{"language_code", LanguageManager::currentLanguage()},
+                                   {"translation_type", MTranslateDao::TYPE_GSTORY_CAPTION},
+                                   {"id", gstory_}});
+    co_return true;
+}
+
+void StoryDetailPopup::RememberVisit() const {
+    PrefsCustomData::Set(PrefsDataKey::RECCOMEND_DATA, gstory_, kRememberedStories);
+    PrefsCustomData::Set(PrefsDataKey::RECCOMEND_NOT_BUY_DATA, gstory_, kRememberedStories);
+    if (story_->storyExchangeFlag == 0 || story_->storyExCompFlag == 1) {
+        PrefsCustomData::Remove(PrefsDataKey::RECCOMEND_NOT_BUY_DATA, gstory_);
+    }
+}
+
+void StoryDetailPopup::Fill(const MGstoryDto& master, const MTitleDto& title) {
+    Node& page = Find("PopupPanel");
+    page.SetActive(true);
+    page.Find<Label>("TitleLabel").SetText(story_->titleName);
+    Get<StoryActions>().story = story_;
+    page.FindBelow<StoryInformationPanel>()->SetInformationPanel(master);
+    page.FindBelow<StoryButtons>()->Fill(master, title);
+    page.FindBelow<ChapterList>()->SetStoryTab(master);
+    NotBuilt("StoryDetailTabs");  // the secret stories, the album and the first reviews, below the chapters
+
+    const Node& links = page.Find("ScrollPanel/Content/Links");
+    links.Find("PreviousPanel").SetActive(story_->backGstoryId != 0);
+    links.Find("NextPanel").SetActive(story_->nextGstoryId != 0);
+    links.Find("SNSPanel/GiftButton").SetActive(StoryDetailDao::giftInfo.displayFlag == 1);
+
+    TitleTint::Paint(GetNode(), title);
+    FitToContent::Arrange(page);
+    page.Find<ScrollView>("ScrollPanel").ResetPosition();
+}
+
+Task StoryDetailPopup::Fade(float from, float to) {
+    auto& tween = TweenAlpha::Begin(Find("PopupPanel"), to, kFadeTime, {}, kFadeDelay);
+    tween.Restart(from, to);
+    co_await tween.Finished();
+}
+
+void StoryDetailPopup::OnTapPreviousStory() {
+    StartTask(SwitchTo(story_->backGstoryId, EventLogDao::ROUTE_STORY_DETAIL_PREVIOUS));
+}
+
+void StoryDetailPopup::OnTapNextStory() {
+    StartTask(SwitchTo(story_->nextGstoryId, EventLogDao::ROUTE_STORY_DETAIL_NEXT));
+}
+
+Task StoryDetailPopup::SwitchTo(int gstoryId, const char* route) {
+    if (std::exchange(isRoll_, true)) co_return;
+    EventLogDao::SetStoryDetailRoute(route);
+    co_await Fade(1, 0);
+    Redisplay(gstoryId);
+}
+
+/// Only the server can open the chapter, so it is asked again, but not from under another popup.
+Task StoryDetailPopup::OnWaitOver() {
+    const Row<GStoryInfoDto> waitedFor = story_;
+    co_await WaitUntil([this] { return Get<Widget>().color.a == 1; });
+    if (story_ == waitedFor && !isRoll_ && !opening_.IsRunning()) Reload();
+}
+
+void StoryDetailPopup::OnTapShereButton() const {
+    SNSShare::ShareSNS(story_->gstoryName);
+}
+
+void StoryDetailPopup::OnTapGiftButton() const {
+    NotBuilt("GiftPopup");
+}
+
+void StoryDetailPopup::OnTapTitleButton() {
+    SessionData::Set(TITLE_SCENE_TITLE_ID, story_->titleId);
+    InitBookshelfFlag();
+    CommonPopupManager::ClosePopup();
+    Scene::StartTask(CommonSceneManager::LoadScene(SceneName::TitleScene));
+}
+
+void StoryDetailPopup::OnCloseButton() {
+    StopAllTasks();
+    SessionData::Set(STORY_DETAIL_POPUP_OPEN_FLAG, false);
+    if (from_ != From::Campaign) SessionData::Set(BOOKSHELFPOPUP_OPEN_FLAG, from_ == From::Bookshelf);
+    SessionData::Set(HOME_RECOMMEND_POPUP_FAVORITE_DIC,
+                     GetNode().FindBelow<StoryButtons>(Node::Search::All)->changeFavoriteDic);
+    CommonPopupManager::ClosePopup();
+}

@@ -1,0 +1,76 @@
+#include "app/story/detail/StoryInformationPanel.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/RatingStars.h"
+#include "app/data/FunctionDao.h"
+#include "app/data/MTranslateDao.h"
+#include "app/shell/web/WebViewPopup.h"
+#include "app/story/detail/StoryDetailMessage.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+
+REGISTER_COMPONENT(StoryInformationPanel);
+
+void StoryInformationPanel::Describe(Binder<StoryInformationPanel>& bind) {
+    bind.Handler("OnTapTitleGuide", &StoryInformationPanel::OnTapTitleGuide);
+    bind.Handler("OnTapLandingPage", &StoryInformationPanel::OnTapLandingPage);
+    bind.Handler("OnTapReview", &StoryInformationPanel::OnTapReview);
+}
+
+void StoryInformationPanel::SetInformationPanel(const MGstoryDto& master) {
+    story_ = StoryDetailDao::gStoryinfo;
+    const Row<MTranslateDto> translation = MTranslateDao::gstoryCaptionList;
+    Find<Label>("CaptionLabel").SetText(translation ? translation->word : story_->caption);
+    Find<Label>("Head/Facts/StoryLabel").SetText(story_->gstoryName);
+    Find("Head/Facts/AttentionLabel").SetActive(master.IsVertical());
+    Find("LandingPageButton").SetActive(story_->lpUrl.has_value());
+    ShowCover(master);
+    ShowHeartwovenMark(master);
+    ShowReviews(master);
+}
+
+void StoryInformationPanel::ShowCover(const MGstoryDto& master) {
+    auto& cover = Find<Picture>("Head/Cover/Picture");
+    cover.texture = nullptr;
+    LazyLoadTexture::Show(cover, master.ImgUrl());
+    Find("Head/Cover/NewBand").SetActive(master.newStoryFlag);
+}
+
+void StoryInformationPanel::ShowHeartwovenMark(const MGstoryDto& master) {
+    const bool isCollected = StoryDetailDao::choiceStoryPossessionFlag == 1;
+    Find("Head/Facts/Chapter").SetActive(isCollected);
+
+    Node& balloon = Find("Head/Facts/HeartwovenCouponBalloon");
+    balloon.SetActive(!isCollected && (master.hwDiscountRate != 0 || StoryDetailDao::couponHwFlag == 1));
+    balloon.Find<Label>("Label").SetText(master.hwDiscountRate != 0
+                                             ? Format(Message::HeartwovenSaleBalloon, master.hwDiscountRate)
+                                             : Message::HeartwovenCoupon);
+}
+
+void StoryInformationPanel::ShowReviews(const MGstoryDto& master) {
+    const bool isReviewed =
+        master.storyType != MGstoryDao::TYPE_PROLOGUE && master.storyType != MGstoryDao::TYPE_COMPLETE;
+    Node& rating = Find("Head/Facts/ReviewPanel");
+    rating.SetActive(isReviewed && master.storyType != MGstoryDao::TYPE_CAPITALIZATION);
+    rating.Find<RatingStars>("Stars").SetScore(master.ratingAverage);
+    rating.Find<Label>("Label").SetText(Format(Message::ReviewCount, master.ratingCount));
+
+    Node& comments = Find("Head/Facts/ReviewButton");
+    comments.SetActive(isReviewed && FunctionDao::Singleton().isEnableReview());
+    comments.Find<Label>("Label").SetText(Format(Message::CheckReview, StoryDetailDao::reviewTotalNumber));
+}
+
+void StoryInformationPanel::OnTapTitleGuide() const {
+    WebViewPopup::Show(Format(KestleConfig::WEBVIEW_COMMON_TITLE(), story_->titleId));
+}
+
+void StoryInformationPanel::OnTapLandingPage() const {
+    WebViewPopup::Show(*story_->lpUrl);
+}
+
+void StoryInformationPanel::OnTapReview() const {
+    NotBuilt("StoryReviewPanel");  // OnTapReviewList(gstoryId)
+}

@@ -1,0 +1,24 @@
+// The head of the story detail: cover, name, rating and summary, with the links to pages about the story.
+#pragma once
+
+#include "app/data/master/MGstoryDao.h"
+#include "app/story/detail/StoryDetailDao.h"
+#include "platform/core/Binder.h"
+
+class StoryInformationPanel : public Component {
+public:
+    static void Describe(Binder<StoryInformationPanel>& bind);
+
+    void SetInformationPanel(const MGstoryDto& master);
+
+private:
+    void ShowCover(const MGstoryDto& master);
+    void ShowHeartwovenMark(const MGstoryDto& master);
+    void ShowReviews(const MGstoryDto& master);
+
+    void OnTapTitleGuide() const;
+    void OnTapLandingPage() const;
+    void OnTapReview() const;
+
+    Row<GStoryInfoDto> story_;
+};

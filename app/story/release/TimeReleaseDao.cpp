@@ -1,0 +1,50 @@
+#include "app/story/release/TimeReleaseDao.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/Reply.h"
+
+namespace {
+
+TimeReleaseStatus ReadStatus(const Json& data, std::string_view key) {
+    using enum TimeReleaseStatus;
+    const TimeReleaseStatus status = data.Get(key, error);
+    return status >= lack_of_pt && status <= relased ? status : error;
+}
+
+template <class Dto>
+TaskOf<bool> AskAboutChapter(const char* path, int chapterId, Dto* record) {
+    *record = {};
+    const auto reply = co_await CommonWebRequest::Api(path, {{"chapter_id", chapterId}});
+    co_return ReadReply(reply, [&](const Json& data) { *record = data.To<Dto>(); });
+}
+
+}  // namespace
+
+void TimeReleaseStoryInfoDto::Read(const Json& data) {
+    check_result = ReadStatus(data, "check_result");
+    data.Optional("chapter_name", chapter_name);
+    data.Optional("exchange_point", exchange_point);
+    data.Optional("release_time", release_time);
+    data.Optional("next_chapter_id", next_chapter_id);
+    data.Optional("next_scenario_id", next_scenario_id);
+    data.Optional("m_gstory_id", m_gstory_id);
+}
+
+void TimeReleaseRequestDto::Read(const Json& data) {
+    exchange_result = ReadStatus(data, "exchange_result");
+    data.Optional("next_scenario_id", scenario_id);
+}
+
+TaskOf<bool> TimeReleaseStoryInfoDao::Using(int chapter_id) {
+    return AskAboutChapter(KestleConfig::API_GET_TIME_RELEASE_INFO, chapter_id, &m_Dto);
+}
+
+TaskOf<bool> TimeReleaseRequestDao::Using(int chapter_id) {
+    return AskAboutChapter(KestleConfig::API_TIME_RELASE_REQUEST, chapter_id, &m_Dto);
+}
+
+TaskOf<bool> TimeReleaseResetDao::Using(int gstoryId) {
+    const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_TIME_RELASE_CLEAR, {{"gstory_id", gstoryId}});
+    co_return ReadReply(reply, [](const Json& data) { data.Required("reset_flag", resetResult); });
+}
