@@ -1,5 +1,5 @@
 // A first-time hint: dims all but one part of the screen and explains it in a speech bubble. In a layout it is the
-// piece `Spotlight`, which takes every tap.
+// piece `HintOverlay`, which takes every tap.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // A round button in a title's colours, for a screen that gives it its look, text and tap in code. In a layout it is the
-// piece `TitleButton`. The look takes effect at the next `TitleTint::Paint`.
+// piece `TintedButton`. The look takes effect at the next `TitleTint::Paint`.
 #pragma once
 
 #include <string>

@@ -44,7 +44,8 @@ Task EventLogDao::DoEventLogAPI(std::string action, std::string screen, std::str
 }
 
 Task EventLogDao::LogPopupView(std::string popup, std::string value) {
-    return DoEventLogAPI(ACTION_POPUP_VIEW, ToString(SessionData::Get(SCENE_NAME)), std::move(popup), "", std::move(value));
+    return DoEventLogAPI(ACTION_POPUP_VIEW, ToString(SessionData::Get(SCENE_NAME)), std::move(popup), "",
+                         std::move(value));
 }
 
 Task EventLogDao::SendExchangeEvent(int mExchangeGetItemId, int point, std::string itemName,

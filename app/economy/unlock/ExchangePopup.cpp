@@ -132,7 +132,6 @@ void ExchangePopup::SetDisplay() {
         case COMPLETE:
             if (SessionData::Get(CLEAR_POPUP_EXCHANGE_FLAG) == 1) SessionData::Set(CLEAR_POPUP_EXCHANGE_COMP_FLAG, 1);
             ShowPanel(kResult, Format(Message::ExchangeComplete, UserDao::TotalPoint()));
-            if (IsRunningScene(SceneName::HomeScene)) NotBuilt("HomeSceneController");  // ResetHomeTab
     }
 }
 

@@ -56,9 +56,9 @@ void GstoryExchangeCouponPopup::OnTapCloseButton() {
 void GstoryExchangeCouponPopup::ReturnToCaller() const {
     switch (offer_.modeFlag) {
         case TITLELIST: return NotBuilt("TitleMainContainer");  // SetPurchaseButton(idx)
-        case SEEMORE: return NotBuilt("SeeMorePopup");  // SetPurchase(idx, storyId)
-        case NEWLIST: return NotBuilt("StoryListContainer");  // SetExchange(idx, storyId)
-        case SUBLIST: return NotBuilt("TitleSubContainer");  // SetPurchaseButton(idx)
+        case SEEMORE: return NotBuilt("SeeMorePopup");          // SetPurchase(idx, storyId)
+        case NEWLIST: return NotBuilt("StoryListContainer");    // SetExchange(idx, storyId)
+        case SUBLIST: return NotBuilt("TitleSubContainer");     // SetPurchaseButton(idx)
         case USER_SALE: return NotBuilt("StoryTimeSalePopup");  // OnExchangePopup(itemId)
         default: return;
     }

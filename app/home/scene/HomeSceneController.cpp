@@ -16,6 +16,7 @@
 #include "app/home/data/HomeDao.h"
 #include "app/home/data/HomeRecommendDao.h"
 #include "app/home/scene/HomeReplays.h"
+#include "app/story/detail/StoryDetailPopup.h"
 #include "framework/Debug.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
@@ -161,9 +162,9 @@ void HomeSceneController::CallTapJoy(const MHomeLayoutDto& layout, const HomeLay
     Scene::StartTask(LogCallDao::DoLogCallPostAPI(text, LogCallDao::LOG_TYPE::TAPLOG, 0));
 }
 
-void HomeSceneController::ShowPopupStoryDetail([[maybe_unused]] int gstoryId, const char* route) {
+void HomeSceneController::ShowPopupStoryDetail(int gstoryId, const char* route) {
     EventLogDao::SetStoryDetailRoute(route);
-    NotBuilt("StoryDetailPopup");  // StoryDetailPopup::Show(gstoryId)
+    StoryDetailPopup::Show(gstoryId);
 }
 
 void HomeSceneController::ShowPopupTitleDetail(int titleId) {

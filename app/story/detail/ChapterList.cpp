@@ -13,11 +13,11 @@
 REGISTER_COMPONENT(ChapterList);
 
 void ChapterList::Describe(Binder<ChapterList>& bind) {
-    bind.Field("actions", &ChapterList::actions_);
     bind.Handler("OnTapDescriptionButton", &ChapterList::OnTapDescriptionButton);
 }
 
 void ChapterList::SetStoryTab(const MGstoryDto& master) {
+    actions_ = GetNode().FindAbove<StoryActions>();
     Rows<ChapterInfoDto> chapters = StoryDetailDao::ListedChapters();
     std::ranges::stable_sort(chapters, {}, [](const Row<ChapterInfoDto>& chapter) { return chapter->sortNo; });
     Find("StoryGrid").DestroyChildren();

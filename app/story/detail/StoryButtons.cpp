@@ -39,7 +39,6 @@ void ShowMark(Node& mark, bool isShown, bool takesTurns) {
 }  // namespace
 
 void StoryButtons::Describe(Binder<StoryButtons>& bind) {
-    bind.Field("actions", &StoryButtons::actions_);
     bind.Field("read", &StoryButtons::read_);
     bind.Field("main", &StoryButtons::main_);
     bind.Field("keep", &StoryButtons::keep_);
@@ -47,6 +46,7 @@ void StoryButtons::Describe(Binder<StoryButtons>& bind) {
 }
 
 void StoryButtons::Fill(const MGstoryDto& master, const MTitleDto& title) {
+    actions_ = GetNode().FindAbove<StoryActions>();
     story_ = StoryDetailDao::gStoryinfo;
     isTicketReading_ = UnlimitedTicketStoryListDao::IsTicketReading(story_->gstoryId);
     for (const char* part : {"Button1", "Button1/BalloonObject", "Button2", "Button2/SaleObject", "Button2/Discount",
@@ -61,9 +61,10 @@ void StoryButtons::Fill(const MGstoryDto& master, const MTitleDto& title) {
     SetKeepButton(master);
     Find("Row/ButtonBestStory").SetActive(FunctionDao::Singleton().isEnableReview());
 
-    // The page has one accent: on reading while a ticket runs or there is nothing else, otherwise on buying or going on.
-    const bool readsOnTicket = isTicketReading_ && !StoryDetailDao::playLimitInfoDto &&
-                               StoryDetailDao::storyBundleInfoDto.bundleId == 0;
+    // The page has one accent: on reading while a ticket runs or there is nothing else, otherwise on buying or going
+    // on.
+    const bool readsOnTicket =
+        isTicketReading_ && !StoryDetailDao::playLimitInfoDto && StoryDetailDao::storyBundleInfoDto.bundleId == 0;
     read_->SetLook(readsOnTicket || !main_->GetNode().IsActiveSelf() ? Look::Accent : Look::Plain);
     main_->SetLook(isTicketReading_ ? Look::Plain : Look::Accent);
     for (TitleTint* price : main_->Find("SaleObject").AllBelow<TitleTint>(Node::Search::All)) {

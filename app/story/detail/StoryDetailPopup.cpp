@@ -110,7 +110,9 @@ Task StoryDetailPopup::FetchTicketStories() const {
 TaskOf<bool> StoryDetailPopup::AnnounceEndedTickets() {
     const auto unlimited = UserDao::unlimitedTicketInfo;
     const auto beginner = UserDao::usedBeginnerTicketData;
-    const auto hasEnded = [](const auto& ticket) { return ticket && ticket->ticketUseStatus == TimedTicketDto::kEnded; };
+    const auto hasEnded = [](const auto& ticket) {
+        return ticket && ticket->ticketUseStatus == TimedTicketDto::kEnded;
+    };
     if (!hasEnded(unlimited) && !hasEnded(beginner)) co_return true;
 
     NotBuilt("HeaderFooterPanel");  // SetUnlimitedTicket, if the scene has one

@@ -1,11 +1,62 @@
 #include "sample/server/features/Access.h"
 
 #include "sample/server/features/Progress.h"
+#include "sample/server/features/Tickets.h"
+
+namespace {
+
+constexpr int kHour = 3600;
+
+const Story& StoryOf(const Call& call, const Chapter& chapter) {
+    return call.catalogue.GetStory(chapter.storyId);
+}
+
+}  // namespace
 
 bool MayOpen(const Call& call, const Chapter& chapter) {
     if (call.reader["lockedChapters"].Contains(chapter.id)) return false;
     if (call.reader["allUnlocked"].Flag()) return true;
-    const Story& story = call.catalogue.GetStory(chapter.storyId);
+    const Story& story = StoryOf(call, chapter);
     if (chapter.isSecret) return Progress(call, story).IsReleased(chapter);
-    return chapter.number == 1 || story.sold == "free";
+    if (chapter.number == 1 || story.sold == "free") return true;
+    if (story.sold != "wait") return Owns(call, chapter) || IsTicketRunning(call);
+    const std::optional<int64_t> opensAt = OpensAt(call, chapter);
+    return opensAt && *opensAt <= call.now;
+}
+
+bool Owns(const Call& call, const Story& story) {
+    return call.reader["ownedStories"][story.id].Flag();
+}
+
+bool Owns(const Call& call, const Chapter& chapter) {
+    return call.reader["ownedChapters"][chapter.id].Flag() || Owns(call, StoryOf(call, chapter));
+}
+
+int ItemOf(const Story& story) {
+    return story.sold == "free" || story.sold == "wait" ? 0 : kStoryItems + story.id;
+}
+
+int ItemOf(const Call& call, const Chapter& chapter) {
+    const bool isSold = StoryOf(call, chapter).sold == "chapter" && chapter.number > 1 && !chapter.isSecret;
+    return isSold ? kChapterItems + chapter.id : 0;
+}
+
+int PriceOf(const Call& call, const Story& story) {
+    int price = story.Price();
+    for (const Chapter& chapter : story.chapters) {
+        if (call.reader["ownedChapters"][chapter.id].Flag()) price -= PriceOf(call, chapter);
+    }
+    return price;
+}
+
+int PriceOf(const Call& call, const Chapter& chapter) {
+    return chapter.number == 1 ? 0 : StoryOf(call, chapter).row["chapterPrice"].Int();
+}
+
+std::optional<int64_t> OpensAt(const Call& call, const Chapter& chapter) {
+    const Story& story = StoryOf(call, chapter);
+    if (story.sold != "wait" || chapter.number == 1 || chapter.isSecret) return std::nullopt;
+    const int64_t clearedAt = Progress(call, story).ClearedAt(story.chapters.at(chapter.number - 2));
+    if (clearedAt == 0) return std::nullopt;
+    return call.reader["releasedAt"][chapter.id].Long(clearedAt + story.row["waitHours"].Int() * kHour);
 }

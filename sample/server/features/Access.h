@@ -1,6 +1,24 @@
-// Who may read what.
+// Who may read what, and what the rest costs.
 #pragma once
+
+#include <optional>
 
 #include "sample/server/core/Call.h"
 
 bool MayOpen(const Call& call, const Chapter& chapter);
+
+// Buying a story's last chapter buys the story, and buying the story buys every chapter.
+bool Owns(const Call& call, const Story& story);
+bool Owns(const Call& call, const Chapter& chapter);
+
+// The exchange items that stand for them. One that is not for sale has 0.
+constexpr int kStoryItems = 100'000, kChapterItems = 200'000;
+int ItemOf(const Story& story);
+int ItemOf(const Call& call, const Chapter& chapter);
+
+// Chapters that the reader has bought singly are not charged again.
+int PriceOf(const Call& call, const Story& story);
+int PriceOf(const Call& call, const Chapter& chapter);
+
+// Unix seconds at which a chapter of a wait-for-free story opens; none until the one before it has been cleared.
+std::optional<int64_t> OpensAt(const Call& call, const Chapter& chapter);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/Access.h"
 #include "sample/server/features/Progress.h"
 
 namespace {
@@ -107,6 +108,7 @@ void AddReadersLists(const Call& call, Field home) {
     home["recommend"] = StoryList(Recommended(call));
     home["read_later"] = StoryList(
         StoriesWhere(call, [&](const Story& story) { return call.reader["favouriteStories"][story.id].Flag(); }));
+    home["purchased"] = StoryList(StoriesWhere(call, [&](const Story& story) { return Owns(call, story); }));
 
     home["favorites"] = Array();
     for (const Title& title : call.catalogue.titles) {

@@ -46,3 +46,7 @@ void Progress::Answer(const Script& script, int sheet, int number) const {
 void Progress::Clear(const Chapter& chapter) const {
     if (!ClearedAt(chapter)) state_["cleared"][chapter.id] = call_.now;
 }
+
+void Progress::StartOver() const {
+    for (const char* key : {"position", "cleared", "answers"}) state_[key].Remove();
+}

@@ -43,6 +43,8 @@ public:
     void ForgetAnswers(const Script& script) const { state_["answers"][script.id].Remove(); }
     void MoveTo(int scriptId) const { state_["position"] = scriptId; }
     void Clear(const Chapter& chapter) const;
+    // Pictures, secret chapters and paid choices are kept.
+    void StartOver() const;
     void Buy(int scriptId, int sheet, int number) const { state_["bought"][scriptId][sheet][number] = true; }
     void GiveAlbumPicture() const { state_["album"] = true; }
     void Release(const Chapter& secret) const { state_["secrets"][secret.id] = true; }

@@ -1,0 +1,76 @@
+// Buying stories and chapters with coins.
+#include "sample/server/core/Feature.h"
+#include "sample/server/features/Access.h"
+#include "sample/server/features/Wallet.h"
+
+namespace {
+
+struct Item {
+    const Story& story;
+    const Chapter* chapter;  // null for the whole story
+    int price;
+    bool isOwned;
+    int couponId = 0;
+};
+
+Item StoryItem(const Call& call, const Story& story) {
+    Item item{story, nullptr, PriceOf(call, story), Owns(call, story), call.params["coupon_m_get_item_id"].Int()};
+    if (item.couponId == 0 || item.isOwned) return item;
+    if (call.reader["coupons"][item.couponId].Int() < 1) throw ApiError("This coupon is no longer valid.");
+    item.price = std::max(item.price - call.catalogue.File("coupons")[item.couponId]["discount"].Int(), 0);
+    return item;
+}
+
+Item RequestedItem(const Call& call) {
+    const int id = call.Param("m_exchange_item_id").Int();
+    if (id >= kChapterItems) {
+        const Chapter& chapter = call.catalogue.GetChapter(id - kChapterItems);
+        const Story& story = call.catalogue.GetStory(chapter.storyId);
+        if (ItemOf(call, chapter) == id) return {story, &chapter, PriceOf(call, chapter), Owns(call, chapter)};
+    } else if (id >= kStoryItems) {
+        const Story& story = call.catalogue.GetStory(id - kStoryItems);
+        if (ItemOf(story) == id) return StoryItem(call, story);
+    }
+    throw ApiError("This is not for sale.");
+}
+
+Object GetItemId(Call& call) {
+    return {{"m_gstory_id", ItemOf(call.catalogue.GetStory(call.Param("m_gstory_id").Int()))}};
+}
+
+Object GetItem(Call& call) {
+    const Item item = RequestedItem(call);
+    return {{"item_name", "“" + (item.chapter ? item.chapter->name : item.story.name) + "”"},
+            {"exchange_point", item.price},
+            {"is_exchange", item.isOwned}};
+}
+
+// What is owned already succeeds for nothing: the reader may never have had the answer to the purchase.
+Object BuyItem(Call& call) {
+    const Item item = RequestedItem(call);
+    if (item.isOwned) return {{"exchange_result", true}};
+    if (!Spend(call.reader, kCoins, item.price)) return {{"exchange_result", false}};
+
+    if (item.couponId != 0) call.reader["coupons"][item.couponId] -= 1;
+    if (item.chapter) call.reader["ownedChapters"][item.chapter->id] = true;
+    if (!item.chapter || PriceOf(call, item.story) == 0) call.reader["ownedStories"][item.story.id] = true;
+    return {{"exchange_result", true}};
+}
+
+void AddToUser(Call& call, Field user) {
+    for (const auto& [id, isOwned] : call.reader["ownedStories"].Members()) {
+        if (!isOwned.Flag()) continue;
+        const Story& story = call.catalogue.GetStory(std::stoi(id));
+        user["purchase_gstory_list"].Add(story.id);
+        user["purchase_title_list"][story.titleId] += 1;
+    }
+}
+
+const Feature kPurchases([](Routes& routes) {
+    routes.Api("/api/get_exchange_item_id_api.php", GetItemId);
+    routes.Api("/api/get_exchange_item_api.php", GetItem);
+    routes.Api("/api/post_exchange_item_api.php", BuyItem);
+    routes.UserBlock(AddToUser);
+});
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The page of one story, and the reader's list of stories to read later.
+#include "sample/server/core/Feature.h"
+#include "sample/server/core/Pages.h"
+#include "sample/server/features/Access.h"
+#include "sample/server/features/Progress.h"
+#include "sample/server/features/Reading.h"
+
+namespace {
+
+constexpr char kNoDate[] = "0000-00-00 00:00:00";
+constexpr int kLocked = 0, kFree = 1, kForSale = 2, kBought = 3;
+constexpr int kStoryCoupon = 1;
+
+int StoryTypeOf(const Call& call, const Chapter& chapter) {
+    return Script::Get(call.catalogue, Script::OpeningOf(chapter)).ChapterStoryType();
+}
+
+// The story that lies `step` places on in its title; 0 past either end.
+int Neighbour(const Title& title, const Story& story, int step) {
+    const int index = story.number - 1 + step;
+    return index >= 0 && index < std::ssize(title.stories) ? title.stories[index].id : 0;
+}
+
+Object StoryInfo(const Call& call, const Story& story) {
+    const Title& title = call.catalogue.GetTitle(story.titleId);
+    return {{"gstory_id", story.id},
+            {"gstory_name", story.name},
+            {"title_id", title.id},
+            {"title_name", title.name},
+            {"caption", story.row["caption"].Text()},
+            {"favorite_flag", call.reader["favouriteStories"][story.id].Int()},
+            {"point", PriceOf(call, story)},
+            {"sale_before_point", story.row["priceBeforeSale"].Int()},
+            {"story_exchange_flag", story.sold == "wait" ? 0 : 1},
+            {"story_ex_comp_flag", Owns(call, story) ? 1 : 0},
+            {"trial_story_flag", 1},
+            {"exchange_item_id", ItemOf(story)},
+            {"back_gstory_id", Neighbour(title, story, -1)},
+            {"next_gstory_id", Neighbour(title, story, 1)},
+            {"play_mode", story.row["presentation"].Text() == "novel" ? 2 : 1},
+            {"get_item_id", 0},
+            {"prologu_gstory_id", 0},
+            {"special_info_flag", 0},
+            {"reward_enable_play_flag", 0},
+            {"file_size", ""}};
+}
+
+int ReleaseType(const Call& call, const Chapter& chapter) {
+    if (!MayOpen(call, chapter)) return ItemOf(call, chapter) ? kForSale : kLocked;
+    return chapter.isSecret || (chapter.number > 1 && Owns(call, chapter)) ? kBought : kFree;
+}
+
+Object ChapterInfo(const Call& call, const Progress& progress, const std::vector<Chapter>& chapters) {
+    Object rows;
+    for (const Chapter& chapter : chapters) {
+        rows[std::to_string(chapter.number)] = Object{{"chapter_id", chapter.id},
+                                                      {"chapter_no", chapter.number},
+                                                      {"chapter_name", chapter.name},
+                                                      {"chapter_clear_type", progress.ClearedAt(chapter) ? 1 : 0},
+                                                      {"chapter_story_type", StoryTypeOf(call, chapter)},
+                                                      {"release_type", ReleaseType(call, chapter)},
+                                                      {"scenario_id", Script::OpeningOf(chapter)},
+                                                      {"point", PriceOf(call, chapter)},
+                                                      {"exchange_item_id", ItemOf(call, chapter)},
+                                                      {"display_flag", 1}};
+    }
+    return rows;
+}
+
+// An owned story always has somewhere to go on: its beginning, if nowhere else.
+Object ContinueInfo(const Call& call, const Story& story) {
+    const int position = Progress(call, story).Position();
+    const Chapter* chapter = position ? &Script::Get(call.catalogue, position).chapter : nullptr;
+    const int beginning = Owns(call, story) ? Script::OpeningOf(story.chapters.at(0)) : 0;
+    return {{"continue_scenario_id", position ? position : beginning},
+            {"continue_chapter_no", chapter ? chapter->number : 0},
+            {"continue_chapter_id", chapter ? chapter->id : 0},
+            {"scenario_status_chapter_id", chapter ? chapter->id : 0}};
+}
+
+Object PlayLimitInfo(const Call& call, const Story& story) {
+    const auto inLine = std::ranges::find_if(story.chapters, [&](const Chapter& chapter) {
+        return OpensAt(call, chapter) && !Progress(call, story).ClearedAt(chapter);
+    });
+    const bool isWaiting = inLine != story.chapters.end();
+    const Chapter& next = isWaiting ? *inLine : story.chapters.at(0);
+    return {{"first_scenario_id", Script::OpeningOf(story.chapters.at(0))},
+            {"next_release_time", isWaiting ? DateText(*OpensAt(call, next)) : kNoDate},
+            {"now_time", DateText(call.now)},
+            {"next_chapter_id", isWaiting ? next.id : 0},
+            {"chapter_name", next.name},
+            {"next_scenario_id", Script::OpeningOf(next)},
+            {"next_chapter_story_type", StoryTypeOf(call, next)},
+            {"now_chapter_no", next.number},
+            {"all_chapter_no", story.chapters.size()},
+            {"play_limit_time", story.row["waitHours"].Int()}};
+}
+
+Object Coupons(const Call& call) {
+    Object rows;
+    for (const auto& [id, count] : call.reader["coupons"].Members()) {
+        if (count.Int() < 1) continue;
+        View coupon = call.catalogue.File("coupons")[id];
+        rows[id] = Object{{"m_get_item_id", std::stoi(id)},
+                          {"coupon_type", kStoryCoupon},
+                          {"name", coupon["name"].Text()},
+                          {"discount_point", coupon["discount"].Int()},
+                          {"count", count.Int()},
+                          {"start_date", kNoDate},
+                          {"end_date", "9999-12-31 23:59:59"},
+                          {"image_url", ""}};
+    }
+    return rows;
+}
+
+Object GetDetail(Call& call) {
+    const Story& story = call.catalogue.GetStory(call.Param("gstory_id").Int());
+    const Progress progress(call, story);
+    Object reply{{"gstory_info", StoryInfo(call, story)},
+                 {"chapter_info", ChapterInfo(call, progress, story.chapters)},
+                 {"secret_story_info", ChapterInfo(call, progress, story.secretChapters)},
+                 {"album_info", Object{{"1", AlbumEntry(call, story)}}},
+                 {"continue_info", ContinueInfo(call, story)}};
+    if (story.sold == "wait") reply["play_limit_info"] = PlayLimitInfo(call, story);
+    if (ItemOf(story) && !Owns(call, story)) reply["story_coupon_list"] = Coupons(call);
+    return reply;
+}
+
+// The app sends the state that it shows, so the same request twice has the same outcome.
+Object ToggleFavourite(Call& call) {
+    const Story& story = call.catalogue.GetStory(call.Param("gstory_id").Int());
+    const int flag = call.Param("favorite_flag").Flag() ? 0 : 1;
+    call.reader["favouriteStories"][story.id] = flag;
+    return {{"favorite_flag", flag}};
+}
+
+Response ShowHelp(Call& call) {
+    return RenderPage(call, "webview/special_item",
+                      call.catalogue.GetStory(call.Param("g").Int()).row.Copy().as_object());
+}
+
+const Feature kStoryDetail([](Routes& routes) {
+    routes.Api("/api/story_detail_api.php", GetDetail);
+    routes.Api("/api/story_favorite_api.php", ToggleFavourite);
+    routes.Plain("/webview/special_item.php", ShowHelp, {.anyone = true});
+});
+
+}  // namespace

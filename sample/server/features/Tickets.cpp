@@ -1,0 +1,82 @@
+#include "sample/server/features/Tickets.h"
+
+#include "sample/server/core/Feature.h"
+#include "sample/server/features/Access.h"
+
+namespace {
+
+constexpr int kInUse = 1, kEnded = 2;
+constexpr int kFreeTicket = 2;
+constexpr int kHours = 1;
+
+struct Ticket {
+    Field State(const Call& call) const { return call.reader[key]; }
+    bool IsUsed(const Call& call) const { return State(call)["usedAt"].Exists(); }
+    int64_t EndsAt(const Call& call) const { return State(call)["usedAt"].Long() + kHours * 3600; }
+    bool IsRunning(const Call& call) const { return IsUsed(call) && call.now < EndsAt(call); }
+
+    Json Info(const Call& call) const {
+        if (!IsUsed(call) || State(call)["endTold"].Long() == EndsAt(call)) return nullptr;
+        return Object{{idKey, 1},
+                      {"ticket_name", name},
+                      {"ticket_use_status", IsRunning(call) ? kInUse : kEnded},
+                      {"limit_time", DateText(EndsAt(call))},
+                      {"limit_time_interval", kHours},
+                      {"now_time", DateText(call.now)}};
+    }
+
+    const char *key, *replyKey, *idKey, *name;
+};
+
+constexpr Ticket kUnlimited{"unlimitedTicket", "unlimited_ticket_info", "m_unlimited_ticket_id",
+                            "1 Hour Unlimited Reading"};
+constexpr Ticket kBeginner{"beginnerTicket", "used_beginner_ticket_data", "m_get_item_id", "Beginner's Reading Hour"};
+
+// An end is told once. After that the ticket is an empty list, which makes the app drop it.
+void AddToUser(Call& call, Field user) {
+    for (const Ticket& ticket : {kUnlimited, kBeginner}) {
+        if (!ticket.IsUsed(call)) continue;
+        const Json info = ticket.Info(call);
+        user[ticket.replyKey] = info.is_null() ? Json(Array()) : info;
+        if (!ticket.IsRunning(call)) ticket.State(call)["endTold"] = ticket.EndsAt(call);
+    }
+}
+
+Object GetStories(Call& call) {
+    Object stories;
+    for (const Story& story : call.catalogue.GetTitle(call.Param("m_title_id").Int()).stories) {
+        if (ItemOf(story) == 0) continue;
+        stories[std::to_string(story.id)] =
+            Object{{"m_gstory_id", story.id}, {"m_chara_id_list", Array{story.characterId}}};
+    }
+    return {{"unlimited_ticket_info", kUnlimited.Info(call)}, {"m_gstory_data_list", stories}};
+}
+
+Object GetTitles(Call& call) {
+    return {{"unlimited_ticket_info", kUnlimited.Info(call)},
+            {"m_title_id_list", Each(call.catalogue.titles, &Title::id)}};
+}
+
+Object GetHistory(Call& call) {
+    Array history;
+    if (kUnlimited.IsUsed(call)) {
+        history.push_back(Object{{"type", kFreeTicket},
+                                 {"name", kUnlimited.name},
+                                 {"use_date", DateText(kUnlimited.State(call)["usedAt"].Long())},
+                                 {"limit_time_interval", kHours}});
+    }
+    return {{"u_unlimited_ticket_history", history}};
+}
+
+const Feature kTickets([](Routes& routes) {
+    routes.Api("/api/get_unlimited_ticket_story_list_api.php", GetStories);
+    routes.Api("/api/get_unlimited_ticket_title_list_api.php", GetTitles);
+    routes.Api("/api/get_unlimited_ticket_history_api.php", GetHistory);
+    routes.UserBlock(AddToUser);
+});
+
+}  // namespace
+
+bool IsTicketRunning(const Call& call) {
+    return kUnlimited.IsRunning(call) || kBeginner.IsRunning(call);
+}
