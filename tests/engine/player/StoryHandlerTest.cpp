@@ -2,8 +2,9 @@
 #include "engine/player/dialogs/NErrorDialog.h"
 #include "engine/player/stage/ImageEffect.h"
 #include "platform/host/HostRecord.h"
-#include "platform/ui/Button.h"
-#include "tests/engine/StageTest.h"
+#include "platform/layout/Layout.h"
+#include "platform/ui/Panel.h"
+#include "tests/engine/DialogsTest.h"
 
 namespace ScriptEngine {
 namespace {
@@ -158,6 +159,30 @@ TEST_F(Playing, AMovieAndAPlayerOrderAdvanceByThemselves) {
     EXPECT_THAT(app.texts, ElementsAre("passing", "resting"));
 }
 
+TEST_F(Playing, AnUnreadableScriptIsFetchedOnceMoreAndThenReported) {
+    script.Say("mended");
+    BuildStage();
+    Layout::Instantiate("Story/Dialogs/Error", Scene::Find("camera_widget/center")).Get<Panel>().depth = 2000;
+    int downloads = 0;
+    std::string served = "QS4J cut";
+    Engine().Engine2Site.OnBeforeLoadScript.Set([&](auto) {
+        ++downloads;
+        Files::Write(CacheFile(), served);
+    });
+    Files::Write(CacheFile(), "");
+    RunSeconds(1);
+    EXPECT_EQ(downloads, 1);
+    EXPECT_FALSE(Files::Exists(CacheFile()));
+    EXPECT_THAT(TakeErrors(), HasSubstr("OnError(): CanNotDownloadStory"));
+    ASSERT_TRUE(NErrorDialog::Singleton()->IsShown());
+    EXPECT_THAT(NErrorDialog::Singleton()->LabelMessage->Text(), HasSubstr("Failed to read data."));
+
+    served = script.Package();
+    Tap(NErrorDialog::Singleton()->Find("Frame/Retry"));
+    RunSeconds(1);
+    EXPECT_THAT(app.texts, ElementsAre("mended"));
+}
+
 TEST_F(Playing, FinishingWhileAScriptStartsShowsNothingOfIt) {
     script.Say("never");
     BuildStage();
@@ -166,6 +191,30 @@ TEST_F(Playing, FinishingWhileAScriptStartsShowsNothingOfIt) {
     RunSeconds(1);
     EXPECT_THAT(app.events, ElementsAre("loaded 101", "left"));
     EXPECT_TRUE(app.isLoading);
+}
+
+using PlayingWithDialogs = DialogsTest;
+
+TEST_F(PlayingWithDialogs, AutoSkipAndRewindKeepPaceWithTheTextBox) {
+    Script script;
+    script.Say({"one", "two", "three"});
+    Ask(script, SelectorStyleType::DEFAULT, {"left", "right"});
+    script.Say({"four", "five"});
+    Read(script);
+
+    Engine().OnAutoForward();
+    RunSeconds(1);
+    EXPECT_EQ(Message(), "one");
+    ASSERT_TRUE(RunUntil([] { return Message() == "two"; }));
+    Engine().OnFastForward();
+    TapChoice(1);
+    ASSERT_TRUE(RunUntil([] { return Message() == "five"; }));
+    TapStage();
+
+    Engine().OnReceiveTextProgress({TextSpeed::AUTO_BACK});
+    ASSERT_TRUE(RunUntil([] { return Engine().Progress().IsManual(); }));
+    EXPECT_EQ(Message(), "right");
+    EXPECT_THAT(Engine().PlayerTextHistory(), ElementsAre("\none", "\ntwo", "\nthree", "\nright", "\nfour", "\nfive"));
 }
 
 struct PlayingBlocks : Playing {
