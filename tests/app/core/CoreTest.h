@@ -2,6 +2,7 @@
 // popups.
 #pragma once
 
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "platform/io/Resources.h"
 #include "platform/layout/Layout.h"
@@ -43,6 +44,12 @@ protected:
             if (button->Find<Label>("Label").PlainText() == text) return Tap(*button);
         }
         ADD_FAILURE() << "No button " << text;
+    }
+
+    /// Closes the message about a failed call without a retry, so that the call ends with no reply.
+    static void GiveUp() {
+        EXPECT_THAT(Buttons(), testing::Contains("Retry"));
+        CommonPopupManager::ClosePopup();
     }
 
     static bool Reaches(SceneName scene) {
