@@ -1,0 +1,149 @@
+#include "app/story/clear/BuyNextChapterPopup.h"
+
+#include "app/core/Message.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/store/PrefsCustomData.h"
+#include "app/core/widgets/TitleTint.h"
+#include "app/data/UserDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/economy/shop/OpenShop.h"
+#include "app/economy/unlock/ExchangePopup.h"
+#include "app/economy/unlock/GstoryExchangeCouponPopup.h"
+#include "app/economy/unlock/GstoryExchangePopup.h"
+#include "app/economy/unlock/UnlockMessage.h"
+#include "app/story/clear/ClearMessage.h"
+#include "app/story/clear/ReadOn.h"
+#include "app/story/detail/StoryDetailMessage.h"
+#include "platform/animation/Tween.h"
+#include "platform/data/Format.h"
+#include "platform/layout/Theme.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TapArea.h"
+
+using namespace SessionDataKey;
+
+REGISTER_COMPONENT(BuyNextChapterPopup);
+
+namespace {
+
+constexpr const char* kStoryButton = "ButtonObject/StoryPurchaseButton";
+constexpr const char* kChapterButton = "ButtonObject/ChapterPurchaseButton";
+constexpr const char* kMonthButton = "ButtonObject/MonthPurchaseButton";
+constexpr float kSaleEndFade = 0.7f;
+
+void Disable(Node& button) {
+    button.Get<TapArea>().SetEnabled(false);
+    button.Get<Widget>().color = Theme::GetColor("inactive");
+    button.Find("Shadow").SetActive(false);
+}
+
+}  // namespace
+
+void BuyNextChapterPopup::Describe(Binder<BuyNextChapterPopup>& bind) {
+    bind.Handler("OnStoryPurchaseButton", &BuyNextChapterPopup::OnStoryPurchaseButton);
+    bind.Handler("OnChapterPurchaseButton", &BuyNextChapterPopup::OnChapterPurchaseButton);
+    bind.Handler("OnMonthPurchaseButton", &BuyNextChapterPopup::OnMonthPurchaseButton);
+    bind.Handler("OnCloseButton", &BuyNextChapterPopup::OnCloseButton);
+}
+
+void BuyNextChapterPopup::OnNextChapterButton(Row<MTitleDto> titleDto, int storyId) {
+    offer_ = StoryEndNextDetailDao::storyEndNextDetailData;
+    gstoryId_ = storyId;
+    if (titleDto) TitleTint::Paint(GetNode(), *titleDto);
+
+    const bool sellsChapter = offer_.chapterExchangeFlag != 0;
+    Find(kChapterButton).Find<Label>("Label").SetText(
+        Format(sellsChapter ? Message::ChapterPurchaseLabel : Message::ChapterNoPurchaseLabel, offer_.chapterNo, offer_.chapterPoint));
+    Find(kStoryButton).Find("CouponBallon").SetActive(!offer_.couponInfoList.empty());
+    ShowPrice(offer_.point);
+    if (!sellsChapter || offer_.storyExchangeFlag == 0) Disable(Find(kChapterButton));
+    if (offer_.storyExchangeFlag == 0) return Disable(Find(kStoryButton));
+
+    if (offer_.beforePoint > 0) ShowSale(offer_.beforePoint, Format(Message::SaleDiscountPoint, offer_.beforePoint - offer_.point));
+    if (offer_.timeSaleFlag) StartTask(RunTimeSale());
+}
+
+void BuyNextChapterPopup::ShowPrice(int point) {
+    const Node& button = Find(kStoryButton);
+    button.Find("SaleObject").SetActive(false);
+    button.Find("Label").SetActive(true);
+    button.Find<Label>("Label").SetText(Format(Message::AllPurchaseLabel, point));
+}
+
+void BuyNextChapterPopup::ShowSale(int beforePoint, const std::string& mark) {
+    const Node& button = Find(kStoryButton);
+    button.Find("Label").SetActive(false);
+    button.Find("SaleObject").SetActive(true);
+    button.Find<Label>("SaleObject/BeforePointLabel").SetText("[s]" + Format(Message::TimeSaleBeforePoint, beforePoint));
+    button.Find<Label>("SaleObject/AfterPointLabel").SetText(Format(Message::TimeSaleAfterPoint, offer_.point));
+    button.Find<Label>("SaleObject/Discount/Label").SetText(mark);
+}
+
+Task BuyNextChapterPopup::RunTimeSale() {
+    ShowSale(offer_.saleBeforePoint, Message::TimeSaleLabel);
+    const auto now = DateTime::TryParse(offer_.timeSaleLimitNow);
+    const auto limit = DateTime::TryParse(offer_.timeSaleLimit);
+    if (!now || !limit) co_return;
+    co_await WaitRealSeconds((*limit - *now).TotalSeconds());
+
+    ShowPrice(offer_.saleBeforePoint);
+    Find<TapArea>(kStoryButton).SetEnabled(false);
+    TweenAlpha& fade = TweenAlpha::Begin(Find(kStoryButton), 1, kSaleEndFade);
+    fade.Restart(0, 1);
+    co_await fade.Finished();
+    Find<TapArea>(kStoryButton).SetEnabled(true);
+}
+
+void BuyNextChapterPopup::IsSubscriptionMember() {
+    if (UserDao::IsSubscriptionMember()) {
+        Find(kMonthButton).SetActive(false);
+        if (offer_.memberFreeFlag == 1) OnFreeChapterButton();
+    } else if (offer_.noSubscriptionExchangeFlag == 1) {
+        Find(kMonthButton).Find<Label>("Label").color = Theme::GetColor("inactive");
+    }
+}
+
+void BuyNextChapterPopup::OnStoryPurchaseButton() {
+    BeginExchange();
+    const Action close = Bind(&BuyNextChapterPopup::EndExchange, true);
+    if (offer_.couponInfoList.empty()) {
+        GstoryExchangePopup::Show(offer_.gstoryId, close);
+    } else {
+        GstoryExchangeCouponPopup::Show({.itemId = offer_.exchangeItemId, .storyId = offer_.gstoryId,
+                                         .modeFlag = GstoryExchangeCouponPopup::NEXT_STORY, .saleFlag = offer_.beforePoint > 0}, close);
+    }
+}
+
+void BuyNextChapterPopup::OnChapterPurchaseButton() {
+    BeginExchange();
+    ExchangePopup::Show(offer_.chapterExchangeItemId, Bind(&BuyNextChapterPopup::EndExchange, false));
+}
+
+void BuyNextChapterPopup::OnMonthPurchaseButton() {
+    if (offer_.noSubscriptionExchangeFlag != 1) return OpenShop(ShopPopupTab::SUBSCRIBE, Bind(&BuyNextChapterPopup::IsSubscriptionMember));
+    CommonPopupManager::ShowSmallPopupMessage(Message::ShopNoSubscriptionExchange, {Message::OK, CommonPopupManager::ClosePopup});
+}
+
+void BuyNextChapterPopup::OnCloseButton() {
+    if (!std::exchange(isClose_, true)) CommonPopupManager::ClosePopup();
+}
+
+void BuyNextChapterPopup::BeginExchange() {
+    SessionData::Set(CLEAR_POPUP_EXCHANGE_FLAG, 1);
+    SessionData::Set(CLEAR_POPUP_MEMBER_FREE_STORY_FLAG, offer_.memberFreeFlag);
+    SessionData::Set(CLEAR_POPUP_MEMBER_FREE_SCENARIO_ID, offer_.scenarioId);
+    EventLogDao::SetExchageRoute(EventLogDao::ROUTE_GSTORY_POPUP_CONTAINER);
+}
+
+void BuyNextChapterPopup::EndExchange(bool isWholeStory) {
+    const bool isBought = SessionData::Get(CLEAR_POPUP_EXCHANGE_COMP_FLAG) == 1;
+    SessionData::Delete(CLEAR_POPUP_EXCHANGE_COMP_FLAG, CLEAR_POPUP_EXCHANGE_FLAG);
+    if (!isBought) return;
+    if (isWholeStory) PrefsCustomData::Remove(PrefsDataKey::RECCOMEND_NOT_BUY_DATA, gstoryId_);
+    OnFreeChapterButton();
+}
+
+void BuyNextChapterPopup::OnFreeChapterButton() {
+    ReadOn(gstoryId_, offer_.scenarioId);
+}

@@ -1,0 +1,36 @@
+// The scene after a chapter. It shows, one after another, the popups whose flags the story's end raised in
+// `SessionData`, and then returns to where the reader came from.
+#pragma once
+
+#include "app/story/clear/StoryClearPopup.h"
+
+class ClearPopupSceneController : public Component {
+public:
+    /// Drops the popups that are still due, but for hearts, a serial's offer and a wait.
+    static void ClearPopupSession(bool includingSecretStory = true);
+
+protected:
+    /// The vertical scene has layouts of its own, and does not announce secret stories.
+    virtual bool IsVertical() const { return false; }
+
+    void OnCreate() override;
+
+private:
+    Task ShowPopup();
+    /// False once nothing is left to show.
+    TaskOf<bool> ShowNext();
+    Task ShowReleaseSecretStoryPopup();
+    Task ShowClearPopup(StoryClearPopup::CLEAR_POPUP_TYPE mode);
+    /// Every way out of these leaves the scene. False if no ticket has ended.
+    bool ShowFinishUnlimitedTicketPopup();
+
+    /// The close action of a popup of the sequence, and the wait for it.
+    Action Opening();
+    Wait Closed();
+
+    bool isPopupOpen_ = false;
+};
+
+class ClearPopupVerticalSceneController : public ClearPopupSceneController {
+    bool IsVertical() const override { return true; }
+};

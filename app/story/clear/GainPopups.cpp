@@ -1,0 +1,39 @@
+// The popups that tell what the end of a story gave. Each takes what it shows out of `SessionData` as it opens.
+#include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/story/clear/ClearMessage.h"
+#include "platform/core/Binder.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+
+using namespace SessionDataKey;
+
+namespace {
+
+class GainPopup : public Component {
+public:
+    static void Describe(Binder<GainPopup>& bind) { bind.Handler("OnCloseButton", &GainPopup::OnCloseButton); }
+
+private:
+    void OnCloseButton() { CommonPopupManager::ClosePopup(); }
+};
+
+class StoryClearGetHeartPopup : public GainPopup {
+    void OnCreate() override {
+        Find<Label>("TopLabel").SetText(Format(Message::GetHeartPopupMessage, SessionData::Get(GET_HEART_POPUP_NUMBER)));
+        SessionData::Set(GET_HEART_POPUP_NUMBER, 0);
+    }
+};
+REGISTER_COMPONENT(StoryClearGetHeartPopup);
+
+class StoryClearGetAlbumPopup : public GainPopup {
+    void OnCreate() override {
+        LazyLoadTexture::Show(Find<Picture>("AlbumTexture"), SessionData::Get(GET_ALBUM_CG_URL));
+        SessionData::Delete(GET_ALBUM_CG_POPUP_FLAG, GET_ALBUM_CG_URL);
+    }
+};
+REGISTER_COMPONENT(StoryClearGetAlbumPopup);
+
+}  // namespace

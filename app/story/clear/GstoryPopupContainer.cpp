@@ -1,0 +1,74 @@
+#include "app/story/clear/GstoryPopupContainer.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/TitleTint.h"
+#include "app/data/MasterDao.h"
+#include "app/story/clear/BuyNextChapterPopup.h"
+#include "app/story/clear/ClearMessage.h"
+#include "app/story/clear/StoryEndNextDetailDao.h"
+#include "platform/data/Format.h"
+#include "platform/data/Text.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+
+using namespace SessionDataKey;
+
+REGISTER_COMPONENT(GstoryPopupContainer);
+
+void GstoryPopupContainer::Describe(Binder<GstoryPopupContainer>& bind) {
+    bind.Field("baseHeight", &GstoryPopupContainer::baseHeight);
+    bind.Handler("Show", &GstoryPopupContainer::Show);
+    bind.Handler("OnNextChapterButton", &GstoryPopupContainer::OnNextChapterButton);
+    bind.Handler("OnFollowRewardPlayTexture", &GstoryPopupContainer::OnFollowRewardPlayTexture);
+}
+
+void GstoryPopupContainer::ShowFromFreeEndStory(int gstory) {
+    gstoryId_ = gstory;
+    from_ = transitionFrom::READ_FREE_END;
+    Show();
+}
+
+void GstoryPopupContainer::Show() {
+    for (Node* shown : {&GetNode(), &Find("../Background"), &Find("../ClosePanel")}) shown->SetActive(true);
+    StartTask(Fetch());
+}
+
+Task GstoryPopupContainer::Fetch() {
+    Json post{{"gstory_id", gstoryId_}, {"chapter_id", SessionData::Get(CHAPTER_ID)}, {"next_chapter_id", SessionData::Get(NEXT_CHAPTER_ID)}};
+    if (from_ == transitionFrom::RECOMMEND) post.Set("recommend_flag", 1);
+    const bool hasOffer = co_await StoryEndNextDetailDao::Using(post);
+    Find("Offer").SetActive(hasOffer);
+    Find("Failure").SetActive(!hasOffer);
+    if (hasOffer) SetPanel();
+}
+
+void GstoryPopupContainer::SetPanel() {
+    const StoryEndNextDetailDto& offer = StoryEndNextDetailDao::storyEndNextDetailData;
+    const bool offersReward = offer.rewardFlag == 1 || offer.chapterRewardFlag == 1;
+    const bool offersExchange = !offersReward && offer.firstExchangeStoryFlag == 0;
+    Find("Offer/FollowItem").SetActive(offersReward);
+    Find("Offer/FollowExchange").SetActive(offersExchange);
+    Find<Widget>("../Background").SetHeight(offersReward || offersExchange ? changeBackGroundSpriteHeight : baseHeight);
+
+    const bool hasFinished = from_ == transitionFrom::READ_FREE_END && SessionData::Get(CHAPTER_ID) != SessionData::Get(NEXT_CHAPTER_ID);
+    const Node& story = Find("Offer/StoryObject");
+    story.Find<Label>("TitleLabel").SetText(offer.gstoryName);
+    story.Find<Label>("MessageLabel").SetText(hasFinished ? Text::TrimStart(Format(Message::StoryClearPopupMessage2, offer.caption)) : offer.caption);
+    if (const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(gstoryId_)) {
+        LazyLoadTexture::Show(story.Find<Picture>("Cover/Picture"), master->ImgUrl());
+    }
+    mTitleDto_ = MasterDao::mTitleDao.GetDto(offer.titleId);
+    if (mTitleDto_) TitleTint::Paint(Find(".."), *mTitleDto_);
+}
+
+void GstoryPopupContainer::OnNextChapterButton() {
+    CommonPopupManager::ShowPopup<BuyNextChapterPopup>(KestleConfig::POPUP_GSTORY_BUY_NEXT_CHAPTER, Bind(&GstoryPopupContainer::Show))
+        .OnNextChapterButton(mTitleDto_, gstoryId_);
+}
+
+void GstoryPopupContainer::OnFollowRewardPlayTexture() {
+    NotBuilt("RewardStoryPopup");  // for the offer's chapter item and scenario, with Show as its close action
+}
