@@ -25,14 +25,16 @@ void CouponGetPopup::Describe(Binder<CouponGetPopup>& bind) {
 void CouponGetPopup::ShowReceived(Action done, std::size_t first) {
     if (first < UserDao::mGetCouponInfoList.size()) {
         const Action showNext = [done, first] { ShowReceived(done, first + 1); };
-        return CommonPopupManager::ShowPopup<CouponGetPopup>(KestleConfig::POPUP_COUPON_GET, showNext).showPopup(UserDao::mGetCouponInfoList[first]);
+        return CommonPopupManager::ShowPopup<CouponGetPopup>(KestleConfig::POPUP_COUPON_GET, showNext)
+            .showPopup(UserDao::mGetCouponInfoList[first]);
     }
     UserDao::ResetGetCouponInfoList();
     if (done) done();
 }
 
 void CouponGetPopup::showPopup(const GetCouponInfoDto& dto) {
-    if (dto.couponType >= kFirstTicketType && dto.couponType <= kLastTicketType) Find<Sprite>("HeaderIcon").SetSprite(SPRITE_BEGINNER_TICKET);
+    if (dto.couponType >= kFirstTicketType && dto.couponType <= kLastTicketType)
+        Find<Sprite>("HeaderIcon").SetSprite(SPRITE_BEGINNER_TICKET);
     showBirthdayPopup(dto);
 }
 

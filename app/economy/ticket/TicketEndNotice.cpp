@@ -10,11 +10,6 @@ using namespace CommonPopupManager;
 
 namespace {
 
-std::string TimeOverText(const TimedTicketDto& ticket) {
-    return Format(Message::UnlimitedTicketTimeOverNotScriptMessage, Format("{0:D2}:00:00", ticket.limitTimeInterval),
-                  ticket.ticketName);
-}
-
 void OnReadMore() {
     ClosePopup();
     OpenShop(ShopPopupTab::UNLIMITED_TICKET);
@@ -26,6 +21,11 @@ void OnFinish() {
 }
 
 }  // namespace
+
+std::string TicketEndNotice::TimeOverText(const TimedTicketDto& ticket) {
+    return Format(Message::UnlimitedTicketTimeOverNotScriptMessage, Format("{0:D2}:00:00", ticket.limitTimeInterval),
+                  ticket.ticketName);
+}
 
 void TicketEndNotice::ShowUnlimited(const TimedTicketDto& ticket) {
     ShowSmallPopupMessage(TimeOverText(ticket), {Message::MoreRead, OnReadMore, Message::Finish, OnFinish});

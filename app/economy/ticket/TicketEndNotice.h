@@ -5,6 +5,8 @@
 
 namespace TicketEndNotice {
 
+std::string TimeOverText(const TimedTicketDto& ticket);
+
 /// The notice of an unlimited ticket also offers the way to the shop.
 void ShowUnlimited(const TimedTicketDto& ticket);
 void ShowBeginner(const TimedTicketDto& ticket);

@@ -11,6 +11,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
+#include "app/economy/coupon/CouponGetPopup.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "framework/store/TXPermanentData.h"
@@ -38,12 +39,6 @@ void OpenGetVoteTickePopup(const std::string& name, int number, Action close) {
     CommonPopupManager::ShowSmallPopupMessage(
         Format(Message::VoteTicketAcquiredLabel, name, number) + Message::VoteTicketComfirmMessage,
         {Message::Yes, onYes}, std::move(close));
-}
-
-void OpenCouponGetPopup(std::size_t index) {
-    if (index >= UserDao::mGetCouponInfoList.size()) return UserDao::ResetGetCouponInfoList();
-    NotBuilt("CouponGetPopup");  // for that coupon; its close action is the next line
-    OpenCouponGetPopup(index + 1);
 }
 
 }  // namespace
@@ -184,5 +179,5 @@ void ExchangePopup::OnCloseButton() {
     } else {
         OpenGetVoteTickePopup(mTicketName_, mTicketNumber_, CommonPopupManager::ClosePopup);
     }
-    OpenCouponGetPopup(0);
+    CouponGetPopup::ShowReceived();
 }

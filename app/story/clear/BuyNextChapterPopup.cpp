@@ -53,14 +53,17 @@ void BuyNextChapterPopup::OnNextChapterButton(Row<MTitleDto> titleDto, int story
     if (titleDto) TitleTint::Paint(GetNode(), *titleDto);
 
     const bool sellsChapter = offer_.chapterExchangeFlag != 0;
-    Find(kChapterButton).Find<Label>("Label").SetText(
-        Format(sellsChapter ? Message::ChapterPurchaseLabel : Message::ChapterNoPurchaseLabel, offer_.chapterNo, offer_.chapterPoint));
+    Find(kChapterButton)
+        .Find<Label>("Label")
+        .SetText(Format(sellsChapter ? Message::ChapterPurchaseLabel : Message::ChapterNoPurchaseLabel,
+                        offer_.chapterNo, offer_.chapterPoint));
     Find(kStoryButton).Find("CouponBallon").SetActive(!offer_.couponInfoList.empty());
     ShowPrice(offer_.point);
     if (!sellsChapter || offer_.storyExchangeFlag == 0) Disable(Find(kChapterButton));
     if (offer_.storyExchangeFlag == 0) return Disable(Find(kStoryButton));
 
-    if (offer_.beforePoint > 0) ShowSale(offer_.beforePoint, Format(Message::SaleDiscountPoint, offer_.beforePoint - offer_.point));
+    if (offer_.beforePoint > 0)
+        ShowSale(offer_.beforePoint, Format(Message::SaleDiscountPoint, offer_.beforePoint - offer_.point));
     if (offer_.timeSaleFlag) StartTask(RunTimeSale());
 }
 
@@ -75,7 +78,8 @@ void BuyNextChapterPopup::ShowSale(int beforePoint, const std::string& mark) {
     const Node& button = Find(kStoryButton);
     button.Find("Label").SetActive(false);
     button.Find("SaleObject").SetActive(true);
-    button.Find<Label>("SaleObject/BeforePointLabel").SetText("[s]" + Format(Message::TimeSaleBeforePoint, beforePoint));
+    button.Find<Label>("SaleObject/BeforePointLabel")
+        .SetText("[s]" + Format(Message::TimeSaleBeforePoint, beforePoint));
     button.Find<Label>("SaleObject/AfterPointLabel").SetText(Format(Message::TimeSaleAfterPoint, offer_.point));
     button.Find<Label>("SaleObject/Discount/Label").SetText(mark);
 }
@@ -110,8 +114,11 @@ void BuyNextChapterPopup::OnStoryPurchaseButton() {
     if (offer_.couponInfoList.empty()) {
         GstoryExchangePopup::Show(offer_.gstoryId, close);
     } else {
-        GstoryExchangeCouponPopup::Show({.itemId = offer_.exchangeItemId, .storyId = offer_.gstoryId,
-                                         .modeFlag = GstoryExchangeCouponPopup::NEXT_STORY, .saleFlag = offer_.beforePoint > 0}, close);
+        GstoryExchangeCouponPopup::Show({.itemId = offer_.exchangeItemId,
+                                         .storyId = offer_.gstoryId,
+                                         .modeFlag = GstoryExchangeCouponPopup::NEXT_STORY,
+                                         .saleFlag = offer_.beforePoint > 0},
+                                        close);
     }
 }
 
@@ -121,8 +128,10 @@ void BuyNextChapterPopup::OnChapterPurchaseButton() {
 }
 
 void BuyNextChapterPopup::OnMonthPurchaseButton() {
-    if (offer_.noSubscriptionExchangeFlag != 1) return OpenShop(ShopPopupTab::SUBSCRIBE, Bind(&BuyNextChapterPopup::IsSubscriptionMember));
-    CommonPopupManager::ShowSmallPopupMessage(Message::ShopNoSubscriptionExchange, {Message::OK, CommonPopupManager::ClosePopup});
+    if (offer_.noSubscriptionExchangeFlag != 1)
+        return OpenShop(ShopPopupTab::SUBSCRIBE, Bind(&BuyNextChapterPopup::IsSubscriptionMember));
+    CommonPopupManager::ShowSmallPopupMessage(Message::ShopNoSubscriptionExchange,
+                                              {Message::OK, CommonPopupManager::ClosePopup});
 }
 
 void BuyNextChapterPopup::OnCloseButton() {

@@ -5,7 +5,8 @@ namespace Message {
 
 inline constexpr char GetHeartPopupMessage[] = "[0e1438]You completed the last episode!\nYou received [ce5396]{0} ♥!";
 inline constexpr char ReleaseSecretStory[] =
-    "Secret Story Unlocked!\n\nCongratulations, your hidden mission has been completed.\nTap below to start the Secret Story!";
+    "Secret Story Unlocked!\n\nCongratulations, your hidden mission has been completed.\nTap below to start the Secret "
+    "Story!";
 inline constexpr char ReadReleaseStory[] = "Read Now!";
 inline constexpr char StoryClearPopupMessage2[] = "      You have finished reading {0}";
 

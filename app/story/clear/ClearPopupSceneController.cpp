@@ -59,8 +59,9 @@ void ReadSecretStory() {
 }  // namespace
 
 void ClearPopupSceneController::ClearPopupSession(bool includingSecretStory) {
-    for (const SessionKey<int> flag : {STORE_REVIEW_POPUP_FLAG, REVIEW_POPUP_FLAG, GSTORY_POPUP_FLAG, RECOMMEND_POPUP_FLAG, NEXT_POPUP_FLAG,
-                                       FREE_GSTORY_POPUP_FLAG, GET_ALBUM_CG_POPUP_FLAG, GET_COUPON_POPUP_FLAG}) {
+    for (const SessionKey<int> flag :
+         {STORE_REVIEW_POPUP_FLAG, REVIEW_POPUP_FLAG, GSTORY_POPUP_FLAG, RECOMMEND_POPUP_FLAG, NEXT_POPUP_FLAG,
+          FREE_GSTORY_POPUP_FLAG, GET_ALBUM_CG_POPUP_FLAG, GET_COUPON_POPUP_FLAG}) {
         SessionData::Set(flag, 0);
     }
     if (includingSecretStory) SessionData::Set(DISPLAY_SECRET_CHAPTER_POPUP_AFTER_CLEAR_FLAG, false);
@@ -96,9 +97,11 @@ TaskOf<bool> ClearPopupSceneController::ShowNext() {
     } else if (Take(GET_COUPON_POPUP_FLAG)) {
         CouponGetPopup::ShowReceived(Opening());
     } else if (SessionData::Get(GET_HEART_POPUP_NUMBER) != 0) {
-        CommonPopupManager::ShowPopup(IsVertical() ? POPUP_VERTICAL_STORY_CLEAR_GET_HEART : POPUP_STORY_CLEAR_GET_HEART, Opening());
+        CommonPopupManager::ShowPopup(IsVertical() ? POPUP_VERTICAL_STORY_CLEAR_GET_HEART : POPUP_STORY_CLEAR_GET_HEART,
+                                      Opening());
     } else if (SessionData::Get(GET_ALBUM_CG_POPUP_FLAG) == 1) {
-        CommonPopupManager::ShowPopup(IsVertical() ? POPUP_VERTICAL_STORY_CLEAR_GET_ALBUM : POPUP_STORY_CLEAR_GET_ALBUM, Opening());
+        CommonPopupManager::ShowPopup(IsVertical() ? POPUP_VERTICAL_STORY_CLEAR_GET_ALBUM : POPUP_STORY_CLEAR_GET_ALBUM,
+                                      Opening());
     } else if (Take(STORE_REVIEW_POPUP_FLAG)) {
         co_await StoreReviewManager::RequestReview();
     } else if (Take(PLAY_LIMIT_POPUP_FLAG)) {
@@ -138,13 +141,17 @@ Task ClearPopupSceneController::ShowClearPopup(StoryClearPopup::CLEAR_POPUP_TYPE
 }
 
 bool ClearPopupSceneController::ShowFinishUnlimitedTicketPopup() {
-    const auto hasEnded = [](const auto& ticket) { return ticket && ticket->ticketUseStatus == TimedTicketDto::kEnded; };
+    const auto hasEnded = [](const auto& ticket) {
+        return ticket && ticket->ticketUseStatus == TimedTicketDto::kEnded;
+    };
     const auto unlimited = UserDao::unlimitedTicketInfo;
     const auto beginner = UserDao::usedBeginnerTicketData;
     if (hasEnded(unlimited)) {
-        ShowSmallPopupMessage(TicketEndNotice::TimeOverText(*unlimited), {Message::MoreRead, LeaveForShop, Message::Finish, ThankAndLeave});
+        ShowSmallPopupMessage(TicketEndNotice::TimeOverText(*unlimited),
+                              {Message::MoreRead, LeaveForShop, Message::Finish, ThankAndLeave});
     }
-    if (hasEnded(beginner)) ShowSmallPopupMessage(TicketEndNotice::TimeOverText(*beginner), {Message::OK, ThankAndLeave});
+    if (hasEnded(beginner))
+        ShowSmallPopupMessage(TicketEndNotice::TimeOverText(*beginner), {Message::OK, ThankAndLeave});
     return hasEnded(unlimited) || hasEnded(beginner);
 }
 

@@ -22,7 +22,8 @@ private:
 
 class StoryClearGetHeartPopup : public GainPopup {
     void OnCreate() override {
-        Find<Label>("TopLabel").SetText(Format(Message::GetHeartPopupMessage, SessionData::Get(GET_HEART_POPUP_NUMBER)));
+        Find<Label>("TopLabel")
+            .SetText(Format(Message::GetHeartPopupMessage, SessionData::Get(GET_HEART_POPUP_NUMBER)));
         SessionData::Set(GET_HEART_POPUP_NUMBER, 0);
     }
 };

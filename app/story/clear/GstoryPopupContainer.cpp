@@ -37,7 +37,9 @@ void GstoryPopupContainer::Show() {
 }
 
 Task GstoryPopupContainer::Fetch() {
-    Json post{{"gstory_id", gstoryId_}, {"chapter_id", SessionData::Get(CHAPTER_ID)}, {"next_chapter_id", SessionData::Get(NEXT_CHAPTER_ID)}};
+    Json post{{"gstory_id", gstoryId_},
+              {"chapter_id", SessionData::Get(CHAPTER_ID)},
+              {"next_chapter_id", SessionData::Get(NEXT_CHAPTER_ID)}};
     if (from_ == transitionFrom::RECOMMEND) post.Set("recommend_flag", 1);
     const bool hasOffer = co_await StoryEndNextDetailDao::Using(post);
     Find("Offer").SetActive(hasOffer);
@@ -53,10 +55,13 @@ void GstoryPopupContainer::SetPanel() {
     Find("Offer/FollowExchange").SetActive(offersExchange);
     Find<Widget>("../Background").SetHeight(offersReward || offersExchange ? changeBackGroundSpriteHeight : baseHeight);
 
-    const bool hasFinished = from_ == transitionFrom::READ_FREE_END && SessionData::Get(CHAPTER_ID) != SessionData::Get(NEXT_CHAPTER_ID);
+    const bool hasFinished =
+        from_ == transitionFrom::READ_FREE_END && SessionData::Get(CHAPTER_ID) != SessionData::Get(NEXT_CHAPTER_ID);
     const Node& story = Find("Offer/StoryObject");
     story.Find<Label>("TitleLabel").SetText(offer.gstoryName);
-    story.Find<Label>("MessageLabel").SetText(hasFinished ? Text::TrimStart(Format(Message::StoryClearPopupMessage2, offer.caption)) : offer.caption);
+    story.Find<Label>("MessageLabel")
+        .SetText(hasFinished ? Text::TrimStart(Format(Message::StoryClearPopupMessage2, offer.caption))
+                             : offer.caption);
     if (const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(gstoryId_)) {
         LazyLoadTexture::Show(story.Find<Picture>("Cover/Picture"), master->ImgUrl());
     }
@@ -65,7 +70,8 @@ void GstoryPopupContainer::SetPanel() {
 }
 
 void GstoryPopupContainer::OnNextChapterButton() {
-    CommonPopupManager::ShowPopup<BuyNextChapterPopup>(KestleConfig::POPUP_GSTORY_BUY_NEXT_CHAPTER, Bind(&GstoryPopupContainer::Show))
+    CommonPopupManager::ShowPopup<BuyNextChapterPopup>(KestleConfig::POPUP_GSTORY_BUY_NEXT_CHAPTER,
+                                                       Bind(&GstoryPopupContainer::Show))
         .OnNextChapterButton(mTitleDto_, gstoryId_);
 }
 

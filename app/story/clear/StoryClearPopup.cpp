@@ -14,7 +14,8 @@ void StoryClearPopup::Describe(Binder<StoryClearPopup>& bind) {
 void StoryClearPopup::ShowClearPopup(CLEAR_POPUP_TYPE popup_type) {
     switch (popup_type) {
         case GSTORY:
-            return Find<GstoryPopupContainer>("GStoryPopup").ShowFromFreeEndStory(SessionData::Get(SessionDataKey::GSTORY_ID));
+            return Find<GstoryPopupContainer>("GStoryPopup")
+                .ShowFromFreeEndStory(SessionData::Get(SessionDataKey::GSTORY_ID));
         case NEXTSTORY: NotBuilt("NextPopupContainer"); break;
         case RECCOMNED: NotBuilt("RecommendPopupContainer"); break;
         case REVIEW: NotBuilt("ReviewPopupContainer"); break;

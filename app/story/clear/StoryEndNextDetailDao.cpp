@@ -43,5 +43,6 @@ void StoryEndNextDetailDto::Set(const Json& row) {
     row.Optional("sale_before_point", saleBeforePoint);
     if (!row["story_coupon_list"].IsObject()) return;
     couponInfoList.clear();
-    for (const auto& [key, coupon] : row["story_coupon_list"].Members()) couponInfoList.push_back(coupon.To<CouponCheckDto>());
+    for (const auto& [key, coupon] : row["story_coupon_list"].Members())
+        couponInfoList.push_back(coupon.To<CouponCheckDto>());
 }

@@ -138,10 +138,7 @@ void GoOn(Call& call, const Script& next, Object& reply) {
         return;
     }
     reply["scenario_play_end_flag"] = reply["free_play_end_flag"] = 1;
-    const std::string& sold = next.story.sold;
-    reply[sold == "wait"      ? "play_limit_popup_flag"
-          : sold == "chapter" ? "serial_gstory_flag"
-                              : "gstory_popup_flag"] = 1;
+    reply[next.story.sold == "wait" ? "play_limit_popup_flag" : "gstory_popup_flag"] = 1;
 }
 
 void GiveAlbumPicture(Call& call, const Script& script, Object& reply) {

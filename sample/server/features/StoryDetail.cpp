@@ -126,6 +126,29 @@ Object GetDetail(Call& call) {
     return reply;
 }
 
+// What the reader can buy after a chapter.
+Object GetOffer(Call& call) {
+    const Chapter& next = call.catalogue.GetChapter(call.Param("next_chapter_id").Int());
+    const Story& story = call.catalogue.GetStory(next.storyId);
+    return {{"gstory_info",
+             Object{{"gstory_id", story.id},
+                    {"gstory_name", story.name},
+                    {"title_id", story.titleId},
+                    {"caption", '"' + call.catalogue.GetChapter(call.Param("chapter_id").Int()).name + "\"."},
+                    {"story_exchange_flag", ItemOf(story) ? 1 : 0},
+                    {"exchange_item_id", ItemOf(story)},
+                    {"point", PriceOf(call, story)},
+                    {"before_point", story.row["priceBeforeSale"].Int()},
+                    {"first_exchange_story_flag",
+                     call.reader["ownedChapters"].Exists() || call.reader["ownedStories"].Exists()},
+                    {"story_coupon_list", Coupons(call)}}},
+            {"chapter_info", Object{{"chapter_no", "Episode " + std::to_string(next.number)},
+                                    {"scenario_id", Script::OpeningOf(next)},
+                                    {"chapter_exchange_flag", ItemOf(call, next) ? 1 : 0},
+                                    {"chapter_exchange_item_id", ItemOf(call, next)},
+                                    {"chapter_point", PriceOf(call, next)}}}};
+}
+
 // The app sends the state that it shows, so the same request twice has the same outcome.
 Object ToggleFavourite(Call& call) {
     const Story& story = call.catalogue.GetStory(call.Param("gstory_id").Int());
@@ -141,6 +164,7 @@ Response ShowHelp(Call& call) {
 
 const Feature kStoryDetail([](Routes& routes) {
     routes.Api("/api/story_detail_api.php", GetDetail);
+    routes.Api("/api/story_end_next_detail_api.php", GetOffer);
     routes.Api("/api/story_favorite_api.php", ToggleFavourite);
     routes.Plain("/webview/special_item.php", ShowHelp, {.anyone = true});
 });

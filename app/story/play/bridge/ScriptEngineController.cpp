@@ -1,14 +1,13 @@
 #include "app/story/play/bridge/ScriptEngineController.h"
 
-#include "app/core/NotBuilt.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/story/dialogs/NLoveRodDialog.h"
 #include "app/story/play/choice/PaidChoices.h"
 
 REGISTER_COMPONENT(ScriptEngineController);
 
 void ScriptEngineController::ShowGetAlbumCG(Action close) {
-    NotBuilt("StoryClearGetAlbumPopup");  // ShowPopup(POPUP_STORY_CLEAR_GET_ALBUM, close)
-    close();
+    CommonPopupManager::ShowPopup(KestleConfig::POPUP_STORY_CLEAR_GET_ALBUM, std::move(close));
 }
 
 bool ScriptEngineController::CountsAsReading(const MGstoryDto& story) const {

@@ -1,8 +1,8 @@
 #include "app/story/play/bridge/ScriptEngineJsonController.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/data/master/MGstoryDao.h"
 #include "app/story/dialogs/NLoveDialog.h"
 #include "app/story/play/loader/StoryFiles.h"
@@ -41,8 +41,7 @@ Json ScriptEngineJsonController::StartMap() const {
 }
 
 void ScriptEngineJsonController::ShowGetAlbumCG(Action close) {
-    NotBuilt("StoryClearGetAlbumPopup");  // ShowPopup(POPUP_VERTICAL_STORY_CLEAR_GET_ALBUM, close)
-    close();
+    CommonPopupManager::ShowPopup(KestleConfig::POPUP_VERTICAL_STORY_CLEAR_GET_ALBUM, std::move(close));
 }
 
 TaskOf<bool> ScriptEngineJsonController::FetchScript(Record config) {

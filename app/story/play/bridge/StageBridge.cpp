@@ -1,6 +1,5 @@
 #include "app/story/play/bridge/StageBridge.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -10,6 +9,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/ErrorCallDao.h"
+#include "app/economy/coupon/CouponGetPopup.h"
 #include "app/story/dialogs/NMenuDialog.h"
 #include "app/story/play/StorySession.h"
 #include "app/story/play/choice/PaidChoices.h"
@@ -192,13 +192,7 @@ void StageBridge::OnStoryEnded(const Json&, PersonalConfig& config) {
         StartTask(CommonSceneManager::LoadScene(GetTraits().clearScene));
     }
     if (UserDao::mGetCouponInfoList.empty()) return;
-    config.IsClear == Tribool::FALSE ? OpenCouponGetPopup(0) : SessionData::Set(GET_COUPON_POPUP_FLAG, 1);
-}
-
-void StageBridge::OpenCouponGetPopup(size_t loopCount) {
-    if (loopCount >= UserDao::mGetCouponInfoList.size()) return UserDao::ResetGetCouponInfoList();
-    NotBuilt("CouponGetPopup");  // showPopup(mGetCouponInfoList[loopCount]); the next line is its close action
-    OpenCouponGetPopup(loopCount + 1);
+    config.IsClear == Tribool::FALSE ? CouponGetPopup::ShowReceived() : SessionData::Set(GET_COUPON_POPUP_FLAG, 1);
 }
 
 void StageBridge::OnChapterFinished(Record config) {

@@ -37,7 +37,6 @@ protected:
 private:
     void StopAutoPlay();
     void ReportSlowChange(const PersonalConfig& config) const;
-    void OpenCouponGetPopup(size_t loopCount);
 
     /// When the last script ended, in real seconds.
     std::optional<double> scriptEndTime_;
