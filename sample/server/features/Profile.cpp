@@ -7,8 +7,6 @@ constexpr size_t kLongestName = 10;
 
 void AddToNewReader(Call&, Field reader) {
     reader["nickname"] = "Reader";
-    reader["firstName"] = "Robin";
-    reader["lastName"] = "Ashby";
 }
 
 void AddToUser(Call& call, Field user) {
