@@ -65,7 +65,7 @@ TEST_F(ReadingTest, EveryStoryOfTheCatalogueRunsToItsEndOnHostedScripts) {
 
 TEST_F(ReadingTest, StopsBeforeALockedChapterWithTheOfferThatFitsAndRefusesIt) {
     for (auto [script, offer] :
-         {std::pair{10211, "serial_gstory_flag"}, {10311, "gstory_popup_flag"}, {10411, "play_limit_popup_flag"}}) {
+         {std::pair{10211, "gstory_popup_flag"}, {10311, "gstory_popup_flag"}, {10411, "play_limit_popup_flag"}}) {
         EXPECT_EQ(Start(script)["following_next_script_id"].Size(), 0u);
         Json end = End(script);
         EXPECT_EQ(end[offer], Json(1)) << script;
