@@ -1,5 +1,6 @@
 #include "app/core/ResidentController.h"
 
+#include "app/shell/frame/HeaderFooterPanel.h"
 #include <algorithm>
 
 #include "app/core/Message.h"
@@ -53,14 +54,9 @@ void ReserveReminders() {
     }
 }
 
-template <class Ticket>
-bool IsInUse(const Row<Ticket>& ticket) {
-    return ticket && ticket->ticketUseStatus == TimedTicketDto::kInUse;
-}
-
 Task RefreshUnlimitedTicket() {
     co_await CommonWebRequest::Api(KestleConfig::API_GET_UNLIMITED_TICKET_UPDATE);
-    NotBuilt("HeaderFooterPanel");  // SetUnlimitedTicket, if the scene has one
+    HeaderFooterPanel::SetUnlimitedTicket();
 }
 
 Task CheckXsollaPaymentNotice() {

@@ -5,7 +5,6 @@
 
 namespace Message {
 
-inline constexpr char HomeSceneName[] = "Home";
 inline constexpr char TapHomeBanner[] =
     "HOME_TAP_ACTION : category_type={0} : layout_type={1} : home_layout_id={2} : layout_name={3} : param_id={4} : "
     "param_value={5} : pid={6}";

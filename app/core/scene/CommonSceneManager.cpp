@@ -1,5 +1,6 @@
 #include "app/core/scene/CommonSceneManager.h"
 
+#include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/core/Message.h"
 #include "app/core/NotBuilt.h"
 #include "app/core/ResidentController.h"
@@ -86,8 +87,8 @@ void AwakeScene() {
     AwakeScene("");
 }
 
-void AwakeScene([[maybe_unused]] const std::string& headerTitle,
-                [[maybe_unused]] SelectedFooterButtonType selectedFooterButtonType, bool isAnalyticsLogEvent) {
+void AwakeScene(const std::string& headerTitle,
+                SelectedFooterButtonType selectedFooterButtonType, bool isAnalyticsLogEvent) {
     if (std::exchange(mIsFirstScene, false)) CreateResidents();
     WindowMargin::Create();
 
@@ -95,8 +96,9 @@ void AwakeScene([[maybe_unused]] const std::string& headerTitle,
     mScreenPanel->SetActive(SessionData::Get(WEBVIEW_STORY_START_FLAG) != 1);
     SessionData::Set(WEBVIEW_STORY_START_FLAG, 0);
 
-    if (!IsRunningScene(TopScene) && Scene::TryFind("HeaderFooterPanel")) {
-        NotBuilt("HeaderFooterPanel");  // SetSceneName(headerTitle), SetSelectedFooterButton(selectedFooterButtonType)
+    if (const auto frame = HeaderFooterPanel::Singleton(); frame && !IsRunningScene(TopScene)) {
+        frame->SetSceneName(headerTitle);
+        frame->SetSelectedFooterButton(selectedFooterButtonType);
     }
     SessionData::Set(TAPLOG_HOME_TAB_ID, 0);
     SessionData::Set(TAPLOG_BUY_ROUTE, 0);

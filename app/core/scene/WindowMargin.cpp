@@ -3,7 +3,7 @@
 #include "app/core/scene/Overlay.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
-#include "platform/io/Prefs.h"
+#include "app/core/widgets/Skin.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Root.h"
 
@@ -34,9 +34,7 @@ void WindowMargin::OnStart() {
 }
 
 void WindowMargin::SetMaskTexture() {
-    TexturePtr skin = Texture::TryLoad("Common/header_footer_bg_" + std::to_string(Prefs::GetInt("skin_bg_name", 1)));
-    if (!skin) return;
-    for (Node* mask : GetNode().Children()) mask->Get<Picture>().texture = skin;
+    for (Node* mask : GetNode().Children()) mask->Get<Picture>().texture = Skin::Background();
 }
 
 void WindowMargin::ResizeWindowMask() {

@@ -9,7 +9,7 @@ REGISTER_COMPONENT(Spotlight);
 
 namespace {
 
-constexpr float kRoomAround = 8, kBubbleGap = 20, kTailInset = 32;
+constexpr float kRoomAround = 8, kBubbleGap = 20, kTailInset = 32, kScreenTop = 427;
 constexpr int kBubblePadding = 40;
 
 Rect BoundsOf(const Node& target, const Node& space) {
@@ -39,7 +39,10 @@ void Spotlight::PointAt(const Node& target, const std::string& text) {
 
     // The bubble keeps to the middle of the screen as far as its tail allows.
     const float reach = bubble.Width() / 2.0f - kTailInset;
-    Find("Pointer").position = {lit.Center().x, lit.Top() + kBubbleGap};
+    // Near the top of the screen it hangs below: the pointer is mirrored, and the bubble mirrored back.
+    const bool isBelow = lit.Top() + kBubbleGap + bubble.Height() > kScreenTop;
+    Find("Pointer").position = {lit.Center().x, isBelow ? lit.Bottom() - kBubbleGap : lit.Top() + kBubbleGap};
+    Find("Pointer").scale.y = bubble.GetNode().scale.y = isBelow ? -1 : 1;
     bubble.GetNode().position.x = std::clamp(-lit.Center().x, -reach, reach);
     bubble.GetNode().position.y = bubble.Height() / 2.0f;
 }

@@ -14,3 +14,7 @@ TaskOf<bool> TutorialUpdateDao::Using(TutorialType tutorialId, bool isShow, int 
         });
     co_return *isRead;
 }
+
+void TutorialUpdateDao::Register(TutorialType tutorialId) {
+    StartResidentTask(Using(tutorialId));
+}

@@ -7,6 +7,8 @@
 class TutorialUpdateDao {
 public:
     static TaskOf<bool> Using(TutorialType tutorialId, bool isShow = true, int titleId = 0);
+    /// The same in the background, where it outlasts the scene.
+    static void Register(TutorialType tutorialId);
 
     static inline int displayFlag = 0;
 };

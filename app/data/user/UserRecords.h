@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/data/Row.h"
 #include "app/data/tutorial/TutorialType.h"
 #include "platform/data/Json.h"
 
@@ -47,6 +48,11 @@ struct TimedTicketDto {
     int limitTimeInterval = 0;       // hours
     std::string ticketName;
 };
+
+template <class Ticket>
+bool IsInUse(const Row<Ticket>& ticket) {
+    return ticket && ticket->ticketUseStatus == TimedTicketDto::kInUse;
+}
 
 struct UnlimitedTicketInfoDto : TimedTicketDto {
     void Read(const Json& row);

@@ -69,9 +69,8 @@ std::vector<int> UnlimitedTicketStoryListDao::GetUnlimitedTicketStoryIdListByCha
 }
 
 bool UnlimitedTicketStoryListDao::IsTicketReading(int gstoryId) {
-    const auto isInUse = [](const auto& ticket) { return ticket && ticket->ticketUseStatus == TimedTicketDto::kInUse; };
-    return isInUse(UserDao::usedBeginnerTicketData) ||
-           (isInUse(UserDao::unlimitedTicketInfo) && Holds(GstoryIdList(), gstoryId));
+    return IsInUse(UserDao::usedBeginnerTicketData) ||
+           (IsInUse(UserDao::unlimitedTicketInfo) && Holds(GstoryIdList(), gstoryId));
 }
 
 TaskOf<bool> UnlimitedTicketTitleListDao::Using(int unlimitedTicketId) {

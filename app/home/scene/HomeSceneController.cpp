@@ -1,5 +1,9 @@
 #include "app/home/scene/HomeSceneController.h"
 
+#include "app/shell/ShellMessage.h"
+#include "app/shell/frame/CommonController.h"
+#include "app/shell/frame/HeaderTutorials.h"
+#include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
@@ -93,7 +97,7 @@ TaskOf<bool> HomeSceneController::Fetch() {
 /// All that may open over the home screen at its start, in order.
 Task HomeSceneController::Greet() {
     NotBuilt("CampaignPanel");      // CheckCampaignBatch
-    NotBuilt("HeaderFooterPanel");  // ShowTutorialInfo
+    HeaderFooterPanel::Singleton()->Get<HeaderTutorials>().ShowTutorialInfo();
     co_await HomeReplays::ReopenPopups();
     NotBuilt("AppealMovieManager");  // if IsPlayable, wait for PlayAppealMovie
     co_await CheckXsollaPaymentNotice();
@@ -104,7 +108,7 @@ Task HomeSceneController::Greet() {
     if (!HomeDao::NotificationListActionType(HomeDao::ATION_TYPE_NEWS).empty()) {
         TXPermanentData::SetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG, "1");
     }
-    NotBuilt("HeaderFooterPanel");  // SetUnlimitedTicket
+    HeaderFooterPanel::SetUnlimitedTicket();
     NotBuilt("HomePopupChain");     // UnlimitedTicketFinishPopup, BonusChancePopup; with a time sale, SetSalePopup
 }
 
@@ -174,10 +178,7 @@ void HomeSceneController::ShowPopupTitleDetail(int titleId) {
 
 Task HomeSceneController::ShowPopupSeeMore(int layoutId) {
     if (layoutId < 1 || !HomeDao::mHomeLayoutDao || !HomeDao::mHomeLayoutBannerDao) co_return;
-    if (!HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId)) co_return;
-    SessionData::Set(HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG, 1);
-    SessionData::Set(HOME_FEATURE_STORY_SEEMORE_LAYOUT_ID, layoutId);
-    NotBuilt("SeeMorePopup");  // ShowSeeMorePopup with that row and its banner rows, and wait until it is closed
+    if (HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId)) co_await CommonController::ShowPopupSeeMore(layoutId);
 }
 
 void HomeSceneController::ShowPopupDailyFree([[maybe_unused]] int dailyFreeId) {

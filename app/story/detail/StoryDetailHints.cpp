@@ -10,14 +10,6 @@ REGISTER_COMPONENT(StoryDetailHints);
 
 using enum TutorialType;
 
-namespace {
-
-void Register(TutorialType type) {
-    StartResidentTask(TutorialUpdateDao::Using(type));
-}
-
-}  // namespace
-
 void StoryDetailHints::Describe(Binder<StoryDetailHints>& bind) {
     bind.Field("summary", &StoryDetailHints::summary_);
     bind.Field("buttons", &StoryDetailHints::buttons_);
@@ -32,7 +24,7 @@ void StoryDetailHints::ShowTutorial() {
         Node& firstChapter = chapters_->ChildCount() > 0 ? chapters_->Child(0) : *buttons_;
         if (Begin(StoryDetailPopupFirstTime,
                   {{summary_, Message::TutorialMessage1}, {firstChapter, Message::TutorialMessage2}})) {
-            Register(StoryDetailPopupFirstTime);
+            TutorialUpdateDao::Register(StoryDetailPopupFirstTime);
         }
     } else if (!limit->IsWaiting()) {
         registerAtEnd_ = StoryDetailPopupPlayLimitFirstTime;
@@ -40,7 +32,7 @@ void StoryDetailHints::ShowTutorial() {
                                 {buttons_->Find("Button1"), Message::PlayLimitTutorialMessage2}});
     } else if (Begin(StoryDetailPopupPlayLimitReadAfter,
                      {{buttons_->Find("Remaining"), Message::PlayLimitTutorialMessage3}})) {
-        Register(StoryDetailPopupPlayLimitReadAfter);
+        TutorialUpdateDao::Register(StoryDetailPopupPlayLimitReadAfter);
     }
 }
 
@@ -60,6 +52,6 @@ void StoryDetailHints::ShowStep() {
 void StoryDetailHints::OnTap() {
     steps_.erase(steps_.begin());
     if (!steps_.empty()) return ShowStep();
-    if (registerAtEnd_) Register(*registerAtEnd_);
+    if (registerAtEnd_) TutorialUpdateDao::Register(*registerAtEnd_);
     SetActive(false);
 }

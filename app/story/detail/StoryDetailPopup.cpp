@@ -1,5 +1,6 @@
 #include "app/story/detail/StoryDetailPopup.h"
 
+#include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -115,7 +116,7 @@ TaskOf<bool> StoryDetailPopup::AnnounceEndedTickets() {
     };
     if (!hasEnded(unlimited) && !hasEnded(beginner)) co_return true;
 
-    NotBuilt("HeaderFooterPanel");  // SetUnlimitedTicket, if the scene has one
+    HeaderFooterPanel::SetUnlimitedTicket();
     if (hasEnded(unlimited)) {
         // The ticket's own lists may lie underneath, and go with it.
         UserDao::ResetUnlimitedTicketInfo();

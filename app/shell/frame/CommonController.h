@@ -1,0 +1,19 @@
+// The lists and pages that the menu opens. Other screens lead to them too.
+#pragma once
+
+#include "platform/core/Task.h"
+
+namespace CommonController {
+
+/// Reports the waiting news as opened.
+void OpenNewsTopics();
+void OpenFree();
+void OpenCampaign();
+void OpenSchedule();
+void OpenEnquete();
+/// Shows nothing when the home layout has no block of sets.
+void OpenDiscountSets();
+/// The whole list of a home block. It ends when that is closed.
+Task ShowPopupSeeMore(int layoutId);
+
+}  // namespace CommonController

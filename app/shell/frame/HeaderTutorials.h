@@ -1,0 +1,27 @@
+// What the home screen shows a newcomer: the introduction at the first visit, and later one pointer at a time at the
+// header or the footer. Tapping a pointer away also brings the server's start-up pages.
+#pragma once
+
+#include "platform/core/Binder.h"
+
+class Spotlight;
+
+class HeaderTutorials : public Component {
+public:
+    static void Describe(Binder<HeaderTutorials>& bind);
+
+    /// The introduction, or else the next pointer that is due.
+    void ShowTutorialInfo();
+    /// Opens the start-up pages one after another, but for those shown too lately.
+    void OpenPopup();
+
+private:
+    void ShowTutorialTitleList();
+    void ShowTutorial();
+    void PointAt(std::string_view path, const char* text);
+    void OntapTutorialBackground();
+
+    Ref<Spotlight> tutorialPanel_;
+    /// The next start-up page.
+    std::size_t num_ = 0;
+};

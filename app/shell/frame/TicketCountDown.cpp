@@ -1,0 +1,60 @@
+#include "app/shell/frame/TicketCountDown.h"
+
+#include "app/data/UserDao.h"
+#include "app/story/release/TimeReleaseCountDown.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+REGISTER_COMPONENT(TicketCountDown);
+
+namespace {
+
+/// Null for none. While both run, it is the beginner's.
+const TimedTicketDto* TicketInUse() {
+    if (IsInUse(UserDao::usedBeginnerTicketData)) return &*UserDao::usedBeginnerTicketData;
+    return IsInUse(UserDao::unlimitedTicketInfo) ? &*UserDao::unlimitedTicketInfo : nullptr;
+}
+
+}  // namespace
+
+void TicketCountDown::Describe(Binder<TicketCountDown>& bind) {
+    bind.Field("label", &TicketCountDown::label_);
+    bind.Field("couponNewBalloon", &TicketCountDown::couponNewBalloon_);
+}
+
+void TicketCountDown::OnStart() {
+    const TimedTicketDto* ticket = TicketInUse();
+    const bool wasCounting = ticket && DateTime::TryParse(ticket->limitTime) == limitTime_;
+    wasCounting ? CountFrom(nowTimeDelta) : SetUnlimitedTicket();
+}
+
+void TicketCountDown::SetUnlimitedTicket() {
+    const TimedTicketDto* ticket = TicketInUse();
+    if (!ticket) return Hide();
+    const auto limit = DateTime::TryParse(ticket->limitTime), now = DateTime::TryParse(ticket->nowTime);
+    if (!limit || !now) return Hide();
+    limitTime_ = *limit;
+    CountFrom(*now);
+}
+
+void TicketCountDown::CountFrom(DateTime now) {
+    startTime_ = nowTimeDelta = now;
+    secondsCounted_ = 0;
+    isCountDownFlag_ = true;
+    label_->SetActive(true);
+    // A beginner's ticket opens every story, so there is no list to show.
+    label_->Find<Button>("Back").SetEnabled(!IsInUse(UserDao::usedBeginnerTicketData));
+    couponNewBalloon_->SetActive(false);
+}
+
+void TicketCountDown::Hide() {
+    label_->SetActive(false);
+    isCountDownFlag_ = false;
+}
+
+void TicketCountDown::OnUpdate() {
+    if (!isCountDownFlag_) return;
+    nowTimeDelta = startTime_.AddSeconds(secondsCounted_ += Clock::DeltaTime());
+    isCountDownFlag_ = nowTimeDelta <= limitTime_;
+    if (isCountDownFlag_) label_->SetText(TimeReleaseCountDown::ToText(limitTime_ - nowTimeDelta));
+}
