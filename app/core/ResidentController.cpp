@@ -1,7 +1,7 @@
 #include "app/core/ResidentController.h"
 
-#include "app/shell/frame/HeaderFooterPanel.h"
 #include <algorithm>
+#include "app/shell/frame/HeaderFooterPanel.h"
 
 #include "app/core/Message.h"
 #include "app/core/NotBuilt.h"

@@ -1,6 +1,5 @@
 #include "app/core/scene/CommonSceneManager.h"
 
-#include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/core/Message.h"
 #include "app/core/NotBuilt.h"
 #include "app/core/ResidentController.h"
@@ -13,6 +12,7 @@
 #include "app/core/services/ExceptionCatchController.h"
 #include "app/core/services/FirebaseAnalyticsManager.h"
 #include "app/data/MasterDao.h"
+#include "app/shell/frame/HeaderFooterPanel.h"
 #include "framework/sound/TXSoundUtility.h"
 #include "platform/core/Scene.h"
 
@@ -87,8 +87,8 @@ void AwakeScene() {
     AwakeScene("");
 }
 
-void AwakeScene(const std::string& headerTitle,
-                SelectedFooterButtonType selectedFooterButtonType, bool isAnalyticsLogEvent) {
+void AwakeScene(const std::string& headerTitle, SelectedFooterButtonType selectedFooterButtonType,
+                bool isAnalyticsLogEvent) {
     if (std::exchange(mIsFirstScene, false)) CreateResidents();
     WindowMargin::Create();
 

@@ -1,9 +1,9 @@
 #include "app/core/scene/WindowMargin.h"
 
 #include "app/core/scene/Overlay.h"
+#include "app/core/widgets/Skin.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
-#include "app/core/widgets/Skin.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Root.h"
 

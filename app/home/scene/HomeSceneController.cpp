@@ -1,9 +1,5 @@
 #include "app/home/scene/HomeSceneController.h"
 
-#include "app/shell/ShellMessage.h"
-#include "app/shell/frame/CommonController.h"
-#include "app/shell/frame/HeaderTutorials.h"
-#include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
@@ -20,6 +16,10 @@
 #include "app/home/data/HomeDao.h"
 #include "app/home/data/HomeRecommendDao.h"
 #include "app/home/scene/HomeReplays.h"
+#include "app/shell/ShellMessage.h"
+#include "app/shell/frame/CommonController.h"
+#include "app/shell/frame/HeaderFooterPanel.h"
+#include "app/shell/frame/HeaderTutorials.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "framework/Debug.h"
 #include "framework/device/TXPlugin.h"
@@ -96,7 +96,7 @@ TaskOf<bool> HomeSceneController::Fetch() {
 
 /// All that may open over the home screen at its start, in order.
 Task HomeSceneController::Greet() {
-    NotBuilt("CampaignPanel");      // CheckCampaignBatch
+    NotBuilt("CampaignPanel");  // CheckCampaignBatch
     HeaderFooterPanel::Singleton()->Get<HeaderTutorials>().ShowTutorialInfo();
     co_await HomeReplays::ReopenPopups();
     NotBuilt("AppealMovieManager");  // if IsPlayable, wait for PlayAppealMovie
@@ -109,7 +109,7 @@ Task HomeSceneController::Greet() {
         TXPermanentData::SetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG, "1");
     }
     HeaderFooterPanel::SetUnlimitedTicket();
-    NotBuilt("HomePopupChain");     // UnlimitedTicketFinishPopup, BonusChancePopup; with a time sale, SetSalePopup
+    NotBuilt("HomePopupChain");  // UnlimitedTicketFinishPopup, BonusChancePopup; with a time sale, SetSalePopup
 }
 
 void HomeSceneController::SetBannerLayout() {

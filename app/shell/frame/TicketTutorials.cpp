@@ -15,7 +15,8 @@ using enum TutorialType;
 namespace {
 
 void ShowListHint(const Node& list, bool isShown) {
-    for (const char* part : {"TutorialPanel", "TutorialMask", "TutorialButtonPanel"}) list.Find(part).SetActive(isShown);
+    for (const char* part : {"TutorialPanel", "TutorialMask", "TutorialButtonPanel"})
+        list.Find(part).SetActive(isShown);
 }
 
 }  // namespace

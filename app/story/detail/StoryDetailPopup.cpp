@@ -1,6 +1,5 @@
 #include "app/story/detail/StoryDetailPopup.h"
 
-#include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -17,6 +16,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/ticket/TicketEndNotice.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
+#include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryButtons.h"
