@@ -72,6 +72,7 @@ const Feature kTickets([](Routes& routes) {
     routes.Api("/api/get_unlimited_ticket_story_list_api.php", GetStories);
     routes.Api("/api/get_unlimited_ticket_title_list_api.php", GetTitles);
     routes.Api("/api/get_unlimited_ticket_history_api.php", GetHistory);
+    routes.Api("/api/get_unlimited_ticket_update_api.php", [](Call&) { return Object(); });  // for the user block
     routes.UserBlock(AddToUser);
 });
 

@@ -1,0 +1,87 @@
+#include "app/shell/effects/UberUnlit.h"
+
+#include "platform/ui/Picture.h"
+
+namespace UberUnlit {
+
+REGISTER_COMPONENT(UberUnlitUIAlphaMask);
+REGISTER_COMPONENT(UberUnlitUIColorAdjust);
+REGISTER_COMPONENT(UberUnlitUIPattern);
+
+void UberUnlitUIBase::OnCreate() {
+    Get<Picture>().material.kind = kind_;
+}
+
+void UberUnlitUIBase::Pass(const char* property, Color value) {
+    Material& material = Get<Picture>().material;
+    if (material.GetColor(property) != value) material.SetColor(property, value);
+}
+
+void UberUnlitUIBase::Pass(const char* property, Vec2 scale, Vec2 offset, const TexturePtr& texture) {
+    Material& material = Get<Picture>().material;
+    const Material::Map held = material.GetMap(property), wanted{texture ? texture : held.texture, scale, offset};
+    if (held != wanted) material.EditMap(property) = wanted;
+}
+
+void UberUnlitUIAlphaMask::Describe(Binder<UberUnlitUIAlphaMask>& bind) {
+    bind.Field("maskScale", &UberUnlitUIAlphaMask::maskScale);
+    bind.Field("maskOffset", &UberUnlitUIAlphaMask::maskOffset);
+    bind.Field("alphaMaskThreshold", &UberUnlitUIAlphaMask::alphaMaskThreshold);
+    bind.Field("alphaMaskBlur", &UberUnlitUIAlphaMask::alphaMaskBlur);
+}
+
+void UberUnlitUIAlphaMask::UpdateShaderData() {
+    Pass(MATERIAL_MASK, maskScale, maskOffset);
+    Pass("_AlphaMaskThreshold", alphaMaskThreshold);
+    Pass("_AlphaMaskBlur", alphaMaskBlur);
+}
+
+void UberUnlitUIColorAdjust::Describe(Binder<UberUnlitUIColorAdjust>& bind) {
+    bind.Field("glayScaleColorTint", &UberUnlitUIColorAdjust::glayScaleColorTint);
+    bind.Field("invColorIntensity", &UberUnlitUIColorAdjust::invColorIntensity);
+    bind.Field<float>("hue", [](UberUnlitUIColorAdjust& self, float part) { self.HSVShift.r = part; });
+    bind.Field<float>("saturation", [](UberUnlitUIColorAdjust& self, float part) { self.HSVShift.g = part; });
+    bind.Field<float>("value", [](UberUnlitUIColorAdjust& self, float part) { self.HSVShift.b = part; });
+}
+
+void UberUnlitUIColorAdjust::UpdateShaderData() {
+    Pass("_HSVShift", HSVShift);
+    Pass("_GlayScaleColorTint", glayScaleColorTint);
+    Pass("_InvColorIntensity", invColorIntensity);
+}
+
+void UberUnlitUIPattern::Describe(Binder<UberUnlitUIPattern>& bind) {
+    bind.Field("patternScale", &UberUnlitUIPattern::patternScale);
+    bind.Field("patternOffset", &UberUnlitUIPattern::patternOffset);
+    bind.Field("patternColorTint", &UberUnlitUIPattern::patternColorTint);
+    bind.Field("patternAngle", &UberUnlitUIPattern::patternAngle);
+    bind.Field("maskScale", &UberUnlitUIPattern::maskScale);
+    bind.Field("maskOffset", &UberUnlitUIPattern::maskOffset);
+    bind.Field("patternMaskAngle", &UberUnlitUIPattern::patternMaskAngle);
+    bind.Field("patternMaskThreshold", &UberUnlitUIPattern::patternMaskThreshold);
+    bind.Field("patternMaskBlur", &UberUnlitUIPattern::patternMaskBlur);
+}
+
+void UberUnlitUIPattern::UpdateShaderData() {
+    Pass(MATERIAL_PATTERN, patternScale, patternOffset, patternTexture);
+    Pass("_PatternColorTint", patternColorTint);
+    Pass("_PatternAngle", patternAngle);
+    Pass(MATERIAL_MASK, maskScale, maskOffset);
+    Pass("_PatternMaskAngle", patternMaskAngle);
+    Pass("_PatternMaskThreshold", patternMaskThreshold);
+    Pass("_PatternMaskBlur", patternMaskBlur);
+}
+
+}  // namespace UberUnlit
+
+REGISTER_COMPONENT(BacklightShaderHelper);
+
+void BacklightShaderHelper::Describe(Binder<BacklightShaderHelper>& bind) {
+    bind.Field("intensity", &BacklightShaderHelper::intensity);
+    bind.Field("colorTint", &BacklightShaderHelper::colorTint);
+}
+
+void BacklightShaderHelper::UpdateShaderData() {
+    if (std::exchange(passedTint_, colorTint) != colorTint) Get<Picture>().color = colorTint;
+    Pass("_Intensity", intensity);
+}

@@ -1,0 +1,88 @@
+// The settings of a picture's material as plain fields, so that layouts, clips and code can change them. Each component
+// lies on the picture's node and passes on what has changed, once a frame. Material.h tells what the properties do.
+#pragma once
+
+#include "platform/core/Binder.h"
+#include "platform/draw/Material.h"
+
+namespace UberUnlit {
+
+class UberUnlitUIBase : public Component {
+protected:
+    explicit UberUnlitUIBase(Material::Kind kind = Material::Kind::Effects) : kind_(kind) {}
+
+    void OnCreate() override;
+    void OnLateUpdate() override { UpdateShaderData(); }
+    virtual void UpdateShaderData() = 0;
+
+    // Each leaves the material alone while it holds that value.
+    void Pass(const char* property, float value) { Pass(property, Color{value, 0, 0, 0}); }
+    void Pass(const char* property, Color value);
+    /// Without a texture, the material keeps its own.
+    void Pass(const char* property, Vec2 scale, Vec2 offset, const TexturePtr& texture = nullptr);
+
+private:
+    Material::Kind kind_;
+};
+
+class UberUnlitUIAlphaMask : public UberUnlitUIBase {
+public:
+    static constexpr char MATERIAL_MASK[] = "_AlphaMaskTex";
+
+    static void Describe(Binder<UberUnlitUIAlphaMask>& bind);
+
+    Vec2 maskScale{1, 1}, maskOffset;
+    float alphaMaskThreshold = 0, alphaMaskBlur = 0.01f;
+
+protected:
+    void UpdateShaderData() override;
+};
+
+class UberUnlitUIColorAdjust : public UberUnlitUIBase {
+public:
+    /// In a layout, the three parts of `HSVShift` are hue, saturation and value.
+    static void Describe(Binder<UberUnlitUIColorAdjust>& bind);
+
+    Color HSVShift{0, 1, 1, 0};
+    Color glayScaleColorTint{0.5f, 0.5f, 0.5f, 0};
+    float invColorIntensity = 0;
+
+protected:
+    void UpdateShaderData() override;
+};
+
+class UberUnlitUIPattern : public UberUnlitUIBase {
+public:
+    static constexpr char MATERIAL_PATTERN[] = "_PatternTex", MATERIAL_MASK[] = "_PatternMaskTex";
+
+    static void Describe(Binder<UberUnlitUIPattern>& bind);
+
+    TexturePtr patternTexture;
+    Vec2 patternScale{1, 1}, patternOffset;
+    Color patternColorTint = Color::Gray();
+    float patternAngle = 0;
+    Vec2 maskScale{1, 1}, maskOffset;
+    float patternMaskAngle = 0, patternMaskThreshold = 0, patternMaskBlur = 0.01f;
+
+protected:
+    void UpdateShaderData() override;
+};
+
+}  // namespace UberUnlit
+
+/// Turns the picture into a silhouette in `colorTint`, as far as `intensity` says.
+class BacklightShaderHelper : public UberUnlit::UberUnlitUIBase {
+public:
+    BacklightShaderHelper() : UberUnlitUIBase(Material::Kind::Backlight) {}
+    static void Describe(Binder<BacklightShaderHelper>& bind);
+
+    float intensity = 0;
+    Color colorTint;
+
+protected:
+    void UpdateShaderData() override;
+
+private:
+    /// So that the picture's colour can be faded by others while the tint stays still.
+    std::optional<Color> passedTint_;
+};
