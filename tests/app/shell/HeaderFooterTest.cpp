@@ -118,7 +118,8 @@ TEST_F(HeaderFooterTest, AWaitingRouletteKeepsTheMissionBadge) {
     OpenMenu();
     HomeDao::nowTimeStamp = DateTime(2027, 1, 7, 12).ToUtc().ToUnixSeconds();
     SetData(PrefsDataKey::REWARD_ROULETTE_POPUP_FLAG, "0");
-    for (const auto& [lastPlay, stays] : {std::pair{"2027-01-06 23:00", true}, {"2027-01-07 01:00", false}, {"?", false}}) {
+    for (const auto& [lastPlay, stays] :
+         {std::pair{"2027-01-06 23:00", true}, {"2027-01-07 01:00", false}, {"?", false}}) {
         UserDao::rouletteRemainingCount = 1;
         SessionData::Set(SessionDataKey::FOOTER_CHALLENGE_BADGE_FLAG, true);
         SetData(PrefsDataKey::REWARD_ROULETTE_DATE, lastPlay);
@@ -157,7 +158,8 @@ TEST_F(HeaderFooterTest, OnlyATapOnTheMarkEndsTheTicketHint) {
 
 TEST_F(HeaderFooterTest, AStartUpPageWaitsForItsIntervalInRoundedHours) {
     OpenHome();
-    HomeDao::mStartupPopupDao.emplace().Read(Json::Parse(R"([{"stpid":1,"url":"/a","di":24},{"stpid":2,"url":"/b","di":24}])"));
+    HomeDao::mStartupPopupDao.emplace().Read(
+        Json::Parse(R"([{"stpid":1,"url":"/a","di":24},{"stpid":2,"url":"/b","di":24}])"));
     SetData("STARTUP_POPUP_DATA_1", std::to_string(HomeDao::nowTimeStamp - 23 * 3600 - 1799));
     SetData("STARTUP_POPUP_DATA_2", std::to_string(HomeDao::nowTimeStamp - 23 * 3600 - 1800));
     Frame().Get<HeaderTutorials>().OpenPopup();
