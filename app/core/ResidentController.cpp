@@ -61,8 +61,7 @@ Task RefreshUnlimitedTicket() {
 
 Task CheckXsollaPaymentNotice() {
     if (std::ranges::none_of(xsollaCheckSceneName, IsRunningScene) || !co_await XsollaDao::Using()) co_return;
-    const auto notice = UserDao::xsollaPaymentNotice;
-    if (!notice || (notice->notice_point == 0 && notice->notice_heart == 0)) co_return;
+    if (!XsollaUtility::HasPaymentNotice()) co_return;
     // What asked the reader to buy more is out of date.
     if (std::ranges::any_of(xsollaPopupCloseSceneName, IsRunningScene)) {
         CommonPopupManager::CloseAllToMessagePopup();

@@ -24,6 +24,14 @@ public:
         return entry == dataMap_.end() ? defaultValue : std::any_cast<T>(entry->second);
     }
 
+    /// Reads a mark that acts once, and forgets it.
+    template <class T>
+    static T Take(SessionKey<T> key) {
+        T value = Get(key);
+        Delete(key);
+        return value;
+    }
+
     /// The stored list or map itself, made if need be. Do not keep the reference.
     template <class T>
     static T& Edit(SessionKey<T> key) {

@@ -2,7 +2,9 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/scene/CommonSceneManager.h"
 #include "app/data/MasterDao.h"
+#include "platform/core/Scene.h"
 
 using namespace SessionDataKey;
 
@@ -20,4 +22,11 @@ void StoryHelper::SetSpecialStorySession(int storyType, int chapterStoryType) {
     } else if (storyType == MGstoryDao::TYPE_JSON || storyType == MGstoryDao::TYPE_JSON_PROLOGUE) {
         SessionData::Set(VERTICAL_STORY_FLAG, true);
     }
+}
+
+void StoryHelper::Open(int gstoryId, int scenarioId, int chapterStoryType) {
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
+    SetContinueSession(gstoryId, scenarioId);
+    SetSpecialStorySession(story ? story->storyType : 0, chapterStoryType);
+    Scene::StartTask(CommonSceneManager::LoadScene(SceneName::StoryScene));
 }

@@ -7,5 +7,7 @@ namespace StoryHelper {
 void SetContinueSession(int gstoryId, int scenarioId);
 /// Raises the flag of the comic, chat or vertical presentation if the types ask for one. It lowers none.
 void SetSpecialStorySession(int storyType, int chapterStoryType);
+/// Does both for a story of the master table, and switches to the story scene.
+void Open(int gstoryId, int scenarioId, int chapterStoryType = 0);
 
 }  // namespace StoryHelper

@@ -57,6 +57,12 @@ void ShowAccountErrorPopupMessage(const std::string& message, Action close, int 
         .SetData(color + message, fontsize);
 }
 
+Task UntilClosed(std::function<void(Action close)> open) {
+    const auto isClosed = std::make_shared<bool>(false);
+    open([isClosed] { *isClosed = true; });
+    co_await WaitUntil([&] { return *isClosed; });
+}
+
 Task Tell(std::string message) {
     return ShowAndWait(std::move(message), {});
 }

@@ -33,6 +33,8 @@ void ShowAccountErrorPopupMessage(const std::string& message, Action close = {},
                                   int fontsize = MessagePopup::DEFAULT_FONT_SIZE,
                                   const std::string& color = KestleConfig::LABEL_COLOR_NAVY);
 
+/// Has `open` show a popup with the close action it is handed, and ends when that has run.
+Task UntilClosed(std::function<void(Action close)> open);
 /// Shows a small message, and ends when it has been closed.
 Task Tell(std::string message);
 enum class Answer { Left, Right, Dismissed };

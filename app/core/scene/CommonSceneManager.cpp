@@ -40,9 +40,13 @@ void CreateResidents() {
     Resident<FirebaseAnalyticsManager>("FirebaseAnalyticsManager");
 }
 
+bool Exists(SceneName scene) {
+    return static_cast<bool>(Layout::TryLoad("Scenes/" + ToString(scene)));
+}
+
 /// False for a scene that does not exist yet.
 bool BeginSwitch(SceneName target) {
-    if (!Layout::TryLoad("Scenes/" + ToString(target))) {
+    if (!Exists(target)) {
         NotBuilt(ToString(target));
         return false;
     }
@@ -124,6 +128,11 @@ Task LoadScene(SceneName sceneName) {
     BeginSwitch(sceneName);
     if (!isConnect) RecordNextScene();
     Load(isConnect ? SceneConnectScene : sceneName);
+}
+
+Task LoadReturnScene() {
+    if (!Exists(SessionData::Get(SCENE_NAME, HomeScene))) SessionData::Set(SCENE_NAME, HomeScene);
+    return LoadScene(SessionData::Get(SCENE_NAME, HomeScene));
 }
 
 void LoadSceneSync(SceneName sceneName) {

@@ -24,6 +24,8 @@ Task StartScene();
 /// Covers the screen, sets the music and loads the scene, through the connect scene where need be. For a scene that has
 /// no layout yet it does what `NotBuilt` does.
 Task LoadScene(SceneName sceneName);
+/// Leaves a story's scenes for the one that the session names, or for the home screen if there is no such scene.
+Task LoadReturnScene();
 /// Without cover, connect scene or change of music.
 void LoadSceneSync(SceneName sceneName);
 /// The exit from an error that cannot be mended: a message, then the start scene.

@@ -45,9 +45,9 @@ bool StoreReviewManager::CheckReviewStoryEnd(int gStoryId) {
 Task StoreReviewManager::RequestReview() {
     SessionData::Set(SessionDataKey::STORE_REVIEW_POPUP_FLAG, 0);
     if (!checkStoreReview()) co_return;
-    const auto isClosed = std::make_shared<bool>();
-    CommonPopupManager::ShowSmallPopupMessage(
-        Message::StoreReviewPopup, [isClosed] { *isClosed = true; }, FONT_SIZE,
-        {Message::StoreReviewPopupWriteReview, WriteReview, Message::Cancel, CommonPopupManager::ClosePopup});
-    co_await WaitUntil([&] { return *isClosed; });
+    co_await CommonPopupManager::UntilClosed([](Action close) {
+        CommonPopupManager::ShowSmallPopupMessage(
+            Message::StoreReviewPopup, close, FONT_SIZE,
+            {Message::StoreReviewPopupWriteReview, WriteReview, Message::Cancel, CommonPopupManager::ClosePopup});
+    });
 }

@@ -16,6 +16,11 @@ std::string NoticeText(int point, int heart) {
 
 }  // namespace
 
+bool XsollaUtility::HasPaymentNotice() {
+    const auto& notice = UserDao::xsollaPaymentNotice;
+    return notice && (notice->notice_point != 0 || notice->notice_heart != 0);
+}
+
 void XsollaUtility::ShowPaymentNoticePopup(Action onClose) {
     const auto& notice = *UserDao::xsollaPaymentNotice;
     CommonPopupManager::ShowSmallPopupMessage(NoticeText(notice.notice_point, notice.notice_heart), std::move(onClose));

@@ -5,6 +5,8 @@
 
 namespace XsollaUtility {
 
+/// Whether the latest reply told of any.
+bool HasPaymentNotice();
 /// Shows the amounts of `UserDao::xsollaPaymentNotice`, which must be there.
 void ShowPaymentNoticePopup(Action onClose = {});
 

@@ -89,7 +89,7 @@ std::vector<Json> ItemsIfList(const Json& value) {
 void MergeUnlimitedTicket(Row<UnlimitedTicketInfoDto>& ticket, const Json& value) {
     if (value.IsObject()) {
         ticket.Read(value);
-    } else if (ticket && ticket->ticketUseStatus != TimedTicketDto::kInUse) {
+    } else if (!IsInUse(ticket)) {
         ticket = nullptr;
     }
 }
@@ -98,7 +98,7 @@ void MergeUnlimitedTicket(Row<UnlimitedTicketInfoDto>& ticket, const Json& value
 void MergeUsedBeginnerTicket(Row<UsedBeginnerTicketDataDto>& ticket, const Json& value) {
     if (value.IsObject()) {
         ticket.Read(value);
-    } else if (ticket && ticket->ticketUseStatus == TimedTicketDto::kEnded) {
+    } else if (HasEnded(ticket)) {
         ticket = nullptr;
     }
 }

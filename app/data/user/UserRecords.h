@@ -54,6 +54,11 @@ bool IsInUse(const Row<Ticket>& ticket) {
     return ticket && ticket->ticketUseStatus == TimedTicketDto::kInUse;
 }
 
+template <class Ticket>
+bool HasEnded(const Row<Ticket>& ticket) {
+    return ticket && ticket->ticketUseStatus == TimedTicketDto::kEnded;
+}
+
 struct UnlimitedTicketInfoDto : TimedTicketDto {
     void Read(const Json& row);
 

@@ -3,9 +3,10 @@
 #include "app/core/Message.h"
 #include "app/core/config/EventLogConfig.h"
 #include "app/core/config/PrefsDataKey.h"
+#include "app/core/links/StoryHelper.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
-#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/SceneName.h"
 #include "app/core/utility/DeviceInfo.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
@@ -16,7 +17,6 @@
 #include "app/economy/unlock/UnlockMessage.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
-#include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 
@@ -165,12 +165,12 @@ void ExchangePopup::ShowPanel(std::string_view name, const std::string& message)
 }
 
 void ExchangePopup::OnOkStoryButton() {
+    // Before the opener's close action withdraws the offer.
+    const int scenarioId = SessionData::Take(CLEAR_POPUP_MEMBER_FREE_SCENARIO_ID);
+    SessionData::Delete(CLEAR_POPUP_MEMBER_FREE_STORY_FLAG);
     CommonPopupManager::ClosePopup();
     EventLogDao::SetStoryStartRoute(EventLogConfig::ROUTE_EXCHANGE_POPUP);
-    SessionData::Set(STORY_SCENARIO_ID, SessionData::Get(CLEAR_POPUP_MEMBER_FREE_SCENARIO_ID));
-    SessionData::Set(CLEAR_POPUP_MEMBER_FREE_SCENARIO_ID, 0);
-    SessionData::Set(CLEAR_POPUP_MEMBER_FREE_STORY_FLAG, 0);
-    Scene::StartTask(CommonSceneManager::LoadScene(SceneName::StoryScene));
+    StoryHelper::Open(SessionData::Get(GSTORY_ID), scenarioId);
 }
 
 void ExchangePopup::OnCloseButton() {

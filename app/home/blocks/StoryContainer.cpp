@@ -4,7 +4,6 @@
 #include "app/core/config/EventLogConfig.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/links/StoryHelper.h"
-#include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/SnapRow.h"
 #include "app/data/MasterDao.h"
@@ -97,10 +96,7 @@ void StoryContainer::ShowDetail(Row<MGstoryDto> story) {
     switch (defaultActionType_) {
         using enum MHomeLayoutDto::ACTION_TYPE;
         case STORY_PLAY:
-            StoryHelper::SetContinueSession(story->gstoryId, 0);
-            StoryHelper::SetSpecialStorySession(story->storyType,
-                                                UserDao::GetGstoryContinueChapterStoryType(story->gstoryId));
-            StartTask(CommonSceneManager::LoadScene(SceneName::StoryScene));
+            StoryHelper::Open(story->gstoryId, 0, UserDao::GetGstoryContinueChapterStoryType(story->gstoryId));
             break;
         case TITLE_PAGE: HomeSceneController::ShowPopupTitleDetail(story->titleId); break;
         case WEB_BROWSER:

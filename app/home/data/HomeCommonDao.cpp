@@ -5,6 +5,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/store/PrefsCustomData.h"
+#include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/home/data/HomeDao.h"
 #include "framework/store/TXPermanentData.h"
@@ -26,6 +27,12 @@ Json MakeRequest() {
     return post;
 }
 
+void StoreCheckTime(const Json& data) {
+    if (std::string checked; data.Optional("check_home_datetime", checked)) {
+        TXPermanentData::SetData(CHECK_HOME_DATETIME, checked);
+    }
+}
+
 }  // namespace
 
 TaskOf<bool> HomeCommonDao::Using() {
@@ -39,9 +46,7 @@ TaskOf<bool> HomeCommonDao::Using() {
     if (data.Has("new")) NotBuilt("NewTabDao");           // homeNewDataDao
     if (data.Has("free")) NotBuilt("HomeFreeLayoutDao");  // homeFreeDataDao
     if (data.Has("feature")) NotBuilt("FeatureTabDao");   // homeFeatureDataDao
-    if (std::string checked; data.Optional("check_home_datetime", checked)) {
-        TXPermanentData::SetData(CHECK_HOME_DATETIME, checked);
-    }
+    ReadReply(data, StoreCheckTime);
     isDone = true;
     co_return isRead;
 }

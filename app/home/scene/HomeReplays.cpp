@@ -10,13 +10,9 @@ using namespace SessionDataKey;
 
 namespace {
 
-int Take(SessionKey<int> key) {
-    return std::exchange(SessionData::Edit(key), 0);
-}
-
 Task ReopenSeeMore() {
-    if (Take(HOME_FEATURE_STORY_SEEMORE_POPUP_STORY_START_FLAG) == 1) {
-        co_await HomeSceneController::ShowPopupSeeMore(Take(HOME_FEATURE_STORY_SEEMORE_LAYOUT_ID));
+    if (SessionData::Take(HOME_FEATURE_STORY_SEEMORE_POPUP_STORY_START_FLAG) == 1) {
+        co_await HomeSceneController::ShowPopupSeeMore(SessionData::Take(HOME_FEATURE_STORY_SEEMORE_LAYOUT_ID));
     } else {
         SessionData::Set(HOME_FEATURE_STORY_SEEMORE_POPUP_SCROLL_LOCAL_POS_Y, 0);
         SessionData::Set(HOME_FEATURE_STORY_SEEMORE_POPUP_SCROLL_OFFSET_Y, 0);
@@ -24,7 +20,7 @@ Task ReopenSeeMore() {
 }
 
 void ReopenRecommend() {
-    if (Take(HOME_RECOMMEND_POPUP_STORY_START_FLAG) != 1) {
+    if (SessionData::Take(HOME_RECOMMEND_POPUP_STORY_START_FLAG) != 1) {
         return SessionData::Set(HOME_RECOMMEND_POPUP_SCROLL_TAP_GSTORY_ID, 0);
     }
     SessionData::Set(HOME_RECOMMEND_POPUP_OPEN_FLAG, 1);
@@ -32,27 +28,25 @@ void ReopenRecommend() {
 }
 
 void ReopenStoryDetail(SessionKey<int> flag, SessionKey<int> gstoryId) {
-    if (Take(flag) != 1) return;
+    if (SessionData::Take(flag) != 1) return;
     HomeSceneController::ShowPopupStoryDetail(SessionData::Get(gstoryId), EventLogDao::ROUTE_STORY_END);
 }
 
 }  // namespace
 
 Task HomeReplays::ReopenPopups() {
-    if (Take(FINISH_UNLIMITED_TICKET) == 1) NotBuilt("ShopPopup");  // open it, and wait until it is closed
+    if (SessionData::Take(FINISH_UNLIMITED_TICKET) == 1) NotBuilt("ShopPopup");  // open it, and wait until it is closed
     co_await ReopenSeeMore();
     ReopenRecommend();
     ReopenStoryDetail(STORY_DETAIL_POPUP_FLAG, GSTORY_ID);
     ReopenStoryDetail(STORY_DETAIL_POPUP_FROM_MOVIE_FLAG, MOVIE_GSTORY_ID);
-    if (Take(WEBVIEW_POPUP_FLAG) == 1) {
-        const std::string url = SessionData::Get(WEBVIEW_URL);
-        SessionData::Delete(WEBVIEW_URL);
-        WebViewPopup::Show(url);
-    }
-    if (Take(DAILY_FREE_POPUP_FLAG) == 1) HomeSceneController::ShowPopupDailyFree(SessionData::Get(DAILY_FREE_ID));
-    if (Take(RANDOM_FREE_POPUP_FLAG) == 1) HomeSceneController::ShowPopupRandomFree(SessionData::Get(RANDOM_FREE_ID));
+    if (SessionData::Take(WEBVIEW_POPUP_FLAG) == 1) WebViewPopup::Show(SessionData::Take(WEBVIEW_URL));
+    if (SessionData::Take(DAILY_FREE_POPUP_FLAG) == 1)
+        HomeSceneController::ShowPopupDailyFree(SessionData::Get(DAILY_FREE_ID));
+    if (SessionData::Take(RANDOM_FREE_POPUP_FLAG) == 1)
+        HomeSceneController::ShowPopupRandomFree(SessionData::Get(RANDOM_FREE_ID));
 }
 
 Task HomeReplays::FollowLink() {
-    return HomeSceneController::ShowPopupSeeMore(Take(HOME_SEEMORE_LAYOUT_ID));
+    return HomeSceneController::ShowPopupSeeMore(SessionData::Take(HOME_SEEMORE_LAYOUT_ID));
 }

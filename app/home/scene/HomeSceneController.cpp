@@ -4,6 +4,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/XsollaUtility.h"
 #include "app/data/MasterDao.h"
@@ -46,11 +47,8 @@ void SetFooterBadge() {
 }
 
 Task CheckXsollaPaymentNotice() {
-    const auto notice = UserDao::xsollaPaymentNotice;
-    if (!notice || (notice->notice_point == 0 && notice->notice_heart == 0)) co_return;
-    const auto isClosed = std::make_shared<bool>();
-    XsollaUtility::ShowPaymentNoticePopup([isClosed] { *isClosed = true; });
-    co_await WaitUntil([&] { return *isClosed; });
+    if (XsollaUtility::HasPaymentNotice())
+        co_await CommonPopupManager::UntilClosed(XsollaUtility::ShowPaymentNoticePopup);
 }
 
 }  // namespace
@@ -91,7 +89,7 @@ TaskOf<bool> HomeSceneController::Fetch() {
     const bool hasMaster = co_await MasterDao::Using(true);
     const bool hasHome = co_await HomeCommonDao::Using();
     if (!HomeRecommendDao::isDone) co_await HomeRecommendDao::Using();
-    co_return hasMaster&& hasHome;
+    co_return (hasMaster && hasHome);
 }
 
 /// All that may open over the home screen at its start, in order.

@@ -15,7 +15,8 @@ Task HomeTabContainer::Open() {
 }
 
 void HomeTabContainer::SetHomeLayout() {
-    if (!HomeDao::mHomeLayoutDao) return Debug::LogError("homeLayoutFeatureList is null");
+    if (!HomeDao::mHomeLayoutDao || HomeDao::mHomeLayoutDao->GetDtoList().empty())
+        return Debug::LogError("homeLayoutFeatureList is null");
 
     const HomeTableSet homeSet{
         HomeDao::mHomeLayoutBannerDao, HomeDao::mAnnounceBannerDao,           HomeDao::mFeatureGroupDao,

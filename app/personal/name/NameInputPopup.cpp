@@ -1,6 +1,5 @@
 #include "app/personal/name/NameInputPopup.h"
 
-#include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
@@ -74,5 +73,5 @@ void NameInputPopup::OnPressSampleButton() {
 
 void NameInputPopup::OnCloseButton() {
     CommonPopupManager::ClosePopup();
-    Scene::StartTask(CommonSceneManager::LoadScene(SessionData::Get(SessionDataKey::SCENE_NAME, SceneName::HomeScene)));
+    Scene::StartTask(CommonSceneManager::LoadReturnScene());
 }

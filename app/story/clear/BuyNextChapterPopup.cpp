@@ -2,6 +2,7 @@
 
 #include "app/core/Message.h"
 #include "app/core/config/PrefsDataKey.h"
+#include "app/core/links/StoryHelper.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/store/PrefsCustomData.h"
 #include "app/core/widgets/TitleTint.h"
@@ -13,7 +14,6 @@
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "app/story/clear/ClearMessage.h"
-#include "app/story/clear/ReadOn.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
@@ -49,6 +49,7 @@ void BuyNextChapterPopup::Describe(Binder<BuyNextChapterPopup>& bind) {
 
 void BuyNextChapterPopup::OnNextChapterButton(Row<MTitleDto> titleDto, int storyId) {
     offer_ = StoryEndNextDetailDao::storyEndNextDetailData;
+    mTitleDto_ = titleDto;
     gstoryId_ = storyId;
     if (titleDto) TitleTint::Paint(GetNode(), *titleDto);
 
@@ -78,6 +79,7 @@ void BuyNextChapterPopup::ShowSale(int beforePoint, const std::string& mark) {
     const Node& button = Find(kStoryButton);
     button.Find("Label").SetActive(false);
     button.Find("SaleObject").SetActive(true);
+    button.Get<Widget>().color = Theme::GetColor("pink");
     button.Find<Label>("SaleObject/BeforePointLabel")
         .SetText("[s]" + Format(Message::TimeSaleBeforePoint, beforePoint));
     button.Find<Label>("SaleObject/AfterPointLabel").SetText(Format(Message::TimeSaleAfterPoint, offer_.point));
@@ -92,6 +94,7 @@ Task BuyNextChapterPopup::RunTimeSale() {
     co_await WaitRealSeconds((*limit - *now).TotalSeconds());
 
     ShowPrice(offer_.saleBeforePoint);
+    if (mTitleDto_) TitleTint::Paint(Find(kStoryButton), *mTitleDto_);
     Find<TapArea>(kStoryButton).SetEnabled(false);
     TweenAlpha& fade = TweenAlpha::Begin(Find(kStoryButton), 1, kSaleEndFade);
     fade.Restart(0, 1);
@@ -146,13 +149,14 @@ void BuyNextChapterPopup::BeginExchange() {
 }
 
 void BuyNextChapterPopup::EndExchange(bool isWholeStory) {
-    const bool isBought = SessionData::Get(CLEAR_POPUP_EXCHANGE_COMP_FLAG) == 1;
-    SessionData::Delete(CLEAR_POPUP_EXCHANGE_COMP_FLAG, CLEAR_POPUP_EXCHANGE_FLAG);
-    if (!isBought) return;
+    // The member's free chapter goes too, or it would be offered in place of whatever is bought next.
+    SessionData::Delete(CLEAR_POPUP_EXCHANGE_FLAG, CLEAR_POPUP_MEMBER_FREE_STORY_FLAG,
+                        CLEAR_POPUP_MEMBER_FREE_SCENARIO_ID);
+    if (SessionData::Take(CLEAR_POPUP_EXCHANGE_COMP_FLAG) != 1) return;
     if (isWholeStory) PrefsCustomData::Remove(PrefsDataKey::RECCOMEND_NOT_BUY_DATA, gstoryId_);
     OnFreeChapterButton();
 }
 
 void BuyNextChapterPopup::OnFreeChapterButton() {
-    ReadOn(gstoryId_, offer_.scenarioId);
+    StoryHelper::Open(gstoryId_, offer_.scenarioId);
 }

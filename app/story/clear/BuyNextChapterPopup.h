@@ -28,6 +28,7 @@ private:
     void OnFreeChapterButton();
 
     StoryEndNextDetailDto offer_;
+    Row<MTitleDto> mTitleDto_;
     int gstoryId_ = 0;
     bool isClose_ = false;
 };

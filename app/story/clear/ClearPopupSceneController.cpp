@@ -3,6 +3,7 @@
 #include "app/core/Message.h"
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
+#include "app/core/links/StoryHelper.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/FirebaseAnalyticsManager.h"
@@ -14,28 +15,21 @@
 #include "app/economy/ticket/TicketEndNotice.h"
 #include "app/economy/ticket/TicketMessage.h"
 #include "app/story/clear/ClearMessage.h"
-#include "app/story/clear/ReadOn.h"
 #include "app/story/play/PersonalConfig.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Picture.h"
 
 using namespace SessionDataKey;
 using CommonPopupManager::ShowSmallPopupMessage;
+using CommonPopupManager::UntilClosed;
 
 REGISTER_COMPONENT(ClearPopupSceneController);
 REGISTER_COMPONENT(ClearPopupVerticalSceneController);
 
 namespace {
 
-/// Lowers the flag, and tells whether it was raised.
-bool Take(SessionKey<int> flag) {
-    const bool wasRaised = SessionData::Get(flag) != 0;
-    SessionData::Set(flag, 0);
-    return wasRaised;
-}
-
 void Leave() {
-    Scene::StartTask(CommonSceneManager::LoadScene(SessionData::Get(SCENE_NAME, SceneName::HomeScene)));
+    Scene::StartTask(CommonSceneManager::LoadReturnScene());
 }
 
 void LeaveForShop() {
@@ -53,7 +47,19 @@ void ReadSecretStory() {
     const int gstoryId = SessionData::Get(GSTORY_ID);
     ClearPopupSceneController::ClearPopupSession();
     SessionData::Set(STORY_GSTORY_ID, gstoryId);
-    ReadOn(gstoryId, chapter.Get("m_scenario_id", 0), chapter.Get("chapter_story_type", 0));
+    StoryHelper::Open(gstoryId, chapter.Get("m_scenario_id", 0), chapter.Get("chapter_story_type", 0));
+}
+
+Task ShowReleaseSecretStoryPopup() {
+    co_await UntilClosed([](Action close) {
+        ShowSmallPopupMessage(Message::ReleaseSecretStory, close, MessagePopup::DEFAULT_FONT_SIZE,
+                              {Message::ReadReleaseStory, ReadSecretStory}, true);
+    });
+    SessionData::Set(DISPLAY_SECRET_CHAPTER_POPUP_AFTER_CLEAR_FLAG, false);
+}
+
+Task ShowGain(const char* layout) {
+    return UntilClosed([=](Action close) { CommonPopupManager::ShowPopup(layout, close); });
 }
 
 }  // namespace
@@ -81,7 +87,7 @@ Task ClearPopupSceneController::ShowPopup() {
     while (co_await ShowNext()) {
     }
     if (ShowFinishUnlimitedTicketPopup()) co_return;
-    if (Take(FREE_GSTORY_POPUP_FLAG)) {
+    if (SessionData::Take(FREE_GSTORY_POPUP_FLAG)) {
         co_await ShowClearPopup(StoryClearPopup::FREEGSTORYRECOMMEND);
         co_return co_await ShowPopup();
     }
@@ -94,72 +100,55 @@ TaskOf<bool> ClearPopupSceneController::ShowNext() {
     using namespace KestleConfig;
     if (!IsVertical() && SessionData::Get(DISPLAY_SECRET_CHAPTER_POPUP_AFTER_CLEAR_FLAG)) {
         co_await ShowReleaseSecretStoryPopup();
-    } else if (Take(GET_COUPON_POPUP_FLAG)) {
-        CouponGetPopup::ShowReceived(Opening());
+    } else if (SessionData::Take(GET_COUPON_POPUP_FLAG)) {
+        co_await UntilClosed([](Action close) { CouponGetPopup::ShowReceived(close); });
     } else if (SessionData::Get(GET_HEART_POPUP_NUMBER) != 0) {
-        CommonPopupManager::ShowPopup(IsVertical() ? POPUP_VERTICAL_STORY_CLEAR_GET_HEART : POPUP_STORY_CLEAR_GET_HEART,
-                                      Opening());
+        co_await ShowGain(IsVertical() ? POPUP_VERTICAL_STORY_CLEAR_GET_HEART : POPUP_STORY_CLEAR_GET_HEART);
     } else if (SessionData::Get(GET_ALBUM_CG_POPUP_FLAG) == 1) {
-        CommonPopupManager::ShowPopup(IsVertical() ? POPUP_VERTICAL_STORY_CLEAR_GET_ALBUM : POPUP_STORY_CLEAR_GET_ALBUM,
-                                      Opening());
-    } else if (Take(STORE_REVIEW_POPUP_FLAG)) {
+        co_await ShowGain(IsVertical() ? POPUP_VERTICAL_STORY_CLEAR_GET_ALBUM : POPUP_STORY_CLEAR_GET_ALBUM);
+    } else if (SessionData::Take(STORE_REVIEW_POPUP_FLAG)) {
         co_await StoreReviewManager::RequestReview();
-    } else if (Take(PLAY_LIMIT_POPUP_FLAG)) {
+    } else if (SessionData::Take(PLAY_LIMIT_POPUP_FLAG)) {
         ClearPopupSession(!IsVertical());
         NotBuilt("TimeReleasePopupController");  // it takes the reader on, and the sequence ends
-    } else if (Take(REVIEW_POPUP_FLAG)) {
+    } else if (SessionData::Take(REVIEW_POPUP_FLAG)) {
         co_await ShowClearPopup(StoryClearPopup::REVIEW);
-    } else if (Take(SERIAL_STORY_FLAG)) {
+    } else if (SessionData::Take(SERIAL_STORY_FLAG)) {
         ClearPopupSession(!IsVertical());
         co_await ShowClearPopup(StoryClearPopup::NEXTSTORYPURCHASE);
-    } else if (Take(NEXT_POPUP_FLAG)) {
+    } else if (SessionData::Take(NEXT_POPUP_FLAG)) {
         const bool isPaying = PersonalConfig::checkPaymentUser();
         if (!isPaying) SessionData::Set(FREE_GSTORY_POPUP_FLAG, 1);
         co_await ShowClearPopup(isPaying ? StoryClearPopup::GSTORYRECOMMEND : StoryClearPopup::NEXTGSTORYFREE);
-    } else if (Take(GSTORY_POPUP_FLAG)) {
+    } else if (SessionData::Take(GSTORY_POPUP_FLAG)) {
         co_await ShowClearPopup(StoryClearPopup::GSTORY);
-    } else if (Take(RECOMMEND_POPUP_FLAG)) {
+    } else if (SessionData::Take(RECOMMEND_POPUP_FLAG)) {
         co_await ShowClearPopup(StoryClearPopup::RECCOMNED);
     } else {
         co_return false;
     }
-    co_await Closed();
     co_return true;
-}
-
-Task ClearPopupSceneController::ShowReleaseSecretStoryPopup() {
-    ShowSmallPopupMessage(Message::ReleaseSecretStory, Opening(), MessagePopup::DEFAULT_FONT_SIZE,
-                          {Message::ReadReleaseStory, ReadSecretStory}, true);
-    co_await Closed();
-    SessionData::Set(DISPLAY_SECRET_CHAPTER_POPUP_AFTER_CLEAR_FLAG, false);
 }
 
 Task ClearPopupSceneController::ShowClearPopup(StoryClearPopup::CLEAR_POPUP_TYPE mode) {
     const char* layout = IsVertical() ? KestleConfig::POPUP_VERTICAL_STORY_CLEAR : KestleConfig::POPUP_STORY_CLEAR;
-    CommonPopupManager::ShowPopup<StoryClearPopup>(layout, Opening()).ShowClearPopup(mode);
-    co_await Closed();
+    return UntilClosed(
+        [=](Action close) { CommonPopupManager::ShowPopup<StoryClearPopup>(layout, close).ShowClearPopup(mode); });
 }
 
 bool ClearPopupSceneController::ShowFinishUnlimitedTicketPopup() {
-    const auto hasEnded = [](const auto& ticket) {
-        return ticket && ticket->ticketUseStatus == TimedTicketDto::kEnded;
-    };
     const auto unlimited = UserDao::unlimitedTicketInfo;
     const auto beginner = UserDao::usedBeginnerTicketData;
-    if (hasEnded(unlimited)) {
+    if (!HasEnded(unlimited) && !HasEnded(beginner)) return false;
+
+    // Gains can wait for the next ending, but these would then speak of another story's chapter.
+    SessionData::Delete(GSTORY_POPUP_FLAG, NEXT_POPUP_FLAG, FREE_GSTORY_POPUP_FLAG, SERIAL_STORY_FLAG,
+                        PLAY_LIMIT_POPUP_FLAG);
+    if (HasEnded(unlimited)) {
         ShowSmallPopupMessage(TicketEndNotice::TimeOverText(*unlimited),
                               {Message::MoreRead, LeaveForShop, Message::Finish, ThankAndLeave});
     }
-    if (hasEnded(beginner))
+    if (HasEnded(beginner))
         ShowSmallPopupMessage(TicketEndNotice::TimeOverText(*beginner), {Message::OK, ThankAndLeave});
-    return hasEnded(unlimited) || hasEnded(beginner);
-}
-
-Action ClearPopupSceneController::Opening() {
-    isPopupOpen_ = true;
-    return Bind([this] { isPopupOpen_ = false; });
-}
-
-Wait ClearPopupSceneController::Closed() {
-    return WaitWhile([this] { return isPopupOpen_; });
+    return true;
 }

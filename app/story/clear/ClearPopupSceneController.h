@@ -19,16 +19,9 @@ private:
     Task ShowPopup();
     /// False once nothing is left to show.
     TaskOf<bool> ShowNext();
-    Task ShowReleaseSecretStoryPopup();
     Task ShowClearPopup(StoryClearPopup::CLEAR_POPUP_TYPE mode);
     /// Every way out of these leaves the scene. False if no ticket has ended.
     bool ShowFinishUnlimitedTicketPopup();
-
-    /// The close action of a popup of the sequence, and the wait for it.
-    Action Opening();
-    Wait Closed();
-
-    bool isPopupOpen_ = false;
 };
 
 class ClearPopupVerticalSceneController : public ClearPopupSceneController {

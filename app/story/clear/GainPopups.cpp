@@ -23,16 +23,15 @@ private:
 class StoryClearGetHeartPopup : public GainPopup {
     void OnCreate() override {
         Find<Label>("TopLabel")
-            .SetText(Format(Message::GetHeartPopupMessage, SessionData::Get(GET_HEART_POPUP_NUMBER)));
-        SessionData::Set(GET_HEART_POPUP_NUMBER, 0);
+            .SetText(Format(Message::GetHeartPopupMessage, SessionData::Take(GET_HEART_POPUP_NUMBER)));
     }
 };
 REGISTER_COMPONENT(StoryClearGetHeartPopup);
 
 class StoryClearGetAlbumPopup : public GainPopup {
     void OnCreate() override {
-        LazyLoadTexture::Show(Find<Picture>("AlbumTexture"), SessionData::Get(GET_ALBUM_CG_URL));
-        SessionData::Delete(GET_ALBUM_CG_POPUP_FLAG, GET_ALBUM_CG_URL);
+        LazyLoadTexture::Show(Find<Picture>("AlbumTexture"), SessionData::Take(GET_ALBUM_CG_URL));
+        SessionData::Delete(GET_ALBUM_CG_POPUP_FLAG);
     }
 };
 REGISTER_COMPONENT(StoryClearGetAlbumPopup);

@@ -111,13 +111,10 @@ Task StoryDetailPopup::FetchTicketStories() const {
 TaskOf<bool> StoryDetailPopup::AnnounceEndedTickets() {
     const auto unlimited = UserDao::unlimitedTicketInfo;
     const auto beginner = UserDao::usedBeginnerTicketData;
-    const auto hasEnded = [](const auto& ticket) {
-        return ticket && ticket->ticketUseStatus == TimedTicketDto::kEnded;
-    };
-    if (!hasEnded(unlimited) && !hasEnded(beginner)) co_return true;
+    if (!HasEnded(unlimited) && !HasEnded(beginner)) co_return true;
 
     HeaderFooterPanel::SetUnlimitedTicket();
-    if (hasEnded(unlimited)) {
+    if (HasEnded(unlimited)) {
         // The ticket's own lists may lie underneath, and go with it.
         UserDao::ResetUnlimitedTicketInfo();
         CommonPopupManager::ClosePopup();

@@ -12,5 +12,5 @@ void StorySession::ClearStoryFlags() {
 Task StorySession::Leave() {
     ClearStoryFlags();
     SessionData::Delete(PLAY_MODE);
-    co_await CommonSceneManager::LoadScene(SessionData::Get(SCENE_NAME, SceneName::HomeScene));
+    co_await CommonSceneManager::LoadReturnScene();
 }

@@ -52,6 +52,13 @@ TEST_F(SceneSwitchTest, ASwitchTakesItsRouteTurnsTheScreenAndRemembersWhereTheRe
     }
 }
 
+TEST_F(SceneSwitchTest, AStoryWhoseReturnSceneHasNoLayoutLeadsHome) {
+    Route(LoadScene(StoryScene));
+    SessionData::Set(SCENE_NAME, SkinScene);
+    EXPECT_EQ(Route(LoadReturnScene()), "SceneConnectScene HomeScene");
+    EXPECT_TRUE(SetResolution::IsScreenPortrait());
+}
+
 TEST_F(SceneSwitchTest, TheKindOfStoryChoosesItsScenes) {
     SessionData::Set(PLAY_MODE, ScriptEngine::E_PlayMode::novel);
     EXPECT_EQ(Route(LoadScene(StoryScene)), "SceneConnectScene StorySceneNovel");

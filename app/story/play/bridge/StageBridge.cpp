@@ -45,10 +45,6 @@ void OnShowSkip(bool enable) {
     TXPlugin::SetLightingUp(enable);
 }
 
-bool HasEnded(const auto& ticket) {
-    return ticket && ticket->ticketUseStatus == TimedTicketDto::kEnded;
-}
-
 void OfferNextChapter(const PersonalConfig& config) {
     SessionData::Set(NEXT_GSTORY_ID, config.NextStory());
     SessionData::Set(NEXT_CHAPTER_ID, config.NextChapterId);
