@@ -20,7 +20,7 @@ namespace {
 
 using enum SceneName;
 
-constexpr double kLongestAbsence = 3600;
+constexpr TimeSpan kLongestAbsence{3600 * TimeSpan::kSecond};
 constexpr int kSecondsPerDay = 86400;
 
 struct Reminder {
@@ -96,7 +96,7 @@ Task ResidentController::AskToQuit() {
 
 void ResidentController::OnAppPause() {
     if (UserDao::pushFlag(0)) ReserveReminders();
-    if (SetResolution::IsScreenPortrait()) pauseStartTime_ = Clock::RealTime();
+    if (SetResolution::IsScreenPortrait()) pauseStartTime_ = DateTime::UtcNow();
 }
 
 void ResidentController::OnAppResume() {
@@ -104,7 +104,7 @@ void ResidentController::OnAppResume() {
     StartTask(CheckXsollaPaymentNotice());
     if (!SetResolution::IsScreenPortrait()) return;
 
-    if (Clock::RealTime() - pauseStartTime_ > kLongestAbsence) {
+    if (DateTime::UtcNow() - pauseStartTime_ > kLongestAbsence) {
         StartTask(CommonSceneManager::LoadScene(TopScene));
     } else if (IsInUse(UserDao::unlimitedTicketInfo) || IsInUse(UserDao::usedBeginnerTicketData)) {
         StartTask(RefreshUnlimitedTicket());

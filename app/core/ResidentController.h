@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/data/DateTime.h"
 
 class ResidentController : public Component {
 public:
@@ -16,6 +17,7 @@ protected:
 private:
     Task AskToQuit();
 
-    double pauseStartTime_ = 0;
+    /// By the calendar, since the program's own clock stands still while the machine sleeps.
+    DateTime pauseStartTime_ = DateTime::UtcNow();
     bool isQuitProcess_ = false;
 };

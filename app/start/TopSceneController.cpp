@@ -265,7 +265,7 @@ Task TopSceneController::ShowBirthdayCautionPopup() {
 }
 
 void TopSceneController::OnUpdate() {
-    if (!isDeepLinkCheckStart_ || !isFinishPolicyCheck_ || !SessionData::Get(DEEP_LINK_START_FLAG)) return;
+    if (!isDeepLinkCheckStart_ || !IsReady() || !SessionData::Get(DEEP_LINK_START_FLAG)) return;
     isDeepLinkCheckStart_ = false;
     if (const std::string link = SessionData::Get(DEEP_LINK_URI); !link.empty()) deepLink_->MoveScene(link);
 }

@@ -13,6 +13,8 @@ class TopSceneController : public Component {
 public:
     static void Describe(Binder<TopSceneController>& bind);
 
+    /// Whether the start has ended and the terms are accepted.
+    bool IsReady() const { return isFinishTask_ && isFinishPolicyCheck_; }
     void SetTopImage();
 
     void OnTapBackground();

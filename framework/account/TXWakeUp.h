@@ -10,6 +10,7 @@ namespace Tarnix::TXWakeUp {
 
 /// Only a failed registration holds it up.
 Task StartTask(TXUserRegisterUtility::AttemptHandler userRegistrationApiResult);
+/// The advertising id is not one of the device ids that wait for consent to the terms.
 Task AdIdRegister(std::string adId);
 
 }  // namespace Tarnix::TXWakeUp

@@ -99,7 +99,7 @@ TaskOf<ApiResponseInfo> TXHttpWebRequest::Attempt() {
     response.errorInfo.OnRetry = [decision = decision_] { *decision = Decision::Retry; };
     response.errorInfo.OnClose = [decision = decision_] { *decision = Decision::Close; };
     if (apiRequestInfo_.isPlain) {
-        response.result = response.errorInfo.errorStatus == ErrorStatus::None;
+        response.result = answer.connectStatus == TXHttpWebRequestSubThreadCtrl::ConnectStatus::Complete;
         if (response.result) response.data = std::move(answer.text);
     } else if (!answer.text.empty()) {
         ReceptCommonPostParam(answer.text, response);

@@ -30,12 +30,14 @@ void SetFields(QHttp& http, const ApiRequestInfo& request) {
     http.SetParam(TXConfig::POST_KEY_UID, request.uid);
 }
 
-ApiErrorInfo QhttpErrorCheck(int code) {
+Answer QhttpErrorCheck(int code) {
     TXLog("HTTP Response Err : " + std::to_string(code));
     if (code == QHttp::QHTTP_CODE_TIMEOUT) {
-        return {.errorStatus = ErrorStatus::Timeout, .code = static_cast<int>(ERROR_CODE::Timeout)};
+        return {.connectStatus = ConnectStatus::Timeout,
+                .errorInfo = {.errorStatus = ErrorStatus::Timeout, .code = static_cast<int>(ERROR_CODE::Timeout)}};
     }
-    return {.errorStatus = ErrorStatus::ApiError, .code = code, .exception = ""};
+    return {.connectStatus = ConnectStatus::WebError,
+            .errorInfo = {.errorStatus = ErrorStatus::ApiError, .code = code, .exception = ""}};
 }
 
 }  // namespace
@@ -48,13 +50,14 @@ TaskOf<Answer> StartThread(ApiRequestInfo apiRequestInfo) {
     try {
         SetFields(http, apiRequestInfo);
     } catch (const CryptoError& error) {
-        co_return {.errorInfo = {.errorStatus = ErrorStatus::Exception,
+        co_return {.connectStatus = ConnectStatus::UnknownError,
+                   .errorInfo = {.errorStatus = ErrorStatus::Exception,
                                  .code = static_cast<int>(ERROR_CODE::Exception),
                                  .exception = error.what()}};
     }
 
     co_await http.ExecAPI();
-    if (http.code != QHttp::QHTTP_CODE_SUCCESS) co_return {.errorInfo = QhttpErrorCheck(http.code)};
+    if (http.code != QHttp::QHTTP_CODE_SUCCESS) co_return QhttpErrorCheck(http.code);
     std::string text = http.Text();
     if (apiRequestInfo.isPlain || PassesEnvelopeTest(text)) co_return {.text = std::move(text)};
     TXLog("Response data is regex not match !");

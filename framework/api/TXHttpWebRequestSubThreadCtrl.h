@@ -6,7 +6,10 @@
 
 namespace Tarnix::TXHttpWebRequestSubThreadCtrl {
 
+enum class ConnectStatus { Complete, Timeout, WebError, UnknownError };
+
 struct Answer {
+    ConnectStatus connectStatus = ConnectStatus::Complete;
     /// Empty after a failure, and when the API server sent something that cannot be an envelope.
     std::string text;
     /// Its status is `None` after any answer with HTTP status 200.

@@ -52,7 +52,7 @@ bool TXSoundManager::PlayInitialize(const std::string& name, SoundType type) {
     return true;
 }
 
-void TXSoundManager::Play(const std::string& name, SoundType type, BGMOption option, AudioClipPtr audioClip) {
+void TXSoundManager::SetSound(const std::string& name, SoundType type, BGMOption option, AudioClipPtr audioClip) {
     if (!PlayInitialize(name, type)) return;
     if (type == SoundType::BGM) CancelLoads(type);
     std::erase_if(loads_[type], [](const TaskHandle& load) { return !load.IsRunning(); });

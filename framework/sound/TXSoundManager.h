@@ -12,7 +12,7 @@ namespace Tarnix::Core {
 class TXSoundManager : public Component {
 public:
     /// Without `audioClip`, the clip is loaded by its name.
-    void Play(const std::string& name, SoundType type, BGMOption option, AudioClipPtr audioClip = nullptr);
+    void SetSound(const std::string& name, SoundType type, BGMOption option, AudioClipPtr audioClip = nullptr);
     void Stop(SoundType type, float fadeTime);
     void SetVolume(SoundType type, float volume) { soundPlayerContainer_[type].SetVolume(volume); }
     void SetMute(SoundType type, bool mute) { soundPlayerContainer_[type].SetMute(mute); }

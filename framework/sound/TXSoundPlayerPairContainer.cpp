@@ -18,7 +18,7 @@ void TXSoundPlayerPairContainer::Play(const AudioClipInfo& audioClipInfo) {
     if (!NullCheck()) return;
     if (audioClipInfo.type == SoundType::BGM && audioClipInfo.option.isCrossFade) {
         container_[main_]->ForceStop(audioClipInfo.option.fadeTime);
-        main_ = main_ == FIRST ? SECOND : FIRST;
+        ChangeMain();
     } else if (container_[main_]->IsFading()) {
         container_[main_]->ForceStop(0);
     }

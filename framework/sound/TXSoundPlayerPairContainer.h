@@ -19,6 +19,7 @@ public:
     void Stop(float fadeTime);
     void SetVolume(float volume);
     void SetMute(bool mute);
+    void ChangeMain() { main_ = main_ == FIRST ? SECOND : FIRST; }
 
 private:
     enum PAIR { FIRST, SECOND };

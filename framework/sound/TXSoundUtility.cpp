@@ -31,12 +31,12 @@ std::string TypeName(SoundType type) {
 
 void Play(const std::string& fileName, SoundType type, BGMOption option) {
     if (!OnPlay.IsEmpty()) return OnPlay(fileName, type);
-    StartUp().Play(fileName, type, option);
+    StartUp().SetSound(fileName, type, option);
 }
 
 void Play(const AudioClipPtr& audioClip, SoundType type, BGMOption option) {
     if (!OnPlayAudioClip.IsEmpty()) return OnPlayAudioClip(audioClip, type);
-    if (audioClip) StartUp().Play(audioClip->name, type, option, audioClip);
+    if (audioClip) StartUp().SetSound(audioClip->name, type, option, audioClip);
 }
 
 void Stop(SoundType type, float fadeTime) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kOfferTagBase = 80, kHeartOfferTag = 81, kTicketTagBase = 300000000, kNextTicketTagBase = 400000000;
+constexpr int kHeartOfferTag = 81, kTicketTagBase = 300000000, kNextTicketTagBase = 400000000;
 
 void Reserve(const char* text, const Json& push, int tag) {
     LocalPushHelper::ReserveLocalPush(text, push.Get<int>("push_time"), tag);
@@ -24,7 +24,8 @@ void ReserveFirstOffer(const Json& data) {
         if (!push.IsObject()) continue;
         if (key == "local_push_heart") return Reserve(Message::LocalPushBeginnerItem, push, kHeartOfferTag);
         if (key == "local_push") {
-            return Reserve(Message::LocalPushBeginnerItem, push, kOfferTagBase + push.Get<int>("limited_item_id"));
+            return Reserve(Message::LocalPushBeginnerItem, push,
+                           BeginnerReminders::kOfferTagBase + push.Get<int>("limited_item_id"));
         }
     }
 }

@@ -52,9 +52,13 @@ Task DeepLinkController::Follow(std::string link) {
     co_await TutorialUpdateDao::Using(TutorialType::FirstLaunchApp);
     co_await Tarnix::TXDeviceCheck::StartUpdate();
     co_await TutorialLimitItem();
-    if (const auto scene = Route(link)) {
+    auto* top = Scene::FindComponent<TopSceneController>();
+    if (top && !top->IsReady()) {
+        // The app has started over meanwhile, as after a long absence. The link must not lead past that start's checks.
+        Receive(link);
+    } else if (const auto scene = Route(link)) {
         co_await CommonSceneManager::LoadScene(*scene);
-    } else if (auto* top = Scene::FindComponent<TopSceneController>()) {
+    } else if (top) {
         // The start scene left its picture out for a link that leads nowhere.
         top->SetTopImage();
     }

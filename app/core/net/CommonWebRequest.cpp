@@ -73,7 +73,9 @@ TaskOf<std::optional<Json>> Api(std::string apiPath, Json postDataMap, bool load
     const ApiResponseInfo reply = co_await Connect(apiPath, postDataMap, loading, errorCallback);
     if (!reply.result) co_return std::nullopt;
 
-    const std::optional<std::string> restartMessage = Merge(apiPath, reply.data);
+    // A block that cannot be read leaves its store half updated, so that is a reason to start over too.
+    std::optional<std::string> restartMessage = Message::DataError;
+    Guarded("the merge of a reply", [&] { restartMessage = Merge(apiPath, reply.data); });
     if (!restartMessage) co_return reply.data;
 
     co_await CommonPopupManager::Tell(*restartMessage);

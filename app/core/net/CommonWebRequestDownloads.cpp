@@ -3,6 +3,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/FileUtility.h"
+#include "app/core/utility/StringUtility.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/ErrorCallDao.h"
 #include "framework/download/TXDownloadUtility.h"
@@ -40,7 +41,7 @@ TaskOf<TexturePtr> Texture(std::string url) {
 std::optional<Files::Path> GetSaveFilePath(const std::string& url) {
     const std::optional<Url> address = Url::Parse(url);
     if (!address || MasterDao::mCacheTypeParamName.empty()) return std::nullopt;
-    Url::Fields query = Url::ParseQuery(address->query);
+    Url::Fields query = StringUtility::ParseQueryString(address->query);
     if (!query.contains(MasterDao::mCacheTypeParamName)) return std::nullopt;
 
     using FileUtility::CACHE_TYPE;

@@ -5,6 +5,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/store/PrefsSaveJsonData.h"
+#include "app/start/UserRestoreSceneController.h"
 #include "framework/TXAppConfig.h"
 #include "framework/account/TXUserRegisterUtility.h"
 #include "framework/store/TXPermanentData.h"
@@ -21,7 +22,6 @@ using namespace Tarnix;
 namespace {
 
 constexpr int kAccountErrorCode = 1002;
-constexpr int kRestoreDeletedAccount = 1;
 
 struct Notice {
     std::string text;
@@ -80,7 +80,7 @@ void CheckErrorInfoAction(const ApiErrorInfo& errorInfo, std::function<void(bool
     switch (errorInfo.errorStatus) {
         case ErrorStatus::None: doneCallback(false); break;
         case ErrorStatus::AccountDeleted:
-            SessionData::Set(SessionDataKey::RESTORE_TYPE, kRestoreDeletedAccount);
+            SessionData::Set(SessionDataKey::RESTORE_TYPE, UserRestoreSceneController::RESTORE_TYPE_TERMINAL);
             CommonSceneManager::LoadSceneSync(SceneName::UserRestoreScene);
             break;
         case ErrorStatus::ForceUpdate: CommonPopupManager::ShowPopup(KestleConfig::POPUP_UPDATE_MESSAGE); break;

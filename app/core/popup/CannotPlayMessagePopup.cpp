@@ -12,7 +12,11 @@ void CannotPlayMessagePopup::Describe(Binder<CannotPlayMessagePopup>& bind) {
 
 void CannotPlayMessagePopup::ShowPopup(std::string message) {
     savedMessage_ = std::move(message);
-    Get<MessageFrame>().SetText(savedMessage_);
+    SetDisplay(savedMessage_);
+}
+
+void CannotPlayMessagePopup::SetDisplay(const std::string& message) {
+    Get<MessageFrame>().SetText(message);
     Get<MessageFrame>().ShowButton("CenterButton", Message::Close);
 }
 

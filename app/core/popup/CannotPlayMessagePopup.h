@@ -10,6 +10,8 @@ public:
     static void Describe(Binder<CannotPlayMessagePopup>& bind);
 
     void ShowPopup(std::string message);
+    /// Shows a text that does not come back.
+    void SetDisplay(const std::string& message);
     void OnCloseButton();
 
 private:

@@ -4,6 +4,7 @@
 
 #include "app/core/utility/StringUtility.h"
 #include "framework/Debug.h"
+#include "framework/TXAppConfig.h"
 #include "framework/device/TXPlugin.h"
 #include "platform/data/Format.h"
 #include "platform/host/LocalNotifications.h"
@@ -16,6 +17,14 @@ std::string DeviceInfo::Language() {
 
 std::string DeviceInfo::Country() {
     return TXPlugin::GetDeviceCountry();
+}
+
+std::string DeviceInfo::DeviceName() {
+    return TXPlugin::GetModel();
+}
+
+std::string DeviceInfo::PackageName() {
+    return TXAppConfig::BUNDLE_ID;
 }
 
 std::string DeviceInfo::DeviceTime() {
@@ -38,7 +47,15 @@ bool DeviceInfo::PushNotificationSettings() {
     }
 }
 
+int64_t DeviceInfo::GetFreeSpace(const Files::Path& path) {
+    return TXPlugin::GetFreeSpace(path);
+}
+
+int64_t DeviceInfo::GetDirectoryFileSize(const Files::Path& path) {
+    return Files::Size(path);
+}
+
 std::string DeviceInfo::GetDeviceSaveMaterialSize(const Files::Path& dir) {
-    const int64_t bytes = Files::Size(dir);
+    const int64_t bytes = GetDirectoryFileSize(dir);
     return bytes < 1000 ? Format("{0}Byte", bytes) : Format("{0}KB", std::llrint(bytes / 1000.0));
 }

@@ -7,15 +7,20 @@
 
 namespace DeviceInfo {
 
-// Both are asked once a run: "en", "US".
+// These are asked once a run. Language and country look like "en" and "US".
 std::string Language();
 std::string Country();
+std::string DeviceName();
+std::string PackageName();
 /// The local clock as "yyyy-MM-dd HH:mm:ss".
 std::string DeviceTime();
 /// 0 offline, 1 a local network, 2 a carrier's.
 int ConnectType();
 /// Whether the system lets the app show notifications.
 bool PushNotificationSettings();
+// In bytes.
+int64_t GetFreeSpace(const Files::Path& path);
+int64_t GetDirectoryFileSize(const Files::Path& path);
 /// The size of all below a folder, for reports: "999Byte", "12KB".
 std::string GetDeviceSaveMaterialSize(const Files::Path& dir);
 

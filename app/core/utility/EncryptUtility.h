@@ -16,3 +16,5 @@ std::string ConstantEncode(std::string_view text);
 std::optional<std::string> Decode(std::string_view scrambled);
 
 }  // namespace EncryptUtility
+
+namespace SecurityUtility = EncryptUtility;

@@ -2,6 +2,7 @@
 
 #include "app/core/config/PrefsDataKey.h"
 #include "framework/Debug.h"
+#include "framework/store/TXLocalFileAccess.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Text.h"
 #include "platform/io/Paths.h"
@@ -20,14 +21,6 @@ std::string DayOf(DateTime time) {
 bool IsStale(const Files::Path& path, int keepDays) {
     const std::optional<DateTime> used = Files::LastUsed(path);
     return used && IsDeleteCheck(DayOf(*used), keepDays);
-}
-
-void TryDelete(const Files::Path& path) {
-    try {
-        Files::Delete(path);
-    } catch (const FileError& error) {
-        Debug::LogException(error);
-    }
 }
 
 }  // namespace
@@ -55,7 +48,7 @@ void CheckDailyDirectory() {
 
 void CheckSizeDirectory(int64_t limitSize) {
     const Files::Path folder = GetCacheDirPath(CACHE_TYPE::Size);
-    if (Files::Size(folder) >= limitSize) DeleteDirectory(folder);
+    if (GetDirectorySize(folder) >= limitSize) DeleteDirectory(folder);
 }
 
 void CheckMyroomDirectory(int keepDays, const std::string& domainName, int charaId) {
@@ -100,11 +93,34 @@ void ForceDeleteDirectory() {
 }
 
 void DeleteDirectory(const Files::Path& path) {
-    if (Files::FolderExists(path)) TryDelete(path);
+    if (Files::FolderExists(path)) Tarnix::TXLocalFileAccess::Delete(path);
 }
 
 void DeleteFile(const Files::Path& path) {
-    if (Files::Exists(path)) TryDelete(path);
+    if (IsFile(path)) Tarnix::TXLocalFileAccess::Delete(path);
+}
+
+bool IsFile(const Files::Path& path) {
+    return Files::Exists(path);
+}
+
+int64_t GetDirectorySize(const Files::Path& path) {
+    return Files::Size(path);
+}
+
+bool writeFile(const Files::Path& path, std::string_view fileName, std::optional<std::string_view> data) {
+    try {
+        const Files::Path file = Files::SafeJoin(path, fileName);
+        if (data) {
+            Files::Write(file, *data);
+        } else if (IsFile(file)) {
+            Files::Delete(file);
+        }
+        return true;
+    } catch (const FileError& error) {
+        Debug::LogError(std::string("File Write Err ") + error.what());
+        return false;
+    }
 }
 
 TexturePtr Texture2DFromFile(const Files::Path& path) {

@@ -1,8 +1,8 @@
 // The cache folders, one for each type, and the rules that keep them from growing. What cannot be deleted is skipped.
-// For plain reading, writing and sizes see platform/io/Files.h.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +35,12 @@ void AllDeleteDirectory();
 void ForceDeleteDirectory();
 void DeleteDirectory(const Files::Path& path);
 void DeleteFile(const Files::Path& path);
+
+bool IsFile(const Files::Path& path);
+/// In bytes, with all its sub-folders. A missing folder has 0.
+int64_t GetDirectorySize(const Files::Path& path);
+/// Replaces the file, or without `data` deletes it. False when that fails, or when the name would leave the folder.
+bool writeFile(const Files::Path& path, std::string_view fileName, std::optional<std::string_view> data);
 
 /// Null when the file is missing or is no picture.
 TexturePtr Texture2DFromFile(const Files::Path& path);

@@ -1,5 +1,6 @@
 // How a reply's "common_user_data" changes `UserDao`: one rule for each key.
 #include "app/core/SessionData.h"
+#include "app/core/links/BeginnerReminders.h"
 #include "app/core/services/AdjustSettings.h"
 #include "app/core/services/LocalPushHelper.h"
 #include "app/data/CampaignTitleListDao.h"
@@ -9,8 +10,6 @@
 namespace {
 
 using U = UserDao;
-
-constexpr int kLimitedPushIdBase = 80;
 
 struct Rule {
     const char* key;
@@ -166,7 +165,7 @@ const std::vector<Rule>& Rules() {
         Replace("present_latest_date", U::presentLatestDate),
         Replace("coupon_latest_date", U::couponLatestDate),
         Act("cancel_limited_id",
-            [](const Json& id) { LocalPushHelper::CancelLocalPush(id.ToLong() + kLimitedPushIdBase); }),
+            [](const Json& id) { LocalPushHelper::CancelLocalPush(id.ToLong() + BeginnerReminders::kOfferTagBase); }),
         Act("story_exchange_token", [](const Json& token) { AdjustSettings::AdjustSend(token.ToString(), true); }),
         Keep("u_vote_tutorial", U::voteTutorialList,
              [](std::vector<UVoteTutorialDto>& list, const Json& value) {

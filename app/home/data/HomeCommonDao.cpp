@@ -4,8 +4,8 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
-#include "app/core/store/PrefsCustomData.h"
 #include "app/data/Reply.h"
+#include "app/core/store/ReccomendData.h"
 #include "app/data/UserDao.h"
 #include "app/home/data/HomeDao.h"
 #include "framework/store/TXPermanentData.h"
@@ -22,7 +22,7 @@ Json MakeRequest() {
     Json post{{"user_install_type", UserDao::userInstallType},
               {"player_type", UserDao::playerType},
               {"subscription_appeal_popup_flag", TXPermanentData::GetData(SUBSCRIPTION_APPEAL_POPUP_FLAG)}};
-    const std::vector<int> openedLately = PrefsCustomData::Get(RECCOMEND_DATA);
+    const std::vector<int> openedLately = ReccomendData::Get();
     if (!openedLately.empty()) post.Set("reccomend_list", openedLately);
     return post;
 }

@@ -7,7 +7,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/SNSShare.h"
-#include "app/core/store/PrefsCustomData.h"
+#include "app/core/store/ReccomendData.h"
 #include "app/core/widgets/FitToContent.h"
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/MTranslateDao.h"
@@ -35,7 +35,6 @@ using namespace SessionDataKey;
 namespace {
 
 constexpr float kFadeDelay = 0.05f, kFadeTime = 0.35f;
-constexpr int kRememberedStories = 25;
 
 }  // namespace
 
@@ -139,8 +138,8 @@ TaskOf<bool> StoryDetailPopup::FetchStory() const {
 }
 
 void StoryDetailPopup::RememberVisit() const {
-    PrefsCustomData::Set(PrefsDataKey::RECCOMEND_DATA, gstory_, kRememberedStories);
-    PrefsCustomData::Set(PrefsDataKey::RECCOMEND_NOT_BUY_DATA, gstory_, kRememberedStories);
+    ReccomendData::Set(gstory_);
+    PrefsCustomData::Set(PrefsDataKey::RECCOMEND_NOT_BUY_DATA, gstory_, ReccomendData::kMostStories);
     if (story_->storyExchangeFlag == 0 || story_->storyExCompFlag == 1) {
         PrefsCustomData::Remove(PrefsDataKey::RECCOMEND_NOT_BUY_DATA, gstory_);
     }

@@ -44,6 +44,15 @@ TEST_F(FileUtilityTest, TheCharacterOnShowIsSpared) {
     EXPECT_THAT(Left(), ElementsAre("shown"));
 }
 
+TEST_F(FileUtilityTest, AWriteStaysInItsFolderAndOneWithoutDataDeletes) {
+    const Files::Path folder = GetCacheDirPath(CACHE_TYPE::Title);
+    EXPECT_FALSE(writeFile(folder, "../outside", "1"));
+    EXPECT_TRUE(writeFile(folder, "inside", "1"));
+    EXPECT_THAT(Left(), ElementsAre("inside"));
+    EXPECT_TRUE(writeFile(folder, "inside", std::nullopt));
+    EXPECT_THAT(Left(), ElementsAre());
+}
+
 TEST_F(FileUtilityTest, ClearingTheCachesKeepsTheBackup) {
     Settings::Load(Paths::Share() / "config/sample.json");
     for (const char* name : {"Persistent/a", "dlc/b", "Audio/SE/c", "Data/rsp"}) Put(name);

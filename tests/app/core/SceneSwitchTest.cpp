@@ -4,6 +4,7 @@
 #include "app/core/scene/WindowMargin.h"
 #include "app/core/widgets/ButtonActionManager.h"
 #include "platform/data/Text.h"
+#include "platform/media/FullScreenMovie.h"
 #include "platform/ui/Root.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -91,6 +92,21 @@ TEST_F(SceneSwitchTest, TheErrorExitEndsAtTheStartWhateverSwitchWentBefore) {
     EXPECT_EQ(ShownMessage(), Message::DataError);
     Press("Yes");
     EXPECT_TRUE(Reaches(TopScene));
+    EXPECT_TRUE(SetResolution::IsScreenPortrait());
+}
+
+TEST_F(SceneSwitchTest, TheMovieSceneStaysWhileItsMoviePlaysAndATapEndsIt) {
+    SessionData::Set(MOVIE_URL, Resources::Find("Movies/op_movie.mp4").value());
+    Scene::StartTask(LoadScene(MovieScene));
+    ASSERT_TRUE(RunUntil(FullScreenMovie::IsShowing));
+    RunSeconds(1);
+    EXPECT_TRUE(IsRunningScene(MovieScene));
+    EXPECT_FALSE(SetResolution::IsScreenPortrait());
+
+    TapAt({100, 100});
+    RunFrames(2);
+    EXPECT_FALSE(FullScreenMovie::IsShowing());
+    EXPECT_TRUE(Reaches(HomeScene));
     EXPECT_TRUE(SetResolution::IsScreenPortrait());
 }
 

@@ -2,7 +2,11 @@
 
 #include "app/core/utility/EncryptUtility.h"
 #include "app/core/utility/StringUtility.h"
+#include "app/shell/web/EventWebviewPanel.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/core/Screen.h"
+#include "platform/media/WebView.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/data/DataTest.h"
 
 using testing::ElementsAre;
@@ -51,4 +55,22 @@ TEST_F(WebPageHostTest, CommandsAreTakenOnlyFromTheOwnServerAndListedOrigins) {
     for (const char* other : {"", "null", "http://own.example", "https://own.example.org", "https://other.example"}) {
         EXPECT_FALSE(WebPageHost::IsTrustedOrigin(other)) << other;
     }
+}
+
+TEST_F(WebPageHostTest, TheEventPanelsViewFollowsItsOpacityAndGoesWithIt) {
+    Node& node = Node::Create("Panel");
+    auto& widget = node.Add<Widget>();
+    node.Add<EventWebviewPanel>();
+    const Ref<WebView> view = Scene::FindComponent<WebView>();
+    RunFrames(2);
+    EXPECT_TRUE(view->IsVisible());
+    EXPECT_GT(view->GetMargins().top, Screen::Height() / 2);
+    EXPECT_FALSE(Scene::TryFind("LoadingPanel"));
+
+    widget.color.a = 0.1f;
+    RunFrames();
+    EXPECT_FALSE(view->IsVisible());
+    node.Destroy();
+    RunFrames(2);
+    EXPECT_FALSE(view);
 }
