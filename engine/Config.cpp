@@ -18,13 +18,9 @@ constexpr auto kTestPackagePrefix = "com.pelorin.test";
 
 std::shared_ptr<Config> current;
 
-std::string TextOf(const Json& value) {
-    return value.HasValue() ? value.ToString() : "";
-}
-
 template <class Enum>
 void AssignMember(const Json& dic, std::string_view key, Enum& field) {
-    const std::string name = TextOf(dic[key]);
+    const std::string name = dic.Get(key, "");
     const Enum member = String2Enum<Enum>(name);
     if (Text::EqualsIgnoreCase(EnumName(member), name)) field = member;
 }
@@ -154,16 +150,16 @@ void Config::AssignToDictionary(Json& dic, const std::string& key, const Json& m
 }
 
 void Config::AssignFromDictionary(const Json& dic, std::string_view key, std::string& field) {
-    MergeField(field, TextOf(dic[key]));
+    MergeField(field, dic.Get(key, ""));
 }
 
 void Config::AssignFromDictionary(const Json& dic, std::string_view key, int& field, int absent) {
-    const std::string text = TextOf(dic[key]);
+    const std::string text = dic.Get(key, "");
     field = text.empty() ? absent : Text::TryParseInt(text).value_or(0);
 }
 
 void Config::AssignFromDictionary(const Json& dic, std::string_view key, Tribool& field) {
-    if (const auto number = Text::TryParseInt(TextOf(dic[key]))) {
+    if (const auto number = Text::TryParseInt(dic.Get(key, ""))) {
         field = number == 1 ? Tribool::TRUE : number == 0 ? Tribool::FALSE : Tribool::NONE;
     }
 }

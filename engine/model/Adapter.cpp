@@ -178,6 +178,13 @@ bool Adapter::LoadXml(const Xml& document) {
     }
 }
 
+std::string Adapter::SpeakerImage2Index(const std::string& image) const {
+    for (const auto& [index, speaker] : Story->Speakers) {
+        if (speaker.ContainImage(image)) return Format("[{0}]", index);
+    }
+    return {};
+}
+
 void Adapter::GenerateSheet(const Xml& scenario) {
     ScenarioElement head(scenario);
     auto sheet = std::make_shared<Sheet>();

@@ -29,6 +29,9 @@ public:
     // sheets that follow a branch and each speaker of a block but the last are lost.
     static Xml SaveXml(const StoryBody& body);
 
+    // The tag, such as "[3]", of the first speaker of Story whom this picture shows; empty when there is none.
+    std::string SpeakerImage2Index(const std::string& image) const;
+
     std::shared_ptr<StoryBody> Story;
 
 private:

@@ -1,5 +1,5 @@
 // Turns a story package, or the JSON script of a vertical story, into a StoryBody, and writes a story as a package.
-// No load throws: what is garbage or cut short gives null and an error in the engine's log.
+// No TryLoad throws: what is garbage or cut short gives null and an error in the engine's log.
 #pragma once
 
 #include <filesystem>
@@ -34,6 +34,8 @@ public:
     std::shared_ptr<StoryBody> TryLoadFile(const std::filesystem::path& path);  // a package
     std::shared_ptr<StoryBody> TryLoadJsonFile(std::string_view bytes);         // a vertical script
     std::optional<StoryJsonConvert::ResourceNames> GetJsonUseImageList(std::string_view bytes);
+
+    [[noreturn]] static void LoadDat(const std::filesystem::path& path);  // a form that has no reader
 
     std::string ToQs4j() const;
     void SaveQs4j(const std::filesystem::path& path) const;  // throws FileError

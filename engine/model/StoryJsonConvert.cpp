@@ -33,7 +33,7 @@ using ResourceType = StoryJsonConvert::ResourceType;
 constexpr int kSlots = 3;  // for characters, and for choices
 
 std::string TextOf(const Json& record, std::string_view key) {
-    return record[key].HasValue() ? record[key].ToString() : "";
+    return record.Get(key, "");
 }
 
 int IntOf(const Json& record, std::string_view key) {

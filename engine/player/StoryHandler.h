@@ -1,5 +1,5 @@
 // The story engine's host, one in each play scene: it starts the configured script, steps the cursor by taps or by
-// itself, and delivers each piece to the stage and the app. See docs/story-player.md.
+// itself, and delivers each piece to the stage and the app. See docs/story-engine.md.
 #pragma once
 
 #include <array>

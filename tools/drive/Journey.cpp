@@ -17,6 +17,7 @@
 #include "platform/io/Paths.h"
 #include "platform/io/Prefs.h"
 #include "tools/drive/Sight.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr std::int64_t kFirstMoment = 1'799'323'200'000;  // 2027-01-07 12:00 UT
 constexpr double kLongestTransfer = 60;
 constexpr double kLongestTransferWhenLate = 2;
 constexpr int kFramesOfADrag = 8;
+constexpr auto kRoutineEngineError = "DUPLICATED Config.";  // a play scene replaces the configuration before it
 
 struct KnownCommand {
     std::size_t fewestArguments;
@@ -117,12 +119,7 @@ void Journey::Begin() {
         service_->Command("clock set " + std::to_string(serviceSeconds_));
     }
 
-    SetFailureObserver([this](const Failure& failure) {
-        const auto isMeant = [&](const std::string& text) { return Text::Contains(failure.text, text); };
-        if (trouble_.empty() && std::none_of(allowedFailures_.begin(), allowedFailures_.end(), isMeant)) {
-            trouble_ = failure.text + '\n' + failure.trace;
-        }
-    });
+    SetFailureObserver([this](const Failure& failure) { NoteFailure(failure.text, failure.trace); });
     Http::SetObserver([this](const std::string& url, int status) { NoteAnswer(url, status); });
 
     // The opening steps that only prepare the service act before the app's first call.
@@ -137,7 +134,7 @@ void Journey::RunStep() {
     const std::vector<Word>& words = CurrentStep().words;
     Commands()[words[0].text].run(*this, Arguments(words).subspan(1));
     carried_ = {};
-    if (!trouble_.empty()) throw std::runtime_error(trouble_);
+    ThrowIfTroubled();
 }
 
 void Journey::RunFrames(int count) {
@@ -149,7 +146,7 @@ void Journey::RunFrames(int count) {
         } else {
             Runtime::RunFrame();
         }
-        if (!trouble_.empty()) throw std::runtime_error(trouble_);
+        ThrowIfTroubled();
         MoveServiceClock();
     }
 }
@@ -197,7 +194,7 @@ void Journey::Restart(const std::function<void()>& meanwhile, Json carried) {
     Background::Settle(kLongestTransferWhenLate);
     Prefs::Close();
     if (meanwhile) meanwhile();
-    if (!trouble_.empty()) throw std::runtime_error(trouble_);
+    ThrowIfTroubled();
 
     Json handover{{"step", index_ + !carried.HasValue()}, {"carried", carried},
                   {"now", Clock::UnixMilliseconds()},     {"serviceSeconds", serviceSeconds_},
@@ -216,6 +213,23 @@ void Journey::Restart(const std::function<void()>& meanwhile, Json carried) {
 
 void Journey::SettleTransfers() const {
     Background::Settle(expectsLateAnswers_ ? kLongestTransferWhenLate : kLongestTransfer);
+}
+
+void Journey::NoteFailure(const std::string& text, const std::string& trace) {
+    const auto isMeant = [&](const std::string& allowed) { return Text::Contains(text, allowed); };
+    if (trouble_.empty() && std::ranges::none_of(allowedFailures_, isMeant)) trouble_ = text + '\n' + trace;
+}
+
+// The story engine catches its own failures and those of the app's callbacks, so only its log knows of them.
+void Journey::ThrowIfTroubled() {
+    ScriptEngine::Log& log = ScriptEngine::Log::Singleton();
+    if (const std::string errors = log.Error(); !errors.empty()) {
+        log.Clear();
+        for (const std::string& error : Text::SplitNonEmpty(errors, "\n\n")) {
+            if (!error.starts_with(kRoutineEngineError)) NoteFailure(error, "in the story engine's log");
+        }
+    }
+    if (!trouble_.empty()) throw std::runtime_error(trouble_);
 }
 
 void Journey::NoteAnswer(const std::string& url, int status) {

@@ -68,6 +68,8 @@ private:
     void Begin();
     void RunStep();
     void SettleTransfers() const;
+    void NoteFailure(const std::string& text, const std::string& trace);
+    void ThrowIfTroubled();
     void NoteAnswer(const std::string& url, int status);
     void MoveServiceClock();
     void Explain(const std::string& reason) const;

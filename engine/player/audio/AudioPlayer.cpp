@@ -1,9 +1,8 @@
 #include "engine/player/audio/AudioPlayer.h"
 
-#include "engine/Log.h"
 #include "engine/model/FileName.h"
 #include "engine/player/cache/ResourceManager.h"
-#include "platform/data/Format.h"
+#include "engine/player/Logged.h"
 
 namespace ScriptEngine {
 
@@ -14,7 +13,7 @@ void AudioPlayer::OnCreate() {
 void AudioPlayer::Play(const std::shared_ptr<ArticleSound>& sound) {
     if (!_Config || _Config->EnableBgm != Config::Tribool::TRUE) return;
     if (!sound) return Unload();
-    try {
+    Logged("AudioPlayer.Play(): ", [&] {
         std::shared_ptr<ActSound> act = sound->Search<ActSound>();
         if (act && act->EqualsDeeply(_Effect.get())) act = nullptr;
         const bool fadesIn =
@@ -23,9 +22,7 @@ void AudioPlayer::Play(const std::shared_ptr<ArticleSound>& sound) {
         if (!act) return;
         _Effect = act;
         Apply(act->Effect, loaded);
-    } catch (const std::exception& error) {
-        Log::Singleton().Error(Format("AudioPlayer.Play(): {0}@ ", error.what()));
-    }
+    });
 }
 
 ChannelSound& AudioPlayer::Load(const std::string& filename, bool fadesIn) {

@@ -15,6 +15,7 @@ public:
     void Load(ResourceManager& resources, const std::string& filename);  // plays once, as soon as the sound arrives
     void SetVolume(float masterVolume);
     void EnableLoop(bool enable) { _Audio->SetLoop(enable); }
+    void Stop() { _Audio->Stop(); }
     bool IsPlaying() const { return _Audio->IsPlaying(); }
 
     // `sec` is the time for the whole way between silence and full level. A fade replaces the one before.

@@ -110,7 +110,7 @@ std::shared_ptr<StoryBody> StoryResource::LoadCurrentStory(const std::string& id
 }
 
 std::shared_ptr<StoryBody> StoryResource::LoadCurrentStoryBytes(std::string_view bytes) {
-    return story = Loader().TryLoad(bytes);
+    return story = Loader(nullptr, _Config).TryLoad(bytes);
 }
 
 void StoryResource::DeleteCaches() {

@@ -13,7 +13,6 @@ public:
     static void Describe(Binder<NAutoPlayDialog>& bind);
 
     void Show(std::optional<TextProgress> option);  // nothing hides the mark
-    void Hide() { SetActive(false); }
     void OnPressSpeed();
 
 protected:

@@ -11,7 +11,6 @@ public:
     static void Describe(Binder<NBackwardDialog>& bind);
 
     void Show(bool enable) { SetActive(enable); }
-    void Hide() { SetActive(false); }
 
     Ref<Widget> DialogBackground;
 

@@ -3,6 +3,7 @@
 #include "engine/Host.h"
 #include "engine/SiteConfig.h"
 #include "framework/Debug.h"
+#include "engine/model/StoryJsonConvert.h"
 
 namespace ScriptEngine {
 
@@ -128,20 +129,20 @@ void NEnglishDialog::EnableBigText(FontSize size) {
 
 Task NEnglishDialog::VibratingDialog() {
     for (int step = 0; step <= STEP_MAX; ++step) {
-        _LineRoot->position = _PositionLineRootOrigin + Swing(static_cast<float>(step) / STEP_MAX, 0.05f);
+        _LineRoot->position = _PositionLineRootOrigin + ShakeOffset(static_cast<float>(step) / STEP_MAX, 0.05f);
         co_await NextFrame();
     }
     _LineRoot->position = _PositionLineRootOrigin;
 }
 
 bool NEnglishDialog::TryShowChapter(const std::shared_ptr<ArticleText>& text) {
-    if (!Host::Instance().IsVerticalStory() || !text->Speaker.starts_with(kChapterPrefix)) return false;
+    if (!Host::Instance().IsVerticalStory() || !text->Speaker.starts_with(StoryJsonConvert::CHAPTER_TEXT_PREFIX)) return false;
     if (!_ChapterDialogRoot || !_ChapterNameLabel || !_ChapterTextLabel) {
         Debug::LogError("Chapter DialogのInspector設定が不足しています");
         return false;
     }
     NTextDialog::Show(text);
-    LabelName->SetText(text->Speaker.substr(kChapterPrefix.size()));
+    LabelName->SetText(text->Speaker.substr(StoryJsonConvert::CHAPTER_TEXT_PREFIX.size()));
     EnterChapterMode(LabelName->Text(), text->Message);
     ShowFullText();
     return true;

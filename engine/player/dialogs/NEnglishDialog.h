@@ -8,8 +8,6 @@ namespace ScriptEngine {
 
 class NEnglishDialog : public NTextDialog {
 public:
-    // A speaker that begins with this names a chapter.
-    static constexpr std::string_view kChapterPrefix = "__STORY_CHAPTER__:";
     // In the labels' own units.
     static constexpr int LINE_BREAK_WIDTH = 1000;
     static constexpr int LINE_BREAK_WIDTH_VERTICAL_STORY = 880;

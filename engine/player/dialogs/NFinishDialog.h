@@ -10,9 +10,6 @@ class NFinishDialog : public SceneDialog<NFinishDialog> {
 public:
     static void Describe(Binder<NFinishDialog>& bind);
 
-    void Show() { SetActive(true); }
-    void Hide() { SetActive(false); }
-    bool IsShown() const { return GetNode().IsActiveSelf(); }
 
     void OnStory() { Leave(FinishDestination::SELECT); }
     void OnItemView() { Leave(FinishDestination::ITEM_VIEW); }

@@ -2,6 +2,7 @@
 
 #include "engine/SiteConfig.h"
 #include "engine/player/dialogs/NEnglishDialog.h"
+#include "engine/model/StoryJsonConvert.h"
 
 namespace ScriptEngine {
 
@@ -9,7 +10,7 @@ namespace {
 
 // The speaker stands out in bold. A text that was skipped still has the script's own markup.
 std::string Styled(std::string_view entry) {
-    if (entry.starts_with(NEnglishDialog::kChapterPrefix)) entry.remove_prefix(NEnglishDialog::kChapterPrefix.size());
+    if (entry.starts_with(StoryJsonConvert::CHAPTER_TEXT_PREFIX)) entry.remove_prefix(StoryJsonConvert::CHAPTER_TEXT_PREFIX.size());
     std::string text = NEnglishDialog::ToLabelMarkup(entry);
     const size_t speakerEnd = text.find('\n');
     return speakerEnd == text.npos ? text : "[b]" + text.insert(speakerEnd, "[/b]");

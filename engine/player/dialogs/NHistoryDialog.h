@@ -13,8 +13,6 @@ public:
     static void Describe(Binder<NHistoryDialog>& bind);
 
     void Show(const std::vector<std::string>& texts);  // each a speaker, a line break and a message
-    void Hide() { SetActive(false); }
-    bool IsShown() const { return GetNode().IsActiveSelf(); }
     void OnClose() { Hide(); }
     void OnPress(bool isDown) override;
 

@@ -14,7 +14,6 @@ public:
     static void Describe(Binder<NJumpDialog>& bind);
 
     void Show(bool areFilled);
-    void Hide() { SetActive(false); }
     void OnPressYes();
     void OnPressNo() { Hide(); }
     void OnPressClose() { Hide(); }

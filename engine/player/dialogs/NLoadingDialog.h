@@ -10,8 +10,6 @@ class NLoadingDialog : public SceneDialog<NLoadingDialog> {
 public:
     static constexpr int ANGLE_LIMIT = 360;
 
-    void Show() { SetActive(true); }
-    void Hide() { SetActive(false); }
 
 protected:
     void OnCreate() override { Singleton(); }

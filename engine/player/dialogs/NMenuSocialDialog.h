@@ -12,9 +12,6 @@ class NMenuSocialDialog : public SceneDialog<NMenuSocialDialog> {
 public:
     static void Describe(Binder<NMenuSocialDialog>& bind);
 
-    void Show() { SetActive(true); }
-    void Hide() { SetActive(false); }
-    bool IsShown() const { return GetNode().IsActiveSelf(); }
 
     void OnPressOption();
     void OnPressHistory();

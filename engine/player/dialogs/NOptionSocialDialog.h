@@ -14,7 +14,6 @@ public:
 
     void Show(PlaySetting option);
     void Hide();
-    bool IsShown() const { return GetNode().IsActiveSelf(); }
 
     void OnPressClose() { Hide(); }
     void OnPressVibrationOn();

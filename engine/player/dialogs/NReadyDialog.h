@@ -10,8 +10,6 @@ class NReadyDialog : public SceneDialog<NReadyDialog> {
 public:
     static void Describe(Binder<NReadyDialog>& bind);
 
-    void Show() { SetActive(true); }
-    void Hide() { SetActive(false); }
 
     Ref<Sprite> SpriteBooks;
     std::vector<std::string> Books;  // sprite names

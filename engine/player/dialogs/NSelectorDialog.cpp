@@ -32,6 +32,8 @@ void NSelectorDialog::Describe(Binder<NSelectorDialog>& bind) {
     bind.Field("confirmation", &NSelectorDialog::SpriteConfirm);
     bind.Field("confirmText", &NSelectorDialog::LabelChoice);
     bind.Field("particles", &NSelectorDialog::EmitParticles);
+    bind.Field("highest", &NSelectorDialog::highest_);
+    bind.Field("lowest", &NSelectorDialog::lowest_);
     bind.Handler("OnPressYes", &NSelectorDialog::OnPressYes);
     bind.Handler("OnPressNo", &NSelectorDialog::OnPressNo);
 }
@@ -94,10 +96,16 @@ Node* NSelectorDialog::GetChoice(int index) const {
     return index >= 0 && index < std::ssize(_ChoiceObjects) ? _ChoiceObjects[index].Get() : nullptr;
 }
 
+// The buttons are centred. Too many for that move down, and then shrink.
 Task NSelectorDialog::ResetChoicesPosition() {
     const int count = static_cast<int>(_ChoiceObjects.size());
+    const float pitch = Site::SelectorConfig::Instance().ChoiceHeight();
+    const float span = (count - 1) * pitch;
+    const float scale = span > highest_ - lowest_ ? (highest_ - lowest_) / span : 1;
+    const float top = std::min(span * scale / 2, highest_);
     for (int index = 0; index < count; ++index) {
-        const float y = ((count - 1) * 0.5f - index) * Site::SelectorConfig::Instance().ChoiceHeight();
+        const float y = top - index * pitch * scale;
+        _ChoiceObjects[index]->scale = {scale, scale};
         AddTweenPosition(*_ChoiceObjects[index], {-200, y}, {0, y});
         _ChoiceObjects[index]->SetActive(true);
         co_await WaitSeconds(kSlideInterval);

@@ -57,6 +57,7 @@ private:
     void Fade(float progress);
     void Destory();
 
+    float highest_ = 1000, lowest_ = -1000;  // between which the middle of every button stays
     int _SelectedIndex = -1;
     std::shared_ptr<ArticleSelector> _Selector;
     std::vector<Ref<Node>> _ChoiceObjects;

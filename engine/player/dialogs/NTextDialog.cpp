@@ -5,15 +5,11 @@
 #include "engine/player/StoryHandler.h"
 #include "engine/player/dialogs/ReadyDialog.h"
 #include "engine/player/stage/DisplayManager.h"
+#include "engine/player/stage/StageTime.h"
 
 namespace ScriptEngine {
 
 namespace {
-
-Rect StageRect() {
-    const auto display = DisplayManager::Singleton();
-    return display ? display->BackgroundRect : Rect{};
-}
 
 void HideReadyMark() {
     if (const auto mark = ReadyDialog::Singleton()) mark->Hide();
@@ -178,14 +174,13 @@ void NTextDialog::EnableBigText(FontSize size) {
     CurrentFontSize = size;
 }
 
-Vec2 NTextDialog::Swing(float progress, float share) {
-    const float wave = std::sin(progress * 2 * std::numbers::pi_v<float> * 4);
-    return {(1 - progress * progress) * wave * share * StageRect().width, 0};
+Vec2 NTextDialog::ShakeOffset(float progress, float share) {
+    return {Swing(progress) * share * DisplayManager::StageSize().x, 0};
 }
 
 Task NTextDialog::Vibrating(Ref<Node> node, Vec2 origin, float share) {
     for (float elapsed = 0; elapsed < VIBRATION_TIME; elapsed += Clock::DeltaTime()) {
-        node->position = origin + Swing(elapsed / VIBRATION_TIME, share);
+        node->position = origin + ShakeOffset(elapsed / VIBRATION_TIME, share);
         co_await NextFrame();
     }
     node->position = origin;
@@ -202,7 +197,7 @@ void NTextDialog::Hide() {
 
 Task NTextDialog::Hiding() {
     const Vec2 start = GetNode().position;
-    const Vec2 destination = _PositionDialogOrigin - Vec2{0, 0.4f * StageRect().height};
+    const Vec2 destination = _PositionDialogOrigin - Vec2{0, 0.4f * DisplayManager::StageSize().y};
     for (float life = 1; life > 0; life -= Clock::DeltaTime()) {
         GetNode().position = Lerp(start, destination, 1 - life * life);
         co_await NextFrame();

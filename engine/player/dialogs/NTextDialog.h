@@ -59,8 +59,7 @@ protected:
 
     Task Serve(Config::Language language);
     void SetFont(Label& label, FontSize size) const;
-    // Four swings that die out as `progress` goes from 0 to 1. The first reaches `share` of the stage's width.
-    static Vec2 Swing(float progress, float share);
+    static Vec2 ShakeOffset(float progress, float share);  // `share` of the stage's width at the most
 
     std::u32string _FullText;
     float _StreamCount = 0;  // in characters; it counts on past the text's end, through the pause

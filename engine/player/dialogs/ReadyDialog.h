@@ -9,7 +9,6 @@ namespace ScriptEngine {
 class ReadyDialog : public SceneDialog<ReadyDialog> {
 public:
     void Show();
-    void Hide() { SetActive(false); }
 
 protected:
     void OnCreate() override;

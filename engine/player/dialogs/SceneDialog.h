@@ -10,6 +10,10 @@ class SceneDialog : public Component {
 public:
     static Ref<Dialog> Singleton() { return Scene::Single<Dialog>(); }  // empty when the scene has none
 
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
+    bool IsShown() const { return GetNode().IsActiveSelf(); }
+
 protected:
     // A hidden node cannot be searched for, so the dialog makes itself known first.
     void OnCreate() override {

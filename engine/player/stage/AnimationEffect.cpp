@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/model/FileName.h"
 #include "engine/player/cache/ResourceManager.h"
+#include "engine/player/Logged.h"
 
 namespace ScriptEngine {
 namespace {
@@ -24,11 +25,7 @@ void AnimationEffect::On(const std::shared_ptr<ArticleAnimation>& article) {
     if (article && _Animation && _Animation->GetNode().name == article->Uri) return;
     Off();
     if (!article || FileName::Extension(article->Uri) != "swf") return;
-    try {
-        Create(*article);
-    } catch (const std::exception& error) {
-        Log::Singleton().Error(std::string("AnimationEffect.On(): ") + error.what());
-    }
+    Logged("AnimationEffect.On(): ", [&] { Create(*article); });
 }
 
 void AnimationEffect::Off() {

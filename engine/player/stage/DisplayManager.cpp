@@ -22,6 +22,11 @@ std::string Print(const Rect& rect) {
 
 }  // namespace
 
+Vec2 DisplayManager::StageSize() {
+    const auto display = Singleton();
+    return display ? display->BackgroundRect.Size() : Vec2{};
+}
+
 void DisplayManager::Adjust(const Config& config, const std::vector<Camera*>& cameras) {
     fit_ = config.DisplayFit;
     cameras_.assign(cameras.begin(), cameras.end());

@@ -13,6 +13,8 @@ class DisplayManager : public Component {
 public:
     static Ref<DisplayManager> Singleton() { return Scene::Single<DisplayManager>(); }
 
+    static Vec2 StageSize();  // of BackgroundRect; zero in a scene without a stage
+
     void Adjust(const Config& config, const std::vector<Camera*>& cameras);
 
     Ref<::Root> Root;

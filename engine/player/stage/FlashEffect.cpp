@@ -12,8 +12,8 @@ void FlashEffect::OnCreate() {
 void FlashEffect::On() {
     TextureObject->SetActive(true);
     if (_Step != StepCode::Off) return;
-    const Rect stage = DisplayManager::Singleton()->BackgroundRect;
-    TextureObject->SetSize(static_cast<int>(stage.width), static_cast<int>(stage.height));
+    const Vec2 stage = DisplayManager::StageSize();
+    TextureObject->SetSize(static_cast<int>(stage.x), static_cast<int>(stage.y));
     _Step = StepCode::On;
     _StepCount = 0;
 }

@@ -19,10 +19,6 @@ constexpr float kLargestSide = 100000;  // a script may ask for any scale
 constexpr float kVerticalCharacterDrop = 60;
 constexpr int kCrowd = 3;  // so many characters stand further apart in a vertical story
 
-Vec2 StageSize() {
-    return DisplayManager::Singleton()->BackgroundRect.Size();
-}
-
 Vec2 VerticalSize() {
     return Site::DisplayConfig::Instance().VerticalStorySize().Size();
 }
@@ -81,14 +77,13 @@ void ImageEffect::Clear() {
     _OriginTexture = nullptr;
     SetBusy(0);
     _CurrentPosition = {};
-    GetNode().scale = {1, 1};
-    GetNode().turn = 0;
-    GetNode().SetRotation(0);
+    Rotate({});
+    Zoom({1, 1});
     _TextureObject->color = Color::White();
 }
 
 Vec2 ImageEffect::Anchor2Vector3(AnchorType anchor) const {
-    Vec2 size = StageSize();
+    Vec2 size = DisplayManager::StageSize();
     float side = 0.25f;
     if (Host::Instance().IsVerticalStory()) {
         size.x = VerticalSize().x;
@@ -147,7 +142,7 @@ void ImageEffect::FixImage(const ArticleImage& image, const ActFix& fix) {
 
     _OriginPosition = Anchor2Vector3(fix.Origin);
     _TextureObject->color = Color::White();
-    GetNode().scale = {1, 1};
+    Zoom({1, 1});
     if (!isVertical || !FixVertical(image)) SetScale(fix.WidthScale, fix.HeightScale);
     MoveDelta({});
 }
@@ -171,7 +166,7 @@ bool ImageEffect::FixVertical(const ArticleImage& image) {
 // As shares of the stage. A side of 0 follows the picture's shape.
 void ImageEffect::SetScale(float x, float y) {
     const Vec2 picture = _OriginTexture->Size();
-    Vec2 size = StageSize() * Vec2{x, y};
+    Vec2 size = DisplayManager::StageSize() * Vec2{x, y};
     if (x == 0 && y == 0) {
         size = picture;
     } else if (x == 0) {
@@ -187,6 +182,19 @@ void ImageEffect::SetSize(Vec2 size) {
     _TextureObject->SetSize(whole(size.x), whole(size.y));
 }
 
+void ImageEffect::Zoom(Vec2 zoom) {
+    zoom_ = zoom;
+    GetNode().scale = {zoom.x, zoom.y * squash_};
+}
+
+// The stage has no perspective, so a tilt about x only makes the picture lower.
+void ImageEffect::Rotate(Point degrees) {
+    squash_ = std::cos(degrees.x * kPi / 180);
+    Zoom(zoom_);
+    GetNode().turn = degrees.y;
+    GetNode().SetRotation(degrees.z);
+}
+
 Task ImageEffect::Moving(std::shared_ptr<ActMove> move) {
     constexpr float kSpan = MOVE_STEP_MAX / FRAME_PER_SEC;
     const Vec2 diff = Anchor2Vector3(move->Destination) - _OriginPosition;
@@ -200,10 +208,9 @@ Task ImageEffect::Moving(std::shared_ptr<ActMove> move) {
 
 Task ImageEffect::Shaking(std::shared_ptr<ActShake> shake) {
     constexpr float kSpan = SHAKE_STEP_MAX / FRAME_PER_SEC;
-    const Vec2 screen = StageSize();
+    const Vec2 screen = DisplayManager::StageSize();
     for (float life = kSpan; life > 0; life -= DeltaTime()) {
-        const float progress = 1 - life / kSpan;
-        const float swing = (1 - progress * progress) * 0.05f * std::sin(8 * kPi * progress);
+        const float swing = 0.05f * Swing(1 - life / kSpan);
         if (shake->Direction == DirectionType::HORIZONTAL) MoveDelta({swing * screen.x, 0});
         if (shake->Direction == DirectionType::VERTICAL) MoveDelta({0, swing * screen.y});
         co_await NextFrame();
@@ -227,11 +234,11 @@ Task ImageEffect::Swapping(std::shared_ptr<ActSwap> swap) {
 }
 
 Task ImageEffect::MovingSequence(std::shared_ptr<ActMoveSequence> sequence) {
-    return AssigningSequence(sequence, [this, stage = StageSize()](Point pass) { MoveDelta(pass.ToVec2() * stage); });
+    return AssigningSequence(sequence, [this, stage = DisplayManager::StageSize()](Point pass) { MoveDelta(pass.ToVec2() * stage); });
 }
 
 Task ImageEffect::ScalingSequence(std::shared_ptr<ActScaleSequence> sequence) {
-    return AssigningSequence(sequence, [this](Point pass) { GetNode().scale = pass.ToVec2(); });
+    return AssigningSequence(sequence, [this](Point pass) { Zoom(pass.ToVec2()); });
 }
 
 Task ImageEffect::ColoringSequence(std::shared_ptr<ActColorSequence> sequence) {
@@ -239,10 +246,7 @@ Task ImageEffect::ColoringSequence(std::shared_ptr<ActColorSequence> sequence) {
 }
 
 Task ImageEffect::RotatingSequence(std::shared_ptr<ActRotationSequence> sequence) {
-    return AssigningSequence(sequence, [this](Point pass) {
-        GetNode().turn = pass.y;
-        GetNode().SetRotation(pass.z);
-    });
+    return AssigningSequence(sequence, [this](Point pass) { Rotate(pass); });
 }
 
 // Eases from each pass to the next, in equal times.

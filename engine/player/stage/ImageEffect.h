@@ -38,6 +38,8 @@ private:
     bool FixVertical(const ArticleImage& image);
     void SetScale(float x, float y);
     void SetSize(Vec2 size);
+    void Zoom(Vec2 zoom);
+    void Rotate(Point degrees);
     void MoveDelta(Vec2 offset) { _CurrentPosition = _OriginPosition + offset; }
 
     Task Moving(std::shared_ptr<ActMove> move);
@@ -53,6 +55,8 @@ private:
     Ref<Picture> _TextureObject;
     Vec2 _OriginPosition;  // every motion is an offset from it
     Vec2 _CurrentPosition;
+    Vec2 zoom_{1, 1};
+    float squash_ = 1;
     TexturePtr _OriginTexture;
     std::shared_ptr<ArticleImage> _Image;
     TaskHandle settingUp_;

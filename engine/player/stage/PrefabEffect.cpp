@@ -1,8 +1,8 @@
 #include "engine/player/stage/PrefabEffect.h"
 
-#include "engine/Log.h"
 #include "engine/model/FileName.h"
 #include "engine/player/cache/ResourceManager.h"
+#include "engine/player/Logged.h"
 
 namespace ScriptEngine {
 
@@ -15,11 +15,7 @@ void PrefabEffect::On(const std::shared_ptr<ArticlePrefab>& article) {
     const std::string name = FileName::Stem(article->Uri);
     if (_Object && _Object->name == name) return;
     Off();
-    try {
-        _Resource->LoadObjectTemplate(name, Bind(&PrefabEffect::OnLoadPrefab, name));
-    } catch (const std::exception& error) {
-        Log::Singleton().Error(std::string("PrefabEffect.On(): ") + error.what());
-    }
+    Logged("PrefabEffect.On(): ", [&] { _Resource->LoadObjectTemplate(name, Bind(&PrefabEffect::OnLoadPrefab, name)); });
 }
 
 void PrefabEffect::Off() {

@@ -27,7 +27,7 @@ namespace ScriptEngine {
 namespace {
 
 constexpr int kPanelDepthStep = 100;
-constexpr Rect kBackMaskTiles{0, 0, 8, 4.5f};
+constexpr Vec2 kBackMaskTiles{8, 4.5f};  // on the stage's own size
 constexpr float kBackMaskFadeSeconds = 1;
 
 template <class Enum>
@@ -161,12 +161,17 @@ Task StageBuilder::ShowingBackMask(Ref<Node> camera) {
     co_await WaitFrames(3);
     if (!camera) co_return;
     Node& center = AddWidget<Widget>(*camera, "center", plan_.size).GetNode();
-    Picture& mask = AddWidget<Picture>(center, "camera_mask", plan_.size);
+    const Ref<Picture> mask = AddWidget<Picture>(center, "camera_mask", plan_.size);
     texture->wrap = Texture::Wrap::Repeat;
-    mask.texture = texture;
-    mask.uv = kBackMaskTiles;
-    mask.color.a = 0;
-    TweenAlpha::Begin(mask.GetNode(), 1, kBackMaskFadeSeconds);
+    mask->texture = texture;
+    mask->color.a = 0;
+    TweenAlpha::Begin(mask->GetNode(), 1, kBackMaskFadeSeconds);
+    while (mask) {  // the window may change its shape at any time
+        const Vec2 size = _Root->ActiveSize();
+        mask->SetSize(static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y)));
+        mask->uv = Rect::Around(kBackMaskTiles / 2, kBackMaskTiles * Vec2{size.x / plan_.size.x, size.y / plan_.size.y});
+        co_await NextFrame();
+    }
 }
 
 void StageBuilder::MakeAudio() {

@@ -99,6 +99,15 @@ TEST(ScenarioXml, PointsTheBalloonAtTheSpeaker) {
     }
 }
 
+TEST(ScenarioXml, FindsTheFirstSpeakerThatAPictureShows) {
+    Adapter adapter(Config::Language::ENGLISH);
+    ASSERT_TRUE(adapter.LoadXml(R"(<GAME><VIEW_NAME>Nobody</VIEW_NAME><NAMES>
+        <NAME><VIEW_INDEX>7</VIEW_INDEX><IMAGE_LIST><IMAGE>twins.png</IMAGE></IMAGE_LIST></NAME>
+        <NAME><VIEW_INDEX>3</VIEW_INDEX><IMAGE_LIST><IMAGE>twins.png</IMAGE></IMAGE_LIST></NAME></NAMES></GAME>)"));
+    EXPECT_EQ(adapter.SpeakerImage2Index("twins.png"), "[7]");
+    EXPECT_EQ(adapter.SpeakerImage2Index("garden.png"), "");
+}
+
 TEST(ScenarioXml, PlacesPictures) {
     EXPECT_THAT(Placements(*Step({{"CHARIMGR", "b.png"}, {"CHARIMGL", "a.png"}})),
                 ElementsAre("a.png BASE_L LEFT", "b.png BASE_R RIGHT"));

@@ -90,14 +90,16 @@ TEST_F(MenuTest, OnlyTheFinishDialogsHomeButtonIsLogged) {
     std::vector<FinishDestination> sent;
     Engine().Engine2Site.OnDispatchFinishSetting.Set([&](FinishSetting to) { sent.push_back(to.Destination); });
     Choose("Mypage");
-    for (const std::string button : {"Cancel", "Home"}) {
+    auto& dialog = Layout::Instantiate("Story/Dialogs/Destinations", *ui).Get<NFinishDialog>();
+    for (const std::string button : {"Cancel", "Story", "Items", "Panels", "Home"}) {
         EXPECT_EQ(host.returnsToTop, 0);
-        NFinishDialog::Singleton()->Show();
+        dialog.Show();
         RunFrames();
-        Tap(ui->Find("Dialogs/FinishDialog/Frame/" + button));
+        Tap(dialog.Find("Frame/" + button));
+        EXPECT_FALSE(dialog.IsShown());
     }
     using enum FinishDestination;
-    EXPECT_THAT(sent, testing::ElementsAre(HOME, HOME));
+    EXPECT_THAT(sent, testing::ElementsAre(HOME, SELECT, ITEM_VIEW, COMPLETE_PANEL, HOME));
     EXPECT_EQ(host.returnsToTop, 1);
 }
 

@@ -41,6 +41,25 @@ TEST_F(SelectorTest, TakesOneAnswerOnceTheButtonsAreInAndHoldsTheStoryTillThen) 
     EXPECT_EQ(Answer(), -1);
 }
 
+TEST_F(SelectorTest, UpToEightButtonsStayOnTheStageAndApart) {
+    script.Say("Well?");
+    Read(script);
+    const auto dialog = NSelectorDialog::Singleton();
+    for (int count : {5, 8}) {
+        ArticleSelector& selector = Ask(script, DEFAULT, std::vector<std::string>(count, "Perhaps"));
+        dialog->HideSoon();
+        dialog->Show(As<ArticleSelector>(selector.shared_from_this()));
+        RunSeconds(3);
+        float edge = 225;
+        for (const Ref<Node>& choice : dialog->GetChoices()) {
+            const Rect place = choice->Get<Widget>().RectIn(*ui);
+            EXPECT_LT(place.Top(), edge) << count;
+            edge = place.Bottom();
+        }
+        EXPECT_GT(edge, -225) << count;
+    }
+}
+
 TEST_F(SelectorTest, NoAsksAgainButCannotUndoYes) {
     Ask(script, WITH_CONFIRM, {"Stay", "Go"});
     Read(script);

@@ -106,10 +106,10 @@ TEST_F(ImageEffectTest, SequencesRunSideBySideThroughTheirPasses) {
     BuildLandscape();
     auto image = Plain(kRed);
     AddSequence<ActScaleSequence>(*image, 0, {{1, 1}, {2, 3}});
-    AddSequence<ActRotationSequence>(*image, 5, {{0, 0, 90}});
+    AddSequence<ActRotationSequence>(*image, 5, {{60, 0, 90}});
     AddSequence<ActMoveSequence>(*image, 2, {{0, 0}, {0.25f, 0}, {0.25f, 0.2f}});
     Layer().Setup(image);
-    EXPECT_THAT(Layer().GetNode().scale, IsNear(2, 3, 0));
+    EXPECT_THAT(Layer().GetNode().scale, IsNear(2, 1.5, 1e-5));  // tilted to half its height
     EXPECT_EQ(Layer().GetNode().Rotation(), 90);
     RunFrames(31);
     EXPECT_THAT(Position(), IsNear(200, 0, 1));

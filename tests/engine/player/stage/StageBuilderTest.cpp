@@ -54,6 +54,8 @@ TEST_F(StageBuilderTest, TheWholeStageAndNothingBeyondItShowsOnEveryScreen) {
     tooLarge->Add<ActFix>(FarType::BACKGROUND, AnchorType::CENTER, 3).WidthScale = 3;
     LayerOf<ImageEffect>("back-images/background").Setup(tooLarge);
 
+    RunSeconds(1.5);
+
     // The screen, and the stage's size on it.
     const std::pair<Vec2, Vec2> fits[] = {
         {{1280, 720}, {1280, 720}}, {{1200, 540}, {960, 540}}, {{960, 720}, {960, 540}}};
@@ -65,6 +67,7 @@ TEST_F(StageBuilderTest, TheWholeStageAndNothingBeyondItShowsOnEveryScreen) {
         for (int x = 0; x < screen.x; ++x) red.x += picture->GetPixel(x, screen.y / 2) == kRed;
         for (int y = 0; y < screen.y; ++y) red.y += picture->GetPixel(screen.x / 2, y) == kRed;
         EXPECT_THAT(red, IsNear(shown.x, shown.y, 2)) << screen.x;
+        EXPECT_NE(picture->GetPixel(5, 20), Color::Black()) << "a margin shows the pattern";
     }
 }
 
