@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/App.h"
+#include "engine/Log.h"
 #include "platform/backend/MediaProbe.h"
 #include "platform/backend/Screenshot.h"
 #include "platform/core/Clock.h"
@@ -17,7 +18,6 @@
 #include "platform/io/Paths.h"
 #include "platform/io/Prefs.h"
 #include "tools/drive/Sight.h"
-#include "engine/Log.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "engine/player/audio/AudioPlayer.h"
 
 #include "engine/model/FileName.h"
-#include "engine/player/cache/ResourceManager.h"
 #include "engine/player/Logged.h"
+#include "engine/player/cache/ResourceManager.h"
 
 namespace ScriptEngine {
 

@@ -2,8 +2,8 @@
 
 #include "engine/Host.h"
 #include "engine/SiteConfig.h"
-#include "framework/Debug.h"
 #include "engine/model/StoryJsonConvert.h"
+#include "framework/Debug.h"
 
 namespace ScriptEngine {
 
@@ -136,7 +136,8 @@ Task NEnglishDialog::VibratingDialog() {
 }
 
 bool NEnglishDialog::TryShowChapter(const std::shared_ptr<ArticleText>& text) {
-    if (!Host::Instance().IsVerticalStory() || !text->Speaker.starts_with(StoryJsonConvert::CHAPTER_TEXT_PREFIX)) return false;
+    if (!Host::Instance().IsVerticalStory() || !text->Speaker.starts_with(StoryJsonConvert::CHAPTER_TEXT_PREFIX))
+        return false;
     if (!_ChapterDialogRoot || !_ChapterNameLabel || !_ChapterTextLabel) {
         Debug::LogError("Chapter DialogのInspector設定が不足しています");
         return false;

@@ -10,7 +10,6 @@ class NFinishDialog : public SceneDialog<NFinishDialog> {
 public:
     static void Describe(Binder<NFinishDialog>& bind);
 
-
     void OnStory() { Leave(FinishDestination::SELECT); }
     void OnItemView() { Leave(FinishDestination::ITEM_VIEW); }
     void OnCompletePanel() { Leave(FinishDestination::COMPLETE_PANEL); }

@@ -1,8 +1,8 @@
 #include "engine/player/dialogs/NHistoryDialog.h"
 
 #include "engine/SiteConfig.h"
-#include "engine/player/dialogs/NEnglishDialog.h"
 #include "engine/model/StoryJsonConvert.h"
+#include "engine/player/dialogs/NEnglishDialog.h"
 
 namespace ScriptEngine {
 
@@ -10,7 +10,8 @@ namespace {
 
 // The speaker stands out in bold. A text that was skipped still has the script's own markup.
 std::string Styled(std::string_view entry) {
-    if (entry.starts_with(StoryJsonConvert::CHAPTER_TEXT_PREFIX)) entry.remove_prefix(StoryJsonConvert::CHAPTER_TEXT_PREFIX.size());
+    if (entry.starts_with(StoryJsonConvert::CHAPTER_TEXT_PREFIX))
+        entry.remove_prefix(StoryJsonConvert::CHAPTER_TEXT_PREFIX.size());
     std::string text = NEnglishDialog::ToLabelMarkup(entry);
     const size_t speakerEnd = text.find('\n');
     return speakerEnd == text.npos ? text : "[b]" + text.insert(speakerEnd, "[/b]");

@@ -10,7 +10,6 @@ class NLoadingDialog : public SceneDialog<NLoadingDialog> {
 public:
     static constexpr int ANGLE_LIMIT = 360;
 
-
 protected:
     void OnCreate() override { Singleton(); }
     void OnUpdate() override;

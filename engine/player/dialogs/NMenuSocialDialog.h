@@ -12,7 +12,6 @@ class NMenuSocialDialog : public SceneDialog<NMenuSocialDialog> {
 public:
     static void Describe(Binder<NMenuSocialDialog>& bind);
 
-
     void OnPressOption();
     void OnPressHistory();
     void OnPressAuto();

@@ -10,7 +10,6 @@ class NReadyDialog : public SceneDialog<NReadyDialog> {
 public:
     static void Describe(Binder<NReadyDialog>& bind);
 
-
     Ref<Sprite> SpriteBooks;
     std::vector<std::string> Books;  // sprite names
 

@@ -2,8 +2,8 @@
 
 #include "engine/Log.h"
 #include "engine/model/FileName.h"
-#include "engine/player/cache/ResourceManager.h"
 #include "engine/player/Logged.h"
+#include "engine/player/cache/ResourceManager.h"
 
 namespace ScriptEngine {
 namespace {

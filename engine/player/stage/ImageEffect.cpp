@@ -234,7 +234,8 @@ Task ImageEffect::Swapping(std::shared_ptr<ActSwap> swap) {
 }
 
 Task ImageEffect::MovingSequence(std::shared_ptr<ActMoveSequence> sequence) {
-    return AssigningSequence(sequence, [this, stage = DisplayManager::StageSize()](Point pass) { MoveDelta(pass.ToVec2() * stage); });
+    return AssigningSequence(
+        sequence, [this, stage = DisplayManager::StageSize()](Point pass) { MoveDelta(pass.ToVec2() * stage); });
 }
 
 Task ImageEffect::ScalingSequence(std::shared_ptr<ActScaleSequence> sequence) {

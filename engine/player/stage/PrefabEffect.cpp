@@ -1,8 +1,8 @@
 #include "engine/player/stage/PrefabEffect.h"
 
 #include "engine/model/FileName.h"
-#include "engine/player/cache/ResourceManager.h"
 #include "engine/player/Logged.h"
+#include "engine/player/cache/ResourceManager.h"
 
 namespace ScriptEngine {
 
@@ -15,7 +15,8 @@ void PrefabEffect::On(const std::shared_ptr<ArticlePrefab>& article) {
     const std::string name = FileName::Stem(article->Uri);
     if (_Object && _Object->name == name) return;
     Off();
-    Logged("PrefabEffect.On(): ", [&] { _Resource->LoadObjectTemplate(name, Bind(&PrefabEffect::OnLoadPrefab, name)); });
+    Logged("PrefabEffect.On(): ",
+           [&] { _Resource->LoadObjectTemplate(name, Bind(&PrefabEffect::OnLoadPrefab, name)); });
 }
 
 void PrefabEffect::Off() {

@@ -169,7 +169,8 @@ Task StageBuilder::ShowingBackMask(Ref<Node> camera) {
     while (mask) {  // the window may change its shape at any time
         const Vec2 size = _Root->ActiveSize();
         mask->SetSize(static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y)));
-        mask->uv = Rect::Around(kBackMaskTiles / 2, kBackMaskTiles * Vec2{size.x / plan_.size.x, size.y / plan_.size.y});
+        mask->uv =
+            Rect::Around(kBackMaskTiles / 2, kBackMaskTiles * Vec2{size.x / plan_.size.x, size.y / plan_.size.y});
         co_await NextFrame();
     }
 }
