@@ -15,13 +15,13 @@ void StoryHelper::SetContinueSession(int gstoryId, int scenarioId) {
 }
 
 void StoryHelper::SetSpecialStorySession(int storyType, int chapterStoryType) {
-    if (storyType == MGstoryDao::TYPE_COMIC || chapterStoryType == KestleConfig::COMIC_STORY_CHAPTER_TYPE) {
-        SessionData::Set(COMIC_STORY_FLAG, true);
-    } else if (storyType == MGstoryDao::TYPE_CHAT || chapterStoryType == KestleConfig::CHAT_STORY_CHAPTER_TYPE) {
-        SessionData::Set(CHAT_STORY_FLAG, true);
-    } else if (storyType == MGstoryDao::TYPE_JSON || storyType == MGstoryDao::TYPE_JSON_PROLOGUE) {
-        SessionData::Set(VERTICAL_STORY_FLAG, true);
-    }
+    const bool isComic =
+        storyType == MGstoryDao::TYPE_COMIC || chapterStoryType == KestleConfig::COMIC_STORY_CHAPTER_TYPE;
+    const bool isChat = storyType == MGstoryDao::TYPE_CHAT || chapterStoryType == KestleConfig::CHAT_STORY_CHAPTER_TYPE;
+    const bool isVertical = storyType == MGstoryDao::TYPE_JSON || storyType == MGstoryDao::TYPE_JSON_PROLOGUE;
+    SessionData::Set(COMIC_STORY_FLAG, isComic);
+    SessionData::Set(CHAT_STORY_FLAG, isChat && !isComic);
+    SessionData::Set(VERTICAL_STORY_FLAG, isVertical && !isChat && !isComic);
 }
 
 void StoryHelper::Open(int gstoryId, int scenarioId, int chapterStoryType) {

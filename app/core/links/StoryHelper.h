@@ -5,7 +5,8 @@ namespace StoryHelper {
 
 /// Names what is to be read: that scenario, or without one (0) the story from its start.
 void SetContinueSession(int gstoryId, int scenarioId);
-/// Raises the flag of the comic, chat or vertical presentation if the types ask for one. It lowers none.
+/// Raises the flag of the comic, chat or vertical presentation if the types ask for one. It lowers the others, which a
+/// story that was left by a link still holds.
 void SetSpecialStorySession(int storyType, int chapterStoryType);
 /// Does both for a story of the master table, and switches to the story scene.
 void Open(int gstoryId, int scenarioId, int chapterStoryType = 0);

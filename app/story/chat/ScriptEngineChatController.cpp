@@ -40,8 +40,3 @@ void ScriptEngineChatController::onClickReturnButton() {
     _returnFlag = true;
     _Handler->Finish();
 }
-
-void ScriptEngineChatController::OnDestroy() {
-    ListBridge::OnDestroy();
-    SessionData::Delete(CHAT_STORY_FLAG);
-}
