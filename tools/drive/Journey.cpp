@@ -144,7 +144,7 @@ void Journey::RunFrames(int count) {
         if (Runtime::IsPaused() || Runtime::IsQuitRequested()) {
             Clock::Skip(1.0 / Clock::FrameRate());
         } else {
-            Runtime::RunFrame();
+            options_.runFrame();
         }
         ThrowIfTroubled();
         MoveServiceClock();

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "platform/core/Geometry.h"
+#include "platform/core/Runtime.h"
 #include "tools/drive/Script.h"
 #include "tools/drive/Service.h"
 
@@ -18,6 +19,8 @@ public:
         std::optional<std::string> dataDir;
         /// What `Restart` hands to the next process; null in the first.
         Json handover;
+        /// For a tool that also paints or times the frames.
+        void (*runFrame)() = Runtime::RunFrame;
     };
 
     /// The words of a step after its first.

@@ -1,0 +1,80 @@
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdio>
+
+#include "bench/Frames.h"
+#include "bench/Meter.h"
+#include "platform/data/Format.h"
+#include "platform/io/CommandLine.h"
+#include "tools/drive/Journey.h"
+
+namespace {
+
+constexpr const char* kHelp = R"(Usage: amberwick-bench [SCRIPT]
+
+Measures the app's speed and memory, and prints the medians as one JSON object (see docs/performance.md).
+With SCRIPT, such as bench/scripts/stage.journey, it runs only that, once, and prints its samples.)";
+
+struct Scenario {
+    const char* name;
+    int runs;
+};
+
+constexpr Scenario kScenarios[] = {{"start", 3}, {"home", 3}, {"stage", 3}, {"road", 3}, {"data", 1}, {"rounds", 1}};
+
+using Samples = std::map<std::string, std::vector<double>>;
+
+/// In a process of its own, so that no run finds another's caches or memory.
+void RunApart(const Scenario& scenario, Samples& samples) {
+    const std::string program = Paths::Executable();
+    const std::string script = Format("{0}/{1}.journey", BENCH_SCRIPTS, scenario.name);
+    const std::unique_ptr<FILE, decltype(&std::fclose)> output(std::tmpfile(), std::fclose);
+    const pid_t process = output ? fork() : -1;
+    if (process < 0) throw std::system_error(errno, std::generic_category());
+    if (process == 0) {
+        dup2(fileno(output.get()), STDOUT_FILENO);
+        execl(program.c_str(), program.c_str(), script.c_str(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    if (waitpid(process, &status, 0) < 0 || status != 0) throw std::runtime_error(script + " failed");
+
+    std::rewind(output.get());
+    char key[64];
+    for (double value; std::fscanf(output.get(), "%63s %lf", key, &value) == 2;) samples[key].push_back(value);
+}
+
+void PrintMedians() {
+    Samples samples;
+    for (const Scenario& scenario : kScenarios) {
+        for (int run = 0; run < scenario.runs; ++run) RunApart(scenario, samples);
+    }
+    Json figures = Json::Object();
+    for (const auto& [key, values] : samples) figures.Set(key, std::round(Meter::Percentile(values, 0.5) * 10) / 10);
+    std::puts(figures.Dump().c_str());
+}
+
+bool Run(int count, char** words) {
+    CommandLine arguments(count, words);
+    if (arguments.TakeFlag("--help")) return std::puts(kHelp) >= 0;
+    const std::vector<std::string> scripts = arguments.Rest();
+    if (scripts.size() > 1) throw std::invalid_argument("name one script at most (see --help)");
+    if (scripts.empty()) {
+        PrintMedians();
+        return true;
+    }
+    Journey::Options options{.script = scripts.front(), .runFrame = RunTimedFrame};
+    if (const char* handover = std::getenv(Journey::kHandoverVariable)) options.handover = Json::Parse(handover);
+    return Journey(std::move(options), {words, words + count}).Run();
+}
+
+}  // namespace
+
+int main(int count, char** words) {
+    try {
+        return Run(count, words) ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "amberwick-bench: %s\n", error.what());
+        return 1;
+    }
+}
