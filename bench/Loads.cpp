@@ -53,8 +53,9 @@ std::string MasterReply(int stories) {
                  {"name", Format("The Lantern Keeper, book {0}", id)},
                  {"detail", "An hour before the festival, the last light in town goes out, and a stranger knocks."},
                  {"ra", 4.5}};
-        for (const char* key : {"geid", "st", "tid", "cid", "dlgrid", "epn", "sbepn", "fcid", "rc", "nflag", "asfflg",
-                                "plsflg", "nseflg", "sort", "bepn", "num", "excflg", "eiflg", "eacfflg", "hwdr"}) {
+        for (const char* key :
+             {"geid",   "st",     "tid",    "cid",  "dlgrid", "epn", "sbepn",  "fcid",  "rc",      "nflag",
+              "asfflg", "plsflg", "nseflg", "sort", "bepn",   "num", "excflg", "eiflg", "eacfflg", "hwdr"}) {
             row.Set(key, 1);
         }
         rows.Set(std::to_string(id), std::move(row));

@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cstdio>
+#include <future>
 
 #include "bench/Frames.h"
 #include "bench/Meter.h"
@@ -20,7 +21,9 @@ struct Scenario {
     int runs;
 };
 
-constexpr Scenario kScenarios[] = {{"start", 3}, {"home", 3}, {"stage", 3}, {"road", 3}, {"data", 1}, {"rounds", 1}};
+/// Runs alone, since it reads the wall clock. The others read their own thread's time, and run side by side.
+constexpr Scenario kStart{"start", 3};
+constexpr Scenario kOthers[] = {{"home", 3}, {"stage", 3}, {"road", 3}, {"data", 1}, {"rounds", 1}};
 
 using Samples = std::map<std::string, std::vector<double>>;
 
@@ -44,11 +47,18 @@ void RunApart(const Scenario& scenario, Samples& samples) {
     for (double value; std::fscanf(output.get(), "%63s %lf", key, &value) == 2;) samples[key].push_back(value);
 }
 
-void PrintMedians() {
+Samples Sample(const Scenario& scenario) {
     Samples samples;
-    for (const Scenario& scenario : kScenarios) {
-        for (int run = 0; run < scenario.runs; ++run) RunApart(scenario, samples);
-    }
+    for (int run = 0; run < scenario.runs; ++run) RunApart(scenario, samples);
+    return samples;
+}
+
+void PrintMedians() {
+    Samples samples = Sample(kStart);
+    std::vector<std::future<Samples>> others;
+    for (const Scenario& scenario : kOthers) others.push_back(std::async(std::launch::async, Sample, scenario));
+    for (std::future<Samples>& other : others) samples.merge(other.get());
+
     Json figures = Json::Object();
     for (const auto& [key, values] : samples) figures.Set(key, std::round(Meter::Percentile(values, 0.5) * 10) / 10);
     std::puts(figures.Dump().c_str());

@@ -9,6 +9,7 @@
 #include "framework/download/TXDownloadUtility.h"
 #include "platform/data/Format.h"
 #include "platform/data/Url.h"
+#include "platform/io/Workers.h"
 
 namespace CommonWebRequest {
 
@@ -32,8 +33,11 @@ TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag) 
 
 TaskOf<TexturePtr> Texture(std::string url) {
     const std::optional<Files::Path> path = GetSaveFilePath(url);
-    if (path) {
-        if (TexturePtr cached = FileUtility::Texture2DFromFile(*path)) co_return cached;
+    if (path && Files::Exists(*path)) {
+        // Decoding a row of covers takes longer than a frame.
+        Job<TexturePtr> decoding = Workers::Run([file = *path] { return FileUtility::Texture2DFromFile(file); });
+        while (!decoding.IsDone()) co_await NextFrame();
+        if (TexturePtr cached = decoding.Take()) co_return cached;
     }
     co_return (co_await TXDownloadUtility::StartDownloadTexture2D(url, path.value_or(""))).asset;
 }
