@@ -120,6 +120,9 @@ Task TopSceneController::StartSequence() {
                                                    ErrorCallDao::ERROR_TYPE::ERROR));
     }
     co_await LoadStartData();
+    // Without the configuration no picture or story has an address, and the caches' limits of 0 would empty them.
+    if (MasterDao::mSrcDomain.empty() || !MasterDao::mSrcFilePath.IsObject())
+        co_return co_await CommonSceneManager::ErrorScene();
     if (!SessionData::Get(THREED_TOUCH_START_FLAG) && !SessionData::Get(DEEP_LINK_START_FLAG)) {
         co_await PlayStartupMovie();
         SetTopImage();
@@ -154,7 +157,7 @@ Task TopSceneController::LoadStartData() {
                       {"device_time", DeviceInfo::DeviceTime()},
                       {"connection_type", DeviceInfo::ConnectType()},
                       {"push_notification_setting_flag", DeviceInfo::PushNotificationSettings() ? "1" : "0"}};
-    hasConfiguration_ = (co_await CommonWebRequest::Api(KestleConfig::API_GET_COMMON_USER, device)).has_value();
+    co_await CommonWebRequest::Api(KestleConfig::API_GET_COMMON_USER, device);
 
     MasterDao::Reset();
     NotBuilt("RankingTabDao");  // Reset
@@ -219,8 +222,7 @@ Task TopSceneController::StartNext() {
     }
     StartChecks::SetBirthdayPush();
     ShowPolicyPopup();
-    // Without the configuration the limits are 0, which would empty the caches.
-    if (hasConfiguration_) CleanCaches();
+    CleanCaches();
     backgroundPanel_->Find("ButtonStart").SetActive(true);
     isFinishTask_ = isDeepLinkCheckStart_ = true;
 }

@@ -49,7 +49,6 @@ private:
     int registerRetryCount_ = 0;
     bool needsAgeCheck_ = false;
     bool isFinishAgeCheck_ = false;
-    bool hasConfiguration_ = false;
     bool isFinishTransferPopup_ = false;
     bool isFinishPolicyCheck_ = false;
     bool isFinishTask_ = false;

@@ -1,4 +1,6 @@
 // The commands that look: each takes a condition, and differs in when that must hold.
+#include <random>
+
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
@@ -61,7 +63,8 @@ bool Holds(Journey& journey, Arguments words) {
     if (kind.Is("call") && count >= 2) return CountCalls(journey, words.subspan(1)) > 0;
     if (kind.Is("calls") && count >= 3) return CountCalls(journey, words.subspan(2)) == Text::ParseInt(words[1].text);
     if (kind.Is("value") && count == 3) {
-        return Json::Parse(journey.GetService().Command("get " + words[1].text)).ToString() == words[2].text;
+        const Json value = Json::Parse(journey.GetService().Command("get " + words[1].text));
+        return words[2].Is("*") ? value.HasValue() : value.ToString() == words[2].text;
     }
     if (kind.Is("host") && (count == 2 || count == 3)) return HostWasAsked(words.subspan(1));
     if (kind.Is("reminder") && (count == 2 || count == 3)) return HasReminder(words.subspan(1));
@@ -95,12 +98,23 @@ void WaitFor(Journey& journey, Arguments words) {
     Require(came, journey, words, "a minute passed");
 }
 
-/// Reads on: taps the middle of the screen twice a second.
+/// Taps twice a second: the middle of the screen, or any of the targets after "by" that can be reached.
 void TapUntil(Journey& journey, Arguments words) {
-    const auto holds = [&] { return Holds(journey, words); };
+    const auto by = std::ranges::find_if(words, [](const Word& word) { return word.Is("by"); });
+    const Arguments condition(words.begin(), by);
+    const Arguments targets(by + (by != words.end()), words.end());
+    if (condition.empty()) throw std::runtime_error("that is no condition");
+    const auto holds = [&] { return Holds(journey, condition); };
+    std::mt19937 dice;
     for (const double end = Clock::RealTime() + kLongestTapping; !journey.RunUntil(holds, 0.4);) {
-        Require(Clock::RealTime() < end, journey, words, "ten minutes of tapping passed");
-        journey.Tap({Screen::Width() / 2, Screen::Height() / 2});
+        Require(Clock::RealTime() < end, journey, condition, "ten minutes of tapping passed");
+        std::vector<Vec2> points;
+        for (const auto& [text, isQuoted] : targets) {
+            if (const auto point = isQuoted ? Sight::PointOfText(text) : Sight::PointOfNode(text))
+                points.push_back(*point);
+        }
+        if (targets.empty()) points.emplace_back(Screen::Width() / 2, Screen::Height() / 2);
+        if (!points.empty()) journey.Tap(points[dice() % points.size()]);
     }
 }
 

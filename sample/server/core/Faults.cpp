@@ -1,5 +1,7 @@
 #include "sample/server/core/Faults.h"
 
+#include <random>
+
 #include "sample/server/core/Envelope.h"
 
 namespace {
@@ -13,7 +15,8 @@ struct ModeInfo {
 };
 
 constexpr ModeInfo kModes[] = {{"late", Late, 10}, {"http", Http, 500}, {"error", Error}, {"garbage", Garbage},
-                               {"cut", Cut},       {"lost", Lost, 408}, {"patch", Patch}};
+                               {"cut", Cut},       {"lost", Lost, 408}, {"patch", Patch},
+{"damage", Damage}};
 
 double ToNumber(std::string_view word) {
     Json text(word);
@@ -28,6 +31,34 @@ void PatchData(Response& response, std::string_view change) {
     response.body = Dump(envelope);
 }
 
+// Walks down at random, then drops the value it has come to or gives it another type.
+void DamageValue(Json& parent, std::mt19937& dice) {
+    const auto sizeOf = [](const Json& value) {
+        return value.is_object() ? value.get_object().size() : value.is_array() ? value.get_array().size() : 0;
+    };
+    if (sizeOf(parent) == 0) return;
+    const size_t index = dice() % sizeOf(parent);
+    Object* members = parent.if_object();
+    Json& value = members ? members->begin()[index].value() : parent.get_array()[index];
+    if (sizeOf(value) > 0 && dice() % 4 != 0) return DamageValue(value, dice);
+
+    const Json others[] = {nullptr, "text", 7, Json(Array{1}), Json(Object{{"key", 1}})};
+    const Json& other = others[dice() % std::size(others)];
+    if (members && (other.kind() == value.kind() || dice() % 4 == 0)) {
+        members->erase(members->begin() + index);
+    } else {
+        value = other;
+    }
+}
+
+void DamageData(Response& response, unsigned seed) {
+    Json envelope = ParseJsonOrText(response.body);
+    if (!View(envelope)["data"].Exists()) return;
+    std::mt19937 dice(seed);
+    DamageValue(envelope.at("data"), dice);
+    response.body = Dump(envelope);
+}
+
 }  // namespace
 
 void Fault::Spoil(Response& response) const {
@@ -39,6 +70,7 @@ void Fault::Spoil(Response& response) const {
         case Garbage: response = {.type = "text/html", .body = "<html>Something went wrong.</html>"}; break;
         case Cut: response.isCut = true; break;
         case Patch: PatchData(response, text); break;
+        case Damage: DamageData(response, static_cast<unsigned>(number)); break;
     }
 }
 

@@ -4,7 +4,7 @@
 #include "sample/server/core/Call.h"
 
 struct Fault {
-    enum class Mode { Late, Http, Error, Garbage, Cut, Lost, Patch };
+    enum class Mode { Late, Http, Error, Garbage, Cut, Lost, Patch, Damage };
 
     // Whether the handler still runs.
     bool LetsThrough() const { return mode != Mode::Http && mode != Mode::Error && mode != Mode::Garbage; }
@@ -12,7 +12,7 @@ struct Fault {
 
     std::string pattern;
     Mode mode{};
-    double number = 0;  // seconds, a status or a code
+    double number = 0;  // seconds, a status, a code or a seed
     std::string text;   // a message, or a key and its value
     std::optional<int> timesLeft;
 };
