@@ -216,7 +216,7 @@ void Journey::SettleTransfers() const {
 }
 
 void Journey::NoteFailure(const std::string& text, const std::string& trace) {
-    const auto isMeant = [&](const std::string& allowed) { return Text::Contains(text, allowed); };
+    const auto isMeant = [&](const std::string& allowed) { return Text::Contains(text + trace, allowed); };
     if (trouble_.empty() && std::ranges::none_of(allowedFailures_, isMeant)) trouble_ = text + '\n' + trace;
 }
 

@@ -28,7 +28,7 @@ void ReopenRecommend() {
 }
 
 void ReopenStoryDetail(SessionKey<int> flag, SessionKey<int> gstoryId) {
-    if (SessionData::Take(flag) != 1) return;
+    if (SessionData::Take(flag) != 1 || SessionData::Get(gstoryId) == 0) return;
     HomeSceneController::ShowPopupStoryDetail(SessionData::Get(gstoryId), EventLogDao::ROUTE_STORY_END);
 }
 

@@ -108,7 +108,11 @@ void StoryDownloadController::OnStart() {
 }
 
 Task StoryDownloadController::Load() {
-    if (!co_await GetScriptTask()) co_return co_await StorySession::Leave();
+    if (!co_await GetScriptTask()) {
+        // The reply would have named the story whose page opens on the way back.
+        SessionData::Set(GSTORY_ID, SessionData::Get(STORY_GSTORY_ID));
+        co_return co_await StorySession::Leave();
+    }
     using enum SetResolution::Resolution;
     SetResolution::Set(_playMode == E_PlayMode::novel ? Portrait : LandScape_Left);
     co_await CommonSceneManager::StartScene();
