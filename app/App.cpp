@@ -8,8 +8,10 @@
 #include "platform/data/Text.h"
 #include "platform/data/Url.h"
 #include "platform/host/Tracking.h"
+#include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/io/Settings.h"
+#include "platform/io/Workers.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 
@@ -54,6 +56,7 @@ void App::LoadSettings(const std::optional<std::filesystem::path>& file) {
 void App::Start() {
     CheckSettings();
     if (!Paths::LockDataDir()) throw std::runtime_error("another copy is using " + Paths::Persistent().string());
+    Workers::Post([folder = Paths::Persistent()] { Files::DeleteUnfinished(folder); });
     TXPermanentData::SetBackupHook(PrefsSaveJsonData::Save);
     ScriptEngine::Host::Install(std::make_unique<StoryHost>());
     Button::SetTapSound([] { TXSoundUtility::Play("tap.mp3", TXSoundUtility::SoundType::SE); });

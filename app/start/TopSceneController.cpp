@@ -18,6 +18,7 @@
 #include "app/core/services/IronSourceManager.h"
 #include "app/core/services/KeyChainHelper.h"
 #include "app/core/services/PushNotificationAchievementController.h"
+#include "app/core/store/Storage.h"
 #include "app/core/utility/DeviceInfo.h"
 #include "app/core/utility/EncryptUtility.h"
 #include "app/core/utility/FileUtility.h"
@@ -28,12 +29,14 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/start/StartChecks.h"
+#include "framework/account/TXUserRegisterUtility.h"
 #include "framework/account/TXWakeUp.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/device/TXSkeinUtility.h"
 #include "framework/sound/TXSoundUtility.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
+#include "platform/core/Runtime.h"
 #include "platform/data/Format.h"
 #include "platform/host/PhoneServices.h"
 #include "platform/host/Tracking.h"
@@ -64,8 +67,22 @@ Task PlayStartupMovie() {
     }
 }
 
+/// A newcomer gets no account that could not be kept. False when they quit instead.
+TaskOf<bool> CheckAccountStorage() {
+    while (!TXUserRegisterUtility::IsRegistered() && !Storage::IsWritable()) {
+        const auto answer = co_await CommonPopupManager::Ask(Message::StorageError, Message::ApiErrorButtonRetry,
+                                                             Message::ApiErrorButtonGiveup);
+        if (answer == CommonPopupManager::Answer::Left) continue;
+        Runtime::RequestQuit();
+        co_return false;
+    }
+    co_return true;
+}
+
 Task CheckDeviceShortage() {
-    if (TXPlugin::GetFreeSpace(TXPlugin::GetPersistentDataPath()) < kLeastFreeSpace) {
+    if (!Storage::IsWritable()) {
+        co_await CommonPopupManager::Tell(Message::StorageError);
+    } else if (TXPlugin::GetFreeSpace(TXPlugin::GetPersistentDataPath()) < kLeastFreeSpace) {
         co_await CommonPopupManager::Tell(Message::LackSpace);
     }
     co_await WaitSeconds(0.5);
@@ -119,6 +136,7 @@ Task TopSceneController::StartSequence() {
         StartTask(ErrorCallDao::DoErrorCallPostAPI(Format(Message::ErrorDeletePreference, StoredUid()),
                                                    ErrorCallDao::ERROR_TYPE::ERROR));
     }
+    if (!co_await CheckAccountStorage()) co_return;
     co_await LoadStartData();
     // Without the configuration no picture or story has an address, and the caches' limits of 0 would empty them.
     if (MasterDao::mSrcDomain.empty() || !MasterDao::mSrcFilePath.IsObject())

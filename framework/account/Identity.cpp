@@ -2,6 +2,7 @@
 
 #include "framework/TXConfig.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/io/Prefs.h"
 
 namespace Tarnix {
 
@@ -20,6 +21,8 @@ void Identity::Store() const {
     TXPermanentDataCore::SetData(KEY::UID, uid);
     TXPermanentDataCore::SetData(KEY::INSTALL_TOKEN, installToken);
     TXPermanentDataCore::SetData(KEY::AES_KEY, aesKey);
+    // At once: a kill before the usual save would lose an account that the server already knows.
+    Prefs::Save();
 }
 
 }  // namespace Tarnix

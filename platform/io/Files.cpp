@@ -35,10 +35,16 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
+constexpr char kTemporaryPrefix[] = ".writing-";
+
+std::string OwnTemporaryPrefix() {
+    return kTemporaryPrefix + std::to_string(getpid()) + '-';
+}
+
 // Beside the file, since a rename cannot cross file systems.
 Path TemporaryName(const Path& file) {
     static std::atomic<unsigned> count = 0;
-    return file.parent_path() / (".writing-" + std::to_string(getpid()) + '-' + std::to_string(count++));
+    return file.parent_path() / (OwnTemporaryPrefix() + std::to_string(count++));
 }
 
 template <class Iterator>
@@ -124,6 +130,24 @@ void Write(const Path& file, std::string_view bytes, Access access) {
         Fail("write", file, error);
     }
     Touch(file);
+}
+
+void DeleteUnfinished(const Path& folder) {
+    for (const Path& file : ListRecursive(folder)) {
+        const std::string name = file.filename();
+        if (name.starts_with(kTemporaryPrefix) && !name.starts_with(OwnTemporaryPrefix())) unlink(file.c_str());
+    }
+}
+
+bool CanWrite(const Path& folder) {
+    const Path probe = TemporaryName(folder / "probe");
+    try {
+        Write(probe, "probe");
+    } catch (const FileError&) {
+        return false;
+    }
+    unlink(probe.c_str());
+    return true;
 }
 
 void MakeFolder(const Path& folder) {

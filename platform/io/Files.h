@@ -36,6 +36,10 @@ std::optional<std::string> TryRead(const Path& file);
 enum class Access { Normal, Private };
 // Makes the folders above, writes under a temporary name and renames: the file is always whole, old or new.
 void Write(const Path& file, std::string_view bytes, Access access = Access::Normal);
+// Removes what killed processes left of their writes, anywhere below a folder that no other process uses.
+void DeleteUnfinished(const Path& folder);
+// Tries it with a small file: false when the folder is full or read-only.
+bool CanWrite(const Path& folder);
 
 void MakeFolder(const Path& folder);
 void Move(const Path& from, const Path& to);

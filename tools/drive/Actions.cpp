@@ -134,6 +134,10 @@ const Journey::Command commands[] = {
     {"restart", 0, 1, Restart},
     {"wait", 1, 1, [](Journey& journey, Arguments words) { journey.RunSeconds(Text::ParseDouble(words[0].text)); }},
     {"server", 1, Journey::kAnyNumber, Server},
+    {"shell", 1, 1,
+     [](Journey&, Arguments words) {
+         if (std::system(words[0].text.c_str()) != 0) throw std::runtime_error("the command failed");
+     }},
     {"allow", 2, 2, Allow},
     {"shot", 1, 1, [](Journey&, Arguments words) { SaveScreenshot(words[0].text); }},
     {"dump", 0, 0, [](Journey&, Arguments) { std::cout << Sight::Describe(); }},

@@ -2,6 +2,7 @@
 #include "app/core/Message.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/store/Storage.h"
 #include "app/core/utility/FileUtility.h"
 #include "app/core/utility/StringUtility.h"
 #include "app/data/MasterDao.h"
@@ -25,8 +26,10 @@ TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag) 
             StartResidentTask(
                 ErrorCallDao::DoErrorCallPostAPI(Format(Message::ErrorMaterial, url), ErrorCallDao::ERROR_TYPE::ERROR));
         }
-        const auto answer = co_await CommonPopupManager::Ask(Message::ApiErrorTimeout, Message::ApiErrorButtonRetry,
-                                                             Message::ApiErrorButtonGiveup);
+        const bool isStorage = result == TXDownloadResult::ErrorStorage || !Storage::IsWritable();
+        const auto answer =
+            co_await CommonPopupManager::Ask(isStorage ? Message::StorageError : Message::ApiErrorTimeout,
+                                             Message::ApiErrorButtonRetry, Message::ApiErrorButtonGiveup);
         if (answer != CommonPopupManager::Answer::Left) co_return false;
     }
 }

@@ -6,6 +6,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/scene/SetResolution.h"
+#include "app/core/store/Storage.h"
 #include "app/core/utility/FileUtility.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
@@ -207,6 +208,10 @@ TaskOf<bool> StoryDownloadController::DownloadJsonScript() {
     const Files::Path savePath = VerticalStoryFiles::ScriptPath(scriptId);
     ResourceDownloader::RegisterDownloadInfo(VerticalStoryFiles::ScriptUrl(scriptId), savePath);
     co_await ResourceDownloader::StartDownloadAndWait();
+    if (!Files::Exists(savePath) && !Storage::IsWritable()) {
+        co_await CommonPopupManager::Tell(Message::StorageError);
+        co_return false;
+    }
     if (!Files::Exists(savePath)) {
         CommonPopupManager::ShowAccountErrorPopupMessage(Message::VerticalScriptError, [] {
             CommonWebRequest::OpenInquiryPage();
