@@ -15,8 +15,7 @@ struct ModeInfo {
 };
 
 constexpr ModeInfo kModes[] = {{"late", Late, 10}, {"http", Http, 500}, {"error", Error}, {"garbage", Garbage},
-                               {"cut", Cut},       {"lost", Lost, 408}, {"patch", Patch},
-{"damage", Damage}};
+                               {"cut", Cut},       {"lost", Lost, 408}, {"patch", Patch}, {"damage", Damage}};
 
 double ToNumber(std::string_view word) {
     Json text(word);
