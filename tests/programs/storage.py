@@ -174,7 +174,7 @@ def two_copies(world):
 def hostile_names(world):
     outside = world.root / "outside"
     outside.mkdir()
-    for extension in ("", ".png", ".mp3", ".json", ".bytes"):
+    for extension in ("", ".png", "-face.png", ".mp3", ".json", ".bytes"):
         (outside / f"bait{extension}").write_text("[]")
     libc = ctypes.CDLL(None)
     watch = libc.inotify_init1(os.O_NONBLOCK)
@@ -187,7 +187,7 @@ def hostile_names(world):
     script.parent.mkdir(parents=True)
     script.write_text(json.dumps([{"version": "1"}] + [
         {"SetId": "0", "Background_Area": f"{name}.png", "Sound_Bgm": f"{name}.mp3", "DownName_Area": "",
-         "People_Area_1": {"img": name, "layer": 1}, "DownText_Area": f"Line {number}."}
+         "People_Area_1": {"img": f"{name}-face", "layer": 1}, "DownText_Area": f"Line {number}."}
         for number, name in enumerate(names)]))
     listed = [{"file_path": name, "file_dir": "common/1.0.0/", "hash": "", "download_group": 1} for name in names]
     world.tell(f"fail /download_api.php patch dlc_list {json.dumps(listed)}")
@@ -199,7 +199,8 @@ def hostile_names(world):
 
     refused = ["read 102 1", 'wait-for "Unable to load file."', 'tap "Yes"', "wait-for scene HomeScene"]
     links = [f"link {link}" for link in (f"amberwick://title/{up}/bait", f"file://{outside}/bait")]
-    world.run(TERMS, *links, "wait 2", *refused * 3, "download 1", "read 401 1",
+    logged = [f'allow failure "{text}"' for text in ("PackageReader", "refused the file name", "Not a vertical script")]
+    world.run(*logged, TERMS, *links, "wait 2", *refused * 3, "download 1", "read 401 1",
               f'tap-until "Line {len(names) - 1}."')
     with contextlib.suppress(BlockingIOError):
         check(False, f"a file outside was touched: {re.findall(rb'[a-z.]{3,}', os.read(watch, 4096))}")
