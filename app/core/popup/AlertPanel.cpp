@@ -24,5 +24,5 @@ void AlertPanel::OnAlertPanel(Action callback) {
 void AlertPanel::OnTapCloseButton() {
     SetActive(false);
     CommonWebRequest::GetLoadingPanel().Invisibul();
-    std::exchange(callback_, {})();
+    if (const Action callback = std::exchange(callback_, {})) callback();
 }

@@ -71,7 +71,8 @@ Task NLoveRodDialog::Showing(float way) {
     });
 
     co_await SlideTo(SHOWN_POSITION);
-    for (float step = 0; step < STEP_MAX; step += Clock::DeltaTime()) {
+    for (float step = 0; step < STEP_MAX;) {
+        step = std::min(step + Clock::DeltaTime(), STEP_MAX);
         moveNeedle(step);
         co_await NextFrame();
     }
