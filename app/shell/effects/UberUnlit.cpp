@@ -2,6 +2,23 @@
 
 #include "platform/ui/Picture.h"
 
+namespace {
+
+/// Settings closer than this to what the material holds are not passed on, so that a still clip costs no paint.
+constexpr float kLeastSquaredChange = 1e-10f;
+
+bool Differ(Color held, Color wanted) {
+    const Color gap = held - wanted;
+    return gap.r * gap.r + gap.g * gap.g + gap.b * gap.b + gap.a * gap.a >= kLeastSquaredChange;
+}
+
+bool Differ(Vec2 held, Vec2 wanted) {
+    const Vec2 gap = held - wanted;
+    return gap.x * gap.x + gap.y * gap.y >= kLeastSquaredChange;
+}
+
+}  // namespace
+
 namespace UberUnlit {
 
 REGISTER_COMPONENT(UberUnlitUIAlphaMask);
@@ -12,15 +29,25 @@ void UberUnlitUIBase::OnCreate() {
     Get<Picture>().material.kind = kind_;
 }
 
+void UberUnlitUIBase::Pass(const char* property, float value) {
+    Material& material = Get<Picture>().material;
+    if (material.GetFloat(property) != value) material.SetFloat(property, value);
+}
+
 void UberUnlitUIBase::Pass(const char* property, Color value) {
     Material& material = Get<Picture>().material;
-    if (material.GetColor(property) != value) material.SetColor(property, value);
+    if (Differ(material.GetColor(property), value)) material.SetColor(property, value);
 }
 
 void UberUnlitUIBase::Pass(const char* property, Vec2 scale, Vec2 offset, const TexturePtr& texture) {
     Material& material = Get<Picture>().material;
-    const Material::Map held = material.GetMap(property), wanted{texture ? texture : held.texture, scale, offset};
-    if (held != wanted) material.EditMap(property) = wanted;
+    const Material::Map held = material.GetMap(property);
+    if (texture && texture != held.texture) material.EditMap(property).texture = texture;
+    if (Differ(held.scale, scale) || Differ(held.offset, offset)) {
+        Material::Map& map = material.EditMap(property);
+        map.scale = scale;
+        map.offset = offset;
+    }
 }
 
 void UberUnlitUIAlphaMask::Describe(Binder<UberUnlitUIAlphaMask>& bind) {
@@ -82,6 +109,11 @@ void BacklightShaderHelper::Describe(Binder<BacklightShaderHelper>& bind) {
 }
 
 void BacklightShaderHelper::UpdateShaderData() {
-    if (std::exchange(passedTint_, colorTint) != colorTint) Get<Picture>().color = colorTint;
+    Picture& picture = Get<Picture>();
+    const bool isTintNew = !passedTint_ || Differ(*passedTint_, colorTint);
+    if (isTintNew || picture.material.GetFloat("_Intensity") != intensity) {
+        picture.color = colorTint;
+        passedTint_ = colorTint;
+    }
     Pass("_Intensity", intensity);
 }

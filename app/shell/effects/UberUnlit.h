@@ -15,8 +15,8 @@ protected:
     void OnLateUpdate() override { UpdateShaderData(); }
     virtual void UpdateShaderData() = 0;
 
-    // Each leaves the material alone while it holds that value.
-    void Pass(const char* property, float value) { Pass(property, Color{value, 0, 0, 0}); }
+    // Each leaves the material alone while it holds that value, or a colour or vector all but equal to it.
+    void Pass(const char* property, float value);
     void Pass(const char* property, Color value);
     /// Without a texture, the material keeps its own.
     void Pass(const char* property, Vec2 scale, Vec2 offset, const TexturePtr& texture = nullptr);
@@ -83,6 +83,6 @@ protected:
     void UpdateShaderData() override;
 
 private:
-    /// So that the picture's colour can be faded by others while the tint stays still.
+    /// The picture takes the tint when that or the intensity changes, so others may fade it in between.
     std::optional<Color> passedTint_;
 };

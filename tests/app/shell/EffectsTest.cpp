@@ -1,6 +1,7 @@
 #include "app/shell/effects/FavoriteButtonController.h"
 #include "app/shell/effects/MeetHimEffectController.h"
 #include "app/shell/effects/TagListShowButtonController.h"
+#include "app/shell/effects/UberUnlit.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Picture.h"
 #include "tests/support/SceneTest.h"
@@ -62,6 +63,43 @@ TEST_F(EffectsTest, TheTagButtonRestsOnlyWhileItsPanelIsClosed) {
         RunSeconds(0.5);
         EXPECT_EQ(button.Find("Face/Arrow").Rotation(), isOpen ? 180 : 0);
     }
+}
+
+TEST_F(EffectsTest, AMaterialSettingIsPassedOnOnlyWhenItHasReallyChanged) {
+    Node& node = Node::Create("Illustration");
+    Picture& picture = node.Add<Picture>();
+    auto& adjust = node.Add<UberUnlit::UberUnlitUIColorAdjust>();
+    RunFrames();
+    const std::uint64_t still = picture.material.Fingerprint();
+
+    adjust.glayScaleColorTint.a = 1e-6f;
+    adjust.HSVShift.g = 1 + 1e-6f;
+    RunFrames();
+    EXPECT_EQ(picture.material.Fingerprint(), still);
+
+    adjust.invColorIntensity = 1e-6f;
+    adjust.glayScaleColorTint.a = 0.5f;
+    RunFrames();
+    EXPECT_EQ(picture.material.GetFloat("_InvColorIntensity"), 1e-6f);
+    EXPECT_EQ(picture.material.GetColor("_GlayScaleColorTint").a, 0.5f);
+    EXPECT_NEAR(picture.material.GetColor("_HSVShift").g, 1, 1e-5);
+}
+
+TEST_F(EffectsTest, ABacklightTintsItsPictureAgainWhenItsIntensityChanges) {
+    Node& node = Node::Create("Silhouette");
+    Picture& picture = node.Add<Picture>();
+    auto& backlight = node.Add<BacklightShaderHelper>();
+    backlight.colorTint = Color::Black();
+    RunFrames();
+    EXPECT_EQ(picture.color, Color::Black());
+
+    picture.color = Color::White().WithAlpha(0.5f);
+    RunFrames();
+    EXPECT_EQ(picture.color.a, 0.5f);
+    backlight.intensity = 1;
+    RunFrames();
+    EXPECT_EQ(picture.color, Color::Black());
+    EXPECT_EQ(picture.material.GetFloat("_Intensity"), 1);
 }
 
 }  // namespace
