@@ -216,18 +216,32 @@ void ItemPainter::Paint(const TexturePaint& paint) {
     const bool isWhole = paint.uv == Rect{0, 0, 1, 1};
     const float radius = std::min(paint.cornerRadius, std::min(item_.rect.width, item_.rect.height) / 2);
     const Vec2 corner = Vec2(size.width() / item_.rect.width, size.height() / item_.rect.height) * radius;
-    const QImage image = TintedImage(HashOf(paint.fingerprint, size, paint.uv, corner), [&] {
+    const auto make = [&](const Material& material) {
         const QSize wholeSize =
             Bounded(WholePixels({size.width() / std::abs(paint.uv.width), size.height() / std::abs(paint.uv.height)}));
         const auto scale = [&] { return ScaledTexture(texture, wholeSize); };
         // Worth keeping by itself only where the UV rectangle or the material may be what changes.
-        QImage made = isWhole && kind == Material::Kind::Plain
+        QImage made = isWhole && material.kind == Material::Kind::Plain
                           ? scale()
                           : cache_.Get(HashOf(texture.Version(), texture.filter, wholeSize), scale);
         if (!isWhole) made = Cropped(made, paint.uv, texture.wrap, size);
-        made = WithMaterial(std::move(made), paint.material);
+        made = WithMaterial(std::move(made), material);
         return radius > 0 ? WithRoundCorners(made, corner) : made;
-    });
+    };
+    QImage image;
+    if (kind == Material::Kind::Wipe) {
+        // It moves in every frame, while the picture that it fades and its mask stay: only the fading is done anew.
+        const QImage under =
+            TintedImage(HashOf(texture.Version(), texture.wrap, texture.filter, size, paint.uv, corner),
+                        [&] { return make(Material()); });
+        const Material::Map mask = paint.material.GetMap("_MaskTex");
+        const std::uint64_t maskKey = mask.texture ? HashOf(mask.texture->Version(), mask.texture->wrap) : 0;
+        const QImage levels = cache_.Get(HashOf(maskKey, mask.scale, mask.offset, size),
+                                         [&] { return WipeLevels(paint.material, size); });
+        image = Wiped(under, levels, paint.material);
+    } else {
+        image = TintedImage(HashOf(paint.fingerprint, size, paint.uv, corner), [&] { return make(paint.material); });
+    }
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, texture.filter == Texture::Filter::Smooth);
     MapImage(size);
     painter_.drawImage(0, 0, image);

@@ -115,30 +115,6 @@ QImage WithEffects(QImage image, const Material& material) {
     });
 }
 
-/// A wipe covers the screen and changes every frame, so it stays in whole numbers.
-QImage WithWipe(QImage image, const Material& material) {
-    const float softness = std::max(material.GetFloat("_Softness"), 1e-4f);
-    const float front = material.GetFloat("_Progress") * (1 + softness);
-    std::array<unsigned, 256> factors;
-    for (int level = 0; level < 256; ++level)
-        factors[level] = unsigned(256 * Clamp01((front - level / 255.0f) / softness));
-
-    QImage mask;
-    if (const Material::Map map = material.GetMap("_MaskTex"); map.texture) {
-        mask = Cropped(map.texture->GetImage().pixels, {map.offset.x, map.offset.y, map.scale.x, map.scale.y},
-                       map.texture->wrap, image.size());
-        if (mask.format() == QImage::Format_ARGB32) mask.convertTo(QImage::Format_ARGB32_Premultiplied);
-    }
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    const int width = image.width();
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb* row = RowOf(image, y);
-        const QRgb* levels = mask.isNull() ? nullptr : RowOf(mask, y);
-        for (int x = 0; x < width; ++x) row[x] = Faded(row[x], factors[levels ? qGray(levels[x]) : x * 256 / width]);
-    }
-    return image;
-}
-
 }  // namespace
 
 QImage WithMaterial(QImage image, const Material& material) {
@@ -149,9 +125,51 @@ QImage WithMaterial(QImage image, const Material& material) {
             return Shaded(std::move(image), [intensity = material.GetFloat("_Intensity")](Color color, Vec2) {
                 return Mixed(color, Color::White(), intensity);
             });
-        case Material::Kind::Wipe: return WithWipe(std::move(image), material);
+        case Material::Kind::Wipe: return Wiped(image, WipeLevels(material, image.size()), material);
         case Material::Kind::Plain:
         case Material::Kind::Additive: break;
     }
     return image;
+}
+
+QImage WipeLevels(const Material& material, QSize size) {
+    QImage levels(size, QImage::Format_Grayscale8);
+    const Material::Map map = material.GetMap("_MaskTex");
+    if (!map.texture) {
+        // Left to right.
+        for (int y = 0; y < size.height(); ++y) {
+            uchar* row = levels.scanLine(y);
+            for (int x = 0; x < size.width(); ++x) row[x] = uchar(x * 256 / size.width());
+        }
+        return levels;
+    }
+    const QImage mask = Cropped(map.texture->GetImage().pixels, {map.offset.x, map.offset.y, map.scale.x, map.scale.y},
+                                map.texture->wrap, size);
+    const bool isPremultiplied = mask.format() != QImage::Format_ARGB32;
+    for (int y = 0; y < size.height(); ++y) {
+        const QRgb* from = RowOf(mask, y);
+        uchar* row = levels.scanLine(y);
+        for (int x = 0; x < size.width(); ++x) row[x] = uchar(qGray(isPremultiplied ? from[x] : qPremultiply(from[x])));
+    }
+    return levels;
+}
+
+QImage Wiped(const QImage& image, const QImage& levels, const Material& material) {
+    // A wipe covers the screen and changes every frame, so it stays in whole numbers.
+    const float softness = std::max(material.GetFloat("_Softness"), 1e-4f);
+    const float front = material.GetFloat("_Progress") * (1 + softness);
+    std::array<unsigned, 256> factors;
+    for (int level = 0; level < 256; ++level)
+        factors[level] = unsigned(256 * Clamp01((front - level / 255.0f) / softness));
+
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage wiped(source.size(), source.format());
+    const int width = source.width();
+    for (int y = 0; y < source.height(); ++y) {
+        const QRgb* from = RowOf(source, y);
+        const uchar* level = levels.constScanLine(y);
+        QRgb* row = RowOf(wiped, y);
+        for (int x = 0; x < width; ++x) row[x] = Faded(from[x], factors[level[x]]);
+    }
+    return wiped;
 }

@@ -25,22 +25,27 @@ void LoveGauge::Describe(Binder<LoveGauge>& bind) {
 }
 
 void LoveGauge::ShowGauge(int score, int branch, int max, float shownPosition) {
-    if (score == PersonalConfig::kNoScore || branch == PersonalConfig::kNoScore || max <= 0 || !LoadArtwork()) return;
-    const float from = std::exchange(_LoveAngleTo, AdaptGainBiasAngle(score, max));
+    if (score == PersonalConfig::kNoScore || branch == PersonalConfig::kNoScore || max <= 0) return;
+    Open(Showing(score, branch, max, shownPosition));
+}
+
+TaskOf<bool> LoveGauge::LoadArtwork() {
+    if (UnderObject->texture) co_return true;
+    using namespace KestleConfig;
+    std::vector<TexturePtr> textures = co_await TitlePictures(
+        {NEEDLE_OBJECT_FILE_NAME, BRANCH_OBJECT_FILE_NAME, FRONT_OBJECT_FILE_NAME, UNDER_OBJECT_FILE_NAME});
+    NeedleObject->texture = textures[0];
+    BranchObject->texture = textures[1];
+    FrontObject->texture = textures[2];
+    UnderObject->texture = textures[3];
+    co_return UnderObject->texture != nullptr;
+}
+
+Task LoveGauge::Showing(int score, int branch, int max, float shownPosition) {
+    if (!co_await LoadArtwork()) co_return Hide();
+    const float to = AdaptGainBiasAngle(score, max);
+    const float from = std::exchange(_LoveAngleTo, to);
     BranchObject->GetNode().SetRotation(-AdaptGainBiasAngle(branch, max));
-    Open(Showing(shownPosition, from, _LoveAngleTo));
-}
-
-bool LoveGauge::LoadArtwork() {
-    if (UnderObject->texture) return true;
-    NeedleObject->texture = TitlePicture(KestleConfig::NEEDLE_OBJECT_FILE_NAME);
-    BranchObject->texture = TitlePicture(KestleConfig::BRANCH_OBJECT_FILE_NAME);
-    FrontObject->texture = TitlePicture(KestleConfig::FRONT_OBJECT_FILE_NAME);
-    UnderObject->texture = TitlePicture(KestleConfig::UNDER_OBJECT_FILE_NAME);
-    return UnderObject->texture != nullptr;
-}
-
-Task LoveGauge::Showing(float shownPosition, float from, float to) {
     SetLoveAngle(from);
     co_await SlideTo(shownPosition);
     for (float step = 0; step < STEP_MAX;) {

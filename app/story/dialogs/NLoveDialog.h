@@ -19,8 +19,9 @@ protected:
     void ShowGauge(int score, int branch, int max, float shownPosition);
 
 private:
-    bool LoadArtwork();
-    Task Showing(float shownPosition, float from, float to);
+    /// Decodes it, while the card waits hidden. False when the title has none.
+    TaskOf<bool> LoadArtwork();
+    Task Showing(int score, int branch, int max, float shownPosition);
     void SetLoveAngle(float degrees);
 
     float _LoveAngleTo = 0;

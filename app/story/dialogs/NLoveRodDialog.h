@@ -24,12 +24,13 @@ public:
     Ref<Picture> LabelObjectN, LabelObjectH, LabelObjectSH;
 
 private:
-    bool LoadArtwork();
+    /// Decodes what is missing, while the card waits hidden. False when the title lacks some of it.
+    TaskOf<bool> LoadArtwork();
     void SetLoveObject(const std::vector<int>& scoreBaseList);
     /// Ends the zone `rod` at `baseScore`, and begins the next there.
     void _SetPosition(int baseScore, Picture& rod, Picture& label, Picture& nextRod);
     float AdaptMovePotision(int value) const;
-    Task Showing(float way);
+    Task Showing(int score, int branch, std::vector<int> scoreBaseList);
 
     float _Max = 25;
     float _LovePositionTo = 0;
