@@ -1,5 +1,7 @@
 #include "platform/backend/Canvas.h"
 
+#include <ranges>
+
 #include "platform/backend/ItemPainter.h"
 #include "platform/backend/Pixels.h"
 #include "platform/core/Screen.h"
@@ -14,6 +16,12 @@ constexpr std::size_t kMostPatches = 12;
 constexpr int kCachedScreens = 10;
 /// A blur is worked out on a picture this many times smaller at most.
 constexpr float kMostBlurShrink = 4;
+/// While what lies under a blur keeps moving, its blurred picture is made anew only every so many frames: the more
+/// often, the more of the screen moves. Once it stands still, or after a single change, it is made at once.
+constexpr int kBackdropFramesWhileMoving = 4;
+constexpr int kBackdropFramesWhileStirring = 15;
+/// Of the screen's area.
+constexpr float kMovingShare = 0.25f;
 
 /// Fades the image out from `solid` to `rect`.
 void FadeEdges(QImage& image, const QRect& rect, const QRect& solid) {
@@ -50,12 +58,16 @@ public:
         const Items front = items.subspan(behind.size());
 
         std::vector<QRect> patches{image.rect()};
-        if (isResized || !std::ranges::equal(behind, behind_)) {
+        if (isResized || IsBackdropDue(behind)) {
             behind_.assign(behind.begin(), behind.end());
             PaintBackdrop();
+            framesOfBackdrop_ = 0;
         } else {
             patches = Changes(front_, front);
+            ++framesOfBackdrop_;
         }
+        wasStill_ = std::ranges::equal(behind, seen_);
+        seen_.assign(behind.begin(), behind.end());
         if (patches.empty()) return;
 
         front_.assign(front.begin(), front.end());
@@ -124,6 +136,19 @@ private:
         return patches;
     }
 
+    bool IsBackdropDue(Items behind) const {
+        if (std::ranges::equal(behind, behind_)) return false;
+        const auto isBlur = [](const DrawItem& item) { return std::holds_alternative<BlurPaint>(item.paint); };
+        const auto blurs = [&](Items items) { return items | std::views::filter(isBlur); };
+        const bool isStill = std::ranges::equal(behind, seen_);
+        if (isStill || wasStill_ || !std::ranges::equal(blurs(behind), blurs(behind_))) return true;
+
+        float movingArea = 0;
+        for (const QRect& patch : Changes(behind_, behind)) movingArea += float(patch.width()) * patch.height();
+        const bool isMoving = movingArea > kMovingShare * float(image.width()) * image.height();
+        return framesOfBackdrop_ + 1 >= (isMoving ? kBackdropFramesWhileMoving : kBackdropFramesWhileStirring);
+    }
+
     void PaintBackdrop() {
         backdrop_ = {};
         if (behind_.empty()) return;
@@ -178,6 +203,10 @@ private:
     /// What is painted in the backdrop, and over it.
     std::vector<DrawItem> behind_;
     std::vector<DrawItem> front_;
+    /// What lay behind the last blur in the frame before, which the backdrop may lag.
+    std::vector<DrawItem> seen_;
+    bool wasStill_ = true;
+    int framesOfBackdrop_ = 0;
 };
 
 }  // namespace

@@ -103,6 +103,41 @@ TEST_F(RendererTest, BlurSparesLaterCamerasAndFollowsWhatIsBehind) {
     EXPECT_THAT(At(0, 200), LooksLike(Color::Black()));
 }
 
+TEST_F(RendererTest, BlurLagsWhatKeepsMovingBehindItAndCatchesUpWhenItStops) {
+    stage.Add<Camera>().blur = 12;
+    Node& popup = Put<Camera>(stage).GetNode();
+    popup.SetLayer("Popup");
+    Box(popup, kGreen, {0, 200});
+    const struct {
+        Vec2 size;
+        int fewestPaints, mostPaints;
+    } cases[] = {{{100, 100}, 2, 4}, {{2000, 2000}, 6, 9}};
+    for (const auto& c : cases) {
+        Picture& behind = Box(stage, kRed);
+        behind.SetSize(int(c.size.x), int(c.size.y));
+        RunFrames();
+        Canvas::Paint();
+        int paints = 0;
+        for (int frame = 1; frame <= 30; ++frame) {
+            behind.GetNode().position.x = float(frame % 7);
+            RunFrames();
+            paints += !Canvas::Paint().isEmpty();
+        }
+        EXPECT_GE(paints, c.fewestPaints) << c.size.x;
+        EXPECT_LE(paints, c.mostPaints) << c.size.x;
+
+        RunFrames();
+        Canvas::Paint();
+        const QImage caughtUp = Canvas::Image().copy();
+        Screen::Resize(10, 10);
+        Renderer::Capture();
+        Screen::Resize(480, 854);
+        Renderer::Capture();
+        EXPECT_TRUE(Canvas::Image() == caughtUp) << c.size.x;
+        behind.GetNode().DestroyNow();
+    }
+}
+
 TEST_F(RendererTest, PaintsOnDemandAndOnlyWhatChanged) {
     Picture& box = Box(stage, Color::White());
     box.texture = Texture::Create(2, 2, kRed);
