@@ -113,13 +113,28 @@ private:
         return OnDevice(Rect::Around(bounds.Center(), bounds.Size() + Vec2(margin, margin))) & OnDevice(item.clip.rect);
     }
 
-    std::vector<QRect> Changes(Items before, Items after) const {
+    /// Calls `visit` with each item that differs, as it was and as it is.
+    template <class Visit>
+    static void ForEachChange(Items before, Items after, Visit visit) {
+        // An item that comes or goes moves the rest along.
+        while (!before.empty() && !after.empty() && before.front() == after.front()) {
+            before = before.subspan(1);
+            after = after.subspan(1);
+        }
         while (!before.empty() && !after.empty() && before.back() == after.back()) {
             before = before.first(before.size() - 1);
             after = after.first(after.size() - 1);
         }
+        for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
+            if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
+            if (i < before.size()) visit(before[i]);
+            if (i < after.size()) visit(after[i]);
+        }
+    }
+
+    std::vector<QRect> Changes(Items before, Items after) const {
         std::vector<QRect> patches;
-        const auto add = [&](const DrawItem& item) {
+        ForEachChange(before, after, [&](const DrawItem& item) {
             QRect area = AreaOf(item);
             if (area.isEmpty()) return;
             const bool isCrowded = patches.size() == kMostPatches;
@@ -127,12 +142,7 @@ private:
                 return (isCrowded || patch.intersects(area)) && (area |= patch, true);
             });
             patches.push_back(area);
-        };
-        for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-            if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
-            if (i < before.size()) add(before[i]);
-            if (i < after.size()) add(after[i]);
-        }
+        });
         return patches;
     }
 
@@ -143,9 +153,14 @@ private:
         const bool isStill = std::ranges::equal(behind, seen_);
         if (isStill || wasStill_ || !std::ranges::equal(blurs(behind), blurs(behind_))) return true;
 
+        // What moved, item by item, as it was and as it is: the patches that would repaint it are merged, and so
+        // larger.
         float movingArea = 0;
-        for (const QRect& patch : Changes(behind_, behind)) movingArea += float(patch.width()) * patch.height();
-        const bool isMoving = movingArea > kMovingShare * float(image.width()) * image.height();
+        ForEachChange(behind_, behind, [&](const DrawItem& item) {
+            const QRect area = AreaOf(item);
+            movingArea += float(area.width()) * area.height();
+        });
+        const bool isMoving = movingArea / 2 > kMovingShare * float(image.width()) * image.height();
         return framesOfBackdrop_ + 1 >= (isMoving ? kBackdropFramesWhileMoving : kBackdropFramesWhileStirring);
     }
 
