@@ -20,6 +20,11 @@ TexturePtr TitlePicture(std::string_view fileName) {
     return file ? FileUtility::Texture2DFromFile(*file) : nullptr;
 }
 
+bool HasTitlePicture(std::string_view fileName) {
+    const std::optional<Files::Path> file = TitleFile(fileName);
+    return file && Files::Exists(*file);
+}
+
 TaskOf<std::vector<TexturePtr>> TitlePictures(std::vector<std::string> fileNames) {
     std::vector<std::optional<Job<TexturePtr>>> decoding;
     for (const std::string& fileName : fileNames) {

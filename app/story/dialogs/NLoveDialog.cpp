@@ -26,7 +26,10 @@ void LoveGauge::Describe(Binder<LoveGauge>& bind) {
 
 void LoveGauge::ShowGauge(int score, int branch, int max, float shownPosition) {
     if (score == PersonalConfig::kNoScore || branch == PersonalConfig::kNoScore || max <= 0) return;
-    Open(Showing(score, branch, max, shownPosition));
+    if (!UnderObject->texture && !HasTitlePicture(KestleConfig::UNDER_OBJECT_FILE_NAME)) return;
+    const float from = std::exchange(_LoveAngleTo, AdaptGainBiasAngle(score, max));
+    BranchObject->GetNode().SetRotation(-AdaptGainBiasAngle(branch, max));
+    Open(Showing(shownPosition, from, _LoveAngleTo));
 }
 
 TaskOf<bool> LoveGauge::LoadArtwork() {
@@ -41,11 +44,8 @@ TaskOf<bool> LoveGauge::LoadArtwork() {
     co_return UnderObject->texture != nullptr;
 }
 
-Task LoveGauge::Showing(int score, int branch, int max, float shownPosition) {
+Task LoveGauge::Showing(float shownPosition, float from, float to) {
     if (!co_await LoadArtwork()) co_return Hide();
-    const float to = AdaptGainBiasAngle(score, max);
-    const float from = std::exchange(_LoveAngleTo, to);
-    BranchObject->GetNode().SetRotation(-AdaptGainBiasAngle(branch, max));
     SetLoveAngle(from);
     co_await SlideTo(shownPosition);
     for (float step = 0; step < STEP_MAX;) {

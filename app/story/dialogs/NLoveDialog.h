@@ -21,7 +21,7 @@ protected:
 private:
     /// Decodes it, while the card waits hidden. False when the title has none.
     TaskOf<bool> LoadArtwork();
-    Task Showing(int score, int branch, int max, float shownPosition);
+    Task Showing(float shownPosition, float from, float to);
     void SetLoveAngle(float degrees);
 
     float _LoveAngleTo = 0;

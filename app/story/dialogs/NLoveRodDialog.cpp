@@ -21,16 +21,31 @@ void NLoveRodDialog::Describe(Binder<NLoveRodDialog>& bind) {
 
 void NLoveRodDialog::Show(int score, int branch, const std::vector<int>& scoreBaseList) {
     if (score == PersonalConfig::kNoScore || branch <= 0 || scoreBaseList.empty()) return;
-    Open(Showing(score, branch, scoreBaseList));
+    if (!std::ranges::all_of(Artwork(),
+                             [](const Part& part) { return part.first->texture || HasTitlePicture(part.second); }))
+        return;
+    _Max = static_cast<float>(branch);
+    if (!std::exchange(_SetFlag, true)) SetLoveObject(scoreBaseList);
+
+    const float from = std::exchange(_LovePositionTo, AdaptMovePotision(score));
+    const bool hasChanged = std::exchange(BaseScore, score) != score;
+    Open(Showing(hasChanged ? _LovePositionTo - from : 0));
+}
+
+std::array<NLoveRodDialog::Part, 8> NLoveRodDialog::Artwork() const {
+    using namespace KestleConfig;
+    return {{{FrontObject, ROD_BACK_OBJECT_FILE_NAME},
+             {NeedleObject, ROD_NEEDLE_OBJECT_FILE_NAME},
+             {RodObjectN, ROD_N_OBJECT_FILE_NAME},
+             {LabelObjectN, ROD_LABEL_N_OBJECT_FILE_NAME},
+             {RodObjectH, ROD_H_OBJECT_FILE_NAME},
+             {LabelObjectH, ROD_LABEL_H_OBJECT_FILE_NAME},
+             {RodObjectSH, ROD_SH_OBJECT_FILE_NAME},
+             {LabelObjectSH, ROD_LABEL_SH_OBJECT_FILE_NAME}}};
 }
 
 TaskOf<bool> NLoveRodDialog::LoadArtwork() {
-    using namespace KestleConfig;
-    const std::pair<Ref<Picture>, const char*> parts[] = {
-        {FrontObject, ROD_BACK_OBJECT_FILE_NAME}, {NeedleObject, ROD_NEEDLE_OBJECT_FILE_NAME},
-        {RodObjectN, ROD_N_OBJECT_FILE_NAME},     {LabelObjectN, ROD_LABEL_N_OBJECT_FILE_NAME},
-        {RodObjectH, ROD_H_OBJECT_FILE_NAME},     {LabelObjectH, ROD_LABEL_H_OBJECT_FILE_NAME},
-        {RodObjectSH, ROD_SH_OBJECT_FILE_NAME},   {LabelObjectSH, ROD_LABEL_SH_OBJECT_FILE_NAME}};
+    const std::array<Part, 8> parts = Artwork();
     std::vector<std::string> files;
     for (const auto& [picture, file] : parts) {
         if (!picture->texture) files.emplace_back(file);
@@ -41,7 +56,7 @@ TaskOf<bool> NLoveRodDialog::LoadArtwork() {
     for (const auto& [picture, file] : parts) {
         if (!picture->texture) picture->texture = std::move(*texture++);
     }
-    co_return std::ranges::all_of(parts, [](const auto& part) { return part.first->texture != nullptr; });
+    co_return std::ranges::all_of(parts, [](const Part& part) { return part.first->texture != nullptr; });
 }
 
 void NLoveRodDialog::SetLoveObject(const std::vector<int>& scoreBaseList) {
@@ -62,14 +77,8 @@ float NLoveRodDialog::AdaptMovePotision(int value) const {
     return static_cast<float>(value) / _Max * (NeedleXPosiMan - NeedleXPosiMin);
 }
 
-Task NLoveRodDialog::Showing(int score, int branch, std::vector<int> scoreBaseList) {
+Task NLoveRodDialog::Showing(float way) {
     if (!co_await LoadArtwork()) co_return Hide();
-    _Max = static_cast<float>(branch);
-    if (!std::exchange(_SetFlag, true)) SetLoveObject(scoreBaseList);
-    const float to = AdaptMovePotision(score);
-    const float way = std::exchange(BaseScore, score) != score ? to - _LovePositionTo : 0;
-    _LovePositionTo = to;
-
     float& x = NeedleObject->GetNode().position.x;
     const float from = x;
     const auto moveNeedle = [&](float step) { x = std::clamp(from + step * way, NeedleXPosiMin, NeedleXPosiMan); };

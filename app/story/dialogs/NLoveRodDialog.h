@@ -24,13 +24,16 @@ public:
     Ref<Picture> LabelObjectN, LabelObjectH, LabelObjectSH;
 
 private:
+    /// A picture and the title's file for it.
+    using Part = std::pair<Ref<Picture>, const char*>;
+    std::array<Part, 8> Artwork() const;
     /// Decodes what is missing, while the card waits hidden. False when the title lacks some of it.
     TaskOf<bool> LoadArtwork();
     void SetLoveObject(const std::vector<int>& scoreBaseList);
     /// Ends the zone `rod` at `baseScore`, and begins the next there.
     void _SetPosition(int baseScore, Picture& rod, Picture& label, Picture& nextRod);
     float AdaptMovePotision(int value) const;
-    Task Showing(int score, int branch, std::vector<int> scoreBaseList);
+    Task Showing(float way);
 
     float _Max = 25;
     float _LovePositionTo = 0;
