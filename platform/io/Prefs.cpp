@@ -1,5 +1,6 @@
 #include "platform/io/Prefs.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -14,6 +15,7 @@ namespace {
 
 // Writes come in bursts; this gathers one burst into one save.
 constexpr std::chrono::milliseconds kSaveDelay(50);
+constexpr std::chrono::seconds kRetryDelay(2);
 
 // Not through the failure hook, which may read the stored settings itself.
 void Warn(const std::string& text) {
@@ -55,24 +57,46 @@ public:
         changed_.notify_one();
     }
 
-    bool Save() {
+    bool Save() { return SaveNow() == Outcome::Saved; }
+
+    bool IsFailing() const { return failing_; }
+
+    void Hold() {
+        std::lock_guard lock(mutex_);
+        ++holds_;
+    }
+
+    void Release() {
+        {
+            std::lock_guard lock(mutex_);
+            --holds_;
+        }
+        // The saver tries again.
+        if (SaveNow() == Outcome::Failed) Change([](Json&) {});
+    }
+
+private:
+    enum class Outcome { Saved, Held, Failed };
+
+    Outcome SaveNow() {
         std::lock_guard saving(saveMutex_);
         std::unique_lock lock(mutex_);
+        if (holds_ > 0) return Outcome::Held;
         uint64_t version = version_;
-        if (version == savedVersion_) return true;
+        if (version == savedVersion_) return Outcome::Saved;
         std::string text = values_.Dump();
         lock.unlock();
         try {
             Files::Write(file_, text, Files::Access::Private);
         } catch (const FileError& error) {
-            Warn(error.what());
-            return false;
+            if (!failing_.exchange(true)) Warn(error.what());
+            return Outcome::Failed;
         }
         savedVersion_ = version;
-        return true;
+        failing_ = false;
+        return Outcome::Saved;
     }
 
-private:
     void Load() {
         if (!Files::Exists(file_)) return;
         std::optional<Json> stored = Json::TryParse(Files::TryRead(file_).value_or(""));
@@ -95,8 +119,10 @@ private:
             if (changed_.wait_for(lock, kSaveDelay, [&] { return closing_; })) return;
             seen = version_;
             lock.unlock();
-            Save();
+            const Outcome outcome = SaveNow();
             lock.lock();
+            // A batch saves as it ends. A failed save is tried again, since there may be room by then.
+            if (outcome == Outcome::Failed && !changed_.wait_for(lock, kRetryDelay, [&] { return closing_; })) seen = 0;
         }
     }
 
@@ -106,6 +132,8 @@ private:
     Json values_ = Json::Object();
     uint64_t version_ = 0;
     bool closing_ = false;
+    int holds_ = 0;
+    std::atomic<bool> failing_ = false;
     std::mutex saveMutex_;  // keeps saves in order; taken before mutex_
     uint64_t savedVersion_ = 0;
     std::thread saver_;
@@ -179,6 +207,19 @@ void DeleteAll() {
 
 bool Save() {
     return Open()->Save();
+}
+
+bool IsFailing() {
+    std::lock_guard lock(storeMutex);
+    return openStore && openStore->IsFailing();
+}
+
+Batch::Batch() : store_(Open()) {
+    std::static_pointer_cast<Store>(store_)->Hold();
+}
+
+Batch::~Batch() {
+    std::static_pointer_cast<Store>(store_)->Release();
 }
 
 void Close() {

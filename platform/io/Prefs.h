@@ -2,6 +2,7 @@
 // Writes reach the disk by themselves within moments, and at exit. A damaged file is set aside. Usable from any thread.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,23 @@ std::vector<std::string> Keys();
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes now, and waits for the disk. False when that failed.
+// Writes now, and waits for the disk. False when that failed, or inside a batch.
 bool Save();
+// Whether the last try to save failed. The store keeps its changes and tries again every few seconds.
+bool IsFailing();
+
+// The changes made while one lives reach the disk together, as it ends: a kill comes before all of them or after.
+class Batch {
+public:
+    Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch();
+
+private:
+    std::shared_ptr<void> store_;  // the one it holds, even if the settings are closed meanwhile
+};
+
 // Saves and forgets; the next use reads the file again.
 void Close();
 

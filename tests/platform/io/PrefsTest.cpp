@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
+#include "platform/data/Json.h"
 #include "platform/io/Files.h"
 #include "tests/support/TempDir.h"
 
@@ -65,13 +67,47 @@ TEST_F(PrefsTest, DamagedFilesAreSetAside) {
     EXPECT_EQ(Prefs::GetInt("count"), 1);
 }
 
-TEST_F(PrefsTest, AFailedSaveIsReportedAndMadeUpFor) {
+TEST_F(PrefsTest, AFailedSaveIsReportedOnceAndTriedAgainUnasked) {
+    testing::internal::CaptureStderr();
     Files::MakeFolder(file);
     Prefs::SetInt("count", 1);
     EXPECT_FALSE(Prefs::Save());
+    Prefs::SetInt("count", 2);
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_TRUE(Prefs::IsFailing());
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(warnings, '\n'), 1) << warnings;
+
     Files::Delete(file);
-    Prefs::Close();
-    EXPECT_EQ(Prefs::GetInt("count"), 1);
+    for (int wait = 0; wait < 100 && Prefs::IsFailing(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_FALSE(Prefs::IsFailing());
+    EXPECT_EQ(Json::Parse(Files::Read(file))["count"], Json(2));
+}
+
+TEST_F(PrefsTest, ABatchReachesTheDiskWholeOrNotAtAll) {
+    auto killInTheMiddle = [] {
+        const Prefs::Batch together;
+        Prefs::SetInt("first", 1);
+        // Long enough for the saver, which would save the first without the batch.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        Prefs::SetInt("second", 2);
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(killInTheMiddle(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_FALSE(Files::Exists(file));
+
+    auto killAfter = [] {
+        {
+            const Prefs::Batch together;
+            Prefs::SetInt("first", 1);
+            Prefs::SetInt("second", 2);
+        }
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(killAfter(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(Prefs::GetInt("first") + Prefs::GetInt("second"), 3);
 }
 
 }  // namespace
