@@ -18,11 +18,12 @@ std::optional<Identity> Identity::FromReply(const Json& data) {
 
 void Identity::Store() const {
     using TXPermanentData::KEY;
+    // Together, and at once as the batch ends: a kill before the usual save would lose an account that the server
+    // already knows, and one between the keys would leave half of it.
+    const Prefs::Batch together;
     TXPermanentDataCore::SetData(KEY::UID, uid);
     TXPermanentDataCore::SetData(KEY::INSTALL_TOKEN, installToken);
     TXPermanentDataCore::SetData(KEY::AES_KEY, aesKey);
-    // At once: a kill before the usual save would lose an account that the server already knows.
-    Prefs::Save();
 }
 
 }  // namespace Tarnix

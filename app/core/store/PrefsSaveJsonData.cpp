@@ -8,6 +8,7 @@
 #include "framework/Debug.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/io/Prefs.h"
 
 using namespace Tarnix;
 
@@ -62,6 +63,8 @@ void SaveFirst() {
 }
 
 void DeleteUidSave(const Json& backup) {
+    // All or nothing: the start that finds the account key restores no more, so a kill must not leave half of it.
+    const Prefs::Batch together;
     Json others = backup;
     for (const auto& [name, key] : kAccountKeys) {
         if (backup[name].HasValue()) TXPermanentDataCore::SetData(key, backup[name].ToString());

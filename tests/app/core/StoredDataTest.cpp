@@ -1,3 +1,6 @@
+#include <csignal>
+#include <thread>
+
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/language/LanguageManager.h"
 #include "app/core/store/PrefsCustomData.h"
@@ -6,6 +9,7 @@
 #include "app/core/utility/FileUtility.h"
 #include "app/start/StartChecks.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/io/Prefs.h"
 #include "tests/app/data/DataTest.h"
 
 using namespace Tarnix::TXPermanentData;
@@ -52,6 +56,39 @@ TEST_F(StoredDataTest, TheBackupBringsBackTheAccountAndTheListedKeysOnly) {
     SignIn("another");
     EXPECT_FALSE(StartChecks::Checkjson());
     EXPECT_EQ(GetData(KEY::UID), "another");
+}
+
+TEST_F(StoredDataTest, AKillInTheMiddleOfARestoreLeavesItToTheNextStart) {
+    SignIn("reader");
+    Tarnix::TXPermanentDataCore::SetData(KEY::AES_KEY, "key of reader");
+    SetData(POLICY_VERSION, "3");
+    SetData(RESUME_STORY_ID, "12");
+    // The kill falls as a member after the account is restored, after time for a save, or at the end.
+    for (int member = 1; member <= 3; ++member) {
+        DeleteAll();
+        Prefs::Close();
+        auto killedRestore = [member] {
+            SetBackupHook([member, count = 0](const std::string& key, const std::string& value) mutable {
+                if (++count == member) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    raise(SIGKILL);
+                }
+                PrefsSaveJsonData::Save(key, value);
+            });
+            StartChecks::Checkjson();
+            raise(SIGKILL);
+        };
+        EXPECT_EXIT(killedRestore(), testing::KilledBySignal(SIGKILL), "");
+
+        EXPECT_TRUE(StartChecks::Checkjson()) << "after a kill at member " << member;
+        for (const auto& [key, value] : {std::pair{KEY::UID, "reader"},
+                                         {KEY::INSTALL_TOKEN, "token of reader"},
+                                         {KEY::AES_KEY, "key of reader"}}) {
+            EXPECT_EQ(GetData(key), value) << "after a kill at member " << member;
+        }
+        EXPECT_EQ(GetData(POLICY_VERSION), "3") << "after a kill at member " << member;
+        EXPECT_EQ(GetData(RESUME_STORY_ID), "12") << "after a kill at member " << member;
+    }
 }
 
 TEST_F(StoredDataTest, ADamagedBackupIsReplacedAndAnOldOneIsRemadeOnce) {
