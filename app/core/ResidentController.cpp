@@ -10,6 +10,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/scene/SetResolution.h"
 #include "app/core/services/LocalPushHelper.h"
+#include "app/core/store/Storage.h"
 #include "app/core/utility/XsollaUtility.h"
 #include "app/data/UserDao.h"
 #include "platform/core/Runtime.h"
@@ -75,6 +76,7 @@ Task CheckXsollaPaymentNotice() {
 
 void ResidentController::OnUpdate() {
     if (Input::WasBackPressed()) OnQuit();
+    Storage::Watch();
 }
 
 void ResidentController::OnQuit() {

@@ -70,9 +70,7 @@ Task PlayStartupMovie() {
 /// A newcomer gets no account that could not be kept. False when they quit instead.
 TaskOf<bool> CheckAccountStorage() {
     while (!TXUserRegisterUtility::IsRegistered() && !Storage::IsWritable()) {
-        const auto answer = co_await CommonPopupManager::Ask(Message::StorageError, Message::ApiErrorButtonRetry,
-                                                             Message::ApiErrorButtonGiveup);
-        if (answer == CommonPopupManager::Answer::Left) continue;
+        if (co_await Storage::AskToRetry() == CommonPopupManager::Answer::Left) continue;
         Runtime::RequestQuit();
         co_return false;
     }
@@ -81,7 +79,7 @@ TaskOf<bool> CheckAccountStorage() {
 
 Task CheckDeviceShortage() {
     if (!Storage::IsWritable()) {
-        co_await CommonPopupManager::Tell(Message::StorageError);
+        co_await Storage::Tell();
     } else if (TXPlugin::GetFreeSpace(TXPlugin::GetPersistentDataPath()) < kLeastFreeSpace) {
         co_await CommonPopupManager::Tell(Message::LackSpace);
     }

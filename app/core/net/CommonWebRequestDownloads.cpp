@@ -28,8 +28,9 @@ TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag) 
         }
         const bool isStorage = result == TXDownloadResult::ErrorStorage || !Storage::IsWritable();
         const auto answer =
-            co_await CommonPopupManager::Ask(isStorage ? Message::StorageError : Message::ApiErrorTimeout,
-                                             Message::ApiErrorButtonRetry, Message::ApiErrorButtonGiveup);
+            isStorage ? co_await Storage::AskToRetry()
+                      : co_await CommonPopupManager::Ask(Message::ApiErrorTimeout, Message::ApiErrorButtonRetry,
+                                                         Message::ApiErrorButtonGiveup);
         if (answer != CommonPopupManager::Answer::Left) co_return false;
     }
 }

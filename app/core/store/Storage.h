@@ -1,8 +1,7 @@
-// Tells a full or read-only data folder apart from the failures that it causes.
+// Tells a full or read-only data folder apart from the failures that it causes, and tells the reader of it.
 #pragma once
 
-#include "platform/io/Files.h"
-#include "platform/io/Paths.h"
+#include "app/core/popup/CommonPopupManager.h"
 
 namespace Message {
 
@@ -13,8 +12,11 @@ inline constexpr char StorageError[] =
 
 namespace Storage {
 
-inline bool IsWritable() {
-    return Files::CanWrite(Paths::Persistent());
-}
+bool IsWritable();
+/// Each shows the message. Until the folder takes writes again, settings that fail to save show no more.
+Task Tell();
+TaskOf<CommonPopupManager::Answer> AskToRetry();
+/// Once a frame: tells the reader when the settings cannot be saved and nothing else has.
+void Watch();
 
 }  // namespace Storage

@@ -209,7 +209,7 @@ TaskOf<bool> StoryDownloadController::DownloadJsonScript() {
     ResourceDownloader::RegisterDownloadInfo(VerticalStoryFiles::ScriptUrl(scriptId), savePath);
     co_await ResourceDownloader::StartDownloadAndWait();
     if (!Files::Exists(savePath) && !Storage::IsWritable()) {
-        co_await CommonPopupManager::Tell(Message::StorageError);
+        co_await Storage::Tell();
         co_return false;
     }
     if (!Files::Exists(savePath)) {
