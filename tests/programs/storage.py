@@ -34,7 +34,6 @@ READ = ("read 102 1", "wait-for scene PlayScene", "wait 1")
 FIRST_STEPS = (TERMS, "download 1 2 3 4 5 6", *READ)
 CANNOT_SAVE = 'wait-for "Your data cannot be saved"'
 VERSION_LIST = "dlc/tx_dlc_version_list.dat"
-LEAK_CHECK_CRASH = ("Tracer caught signal 11", "LeakSanitizer has encountered a fatal error")
 OWN_FILES = {"prefs.json", "Data/rsp", "installation", VERSION_LIST}
 
 
@@ -97,13 +96,7 @@ def finished(app):
     """Waits for the app, shows what it wrote, and gives its exit code."""
     code = app.wait()
     app.copier.join()
-    text = app.log.read_text(errors="replace")
-    sys.stderr.write(text)
-    # The leak check of this sanitizer runtime now and then reads a bad range of thread-local storage at exit, and
-    # crashes. That is no leak, and the journey before it has passed.
-    if code != 0 and all(line in text for line in LEAK_CHECK_CRASH) and "failed:" not in text:
-        print(f"note: the leak check crashed after a journey that passed, in {app.log.parent}", flush=True)
-        return 0
+    sys.stderr.write(app.log.read_text(errors="replace"))
     return code
 
 
@@ -152,7 +145,7 @@ def kill_somewhere(world, steps, number, seconds):
             time.sleep(0.002)
         app.kill()
     elif number % 6 == 4:
-        kill_after_writes(app, world.folder, dice.randint(1, 4))
+        kill_after_writes(app, world.folder, dice.randint(1, 14))
     else:
         time.sleep(dice.uniform(0, seconds))
         app.kill()
