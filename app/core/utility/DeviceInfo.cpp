@@ -4,7 +4,6 @@
 
 #include "app/core/utility/StringUtility.h"
 #include "framework/Debug.h"
-#include "framework/TXAppConfig.h"
 #include "framework/device/TXPlugin.h"
 #include "platform/data/Format.h"
 #include "platform/host/LocalNotifications.h"
@@ -17,14 +16,6 @@ std::string DeviceInfo::Language() {
 
 std::string DeviceInfo::Country() {
     return TXPlugin::GetDeviceCountry();
-}
-
-std::string DeviceInfo::DeviceName() {
-    return TXPlugin::GetModel();
-}
-
-std::string DeviceInfo::PackageName() {
-    return TXAppConfig::BUNDLE_ID;
 }
 
 std::string DeviceInfo::DeviceTime() {

@@ -10,8 +10,6 @@ namespace DeviceInfo {
 // These are asked once a run. Language and country look like "en" and "US".
 std::string Language();
 std::string Country();
-std::string DeviceName();
-std::string PackageName();
 /// The local clock as "yyyy-MM-dd HH:mm:ss".
 std::string DeviceTime();
 /// 0 offline, 1 a local network, 2 a carrier's.

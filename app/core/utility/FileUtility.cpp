@@ -87,11 +87,6 @@ void AllDeleteDirectory() {
     Tarnix::TXPermanentData::Delete(PrefsDataKey::BULK_DOWNLOAD_DATA);
 }
 
-void ForceDeleteDirectory() {
-    using enum CACHE_TYPE;
-    for (CACHE_TYPE type : {Persistent, Weekly, Daily, Size}) DeleteDirectory(GetCacheDirPath(type));
-}
-
 void DeleteDirectory(const Files::Path& path) {
     if (Files::FolderExists(path)) Tarnix::TXLocalFileAccess::Delete(path);
 }

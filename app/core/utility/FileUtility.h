@@ -31,8 +31,6 @@ bool IsDeleteCheck(std::string_view storydatetime, int keepDays);
 
 /// Clears every cache, and the record of bulk downloads with them.
 void AllDeleteDirectory();
-/// Clears the four general picture caches only.
-void ForceDeleteDirectory();
 void DeleteDirectory(const Files::Path& path);
 void DeleteFile(const Files::Path& path);
 

@@ -49,15 +49,6 @@ List SubstringAtCount(std::string_view str, int count) {
     return pieces;
 }
 
-std::string CutExtention(std::string_view str) {
-    return std::string(str.substr(0, str.rfind('.')));
-}
-
-std::string GetExtention(std::string_view str) {
-    const size_t dot = str.rfind('.');
-    return std::string(dot == str.npos ? str : str.substr(dot));
-}
-
 Url::Fields ParseQueryString(std::string_view queryString) {
     Url::Fields fields;
     for (const std::string& piece : Text::Split(Text::TrimStart(queryString, "?"), '&')) {
@@ -119,14 +110,6 @@ std::string OverwriteParamInStringWithDelimiter(const std::string& overwriteStr,
         if (index >= 0 && index < std::ssize(items)) items[index] = value;
     }
     return ListToString(items, delimiter);
-}
-
-std::map<int, std::string> GetDefectParamsTwoLists(const List& listA, const List& listB) {
-    std::map<int, std::string> missing;
-    for (int index = 0; index < std::ssize(listA); ++index) {
-        if (std::ranges::count(listB, listA[index]) == 0) missing[index] = listA[index];
-    }
-    return missing;
 }
 
 }  // namespace StringUtility

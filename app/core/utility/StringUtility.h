@@ -23,10 +23,6 @@ std::string GetFormattedAmericanStyleDate(const std::string& date);
 /// Pieces of `count` UTF-16 units. A character is never cut in half.
 List SubstringAtCount(std::string_view str, int count);
 
-// Both take a text without a dot whole.
-std::string CutExtention(std::string_view str);
-std::string GetExtention(std::string_view str);
-
 /// Of a repeated key the first counts, a value ends at a second "=", and "+" is not a space.
 Url::Fields ParseQueryString(std::string_view queryString);
 /// Begins with "?". Nothing is escaped.
@@ -41,7 +37,5 @@ std::string DeleteParamInStringWithDelimiter(const std::string& deletedStr, cons
                                              std::string_view delimiter);
 std::string OverwriteParamInStringWithDelimiter(const std::string& overwriteStr,
                                                 const std::map<int, std::string>& paramDic, std::string_view delimiter);
-/// The items of `listA` that are nowhere in `listB`, by position.
-std::map<int, std::string> GetDefectParamsTwoLists(const List& listA, const List& listB);
 
 }  // namespace StringUtility
