@@ -2,10 +2,8 @@
 
 #include "engine/EnumName.h"
 #include "engine/Log.h"
-#include "framework/Debug.h"
 #include "platform/core/Screen.h"
 #include "platform/data/Format.h"
-#include "platform/io/Files.h"
 #include "platform/io/Settings.h"
 
 namespace ScriptEngine {
@@ -112,16 +110,6 @@ void Config::Merge(const Config& other) {
 void Config::ParseJson(std::string_view text) {
     const Json dic = Json::TryParse(text).value_or(Json());
     Parse(dic.IsObject() ? dic : Json());
-}
-
-std::string Config::GetAudioFiles() const {
-    std::vector<std::string> files;
-    for (const auto& file : Files::List(TempAudioDir)) {
-        if (file.extension() == ".mp3") files.push_back(file);
-    }
-    const std::string list = Text::Join(files, LINE_BREAK);
-    Debug::Log(list);
-    return "audio_files=" + list;
 }
 
 bool Config::IsDebugUrl() const {

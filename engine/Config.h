@@ -17,7 +17,6 @@ public:
     enum class Language { NONE, JAPANESE, ENGLISH };
 
     static constexpr auto LOCAL_KEY = "ScriptEngine.Config.Local";
-    static constexpr auto LINE_BREAK = "\n";
 
     // Placeholders in story text.
     static constexpr std::string_view USER_FIRST_NAME = "[USER_FIRST_NAME]";
@@ -63,8 +62,6 @@ public:
 
     void ParseJson(std::string_view text);
     std::string ToJson() const { return ToHash().Dump(); }
-    std::string GetAudioFiles() const;
-    bool IsParametersValid() const { return !GstoryTypeId.empty() && !ScenarioId.empty(); }
 
     bool IsDebugUrl() const;
     static bool IsDebugPackageName();  // by the setting PACKAGE_NAME

@@ -2,13 +2,6 @@
 
 namespace ScriptEngine::Site {
 
-void DebugConfig::Extract(Config& config) const {
-    if (config.ZimvoUid.empty()) config.ZimvoUid = DefaultUid;
-    if (config.ApiUrl.empty()) config.ApiUrl = DefaultDomain;
-    if (config.UserFirstName.empty()) config.UserFirstName = FirstName;
-    if (config.UserLastName.empty()) config.UserLastName = LastName;
-}
-
 DefaultParticleConfig::DefaultParticleConfig() {
     Fire = {4, 10, 30, 50, -0.1f, -0.2f, -0.3f};
     Smoke = {30, 5, 15, 30, -0.1f, -0.3f, -0.5f};

@@ -101,8 +101,6 @@ struct PlayerConfig : Installed<PlayerConfig> {
 
 // Values for trying the engine without the app.
 struct DebugConfig : Installed<DebugConfig> {
-    void Extract(Config& config) const;  // fills what is unset there
-
     std::string DefaultUid = "1";
     std::string DefaultDomain = "https://test.amberwick.example";
     std::string FirstName = "Tess";
@@ -112,7 +110,6 @@ struct DebugConfig : Installed<DebugConfig> {
 struct DefaultParticleConfig : ParticleConfig, Installed<ParticleConfig, DefaultParticleConfig> {
     DefaultParticleConfig();
 
-    static ParticleType ParseType(std::string_view name) { return String2Enum<ParticleType>(name); }
     static const ParticleEffect* ParseParticle(ParticleType type);  // of the installed instance; may be null
 };
 

@@ -2,7 +2,6 @@
 // block, whose flat elements name its pictures, sounds, effects and lines.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,7 +21,6 @@ public:
 
     // A fault in the script is logged and gives false. Malformed XML throws XmlError.
     bool LoadXml(std::string_view content) { return LoadXml(Xml::Parse(content)); }
-    bool LoadXmlByPath(const std::filesystem::path& path) { return LoadXml(Xml::Load(path)); }
     bool LoadXml(const Xml& document);
 
     // Writes the sheets, lines, menus and the main stage elements. Motions, transitions, filters, menu styles, the

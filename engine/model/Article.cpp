@@ -85,11 +85,6 @@ bool ArticleAnimation::Describe(HashForm& form) {
     return Article::Describe(form);
 }
 
-bool ArticleLive2D::IsEquals(const ArticleLive2D* other) const {
-    return other && Uri == other->Uri && Texture == other->Texture && FaceMotion == other->FaceMotion &&
-           BodyMotion == other->BodyMotion;
-}
-
 bool ArticleLive2D::Describe(HashForm& form) {
     form.Key("uri", Uri);
     form.KeyIfSet("texture", Texture);

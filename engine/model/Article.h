@@ -141,8 +141,6 @@ protected:
 // An animated model.
 class ArticleLive2D : public ArticleAnimation {
 public:
-    bool IsEquals(const ArticleLive2D* other) const;
-
     std::string Texture;
     std::string FaceMotion;
     std::string BodyMotion;

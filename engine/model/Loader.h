@@ -35,8 +35,6 @@ public:
     std::shared_ptr<StoryBody> TryLoadJsonFile(std::string_view bytes);         // a vertical script
     std::optional<StoryJsonConvert::ResourceNames> GetJsonUseImageList(std::string_view bytes);
 
-    [[noreturn]] static void LoadDat(const std::filesystem::path& path);  // a form that has no reader
-
     std::string ToQs4j() const;
     void SaveQs4j(const std::filesystem::path& path) const;  // throws FileError
     // These two log a failure. Scenario XML is written back only in part; see Adapter::SaveXml.

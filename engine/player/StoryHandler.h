@@ -8,7 +8,6 @@
 #include "engine/Error.h"
 #include "engine/player/DelegateEngine2Site.h"
 #include "engine/player/DelegateSite2Engine.h"
-#include "engine/player/DialogMessage.h"
 #include "platform/core/Component.h"
 
 namespace ScriptEngine {
@@ -40,7 +39,6 @@ public:
     DelegateSite2Engine& Site2Engine() { return *this; }
 
     std::shared_ptr<Config> GetConfig() const { return _Config; }  // null until the first one is assigned
-    std::shared_ptr<StoryResource> GetStoryResource() const { return _StoryDownload; }
     TextProgress Progress() const { return _Progress; }
     PlaySetting Setting() const { return _Setting; }
     std::vector<std::string> PlayerTextHistory() const { return Player.HistoryText(); }
@@ -60,8 +58,6 @@ public:
 
     void GotoAnotherScene(Config& config);
     void Quit();
-    void WebviewClose() {}
-    void OnReceiveMessage(Component&, const DialogMessage::IMessage&) {}
 
     void OnPressAnywhere() override;
     void OnFastForward() override;

@@ -10,8 +10,6 @@ class ResourceManager;
 
 class ChannelSound : public Component {
 public:
-    const std::string& GetName() const { return GetNode().name; }
-
     void Load(ResourceManager& resources, const std::string& filename);  // plays once, as soon as the sound arrives
     void SetVolume(float masterVolume);
     void EnableLoop(bool enable) { _Audio->SetLoop(enable); }

@@ -4,7 +4,6 @@
 #include "engine/Host.h"
 #include "engine/model/FileName.h"
 #include "engine/player/Logged.h"
-#include "platform/data/Encoding.h"
 #include "platform/io/Files.h"
 
 namespace ScriptEngine {
@@ -43,21 +42,12 @@ bool DownloadClient::Save(const std::string& name, std::string_view bytes) {
     });
 }
 
-bool DownloadClient::SaveString(const std::string& name, std::string_view content) {
-    return content.empty() || Save(name, content);
-}
-
 std::optional<std::string> DownloadClient::LoadBytes(const std::string& name) const {
     std::optional<std::string> bytes;
     if (const auto file = FindFile(name)) {
         Logged("DownloadClient.LoadBytes()[error]: name=" + name + " err=", [&] { bytes = Files::Read(*file); });
     }
     return bytes;
-}
-
-std::optional<std::string> DownloadClient::LoadString(const std::string& name) const {
-    const auto bytes = LoadBytes(name);
-    return bytes ? std::optional(Encoding::Decode(*bytes, Charset::Utf8)) : std::nullopt;
 }
 
 bool DownloadClient::Exists(std::string_view url) const {

@@ -25,9 +25,7 @@ public:
     std::filesystem::path GetPath(const std::string& name) const;
 
     bool Save(const std::string& name, std::string_view bytes);
-    bool SaveString(const std::string& name, std::string_view content);  // an empty one writes nothing
     std::optional<std::string> LoadBytes(const std::string& name) const;
-    std::optional<std::string> LoadString(const std::string& name) const;
     bool Exists(std::string_view url) const;  // its file name, directly in RootDir
     std::vector<std::filesystem::path> ListupFiles(std::string_view ext) const;
     void Delete(const std::string& name);

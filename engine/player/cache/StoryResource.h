@@ -25,9 +25,6 @@ public:
 
     std::string GetCurrentCacheName(const std::string& id) const;
     bool IsCurrentReady(const std::string& id) const;
-    // The app does the downloading, so the cache knows of neither requests nor their errors.
-    bool IsCurrentRequesting(const std::string&) const { return false; }
-    bool IsCurrentError(const std::string&) const { return false; }
     void ClearCurrentStatus(const std::string& id);
 
     // Stores a story package, or a story made for a vector animation whose files lie in `dir`. Gives the id.

@@ -1,18 +1,13 @@
 #include "engine/player/debug/DebugDialog.h"
 
-#include <fnmatch.h>
-
 #include "engine/Log.h"
 #include "engine/player/StoryHandler.h"
 #include "engine/player/cache/DownloadClient.h"
 #include "engine/player/stage/DisplayManager.h"
 #include "framework/Debug.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
 #include "platform/data/Format.h"
-#include "platform/io/Files.h"
 #include "platform/io/Memory.h"
-#include "platform/io/Prefs.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/ImmediateGui.h"
 #include "platform/ui/Label.h"
@@ -132,54 +127,6 @@ void DebugDialog::ShowSkipByGui() {
     const float top = Screen::Height() - kSide;
     if (ImmediateGui::Button({0, top, kSide, kSide}, "<巻き戻し<")) host->OnReceiveTextProgress({TextSpeed::AUTO_BACK});
     if (ImmediateGui::Button({Screen::Width() - kSide, top, kSide, kSide}, ">早送り>")) host->OnFastForward();
-}
-
-int DebugDialog::ShowFilesByGui(int y) {
-    const auto config = HostConfig();
-    if (!config) return kRow;
-    const float top = y;
-    Edit({0, top, 80, kRow}, config->TempDir, "./");
-    Edit({80, top, 40, kRow}, _Extension, "");
-    if (ImmediateGui::Button({120, top, 40, kRow}, "ls")) {
-        std::vector<std::string> names;
-        for (const auto& file : Files::List(config->TempDir)) {
-            if (fnmatch(_Extension.c_str(), file.filename().c_str(), 0) == 0) names.push_back(file.filename());
-        }
-        if (!names.empty()) Log::Singleton().Info(Text::Join(names, "\n"));
-        Print(Log::Singleton().Info());
-    }
-    return kRow;
-}
-
-int DebugDialog::ShowListenByGui(int y) {
-    if (ImmediateGui::Button({0, static_cast<float>(y), 80, kRow}, Packager.IsListening() ? "listening" : "listen")) {
-        Packager.Listen();
-    }
-    return kRow;
-}
-
-void DebugDialog::ShowSceneSwitcher() {
-    constexpr std::pair<const char*, const char*> kScenes[] = {{"StorySample", "縦"}, {"StoryPersonalSample", "横"}};
-    const float width = Screen::Width();
-    const float height = Screen::Height();
-    switch (_SceneSwitch) {
-        case SceneSwitchType::ANNOUNCE:
-            if (ImmediateGui::Button({width - 80, 0, 80, 80}, "縦横の切替")) _SceneSwitch = SceneSwitchType::LIST;
-            break;
-        case SceneSwitchType::LIST:
-            for (int row = 0; const auto& [scene, label] : kScenes) {
-                if (!ImmediateGui::Button({width - 80, row++ * kRow, 80, kRow}, label)) continue;
-                Prefs::SetString(PREFERENCE_SCENE_KEY, scene);
-                Prefs::Save();
-                _SceneSwitch = SceneSwitchType::GOING;
-            }
-            break;
-        case SceneSwitchType::GOING:
-            if (ImmediateGui::Button({width / 4, height / 4, width / 2, height / 2},
-                                     "プログラムを開き直してください")) {
-                Runtime::RequestQuit();
-            }
-    }
 }
 
 }  // namespace ScriptEngine

@@ -14,10 +14,8 @@ namespace ScriptEngine {
 class DebugDialog : public Component {
 public:
     static constexpr auto DEBUG_LAYER = "Debug";
-    static constexpr auto PREFERENCE_SCENE_KEY = "Debug.Scene";
 
     enum class DebugMode { NONE, ALL, SWITCH_ONLY };
-    enum class SceneSwitchType { ANNOUNCE, LIST, GOING };
 
     struct DebugTextBoxConfig : Site::TextBoxConfig {
         float WaitSkip() const override { return 10; }
@@ -31,11 +29,6 @@ public:
 
     void Dump();  // prints what the engine has logged since the last time
     void Print(const std::string& text);
-
-    // Panels that the overlay does not draw by itself. Call them in every frame; they give the height that they take.
-    int ShowFilesByGui(int y);
-    int ShowListenByGui(int y);
-    void ShowSceneSwitcher();
 
     DebugMode Mode = DebugMode::ALL;
     PackageManager Packager;
@@ -53,8 +46,6 @@ private:
 
     Ref<Camera> _Camera;
     Ref<Label> _Output;
-    std::string _Extension = "*.mp3";
-    SceneSwitchType _SceneSwitch = SceneSwitchType::ANNOUNCE;
 };
 
 }  // namespace ScriptEngine

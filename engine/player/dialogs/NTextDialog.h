@@ -55,7 +55,6 @@ protected:
     virtual void EnableBigText(FontSize size);
     virtual int PointsOf(FontSize size) const { return size == FontSize::BIG ? FONT_SIZE_BIG : FONT_SIZE_DEFAULT; }
     virtual bool HasMotion(const ArticleText& text, TextEffectType effect) const;
-    Task VibratingGrid() { return Vibrating(GridText->GetNode(), _PositionGridOrigin, 0.05f); }
 
     Task Serve(Config::Language language);
     void SetFont(Label& label, FontSize size) const;
