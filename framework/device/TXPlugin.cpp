@@ -6,7 +6,6 @@
 #include "framework/TXAppConfig.h"
 #include "platform/core/Screen.h"
 #include "platform/data/Format.h"
-#include "platform/host/Desktop.h"
 #include "platform/host/Device.h"
 #include "platform/host/LinkService.h"
 #include "platform/host/LocalNotifications.h"
@@ -142,11 +141,6 @@ MemoryData GetMemoryInfo(int bufferSize, float useRatio, float vmRatio) {
     return data;
 }
 
-void OutputMemoryInfo(int allocSize) {
-    const MemoryData data = GetMemoryInfo(allocSize, 1, 1);
-    Debug::Log(Format("Memory: {0:F0} + {1} of {2:F0} MiB", data.TotalUse, allocSize, data.Threshold));
-}
-
 void ReserveLocalPush(const std::string& message, int seconds, int tag, const std::string& title) {
     LocalNotifications::Schedule(tag, title, message, seconds * TimeSpan::kSecond);
 }
@@ -170,25 +164,13 @@ std::string GetPermissionStr(AndroidPermission permission) {
     return kPermissionPrefix + GetPermissionName(permission);
 }
 
-std::string RemoveAndroidPermissionStr(const std::string& permissionStr) {
-    return Text::Replace(permissionStr, kPermissionPrefix, "");
-}
-
 bool IsPermissionGranted(AndroidPermission permission) {
     return Permissions::IsGranted(GetPermissionStr(permission));
-}
-
-bool IsPermissionDisplayed(AndroidPermission permission) {
-    return Permissions::WasRequested(GetPermissionStr(permission));
 }
 
 void ShowDialogToRequestPermission(AndroidPermission permission) {
     const std::string permissionStr = GetPermissionStr(permission);
     Permissions::Request(permissionStr, [permissionStr](bool) { onRequestPermissionResult(permissionStr); });
-}
-
-void LaunchSettingsToRequestPermission() {
-    Desktop::OpenAppSettings();
 }
 
 }  // namespace Tarnix::TXPlugin

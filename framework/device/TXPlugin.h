@@ -44,7 +44,6 @@ struct MemoryData {
 };
 /// Judges whether `bufferSize` MiB more would pass `useRatio` of the memory within reach, or `vmRatio` of the heap.
 MemoryData GetMemoryInfo(int bufferSize, float useRatio, float vmRatio);
-void OutputMemoryInfo(int allocSize);
 
 /// Shows `message` in `seconds`, in place of the reminder pending under `tag`.
 void ReserveLocalPush(const std::string& message, int seconds, int tag, const std::string& title = {});
@@ -85,12 +84,9 @@ enum class AndroidPermission {
 std::string GetPermissionName(AndroidPermission permission);
 /// "android.permission.CAMERA"
 std::string GetPermissionStr(AndroidPermission permission);
-std::string RemoveAndroidPermissionStr(const std::string& permissionStr);
 
 bool IsPermissionGranted(AndroidPermission permission);
-bool IsPermissionDisplayed(AndroidPermission permission);
 void ShowDialogToRequestPermission(AndroidPermission permission);
-void LaunchSettingsToRequestPermission();
 /// Raised with the permission string when its dialog has been answered.
 inline Event<const std::string&> onRequestPermissionResult;
 

@@ -22,8 +22,6 @@ public:
     void PlayAsync(AudioClipInfo audioClipInfo);
     void ForceStop(float fadeTime);
 
-    /// Fades out beside whatever else is running.
-    void StopAsync(float fadeTime) { StartTask(Stop(fadeTime)); }
     bool IsFading() const { return transition_.IsRunning(); }
     AudioSource& Source() const { return GetNode().GetOrAdd<AudioSource>(); }
 
