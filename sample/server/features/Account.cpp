@@ -29,12 +29,6 @@ bool IsMailFree(Call& call) {
     return mail.find('@') != mail.npos && (!owner || owner->id == call.reader.id);
 }
 
-Object CheckTransferInfo(Call& call) {
-    return {{"is_valid_private_code", true},
-            {"is_valid_password", !call.params["password"].Text().empty()},
-            {"is_valid_mail_address", IsMailFree(call)}};
-}
-
 Object RegisterTransferInfo(Call& call) {
     if (!IsMailFree(call)) throw ApiError("This mail address cannot be used.");
     Field transfer = call.reader["transfer"];
@@ -101,7 +95,6 @@ const Feature kAccount([](Routes& routes) {
     routes.Api("/ad_registration_api.php", Acknowledge, {.quiet = true});
     routes.Api("/user_transfer_api.php", Transfer, {.anyone = true, .quiet = true});
     routes.Api("/api/get_user_transfer_status_api.php", GetTransferStatus);
-    routes.Api("/api/check_user_transfer_info_api.php", CheckTransferInfo);
     routes.Api("/api/user_transfer_info_register_api.php", RegisterTransferInfo);
     routes.Api("/api/get_user_restore_info_api.php", GetRestoreInfo, {.anyone = true, .quiet = true});
     routes.Api("/api/user_restore_api.php", Restore, {.anyone = true, .quiet = true});
