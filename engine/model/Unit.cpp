@@ -55,7 +55,6 @@ void Unit::RemoveSelf() {
 
 void Unit::SetNext(const UnitPtr& unit) {
     _Next = unit;
-    if (unit) unit->_Previous = weak_from_this();
 }
 
 }  // namespace ScriptEngine

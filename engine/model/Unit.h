@@ -52,7 +52,6 @@ public:
     void SetNext(const UnitPtr& unit);
     UnitPtr GetParent() const { return _Parent.lock(); }
     UnitPtr GetNext() const { return _Next.lock(); }
-    UnitPtr GetPrevious() const { return _Previous.lock(); }
 
     // The walks go depth first, and never give the unit that they start from.
     template <class T>
@@ -107,7 +106,6 @@ private:
 
     std::weak_ptr<Unit> _Parent;
     std::weak_ptr<Unit> _Next;
-    std::weak_ptr<Unit> _Previous;
 };
 
 }  // namespace ScriptEngine
