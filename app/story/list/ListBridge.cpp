@@ -3,7 +3,6 @@
 #include "app/story/play/loader/StoryDownloadController.h"
 
 void ListBridge::Describe(Binder<ListBridge>& bind) {
-    bind.Base<PlayBridge>();
     bind.Field("view", &ListBridge::view_);
     bind.Field("menu", &ListBridge::menu_);
     bind.Handler("OnPressAnywhere", &ListBridge::OnPressAnywhere);

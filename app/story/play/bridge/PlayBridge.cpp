@@ -36,10 +36,6 @@ Ref<PlayBridge> PlayBridge::Current() {
     return Scene::Single<PlayBridge>();
 }
 
-void PlayBridge::Describe(Binder<PlayBridge>& bind) {
-    bind.Handler("FinishDialogShow", &PlayBridge::FinishDialogShow);
-}
-
 void PlayBridge::FinishDialogShow() {
     if (playbackStarted) NFinishDialog::Singleton()->Show();
 }

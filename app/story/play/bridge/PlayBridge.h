@@ -32,8 +32,6 @@ public:
 
     /// The bridge of this scene, of whichever kind.
     static Ref<PlayBridge> Current();
-    /// FinishDialogShow
-    static void Describe(Binder<PlayBridge>& bind);
 
     bool IsReady() const { return State == ControllState::READY; }
     /// Asks whether to leave the story. It does nothing until a script has loaded.
