@@ -1,6 +1,5 @@
-// The terms of use and the privacy policy, as texts for the app's popups and as a page.
+// The terms of use and the privacy policy, as texts for the app's popups.
 #include "sample/server/core/Feature.h"
-#include "sample/server/core/Pages.h"
 
 namespace {
 
@@ -20,16 +19,11 @@ Object GetPrivacyPolicy(Call& call) {
     return {{"privacy_policy_text", PlainText(call, "privacy")}};
 }
 
-Response ShowPolicies(Call& call) {
-    return RenderPage(call, "webview/policy", call.catalogue.File("policies").Copy().as_object());
-}
-
 const Feature kTerms([](Routes& routes) {
     routes.Api("/api/get_policy_api.php", GetTerms);
     routes.Api("/api/get_privacy_policy_api.php", GetPrivacyPolicy);
     routes.Api("/api/get_initial_policy_api.php", GetTerms, {.anyone = true});
     routes.Api("/api/get_initial_privacy_policy_api.php", GetPrivacyPolicy, {.anyone = true});
-    routes.Plain("/webview/policy.php", ShowPolicies, {.anyone = true});
 });
 
 }  // namespace

@@ -64,7 +64,6 @@ const Feature kWebPages([](Routes& routes) {
     routes.Plain("/webview/help_info.php", ShowTopic, kPublic);
     routes.Plain("/webview/common_title.php", ShowTitle, kPublic);
     routes.Plain("/webview/news_release.php", ShowNewStories, kPublic);
-    routes.Plain("/webview/inquiry.php", ShowInquiry, kPublic);
     routes.Plain("/ggl/view_inquire.php", ShowInquiry, kPublic);
     routes.Plain("/store/apps/details", ShowStore, kPublic);
     routes.Plain("/lead/app/get_so_lead_link.php", ListBanners, kPublic);
