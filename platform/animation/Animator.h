@@ -16,8 +16,8 @@
 //
 // A track's field is at, x, y, scale, rotation, turn, alpha or hidden, or a field of one of the node's components
 // ("color", "Sprite.enabled"). A transition is taken when all its conditions hold: "Name", "!Name", or a comparison
-// with
-// =, !=, < or >. With atEnd="true" it also waits for the clip's end. Hiding the node takes it back to its first states.
+// with =, !=, < or >. With atEnd="true" it also waits for the clip's end. Hiding the node takes it back to its first
+// states.
 #pragma once
 
 #include "platform/animation/AnimationClip.h"
