@@ -21,9 +21,12 @@ int mLastRenewDataTime = 0;
 
 /// Gives the message with which the app must start over, if the reply leaves its data unfit to go on with.
 std::optional<std::string> Merge(const std::string& apiPath, const Json& data) {
-    const bool masterErrorFlag = MasterDao::CheckCommonMasterData(data);
+    bool masterErrorFlag = MasterDao::CheckCommonMasterData(data);
     bool renewDataFlag = false;
-    if (apiPath != KestleConfig::API_GET_MASTER_CHECK) {
+    if (apiPath == KestleConfig::API_GET_MASTER_CHECK) {
+        // The top call is what brings the master data: a reply without it would leave every list empty.
+        masterErrorFlag = masterErrorFlag || !data["common_master_data"].IsObject();
+    } else {
         MasterDao::CheckConfigData(data);
         UserDao::CheckCommonUserData(data);
         NotBuilt("MyRoomDao");  // CheckCommonUserData(data)
@@ -59,9 +62,12 @@ Task CallQuietly(std::string apiPath, Json postDataMap, Json getDataMap, ReplyCa
     TXHttpWebRequest request(apiPath, postDataMap, getDataMap);
     const ApiResponseInfo reply = co_await request.ConnectOnceAsync();
     if (reply.result) {
-        MasterDao::CheckCommonMasterData(reply.data);
-        MasterDao::CheckConfigData(reply.data);
-        UserDao::CheckCommonUserData(reply.data);
+        // This road shows nothing, so an unreadable block is only reported; the next reply puts the stores right.
+        Guarded("the merge of a reply", [&] {
+            MasterDao::CheckCommonMasterData(reply.data);
+            MasterDao::CheckConfigData(reply.data);
+            UserDao::CheckCommonUserData(reply.data);
+        });
     }
     if (callback) callback(reply.result ? std::make_optional<Json>(reply.data) : std::nullopt);
 }

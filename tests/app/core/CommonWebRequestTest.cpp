@@ -20,11 +20,13 @@ protected:
 
     CommonWebRequestTest() { RegisterReader(); }
 
-    void Fail(const std::string& how) { service.Command(Format("fail {0} {1}", kPath, how)); }
+    void Fail(const std::string& how, const std::string& path = kPath) {
+        service.Command(Format("fail {0} {1}", path, how));
+    }
     /// As a task of the scene.
-    void StartCall() { Scene::StartTask(Call()); }
-    Task Call() {
-        succeeded = (co_await Api(kPath, {}, true, [this] { ++failedAttempts; })).has_value();
+    void StartCall(std::string path = kPath) { Scene::StartTask(Call(std::move(path))); }
+    Task Call(std::string path = kPath) {
+        succeeded = (co_await Api(path, {}, true, [this] { ++failedAttempts; })).has_value();
     }
     static bool IsLoading() { return Scene::TryFind("LoadingPanel"); }
 
@@ -109,19 +111,39 @@ TEST_F(CommonWebRequestTest, GarbageAndQuietCallsFailWithoutAWord) {
 }
 
 TEST_F(CommonWebRequestTest, StaleOrBrokenDataEndsTheCallerAndLeadsToTheStart) {
-    for (const auto& [patch, message] :
-         {std::pair{"renew_data_flag true", Message::DataUpdate + 0},
-          {R"(common_master_data {"m_title":{"row_count":1,"list":[7]}})", Message::DataFileError}}) {
+    const struct {
+        const char* path;
+        std::string patch;
+        std::string message;
+    } cases[] = {
+        {kPath, "renew_data_flag true", Message::DataUpdate},
+        {kPath, R"(common_master_data {"m_title":{"row_count":1,"list":[7]}})", Message::DataFileError},
+        {KestleConfig::API_GET_MASTER_CHECK, "common_master_data 7", Message::DataFileError},
+        {KestleConfig::API_GET_MASTER_CHECK, "common_master_data", Message::DataFileError},
+    };
+    for (const auto& [path, patch, message] : cases) {
         Layout::LoadScene("HomeScene");
         RunFrames(2);
-        Fail(Format("patch {0} times 1", patch));
-        StartCall();
+        Fail(Format("patch {0} times 1", patch), path);
+        StartCall(path);
         EXPECT_EQ(ShownMessage(), message);
         Press("Yes");
         EXPECT_TRUE(Reaches(SceneName::TopScene));
         RunSeconds(2);
         EXPECT_EQ(succeeded, std::nullopt);
     }
+}
+
+TEST_F(CommonWebRequestTest, AQuietCallWithAnUnreadableUserBlockStillAnswers) {
+    service.Command("set coins 321");
+    Fail(R"(patch common_user_data.charge_point {"key":1} times 1)");
+    std::optional<Json> answer;
+    AsynchronousAPI(kPath, {}, {}, [&](const std::optional<Json>& data) { answer = data; });
+    ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }, 10));
+    EXPECT_TRUE((*answer)["common_user_data"].IsObject());
+    EXPECT_THAT(TakeFailures(), ElementsAre(HasSubstr("expected a number")));
+    EXPECT_EQ(UserDao::freePoint, 321) << "what came before the bad key is kept";
+    EXPECT_THAT(Buttons(), ElementsAre("Page"));
 }
 
 TEST_F(CommonWebRequestTest, StartingAgainAfterATransferForgetsTheAccountAndItsBackup) {
