@@ -1,10 +1,13 @@
 // The commands that look: each takes a condition, and differs in when that must hold.
 #include <random>
+#include <set>
 
+#include "app/data/UserDao.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/data/DateTime.h"
+#include "platform/data/Format.h"
 #include "platform/data/Text.h"
 #include "platform/host/HostRecord.h"
 #include "platform/host/LocalNotifications.h"
@@ -54,6 +57,32 @@ bool HasReminder(Arguments words) {
     return std::abs(gap.TotalSeconds()) <= 1;
 }
 
+/// Where the app's balances or bought stories differ from what the service keeps, in words; empty where they agree.
+std::string WalletDifference(Journey& journey) {
+    const auto kept = [&](const std::string& key) { return Json::Parse(journey.GetService().Command("get " + key)); };
+    const std::pair<const char*, int> balances[] = {{"coins", UserDao::freePoint},
+                                                    {"chargedCoins", UserDao::chargePoint},
+                                                    {"hearts", UserDao::freeHeart},
+                                                    {"chargedHearts", UserDao::chargeHeart}};
+    std::vector<std::string> differences;
+    for (const auto& [key, held] : balances) {
+        const Json value = kept(key);
+        const int owed = value.IsNumber() ? value.ToInt() : 0;
+        if (held != owed) differences.push_back(Format("{0} {1} against {2}", key, held, owed));
+    }
+    std::set<int> owned;
+    const Json stories = kept("ownedStories");
+    for (const auto& [id, isOwned] : stories.IsObject() ? stories.Members() : Json::MemberMap()) {
+        if (isOwned.ToBool()) owned.insert(Text::ParseInt(id));
+    }
+    const std::set<int> bought(UserDao::purchaseGstoryList.begin(), UserDao::purchaseGstoryList.end());
+    if (owned != bought) {
+        differences.push_back(
+            Format("bought stories [{0}] against [{1}]", Text::Join(bought, ","), Text::Join(owned, ",")));
+    }
+    return Text::Join(differences, ", ");
+}
+
 bool Holds(Journey& journey, Arguments words) {
     const Word& kind = words[0];
     const std::size_t count = words.size();
@@ -73,11 +102,13 @@ bool Holds(Journey& journey, Arguments words) {
         return source && source->IsPlaying() && std::abs(source->Volume() - Text::ParseFloat(words[2].text)) < 0.01f;
     }
     if (kind.Is("quit") && count == 1) return Runtime::IsQuitRequested();
+    if (kind.Is("wallet") && count == 1) return WalletDifference(journey).empty();
     throw std::runtime_error("that is no condition");
 }
 
 void Require(bool isMet, Journey& journey, Arguments words, const std::string& reason) {
     if (isMet) return;
+    if (words[0].Is("wallet")) throw std::runtime_error(reason + ": " + WalletDifference(journey));
     std::string calls;
     if (words[0].Is("call") || words[0].Is("calls")) {
         for (const Json& call : journey.GetService().Calls(words[words[0].Is("call") ? 1 : 2].text)) {
