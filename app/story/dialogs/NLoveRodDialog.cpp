@@ -78,14 +78,15 @@ float NLoveRodDialog::AdaptMovePotision(int value) const {
 }
 
 Task NLoveRodDialog::Showing(float way) {
-    if (!co_await LoadArtwork()) co_return Hide();
     float& x = NeedleObject->GetNode().position.x;
     const float from = x;
     const auto moveNeedle = [&](float step) { x = std::clamp(from + step * way, NeedleXPosiMin, NeedleXPosiMan); };
-    // The next show goes on from here, so a tap must not leave the needle short of the score.
+    // The next show goes on from here, so a tap must not leave the needle short of the score, not even one that comes
+    // while the artwork is being decoded.
     const Finally arrive([&] {
         if (NeedleObject) moveNeedle(STEP_MAX);
     });
+    if (!co_await LoadArtwork()) co_return Hide();
 
     co_await SlideTo(SHOWN_POSITION);
     for (float step = 0; step < STEP_MAX;) {

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "app/core/SessionData.h"
 #include "app/story/TitlePicture.h"
 #include "app/story/dialogs/NLoveDialog.h"
@@ -5,7 +7,9 @@
 #include "app/story/dialogs/NSecretDialog.h"
 #include "app/story/play/PersonalConfig.h"
 #include "framework/TXAppConfig.h"
+#include "platform/core/Runtime.h"
 #include "platform/io/Files.h"
+#include "platform/io/Workers.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Root.h"
@@ -30,6 +34,14 @@ protected:
     static void Provide(std::initializer_list<const char*> files) {
         const std::string folder = Tarnix::TXAppConfig::TARNIX_DOWNLOAD_API_DLC_SAVE_ROOT() + "7/";
         for (const char* file : files) Files::Write(folder + file, Texture::White()->EncodePng());
+    }
+
+    /// Keeps every worker (there are four at most) busy until the result is dropped, so that artwork waits undecoded.
+    static std::shared_ptr<void> HoldWorkers() {
+        auto release = std::make_shared<std::promise<void>>();
+        std::shared_future<void> released = release->get_future().share();
+        for (int worker = 0; worker < 4; ++worker) Workers::Post([released] { released.wait(); });
+        return {nullptr, [release](void*) { release->set_value(); }};
     }
 
     static void Dismiss() { TapAt({10, 10}); }
@@ -74,10 +86,18 @@ TEST_F(CardsTest, TheRodKeepsItsZonesAndItsNeedleFollowsTheScoreEvenAfterAnEarly
     Provide({"rod_object_bg.png", "rod_object_needle.png", "rod_object_n.png", "rod_object_h.png", "rod_object_sh.png",
              "rod_object_label_n.png", "rod_object_label_h.png", "rod_object_label_sh.png"});
     auto& meter = Make<NLoveRodDialog>("NLoveRodDialog");
+    // Dismissed while its artwork is still being decoded, and then while it rises.
+    std::shared_ptr<void> busy = HoldWorkers();
     meter.Show(5, 25, {10, 25});
     EXPECT_EQ(meter.RodObjectN->Width(), 208);
     EXPECT_TRUE(meter.RodObjectH->GetNode().IsActive());
     EXPECT_FALSE(meter.RodObjectSH->GetNode().IsActive());
+    for (int frame = 0; frame < 3; ++frame) Runtime::RunFrame();  // without waiting for the workers
+    Dismiss();
+    EXPECT_FALSE(meter.IsShowing());
+    EXPECT_FALSE(meter.NeedleObject->texture);
+    busy.reset();
+    meter.Show(7, 25, {1, 2});
     RunFrames(3);
     Dismiss();
 
