@@ -9,6 +9,7 @@
 #include "platform/data/Url.h"
 #include "platform/host/Tracking.h"
 #include "platform/io/Files.h"
+#include "platform/io/Memory.h"
 #include "platform/io/Paths.h"
 #include "platform/io/Settings.h"
 #include "platform/io/Workers.h"
@@ -54,6 +55,7 @@ void App::LoadSettings(const std::optional<std::filesystem::path>& file) {
 }
 
 void App::Start() {
+    Memory::SetUpHeap();
     CheckSettings();
     if (!Paths::LockDataDir()) throw std::runtime_error("another copy is using " + Paths::Persistent().string());
     Workers::Post([folder = Paths::Persistent()] { Files::DeleteUnfinished(folder); });

@@ -6,6 +6,11 @@
 
 namespace {
 
+/// A screenful of pixels is about 1.6 MiB. Smaller blocks are taken often enough to be worth keeping at hand.
+constexpr int kOwnPagesFrom = 1 << 20;
+/// Without this, the heap would hand back its free top, and fault it in again, in every frame.
+constexpr int kKeptTop = 64 << 20;
+
 // From a line such as "VmRSS:   1234 kB".
 int64_t Reported(const char* file, std::string_view label) {
     std::string report = Files::TryRead(file).value_or("");
@@ -23,4 +28,13 @@ Memory Memory::Measure() {
             .heapReserved = static_cast<int64_t>(heap.arena + heap.hblkhd),
             .systemTotal = Reported("/proc/meminfo", "MemTotal:"),
             .systemAvailable = Reported("/proc/meminfo", "MemAvailable:")};
+}
+
+void Memory::SetUpHeap() {
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+    mallopt(M_TRIM_THRESHOLD, kKeptTop);
+}
+
+void Memory::GiveBack() {
+    malloc_trim(0);
 }

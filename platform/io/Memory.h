@@ -5,6 +5,13 @@
 
 struct Memory {
     static Memory Measure();
+    /// Once, at start. Large blocks, which are pictures, get pages of their own that go back to the system when they
+    /// are freed. Cut from the heap, they would leave holes among the small objects that outlive them, and the heap
+    /// would grow with every screen.
+    static void SetUpHeap();
+    /// Returns to the system the pages that the heap holds free, which it otherwise keeps for later. Call it once a
+    /// screen has been let go; after a large one it takes a few milliseconds.
+    static void GiveBack();
 
     int64_t resident = 0;
     int64_t peakResident = 0;

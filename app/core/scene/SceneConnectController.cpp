@@ -5,6 +5,7 @@
 #include "app/core/scene/SetResolution.h"
 #include "app/core/scene/WindowMargin.h"
 #include "platform/core/Binder.h"
+#include "platform/io/Memory.h"
 
 REGISTER_COMPONENT(SceneConnectController);
 
@@ -26,5 +27,12 @@ void SceneConnectController::OnCreate() {
 
 void SceneConnectController::OnStart() {
     StartTask(CommonSceneManager::StartScene());
+    StartTask(GiveBackMemory());
     After(0.5f, CommonSceneManager::Connect);
+}
+
+// The screen before is freed at the end of the frame that loaded this one.
+Task SceneConnectController::GiveBackMemory() {
+    co_await NextFrame();
+    Memory::GiveBack();
 }

@@ -7,4 +7,7 @@ class SceneConnectController : public Component {
 protected:
     void OnCreate() override;
     void OnStart() override;
+
+private:
+    Task GiveBackMemory();
 };
