@@ -7,6 +7,7 @@
 #include "platform/backend/Canvas.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
+#include "platform/io/Memory.h"
 #include "platform/ui/Placement.h"
 #include "tools/drive/Journey.h"
 
@@ -25,6 +26,11 @@ bool isWatching = false;
 int framesToAPaint = 1;
 int frameCount = 0;
 double notedMemory = 0;
+double notedHeap = 0;
+
+double HeapMebibytes() {
+    return double(Memory::Measure().heapUsed) / (1 << 20);
+}
 
 bool IsCovered() {
     const ScreenPanel* cover = Scene::FindComponent<ScreenPanel>();
@@ -62,14 +68,20 @@ double Read(const Word& gauge) {
     if (gauge.Is("longest")) return Meter::Percentile(frameTimes, 1);
     if (gauge.Is("peak-memory")) return Meter::Mebibytes("VmHWM");
     if (gauge.Is("memory-growth")) return Meter::Mebibytes("VmRSS") - notedMemory;
+    if (gauge.Is("heap-growth")) return HeapMebibytes() - notedHeap;
     throw std::runtime_error("that is no gauge");
 }
 
 const Journey::Command commands[] = {
     {"relaunch", 0, 0, Relaunch},
     {"watch", 0, 0, [](Journey&, Arguments) { isWatching = true; }},
+    {"unwatch", 0, 0, [](Journey&, Arguments) { isWatching = false; }},
     {"paint-every", 1, 1, [](Journey&, Arguments words) { framesToAPaint = Text::ParseInt(words[0].text); }},
-    {"note-memory", 0, 0, [](Journey&, Arguments) { notedMemory = Meter::Mebibytes("VmRSS"); }},
+    {"note-memory", 0, 0,
+     [](Journey&, Arguments) {
+         notedMemory = Meter::Mebibytes("VmRSS");
+         notedHeap = HeapMebibytes();
+     }},
     {"report", 2, 2, [](Journey&, Arguments words) { Meter::Report(words[0].text, Read(words[1])); }},
     {"count-needless-paints", 2, 2, CountNeedlessPaints},
 };
