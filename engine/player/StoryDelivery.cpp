@@ -67,6 +67,19 @@ void StoryHandler::AssignStoryUnits() {
     }
 }
 
+// The pictures of the first piece are decoded on the workers while the loading picture is up.
+void StoryHandler::PrepareFirstPictures() {
+    if (_Setting.PlayMode == E_PlayMode::novel) return;
+    std::vector<std::pair<std::string, bool>> pictures;
+    for (size_t layer = 0; layer < kLayerCount; ++layer) {
+        const auto image = SlotAt(Player.CurrentImages, layer);
+        if (image && _ImageEffects[layer])
+            pictures.emplace_back(image->Name, _ImageEffects[layer]->NeedsEdgeCorrection());
+    }
+    if (Player.ParticlesImage) pictures.emplace_back(Player.ParticlesImage->Name, false);
+    TextureManager::Singleton().Prepare(pictures);
+}
+
 // Piece by piece
 
 void StoryHandler::AssignStageUnits() {

@@ -202,10 +202,12 @@ Task StoryHandler::StartStory(std::string id) {
     for (const auto& effect : _AnimationEffects) {
         if (effect) effect->Build(_Story);
     }
+    PrepareFirstPictures();
     co_await NextFrame();
 
     Engine2Site.OnAfterLoadScript(_Config);
     co_await WaitFrames(2);
+    while (TextureManager::Singleton().IsPreparing()) co_await NextFrame();
 
     Engine2Site.OnShowLoading(false);
     ShowProgressMark();

@@ -108,6 +108,7 @@ private:
 
     // Delivering: StoryDelivery.cpp
     void CollectLayers();
+    void PrepareFirstPictures();
     void AssignStoryUnits();
     void AssignStageUnits();
     void AssignStoryArticleImages(const Slots<ArticleImage>& images);

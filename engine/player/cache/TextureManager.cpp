@@ -67,6 +67,16 @@ TextureManager& TextureManager::Singleton() {
     return manager;
 }
 
+void TextureManager::Build(std::shared_ptr<const StoryBody> story) {
+    _Body = std::move(story);
+    _Decoding.clear();
+}
+
+void TextureManager::Clear() {
+    _DynamicTextures.clear();
+    _Decoding.clear();
+}
+
 TexturePtr TextureManager::Get(const std::string& name, bool needsEdgeCorrection) {
     const std::string key = FileName::Stem(name);
     if (const auto known = _DynamicTextures.find(key); known != _DynamicTextures.end()) {
@@ -75,12 +85,35 @@ TexturePtr TextureManager::Get(const std::string& name, bool needsEdgeCorrection
     }
     if (const auto known = _StaticTextures.find(key); known != _StaticTextures.end()) return known->second;
 
-    TexturePtr texture = Compose(key);
-    if (const std::string* data = texture ? nullptr : LoadFromScriptBody(name)) {
-        texture = Make(*data, needsEdgeCorrection);
+    TexturePtr texture;
+    if (auto decoding = _Decoding.extract(key);
+        decoding && decoding.mapped().NeedsEdgeCorrection == needsEdgeCorrection) {
+        texture = decoding.mapped().Texture.Take();
+    } else if (!(texture = Compose(key))) {
+        if (const std::string* data = LoadFromScriptBody(name)) texture = Make(*data, needsEdgeCorrection);
     }
     Register(texture, name, MemoryType::DYNAMIC);
     return texture;
+}
+
+void TextureManager::Prepare(const std::vector<std::pair<std::string, bool>>& pictures) {
+    for (const auto& [name, needsEdgeCorrection] : pictures) {
+        const std::string key = FileName::Stem(name);
+        // A name that joins two pictures is made of them in `Get`.
+        if (key.find_first_of("+-") != key.npos || _DynamicTextures.contains(key) || _StaticTextures.contains(key) ||
+            _Decoding.contains(key)) {
+            continue;
+        }
+        const std::string* data = LoadFromScriptBody(name);
+        if (!data) continue;
+        // The story is held, so that its bytes outlive a change of story while they are decoded.
+        auto decode = [body = _Body, data, needsEdgeCorrection] { return Make(*data, needsEdgeCorrection); };
+        _Decoding.emplace(key, Decoding{needsEdgeCorrection, Workers::Run(std::move(decode))});
+    }
+}
+
+bool TextureManager::IsPreparing() const {
+    return std::ranges::any_of(_Decoding, [](const auto& entry) { return !entry.second.Texture.IsDone(); });
 }
 
 TexturePtr TextureManager::Compose(const std::string& key) {

@@ -7,6 +7,7 @@
 
 #include "engine/model/StoryBody.h"
 #include "platform/draw/Texture.h"
+#include "platform/io/Workers.h"
 
 namespace ScriptEngine {
 
@@ -16,23 +17,31 @@ public:
 
     static TextureManager& Singleton();
 
-    void Build(std::shared_ptr<const StoryBody> story) { _Body = std::move(story); }
+    void Build(std::shared_ptr<const StoryBody> story);
 
     // Null when the story has no such picture. "face+_a+_b" stacks face_a below face_b, and "face-_a-_b" sets them side
     // by side. Edge correction takes the white fringe off a cut-out.
     TexturePtr Get(const std::string& name, bool needsEdgeCorrection);
+    // Decodes the story's own pictures of these names on the workers, for `Get` to take when it is asked for them
+    // with the same edge correction.
+    void Prepare(const std::vector<std::pair<std::string, bool>>& pictures);
+    bool IsPreparing() const;
     TexturePtr LoadFromResources(const std::string& path, MemoryType type);  // a built-in one; see BuiltIn.h
     void Register(TexturePtr texture, const std::string& name, MemoryType type);
 
     static TexturePtr Make(std::string_view data, bool needsEdgeCorrection);  // a clear one for data that is no picture
 
     void Sweep();  // one step of the stage has passed
-    void Clear() { _DynamicTextures.clear(); }
+    void Clear();
 
 private:
     struct TextureItem {
         int Life;  // in steps of the stage
         TexturePtr Texture;
+    };
+    struct Decoding {
+        bool NeedsEdgeCorrection;
+        Job<TexturePtr> Texture;
     };
 
     TexturePtr Compose(const std::string& key);
@@ -41,6 +50,7 @@ private:
     std::shared_ptr<const StoryBody> _Body;
     std::map<std::string, TextureItem> _DynamicTextures;
     std::map<std::string, TexturePtr> _StaticTextures;
+    std::map<std::string, Decoding> _Decoding;
 };
 
 }  // namespace ScriptEngine

@@ -134,9 +134,13 @@ void ImageEffect::Dispatch(const UnitPtr& act) {
     }
 }
 
+bool ImageEffect::NeedsEdgeCorrection() const {
+    return Host::Instance().IsVerticalStory() && IsFigureLayer(GetNode().name);
+}
+
 void ImageEffect::FixImage(const ArticleImage& image, const ActFix& fix) {
     const bool isVertical = Host::Instance().IsVerticalStory();
-    _OriginTexture = TextureManager::Singleton().Get(image.Name, isVertical && IsFigureLayer(GetNode().name));
+    _OriginTexture = TextureManager::Singleton().Get(image.Name, NeedsEdgeCorrection());
     _TextureObject->texture = _OriginTexture;
     if (!_OriginTexture) return;
 

@@ -21,6 +21,8 @@ public:
     bool IsActive() const { return _IntegratedLife > 0 || settingUp_.IsRunning() || lastMotion_.IsRunning(); }
 
     TexturePtr EffectTexture() const { return _TextureObject->texture; }
+    // A cut-out figure of a vertical story has the white fringe taken off its picture.
+    bool NeedsEdgeCorrection() const;
     Vec2 Anchor2Vector3(AnchorType anchor) const;
 
 protected:
