@@ -234,11 +234,15 @@ void ItemPainter::Paint(const TexturePaint& paint) {
         const QImage under =
             TintedImage(HashOf(texture.Version(), texture.wrap, texture.filter, size, paint.uv, corner),
                         [&] { return make(Material()); });
-        const Material::Map mask = paint.material.GetMap("_MaskTex");
-        const std::uint64_t maskKey = mask.texture ? HashOf(mask.texture->Version(), mask.texture->wrap) : 0;
-        const QImage levels = cache_.Get(HashOf(maskKey, mask.scale, mask.offset, size),
-                                         [&] { return WipeLevels(paint.material, size); });
-        image = Wiped(under, levels, paint.material);
+        if (IsWipeWhole(paint.material)) {
+            image = under.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        } else {
+            const Material::Map mask = paint.material.GetMap("_MaskTex");
+            const std::uint64_t maskKey = mask.texture ? HashOf(mask.texture->Version(), mask.texture->wrap) : 0;
+            const QImage levels = cache_.Get(HashOf(maskKey, mask.scale, mask.offset, size),
+                                             [&] { return WipeLevels(paint.material, size); });
+            image = Wiped(under, levels, paint.material);
+        }
     } else {
         image = TintedImage(HashOf(paint.fingerprint, size, paint.uv, corner), [&] { return make(paint.material); });
     }

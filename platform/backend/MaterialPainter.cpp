@@ -143,25 +143,48 @@ QImage WipeLevels(const Material& material, QSize size) {
         }
         return levels;
     }
-    const QImage mask = Cropped(map.texture->GetImage().pixels, {map.offset.x, map.offset.y, map.scale.x, map.scale.y},
-                                map.texture->wrap, size);
-    const bool isPremultiplied = mask.format() != QImage::Format_ARGB32;
-    for (int y = 0; y < size.height(); ++y) {
-        const QRgb* from = RowOf(mask, y);
-        uchar* row = levels.scanLine(y);
-        for (int x = 0; x < size.width(); ++x) row[x] = uchar(qGray(isPremultiplied ? from[x] : qPremultiply(from[x])));
+    const auto levelsOf = [](const QImage& mask) {
+        QImage levels(mask.size(), QImage::Format_Grayscale8);
+        const bool isPremultiplied = mask.format() != QImage::Format_ARGB32;
+        for (int y = 0; y < mask.height(); ++y) {
+            const QRgb* from = RowOf(mask, y);
+            uchar* row = levels.scanLine(y);
+            for (int x = 0; x < mask.width(); ++x) {
+                row[x] = uchar(qGray(isPremultiplied ? from[x] : qPremultiply(from[x])));
+            }
+        }
+        return levels;
+    };
+    // Each level stands for one pixel of the mask, so the mask is read at its own size when that is the smaller.
+    const QImage& mask = map.texture->GetImage().pixels;
+    const Rect uv{map.offset.x, map.offset.y, map.scale.x, map.scale.y};
+    if (qint64(mask.width()) * mask.height() < qint64(size.width()) * size.height()) {
+        return Cropped(levelsOf(mask), uv, map.texture->wrap, size);
     }
-    return levels;
+    return levelsOf(Cropped(mask, uv, map.texture->wrap, size));
 }
 
-QImage Wiped(const QImage& image, const QImage& levels, const Material& material) {
-    // A wipe covers the screen and changes every frame, so it stays in whole numbers.
+namespace {
+
+/// How much of a pixel shows, from 0 to 256, for each level of the mask.
+std::array<unsigned, 256> WipeFactors(const Material& material) {
     const float softness = std::max(material.GetFloat("_Softness"), 1e-4f);
     const float front = material.GetFloat("_Progress") * (1 + softness);
     std::array<unsigned, 256> factors;
     for (int level = 0; level < 256; ++level)
         factors[level] = unsigned(256 * Clamp01((front - level / 255.0f) / softness));
+    return factors;
+}
 
+}  // namespace
+
+bool IsWipeWhole(const Material& material) {
+    return std::ranges::all_of(WipeFactors(material), [](unsigned factor) { return factor == 256; });
+}
+
+QImage Wiped(const QImage& image, const QImage& levels, const Material& material) {
+    // A wipe covers the screen and changes every frame, so it stays in whole numbers.
+    const std::array<unsigned, 256> factors = WipeFactors(material);
     const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage wiped(source.size(), source.format());
     const int width = source.width();

@@ -12,3 +12,5 @@ QImage WithMaterial(QImage image, const Material& material);
 /// the picture, then the picture faded by them.
 QImage WipeLevels(const Material& material, QSize size);
 QImage Wiped(const QImage& image, const QImage& levels, const Material& material);
+/// True while the wipe shows all of its picture, whatever its mask.
+bool IsWipeWhole(const Material& material);

@@ -50,11 +50,16 @@ QImage Cropped(const QImage& whole, const Rect& uv, Texture::Wrap wrap, QSize si
         columns[x] = PixelIndex(uv.x + uv.width * (x + kInside) / size.width(), whole.width(), wrap);
     }
     QImage part(size, whole.format());
-    for (int y = 0; y < size.height(); ++y) {
-        const float down = 1 - uv.Top() + uv.height * (y + kInside) / size.height();
-        const QRgb* row = RowOf(whole, PixelIndex(down, whole.height(), wrap));
-        std::ranges::transform(columns, RowOf(part, y), [row](int column) { return row[column]; });
-    }
+    const auto copy = [&]<class Pixel>(Pixel) {
+        for (int y = 0; y < size.height(); ++y) {
+            const float down = 1 - uv.Top() + uv.height * (y + kInside) / size.height();
+            const auto* row =
+                reinterpret_cast<const Pixel*>(whole.constScanLine(PixelIndex(down, whole.height(), wrap)));
+            std::ranges::transform(columns, reinterpret_cast<Pixel*>(part.scanLine(y)),
+                                   [row](int column) { return row[column]; });
+        }
+    };
+    whole.depth() == 8 ? copy(uchar()) : copy(QRgb());
     return part;
 }
 
@@ -62,10 +67,16 @@ QImage Tinted(QImage image, Color color) {
     const QRgb tint = ToRgba(color);
     const auto factor = [](int channel) { return channel + (channel >> 7); };
     const int r = factor(qRed(tint)), g = factor(qGreen(tint)), b = factor(qBlue(tint));
+    // Art is mostly flat, so a pixel often repeats the one before.
+    QRgb before = 0, after = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (QRgb& pixel : std::span(RowOf(image, y), image.width())) {
-            pixel = qRgba((qRed(pixel) * r + 128) >> 8, (qGreen(pixel) * g + 128) >> 8, (qBlue(pixel) * b + 128) >> 8,
-                          qAlpha(pixel));
+            if (pixel != before) {
+                before = pixel;
+                after = qRgba((qRed(pixel) * r + 128) >> 8, (qGreen(pixel) * g + 128) >> 8,
+                              (qBlue(pixel) * b + 128) >> 8, qAlpha(pixel));
+            }
+            pixel = after;
         }
     }
     return image;

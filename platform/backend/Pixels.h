@@ -1,4 +1,4 @@
-// Work on whole images. All are premultiplied or opaque, with 32 bits a pixel.
+// Work on whole images. All are premultiplied or opaque, with 32 bits a pixel, but for masks of 8.
 #pragma once
 
 #include <QImage>
@@ -27,7 +27,7 @@ inline int PixelIndex(float coordinate, int count, Texture::Wrap wrap) {
     return coordinate > 0 ? std::min(int(std::min(coordinate, 1.0f) * count), count - 1) : 0;
 }
 
-/// The part `uv` of `whole`, which should be at the result's scale already.
+/// The part `uv` of `whole`, which should be at the result's scale already. Also for an image of 8 bits a pixel.
 QImage Cropped(const QImage& whole, const Rect& uv, Texture::Wrap wrap, QSize size);
 /// Multiplies by the colour, leaving out its alpha.
 QImage Tinted(QImage image, Color color);

@@ -105,6 +105,11 @@ TEST_F(TextureTest, EachMaterialAltersThePicture) {
     turnedMask.SetFloat("_PatternMaskAngle", 180);
     Material movedMask = with(Effects, "_AlphaMaskThreshold", {0.5f}, "_AlphaMaskTex");
     movedMask.EditMap("_AlphaMaskTex").offset = {0.5f, 0};
+    // Finer than the picture, so read at the picture's size rather than its own.
+    std::vector<Color> fineHalves(400, Color{0.2f, 0.2f, 0.2f});
+    std::fill(fineHalves.begin() + 200, fineHalves.end(), Color::White());
+    Material fineWipe = with(Wipe, "_Progress", {0.5f});
+    fineWipe.EditMap("_MaskTex").texture = Texture::FromPixels(400, 1, fineHalves);
 
     const Color grey{0.3f, 0.3f, 0.3f}, cyan{0, 1, 1}, pale{1, 0.5f, 0.5f}, magenta{1, 0, 1};
     const struct {
@@ -123,6 +128,7 @@ TEST_F(TextureTest, EachMaterialAltersThePicture) {
         {with(Backlight, "_Intensity", {0.5f}), pale, pale},
         {with(Wipe, "_Progress", {0}), kBlue, kBlue},
         {with(Wipe, "_Progress", {0.5f}, "_MaskTex"), kRed, kBlue},
+        {fineWipe, kRed, kBlue},
         {with(Wipe, "_Progress", {1}, "_MaskTex"), kRed, kRed},
         {Additive, magenta, magenta},
     };
