@@ -75,7 +75,7 @@ public:
         for (const QRect& patch : patches) {
             painter.setClipRect(patch);
             backdrop_.isNull() ? painter.fillRect(patch, Qt::black) : painter.drawImage(patch, backdrop_, patch);
-            for (const DrawItem& item : front) PaintItem(painter, item, patch);
+            for (const DrawItem& item : front.subspan(Hidden(painter, front, patch))) PaintItem(painter, item, patch);
             changed += patch;
         }
         cache_.Trim(image.sizeInBytes() * kCachedScreens);
@@ -144,6 +144,19 @@ private:
             patches.push_back(area);
         });
         return patches;
+    }
+
+    /// How many of the items are wholly covered, in the patch, by an opaque one above them: a cover over a screen
+    /// that is being built, say, which need not be painted under it.
+    std::size_t Hidden(QPainter& painter, Items items, const QRect& patch) {
+        for (std::size_t i = items.size(); i-- > 0;) {
+            const DrawItem& item = items[i];
+            if (!ItemPainter::IsOpaque(item)) continue;
+            const QRect filled =
+                ItemPainter(painter, item, toDevice_, cache_).FilledArea() & AreaOf(item) & OnDevice(item.clip.solid);
+            if (filled.contains(patch)) return i;
+        }
+        return 0;
     }
 
     bool IsBackdropDue(Items behind) const {

@@ -157,6 +157,21 @@ void ItemPainter::Paint() {
     painter_.restore();
 }
 
+bool ItemPainter::IsOpaque(const DrawItem& item) {
+    if (item.color.a < 1) return false;
+    if (std::holds_alternative<SolidPaint>(item.paint)) return true;
+    if (const auto* sprite = std::get_if<SpritePaint>(&item.paint)) {
+        return sprite->fillAmount >= 1 && IsPlainBox(*sprite->art) && sprite->art->fill.front().a >= 1;
+    }
+    const auto* texture = std::get_if<TexturePaint>(&item.paint);
+    return texture && texture->texture->Size() == Vec2(1, 1) && texture->material.kind == Material::Kind::Plain &&
+           texture->cornerRadius <= 0 && texture->texture->GetPixel(0, 0).a >= 1;
+}
+
+QRect ItemPainter::FilledArea() const {
+    return isSnapped_ ? place_.mapRect(QRectF(0, 0, 1, 1)).toRect() : QRect();
+}
+
 void ItemPainter::MapImage(QSize size) {
     const qreal width = size.width(), height = size.height();
     painter_.setTransform({place_.m11() / width, place_.m12() / width, place_.m21() / height, place_.m22() / height,

@@ -15,6 +15,11 @@ public:
     /// Within the painter's clip, which must hold the item's.
     void Paint();
 
+    /// Whether the item paints nothing but one opaque colour, so that what lies under it does not show.
+    static bool IsOpaque(const DrawItem& item);
+    /// The device's pixels that such an item fills, before any clip; empty unless it lies upright on whole pixels.
+    QRect FilledArea() const;
+
 private:
     void Paint(const SolidPaint&);
     void Paint(const TexturePaint& paint);

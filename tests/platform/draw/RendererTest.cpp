@@ -181,6 +181,35 @@ TEST_F(RendererTest, PartialRepaintsLeaveNoTrace) {
     EXPECT_TRUE(Canvas::Image() == patched);
 }
 
+TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsLeftOutOnlyWhereItHidesAll) {
+    Box(stage, kRed).SetSize(1000, 1000);
+    Picture& mover = Box(stage, kGreen);
+    mover.SetSize(20, 20);
+    Picture& cover = Box(stage, kBlue);
+    Panel& soft = Clipped(Put<Panel>(stage, {0, 150}), {100, 100}, Panel::Clipping::Soft);
+    soft.softness = {20, 20};
+    Box(soft.GetNode(), kBlue);
+    Canvas::Paint();
+    // Under the middle of each cover, at the soft one's fading edge, half beside the plain one, and under it once it
+    // is half clear.
+    const struct {
+        Vec2 at;
+        float coverAlpha;
+    } cases[] = {{{0, 0}, 1},  {{0, 150}, 1},   {{0, 180}, 1}, {{45, 0}, 1},
+                 {{60, 0}, 1}, {{60, 0}, 0.5f}, {{0, 0}, 0.5f}};
+    for (const auto& [at, coverAlpha] : cases) {
+        cover.color.a = coverAlpha;
+        mover.GetNode().position = at;
+        RunFrames();
+        const QImage patched = Canvas::Snapshot().copy();
+        Screen::Resize(10, 10);
+        Renderer::Capture();
+        Screen::Resize(480, 854);
+        Renderer::Capture();
+        EXPECT_TRUE(Canvas::Image() == patched) << at.x << ',' << at.y;
+    }
+}
+
 struct Lazy : Component {
     void OnFirstDrawn() override { ++count; }
     int count = 0;
