@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 #include <QTextLayout>
+#include <list>
+#include <unordered_map>
 
 #include "platform/backend/QtApp.h"
 #include "platform/backend/QtColor.h"
@@ -12,6 +14,8 @@
 namespace {
 
 constexpr int kIconSize = 96;
+/// Parsed pictures kept, in each thread.
+constexpr std::size_t kMostParsed = 32;
 
 QFont IconFont() {
     EnsureQtApp();
@@ -20,6 +24,27 @@ QFont IconFont() {
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
+}
+
+/// Reading a picture takes longer than drawing it, and one is drawn at several sizes: at its own when it is loaded,
+/// then as it is shown. Only still pictures are kept, since a moving one is drawn as it is at the time.
+std::shared_ptr<QSvgRenderer> Parsed(const std::string& svg) {
+    EnsureQtApp();
+    thread_local std::list<std::pair<std::string, std::shared_ptr<QSvgRenderer>>> recent;  // the latest first
+    thread_local std::unordered_map<std::string_view, decltype(recent)::iterator> index;
+    if (const auto known = index.find(svg); known != index.end()) {
+        recent.splice(recent.begin(), recent, known->second);
+        return recent.front().second;
+    }
+    auto renderer = std::make_shared<QSvgRenderer>(QByteArray::fromStdString(svg));
+    if (renderer->animated()) return renderer;
+    recent.emplace_front(svg, renderer);
+    index.emplace(recent.front().first, recent.begin());
+    if (recent.size() > kMostParsed) {
+        index.erase(recent.back().first);
+        recent.pop_back();
+    }
+    return renderer;
 }
 
 QPainterPath RoundedRect(const QRectF& rect, qreal radius) {
@@ -53,10 +78,7 @@ QBrush FillOf(const SpriteArt& art, const QRectF& body) {
 }
 
 void PaintBody(QPainter& painter, const SpriteArt& art, const QRectF& body) {
-    if (art.kind == SpriteArt::Kind::Svg) {
-        EnsureQtApp();
-        return QSvgRenderer(QByteArray::fromStdString(art.svg)).render(&painter, body);
-    }
+    if (art.kind == SpriteArt::Kind::Svg) return Parsed(art.svg)->render(&painter, body);
     const QPainterPath outline = OutlineOf(art, body);
     painter.fillPath(outline, FillOf(art, body));
     if (art.border <= 0) return;
@@ -80,10 +102,9 @@ std::uint32_t IconGlyph(std::string_view name) {
 }
 
 std::optional<Vec2> SvgSize(const std::string& svg) {
-    EnsureQtApp();
-    const QSvgRenderer renderer(QByteArray::fromStdString(svg));
-    const QSize size = renderer.defaultSize();
-    return renderer.isValid() && !size.isEmpty() ? std::optional(Vec2(size.width(), size.height())) : std::nullopt;
+    const std::shared_ptr<QSvgRenderer> renderer = Parsed(svg);
+    const QSize size = renderer->defaultSize();
+    return renderer->isValid() && !size.isEmpty() ? std::optional(Vec2(size.width(), size.height())) : std::nullopt;
 }
 
 QImage PaintArt(const SpriteArt& art, QSize size, Vec2 units, QSize padding) {
