@@ -33,6 +33,8 @@ check 2 '*try.journey:2: unknown command jump' journey 'wait 1' 'jump'
 check 1 'try.journey:2: expect "No such text"*failed*try-failed.png' journey 'wait 1' 'expect "No such text"'
 check 0 '' test -s try-failed.png
 check 1 '*covered or off screen*' journey 'tap No/Such/Node'
+# A paused app takes no input, so random use finds that nothing leads out of the screen.
+check 1 '*nothing leads out of TopScene*' journey 'wait 1' 'pause' 'monkey 1 1000'
 
 check 0 '' "$bin/amberwick-drive" --layout Theme/Gallery gallery.png
 check 0 '' test -s gallery.png

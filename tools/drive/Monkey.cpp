@@ -1,53 +1,170 @@
 // Random use: taps, drags, typing and the back key. An app that is made to quit is started again.
+//
+// A place is a scene, with the popup that takes the foremost tap. One where many actions in a row have fallen is left
+// on purpose, by the back key or by each of its targets in turn, and the run fails if none of them leads elsewhere. At
+// the end the monkey prints how many actions fell in each place, so that a run shows what it reached.
+#include <climits>
+#include <iostream>
+#include <map>
 #include <random>
 
+#include "app/core/popup/PopupPanel.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
+#include "platform/data/Format.h"
 #include "platform/data/Text.h"
 #include "platform/input/Input.h"
+#include "platform/ui/TapArea.h"
 #include "tools/drive/Journey.h"
 
 namespace {
 
 constexpr double kLongestDeadScreen = 60;
+constexpr int kMostRepeats = 20;
+/// After so many actions in one place, the monkey makes sure that it can be left.
+constexpr int kLongestStay = 300;
+constexpr int kLeavingRounds = 3;
+constexpr double kLeavingWait = 2;
+constexpr std::string_view kPopupGuard = "PopupGuardPanel";
 
-void ActOnce(Journey& journey, std::mt19937& dice) {
-    const auto roll = [&](std::size_t sides) { return dice() % sides; };
-    const auto anywhere = [&] { return Vec2{roll(Screen::Width()), roll(Screen::Height())}; };
+/// The guard that swallows taps while a popup fades belongs to no place: the one behind it is meant.
+std::string Place(const std::vector<Input::Tappable>& targets) {
+    const std::string scene = Scene::Name();
+    for (const Input::Tappable& target : targets) {
+        const Node* popup = nullptr;
+        for (const Node* node = &target.area->GetNode(); node->Parent() && !popup; node = node->Parent()) {
+            if (node->Parent()->TryGet<PopupPanel>()) popup = node;
+        }
+        if (popup && popup->name == kPopupGuard) continue;
+        return popup ? scene + ' ' + Text::Replace(popup->name, "(Clone)", "") : scene;
+    }
+    return scene;
+}
 
-    std::vector<Input::Tappable> targets;
-    const auto canGoOn = [&] { return !(targets = Input::TappableAreas()).empty() || Runtime::IsQuitRequested(); };
-    if (!journey.RunUntil(canGoOn, kLongestDeadScreen))
-        throw std::runtime_error("nothing has taken a tap for a minute");
-    if (targets.empty()) return;
+std::string PlaceNow() {
+    return Runtime::IsQuitRequested() ? "quit" : Place(Input::TappableAreas());
+}
 
-    const std::size_t kind = roll(100);
-    if (Input::TextCaret() && kind < 50) {
-        Input::TypeText(kind % 2 ? "Ada" : "[b]\"/../♥");
-    } else if (kind < 70) {
-        journey.Tap(targets[roll(targets.size())].point);
-    } else if (kind < 78) {
-        journey.Tap(anywhere());
-    } else if (kind < 98) {
-        const Vec2 from = anywhere();
-        journey.Drag(from, anywhere());
-    } else {
+/// A target's node, by its names and its place among its siblings, since the items of a list share their names.
+std::string TargetName(const Node& node) {
+    std::string name;
+    for (const Node* above = &node; above; above = above->Parent())
+        name.insert(0, '/' + above->name + '#' + std::to_string(above->SiblingIndex()));
+    return name;
+}
+
+struct Monkey {
+    std::mt19937 dice;
+    /// How often each target has been tapped, so that those never tried come first at times.
+    std::map<std::string, int> tapped;
+
+    std::size_t Roll(std::size_t sides) { return dice() % sides; }
+    Vec2 Anywhere() { return {Roll(Screen::Width()), Roll(Screen::Height())}; }
+
+    /// Half the time any target, else one of those tapped least.
+    Vec2 PickTarget(const std::vector<Input::Tappable>& targets) {
+        if (Roll(2)) return targets[Roll(targets.size())].point;
+        std::vector<std::pair<std::string, Vec2>> least;
+        int fewest = INT_MAX;
+        for (const Input::Tappable& target : targets) {
+            std::string name = TargetName(target.area->GetNode());
+            const int times = tapped[name];
+            if (times < fewest) least.clear();
+            fewest = std::min(fewest, times);
+            if (times == fewest) least.emplace_back(std::move(name), target.point);
+        }
+        const auto& [name, point] = least[Roll(least.size())];
+        ++tapped[name];
+        return point;
+    }
+
+    /// Acts once at random, and tells where. A tap or a drag may come several times over, as a reader taps through
+    /// lines or flings a long list.
+    std::string ActOnce(Journey& journey) {
+        std::vector<Input::Tappable> targets;
+        const auto canGoOn = [&] { return !(targets = Input::TappableAreas()).empty() || Runtime::IsQuitRequested(); };
+        if (!journey.RunUntil(canGoOn, kLongestDeadScreen))
+            throw std::runtime_error("nothing has taken a tap for a minute");
+        if (targets.empty()) return "quit";
+        const std::string place = Place(targets);
+
+        const std::size_t kind = Roll(100);
+        const int times = Roll(4) ? 1 : 2 + static_cast<int>(Roll(kMostRepeats - 1));
+        if (Input::TextCaret() && kind < 50) {
+            Input::TypeText(kind % 2 ? "Ada" : "[b]\"/../♥");
+        } else if (kind < 78) {
+            const Vec2 point = kind < 70 ? PickTarget(targets) : Anywhere();
+            for (int time = 0; time < times && !Runtime::IsQuitRequested(); ++time) {
+                journey.Tap(point);
+                journey.RunFrames(1 + static_cast<int>(Roll(12)));
+            }
+        } else if (kind < 97) {
+            const Vec2 from = Anywhere();
+            const Vec2 to = Anywhere();
+            for (int time = 0; time < times && !Runtime::IsQuitRequested(); ++time) journey.Drag(from, to);
+        } else {
+            Input::PressKey(Input::Key::Back);
+        }
+        journey.RunFrames(1 + static_cast<int>(Roll(12)));
+        return place;
+    }
+};
+
+/// Whether the back key, or a tap on one of the targets, leads out of this place.
+bool CanLeave(Journey& journey, const std::string& place) {
+    const auto hasLeft = [&] {
+        journey.RunSeconds(kLeavingWait);
+        return PlaceNow() != place;
+    };
+    for (int round = 0; round < kLeavingRounds; ++round) {
         Input::PressKey(Input::Key::Back);
+        if (hasLeft()) return true;
+        for (std::size_t index = 0;; ++index) {
+            const std::vector<Input::Tappable> targets = Input::TappableAreas();
+            if (index >= targets.size()) break;
+            journey.Tap(targets[index].point);
+            if (hasLeft()) return true;
+        }
     }
-    journey.RunFrames(1 + static_cast<int>(roll(12)));
+    return false;
 }
 
-void Monkey(Journey& journey, Journey::Arguments words) {
-    int done = journey.Carried().HasValue() ? journey.Carried().ToInt() : 0;
+Json Tally(const std::map<std::string, int>& counts) {
+    Json tally = Json::Object();
+    for (const auto& [name, count] : counts) tally.Set(name, count);
+    return tally;
+}
+
+void RunMonkey(Journey& journey, Journey::Arguments words) {
+    const Json& carried = journey.Carried();
+    int done = carried.Get<int>("done", 0);
+    std::map<std::string, int> visits;
+    carried.Optional("visits", visits);
     std::seed_seq seed{Text::ParseInt(words[0].text), done};
-    std::mt19937 dice(seed);
+    Monkey monkey{std::mt19937(seed)};
+    carried.Optional("tapped", monkey.tapped);
+
+    std::string last;
+    int stay = 0;
     for (const int count = Text::ParseInt(words[1].text); done < count;) {
-        ActOnce(journey, dice);
+        const std::string place = monkey.ActOnce(journey);
+        ++visits[place];
+        stay = place == last ? stay + 1 : 1;
+        last = place;
+        if (stay >= kLongestStay && !Runtime::IsQuitRequested()) {
+            if (!CanLeave(journey, place))
+                throw std::runtime_error("nothing leads out of " + place + ", not even the back key");
+            stay = 0;
+        }
         ++done;
-        if (Runtime::IsQuitRequested()) journey.Restart({}, done);
+        if (Runtime::IsQuitRequested())
+            journey.Restart({}, Json{{"done", done}, {"visits", Tally(visits)}, {"tapped", Tally(monkey.tapped)}});
     }
+    std::cout << "monkey " << words[0].text << ": actions by place\n";
+    for (const auto& [place, times] : visits) std::cout << Format("{0,7}  {1}\n", times, place);
 }
 
-const Journey::Command monkey("monkey", 2, 2, Monkey);
+const Journey::Command monkey("monkey", 2, 2, RunMonkey);
 
 }  // namespace
