@@ -92,7 +92,11 @@ struct Monkey {
         const std::size_t kind = Roll(100);
         const int times = Roll(4) ? 1 : 2 + static_cast<int>(Roll(kMostRepeats - 1));
         if (Input::TextCaret() && kind < 50) {
-            Input::TypeText(kind % 2 ? "Ada" : "[b]\"/../♥");
+            if (kind < 40) {
+                Input::TypeText(kind % 2 ? "Ada" : "[b]\"/../♥");
+            } else {
+                Input::PressKey(kind < 46 ? Input::Key::Backspace : Input::Key::Enter);
+            }
         } else if (kind < 78) {
             const Vec2 point = kind < 70 ? PickTarget(targets) : Anywhere();
             for (int time = 0; time < times && !Runtime::IsQuitRequested(); ++time) {
