@@ -2,7 +2,8 @@
 //
 // A place is a scene, with the popup that takes the foremost tap. One where many actions in a row have fallen is left
 // on purpose, by the back key or by each of its targets in turn, and the run fails if none of them leads elsewhere. At
-// the end the monkey prints how many actions fell in each place, so that a run shows what it reached.
+// the end the monkey prints how many actions fell in each place, so that a run shows what it reached, and how often it
+// left a place on purpose.
 #include <climits>
 #include <iostream>
 #include <map>
@@ -149,6 +150,7 @@ void RunMonkey(Journey& journey, Journey::Arguments words) {
     Monkey monkey{std::mt19937(seed)};
     carried.Optional("tapped", monkey.tapped);
 
+    int leavings = carried.Get<int>("leavings", 0);
     std::string last;
     int stay = 0;
     for (const int count = Text::ParseInt(words[1].text); done < count;) {
@@ -160,13 +162,18 @@ void RunMonkey(Journey& journey, Journey::Arguments words) {
             if (!CanLeave(journey, place))
                 throw std::runtime_error("nothing leads out of " + place + ", not even the back key");
             stay = 0;
+            ++leavings;
         }
         ++done;
         if (Runtime::IsQuitRequested())
-            journey.Restart({}, Json{{"done", done}, {"visits", Tally(visits)}, {"tapped", Tally(monkey.tapped)}});
+            journey.Restart({}, Json{{"done", done},
+                                     {"visits", Tally(visits)},
+                                     {"tapped", Tally(monkey.tapped)},
+                                     {"leavings", leavings}});
     }
     std::cout << "monkey " << words[0].text << ": actions by place\n";
     for (const auto& [place, times] : visits) std::cout << Format("{0,7}  {1}\n", times, place);
+    std::cout << "monkey " << words[0].text << ": left a place on purpose " << leavings << " times\n";
 }
 
 const Journey::Command monkey("monkey", 2, 2, RunMonkey);
