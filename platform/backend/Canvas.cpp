@@ -178,9 +178,12 @@ private:
     }
 
     void PaintBackdrop() {
-        backdrop_ = {};
-        if (behind_.empty()) return;
-        backdrop_ = QImage(image.size(), image.format());
+        if (behind_.empty()) {
+            backdrop_ = {};
+            return;
+        }
+        // Made anew a few times a second under a moving screen, so its pixels are kept rather than taken afresh.
+        if (backdrop_.size() != image.size()) backdrop_ = QImage(image.size(), image.format());
         backdrop_.fill(Qt::black);
         QPainter painter(&backdrop_);
         for (const DrawItem& item : behind_) {
@@ -196,7 +199,12 @@ private:
         if (area.isEmpty()) return;
         const float shrink = std::clamp(reach / 2, 1.0f, kMostBlurShrink * Screen::Density());
         const QSize size = WholePixels(Vec2(area.width(), area.height()) / shrink);
-        QImage small = backdrop_.copy(area).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Read in place where it can be.
+        const QImage part = backdrop_.rect().contains(area)
+                                ? QImage(backdrop_.constScanLine(area.y()) + area.x() * backdrop_.depth() / 8,
+                                         area.width(), area.height(), backdrop_.bytesPerLine(), backdrop_.format())
+                                : backdrop_.copy(area);
+        QImage small = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         Blur(small, reach / shrink);
         painter.setClipRect(area);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
