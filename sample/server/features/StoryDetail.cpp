@@ -2,13 +2,14 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Pages.h"
 #include "sample/server/features/Access.h"
+#include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/Reading.h"
 
 namespace {
 
 constexpr char kNoDate[] = "0000-00-00 00:00:00";
-constexpr int kLocked = 0, kFree = 1, kForSale = 2, kBought = 3;
+constexpr int kLocked = 0, kFree = 1, kForSale = 2, kBought = 3, kForVideo = 5;
 constexpr int kStoryCoupon = 1;
 
 int StoryTypeOf(const Call& call, const Chapter& chapter) {
@@ -23,31 +24,40 @@ int Neighbour(const Title& title, const Story& story, int step) {
 
 Object StoryInfo(const Call& call, const Story& story) {
     const Title& title = call.catalogue.GetTitle(story.titleId);
-    return {{"gstory_id", story.id},
-            {"gstory_name", story.name},
-            {"title_id", title.id},
-            {"title_name", title.name},
-            {"caption", story.row["caption"].Text()},
-            {"favorite_flag", call.reader["favouriteStories"][story.id].Int()},
-            {"point", PriceOf(call, story)},
-            {"sale_before_point", story.row["priceBeforeSale"].Int()},
-            {"story_exchange_flag", story.sold == "wait" ? 0 : 1},
-            {"story_ex_comp_flag", Owns(call, story) ? 1 : 0},
-            {"trial_story_flag", 1},
-            {"exchange_item_id", ItemOf(story)},
-            {"back_gstory_id", Neighbour(title, story, -1)},
-            {"next_gstory_id", Neighbour(title, story, 1)},
-            {"play_mode", story.row["presentation"].Text() == "novel" ? 2 : 1},
-            {"get_item_id", 0},
-            {"prologu_gstory_id", 0},
-            {"special_info_flag", 0},
-            {"reward_enable_play_flag", 0},
-            {"file_size", ""}};
+    return {
+        {"gstory_id", story.id},
+        {"gstory_name", story.name},
+        {"title_id", title.id},
+        {"title_name", title.name},
+        {"caption", story.row["caption"].Text()},
+        {"favorite_flag", call.reader["favouriteStories"][story.id].Int()},
+        {"point", PriceOf(call, story)},
+        {"sale_before_point", story.row["priceBeforeSale"].Int()},
+        {"story_exchange_flag", story.sold == "wait" ? 0 : 1},
+        {"story_ex_comp_flag", Owns(call, story) ? 1 : 0},
+        {"trial_story_flag", 1},
+        {"exchange_item_id", ItemOf(story)},
+        {"back_gstory_id", Neighbour(title, story, -1)},
+        {"next_gstory_id", Neighbour(title, story, 1)},
+        {"play_mode", story.row["presentation"].Text() == "novel" ? 2 : 1},
+        {"get_item_id", 0},
+        {"prologu_gstory_id", 0},
+        {"special_info_flag", 0},
+        {"reward_enable_play_flag",
+         std::ranges::any_of(story.chapters, [&](const Chapter& chapter) { return RewardItemOf(call, chapter) != 0; })},
+        {"file_size", ""}};
 }
 
 int ReleaseType(const Call& call, const Chapter& chapter) {
-    if (!MayOpen(call, chapter)) return ItemOf(call, chapter) ? kForSale : kLocked;
+    if (!MayOpen(call, chapter))
+        return RewardItemOf(call, chapter) ? kForVideo : ItemOf(call, chapter) ? kForSale : kLocked;
     return chapter.isSecret || (chapter.number > 1 && Owns(call, chapter)) ? kBought : kFree;
+}
+
+// A chapter that a video opens is offered for that, not for coins.
+int ItemForChapter(const Call& call, const Chapter& chapter) {
+    const int rewardItem = RewardItemOf(call, chapter);
+    return rewardItem ? rewardItem : ItemOf(call, chapter);
 }
 
 Object ChapterInfo(const Call& call, const Progress& progress, const std::vector<Chapter>& chapters) {
@@ -61,7 +71,7 @@ Object ChapterInfo(const Call& call, const Progress& progress, const std::vector
                                                       {"release_type", ReleaseType(call, chapter)},
                                                       {"scenario_id", Script::OpeningOf(chapter)},
                                                       {"point", PriceOf(call, chapter)},
-                                                      {"exchange_item_id", ItemOf(call, chapter)},
+                                                      {"exchange_item_id", ItemForChapter(call, chapter)},
                                                       {"display_flag", 1}};
     }
     return rows;
