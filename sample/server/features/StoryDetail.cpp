@@ -22,42 +22,44 @@ int Neighbour(const Title& title, const Story& story, int step) {
     return index >= 0 && index < std::ssize(title.stories) ? title.stories[index].id : 0;
 }
 
-Object StoryInfo(const Call& call, const Story& story) {
-    const Title& title = call.catalogue.GetTitle(story.titleId);
-    return {
-        {"gstory_id", story.id},
-        {"gstory_name", story.name},
-        {"title_id", title.id},
-        {"title_name", title.name},
-        {"caption", story.row["caption"].Text()},
-        {"favorite_flag", call.reader["favouriteStories"][story.id].Int()},
-        {"point", PriceOf(call, story)},
-        {"sale_before_point", story.row["priceBeforeSale"].Int()},
-        {"story_exchange_flag", story.sold == "wait" ? 0 : 1},
-        {"story_ex_comp_flag", Owns(call, story) ? 1 : 0},
-        {"trial_story_flag", 1},
-        {"exchange_item_id", ItemOf(story)},
-        {"back_gstory_id", Neighbour(title, story, -1)},
-        {"next_gstory_id", Neighbour(title, story, 1)},
-        {"play_mode", story.row["presentation"].Text() == "novel" ? 2 : 1},
-        {"get_item_id", 0},
-        {"prologu_gstory_id", 0},
-        {"special_info_flag", 0},
-        {"reward_enable_play_flag",
-         std::ranges::any_of(story.chapters, [&](const Chapter& chapter) { return RewardItemOf(call, chapter) != 0; })},
-        {"file_size", ""}};
-}
-
-int ReleaseType(const Call& call, const Chapter& chapter) {
-    if (!MayOpen(call, chapter))
-        return RewardItemOf(call, chapter) ? kForVideo : ItemOf(call, chapter) ? kForSale : kLocked;
-    return chapter.isSecret || (chapter.number > 1 && Owns(call, chapter)) ? kBought : kFree;
+bool HasRewardChapters(const Call& call, const Story& story) {
+    return std::ranges::any_of(story.chapters, [&](const Chapter& chapter) { return RewardItemOf(call, chapter); });
 }
 
 // A chapter that a video opens is offered for that, not for coins.
 int ItemForChapter(const Call& call, const Chapter& chapter) {
     const int rewardItem = RewardItemOf(call, chapter);
     return rewardItem ? rewardItem : ItemOf(call, chapter);
+}
+
+Object StoryInfo(const Call& call, const Story& story) {
+    const Title& title = call.catalogue.GetTitle(story.titleId);
+    return {{"gstory_id", story.id},
+            {"gstory_name", story.name},
+            {"title_id", title.id},
+            {"title_name", title.name},
+            {"caption", story.row["caption"].Text()},
+            {"favorite_flag", call.reader["favouriteStories"][story.id].Int()},
+            {"point", PriceOf(call, story)},
+            {"sale_before_point", story.row["priceBeforeSale"].Int()},
+            {"story_exchange_flag", story.sold == "wait" ? 0 : 1},
+            {"story_ex_comp_flag", Owns(call, story) ? 1 : 0},
+            {"trial_story_flag", 1},
+            {"exchange_item_id", ItemOf(story)},
+            {"back_gstory_id", Neighbour(title, story, -1)},
+            {"next_gstory_id", Neighbour(title, story, 1)},
+            {"play_mode", story.row["presentation"].Text() == "novel" ? 2 : 1},
+            {"get_item_id", 0},
+            {"prologu_gstory_id", 0},
+            {"special_info_flag", 0},
+            {"reward_enable_play_flag", HasRewardChapters(call, story)},
+            {"file_size", ""}};
+}
+
+int ReleaseType(const Call& call, const Chapter& chapter) {
+    if (!MayOpen(call, chapter))
+        return RewardItemOf(call, chapter) ? kForVideo : ItemOf(call, chapter) ? kForSale : kLocked;
+    return chapter.isSecret || (chapter.number > 1 && Owns(call, chapter)) ? kBought : kFree;
 }
 
 Object ChapterInfo(const Call& call, const Progress& progress, const std::vector<Chapter>& chapters) {
