@@ -74,7 +74,7 @@ void DailyFreeExchangeComfirmPopup::ShowConfirmation() {
     release.SetActive(isFree);
     release.Find<Label>("Label").SetText(Message::NextChara);
     exchange.SetEnabled(checkResultStatus == SUCCES);
-    exchange.SetColors(checkResultStatus == SUCCES ? Color::White() : Color::Gray());
+    if (checkResultStatus != SUCCES) exchange.SetColors(Color::Gray());
 
     TimeSpan shown = diffTime;
     if (checkResultStatus == SUCCES && shown.TotalSeconds() < 0) shown = {};

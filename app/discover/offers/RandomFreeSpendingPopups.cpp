@@ -35,7 +35,7 @@ constexpr float kFadeTime = 0.3f;
 // The confirming button of a price the balance does not meet. The server still judges.
 void Allow(Button& button, bool isAllowed) {
     button.SetEnabled(isAllowed);
-    button.SetColors(isAllowed ? Color::White() : Color::Gray());
+    if (!isAllowed) button.SetColors(Color::Gray());
 }
 
 void FadeIn(Node& view) {

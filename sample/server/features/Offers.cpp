@@ -4,6 +4,7 @@
 #include "sample/server/features/Offers.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
@@ -16,6 +17,14 @@ constexpr int64_t kHour = 3600;
 constexpr int64_t kForGood = 100LL * 365 * 24 * kHour;
 // Statuses of the heart exchange.
 constexpr int kLacksHearts = 2, kMayExchange = 3;
+
+int64_t StartOfDay(int64_t now) {
+    const std::time_t time = now;
+    std::tm local{};
+    localtime_r(&time, &local);
+    local.tm_hour = local.tm_min = local.tm_sec = 0;
+    return std::mktime(&local);
+}
 
 View Offers(const Call& call) {
     return call.catalogue.File("offers");
@@ -58,12 +67,13 @@ void RequireDailyId(const Call& call, const View& id) {
     if (id.Int() != Offers(call)["dailyFree"]["id"].Int()) throw ApiError("This offer has ended.");
 }
 
-// The character of today, moving on by as many days as have passed since the last one arrived.
+// The character of today, moving on by as many days as have passed since the last one arrived. The first arrives at
+// the start of the day on which the reader first looks.
 Daily CurrentDaily(const Call& call) {
     const View offer = Offers(call)["dailyFree"];
     const Field state = call.reader["dailyFree"];
     const int64_t day = offer["hours"].Int() * kHour;
-    if (!state["since"].Exists()) state["since"] = call.now;
+    if (!state["since"].Exists()) state["since"] = StartOfDay(call.now);
     if (const int64_t days = (call.now - state["since"].Long()) / day; days > 0) {
         state["since"] += days * day;
         state["index"] += days;
