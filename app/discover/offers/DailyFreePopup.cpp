@@ -58,6 +58,12 @@ void ShowPicture(Component& owner, Picture& picture, std::string url) {
 
 }  // namespace
 
+// Closes the message, and with it the popup beneath, which has nothing to show.
+void ShowLoadFailed() {
+    CommonPopupManager::ShowSmallPopupMessage(Message::OfferLoadFailed, {Message::OK, CommonPopupManager::ClosePopup},
+                                              CommonPopupManager::ClosePopup);
+}
+
 void DailyFreePopup::Describe(Binder<DailyFreePopup>& bind) {
     bind.Handler("OnTapNextCharaGacha", &DailyFreePopup::OnTapNextCharaGacha);
     bind.Handler("OnTapTitleGuide", &DailyFreePopup::OnTapTitleGuide);
@@ -94,8 +100,7 @@ Task DailyFreePopup::LoadTask(int dailyFreeId) {
     isLoading_ = false;
     // Only what this call brought decides; a failed one closes the popup with word of it.
     if (!isLoaded) {
-        CommonPopupManager::ShowSmallPopupMessage(Message::OfferLoadFailed, CommonPopupManager::ClosePopup, 20, {},
-                                                  false, false, KestleConfig::LABEL_COLOR_NAVY);
+        ShowLoadFailed();
         co_return;
     }
     if (DailyFreeDao::checkResult == 0 || !DailyFreeDao::dailyFreeInfo || !DailyFreeDao::gStoryinfo) {

@@ -9,6 +9,7 @@
 #include "app/core/scene/SceneName.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/offers/DailyFreePopup.h"
 #include "app/discover/offers/OffersMessage.h"
 #include "app/discover/offers/RandomFreeDao.h"
 #include "app/discover/offers/RandomFreeSpendingPopups.h"
@@ -83,7 +84,7 @@ Task RandomFreePopup::LoadTask(int randomFreeId) {
     const bool isLoaded = co_await RandomFreeDao::Using(
         {{"m_random_free_id", randomFreeId}, {"next_story_flag", std::exchange(nextStoryFlag, 0)}});
     // Only what this call brought decides; a failed one closes the popup with word of it.
-    if (!isLoaded) co_return ShowMessageThenClose(Message::OfferLoadFailed);
+    if (!isLoaded) co_return ShowLoadFailed();
     const bool isComplete = RandomFreeDao::randomFreeInfo && RandomFreeDao::gStoryinfo && RandomFreeDao::chapterInfo &&
                             RandomFreeDao::discountGstoryinfo;
     if (RandomFreeDao::checkResult == 0 || !isComplete) co_return ShowMessageThenClose(Message::AllStoryClearMessage);
