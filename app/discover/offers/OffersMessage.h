@@ -60,4 +60,12 @@ inline constexpr char RewardReportFailed[] = "Your clip could not be recorded.\n
 inline constexpr char RewardStoryPopupNoPlayMovie[] =
     "No clips currently available.\n\nPlease wait a while\nbefore trying again.";
 
+inline constexpr char HomeRecommendPopupInfo[] = "Add stories you can't read right away to your TBR List!!";
+inline constexpr char HomeRecommendPopupRead[] = "Read this";
+inline constexpr char Like[] = "Like";
+inline constexpr char StoryReviewReadNext[] = ">>Continued";
+
+inline constexpr char RecommendTitleMessage[] = "[000000]Recommendations based on recent reads[-]";
+inline constexpr char ReadButtonMessage[] = "[ffffff]Read 1 Episode free[-]";
+
 }  // namespace Message
