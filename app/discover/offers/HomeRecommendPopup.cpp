@@ -57,8 +57,9 @@ HomeRecommendPopup& HomeRecommendPopup::Open(int layoutId) {
 void HomeRecommendPopup::ShowPopup(std::string displayLabel) {
     Find<Label>("ContentHeader/Header").SetText(displayLabel);
     Find<Label>("ContentHeader/Info").SetText(Message::HomeRecommendPopupInfo);
-    auto& header = Find<Picture>("ContentHeader");
-    header.GetNode().GetOrAdd<LazyLoadTexture>().SetUrl(HomeRecommendDao::HeaderImageFileUrl(), [](const TexturePtr&) {});
+    if (!HomeRecommendDao::headerImageFileName.empty()) {
+        LazyLoadTexture::Show(Find<Picture>("ContentHeader"), HomeRecommendDao::HeaderImageFileUrl());
+    }
     scrollPanelDefaultPosY = Find("ScrollPanel").position.y;
     StartTask(BuildTask());
 }
@@ -69,7 +70,8 @@ Task HomeRecommendPopup::BuildTask() {
     Find("Loading").SetActive(false);
     BuildRows();
     if (movePositionY > 0) {
-        Find<ScrollView>("ScrollPanel").MoveTo({Find("ScrollPanel").position.x, scrollPanelDefaultPosY + movePositionY});
+        Find<ScrollView>("ScrollPanel")
+            .MoveTo({Find("ScrollPanel").position.x, scrollPanelDefaultPosY + movePositionY});
         Find<Grid>(kGrid).Reposition();
     }
     SessionData::Set(HOME_RECOMMEND_POPUP_SCROLL_TAP_GSTORY_ID, 0);
@@ -99,12 +101,14 @@ void HomeRecommendPopup::BuildRows() {
 
 void HomeRecommendPopup::BuildRow(Node& row, const RecommendReviewListDto& review, int index) {
     const int gstoryId = review.gstoryId;
-    row.Find<Picture>("Texture").GetNode().GetOrAdd<LazyLoadTexture>().SetUrl(
-        review.storyIconUrl, [loading = Ref<Node>(&row.Find("Loading"))](const TexturePtr&) {
-            if (loading) loading->SetActive(false);
-        });
-    const auto open = Bind(&HomeRecommendPopup::ShowPopupStoryDetail, gstoryId, review.storyReviewId,
-                           review.reviewGetType);
+    if (!review.storyIconUrl.empty()) {
+        LazyLoadTexture::Show(row.Find<Picture>("Texture"), review.storyIconUrl,
+                              [loading = Ref<Node>(&row.Find("Loading"))](const TexturePtr&) {
+                                  if (loading) loading->SetActive(false);
+                              });
+    }
+    const auto open =
+        Bind(&HomeRecommendPopup::ShowPopupStoryDetail, gstoryId, review.storyReviewId, review.reviewGetType);
     row.Find<Button>("Texture").onTap.Set(open);
     row.Find<Button>("Read").onTap.Set(open);
     row.Find<Label>("Read/Label").SetText(Message::HomeRecommendPopupRead);
@@ -170,8 +174,11 @@ void HomeRecommendPopup::OnTapNextButton(Node& nextButton, Node& createObject, f
         if (!child->IsActive()) continue;
         if (position > index) child->position.y -= extra;
         if (position == index) {
-            createObject.Find("Line").position.y -= extra;
-            createObject.Find("Date").position.y -= extra;
+            // The row's card grows, and what lies below the text moves down with it.
+            for (const char* below : {"Line", "Read", "FavoriteButton"}) createObject.Find(below).position.y -= extra;
+            auto& card = createObject.Find<Widget>("Back");
+            card.SetHeight(static_cast<int>(card.Size().y + extra));
+            card.GetNode().position.y -= extra / 2;
         }
         ++position;
     }
