@@ -171,7 +171,6 @@ void DailyFreePopup::SetStoryTab() {
     Node& tab = Find(kStoryTab);
     Node& grid = tab.Find("StoryGrid");
     grid.DestroyChildren();
-    tab.position = {0, -587};
     for (const DailyFreeChapterInfoDto& chapter : DailyFreeDao::chapterInfoList) CreateEpisodeButton(grid, chapter);
     tab.Find("EpisodeButtonBase").SetActive(false);
 
