@@ -3,6 +3,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/discover/offers/DailyFreeDao.h"
 #include "app/discover/offers/DailyFreeExchangeComfirmPopup.h"
+#include "app/discover/offers/DailyFreePopup.h"
 #include "app/discover/offers/OfferCountDown.h"
 #include "app/discover/offers/OffersMessage.h"
 #include "app/discover/offers/RandomFreeDao.h"
@@ -121,4 +122,16 @@ TEST_F(OffersTest, AnUnlockAnsweredTrueCountsAsDone) {
     RunSeconds(1);
     EXPECT_EQ(popup.checkStatus, RandomFreeUnlockConfirmPopup::SUCCES);
     EXPECT_TRUE(popup.Find("SuccesMessageContainer").IsActiveSelf());
+}
+
+// Without his picture there is nothing to reveal, and the popup can still be closed.
+TEST_F(OffersTest, ADailyFreeCharacterWhosePictureFailsLeavesThePopupClosable) {
+    service.Command("fail /titles/cafe/characters/theo_standing.png http 404");
+    SessionData::Set(SessionDataKey::DAILY_FREE_EFFECT_START_FLAG, true);
+    DailyFreePopup::Show(1);
+    RunSeconds(2);
+    const Node& popup = Scene::Find("DailyFreePopup(Clone)");
+    EXPECT_TRUE(popup.Find("CloseZoneButton").IsActiveSelf());
+    EXPECT_TRUE(popup.Find("PopupPanel/PopupElements/ClosePanel").IsActiveSelf());
+    EXPECT_FALSE(popup.Find("MeetHimEffect").IsActiveSelf());
 }
