@@ -11,12 +11,14 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/SceneName.h"
 #include "app/core/services/LocalPushHelper.h"
+#include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
 #include "app/discover/offers/DailyFreeDao.h"
 #include "app/discover/offers/DailyFreeExchangeComfirmPopup.h"
+#include "app/discover/offers/OfferViews.h"
 #include "app/discover/offers/OffersMessage.h"
 #include "app/home/data/HomeCommonDao.h"
 #include "app/home/data/HomeDao.h"
@@ -48,21 +50,7 @@ SceneName SceneOfOpener() {
     return SessionData::Get(SCENE_NAME, SceneName::HomeScene);
 }
 
-void ShowPicture(Component& owner, Picture& picture, std::string url) {
-    if (url.empty()) return;
-    owner.StartTask([](Ref<Picture> target, std::string address) -> Task {
-        TexturePtr texture = co_await CommonWebRequest::Texture(address);
-        if (target && texture) target->texture = texture;
-    }(Ref<Picture>(&picture), std::move(url)));
-}
-
 }  // namespace
-
-// Closes the message, and with it the popup beneath, which has nothing to show.
-void ShowLoadFailed() {
-    CommonPopupManager::ShowSmallPopupMessage(Message::OfferLoadFailed, {Message::OK, CommonPopupManager::ClosePopup},
-                                              CommonPopupManager::ClosePopup);
-}
 
 void DailyFreePopup::Describe(Binder<DailyFreePopup>& bind) {
     bind.Handler("OnTapNextCharaGacha", &DailyFreePopup::OnTapNextCharaGacha);
@@ -143,9 +131,9 @@ void DailyFreePopup::SetInformation() {
 
     countDown_.Start(info.nextReleaseTime, info.nowTime);
 
-    ShowPicture(*this, panel.Find<Picture>("CharaTexture"), info.CharaImg());
-    if (title) ShowPicture(*this, panel.Find<Picture>("LogoTexture"), title->ImgUrl());
-    if (master) ShowPicture(*this, panel.Find<Picture>("ThumbnailTexture"), master->ImgUrl());
+    ShowOfferPicture(panel.Find<Picture>("CharaTexture"), info.CharaImg());
+    if (title) ShowOfferPicture(panel.Find<Picture>("LogoTexture"), title->ImgUrl());
+    if (master) ShowOfferPicture(panel.Find<Picture>("ThumbnailTexture"), master->ImgUrl());
 
     const std::pair<const char*, const char*> buttons[] = {{"Guides/Button1", Message::TitleGuide},
                                                            {"Guides/Button2", Message::CharaGuide},

@@ -7,9 +7,6 @@
 #include "app/discover/offers/OfferCountDown.h"
 #include "platform/core/Binder.h"
 
-/// Says that an offer could not be loaded, and closes the popup beneath with the message.
-void ShowLoadFailed();
-
 class DailyFreePopup : public Component {
 public:
     static constexpr int FLAG_ON = 1, FLAG_OFF = 0;

@@ -7,9 +7,10 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/SceneName.h"
+#include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/discover/offers/DailyFreePopup.h"
+#include "app/discover/offers/OfferViews.h"
 #include "app/discover/offers/OffersMessage.h"
 #include "app/discover/offers/RandomFreeDao.h"
 #include "app/discover/offers/RandomFreeSpendingPopups.h"
@@ -35,14 +36,6 @@ constexpr float kFadeTime = 0.35f, kFadeDelay = 0.05f;
 
 SceneName SceneOfOpener() {
     return SessionData::Get(SCENE_NAME, SceneName::HomeScene);
-}
-
-void ShowPicture(Component& owner, Picture& picture, std::string url) {
-    if (url.empty()) return;
-    owner.StartTask([](Ref<Picture> target, std::string address) -> Task {
-        TexturePtr texture = co_await CommonWebRequest::Texture(address);
-        if (target && texture) target->texture = texture;
-    }(Ref<Picture>(&picture), std::move(url)));
 }
 
 void ShowMessageThenClose(const char* message) {
@@ -138,9 +131,9 @@ void RandomFreePopup::SetInformation() {
     panel.Find<Label>("DiscountLabel/DiscountPercentage")
         .SetText(Format(Message::RandomFreeDiscounLabel, info.discountPercentage));
 
-    ShowPicture(*this, panel.Find<Picture>("CharaTexture"), story.CharaImg());
-    if (title) ShowPicture(*this, panel.Find<Picture>("LogoTexture"), title->ImgUrl());
-    if (master) ShowPicture(*this, panel.Find<Picture>("ThumbnailTexture"), master->ImgUrl());
+    ShowOfferPicture(panel.Find<Picture>("CharaTexture"), story.CharaImg());
+    if (title) ShowOfferPicture(panel.Find<Picture>("LogoTexture"), title->ImgUrl());
+    if (master) ShowOfferPicture(panel.Find<Picture>("ThumbnailTexture"), master->ImgUrl());
 
     panel.Find<Label>("ReadButton/Label").SetText(Message::RandamStoryReadLabel);
     panel.Find<Button>("ReadButton").onTap.Set(Bind(&RandomFreePopup::StartStory, chapter.scenarioId));
