@@ -33,7 +33,7 @@ inline constexpr char DailyFreeErrorMessage[] =
 inline constexpr char ExchangeHeart[] = "You used ♡ × {0:D1}. Go meet your next boyfriend!";
 inline constexpr char DailyFreeTutorialMessage5[] =
     "Wait {0} hours, or [0E143AFF] use ? to meet your new boyfriend![-]";
-inline constexpr char OfferCallFailed[] = "The server could not be reached.\nNothing was spent.";
+inline constexpr char OfferCallFailed[] = "The server could not be reached.\nPlease go back and look again.";
 
 inline constexpr char AllStoryClearMessage[] = "All stories have already been purchased.";
 inline constexpr char RandomFreePopupHeaderLabel[] = "Current FREE Episodes";
