@@ -264,8 +264,11 @@ void RankingContainer::SelectSummary(int summaryType, const char* button) {
 void RankingContainer::OnChangePullDown() {
     const std::string value = Find<PullDownList>("StoryBannerTable/Sort/SortPullDown").Value();
     if (value.empty()) return;
-    if (std::exchange(isOnChangeFirst, false)) return;
-    selectSort = value == Message::RankingSortAverage ? SORT::AVERAGE : SORT::COUNT;
+    // The pull-down also tells of the choice that the set-up made, and of a choice of the order already shown:
+    // neither rebuilds, but the reader's first change of order does.
+    const SORT chosen = value == Message::RankingSortAverage ? SORT::AVERAGE : SORT::COUNT;
+    if (chosen == selectSort) return;
+    selectSort = chosen;
     Rebuild();
 }
 

@@ -75,7 +75,6 @@ private:
     int selectRangeTab = RankingDao::RANGE_WEEK;
     int selectSummaryTab = RankingDao::SUMMARY_STORY;
     std::string selectColor = "#CE5296FF";
-    bool isOnChangeFirst = true;
     SORT selectSort = SORT::COUNT;
     SCROLL_STATUS moreStart = SCROLL_STATUS::none;
     int _dragvalueCount = 0;

@@ -53,12 +53,6 @@ void SetText(Node& row, std::string_view path, std::string text) {
     row.Find<Label>(path).SetText(std::move(text));
 }
 
-std::string TimeLeftText(TimeSpan left) {
-    const int hours = left.Days() * 24 + left.Hours();
-    if (hours < 1) return Format(Message::FreeStoryRemainingMinutes, std::max(left.Minutes(), 1));
-    return Format(Message::FreeStoryRemainingHour, hours);
-}
-
 Row<ScenarioChoiceStoryDto> ProgressFor(const Rows<MHomeLayoutBannerDto>& choices, int gstoryId) {
     if (choices.empty() || UserDao::isGstoryPurchase(gstoryId)) return nullptr;
     const Row<MHomeLayoutBannerDto> entry = FirstRowWith(choices, &MHomeLayoutBannerDto::gstoryId, gstoryId);
@@ -78,6 +72,13 @@ void LoadStory(int scenarioId, int gstoryId) {
 }  // namespace
 
 REGISTER_COMPONENT(StoryListContainer);
+
+std::string StoryListContainer::TimeLeftText(TimeSpan left) {
+    // Whole days count as hours.
+    const int hours = left.Days() * 24 + left.Hours();
+    if (hours < 1) return Format(Message::FreeStoryRemainingMinutes, std::max(left.Minutes(), 1));
+    return Format(Message::FreeStoryRemainingHour, hours);
+}
 
 struct StoryListContainer::Fill {
     Table& grid;

@@ -5,6 +5,7 @@
 #include "app/data/master/MGstoryDao.h"
 #include "app/home/blocks/BlockCaptions.h"
 #include "app/home/blocks/IHomeBanner.h"
+#include "platform/data/DateTime.h"
 
 class StoryListContainer : public IHomeBanner {
 public:
@@ -16,6 +17,9 @@ public:
                        const Rows<MHomeLayoutBannerDto>& bannerList,
                        const Rows<MHomeLayoutBannerDto>& scenarioChoiceList);
     /// Every story, without a header.
+    /// What a waiting row says of the time until its next episode, which is still to come.
+    static std::string TimeLeftText(TimeSpan left);
+
     void SetHomeBannerNewStory(const std::vector<int>& gstoryList,
                                const Rows<MHomeLayoutBannerDto>& scenarioChoiceList);
 

@@ -150,7 +150,7 @@ Object GetRecommendedReviews(Call& call) {
 Object GetCaptions(Call& call) {
     Object captions;
     for (View id : call.Param("gstory_id").Items()) {
-        captions[std::to_string(id.Int())] = call.catalogue.GetStory(id.Int()).row["caption"].Text();
+        captions[std::to_string(id.Int())] = CaptionOf(call, call.catalogue.GetStory(id.Int()));
     }
     return {{"caption_list", captions}};
 }

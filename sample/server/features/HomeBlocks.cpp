@@ -61,7 +61,7 @@ Array WaitingRows(const Call& call, int layoutId, const std::vector<int>& ids) {
 Object EarlyCaptions(const Call& call) {
     Object captions;
     for (const Story* story : AllStories(call)) {
-        if (story->id % 2 == 0) captions[std::to_string(story->id)] = story->row["caption"].Text();
+        if (story->id % 2 == 0) captions[std::to_string(story->id)] = CaptionOf(call, *story);
     }
     return captions;
 }
@@ -178,7 +178,7 @@ Object GetRanking(Call& call) {
                               {"rc", count / (2 + story->id % 5)}, {"ra", average}, {"dc", count * 3}});
         rows.push_back(Object{{"id", story->id}, {"rt", kRangeMonth}, {"st", kSummaryStory},
                               {"rc", count}, {"ra", average}, {"dc", count * 12}});
-        captions.push_back(Object{{"gsid", story->id}, {"cptn", story->row["caption"].Text()}});
+        captions.push_back(Object{{"gsid", story->id}, {"cptn", CaptionOf(call, *story)}});
     }
     // A title counts the reviews of all its stories; a character those of its first story.
     Array charaStories;
@@ -258,6 +258,12 @@ const Feature kHomeBlocks([](Routes& routes) {
 });
 
 }  // namespace
+
+std::string CaptionOf(const Call& call, const Story& story) {
+    const std::size_t chapters = story.chapters.size();
+    return std::to_string(chapters) + (chapters == 1 ? " chapter" : " chapters") + " · " +
+           call.catalogue.GetCharacter(story.characterId).name + "’s story";
+}
 
 std::vector<View> HomeBlocksOf(const Call& call) {
     const View own = call.reader["homeBlocks"];
