@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kNoDate[] = "0000-00-00 00:00:00";
 constexpr int kStoryListType = 16, kScenarioChoiceType = 19, kFeatureType = 6;
-constexpr int kStoryCoupon = 1;
+constexpr int kStoryCoupon = 1, kPrologueLayout = 3;
 constexpr int kRangeWeek = 1, kRangeMonth = 2, kSummaryTitle = 1, kSummaryChara = 2, kSummaryStory = 3;
 constexpr std::size_t kFreeStories = 22;
 
@@ -235,7 +235,15 @@ Object ReviewHistory(Call&) {
     return {};
 }
 
-void AddBundles(Call& call, Field master) {
+// Each title's prologue is its first story; the bundles are the first titles' whole sets.
+void AddToMaster(Call& call, Field master) {
+    for (const Title& title : call.catalogue.titles) {
+        master["m_title_layout"].Add(Object{{"tid", title.id},
+                                            {"type", kPrologueLayout},
+                                            {"name", "Prologue"},
+                                            {"img", "banner.jpg"},
+                                            {"file", std::to_string(title.stories.at(0).id)}});
+    }
     for (int id = 1; const Title& title : call.catalogue.titles) {
         if (id > 3) break;
         master["m_bundle"].Add(Object{{"bid", id},
@@ -254,7 +262,7 @@ const Feature kHomeBlocks([](Routes& routes) {
     routes.Api("/api/home_ranking_api.php", GetRanking);
     routes.Api("/api/get_coupon_list_api.php", GetCoupons);
     routes.Api("/api/add_review_search_history_api.php", ReviewHistory);
-    routes.MasterBlock(AddBundles);
+    routes.MasterBlock(AddToMaster);
 });
 
 }  // namespace
