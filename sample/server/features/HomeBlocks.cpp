@@ -117,8 +117,8 @@ Json FreeBlock(const Call& call, const std::vector<View>& blocks) {
     Json free = Object{{"daily_free_help_url", "/webview/howtoplay.php"},
                 {"scenario_choice_help_url", "/webview/howtoplay.php"},
                 {"free_story_help_url", "/webview/howtoplay.php"},
-                {"m_home_daily_free", Object{{"daily_free_image_on", call.catalogue.titles.at(0).Path("logo.png")},
-                                             {"daily_free_image_off", call.catalogue.titles.at(1).Path("logo.png")}}},
+                {"m_home_daily_free", Object{{"daily_free_image_on", "home/daily_free_meet_on.png"},
+                                             {"daily_free_image_off", "home/daily_free_meet_off.png"}}},
                 {"m_all_free_story_list", Array()},
                 {"m_scenario_choice_story_list", Array()}};
     std::vector<const Story*> stories = AllStories(call);
