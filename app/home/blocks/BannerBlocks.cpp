@@ -62,7 +62,8 @@ void SmallAnnounceContainer::setBanner(int, const Rows<MAnnounceBannerDto>& bann
     if (bannerList.empty()) return;
     Find<Carousel>("BannerGrid").Fill(bannerList.size(), [&](Node& item, int index) {
         const auto& banner = bannerList[index];
-        BindItem(item, banner, smallBannerLayoutType, [banner] { Tap(banner, EventLogDao::ROUTE_SMALL_ANNOUNCE_CONTAINER); });
+        BindItem(item, banner, smallBannerLayoutType,
+                 [banner] { Tap(banner, EventLogDao::ROUTE_SMALL_ANNOUNCE_CONTAINER); });
         StartTask(LoadPicture(item, banner->ImgUrl()));
     });
 }

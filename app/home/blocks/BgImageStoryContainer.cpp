@@ -40,8 +40,9 @@ void BgImageStoryContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Ro
     if (tiles == 0) return;
     LazyLoadTexture::Show(Find<Picture>("Background/BgTexture"), layout.ImagePath());
     // Entries without their records count too.
-    ShowMore(bannerList.size() > kMostTiles,
-             [] { NotBuilt("SeeMorePopup"); });  // ShowSeeMorePopup(layoutType, layoutId, bannerList, popupId, "", true)
+    ShowMore(bannerList.size() > kMostTiles, [] {
+        NotBuilt("SeeMorePopup");
+    });  // ShowSeeMorePopup(layoutType, layoutId, bannerList, popupId, "", true)
 }
 
 void BgImageStoryContainer::CreateBanner3(int index, const Row<MHomeLayoutBannerDto>& entry) {

@@ -69,8 +69,8 @@ Task DailyFreeContainer::LoadMeet(Ref<Node> banner, std::string url) {
     // It hangs right under the offer's picture, at its own size.
     auto& meet = banner->Find<Picture>("TextureConfirm");
     meet.SetSize(texture->Width(), texture->Height());
-    meet.GetNode().position = {0, static_cast<float>(-(texture->Height() / 2) -
-                                                     (banner->Find<Widget>("Texture").Height() / 2))};
+    meet.GetNode().position = {
+        0, static_cast<float>(-(texture->Height() / 2) - (banner->Find<Widget>("Texture").Height() / 2))};
     meet.texture = texture;
     banner->Find<TweenAlpha>("TextureConfirm").Restart();
 }

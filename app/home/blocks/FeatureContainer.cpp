@@ -109,10 +109,9 @@ void FeatureContainer::SetColumnsLayout(const Rows<MFeatureGroupDto>& columnsLis
         tile.name = std::to_string(group->sortNumber);
         tile.SetActive(true);
         if (!group->imageFileName.empty()) {
-            LazyLoadTexture::Show(tile.Find<Picture>("BgTexture"), group->ImageFileName(),
-                                  [picture = Ref(tile.Find("BgTexture"))](const TexturePtr&) {
-                                      picture->Get<TweenAlpha>().Restart();
-                                  });
+            LazyLoadTexture::Show(
+                tile.Find<Picture>("BgTexture"), group->ImageFileName(),
+                [picture = Ref(tile.Find("BgTexture"))](const TexturePtr&) { picture->Get<TweenAlpha>().Restart(); });
         }
         for (const char* label : {"Text", "TapLabel"}) tile.Find<Label>(label).color = group->characterColor;
         tile.Find<Label>("Text").SetText(group->displayLabel);

@@ -36,8 +36,7 @@ const HomeBlockKind kScenarioChoice({scenarioChoiceStory}, [](const HomeBlockOrd
 });
 
 const HomeBlockKind kPastRelease({pastReleaseLayoutType}, [](const HomeBlockOrder& order) {
-    order.AddLogged<PastReleaseStoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_PAST_RELEASE)
-        .SetHomeBanner(*order.row);
+    order.AddLogged<PastReleaseStoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_PAST_RELEASE).SetHomeBanner(*order.row);
 });
 
 /// The header, the picture and the words of a block that holds a list: the layout's name, with a line break for
@@ -94,7 +93,8 @@ void ScenarioChoiceStoryContainer::Describe(Binder<ScenarioChoiceStoryContainer>
 
 void ScenarioChoiceStoryContainer::SetScenarioChoiceStoryLayout(const MHomeLayoutDto& layout,
                                                                 const Rows<MHomeLayoutBannerDto>& stories) {
-    const Rows<MHomeLayoutBannerDto> entries = RowsWith(stories, &MHomeLayoutBannerDto::homeLayoutId, layout.homeLayoutId);
+    const Rows<MHomeLayoutBannerDto> entries =
+        RowsWith(stories, &MHomeLayoutBannerDto::homeLayoutId, layout.homeLayoutId);
     ShowIntroduction(*this, layout);
     auto& list = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_LIST, &Find("Contents/StoryGrid"))
                      .Get<StoryListContainer>();

@@ -60,8 +60,9 @@ void HighlyRecommendContainer::CreateBanner() {
         ref->Find<Picture>("CharaArea/Chara").SetSize(width, static_cast<int>(std::nearbyint(width / ratio)));
         Reveal(ref, "CharaArea/LoadingChara", "CharaArea/Chara", texture);
     });
-    LazyLoadTexture::Show(panel.Find<Picture>("Cover/Texture"), story->ImgUrl(),
-                          [ref](const TexturePtr& texture) { Reveal(ref, "Cover/LoadingStory", "Cover/Texture", texture); });
+    LazyLoadTexture::Show(panel.Find<Picture>("Cover/Texture"), story->ImgUrl(), [ref](const TexturePtr& texture) {
+        Reveal(ref, "Cover/LoadingStory", "Cover/Texture", texture);
+    });
     if (title) LazyLoadTexture::Show(panel.Find<Picture>("TitleLogo"), title->ImgUrl());
     panel.Find("Cover/NewBand").SetActive(story->newStoryFlag);
     panel.Find<Label>("Story").SetText(story->name);

@@ -56,10 +56,9 @@ void HomeRecommendContainer::SetHomeBanner(const MHomeLayoutDto& layout, const R
     if (layout.imagePath.empty()) {
         Find("Contents/Banner").SetActive(false);
     } else {
-        LazyLoadTexture::Show(Find<Picture>("Contents/Banner"), layout.ImagePath(),
-                              [banner = Ref(Find("Contents/Banner"))](const TexturePtr&) {
-                                  banner->Get<TweenAlpha>().Restart();
-                              });
+        LazyLoadTexture::Show(
+            Find<Picture>("Contents/Banner"), layout.ImagePath(),
+            [banner = Ref(Find("Contents/Banner"))](const TexturePtr&) { banner->Get<TweenAlpha>().Restart(); });
     }
     // Clear until the cards are there; for good without any.
     Get<Widget>().color.a = 0;
@@ -78,8 +77,8 @@ void HomeRecommendContainer::CreateBanner(const Rows<RecommendReviewListDto>& re
         card.name = std::to_string(++made);
 
         ShowPicture(card.Find("Texture"), review->storyIconUrl);
-        const auto open = Bind(&HomeRecommendContainer::ShowPopupStoryDetail, review->gstoryId,
-                               review->storyReviewId, review->reviewGetType);
+        const auto open = Bind(&HomeRecommendContainer::ShowPopupStoryDetail, review->gstoryId, review->storyReviewId,
+                               review->reviewGetType);
         card.Find<TapArea>("Texture").onTap.Set(open);
         card.Find<TapArea>("Read").onTap.Set(open);
         card.Find<Label>("Read/Label").SetText(Message::HomeRecommendPopupRead);
@@ -103,8 +102,8 @@ void HomeRecommendContainer::CreateBanner(const Rows<RecommendReviewListDto>& re
         if (fullHeight > DEFAULT_COMMENT_SIZE) {
             card.Find("NextButton").SetActive(true);
             card.Find<Label>("NextButton/Label").SetText(Message::StoryReviewReadNext);
-            card.Find<TapArea>("NextButton").onTap.Set(
-                Bind(&HomeRecommendContainer::OnTapNextButton, Ref(card), fullHeight));
+            card.Find<TapArea>("NextButton")
+                .onTap.Set(Bind(&HomeRecommendContainer::OnTapNextButton, Ref(card), fullHeight));
         }
 
         Node& button = card.Find("FavoriteButton");
@@ -159,9 +158,10 @@ Task HomeRecommendContainer::OnFavoriteEvent(int favoriteFlag, int gstoryId, Ref
 
 void HomeRecommendContainer::ShowFavorite(Node& button, int favoriteFlag, int gstoryId) {
     button.Find<Label>("Label").SetText(favoriteFlag == 1 ? Message::RemoveFromCart : Message::AddToCart);
-    button.Find<Sprite>("MarkSprite").SetSprite(favoriteFlag == 1 ? "story_detail_icon_pin_2"
-                                                                   : "story_detail_icon_pin_1");
-    button.Get<TapArea>().onTap.Set(Bind(&HomeRecommendContainer::OnFavoriteEvent, favoriteFlag, gstoryId, Ref(button)));
+    button.Find<Sprite>("MarkSprite")
+        .SetSprite(favoriteFlag == 1 ? "story_detail_icon_pin_2" : "story_detail_icon_pin_1");
+    button.Get<TapArea>().onTap.Set(
+        Bind(&HomeRecommendContainer::OnFavoriteEvent, favoriteFlag, gstoryId, Ref(button)));
 }
 
 void HomeRecommendContainer::ShowHomeRecommendPopup() {

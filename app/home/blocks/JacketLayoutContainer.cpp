@@ -83,11 +83,11 @@ void JacketLayoutContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>
         }
         ShowEndAndReward(jacket, *entry);
         jacket.Find("Thumbnail").Add<HomeLayoutBannerItem>().Init(entry, E_HomeLayoutType::jacket);
-        jacket.Get<TapArea>().onTap.Set(
-            Bind(&JacketLayoutContainer::ShowDetail, title->titleId, layout.actionType));
+        jacket.Get<TapArea>().onTap.Set(Bind(&JacketLayoutContainer::ShowDetail, title->titleId, layout.actionType));
     }
     Find("TitleBannerTable").SetActive(!row.Items().empty());
-    if (row.Items().size() <= displayLimitCount) row.GetNode().position.x = -row.pitch * (row.Items().size() - 1) / 2.0f;
+    if (row.Items().size() <= displayLimitCount)
+        row.GetNode().position.x = -row.pitch * (row.Items().size() - 1) / 2.0f;
 }
 
 void JacketLayoutContainer::ShowDetail(int titleId, MHomeLayoutDto::ACTION_TYPE actionType) {

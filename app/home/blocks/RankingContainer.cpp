@@ -129,11 +129,11 @@ void RankingContainer::SetRanking() {
 }
 
 void RankingContainer::SortList() {
-    const auto compare = selectSort == SORT::AVERAGE ? &RankingContainer::CompareAverage : &RankingContainer::CompareCount;
+    const auto compare =
+        selectSort == SORT::AVERAGE ? &RankingContainer::CompareAverage : &RankingContainer::CompareCount;
     for (Ranking* ranking : {&titles_, &charas_, &stories_}) {
-        std::ranges::sort(ranking->list, [&](const Row<RankingDto>& a, const Row<RankingDto>& b) {
-            return compare(*a, *b) < 0;
-        });
+        std::ranges::sort(ranking->list,
+                          [&](const Row<RankingDto>& a, const Row<RankingDto>& b) { return compare(*a, *b) < 0; });
     }
 }
 
@@ -175,8 +175,9 @@ void RankingContainer::CreateRow(Ranking& ranking, int index, const RankingDto& 
         row.Find<Label>("Rank/Label").color = Color::White();
     }
 
-    const auto caption = RankingTabDao::rankingDao ? RankingTabDao::rankingDao->GetStoryCaption(story ? story->gstoryId : 0)
-                                                   : std::nullopt;
+    const auto caption = RankingTabDao::rankingDao
+                             ? RankingTabDao::rankingDao->GetStoryCaption(story ? story->gstoryId : 0)
+                             : std::nullopt;
     auto& tap = row.Get<TapArea>();
     if (ranking.summaryType == RankingDao::SUMMARY_TITLE) {
         row.Find<Label>("Story").SetText(title->name);

@@ -236,13 +236,15 @@ void StoryListContainer::ShowPlainButtons(Node& row, int index, const MGstoryDto
     if (saleFlag) {
         SetText(row, "ExchangeButton/SaleObject/BeforePointLabel", Format(Message::ExchangePointText, before));
         SetText(row, "ExchangeButton/SaleObject/AfterPointLabel", Format(Message::SaleAfterPoint, after));
-        SetText(row, "ExchangeButton/SaleObject/DiscountLabel/Label", Format(Message::SaleDiscountPoint, before - after));
+        SetText(row, "ExchangeButton/SaleObject/DiscountLabel/Label",
+                Format(Message::SaleDiscountPoint, before - after));
     }
     exchange.onTap.Set(Bind(&StoryListContainer::OnExchangeStory, Ref(row), index, id, saleFlag));
     row.Find("ExchangeButton").SetActive(true);
 }
 
-void StoryListContainer::ShowWaitingButtons(Node& row, const MGstoryDto& story, const ScenarioChoiceStoryDto& progress) {
+void StoryListContainer::ShowWaitingButtons(Node& row, const MGstoryDto& story,
+                                            const ScenarioChoiceStoryDto& progress) {
     const int id = story.gstoryId;
     auto& read = row.Find<TapArea>("ReadButton");
     auto& exchange = row.Find<TapArea>("ExchangeButton");

@@ -47,7 +47,7 @@ TaskOf<bool> HomeCommonDao::Using() {
     const bool isRead = HomeDao::homeDataDao(data["home"]);
     if (data.Has("new")) ReadReply(data, [](const Json& read) { NewTabDao::homeNewDataDao(read["new"]); });
     if (data.Has("free")) ReadReply(data, [](const Json& read) { HomeFreeLayoutDao::homeFreeDataDao(read["free"]); });
-    if (data.Has("feature")) NotBuilt("FeatureTabDao");   // homeFeatureDataDao
+    if (data.Has("feature")) NotBuilt("FeatureTabDao");  // homeFeatureDataDao
     ReadReply(data, StoreCheckTime);
     isDone = true;
     co_return isRead;

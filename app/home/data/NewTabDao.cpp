@@ -30,8 +30,9 @@ void PastReleaseStoryInfoDto::Read(const Json& row) {
 }
 
 std::string PastReleaseStoryInfoDto::ReleaseMonthName() const {
-    static constexpr std::array<const char*, 12> kMonths{"January", "February", "March",     "April",   "May",      "June",
-                                                         "July",    "August",   "September", "October", "November", "December"};
+    static constexpr std::array<const char*, 12> kMonths{"January",   "February", "March",    "April",
+                                                         "May",       "June",     "July",     "August",
+                                                         "September", "October",  "November", "December"};
     return releaseMonth >= 1 && releaseMonth <= 12 ? kMonths[releaseMonth - 1] : "";
 }
 
@@ -40,11 +41,13 @@ void NewTabDao::homeNewDataDao(const Json& block) {
     if (block["home_caption_list"].IsObject()) HomeDao::SetGstoryCaptionList(block["home_caption_list"]);
     if (block["m_scenario_choice_story_list"].IsArray()) {
         mHomeScenarioChoiceBannerDao.emplace();
-        mHomeScenarioChoiceBannerDao->SetDtoList(block["m_scenario_choice_story_list"].To<Rows<MHomeLayoutBannerDto>>());
+        mHomeScenarioChoiceBannerDao->SetDtoList(
+            block["m_scenario_choice_story_list"].To<Rows<MHomeLayoutBannerDto>>());
     }
     if (block["highly_recommend_info"].HasValue()) {
         highlyRecommendInfoDto = block["highly_recommend_info"].To<HighlyRecommendInfoDto>();
     }
-    if (block["latest_release_story_list"].IsArray()) block.Required("latest_release_story_list", latestReleaseStoryList);
+    if (block["latest_release_story_list"].IsArray())
+        block.Required("latest_release_story_list", latestReleaseStoryList);
     if (block["past_release_story_info"].IsArray()) block.Required("past_release_story_info", pastReleaseStoryInfoList);
 }

@@ -24,8 +24,9 @@ void RankingStoryCaptionDto::Read(const Json& row) {
 }
 
 Rows<RankingDto> RankingDao::GetDtoList(int rangeType, int summaryType) const {
-    return RowsWhere(mRankingList,
-                     [&](const RankingDto& row) { return row.rangeType == rangeType && row.summaryType == summaryType; });
+    return RowsWhere(mRankingList, [&](const RankingDto& row) {
+        return row.rangeType == rangeType && row.summaryType == summaryType;
+    });
 }
 
 int RankingDao::GetCharaStory(int charaId) const {

@@ -115,12 +115,12 @@ void AddFeatures(const Call& call, int layoutId, Field home) {
 
 Json FreeBlock(const Call& call, const std::vector<View>& blocks) {
     Json free = Object{{"daily_free_help_url", "/webview/howtoplay.php"},
-                {"scenario_choice_help_url", "/webview/howtoplay.php"},
-                {"free_story_help_url", "/webview/howtoplay.php"},
-                {"m_home_daily_free", Object{{"daily_free_image_on", "home/daily_free_meet_on.png"},
-                                             {"daily_free_image_off", "home/daily_free_meet_off.png"}}},
-                {"m_all_free_story_list", Array()},
-                {"m_scenario_choice_story_list", Array()}};
+                       {"scenario_choice_help_url", "/webview/howtoplay.php"},
+                       {"free_story_help_url", "/webview/howtoplay.php"},
+                       {"m_home_daily_free", Object{{"daily_free_image_on", "home/daily_free_meet_on.png"},
+                                                    {"daily_free_image_off", "home/daily_free_meet_off.png"}}},
+                       {"m_all_free_story_list", Array()},
+                       {"m_scenario_choice_story_list", Array()}};
     std::vector<const Story*> stories = AllStories(call);
     stories.resize(std::min(stories.size(), kFreeStories));
     for (int number = 0; const Story* story : stories) {
@@ -174,10 +174,18 @@ Object GetRanking(Call& call) {
         const int count = story->row["ratingCount"].Int();
         const double average = story->row["rating"].Number();
         // The week counts fewer reviews, and not in the same proportion for every story.
-        rows.push_back(Object{{"id", story->id}, {"rt", kRangeWeek}, {"st", kSummaryStory},
-                              {"rc", count / (2 + story->id % 5)}, {"ra", average}, {"dc", count * 3}});
-        rows.push_back(Object{{"id", story->id}, {"rt", kRangeMonth}, {"st", kSummaryStory},
-                              {"rc", count}, {"ra", average}, {"dc", count * 12}});
+        rows.push_back(Object{{"id", story->id},
+                              {"rt", kRangeWeek},
+                              {"st", kSummaryStory},
+                              {"rc", count / (2 + story->id % 5)},
+                              {"ra", average},
+                              {"dc", count * 3}});
+        rows.push_back(Object{{"id", story->id},
+                              {"rt", kRangeMonth},
+                              {"st", kSummaryStory},
+                              {"rc", count},
+                              {"ra", average},
+                              {"dc", count * 12}});
         captions.push_back(Object{{"gsid", story->id}, {"cptn", CaptionOf(call, *story)}});
     }
     // A title counts the reviews of all its stories; a character those of its first story.
@@ -191,8 +199,12 @@ Object GetRanking(Call& call) {
         }
         const double average = title.stories.empty() ? 0 : total / title.stories.size();
         for (int range : {kRangeWeek, kRangeMonth}) {
-            rows.push_back(Object{{"id", title.id}, {"rt", range}, {"st", kSummaryTitle},
-                                  {"rc", range == kRangeWeek ? count / 4 : count}, {"ra", average}, {"dc", count}});
+            rows.push_back(Object{{"id", title.id},
+                                  {"rt", range},
+                                  {"st", kSummaryTitle},
+                                  {"rc", range == kRangeWeek ? count / 4 : count},
+                                  {"ra", average},
+                                  {"dc", count}});
         }
         for (const Character& character : title.characters) {
             const auto first = std::ranges::find(title.stories, character.id, &Story::characterId);
@@ -200,15 +212,18 @@ Object GetRanking(Call& call) {
             charaStories.push_back(Object{{"chid", character.id}, {"gsid", first->id}});
             const int reviews = first->row["ratingCount"].Int();
             for (int range : {kRangeWeek, kRangeMonth}) {
-                rows.push_back(Object{{"id", character.id}, {"rt", range}, {"st", kSummaryChara},
+                rows.push_back(Object{{"id", character.id},
+                                      {"rt", range},
+                                      {"st", kSummaryChara},
                                       {"rc", range == kRangeWeek ? reviews / 3 : reviews},
-                                      {"ra", first->row["rating"].Number()}, {"dc", reviews}});
+                                      {"ra", first->row["rating"].Number()},
+                                      {"dc", reviews}});
             }
         }
     }
-    return {{"ranking", Object{{"ranking_list", rows},
-                               {"ranking_chara_story", charaStories},
-                               {"ranking_story_caption", captions}}}};
+    return {
+        {"ranking",
+         Object{{"ranking_list", rows}, {"ranking_chara_story", charaStories}, {"ranking_story_caption", captions}}}};
 }
 
 Object GetCoupons(Call& call) {
