@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kNoDate[] = "0000-00-00 00:00:00";
 constexpr int kStoryListType = 16, kScenarioChoiceType = 19, kFeatureType = 6;
-constexpr int kStoryCoupon = 1, kPrologueLayout = 3;
+constexpr int kPrologueLayout = 3;
 constexpr int kRangeWeek = 1, kRangeMonth = 2, kSummaryTitle = 1, kSummaryChara = 2, kSummaryStory = 3;
 constexpr std::size_t kFreeStories = 22;
 
@@ -228,22 +228,8 @@ Object GetRanking(Call& call) {
 
 Object GetCoupons(Call& call) {
     const Story& story = call.catalogue.GetStory(call.Param("m_gstory_id").Int());
-    Object rows;
-    if (ItemOf(story) != 0 && !Owns(call, story)) {
-        for (const auto& [id, count] : call.reader["coupons"].Members()) {
-            if (count.Int() < 1) continue;
-            View coupon = call.catalogue.File("coupons")[id];
-            rows[id] = Object{{"m_get_item_id", std::stoi(id)},
-                              {"coupon_type", kStoryCoupon},
-                              {"name", coupon["name"].Text()},
-                              {"discount_point", coupon["discount"].Int()},
-                              {"count", count.Int()},
-                              {"start_date", kNoDate},
-                              {"end_date", "9999-12-31 23:59:59"},
-                              {"image_url", ""}};
-        }
-    }
-    return {{"coupon_list", rows}, {"m_exchange_get_item_id", ItemOf(story)}};
+    const bool isForSale = ItemOf(story) != 0 && !Owns(call, story);
+    return {{"coupon_list", isForSale ? StoryCoupons(call) : Object()}, {"m_exchange_get_item_id", ItemOf(story)}};
 }
 
 Object ReviewHistory(Call&) {
