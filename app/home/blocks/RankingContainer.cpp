@@ -118,7 +118,7 @@ Task RankingContainer::SetHomeBanner() {
 }
 
 void RankingContainer::SetRanking() {
-    Debug::LogError("selectRangeTab = " + std::to_string(selectRangeTab));
+    Debug::Log("selectRangeTab = " + std::to_string(selectRangeTab));
     const std::shared_ptr<RankingDao> data = RankingTabDao::rankingDao;
     for (Ranking* ranking : {&titles_, &charas_, &stories_}) {
         ranking->list = data ? data->GetDtoList(selectRangeTab, ranking->summaryType) : Rows<RankingDto>{};

@@ -149,8 +149,7 @@ void StoryListContainer::SetHomeBannerNewStory(const std::vector<int>& gstoryLis
 void StoryListContainer::Finish(Fill& fill) {
     baneerCount = fill.places + 1;
     isCompNewList = false;
-    // Kept for the rows that are drawn again; never shown.
-    mStoryBannerBase->SetActive(false);
+    mStoryBannerBase->Destroy();
     fill.grid.Reposition();
     captions_.RequestMissing();
 }
