@@ -73,7 +73,7 @@ void FreeStoryContainer::Describe(Binder<FreeStoryContainer>& bind) {
 
 void FreeStoryContainer::SetFreeStoryLayout(const MHomeLayoutDto& layout, const Rows<MHomeLayoutBannerDto>& stories) {
     ShowIntroduction(*this, layout);
-    auto& grid = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_2BASE, &Find("Contents/StoryGrid"))
+    auto& grid = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_2BASE, &Find("Contents/StoryHolder"))
                      .Get<Story2BaseContainer>();
     MHomeLayoutDto inner = layout;
     inner.displayLabel = inner.iconImagePath = "";
@@ -96,7 +96,7 @@ void ScenarioChoiceStoryContainer::SetScenarioChoiceStoryLayout(const MHomeLayou
     const Rows<MHomeLayoutBannerDto> entries =
         RowsWith(stories, &MHomeLayoutBannerDto::homeLayoutId, layout.homeLayoutId);
     ShowIntroduction(*this, layout);
-    auto& list = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_LIST, &Find("Contents/StoryGrid"))
+    auto& list = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_LIST, &Find("Contents/StoryHolder"))
                      .Get<StoryListContainer>();
     list.SetHomeBanner(layout, scenarioChoiceStory, entries, {});
     list.SetLayoutData(homeLayoutDto_);
