@@ -17,6 +17,7 @@
 #include "app/home/data/HomeDao.h"
 #include "app/home/data/HomeRecommendDao.h"
 #include "app/home/scene/HomeReplays.h"
+#include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/frame/CommonController.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
@@ -94,7 +95,7 @@ TaskOf<bool> HomeSceneController::Fetch() {
 
 /// All that may open over the home screen at its start, in order.
 Task HomeSceneController::Greet() {
-    NotBuilt("CampaignPanel");  // CheckCampaignBatch
+    if (auto* panel = CampaignPanel::Find()) panel->CheckCampaignBatch();
     HeaderFooterPanel::Singleton()->Get<HeaderTutorials>().ShowTutorialInfo();
     co_await HomeReplays::ReopenPopups();
     NotBuilt("AppealMovieManager");  // if IsPlayable, wait for PlayAppealMovie
