@@ -268,6 +268,7 @@ void CampaignPanel::CreateTitleButton(int, Node& button, int titleId, const std:
     button.scale = {1, 1};
     button.SetActive(true);
     button.Find("TitleTexture/BatchSprite").SetActive(latestGetDate > StoredOrFloor(TitleKey(titleId)));
+    button.Find<Label>("Name").SetText(title->name);
     button.Find<Button>("Button").onTap.Set(Bind([this, titleId] { OnTapTitle(titleId); }));
     ShowPicture(button, "TitleTexture/Texture", title->ImgUrl());
     Ref<Node> item = &button;

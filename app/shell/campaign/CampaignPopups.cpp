@@ -140,8 +140,8 @@ void CampaignPopup::Describe(Binder<CampaignPopup>& bind) {
     bind.Handler("OnCloseButton", &CampaignPopup::OnCloseButton);
 }
 
-CampaignPopup& CampaignPopup::Show(int titleId, int mode) {
-    auto& popup = CommonPopupManager::ShowPopup<CampaignPopup>(KestleConfig::POPUP_CAMPAIGN);
+CampaignPopup& CampaignPopup::Show(int titleId, int mode, Action close) {
+    auto& popup = CommonPopupManager::ShowPopup<CampaignPopup>(KestleConfig::POPUP_CAMPAIGN, std::move(close));
     popup.ShowCampaignPopup(titleId, mode);
     return popup;
 }

@@ -34,7 +34,7 @@ public:
     static constexpr int DISPLAY_MODE_CURRENT = 1, DISPLAY_MODE_HISTORY = 2;
 
     static void Describe(Binder<CampaignPopup>& bind);
-    static CampaignPopup& Show(int titleId, int mode);
+    static CampaignPopup& Show(int titleId, int mode, Action close = {});
 
     void ShowCampaignPopup(int displayTitleId, int mode);
     void OnTapCampaign(int campaignId);

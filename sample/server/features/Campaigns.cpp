@@ -10,6 +10,8 @@
 
 namespace {
 
+Object CampaignRow(const Call& call, View campaign);
+
 constexpr int64_t kDay = 24 * 3600, kWeek = 7 * kDay;
 constexpr const char* kNoDate = "0000-00-00 00:00:00";
 
@@ -146,13 +148,7 @@ Array CouponList(const Call& call) {
 }
 
 Object GetCampaignTitles(Call& call) {
-    Object byTitle;
-    for (View campaign : Campaigns(call)["campaigns"].Items()) {
-        const std::string title = std::to_string(campaign["title"].Int());
-        if (!byTitle.contains(title)) byTitle[title] = Array();
-        byTitle[title].as_array().push_back(CampaignRow(call, campaign));
-    }
-    Object data{{"campaign_list", byTitle}, {"coupon_list", CouponList(call)}};
+    Object data{{"campaign_list", CampaignList(call)}, {"coupon_list", CouponList(call)}};
     if (call.reader["giftsLatest"].Exists()) data["ustock_latest_date"] = DateText(call.reader["giftsLatest"].Long());
     return data;
 }
@@ -207,6 +203,16 @@ const Feature kCampaigns([](Routes& routes) {
 });
 
 }  // namespace
+
+Object CampaignList(const Call& call) {
+    Object byTitle;
+    for (View campaign : Campaigns(call)["campaigns"].Items()) {
+        const std::string title = std::to_string(campaign["title"].Int());
+        if (!byTitle.contains(title)) byTitle[title] = Array();
+        byTitle[title].as_array().push_back(CampaignRow(call, campaign));
+    }
+    return byTitle;
+}
 
 std::string CampaignLatestDate(const Call& call) {
     int64_t latest = 0;
