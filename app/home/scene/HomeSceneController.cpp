@@ -18,6 +18,7 @@
 #include "app/home/data/HomeRecommendDao.h"
 #include "app/home/scene/HomeReplays.h"
 #include "app/shell/campaign/CampaignPanel.h"
+#include "app/shell/movie/AppealMovieManager.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/frame/CommonController.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
@@ -98,7 +99,7 @@ Task HomeSceneController::Greet() {
     if (auto* panel = CampaignPanel::Find()) panel->CheckCampaignBatch();
     HeaderFooterPanel::Singleton()->Get<HeaderTutorials>().ShowTutorialInfo();
     co_await HomeReplays::ReopenPopups();
-    NotBuilt("AppealMovieManager");  // if IsPlayable, wait for PlayAppealMovie
+    if (AppealMovieManager::IsPlayable()) co_await AppealMovieManager::PlayAppealMovie();
     co_await CheckXsollaPaymentNotice();
     NotBuilt("HomeIconButtons");  // CheckSubscriptionUpdate, SetIconButton
     SetTimeLimit();
