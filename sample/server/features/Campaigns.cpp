@@ -54,7 +54,9 @@ void AddToNewReader(Call& call, Field) {
 }
 
 std::string GiftName(View gift) {
-    return std::to_string(gift["amount"].Int()) + (gift["kind"].Text() == "coins" ? " Coins" : " Hearts");
+    const int amount = gift["amount"].Int();
+    const std::string unit = gift["kind"].Text() == "coins" ? " Coin" : " Heart";
+    return std::to_string(amount) + unit + (amount == 1 ? "" : "s");
 }
 
 Array GiftList(const Call& call) {
