@@ -60,7 +60,9 @@ Response ShowNewStories(Call& call) {
 Response ShowStatus(Call& call) {
     std::string partner = call.site.origin;
     if (const size_t at = partner.find("127.0.0.1"); at != std::string::npos) partner.replace(at, 9, "localhost");
-    return RenderPage(call, "webview/news_error", {{"partner", partner + "/partner/magazine.php"}});
+    return RenderPage(call, "webview/news_error",
+                      {{"partner", partner + "/partner/magazine.php"},
+                       {"help", call.site.origin + "/ggl/view_inquire.php?d=" + call.params["zimvo_uid"].Text() + "&from=status"}});
 }
 
 // A page of another host, which asks the app for things as the own pages do.
