@@ -11,9 +11,9 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/utility/StringUtility.h"
 #include "app/data/FunctionDao.h"
+#include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/data/MasterDao.h"
 #include "app/home/data/HomeDao.h"
 #include "app/shell/campaign/CampaignMessage.h"
 #include "app/shell/campaign/CampaignPopups.h"
@@ -187,7 +187,8 @@ void CampaignPanel::CheckLatestDate() {
     if (!a && !b) return;
     std::string newest = !b || (a && *a >= *b) ? *a : *b;
     if (UserDao::presentLatestDate >= newest) newest = UserDao::presentLatestDate;
-    if (SortsAfter(newest, PrefsDataKey::PRESENT_BOX_LATEST_DATE)) SetData(PrefsDataKey::PRESENT_BOX_LATEST_DATE, newest);
+    if (SortsAfter(newest, PrefsDataKey::PRESENT_BOX_LATEST_DATE))
+        SetData(PrefsDataKey::PRESENT_BOX_LATEST_DATE, newest);
 }
 
 void CampaignPanel::SelectTab() {
@@ -283,7 +284,8 @@ void CampaignPanel::OnTapTitle(int titleId) {
     SessionData::Set(CAMPAIGN_SELECT_TITLE_ID, titleId);
     CampaignPopup::Show(titleId, CampaignPopup::DISPLAY_MODE_HISTORY);
     if (const std::string* date = campaignList_.Find(titleId)) SetData(TitleKey(titleId), *date);
-    if (Node* button = titleGrid_->TryFind(std::to_string(titleId))) button->Find("TitleTexture/BatchSprite").SetActive(false);
+    if (Node* button = titleGrid_->TryFind(std::to_string(titleId)))
+        button->Find("TitleTexture/BatchSprite").SetActive(false);
 }
 
 void CampaignPanel::OpenCampaignListPopup() {
@@ -404,7 +406,8 @@ void CampaignPanel::SetGiftList() {
         getAll.SetActive(false);
     } else {
         const Node& base = root_->Find("ScrollPanel/GiftButtonBase");
-        for (size_t i = 0; i < gifts.size(); ++i) CreateGiftButton(static_cast<int>(i), base.Clone(*giftGrid_), gifts[i]);
+        for (size_t i = 0; i < gifts.size(); ++i)
+            CreateGiftButton(static_cast<int>(i), base.Clone(*giftGrid_), gifts[i]);
         getAll.SetActive(gifts.size() >= 2);
         // Keeps the last gift clear of the button that takes them all.
         if (gifts.size() >= 7) root_->Find("ScrollPanel/GiftButtonBaseDummy").Clone(*giftGrid_).SetActive(true);

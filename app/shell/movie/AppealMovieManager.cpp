@@ -74,8 +74,8 @@ Task PlayAppealMovie() {
 
     if (!co_await FullScreenMovie::Play(*file, FullScreenMovie::Skip::Never)) co_return;
     const std::string screen = ToString(SessionData::Get(SessionDataKey::SCENE_NAME));
-    Scene::StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_APPEAL_MOVIE_START, screen, {}, {},
-                                                movie->movieFileName));
+    Scene::StartTask(
+        EventLogDao::DoEventLogAPI(EventLogDao::ACTION_APPEAL_MOVIE_START, screen, {}, {}, movie->movieFileName));
 
     co_await CommonPopupManager::UntilClosed([movie](Action close) {
         CommonPopupManager::ShowPopup<AppealMoviePopup>(KestleConfig::POPUP_APPEAL_MOVIE, std::move(close))

@@ -54,15 +54,16 @@ void AppealMoviePopup::OnTapFavorite() {
 void AppealMoviePopup::StartTask(const AppealMovieDto& dto) {
     dto_ = dto;
     Tarnix::TXPermanentData::SetData(Format(PrefsDataKey::APPEAL_MOVIE_FLAG, dto.movieFileName), "1");
-    Scene::StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_APPEAL_MOVIE_END, Screen(), {}, {},
-                                                dto.movieFileName));
+    Scene::StartTask(
+        EventLogDao::DoEventLogAPI(EventLogDao::ACTION_APPEAL_MOVIE_END, Screen(), {}, {}, dto.movieFileName));
     Find<Label>("Message").SetText(dto.message);
     Find<Label>("PlayButton/Label").SetText(dto.buttonLabel);
     Find<Label>("FavoriteButton/Label").SetText(Message::AddToCart);
     if (const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(dto.mTitleId)) {
         LazyLoadTexture::Show(Find<Picture>("TitleLogo"), title->ImgUrl());
     }
-    LazyLoadTexture::Show(Find<Picture>("Frame/TitleImage"), MasterDao::SetPathUrl(SRC_THUMBNAIL_DIRECTORY + dto.imageFileName));
+    LazyLoadTexture::Show(Find<Picture>("Frame/TitleImage"),
+                          MasterDao::SetPathUrl(SRC_THUMBNAIL_DIRECTORY + dto.imageFileName));
     // A story to keep is needed for the second button.
     Find("FavoriteButton").SetActive(dto.mGstoryId != 0);
 }

@@ -137,9 +137,9 @@ public:
         if (name == "MovieStart") return MovieStart();
         if (name == "SeemorePopup") return SeeMore(Int("layout_id"));
         if (name == "SeemoreFeaturePopup") return SeeMoreFeature();
-        if (name == "SeemoreBundlePopup") return NotBuilt("SeeMorePopup");  // ShowSeeMoreBundlPopup(layout, popup)
+        if (name == "SeemoreBundlePopup") return NotBuilt("SeeMorePopup");      // ShowSeeMoreBundlPopup(layout, popup)
         if (name == "DetailBundlePopup") return NotBuilt("BundleDetailPopup");  // ShowBundleDetailPopup(bundle_id)
-        if (name == "BGMPopup") return NotBuilt("BgmPlayPopup");  // LocalBgmPlay(bgm_path, DEFAULT)
+        if (name == "BGMPopup") return NotBuilt("BgmPlayPopup");                // LocalBgmPlay(bgm_path, DEFAULT)
         if (name == "ShopPopup") return OpenShop(ShopTab());
         if (name == "ShopSubscribePopup" && !isPanel_) return ShopSubscribe();
         if (name == "CampaignListPopup") {
@@ -211,11 +211,12 @@ private:
     }
 
     static void SetReturnScene(const std::string& name) {
-        static constexpr std::array<std::pair<std::string_view, SceneName>, 5> kReturns{{{"HomeScene", HomeScene},
-                                                                                          {"TitleScene", TitleScene},
-                                                                                          {"BookshelfScene", BookshelfScene},
-                                                                                          {"TopScene", TopScene},
-                                                                                          {"TitleListScene", TitleScene}}};
+        static constexpr std::array<std::pair<std::string_view, SceneName>, 5> kReturns{
+            {{"HomeScene", HomeScene},
+             {"TitleScene", TitleScene},
+             {"BookshelfScene", BookshelfScene},
+             {"TopScene", TopScene},
+             {"TitleListScene", TitleScene}}};
         const auto found = std::ranges::find(kReturns, name, &std::pair<std::string_view, SceneName>::first);
         if (found != kReturns.end()) SessionData::Set(SCENE_NAME, found->second);
     }
@@ -251,9 +252,7 @@ private:
                 if (const auto tab = Optional("tab_id")) SessionData::Set(TITLE_SCENE_SELECT_TAB_FROM_WEBVIEW, *tab);
                 if (const auto chara = Optional("chara_id")) SessionData::Set(TITLE_SCENE_SELECT_CHARA, *chara);
                 return Load(*scene);
-            case TitleListScene:
-                SessionData::Set(SEARCHTOP_TAB, SearchTopTab::title);
-                return Load(SearchTop);
+            case TitleListScene: SessionData::Set(SEARCHTOP_TAB, SearchTopTab::title); return Load(SearchTop);
             case GachaEventTopScene:
                 SessionData::Delete(GACHA_EVENT_SCENE_GACHA_ID);
                 SessionData::Set(GACHA_EVENT_SCENE_GACHA_ID, Int("gacha_event_id"));
@@ -272,9 +271,7 @@ private:
         }
     }
 
-    static void Load(SceneName scene) {
-        Scene::StartTask(CommonSceneManager::LoadScene(scene));
-    }
+    static void Load(SceneName scene) { Scene::StartTask(CommonSceneManager::LoadScene(scene)); }
 
     void CouponPopup() const {
         const int type = Int("coupon_type_id");
@@ -291,7 +288,8 @@ private:
     }
 
     void SeeMore(int layoutId) const {
-        const bool isKnown = HomeDao::mHomeLayoutBannerDao && !HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(layoutId).empty();
+        const bool isKnown =
+            HomeDao::mHomeLayoutBannerDao && !HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(layoutId).empty();
         if (!isKnown) NotBuilt("SeemoreInfoDao");  // Using({layout_id, layout_type, popup_id}), then look again
         NotBuilt("SeeMorePopup");  // ShowSeeMorePopup(layout_type, layout_id, banners, popup_id, "", true)
     }
@@ -352,7 +350,8 @@ void Run(WebPageHost& host, const std::string& message, bool isPanel) {
     if (!command) return Debug::LogWarning("A page's command names a key twice, and is dropped");
     const auto rule = std::ranges::find(Rules(), std::string_view(command->name), &Rule::name);
     if (rule == Rules().end()) return;
-    if (!IsSound(*command, *rule, message)) return Debug::LogWarning("A page's command is incomplete: " + command->name);
+    if (!IsSound(*command, *rule, message))
+        return Debug::LogWarning("A page's command is incomplete: " + command->name);
     const NotBuiltTells tells;
     Runner(host, *command, message, isPanel).Run();
 }
@@ -361,8 +360,8 @@ std::string LoggableUrl(const std::string& url) {
     const size_t query = url.find('?');
     if (query == std::string::npos) return url;
     static constexpr std::array<std::string_view, 6> kFixed{
-        TXConfig::POST_KEY_UID,        TXConfig::POST_KEY_INSTALL_TOKEN, TXConfig::POST_KEY_PLATFORM_ID,
-        TXConfig::POST_KEY_APPLI_VERSION, TXConfig::POST_KEY_INTEGRATE, EventLogDao::SCREEN};
+        TXConfig::POST_KEY_UID,           TXConfig::POST_KEY_INSTALL_TOKEN, TXConfig::POST_KEY_PLATFORM_ID,
+        TXConfig::POST_KEY_APPLI_VERSION, TXConfig::POST_KEY_INTEGRATE,     EventLogDao::SCREEN};
     std::string kept;
     std::string_view rest = std::string_view(url).substr(query + 1);
     const size_t fragment = rest.find('#');

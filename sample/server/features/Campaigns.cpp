@@ -64,12 +64,14 @@ Array GiftList(const Call& call) {
     for (View gift : call.reader["gifts"].Items()) {
         // A gift whose deadline passed is gone from the box.
         if (gift["deadline"].Long() < call.now) continue;
-        list.push_back(Object{{"u_stock_id", gift["id"].Int()},
-                              {"receive_end_date", DateText(gift["deadline"].Long())},
-                              {"item_type", gift["kind"].Text() == "coins" ? 1 : 2},
-                              {"icon_file_path", "common/gift/" + std::string(gift["kind"].Text() == "coins" ? "coin" : "heart") + ".png"},
-                              {"item_name", GiftName(gift)},
-                              {"send_info", gift["from"].Text()}});
+        list.push_back(
+            Object{{"u_stock_id", gift["id"].Int()},
+                   {"receive_end_date", DateText(gift["deadline"].Long())},
+                   {"item_type", gift["kind"].Text() == "coins" ? 1 : 2},
+                   {"icon_file_path",
+                    "common/gift/" + std::string(gift["kind"].Text() == "coins" ? "coin" : "heart") + ".png"},
+                   {"item_name", GiftName(gift)},
+                   {"send_info", gift["from"].Text()}});
     }
     return list;
 }
@@ -108,7 +110,7 @@ Object ReceiveGifts(Call& call) {
         (isCoins ? coins : hearts) += gift["amount"].Int();
     }
     call.reader["gifts"] = kept;
-    const int outcome = wanted.empty()        ? kNothing
+    const int outcome = wanted.empty()       ? kNothing
                         : coins + hearts > 0 ? kReceived
                         : expired            ? kExpired
                         : overCap            ? kOverCap

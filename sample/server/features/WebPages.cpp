@@ -21,9 +21,8 @@ Response ShowTitle(Call& call) {
     Object values = title.row.Copy().as_object();
     values["picture"] = "/" + title.Path("intro.jpg");
     values["firstStory"] = title.stories.empty() ? 0 : title.stories.front().id;
-    values["firstChapter"] = title.stories.empty() || title.stories.front().chapters.empty()
-                                 ? 0
-                                 : title.stories.front().chapters.front().id;
+    values["firstChapter"] =
+        title.stories.empty() || title.stories.front().chapters.empty() ? 0 : title.stories.front().chapters.front().id;
     values["cast"] = Each(title.characters, [&](const Character& character) {
         Object entry = character.row.Copy().as_object();
         entry["picture"] = "/" + title.Path("characters/" + character.row["key"].Text() + "_icon.png");
@@ -60,9 +59,10 @@ Response ShowNewStories(Call& call) {
 Response ShowStatus(Call& call) {
     std::string partner = call.site.origin;
     if (const size_t at = partner.find("127.0.0.1"); at != std::string::npos) partner.replace(at, 9, "localhost");
-    return RenderPage(call, "webview/news_error",
-                      {{"partner", partner + "/partner/magazine.php"},
-                       {"help", call.site.origin + "/ggl/view_inquire.php?d=" + call.params["zimvo_uid"].Text() + "&from=status"}});
+    return RenderPage(
+        call, "webview/news_error",
+        {{"partner", partner + "/partner/magazine.php"},
+         {"help", call.site.origin + "/ggl/view_inquire.php?d=" + call.params["zimvo_uid"].Text() + "&from=status"}});
 }
 
 // A page of another host, which asks the app for things as the own pages do.
@@ -91,8 +91,8 @@ const Feature kWebPages([](Routes& routes) {
     // The pages that give the app commands are the reader's own: the service checks the reader and the token.
     routes.Plain("/webview/news_error.php", ShowStatus);
     routes.Plain("/partner/magazine.php", ShowPartner, kPublic);
-    for (const char* page : {"/webview/news_topics.php", "/webview/startup_info.php",
-                             "/webview/subscription_appeal.php"}) {
+    for (const char* page :
+         {"/webview/news_topics.php", "/webview/startup_info.php", "/webview/subscription_appeal.php"}) {
         routes.Plain(page, ShowPage);
     }
     routes.Plain("/webview/common.php", ShowTopic, kPublic);

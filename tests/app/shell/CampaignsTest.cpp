@@ -25,8 +25,13 @@ protected:
 
     static CampaignTitleListDto Row(int titleId, int enable, int release, std::string start, std::string end,
                                     std::string got = "0000-00-00 00:00:00") {
-        return {.campaignId = titleId * 10 + enable + release, .titleId = titleId, .name = "c", .enableFlag = enable,
-                .releaseFlag = release, .startDate = std::move(start), .endDate = std::move(end),
+        return {.campaignId = titleId * 10 + enable + release,
+                .titleId = titleId,
+                .name = "c",
+                .enableFlag = enable,
+                .releaseFlag = release,
+                .startDate = std::move(start),
+                .endDate = std::move(end),
                 .getDate = std::move(got)};
     }
 
@@ -38,12 +43,14 @@ protected:
 TEST_F(CampaignsTest, TitlesAreDatedByTheirRunningCampaignsAndTheirReceivedOnes) {
     EXPECT_FALSE(CampaignTitleListDao::GetCurrentTitleList(0));
     CampaignTitleListDao::CampaignDataDic() = {
-        {1, {Row(1, 1, 0, "2027-03-01 00:00:00", "2027-06-30 00:00:00"),
-             Row(1, 1, 0, "2027-02-01 00:00:00", "2027-05-31 00:00:00")}},
+        {1,
+         {Row(1, 1, 0, "2027-03-01 00:00:00", "2027-06-30 00:00:00"),
+          Row(1, 1, 0, "2027-02-01 00:00:00", "2027-05-31 00:00:00")}},
         {2, {Row(2, 1, 0, "2027-01-01 00:00:00", "2027-04-30 00:00:00")}},
         // Received, or not running: in neither list of running campaigns.
-        {3, {Row(3, 1, 1, "2027-01-01 00:00:00", "2027-01-31 00:00:00", "2027-01-05 10:00:00"),
-             Row(3, 0, 1, "2026-01-01 00:00:00", "2026-01-31 00:00:00", "2026-01-09 10:00:00")}},
+        {3,
+         {Row(3, 1, 1, "2027-01-01 00:00:00", "2027-01-31 00:00:00", "2027-01-05 10:00:00"),
+          Row(3, 0, 1, "2026-01-01 00:00:00", "2026-01-31 00:00:00", "2026-01-09 10:00:00")}},
         {4, {Row(4, 0, 0, "2027-01-01 00:00:00", "2027-01-31 00:00:00")}},
     };
     EXPECT_THAT(*CampaignTitleListDao::GetCurrentTitleList(0),

@@ -42,17 +42,20 @@ TEST_F(WebPageCommandsTest, ABadCommandChangesNothingAndAGoodOneActs) {
     }
     Send("MovieStart&movie_path=common/movie/a.mp4");
     EXPECT_EQ(SessionData::Get(WEBVIEW_POPUP_FLAG), 1);
-    for (const auto& [tab, shown] : {std::pair{"history", ShopPopupTab::POINT}, {"heart", ShopPopupTab::HEART},
-                                     {"limit_ticket", ShopPopupTab::UNLIMITED_TICKET}, {"else", ShopPopupTab::POINT}}) {
+    for (const auto& [tab, shown] : {std::pair{"history", ShopPopupTab::POINT},
+                                     {"heart", ShopPopupTab::HEART},
+                                     {"limit_ticket", ShopPopupTab::UNLIMITED_TICKET},
+                                     {"else", ShopPopupTab::POINT}}) {
         Send(std::string("ShopPopup&tab=") + tab);
         EXPECT_EQ(SessionData::Get(SHOP_POPUP_TAB), shown) << tab;
     }
 }
 
 TEST_F(WebPageCommandsTest, APathFromAPageStaysInsideItsFolder) {
-    for (const char* inside : {"a.mp3", "bgm/a.mp3", "a..b/c.mp3"}) EXPECT_TRUE(WebPageCommands::IsInsideFolder(inside));
-    for (const char* outside : {"", "/a.mp3", "../a.mp3", "bgm/../../a.mp3", "bgm//a.mp3", "./a.mp3", "bgm\\a.mp3",
-                                "c:a.mp3", "bgm/"}) {
+    for (const char* inside : {"a.mp3", "bgm/a.mp3", "a..b/c.mp3"})
+        EXPECT_TRUE(WebPageCommands::IsInsideFolder(inside));
+    for (const char* outside :
+         {"", "/a.mp3", "../a.mp3", "bgm/../../a.mp3", "bgm//a.mp3", "./a.mp3", "bgm\\a.mp3", "c:a.mp3", "bgm/"}) {
         EXPECT_FALSE(WebPageCommands::IsInsideFolder(outside)) << outside;
     }
 }
