@@ -61,10 +61,6 @@ std::string TitleKey(int titleId) {
     return Format(PrefsDataKey::CAMPAIGN_RECIEVE_ITME_TITLE_LATEST_DATE, titleId);
 }
 
-void ShowPicture(Node& item, const std::string& path, const std::string& url) {
-    LazyLoadTexture::Show(item.Find<Picture>(path), url);
-}
-
 }  // namespace
 
 CampaignPanel* CampaignPanel::Find() {
@@ -269,15 +265,8 @@ void CampaignPanel::CreateTitleButton(int, Node& button, int titleId, const std:
     button.scale = {1, 1};
     button.SetActive(true);
     button.Find("TitleTexture/BatchSprite").SetActive(latestGetDate > StoredOrFloor(TitleKey(titleId)));
-    button.Find<Label>("Name").SetText(title->name);
     button.Find<Button>("Button").onTap.Set(Bind([this, titleId] { OnTapTitle(titleId); }));
-    ShowPicture(button, "TitleTexture/Texture", title->ImgUrl());
-    Ref<Node> item = &button;
-    LazyLoadTexture::Show(button.Find<Picture>("TitleTexture"), title->IntroImgUrl(), [item](const TexturePtr&) {
-        if (!item) return;
-        item->Find("TitleTexture/Loading").SetActive(false);
-        item->Find<TweenAlpha>("TitleTexture").Restart();
-    });
+    ShowCampaignTitle(button, *title);
 }
 
 void CampaignPanel::OnTapTitle(int titleId) {

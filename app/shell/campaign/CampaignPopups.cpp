@@ -46,6 +46,17 @@ OrderedMap<int, int> Positions(const TitleDates& dates, bool newestFirst) {
 
 }  // namespace
 
+void ShowCampaignTitle(Node& button, const MTitleDto& title) {
+    button.Find<Label>("Name").SetText(title.name);
+    LazyLoadTexture::Show(button.Find<Picture>("TitleTexture/Texture"), title.ImgUrl());
+    Ref<Node> item = &button;
+    LazyLoadTexture::Show(button.Find<Picture>("TitleTexture"), title.IntroImgUrl(), [item](const TexturePtr&) {
+        if (!item) return;
+        item->Find("TitleTexture/Loading").SetActive(false);
+        item->Find<TweenAlpha>("TitleTexture").Restart();
+    });
+}
+
 void CampaignListPopup::Describe(Binder<CampaignListPopup>& bind) {
     bind.Handler("OnCloseButton", &CampaignListPopup::OnCloseButton);
     bind.Handler("OnChangePullDown", &CampaignListPopup::OnChangePullDown);
@@ -98,14 +109,7 @@ void CampaignListPopup::CreateTitleButton(int, Node& button, int titleId) {
     button.scale = {1, 1};
     button.SetActive(true);
     button.Find<Button>("Button").onTap.Set(Bind([this, titleId] { OnTapTitle(titleId); }));
-    button.Find<Label>("Name").SetText(title->name);
-    LazyLoadTexture::Show(button.Find<Picture>("TitleTexture/Texture"), title->ImgUrl());
-    Ref<Node> item = &button;
-    LazyLoadTexture::Show(button.Find<Picture>("TitleTexture"), title->IntroImgUrl(), [item](const TexturePtr&) {
-        if (!item) return;
-        item->Find("TitleTexture/Loading").SetActive(false);
-        item->Find<TweenAlpha>("TitleTexture").Restart();
-    });
+    ShowCampaignTitle(button, *title);
 }
 
 void CampaignListPopup::OnChangePullDown() {

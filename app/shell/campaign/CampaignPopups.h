@@ -5,6 +5,11 @@
 #include "app/data/CampaignTitleListDao.h"
 #include "platform/core/Binder.h"
 
+struct MTitleDto;
+
+/// Fills a title's button of the campaign lists: its picture, with its logo over it once it has come.
+void ShowCampaignTitle(Node& button, const MTitleDto& title);
+
 class CampaignListPopup : public Component {
 public:
     enum SORT { END_DATE = 0, START_DATE = 1 };

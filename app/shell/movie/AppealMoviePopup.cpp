@@ -11,11 +11,11 @@
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/data/HomeDao.h"
 #include "app/shell/campaign/CampaignPopups.h"
+#include "app/shell/web/WebPageCommands.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
-#include "platform/data/Url.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -28,11 +28,6 @@ namespace {
 
 std::string Screen() {
     return ToString(SessionData::Get(SCENE_NAME));
-}
-
-bool IsWebAddress(const std::string& address) {
-    const auto url = Url::Parse(address);
-    return url && (url->scheme == "http" || url->scheme == "https");
 }
 
 }  // namespace
@@ -83,7 +78,7 @@ void AppealMoviePopup::OnTapButton(int actionType, const std::string& actionData
         }
         case kBrowser:
             // Only an address on the web goes to the browser.
-            if (!IsWebAddress(actionData)) return;
+            if (!WebPageCommands::IsWebAddress(actionData)) return;
             [[fallthrough]];
         case kScene:
         case kTitlePage:

@@ -83,11 +83,6 @@ std::string ExternalAddress(std::string message) {
     return message;
 }
 
-bool IsWebAddress(const std::string& address) {
-    const auto url = Url::Parse(address);
-    return url && (url->scheme == "http" || url->scheme == "https") && !url->host.empty();
-}
-
 bool SceneMoveIsSound(const Command& command) {
     const std::optional<SceneName> scene = ParseSceneName(command.args.at("scene_name"));
     if (!scene) return true;  // closes the page and goes nowhere, as the page asked
@@ -378,6 +373,11 @@ std::string LoggableUrl(const std::string& url) {
         rest.remove_prefix(cut + 1);
     }
     return url.substr(0, query) + (kept.empty() ? "" : "?" + kept) + std::string(tail);
+}
+
+bool IsWebAddress(const std::string& address) {
+    const auto url = Url::Parse(address);
+    return url && (url->scheme == "http" || url->scheme == "https") && !url->host.empty();
 }
 
 bool IsInsideFolder(std::string_view path) {
