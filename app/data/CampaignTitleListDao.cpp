@@ -6,6 +6,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
+#include "framework/Debug.h"
 #include "platform/core/Scope.h"
 
 void CampaignTitleListDto::Read(const Json& row) {
@@ -50,6 +51,27 @@ void CampaignTitleListDao::ReadIfUnknown(const Json& campaignList) {
     }
 }
 
+namespace {
+
+void ReadCampaignTitles(const Json& data) {
+    auto& campaigns = *CampaignTitleListDao::campaignDataDic;
+    auto& coupons = *CampaignTitleListDao::couponDataDic;
+    if (data["campaign_list"].HasValue()) {
+        for (const auto& [titleId, rows] : data["campaign_list"].Members()) {
+            auto& list = campaigns.Set(Json(titleId).ToInt(), {});
+            for (const Json& row : rows.Items()) list.push_back(row.To<CampaignTitleListDto>());
+        }
+    }
+    if (data["coupon_list"].HasValue()) {
+        for (const Json& row : data["coupon_list"].Items()) coupons.push_back(row.To<CouponListDto>());
+    }
+    if (data["ustock_latest_date"].HasValue()) {
+        CampaignTitleListDao::ustockLatestDate = data.Get<std::string>("ustock_latest_date");
+    }
+}
+
+}  // namespace
+
 Task CampaignTitleListDao::Using() {
     if (isLoading_) {
         // Two loads would fill the same tables.
@@ -63,16 +85,12 @@ Task CampaignTitleListDao::Using() {
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_CAMPAIGN_TITLE);
     // Rows are added one by one, so what was read before a faulty one stays.
     isDone = ReadReply(reply, [](const Json& data) {
-        if (data["campaign_list"].HasValue()) {
-            for (const auto& [titleId, rows] : data["campaign_list"].Members()) {
-                auto& list = campaignDataDic->Set(Json(titleId).ToInt(), {});
-                for (const Json& row : rows.Items()) list.push_back(row.To<CampaignTitleListDto>());
-            }
+        try {
+            ReadCampaignTitles(data);
+        } catch (const JsonError&) {
+            Debug::LogError("キャンペーンデータ取得失敗（インターフェースが異なる）");
+            throw;
         }
-        if (data["coupon_list"].HasValue()) {
-            for (const Json& row : data["coupon_list"].Items()) couponDataDic->push_back(row.To<CouponListDto>());
-        }
-        if (data["ustock_latest_date"].HasValue()) ustockLatestDate = data.Get<std::string>("ustock_latest_date");
     });
 }
 

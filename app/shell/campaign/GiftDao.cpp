@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
+#include "framework/Debug.h"
 
 void GiftDto::Read(const Json& row) {
     if (row.IsNull()) return;
@@ -33,7 +34,12 @@ TaskOf<bool> GiftDao::Using(Json sendDic) {
         data.Optional("acquired_points_count", acquiredPointsCount);
         data.Optional("acquired_hearts_count", acquiredHeartsCount);
         if (!data["gift_box_list"].HasValue()) return;
-        for (const Json& row : data["gift_box_list"].Items()) gifts.push_back(row.To<GiftDto>());
+        try {
+            for (const Json& row : data["gift_box_list"].Items()) gifts.push_back(row.To<GiftDto>());
+        } catch (const JsonError&) {
+            Debug::LogError("ギフトボックスデータ取得失敗（インターフェースが異なる）");
+            throw;
+        }
     });
     giftBoxPopupList = std::move(gifts);
     isDone = true;

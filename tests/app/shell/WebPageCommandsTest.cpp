@@ -1,8 +1,11 @@
 #include "app/shell/web/WebPageCommands.h"
 
 #include "app/core/SessionData.h"
+#include "app/shell/web/EventWebviewPanel.h"
 #include "app/shell/web/WebViewPopup.h"
+#include "platform/host/HostRecord.h"
 #include "platform/ui/Widget.h"
+#include "tests/app/core/CoreTest.h"
 #include "tests/app/data/DataTest.h"
 
 using namespace SessionDataKey;
@@ -66,6 +69,36 @@ TEST_F(WebPageCommandsTest, ALoggedAddressKeepsThePagesValuesAndLosesTheReadersO
               "https://own.example/webview/a.php?tf=x&ca=7#top");
     EXPECT_EQ(WebPageCommands::LoggableUrl("/webview/a.php?install_token=t"), "/webview/a.php");
     EXPECT_EQ(WebPageCommands::LoggableUrl("/webview/a.php"), "/webview/a.php");
+}
+
+class EventPanelCommandsTest : public CoreTest {
+protected:
+    void Send(const std::string& message) { WebPageCommands::Run(panel, message, true); }
+
+    EventWebviewPanel& panel = []() -> EventWebviewPanel& {
+        Node& node = Node::Create("Panel");
+        node.Add<Widget>();
+        return node.Add<EventWebviewPanel>();
+    }();
+};
+
+TEST_F(EventPanelCommandsTest, OnlyAWebAddressGoesToTheBrowserAndThePageHidesWhileTheQuestionIsOpen) {
+    SessionData::Set(NO_POPUP_WEBVIW, 1);
+    for (const char* other : {"ExternalLink&url=file:///etc/passwd", "ExternalLink&url=javascript:alert(1)",
+                              "ExternalLink&url=-a https://x.example", "ExternalLink&url=", "ClosePopup"}) {
+        Send(other);
+        RunSeconds(0.5);
+        EXPECT_EQ(ShownMessage(), "") << other;
+        EXPECT_EQ(SessionData::Get(NO_POPUP_WEBVIW), 1) << other;
+    }
+    Send("ExternalLink&url=https://x.example/a?b=1&c=2");
+    RunSeconds(0.5);
+    EXPECT_EQ(ShownMessage(), "Go to the web page?");
+    EXPECT_EQ(SessionData::Get(NO_POPUP_WEBVIW), 0);
+    Press("Yes");
+    RunSeconds(0.5);
+    EXPECT_EQ(SessionData::Get(NO_POPUP_WEBVIW), 1);
+    EXPECT_THAT(HostRecord::SubjectsOf("Desktop::OpenUrl"), ElementsAre("https://x.example/a?b=1&c=2"));
 }
 
 }  // namespace
