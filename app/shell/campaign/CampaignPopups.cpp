@@ -50,10 +50,9 @@ void ShowCampaignTitle(Node& button, const MTitleDto& title) {
     button.Find<Label>("Name").SetText(title.name);
     LazyLoadTexture::Show(button.Find<Picture>("TitleTexture/Texture"), title.ImgUrl());
     Ref<Node> item = &button;
+    // The placeholder and the new-mark stay in sight while the picture comes.
     LazyLoadTexture::Show(button.Find<Picture>("TitleTexture"), title.IntroImgUrl(), [item](const TexturePtr&) {
-        if (!item) return;
-        item->Find("TitleTexture/Loading").SetActive(false);
-        item->Find<TweenAlpha>("TitleTexture").Restart();
+        if (item) item->Find("TitleTexture/Loading").SetActive(false);
     });
 }
 
