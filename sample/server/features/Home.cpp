@@ -4,6 +4,7 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
 #include "sample/server/features/Campaigns.h"
+#include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 
 namespace {
@@ -134,6 +135,7 @@ Object GetHome(Call& call) {
                         {"notification_popup_list", UnseenNotifications(call)}};
     AddBlocks(call, Field(block));
     AddReadersLists(call, Field(block));
+    AddOffersToHome(call, Field(block));
     block.as_object()["campaign_latest_date"] = CampaignLatestDate(call);
     return {{"home", block}, {"check_home_datetime", DateText(call.now)}};
 }
