@@ -30,6 +30,14 @@ void MainScrollObserver::Reset() {
     _dragvalueCount = 0;
 }
 
+void MainScrollObserver::CallBackedScrollDown() {
+    if (_ScrollView->IsDragging()) {
+        m_moreStart = APISTAT::displayFinish;
+    } else {
+        Reset();
+    }
+}
+
 void MainScrollObserver::OnUpdate() {
     if (m_moreStart != APISTAT::dragStart || _ScrollView->Amount() < 1) return;
     if (++_dragvalueCount < kFramesAtEnd) return;

@@ -15,8 +15,8 @@ public:
     static void Describe(Binder<MainScrollObserver>& bind);
     static Ref<MainScrollObserver> Singleton() { return Scene::Single<MainScrollObserver>(); }
 
-    /// A list has added its next page, or found none.
-    void CallBackedScrollDown() { m_moreStart = APISTAT::displayFinish; }
+    /// A list has added its next page, or found none. When the finger has already left, the next drag reads on.
+    void CallBackedScrollDown();
 
     Event<> OnScrollDown;
     APISTAT m_moreStart = APISTAT::none;

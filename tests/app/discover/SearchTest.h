@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/core/net/CommonWebRequest.h"
+#include "app/data/MasterDao.h"
 #include "platform/core/Scene.h"
 #include "platform/layout/Layout.h"
 #include "tests/support/Gestures.h"
@@ -13,6 +14,7 @@ protected:
         service.Command("set tutorialsDone true");
         RegisterReader();
         Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+        Await(MasterDao::Using(false));
     }
 
     static void Open(const char* scene) {
