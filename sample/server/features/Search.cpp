@@ -165,6 +165,18 @@ Object Search(Call& call) {
                          {"list", std::move(page)}}}};
 }
 
+// For measuring long lists: `set repeatTitles N` gives a reader N titles, the sample's over and over under new ids,
+// all of them in the genre of all titles.
+constexpr int kAllTitlesTag = 31, kFirstCopy = 1001;
+
+int CopiesOf(const Call& call) {
+    return std::clamp(call.reader["repeatTitles"].Int(), 0, 2000) - static_cast<int>(call.catalogue.titles.size());
+}
+
+const Title& OriginalOf(const Call& call, int copy) {
+    return call.catalogue.titles[copy % call.catalogue.titles.size()];
+}
+
 Object GetTags(Call& call) {
     const View search = call.catalogue.File("search");
     Array tags;
@@ -179,6 +191,10 @@ Object GetTags(Call& call) {
             list.as_array().push_back(id);
         }
     }
+    for (int copy = 0; copy < CopiesOf(call); ++copy) {
+        tagTitles[std::to_string(kAllTitlesTag)].as_array().push_back(kFirstCopy + copy);
+        titleTags[std::to_string(kFirstCopy + copy)] = Array{kAllTitlesTag};
+    }
     return {{"tags", std::move(tags)},
             {"recommend_gstory_list", search["recommend"].Copy()},
             {"title_and_tag_list", std::move(titleTags)},
@@ -186,6 +202,25 @@ Object GetTags(Call& call) {
 }
 
 void AddToMaster(Call& call, Field master) {
+    for (int copy = 0; copy < CopiesOf(call); ++copy) {
+        const Title& title = OriginalOf(call, copy);
+        Object row{{"tid", kFirstCopy + copy},
+                                     {"tscid", title.shelfId},
+                                     {"name", title.name + " " + std::to_string(copy + 2)},
+                                     {"kana", title.name},
+                                     {"img", "logo.png"},
+                                     {"intro", "intro.jpg"},
+                                     {"cptn", title.row["description"].Text()},
+                                     {"release_date", title.row["releaseDate"].Text()},
+                                     {"domain", title.domain},
+                                     {"dlgrid", title.id},
+                                     {"common_flag", 0}};
+        for (int index = 0; index < 4; ++index) {
+            row["bg_color" + std::to_string(index + 1)] = title.row["bgColors"].Items().at(index).Text();
+            row["text_color" + std::to_string(index + 1)] = title.row["textColors"].Items().at(index).Text();
+        }
+        master["m_title"].Add(std::move(row));
+    }
     for (View tag : call.catalogue.File("search")["masterTags"].Items()) {
         master["m_tag"].Add(Object{{"tag", tag["id"].Int()}, {"name", tag["name"].Text()}, {"sort", tag["sort"].Int()}});
         for (View title : tag["titles"].Items()) {
