@@ -85,10 +85,11 @@ void SearchFormUI::SubTab::Switch(bool active) const {
     node->Find<Label>("Label").color = Theme::GetColor(active ? "navy" : "inactive");
 }
 
+// The list is shown before the search, whose answer may already be at hand and laid out at once.
 void SearchFormUI::SwitchSubTab() {
-    if (std::exchange(_initedSubTab, true)) SubmitSearch();
     for (const SubTab& tab : subTabs_) tab.Switch(tab.category == _CurrentCategory);
     if (const Ref<UIController> ui = UIController::Singleton()) ui->ShowResultList(_CurrentCategory);
+    if (std::exchange(_initedSubTab, true)) SubmitSearch();
     OnSubTabSwitched(_CurrentCategory);
 }
 

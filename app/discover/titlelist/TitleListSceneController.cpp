@@ -30,6 +30,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextInput.h"
 
@@ -94,6 +95,7 @@ void TitleListSceneController::OnStart() {
     mComingSoon->SetSiblingIndex(mGrid->ChildCount() - 1);
     mTitleBase->SetActive(false);
     SearchTitle();
+    hasBuilt_ = true;
     // On a first visit the search tags, and so the chips, come after the list is built.
     if (!SearchTagDao::isDone) {
         if (const Ref<SearchTopSceneController> scene = SearchTopSceneController::Singleton()) {
@@ -180,6 +182,8 @@ void TitleListSceneController::SearchTitle() {
     mComingSoon->SetActive(true);
     mGrid->Get<Arranger>().Reposition();
     PlaceTagPanel();
+    // The tag panel, which the reader is using, stays in view at the end of what is left.
+    if (auto* list = mScrollPanel->TryGet<ScrollView>(); list && hasBuilt_) list->SetAmount(1);
 }
 
 void TitleListSceneController::CloseCaptions() {
@@ -275,7 +279,7 @@ void TitleListSceneController::BuildTagRows() {
     }
     mTagListGrid->Get<Arranger>().Reposition();
     mTagPanelHeight = static_cast<int>(rows.size()) * kTagRowHeight;
-    mTagPanel->Find<Widget>("FukidashiPanel/Sprite2").SetHeight(mTagPanelHeight + 24);
+    mTagPanel->Find<Widget>("FukidashiPanel/Sprite2").SetHeight(mTagPanelHeight + 68);
 }
 
 void TitleListSceneController::ShowTagLook(Label& label, Widget& background, bool chosen) const {

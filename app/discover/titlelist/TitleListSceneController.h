@@ -61,4 +61,5 @@ private:
     Ref<TextInput> mSearchBox;
     int mTagPanelHeight = 0;
     bool isDone = false;
+    bool hasBuilt_ = false;
 };

@@ -117,6 +117,9 @@ TEST_F(SearchTopTest, ACategoryAndASortSearchAgain) {
     EXPECT_EQ(Scene::TryFind("StoryList"), nullptr);
     EXPECT_EQ(Form()._CurrentCategory, SearchResultDto::Category::chara);
     EXPECT_EQ(service.Calls("/api/get_search_result_api.php").back()["params"]["category"].ToInt(), 3);
+    Tap(Scene::Find("SubTab_Story"));
+    RunSeconds(1);
+    EXPECT_EQ(StoryGrid().ChildCount(), 2) << "from what was kept";
 }
 
 TEST_F(SearchTopTest, ATitleIsNarrowedByItsStoredWordAndByAnyChosenTag) {
@@ -136,9 +139,12 @@ TEST_F(SearchTopTest, ATitleIsNarrowedByItsStoredWordAndByAnyChosenTag) {
     Tap(Scene::Find("TagPanel/SearchButton"));
     EXPECT_EQ(shown(), "123456");
 
+    auto& list = Scene::Find("PanelTitles/Titles/ScrollPanel").Get<ScrollView>();
+    EXPECT_EQ(list.Amount(), 1) << "the panel stays in view";
+    list.SetAmount(0);
+    RunFrames(2);
     Tap(Scene::Find("2/CaptionButton"));
     EXPECT_TRUE(Scene::Find("2/CaptionBg").IsActive());
-    auto& list = Scene::Find("PanelTitles/Titles/ScrollPanel").Get<ScrollView>();
     list.SetAmount(1);
     RunFrames(2);
     Tap(Scene::Find("TagListShowButton"));
