@@ -21,9 +21,15 @@ void SearchFormUI::Describe(Binder<SearchFormUI>& bind) {
     bind.Field("input", &SearchFormUI::_InputField);
     bind.Field("sortList", &SearchFormUI::_popUpList);
     bind.Field("scrollView", &SearchFormUI::_ScrollView);
-    bind.Field<Ref<Node>>("titleTab", [](SearchFormUI& form, Ref<Node> tab) { form.subTabs_[0] = {tab, Category::title}; });
-    bind.Field<Ref<Node>>("storyTab", [](SearchFormUI& form, Ref<Node> tab) { form.subTabs_[1] = {tab, Category::gstory}; });
-    bind.Field<Ref<Node>>("charaTab", [](SearchFormUI& form, Ref<Node> tab) { form.subTabs_[2] = {tab, Category::chara}; });
+    bind.Field<Ref<Node>>("titleTab", [](SearchFormUI& form, Ref<Node> tab) {
+        form.subTabs_[0] = {tab, Category::title};
+    });
+    bind.Field<Ref<Node>>("storyTab", [](SearchFormUI& form, Ref<Node> tab) {
+        form.subTabs_[1] = {tab, Category::gstory};
+    });
+    bind.Field<Ref<Node>>("charaTab", [](SearchFormUI& form, Ref<Node> tab) {
+        form.subTabs_[2] = {tab, Category::chara};
+    });
     bind.Handler("Button_Search", &SearchFormUI::Button_Search);
     bind.Handler("OnTitleTabSelected", &SearchFormUI::OnTitleTabSelected);
     bind.Handler("OnStoryTabSelected", &SearchFormUI::OnStoryTabSelected);
@@ -95,8 +101,8 @@ void SearchFormUI::SwitchSubTab() {
 
 void SearchFormUI::OnPopupListSelected() {
     ++_popupListCallCount;
-    const auto preset = std::ranges::find(SearchResultDao::_SortOrderPair, _popUpList->Value(),
-                                          &SearchResultDao::SortOrderPair::title);
+    const auto preset =
+        std::ranges::find(SearchResultDao::_SortOrderPair, _popUpList->Value(), &SearchResultDao::SortOrderPair::title);
     if (preset == SearchResultDao::_SortOrderPair.end()) return;
     _sortOrder = *preset;
     // The list tells of its first value as the screen starts; only a choice searches.

@@ -30,9 +30,9 @@ TaskOf<bool> SearchResultDao::Using(SearchResultDto::Send sendData) {
     }
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_SEARCH_RESULT, sendData.ToDic());
     // Without the list of its category the answer says nothing, and no results would hide the search for the run.
-    const char* list = sendData.category == SearchResultDto::Category::title    ? "title_list"
+    const char* list = sendData.category == SearchResultDto::Category::title   ? "title_list"
                        : sendData.category == SearchResultDto::Category::chara ? "chara_list"
-                                                                                : "gstory_list";
+                                                                               : "gstory_list";
     if (!reply || !reply->IsObject() || !(*reply)[list].IsObject()) co_return false;
     // The answer is stored under the request that it answers, whatever has been asked since.
     SearchResultDto::Response answer;

@@ -14,7 +14,8 @@ void AddOnce(std::vector<std::string>& list, std::string word) {
 template <class Enum>
 std::optional<Enum> ReadMember(const Json& value, int count) {
     if (!value.HasValue()) return std::nullopt;
-    const std::optional<int> number = value.IsNumber() || value.IsString() ? Text::TryParseInt(value.ToString()) : std::nullopt;
+    const std::optional<int> number =
+        value.IsNumber() || value.IsString() ? Text::TryParseInt(value.ToString()) : std::nullopt;
     if (!number || *number < 0 || *number >= count) return std::nullopt;
     return static_cast<Enum>(*number);
 }
@@ -37,9 +38,8 @@ std::string SearchResultDto::Send::org_search_words() const {
 }
 
 Json SearchResultDto::Send::ToDic() const {
-    return {{"category", category},     {"sort_type", sort_type}, {"order_type", order_type},
-            {"free_words", free_words}, {"tags", tags},           {"limit_min", limit_min},
-            {"limit_max", limit_max}};
+    return {{"category", category}, {"sort_type", sort_type}, {"order_type", order_type}, {"free_words", free_words},
+            {"tags", tags},         {"limit_min", limit_min}, {"limit_max", limit_max}};
 }
 
 void SearchResultDto::Send::Copy(Send& to, const Send& from) {

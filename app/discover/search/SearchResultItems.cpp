@@ -43,8 +43,10 @@ void SearchResultItemContainer::Describe(Binder<SearchResultItemContainer>& bind
     bind.Field("rating", &SearchResultItemContainer::_RatingSlider);
     bind.Field("ratingNum", &SearchResultItemContainer::_Label_RatingNum);
     bind.Field("loading", &SearchResultItemContainer::_textureLoadIndicator);
-    bind.Field<Ref<Node>>("storyText", [](SearchResultItemContainer& item, Ref<Node> root) { item._text_StoryOrChara.Root = root; });
-    bind.Field<Ref<Node>>("titleText", [](SearchResultItemContainer& item, Ref<Node> root) { item._text_Title.Root = root; });
+    bind.Field<Ref<Node>>("storyText",
+                          [](SearchResultItemContainer& item, Ref<Node> root) { item._text_StoryOrChara.Root = root; });
+    bind.Field<Ref<Node>>("titleText",
+                          [](SearchResultItemContainer& item, Ref<Node> root) { item._text_Title.Root = root; });
 }
 
 void SearchResultItemContainer::OnCreate() {

@@ -61,7 +61,8 @@ void SearchTopResultListContainer::OnCreate() {
 }
 
 void SearchTopResultListContainer::OnStart() {
-    const char* headers[] = {"", Message::SearchCategoryTitle, Message::SearchCategoryStory, Message::SearchCategoryChara};
+    const char* headers[] = {"", Message::SearchCategoryTitle, Message::SearchCategoryStory,
+                             Message::SearchCategoryChara};
     const char* empties[] = {"", Message::SearchEmptyTitle, Message::SearchEmptyStory, Message::SearchEmptyChara};
     _HeaderLabel->SetText(headers[static_cast<int>(_category)]);
     _EmptyLabel->Find<Label>("Label").SetText(empties[static_cast<int>(_category)]);
@@ -144,7 +145,9 @@ std::optional<int> SearchTopResultListContainer::AddPage(const SearchResultDto::
     if (const SearchDataStocker* cache = SearchResultDao::_Stocker.get()) {
         switch (_category) {
             case Category::title: add.template operator()<SearchTopResultTitle>(cache->GetTitleListRange(send)); break;
-            case Category::gstory: add.template operator()<SearchTopResultGStory>(cache->GetGStoryListRange(send)); break;
+            case Category::gstory:
+                add.template operator()<SearchTopResultGStory>(cache->GetGStoryListRange(send));
+                break;
             case Category::chara: add.template operator()<SearchTopResultChara>(cache->GetCharaListRange(send)); break;
             default: break;
         }
@@ -193,9 +196,10 @@ void SearchTopResultListContainer::CreateBanner(int gstoryId) {
     banner.SetActive(true);
     banner.Get<Button>().onTap.Set(Bind(&SearchTopResultListContainer::ShowPopupStoryDetail, gstoryId));
     banner.Find<Label>("Text").SetText(story->name);
-    LazyLoadTexture::Show(banner.Find<Picture>("Texture"), story->ImgUrl(), [loading = Ref<Node>(banner.Find("Loading"))](auto&) {
-        if (loading) loading->SetActive(false);
-    });
+    LazyLoadTexture::Show(banner.Find<Picture>("Texture"), story->ImgUrl(),
+                          [loading = Ref<Node>(banner.Find("Loading"))](auto&) {
+                              if (loading) loading->SetActive(false);
+                          });
     LazyLoadTexture::Show(banner.Find<Picture>("TitleLogo"), title->ImgUrl());
 }
 

@@ -2,13 +2,13 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/scene/CommonSceneManager.h"
-#include "app/discover/search/SearchMessage.h"
-#include "app/story/detail/StoryDetailPopup.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/search/SearchMessage.h"
 #include "app/discover/search/SearchTagDao.h"
 #include "app/discover/search/SearchTopResultListContainer.h"
 #include "app/discover/search/TagListContainer.h"
 #include "app/discover/search/UIController.h"
+#include "app/story/detail/StoryDetailPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Text.h"
 
@@ -55,8 +55,8 @@ void SearchTopSceneController::Search(std::string search_words, SearchResultDao:
                                       SearchResultDto::Category category) {
     if (Text::Utf16Length(search_words) < 2) return OnSearchError();
     StartTask(Search_core(search_words, orders, category));
-    const std::string params = "|word=" + search_words + "|category=" +
-                               FieldNames(category)[static_cast<int>(category)] + "|";
+    const std::string params =
+        "|word=" + search_words + "|category=" + FieldNames(category)[static_cast<int>(category)] + "|";
     StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_SEARCH,
                                          ToString(SessionData::Get(SessionDataKey::SCENE_NAME)), "", "", params));
 }

@@ -83,8 +83,8 @@ void UIController::Switch(SearchTopTab tab, const char* logButton) {
     SessionData::Set(SEARCHTOP_TAB, tab);
     if (tab != SearchTopTab::title) ScrollInit();
     if (!logButton) return;
-    StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_BUTTON_TAP,
-                                         ToString(SessionData::Get(SCENE_NAME)), "", logButton, ""));
+    StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_BUTTON_TAP, ToString(SessionData::Get(SCENE_NAME)), "",
+                                         logButton, ""));
 }
 
 void UIController::Tab_SwithToTitle() {

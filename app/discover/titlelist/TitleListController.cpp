@@ -32,7 +32,8 @@ Json TranslationOf(int type) {
 
 std::string CaptionOf(const MTitleDto& title) {
     if (!LanguageManager::isDefault()) {
-        if (const Row<MTranslateDto> translated = MTranslateDao::GetDtoByTitleId(title.titleId)) return translated->word;
+        if (const Row<MTranslateDto> translated = MTranslateDao::GetDtoByTitleId(title.titleId))
+            return translated->word;
     }
     return title.caption;
 }
@@ -70,7 +71,8 @@ void TitleListController::OnStart() {
 }
 
 Task TitleListController::SetGenreButton() {
-    if (!LanguageManager::isDefault()) co_await MTranslateDao::Using(TranslationOf(MTranslateDao::TYPE_TITLE_SUB_CATEGORY));
+    if (!LanguageManager::isDefault())
+        co_await MTranslateDao::Using(TranslationOf(MTranslateDao::TYPE_TITLE_SUB_CATEGORY));
     co_await SearchTagDao::Using();
     const std::vector<SearchTagDto::Tag> tags = SearchTagDao::_Dto._tags;
     auto& grid = mGenreGrid->Get<Grid>();

@@ -47,7 +47,8 @@ constexpr float kGap = 8;
 /// The caption in the reader's language, where there is one.
 std::string CaptionOf(const MTitleDto& title) {
     if (!LanguageManager::isDefault()) {
-        if (const Row<MTranslateDto> translated = MTranslateDao::GetDtoByTitleId(title.titleId)) return translated->word;
+        if (const Row<MTranslateDto> translated = MTranslateDao::GetDtoByTitleId(title.titleId))
+            return translated->word;
     }
     return title.caption;
 }
@@ -58,11 +59,11 @@ std::string TagText(const MTagDto& tag) {
 
 void ShowPicture(Node& item, const char* path, const std::string& url, bool fades) {
     Node& node = item.Find(path);
-    LazyLoadTexture::Show(node.Get<Picture>(), url, [loading = Ref<Node>(node.Find("Loading")), fades,
-                                                     picture = Ref<Node>(node)](auto&) {
-        if (loading) loading->SetActive(false);
-        if (fades && picture) picture->Get<TweenAlpha>().Restart();
-    });
+    LazyLoadTexture::Show(node.Get<Picture>(), url,
+                          [loading = Ref<Node>(node.Find("Loading")), fades, picture = Ref<Node>(node)](auto&) {
+                              if (loading) loading->SetActive(false);
+                              if (fades && picture) picture->Get<TweenAlpha>().Restart();
+                          });
 }
 
 }  // namespace
@@ -100,7 +101,8 @@ void TitleListSceneController::OnStart() {
     if (!SearchTagDao::isDone) {
         if (const Ref<SearchTopSceneController> scene = SearchTopSceneController::Singleton()) {
             scene->OnTagsLoaded.Add(Bind([this] {
-                for (const Row<MTitleDto>& title : MasterDao::mTitleDao.GetDtoList()) SetChips(Item(title->titleId), title->titleId);
+                for (const Row<MTitleDto>& title : MasterDao::mTitleDao.GetDtoList())
+                    SetChips(Item(title->titleId), title->titleId);
                 PlaceTagPanel();
             }));
         }
@@ -136,7 +138,8 @@ void TitleListSceneController::CreateTitleButton(const MTitleDto& title) {
     SetChips(item, id);
 
     favoriteList[id] = UserDao::GetFavoriteFlag(id);
-    item.Find<Sprite>("TitleFavoriteButton/Icon").SetSprite(favoriteList[id] == FAVORITE_ON ? "icon_star_on" : "icon_star_off");
+    item.Find<Sprite>("TitleFavoriteButton/Icon")
+        .SetSprite(favoriteList[id] == FAVORITE_ON ? "icon_star_on" : "icon_star_off");
 
     const bool hasPrologue = std::ranges::any_of(MasterDao::mTitlePageDao.GetDtoListTitle(id), [](const auto& row) {
         return row->type == MTitleLayoutDto::TYPE::PROLOGUE;
@@ -144,9 +147,10 @@ void TitleListSceneController::CreateTitleButton(const MTitleDto& title) {
     item.Find("PrologueButton").SetActive(hasPrologue);
     item.Find<Button>("PrologueButton").onTap.Set(Bind(&TitleListSceneController::OnTapPrologue, id));
     item.Find<Button>("Button").onTap.Set(Bind(&TitleListSceneController::OnTapTitle, id));
-    item.Find<Button>("CaptionButton").onTap.Set([owner = Ref<TitleListSceneController>(this), title = Ref<Node>(item)] {
-        if (owner && title) owner->OnTapCaptionButton(*title);
-    });
+    item.Find<Button>("CaptionButton")
+        .onTap.Set([owner = Ref<TitleListSceneController>(this), title = Ref<Node>(item)] {
+            if (owner && title) owner->OnTapCaptionButton(*title);
+        });
     item.Find<Button>("TitleFavoriteButton").onTap.Set([owner = Ref<TitleListSceneController>(this), id] {
         if (owner) owner->StartTask(owner->OnTapFavoriteButton(id));
     });
@@ -160,9 +164,10 @@ void TitleListSceneController::SetChips(Node& item, int titleId) {
 }
 
 bool TitleListSceneController::Passes(const MTitleDto& title, const std::string& word, const std::vector<int>& tagIds) {
-    const bool wordMatch = word.empty() || Text::Contains(title.name, word) ||
-                           std::ranges::any_of(MasterDao::mCharaDao.GetDtoListTitle(title.titleId),
-                                               [&](const Row<MCharaDto>& chara) { return Text::Contains(chara->name, word); });
+    const bool wordMatch =
+        word.empty() || Text::Contains(title.name, word) ||
+        std::ranges::any_of(MasterDao::mCharaDao.GetDtoListTitle(title.titleId),
+                            [&](const Row<MCharaDto>& chara) { return Text::Contains(chara->name, word); });
     const auto relations = MasterDao::rTitleTagDao.GetDtoListTitle(title.titleId);
     const bool tagMatch = tagIds.empty() || std::ranges::any_of(relations, [&](const Row<RTitleTagDto>& relation) {
                               return std::ranges::find(tagIds, relation->tagId) != tagIds.end();
@@ -271,8 +276,8 @@ void TitleListSceneController::BuildTagRows() {
             button.position.x = x;
             x += static_cast<float>(width) + 8;
             ShowTagLook(label, background, false);
-            button.Get<Button>().onTap.Set([owner = Ref<TitleListSceneController>(this), tagId, label = Ref<Label>(label),
-                                            background = Ref<Widget>(background)] {
+            button.Get<Button>().onTap.Set([owner = Ref<TitleListSceneController>(this), tagId,
+                                            label = Ref<Label>(label), background = Ref<Widget>(background)] {
                 if (owner && label && background) owner->OnTapTag(tagId, *label, *background);
             });
         }
@@ -298,7 +303,8 @@ void TitleListSceneController::OnTapTag(int tagId, Label& label, Widget& backgro
 void TitleListSceneController::OnTagClearButton() {
     mSelectedTagList.clear();
     for (Node* row : mTagListGrid->Children()) {
-        for (Node* button : row->Children()) ShowTagLook(button->Find<Label>("Label"), button->Find<Widget>("Background"), false);
+        for (Node* button : row->Children())
+            ShowTagLook(button->Find<Label>("Label"), button->Find<Widget>("Background"), false);
     }
     SearchTitle();
 }
@@ -325,8 +331,9 @@ Task TitleListSceneController::OnTapFavoriteButton(int titleId) {
     const Json send{{"favorite_flag", std::to_string(favoriteList[titleId])}, {"title_id", std::to_string(titleId)}};
     if (!co_await FavoriteUpdateDao::Using(KestleConfig::API_TITLE_FAVORITE, send)) co_return;
     favoriteList[titleId] = FavoriteUpdateDao::favoriteFlag;
-    Item(titleId).Find<Sprite>("TitleFavoriteButton/Icon").SetSprite(favoriteList[titleId] == FAVORITE_ON ? "icon_star_on"
-                                                                                                      : "icon_star_off");
+    Item(titleId)
+        .Find<Sprite>("TitleFavoriteButton/Icon")
+        .SetSprite(favoriteList[titleId] == FAVORITE_ON ? "icon_star_on" : "icon_star_off");
 }
 
 void TitleListSceneController::OnTapTagButton(int tagId) {

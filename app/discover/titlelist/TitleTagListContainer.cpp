@@ -34,7 +34,8 @@ void TitleTagListContainer::LineUp(const std::vector<int>& tagIds) {
         _X += width + _perX;
         if (_X > _Width) NewLine();
         chip.Find<Button>("Btn").onTap.Set([id] {
-            if (const Ref<TitleListSceneController> list = TitleListSceneController::Singleton()) list->OnTapTagButton(id);
+            if (const Ref<TitleListSceneController> list = TitleListSceneController::Singleton())
+                list->OnTapTagButton(id);
         });
     }
 }

@@ -31,8 +31,10 @@ struct Query {
         for (View name : call.Param("tags").Items()) {
             const auto tag = std::ranges::find_if(tagList, [&](View row) { return row["name"].Text() == name.Text(); });
             // A tag that the service does not know finds nothing.
-            if (tag == tagList.end()) unknownTag = true;
-            else tags.push_back(*tag);
+            if (tag == tagList.end())
+                unknownTag = true;
+            else
+                tags.push_back(*tag);
         }
     }
 
@@ -48,7 +50,8 @@ struct Query {
     bool Matches(const std::string& text, const std::function<bool(View)>& isTagged) const {
         if (unknownTag) return false;
         const std::string lower = Lower(text);
-        return std::ranges::all_of(words, [&](const std::string& word) { return lower.find(word) != std::string::npos; }) &&
+        return std::ranges::all_of(words,
+                                   [&](const std::string& word) { return lower.find(word) != std::string::npos; }) &&
                std::ranges::all_of(tags, isTagged);
     }
 
@@ -151,17 +154,21 @@ void SortHits(std::vector<Hit>& hits, int sort, bool ascending) {
 Object Search(Call& call) {
     const int category = call.Param("category").Int();
     const int sort = std::clamp(call.Param("sort_type").Int(), 0, 3), order = call.Param("order_type").Int() ? 1 : 0;
-    const int from = std::max(call.Param("limit_min").Int(), 0), count = std::clamp(call.Param("limit_max").Int(), 0, 50);
+    const int from = std::max(call.Param("limit_min").Int(), 0),
+              count = std::clamp(call.Param("limit_max").Int(), 0, 50);
     const Query query(call);
-    std::vector<Hit> hits = category == kTitles    ? FindTitles(call, query)
-                            : category == kStories ? FindStories(call, query)
+    std::vector<Hit> hits = category == kTitles       ? FindTitles(call, query)
+                            : category == kStories    ? FindStories(call, query)
                             : category == kCharacters ? FindCharacters(call, query)
                                                       : throw ApiError("There is no such category.");
     SortHits(hits, sort, order == 1);
     Array page;
     for (int index = from; index < std::min<int>(hits.size(), from + count); ++index) page.push_back(hits[index].row);
     const char* key = category == kTitles ? "title_list" : category == kStories ? "gstory_list" : "chara_list";
-    return {{key, Object{{"limit_min", from}, {"limit_max", count}, {"sort_type", sort}, {"order_type", order},
+    return {{key, Object{{"limit_min", from},
+                         {"limit_max", count},
+                         {"sort_type", sort},
+                         {"order_type", order},
                          {"list", std::move(page)}}}};
 }
 
@@ -183,7 +190,8 @@ Object GetTags(Call& call) {
     Object tagTitles, titleTags;
     for (View tag : search["searchTags"].Items()) {
         const int id = tag["id"].Int();
-        tags.push_back(Object{{"m_search_tag_id", id}, {"name", tag["name"].Text()}, {"search_keyword", tag["keyword"].Text()}});
+        tags.push_back(
+            Object{{"m_search_tag_id", id}, {"name", tag["name"].Text()}, {"search_keyword", tag["keyword"].Text()}});
         tagTitles[std::to_string(id)] = tag["titles"].Copy();
         for (View title : tag["titles"].Items()) {
             Json& list = titleTags[std::to_string(title.Int())];
@@ -205,16 +213,16 @@ void AddToMaster(Call& call, Field master) {
     for (int copy = 0; copy < CopiesOf(call); ++copy) {
         const Title& title = OriginalOf(call, copy);
         Object row{{"tid", kFirstCopy + copy},
-                                     {"tscid", title.shelfId},
-                                     {"name", title.name + " " + std::to_string(copy + 2)},
-                                     {"kana", title.name},
-                                     {"img", "logo.png"},
-                                     {"intro", "intro.jpg"},
-                                     {"cptn", title.row["description"].Text()},
-                                     {"release_date", title.row["releaseDate"].Text()},
-                                     {"domain", title.domain},
-                                     {"dlgrid", title.id},
-                                     {"common_flag", 0}};
+                   {"tscid", title.shelfId},
+                   {"name", title.name + " " + std::to_string(copy + 2)},
+                   {"kana", title.name},
+                   {"img", "logo.png"},
+                   {"intro", "intro.jpg"},
+                   {"cptn", title.row["description"].Text()},
+                   {"release_date", title.row["releaseDate"].Text()},
+                   {"domain", title.domain},
+                   {"dlgrid", title.id},
+                   {"common_flag", 0}};
         for (int index = 0; index < 4; ++index) {
             row["bg_color" + std::to_string(index + 1)] = title.row["bgColors"].Items().at(index).Text();
             row["text_color" + std::to_string(index + 1)] = title.row["textColors"].Items().at(index).Text();
@@ -222,7 +230,8 @@ void AddToMaster(Call& call, Field master) {
         master["m_title"].Add(std::move(row));
     }
     for (View tag : call.catalogue.File("search")["masterTags"].Items()) {
-        master["m_tag"].Add(Object{{"tag", tag["id"].Int()}, {"name", tag["name"].Text()}, {"sort", tag["sort"].Int()}});
+        master["m_tag"].Add(
+            Object{{"tag", tag["id"].Int()}, {"name", tag["name"].Text()}, {"sort", tag["sort"].Int()}});
         for (View title : tag["titles"].Items()) {
             master["r_title_tag"].Add(Object{{"tag", tag["id"].Int()}, {"tid", title.Int()}});
         }

@@ -13,8 +13,9 @@ class SearchCallsTest : public SearchTest {
 protected:
     SearchCallsTest() { SearchResultDao::init(); }
 
-    static SearchResultDto::Send Request(std::string_view words, Category category = Category::gstory,
-                                         const SearchResultDao::SortOrderPair& sort = SearchResultDao::_SortOrderPair[0]) {
+    static SearchResultDto::Send Request(
+        std::string_view words, Category category = Category::gstory,
+        const SearchResultDao::SortOrderPair& sort = SearchResultDao::_SortOrderPair[0]) {
         SearchResultDto::Send send(words);
         send.category = category;
         send.sort_type = sort.sortType;
@@ -59,19 +60,14 @@ TEST_F(SearchCallsTest, TagsAndWordsMustAllMatch) {
         std::size_t stories;
     };
     const Case cases[] = {
-        {"#AllTitles", 32},
-        {"#Fantasy", 6},
-        {"#Fantasy  lantern", 6},
-        {"rainy day", 6},
-        {"rainyday", 0},
-        {"#Fantasy #Royal", 0},
-        {"#Unknown lantern", 0},
-        {"#mystery", 0},
+        {"#AllTitles", 32}, {"#Fantasy", 6},        {"#Fantasy  lantern", 6}, {"rainy day", 6},
+        {"rainyday", 0},    {"#Fantasy #Royal", 0}, {"#Unknown lantern", 0},  {"#mystery", 0},
     };
     for (const Case& test : cases) EXPECT_EQ(AllStories(Request(test.words)).size(), test.stories) << test.words;
 
     const auto calls = service.Calls("/api/get_search_result_api.php");
-    const auto sent = std::ranges::find_if(calls, [](const Json& call) { return call["params"]["free_words"].Size() == 1; });
+    const auto sent =
+        std::ranges::find_if(calls, [](const Json& call) { return call["params"]["free_words"].Size() == 1; });
     ASSERT_NE(sent, calls.end());
     EXPECT_EQ((*sent)["params"]["tags"].Dump(), R"(["#Fantasy"])");
     EXPECT_EQ((*sent)["params"]["free_words"].Dump(), R"(["lantern"])");

@@ -87,7 +87,8 @@ TEST(SearchRecordsTest, PagesOfTenAreHeldUntilAnEmptyAnswerEndsTheList) {
     for (const Case& test : cases) {
         SearchDataStocker cache;
         for (int first = 0; first < test.held; first += 10) {
-            cache.AddCurrent(Request("x", Category::gstory, first), Stories(first + 1, std::min(10, test.held - first)));
+            cache.AddCurrent(Request("x", Category::gstory, first),
+                             Stories(first + 1, std::min(10, test.held - first)));
         }
         const auto send = Request("x", Category::gstory, test.pageAt);
         EXPECT_EQ(cache.Get(send) != nullptr, test.isHeld) << test.held << " at " << test.pageAt;
