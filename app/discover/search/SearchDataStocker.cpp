@@ -16,14 +16,14 @@ std::string NameOf(Enum value) {
 }  // namespace
 
 template <class T>
-Rows<T> SearchDataStocker::StockData<T>::GetRange(int index, int count) const {
+Records<T> SearchDataStocker::StockData<T>::GetRange(int index, int count) const {
     if (index < 0 || index >= list_count()) return {};
     const auto begin = list.begin() + index;
-    return Rows<T>(begin, begin + std::min(count, list_count() - index));
+    return Records<T>(begin, begin + std::min(count, list_count() - index));
 }
 
 template <class T>
-void SearchDataStocker::StockData<T>::Add(int limit_min, const Rows<T>& records) {
+void SearchDataStocker::StockData<T>::Add(int limit_min, const Records<T>& records) {
     if (records.empty()) {
         isResultNull = true;
     } else if (limit_min == list_count()) {
@@ -74,21 +74,21 @@ void SearchDataStocker::CheckCountMax(const std::string& newKey) {
     order_.erase(order_.begin());
 }
 
-std::optional<Rows<SearchResultDto::Title>> SearchDataStocker::GetTitleListRange(
+std::optional<Records<SearchResultDto::Title>> SearchDataStocker::GetTitleListRange(
     const SearchResultDto::Send& send) const {
     const Stock* stock = Find(send);
     if (!stock || !stock->title.isGot(send.limit_min)) return std::nullopt;
     return stock->title.GetRange(send.limit_min, send.limit_max);
 }
 
-std::optional<Rows<SearchResultDto::Gstory>> SearchDataStocker::GetGStoryListRange(
+std::optional<Records<SearchResultDto::Gstory>> SearchDataStocker::GetGStoryListRange(
     const SearchResultDto::Send& send) const {
     const Stock* stock = Find(send);
     if (!stock || !stock->gstory.isGot(send.limit_min)) return std::nullopt;
     return stock->gstory.GetRange(send.limit_min, send.limit_max);
 }
 
-std::optional<Rows<SearchResultDto::Chara>> SearchDataStocker::GetCharaListRange(
+std::optional<Records<SearchResultDto::Chara>> SearchDataStocker::GetCharaListRange(
     const SearchResultDto::Send& send) const {
     const Stock* stock = Find(send);
     if (!stock || !stock->chara.isGot(send.limit_min)) return std::nullopt;

@@ -2,14 +2,31 @@
 // request. A search is known by its words, sort and order; the three categories of one search share its entry.
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 
-#include "app/discover/search/SearchResultDto.h"
+#include "app/discover/search/SearchResultDao.h"
 
-class SearchDataStocker {
+template <class T>
+using Records = std::vector<std::shared_ptr<T>>;
+
+constexpr std::array<const char*, 4> FieldNames(SearchResultDto::Category) {
+    return {"all", "title", "gstory", "chara"};
+}
+constexpr std::array<const char*, 4> FieldNames(SearchResultDto::SortType) {
+    return {"hit", "view_count", "review", "release_date"};
+}
+constexpr std::array<const char*, 2> FieldNames(SearchResultDto::OrderType) {
+    return {"desc", "asc"};
+}
+
+class SearchDataStocker : public SearchResultStock {
 public:
+    /// The one that the search call was given, if it was.
+    static SearchDataStocker* Current() { return dynamic_cast<SearchDataStocker*>(SearchResultDao::_Stocker.get()); }
+
     static constexpr int DIC_COUNT_MAX = 30;
     static constexpr int PAGE = 10;
 
@@ -21,12 +38,12 @@ public:
         int limit_min_current() const { return list.size() <= PAGE ? 0 : (list_count() - 1) / PAGE * PAGE; }
         bool isGot(int limit_min) const { return isResultNull || list_count() > limit_min; }
         /// From `index` on, at most `count`; empty past the end.
-        Rows<T> GetRange(int index, int count) const;
-        void Add(int limit_min, const Rows<T>& records);
+        Records<T> GetRange(int index, int count) const;
+        void Add(int limit_min, const Records<T>& records);
 
         /// An answer came back empty, so there is nothing further.
         bool isResultNull = false;
-        Rows<T> list;
+        Records<T> list;
     };
 
     struct Stock {
@@ -43,10 +60,15 @@ public:
     /// Stores the answer to `sent` under `sent`'s own key.
     void AddCurrent(const SearchResultDto::Send& sent, const SearchResultDto::Response& answer);
 
+    bool Holds(const SearchResultDto::Send& send) const override { return Get(send) != nullptr; }
+    void Add(const SearchResultDto::Send& send, const SearchResultDto::Response& answer) override {
+        AddCurrent(send, answer);
+    }
+
     /// Empty when the page is not held.
-    std::optional<Rows<SearchResultDto::Title>> GetTitleListRange(const SearchResultDto::Send& send) const;
-    std::optional<Rows<SearchResultDto::Gstory>> GetGStoryListRange(const SearchResultDto::Send& send) const;
-    std::optional<Rows<SearchResultDto::Chara>> GetCharaListRange(const SearchResultDto::Send& send) const;
+    std::optional<Records<SearchResultDto::Title>> GetTitleListRange(const SearchResultDto::Send& send) const;
+    std::optional<Records<SearchResultDto::Gstory>> GetGStoryListRange(const SearchResultDto::Send& send) const;
+    std::optional<Records<SearchResultDto::Chara>> GetCharaListRange(const SearchResultDto::Send& send) const;
 
     int Count() const { return static_cast<int>(order_.size()); }
 

@@ -57,8 +57,8 @@ void SearchFormUI::OnStart() {
 
 void SearchFormUI::SetPopupList() {
     _popUpList->Clear();
-    for (const auto& preset : SearchResultDao::_SortOrderPair) _popUpList->items.push_back(preset.title);
-    _sortOrder = SearchResultDao::_SortOrderPair.front();
+    for (const auto& preset : SearchResultDao::_SortOrderPair()) _popUpList->items.push_back(preset.title);
+    _sortOrder = SearchResultDao::_SortOrderPair().front();
     _popUpList->SetValue(_sortOrder.title, Notify::No);
 }
 
@@ -101,9 +101,9 @@ void SearchFormUI::SwitchSubTab() {
 
 void SearchFormUI::OnPopupListSelected() {
     ++_popupListCallCount;
-    const auto preset =
-        std::ranges::find(SearchResultDao::_SortOrderPair, _popUpList->Value(), &SearchResultDao::SortOrderPair::title);
-    if (preset == SearchResultDao::_SortOrderPair.end()) return;
+    const auto preset = std::ranges::find(SearchResultDao::_SortOrderPair(), _popUpList->Value(),
+                                          &SearchResultDao::SortOrderPair::title);
+    if (preset == SearchResultDao::_SortOrderPair().end()) return;
     _sortOrder = *preset;
     // The list tells of its first value as the screen starts; only a choice searches.
     if (isReady_) SubmitSearch();
@@ -133,7 +133,7 @@ void SearchFormUI::SearchFormUI_OnSearchComplete() {
     std::vector<std::string> text;
     for (const std::string& name : sent->tags) {
         bool isKnown = false;
-        for (const SearchTagDto::Tag& tag : SearchTagDao::_Dto._tags) {
+        for (const SearchTagDto::Tag& tag : SearchTagDao::m_Dto.m_Response._tags) {
             if (tag.name != name) continue;
             _tagStack.push_back(tag);
             isKnown = true;
@@ -154,7 +154,7 @@ Task SearchFormUI::SearchTitleTagId(int tagId) {
         for (const SearchTagDto::Tag& tag : _tagStack) ui->resetSearchTag(tag.name);
     }
     _tagStack.clear();
-    for (const SearchTagDto::Tag& tag : SearchTagDao::_Dto._tags) {
+    for (const SearchTagDto::Tag& tag : SearchTagDao::m_Dto.m_Response._tags) {
         if (tag.m_search_tag_id == tagId) _tagStack.push_back(tag);
     }
     SubmitSearch();

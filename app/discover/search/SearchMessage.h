@@ -1,13 +1,10 @@
-// The texts of the search screen and the title lists.
+// The texts of searching, of the search screen and of the title lists.
 #pragma once
 
 #include "app/core/Message.h"
 
 namespace Message {
 
-inline constexpr char SortMostReviewed[] = "Most Reviewed ▼";
-inline constexpr char SortNewest[] = "Newest ▼";
-inline constexpr char SortOldest[] = "Oldest ▼";
 inline constexpr char TapSearchWord[] = "SEARCH_INFO : search_category={0} : search_word={1}";
 
 inline constexpr char SearchTabTitle[] = "Select by\nTitle";

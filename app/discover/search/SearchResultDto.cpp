@@ -7,27 +7,27 @@
 
 namespace {
 
-void AddOnce(std::vector<std::string>& list, std::string word) {
-    if (std::ranges::find(list, word) == list.end()) list.push_back(std::move(word));
+constexpr char kIdeographicSpace[] = "\u3000", kFullwidthNumberSign[] = "\uFF03";
+
+void AddOnce(std::vector<std::string>& words, std::string word) {
+    if (std::ranges::find(words, word) == words.end()) words.push_back(std::move(word));
 }
 
-template <class Enum>
-std::optional<Enum> ReadMember(const Json& value, int count) {
-    if (!value.HasValue()) return std::nullopt;
-    const std::optional<int> number =
-        value.IsNumber() || value.IsString() ? Text::TryParseInt(value.ToString()) : std::nullopt;
-    if (!number || *number < 0 || *number >= count) return std::nullopt;
-    return static_cast<Enum>(*number);
+template <class T>
+void ReadIf(const Json& dic, std::string_view key, T& field) {
+    if (dic.Has(key)) field = dic[key].To<T>();
 }
 
 }  // namespace
 
-void SearchResultDto::Send::SetWords(std::string_view searchWords) {
+void SearchResultDto::Send::SetWords(const std::string& search_words) {
     tags.clear();
     free_words.clear();
-    const std::string text = Text::Replace(Text::Replace(searchWords, "\u3000", " "), "\uFF03", "#");
-    for (std::string& word : Text::SplitNonEmpty(text, " ")) {
-        AddOnce(word.starts_with('#') ? tags : free_words, std::move(word));
+    if (search_words.empty()) return;
+    std::string text = Text::Replace(search_words, kIdeographicSpace, " ");
+    text = Text::Replace(text, kFullwidthNumberSign, "#");
+    for (std::string& piece : Text::SplitNonEmpty(text, " ")) {
+        AddOnce(piece.starts_with('#') ? tags : free_words, std::move(piece));
     }
 }
 
@@ -38,71 +38,72 @@ std::string SearchResultDto::Send::org_search_words() const {
 }
 
 Json SearchResultDto::Send::ToDic() const {
-    return {{"category", category}, {"sort_type", sort_type}, {"order_type", order_type}, {"free_words", free_words},
-            {"tags", tags},         {"limit_min", limit_min}, {"limit_max", limit_max}};
+    return {{key_category, category},     {key_sort_type, sort_type}, {key_order_type, order_type},
+            {key_free_words, free_words}, {key_tags, tags},           {key_limit_min, limit_min},
+            {key_limit_max, limit_max}};
 }
 
-void SearchResultDto::Send::Copy(Send& to, const Send& from) {
-    to.category = from.category;
-    to.limit_min = from.limit_min;
-    to.limit_max = from.limit_max;
-    to.sort_type = from.sort_type;
-    to.order_type = from.order_type;
-    to.tags = from.tags;
-    to.free_words = from.free_words;
-}
-
-void SearchResultDto::Base::ReadBase(const Json& row) {
-    if (const Json& average = row["total_rating_avg"]; average.HasValue()) {
-        rating_avg = average.IsNumber() ? average.ToFloat() : Text::TryParseFloat(average.ToString()).value_or(0);
+void SearchResultDto::Base::ToObj(const Json& dic) {
+    const Json& rating = dic["total_rating_avg"];
+    if (rating.HasValue()) {
+        rating_avg = rating.IsNumber() ? rating.ToFloat() : Text::TryParseFloat(rating.ToString()).value_or(0);
     }
-    row.Optional("total_rating_count", total_rating_count);
-    row.Optional("target_release_date", release_date);
-    row.Optional("target_name", name);
-    row.Optional("caption", caption);
+    ReadIf(dic, "total_rating_count", total_rating_count);
+    ReadIf(dic, "target_release_date", release_date);
+    ReadIf(dic, "target_name", name);
+    ReadIf(dic, "caption", caption);
 }
 
-void SearchResultDto::Title::Read(const Json& row) {
-    ReadBase(row);
-    row.Optional("m_title_id", m_title_id);
+void SearchResultDto::Title::ToObj(const Json& dic) {
+    Base::ToObj(dic);
+    ReadIf(dic, "m_title_id", m_title_id);
     Dto = MasterDao::mTitleDao.GetDto(m_title_id);
+    category = Category::title;
 }
 
-void SearchResultDto::Gstory::Read(const Json& row) {
-    ReadBase(row);
-    row.Optional("m_gstory_id", m_gstory_id);
-    Dto = MasterDao::mGstoryDao.GetDto(m_gstory_id);
+void SearchResultDto::Gstory::ToObj(const Json& dic) {
+    Base::ToObj(dic);
+    ReadIf(dic, "m_gstory_id", m_gstory_id);
+    Dto = MGstoryDao::Singleton().GetDto(m_gstory_id);
+    category = Category::gstory;
 }
 
-void SearchResultDto::Chara::Read(const Json& row) {
-    ReadBase(row);
-    row.Optional("m_chara_id", m_chara_id);
-    row.Optional("m_gstory_id", m_gstory_id);
+void SearchResultDto::Chara::ToObj(const Json& dic) {
+    Base::ToObj(dic);
+    ReadIf(dic, "m_chara_id", m_chara_id);
+    ReadIf(dic, "m_gstory_id", m_gstory_id);
     Dto = MasterDao::mCharaDao.GetDto(m_chara_id);
+    category = Category::chara;
 }
 
-template <class T>
-void SearchResultDto::List<T>::ToObj(const Json& data, const Send& sent) {
-    const Json& object = data.IsObject() ? data : Json::Object();
-    object.Optional("limit_min", limit_min);
-    object.Optional("limit_max", limit_max);
-    sort_type = ReadMember<SortType>(object["sort_type"], 4).value_or(sent.sort_type);
-    order_type = ReadMember<OrderType>(object["order_type"], 2).value_or(sent.order_type);
-    list.clear();
-    const Json& rows = object["list"];
+void SearchResultDto::ListBase::ToObj(const Json& dic, const Send& request) {
+    ReadIf(dic, key_limit_min, limit_min);
+    ReadIf(dic, key_limit_max, limit_max);
+    if (dic.Has(key_sort_type)) {
+        const int sort = dic[key_sort_type].ToInt();
+        sort_type = sort >= 0 && sort <= 3 ? static_cast<SortType>(sort) : request.sort_type;
+    }
+    if (dic.Has(key_order_type)) {
+        const int order = dic[key_order_type].ToInt();
+        order_type = order == 0 || order == 1 ? static_cast<OrderType>(order) : request.order_type;
+    }
+    const Json rows = dic[key_list];
+    ClearRows();
     if (!rows.IsArray()) return;
     for (const Json& row : rows.Items()) {
-        if (!row.IsObject()) continue;
-        T record;
-        record.Read(row);
-        list.emplace_back(std::move(record));
+        if (row.IsObject()) AddRow(row);
     }
 }
 
-void SearchResultDto::Response::ToObj(const Json& data, const Send& sent) {
-    if (data.Has("title_list")) title_list.ToObj(data["title_list"], sent);
-    if (data.Has("gstory_list")) gstory_list.ToObj(data["gstory_list"], sent);
-    if (data.Has("chara_list")) chara_list.ToObj(data["chara_list"], sent);
+void SearchResultDto::Response::ToObj(const Json& dic, const Send& request) {
+    auto read = [&](ListBase& list, const char* key) {
+        if (!dic.Has(key)) return;
+        const Json& value = dic[key];
+        list.ToObj(value.IsObject() ? value : Json::Object(), request);
+    };
+    read(title_list, key_title_list);
+    read(gstory_list, key_gstory_list);
+    read(chara_list, key_chara_list);
 }
 
 void SearchResultDto::Response::Clear() {

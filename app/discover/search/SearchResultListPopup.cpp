@@ -54,12 +54,12 @@ void SearchResultListPopup::Clear() {
 }
 
 template <class Item, class Record>
-void SearchResultListPopup::CreateItems(const std::optional<Rows<Record>>& records) {
+void SearchResultListPopup::CreateItems(const std::optional<Records<Record>>& records) {
     if (!records || records->empty()) {
         _isOver = true;
         return;
     }
-    for (const Row<Record>& record : *records) {
+    for (const auto& record : *records) {
         Node& item = _ItemBase->Clone(*_Grid);
         item.name = std::to_string(_ListCount);
         item.position = {};
@@ -71,7 +71,7 @@ void SearchResultListPopup::CreateItems(const std::optional<Rows<Record>>& recor
 }
 
 void SearchResultListPopup::AddList() {
-    const SearchDataStocker* cache = SearchResultDao::_Stocker.get();
+    const SearchDataStocker* cache = SearchDataStocker::Current();
     if (!cache) return;
     switch (_Category) {
         case Category::chara: CreateItems<SearchResultChara>(cache->GetCharaListRange(_Send)); break;

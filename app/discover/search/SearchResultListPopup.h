@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/discover/search/MainScrollObserver.h"
-#include "app/discover/search/SearchResultDto.h"
+#include "app/discover/search/SearchDataStocker.h"
 #include "platform/core/Binder.h"
 
 class ScrollView;
@@ -32,7 +32,7 @@ private:
     void Clear();
     void AddList();
     template <class Item, class Record>
-    void CreateItems(const std::optional<Rows<Record>>& records);
+    void CreateItems(const std::optional<Records<Record>>& records);
     Task ReadMore();
 
     Ref<ScrollView> _ScrollView;

@@ -7,70 +7,60 @@
 #include "framework/Debug.h"
 #include "platform/data/Text.h"
 
-namespace {
-
-std::optional<SearchTagDao::IdMap> ReadMap(const Json& value) {
-    SearchTagDao::IdMap map;
-    for (const auto& [key, ids] : value.Members()) {
-        if (!ids.IsArray()) continue;
-        std::vector<int>& entry = map[key];
-        for (const Json& id : ids.Items()) entry.push_back(id.ToInt());
-    }
-    return map;
-}
-
-std::optional<std::vector<int>> EntryOf(int id, const std::optional<SearchTagDao::IdMap>& map) {
-    if (!map) return std::nullopt;
-    for (const auto& [key, list] : *map) {
-        if (Text::TryParseInt(key) == id) return list;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
-
 void SearchTagDto::Tag::Read(const Json& row) {
     row.Optional("m_search_tag_id", m_search_tag_id);
     row.Optional("name", name);
     row.Optional("search_keyword", search_keyword);
 }
 
+void SearchTagDao::init() {
+    if (!isDone) Debug::LogError("The search tags are read before they were fetched");
+    if (!titleAndTagList) titleAndTagList.emplace();
+}
+
 TaskOf<bool> SearchTagDao::Using() {
     if (isDone) co_return true;
+    init();
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_SEARCH_TAGS);
-    if (!reply || !reply->IsObject()) co_return false;
-    _Dto._tags.clear();
-    if ((*reply)["tags"].IsArray()) {
-        for (const Json& row : (*reply)["tags"].Items()) {
-            if (row.IsObject()) _Dto._tags.push_back(row.To<SearchTagDto::Tag>());
+    if (!reply) co_return false;
+
+    const Json data = reply->IsObject() ? *reply : Json::Object();
+    m_Dto.m_Response._tags.clear();
+    if (const Json tags = data[SearchTagDto::Response::key_tags]; tags.IsArray()) {
+        for (const Json& tag : tags.Items()) {
+            if (tag.IsObject()) m_Dto.m_Response._tags.push_back(tag.To<SearchTagDto::Tag>());
         }
     }
     try {
-        RecommendGstoryIdList.emplace();
-        for (const Json& id : (*reply)["recommend_gstory_list"].Items()) {
-            const int gstoryId = id.ToInt();
-            if (std::ranges::find(*RecommendGstoryIdList, gstoryId) == RecommendGstoryIdList->end()) {
-                RecommendGstoryIdList->push_back(gstoryId);
+        recommendGstoryIdList.clear();
+        if (const Json ids = data["recommend_gstory_list"]; ids.HasValue()) {
+            for (const Json& id : ids.Items()) {
+                const int gstoryId = id.ToInt();
+                if (std::ranges::find(recommendGstoryIdList, gstoryId) == recommendGstoryIdList.end()) {
+                    recommendGstoryIdList.push_back(gstoryId);
+                }
             }
         }
-        if ((*reply)["title_and_tag_list"].HasValue()) TitleAndTagList = ReadMap((*reply)["title_and_tag_list"]);
-        if ((*reply)["tag_and_title_list"].HasValue()) TagAndTitleList = ReadMap((*reply)["tag_and_title_list"]);
-    } catch (const JsonError& error) {
-        Debug::LogError(std::string("The search tags were read in part: ") + error.what());
+        if (const Json map = data["title_and_tag_list"]; map.HasValue()) titleAndTagList = map.Members();
+        if (const Json map = data["tag_and_title_list"]; map.HasValue()) tagAndTitleList = map.Members();
+    } catch (const std::exception& error) {
+        Debug::LogError("The recommended stories or the tag maps could not be read");
+        Debug::LogException(error);
     }
     isDone = true;
     co_return true;
 }
 
-std::optional<std::vector<int>> SearchTagDao::GetTitleTagList(int titleId, const std::optional<IdMap>& map) {
-    return EntryOf(titleId, map);
-}
-
-std::optional<std::vector<int>> SearchTagDao::GetTagTitleList(int tagId, const std::optional<IdMap>& map) {
-    return EntryOf(tagId, map);
-}
-
-const SearchTagDto::Tag* SearchTagDao::FindTag(int tagId) {
-    const auto found = std::ranges::find(_Dto._tags, tagId, &SearchTagDto::Tag::m_search_tag_id);
-    return found == _Dto._tags.end() ? nullptr : &*found;
+std::optional<std::vector<int>> SearchTagDao::GetTitleTagList(int titleId, const std::optional<IdListMap>& map) {
+    if (!map) return std::nullopt;
+    for (const auto& [key, value] : *map) {
+        if (Text::TryParseInt(key) != titleId) continue;
+        if (!value.IsArray()) return std::nullopt;
+        try {
+            return value.To<std::vector<int>>();
+        } catch (const JsonError&) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }

@@ -1,7 +1,6 @@
-// The search tags, the stories recommended for the reader, and which titles carry which tags: fetched once a run.
+// The search tags, the stories recommended beside the results, and which titles carry which tags: fetched once a run.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,33 +13,46 @@ struct SearchTagDto {
         void Read(const Json& row);
 
         int m_search_tag_id = 0;
-        /// As shown and searched, beginning with "#".
-        std::string name;
-        /// The genre's label in the title list.
-        std::string search_keyword;
+        std::string name;            // as shown and searched, with its "#"
+        std::string search_keyword;  // the genre label of the title list
     };
-
-    std::vector<Tag> _tags;
+    struct Response {
+        static constexpr char key_tags[] = "tags";
+        std::vector<Tag> _tags;
+    };
+    Response m_Response;
 };
 
 class SearchTagDao {
 public:
-    using IdMap = std::map<std::string, std::vector<int>>;
+    /// An id written as text, to the ids that go with it, in the order sent.
+    using IdListMap = Json::MemberMap;
 
-    /// Sends nothing once it has succeeded.
+    /// Sends nothing once a fetch has succeeded; after a failed one it asks again.
     static TaskOf<bool> Using();
     static void Reset() { isDone = false; }
+    static void init();
 
-    /// The entry whose key reads as `id`.
-    static std::optional<std::vector<int>> GetTitleTagList(int titleId, const std::optional<IdMap>& map);
-    static std::optional<std::vector<int>> GetTagTitleList(int tagId, const std::optional<IdMap>& map);
-    /// The tag of that id in the server's list.
-    static const SearchTagDto::Tag* FindTag(int tagId);
+    static SearchTagDto& Dto() {
+        init();
+        return m_Dto;
+    }
+    static const std::vector<int>& RecommendGstoryIdList() { return recommendGstoryIdList; }
+    static const std::optional<IdListMap>& TitleAndTagList() {
+        init();
+        return titleAndTagList;
+    }
+    static const std::optional<IdListMap>& TagAndTitleList() { return tagAndTitleList; }
+
+    /// The list of the first entry whose key reads as `titleId`; nothing when there is none or it is no list.
+    static std::optional<std::vector<int>> GetTitleTagList(int titleId, const std::optional<IdListMap>& map);
+    static std::optional<std::vector<int>> GetTagTitleList(int tagId, const std::optional<IdListMap>& map) {
+        return GetTitleTagList(tagId, map);
+    }
 
     static inline bool isDone = false;
-    static inline SearchTagDto _Dto;
-    /// Empty until the first answer.
-    static inline std::optional<std::vector<int>> RecommendGstoryIdList;
-    static inline std::optional<IdMap> TitleAndTagList;
-    static inline std::optional<IdMap> TagAndTitleList;
+    static inline SearchTagDto m_Dto;
+    static inline std::vector<int> recommendGstoryIdList;
+    static inline std::optional<IdListMap> titleAndTagList;
+    static inline std::optional<IdListMap> tagAndTitleList;
 };

@@ -56,7 +56,7 @@ void SearchTopResultListContainer::OnCreate() {
         recommendObject->Find<Label>("recommendEmptyLabel").SetText(Message::SearchEmptyStory);
         recommendObject->Find<Label>("ContentHeader/Label").SetText(Message::SearchRecommendHeader);
         // On a first visit the tags, which bring the recommendations, arrive after the lists are made.
-        if (SearchTagDao::RecommendGstoryIdList) SetBanner(*SearchTagDao::RecommendGstoryIdList);
+        if (SearchTagDao::isDone) SetBanner(SearchTagDao::RecommendGstoryIdList());
     }
 }
 
@@ -123,8 +123,8 @@ Task SearchTopResultListContainer::LineUp() {
 }
 
 template <class Item, class Record>
-void SearchTopResultListContainer::CreateItems(const Rows<Record>& records) {
-    for (const Row<Record>& record : records) {
+void SearchTopResultListContainer::CreateItems(const Records<Record>& records) {
+    for (const auto& record : records) {
         Node& item = _ItemBase->Clone(*_Grid);
         item.name = std::to_string(_ListCount);
         item.position = {};
@@ -142,7 +142,7 @@ std::optional<int> SearchTopResultListContainer::AddPage(const SearchResultDto::
         CreateItems<Item>(*page);
         count = static_cast<int>(page->size());
     };
-    if (const SearchDataStocker* cache = SearchResultDao::_Stocker.get()) {
+    if (const SearchDataStocker* cache = SearchDataStocker::Current()) {
         switch (_category) {
             case Category::title: add.template operator()<SearchTopResultTitle>(cache->GetTitleListRange(send)); break;
             case Category::gstory:

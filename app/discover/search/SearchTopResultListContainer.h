@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/discover/search/MainScrollObserver.h"
-#include "app/discover/search/SearchResultDto.h"
+#include "app/discover/search/SearchDataStocker.h"
 #include "platform/core/Binder.h"
 
 class Grid;
@@ -42,7 +42,7 @@ private:
     /// The cache's page for `send`, one item each. Gives the number of records; none when the page is not held.
     std::optional<int> AddPage(const SearchResultDto::Send& send);
     template <class Item, class Record>
-    void CreateItems(const Rows<Record>& records);
+    void CreateItems(const Records<Record>& records);
     bool HasRecommendations() const;
     void CreateBanner(int gstoryId);
     void ShowPopupStoryDetail(int gstoryId);

@@ -3,6 +3,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/search/SearchDataStocker.h"
 #include "app/discover/search/SearchMessage.h"
 #include "app/discover/search/SearchTagDao.h"
 #include "app/discover/search/SearchTopResultListContainer.h"
@@ -23,7 +24,7 @@ void SearchTopSceneController::OnCreate() {
 
 // The cover lifts at once, whichever tab the screen opens on; the tags fill in when they come.
 void SearchTopSceneController::OnStart() {
-    SearchResultDao::init();
+    SearchResultDao::init(std::make_unique<SearchDataStocker>());
     StartTask(LoadTags());
     StartTask(CommonSceneManager::StartScene());
     ReturnFromStory();
@@ -39,10 +40,8 @@ void SearchTopSceneController::ReturnFromStory() {
 Task SearchTopSceneController::LoadTags() {
     co_await SearchTagDao::Using();
     if (const Ref<UIController> ui = UIController::Singleton()) ui->Tags().LineUp();
-    if (SearchTagDao::RecommendGstoryIdList) {
-        for (auto* list : GetNode().AllBelow<SearchTopResultListContainer>(Node::Search::All)) {
-            list->SetBanner(*SearchTagDao::RecommendGstoryIdList);
-        }
+    for (auto* list : GetNode().AllBelow<SearchTopResultListContainer>(Node::Search::All)) {
+        list->SetBanner(SearchTagDao::RecommendGstoryIdList());
     }
     OnTagsLoaded();
 }

@@ -27,7 +27,7 @@ void TagListContainer::LineUp() {
     _X = 0;
     _Y = 0;
     _lineCount = 1;
-    for (const SearchTagDto::Tag& tag : SearchTagDao::_Dto._tags) {
+    for (const SearchTagDto::Tag& tag : SearchTagDao::m_Dto.m_Response._tags) {
         Node& button = _template->Clone(*_root);
         button.scale = {1, 1};
         button.SetActive(true);

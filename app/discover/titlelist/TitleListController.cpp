@@ -74,7 +74,7 @@ Task TitleListController::SetGenreButton() {
     if (!LanguageManager::isDefault())
         co_await MTranslateDao::Using(TranslationOf(MTranslateDao::TYPE_TITLE_SUB_CATEGORY));
     co_await SearchTagDao::Using();
-    const std::vector<SearchTagDto::Tag> tags = SearchTagDao::_Dto._tags;
+    const std::vector<SearchTagDto::Tag> tags = SearchTagDao::m_Dto.m_Response._tags;
     auto& grid = mGenreGrid->Get<Grid>();
     if (tags.size() > kManyGenres) grid.cell.y = kManyGenresRowHeight;
     for (const SearchTagDto::Tag& tag : tags) CreateGenreButton(tag.m_search_tag_id, GenreNameOf(tag));
@@ -115,7 +115,7 @@ Task TitleListController::OnTapGenre(int genreId) {
     mScrollPanel->ResetPosition();
 
     Rows<MTitleDto> titles;
-    const auto ids = SearchTagDao::GetTagTitleList(genreId, SearchTagDao::TagAndTitleList);
+    const auto ids = SearchTagDao::GetTagTitleList(genreId, SearchTagDao::TagAndTitleList());
     for (int id : ids.value_or(std::vector<int>{})) {
         if (const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(id)) titles.push_back(title);
     }

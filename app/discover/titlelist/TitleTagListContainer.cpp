@@ -1,5 +1,7 @@
 #include "app/discover/titlelist/TitleTagListContainer.h"
 
+#include <algorithm>
+
 #include "app/discover/search/SearchTagDao.h"
 #include "app/discover/search/TagButtonItem.h"
 #include "app/discover/titlelist/TitleListSceneController.h"
@@ -22,8 +24,9 @@ void TitleTagListContainer::NewLine() {
 void TitleTagListContainer::LineUp(const std::vector<int>& tagIds) {
     _X = _Y = 0;
     for (int id : tagIds) {
-        const SearchTagDto::Tag* tag = SearchTagDao::FindTag(id);
-        if (!tag) continue;
+        const auto& tags = SearchTagDao::m_Dto.m_Response._tags;
+        const auto tag = std::ranges::find(tags, id, &SearchTagDto::Tag::m_search_tag_id);
+        if (tag == tags.end()) continue;
         Node& chip = _template->Clone(*_root);
         chip.scale = {1, 1};
         chip.SetActive(true);

@@ -1,135 +1,137 @@
-// The search and tag calls against the local service, which searches the sample catalogue.
-#include "app/data/MasterDao.h"
+#include "app/discover/search/SearchCommentDao.h"
 #include "app/discover/search/SearchResultDao.h"
 #include "app/discover/search/SearchTagDao.h"
-#include "tests/app/discover/SearchTest.h"
+#include "tests/support/LocalService.h"
 
 using testing::ElementsAre;
-using Category = SearchResultDto::Category;
+using testing::IsEmpty;
+using Send = SearchResultDto::Send;
 
 namespace {
 
-class SearchCallsTest : public SearchTest {
-protected:
-    SearchCallsTest() { SearchResultDao::init(); }
-
-    static SearchResultDto::Send Request(
-        std::string_view words, Category category = Category::gstory,
-        const SearchResultDao::SortOrderPair& sort = SearchResultDao::_SortOrderPair[0]) {
-        SearchResultDto::Send send(words);
-        send.category = category;
-        send.sort_type = sort.sortType;
-        send.order_type = sort.orderType;
-        send.limit_max = 10;
-        return send;
-    }
-
-    /// Every page of the search, asked for until one comes back empty; the story ids in order.
-    static std::vector<int> AllStories(SearchResultDto::Send send) {
-        std::vector<int> ids;
-        for (;; send.limit_min += 10) {
-            Await(SearchResultDao::Using(send));
-            const auto page = SearchResultDao::_Stocker->GetGStoryListRange(send);
-            if (!page || page->empty()) return ids;
-            for (const auto& row : *page) ids.push_back(row->m_gstory_id);
-        }
-    }
-
-    std::size_t Searches() const { return service.Calls("/api/get_search_result_api.php").size(); }
+struct WordsCase {
+    const char* text;
+    std::vector<std::string> tags, freeWords;
 };
 
-TEST_F(SearchCallsTest, AWordFindsItsStoriesPageByPageAndOnceOnly) {
-    const std::vector<int> romance = AllStories(Request("romance"));
-    EXPECT_EQ(romance.size(), 25u);
-    EXPECT_EQ(Searches(), 4u) << "10, 10, 5 and the empty page that ends the list";
-    EXPECT_EQ(service.Calls("/api/log_call_api.php").size(), 1u) << "a tap log before the first page only";
-
-    EXPECT_EQ(AllStories(Request("romance")), romance);
-    EXPECT_EQ(Searches(), 4u) << "a search done again is read from what was kept";
-
-    const auto first = SearchResultDao::_Stocker->GetGStoryListRange(Request("romance"));
-    const SearchResultDto::Gstory& top = *first->front();
-    EXPECT_EQ(top.Dto->name, "Meteor Season") << "the most reviewed first";
-    EXPECT_NEAR(top.rating_avg, 4.8, 0.01);
-    EXPECT_EQ(top.total_rating_count, 899);
-}
-
-TEST_F(SearchCallsTest, TagsAndWordsMustAllMatch) {
-    struct Case {
-        const char* words;
-        std::size_t stories;
+TEST(SearchWordsTest, ASearchTextSplitsIntoTagsAndFreeWords) {
+    const WordsCase cases[] = {
+        {"#love\u3000story \uFF03drama #love x", {"#love", "#drama"}, {"story", "x"}},
+        {"   ", {}, {}},
+        {"", {}, {}},
+        {"# a#b\tc a", {"#"}, {"a#b\tc", "a"}},
     };
-    const Case cases[] = {
-        {"#AllTitles", 32}, {"#Fantasy", 6},        {"#Fantasy  lantern", 6}, {"rainy day", 6},
-        {"rainyday", 0},    {"#Fantasy #Royal", 0}, {"#Unknown lantern", 0},  {"#mystery", 0},
-    };
-    for (const Case& test : cases) EXPECT_EQ(AllStories(Request(test.words)).size(), test.stories) << test.words;
-
-    const auto calls = service.Calls("/api/get_search_result_api.php");
-    const auto sent =
-        std::ranges::find_if(calls, [](const Json& call) { return call["params"]["free_words"].Size() == 1; });
-    ASSERT_NE(sent, calls.end());
-    EXPECT_EQ((*sent)["params"]["tags"].Dump(), R"(["#Fantasy"])");
-    EXPECT_EQ((*sent)["params"]["free_words"].Dump(), R"(["lantern"])");
+    for (const WordsCase& c : cases) {
+        const Send send(c.text);
+        EXPECT_EQ(send.tags, c.tags) << c.text;
+        EXPECT_EQ(send.free_words, c.freeWords) << c.text;
+    }
+    EXPECT_EQ(Send("#love\u3000story \uFF03drama  #love x").org_search_words(), "#love #drama story x");
 }
 
-TEST_F(SearchCallsTest, TheSortChangesTheOrder) {
-    const auto& presets = SearchResultDao::_SortOrderPair;
-    const std::vector<int> newest = AllStories(Request("#AllTitles", Category::gstory, presets[1]));
-    std::vector<int> oldest = AllStories(Request("#AllTitles", Category::gstory, presets[2]));
-    ASSERT_EQ(newest.size(), 32u);
-    std::ranges::reverse(oldest);
-    EXPECT_EQ(newest, oldest);
-    EXPECT_EQ(newest.front() / 100, 6) << "the title released last";
-
-    const Json last = service.Calls("/api/get_search_result_api.php").back()["params"];
-    EXPECT_EQ(last["sort_type"].ToInt(), 3);
-    EXPECT_EQ(last["order_type"].ToInt(), 1);
+TEST(SearchWordsTest, TheBodyKeepsTheHashOfEachTagAndACopyOwnsItsWords) {
+    Send send("#drama kiss", SearchResultDto::Category::gstory, SearchResultDto::SortType::view_count,
+              SearchResultDto::OrderType::desc);
+    send.limit_max = 10;
+    EXPECT_EQ(send.ToDic(), Json::Parse(R"({"category": 2, "sort_type": 1, "order_type": 0, "free_words": ["kiss"],
+                                             "tags": ["#drama"], "limit_min": 0, "limit_max": 10})"));
+    Send copy;
+    Send::Copy(copy, send);
+    send.SetWords("other");
+    EXPECT_THAT(copy.tags, ElementsAre("#drama"));
+    EXPECT_EQ(copy.category, SearchResultDto::Category::gstory);
 }
 
-TEST_F(SearchCallsTest, TitlesAndCharactersHaveListsOfTheirOwn) {
-    Await(SearchResultDao::Using(Request("theo", Category::chara)));
-    const auto characters = SearchResultDao::_Stocker->GetCharaListRange(Request("theo", Category::chara));
-    ASSERT_EQ(characters->size(), 1u);
-    EXPECT_EQ(characters->front()->Dto->name, "Theo");
-    EXPECT_EQ(characters->front()->m_gstory_id / 100, 2);
-
-    Await(SearchResultDao::Using(Request("theo", Category::title)));
-    const auto titles = SearchResultDao::_Stocker->GetTitleListRange(Request("theo", Category::title));
-    ASSERT_EQ(titles->size(), 1u);
-    EXPECT_EQ(titles->front()->Dto->name, "Rainy Day Café") << "a title is found by its characters";
+TEST(SearchWordsTest, TheFirstSortPresetIsTheMostViewed) {
+    const auto& presets = SearchResultDao::_SortOrderPair();
+    ASSERT_EQ(presets.size(), 3u);
+    EXPECT_EQ(presets[0].sortType, SearchResultDto::SortType::view_count);
+    EXPECT_EQ(presets[0].orderType, SearchResultDto::OrderType::desc);
+    EXPECT_EQ(presets[2].orderType, SearchResultDto::OrderType::asc);
 }
 
-TEST_F(SearchCallsTest, AnswersThatOverlapAreKeptUnderTheirOwnSearch) {
-    Stepper first(SearchResultDao::Using(Request("lantern")));
-    Stepper second(SearchResultDao::Using(Request("crown")));
-    ASSERT_TRUE(RunUntil([&] { return !first.Step() + !second.Step() == 2; }));
-    const auto lantern = SearchResultDao::_Stocker->GetGStoryListRange(Request("lantern"));
-    const auto crown = SearchResultDao::_Stocker->GetGStoryListRange(Request("crown"));
-    ASSERT_TRUE(lantern && crown);
-    EXPECT_EQ(lantern->front()->Dto->titleId, 1);
-    EXPECT_EQ(crown->front()->Dto->titleId, 3);
+TEST(SearchReplyTest, ListsFallBackToTheRequestAndRowsReadLeniently) {
+    Send request("x", SearchResultDto::Category::title, SearchResultDto::SortType::review,
+                 SearchResultDto::OrderType::asc);
+    SearchResultDto::Response response;
+    response.chara_list.list.push_back(std::make_shared<SearchResultDto::Chara>());
+    response.ToObj(Json::Parse(R"({"title_list": {"sort_type": 9, "order_type": 0, "limit_min": 10, "list": [
+        {"m_title_id": 99999, "total_rating_avg": "4.25", "target_name": "A"}, 7,
+        {"total_rating_avg": "many", "total_rating_count": "12"}]}, "gstory_list": "odd"})"),
+                   request);
+
+    const auto& titles = response.title_list;
+    EXPECT_EQ(titles.sort_type, SearchResultDto::SortType::review);
+    EXPECT_EQ(titles.order_type, SearchResultDto::OrderType::desc);
+    EXPECT_EQ(titles.limit_min, 10);
+    ASSERT_EQ(titles.list.size(), 2u);
+    EXPECT_FLOAT_EQ(titles.list[0]->rating_avg, 4.25f);
+    EXPECT_EQ(titles.list[0]->name, "A");
+    EXPECT_FALSE(titles.list[0]->Dto);
+    EXPECT_EQ(titles.list[0]->category, SearchResultDto::Category::title);
+    EXPECT_EQ(titles.list[1]->rating_avg, 0);
+    EXPECT_EQ(titles.list[1]->total_rating_count, 12);
+    EXPECT_THAT(response.gstory_list.list, IsEmpty());
+    EXPECT_EQ(response.chara_list.list.size(), 1u) << "a list that is not in the reply keeps its rows";
 }
 
-TEST_F(SearchCallsTest, AnAnswerWithoutItsListIsNotKeptAsNoResults) {
-    service.Command("fail /api/get_search_result_api.php patch gstory_list times 1");
-    EXPECT_FALSE(Await(SearchResultDao::Using(Request("lantern"))));
-    EXPECT_FALSE(SearchResultDao::_Stocker->Get(Request("lantern")));
-    EXPECT_TRUE(Await(SearchResultDao::Using(Request("lantern"))));
-    EXPECT_EQ(SearchResultDao::_Stocker->GetGStoryListRange(Request("lantern"))->size(), 6u);
+class FakeStock : public SearchResultStock {
+public:
+    bool Holds(const Send& send) const override { return send.limit_min == 0; }
+    void Add(const Send&, const SearchResultDto::Response&) override { ++added; }
+    int added = 0;
+};
+
+class SearchCallTest : public LocalServiceTest {
+protected:
+    SearchCallTest() { RegisterReader(); }
+};
+
+TEST_F(SearchCallTest, NothingIsAskedWithoutWordsOrForAPageThatIsHeld) {
+    SearchResultDao::init(std::make_unique<FakeStock>());
+    service.Command("forget-calls");
+    SearchResultDao::isDone = true;
+    Await(SearchResultDao::Using(Send(" \u3000 "), "test"));
+    Await(SearchResultDao::Using(Send("#love"), "test"));
+    EXPECT_THAT(TakePaths(), IsEmpty());
+    EXPECT_TRUE(SearchResultDao::isDone);
+    EXPECT_THAT(SearchResultDao::Dto().m_Send.tags, ElementsAre("#love"));
 }
 
-TEST_F(SearchCallsTest, TheTagsComeOnceWithTheTitlesOfEach) {
-    EXPECT_TRUE(Await(SearchTagDao::Using()));
-    EXPECT_TRUE(Await(SearchTagDao::Using()));
-    EXPECT_EQ(service.Calls("/api/get_search_tags_api.php").size(), 1u);
-    EXPECT_EQ(SearchTagDao::_Dto._tags.front().name, "#AllTitles");
-    EXPECT_EQ(SearchTagDao::_Dto._tags.front().search_keyword, "All");
-    EXPECT_THAT(*SearchTagDao::RecommendGstoryIdList, ElementsAre(101, 302, 503));
-    EXPECT_THAT(SearchTagDao::GetTagTitleList(1, SearchTagDao::TagAndTitleList).value(), ElementsAre(1));
-    EXPECT_THAT(SearchTagDao::GetTitleTagList(2, SearchTagDao::TitleAndTagList).value(), ElementsAre(31, 6, 7, 8));
-    EXPECT_FALSE(SearchTagDao::GetTagTitleList(9, SearchTagDao::TagAndTitleList).value_or(std::vector{0}).size() != 0);
-    EXPECT_FALSE(SearchTagDao::GetTagTitleList(99, SearchTagDao::TagAndTitleList));
+TEST(SearchTagMapTest, ATitleFindsItsTagsByTheNumberOfItsKey) {
+    const auto map = std::optional(Json::Parse(R"({"07": [1, 2], "8": "odd"})").Members());
+    EXPECT_EQ(SearchTagDao::GetTitleTagList(7, map), std::vector<int>({1, 2}));
+    EXPECT_FALSE(SearchTagDao::GetTitleTagList(8, map));
+    EXPECT_FALSE(SearchTagDao::GetTitleTagList(9, map));
+    EXPECT_FALSE(SearchTagDao::GetTagTitleList(7, std::nullopt));
+}
+
+TEST(ReviewSearchTest, AMissingKeyEndsTheReadingAtItsRow) {
+    SearchCommentDao::Read(Json::Parse(R"({"latest_review_list": [
+        {"u_story_review_id": 1, "m_gstory_id": 2, "review_title": "t", "review_comment": "c", "edit_date": "d",
+         "like_count": "14", "rating_number": 5, "story_title": "s", "story_icon_url": "u"},
+        null,
+        {"u_story_review_id": 3, "m_gstory_id": 2, "review_title": "t", "review_comment": "c",
+         "like_count": 1, "rating_number": 5, "story_title": "s", "story_icon_url": "u"}],
+      "recommend_review_list": [{"u_story_review_id": 1}]})"));
+    EXPECT_TRUE(SearchCommentDao::isDone);
+    ASSERT_EQ(SearchCommentDao::LatestReviewList().size(), 2u);
+    EXPECT_EQ(SearchCommentDao::LatestReviewList()[0].likeCount, 14);
+    EXPECT_EQ(SearchCommentDao::LatestReviewList()[1].storyReviewId, 0);
+    EXPECT_THAT(SearchCommentDao::RecommendReviewList(), IsEmpty());
+}
+
+TEST(ReviewSearchTest, ARecommendedRowMayLackItsTitleAndFlagButNotHowItWasPicked) {
+    const Json row = Json::Parse(R"({"u_story_review_id": 1, "m_gstory_id": 2, "review_title": "t",
+        "review_comment": "c", "like_count": 1, "rating_number": 4, "story_title": "s", "story_icon_url": "u",
+        "review_get_type": 3})");
+    const RecommendReviewListDto read(row);
+    EXPECT_EQ(read.titleId, 0);
+    EXPECT_EQ(read.favoriteFlag, 0);
+    EXPECT_EQ(read.reviewGetType, 3);
+    Json lacking = row;
+    lacking.Remove("review_get_type");
+    EXPECT_THROW(RecommendReviewListDto{lacking}, JsonError);
 }
 
 }  // namespace

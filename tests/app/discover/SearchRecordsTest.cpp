@@ -1,4 +1,4 @@
-// The search's records and its cache, without a server.
+// The results kept for the run, without a server.
 #include "app/discover/search/SearchDataStocker.h"
 #include "tests/support/SceneTest.h"
 
@@ -10,7 +10,7 @@ using OrderType = SearchResultDto::OrderType;
 namespace {
 
 SearchResultDto::Send Request(std::string_view words, Category category = Category::gstory, int limitMin = 0) {
-    SearchResultDto::Send send(words);
+    SearchResultDto::Send send{std::string(words)};
     send.category = category;
     send.sort_type = SortType::release_date;
     send.order_type = OrderType::desc;
@@ -23,39 +23,17 @@ SearchResultDto::Send Request(std::string_view words, Category category = Catego
 SearchResultDto::Response Stories(int first, int count) {
     SearchResultDto::Response answer;
     for (int id = first; id < first + count; ++id) {
-        SearchResultDto::Gstory row;
-        row.m_gstory_id = id;
-        answer.gstory_list.list.emplace_back(row);
+        auto row = std::make_shared<SearchResultDto::Gstory>();
+        row->m_gstory_id = id;
+        answer.gstory_list.list.push_back(row);
     }
     return answer;
 }
 
-std::vector<int> Ids(const std::optional<Rows<SearchResultDto::Gstory>>& page) {
+std::vector<int> Ids(const std::optional<Records<SearchResultDto::Gstory>>& page) {
     std::vector<int> ids;
     for (const auto& row : page.value()) ids.push_back(row->m_gstory_id);
     return ids;
-}
-
-TEST(SearchRecordsTest, WordsSplitIntoTagsAndFreeWordsOnceEach) {
-    const SearchResultDto::Send send("#love\u3000story \uFF03drama  #love x #");
-    EXPECT_THAT(send.tags, ElementsAre("#love", "#drama", "#"));
-    EXPECT_THAT(send.free_words, ElementsAre("story", "x"));
-    EXPECT_EQ(send.org_search_words(), "#love #drama # story x");
-    EXPECT_FALSE(SearchResultDto::Send(" \u3000 ").HasWords());
-
-    const Json body = send.ToDic();
-    EXPECT_EQ(body["tags"].Size(), 3u);
-    EXPECT_EQ(body["category"].AsInt(), 0);
-}
-
-TEST(SearchRecordsTest, ACopyKeepsItsWordsWhenTheOriginalIsSetAnew) {
-    SearchResultDto::Send latest("#a b"), copy;
-    latest.limit_min = 20;
-    SearchResultDto::Send::Copy(copy, latest);
-    latest.SetWords("c");
-    EXPECT_THAT(copy.tags, ElementsAre("#a"));
-    EXPECT_THAT(copy.free_words, ElementsAre("b"));
-    EXPECT_EQ(copy.limit_min, 20);
 }
 
 TEST(SearchRecordsTest, WordsApartAndWordsTogetherAreTwoSearches) {
