@@ -108,6 +108,14 @@ TEST_F(SearchTopTest, TheFormSendsItsTagsAndTextAndShowsWhatWasSent) {
     EXPECT_EQ(Searches(), asked) << "the tag alone was found before";
 }
 
+TEST_F(SearchTopTest, ALinkThatNamesATabOpensIt) {
+    SessionData::Set(SEARCHTOP_TAB, SearchTopTab::search);
+    Open("SearchTop");
+    EXPECT_TRUE(Scene::Find("PanelSearch").IsActive());
+    EXPECT_EQ(Scene::TryFind("PanelTitles"), nullptr);
+    EXPECT_EQ(service.Calls("/api/event_log_api.php").back()["params"]["button"].ToString(), "SearchWord");
+}
+
 TEST_F(SearchTopTest, ACategoryAndASortSearchAgain) {
     OpenKeywordTab();
     Search("theo");
