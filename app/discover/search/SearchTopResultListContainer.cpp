@@ -196,10 +196,12 @@ void SearchTopResultListContainer::CreateBanner(int gstoryId) {
     banner.SetActive(true);
     banner.Get<Button>().onTap.Set(Bind(&SearchTopResultListContainer::ShowPopupStoryDetail, gstoryId));
     banner.Find<Label>("Text").SetText(story->name);
-    LazyLoadTexture::Show(banner.Find<Picture>("Texture"), story->ImgUrl(),
-                          [loading = Ref<Node>(banner.Find("Loading"))](auto&) {
-                              if (loading) loading->SetActive(false);
-                          });
+    LazyLoadTexture::Show(
+        banner.Find<Picture>("Texture"), story->ImgUrl(),
+        [loading = Ref<Node>(banner.Find("Loading")), picture = Ref<Node>(banner.Find("Texture"))](auto&) {
+            if (loading) loading->SetActive(false);
+            if (picture) picture->Get<TweenAlpha>().Restart();
+        });
     LazyLoadTexture::Show(banner.Find<Picture>("TitleLogo"), title->ImgUrl());
 }
 
