@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/core/SessionData.h"
 #include "app/discover/search/SearchMessage.h"
 #include "app/discover/search/SearchTopSceneController.h"
 #include "app/discover/search/TagButtonItem.h"
@@ -53,6 +54,26 @@ void SearchFormUI::OnStart() {
     _InputField->SetHint(Message::SearchInputHint);
     _CurrentCategory = Category::gstory;
     SwitchSubTab();
+    if (SessionData::Get(SessionDataKey::SEARCHTOP_TAB) == SearchTopTab::search) StartTask(ShowLatest());
+}
+
+// Back on the keyword tab, the latest search of the run is shown again, from the pages kept.
+Task SearchFormUI::ShowLatest() {
+    co_await NextFrame();
+    const auto& sent = SearchTopSceneController::_Send;
+    const Ref<SearchTopSceneController> scene = SearchTopSceneController::Singleton();
+    if (!sent || (sent->tags.empty() && sent->free_words.empty()) || !scene) co_return;
+    const auto& presets = SearchResultDao::_SortOrderPair();
+    const auto preset = std::ranges::find_if(presets, [&](const SearchResultDao::SortOrderPair& pair) {
+        return pair.sortType == sent->sort_type && pair.orderType == sent->order_type;
+    });
+    if (preset != presets.end()) {
+        _sortOrder = *preset;
+        _popUpList->SetValue(preset->title, Notify::No);
+    }
+    if (sent->category != Category::all) _CurrentCategory = sent->category;
+    ShowSubTabs();
+    scene->Search(" " + sent->org_search_words(), _sortOrder, _CurrentCategory);
 }
 
 void SearchFormUI::SetPopupList() {
@@ -93,10 +114,14 @@ void SearchFormUI::SubTab::Switch(bool active) const {
 
 // The list is shown before the search, whose answer may already be at hand and laid out at once.
 void SearchFormUI::SwitchSubTab() {
-    for (const SubTab& tab : subTabs_) tab.Switch(tab.category == _CurrentCategory);
-    if (const Ref<UIController> ui = UIController::Singleton()) ui->ShowResultList(_CurrentCategory);
+    ShowSubTabs();
     if (std::exchange(_initedSubTab, true)) SubmitSearch();
     OnSubTabSwitched(_CurrentCategory);
+}
+
+void SearchFormUI::ShowSubTabs() {
+    for (const SubTab& tab : subTabs_) tab.Switch(tab.category == _CurrentCategory);
+    if (const Ref<UIController> ui = UIController::Singleton()) ui->ShowResultList(_CurrentCategory);
 }
 
 void SearchFormUI::OnPopupListSelected() {

@@ -53,6 +53,8 @@ protected:
 
 private:
     void Choose(SearchResultDto::Category category);
+    void ShowSubTabs();
+    Task ShowLatest();
     void SetPopupList();
     void TagButtonItem_OnTagSelected(const SearchTagDto::Tag& tag, bool selected);
     void SearchFormUI_OnSearchComplete();

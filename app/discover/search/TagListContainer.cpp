@@ -1,8 +1,10 @@
 #include "app/discover/search/TagListContainer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/discover/search/SearchTagDao.h"
+#include "app/discover/search/SearchTopSceneController.h"
 #include "app/discover/search/TagButtonItem.h"
 #include "app/discover/search/UIController.h"
 #include "platform/ui/Panel.h"
@@ -31,7 +33,11 @@ void TagListContainer::LineUp() {
         Node& button = _template->Clone(*_root);
         button.scale = {1, 1};
         button.SetActive(true);
-        const float width = button.Get<TagButtonItem>().Init(tag);
+        auto& item = button.Get<TagButtonItem>();
+        const float width = item.Init(tag);
+        // Chosen in the latest search, which may have been shown before the tags came.
+        const auto& sent = SearchTopSceneController::_Send;
+        if (sent && std::ranges::find(sent->tags, tag.name) != sent->tags.end()) item.Selected();
         if (_X + width > _Width) NewLine();
         button.name = tag.name;
         button.position = {_X, _Y};

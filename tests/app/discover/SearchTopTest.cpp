@@ -116,6 +116,21 @@ TEST_F(SearchTopTest, ALinkThatNamesATabOpensIt) {
     EXPECT_EQ(service.Calls("/api/event_log_api.php").back()["params"]["button"].ToString(), "SearchWord");
 }
 
+TEST_F(SearchTopTest, TheKeywordTabShowsTheLatestSearchAgainFromWhatWasKept) {
+    OpenKeywordTab();
+    Tap(Scene::Find("TagView/View/Root/#Fantasy/Btn"));
+    RunSeconds(1);
+    Tap(Scene::Find("SubTab_Chara"));
+    RunSeconds(1);
+    const std::size_t asked = Searches();
+    Open("HomeScene");
+    Open("SearchTop");
+    EXPECT_EQ(Scene::Find("CharaList/Grid").ChildCount(), 3);
+    EXPECT_EQ(Form()._CurrentCategory, SearchResultDto::Category::chara);
+    EXPECT_TRUE(Scene::Find("TagView/View/Root/#Fantasy").Get<TagButtonItem>().IsSelected());
+    EXPECT_EQ(Searches(), asked);
+}
+
 TEST_F(SearchTopTest, ACategoryAndASortSearchAgain) {
     OpenKeywordTab();
     Search("theo");
