@@ -117,6 +117,23 @@ void DrawTitle(Item& item, const MTitleDto& title) {
     item._label_caption().SetText(title.caption);
 }
 
+template <class Item>
+void DrawStory(Item& item, const MGstoryDto& story, const SearchResultDto::Gstory& record) {
+    item._label_name().SetText(story.name);
+    item._label_caption().SetText(record.caption);
+    item._label_subTitle().SetText(TitleNameOf(story.titleId));
+}
+
+/// Gives the picture of the record's story, if the catalogue has it.
+template <class Item>
+std::string DrawChara(Item& item, const MCharaDto& chara, const SearchResultDto::Chara& record) {
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(record.m_gstory_id);
+    item._label_name().SetText(chara.name);
+    item._label_caption().SetText("");
+    item._label_subTitle().SetText(story ? TitleNameOf(story->titleId) : "");
+    return story ? story->ImgUrl() : "";
+}
+
 }  // namespace
 
 void SearchTopResultTitle::Init(const SearchResultDto::Title& data) {
@@ -139,9 +156,7 @@ void SearchTopResultGStory::Init(const SearchResultDto::Gstory& data) {
     _Gstory = data;
     _Dto = data.Dto;
     if (_Dto) {
-        _label_name().SetText(_Dto->name);
-        _label_caption().SetText(data.caption);
-        _label_subTitle().SetText(TitleNameOf(_Dto->titleId));
+        DrawStory(*this, *_Dto, data);
         ShowPicture(_Dto->ImgUrl());
     }
     ShowRating(data);
@@ -157,11 +172,7 @@ void SearchTopResultChara::Init(const SearchResultDto::Chara& data) {
     _Chara = data;
     _Dto = data.Dto;
     if (_Dto) {
-        const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(data.m_gstory_id);
-        _label_name().SetText(_Dto->name);
-        _label_caption().SetText("");
-        _label_subTitle().SetText(story ? TitleNameOf(story->titleId) : "");
-        if (story) ShowPicture(story->ImgUrl());
+        if (const std::string picture = DrawChara(*this, *_Dto, data); !picture.empty()) ShowPicture(picture);
     }
     ShowRating(data);
 }
@@ -189,9 +200,7 @@ void SearchResultGstory::Init(const SearchResultDto::Gstory& data) {
     Wire(false);
     _Data = data;
     if (data.Dto) {
-        _label_name().SetText(data.Dto->name);
-        _label_caption().SetText(data.caption);
-        _label_subTitle().SetText(TitleNameOf(data.Dto->titleId));
+        DrawStory(*this, *data.Dto, data);
         ShowPicture(data.Dto->ImgUrl());
     }
     ShowRating(data);
@@ -205,11 +214,7 @@ void SearchResultChara::Init(const SearchResultDto::Chara& data) {
     Wire(false);
     _Chara = data;
     if (data.Dto) {
-        const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(data.m_gstory_id);
-        _label_name().SetText(data.Dto->name);
-        _label_caption().SetText("");
-        _label_subTitle().SetText(story ? TitleNameOf(story->titleId) : "");
-        if (story) ShowPicture(story->ImgUrl());
+        if (const std::string picture = DrawChara(*this, *data.Dto, data); !picture.empty()) ShowPicture(picture);
     }
     ShowRating(data);
 }

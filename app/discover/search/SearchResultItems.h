@@ -5,6 +5,7 @@
 
 #include "app/discover/search/SearchResultDto.h"
 #include "platform/core/Binder.h"
+#include "platform/core/Node.h"
 
 class Label;
 class Picture;
@@ -125,3 +126,16 @@ private:
 
     SearchResultDto::Chara _Chara;
 };
+
+/// A copy of `base` at the end of `grid`, named by its index, with the kind's item filled from the record.
+template <class Item, class Record>
+Item& AddResultItem(const Node& base, Node& grid, int index, const Record& record) {
+    Node& node = base.Clone(grid);
+    node.name = std::to_string(index);
+    node.position = {};
+    node.scale = {1, 1};
+    node.SetActive(true);
+    Item& item = node.Add<Item>();
+    item.Init(record);
+    return item;
+}

@@ -59,15 +59,7 @@ void SearchResultListPopup::CreateItems(const std::optional<Records<Record>>& re
         _isOver = true;
         return;
     }
-    for (const auto& record : *records) {
-        Node& item = _ItemBase->Clone(*_Grid);
-        item.name = std::to_string(_ListCount);
-        item.position = {};
-        item.scale = {1, 1};
-        item.SetActive(true);
-        item.Add<Item>().Init(*record);
-        ++_ListCount;
-    }
+    for (const auto& record : *records) AddResultItem<Item>(*_ItemBase, *_Grid, _ListCount++, *record);
 }
 
 void SearchResultListPopup::AddList() {

@@ -124,15 +124,7 @@ Task SearchTopResultListContainer::LineUp() {
 
 template <class Item, class Record>
 void SearchTopResultListContainer::CreateItems(const Records<Record>& records) {
-    for (const auto& record : records) {
-        Node& item = _ItemBase->Clone(*_Grid);
-        item.name = std::to_string(_ListCount);
-        item.position = {};
-        item.scale = {1, 1};
-        item.SetActive(true);
-        item.Add<Item>().Init(*record);
-        ++_ListCount;
-    }
+    for (const auto& record : records) AddResultItem<Item>(*_ItemBase, *_Grid, _ListCount++, *record);
 }
 
 std::optional<int> SearchTopResultListContainer::AddPage(const SearchResultDto::Send& send) {

@@ -9,6 +9,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/search/SearchMessage.h"
 #include "app/discover/search/SearchTagDao.h"
+#include "app/discover/titlelist/TitleItem.h"
 #include "app/shell/ShellMessage.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
@@ -28,14 +29,6 @@ constexpr double kTopLinkSeconds = 0.5;
 
 Json TranslationOf(int type) {
     return {{"language_code", static_cast<int>(LanguageManager::currentLanguage())}, {"translation_type", type}};
-}
-
-std::string CaptionOf(const MTitleDto& title) {
-    if (!LanguageManager::isDefault()) {
-        if (const Row<MTranslateDto> translated = MTranslateDao::GetDtoByTitleId(title.titleId))
-            return translated->word;
-    }
-    return title.caption;
 }
 
 std::string GenreNameOf(const SearchTagDto::Tag& tag) {
@@ -148,24 +141,9 @@ void TitleListController::CreateTitleButton(const MTitleDto& title) {
     item.name = std::to_string(title.titleId);
     item.scale = {1, 1};
     item.SetActive(true);
-    for (const char* path : {"ThumbnailTexture", "TitleTexture"}) {
-        Node& node = item.Find(path);
-        const bool fades = std::string_view(path) == "TitleTexture";
-        LazyLoadTexture::Show(node.Get<Picture>(), fades ? title.IntroImgUrl() : title.ImgUrl(),
-                              [loading = Ref<Node>(node.Find("Loading")), picture = Ref<Node>(node), fades](auto&) {
-                                  if (loading) loading->SetActive(false);
-                                  if (fades && picture) picture->Get<TweenAlpha>().Restart();
-                              });
-    }
-    Node& ad = item.Find("AdSprite");
-    const Row<MTitleIntroductionLabelDto> label = MasterDao::mTitleIntroductionLabelDao.GetDto(title.titleId);
-    ad.SetActive(label != nullptr);
-    if (label) {
-        ad.Get<Widget>().color = label->bgColor;
-        ad.Find<Label>("Label").SetText(label->label);
-        ad.Find<Label>("Label").color = label->textColor;
-    }
-    item.Find<Label>("CaptionLabel").SetText("[0e1438]" + CaptionOf(title));
+    TitleItem::ShowPictures(item, title);
+    TitleItem::ShowLabel(item, title.titleId);
+    item.Find<Label>("CaptionLabel").SetText("[0e1438]" + TitleItem::CaptionOf(title));
     item.Find<Button>("Button").onTap.Set(Bind(&TitleListController::OnTapTitle, title.titleId));
 }
 

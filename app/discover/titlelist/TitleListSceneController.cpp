@@ -18,6 +18,7 @@
 #include "app/discover/search/SearchTagDao.h"
 #include "app/discover/search/SearchTopSceneController.h"
 #include "app/discover/search/UIController.h"
+#include "app/discover/titlelist/TitleItem.h"
 #include "app/discover/titlelist/TitleTagListContainer.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "framework/Debug.h"
@@ -44,26 +45,8 @@ namespace {
 constexpr int kClosedHeight = 115, kOpenHeight = 275;
 constexpr float kGap = 8;
 
-/// The caption in the reader's language, where there is one.
-std::string CaptionOf(const MTitleDto& title) {
-    if (!LanguageManager::isDefault()) {
-        if (const Row<MTranslateDto> translated = MTranslateDao::GetDtoByTitleId(title.titleId))
-            return translated->word;
-    }
-    return title.caption;
-}
-
 std::string TagText(const MTagDto& tag) {
     return Text::FromCodePoints(Text::CodePoints(tag.Name()).substr(0, TitleListSceneController::TAG_MAX_CHARA_CNT));
-}
-
-void ShowPicture(Node& item, const char* path, const std::string& url, bool fades) {
-    Node& node = item.Find(path);
-    LazyLoadTexture::Show(node.Get<Picture>(), url,
-                          [loading = Ref<Node>(node.Find("Loading")), fades, picture = Ref<Node>(node)](auto&) {
-                              if (loading) loading->SetActive(false);
-                              if (fades && picture) picture->Get<TweenAlpha>().Restart();
-                          });
 }
 
 }  // namespace
@@ -119,18 +102,10 @@ void TitleListSceneController::CreateTitleButton(const MTitleDto& title) {
     item.name = std::to_string(id);
     item.scale = {1, 1};
     item.SetActive(true);
-    ShowPicture(item, "ThumbnailTexture", title.ImgUrl(), false);
-    ShowPicture(item, "TitleTexture", title.IntroImgUrl(), true);
+    TitleItem::ShowPictures(item, title);
     item.Find<Label>("TitleLabel").SetText("[0e1438]" + title.name);
-    Node& ad = item.Find("AdSprite");
-    const Row<MTitleIntroductionLabelDto> label = MasterDao::mTitleIntroductionLabelDao.GetDto(id);
-    ad.SetActive(label != nullptr);
-    if (label) {
-        ad.Get<Widget>().color = label->bgColor;
-        ad.Find<Label>("Label").SetText(label->label);
-        ad.Find<Label>("Label").color = label->textColor;
-    }
-    const std::string caption = CaptionOf(title);
+    TitleItem::ShowLabel(item, id);
+    const std::string caption = TitleItem::CaptionOf(title);
     item.Find<Label>("CaptionBg/CaptionLabel").SetText("[0e1438]" + caption);
     item.Find<Label>("CaptionBg/CaptionTitleLabel").SetText(Message::IntroductionLabel);
     item.Find<Label>("MiniCaption").SetText(caption);
