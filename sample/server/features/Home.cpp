@@ -133,6 +133,7 @@ Object GetHome(Call& call) {
                         {"notification_popup_list", UnseenNotifications(call)}};
     AddBlocks(call, Field(block));
     AddReadersLists(call, Field(block));
+    for (Contribution add : Routes::All().homeBlock) add(call, Field(block));
     return {{"home", block}, {"check_home_datetime", DateText(call.now)}};
 }
 
