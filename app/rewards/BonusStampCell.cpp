@@ -17,7 +17,7 @@ void BonusStampCell::Describe(Binder<BonusStampCell>& bind) {
 
 void BonusStampCell::Init(const BonusDayDto& dto, bool stamped) {
     if (const std::string url = dto.ImageFileName(); !url.empty()) {
-        Find("ItemIcon").GetOrAdd<LazyLoadTexture>().SetUrl(url, {});
+        LazyLoadTexture::Show(Find<Picture>("ItemIcon"), url);
     }
     Find<Label>("DayLabel").SetText(Format(Message::LoginBonusDayLabel, dto.getNumber));
     Find<Label>("ItemLabel").SetText(Format(itemFormat, dto.name, dto.addItemCount));
@@ -32,7 +32,7 @@ void BonusStampCell::InitOtherCell() {
 
 void BonusStampCell::Init(int type, int day, bool stamped) {
     for (Node* child : Find("Backgrounds").Children()) child->SetActive(child->name == std::to_string(type));
-    Find<Label>("DayLabel").SetText(Format(Message::LoginBonusDayLabel, day));
+    Find<Label>("DayLabel").SetText(std::to_string(day));
     Find("Stamp").SetActive(stamped);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/layout/Layout.h"
 #include "platform/ui/Arranger.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
 
 REGISTER_COMPONENT(SeriesBonusPopup);
@@ -91,7 +92,7 @@ void SeriesBonusPopup::SetReward(const BonusDayDto& day) {
         itemLabel.SetText(day.addItemCount > 0 ? Format(Message::BonusItemCount, day.name, day.addItemCount) : day.name);
     }
     if (const std::string url = day.ImageFileName(); !url.empty()) {
-        getItemContainer_->Find("GetItemTexture").GetOrAdd<LazyLoadTexture>().SetUrl(url, {});
+        LazyLoadTexture::Show(getItemContainer_->Find<Picture>("GetItemTexture"), url);
     }
 }
 

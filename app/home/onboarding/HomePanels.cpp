@@ -34,9 +34,10 @@ constexpr float kTopOfScreen = 700;
 void ShowFadingPicture(Node& texture, const std::string& url) {
     Ref<Node> target = texture;
     TweenProperty::Alpha::Write(texture, 0);
-    texture.GetOrAdd<LazyLoadTexture>().SetUrl(url, [target](const TexturePtr&) {
+    LazyLoadTexture::Show(texture.Get<Picture>(), url, [target](const TexturePtr&) {
         if (!target) return;
-        if (Node* loading = target->TryFind("Loading")) loading->SetActive(false);
+        // The mark lies beside the picture, so that it does not fade with it.
+        if (Node* loading = target->Parent()->TryFind("Loading")) loading->SetActive(false);
         TweenAlpha::Begin(*target, 1, 0.3f);
     });
 }

@@ -79,5 +79,5 @@ private:
     void Play(const char* clip);
 };
 
-/// Loads a picture lazily and fades it in, hiding its loading mark when it arrives.
+/// Loads a picture lazily and fades it in, hiding the loading mark beside it when it arrives.
 void ShowFadingPicture(Node& texture, const std::string& url);

@@ -1,6 +1,6 @@
-// The bonuses of each new day of logins: the beginner's series, the come-back series for a reader who was away, and
-// the daily login card. They are granted by the first home call of a day and reported by it alone; a second visit on
-// the same day brings none. The balances before the login card are those after the two series, so that the app's
+// The bonuses of each new day of logins: the beginner's series, the come-back series for a reader who was away (with a
+// coupon on its first day), and the daily login card. They begin on the day after the reader's first visit, are
+// granted by the first home call of a day and reported by it alone; a second visit on the same day brings none. The balances before the login card are those after the two series, so that the app's
 // count from them lands on what is kept here.
 #include "sample/server/core/Feature.h"
 
@@ -85,11 +85,31 @@ Object LoginCard(const Call& call, int count) {
                                             {"heart_image", ""}}}};
 }
 
+// Announced by the app from "get_coupon_data", which the home call puts beside its block.
+void GiveCoupon(const Call& call, Field home, View coupon) {
+    if (!coupon.Exists()) return;
+    const int id = coupon["id"].Int();
+    call.reader["coupons"][id] += coupon["count"].Int(1);
+    home["get_coupon_data"].Add(Object{{"m_get_item_id", id},
+                                       {"coupon_type", 1},
+                                       {"condition_type", coupon["for"].Text()},
+                                       {"coupon_name", call.catalogue.File("coupons")[id]["name"].Text()},
+                                       {"count", coupon["count"].Int(1)}});
+}
+
 void AddBonuses(Call& call, Field home) {
     View bonuses = call.catalogue.File("bonuses");
     Field state = call.reader["bonuses"];
     const int64_t today = DayOf(call.now);
     Array beginner, comeback, login;
+    const struct {
+        int coins, hearts;
+    } before{call.reader["coins"].Int(), call.reader["hearts"].Int()};
+    if (!state["firstDay"].Exists()) {
+        state["firstDay"] = today;
+        state["seriesDay"] = today;
+        state["loginDay"] = today;
+    }
 
     if (state["seriesDay"].Long(-1) != today) {
         const int64_t lastVisit = state["seriesDay"].Long(today);
@@ -99,6 +119,7 @@ void AddBonuses(Call& call, Field home) {
             const int count = state["comeback"].Int() + 1;
             if (count <= static_cast<int>(bonuses["comeback"]["days"].Items().size())) {
                 state["comeback"] = count;
+                if (count == 1) GiveCoupon(call, home, bonuses["comeback"]["coupon"]);
                 comeback.push_back(Series(call, bonuses["comeback"], "comeback_bonus_series_id", count,
                                           bonuses["comeback"]["pushSeconds"].Int()));
             } else {
@@ -118,6 +139,8 @@ void AddBonuses(Call& call, Field home) {
         home["before_status"] = BalanceBefore(call);
         login.push_back(LoginCard(call, count));
     }
+    call.user["free_point"] = before.coins;
+    call.user["heart"] = before.hearts;
     home["beginner_bonus"] = beginner;
     home["comeback_bonus"] = comeback;
     home["login_bonus"] = login;

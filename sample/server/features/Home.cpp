@@ -134,7 +134,14 @@ Object GetHome(Call& call) {
     AddBlocks(call, Field(block));
     AddReadersLists(call, Field(block));
     for (Contribution add : Routes::All().homeBlock) add(call, Field(block));
-    return {{"home", block}, {"check_home_datetime", DateText(call.now)}};
+    // Coupons that the contributions gave go beside the block, where every reply carries them.
+    Object data{{"check_home_datetime", DateText(call.now)}};
+    if (Json* coupons = block.as_object().if_contains("get_coupon_data")) {
+        data["get_coupon_data"] = *coupons;
+        block.as_object().erase("get_coupon_data");
+    }
+    data["home"] = block;
+    return data;
 }
 
 Object CheckUser(Call& call) {
@@ -160,8 +167,8 @@ Object MarkNotificationsSeen(Call& call) {
 
 const Feature kHome([](Routes& routes) {
     routes.Api("/api/home_common_api.php", GetHome);
-    routes.Api("/api/home_user_check_api.php", CheckUser);
-    routes.Api("/api/home_recommend_api.php", GetRecommendedReviews);
+    routes.Api("/api/home_user_check_api.php", CheckUser, {.quiet = true});  // the home call has brought it
+    routes.Api("/api/home_recommend_api.php", GetRecommendedReviews, {.quiet = true});
     routes.Api("/api/home_caption_api.php", GetCaptions);
     routes.Api("/api/post_notification_api.php", MarkNotificationsSeen);
 });
