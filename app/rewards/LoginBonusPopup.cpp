@@ -152,6 +152,7 @@ void LoginBonusPopup::Anim_AddHeaderPoint() {
 }
 
 void LoginBonusPopup::AddHeaderPoint(bool immediate) {
+    if (std::exchange(isHeaderAdded_, true)) return;
     for (auto [container, gain, icon, label] :
          {std::tuple(headerPointContainer_.Get(), Info().AddPoint, "PointIcon", "PointLabel"),
           std::tuple(headerHeartContainer_.Get(), Info().AddHeart, "HeartIcon", "HeartLabel")}) {

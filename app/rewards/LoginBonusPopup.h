@@ -18,10 +18,10 @@ public:
     /// `prevPoint` and `prevHeart` are the balances before this bonus.
     void SetData(const LoginBonusDto& dto, int prevPoint, int prevHeart);
     void PlayAnimationByIndex(AnimationIndex index);
+    void OnTapResultSkip();
 
 private:
     void OnTapAppearSkip();
-    void OnTapResultSkip();
     void OnRewardButton();
     void OnCloseButton();
     void Anim_CompleteAppaer();
@@ -39,6 +39,8 @@ private:
     Ref<BonusStampCell> todayStampCell_;
     LoginBonusDto dto_;
     bool resultSkipped_ = false;
+    /// Today's gain goes into the header once, by the clip or by the skip, whichever comes first.
+    bool isHeaderAdded_ = false;
 };
 
 /// What a running login-bonus set gave today, and how far its next bonus is.

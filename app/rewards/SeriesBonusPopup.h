@@ -16,6 +16,7 @@ public:
 
     void SetData(const BonusSeriesDto& dto);
     void PlayAnimationByIndex(AnimationIndex index);
+    void OnTapResultSkip();
 
     /// Days beyond the series are filled with blank cells up to this many; 0 for none.
     int maxCellCnt = 0;
@@ -30,7 +31,6 @@ private:
     Task SetStoryGuide();
     void SetHeader();
     Task AddHeaderItem(bool immediate);
-    void OnTapResultSkip();
     void OnCloseButton();
 
     Ref<Node> cellGrid_, cellBase_, getItemContainer_, headerPointContainer_, headerHeartContainer_;
