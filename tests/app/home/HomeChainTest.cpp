@@ -7,6 +7,7 @@
 #include "app/rewards/CountUpLabel.h"
 #include "app/rewards/LoginBonusPopup.h"
 #include "app/rewards/SeriesBonusPopup.h"
+#include "platform/ui/Sprite.h"
 #include "tests/app/core/CoreTest.h"
 
 namespace {
@@ -173,6 +174,26 @@ TEST_F(HomeChainTest, ASeriesCardStampsTodayFillsItsPlacesAndAddsTheGain) {
     EXPECT_TRUE(cells.Find("StampCell3/Stamp").IsActiveSelf());
     EXPECT_EQ(UserDao::freePoint, 160);
     EXPECT_EQ(card.Find<CountUpLabel>("Balances/HeaderPointContainer/PointLabel").CurrentParam(), 210);
+}
+
+TEST_F(HomeChainTest, ALoginBonusSetListsItsGroupsInOrderAndThanksForItsCompletion) {
+    LoginBonusSalesDto set;
+    set.startDate = "2027-01-01 00:00:00";
+    set.endDate = "2027-01-31 23:59:59";
+    set.countDownTotalBonus = 2;
+    set.loginBonusSetItemList = {{.itemType = 3, .loginCount = 7, .addHeart = 5},
+                                 {.itemType = 1, .loginCount = 3, .addPoint = 10},
+                                 {.itemType = 2, .loginCount = 5}};
+    auto& popup = CommonPopupManager::ShowPopup<LoginBonusSetPopup>("Prefabs/Popup/LoginBonusSetPopup");
+    popup.ShowPopup(set);
+    EXPECT_EQ(popup.Find<Label>("Label").Text(),
+              "[0E143AFF]Login Days: 3\u3000[FFC332FF][b]C[/b][-] 10 Coins[-]\n"
+              "[0E143AFF]Completion Bonus\u3000[-][CE5296FF]♥[-] [0E143AFF]5 Hearts[-]\n[0E143AFF]Received![-]");
+    EXPECT_EQ(popup.Find<Label>("FooterLabel").Text(), "[CE5296FF]7 daily logins!\nThanks for logging in![-]");
+    EXPECT_FLOAT_EQ(popup.Find("FooterLabel").position.y, -87);
+    EXPECT_FALSE(popup.Find("NextLabel").IsActiveSelf());
+    EXPECT_EQ(popup.Find<Sprite>("ContentHeader/Icon").SpriteName(), "info_icon_point_en");
+    EXPECT_TRUE(popup.Find("ContentHeader/Icon").IsActiveSelf());
 }
 
 }  // namespace
