@@ -97,11 +97,39 @@ void GiveCoupon(const Call& call, Field home, View coupon) {
                                        {"count", coupon["count"].Int(1)}});
 }
 
+Object SetItem(int type, int loginCount, View gain) {
+    return {{"item_type", type},
+            {"login_count", loginCount},
+            {"add_point", gain["coins"].Int()},
+            {"add_heart", gain["hearts"].Int()},
+            {"get_item_name", ""}};
+}
+
+// A login-bonus set over a reader's first login days: something every day, more on one day, and more at its end.
+Array LoginBonusSet(const Call& call, int count) {
+    View set = call.catalogue.File("bonuses")["set"];
+    const int days = set["days"].Int(), totalDay = set["total"]["day"].Int();
+    if (count > days) return Array();
+    Array items;
+    const auto give = [&](int type, View gain) {
+        items.push_back(SetItem(type, count, gain));
+        Grant(call, gain["coins"].Int(), gain["hearts"].Int());
+    };
+    give(1, set["everyDay"]);
+    if (count == totalDay) give(2, set["total"]);
+    if (count == days) give(3, set["complete"]);
+    return Array{Object{{"start_date", set["start"].Text()},
+                        {"end_date", set["end"].Text()},
+                        {"count_down_total_bonus", count < totalDay ? totalDay - count : 0},
+                        {"count_down_complete_bonus", count < days ? days - count : 0},
+                        {"item_list", items}}};
+}
+
 void AddBonuses(Call& call, Field home) {
     View bonuses = call.catalogue.File("bonuses");
     Field state = call.reader["bonuses"];
     const int64_t today = DayOf(call.now);
-    Array beginner, comeback, login;
+    Array beginner, comeback, login, sets;
     const struct {
         int coins, hearts;
     } before{call.reader["coins"].Int(), call.reader["hearts"].Int()};
@@ -136,6 +164,7 @@ void AddBonuses(Call& call, Field home) {
         state["loginDay"] = today;
         const int count = state["loginCount"].Int() % bonuses["login"]["days"].Int() + 1;
         state["loginCount"] = count;
+        sets = LoginBonusSet(call, count);
         home["before_status"] = BalanceBefore(call);
         login.push_back(LoginCard(call, count));
     }
@@ -144,7 +173,7 @@ void AddBonuses(Call& call, Field home) {
     home["beginner_bonus"] = beginner;
     home["comeback_bonus"] = comeback;
     home["login_bonus"] = login;
-    home["login_bonus_sales"] = Array();
+    home["login_bonus_sales"] = sets;
 }
 
 // Whatever a journey leaves under "oneShot" goes into the next home reply, and only that one.
