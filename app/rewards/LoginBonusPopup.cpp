@@ -89,8 +89,8 @@ void LoginBonusPopup::SetData(const LoginBonusDto& dto, int prevPoint, int prevH
     ShowOnly(*lotObjectList_, info.BonusType);
     ShowOnly(*lotEffectList_, info.BonusType);
     if (info.BonusType >= 0 && info.BonusType <= 2) {
-        StartTask(loginBonusImageLoadAndSet(mLoginBonusLot_->Find("Lot_" + std::to_string(info.BonusType)),
-                                            info.LotImage));
+        StartTask(
+            loginBonusImageLoadAndSet(mLoginBonusLot_->Find("Lot_" + std::to_string(info.BonusType)), info.LotImage));
     }
     StartTask(loginBonusImageLoadAndSet(mLoginBonusBase_->Find("Title_heart"), info.HeartImage));
     StartTask(loginBonusImageLoadAndSet(mLoginBonusBase_->Find("Title_Text"), info.TextImage));
@@ -221,9 +221,9 @@ std::string SetLine(const LoginBonusSetItemlDto& item) {
 }  // namespace
 
 void LoginBonusSetPopup::ShowPopup(const LoginBonusSalesDto& dto) {
-    Find<Label>("TermLabel").SetText(Format(Message::LoginBonusSetTerm,
-                                            StringUtility::GetFormattedAmericanStyleDate(dto.startDate),
-                                            StringUtility::GetFormattedAmericanStyleDate(dto.endDate)));
+    Find<Label>("TermLabel")
+        .SetText(Format(Message::LoginBonusSetTerm, StringUtility::GetFormattedAmericanStyleDate(dto.startDate),
+                        StringUtility::GetFormattedAmericanStyleDate(dto.endDate)));
     std::string groups[3];
     bool coinMark = false, heartMark = false, completeMark = false;
     int completeCount = 0;
@@ -246,10 +246,11 @@ void LoginBonusSetPopup::ShowPopup(const LoginBonusSalesDto& dto) {
     Find<Label>("Label").SetText(display + Message::LoginBonusSetGet);
 
     Label& next = Find<Label>("NextLabel");
-    next.SetText(dto.countDownTotalBonus >= 1    ? Format(Message::LoginBonusSetCountDownTotalBonus, dto.countDownTotalBonus)
-                 : dto.countDownCompleteBonus >= 1 ? Format(Message::LoginBonusSetCountDownCompleteBonus,
-                                                            dto.countDownCompleteBonus)
-                                                   : "");
+    next.SetText(dto.countDownTotalBonus >= 1
+                     ? Format(Message::LoginBonusSetCountDownTotalBonus, dto.countDownTotalBonus)
+                 : dto.countDownCompleteBonus >= 1
+                     ? Format(Message::LoginBonusSetCountDownCompleteBonus, dto.countDownCompleteBonus)
+                     : "");
     Node& footer = Find("FooterLabel");
     if (completeMark) {
         footer.Get<Label>().SetText(Format(Message::LoginBonusSetCompleteLogin, completeCount));

@@ -89,7 +89,8 @@ void SeriesBonusPopup::SetReward(const BonusDayDto& day) {
             pointHeartLabel.SetText(Format(Message::BonusCoins, day.addPoint));
         }
     } else {
-        itemLabel.SetText(day.addItemCount > 0 ? Format(Message::BonusItemCount, day.name, day.addItemCount) : day.name);
+        itemLabel.SetText(day.addItemCount > 0 ? Format(Message::BonusItemCount, day.name, day.addItemCount)
+                                               : day.name);
     }
     if (const std::string url = day.ImageFileName(); !url.empty()) {
         LazyLoadTexture::Show(getItemContainer_->Find<Picture>("GetItemTexture"), url);

@@ -92,9 +92,9 @@ void StoryOfferPanel::CloseSwipe() {
 void ContinueStoryPanel::SetData(int gstoryId, const std::string& scenarioName, Action callback) {
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
     const int scenario = UserDao::GetGstoryContinueScenario(gstoryId);
-    Fill("ContinueStory", scenarioName, story ? story->ImgUrl() : "", [gstoryId, scenario] {
-        OnReadStory(gstoryId, scenario);
-    }, std::move(callback));
+    Fill(
+        "ContinueStory", scenarioName, story ? story->ImgUrl() : "",
+        [gstoryId, scenario] { OnReadStory(gstoryId, scenario); }, std::move(callback));
 }
 
 void ContinueStoryPanel::OnReadStory(int gstoryId, int continueScenarioId) {
@@ -106,8 +106,9 @@ void ContinueStoryPanel::OnReadStory(int gstoryId, int continueScenarioId) {
 
 void NextFreeStoryPanel::SetData(int gstoryId, int scenarioId, const std::string& storyName,
                                  const std::string& storyImg, Action callback) {
-    Fill("NextFreeStory", storyName, storyImg, [gstoryId, scenarioId] { OnReadStory(gstoryId, scenarioId); },
-         std::move(callback));
+    Fill(
+        "NextFreeStory", storyName, storyImg, [gstoryId, scenarioId] { OnReadStory(gstoryId, scenarioId); },
+        std::move(callback));
 }
 
 void NextFreeStoryPanel::OnReadStory(int gstoryId, int nextScenarioId) {

@@ -33,8 +33,7 @@ public:
 protected:
     bool IsFlick(Vec2 start, Vec2 delta) const override;
     void OnFlick() override { PlaySwipe(); }
-    void Fill(const char* part, const std::string& name, const std::string& picture, Action onRead,
-              Action callback);
+    void Fill(const char* part, const std::string& name, const std::string& picture, Action onRead, Action callback);
 
 private:
     Action _OnCloseCallback;

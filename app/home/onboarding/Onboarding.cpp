@@ -172,7 +172,8 @@ void TutorialIntroPanel::OnUpdate() {
 
 void TutorialIntroPanel::OnBgmCheckButton() {
     IsCheckBgm = !IsCheckBgm;
-    if (Node* button = Input::CurrentNode()) button->Get<Sprite>().SetSprite(IsCheckBgm ? "btn_check_on" : "btn_check_off");
+    if (Node* button = Input::CurrentNode())
+        button->Get<Sprite>().SetSprite(IsCheckBgm ? "btn_check_on" : "btn_check_off");
 }
 
 void TutorialIntroPanel::NextStep() {
@@ -189,14 +190,17 @@ void SelectStoryTutorialPanel::Describe(Binder<SelectStoryTutorialPanel>& bind) 
 }
 
 void SelectStoryTutorialPanel::OnCreate() {
-    for (const char* path : {"ScrollPanel", "ScrollPosseionPanel", "TitleChoiceButton", "ScrollPanel/List/ScrollPanel/Grid/BeginnerBackground",
-                             "ScrollPosseionPanel/List/ScrollPanel/Grid/TitleButtonBase", "ScrollPanel/List/ScrollPanel/Grid/ExperienceBackground",
+    for (const char* path : {"ScrollPanel", "ScrollPosseionPanel", "TitleChoiceButton",
+                             "ScrollPanel/List/ScrollPanel/Grid/BeginnerBackground",
+                             "ScrollPosseionPanel/List/ScrollPanel/Grid/TitleButtonBase",
+                             "ScrollPanel/List/ScrollPanel/Grid/ExperienceBackground",
                              "ScrollPosseionPanel/List/ScrollPanel/Grid/ExperienceBackground"}) {
         Find(path).SetActive(false);
     }
     Find<Label>("ScrollPanel/bgTexcure/Label").SetText(Message::TutorialMessage15);
     Find<Label>("ScrollPosseionPanel/bgTexcure/Label").SetText(Message::TutorialMessage21);
-    for (const char* path : {"ScrollPanel/List/ScrollPanel/Grid/ExperienceBackground", "ScrollPosseionPanel/List/ScrollPanel/Grid/ExperienceBackground"}) {
+    for (const char* path : {"ScrollPanel/List/ScrollPanel/Grid/ExperienceBackground",
+                             "ScrollPosseionPanel/List/ScrollPanel/Grid/ExperienceBackground"}) {
         Find<Label>(std::string(path) + "/Button/Label").SetText(Message::TutorialMessage4);
     }
     StartTask(GetTutorialTitleList());
@@ -290,14 +294,16 @@ Node& SelectStoryTutorialPanel::AddCell(Node& grid, Node& base, int titleId) {
 }
 
 void SelectStoryTutorialPanel::SetLayout(int titleId) {
-    Node& cell = AddCell(Find("ScrollPanel/List/ScrollPanel/Grid"), Find("ScrollPanel/List/ScrollPanel/Grid/BeginnerBackground"), titleId);
+    Node& cell = AddCell(Find("ScrollPanel/List/ScrollPanel/Grid"),
+                         Find("ScrollPanel/List/ScrollPanel/Grid/BeginnerBackground"), titleId);
     TitleCells::SetRecommended(cell, titleId, titleCaptionList[titleId],
                                Bind(&SelectStoryTutorialPanel::OnTapTitleGuide, titleId),
                                Bind(&SelectStoryTutorialPanel::OnTapPrologue, titleId));
 }
 
 void SelectStoryTutorialPanel::SetMarzieLayout(int titleId) {
-    Node& cell = AddCell(Find("ScrollPosseionPanel/List/ScrollPanel/Grid"), Find("ScrollPosseionPanel/List/ScrollPanel/Grid/TitleButtonBase"), titleId);
+    Node& cell = AddCell(Find("ScrollPosseionPanel/List/ScrollPanel/Grid"),
+                         Find("ScrollPosseionPanel/List/ScrollPanel/Grid/TitleButtonBase"), titleId);
     cell.Find<Button>("Button").onTap.Set(Bind(&SelectStoryTutorialPanel::OnTapTitle, titleId));
     const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
     if (!title) return;

@@ -35,7 +35,8 @@ void LoginBonusDto::Read(const Json& row) {
     for (const auto& [day, type] : row.At("login_bonus_list").Members()) {
         LoginBonusList[Json(day).ToInt()] = type.To<LoginBonusTypeDto>();
     }
-    if (row.At("get_login_bonus_info").IsObject()) GetLoginBonusInfo = row.Get<GetLoginBonusInfoDto>("get_login_bonus_info");
+    if (row.At("get_login_bonus_info").IsObject())
+        GetLoginBonusInfo = row.Get<GetLoginBonusInfoDto>("get_login_bonus_info");
 }
 
 void BeforeStatusDto::Read(const Json& row) {

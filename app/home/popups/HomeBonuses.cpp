@@ -110,7 +110,8 @@ void HomeBonuses::StartLoginBonus(std::size_t i) {
         StartLoginBonus(i + 1);
     });
     auto& popup = CommonPopupManager::ShowPopup<LoginBonusPopup>(KestleConfig::POPUP_LOGIN_BONUS, close);
-    popup.SetData(bonus, before_.prevFreePoint + before_.prevChargePoint, before_.prevFreeHeart + before_.prevChargeHeart);
+    popup.SetData(bonus, before_.prevFreePoint + before_.prevChargePoint,
+                  before_.prevFreeHeart + before_.prevChargeHeart);
     if (bonus.GetLoginBonusInfo) {
         before_.prevFreePoint += bonus.GetLoginBonusInfo->AddPoint;
         before_.prevFreeHeart += bonus.GetLoginBonusInfo->AddHeart;

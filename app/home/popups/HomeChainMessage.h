@@ -21,7 +21,8 @@ inline constexpr char TutorialMessage4[] = "Search for a story";
 inline constexpr char TutorialMessage13[] = "Read for free";
 inline constexpr char TutorialMessage15[] =
     "Here are some of our most popular titles!\nPick a title you like and read the Prologue!";
-inline constexpr char TutorialMessage21[] = "Welcome to Amberwick!\nSelect the title you were playing and go fall in love!";
+inline constexpr char TutorialMessage21[] =
+    "Welcome to Amberwick!\nSelect the title you were playing and go fall in love!";
 inline constexpr char TutorialMessage27[] = "Details";
 inline constexpr char TapTitleRecommend[] = "TITLE_RECOMMEND : title_id={0}";
 inline constexpr char TapTitleRecommendWebView[] = "TITLE_RECOMMEND : title_id={0} : WebView";

@@ -44,9 +44,9 @@ void HomePopupChain::OpenPopup() {
             continue;
         }
         WebViewPopup::Show(page.url, Bind([this] {
-            ++num;
-            OpenPopup();
-        }));
+                               ++num;
+                               OpenPopup();
+                           }));
         return;
     }
 }
@@ -179,7 +179,8 @@ Task HomePopupChain::SetSalePopup() {
 
 // Older entries hold only the ids; those before them are unreadable.
 std::optional<NextFreeStoryData> NextFreeStoryData::Parse(const std::string& stored) {
-    const std::size_t first = stored.find(','), second = first == std::string::npos ? first : stored.find(',', first + 1);
+    const std::size_t first = stored.find(','),
+                      second = first == std::string::npos ? first : stored.find(',', first + 1);
     const std::size_t last = stored.rfind(',');
     if (second == std::string::npos || last <= second) return std::nullopt;
     const auto gstoryId = Text::TryParseInt(stored.substr(0, first));

@@ -1,8 +1,8 @@
 #include "app/shell/frame/HeaderTutorials.h"
 
-#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/widgets/Spotlight.h"
 #include "app/data/UserDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
@@ -55,9 +55,10 @@ void HeaderTutorials::ShowTutorialInfo() {
     if (!IsAtHome()) return;
     if (!UserDao::GetDtoTutoriaDisplay(FirstLaunchApp)) return ShowTutorial();
     CommonPopupManager::ShowPopup<TutorialIntroPanel>(TutorialIntroPanel::kPath, Bind([this] {
-        ShowTutorialTitleList();
-        TutorialUpdateDao::Register(FirstLaunchApp);
-    })).ShowPopup(TutorialIntroPanel::START);
+                                                          ShowTutorialTitleList();
+                                                          TutorialUpdateDao::Register(FirstLaunchApp);
+                                                      }))
+        .ShowPopup(TutorialIntroPanel::START);
 }
 
 void HeaderTutorials::ShowTutorialTitleList() {

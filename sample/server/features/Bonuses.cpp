@@ -1,7 +1,8 @@
 // The bonuses of each new day of logins: the beginner's series, the come-back series for a reader who was away (with a
 // coupon on its first day), and the daily login card. They begin on the day after the reader's first visit, are
-// granted by the first home call of a day and reported by it alone; a second visit on the same day brings none. The balances before the login card are those after the two series, so that the app's
-// count from them lands on what is kept here.
+// granted by the first home call of a day and reported by it alone; a second visit on the same day brings none. The
+// balances before the login card are those after the two series, so that the app's count from them lands on what is
+// kept here.
 #include "sample/server/core/Feature.h"
 
 namespace {
@@ -66,7 +67,8 @@ Object LoginCard(const Call& call, int count) {
     View login = call.catalogue.File("bonuses")["login"];
     const auto types = login["types"].Items(), coins = login["coins"].Items(), hearts = login["hearts"].Items();
     Object days;
-    for (int day = 1; day <= login["days"].Int(); ++day) days[std::to_string(day)] = types[(day - 1) % types.size()].Int();
+    for (int day = 1; day <= login["days"].Int(); ++day)
+        days[std::to_string(day)] = types[(day - 1) % types.size()].Int();
     const std::size_t index = (count - 1) % types.size();
     const int rank = count % login["goldEvery"].Int(7) == 0 ? 2 : types[index].Int() == 1 ? 1 : 0;
     const int addCoins = coins[index].Int(), addHearts = hearts[index].Int();

@@ -26,14 +26,17 @@ protected:
 
     static Json LoginBonus(int coins, int count = 3) {
         return Json::Parse(R"({"login_bonus_list": {"1": 0, "2": 0, "3": 1, "4": 0, "5": 0, "6": 1, "7": 2},
-            "get_login_bonus_info": {"get_login_count": )" + std::to_string(count) +
-                           R"(, "bonus_type": 1, "display_type": 0, "add_point": )" + std::to_string(coins) +
+            "get_login_bonus_info": {"get_login_count": )" +
+                           std::to_string(count) + R"(, "bonus_type": 1, "display_type": 0, "add_point": )" +
+                           std::to_string(coins) +
                            R"(, "add_heart": 0, "item_name": null, "image_file_name": "", "lot_image": "",
             "background_image": "", "text_image": "", "heart_image": ""}})");
     }
 
     static CountUpLabel& HeaderCoins() {
-        return Scene::Find("PopupPanel").FindBelow<LoginBonusPopup>()->Find<CountUpLabel>("Balances/HeaderPointContainer/PointLabel");
+        return Scene::Find("PopupPanel")
+            .FindBelow<LoginBonusPopup>()
+            ->Find<CountUpLabel>("Balances/HeaderPointContainer/PointLabel");
     }
 };
 
@@ -156,8 +159,11 @@ TEST_F(HomeChainTest, SkippingAddsTodaysGainToTheHeaderOnceWhenEverItComes) {
 TEST_F(HomeChainTest, ASeriesCardStampsTodayFillsItsPlacesAndAddsTheGain) {
     Json days = Json::Array();
     for (int day = 1; day <= 7; ++day) {
-        days.Add(Json{{"get_number", day}, {"add_point", day * 10}, {"bonus_type", day == 5 ? 9 : day % 3},
-                      {"item_name", "Coins"}, {"add_item_count", day * 10}});
+        days.Add(Json{{"get_number", day},
+                      {"add_point", day * 10},
+                      {"bonus_type", day == 5 ? 9 : day % 3},
+                      {"item_name", "Coins"},
+                      {"add_item_count", day * 10}});
     }
     const Json record{{"bonus_info", Json{{"beginner_login_bonus_series_id", 1}, {"get_login_count", 3}}},
                       {"item_info", days}};
