@@ -298,7 +298,7 @@ void SelectStoryTutorialPanel::SetLayout(int titleId) {
                          Find("ScrollPanel/List/ScrollPanel/Grid/BeginnerBackground"), titleId);
     TitleCells::SetRecommended(cell, titleId, titleCaptionList[titleId],
                                Bind(&SelectStoryTutorialPanel::OnTapTitleGuide, titleId),
-                               Bind(&SelectStoryTutorialPanel::OnTapPrologue, titleId));
+                               Bind(&SelectStoryTutorialPanel::OnTapPrologue, titleId), true);
 }
 
 void SelectStoryTutorialPanel::SetMarzieLayout(int titleId) {
@@ -416,7 +416,7 @@ void TitleRecommendPopup::PopupResult(int titleId, const std::string& titleCapti
     tutorialPanelBase_->scale = {1, 1};
     TitleCells::SetRecommended(*tutorialPanelBase_, titleId, titleCaption,
                                Bind(&TitleRecommendPopup::OnTapTitleGuide, titleId),
-                               Bind(&TitleRecommendPopup::OnTapPrologue, titleId));
+                               Bind(&TitleRecommendPopup::OnTapPrologue, titleId), false);
 }
 
 void TitleRecommendPopup::OnTapTitleGuide(int titleId) {

@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/links/StoryHelper.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/ButtonActionManager.h"
 #include "app/data/MasterDao.h"
 #include "app/home/popups/HomeChainMessage.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -14,7 +15,7 @@
 #include "platform/ui/Picture.h"
 
 void TitleCells::SetRecommended(Node& cell, int titleId, const std::string& caption, Action onDetails,
-                                Action onPrologue) {
+                                Action onPrologue, bool detailsSpring) {
     const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
     const Rows<MTitleAnnounceBannerDto> banners = MasterDao::mTitleAnnounceBannerDao.GetDtoListTitle(titleId);
     std::string picture;
@@ -32,6 +33,8 @@ void TitleCells::SetRecommended(Node& cell, int titleId, const std::string& capt
     cell.Find<Button>("LPTransitionPanel").onTap.Set(std::move(onDetails));
     cell.Find<Label>("ProloguePanel/Label").SetText(Message::TutorialMessage13);
     cell.Find<Button>("ProloguePanel").onTap.Set(std::move(onPrologue));
+    cell.Find("ProloguePanel").GetOrAdd<ButtonActionManager>();
+    if (detailsSpring) cell.Find("LPTransitionPanel").GetOrAdd<ButtonActionManager>();
 }
 
 void TitleCells::ShowTitleGuide(int titleId) {
