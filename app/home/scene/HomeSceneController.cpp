@@ -11,6 +11,8 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
+#include "app/discover/offers/DailyFreePopup.h"
+#include "app/discover/offers/RandomFreePopup.h"
 #include "app/home/HomeMessage.h"
 #include "app/home/blocks/AnnounceContainer.h"
 #include "app/home/data/HomeCommonDao.h"
@@ -20,9 +22,11 @@
 #include "app/home/popups/HomePopupChain.h"
 #include "app/home/scene/HomeReplays.h"
 #include "app/shell/ShellMessage.h"
+#include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/CommonController.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/shell/frame/HeaderTutorials.h"
+#include "app/shell/movie/AppealMovieManager.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "framework/Debug.h"
 #include "framework/device/TXPlugin.h"
@@ -96,10 +100,10 @@ TaskOf<bool> HomeSceneController::Fetch() {
 
 /// All that may open over the home screen at its start, in order.
 Task HomeSceneController::Greet() {
-    NotBuilt("CampaignPanel");  // CheckCampaignBatch
+    if (auto* panel = CampaignPanel::Find()) panel->CheckCampaignBatch();
     HeaderFooterPanel::Singleton()->Get<HeaderTutorials>().ShowTutorialInfo();
     co_await HomeReplays::ReopenPopups();
-    NotBuilt("AppealMovieManager");  // if IsPlayable, wait for PlayAppealMovie
+    if (AppealMovieManager::IsPlayable()) co_await AppealMovieManager::PlayAppealMovie();
     co_await CheckXsollaPaymentNotice();
     NotBuilt("HomeIconButtons");  // CheckSubscriptionUpdate, SetIconButton
     SetTimeLimit();
@@ -187,10 +191,10 @@ Task HomeSceneController::ShowPopupSeeMore(int layoutId) {
     if (HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId)) co_await CommonController::ShowPopupSeeMore(layoutId);
 }
 
-void HomeSceneController::ShowPopupDailyFree([[maybe_unused]] int dailyFreeId) {
-    NotBuilt("DailyFreePopup");  // ShowDailyFreePopup(dailyFreeId)
+void HomeSceneController::ShowPopupDailyFree(int dailyFreeId) {
+    DailyFreePopup::Show(dailyFreeId);
 }
 
-void HomeSceneController::ShowPopupRandomFree([[maybe_unused]] int randomFreeId) {
-    NotBuilt("RandomFreePopup");  // ShowRandomFreePopup(randomFreeId, 0)
+void HomeSceneController::ShowPopupRandomFree(int randomFreeId) {
+    RandomFreePopup::Show(randomFreeId);
 }
