@@ -117,9 +117,11 @@ void SeriesBonusPopup::PlayAnimationByIndex(AnimationIndex index) {
     Get<Animator>().SetTrigger(index == AnimationIndex::GET_START ? "Get_Start" : "Result_End");
 }
 
+// The balances that came with the bonus already hold today's gain, so the header counts up to them from before it,
+// and the balances themselves stay as the service told them.
 void SeriesBonusPopup::SetHeader() {
-    headerPointContainer_->Find<CountUpLabel>("PointLabel").SetParam(UserDao::TotalPoint(), false);
-    headerHeartContainer_->Find<CountUpLabel>("HeartLabel").SetParam(UserDao::Heart(), false);
+    headerPointContainer_->Find<CountUpLabel>("PointLabel").SetParam(UserDao::TotalPoint() - getPoint_, false);
+    headerHeartContainer_->Find<CountUpLabel>("HeartLabel").SetParam(UserDao::Heart() - getHeart_, false);
     StartTask(AddHeaderItem(true));
 }
 
@@ -133,8 +135,6 @@ Task SeriesBonusPopup::AddHeaderItem(bool immediate) {
         container->Find<CountUpLabel>(label).AddParam(gain, immediate);
         container->Find(icon).Get<TweenScale>().Restart();
     }
-    UserDao::freePoint += getPoint_;
-    UserDao::freeHeart += getHeart_;
 }
 
 void SeriesBonusPopup::OnTapResultSkip() {

@@ -128,13 +128,11 @@ Array LoginBonusSet(const Call& call, int count) {
 }
 
 void AddBonuses(Call& call, Field home) {
+    if (call.reader["bonusesOff"].Flag()) return;
     View bonuses = call.catalogue.File("bonuses");
     Field state = call.reader["bonuses"];
     const int64_t today = DayOf(call.now);
     Array beginner, comeback, login, sets;
-    const struct {
-        int coins, hearts;
-    } before{call.reader["coins"].Int(), call.reader["hearts"].Int()};
     if (!state["firstDay"].Exists()) {
         state["firstDay"] = today;
         state["seriesDay"] = today;
@@ -170,8 +168,6 @@ void AddBonuses(Call& call, Field home) {
         home["before_status"] = BalanceBefore(call);
         login.push_back(LoginCard(call, count));
     }
-    call.user["free_point"] = before.coins;
-    call.user["heart"] = before.hearts;
     home["beginner_bonus"] = beginner;
     home["comeback_bonus"] = comeback;
     home["login_bonus"] = login;

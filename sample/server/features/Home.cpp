@@ -173,8 +173,8 @@ Object MarkNotificationsSeen(Call& call) {
 
 const Feature kHome([](Routes& routes) {
     routes.Api("/api/home_common_api.php", GetHome);
-    routes.Api("/api/home_user_check_api.php", CheckUser, {.quiet = true});  // the home call has brought it
-    routes.Api("/api/home_recommend_api.php", GetRecommendedReviews, {.quiet = true});
+    routes.Api("/api/home_user_check_api.php", CheckUser);
+    routes.Api("/api/home_recommend_api.php", GetRecommendedReviews);
     routes.Api("/api/home_caption_api.php", GetCaptions);
     routes.Api("/api/post_notification_api.php", MarkNotificationsSeen);
 });

@@ -178,8 +178,9 @@ TEST_F(HomeChainTest, ASeriesCardStampsTodayFillsItsPlacesAndAddsTheGain) {
     EXPECT_EQ(cells.Find<Label>("StampCell5/ItemLabel").PlainText(), "Coins ×50");
     RunSeconds(4);
     EXPECT_TRUE(cells.Find("StampCell3/Stamp").IsActiveSelf());
-    EXPECT_EQ(UserDao::freePoint, 160);
-    EXPECT_EQ(card.Find<CountUpLabel>("Balances/HeaderPointContainer/PointLabel").CurrentParam(), 210);
+    // The balances came with the gain: the header counts up to them, and they stay.
+    EXPECT_EQ(card.Find<CountUpLabel>("Balances/HeaderPointContainer/PointLabel").CurrentParam(), 180);
+    EXPECT_EQ(UserDao::freePoint, 130);
 }
 
 TEST_F(HomeChainTest, ALoginBonusSetListsItsGroupsInOrderAndThanksForItsCompletion) {
