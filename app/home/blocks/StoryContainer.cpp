@@ -12,6 +12,7 @@
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/scene/HomeSceneController.h"
+#include "app/home/tabs/NewTabDao.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -21,8 +22,14 @@ namespace {
 constexpr char kRow[] = "StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid";
 
 const HomeBlockKind kKind({E_HomeLayoutType::storyLayoutType}, [](const HomeBlockOrder& order) {
-    // SetNewHomeBanner with its latest releases, if there are any, on a block that is not handed the row.
-    if (order.row->name == "New") return NotBuilt("NewTabDao");
+    // The latest releases, if there are any, on a block that is not handed the row.
+    if (order.row->name == "New") {
+        std::vector<int> ids;
+        for (const StoryInfoDto& story : NewTabDao::latestReleaseStoryList) ids.push_back(story.gstoryId);
+        if (!ids.empty())
+            order.Add<StoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY).SetNewHomeBanner(*order.row, ids);
+        return;
+    }
     if (!order.tables.homeLayoutBannerDao) return;
     order.AddLogged<StoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY)
         .SetHomeBanner(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));

@@ -17,6 +17,7 @@
 #include "app/home/data/HomeDao.h"
 #include "app/home/data/HomeRecommendDao.h"
 #include "app/home/scene/HomeReplays.h"
+#include "app/home/tabs/HomeTabTables.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/frame/CommonController.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
@@ -112,9 +113,13 @@ Task HomeSceneController::Greet() {
 
 void HomeSceneController::SetBannerLayout() {
     if (!HomeDao::mHomeLayoutDao) return Debug::LogError("MHomeLayoutList is null");
-    const auto rows = RowsWhere(HomeDao::mHomeLayoutDao->GetDtoList(), [](const MHomeLayoutDto& row) {
-        return row.homeLayoutType == E_HomeLayoutType::bannerLayoutType;
-    });
+    Rows<MHomeLayoutDto> rows;
+    for (const Row<MHomeLayoutDto>& row : HomeDao::mHomeLayoutDao->GetDtoList()) {
+        // Another tab's carousel stays on that tab.
+        if (row->homeLayoutType == E_HomeLayoutType::bannerLayoutType && !HomeTabBuild::IsOtherTabsRow(row)) {
+            rows.push_back(row);
+        }
+    }
     if (rows.empty() || !HomeDao::mAnnounceBannerDao) return;
 
     // The last of them, whatever its category.

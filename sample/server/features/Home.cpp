@@ -3,6 +3,7 @@
 
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
+#include "sample/server/features/HomeLayout.h"
 #include "sample/server/features/Progress.h"
 
 namespace {
@@ -10,7 +11,10 @@ namespace {
 constexpr int kNoCategory = 0, kCommonCategory = 1;
 constexpr int kTitlePageAction = 3, kStoryPopupAction = 4;
 constexpr std::size_t kMostRecommended = 6;
-const std::map<std::string, int> kLayoutTypes{{"titles", 1}, {"stories", 2}, {"banners", 3}, {"titleThumbnails", 23}};
+const std::map<std::string, int> kLayoutTypes{{"titles", 1},           {"stories", 2},         {"banners", 3},
+                                              {"feature", 6},          {"dailyFree", 13},      {"storyList", 16},
+                                              {"highlyRecommend", 17}, {"freeStories", 18},    {"scenarioChoice", 19},
+                                              {"pastRelease", 20},     {"titleThumbnails", 23}};
 
 Object LayoutRow(View block, int sort) {
     const std::string kind = block["kind"].Text();
@@ -23,7 +27,7 @@ Object LayoutRow(View block, int sort) {
             {"layout_action_type", block["action"].Int(kind == "stories" ? kStoryPopupAction : kTitlePageAction)},
             {"img", ""},
             {"icon", block["icon"].Exists() ? "home/" + block["icon"].Text() + ".png" : ""},
-            {"mpid", 0}};
+            {"mpid", block["popup"].Int()}};
 }
 
 // A title's banner leads to its first story.
@@ -39,25 +43,33 @@ Object AnnounceRow(const Catalogue& catalogue, int layoutId, int number, View ba
             {"data", banner["data"].Text(std::to_string(story.id))}};
 }
 
-void AddBlocks(const Call& call, Field home) {
-    const View own = call.reader["homeBlocks"];
-    for (const char* table : {"m_home_layout_list", "m_home_layout_banner", "m_announce_banner_list"}) {
-        home[table] = Array();
+}  // namespace
+
+void AddLayout(const Call& call, Field home, View blocks, const LayoutKeys& keys) {
+    for (const char* table : {keys.layouts, keys.banners, keys.announces}) {
+        if (!home[table].Exists()) home[table] = Array();
     }
-    for (int sort = 0; View block : (own.Exists() ? own : call.catalogue.File("home")["blocks"]).Items()) {
+    for (int sort = 0; View block : blocks.Items()) {
         const int id = block["id"].Int();
-        home["m_home_layout_list"].Add(LayoutRow(block, block["sort"].Int(sort += 10)));
+        home[keys.layouts].Add(LayoutRow(block, block["sort"].Int(sort += 10)));
         for (View title : block["titles"].Items()) {
-            home["m_home_layout_banner"].Add(Object{{"hlid", id}, {"tid", title.Int()}, {"gsid", 0}});
+            home[keys.banners].Add(Object{{"hlid", id}, {"tid", title.Int()}, {"gsid", 0}});
         }
         for (View entry : block["stories"].Items()) {
             const Story& story = call.catalogue.GetStory(entry.Int());
-            home["m_home_layout_banner"].Add(Object{{"hlid", id}, {"tid", story.titleId}, {"gsid", story.id}});
+            home[keys.banners].Add(Object{{"hlid", id}, {"tid", story.titleId}, {"gsid", story.id}});
         }
         for (int number = 0; View banner : block["banners"].Items()) {
-            home["m_announce_banner_list"].Add(AnnounceRow(call.catalogue, id, ++number, banner));
+            home[keys.announces].Add(AnnounceRow(call.catalogue, id, ++number, banner));
         }
     }
+}
+
+namespace {
+
+void AddBlocks(const Call& call, Field home) {
+    const View own = call.reader["homeBlocks"];
+    AddLayout(call, home, own.Exists() ? own : call.catalogue.File("home")["blocks"]);
 }
 
 using Stories = std::vector<const Story*>;
@@ -133,7 +145,9 @@ Object GetHome(Call& call) {
                         {"notification_popup_list", UnseenNotifications(call)}};
     AddBlocks(call, Field(block));
     AddReadersLists(call, Field(block));
-    return {{"home", block}, {"check_home_datetime", DateText(call.now)}};
+    Json reply = Object{{"home", block}, {"check_home_datetime", DateText(call.now)}};
+    AddTabs(call, Field(reply));
+    return reply.as_object();
 }
 
 Object CheckUser(Call& call) {
