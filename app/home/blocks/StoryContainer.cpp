@@ -10,6 +10,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "app/home/tabs/NewTabDao.h"
@@ -86,7 +87,15 @@ void StoryContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>& entri
 
     // Entries that made no tile count for both.
     if (std::ssize(entries) < row.leastToMove) row.CentreOn(-row.GetNode().Parent()->position.x);
-    ShowMore(entries.size() > MaxDisplayCount, [] { NotBuilt("SeeMorePopup"); });  // ShowSeeMorePopup, all entries
+    Rows<MHomeLayoutBannerDto> all;
+    for (const Row<Entry>& entry : entries) {
+        all.push_back(MHomeLayoutBannerDto{
+            .homeLayoutId = layout.homeLayoutId, .titleId = entry->titleId, .gstoryId = entry->gstoryId});
+    }
+    ShowMore(entries.size() > MaxDisplayCount, [layout, all] {
+        SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(E_HomeLayoutType::storyLayoutType), layout.homeLayoutId,
+                                              all, layout.popupId, "", true);
+    });
 }
 
 void StoryContainer::FillTile(Node& tile, const MGstoryDto& story, const MTitleDto& title) {
