@@ -131,14 +131,7 @@ void SeeMorePopup::SetTextHeader(int layoutId, const std::string& label, bool sh
 
 void SeeMorePopup::RemoveHeader() {
     Find("ContentHeader").SetActive(false);
-    // The list takes the header's place.
-    const float height = Find<Widget>("ContentHeader").Height();
-    Node& panel = scroll_->GetNode();
-    panel.position.y += height;
-    auto& clip = panel.Get<Panel>();
-    const Rect region = clip.clipRegion;
-    clip.clipRegion =
-        Rect::Around({region.Center().x, region.Center().y - height / 2}, {region.Size().x, region.Size().y + height});
+    // The band stays, under the close button.
 }
 
 void SeeMorePopup::SetPopupHeader(int popupId) {
