@@ -16,6 +16,7 @@
 #include "app/home/data/HomeCommonDao.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/data/HomeRecommendDao.h"
+#include "app/home/popups/HomeIconButtons.h"
 #include "app/home/scene/HomeReplays.h"
 #include "app/home/tabs/HomeTabTables.h"
 #include "app/shell/ShellMessage.h"
@@ -41,7 +42,7 @@ void CheckCompelMessage(SessionKey<bool> flag, int messageId, const char* shownK
 }
 
 void SetFooterBadge() {
-    NotBuilt("HomeFooterBadges");  // the challenge and free gacha flags
+    if (auto buttons = HomeIconButtons::Singleton()) buttons->SetFooterBadge();
     CheckCompelMessage(FOOTER_YOUR_BIRTHDAY_MESSAGE_FLAG, HomeDao::yourBirthdayId,
                        PrefsDataKey::MYROOM_YOUR_BIRTHDAY_ID);
     CheckCompelMessage(FOOTER_HIS_BIRTHDAY_MESSAGE_FLAG, HomeDao::hisBirthdayId, PrefsDataKey::MYROOM_HIS_BIRTHDAY_ID);
@@ -100,7 +101,8 @@ Task HomeSceneController::Greet() {
     co_await HomeReplays::ReopenPopups();
     NotBuilt("AppealMovieManager");  // if IsPlayable, wait for PlayAppealMovie
     co_await CheckXsollaPaymentNotice();
-    NotBuilt("HomeIconButtons");  // CheckSubscriptionUpdate, SetIconButton
+    HomeIconButtons::CheckSubscriptionUpdate();
+    Get<HomeIconButtons>().SetIconButton();
     SetTimeLimit();
     co_await HomeReplays::FollowLink();
     NotBuilt("HomeBonuses");  // book the reminders; wait for the beginner and come-back bonuses; CheckLoginBonus
@@ -155,7 +157,10 @@ Task HomeSceneController::ReloadHomeDao() {
     saleSeconds_.reset();
     HomeCommonDao::ReConnect();
     if (!co_await HomeCommonDao::Using()) co_return;
-    if (UserDao::timeSaleItem.empty()) NotBuilt("HomeIconButtons");  // hide "SaleButton", RepositionIconGroup
+    if (UserDao::timeSaleItem.empty()) {
+        if (Node* sale = Scene::TryFind("IconButtonGroup/Grid/SaleButton")) sale->SetActive(false);
+        Get<HomeIconButtons>().RepositionIconGroup();
+    }
     SetTimeLimit();
 }
 
