@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int kStoryPopupFeature = 4;
+
 View Tabs(const Call& call) {
     return call.catalogue.File("hometabs");
 }
@@ -68,6 +70,22 @@ Json FreeBlock(const Call& call, View tab) {
         }
     }
     own["m_all_free_story_list"] = freeStories;
+    // The free stories' pictures, for the list behind the menu's "Free": each opens its story's page.
+    Array groups;
+    Object entries;
+    for (const Title& title : call.catalogue.titles) {
+        for (const Story& story : title.stories) {
+            if (story.row["sold"].Text() != "free") continue;
+            const int group = 2000 + story.id;
+            groups.push_back(Object{{"hlid", tab["freeStoriesBlock"].Int()}, {"grid", group}, {"line", 1},
+                                    {"type", kStoryPopupFeature}, {"label", story.name},
+                                    {"img", title.Path("stories/" + std::to_string(story.id) + "/banner.jpg")},
+                                    {"bg_col", "#FFFFFF"}, {"ch_col", "#0E143A"}, {"sort", story.id}, {"mpid", 0}});
+            entries[std::to_string(group)] = Array{Object{{"grid", group}, {"data", std::to_string(story.id)}}};
+        }
+    }
+    own["m_feature_group"] = Object{{std::to_string(tab["freeStoriesBlock"].Int()), Object{{"1", groups}}}};
+    own["m_feature_list"] = entries;
     own["m_scenario_choice_story_list"] = Array();
     own["free_story_help_url"] = "/webview/howtoplay.php";
     return block;
