@@ -1,5 +1,6 @@
 #include "app/data/MasterDao.h"
 #include "app/home/data/HomeCommonDao.h"
+#include "app/home/data/SeemoreInfoDao.h"
 #include "app/home/tabs/FeatureTabDao.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/home/tabs/NewTabController.h"
@@ -91,6 +92,22 @@ TEST_F(HomeTabsTest, TheRankingIsAskedOnceAndABadRowKeepsTheRowsBeforeIt) {
     ranking.SetCahraStory(Json::Parse(R"([{"chid": 11, "gsid": 101}, {"chid": 11, "gsid": 102}])"));
     EXPECT_EQ(ranking.GetCharaStory(11), 101);
     EXPECT_EQ(ranking.GetCharaStory(12), 0);
+}
+
+TEST_F(HomeTabsTest, AListThatTheHomeCallLeftOutIsFetchedAndJoinsTheHomeTablesOnce) {
+    ASSERT_TRUE(Await(HomeCommonDao::Using()));
+    EXPECT_FALSE(HomeDao::mHomeLayoutDao->GetDtoListLayout(401));
+    const Json ask{{"layout_id", 401}, {"layout_type", 2}, {"popup_id", 0}};
+
+    // A bad row keeps what came before it.
+    service.Command(R"(fail /api/get_seemore_info_api.php patch m_home_layout_banner [{"hlid":401}] times 1)");
+    Await(SeemoreInfoDao::Using(ask));
+    EXPECT_EQ(HomeDao::mHomeLayoutDao->GetDtoListLayout(401)->displayLabel, "Every story");
+    EXPECT_TRUE(HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(401).empty());
+
+    Await(SeemoreInfoDao::Using(ask));
+    Await(SeemoreInfoDao::Using(ask));
+    EXPECT_EQ(HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(401).size(), 32u);
 }
 
 TEST_F(HomeTabsTest, EachTabShowsItsOwnBlocksInTheServicesOrder) {
