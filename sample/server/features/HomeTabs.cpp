@@ -77,10 +77,16 @@ Json FreeBlock(const Call& call, View tab) {
         for (const Story& story : title.stories) {
             if (story.row["sold"].Text() != "free") continue;
             const int group = 2000 + story.id;
-            groups.push_back(Object{{"hlid", tab["freeStoriesBlock"].Int()}, {"grid", group}, {"line", 1},
-                                    {"type", kStoryPopupFeature}, {"label", story.name},
+            groups.push_back(Object{{"hlid", tab["freeStoriesBlock"].Int()},
+                                    {"grid", group},
+                                    {"line", 1},
+                                    {"type", kStoryPopupFeature},
+                                    {"label", story.name},
                                     {"img", title.Path("stories/" + std::to_string(story.id) + "/banner.jpg")},
-                                    {"bg_col", "#FFFFFF"}, {"ch_col", "#0E143A"}, {"sort", story.id}, {"mpid", 0}});
+                                    {"bg_col", "#FFFFFF"},
+                                    {"ch_col", "#0E143A"},
+                                    {"sort", story.id},
+                                    {"mpid", 0}});
             entries[std::to_string(group)] = Array{Object{{"grid", group}, {"data", std::to_string(story.id)}}};
         }
     }
