@@ -174,6 +174,4 @@ void AddTabs(const Call& call, Field reply) {
     reply["free"] = FreeBlock(call, tabs["free"]);
     reply["feature"] = FeatureBlock(call, tabs["feature"]);
     if (tabs["headers"].Exists()) reply["home"]["m_more_popup_header_list"] = tabs["headers"].Copy();
-    reply["home"]["time_sale_button_image"] = "home/tag.png";
-    reply["home"]["notification_button_image"] = "home/heart.png";
 }
