@@ -4,6 +4,7 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
 #include "sample/server/features/HomeLayout.h"
+#include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 
 namespace {
@@ -145,6 +146,7 @@ Object GetHome(Call& call) {
                         {"notification_popup_list", UnseenNotifications(call)}};
     AddBlocks(call, Field(block));
     AddReadersLists(call, Field(block));
+    AddOffersToHome(call, Field(block));
     Json reply = Object{{"home", block}, {"check_home_datetime", DateText(call.now)}};
     AddTabs(call, Field(reply));
     return reply.as_object();
