@@ -12,10 +12,10 @@ namespace {
 constexpr int kNoCategory = 0, kCommonCategory = 1;
 constexpr int kTitlePageAction = 3, kStoryPopupAction = 4;
 constexpr std::size_t kMostRecommended = 6;
-const std::map<std::string, int> kLayoutTypes{{"titles", 1},           {"stories", 2},         {"banners", 3},
-                                              {"feature", 6},          {"dailyFree", 13},      {"storyList", 16},
-                                              {"highlyRecommend", 17}, {"freeStories", 18},    {"scenarioChoice", 19},
-                                              {"pastRelease", 20},     {"titleThumbnails", 23}};
+const std::map<std::string, int> kLayoutTypes{{"titles", 1},           {"stories", 2},      {"banners", 3},
+                                              {"feature", 6},          {"dailyFree", 13},   {"storyList", 16},
+                                              {"highlyRecommend", 17}, {"freeStories", 18}, {"scenarioChoice", 19},
+                                              {"pastRelease", 20},     {"randomFree", 24},  {"titleThumbnails", 23}};
 
 Object LayoutRow(View block, int sort) {
     const std::string kind = block["kind"].Text();
