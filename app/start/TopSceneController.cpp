@@ -27,7 +27,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/ErrorCallDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/home/tabs/RankingTabDao.h"
+#include "app/home/data/RankingTabDao.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/start/StartChecks.h"
 #include "framework/account/TXUserRegisterUtility.h"

@@ -11,6 +11,8 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/economy/unlock/GetCouponListDao.h"
+#include "app/economy/unlock/GstoryExchangeCouponPopup.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "app/home/blocks/SeeMoreMessage.h"
@@ -482,12 +484,16 @@ void SeeMorePopup::OnExchangeStory(int index, int gstoryId, bool saleFlag) {
 }
 
 Task SeeMorePopup::CouponCheck(int index, int gstoryId, bool saleFlag) {
-    (void)saleFlag;
-    // Where the coupon call would be waited for. With coupons for the story, GstoryExchangeCouponPopup in mode SEEMORE
-    // asks first, and leads to SetPurchase when they are declined; without, the story is unlocked as usual.
-    co_await NextFrame();
-    NotBuilt("GetCouponListDao");
-    SetPurchase(index, gstoryId);
+    GetCouponListDao::Reset();
+    co_await GetCouponListDao::Using(gstoryId);
+    if (GetCouponListDao::GetCouponList.empty()) co_return SetPurchase(index, gstoryId);
+    // Declined, the question leads back here to SetPurchase.
+    GstoryExchangeCouponPopup::Show({.itemId = GetCouponListDao::mExchangeGetItemId,
+                                     .storyId = gstoryId,
+                                     .modeFlag = GstoryExchangeCouponPopup::SEEMORE,
+                                     .idx = index,
+                                     .saleFlag = saleFlag},
+                                    Bind(&SeeMorePopup::SetPurchaseButton, index, gstoryId));
 }
 
 void SeeMorePopup::SetPurchase(int index, int gstoryId) {

@@ -45,6 +45,7 @@ TaskOf<bool> HomeCommonDao::Using() {
     // The home block replaces the tables, and the others then add to them.
     const Json& data = *reply;
     const bool isRead = HomeDao::homeDataDao(data["home"]);
+    if (isRead && HomeDao::mHomeLayoutDao) HomeTabBuild::KeepHomeRows();
     NewTabDao::homeNewDataDao(data["new"]);
     HomeFreeLayoutDao::homeFreeDataDao(data["free"]);
     FeatureTabDao::homeFeatureDataDao(data["feature"]);

@@ -1,15 +1,16 @@
 #include "app/home/tabs/HomeTabTables.h"
 
+#include <set>
+
 #include "app/data/Reply.h"
-#include "app/home/tabs/FeatureTabDao.h"
-#include "app/home/tabs/HomeFreeLayoutDao.h"
-#include "app/home/tabs/NewTabDao.h"
 #include "framework/Debug.h"
 #include "platform/ui/Table.h"
 
 namespace {
 
 const std::optional<UFavoritesDao> kNoFavorites;
+/// Those of the last home block that could be read.
+std::set<int> homeRowIds;
 
 template <class T>
 void Take(const Json& block, std::string_view key, std::optional<T>& own, void (*merge)(const T&)) {
@@ -61,13 +62,14 @@ void Build(Table& table, const Rows<MHomeLayoutDto>& own, const HomeTableSet& ow
     for (const Row<MHomeLayoutDto>& row : own) HomeBlockKind::CreateTabLayout({row, table, ownSet});
 }
 
+void KeepHomeRows() {
+    homeRowIds.clear();
+    for (const Row<MHomeLayoutDto>& row : HomeDao::mHomeLayoutDao->GetDtoList()) homeRowIds.insert(row->homeLayoutId);
+}
+
 bool IsOtherTabsRow(const Row<MHomeLayoutDto>& row) {
-    // The merge shares the row itself, and keeps the home block's own where both have one id.
-    for (const HomeTabTables* tab : {&NewTabDao::tables, &HomeFreeLayoutDao::tables, &FeatureTabDao::tables}) {
-        const Rows<MHomeLayoutDto> rows = tab->LayoutRows();
-        if (std::ranges::find(rows, row) != rows.end()) return true;
-    }
-    return false;
+    // The merge keeps the home block's own row where both have one id.
+    return !homeRowIds.contains(row->homeLayoutId);
 }
 
 bool Read(const Json& block, const char* error, const std::function<void(const Json&)>& read) {

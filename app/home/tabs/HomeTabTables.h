@@ -38,7 +38,9 @@ namespace HomeTabBuild {
 /// Each of the tab's own rows as one block.
 void Build(Table& table, const Rows<MHomeLayoutDto>& own, const HomeTableSet& ownSet);
 
-/// Whether the row came into `HomeDao`'s layout table from another tab's block, and so belongs to that tab alone.
+/// Notes the rows of the home block that was read last, before the other tabs add theirs.
+void KeepHomeRows();
+/// Whether the row came into `HomeDao`'s layout table from another tab's block or a list, and so is no home block.
 bool IsOtherTabsRow(const Row<MHomeLayoutDto>& row);
 
 /// Reads a tab's block: a row without a required key stops it, with what came before kept, and logs `error`.

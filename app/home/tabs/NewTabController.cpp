@@ -1,9 +1,9 @@
 #include "app/home/tabs/NewTabController.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/home/blocks/StoryListContainer.h"
 #include "app/home/tabs/NewTabDao.h"
 #include "framework/Debug.h"
 #include "platform/layout/Layout.h"
@@ -67,6 +67,9 @@ void NewTabController::SetLayoutWithTitleFilter(const std::vector<int>& titleIds
         Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_EMPTY_LABEL, GetNode()).name = EmptyLabelObject;
         return;
     }
-    // SetHomeBannerNewStory(ids, the tab's scenario choice rows) on a StoryList layout named TitleFilterResult.
-    NotBuilt("StoryListContainer");
+    Node& result = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_LIST, GetNode());
+    result.name = TitleFilterResult;
+    const auto& choices = NewTabDao::tables.mHomeScenarioChoiceBannerDao;
+    result.Get<StoryListContainer>().SetHomeBannerNewStory(
+        ids, choices ? choices->GetDtoList() : Rows<MHomeLayoutBannerDto>{});
 }

@@ -2,7 +2,7 @@
 
 #include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
-#include "app/home/tabs/RankingTabDao.h"
+#include "app/home/data/RankingTabDao.h"
 #include "platform/layout/Layout.h"
 
 REGISTER_COMPONENT(RankingTabController);

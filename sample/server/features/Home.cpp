@@ -3,6 +3,7 @@
 
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
+#include "sample/server/features/HomeBlocks.h"
 #include "sample/server/features/HomeLayout.h"
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
@@ -20,13 +21,14 @@ const std::map<std::string, int> kLayoutTypes{{"titles", 1},           {"stories
 Object LayoutRow(View block, int sort) {
     const std::string kind = block["kind"].Text();
     return {{"hlid", block["id"].Int()},
-            {"type", kLayoutTypes.at(kind)},
+            {"type", block["type"].Exists() ? block["type"].Int() : kLayoutTypes.at(kind)},
             {"name", block["name"].Text()},
             {"category", block["atHead"].Flag() ? kNoCategory : kCommonCategory},
             {"label", block["label"].Text()},
             {"sort", sort},
             {"layout_action_type", block["action"].Int(kind == "stories" ? kStoryPopupAction : kTitlePageAction)},
-            {"img", ""},
+            {"img", block["img"].Text()},
+            {"bnimg", block["banner"].Text()},
             {"icon", block["icon"].Exists() ? "home/" + block["icon"].Text() + ".png" : ""},
             {"mpid", block["popup"].Int()}};
 }
@@ -46,11 +48,11 @@ Object AnnounceRow(const Catalogue& catalogue, int layoutId, int number, View ba
 
 }  // namespace
 
-void AddLayout(const Call& call, Field home, View blocks, const LayoutKeys& keys) {
+void AddLayout(const Call& call, Field home, const std::vector<View>& blocks, const LayoutKeys& keys) {
     for (const char* table : {keys.layouts, keys.banners, keys.announces}) {
         if (!home[table].Exists()) home[table] = Array();
     }
-    for (int sort = 0; View block : blocks.Items()) {
+    for (int sort = 0; View block : blocks) {
         const int id = block["id"].Int();
         home[keys.layouts].Add(LayoutRow(block, block["sort"].Int(sort += 10)));
         for (View title : block["titles"].Items()) {
@@ -69,8 +71,10 @@ void AddLayout(const Call& call, Field home, View blocks, const LayoutKeys& keys
 namespace {
 
 void AddBlocks(const Call& call, Field home) {
-    const View own = call.reader["homeBlocks"];
-    AddLayout(call, home, own.Exists() ? own : call.catalogue.File("home")["blocks"]);
+    for (const char* table : {"m_home_layout_list", "m_home_layout_banner", "m_announce_banner_list"}) {
+        home[table] = Array();
+    }
+    AddLayout(call, home, HomeBlocksOf(call));
 }
 
 using Stories = std::vector<const Story*>;
@@ -148,6 +152,7 @@ Object GetHome(Call& call) {
     AddReadersLists(call, Field(block));
     AddOffersToHome(call, Field(block));
     Json reply = Object{{"home", block}, {"check_home_datetime", DateText(call.now)}};
+    AddHomeBlockTables(call, reply);
     AddTabs(call, Field(reply));
     return reply.as_object();
 }
@@ -156,14 +161,14 @@ Object CheckUser(Call& call) {
     return {{"home", Object{{"now_data_timestamp", call.now}}}};
 }
 
-Object GetRecommendedReviews(Call&) {
-    return {{"recommend_review_list", Array()}};
+Object GetRecommendedReviews(Call& call) {
+    return RecommendedReviews(call);
 }
 
 Object GetCaptions(Call& call) {
     Object captions;
     for (View id : call.Param("gstory_id").Items()) {
-        captions[std::to_string(id.Int())] = call.catalogue.GetStory(id.Int()).row["caption"].Text();
+        captions[std::to_string(id.Int())] = CaptionOf(call, call.catalogue.GetStory(id.Int()));
     }
     return {{"caption_list", captions}};
 }

@@ -11,7 +11,7 @@ struct LayoutKeys {
 
 // Adds a layout row for each block of `blocks` (as in catalogue/home.json), with the rows of its stories, titles and
 // banners, to the lists of `home`.
-void AddLayout(const Call& call, Field home, View blocks, const LayoutKeys& keys = {});
+void AddLayout(const Call& call, Field home, const std::vector<View>& blocks, const LayoutKeys& keys = {});
 
 // The blocks "new", "free" and "feature" of the home call.
 void AddTabs(const Call& call, Field reply);

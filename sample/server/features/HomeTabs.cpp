@@ -23,7 +23,28 @@ Object Captions(const Call& call, View blocks) {
     return captions;
 }
 
-Array StoryInfos(const Call& call, View ids) {
+// The tables that lay a tab out, beside what the blocks on it read (HomeBlocks.cpp), which they leave as it is.
+void AddLayoutTo(Field reply, const std::string& key, const Json& mine) {
+    Field block = reply[key];
+    if (!block.Exists()) block = Object{};
+    for (const auto& [name, value] : mine.as_object()) {
+        if (!block[std::string(name)].Exists()) block[std::string(name)] = value;
+    }
+}
+
+Json NewBlock(const Call& call, View tab) {
+    Json block = Object{};
+    AddLayout(call, Field(block), tab["blocks"].Items(), {.announces = "m_announce_banner_free_list"});
+    Field own(block);
+    own["home_caption_list"] = Captions(call, tab["blocks"]);
+    Array titles;
+    for (const Title& title : call.catalogue.titles) titles.push_back(title.id);
+    own["new_title_list"] = titles;
+    return block;
+}
+
+// The latest releases: more than a row holds, so that their whole list can be opened.
+Array LatestReleases(const Call& call, View ids) {
     Array stories;
     for (View id : ids.Items()) {
         const Story& story = call.catalogue.GetStory(id.Int());
@@ -33,43 +54,12 @@ Array StoryInfos(const Call& call, View ids) {
     return stories;
 }
 
-Json NewBlock(const Call& call, View tab) {
-    Json block = Object{};
-    AddLayout(call, Field(block), tab["blocks"], {.announces = "m_announce_banner_free_list"});
-    Field own(block);
-    own["home_caption_list"] = Captions(call, tab["blocks"]);
-    const View first = tab["highlyRecommended"];
-    own["highly_recommend_info"] = Object{{"gsid", first["story"].Int()},
-                                          {"chara_image_file_name", first["picture"].Text()},
-                                          {"chara_comment", first["comment"].Text()}};
-    own["latest_release_story_list"] = StoryInfos(call, tab["latest"]);
-    Array months;
-    for (View month : tab["months"].Items()) {
-        months.push_back(
-            Object{{"release_month", month["month"].Int()}, {"story_list", StoryInfos(call, month["stories"])}});
-    }
-    own["past_release_story_info"] = months;
-    Array titles;
-    for (const Title& title : call.catalogue.titles) titles.push_back(title.id);
-    own["new_title_list"] = titles;
-    return block;
-}
-
 Json FreeBlock(const Call& call, View tab) {
     Json block = Object{};
-    AddLayout(call, Field(block), tab["blocks"],
+    AddLayout(call, Field(block), tab["blocks"].Items(),
               {.banners = "m_home_layout_banner_free_list", .announces = "m_announce_banner_free_list"});
     Field own(block);
     own["m_all_free_story_caption_list"] = Captions(call, tab["blocks"]);
-    Array freeStories;
-    for (const Title& title : call.catalogue.titles) {
-        for (const Story& story : title.stories) {
-            if (story.row["sold"].Text() != "free") continue;
-            freeStories.push_back(
-                Object{{"hlid", tab["freeStoriesBlock"].Int()}, {"tid", title.id}, {"gsid", story.id}});
-        }
-    }
-    own["m_all_free_story_list"] = freeStories;
     // The free stories' pictures, for the list behind the menu's "Free": each opens its story's page.
     Array groups;
     Object entries;
@@ -92,54 +82,15 @@ Json FreeBlock(const Call& call, View tab) {
     }
     own["m_feature_group"] = Object{{std::to_string(tab["freeStoriesBlock"].Int()), Object{{"1", groups}}}};
     own["m_feature_list"] = entries;
-    own["m_scenario_choice_story_list"] = Array();
-    own["free_story_help_url"] = "/webview/howtoplay.php";
     return block;
 }
 
 Json FeatureBlock(const Call& call, View tab) {
     Json block = Object{};
-    AddLayout(call, Field(block), tab["blocks"], {.announces = "m_announce_banner_feature_list"});
+    AddLayout(call, Field(block), tab["blocks"].Items(), {.announces = "m_announce_banner_feature_list"});
     Field own(block);
     own["home_caption_list"] = Captions(call, tab["blocks"]);
     return block;
-}
-
-// Stories by their rating, and titles and characters by the ratings of their stories. Week and month differ by the
-// count of ratings, which weighs more over a month.
-Object GetRanking(Call& call) {
-    Array rows, charaStories, captions;
-    std::vector<const Story*> stories;
-    for (const Title& title : call.catalogue.titles) {
-        for (const Story& story : title.stories) stories.push_back(&story);
-    }
-    for (const int range : {1, 2}) {
-        const auto score = [&](const Story* story) {
-            return story->row["rating"].Number() + (range == 2 ? story->row["ratingCount"].Number() / 100000 : 0);
-        };
-        std::ranges::stable_sort(stories, std::greater(), score);
-        for (const Story* story : stories) {
-            rows.push_back(Object{{"id", story->id},
-                                  {"rt", range},
-                                  {"st", 3},
-                                  {"rc", story->row["ratingCount"].Int()},
-                                  {"ra", story->row["rating"].Number()},
-                                  {"dc", story->row["ratingCount"].Int() * (range == 2 ? 4 : 1)}});
-        }
-        for (const Title& title : call.catalogue.titles) {
-            rows.push_back(Object{{"id", title.id}, {"rt", range}, {"st", 1}, {"rc", 0}, {"ra", 0}, {"dc", 0}});
-        }
-    }
-    for (const Title& title : call.catalogue.titles) {
-        for (const Story& story : title.stories) {
-            captions.push_back(Object{{"gsid", story.id}, {"cptn", story.row["caption"].Text()}});
-            const int chara = story.row["character"].Int();
-            if (chara != 0) charaStories.push_back(Object{{"chid", chara}, {"gsid", story.id}});
-        }
-    }
-    return {
-        {"ranking",
-         Object{{"ranking_list", rows}, {"ranking_chara_story", charaStories}, {"ranking_story_caption", captions}}}};
 }
 
 // The tables of one block's whole list, wherever it is laid out.
@@ -152,7 +103,7 @@ Object GetSeeMoreInfo(Call& call) {
             if (block["id"].Int() != layoutId) continue;
             Json reply = Object{};
             const Json one = Array{block.Copy()};
-            AddLayout(call, Field(reply), View(one), {.announces = "m_announce_banner_feature_list"});
+            AddLayout(call, Field(reply), {block}, {.announces = "m_announce_banner_feature_list"});
             Field own(reply);
             own["home_caption_list"] = Captions(call, View(one));
             return reply.as_object();
@@ -161,17 +112,15 @@ Object GetSeeMoreInfo(Call& call) {
     throw ApiError("There is no such list.");
 }
 
-const Feature kHomeTabs([](Routes& routes) {
-    routes.Api("/api/home_ranking_api.php", GetRanking);
-    routes.Api("/api/get_seemore_info_api.php", GetSeeMoreInfo);
-});
+const Feature kHomeTabs([](Routes& routes) { routes.Api("/api/get_seemore_info_api.php", GetSeeMoreInfo); });
 
 }  // namespace
 
 void AddTabs(const Call& call, Field reply) {
     const View tabs = Tabs(call);
-    reply["new"] = NewBlock(call, tabs["new"]);
-    reply["free"] = FreeBlock(call, tabs["free"]);
+    AddLayoutTo(reply, "new", NewBlock(call, tabs["new"]));
+    reply["new"]["latest_release_story_list"] = LatestReleases(call, tabs["new"]["latest"]);
+    AddLayoutTo(reply, "free", FreeBlock(call, tabs["free"]));
     reply["feature"] = FeatureBlock(call, tabs["feature"]);
     if (tabs["headers"].Exists()) reply["home"]["m_more_popup_header_list"] = tabs["headers"].Copy();
 }

@@ -1,11 +1,11 @@
 #include "app/data/MasterDao.h"
 #include "app/home/data/HomeCommonDao.h"
+#include "app/home/data/RankingTabDao.h"
 #include "app/home/data/SeemoreInfoDao.h"
 #include "app/home/tabs/FeatureTabDao.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/home/tabs/NewTabController.h"
 #include "app/home/tabs/NewTabDao.h"
-#include "app/home/tabs/RankingTabDao.h"
 #include "platform/ui/Label.h"
 #include "tests/app/home/HomeTest.h"
 
@@ -26,6 +26,7 @@ TEST_F(HomeTabsTest, ATabsRowsJoinTheHomeTableForTheirListsButStayOnTheirTab) {
     ASSERT_TRUE(HomeDao::homeDataDao(Json::Parse(R"({"m_home_layout_list": [
         {"hlid": 1, "type": 2, "name": "Home row", "category": 1, "label": "", "sort": 10, "img": "", "icon": "",
          "mpid": 0}]})")));
+    HomeTabBuild::KeepHomeRows();
     ASSERT_TRUE(FeatureTabDao::homeFeatureDataDao(Json::Parse(R"({"m_home_layout_list": [
         {"hlid": 1, "type": 2, "name": "Same id", "category": 1, "label": "", "sort": 10, "img": "", "icon": "",
          "mpid": 0},
@@ -87,8 +88,8 @@ TEST_F(HomeTabsTest, TheRankingIsAskedOnceAndABadRowKeepsTheRowsBeforeIt) {
         {"id": 2, "rt": 2, "st": 3, "rc": 1, "ra": 3, "dc": 1}, {"id": 3, "rt": 1, "st": 3, "rc": 1, "ra": 1}])")),
                  JsonError);
     ASSERT_EQ(ranking.mRankingList.size(), 2u);
-    EXPECT_DOUBLE_EQ(ranking.mRankingList[0].ratingAverage, 4.25);
-    EXPECT_EQ(ranking.GetDtoListTypeStory(RankingDao::RANGE_MONTH).at(0).id, 2);
+    EXPECT_DOUBLE_EQ(ranking.mRankingList[0]->ratingAverage, 4.25);
+    EXPECT_EQ(ranking.GetDtoListTypeStory(RankingDao::RANGE_MONTH).at(0)->id, 2);
     ranking.SetCahraStory(Json::Parse(R"([{"chid": 11, "gsid": 101}, {"chid": 11, "gsid": 102}])"));
     EXPECT_EQ(ranking.GetCharaStory(11), 101);
     EXPECT_EQ(ranking.GetCharaStory(12), 0);

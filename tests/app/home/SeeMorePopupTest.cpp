@@ -48,7 +48,7 @@ TEST_F(SeeMorePopupTest, EachStoryShowsTheButtonsOfItsPriceAndOfWhatTheReaderOwn
     Open({101, 102, 103, 105, 104, 9999, 503});
     const std::pair<const char*, const char*> cases[] = {
         {"0", "Read"},                           // free
-        {"1", "Read a sample"},                  // sold by the chapter
+        {"1", "Read a sample | 60 Coins"},       // sold by the chapter, or whole
         {"2", "Read"},                           // owned
         {"3", "Read a sample | 40 Coins Off!"},  // on sale
         {"4", ""},                               // waits for free

@@ -1,4 +1,4 @@
-#include "app/home/tabs/RankingTabDao.h"
+#include "app/home/data/RankingTabDao.h"
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
@@ -21,43 +21,39 @@ void RankingCharaStoryDto::Read(const Json& row) {
 
 void RankingStoryCaptionDto::Read(const Json& row) {
     row.Required("gsid", storyId);
-    if (!row.Has("cptn")) throw JsonError("A ranking caption has no \"cptn\"");
-    row.Optional("cptn", caption);
+    row.Required("cptn", caption);
 }
 
-std::vector<RankingDto> RankingDao::GetDtoList(int rangeType, int summaryType) const {
-    std::vector<RankingDto> found;
-    std::ranges::copy_if(mRankingList, std::back_inserter(found), [&](const RankingDto& row) {
+Rows<RankingDto> RankingDao::GetDtoList(int rangeType, int summaryType) const {
+    return RowsWhere(mRankingList, [&](const RankingDto& row) {
         return row.rangeType == rangeType && row.summaryType == summaryType;
     });
-    return found;
 }
 
 int RankingDao::GetCharaStory(int charaId) const {
-    const auto found = std::ranges::find(mCharaStory, charaId, &RankingCharaStoryDto::charaId);
-    return found == mCharaStory.end() ? 0 : found->storyId;
+    const Row<RankingCharaStoryDto> found = FirstRowWith(mCharaStory, &RankingCharaStoryDto::charaId, charaId);
+    return found ? found->storyId : 0;
 }
 
 std::optional<std::string> RankingDao::GetStoryCaption(int storyId) const {
-    const auto found = std::ranges::find(mStoryCaption, storyId, &RankingStoryCaptionDto::storyId);
-    return found == mStoryCaption.end() ? std::nullopt : found->caption;
+    const Row<RankingStoryCaptionDto> found = FirstRowWith(mStoryCaption, &RankingStoryCaptionDto::storyId, storyId);
+    return found ? found->caption : std::nullopt;
 }
 
 Task RankingTabDao::Using() {
     if (isDone) co_return;
-    const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_RANKING_TAB);
+    const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_RANKING_TAB, Json::Object());
     if (!reply) co_return;
-
     // What was read before a bad row stays.
     auto ranking = std::make_shared<RankingDao>();
+    rankingDao = ranking;
     const bool isRead = ReadReply(reply, [&](const Json& data) {
-        const Json& block = data.At("ranking");
-        if (!block.IsObject()) return;
+        const Json& block = data.Get<Json>("ranking");
+        if (!block.IsObject()) throw JsonError("the ranking is not an object");
         if (block["ranking_list"].HasValue()) ranking->SetRankingList(block["ranking_list"]);
         if (block["ranking_chara_story"].HasValue()) ranking->SetCahraStory(block["ranking_chara_story"]);
         if (block["ranking_story_caption"].HasValue()) ranking->SetStoryCaption(block["ranking_story_caption"]);
     });
     if (!isRead) Debug::LogError("ランキングデータ取得失敗");
-    rankingDao = std::move(ranking);
     isDone = true;
 }

@@ -2,31 +2,27 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "app/data/Row.h"
 #include "platform/core/Task.h"
-#include "platform/data/Json.h"
 
 struct RankingDto {
     void Read(const Json& row);
 
-    int id = 0;  // a title, a character or a story, by `summaryType`
+    int id = 0;  // a title, character or story, by the summary type
     int rangeType = 0, summaryType = 0;
     int ratingCount = 0;
     double ratingAverage = 0;
     int downloadCount = 0;
 };
 
-/// The story that stands for a character in its ranking.
 struct RankingCharaStoryDto {
     void Read(const Json& row);
-
     int charaId = 0, storyId = 0;
 };
 
 struct RankingStoryCaptionDto {
     void Read(const Json& row);
-
     int storyId = 0;
     std::optional<std::string> caption;
 };
@@ -41,34 +37,30 @@ public:
     void SetCahraStory(const Json& list) { ReadInto(list, mCharaStory); }
     void SetStoryCaption(const Json& list) { ReadInto(list, mStoryCaption); }
 
-    std::vector<RankingDto> GetDtoList(int rangeType, int summaryType) const;
-    std::vector<RankingDto> GetDtoListTypeTitle(int rangeType) const { return GetDtoList(rangeType, SUMMARY_TITLE); }
-    std::vector<RankingDto> GetDtoListTypeChara(int rangeType) const { return GetDtoList(rangeType, SUMMARY_CHARA); }
-    std::vector<RankingDto> GetDtoListTypeStory(int rangeType) const { return GetDtoList(rangeType, SUMMARY_STORY); }
-    /// 0 when the character has none.
+    Rows<RankingDto> GetDtoList(int rangeType, int summaryType) const;
+    Rows<RankingDto> GetDtoListTypeStory(int rangeType) const { return GetDtoList(rangeType, SUMMARY_STORY); }
     int GetCharaStory(int charaId) const;
     std::optional<std::string> GetStoryCaption(int storyId) const;
 
-    std::vector<RankingDto> mRankingList;
-    std::vector<RankingCharaStoryDto> mCharaStory;
-    std::vector<RankingStoryCaptionDto> mStoryCaption;
+    Rows<RankingDto> mRankingList;
+    Rows<RankingCharaStoryDto> mCharaStory;
+    Rows<RankingStoryCaptionDto> mStoryCaption;
 
 private:
     template <class T>
-    static void ReadInto(const Json& list, std::vector<T>& rows) {
+    static void ReadInto(const Json& list, Rows<T>& rows) {
         rows.clear();
-        for (const Json& item : list.Items()) rows.push_back(item.To<T>());
+        for (const Json& item : list.Items()) rows.push_back(item.To<Row<T>>());
     }
 };
 
 class RankingTabDao {
 public:
-    /// Asks once a run; after a reply, even one that could not be read, it ends at once. A call given up asks again.
+    /// Calls the server only when no reply has been handled since the start.
     static Task Using();
-    /// For the next start of the app.
     static void Reset() { isDone = false; }
 
     static inline bool isDone = false;
-    /// Empty until the first reply.
-    static inline std::shared_ptr<const RankingDao> rankingDao;
+    /// Empty before the first reply.
+    static inline std::shared_ptr<RankingDao> rankingDao;
 };
