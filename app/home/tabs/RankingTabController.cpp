@@ -1,6 +1,5 @@
 #include "app/home/tabs/RankingTabController.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/home/data/RankingTabDao.h"
 #include "platform/layout/Layout.h"
@@ -13,12 +12,8 @@ Task RankingTabController::Open() {
 }
 
 void RankingTabController::CreateLayout() {
-    const Layout block = Layout::TryLoad(KestleConfig::PREFAB_HOME_LAYOUT_RANKING);
-    if (!block) {
-        Find("Empty").SetActive(true);
-        return NotBuilt("RankingContainer");
-    }
-    Node& ranking = block.Instantiate(GetNode());
+    // The block fetches nothing more: the rankings have come.
+    Node& ranking = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_RANKING, GetNode());
     ranking.name = "Ranking";
     ranking.position = {};
 }
