@@ -189,6 +189,8 @@ const Journey::Command commands[] = {
     {"make-long-home", 1, 1, MakeLongHome, true},
     {"lay-out-long-home", 1, 1, LayOutLongHome},
     {"fling-through", 2, 3, FlingThrough},
+    // For comparison: the list keeps every item, as lists did before they parked those far from view.
+    {"keep-every-item", 1, 1, [](Journey&, Arguments words) { FindList(words[0]).keepsAround = 0; }},
     {"expect-pictures-drawn", 1, 1,
      [](Journey& journey, Arguments words) { ExpectPicturesDrawn(journey, FindList(words[0])); }},
 };
