@@ -4,11 +4,11 @@
 
 #include "app/core/scene/ScreenPanel.h"
 #include "app/core/utility/LazyLoadTexture.h"
-#include "platform/input/Input.h"
 #include "bench/Meter.h"
 #include "platform/backend/Canvas.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
+#include "platform/input/Input.h"
 #include "platform/io/Memory.h"
 #include "platform/ui/Placement.h"
 #include "tools/drive/Journey.h"
@@ -89,7 +89,8 @@ void FollowSwitches(double frameStart) {
     }
     if (!switchBegan || IsPassing(sceneBefore) || !IsComplete()) return;
     switchTimes.push_back(readerTime - *switchBegan);
-    if (std::getenv("AMBERWICK_SLOW_FRAMES")) std::cerr << "to " << sceneBefore << ": " << switchTimes.back() << " ms\n";
+    if (std::getenv("AMBERWICK_SLOW_FRAMES"))
+        std::cerr << "to " << sceneBefore << ": " << switchTimes.back() << " ms\n";
     lastSwitchEnd = readerTime;
     switchBegan.reset();
 }
