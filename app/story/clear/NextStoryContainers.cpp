@@ -161,9 +161,10 @@ Task NextStoryPurchasePopupContainer::Load() {
     Node& panel = Find("panel");
     panel.SetActive(false);
     Find("Failure").SetActive(false);
-    const bool hasOffer = co_await StoryEndNextDetailDao::Using({{"gstory_id", gstoryId},
-                                                                  {"chapter_id", SessionData::Get(CHAPTER_ID)},
-                                                                  {"next_chapter_id", SessionData::Get(NEXT_CHAPTER_ID)}});
+    const bool hasOffer =
+        co_await StoryEndNextDetailDao::Using({{"gstory_id", gstoryId},
+                                               {"chapter_id", SessionData::Get(CHAPTER_ID)},
+                                               {"next_chapter_id", SessionData::Get(NEXT_CHAPTER_ID)}});
     // After a failure the reader may try again or close; an old offer would sell the wrong story.
     Find("Failure").SetActive(!hasOffer);
     if (hasOffer) SetLayout();

@@ -15,7 +15,8 @@ inline constexpr char ReviewWriteButton[] = "Comment";
 inline constexpr char RatingError[] = "How would you rate this story?";
 inline constexpr char RatingMessage[] = "Thank you very much!";
 
-inline constexpr char NextpPopupMessage[] = "[533B21]Would you like to read the [E878C0]first free episode of the next story?";
+inline constexpr char NextpPopupMessage[] =
+    "[533B21]Would you like to read the [E878C0]first free episode of the next story?";
 inline constexpr char NextGstoryTitleMessage[] = "[000000]Next story[-]";
 inline constexpr char TapReadNextStory[] = "TAP_READ_NEXT_STORY : gstory_id={0}";
 inline constexpr char NextStoryPurchaseMessage[] = "completed";

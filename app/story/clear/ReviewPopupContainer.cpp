@@ -44,7 +44,8 @@ void ReviewPopupContainer::Show() {
 
 void ReviewPopupContainer::SetReview() {
     if (FunctionDao::Singleton().isEnableReview()) return;
-    for (const char* hidden : {"WriteLabel", "WriteNoteLabel", "ReviewWriteButton", "Icon"}) Find(hidden).SetActive(false);
+    for (const char* hidden : {"WriteLabel", "WriteNoteLabel", "ReviewWriteButton", "Icon"})
+        Find(hidden).SetActive(false);
     Find("ReviewPanel").position.y -= 20;
     Find<Label>("OkButton/Label").SetText(Message::OK);
     Node& ok = Find("OkButton");

@@ -4,12 +4,14 @@
 namespace Message {
 
 inline constexpr char TimeRelease_Confirm_Popup[] =
-    "[0E143A]You've finished the episode!\n\nYou can read [-][ce5396]{1}[-]\n[0E143A] in {0}.\n\nUse Coins to enjoy the "
+    "[0E143A]You've finished the episode!\n\nYou can read [-][ce5396]{1}[-]\n[0E143A] in {0}.\n\nUse Coins to enjoy "
+    "the "
     "story now without waiting.[-]";
 inline constexpr char ReadNext[] = "Use Coins";
 inline constexpr char TimeRelease_LackPt[] =
     "You do not have enough Coins.\n\nNecessary Coinss : {0}Coinss\nCurrent   Coins : {1}Coins";
-inline constexpr char TimeRelease_Confirm[] = "[0E143AFF]Would you like to use [CE5296FF]{0} Coins[0E143AFF] to read \n{1}?";
+inline constexpr char TimeRelease_Confirm[] =
+    "[0E143AFF]Would you like to use [CE5296FF]{0} Coins[0E143AFF] to read \n{1}?";
 inline constexpr char TimeRelease_NotReread[] =
     "[CE5296FF]This is a Heartwoven story\nand cannot be reread without using Coins.";
 inline constexpr char TimeRelease_AlreadyReleased[] = "This episode is unlocked.";

@@ -58,9 +58,9 @@ Task TimeLimitReleaseConfirm::RequestTimeReleaseInfo(int nextChapterId) {
     switch (TimeReleaseStoryInfoDao::m_Dto.check_result) {
         case lack_of_pt: co_return ShowLackOpPt();
         case can_release:
-            co_return ShowExPTConfirmConsent(isStoryListButtonFlag ? Action(ClosePopup)
-                                                                : Action(Bind(&TimeLimitReleaseConfirm::RefreshDetalPopup)),
-                                          Bind(&TimeLimitReleaseConfirm::RequestRelease));
+            co_return ShowExPTConfirmConsent(
+                isStoryListButtonFlag ? Action(ClosePopup) : Action(Bind(&TimeLimitReleaseConfirm::RefreshDetalPopup)),
+                Bind(&TimeLimitReleaseConfirm::RequestRelease));
         case relased: co_return ShowPlanePopup(Message::TimeRelease_AlreadyReleased);
         case error: co_return ShowPlanePopup(Message::ApiErrorUnknown);
     }
@@ -77,7 +77,8 @@ void TimeLimitReleaseConfirm::ShowExPTConfirmConsent(Action onClosed, Action onE
     container.Find<Label>("HeartwovenMessageLabel").SetText(Message::TimeRelease_NotReread);
     container.Find("ItemPoint").SetActive(false);
     container.Find("ItemPointLabel").SetActive(false);
-    container.Find<Label>("DiffPoint").SetText(Format(Message::ExchangePointText, std::max(0, coins - check.exchange_point)));
+    container.Find<Label>("DiffPoint")
+        .SetText(Format(Message::ExchangePointText, std::max(0, coins - check.exchange_point)));
     container.Find<Label>("MessageLabel")
         .SetText(Format(Message::TimeRelease_Confirm, check.exchange_point, check.chapter_name));
     container.Find<Button>("ExchangeButton").onTap.Set(std::move(onExchanged));
@@ -117,8 +118,7 @@ void TimeLimitReleaseConfirm::ShowPlanePopup(const std::string& msg) {
 void TimeLimitReleaseConfirm::ShowLackOpPt() {
     ShowSmallPopupMessage(
         Format(Message::TimeRelease_LackPt, TimeReleaseStoryInfoDao::m_Dto.exchange_point, UserDao::TotalPoint()),
-        {Message::Shop,
-         Bind([this] {
+        {Message::Shop, Bind([this] {
              // The shop opens over this message, which goes when the shop closes.
              OpenShop(ShopPopupTab::POINT, Bind([this] {
                           if (isStoryListButtonFlag) {

@@ -88,7 +88,8 @@ void TimeReleasePopupController::SetHeartwovenNotification(const std::string& re
     if (!UserDao::pushFlag(PUSH_TYPE_PLAY_LIMIT)) return;
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
     const std::string text = Format(Message::LocalPushHeartwoven, story ? story->name : "");
-    if (const std::optional<int> delay = NotificationDelay(releaseTime)) LocalPushHelper::ReserveLocalPush(text, *delay, id);
+    if (const std::optional<int> delay = NotificationDelay(releaseTime))
+        LocalPushHelper::ReserveLocalPush(text, *delay, id);
 }
 
 void TimeReleasePopupController::ShowLackOfPt() {
@@ -96,8 +97,7 @@ void TimeReleasePopupController::ShowLackOfPt() {
     if (!isSkip) ClosePopup();
     ShowSmallPopupMessage(
         Format(Message::TimeRelease_LackPt, TimeReleaseStoryInfoDao::m_Dto.exchange_point, UserDao::TotalPoint()),
-        {Message::Shop,
-         Bind([this] {
+        {Message::Shop, Bind([this] {
              SessionData::Delete(SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG);
              // The check that follows the shop closes this message.
              OpenShop(ShopPopupTab::POINT, Bind([this] {
@@ -165,7 +165,8 @@ void TimeReleasePopupController::ShowSkipExchanged(int scenarioId) {
     popup.Find<Label>("CoutioinLabel").SetText(Message::SelectPay_Skip_Coution);
     Node& skip = popup.Find("SkipExchangeContainer/SkipExchangeButton");
     skip.Find<Label>("Label").SetText(Message::Yes);
-    skip.Get<Button>().onTap.Set(Bind(&TimeReleasePopupController::onSkipExPopupButton, scenarioId, SkipPopupStatus::SKIP));
+    skip.Get<Button>().onTap.Set(
+        Bind(&TimeReleasePopupController::onSkipExPopupButton, scenarioId, SkipPopupStatus::SKIP));
     Node& later = popup.Find("SkipExchangeContainer/CloseButton");
     later.Find<Label>("Label").SetText(Message::SelectPay_Skip_Later);
     later.Get<Button>().onTap.Set(

@@ -4,8 +4,8 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
 #include "sample/server/features/Progress.h"
-#include "sample/server/features/Wallet.h"
 #include "sample/server/features/Waits.h"
+#include "sample/server/features/Wallet.h"
 
 namespace {
 

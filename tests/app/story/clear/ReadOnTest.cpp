@@ -25,7 +25,8 @@ TEST(NextFreeStoryDataTest, ANameWithCommasReadsBackWhole) {
         EXPECT_EQ(read->name, c.name) << c.stored;
         EXPECT_EQ(read->imageUrl, c.url) << c.stored;
     }
-    for (const char* broken : {"", "602,60211,name", "x,60211,name,url"}) EXPECT_FALSE(NextFreeStoryData::Parse(broken));
+    for (const char* broken : {"", "602,60211,name", "x,60211,name,url"})
+        EXPECT_FALSE(NextFreeStoryData::Parse(broken));
 }
 
 TEST(RecommendListTest, ReadsIdsAndOnlyCaptionsThatAreAnObject) {
