@@ -1,6 +1,7 @@
 // What is offered after a chapter: stories like the one just read, free stories, the next story's caption, and the
 // stars a reader gives a story.
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/Progress.h"
 
 namespace {
 
@@ -11,14 +12,19 @@ void AddStory(const Story& story, Array& ids, Object& captions) {
     captions[std::to_string(story.id)] = story.row["caption"].Text();
 }
 
-// The title's other stories, those of the same character first.
+// The title's other stories: those not yet opened before those read, and of each the same character's first.
 void Alike(const Call& call, int titleId, int characterId, int nextId, Array& ids, Object& captions) {
     const Title& title = call.catalogue.GetTitle(titleId);
-    for (const bool sameCharacter : {true, false}) {
-        for (const Story& story : title.stories) {
-            if (std::ssize(ids) == kShown) return;
-            if (story.id == nextId || (story.characterId == characterId) != sameCharacter) continue;
-            AddStory(story, ids, captions);
+    for (const bool opened : {false, true}) {
+        for (const bool sameCharacter : {true, false}) {
+            for (const Story& story : title.stories) {
+                if (std::ssize(ids) == kShown) return;
+                if (story.id == nextId || (Progress(call, story).ReadAt() != 0) != opened ||
+                    (story.characterId == characterId) != sameCharacter) {
+                    continue;
+                }
+                AddStory(story, ids, captions);
+            }
         }
     }
 }
