@@ -190,6 +190,13 @@ void Finish(Call& call, const Script& script, Object& reply) {
         reply["next_gstory_type_id"] = story.id;
         reply["next_scenario_id"] = Script::OpeningOf(story.chapters.at(0));
     }
+    // The next story of a series is sold at the end of the one before.
+    if (const View next = script.story.row["series"]; next.Exists()) {
+        const Story& story = call.catalogue.GetStory(next.Int());
+        reply["serial_gstory_flag"] = 1;
+        reply["next_gstory_type_id"] = story.id;
+        reply["next_chapter_id"] = story.chapters.at(0).id;
+    }
 }
 
 // A reader who chose to read on without being asked pays for a waiting chapter at its start.
