@@ -77,6 +77,8 @@ void TimeLimitReleaseConfirm::ShowExPTConfirmConsent(Action onClosed, Action onE
     container.Find<Label>("HeartwovenMessageLabel").SetText(Message::TimeRelease_NotReread);
     container.Find("ItemPoint").SetActive(false);
     container.Find("ItemPointLabel").SetActive(false);
+    // The reader's coins move up into the row of the price, which the question already names.
+    for (const char* row : {"OwnPoint", "OwnPointLabel"}) container.Find(row).position.y = 5;
     container.Find<Label>("DiffPoint")
         .SetText(Format(Message::ExchangePointText, std::max(0, coins - check.exchange_point)));
     container.Find<Label>("MessageLabel")
