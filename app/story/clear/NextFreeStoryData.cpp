@@ -8,7 +8,7 @@ using namespace Tarnix;
 
 void NextFreeStoryData::Store() const {
     TXPermanentData::SetDataArray(PrefsDataKey::NEXT_FREE_STORY_DATA,
-                                  {std::to_string(gstoryId), std::to_string(scenarioId), name, imageUrl});
+                                  {std::to_string(gstoryId), std::to_string(scenarioId), storyName, storyImage});
 }
 
 std::optional<NextFreeStoryData> NextFreeStoryData::Load() {

@@ -8,8 +8,8 @@
 struct NextFreeStoryData {
     int gstoryId = 0;
     int scenarioId = 0;
-    std::string name;
-    std::string imageUrl;
+    std::string storyName;
+    std::string storyImage;
 
     void Store() const;
     static std::optional<NextFreeStoryData> Load();

@@ -22,8 +22,8 @@ TEST(NextFreeStoryDataTest, ANameWithCommasReadsBackWhole) {
         ASSERT_TRUE(read) << c.stored;
         EXPECT_EQ(read->gstoryId, c.gstoryId);
         EXPECT_EQ(read->scenarioId, c.scenarioId);
-        EXPECT_EQ(read->name, c.name) << c.stored;
-        EXPECT_EQ(read->imageUrl, c.url) << c.stored;
+        EXPECT_EQ(read->storyName, c.name) << c.stored;
+        EXPECT_EQ(read->storyImage, c.url) << c.stored;
     }
     for (const char* broken : {"", "602,60211,name", "x,60211,name,url"})
         EXPECT_FALSE(NextFreeStoryData::Parse(broken));
