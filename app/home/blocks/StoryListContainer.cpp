@@ -270,7 +270,7 @@ void StoryListContainer::ShowWaitingButtons(Node& row, const MGstoryDto& story,
         exchange.onTap.Set(Bind(&StoryListContainer::StartStory, progress.nextScenarioId, id));
     } else {
         SetText(row, "Remaining", TimeLeftText(*next - *now));
-        exchange.onTap.Set({});  // a row drawn again keeps one call
+        exchange.onTap.Clear();  // a row drawn again keeps one call
         TimeLimitReleaseConfirm::Singleton()->SetCallTrigger(exchange, progress.nextChapterId);
     }
 }
