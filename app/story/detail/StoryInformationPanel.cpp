@@ -1,6 +1,6 @@
 #include "app/story/detail/StoryInformationPanel.h"
 
-#include "app/core/NotBuilt.h"
+#include "app/story/review/StoryReviewPanel.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/RatingStars.h"
@@ -72,5 +72,5 @@ void StoryInformationPanel::OnTapLandingPage() const {
 }
 
 void StoryInformationPanel::OnTapReview() const {
-    NotBuilt("StoryReviewPanel");  // OnTapReviewList(gstoryId)
+    if (const auto panel = StoryReviewPanel::Singleton()) panel->OnTapReviewList(story_->gstoryId);
 }

@@ -232,10 +232,6 @@ Object GetCoupons(Call& call) {
     return {{"coupon_list", isForSale ? StoryCoupons(call) : Object()}, {"m_exchange_get_item_id", ItemOf(story)}};
 }
 
-Object ReviewHistory(Call&) {
-    return {};
-}
-
 // Each title's prologue is its first story; the bundles are the first titles' whole sets.
 void AddToMaster(Call& call, Field master) {
     for (const Title& title : call.catalogue.titles) {
@@ -262,7 +258,6 @@ void AddToMaster(Call& call, Field master) {
 const Feature kHomeBlocks([](Routes& routes) {
     routes.Api("/api/home_ranking_api.php", GetRanking);
     routes.Api("/api/get_coupon_list_api.php", GetCoupons);
-    routes.Api("/api/add_review_search_history_api.php", ReviewHistory);
     routes.MasterBlock(AddToMaster);
 });
 
