@@ -72,7 +72,7 @@ Object Seeded(const Call& call, const Story& story, int index) {
             {"report_status", index == 7 ? kUnderInvestigation : index == 11 ? kTakenDown : kPosted},
             {"pickup_flag", index == 0 ? 1 : 0},
             {"likes", index * 37 % 120},
-            {"at", call.now - (index + 1) * kDay}};
+            {"at", call.now / kDay * kDay - (index + 1) * kDay}};
 }
 
 // Every review of the story, seeded and written, as kept.
