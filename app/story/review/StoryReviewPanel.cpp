@@ -23,6 +23,7 @@
 #include "platform/ui/Table.h"
 #include "platform/ui/TapArea.h"
 #include "platform/core/Screen.h"
+#include "platform/input/Input.h"
 
 REGISTER_COMPONENT(StoryReviewPanel);
 
@@ -73,8 +74,8 @@ void StoryReviewPanel::OnCreate() {
     scrollPanelPosition_ = Root().Find("ScrollPanel").position;
     Root().SetActive(false);
     auto& header = Root().Find<TapArea>("Header");
-    header.onDrag.Add(Bind(&StoryReviewPanel::OnDragHeader));
-    header.onDragEnd.Add(Bind(&StoryReviewPanel::OnDragEnd));
+    header.onPress.Add(Bind(&StoryReviewPanel::OnPressHeader));
+    header.onRelease.Add(Bind(&StoryReviewPanel::OnDragEnd));
     Root().Find<Button>("Header/Close").onTap.Set(Bind(&StoryReviewPanel::OnTapCloseReviewList));
     Root().Find<Button>("Tab/NewTab").onTap.Set(Bind(&StoryReviewPanel::OnTapNewTab));
     Root().Find<Button>("Tab/LikeTab").onTap.Set(Bind(&StoryReviewPanel::OnTapLikeTab));
@@ -201,7 +202,7 @@ void StoryReviewPanel::Restart() {
 void StoryReviewPanel::DestroyList() {
     Node& scroll = Root().Find("ScrollPanel");
     scroll.Get<Panel>().alpha = 0;
-    scroll.position = scrollPanelPosition_;
+    scroll.Get<ScrollView>().MoveTo(scrollPanelPosition_);
     scroll.Get<ScrollView>().ResetPosition();
     for (Node* child : Root().Find(kTable).Children()) {
         if (child->name == "Z_ReviewEdit" || child->name == "Z_Pager" || child->name == "NoDataLabel") continue;
@@ -238,8 +239,10 @@ void StoryReviewPanel::CreateReview(int index, const StoryReviewListDto& dto) {
     const float height = comment.Printed().size.y;
     comment.maxLines = DEFAULT_COMMENT_LINE;
     comment.SetText(dto.comment);
+    // The fold is the height of the shown lines in this layout's font, so a cut text always offers the rest.
+    const float folded = std::min(DEFAULT_COMMENT_SIZE, comment.Printed().size.y);
     Node& next = item.Find("Buttons/Next");
-    next.SetActive(height > DEFAULT_COMMENT_SIZE);
+    next.SetActive(height > folded);
     next.Find<Label>("Label").SetText(Message::StoryReviewReadNext);
 
     const bool isJudged = dto.reportStatus == StoryReviewListDao::REPORT_STATUS_JUDGE;
@@ -374,6 +377,7 @@ void StoryReviewPanel::CreatePager(int maxPage) {
     pageTable.Find<Button>("PageGo/Next").onTap.Set(Bind(&StoryReviewPanel::OnTapPager, plan.next));
     pageTable.Find<Button>("PageGo/End").onTap.Set(Bind(&StoryReviewPanel::OnTapPager, plan.end));
     pageTable.Find<Table>("PageGrid").Reposition();
+    pageTable.Get<Table>().Reposition();
 }
 
 void StoryReviewPanel::SetGoBackPage(bool backFlag, bool goFlag) {
@@ -414,14 +418,22 @@ Task StoryReviewPanel::ReviewListClose(float positionY) {
 }
 
 // The list follows the finger downwards only; let go lower than a hundred units and it slides away.
-void StoryReviewPanel::OnDragHeader(Vec2 pixels) {
-    dragY_ -= pixels.y * 854.0f / static_cast<float>(std::max(Screen::Height(), 1));
-    Root().position = {0, std::min(dragY_, 0.0f)};
+void StoryReviewPanel::OnPressHeader() {
+    isDrag_ = true;
+    tapStartPosition_ = Input::Pointer();
+}
+
+void StoryReviewPanel::OnUpdate() {
+    if (!isDrag_ || !root_ || !Root().IsActive()) return;
+    const float screenRate = 854.0f / static_cast<float>(std::max(Screen::Height(), 1));
+    const float dy = (Input::Pointer().y - tapStartPosition_.y) * screenRate;
+    if (dy < 0) Root().position = {0, dy};
 }
 
 void StoryReviewPanel::OnDragEnd() {
+    if (!isDrag_) return;
+    isDrag_ = false;
     const float y = Root().position.y;
-    dragY_ = 0;
     if (y >= SNAP_BACK_Y) Component::StartTask(ReviewListOpen(y));
     else Component::StartTask(ReviewListClose(y));
 }

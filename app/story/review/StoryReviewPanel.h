@@ -58,6 +58,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnUpdate() override;
 
 private:
     Task StartTask();
@@ -71,13 +72,14 @@ private:
     void RepositionTables(Node& item);
     Task ReviewListOpen(float positionY);
     Task ReviewListClose(float positionY);
-    void OnDragHeader(Vec2 pixels);
+    void OnPressHeader();
     void OnDragEnd();
 
     Node& Root() const;
     Ref<Node> root_;
     bool firstFlag_ = false;
     bool backFlag_ = false;
-    float dragY_ = 0;
+    bool isDrag_ = false;
+    Vec2 tapStartPosition_;
     Vec2 scrollPanelPosition_;
 };
