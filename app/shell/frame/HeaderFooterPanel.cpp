@@ -8,6 +8,7 @@
 #include "app/data/UserDao.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/shell/ShellMessage.h"
+#include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/FrameBadges.h"
 #include "app/shell/frame/TicketCountDown.h"
 #include "app/shell/frame/TicketTutorials.h"
@@ -94,7 +95,7 @@ void HeaderFooterPanel::OnCreate() {
     Find("Footer").SetActive(headerFooterflag_);
     Get<FrameBadges>().SetEnabled(headerFooterflag_);
     if (!headerFooterflag_ || !SetResolution::IsScreenPortrait()) return;
-    NotBuilt("CampaignPanel");     // add it to this node
+    GetNode().Add<CampaignPanel>();
     Layout::Instantiate("Prefabs/Common/StoryReviewPanel", GetNode()).name = "StoryReviewPanel";
     GetNode().Add<StoryReviewPanel>();
 }
