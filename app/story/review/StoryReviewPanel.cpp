@@ -11,7 +11,7 @@
 #include "app/story/review/StoryReviewEditPopup.h"
 #include "app/story/review/StoryReviewListDao.h"
 #include "app/story/review/StoryReviewReportPopup.h"
-#include "app/core/NotBuilt.h"
+#include "app/story/review/StoryReviewUserPagePopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
@@ -352,9 +352,21 @@ void StoryReviewPanel::OnTapReport(int reviewId, std::string name, std::string c
     })).ShowPopup(reviewId, std::move(name), std::move(comment));
 }
 
+// The reviewer's page can open other stories and their lists meanwhile; this list comes back to its own story.
 void StoryReviewPanel::OnTapProfile(int reviewId) {
-    (void)reviewId;
-    NotBuilt("StoryReviewUserPagePopup");  // ShowPopup(reviewId), then back to entry n - 1 of gstoryIdList
+    const std::size_t opened = gstoryIdList.size();
+    DestroyList();
+    Root().SetActive(false);
+    CommonPopupManager::ShowPopup<StoryReviewUserPagePopup>(KestleConfig::POPUP_STORY_REVIEW_USER_PAGE,
+                                                            Bind([this, opened] {
+                                                                Root().SetActive(true);
+                                                                if (opened >= 1 && opened <= gstoryIdList.size()) {
+                                                                    gstoryId = gstoryIdList[opened - 1];
+                                                                }
+                                                                backFlag_ = true;
+                                                                Restart();
+                                                            }))
+        .ShowPopup(reviewId);
 }
 
 void StoryReviewPanel::CreatePager(int maxPage) {

@@ -22,15 +22,16 @@ constexpr int64_t kDay = 24 * 3600;
 struct Writer {
     const char* nickname;
     int isPrivate;
+    const char* introduction;
 };
 
-constexpr std::array<Writer, 7> kWriters{{{"Marigold", 0},
-                                          {"Tea&Tales", 0},
-                                          {"quietfox", 1},
-                                          {"Juniper Reads", 0},
-                                          {"Rowan", 0},
-                                          {"Night Owl", 1},
-                                          {"Clementine", 0}}};
+constexpr std::array<Writer, 7> kWriters{{{"Marigold", 0, "Reading on the train every morning.\nRomance and mysteries."},
+                                          {"Tea&Tales", 0, "Tea first, then a chapter or two."},
+                                          {"quietfox", 1, ""},
+                                          {"Juniper Reads", 0, "I write a line about every story I finish."},
+                                          {"Rowan", 0, "Slow reader,\r\nfast crier."},
+                                          {"Night Owl", 1, ""},
+                                          {"Clementine", 0, "Happy endings only, please."}}};
 
 constexpr std::array<const char*, 6> kTitles{"Could not put it down", "The ending!",        "Slow start, worth it",
                                              "Swooning",              "Not what I expected", "Read it twice"};
@@ -289,7 +290,138 @@ int ReviewTotal(const Call& call, const Story& story) {
 
 namespace {
 
+// A reader's page: a seeded writer's, another reader's, or one's own.
+constexpr int kOthersPage = 1, kOwnPage = 2;
+constexpr int kOldest = 1, kMostLiked = 2, kPrivateFirst = 3;
+constexpr int kReviewTab = 0, kLikeTab = 2;
+constexpr int kUserPageSize = 4;
+
+std::vector<Object> ReviewsBy(const Call& call, int writer) {
+    std::vector<Object> reviews;
+    for (const Title& title : call.catalogue.titles) {
+        for (const Story& story : title.stories) {
+            for (Object& review : AllReviews(call, story)) {
+                if (review.at("writer").as_int64() == writer) reviews.push_back(std::move(review));
+            }
+        }
+    }
+    return reviews;
+}
+
+Object PageEntry(const Call& call, const Object& review, bool isWriter) {
+    const int status = static_cast<int>(review.at("report_status").as_int64());
+    const bool isWithheld = !isWriter && status != kPosted;
+    return {{"u_story_review_id", review.at("u_review_id").as_int64()},
+            {"m_gstory_id", review.at("m_gstory_id").as_int64()},
+            {"rating_number", review.at("rating_number").as_int64()},
+            {"like_count", Likes(call, review)},
+            {"review_title", isWithheld ? "" : review.at("review_title").as_string().c_str()},
+            {"comment", isWithheld ? "" : review.at("comment").as_string().c_str()},
+            {"edit_date", DateText(review.at("at").as_int64())},
+            {"like_flag", call.reader["reviewLikes"][static_cast<int>(review.at("u_review_id").as_int64())].Int()},
+            {"spoil_flag", review.at("spoil_flag").as_int64()},
+            {"private_flag", review.at("private_flag").as_int64()},
+            {"report_status", status},
+            {"nickname", review.at("nickname").as_string()}};
+}
+
+Array OnePage(const Call& call, std::vector<Object> reviews, int page, bool isWriter, int& maxPage) {
+    maxPage = (static_cast<int>(reviews.size()) + kUserPageSize - 1) / kUserPageSize;
+    Array rows;
+    const int from = (std::clamp(page, 1, std::max(maxPage, 1)) - 1) * kUserPageSize;
+    for (int at = from; at < std::min<int>(from + kUserPageSize, reviews.size()); ++at) {
+        rows.push_back(PageEntry(call, reviews[at], isWriter));
+    }
+    return rows;
+}
+
+void SortReviews(const Call& call, std::vector<Object>& reviews, int sort) {
+    const auto at = [](const Object& r) { return r.at("at").as_int64(); };
+    if (sort == kOldest) std::ranges::stable_sort(reviews, std::less(), at);
+    else if (sort == kMostLiked) std::ranges::stable_sort(reviews, std::greater(), [&](const Object& r) { return Likes(call, r); });
+    else std::ranges::stable_sort(reviews, std::greater(), at);
+    if (sort == kPrivateFirst) {
+        std::ranges::stable_sort(reviews, std::greater(), [](const Object& r) { return r.at("private_flag").as_int64(); });
+    }
+}
+
+Object UserPage(Call& call) {
+    const int reviewId = call.Param("u_story_review_id").Int();
+    const int writer = reviewId == 0 ? call.reader.id
+                                     : static_cast<int>(FindReview(call, reviewId).at("writer").as_int64());
+    const bool isOwn = writer == call.reader.id;
+    std::vector<Object> reviews = ReviewsBy(call, writer);
+    if (!isOwn) std::erase_if(reviews, [](const Object& r) { return r.at("private_flag").as_int64() == 1; });
+    int likes = 0;
+    for (const Object& review : reviews) likes += Likes(call, review);
+
+    Object page{{"page_type", isOwn ? kOwnPage : kOthersPage},
+                {"m_profile_image_id", 0},
+                {"image_file_name", "UNKNOWN"},
+                {"total_like_count", likes},
+                {"review_count", static_cast<int>(reviews.size())},
+                {"review_list_sort_type", call.Param("sort_type").Int()},
+                {"like_list_sort_type", call.Param("like_sort_type").Int()}};
+    if (isOwn) {
+        page["nickname"] = call.reader["nickname"].Text();
+        page["private_flag"] = call.reader["profilePrivate"].Int();
+        page["introduction"] = call.reader["introduction"].Text();
+        page["name"] = call.reader["firstName"].Text();
+        page["birthday"] = call.reader["birthday"].Int();
+        page["read_story_count"] = static_cast<int>(call.reader["stories"].Members().size());
+        page["read_title_count"] = 0;
+    } else {
+        const Writer& seeded = kWriters[static_cast<std::size_t>(-writer - 1) % kWriters.size()];
+        page["nickname"] = writer < 0 ? seeded.nickname : reviews.empty() ? "" : reviews[0].at("nickname").as_string().c_str();
+        page["private_flag"] = writer < 0 ? seeded.isPrivate : 0;
+        page["introduction"] = writer < 0 ? seeded.introduction : "";
+        page["read_story_count"] = 120 + static_cast<int>(reviews.size()) * 3;
+        page["read_title_count"] = 14 + static_cast<int>(reviews.size());
+    }
+    if (page["private_flag"].as_int64() == 1 && !isOwn) {
+        return {{"page_type", kOthersPage}, {"private_flag", 1}};  // nothing more of a private profile
+    }
+
+    const int tab = call.Param("tab_id").Int();
+    const bool isFirst = call.Param("first_display_flag").Flag();
+    if (isFirst || tab == kReviewTab) {
+        SortReviews(call, reviews, call.Param("sort_type").Int());
+        int maxPage = 0;
+        page["review_list"] = OnePage(call, reviews, tab == kReviewTab ? call.Param("page").Int() : 1, isOwn, maxPage);
+        page["review_list_max_page"] = maxPage;
+    }
+    if (isFirst) {
+        Array best;
+        for (int rank = 1; rank <= std::min<int>(2, reviews.size()); ++rank) {
+            const Object& review = reviews[rank - 1];
+            best.push_back(Object{{"m_gstory_id", review.at("m_gstory_id").as_int64()},
+                                  {"rank", rank},
+                                  {"review_title", review.at("review_title").as_string()},
+                                  {"comment", review.at("comment").as_string()},
+                                  {"spoil_flag", review.at("spoil_flag").as_int64()},
+                                  {"private_flag", review.at("private_flag").as_int64()},
+                                  {"report_status", review.at("report_status").as_int64()}});
+        }
+        if (!isOwn) page["best_story_list"] = best;
+        else page["best_story_list"] = Array();
+    }
+    if (isOwn && (isFirst || tab == kLikeTab)) {
+        std::vector<Object> liked;
+        for (const auto& [id, flag] : call.reader["reviewLikes"].Members()) {
+            if (!flag.Flag()) continue;
+            Object review = FindReview(call, std::stoi(id));
+            if (IsShown(call, review)) liked.push_back(std::move(review));
+        }
+        if (call.Param("like_sort_type").Int() == kOldest) std::ranges::reverse(liked);
+        int maxPage = 0;
+        page["like_list"] = OnePage(call, liked, tab == kLikeTab ? call.Param("page").Int() : 1, false, maxPage);
+        page["like_list_max_page"] = maxPage;
+    }
+    return page;
+}
+
 const Feature kReviews([](Routes& routes) {
+    routes.Api("/api/review_user_page_api.php", UserPage);
     routes.Api("/api/review_list_api.php", ListReviews);
     routes.Api("/api/review_like_api.php", LikeReview);
     routes.Api("/api/review_check_api.php", Check);
