@@ -5,6 +5,8 @@
 #include "app/story/review/StoryReviewEditPopup.h"
 #include "app/story/review/StoryReviewListDao.h"
 #include "app/story/review/StoryReviewPanel.h"
+#include "app/story/review/StoryReviewUserPageDao.h"
+#include "app/story/review/StoryReviewUserPagePopup.h"
 #include "tests/app/core/CoreTest.h"
 
 using testing::ElementsAreArray;
@@ -113,4 +115,53 @@ TEST_F(StoryReviewListTest, OthersNeverGetAHiddenOrTakenDownReviewNorTheTextOfOn
     EXPECT_FALSE(seen.contains(20111));  // taken down
     EXPECT_TRUE(seen.contains(20107));   // under investigation
     EXPECT_EQ(seen.size(), 21u);
+}
+
+TEST(StoryReviewUserPageLooksTest, StarsNamesAndTheIntroductionAsTheProfileShowsThem) {
+    using Page = StoryReviewUserPagePopup;
+    for (auto [score, star, isDecimal, fill] :
+         {std::tuple{0.0f, 1, false, 0.0f}, {3.0f, 3, false, 1.0f}, {3.0f, 4, false, 0.0f}, {3.4f, 3, true, 1.0f},
+          {3.4f, 4, true, 0.4f}, {3.4f, 5, true, 0.0f}, {4.0f, 4, true, 1.0f}, {4.0f, 5, true, 0.0f},
+          {0.5f, 1, true, 0.5f}}) {
+        EXPECT_NEAR(Page::FillOf(score, star, isDecimal), fill, 1e-5) << score << " star " << star;
+    }
+    for (auto [length, width] : {std::pair{0, 220}, {6, 220}, {7, 245}, {8, 245}, {9, 270}}) {
+        EXPECT_EQ(Page::PrivateBlockWidth(length), width) << length;
+    }
+    EXPECT_EQ(Page::OneLine("Tea first,\r\nthen\na chapter\ror two."), "Tea first, then a chapter or two.");
+}
+
+class StoryReviewUserPageTest : public StoryReviewListTest {
+protected:
+    static void Load(int reviewId, int firstDisplay = 1) {
+        StoryReviewUserPageDao::Reset();
+        Await(StoryReviewUserPageDao::Using({{"u_story_review_id", reviewId}, {"tab_id", 0}, {"sort_type", 0},
+                                             {"like_sort_type", 0}, {"page", 1}, {"user_info_get_flag", 1},
+                                             {"first_display_flag", firstDisplay}, {"return_edit_popup_flag", 0},
+                                             {"profile_flag", 0}}));
+    }
+};
+
+TEST_F(StoryReviewUserPageTest, AReplyThatLeavesAListOutKeepsTheOneBefore) {
+    Load(20100);
+    ASSERT_TRUE(StoryReviewUserPageDao::isDone);
+    EXPECT_EQ(StoryReviewUserPageDao::pageType, StoryReviewUserPagePopup::OTHERS);
+    EXPECT_EQ(StoryReviewUserPageDao::nickname, "Marigold");
+    EXPECT_EQ(StoryReviewUserPageDao::ImageFileName(), "");  // the service sends UNKNOWN
+    ASSERT_NE(StoryReviewUserPageDao::GetBestStoryDto(1), nullptr);
+    EXPECT_EQ(StoryReviewUserPageDao::GetBestStoryDto(3), nullptr);
+    const std::size_t best = StoryReviewUserPageDao::bestStoryList.size();
+
+    // A later page carries no best stories, and a review without like_flag reads as not liked.
+    service.Command(R"(fail /api/review_user_page_api.php patch review_list [{"u_story_review_id":7,"like_flag":null}] times 1)");
+    Load(20100, 0);
+    EXPECT_EQ(StoryReviewUserPageDao::bestStoryList.size(), best);
+    ASSERT_EQ(StoryReviewUserPageDao::reviewList.size(), 1u);
+    EXPECT_EQ(StoryReviewUserPageDao::reviewList[0].likeFlag, 0);
+    StoryReviewUserPageDao::reviewList[0].SetLikeCount(-1);
+    EXPECT_EQ(StoryReviewUserPageDao::reviewList[0].likeCount, 0);
+
+    // Held until reset.
+    Await(StoryReviewUserPageDao::Using({}));
+    EXPECT_EQ(StoryReviewUserPageDao::reviewList.size(), 1u);
 }
