@@ -28,7 +28,8 @@ inline constexpr char StoryReviewNickname[] = "NO NAME";
 inline constexpr char StoryReviewEditInitialTitle[] = "Enter Title (30 char. max)";
 inline constexpr char StoryReviewEditInitialComment[] =
     "\nPlease tell us your thoughts on the story.\n(You have to give Stars first to comment.)\n\nPlease use the "
-    "\"Spoilers\" button for comments that contain spoilers.\n\nYou can go to \"Profile Settings\" and set your profile "
+    "\"Spoilers\" button for comments that contain spoilers.\n\nYou can go to \"Profile Settings\" and set your "
+    "profile "
     "to private to make it invisible.";
 inline constexpr char Spoil[] = "Spoilers";
 inline constexpr char StoryReviewPrivate[] = "Hide Comment";

@@ -179,12 +179,18 @@ void StoryReviewCheckPopup::ShowReviewCheck() {
     section.Find<Label>("ButtonCancel/Label").SetText(Message::Cancel);
     switch (resultCode) {
         case RESULT_CODE_ALL_RIGHT:
-            if (privateFlag == 1) SetNote(section, Message::StoryReviewCheckPrivateLabel, KestleConfig::COLOR_PINK_RED);
-            else SetNote(section, "");
+            if (privateFlag == 1)
+                SetNote(section, Message::StoryReviewCheckPrivateLabel, KestleConfig::COLOR_PINK_RED);
+            else
+                SetNote(section, "");
             SetButton(section, true);
             break;
-        case RESULT_CODE_EMPTY: SetNote(section, Message::StoryReviewCheckEmptyMessage), SetButton(section, false); break;
-        case RESULT_CODE_NG_WORD: SetNote(section, Message::StoryReviewCheckNgWordMessage), SetButton(section, false); break;
+        case RESULT_CODE_EMPTY:
+            SetNote(section, Message::StoryReviewCheckEmptyMessage), SetButton(section, false);
+            break;
+        case RESULT_CODE_NG_WORD:
+            SetNote(section, Message::StoryReviewCheckNgWordMessage), SetButton(section, false);
+            break;
         case RESULT_CODE_PARSONAL_INFO:
             SetNote(section, Message::StoryReviewCheckPersonalInfoMessage), SetButton(section, false);
             break;
@@ -221,8 +227,12 @@ void StoryReviewCheckPopup::ShowProfileCheck() {
             }
             SetButton(section, true);
             break;
-        case RESULT_CODE_EMPTY: SetNote(section, Message::StoryReviewCheckProfileEmptyMessage), SetButton(section, false); break;
-        case RESULT_CODE_NG_WORD: SetNote(section, Message::StoryReviewCheckProfileNgWordMessage), SetButton(section, false); break;
+        case RESULT_CODE_EMPTY:
+            SetNote(section, Message::StoryReviewCheckProfileEmptyMessage), SetButton(section, false);
+            break;
+        case RESULT_CODE_NG_WORD:
+            SetNote(section, Message::StoryReviewCheckProfileNgWordMessage), SetButton(section, false);
+            break;
         case RESULT_CODE_PARSONAL_INFO:
             SetNote(section, Message::StoryReviewCheckProfilePersonalInfoMessage), SetButton(section, false);
             break;
@@ -270,9 +280,9 @@ void StoryReviewCheckPopup::ShowPolicy() {
 
 void StoryReviewCheckPopup::OnRegistButton() {
     if (checkType == REPORT_CHECK) {
-        Component::StartTask(RegistTask(KestleConfig::API_REVIEW_REPORT, {{"u_story_review_id", reviewId},
-                                                                          {"report_type", reportType},
-                                                                          {"report_comment", reportComment}}));
+        Component::StartTask(RegistTask(
+            KestleConfig::API_REVIEW_REPORT,
+            {{"u_story_review_id", reviewId}, {"report_type", reportType}, {"report_comment", reportComment}}));
     } else if (checkType == PROFILE_CHECK) {
         Component::StartTask(RegistTask(KestleConfig::API_PROFILE_EDIT, {{"profile_image_id", selectImageFileId},
                                                                          {"nickname", nickName},
@@ -302,4 +312,6 @@ Task StoryReviewCheckPopup::RegistTask(std::string path, Json post) {
     });
 }
 
-void StoryReviewCheckPopup::OnCloseButton() { CommonPopupManager::ClosePopup(); }
+void StoryReviewCheckPopup::OnCloseButton() {
+    CommonPopupManager::ClosePopup();
+}

@@ -35,7 +35,9 @@ std::string TextOf(const Json& own, const char* key) {
     return own[key].HasValue() ? own[key].ToString() : std::string();
 }
 
-int IntOf(const Json& own, const char* key) { return own[key].HasValue() ? own[key].ToInt() : 0; }
+int IntOf(const Json& own, const char* key) {
+    return own[key].HasValue() ? own[key].ToInt() : 0;
+}
 
 }  // namespace
 
@@ -252,12 +254,15 @@ void StoryReviewEditPopup::OnChangeComment() {
     scrollPanelSizeY_ = height;
 }
 
-std::string StoryReviewEditPopup::CheckTemplate() const { return KestleConfig::POPUP_STORY_REVIEW_CHECK; }
+std::string StoryReviewEditPopup::CheckTemplate() const {
+    return KestleConfig::POPUP_STORY_REVIEW_CHECK;
+}
 
 std::string StoryReviewEditWidePopup::CheckTemplate() const {
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
     const bool isVertical = story && (story->storyType == 8 || story->storyType == 9);
-    return isVertical ? KestleConfig::POPUP_STORY_REVIEW_CHECK_VERTICAL_STORY : KestleConfig::POPUP_STORY_REVIEW_CHECK_WIDE;
+    return isVertical ? KestleConfig::POPUP_STORY_REVIEW_CHECK_VERTICAL_STORY
+                      : KestleConfig::POPUP_STORY_REVIEW_CHECK_WIDE;
 }
 
 void StoryReviewEditWidePopup::Completed() {
@@ -267,10 +272,11 @@ void StoryReviewEditWidePopup::Completed() {
 void StoryReviewEditPopup::OnTapEdit() {
     isCompleted = false;
     CommonPopupManager::ShowPopup<StoryReviewCheckPopup>(CheckTemplate(), Bind([this] {
-        if (!isCompleted) return;
-        Completed();
-        CommonPopupManager::ClosePopup();
-    })).ShowPopup(StoryReviewCheckPopup::REVIEW_CHECK, Bind([this](bool flag) { isCompleted = flag; }));
+                                                             if (!isCompleted) return;
+                                                             Completed();
+                                                             CommonPopupManager::ClosePopup();
+                                                         }))
+        .ShowPopup(StoryReviewCheckPopup::REVIEW_CHECK, Bind([this](bool flag) { isCompleted = flag; }));
 }
 
 void StoryReviewEditPopup::OnTapHelpButton() {
@@ -287,4 +293,6 @@ Task StoryReviewEditPopup::OnInquiryButton() {
     if (answer == CommonPopupManager::Answer::Left) CommonWebRequest::OpenInquiryPage();
 }
 
-void StoryReviewEditPopup::OnClose() { CommonPopupManager::ClosePopup(); }
+void StoryReviewEditPopup::OnClose() {
+    CommonPopupManager::ClosePopup();
+}

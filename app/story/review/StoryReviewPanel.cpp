@@ -13,7 +13,9 @@
 #include "app/story/review/StoryReviewReportPopup.h"
 #include "app/story/review/StoryReviewUserPagePopup.h"
 #include "platform/animation/Tween.h"
+#include "platform/core/Screen.h"
 #include "platform/data/Format.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -22,8 +24,6 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TapArea.h"
-#include "platform/core/Screen.h"
-#include "platform/input/Input.h"
 
 REGISTER_COMPONENT(StoryReviewPanel);
 
@@ -34,7 +34,9 @@ constexpr float kSlideSeconds = 0.3f, kSlideWait = 0.35f;
 constexpr char kTable[] = "ScrollPanel/ReviewTable";
 constexpr char kPager[] = "ScrollPanel/ReviewTable/Z_Pager/PageTable";
 
-void Tint(Node& node, Color color) { node.Get<Widget>().color = color; }
+void Tint(Node& node, Color color) {
+    node.Get<Widget>().color = color;
+}
 
 void TintLabel(Label& label, Color color) {
     label.color = color;
@@ -52,10 +54,12 @@ void StoryReviewPanel::Describe(Binder<StoryReviewPanel>& bind) {
 StoryReviewPanel::PagerPlan StoryReviewPanel::PlanPager(int nowPage, int maxPage) {
     PagerPlan plan;
     plan.start = nowPage < PAGER_COUNT + 1 ? 1 : (nowPage - 1) / PAGER_COUNT * PAGER_COUNT + 1;
-    const int lastBlock = maxPage % PAGER_COUNT == 0 ? maxPage - (PAGER_COUNT - 1) : maxPage - maxPage % PAGER_COUNT + 1;
+    const int lastBlock =
+        maxPage % PAGER_COUNT == 0 ? maxPage - (PAGER_COUNT - 1) : maxPage - maxPage % PAGER_COUNT + 1;
     plan.back = maxPage > PAGER_COUNT && nowPage > PAGER_COUNT;
     plan.go = maxPage > PAGER_COUNT && nowPage < lastBlock;
-    for (int page = plan.start; page <= plan.start + PAGER_COUNT - 1 && page <= maxPage; ++page) plan.pages.push_back(page);
+    for (int page = plan.start; page <= plan.start + PAGER_COUNT - 1 && page <= maxPage; ++page)
+        plan.pages.push_back(page);
     plan.prev = plan.start - 1;
     plan.next = plan.start + PAGER_COUNT;
     plan.end = maxPage;
@@ -67,7 +71,9 @@ float StoryReviewPanel::LikeIconShift(int likeCount) {
     return 8.0f * static_cast<float>(digits);
 }
 
-Node& StoryReviewPanel::Root() const { return *root_; }
+Node& StoryReviewPanel::Root() const {
+    return *root_;
+}
 
 void StoryReviewPanel::OnCreate() {
     root_ = &Find("StoryReviewPanel");
@@ -95,10 +101,9 @@ void StoryReviewPanel::OnTapReviewList(int id) {
 Task StoryReviewPanel::StartTask() {
     StoryReviewListDao::Reset();
     Ref<Node> root = root_;
-    co_await StoryReviewListDao::Using({{"m_gstory_id", gstoryId}, {"sort_type", NOW_TAB}, {"page", nowPage}},
-                                       [root] {
-                                           if (root) root->Get<Panel>().alpha = 0;
-                                       });
+    co_await StoryReviewListDao::Using({{"m_gstory_id", gstoryId}, {"sort_type", NOW_TAB}, {"page", nowPage}}, [root] {
+        if (root) root->Get<Panel>().alpha = 0;
+    });
     Root().Get<Panel>().alpha = 1;
     if (firstFlag_) {
         firstFlag_ = false;
@@ -131,9 +136,9 @@ void StoryReviewPanel::SetLayout() {
 
     Node& table = Root().Find(kTable);
     const Json& own = StoryReviewListDao::ownReviewDic;
-    const bool mayWrite = own["story_clear_flag"].HasValue() && own["story_clear_flag"].ToInt() != 0 &&
-                          !(own["report_status"].HasValue() &&
-                            own["report_status"].ToInt() == StoryReviewListDao::REPORT_STATUS_JUDGE);
+    const bool mayWrite =
+        own["story_clear_flag"].HasValue() && own["story_clear_flag"].ToInt() != 0 &&
+        !(own["report_status"].HasValue() && own["report_status"].ToInt() == StoryReviewListDao::REPORT_STATUS_JUDGE);
     table.Find<Label>("Z_ReviewEdit/ReviewButton/Label").SetText(Message::StoryReviewWrite);
     for (Node* button : {&header.Find("ReviewButton"), &table.Find("Z_ReviewEdit/ReviewButton")}) {
         auto& tap = button->Get<Button>();
@@ -339,17 +344,19 @@ Task StoryReviewPanel::OnTapLike(Ref<Node> item, int reviewId) {
 void StoryReviewPanel::OnTapReview(int id) {
     Root().SetActive(false);
     CommonPopupManager::ShowPopup<StoryReviewEditPopup>(KestleConfig::POPUP_STORY_REVIEW_EDIT, Bind([this] {
-        Root().SetActive(true);
-        Restart();
-    })).ShowPopup(id);
+                                                            Root().SetActive(true);
+                                                            Restart();
+                                                        }))
+        .ShowPopup(id);
 }
 
 void StoryReviewPanel::OnTapReport(int reviewId, std::string name, std::string comment) {
     Root().SetActive(false);
     CommonPopupManager::ShowPopup<StoryReviewReportPopup>(KestleConfig::POPUP_STORY_REVIEW_REPORT, Bind([this] {
-        Root().SetActive(true);
-        Restart();
-    })).ShowPopup(reviewId, std::move(name), std::move(comment));
+                                                              Root().SetActive(true);
+                                                              Restart();
+                                                          }))
+        .ShowPopup(reviewId, std::move(name), std::move(comment));
 }
 
 // The reviewer's page can open other stories and their lists meanwhile; this list comes back to its own story.
@@ -394,8 +401,10 @@ void StoryReviewPanel::CreatePager(int maxPage) {
 
 void StoryReviewPanel::SetGoBackPage(bool backFlag, bool goFlag) {
     Node& pageTable = Root().Find(kPager);
-    for (auto [path, isOn] : {std::pair{"PageBack/Start", backFlag}, {"PageBack/Prev", backFlag},
-                              {"PageGo/Next", goFlag}, {"PageGo/End", goFlag}}) {
+    for (auto [path, isOn] : {std::pair{"PageBack/Start", backFlag},
+                              {"PageBack/Prev", backFlag},
+                              {"PageGo/Next", goFlag},
+                              {"PageGo/End", goFlag}}) {
         Node& arrow = pageTable.Find(path);
         Tint(arrow, isOn ? KestleConfig::COLOR_PINK : kLightGray);
         arrow.Get<Button>().SetEnabled(isOn);
@@ -409,7 +418,9 @@ void StoryReviewPanel::OnTapPager(int index) {
     Restart();
 }
 
-void StoryReviewPanel::OnTapCloseReviewList() { Component::StartTask(ReviewListClose(OPEN_Y)); }
+void StoryReviewPanel::OnTapCloseReviewList() {
+    Component::StartTask(ReviewListClose(OPEN_Y));
+}
 
 Task StoryReviewPanel::ReviewListOpen(float positionY) {
     Root().SetActive(true);
@@ -446,6 +457,8 @@ void StoryReviewPanel::OnDragEnd() {
     if (!isDrag_) return;
     isDrag_ = false;
     const float y = Root().position.y;
-    if (y >= SNAP_BACK_Y) Component::StartTask(ReviewListOpen(y));
-    else Component::StartTask(ReviewListClose(y));
+    if (y >= SNAP_BACK_Y)
+        Component::StartTask(ReviewListOpen(y));
+    else
+        Component::StartTask(ReviewListClose(y));
 }

@@ -16,7 +16,9 @@ namespace {
 
 constexpr char kInput[] = "ReportBlock/DetailInput/LabelDetail";
 
-std::string BoxPath(int type) { return Format("ReportBlock/ReportType/Type{0}/CheckBox", type); }
+std::string BoxPath(int type) {
+    return Format("ReportBlock/ReportType/Type{0}/CheckBox", type);
+}
 
 }  // namespace
 
@@ -68,9 +70,10 @@ void StoryReviewReportPopup::OnPressOkButton() {
     isRoll = true;
     reportComment = Find<TextInput>(kInput).Value();
     CommonPopupManager::ShowPopup<StoryReviewCheckPopup>(KestleConfig::POPUP_STORY_REVIEW_CHECK, Bind([this] {
-        isRoll = false;
-        if (isCompleted) CommonPopupManager::ClosePopup();
-    })).ShowPopup(StoryReviewCheckPopup::REPORT_CHECK, Bind([this](bool flag) { isCompleted = flag; }));
+                                                             isRoll = false;
+                                                             if (isCompleted) CommonPopupManager::ClosePopup();
+                                                         }))
+        .ShowPopup(StoryReviewCheckPopup::REPORT_CHECK, Bind([this](bool flag) { isCompleted = flag; }));
 }
 
 void StoryReviewReportPopup::OnTapHelpButton() {
@@ -78,4 +81,6 @@ void StoryReviewReportPopup::OnTapHelpButton() {
         .ShowPopup(StoryReviewCheckPopup::REVIEW_POLICY, {});
 }
 
-void StoryReviewReportPopup::OnCloseButton() { CommonPopupManager::ClosePopup(); }
+void StoryReviewReportPopup::OnCloseButton() {
+    CommonPopupManager::ClosePopup();
+}

@@ -17,7 +17,9 @@ void Take(const Json& data, const char* key, std::string& field) {
 }
 
 // Null reads as nothing here, not as the value before.
-void Fill(const Json& row, const char* key, int& field) { field = row[key].HasValue() ? row[key].ToInt() : 0; }
+void Fill(const Json& row, const char* key, int& field) {
+    field = row[key].HasValue() ? row[key].ToInt() : 0;
+}
 
 void Fill(const Json& row, const char* key, std::string& field) {
     field = row[key].HasValue() ? row[key].ToString() : std::string();

@@ -64,10 +64,9 @@ constexpr Color kGray = KestleConfig::COLOR_GRAY;
 constexpr Color kLightGray{0.827451f, 0.827451f, 0.827451f};
 constexpr const char* kContainers[] = {"ReviewContainer", "BestStoryContainer", "LikeContainer"};
 constexpr const char* kTabs[] = {"ReviewTab", "BestStoryTab", "LikeTab"};
-constexpr const char* kSorts[] = {Message::StoryReviewUserPagePulldownReviewNew,
-                                  Message::StoryReviewUserPagePulldownReviewOld,
-                                  Message::StoryReviewUserPagePulldownLikeLarge,
-                                  Message::StoryReviewUserPagePulldownPrivate};
+constexpr const char* kSorts[] = {
+    Message::StoryReviewUserPagePulldownReviewNew, Message::StoryReviewUserPagePulldownReviewOld,
+    Message::StoryReviewUserPagePulldownLikeLarge, Message::StoryReviewUserPagePulldownPrivate};
 constexpr const char* kLikeSorts[] = {Message::StoryReviewUserPagePulldownLikeNew,
                                       Message::StoryReviewUserPagePulldownLikeOld};
 
@@ -118,9 +117,13 @@ std::string StoryReviewUserPagePopup::OneLine(std::string text) {
     return text;
 }
 
-Node& StoryReviewUserPagePopup::ScrollPanel() const { return Find("ScrollPanel/Scroll"); }
+Node& StoryReviewUserPagePopup::ScrollPanel() const {
+    return Find("ScrollPanel/Scroll");
+}
 
-Node& StoryReviewUserPagePopup::Container(TAB tab) const { return ScrollPanel().Find(kContainers[tab]); }
+Node& StoryReviewUserPagePopup::Container(TAB tab) const {
+    return ScrollPanel().Find(kContainers[tab]);
+}
 
 void StoryReviewUserPagePopup::ShowPopupProfile() {
     profileFlag = FLAG_ON;
@@ -159,9 +162,8 @@ Task StoryReviewUserPagePopup::StartTask() {
                                             {"profile_flag", profileFlag}});
     if (StoryReviewUserPageDao::pageType == OTHERS && StoryReviewUserPageDao::privateFlag == FLAG_ON) {
         // The message closes, and then only the reviewer's page beneath it.
-        CommonPopupManager::ShowSmallPopupMessage(Message::StoryReviewUserPagePrivate, Bind([] {
-            CommonPopupManager::ClosePopup();
-        }));
+        CommonPopupManager::ShowSmallPopupMessage(Message::StoryReviewUserPagePrivate,
+                                                  Bind([] { CommonPopupManager::ClosePopup(); }));
         co_return;
     }
     SetPage();
@@ -220,8 +222,9 @@ void StoryReviewUserPagePopup::SetUserInfo() {
     info.Find<Widget>("PrivateProfile/Background").SetWidth(width);
     const std::string digits = std::to_string(Dao::birthday);
     info.Find<Label>("PrivateProfile/Birthday/Label")
-        .SetText(digits.size() == 8 ? Format(Message::StoryReviewUserPageBirthDay, digits.substr(4, 2), digits.substr(6, 2))
-                                    : std::string(Message::StoryReviewUserPageNoSet));
+        .SetText(digits.size() == 8
+                     ? Format(Message::StoryReviewUserPageBirthDay, digits.substr(4, 2), digits.substr(6, 2))
+                     : std::string(Message::StoryReviewUserPageNoSet));
     info.Find<Label>("ReviewCount").SetText(Format(Message::StoryReviewUserPageReview, Dao::reviewCount));
 }
 
@@ -339,7 +342,8 @@ void StoryReviewUserPagePopup::CreateReviewContainer(TAB tab) {
     } else {
         for (int index = 0; index < std::ssize(list); ++index) CreateReview(tab, index + 1, list[index]);
         pager.SetActive(true);
-        const int maxPage = tab == REVIEW ? StoryReviewUserPageDao::reviewListMaxPage : StoryReviewUserPageDao::likeListMaxPage;
+        const int maxPage =
+            tab == REVIEW ? StoryReviewUserPageDao::reviewListMaxPage : StoryReviewUserPageDao::likeListMaxPage;
         CreatePager(maxPage, tab);
         pager.Find<Label>("NowPage").SetText(Format(Message::NowPage, nowPage[tab], maxPage));
     }
@@ -487,7 +491,8 @@ void StoryReviewUserPagePopup::CreateBestStory(int rank) {
         info.Find(isJudged ? "Judge" : "Spoil").SetActive(true);
         info.Find<Label>(isJudged ? "Judge/Label" : "Spoil/Label")
             .SetText(isJudged ? Message::StoryReviewJudgeMessage : Message::StoryReviewSpoilMessage);
-        for (const char* path : {"Info/ReviewTitle", "Info/ReviewComment", "Next", "Info/SpoilMark", "Info/JudgeMark"}) {
+        for (const char* path :
+             {"Info/ReviewTitle", "Info/ReviewComment", "Next", "Info/SpoilMark", "Info/JudgeMark"}) {
             entry.Find(path).SetActive(false);
         }
     } else if (IsSelf()) {
@@ -510,12 +515,13 @@ void StoryReviewUserPagePopup::CreateBestStory(int rank) {
 void StoryReviewUserPagePopup::CreatePager(int maxPage, TAB tab) {
     const int page = nowPage[tab];
     const int first = page <= PAGER_COUNT ? 1 : (page - 1) / PAGER_COUNT * PAGER_COUNT + 1;
-    const int lastBlock = maxPage % PAGER_COUNT == 0 ? maxPage - (PAGER_COUNT - 1) : maxPage + 1 - maxPage % PAGER_COUNT;
+    const int lastBlock =
+        maxPage % PAGER_COUNT == 0 ? maxPage - (PAGER_COUNT - 1) : maxPage + 1 - maxPage % PAGER_COUNT;
     const bool back = maxPage > PAGER_COUNT && page > PAGER_COUNT;
     const bool go = maxPage > PAGER_COUNT && (page <= PAGER_COUNT || page < lastBlock);
     Node& table = Container(tab).Find("Z_Pager/PageTable");
-    for (auto [path, isOn] : {std::pair{"PageBack/Start", back}, {"PageBack/Prev", back}, {"PageGo/Next", go},
-                              {"PageGo/End", go}}) {
+    for (auto [path, isOn] :
+         {std::pair{"PageBack/Start", back}, {"PageBack/Prev", back}, {"PageGo/Next", go}, {"PageGo/End", go}}) {
         table.Find<Widget>(path).color = isOn ? kPink : kLightGray;
         table.Find<Button>(path).SetEnabled(isOn);
     }
@@ -562,8 +568,8 @@ void StoryReviewUserPagePopup::OnTapSpoil(Node& entry) {
 }
 
 Task StoryReviewUserPagePopup::OnTapLike(Ref<Node> entry, int reviewId) {
-    const std::optional<Json> reply =
-        co_await CommonWebRequest::Api(KestleConfig::API_REVIEW_LIKE, {{"u_story_review_id", reviewId}}, false, [entry] {
+    const std::optional<Json> reply = co_await CommonWebRequest::Api(
+        KestleConfig::API_REVIEW_LIKE, {{"u_story_review_id", reviewId}}, false, [entry] {
             if (entry) entry->Find("ButtonPanel/LikeButton").SetActive(false);
         });
     if (!entry) co_return;

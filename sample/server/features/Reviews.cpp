@@ -25,16 +25,17 @@ struct Writer {
     const char* introduction;
 };
 
-constexpr std::array<Writer, 7> kWriters{{{"Marigold", 0, "Reading on the train every morning.\nRomance and mysteries."},
-                                          {"Tea&Tales", 0, "Tea first, then a chapter or two."},
-                                          {"quietfox", 1, ""},
-                                          {"Juniper Reads", 0, "I write a line about every story I finish."},
-                                          {"Rowan", 0, "Slow reader,\r\nfast crier."},
-                                          {"Night Owl", 1, ""},
-                                          {"Clementine", 0, "Happy endings only, please."}}};
+constexpr std::array<Writer, 7> kWriters{
+    {{"Marigold", 0, "Reading on the train every morning.\nRomance and mysteries."},
+     {"Tea&Tales", 0, "Tea first, then a chapter or two."},
+     {"quietfox", 1, ""},
+     {"Juniper Reads", 0, "I write a line about every story I finish."},
+     {"Rowan", 0, "Slow reader,\r\nfast crier."},
+     {"Night Owl", 1, ""},
+     {"Clementine", 0, "Happy endings only, please."}}};
 
-constexpr std::array<const char*, 6> kTitles{"Could not put it down", "The ending!",        "Slow start, worth it",
-                                             "Swooning",              "Not what I expected", "Read it twice"};
+constexpr std::array<const char*, 6> kTitles{
+    "Could not put it down", "The ending!", "Slow start, worth it", "Swooning", "Not what I expected", "Read it twice"};
 
 constexpr std::array<const char*, 4> kBannedWords{"idiot", "stupid", "trash", "moron"};
 
@@ -55,7 +56,9 @@ const char kLongComment[] =
     "Five stars, and a sixth if I could.";
 
 // The seeded reviews of a story: the first story of each title has several pages of them.
-int SeededCount(const Story& story) { return story.number == 1 ? 23 : story.id % 4; }
+int SeededCount(const Story& story) {
+    return story.number == 1 ? 23 : story.id % 4;
+}
 
 Object Seeded(const Call& call, const Story& story, int index) {
     const Writer& writer = kWriters[index % kWriters.size()];
@@ -70,7 +73,9 @@ Object Seeded(const Call& call, const Story& story, int index) {
             {"comment", index % 5 == 1 ? kLongComment : "Short and sweet, and the art is lovely."},
             {"spoil_flag", index % 6 == 2 ? 1 : 0},
             {"private_flag", index == 4 ? 1 : 0},
-            {"report_status", index == 7 ? kUnderInvestigation : index == 11 ? kTakenDown : kPosted},
+            {"report_status", index == 7    ? kUnderInvestigation
+                              : index == 11 ? kTakenDown
+                                            : kPosted},
             {"pickup_flag", index == 0 ? 1 : 0},
             {"likes", index * 37 % 120},
             {"at", call.now / kDay * kDay - (index + 1) * kDay}};
@@ -102,7 +107,9 @@ int Likes(const Call& call, const Object& review) {
            call.store.Shared()["reviewLikes"][static_cast<int>(review.at("u_review_id").as_int64())].Int();
 }
 
-bool IsOwn(const Call& call, const Object& review) { return review.at("writer").as_int64() == call.reader.id; }
+bool IsOwn(const Call& call, const Object& review) {
+    return review.at("writer").as_int64() == call.reader.id;
+}
 
 // What others may see of a review; nothing of one that its writer hid or that was taken down.
 bool IsShown(const Call& call, const Object& review) {
@@ -139,8 +146,8 @@ Object OwnReview(const Call& call, const Story& story) {
                {"report_status", 0},
                {"story_clear_flag", Progress(call, story).IsFinished() ? 1 : 0}};
     if (View mine = call.store.Shared()["reviews"][call.reader["myReviews"][story.id].Int()]; mine.Exists()) {
-        for (const char* key : {"rating_number", "review_title", "comment", "spoil_flag", "private_flag",
-                                "report_status"}) {
+        for (const char* key :
+             {"rating_number", "review_title", "comment", "spoil_flag", "private_flag", "report_status"}) {
             own[key] = mine[key].Copy();
         }
     }
@@ -275,17 +282,16 @@ Object Report(Call& call) {
     const int reason = call.Param("report_type").Int();
     if (reason < 1 || reason > 4) throw ApiError("Please select your reason for reporting.");
     const int id = static_cast<int>(review.at("u_review_id").as_int64());
-    call.reader["reviewReports"][id] = Object{{"report_type", reason},
-                                              {"report_comment", call.Param("report_comment").Text()},
-                                              {"at", call.now}};
+    call.reader["reviewReports"][id] =
+        Object{{"report_type", reason}, {"report_comment", call.Param("report_comment").Text()}, {"at", call.now}};
     return {};
 }
 
 }  // namespace
 
 int ReviewTotal(const Call& call, const Story& story) {
-    return static_cast<int>(std::ranges::count_if(AllReviews(call, story),
-                                                  [&](const Object& review) { return IsShown(call, review); }));
+    return static_cast<int>(
+        std::ranges::count_if(AllReviews(call, story), [&](const Object& review) { return IsShown(call, review); }));
 }
 
 namespace {
@@ -337,18 +343,22 @@ Array OnePage(const Call& call, std::vector<Object> reviews, int page, bool isWr
 
 void SortReviews(const Call& call, std::vector<Object>& reviews, int sort) {
     const auto at = [](const Object& r) { return r.at("at").as_int64(); };
-    if (sort == kOldest) std::ranges::stable_sort(reviews, std::less(), at);
-    else if (sort == kMostLiked) std::ranges::stable_sort(reviews, std::greater(), [&](const Object& r) { return Likes(call, r); });
-    else std::ranges::stable_sort(reviews, std::greater(), at);
+    if (sort == kOldest)
+        std::ranges::stable_sort(reviews, std::less(), at);
+    else if (sort == kMostLiked)
+        std::ranges::stable_sort(reviews, std::greater(), [&](const Object& r) { return Likes(call, r); });
+    else
+        std::ranges::stable_sort(reviews, std::greater(), at);
     if (sort == kPrivateFirst) {
-        std::ranges::stable_sort(reviews, std::greater(), [](const Object& r) { return r.at("private_flag").as_int64(); });
+        std::ranges::stable_sort(reviews, std::greater(),
+                                 [](const Object& r) { return r.at("private_flag").as_int64(); });
     }
 }
 
 Object UserPage(Call& call) {
     const int reviewId = call.Param("u_story_review_id").Int();
-    const int writer = reviewId == 0 ? call.reader.id
-                                     : static_cast<int>(FindReview(call, reviewId).at("writer").as_int64());
+    const int writer =
+        reviewId == 0 ? call.reader.id : static_cast<int>(FindReview(call, reviewId).at("writer").as_int64());
     const bool isOwn = writer == call.reader.id;
     std::vector<Object> reviews = ReviewsBy(call, writer);
     if (!isOwn) std::erase_if(reviews, [](const Object& r) { return r.at("private_flag").as_int64() == 1; });
@@ -372,7 +382,9 @@ Object UserPage(Call& call) {
         page["read_title_count"] = 0;
     } else {
         const Writer& seeded = kWriters[static_cast<std::size_t>(-writer - 1) % kWriters.size()];
-        page["nickname"] = writer < 0 ? seeded.nickname : reviews.empty() ? "" : reviews[0].at("nickname").as_string().c_str();
+        page["nickname"] = writer < 0        ? seeded.nickname
+                           : reviews.empty() ? ""
+                                             : reviews[0].at("nickname").as_string().c_str();
         page["private_flag"] = writer < 0 ? seeded.isPrivate : 0;
         page["introduction"] = writer < 0 ? seeded.introduction : "";
         page["read_story_count"] = 120 + static_cast<int>(reviews.size()) * 3;
@@ -402,8 +414,10 @@ Object UserPage(Call& call) {
                                   {"private_flag", review.at("private_flag").as_int64()},
                                   {"report_status", review.at("report_status").as_int64()}});
         }
-        if (!isOwn) page["best_story_list"] = best;
-        else page["best_story_list"] = Array();
+        if (!isOwn)
+            page["best_story_list"] = best;
+        else
+            page["best_story_list"] = Array();
     }
     if (isOwn && (isFirst || tab == kLikeTab)) {
         std::vector<Object> liked;

@@ -19,12 +19,9 @@ TEST(StoryReviewPagerTest, ShowsTheBlockOfFiveAroundThePageAndLightsOnlyArrowsTh
         int prev, next;
     };
     const Case cases[] = {
-        {1, 3, {1, 2, 3}, false, false, 0, 6},
-        {1, 5, {1, 2, 3, 4, 5}, false, false, 0, 6},
-        {1, 6, {1, 2, 3, 4, 5}, false, true, 0, 6},
-        {7, 12, {6, 7, 8, 9, 10}, true, true, 5, 11},
-        {7, 10, {6, 7, 8, 9, 10}, true, false, 5, 11},
-        {6, 10, {6, 7, 8, 9, 10}, true, false, 5, 11},
+        {1, 3, {1, 2, 3}, false, false, 0, 6},         {1, 5, {1, 2, 3, 4, 5}, false, false, 0, 6},
+        {1, 6, {1, 2, 3, 4, 5}, false, true, 0, 6},    {7, 12, {6, 7, 8, 9, 10}, true, true, 5, 11},
+        {7, 10, {6, 7, 8, 9, 10}, true, false, 5, 11}, {6, 10, {6, 7, 8, 9, 10}, true, false, 5, 11},
         {11, 12, {11, 12}, true, false, 10, 16},
     };
     for (const Case& c : cases) {
@@ -119,10 +116,15 @@ TEST_F(StoryReviewListTest, OthersNeverGetAHiddenOrTakenDownReviewNorTheTextOfOn
 
 TEST(StoryReviewUserPageLooksTest, StarsNamesAndTheIntroductionAsTheProfileShowsThem) {
     using Page = StoryReviewUserPagePopup;
-    for (auto [score, star, isDecimal, fill] :
-         {std::tuple{0.0f, 1, false, 0.0f}, {3.0f, 3, false, 1.0f}, {3.0f, 4, false, 0.0f}, {3.4f, 3, true, 1.0f},
-          {3.4f, 4, true, 0.4f}, {3.4f, 5, true, 0.0f}, {4.0f, 4, true, 1.0f}, {4.0f, 5, true, 0.0f},
-          {0.5f, 1, true, 0.5f}}) {
+    for (auto [score, star, isDecimal, fill] : {std::tuple{0.0f, 1, false, 0.0f},
+                                                {3.0f, 3, false, 1.0f},
+                                                {3.0f, 4, false, 0.0f},
+                                                {3.4f, 3, true, 1.0f},
+                                                {3.4f, 4, true, 0.4f},
+                                                {3.4f, 5, true, 0.0f},
+                                                {4.0f, 4, true, 1.0f},
+                                                {4.0f, 5, true, 0.0f},
+                                                {0.5f, 1, true, 0.5f}}) {
         EXPECT_NEAR(Page::FillOf(score, star, isDecimal), fill, 1e-5) << score << " star " << star;
     }
     for (auto [length, width] : {std::pair{0, 220}, {6, 220}, {7, 245}, {8, 245}, {9, 270}}) {
@@ -135,9 +137,14 @@ class StoryReviewUserPageTest : public StoryReviewListTest {
 protected:
     static void Load(int reviewId, int firstDisplay = 1) {
         StoryReviewUserPageDao::Reset();
-        Await(StoryReviewUserPageDao::Using({{"u_story_review_id", reviewId}, {"tab_id", 0}, {"sort_type", 0},
-                                             {"like_sort_type", 0}, {"page", 1}, {"user_info_get_flag", 1},
-                                             {"first_display_flag", firstDisplay}, {"return_edit_popup_flag", 0},
+        Await(StoryReviewUserPageDao::Using({{"u_story_review_id", reviewId},
+                                             {"tab_id", 0},
+                                             {"sort_type", 0},
+                                             {"like_sort_type", 0},
+                                             {"page", 1},
+                                             {"user_info_get_flag", 1},
+                                             {"first_display_flag", firstDisplay},
+                                             {"return_edit_popup_flag", 0},
                                              {"profile_flag", 0}}));
     }
 };
@@ -153,7 +160,8 @@ TEST_F(StoryReviewUserPageTest, AReplyThatLeavesAListOutKeepsTheOneBefore) {
     const std::size_t best = StoryReviewUserPageDao::bestStoryList.size();
 
     // A later page carries no best stories, and a review without like_flag reads as not liked.
-    service.Command(R"(fail /api/review_user_page_api.php patch review_list [{"u_story_review_id":7,"like_flag":null}] times 1)");
+    service.Command(
+        R"(fail /api/review_user_page_api.php patch review_list [{"u_story_review_id":7,"like_flag":null}] times 1)");
     Load(20100, 0);
     EXPECT_EQ(StoryReviewUserPageDao::bestStoryList.size(), best);
     ASSERT_EQ(StoryReviewUserPageDao::reviewList.size(), 1u);
