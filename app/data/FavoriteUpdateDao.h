@@ -9,7 +9,8 @@
 class FavoriteUpdateDao {
 public:
     /// Takes "gstory_id" or "title_id", and as "favorite_flag" the present state: the server answers with the other.
-    static TaskOf<bool> Using(std::string url, Json sendDic);
+    /// Whether this call was answered; `favoriteFlag` keeps the last answer of any.
+    static TaskOf<bool> Using(std::string url, Json sendDic, bool loading = true);
 
     static inline int favoriteFlag = 0;
 };
