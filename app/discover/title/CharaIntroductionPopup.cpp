@@ -70,9 +70,9 @@ void CharaIntroductionPopup::OnUpdate() {
     // reader is drawn; they swap as the card passes edge-on.
     const bool frontFaces = angle >= 270 || angle <= 90;
     const float squeeze = std::abs(std::cos(angle * std::numbers::pi_v<float> / 180));
-    for (const char* face : {"ImgContainer/Img1", "ImgContainer/Img2"}) {
+    for (const auto& [face, isFront] : {std::pair("ImgContainer/Img1", true), std::pair("ImgContainer/Img2", false)}) {
         Node& node = Find(face);
-        node.SetActive((face[13] == '1') == frontFaces);
+        node.SetActive(isFront == frontFaces);
         node.scale.x = squeeze;
     }
 }

@@ -111,14 +111,12 @@ void TitleMainContainer::CreateChara(int index, const MCharaDto& dto) {
         cell->Find<TweenAlpha>("Texture").Restart();
         if (cell->Find("ComingSoon").IsActiveSelf()) cell->Find<TweenAlpha>("ComingSoon").Restart();
     });
+    mCharaImgList.push_back(cell);
 }
 
 void TitleMainContainer::RepositionChara(float moveTotalX) {
-    const std::vector<Node*> cells = Find("CharaContainer/CharaGrid").Children();
-    std::vector<Node*> ring;
-    for (Node* cell : cells) {
-        if (cell->name != "CharaBase" && !cell->IsDoomed()) ring.push_back(cell);
-    }
+    // The cells' order among their siblings is their drawing order; the ring keeps the order they were made in.
+    const std::vector<Ref<Node>>& ring = mCharaImgList;
     const float half = ring.size() * CHARA_CELL / 2;
     for (int n = 0; n < std::ssize(ring); ++n) {
         float x = (n - mCenterCharaIndex) * CHARA_CELL + moveTotalX;
@@ -159,8 +157,8 @@ void TitleMainContainer::OnReleaseChara() {
     if (!mIsDragChara) return;
     mIsDragChara = false;
     Find<TapArea>("CharaContainer").RestoreScroller();
-    for (Node* cell : Find("CharaContainer/CharaGrid").Children()) {
-        if (cell->name == "CharaBase" || std::abs(cell->position.x) >= CHARA_CELL / 2) continue;
+    for (const Ref<Node>& cell : mCharaImgList) {
+        if (std::abs(cell->position.x) >= CHARA_CELL / 2) continue;
         const int index = Text::ParseInt(cell->name);
         if (cell->position.x != 0) {
             mCenterCharaIndexTmp = index;

@@ -27,6 +27,7 @@ public:
     static Rows<MGstoryDto> StoriesOf(int titleId, int charaId);
 
     Rows<MCharaDto> mMCharaDtoList;
+    std::vector<Ref<Node>> mCharaImgList;
     int mCenterCharaIndex = 0;
     int mCenterCharaIndexTmp = 0;
     bool mIsDragChara = false, mIsCheckScroll = false, mIsCentering = false;

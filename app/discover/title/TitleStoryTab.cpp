@@ -1,6 +1,5 @@
 #include "app/discover/title/TitleStoryTab.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/links/StoryHelper.h"
 #include "app/core/scene/CommonSceneManager.h"
@@ -11,6 +10,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/title/TitleMessage.h"
 #include "app/discover/title/TitleSceneController.h"
+#include "app/economy/coupon/GetCouponListDao.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "app/story/detail/StoryDetailMessage.h"
@@ -256,13 +256,15 @@ void TitleStoryTab::OnExchangeStory(int index, int storyId, bool saleFlag) {
 }
 
 Task TitleStoryTab::CouponCheck(int index, int storyId, bool saleFlag) {
-    // With coupons for the story, GstoryExchangeCouponPopup::Show({itemId, storyId, rules_.caller, index, saleFlag})
-    // would ask first, with UpdateGstoryPurchaseState(index) on closing.
-    NotBuilt("GetCouponListDao");  // Using({"m_gstory_id": storyId}); with none the unlock popup opens at once
-    static_cast<void>(storyId);
-    static_cast<void>(saleFlag);
-    SetPurchaseButton(index);
-    co_return;
+    co_await GetCouponListDao::Using({{"m_gstory_id", storyId}});
+    if (GetCouponListDao::GetCouponList.empty()) co_return SetPurchaseButton(index);
+    // Turning the coupon down comes back to SetPurchaseButton of this list.
+    GstoryExchangeCouponPopup::Show({.itemId = GetCouponListDao::mExchangeGetItemId,
+                                     .storyId = storyId,
+                                     .modeFlag = rules_.caller,
+                                     .idx = index,
+                                     .saleFlag = saleFlag},
+                                    Bind(&TitleStoryTab::UpdateGstoryPurchaseState, index));
 }
 
 void TitleStoryTab::SetPurchaseButton(int index) {

@@ -120,8 +120,8 @@ void TitleSubContainer::CreateTag() {
             x = 0;
             y -= size.y + kTagGap;
         }
-        tag.position = {x - width / 2 + (size.x + 20) / 2, y};
-        height = -y + size.y + kTagGap;
+        tag.position = {x - width / 2 + (size.x + 20) / 2, y - (size.y + 12) / 2};
+        height = -y + size.y + 12;
         x += size.x + 20 + kTagGap / 2;
         PaintTag(tagId);
     }
