@@ -134,15 +134,16 @@ Task TitleStoryTab::ClearRows() {
     co_await WaitSeconds(fade.duration + kFadeExtra);
 }
 
-void TitleStoryTab::ShowRows(bool animateSmoothly) {
+void TitleStoryTab::ShowRows(bool animateSmoothly, bool fadesIn) {
     auto& grid = StoryGrid().Get<Grid>();
     grid.isSmooth = animateSmoothly;
     grid.Reposition();
+    if (auto* stack = GetNode().TryGet<Table>()) stack->RepositionLater();
+    if (!fadesIn) return;
     auto& fade = StoryGrid().Get<TweenAlpha>();
     fade.from = 0;
     fade.to = 1;
     fade.Restart();
-    if (auto* stack = GetNode().TryGet<Table>()) stack->RepositionLater();
 }
 
 Node& TitleStoryTab::CreateStory(int index, const MGstoryDto& dto, int num, bool flag) {

@@ -56,7 +56,7 @@ protected:
     void PaintHeader();
     /// Fades the rows out and away.
     Task ClearRows();
-    void ShowRows(bool animateSmoothly);
+    void ShowRows(bool animateSmoothly, bool fadesIn = true);
     Node& StoryGrid() const { return Find("StoryGrid"); }
 
     int titleId_ = 1;

@@ -29,7 +29,7 @@ using namespace SessionDataKey;
 namespace {
 
 constexpr char kIdeographicSpace[] = "\u3000";
-constexpr float kTagGap = 25, kHiddenDrop = 854;
+constexpr float kTagGap = 25;
 
 }  // namespace
 
@@ -158,22 +158,14 @@ void TitleSubContainer::SearchTagStory(bool animateSmoothly) {
     bool any = false;
     for (const auto& [index, tags] : mGstoryTagList) {
         Node* row = StoryGrid().TryFind(RowName(index, isSortAscending));
-        if (!row) row = Find("Hidden").TryFind(RowName(index, isSortAscending));
         if (!row) continue;
         const bool carries = std::ranges::all_of(mOnTagIdList, [&](int tagId) { return std::ranges::count(tags, tagId); });
         const bool shown = carries && MatchesText(text, *mMGstoryDtoList[index], tags);
-        if (shown) {
-            row->SetParent(&StoryGrid());
-            row->SetActive(true);
-            any = true;
-        } else if (row->Parent() != &Find("Hidden")) {
-            row->position.y -= kHiddenDrop;
-            row->SetParent(&Find("Hidden"));
-            row->SetActive(false);
-        }
+        row->SetActive(shown);
+        any = any || shown;
     }
-    if (!mGstoryTagList.empty() || !any) Find<Label>("Empty").SetText(any ? "" : Message::NotExistStory);
-    ShowRows(animateSmoothly);
+    Find<Label>("Empty").SetText(any ? "" : Message::NotExistStory);
+    ShowRows(animateSmoothly, false);
 }
 
 void TitleSubContainer::OnStoryFilterButton() {
