@@ -1,0 +1,84 @@
+#include "app/data/MasterDao.h"
+#include "app/discover/title/TitleMainContainer.h"
+#include "app/discover/title/TitleSceneController.h"
+#include "app/discover/title/TitleStoryTab.h"
+#include "app/discover/title/TitleSubContainer.h"
+#include "framework/store/TXPermanentData.h"
+#include "tests/support/LocalService.h"
+
+using testing::ElementsAre;
+using tab = TitleSceneController::tab;
+
+namespace {
+
+class TitlePageTest : public LocalServiceTest {
+protected:
+    /// Genres 1 to 3 are main stories whose sort numbers run the other way; 4 holds the special stories.
+    TitlePageTest() {
+        MasterDao::mGenreDao.Read(Json::Parse(R"([{"id": 1, "type": 1, "sort": 30}, {"id": 2, "type": 1, "sort": 20},
+            {"id": 3, "type": 1, "sort": 10}, {"id": 4, "type": 2, "sort": 1}])"));
+        MGstoryDao::Singleton().setList(Json::Parse(R"({
+            "1": {"gsid": 1, "geid": 1, "tid": 7, "cid": 0, "st": 1, "sort": 1},
+            "2": {"gsid": 2, "geid": 3, "tid": 7, "cid": 0, "st": 1, "sort": 2},
+            "3": {"gsid": 3, "geid": 1, "tid": 7, "cid": 71, "st": 2, "sort": 3},
+            "4": {"gsid": 4, "geid": 2, "tid": 7, "cid": 71, "st": 2, "sort": 4},
+            "5": {"gsid": 5, "geid": 3, "tid": 7, "cid": 72, "st": 2, "sort": 5},
+            "6": {"gsid": 6, "geid": 4, "tid": 7, "cid": 71, "st": 2, "sort": 6},
+            "7": {"gsid": 7, "geid": 3, "tid": 7, "cid": 0, "st": 2, "sort": 7}})"));
+    }
+
+    static std::vector<int> Ids(const Rows<MGstoryDto>& stories) {
+        std::vector<int> ids;
+        for (const auto& story : stories) ids.push_back(story->gstoryId);
+        return ids;
+    }
+};
+
+TEST_F(TitlePageTest, ACharactersListFollowsTheGenresSortNumbersAndTakesOnlyThePrologueOfItsGenres) {
+    // Genre 3 sorts first, then 2, then 1; the prologue of genre 3 goes only with character 72, that of genre 1 only
+    // with 71. The common story 7 goes with everyone, before the character's own in its group.
+    EXPECT_THAT(Ids(TitleMainContainer::StoriesOf(7, 71)), ElementsAre(7, 4, 1, 3));
+    EXPECT_THAT(Ids(TitleMainContainer::StoriesOf(7, 72)), ElementsAre(2, 7, 5));
+    EXPECT_TRUE(TitleMainContainer::StoriesOf(7, 73).empty());
+}
+
+TEST_F(TitlePageTest, AStoryOpensTheTabOfItsListAndTheSpecialListWins) {
+    const MGstoryDao& stories = MGstoryDao::Singleton();
+    const Rows<MGstoryDto> main = stories.GetDtoListTitleGenre(7, MGstoryDao::GENRE_MAIN);
+    Rows<MGstoryDto> sub = stories.GetDtoListTitleGenre(7, MGstoryDao::GENRE_SUB);
+    EXPECT_EQ(TitleSceneController::getTab(6, main, sub), tab::SUB);
+    EXPECT_EQ(TitleSceneController::getTab(3, main, sub), tab::MAIN);
+    EXPECT_EQ(TitleSceneController::getTab(99, main, sub), tab::TOP);
+    sub.push_back(stories.GetDto(3));
+    EXPECT_EQ(TitleSceneController::getTab(3, main, sub), tab::SUB);
+    EXPECT_EQ(TitleSceneController::getGstoryCharaId(7, 5), 72);
+    EXPECT_EQ(TitleSceneController::getGstoryCharaId(8, 5), 0);
+}
+
+TEST_F(TitlePageTest, RowsAreNamedSoThatTheirNamesOrderTheList) {
+    EXPECT_EQ(TitleStoryTab::RowName(3, true), "003");
+    EXPECT_EQ(TitleStoryTab::RowName(3, false), "996");
+    EXPECT_LT(TitleStoryTab::RowName(4, false), TitleStoryTab::RowName(3, false));
+}
+
+TEST_F(TitlePageTest, TheSortIsStoredForEachTitleAndTab) {
+    EXPECT_TRUE(TitleStoryTab::ReadSortAscending(7, "MAIN"));
+    Tarnix::TXPermanentData::SetData("TITLE_SORT_FLAG_7_TAB_MAIN", "Newest");
+    EXPECT_FALSE(TitleStoryTab::ReadSortAscending(7, "MAIN"));
+    EXPECT_TRUE(TitleStoryTab::ReadSortAscending(7, "SUB"));
+    EXPECT_TRUE(TitleStoryTab::ReadSortAscending(8, "MAIN"));
+}
+
+TEST_F(TitlePageTest, AWordMatchesANameWithBlanksForIdeographicSpacesOrATagsName) {
+    MasterDao::mTagDao.Read(Json::Parse(R"([{"tag": 1, "name": "Office", "sort": 1}])"));
+    MGstoryDto story;
+    story.name = "Late\u3000Night Call";
+    EXPECT_TRUE(TitleSubContainer::MatchesText("", story, {}));
+    EXPECT_TRUE(TitleSubContainer::MatchesText("Late Night", story, {}));
+    EXPECT_FALSE(TitleSubContainer::MatchesText("late", story, {}));
+    EXPECT_TRUE(TitleSubContainer::MatchesText("#", story, {1}));
+    EXPECT_TRUE(TitleSubContainer::MatchesText("Offi", story, {1}));
+    EXPECT_FALSE(TitleSubContainer::MatchesText("#", story, {2}));
+}
+
+}  // namespace
