@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/scene/SceneName.h"
 #include "app/core/store/PrefsSaveJsonData.h"
 #include "app/story/play/StoryHost.h"
@@ -15,6 +16,7 @@
 #include "platform/io/Workers.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Picture.h"
 
 using namespace Tarnix;
 
@@ -62,6 +64,8 @@ void App::Start() {
     TXPermanentData::SetBackupHook(PrefsSaveJsonData::Save);
     ScriptEngine::Host::Install(std::make_unique<StoryHost>());
     Button::SetTapSound([] { TXSoundUtility::Play("tap.mp3", TXSoundUtility::SoundType::SE); });
+    Picture::fetch = [](std::string url) { return CommonWebRequest::Texture(std::move(url)); };
+    Picture::standIn = Texture::Load("placeholder");
     Attribution::Start(Settings::Text("ATTRIBUTION_APP_TOKEN"));
     Layout::LoadScene(ToString(SceneName::TopScene));
 }

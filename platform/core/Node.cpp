@@ -323,11 +323,34 @@ std::unique_ptr<Node> Node::Detach() {
     return self;
 }
 
+void Node::Park(std::optional<Rect> bounds) {
+    parkedBounds_ = bounds;
+    if (std::exchange(isParkedSelf_, true)) return;
+    // Updates skip the components from now on, and the frame's end takes them off the list of those that run.
+    Walk([](Node& node) { node.isParked_ = true; });
+}
+
+void Node::Unpark() {
+    if (!std::exchange(isParkedSelf_, false)) return;
+    parkedBounds_.reset();
+    const bool isStillParked = parent_ && parent_->isParked_;
+    std::vector<Ref<Component>>& running = World::Get().running;
+    Walk([&](Node& node) {
+        node.isParked_ = node.isParkedSelf_ || (&node == this ? isStillParked : node.parent_->isParked_);
+        if (node.isParked_) return;
+        for (const auto& component : node.components_) {
+            if (component->isRunning_ && !std::exchange(component->isListed_, true))
+                running.emplace_back(component.get());
+        }
+    });
+}
+
 void Node::Refresh() {
     if (isDying_) return;
     std::vector<Node*> changed;
     Walk([&](Node& node) {
         node.isDoomed_ = node.isDoomedSelf_ || node.parent_->isDoomed_;
+        node.isParked_ = node.isParkedSelf_ || node.parent_->isParked_;
         const bool active = node.isActiveSelf_ && node.parent_->isActive_ && !node.isDying_;
         if (std::exchange(node.isActive_, active) != active) changed.push_back(&node);
     });

@@ -99,6 +99,17 @@ public:
     /// Whether this node and all its ancestors are active.
     bool IsActive() const { return isActive_; }
 
+    /// A parked subtree keeps its state, its hooks' order and its tasks, but gets no updates, and is neither anchored
+    /// nor drawn: a list parks what lies far outside its view. `bounds`, in the node's own coordinates, stand for its
+    /// widgets meanwhile, so that the list keeps its length.
+    void Park(std::optional<Rect> bounds);
+    void Unpark();
+    bool IsParkedSelf() const { return isParkedSelf_; }
+    /// Whether this node or an ancestor is parked.
+    bool IsParked() const { return isParked_; }
+    /// What `Park` was given.
+    const std::optional<Rect>& ParkedBounds() const { return parkedBounds_; }
+
     /// A node is on its parent's layer until it is given one.
     Layer GetLayer() const;
     /// Moves the whole subtree, including what is added to it later.
@@ -162,8 +173,11 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<TaskHandle> tasks_;
     std::optional<Layer> layer_;
+    std::optional<Rect> parkedBounds_;
     float rotation_ = 0;
     bool isActiveSelf_ = true;
+    bool isParkedSelf_ = false;
+    bool isParked_ = false;
     bool isActive_ = false;
     bool isDoomedSelf_ = false;
     bool isDoomed_ = false;

@@ -76,7 +76,7 @@ void World::FreeDestroyed() {
     }
     std::exchange(graveyard, {}).clear();
     std::erase_if(running, [](const Ref<Component>& component) {
-        if (component) component->isListed_ = component->isRunning_;
+        if (component) component->isListed_ = component->isRunning_ && !component->node_->isParked_;
         return !component || !component->isListed_;
     });
 }
@@ -105,7 +105,8 @@ void World::RunOnStarted(void (Component::*hook)(), const char* hookName) {
     // By index: hooks enable further components.
     for (std::size_t i = 0; i < running.size(); ++i) {
         Component* component = running[i].Get();
-        if (component && component->isRunning_ && component->isStarted_) component->RunHook(hook, hookName);
+        if (component && component->isRunning_ && component->isStarted_ && !component->node_->isParked_)
+            component->RunHook(hook, hookName);
     }
 }
 

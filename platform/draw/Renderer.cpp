@@ -50,7 +50,7 @@ private:
 
     /// Whether the node is on screen. One that has no extent of its own also counts when something below it is.
     bool Visit(const Node& node, Inherited inherited) {
-        if (!node.IsActiveSelf()) return false;
+        if (!node.IsActiveSelf() || node.IsParkedSelf()) return false;
         inherited.Enter(node);
         if (inherited.toWorld.xAxis == Vec2() || inherited.toWorld.yAxis == Vec2()) return false;
 

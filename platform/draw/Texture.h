@@ -25,6 +25,8 @@ public:
 
     /// The resource path for a built-in picture; else free for the maker's use.
     std::string name;
+    /// The address it was fetched from, if any: a picture far from view lets go of it and fetches it again.
+    std::string origin;
     /// What a UV rectangle shows beyond 0 to 1.
     Wrap wrap = Wrap::Clamp;
     Filter filter = Filter::Smooth;

@@ -15,10 +15,28 @@ std::optional<Placement> PlaceIfVisible(const Node& node, const Rect& rect) {
     return placement;
 }
 
+/// Those on shown nodes, in tree order. What a list has parked lies far outside its view, and is not walked.
+template <class T>
+void CollectBelow(const Node& node, std::vector<T*>& found) {
+    for (const auto& component : node.RawComponents()) {
+        if (T* match = component->As<T>(); match && match->IsAlive()) found.push_back(match);
+    }
+    for (const auto& child : node.RawChildren()) {
+        if (child->IsActiveSelf() && !child->IsDoomed() && !child->IsParkedSelf()) CollectBelow(*child, found);
+    }
+}
+
+template <class T>
+std::vector<T*> ShownBelow(const Node& top) {
+    std::vector<T*> found;
+    CollectBelow(top, found);
+    return found;
+}
+
 }  // namespace
 
 HitTest::HitTest() {
-    for (TapArea* area : Scene::Root().AllBelow<TapArea>()) {
+    for (TapArea* area : ShownBelow<TapArea>(Scene::Root())) {
         if (!area->IsEnabled()) continue;
         if (auto placement = PlaceIfVisible(area->GetNode(), area->LocalRect())) {
             entries_.push_back({area, std::move(*placement)});
@@ -39,7 +57,7 @@ ScrollView* HitTest::RegionAt(Vec2 point) const {
     if (hit) topmost = hit->placement.order;
 
     ScrollView* found = nullptr;
-    for (ScrollView* view : Scene::Root().AllBelow<ScrollView>()) {
+    for (ScrollView* view : ShownBelow<ScrollView>(Scene::Root())) {
         if (!view->IsEnabled() || (hit && hit->area->GetNode().IsInside(view->GetNode()))) continue;
         const auto placement = PlaceIfVisible(view->GetNode(), view->ViewRect());
         if (!placement || !placement->Contains(point) || (topmost && placement->order < *topmost)) continue;

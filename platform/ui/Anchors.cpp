@@ -48,7 +48,7 @@ void CollectAnchored(const Node& node, std::vector<Component*>& anchored) {
         }
     }
     for (const auto& child : node.RawChildren()) {
-        if (child->IsActiveSelf()) CollectAnchored(*child, anchored);
+        if (child->IsActiveSelf() && !child->IsParkedSelf()) CollectAnchored(*child, anchored);
     }
 }
 

@@ -27,7 +27,10 @@ void Arranger::Reposition() {
 }
 
 void Arranger::Settle(const Node& node) {
+    if (node.IsParked()) return;
     for (Arranger* arranger : node.AllBelow<Arranger>()) {
+        // A parked item keeps the place and the size it had; it is arranged again when it comes back.
+        if (arranger->GetNode().IsParked()) continue;
         if (arranger->IsEnabled() && (arranger->isDue_ || !arranger->hasStarted_)) arranger->Reposition();
     }
 }

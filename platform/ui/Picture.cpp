@@ -26,20 +26,52 @@ void Picture::Describe(Binder<Picture>& bind) {
 }
 
 Vec2 Picture::NativeSize() const {
-    return texture ? texture->Size() : Widget::NativeSize();
+    if (texture) return texture->Size();
+    return IsGivenBack() ? givenBackSize_ : Widget::NativeSize();
+}
+
+void Picture::OnEnable() {
+    Widget::OnEnable();
+    // A picture hidden while it was given back fetches when it is shown again.
+    if (IsGivenBack() && !fetching_.IsRunning()) TakeBack();
+}
+
+void Picture::GiveBack() {
+    if (!texture || texture->origin.empty() || !fetch) return;
+    fetching_.Stop();
+    givenBack_ = texture->origin;
+    givenBackSize_ = texture->Size();
+    texture = nullptr;
+}
+
+void Picture::TakeBack() {
+    if (!IsGivenBack()) return;
+    if (texture) return givenBack_.clear();
+    fetching_.Stop();
+    fetching_ = StartTask(FetchAgain(givenBack_));
+}
+
+Task Picture::FetchAgain(std::string origin) {
+    TexturePtr fetched = co_await fetch(origin);
+    // A failure keeps the stand-in, and the next `TakeBack` tries again.
+    if (!fetched || givenBack_ != origin) co_return;
+    givenBack_.clear();
+    if (!texture) texture = std::move(fetched);
 }
 
 void Picture::Draw(DrawList& list) const {
     Rect rect = LocalRect();
-    if (!texture || rect.IsEmpty()) return;
-    TexturePaint paint{texture, uv, cornerRadius, material};
+    const bool isStandIn = !texture && IsGivenBack();
+    const TexturePtr& shown = isStandIn ? standIn : texture;
+    if (!shown || rect.IsEmpty()) return;
+    TexturePaint paint{shown, isStandIn ? Rect{0, 0, 1, 1} : uv, cornerRadius, material};
     // How much wider in proportion the picture is than the widget.
     const float excess =
-        std::abs(texture->Width() * uv.width / (texture->Height() * uv.height)) * rect.height / rect.width;
+        std::abs(shown->Width() * paint.uv.width / (shown->Height() * paint.uv.height)) * rect.height / rect.width;
     if (std::isnormal(excess)) {
         const Vec2 kept(std::min(1 / excess, 1.0f), std::min(excess, 1.0f));
-        if (fit == Fit::Cover) paint.uv = PartOf(uv, kept, focus);
-        if (fit == Fit::Contain) rect = PartOf(rect, {kept.y, kept.x}, focus);
+        if (fit == Fit::Cover || isStandIn) paint.uv = PartOf(paint.uv, kept, focus);
+        if (fit == Fit::Contain && !isStandIn) rect = PartOf(rect, {kept.y, kept.x}, focus);
     }
     list.Add(std::move(paint), rect, color);
 }

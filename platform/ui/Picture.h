@@ -1,6 +1,8 @@
 // A widget that shows a texture. Without one it draws nothing.
 #pragma once
 
+#include <functional>
+
 #include "platform/draw/Material.h"
 #include "platform/ui/Widget.h"
 
@@ -23,8 +25,30 @@ public:
 
     void Draw(DrawList& list) const override;
 
+    // Pictures in a long list let go of what they show while they are far from view.
+
+    /// Fetches a texture again by its origin, from the memory or the disk cache if it can. The app sets it.
+    static inline std::function<TaskOf<TexturePtr>(std::string origin)> fetch;
+    /// Drawn, cropped to the widget, while a texture is fetched again. The app sets it.
+    static inline TexturePtr standIn;
+
+    /// Lets go of a texture that has an origin, and shows the stand-in in its place until `TakeBack`.
+    void GiveBack();
+    /// Fetches what `GiveBack` let go of. A texture set meanwhile wins.
+    void TakeBack();
+    bool IsGivenBack() const { return !givenBack_.empty(); }
+
 protected:
     Vec2 NativeSize() const override;
+    void OnEnable() override;
+
+private:
+    Task FetchAgain(std::string origin);
+
+    /// The origin of the texture let go of, and its size.
+    std::string givenBack_;
+    Vec2 givenBackSize_;
+    TaskHandle fetching_;
 };
 
 constexpr std::array<const char*, 3> FieldNames(Picture::Fit) {

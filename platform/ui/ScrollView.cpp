@@ -1,10 +1,12 @@
 #include "platform/ui/ScrollView.h"
 
 #include "platform/core/Binder.h"
+#include "platform/core/Runtime.h"
 #include "platform/ui/Arranger.h"
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Glide.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/ScrollBar.h"
 
 namespace {
@@ -26,6 +28,50 @@ constexpr float kPullGive = 0.5f;
 constexpr float kWheelOvershoot = 24;
 constexpr float kWheelStrength = 18;
 
+/// Items come back within `keepsAround` and are parked beyond this much more, so that one on the edge does not flicker.
+constexpr float kParkingSlack = 1.5f;
+constexpr int kMeasuringTurns = 8;
+
+std::vector<Ref<ScrollView>>& Views() {
+    static auto& views = *new std::vector<Ref<ScrollView>>;
+    return views;
+}
+
+/// After the late updates, in which tables and grids place their children, and before the frame is drawn.
+void ParkEverywhere() {
+    std::erase_if(Views(), [](const Ref<ScrollView>& view) { return !view; });
+    for (std::size_t i = 0; i < Views().size(); ++i) {
+        ScrollView* view = Views()[i].Get();
+        if (view && view->GetNode().IsActive() && !view->GetNode().IsParked()) view->ParkFarItems();
+    }
+}
+
+const Runtime::Step parkingStep(Runtime::Phase::Arrange, &ParkEverywhere);
+
+/// The first below `node`, leaving out parked items, which would make a long list's every fling walk all of it.
+CenterOnChild* FindCenterer(const Node& node) {
+    if (CenterOnChild* centerer = node.TryGet<CenterOnChild>()) return centerer;
+    for (const auto& child : node.RawChildren()) {
+        if (!child->IsActiveSelf() || child->IsDoomed() || child->IsParkedSelf()) continue;
+        if (CenterOnChild* centerer = FindCenterer(*child)) return centerer;
+    }
+    return nullptr;
+}
+
+void Park(Node& item) {
+    item.Park(Widget::BoundsBelow(item, item));
+    for (Picture* picture : item.AllBelow<Picture>()) picture->GiveBack();
+}
+
+void Unpark(Node& item) {
+    const std::optional<Rect> parked = item.ParkedBounds();
+    item.Unpark();
+    for (Picture* picture : item.AllBelow<Picture>()) picture->TakeBack();
+    // What it holds may have changed meanwhile, and with it its size.
+    Arranger* arranger = item.Parent() ? item.Parent()->TryGet<Arranger>() : nullptr;
+    if (arranger && Widget::BoundsBelow(item, item) != parked) arranger->RepositionLater();
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(ScrollView);
@@ -34,6 +80,7 @@ void ScrollView::Describe(Binder<ScrollView>& bind) {
     bind.Field("axis", &ScrollView::axis);
     bind.Field("dragEffect", &ScrollView::dragEffect);
     bind.Field("endMargin", &ScrollView::endMargin);
+    bind.Field("keepsAround", &ScrollView::keepsAround);
     bind.Field<Ref<ScrollBar>>("bar", [](ScrollView& view, Ref<ScrollBar> bar) { view.SetBar(bar.Get()); });
     bind.Field("onDragStart", &ScrollView::onDragStart);
     bind.Field("onDragEnd", &ScrollView::onDragEnd);
@@ -138,7 +185,7 @@ void ScrollView::EndDrag() {
     const float speed = recentSpeeds_[0] * 0.5f + recentSpeeds_[1] * 0.35f + recentSpeeds_[2] * 0.15f;
     const float fling = dragEffect == DragEffect::None ? 0 : std::clamp(speed, -kMostSpeed, kMostSpeed);
 
-    CenterOnChild* centerer = GetNode().FindBelow<CenterOnChild>();
+    CenterOnChild* centerer = FindCenterer(GetNode());
     const bool centers = centerer && centerer->IsEnabled() && centerer->GetNode().FindAbove<ScrollView>() == this;
     if (!centers || !centerer->Recenter(PositionAfter(fling / kFriction) - GetNode().position)) {
         StopMoving();
@@ -152,6 +199,72 @@ void ScrollView::Wheel(float distance) {
     if (!isDragging_) BeginDrag();
     isWheeling_ = isDragging_;
     wheelLeft_ += distance;
+}
+
+void ScrollView::OnCreate() {
+    Views().emplace_back(this);
+}
+
+void ScrollView::OnDestroy() {
+    std::erase_if(Views(), [this](const Ref<ScrollView>& view) { return view.Get() == this; });
+}
+
+std::vector<Node*> ScrollView::ItemHolders() const {
+    std::vector<Node*> holders;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        for (const auto& child : node.RawChildren()) {
+            if (!child->IsActiveSelf() || child->IsDoomed() || child->TryGet<ScrollView>()) continue;
+            const Arranger* arranger = child->TryGet<Arranger>();
+            if (arranger && arranger->IsEnabled()) {
+                holders.push_back(child.get());
+            } else {
+                self(self, *child);
+            }
+        }
+    };
+    visit(visit, GetNode());
+    return holders;
+}
+
+void ScrollView::ParkFarItems() {
+    if (keepsAround <= 0 && !hasParked_) return;
+    const Rect view = ViewRect();
+    const float length = axis == Axis::Vertical ? view.height : view.width;
+    const float near = length * keepsAround;
+    const float far = near * kParkingSlack + length * 0.25f;
+    hasParked_ = false;
+    std::unordered_map<const Node*, Rect> liveBounds;
+    std::int64_t index = 0;
+    for (Node* holder : ItemHolders()) {
+        const Affine toView = holder->TransformTo(GetNode());
+        for (const auto& child : holder->RawChildren()) {
+            Node& item = *child;
+            if (!item.IsActiveSelf() || item.IsDoomed()) continue;
+            std::optional<Rect> local = item.ParkedBounds();
+            if (!item.IsParkedSelf()) {
+                // Measuring walks the item, so the items in view take turns at it.
+                const auto known = liveBounds_.find(&item);
+                local = known != liveBounds_.end() && (Clock::Frame() + index) % kMeasuringTurns != 0
+                            ? std::optional(known->second)
+                            : Widget::BoundsBelow(item, item);
+                if (local) liveBounds[&item] = *local;
+            }
+            ++index;
+            if (!local) continue;
+            const Rect rect = (toView * item.LocalTransform()).MapBounds(*local);
+            // How far it lies outside the view along the axis; 0 when it overlaps it.
+            const float away = axis == Axis::Vertical
+                                   ? std::max({0.0f, rect.Bottom() - view.Top(), view.Bottom() - rect.Top()})
+                                   : std::max({0.0f, rect.Left() - view.Right(), view.Left() - rect.Right()});
+            if (item.IsParkedSelf() && (keepsAround <= 0 || away < near)) {
+                Unpark(item);
+            } else if (!item.IsParkedSelf() && keepsAround > 0 && away > far) {
+                Park(item);
+            }
+            hasParked_ |= item.IsParkedSelf();
+        }
+    }
+    liveBounds_ = std::move(liveBounds);
 }
 
 void ScrollView::OnLateUpdate() {

@@ -4,9 +4,15 @@
 // the edge of the clip region at offset zero (so a margin before the first row is kept) to the end of its widgets.
 // The whole region can be dragged and takes the wheel, but does not keep taps from what lies under it.
 // A disabled view cannot be dragged; code can still move it.
+//
+// A long list costs what lies near its view: the items of its list (the children of the tables and grids below it,
+// outside any other view) that lie further from the view than `keepsAround` view lengths and a half are parked. They
+// keep their nodes, state and tasks, but get no updates, are not drawn, and let go of the pictures that can be fetched
+// again; they come back, fetching those, once they are within `keepsAround` view lengths.
 #pragma once
 
 #include <array>
+#include <unordered_map>
 
 #include "platform/core/Component.h"
 #include "platform/ui/Axis.h"
@@ -23,6 +29,8 @@ public:
     DragEffect dragEffect = DragEffect::MomentumAndSpring;
     /// Room after the last widget.
     float endMargin = 0;
+    /// How far from the view its items stay as they are, in view lengths. 0 parks none.
+    float keepsAround = 1;
 
     /// The wheel raises these as a drag does.
     Event<> onDragStart;
@@ -30,7 +38,7 @@ public:
     /// Once the list has come to rest after a drag or a spring.
     Event<> onStopped;
 
-    /// axis, dragEffect (none, momentum, spring), endMargin, bar, the events; the handler ResetPosition.
+    /// axis, dragEffect (none, momentum, spring), endMargin, keepsAround, bar, the events; the handler ResetPosition.
     static void Describe(Binder<ScrollView>& bind);
 
     ScrollBar* Bar() const;
@@ -58,6 +66,12 @@ public:
     /// What the panel shows, in the node's coordinates.
     Rect ViewRect() const;
 
+    /// Parks and brings back the items of the list by their distance from the view. Happens by itself before every
+    /// frame is drawn, also while the view is disabled.
+    void ParkFarItems();
+    /// The nodes whose children are the list's items.
+    std::vector<Node*> ItemHolders() const;
+
     // For `Input`. Movements are in the node's coordinates.
 
     /// A finger lands on the list and stops its momentum. True if it was moving so fast that no tap was meant.
@@ -68,8 +82,10 @@ public:
     void Wheel(float distance);
 
 protected:
+    void OnCreate() override;
     void OnLateUpdate() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     /// Distances along the axis, growing towards the end of the list.
@@ -110,6 +126,9 @@ private:
     bool isDragging_ = false;
     bool isWheeling_ = false;
     bool owesStopped_ = false;
+    /// The latest measures of the items that are not parked, in their own coordinates.
+    std::unordered_map<const Node*, Rect> liveBounds_;
+    bool hasParked_ = false;
 };
 
 constexpr std::array<const char*, 3> FieldNames(ScrollView::DragEffect) {

@@ -24,6 +24,10 @@ void AddBounds(const Node& node, const Affine& toSpace, bool isTop, std::optiona
         const Rect rect = toSpace.MapBounds(local);
         bounds = bounds ? bounds->United(rect) : rect;
     };
+    if (node.IsParkedSelf()) {
+        if (node.ParkedBounds()) add(*node.ParkedBounds());
+        return;
+    }
     if (const Panel* panel = node.TryGet<Panel>(); !isTop && panel && panel->Clips()) return add(panel->ClipRect());
     if (const Widget* widget = node.TryGet<Widget>(); widget && widget->IsEnabled()) add(widget->LocalRect());
     for (const auto& child : node.RawChildren()) {

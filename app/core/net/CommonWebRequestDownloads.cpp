@@ -8,13 +8,41 @@
 #include "app/data/MasterDao.h"
 #include "app/data/logs/ErrorCallDao.h"
 #include "framework/download/TXDownloadUtility.h"
+#include "platform/core/Runtime.h"
 #include "platform/data/Format.h"
 #include "platform/data/Url.h"
+#include "platform/draw/TextureCache.h"
 #include "platform/io/Workers.h"
 
 namespace CommonWebRequest {
 
 using namespace Tarnix;
+
+namespace {
+
+/// About twenty covers: what a list scrolled back by a screen or two shows again.
+constexpr std::size_t kKeptPictureBytes = std::size_t(24) << 20;
+
+TextureCache& KeptPictures() {
+    static TextureCache& kept = []() -> TextureCache& {
+        Runtime::OnShutdown().Add([] { KeptPictures().Clear(); });
+        return *new TextureCache(kKeptPictureBytes);
+    }();
+    return kept;
+}
+
+TaskOf<TexturePtr> Fetch(std::string url) {
+    const std::optional<Files::Path> path = GetSaveFilePath(url);
+    if (path && Files::Exists(*path)) {
+        // Decoding a row of covers takes longer than a frame.
+        Job<TexturePtr> decoding = Workers::Run([file = *path] { return FileUtility::Texture2DFromFile(file); });
+        while (!decoding.IsDone()) co_await NextFrame();
+        if (TexturePtr cached = decoding.Take()) co_return cached;
+    }
+    co_return (co_await TXDownloadUtility::StartDownloadTexture2D(url, path.value_or(""))).asset;
+}
+
+}  // namespace
 
 TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag) {
     while (true) {
@@ -36,14 +64,22 @@ TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag) 
 }
 
 TaskOf<TexturePtr> Texture(std::string url) {
+    // Only what may be cached on the disk is kept in memory, under the name of its file, which holds a daily
+    // picture for a day.
     const std::optional<Files::Path> path = GetSaveFilePath(url);
-    if (path && Files::Exists(*path)) {
-        // Decoding a row of covers takes longer than a frame.
-        Job<TexturePtr> decoding = Workers::Run([file = *path] { return FileUtility::Texture2DFromFile(file); });
-        while (!decoding.IsDone()) co_await NextFrame();
-        if (TexturePtr cached = decoding.Take()) co_return cached;
+    const std::string key = path ? path->string() : std::string();
+    if (path) {
+        if (TexturePtr kept = KeptPictures().Find(key)) co_return kept;
     }
-    co_return (co_await TXDownloadUtility::StartDownloadTexture2D(url, path.value_or(""))).asset;
+    TexturePtr texture = co_await Fetch(url);
+    if (!texture) co_return nullptr;
+    texture->origin = url;
+    if (path) KeptPictures().Keep(key, texture);
+    co_return texture;
+}
+
+void ForgetPictures() {
+    KeptPictures().Clear();
 }
 
 std::optional<Files::Path> GetSaveFilePath(const std::string& url) {

@@ -207,6 +207,7 @@ TEST_F(CommonWebRequestTest, APictureIsCachedOnlyWhenAskedAndADamagedCopyIsAMiss
     EXPECT_TRUE(fetches("?type=3"));
     EXPECT_FALSE(fetches("?type=3"));
 
+    CommonWebRequest::ForgetPictures();
     Files::Write(FileUtility::GetTodayDirPath() / "a/b.png", "damaged");
     EXPECT_TRUE(fetches("?type=3"));
     EXPECT_FALSE(fetches("?type=3"));

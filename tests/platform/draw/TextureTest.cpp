@@ -1,3 +1,4 @@
+#include "platform/draw/TextureCache.h"
 #include "platform/io/Files.h"
 #include "platform/io/Resources.h"
 #include "tests/support/PixelTest.h"
@@ -138,6 +139,30 @@ TEST_F(TextureTest, EachMaterialAltersThePicture) {
         EXPECT_THAT(At(25, 0), LooksLike(c.right)) << &c - cases;
     }
     EXPECT_THROW(pattern.SetFloat("_Typo", 1), ContentError);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextureCacheTest, KeepsTheLatestUsedWithinItsBudget) {
+    // Each picture is 1 KiB; the budget holds three.
+    TextureCache cache(3 << 10);
+    const auto picture = [] { return Texture::Create(16, 16); };
+    for (const char* key : {"a", "b", "c"}) cache.Keep(key, picture());
+    ASSERT_NE(cache.Find("a"), nullptr);
+    cache.Keep("d", picture());
+    EXPECT_EQ(cache.Find("b"), nullptr) << "the longest unused goes first";
+    EXPECT_NE(cache.Find("a"), nullptr);
+    EXPECT_EQ(cache.Bytes(), std::size_t(3 << 10));
+
+    const TexturePtr again = picture();
+    cache.Keep("a", again);
+    EXPECT_EQ(cache.Find("a"), again);
+    EXPECT_EQ(cache.Count(), 3u);
+    cache.Keep("huge", Texture::Create(64, 64));
+    EXPECT_EQ(cache.Find("huge"), nullptr) << "one over the budget is not kept, nor does it push the others out";
+    EXPECT_EQ(cache.Count(), 3u);
 }
 
 }  // namespace

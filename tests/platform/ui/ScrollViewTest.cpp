@@ -1,5 +1,6 @@
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/ScrollBar.h"
 #include "tests/support/ControlsTest.h"
 
@@ -7,6 +8,25 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
+
+class CountsUpdates : public Component {
+public:
+    int updates = 0;
+
+protected:
+    void OnUpdate() override { ++updates; }
+};
+REGISTER_COMPONENT(CountsUpdates);
+
+std::vector<std::string> fetched;
+
+TaskOf<TexturePtr> Fetch(std::string origin) {
+    fetched.push_back(origin);
+    co_await NextFrame();
+    TexturePtr texture = Texture::Create(4, 4);
+    texture->origin = origin;
+    co_return texture;
+}
 
 /// A view 400 high, with rows of 100 from its top.
 class ScrollViewTest : public ControlsTest {
@@ -205,6 +225,46 @@ TEST_F(ScrollViewTest, TheHandleShowsThePlaceAndCanBeDragged) {
     Drag(PointOf(bar.fill->GetNode()) + Vec2(0, 30), {0, -100});
     EXPECT_NEAR(Y(), 200, 0.01);
     EXPECT_NEAR(PointOf(bar.fill->GetNode()).y, kMiddle.y, 0.01);
+}
+
+TEST_F(ScrollViewTest, ItemsFarFromTheViewRestAndGiveBackTheirPicturesUntilTheyComeNear) {
+    const auto restore = Finally([] {
+        Picture::fetch = nullptr;
+        fetched.clear();
+    });
+    Picture::fetch = Fetch;
+    for (int i = 0; i < 60; ++i) AddArea(rows, "row" + std::to_string(i), {200, 100});
+    Node& last = rows.Child(59);
+    CountsUpdates& counter = last.Add<CountsUpdates>();
+    Picture& picture = AddWidget<Picture>(last, "Cover", {80, 80});
+    picture.texture = Texture::Create(4, 4);
+    picture.texture->origin = "cover-59";
+    RunFrames(3);
+    EXPECT_FALSE(rows.Child(1).IsParked());
+    EXPECT_TRUE(last.IsParked());
+    const int updatesBefore = counter.updates;
+    RunFrames(5);
+    EXPECT_EQ(counter.updates, updatesBefore);
+    EXPECT_EQ(picture.texture, nullptr);
+    EXPECT_TRUE(picture.IsGivenBack());
+
+    // The list keeps its whole length meanwhile, and what comes near is back before it is in view.
+    view.SetAmount(1);
+    EXPECT_NEAR(Y(), 60 * 100 - 400, 0.01);
+    RunFrames(2);
+    EXPECT_FALSE(last.IsParked());
+    EXPECT_TRUE(rows.Child(0).IsParked());
+    EXPECT_GT(counter.updates, updatesBefore);
+    EXPECT_THAT(fetched, ElementsAre("cover-59"));
+    ASSERT_NE(picture.texture, nullptr);
+    EXPECT_EQ(picture.texture->origin, "cover-59");
+
+    // A tap reaches an item that came back, and a list told to keep all brings every item back.
+    TapAt(PointOf(rows.Child(57)));
+    EXPECT_THAT(TakeLog(), ElementsAre("row57"));
+    view.keepsAround = 0;
+    RunFrames();
+    EXPECT_FALSE(rows.Child(0).IsParked());
 }
 
 }  // namespace
