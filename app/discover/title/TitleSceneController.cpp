@@ -72,6 +72,9 @@ void TitleSceneController::OnCreate() {
     announce_ = scrollView_->Find("Page/Announce");
     tabs_ = scrollView_->Find("Page/Tabs");
     topLink_ = Find("MainCamera/TopLinkButton/TopLinkButtonBase");
+    // Whatever is dragged on the page, a sideways drag changes the tab.
+    scrollView_->onDragStart.Add(Bind(&TitleSceneController::OnDragStart));
+    scrollView_->onDragEnd.Add(Bind(&TitleSceneController::FricChangeTab));
     Find("MainCamera/ControllPanel").SetActive(false);
     for (tab body : {tab::TOP, tab::MAIN, tab::SUB}) {
         Body(body).SetActive(false);
