@@ -38,7 +38,7 @@ std::string SearchResultDto::Send::org_search_words() const {
 }
 
 Json SearchResultDto::Send::ToDic() const {
-    return {{key_category, category},       {key_sort_type, sort_type}, {key_order_type, order_type},
+    return {{key_category, category},     {key_sort_type, sort_type}, {key_order_type, order_type},
             {key_free_words, free_words}, {key_tags, tags},           {key_limit_min, limit_min},
             {key_limit_max, limit_max}};
 }

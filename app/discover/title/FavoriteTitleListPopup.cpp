@@ -39,11 +39,12 @@ void FavoriteTitleListPopup::OnCreate() {
         item.name = Text::PadLeft(std::to_string(titleId), 3, '0');
         item.SetActive(true);
         item.Find<Button>("Button").onTap.Set(Bind(&FavoriteTitleListPopup::OnTapTitle, titleId));
-        LazyLoadTexture::Show(item.Find<Picture>("TitleTexture"), title->IntroImgUrl(), [item = Ref(item)](const TexturePtr&) {
-            if (!item) return;
-            item->Find("TitleTexture/Loading").SetActive(false);
-            item->Find<TweenAlpha>("TitleTexture").Restart();
-        });
+        LazyLoadTexture::Show(item.Find<Picture>("TitleTexture"), title->IntroImgUrl(),
+                              [item = Ref(item)](const TexturePtr&) {
+                                  if (!item) return;
+                                  item->Find("TitleTexture/Loading").SetActive(false);
+                                  item->Find<TweenAlpha>("TitleTexture").Restart();
+                              });
         LazyLoadTexture::Show(item.Find<Picture>("TitleTexture/Texture"), title->ImgUrl());
     }
     Find("Empty").SetActive(grid.ChildCount() <= 1);

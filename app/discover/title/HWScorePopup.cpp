@@ -43,14 +43,15 @@ void HWScorePopup::StartStory(int scenarioId, int chapterStoryType) {
     if (!story) return OnCloseHWScorePopupp();
     const int buyRoute = SessionData::Get(TAPLOG_BUY_ROUTE);
     if (story->storyExCompFlag == 0 && buyRoute != 0) {
-        Scene::StartTask(LogCallDao::DoLogCallPostAPI(
-            Format(Message::TapBuyRouteStartStory, buyRoute, story->gstoryId, scenarioId), LogCallDao::LOG_TYPE::TAPLOG,
-            1.0f));
+        Scene::StartTask(
+            LogCallDao::DoLogCallPostAPI(Format(Message::TapBuyRouteStartStory, buyRoute, story->gstoryId, scenarioId),
+                                         LogCallDao::LOG_TYPE::TAPLOG, 1.0f));
     }
     CommonPopupManager::ClosePopup();
     SessionData::Set(STORY_GSTORY_ID, story->gstoryId);
     // The rest is the story detail's own start, which the home screen's lists and the title page come back from.
-    if (auto* actions = Scene::FindComponent<StoryActions>()) actions->StartStoryPastNotice(scenarioId, chapterStoryType);
+    if (auto* actions = Scene::FindComponent<StoryActions>())
+        actions->StartStoryPastNotice(scenarioId, chapterStoryType);
 }
 
 void HWScorePopup::OnCloseHWScorePopupp() {

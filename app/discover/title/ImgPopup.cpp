@@ -48,13 +48,14 @@ void ImgPopup::SetTextures(const std::vector<std::string>& urlList, int showInde
         item.name = std::to_string(index);
         item.position.x = index * kPage;
         item.SetActive(true);
-        LazyLoadTexture::Show(item.Find<Picture>("Picture"), urlList[index], [item = Ref(item)](const TexturePtr& texture) {
-            if (!item || !texture) return;
-            item->Find("Loading").SetActive(false);
-            const Vec2 size = FitToWidth(*texture, kWidth);
-            item->Find<Widget>("Picture").SetSize(size.x, size.y);
-            item->Find<TweenAlpha>("Picture").Restart();
-        });
+        LazyLoadTexture::Show(item.Find<Picture>("Picture"), urlList[index],
+                              [item = Ref(item)](const TexturePtr& texture) {
+                                  if (!item || !texture) return;
+                                  item->Find("Loading").SetActive(false);
+                                  const Vec2 size = FitToWidth(*texture, kWidth);
+                                  item->Find<Widget>("Picture").SetSize(size.x, size.y);
+                                  item->Find<TweenAlpha>("Picture").Restart();
+                              });
     }
     row.position.x = mNowIndex * -kPage;
     Find("Back").SetActive(mNowIndex > 0);

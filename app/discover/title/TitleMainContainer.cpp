@@ -249,9 +249,8 @@ Rows<MGstoryDto> TitleMainContainer::StoriesOf(int titleId, int charaId) {
     for (const Row<MGstoryDto>& story : common) {
         const bool isPrologue =
             story->storyType == MGstoryDao::TYPE_PROLOGUE || story->storyType == MGstoryDao::TYPE_JSON_PROLOGUE;
-        const bool genreShared = std::ranges::any_of(own, [&](const Row<MGstoryDto>& each) {
-            return each->genreId == story->genreId;
-        });
+        const bool genreShared =
+            std::ranges::any_of(own, [&](const Row<MGstoryDto>& each) { return each->genreId == story->genreId; });
         if (isPrologue && !genreShared) continue;
         grouped.emplace_back(sort(*story), story);
     }

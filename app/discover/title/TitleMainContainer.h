@@ -11,7 +11,9 @@ public:
     static constexpr float CHARA_CELL = 110, kSettleSpeed = 5, kDecide = 10;
     static constexpr int TITLE_BREWMOSS = 45;
 
-    TitleMainContainer() : TitleStoryTab({"MAIN", EventLogDao::ROUTE_TITLE_MAIN_CONTAINER, GstoryExchangeCouponPopup::TITLELIST, false}) {}
+    TitleMainContainer()
+        : TitleStoryTab(
+              {"MAIN", EventLogDao::ROUTE_TITLE_MAIN_CONTAINER, GstoryExchangeCouponPopup::TITLELIST, false}) {}
     static void Describe(Binder<TitleMainContainer>& bind);
 
     void ShowGstory(int charaIndex);

@@ -37,6 +37,7 @@ inline constexpr char ScoreNoticeMessage[] =
     "ending,\nyou'll need to reread Episode 1 again.";
 inline constexpr char Back[] = "Back";
 inline constexpr char ScoreNoticeRead[] = "Read on";
-inline constexpr char TapBuyRouteStartStory[] = "BUY_ROUTE_START_STORY : buy_route={0} : gstory_id={1}, scenario_id={2}";
+inline constexpr char TapBuyRouteStartStory[] =
+    "BUY_ROUTE_START_STORY : buy_route={0} : gstory_id={1}, scenario_id={2}";
 
 }  // namespace Message

@@ -11,7 +11,8 @@ using namespace SessionDataKey;
 std::optional<Files::Path> TitleMovie::LocalPath(const std::string& url, int titleId) {
     const std::string path = url.substr(0, url.find_first_of("?#"));
     const std::string fileName = path.substr(path.find_last_of('/') + 1);
-    const Files::Path folder = Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "movie" / std::to_string(titleId);
+    const Files::Path folder =
+        Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "movie" / std::to_string(titleId);
     return Files::TrySafeJoin(folder, fileName);
 }
 

@@ -89,7 +89,8 @@ Node& TitleSceneController::Body(tab which) const {
 }
 
 Task TitleSceneController::Open() {
-    if (SessionData::Get(STORY_DETAIL_POPUP_FLAG) == 1) SessionData::Set(TITLE_SCENE_TITLE_ID, SessionData::Get(TITLE_ID, 1));
+    if (SessionData::Get(STORY_DETAIL_POPUP_FLAG) == 1)
+        SessionData::Set(TITLE_SCENE_TITLE_ID, SessionData::Get(TITLE_ID, 1));
     const int titleId = TitleId();
     // Its reply refreshes the master and user data that the tabs read; after a failure they build from what is held.
     co_await CommonWebRequest::Api(KestleConfig::API_TITLE_TOP, {{"title_id", titleId}});
@@ -234,11 +235,15 @@ void TitleSceneController::FricChangeTab() {
     if (pointer.x != mBeforeX && mTotalY <= kSwipeSlack) {
         mTotalX = mBeforeX - pointer.x;
         if (mTotalX >= kSwipePixels) {
-            if (nowTab == tab::TOP) OnTab(tab::MAIN);
-            else if (nowTab == tab::MAIN && subTabValid) OnTab(tab::SUB);
+            if (nowTab == tab::TOP)
+                OnTab(tab::MAIN);
+            else if (nowTab == tab::MAIN && subTabValid)
+                OnTab(tab::SUB);
         } else if (mTotalX <= -kSwipePixels) {
-            if (nowTab == tab::SUB) OnTab(tab::MAIN);
-            else if (nowTab == tab::MAIN) OnTab(tab::TOP);
+            if (nowTab == tab::SUB)
+                OnTab(tab::MAIN);
+            else if (nowTab == tab::MAIN)
+                OnTab(tab::TOP);
         }
     }
     isScroll = false;

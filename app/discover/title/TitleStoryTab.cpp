@@ -24,8 +24,8 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/TapArea.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/TapArea.h"
 
 using Tarnix::TXPermanentData::GetData;
 using Tarnix::TXPermanentData::SetData;
@@ -84,8 +84,9 @@ bool TitleStoryTab::IsRefinedIn(const MGstoryDto& story) const {
 }
 
 void TitleStoryTab::PaintHeader() {
-    const std::pair<TAB, const char*> tabs[] = {
-        {TAB::ALL, "StoryRefine/All"}, {TAB::NOT_PURCHASE, "StoryRefine/NotPurchase"}, {TAB::PURCHASE, "StoryRefine/Purchase"}};
+    const std::pair<TAB, const char*> tabs[] = {{TAB::ALL, "StoryRefine/All"},
+                                                {TAB::NOT_PURCHASE, "StoryRefine/NotPurchase"},
+                                                {TAB::PURCHASE, "StoryRefine/Purchase"}};
     for (const auto& [tab, path] : tabs) {
         const bool isSelected = tab == nowSelectTab;
         Find<TitleTint>(std::string(path) + "/Label").tint = isSelected ? TitleTint::Role::Bg4 : TitleTint::Role::Text1;
@@ -163,9 +164,10 @@ Node& TitleStoryTab::CreateStory(int index, const MGstoryDto& dto, int num, bool
 
     const bool isBought = UserDao::isGstoryPurchase(dto.gstoryId);
     const bool showsRibbon =
-        rules_.isSub ? !dto.detail.empty()
-                     : (!dto.detail.empty() && ((!isBought && dto.baseExchangePoint > 0) || dto.exchangeAllChoiceFlag == 1)) ||
-                           dto.hwDiscountRate != 0;
+        rules_.isSub
+            ? !dto.detail.empty()
+            : (!dto.detail.empty() && ((!isBought && dto.baseExchangePoint > 0) || dto.exchangeAllChoiceFlag == 1)) ||
+                  dto.hwDiscountRate != 0;
     row.Find("Detail").SetActive(showsRibbon);
     row.Find<Label>("Detail/Label").SetText(dto.detail);
 
@@ -189,7 +191,8 @@ Node& TitleStoryTab::CreateStory(int index, const MGstoryDto& dto, int num, bool
         if (before - after > 0 && exchange.IsActiveSelf()) {
             exchange.Find<Label>("SaleObject/BeforePointLabel").SetText(Format(Message::ExchangePointText, before));
             exchange.Find<Label>("SaleObject/AfterPointLabel").SetText(Format(Message::SaleAfterPoint, after));
-            exchange.Find<Label>("SaleObject/DiscountLabel").SetText(Format(Message::SaleDiscountPoint, before - after));
+            exchange.Find<Label>("SaleObject/DiscountLabel")
+                .SetText(Format(Message::SaleDiscountPoint, before - after));
             exchange.Find("Label").SetActive(false);
             exchange.Find("SaleObject").SetActive(true);
         }

@@ -17,9 +17,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
 #include "platform/ui/TapArea.h"
 #include "platform/ui/TextInput.h"
-#include "platform/ui/Table.h"
 #include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT(TitleSubContainer);
@@ -159,7 +159,8 @@ void TitleSubContainer::SearchTagStory(bool animateSmoothly) {
     for (const auto& [index, tags] : mGstoryTagList) {
         Node* row = StoryGrid().TryFind(RowName(index, isSortAscending));
         if (!row) continue;
-        const bool carries = std::ranges::all_of(mOnTagIdList, [&](int tagId) { return std::ranges::count(tags, tagId); });
+        const bool carries =
+            std::ranges::all_of(mOnTagIdList, [&](int tagId) { return std::ranges::count(tags, tagId); });
         const bool shown = carries && MatchesText(text, *mMGstoryDtoList[index], tags);
         row->SetActive(shown);
         any = any || shown;

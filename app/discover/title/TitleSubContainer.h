@@ -25,8 +25,8 @@ public:
     /// Whether a story's name or one of its tags contains the text; ideographic spaces count as blanks.
     static bool MatchesText(const std::string& text, const MGstoryDto& story, const std::vector<int>& tagIds);
 
-    std::map<int, int> mGstorysTagIdList;         // tag id to its sort number, as met
-    std::vector<int> mGstorysTagIdOrder;          // the order they were met in
+    std::map<int, int> mGstorysTagIdList;  // tag id to its sort number, as met
+    std::vector<int> mGstorysTagIdOrder;   // the order they were met in
     std::vector<int> mOnTagIdList;
     std::map<int, std::vector<int>> mGstoryTagList;  // row index to its tags
     bool IsCheckStoryFilter = true;

@@ -23,8 +23,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/TapArea.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/TapArea.h"
 
 REGISTER_COMPONENT(TitleTopContainer);
 
@@ -164,7 +164,8 @@ void TitleTopContainer::OnTapObject(int index) {
             if (gstoryId == 0) return;
             SessionData::Set(STORY_GSTORY_ID, gstoryId);
             const Row<MGstoryDto> story = MGstoryDao::Singleton().GetDto(gstoryId);
-            if (story && (story->storyType == MGstoryDao::TYPE_JSON || story->storyType == MGstoryDao::TYPE_JSON_PROLOGUE)) {
+            if (story &&
+                (story->storyType == MGstoryDao::TYPE_JSON || story->storyType == MGstoryDao::TYPE_JSON_PROLOGUE)) {
                 SessionData::Set(VERTICAL_STORY_FLAG, true);
             }
             Scene::StartTask(CommonSceneManager::LoadScene(SceneName::StoryScene));

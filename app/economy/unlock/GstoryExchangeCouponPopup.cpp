@@ -65,8 +65,8 @@ void ReturnToTitleList(bool isSub, int index) {
 void GstoryExchangeCouponPopup::ReturnToCaller() const {
     switch (offer_.modeFlag) {
         case TITLELIST: return ReturnToTitleList(false, offer_.idx);
-        case SEEMORE: return NotBuilt("SeeMorePopup");          // SetPurchase(idx, storyId)
-        case NEWLIST: return NotBuilt("StoryListContainer");    // SetExchange(idx, storyId)
+        case SEEMORE: return NotBuilt("SeeMorePopup");        // SetPurchase(idx, storyId)
+        case NEWLIST: return NotBuilt("StoryListContainer");  // SetExchange(idx, storyId)
         case SUBLIST: return ReturnToTitleList(true, offer_.idx);
         case USER_SALE: return NotBuilt("StoryTimeSalePopup");  // OnExchangePopup(itemId)
         default: return;

@@ -11,7 +11,7 @@ constexpr int kFirstTag = 901;
 
 // Tags that a story carries by the way it is told and sold.
 const std::pair<const char*, const char*> kTags[] = {
-    {"chat", "Chat"}, {"comic", "Comic"}, {"vertical", "Scrolling"}, {"free", "Free"}, {"sale", "OnSale"},
+    {"chat", "Chat"},        {"comic", "Comic"}, {"vertical", "Scrolling"}, {"free", "Free"}, {"sale", "OnSale"},
     {"wait", "WaitForFree"}, {"new", "New"},
 };
 
@@ -19,7 +19,8 @@ std::vector<int> TagsOf(const Story& story) {
     std::vector<int> tags;
     const std::string presentation = story.row["presentation"].Text();
     for (int id = kFirstTag; const auto& [word, name] : kTags) {
-        if (presentation == word || story.sold == word || (std::string_view(word) == "new" && story.row["new"].Flag())) {
+        if (presentation == word || story.sold == word ||
+            (std::string_view(word) == "new" && story.row["new"].Flag())) {
             tags.push_back(id);
         }
         ++id;
