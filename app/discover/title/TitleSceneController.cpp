@@ -57,6 +57,16 @@ TitleSceneController* TitleSceneController::Running() {
     return Scene::FindComponent<TitleSceneController>();
 }
 
+void TitleSceneController::BindSwipe(Node& item) {
+    auto& area = item.Get<TapArea>();
+    area.onDragStart.Add([] {
+        if (auto* page = Running()) page->OnDragStart();
+    });
+    area.onDragEnd.Add([] {
+        if (auto* page = Running()) page->FricChangeTab();
+    });
+}
+
 int TitleSceneController::TitleId() {
     return SessionData::Get(TITLE_SCENE_TITLE_ID, 1);
 }

@@ -36,6 +36,8 @@ public:
     /// 0 when the story is not the title's.
     static int getGstoryCharaId(int titleId, int gstoryId);
     static int TitleId();
+    /// Lets a sideways drag on this item of a tab change the tab.
+    static void BindSwipe(Node& item);
 
     tab nowTab = tab::DEFAULT;
     bool subTabValid = true;

@@ -38,16 +38,6 @@ bool IsOnTimeSale(const MGstoryDto& story) {
     return UserDao::isGstoryTimeSale(story.gstoryId);
 }
 
-void BindSwipe(Node& item) {
-    auto& area = item.Get<TapArea>();
-    area.onDragStart.Add([] {
-        if (auto* page = TitleSceneController::Running()) page->OnDragStart();
-    });
-    area.onDragEnd.Add([] {
-        if (auto* page = TitleSceneController::Running()) page->FricChangeTab();
-    });
-}
-
 }  // namespace
 
 void TitleStoryTab::Describe(Binder<TitleStoryTab>& bind) {
@@ -202,7 +192,7 @@ Node& TitleStoryTab::CreateStory(int index, const MGstoryDto& dto, int num, bool
     }
 
     row.Get<Button>().onTap.Set(Bind(&TitleStoryTab::OnTapStory, index));
-    BindSwipe(row);
+    TitleSceneController::BindSwipe(row);
     LazyLoadTexture::Show(row.Find<Picture>("Icon"), dto.ImgUrl(), [row = Ref(row)](const TexturePtr&) {
         if (!row) return;
         row->Find("Loading").SetActive(false);

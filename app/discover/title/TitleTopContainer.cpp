@@ -35,16 +35,6 @@ namespace {
 
 constexpr char kPushNoticeInfoFlag[] = "PUSH_NOTICE_INFO_FLAG";
 
-void BindSwipe(Node& item) {
-    auto& area = item.Get<TapArea>();
-    area.onDragStart.Add([] {
-        if (auto* page = TitleSceneController::Running()) page->OnDragStart();
-    });
-    area.onDragEnd.Add([] {
-        if (auto* page = TitleSceneController::Running()) page->FricChangeTab();
-    });
-}
-
 }  // namespace
 
 void TitleTopContainer::Describe(Binder<TitleTopContainer>&) {}
@@ -119,7 +109,7 @@ void TitleTopContainer::CreatePrologueButton(int index, const MTitleLayoutDto& r
     button.Get<Button>().onTap.Set(Bind(&TitleTopContainer::OnTapObject, index));
     button.Find<Label>("Label").SetText(row.name);
     button.Find("Label").position.y = 0;
-    BindSwipe(button);
+    TitleSceneController::BindSwipe(button);
 }
 
 void TitleTopContainer::CreateDetail(Node& grid, int index, const MTitleLayoutDto& row, bool isSwipeable) {
@@ -131,7 +121,7 @@ void TitleTopContainer::CreateDetail(Node& grid, int index, const MTitleLayoutDt
     LazyLoadTexture::Show(item.Find<Picture>("Texture"), row.ImgUrl(), [item = Ref(item)](const TexturePtr&) {
         if (item) item->Find("Loading").SetActive(false);
     });
-    if (isSwipeable) BindSwipe(item);
+    if (isSwipeable) TitleSceneController::BindSwipe(item);
 }
 
 void TitleTopContainer::CreateFavoriteButton() {
