@@ -1,4 +1,6 @@
 #include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/discover/title/TitleAnnounceContainer.h"
 #include "app/discover/title/TitleMainContainer.h"
 #include "app/discover/title/TitleSceneController.h"
 #include "app/discover/title/TitleStoryTab.h"
@@ -79,6 +81,42 @@ TEST_F(TitlePageTest, AWordMatchesANameWithBlanksForIdeographicSpacesOrATagsName
     EXPECT_TRUE(TitleSubContainer::MatchesText("#", story, {1}));
     EXPECT_TRUE(TitleSubContainer::MatchesText("Offi", story, {1}));
     EXPECT_FALSE(TitleSubContainer::MatchesText("#", story, {2}));
+}
+
+class TitleBannerTest : public LocalServiceTest {
+protected:
+    TitleBannerTest() { RegisterReader(); }
+
+    static void Merge(const std::string& block) {
+        UserDao::CheckCommonUserData({{"common_user_data", Json::Parse(block)}});
+    }
+    static std::vector<std::string> Order() {
+        Rows<MTitleAnnounceBannerDto> banners = Json::Parse(R"([
+            {"img": "a.jpg", "type": 0, "data": "", "tflg": 0, "tid": 7},
+            {"img": "t.jpg", "type": 0, "data": "", "tflg": 1, "tid": 7},
+            {"img": "c.jpg", "type": 0, "data": "", "tflg": 0, "tid": 7}])")
+                                                    .To<Rows<MTitleAnnounceBannerDto>>();
+        std::vector<std::string> order;
+        for (const auto& banner : TitleAnnounceContainer::BannerSort(banners, 7)) order.push_back(banner->imgUrl);
+        return order;
+    }
+    static std::string DaysAgo(int days) { return DateTime::Now().AddDays(-days).ToString("yyyy-MM-dd HH:mm:ss"); }
+};
+
+TEST_F(TitleBannerTest, TheTutorialBannerLeadsOnlySixDaysOnForATitleNotBought) {
+    Merge(R"({"u_tutorial": [], "show_tutorial_title_list": {"7": ")" + DaysAgo(7) + R"("}})");
+    EXPECT_THAT(Order(), ElementsAre("t.jpg", "a.jpg", "c.jpg"));
+
+    Merge(R"({"show_tutorial_title_list": {"7": ")" + DaysAgo(2) + R"("}})");
+    EXPECT_THAT(Order(), ElementsAre("a.jpg", "c.jpg", "t.jpg"));
+    RunSeconds(2);
+    const auto calls = service.Calls("/api/tutorial_regist_api.php");
+    ASSERT_EQ(calls.size(), 1u) << "the hint that was due but not shown is marked seen";
+    EXPECT_EQ(calls[0]["params"]["tutorial_id"].ToInt(), 7);
+
+    Merge(R"({"u_tutorial": [], "show_tutorial_title_list": {"7": ")" + DaysAgo(9) + R"("},
+              "purchase_title_list": {"7": 1}})");
+    EXPECT_THAT(Order(), ElementsAre("a.jpg", "c.jpg", "t.jpg"));
 }
 
 }  // namespace
