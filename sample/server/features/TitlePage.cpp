@@ -1,5 +1,6 @@
 // A title's page: its layout rows, banners, label and tags, the call that opens it, and the reader's favourite titles.
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/Progress.h"
 
 namespace {
 
@@ -96,8 +97,31 @@ Object SetFavourite(Call& call) {
     return {{"title_id", title.id}, {"favorite_flag", flag}};
 }
 
+// Where the reader goes on in each title: the story opened last, at the script it stopped in.
+void AddResumePoints(const Call& call, Field user) {
+    for (const Title& title : call.catalogue.titles) {
+        const Story* latest = nullptr;
+        int64_t latestAt = 0;
+        for (const Story& story : title.stories) {
+            const Progress progress(call, story);
+            if (progress.Position() == 0 || progress.ReadAt() <= latestAt) continue;
+            latest = &story;
+            latestAt = progress.ReadAt();
+        }
+        if (!latest) continue;
+        const Script script = Script::Get(call.catalogue, Progress(call, *latest).Position());
+        const std::string id = std::to_string(title.id);
+        user["title_continue"][id] = script.id;
+        user["title_continue_gstory"][id] = latest->id;
+        user["title_continue_name"][id] = script.chapter.name;
+        user["title_continue_story_type"][id] = latest->row["storyType"].Int();
+        user["title_continue_chapter_story_type"][id] = script.ChapterStoryType();
+    }
+}
+
 void AddToUser(Call& call, Field user) {
     if (call.reader["favourites"].Exists()) user["title_favorite_list"] = call.reader["favourites"];
+    AddResumePoints(call, user);
 }
 
 const Feature kTitlePageFeature([](Routes& routes) {
