@@ -1,3 +1,5 @@
+#include "app/core/SessionData.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/discover/title/TitleAnnounceContainer.h"
@@ -6,6 +8,8 @@
 #include "app/discover/title/TitleStoryTab.h"
 #include "app/discover/title/TitleSubContainer.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/core/Scene.h"
+#include "platform/layout/Layout.h"
 #include "tests/support/LocalService.h"
 
 using testing::ElementsAre;
@@ -117,6 +121,36 @@ TEST_F(TitleBannerTest, TheTutorialBannerLeadsOnlySixDaysOnForATitleNotBought) {
     Merge(R"({"u_tutorial": [], "show_tutorial_title_list": {"7": ")" + DaysAgo(9) + R"("},
               "purchase_title_list": {"7": 1}})");
     EXPECT_THAT(Order(), ElementsAre("a.jpg", "c.jpg", "t.jpg"));
+}
+
+class TitleSceneTest : public LocalServiceTest {
+protected:
+    TitleSceneTest() {
+        service.Command("set tutorialsDone true");
+        RegisterReader();
+        Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    }
+};
+
+TEST_F(TitleSceneTest, BannersGoWithTheirDotsWhenTheMovieTakesTheirPlace) {
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("PrologueButtonGrid/100") != nullptr; }, 20));
+    RunSeconds(2);
+    TakeFailures();
+    auto& header = *TitleAnnounceContainer::Running();
+    const int banners = MasterDao::mTitleAnnounceBannerDao.GetDtoListTitle(1).size();
+    ASSERT_GT(banners, 2);
+    for (int round = 0; round < 3; ++round) {
+        header.ShowBanner();
+        RunFrames(2);
+        EXPECT_EQ(header.Find("DotGrid").ChildCount(), banners);
+        EXPECT_EQ(header.Find("BannerGrid").ChildCount(), banners);
+        header.isMovie = true;
+        header.ShowMovie();
+        RunFrames(2);
+        EXPECT_EQ(header.Find("DotGrid").ChildCount(), 0);
+    }
 }
 
 }  // namespace
