@@ -3,6 +3,7 @@
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/offers/HomeRecommendPopup.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "app/shell/web/WebViewPopup.h"
 
@@ -23,8 +24,7 @@ void ReopenRecommend() {
     if (SessionData::Take(HOME_RECOMMEND_POPUP_STORY_START_FLAG) != 1) {
         return SessionData::Set(HOME_RECOMMEND_POPUP_SCROLL_TAP_GSTORY_ID, 0);
     }
-    SessionData::Set(HOME_RECOMMEND_POPUP_OPEN_FLAG, 1);
-    NotBuilt("HomeRecommendPopup");  // ShowPopup, with the label of the row Take(HOME_RECOMMEND_POPUP_LAYOUT_ID)
+    HomeRecommendPopup::Open(SessionData::Take(HOME_RECOMMEND_POPUP_LAYOUT_ID));
 }
 
 void ReopenStoryDetail(SessionKey<int> flag, SessionKey<int> gstoryId) {

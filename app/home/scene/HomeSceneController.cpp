@@ -11,6 +11,8 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
+#include "app/discover/offers/DailyFreePopup.h"
+#include "app/discover/offers/RandomFreePopup.h"
 #include "app/home/HomeMessage.h"
 #include "app/home/blocks/AnnounceContainer.h"
 #include "app/home/data/HomeCommonDao.h"
@@ -179,10 +181,10 @@ Task HomeSceneController::ShowPopupSeeMore(int layoutId) {
     if (HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId)) co_await CommonController::ShowPopupSeeMore(layoutId);
 }
 
-void HomeSceneController::ShowPopupDailyFree([[maybe_unused]] int dailyFreeId) {
-    NotBuilt("DailyFreePopup");  // ShowDailyFreePopup(dailyFreeId)
+void HomeSceneController::ShowPopupDailyFree(int dailyFreeId) {
+    DailyFreePopup::Show(dailyFreeId);
 }
 
-void HomeSceneController::ShowPopupRandomFree([[maybe_unused]] int randomFreeId) {
-    NotBuilt("RandomFreePopup");  // ShowRandomFreePopup(randomFreeId, 0)
+void HomeSceneController::ShowPopupRandomFree(int randomFreeId) {
+    RandomFreePopup::Show(randomFreeId);
 }

@@ -6,6 +6,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/MasterDao.h"
+#include "app/discover/offers/RewardStoryPopup.h"
 #include "app/story/clear/BuyNextChapterPopup.h"
 #include "app/story/clear/ClearMessage.h"
 #include "app/story/clear/StoryEndNextDetailDao.h"
@@ -76,5 +77,12 @@ void GstoryPopupContainer::OnNextChapterButton() {
 }
 
 void GstoryPopupContainer::OnFollowRewardPlayTexture() {
-    NotBuilt("RewardStoryPopup");  // for the offer's chapter item and scenario, with Show as its close action
+    using Popup = RewardStoryPopup;
+    const StoryEndNextDetailDto& offer = StoryEndNextDetailDao::storyEndNextDetailData;
+    auto& popup = CommonPopupManager::ShowPopup<Popup>(KestleConfig::POPUP_REWARD, Bind(&GstoryPopupContainer::Show));
+    popup.gstoryId = gstoryId_;
+    popup.ShowPopupRewardReleaseItemTypeStory(
+        offer.rewardFlag == 1 || offer.chapterRewardFlag == 1,
+        offer.chapterRewardFlag == 1 ? Popup::REWARD_TYPE_CHAPTER : Popup::REWARD_TYPE_STORY_CHAPTER, 0,
+        offer.chapterExchangeItemId, offer.scenarioId, ScriptEngine::E_PlayMode::normal);
 }

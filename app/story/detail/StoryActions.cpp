@@ -8,6 +8,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/offers/RewardStoryPopup.h"
 #include "app/discover/title/HWScorePopup.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
@@ -115,8 +116,14 @@ void StoryActions::ExchangeAllChoice() {
                                     WhenClosed());
 }
 
-void StoryActions::RewardPlayConfirmPopup(const ChapterInfoDto&) {
-    NotBuilt("RewardStoryPopup");  // ShowPopupRewardReleaseItemTypeStory; its close action is WhenClosed
+void StoryActions::RewardPlayConfirmPopup(const ChapterInfoDto& chapter) {
+    using Popup = RewardStoryPopup;
+    auto& popup = CommonPopupManager::ShowPopup<Popup>(KestleConfig::POPUP_REWARD, WhenClosed());
+    popup.gstoryId = story->gstoryId;
+    const bool isChapterReward = chapter.releaseType == ChapterInfoDto::ReleaseType::RewardChapter;
+    popup.ShowPopupRewardReleaseItemTypeStory(
+        story->rewardEnablePlayFlag, isChapterReward ? Popup::REWARD_TYPE_CHAPTER : Popup::REWARD_TYPE_STORY_CHAPTER, 0,
+        chapter.exchangeItemId, chapter.scenarioId, story->playMode);
 }
 
 void StoryActions::OnTapBundleInfo(int) {

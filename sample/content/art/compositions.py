@@ -126,6 +126,11 @@ def icon(title, person):
     )
 
 
+def standing(title, person):
+    """The character alone on a clear ground, for the offers that reveal him."""
+    return document(600, 820, posed(person, 300, 250, 1.2))
+
+
 def portrait_card(title, person):
     art = title.art
     return document(

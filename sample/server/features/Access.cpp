@@ -15,6 +15,7 @@ const Story& StoryOf(const Call& call, const Chapter& chapter) {
 
 bool MayOpen(const Call& call, const Chapter& chapter) {
     if (call.reader["lockedChapters"].Contains(chapter.id)) return false;
+    if (call.reader["openUntil"][chapter.id].Long() > call.now) return true;  // a free offer or a video opened it
     if (call.reader["allUnlocked"].Flag()) return true;
     const Story& story = StoryOf(call, chapter);
     if (chapter.isSecret) return Progress(call, story).IsReleased(chapter);

@@ -3,6 +3,7 @@
 
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
+#include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 
 namespace {
@@ -133,6 +134,7 @@ Object GetHome(Call& call) {
                         {"notification_popup_list", UnseenNotifications(call)}};
     AddBlocks(call, Field(block));
     AddReadersLists(call, Field(block));
+    AddOffersToHome(call, Field(block));
     return {{"home", block}, {"check_home_datetime", DateText(call.now)}};
 }
 

@@ -1,6 +1,7 @@
 // Buying stories and chapters with coins.
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
+#include "sample/server/features/Offers.h"
 #include "sample/server/features/Wallet.h"
 
 namespace {
@@ -39,6 +40,9 @@ Object GetItemId(Call& call) {
 }
 
 Object GetItem(Call& call) {
+    if (const int id = call.Param("m_exchange_item_id").Int(); id >= kRewardItems) {
+        return {{"item_name", RewardItemName(call, id)}};
+    }
     const Item item = RequestedItem(call);
     return {{"item_name", "“" + (item.chapter ? item.chapter->name : item.story.name) + "”"},
             {"exchange_point", item.price},
@@ -47,6 +51,7 @@ Object GetItem(Call& call) {
 
 // What is owned already succeeds for nothing: the reader may never have had the answer to the purchase.
 Object BuyItem(Call& call) {
+    if (call.params["random_free_id"].Exists()) return BuyRandomFreeStory(call);
     const Item item = RequestedItem(call);
     if (item.isOwned) return {{"exchange_result", true}};
     if (!Spend(call.reader, kCoins, item.price)) return {{"exchange_result", false}};

@@ -141,6 +141,18 @@ void GoOn(Call& call, const Script& next, Object& reply) {
     reply[next.story.sold == "wait" ? "play_limit_popup_flag" : "gstory_popup_flag"] = 1;
 }
 
+// A chapter of a free offer ends there: the reader goes back to the offer for the next.
+bool IsOfOffer(const Call& call) {
+    return call.path == "/api/story_end_daily_free_api.php" || call.path == "/api/story_end_random_free_api.php";
+}
+
+void StopBefore(Call& call, const Script& next, Object& reply) {
+    Progress(call, next.story).MoveTo(next.id);
+    reply["next_scenario_id"] = next.id;
+    reply["next_chapter_id"] = next.chapter.id;
+    reply["scenario_play_end_flag"] = 1;
+}
+
 void GiveAlbumPicture(Call& call, const Script& script, Object& reply) {
     const Progress progress(call, script.story);
     bool isBestEnding = BestEnding(script.story)["script"].Int(script.id) == script.id;
@@ -184,7 +196,9 @@ Object EndScript(Call& call) {
     if (LeadsToEnding(script)) {
         GoOn(call, Script::Get(call.catalogue, progress.Ending()), reply);
     } else {
-        if (const Chapter* next = NextChapter(script)) {
+        if (const Chapter* next = NextChapter(script); next && IsOfOffer(call)) {
+            StopBefore(call, Script::Get(call.catalogue, Script::OpeningOf(*next)), reply);
+        } else if (next) {
             GoOn(call, Script::Get(call.catalogue, Script::OpeningOf(*next)), reply);
         } else {
             Finish(call, script, reply);

@@ -2,13 +2,14 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Pages.h"
 #include "sample/server/features/Access.h"
+#include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/Reading.h"
 
 namespace {
 
 constexpr char kNoDate[] = "0000-00-00 00:00:00";
-constexpr int kLocked = 0, kFree = 1, kForSale = 2, kBought = 3;
+constexpr int kLocked = 0, kFree = 1, kForSale = 2, kBought = 3, kForVideo = 5;
 constexpr int kStoryCoupon = 1;
 
 int StoryTypeOf(const Call& call, const Chapter& chapter) {
@@ -19,6 +20,16 @@ int StoryTypeOf(const Call& call, const Chapter& chapter) {
 int Neighbour(const Title& title, const Story& story, int step) {
     const int index = story.number - 1 + step;
     return index >= 0 && index < std::ssize(title.stories) ? title.stories[index].id : 0;
+}
+
+bool HasRewardChapters(const Call& call, const Story& story) {
+    return std::ranges::any_of(story.chapters, [&](const Chapter& chapter) { return RewardItemOf(call, chapter); });
+}
+
+// A chapter that a video opens is offered for that, not for coins.
+int ItemForChapter(const Call& call, const Chapter& chapter) {
+    const int rewardItem = RewardItemOf(call, chapter);
+    return rewardItem ? rewardItem : ItemOf(call, chapter);
 }
 
 Object StoryInfo(const Call& call, const Story& story) {
@@ -41,12 +52,13 @@ Object StoryInfo(const Call& call, const Story& story) {
             {"get_item_id", 0},
             {"prologu_gstory_id", 0},
             {"special_info_flag", 0},
-            {"reward_enable_play_flag", 0},
+            {"reward_enable_play_flag", HasRewardChapters(call, story)},
             {"file_size", ""}};
 }
 
 int ReleaseType(const Call& call, const Chapter& chapter) {
-    if (!MayOpen(call, chapter)) return ItemOf(call, chapter) ? kForSale : kLocked;
+    if (!MayOpen(call, chapter))
+        return RewardItemOf(call, chapter) ? kForVideo : ItemOf(call, chapter) ? kForSale : kLocked;
     return chapter.isSecret || (chapter.number > 1 && Owns(call, chapter)) ? kBought : kFree;
 }
 
@@ -61,7 +73,7 @@ Object ChapterInfo(const Call& call, const Progress& progress, const std::vector
                                                       {"release_type", ReleaseType(call, chapter)},
                                                       {"scenario_id", Script::OpeningOf(chapter)},
                                                       {"point", PriceOf(call, chapter)},
-                                                      {"exchange_item_id", ItemOf(call, chapter)},
+                                                      {"exchange_item_id", ItemForChapter(call, chapter)},
                                                       {"display_flag", 1}};
     }
     return rows;

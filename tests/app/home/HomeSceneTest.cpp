@@ -120,6 +120,7 @@ TEST_F(HomeSceneTest, AStoryRowThatPlaysAtOnceNamesTheStoryAndItsPresentation) {
 }
 
 TEST_F(HomeSceneTest, ABannerWithABadTextSetsNothing) {
+    service.Command("fail /api/home_common_api.php patch home.random_free []");  // no random free offer to open
     OpenHome();
     const auto tap = [](int code, const char* text) {
         MAnnounceBannerDto banner;

@@ -1,0 +1,76 @@
+#include "app/discover/offers/DailyFreeDao.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/MasterDao.h"
+#include "app/data/Reply.h"
+
+void DailyFreeInfoDto::Read(const Json& row) {
+    if (!row.IsObject()) return;
+    row.Required("chara_image", charaImg);
+    row.Required("chara_detail", charaDetail);
+    row.Required("chara_comment", charaComment);
+    row.Required("next_release_time", nextReleaseTime);
+    row.Required("now_time", nowTime);
+    row.Required("main_part_gstory_id", mainPartGstoryId);
+    row.Required("m_daily_free_chara_id", dailyFreeCharaId);
+    row.Required("m_chara_id", charaId);
+}
+
+std::string DailyFreeInfoDto::CharaImg() const {
+    using Key = MasterDao::KEY;
+    return MasterDao::SetPathUrl(charaImg, Key::m_daily_free_chara, MasterDao::SUB_KEY::image_file_name);
+}
+
+void DailyFreeGStoryInfoDto::Read(const Json& row) {
+    if (!row.IsObject()) {
+        playMode = ScriptEngine::E_PlayMode{};
+        return;
+    }
+    row.Required("gstory_id", gstoryId);
+    row.Required("title_id", titleId);
+    row.Required("title_name", titleName);
+    row.Required("gstory_name", gstoryName);
+    row.Required("caption", caption);
+    row.Optional("play_mode", playMode);
+}
+
+void DailyFreeChapterInfoDto::Read(const Json& row) {
+    row.Required("display_flag", displayFlag);
+    row.Required("chapter_id", chapterId);
+    row.Required("scenario_id", scenarioId);
+    row.Required("chapter_name", chapterName);
+    row.Required("chapter_clear_type", chapterClearType);
+    isContinueFlag = row.At("is_continue_flag").AsBool();
+}
+
+TaskOf<bool> DailyFreeDao::Using(Json sendDic) {
+    isDone = false;
+    gStoryinfo.reset();
+    chapterInfoList.clear();
+    const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_DAILY_FREE_DETAIL, std::move(sendDic));
+    // Read into copies, so that a reply that breaks off midway changes nothing.
+    auto info = dailyFreeInfo;
+    auto story = gStoryinfo;
+    auto chapters = chapterInfoList;
+    int check = checkResult;
+    isDone = co_await ReadReplyOrRestart(reply, [&](const Json& data) {
+        if (!data.IsObject()) return;
+        if (data["daily_free_info"].HasValue()) info = data.Get<DailyFreeInfoDto>("daily_free_info");
+        if (data["gstory_info"].HasValue()) story = data.Get<DailyFreeGStoryInfoDto>("gstory_info");
+        if (const Json& list = data["chapter_info"]; list.HasValue()) {
+            chapters.reserve(list.Members().size());  // throws for anything but an object
+            for (const auto& [sortNo, row] : list.Members()) {
+                DailyFreeChapterInfoDto& chapter = chapters.emplace_back(row.To<DailyFreeChapterInfoDto>());
+                chapter.sortNo = sortNo;
+            }
+        }
+        data.Optional("check_result", check);
+    });
+    if (!isDone) co_return false;
+    dailyFreeInfo = std::move(info);
+    gStoryinfo = std::move(story);
+    chapterInfoList = std::move(chapters);
+    checkResult = check;
+    co_return true;
+}

@@ -1,0 +1,334 @@
+#include "app/discover/offers/DailyFreePopup.h"
+
+#include <cmath>
+
+#include "app/core/Message.h"
+#include "app/core/NotBuilt.h"
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/links/StoryHelper.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/SceneName.h"
+#include "app/core/services/LocalPushHelper.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/data/tutorial/TutorialUpdateDao.h"
+#include "app/discover/offers/DailyFreeDao.h"
+#include "app/discover/offers/DailyFreeExchangeComfirmPopup.h"
+#include "app/discover/offers/OfferViews.h"
+#include "app/discover/offers/OffersMessage.h"
+#include "app/home/data/HomeCommonDao.h"
+#include "app/home/data/HomeDao.h"
+#include "app/shell/effects/MeetHimEffectController.h"
+#include "app/shell/web/WebViewPopup.h"
+#include "app/story/detail/StoryDetailPopup.h"
+#include "platform/animation/Tween.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Text.h"
+#include "platform/io/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+
+REGISTER_COMPONENT(DailyFreePopup);
+
+using namespace SessionDataKey;
+
+namespace {
+
+constexpr char kInformation[] = "PopupPanel/ScrollPanel/InformationPanel";
+constexpr char kStoryTab[] = "PopupPanel/ScrollPanel/StoryTab";
+constexpr Color kNavy = Color::FromBytes(0x0E, 0x14, 0x3A), kPink = Color::FromBytes(0xCE, 0x52, 0x96);
+constexpr float kFadeTime = 0.35f, kFadeDelay = 0.05f;
+constexpr int kTutorialSteps = 4;
+
+SceneName SceneOfOpener() {
+    return SessionData::Get(SCENE_NAME, SceneName::HomeScene);
+}
+
+}  // namespace
+
+void DailyFreePopup::Describe(Binder<DailyFreePopup>& bind) {
+    bind.Handler("OnTapNextCharaGacha", &DailyFreePopup::OnTapNextCharaGacha);
+    bind.Handler("OnTapTitleGuide", &DailyFreePopup::OnTapTitleGuide);
+    bind.Handler("OnTapCharaGuide", &DailyFreePopup::OnTapCharaGuide);
+    bind.Handler("OnTapStoryDetail", &DailyFreePopup::OnTapStoryDetail);
+    bind.Handler("OnCloseButton", &DailyFreePopup::OnCloseButton);
+    bind.Handler("OntapTutorialBackground", &DailyFreePopup::OntapTutorialBackground);
+}
+
+DailyFreePopup& DailyFreePopup::Show(int dailyFreeId) {
+    auto& popup = CommonPopupManager::ShowPopup<DailyFreePopup>(KestleConfig::POPUP_DAILY_FREE);
+    popup.ShowDailyFreePopup(dailyFreeId);
+    return popup;
+}
+
+void DailyFreePopup::OnCreate() {
+    Find<TweenAlpha>("PopupPanel").onFinished.Set(Bind(&DailyFreePopup::PopupPanelFinish));
+}
+
+void DailyFreePopup::ShowDailyFreePopup(int dailyFreeId) {
+    Prefs::SetInt("DailyFreeId", dailyFreeId);
+    StartTask(LoadTask(dailyFreeId));
+}
+
+void DailyFreePopup::Redisplay(int dailyFreeId) {
+    StartTask(LoadTask(dailyFreeId));
+}
+
+Task DailyFreePopup::LoadTask(int dailyFreeId) {
+    isLoading_ = true;
+    Find("PopupPanel").SetActive(false);
+    Find("PopupBackGround").SetActive(false);
+    const bool isLoaded = co_await DailyFreeDao::Using({{"m_daily_free_id", dailyFreeId}});
+    isLoading_ = false;
+    // Only what this call brought decides; a failed one closes the popup with word of it.
+    if (!isLoaded) {
+        ShowLoadFailed();
+        co_return;
+    }
+    if (DailyFreeDao::checkResult == 0 || !DailyFreeDao::dailyFreeInfo || !DailyFreeDao::gStoryinfo) {
+        CommonPopupManager::ShowSmallPopupMessage(Message::AllCharaClearMessage, CommonPopupManager::ClosePopup, 20, {},
+                                                  false, false, KestleConfig::LABEL_COLOR_NAVY);
+        co_return;
+    }
+    Find("PopupPanel").SetActive(true);
+    Find("PopupBackGround").SetActive(true);
+    dailyFree = dailyFreeId;
+    SessionData::Set(DAILY_FREE_ID, dailyFreeId);
+    SetInformation();
+    SetStoryTab();
+    RedisplayAnimation(false, 0);
+
+    if (UserDao::GetDtoTutoriaDisplay(TutorialType::DailyFreePopupFirstTime)) {
+        WebViewPopup::Show(KestleConfig::WEBVIEW_HOME_DAILY_FREE_HELP(), Bind(&DailyFreePopup::EffectStep));
+    } else {
+        EffectStep();
+    }
+    StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_POPUP_VIEW, ToString(SceneOfOpener()), "DailyFreePopup"));
+}
+
+void DailyFreePopup::SetInformation() {
+    const DailyFreeInfoDto& info = *DailyFreeDao::dailyFreeInfo;
+    const DailyFreeGStoryInfoDto& story = *DailyFreeDao::gStoryinfo;
+    gstoryId = story.gstoryId;
+    titleId = story.titleId;
+    charaId = info.charaId;
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
+    const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(gstoryId);
+    const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(charaId);
+
+    Node& panel = Find(kInformation);
+    panel.Find<Label>("CharaLabel").SetText(chara ? chara->name : "");
+    panel.Find<Label>("StoryLabel").SetText(story.gstoryName);
+    panel.Find<Label>("CaptionLabel").SetText(story.caption);
+    panel.Find<Label>("CharaCaptionLabel").SetText(info.charaDetail);
+    panel.Find<Label>("CharaComment/Label").SetText(info.charaComment);
+
+    countDown_.Start(info.nextReleaseTime, info.nowTime);
+
+    ShowOfferPicture(panel.Find<Picture>("CharaTexture"), info.CharaImg());
+    if (title) ShowOfferPicture(panel.Find<Picture>("LogoTexture"), title->ImgUrl());
+    if (master) ShowOfferPicture(panel.Find<Picture>("ThumbnailTexture"), master->ImgUrl());
+
+    const std::pair<const char*, const char*> buttons[] = {{"Guides/Button1", Message::TitleGuide},
+                                                           {"Guides/Button2", Message::CharaGuide},
+                                                           {"Guides/Button3", Message::ReadStory}};
+    for (const auto& [name, text] : buttons) {
+        Node& button = panel.Find(name);
+        button.Find<Label>("Label").SetText(text);
+        button.SetActive(true);
+    }
+    panel.Find<Button>("Guides/Button1").onTap.Set(Bind(&DailyFreePopup::OnTapTitleGuide));
+    panel.Find<Button>("Guides/Button2").onTap.Set(Bind(&DailyFreePopup::OnTapCharaGuide));
+    panel.Find<Button>("Guides/Button3").onTap.Set(Bind(&DailyFreePopup::OnTapStoryDetail));
+}
+
+void DailyFreePopup::OnUpdate() {
+    if (const std::optional<TimeSpan> left = countDown_.Advance(Clock::DeltaTime())) {
+        Find<Label>(std::string(kInformation) + "/CountDownLabel")
+            .SetText(OfferCountDown::Write(Message::CountDown, *left));
+    }
+}
+
+void DailyFreePopup::SetStoryTab() {
+    Node& tab = Find(kStoryTab);
+    Node& grid = tab.Find("StoryGrid");
+    grid.DestroyChildren();
+    for (const DailyFreeChapterInfoDto& chapter : DailyFreeDao::chapterInfoList) CreateEpisodeButton(grid, chapter);
+    tab.Find("EpisodeButtonBase").SetActive(false);
+
+    auto& arranger = grid.Get<Grid>();
+    arranger.Reposition();
+    const int perLine = std::max(arranger.perLine, 1);
+    const auto count = static_cast<int>(arranger.Items().size());
+    const int lines = (count + perLine - 1) / perLine;
+    tab.Find<Widget>("TabBackground").SetHeight(static_cast<int>(lines * arranger.cell.y) + 10);
+    tab.SetActive(!DailyFreeDao::chapterInfoList.empty());
+}
+
+// A chapter whose sort number is not a whole number cannot take its place among the others and is left out.
+void DailyFreePopup::CreateEpisodeButton(Node& grid, const DailyFreeChapterInfoDto& chapter) {
+    if (chapter.displayFlag == 0) return;
+    const std::optional<int> sortNo = Text::TryParseInt(chapter.sortNo);
+    if (!sortNo) return;
+    Node& button = Find(std::string(kStoryTab) + "/EpisodeButtonBase").Clone(grid);
+    button.name = Format("{0:00}", *sortNo);
+    button.scale = {1, 1};
+    button.SetActive(true);
+    button.Get<Widget>().color = kNavy;
+    button.Find<Widget>("Background").color = Color::White();
+    button.Find<Label>("Label").color = kNavy;
+    button.Find<Label>("Label").SetText(chapter.chapterName);
+    Node& cleared = button.Find("IconTexture");
+    cleared.SetActive(chapter.chapterClearType != CHAPTER_CLEAR_TYPE_NOT_CLEARED);
+    cleared.Get<Widget>().color = kNavy;
+    Node& continues = button.Find("ContinueTexture");
+    continues.SetActive(chapter.isContinueFlag);
+    continues.Get<Widget>().color = kPink;
+    continues.Find<Widget>("Backgrounf").color = Color::White();
+    button.Get<Button>().onTap.Set(Bind(&DailyFreePopup::StartStory, chapter.scenarioId));
+}
+
+void DailyFreePopup::ShowCloseControls(bool shown) {
+    Find("PopupPanel/PopupElements/ClosePanel").SetActive(shown);
+    Find("CloseZoneButton").SetActive(shown);
+}
+
+void DailyFreePopup::EffectStep() {
+    if (!SessionData::Get(DAILY_FREE_EFFECT_START_FLAG, false)) return TutorialStep();
+    SessionData::Set(DAILY_FREE_EFFECT_START_FLAG, false);
+    ShowCloseControls(false);
+    if (SceneOfOpener() == SceneName::HomeScene) {
+        SessionData::Set(DAILY_FREE_ICON_FLAG, false);
+        // NotBuilt("HomeIconButtons"): SetIconButton; the daily free icon shows only while that flag is raised.
+        // Not called here, as this may run within a tap and the reader is told nothing is missing.
+    }
+    // The home screen's free tab shows the character that has now been met.
+    Scene::StartTask([]() -> Task { co_await HomeCommonDao::Using(); }());
+    StartTask(ShowEffect());
+}
+
+Task DailyFreePopup::ShowEffect() {
+    const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(charaId);
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
+    TexturePtr picture = co_await CommonWebRequest::Texture(DailyFreeDao::dailyFreeInfo->CharaImg());
+    // Without his picture there is nothing to reveal; the popup goes on as after the effect, and can be closed.
+    if (!picture) co_return EffectEnd();
+    auto& effect = Find<MeetHimEffectController>("MeetHimEffect");
+    effect.SetActive(true);
+    effect.OnFinishAnimation = Bind(&DailyFreePopup::EffectEnd);
+    effect.SetData(picture, chara ? chara->name : "", title ? title->name : "", 0);
+}
+
+void DailyFreePopup::EffectEnd() {
+    ShowCloseControls(true);
+    HomeDao::isFirstFrag.Set(dailyFree, false);
+    LocalPushHelper::CancelLocalPush(dailyFree + LOCALPUSH_DAILY_FREE);
+    constexpr int kDailyFreeNotification = 5;
+    if (UserDao::pushFlag(kDailyFreeNotification) && countDown_.left.TotalSeconds() > 0) {
+        LocalPushHelper::ReserveLocalPush(Message::LocalPushDailyFree, static_cast<int>(countDown_.left.TotalSeconds()),
+                                          dailyFree + LOCALPUSH_DAILY_FREE);
+    }
+    TutorialStep();
+}
+
+void DailyFreePopup::ShowTutorialStep(int step, bool shown) {
+    Node& panel = Find("TutorialPanel");
+    panel.Find(Format("TutorialMask{0}", step)).SetActive(shown);
+    panel.Find(Format("MessageLabel{0}", step)).SetActive(shown);
+}
+
+void DailyFreePopup::TutorialStep() {
+    Node& panel = Find("TutorialPanel");
+    if (!UserDao::GetDtoTutoriaDisplay(TutorialType::DailyFreePopupFirstTime)) {
+        panel.SetActive(false);
+        Find("CloseZoneButton").SetActive(true);
+        return;
+    }
+    panel.SetActive(true);
+    panel.Find("Background").SetActive(true);
+    const char* texts[] = {Message::DailyFreeTutorialMessage1, Message::DailyFreeTutorialMessage2,
+                           Message::DailyFreeTutorialMessage3, Message::DailyFreeTutorialMessage4};
+    for (int step = 1; step <= kTutorialSteps; ++step) {
+        ShowTutorialStep(step, step == 1);
+        panel.Find<Label>(Format("MessageLabel{0}/Label", step)).SetText(texts[step - 1]);
+    }
+    Find("CloseZoneButton").SetActive(false);
+    tutorialCnt = 1;
+}
+
+void DailyFreePopup::OntapTutorialBackground() {
+    if (tutorialCnt >= 1 && tutorialCnt < kTutorialSteps) {
+        ShowTutorialStep(tutorialCnt, false);
+        ShowTutorialStep(tutorialCnt + 1, true);
+    } else {
+        Find("TutorialPanel").SetActive(false);
+        Find("CloseZoneButton").SetActive(true);
+        StartTask(TutorialUpdateDao::Using(TutorialType::DailyFreePopupFirstTime, true, 0));
+    }
+    ++tutorialCnt;
+}
+
+void DailyFreePopup::StartStory(int scenarioId) {
+    const int storyId = gstoryId;
+    const auto playMode =
+        DailyFreeDao::gStoryinfo ? DailyFreeDao::gStoryinfo->playMode : ScriptEngine::E_PlayMode::normal;
+    const int id = dailyFree;
+    CommonPopupManager::ClosePopup();
+    SessionData::Set(DAILY_FREE_POPUP_FLAG, 1);
+    SessionData::Set(DAILY_FREE_ID, id);
+    SessionData::Set(PLAY_MODE, playMode);
+    StoryHelper::Open(storyId, scenarioId);
+}
+
+void DailyFreePopup::OnTapNextCharaGacha() {
+    const int id = dailyFree;
+    const TimeSpan left = countDown_.left;
+    CommonPopupManager::ClosePopup();
+    CommonPopupManager::ShowPopup<DailyFreeExchangeComfirmPopup>(KestleConfig::POPUP_DAILY_FREE_EXCHANGE)
+        .ShowPopupDailyFreeExchange(id, left);
+}
+
+void DailyFreePopup::OnTapTitleGuide() {
+    WebViewPopup::Show(Format(KestleConfig::WEBVIEW_COMMON_TITLE(), titleId));
+}
+
+void DailyFreePopup::OnTapCharaGuide() {
+    const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(charaId);
+    if (!chara || chara->IntroductionImgUrl1().empty()) return;
+    NotBuilt("CharaIntroductionPopup");  // SetUrl(IntroductionImgUrl1, IntroductionImgUrl2)
+}
+
+void DailyFreePopup::OnTapStoryDetail() {
+    SessionData::Set(EVENT_LOG_STORY_DETAL_ROUTE, std::string(EventLogDao::ROUTE_DAILY_FREE_POPUP));
+    StoryDetailPopup::Show(DailyFreeDao::dailyFreeInfo ? DailyFreeDao::dailyFreeInfo->mainPartGstoryId : gstoryId);
+}
+
+void DailyFreePopup::OnCloseButton() {
+    CommonPopupManager::ClosePopup();
+    SessionData::Set(DAILY_FREE_ID, 0);
+    // NotBuilt("ChallengePopup"): if one is open beneath, OnCloseButton on it and show a fresh one. No screen
+    // opens one yet, so there is none to find.
+}
+
+void DailyFreePopup::RedisplayAnimation(bool erase, int dailyFreeId) {
+    isErase_ = erase;
+    moveGstoryId_ = dailyFreeId;
+    for (const char* name : {"PopupPanel", "PopupBackGround"}) {
+        auto& tween = Find<TweenAlpha>(name);
+        tween.duration = kFadeTime;
+        tween.delay = kFadeDelay;
+        tween.Restart(erase ? 1.0f : 0.0f, erase ? 0.0f : 1.0f);
+    }
+}
+
+void DailyFreePopup::PopupPanelFinish() {
+    if (!isErase_) return;
+    isErase_ = false;
+    StartTask(LoadTask(moveGstoryId_));
+}

@@ -1,0 +1,59 @@
+// The daily free character: his picture and profile, his sample story chapter by chapter, and the time until the next
+// one comes. The first time he is met he is revealed with the meet-him effect, and a reminder is set for the next.
+//
+//     DailyFreePopup::Show(dailyFreeId);
+#pragma once
+
+#include "app/discover/offers/OfferCountDown.h"
+#include "platform/core/Binder.h"
+
+class DailyFreePopup : public Component {
+public:
+    static constexpr int FLAG_ON = 1, FLAG_OFF = 0;
+    static constexpr int CHAPTER_TYPE_FREE = 1;
+    static constexpr int CHAPTER_CLEAR_TYPE_NOT_CLEARED = 0, CHAPTER_CLEAR_TYPE_CLEAR = 1;
+    static constexpr int LOCALPUSH_DAILY_FREE = 50;  // a reminder's tag is the id plus this
+
+    static void Describe(Binder<DailyFreePopup>& bind);
+
+    /// Puts a new popup on the stack. Raise `DAILY_FREE_EFFECT_START_FLAG` first for the meet-him effect.
+    static DailyFreePopup& Show(int dailyFreeId);
+
+    void ShowDailyFreePopup(int dailyFreeId);
+    void Redisplay(int dailyFreeId);
+
+    void StartStory(int scenarioId);
+    void OnTapNextCharaGacha();
+    void OnTapTitleGuide();
+    void OnTapCharaGuide();
+    void OnTapStoryDetail();
+    void OnCloseButton();
+    void OntapTutorialBackground();
+    void RedisplayAnimation(bool erase, int dailyFreeId);
+    void PopupPanelFinish();
+
+    int dailyFree = 0;
+    int tutorialCnt = 0;
+    int titleId = 0, gstoryId = 0, charaId = 0;
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    Task LoadTask(int dailyFreeId);
+    void SetInformation();
+    void SetStoryTab();
+    void CreateEpisodeButton(Node& grid, const struct DailyFreeChapterInfoDto& chapter);
+    void EffectStep();
+    Task ShowEffect();
+    void EffectEnd();
+    void TutorialStep();
+    void ShowCloseControls(bool shown);
+    void ShowTutorialStep(int step, bool shown);
+
+    int moveGstoryId_ = 0;
+    bool isErase_ = false;
+    bool isLoading_ = false;
+    OfferCountDown countDown_;
+};

@@ -1,0 +1,281 @@
+#include "app/discover/offers/RandomFreePopup.h"
+
+#include "app/core/Message.h"
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/links/StoryHelper.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/SceneName.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/MasterDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/discover/offers/OfferViews.h"
+#include "app/discover/offers/OffersMessage.h"
+#include "app/discover/offers/RandomFreeDao.h"
+#include "app/discover/offers/RandomFreeSpendingPopups.h"
+#include "app/shell/ShellMessage.h"
+#include "app/shell/effects/MeetHimEffectController.h"
+#include "app/story/detail/StoryDetailMessage.h"
+#include "platform/animation/Tween.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/ProgressBar.h"
+
+REGISTER_COMPONENT(RandomFreePopup);
+REGISTER_COMPONENT(RandomFreeHaveStoryMessagePopup);
+
+using namespace SessionDataKey;
+
+namespace {
+
+constexpr char kInformation[] = "PopupPanel/InformationPanel";
+constexpr Color kNavy = Color::FromBytes(0x0E, 0x14, 0x3A);
+constexpr float kFadeTime = 0.35f, kFadeDelay = 0.05f;
+
+SceneName SceneOfOpener() {
+    return SessionData::Get(SCENE_NAME, SceneName::HomeScene);
+}
+
+void ShowMessageThenClose(const char* message) {
+    CommonPopupManager::ShowSmallPopupMessage(message, CommonPopupManager::ClosePopup, 20, {}, false, false,
+                                              KestleConfig::LABEL_COLOR_NAVY);
+}
+
+}  // namespace
+
+void RandomFreePopup::Describe(Binder<RandomFreePopup>& bind) {
+    bind.Handler("UnlockPopup", &RandomFreePopup::UnlockPopup);
+    bind.Handler("BuyStory", &RandomFreePopup::BuyStory);
+    bind.Handler("OnTapNextStory", &RandomFreePopup::OnTapNextStory);
+    bind.Handler("OnCloseButton", &RandomFreePopup::OnCloseButton);
+}
+
+RandomFreePopup& RandomFreePopup::Show(int randomFreeId, int nextFlag) {
+    auto& popup = CommonPopupManager::ShowPopup<RandomFreePopup>(KestleConfig::POPUP_RANDOM_FREE);
+    popup.ShowRandomFreePopup(randomFreeId, nextFlag);
+    return popup;
+}
+
+void RandomFreePopup::OnCreate() {
+    Find<TweenAlpha>("PopupPanel").onFinished.Set(Bind(&RandomFreePopup::PopupPanelFinish));
+}
+
+void RandomFreePopup::ShowRandomFreePopup(int randomFreeId, int nextFlag) {
+    nextStoryFlag = nextFlag;
+    StartTask(LoadTask(randomFreeId));
+}
+
+void RandomFreePopup::Redisplay(int randomFreeId) {
+    StartTask(LoadTask(randomFreeId));
+}
+
+Task RandomFreePopup::LoadTask(int randomFreeId) {
+    Find("PopupPanel").SetActive(false);
+    Find("PopupBackGround").SetActive(false);
+    const bool isLoaded = co_await RandomFreeDao::Using(
+        {{"m_random_free_id", randomFreeId}, {"next_story_flag", std::exchange(nextStoryFlag, 0)}});
+    // Only what this call brought decides; a failed one closes the popup with word of it.
+    if (!isLoaded) co_return ShowLoadFailed();
+    const bool isComplete = RandomFreeDao::randomFreeInfo && RandomFreeDao::gStoryinfo && RandomFreeDao::chapterInfo &&
+                            RandomFreeDao::discountGstoryinfo;
+    if (RandomFreeDao::checkResult == 0 || !isComplete) co_return ShowMessageThenClose(Message::AllStoryClearMessage);
+
+    Find("PopupPanel").SetActive(true);
+    Find("PopupBackGround").SetActive(true);
+    randomFree = randomFreeId;
+    randomFreeStory = RandomFreeDao::randomFreeInfo->mRandomFreeStoryId;
+    if (RandomFreeDao::randomFreeInfo->haveReadingStoryFlag == 1) {
+        CommonPopupManager::ShowPopup<RandomFreeHaveStoryMessagePopup>(KestleConfig::POPUP_RANDOM_HAVE_STORY,
+                                                                       CommonPopupManager::ClosePopup)
+            .ShowHaveStoryMessagePopup(randomFree, randomFreeStory);
+    }
+    SetInformation();
+    RedisplayAnimation(false, 0);
+    EffectStep();
+    StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_POPUP_VIEW, ToString(SceneOfOpener()), "RandomFreePopup"));
+}
+
+void RandomFreePopup::AfterHaveStoryPopup(int randomFreeId, int randomFreeStoryId) {
+    randomFree = randomFreeId;
+    randomFreeStory = randomFreeStoryId;
+    if (!RandomFreeDao::randomFreeInfo || !RandomFreeDao::gStoryinfo || !RandomFreeDao::chapterInfo ||
+        !RandomFreeDao::discountGstoryinfo) {
+        return ShowMessageThenClose(Message::AllStoryClearMessage);
+    }
+    SetInformation();
+    RedisplayAnimation(false, 0);
+    EffectStep();
+}
+
+void RandomFreePopup::SetInformation() {
+    const RandomFreeInfoDto& info = *RandomFreeDao::randomFreeInfo;
+    const RandomFreeGStoryInfoDto& story = *RandomFreeDao::gStoryinfo;
+    const RandomFreeChapterInfoDto& chapter = *RandomFreeDao::chapterInfo;
+    charaId = story.charaId;
+    titleId = story.titleId;
+    gstoryId = story.gstoryId;
+    const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(charaId);
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
+    const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(gstoryId);
+
+    Node& panel = Find(kInformation);
+    panel.Find<Label>("CharaLabel").SetText(chara ? chara->name : "");
+    panel.Find<Label>("StoryLabel").SetText(story.gstoryName);
+    panel.Find<Label>("CaptionLabel").SetText(story.caption);
+    panel.Find("CharaComment").SetActive(!story.charaComment.empty());
+    panel.Find<Label>("CharaComment/Label").SetText(story.charaComment);
+    panel.Find<Label>("ChapterNameLabel").SetText(chapter.chapterName);
+    panel.Find<Label>("DiscountLabel/Header").SetText(Message::RandomFreeDiscounHeaderLabel);
+    panel.Find<Label>("DiscountLabel/DiscountPercentage")
+        .SetText(Format(Message::RandomFreeDiscounLabel, info.discountPercentage));
+
+    ShowOfferPicture(panel.Find<Picture>("CharaTexture"), story.CharaImg());
+    if (title) ShowOfferPicture(panel.Find<Picture>("LogoTexture"), title->ImgUrl());
+    if (master) ShowOfferPicture(panel.Find<Picture>("ThumbnailTexture"), master->ImgUrl());
+
+    panel.Find<Label>("ReadButton/Label").SetText(Message::RandamStoryReadLabel);
+    panel.Find<Button>("ReadButton").onTap.Set(Bind(&RandomFreePopup::StartStory, chapter.scenarioId));
+    panel.Find<Button>("UnlockButton").onTap.Set(Bind(&RandomFreePopup::UnlockPopup));
+
+    panel.Find<ProgressBar>("Rating").SetValue(master ? static_cast<float>(master->ratingAverage / 5) : 0);
+    panel.Find<Label>("RatingNum").SetText(Format(Message::ReviewCount, master ? master->ratingCount : 0));
+    for (const char* name : {"Rating/Fill", "RatingNum"}) panel.Find<Widget>(name).color = kNavy;
+
+    // Read wins over Sale, and Sale over Locked.
+    enum class State { Read, Sale, Locked };
+    const State state = info.readFlag == 1 ? State::Read : info.exchangeStoryFlag == 1 ? State::Sale : State::Locked;
+    const auto show = [&](std::initializer_list<const char*> names, bool shown) {
+        for (const char* name : names) panel.Find(name).SetActive(shown);
+    };
+    show({"ReadButton"}, state == State::Read);
+    show({"LockButton", "UnlockButton"}, state == State::Locked);
+    show({"BuyStoryButton", "SaleCountDownLabel", "DiscountLabel"}, state == State::Sale);
+    show({"ChapterNameLabel", "LogoTexture"}, state != State::Sale);
+    Find("PopupPanel/PopupHeader").SetActive(state != State::Sale);
+    Find<Label>("PopupPanel/PopupHeader/HeaderLabel")
+        .SetText(state == State::Read ? std::string(Message::RandomFreePopupHeaderLabel)
+                                      : Format(Message::RandomFreePopupAppealHeaderLabel, info.discountPercentage));
+
+    chapterCountDown_.Stop();
+    saleCountDown_.Stop();
+    if (state == State::Sale) {
+        Node& buy = panel.Find("BuyStoryButton");
+        buy.Find<Label>("Label").SetText(
+            Format(Message::RandomFreeBuyStoryLabel, RandomFreeDao::discountGstoryinfo->needPoints));
+        buy.Get<Button>().onTap.Set(Bind(&RandomFreePopup::BuyStory));
+        saleCountDown_.Start(info.saleLimitTime, info.nowTime);
+    } else if (state == State::Locked) {
+        chapterCountDown_.Start(info.unlockTime, info.nowTime);
+    }
+}
+
+void RandomFreePopup::OnUpdate() {
+    const float seconds = Clock::DeltaTime();
+    if (const std::optional<TimeSpan> left = chapterCountDown_.Advance(seconds)) {
+        Find<Label>(std::string(kInformation) + "/LockButton/Label")
+            .SetText(OfferCountDown::Write(Message::LockCountDown, *left));
+    }
+    if (const std::optional<TimeSpan> left = saleCountDown_.Advance(seconds)) {
+        Find<Label>(std::string(kInformation) + "/SaleCountDownLabel")
+            .SetText(OfferCountDown::Write(Message::RandomFreeStoryLimitTimeLabel, *left));
+    }
+}
+
+void RandomFreePopup::ShowCloseControls(bool shown) {
+    Find("PopupPanel/PopupElements/ClosePanel").SetActive(shown);
+    Find("CloseZoneButton").SetActive(shown);
+}
+
+// The reply decides: a draw that the reader has not seen yet is introduced.
+void RandomFreePopup::EffectStep() {
+    if (RandomFreeDao::randomFreeInfo->effectFlag != 1) return;
+    SessionData::Set(RANDOM_FREE_EFFECT_START_FLAG, false);
+    // NotBuilt("HomeIconButtons"): SetIconButton when the opener is the home scene. Not called here, as this may
+    // run within a tap and the reader is told nothing is missing.
+    StartTask(ShowEffect());
+}
+
+Task RandomFreePopup::ShowEffect() {
+    ShowCloseControls(false);
+    const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(charaId);
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
+    TexturePtr picture = co_await CommonWebRequest::Texture(RandomFreeDao::gStoryinfo->CharaImg());
+    // Without his picture there is nothing to reveal, and the popup stays one that can be closed.
+    if (!picture) co_return ShowCloseControls(true);
+    auto& effect = Find<MeetHimEffectController>("MeetHimEffect");
+    effect.SetActive(true);
+    effect.OnFinishAnimation = Bind(&RandomFreePopup::ShowCloseControls, true);
+    effect.SetData(picture, chara ? chara->name : "", title ? title->name : "", 1);
+}
+
+void RandomFreePopup::StartStory(int scenarioId) {
+    const int storyId = gstoryId, id = randomFree, draw = randomFreeStory;
+    const auto playMode = RandomFreeDao::gStoryinfo->playMode;
+    CommonPopupManager::ClosePopup();
+    SessionData::Set(RANDOM_FREE_POPUP_FLAG, 1);
+    SessionData::Set(RANDOM_FREE_ID, id);
+    SessionData::Set(RANDOM_FREE_STORY_ID, draw);
+    SessionData::Set(PLAY_MODE, playMode);
+    StoryHelper::Open(storyId, scenarioId);
+}
+
+void RandomFreePopup::UnlockPopup() {
+    CommonPopupManager::ShowPopup<RandomFreeUnlockConfirmPopup>(KestleConfig::POPUP_RANDOM_FREE_UNLOCK)
+        .ShowPopupRandomFreeUnlock(randomFree, randomFreeStory, RandomFreeDao::randomFreeInfo->unlockHeart,
+                                   RandomFreeDao::chapterInfo->scenarioId);
+}
+
+void RandomFreePopup::BuyStory() {
+    CommonPopupManager::ShowPopup<RandomFreeExchangeStoryPopup>(KestleConfig::POPUP_RANDOM_FREE_EXCHANGE,
+                                                                CommonPopupManager::ClosePopup)
+        .ShowPopupExchangeStory(randomFree, saleCountDown_.isRunning);
+}
+
+void RandomFreePopup::OnTapNextStory() {
+    CommonPopupManager::ShowPopup<RandomFreeNextStoryComfirmPopup>(KestleConfig::POPUP_RANDOM_NEXT_FREE,
+                                                                   CommonPopupManager::ClosePopup)
+        .ShowPopupRandomFreeStoryExchange(randomFree, randomFreeStory, chapterCountDown_.left,
+                                          RandomFreeDao::randomFreeInfo->reLotteryHeart);
+}
+
+void RandomFreePopup::OnCloseButton() {
+    CommonPopupManager::ClosePopup();
+}
+
+void RandomFreePopup::RedisplayAnimation(bool erase, int id) {
+    isErase_ = erase;
+    moveGstoryId_ = id;
+    for (const char* name : {"PopupPanel", "PopupBackGround"}) {
+        auto& tween = Find<TweenAlpha>(name);
+        tween.duration = kFadeTime;
+        tween.delay = kFadeDelay;
+        tween.Restart(erase ? 1.0f : 0.0f, erase ? 0.0f : 1.0f);
+    }
+}
+
+void RandomFreePopup::PopupPanelFinish() {
+    if (!isErase_) return;
+    isErase_ = false;
+    StartTask(LoadTask(randomFree));
+}
+
+void RandomFreeHaveStoryMessagePopup::Describe(Binder<RandomFreeHaveStoryMessagePopup>& bind) {
+    bind.Handler("OnCloseButton", &RandomFreeHaveStoryMessagePopup::OnCloseButton);
+}
+
+void RandomFreeHaveStoryMessagePopup::ShowHaveStoryMessagePopup(int randomFreeId, int randomFreeStoryId) {
+    mRandomFreeId = randomFreeId;
+    mRandomFreeStoryId = randomFreeStoryId;
+    Node& message = Find("MessageContainer");
+    message.SetActive(true);
+    message.Find<Label>("MessageLabel").SetText(Message::RandomFreeStoryHaveLabel);
+    message.Find<Label>("CloseButton/Label").SetText(Message::Close);
+}
+
+void RandomFreeHaveStoryMessagePopup::OnCloseButton() {
+    const int id = mRandomFreeId, draw = mRandomFreeStoryId;
+    CommonPopupManager::ClosePopup();  // and the offer beneath with it
+    CommonPopupManager::ShowPopup<RandomFreePopup>(KestleConfig::POPUP_RANDOM_FREE).AfterHaveStoryPopup(id, draw);
+}

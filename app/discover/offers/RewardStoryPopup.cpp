@@ -1,0 +1,143 @@
+#include "app/discover/offers/RewardStoryPopup.h"
+
+#include "app/core/Message.h"
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/links/StoryHelper.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/net/LoadingPanel.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/services/AdjustSettings.h"
+#include "app/core/services/IronSourceManager.h"
+#include "app/data/Reply.h"
+#include "app/discover/offers/OffersMessage.h"
+#include "app/economy/reward/RewardPlayDao.h"
+#include "platform/animation/Tween.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Label.h"
+
+REGISTER_COMPONENT(RewardStoryPopup);
+
+using namespace SessionDataKey;
+
+namespace {
+
+constexpr char kOffer[] = "PlayRewardContainer", kNoMovie[] = "MessageContainer";
+constexpr float kFadeTime = 0.3f;
+
+}  // namespace
+
+void RewardStoryPopup::Describe(Binder<RewardStoryPopup>& bind) {
+    bind.Handler("OnPlayRewardButton", &RewardStoryPopup::OnPlayRewardButton);
+    bind.Handler("OnCloseButton", &RewardStoryPopup::OnCloseButton);
+}
+
+void RewardStoryPopup::OnCreate() {
+    Find<Label>(std::string(kOffer) + "/PlayRewardButton/Label").SetText(Message::Yes);
+    for (const char* container : {kOffer, kNoMovie}) {
+        Find<Label>(std::string(container) + "/CloseButton/Label").SetText(Message::Close);
+        Find(container).SetActive(false);
+    }
+}
+
+void RewardStoryPopup::ShowPopupRewardReleaseItemTypeStory(int rewardEnablePlayFlag, int rewardPlayType, int playFlag,
+                                                           int exchangeItemId, int scenarioId,
+                                                           ScriptEngine::E_PlayMode playMode) {
+    mRewardEnablePlayFlag = rewardEnablePlayFlag;
+    mRewardPlayType = rewardPlayType;
+    mPlayFlag = playFlag;
+    mExchangeItemId = exchangeItemId;
+    mScenarioId = scenarioId;
+    storyPlayMode = playMode;
+    mDisplayMode = rewardEnablePlayFlag == FLAG_ON ? DISPLAY_MODE::PLAY : DISPLAY_MODE::NOMOVIE;
+    StartTask(ShowTask());
+}
+
+Task RewardStoryPopup::ShowTask() {
+    const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_EXCHANGE_ITEM,
+                                                      {{PARAM_KEY_NAME_EXCHANGE_ITEM_ID, mExchangeItemId}});
+    if (!ReadReply(reply, [this](const Json& data) { data.Required("item_name", mItemName); })) mItemName.clear();
+
+    // Made with Bind, so that they lapse with this popup: the manager keeps them until another screen sets its own.
+    if (Ref<IronSourceManager> manager = IronSourceManager::Singleton()) {
+        manager->SetClosedCallback(Bind([this] { rewardStatus = REWARD_STATUS::CLOSED; }));
+        manager->SetShowFailedCallback(Bind([this] { rewardStatus = REWARD_STATUS::FAILED; }));
+    }
+    if (mDisplayMode == DISPLAY_MODE::NOMOVIE) {
+        Find<Label>(std::string(kNoMovie) + "/MessageLabel").SetText(Message::RewardStoryPopupNoPlayMovie);
+        co_return ShowContainer(kNoMovie);
+    }
+    Find<Label>(std::string(kOffer) + "/MessageLabel").SetText(Format(Message::RewardStoryPopupPlayInfo, mItemName));
+    ShowContainer(kOffer);
+}
+
+void RewardStoryPopup::ShowContainer(const char* name) {
+    for (const char* container : {kOffer, kNoMovie}) Find(container).SetActive(false);
+    Node& container = Find(name);
+    TweenAlpha::Begin(container, 1, kFadeTime).Restart(0, 1);
+    container.SetActive(true);
+}
+
+void RewardStoryPopup::OnPlayRewardButton() {
+    if (isReporting_ || mDisplayMode != DISPLAY_MODE::PLAY) return;
+    Ref<IronSourceManager> manager = IronSourceManager::Singleton();
+    if (!manager) return;
+    CommonWebRequest::GetLoadingPanel().Visible(LoadingPanel::kOverPopups);
+    manager->TapShowReward(IronSourceManager::kRewardStory, mExchangeItemId);
+}
+
+void RewardStoryPopup::OnUpdate() {
+    if (rewardStatus == REWARD_STATUS::FAILED) {
+        rewardStatus = REWARD_STATUS::NONE;
+        loadErrorFlag = true;
+    } else if (rewardStatus == REWARD_STATUS::CLOSED) {
+        rewardStatus = REWARD_STATUS::NONE;
+        mPlayFlag = FLAG_ON;
+        StartTask(RegistRewardStory());
+        AdjustSettings::TrackEventReward();
+    }
+    if (loadErrorFlag) {
+        loadErrorFlag = false;
+        CommonWebRequest::GetLoadingPanel().Invisibul();
+        // Only this popup closes: the story page or the panel beneath stays, and says why.
+        CommonPopupManager::ClosePopup();
+        CommonPopupManager::ShowSmallPopupMessage(Message::RewardVideoNoMassage, {}, 20, {}, false, false,
+                                                  KestleConfig::LABEL_COLOR_NAVY);
+    }
+}
+
+void RewardStoryPopup::RewardRegist() {
+    StartTask(RegistRewardStory());
+}
+
+Task RewardStoryPopup::RegistRewardStory() {
+    isReporting_ = true;
+    const bool isReported = co_await RewardPlayDao::PlayReward({{"reward_type", mRewardPlayType},
+                                                                {"play_flag", REWARD_PLAY_FLAG_END},
+                                                                {PARAM_KEY_NAME_EXCHANGE_ITEM_ID, mExchangeItemId}});
+    isReporting_ = false;
+    // The chapter opens only once the server has heard of the video; until then it would not let it be read.
+    if (!isReported) {
+        co_await CommonPopupManager::Tell(Message::RewardReportFailed);
+        co_return;
+    }
+    if (mPlayFlag != FLAG_ON) co_return;
+    Find("Background").SetActive(false);
+    Find(kOffer).SetActive(false);
+    StartStory(mScenarioId);
+}
+
+void RewardStoryPopup::StartStory(int scenarioId) {
+    SessionData::Set(STORY_DETAIL_POPUP_OPEN_FLAG, false);
+    SessionData::Set(BOOKSHELFPOPUP_OPEN_FLAG, false);
+    const auto playMode = storyPlayMode;
+    CommonPopupManager::ClosePopup();
+    SessionData::Set(STORY_SCENARIO_ID, scenarioId);
+    SessionData::Set(STORY_DETAIL_POPUP_FLAG, 1);
+    SessionData::Set(PLAY_MODE, playMode);
+    StoryHelper::Open(gstoryId, scenarioId);
+}
+
+void RewardStoryPopup::OnCloseButton() {
+    CommonPopupManager::ClosePopup();
+}

@@ -1,0 +1,110 @@
+#include "app/discover/offers/HomeRecommendPopup.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "platform/ui/Label.h"
+#include "tests/app/home/HomeTest.h"
+
+using namespace SessionDataKey;
+
+class HomeRecommendPopupTest : public HomeTest {
+protected:
+    static constexpr char kReviews[] = R"([
+        {"u_story_review_id":1,"m_gstory_id":101,"m_title_id":1,"review_title":"Lovely","review_comment":"Short.",
+         "like_count":0,"rating_number":4,"story_title":"A Light Left Burning","story_icon_url":"","review_get_type":1},
+        {"u_story_review_id":2,"m_gstory_id":9999,"m_title_id":99,"review_title":"Gone","review_comment":"Gone.",
+         "like_count":5,"rating_number":1,"story_title":"Gone","story_icon_url":"","review_get_type":1},
+        {"u_story_review_id":3,"m_gstory_id":102,"m_title_id":1,"review_title":"Sly","review_comment":"Sly.",
+         "like_count":120,"rating_number":5,"story_title":"The Fox Who Stole the Moon","story_icon_url":"",
+         "review_get_type":2,"favorite_flag":1}])";
+
+    HomeRecommendPopupTest() {
+        OpenHome();
+        service.Command(std::string("fail /api/home_recommend_api.php patch recommend_review_list ") +
+                        Json::Parse(kReviews).Dump());
+    }
+
+    static Node& Row(const std::string& name) {
+        return Scene::Find("HomeRecommendPopup(Clone)/ScrollPanel/Grid").Find(name);
+    }
+    static std::string Favorite(const std::string& row) {
+        return Row(row).Find<Label>("FavoriteButton/Label").PlainText();
+    }
+    static void TapFavorite(const std::string& row) {
+        Tap(Row(row).Find("FavoriteButton"));
+        RunSeconds(1);
+    }
+};
+
+TEST_F(HomeRecommendPopupTest, RowsSkipUnknownTitlesAndNumberOnWithoutGaps) {
+    HomeRecommendPopup::Open(0);
+    RunSeconds(1);
+    EXPECT_EQ(Row("001").Find<Label>("StoryTitle").PlainText(), "A Light Left Burning");
+    EXPECT_EQ(Row("002").Find<Label>("StoryTitle").PlainText(), "The Fox Who Stole the Moon");
+    EXPECT_EQ(Scene::Find("HomeRecommendPopup(Clone)/ScrollPanel/Grid").TryFind("003"), nullptr);
+    EXPECT_FALSE(Row("Base").IsActive());
+    // No like moves the icon one step, as one digit does; three digits move it two.
+    const float base = Row("Base").Find("LikeIcon").position.x;
+    EXPECT_EQ(Row("001").Find("LikeIcon").position.x, base - 8);
+    EXPECT_EQ(Row("002").Find("LikeIcon").position.x, base - 16);
+    EXPECT_TRUE(Row("001").Find("ReviewPanel/Review4/Filled").IsActiveSelf());
+    EXPECT_FALSE(Row("001").Find("ReviewPanel/Review5/Filled").IsActiveSelf());
+}
+
+TEST_F(HomeRecommendPopupTest, EachToggleSendsWhatTheRowShowsAndTheCloseHandsTheAnswersOn) {
+    HomeRecommendPopup::Open(0);
+    RunSeconds(1);
+    EXPECT_EQ(Favorite("001"), "Add to \nTBR List");
+    TapFavorite("001");
+    EXPECT_EQ(Favorite("001"), "Remove from \nTBR List");
+    EXPECT_EQ(service.Command("get favouriteStories.101"), "1");
+    TapFavorite("001");
+    EXPECT_EQ(Favorite("001"), "Add to \nTBR List");
+    const auto calls = service.Calls("/api/story_favorite_api.php");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0]["params"]["favorite_flag"].ToString(), "0");
+    EXPECT_EQ(calls[1]["params"]["favorite_flag"].ToString(), "1");
+
+    Scene::Find("HomeRecommendPopup(Clone)").Get<HomeRecommendPopup>().OnCloseButton();
+    const auto changes = SessionData::Get(HOME_RECOMMEND_POPUP_FAVORITE_DIC);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(*changes.Find(101), 0);
+    EXPECT_EQ(SessionData::Get(HOME_RECOMMEND_POPUP_OPEN_FLAG), 0);
+}
+
+TEST_F(HomeRecommendPopupTest, AFailedToggleLeavesTheRowAsItWas) {
+    HomeRecommendPopup::Open(0);
+    RunSeconds(1);
+    TapFavorite("002");  // another story's calls first, the last of which answers 1
+    TapFavorite("002");
+    EXPECT_EQ(Favorite("002"), "Remove from \nTBR List");
+    service.Command("fail /api/story_favorite_api.php http 408 times 1");
+    TapFavorite("001");
+    RunSeconds(1);
+    CommonPopupManager::ClosePopup();  // gives up at the request's popup
+    RunSeconds(1);
+    EXPECT_EQ(Favorite("001"), "Add to \nTBR List");
+    TapFavorite("001");
+    EXPECT_EQ(service.Calls("/api/story_favorite_api.php").back()["params"]["favorite_flag"].ToString(), "0");
+    EXPECT_EQ(Favorite("001"), "Remove from \nTBR List");
+}
+
+TEST_F(HomeRecommendPopupTest, TheStoryPageOverTheListChangesItsRowsAndTheMapThatClosesIt) {
+    HomeRecommendPopup::Open(0);
+    RunSeconds(1);
+    TapFavorite("002");
+    Tap(Row("001").Find("Read"));
+    RunSeconds(2);
+    EXPECT_EQ(SessionData::Get(HOME_RECOMMEND_POPUP_SCROLL_TAP_GSTORY_ID), 101);
+    EXPECT_FALSE(service.Calls("/api/add_review_search_history_api.php").empty());
+    Tap(Scene::Find("Buttons/Row/Button3"));
+    RunSeconds(1);
+    Tap(Scene::Find("StoryDetailPopup(Clone)/CloseButton"));
+    RunSeconds(1);
+    EXPECT_EQ(Favorite("001"), "Remove from \nTBR List");
+    Scene::Find("HomeRecommendPopup(Clone)").Get<HomeRecommendPopup>().OnCloseButton();
+    const auto changes = SessionData::Get(HOME_RECOMMEND_POPUP_FAVORITE_DIC);
+    EXPECT_EQ(changes.size(), 2u);
+    EXPECT_EQ(*changes.Find(101), 1);
+    EXPECT_EQ(*changes.Find(102), 0);
+}

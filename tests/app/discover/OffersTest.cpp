@@ -1,0 +1,137 @@
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/discover/offers/DailyFreeDao.h"
+#include "app/discover/offers/DailyFreeExchangeComfirmPopup.h"
+#include "app/discover/offers/DailyFreePopup.h"
+#include "app/discover/offers/OfferCountDown.h"
+#include "app/discover/offers/OffersMessage.h"
+#include "app/discover/offers/RandomFreeDao.h"
+#include "app/discover/offers/RandomFreePopup.h"
+#include "app/discover/offers/RandomFreeSpendingPopups.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "tests/app/home/HomeTest.h"
+
+using namespace SessionDataKey;
+
+class OffersTest : public HomeTest {
+protected:
+    void Patch(const std::string& path, const std::string& key, const std::string& json) {
+        service.Command("fail " + path + " patch " + key + " " + Json::Parse(json).Dump() + " times 1");
+    }
+};
+
+TEST(OfferCountDownTest, CountsEveryHourAndStopsOncePast) {
+    EXPECT_EQ(OfferCountDown::Write(Message::CountDown, TimeSpan::FromSeconds(25 * 3600 + 3 * 60 + 4)),
+              "Free after 25:03:04!");
+    OfferCountDown countDown;
+    countDown.Start("2027-01-07 12:00:02", "2027-01-07 12:00:00");
+    EXPECT_EQ(countDown.Advance(1.5f)->TotalSeconds(), 0.5);
+    EXPECT_FALSE(countDown.Advance(1));
+    EXPECT_FALSE(countDown.isRunning);
+    countDown.Start("soon", "2027-01-07 12:00:00");  // unreadable: nothing counts
+    EXPECT_FALSE(countDown.Advance(1));
+}
+
+TEST_F(OffersTest, DailyFreeChaptersKeepTheReplysOrderAndReadLeniently) {
+    Patch("/api/get_daily_free_detail_api.php", "chapter_info", R"({
+        "2": {"display_flag":"1","chapter_id":2,"scenario_id":21,"chapter_name":"B","chapter_clear_type":null,
+              "is_continue_flag":true},
+        "1": {"display_flag":null,"chapter_id":1,"scenario_id":11,"chapter_name":"A","chapter_clear_type":1,
+              "is_continue_flag":false}})");
+    ASSERT_TRUE(Await(DailyFreeDao::Using({{"m_daily_free_id", 1}})));
+    const auto& chapters = DailyFreeDao::chapterInfoList;
+    ASSERT_EQ(chapters.size(), 2u);
+    EXPECT_EQ(chapters[0].sortNo, "2");
+    EXPECT_EQ(chapters[0].displayFlag, 1);
+    EXPECT_TRUE(chapters[0].isContinueFlag);
+    EXPECT_EQ(chapters[1].sortNo, "1");
+    EXPECT_EQ(chapters[1].displayFlag, 0);
+    EXPECT_EQ(DailyFreeDao::gStoryinfo->playMode, ScriptEngine::E_PlayMode::normal);
+}
+
+TEST_F(OffersTest, ADailyFreeReplyWithABadChapterChangesNothingAndSaysSo) {
+    ASSERT_TRUE(Await(DailyFreeDao::Using({{"m_daily_free_id", 1}})));
+    const int charaId = DailyFreeDao::dailyFreeInfo->charaId;
+    service.Command("fail /api/get_daily_free_detail_api.php patch chapter_info.1.is_continue_flag times 1");
+    Scene::StartTask(DailyFreeDao::Using({{"m_daily_free_id", 1}}));
+    RunSeconds(1);
+    EXPECT_TRUE(Scene::TryFind("MessagePopup(Clone)"));  // on its way back to the start
+    EXPECT_FALSE(DailyFreeDao::isDone);
+    EXPECT_EQ(DailyFreeDao::dailyFreeInfo->charaId, charaId);  // the character that was read before
+    EXPECT_TRUE(DailyFreeDao::chapterInfoList.empty());
+}
+
+TEST_F(OffersTest, TheHeartExchangeOffersWhatItsStatusAllows) {
+    // Twelve hours are left, which cost two hearts of the reader's hundred; each case changes one thing.
+    struct Case {
+        const char* key;
+        int value;
+        bool exchangeShown, releaseShown, exchangeEnabled;
+    } const cases[] = {{"check_heart_count", 0, false, true, true},
+                       {"heart_time", 6, true, false, true},
+                       {"check_result", 2, true, false, false}};
+    for (const Case& c : cases) {
+        Patch("/api/get_daily_free_heart_exchange_api.php", c.key, std::to_string(c.value));
+        auto& popup =
+            CommonPopupManager::ShowPopup<DailyFreeExchangeComfirmPopup>(KestleConfig::POPUP_DAILY_FREE_EXCHANGE);
+        popup.ShowPopupDailyFreeExchange(1, TimeSpan::FromHours(3) + TimeSpan::FromMinutes(20));
+        RunSeconds(1);
+        const Node& view = popup.Find("ExchangeContainer");
+        EXPECT_EQ(view.Find("ExchangeButton").IsActiveSelf(), c.exchangeShown) << c.key;
+        EXPECT_EQ(view.Find("ReleaseButton").IsActiveSelf(), c.releaseShown) << c.key;
+        EXPECT_EQ(view.Find<Button>("ExchangeButton").GetState() != Button::State::Disabled, c.exchangeEnabled);
+        EXPECT_EQ(view.Find<Label>("DetailLabel").PlainText(), "Wait 03:20 or use ♡  to meet your next boyfriend!");
+        CommonPopupManager::ClosePopup();
+    }
+}
+
+TEST_F(OffersTest, ReadWinsOverSaleAndTheStateFollowsTheReply) {
+    Patch("/api/get_random_free_detail_api.php", "random_free_info",
+          R"({"m_random_free_story_id":1,"re_lottery_heart":5,"free_chapter_number":2,"unlock_heart":3,
+              "discount_percentage":30,"discount_time":48,"effect_flag":0,"read_flag":1,"exchange_story_flag":1,
+              "have_reading_story_flag":0,"unlock_time":"","sale_limit_time":"","now_time":""})");
+    RandomFreePopup::Show(1);
+    RunSeconds(1);
+    const Node& panel = Scene::Find("RandomFreePopup(Clone)/PopupPanel/InformationPanel");
+    EXPECT_TRUE(panel.Find("ReadButton").IsActiveSelf());
+    EXPECT_FALSE(panel.Find("BuyStoryButton").IsActiveSelf());
+    EXPECT_FALSE(panel.Find("LockButton").IsActiveSelf());
+}
+
+TEST_F(OffersTest, ABuyAfterTheSaleRanOutFailsWithoutAsking) {
+    ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
+    auto& popup = CommonPopupManager::ShowPopup<RandomFreeExchangeStoryPopup>(KestleConfig::POPUP_RANDOM_FREE_EXCHANGE);
+    popup.ShowPopupExchangeStory(1, false);
+    RunSeconds(1);
+    EXPECT_TRUE(popup.Find("FailedMessageContainer").IsActiveSelf());
+    EXPECT_EQ(popup.Find<Label>("FailedMessageContainer/MessageLabel").PlainText(), "Could not exchange.");
+    popup.OnExchangeButton();
+    RunSeconds(1);
+    EXPECT_TRUE(service.Calls("/api/post_exchange_item_api.php").empty());
+}
+
+TEST_F(OffersTest, AnUnlockAnsweredTrueCountsAsDone) {
+    service.Command("fail /api/use_random_free_unlock_api.php patch result true times 1");
+    ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
+    auto& popup = CommonPopupManager::ShowPopup<RandomFreeUnlockConfirmPopup>(KestleConfig::POPUP_RANDOM_FREE_UNLOCK);
+    popup.ShowPopupRandomFreeUnlock(1, 1, 3, 20511);
+    RunSeconds(1);
+    popup.OnUnlockButton();
+    RunSeconds(1);
+    EXPECT_EQ(popup.checkStatus, RandomFreeUnlockConfirmPopup::SUCCES);
+    EXPECT_TRUE(popup.Find("SuccesMessageContainer").IsActiveSelf());
+}
+
+// Without his picture there is nothing to reveal, and the popup can still be closed.
+TEST_F(OffersTest, ADailyFreeCharacterWhosePictureFailsLeavesThePopupClosable) {
+    service.Command("fail /titles/cafe/characters/theo_standing.png http 404");
+    SessionData::Set(SessionDataKey::DAILY_FREE_EFFECT_START_FLAG, true);
+    DailyFreePopup::Show(1);
+    RunSeconds(2);
+    const Node& popup = Scene::Find("DailyFreePopup(Clone)");
+    EXPECT_TRUE(popup.Find("CloseZoneButton").IsActiveSelf());
+    EXPECT_TRUE(popup.Find("PopupPanel/PopupElements/ClosePanel").IsActiveSelf());
+    EXPECT_FALSE(popup.Find("MeetHimEffect").IsActiveSelf());
+}
