@@ -5,7 +5,7 @@
 namespace {
 
 enum LayoutType { kWebView = 1, kMovie, kPrologue, kPicture, kCredit };
-enum BannerAction { kScene = 1, kTitlePage = 3, kStoryPopup = 4, kBrowser = 5, kBannerWebView = 6 };
+enum BannerAction { kScene = 1, kStoryPlay, kTitlePage, kStoryPopup, kBrowser, kBannerWebView };
 constexpr int kFirstTag = 901;
 
 // A picture's name with a folder in it is a path from the host's root.
@@ -63,6 +63,9 @@ void AddBanners(const Call& call, const Title& title, Field rows) {
     rows.Add(Banner(title, kTitlePage, std::to_string(next.id), next.Path("banner.jpg")));
     rows.Add(Banner(title, kBannerWebView, "/webview/howtoplay.php", "intro.jpg", 1));
     rows.Add(Banner(title, kScene, "HomeScene", "jacket.jpg"));
+    rows.Add(Banner(title, kStoryPlay, std::to_string(Script::OpeningOf(title.stories.at(0).chapters.at(0))),
+                    title.Path("stories/" + std::to_string(title.stories.at(0).id) + "/banner.jpg")));
+    rows.Add(Banner(title, kBrowser, "https://example.org/" + title.domain, title.Path("intro.jpg")));
 }
 
 void AddToMaster(Call& call, Field master) {
