@@ -82,6 +82,8 @@ void TitleSceneController::OnCreate() {
     announce_ = scrollView_->Find("Page/Announce");
     tabs_ = scrollView_->Find("Page/Tabs");
     topLink_ = Find("MainCamera/TopLinkButton/TopLinkButtonBase");
+    scrollBaseY_ = scrollView_->GetNode().position.y;
+    slideBaseY_ = slide_->position.y;
     // Whatever is dragged on the page, a sideways drag changes the tab.
     scrollView_->onDragStart.Add(Bind(&TitleSceneController::OnDragStart));
     scrollView_->onDragEnd.Add(Bind(&TitleSceneController::FricChangeTab));
@@ -211,7 +213,7 @@ Task TitleSceneController::ChangeTab(tab nextTab) {
 
     Node& label = tabs_->Find(kTabNames[static_cast<int>(nextTab)]);
     bar.to = {label.position.x, bar.from.y};
-    strip.to = {-Body(nextTab).position.x, strip.from.y};
+    strip.to = {-Body(nextTab).position.x, slideBaseY_};
     label.Get<TweenColor>().PlayForward();
     if (nextTab == tab::TOP) ShowTutorialTitle();
     Body(nextTab).SetActive(true);
@@ -287,19 +289,10 @@ Task TitleSceneController::HideScrollBar() {
 }
 
 Task TitleSceneController::MoveScrollTop() {
-    auto& strip = slide_->Get<TweenPosition>();
-    const float scrolled = scrollView_->Amount();
-    PinScroll();
-    if (nowTab != tab::DEFAULT && scrolled > 0) {
-        // The page jumps to its top and its content glides up from where it was.
-        strip.from = {slide_->position.x, slide_->position.y - scrolled};
-        strip.to = slide_->position;
-        strip.Restart();
-    }
-    for (float passed = 0; passed <= strip.duration; passed += Clock::DeltaTime()) {
-        scrollView_->StopMoving();
-        co_await NextFrame();
-    }
+    // The page's head and tabs scroll with its content, so the whole page springs back to its top together.
+    const Vec2 top{scrollView_->GetNode().position.x, scrollBaseY_};
+    scrollView_->SpringTo(top);
+    co_await WaitWhile([this] { return scrollView_->SpringTarget().has_value(); });
 }
 
 void TitleSceneController::ShowTutorialLp(int titleId) {
