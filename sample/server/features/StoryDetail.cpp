@@ -108,22 +108,6 @@ Object PlayLimitInfo(const Call& call, const Story& story) {
             {"play_limit_time", story.row["waitHours"].Int()}};
 }
 
-Object Coupons(const Call& call) {
-    Object rows;
-    for (const auto& [id, count] : call.reader["coupons"].Members()) {
-        if (count.Int() < 1) continue;
-        View coupon = call.catalogue.File("coupons")[id];
-        rows[id] = Object{{"m_get_item_id", std::stoi(id)},
-                          {"coupon_type", kStoryCoupon},
-                          {"name", coupon["name"].Text()},
-                          {"discount_point", coupon["discount"].Int()},
-                          {"count", count.Int()},
-                          {"start_date", kNoDate},
-                          {"end_date", "9999-12-31 23:59:59"},
-                          {"image_url", ""}};
-    }
-    return rows;
-}
 
 Object GetDetail(Call& call) {
     const Story& story = call.catalogue.GetStory(call.Param("gstory_id").Int());
@@ -134,7 +118,7 @@ Object GetDetail(Call& call) {
                  {"album_info", Object{{"1", AlbumEntry(call, story)}}},
                  {"continue_info", ContinueInfo(call, story)}};
     if (story.sold == "wait") reply["play_limit_info"] = PlayLimitInfo(call, story);
-    if (ItemOf(story) && !Owns(call, story)) reply["story_coupon_list"] = Coupons(call);
+    if (ItemOf(story) && !Owns(call, story)) reply["story_coupon_list"] = StoryCoupons(call);
     return reply;
 }
 
@@ -153,7 +137,7 @@ Object GetOffer(Call& call) {
                     {"before_point", story.row["priceBeforeSale"].Int()},
                     {"first_exchange_story_flag",
                      call.reader["ownedChapters"].Exists() || call.reader["ownedStories"].Exists()},
-                    {"story_coupon_list", Coupons(call)}}},
+                    {"story_coupon_list", StoryCoupons(call)}}},
             {"chapter_info", Object{{"chapter_no", "Episode " + std::to_string(next.number)},
                                     {"scenario_id", Script::OpeningOf(next)},
                                     {"chapter_exchange_flag", ItemOf(call, next) ? 1 : 0},
@@ -182,3 +166,20 @@ const Feature kStoryDetail([](Routes& routes) {
 });
 
 }  // namespace
+
+Object StoryCoupons(const Call& call) {
+    Object rows;
+    for (const auto& [id, count] : call.reader["coupons"].Members()) {
+        if (count.Int() < 1) continue;
+        View coupon = call.catalogue.File("coupons")[id];
+        rows[id] = Object{{"m_get_item_id", std::stoi(id)},
+                          {"coupon_type", kStoryCoupon},
+                          {"name", coupon["name"].Text()},
+                          {"discount_point", coupon["discount"].Int()},
+                          {"count", count.Int()},
+                          {"start_date", kNoDate},
+                          {"end_date", "9999-12-31 23:59:59"},
+                          {"image_url", ""}};
+    }
+    return rows;
+}
