@@ -49,7 +49,8 @@ HomeRecommendPopup& HomeRecommendPopup::Open(int layoutId, Action close) {
     SessionData::Set(HOME_RECOMMEND_POPUP_LAYOUT_ID, layoutId);
     Row<MHomeLayoutDto> layout =
         HomeDao::mHomeLayoutDao ? HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId) : Row<MHomeLayoutDto>();
-    auto& popup = CommonPopupManager::ShowPopup<HomeRecommendPopup>(KestleConfig::POPUP_HOME_RECOMMEND, std::move(close));
+    auto& popup =
+        CommonPopupManager::ShowPopup<HomeRecommendPopup>(KestleConfig::POPUP_HOME_RECOMMEND, std::move(close));
     popup.ShowPopup(layout ? layout->displayLabel : "");
     return popup;
 }

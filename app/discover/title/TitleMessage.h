@@ -1,6 +1,8 @@
 // The texts of a title's page.
 #pragma once
 
+#include "app/core/Message.h"
+
 namespace Message {
 
 inline constexpr char Top[] = "TOP";
@@ -11,9 +13,6 @@ inline constexpr char TutorialMessage23[] =
     "Titles you've favorited can be found in the Favorites section of your Bookshelf!";
 inline constexpr char StoryContinue[] = "Continue";
 inline constexpr char ContinueSenarioNameLabel[] = "[b]{0}[/b]";
-inline constexpr char Read[] = "Read";
-inline constexpr char AllFreeRead[] = "Read all chapters for free";
-inline constexpr char TrialRead[] = "Read a sample";
 inline constexpr char HeartwovenSaleText[] = "Heart choices on sale!";
 inline constexpr char NotExistStory[] = "No stories available";
 inline constexpr char ReleaseSortLabel[] = "Oldest";
@@ -35,7 +34,6 @@ inline constexpr char ScoreNoticeHeader[] = "[u]Note![/u]";
 inline constexpr char ScoreNoticeMessage[] =
     "Even if you keep reading,\nthe Love Meter won't change. \n\nTo adjust the Love Meter\nand unlock the alternate "
     "ending,\nyou'll need to reread Episode 1 again.";
-inline constexpr char Back[] = "Back";
 inline constexpr char ScoreNoticeRead[] = "Read on";
 inline constexpr char TapBuyRouteStartStory[] =
     "BUY_ROUTE_START_STORY : buy_route={0} : gstory_id={1}, scenario_id={2}";

@@ -10,7 +10,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/title/TitleMessage.h"
 #include "app/discover/title/TitleSceneController.h"
-#include "app/economy/coupon/GetCouponListDao.h"
+#include "app/economy/unlock/GetCouponListDao.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "app/story/detail/StoryDetailMessage.h"
@@ -250,7 +250,7 @@ void TitleStoryTab::OnExchangeStory(int index, int storyId, bool saleFlag) {
 }
 
 Task TitleStoryTab::CouponCheck(int index, int storyId, bool saleFlag) {
-    co_await GetCouponListDao::Using({{"m_gstory_id", storyId}});
+    co_await GetCouponListDao::Using(storyId);
     if (GetCouponListDao::GetCouponList.empty()) co_return SetPurchaseButton(index);
     // Turning the coupon down comes back to SetPurchaseButton of this list.
     GstoryExchangeCouponPopup::Show({.itemId = GetCouponListDao::mExchangeGetItemId,

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/discover/offers/HomeRecommendPopup.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
@@ -10,6 +9,7 @@
 #include "app/data/FavoriteUpdateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/offers/HomeRecommendPopup.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/story/detail/StoryDetailMessage.h"

@@ -108,7 +108,6 @@ Object PlayLimitInfo(const Call& call, const Story& story) {
             {"play_limit_time", story.row["waitHours"].Int()}};
 }
 
-
 Object GetDetail(Call& call) {
     const Story& story = call.catalogue.GetStory(call.Param("gstory_id").Int());
     const Progress progress(call, story);
