@@ -4,6 +4,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/home/data/HomeDao.h"
+#include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "platform/core/Scene.h"
 
@@ -18,7 +19,7 @@ void OpenFree() {
 }
 
 void OpenCampaign() {
-    NotBuilt("CampaignListPopup");  // ShowCampaignListPopup
+    CampaignListPopup::Show();
 }
 
 void OpenSchedule() {

@@ -3,6 +3,7 @@
 
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
+#include "sample/server/features/Campaigns.h"
 #include "sample/server/features/HomeBlocks.h"
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
@@ -136,6 +137,7 @@ Object GetHome(Call& call) {
     AddBlocks(call, Field(block));
     AddReadersLists(call, Field(block));
     AddOffersToHome(call, Field(block));
+    block.as_object()["campaign_latest_date"] = CampaignLatestDate(call);
     Json reply = Object{{"home", block}, {"check_home_datetime", DateText(call.now)}};
     AddHomeBlockTables(call, reply);
     return reply.as_object();

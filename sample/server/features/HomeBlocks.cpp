@@ -231,10 +231,6 @@ Object GetCoupons(Call& call) {
     return {{"coupon_list", isForSale ? StoryCoupons(call) : Object()}, {"m_exchange_get_item_id", ItemOf(story)}};
 }
 
-Object ReviewHistory(Call&) {
-    return {};
-}
-
 // The bundles are the first titles' whole sets. Each title's prologue row is the title page's (TitlePage.cpp).
 void AddToMaster(Call& call, Field master) {
     for (int id = 1; const Title& title : call.catalogue.titles) {
@@ -254,7 +250,6 @@ void AddToMaster(Call& call, Field master) {
 const Feature kHomeBlocks([](Routes& routes) {
     routes.Api("/api/home_ranking_api.php", GetRanking);
     routes.Api("/api/get_coupon_list_api.php", GetCoupons);
-    routes.Api("/api/add_review_search_history_api.php", ReviewHistory);
     routes.MasterBlock(AddToMaster);
 });
 
