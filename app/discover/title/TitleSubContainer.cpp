@@ -166,7 +166,9 @@ void TitleSubContainer::SearchTagStory(bool animateSmoothly) {
         any = any || shown;
     }
     Find<Label>("Empty").SetText(any ? "" : Message::NotExistStory);
-    ShowRows(animateSmoothly, false);
+    // Rows take their places at once: a glide would have the page laid out around them while they move.
+    static_cast<void>(animateSmoothly);
+    ShowRows(false, false);
 }
 
 void TitleSubContainer::OnStoryFilterButton() {

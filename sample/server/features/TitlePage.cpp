@@ -80,8 +80,6 @@ void AddToMaster(Call& call, Field master) {
                                                         {"bg_color", title.row["bgColors"].Items().at(3).Text()},
                                                         {"text_color", title.row["textColors"].Items().at(1).Text()}});
         for (const Story& story : title.stories) {
-            // Coins open every story that is sold, at any time.
-            master["m_gstory"][story.id].Merge(Object{{"eiflg", story.sold == "free" ? 0 : 1}});
             for (int tag : TagsOf(story)) master["r_gstory_tag"].Add(Object{{"tag", tag}, {"gsid", story.id}});
         }
     }
