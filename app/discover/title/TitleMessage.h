@@ -25,7 +25,6 @@ inline constexpr char CharaIntroduction[] = "Who is he?";
 inline constexpr char CharaCommingSoon[] = "Coming\nSoon";
 inline constexpr char FreeAnnounceLabel[] = "All Episodes Free";
 inline constexpr char StorySearch[] = "Search Stories";
-inline constexpr char SearchByName[] = "Search by Title/Character";
 inline constexpr char HideUnavailableLabel[] = "Hide unavailable";
 inline constexpr char TutorialMessage7[] =
     "[0e1438]What kind of mood are you in?\nYou can search for\n[ce5396]your perfect story!";
