@@ -1,4 +1,4 @@
-// A title's page: its layout rows, banners, label and tags, the call that opens it, and the reader's favourite titles.
+// A title's page: its layout rows, banners, label and tags, the call that opens it, and where the reader goes on.
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Progress.h"
 
@@ -90,14 +90,6 @@ Object OpenTitle(Call& call) {
     return {{"title_id", call.catalogue.GetTitle(call.Param("title_id").Int()).id}};
 }
 
-// It is sent the star as the reader saw it, and answers with the other state.
-Object SetFavourite(Call& call) {
-    const Title& title = call.catalogue.GetTitle(call.Param("title_id").Int());
-    const int flag = call.Param("favorite_flag").Int() == 1 ? 0 : 1;
-    call.reader["favourites"][title.id] = flag;
-    return {{"title_id", title.id}, {"favorite_flag", flag}};
-}
-
 // Where the reader goes on in each title: the story opened last, at the script it stopped in.
 void AddResumePoints(const Call& call, Field user) {
     for (const Title& title : call.catalogue.titles) {
@@ -121,13 +113,11 @@ void AddResumePoints(const Call& call, Field user) {
 }
 
 void AddToUser(Call& call, Field user) {
-    if (call.reader["favourites"].Exists()) user["title_favorite_list"] = call.reader["favourites"];
     AddResumePoints(call, user);
 }
 
 const Feature kTitlePageFeature([](Routes& routes) {
     routes.Api("/api/title_top_api.php", OpenTitle, {.master = true});
-    routes.Api("/api/title_favorite_api.php", SetFavourite);
     routes.MasterBlock(AddToMaster);
     routes.UserBlock(AddToUser);
 });
