@@ -23,8 +23,9 @@ void FavoriteTitleListPopup::Describe(Binder<FavoriteTitleListPopup>& bind) {
     bind.Handler("OnTapCloseButton", &FavoriteTitleListPopup::OnTapCloseButton);
 }
 
-FavoriteTitleListPopup& FavoriteTitleListPopup::Show() {
-    return CommonPopupManager::ShowPopup<FavoriteTitleListPopup>("Prefabs/Popup/FavoriteTitleListPopup");
+FavoriteTitleListPopup& FavoriteTitleListPopup::Show(Action close) {
+    return CommonPopupManager::ShowPopup<FavoriteTitleListPopup>("Prefabs/Popup/FavoriteTitleListPopup",
+                                                                 std::move(close));
 }
 
 void FavoriteTitleListPopup::OnCreate() {

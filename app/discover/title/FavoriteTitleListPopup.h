@@ -8,7 +8,7 @@ public:
     static constexpr int NEW_STORY_TAB = 6;
 
     static void Describe(Binder<FavoriteTitleListPopup>& bind);
-    static FavoriteTitleListPopup& Show();
+    static FavoriteTitleListPopup& Show(Action close = {});
 
     void OnTapTitle(int titleId);
     void OnTapBookshelf();

@@ -18,6 +18,8 @@
 #include "app/home/data/HomeCommonDao.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/data/HomeRecommendDao.h"
+#include "app/home/popups/HomeBonuses.h"
+#include "app/home/popups/HomePopupChain.h"
 #include "app/home/scene/HomeReplays.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/campaign/CampaignPanel.h"
@@ -106,12 +108,18 @@ Task HomeSceneController::Greet() {
     NotBuilt("HomeIconButtons");  // CheckSubscriptionUpdate, SetIconButton
     SetTimeLimit();
     co_await HomeReplays::FollowLink();
-    NotBuilt("HomeBonuses");  // book the reminders; wait for the beginner and come-back bonuses; CheckLoginBonus
+    HomeBonuses::BookReminders();
+    co_await Get<HomeBonuses>().StartBeginnerLoginBonus();
+    co_await Get<HomeBonuses>().StartComeBackBonus();
+    Get<HomeBonuses>().CheckLoginBonus();
     if (!HomeDao::NotificationListActionType(HomeDao::ATION_TYPE_NEWS).empty()) {
         TXPermanentData::SetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG, "1");
     }
     HeaderFooterPanel::SetUnlimitedTicket();
-    NotBuilt("HomePopupChain");  // UnlimitedTicketFinishPopup, BonusChancePopup; with a time sale, SetSalePopup
+    auto& chain = Get<HomePopupChain>();
+    chain.UnlimitedTicketFinishPopup();
+    chain.BonusChancePopup();
+    if (!UserDao::timeSaleItem.empty()) StartTask(chain.SetSalePopup());
 }
 
 void HomeSceneController::SetBannerLayout() {

@@ -138,7 +138,14 @@ Object GetHome(Call& call) {
     AddReadersLists(call, Field(block));
     AddOffersToHome(call, Field(block));
     block.as_object()["campaign_latest_date"] = CampaignLatestDate(call);
-    Json reply = Object{{"home", block}, {"check_home_datetime", DateText(call.now)}};
+    for (Contribution add : Routes::All().homeBlock) add(call, Field(block));
+    // Coupons that the contributions gave go beside the block, where every reply carries them.
+    Json reply = Object{{"check_home_datetime", DateText(call.now)}};
+    if (Json* coupons = block.as_object().if_contains("get_coupon_data")) {
+        reply.as_object()["get_coupon_data"] = *coupons;
+        block.as_object().erase("get_coupon_data");
+    }
+    reply.as_object()["home"] = block;
     AddHomeBlockTables(call, reply);
     return reply.as_object();
 }

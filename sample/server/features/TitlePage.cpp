@@ -61,7 +61,8 @@ void AddBanners(const Call& call, const Title& title, Field rows) {
     rows.Add(Banner(title, kStoryPopup, std::to_string(second.id),
                     title.Path("stories/" + std::to_string(second.id) + "/banner.jpg")));
     rows.Add(Banner(title, kTitlePage, std::to_string(next.id), next.Path("banner.jpg")));
-    rows.Add(Banner(title, kBannerWebView, "/webview/howtoplay.php", "intro.jpg", 1));
+    // The tutorial banner, whose picture also stands for the title when a new reader chooses a first one.
+    rows.Add(Banner(title, kBannerWebView, "/webview/howtoplay.php", "banner.jpg", 1));
     rows.Add(Banner(title, kScene, "HomeScene", "jacket.jpg"));
     rows.Add(Banner(title, kStoryPlay, std::to_string(Script::OpeningOf(title.stories.at(0).chapters.at(0))),
                     title.Path("stories/" + std::to_string(title.stories.at(0).id) + "/banner.jpg")));
