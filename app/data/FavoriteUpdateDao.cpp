@@ -3,15 +3,23 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
 
-TaskOf<bool> FavoriteUpdateDao::Using(std::string url, Json sendDic) {
+TaskOf<std::optional<int>> FavoriteUpdateDao::Using(std::string url, Json sendDic) {
     const auto reply = co_await CommonWebRequest::Api(url, sendDic);
-    co_return ReadReply(reply, [](const Json& data) { data.Required("favorite_flag", favoriteFlag); });
+    std::optional<int> flag;
+    const bool isRead = ReadReply(reply, [&](const Json& data) {
+        if (data["favorite_flag"].HasValue()) flag = data.Get<int>("favorite_flag");
+    });
+    if (!isRead || !flag) co_return std::nullopt;
+    favoriteFlag = *flag;
+    co_return flag;
 }
 
-TaskOf<bool> FavoriteUpdateDao::UsingQuietly(std::string url, Json sendDic) {
-    auto isRead = std::make_shared<bool>(false);
-    co_await CommonWebRequest::AsynchronousAPI(url, sendDic, {}, [isRead](const std::optional<Json>& reply) {
-        *isRead = ReadReply(reply, [](const Json& data) { data.Required("favorite_flag", favoriteFlag); });
+TaskOf<std::optional<int>> FavoriteUpdateDao::UsingQuietly(std::string url, Json sendDic) {
+    auto answer = std::make_shared<std::optional<int>>();
+    co_await CommonWebRequest::AsynchronousAPI(url, sendDic, {}, [answer](const std::optional<Json>& reply) {
+        int flag = 0;
+        if (ReadReply(reply, [&](const Json& data) { data.Required("favorite_flag", flag); })) *answer = flag;
     });
-    co_return *isRead;
+    if (*answer) favoriteFlag = **answer;
+    co_return *answer;
 }

@@ -5,7 +5,9 @@
 #include "app/discover/title/TitleStoryTab.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/story/detail/StoryDetailDao.h"
+#include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 
@@ -65,7 +67,9 @@ void ReturnToTitleList(bool isSub, int index) {
 void GstoryExchangeCouponPopup::ReturnToCaller() const {
     switch (offer_.modeFlag) {
         case TITLELIST: return ReturnToTitleList(false, offer_.idx);
-        case SEEMORE: return NotBuilt("SeeMorePopup");        // SetPurchase(idx, storyId)
+        case SEEMORE:
+            if (auto* list = Scene::FindComponent<SeeMorePopup>()) list->SetPurchase(offer_.idx, offer_.storyId);
+            return;
         case NEWLIST: return NotBuilt("StoryListContainer");  // SetExchange(idx, storyId)
         case SUBLIST: return ReturnToTitleList(true, offer_.idx);
         case USER_SALE: return NotBuilt("StoryTimeSalePopup");  // OnExchangePopup(itemId)

@@ -19,8 +19,10 @@
 #include "app/home/data/HomeDao.h"
 #include "app/home/data/HomeRecommendDao.h"
 #include "app/home/popups/HomeBonuses.h"
+#include "app/home/popups/HomeIconButtons.h"
 #include "app/home/popups/HomePopupChain.h"
 #include "app/home/scene/HomeReplays.h"
+#include "app/home/tabs/HomeTabTables.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/CommonController.h"
@@ -46,7 +48,7 @@ void CheckCompelMessage(SessionKey<bool> flag, int messageId, const char* shownK
 }
 
 void SetFooterBadge() {
-    NotBuilt("HomeFooterBadges");  // the challenge and free gacha flags
+    if (auto buttons = HomeIconButtons::Singleton()) buttons->SetFooterBadge();
     CheckCompelMessage(FOOTER_YOUR_BIRTHDAY_MESSAGE_FLAG, HomeDao::yourBirthdayId,
                        PrefsDataKey::MYROOM_YOUR_BIRTHDAY_ID);
     CheckCompelMessage(FOOTER_HIS_BIRTHDAY_MESSAGE_FLAG, HomeDao::hisBirthdayId, PrefsDataKey::MYROOM_HIS_BIRTHDAY_ID);
@@ -105,7 +107,8 @@ Task HomeSceneController::Greet() {
     co_await HomeReplays::ReopenPopups();
     if (AppealMovieManager::IsPlayable()) co_await AppealMovieManager::PlayAppealMovie();
     co_await CheckXsollaPaymentNotice();
-    NotBuilt("HomeIconButtons");  // CheckSubscriptionUpdate, SetIconButton
+    HomeIconButtons::CheckSubscriptionUpdate();
+    Get<HomeIconButtons>().SetIconButton();
     SetTimeLimit();
     co_await HomeReplays::FollowLink();
     HomeBonuses::BookReminders();
@@ -124,9 +127,13 @@ Task HomeSceneController::Greet() {
 
 void HomeSceneController::SetBannerLayout() {
     if (!HomeDao::mHomeLayoutDao) return Debug::LogError("MHomeLayoutList is null");
-    const auto rows = RowsWhere(HomeDao::mHomeLayoutDao->GetDtoList(), [](const MHomeLayoutDto& row) {
-        return row.homeLayoutType == E_HomeLayoutType::bannerLayoutType;
-    });
+    Rows<MHomeLayoutDto> rows;
+    for (const Row<MHomeLayoutDto>& row : HomeDao::mHomeLayoutDao->GetDtoList()) {
+        // Another tab's carousel stays on that tab.
+        if (row->homeLayoutType == E_HomeLayoutType::bannerLayoutType && !HomeTabBuild::IsOtherTabsRow(row)) {
+            rows.push_back(row);
+        }
+    }
     if (rows.empty() || !HomeDao::mAnnounceBannerDao) return;
 
     // The last of them, whatever its category.
@@ -162,7 +169,10 @@ Task HomeSceneController::ReloadHomeDao() {
     saleSeconds_.reset();
     HomeCommonDao::ReConnect();
     if (!co_await HomeCommonDao::Using()) co_return;
-    if (UserDao::timeSaleItem.empty()) NotBuilt("HomeIconButtons");  // hide "SaleButton", RepositionIconGroup
+    if (UserDao::timeSaleItem.empty()) {
+        if (Node* sale = Scene::TryFind("IconButtonGroup/Grid/SaleButton")) sale->SetActive(false);
+        Get<HomeIconButtons>().RepositionIconGroup();
+    }
     SetTimeLimit();
 }
 
