@@ -13,7 +13,6 @@ inline constexpr char TutorialMessage23[] =
     "Titles you've favorited can be found in the Favorites section of your Bookshelf!";
 inline constexpr char StoryContinue[] = "Continue";
 inline constexpr char ContinueSenarioNameLabel[] = "[b]{0}[/b]";
-inline constexpr char HeartwovenSaleText[] = "Heart choices on sale!";
 inline constexpr char NotExistStory[] = "No stories available";
 inline constexpr char ReleaseSortLabel[] = "Oldest";
 inline constexpr char NewStorySortLabel[] = "Newest";
