@@ -24,9 +24,13 @@ void AddToUser(Call& call, Field user) {
             rows.push_back(TutorialRow(std::stoi(titleId), std::stoi(id), flag.Int()));
         }
     }
+    // A hint that the reader's own record names keeps that state.
+    const auto isOwn = [&](int titleId, int id) { return call.reader["tutorials"][titleId][id].Exists(); };
     for (int id = 1; id <= kLastTutorial && call.reader["tutorialsDone"].Flag(); ++id) {
-        rows.push_back(TutorialRow(0, id, 1));
-        for (const Title& title : call.catalogue.titles) rows.push_back(TutorialRow(title.id, id, 1));
+        if (!isOwn(0, id)) rows.push_back(TutorialRow(0, id, 1));
+        for (const Title& title : call.catalogue.titles) {
+            if (!isOwn(title.id, id)) rows.push_back(TutorialRow(title.id, id, 1));
+        }
     }
     user["u_tutorial"] = rows;
 }
