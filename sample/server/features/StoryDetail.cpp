@@ -11,6 +11,7 @@ namespace {
 constexpr char kNoDate[] = "0000-00-00 00:00:00";
 constexpr int kLocked = 0, kFree = 1, kForSale = 2, kBought = 3, kForVideo = 5;
 constexpr int kStoryCoupon = 1;
+constexpr int kVoicePicture = 3;
 
 int StoryTypeOf(const Call& call, const Chapter& chapter) {
     return Script::Get(call.catalogue, Script::OpeningOf(chapter)).ChapterStoryType();
@@ -125,14 +126,31 @@ Object Coupons(const Call& call) {
     return rows;
 }
 
+// The story's still, and the same picture with spots that speak when the story has lines for them.
+Object Album(const Call& call, const Story& story) {
+    Object album{{"1", AlbumEntry(call, story)}};
+    if (!story.row["albumVoices"].Exists()) return album;
+    Object spots;
+    for (const View& voice : story.row["albumVoices"].Items()) {
+        spots[std::to_string(voice["spot"].Int())] =
+            Object{{"voice_file_name", voice["file"].Text()}, {"display_comment", voice["line"].Text()}};
+    }
+    Object voiced = AlbumEntry(call, story);
+    voiced["album_type"] = kVoicePicture;
+    voiced["touch_voice_info"] = spots;
+    album["2"] = voiced;
+    return album;
+}
+
 Object GetDetail(Call& call) {
     const Story& story = call.catalogue.GetStory(call.Param("gstory_id").Int());
     const Progress progress(call, story);
     Object reply{{"gstory_info", StoryInfo(call, story)},
                  {"chapter_info", ChapterInfo(call, progress, story.chapters)},
                  {"secret_story_info", ChapterInfo(call, progress, story.secretChapters)},
-                 {"album_info", Object{{"1", AlbumEntry(call, story)}}},
-                 {"continue_info", ContinueInfo(call, story)}};
+                 {"album_info", Album(call, story)},
+                 {"continue_info", ContinueInfo(call, story)},
+                 {"best_story_rank", call.reader["bestStories"][story.id].Int()}};
     if (story.sold == "wait") reply["play_limit_info"] = PlayLimitInfo(call, story);
     if (ItemOf(story) && !Owns(call, story)) reply["story_coupon_list"] = Coupons(call);
     return reply;
