@@ -2,6 +2,7 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
 #include "sample/server/features/Offers.h"
+#include "sample/server/features/Tickets.h"
 #include "sample/server/features/Wallet.h"
 
 namespace {
@@ -52,6 +53,7 @@ Object GetItem(Call& call) {
 // What is owned already succeeds for nothing: the reader may never have had the answer to the purchase.
 Object BuyItem(Call& call) {
     if (call.params["random_free_id"].Exists()) return BuyRandomFreeStory(call);
+    if (call.params["ticket_m_get_item_id"].Exists()) return UseBeginnerTicket(call);
     const Item item = RequestedItem(call);
     if (item.isOwned) return {{"exchange_result", true}};
     if (!Spend(call.reader, kCoins, item.price)) return {{"exchange_result", false}};
