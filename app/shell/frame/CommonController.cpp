@@ -3,8 +3,10 @@
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/home/data/HomeDao.h"
 #include "app/shell/web/WebViewPopup.h"
+#include "app/story/bundle/BundleMessage.h"
 #include "platform/core/Scene.h"
 
 namespace CommonController {
@@ -31,7 +33,9 @@ void OpenEnquete() {
 
 void OpenDiscountSets() {
     const auto& layouts = HomeDao::mHomeLayoutDao;
-    if (!layouts || !layouts->GetDtoListLayoutType(E_HomeLayoutType::bundleLayoutType)) return;
+    if (!layouts || !layouts->GetDtoListLayoutType(E_HomeLayoutType::bundleLayoutType)) {
+        return void(Scene::StartTask(CommonPopupManager::Tell(Message::BundleNoSets)));
+    }
     NotBuilt("SeeMorePopup");  // ShowSeeMoreBundlPopup with that row's homeLayoutId and popupId, and no list
 }
 

@@ -12,6 +12,7 @@
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
+#include "app/story/bundle/BundleDetailPopup.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeReleaseDao.h"
@@ -118,6 +119,7 @@ void StoryActions::RewardPlayConfirmPopup(const ChapterInfoDto& chapter) {
         chapter.exchangeItemId, chapter.scenarioId, story->playMode);
 }
 
-void StoryActions::OnTapBundleInfo(int) {
-    NotBuilt("BundleDetailPopup");  // ShowBundleDetailPopup, after the detail's OnCloseButton
+void StoryActions::OnTapBundleInfo(int bundleId) {
+    Get<StoryDetailPopup>().OnCloseButton();
+    BundleDetailPopup::Show(bundleId);
 }

@@ -1,6 +1,7 @@
 // Buying stories and chapters with coins.
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
+#include "sample/server/features/Bundles.h"
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/Tickets.h"
 #include "sample/server/features/Wallet.h"
@@ -41,6 +42,7 @@ Object GetItemId(Call& call) {
 }
 
 Object GetItem(Call& call) {
+    if (call.Param("m_exchange_item_id").Int() >= kBundleItems) return GetBundleItem(call);
     if (const int id = call.Param("m_exchange_item_id").Int(); id >= kRewardItems) {
         return {{"item_name", RewardItemName(call, id)}};
     }
@@ -54,6 +56,7 @@ Object GetItem(Call& call) {
 Object BuyItem(Call& call) {
     if (call.params["random_free_id"].Exists()) return BuyRandomFreeStory(call);
     if (call.params["ticket_m_get_item_id"].Exists()) return UseBeginnerTicket(call);
+    if (call.Param("m_exchange_item_id").Int() >= kBundleItems) return BuyBundle(call);
     const Item item = RequestedItem(call);
     if (item.isOwned) return {{"exchange_result", true}};
     if (!Spend(call.reader, kCoins, item.price)) return {{"exchange_result", false}};

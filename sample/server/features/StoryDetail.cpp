@@ -2,6 +2,7 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Pages.h"
 #include "sample/server/features/Access.h"
+#include "sample/server/features/Bundles.h"
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/Reading.h"
@@ -152,6 +153,9 @@ Object GetDetail(Call& call) {
                  {"continue_info", ContinueInfo(call, story)},
                  {"best_story_rank", call.reader["bestStories"][story.id].Int()}};
     if (story.sold == "wait") reply["play_limit_info"] = PlayLimitInfo(call, story);
+    if (View bundle = BundleOf(call, story.id); bundle.Exists()) {
+        reply["bundle_info"] = Object{{"bundle_id", bundle["id"].Int()}, {"bundle_story_popup_caption", bundle["label"].Text()}};
+    }
     if (ItemOf(story) && !Owns(call, story)) reply["story_coupon_list"] = Coupons(call);
     return reply;
 }
