@@ -13,6 +13,9 @@ inline constexpr char BeginnerTicketUsingNotice[] =
     "Ticket.\nPlease use it after your current session is over.\n\n*There is a chance that your FREE 1 Hour Unlimited "
     "Reading Ticket will expire during an ongoing session \ndepending on how long your plan is.";
 inline constexpr char BeginnerTicketUseFailed[] = "Your ticket could not be used just now.\nIt is still yours: please try again.";
+inline constexpr char ReleaseSortLabel[] = "Oldest";
+inline constexpr char NewStorySortLabel[] = "Newest";
+inline constexpr char AllPullDown[] = "All";
 inline constexpr char MoreRead[] = "Read More";
 inline constexpr char Finish[] = "Close";
 

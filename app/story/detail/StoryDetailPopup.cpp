@@ -120,7 +120,9 @@ TaskOf<bool> StoryDetailPopup::AnnounceEndedTickets() {
         // The ticket's own lists may lie underneath, and go with it.
         UserDao::ResetUnlimitedTicketInfo();
         CommonPopupManager::ClosePopup();
-        NotBuilt("UnlimitedTicketPopup");  // close it and the UnlimitedTicketTitlePopup, if they are open
+        for (const char* list : {"UnlimitedTicketPopup(Clone)", "UnlimitedTicketTitlePopup(Clone)"}) {
+            if (Scene::TryFind(list)) CommonPopupManager::ClosePopup();
+        }
         Show(gstory_);
         TicketEndNotice::ShowUnlimited(*unlimited);
         co_return false;
