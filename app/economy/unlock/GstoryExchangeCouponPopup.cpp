@@ -2,9 +2,11 @@
 
 #include "app/core/NotBuilt.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/economy/sale/StoryTimeSalePopup.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "app/story/detail/StoryDetailDao.h"
+#include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 
@@ -59,7 +61,9 @@ void GstoryExchangeCouponPopup::ReturnToCaller() const {
         case SEEMORE: return NotBuilt("SeeMorePopup");          // SetPurchase(idx, storyId)
         case NEWLIST: return NotBuilt("StoryListContainer");    // SetExchange(idx, storyId)
         case SUBLIST: return NotBuilt("TitleSubContainer");     // SetPurchaseButton(idx)
-        case USER_SALE: return NotBuilt("StoryTimeSalePopup");  // OnExchangePopup(itemId)
+        case USER_SALE:
+            if (auto* sale = Scene::FindComponent<StoryTimeSalePopup>()) sale->OnExchangePopup(offer_.itemId);
+            return;
         default: return;
     }
 }
