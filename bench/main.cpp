@@ -23,7 +23,8 @@ struct Scenario {
 
 /// Runs alone, since it reads the wall clock. The others read their own thread's time, and run side by side.
 constexpr Scenario kStart{"start", 3};
-constexpr Scenario kOthers[] = {{"home", 3}, {"stage", 3}, {"road", 3}, {"data", 1}, {"rounds", 1}};
+constexpr Scenario kOthers[] = {{"home", 3},   {"stage", 3},  {"road", 3},  {"data", 1},
+                                {"rounds", 1}, {"titles", 3}, {"search", 3}};
 
 using Samples = std::map<std::string, std::vector<double>>;
 

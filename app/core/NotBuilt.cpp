@@ -14,10 +14,20 @@ Task ShowNotice() {
     CommonPopupManager::ShowSmallPopupMessage(Message::NotAvailableYet, {Message::OK, CommonPopupManager::ClosePopup});
 }
 
+int tellers = 0;
+
 }  // namespace
+
+NotBuiltTells::NotBuiltTells() {
+    ++tellers;
+}
+
+NotBuiltTells::~NotBuiltTells() {
+    --tellers;
+}
 
 void NotBuilt(std::string_view className) {
     static TaskHandle notice;
     Debug::Log("Not built: " + std::string(className));
-    if (Input::CurrentNode() && !notice.IsRunning()) notice = Scene::StartTask(ShowNotice());
+    if ((Input::CurrentNode() || tellers > 0) && !notice.IsRunning()) notice = Scene::StartTask(ShowNotice());
 }

@@ -29,6 +29,7 @@ void TextInput::Describe(Binder<TextInput>& bind) {
     bind.Field("limit", &TextInput::limit);
     bind.Field("hint", &TextInput::hint_);
     bind.Field("hintColor", &TextInput::hintColor);
+    bind.Field("caretColor", &TextInput::caretColor);
     bind.Field("value", &TextInput::value_);
     bind.Field("onChange", &TextInput::onChange);
     bind.Field("onSubmit", &TextInput::onSubmit);
@@ -195,7 +196,7 @@ void TextInput::ShowCaret(Vec2 at) {
     }
     caretMark_->SetActive(true);
     caretMark_->depth = label->depth;
-    caretMark_->color = textColor_.value_or(label->color);
+    caretMark_->color = caretColor.value_or(textColor_.value_or(label->color));
     caretMark_->SetSize(kCaretWidth, label->fontSize * 5 / 4);
     caretMark_->GetNode().position = at;
 }

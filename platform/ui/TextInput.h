@@ -24,12 +24,14 @@ public:
     /// In UTF-16 units; 0 for none. It holds for `SetValue` too.
     int limit = 0;
     Color hintColor = Color::Rgb(0xAAADBC);
+    /// The label's colour unless set.
+    std::optional<Color> caretColor;
 
     Event<> onChange;
     /// Enter, in a field of one line.
     Event<> onSubmit;
 
-    /// label, kind (text, digits, password, lines), limit, hint, hintColor, value, onChange, onSubmit.
+    /// label, kind (text, digits, password, lines), limit, hint, hintColor, caretColor, value, onChange, onSubmit.
     static void Describe(Binder<TextInput>& bind);
 
     const std::string& Value() const { return value_; }

@@ -1,4 +1,6 @@
 // Accounts, retries, files and test commands of the local service.
+#include <cctype>
+
 #include "tests/sample/ServiceTest.h"
 
 using testing::HasSubstr;
@@ -142,7 +144,15 @@ TEST_F(ServiceTest, FollowsItsClockAndDataVersion) {
 }
 
 TEST_F(ServiceTest, ServesPagesEscapedAndNothingOutsideItsFolders) {
-    EXPECT_THAT(Fetch("/webview/common_title.php?tid=6").Body(), HasSubstr("<h2>Callum</h2>"));
+    // A page that gives the app commands is only the reader's own. The app scrambles the token in a page's address,
+    // so a plain one must not read as scrambled: one that begins with a letter cannot.
+    Device device = Register();
+    for (int tries = 0; tries < 64 && std::isdigit(static_cast<unsigned char>(device.token.front())); ++tries)
+        device = Register();
+    const std::string page = "/webview/common_title.php?tid=6&zimvo_uid=" + device.uid + "&install_token=";
+    EXPECT_THAT(Fetch(page + device.token).Body(), HasSubstr("<h2>Callum</h2>"));
+    EXPECT_EQ(Fetch(page + "forged").Status(), 403);
+    EXPECT_EQ(Fetch("/webview/common_title.php?tid=6").Status(), 403);
     EXPECT_THAT(Fetch("/webview/common.php?zimvo_uid=&tf=" + Settings::Text("PAGE_TOKEN_SPECIAL_THANKS")).Body(),
                 HasSubstr("Special thanks"));
     EXPECT_THAT(Fetch("/ggl/view_inquire.php?d=%3Cb%3E").Body(), HasSubstr("<code>&#60;b&#62;</code>"));

@@ -44,12 +44,13 @@ void HomeRecommendPopup::Describe(Binder<HomeRecommendPopup>& bind) {
     bind.Handler("OnCloseButton", &HomeRecommendPopup::OnCloseButton);
 }
 
-HomeRecommendPopup& HomeRecommendPopup::Open(int layoutId) {
+HomeRecommendPopup& HomeRecommendPopup::Open(int layoutId, Action close) {
     SessionData::Set(HOME_RECOMMEND_POPUP_OPEN_FLAG, 1);
     SessionData::Set(HOME_RECOMMEND_POPUP_LAYOUT_ID, layoutId);
     Row<MHomeLayoutDto> layout =
         HomeDao::mHomeLayoutDao ? HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId) : Row<MHomeLayoutDto>();
-    auto& popup = CommonPopupManager::ShowPopup<HomeRecommendPopup>(KestleConfig::POPUP_HOME_RECOMMEND);
+    auto& popup =
+        CommonPopupManager::ShowPopup<HomeRecommendPopup>(KestleConfig::POPUP_HOME_RECOMMEND, std::move(close));
     popup.ShowPopup(layout ? layout->displayLabel : "");
     return popup;
 }

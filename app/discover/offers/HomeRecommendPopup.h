@@ -11,6 +11,7 @@
 
 #include "app/data/Row.h"
 #include "platform/core/Binder.h"
+#include "platform/core/Event.h"
 #include "platform/data/OrderedMap.h"
 
 struct RecommendReviewListDto;
@@ -23,7 +24,7 @@ public:
     static void Describe(Binder<HomeRecommendPopup>& bind);
 
     /// Puts a new popup on the stack for the home block of that layout row, whose label heads it.
-    static HomeRecommendPopup& Open(int layoutId);
+    static HomeRecommendPopup& Open(int layoutId, Action close = {});
 
     void ShowPopup(std::string displayLabel);
     void OnCloseButton();

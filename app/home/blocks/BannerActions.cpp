@@ -46,7 +46,7 @@ void OpenByWord(const std::string& word) {
         case VoteHomeScene:
         case VoteRankingScene:
         case VoteOfficeScene: return OpenVote(*scene);
-        case TitleListScene: return Open(SearchTop);
+        case TitleListScene: SessionData::Set(SEARCHTOP_TAB, SearchTopTab::title); return Open(SearchTop);
         case MyPageScene:
         case MyRoomScene:
         case BookshelfScene:

@@ -10,6 +10,9 @@ public:
     /// A block that is never handed its row sends no tap log.
     void SetLayoutData(Row<MHomeLayoutDto> homeLayoutDto) { homeLayoutDto_ = std::move(homeLayoutDto); }
 
+    /// Hides the "Loading" of `item` and fades the picture in, the piece `ItemPicture` by default.
+    static void RevealPicture(Node& item, TexturePtr texture, std::string_view path = "Texture");
+
 protected:
     /// Fills the piece `BlockHeader`.
     void ShowHeader(const MHomeLayoutDto& layout) const;
@@ -21,8 +24,6 @@ protected:
 
     /// Fills the piece `ItemPicture` of `item` when that is first seen.
     static void ShowPicture(Node& item, std::string url);
-    /// The same with a picture that is here already.
-    static void RevealPicture(Node& item, TexturePtr texture, std::string_view path = "Texture");
 
     Row<MHomeLayoutDto> homeLayoutDto_;
 

@@ -8,6 +8,8 @@
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/home/data/HomeDao.h"
+#include "app/home/data/HomeFreeLayoutDao.h"
+#include "app/home/data/NewTabDao.h"
 #include "framework/store/TXPermanentData.h"
 
 using namespace PrefsDataKey;
@@ -43,9 +45,9 @@ TaskOf<bool> HomeCommonDao::Using() {
     // The home block replaces the tables, and the others then add to them.
     const Json& data = *reply;
     const bool isRead = HomeDao::homeDataDao(data["home"]);
-    if (data.Has("new")) NotBuilt("NewTabDao");           // homeNewDataDao
-    if (data.Has("free")) NotBuilt("HomeFreeLayoutDao");  // homeFreeDataDao
-    if (data.Has("feature")) NotBuilt("FeatureTabDao");   // homeFeatureDataDao
+    if (data.Has("new")) ReadReply(data, [](const Json& read) { NewTabDao::homeNewDataDao(read["new"]); });
+    if (data.Has("free")) ReadReply(data, [](const Json& read) { HomeFreeLayoutDao::homeFreeDataDao(read["free"]); });
+    if (data.Has("feature")) NotBuilt("FeatureTabDao");  // homeFeatureDataDao
     ReadReply(data, StoreCheckTime);
     isDone = true;
     co_return isRead;

@@ -1,12 +1,12 @@
 #include "app/home/data/HomeDao.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/services/AdjustSettings.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
+#include "app/home/data/HomeFreeLayoutDao.h"
 #include "framework/Debug.h"
 
 namespace {
@@ -44,7 +44,7 @@ void ReadOffers(const Json& home) {
 
     if (home["daily_free"].HasValue()) {
         HomeDao::mDailyFree = home.Get<DailyFreeDto>("daily_free");
-        NotBuilt("HomeFreeLayoutDao");  // takes the record too
+        HomeFreeLayoutDao::mDailyFree = HomeDao::mDailyFree;
         HomeDao::isFirstFrag.clear();
         for (const auto& offer : HomeDao::mDailyFree->dailyFreeList) {
             HomeDao::isFirstFrag.Set(offer->dailyFreeId, offer->isFirstFlag);

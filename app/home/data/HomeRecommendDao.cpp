@@ -20,20 +20,6 @@ bool ReadReviews(const std::optional<Json>& reply, Rows<RecommendReviewListDto>&
 
 }  // namespace
 
-void RecommendReviewListDto::Read(const Json& row) {
-    row.Required("u_story_review_id", storyReviewId);
-    row.Required("m_gstory_id", gstoryId);
-    row.Optional("m_title_id", titleId);
-    row.Required("review_title", reviewTitle);
-    row.Required("review_comment", reviewComment);
-    row.Required("like_count", likeCount);
-    row.Required("rating_number", ratingNumber);
-    row.Required("story_title", storyTitle);
-    row.Required("story_icon_url", storyIconUrl);
-    row.Required("review_get_type", reviewGetType);
-    row.Optional("favorite_flag", favoriteFlag);
-}
-
 TaskOf<bool> HomeRecommendDao::Using() {
     recommendReviewHomeList.clear();
     const std::optional<Json> reply = co_await Ask(HOME_RECOMMEND_TYPE_HOME);

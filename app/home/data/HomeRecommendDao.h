@@ -4,18 +4,8 @@
 #include <string>
 
 #include "app/data/Row.h"
+#include "app/discover/search/SearchCommentDao.h"
 #include "platform/core/Task.h"
-
-struct RecommendReviewListDto {
-    void Read(const Json& row);
-
-    int storyReviewId = 0, gstoryId = 0, titleId = 0;
-    std::string reviewTitle, reviewComment;
-    int likeCount = 0, ratingNumber = 0;
-    std::string storyTitle, storyIconUrl;
-    int reviewGetType = 0;  // how the server picked it
-    int favoriteFlag = 0;
-};
 
 // Each list is empty while its call runs and after one that failed.
 

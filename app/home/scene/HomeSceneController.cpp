@@ -20,9 +20,11 @@
 #include "app/home/data/HomeRecommendDao.h"
 #include "app/home/scene/HomeReplays.h"
 #include "app/shell/ShellMessage.h"
+#include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/CommonController.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/shell/frame/HeaderTutorials.h"
+#include "app/shell/movie/AppealMovieManager.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "framework/Debug.h"
 #include "framework/device/TXPlugin.h"
@@ -96,10 +98,10 @@ TaskOf<bool> HomeSceneController::Fetch() {
 
 /// All that may open over the home screen at its start, in order.
 Task HomeSceneController::Greet() {
-    NotBuilt("CampaignPanel");  // CheckCampaignBatch
+    if (auto* panel = CampaignPanel::Find()) panel->CheckCampaignBatch();
     HeaderFooterPanel::Singleton()->Get<HeaderTutorials>().ShowTutorialInfo();
     co_await HomeReplays::ReopenPopups();
-    NotBuilt("AppealMovieManager");  // if IsPlayable, wait for PlayAppealMovie
+    if (AppealMovieManager::IsPlayable()) co_await AppealMovieManager::PlayAppealMovie();
     co_await CheckXsollaPaymentNotice();
     NotBuilt("HomeIconButtons");  // CheckSubscriptionUpdate, SetIconButton
     SetTimeLimit();

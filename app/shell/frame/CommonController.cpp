@@ -5,6 +5,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/home/data/HomeDao.h"
+#include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/story/bundle/BundleMessage.h"
 #include "platform/core/Scene.h"
@@ -20,7 +21,7 @@ void OpenFree() {
 }
 
 void OpenCampaign() {
-    NotBuilt("CampaignListPopup");  // ShowCampaignListPopup
+    CampaignListPopup::Show();
 }
 
 void OpenSchedule() {

@@ -9,6 +9,7 @@
 #include "app/economy/shop/OpenShop.h"
 #include "app/economy/ticket/UnlimitedTicketTitlePopup.h"
 #include "app/shell/ShellMessage.h"
+#include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/FrameBadges.h"
 #include "app/shell/frame/TicketCountDown.h"
 #include "app/shell/frame/TicketTutorials.h"
@@ -93,7 +94,7 @@ void HeaderFooterPanel::OnCreate() {
     Find("Footer").SetActive(headerFooterflag_);
     Get<FrameBadges>().SetEnabled(headerFooterflag_);
     if (!headerFooterflag_ || !SetResolution::IsScreenPortrait()) return;
-    NotBuilt("CampaignPanel");     // add it to this node
+    GetNode().Add<CampaignPanel>();
     NotBuilt("StoryReviewPanel");  // add it to this node
 }
 

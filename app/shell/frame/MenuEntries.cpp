@@ -6,6 +6,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/UserDao.h"
 #include "app/home/data/HomeDao.h"
+#include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/CommonController.h"
 #include "app/shell/frame/GeneralPanel.h"
 #include "app/shell/frame/SlideMenu.h"
@@ -103,7 +104,7 @@ void MenuEntries::OnChallengeButton() {
 }
 
 void MenuEntries::OnGiftButton() {
-    NotBuilt("CampaignPanel");  // OntapCampaignButton
+    if (auto* panel = TryGet<CampaignPanel>()) panel->OntapCampaignButton();
 }
 
 void MenuEntries::CloseMenu() {

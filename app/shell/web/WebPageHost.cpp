@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/utility/EncryptUtility.h"
 #include "app/core/utility/StringUtility.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/shell/web/WebPageCommands.h"
+#include "framework/Debug.h"
 #include "framework/TXAppConfig.h"
 #include "framework/TXConfig.h"
 #include "framework/device/TXPlugin.h"
@@ -102,6 +103,8 @@ void WebPageHost::OnDestroy() {
     if (webView_) webView_->GetNode().Destroy();
 }
 
-void WebPageHost::callbackAction(const std::string&, const std::string& origin) {
-    if (IsTrustedOrigin(origin)) NotBuilt("WebPageCommands");  // the message is a command of the page
+void WebPageHost::callbackAction(const std::string& message, const std::string& origin) {
+    // A page of another host is shown, but not obeyed.
+    if (!IsTrustedOrigin(origin)) return Debug::LogWarning("A command from a page of another host is ignored");
+    WebPageCommands::Run(*this, message, !kind_.sendsScreen);
 }

@@ -2,7 +2,7 @@
 
 from art.lettering import AMBER, PINK
 from art.motifs import blossom, heart, sparkle
-from art.svg import WHITE, both_sides, circle, document, line, path, place
+from art.svg import WHITE, both_sides, circle, document, line, path, place, rect, text
 from pipeline import Picture, hosted
 
 # Each within 32 of the origin.
@@ -17,6 +17,17 @@ ICONS = {
 }
 
 
+# Under a daily free offer: brighter when its character has changed since the reader last looked.
+MEET = {"daily_free_meet_on": (PINK, "Meet today’s new character"), "daily_free_meet_off": ("#9B9B9B", "Meet today’s character")}
+
+
+def _meet(color, words):
+    return document(440, 44, rect(0, 0, 440, 44, color, rx=22), heart(30, 22, 9, WHITE),
+                    text(232, 29, words, 18, WHITE, font_weight="bold"))
+
+
 def outputs():
     for name, shapes in ICONS.items():
         yield hosted(f"home/{name}.png", Picture(document(66, 66, place(33, 33, shapes))))
+    for name, (color, words) in MEET.items():
+        yield hosted(f"home/{name}.png", Picture(_meet(color, words)))

@@ -25,3 +25,6 @@ int PriceOf(const Call& call, const Chapter& chapter);
 
 // Unix seconds at which a chapter of a wait-for-free story opens; none until the one before it has been cleared.
 std::optional<int64_t> OpensAt(const Call& call, const Chapter& chapter);
+
+// The coupons that the reader holds for unlocking a story, by their ids.
+Object StoryCoupons(const Call& call);

@@ -60,8 +60,6 @@ Object GetDetail(Call& call) {
 }
 
 void AddToMaster(Call& call, Field master) {
-    master["m_bundle"] = Array();
-    master["m_bundle_get_item"] = Array();
     for (View bundle : call.catalogue.File("bundles")["bundles"].Items()) {
         const Title& title = call.catalogue.GetTitle(bundle["title"].Int());
         master["m_bundle"].Add(Object{{"bid", bundle["id"].Int()},

@@ -3,6 +3,8 @@
 
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
+#include "sample/server/features/Campaigns.h"
+#include "sample/server/features/HomeBlocks.h"
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 
@@ -16,15 +18,16 @@ const std::map<std::string, int> kLayoutTypes{{"titles", 1}, {"stories", 2}, {"b
 Object LayoutRow(View block, int sort) {
     const std::string kind = block["kind"].Text();
     return {{"hlid", block["id"].Int()},
-            {"type", kLayoutTypes.at(kind)},
+            {"type", block["type"].Exists() ? block["type"].Int() : kLayoutTypes.at(kind)},
             {"name", block["name"].Text()},
             {"category", block["atHead"].Flag() ? kNoCategory : kCommonCategory},
             {"label", block["label"].Text()},
             {"sort", sort},
             {"layout_action_type", block["action"].Int(kind == "stories" ? kStoryPopupAction : kTitlePageAction)},
-            {"img", ""},
+            {"img", block["img"].Text()},
+            {"bnimg", block["banner"].Text()},
             {"icon", block["icon"].Exists() ? "home/" + block["icon"].Text() + ".png" : ""},
-            {"mpid", 0}};
+            {"mpid", block["popup"].Int()}};
 }
 
 // A title's banner leads to its first story.
@@ -41,11 +44,10 @@ Object AnnounceRow(const Catalogue& catalogue, int layoutId, int number, View ba
 }
 
 void AddBlocks(const Call& call, Field home) {
-    const View own = call.reader["homeBlocks"];
     for (const char* table : {"m_home_layout_list", "m_home_layout_banner", "m_announce_banner_list"}) {
         home[table] = Array();
     }
-    for (int sort = 0; View block : (own.Exists() ? own : call.catalogue.File("home")["blocks"]).Items()) {
+    for (int sort = 0; View block : HomeBlocksOf(call)) {
         const int id = block["id"].Int();
         home["m_home_layout_list"].Add(LayoutRow(block, block["sort"].Int(sort += 10)));
         for (View title : block["titles"].Items()) {
@@ -135,21 +137,24 @@ Object GetHome(Call& call) {
     AddBlocks(call, Field(block));
     AddReadersLists(call, Field(block));
     AddOffersToHome(call, Field(block));
-    return {{"home", block}, {"check_home_datetime", DateText(call.now)}};
+    block.as_object()["campaign_latest_date"] = CampaignLatestDate(call);
+    Json reply = Object{{"home", block}, {"check_home_datetime", DateText(call.now)}};
+    AddHomeBlockTables(call, reply);
+    return reply.as_object();
 }
 
 Object CheckUser(Call& call) {
     return {{"home", Object{{"now_data_timestamp", call.now}}}};
 }
 
-Object GetRecommendedReviews(Call&) {
-    return {{"recommend_review_list", Array()}};
+Object GetRecommendedReviews(Call& call) {
+    return RecommendedReviews(call);
 }
 
 Object GetCaptions(Call& call) {
     Object captions;
     for (View id : call.Param("gstory_id").Items()) {
-        captions[std::to_string(id.Int())] = call.catalogue.GetStory(id.Int()).row["caption"].Text();
+        captions[std::to_string(id.Int())] = CaptionOf(call, call.catalogue.GetStory(id.Int()));
     }
     return {{"caption_list", captions}};
 }

@@ -18,6 +18,7 @@ Response ShowSchedule(Call& call) {
         return Object{{"date", date.substr(0, date.find(' '))},
                       {"name", entry["name"].Text()},
                       {"title", title.name},
+                      {"titleId", title.id},
                       {"picture", Portrait(title, entry["character"].Int())}};
     });
     return RenderPage(call, "webview/schedule_list", {{"coming", coming}});
@@ -51,7 +52,7 @@ void AddToUser(Call& call, Field user) {
 }
 
 const Feature kMenu([](Routes& routes) {
-    routes.Plain("/webview/schedule_list.php", ShowSchedule, {.anyone = true});
+    routes.Plain("/webview/schedule_list.php", ShowSchedule);
     routes.Plain("/webview/enquete.php", ShowSurvey);
     routes.UserBlock(AddToUser);
 });

@@ -1,5 +1,6 @@
 // The calls of the start screen, and the configuration that they bring.
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/Campaigns.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ Object CheckPlayStatus(Call& call) {
 }
 
 Object Top(Call& call) {
-    return {{"movie_flag", call.reader["openingMovie"].Int(1)}};
+    return {{"movie_flag", call.reader["openingMovie"].Int(1)}, {"campaign_list", CampaignList(call)}};
 }
 
 void AddToConfig(Call& call, Field config) {

@@ -110,23 +110,6 @@ Object PlayLimitInfo(const Call& call, const Story& story) {
             {"play_limit_time", story.row["waitHours"].Int()}};
 }
 
-Object Coupons(const Call& call) {
-    Object rows;
-    for (const auto& [id, count] : call.reader["coupons"].Members()) {
-        if (count.Int() < 1) continue;
-        View coupon = call.catalogue.File("coupons")[id];
-        rows[id] = Object{{"m_get_item_id", std::stoi(id)},
-                          {"coupon_type", kStoryCoupon},
-                          {"name", coupon["name"].Text()},
-                          {"discount_point", coupon["discount"].Int()},
-                          {"count", count.Int()},
-                          {"start_date", kNoDate},
-                          {"end_date", "9999-12-31 23:59:59"},
-                          {"image_url", ""}};
-    }
-    return rows;
-}
-
 // The story's still, and the same picture with spots that speak when the story has lines for them.
 Object Album(const Call& call, const Story& story) {
     Object album{{"1", AlbumEntry(call, story)}};
@@ -154,9 +137,10 @@ Object GetDetail(Call& call) {
                  {"best_story_rank", call.reader["bestStories"][story.id].Int()}};
     if (story.sold == "wait") reply["play_limit_info"] = PlayLimitInfo(call, story);
     if (View bundle = BundleOf(call, story.id); bundle.Exists()) {
-        reply["bundle_info"] = Object{{"bundle_id", bundle["id"].Int()}, {"bundle_story_popup_caption", bundle["label"].Text()}};
+        reply["bundle_info"] =
+            Object{{"bundle_id", bundle["id"].Int()}, {"bundle_story_popup_caption", bundle["label"].Text()}};
     }
-    if (ItemOf(story) && !Owns(call, story)) reply["story_coupon_list"] = Coupons(call);
+    if (ItemOf(story) && !Owns(call, story)) reply["story_coupon_list"] = StoryCoupons(call);
     return reply;
 }
 
@@ -175,7 +159,7 @@ Object GetOffer(Call& call) {
                     {"before_point", story.row["priceBeforeSale"].Int()},
                     {"first_exchange_story_flag",
                      call.reader["ownedChapters"].Exists() || call.reader["ownedStories"].Exists()},
-                    {"story_coupon_list", Coupons(call)}}},
+                    {"story_coupon_list", StoryCoupons(call)}}},
             {"chapter_info", Object{{"chapter_no", "Episode " + std::to_string(next.number)},
                                     {"scenario_id", Script::OpeningOf(next)},
                                     {"chapter_exchange_flag", ItemOf(call, next) ? 1 : 0},
@@ -204,3 +188,20 @@ const Feature kStoryDetail([](Routes& routes) {
 });
 
 }  // namespace
+
+Object StoryCoupons(const Call& call) {
+    Object rows;
+    for (const auto& [id, count] : call.reader["coupons"].Members()) {
+        if (count.Int() < 1) continue;
+        View coupon = call.catalogue.File("coupons")[id];
+        rows[id] = Object{{"m_get_item_id", std::stoi(id)},
+                          {"coupon_type", kStoryCoupon},
+                          {"name", coupon["name"].Text()},
+                          {"discount_point", coupon["discount"].Int()},
+                          {"count", count.Int()},
+                          {"start_date", kNoDate},
+                          {"end_date", "9999-12-31 23:59:59"},
+                          {"image_url", ""}};
+    }
+    return rows;
+}

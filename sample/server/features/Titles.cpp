@@ -58,6 +58,7 @@ Object StoryRow(const Story& story) {
             {"asfflg", story.sold == "free" ? 1 : 0},
             {"plsflg", story.sold == "wait" ? 1 : 0},
             {"excflg", story.sold == "free" ? 0 : 1},
+            {"eiflg", story.sold != "free" && story.sold != "wait" && story.Price() > 0 ? 1 : 0},
             {"sort", story.number},
             {"num", story.number}};
 }

@@ -81,7 +81,8 @@ TEST_F(HomeSceneTest, ADragBelongsToTheRowOrToThePageByTheWayItSetsOff) {
     DragOn({0, 100});
     Release();
     RunSeconds(0.5);
-    EXPECT_FLOAT_EQ(rowX, -318.5f);
+    // A pitch on from the first stop, which lies half a unit inside the row's near end.
+    EXPECT_FLOAT_EQ(rowX, -318.0f);
     EXPECT_EQ(ListY(), 0);
 
     for (const auto& [by, end] : {std::pair(-220.0f, -608.0f), {220.0f, -166.5f}}) {

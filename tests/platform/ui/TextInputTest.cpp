@@ -112,3 +112,20 @@ TEST_F(TextInputTest, ATapOrAnArrowMovesTheCaretBetweenLines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TextInputTest, TheCaretTakesItsOwnColourOrElseTheText) {
+    label.color = Color::White();
+    Type("a");
+    RunFrames(1);
+    const auto caretColor = [&] { return label.GetNode().Find<Widget>("Caret").color; };
+    EXPECT_EQ(caretColor().r, 1) << "the label's";
+    input.caretColor = Color::Rgb(0xCE5296);
+    Type("b");
+    RunFrames(1);
+    EXPECT_EQ(caretColor().r, Color::Rgb(0xCE5296).r);
+    EXPECT_EQ(caretColor().b, Color::Rgb(0xCE5296).b);
+}
+
+}  // namespace

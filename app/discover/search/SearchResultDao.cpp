@@ -1,0 +1,49 @@
+#include "app/discover/search/SearchResultDao.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/logs/LogCallDao.h"
+#include "app/discover/search/SearchMessage.h"
+#include "platform/data/Format.h"
+
+void SearchResultDao::init(std::unique_ptr<SearchResultStock> stocker) {
+    if (!m_Dto) m_Dto = std::make_unique<SearchResultDto>();
+    if (!_Stocker) _Stocker = std::move(stocker);
+}
+
+void SearchResultDao::Clear() {
+    if (m_Dto) m_Dto->m_Response.Clear();
+}
+
+const std::vector<SearchResultDao::SortOrderPair>& SearchResultDao::_SortOrderPair() {
+    using enum SearchResultDto::SortType;
+    using enum SearchResultDto::OrderType;
+    static const std::vector<SortOrderPair> presets{
+        {"Most Reviewed ▼", view_count, desc}, {"Newest ▼", release_date, desc}, {"Oldest ▼", release_date, asc}};
+    return presets;
+}
+
+Task SearchResultDao::Using(SearchResultDto::Send sendData, std::string controller) {
+    init();
+    m_Dto->m_Send = sendData;
+    if (sendData.tags.empty() && sendData.free_words.empty()) co_return;
+    if (_Stocker && _Stocker->Holds(sendData)) co_return;
+
+    Clear();
+    isDone = false;
+    const Json body = sendData.ToDic();
+    if (sendData.limit_min == 0) {
+        co_await LogCallDao::DoLogCallPostAPI(
+            Format(Message::TapSearchWord, static_cast<int>(sendData.category), sendData.org_search_words()),
+            LogCallDao::LOG_TYPE::TAPLOG, 1.0f);
+    }
+    const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_SEARCH_RESULT, body);
+    if (!reply) co_return;
+
+    // Read into a reply of this call's own, so that one that overlaps it cannot write into its rows.
+    SearchResultDto::Response response;
+    response.ToObj(reply->IsObject() ? *reply : Json::Object(), sendData);
+    m_Dto->m_Response = response;
+    if (_Stocker) _Stocker->Add(sendData, response);
+    isDone = true;
+}

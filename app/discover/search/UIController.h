@@ -1,0 +1,56 @@
+// The search screen's tabs and what moves on it: the header tabs show the title list, the keyword search or the
+// comments; in the keyword tab the form scrolls away with the results while the category tabs stay under the header.
+#pragma once
+
+#include "app/core/SessionDataKey.h"
+#include "app/discover/search/SearchResultDto.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Scene.h"
+
+class ScrollView;
+class ScrollBar;
+class TagListContainer;
+
+class UIController : public Component {
+public:
+    static void Describe(Binder<UIController>& bind);
+    static Ref<UIController> Singleton() { return Scene::Single<UIController>(); }
+
+    void Tab_SwithToTitle();
+    void IniSwitchTab() { Tab_SwithToTitle(); }
+    void Tab_SwithToSearch();
+    /// The keyword tab, searching for that tag.
+    void Tab_SwithToSearchTitle(int tagId);
+    void Tab_SwithToComment();
+
+    /// Puts the category tabs and the lists under the laid-out tags.
+    void SetSubTabPos();
+    void resetSearchTag(const std::string& tagName);
+    void ShowResultList(SearchResultDto::Category category);
+    /// The results back at their top, and the form and the category tabs at rest.
+    void ScrollInit(int list_count = 0);
+    void Button_ScrollUp() { ScrollInit(); }
+
+    SearchTopTab CurrentTab() const { return tab_; }
+    TagListContainer& Tags() const;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    void Switch(SearchTopTab tab, const char* logButton);
+    void PlaceMovingParts(float y);
+
+    Ref<Node> _Panel_Titles, _Panel_Search, _Panel_Comment, _SearchFormPanel, _SubTabRoot, _ContainersTable;
+    Ref<Node> _Tab_Title, _Tab_Search, _Tab_Comment;
+    Ref<ScrollView> _ScrollView;
+    Ref<TagListContainer> _TagListContainer;
+    Vec2 _IniSearchFormPanelPos, _IniSubTabRootPos, _IniContainersTablePos;
+    /// Where the category tabs stop as the results scroll up, and how far the form goes with them before it hides.
+    float pinnedSubTabY_ = 0, formTravel_ = 0;
+    bool _DragStart = false;
+    bool _isOnTap = false;
+    SearchTopTab tab_ = SearchTopTab::title;
+};

@@ -1,0 +1,23 @@
+#include "app/economy/unlock/GetCouponListDao.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/Reply.h"
+
+Task GetCouponListDao::Using(int gstoryId) {
+    Reset();
+    const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_COUPON_LIST, {{"m_gstory_id", gstoryId}});
+    Rows<CouponInfoDto> coupons;
+    int itemId = 0;
+    const bool isRead = ReadReply(reply, [&](const Json& data) {
+        if (data["coupon_list"].IsObject()) {
+            for (const auto& [key, coupon] : data["coupon_list"].Members()) {
+                coupons.emplace_back(coupon.To<CouponInfoDto>());
+            }
+        }
+        data.Optional("m_exchange_get_item_id", itemId);
+    });
+    if (!isRead) co_return;
+    GetCouponList = std::move(coupons);
+    mExchangeGetItemId = itemId;
+}

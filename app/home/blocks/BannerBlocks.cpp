@@ -1,0 +1,109 @@
+#include "app/home/blocks/BannerBlocks.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/widgets/Carousel.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/home/blocks/BannerActions.h"
+#include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/scene/HomeSceneController.h"
+#include "framework/Debug.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+
+using enum E_HomeLayoutType;
+
+namespace {
+
+Rows<MAnnounceBannerDto> BannersOf(const HomeBlockOrder& order) {
+    return order.tables.announceBannerDao->GetDtoListLayout(order.row->homeLayoutId);
+}
+
+const HomeBlockKind kSmall({smallBannerLayoutType}, [](const HomeBlockOrder& order) {
+    if (!order.tables.announceBannerDao) return;
+    order.AddLogged<SmallAnnounceContainer>(KestleConfig::PREFAB_HOME_LAYOUT_SMALL_ANNOUNCE)
+        .setBanner(order.row->homeLayoutId, BannersOf(order));
+});
+
+const HomeBlockKind kMini({miniScrollBannerLayoutType}, [](const HomeBlockOrder& order) {
+    if (!order.tables.announceBannerDao) return;
+    order.AddLogged<MiniScrollBannerContainer>(KestleConfig::PREFAB_HOME_LAYOUT_MINI_SCROLL)
+        .setBanner(*order.row, BannersOf(order));
+});
+
+const HomeBlockKind kAppeal({imageAppealLayoutType}, [](const HomeBlockOrder& order) {
+    if (!order.tables.announceBannerDao) return;
+    order.AddLogged<ImageAppealContainer>(KestleConfig::PREFAB_HOME_LAYOUT_IMAGE_APPEAL)
+        .SetBanner(*order.row, BannersOf(order));
+});
+
+/// The list of code 7 is the see-more list of the banner's own layout.
+void Tap(Row<MAnnounceBannerDto> banner, const char* route) {
+    BannerActions::Run(*banner, route, [layoutId = banner->homeLayoutId] {
+        Scene::StartTask(HomeSceneController::ShowPopupSeeMore(layoutId));
+    });
+}
+
+Task LoadPicture(Ref<Node> item, std::string url) {
+    const TexturePtr texture = co_await CommonWebRequest::Texture(url);
+    // One that fails keeps its "Loading".
+    if (texture && item) IHomeBanner::RevealPicture(*item, texture);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(SmallAnnounceContainer);
+REGISTER_COMPONENT(MiniScrollBannerContainer);
+REGISTER_COMPONENT(ImageAppealContainer);
+
+void SmallAnnounceContainer::setBanner(int, const Rows<MAnnounceBannerDto>& bannerList) {
+    if (bannerList.empty()) return;
+    Find<Carousel>("BannerGrid").Fill(bannerList.size(), [&](Node& item, int index) {
+        const auto& banner = bannerList[index];
+        BindItem(item, banner, smallBannerLayoutType,
+                 [banner] { Tap(banner, EventLogDao::ROUTE_SMALL_ANNOUNCE_CONTAINER); });
+        StartTask(LoadPicture(item, banner->ImgUrl()));
+    });
+}
+
+void MiniScrollBannerContainer::setBanner(const MHomeLayoutDto& layout, const Rows<MAnnounceBannerDto>& bannerList) {
+    MHomeLayoutDto header = layout;
+    // Only a picture of a kind it can show.
+    const std::string& icon = layout.iconImagePath;
+    if (icon.find(".png") == std::string::npos && icon.find(".jpg") == std::string::npos) header.iconImagePath = "";
+    ShowHeader(header);
+    if (bannerList.empty()) return Debug::LogError("MAdBannerList is null");
+    mDotGridNum = static_cast<int>(bannerList.size());
+    auto& row = Find<Carousel>("BannerTable/BannerPanel/BannerGrid");
+    row.Fill(mDotGridNum, [&](Node& item, int index) {
+        const auto& banner = bannerList[index];
+        BindItem(item, banner, miniScrollBannerLayoutType,
+                 [banner] { Tap(banner, EventLogDao::ROUTE_MINI_SCROLL_BANNER_CONTAINER); });
+        StartTask(LoadPicture(item, banner->ImgUrl()));
+    });
+    if (mDotGridNum <= 2) {
+        // They stand still, side by side and centred.
+        Find("BannerTable/DotGrid").SetActive(false);
+        Find("BannerTable/BannerPanel").position.x = -row.pitch * (mDotGridNum - 1) / 2;
+    }
+}
+
+void ImageAppealContainer::SetBanner(const MHomeLayoutDto& layout, const Rows<MAnnounceBannerDto>& bannerList) {
+    ShowHeader(layout);
+    if (layout.displayLabel.empty()) Find("BannerTable").position.y += 48;
+    if (bannerList.empty()) return;
+    auto& grid = Find<Grid>("BannerTable/BannerGrid");
+    const Node& base = grid.GetNode().Find("BannerBase");
+    for (int index = 0; index < std::ssize(bannerList); ++index) {
+        const auto& banner = bannerList[index];
+        Node& picture = base.Clone(grid.GetNode());
+        picture.name = std::to_string(index);
+        picture.SetActive(true);
+        BindItem(picture.Find("Texture"), banner, imageAppealLayoutType,
+                 [banner] { Tap(banner, EventLogDao::ROUTE_IMAGE_APPEAL_CONTAINER); });
+        StartTask(LoadPicture(picture.Find("Texture"), banner->ImgUrl()));
+    }
+    grid.Reposition();
+}

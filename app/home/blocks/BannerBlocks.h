@@ -1,0 +1,21 @@
+// Blocks of announce banners besides the carousel at the head: a carousel one banner wide, a row of narrow
+// banners, and pictures that stay in place. Each taps through the banner actions with its own route.
+#pragma once
+
+#include "app/home/blocks/IHomeBanner.h"
+
+class SmallAnnounceContainer : public IHomeBanner {
+public:
+    void setBanner(int home_layout_id, const Rows<MAnnounceBannerDto>& bannerList);
+};
+
+class MiniScrollBannerContainer : public IHomeBanner {
+public:
+    void setBanner(const MHomeLayoutDto& layout, const Rows<MAnnounceBannerDto>& bannerList);
+    int mDotGridNum = 0;
+};
+
+class ImageAppealContainer : public IHomeBanner {
+public:
+    void SetBanner(const MHomeLayoutDto& layout, const Rows<MAnnounceBannerDto>& bannerList);
+};

@@ -1,0 +1,66 @@
+#include "app/home/blocks/BgImageStoryContainer.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/MasterDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/home/blocks/HomeBlockKind.h"
+#include "app/story/detail/StoryDetailPopup.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+
+using enum E_HomeLayoutType;
+
+namespace {
+
+constexpr char kGrid[] = "StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid";
+
+const HomeBlockKind kKind({storyWithBackgroundLayoutType}, [](const HomeBlockOrder& order) {
+    if (!order.tables.homeLayoutBannerDao) return;
+    order.AddLogged<BgImageStoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_BG_IMAGE_STORY)
+        .SetHomeBanner(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+});
+
+}  // namespace
+
+REGISTER_COMPONENT(BgImageStoryContainer);
+
+void BgImageStoryContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Rows<MHomeLayoutBannerDto>& bannerList) {
+    contentHeaderLabel = layout.displayLabel;
+    ShowHeader(layout);
+    int tiles = 0;
+    for (const Row<MHomeLayoutBannerDto>& entry : bannerList) {
+        const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(entry->gstoryId);
+        if (!story || !MasterDao::mTitleDao.GetDto(story->titleId) || tiles == kMostTiles) continue;
+        CreateBanner3(tiles++, entry);
+    }
+    Find<Grid>(kGrid).Reposition();
+    if (tiles == 0) return;
+    LazyLoadTexture::Show(Find<Picture>("Background/BgTexture"), layout.ImagePath());
+    // Entries without their records count too.
+    ShowMore(bannerList.size() > kMostTiles, [] {
+        NotBuilt("SeeMorePopup");
+    });  // ShowSeeMorePopup(layoutType, layoutId, bannerList, popupId, "", true)
+}
+
+void BgImageStoryContainer::CreateBanner3(int index, const Row<MHomeLayoutBannerDto>& entry) {
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(entry->gstoryId);
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(story->titleId);
+    Find("StoryBannerTable/BannerPanel").SetActive(true);
+    Node& tile = Find(kGrid).Find("BannerBase").Clone(Find(kGrid));
+    tile.name = std::to_string(index + 1);
+    tile.SetActive(true);
+    tile.Find<Label>("Story").SetText(story->name);
+    tile.Find("NewBand").SetActive(story->newStoryFlag);
+    ShowPicture(tile.Find("Texture"), story->ImgUrl());
+    LazyLoadTexture::Show(tile.Find<Picture>("TitleLogo"), title->ImgUrl());
+    BindItem(tile, entry, storyWithBackgroundLayoutType,
+             Bind(&BgImageStoryContainer::ShowPopupStoryDetail, story->gstoryId));
+}
+
+void BgImageStoryContainer::ShowPopupStoryDetail(int gstoryId) {
+    EventLogDao::SetStoryDetailRoute(contentHeaderLabel);
+    StoryDetailPopup::Show(gstoryId);
+}

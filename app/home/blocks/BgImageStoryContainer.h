@@ -1,0 +1,17 @@
+// Up to three stories over a picture of their world.
+#pragma once
+
+#include "app/home/blocks/IHomeBanner.h"
+
+class BgImageStoryContainer : public IHomeBanner {
+public:
+    static constexpr int kMostTiles = 3;
+
+    void SetHomeBanner(const MHomeLayoutDto& layout, const Rows<MHomeLayoutBannerDto>& bannerList);
+
+private:
+    void CreateBanner3(int index, const Row<MHomeLayoutBannerDto>& entry);
+    void ShowPopupStoryDetail(int gstoryId);
+
+    std::string contentHeaderLabel;
+};

@@ -1,0 +1,60 @@
+#include "app/home/blocks/BundleContainer.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/data/MasterDao.h"
+#include "app/home/blocks/HomeBlockKind.h"
+#include "app/story/bundle/BundleDetailPopup.h"
+#include "framework/Debug.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+
+using enum E_HomeLayoutType;
+
+namespace {
+
+constexpr char kGrid[] = "BannerPanel/BannerGridPanel/BannerGrid";
+
+const HomeBlockKind kKind({bundleLayoutType}, [](const HomeBlockOrder& order) {
+    order.AddLogged<BundleContainer>(KestleConfig::PREFAB_HOME_LAYOUT_BUNDLE).SetHomeBanner(*order.row);
+});
+
+}  // namespace
+
+REGISTER_COMPONENT(BundleContainer);
+
+void BundleContainer::SetHomeBanner(const MHomeLayoutDto& layout) {
+    const Rows<MBundleDto>& bundles = MasterDao::mBundleDao.GetDtoList();
+    bundleBannerFlag = bundles.size() == 1;
+    Find("BundleBannerTable").SetActive(!bundleBannerFlag);
+    Find("BundleBannerMono").SetActive(bundleBannerFlag);
+    Node& variant = Find(bundleBannerFlag ? "BundleBannerMono" : "BundleBannerTable");
+    ShowHeader(layout);
+    if (layout.displayLabel.empty()) variant.position.y += 48;
+    if (bundles.empty()) return Debug::LogError("bundleList is null");
+
+    for (std::size_t index = 0; index < std::min(bundles.size(), kMostTiles); ++index) {
+        CreateBanner(static_cast<int>(index), bundles[index], variant.Find(kGrid));
+    }
+    variant.Find<Grid>(kGrid).Reposition();
+    // ShowSeeMoreBundlPopup(layoutId, popupId, no list): every bundle
+    ShowMore(bundles.size() > kMostTiles, [] { NotBuilt("SeeMorePopup"); });
+}
+
+void BundleContainer::CreateBanner(int index, const Row<MBundleDto>& bundle, Node& grid) {
+    Node& tile = grid.Find("BannerBase").Clone(grid);
+    tile.name = Format("{0:00}", index + 1);
+    tile.SetActive(true);
+    tile.Find<Label>("Bundle").SetText(bundle->name);
+    tile.Find("CaptionLabel").SetActive(bundleBannerFlag);
+    tile.Find<Label>("CaptionLabel").SetText(bundle->caption);
+    tile.Find("DisplayLabel").SetActive(!bundle->label.empty());
+    tile.Find<Label>("DisplayLabel/Label").SetText(bundle->label);
+    ShowPicture(tile.Find("Texture"), bundle->ImgUrl());
+    BindItem(tile, bundle, bundleLayoutType, Bind(&BundleContainer::ShowPopupBundleDetail, bundle->bundleId));
+}
+
+void BundleContainer::ShowPopupBundleDetail(int bundleId) {
+    BundleDetailPopup::Show(bundleId);
+}

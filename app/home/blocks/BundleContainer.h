@@ -1,0 +1,18 @@
+// Sets of stories for a price: the first two, or one wide banner when there is only one.
+#pragma once
+
+#include "app/data/master/BundleTables.h"
+#include "app/home/blocks/IHomeBanner.h"
+
+class BundleContainer : public IHomeBanner {
+public:
+    static constexpr std::size_t kMostTiles = 2;
+
+    void SetHomeBanner(const MHomeLayoutDto& layout);
+
+private:
+    void CreateBanner(int index, const Row<MBundleDto>& bundle, Node& grid);
+    void ShowPopupBundleDetail(int bundleId);
+
+    bool bundleBannerFlag = false;
+};

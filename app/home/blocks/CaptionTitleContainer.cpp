@@ -1,0 +1,83 @@
+#include "app/home/blocks/CaptionTitleContainer.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/links/StoryHelper.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/blocks/HomeBlocksMessage.h"
+#include "app/home/scene/HomeSceneController.h"
+#include "framework/Debug.h"
+#include "platform/data/Text.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
+
+using enum E_HomeLayoutType;
+
+namespace {
+
+const HomeBlockKind kKind({titleWithCaptionLayoutType}, [](const HomeBlockOrder& order) {
+    if (!order.tables.homeLayoutBannerDao) return;
+    order.AddLogged<CaptionTitleContainer>(KestleConfig::PREFAB_HOME_LAYOUT_CAPTION_TITLE)
+        .SetLayout(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+});
+
+}  // namespace
+
+REGISTER_COMPONENT(CaptionTitleContainer);
+
+void CaptionTitleContainer::Describe(Binder<CaptionTitleContainer>& bind) {
+    bind.Handler("ShowPopupTitleDetail", &CaptionTitleContainer::ShowPopupTitleDetail);
+    bind.Handler("OnTapPrologue", &CaptionTitleContainer::OnTapPrologue);
+}
+
+void CaptionTitleContainer::SetLayout(const MHomeLayoutDto& layout, const Rows<MHomeLayoutBannerDto>& bannerList) {
+    if (bannerList.empty()) {
+        Debug::LogError("homeLayoutBannerList is null");
+        return GetNode().SetActive(false);
+    }
+    titleId = bannerList.front()->titleId;
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
+    if (!title) return;
+    ShowHeader(layout);
+
+    const auto introduction = MasterDao::mTitleIntroductionLabelDao.GetDto(titleId);
+    Find("TitleBase/AdSprite").SetActive(introduction != nullptr);
+    if (introduction) {
+        Find<Widget>("TitleBase/AdSprite").color = introduction->bgColor;
+        Find<Label>("TitleBase/AdSprite/Label").SetText(introduction->label);
+    }
+    ShowPicture(Find("TitleBase"), title->IntroImgUrl());
+    LazyLoadTexture::Show(Find<Picture>("TitleBase/TitleLogo"), title->ImgUrl());
+    Find<Label>("CaptionSprite/CaptionLabel").SetText(title->caption);
+    Find<Label>("PrologueSprite/Label").SetText(Message::PrologueLabel);
+    LazyLoadTexture::Show(Find<Picture>("Texture/Picture"), layout.ImagePath());
+    for (const char* path : {"Texture", "PrologueSprite"}) {
+        Find(path).Add<HomeLayoutBannerItem>().Init(bannerList.front(), titleWithCaptionLayoutType);
+    }
+}
+
+void CaptionTitleContainer::LogTapOf(const char* path) const {
+    const auto* item = Find(path).TryGet<HomeLayoutBannerItem>();
+    if (item && homeLayoutDto_) HomeSceneController::CallTapJoy(*homeLayoutDto_, *item);
+}
+
+void CaptionTitleContainer::ShowPopupTitleDetail() {
+    LogTapOf("Texture");
+    HomeSceneController::ShowPopupTitleDetail(titleId);
+}
+
+void CaptionTitleContainer::OnTapPrologue() {
+    LogTapOf("PrologueSprite");
+    for (const Row<MTitleLayoutDto>& row : MasterDao::mTitlePageDao.GetDtoListTitle(titleId)) {
+        if (row->type != MTitleLayoutDto::TYPE::PROLOGUE) continue;
+        // The prologue is read as a story of its own presentation.
+        if (const std::optional<int> gstoryId = Text::TryParseInt(row->file)) {
+            StoryHelper::Open(*gstoryId, 0, UserDao::GetGstoryContinueChapterStoryType(*gstoryId));
+        }
+        return;
+    }
+}

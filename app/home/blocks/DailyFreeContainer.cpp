@@ -1,0 +1,86 @@
+#include "app/home/blocks/DailyFreeContainer.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/MasterDao.h"
+#include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/data/HomeDao.h"
+#include "app/home/data/HomeFreeLayoutDao.h"
+#include "app/home/scene/HomeSceneController.h"
+#include "app/shell/web/WebViewPopup.h"
+#include "framework/Debug.h"
+#include "platform/animation/Tween.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/TapArea.h"
+
+using namespace SessionDataKey;
+using enum E_HomeLayoutType;
+
+namespace {
+
+constexpr float kMarginBase = -166;
+
+const HomeBlockKind kKind({dailyFreeLayoutType}, [](const HomeBlockOrder& order) {
+    if (!HomeFreeLayoutDao::mDailyFree) return;
+    order.AddLogged<DailyFreeContainer>(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE)
+        .SetBanner(*order.row, HomeFreeLayoutDao::mDailyFree->dailyFreeList);
+});
+
+}  // namespace
+
+REGISTER_COMPONENT(DailyFreeContainer);
+
+void DailyFreeContainer::Describe(Binder<DailyFreeContainer>& bind) {
+    bind.Handler("OnHelpButton", &DailyFreeContainer::OnHelpButton);
+}
+
+void DailyFreeContainer::SetBanner(const MHomeLayoutDto& layout, const Rows<DailyFreeListDto>& dailyFreeListDto) {
+    if (dailyFreeListDto.empty()) return Debug::LogError("dailyFreeList is null");
+    for (int index = 0; index < std::ssize(dailyFreeListDto); ++index) CreateBanner(index, dailyFreeListDto[index]);
+    mBannerDotNum = static_cast<int>(dailyFreeListDto.size());
+    ShowHeader(layout);
+    Find<Grid>("BannerPanel/BannerGrid").Reposition();
+    // Each banner beyond the first moves what follows down.
+    if (mBannerDotNum > 1) Find("Margin").position.y = (mBannerDotNum - 1) * -kBannerPitch + kMarginBase;
+}
+
+void DailyFreeContainer::CreateBanner(int index, const Row<DailyFreeListDto>& offer) {
+    Node& grid = Find("BannerPanel/BannerGrid");
+    Node& banner = grid.Find("BannerBase").Clone(grid);
+    banner.name = std::to_string(index);
+    banner.SetActive(true);
+    for (Node* target : {&banner, &banner.Find("TextureConfirm")}) {
+        BindItem(*target, offer, dailyFreeLayoutType, Bind(&DailyFreeContainer::OnTapBanner, offer));
+    }
+    StartTask(LoadOffer(banner, MasterDao::mSrcDomain + offer->imgUrl));
+    StartTask(LoadMeet(banner, HomeFreeLayoutDao::GetDailyFreeMeetImage(offer->isCharaUpdateFlag)));
+}
+
+Task DailyFreeContainer::LoadOffer(Ref<Node> banner, std::string url) {
+    const TexturePtr texture = co_await CommonWebRequest::Texture(url);
+    if (texture) RevealPicture(*banner, texture);
+}
+
+Task DailyFreeContainer::LoadMeet(Ref<Node> banner, std::string url) {
+    const TexturePtr texture = co_await CommonWebRequest::Texture(url);
+    if (!texture) co_return;
+    // It hangs right under the offer's picture, at its own size.
+    auto& meet = banner->Find<Picture>("TextureConfirm");
+    meet.SetSize(texture->Width(), texture->Height());
+    meet.GetNode().position = {
+        0, static_cast<float>(-(texture->Height() / 2) - (banner->Find<Widget>("Texture").Height() / 2))};
+    meet.texture = texture;
+    banner->Find<TweenAlpha>("TextureConfirm").Restart();
+}
+
+void DailyFreeContainer::OnTapBanner(Row<DailyFreeListDto> offer) {
+    const bool* isFirst = HomeDao::isFirstFrag.Find(offer->dailyFreeId);
+    SessionData::Set(DAILY_FREE_EFFECT_START_FLAG, isFirst && *isFirst);
+    HomeSceneController::ShowPopupDailyFree(offer->dailyFreeId);
+}
+
+void DailyFreeContainer::OnHelpButton() {
+    if (!HomeFreeLayoutDao::dailyFreeHelpUrl.empty()) WebViewPopup::Show(HomeFreeLayoutDao::dailyFreeHelpUrl);
+}

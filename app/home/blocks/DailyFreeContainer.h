@@ -1,0 +1,22 @@
+// A banner for each story that can be read free once a day, and below each a picture that invites the reader to
+// meet its character. Either opens that offer.
+#pragma once
+
+#include "app/home/blocks/IHomeBanner.h"
+
+class DailyFreeContainer : public IHomeBanner {
+public:
+    static constexpr int kBannerPitch = 206;
+
+    static void Describe(Binder<DailyFreeContainer>& bind);
+    void SetBanner(const MHomeLayoutDto& layout, const Rows<DailyFreeListDto>& dailyFreeListDto);
+
+private:
+    void CreateBanner(int index, const Row<DailyFreeListDto>& offer);
+    void OnTapBanner(Row<DailyFreeListDto> offer);
+    void OnHelpButton();
+    Task LoadOffer(Ref<Node> banner, std::string url);
+    Task LoadMeet(Ref<Node> banner, std::string url);
+
+    int mBannerDotNum = 0;
+};

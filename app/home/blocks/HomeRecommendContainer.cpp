@@ -1,0 +1,179 @@
+#include "app/home/blocks/HomeRecommendContainer.h"
+
+#include <cmath>
+
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/FavoriteUpdateDao.h"
+#include "app/data/MasterDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/discover/offers/HomeRecommendPopup.h"
+#include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/blocks/HomeBlocksMessage.h"
+#include "app/story/detail/StoryDetailMessage.h"
+#include "app/story/detail/StoryDetailPopup.h"
+#include "platform/animation/Tween.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
+#include "platform/ui/TapArea.h"
+
+using namespace SessionDataKey;
+
+namespace {
+
+constexpr char kCards[] = "Contents/Table";
+
+const HomeBlockKind kKind({E_HomeLayoutType::homeRecommend}, [](const HomeBlockOrder& order) {
+    order.AddLogged<HomeRecommendContainer>(KestleConfig::PREFAB_HOME_LAYOUT_HOME_RECOMMEND)
+        .SetHomeBanner(*order.row, HomeRecommendDao::recommendReviewHomeList);
+});
+
+/// Everything under the comment, which moves down as the comment unfolds.
+constexpr const char* kBelowComment[] = {"Line", "Date", "Read", "FavoriteButton", "NextButton"};
+
+}  // namespace
+
+REGISTER_COMPONENT(HomeRecommendContainer);
+
+void HomeRecommendContainer::Describe(Binder<HomeRecommendContainer>& bind) {
+    bind.Handler("ShowHomeRecommendPopup", &HomeRecommendContainer::ShowHomeRecommendPopup);
+}
+
+int HomeRecommendContainer::LikeIconShift(int likeCount) {
+    const int digits = likeCount < 1 ? 1 : static_cast<int>(std::log10(likeCount));
+    return 8 * digits;
+}
+
+void HomeRecommendContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Rows<RecommendReviewListDto>& reviews) {
+    popupDisplayLabel = layout.displayLabel;
+    Find("ContentHeader").SetActive(!layout.displayLabel.empty());
+    Find<Label>("ContentHeader/Label").SetText(layout.displayLabel);
+    Find("ContentHeader/Icon").SetActive(false);
+    if (layout.imagePath.empty()) {
+        Find("Contents/Banner").SetActive(false);
+    } else {
+        LazyLoadTexture::Show(
+            Find<Picture>("Contents/Banner"), layout.ImagePath(),
+            [banner = Ref(Find("Contents/Banner"))](const TexturePtr&) { banner->Get<TweenAlpha>().Restart(); });
+    }
+    // Clear until the cards are there; for good without any.
+    Get<Widget>().color.a = 0;
+    CreateBanner(reviews);
+}
+
+void HomeRecommendContainer::CreateBanner(const Rows<RecommendReviewListDto>& reviews) {
+    if (reviews.empty()) return;
+    auto& table = Find<Table>(kCards);
+    const Node& base = table.GetNode().Find("Base");
+    int made = 0;
+    for (const Row<RecommendReviewListDto>& review : reviews) {
+        const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(review->titleId);
+        if (!title) continue;
+        Node& card = base.Clone(table.GetNode());
+        card.name = std::to_string(++made);
+
+        ShowPicture(card.Find("Texture"), review->storyIconUrl);
+        const auto open = Bind(&HomeRecommendContainer::ShowPopupStoryDetail, review->gstoryId, review->storyReviewId,
+                               review->reviewGetType);
+        card.Find<TapArea>("Texture").onTap.Set(open);
+        card.Find<TapArea>("Read").onTap.Set(open);
+        card.Find<Label>("Read/Label").SetText(Message::HomeRecommendPopupRead);
+        LazyLoadTexture::Show(card.Find<Picture>("TitleLogo"), title->ImgUrl());
+        card.Find<Label>("StoryTitle").SetText(review->storyTitle);
+
+        card.Find<Label>("LikeCount").SetText(std::string(Message::Like) + " " + std::to_string(review->likeCount));
+        card.Find("LikeIcon").position.x -= LikeIconShift(review->likeCount);
+        for (int star = 1; star <= 5; ++star) {
+            card.Find<Sprite>("ReviewPanel/Review" + std::to_string(star) + "/Filled").fillAmount =
+                review->ratingNumber > star - 1 ? 1 : 0;
+        }
+
+        card.Find<Label>("ReviewTitle").SetText(review->reviewTitle);
+        auto& comment = card.Find<Label>("ReviewComment");
+        comment.maxLines = 0;
+        comment.SetText(review->reviewComment);
+        const int fullHeight = comment.Height();
+        comment.maxLines = DEFAULT_COMMENT_LINE;
+        comment.SetText(review->reviewComment);
+        if (fullHeight > DEFAULT_COMMENT_SIZE) {
+            card.Find("NextButton").SetActive(true);
+            card.Find<Label>("NextButton/Label").SetText(Message::StoryReviewReadNext);
+            card.Find<TapArea>("NextButton")
+                .onTap.Set(Bind(&HomeRecommendContainer::OnTapNextButton, Ref(card), fullHeight));
+        }
+
+        Node& button = card.Find("FavoriteButton");
+        ShowFavorite(button, review->favoriteFlag, review->gstoryId);
+        // Only the first card of a story follows what the popups change.
+        if (!homeFavoriteObjectDic.contains(review->gstoryId)) homeFavoriteObjectDic.emplace(review->gstoryId, button);
+        card.SetActive(true);
+    }
+    table.Reposition();
+    Find<Table>("Contents").Reposition();
+    if (auto* page = GetNode().Parent() ? GetNode().Parent()->TryGet<Table>() : nullptr) page->RepositionLater();
+    Get<Widget>().color.a = 1;
+}
+
+void HomeRecommendContainer::OnTapNextButton(Ref<Node> card, int height) {
+    auto& comment = card->Find<Label>("ReviewComment");
+    const int shown = comment.Height();
+    comment.maxLines = 0;
+    comment.SetText(comment.Text());
+    card->Find("NextButton").SetActive(false);
+    const float grown = static_cast<float>(height - shown);
+    for (const char* part : kBelowComment) card->Find(part).position.y -= grown;
+    auto& frame = card->Find<Widget>("Card");
+    frame.SetHeight(frame.Height() + static_cast<int>(grown));
+    card->Get<Widget>().SetHeight(card->Get<Widget>().Height() + static_cast<int>(grown));
+    Find<Table>(kCards).Reposition();
+    Find<Table>("Contents").Reposition();
+    if (auto* page = GetNode().Parent() ? GetNode().Parent()->TryGet<Table>() : nullptr) page->Reposition();
+}
+
+void HomeRecommendContainer::ShowPopupStoryDetail(int storyId, int reviewId, int revieType) {
+    EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_HOME_RECOMMEND_CONTAINER);
+    StoryDetailPopup::Show(storyId, Bind(&HomeRecommendContainer::FavoriteButtonUpdate));
+    StartTask(AddReviewHistory(storyId, reviewId, revieType));
+}
+
+Task HomeRecommendContainer::AddReviewHistory(int storyId, int reviewId, int revieType) {
+    // Its answer is of no use here.
+    co_await CommonWebRequest::Api(
+        KestleConfig::API_ADD_REVIEW_HISTORY,
+        {{"m_gstory_id", storyId}, {"u_story_review_id", reviewId}, {"review_get_type", revieType}});
+}
+
+Task HomeRecommendContainer::OnFavoriteEvent(int favoriteFlag, int gstoryId, Ref<Node> button) {
+    Json post = Json::Object();
+    post.Set("favorite_flag", std::to_string(favoriteFlag));
+    post.Set("gstory_id", std::to_string(gstoryId));
+    // A call that failed leaves the card as it was, and its next tap sends the same.
+    if (!co_await FavoriteUpdateDao::Using(KestleConfig::API_STORY_FAVORITE, post)) co_return;
+    if (button) ShowFavorite(*button, FavoriteUpdateDao::favoriteFlag, gstoryId);
+}
+
+void HomeRecommendContainer::ShowFavorite(Node& button, int favoriteFlag, int gstoryId) {
+    button.Find<Label>("Label").SetText(favoriteFlag == 1 ? Message::RemoveFromCart : Message::AddToCart);
+    button.Find<Sprite>("MarkSprite")
+        .SetSprite(favoriteFlag == 1 ? "story_detail_icon_pin_2" : "story_detail_icon_pin_1");
+    button.Get<TapArea>().onTap.Set(
+        Bind(&HomeRecommendContainer::OnFavoriteEvent, favoriteFlag, gstoryId, Ref(button)));
+}
+
+void HomeRecommendContainer::ShowHomeRecommendPopup() {
+    HomeRecommendPopup::Open(homeLayoutDto_ ? homeLayoutDto_->homeLayoutId : 0,
+                             Bind(&HomeRecommendContainer::FavoriteButtonUpdate));
+}
+
+void HomeRecommendContainer::FavoriteButtonUpdate() {
+    const OrderedMap<int, int> changes = SessionData::Get(HOME_RECOMMEND_POPUP_FAVORITE_DIC);
+    for (const auto& [gstoryId, flag] : changes) {
+        const auto found = homeFavoriteObjectDic.find(gstoryId);
+        if (found != homeFavoriteObjectDic.end() && found->second) ShowFavorite(*found->second, flag, gstoryId);
+    }
+    SessionData::Delete(HOME_RECOMMEND_POPUP_FAVORITE_DIC);
+}

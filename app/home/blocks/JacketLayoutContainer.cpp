@@ -1,0 +1,102 @@
+#include "app/home/blocks/JacketLayoutContainer.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/widgets/Carousel.h"
+#include "app/data/MasterDao.h"
+#include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/blocks/HomeBlocksMessage.h"
+#include "app/home/scene/HomeSceneController.h"
+#include "framework/Debug.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TapArea.h"
+
+using enum E_HomeLayoutType;
+
+namespace {
+
+constexpr char kRow[] = "TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid";
+constexpr int kRewardBelowRibbon = -67;
+
+void Build(const HomeBlockOrder& order) {
+    if (!order.tables.homeLayoutBannerDao) return;
+    order.AddLogged<JacketLayoutContainer>(KestleConfig::PREFAB_HOME_LAYOUT_JACKET)
+        .SetJacketLayout(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+}
+
+void BuildFavorites(const HomeBlockOrder& order) {
+    order.AddLogged<JacketLayoutContainer>(KestleConfig::PREFAB_HOME_LAYOUT_JACKET)
+        .SetFavoritesJacketLayout(*order.row, order.tables.favoritesDao->GetDtoList());
+}
+
+const HomeBlockKind kKind({jacket}, Build, BuildFavorites);
+
+void ShowEndAndReward(Node& jacket, const MHomeLayoutBannerDto& entry) {
+    const std::optional<DateTime> end = entry.endDate.empty() ? std::nullopt : DateTime::TryParse(entry.endDate);
+    if (end) {
+        jacket.Find<Label>("Thumbnail/Ribbon/Label")
+            .SetText(Format(Message::FreeStoryEndTime, end->Month(), end->Day(), end->Hour(), end->Minute()));
+        jacket.Find("Thumbnail/Ribbon").SetActive(true);
+    }
+    if (entry.rewardFlag != 1) return;
+    Node& reward = jacket.Find("Thumbnail/Reward");
+    reward.SetActive(true);
+    if (end) reward.position.y = kRewardBelowRibbon;
+}
+
+void ShowEndAndReward(Node&, const UFavoritesDto&) {}
+
+}  // namespace
+
+REGISTER_COMPONENT(JacketLayoutContainer);
+
+void JacketLayoutContainer::Describe(Binder<JacketLayoutContainer>& bind) {
+    bind.Field("labelFlag", &JacketLayoutContainer::labelFlag);
+}
+
+void JacketLayoutContainer::SetJacketLayout(const MHomeLayoutDto& layout, const Rows<MHomeLayoutBannerDto>& list) {
+    Fill(layout, list);
+}
+
+void JacketLayoutContainer::SetFavoritesJacketLayout(const MHomeLayoutDto& layout, const Rows<UFavoritesDto>& list) {
+    Fill(layout, list);
+}
+
+template <class Entry>
+void JacketLayoutContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>& entries) {
+    ShowHeader(layout);
+    // Every entry counts for the "See all", also those that are left out.
+    ShowMore(entries.size() > scrollLimitCount, [] { NotBuilt("SeeMoreTitlePopup"); });  // ShowPopup, all entries
+    if (entries.empty()) return Debug::LogError("homeLayoutBannerList is null");
+
+    auto& row = Find<Carousel>(kRow);
+    for (const Row<Entry>& entry : entries) {
+        if (row.Items().size() == scrollLimitCount) break;
+        const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(entry->titleId);
+        if (!title) continue;
+        Node& jacket = row.AddItem(Format("{0:00}", row.Items().size() + 1));
+        ShowPicture(jacket, title->JacketUrl());
+        if (labelFlag) {
+            jacket.Find("Title").SetActive(true);
+            jacket.Find<Label>("Title/Label").SetText(title->message);
+        }
+        ShowEndAndReward(jacket, *entry);
+        jacket.Find("Thumbnail").Add<HomeLayoutBannerItem>().Init(entry, E_HomeLayoutType::jacket);
+        jacket.Get<TapArea>().onTap.Set(Bind(&JacketLayoutContainer::ShowDetail, title->titleId, layout.actionType));
+    }
+    Find("TitleBannerTable").SetActive(!row.Items().empty());
+    if (row.Items().size() <= displayLimitCount)
+        row.GetNode().position.x = -row.pitch * (row.Items().size() - 1) / 2.0f;
+}
+
+void JacketLayoutContainer::ShowDetail(int titleId, MHomeLayoutDto::ACTION_TYPE actionType) {
+    switch (static_cast<int>(actionType)) {
+        case 2:
+        case 4:
+        case 5:
+        case 6: return;
+        case 8: return NotBuilt("TitleDetailPopup");  // ShowTitleDetailPopup(titleId)
+        default: HomeSceneController::ShowPopupTitleDetail(titleId);
+    }
+}

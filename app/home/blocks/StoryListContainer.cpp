@@ -1,0 +1,334 @@
+#include "app/home/blocks/StoryListContainer.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/links/StoryHelper.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/RatingStars.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/economy/unlock/GetCouponListDao.h"
+#include "app/economy/unlock/GstoryExchangeCouponPopup.h"
+#include "app/economy/unlock/GstoryExchangePopup.h"
+#include "app/economy/unlock/UnlockMessage.h"
+#include "app/home/blocks/BlockCaptions.h"
+#include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/blocks/HomeBlocksMessage.h"
+#include "app/home/data/HomeCaptionDao.h"
+#include "app/home/data/HomeDao.h"
+#include "app/home/scene/HomeSceneController.h"
+#include "app/story/detail/StoryDetailMessage.h"
+#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/release/TimeReleaseDao.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
+#include "platform/ui/TapArea.h"
+
+using namespace SessionDataKey;
+using enum E_HomeLayoutType;
+
+namespace {
+
+constexpr char kGrid[] = "StoryBannerTable/StoryPanel/StoryGrid";
+constexpr char kNoRelease[] = "0000-00-00 00:00:00";
+
+const HomeBlockKind kKind({storyListLayoutType}, [](const HomeBlockOrder& order) {
+    if (!order.tables.homeLayoutBannerDao) return;
+    const int layoutId = order.row->homeLayoutId;
+    const auto& choices = order.tables.homeScenarioChoiceBannerDao;
+    order.AddLogged<StoryListContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY_LIST)
+        .SetHomeBanner(*order.row, storyListLayoutType, order.tables.homeLayoutBannerDao->GetDtoListLayout(layoutId),
+                       choices ? choices->GetDtoListLayout(layoutId) : Rows<MHomeLayoutBannerDto>{});
+});
+
+void SetText(Node& row, std::string_view path, std::string text) {
+    row.Find<Label>(path).SetText(std::move(text));
+}
+
+Row<ScenarioChoiceStoryDto> ProgressFor(const Rows<MHomeLayoutBannerDto>& choices, int gstoryId) {
+    if (choices.empty() || UserDao::isGstoryPurchase(gstoryId)) return nullptr;
+    const Row<MHomeLayoutBannerDto> entry = FirstRowWith(choices, &MHomeLayoutBannerDto::gstoryId, gstoryId);
+    if (!entry || !entry->scenarioChoiceDto) return nullptr;
+    return Row<ScenarioChoiceStoryDto>(*entry->scenarioChoiceDto);
+}
+
+/// A story read with its own presentation: the flags of the comic, chat and vertical story follow its types.
+void LoadStory(int scenarioId, int gstoryId) {
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
+    StoryHelper::SetContinueSession(gstoryId, scenarioId);
+    StoryHelper::SetSpecialStorySession(story ? story->storyType : 0,
+                                        UserDao::GetGstoryContinueChapterStoryType(gstoryId));
+    Scene::StartTask(CommonSceneManager::LoadScene(SceneName::StoryScene));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(StoryListContainer);
+
+std::string StoryListContainer::TimeLeftText(TimeSpan left) {
+    // Whole days count as hours.
+    const int hours = left.Days() * 24 + left.Hours();
+    if (hours < 1) return Format(Message::FreeStoryRemainingMinutes, std::max(left.Minutes(), 1));
+    return Format(Message::FreeStoryRemainingHour, hours);
+}
+
+struct StoryListContainer::Fill {
+    Table& grid;
+    Rows<MHomeLayoutBannerDto> scenarioChoiceList;
+    /// For a row of the scenario choice block: its own progress, whether or not it is in the list.
+    Row<ScenarioChoiceStoryDto> progress;
+    bool isOwnProgress = false;
+    int places = 0;
+};
+
+void StoryListContainer::SetHomeBanner(const MHomeLayoutDto& layout, E_HomeLayoutType layoutType,
+                                       const Rows<MHomeLayoutBannerDto>& bannerList,
+                                       const Rows<MHomeLayoutBannerDto>& scenarioChoiceList) {
+    const bool isHeader = layoutType != scenarioChoiceStory && !layout.displayLabel.empty();
+    headerLabel = isHeader ? layout.displayLabel : "";
+    if (isHeader) {
+        ShowHeader(layout);
+    } else {
+        Find("ContentHeader").SetActive(false);
+        Find("StoryBannerTable/StoryPanel").position.y = 0;
+    }
+    Find("ContentHeader/MoreStory").SetActive(false);
+
+    std::vector<int> gstoryIds;
+    for (const auto& entry : RowsWith(bannerList, &MHomeLayoutBannerDto::homeLayoutId, layout.homeLayoutId)) {
+        gstoryIds.push_back(entry->gstoryId);
+    }
+
+    mStoryBannerBase = Find("StoryBannerTable/StoryPanel/StoryBase");
+    Fill fill{Find<Table>(kGrid), scenarioChoiceList};
+    if (layoutType == storyListLayoutType) {
+        Find<TapArea>(std::string(kGrid) + "/Z_MoreStory/label")
+            .onTap.Set(Bind(&StoryListContainer::ShowPopupSeeMore, layout.homeLayoutId, bannerList, layout.popupId));
+        Find(std::string(kGrid) + "/Z_MoreStory").SetActive(bannerList.size() > kHomeRows);
+        // A story without its records still takes one of the places.
+        for (int id : gstoryIds) {
+            if (fill.places == kHomeRows) break;
+            CreateRow(fill, fill.places++, id);
+        }
+    } else if (layoutType == scenarioChoiceStory) {
+        for (const auto& entry : bannerList) {
+            if (fill.places == kScenarioChoiceRows) break;
+            const bool isBought = UserDao::isGstoryPurchase(entry->gstoryId);
+            fill.progress = isBought || !entry->scenarioChoiceDto
+                                ? nullptr
+                                : Row<ScenarioChoiceStoryDto>(*entry->scenarioChoiceDto);
+            fill.isOwnProgress = true;
+            CreateRow(fill, fill.places++, entry->gstoryId);
+        }
+    } else {
+        return SetHomeBannerNewStory(gstoryIds, scenarioChoiceList);
+    }
+    Finish(fill);
+}
+
+void StoryListContainer::SetHomeBannerNewStory(const std::vector<int>& gstoryList,
+                                               const Rows<MHomeLayoutBannerDto>& scenarioChoiceList) {
+    Find("ContentHeader").SetActive(false);
+    Find("StoryBannerTable/StoryPanel").position.y = 0;
+    mStoryBannerBase = Find("StoryBannerTable/StoryPanel/StoryBase");
+    Fill fill{Find<Table>(kGrid), scenarioChoiceList};
+    for (int id : gstoryList) {
+        if (CreateRow(fill, fill.places, id)) ++fill.places;
+    }
+    Finish(fill);
+}
+
+void StoryListContainer::Finish(Fill& fill) {
+    baneerCount = fill.places + 1;
+    isCompNewList = false;
+    mStoryBannerBase->Destroy();
+    fill.grid.Reposition();
+    captions_.RequestMissing();
+}
+
+Node* StoryListContainer::CreateRow(Fill& fill, int index, int gstoryId) {
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
+    const Row<MTitleDto> title = story ? MasterDao::mTitleDao.GetDto(story->titleId) : nullptr;
+    if (!title) return nullptr;
+
+    Node& row = mStoryBannerBase->Clone(fill.grid.GetNode());
+    row.name = Format("{0:0000}", index);
+    row.SetActive(true);
+
+    row.Find("DisplayLabel").SetActive(!story->detail.empty());
+    SetText(row, "DisplayLabel/Label", story->detail);
+    SetText(row, "Story", story->name);
+    row.Find("Cover/NewBand").SetActive(story->newStoryFlag);
+    ShowPicture(row.Find("Cover"), story->ImgUrl());
+    LazyLoadTexture::Show(row.Find<Picture>("TitleLogo"), title->ImgUrl());
+
+    captions_.Watch(row.Find<Label>("CaptionLabel"), gstoryId);
+
+    const bool hasRating = story->storyType != MGstoryDao::TYPE_PROLOGUE &&
+                           story->storyType != MGstoryDao::TYPE_COMPLETE &&
+                           story->storyType != MGstoryDao::TYPE_CAPITALIZATION;
+    row.Find("Rating").SetActive(hasRating);
+    row.Find("RatingCount").SetActive(hasRating);
+    if (hasRating) {
+        row.Find<RatingStars>("Rating").SetScore(story->ratingAverage);
+        SetText(row, "RatingCount", "(" + std::to_string(story->ratingCount) + ")");
+    }
+
+    const MHomeLayoutBannerDto entry{.titleId = story->titleId, .gstoryId = gstoryId};
+    BindItem(row, Row<MHomeLayoutBannerDto>(entry), storyLayoutType,
+             Bind(&StoryListContainer::ShowPopupStoryDetail, gstoryId));
+
+    const Row<ScenarioChoiceStoryDto> progress =
+        fill.isOwnProgress ? fill.progress : ProgressFor(fill.scenarioChoiceList, gstoryId);
+    if (progress) {
+        ShowWaitingButtons(row, *story, *progress);
+    } else {
+        ShowPlainButtons(row, index, *story);
+    }
+    return &row;
+}
+
+void StoryListContainer::ShowPlainButtons(Node& row, int index, const MGstoryDto& story) {
+    const int id = story.gstoryId;
+    const bool isBought = UserDao::isGstoryPurchase(id);
+    auto& read = row.Find<TapArea>("ReadButton");
+    auto& exchange = row.Find<TapArea>("ExchangeButton");
+    row.Find("ReadButton").SetActive(false);
+    row.Find("ExchangeButton").SetActive(false);
+    row.Find("Remaining").SetActive(false);
+
+    if ((isBought && story.storyType != MGstoryDao::TYPE_ALBUM) || story.freeChapterId != 0) {
+        const char* text = isBought || story.exchangePoint < 1 ? Message::Read
+                           : story.allStoryFreeFlag == MGstoryDao::ALL_FREE_STORY_TYPE_NORMAL ||
+                                   story.allStoryFreeFlag == MGstoryDao::ALL_FREE_STORY_TYPE_REWARD
+                               ? Message::AllFreeRead
+                               : Message::TrialRead;
+        SetText(row, "ReadButton/Label", text);
+        read.onTap.Set(Bind(&StoryListContainer::OnReadStory, id));
+        row.Find("ReadButton").SetActive(true);
+    }
+    if (isBought || story.exchangePoint <= 0 || story.exchangeItemPeriodFlag != 1) return;
+
+    SetText(row, "ExchangeButton/Label", Format(Message::ExchangePointText, story.exchangePoint));
+    int before = 0, after = 0;
+    bool saleFlag = false;
+    if (story.saleBeforeExchangePoint >= 1) {
+        before = story.saleBeforeExchangePoint;
+        after = story.exchangePoint;
+        saleFlag = true;
+    } else if (UserDao::isGstoryTimeSale(id)) {
+        before = story.baseExchangePoint;
+        after = UserDao::GetTimeSalePoint(id);
+        saleFlag = true;
+    }
+    const bool showsSale = saleFlag && before - after > 0;
+    row.Find("ExchangeButton/Label").SetActive(!showsSale);
+    row.Find("ExchangeButton/SaleObject").SetActive(showsSale);
+    if (saleFlag) {
+        SetText(row, "ExchangeButton/SaleObject/BeforePointLabel", Format(Message::ExchangePointText, before));
+        SetText(row, "ExchangeButton/SaleObject/AfterPointLabel", Format(Message::SaleAfterPoint, after));
+        SetText(row, "ExchangeButton/SaleObject/DiscountLabel/Label",
+                Format(Message::SaleDiscountPoint, before - after));
+    }
+    exchange.onTap.Set(Bind(&StoryListContainer::OnExchangeStory, Ref(row), index, id, saleFlag));
+    row.Find("ExchangeButton").SetActive(true);
+}
+
+void StoryListContainer::ShowWaitingButtons(Node& row, const MGstoryDto& story,
+                                            const ScenarioChoiceStoryDto& progress) {
+    const int id = story.gstoryId;
+    auto& read = row.Find<TapArea>("ReadButton");
+    auto& exchange = row.Find<TapArea>("ExchangeButton");
+    SetText(row, "ReadButton/Label", Message::Read);
+    row.Find("ReadButton").SetActive(true);
+    row.Find("ExchangeButton/SaleObject").SetActive(false);
+    SetText(row, "ExchangeButton/Label", Format(Message::ReadChapter, progress.chapterName));
+
+    // Times that cannot be read count as no next episode.
+    const std::optional<DateTime> next = DateTime::TryParse(progress.nextReleaseTime);
+    const std::optional<DateTime> now = DateTime::TryParse(progress.nowTime);
+    if (progress.nextChapterId == 0 || progress.nextReleaseTime == kNoRelease || !next || !now) {
+        read.onTap.Set(Bind(&StoryListContainer::StartStory, progress.firstScenarioId, id));
+        row.Find("ExchangeButton").SetActive(false);
+        row.Find("Remaining").SetActive(false);
+        return;
+    }
+    read.onTap.Set(Bind(&StoryListContainer::StartPlayLimitFirstStory, progress.firstScenarioId, id));
+    row.Find("ExchangeButton").SetActive(true);
+    row.Find("Remaining").SetActive(true);
+    if (*next <= *now) {
+        SetText(row, "Remaining", Message::FreeStoryRemainingNow);
+        exchange.onTap.Set(Bind(&StoryListContainer::StartStory, progress.nextScenarioId, id));
+    } else {
+        SetText(row, "Remaining", TimeLeftText(*next - *now));
+        // TimeLimitReleaseConfirm::SetCallTrigger(trigger, progress.nextChapterId)
+        exchange.onTap.Set([] { NotBuilt("TimeLimitReleaseConfirm"); });
+    }
+}
+
+void StoryListContainer::Redraw(Ref<Node> row, int index, int gstoryId) {
+    if (!row) return;
+    if (const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId)) ShowPlainButtons(*row, index, *story);
+}
+
+void StoryListContainer::OnUpdate() {
+    if (baneerCount != 0 && !isCompNewList) isCompNewList = captions_.Refresh();
+}
+
+void StoryListContainer::ShowPopupStoryDetail(int gstoryId) {
+    if (!headerLabel.empty()) EventLogDao::SetStoryDetailRoute(headerLabel);
+    StoryDetailPopup::Show(gstoryId);
+}
+
+void StoryListContainer::OnReadStory(int gstoryId) {
+    const int resume = UserDao::GetGstoryContinueScenario(gstoryId);
+    LoadStory(resume, gstoryId);
+}
+
+void StoryListContainer::StartStory(int scenarioId, int gstoryId) {
+    LoadStory(scenarioId, gstoryId);
+}
+
+Task StoryListContainer::StartPlayLimitFirstStory(int scenarioId, int gstoryId) {
+    if (co_await CommonPopupManager::Ask(Message::FirstRemind, Message::Yes, Message::No) !=
+        CommonPopupManager::Answer::Left) {
+        co_return;
+    }
+    // Episode 1 only once the story has been put back to it.
+    if (!co_await TimeReleaseResetDao::Using(gstoryId)) co_return;
+    LoadStory(scenarioId, gstoryId);
+}
+
+void StoryListContainer::OnExchangeStory(Ref<Node> row, int index, int gstoryId, bool saleFlag) {
+    if (!headerLabel.empty()) EventLogDao::SetExchageRoute(headerLabel);
+    StartTask(CouponCheck(row, index, gstoryId, saleFlag));
+}
+
+Task StoryListContainer::CouponCheck(Ref<Node> row, int index, int gstoryId, bool saleFlag) {
+    GetCouponListDao::Reset();
+    co_await GetCouponListDao::Using(gstoryId);
+    // Closing either draws the row's buttons again, as a story bought there has them no more.
+    Action redraw = Bind(&StoryListContainer::Redraw, row, index, gstoryId);
+    if (GetCouponListDao::GetCouponList.empty()) {
+        GstoryExchangePopup::Show(gstoryId, std::move(redraw));
+    } else {
+        GstoryExchangeCouponPopup::Show({.itemId = GetCouponListDao::mExchangeGetItemId,
+                                         .storyId = gstoryId,
+                                         .modeFlag = GstoryExchangeCouponPopup::NEWLIST,
+                                         .idx = index,
+                                         .saleFlag = saleFlag},
+                                        std::move(redraw));
+    }
+}
+
+void StoryListContainer::ShowPopupSeeMore(int, Rows<MHomeLayoutBannerDto>, int) {
+    NotBuilt("SeeMorePopup");  // ShowSeeMorePopup(16, layoutId, list, popupId, "", true)
+}

@@ -1,0 +1,205 @@
+#include "app/shell/campaign/CampaignPopups.h"
+
+#include <algorithm>
+
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/utility/EncryptUtility.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/MasterDao.h"
+#include "app/shell/campaign/CampaignMessage.h"
+#include "app/shell/web/WebViewPopup.h"
+#include "platform/animation/Tween.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/PullDownList.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
+
+REGISTER_COMPONENT(CampaignListPopup);
+REGISTER_COMPONENT(CampaignPopup);
+
+using namespace SessionDataKey;
+
+namespace {
+
+void CloseTop() {
+    SessionData::Set(STORY_DETAIL_POPUP_OPEN_FLAG, false);
+    SessionData::Set(BOOKSHELFPOPUP_OPEN_FLAG, false);
+    CommonPopupManager::ClosePopup();
+}
+
+/// Numbers the titles in the order of their dates, oldest first or newest first; equal dates keep the map's order.
+OrderedMap<int, int> Positions(const TitleDates& dates, bool newestFirst) {
+    std::vector<std::pair<int, std::string>> pairs(dates.begin(), dates.end());
+    std::ranges::stable_sort(pairs, [newestFirst](const auto& a, const auto& b) {
+        return newestFirst ? a.second > b.second : a.second < b.second;
+    });
+    OrderedMap<int, int> positions;
+    for (const auto& [titleId, date] : pairs) positions.Set(titleId, static_cast<int>(positions.size()));
+    return positions;
+}
+
+}  // namespace
+
+void ShowCampaignTitle(Node& button, const MTitleDto& title) {
+    button.Find<Label>("Name").SetText(title.name);
+    LazyLoadTexture::Show(button.Find<Picture>("TitleTexture/Texture"), title.ImgUrl());
+    Ref<Node> item = &button;
+    // The placeholder and the new-mark stay in sight while the picture comes.
+    LazyLoadTexture::Show(button.Find<Picture>("TitleTexture"), title.IntroImgUrl(), [item](const TexturePtr&) {
+        if (item) item->Find("TitleTexture/Loading").SetActive(false);
+    });
+}
+
+void CampaignListPopup::Describe(Binder<CampaignListPopup>& bind) {
+    bind.Handler("OnCloseButton", &CampaignListPopup::OnCloseButton);
+    bind.Handler("OnChangePullDown", &CampaignListPopup::OnChangePullDown);
+}
+
+CampaignListPopup& CampaignListPopup::Show() {
+    auto& popup = CommonPopupManager::ShowPopup<CampaignListPopup>(KestleConfig::POPUP_CAMPAIGN_LIST);
+    popup.ShowCampaignListPopup();
+    return popup;
+}
+
+Task CampaignListPopup::GetCampaignInfo() {
+    // Campaigns that were never loaded show as none.
+    campaignList_ = CampaignTitleListDao::GetCurrentTitleList(0).value_or(TitleDates());
+    cNewArrivalSortIndex_ = Positions(campaignList_, true);
+    cNearofEndSortIndex_ = Positions(CampaignTitleListDao::GetCurrentTitleList(1).value_or(TitleDates()), false);
+    SetCampaignList();
+    co_await NextFrame();
+}
+
+void CampaignListPopup::SetCampaignList() {
+    auto& pullDown = Find<PullDownList>("SortPullDownBase/SortPullDown");
+    currentSort_ = SessionData::Get(CAMPAIGN_SELECT_TITLE_SORT, 1) == END_DATE ? END_DATE : START_DATE;
+    pullDown.Clear();
+    pullDown.items = {Message::CampaignNearofEndSelectLabel, Message::CampaignNewArrivalSelectLabel};
+    pullDown.SetValue(currentSort_ == START_DATE ? Message::CampaignNewArrivalSelectLabel
+                                                 : Message::CampaignNearofEndSelectLabel);
+
+    Node& grid = Find("ScrollPanel/TitleGrid");
+    if (!campaignList_.empty()) {
+        const Node& base = Find("ScrollPanel/TitleButtonBase");
+        int index = 0;
+        for (const auto& [titleId, date] : campaignList_) {
+            if (!MasterDao::mTitleDao.GetDto(titleId)) continue;
+            CreateTitleButton(index++, base.Clone(grid), titleId);
+        }
+    } else {
+        auto& label = Find<Label>("NoDataLabel");
+        label.SetText(Message::CampaignNoDataLabel);
+        label.SetActive(true);
+        Find("SortPullDownBase/SortPullDown").SetActive(false);
+        Find("SortPullDownBase/Sprite").SetActive(false);
+    }
+    GridSort();
+}
+
+void CampaignListPopup::CreateTitleButton(int, Node& button, int titleId) {
+    const auto title = MasterDao::mTitleDao.GetDto(titleId);
+    button.name = std::to_string(titleId);
+    button.scale = {1, 1};
+    button.SetActive(true);
+    button.Find<Button>("Button").onTap.Set(Bind([this, titleId] { OnTapTitle(titleId); }));
+    ShowCampaignTitle(button, *title);
+}
+
+void CampaignListPopup::OnChangePullDown() {
+    const auto& pullDown = Find<PullDownList>("SortPullDownBase/SortPullDown");
+    const std::string& value = pullDown.Value();
+    if (value.empty()) return;
+    currentSort_ = value == Message::CampaignNearofEndSelectLabel ? END_DATE : START_DATE;
+    SessionData::Set(CAMPAIGN_SELECT_TITLE_SORT, static_cast<int>(currentSort_));
+    GridSort();
+}
+
+void CampaignListPopup::GridSort() {
+    Node& grid = Find("ScrollPanel/TitleGrid");
+    const auto& positions = currentSort_ == START_DATE ? cNewArrivalSortIndex_ : cNearofEndSortIndex_;
+    for (const auto& [titleId, position] : positions) {
+        if (Node* button = grid.TryFind(std::to_string(titleId))) button->SetSiblingIndex(position);
+    }
+    grid.Get<Grid>().Reposition();
+    Find<ScrollView>("ScrollPanel").ResetPosition();
+}
+
+void CampaignListPopup::OnTapTitle(int titleId) {
+    SessionData::Set(CAMPAIGN_SELECT_TITLE_ID, titleId);
+    CampaignPopup::Show(titleId, CampaignPopup::DISPLAY_MODE_CURRENT);
+}
+
+void CampaignListPopup::OnCloseButton() {
+    CloseTop();
+}
+
+void CampaignPopup::Describe(Binder<CampaignPopup>& bind) {
+    bind.Handler("OnCloseButton", &CampaignPopup::OnCloseButton);
+}
+
+CampaignPopup& CampaignPopup::Show(int titleId, int mode, Action close) {
+    auto& popup = CommonPopupManager::ShowPopup<CampaignPopup>(KestleConfig::POPUP_CAMPAIGN, std::move(close));
+    popup.ShowCampaignPopup(titleId, mode);
+    return popup;
+}
+
+void CampaignPopup::ShowCampaignPopup(int displayTitleId, int mode) {
+    titleId_ = displayTitleId;
+    displayMode_ = mode;
+    StartTask(GetCampaignInfo());
+}
+
+Task CampaignPopup::GetCampaignInfo() {
+    SessionData::Set(CAMPAIGNPOPUP_SELECT_DISPLAY_MODE, displayMode_);
+    const bool isHistory = displayMode_ != DISPLAY_MODE_CURRENT;
+    Node& grid = Find("ScrollPanel/CampaignGrid");
+
+    // A title that the catalogue does not know shows as one without campaigns.
+    const auto title = MasterDao::mTitleDao.GetDto(titleId_);
+    Find<Label>("TitleLabel").SetText(title ? title->name : "");
+    int kept = 0;
+    if (title) {
+        titleBgColor_ = title->bgColor4;
+        titleChColor_ = title->textColor2;
+        const Node& base = Find("ScrollPanel/ButtonBase");
+        for (const CampaignTitleListDto& row : CampaignTitleListDao::GetDtoCurrentList(titleId_)) {
+            const bool isShown = isHistory ? row.releaseFlag == 1 : row.enableFlag == 1 && row.releaseFlag == 0;
+            if (isShown) CreateCampaignButton(kept++, base.Clone(grid), row);
+        }
+    }
+    if (kept == 0 && (displayMode_ == DISPLAY_MODE_CURRENT || displayMode_ == DISPLAY_MODE_HISTORY)) {
+        auto& label = Find<Label>("NoDataLabel");
+        label.SetText(isHistory ? Message::ReceiveItemNoDataLabel : Message::CampaignNoDataLabel);
+        label.SetActive(true);
+    }
+    grid.Get<Grid>().Reposition();
+    Find<ScrollView>("ScrollPanel").ResetPosition();
+    co_await NextFrame();
+}
+
+void CampaignPopup::CreateCampaignButton(int, Node& button, const CampaignTitleListDto& campaign) {
+    button.name = std::to_string(campaign.campaignId);
+    button.scale = {1, 1};
+    button.SetActive(true);
+    auto& label = button.Find<Label>("Button/Label");
+    label.SetText(campaign.name);
+    label.color = titleChColor_;
+    auto& face = button.Find<Sprite>("Button");
+    face.color = titleBgColor_;
+    const int campaignId = campaign.campaignId;
+    face.Get<Button>().onTap.Set(Bind([this, campaignId] { OnTapCampaign(campaignId); }));
+}
+
+void CampaignPopup::OnTapCampaign(int campaignId) {
+    WebViewPopup::Show(Format(KestleConfig::WEBVIEW_CAMPAIGN_ITEM, EncryptUtility::Encode(std::to_string(campaignId))));
+}
+
+void CampaignPopup::OnCloseButton() {
+    CloseTop();
+}

@@ -1,0 +1,9 @@
+// The campaigns and the gift box, as the home reply needs them.
+#pragma once
+
+#include "sample/server/core/Call.h"
+
+// The campaigns of every title, by title id.
+Object CampaignList(const Call& call);
+// The start of the newest running campaign, for the menu's mark; empty with none.
+std::string CampaignLatestDate(const Call& call);

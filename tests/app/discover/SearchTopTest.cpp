@@ -1,0 +1,229 @@
+// The search screen with the local service: the keyword tab's form, lists and paging, and the title tab's filter.
+#include "app/core/SessionData.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/data/UserDao.h"
+#include "app/discover/search/SearchFormUI.h"
+#include "app/discover/search/SearchTopSceneController.h"
+#include "app/discover/search/TagButtonItem.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TextInput.h"
+#include "tests/app/discover/SearchTest.h"
+
+using namespace SessionDataKey;
+
+namespace {
+
+constexpr Vec2 kOnResults{240, 250};  // from the bottom
+
+class SearchTopTest : public SearchTest {
+protected:
+    void OpenKeywordTab() {
+        Open("SearchTop");
+        Tap(Scene::Find("HeaderTabs/Tab_Search"));
+        RunFrames(2);
+    }
+
+    static SearchFormUI& Form() { return *SearchFormUI::Singleton(); }
+    static Node& StoryGrid() { return Scene::Find("StoryList/Grid"); }
+
+    void Search(const std::string& words) {
+        Form().GetNode().Find<TextInput>("PanelSearch/FormClip/SearchFormPanel/Input").SetValue(words);
+        Form().Button_Search();
+        RunSeconds(1);
+    }
+
+    /// Holds the results at their end until the next page has come.
+    void ReadMore() {
+        Scene::Find("PanelSearch/Keyword/ScrollPanel").Get<ScrollView>().SetAmount(1);
+        DragAndHold(kOnResults, {0, 600}, 5);
+        DragOn({0, 300}, 20);
+        Release();
+        RunSeconds(2);
+    }
+
+    std::size_t Searches() const { return service.Calls("/api/get_search_result_api.php").size(); }
+};
+
+TEST_F(SearchTopTest, AWordWithTwentyFiveStoriesReadsOnPageByPage) {
+    OpenKeywordTab();
+    EXPECT_NE(Scene::TryFind("TagView/View/Root/#Fantasy"), nullptr);
+    Search("romance");
+    EXPECT_EQ(StoryGrid().ChildCount(), 10);
+    for (int count : {20, 25, 25}) {
+        ReadMore();
+        EXPECT_EQ(StoryGrid().ChildCount(), count);
+    }
+    const std::size_t asked = Searches();
+    ReadMore();
+    EXPECT_EQ(Searches(), asked) << "the list is over until the next search";
+
+    Search("romance");
+    EXPECT_EQ(StoryGrid().ChildCount(), 10);
+    ReadMore();
+    EXPECT_EQ(StoryGrid().ChildCount(), 20);
+    EXPECT_EQ(Searches(), asked) << "what was read before comes from what was kept";
+}
+
+TEST_F(SearchTopTest, APageThatComesAfterANewSearchIsDropped) {
+    OpenKeywordTab();
+    Search("romance");
+    service.Command("fail /api/get_search_result_api.php late 3 times 1");
+    DragAndHold(kOnResults, {0, 600}, 5);
+    DragOn({0, 300}, 20);
+    Release();
+    Search("lantern");
+    RunSeconds(4);
+    EXPECT_EQ(StoryGrid().ChildCount(), 6);
+    for (Node* item : StoryGrid().Children()) {
+        EXPECT_NE(item->Find<Label>("StoryText/SubTitle").Text().find("Lantern"), std::string::npos);
+    }
+}
+
+TEST_F(SearchTopTest, TheFormSendsItsTagsAndTextAndShowsWhatWasSent) {
+    OpenKeywordTab();
+    Node& fantasy = Scene::Find("TagView/View/Root/#Fantasy");
+    Tap(fantasy.Find("Btn"));
+    RunSeconds(1);
+    EXPECT_TRUE(fantasy.Get<TagButtonItem>().IsSelected());
+    EXPECT_EQ(SearchTopSceneController::_Send->org_search_words(), "#Fantasy");
+    EXPECT_EQ(StoryGrid().ChildCount(), 6);
+
+    Search("#Nowhere keeper");
+    EXPECT_EQ(Form().InputMergeToTags(), " #Fantasy #Nowhere keeper");
+    EXPECT_EQ(Form().GetNode().Find<TextInput>("PanelSearch/FormClip/SearchFormPanel/Input").Value(), "#Nowhere keeper")
+        << "a tag that the server does not know stays in the text";
+    EXPECT_TRUE(Scene::Find("StoryList/Recommend").IsActive()) << "in place of no results";
+    EXPECT_EQ(Scene::TryFind("StoryList/Empty"), nullptr);
+
+    const std::size_t asked = Searches();
+    Search("");
+    EXPECT_EQ(SearchTopSceneController::_Send->org_search_words(), "#Fantasy") << "the tag alone";
+    EXPECT_EQ(StoryGrid().ChildCount(), 6);
+    Tap(fantasy.Find("Btn"));
+    RunSeconds(1);
+    EXPECT_EQ(StoryGrid().ChildCount(), 0) << "a space alone is refused";
+    EXPECT_EQ(Searches(), asked) << "the tag alone was found before";
+}
+
+TEST_F(SearchTopTest, ALinkThatNamesATabOpensIt) {
+    SessionData::Set(SEARCHTOP_TAB, SearchTopTab::search);
+    Open("SearchTop");
+    EXPECT_TRUE(Scene::Find("PanelSearch").IsActive());
+    EXPECT_EQ(Scene::TryFind("PanelTitles"), nullptr);
+    EXPECT_EQ(service.Calls("/api/event_log_api.php").back()["params"]["button"].ToString(), "SearchWord");
+}
+
+TEST_F(SearchTopTest, TheKeywordTabShowsTheLatestSearchAgainFromWhatWasKept) {
+    OpenKeywordTab();
+    Tap(Scene::Find("TagView/View/Root/#Fantasy/Btn"));
+    RunSeconds(1);
+    Tap(Scene::Find("SubTab_Chara"));
+    RunSeconds(1);
+    const std::size_t asked = Searches();
+    Open("HomeScene");
+    Open("SearchTop");
+    EXPECT_EQ(Scene::Find("CharaList/Grid").ChildCount(), 3);
+    EXPECT_EQ(Form()._CurrentCategory, SearchResultDto::Category::chara);
+    EXPECT_TRUE(Scene::Find("TagView/View/Root/#Fantasy").Get<TagButtonItem>().IsSelected());
+    EXPECT_EQ(Searches(), asked);
+}
+
+TEST_F(SearchTopTest, ACategoryAndASortSearchAgain) {
+    OpenKeywordTab();
+    Search("theo");
+    Tap(Scene::Find("SubTab_Chara"));
+    RunSeconds(1);
+    EXPECT_EQ(Scene::Find("CharaList/Grid").ChildCount(), 1);
+    EXPECT_EQ(Scene::TryFind("StoryList"), nullptr);
+    EXPECT_EQ(Form()._CurrentCategory, SearchResultDto::Category::chara);
+    EXPECT_EQ(service.Calls("/api/get_search_result_api.php").back()["params"]["category"].ToInt(), 3);
+    Tap(Scene::Find("SubTab_Story"));
+    RunSeconds(1);
+    EXPECT_EQ(StoryGrid().ChildCount(), 2) << "from what was kept";
+}
+
+TEST_F(SearchTopTest, ATitleIsNarrowedByItsStoredWordAndByAnyChosenTag) {
+    Tarnix::TXPermanentData::SetData(PrefsDataKey::TITLE_SEARCH_WORD, "Theo");
+    Open("SearchTop");
+    const auto shown = [] {
+        std::string names;
+        for (Node* item : Scene::Find("PanelTitles/Titles/ScrollPanel/Grid").Children()) {
+            if (item->IsActiveSelf() && item->name != "ComingSoon") names += item->name;
+        }
+        return names;
+    };
+    EXPECT_EQ(shown(), "2") << "a character's name finds the title";
+
+    auto& box = Scene::Find("SearchBoxLabel").Get<TextInput>();
+    box.SetValue("");
+    Tap(Scene::Find("TagPanel/SearchButton"));
+    EXPECT_EQ(shown(), "123456");
+
+    auto& list = Scene::Find("PanelTitles/Titles/ScrollPanel").Get<ScrollView>();
+    EXPECT_EQ(list.Amount(), 1) << "the panel stays in view";
+    list.SetAmount(0);
+    RunFrames(2);
+    Tap(Scene::Find("2/CaptionButton"));
+    EXPECT_TRUE(Scene::Find("2/CaptionBg").IsActive());
+    list.SetAmount(1);
+    RunFrames(2);
+    Tap(Scene::Find("TagListShowButton"));
+    RunFrames(2);
+    list.SetAmount(1);
+    RunFrames(2);
+    const auto tapTag = [&](const char* slot) {
+        list.SetAmount(1);
+        RunFrames(2);
+        Tap(Scene::Find(std::string("TagListGrid/0/") + slot));
+    };
+    tapTag("TagButton2");  // Rockstars
+    tapTag("TagButton1");  // Royalty
+    EXPECT_EQ(shown(), "34");
+    EXPECT_FALSE(Scene::Find("PanelTitles/Titles/ScrollPanel/Grid").Find("2/CaptionBg").IsActiveSelf())
+        << "filtering closes what was open";
+    box.SetValue("Encore");
+    Tap(Scene::Find("TagPanel/SearchButton"));
+    EXPECT_EQ(shown(), "4");
+    Tap(Scene::Find("TagClearButton"));
+    EXPECT_EQ(shown(), "4");
+}
+
+TEST_F(SearchTopTest, AStarFollowsTheAnswerAndStaysWhenThereIsNone) {
+    Open("SearchTop");
+    const auto star = [](int titleId) {
+        return Scene::Find(std::to_string(titleId) + "/TitleFavoriteButton/Icon").Get<Sprite>().SpriteName();
+    };
+    Tap(Scene::Find("1/TitleFavoriteButton"));
+    RunSeconds(1);
+    EXPECT_EQ(star(1), "icon_star_on");
+    EXPECT_EQ(service.Calls("/api/title_favorite_api.php").back()["params"]["favorite_flag"].ToString(), "0");
+
+    service.Command("fail /api/title_favorite_api.php patch favorite_flag times 1");
+    Tap(Scene::Find("2/TitleFavoriteButton"));
+    RunSeconds(1);
+    TakeFailures();
+    EXPECT_EQ(star(2), "icon_star_off") << "not the flag of the title before";
+    Tap(Scene::Find("2/TitleFavoriteButton"));
+    RunSeconds(1);
+    EXPECT_EQ(star(2), "icon_star_on");
+    EXPECT_EQ(UserDao::GetFavoriteFlag(2), 1);
+}
+
+TEST_F(SearchTopTest, AChipOfATitleSearchesForItsTag) {
+    Open("SearchTop");
+    Tap(Scene::Find("1/CaptionButton"));
+    RunFrames(2);
+    Tap(Scene::Find("1/CaptionBg/TitleTagContainer/Chips/#Fantasy/Btn"));
+    RunSeconds(2);
+    EXPECT_TRUE(Scene::Find("PanelSearch").IsActive());
+    EXPECT_EQ(Form()._CurrentCategory, SearchResultDto::Category::title);
+    EXPECT_EQ(SearchTopSceneController::_Send->org_search_words(), "#Fantasy");
+    EXPECT_EQ(Scene::Find("TitleList/Grid").ChildCount(), 1);
+    EXPECT_TRUE(Scene::Find("TagView/View/Root/#Fantasy").Get<TagButtonItem>().IsSelected());
+    EXPECT_EQ(SessionData::Get(SEARCHTOP_TAB), SearchTopTab::search);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// The two title lists: the rows of the search screen's tag panel, and the footer's list by genre.
+#include "app/data/MasterDao.h"
+#include "app/discover/titlelist/TitleListController.h"
+#include "app/discover/titlelist/TitleListSceneController.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+#include "tests/app/discover/SearchTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class TitleListTest : public SearchTest {
+protected:
+    static std::vector<std::string> Items() {
+        std::vector<std::string> names;
+        for (Node* item : Scene::Find("Titles/ScrollPanel/Grid").Children()) {
+            if (item->IsActiveSelf()) names.push_back(item->name);
+        }
+        return names;
+    }
+
+    static void ChooseGenre(int id) {
+        TitleListController::Singleton()->GetNode().StartTask(TitleListController::Singleton()->OnTapGenre(id));
+        RunSeconds(1);
+    }
+};
+
+TEST(TitleTagRowsTest, RowsHoldFiveTagsOfTwentyFiveCharactersAtMost) {
+    const auto rows = [](std::vector<std::string> names) {
+        Json table = Json::Array();
+        for (int id = 1; const std::string& name : names) table.Add(Json{{"tag", id++}, {"name", name}, {"sort", 0}});
+        MasterDao::mTagDao.Read(table);
+        return TitleListSceneController::TagRows();
+    };
+    EXPECT_THAT(rows({"abcdefghijk", "abcdefghi", "abcd"}), ElementsAre(ElementsAre(1, 2), ElementsAre(3)))
+        << "12 and 10 characters share a row; 5 more would make 27";
+    EXPECT_THAT(rows({"ab", "ab", "ab", "ab", "ab", "ab", "ab"}),
+                ElementsAre(ElementsAre(1, 2, 3, 4, 5), ElementsAre(6, 7)));
+    EXPECT_THAT(rows({"ab", std::string(40, 'x'), "ab"}), ElementsAre(ElementsAre(1), ElementsAre(2), ElementsAre(3)))
+        << "a long tag is cut to 25 and stands alone";
+}
+
+TEST_F(TitleListTest, EachGenreListsItsTitlesAndAnEmptyOneSaysSo) {
+    Open("TitleListScene");
+    EXPECT_THAT(Items(), ElementsAre("1", "2", "3", "4", "5", "6")) << "the first genre is all titles";
+    EXPECT_EQ(Scene::Find("Titles/ScrollPanel/Grid").Get<Grid>().cell.y, 150);
+    EXPECT_EQ(Scene::Find("Genres/ScrollView/Grid/31/ButtonSprite").Get<Sprite>().SpriteName(), "genre_select");
+    EXPECT_EQ(Scene::Find("Genres/ScrollView/Grid/1/ButtonSprite/Label").Get<Label>().Text(), "Fantasy");
+
+    ChooseGenre(7);
+    EXPECT_THAT(Items(), ElementsAre("2", "4", "6"));
+    EXPECT_EQ(Scene::Find("Titles/ScrollPanel/Grid").Get<Grid>().cell.y, 283);
+    EXPECT_EQ(Scene::Find("Genres/ScrollView/Grid/31/ButtonSprite").Get<Sprite>().SpriteName(), "genre_unselect");
+
+    ChooseGenre(9);
+    EXPECT_THAT(Items(), ElementsAre("ComingSoon"));
+    ChooseGenre(9);
+    EXPECT_THAT(Items(), ElementsAre("ComingSoon")) << "the chosen genre again";
+    EXPECT_EQ(Scene::Find("Genres/ScrollView/Grid/9/ButtonSprite").Get<Sprite>().SpriteName(), "genre_select");
+    ChooseGenre(1);
+    EXPECT_THAT(Items(), ElementsAre("1"));
+}
+
+TEST_F(TitleListTest, ManyGenresTakeLowerRows) {
+    Json tags = Json::Array();
+    for (int id = 1; id <= 13; ++id) tags.Add(Json{{"m_search_tag_id", id}, {"name", "#g"}, {"search_keyword", "G"}});
+    service.Command("fail /api/get_search_tags_api.php patch tags " + tags.Dump());
+    Open("TitleListScene");
+    EXPECT_EQ(Scene::Find("Genres/ScrollView/Grid").Get<Grid>().cell.y, 55);
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include "app/home/blocks/HomeBlocksMessage.h"
+#include "app/home/blocks/HomeRecommendContainer.h"
+#include "app/home/blocks/RankingContainer.h"
+#include "app/home/blocks/StoryListContainer.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PullDownList.h"
+#include "platform/ui/Table.h"
+#include "tests/app/home/HomeTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+std::vector<std::string> Names(const Node& parent) {
+    std::vector<std::string> names;
+    for (Node* child : parent.Children()) {
+        if (child->IsActiveSelf() && !child->IsDoomed()) names.push_back(child->name);
+    }
+    return names;
+}
+
+std::string TextOf(const Node& node, std::string_view path) {
+    return node.Find<Label>(path).PlainText();
+}
+
+TEST(StoryListTimeLeft, CountsWholeDaysAsHoursAndTheLastHourInMinutes) {
+    const std::pair<TimeSpan, const char*> cases[] = {
+        {TimeSpan::FromSeconds(30), "1 minutes left"},
+        {TimeSpan::FromMinutes(59), "59 minutes left"},
+        {TimeSpan::FromMinutes(119), "1 hours left"},
+        {TimeSpan::FromHours(25), "25 hours left"},
+        {TimeSpan::FromHours(51) + TimeSpan::FromMinutes(5), "51 hours left"}};
+    for (const auto& [left, text] : cases) EXPECT_EQ(StoryListContainer::TimeLeftText(left), text);
+}
+
+TEST(HomeRecommendLikes, TheIconMakesRoomForEachDigitBeyondTheFirst) {
+    const std::pair<int, int> cases[] = {{0, 8}, {5, 0}, {9, 0}, {42, 8}, {250, 16}};
+    for (const auto& [likes, shift] : cases) EXPECT_EQ(HomeRecommendContainer::LikeIconShift(likes), shift) << likes;
+}
+
+TEST(RankingOrder, EachOrderFallsBackOnTheOtherKey) {
+    const RankingDto few{.ratingCount = 10, .ratingAverage = 4.2}, better{.ratingCount = 10, .ratingAverage = 4.5},
+        many{.ratingCount = 30, .ratingAverage = 4.2};
+    EXPECT_LT(RankingContainer::CompareCount(better, few), 0);
+    EXPECT_LT(RankingContainer::CompareCount(many, better), 0);
+    EXPECT_LT(RankingContainer::CompareAverage(better, many), 0);
+    EXPECT_LT(RankingContainer::CompareAverage(many, few), 0);
+    EXPECT_EQ(RankingContainer::CompareCount(few, few), 0);
+}
+
+class HomeBlocksTest : public HomeTest {
+protected:
+    static Node& Grid() { return Scene::Find("Ranking/StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid"); }
+    static std::string FirstStory() { return TextOf(Grid().Find("1"), "Story"); }
+};
+
+TEST_F(HomeBlocksTest, ARankingShowsItsFirstRowsAndChangesRangeAndOrderWithoutAskingAgain) {
+    OpenHome(R"([{"id": 1, "type": 9, "name": "Ranking", "label": "Ranking"}])");
+    ASSERT_TRUE(RunUntil([] { return Grid().ChildCount() > 0; }, 10));
+    const std::vector<std::string> names = Names(Grid());
+    ASSERT_EQ(names.size(), 25u);
+    EXPECT_EQ(names.front(), "1");
+    EXPECT_EQ(names.back(), "25");
+    const std::string weekly = FirstStory();
+    TakePaths();
+
+    Tap(Scene::Find("Ranking/StoryBannerTable/Tab/Tab2/MonthlyTab"));
+    // Changing the order at once puts off the rebuild that the range began, rather than running both.
+    Scene::Find("SortPullDown").Get<PullDownList>().SetValue(Message::RankingSortAverage);
+    RunSeconds(0.5);
+    EXPECT_EQ(Names(Grid()).size(), 25u);
+    EXPECT_EQ(TextOf(Grid().Find("25"), "Rank/Label"), "25");
+    const std::string monthlyByRating = FirstStory();
+    EXPECT_NE(monthlyByRating, weekly);
+
+    Scene::Find("SortPullDown").Get<PullDownList>().SetValue(Message::RankingSortCount);
+    RunSeconds(0.5);
+    EXPECT_NE(FirstStory(), monthlyByRating);
+    EXPECT_THAT(TakePaths(), testing::Not(testing::Contains("/api/home_ranking_api.php")));
+}
+
+TEST_F(HomeBlocksTest, AStoryListShowsWaitsPricesAndTheCaptionsThatCameLater) {
+    service.Command("clock set 1799323200");
+    service.Command("set stories.104.cleared.1041 1799323200");
+    OpenHome(R"([{"id": 1, "type": 16, "kind": "stories", "label": "Lists", "stories": [104, 304, 105, 201]}])");
+    Node& grid = Block("0010").Find("StoryBannerTable/StoryPanel/StoryGrid");
+    std::vector<std::string> rows;
+    for (Node* row : grid.Get<Table>().Items()) rows.push_back(row->name);
+    EXPECT_THAT(rows, ElementsAre("0000", "0001", "0002", "Z_MoreStory"));
+    EXPECT_EQ(TextOf(grid, "0000/Remaining"), "23 hours left");
+    EXPECT_EQ(TextOf(grid, "0000/ReadButton/Label"), "Read");
+    EXPECT_TRUE(grid.Find("0000/ExchangeButton").IsActive());
+    EXPECT_TRUE(grid.Find("0001/ExchangeButton").IsActive());
+    EXPECT_FALSE(grid.Find("0001/Remaining").IsActive());
+
+    // Odd stories have no caption in the home data; they come by the caption call.
+    ASSERT_TRUE(RunUntil([&] { return !TextOf(grid, "0002/CaptionLabel").empty(); }, 10));
+    EXPECT_FALSE(TextOf(grid, "0000/CaptionLabel").empty());
+}
+
+}  // namespace

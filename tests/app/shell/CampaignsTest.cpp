@@ -1,0 +1,117 @@
+// The campaign and gift data against the local service, and the orders the campaign lists are built in.
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/CampaignTitleListDao.h"
+#include "app/shell/campaign/GiftDao.h"
+#include "app/shell/movie/AppealMovieManager.h"
+#include "framework/account/TXUserRegisterUtility.h"
+#include "framework/store/TXPermanentData.h"
+#include "tests/support/SceneTest.h"
+#include "tools/drive/Service.h"
+
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+class CampaignsTest : public SceneTest {
+protected:
+    CampaignsTest() {
+        service.LoadSettings();
+        Await(Tarnix::TXUserRegisterUtility::StartRegister([](auto&&...) {}));
+        Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+        CampaignTitleListDao::Reset();
+        CampaignTitleListDao::campaignDataDic.reset();
+    }
+
+    static CampaignTitleListDto Row(int titleId, int enable, int release, std::string start, std::string end,
+                                    std::string got = "0000-00-00 00:00:00") {
+        return {.campaignId = titleId * 10 + enable + release,
+                .titleId = titleId,
+                .name = "c",
+                .enableFlag = enable,
+                .releaseFlag = release,
+                .startDate = std::move(start),
+                .endDate = std::move(end),
+                .getDate = std::move(got)};
+    }
+
+    size_t Calls(const std::string& path) { return service.Calls(path).size(); }
+
+    Service service{dataDir.path / "service"};
+};
+
+TEST_F(CampaignsTest, TitlesAreDatedByTheirRunningCampaignsAndTheirReceivedOnes) {
+    EXPECT_FALSE(CampaignTitleListDao::GetCurrentTitleList(0));
+    CampaignTitleListDao::CampaignDataDic() = {
+        {1,
+         {Row(1, 1, 0, "2027-03-01 00:00:00", "2027-06-30 00:00:00"),
+          Row(1, 1, 0, "2027-02-01 00:00:00", "2027-05-31 00:00:00")}},
+        {2, {Row(2, 1, 0, "2027-01-01 00:00:00", "2027-04-30 00:00:00")}},
+        // Received, or not running: in neither list of running campaigns.
+        {3,
+         {Row(3, 1, 1, "2027-01-01 00:00:00", "2027-01-31 00:00:00", "2027-01-05 10:00:00"),
+          Row(3, 0, 1, "2026-01-01 00:00:00", "2026-01-31 00:00:00", "2026-01-09 10:00:00")}},
+        {4, {Row(4, 0, 0, "2027-01-01 00:00:00", "2027-01-31 00:00:00")}},
+    };
+    EXPECT_THAT(*CampaignTitleListDao::GetCurrentTitleList(0),
+                ElementsAre(Pair(1, "2027-03-01 00:00:00"), Pair(2, "2027-01-01 00:00:00")));
+    EXPECT_THAT(*CampaignTitleListDao::GetCurrentTitleList(1),
+                ElementsAre(Pair(1, "2027-05-31 00:00:00"), Pair(2, "2027-04-30 00:00:00")));
+    EXPECT_THAT(CampaignTitleListDao::GetHistoryTitleList(), ElementsAre(Pair(3, "2027-01-05 10:00:00")));
+    EXPECT_EQ(CampaignTitleListDao::GetDtoCurrentList(4).size(), 1u);
+    EXPECT_TRUE(CampaignTitleListDao::GetDtoCurrentList(9).empty());
+}
+
+TEST_F(CampaignsTest, ALoadThatStartsWhileAnotherRunsWaitsForItAndLoadsNothing) {
+    service.Command("set coupons.1 2");
+    TaskStepper first(CampaignTitleListDao::Using());
+    TaskStepper second(CampaignTitleListDao::Using());
+    ASSERT_TRUE(RunUntil([&] {
+        const bool firstEnded = !first.Step(), secondEnded = !second.Step();
+        return firstEnded && secondEnded;
+    }));
+    EXPECT_EQ(Calls("/api/get_campaign_title_api.php"), 1u);
+    EXPECT_TRUE(CampaignTitleListDao::isDone);
+    EXPECT_THAT(CampaignTitleListDao::CampaignDataDic().Keys(), testing::Contains(1));
+    EXPECT_TRUE(CampaignTitleListDao::ustockLatestDate);
+
+    // A coupon without a start counts from now; one that never ends has not expired.
+    const CouponListDto* coupon = CampaignTitleListDao::GetDto(1);
+    ASSERT_TRUE(coupon);
+    EXPECT_EQ(coupon->count, 2);
+    EXPECT_NE(coupon->startDate, "0000-00-00 00:00:00");
+    EXPECT_FALSE(coupon->expiredFlag);
+    EXPECT_FALSE(CampaignTitleListDao::GetDto(2));
+
+    Await(CampaignTitleListDao::Using());
+    EXPECT_EQ(Calls("/api/get_campaign_title_api.php"), 1u);
+    CampaignTitleListDao::Reset();
+    Await(CampaignTitleListDao::Using());
+    EXPECT_EQ(Calls("/api/get_campaign_title_api.php"), 2u);
+}
+
+TEST_F(CampaignsTest, AGiftCallReportsOnlyItsOwnOutcome) {
+    ASSERT_TRUE(Await(GiftDao::Using({{"u_stock_id", "1"}})));
+    EXPECT_EQ(GiftDao::giftsAcquiredStatus, GiftDao::STATUS_RECEIVED);
+    EXPECT_EQ(GiftDao::acquiredPointsCount, 30);
+    ASSERT_EQ(GiftDao::giftBoxPopupList.size(), 1u);
+
+    ASSERT_TRUE(Await(GiftDao::Using({{"u_stock_id", ""}})));
+    EXPECT_EQ(GiftDao::giftsAcquiredStatus, GiftDao::STATUS_NONE);
+    EXPECT_EQ(GiftDao::acquiredPointsCount, 0);
+    EXPECT_EQ(GiftDao::giftBoxPopupList.size(), 1u);
+}
+
+TEST_F(CampaignsTest, TheMovieIsKeptUnderItsPlainNameAndShownOnce) {
+    EXPECT_TRUE(AppealMovieManager::DownloadPath("spring.mp4"));
+    for (const char* name : {"", "../spring.mp4", "a/spring.mp4", "..\\spring.mp4", "/tmp/spring.mp4", ".."}) {
+        EXPECT_FALSE(AppealMovieManager::DownloadPath(name)) << name;
+    }
+    using Tarnix::TXPermanentData::SetData;
+    for (const auto& [mark, isPlayed] : {std::pair{"1", true}, {"0", false}, {"", false}}) {
+        SetData("APPEAL_MOVIE_FLAG_spring.mp4", mark);
+        EXPECT_EQ(AppealMovieManager::IsPlayed("spring.mp4"), isPlayed) << mark;
+    }
+}
+
+}  // namespace

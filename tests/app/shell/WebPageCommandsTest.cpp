@@ -1,0 +1,104 @@
+#include "app/shell/web/WebPageCommands.h"
+
+#include "app/core/SessionData.h"
+#include "app/shell/web/EventWebviewPanel.h"
+#include "app/shell/web/WebViewPopup.h"
+#include "platform/host/HostRecord.h"
+#include "platform/ui/Widget.h"
+#include "tests/app/core/CoreTest.h"
+#include "tests/app/data/DataTest.h"
+
+using namespace SessionDataKey;
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+class WebPageCommandsTest : public DataTest {
+protected:
+    void Send(const std::string& message) { WebPageCommands::Run(page, message, false); }
+
+    WebViewPopup& page = []() -> WebViewPopup& {
+        Node& node = Node::Create("Page");
+        node.Add<Widget>();
+        return node.Add<WebViewPopup>();
+    }();
+};
+
+TEST_F(WebPageCommandsTest, AMessageIsANameAndArgumentsAndOneThatRepeatsAKeyIsNothing) {
+    const auto command = WebPageCommands::Parse("DetailPopup&gstory_id=120&buy_route=3=x&loose&=5");
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->name, "DetailPopup");
+    EXPECT_THAT(command->args, ElementsAre(Pair("gstory_id", "120"), Pair("buy_route", "3"), Pair("", "5")));
+    EXPECT_FALSE(WebPageCommands::Parse("DetailPopup&gstory_id=1&gstory_id=2"));
+}
+
+TEST_F(WebPageCommandsTest, ABadCommandChangesNothingAndAGoodOneActs) {
+    for (const char* bad : {"StoryPlay&chapter_id=12x&scene_name=TitleScene", "MovieStart&movie_path=../../a.mp4",
+                            "MovieStart&movie_path=/etc/a.mp4", "ShopPopup&tab=heart&tab=point",
+                            "SceneMove&scene_name=TitleScene", "shoppopup&tab=heart"}) {
+        Send(bad);
+        EXPECT_EQ(SessionData::Get(WEBVIEW_POPUP_FLAG), 0) << bad;
+        EXPECT_EQ(SessionData::Get(STORY_CHAPTER_ID), 0) << bad;
+        EXPECT_FALSE(SessionData::Has(SCENE_NAME)) << bad;
+        EXPECT_FALSE(SessionData::Has(SHOP_POPUP_TAB)) << bad;
+    }
+    Send("MovieStart&movie_path=common/movie/a.mp4");
+    EXPECT_EQ(SessionData::Get(WEBVIEW_POPUP_FLAG), 1);
+    for (const auto& [tab, shown] : {std::pair{"history", ShopPopupTab::POINT},
+                                     {"heart", ShopPopupTab::HEART},
+                                     {"limit_ticket", ShopPopupTab::UNLIMITED_TICKET},
+                                     {"else", ShopPopupTab::POINT}}) {
+        Send(std::string("ShopPopup&tab=") + tab);
+        EXPECT_EQ(SessionData::Get(SHOP_POPUP_TAB), shown) << tab;
+    }
+}
+
+TEST_F(WebPageCommandsTest, APathFromAPageStaysInsideItsFolder) {
+    for (const char* inside : {"a.mp3", "bgm/a.mp3", "a..b/c.mp3"})
+        EXPECT_TRUE(WebPageCommands::IsInsideFolder(inside));
+    for (const char* outside :
+         {"", "/a.mp3", "../a.mp3", "bgm/../../a.mp3", "bgm//a.mp3", "./a.mp3", "bgm\\a.mp3", "c:a.mp3", "bgm/"}) {
+        EXPECT_FALSE(WebPageCommands::IsInsideFolder(outside)) << outside;
+    }
+}
+
+TEST_F(WebPageCommandsTest, ALoggedAddressKeepsThePagesValuesAndLosesTheReadersOnes) {
+    EXPECT_EQ(WebPageCommands::LoggableUrl("https://own.example/webview/a.php?tf=x&zimvo_uid=u&install_token=t&"
+                                           "platform_id=p&appli_version=v&integrate_flag=i&screen=s&ca=7#top"),
+              "https://own.example/webview/a.php?tf=x&ca=7#top");
+    EXPECT_EQ(WebPageCommands::LoggableUrl("/webview/a.php?install_token=t"), "/webview/a.php");
+    EXPECT_EQ(WebPageCommands::LoggableUrl("/webview/a.php"), "/webview/a.php");
+}
+
+class EventPanelCommandsTest : public CoreTest {
+protected:
+    void Send(const std::string& message) { WebPageCommands::Run(panel, message, true); }
+
+    EventWebviewPanel& panel = []() -> EventWebviewPanel& {
+        Node& node = Node::Create("Panel");
+        node.Add<Widget>();
+        return node.Add<EventWebviewPanel>();
+    }();
+};
+
+TEST_F(EventPanelCommandsTest, OnlyAWebAddressGoesToTheBrowserAndThePageHidesWhileTheQuestionIsOpen) {
+    SessionData::Set(NO_POPUP_WEBVIW, 1);
+    for (const char* other : {"ExternalLink&url=file:///etc/passwd", "ExternalLink&url=javascript:alert(1)",
+                              "ExternalLink&url=-a https://x.example", "ExternalLink&url=", "ClosePopup"}) {
+        Send(other);
+        RunSeconds(0.5);
+        EXPECT_EQ(ShownMessage(), "") << other;
+        EXPECT_EQ(SessionData::Get(NO_POPUP_WEBVIW), 1) << other;
+    }
+    Send("ExternalLink&url=https://x.example/a?b=1&c=2");
+    RunSeconds(0.5);
+    EXPECT_EQ(ShownMessage(), "Go to the web page?");
+    EXPECT_EQ(SessionData::Get(NO_POPUP_WEBVIW), 0);
+    Press("Yes");
+    RunSeconds(0.5);
+    EXPECT_EQ(SessionData::Get(NO_POPUP_WEBVIW), 1);
+    EXPECT_THAT(HostRecord::SubjectsOf("Desktop::OpenUrl"), ElementsAre("https://x.example/a?b=1&c=2"));
+}
+
+}  // namespace
