@@ -67,8 +67,8 @@ void BeginnerTicketUsePopup::SetHorizontalMode() {
 
 bool BeginnerTicketUsePopup::IsTicketRunning() const {
     if (!IsInUse(UserDao::unlimitedTicketInfo)) return false;
-    CommonPopupManager::ShowPopupMessage(Message::BeginnerTicketUsingNotice, [] { CommonPopupManager::ClosePopup(); },
-                                         20);
+    CommonPopupManager::ShowPopupMessage(
+        Message::BeginnerTicketUsingNotice, [] { CommonPopupManager::ClosePopup(); }, 20);
     return true;
 }
 

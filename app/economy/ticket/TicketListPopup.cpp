@@ -29,7 +29,8 @@ bool TicketListPopup::ShowList(int closing) {
         return false;
     }
     for (Node* child : GetNode().Children()) {
-        child->SetActive(child->tag != "Tutorial" || UserDao::GetDtoTutoriaDisplay(TutorialType::UnlimitedTicketListFirstTime));
+        child->SetActive(child->tag != "Tutorial" ||
+                         UserDao::GetDtoTutoriaDisplay(TutorialType::UnlimitedTicketListFirstTime));
     }
     return true;
 }

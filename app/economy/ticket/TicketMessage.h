@@ -12,7 +12,8 @@ inline constexpr char BeginnerTicketUsingNotice[] =
     "You are currently using Unlimited Reading Time.\nAs such, you cannot use the FREE 1 Hour Unlimited Reading "
     "Ticket.\nPlease use it after your current session is over.\n\n*There is a chance that your FREE 1 Hour Unlimited "
     "Reading Ticket will expire during an ongoing session \ndepending on how long your plan is.";
-inline constexpr char BeginnerTicketUseFailed[] = "Your ticket could not be used just now.\nIt is still yours: please try again.";
+inline constexpr char BeginnerTicketUseFailed[] =
+    "Your ticket could not be used just now.\nIt is still yours: please try again.";
 inline constexpr char ReleaseSortLabel[] = "Oldest";
 inline constexpr char NewStorySortLabel[] = "Newest";
 inline constexpr char AllPullDown[] = "All";

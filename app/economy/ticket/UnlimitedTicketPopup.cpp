@@ -2,9 +2,9 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/core/net/LoadingPanel.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
-#include "app/core/net/LoadingPanel.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
@@ -79,8 +79,7 @@ void UnlimitedTicketPopup::OnChangePullDown() {
 
 void UnlimitedTicketPopup::SetStoryGrid() {
     const int filter = SessionData::Get(UNLIMITED_TICKET_FILTER_ID);
-    const int character =
-        filter < 1 || filter > std::ssize(charaIdFilterList_) ? 0 : charaIdFilterList_[filter - 1];
+    const int character = filter < 1 || filter > std::ssize(charaIdFilterList_) ? 0 : charaIdFilterList_[filter - 1];
     storyList_ = UnlimitedTicketStoryListDao::GetUnlimitedTicketStoryIdListByCharaId(character);
     AddStories(storyListFirstDisplayCount);
 }

@@ -65,7 +65,8 @@ void UnlimitedTicketTitlePopup::OnSortButton() {
     if (!grid.Children().empty()) {
         for (Node* entry : grid.Children()) entry->name = Format("{0:000}", 999 - std::stoi(entry->name));
         isSortAscending_ = !isSortAscending_;
-        Find<Label>("SortButton/Label").SetText(isSortAscending_ ? Message::ReleaseSortLabel : Message::NewStorySortLabel);
+        Find<Label>("SortButton/Label")
+            .SetText(isSortAscending_ ? Message::ReleaseSortLabel : Message::NewStorySortLabel);
         Find("SortButton/Arrow").SetRotation(isSortAscending_ ? 0 : 180);
         Find<Grid>("ScrollPanel/TitleGrid").Reposition();
     }

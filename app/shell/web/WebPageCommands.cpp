@@ -133,9 +133,9 @@ public:
         if (name == "MovieStart") return MovieStart();
         if (name == "SeemorePopup") return SeeMore(Int("layout_id"));
         if (name == "SeemoreFeaturePopup") return SeeMoreFeature();
-        if (name == "SeemoreBundlePopup") return NotBuilt("SeeMorePopup");      // ShowSeeMoreBundlPopup(layout, popup)
+        if (name == "SeemoreBundlePopup") return NotBuilt("SeeMorePopup");  // ShowSeeMoreBundlPopup(layout, popup)
         if (name == "DetailBundlePopup") return void(BundleDetailPopup::Show(Int("bundle_id")));
-        if (name == "BGMPopup") return NotBuilt("BgmPlayPopup");                // LocalBgmPlay(bgm_path, DEFAULT)
+        if (name == "BGMPopup") return NotBuilt("BgmPlayPopup");  // LocalBgmPlay(bgm_path, DEFAULT)
         if (name == "ShopPopup") return OpenShop(ShopTab());
         if (name == "ShopSubscribePopup" && !isPanel_) return ShopSubscribe();
         if (name == "CampaignListPopup") {

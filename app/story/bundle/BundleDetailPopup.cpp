@@ -131,7 +131,8 @@ void BundleDetailPopup::OnBundlePointButton(int exchangeItemId) {
     const int price = BundleDetailDao::bundleItemInfo->bundleAfterPoint;
     CommonPopupManager::ClosePopup();
     // The set's price goes as the count; a fresh page shows what came of it.
-    ExchangePopup::Show(exchangeItemId, [bundle] { Show(bundle); }, price);
+    ExchangePopup::Show(
+        exchangeItemId, [bundle] { Show(bundle); }, price);
 }
 
 void BundleDetailPopup::OnTapStory(int gstoryId) {

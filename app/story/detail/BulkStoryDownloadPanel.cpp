@@ -36,9 +36,8 @@ void BulkStoryDownloadPanel::Describe(Binder<BulkStoryDownloadPanel>& bind) {
 }
 
 bool BulkStoryDownloadPanel::IsScriptId(const std::string& scriptId) {
-    return !scriptId.empty() && std::ranges::all_of(scriptId, [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '-';
-    });
+    return !scriptId.empty() &&
+           std::ranges::all_of(scriptId, [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-'; });
 }
 
 void BulkStoryDownloadPanel::OnCreate() {

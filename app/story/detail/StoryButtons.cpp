@@ -1,9 +1,9 @@
 #include "app/story/detail/StoryButtons.h"
 
-#include "app/core/net/CommonWebRequest.h"
-#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/store/PrefsCustomData.h"
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/FavoriteUpdateDao.h"
@@ -170,7 +170,8 @@ Task StoryButtons::OnFavoriteEvent(int favorite) {
 
 void StoryButtons::OnTapBulkEvent() const {
     auto& panel = CommonPopupManager::ShowPopup<BulkStoryDownloadPanel>(
-        "Prefabs/Panel/BulkStoryDownloadPanel", GetNode().FindAbove<StoryDetailPopup>()->Bind(&StoryDetailPopup::Reload));
+        "Prefabs/Panel/BulkStoryDownloadPanel",
+        GetNode().FindAbove<StoryDetailPopup>()->Bind(&StoryDetailPopup::Reload));
     panel.StartStoryDownload(story_->gstoryId, story_->titleId);
 }
 
@@ -183,8 +184,11 @@ void StoryButtons::ChangeBestStoryIcon() {
 }
 
 void StoryButtons::OnTapBestStory() {
-    GetNode().FindAbove<StoryDetailPopup>()->GetNode().FindBelow<BestStoryPanel>(Node::Search::All)->Open(
-        StoryDetailDao::bestStoryRank, Bind(&StoryButtons::SelectBest));
+    GetNode()
+        .FindAbove<StoryDetailPopup>()
+        ->GetNode()
+        .FindBelow<BestStoryPanel>(Node::Search::All)
+        ->Open(StoryDetailDao::bestStoryRank, Bind(&StoryButtons::SelectBest));
 }
 
 void StoryButtons::SelectBest(int rank) {

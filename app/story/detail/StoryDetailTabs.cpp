@@ -78,7 +78,8 @@ void StoryDetailTabs::SetAlbumTab() {
 
 void StoryDetailTabs::CreateAlbumButton(int index, const AlbumInfoDto& entry) {
     const bool isOpen = entry.releaseFlag != 0;
-    Node& button = Find(isOpen ? "AlbumTab/Stack/OpenPicture" : "AlbumTab/Stack/LockedPicture").Clone(Find("AlbumTab/Stack/AlbumGrid"));
+    Node& button = Find(isOpen ? "AlbumTab/Stack/OpenPicture" : "AlbumTab/Stack/LockedPicture")
+                       .Clone(Find("AlbumTab/Stack/AlbumGrid"));
     button.name = Format("{0:00}", index);
     button.SetActive(true);
     if (!isOpen) return;
@@ -94,7 +95,8 @@ void StoryDetailTabs::CreateAlbumButton(int index, const AlbumInfoDto& entry) {
     if (isMovie) {
         button.Get<Button>().onTap.Set(Bind(&StoryDetailTabs::OnTapThumbnailMovie, url));
     } else if (hasVoices) {
-        button.Get<Button>().onTap.Set(Bind(&StoryDetailTabs::OnTapThumbnailTouchVoice, url, *entry.touchVoiceInfoList));
+        button.Get<Button>().onTap.Set(
+            Bind(&StoryDetailTabs::OnTapThumbnailTouchVoice, url, *entry.touchVoiceInfoList));
     } else {
         button.Get<Button>().onTap.Set(Bind(&StoryDetailTabs::OnTapThumbnail, url));
     }

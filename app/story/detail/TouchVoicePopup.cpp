@@ -28,8 +28,7 @@ void TouchVoicePopup::Describe(Binder<TouchVoicePopup>& bind) {
 std::optional<Files::Path> TouchVoicePopup::VoicePath(const std::string& voiceFileName) {
     // Voices may lie in folders of their own, but never above this one.
     if (voiceFileName.empty() || voiceFileName.front() == '/') return std::nullopt;
-    return Files::TrySafeJoin(Format("{0}/Audio/TouchVoice", Tarnix::TXPlugin::GetPersistentDataPath()),
-                              voiceFileName);
+    return Files::TrySafeJoin(Format("{0}/Audio/TouchVoice", Tarnix::TXPlugin::GetPersistentDataPath()), voiceFileName);
 }
 
 void TouchVoicePopup::SetThumnailTexture(std::string textureUrl) {

@@ -6,7 +6,8 @@ namespace {
 Object GetHistory(Call& call) {
     Array history;
     for (View row : call.reader["subscription"]["history"].Items()) {
-        history.push_back(Object{{"planname", row["plan"].Text()}, {"date", row["date"].Text()}, {"name", row["name"].Text()}});
+        history.push_back(
+            Object{{"planname", row["plan"].Text()}, {"date", row["date"].Text()}, {"name", row["name"].Text()}});
     }
     return {{"u_subscription_history", history}};
 }

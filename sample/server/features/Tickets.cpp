@@ -37,7 +37,8 @@ constexpr Ticket kBeginner{"beginnerTicket", "used_beginner_ticket_data", "m_get
 void AddToUser(Call& call, Field user) {
     if (const int held = kBeginner.State(call)["held"].Int(); held != 0 && !kBeginner.IsUsed(call)) {
         const int64_t left = std::max<int64_t>(kBeginner.State(call)["expiresAt"].Long() - call.now, 0);
-        user["beginner_ticket_data"] = Object{{"m_get_item_id", held}, {"hours", left / 3600}, {"minutes", left % 3600 / 60}};
+        user["beginner_ticket_data"] =
+            Object{{"m_get_item_id", held}, {"hours", left / 3600}, {"minutes", left % 3600 / 60}};
     }
     for (const Ticket& ticket : {kUnlimited, kBeginner}) {
         if (!ticket.IsUsed(call)) continue;

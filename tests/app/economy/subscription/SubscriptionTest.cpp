@@ -10,13 +10,15 @@ TEST_F(SubscriptionTest, TheHistoryIsTheMembersAndAFailureLeavesItEmpty) {
     ASSERT_TRUE(Await(SubscribeHistoryDao::Using()));
     EXPECT_TRUE(SubscribeHistoryDao::subscribeHistoryList.empty());
 
-    service.Command(R"(set subscription.history [{"plan":"Monthly Access Pass","date":"2027-01-01","name":"1,000 Coins"}])");
+    service.Command(
+        R"(set subscription.history [{"plan":"Monthly Access Pass","date":"2027-01-01","name":"1,000 Coins"}])");
     ASSERT_TRUE(Await(SubscribeHistoryDao::Using()));
     ASSERT_EQ(SubscribeHistoryDao::subscribeHistoryList.size(), 1u);
     EXPECT_EQ(SubscribeHistoryDao::subscribeHistoryList[0].planname, "Monthly Access Pass");
     EXPECT_EQ(SubscribeHistoryDao::subscribeHistoryList[0].name, "1,000 Coins");
 
-    service.Command(R"(fail /api/get_subscription_history_api.php patch u_subscription_history [{"planname":"x"}] times 1)");
+    service.Command(
+        R"(fail /api/get_subscription_history_api.php patch u_subscription_history [{"planname":"x"}] times 1)");
     EXPECT_FALSE(Await(SubscribeHistoryDao::Using()));
     EXPECT_FALSE(SubscribeHistoryDao::isDone);
     EXPECT_TRUE(SubscribeHistoryDao::subscribeHistoryList.empty());
