@@ -5,6 +5,7 @@
 #include "app/economy/sale/StoryTimeSalePopup.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/story/detail/StoryDetailDao.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -58,9 +59,11 @@ void GstoryExchangeCouponPopup::OnTapCloseButton() {
 void GstoryExchangeCouponPopup::ReturnToCaller() const {
     switch (offer_.modeFlag) {
         case TITLELIST: return NotBuilt("TitleMainContainer");  // SetPurchaseButton(idx)
-        case SEEMORE: return NotBuilt("SeeMorePopup");          // SetPurchase(idx, storyId)
-        case NEWLIST: return NotBuilt("StoryListContainer");    // SetExchange(idx, storyId)
-        case SUBLIST: return NotBuilt("TitleSubContainer");     // SetPurchaseButton(idx)
+        case SEEMORE:
+            if (auto* list = Scene::FindComponent<SeeMorePopup>()) list->SetPurchase(offer_.idx, offer_.storyId);
+            return;
+        case NEWLIST: return NotBuilt("StoryListContainer");  // SetExchange(idx, storyId)
+        case SUBLIST: return NotBuilt("TitleSubContainer");   // SetPurchaseButton(idx)
         case USER_SALE:
             if (auto* sale = Scene::FindComponent<StoryTimeSalePopup>()) sale->OnExchangePopup(offer_.itemId);
             return;

@@ -18,6 +18,7 @@
 #include "app/home/blocks/BlockCaptions.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeCaptionDao.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/scene/HomeSceneController.h"
@@ -329,6 +330,7 @@ Task StoryListContainer::CouponCheck(Ref<Node> row, int index, int gstoryId, boo
     }
 }
 
-void StoryListContainer::ShowPopupSeeMore(int, Rows<MHomeLayoutBannerDto>, int) {
-    NotBuilt("SeeMorePopup");  // ShowSeeMorePopup(16, layoutId, list, popupId, "", true)
+void StoryListContainer::ShowPopupSeeMore(int layoutId, Rows<MHomeLayoutBannerDto> list, int popupId) {
+    SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(E_HomeLayoutType::storyListLayoutType), layoutId, list,
+                                          popupId, "", true);
 }
