@@ -9,6 +9,7 @@
 #include "app/data/MasterDao.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/TouchVoicePopup.h"
+#include "app/story/review/StoryReviewPanel.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -170,5 +171,5 @@ void StoryDetailTabs::CreateReview(int index, const StoryReviewListDto& review) 
 }
 
 void StoryDetailTabs::OnTapReviewList() const {
-    NotBuilt("StoryReviewPanel");  // OnTapReviewList(displayReviewId)
+    if (const auto panel = StoryReviewPanel::Singleton()) panel->OnTapReviewList(actions_->story->gstoryId);
 }

@@ -6,6 +6,7 @@
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/Reading.h"
+#include "sample/server/features/Reviews.h"
 
 namespace {
 
@@ -134,7 +135,8 @@ Object GetDetail(Call& call) {
                  {"secret_story_info", ChapterInfo(call, progress, story.secretChapters)},
                  {"album_info", Album(call, story)},
                  {"continue_info", ContinueInfo(call, story)},
-                 {"best_story_rank", call.reader["bestStories"][story.id].Int()}};
+                 {"best_story_rank", call.reader["bestStories"][story.id].Int()},
+                 {"review_total_number", ReviewTotal(call, story)}};
     if (story.sold == "wait") reply["play_limit_info"] = PlayLimitInfo(call, story);
     if (View bundle = BundleOf(call, story.id); bundle.Exists()) {
         reply["bundle_info"] =
@@ -157,6 +159,7 @@ Object GetOffer(Call& call) {
                     {"exchange_item_id", ItemOf(story)},
                     {"point", PriceOf(call, story)},
                     {"before_point", story.row["priceBeforeSale"].Int()},
+                    {"next_gstory_exchange_point_number", PriceOf(call, story)},
                     {"first_exchange_story_flag",
                      call.reader["ownedChapters"].Exists() || call.reader["ownedStories"].Exists()},
                     {"story_coupon_list", StoryCoupons(call)}}},
