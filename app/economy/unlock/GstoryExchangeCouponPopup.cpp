@@ -62,8 +62,8 @@ void GstoryExchangeCouponPopup::ReturnToCaller() const {
         case SEEMORE:
             if (auto* list = Scene::FindComponent<SeeMorePopup>()) list->SetPurchase(offer_.idx, offer_.storyId);
             return;
-        case NEWLIST: return NotBuilt("StoryListContainer");  // SetExchange(idx, storyId)
-        case SUBLIST: return NotBuilt("TitleSubContainer");   // SetPurchaseButton(idx)
+        case NEWLIST: GstoryExchangePopup::Show(offer_.storyId); return;
+        case SUBLIST: return NotBuilt("TitleSubContainer");  // SetPurchaseButton(idx)
         case USER_SALE:
             if (auto* sale = Scene::FindComponent<StoryTimeSalePopup>()) sale->OnExchangePopup(offer_.itemId);
             return;

@@ -30,9 +30,3 @@ Task StoryReviewListDao::Using(Json sendDic, Action callback) {
         Debug::LogException(error);
     }
 }
-
-Task StoryRatingRegistDao::Using(Json sendDic) {
-    const std::optional<Json> reply =
-        co_await CommonWebRequest::Api(KestleConfig::API_STORY_RATING_REGIST, std::move(sendDic));
-    if (reply && (*reply)["rating_status"].HasValue()) ratingStatus = (*reply)["rating_status"].ToInt();
-}

@@ -26,11 +26,3 @@ public:
     /// The reader's own review and standing, as sent; always an object.
     static inline Json ownReviewDic = Json::Object();
 };
-
-class StoryRatingRegistDao {
-public:
-    /// Keeps the last answer's status; a failed call keeps the one before.
-    static Task Using(Json sendDic);
-
-    static inline int ratingStatus = 0;
-};
