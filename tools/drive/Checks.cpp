@@ -12,6 +12,7 @@
 #include "platform/host/HostRecord.h"
 #include "platform/host/LocalNotifications.h"
 #include "platform/media/AudioSource.h"
+#include "platform/media/FullScreenMovie.h"
 #include "tools/drive/Journey.h"
 #include "tools/drive/Sight.h"
 
@@ -101,6 +102,7 @@ bool Holds(Journey& journey, Arguments words) {
         const AudioSource* source = Scene::Find(words[1].text).FindBelow<AudioSource>();
         return source && source->IsPlaying() && std::abs(source->Volume() - Text::ParseFloat(words[2].text)) < 0.01f;
     }
+    if (kind.Is("movie") && count == 1) return FullScreenMovie::IsShowing();
     if (kind.Is("quit") && count == 1) return Runtime::IsQuitRequested();
     if (kind.Is("wallet") && count == 1) return WalletDifference(journey).empty();
     throw std::runtime_error("that is no condition");

@@ -7,6 +7,16 @@ inline constexpr char UnlimitedTicketTimeOverNotScriptMessage[] =
     "[0e1438]It's been {0}, so\n[ce5396]{1}\n[0e1438]has ended.";
 inline constexpr char UnlimitedTicketFinishMessage[] =
     "[ce5396]Did you have a good time reading?\n\nPlease continue to enjoy playing\nAmberwick.";
+inline constexpr char BeginnerTicketLimitTime[] = "[0e1438]Expires in\n[ff0000]{0} hours and {1} minutes.";
+inline constexpr char BeginnerTicketUsingNotice[] =
+    "You are currently using Unlimited Reading Time.\nAs such, you cannot use the FREE 1 Hour Unlimited Reading "
+    "Ticket.\nPlease use it after your current session is over.\n\n*There is a chance that your FREE 1 Hour Unlimited "
+    "Reading Ticket will expire during an ongoing session \ndepending on how long your plan is.";
+inline constexpr char BeginnerTicketUseFailed[] =
+    "Your ticket could not be used just now.\nIt is still yours: please try again.";
+inline constexpr char ReleaseSortLabel[] = "Oldest";
+inline constexpr char NewStorySortLabel[] = "Newest";
+inline constexpr char AllPullDown[] = "All";
 inline constexpr char MoreRead[] = "Read More";
 inline constexpr char Finish[] = "Close";
 

@@ -3,6 +3,7 @@
 #include "app/core/NotBuilt.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/discover/title/TitleStoryTab.h"
+#include "app/economy/sale/StoryTimeSalePopup.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "app/home/blocks/SeeMorePopup.h"
@@ -72,7 +73,9 @@ void GstoryExchangeCouponPopup::ReturnToCaller() const {
             return;
         case NEWLIST: GstoryExchangePopup::Show(offer_.storyId); return;
         case SUBLIST: return ReturnToTitleList(true, offer_.idx);
-        case USER_SALE: return NotBuilt("StoryTimeSalePopup");  // OnExchangePopup(itemId)
+        case USER_SALE:
+            if (auto* sale = Scene::FindComponent<StoryTimeSalePopup>()) sale->OnExchangePopup(offer_.itemId);
+            return;
         default: return;
     }
 }

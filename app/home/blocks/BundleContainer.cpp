@@ -5,6 +5,7 @@
 #include "app/data/MasterDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/SeeMorePopup.h"
+#include "app/story/bundle/BundleDetailPopup.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Grid.h"
@@ -57,6 +58,6 @@ void BundleContainer::CreateBanner(int index, const Row<MBundleDto>& bundle, Nod
     BindItem(tile, bundle, bundleLayoutType, Bind(&BundleContainer::ShowPopupBundleDetail, bundle->bundleId));
 }
 
-void BundleContainer::ShowPopupBundleDetail(int) {
-    NotBuilt("BundleDetailPopup");  // ShowBundleDetailPopup(bundleId)
+void BundleContainer::ShowPopupBundleDetail(int bundleId) {
+    BundleDetailPopup::Show(bundleId);
 }

@@ -20,6 +20,7 @@
 #include "app/home/data/HomeDao.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/shell/web/WebViewPopup.h"
+#include "app/story/bundle/BundleDetailPopup.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "platform/animation/Tween.h"
@@ -533,8 +534,9 @@ void SeeMorePopup::OnTapPrologue(int titleId) {
 }
 
 void SeeMorePopup::ShowPopupBundleDetail(int bundleId) {
-    (void)bundleId;
-    NotBuilt("BundleDetailPopup");  // ShowBundleDetailPopup(bundleId), with RefreshBundles as its close action
+    CommonPopupManager::ShowPopup<BundleDetailPopup>(KestleConfig::POPUP_BUNDLE_DETAIL,
+                                                     Bind(&SeeMorePopup::RefreshBundles))
+        .ShowBundleDetailPopup(bundleId);
 }
 
 void SeeMorePopup::RefreshBundles() {

@@ -12,6 +12,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
+#include "app/economy/sale/StoryTimeSalePopup.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
@@ -192,7 +193,7 @@ void HomeIconButtons::TapRandomFreeButton(int randomFreeId) {
 }
 
 void HomeIconButtons::TapTimeSaleButton() {
-    NotBuilt("StoryTimeSalePopup");  // ShowStoryTimeSale(0)
+    StoryTimeSalePopup::Open();
 }
 
 void HomeIconButtons::SetFooterBadge() {

@@ -9,12 +9,15 @@
 #include "app/data/UserDao.h"
 #include "app/discover/title/FavoriteTitleListPopup.h"
 #include "app/economy/coupon/CouponGetPopup.h"
+#include "app/economy/sale/StoryTimeSalePopup.h"
+#include "app/economy/sale/TimeSaleDao.h"
 #include "app/economy/ticket/TicketEndNotice.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/onboarding/HomePanels.h"
 #include "app/shell/frame/HeaderTutorials.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/core/Scene.h"
 #include "platform/data/Text.h"
 
 REGISTER_COMPONENT(HomePopupChain);
@@ -174,7 +177,15 @@ void HomePopupChain::BonusChancePopup() {
     NotBuilt("MyRoomBonusChancePopup");  // ShowPopup(gachaId)
 }
 
+// The sale shows by itself once; the server is told so, and the chain goes on when it closes.
 Task HomePopupChain::SetSalePopup() {
-    NotBuilt("StoryTimeSalePopup");  // after TimeSaleDao::Using, unless it is shown by itself: OneShowTimeSale
-    co_return;
+    TimeSaleDao::Reset();
+    if (!co_await TimeSaleDao::Using()) co_return;
+    const TimeSaleDto& sale = TimeSaleDao::timeSalaData;
+    if (sale.gstoryId == 0 || sale.isAutoViewFlag) co_return;
+    co_await CommonPopupManager::UntilClosed([](Action close) {
+        CommonPopupManager::ShowPopup<StoryTimeSalePopup>(KestleConfig::POPUP_STORY_TIME_SALE, std::move(close))
+            .OneShowTimeSale();
+        Scene::StartTask(TimeSaleDao::SendParametersRequest());
+    });
 }

@@ -8,6 +8,7 @@
 #include "app/home/data/HomeDao.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebViewPopup.h"
+#include "app/story/bundle/BundleMessage.h"
 #include "platform/core/Scene.h"
 
 namespace CommonController {
@@ -34,7 +35,9 @@ void OpenEnquete() {
 
 void OpenDiscountSets() {
     const auto& layouts = HomeDao::mHomeLayoutDao;
-    if (!layouts || !layouts->GetDtoListLayoutType(E_HomeLayoutType::bundleLayoutType)) return;
+    if (!layouts || !layouts->GetDtoListLayoutType(E_HomeLayoutType::bundleLayoutType)) {
+        return void(Scene::StartTask(CommonPopupManager::Tell(Message::BundleNoSets)));
+    }
     const Row<MHomeLayoutDto> row = layouts->GetDtoListLayoutType(E_HomeLayoutType::bundleLayoutType);
     SeeMorePopup::Show().ShowSeeMoreBundlPopup(row->homeLayoutId, row->popupId, std::nullopt);
 }

@@ -7,6 +7,7 @@
 #include "app/data/MTranslateDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/OpenShop.h"
+#include "app/economy/ticket/UnlimitedTicketTitlePopup.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/FrameBadges.h"
@@ -166,6 +167,6 @@ void HeaderFooterPanel::OnHeartClick() {
 }
 
 void HeaderFooterPanel::OnUnlimitedTicketClick() {
-    NotBuilt("UnlimitedTicketTitlePopup");  // ShowUnlimitedTicketTitlePopup with the unlimited ticket's id
+    UnlimitedTicketTitlePopup::Show();
     Get<TicketTutorials>().OnListOpened();
 }

@@ -22,6 +22,7 @@
 #include "app/home/scene/HomeSceneController.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebPageHost.h"
+#include "app/story/bundle/BundleDetailPopup.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "framework/Debug.h"
 #include "framework/TXConfig.h"
@@ -138,8 +139,8 @@ public:
             return SeeMorePopup::Show(Cover()).ShowSeeMoreBundlPopup(Int("layout_id"), Optional("popup_id").value_or(0),
                                                                      std::nullopt);
         }
-        if (name == "DetailBundlePopup") return NotBuilt("BundleDetailPopup");  // ShowBundleDetailPopup(bundle_id)
-        if (name == "BGMPopup") return NotBuilt("BgmPlayPopup");                // LocalBgmPlay(bgm_path, DEFAULT)
+        if (name == "DetailBundlePopup") return void(BundleDetailPopup::Show(Int("bundle_id")));
+        if (name == "BGMPopup") return NotBuilt("BgmPlayPopup");  // LocalBgmPlay(bgm_path, DEFAULT)
         if (name == "ShopPopup") return OpenShop(ShopTab());
         if (name == "ShopSubscribePopup" && !isPanel_) return ShopSubscribe();
         if (name == "CampaignListPopup") {

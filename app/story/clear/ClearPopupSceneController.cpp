@@ -12,6 +12,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/coupon/CouponGetPopup.h"
+#include "app/economy/ticket/BeginnerTicketUsePopup.h"
 #include "app/economy/ticket/TicketEndNotice.h"
 #include "app/economy/ticket/TicketMessage.h"
 #include "app/story/clear/ClearMessage.h"
@@ -80,7 +81,16 @@ void ClearPopupSceneController::OnCreate() {
         LazyLoadTexture::Show(Find<Picture>("MainCamera/Backdrop"), story->ImgUrl());
     }
     if (ShowFinishUnlimitedTicketPopup()) return;
-    if (UserDao::beginnerTicketData) NotBuilt("BeginnerTicketUsePopup");  // the sequence starts when it closes
+    if (UserDao::beginnerTicketData) {
+        CommonPopupManager::ShowPopup<BeginnerTicketUsePopup>(KestleConfig::POPUP_BEGINNER_TICKET_USE,
+                                                              Bind(&ClearPopupSceneController::StartSequence))
+            .ShowPopup(BeginnerTicketUsePopup::POPUP_MODE::HORIZONTAL, 0);
+        return;
+    }
+    StartSequence();
+}
+
+void ClearPopupSceneController::StartSequence() {
     StartTask(ShowPopup());
 }
 

@@ -16,6 +16,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void StartSequence();
     Task ShowPopup();
     /// False once nothing is left to show.
     TaskOf<bool> ShowNext();

@@ -13,6 +13,7 @@
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
+#include "app/story/bundle/BundleDetailPopup.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"
@@ -127,6 +128,7 @@ void StoryActions::RewardPlayConfirmPopup(const ChapterInfoDto& chapter) {
         chapter.exchangeItemId, chapter.scenarioId, story->playMode);
 }
 
-void StoryActions::OnTapBundleInfo(int) {
-    NotBuilt("BundleDetailPopup");  // ShowBundleDetailPopup, after the detail's OnCloseButton
+void StoryActions::OnTapBundleInfo(int bundleId) {
+    Get<StoryDetailPopup>().OnCloseButton();
+    BundleDetailPopup::Show(bundleId);
 }

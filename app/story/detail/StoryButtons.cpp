@@ -1,17 +1,22 @@
 #include "app/story/detail/StoryButtons.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/store/PrefsCustomData.h"
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/FavoriteUpdateDao.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
+#include "app/story/detail/BestStoryPanel.h"
+#include "app/story/detail/BulkStoryDownloadPanel.h"
 #include "app/story/detail/StoryDetailMessage.h"
+#include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeReleaseCountDown.h"
 #include "platform/animation/Tween.h"
+#include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 
 REGISTER_COMPONENT(StoryButtons);
@@ -60,6 +65,7 @@ void StoryButtons::Fill(const MGstoryDto& master, const MTitleDto& title) {
     SetMainButton(master, title);
     SetKeepButton(master);
     Find("Row/ButtonBestStory").SetActive(FunctionDao::Singleton().isEnableReview());
+    ChangeBestStoryIcon();
 
     // The page has one accent: on reading while a ticket runs or there is nothing else, otherwise on buying or going
     // on.
@@ -164,9 +170,32 @@ Task StoryButtons::OnFavoriteEvent(int favorite) {
 }
 
 void StoryButtons::OnTapBulkEvent() const {
-    NotBuilt("BulkStoryDownloadPanel");  // StartStoryDownload(gstoryId, titleId); its close action reloads the detail
+    auto& panel = CommonPopupManager::ShowPopup<BulkStoryDownloadPanel>(
+        "Prefabs/Panel/BulkStoryDownloadPanel",
+        GetNode().FindAbove<StoryDetailPopup>()->Bind(&StoryDetailPopup::Reload));
+    panel.StartStoryDownload(story_->gstoryId, story_->titleId);
 }
 
-void StoryButtons::OnTapBestStory() const {
-    NotBuilt("BestStoryPanel");
+void StoryButtons::ChangeBestStoryIcon() {
+    const int rank = StoryDetailDao::bestStoryRank;
+    Node& button = Find("Row/ButtonBestStory");
+    button.Find("Rank").SetActive(rank != 0);
+    button.Find<Label>("Rank/Label").SetText(std::to_string(rank));
+    button.Find("MarkSprite").SetActive(rank == 0);
+}
+
+void StoryButtons::OnTapBestStory() {
+    GetNode()
+        .FindAbove<StoryDetailPopup>()
+        ->GetNode()
+        .FindBelow<BestStoryPanel>(Node::Search::All)
+        ->Open(StoryDetailDao::bestStoryRank, Bind(&StoryButtons::SelectBest));
+}
+
+void StoryButtons::SelectBest(int rank) {
+    StoryDetailDao::bestStoryRank = rank;
+    ChangeBestStoryIcon();
+    // The mark follows the choice at once; the server hears of it in the background.
+    StartResidentTask(CommonWebRequest::Api(KestleConfig::API_BEST_STORY_REGIST,
+                                            {{"gstory_id", story_->gstoryId}, {"rank", rank}}, false));
 }

@@ -26,7 +26,9 @@ private:
 
     Task OnFavoriteEvent(int favorite);
     void OnTapBulkEvent() const;
-    void OnTapBestStory() const;
+    void ChangeBestStoryIcon();
+    void OnTapBestStory();
+    void SelectBest(int rank);
 
     Ref<StoryActions> actions_;
     Ref<TitleButton> read_, main_, keep_;

@@ -27,6 +27,14 @@ inline constexpr char CheckReview[] = "Comments({0})";
 inline constexpr char FirstRemind[] =
     "Starting from Episode 1will erase previous play data. Would you like to continue?";
 
+inline constexpr char ReviewLike[] = "Like {0}";
+inline constexpr char StoryReviewJudgeMessage[] = "This comment is under investigation.";
+inline constexpr char StoryReviewSpoilMessage[] = "This comment contains spoilers.";
+
+inline constexpr char GiftRemind[] = "Would you like to gift\n\"{0}\"\nto a friend?";
+inline constexpr char BulkDownloadComp[] = "Download \ncomplete";
+inline constexpr char BulkDownloadEmpty[] = "There is nothing to download for this story yet.";
+
 inline constexpr char FreeChapter[] = "Free";
 inline constexpr char PointChapter[] = "{0} Coins";
 inline constexpr char PurchaseChapter[] = "Purchased";

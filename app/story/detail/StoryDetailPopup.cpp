@@ -1,5 +1,6 @@
 #include "app/story/detail/StoryDetailPopup.h"
 
+#include "app/core/Message.h"
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -21,6 +22,8 @@
 #include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryButtons.h"
 #include "app/story/detail/StoryDetailHints.h"
+#include "app/story/detail/StoryDetailMessage.h"
+#include "app/story/detail/StoryDetailTabs.h"
 #include "app/story/detail/StoryInformationPanel.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -117,7 +120,9 @@ TaskOf<bool> StoryDetailPopup::AnnounceEndedTickets() {
         // The ticket's own lists may lie underneath, and go with it.
         UserDao::ResetUnlimitedTicketInfo();
         CommonPopupManager::ClosePopup();
-        NotBuilt("UnlimitedTicketPopup");  // close it and the UnlimitedTicketTitlePopup, if they are open
+        for (const char* list : {"UnlimitedTicketPopup(Clone)", "UnlimitedTicketTitlePopup(Clone)"}) {
+            if (Scene::TryFind(list)) CommonPopupManager::ClosePopup();
+        }
         Show(gstory_);
         TicketEndNotice::ShowUnlimited(*unlimited);
         co_return false;
@@ -153,7 +158,7 @@ void StoryDetailPopup::Fill(const MGstoryDto& master, const MTitleDto& title) {
     page.FindBelow<StoryInformationPanel>()->SetInformationPanel(master);
     page.FindBelow<StoryButtons>()->Fill(master, title);
     page.FindBelow<ChapterList>()->SetStoryTab(master);
-    NotBuilt("StoryDetailTabs");  // the secret stories, the album and the first reviews, below the chapters
+    page.FindBelow<StoryDetailTabs>()->Fill();
 
     const Node& links = page.Find("ScrollPanel/Content/Links");
     links.Find("PreviousPanel").SetActive(story_->backGstoryId != 0);
@@ -197,8 +202,13 @@ void StoryDetailPopup::OnTapShereButton() const {
     SNSShare::ShareSNS(story_->gstoryName);
 }
 
-void StoryDetailPopup::OnTapGiftButton() const {
-    NotBuilt("GiftPopup");
+Task StoryDetailPopup::OnTapGiftButton() const {
+    const std::string question = Format(Message::GiftRemind, story_->gstoryName);
+    if (co_await CommonPopupManager::Ask(question, Message::Yes, Message::No) != CommonPopupManager::Answer::Left) {
+        co_return;
+    }
+    InitBookshelfFlag();
+    NotBuilt("GiftPopup");  // ShowPopup(): the form that sends this story to a friend
 }
 
 void StoryDetailPopup::OnTapTitleButton() {

@@ -43,7 +43,7 @@ private:
     Task OnWaitOver();
     void OnTapTitleButton();
     void OnTapShereButton() const;
-    void OnTapGiftButton() const;
+    Task OnTapGiftButton() const;
 
     int gstory_ = 0;
     Row<GStoryInfoDto> story_;

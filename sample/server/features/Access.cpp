@@ -42,7 +42,14 @@ int ItemOf(const Call& call, const Chapter& chapter) {
     return isSold ? kChapterItems + chapter.id : 0;
 }
 
+bool IsOnTimeSale(const Call& call, int storyId) {
+    const View sale = call.reader["timeSale"];
+    return storyId != 0 && sale["story"].Int() == storyId && call.now < sale["endsAt"].Long() &&
+           !Owns(call, call.catalogue.GetStory(storyId));
+}
+
 int PriceOf(const Call& call, const Story& story) {
+    if (IsOnTimeSale(call, story.id)) return call.reader["timeSale"]["price"].Int();
     int price = story.Price();
     for (const Chapter& chapter : story.chapters) {
         if (call.reader["ownedChapters"][chapter.id].Flag()) price -= PriceOf(call, chapter);

@@ -16,6 +16,9 @@ constexpr int kStoryItems = 100'000, kChapterItems = 200'000;
 int ItemOf(const Story& story);
 int ItemOf(const Call& call, const Chapter& chapter);
 
+// A story on the reader's own time sale, before its deadline and while not owned, costs the sale's price.
+bool IsOnTimeSale(const Call& call, int storyId);
+
 // Chapters that the reader has bought singly are not charged again.
 int PriceOf(const Call& call, const Story& story);
 int PriceOf(const Call& call, const Chapter& chapter);

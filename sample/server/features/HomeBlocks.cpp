@@ -231,26 +231,9 @@ Object GetCoupons(Call& call) {
     return {{"coupon_list", isForSale ? StoryCoupons(call) : Object()}, {"m_exchange_get_item_id", ItemOf(story)}};
 }
 
-// The bundles are the first titles' whole sets. Each title's prologue row is the title page's (TitlePage.cpp).
-void AddToMaster(Call& call, Field master) {
-    for (int id = 1; const Title& title : call.catalogue.titles) {
-        if (id > 3) break;
-        master["m_bundle"].Add(Object{{"bid", id},
-                                      {"giid", 9000 + id},
-                                      {"epn", 300},
-                                      {"name", title.name + ": the whole set"},
-                                      {"label", id == 1 ? "Best value" : ""},
-                                      {"img", title.Path("banner.jpg")},
-                                      {"caption", "Every story of " + title.name + ", at a third off."},
-                                      {"sort", id}});
-        ++id;
-    }
-}
-
 const Feature kHomeBlocks([](Routes& routes) {
     routes.Api("/api/home_ranking_api.php", GetRanking);
     routes.Api("/api/get_coupon_list_api.php", GetCoupons);
-    routes.MasterBlock(AddToMaster);
 });
 
 }  // namespace

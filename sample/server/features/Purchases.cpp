@@ -1,7 +1,9 @@
 // Buying stories and chapters with coins.
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
+#include "sample/server/features/Bundles.h"
 #include "sample/server/features/Offers.h"
+#include "sample/server/features/Tickets.h"
 #include "sample/server/features/Wallet.h"
 
 namespace {
@@ -40,6 +42,7 @@ Object GetItemId(Call& call) {
 }
 
 Object GetItem(Call& call) {
+    if (call.Param("m_exchange_item_id").Int() >= kBundleItems) return GetBundleItem(call);
     if (const int id = call.Param("m_exchange_item_id").Int(); id >= kRewardItems) {
         return {{"item_name", RewardItemName(call, id)}};
     }
@@ -52,6 +55,8 @@ Object GetItem(Call& call) {
 // What is owned already succeeds for nothing: the reader may never have had the answer to the purchase.
 Object BuyItem(Call& call) {
     if (call.params["random_free_id"].Exists()) return BuyRandomFreeStory(call);
+    if (call.params["ticket_m_get_item_id"].Exists()) return UseBeginnerTicket(call);
+    if (call.Param("m_exchange_item_id").Int() >= kBundleItems) return BuyBundle(call);
     const Item item = RequestedItem(call);
     if (item.isOwned) return {{"exchange_result", true}};
     if (!Spend(call.reader, kCoins, item.price)) return {{"exchange_result", false}};

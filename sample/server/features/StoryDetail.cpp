@@ -2,6 +2,7 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Pages.h"
 #include "sample/server/features/Access.h"
+#include "sample/server/features/Bundles.h"
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/Reading.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr char kNoDate[] = "0000-00-00 00:00:00";
 constexpr int kLocked = 0, kFree = 1, kForSale = 2, kBought = 3, kForVideo = 5;
 constexpr int kStoryCoupon = 1;
+constexpr int kVoicePicture = 3;
 
 int StoryTypeOf(const Call& call, const Chapter& chapter) {
     return Script::Get(call.catalogue, Script::OpeningOf(chapter)).ChapterStoryType();
@@ -109,16 +111,37 @@ Object PlayLimitInfo(const Call& call, const Story& story) {
             {"play_limit_time", story.row["waitHours"].Int()}};
 }
 
+// The story's still, and the same picture with spots that speak when the story has lines for them.
+Object Album(const Call& call, const Story& story) {
+    Object album{{"1", AlbumEntry(call, story)}};
+    if (!story.row["albumVoices"].Exists()) return album;
+    Object spots;
+    for (const View& voice : story.row["albumVoices"].Items()) {
+        spots[std::to_string(voice["spot"].Int())] =
+            Object{{"voice_file_name", voice["file"].Text()}, {"display_comment", voice["line"].Text()}};
+    }
+    Object voiced = AlbumEntry(call, story);
+    voiced["album_type"] = kVoicePicture;
+    voiced["touch_voice_info"] = spots;
+    album["2"] = voiced;
+    return album;
+}
+
 Object GetDetail(Call& call) {
     const Story& story = call.catalogue.GetStory(call.Param("gstory_id").Int());
     const Progress progress(call, story);
     Object reply{{"gstory_info", StoryInfo(call, story)},
                  {"chapter_info", ChapterInfo(call, progress, story.chapters)},
                  {"secret_story_info", ChapterInfo(call, progress, story.secretChapters)},
-                 {"album_info", Object{{"1", AlbumEntry(call, story)}}},
+                 {"album_info", Album(call, story)},
                  {"continue_info", ContinueInfo(call, story)},
+                 {"best_story_rank", call.reader["bestStories"][story.id].Int()},
                  {"review_total_number", ReviewTotal(call, story)}};
     if (story.sold == "wait") reply["play_limit_info"] = PlayLimitInfo(call, story);
+    if (View bundle = BundleOf(call, story.id); bundle.Exists()) {
+        reply["bundle_info"] =
+            Object{{"bundle_id", bundle["id"].Int()}, {"bundle_story_popup_caption", bundle["label"].Text()}};
+    }
     if (ItemOf(story) && !Owns(call, story)) reply["story_coupon_list"] = StoryCoupons(call);
     return reply;
 }

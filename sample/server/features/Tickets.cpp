@@ -32,8 +32,14 @@ constexpr Ticket kUnlimited{"unlimitedTicket", "unlimited_ticket_info", "m_unlim
                             "1 Hour Unlimited Reading"};
 constexpr Ticket kBeginner{"beginnerTicket", "used_beginner_ticket_data", "m_get_item_id", "Beginner's Reading Hour"};
 
-// An end is told once. After that the ticket is an empty list, which makes the app drop it.
+// An end is told once. After that the ticket is an empty list, which makes the app drop it. A beginner's ticket that
+// is held and not yet used is offered with the time left to use it.
 void AddToUser(Call& call, Field user) {
+    if (const int held = kBeginner.State(call)["held"].Int(); held != 0 && !kBeginner.IsUsed(call)) {
+        const int64_t left = std::max<int64_t>(kBeginner.State(call)["expiresAt"].Long() - call.now, 0);
+        user["beginner_ticket_data"] =
+            Object{{"m_get_item_id", held}, {"hours", left / 3600}, {"minutes", left % 3600 / 60}};
+    }
     for (const Ticket& ticket : {kUnlimited, kBeginner}) {
         if (!ticket.IsUsed(call)) continue;
         const Json info = ticket.Info(call);
@@ -77,6 +83,17 @@ const Feature kTickets([](Routes& routes) {
 });
 
 }  // namespace
+
+// Only the ticket that the reader holds can be used, and only once.
+Object UseBeginnerTicket(Call& call) {
+    const Field state = kBeginner.State(call);
+    if (state["held"].Int() == 0 || state["held"].Int() != call.Param("ticket_m_get_item_id").Int()) {
+        throw ApiError("This ticket is not yours to use.");
+    }
+    if (kBeginner.IsUsed(call) || state["expiresAt"].Long() <= call.now) return {{"exchange_result", false}};
+    state["usedAt"] = call.now;
+    return {{"exchange_result", true}};
+}
 
 bool IsTicketRunning(const Call& call) {
     return kUnlimited.IsRunning(call) || kBeginner.IsRunning(call);

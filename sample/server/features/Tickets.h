@@ -4,3 +4,5 @@
 #include "sample/server/core/Call.h"
 
 bool IsTicketRunning(const Call& call);
+// Starts the beginner's hour with the ticket that the reader holds.
+Object UseBeginnerTicket(Call& call);

@@ -118,7 +118,9 @@ Task PlayBridge::DownloadCurrentStory(Record config) {
 TaskOf<bool> PlayBridge::FetchScript(Record config) {
     // The engine looks in the folder of the story that the scene began with.
     const Files::Path savePath = StoryFiles::ScriptPath(SessionData::Get(GSTORY_ID), config->GotoScenarioId);
-    co_return co_await StoryFiles::DownloadScript(config->GstoryTypeId, config->GotoScenarioId, savePath);
+    if (!co_await StoryFiles::DownloadScript(config->GstoryTypeId, config->GotoScenarioId, savePath)) co_return false;
+    co_await StoryFiles::DownloadMaterialsOf(savePath, SessionData::Get(CHAT_STORY_FLAG));
+    co_return true;
 }
 
 void PlayBridge::OnAfterScriptLoad(Record config) {
@@ -158,7 +160,13 @@ void PlayBridge::OnStoryStarted(const Json& reply, PersonalConfig&) {
 void PlayBridge::Prefetch(const std::string& scriptId, const Json& reply) {
     const int gstoryId = reply.Get("gstory_id", SessionData::Get(GSTORY_ID));
     const Files::Path savePath = StoryFiles::ScriptPath(gstoryId, scriptId);
-    StartTask(StoryFiles::DownloadScript(std::to_string(gstoryId), scriptId, savePath));
+    StartTask(PrefetchWithMaterials(std::to_string(gstoryId), scriptId, savePath));
+}
+
+// What a script names comes with it: an ending's voice and movie are in no group of the story's.
+Task PlayBridge::PrefetchWithMaterials(std::string gstoryId, std::string scriptId, Files::Path savePath) {
+    if (!co_await StoryFiles::DownloadScript(std::move(gstoryId), std::move(scriptId), savePath)) co_return;
+    co_await StoryFiles::DownloadMaterialsOf(savePath, SessionData::Get(CHAT_STORY_FLAG));
 }
 
 // Auto and skip rest while the cards are up.

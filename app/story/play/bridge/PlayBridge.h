@@ -17,6 +17,7 @@
 #include "engine/player/stage/IController.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Component.h"
+#include "platform/io/Files.h"
 
 class PersonalStoryResource;
 struct MGstoryDto;
@@ -77,6 +78,7 @@ protected:
     /// Notes the story for the resume shortcut, and calls `Prefetch` for each script that may follow.
     virtual void OnStoryStarted(const Json& reply, PersonalConfig& config);
     virtual void Prefetch(const std::string& scriptId, const Json& reply);
+    Task PrefetchWithMaterials(std::string gstoryId, std::string scriptId, Files::Path savePath);
     /// Ends when the meter has gone. This one is the plain meter.
     virtual Task ShowLoveMeter(Record config);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/core/config/KestleConfig.h"
+#include "engine/model/Loader.h"
 #include "engine/model/Package.h"
 #include "platform/data/Xml.h"
 
@@ -23,7 +24,8 @@ std::string GetMaterialName(const Xml& text) {
 
 std::vector<std::string> ScriptMaterials::OfPackage(std::string_view package, bool isChat) {
     ScriptEngine::PackageReader reader(package);
-    reader.CheckHeader();
+    // Anything else is not read at all: the story engine tells of a package that is not its own.
+    if (reader.CheckHeader() != ScriptEngine::Loader::HEADER_XML) throw XmlError("Not a story package");
     const Xml document = Xml::Parse(reader.Take().value_or(ScriptEngine::PackageEntry{}).Data);
 
     std::vector<std::string> names;

@@ -7,10 +7,12 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/utility/FileUtility.h"
 #include "app/data/MasterDao.h"
+#include "app/story/play/loader/ScriptMaterials.h"
 #include "framework/TXAppConfig.h"
 #include "framework/device/TXPlugin.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
+#include "platform/data/Xml.h"
 
 namespace StoryFiles {
 
@@ -85,6 +87,16 @@ Task DownloadScriptMaterial(std::string fileName) {
     const std::string url =
         Format("{0}{1}{2}/{3}", TXAppConfig::TARNIX_DOWNLOAD_API_DLC_URL_ROOT(), ADVANCE_DL_DIR, TitleId(), fileName);
     co_await CommonWebRequest::Download(url, *savePath, false);
+}
+
+Task DownloadMaterialsOf(Files::Path script, bool isChat) {
+    std::vector<std::string> materials;
+    try {
+        materials = ScriptMaterials::OfPackage(Files::TryRead(script).value_or(""), isChat);
+    } catch (const XmlError&) {
+        co_return;  // the engine tells of the script itself
+    }
+    for (const std::string& name : materials) co_await DownloadScriptMaterial(name);
 }
 
 Task DownloadMaterials(TXDownloadApiHandler::ProgressReporter onProgress) {

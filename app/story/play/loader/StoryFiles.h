@@ -23,6 +23,9 @@ Files::Path ScriptPath(int gstoryId, const std::string& scriptId);
 TaskOf<bool> DownloadScript(std::string gstoryId, std::string scriptId, Files::Path savePath);
 /// A sound, a movie or a picture that a script names. One that fails is just missing.
 Task DownloadScriptMaterial(std::string fileName);
+/// Everything that the script at `script` names, so that a script fetched in mid-story, an ending among them, has its
+/// voices and movies too. An unreadable script names nothing.
+Task DownloadMaterialsOf(Files::Path script, bool isChat);
 
 /// Brings the downloadable content of the title and the story up to date, and deletes that of the titles which have
 /// not been read for the master data's keep period. It tells of no failure.

@@ -1,0 +1,51 @@
+#include "app/economy/ticket/TicketListPopup.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/data/UserDao.h"
+#include "app/economy/ticket/TicketEndNotice.h"
+#include "app/shell/frame/HeaderFooterPanel.h"
+#include "app/story/release/TimeReleaseCountDown.h"
+#include "platform/data/DateTime.h"
+#include "platform/ui/Label.h"
+
+using namespace SessionDataKey;
+
+void TicketListPopup::Describe(Binder<TicketListPopup>& bind) {
+    bind.Handler("OnCloseButton", &TicketListPopup::OnCloseButton);
+}
+
+void TicketListPopup::OnCreate() {
+    SessionData::Set(NO_POPUP_WEBVIW, 0);
+    for (Node* child : GetNode().Children()) child->SetActive(false);
+}
+
+bool TicketListPopup::ShowList(int closing) {
+    HeaderFooterPanel::SetUnlimitedTicket();
+    const auto ticket = UserDao::unlimitedTicketInfo;
+    if (ticket && ticket->ticketUseStatus == TimedTicketDto::kEnded) {
+        for (int i = 0; i < closing; ++i) CommonPopupManager::ClosePopup();
+        TicketEndNotice::ShowUnlimited(*ticket);
+        return false;
+    }
+    for (Node* child : GetNode().Children()) {
+        child->SetActive(child->tag != "Tutorial" ||
+                         UserDao::GetDtoTutoriaDisplay(TutorialType::UnlimitedTicketListFirstTime));
+    }
+    return true;
+}
+
+void TicketListPopup::StartCountDown() {
+    auto& label = Find<Label>("Clock/UnlimitedTicketLabel");
+    label.SetText("00:00:00");
+    const auto ticket = UserDao::unlimitedTicketInfo;
+    if (!ticket || ticket->ticketUseStatus != TimedTicketDto::kInUse) return;
+    const auto limit = DateTime::TryParse(ticket->limitTime), now = DateTime::TryParse(ticket->nowTime);
+    if (!limit || !now || *limit < *now) return;
+    Get<TimeReleaseCountDown>().StartCountDown(label, "{0}", {TimeReleaseCountDown::ToText(*limit - *now)}, 0);
+}
+
+void TicketListPopup::OnCloseButton() {
+    SessionData::Set(NO_POPUP_WEBVIW, 1);
+    CommonPopupManager::ClosePopup();
+}

@@ -1,0 +1,141 @@
+#include "app/economy/ticket/UnlimitedTicketPopup.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/net/LoadingPanel.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/economy/ticket/TicketMessage.h"
+#include "app/economy/ticket/UnlimitedTicketDao.h"
+#include "app/story/detail/StoryDetailPopup.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/PullDownList.h"
+#include "platform/ui/ScrollView.h"
+
+REGISTER_COMPONENT(UnlimitedTicketPopup);
+
+using namespace SessionDataKey;
+
+void UnlimitedTicketPopup::Describe(Binder<UnlimitedTicketPopup>& bind) {
+    bind.Base<TicketListPopup>();
+}
+
+void UnlimitedTicketPopup::ShowUnlimitedTicketPopup(int unlimitedTicketId, int titleId) {
+    const Row<MTitleDto> title = titleId > 0 ? MasterDao::mTitleDao.GetDto(titleId) : nullptr;
+    Find<Label>("TitleName").SetText(title ? title->name : "");
+    StartTask(ShowStoryPopupTask(unlimitedTicketId, titleId));
+}
+
+Task UnlimitedTicketPopup::ShowStoryPopupTask(int unlimitedTicketId, int titleId) {
+    co_await UnlimitedTicketStoryListDao::Using(unlimitedTicketId, titleId);
+    // The title list lies beneath, and goes too.
+    if (!ShowList(2)) co_return;
+    Find("TitleName").SetActive(!Find<Label>("TitleName").Text().empty());
+    Find<Label>("TitleLabel").SetText(UserDao::unlimitedTicketInfo ? UserDao::unlimitedTicketInfo->ticketName : "");
+    SetFilter(titleId);
+    StartCountDown();
+}
+
+void UnlimitedTicketPopup::SetFilter(int titleId) {
+    auto& pullDown = Find<PullDownList>("SortPullDownBase/SortPullDown");
+    pullDown.Clear();
+    charaNameFilterList_ = {Message::AllPullDown};
+    charaIdFilterList_.clear();
+    const Rows<MCharaDto> characters = MasterDao::mCharaDao.GetDtoListTitle(titleId);
+    if (characters.empty()) {
+        Scene::StartTask(CommonSceneManager::ErrorScene());
+        return;
+    }
+    const std::vector<int> covered = UnlimitedTicketStoryListDao::CharaIdList();
+    for (const Row<MCharaDto>& character : characters) {
+        if (std::ranges::find(covered, character->charaId) == covered.end()) continue;
+        charaNameFilterList_.push_back(character->name);
+        charaIdFilterList_.push_back(character->charaId);
+    }
+    pullDown.items = charaNameFilterList_;
+    pullDown.onChange.Set(Bind(&UnlimitedTicketPopup::OnChangePullDown));
+    pullDown.SetValue(charaNameFilterList_.at(currentFilter_));
+}
+
+void UnlimitedTicketPopup::OnChangePullDown() {
+    const std::string& value = Find<PullDownList>("SortPullDownBase/SortPullDown").Value();
+    if (value.empty()) return;
+    const auto found = std::ranges::find(charaNameFilterList_, value);
+    currentFilter_ = found == charaNameFilterList_.end() ? 0 : int(found - charaNameFilterList_.begin());
+    SessionData::Set(UNLIMITED_TICKET_FILTER_ID, currentFilter_);
+    Find("ScrollPanel/StoryGrid").DestroyChildren();
+    storyListIdx_ = 0;
+    SetStoryGrid();
+    Find<ScrollView>("ScrollPanel").ResetPosition();
+}
+
+void UnlimitedTicketPopup::SetStoryGrid() {
+    const int filter = SessionData::Get(UNLIMITED_TICKET_FILTER_ID);
+    const int character = filter < 1 || filter > std::ssize(charaIdFilterList_) ? 0 : charaIdFilterList_[filter - 1];
+    storyList_ = UnlimitedTicketStoryListDao::GetUnlimitedTicketStoryIdListByCharaId(character);
+    AddStories(storyListFirstDisplayCount);
+}
+
+void UnlimitedTicketPopup::AddStories(int count) {
+    const int end = std::min<int>(storyListIdx_ + count, std::ssize(storyList_));
+    for (; storyListIdx_ < end; ++storyListIdx_) CreateStoryButton(storyListIdx_, storyList_[storyListIdx_]);
+    Find<Grid>("ScrollPanel/StoryGrid").Reposition();
+}
+
+void UnlimitedTicketPopup::CreateStoryButton(int position, int gstoryId) {
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
+    const Row<MTitleDto> title = story ? MasterDao::mTitleDao.GetDto(story->titleId) : nullptr;
+    if (!title) return;
+    Node& entry = Find("ScrollPanel/StoryButtonBase").Clone(Find("ScrollPanel/StoryGrid"));
+    entry.name = Format("{0:000}", position);
+    entry.SetActive(true);
+    entry.Find<Label>("Label").SetText(story->name);
+    entry.Find("NewBand").SetActive(story->newStoryFlag);
+    entry.Get<Button>().onTap.Set(Bind(&UnlimitedTicketPopup::OnTapStory, gstoryId));
+    auto& picture = entry.Find<Picture>("Texture");
+    picture.texture = nullptr;
+    LazyLoadTexture::Show(picture, story->ImgUrl());
+}
+
+void UnlimitedTicketPopup::OnUpdate() {
+    const ScrollView* scroll = TryFind<ScrollView>("ScrollPanel");
+    if (!scroll) return;
+    const bool isDragging = scroll->IsDragging();
+    using enum SCROLL_STATUS;
+    if (isDragging && !wasDragging_ && (moreStart_ == none || moreStart_ == displayFinish)) {
+        moreStart_ = dragStart;
+        dragValueCount_ = 0;
+    }
+    if (!scroll->IsMoving() && moreStart_ == displayFinish) {
+        moreStart_ = none;
+        dragValueCount_ = 0;
+    }
+    wasDragging_ = isDragging;
+    if (moreStart_ != dragStart || scroll->Amount() < 1 || ++dragValueCount_ <= ScrollMoreReadDelay) return;
+    moreStart_ = displaying;
+    if (storyListIdx_ < std::ssize(storyList_)) {
+        StartTask(ShowMore());
+    } else {
+        moreStart_ = displayFinish;
+    }
+}
+
+Task UnlimitedTicketPopup::ShowMore() {
+    const LoadingScope loading;
+    co_await WaitSeconds(0.5);
+    AddStories(storyListMoreDisplayCount);
+    moreStart_ = SCROLL_STATUS::displayFinish;
+}
+
+void UnlimitedTicketPopup::OnTapStory(int gstoryId) {
+    EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_UNLIMITED_TICKET_POPUP);
+    StoryDetailPopup::Show(gstoryId);
+}

@@ -1,0 +1,146 @@
+#include "app/story/bundle/BundleDetailPopup.h"
+
+#include "app/core/Message.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/FitToContent.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/economy/unlock/ExchangePopup.h"
+#include "app/story/bundle/BundleDetailDao.h"
+#include "app/story/bundle/BundleMessage.h"
+#include "app/story/detail/StoryDetailPopup.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
+
+REGISTER_COMPONENT(BundleDetailPopup);
+
+void BundleDetailPopup::Describe(Binder<BundleDetailPopup>& bind) {
+    bind.Handler("OnCloseButton", &BundleDetailPopup::OnCloseButton);
+}
+
+BundleDetailPopup& BundleDetailPopup::Show(int bundleId) {
+    auto& popup = CommonPopupManager::ShowPopup<BundleDetailPopup>(KestleConfig::POPUP_BUNDLE_DETAIL);
+    popup.ShowBundleDetailPopup(bundleId);
+    return popup;
+}
+
+void BundleDetailPopup::ShowBundleDetailPopup(int bundleId) {
+    bundle_ = bundleId;
+    StartTask(ShowBundlePopupTask(bundleId));
+}
+
+Task BundleDetailPopup::ShowBundlePopupTask(int bundleId) {
+    Find("PopupPanel").SetActive(false);
+    const bool isRead = co_await BundleDetailDao::Using({{"m_bundle_id", bundleId}});
+    // Without an answer there is nothing true to show: the reader gave up on the call.
+    if (!isRead) co_return CommonPopupManager::ClosePopup();
+    if (!BundleDetailDao::bundleItemInfo || BundleDetailDao::bundleItemInfo->resultStatus == 0) {
+        CommonPopupManager::ClosePopup();
+        Scene::StartTask(CommonPopupManager::Tell(Message::BundleLimitMessage));
+        co_return;
+    }
+    Node& page = Find("PopupPanel");
+    page.SetActive(true);
+    SetInformationPanel(bundleId);
+    SetBundleItemList();
+    FitToContent::Arrange(page);
+    page.Find<ScrollView>("ScrollPanel").ResetPosition();
+}
+
+void BundleDetailPopup::SetInformationPanel(int bundleId) {
+    Node& panel = Find("PopupPanel/ScrollPanel/Content/InformationPanel/Stack");
+    if (const Row<MBundleDto> master = MasterDao::mBundleDao.GetDto(bundleId)) {
+        panel.Find<Label>("BundleLabel").SetText(master->name);
+        panel.Find<Label>("CaptionLabel").SetText(master->caption);
+        auto& picture = panel.Find<Picture>("Thumbnail/Texture");
+        picture.texture = nullptr;
+        LazyLoadTexture::Show(picture, master->ImgUrl());
+    }
+
+    const BundleItemInfoDto& info = *BundleDetailDao::bundleItemInfo;
+    Node& button = panel.Find("Button2");
+    auto& tap = button.Get<Button>();
+    tap.onTap.Set({});
+    const auto closed = [&](const std::string& text) {
+        button.Find<Label>("Label").SetText(text);
+        tap.SetEnabled(false);
+    };
+    tap.SetEnabled(true);
+    button.Find("SaleObject").SetActive(false);
+    button.Find("Label").SetActive(true);
+    panel.Find("Price/Discount").SetActive(false);
+    panel.Find("Note").SetActive(false);
+
+    using enum BundleItemInfoDto::ExchangeType;
+    if (info.bundleExchangeType == Bought) return closed(Message::PurchaseTabLabel);
+    if (info.bundleExchangeType == NotForSale) return closed(Message::BundleExchangeNotReplaced);
+    if (info.bundleBeforePoint <= 0) return closed(Message::BundleExchangeComp);
+    if (info.bundleAfterPoint <= 0) return closed(Message::BundleExchangeNotReplaced);
+
+    tap.onTap.Set(Bind(&BundleDetailPopup::OnBundlePointButton, info.bundleExchangeItemId));
+    button.Find<Label>("Label").SetText(Format(Message::BundlePoint, info.bundleAfterPoint));
+    if (info.defaultBeforePoint == info.defaultAfterPoint) return;
+
+    Node& prices = button.Find("SaleObject");
+    prices.SetActive(true);
+    button.Find("Label").SetActive(false);
+    prices.Find<Label>("BeforePointLabel").SetText(Format(Message::BundlePoint, info.bundleBeforePoint));
+    prices.Find<Label>("AfterPointLabel").SetText(Format(Message::BundleAfterPoint, info.bundleAfterPoint));
+    panel.Find("Price/Discount").SetActive(true);
+    panel.Find<Label>("Price/Discount/Label").SetText(Format(Message::BundleSaleLabel, info.bundleDiffPoint));
+    panel.Find("Note").SetActive(info.bundleAfterPoint < info.defaultAfterPoint);
+}
+
+void BundleDetailPopup::SetBundleItemList() {
+    Node& grid = Find("PopupPanel/ScrollPanel/Content/StoryTab/Stack/StoryGrid");
+    grid.DestroyChildren();
+    int index = 0;
+    for (const BundleItemDto& item : BundleDetailDao::bundleItemList) {
+        if (item.getItemCategoryType != BundleDetailDao::GET_ITEM_TYPE_GSTORY) continue;
+        const auto story = BundleDetailDao::getItemGstoryDic.find(item.getItemId);
+        if (story == BundleDetailDao::getItemGstoryDic.end() || !MasterDao::mGstoryDao.GetDto(story->second)) continue;
+        CreateStoryButton(story->second, index++);
+    }
+}
+
+void BundleDetailPopup::CreateStoryButton(int gstoryId, int index) {
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(story->titleId);
+    Node& card = Find("PopupPanel/ScrollPanel/Content/StoryTab/Stack/StoryObject")
+                     .Clone(Find("PopupPanel/ScrollPanel/Content/StoryTab/Stack/StoryGrid"));
+    card.name = Format("{0:00000}", index);
+    card.SetActive(true);
+    card.Find<Label>("Label").SetText(story->name);
+    card.Get<Button>().onTap.Set(Bind(&BundleDetailPopup::OnTapStory, gstoryId));
+    auto& cover = card.Find<Picture>("Texture");
+    cover.texture = nullptr;
+    LazyLoadTexture::Show(cover, story->ImgUrl());
+    card.Find("PurchasedBand").SetActive(UserDao::isGstoryPurchase(gstoryId));
+}
+
+void BundleDetailPopup::OnBundlePointButton(int exchangeItemId) {
+    EventLogDao::SetExchageRoute(EventLogDao::ROUTE_BUNDLE_DETAIL_POPUP);
+    const int bundle = bundle_;
+    const int price = BundleDetailDao::bundleItemInfo->bundleAfterPoint;
+    CommonPopupManager::ClosePopup();
+    // The set's price goes as the count; a fresh page shows what came of it.
+    ExchangePopup::Show(
+        exchangeItemId, [bundle] { Show(bundle); }, price);
+}
+
+void BundleDetailPopup::OnTapStory(int gstoryId) {
+    EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_BUNDLE_DETAIL_POPUP);
+    CommonPopupManager::ClosePopup();
+    StoryDetailPopup::Show(gstoryId);
+}
+
+void BundleDetailPopup::OnCloseButton() {
+    CommonPopupManager::ClosePopup();
+}

@@ -1,0 +1,15 @@
+// The texts of a bundle's page.
+#pragma once
+
+namespace Message {
+
+inline constexpr char BundleLimitMessage[] = "Item is no longer available.";
+inline constexpr char PurchaseTabLabel[] = "Purchased";
+inline constexpr char BundleExchangeNotReplaced[] = "Cannot be Exchanged";
+inline constexpr char BundleExchangeComp[] = "Already Exchanged";
+inline constexpr char BundlePoint[] = "{0} Coins";
+inline constexpr char BundleAfterPoint[] = "⇒ {0} Coins";
+inline constexpr char BundleSaleLabel[] = "{0} Coins\nOFF";
+inline constexpr char BundleNoSets[] = "There are no discount sets right now.";
+
+}  // namespace Message

@@ -1,0 +1,27 @@
+// Below a story's chapters: its secret chapters, its album and its first comments. Each part hides itself when it has
+// nothing to show.
+#pragma once
+
+#include "app/story/detail/StoryActions.h"
+
+class StoryDetailTabs : public Component {
+public:
+    static void Describe(Binder<StoryDetailTabs>& bind);
+
+    void Fill();
+
+private:
+    void SetSecretStoryTab();
+    void CreateSecretStoryButton(int index, const ChapterInfoDto& chapter);
+    void SetAlbumTab();
+    void CreateAlbumButton(int index, const AlbumInfoDto& entry);
+    void SetReviewTab();
+    void CreateReview(int index, const StoryReviewListDto& review);
+
+    void OnTapThumbnailMovie(const std::string& url) const;
+    void OnTapThumbnail(const std::string& url) const;
+    void OnTapThumbnailTouchVoice(const std::string& url, const std::vector<TouchVoiceInfoDto>& voices) const;
+    void OnTapReviewList() const;
+
+    Ref<StoryActions> actions_;
+};

@@ -1,0 +1,86 @@
+#include "app/story/detail/TouchVoicePopup.h"
+
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/MasterDao.h"
+#include "engine/player/PlaySetting.h"
+#include "framework/device/TXPlugin.h"
+#include "platform/data/Format.h"
+#include "platform/io/Prefs.h"
+#include "platform/media/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+
+REGISTER_COMPONENT(TouchVoicePopup);
+
+namespace {
+
+constexpr float kDefaultVolume = 0.5f;
+
+}  // namespace
+
+void TouchVoicePopup::Describe(Binder<TouchVoicePopup>& bind) {
+    bind.Handler("OnCloseButton", &TouchVoicePopup::OnCloseButton);
+}
+
+std::optional<Files::Path> TouchVoicePopup::VoicePath(const std::string& voiceFileName) {
+    // Voices may lie in folders of their own, but never above this one.
+    if (voiceFileName.empty() || voiceFileName.front() == '/') return std::nullopt;
+    return Files::TrySafeJoin(Format("{0}/Audio/TouchVoice", Tarnix::TXPlugin::GetPersistentDataPath()), voiceFileName);
+}
+
+void TouchVoicePopup::SetThumnailTexture(std::string textureUrl) {
+    downloadUrl_ = std::move(textureUrl);
+    auto& picture = Find<Picture>("PopupBackGround/ThumbnailTexture");
+    picture.texture = nullptr;
+    LazyLoadTexture::Show(picture, downloadUrl_);
+}
+
+void TouchVoicePopup::SetTouchVoiceInfoDto(const std::vector<TouchVoiceInfoDto>& voices) {
+    Node& spots = Find("PopupBackGround/TouchVoiceGrid");
+    for (const TouchVoiceInfoDto& voice : voices) {
+        Node* spot = spots.TryFind("TouchVoiceButton" + voice.touchPosition);
+        if (!spot || !VoicePath(voice.voiceFileName)) continue;
+        spot->SetActive(true);
+        spot->Get<Button>().onTap.Add(
+            Bind(&TouchVoicePopup::OnTouchVoiceButton, voice.voiceFileName, voice.displayComment));
+    }
+}
+
+Task TouchVoicePopup::OnTouchVoiceButton(std::string voiceFileName, std::string displayComment) {
+    const Files::Path path = *VoicePath(voiceFileName);
+    if (!Files::Exists(path)) co_await CommonWebRequest::Download(MasterDao::mSrcDomain + voiceFileName, path, false);
+    if (!Files::Exists(path)) co_return;
+    AudioClipPtr clip;
+    try {
+        clip = AudioClip::FromFile(path);
+    } catch (const MediaError&) {
+        co_return;  // a damaged file plays nothing
+    }
+    PlayAudio(clip, displayComment);
+}
+
+void TouchVoicePopup::PlayAudio(const AudioClipPtr& clip, const std::string& displayComment) {
+    Node& balloon = Find("PopupBackGround/TouchVoiceCommentBg");
+    balloon.SetActive(true);
+    balloon.Find<Label>("Label").SetText(displayComment);
+
+    auto& source = Find<AudioSource>("TouchVoice");
+    source.SetVolume(Prefs::GetFloat(ScriptEngine::PlaySetting::VOICE_VOLUME, kDefaultVolume));
+    source.clip = clip;
+    source.Play();
+    hideComment_.Stop();
+    hideComment_ = StartTask(HideCommentAfter(clip->Length()));
+}
+
+Task TouchVoicePopup::HideCommentAfter(float seconds) {
+    co_await WaitSeconds(seconds);
+    Find("PopupBackGround/TouchVoiceCommentBg").SetActive(false);
+}
+
+void TouchVoicePopup::OnCloseButton() {
+    Find<AudioSource>("TouchVoice").Stop();
+    CommonPopupManager::ClosePopup();
+}

@@ -1,0 +1,29 @@
+// An album picture with spots that speak: a tap fetches the character's line once, plays it at the reader's voice
+// volume and shows it as a caption while it lasts.
+#pragma once
+
+#include "app/story/detail/StoryDetailDao.h"
+#include "platform/core/Binder.h"
+#include "platform/io/Files.h"
+#include "platform/media/AudioClip.h"
+
+class TouchVoicePopup : public Component {
+public:
+    static void Describe(Binder<TouchVoicePopup>& bind);
+
+    void SetThumnailTexture(std::string textureUrl);
+    /// Binds each voice to its spot. A spot that the picture does not have is left out.
+    void SetTouchVoiceInfoDto(const std::vector<TouchVoiceInfoDto>& voices);
+
+    /// Where a voice is kept; nothing for a name that would leave the voices' folder.
+    static std::optional<Files::Path> VoicePath(const std::string& voiceFileName);
+
+private:
+    Task OnTouchVoiceButton(std::string voiceFileName, std::string displayComment);
+    void PlayAudio(const AudioClipPtr& clip, const std::string& displayComment);
+    Task HideCommentAfter(float seconds);
+    void OnCloseButton();
+
+    std::string downloadUrl_;
+    TaskHandle hideComment_;
+};
