@@ -7,6 +7,7 @@
 #include "app/core/Message.h"
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
 #include "app/core/links/StoryHelper.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
@@ -15,11 +16,11 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
+#include "app/discover/offers/RandomFreePopup.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/data/SeemoreInfoDao.h"
-#include "app/home/scene/HomeSceneController.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebPageHost.h"
 #include "app/story/bundle/BundleDetailPopup.h"
@@ -125,7 +126,11 @@ public:
             return;
         }
         if (name == "DetailPopup") return DetailPopup();
-        if (name == "RandomFreePopup") return HomeSceneController::ShowPopupRandomFree(Int("random_free_id"));
+        if (name == "RandomFreePopup") {
+            CommonPopupManager::ShowPopup<RandomFreePopup>(KestleConfig::POPUP_RANDOM_FREE, Cover())
+                .ShowRandomFreePopup(Int("random_free_id"), 0);
+            return;
+        }
         if (name == "SceneMove") return SceneMove();
         if (name == "IllustPopup") {
             [[maybe_unused]] const std::string address = MasterDao::SetPathUrl(Text("illust_path"));

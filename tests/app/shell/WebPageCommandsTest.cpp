@@ -1,6 +1,7 @@
 #include "app/shell/web/WebPageCommands.h"
 
 #include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/shell/web/EventWebviewPanel.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "platform/host/HostRecord.h"
@@ -99,6 +100,17 @@ TEST_F(EventPanelCommandsTest, OnlyAWebAddressGoesToTheBrowserAndThePageHidesWhi
     RunSeconds(0.5);
     EXPECT_EQ(SessionData::Get(NO_POPUP_WEBVIW), 1);
     EXPECT_THAT(HostRecord::SubjectsOf("Desktop::OpenUrl"), ElementsAre("https://x.example/a?b=1&c=2"));
+}
+
+TEST_F(EventPanelCommandsTest, APopupThatThePageOpensHidesThePanelUntilItCloses) {
+    for (const char* opens : {"RandomFreePopup&random_free_id=1", "CampaignListPopup&title_id=1"}) {
+        SessionData::Set(NO_POPUP_WEBVIW, 1);
+        Send(opens);
+        EXPECT_EQ(SessionData::Get(NO_POPUP_WEBVIW), 0) << opens;
+        CommonPopupManager::ClosePopup();
+        RunSeconds(0.5);
+        EXPECT_EQ(SessionData::Get(NO_POPUP_WEBVIW), 1) << opens;
+    }
 }
 
 }  // namespace
