@@ -5,6 +5,7 @@
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "app/home/blocks/SeeMorePopup.h"
+#include "app/home/blocks/StoryListContainer.h"
 #include "app/story/detail/StoryDetailDao.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -61,7 +62,10 @@ void GstoryExchangeCouponPopup::ReturnToCaller() const {
         case SEEMORE:
             if (auto* list = Scene::FindComponent<SeeMorePopup>()) list->SetPurchase(offer_.idx, offer_.storyId);
             return;
-        case NEWLIST: return NotBuilt("StoryListContainer");    // SetExchange(idx, storyId)
+        case NEWLIST:
+            if (Ref<StoryListContainer> list = StoryListContainer::CouponCaller())
+                list->SetExchange(offer_.idx, offer_.storyId);
+            return;
         case SUBLIST: return NotBuilt("TitleSubContainer");     // SetPurchaseButton(idx)
         case USER_SALE: return NotBuilt("StoryTimeSalePopup");  // OnExchangePopup(itemId)
         default: return;
