@@ -7,6 +7,7 @@
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "app/home/blocks/SeeMorePopup.h"
+#include "app/home/blocks/StoryListContainer.h"
 #include "app/story/detail/StoryDetailDao.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -71,7 +72,11 @@ void GstoryExchangeCouponPopup::ReturnToCaller() const {
         case SEEMORE:
             if (auto* list = Scene::FindComponent<SeeMorePopup>()) list->SetPurchase(offer_.idx, offer_.storyId);
             return;
-        case NEWLIST: GstoryExchangePopup::Show(offer_.storyId); return;
+        case NEWLIST:
+            if (Ref<StoryListContainer> list = StoryListContainer::CouponCaller()) {
+                list->SetExchange(offer_.idx, offer_.storyId);
+            }
+            return;
         case SUBLIST: return ReturnToTitleList(true, offer_.idx);
         case USER_SALE:
             if (auto* sale = Scene::FindComponent<StoryTimeSalePopup>()) sale->OnExchangePopup(offer_.itemId);

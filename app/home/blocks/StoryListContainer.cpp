@@ -322,6 +322,8 @@ Task StoryListContainer::CouponCheck(Ref<Node> row, int index, int gstoryId, boo
     if (GetCouponListDao::GetCouponList.empty()) {
         GstoryExchangePopup::Show(gstoryId, std::move(redraw));
     } else {
+        couponCaller_ = Ref<StoryListContainer>(this);
+        couponRows_[index] = row;
         GstoryExchangeCouponPopup::Show({.itemId = GetCouponListDao::mExchangeGetItemId,
                                          .storyId = gstoryId,
                                          .modeFlag = GstoryExchangeCouponPopup::NEWLIST,
@@ -329,6 +331,16 @@ Task StoryListContainer::CouponCheck(Ref<Node> row, int index, int gstoryId, boo
                                          .saleFlag = saleFlag},
                                         std::move(redraw));
     }
+}
+
+Ref<StoryListContainer> StoryListContainer::CouponCaller() {
+    return couponCaller_;
+}
+
+void StoryListContainer::SetExchange(int index, int gstoryId) {
+    const auto row = couponRows_.find(index);
+    GstoryExchangePopup::Show(gstoryId, Bind(&StoryListContainer::Redraw,
+                                             row == couponRows_.end() ? Ref<Node>() : row->second, index, gstoryId));
 }
 
 void StoryListContainer::ShowPopupSeeMore(int layoutId, Rows<MHomeLayoutBannerDto> list, int popupId) {

@@ -2,6 +2,8 @@
 // and the next episode with its time left. A row keeps its place in the list under its index.
 #pragma once
 
+#include <map>
+
 #include "app/data/master/MGstoryDao.h"
 #include "app/home/blocks/BlockCaptions.h"
 #include "app/home/blocks/IHomeBanner.h"
@@ -16,12 +18,17 @@ public:
     void SetHomeBanner(const MHomeLayoutDto& layout, E_HomeLayoutType layoutType,
                        const Rows<MHomeLayoutBannerDto>& bannerList,
                        const Rows<MHomeLayoutBannerDto>& scenarioChoiceList);
-    /// Every story, without a header.
     /// What a waiting row says of the time until its next episode, which is still to come.
     static std::string TimeLeftText(TimeSpan left);
 
+    /// Every story, without a header.
     void SetHomeBannerNewStory(const std::vector<int>& gstoryList,
                                const Rows<MHomeLayoutBannerDto>& scenarioChoiceList);
+
+    /// The list whose row last asked about a coupon, for the question to lead back to when the reader declines.
+    static Ref<StoryListContainer> CouponCaller();
+    /// Buying without a coupon: the unlock, after which the row draws its buttons again.
+    void SetExchange(int index, int gstoryId);
 
 protected:
     void OnUpdate() override;
@@ -43,6 +50,9 @@ private:
     void StartStory(int scenarioId, int gstoryId);
     Task StartPlayLimitFirstStory(int scenarioId, int gstoryId);
     void ShowPopupSeeMore(int layoutId, Rows<MHomeLayoutBannerDto> list, int popupId);
+
+    inline static Ref<StoryListContainer> couponCaller_;
+    std::map<int, Ref<Node>> couponRows_;
 
     Ref<Node> mStoryBannerBase;
     int baneerCount = 0;
