@@ -9,6 +9,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/offers/RewardStoryPopup.h"
+#include "app/economy/unlock/ExchangeAllChoicePopup.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
@@ -103,7 +104,11 @@ void StoryActions::ExchangeStory() {
 }
 
 void StoryActions::ExchangeAllChoice() {
-    if (StoryDetailDao::couponInfoList.empty()) return NotBuilt("ExchangeAllChoicePopup");  // with no close action
+    if (StoryDetailDao::couponInfoList.empty()) {
+        ExchangeAllChoicePopup::Show(StoryDetailDao::allChoiceHeartNumber, story->gstoryId,
+                                     StoryDetailDao::allChoiceCount);
+        return;
+    }
     GstoryExchangeCouponPopup::Show({.itemId = story->getItemId, .storyId = story->gstoryId, .detailHwFlag = true},
                                     WhenClosed());
 }

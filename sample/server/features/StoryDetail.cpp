@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kNoDate[] = "0000-00-00 00:00:00";
 constexpr int kLocked = 0, kFree = 1, kForSale = 2, kBought = 3, kForVideo = 5;
-constexpr int kStoryCoupon = 1;
+constexpr int kStoryCoupon = 1, kHeartCoupon = 2;
 
 int StoryTypeOf(const Call& call, const Chapter& chapter) {
     return Script::Get(call.catalogue, Script::OpeningOf(chapter)).ChapterStoryType();
@@ -118,6 +118,12 @@ Object GetDetail(Call& call) {
                  {"continue_info", ContinueInfo(call, story)}};
     if (story.sold == "wait") reply["play_limit_info"] = PlayLimitInfo(call, story);
     if (ItemOf(story) && !Owns(call, story)) reply["story_coupon_list"] = StoryCoupons(call);
+    if (const View offer = story.row["allChoices"]; offer.Exists() && !call.reader["allChoices"][story.id].Flag()) {
+        reply["is_exchange_all_choice_flag"] = 1;
+        reply["all_choice_heart_number"] = offer["hearts"].Int();
+        reply["all_choice_count"] = offer["choices"].Int();
+        reply["story_coupon_list"] = StoryCoupons(call, kHeartCoupon);
+    }
     return reply;
 }
 
@@ -166,13 +172,14 @@ const Feature kStoryDetail([](Routes& routes) {
 
 }  // namespace
 
-Object StoryCoupons(const Call& call) {
+Object StoryCoupons(const Call& call, int type) {
     Object rows;
     for (const auto& [id, count] : call.reader["coupons"].Members()) {
         if (count.Int() < 1) continue;
         View coupon = call.catalogue.File("coupons")[id];
+        if (std::max<int>(coupon["type"].Int(), kStoryCoupon) != type) continue;
         rows[id] = Object{{"m_get_item_id", std::stoi(id)},
-                          {"coupon_type", kStoryCoupon},
+                          {"coupon_type", type},
                           {"name", coupon["name"].Text()},
                           {"discount_point", coupon["discount"].Int()},
                           {"count", count.Int()},
