@@ -21,7 +21,7 @@ REGISTER_COMPONENT(CouponStoryListPopup);
 REGISTER_COMPONENT(CouponNextStoryListPopup);
 
 using namespace CommonPopupManager;
-namespace Prefs = Tarnix::TXPermanentData;
+namespace Store = Tarnix::TXPermanentData;
 
 namespace {
 
@@ -149,7 +149,7 @@ void CouponStoryListPopup::OnTapSelectButton(int itemId) {
     if (CouponDetailDao::IsBeginnerTicket(selectCouponType_)) {
         return NotBuilt("BeginnerTicketUsePopup");  // ShowPopup(VERTICAL, selectCouponId), closing the list after
     }
-    Prefs::SetData(PrefsDataKey::SELECT_COUPON_ITEM_ID, std::to_string(selectCouponId_));
+    Store::SetData(PrefsDataKey::SELECT_COUPON_ITEM_ID, std::to_string(selectCouponId_));
     if (StoryDetailDao::exchangeAllChoiceFlag == 1) {
         // The all-choice exchange takes the stored coupon when it posts.
         ExchangeAllChoicePopup::Show(StoryDetailDao::allChoiceHeartNumber, StoryDetailDao::gStoryinfo->gstoryId,
@@ -158,7 +158,7 @@ void CouponStoryListPopup::OnTapSelectButton(int itemId) {
         return;
     }
     ExchangePopup::Show(itemId, ClosePopup);
-    Prefs::Delete(PrefsDataKey::SELECT_COUPON_ITEM_ID);
+    Store::Delete(PrefsDataKey::SELECT_COUPON_ITEM_ID);
 }
 
 void CouponStoryListPopup::OnTapCloseButton() {
@@ -225,9 +225,9 @@ void CouponNextStoryListPopup::OnTapSelectButton(int itemId) {
     if (CouponDetailDao::IsBeginnerTicket(selectCouponType_)) {
         return NotBuilt("BeginnerTicketUsePopup");  // ShowPopup(HORIZONTAL, selectCouponId), closing the list after
     }
-    Prefs::SetData(PrefsDataKey::SELECT_COUPON_ITEM_ID, std::to_string(selectCouponId_));
+    Store::SetData(PrefsDataKey::SELECT_COUPON_ITEM_ID, std::to_string(selectCouponId_));
     ExchangePopup::Show(itemId, ClosePopup);
-    Prefs::Delete(PrefsDataKey::SELECT_COUPON_ITEM_ID);
+    Store::Delete(PrefsDataKey::SELECT_COUPON_ITEM_ID);
 }
 
 void CouponNextStoryListPopup::OnTapCloseButton() {

@@ -21,7 +21,7 @@
 REGISTER_COMPONENT(ExchangeAllChoicePopup);
 
 using enum ExchangeAllChoicePopup::DISPLAY_MODE;
-namespace Prefs = Tarnix::TXPermanentData;
+namespace Store = Tarnix::TXPermanentData;
 
 namespace {
 
@@ -57,13 +57,6 @@ void ExchangeAllChoicePopup::OnCreate() {
     }
     for (Node* panel : {mExchangeContainer_, mMessageContainer_, mConsumeCouponNumContainer_}) {
         panel->Find<Button>("CloseButton").Find<Label>("Label").SetText(Message::Close);
-    }
-}
-
-// A coupon chosen for this exchange is for this exchange only, whichever way the popup goes.
-void ExchangeAllChoicePopup::OnDestroy() {
-    if (isPosting_ || !mCouponGetItemId_.empty() || mDisplayMode_ == QTY) {
-        Prefs::Delete(PrefsDataKey::SELECT_COUPON_ITEM_ID);
     }
 }
 
@@ -151,8 +144,8 @@ Task ExchangeAllChoicePopup::Exchange() {
     Json post{{"all_choice_heart_number", consumeHeartCount_ - discount},
               {"discount_heart", discount},
               {"m_gstory_id", storyDetailGstoyId_}};
-    if (Prefs::HasKeyAndNullOrEmptyCheck(PrefsDataKey::SELECT_COUPON_ITEM_ID)) {
-        mCouponGetItemId_ = Prefs::GetData(PrefsDataKey::SELECT_COUPON_ITEM_ID);
+    if (Store::HasKeyAndNullOrEmptyCheck(PrefsDataKey::SELECT_COUPON_ITEM_ID)) {
+        mCouponGetItemId_ = Store::GetData(PrefsDataKey::SELECT_COUPON_ITEM_ID);
         post.Set("coupon_m_get_item_id", mCouponGetItemId_);
         post.Set("consume_coupon_count", consumeCouponCount_);
     }
@@ -161,7 +154,7 @@ Task ExchangeAllChoicePopup::Exchange() {
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_POST_EXCHANGE_ALL_CHOICE, post);
     isPosting_ = false;
     if (!reply) co_return;
-    Prefs::Delete(PrefsDataKey::SELECT_COUPON_ITEM_ID);
+    Store::Delete(PrefsDataKey::SELECT_COUPON_ITEM_ID);
     int result = -1;
     ReadReply(reply, [&](const Json& data) { data.Required("exchange_result", result); });
     if (result == RESULT_FAILED) mDisplayMode_ = SHORT;
@@ -170,8 +163,10 @@ Task ExchangeAllChoicePopup::Exchange() {
     SetDisplay(StoryDetailDao::allChoiceHeartNumber, storyDetailGstoyId_, 0);
 }
 
+// A coupon chosen for this exchange is for this exchange only: closing forgets it.
 void ExchangeAllChoicePopup::OnCloseButton() {
     mDisplayMode_ = NORMAL;
+    Store::Delete(PrefsDataKey::SELECT_COUPON_ITEM_ID);
     CommonPopupManager::ClosePopup();
 }
 
@@ -183,6 +178,7 @@ void ExchangeAllChoicePopup::OnResultCloseButton() {
 // The story detail beneath is drawn afresh, with the choices unlocked.
 void ExchangeAllChoicePopup::OnClosePopupButton() {
     const int gstoryId = storyDetailGstoyId_;
+    Store::Delete(PrefsDataKey::SELECT_COUPON_ITEM_ID);
     CommonPopupManager::ClosePopup();
     CommonPopupManager::ClosePopup();
     StoryDetailPopup::Show(gstoryId);

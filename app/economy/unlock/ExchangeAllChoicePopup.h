@@ -30,7 +30,6 @@ private:
     static constexpr int MAX_CHAR_CAPITAL = 3;
 
     void OnCreate() override;
-    void OnDestroy() override;
     void OnExchangeButton();
     Task Exchange();
     void OnCouponCountConfirmButton();
