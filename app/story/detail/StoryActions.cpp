@@ -15,6 +15,7 @@
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "app/story/release/TimeReleaseDao.h"
 #include "platform/core/Scene.h"
 
@@ -70,7 +71,7 @@ Task StoryActions::StartPlayLimitFirstStory(PlayLimitInfoDto limit) {
 }
 
 void StoryActions::StartPlayLimitNextStory(const PlayLimitInfoDto& limit) {
-    if (limit.TimeLeft() > TimeSpan()) return NotBuilt("TimeLimitReleaseConfirm");  // ShowPopup(0)
+    if (limit.TimeLeft() > TimeSpan()) return TimeLimitReleaseConfirm::Singleton()->ShowPopup(0);
     StartStory(limit.nextScenarioId, limit.nextChapterStoryType, 0);
 }
 
