@@ -20,8 +20,10 @@ Object UseTicket(Call& call) {
     return {{"status", kUsed}};
 }
 
+// A reader who never had a pass is sent nothing of one.
 void AddToUser(Call& call, Field user) {
     const Field pass = call.reader["pass"];
+    if (!pass.Exists()) return;
     user["subscription_continued_months"] = pass["months"].Int();
     user["new_subscription_continued_months"] = pass["newMonths"].Int();
     user["member_story_ticket"] = pass["tickets"].Int();
