@@ -18,6 +18,8 @@ Task GetCouponListDao::Using(int gstoryId) {
         data.Optional("m_exchange_get_item_id", itemId);
     });
     if (!isRead) co_return;
+    // Without the story's exchange item a coupon has nothing to go with: the ordinary unlock follows.
+    if (itemId == 0) coupons.clear();
     GetCouponList = std::move(coupons);
     mExchangeGetItemId = itemId;
 }

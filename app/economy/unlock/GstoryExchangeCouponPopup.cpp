@@ -4,6 +4,8 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/discover/title/TitleStoryTab.h"
 #include "app/economy/sale/StoryTimeSalePopup.h"
+#include "app/economy/unlock/CouponStoryListPopup.h"
+#include "app/economy/unlock/ExchangeAllChoicePopup.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "app/home/blocks/SeeMorePopup.h"
@@ -43,13 +45,18 @@ void GstoryExchangeCouponPopup::SetLayout(const Offer& offer) {
 // What opens above the question takes the question with it when it closes.
 
 void GstoryExchangeCouponPopup::OnTapExchangeButton() {
-    if (offer_.modeFlag == NEXT_STORY) return NotBuilt("CouponNextStoryListPopup");  // SetLayout(itemId)
-    NotBuilt("CouponStoryListPopup");  // SetLayout(itemId, storyId, modeFlag)
+    if (offer_.modeFlag == NEXT_STORY) {
+        CouponNextStoryListPopup::Show(offer_.itemId, ClosePopup);
+    } else {
+        CouponStoryListPopup::Show(offer_.itemId, offer_.storyId, offer_.modeFlag, ClosePopup);
+    }
 }
 
 void GstoryExchangeCouponPopup::OnTapCloseButton() {
     if (offer_.modeFlag == STORY_DEATIL && offer_.detailHwFlag) {
-        NotBuilt("ExchangeAllChoicePopup");  // without coupons, for the detail's story
+        ExchangeAllChoicePopup::Show(StoryDetailDao::allChoiceHeartNumber, StoryDetailDao::gStoryinfo->gstoryId,
+                                     StoryDetailDao::allChoiceCount, ExchangeAllChoicePopup::DISPLAY_MODE::NORMAL, 0, 0,
+                                     ClosePopup);
     } else if (offer_.modeFlag == STORY_DEATIL || offer_.modeFlag == NEXT_STORY) {
         GstoryExchangePopup::Show(offer_.storyId, ClosePopup);
     } else {

@@ -10,6 +10,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/economy/unlock/ExchangePopup.h"
+#include "app/economy/unlock/GstoryExchangeTicketPopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "platform/data/Format.h"
 #include "platform/layout/Theme.h"
@@ -64,7 +65,7 @@ void GstoryExchangePopup::OnTicketButton() {
     } else if (UserDao::subscriptionContinuedMonths < 1) {
         OpenShop(ShopPopupTab::SUBSCRIBE);
     } else if (UserDao::memberStoryTicket > 0) {
-        NotBuilt("GstoryExchangeTicketPopup");  // SetData(gstoryId); its close action is CloseCheck
+        GstoryExchangeTicketPopup::Show(mGstoryDto_->gstoryId, Bind(&GstoryExchangePopup::CloseCheck));
     } else {
         ShowSmallPopupMessage(Message::ExchangeGstoryUseTicketLimit);
     }

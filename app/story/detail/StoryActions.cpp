@@ -10,6 +10,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/offers/RewardStoryPopup.h"
 #include "app/discover/title/HWScorePopup.h"
+#include "app/economy/unlock/ExchangeAllChoicePopup.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
@@ -113,7 +114,11 @@ void StoryActions::ExchangeStory() {
 }
 
 void StoryActions::ExchangeAllChoice() {
-    if (StoryDetailDao::couponInfoList.empty()) return NotBuilt("ExchangeAllChoicePopup");  // with no close action
+    if (StoryDetailDao::couponInfoList.empty()) {
+        ExchangeAllChoicePopup::Show(StoryDetailDao::allChoiceHeartNumber, story->gstoryId,
+                                     StoryDetailDao::allChoiceCount);
+        return;
+    }
     GstoryExchangeCouponPopup::Show({.itemId = story->getItemId, .storyId = story->gstoryId, .detailHwFlag = true},
                                     WhenClosed());
 }

@@ -26,5 +26,6 @@ int PriceOf(const Call& call, const Chapter& chapter);
 // Unix seconds at which a chapter of a wait-for-free story opens; none until the one before it has been cleared.
 std::optional<int64_t> OpensAt(const Call& call, const Chapter& chapter);
 
-// The coupons that the reader holds for unlocking a story, by their ids.
-Object StoryCoupons(const Call& call);
+// The coupons that the reader holds, by their ids: of type 1 for unlocking a story with coins, of type 2 for
+// unlocking its choices with hearts.
+Object StoryCoupons(const Call& call, int type = 1);

@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kTooFewHearts = 0, kPaid = 1, kRefused = 9;
 constexpr int kChoiceTutorial = 13;
+constexpr int kHeartCoupon = 2;
 
 // The tutorial makes the reader take the script's first paid option, and gives the hearts for it.
 struct Gift {
@@ -28,6 +29,10 @@ std::optional<Gift> FindGift(const Call& call, const View& menus) {
     return std::nullopt;
 }
 
+bool HasAllChoices(const Call& call, const Story& story) {
+    return call.reader["allChoices"][story.id].Flag();
+}
+
 int PointsMissing(const Story& story, int score) {
     return std::max(0, BestEnding(story)["score"].Int() - score);
 }
@@ -35,7 +40,7 @@ int PointsMissing(const Story& story, int score) {
 int Pay(Call& call, const Script& script, int sheet, int number, const View& menus) {
     const Progress progress(call, script.story);
     int price = FindOption(menus, sheet, number)["hearts"].Int();
-    if (price == 0 || progress.HasBought(script.id, sheet, number)) return kPaid;
+    if (price == 0 || HasAllChoices(call, script.story) || progress.HasBought(script.id, sheet, number)) return kPaid;
     if (call.params["coupon_m_get_item_id"].Int() != 0) return kRefused;  // the service hands out none
 
     std::optional<Gift> gift = FindGift(call, menus);
@@ -64,7 +69,33 @@ Object AnswerChoice(Call& call) {
             {"beginner_set_heart_status_flag", false}};
 }
 
-const Feature kPaidChoices([](Routes& routes) { routes.Api("/api/story_choice_answer_api.php", AnswerChoice); });
+// The price is the catalogue's, whatever the app sends; each coupon used takes its discount off, up to one coupon a
+// paid choice. Having them already succeeds for nothing: the reader may never have had the first answer.
+Object ExchangeAllChoices(Call& call) {
+    const Story& story = call.catalogue.GetStory(call.Param("m_gstory_id").Int());
+    const View offer = story.row["allChoices"];
+    if (!offer.Exists()) return {{"exchange_result", kRefused}};
+    if (HasAllChoices(call, story)) return {{"exchange_result", kPaid}};
+
+    int price = offer["hearts"].Int(), used = 0;
+    const int couponId = call.params["coupon_m_get_item_id"].Int();
+    if (couponId != 0) {
+        const View coupon = call.catalogue.File("coupons")[couponId];
+        if (coupon["type"].Int() != kHeartCoupon) return {{"exchange_result", kRefused}};
+        const int wanted = std::max<int>(call.params["consume_coupon_count"].Int(), 0);
+        used = std::min({wanted, static_cast<int>(call.reader["coupons"][couponId].Int()), offer["choices"].Int()});
+        price = std::max(price - used * coupon["discount"].Int(), 0);
+    }
+    if (!Spend(call.reader, kHearts, price)) return {{"exchange_result", kTooFewHearts}};
+    if (used > 0) call.reader["coupons"][couponId] -= used;
+    call.reader["allChoices"][story.id] = true;
+    return {{"exchange_result", kPaid}};
+}
+
+const Feature kPaidChoices([](Routes& routes) {
+    routes.Api("/api/story_choice_answer_api.php", AnswerChoice);
+    routes.Api("/api/post_exchange_all_choice_api.php", ExchangeAllChoices);
+});
 
 }  // namespace
 
@@ -78,9 +109,10 @@ Object PaidChoices(const Call& call, const Script& script) {
         if (std::ranges::none_of(options, [](View option) { return option["hearts"].Flag(); })) continue;
         Array prices = Each(options, [&](View option) {
             int number = option["number"].Int();
+            const bool isOpen = HasAllChoices(call, script.story) || progress.HasBought(script.id, sheet, number);
             return Object{{"choice_answer", number},
                           {"heart_number", option["hearts"].Int()},
-                          {"is_exchange", progress.HasBought(script.id, sheet, number) ? 1 : 0}};
+                          {"is_exchange", isOpen ? 1 : 0}};
         });
         priced.push_back(Object{{"sheet_id", sheet}, {"choice_list", prices}});
     }

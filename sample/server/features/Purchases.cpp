@@ -19,8 +19,12 @@ struct Item {
 Item StoryItem(const Call& call, const Story& story) {
     Item item{story, nullptr, PriceOf(call, story), Owns(call, story), call.params["coupon_m_get_item_id"].Int()};
     if (item.couponId == 0 || item.isOwned) return item;
-    if (call.reader["coupons"][item.couponId].Int() < 1) throw ApiError("This coupon is no longer valid.");
-    item.price = std::max(item.price - call.catalogue.File("coupons")[item.couponId]["discount"].Int(), 0);
+    const View coupon = call.catalogue.File("coupons")[item.couponId];
+    const bool isForCoins = coupon.Exists() && coupon["type"].Int() <= 1;
+    if (!isForCoins || call.reader["coupons"][item.couponId].Int() < 1) {
+        throw ApiError("This coupon is no longer valid.");
+    }
+    item.price = std::max(item.price - coupon["discount"].Int(), 0);
     return item;
 }
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kNoDate[] = "0000-00-00 00:00:00";
 constexpr int kLocked = 0, kFree = 1, kForSale = 2, kBought = 3, kForVideo = 5;
-constexpr int kStoryCoupon = 1;
+constexpr int kStoryCoupon = 1, kHeartCoupon = 2;
 constexpr int kVoicePicture = 3;
 
 int StoryTypeOf(const Call& call, const Chapter& chapter) {
@@ -143,6 +143,12 @@ Object GetDetail(Call& call) {
             Object{{"bundle_id", bundle["id"].Int()}, {"bundle_story_popup_caption", bundle["label"].Text()}};
     }
     if (ItemOf(story) && !Owns(call, story)) reply["story_coupon_list"] = StoryCoupons(call);
+    if (const View offer = story.row["allChoices"]; offer.Exists() && !call.reader["allChoices"][story.id].Flag()) {
+        reply["is_exchange_all_choice_flag"] = 1;
+        reply["all_choice_heart_number"] = offer["hearts"].Int();
+        reply["all_choice_count"] = offer["choices"].Int();
+        reply["story_coupon_list"] = StoryCoupons(call, kHeartCoupon);
+    }
     return reply;
 }
 
@@ -192,13 +198,14 @@ const Feature kStoryDetail([](Routes& routes) {
 
 }  // namespace
 
-Object StoryCoupons(const Call& call) {
+Object StoryCoupons(const Call& call, int type) {
     Object rows;
     for (const auto& [id, count] : call.reader["coupons"].Members()) {
         if (count.Int() < 1) continue;
         View coupon = call.catalogue.File("coupons")[id];
+        if (std::max<int>(coupon["type"].Int(), kStoryCoupon) != type) continue;
         rows[id] = Object{{"m_get_item_id", std::stoi(id)},
-                          {"coupon_type", kStoryCoupon},
+                          {"coupon_type", type},
                           {"name", coupon["name"].Text()},
                           {"discount_point", coupon["discount"].Int()},
                           {"count", count.Int()},

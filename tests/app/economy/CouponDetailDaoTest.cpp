@@ -1,0 +1,38 @@
+#include "app/economy/coupon/CouponDetailDao.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/data/UserDao.h"
+#include "tests/app/core/CoreTest.h"
+
+class CouponDetailDaoTest : public CoreTest {
+protected:
+    CouponDetailDaoTest() { RegisterReader(); }
+};
+
+// A gacha coupon's banners are its own: the next coupon, which has none, shows none.
+TEST_F(CouponDetailDaoTest, EachFetchStandsAlone) {
+    service.Command("set coupons.1 1");
+    service.Command(
+        R"(fail /api/get_coupon_detail_api.php patch applicable_gacha_series_list [{"m_gacha_series_id":4,"banner_image":"b.png"}] times 1)");
+    Await(CouponDetailDao::Using(1));
+    ASSERT_TRUE(CouponDetailDao::isDone);
+    EXPECT_EQ(CouponDetailDao::getMGachaDtoList.size(), 1u);
+    Await(CouponDetailDao::Using(1));
+    EXPECT_TRUE(CouponDetailDao::getMGachaDtoList.empty());
+}
+
+TEST_F(CouponDetailDaoTest, BoughtStoriesAreLeftOutAndSaidSo) {
+    service.Command("set coupons.1 1");
+    Await(CouponDetailDao::Using(1));
+    const auto all = CouponDetailDao::GetDtoList(CouponDetailDao::MAIN, 0, true);
+    ASSERT_FALSE(all.empty());
+    EXPECT_FALSE(CouponDetailDao::PurchasedFlag);
+    const int bought = all.front().gstoryId, title = all.front().titleId;
+
+    UserDao::purchaseGstoryList.push_back(bought);
+    const auto rest = CouponDetailDao::GetDtoList(CouponDetailDao::MAIN, title, false);
+    EXPECT_TRUE(CouponDetailDao::PurchasedFlag);
+    EXPECT_TRUE(std::ranges::none_of(rest, [&](const auto& story) { return story.gstoryId == bought; }));
+    EXPECT_TRUE(std::ranges::all_of(rest, [&](const auto& story) { return story.titleId == title; }));
+    EXPECT_TRUE(CouponDetailDao::GetDtoList(7, 0, true).empty());
+}
