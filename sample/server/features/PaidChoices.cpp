@@ -41,7 +41,7 @@ int Pay(Call& call, const Script& script, int sheet, int number, const View& men
     std::optional<Gift> gift = FindGift(call, menus);
     if (gift && gift->sheet == sheet && gift->number == number && call.params["tutorial_id"].Int() == kChoiceTutorial) {
         call.reader["choiceGiftTaken"] = true;
-    } else if (!Spend(call.reader, kHearts, price)) {
+    } else if (!Spend(call, kHearts, price)) {
         return kTooFewHearts;
     }
     progress.Buy(script.id, sheet, number);

@@ -54,7 +54,7 @@ Object BuyItem(Call& call) {
     if (call.params["random_free_id"].Exists()) return BuyRandomFreeStory(call);
     const Item item = RequestedItem(call);
     if (item.isOwned) return {{"exchange_result", true}};
-    if (!Spend(call.reader, kCoins, item.price)) return {{"exchange_result", false}};
+    if (!Spend(call, kCoins, item.price)) return {{"exchange_result", false}};
 
     if (item.couponId != 0) call.reader["coupons"][item.couponId] -= 1;
     if (item.chapter) call.reader["ownedChapters"][item.chapter->id] = true;

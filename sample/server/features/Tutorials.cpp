@@ -17,16 +17,17 @@ Object RegisterTutorial(Call& call) {
     return {{"display_flag", flag}};
 }
 
+// What the reader has been shown itself comes last, so that it holds over the all-done of a test reader.
 void AddToUser(Call& call, Field user) {
     Array rows;
+    for (int id = 1; id <= kLastTutorial && call.reader["tutorialsDone"].Flag(); ++id) {
+        rows.push_back(TutorialRow(0, id, 1));
+        for (const Title& title : call.catalogue.titles) rows.push_back(TutorialRow(title.id, id, 1));
+    }
     for (const auto& [titleId, flags] : call.reader["tutorials"].Members()) {
         for (const auto& [id, flag] : flags.Members()) {
             rows.push_back(TutorialRow(std::stoi(titleId), std::stoi(id), flag.Int()));
         }
-    }
-    for (int id = 1; id <= kLastTutorial && call.reader["tutorialsDone"].Flag(); ++id) {
-        rows.push_back(TutorialRow(0, id, 1));
-        for (const Title& title : call.catalogue.titles) rows.push_back(TutorialRow(title.id, id, 1));
     }
     user["u_tutorial"] = rows;
 }

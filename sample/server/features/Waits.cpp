@@ -38,7 +38,7 @@ Object Check(Call& call) {
 Object Release(Call& call) {
     const Chapter& chapter = call.catalogue.GetChapter(call.Param("chapter_id").Int());
     const int status = StatusOf(call, chapter);
-    if (status == kCanRelease && Spend(call.reader, kCoins, PriceOf(call, chapter))) {
+    if (status == kCanRelease && Spend(call, kCoins, PriceOf(call, chapter))) {
         call.reader["releasedAt"][chapter.id] = call.now;
     }
     return {{"exchange_result", status}, {"next_scenario_id", Script::OpeningOf(chapter)}};
