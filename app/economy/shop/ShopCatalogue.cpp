@@ -109,7 +109,8 @@ void ShopPopup::CreatePackContainer(bool isHeart) {
     legal.Find<Label>("ButtonKessaiHou/Label").SetText(Message::ShopButtonKessaiHou);
     legal.Find("ButtonTorihikiHou").SetActive(false);
     legal.Find("ButtonKessaiHou").SetActive(false);
-    if (Node* howTo = table.TryFind("X_HowToButton")) {
+    if (Node* howTo = table.TryFind("X_HowToButton"); howTo && IsSmall()) howTo->SetActive(false);
+    if (Node* howTo = table.TryFind("X_HowToButton"); howTo && !IsSmall()) {
         howTo->Find<Label>("Label").SetText(isHeart ? Message::ShopHowToHeart : Message::ShopHowToPoint);
         SetTap(howTo->Find("Button"), isHeart ? Bind(&ShopPopup::OnHeartHelp) : Bind(&ShopPopup::OnPointHelp));
     }
