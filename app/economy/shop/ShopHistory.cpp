@@ -2,6 +2,7 @@
 // behind More. Each sub-tab fetches its list again whenever it is chosen.
 #include "app/core/SessionData.h"
 #include "app/economy/shop/HistoryDao.h"
+#include "app/economy/shop/ShopHistoryList.h"
 #include "app/economy/shop/ShopMessage.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
@@ -112,6 +113,50 @@ void SetTap(Node& node, Action action) {
 
 }  // namespace
 
+void BuildHistoryList(Node& container, TAB tab) {
+    if (Node* old = container.TryFind("Grid")) {
+        old->name = "OldGrid";
+        old->Destroy();
+    }
+    Node& grid = container.Find("GridBase").Clone(container);
+    grid.name = "Grid";
+    grid.SetActive(true);
+    auto& table = grid.Get<Table>();
+    table.comesBefore = [](const Node& a, const Node& b) { return a.name < b.name; };
+    Node& item = grid.Find("ItemBase");
+    const size_t count = CountOf(tab);
+    for (size_t i = 0; i < count; ++i) {
+        Node& row = item.Clone(grid);
+        row.name = RowName(i);
+        FillRow(tab, i, row);
+        row.SetActive(i < ShopPopup::DISPLAY_LIMIT_COUNT);
+    }
+    item.Destroy();
+    auto& empty = grid.Find<Label>("Label");
+    empty.SetText(Message::NoHistory);
+    empty.SetActive(count == 0);
+    grid.Find("More").SetActive(count > ShopPopup::DISPLAY_LIMIT_COUNT);
+    table.Reposition();
+}
+
+void ShowAllHistoryRows(Node& container) {
+    Node* grid = container.TryFind("Grid");
+    if (!grid) return;
+    for (Node* child : grid->Children()) child->SetActive(true);
+    grid->Find("More").SetActive(false);
+    grid->Find("Label").SetActive(false);
+    grid->Get<Table>().Reposition();
+}
+
+Task FetchHistoryList(TAB tab) {
+    switch (tab) {
+        case TAB::HISTORY: co_await PointHistoryDao::Using(); break;
+        case TAB::HEART_HISTORY: co_await HeartHistoryDao::Using(); break;
+        case TAB::SUBSCRIBE_HISTORY: co_await SubscribeHistoryDao::Using(); break;
+        default: co_await UnlimitedTicketHistoryDao::Using();
+    }
+}
+
 std::string ShopPopup::PointAmount(int type, int data, int freePoint, int chargePoint) {
     if (type == TYPE_ADD)
         return Format(Message::ShopPlusPoint, data == DATA_FREE_POINT ? freePoint : freePoint + chargePoint);
@@ -126,12 +171,7 @@ std::string ShopPopup::HeartAmount(int type, int freeHeart, int chargeHeart) {
 }
 
 Task ShopPopup::FetchHistory(TAB tab) {
-    switch (tab) {
-        case TAB::HISTORY: co_await PointHistoryDao::Using(); break;
-        case TAB::HEART_HISTORY: co_await HeartHistoryDao::Using(); break;
-        case TAB::SUBSCRIBE_HISTORY: co_await SubscribeHistoryDao::Using(); break;
-        default: co_await UnlimitedTicketHistoryDao::Using();
-    }
+    return FetchHistoryList(tab);
 }
 
 Node& ShopPopup::HistoryContainer(TAB tab) const {
@@ -229,41 +269,12 @@ Task ShopPopup::ChangeHistoryTab(TAB next) {
 
 void ShopPopup::CreateHistoryList(TAB tab) {
     if (isCreatedHistory[tab]) return;
-    Node& container = HistoryContainer(tab);
-    if (Node* old = container.TryFind("Grid")) {
-        old->name = "OldGrid";
-        old->Destroy();
-    }
-    Node& base = container.Find("GridBase");
-    Node& grid = base.Clone(container);
-    grid.name = "Grid";
-    grid.SetActive(true);
-    auto& table = grid.Get<Table>();
-    table.comesBefore = [](const Node& a, const Node& b) { return a.name < b.name; };
-    Node& item = grid.Find("ItemBase");
-    const size_t count = CountOf(tab);
-    for (size_t i = 0; i < count; ++i) {
-        Node& row = item.Clone(grid);
-        row.name = RowName(i);
-        FillRow(tab, i, row);
-        row.SetActive(i < DISPLAY_LIMIT_COUNT);
-    }
-    item.Destroy();
-    auto& empty = grid.Find<Label>("Label");
-    empty.SetText(Message::NoHistory);
-    empty.SetActive(count == 0);
-    grid.Find("More").SetActive(count > DISPLAY_LIMIT_COUNT);
-    table.Reposition();
+    BuildHistoryList(HistoryContainer(tab), tab);
     isCreatedHistory[tab] = true;
 }
 
 void ShopPopup::ShowAllRows(TAB tab) {
-    Node* grid = HistoryContainer(tab).TryFind("Grid");
-    if (!grid) return;
-    for (Node* child : grid->Children()) child->SetActive(true);
-    grid->Find("More").SetActive(false);
-    grid->Find("Label").SetActive(false);
-    grid->Get<Table>().Reposition();
+    ShowAllHistoryRows(HistoryContainer(tab));
 }
 
 void ShopPopup::OnSubscribeHistoryButton() {

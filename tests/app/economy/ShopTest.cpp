@@ -1,6 +1,11 @@
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/economy/shop/HistoryPopup.h"
 #include "app/economy/shop/ShopAppealPopups.h"
 #include "app/economy/shop/ShopDao.h"
 #include "app/economy/shop/ShopPopup.h"
+#include "platform/ui/Label.h"
 #include "tests/app/core/CoreTest.h"
 
 class ShopDaoTest : public CoreTest {
@@ -53,4 +58,16 @@ TEST(ShopTextTest, OnlyAWebAddressGoesToTheBrowser) {
     for (const char* url : {"", "http://", "file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.c", "; rm -rf ~"}) {
         EXPECT_FALSE(HpAppealPopup::IsWebAddress(url)) << url;
     }
+}
+
+TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsAndLeavesThemForItsShop) {
+    Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_HISTORY);
+    RunSeconds(3);
+    Node& grid = popup.Find("ShopMenu/HistoryScroll/ScrollPanel/Lists/PointHistoryContainer/Grid");
+    EXPECT_TRUE(grid.IsActive());
+    EXPECT_EQ(grid.Find<Label>("00000/ReasonLabel").Text(), "Welcome gift");
+    EXPECT_EQ(grid.Find<Label>("00000/PointLabel").Text(), "+1000 Coins");
+    popup.Get<HistoryPopup>().OnShopButton();
+    EXPECT_FALSE(grid.IsActive());
+    EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::POINT);
 }
