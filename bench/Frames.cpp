@@ -3,13 +3,16 @@
 #include <iostream>
 
 #include "app/core/scene/ScreenPanel.h"
+#include "app/core/utility/LazyLoadTexture.h"
 #include "bench/Meter.h"
 #include "platform/backend/Canvas.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
+#include "platform/input/Input.h"
 #include "platform/io/Memory.h"
 #include "platform/ui/Placement.h"
 #include "tools/drive/Journey.h"
+#include "tools/drive/Sight.h"
 
 namespace {
 
@@ -20,6 +23,11 @@ constexpr const char* kLaunchVariable = "AMBERWICK_BENCH_LAUNCH";
 constexpr double kSlowFrame = 16;
 
 std::optional<double> firstPaint;
+/// What a reader at 60 frames a second would have waited since the program started: the wall time between frames, but
+/// at least a frame's period each, so that the app's own clock, which plays movies and fades, counts too.
+const double programStart = Meter::WallMilliseconds();
+double readerTime = 0;
+std::optional<double> lastFrameEnd;
 /// Of the frames since `watch`, but for those under the cover.
 std::vector<double> frameTimes;
 bool isWatching = false;
@@ -50,6 +58,73 @@ void Relaunch(Journey& journey, Arguments) {
     });
 }
 
+/// Scene changes: the reader's wait at the last release of a finger, at the end of the last change, and at the
+/// release that began the change under way.
+std::optional<double> lastRelease;
+double lastSwitchEnd = 0;
+std::optional<double> switchBegan;
+std::string sceneBefore;
+std::vector<double> switchTimes;
+
+/// The scenes that only lead to another.
+bool IsPassing(const std::string& scene) {
+    return scene == "SceneConnectScene" || scene == "StoryScene" || scene == "StorySceneNovel";
+}
+
+/// Built whole and showing: its cover has begun to lift, and no picture is still on its way.
+bool IsComplete() {
+    if (IsCovered()) return false;
+    for (const LazyLoadTexture* loading : Scene::Root().AllBelow<LazyLoadTexture>()) {
+        if (Placement::Of(loading->GetNode()).IsVisible()) return false;
+    }
+    return true;
+}
+
+/// A change of scene runs from the tap that began it to the first complete frame of the scene it leads to.
+void FollowSwitches(double frameStart) {
+    if (Input::WasReleased()) lastRelease = frameStart;
+    if (Scene::Name() != sceneBefore) {
+        sceneBefore = Scene::Name();
+        if (!switchBegan && lastRelease && *lastRelease >= lastSwitchEnd) switchBegan = lastRelease;
+    }
+    if (!switchBegan || IsPassing(sceneBefore) || !IsComplete()) return;
+    switchTimes.push_back(readerTime - *switchBegan);
+    if (std::getenv("AMBERWICK_SLOW_FRAMES"))
+        std::cerr << "to " << sceneBefore << ": " << switchTimes.back() << " ms\n";
+    lastSwitchEnd = readerTime;
+    switchBegan.reset();
+}
+
+/// The reader's wait at the last tap that a script noted.
+double notedTap = 0;
+/// Carries the longest chapter opening over restarts.
+constexpr const char* kOpensVariable = "AMBERWICK_BENCH_OPENS";
+
+double LongestOpen() {
+    const char* longest = std::getenv(kOpensVariable);
+    return longest ? Text::ParseDouble(longest) : 0;
+}
+
+/// Runs frames until one of the texts can be tapped, and reports the wait since the noted tap under
+/// "chapter_open_NAME_ms".
+void ReportWhenShown(Journey& journey, Arguments words) {
+    const auto isShown = [&] {
+        return std::any_of(words.begin() + 1, words.end(),
+                           [](const Word& text) { return Sight::PointOfText(text.text).has_value(); });
+    };
+    if (!journey.RunUntil(isShown, 60)) throw std::runtime_error("it was never shown");
+    const double wait = readerTime - notedTap;
+    Meter::Report("chapter_open_" + words[0].text + "_ms", wait);
+    setenv(kOpensVariable, std::to_string(std::max(wait, LongestOpen())).c_str(), 1);
+}
+
+/// Runs frames until the node can be tapped, and reports the reader's wait since the start.
+void WaitUntilUsable(Journey& journey, Arguments words) {
+    if (!journey.RunUntil([&] { return Sight::PointOfNode(words[1].text).has_value(); }, 60))
+        throw std::runtime_error("it never answered a tap");
+    Meter::Report(words[0].text, readerTime);
+}
+
 void CountNeedlessPaints(Journey& journey, Arguments words) {
     int count = 0;
     for (const double end = Clock::RealTime() + Text::ParseDouble(words[1].text); Clock::RealTime() < end;) {
@@ -69,6 +144,8 @@ double Read(const Word& gauge) {
     if (gauge.Is("peak-memory")) return Meter::Mebibytes("VmHWM");
     if (gauge.Is("memory-growth")) return Meter::Mebibytes("VmRSS") - notedMemory;
     if (gauge.Is("heap-growth")) return HeapMebibytes() - notedHeap;
+    if (gauge.Is("longest-open")) return LongestOpen();
+    if (gauge.Is("switch-p99")) return Meter::Percentile(switchTimes, 0.99);
     throw std::runtime_error("that is no gauge");
 }
 
@@ -84,17 +161,25 @@ const Journey::Command commands[] = {
      }},
     {"report", 2, 2, [](Journey&, Arguments words) { Meter::Report(words[0].text, Read(words[1])); }},
     {"count-needless-paints", 2, 2, CountNeedlessPaints},
+    {"report-when-usable", 2, 2, WaitUntilUsable},
+    {"note-tap", 0, 0, [](Journey&, Arguments) { notedTap = readerTime; }},
+    {"report-when-shown", 2, Journey::kAnyNumber, ReportWhenShown},
 };
 
 }  // namespace
 
 void RunTimedFrame() {
     static const bool tellsSlowFrames = std::getenv("AMBERWICK_SLOW_FRAMES");
+    const double readerStart = readerTime;
     const double start = Meter::ThreadMilliseconds();
     Runtime::RunFrame();
     const double updated = Meter::ThreadMilliseconds();
     if (frameCount++ % framesToAPaint == 0) Canvas::Paint();
     const double end = Meter::ThreadMilliseconds();
+    const double wallEnd = Meter::WallMilliseconds();
+    readerTime += std::max(1000.0 / Clock::FrameRate(), wallEnd - lastFrameEnd.value_or(programStart));
+    lastFrameEnd = wallEnd;
+    FollowSwitches(readerStart);
 
     if (!firstPaint && Canvas::PaintCount() > 0) firstPaint = Meter::WallMilliseconds();
     if (!isWatching || IsCovered()) return;

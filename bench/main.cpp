@@ -21,10 +21,10 @@ struct Scenario {
     int runs;
 };
 
-/// Runs alone, since it reads the wall clock. The others read their own thread's time, and run side by side.
-constexpr Scenario kStart{"start", 3};
-constexpr Scenario kOthers[] = {{"home", 3},   {"stage", 3},  {"road", 3},  {"data", 1},
-                                {"rounds", 1}, {"titles", 3}, {"search", 3}};
+/// Run alone, since they read the wall clock. The others read their own thread's time, and run side by side.
+constexpr Scenario kAlone[] = {{"start", 3}, {"usable", 3}, {"chapter", 3}};
+constexpr Scenario kOthers[] = {{"long", 1}, {"home", 3},   {"see-more", 3}, {"stage", 3}, {"road", 3},
+                                {"data", 1}, {"rounds", 3}, {"titles", 3},   {"search", 3}};
 
 using Samples = std::map<std::string, std::vector<double>>;
 
@@ -55,7 +55,8 @@ Samples Sample(const Scenario& scenario) {
 }
 
 void PrintMedians() {
-    Samples samples = Sample(kStart);
+    Samples samples;
+    for (const Scenario& scenario : kAlone) samples.merge(Sample(scenario));
     std::vector<std::future<Samples>> others;
     for (const Scenario& scenario : kOthers) others.push_back(std::async(std::launch::async, Sample, scenario));
     for (std::future<Samples>& other : others) samples.merge(other.get());

@@ -56,6 +56,11 @@ inline constexpr char ApiErrorButtonInquiry[] = "Contact us";
 inline constexpr char AccountRestoreFailed[] = "アカウント復元に失敗しました。\n運営にお問い合わせください。";
 inline constexpr char LocalPushBeginnerItem[] =
     "LAST CHANCE! Beginners Set Campaign ends today! Get more Coins or Hearts for your buck♪";
+inline constexpr char LocalPushBeginnerItemAnother[] =
+    "83％ OFF★ The Super Beginners Set will be ENDING in a few more hours! Now's your LAST CHANCE to get your hands on "
+    "this superb deal!";
+inline constexpr char LocalPushBeginnerHeartAnother[] =
+    "【本日まで】お得❗にハートが購入できる♪❤初心者応援キャンペーン❤実施中！";
 inline constexpr char LocalPushBirthday[] =
     "❤❤Happy Birthday!❤❤\n[VIP Exclusive] You got a birthday message from your man! He's waiting for you in the VIP "
     "Room.✨";

@@ -3,7 +3,13 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
 
-TaskOf<bool> FavoriteUpdateDao::Using(std::string url, Json sendDic) {
+TaskOf<std::optional<int>> FavoriteUpdateDao::Using(std::string url, Json sendDic) {
     const auto reply = co_await CommonWebRequest::Api(url, sendDic);
-    co_return ReadReply(reply, [](const Json& data) { data.Required("favorite_flag", favoriteFlag); });
+    std::optional<int> flag;
+    const bool isRead = ReadReply(reply, [&](const Json& data) {
+        if (data["favorite_flag"].HasValue()) flag = data.Get<int>("favorite_flag");
+    });
+    if (!isRead || !flag) co_return std::nullopt;
+    favoriteFlag = *flag;
+    co_return flag;
 }

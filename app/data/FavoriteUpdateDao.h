@@ -1,6 +1,7 @@
 // Puts a story or a title on the reader's list, or takes it off.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Task.h"
@@ -9,7 +10,10 @@
 class FavoriteUpdateDao {
 public:
     /// Takes "gstory_id" or "title_id", and as "favorite_flag" the present state: the server answers with the other.
-    static TaskOf<bool> Using(std::string url, Json sendDic);
+    /// The answer is this call's new state, 1 on the list and 0 off it; nothing when the call failed, so that the
+    /// caller leaves its item as it was.
+    static TaskOf<std::optional<int>> Using(std::string url, Json sendDic);
 
+    /// The state that the last answer brought, for any item.
     static inline int favoriteFlag = 0;
 };

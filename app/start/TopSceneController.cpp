@@ -27,6 +27,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/ErrorCallDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/home/data/RankingTabDao.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/start/StartChecks.h"
 #include "framework/account/TXUserRegisterUtility.h"
@@ -176,7 +177,7 @@ Task TopSceneController::LoadStartData() {
     co_await CommonWebRequest::Api(KestleConfig::API_GET_COMMON_USER, device);
 
     MasterDao::Reset();
-    NotBuilt("RankingTabDao");  // Reset
+    RankingTabDao::Reset();
     co_await MasterDao::Using(true);
     if (LanguageManager::isDefault()) co_return;
     co_await MTranslateDao::Using({{"language_code", LanguageManager::currentLanguage()},

@@ -2,6 +2,7 @@
 
 #include "platform/core/Binder.h"
 #include "platform/core/Runtime.h"
+#include "platform/io/Memory.h"
 #include "platform/ui/Arranger.h"
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Glide.h"
@@ -31,6 +32,9 @@ constexpr float kWheelStrength = 18;
 /// Items come back within `keepsAround` and are parked beyond this much more, so that one on the edge does not flicker.
 constexpr float kParkingSlack = 1.5f;
 constexpr int kMeasuringTurns = 8;
+constexpr float kRestBeforeGivingBack = 1;
+/// The share of `keepsAround` within which an item that came back fetches its pictures.
+constexpr float kPictureReach = 0.5f;
 
 std::vector<Ref<ScrollView>>& Views() {
     static auto& views = *new std::vector<Ref<ScrollView>>;
@@ -63,10 +67,13 @@ void Park(Node& item) {
     for (Picture* picture : item.AllBelow<Picture>()) picture->GiveBack();
 }
 
+void TakeBackPictures(Node& item) {
+    for (Picture* picture : item.AllBelow<Picture>()) picture->TakeBack();
+}
+
 void Unpark(Node& item) {
     const std::optional<Rect> parked = item.ParkedBounds();
     item.Unpark();
-    for (Picture* picture : item.AllBelow<Picture>()) picture->TakeBack();
     // What it holds may have changed meanwhile, and with it its size.
     Arranger* arranger = item.Parent() ? item.Parent()->TryGet<Arranger>() : nullptr;
     if (arranger && Widget::BoundsBelow(item, item) != parked) arranger->RepositionLater();
@@ -234,6 +241,7 @@ void ScrollView::ParkFarItems() {
     const float far = near * kParkingSlack + length * 0.25f;
     hasParked_ = false;
     std::unordered_map<const Node*, Rect> liveBounds;
+    std::unordered_set<const Node*> awaitingPictures;
     std::int64_t index = 0;
     for (Node* holder : ItemHolders()) {
         const Affine toView = holder->TransformTo(GetNode());
@@ -258,13 +266,23 @@ void ScrollView::ParkFarItems() {
                                    : std::max({0.0f, rect.Left() - view.Right(), view.Left() - rect.Right()});
             if (item.IsParkedSelf() && (keepsAround <= 0 || away < near)) {
                 Unpark(item);
+                awaitingPictures.insert(&item);
             } else if (!item.IsParkedSelf() && keepsAround > 0 && away > far) {
                 Park(item);
+                ++parkedSinceGivingBack_;
+            } else if (awaitingPictures_.contains(&item)) {
+                awaitingPictures.insert(&item);
+            }
+            // Pictures come back nearer than the rest, since they are what costs memory.
+            if (awaitingPictures.contains(&item) && (keepsAround <= 0 || away < near * kPictureReach)) {
+                awaitingPictures.erase(&item);
+                TakeBackPictures(item);
             }
             hasParked_ |= item.IsParkedSelf();
         }
     }
     liveBounds_ = std::move(liveBounds);
+    awaitingPictures_ = std::move(awaitingPictures);
 }
 
 void ScrollView::OnLateUpdate() {
@@ -344,7 +362,17 @@ void ScrollView::FollowWheel() {
 }
 
 void ScrollView::ReportStop() {
-    if (!IsMoving() && std::exchange(owesStopped_, false)) onStopped();
+    if (IsMoving() || !std::exchange(owesStopped_, false)) return;
+    // What the parked items let go of lies in holes of the heap; a list that stays at rest hands those back.
+    if (parkedSinceGivingBack_ > 0) {
+        givingBack_.Stop();
+        givingBack_ = After(kRestBeforeGivingBack, [this] {
+            if (IsMoving()) return;
+            parkedSinceGivingBack_ = 0;
+            Memory::GiveBack();
+        });
+    }
+    onStopped();
 }
 
 void ScrollView::Start(Task motion) {

@@ -8,11 +8,12 @@
 // A long list costs what lies near its view: the items of its list (the children of the tables and grids below it,
 // outside any other view) that lie further from the view than `keepsAround` view lengths and a half are parked. They
 // keep their nodes, state and tasks, but get no updates, are not drawn, and let go of the pictures that can be fetched
-// again; they come back, fetching those, once they are within `keepsAround` view lengths.
+// again; they come back once they are within `keepsAround` view lengths, and fetch those within half of that.
 #pragma once
 
 #include <array>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/core/Component.h"
 #include "platform/ui/Axis.h"
@@ -128,6 +129,10 @@ private:
     bool owesStopped_ = false;
     /// The latest measures of the items that are not parked, in their own coordinates.
     std::unordered_map<const Node*, Rect> liveBounds_;
+    /// Items that came back and have yet to fetch their pictures.
+    std::unordered_set<const Node*> awaitingPictures_;
+    TaskHandle givingBack_;
+    int parkedSinceGivingBack_ = 0;
     bool hasParked_ = false;
 };
 

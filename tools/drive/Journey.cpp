@@ -31,6 +31,7 @@ struct KnownCommand {
     std::size_t fewestArguments;
     std::size_t mostArguments;
     Journey::Command::Run run;
+    bool prepares = false;
 };
 
 std::map<std::string, KnownCommand>& Commands() {
@@ -59,8 +60,9 @@ bool Matches(std::string_view path, std::string_view pattern) {
 
 }  // namespace
 
-Journey::Command::Command(const char* name, std::size_t fewestArguments, std::size_t mostArguments, Run run) {
-    Commands()[name] = {fewestArguments, mostArguments, run};
+Journey::Command::Command(const char* name, std::size_t fewestArguments, std::size_t mostArguments, Run run,
+                          bool prepares) {
+    Commands()[name] = {fewestArguments, mostArguments, run, prepares};
 }
 
 Journey::Journey(Options options, std::vector<std::string> commandLine)
@@ -112,10 +114,14 @@ void Journey::Begin() {
     } else if (handover.HasValue()) {
         service_.emplace(handover.Get<int>("service"), handover.Get<std::string>("origin")).LoadSettings();
     } else {
+        const auto prepares = [this] {
+            return index_ < steps_.size() && Commands()[CurrentStep().words[0].text].prepares;
+        };
         const bool publishes =
-            std::ranges::any_of(steps_, [](const Step& step) { return step.words[0].Is("publish"); });
-        service_.emplace(scratch_ / "service", publishes ? Service::MakeBareShare(OwnShare()) : Paths::Share())
-            .LoadSettings();
+            prepares() || std::ranges::any_of(steps_, [](const Step& step) { return step.words[0].Is("publish"); });
+        if (publishes) Service::MakeBareShare(OwnShare());
+        for (; prepares(); ++index_) RunStep();
+        service_.emplace(scratch_ / "service", publishes ? OwnShare() : Paths::Share()).LoadSettings();
         service_->Command("clock set " + std::to_string(serviceSeconds_));
     }
 

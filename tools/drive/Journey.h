@@ -28,7 +28,10 @@ public:
     /// Adds a command to the language. As a static: `const Journey::Command back("back", 0, 0, &Back);`
     struct Command {
         using Run = void (*)(Journey&, Arguments);
-        Command(const char* name, std::size_t fewestArguments, std::size_t mostArguments, Run run);
+        /// One that `prepares` runs before the service starts, if it opens the script: it may write the share that the
+        /// service will serve from (`OwnShare`), and cannot use the service.
+        Command(const char* name, std::size_t fewestArguments, std::size_t mostArguments, Run run,
+                bool prepares = false);
     };
     static constexpr std::size_t kAnyNumber = SIZE_MAX;
     /// The environment variable that carries the handover.

@@ -19,14 +19,28 @@ void ReserveTicket(const char* text, const Json& push, int tagBase) {
     if (push.IsObject()) Reserve(text, push, tagBase + push.Get<int>("m_get_item_id"));
 }
 
+// "local_push_another" and "local_push_heart_another_jp" always reserve; the others only while nothing has.
 void ReserveFirstOffer(const Json& data) {
+    bool reserved = false;
     for (const auto& [key, push] : data.Members()) {
         if (!push.IsObject()) continue;
-        if (key == "local_push_heart") return Reserve(Message::LocalPushBeginnerItem, push, kHeartOfferTag);
-        if (key == "local_push") {
-            return Reserve(Message::LocalPushBeginnerItem, push,
-                           BeginnerReminders::kOfferTagBase + push.Get<int>("limited_item_id"));
+        const int offerTag = BeginnerReminders::kOfferTagBase + push.Get<int>("limited_item_id", 0);
+        if (key == "local_push_another") {
+            Reserve(Message::LocalPushBeginnerItemAnother, push, offerTag);
+        } else if (key == "local_push_heart_another_jp") {
+            Reserve(Message::LocalPushBeginnerHeartAnother, push, offerTag);
+        } else if (reserved) {
+            continue;
+        } else if (key == "local_push") {
+            Reserve(Message::LocalPushBeginnerItem, push, offerTag);
+        } else if (key == "local_push_heart") {
+            Reserve(Message::LocalPushBeginnerItem, push, kHeartOfferTag);
+        } else if (key == "local_push_heart_another") {
+            Reserve(Message::LocalPushBeginnerItemAnother, push, kHeartOfferTag);
+        } else {
+            continue;
         }
+        reserved = true;
     }
 }
 

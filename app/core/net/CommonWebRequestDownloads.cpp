@@ -20,8 +20,9 @@ using namespace Tarnix;
 
 namespace {
 
-/// About twenty covers: what a list scrolled back by a screen or two shows again.
-constexpr std::size_t kKeptPictureBytes = std::size_t(24) << 20;
+/// Half a dozen covers: those that a list has only just scrolled past. The disk cache, which the system keeps in
+/// memory too, serves the rest within a frame or two.
+constexpr std::size_t kKeptPictureBytes = std::size_t(8) << 20;
 
 TextureCache& KeptPictures() {
     static TextureCache& kept = []() -> TextureCache& {

@@ -120,6 +120,7 @@ Task LoadScene(SceneName sceneName) {
     const bool isConnect = IsConnectScene(SessionData::Get(SCENE_NAME), sceneName);
     if (mScreenPanel) {
         if (isConnect) mScreenPanel->CoverAll();
+        if (ScreenPanel::IsReadingScene(sceneName)) mScreenPanel->Darken();
         co_await mScreenPanel->FadeOut();
     }
     SetMusicFor(sceneName);

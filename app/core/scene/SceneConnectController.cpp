@@ -2,10 +2,13 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/ScreenPanel.h"
 #include "app/core/scene/SetResolution.h"
 #include "app/core/scene/WindowMargin.h"
 #include "platform/core/Binder.h"
 #include "platform/io/Memory.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT(SceneConnectController);
 
@@ -16,6 +19,12 @@ void SceneConnectController::OnCreate() {
     SetResolution::Set(IsWideStoryScene(next) ? LandScape_Left : Portrait);
     if (SetResolution::IsScreenPortrait()) WindowMargin::Create();
 
+    if (ScreenPanel::IsReadingScene(next)) {
+        // On the way into a chapter the screen keeps the loading card's colour.
+        Find<Camera>("MainCamera").clear = ScreenPanel::kDarkSheet;
+        Find<Widget>("MainCamera/BackgroundPanel/Background").color = ScreenPanel::kDarkSheet;
+        ScreenPanel::DarkenSheet(Find("MainCamera/BackgroundPanel/Texture"));
+    }
     if (IsWideStoryScene(next) || IsUprightStoryScene(next)) {
         // SCENE_NAME keeps the scene that the reader came from, for the story to return to.
         SessionData::Delete(SessionDataKey::NEXT_SCENE_NAME);

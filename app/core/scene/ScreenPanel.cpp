@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kFadeInTime = 0.5f;
 constexpr float kFadeOutTime = 0.15f;
+constexpr float kDarkDotAlpha = 0.12f;
 
 }  // namespace
 
@@ -23,6 +24,24 @@ void ScreenPanel::OnCreate() {
     const bool isFramed = SetResolution::IsScreenPortrait() && Scene::TryFind("HeaderFooterPanel") &&
                           SessionData::Get(SessionDataKey::SCENE_NAME) != SceneName::TopScene;
     if (isFramed) Find<Widget>("Screen").SetSize(480, 721);
+    const std::optional<SceneName> scene = ParseSceneName(Scene::Name());
+    if (scene && IsReadingScene(*scene)) Darken();
+}
+
+bool ScreenPanel::IsReadingScene(SceneName scene) {
+    using enum SceneName;
+    const bool isStory = IsWideStoryScene(scene) || IsUprightStoryScene(scene);
+    return isStory && scene != ClearPopupScene && scene != ClearPopupVerticalScene && scene != MovieScene;
+}
+
+void ScreenPanel::DarkenSheet(Node& sheet) {
+    const float alpha = sheet.Get<Widget>().color.a;
+    sheet.Get<Widget>().color = kDarkSheet.WithAlpha(alpha);
+    sheet.Find<Widget>("Dot").color.a = kDarkDotAlpha;
+}
+
+void ScreenPanel::Darken() {
+    DarkenSheet(Find("Screen"));
 }
 
 void ScreenPanel::CoverAll() {

@@ -1,6 +1,8 @@
 // The dotted sheet that hides a scene while it is built and while it is left. It begins opaque, and blocks taps.
 #pragma once
 
+#include "app/core/scene/SceneName.h"
+#include "platform/core/Color.h"
 #include "platform/core/Component.h"
 
 class ScreenPanel : public Component {
@@ -11,6 +13,14 @@ public:
     Task FadeOut();
     /// For a switch to a screen that does not share this one's header and footer.
     void CoverAll();
+    /// Takes the colour of the screens that lead into a chapter, so that the way there does not flash.
+    void Darken();
+
+    /// The scenes that open and show a chapter, whose covers and connecting screen are dark.
+    static bool IsReadingScene(SceneName scene);
+    static constexpr Color kDarkSheet = Color::FromBytes(0x0E, 0x14, 0x38);
+    /// Gives a dotted sheet that colour.
+    static void DarkenSheet(Node& sheet);
 
 protected:
     void OnCreate() override;

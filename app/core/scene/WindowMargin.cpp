@@ -42,7 +42,9 @@ void WindowMargin::ResizeWindowMask() {
     if (!root || Screen::Width() <= 0 || Screen::Height() <= 0) return;
     const int width = root->DesignSize().x;
     const int height = root->DesignSize().y;
-    const bool fitsWidth = root->GetFit() == Root::Fit::Width || root->GetFit() == Root::Fit::Contain;
+    // A frame that reaches the screen's top and bottom edges fills those bands itself.
+    const bool fitsWidth = (root->GetFit() == Root::Fit::Width || root->GetFit() == Root::Fit::Contain) &&
+                           !Scene::FindByTag("FillsHeight");
     const bool fitsHeight = root->GetFit() == Root::Fit::Height || root->GetFit() == Root::Fit::Contain;
 
     const int above = EvenThickness(width * Screen::Height() / Screen::Width() - height);

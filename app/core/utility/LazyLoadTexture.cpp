@@ -8,6 +8,8 @@ void LazyLoadTexture::Show(Picture& picture, std::string url, Callback then) {
     picture.GetNode().Add<LazyLoadTexture>().SetUrl(std::move(url),
                                                     [target = Ref(picture), then](const TexturePtr& texture) {
                                                         target->texture = texture;
+                                                        // A list may have parked the item meanwhile.
+                                                        if (target->GetNode().IsParked()) target->GiveBack();
                                                         if (then) then(texture);
                                                     });
 }

@@ -22,6 +22,8 @@
 #include "app/discover/offers/OffersMessage.h"
 #include "app/home/data/HomeCommonDao.h"
 #include "app/home/data/HomeDao.h"
+#include "app/home/popups/HomeIconButtons.h"
+#include "app/home/tabs/FreeTabContainer.h"
 #include "app/shell/effects/MeetHimEffectController.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/story/detail/StoryDetailPopup.h"
@@ -48,6 +50,15 @@ constexpr int kTutorialSteps = 4;
 
 SceneName SceneOfOpener() {
     return SessionData::Get(SCENE_NAME, SceneName::HomeScene);
+}
+
+}  // namespace
+
+namespace {
+
+Task RemakeFreeTab() {
+    co_await HomeCommonDao::Using();
+    if (auto tab = FreeTabContainer::Singleton()) tab->RemakeHomeFreeLayout();
 }
 
 }  // namespace
@@ -205,11 +216,11 @@ void DailyFreePopup::EffectStep() {
     ShowCloseControls(false);
     if (SceneOfOpener() == SceneName::HomeScene) {
         SessionData::Set(DAILY_FREE_ICON_FLAG, false);
-        // NotBuilt("HomeIconButtons"): SetIconButton; the daily free icon shows only while that flag is raised.
-        // Not called here, as this may run within a tap and the reader is told nothing is missing.
+        // The daily free icon shows only while that flag is raised.
+        if (auto buttons = HomeIconButtons::Singleton()) buttons->SetIconButton();
     }
     // The home screen's free tab shows the character that has now been met.
-    Scene::StartTask([]() -> Task { co_await HomeCommonDao::Using(); }());
+    Scene::StartTask(RemakeFreeTab());
     StartTask(ShowEffect());
 }
 

@@ -190,12 +190,12 @@ Task HomeRecommendPopup::OnFavoriteEvent(int gstoryId) {
     isSending_[gstoryId] = true;
     const int shown = favoriteFlags_[gstoryId];
     const Json post{{"favorite_flag", std::to_string(shown)}, {"gstory_id", std::to_string(gstoryId)}};
-    const bool isAnswered = co_await FavoriteUpdateDao::Using(KestleConfig::API_STORY_FAVORITE, post);
+    const std::optional<int> flag = co_await FavoriteUpdateDao::Using(KestleConfig::API_STORY_FAVORITE, post);
     isSending_[gstoryId] = false;
     // Unanswered, the row keeps what it showed; the answer of some other story's call does not stand in for it.
-    if (!isAnswered) co_return;
-    ShowFavorite(gstoryId, FavoriteUpdateDao::favoriteFlag);
-    changeFavoriteDic.Set(gstoryId, FavoriteUpdateDao::favoriteFlag);
+    if (!flag) co_return;
+    ShowFavorite(gstoryId, *flag);
+    changeFavoriteDic.Set(gstoryId, *flag);
 }
 
 void HomeRecommendPopup::ShowPopupStoryDetail(int storyId, int reviewId, int revieType) {

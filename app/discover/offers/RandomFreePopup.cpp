@@ -15,6 +15,7 @@
 #include "app/discover/offers/OffersMessage.h"
 #include "app/discover/offers/RandomFreeDao.h"
 #include "app/discover/offers/RandomFreeSpendingPopups.h"
+#include "app/home/popups/HomeIconButtons.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/effects/MeetHimEffectController.h"
 #include "app/story/detail/StoryDetailMessage.h"
@@ -193,8 +194,7 @@ void RandomFreePopup::ShowCloseControls(bool shown) {
 void RandomFreePopup::EffectStep() {
     if (RandomFreeDao::randomFreeInfo->effectFlag != 1) return;
     SessionData::Set(RANDOM_FREE_EFFECT_START_FLAG, false);
-    // NotBuilt("HomeIconButtons"): SetIconButton when the opener is the home scene. Not called here, as this may
-    // run within a tap and the reader is told nothing is missing.
+    if (auto buttons = HomeIconButtons::Singleton()) buttons->SetIconButton();
     StartTask(ShowEffect());
 }
 

@@ -4,7 +4,9 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/story/detail/StoryDetailDao.h"
+#include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 
@@ -56,7 +58,9 @@ void GstoryExchangeCouponPopup::OnTapCloseButton() {
 void GstoryExchangeCouponPopup::ReturnToCaller() const {
     switch (offer_.modeFlag) {
         case TITLELIST: return NotBuilt("TitleMainContainer");  // SetPurchaseButton(idx)
-        case SEEMORE: return NotBuilt("SeeMorePopup");          // SetPurchase(idx, storyId)
+        case SEEMORE:
+            if (auto* list = Scene::FindComponent<SeeMorePopup>()) list->SetPurchase(offer_.idx, offer_.storyId);
+            return;
         case NEWLIST: return NotBuilt("StoryListContainer");    // SetExchange(idx, storyId)
         case SUBLIST: return NotBuilt("TitleSubContainer");     // SetPurchaseButton(idx)
         case USER_SALE: return NotBuilt("StoryTimeSalePopup");  // OnExchangePopup(itemId)

@@ -6,6 +6,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -71,7 +72,7 @@ void OpenDailyFree() {
 }
 
 void OpenFreePopup(const std::string& word) {
-    if (word == "FreePopup") NotBuilt("SeeMorePopup");  // ShowFreePopup
+    if (word == "FreePopup") SeeMorePopup::Show().ShowFreePopup();
     if (word == "DailyFreePopup") OpenDailyFree();
     if (word == "RandomFreePopup" && !HomeDao::mRandomFreeList.empty()) {
         SessionData::Set(RANDOM_FREE_EFFECT_START_FLAG, true);

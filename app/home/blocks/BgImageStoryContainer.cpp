@@ -6,6 +6,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -40,9 +41,10 @@ void BgImageStoryContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Ro
     if (tiles == 0) return;
     LazyLoadTexture::Show(Find<Picture>("Background/BgTexture"), layout.ImagePath());
     // Entries without their records count too.
-    ShowMore(bannerList.size() > kMostTiles, [] {
-        NotBuilt("SeeMorePopup");
-    });  // ShowSeeMorePopup(layoutType, layoutId, bannerList, popupId, "", true)
+    ShowMore(bannerList.size() > kMostTiles, [layout, bannerList] {
+        SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(E_HomeLayoutType::storyWithBackgroundLayoutType),
+                                              layout.homeLayoutId, bannerList, layout.popupId, "", true);
+    });
 }
 
 void BgImageStoryContainer::CreateBanner3(int index, const Row<MHomeLayoutBannerDto>& entry) {

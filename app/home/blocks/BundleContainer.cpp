@@ -4,6 +4,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/data/MasterDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Grid.h"
@@ -37,8 +38,10 @@ void BundleContainer::SetHomeBanner(const MHomeLayoutDto& layout) {
         CreateBanner(static_cast<int>(index), bundles[index], variant.Find(kGrid));
     }
     variant.Find<Grid>(kGrid).Reposition();
-    // ShowSeeMoreBundlPopup(layoutId, popupId, no list): every bundle
-    ShowMore(bundles.size() > kMostTiles, [] { NotBuilt("SeeMorePopup"); });
+    // Every bundle.
+    ShowMore(bundles.size() > kMostTiles, [layoutId = layout.homeLayoutId, popupId = layout.popupId] {
+        SeeMorePopup::Show().ShowSeeMoreBundlPopup(layoutId, popupId, std::nullopt);
+    });
 }
 
 void BundleContainer::CreateBanner(int index, const Row<MBundleDto>& bundle, Node& grid) {

@@ -11,6 +11,7 @@
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -129,15 +130,14 @@ void FeatureContainer::SetColumnsLayout(const Rows<MFeatureGroupDto>& columnsLis
     row.Get<Grid>().Reposition();
 }
 
-void FeatureContainer::ShowPopupSeeMore(Rows<MFeatureListDto> list, std::string label, int, int typeId,
+void FeatureContainer::ShowPopupSeeMore(Rows<MFeatureListDto> list, std::string label, int popupId, int typeId,
                                         std::string imageUrl) {
     EventLogDao::SetBannerRoute(headerLabel);
     EventLogDao::SetBannerImageUrl(imageUrl);
     label = Text::Replace(label, "\n", "");
     const std::string text = list.empty() ? "" : list.front()->actionData;
     switch (typeId) {
-        // ShowSeeMoreFeaturePopup(list, label, popupId)
-        case 1: return NotBuilt("SeeMorePopup");
+        case 1: return SeeMorePopup::Show().ShowSeeMoreFeaturePopup(list, label, popupId);
         case 2: return OpenWithId(StoryScene, STORY_CHAPTER_ID, text);
         case 3: return OpenWithId(TitleScene, TITLE_SCENE_TITLE_ID, text);
         case 4:

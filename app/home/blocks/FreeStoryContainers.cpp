@@ -6,10 +6,11 @@
 #include "app/data/MasterDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/blocks/Story2BaseContainer.h"
 #include "app/home/blocks/StoryListContainer.h"
-#include "app/home/data/HomeFreeLayoutDao.h"
-#include "app/home/data/NewTabDao.h"
+#include "app/home/tabs/HomeFreeLayoutDao.h"
+#include "app/home/tabs/NewTabDao.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
@@ -30,7 +31,7 @@ const HomeBlockKind kFree({allFreeStory}, [](const HomeBlockOrder& order) {
 });
 
 const HomeBlockKind kScenarioChoice({scenarioChoiceStory}, [](const HomeBlockOrder& order) {
-    const auto& table = HomeFreeLayoutDao::mHomeScenarioChoiceBannerDao;
+    const auto& table = HomeFreeLayoutDao::tables.mHomeScenarioChoiceBannerDao;
     order.AddLogged<ScenarioChoiceStoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_SCENARIO_CHOICE)
         .SetScenarioChoiceStoryLayout(*order.row, table ? table->GetDtoList() : Rows<MHomeLayoutBannerDto>{});
 });
@@ -50,11 +51,14 @@ void ShowIntroduction(const IHomeBanner& block, const MHomeLayoutDto& layout) {
 }
 
 /// Its "See all", for more than 20.
-void ShowMoreOf(const IHomeBanner& block, std::size_t count) {
+void ShowMoreOf(const IHomeBanner& block, const MHomeLayoutDto& layout, E_HomeLayoutType type,
+                const Rows<MHomeLayoutBannerDto>& stories) {
     Node& node = block.GetNode();
-    node.Find("Contents/MoreStory").SetActive(count > FreeStoryContainer::SEE_MORE_STORY_COUNT);
-    // ShowSeeMorePopup(layoutType, layoutId, the stories, popupId, "", true)
-    node.Find<TapArea>("Contents/MoreStory/Label").onTap.Set([] { NotBuilt("SeeMorePopup"); });
+    node.Find("Contents/MoreStory").SetActive(stories.size() > FreeStoryContainer::SEE_MORE_STORY_COUNT);
+    node.Find<TapArea>("Contents/MoreStory/Label").onTap.Set([layout, type, stories] {
+        SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(type), layout.homeLayoutId, stories, layout.popupId, "",
+                                              true);
+    });
 }
 
 void OpenHelp(const std::string& url) {
@@ -79,7 +83,7 @@ void FreeStoryContainer::SetFreeStoryLayout(const MHomeLayoutDto& layout, const 
     inner.displayLabel = inner.iconImagePath = "";
     grid.SetHomeBanner(inner, allFreeStory, stories);
     grid.SetLayoutData(homeLayoutDto_);
-    ShowMoreOf(*this, stories.size());
+    ShowMoreOf(*this, layout, allFreeStory, stories);
     Find<Table>("Contents").Reposition();
 }
 
@@ -100,7 +104,7 @@ void ScenarioChoiceStoryContainer::SetScenarioChoiceStoryLayout(const MHomeLayou
                      .Get<StoryListContainer>();
     list.SetHomeBanner(layout, scenarioChoiceStory, entries, {});
     list.SetLayoutData(homeLayoutDto_);
-    ShowMoreOf(*this, entries.size());
+    ShowMoreOf(*this, layout, scenarioChoiceStory, entries);
     Find<Table>("Contents").Reposition();
 }
 

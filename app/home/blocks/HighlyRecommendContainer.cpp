@@ -8,7 +8,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/StoryListContainer.h"
-#include "app/home/data/NewTabDao.h"
+#include "app/home/tabs/NewTabDao.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/layout/Layout.h"
@@ -81,7 +81,7 @@ void HighlyRecommendContainer::CreateBannerNewStoryList(const std::vector<StoryI
     for (const StoryInfoDto& info : gstoryList) ids.push_back(info.gstoryId);
     Node& node = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_LIST, &Find("Contents"));
     node.name = "StoryList";
-    const auto& choices = NewTabDao::mHomeScenarioChoiceBannerDao;
+    const auto& choices = NewTabDao::tables.mHomeScenarioChoiceBannerDao;
     auto& list = node.Get<StoryListContainer>();
     list.SetHomeBannerNewStory(ids, choices ? choices->GetDtoList() : Rows<MHomeLayoutBannerDto>{});
     list.SetLayoutData(dto);

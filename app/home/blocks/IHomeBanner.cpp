@@ -40,6 +40,9 @@ void IHomeBanner::ShowPicture(Node& item, std::string url) {
 
 void IHomeBanner::RevealPicture(Node& item, TexturePtr texture, std::string_view path) {
     item.Find("Loading").SetActive(false);
-    item.Find<Picture>(path).texture = std::move(texture);
+    Picture& picture = item.Find<Picture>(path);
+    picture.texture = std::move(texture);
+    // A list may have parked the item while the picture was on its way.
+    if (item.IsParked()) picture.GiveBack();
     item.Find<TweenAlpha>(path).Restart();
 }

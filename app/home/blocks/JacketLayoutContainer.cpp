@@ -6,6 +6,7 @@
 #include "app/data/MasterDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
+#include "app/home/blocks/SeeMoreTitlePopup.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
@@ -67,7 +68,14 @@ template <class Entry>
 void JacketLayoutContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>& entries) {
     ShowHeader(layout);
     // Every entry counts for the "See all", also those that are left out.
-    ShowMore(entries.size() > scrollLimitCount, [] { NotBuilt("SeeMoreTitlePopup"); });  // ShowPopup, all entries
+    ShowMore(entries.size() > scrollLimitCount, [layout, entries] {
+        const int type = static_cast<int>(layout.homeLayoutType);
+        if constexpr (std::is_same_v<Entry, UFavoritesDto>) {
+            SeeMoreTitlePopup::Show().ShowPopupFavorites(type, layout.homeLayoutId, entries, layout.popupId, "", true);
+        } else {
+            SeeMoreTitlePopup::Show().ShowPopup(type, layout.homeLayoutId, entries, layout.popupId, "", true);
+        }
+    });
     if (entries.empty()) return Debug::LogError("homeLayoutBannerList is null");
 
     auto& row = Find<Carousel>(kRow);

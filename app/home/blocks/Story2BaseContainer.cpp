@@ -8,6 +8,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
@@ -48,8 +49,10 @@ void Story2BaseContainer::SetHomeBanner(const MHomeLayoutDto& header, E_HomeLayo
     const int mostRows = isBlock ? kBlockRows : kFreeRows;
     isCaption = layoutType == story2baseWithCaptionLayoutType || layoutType == allFreeStory;
     // Every entry counts, also those that are left out.
-    ShowMore(isBlock && bannerList.size() > kBlockRows * 2,
-             [] { NotBuilt("SeeMorePopup"); });  // ShowSeeMorePopup(layoutType, layoutId, bannerList, popupId, label)
+    ShowMore(isBlock && bannerList.size() > kBlockRows * 2, [header, layoutType, bannerList] {
+        SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(layoutType), header.homeLayoutId, bannerList,
+                                              header.popupId, "", true);
+    });
 
     const Node& base = Find("StoryBannerTable/StoryBaseGrid");
     auto& table = Find<Table>("StoryBannerTable/StoryTable");

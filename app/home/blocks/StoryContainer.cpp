@@ -10,8 +10,10 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/scene/HomeSceneController.h"
+#include "app/home/tabs/NewTabDao.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -21,8 +23,14 @@ namespace {
 constexpr char kRow[] = "StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid";
 
 const HomeBlockKind kKind({E_HomeLayoutType::storyLayoutType}, [](const HomeBlockOrder& order) {
-    // SetNewHomeBanner with its latest releases, if there are any, on a block that is not handed the row.
-    if (order.row->name == "New") return NotBuilt("NewTabDao");
+    // The latest releases, if there are any, on a block that is not handed the row.
+    if (order.row->name == "New") {
+        std::vector<int> ids;
+        for (const StoryInfoDto& story : NewTabDao::latestReleaseStoryList) ids.push_back(story.gstoryId);
+        if (!ids.empty())
+            order.Add<StoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY).SetNewHomeBanner(*order.row, ids);
+        return;
+    }
     if (!order.tables.homeLayoutBannerDao) return;
     order.AddLogged<StoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY)
         .SetHomeBanner(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
@@ -79,7 +87,15 @@ void StoryContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>& entri
 
     // Entries that made no tile count for both.
     if (std::ssize(entries) < row.leastToMove) row.CentreOn(-row.GetNode().Parent()->position.x);
-    ShowMore(entries.size() > MaxDisplayCount, [] { NotBuilt("SeeMorePopup"); });  // ShowSeeMorePopup, all entries
+    Rows<MHomeLayoutBannerDto> all;
+    for (const Row<Entry>& entry : entries) {
+        all.push_back(MHomeLayoutBannerDto{
+            .homeLayoutId = layout.homeLayoutId, .titleId = entry->titleId, .gstoryId = entry->gstoryId});
+    }
+    ShowMore(entries.size() > MaxDisplayCount, [layout, all] {
+        SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(E_HomeLayoutType::storyLayoutType), layout.homeLayoutId,
+                                              all, layout.popupId, "", true);
+    });
 }
 
 void StoryContainer::FillTile(Node& tile, const MGstoryDto& story, const MTitleDto& title) {

@@ -18,11 +18,13 @@
 #include "app/home/blocks/BlockCaptions.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeCaptionDao.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "app/story/release/TimeReleaseDao.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -269,8 +271,8 @@ void StoryListContainer::ShowWaitingButtons(Node& row, const MGstoryDto& story,
         exchange.onTap.Set(Bind(&StoryListContainer::StartStory, progress.nextScenarioId, id));
     } else {
         SetText(row, "Remaining", TimeLeftText(*next - *now));
-        // TimeLimitReleaseConfirm::SetCallTrigger(trigger, progress.nextChapterId)
-        exchange.onTap.Set([] { NotBuilt("TimeLimitReleaseConfirm"); });
+        exchange.onTap.Clear();  // a row drawn again keeps one call
+        TimeLimitReleaseConfirm::Singleton()->SetCallTrigger(exchange, progress.nextChapterId);
     }
 }
 
@@ -329,6 +331,7 @@ Task StoryListContainer::CouponCheck(Ref<Node> row, int index, int gstoryId, boo
     }
 }
 
-void StoryListContainer::ShowPopupSeeMore(int, Rows<MHomeLayoutBannerDto>, int) {
-    NotBuilt("SeeMorePopup");  // ShowSeeMorePopup(16, layoutId, list, popupId, "", true)
+void StoryListContainer::ShowPopupSeeMore(int layoutId, Rows<MHomeLayoutBannerDto> list, int popupId) {
+    SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(E_HomeLayoutType::storyListLayoutType), layoutId, list,
+                                          popupId, "", true);
 }

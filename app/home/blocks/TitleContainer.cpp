@@ -6,6 +6,7 @@
 #include "app/core/widgets/Carousel.h"
 #include "app/data/MasterDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/blocks/SeeMoreTitlePopup.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -56,8 +57,14 @@ void TitleContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>& entri
                  Bind(&TitleContainer::ShowDetail, title->titleId, layout.actionType));
     }
     Find("TitleBannerTable").SetActive(!strip.Items().empty());
-    // ShowPopup, or ShowPopupFavorites, with all entries.
-    ShowMore(entries.size() > kMostBanners, [] { NotBuilt("SeeMoreTitlePopup"); });
+    ShowMore(entries.size() > kMostBanners, [layout, entries] {
+        const int type = static_cast<int>(layout.homeLayoutType);
+        if constexpr (std::is_same_v<Entry, UFavoritesDto>) {
+            SeeMoreTitlePopup::Show().ShowPopupFavorites(type, layout.homeLayoutId, entries, layout.popupId, "", true);
+        } else {
+            SeeMoreTitlePopup::Show().ShowPopup(type, layout.homeLayoutId, entries, layout.popupId, "", true);
+        }
+    });
 }
 
 void TitleContainer::AddLogoAndLabel(Node& banner, const MTitleDto& title) {

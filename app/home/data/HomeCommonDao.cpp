@@ -1,6 +1,5 @@
 #include "app/home/data/HomeCommonDao.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
@@ -8,8 +7,9 @@
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/home/data/HomeDao.h"
-#include "app/home/data/HomeFreeLayoutDao.h"
-#include "app/home/data/NewTabDao.h"
+#include "app/home/tabs/FeatureTabDao.h"
+#include "app/home/tabs/HomeFreeLayoutDao.h"
+#include "app/home/tabs/NewTabDao.h"
 #include "framework/store/TXPermanentData.h"
 
 using namespace PrefsDataKey;
@@ -45,9 +45,10 @@ TaskOf<bool> HomeCommonDao::Using() {
     // The home block replaces the tables, and the others then add to them.
     const Json& data = *reply;
     const bool isRead = HomeDao::homeDataDao(data["home"]);
-    if (data.Has("new")) ReadReply(data, [](const Json& read) { NewTabDao::homeNewDataDao(read["new"]); });
-    if (data.Has("free")) ReadReply(data, [](const Json& read) { HomeFreeLayoutDao::homeFreeDataDao(read["free"]); });
-    if (data.Has("feature")) NotBuilt("FeatureTabDao");  // homeFeatureDataDao
+    if (isRead && HomeDao::mHomeLayoutDao) HomeTabBuild::KeepHomeRows();
+    NewTabDao::homeNewDataDao(data["new"]);
+    HomeFreeLayoutDao::homeFreeDataDao(data["free"]);
+    FeatureTabDao::homeFeatureDataDao(data["feature"]);
     ReadReply(data, StoreCheckTime);
     isDone = true;
     co_return isRead;

@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
+#include "framework/Debug.h"
 
 void RankingDto::Read(const Json& row) {
     row.Required("id", id);
@@ -46,12 +47,13 @@ Task RankingTabDao::Using() {
     // What was read before a bad row stays.
     auto ranking = std::make_shared<RankingDao>();
     rankingDao = ranking;
-    ReadReply(reply, [&](const Json& data) {
+    const bool isRead = ReadReply(reply, [&](const Json& data) {
         const Json& block = data.Get<Json>("ranking");
         if (!block.IsObject()) throw JsonError("the ranking is not an object");
-        if (block["ranking_list"].HasValue()) block.Required("ranking_list", ranking->mRankingList);
-        if (block["ranking_chara_story"].HasValue()) block.Required("ranking_chara_story", ranking->mCharaStory);
-        if (block["ranking_story_caption"].HasValue()) block.Required("ranking_story_caption", ranking->mStoryCaption);
+        if (block["ranking_list"].HasValue()) ranking->SetRankingList(block["ranking_list"]);
+        if (block["ranking_chara_story"].HasValue()) ranking->SetCahraStory(block["ranking_chara_story"]);
+        if (block["ranking_story_caption"].HasValue()) ranking->SetStoryCaption(block["ranking_story_caption"]);
     });
+    if (!isRead) Debug::LogError("ランキングデータ取得失敗");
     isDone = true;
 }

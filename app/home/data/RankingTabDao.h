@@ -32,6 +32,11 @@ public:
     static constexpr int RANGE_WEEK = 1, RANGE_MONTH = 2;
     static constexpr int SUMMARY_TITLE = 1, SUMMARY_CHARA = 2, SUMMARY_STORY = 3;
 
+    // Each replaces its list. At a bad row it throws, and keeps the rows before it.
+    void SetRankingList(const Json& list) { ReadInto(list, mRankingList); }
+    void SetCahraStory(const Json& list) { ReadInto(list, mCharaStory); }
+    void SetStoryCaption(const Json& list) { ReadInto(list, mStoryCaption); }
+
     Rows<RankingDto> GetDtoList(int rangeType, int summaryType) const;
     Rows<RankingDto> GetDtoListTypeStory(int rangeType) const { return GetDtoList(rangeType, SUMMARY_STORY); }
     int GetCharaStory(int charaId) const;
@@ -40,6 +45,13 @@ public:
     Rows<RankingDto> mRankingList;
     Rows<RankingCharaStoryDto> mCharaStory;
     Rows<RankingStoryCaptionDto> mStoryCaption;
+
+private:
+    template <class T>
+    static void ReadInto(const Json& list, Rows<T>& rows) {
+        rows.clear();
+        for (const Json& item : list.Items()) rows.push_back(item.To<Row<T>>());
+    }
 };
 
 class RankingTabDao {

@@ -18,7 +18,11 @@
 #include "app/home/data/HomeCommonDao.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/data/HomeRecommendDao.h"
+#include "app/home/popups/HomeBonuses.h"
+#include "app/home/popups/HomeIconButtons.h"
+#include "app/home/popups/HomePopupChain.h"
 #include "app/home/scene/HomeReplays.h"
+#include "app/home/tabs/HomeTabTables.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/CommonController.h"
@@ -44,7 +48,7 @@ void CheckCompelMessage(SessionKey<bool> flag, int messageId, const char* shownK
 }
 
 void SetFooterBadge() {
-    NotBuilt("HomeFooterBadges");  // the challenge and free gacha flags
+    if (auto buttons = HomeIconButtons::Singleton()) buttons->SetFooterBadge();
     CheckCompelMessage(FOOTER_YOUR_BIRTHDAY_MESSAGE_FLAG, HomeDao::yourBirthdayId,
                        PrefsDataKey::MYROOM_YOUR_BIRTHDAY_ID);
     CheckCompelMessage(FOOTER_HIS_BIRTHDAY_MESSAGE_FLAG, HomeDao::hisBirthdayId, PrefsDataKey::MYROOM_HIS_BIRTHDAY_ID);
@@ -103,22 +107,33 @@ Task HomeSceneController::Greet() {
     co_await HomeReplays::ReopenPopups();
     if (AppealMovieManager::IsPlayable()) co_await AppealMovieManager::PlayAppealMovie();
     co_await CheckXsollaPaymentNotice();
-    NotBuilt("HomeIconButtons");  // CheckSubscriptionUpdate, SetIconButton
+    HomeIconButtons::CheckSubscriptionUpdate();
+    Get<HomeIconButtons>().SetIconButton();
     SetTimeLimit();
     co_await HomeReplays::FollowLink();
-    NotBuilt("HomeBonuses");  // book the reminders; wait for the beginner and come-back bonuses; CheckLoginBonus
+    HomeBonuses::BookReminders();
+    co_await Get<HomeBonuses>().StartBeginnerLoginBonus();
+    co_await Get<HomeBonuses>().StartComeBackBonus();
+    Get<HomeBonuses>().CheckLoginBonus();
     if (!HomeDao::NotificationListActionType(HomeDao::ATION_TYPE_NEWS).empty()) {
         TXPermanentData::SetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG, "1");
     }
     HeaderFooterPanel::SetUnlimitedTicket();
-    NotBuilt("HomePopupChain");  // UnlimitedTicketFinishPopup, BonusChancePopup; with a time sale, SetSalePopup
+    auto& chain = Get<HomePopupChain>();
+    chain.UnlimitedTicketFinishPopup();
+    chain.BonusChancePopup();
+    if (!UserDao::timeSaleItem.empty()) StartTask(chain.SetSalePopup());
 }
 
 void HomeSceneController::SetBannerLayout() {
     if (!HomeDao::mHomeLayoutDao) return Debug::LogError("MHomeLayoutList is null");
-    const auto rows = RowsWhere(HomeDao::mHomeLayoutDao->GetDtoList(), [](const MHomeLayoutDto& row) {
-        return row.homeLayoutType == E_HomeLayoutType::bannerLayoutType;
-    });
+    Rows<MHomeLayoutDto> rows;
+    for (const Row<MHomeLayoutDto>& row : HomeDao::mHomeLayoutDao->GetDtoList()) {
+        // Another tab's carousel stays on that tab.
+        if (row->homeLayoutType == E_HomeLayoutType::bannerLayoutType && !HomeTabBuild::IsOtherTabsRow(row)) {
+            rows.push_back(row);
+        }
+    }
     if (rows.empty() || !HomeDao::mAnnounceBannerDao) return;
 
     // The last of them, whatever its category.
@@ -154,7 +169,10 @@ Task HomeSceneController::ReloadHomeDao() {
     saleSeconds_.reset();
     HomeCommonDao::ReConnect();
     if (!co_await HomeCommonDao::Using()) co_return;
-    if (UserDao::timeSaleItem.empty()) NotBuilt("HomeIconButtons");  // hide "SaleButton", RepositionIconGroup
+    if (UserDao::timeSaleItem.empty()) {
+        if (Node* sale = Scene::TryFind("IconButtonGroup/Grid/SaleButton")) sale->SetActive(false);
+        Get<HomeIconButtons>().RepositionIconGroup();
+    }
     SetTimeLimit();
 }
 

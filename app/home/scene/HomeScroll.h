@@ -19,6 +19,7 @@ public:
     /// One frame's worth of fading while the list moves. It also puts off the settling.
     void ShowScrollBar();
     void ShowButtonGroupAndHideTopLink() { ResetButtons(true); }
+    void HideButtonGroupAndHideTopLink() { ResetButtons(false); }
 
     // Other lists in the scene report their drags here.
     bool isOnTap = false;

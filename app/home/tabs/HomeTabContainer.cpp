@@ -1,8 +1,9 @@
 #include "app/home/tabs/HomeTabContainer.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/data/HomeDao.h"
+#include "app/home/tabs/HomeTabTables.h"
+#include "app/home/tabs/NewTabDao.h"
 #include "framework/Debug.h"
 #include "platform/ui/Table.h"
 
@@ -21,11 +22,10 @@ void HomeTabContainer::SetHomeLayout() {
     const HomeTableSet homeSet{
         HomeDao::mHomeLayoutBannerDao, HomeDao::mAnnounceBannerDao,           HomeDao::mFeatureGroupDao,
         HomeDao::mFeatureListDao,      HomeDao::mHomeScenarioChoiceBannerDao, HomeDao::uFavoritesDao};
+    const HomeTableSet newSet = NewTabDao::tables.OwnSet();
     for (const Row<MHomeLayoutDto>& row : HomeDao::mHomeLayoutDao->GetDtoList()) {
-        if (row->name == "New") {
-            NotBuilt("NewTabDao");  // the same with its tables, and without favourites
-        } else {
-            HomeBlockKind::CreateTabLayout({row, Find<Table>("ContentsTable"), homeSet});
-        }
+        // The other tabs' rows are in the table only so that their lists can be found.
+        if (HomeTabBuild::IsOtherTabsRow(row)) continue;
+        HomeBlockKind::CreateTabLayout({row, Find<Table>("ContentsTable"), row->name == "New" ? newSet : homeSet});
     }
 }

@@ -15,6 +15,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/data/HomeDao.h"
+#include "app/rewards/GiftGetPopup.h"
 #include "app/shell/campaign/CampaignMessage.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/campaign/GiftDao.h"
@@ -373,7 +374,8 @@ Task CampaignPanel::GetGiftBoxPopupList(std::string stockId) {
 void CampaignPanel::ShowAcquiredMessagePopup(int resultStatus) {
     switch (resultStatus) {
         case GiftDao::STATUS_RECEIVED:
-            NotBuilt("GiftGetPopup");  // ShowGiftGetPopup(acquiredPointsCount, acquiredHeartsCount)
+            CommonPopupManager::ShowPopup<GiftGetPopup>(KestleConfig::POPUP_GIFT_GET)
+                .ShowGiftGetPopup(GiftDao::acquiredPointsCount, GiftDao::acquiredHeartsCount);
             break;
         case GiftDao::STATUS_AMOUNT_LIMIT:
             CommonPopupManager::ShowSmallPopupMessage(Message::NotAcquiredAmountLimitMessage);

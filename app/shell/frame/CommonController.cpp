@@ -3,6 +3,8 @@
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -15,7 +17,7 @@ void OpenNewsTopics() {
 }
 
 void OpenFree() {
-    NotBuilt("SeeMorePopup");  // ShowFreePopup
+    SeeMorePopup::Show().ShowFreePopup();
 }
 
 void OpenCampaign() {
@@ -33,14 +35,21 @@ void OpenEnquete() {
 void OpenDiscountSets() {
     const auto& layouts = HomeDao::mHomeLayoutDao;
     if (!layouts || !layouts->GetDtoListLayoutType(E_HomeLayoutType::bundleLayoutType)) return;
-    NotBuilt("SeeMorePopup");  // ShowSeeMoreBundlPopup with that row's homeLayoutId and popupId, and no list
+    const Row<MHomeLayoutDto> row = layouts->GetDtoListLayoutType(E_HomeLayoutType::bundleLayoutType);
+    SeeMorePopup::Show().ShowSeeMoreBundlPopup(row->homeLayoutId, row->popupId, std::nullopt);
 }
 
 Task ShowPopupSeeMore(int layoutId) {
     SessionData::Set(SessionDataKey::HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG, 1);
     SessionData::Set(SessionDataKey::HOME_FEATURE_STORY_SEEMORE_LAYOUT_ID, layoutId);
-    NotBuilt("SeeMorePopup");  // ShowSeeMorePopup with that row and its banner rows, and wait until it is closed
-    co_return;
+    if (!HomeDao::mHomeLayoutDao || !HomeDao::mHomeLayoutBannerDao) co_return;
+    const Row<MHomeLayoutDto> row = HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId);
+    if (!row) co_return;
+    const Rows<MHomeLayoutBannerDto> rows = HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(layoutId);
+    co_await CommonPopupManager::UntilClosed([&](Action close) {
+        SeeMorePopup::Show(std::move(close))
+            .ShowSeeMorePopup(static_cast<int>(row->homeLayoutType), layoutId, rows, row->popupId, "", true);
+    });
 }
 
 }  // namespace CommonController

@@ -30,6 +30,7 @@ bool IsFreeGachaNew() {
 void FrameBadges::Describe(Binder<FrameBadges>& bind) {
     bind.Field("info", &FrameBadges::info_);
     bind.Field("news", &FrameBadges::news_);
+    bind.Field("notice", &FrameBadges::notice_);
     bind.Field("campaign", &FrameBadges::campaign_);
     bind.Field("survey", &FrameBadges::survey_);
     bind.Field("challenge", &FrameBadges::challenge_);
@@ -49,6 +50,7 @@ void FrameBadges::OnUpdate() {
 
 void FrameBadges::SetInfoBadge() {
     news_->SetActive(GetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG) == "1");
+    notice_->SetActive(!HomeDao::mNotificationList.empty());
     // The server's dates are of one width, so as texts they sort in time order.
     campaign_->SetActive(HomeDao::campaignLatestDate > GetData(PrefsDataKey::FOOTER_INFO_BADGE_DATE));
     survey_->SetActive(HasKey(PrefsDataKey::NEW_DISPLAY_ENQUETE) && UserDao::mEnquateDate != "0" &&

@@ -1,12 +1,13 @@
 #include "app/shell/frame/HeaderTutorials.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/widgets/Spotlight.h"
 #include "app/data/UserDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
 #include "app/home/data/HomeDao.h"
+#include "app/home/onboarding/Onboarding.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -33,8 +34,9 @@ bool TakeIfDue(TutorialType type) {
     return isDue;
 }
 
-/// The same for a start-up page, which is due again after its interval.
-bool TakeIfDue(const MStartupPopupDto& page) {
+}  // namespace
+
+bool HeaderTutorials::TakeStartupPageIfDue(const MStartupPopupDto& page) {
     const std::string key = Format(PrefsDataKey::STARTUP_POPUP_DATA, page.startupPopupId);
     if (const auto shownAt = Text::TryParseLong(GetData(key))) {
         const TimeSpan since = TimeSpan::FromSeconds(HomeDao::nowTimeStamp - *shownAt);
@@ -44,8 +46,6 @@ bool TakeIfDue(const MStartupPopupDto& page) {
     return true;
 }
 
-}  // namespace
-
 void HeaderTutorials::Describe(Binder<HeaderTutorials>& bind) {
     bind.Field("tutorialPanel", &HeaderTutorials::tutorialPanel_);
     bind.Handler("OntapTutorialBackground", &HeaderTutorials::OntapTutorialBackground);
@@ -54,13 +54,15 @@ void HeaderTutorials::Describe(Binder<HeaderTutorials>& bind) {
 void HeaderTutorials::ShowTutorialInfo() {
     if (!IsAtHome()) return;
     if (!UserDao::GetDtoTutoriaDisplay(FirstLaunchApp)) return ShowTutorial();
-    NotBuilt("TutorialIntroPanel");  // ShowPopup(0); the next two lines are its close action
-    ShowTutorialTitleList();
-    TutorialUpdateDao::Register(FirstLaunchApp);
+    CommonPopupManager::ShowPopup<TutorialIntroPanel>(TutorialIntroPanel::kPath, Bind([this] {
+                                                          ShowTutorialTitleList();
+                                                          TutorialUpdateDao::Register(FirstLaunchApp);
+                                                      }))
+        .ShowPopup(TutorialIntroPanel::START);
 }
 
 void HeaderTutorials::ShowTutorialTitleList() {
-    NotBuilt("SelectStoryTutorialPanel");  // its close action registers FirstLaunchApp
+    CommonPopupManager::ShowPopup(SelectStoryTutorialPanel::kPath, [] { TutorialUpdateDao::Register(FirstLaunchApp); });
     StartTask(Tarnix::TXDeviceCheck::StartUpdate());
 }
 
@@ -94,7 +96,7 @@ void HeaderTutorials::OpenPopup() {
     while (num_ < pages.size()) {
         const MStartupPopupDto& page = *pages[num_++];
         if (num_ == pages.size()) SessionData::Set(SessionDataKey::STARTUPOPUP_FLAG, true);
-        if (!TakeIfDue(page)) continue;
+        if (!TakeStartupPageIfDue(page)) continue;
         WebViewPopup::Show(page.url, Bind(&HeaderTutorials::OpenPopup));
         return;
     }

@@ -5,6 +5,7 @@
 #include "platform/core/Binder.h"
 
 class Spotlight;
+struct MStartupPopupDto;
 
 class HeaderTutorials : public Component {
 public:
@@ -14,6 +15,8 @@ public:
     void ShowTutorialInfo();
     /// Opens the start-up pages one after another, but for those shown too lately.
     void OpenPopup();
+    /// Whether a start-up page is due, by the hours since it was shown. If so, it counts as shown from now on.
+    static bool TakeStartupPageIfDue(const MStartupPopupDto& page);
 
 private:
     void ShowTutorialTitleList();

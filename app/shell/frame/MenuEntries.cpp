@@ -34,6 +34,9 @@ void MenuEntries::Describe(Binder<MenuEntries>& bind) {
     bind.Field("newsPanel", &MenuEntries::newsPanel_);
     bind.Handler("OnNewsButton", &MenuEntries::OnNewsButton);
     bind.Handler("OnNewsButtonClose", &MenuEntries::OnNewsButtonClose);
+    bind.Field("noticePanel", &MenuEntries::noticePanel_);
+    bind.Handler("OnNoticeButton", &MenuEntries::OnNoticeButton);
+    bind.Handler("OnNoticeButtonClose", &MenuEntries::OnNoticeButtonClose);
     bind.Handler("OnReleaseInfoButton", &MenuEntries::OnReleaseInfoButton);
     bind.Handler("OnErrorInfoButton", &MenuEntries::OnErrorInfoButton);
     bind.Handler("OnFreeButton", &MenuEntries::OnFreeButton);
@@ -55,6 +58,15 @@ void MenuEntries::OnNewsButton() {
 
 void MenuEntries::OnNewsButtonClose() {
     newsPanel_->SetActive(false);
+}
+
+void MenuEntries::OnNoticeButton() {
+    noticePanel_->SetColor();
+    noticePanel_->SetActive(true);
+}
+
+void MenuEntries::OnNoticeButtonClose() {
+    noticePanel_->SetActive(false);
 }
 
 void MenuEntries::OnReleaseInfoButton() {

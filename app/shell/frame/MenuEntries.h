@@ -13,6 +13,8 @@ public:
 private:
     void OnNewsButton();
     void OnNewsButtonClose();
+    void OnNoticeButton();
+    void OnNoticeButtonClose();
     void OnReleaseInfoButton();
     void OnErrorInfoButton();
     void OnFreeButton();
@@ -24,5 +26,5 @@ private:
     void OnGiftButton();
     void CloseMenu();
 
-    Ref<GeneralPanel> newsPanel_;
+    Ref<GeneralPanel> newsPanel_, noticePanel_;
 };

@@ -16,7 +16,9 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
 #include "app/economy/shop/OpenShop.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
+#include "app/home/data/SeemoreInfoDao.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebPageHost.h"
@@ -132,7 +134,10 @@ public:
         if (name == "MovieStart") return MovieStart();
         if (name == "SeemorePopup") return SeeMore(Int("layout_id"));
         if (name == "SeemoreFeaturePopup") return SeeMoreFeature();
-        if (name == "SeemoreBundlePopup") return NotBuilt("SeeMorePopup");      // ShowSeeMoreBundlPopup(layout, popup)
+        if (name == "SeemoreBundlePopup") {
+            return SeeMorePopup::Show(Cover()).ShowSeeMoreBundlPopup(Int("layout_id"), Optional("popup_id").value_or(0),
+                                                                     std::nullopt);
+        }
         if (name == "DetailBundlePopup") return NotBuilt("BundleDetailPopup");  // ShowBundleDetailPopup(bundle_id)
         if (name == "BGMPopup") return NotBuilt("BgmPlayPopup");                // LocalBgmPlay(bgm_path, DEFAULT)
         if (name == "ShopPopup") return OpenShop(ShopTab());
@@ -283,19 +288,59 @@ private:
     }
 
     void SeeMore(int layoutId) const {
-        const bool isKnown =
-            HomeDao::mHomeLayoutBannerDao && !HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(layoutId).empty();
-        if (!isKnown) NotBuilt("SeemoreInfoDao");  // Using({layout_id, layout_type, popup_id}), then look again
-        NotBuilt("SeeMorePopup");  // ShowSeeMorePopup(layout_type, layout_id, banners, popup_id, "", true)
+        const int layoutType = Int("layout_type"), popupId = Optional("popup_id").value_or(0);
+        if (!LayoutBanners(layoutId).empty()) return ShowSeeMore(layoutType, layoutId, popupId, Cover());
+        Json send{{"layout_id", layoutId}, {"layout_type", layoutType}, {"popup_id", popupId}};
+        Scene::StartTask(FetchThenSeeMore(std::move(send), layoutType, layoutId, popupId, Cover()));
     }
 
     void SeeMoreFeature() const {
-        const int groupId = Int("group_id"), layoutId = Int("layout_id");
+        const int groupId = Int("group_id"), layoutId = Int("layout_id"), popupId = Optional("popup_id").value_or(0);
+        if (HasFeatures(groupId, layoutId)) return ShowSeeMoreFeature(groupId, layoutId, popupId, Cover());
+        Json send{{"layout_id", layoutId}, {"group_id", groupId}, {"popup_id", popupId}};
+        Scene::StartTask(FetchThenSeeMoreFeature(std::move(send), groupId, layoutId, popupId, Cover()));
+    }
+
+    static Rows<MHomeLayoutBannerDto> LayoutBanners(int layoutId) {
+        return HomeDao::mHomeLayoutBannerDao ? HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(layoutId)
+                                             : Rows<MHomeLayoutBannerDto>();
+    }
+
+    static void ShowSeeMore(int layoutType, int layoutId, int popupId, Action close) {
+        SeeMorePopup::Show(std::move(close))
+            .ShowSeeMorePopup(layoutType, layoutId, LayoutBanners(layoutId), popupId, "", true);
+    }
+
+    // Whether it succeeded or not, the list opens with what there is then.
+    static Task FetchThenSeeMore(Json send, int layoutType, int layoutId, int popupId, Action close) {
+        co_await SeemoreInfoDao::Using(std::move(send));
+        ShowSeeMore(layoutType, layoutId, popupId, std::move(close));
+    }
+
+    static bool HasFeatures(int groupId, int layoutId) {
         const bool hasRows = HomeDao::mFeatureListDao && !HomeDao::mFeatureListDao->GetGroupIdDtoList(groupId).empty();
-        const bool hasGroups =
-            HomeDao::mFeatureGroupDao && !HomeDao::mFeatureGroupDao->GetHomeLayoutDtoList(layoutId).empty();
-        if (!hasRows && !hasGroups) NotBuilt("SeemoreInfoDao");  // Using({layout_id, group_id, popup_id})
-        NotBuilt("SeeMorePopup");  // ShowSeeMoreFeaturePopup(rows, the group's displayLabel, popup_id)
+        return hasRows ||
+               (HomeDao::mFeatureGroupDao && !HomeDao::mFeatureGroupDao->GetHomeLayoutDtoList(layoutId).empty());
+    }
+
+    static void ShowSeeMoreFeature(int groupId, int layoutId, int popupId, Action close) {
+        const Rows<MFeatureListDto> rows =
+            HomeDao::mFeatureListDao ? HomeDao::mFeatureListDao->GetGroupIdDtoList(groupId) : Rows<MFeatureListDto>();
+        // The label of the last group of that id, over every list of the layout's groups.
+        std::string label;
+        if (HomeDao::mFeatureGroupDao) {
+            for (const auto& [key, groups] : HomeDao::mFeatureGroupDao->GetHomeLayoutDtoList(layoutId)) {
+                for (const auto& group : groups) {
+                    if (group->groupId == groupId) label = group->displayLabel;
+                }
+            }
+        }
+        SeeMorePopup::Show(std::move(close)).ShowSeeMoreFeaturePopup(rows, label, popupId);
+    }
+
+    static Task FetchThenSeeMoreFeature(Json send, int groupId, int layoutId, int popupId, Action close) {
+        co_await SeemoreInfoDao::Using(std::move(send));
+        ShowSeeMoreFeature(groupId, layoutId, popupId, std::move(close));
     }
 
     ShopPopupTab ShopTab() const {

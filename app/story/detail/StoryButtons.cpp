@@ -157,9 +157,10 @@ void StoryButtons::ShowFavorite(int favorite) {
 
 Task StoryButtons::OnFavoriteEvent(int favorite) {
     const Json post{{"favorite_flag", std::to_string(favorite)}, {"gstory_id", std::to_string(story_->gstoryId)}};
-    if (!co_await FavoriteUpdateDao::Using(KestleConfig::API_STORY_FAVORITE, post)) co_return;
-    changeFavoriteDic[story_->gstoryId] = FavoriteUpdateDao::favoriteFlag;
-    ShowFavorite(FavoriteUpdateDao::favoriteFlag);
+    const std::optional<int> flag = co_await FavoriteUpdateDao::Using(KestleConfig::API_STORY_FAVORITE, post);
+    if (!flag) co_return;
+    changeFavoriteDic[story_->gstoryId] = *flag;
+    ShowFavorite(*flag);
 }
 
 void StoryButtons::OnTapBulkEvent() const {

@@ -34,10 +34,12 @@ public:
     void UserBlock(Contribution add) { userBlock.push_back(add); }
     void MasterBlock(Contribution add) { masterBlock.push_back(add); }
     void ConfigBlock(Contribution add) { configBlock.push_back(add); }
+    // The "home" block of the home call.
+    void HomeBlock(Contribution add) { homeBlock.push_back(add); }
 
     const Route* Find(const std::string& path) const;
 
-    std::vector<Contribution> newReader, userBlock, masterBlock, configBlock;
+    std::vector<Contribution> newReader, userBlock, masterBlock, configBlock, homeBlock;
 
 private:
     void Add(const std::string& path, Route route);

@@ -5,6 +5,7 @@
 #include "sample/server/features/Access.h"
 #include "sample/server/features/Campaigns.h"
 #include "sample/server/features/HomeBlocks.h"
+#include "sample/server/features/HomeLayout.h"
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 
@@ -13,7 +14,10 @@ namespace {
 constexpr int kNoCategory = 0, kCommonCategory = 1;
 constexpr int kTitlePageAction = 3, kStoryPopupAction = 4;
 constexpr std::size_t kMostRecommended = 6;
-const std::map<std::string, int> kLayoutTypes{{"titles", 1}, {"stories", 2}, {"banners", 3}, {"titleThumbnails", 23}};
+const std::map<std::string, int> kLayoutTypes{{"titles", 1},           {"stories", 2},      {"banners", 3},
+                                              {"feature", 6},          {"dailyFree", 13},   {"storyList", 16},
+                                              {"highlyRecommend", 17}, {"freeStories", 18}, {"scenarioChoice", 19},
+                                              {"pastRelease", 20},     {"randomFree", 24},  {"titleThumbnails", 23}};
 
 Object LayoutRow(View block, int sort) {
     const std::string kind = block["kind"].Text();
@@ -43,24 +47,35 @@ Object AnnounceRow(const Catalogue& catalogue, int layoutId, int number, View ba
             {"data", banner["data"].Text(std::to_string(story.id))}};
 }
 
+}  // namespace
+
+void AddLayout(const Call& call, Field home, const std::vector<View>& blocks, const LayoutKeys& keys) {
+    for (const char* table : {keys.layouts, keys.banners, keys.announces}) {
+        if (!home[table].Exists()) home[table] = Array();
+    }
+    for (int sort = 0; View block : blocks) {
+        const int id = block["id"].Int();
+        home[keys.layouts].Add(LayoutRow(block, block["sort"].Int(sort += 10)));
+        for (View title : block["titles"].Items()) {
+            home[keys.banners].Add(Object{{"hlid", id}, {"tid", title.Int()}, {"gsid", 0}});
+        }
+        for (View entry : block["stories"].Items()) {
+            const Story& story = call.catalogue.GetStory(entry.Int());
+            home[keys.banners].Add(Object{{"hlid", id}, {"tid", story.titleId}, {"gsid", story.id}});
+        }
+        for (int number = 0; View banner : block["banners"].Items()) {
+            home[keys.announces].Add(AnnounceRow(call.catalogue, id, ++number, banner));
+        }
+    }
+}
+
+namespace {
+
 void AddBlocks(const Call& call, Field home) {
     for (const char* table : {"m_home_layout_list", "m_home_layout_banner", "m_announce_banner_list"}) {
         home[table] = Array();
     }
-    for (int sort = 0; View block : HomeBlocksOf(call)) {
-        const int id = block["id"].Int();
-        home["m_home_layout_list"].Add(LayoutRow(block, block["sort"].Int(sort += 10)));
-        for (View title : block["titles"].Items()) {
-            home["m_home_layout_banner"].Add(Object{{"hlid", id}, {"tid", title.Int()}, {"gsid", 0}});
-        }
-        for (View entry : block["stories"].Items()) {
-            const Story& story = call.catalogue.GetStory(entry.Int());
-            home["m_home_layout_banner"].Add(Object{{"hlid", id}, {"tid", story.titleId}, {"gsid", story.id}});
-        }
-        for (int number = 0; View banner : block["banners"].Items()) {
-            home["m_announce_banner_list"].Add(AnnounceRow(call.catalogue, id, ++number, banner));
-        }
-    }
+    AddLayout(call, home, HomeBlocksOf(call));
 }
 
 using Stories = std::vector<const Story*>;
@@ -138,8 +153,16 @@ Object GetHome(Call& call) {
     AddReadersLists(call, Field(block));
     AddOffersToHome(call, Field(block));
     block.as_object()["campaign_latest_date"] = CampaignLatestDate(call);
-    Json reply = Object{{"home", block}, {"check_home_datetime", DateText(call.now)}};
+    for (Contribution add : Routes::All().homeBlock) add(call, Field(block));
+    // Coupons that the contributions gave go beside the block, where every reply carries them.
+    Json reply = Object{{"check_home_datetime", DateText(call.now)}};
+    if (Json* coupons = block.as_object().if_contains("get_coupon_data")) {
+        reply.as_object()["get_coupon_data"] = *coupons;
+        block.as_object().erase("get_coupon_data");
+    }
+    reply.as_object()["home"] = block;
     AddHomeBlockTables(call, reply);
+    AddTabs(call, Field(reply));
     return reply.as_object();
 }
 

@@ -134,6 +134,7 @@ Object GetOffer(Call& call) {
                     {"exchange_item_id", ItemOf(story)},
                     {"point", PriceOf(call, story)},
                     {"before_point", story.row["priceBeforeSale"].Int()},
+                    {"next_gstory_exchange_point_number", PriceOf(call, story)},
                     {"first_exchange_story_flag",
                      call.reader["ownedChapters"].Exists() || call.reader["ownedStories"].Exists()},
                     {"story_coupon_list", StoryCoupons(call)}}},

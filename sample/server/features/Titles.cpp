@@ -73,7 +73,7 @@ void AddTitlePage(const Title& title, Field master) {
                                                       {"img", "banner.jpg"},
                                                       {"type", kStoryPopupAction},
                                                       {"data", std::to_string(title.stories.at(0).id)},
-                                                      {"tflg", 0}});
+                                                      {"tflg", 1}});  // also the first launch's
     master["m_title_introduction_label"].Add(Object{{"tid", title.id},
                                                     {"label", title.row["genre"].Text()},
                                                     {"bg_color", title.row["bgColors"].Items().at(3).Text()},

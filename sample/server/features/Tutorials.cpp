@@ -52,8 +52,34 @@ Object GetTitleQuestion(Call& call) {
     return {{"title_recommend_info", Object{{"display_message", question["text"].Text()}, {"question_list", answers}}}};
 }
 
+constexpr int kPrologueLayout = 3;
+
+// Every title may be a reader's first; none has an app of its own installed here, so all are recommended.
 Object GetTutorialTitles(Call& call) {
-    return {{"beginner_flag", call.reader["beginner"].Int()}};
+    Object titles;
+    for (int number = 0; const Title& title : call.catalogue.titles) {
+        ++number;
+        titles[std::to_string(number)] = Object{{"m_title_id", title.id},
+                                                {"caption", title.row["tagline"].Text()},
+                                                {"sort_number", number},
+                                                {"display_flag", 1},
+                                                {"active_scheme_name", "amberwick." + title.domain}};
+    }
+    return {{"tutorial_title_list", titles},
+            {"beginner_flag", call.reader["beginner"].Int()},
+            {"forced_play_story_flag", 0},
+            {"forced_play_story_title_id", 0}};
+}
+
+// A title's prologue is its first story.
+void AddPrologues(Call& call, Field master) {
+    for (const Title& title : call.catalogue.titles) {
+        master["m_title_layout"].Add(Object{{"tid", title.id},
+                                            {"type", kPrologueLayout},
+                                            {"name", "Prologue"},
+                                            {"img", "banner.jpg"},
+                                            {"file", std::to_string(title.stories.at(0).id)}});
+    }
 }
 
 const Feature kTutorials([](Routes& routes) {
@@ -62,6 +88,7 @@ const Feature kTutorials([](Routes& routes) {
     routes.Api("/api/get_title_recommend_api.php", GetTitleQuestion);
     routes.Api("/api/get_tutorial_title_list_api.php", GetTutorialTitles);
     routes.UserBlock(AddToUser);
+    routes.MasterBlock(AddPrologues);
 });
 
 }  // namespace

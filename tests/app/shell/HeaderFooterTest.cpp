@@ -103,6 +103,7 @@ TEST_F(HeaderFooterTest, BadgesFollowWhatWasSeen) {
 
     // Over the V.I.P. room, a birthday comes before a trial, and that before a free play.
     HomeDao::freeGachaFlag = true;
+    SessionData::Set(SessionDataKey::FOOTER_GACHA_FREE_FLAG, true);  // a free play that was not seen yet
     UserDao::userInstallType = 0;
     HomeDao::trialId = 7;
     EXPECT_TRUE(Shows("Footer/Trial") && !Shows("Footer/FreePlay"));

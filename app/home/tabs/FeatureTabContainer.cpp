@@ -1,0 +1,19 @@
+#include "app/home/tabs/FeatureTabContainer.h"
+
+#include "app/home/tabs/FeatureTabDao.h"
+#include "framework/Debug.h"
+#include "platform/ui/Table.h"
+
+REGISTER_COMPONENT(FeatureTabContainer);
+
+Task FeatureTabContainer::Open() {
+    co_await NextFrame();
+    SetHomeLayout();
+    Find("Empty").SetActive(Find("ContentsTable").ChildCount() == 0);
+}
+
+void FeatureTabContainer::SetHomeLayout() {
+    const Rows<MHomeLayoutDto> rows = FeatureTabDao::tables.LayoutRows();
+    if (rows.empty()) return Debug::LogError("homeLayoutFeatureList is null");
+    HomeTabBuild::Build(Find<Table>("ContentsTable"), rows, FeatureTabDao::tables.OwnSet());
+}

@@ -1,0 +1,15 @@
+// The feature tab: the feature groups, carousels and story rows of the server's feature block.
+#pragma once
+
+#include "platform/core/Binder.h"
+
+class FeatureTabContainer : public Component {
+public:
+    void SetHomeLayout();
+
+protected:
+    void OnStart() override { StartTask(Open()); }
+
+private:
+    Task Open();
+};

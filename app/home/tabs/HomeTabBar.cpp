@@ -1,0 +1,72 @@
+#include "app/home/tabs/HomeTabBar.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/home/scene/HomeSceneController.h"
+#include "app/home/tabs/NewTabTitleFilterController.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Format.h"
+#include "platform/layout/Layout.h"
+#include "platform/layout/Theme.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+
+REGISTER_COMPONENT(HomeTabBar);
+
+namespace {
+
+struct TabInfo {
+    const char* name;
+    const char* prefab;
+};
+
+// The home tab is made by the scene's start.
+constexpr TabInfo kTabs[] = {{"Home", nullptr},
+                             {"New", KestleConfig::PREFAB_HOME_NEW},
+                             {"Free", KestleConfig::PREFAB_HOME_FREE},
+                             {"Feature", KestleConfig::PREFAB_HOME_FEATURE},
+                             {"Ranking", KestleConfig::PREFAB_HOME_RANKING}};
+
+}  // namespace
+
+void HomeTabBar::Describe(Binder<HomeTabBar>& bind) {
+    bind.Field("container", &HomeTabBar::container_);
+    bind.Field("titleFilter", &HomeTabBar::titleFilter_);
+    bind.Field("list", &HomeTabBar::list_);
+    bind.Handler("OnTab", &HomeTabBar::OnTab);
+}
+
+Ref<HomeTabBar> HomeTabBar::Singleton() {
+    return Scene::Single<HomeTabBar>();
+}
+
+void HomeTabBar::OnTab(int tab) {
+    if (tab < 0 || tab >= std::ssize(kTabs) || static_cast<Tab>(tab) == selected_) return;
+    // The home tab may still be on its way.
+    if (!container_->TryFind(kTabs[0].name)) return;
+    if (selected_ == Tab::New) titleFilter_->Get<NewTabTitleFilterController>().Close();
+    selected_ = static_cast<Tab>(tab);
+    list_->StopMoving();
+    list_->MoveTo({});
+    ShowSelected();
+}
+
+void HomeTabBar::ShowSelected() {
+    const int selected = static_cast<int>(selected_);
+    SessionData::Set(SessionDataKey::TAPLOG_HOME_TAB_ID, selected);
+    Node* home = container_->TryFind(kTabs[0].name);
+    for (int index = 0; index < std::ssize(kTabs); ++index) {
+        const bool isSelected = index == selected;
+        Node& tabButton = Find(Format("Bar/Tab{0}", index));
+        tabButton.Find("Underline").SetActive(isSelected);
+        tabButton.Find<Label>("Label").color = Theme::GetColor(isSelected ? "navy" : "inactive");
+        Node* content = container_->TryFind(kTabs[index].name);
+        if (isSelected && !content && kTabs[index].prefab && home) {
+            content = &Layout::Instantiate(kTabs[index].prefab, *container_);
+            content->name = kTabs[index].name;
+            content->position = home->position;
+        }
+        if (content) content->SetActive(isSelected);
+    }
+    titleFilter_->SetActive(selected_ == Tab::New);
+}

@@ -1,0 +1,29 @@
+// The row of tabs under the header: home, new, free, features and rankings. A tab's content is made when it is first
+// chosen, and then kept.
+#pragma once
+
+#include "platform/core/Binder.h"
+
+class ScrollView;
+
+class HomeTabBar : public Component {
+public:
+    enum class Tab { Home, New, Free, Feature, Ranking };
+
+    static void Describe(Binder<HomeTabBar>& bind);
+    /// Empty outside the home scene.
+    static Ref<HomeTabBar> Singleton();
+
+    void OnTab(int tab);
+    Tab Selected() const { return selected_; }
+
+protected:
+    void OnStart() override { ShowSelected(); }
+
+private:
+    void ShowSelected();
+
+    Ref<Node> container_, titleFilter_;
+    Ref<ScrollView> list_;
+    Tab selected_ = Tab::Home;
+};

@@ -1,0 +1,19 @@
+#include "app/home/tabs/RankingTabController.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/home/data/RankingTabDao.h"
+#include "platform/layout/Layout.h"
+
+REGISTER_COMPONENT(RankingTabController);
+
+Task RankingTabController::Open() {
+    co_await RankingTabDao::Using();
+    CreateLayout();
+}
+
+void RankingTabController::CreateLayout() {
+    // The block fetches nothing more: the rankings have come.
+    Node& ranking = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_RANKING, GetNode());
+    ranking.name = "Ranking";
+    ranking.position = {};
+}

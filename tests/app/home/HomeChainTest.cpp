@@ -1,0 +1,206 @@
+// The start of the home screen: the bonus cards and their counts, the panels' stored offer, and the first titles.
+#include "app/data/UserDao.h"
+#include "app/home/data/HomeDao.h"
+#include "app/home/onboarding/Onboarding.h"
+#include "app/home/popups/HomeBonuses.h"
+#include "app/home/popups/HomePopupChain.h"
+#include "app/rewards/CountUpLabel.h"
+#include "app/rewards/LoginBonusPopup.h"
+#include "app/rewards/SeriesBonusPopup.h"
+#include "platform/ui/Sprite.h"
+#include "tests/app/core/CoreTest.h"
+
+namespace {
+
+class HomeChainTest : public CoreTest {
+protected:
+    HomeChainTest() {
+        // The first launch is behind the reader.
+        UserDao::CheckCommonUserData(Json::Parse(
+            R"({"common_user_data": {"u_tutorial": [{"title_id": 0, "tutorial_id": 1, "display_flag": 1}]}})"));
+        UserDao::freePoint = 130;
+        UserDao::chargePoint = 50;
+        UserDao::freeHeart = 5;
+        UserDao::chargeHeart = 0;
+    }
+
+    static Json LoginBonus(int coins, int count = 3) {
+        return Json::Parse(R"({"login_bonus_list": {"1": 0, "2": 0, "3": 1, "4": 0, "5": 0, "6": 1, "7": 2},
+            "get_login_bonus_info": {"get_login_count": )" +
+                           std::to_string(count) + R"(, "bonus_type": 1, "display_type": 0, "add_point": )" +
+                           std::to_string(coins) +
+                           R"(, "add_heart": 0, "item_name": null, "image_file_name": "", "lot_image": "",
+            "background_image": "", "text_image": "", "heart_image": ""}})");
+    }
+
+    static CountUpLabel& HeaderCoins() {
+        return Scene::Find("PopupPanel")
+            .FindBelow<LoginBonusPopup>()
+            ->Find<CountUpLabel>("Balances/HeaderPointContainer/PointLabel");
+    }
+};
+
+TEST_F(HomeChainTest, ACountUpLabelStepsByATenthAndLandsOnItsTarget) {
+    Node& node = Layout::Parse(R"(<Label name="Count" component="CountUpLabel"/>)", "Count").Instantiate();
+    auto& label = node.Get<CountUpLabel>();
+    const auto count = [&](int from, int to) {
+        label.SetParam(from, false);
+        label.SetParam(to, true);
+        std::vector<int> shown;
+        while (label.CurrentParam() != to && shown.size() < 20) {
+            RunFrames();
+            shown.push_back(label.CurrentParam());
+        }
+        return shown;
+    };
+    EXPECT_THAT(count(0, 100), testing::ElementsAre(11, 22, 33, 44, 55, 66, 77, 88, 99, 100));
+    EXPECT_THAT(count(100, 95), testing::ElementsAre(99, 98, 97, 96, 95));
+    EXPECT_THAT(count(7, 7), testing::IsEmpty());
+    EXPECT_EQ(label.diff, -1);
+
+    label.SetParam(0, false);
+    label.SetParam(100, true);
+    RunFrames(3);
+    label.AddParam(5, true);
+    EXPECT_EQ(label.afterParam, 105);
+    RunFrames(30);
+    EXPECT_EQ(label.CurrentParam(), 105);
+}
+
+TEST_F(HomeChainTest, TheStoredNextFreeStoryKeepsCommasInItsName) {
+    const auto parsed = NextFreeStoryData::Parse("101,1012,Tea, Cake and Moonlight,https://host/img/a,b.png");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->gstoryId, 101);
+    EXPECT_EQ(parsed->scenarioId, 1012);
+    EXPECT_EQ(parsed->storyName, "Tea, Cake and Moonlight,https://host/img/a");
+    EXPECT_EQ(parsed->storyImage, "b.png");
+    for (const char* bad : {"", "101", "101,1012", "101,1012,name", "x,1012,name,url"}) {
+        EXPECT_FALSE(NextFreeStoryData::Parse(bad)) << bad;
+    }
+}
+
+TEST_F(HomeChainTest, TheFirstTitlesAreTheRecommendedOnesUnlessTheReaderHasTheirApps) {
+    InstallCheckController::TitleList listed;
+    for (int id : {1, 2, 3}) listed.Set(id, "scheme" + std::to_string(id));
+    const std::map<int, int> display{{1, 1}, {2, 0}, {3, 1}};
+    InstallCheckController::TitleList noneInstalled = listed, twoInstalled;
+    twoInstalled.Set(2, "scheme2");
+
+    const auto recommended = SelectStoryTutorialPanel::Classify(listed, display, noneInstalled);
+    EXPECT_FALSE(recommended.isPossesion);
+    EXPECT_THAT(recommended.titleIds, testing::ElementsAre(1, 3));
+
+    const auto owned = SelectStoryTutorialPanel::Classify(listed, display, twoInstalled);
+    EXPECT_TRUE(owned.isPossesion);
+    EXPECT_THAT(owned.titleIds, testing::ElementsAre(1, 3));
+
+    const auto unanswered = SelectStoryTutorialPanel::Classify(listed, display, std::nullopt);
+    EXPECT_TRUE(unanswered.isPossesion);
+    EXPECT_THAT(unanswered.titleIds, testing::ElementsAre(1, 3));
+}
+
+// Each card counts from what the one before it left; the last leaves the balance before them plus all they gave.
+TEST_F(HomeChainTest, LoginCardsCountOnFromEachOtherAndLeaveTheBalanceThatTheyAddUpTo) {
+    HomeDao::mLoginBonusList = {LoginBonus(10), LoginBonus(20, 4)};
+    HomeDao::mLoginBonusSalesList.clear();
+    HomeDao::mBeforeStatus = Json::Parse(
+        R"({"before_free_point": 100, "before_charge_point": 50, "before_free_heart": 5, "before_charge_heart": 0})");
+    HomeDao::mStartupPopupDao.reset();
+    Node& home = Node::Create("Home");
+    home.Add<HomeBonuses>();
+    home.Add<HomePopupChain>();
+    home.Get<HomeBonuses>().CheckLoginBonus();
+    RunSeconds(1);
+    EXPECT_EQ(HeaderCoins().CurrentParam(), 150);
+    RunSeconds(4);
+    EXPECT_EQ(HeaderCoins().CurrentParam(), 160);
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    EXPECT_EQ(UserDao::freePoint, 110);
+    EXPECT_EQ(HeaderCoins().CurrentParam(), 160);
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    EXPECT_EQ(UserDao::freePoint, 130);
+    EXPECT_EQ(UserDao::freeHeart, 5);
+}
+
+// Without the balances from before, the count ends on those the reader holds.
+TEST_F(HomeChainTest, WithoutTheBalancesBeforeTheCardCountsUpToTheCurrentOnes) {
+    HomeDao::mLoginBonusList = {LoginBonus(30)};
+    HomeDao::mLoginBonusSalesList.clear();
+    HomeDao::mBeforeStatus.reset();
+    Node& home = Node::Create("Home");
+    home.Add<HomeBonuses>();
+    home.Add<HomePopupChain>();
+    home.Get<HomeBonuses>().CheckLoginBonus();
+    RunSeconds(5);
+    EXPECT_EQ(HeaderCoins().CurrentParam(), 180);
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    EXPECT_EQ(UserDao::freePoint, 130);
+}
+
+TEST_F(HomeChainTest, SkippingAddsTodaysGainToTheHeaderOnceWhenEverItComes) {
+    for (const double skipAfter : {0.2, 4.0}) {
+        auto& popup = CommonPopupManager::ShowPopup<LoginBonusPopup>(KestleConfig::POPUP_LOGIN_BONUS);
+        popup.SetData(LoginBonus(10).To<LoginBonusDto>(), 150, 5);
+        RunSeconds(skipAfter);
+        popup.OnTapResultSkip();
+        popup.OnTapResultSkip();
+        RunSeconds(4);
+        EXPECT_EQ(HeaderCoins().afterParam, 160) << skipAfter;
+        EXPECT_TRUE(popup.Find("Cells/StampCell3/Stamp").IsActiveSelf());
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
+// Days before today come stamped, today's after its clip; a look that the card lacks takes the first.
+TEST_F(HomeChainTest, ASeriesCardStampsTodayFillsItsPlacesAndAddsTheGain) {
+    Json days = Json::Array();
+    for (int day = 1; day <= 7; ++day) {
+        days.Add(Json{{"get_number", day},
+                      {"add_point", day * 10},
+                      {"bonus_type", day == 5 ? 9 : day % 3},
+                      {"item_name", "Coins"},
+                      {"add_item_count", day * 10}});
+    }
+    const Json record{{"bonus_info", Json{{"beginner_login_bonus_series_id", 1}, {"get_login_count", 3}}},
+                      {"item_info", days}};
+    auto& card = CommonPopupManager::ShowPopup<SeriesBonusPopup>("Prefabs/Popup/BeginnerLoginBonusPopup");
+    card.SetData(record.To<BeginnerLoginBonusDto>());
+    RunFrames();
+    const Node& cells = card.Find("Base/Cells");
+    for (int place = 1; place <= 9; ++place) ASSERT_TRUE(cells.TryFind("StampCell" + std::to_string(place))) << place;
+    EXPECT_EQ(cells.Children().size(), 9u);
+    EXPECT_TRUE(cells.Find("StampCell2/Stamp").IsActiveSelf());
+    EXPECT_FALSE(cells.Find("StampCell3/Stamp").IsActiveSelf());
+    EXPECT_EQ(cells.Find<Label>("StampCell5/ItemLabel").PlainText(), "Coins ×50");
+    RunSeconds(4);
+    EXPECT_TRUE(cells.Find("StampCell3/Stamp").IsActiveSelf());
+    // The balances came with the gain: the header counts up to them, and they stay.
+    EXPECT_EQ(card.Find<CountUpLabel>("Balances/HeaderPointContainer/PointLabel").CurrentParam(), 180);
+    EXPECT_EQ(UserDao::freePoint, 130);
+}
+
+TEST_F(HomeChainTest, ALoginBonusSetListsItsGroupsInOrderAndThanksForItsCompletion) {
+    LoginBonusSalesDto set;
+    set.startDate = "2027-01-01 00:00:00";
+    set.endDate = "2027-01-31 23:59:59";
+    set.countDownTotalBonus = 2;
+    set.loginBonusSetItemList = {{.itemType = 3, .loginCount = 7, .addHeart = 5},
+                                 {.itemType = 1, .loginCount = 3, .addPoint = 10},
+                                 {.itemType = 2, .loginCount = 5}};
+    auto& popup = CommonPopupManager::ShowPopup<LoginBonusSetPopup>("Prefabs/Popup/LoginBonusSetPopup");
+    popup.ShowPopup(set);
+    EXPECT_EQ(popup.Find<Label>("Label").Text(),
+              "[0E143AFF]Login Days: 3\u3000[FFC332FF][b]C[/b][-] 10 Coins[-]\n"
+              "[0E143AFF]Completion Bonus\u3000[-][CE5296FF]♥[-] [0E143AFF]5 Hearts[-]\n[0E143AFF]Received![-]");
+    EXPECT_EQ(popup.Find<Label>("FooterLabel").Text(), "[CE5296FF]7 daily logins!\nThanks for logging in![-]");
+    EXPECT_FLOAT_EQ(popup.Find("FooterLabel").position.y, -87);
+    EXPECT_FALSE(popup.Find("NextLabel").IsActiveSelf());
+    EXPECT_EQ(popup.Find<Sprite>("ContentHeader/Icon").SpriteName(), "info_icon_point_en");
+    EXPECT_TRUE(popup.Find("ContentHeader/Icon").IsActiveSelf());
+}
+
+}  // namespace

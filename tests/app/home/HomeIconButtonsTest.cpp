@@ -1,0 +1,69 @@
+#include "app/home/popups/HomeIconButtons.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/data/UserDao.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/ui/Label.h"
+#include "tests/app/home/HomeTest.h"
+
+using namespace SessionDataKey;
+using namespace Tarnix;
+
+namespace {
+
+class HomeIconButtonsTest : public HomeTest {
+protected:
+    static HomeIconButtons& Buttons() { return *Scene::FindComponent<HomeIconButtons>(); }
+
+    static bool ScreenHas(const std::string& text) {
+        const auto labels = Scene::Root().AllBelow<Label>();
+        return std::ranges::any_of(labels,
+                                   [&](Label* label) { return label->PlainText().find(text) != std::string::npos; });
+    }
+};
+
+TEST_F(HomeIconButtonsTest, TheChallengeBadgeLightsForAPeriodNotOpenedYetOrARoulettePlayOfAnotherDay) {
+    OpenHome();
+    struct Case {
+        const char* start;
+        const char* opened;
+        int plays;
+        const char* lastPlay;
+        bool badge;
+    };
+    // In this order, as the screen keeps the last period it read, and a stored date that does not read leaves the
+    // one before.
+    const Case cases[] = {
+        {"", "", 1, "2027-01-06 10:00:00", true}, {"", "", 1, "2027-01-07 01:00:00", false},
+        {"2027-01-05 00:00:00", "", 0, "", true}, {"2027-01-05 00:00:00", "2027-01-05 00:00:00", 0, "", false},
+        {"", "not a date", 0, "", false},         {"2027-01-06 00:00:00", "", 0, "", true},
+    };
+    HomeDao::nowTimeStamp = 1799323200;  // 2027-01-07 12:00 UTC
+    for (const Case& each : cases) {
+        HomeDao::challengeStartDate = each.start;
+        TXPermanentData::SetData(PrefsDataKey::CHALLENGE_START_DATE, each.opened);
+        UserDao::rouletteRemainingCount = each.plays;
+        TXPermanentData::SetData(PrefsDataKey::REWARD_ROULETTE_POPUP_FLAG, "0");
+        TXPermanentData::SetData(PrefsDataKey::REWARD_ROULETTE_DATE, each.lastPlay);
+        Buttons().SetFooterBadge();
+        EXPECT_EQ(SessionData::Get(FOOTER_CHALLENGE_BADGE_FLAG), each.badge)
+            << each.start << " " << each.opened << " " << each.lastPlay;
+    }
+}
+
+TEST_F(HomeIconButtonsTest, ARenewedPassIsToldOnceAndAShorterOneIsStoredInSilence) {
+    OpenHome();
+    TXPermanentData::SetData(PrefsDataKey::SUBSCRIPTION_MONTH_CHECK, "3");
+    UserDao::subscriptionContinuedMonths = 4;
+    HomeIconButtons::CheckSubscriptionUpdate();
+    RunFrames(2);
+    EXPECT_TRUE(ScreenHas("Pass has been held for 4 month(s)"));
+    EXPECT_EQ(TXPermanentData::GetData(PrefsDataKey::SUBSCRIPTION_MONTH_CHECK), "4");
+
+    UserDao::subscriptionContinuedMonths = 2;
+    HomeIconButtons::CheckSubscriptionUpdate();
+    EXPECT_EQ(TXPermanentData::GetData(PrefsDataKey::SUBSCRIPTION_MONTH_CHECK), "2");
+}
+
+}  // namespace

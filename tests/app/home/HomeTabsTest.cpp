@@ -1,0 +1,129 @@
+#include "app/data/MasterDao.h"
+#include "app/home/data/HomeCommonDao.h"
+#include "app/home/data/RankingTabDao.h"
+#include "app/home/data/SeemoreInfoDao.h"
+#include "app/home/tabs/FeatureTabDao.h"
+#include "app/home/tabs/HomeFreeLayoutDao.h"
+#include "app/home/tabs/NewTabController.h"
+#include "app/home/tabs/NewTabDao.h"
+#include "platform/ui/Label.h"
+#include "tests/app/home/HomeTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class HomeTabsTest : public HomeTest {
+protected:
+    static std::vector<std::string> BlockNames(const char* tab) {
+        std::vector<std::string> names;
+        for (Node* block : Scene::Find(tab).Find("ContentsTable").Children()) names.push_back(block->name);
+        return names;
+    }
+};
+
+TEST_F(HomeTabsTest, ATabsRowsJoinTheHomeTableForTheirListsButStayOnTheirTab) {
+    ASSERT_TRUE(HomeDao::homeDataDao(Json::Parse(R"({"m_home_layout_list": [
+        {"hlid": 1, "type": 2, "name": "Home row", "category": 1, "label": "", "sort": 10, "img": "", "icon": "",
+         "mpid": 0}]})")));
+    HomeTabBuild::KeepHomeRows();
+    ASSERT_TRUE(FeatureTabDao::homeFeatureDataDao(Json::Parse(R"({"m_home_layout_list": [
+        {"hlid": 1, "type": 2, "name": "Same id", "category": 1, "label": "", "sort": 10, "img": "", "icon": "",
+         "mpid": 0},
+        {"hlid": 2, "type": 2, "name": "Feature row", "category": 1, "label": "", "sort": 20, "img": "", "icon": "",
+         "mpid": 0}]})")));
+    const Rows<MHomeLayoutDto> merged = HomeDao::mHomeLayoutDao->GetDtoList();
+    ASSERT_EQ(merged.size(), 2u);
+    EXPECT_EQ(merged[0]->name, "Home row");
+    EXPECT_FALSE(HomeTabBuild::IsOtherTabsRow(merged[0]));
+    EXPECT_TRUE(HomeTabBuild::IsOtherTabsRow(merged[1]));
+    EXPECT_EQ(FeatureTabDao::tables.LayoutRows().size(), 2u);
+}
+
+TEST_F(HomeTabsTest, ABadRowStopsATabsBlockAndKeepsWhatCameBefore) {
+    EXPECT_FALSE(NewTabDao::homeNewDataDao(Json::Parse(R"({"latest_release_story_list": [{"gsid": 7}],
+        "m_home_layout_banner": [{"hlid": 1, "tid": 1, "gsid": 101}, {"tid": 1}],
+        "highly_recommend_info": [], "past_release_story_info": [{"release_month": 13}]})")));
+    EXPECT_TRUE(NewTabDao::latestReleaseStoryList.empty());  // read after the banners
+    EXPECT_FALSE(NewTabDao::tables.mHomeLayoutBannerDao);
+    EXPECT_FALSE(HomeDao::mHomeLayoutBannerDao);
+    EXPECT_FALSE(NewTabDao::highlyRecommendInfoDto);
+
+    ASSERT_TRUE(NewTabDao::homeNewDataDao(Json::Parse(R"({"highly_recommend_info": [],
+        "past_release_story_info": [{"release_month": 13}, {"release_month": 2, "story_list": null}]})")));
+    EXPECT_EQ(NewTabDao::highlyRecommendInfoDto->gstoryId, 0);
+    EXPECT_EQ(NewTabDao::pastReleaseStoryInfoList[0].ReleaseMonthName(), "");
+    EXPECT_EQ(NewTabDao::pastReleaseStoryInfoList[1].ReleaseMonthName(), "February");
+
+    ASSERT_TRUE(
+        HomeFreeLayoutDao::homeFreeDataDao(Json::Parse(R"({"m_home_daily_free": {"daily_free_image_on": "on"}})")));
+    ASSERT_TRUE(
+        HomeFreeLayoutDao::homeFreeDataDao(Json::Parse(R"({"m_home_daily_free": {"daily_free_image_off": "off"}})")));
+    EXPECT_EQ(HomeFreeLayoutDao::dailyFreeImageOn, "on");
+    EXPECT_FALSE(HomeFreeLayoutDao::mHomeFreeStoryBannerDao);
+}
+
+TEST_F(HomeTabsTest, TheFilterTakesEachNewStoryOnceInItsFirstPlace) {
+    ASSERT_TRUE(Await(MasterDao::Using(true)));
+    ASSERT_TRUE(NewTabDao::homeNewDataDao(Json::Parse(R"({"highly_recommend_info": {"gsid": 303},
+        "latest_release_story_list": [{"gsid": 203}, {"gsid": 303}, {"gsid": 9999}, {"gsid": 102}],
+        "past_release_story_info": [{"release_month": 1, "story_list": [{"gsid": 102}, {"gsid": 304}]}]})")));
+    service.Command("set ownedStories.303 true");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+
+    EXPECT_THAT(NewTabController::FilteredStoryIds({}, false), ElementsAre(303, 203, 102, 304));
+    EXPECT_THAT(NewTabController::FilteredStoryIds({3}, false), ElementsAre(303, 304));
+    EXPECT_THAT(NewTabController::FilteredStoryIds({3}, true), ElementsAre(304));
+    EXPECT_THAT(NewTabController::FilteredStoryIds({6}, false), ElementsAre());
+}
+
+TEST_F(HomeTabsTest, TheRankingIsAskedOnceAndABadRowKeepsTheRowsBeforeIt) {
+    Await(RankingTabDao::Using());
+    Await(RankingTabDao::Using());
+    EXPECT_EQ(service.Calls("/api/home_ranking_api.php").size(), 1u);
+    EXPECT_FALSE(RankingTabDao::rankingDao->GetDtoListTypeStory(RankingDao::RANGE_WEEK).empty());
+
+    RankingDao ranking;
+    EXPECT_THROW(ranking.SetRankingList(Json::Parse(R"([{"id": 1, "rt": 1, "st": 3, "rc": 2, "ra": "4.25", "dc": 9},
+        {"id": 2, "rt": 2, "st": 3, "rc": 1, "ra": 3, "dc": 1}, {"id": 3, "rt": 1, "st": 3, "rc": 1, "ra": 1}])")),
+                 JsonError);
+    ASSERT_EQ(ranking.mRankingList.size(), 2u);
+    EXPECT_DOUBLE_EQ(ranking.mRankingList[0]->ratingAverage, 4.25);
+    EXPECT_EQ(ranking.GetDtoListTypeStory(RankingDao::RANGE_MONTH).at(0)->id, 2);
+    ranking.SetCahraStory(Json::Parse(R"([{"chid": 11, "gsid": 101}, {"chid": 11, "gsid": 102}])"));
+    EXPECT_EQ(ranking.GetCharaStory(11), 101);
+    EXPECT_EQ(ranking.GetCharaStory(12), 0);
+}
+
+TEST_F(HomeTabsTest, AListThatTheHomeCallLeftOutIsFetchedAndJoinsTheHomeTablesOnce) {
+    ASSERT_TRUE(Await(HomeCommonDao::Using()));
+    EXPECT_FALSE(HomeDao::mHomeLayoutDao->GetDtoListLayout(401));
+    const Json ask{{"layout_id", 401}, {"layout_type", 2}, {"popup_id", 0}};
+
+    // A bad row keeps what came before it.
+    service.Command(R"(fail /api/get_seemore_info_api.php patch m_home_layout_banner [{"hlid":401}] times 1)");
+    Await(SeemoreInfoDao::Using(ask));
+    EXPECT_EQ(HomeDao::mHomeLayoutDao->GetDtoListLayout(401)->displayLabel, "Every story");
+    EXPECT_TRUE(HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(401).empty());
+
+    Await(SeemoreInfoDao::Using(ask));
+    Await(SeemoreInfoDao::Using(ask));
+    EXPECT_EQ(HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(401).size(), 32u);
+}
+
+TEST_F(HomeTabsTest, EachTabShowsItsOwnBlocksInTheServicesOrder) {
+    OpenHome();
+    const auto header = [](const char* tab, const char* block) {
+        return Scene::Find(tab).Find<Label>(std::string("ContentsTable/") + block + "/ContentHeader/Label").Text();
+    };
+    Tap(Scene::Find("TabHeader/Bar/Tab3"));
+    RunSeconds(1);
+    EXPECT_THAT(BlockNames("Feature"), ElementsAre("0010", "0020", "0030", "0040"));
+    EXPECT_EQ(header("Feature", "0020"), "For a rainy weekend");
+    EXPECT_FALSE(Scene::TryFind("Home"));
+    Tap(Scene::Find("TabHeader/Bar/Tab0"));
+    RunSeconds(1);
+    EXPECT_EQ(header("Home", "0020"), "Start reading for free");
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "app/home/blocks/SeeMorePopup.h"
+
+#include "app/core/SessionData.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "platform/ui/Label.h"
+#include "tests/app/home/HomeTest.h"
+
+using namespace SessionDataKey;
+
+namespace {
+
+class SeeMorePopupTest : public HomeTest {
+protected:
+    SeeMorePopupTest() { Await(MasterDao::Using(true)); }
+
+    static SeeMorePopup& Open(const std::vector<int>& stories) {
+        Rows<MHomeLayoutBannerDto> rows;
+        for (int id : stories) rows.push_back(MHomeLayoutBannerDto{.homeLayoutId = 5, .gstoryId = id});
+        auto& popup = SeeMorePopup::Show();
+        popup.ShowSeeMorePopup(static_cast<int>(E_HomeLayoutType::storyLayoutType), 5, rows, 0, "Stories", true);
+        RunFrames(1);
+        return popup;
+    }
+
+    static Node* Item(const std::string& name) {
+        return Scene::Find("SeeMorePopup(Clone)").TryFind("ScrollPanel/Table/Story/StoryGrid/" + name);
+    }
+
+    static std::string Buttons(const std::string& name) {
+        Node& item = *Item(name);
+        std::string shown;
+        if (item.Find("ReadButton").IsActiveSelf()) shown += item.Find<Label>("ReadButton/Label").Text();
+        if (item.Find("ExchangeButton").IsActiveSelf()) {
+            shown += shown.empty() ? "" : " | ";
+            shown += item.Find("ExchangeButton/SaleObject").IsActiveSelf()
+                         ? item.Find<Label>("ExchangeButton/SaleObject/DiscountBadge/DiscountLabel").Text()
+                         : item.Find<Label>("ExchangeButton/Label").Text();
+        }
+        if (item.Find("TextLabel").IsActiveSelf()) shown += item.Find<Label>("TextLabel").Text();
+        return shown;
+    }
+};
+
+TEST_F(SeeMorePopupTest, EachStoryShowsTheButtonsOfItsPriceAndOfWhatTheReaderOwns) {
+    service.Command("set ownedStories.103 true");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    Open({101, 102, 103, 105, 104, 9999, 503});
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "Read"},                           // free
+        {"1", "Read a sample | 60 Coins"},       // sold by the chapter, or whole
+        {"2", "Read"},                           // owned
+        {"3", "Read a sample | 40 Coins Off!"},  // on sale
+        {"4", ""},                               // waits for free
+        {"6", "Read a sample | 100 Coins"},
+    };
+    for (const auto& [name, buttons] : cases) EXPECT_EQ(Buttons(name), buttons) << name;
+    // A story that the catalogue lacks leaves its number unused.
+    EXPECT_FALSE(Item("5"));
+}
+
+TEST_F(SeeMorePopupTest, ABoughtStoryTurnsItsCoinsIntoReadAndOnlyForward) {
+    Open({503, 505});
+    service.Command("set ownedStories.503 true");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    auto& popup = *Scene::FindComponent<SeeMorePopup>();
+    popup.SetPurchaseButton(0, 503);
+    popup.SetPurchaseButton(1, 505);
+    popup.SetPurchaseButton(7, 503);
+    EXPECT_EQ(Buttons("0"), "Read");
+    EXPECT_EQ(Buttons("1"), "Read a sample | 40 Coins Off!");
+}
+
+TEST_F(SeeMorePopupTest, ReadingFromAListTheHomeOpenedAsksForItBackAtItsPlace) {
+    SessionData::Set(HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG, 1);
+    auto& popup = Open({101, 102});
+    popup.OnReadStory(0, 101);
+    EXPECT_EQ(SessionData::Get(HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG), 0);
+    EXPECT_EQ(SessionData::Get(HOME_FEATURE_STORY_SEEMORE_POPUP_STORY_START_FLAG), 1);
+    EXPECT_EQ(SessionData::Get(STORY_GSTORY_ID), 101);
+}
+
+}  // namespace
