@@ -309,6 +309,7 @@ void ShopPopup::CreateUnlimitedTicketContainer() {
     legal.Find("ButtonTorihikiHou").SetActive(false);
     legal.Find("ButtonKessaiHou").SetActive(false);
     rows.Find("X_HowToButton").SetActive(true);
+    SetTap(rows.Find("X_HowToButton/Button"), Bind(&ShopPopup::OnHowToUnlimitedTicket));
     rows.Find<Label>("X_HowToButton/Label").SetText("What's Unlimited\nReading Time?");
     table.Reposition();
     isCreatedUnlimitedTicket = true;

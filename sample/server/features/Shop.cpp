@@ -15,6 +15,7 @@ Json Pack(const Call& call, const View& item) {
     const std::string productId = item["product_id"].Text();
     const int bought = call.reader["packsBought"][productId].Int();
     fields["limit_count"] = std::max(item["limit_count"].Int() - bought, 0);
+    if (item["webview_page"].Exists()) fields["webview_page"] = call.site.origin + item["webview_page"].Text();
     const View limited = item["limited_item_info"];
     if (!item["is_limited_item"].Flag() || !limited.Exists()) return pack;
     Field firstSeen = call.reader["offersSeen"][productId];
@@ -79,7 +80,8 @@ Object GetShop(Call& call) {
     const bool hasFollowed = call.params["push_hp_button_flag"].Text() == "1";
     const bool wasToldToday = IsSameDay(call.params["popup_display_date"].Text(), now);
     const bool isDue = appeal.Exists() && !hasFollowed && !wasToldToday;
-    for (const char* key : {"sale_label", "hp_url", "hp_url_label", "sale_image"}) data[key] = appeal[key].Text();
+    for (const char* key : {"sale_label", "hp_url_label", "sale_image"}) data[key] = appeal[key].Text();
+    data["hp_url"] = call.site.origin + appeal["hp_url"].Text();
     data["appli_continue_flag"] = isDue;
     data["buy_price_flag"] = isDue;
     return data;
