@@ -153,8 +153,7 @@ Object UseHeartExchange(Call& call) {
     RequireDailyId(call, call.Param("daily_free_id"));
     const Daily daily = CurrentDaily(call);
     const HeartPrice price = PriceToMeetNext(call, daily);
-    if (!Spend(call, kHearts, price.hearts))
-        return {{"exchange_heart_count", 0}, {"exchange_result", kLacksHearts}};
+    if (!Spend(call, kHearts, price.hearts)) return {{"exchange_heart_count", 0}, {"exchange_result", kLacksHearts}};
     for (const Chapter& chapter : daily.story->chapters) call.reader["openUntil"][chapter.id] = call.now;
     call.reader["dailyFree"]["index"] += 1;
     call.reader["dailyFree"]["since"] = call.now;
@@ -285,8 +284,7 @@ Object BuyRandomFreeStory(Call& call) {
     const bool isOffered = call.Param("m_exchange_item_id").Int() == ItemOf(story) && ItemOf(story) != 0 &&
                            draw.isOnSale && call.now < draw.saleEndsAt;
     // The reader agreed to the price that was shown; another one is not charged.
-    if (!isOffered || call.Param("exchange_point").Int() != SalePrice(draw) ||
-        !Spend(call, kCoins, SalePrice(draw))) {
+    if (!isOffered || call.Param("exchange_point").Int() != SalePrice(draw) || !Spend(call, kCoins, SalePrice(draw))) {
         return {{"exchange_result", false}};
     }
     call.reader["ownedStories"][story.id] = true;
