@@ -4,6 +4,13 @@
 
 namespace Message {
 
+// Words that several screens use.
+inline constexpr char Read[] = "Read";
+inline constexpr char AllFreeRead[] = "Read all chapters for free";
+inline constexpr char TrialRead[] = "Read a sample";
+inline constexpr char Back[] = "Back";
+inline constexpr char HeartwovenSaleText[] = "Heart choices on sale!";
+
 inline constexpr char TopVersion[] = "{0}_{1}";
 inline constexpr char TopBuyDataTransferLable[] = "Transfer from old apps";
 inline constexpr char UserRestoreAnnounceHeader[] = "【Account Restoration】";

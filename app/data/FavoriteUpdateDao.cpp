@@ -13,3 +13,13 @@ TaskOf<std::optional<int>> FavoriteUpdateDao::Using(std::string url, Json sendDi
     favoriteFlag = *flag;
     co_return flag;
 }
+
+TaskOf<std::optional<int>> FavoriteUpdateDao::UsingQuietly(std::string url, Json sendDic) {
+    auto answer = std::make_shared<std::optional<int>>();
+    co_await CommonWebRequest::AsynchronousAPI(url, sendDic, {}, [answer](const std::optional<Json>& reply) {
+        int flag = 0;
+        if (ReadReply(reply, [&](const Json& data) { data.Required("favorite_flag", flag); })) *answer = flag;
+    });
+    if (*answer) favoriteFlag = **answer;
+    co_return *answer;
+}

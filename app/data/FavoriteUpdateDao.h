@@ -13,6 +13,8 @@ public:
     /// The answer is this call's new state, 1 on the list and 0 off it; nothing when the call failed, so that the
     /// caller leaves its item as it was.
     static TaskOf<std::optional<int>> Using(std::string url, Json sendDic);
+    /// The same without the loading indicator or any popup, in one attempt that outlasts the screen.
+    static TaskOf<std::optional<int>> UsingQuietly(std::string url, Json sendDic);
 
     /// The state that the last answer brought, for any item.
     static inline int favoriteFlag = 0;

@@ -19,6 +19,10 @@ void VideoPlayer::Describe(Binder<VideoPlayer>& bind) {
 }
 
 bool VideoPlayer::Play() {
+    if (playback_ && isPaused_ && IsActiveAndEnabled()) {
+        isPaused_ = false;
+        playback_->Sound().isHeld = false;
+    }
     if (!playback_ && IsActiveAndEnabled()) {
         Picture& surface = Get<Picture>();
         playback_ = MoviePlayback::Start(file_);
@@ -30,12 +34,19 @@ bool VideoPlayer::Play() {
     return IsPlaying();
 }
 
+void VideoPlayer::Pause() {
+    if (!playback_) return;
+    isPaused_ = true;
+    playback_->Sound().isHeld = true;
+}
+
 void VideoPlayer::Stop() {
     playback_.reset();
+    isPaused_ = false;
 }
 
 void VideoPlayer::OnUpdate() {
-    if (!playback_) return;
+    if (!playback_ || isPaused_) return;
     if (!playback_->Advance()) {
         if (!loop) return Stop();
         playback_->Restart();

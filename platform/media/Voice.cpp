@@ -15,7 +15,7 @@ struct Voices {
 
     static void Advance() {
         for (Voice* voice : All()) {
-            if (Runtime::IsFrozen() && !voice->isInFront) {
+            if ((Runtime::IsFrozen() && !voice->isInFront) || voice->isHeld) {
                 voice->Pause();
             } else {
                 voice->Advance(Clock::UnscaledDeltaTime());

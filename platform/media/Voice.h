@@ -13,6 +13,8 @@ public:
     bool loop = false;
     /// Goes on while the scene is frozen.
     bool isInFront = false;
+    /// Silent and keeping its place while set.
+    bool isHeld = false;
 
     /// `open` is called at once or not at all, and may give null.
     Voice(const std::function<std::unique_ptr<SampleStream>()>& open, double length);

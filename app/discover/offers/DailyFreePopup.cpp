@@ -20,6 +20,7 @@
 #include "app/discover/offers/DailyFreeExchangeComfirmPopup.h"
 #include "app/discover/offers/OfferViews.h"
 #include "app/discover/offers/OffersMessage.h"
+#include "app/discover/title/CharaIntroductionPopup.h"
 #include "app/home/data/HomeCommonDao.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/popups/HomeIconButtons.h"
@@ -312,7 +313,7 @@ void DailyFreePopup::OnTapTitleGuide() {
 void DailyFreePopup::OnTapCharaGuide() {
     const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(charaId);
     if (!chara || chara->IntroductionImgUrl1().empty()) return;
-    NotBuilt("CharaIntroductionPopup");  // SetUrl(IntroductionImgUrl1, IntroductionImgUrl2)
+    CharaIntroductionPopup::Show(chara->IntroductionImgUrl1(), chara->IntroductionImgUrl2());
 }
 
 void DailyFreePopup::OnTapStoryDetail() {

@@ -1,6 +1,8 @@
 // The texts of the daily free, random free and reward story popups.
 #pragma once
 
+#include "app/core/Message.h"
+
 namespace Message {
 
 inline constexpr char CountDown[] = "Free after {0:D2}:{1:D2}:{2:D2}!";
@@ -24,7 +26,6 @@ inline constexpr char ChoiceUseHaert[] =
 inline constexpr char HeartReductionTime[] = "[CE5296FF]Shorten waiting time by {0} hours with ♡ x 1![-]";
 inline constexpr char NowHeart[] = "[FF0000FF](Current number of ♡ : {0:D1})[-]";
 inline constexpr char SkipNextChara[] = "[000000]Use ♡ ×{0:D1}[-] to meet your next boyfriend.";
-inline constexpr char Back[] = "Back";
 inline constexpr char NextChara[] = "Meet your next boyfriend.";
 inline constexpr char NextCharaWaiting[] = "Please wait for a short time.";
 inline constexpr char HeartLack[] = "Not enough ♡. Please try again after getting more.";

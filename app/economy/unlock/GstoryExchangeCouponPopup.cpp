@@ -2,6 +2,7 @@
 
 #include "app/core/NotBuilt.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/discover/title/TitleStoryTab.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "app/home/blocks/SeeMorePopup.h"
@@ -55,14 +56,22 @@ void GstoryExchangeCouponPopup::OnTapCloseButton() {
     }
 }
 
+namespace {
+
+void ReturnToTitleList(bool isSub, int index) {
+    if (TitleStoryTab* list = TitleStoryTab::Live(isSub)) list->SetPurchaseButton(index);
+}
+
+}  // namespace
+
 void GstoryExchangeCouponPopup::ReturnToCaller() const {
     switch (offer_.modeFlag) {
-        case TITLELIST: return NotBuilt("TitleMainContainer");  // SetPurchaseButton(idx)
+        case TITLELIST: return ReturnToTitleList(false, offer_.idx);
         case SEEMORE:
             if (auto* list = Scene::FindComponent<SeeMorePopup>()) list->SetPurchase(offer_.idx, offer_.storyId);
             return;
-        case NEWLIST: return NotBuilt("StoryListContainer");    // SetExchange(idx, storyId)
-        case SUBLIST: return NotBuilt("TitleSubContainer");     // SetPurchaseButton(idx)
+        case NEWLIST: GstoryExchangePopup::Show(offer_.storyId); return;
+        case SUBLIST: return ReturnToTitleList(true, offer_.idx);
         case USER_SALE: return NotBuilt("StoryTimeSalePopup");  // OnExchangePopup(itemId)
         default: return;
     }

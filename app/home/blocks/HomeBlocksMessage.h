@@ -5,9 +5,6 @@
 
 namespace Message {
 
-inline constexpr char Read[] = "Read";
-inline constexpr char AllFreeRead[] = "Read all chapters for free";
-inline constexpr char TrialRead[] = "Read a sample";
 inline constexpr char FreeStoryEndTime[] = "Until {0}/{1} {2:D2}:{3:D2} JST";
 inline constexpr char FreeStoryRemainingNow[] = "Read now!";
 inline constexpr char FreeStoryRemainingMinutes[] = "{0} minutes left";

@@ -7,6 +7,7 @@
 #include "app/core/scene/Overlay.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/discover/title/FavoriteTitleListPopup.h"
 #include "app/economy/coupon/CouponGetPopup.h"
 #include "app/economy/ticket/TicketEndNotice.h"
 #include "app/home/data/HomeDao.h"
@@ -70,7 +71,8 @@ void HomePopupChain::OpenFavoriteTitlePopup() {
     for (const auto& [titleId, flag] : UserDao::titleFavoriteList) hasFavourite |= flag.ToInt() == 1;
     if (HomeDao::isFavoriteTitlePopUpFlag && !SessionData::Get(FAVORITE_TITLE_POPUP_FLAG) && hasFavourite) {
         SessionData::Set(FAVORITE_TITLE_POPUP_FLAG, true);
-        NotBuilt("FavoriteTitleListPopup");  // pushed with the next line as its close action
+        FavoriteTitleListPopup::Show(Bind([this] { OpenContinuePanel(Bind(&HomePopupChain::PanelCallback)); }));
+        return;
     }
     OpenContinuePanel(Bind(&HomePopupChain::PanelCallback));
 }

@@ -14,6 +14,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/title/TitleAnnounceContainer.h"
 #include "app/home/data/HomeDao.h"
 #include "app/rewards/GiftGetPopup.h"
 #include "app/shell/campaign/CampaignMessage.h"
@@ -110,8 +111,8 @@ void CampaignPanel::OntapCampaignButton() {
     auto& menu = Get<SlideMenu>();
     if (menu.menuIsShowing) {
         Component::StartTask(menu.StartSlideFooter(false, true));
-    } else if (IsRunningScene(SceneName::TitleScene)) {
-        NotBuilt("TitleAnnounceContainer");  // SwitchMovie: pause the title's movie
+    } else if (TitleAnnounceContainer* header = TitleAnnounceContainer::Running()) {
+        header->SwitchMovie();  // the title's movie holds while the panel covers it
     }
     SessionData::Set(NO_POPUP_WEBVIW, 0);
     if (campaignPanelFlag_) return;
@@ -137,7 +138,7 @@ Task CampaignPanel::CampaignClose() {
     isRoll_ = false;
     ClearGrids();
     root_->SetActive(false);
-    if (IsRunningScene(SceneName::TitleScene)) NotBuilt("TitleAnnounceContainer");  // SwitchMovie: play it again
+    if (TitleAnnounceContainer* header = TitleAnnounceContainer::Running()) header->SwitchMovie();
 }
 
 Task CampaignPanel::StartTask() {

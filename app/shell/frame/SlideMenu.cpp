@@ -1,7 +1,6 @@
 #include "app/shell/frame/SlideMenu.h"
 
-#include "app/core/NotBuilt.h"
-#include "app/core/scene/SceneName.h"
+#include "app/discover/title/TitleAnnounceContainer.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 
@@ -13,7 +12,7 @@ constexpr float kClosedX = -345, kWay = 200, kDuration = 0.3f;
 
 /// The title page's movie would lie over the menu.
 void SwitchMovie() {
-    if (IsRunningScene(SceneName::TitleScene)) NotBuilt("TitleAnnounceContainer");  // SwitchMovie
+    if (TitleAnnounceContainer* header = TitleAnnounceContainer::Running()) header->SwitchMovie();
 }
 
 }  // namespace

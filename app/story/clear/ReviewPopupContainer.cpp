@@ -1,12 +1,14 @@
 #include "app/story/clear/ReviewPopupContainer.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/FunctionDao.h"
+#include "app/data/MasterDao.h"
 #include "app/story/clear/ReadOnMessage.h"
 #include "app/story/clear/StoryRatingRegistDao.h"
+#include "app/story/review/StoryReviewEditPopup.h"
 #include "platform/core/Color.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
@@ -92,7 +94,20 @@ Task ReviewPopupContainer::RatingRegistTask() {
 }
 
 void ReviewPopupContainer::OnReviewWriteButton() {
-    // The editor: StoryReviewEditVerticalStoryPopup for types 8 and 9, else StoryReviewEditWidePopup, with
-    // ShowPopup(REVIEW_GSTORY_ID, ratingState, posted -> isReview); when it closes after a post, so does this popup.
-    NotBuilt("StoryReviewEditWidePopup");
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(SessionData::Get(GSTORY_ID));
+    const bool isVertical = story && (story->storyType == 8 || story->storyType == 9);
+    // When the editor closes after a post, this popup goes with it; otherwise the reader is back at the stars.
+    auto& editor = CommonPopupManager::ShowPopup<StoryReviewEditWidePopup>(
+        isVertical ? KestleConfig::POPUP_STORY_REVIEW_EDIT_VERTICAL_STORY : KestleConfig::POPUP_STORY_REVIEW_EDIT_WIDE,
+        Bind(&ReviewPopupContainer::AfterEditor));
+    editor.ShowPopup(SessionData::Get(REVIEW_GSTORY_ID), static_cast<int>(ratingState),
+                     Bind(&ReviewPopupContainer::OnEditorDone));
+}
+
+void ReviewPopupContainer::OnEditorDone(bool posted) {
+    isReview = posted;
+}
+
+void ReviewPopupContainer::AfterEditor() {
+    if (isReview) CommonPopupManager::ClosePopup();
 }

@@ -24,6 +24,8 @@ private:
     void SetReviewButtonColor();
     void SetOneReviewButtonColor(Node* target, rating targetRating);
     Task RatingRegistTask();
+    void OnEditorDone(bool posted);
+    void AfterEditor();
 
     bool isSending_ = false;
 };

@@ -9,6 +9,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/offers/RewardStoryPopup.h"
+#include "app/discover/title/HWScorePopup.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
@@ -52,7 +53,14 @@ void StoryActions::Describe(Binder<StoryActions>& bind) {
 }
 
 void StoryActions::StartStory(int scenarioId, int chapterStoryType, int chapterId) {
-    if (IsScoredAlready(chapterId)) return NotBuilt("HWScorePopup");  // ShowHWStoryNotice
+    if (IsScoredAlready(chapterId)) {
+        HWScorePopup::Show(scenarioId, chapterStoryType, story->gstoryId);
+        return;
+    }
+    StartStoryPastNotice(scenarioId, chapterStoryType);
+}
+
+void StoryActions::StartStoryPastNotice(int scenarioId, int chapterStoryType) {
     StoryDetailPopup::InitBookshelfFlag();
     ClosePopup();
     NoteStartFrom(HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG, HOME_FEATURE_STORY_SEEMORE_POPUP_STORY_START_FLAG);

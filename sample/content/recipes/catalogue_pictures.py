@@ -2,7 +2,8 @@
 
 from art import compositions
 from catalogue import TITLES
-from pipeline import Picture, hosted
+from pipeline import Movie, Picture, hosted
+from sound import music
 
 
 def _pictures(title):
@@ -22,7 +23,14 @@ def _pictures(title):
         yield f"stories/{story.id}/still.jpg", compositions.still(title, story)
 
 
+def _movie(title):
+    """The intro movie at the head of the title's page: its banner, then those of its first stories."""
+    slides = (compositions.title_banner(title), *(compositions.story_banner(title, s) for s in title.stories[:2]))
+    return Movie(slides, music("theme"), seconds_each=1.5)
+
+
 def outputs():
     for title in TITLES:
         for name, svg in _pictures(title):
             yield hosted(f"titles/{title.domain}/{name}", Picture(svg))
+        yield hosted(f"titles/{title.domain}/movie.mp4", _movie(title))

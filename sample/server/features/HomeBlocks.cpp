@@ -12,7 +12,6 @@ namespace {
 
 constexpr char kNoDate[] = "0000-00-00 00:00:00";
 constexpr int kStoryListType = 16, kScenarioChoiceType = 19, kFeatureType = 6;
-constexpr int kPrologueLayout = 3;
 constexpr int kRangeWeek = 1, kRangeMonth = 2, kSummaryTitle = 1, kSummaryChara = 2, kSummaryStory = 3;
 constexpr std::size_t kFreeStories = 22;
 
@@ -232,15 +231,8 @@ Object GetCoupons(Call& call) {
     return {{"coupon_list", isForSale ? StoryCoupons(call) : Object()}, {"m_exchange_get_item_id", ItemOf(story)}};
 }
 
-// Each title's prologue is its first story; the bundles are the first titles' whole sets.
+// The bundles are the first titles' whole sets. Each title's prologue row is the title page's (TitlePage.cpp).
 void AddToMaster(Call& call, Field master) {
-    for (const Title& title : call.catalogue.titles) {
-        master["m_title_layout"].Add(Object{{"tid", title.id},
-                                            {"type", kPrologueLayout},
-                                            {"name", "Prologue"},
-                                            {"img", "banner.jpg"},
-                                            {"file", std::to_string(title.stories.at(0).id)}});
-    }
     for (int id = 1; const Title& title : call.catalogue.titles) {
         if (id > 3) break;
         master["m_bundle"].Add(Object{{"bid", id},

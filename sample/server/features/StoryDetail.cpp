@@ -5,6 +5,7 @@
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/Reading.h"
+#include "sample/server/features/Reviews.h"
 
 namespace {
 
@@ -115,7 +116,8 @@ Object GetDetail(Call& call) {
                  {"chapter_info", ChapterInfo(call, progress, story.chapters)},
                  {"secret_story_info", ChapterInfo(call, progress, story.secretChapters)},
                  {"album_info", Object{{"1", AlbumEntry(call, story)}}},
-                 {"continue_info", ContinueInfo(call, story)}};
+                 {"continue_info", ContinueInfo(call, story)},
+                 {"review_total_number", ReviewTotal(call, story)}};
     if (story.sold == "wait") reply["play_limit_info"] = PlayLimitInfo(call, story);
     if (ItemOf(story) && !Owns(call, story)) reply["story_coupon_list"] = StoryCoupons(call);
     return reply;

@@ -4,8 +4,6 @@
 namespace {
 
 constexpr int kMainGenre = 1, kSideGenre = 2;
-constexpr int kWebViewLayout = 1;
-constexpr int kStoryPopupAction = 4;
 
 Object TitleRow(const Title& title) {
     Object row{{"tid", title.id},
@@ -63,29 +61,11 @@ Object StoryRow(const Story& story) {
             {"num", story.number}};
 }
 
-void AddTitlePage(const Title& title, Field master) {
-    master["m_title_layout"].Add(Object{{"tid", title.id},
-                                        {"type", kWebViewLayout},
-                                        {"name", "Story and cast"},
-                                        {"img", "banner.jpg"},
-                                        {"file", "/webview/common_title.php?tid=" + std::to_string(title.id)}});
-    master["m_title_announce_banner_list"].Add(Object{{"tid", title.id},
-                                                      {"img", "banner.jpg"},
-                                                      {"type", kStoryPopupAction},
-                                                      {"data", std::to_string(title.stories.at(0).id)},
-                                                      {"tflg", 1}});  // also the first launch's
-    master["m_title_introduction_label"].Add(Object{{"tid", title.id},
-                                                    {"label", title.row["genre"].Text()},
-                                                    {"bg_color", title.row["bgColors"].Items().at(3).Text()},
-                                                    {"text_color", title.row["textColors"].Items().at(1).Text()}});
-}
-
 void AddToMaster(Call& call, Field master) {
     for (const Title& title : call.catalogue.titles) {
         master["m_title"].Add(TitleRow(title));
         master["m_tutorial_title_list"][title.id] =
             Object{{"m_title_id", title.id}, {"active_scheme_name", "amberwick." + title.domain}};
-        AddTitlePage(title, master);
         for (const Character& character : title.characters) master["m_chara"].Add(CharacterRow(character));
         for (const Story& story : title.stories) {
             master["m_gstory"][story.id].Merge(StoryRow(story));

@@ -17,16 +17,19 @@ Object RegisterTutorial(Call& call) {
     return {{"display_flag", flag}};
 }
 
-// What the reader has been shown itself comes last, so that it holds over the all-done of a test reader.
 void AddToUser(Call& call, Field user) {
     Array rows;
-    for (int id = 1; id <= kLastTutorial && call.reader["tutorialsDone"].Flag(); ++id) {
-        rows.push_back(TutorialRow(0, id, 1));
-        for (const Title& title : call.catalogue.titles) rows.push_back(TutorialRow(title.id, id, 1));
-    }
     for (const auto& [titleId, flags] : call.reader["tutorials"].Members()) {
         for (const auto& [id, flag] : flags.Members()) {
             rows.push_back(TutorialRow(std::stoi(titleId), std::stoi(id), flag.Int()));
+        }
+    }
+    // A hint that the reader's own record names keeps that state.
+    const auto isOwn = [&](int titleId, int id) { return call.reader["tutorials"][titleId][id].Exists(); };
+    for (int id = 1; id <= kLastTutorial && call.reader["tutorialsDone"].Flag(); ++id) {
+        if (!isOwn(0, id)) rows.push_back(TutorialRow(0, id, 1));
+        for (const Title& title : call.catalogue.titles) {
+            if (!isOwn(title.id, id)) rows.push_back(TutorialRow(title.id, id, 1));
         }
     }
     user["u_tutorial"] = rows;

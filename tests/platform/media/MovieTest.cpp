@@ -87,6 +87,25 @@ TEST_F(MovieTest, ASilentMovieLoopsUntilItsSurfaceIsHidden) {
     EXPECT_EQ(HueOn(player), "r");
 }
 
+TEST_F(MovieTest, APausedMovieGoesOnWhereItWasAlsoAfterItsSurfaceWasHidden) {
+    AudioLoopback::Start();
+    VideoPlayer& player = MakePlayer(MakeMovie());
+    ASSERT_TRUE(player.Play());
+    RunSeconds(1.2);
+    ASSERT_EQ(HueOn(player), "g");
+    player.Pause();
+    player.SetActive(false);
+    RunSeconds(3);
+    player.SetActive(true);
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_THAT(Listen().samples, testing::Each(0));
+    ASSERT_TRUE(player.Play());
+    EXPECT_EQ(HueOn(player), "g");
+    EXPECT_GT(Listen().Level(440), 0.05);
+    RunSeconds(1);
+    EXPECT_EQ(HueOn(player), "b");
+}
+
 TEST_F(MovieTest, ABrokenFileIsRefusedByName) {
     const std::string good = Files::Read(MakeMovie());
     const auto file = dataDir.path / "broken.mp4";

@@ -1,0 +1,69 @@
+#include "app/discover/title/FavoriteTitleListPopup.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "platform/animation/Tween.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+
+REGISTER_COMPONENT(FavoriteTitleListPopup);
+
+using namespace SessionDataKey;
+
+void FavoriteTitleListPopup::Describe(Binder<FavoriteTitleListPopup>& bind) {
+    bind.Handler("OnTapBookshelf", &FavoriteTitleListPopup::OnTapBookshelf);
+    bind.Handler("OnTapCloseButton", &FavoriteTitleListPopup::OnTapCloseButton);
+}
+
+FavoriteTitleListPopup& FavoriteTitleListPopup::Show(Action close) {
+    return CommonPopupManager::ShowPopup<FavoriteTitleListPopup>("Prefabs/Popup/FavoriteTitleListPopup",
+                                                                 std::move(close));
+}
+
+void FavoriteTitleListPopup::OnCreate() {
+    Node& grid = Find("ScrollPanel/Grid");
+    Node& base = grid.Find("TitleButtonBase");
+    base.SetActive(false);
+    for (const auto& [titleId, flag] : UserDao::titleFavoriteList) {
+        if (flag.ToInt() != 1) continue;
+        const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
+        if (!title) continue;
+        Node& item = base.Clone(grid);
+        item.name = Text::PadLeft(std::to_string(titleId), 3, '0');
+        item.SetActive(true);
+        item.Find<Button>("Button").onTap.Set(Bind(&FavoriteTitleListPopup::OnTapTitle, titleId));
+        LazyLoadTexture::Show(item.Find<Picture>("TitleTexture"), title->IntroImgUrl(),
+                              [item = Ref(item)](const TexturePtr&) {
+                                  if (!item) return;
+                                  item->Find("TitleTexture/Loading").SetActive(false);
+                                  item->Find<TweenAlpha>("TitleTexture").Restart();
+                              });
+        LazyLoadTexture::Show(item.Find<Picture>("TitleTexture/Texture"), title->ImgUrl());
+    }
+    Find("Empty").SetActive(grid.ChildCount() <= 1);
+    grid.Get<Grid>().Reposition();
+}
+
+void FavoriteTitleListPopup::OnTapTitle(int titleId) {
+    SessionData::Set(TITLE_SCENE_TITLE_ID, titleId);
+    CommonPopupManager::ClosePopup();
+    Scene::StartTask(CommonSceneManager::LoadScene(SceneName::TitleScene));
+}
+
+void FavoriteTitleListPopup::OnTapBookshelf() {
+    SessionData::Set(BOOKSHELF_SELECT_TAB, NEW_STORY_TAB);
+    CommonPopupManager::ClosePopup();
+    Scene::StartTask(CommonSceneManager::LoadScene(SceneName::BookshelfScene));
+}
+
+void FavoriteTitleListPopup::OnTapCloseButton() {
+    CommonPopupManager::ClosePopup();
+}

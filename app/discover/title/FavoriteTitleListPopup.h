@@ -1,0 +1,19 @@
+// The reader's favourite titles, each a way to its page, and the way to the bookshelf.
+#pragma once
+
+#include "platform/core/Binder.h"
+
+class FavoriteTitleListPopup : public Component {
+public:
+    static constexpr int NEW_STORY_TAB = 6;
+
+    static void Describe(Binder<FavoriteTitleListPopup>& bind);
+    static FavoriteTitleListPopup& Show(Action close = {});
+
+    void OnTapTitle(int titleId);
+    void OnTapBookshelf();
+    void OnTapCloseButton();
+
+protected:
+    void OnCreate() override;
+};

@@ -1,0 +1,59 @@
+#include "app/discover/title/HWScorePopup.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/data/logs/LogCallDao.h"
+#include "app/discover/title/TitleMessage.h"
+#include "app/story/detail/StoryActions.h"
+#include "app/story/detail/StoryDetailDao.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+REGISTER_COMPONENT(HWScorePopup);
+
+using namespace SessionDataKey;
+
+void HWScorePopup::Describe(Binder<HWScorePopup>& bind) {
+    bind.Handler("OnCloseHWScorePopupp", &HWScorePopup::OnCloseHWScorePopupp);
+}
+
+HWScorePopup& HWScorePopup::Show(int scenarioId, int chapterStoryType, int gstoryId) {
+    auto& popup = CommonPopupManager::ShowPopup<HWScorePopup>(KestleConfig::POPUP_HW_SCORE_NOTICE);
+    popup.ShowHWStoryNotice(scenarioId, chapterStoryType, gstoryId);
+    return popup;
+}
+
+void HWScorePopup::OnCreate() {
+    Find<Label>("Header").SetText(Message::ScoreNoticeHeader);
+    Find<Label>("Label").SetText(Message::ScoreNoticeMessage);
+    Find<Label>("Buttons/CancelButton/Label").SetText(Message::Back);
+    Find<Label>("Buttons/ReadButton/Label").SetText(Message::ScoreNoticeRead);
+}
+
+void HWScorePopup::ShowHWStoryNotice(int scenarioId, int chapterStoryType, int) {
+    Find<Button>("Buttons/ReadButton").onTap.Set(Bind(&HWScorePopup::StartStory, scenarioId, chapterStoryType));
+    Find<Button>("Buttons/CancelButton").onTap.Set(Bind(&HWScorePopup::OnCloseHWScorePopupp));
+}
+
+void HWScorePopup::StartStory(int scenarioId, int chapterStoryType) {
+    const Row<GStoryInfoDto> story = StoryDetailDao::gStoryinfo;
+    if (!story) return OnCloseHWScorePopupp();
+    const int buyRoute = SessionData::Get(TAPLOG_BUY_ROUTE);
+    if (story->storyExCompFlag == 0 && buyRoute != 0) {
+        Scene::StartTask(
+            LogCallDao::DoLogCallPostAPI(Format(Message::TapBuyRouteStartStory, buyRoute, story->gstoryId, scenarioId),
+                                         LogCallDao::LOG_TYPE::TAPLOG, 1.0f));
+    }
+    CommonPopupManager::ClosePopup();
+    SessionData::Set(STORY_GSTORY_ID, story->gstoryId);
+    // The rest is the story detail's own start, which the home screen's lists and the title page come back from.
+    if (auto* actions = Scene::FindComponent<StoryActions>())
+        actions->StartStoryPastNotice(scenarioId, chapterStoryType);
+}
+
+void HWScorePopup::OnCloseHWScorePopupp() {
+    CommonPopupManager::ClosePopup();
+}

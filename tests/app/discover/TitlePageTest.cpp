@@ -1,0 +1,156 @@
+#include "app/core/SessionData.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/discover/title/TitleAnnounceContainer.h"
+#include "app/discover/title/TitleMainContainer.h"
+#include "app/discover/title/TitleSceneController.h"
+#include "app/discover/title/TitleStoryTab.h"
+#include "app/discover/title/TitleSubContainer.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/core/Scene.h"
+#include "platform/layout/Layout.h"
+#include "tests/support/LocalService.h"
+
+using testing::ElementsAre;
+using tab = TitleSceneController::tab;
+
+namespace {
+
+class TitlePageTest : public LocalServiceTest {
+protected:
+    /// Genres 1 to 3 are main stories whose sort numbers run the other way; 4 holds the special stories.
+    TitlePageTest() {
+        MasterDao::mGenreDao.Read(Json::Parse(R"([{"id": 1, "type": 1, "sort": 30}, {"id": 2, "type": 1, "sort": 20},
+            {"id": 3, "type": 1, "sort": 10}, {"id": 4, "type": 2, "sort": 1}])"));
+        MGstoryDao::Singleton().setList(Json::Parse(R"({
+            "1": {"gsid": 1, "geid": 1, "tid": 7, "cid": 0, "st": 1, "sort": 1},
+            "2": {"gsid": 2, "geid": 3, "tid": 7, "cid": 0, "st": 1, "sort": 2},
+            "3": {"gsid": 3, "geid": 1, "tid": 7, "cid": 71, "st": 2, "sort": 3},
+            "4": {"gsid": 4, "geid": 2, "tid": 7, "cid": 71, "st": 2, "sort": 4},
+            "5": {"gsid": 5, "geid": 3, "tid": 7, "cid": 72, "st": 2, "sort": 5},
+            "6": {"gsid": 6, "geid": 4, "tid": 7, "cid": 71, "st": 2, "sort": 6},
+            "7": {"gsid": 7, "geid": 3, "tid": 7, "cid": 0, "st": 2, "sort": 7}})"));
+    }
+
+    static std::vector<int> Ids(const Rows<MGstoryDto>& stories) {
+        std::vector<int> ids;
+        for (const auto& story : stories) ids.push_back(story->gstoryId);
+        return ids;
+    }
+};
+
+TEST_F(TitlePageTest, ACharactersListFollowsTheGenresSortNumbersAndTakesOnlyThePrologueOfItsGenres) {
+    // Genre 3 sorts first, then 2, then 1; the prologue of genre 3 goes only with character 72, that of genre 1 only
+    // with 71. The common story 7 goes with everyone, before the character's own in its group.
+    EXPECT_THAT(Ids(TitleMainContainer::StoriesOf(7, 71)), ElementsAre(7, 4, 1, 3));
+    EXPECT_THAT(Ids(TitleMainContainer::StoriesOf(7, 72)), ElementsAre(2, 7, 5));
+    EXPECT_TRUE(TitleMainContainer::StoriesOf(7, 73).empty());
+}
+
+TEST_F(TitlePageTest, AStoryOpensTheTabOfItsListAndTheSpecialListWins) {
+    const MGstoryDao& stories = MGstoryDao::Singleton();
+    const Rows<MGstoryDto> main = stories.GetDtoListTitleGenre(7, MGstoryDao::GENRE_MAIN);
+    Rows<MGstoryDto> sub = stories.GetDtoListTitleGenre(7, MGstoryDao::GENRE_SUB);
+    EXPECT_EQ(TitleSceneController::getTab(6, main, sub), tab::SUB);
+    EXPECT_EQ(TitleSceneController::getTab(3, main, sub), tab::MAIN);
+    EXPECT_EQ(TitleSceneController::getTab(99, main, sub), tab::TOP);
+    sub.push_back(stories.GetDto(3));
+    EXPECT_EQ(TitleSceneController::getTab(3, main, sub), tab::SUB);
+    EXPECT_EQ(TitleSceneController::getGstoryCharaId(7, 5), 72);
+    EXPECT_EQ(TitleSceneController::getGstoryCharaId(8, 5), 0);
+}
+
+TEST_F(TitlePageTest, RowsAreNamedSoThatTheirNamesOrderTheList) {
+    EXPECT_EQ(TitleStoryTab::RowName(3, true), "003");
+    EXPECT_EQ(TitleStoryTab::RowName(3, false), "996");
+    EXPECT_LT(TitleStoryTab::RowName(4, false), TitleStoryTab::RowName(3, false));
+}
+
+TEST_F(TitlePageTest, TheSortIsStoredForEachTitleAndTab) {
+    EXPECT_TRUE(TitleStoryTab::ReadSortAscending(7, "MAIN"));
+    Tarnix::TXPermanentData::SetData("TITLE_SORT_FLAG_7_TAB_MAIN", "Newest");
+    EXPECT_FALSE(TitleStoryTab::ReadSortAscending(7, "MAIN"));
+    EXPECT_TRUE(TitleStoryTab::ReadSortAscending(7, "SUB"));
+    EXPECT_TRUE(TitleStoryTab::ReadSortAscending(8, "MAIN"));
+}
+
+TEST_F(TitlePageTest, AWordMatchesANameWithBlanksForIdeographicSpacesOrATagsName) {
+    MasterDao::mTagDao.Read(Json::Parse(R"([{"tag": 1, "name": "Office", "sort": 1}])"));
+    MGstoryDto story;
+    story.name = "Late\u3000Night Call";
+    EXPECT_TRUE(TitleSubContainer::MatchesText("", story, {}));
+    EXPECT_TRUE(TitleSubContainer::MatchesText("Late Night", story, {}));
+    EXPECT_FALSE(TitleSubContainer::MatchesText("late", story, {}));
+    EXPECT_TRUE(TitleSubContainer::MatchesText("#", story, {1}));
+    EXPECT_TRUE(TitleSubContainer::MatchesText("Offi", story, {1}));
+    EXPECT_FALSE(TitleSubContainer::MatchesText("#", story, {2}));
+}
+
+class TitleBannerTest : public LocalServiceTest {
+protected:
+    TitleBannerTest() { RegisterReader(); }
+
+    static void Merge(const std::string& block) {
+        UserDao::CheckCommonUserData({{"common_user_data", Json::Parse(block)}});
+    }
+    static std::vector<std::string> Order() {
+        Rows<MTitleAnnounceBannerDto> banners = Json::Parse(R"([
+            {"img": "a.jpg", "type": 0, "data": "", "tflg": 0, "tid": 7},
+            {"img": "t.jpg", "type": 0, "data": "", "tflg": 1, "tid": 7},
+            {"img": "c.jpg", "type": 0, "data": "", "tflg": 0, "tid": 7}])")
+                                                    .To<Rows<MTitleAnnounceBannerDto>>();
+        std::vector<std::string> order;
+        for (const auto& banner : TitleAnnounceContainer::BannerSort(banners, 7)) order.push_back(banner->imgUrl);
+        return order;
+    }
+    static std::string DaysAgo(int days) { return DateTime::Now().AddDays(-days).ToString("yyyy-MM-dd HH:mm:ss"); }
+};
+
+TEST_F(TitleBannerTest, TheTutorialBannerLeadsOnlySixDaysOnForATitleNotBought) {
+    Merge(R"({"u_tutorial": [], "show_tutorial_title_list": {"7": ")" + DaysAgo(7) + R"("}})");
+    EXPECT_THAT(Order(), ElementsAre("t.jpg", "a.jpg", "c.jpg"));
+
+    Merge(R"({"show_tutorial_title_list": {"7": ")" + DaysAgo(2) + R"("}})");
+    EXPECT_THAT(Order(), ElementsAre("a.jpg", "c.jpg", "t.jpg"));
+    RunSeconds(2);
+    const auto calls = service.Calls("/api/tutorial_regist_api.php");
+    ASSERT_EQ(calls.size(), 1u) << "the hint that was due but not shown is marked seen";
+    EXPECT_EQ(calls[0]["params"]["tutorial_id"].ToInt(), 7);
+
+    Merge(R"({"u_tutorial": [], "show_tutorial_title_list": {"7": ")" + DaysAgo(9) + R"("},
+              "purchase_title_list": {"7": 1}})");
+    EXPECT_THAT(Order(), ElementsAre("a.jpg", "c.jpg", "t.jpg"));
+}
+
+class TitleSceneTest : public LocalServiceTest {
+protected:
+    TitleSceneTest() {
+        service.Command("set tutorialsDone true");
+        RegisterReader();
+        Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    }
+};
+
+TEST_F(TitleSceneTest, BannersGoWithTheirDotsWhenTheMovieTakesTheirPlace) {
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("PrologueButtonGrid/100") != nullptr; }, 20));
+    RunSeconds(2);
+    TakeFailures();
+    auto& header = *TitleAnnounceContainer::Running();
+    const int banners = MasterDao::mTitleAnnounceBannerDao.GetDtoListTitle(1).size();
+    ASSERT_GT(banners, 2);
+    for (int round = 0; round < 3; ++round) {
+        header.ShowBanner();
+        RunFrames(2);
+        EXPECT_EQ(header.Find("DotGrid").ChildCount(), banners);
+        EXPECT_EQ(header.Find("BannerGrid").ChildCount(), banners);
+        header.isMovie = true;
+        header.ShowMovie();
+        RunFrames(2);
+        EXPECT_EQ(header.Find("DotGrid").ChildCount(), 0);
+    }
+}
+
+}  // namespace
