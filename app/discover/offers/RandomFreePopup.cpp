@@ -1,6 +1,7 @@
 #include "app/discover/offers/RandomFreePopup.h"
 
 #include "app/core/Message.h"
+#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/links/StoryHelper.h"

@@ -79,7 +79,8 @@ Task CouponDetailDao::Using(int getItemId) {
     // Each coupon has its own series: one without any shows none rather than the last coupon's banners.
     getMGachaDtoList.clear();
     getBeginnerDto.reset();
-    const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_COUPON_DETAIL, {{"m_get_item_id", getItemId}});
+    const auto reply =
+        co_await CommonWebRequest::Api(KestleConfig::API_GET_COUPON_DETAIL, {{"m_get_item_id", getItemId}});
     if (!reply) co_return;
     if (!reply->IsObject()) {
         isDone = true;

@@ -1,12 +1,13 @@
 // The way to the shop from a screen that found the reader short of something.
 #pragma once
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
+#include "app/economy/shop/ShopPopup.h"
 #include "platform/core/Event.h"
 
-/// Opens it on that tab. `close` runs when the reader comes back.
-inline void OpenShop(ShopPopupTab tab, [[maybe_unused]] Action close = {}) {
+/// Opens it on that tab: the small shop over the clear scenes, the full one elsewhere. `close` runs when the reader
+/// comes back.
+inline void OpenShop(ShopPopupTab tab, Action close = {}) {
     SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, tab);
-    NotBuilt("ShopPopup");  // POPUP_SHOP_SMALL in the two clear scenes, else POPUP_SHOP
+    ShopPopup::Open(std::move(close));
 }

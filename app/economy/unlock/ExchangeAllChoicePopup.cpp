@@ -84,7 +84,8 @@ void ExchangeAllChoicePopup::SetDisplay(int heartCount, int detailGstoryId, int 
             return ShowOnly(*mConsumeCouponNumContainer_);
         }
         case COMPLETE:
-            mMessageContainer_->Find<Label>("MessageLabel").SetText(Format(Message::ExchangeAllCoiceComplete, userHeart_));
+            mMessageContainer_->Find<Label>("MessageLabel")
+                .SetText(Format(Message::ExchangeAllCoiceComplete, userHeart_));
             return ShowOnly(*mMessageContainer_);
         case SHORT:
         case FAILED:

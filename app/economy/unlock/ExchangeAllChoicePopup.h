@@ -15,8 +15,8 @@ public:
     static void Describe(Binder<ExchangeAllChoicePopup>& bind);
 
     static ExchangeAllChoicePopup& Show(int heartCount, int detailGstoryId, int allChoiceCount,
-                                        DISPLAY_MODE mode = DISPLAY_MODE::NORMAL, int couponCount = 0,
-                                        int discount = 0, Action close = {});
+                                        DISPLAY_MODE mode = DISPLAY_MODE::NORMAL, int couponCount = 0, int discount = 0,
+                                        Action close = {});
 
     void ShowPopupExchangeAllChoice(int heartCount, int detailGstoryId, int allChoiceCount, DISPLAY_MODE mode,
                                     int couponCount, int discount);

@@ -1,6 +1,7 @@
 #include "app/economy/unlock/ExchangePopup.h"
 
 #include "app/core/Message.h"
+#include "app/core/NotBuilt.h"
 #include "app/core/config/EventLogConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/links/StoryHelper.h"

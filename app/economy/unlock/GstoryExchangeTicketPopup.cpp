@@ -91,13 +91,9 @@ Task GstoryExchangeTicketPopup::ExecTicketUseApi() {
             });
             break;
         }
-        case ACQUIRED:
-            co_await UntilClosed([&](Action closed) { ShowSmallPopupMessage(success, closed); });
-            break;
+        case ACQUIRED: co_await UntilClosed([&](Action closed) { ShowSmallPopupMessage(success, closed); }); break;
         case NO_TICKET_LEFT: ShowSmallPopupMessage(Message::ExchangeGstoryUseTicketLimit); break;
-        case NOT_ON_PASS:
-            ShowSmallPopupMessage(Message::ShopNoSubscriptionExchange, {Message::OK, ClosePopup});
-            break;
+        case NOT_ON_PASS: ShowSmallPopupMessage(Message::ShopNoSubscriptionExchange, {Message::OK, ClosePopup}); break;
         default: break;
     }
     SetText();

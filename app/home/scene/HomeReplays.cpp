@@ -2,8 +2,10 @@
 
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/offers/HomeRecommendPopup.h"
+#include "app/economy/shop/ShopPopup.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "app/shell/web/WebViewPopup.h"
 
@@ -35,7 +37,9 @@ void ReopenStoryDetail(SessionKey<int> flag, SessionKey<int> gstoryId) {
 }  // namespace
 
 Task HomeReplays::ReopenPopups() {
-    if (SessionData::Take(FINISH_UNLIMITED_TICKET) == 1) NotBuilt("ShopPopup");  // open it, and wait until it is closed
+    if (SessionData::Take(FINISH_UNLIMITED_TICKET) == 1) {
+        co_await CommonPopupManager::UntilClosed([](Action close) { ShopPopup::Open(std::move(close)); });
+    }
     co_await ReopenSeeMore();
     ReopenRecommend();
     ReopenStoryDetail(STORY_DETAIL_POPUP_FLAG, GSTORY_ID);

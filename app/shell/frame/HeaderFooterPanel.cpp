@@ -1,5 +1,6 @@
 #include "app/shell/frame/HeaderFooterPanel.h"
 
+#include "app/core/NotBuilt.h"
 #include "app/core/language/LanguageManager.h"
 #include "app/core/scene/SetResolution.h"
 #include "app/core/widgets/Skin.h"

@@ -107,7 +107,7 @@ Object BuyBundle(Call& call) {
     View bundle = BundleById(call, call.Param("m_exchange_item_id").Int() - kBundleItems);
     const Prices prices = PricesOf(call, bundle);
     if (prices.before == 0) return {{"exchange_result", true}};
-    if (!Spend(call.reader, kCoins, prices.after)) return {{"exchange_result", false}};
+    if (!Spend(call, kCoins, prices.after, "A discount set")) return {{"exchange_result", false}};
     for (View id : bundle["stories"].Items()) call.reader["ownedStories"][id.Int()] = true;
     return {{"exchange_result", true}};
 }

@@ -153,8 +153,7 @@ Object UseHeartExchange(Call& call) {
     RequireDailyId(call, call.Param("daily_free_id"));
     const Daily daily = CurrentDaily(call);
     const HeartPrice price = PriceToMeetNext(call, daily);
-    if (!Spend(call.reader, kHearts, price.hearts))
-        return {{"exchange_heart_count", 0}, {"exchange_result", kLacksHearts}};
+    if (!Spend(call, kHearts, price.hearts)) return {{"exchange_heart_count", 0}, {"exchange_result", kLacksHearts}};
     for (const Chapter& chapter : daily.story->chapters) call.reader["openUntil"][chapter.id] = call.now;
     call.reader["dailyFree"]["index"] += 1;
     call.reader["dailyFree"]["since"] = call.now;
@@ -220,7 +219,7 @@ Object GetRandomFree(Call& call) {
     RequireRandomId(call, call.Param("m_random_free_id"));
     if (call.params["next_story_flag"].Int() == 1) {
         const Draw before = CurrentDraw(call);
-        if (!Spend(call.reader, kHearts, before.offer["drawHearts"].Int())) throw ApiError("Not enough ♡.");
+        if (!Spend(call, kHearts, before.offer["drawHearts"].Int())) throw ApiError("Not enough ♡.");
         DrawStory(call, before.state["pick"].Int() + 1);
     }
     const Draw draw = CurrentDraw(call);
@@ -267,7 +266,7 @@ Object UnlockRandomFree(Call& call) {
     const Draw draw = CurrentDraw(call);
     if (call.Param("random_free_story_id").Int() != draw.state["number"].Int() || draw.isOnSale) return {{"result", 0}};
     if (!draw.isReadable) {
-        if (!Spend(call.reader, kHearts, draw.offer["unlockHearts"].Int())) return {{"result", 0}};
+        if (!Spend(call, kHearts, draw.offer["unlockHearts"].Int())) return {{"result", 0}};
         draw.state["unlocked"][draw.chapter->id] = true;
     }
     call.reader["openUntil"][draw.chapter->id] = call.now + kForGood;
@@ -285,8 +284,7 @@ Object BuyRandomFreeStory(Call& call) {
     const bool isOffered = call.Param("m_exchange_item_id").Int() == ItemOf(story) && ItemOf(story) != 0 &&
                            draw.isOnSale && call.now < draw.saleEndsAt;
     // The reader agreed to the price that was shown; another one is not charged.
-    if (!isOffered || call.Param("exchange_point").Int() != SalePrice(draw) ||
-        !Spend(call.reader, kCoins, SalePrice(draw))) {
+    if (!isOffered || call.Param("exchange_point").Int() != SalePrice(draw) || !Spend(call, kCoins, SalePrice(draw))) {
         return {{"exchange_result", false}};
     }
     call.reader["ownedStories"][story.id] = true;

@@ -46,7 +46,7 @@ int Pay(Call& call, const Script& script, int sheet, int number, const View& men
     std::optional<Gift> gift = FindGift(call, menus);
     if (gift && gift->sheet == sheet && gift->number == number && call.params["tutorial_id"].Int() == kChoiceTutorial) {
         call.reader["choiceGiftTaken"] = true;
-    } else if (!Spend(call.reader, kHearts, price)) {
+    } else if (!Spend(call, kHearts, price)) {
         return kTooFewHearts;
     }
     progress.Buy(script.id, sheet, number);
@@ -86,7 +86,7 @@ Object ExchangeAllChoices(Call& call) {
         used = std::min({wanted, static_cast<int>(call.reader["coupons"][couponId].Int()), offer["choices"].Int()});
         price = std::max(price - used * coupon["discount"].Int(), 0);
     }
-    if (!Spend(call.reader, kHearts, price)) return {{"exchange_result", kTooFewHearts}};
+    if (!Spend(call, kHearts, price, "All choices of a story")) return {{"exchange_result", kTooFewHearts}};
     if (used > 0) call.reader["coupons"][couponId] -= used;
     call.reader["allChoices"][story.id] = true;
     return {{"exchange_result", kPaid}};
@@ -110,9 +110,8 @@ Object PaidChoices(const Call& call, const Script& script) {
         Array prices = Each(options, [&](View option) {
             int number = option["number"].Int();
             const bool isOpen = HasAllChoices(call, script.story) || progress.HasBought(script.id, sheet, number);
-            return Object{{"choice_answer", number},
-                          {"heart_number", option["hearts"].Int()},
-                          {"is_exchange", isOpen ? 1 : 0}};
+            return Object{
+                {"choice_answer", number}, {"heart_number", option["hearts"].Int()}, {"is_exchange", isOpen ? 1 : 0}};
         });
         priced.push_back(Object{{"sheet_id", sheet}, {"choice_list", prices}});
     }

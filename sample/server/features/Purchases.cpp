@@ -63,7 +63,7 @@ Object BuyItem(Call& call) {
     if (call.Param("m_exchange_item_id").Int() >= kBundleItems) return BuyBundle(call);
     const Item item = RequestedItem(call);
     if (item.isOwned) return {{"exchange_result", true}};
-    if (!Spend(call.reader, kCoins, item.price)) return {{"exchange_result", false}};
+    if (!Spend(call, kCoins, item.price)) return {{"exchange_result", false}};
 
     if (item.couponId != 0) call.reader["coupons"][item.couponId] -= 1;
     if (item.chapter) call.reader["ownedChapters"][item.chapter->id] = true;

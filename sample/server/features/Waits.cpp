@@ -54,7 +54,7 @@ Object StartOver(Call& call) {
 }  // namespace
 
 bool ReleaseNow(Call& call, const Chapter& chapter) {
-    if (StatusOf(call, chapter) != kCanRelease || !Spend(call.reader, kCoins, PriceOf(call, chapter))) return false;
+    if (StatusOf(call, chapter) != kCanRelease || !Spend(call, kCoins, PriceOf(call, chapter))) return false;
     call.reader["releasedAt"][chapter.id] = call.now;
     return true;
 }

@@ -5,6 +5,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
+#include "app/economy/shop/ShopPopup.h"
 #include "app/story/play/PersonalConfig.h"
 #include "app/story/play/PlayMessage.h"
 #include "app/story/play/choice/CounterPulse.h"
@@ -156,8 +157,7 @@ void PaidChoices::ShowUnKnownError() {
 
 void PaidChoices::Button_ShowShopDialog() {
     SessionData::Set(SHOP_POPUP_TAB, ShopPopupTab::HEART);
-    NotBuilt("ShopPopup");  // ShowPopup(POPUP_SHOP_SMALL), with the next line as its close action
-    OnCloseShopDialog();
+    ShopPopup::Open(Bind(&PaidChoices::OnCloseShopDialog), true);
 }
 
 void PaidChoices::OnCloseShopDialog() {

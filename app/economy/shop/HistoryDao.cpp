@@ -1,0 +1,61 @@
+#include "app/economy/shop/HistoryDao.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/Reply.h"
+
+namespace {
+
+// A number, a text of digits, or null for 0; a text or null for an empty text.
+int Amount(const Json& row, std::string_view key) {
+    return row[key].HasValue() ? row[key].ToInt() : 0;
+}
+
+std::string Words(const Json& row, std::string_view key) {
+    return row[key].HasValue() ? row[key].AsString() : std::string();
+}
+
+// The list of a reply whose data is an object holding it; anything else is an empty history.
+template <class Dto>
+TaskOf<bool> Fetch(const char* path, const char* key, std::vector<Dto>& list, bool& isDone) {
+    isDone = false;
+    list.clear();
+    const auto reply = co_await CommonWebRequest::Api(path);
+    std::vector<Dto> rows;
+    const bool isRead = ReadReply(reply, [&rows, key](const Json& data) {
+        if (!data.IsObject() || !data[key].IsArray()) return;
+        for (const Json& row : data[key].Items()) rows.push_back(row.To<Dto>());
+    });
+    if (!isRead) co_return false;
+    list = std::move(rows);
+    isDone = true;
+    co_return true;
+}
+
+}  // namespace
+
+void PointHistoryDto::Read(const Json& row) {
+    type = Amount(row, "type");
+    data = Amount(row, "data");
+    freePoint = Amount(row, "free_point");
+    chargePoint = Amount(row, "charge_point");
+    date = Words(row, "date");
+    name = Words(row, "name");
+}
+
+void HeartHistoryDto::Read(const Json& row) {
+    type = Amount(row, "type");
+    data = Amount(row, "data");
+    freeHeart = Amount(row, "heart_number");
+    chargeHeart = Amount(row, "charge_heart");
+    date = Words(row, "date");
+    name = Words(row, "name");
+}
+
+TaskOf<bool> PointHistoryDao::Using() {
+    return Fetch(KestleConfig::API_GET_POINT_HISTORY, "u_point_history", pointHistoryList, isDone);
+}
+
+TaskOf<bool> HeartHistoryDao::Using() {
+    return Fetch(KestleConfig::API_GET_HEART_HISTORY, "u_heart_history", heartHistoryList, isDone);
+}

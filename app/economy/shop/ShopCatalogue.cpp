@@ -1,0 +1,316 @@
+// The shop's tabs of coin and heart packs and of reading tickets.
+#include <algorithm>
+
+#include "app/core/Message.h"
+#include "app/core/NotBuilt.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/economy/shop/ShopDao.h"
+#include "app/economy/shop/ShopMessage.h"
+#include "app/economy/shop/ShopPopup.h"
+#include "framework/Debug.h"
+#include "platform/core/Clock.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
+#include "platform/ui/TapArea.h"
+
+namespace {
+
+int IntOf(const Json& item, std::string_view key) {
+    const Json& value = item[key];
+    return value.HasValue() ? value.ToInt() : 0;
+}
+
+std::string TextOf(const Json& item, std::string_view key) {
+    const Json& value = item[key];
+    return value.IsString() ? value.AsString() : std::string();
+}
+
+bool FlagOf(const Json& item, std::string_view key) {
+    const Json& value = item[key];
+    return value.HasValue() && value.ToBool();
+}
+
+std::optional<DateTime> ParseDate(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    if (auto date = DateTime::TryParseExact(text, "yyyy-MM-dd HH:mm:ss")) return date;
+    return DateTime::TryParse(text);
+}
+
+std::string RowName(int index) {
+    std::string name = std::to_string(index);
+    return std::string(std::max(0, 3 - static_cast<int>(name.size())), '0') + name;
+}
+
+std::string PackName(bool isHeart, const Json& item) {
+    const std::string name = TextOf(item, "name");
+    return isHeart ? name + Message::HeartUnit : Format(Message::ShopPt, name);
+}
+
+void SetTap(Node& node, Action action) {
+    if (auto* button = node.TryGet<Button>()) {
+        button->onTap.Set(std::move(action));
+    } else {
+        node.GetOrAdd<TapArea>().onTap.Set(std::move(action));
+    }
+}
+
+// Rows are laid out in the order of their names: the rows by number, then the how-to and legal blocks, then the note.
+Table& RowsOf(Node& container) {
+    auto& table = container.Find<Table>("Rows");
+    table.comesBefore = [](const Node& a, const Node& b) { return a.name < b.name; };
+    return table;
+}
+
+Node& Copy(Node& table, const char* templateName, int index) {
+    Node& base = table.Find(templateName);
+    Node& row = base.Clone(table);
+    row.name = RowName(index);
+    row.SetActive(true);
+    return row;
+}
+
+}  // namespace
+
+void ShopPopup::CreatePackContainer(bool isHeart) {
+    bool& isCreated = isHeart ? isCreatedHeart : isCreatedPoint;
+    if (isCreated) return;
+    auto& rows = isHeart ? mHeartCreateContainer : mPointCreateContainer;
+    rows.clear();
+    Node& container = Find(isHeart ? "ShopMenu/ShopScroll/ScrollPanel/Lists/HeartContainer"
+                                   : "ShopMenu/ShopScroll/ScrollPanel/Lists/PointContainer");
+    Table& table = RowsOf(container);
+    const std::vector<Json>& items = isHeart ? ShopDao::MHeartItemList() : ShopDao::MPointItemList();
+
+    int index = 0;
+    for (const Json& item : items) {
+        const Json& limited = item["limited_item_info"];
+        if (FlagOf(item, "is_limited_item") && limited.IsObject() && limited.Size() > 0) {
+            CreateLimiteditemContainer(isHeart, item, index++);
+        }
+        if (FlagOf(item, "is_login_bonus_sale")) CreateLoginBonusSaleContainer(isHeart, item, index++);
+    }
+    for (const Json& item : items) {
+        if (FlagOf(item, "is_limited_item") || FlagOf(item, "is_login_bonus_sale")) continue;
+        Node& row = Copy(table.GetNode(), isHeart ? "HeartItemBase" : "PointItemBase", index++);
+        CreatePackRow(isHeart, row, item, index);
+        SetBonusItemLabel(item, row);
+        rows[TextOf(item, "product_id")] = &row;
+    }
+    SetBonusItemNote(table.GetNode());
+
+    Node& legal = table.Find("Z_Buttons");
+    legal.Find<Label>("ButtonTorihikiHou/Label").SetText(Message::ShopButtonTorihikiHou);
+    legal.Find<Label>("ButtonKessaiHou/Label").SetText(Message::ShopButtonKessaiHou);
+    legal.Find("ButtonTorihikiHou").SetActive(false);
+    legal.Find("ButtonKessaiHou").SetActive(false);
+    if (Node* howTo = table.TryFind("X_HowToButton"); howTo && IsSmall()) howTo->SetActive(false);
+    if (Node* howTo = table.TryFind("X_HowToButton"); howTo && !IsSmall()) {
+        howTo->Find<Label>("Label").SetText(isHeart ? Message::ShopHowToHeart : Message::ShopHowToPoint);
+        SetTap(howTo->Find("Button"), isHeart ? Bind(&ShopPopup::OnHeartHelp) : Bind(&ShopPopup::OnPointHelp));
+    }
+    table.Reposition();
+    isCreated = true;
+}
+
+void ShopPopup::CreatePackRow(bool isHeart, Node& row, const Json& item, int) {
+    const std::string productId = TextOf(item, "product_id");
+    SetTap(row.Find("BuyButton"),
+           isHeart ? Bind(&ShopPopup::OnTapHeart, productId) : Bind(&ShopPopup::OnTapPoint, productId));
+    row.Find<Label>("Name").SetText(PackName(isHeart, item));
+    row.Find<Label>("BuyButton/Label").SetText(GetPrice(productId));
+    SetFreeLabel(isHeart, item, row);
+}
+
+void ShopPopup::CreateLimiteditemContainer(bool isHeart, const Json& item, int index) {
+    const std::string productId = TextOf(item, "product_id");
+    const Json& info = item["limited_item_info"];
+    isLimitedItemCount[productId] = true;
+    Node& table = Find(isHeart ? "ShopMenu/ShopScroll/ScrollPanel/Lists/HeartContainer/Rows"
+                               : "ShopMenu/ShopScroll/ScrollPanel/Lists/PointContainer/Rows");
+    Node& row = Copy(table, isHeart ? "LimitedHeartItemBase" : "LimitedPointItemBase", index);
+    CreatePackRow(isHeart, row, item, index);
+    row.Find<Label>("LimitedCaption").SetText(TextOf(info, "limited_item_caption"));
+    const std::string url = MasterDao::SetPathUrl(TextOf(info, "limited_item_image_file_name"));
+    if (!url.empty()) LazyLoadTexture::Show(row.Find<Picture>("Texture"), url);
+    row.Find<Label>("Banner/LimitedCaptionLabel").SetText(Message::ShopBeginnerItemTimeLabel);
+
+    const std::string end = TextOf(info, "limited_item_time");
+    const auto now = ParseDate(TextOf(info, "limited_now_date_time"));
+    const auto endTime = ParseDate(end);
+    auto& timeLabel = row.Find<Label>("Banner/LimitedItemTime");
+    timeLabel.SetText(now && endTime ? SetEndLimitedItemTime(*now, *endTime) : "");
+    if (!insertNowTimeFlag && now) {
+        nowLimitedItemTime = *now;
+        insertNowTimeFlag = true;
+    }
+    auto& list = isHeart ? uLimitedItemHeartList : uLimitedItemPointList;
+    list[productId] = {end, &timeLabel};
+    uLimitedItemList = &list;
+    (isHeart ? mHeartCreateContainer : mPointCreateContainer)[productId] = &row;
+}
+
+void ShopPopup::CreateLoginBonusSaleContainer(bool isHeart, const Json& item, int index) {
+    const std::string productId = TextOf(item, "product_id");
+    Node& table = Find(isHeart ? "ShopMenu/ShopScroll/ScrollPanel/Lists/HeartContainer/Rows"
+                               : "ShopMenu/ShopScroll/ScrollPanel/Lists/PointContainer/Rows");
+    Node& row = Copy(table, isHeart ? "LoginBonusSaleHeartItemBase" : "LoginBonusSalePointItemBase", index);
+    SetTap(row.Find("BuyButton"),
+           isHeart ? Bind(&ShopPopup::OnTapHeart, productId) : Bind(&ShopPopup::OnTapPoint, productId));
+    row.Find<Label>("Name").SetText(TextOf(item, "name"));
+    row.Find<Label>("BuyButton/Label").SetText(GetPrice(productId));
+    SetTap(row.Find("Info"), IsSmall() ? Bind(&ShopPopup::OnTapLoginBonusSetCaption, TextOf(item, "caption_page"))
+                                       : Bind(&ShopPopup::OnTapLoginBonusSetDetail, TextOf(item, "webview_page")));
+    row.Find<Label>("Info/Label").SetText(Message::ShopLoginBonusSetDetial);
+    (isHeart ? mHeartCreateContainer : mPointCreateContainer)[productId] = &row;
+}
+
+void ShopPopup::SetFreeLabel(bool isHeart, const Json& item, Node& row) {
+    const int free = IntOf(item, isHeart ? "free_heart" : "free_point");
+    const int sale = IntOf(item, isHeart ? "sale_heart" : "sale_point");
+    const int limit = IntOf(item, "limit_count");
+    const char* plus = isHeart ? Message::ShopPlusHeart : Message::ShopPlusPoint;
+    auto& label = row.Find<Label>(isHeart ? "FreeHeart" : "FreePoint");
+    const bool isSale = limit >= 1 && sale >= 1;
+    if (isSale) {
+        label.SetText(Format(Message::ShopSaleLimitCount, limit) + Message::ShopFreePoint +
+                      Format(plus, sale + (free >= 1 ? free : 0)));
+    } else {
+        label.SetText(free >= 1 ? std::string(Message::ShopFreePoint) + Format(plus, free) : "");
+    }
+    row.Find("Sale").SetActive(isSale);
+}
+
+void ShopPopup::SetBonusItemLabel(const Json& item, Node& row) {
+    Node& bonus = row.Find("BonusItem");
+    const int limit = IntOf(item, "limit_count"), count = IntOf(item, "bonus_item");
+    if (limit < 1 || count < 1) {
+        bonus.SetActive(false);
+        return;
+    }
+    bonus.Find<Label>("ItemCount").SetText(Format(Message::ShopBonusItemAddNumber, count));
+    bonus.Find<Label>("Count").SetText(Format(Message::ShopBonusItemCount, limit));
+    const std::string url = MasterDao::SetPathUrl(TextOf(item, "bonus_item_file_name"));
+    if (!url.empty()) LazyLoadTexture::Show(bonus.Get<Picture>(), url);
+    bonus.SetActive(true);
+    bonusItemNoteFlag = true;
+}
+
+void ShopPopup::SetBonusItemNote(Node& table) {
+    if (Node* note = table.TryFind("_Note")) {
+        note->Find<Label>("Label").SetText(Message::ShopBonusItemNote);
+        if (bonusItemNoteFlag) {
+            note->SetActive(true);
+        } else {
+            note->Destroy();
+        }
+    }
+    bonusItemNoteFlag = false;
+    table.Get<Table>().Reposition();
+}
+
+std::string ShopPopup::SetEndLimitedItemTime(const DateTime& now, const DateTime& end) {
+    const TimeSpan left = end - now;
+    if (left.Days() > 0) return Format(Message::ShopLimitedItemCountDownDate, left.Days());
+    return Format(Message::ShopLimitedItemCountDownHour, Format("{0:D2}", left.Hours()),
+                  Format("{0:D2}", left.Minutes()), Format("{0:D2}", left.Seconds()));
+}
+
+void ShopPopup::IsLimitedItemCountDown() {
+    nowLimitedItemTime = nowLimitedItemTime.AddSeconds(Clock::DeltaTime());
+    if (!uLimitedItemList) return;
+    for (auto& [productId, isCounting] : isLimitedItemCount) {
+        const auto entry = uLimitedItemList->find(productId);
+        if (!isCounting || entry == uLimitedItemList->end() || !entry->second.label) continue;
+        const auto end = ParseDate(entry->second.limitTime);
+        const TimeSpan left = end ? *end - nowLimitedItemTime : TimeSpan::FromSeconds(-1);
+        Label& label = *entry->second.label;
+        if (left < TimeSpan()) {
+            isCounting = false;
+            label.SetText("00:00:00");
+        } else if (left.Days() < 1) {
+            label.SetText(Format(Message::ShopLimitedItemCountDownHour, Format("{0:D2}", left.Hours()),
+                                 Format("{0:D2}", left.Minutes()), Format("{0:D2}", left.Seconds())));
+        } else {
+            label.SetText(Format(Message::ShopLimitedItemCountDownDate, left.Days()));
+        }
+    }
+}
+
+void ShopPopup::SetSaleIcon(bool isHeart) {
+    Node& icon = Find(isHeart ? "ShopMenu/TabPanel/ShopTab/HeartSale" : "ShopMenu/TabPanel/ShopTab/Sale");
+    if (!UserDao::saleFlag) {
+        icon.SetActive(false);
+        return;
+    }
+    for (const Json& item : isHeart ? ShopDao::MHeartItemList() : ShopDao::MPointItemList()) {
+        const bool isSale = IntOf(item, isHeart ? "sale_heart" : "sale_point") >= 1 && IntOf(item, "limit_count") >= 1;
+        icon.SetActive(isSale);
+        if (isSale) return;
+    }
+}
+
+void ShopPopup::CreateSubscribeContainer() {
+    if (isCreatedSubscribe) return;
+    NotBuilt("ShopSubscriptionPopup");  // the plans, the member's bonus kind, and the pass's help pages
+}
+
+void ShopPopup::UpdateSubscribeContainer() {
+    if (!isCreatedSubscribe) return;
+    NotBuilt("ShopSubscriptionPopup");
+}
+
+void ShopPopup::CreateUnlimitedTicketContainer() {
+    if (isCreatedUnlimitedTicket) return;
+    Node& container = Find("ShopMenu/ShopScroll/ScrollPanel/Lists/TicketContainer");
+    Table& table = RowsOf(container);
+    Node& rows = table.GetNode();
+    rows.Find("Z_Buttons").SetActive(false);
+    const std::vector<Json>& items = ShopDao::MUnlimitedTicketItemList();
+    int index = 0;
+    for (const Json& item : items) {
+        Node& row = Copy(rows, "ItemBase", index++);
+        const std::string productId = TextOf(item, "product_id");
+        auto& buy = row.Find<Sprite>("BuyButton");
+        if (item["ticket_buy_flag"].IsBool() && item["ticket_buy_flag"].AsBool()) {
+            SetTap(buy.GetNode(), Bind(&ShopPopup::OnTapUnlimitedTicket, productId));
+            row.Find("Mask").SetActive(false);
+        } else {
+            buy.color = *Color::Parse("#878787B5");
+            if (auto* button = buy.GetNode().TryGet<Button>()) button->SetEnabled(false);
+        }
+        const std::string name = TextOf(item, "name");
+        const std::string hours = item["limit_time"].HasValue() ? item["limit_time"].ToString() : "";
+        const bool isLong = Text::Utf16Length(name) > 10;
+        row.Find<Label>("Name").SetText(Format(isLong ? "{0} ({1}h)" : "{0}\n({1}h)", name, hours));
+        row.Find<Label>("BuyButton/Label").SetText(GetPrice(productId));
+        row.Find<Label>("info/Label").SetText("Details");
+        SetTap(row.Find("info"), Bind(&ShopPopup::OnTapInfo, TextOf(item, "unlimited_info_url")));
+    }
+    Node& placeholder = rows.Find("DefalutNoTicket");
+    if (!items.empty()) {
+        placeholder.Destroy();
+    } else if (ShopDao::MUnlimitedTicketNoItemName.empty()) {
+        Debug::LogError("No Image Path.");
+        placeholder.SetActive(false);
+    } else {
+        placeholder.Find<Label>("Label").SetText(ShopDao::MUnlimitedTicketNoItemName);
+        placeholder.SetActive(true);
+    }
+    Node& legal = rows.Find("Z_Buttons");
+    legal.SetActive(true);
+    legal.Find<Label>("ButtonTorihikiHou/Label").SetText(Message::ShopButtonTorihikiHou);
+    legal.Find<Label>("ButtonKessaiHou/Label").SetText(Message::ShopButtonKessaiHou);
+    legal.Find("ButtonTorihikiHou").SetActive(false);
+    legal.Find("ButtonKessaiHou").SetActive(false);
+    rows.Find("X_HowToButton").SetActive(true);
+    SetTap(rows.Find("X_HowToButton/Button"), Bind(&ShopPopup::OnHowToUnlimitedTicket));
+    rows.Find<Label>("X_HowToButton/Label").SetText("What's Unlimited\nReading Time?");
+    table.Reposition();
+    isCreatedUnlimitedTicket = true;
+}

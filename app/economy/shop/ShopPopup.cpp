@@ -1,0 +1,673 @@
+#include "app/economy/shop/ShopPopup.h"
+
+#include <algorithm>
+
+#include "app/core/Message.h"
+#include "app/core/NotBuilt.h"
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/SceneName.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/FunctionDao.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/data/tutorial/TutorialUpdateDao.h"
+#include "app/economy/shop/HistoryDao.h"
+#include "app/economy/shop/ShopAppealPopups.h"
+#include "app/economy/shop/ShopDao.h"
+#include "app/economy/shop/ShopMessage.h"
+#include "app/economy/ticket/TicketEndNotice.h"
+#include "app/economy/ticket/UnlimitedTicketDao.h"
+#include "app/personal/terms/PolicyPopup.h"
+#include "app/personal/terms/TermsMessage.h"
+#include "app/shell/frame/HeaderFooterPanel.h"
+#include "app/shell/web/WebViewPopup.h"
+#include "framework/Debug.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/animation/Tween.h"
+#include "platform/core/Clock.h"
+#include "platform/data/Format.h"
+#include "platform/host/PhoneServices.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
+#include "platform/ui/TapArea.h"
+
+REGISTER_COMPONENT(ShopPopup);
+
+using namespace SessionDataKey;
+using TAB = ShopPopup::TAB;
+
+namespace {
+
+constexpr float kTabSlide = 0.3f;
+constexpr char kDateFormat[] = "yyyy-MM-dd HH:mm:ss";
+
+const Color kPink = *Color::Parse("#CE5296FF"), kGrey = *Color::Parse("#9B9B9BFF"), kWhite = *Color::Parse("#FFFFFF"),
+            kNavy = *Color::Parse("#0E1438"), kInactive = *Color::Parse("#878787B5");
+
+std::optional<DateTime> ParseDate(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    if (auto date = DateTime::TryParseExact(text, kDateFormat)) return date;
+    return DateTime::TryParse(text);
+}
+
+std::string TextOf(const Json& item, std::string_view key) {
+    const Json& value = item[key];
+    return value.IsString() ? value.AsString() : std::string();
+}
+
+std::string Digits(int number) {
+    return std::to_string(number);
+}
+
+std::string Hearts(int number) {
+    return Digits(number) + Message::HeartUnit;
+}
+
+std::string TimeLeft(const char* pattern, TimeSpan left) {
+    return Format(pattern, Format("{0:D2}", left.Days() * 24 + left.Hours()), Format("{0:D2}", left.Minutes()),
+                  Format("{0:D2}", left.Seconds()));
+}
+
+void SetText(Node& node, std::string_view path, std::string text) {
+    node.Find<Label>(path).SetText(std::move(text));
+}
+
+void OnTap(Node& node, std::string_view path, Action action) {
+    Node& button = node.Find(path);
+    if (auto* tap = button.TryGet<Button>()) {
+        tap->onTap.Set(std::move(action));
+    } else {
+        button.GetOrAdd<TapArea>().onTap.Set(std::move(action));
+    }
+}
+
+void TellNotForSale() {
+    CommonPopupManager::ShowSmallPopupMessage(
+        std::string(KestleConfig::LABEL_COLOR_NAVY) + Message::ShopPurchaseUnavailable,
+        {Message::OK, CommonPopupManager::ClosePopup});
+}
+
+bool IsNewSubscription() {
+    return FunctionDao::Singleton().isEnableNewSubscription();
+}
+
+struct TabPlace {
+    TAB tab;
+    const char* name;
+    Vec2 full, small;
+};
+
+constexpr TabPlace kShopTabs[] = {{TAB::SUBSCRIBE, "SubscribeTab", {-164, -25}, {-150, -25}},
+                                  {TAB::POINT, "PointTab", {-60, -25}, {0, -25}},
+                                  {TAB::HEART, "HeartTab", {60, -25}, {150, -25}},
+                                  {TAB::UNLIMITED_TICKET, "UnlimitedTicketTab", {170, -25}, {0, 0}}};
+
+struct HistoryPlace {
+    TAB tab;
+    const char* container;
+    const char* button;
+    Vec2 at;
+};
+
+constexpr HistoryPlace kHistoryTabs[] = {
+    {TAB::SUBSCRIBE_HISTORY, "SubscribeHistoryContainer", "SubscribeHistoryTab", {-164, -25}},
+    {TAB::HISTORY, "PointHistoryContainer", "PointHistoryTab", {-60, -25}},
+    {TAB::HEART_HISTORY, "HeartHistoryContainer", "HeartHistoryTab", {60, -25}},
+    {TAB::UNLIMITED_HISTORY, "UnlimitedTicketHistoryContainer", "UnlimitedTicketHistoryTab", {164, -25}}};
+
+void Slide(Node& marker, Vec2 to, bool isAtOnce) {
+    if (isAtOnce) {
+        marker.position = to;
+    } else {
+        TweenPosition::Begin(marker, to, kTabSlide);
+    }
+}
+
+Task Fade(Node& content, float from, float to, float seconds) {
+    auto& tween = TweenAlpha::Begin(content, to, seconds);
+    tween.Restart(from, to);
+    co_await WaitSeconds(seconds);
+}
+
+void ToTop(Node& scroll) {
+    scroll.Find<ScrollView>("ScrollPanel").ResetPosition();
+}
+
+}  // namespace
+
+void ShopPopup::Describe(Binder<ShopPopup>& bind) {
+    bind.Field<std::string>("shopPopupType", [](ShopPopup& popup, const std::string& type) {
+        popup.shopPopupType = type == "small" ? ShopPopupType::SHOP_SMALL_POPUP : ShopPopupType::SHOP_POPUP;
+    });
+    bind.Handler("OnSubscribeButton", &ShopPopup::OnSubscribeButton);
+    bind.Handler("OnPointButton", &ShopPopup::OnPointButton);
+    bind.Handler("OnHeartButton", &ShopPopup::OnHeartButton);
+    bind.Handler("OnUnlimitedTicketButton", &ShopPopup::OnUnlimitedTicketButton);
+    bind.Handler("OnCloseButton", &ShopPopup::OnCloseButton);
+    bind.Handler("OnHistoryTab", &ShopPopup::OnHistoryTab);
+    bind.Handler("OnShopTab", &ShopPopup::OnShopTab);
+    bind.Handler("OnSubscribeHistoryButton", &ShopPopup::OnSubscribeHistoryButton);
+    bind.Handler("OnHistoryButton", &ShopPopup::OnHistoryButton);
+    bind.Handler("OnHeartHistoryButton", &ShopPopup::OnHeartHistoryButton);
+    bind.Handler("OnUnlimitedTicketHistoryButton", &ShopPopup::OnUnlimitedTicketHistoryButton);
+    bind.Handler("OnSubscribeMoreButton", &ShopPopup::OnSubscribeMoreButton);
+    bind.Handler("OnMoreButton", &ShopPopup::OnMoreButton);
+    bind.Handler("OnHeartMoreButton", &ShopPopup::OnHeartMoreButton);
+    bind.Handler("OnUnlimitedTicketMoreButton", &ShopPopup::OnUnlimitedTicketMoreButton);
+    bind.Handler("OnBeginnerHelp", &ShopPopup::OnBeginnerHelp);
+    bind.Handler("OnPointHelp", &ShopPopup::OnPointHelp);
+    bind.Handler("OnHeartHelp", &ShopPopup::OnHeartHelp);
+    bind.Handler("OnTorihikiHou", &ShopPopup::OnTorihikiHou);
+    bind.Handler("OnKessaiHou", &ShopPopup::OnKessaiHou);
+    bind.Handler("OnHowToUnlimitedTicket", &ShopPopup::OnHowToUnlimitedTicket);
+    bind.Handler("OnPolicyButton", &ShopPopup::OnPolicyButton);
+    bind.Handler("OnPrivacyPolicyButton", &ShopPopup::OnPrivacyPolicyButton);
+    bind.Handler("OnShopDetailButton", &ShopPopup::OnShopDetailButton);
+    bind.Handler("OntapTutorialBackground", &ShopPopup::OntapTutorialBackground);
+    bind.Handler("OnTapUnlimitedTicketTutorialBackground", &ShopPopup::OnTapUnlimitedTicketTutorialBackground);
+}
+
+ShopPopup& ShopPopup::Open(Action close, bool isSmall) {
+    isSmall =
+        isSmall || IsRunningScene(SceneName::ClearPopupScene) || IsRunningScene(SceneName::ClearPopupVerticalScene);
+    return CommonPopupManager::ShowPopup<ShopPopup>(isSmall ? KestleConfig::POPUP_SHOP_SMALL : KestleConfig::POPUP_SHOP,
+                                                    std::move(close));
+}
+
+TAB ShopPopup::OpeningTab() const {
+    const TAB tab = SessionData::Get(SHOP_POPUP_TAB, TAB::POINT);
+    if (tab == TAB::SUBSCRIBE || tab == TAB::HEART || (tab == TAB::UNLIMITED_TICKET && !IsSmall())) return tab;
+    return TAB::POINT;
+}
+
+// ---- The frame ----
+
+void ShopPopup::OnCreate() {
+    Find("ShopMenu").SetActive(false);
+    Find("CloseButton").SetActive(false);
+    Node& scroll = Find("ShopMenu/ShopScroll");
+    scroll.SetActive(true);
+    for (const char* content : {"PointContainer", "HeartContainer", "SubscribeContainer"}) {
+        scroll.Find(std::string("ScrollPanel/Lists/") + content).SetActive(false);
+    }
+    if (!IsSmall()) scroll.Find("ScrollPanel/Lists/TicketContainer").SetActive(false);
+
+    Node& strip = Find("ShopMenu/TabPanel/ShopTab");
+    strip.SetActive(true);
+    SetText(strip, "SubscribeTab/Label", Message::ShopTabSubscrive);
+    SetText(strip, "PointTab/Label", Message::ShopTabPoint);
+    SetText(strip, "HeartTab/Label", Message::ShopTabHeart);
+    if (!IsSmall()) {
+        SetText(strip, "UnlimitedTicketTab/Label", Message::ShopTabUnlimitedTicket);
+        SetText(GetNode(), "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderNoUnlimitedTicket);
+        Find("ShopMenu/HistoryScroll").SetActive(true);
+        for (const HistoryPlace& place : kHistoryTabs)
+            Find("ShopMenu/HistoryScroll/ScrollPanel/Lists").Find(place.container).SetActive(false);
+        Node& history = Find("ShopMenu/TabPanel/HistoryTab");
+        history.SetActive(true);
+        SetText(history, "SubscribeHistoryTab/Label",
+                IsNewSubscription() ? Message::ShopTabNewSubscribeHistory : Message::ShopTabSubscribeHistory);
+        SetText(history, "PointHistoryTab/Label", Message::ShopTabHistory);
+        SetText(history, "HeartHistoryTab/Label", Message::ShopTabHeartHistory);
+        SetText(history, "UnlimitedTicketHistoryTab/Label", Message::ShopTabUnlimitedTicketHistory);
+        SetUnlimitedTicket();
+    }
+    const TAB tab = SessionData::Get(SHOP_POPUP_TAB, TAB::POINT);
+    StartTask(ShowTask());
+
+    const bool isHistory = !IsSmall() && tab == TAB::HISTORY;
+    NOW_TAB = isHistory ? 1 : 0;
+    if (!IsSmall()) {
+        SetChangeTab(isHistory ? MAIN_TAB::HISTORY : MAIN_TAB::SHOP);
+        Find("ShopMenu/ShopScroll").SetActive(!isHistory);
+        Find("ShopMenu/TabPanel/ShopTab").SetActive(!isHistory);
+        Find("ShopMenu/HistoryScroll").SetActive(isHistory);
+        Find("ShopMenu/TabPanel/HistoryTab").SetActive(isHistory);
+    }
+    SessionData::Set(NO_POPUP_WEBVIW, 0);
+    StartResidentTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_POPUP_VIEW, ToString(SessionData::Get(SCENE_NAME)),
+                                                 "ShopPopup"));
+}
+
+Task ShopPopup::ShowTask() {
+    co_await ShowShopTask();
+    if (!IsSmall()) co_await ShowHistoryTask();
+}
+
+Task ShopPopup::GetShopInfo() {
+    co_await ShopDao::Using();
+    SetSaleIcon(false);
+    SetSaleIcon(true);
+}
+
+Task ShopPopup::ShowShopTask() {
+    co_await GetShopInfo();
+    if (ShopDao::AppliContinueFlag && ShopDao::BuyPriceFlag) {
+        Tarnix::TXPermanentData::SetData(PrefsDataKey::APPEAL_POPUP_DATE, ShopDao::NowDatetime);
+        CommonPopupManager::ShowPopup<HpAppealPopup>(KestleConfig::POPUP_SHOP_HP_APPEAL)
+            .SetHpAppealInfo(ShopDao::SaleLabel, ShopDao::HpUrl, ShopDao::HpUrlLabel, ShopDao::SaleImage);
+    }
+    co_await GetStoreInfo();
+    SetPopupHeaderPoint();
+    if (!IsSmall()) {
+        SetUnlimitedTicket();
+        UnlimitedTicketFinishPopup();
+    }
+    if (NOW_TAB == 1) {
+        Find("ShopMenu/TabPanel/ShopTab").SetActive(false);
+        Find("ShopMenu/ShopScroll").SetActive(false);
+    } else {
+        ShowShopMenu();
+        Find("CloseButton").SetActive(true);
+    }
+    SetTabEvent();
+    if (IsSmall() || !Find("ShopMenu/UnlimitedTicketTutorialPanel").IsActiveSelf()) ShowTutorial();
+}
+
+void ShopPopup::ShowShopMenu() {
+    Node& menu = Find("ShopMenu");
+    if (IsSmall()) menu.Get<Widget>().color.a = 0;
+    menu.SetActive(true);
+    StartTask(Fade(menu, 0, 1, kTabSlide));
+    const TAB tab = OpeningTab();
+    for (const TabPlace& place : kShopTabs) {
+        if (place.tab == tab) Find("ShopMenu/TabPanel/ShopTab/TabBar").position = IsSmall() ? place.small : place.full;
+    }
+    StartTask(ChangeTab(tab));
+}
+
+Node& ShopPopup::Content(TAB tab) const {
+    Node& scroll = Find("ShopMenu/ShopScroll/ScrollPanel/Lists");
+    switch (tab) {
+        case TAB::SUBSCRIBE: return scroll.Find("SubscribeContainer");
+        case TAB::HEART: return scroll.Find("HeartContainer");
+        case TAB::UNLIMITED_TICKET: return scroll.Find("TicketContainer");
+        default: return scroll.Find("PointContainer");
+    }
+}
+
+Task ShopPopup::ChangeTab(TAB nextTab) {
+    if (isChanging || (!isShopFirst && nextTab == mNowShopTab)) co_return;
+    if (nextTab == TAB::UNLIMITED_TICKET && IsSmall()) co_return;
+    isChanging = true;
+    switch (nextTab) {
+        case TAB::SUBSCRIBE:
+            uLimitedItemList = nullptr;
+            CreateSubscribeContainer();
+            break;
+        case TAB::HEART:
+            uLimitedItemList = &uLimitedItemHeartList;
+            CreateHeartContainer();
+            break;
+        case TAB::UNLIMITED_TICKET:
+            uLimitedItemList = nullptr;
+            CreateUnlimitedTicketContainer();
+            break;
+        default: uLimitedItemList = &uLimitedItemPointList; CreatePointContainer();
+    }
+    Node& strip = Find("ShopMenu/TabPanel/ShopTab");
+    Vec2 target;
+    for (const TabPlace& place : kShopTabs) {
+        if (Node* tab = strip.TryFind(place.name))
+            tab->Find<Label>("Label").color = place.tab == nextTab ? kPink : kNavy;
+        if (place.tab == nextTab) target = IsSmall() ? place.small : place.full;
+    }
+    Node& marker = strip.Find("TabBar");
+    Slide(marker, target, isShopFirst);
+    if (!isShopFirst) {
+        Node& shown = Content(mNowShopTab);
+        co_await Fade(shown, 1, 0, kTabSlide / 2);
+        shown.SetActive(false);
+    }
+    Node& next = Content(nextTab);
+    next.Get<Widget>().color.a = 0;
+    next.SetActive(true);
+    Node& scroll = Find("ShopMenu/ShopScroll");
+    ToTop(scroll);
+    co_await Fade(next, 0, 1, kTabSlide);
+    isChanging = false;
+    isShopFirst = false;
+    mNowShopTab = nextTab;
+}
+
+void ShopPopup::OnSubscribeButton() {
+    StartTask(ChangeTab(TAB::SUBSCRIBE));
+}
+
+void ShopPopup::OnPointButton() {
+    StartTask(ChangeTab(TAB::POINT));
+}
+
+void ShopPopup::OnHeartButton() {
+    StartTask(ChangeTab(TAB::HEART));
+}
+
+void ShopPopup::OnUnlimitedTicketButton() {
+    StartTask(ChangeTab(TAB::UNLIMITED_TICKET));
+    if (!Find("ShopMenu/TutorialPanel").IsActiveSelf() && !ShopDao::MUnlimitedTicketItemList().empty()) {
+        ShowUnlimitedTicketTutorial();
+    }
+}
+
+void ShopPopup::SetTabEvent() {
+    Node& strip = Find("ShopMenu/TabPanel/ShopTab");
+    OnTap(strip, "PointTab", Bind(&ShopPopup::OnPointButton));
+    OnTap(strip, "HeartTab", Bind(&ShopPopup::OnHeartButton));
+    OnTap(strip, "SubscribeTab", Bind(&ShopPopup::OnSubscribeButton));
+    if (!IsSmall()) OnTap(strip, "UnlimitedTicketTab", Bind(&ShopPopup::OnUnlimitedTicketButton));
+}
+
+void ShopPopup::SetChangeTab(MAIN_TAB changeTab) {
+    Node& sides = Find("ShopMenu/Header/Tab");
+    SetText(sides, "ShopTab/Label", Message::ShopHeaderTabShop);
+    SetText(sides, "HistoryTab/Label", Message::ShopHeaderTabHistory);
+    const bool isShop = changeTab == MAIN_TAB::SHOP;
+    sides.Find<Sprite>("ShopTab").color = isShop ? kPink : kWhite;
+    sides.Find<Sprite>("HistoryTab").color = isShop ? kWhite : kPink;
+    sides.Find<Label>("ShopTab/Label").color = isShop ? kWhite : kPink;
+    sides.Find<Label>("HistoryTab/Label").color = isShop ? kPink : kWhite;
+    sides.Find<Sprite>("ShopTab/Icon").color = isShop ? kWhite : kPink;
+    sides.Find<Sprite>("HistoryTab/Icon").color = isShop ? kPink : kWhite;
+    NOW_TAB = isShop ? 0 : 1;
+}
+
+void ShopPopup::OnUpdate() {
+    if (!IsSmall()) UnlimitedTicketCountDown();
+    IsLimitedItemCountDown();
+}
+
+void ShopPopup::OnCloseButton() {
+    if (isClose) return;
+    if (!IsSmall()) SessionData::Set(NO_POPUP_WEBVIW, 1);
+    isClose = true;
+    CommonPopupManager::ClosePopup();
+}
+
+void ShopPopup::OnDestroy() {
+    if (IsRunningScene(SceneName::VoteHomeScene)) NotBuilt("VoteHomeDao");  // UpdateTicketFlag = true
+}
+
+// ---- Store prices ----
+
+Task ShopPopup::GetStoreInfo() {
+    std::vector<std::string> itemList;
+    const auto collect = [&itemList](const std::vector<Json>& items) {
+        for (const Json& item : items) itemList.push_back(TextOf(item, "product_id"));
+    };
+    collect(ShopDao::MPointItemList());
+    collect(ShopDao::MSubscribeItemList());
+    collect(ShopDao::MHeartItemList());
+    if (!IsSmall()) collect(ShopDao::MUnlimitedTicketItemList());
+    constexpr size_t kBatch = 19;
+    for (size_t first = 0; first < itemList.size(); first += kBatch) {
+        const std::vector<std::string> batch(
+            itemList.begin() + static_cast<std::ptrdiff_t>(first),
+            itemList.begin() + static_cast<std::ptrdiff_t>(std::min(first + kBatch, itemList.size())));
+        auto answer = std::make_shared<std::optional<StorePrices::Prices>>();
+        StorePrices::Request(batch, [answer](const StorePrices::Prices& prices) { *answer = prices; });
+        while (!*answer) co_await NextFrame();
+        // A product the store does not know has an empty record, which shows as "exc".
+        for (const std::string& id : batch) {
+            const auto price = (*answer)->find(id);
+            const Json record = price != (*answer)->end() ? Json{{"price", price->second}} : Json::Object();
+            mProductMap.try_emplace(id, record);
+        }
+    }
+}
+
+std::string ShopPopup::GetPrice(const std::string& productId) const {
+    const auto found = mProductMap.find(productId);
+    if (found == mProductMap.end()) return Message::ShopPriceNo;
+    const Json& price = found->second["price"];
+    return found->second.IsObject() && price.IsString() ? price.AsString() : Message::ShopPriceExc;
+}
+
+// ---- Header ----
+
+std::string ShopPopup::FreePointText() {
+    std::string text = Format(Message::ShopHeaderFree, UserDao::freePoint);
+    if (UserDao::freePointInvalidDate.empty()) return text;
+    return text + Message::ShopHeaderInvalidDate + UserDao::freePointInvalidDate + " " +
+           Format(Message::ShopPt, UserDao::freePointInvalidCount);
+}
+
+std::string ShopPopup::FreeHeartText() {
+    std::string text = Format(Message::ShopHeaderHeartFree, UserDao::freeHeart);
+    if (UserDao::freeHeartInvalidDate.empty()) return text;
+    return text + Message::ShopHeaderInvalidDate + UserDao::freeHeartInvalidDate + " " +
+           Hearts(UserDao::freeHeartInvalidCount);
+}
+
+void ShopPopup::SetPopupHeaderPoint() {
+    SetText(GetNode(), "ShopMenu/PointLabel", Format(Message::ShopPt, UserDao::TotalPoint()));
+    SetText(GetNode(), "ShopMenu/HeartLabel", Hearts(UserDao::Heart()));
+    SetText(GetNode(), "ShopMenu/FreePointLabel", FreePointText());
+    SetText(GetNode(), "ShopMenu/FreeHeartLabel", FreeHeartText());
+    auto& coase = Find<Label>("ShopMenu/SubscribeLabel");
+    auto& freeStory = Find<Label>("ShopMenu/FreeStoryLabel");
+    if (IsNewSubscription()) {
+        coase.SetText(Message::ShopHeaderSubscribeStatus);
+        freeStory.SetText("");
+    } else if (UserDao::subscriptionContinuedMonths < 1) {
+        coase.SetText(Message::ShopHeaderSubscribeNone);
+        freeStory.SetText("");
+    } else {
+        coase.SetText(Message::ShopHeaderSubscribe);
+        freeStory.SetText(Format(Message::ShopHeaderSubscribeStory, UserDao::memberStoryTicket));
+    }
+    if (IsSmall()) return UpdateSubscribeContainer();
+
+    Find("ShopMenu/InvalidLabel").SetActive(false);
+    if (UserDao::unlimitedTicketInfo) {
+        SetText(GetNode(), "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderUnlimitedTicket);
+        SetUnlimitedTicket();
+    }
+    auto& endDate = Find<Label>("ShopMenu/EndDetailLabel");
+    const auto badge = [this](const char* path, bool isMember, const char* member, const char* none) {
+        Node& node = Find(path);
+        node.SetActive(true);
+        auto& back = node.Get<Sprite>();
+        back.SetSprite(isMember ? "pill" : "pill_outline");
+        back.color = isMember ? kPink : kGrey;
+        auto& label = node.Find<Label>("Label");
+        label.color = isMember ? kWhite : kGrey;
+        label.SetText(isMember ? member : none);
+    };
+    if (IsNewSubscription()) {
+        endDate.SetText("");
+        badge("ShopMenu/NewSubscriptionStatus", UserDao::newSubscriptionContinuedMonths >= 1,
+              Message::ShopSubscriptionNewPlanMember, Message::ShopSubscriptionNewPlanNoMember);
+        badge("ShopMenu/OldSubscriptionStatus", UserDao::subscriptionContinuedMonths >= 1,
+              Message::ShopSubscriptionOldPlanMember, Message::ShopSubscriptionOldPlanNoMember);
+    } else {
+        Find("ShopMenu/NewSubscriptionStatus").SetActive(false);
+        Find("ShopMenu/OldSubscriptionStatus").SetActive(false);
+        if (ShopDao::MSubscriptionEndDate.empty()) {
+            endDate.SetText("");
+        } else if (const auto end = ParseDate(ShopDao::MSubscriptionEndDate)) {
+            endDate.SetText(Format(Message::ShopSubscribeEndDate, end->ToString("yy/MM/dd")));
+        }
+    }
+    HeaderFooterPanel::SetUnlimitedTicket();
+    UpdateSubscribeContainer();
+}
+
+void ShopPopup::SetUnlimitedTicket() {
+    const auto& ticket = UserDao::unlimitedTicketInfo;
+    const auto end = ticket ? ParseDate(ticket->limitTime) : std::nullopt;
+    const auto now = ticket ? ParseDate(ticket->nowTime) : std::nullopt;
+    if (!ticket || ticket->ticketUseStatus != 1 || !end || !now) {
+        SetText(GetNode(), "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderNoUnlimitedTicket);
+        SetText(GetNode(), "ShopMenu/RemainingTime", "");
+        return;
+    }
+    limitTime = *end;
+    nowTime = *now;
+    hasRunningTicket = true;
+}
+
+void ShopPopup::UnlimitedTicketCountDown() {
+    nowTime = nowTime.AddSeconds(Clock::DeltaTime());
+    const TimeSpan left = limitTime - nowTime;
+    if (hasRunningTicket && left >= TimeSpan()) {
+        SetText(GetNode(), "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderUnlimitedTicket);
+        SetText(GetNode(), "ShopMenu/RemainingTime", TimeLeft(Message::ShopHeaderUnlimitedTicketTime, left));
+    } else {
+        SetText(GetNode(), "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderNoUnlimitedTicket);
+        SetText(GetNode(), "ShopMenu/RemainingTime", "");
+    }
+}
+
+void ShopPopup::UnlimitedTicketFinishPopup() {
+    const auto& ticket = UserDao::unlimitedTicketInfo;
+    if (ticket && ticket->ticketUseStatus == 2) {
+        CommonPopupManager::ClosePopup();
+        TicketEndNotice::ShowUnlimited(*ticket);
+    }
+    const auto& beginner = UserDao::usedBeginnerTicketData;
+    if (beginner && beginner->ticketUseStatus == 2) {
+        CommonPopupManager::ClosePopup();
+        TicketEndNotice::ShowBeginner(*beginner);
+    }
+}
+
+// ---- Links and guides ----
+
+void ShopPopup::OpenPage(const std::string& url, bool evenEmpty) {
+    if (url.empty() && !evenEmpty) return;
+    WebViewPopup::Show(url);
+}
+
+void ShopPopup::OnBeginnerHelp() {
+    OpenPage(ShopDao::MBeginerHelpUrl);
+}
+
+void ShopPopup::OnPointHelp() {
+    OpenPage(ShopDao::MPointHelpUrl);
+}
+
+void ShopPopup::OnHeartHelp() {
+    OpenPage(ShopDao::MHeartHelpUrl);
+}
+
+void ShopPopup::OnTorihikiHou() {
+    OpenPage(ShopDao::MTorihikiHouUrl);
+}
+
+void ShopPopup::OnKessaiHou() {
+    OpenPage(ShopDao::MKessaiHouUrl);
+}
+
+void ShopPopup::OnHowToUnlimitedTicket() {
+    OpenPage(ShopDao::MUnlimitedTicketHelpUrl, true);
+}
+
+void ShopPopup::OnTapInfo(const std::string& url) {
+    OpenPage(url);
+}
+
+void ShopPopup::OnTapLoginBonusSetDetail(const std::string& url) {
+    OpenPage(url);
+}
+
+void ShopPopup::OnTapLoginBonusSetCaption(const std::string& message) {
+    if (message.empty()) return;
+    CommonPopupManager::ShowSmallPopupMessage(std::string(KestleConfig::LABEL_COLOR_NAVY) + message, {},
+                                              MessagePopup::DEFAULT_FONT_SIZE,
+                                              {Message::OK, CommonPopupManager::ClosePopup}, true);
+}
+
+void ShopPopup::OnPolicyButton() {
+    CommonPopupManager::ShowPopup<PolicyPopup>(KestleConfig::POPUP_POLICY)
+        .ShowPopup(KestleConfig::API_GET_POLICY, Message::TitlePolicyAgree);
+}
+
+void ShopPopup::OnPrivacyPolicyButton() {
+    CommonPopupManager::ShowPopup<PolicyPopup>(KestleConfig::POPUP_POLICY)
+        .ShowPopup(KestleConfig::API_GET_PRIVACY_POLICY, Message::TitlePrivacyPolicyAgree);
+}
+
+void ShopPopup::OnShopDetailButton() {
+    CommonPopupManager::ShowPopup(KestleConfig::POPUP_SHOP_DETAIL);
+}
+
+void ShopPopup::ShowTutorial() {
+    Node& panel = Find("ShopMenu/TutorialPanel");
+    Find("ShopMenu/TutorialMask").SetActive(false);
+    if (!UserDao::GetDtoTutoriaDisplay(TutorialType::PurchasePopupFirstTime, 0)) {
+        panel.SetActive(false);
+        return;
+    }
+    panel.SetActive(true);
+    panel.Find("TutorialTexture").SetActive(true);
+    panel.Find("MessageLabel").SetActive(false);
+}
+
+void ShopPopup::OntapTutorialBackground() {
+    Node& panel = Find("ShopMenu/TutorialPanel");
+    if (tutorialStep != 0) {
+        panel.SetActive(false);
+        Find("ShopMenu/TutorialMask").SetActive(false);
+        return;
+    }
+    panel.Find("TutorialTexture").SetActive(false);
+    panel.Find("MessageLabel").SetActive(true);
+    SetText(panel, "MessageLabel/Label", Message::TutorialMessage8);
+    tutorialStep = 1;
+    StartTask(TutorialUpdateDao::Using(TutorialType::PurchasePopupFirstTime, true, 0));
+    Find("ShopMenu/TutorialMask").SetActive(true);
+}
+
+void ShopPopup::ShowUnlimitedTicketTutorial() {
+    Node& panel = Find("ShopMenu/UnlimitedTicketTutorialPanel");
+    if (!UserDao::GetDtoTutoriaDisplay(TutorialType::UnlimitedTicketFirstTime, 0)) {
+        panel.SetActive(false);
+        return;
+    }
+    panel.SetActive(true);
+    Node& mask = Find("ShopMenu/UnlimitedTicketTutorialMask");
+    mask.SetActive(true);
+    mask.Find("AllMask").SetActive(true);
+    mask.Find("FieldMask").SetActive(false);
+    panel.Find("AboutMessageLabel").SetActive(true);
+    panel.Find("DetailsMessageLabel").SetActive(false);
+}
+
+void ShopPopup::OnTapUnlimitedTicketTutorialBackground() {
+    Node& mask = Find("ShopMenu/UnlimitedTicketTutorialMask");
+    mask.Find("AllMask").SetActive(false);
+    mask.Find("FieldMask").SetActive(true);
+    Node& panel = Find("ShopMenu/UnlimitedTicketTutorialPanel");
+    if (unlimitedTicketTutorialStep != 0) {
+        panel.SetActive(false);
+        mask.SetActive(false);
+        return;
+    }
+    panel.Find("AboutMessageLabel").SetActive(false);
+    panel.Find("DetailsMessageLabel").SetActive(true);
+    SetText(panel, "DetailsMessageLabel/Label", Message::TutorialMessage18);
+    unlimitedTicketTutorialStep = 1;
+    StartTask(TutorialUpdateDao::Using(TutorialType::UnlimitedTicketFirstTime, true, 0));
+}
+
+// ---- Buying ----
+
+void ShopPopup::OnTapPoint(const std::string&) {
+    TellNotForSale();
+}
+
+void ShopPopup::OnTapHeart(const std::string&) {
+    TellNotForSale();
+}
+
+void ShopPopup::OnTapUnlimitedTicket(const std::string&) {
+    TellNotForSale();
+}

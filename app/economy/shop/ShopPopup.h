@@ -1,0 +1,166 @@
+// The shop: the reader's balances over tabs of packs, reading tickets and passes, and (in the full popup) the
+// histories of coins, hearts, passes and tickets. An opener sets `SHOP_POPUP_TAB` and shows it:
+//
+//     OpenShop(ShopPopupTab::HEART, Bind(&Screen::Redraw));
+//
+// The small popup, for the landscape screens, has the pass, coin and heart tabs and no history.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/core/SessionDataKey.h"
+#include "platform/core/Binder.h"
+#include "platform/data/DateTime.h"
+#include "platform/data/Json.h"
+
+class Label;
+
+class ShopPopup : public Component {
+public:
+    using TAB = ShopPopupTab;
+    enum class ShopPopupType { SHOP_POPUP, SHOP_SMALL_POPUP };
+    enum class MAIN_TAB { SHOP, HISTORY };
+    enum class UnlimitedTicketType { Purchase = 1, Free = 2 };
+    static constexpr int TYPE_ADD = 0, TYPE_USE = 1, DATA_FREE_POINT = 0, DISPLAY_LIMIT_COUNT = 9;
+
+    static void Describe(Binder<ShopPopup>& bind);
+
+    /// The small popup when `isSmall`, or when a clear scene runs.
+    static ShopPopup& Open(Action close = {}, bool isSmall = false);
+
+    ShopPopupType shopPopupType = ShopPopupType::SHOP_POPUP;
+
+    // Tabs of the shop side.
+    void OnSubscribeButton();
+    void OnPointButton();
+    void OnHeartButton();
+    void OnUnlimitedTicketButton();
+    void OnCloseButton();
+
+    // The header's side switch and the history tabs.
+    void OnHistoryTab();
+    void OnShopTab();
+    void OnSubscribeHistoryButton();
+    void OnHistoryButton();
+    void OnHeartHistoryButton();
+    void OnUnlimitedTicketHistoryButton();
+    void OnSubscribeMoreButton();
+    void OnMoreButton();
+    void OnHeartMoreButton();
+    void OnUnlimitedTicketMoreButton();
+
+    // Links and the guides.
+    void OnBeginnerHelp();
+    void OnPointHelp();
+    void OnHeartHelp();
+    void OnTorihikiHou();
+    void OnKessaiHou();
+    void OnHowToUnlimitedTicket();
+    void OnTapInfo(const std::string& url);
+    void OnTapLoginBonusSetDetail(const std::string& url);
+    void OnTapLoginBonusSetCaption(const std::string& message);
+    void OnPolicyButton();
+    void OnPrivacyPolicyButton();
+    void OnShopDetailButton();
+    void OntapTutorialBackground();
+    void OnTapUnlimitedTicketTutorialBackground();
+
+    // Buying: this version sells nothing, and says so.
+    void OnTapPoint(const std::string& productId);
+    void OnTapHeart(const std::string& productId);
+    void OnTapUnlimitedTicket(const std::string& productId);
+
+    /// The price label of a product: the store's text, "---" when it gave none, "exc" when its record has no price.
+    std::string GetPrice(const std::string& productId) const;
+    /// The text of a limited offer's time left.
+    static std::string SetEndLimitedItemTime(const DateTime& now, const DateTime& end);
+    /// The amount column of a history row; empty where the row keeps its design's text.
+    static std::string PointAmount(int type, int data, int freePoint, int chargePoint);
+    static std::string HeartAmount(int type, int freeHeart, int chargeHeart);
+    /// The free coins of the header, with their nearest expiry.
+    static std::string FreePointText();
+    static std::string FreeHeartText();
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+private:
+    bool IsSmall() const { return shopPopupType == ShopPopupType::SHOP_SMALL_POPUP; }
+    TAB OpeningTab() const;
+
+    Task ShowTask();
+    Task ShowShopTask();
+    Task GetShopInfo();
+    Task GetStoreInfo();
+    void ShowShopMenu();
+    Task ChangeTab(TAB nextTab);
+    Node& Content(TAB tab) const;
+    void SetChangeTab(MAIN_TAB changeTab);
+    void SetTabEvent();
+
+    // Header.
+    void SetPopupHeaderPoint();
+    void SetUnlimitedTicket();
+    void UnlimitedTicketCountDown();
+    void UnlimitedTicketFinishPopup();
+    void ShowTutorial();
+    void ShowUnlimitedTicketTutorial();
+    void OpenPage(const std::string& url, bool evenEmpty = false);
+
+    // Coin and heart packs.
+    void CreatePointContainer() { CreatePackContainer(false); }
+    void CreateHeartContainer() { CreatePackContainer(true); }
+    void CreatePackContainer(bool isHeart);
+    void CreatePackRow(bool isHeart, Node& row, const Json& item, int index);
+    void CreateLimiteditemContainer(bool isHeart, const Json& item, int index);
+    void CreateLoginBonusSaleContainer(bool isHeart, const Json& item, int index);
+    static void SetFreeLabel(bool isHeart, const Json& item, Node& row);
+    void SetBonusItemLabel(const Json& item, Node& row);
+    void SetBonusItemNote(Node& table);
+    void SetSaleIcon(bool isHeart);
+    void IsLimitedItemCountDown();
+    void CreateSubscribeContainer();
+    void UpdateSubscribeContainer();
+    void CreateUnlimitedTicketContainer();
+
+    // Histories.
+    Task ShowHistoryTask();
+    void ShowHistoryMenu();
+    Task ChangeHistoryTab(TAB nextTab);
+    void CreateHistoryList(TAB tab);
+    Node& HistoryContainer(TAB tab) const;
+    void ShowAllRows(TAB tab);
+    static Task FetchHistory(TAB tab);
+
+    bool isChanging = false, isShopFirst = true, isClose = false;
+    TAB mNowShopTab = TAB::POINT;
+    int NOW_TAB = 0;
+    int tutorialStep = 0, unlimitedTicketTutorialStep = 0;
+    bool isCreatedSubscribe = false, isCreatedPoint = false, isCreatedHeart = false, isCreatedUnlimitedTicket = false;
+
+    std::map<std::string, Json> mProductMap;
+    std::map<std::string, Ref<Node>> mPointCreateContainer, mHeartCreateContainer;
+    bool bonusItemNoteFlag = false;
+    struct LimitedItem {
+        std::string limitTime;
+        Ref<Label> label;
+    };
+    std::map<std::string, bool> isLimitedItemCount;
+    std::map<std::string, LimitedItem> uLimitedItemPointList, uLimitedItemHeartList;
+    std::map<std::string, LimitedItem>* uLimitedItemList = nullptr;
+    DateTime nowLimitedItemTime;
+    bool insertNowTimeFlag = false;
+
+    // The running ticket of the header.
+    DateTime limitTime, nowTime;
+    bool hasRunningTicket = false;
+
+    // History side.
+    bool isHistoryFirst = true, firstShopDisplay = false, firstHisotryDisplay = false;
+    TAB mNowHistoryTab = TAB::HISTORY;
+    std::map<TAB, bool> isCreatedHistory;
+};
