@@ -1,5 +1,6 @@
 // The master tables of titles, characters and stories.
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/Titles.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ Object CharacterRow(const Character& character) {
             {"secret", 0}};
 }
 
+
+}  // namespace
+
 Object StoryRow(const Story& story) {
     return {{"gsid", story.id},
             {"geid", story.isMain ? kMainGenre : kSideGenre},
@@ -62,6 +66,8 @@ Object StoryRow(const Story& story) {
             {"sort", story.number},
             {"num", story.number}};
 }
+
+namespace {
 
 void AddTitlePage(const Title& title, Field master) {
     master["m_title_layout"].Add(Object{{"tid", title.id},
