@@ -54,9 +54,13 @@ TEST_F(ReadingTest, EveryStoryOfTheCatalogueRunsToItsEndOnHostedScripts) {
                                               : "/gstory/" + story["id"].Dump() + "/scripts/" + id + ".bytes";
                 EXPECT_TRUE(Fetch(host + path).Body().starts_with(isVertical ? "[" : "QS4X")) << path;
                 Json following = Start(script)["following_next_script_id"], end = End(script);
-                script = end.Get("next_scenario_id", 0);
-                EXPECT_EQ(end["clear_flag"], Json(script == 0 ? 1 : 0)) << id;
-                EXPECT_EQ(following.Has(std::to_string(script)), script != 0) << id;
+                const bool isCleared = end["clear_flag"] == Json(1);
+                const int next = end.Get("next_scenario_id", 0);
+                EXPECT_EQ(following.Has(std::to_string(next)), !isCleared) << id;
+                // A finished story names only the first episode of the story that it offers next.
+                EXPECT_EQ(isCleared && next != 0, end["next_popup_flag"] == Json(1)) << id;
+                script = isCleared ? 0 : next;
+                EXPECT_TRUE(isCleared || script != 0) << id;
             }
             EXPECT_EQ(scripts, story["chapters"].Size() + story.Has("endings")) << story["id"].Dump();
         }

@@ -201,6 +201,7 @@ inline constexpr char API_REVIEW_LIKE[] = "/api/review_like_api.php";
 inline constexpr char API_REVIEW_CHECK[] = "/api/review_check_api.php";
 inline constexpr char API_REVIEW_REGIST[] = "/api/review_regist_api.php";
 inline constexpr char API_REVIEW_REPORT[] = "/api/review_report_api.php";
+inline constexpr char API_REVIEW_USER_PAGE[] = "/api/review_user_page_api.php";
 inline constexpr char API_REVIEW_SEARCH[] = "/api/review_search_api.php";
 inline constexpr char API_ADD_REVIEW_HISTORY[] = "/api/add_review_search_history_api.php";
 inline constexpr char API_BEST_STORY_REGIST[] = "/api/best_story_regist_api.php";

@@ -61,7 +61,7 @@ void GstoryExchangeCouponPopup::ReturnToCaller() const {
         case SEEMORE:
             if (auto* list = Scene::FindComponent<SeeMorePopup>()) list->SetPurchase(offer_.idx, offer_.storyId);
             return;
-        case NEWLIST: return NotBuilt("StoryListContainer");    // SetExchange(idx, storyId)
+        case NEWLIST: GstoryExchangePopup::Show(offer_.storyId); return;
         case SUBLIST: return NotBuilt("TitleSubContainer");     // SetPurchaseButton(idx)
         case USER_SALE: return NotBuilt("StoryTimeSalePopup");  // OnExchangePopup(itemId)
         default: return;

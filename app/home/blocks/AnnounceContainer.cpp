@@ -1,6 +1,5 @@
 #include "app/home/blocks/AnnounceContainer.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
@@ -12,6 +11,7 @@
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/data/HomeDao.h"
+#include "app/shell/campaign/CampaignPopups.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Format.h"
 
@@ -31,7 +31,7 @@ bool IsOddZimvoUid() {
 }
 
 void OpenCampaignList() {
-    NotBuilt("CampaignListPopup");  // ShowCampaignListPopup
+    CampaignListPopup::Show();
     if (HomeDao::campaignLatestDate > TXPermanentData::GetData(PrefsDataKey::NEW_DISPLAY_CAMPAIGN)) {
         TXPermanentData::SetData(PrefsDataKey::NEW_DISPLAY_CAMPAIGN, HomeDao::campaignLatestDate);
     }

@@ -24,6 +24,7 @@
 #include "app/home/scene/HomeSceneController.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "app/story/release/TimeReleaseDao.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -270,8 +271,8 @@ void StoryListContainer::ShowWaitingButtons(Node& row, const MGstoryDto& story,
         exchange.onTap.Set(Bind(&StoryListContainer::StartStory, progress.nextScenarioId, id));
     } else {
         SetText(row, "Remaining", TimeLeftText(*next - *now));
-        // TimeLimitReleaseConfirm::SetCallTrigger(trigger, progress.nextChapterId)
-        exchange.onTap.Set([] { NotBuilt("TimeLimitReleaseConfirm"); });
+        exchange.onTap.Clear();  // a row drawn again keeps one call
+        TimeLimitReleaseConfirm::Singleton()->SetCallTrigger(exchange, progress.nextChapterId);
     }
 }
 

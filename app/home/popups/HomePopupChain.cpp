@@ -138,7 +138,7 @@ void HomePopupChain::OpenContinuePanel(std::function<void(bool)> callback) {
 void HomePopupChain::OpenNextFreeStoryRecommendPanel(std::function<void(bool)> callback) {
     bool opened = false;
     if (!SessionData::Get(NEXT_FREE_STORY_PANEL_FLAG)) {
-        if (const auto next = NextFreeStoryData::Parse(TXPermanentData::GetData(PrefsDataKey::NEXT_FREE_STORY_DATA))) {
+        if (const auto next = NextFreeStoryData::Load()) {
             SessionData::Set(NEXT_FREE_STORY_PANEL_FLAG, true);
             Overlay::Add(NextFreeStoryPanel::kPath)
                 .Get<NextFreeStoryPanel>()
@@ -175,17 +175,4 @@ void HomePopupChain::BonusChancePopup() {
 Task HomePopupChain::SetSalePopup() {
     NotBuilt("StoryTimeSalePopup");  // after TimeSaleDao::Using, unless it is shown by itself: OneShowTimeSale
     co_return;
-}
-
-// Older entries hold only the ids; those before them are unreadable.
-std::optional<NextFreeStoryData> NextFreeStoryData::Parse(const std::string& stored) {
-    const std::size_t first = stored.find(','),
-                      second = first == std::string::npos ? first : stored.find(',', first + 1);
-    const std::size_t last = stored.rfind(',');
-    if (second == std::string::npos || last <= second) return std::nullopt;
-    const auto gstoryId = Text::TryParseInt(stored.substr(0, first));
-    const auto scenarioId = Text::TryParseInt(stored.substr(first + 1, second - first - 1));
-    if (!gstoryId || !scenarioId) return std::nullopt;
-    return NextFreeStoryData{*gstoryId, *scenarioId, stored.substr(second + 1, last - second - 1),
-                             stored.substr(last + 1)};
 }

@@ -4,6 +4,7 @@
 // ended, the bonus-chance offer and the time sale. Popups pushed in one frame are seen newest first.
 #pragma once
 
+#include "app/story/clear/NextFreeStoryData.h"
 #include "platform/core/Binder.h"
 
 class HomePopupChain : public Component {
@@ -34,12 +35,4 @@ private:
     void OpenTail();
     /// When the continue panel did not open, the next-free one; when neither did, the score-clear one.
     void PanelCallback(bool opened);
-};
-
-/// "story id,scenario id,name,picture": the ids first and the address last, so that a name may hold commas.
-struct NextFreeStoryData {
-    static std::optional<NextFreeStoryData> Parse(const std::string& stored);
-
-    int gstoryId = 0, scenarioId = 0;
-    std::string storyName, storyImage;
 };

@@ -12,6 +12,8 @@
 #include "app/shell/frame/FrameBadges.h"
 #include "app/shell/frame/TicketCountDown.h"
 #include "app/shell/frame/TicketTutorials.h"
+#include "app/story/review/StoryReviewPanel.h"
+#include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -94,7 +96,8 @@ void HeaderFooterPanel::OnCreate() {
     Get<FrameBadges>().SetEnabled(headerFooterflag_);
     if (!headerFooterflag_ || !SetResolution::IsScreenPortrait()) return;
     GetNode().Add<CampaignPanel>();
-    NotBuilt("StoryReviewPanel");  // add it to this node
+    Layout::Instantiate("Prefabs/Common/StoryReviewPanel", GetNode()).name = "StoryReviewPanel";
+    GetNode().Add<StoryReviewPanel>();
 }
 
 void HeaderFooterPanel::OnStart() {

@@ -16,6 +16,7 @@
 #include "app/economy/ticket/TicketMessage.h"
 #include "app/story/clear/ClearMessage.h"
 #include "app/story/play/PersonalConfig.h"
+#include "app/story/release/TimeReleasePopupController.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Picture.h"
 
@@ -86,6 +87,7 @@ void ClearPopupSceneController::OnCreate() {
 Task ClearPopupSceneController::ShowPopup() {
     while (co_await ShowNext()) {
     }
+    if (isHandedOver_) co_return;
     if (ShowFinishUnlimitedTicketPopup()) co_return;
     if (SessionData::Take(FREE_GSTORY_POPUP_FLAG)) {
         co_await ShowClearPopup(StoryClearPopup::FREEGSTORYRECOMMEND);
@@ -109,8 +111,13 @@ TaskOf<bool> ClearPopupSceneController::ShowNext() {
     } else if (SessionData::Take(STORE_REVIEW_POPUP_FLAG)) {
         co_await StoreReviewManager::RequestReview();
     } else if (SessionData::Take(PLAY_LIMIT_POPUP_FLAG)) {
+        const Ref<TimeReleasePopupController> release = TimeReleasePopupController::Singleton();
+        release->SetOption(true);
         ClearPopupSession(!IsVertical());
-        NotBuilt("TimeReleasePopupController");  // it takes the reader on, and the sequence ends
+        release->SetRequestRelease(false);
+        release->ShowPopup();
+        isHandedOver_ = true;  // the release takes the reader on, and the sequence ends
+        co_return false;
     } else if (SessionData::Take(REVIEW_POPUP_FLAG)) {
         co_await ShowClearPopup(StoryClearPopup::REVIEW);
     } else if (SessionData::Take(SERIAL_STORY_FLAG)) {

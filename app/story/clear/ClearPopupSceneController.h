@@ -22,6 +22,8 @@ private:
     Task ShowClearPopup(StoryClearPopup::CLEAR_POPUP_TYPE mode);
     /// Every way out of these leaves the scene. False if no ticket has ended.
     bool ShowFinishUnlimitedTicketPopup();
+
+    bool isHandedOver_ = false;
 };
 
 class ClearPopupVerticalSceneController : public ClearPopupSceneController {

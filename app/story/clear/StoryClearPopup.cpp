@@ -1,9 +1,11 @@
 #include "app/story/clear/StoryClearPopup.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/story/clear/GstoryPopupContainer.h"
+#include "app/story/clear/NextStoryContainers.h"
+#include "app/story/clear/RecommendPopupContainer.h"
+#include "app/story/clear/ReviewPopupContainer.h"
 
 REGISTER_COMPONENT(StoryClearPopup);
 
@@ -16,14 +18,14 @@ void StoryClearPopup::ShowClearPopup(CLEAR_POPUP_TYPE popup_type) {
         case GSTORY:
             return Find<GstoryPopupContainer>("GStoryPopup")
                 .ShowFromFreeEndStory(SessionData::Get(SessionDataKey::GSTORY_ID));
-        case NEXTSTORY: NotBuilt("NextPopupContainer"); break;
-        case RECCOMNED: NotBuilt("RecommendPopupContainer"); break;
-        case REVIEW: NotBuilt("ReviewPopupContainer"); break;
-        case FREEGSTORYRECOMMEND: NotBuilt("FreeGstoryRecommendPopupContainer"); break;
+        case NEXTSTORY: return Find<NextPopupContainer>("NextPopup").Show();
+        case RECCOMNED: return Find<RecommendPopupContainer>("RecommendPopup").Show();
+        case REVIEW: return Find<ReviewPopupContainer>("ReviewPopup").Show();
+        case FREEGSTORYRECOMMEND: return Find<FreeGstoryRecommendPopupContainer>("FreeGstoryRecommendPopup").Show();
         // These three bring their own frame and way out, in place of "Background" and "ClosePanel".
-        case GSTORYRECOMMEND: NotBuilt("NextGstoryReccomendPopupContainer"); break;
-        case NEXTGSTORYFREE: NotBuilt("NextStoryFreePopupContainer"); break;
-        case NEXTSTORYPURCHASE: NotBuilt("NextStoryPurchasePopupContainer"); break;
+        case GSTORYRECOMMEND: return Find<NextGstoryReccomendPopupContainer>("NextGstoryReccomendPopup").Show();
+        case NEXTGSTORYFREE: return Find<NextStoryFreePopupContainer>("NextStoryFreePopup").Show();
+        case NEXTSTORYPURCHASE: return Find<NextStoryPurchasePopupContainer>("NextStoryPurchasePopup").Show();
     }
     CommonPopupManager::ClosePopup();
 }

@@ -14,6 +14,7 @@
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "app/story/release/TimeReleaseDao.h"
 #include "platform/core/Scene.h"
 
@@ -69,7 +70,7 @@ Task StoryActions::StartPlayLimitFirstStory(PlayLimitInfoDto limit) {
 }
 
 void StoryActions::StartPlayLimitNextStory(const PlayLimitInfoDto& limit) {
-    if (limit.TimeLeft() > TimeSpan()) return NotBuilt("TimeLimitReleaseConfirm");  // ShowPopup(0)
+    if (limit.TimeLeft() > TimeSpan()) return TimeLimitReleaseConfirm::Singleton()->ShowPopup(0);
     StartStory(limit.nextScenarioId, limit.nextChapterStoryType, 0);
 }
 

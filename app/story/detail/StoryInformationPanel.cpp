@@ -1,6 +1,5 @@
 #include "app/story/detail/StoryInformationPanel.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/RatingStars.h"
@@ -8,6 +7,7 @@
 #include "app/data/MTranslateDao.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/story/detail/StoryDetailMessage.h"
+#include "app/story/review/StoryReviewPanel.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -72,5 +72,5 @@ void StoryInformationPanel::OnTapLandingPage() const {
 }
 
 void StoryInformationPanel::OnTapReview() const {
-    NotBuilt("StoryReviewPanel");  // OnTapReviewList(gstoryId)
+    if (const auto panel = StoryReviewPanel::Singleton()) panel->OnTapReviewList(story_->gstoryId);
 }

@@ -4,6 +4,7 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
 #include "sample/server/features/Progress.h"
+#include "sample/server/features/Waits.h"
 
 namespace {
 
@@ -182,6 +183,27 @@ void Finish(Call& call, const Script& script, Object& reply) {
     reply["rating_popup_flag"] = Progress(call, script.story).IsFinished() ? 0 : 1;
     GiveAlbumPicture(call, script, reply);
     ReleaseSecrets(call, script, reply);
+    // A story may lead on to another, whose first episode is offered.
+    if (const View next = script.story.row["nextStory"]; next.Exists()) {
+        const Story& story = call.catalogue.GetStory(next.Int());
+        reply["next_popup_flag"] = 1;
+        reply["next_gstory_type_id"] = story.id;
+        reply["next_scenario_id"] = Script::OpeningOf(story.chapters.at(0));
+    }
+    // The next story of a series is sold at the end of the one before.
+    if (const View next = script.story.row["series"]; next.Exists()) {
+        const Story& story = call.catalogue.GetStory(next.Int());
+        reply["serial_gstory_flag"] = 1;
+        reply["next_gstory_type_id"] = story.id;
+        reply["next_chapter_id"] = story.chapters.at(0).id;
+    }
+}
+
+// A reader who chose to read on without being asked pays for a waiting chapter at its start.
+void ReadOnWithoutWaiting(Call& call, const Chapter& next, Object& reply) {
+    if (!ReleaseNow(call, next)) return;
+    reply["next_script_id"] = std::to_string(Script::OpeningOf(next));
+    reply["scenario_play_end_flag"] = reply["free_play_end_flag"] = reply["play_limit_popup_flag"] = 0;
 }
 
 Object EndScript(Call& call) {
@@ -204,6 +226,10 @@ Object EndScript(Call& call) {
             Finish(call, script, reply);
         }
         progress.Clear(script.chapter);
+        const Chapter* next = NextChapter(script);
+        if (next && call.params["story_skip_flag"].Int() == 1 && reply["play_limit_popup_flag"].as_int64() == 1) {
+            ReadOnWithoutWaiting(call, *next, reply);
+        }
     }
     return With(reply, Meter(script.story, progress.Before(script.id + 1)));
 }

@@ -5,6 +5,7 @@
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/Reading.h"
+#include "sample/server/features/Reviews.h"
 
 namespace {
 
@@ -115,7 +116,8 @@ Object GetDetail(Call& call) {
                  {"chapter_info", ChapterInfo(call, progress, story.chapters)},
                  {"secret_story_info", ChapterInfo(call, progress, story.secretChapters)},
                  {"album_info", Object{{"1", AlbumEntry(call, story)}}},
-                 {"continue_info", ContinueInfo(call, story)}};
+                 {"continue_info", ContinueInfo(call, story)},
+                 {"review_total_number", ReviewTotal(call, story)}};
     if (story.sold == "wait") reply["play_limit_info"] = PlayLimitInfo(call, story);
     if (ItemOf(story) && !Owns(call, story)) reply["story_coupon_list"] = StoryCoupons(call);
     return reply;
@@ -134,6 +136,7 @@ Object GetOffer(Call& call) {
                     {"exchange_item_id", ItemOf(story)},
                     {"point", PriceOf(call, story)},
                     {"before_point", story.row["priceBeforeSale"].Int()},
+                    {"next_gstory_exchange_point_number", PriceOf(call, story)},
                     {"first_exchange_story_flag",
                      call.reader["ownedChapters"].Exists() || call.reader["ownedStories"].Exists()},
                     {"story_coupon_list", StoryCoupons(call)}}},

@@ -4,6 +4,7 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
 #include "sample/server/features/Progress.h"
+#include "sample/server/features/Waits.h"
 #include "sample/server/features/Wallet.h"
 
 namespace {
@@ -38,9 +39,7 @@ Object Check(Call& call) {
 Object Release(Call& call) {
     const Chapter& chapter = call.catalogue.GetChapter(call.Param("chapter_id").Int());
     const int status = StatusOf(call, chapter);
-    if (status == kCanRelease && Spend(call.reader, kCoins, PriceOf(call, chapter))) {
-        call.reader["releasedAt"][chapter.id] = call.now;
-    }
+    ReleaseNow(call, chapter);
     return {{"exchange_result", status}, {"next_scenario_id", Script::OpeningOf(chapter)}};
 }
 
@@ -51,6 +50,16 @@ Object StartOver(Call& call) {
     for (const Chapter& chapter : story.chapters) call.reader["releasedAt"][chapter.id].Remove();
     return {{"reset_flag", 1}};
 }
+
+}  // namespace
+
+bool ReleaseNow(Call& call, const Chapter& chapter) {
+    if (StatusOf(call, chapter) != kCanRelease || !Spend(call.reader, kCoins, PriceOf(call, chapter))) return false;
+    call.reader["releasedAt"][chapter.id] = call.now;
+    return true;
+}
+
+namespace {
 
 const Feature kWaits([](Routes& routes) {
     routes.Api("/api/get_play_limit_release_api.php", Check);

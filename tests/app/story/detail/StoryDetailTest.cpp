@@ -33,6 +33,7 @@ TEST_F(StoryDetailTest, AReplyKeepsNothingOfTheStoryBefore) {
         Patch(change);
         ASSERT_TRUE(fetch());
         EXPECT_NE(value(), 0) << change;
+        Patch(std::string(change).substr(0, std::string_view(change).find(' ')));  // a reply without the key
         ASSERT_TRUE(fetch());
         EXPECT_EQ(value(), 0) << change;
     }

@@ -1,0 +1,155 @@
+#include "app/story/release/TimeLimitReleaseConfirm.h"
+
+#include <algorithm>
+
+#include "app/core/Message.h"
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/links/StoryHelper.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/economy/shop/OpenShop.h"
+#include "app/economy/unlock/UnlockMessage.h"
+#include "app/story/detail/StoryDetailDao.h"
+#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/release/ReleaseMessage.h"
+#include "app/story/release/TimeReleaseDao.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+using namespace SessionDataKey;
+using CommonPopupManager::ClosePopup;
+using CommonPopupManager::ShowSmallPopupMessage;
+using enum TimeReleaseStatus;
+
+REGISTER_COMPONENT(TimeLimitReleaseConfirm);
+
+Ref<TimeLimitReleaseConfirm> TimeLimitReleaseConfirm::Singleton() {
+    if (const Ref<TimeLimitReleaseConfirm> found = Scene::Single<TimeLimitReleaseConfirm>()) return found;
+    return Make();
+}
+
+TimeLimitReleaseConfirm& TimeLimitReleaseConfirm::Make() {
+    return Node::Create("TimeLimitReleaseConfirm", &Scene::Root()).Add<TimeLimitReleaseConfirm>();
+}
+
+void TimeLimitReleaseConfirm::SetCallTrigger(TapArea& eTrigger, int nextChapterId) {
+    eTrigger.onTap.Add(Bind(&TimeLimitReleaseConfirm::ShowPopup, nextChapterId));
+}
+
+void TimeLimitReleaseConfirm::ShowPopup(int nextChapterId) {
+    isStoryListButtonFlag = nextChapterId != 0;
+    if (!isStoryListButtonFlag) {
+        const Row<PlayLimitInfoDto>& limit = StoryDetailDao::playLimitInfoDto;
+        nextChapterId = limit ? limit->nextChapterId : 0;
+    }
+    ClosePopup();
+    StartTask(RequestTimeReleaseInfo(nextChapterId));
+}
+
+Task TimeLimitReleaseConfirm::RequestTimeReleaseInfo(int nextChapterId) {
+    // A failed check leaves the record saying `error`: nothing is charged on an earlier chapter's state.
+    co_await TimeReleaseStoryInfoDao::Using(nextChapterId);
+    switch (TimeReleaseStoryInfoDao::m_Dto.check_result) {
+        case lack_of_pt: co_return ShowLackOpPt();
+        case can_release:
+            co_return ShowExPTConfirmConsent(
+                isStoryListButtonFlag ? Action(ClosePopup) : Action(Bind(&TimeLimitReleaseConfirm::RefreshDetalPopup)),
+                Bind(&TimeLimitReleaseConfirm::RequestRelease));
+        case relased: co_return ShowPlanePopup(Message::TimeRelease_AlreadyReleased);
+        case error: co_return ShowPlanePopup(Message::ApiErrorUnknown);
+    }
+}
+
+void TimeLimitReleaseConfirm::ShowExPTConfirmConsent(Action onClosed, Action onExchanged) {
+    const TimeReleaseStoryInfoDto& check = TimeReleaseStoryInfoDao::m_Dto;
+    ClosePopup();
+    Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_EXCHANGE, std::move(onClosed));
+    Node& container = popup.Find("ExchangeContainer");
+    container.Find("HeartwovenMessageLabel").SetActive(true);
+    const int coins = UserDao::TotalPoint();
+    container.Find<Label>("OwnPoint").SetText(Format(Message::ExchangePointText, coins));
+    container.Find<Label>("HeartwovenMessageLabel").SetText(Message::TimeRelease_NotReread);
+    container.Find("ItemPoint").SetActive(false);
+    container.Find("ItemPointLabel").SetActive(false);
+    // The reader's coins move up into the row of the price, which the question already names.
+    for (const char* row : {"OwnPoint", "OwnPointLabel"}) container.Find(row).position.y = 5;
+    container.Find<Label>("DiffPoint")
+        .SetText(Format(Message::ExchangePointText, std::max(0, coins - check.exchange_point)));
+    container.Find<Label>("MessageLabel")
+        .SetText(Format(Message::TimeRelease_Confirm, check.exchange_point, check.chapter_name));
+    container.Find<Button>("ExchangeButton").onTap.Set(std::move(onExchanged));
+}
+
+void TimeLimitReleaseConfirm::RequestRelease() {
+    ClosePopup();
+    StartTask(RequestTimeReleaseStory(TimeReleaseStoryInfoDao::m_Dto.next_chapter_id));
+}
+
+Task TimeLimitReleaseConfirm::RequestTimeReleaseStory(int nextChapterId) {
+    co_await TimeReleaseRequestDao::Using(nextChapterId);
+    const TimeReleaseRequestDto& release = TimeReleaseRequestDao::m_Dto;
+    if (release.exchange_result == can_release || release.exchange_result == relased) {
+        co_return StartStory(release.scenario_id);
+    }
+    ShowPlanePopup(Message::ApiErrorUnknown);
+}
+
+void TimeLimitReleaseConfirm::StartStory(int scenarioId) {
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(TimeReleaseStoryInfoDao::m_Dto.m_gstory_id);
+    SessionData::Set(STORY_SCENARIO_ID, scenarioId);
+    // Back from reading, the reader finds this story's page again.
+    if (!isStoryListButtonFlag) SessionData::Set(STORY_DETAIL_POPUP_FLAG, 1);
+    StoryHelper::SetSpecialStorySession(story ? story->storyType : 0, 0);
+    Scene::StartTask(CommonSceneManager::LoadScene(SceneName::StoryScene));
+}
+
+void TimeLimitReleaseConfirm::ShowPlanePopup(const std::string& msg) {
+    ClosePopup();
+    ShowSmallPopupMessage(msg, {Message::Close, Bind([this] {
+                                    ClosePopup();
+                                    Return();
+                                })});
+}
+
+void TimeLimitReleaseConfirm::ShowLackOpPt() {
+    ShowSmallPopupMessage(
+        Format(Message::TimeRelease_LackPt, TimeReleaseStoryInfoDao::m_Dto.exchange_point, UserDao::TotalPoint()),
+        {Message::Shop, Bind([this] {
+             // The shop opens over this message, which goes when the shop closes.
+             OpenShop(ShopPopupTab::POINT, Bind([this] {
+                          if (isStoryListButtonFlag) {
+                              ClosePopup();
+                              isStoryListButtonFlag = false;
+                          } else {
+                              RefreshDetalPopup();
+                          }
+                      }));
+         }),
+         Message::Close, Bind([this] {
+             if (!isStoryListButtonFlag) return RefreshDetalPopup();
+             ClosePopup();
+             isStoryListButtonFlag = false;
+         })});
+}
+
+void TimeLimitReleaseConfirm::Return() {
+    if (isStoryListButtonFlag) {
+        isStoryListButtonFlag = false;
+    } else {
+        RefreshDetalPopup();
+    }
+}
+
+void TimeLimitReleaseConfirm::RefreshDetalPopup() {
+    ClosePopup();
+    const Row<GStoryInfoDto>& story = StoryDetailDao::gStoryinfo;
+    if (!story) return;
+    EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_TIME_LIMIT_RELEASE_CONFIRM);
+    StoryDetailPopup::Show(story->gstoryId);
+}

@@ -1,0 +1,7 @@
+// Readers' reviews of stories.
+#pragma once
+
+#include "sample/server/core/Call.h"
+
+// The reviews that this reader may see of the story.
+int ReviewTotal(const Call& call, const Story& story);

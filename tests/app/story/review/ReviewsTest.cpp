@@ -1,0 +1,175 @@
+#include <set>
+
+#include "app/data/MasterDao.h"
+#include "app/story/review/StoryReviewCheckPopup.h"
+#include "app/story/review/StoryReviewEditPopup.h"
+#include "app/story/review/StoryReviewListDao.h"
+#include "app/story/review/StoryReviewPanel.h"
+#include "app/story/review/StoryReviewUserPageDao.h"
+#include "app/story/review/StoryReviewUserPagePopup.h"
+#include "tests/app/core/CoreTest.h"
+
+using testing::ElementsAreArray;
+
+TEST(StoryReviewPagerTest, ShowsTheBlockOfFiveAroundThePageAndLightsOnlyArrowsThatLeadSomewhere) {
+    struct Case {
+        int now, max;
+        std::vector<int> pages;
+        bool back, go;
+        int prev, next;
+    };
+    const Case cases[] = {
+        {1, 3, {1, 2, 3}, false, false, 0, 6},         {1, 5, {1, 2, 3, 4, 5}, false, false, 0, 6},
+        {1, 6, {1, 2, 3, 4, 5}, false, true, 0, 6},    {7, 12, {6, 7, 8, 9, 10}, true, true, 5, 11},
+        {7, 10, {6, 7, 8, 9, 10}, true, false, 5, 11}, {6, 10, {6, 7, 8, 9, 10}, true, false, 5, 11},
+        {11, 12, {11, 12}, true, false, 10, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.now << " of " << c.max);
+        const auto plan = StoryReviewPanel::PlanPager(c.now, c.max);
+        EXPECT_THAT(plan.pages, ElementsAreArray(c.pages));
+        EXPECT_EQ(plan.back, c.back);
+        EXPECT_EQ(plan.go, c.go);
+        EXPECT_EQ(plan.prev, c.prev);
+        EXPECT_EQ(plan.next, c.next);
+        EXPECT_EQ(plan.end, c.max);
+    }
+}
+
+TEST(StoryReviewPanelTest, TheLikeIconMakesRoomForEachDigitAfterTheFirst) {
+    for (auto [likes, shift] : {std::pair{0, 8.0f}, {5, 0.0f}, {25, 8.0f}, {100, 16.0f}}) {
+        EXPECT_EQ(StoryReviewPanel::LikeIconShift(likes), shift) << likes;
+    }
+}
+
+TEST(StoryReviewEditTest, ASecondTapOnTheHighestStarTakesOneAwayAndPostNeedsStarsTitleAndComment) {
+    for (auto [rating, star, result] : {std::tuple{3, 3, 2}, {2, 3, 3}, {1, 1, 1}, {5, 1, 1}, {0, 4, 4}}) {
+        EXPECT_EQ(StoryReviewEditPopup::TapStar(rating, star), result) << rating << " then " << star;
+    }
+    EXPECT_TRUE(StoryReviewEditPopup::MayPost("Title", "Comment", 1));
+    EXPECT_FALSE(StoryReviewEditPopup::MayPost("Title", "", 5));
+    EXPECT_FALSE(StoryReviewEditPopup::MayPost("", "Comment", 5));
+    EXPECT_FALSE(StoryReviewEditPopup::MayPost("Title", "Comment", 0));
+}
+
+TEST(StoryReviewCheckTest, ShowsTheBirthdayOnlyWhenItHasEightDigitsAndFillsStarsByTheAverage) {
+    EXPECT_EQ(StoryReviewCheckPopup::BirthdayText(20270105), "2027/01/05");
+    EXPECT_EQ(StoryReviewCheckPopup::BirthdayText(0), "");
+    EXPECT_EQ(StoryReviewCheckPopup::BirthdayText(2027015), "");
+    EXPECT_FLOAT_EQ(StoryReviewCheckPopup::FillOf(3, 3), 1);
+    EXPECT_FLOAT_EQ(StoryReviewCheckPopup::FillOf(3, 4), 0);
+    EXPECT_FLOAT_EQ(StoryReviewCheckPopup::FillOf(3.5f, 4), 0.5f);
+    EXPECT_FLOAT_EQ(StoryReviewCheckPopup::FillOf(3.5f, 5), 0);
+}
+
+class StoryReviewListTest : public CoreTest {
+protected:
+    StoryReviewListTest() {
+        RegisterReader();
+        Await(MasterDao::Using(false));
+    }
+
+    static void Fetch(int page, int sort = 0) {
+        StoryReviewListDao::Reset();
+        Await(StoryReviewListDao::Using({{"m_gstory_id", 201}, {"sort_type", sort}, {"page", page}}));
+    }
+};
+
+TEST_F(StoryReviewListTest, AReviewThatLacksAKeyKeepsTheOnesBeforeItAndNothingAfter) {
+    const std::string review = R"({"u_review_id":1,"image_id":0,"nickname":"A","like_flag":null,"report_flag":0,)"
+                               R"("total_like_count":2,"spoil_flag":0,"report_status":1,"rating_number":4,)"
+                               R"("edit_date":"","review_title":"T","comment":"C","profile_private_flag":0)";
+    service.Command("fail /api/review_list_api.php patch review_list [" + review + R"(,"pickup_flag":0},)" + review +
+                    R"(,"pickup_flag":1},)" + review + "}] times 1");
+    Fetch(1);
+    EXPECT_TRUE(StoryReviewListDao::isDone);
+    EXPECT_EQ(StoryReviewListDao::reviewList.size(), 2u);
+    EXPECT_EQ(StoryReviewListDao::maxPage, 0);
+    EXPECT_EQ(StoryReviewListDao::ownReviewDic.Size(), 0u);
+    EXPECT_EQ(StoryReviewListDao::reviewList[0].likeFlag, 0);  // null reads as 0
+    EXPECT_EQ(StoryReviewListDao::reviewList[1].pickUpFlag, 1);
+
+    // Held until reset.
+    Await(StoryReviewListDao::Using({{"m_gstory_id", 201}, {"sort_type", 0}, {"page", 2}}));
+    EXPECT_EQ(StoryReviewListDao::reviewList.size(), 2u);
+}
+
+TEST_F(StoryReviewListTest, OthersNeverGetAHiddenOrTakenDownReviewNorTheTextOfOneUnderInvestigation) {
+    Fetch(1);
+    ASSERT_GT(StoryReviewListDao::maxPage, 5);
+    EXPECT_EQ(StoryReviewListDao::ownReviewDic["story_clear_flag"].ToInt(), 0);
+    EXPECT_EQ(StoryReviewListDao::ownReviewDic["report_status"].ToInt(), 0);
+    std::set<int> seen;
+    for (int page = 1; page <= StoryReviewListDao::maxPage; ++page) {
+        Fetch(page);
+        for (const StoryReviewListDto& review : StoryReviewListDao::reviewList) {
+            seen.insert(review.reviewId);
+            EXPECT_NE(review.reportStatus, StoryReviewListDao::REPORT_STATUS_REJECT);
+            if (review.reportStatus == StoryReviewListDao::REPORT_STATUS_JUDGE) EXPECT_EQ(review.comment, "");
+        }
+    }
+    EXPECT_FALSE(seen.contains(20104));  // hidden by its writer
+    EXPECT_FALSE(seen.contains(20111));  // taken down
+    EXPECT_TRUE(seen.contains(20107));   // under investigation
+    EXPECT_EQ(seen.size(), 21u);
+}
+
+TEST(StoryReviewUserPageLooksTest, StarsNamesAndTheIntroductionAsTheProfileShowsThem) {
+    using Page = StoryReviewUserPagePopup;
+    for (auto [score, star, isDecimal, fill] : {std::tuple{0.0f, 1, false, 0.0f},
+                                                {3.0f, 3, false, 1.0f},
+                                                {3.0f, 4, false, 0.0f},
+                                                {3.4f, 3, true, 1.0f},
+                                                {3.4f, 4, true, 0.4f},
+                                                {3.4f, 5, true, 0.0f},
+                                                {4.0f, 4, true, 1.0f},
+                                                {4.0f, 5, true, 0.0f},
+                                                {0.5f, 1, true, 0.5f}}) {
+        EXPECT_NEAR(Page::FillOf(score, star, isDecimal), fill, 1e-5) << score << " star " << star;
+    }
+    for (auto [length, width] : {std::pair{0, 220}, {6, 220}, {7, 245}, {8, 245}, {9, 270}}) {
+        EXPECT_EQ(Page::PrivateBlockWidth(length), width) << length;
+    }
+    EXPECT_EQ(Page::OneLine("Tea first,\r\nthen\na chapter\ror two."), "Tea first, then a chapter or two.");
+}
+
+class StoryReviewUserPageTest : public StoryReviewListTest {
+protected:
+    static void Load(int reviewId, int firstDisplay = 1) {
+        StoryReviewUserPageDao::Reset();
+        Await(StoryReviewUserPageDao::Using({{"u_story_review_id", reviewId},
+                                             {"tab_id", 0},
+                                             {"sort_type", 0},
+                                             {"like_sort_type", 0},
+                                             {"page", 1},
+                                             {"user_info_get_flag", 1},
+                                             {"first_display_flag", firstDisplay},
+                                             {"return_edit_popup_flag", 0},
+                                             {"profile_flag", 0}}));
+    }
+};
+
+TEST_F(StoryReviewUserPageTest, AReplyThatLeavesAListOutKeepsTheOneBefore) {
+    Load(20100);
+    ASSERT_TRUE(StoryReviewUserPageDao::isDone);
+    EXPECT_EQ(StoryReviewUserPageDao::pageType, StoryReviewUserPagePopup::OTHERS);
+    EXPECT_EQ(StoryReviewUserPageDao::nickname, "Marigold");
+    EXPECT_EQ(StoryReviewUserPageDao::ImageFileName(), "");  // the service sends UNKNOWN
+    ASSERT_NE(StoryReviewUserPageDao::GetBestStoryDto(1), nullptr);
+    EXPECT_EQ(StoryReviewUserPageDao::GetBestStoryDto(3), nullptr);
+    const std::size_t best = StoryReviewUserPageDao::bestStoryList.size();
+
+    // A later page carries no best stories, and a review without like_flag reads as not liked.
+    service.Command(
+        R"(fail /api/review_user_page_api.php patch review_list [{"u_story_review_id":7,"like_flag":null}] times 1)");
+    Load(20100, 0);
+    EXPECT_EQ(StoryReviewUserPageDao::bestStoryList.size(), best);
+    ASSERT_EQ(StoryReviewUserPageDao::reviewList.size(), 1u);
+    EXPECT_EQ(StoryReviewUserPageDao::reviewList[0].likeFlag, 0);
+    StoryReviewUserPageDao::reviewList[0].SetLikeCount(-1);
+    EXPECT_EQ(StoryReviewUserPageDao::reviewList[0].likeCount, 0);
+
+    // Held until reset.
+    Await(StoryReviewUserPageDao::Using({}));
+    EXPECT_EQ(StoryReviewUserPageDao::reviewList.size(), 1u);
+}
