@@ -1,6 +1,7 @@
 // The search screen's review tab with the local service: its rows, their folds and marks, and its two tabs.
 #include "app/discover/search/ReviewTab.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TapArea.h"
 #include "tests/app/discover/SearchTest.h"
@@ -49,20 +50,29 @@ TEST_F(ReviewTabTest, EveryReviewBecomesARowWithItsStarsAndOnlyLongOnesFold) {
             EXPECT_EQ(row.Find<Sprite>("ReviewPanel/Review" + std::to_string(star) + "/Filled").fillAmount,
                       review.ratingNumber >= star ? 1 : 0);
         }
-        EXPECT_EQ(row.Find("NextButton").IsActiveSelf(), review.reviewComment.size() > 200) << review.reviewComment;
+        EXPECT_EQ(row.Find("NextButton").IsActiveSelf(), review.reviewComment.size() > 100) << review.reviewComment;
     }
     EXPECT_FALSE(Grid("RecommendGrid").Find("1/Date").IsActiveSelf());
 
     // Unfolding moves the rows after it down by what the text gained, and those before it not at all.
     Tab().OnNewTab();
     RunSeconds(1);
-    Node& folded = *newest.Children().at(2);
-    const float before = newest.Children().at(1)->position.y, after = newest.Children().at(3)->position.y;
+    const auto& latest = SearchCommentDao::LatestReviewList();
+    const auto longOne = std::ranges::find_if(latest, [](const auto& review) { return review.reviewComment.size() > 100; });
+    ASSERT_NE(longOne, latest.end());
+    const auto at = static_cast<std::size_t>(longOne - latest.begin());
+    ASSERT_TRUE(at > 0 && at + 1 < latest.size());
+    // Brought into view, as a reader would.
+    Tab().GetNode().Find<ScrollView>("Scroll/ScrollPanel").SetAmount(static_cast<float>(at) / latest.size());
+    RunFrames(5);
+    const std::vector<Node*> rows = newest.Children();
+    Node& folded = *rows.at(at);
+    const float before = rows.at(at - 1)->position.y, after = rows.at(at + 1)->position.y;
     folded.Find<TapArea>("NextButton").onTap();
     RunFrames(2);
     EXPECT_FALSE(folded.Find("NextButton").IsActiveSelf());
-    EXPECT_EQ(newest.Children().at(1)->position.y, before);
-    EXPECT_LT(newest.Children().at(3)->position.y, after);
+    EXPECT_EQ(rows.at(at - 1)->position.y, before);
+    EXPECT_LT(rows.at(at + 1)->position.y, after);
 }
 
 TEST_F(ReviewTabTest, ChangingTabsFetchesBothListsAgainAndTheTabShownFetchesNothing) {
