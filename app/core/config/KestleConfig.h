@@ -396,6 +396,7 @@ inline constexpr char PREFAB_HOME_LAYOUT_PAST_RELEASE[] = "Prefabs/Scene/Home/La
 inline constexpr char PREFAB_HOME_LAYOUT_HOME_RECOMMEND[] = "Prefabs/Scene/Home/Layout/HomeRecommend";
 inline constexpr char PREFAB_HOME_LAYOUT_JACKET[] = "Prefabs/Scene/Home/Layout/Jacket";
 inline constexpr char PREFAB_HOME_LAYOUT_RANKING[] = "Prefabs/Scene/Home/Layout/Ranking";
+inline constexpr char PREFAB_HOME_LAYOUT_COMMENT[] = "Prefabs/Scene/Home/Layout/Comment";
 inline constexpr char PREFAB_HOME_LAYOUT_EMPTY_LABEL[] = "Prefabs/Scene/Home/Layout/EmptyLabel";
 inline constexpr char PREFAB_MYROOM_ANNOUNCE[] = "Prefabs/Scene/MyRoom/MyRoomAnnounce";
 inline constexpr char PREFAB_CHAT_URGE[] = "Prefabs/Scene/ChatPlay/ChatUrgeNext";

@@ -12,6 +12,9 @@ inline constexpr char SearchTabKeyword[] = "Select by\nKeyword";
 inline constexpr char SearchTabComment[] = "Select by\nComment";
 inline constexpr char SearchSceneName[] = "Search";
 
+inline constexpr char NewArrival[] = "Newest";
+inline constexpr char LikeOrder[] = "Recommended";
+
 inline constexpr char SearchCategoryTitle[] = "Title";
 inline constexpr char SearchCategoryStory[] = "Story";
 inline constexpr char SearchCategoryChara[] = "Character";

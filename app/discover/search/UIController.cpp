@@ -1,6 +1,5 @@
 #include "app/discover/search/UIController.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
@@ -102,7 +101,6 @@ void UIController::Tab_SwithToSearchTitle(int tagId) {
 
 void UIController::Tab_SwithToComment() {
     Switch(SearchTopTab::comment, "SearchComment");
-    NotBuilt("SearchCommentControllor");  // shown in the comment panel, where it runs by itself
 }
 
 TagListContainer& UIController::Tags() const {

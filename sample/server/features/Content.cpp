@@ -1,4 +1,5 @@
 // The content host, and the list of its downloadable files.
+#include "sample/server/features/Content.h"
 #include "sample/server/core/Ciphers.h"
 #include "sample/server/core/Feature.h"
 
@@ -16,20 +17,24 @@ std::string TypeOf(const fs::path& file) {
     return found == kTypes.end() ? "application/octet-stream" : found->second;
 }
 
-Response ServeFile(const Call& call, const std::string& name) {
+}  // namespace
+
+Response ServeContent(const Call& call, const std::string& name) {
     std::optional<fs::path> file = FindFileUnder(call.site.content, name);
     return file ? Response{.type = TypeOf(*file), .body = ReadFile(*file)} : Response{.status = 404};
 }
 
+namespace {
+
 Response Serve(Call& call) {
-    return ServeFile(call, call.path);
+    return ServeContent(call, call.path);
 }
 
 // An enciphered name stands for a picture of the plain tree.
 Response ServeEnciphered(Call& call) {
     fs::path path = call.path;
     std::optional<std::string> name = DecipherPictureName(path.stem(), call.site.Setting("IMAGE_NAME_KEY_WORD"));
-    return name ? ServeFile(call, "img/" + *name + path.extension().string()) : Response{.status = 404};
+    return name ? ServeContent(call, "img/" + *name + path.extension().string()) : Response{.status = 404};
 }
 
 // Each folder of dlc/ is named after its group, which is a title's id.

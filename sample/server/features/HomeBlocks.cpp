@@ -6,6 +6,7 @@
 #include "sample/server/features/Access.h"
 #include "sample/server/features/HomeBlocks.h"
 #include "sample/server/features/Progress.h"
+#include "sample/server/features/RankedCopies.h"
 #include "sample/server/features/Script.h"
 
 namespace {
@@ -187,6 +188,7 @@ Object GetRanking(Call& call) {
                               {"dc", count * 12}});
         captions.push_back(Object{{"gsid", story->id}, {"cptn", CaptionOf(call, *story)}});
     }
+    AddRankedCopies(call, rows, captions);
     // A title counts the reviews of all its stories; a character those of its first story.
     Array charaStories;
     for (const Title& title : call.catalogue.titles) {

@@ -294,6 +294,13 @@ int ReviewTotal(const Call& call, const Story& story) {
         std::ranges::count_if(AllReviews(call, story), [&](const Object& review) { return IsShown(call, review); }));
 }
 
+std::vector<Object> ShownReviews(const Call& call, const Story& story) {
+    std::vector<Object> reviews = AllReviews(call, story);
+    std::erase_if(reviews, [&](const Object& review) { return !IsShown(call, review); });
+    for (Object& review : reviews) review["likes"] = Likes(call, review);
+    return reviews;
+}
+
 namespace {
 
 // A reader's page: a seeded writer's, another reader's, or one's own.

@@ -1,4 +1,5 @@
 // The master tables of titles, characters and stories.
+#include "sample/server/features/Titles.h"
 #include "sample/server/core/Feature.h"
 
 namespace {
@@ -37,6 +38,8 @@ Object CharacterRow(const Character& character) {
             {"secret", 0}};
 }
 
+}  // namespace
+
 Object StoryRow(const Story& story) {
     return {{"gsid", story.id},
             {"geid", story.isMain ? kMainGenre : kSideGenre},
@@ -60,6 +63,8 @@ Object StoryRow(const Story& story) {
             {"sort", story.number},
             {"num", story.number}};
 }
+
+namespace {
 
 void AddToMaster(Call& call, Field master) {
     for (const Title& title : call.catalogue.titles) {

@@ -1,0 +1,208 @@
+#include "app/discover/search/ReviewTab.h"
+
+#include <cmath>
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/discover/offers/OffersMessage.h"
+#include "app/discover/search/SearchMessage.h"
+#include "app/story/detail/StoryDetailPopup.h"
+#include "platform/layout/Layout.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Table.h"
+#include "platform/ui/TapArea.h"
+
+REGISTER_COMPONENT(ReviewTab);
+REGISTER_COMPONENT(SearchCommentControllor);
+
+namespace {
+
+constexpr char kNewGrid[] = "BannerPanel/BannerGridPanel/NewGrid";
+constexpr char kRecommendGrid[] = "BannerPanel/BannerGridPanel/RecommendGrid";
+
+/// What lies under a review's text, which moves down as the text unfolds.
+constexpr const char* kBelowComment[] = {"Line", "Date", "NextButton"};
+
+}  // namespace
+
+Task ReviewTab::Open() {
+    co_await SearchCommentDao::Using();
+    CreateLayout();
+}
+
+void ReviewTab::CreateLayout() {
+    Node& content = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_COMMENT, GetNode());
+    content.name = "Comment";
+    content.position = {};
+}
+
+int SearchCommentControllor::LikeIconShift(int likeCount, int list) {
+    if (likeCount < 1) return list == SearchCommentDao::TAB_NEW ? 0 : 8;
+    return 8 * static_cast<int>(std::log10(likeCount));
+}
+
+void SearchCommentControllor::OnStart() {
+    scrollView = TryFind<ScrollView>("Scroll/ScrollPanel");
+    if (scrollView) scrollView->ResetPosition();
+    SetHomeBanner();
+}
+
+void SearchCommentControllor::SetHomeBanner() {
+    Node& root = Find("Scroll/ScrollPanel");
+    mReviewBannerTable = root.Find("ReviewBannerTable");
+    mNewGrid = mReviewBannerTable->Find(kNewGrid);
+    mRecommendGrid = mReviewBannerTable->Find(kRecommendGrid);
+    newTab = mReviewBannerTable->Find("Tab/NewTab");
+    recommendTab = mReviewBannerTable->Find("Tab/RecommendTab");
+    selectTab = SearchCommentDao::TAB_RECOMMEND;
+    SetButtonEvent();
+    SetComment();
+    StyleTabs();
+}
+
+void SearchCommentControllor::SetButtonEvent() {
+    newTab->Find<Label>("Label").SetText(Message::NewArrival);
+    recommendTab->Find<Label>("Label").SetText(Message::LikeOrder);
+    newTab->Get<TapArea>().onTap.Set(Bind(&SearchCommentControllor::OnNewTab));
+    recommendTab->Get<TapArea>().onTap.Set(Bind(&SearchCommentControllor::OnRecommendTab));
+}
+
+void SearchCommentControllor::SetComment() {
+    const Node& newBase = mReviewBannerTable->Find("BannerBaseNew");
+    const Node& recommendBase = mReviewBannerTable->Find("BannerBaseRecommend");
+    for (const LatestReviewListDto& review : SearchCommentDao::LatestReviewList()) {
+        CreateRow(*mNewGrid, newBase, review, SearchCommentDao::TAB_NEW, newListIdx++);
+    }
+    for (const RecommendReviewListDto& review : SearchCommentDao::RecommendReviewList()) {
+        CreateRow(*mRecommendGrid, recommendBase, review, SearchCommentDao::TAB_RECOMMEND, recommendListIdx++);
+    }
+    mNewGrid->Get<Table>().Reposition();
+    mRecommendGrid->Get<Table>().Reposition();
+    ShowEmpty();
+}
+
+template <class Review>
+void SearchCommentControllor::CreateRow(Node& grid, const Node& base, const Review& review, int list, int index) {
+    constexpr bool isNew = std::is_same_v<Review, LatestReviewListDto>;
+    mReviewBannerTable->Find("BannerPanel").SetActive(true);
+    Node& row = base.Clone(grid);
+    row.name = std::to_string(index + 1);
+
+    LazyLoadTexture::Show(row.Find<Picture>("Texture/Picture"), review.storyIconUrl,
+                          [loading = Ref(row.Find("Texture/Loading"))](const TexturePtr&) {
+                              if (loading) loading->SetActive(false);
+                          });
+    int reviewType = SearchCommentDao::TAB_NEW;
+    if constexpr (!isNew) reviewType = review.reviewGetType;
+    row.Find<TapArea>("Texture").onTap.Set(
+        Bind(&SearchCommentControllor::ShowPopupStoryDetail, review.gstoryId, review.storyReviewId, reviewType));
+
+    row.Find<Label>("StoryTitle").SetText(review.storyTitle);
+    if constexpr (isNew) {
+        row.Find<Label>("Date").SetText(review.editDate);
+    } else {
+        row.Find("Date").SetActive(false);
+    }
+    row.Find<Label>("LikeCount").SetText(std::string(Message::Like) + " " + std::to_string(review.likeCount));
+    row.Find("LikeIcon").position.x -= LikeIconShift(review.likeCount, list);
+    for (int star = 1; star <= 5; ++star) {
+        row.Find<Sprite>("ReviewPanel/Review" + std::to_string(star) + "/Filled").fillAmount =
+            review.ratingNumber > star - 1 ? 1 : 0;
+    }
+
+    row.Find<Label>("ReviewTitle").SetText(review.reviewTitle);
+    auto& comment = row.Find<Label>("ReviewComment");
+    comment.maxLines = 0;
+    comment.SetText(review.reviewComment);
+    const int fullHeight = comment.Height();
+    comment.maxLines = DEFAULT_COMMENT_LINE;
+    comment.SetText(review.reviewComment);
+    if (fullHeight > DEFAULT_COMMENT_SIZE) {
+        row.Find("NextButton").SetActive(true);
+        row.Find<Label>("NextButton/Label").SetText(Message::StoryReviewReadNext);
+        row.Find<TapArea>("NextButton")
+            .onTap.Set(Bind(&SearchCommentControllor::OnTapNextButton, Ref(row), list, fullHeight));
+    }
+    row.SetActive(true);
+}
+
+void SearchCommentControllor::OnTapNextButton(Ref<Node> row, int list, int height) {
+    if (!row) return;
+    auto& comment = row->Find<Label>("ReviewComment");
+    const int shown = comment.Height();
+    comment.maxLines = 0;
+    comment.SetText(comment.Text());
+    row->Find("NextButton").SetActive(false);
+    // The row grows by what the text gains, so the rows after it move down by as much and the list's end stays
+    // reachable.
+    const int grown = std::max(0, height - shown);
+    for (const char* part : kBelowComment) row->Find(part).position.y -= static_cast<float>(grown);
+    auto& card = row->Find<Widget>("Card");
+    card.SetHeight(card.Height() + grown);
+    row->Get<Widget>().SetHeight(row->Get<Widget>().Height() + grown);
+    (list == SearchCommentDao::TAB_NEW ? mNewGrid : mRecommendGrid)->Get<Table>().Reposition();
+}
+
+void SearchCommentControllor::ShowPopupStoryDetail(int storyId, int reviewId, int revieType) {
+    EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_SEARCH_COMMENT_CONTROLLER);
+    StoryDetailPopup::Show(storyId);
+    StartTask(AddReviewHistory(storyId, reviewId, revieType));
+}
+
+Task SearchCommentControllor::AddReviewHistory(int storyId, int reviewId, int revieType) {
+    // Its answer is of no use here.
+    co_await CommonWebRequest::Api(
+        KestleConfig::API_ADD_REVIEW_HISTORY,
+        {{"m_gstory_id", storyId}, {"u_story_review_id", reviewId}, {"review_get_type", revieType}});
+}
+
+Task SearchCommentControllor::SwitchTab(int tab) {
+    if (selectTab == tab || isSwitching) co_return;
+    isSwitching = true;
+    selectTab = tab;
+    auto& panel = mReviewBannerTable->Find<Panel>("BannerPanel");
+    panel.alpha = 0;
+    mNewGrid->SetActive(tab == SearchCommentDao::TAB_NEW);
+    mRecommendGrid->SetActive(tab == SearchCommentDao::TAB_RECOMMEND);
+    newListIdx = recommendListIdx = 0;
+    StyleTabs();
+
+    SearchCommentDao::Reset();
+    co_await SearchCommentDao::Using();
+    if (!mNewGrid || !mRecommendGrid) co_return;
+    mNewGrid->DestroyChildren();
+    mRecommendGrid->DestroyChildren();
+    co_await WaitSeconds(0.2);
+    SetComment();
+    panel.alpha = 1;
+    isSwitching = false;
+}
+
+void SearchCommentControllor::StyleTabs() {
+    const bool isNew = selectTab == SearchCommentDao::TAB_NEW;
+    const Color white = Color::White();
+    const auto style = [&](Node& button, bool selected) {
+        const Color back = selected ? selectColor : white;
+        const Color text = selected ? white : selectColor;
+        button.Get<Sprite>().color = back;
+        button.Find<Sprite>("TabColor").color = back;
+        auto& label = button.Find<Label>("Label");
+        label.color = text;
+        label.effectColor = text;
+    };
+    style(*newTab, isNew);
+    style(*recommendTab, !isNew);
+}
+
+void SearchCommentControllor::ShowEmpty() {
+    const bool isNew = selectTab == SearchCommentDao::TAB_NEW;
+    const bool none =
+        isNew ? SearchCommentDao::LatestReviewList().empty() : SearchCommentDao::RecommendReviewList().empty();
+    mReviewBannerTable->Find("Empty").SetActive(none);
+}

@@ -1,0 +1,100 @@
+// The search screen's review tab with the local service: its rows, their folds and marks, and its two tabs.
+#include "app/discover/search/ReviewTab.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TapArea.h"
+#include "tests/app/discover/SearchTest.h"
+
+namespace {
+
+class ReviewTabTest : public SearchTest {
+protected:
+    void OpenReviews() {
+        Open("SearchTop");
+        Tap(Scene::Find("HeaderTabs/Tab_Comment"));
+        RunSeconds(2);
+    }
+
+    static SearchCommentControllor& Tab() { return Scene::Find("Comment/Comment").Get<SearchCommentControllor>(); }
+    static Node& Grid(const char* name) {
+        return Tab().GetNode().Find(std::string("Scroll/ScrollPanel/ReviewBannerTable/BannerPanel/BannerGridPanel/") +
+                                    name);
+    }
+    std::size_t Fetches() const { return service.Calls("/api/review_search_api.php").size(); }
+};
+
+TEST_F(ReviewTabTest, TheLikeIconMovesADigitAtATimeAndForNoLikesOnlyInTheRecommendedList) {
+    struct Case {
+        int likes, newest, recommended;
+    };
+    for (const Case& c : {Case{0, 0, 8}, Case{1, 0, 0}, Case{9, 0, 0}, Case{10, 8, 8}, Case{99, 8, 8},
+                          Case{100, 16, 16}, Case{999, 16, 16}}) {
+        EXPECT_EQ(SearchCommentControllor::LikeIconShift(c.likes, SearchCommentDao::TAB_NEW), c.newest) << c.likes;
+        EXPECT_EQ(SearchCommentControllor::LikeIconShift(c.likes, SearchCommentDao::TAB_RECOMMEND), c.recommended)
+            << c.likes;
+    }
+}
+
+TEST_F(ReviewTabTest, EveryReviewBecomesARowWithItsStarsAndOnlyLongOnesFold) {
+    OpenReviews();
+    ASSERT_EQ(Fetches(), 1u);
+    Node& newest = Grid("NewGrid");
+    ASSERT_EQ(newest.ChildCount(), static_cast<int>(SearchCommentDao::LatestReviewList().size()));
+    EXPECT_EQ(Grid("RecommendGrid").ChildCount(), static_cast<int>(SearchCommentDao::RecommendReviewList().size()));
+    for (int index = 0; index < newest.ChildCount(); ++index) {
+        const LatestReviewListDto& review = SearchCommentDao::LatestReviewList()[index];
+        const Node& row = newest.Find(std::to_string(index + 1));
+        EXPECT_EQ(row.Find<Label>("Date").Text(), review.editDate);
+        for (int star = 1; star <= 5; ++star) {
+            EXPECT_EQ(row.Find<Sprite>("ReviewPanel/Review" + std::to_string(star) + "/Filled").fillAmount,
+                      review.ratingNumber >= star ? 1 : 0);
+        }
+        EXPECT_EQ(row.Find("NextButton").IsActiveSelf(), review.reviewComment.size() > 100) << review.reviewComment;
+    }
+    EXPECT_FALSE(Grid("RecommendGrid").Find("1/Date").IsActiveSelf());
+
+    // Unfolding moves the rows after it down by what the text gained, and those before it not at all.
+    Tab().OnNewTab();
+    RunSeconds(1);
+    const auto& latest = SearchCommentDao::LatestReviewList();
+    const auto longOne =
+        std::ranges::find_if(latest, [](const auto& review) { return review.reviewComment.size() > 100; });
+    ASSERT_NE(longOne, latest.end());
+    const auto at = static_cast<std::size_t>(longOne - latest.begin());
+    ASSERT_TRUE(at > 0 && at + 1 < latest.size());
+    // Brought into view, as a reader would.
+    Tab().GetNode().Find<ScrollView>("Scroll/ScrollPanel").SetAmount(static_cast<float>(at) / latest.size());
+    RunFrames(5);
+    const std::vector<Node*> rows = newest.Children();
+    Node& folded = *rows.at(at);
+    const float before = rows.at(at - 1)->position.y, after = rows.at(at + 1)->position.y;
+    folded.Find<TapArea>("NextButton").onTap();
+    RunFrames(2);
+    EXPECT_FALSE(folded.Find("NextButton").IsActiveSelf());
+    EXPECT_EQ(rows.at(at - 1)->position.y, before);
+    EXPECT_LT(rows.at(at + 1)->position.y, after);
+}
+
+TEST_F(ReviewTabTest, ChangingTabsFetchesBothListsAgainAndTheTabShownFetchesNothing) {
+    OpenReviews();
+    EXPECT_EQ(Tab().SelectedTab(), SearchCommentDao::TAB_RECOMMEND);
+    Tab().OnRecommendTab();
+    RunSeconds(1);
+    EXPECT_EQ(Fetches(), 1u);
+
+    Tab().OnNewTab();
+    RunSeconds(1);
+    EXPECT_EQ(Fetches(), 2u);
+    EXPECT_TRUE(Grid("NewGrid").IsActiveSelf());
+    EXPECT_FALSE(Grid("RecommendGrid").IsActiveSelf());
+    EXPECT_EQ(Grid("NewGrid").ChildCount(), static_cast<int>(SearchCommentDao::LatestReviewList().size()))
+        << "the old rows are gone";
+
+    // A reply without the newest list leaves that list with no rows.
+    service.Command("fail /api/review_search_api.php patch latest_review_list times 1");
+    Tab().OnRecommendTab();
+    RunSeconds(1);
+    EXPECT_EQ(Grid("NewGrid").ChildCount(), 0);
+}
+}  // namespace
