@@ -2,6 +2,7 @@
 #include "sample/server/features/Wallet.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "sample/server/core/Feature.h"
 
@@ -10,8 +11,13 @@ namespace {
 constexpr int kAdded = 0, kUsed = 1;
 constexpr int64_t kExpiryDays = 30;
 
+// By the text: each file has its own copy of the constants, and so of their addresses.
+bool IsCoins(Currency currency) {
+    return std::string_view(currency.ledger) == kCoins.ledger;
+}
+
 void Write(const Call& call, Currency currency, int type, int kind, int free, int bought, const std::string& reason) {
-    const bool isCoins = currency.ledger == kCoins.ledger;
+    const bool isCoins = IsCoins(currency);
     call.reader[currency.ledger].Add(Object{{"type", type},
                                             {"data", kind},
                                             {isCoins ? "free_point" : "heart_number", free},
@@ -29,7 +35,7 @@ bool Spend(const Call& call, Currency currency, int amount, const std::string& r
     reader[currency.free] -= fromFree;
     reader[currency.bought] -= amount - fromFree;
     if (amount > 0) {
-        const bool isCoins = currency.ledger == kCoins.ledger;
+        const bool isCoins = IsCoins(currency);
         Write(call, currency, kUsed, 0, fromFree, amount - fromFree,
               !reason.empty() ? reason
               : isCoins       ? "Unlocked a story"
@@ -53,8 +59,8 @@ void AddToNewReader(Call& call, Field reader) {
     const auto welcome = [&](Currency currency, int amount) {
         reader[currency.ledger].Add(Object{{"type", kAdded},
                                            {"data", 0},
-                                           {currency.ledger == kCoins.ledger ? "free_point" : "heart_number", amount},
-                                           {currency.ledger == kCoins.ledger ? "charge_point" : "charge_heart", 0},
+                                           {IsCoins(currency) ? "free_point" : "heart_number", amount},
+                                           {IsCoins(currency) ? "charge_point" : "charge_heart", 0},
                                            {"date", DateText(call.now)},
                                            {"name", "Welcome gift"}});
     };
