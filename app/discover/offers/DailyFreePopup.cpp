@@ -46,7 +46,6 @@ namespace {
 constexpr char kInformation[] = "PopupPanel/ScrollPanel/InformationPanel";
 constexpr char kStoryTab[] = "PopupPanel/ScrollPanel/StoryTab";
 constexpr Color kNavy = Color::FromBytes(0x0E, 0x14, 0x3A), kPink = Color::FromBytes(0xCE, 0x52, 0x96);
-constexpr float kFadeTime = 0.35f, kFadeDelay = 0.05f;
 constexpr int kTutorialSteps = 4;
 
 SceneName SceneOfOpener() {
@@ -331,12 +330,7 @@ void DailyFreePopup::OnCloseButton() {
 void DailyFreePopup::RedisplayAnimation(bool erase, int dailyFreeId) {
     isErase_ = erase;
     moveGstoryId_ = dailyFreeId;
-    for (const char* name : {"PopupPanel", "PopupBackGround"}) {
-        auto& tween = Find<TweenAlpha>(name);
-        tween.duration = kFadeTime;
-        tween.delay = kFadeDelay;
-        tween.Restart(erase ? 1.0f : 0.0f, erase ? 0.0f : 1.0f);
-    }
+    FadeOfferPanels(GetNode(), erase);
 }
 
 void DailyFreePopup::PopupPanelFinish() {

@@ -34,7 +34,6 @@ namespace {
 
 constexpr char kInformation[] = "PopupPanel/InformationPanel";
 constexpr Color kNavy = Color::FromBytes(0x0E, 0x14, 0x3A);
-constexpr float kFadeTime = 0.35f, kFadeDelay = 0.05f;
 
 SceneName SceneOfOpener() {
     return SessionData::Get(SCENE_NAME, SceneName::HomeScene);
@@ -248,12 +247,7 @@ void RandomFreePopup::OnCloseButton() {
 void RandomFreePopup::RedisplayAnimation(bool erase, int id) {
     isErase_ = erase;
     moveGstoryId_ = id;
-    for (const char* name : {"PopupPanel", "PopupBackGround"}) {
-        auto& tween = Find<TweenAlpha>(name);
-        tween.duration = kFadeTime;
-        tween.delay = kFadeDelay;
-        tween.Restart(erase ? 1.0f : 0.0f, erase ? 0.0f : 1.0f);
-    }
+    FadeOfferPanels(GetNode(), erase);
 }
 
 void RandomFreePopup::PopupPanelFinish() {
