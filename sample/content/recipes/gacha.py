@@ -1,0 +1,40 @@
+"""The play buttons of the gacha events and the music of the festival event."""
+
+from art.lettering import AMBER, PINK
+from art.motifs import heart, sparkle
+from art.svg import WHITE, across, document, place, rect, shade, text
+from pipeline import Picture, hosted
+from sound import music
+
+# Each: the words, a second line, and the colours across the button.
+BUTTONS = {
+    "play": ("Offer Hearts", "", (PINK, "#F58BBE")),
+    "multi_play": ("Multi-Offer", "", ("#9B6BD6", "#C58BE8")),
+    "multi_play_fix": ("Multi-Offer", "Rare guaranteed", ("#9B6BD6", "#E07BC0")),
+    "complete": ("Complete!", "Every prize is yours", (AMBER, "#F7CF6B")),
+    "release": ("Unlock", "Play this event again", ("#2F8F9D", "#53B7C4")),
+    "unable": ("Unavailable", "", ("#A9A3B5", "#C9C4D3")),
+}
+
+
+def _button(words, second, colors):
+    width, height = 600, 200
+    paint = across(*colors)
+    top = 112 if second else 124
+    parts = [
+        rect(6, 14, width - 12, height - 20, shade(colors[0], 0.5), rx=90),
+        rect(6, 6, width - 12, height - 20, paint, rx=90),
+        rect(36, 20, width - 72, 44, WHITE, rx=22, opacity=0.22),
+        place(92, 98, heart(0, 0, 64, WHITE)),
+        place(530, 50, sparkle(0, 0, 34, WHITE)),
+        text(330, top, words, 60, WHITE, font_weight="bold"),
+    ]
+    if second:
+        parts.append(text(330, 158, second, 28, WHITE))
+    return document(width, height, *parts)
+
+
+def outputs():
+    for name, (words, second, colors) in BUTTONS.items():
+        yield hosted(f"common/gacha/common/gacha_event_btn_{name}.png", Picture(_button(words, second, colors)))
+    yield hosted("common/gacha/bgm/lantern_festival.mp3", music("lanterns"))
