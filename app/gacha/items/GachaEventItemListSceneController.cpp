@@ -224,10 +224,8 @@ void GachaEventItemListSceneController::CreateItemIcon(const GachaItemDto& item,
             if (!icon || !picture) return;
             auto& shown = icon->Find<Picture>("Texture");
             shown.Find("Loading").SetActive(false);
-            if (picture->Width() > picture->Height()) {
-                shown.uv = GachaResultCharaViewController::SquareOf(picture->Width(), picture->Height());
-                shown.SetSize(STORY_THUMBNAIL_SIZE, STORY_THUMBNAIL_SIZE);
-            }
+            // The icon is square: a wide picture shows its centre.
+            shown.uv = GachaResultCharaViewController::SquareOf(picture->Width(), picture->Height());
             icon->Find("FrameAndBg").SetActive(true);
         });
     }
