@@ -163,6 +163,7 @@ Task GachaEventItemListSceneController::Load() {
     SetItemGrid();
     SetCompleteStatus();
     scrollPanel->Find("Empty").SetActive(!isLoaded_);
+    scrollPanel->Find("Banner").SetActive(isLoaded_);
     scrollPanel->Find<Label>("Empty/Label").SetText(Message::GachaItemListEmpty);
     // After a failed load the masks of another series must not be stored under this one.
     if (isLoaded_ && !GachaEventItemListDao::completeImage.empty()) {
@@ -352,7 +353,7 @@ Task GachaEventItemListSceneController::BackToList() {
     grid_->SetActive(true);
     scrollPanel->Find("Space").SetActive(true);
     scrollPanel->Find("Odds").SetActive(isLoaded_);
-    scrollPanel->Find("Banner").SetActive(true);
+    scrollPanel->Find("Banner").SetActive(isLoaded_);
     TweenProperty::Alpha::Write(*grid_, 0);
     if (auto* scroll = scrollPanel->TryGet<ScrollView>()) scroll->SetEnabled(true);
     Node& illust = completePanel->Find("Container/Illust");

@@ -13,7 +13,7 @@ BUTTONS = {
     "multi_play_fix": ("Multi-Offer", "Rare guaranteed", ("#9B6BD6", "#E07BC0")),
     "complete": ("Complete!", "Every prize is yours", (AMBER, "#F7CF6B")),
     "release": ("Unlock", "Play this event again", ("#2F8F9D", "#53B7C4")),
-    "unable": ("Unavailable", "", ("#A9A3B5", "#C9C4D3")),
+    "unable": ("", "", ("#A9A3B5", "#C9C4D3")),
 }
 
 
@@ -25,10 +25,11 @@ def _button(words, second, colors):
         rect(6, 14, width - 12, height - 20, shade(colors[0], 0.5), rx=90),
         rect(6, 6, width - 12, height - 20, paint, rx=90),
         rect(36, 20, width - 72, 44, WHITE, rx=22, opacity=0.22),
-        place(92, 98, heart(0, 0, 64, WHITE)),
-        place(530, 50, sparkle(0, 0, 34, WHITE)),
-        text(330, top, words, 60, WHITE, font_weight="bold"),
     ]
+    # The unavailable button carries the app's own words about why.
+    if words:
+        parts += [place(92, 98, heart(0, 0, 64, WHITE)), place(530, 50, sparkle(0, 0, 34, WHITE)),
+                  text(330, top, words, 60, WHITE, font_weight="bold")]
     if second:
         parts.append(text(330, 158, second, 28, WHITE))
     return document(width, height, *parts)
