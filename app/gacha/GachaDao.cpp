@@ -118,7 +118,10 @@ TaskOf<bool> GachaEventTopDao::Using(int mGachaSeriesId) {
         }
         dto.Read(data);
     });
-    if (!ok) co_return false;
+    if (!ok) {
+        gachaCouponList.clear();
+        co_return false;
+    }
     if (odds.contains("odds_normal")) oddsNormal = odds["odds_normal"];
     if (odds.contains("odds_rare")) oddsRare = odds["odds_rare"];
     if (odds.contains("odds_sr")) oddsSr = odds["odds_sr"];
