@@ -42,7 +42,8 @@ TaskOf<bool> GachaEventListDao::Using(int listType) {
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GACHA_LIST, Json{{"get_list_type", listType}});
     std::vector<GachaEventListDto> list;
     const bool ok = ReadReply(reply, [&](const Json& data) {
-        for (const Json& row : data["active_gacha_list"].Items()) list.emplace_back().Read(row.IsObject() ? row : Json::Object());
+        for (const Json& row : data["active_gacha_list"].Items())
+            list.emplace_back().Read(row.IsObject() ? row : Json::Object());
     });
     // A failure shows no events rather than those of the other tab or an earlier visit.
     mDtoList = ok ? std::move(list) : std::vector<GachaEventListDto>{};
@@ -171,9 +172,12 @@ std::string GetItemInfoDto::GetDownloadFileUrl() const {
 TaskOf<bool> GachaPlayDao::Using(int gachaSeriesId, int gachaType, int gachaPlayNumber, int couponMGetItemId,
                                  int couponNumber) {
     if (isDone) co_return true;
-    const Json post{{"m_gacha_series_id", gachaSeriesId}, {"free_gacha_appli_flag", 1},
-                    {"gacha_type", gachaType},            {"play_number", gachaPlayNumber},
-                    {"coupon_m_get_item_id", couponMGetItemId}, {"coupon_number", couponNumber}};
+    const Json post{{"m_gacha_series_id", gachaSeriesId},
+                    {"free_gacha_appli_flag", 1},
+                    {"gacha_type", gachaType},
+                    {"play_number", gachaPlayNumber},
+                    {"coupon_m_get_item_id", couponMGetItemId},
+                    {"coupon_number", couponNumber}};
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GACHA_PLAY, post);
     const bool ok = ReadReply(reply, [](const Json& data) { Read(data); });
     isDone = ok;

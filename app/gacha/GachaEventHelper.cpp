@@ -36,7 +36,8 @@ void GachaEventHelper::ShowBonusChancePopupItemClose(int gachaSeriesId, bool get
 }
 
 Task GachaEventHelper::ShowBonusChancePopupSceneStart(int gachaSeriesId) {
-    if (gachaSeriesId == 0 || UserDao::IsSubscriptionMember() || SessionData::Get(GACHA_ITEM_DETAIL_STORY_PLAY_FLAG) != 1)
+    if (gachaSeriesId == 0 || UserDao::IsSubscriptionMember() ||
+        SessionData::Get(GACHA_ITEM_DETAIL_STORY_PLAY_FLAG) != 1)
         co_return;
     SessionData::Set(GACHA_ITEM_DETAIL_STORY_PLAY_FLAG, 0);
     if (SessionData::Get(MYROOM_BONUS_POPUP_DISPLAY_FLAG) != 1) co_return;

@@ -9,8 +9,8 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/EncryptUtility.h"
 #include "app/core/utility/LazyLoadTexture.h"
-#include "app/data/master/MGstoryDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/data/master/MGstoryDao.h"
 #include "app/gacha/GachaEventHelper.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaMusic.h"
@@ -41,12 +41,15 @@ REGISTER_COMPONENT(GachaEventItemListSceneController);
 namespace {
 
 constexpr int kGachaStoryGenre = 9;
-constexpr char kEffectParts[][40] = {
-    "HeartParticle/PurpleHeart_Big_Right",   "HeartParticle/PurpleHeart_Big_Left",
-    "HeartParticle/PinkHeart_Big_Right",     "HeartParticle/PinkHeart_Big_Left",
-    "HeartParticle/PurpleHeart_Small_Right", "HeartParticle/PurpleHeart_Small_Left",
-    "HeartParticle/PinkHeart_Small_Right",   "HeartParticle/PinkHeart_Small_Left",
-    "HeartParticle/Kira"};
+constexpr char kEffectParts[][40] = {"HeartParticle/PurpleHeart_Big_Right",
+                                     "HeartParticle/PurpleHeart_Big_Left",
+                                     "HeartParticle/PinkHeart_Big_Right",
+                                     "HeartParticle/PinkHeart_Big_Left",
+                                     "HeartParticle/PurpleHeart_Small_Right",
+                                     "HeartParticle/PurpleHeart_Small_Left",
+                                     "HeartParticle/PinkHeart_Small_Right",
+                                     "HeartParticle/PinkHeart_Small_Left",
+                                     "HeartParticle/Kira"};
 
 std::string NumberText(float value) {
     return FormatValue(FormatArgument(static_cast<double>(value)));
@@ -181,16 +184,17 @@ Task GachaEventItemListSceneController::Load() {
 
 void GachaEventItemListSceneController::SetBanner() {
     auto& banner = scrollPanel->Find<Picture>("Banner");
-    LazyLoadTexture::Show(banner, GachaEventItemListDao::GetBannerImageUrl(), [banner = Ref(banner)](const TexturePtr& texture) {
-        if (!banner || !texture) return;
-        banner->Find("Loading").SetActive(false);
-        if (auto* fade = banner->TryGet<TweenAlpha>()) fade->Restart();
-        const double ratio = static_cast<double>(texture->Width()) / std::max(1, texture->Height());
-        if (ratio < 1.78 || ratio > 1.79) {
-            banner->SetHeight(200);
-            banner->GetNode().position = {banner->GetNode().position.x, 225};
-        }
-    });
+    LazyLoadTexture::Show(
+        banner, GachaEventItemListDao::GetBannerImageUrl(), [banner = Ref(banner)](const TexturePtr& texture) {
+            if (!banner || !texture) return;
+            banner->Find("Loading").SetActive(false);
+            if (auto* fade = banner->TryGet<TweenAlpha>()) fade->Restart();
+            const double ratio = static_cast<double>(texture->Width()) / std::max(1, texture->Height());
+            if (ratio < 1.78 || ratio > 1.79) {
+                banner->SetHeight(200);
+                banner->GetNode().position = {banner->GetNode().position.x, 225};
+            }
+        });
 }
 
 void GachaEventItemListSceneController::SetItemGrid() {
@@ -204,7 +208,8 @@ void GachaEventItemListSceneController::SetItemGrid() {
     const float cellHeight = layout.cell.y;
     const int rows = std::max(1, RowsOf(position - 1, std::max(1, layout.perLine)));
     const float oddsHeight = static_cast<float>(odds.Get<Widget>().Height());
-    odds.position = {odds.position.x, grid_->position.y - cellHeight * 0.5f - cellHeight * (rows - 1) - oddsHeight * 0.5f};
+    odds.position = {odds.position.x,
+                     grid_->position.y - cellHeight * 0.5f - cellHeight * (rows - 1) - oddsHeight * 0.5f};
     Node& space = scrollPanel->Find("Space");
     const float spaceHeight = static_cast<float>(space.Get<Widget>().Height());
     space.position = {space.position.x, odds.position.y - oddsHeight * 0.5f - spaceHeight * 0.5f};
@@ -236,9 +241,9 @@ void GachaEventItemListSceneController::CreateItemIcon(const GachaItemDto& item,
     icon.Find("Score").SetActive(item.getMyroomScore >= 1);
     icon.Find<Label>("Score/Label").SetText(std::to_string(item.getMyroomScore));
     icon.Find("Mask").SetActive(!item.getFlag);
-    icon.Find("NewIcon").SetActive(
-        item.getFlag && !TXPermanentData::HasKeyAndNullOrEmptyCheck(
-                            Format(PrefsDataKey::GACHA_EVENT_ITEM_DETAIL_TAP, std::to_string(item.mGachaItemId))));
+    icon.Find("NewIcon").SetActive(item.getFlag &&
+                                   !TXPermanentData::HasKeyAndNullOrEmptyCheck(Format(
+                                       PrefsDataKey::GACHA_EVENT_ITEM_DETAIL_TAP, std::to_string(item.mGachaItemId))));
     auto& kind = icon.Find<Sprite>("TypeIcon");
     switch (item.itemType) {
         case GachaPlayDao::GET_ITEM_TYPE_ILLUST: kind.SetSprite("vip_event_ic_04"); break;
@@ -262,7 +267,8 @@ void GachaEventItemListSceneController::SetCompleteStatus() {
 }
 
 void GachaEventItemListSceneController::SetCompleteIllust() {
-    LazyLoadTexture::Show(completePanel->Find<Picture>("Container/Illust"), GachaEventItemListDao::GetLowQualityImageUrl());
+    LazyLoadTexture::Show(completePanel->Find<Picture>("Container/Illust"),
+                          GachaEventItemListDao::GetLowQualityImageUrl());
     OpenPanel();
 }
 
@@ -270,9 +276,9 @@ void GachaEventItemListSceneController::OpenPanel() {
     const int max = GachaEventItemListDao::maxGetCount, got = GachaEventItemListDao::getCount;
     const float rate = max < 1 || got < 1 ? 0 : static_cast<float>(got) / max;
     const std::string series = std::to_string(gachaSeriesId_);
-    const float stored = Text::TryParseDouble(TXPermanentData::GetData(
-                                                  Format(PrefsDataKey::GACHA_EVENT_COMPLETE_PANEL_TWEEN, series)))
-                             .value_or(0);
+    const float stored =
+        Text::TryParseDouble(TXPermanentData::GetData(Format(PrefsDataKey::GACHA_EVENT_COMPLETE_PANEL_TWEEN, series)))
+            .value_or(0);
     const MaskPass pass = Due(*openPattern_, rate, stored);
     for (int panel : pass.hidden) maskContainer_->Find(MaskName(panel)).SetActive(false);
     tweenMaskList_ = pass.tween;
@@ -375,7 +381,8 @@ void GachaEventItemListSceneController::OnOddsButton() {
     using EncryptUtility::Encode;
     WebViewPopup::Show(Format(KestleConfig::WEBVIEW_GACHA_RATE(), Encode(GachaEventTopDao::mDto->BannerImagePath()),
                               Encode(NumberText(GachaEventTopDao::oddsNormal)),
-                              Encode(NumberText(GachaEventTopDao::oddsRare)), Encode(NumberText(GachaEventTopDao::oddsSr))));
+                              Encode(NumberText(GachaEventTopDao::oddsRare)),
+                              Encode(NumberText(GachaEventTopDao::oddsSr))));
 }
 
 void GachaEventItemListSceneController::OnClickItemIcon(int gachaItemId) {
@@ -384,7 +391,8 @@ void GachaEventItemListSceneController::OnClickItemIcon(int gachaItemId) {
     // Its close action: GachaEventHelper::ShowBonusChancePopupItemClose(series, getFlag, itemType).
     NotBuilt("GachaItemDetailPopup");  // ShowItemDetailPopup(kind, got, name, details, picture, story, file, rate, ...)
     if (!item->getFlag) return;
-    TXPermanentData::SetData(Format(PrefsDataKey::GACHA_EVENT_ITEM_DETAIL_TAP, std::to_string(item->mGachaItemId)), "1");
+    TXPermanentData::SetData(Format(PrefsDataKey::GACHA_EVENT_ITEM_DETAIL_TAP, std::to_string(item->mGachaItemId)),
+                             "1");
     const auto& list = GachaEventItemListDao::gachaItemList;
     const auto at = std::ranges::find(list, gachaItemId, &GachaItemDto::mGachaItemId);
     if (Node* icon = grid_->TryFind(Format("{0:D3}", static_cast<int>(at - list.begin()) + 1))) {

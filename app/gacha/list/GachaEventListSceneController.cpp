@@ -137,14 +137,14 @@ void GachaEventListSceneController::CreateEventContainer(Node& banner, const Gac
     Node& narrow = banner.Find("Texture480Container");
     narrow.SetActive(false);
     banner.Find("EventTexture/Loading").SetActive(true);
-    LazyLoadTexture::Show(
-        wide, event.BannerImagePath(), [wide = Ref<Picture>(wide), narrow = Ref<Node>(narrow)](const TexturePtr& texture) {
-            if (!wide || !narrow || !texture) return;
-            wide->Find("Loading").SetActive(false);
-            if (FitsWideFrame(texture->Width(), texture->Height())) return;
-            narrow->Find<Picture>("Texture").texture = std::exchange(wide->texture, nullptr);
-            narrow->SetActive(true);
-        });
+    LazyLoadTexture::Show(wide, event.BannerImagePath(),
+                          [wide = Ref<Picture>(wide), narrow = Ref<Node>(narrow)](const TexturePtr& texture) {
+                              if (!wide || !narrow || !texture) return;
+                              wide->Find("Loading").SetActive(false);
+                              if (FitsWideFrame(texture->Width(), texture->Height())) return;
+                              narrow->Find<Picture>("Texture").texture = std::exchange(wide->texture, nullptr);
+                              narrow->SetActive(true);
+                          });
     banner.Find<Label>("CaptionBg/CaptionLabel").SetText(event.detail);
 
     Node& release = banner.Find("ReleaseIcon");
@@ -174,9 +174,9 @@ void GachaEventListSceneController::CreateEventContainer(Node& banner, const Gac
         const std::string id = std::to_string(event.mGachaId);
         const bool isNew =
             !TXPermanentData::HasKeyAndNullOrEmptyCheck(Format(PrefsDataKey::GACHA_EVENT_LIST_ACTIVE_NEW, id));
-        const bool isFree = ShowsFree(
-            event.freeGachaStartDate,
-            TXPermanentData::GetData(Format(PrefsDataKey::GACHA_EVENT_LIST_FREE_GACHA_START_DATE, id)));
+        const bool isFree =
+            ShowsFree(event.freeGachaStartDate,
+                      TXPermanentData::GetData(Format(PrefsDataKey::GACHA_EVENT_LIST_FREE_GACHA_START_DATE, id)));
         banner.Find("FreeIcon").SetActive(isFree);
         banner.Find("NewIcon").SetActive(isNew && !isFree);
     }

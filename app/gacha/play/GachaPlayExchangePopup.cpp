@@ -54,7 +54,8 @@ void GachaPlayExchangePopup::ShowSkipBox() {
 void GachaPlayExchangePopup::ShowPopup(int gachaSeriesId, int gachaType, int playNumber, int cost) {
     Keep(gachaSeriesId, gachaType, playNumber);
     Find<Label>("MessageLabel").SetText(Message::GachaEventPlayLabel);
-    Find<Label>("CostBack/UseHeartLabel").SetText(Format(Message::GachaEventUseHeart, UserDao::Heart(), UserDao::Heart() - cost));
+    Find<Label>("CostBack/UseHeartLabel")
+        .SetText(Format(Message::GachaEventUseHeart, UserDao::Heart(), UserDao::Heart() - cost));
 }
 
 void GachaPlayExchangePopup::ShowCouponUsePopup(int gachaSeriesId, int gachaType, int playNumber, int couponMGetItemId,
@@ -92,7 +93,7 @@ Task GachaPlayExchangePopup::Play() {
     isPlay_ = true;
     if (GachaPlayDao::playStatus == 0) {
         co_await CommonSceneManager::LoadScene(skipEffectFlag == FLAG_ON ? SceneName::GachaEventResultScene
-                                                                          : SceneName::GachaEventPlayScene);
+                                                                         : SceneName::GachaEventPlayScene);
         co_return;
     }
     const Refusal refusal = RefusalOf(GachaPlayDao::playStatus);

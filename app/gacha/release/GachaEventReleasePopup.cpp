@@ -46,7 +46,8 @@ void GachaEventReleasePopup::OnCreate() {
 
 void GachaEventReleasePopup::ShowGachaEventReleasePopup(int gachaSeriesId, int backNumberReleasePoint,
                                                         std::string bannerImageUrl, std::string gachaSeriesTitle) {
-    Find<Label>("Panel/PopupLabel/PointLabel").SetText(Format(Message::GachaEventReleaseUserPoint, UserDao::TotalPoint()));
+    Find<Label>("Panel/PopupLabel/PointLabel")
+        .SetText(Format(Message::GachaEventReleaseUserPoint, UserDao::TotalPoint()));
     if (!bannerImageUrl.empty()) {
         auto& banner = Find<Picture>("Panel/Banner");
         LazyLoadTexture::Show(banner, bannerImageUrl, [banner = Ref(banner)](const TexturePtr&) {
@@ -66,13 +67,14 @@ void GachaEventReleasePopup::OnExchangeReleaseButton(int gachaSeriesId, int back
             .ShowPopup(gachaSeriesId, backNumberReleasePoint, title);
         return;
     }
-    const auto toShop = [again = Bind(&GachaEventReleasePopup::OnExchangeReleaseButton, gachaSeriesId,
-                                      backNumberReleasePoint, title)] {
-        ClosePopup();
-        OpenShop(ShopPopupTab::POINT, again);
-    };
-    ShowSmallPopupMessage(Navy(Format(Message::GachaEventReleaseLackPoint, backNumberReleasePoint, UserDao::TotalPoint())),
-                          {}, 20, {Message::Yes, toShop, Message::Close, ClosePopup});
+    const auto toShop =
+        [again = Bind(&GachaEventReleasePopup::OnExchangeReleaseButton, gachaSeriesId, backNumberReleasePoint, title)] {
+            ClosePopup();
+            OpenShop(ShopPopupTab::POINT, again);
+        };
+    ShowSmallPopupMessage(
+        Navy(Format(Message::GachaEventReleaseLackPoint, backNumberReleasePoint, UserDao::TotalPoint())), {}, 20,
+        {Message::Yes, toShop, Message::Close, ClosePopup});
 }
 
 void GachaEventReleasePopup::OnCloseButton() {
@@ -90,7 +92,8 @@ void GachaReleaseExchangePopup::ShowPopup(int gachaSeriesId, int backNumberRelea
     gachaEventTitle_ = title;
     Find<Label>("MessageLabel").SetText(Format(Message::GachaReleaseTitleCaption, title));
     Find<Label>("CostBack/UseHeartLabel")
-        .SetText(Format(Message::GachaReleasePoint, UserDao::TotalPoint(), UserDao::TotalPoint() - backNumberReleasePoint));
+        .SetText(
+            Format(Message::GachaReleasePoint, UserDao::TotalPoint(), UserDao::TotalPoint() - backNumberReleasePoint));
     Find<Label>("HeaderLabel").SetText(Message::GachaReleaseHeader);
 }
 

@@ -72,7 +72,8 @@ void GachaEventResultSceneController::OnCreate() {
     });
     itemListButton->Get<Button>().onTap.Set(Bind(&GachaEventResultSceneController::OnItemListButton));
     itemListButton->Get<Button>().SetEnabled(false);
-    for (Node* end : {eventTopButtonObject.Get(), gachaTopButton.Get(), gachaPlayButtonObject.Get()}) end->SetActive(false);
+    for (Node* end : {eventTopButtonObject.Get(), gachaTopButton.Get(), gachaPlayButtonObject.Get()})
+        end->SetActive(false);
 }
 
 void GachaEventResultSceneController::OnStart() {

@@ -67,8 +67,8 @@ void GachaResultEffectController::OnCreate() {
     animator_ = Get<Animator>();
 }
 
-void GachaResultEffectController::Init(std::vector<GetItemInfoDto> items, Action onFinish,
-                                       ItemCallback onClickItemIcon, std::function<void(int)> onAddIndex) {
+void GachaResultEffectController::Init(std::vector<GetItemInfoDto> items, Action onFinish, ItemCallback onClickItemIcon,
+                                       std::function<void(int)> onAddIndex) {
     itemInfoList_ = std::move(items);
     onFinish_ = std::move(onFinish);
     onClickItemIcon_ = std::move(onClickItemIcon);

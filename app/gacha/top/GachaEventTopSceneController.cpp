@@ -147,7 +147,8 @@ Task GachaEventTopSceneController::CreateEventLayout(GachaEventTopDto dto) {
     SendCreateGachaType(dto);
     if (!isRedraw_) {
         co_await WaitSeconds(0.5);
-        if (auto* tween = page_->Find("ScrollPanel/Background/CoverStarSpriteLeft").TryGet<TweenAlpha>()) tween->Restart();
+        if (auto* tween = page_->Find("ScrollPanel/Background/CoverStarSpriteLeft").TryGet<TweenAlpha>())
+            tween->Restart();
     }
     co_await WaitSeconds(0.4);
 }
@@ -207,7 +208,8 @@ void GachaEventTopSceneController::SendCreateGachaType(const GachaEventTopDto& d
                 subButton_->Find<Label>("CouponBalloon/Label").SetText(Message::GachaEventCouponBalloon);
                 subButton_->Find("CouponBalloon").SetActive(hasCoupons);
                 multiButton_->SetActive(true);
-                for (const char* path : {"Label", "RareLabel", "DiscountLabel"}) multiButton_->Find(path).SetActive(false);
+                for (const char* path : {"Label", "RareLabel", "DiscountLabel"})
+                    multiButton_->Find(path).SetActive(false);
                 const bool shortage = dto.multiPlayStatus == SHORTAGE_ITEM;
                 SetButton(*subButton_, KestleConfig::GACHA_PLAY_FILE_NAME, single, shortage);
                 if (shortage) {
@@ -221,11 +223,12 @@ void GachaEventTopSceneController::SendCreateGachaType(const GachaEventTopDto& d
                             .SetText(Format(Message::GachaEventMultiGachaRare, dto.definiteRareNumber));
                         multiButton_->Find("RareLabel").SetActive(true);
                     }
-                    multiButton_->Find<Label>("Label")
-                        .SetText(Format(Message::GachaEventMultiGachaNumber, dto.multiPlayNumber));
+                    multiButton_->Find<Label>("Label").SetText(
+                        Format(Message::GachaEventMultiGachaNumber, dto.multiPlayNumber));
                     multiButton_->Find("Label").SetActive(true);
                     multiButton_->Find<Label>("GachaCaption/GachaBackGround/Label")
-                        .SetText(Format(Message::GachaEventGachaUseHeart, dto.exchangeHeartNumber * dto.multiPlayNumber));
+                        .SetText(
+                            Format(Message::GachaEventGachaUseHeart, dto.exchangeHeartNumber * dto.multiPlayNumber));
                     multiButton_->Find("GachaCaption/GachaBackGround").SetActive(true);
                     const int type = fixRare ? MULTI_RARE : MULTI_NORARE;
                     SetButton(*multiButton_,
@@ -356,10 +359,10 @@ void GachaEventTopSceneController::OnHelpIcon() {
 void GachaEventTopSceneController::OnItemInfoButton() {
     if (!GachaEventTopDao::mDto) return;
     using EncryptUtility::Encode;
-    WebViewPopup::Show(Format(KestleConfig::WEBVIEW_COMMON_GACHA, Encode(std::to_string(mGachaId_)),
-                              Encode(KestleConfig::GACHA_ITEM_INFO), Encode(GachaEventTopDao::mDto->BannerImagePath()),
-                              Encode(NumberText(GachaEventTopDao::oddsNormal)),
-                              Encode(NumberText(GachaEventTopDao::oddsRare)), Encode(NumberText(GachaEventTopDao::oddsSr))));
+    WebViewPopup::Show(Format(
+        KestleConfig::WEBVIEW_COMMON_GACHA, Encode(std::to_string(mGachaId_)), Encode(KestleConfig::GACHA_ITEM_INFO),
+        Encode(GachaEventTopDao::mDto->BannerImagePath()), Encode(NumberText(GachaEventTopDao::oddsNormal)),
+        Encode(NumberText(GachaEventTopDao::oddsRare)), Encode(NumberText(GachaEventTopDao::oddsSr))));
 }
 
 void GachaEventTopSceneController::OnInfoItemComplete() {

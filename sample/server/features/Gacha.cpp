@@ -53,8 +53,9 @@ std::vector<Item> Items(const Call& call, View series) {
     }
     for (int n = 0; n < series["repeat"].Int() && !stories.empty(); ++n) {
         const Story& story = *stories[n % stories.size()];
-        items.push_back({series["id"].Int() * 1000 + n + 1, story.name + " No. " + std::to_string(n / stories.size() + 1),
-                         n % 17 == 0 ? 2 : 1, kPicture, story.id});
+        items.push_back({series["id"].Int() * 1000 + n + 1,
+                         story.name + " No. " + std::to_string(n / stories.size() + 1), n % 17 == 0 ? 2 : 1, kPicture,
+                         story.id});
     }
     return items;
 }
@@ -213,7 +214,7 @@ std::string CharacterLine(const Item& item) {
 
 Object ItemInfo(const Call& call, View series, const Item& item) {
     return {{"item_name", item.name},
-            {"item_details", item.kind == kStory ? "A story of its own, to read as often as you like."
+            {"item_details", item.kind == kStory   ? "A story of its own, to read as often as you like."
                              : item.kind == kMusic ? "Music of the event, to play in your room."
                                                    : "A picture of a moment to remember."},
             {"item_image", item.kind == kMusic ? "common/gift/heart.png" : StillOf(call, item.storyId)},
@@ -238,8 +239,8 @@ std::vector<Item> Draw(Call& call, View series, int count, int rares) {
     Field state = State(call, series);
     const int draws = state["draws"].Int();
     state["draws"] = draws + 1;
-    std::mt19937 random(static_cast<uint32_t>(call.reader["gachaSeed"].Int(7) * 7919 + series["id"].Int() * 104729 +
-                                              draws));
+    std::mt19937 random(
+        static_cast<uint32_t>(call.reader["gachaSeed"].Int(7) * 7919 + series["id"].Int() * 104729 + draws));
     const View odds = Gacha(call)["odds"];
     std::vector<Item> drawn;
     for (int n = 0; n < count && !left.empty(); ++n) {
@@ -294,8 +295,8 @@ Object Play(Call& call) {
 
     const bool isMulti = type == kMultiRare || type == kMultiNoRare;
     const bool free = !isMulti && !withCoupon && FreeLeft(call, series) > 0;
-    if (isMulti ? number != series["multi"].Int() || MultiStatusOf(call, series) != (type == kMultiRare ? kFixRare
-                                                                                                         : kNoFixRare)
+    if (isMulti ? number != series["multi"].Int() ||
+                      MultiStatusOf(call, series) != (type == kMultiRare ? kFixRare : kNoFixRare)
                 : number != 1) {
         return Refuse(kImpossible);
     }
@@ -347,19 +348,19 @@ Object ListItems(Call& call) {
     const int mainStory = Items(call, series).front().storyId;
     Array items;
     for (const Item& item : Items(call, series)) {
-        items.push_back(Object{{"m_gacha_item_id", item.id},
-                               {"name", item.name},
-                               {"rate", item.rate},
-                               {"item_image", item.kind == kMusic ? "common/gift/heart.png" : StillOf(call, item.storyId)},
-                               {"item_details", ItemInfo(call, series, item)["item_details"]},
-                               {"get_flag", Owns(call, series, item.id)},
-                               {"item_type", item.kind},
-                               {"m_gstory_id", item.kind == kStory ? item.storyId : 0},
-                               {"download_file_name",
-                                item.kind == kMusic ? series["bgm"].Text() : StillOf(call, item.storyId)},
-                               {"get_myroom_score", item.rate >= 2 ? item.rate * 5 : 0},
-                               {"releas_chara_id", 0},
-                               {"myroom_releas_flag", false}});
+        items.push_back(
+            Object{{"m_gacha_item_id", item.id},
+                   {"name", item.name},
+                   {"rate", item.rate},
+                   {"item_image", item.kind == kMusic ? "common/gift/heart.png" : StillOf(call, item.storyId)},
+                   {"item_details", ItemInfo(call, series, item)["item_details"]},
+                   {"get_flag", Owns(call, series, item.id)},
+                   {"item_type", item.kind},
+                   {"m_gstory_id", item.kind == kStory ? item.storyId : 0},
+                   {"download_file_name", item.kind == kMusic ? series["bgm"].Text() : StillOf(call, item.storyId)},
+                   {"get_myroom_score", item.rate >= 2 ? item.rate * 5 : 0},
+                   {"releas_chara_id", 0},
+                   {"myroom_releas_flag", false}});
     }
     return {{"gacha_get_status", Counts(call, series)},
             {"complete_image", StillOf(call, mainStory)},

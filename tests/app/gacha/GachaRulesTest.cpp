@@ -50,7 +50,8 @@ TEST(GachaRulesTest, ARefusedPlayLeadsToItsScene) {
                                                {3, SceneName::GachaEventTopScene},
                                                {4, SceneName::GachaEventListScene},
                                                {7, SceneName::HomeScene}};
-    for (const auto& [status, scene] : cases) EXPECT_EQ(GachaPlayExchangePopup::RefusalOf(status).next, scene) << status;
+    for (const auto& [status, scene] : cases)
+        EXPECT_EQ(GachaPlayExchangePopup::RefusalOf(status).next, scene) << status;
 }
 
 TEST(GachaRulesTest, TheDrawShowsThePartOfTheFirstItemsRarity) {
