@@ -162,11 +162,19 @@ std::string GetItemInfoDto::PerformanceImageUrl() const {
 }
 
 std::string GetItemInfoDto::GetItemImageUrl() const {
-    return itemType == GachaPlayDao::GET_ITEM_TYPE_STORY ? StoryThumbnail(mGstoryId) : MasterDao::SetPathUrl(itemImage);
+    return GachaPlayDao::ItemImageUrl(itemType, mGstoryId, itemImage);
 }
 
 std::string GetItemInfoDto::GetDownloadFileUrl() const {
-    return itemType == GachaPlayDao::GET_ITEM_TYPE_BGM ? downloadFileName : MasterDao::SetPathUrl(downloadFileName);
+    return GachaPlayDao::DownloadFileUrl(itemType, downloadFileName);
+}
+
+std::string GachaPlayDao::ItemImageUrl(int itemType, int gstoryId, const std::string& itemImage) {
+    return itemType == GET_ITEM_TYPE_STORY ? StoryThumbnail(gstoryId) : MasterDao::SetPathUrl(itemImage);
+}
+
+std::string GachaPlayDao::DownloadFileUrl(int itemType, const std::string& downloadFileName) {
+    return itemType == GET_ITEM_TYPE_BGM ? downloadFileName : MasterDao::SetPathUrl(downloadFileName);
 }
 
 TaskOf<bool> GachaPlayDao::Using(int gachaSeriesId, int gachaType, int gachaPlayNumber, int couponMGetItemId,

@@ -97,6 +97,11 @@ public:
                          GET_ITEM_TYPE_MYROOM_BG_IMAGE = 18;
     static constexpr int RATE_NORMAL = 1, RATE_RARE = 2, RATE_SUPER_RARE = 3;
 
+    /// A story item shows its story's cover; any other its own picture.
+    static std::string ItemImageUrl(int itemType, int gstoryId, const std::string& itemImage);
+    /// Music is named relative to the music folder; any other file is on the content host.
+    static std::string DownloadFileUrl(int itemType, const std::string& downloadFileName);
+
     static void Reset() { isDone = false; }
     /// Posts one play unless a reply is already held. False when no reply came: the fields then still describe the
     /// play before, and nothing may be shown from them.

@@ -6,7 +6,6 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
-#include "app/data/master/MGstoryDao.h"
 #include "app/gacha/GachaDao.h"
 
 void GachaItemDto::Read(const Json& row) {
@@ -25,13 +24,11 @@ void GachaItemDto::Read(const Json& row) {
 }
 
 std::string GachaItemDto::GetItemImageUrl() const {
-    if (itemType != GachaPlayDao::GET_ITEM_TYPE_STORY) return MasterDao::SetPathUrl(itemImage);
-    const Row<MGstoryDto> story = MGstoryDao::Singleton().GetDto(mGstoryId);
-    return story ? story->ImgUrl() : "";
+    return GachaPlayDao::ItemImageUrl(itemType, mGstoryId, itemImage);
 }
 
 std::string GachaItemDto::GetDownloadFileUrl() const {
-    return itemType == GachaPlayDao::GET_ITEM_TYPE_BGM ? downloadFileName : MasterDao::SetPathUrl(downloadFileName);
+    return GachaPlayDao::DownloadFileUrl(itemType, downloadFileName);
 }
 
 void GachaEventItemListDao::Clear() {

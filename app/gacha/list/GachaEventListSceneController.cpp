@@ -11,6 +11,7 @@
 #include "app/data/tutorial/TutorialUpdateDao.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaMusic.h"
+#include "app/gacha/GachaPictures.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/onboarding/Onboarding.h"
 #include "framework/store/TXPermanentData.h"
@@ -133,18 +134,9 @@ Task GachaEventListSceneController::CreateEventList(TAB createTab) {
 void GachaEventListSceneController::CreateEventContainer(Node& banner, const GachaEventListDto& event, int index,
                                                          TAB tab) {
     banner.name = Format("{0:D3}", index);
-    auto& wide = banner.Find<Picture>("EventTexture");
-    Node& narrow = banner.Find("Texture480Container");
-    narrow.SetActive(false);
     banner.Find("EventTexture/Loading").SetActive(true);
-    LazyLoadTexture::Show(wide, event.BannerImagePath(),
-                          [wide = Ref<Picture>(wide), narrow = Ref<Node>(narrow)](const TexturePtr& texture) {
-                              if (!wide || !narrow || !texture) return;
-                              wide->Find("Loading").SetActive(false);
-                              if (FitsWideFrame(texture->Width(), texture->Height())) return;
-                              narrow->Find<Picture>("Texture").texture = std::exchange(wide->texture, nullptr);
-                              narrow->SetActive(true);
-                          });
+    GachaPictures::ShowFramed(banner.Find<Picture>("EventTexture"), banner.Find("Texture480Container"),
+                              event.BannerImagePath(), FitsWideFrame);
     banner.Find<Label>("CaptionBg/CaptionLabel").SetText(event.detail);
 
     Node& release = banner.Find("ReleaseIcon");

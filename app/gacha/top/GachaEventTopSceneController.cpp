@@ -15,6 +15,7 @@
 #include "app/economy/shop/OpenShop.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaMusic.h"
+#include "app/gacha/GachaPictures.h"
 #include "app/gacha/coupon/CouponGachaListPopup.h"
 #include "app/gacha/list/GachaEventListSceneController.h"
 #include "app/gacha/play/GachaPlayExchangePopup.h"
@@ -117,17 +118,8 @@ Task GachaEventTopSceneController::CreateEventLayout(GachaEventTopDto dto) {
             NotBuilt("MyRoomDao");  // Bgm: the series' music plays only while the room has music of its own
             StartTask(GachaMusic::Play(dto.bgmFileName, kMusicVolume));
         }
-        auto& key = page_->Find<Picture>("Key/LpTexture");
-        Node& narrow = page_->Find("Key/Texture480Container");
-        narrow.SetActive(false);
-        LazyLoadTexture::Show(key, dto.GachaTopImagePath(),
-                              [key = Ref<Picture>(key), narrow = Ref<Node>(narrow)](const TexturePtr& texture) {
-                                  if (!key || !narrow || !texture) return;
-                                  key->Find("Loading").SetActive(false);
-                                  if (FitsKeyFrame(texture->Width(), texture->Height())) return;
-                                  narrow->Find<Picture>("Texture").texture = std::exchange(key->texture, nullptr);
-                                  narrow->SetActive(true);
-                              });
+        GachaPictures::ShowFramed(page_->Find<Picture>("Key/LpTexture"), page_->Find("Key/Texture480Container"),
+                                  dto.GachaTopImagePath(), FitsKeyFrame);
         const std::optional<DateTime> end = DateTime::TryParse(dto.endDate);
         page_->Find("Key/EventEndDate").SetActive(end && DateTime::Now() <= *end);
         if (end) {
