@@ -1,10 +1,17 @@
-"""The play buttons of the gacha events and the music of the festival event."""
+"""The play buttons and the banners of the gacha events, and the music of the festival event."""
 
-from art.lettering import AMBER, PINK
+import json
+from pathlib import Path
+
+from art import compositions
+from art.lettering import AMBER, PINK, eyebrow, flourish, heading
 from art.motifs import heart, sparkle
 from art.svg import WHITE, across, document, place, rect, shade, text
+from catalogue import TITLES
 from pipeline import Picture, hosted
 from sound import music
+
+_EVENTS = Path(__file__).resolve().parents[2] / "catalogue" / "gacha.json"
 
 # Each: the words, a second line, and the colours across the button.
 BUTTONS = {
@@ -35,7 +42,23 @@ def _button(words, second, colors):
     return document(width, height, *parts)
 
 
+def _event_banner(title, event):
+    """The event's name over its title's cast, in the shape of a title's banner; the list writes its dates below."""
+    art = title.art
+    words = (
+        eyebrow(205, 130, "Event", 17, art.glow),
+        heading(205, 226, event["title"], 340, 56, art),
+        flourish(205, 312, 100, art.glow),
+    )
+    return compositions._banner(title, art, compositions._cast(title, 612, 170, 0.62, 222), words)
+
+
 def outputs():
+    events = json.loads(_EVENTS.read_text(encoding="utf-8"))["series"]
+    titles = {title.id: title for title in TITLES}
+    for event in events:
+        banner = _event_banner(titles[event["titleId"]], event)
+        yield hosted(f"common/gacha/{event['id']}/banner.jpg", Picture(banner))
     for name, (words, second, colors) in BUTTONS.items():
         yield hosted(f"common/gacha/common/gacha_event_btn_{name}.png", Picture(_button(words, second, colors)))
     yield hosted("common/gacha/bgm/lantern_festival.mp3", music("lanterns"))

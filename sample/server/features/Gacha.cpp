@@ -113,8 +113,8 @@ std::string StillOf(const Call& call, int storyId) {
     return call.catalogue.GetTitle(story.titleId).Path("stories/" + std::to_string(story.id) + "/still.jpg");
 }
 
-std::string BannerOf(const Call& call, View series) {
-    return call.catalogue.GetTitle(series["titleId"].Int()).Path("banner.jpg");
+std::string BannerOf(const Call&, View series) {
+    return "common/gacha/" + std::to_string(series["id"].Int()) + "/banner.jpg";
 }
 
 std::string FreeStart(const Call& call, View series) {
