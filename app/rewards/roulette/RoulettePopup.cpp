@@ -255,6 +255,10 @@ Task RoulettePopup::AddHeaderItem() {
     co_await WaitSeconds(0.75f);
     const RouletteResult won = *result;
     Node& header = Find("ResultContainer/Header");
+    // One balance alone stands in the middle.
+    const float apart = won.point != 0 && won.heart != 0 ? 82.0f : 0.0f;
+    header.Find("PointContainer").position.x = -apart;
+    header.Find("HeartContainer").position.x = apart;
     for (auto [container, gain, icon, label] : {std::tuple("PointContainer", won.point, "PointIcon", "PointLabel"),
                                                 std::tuple("HeartContainer", won.heart, "HeartIcon", "HeartLabel")}) {
         if (gain == 0) continue;
