@@ -73,7 +73,8 @@ Object SpinResult(Call& call) {
     std::mt19937 draw(static_cast<unsigned>(state["seed"].Int(1) * 7919 + spins));
     const int slot = std::discrete_distribution<int>(weights.begin(), weights.end())(draw);
     View prize = prizes[slot];
-    const int amount = prize["amount"].Int() * (state["fever"].Flag() ? 2 : 1);
+    const bool isFever = state["fever"].Flag();
+    const int amount = prize["amount"].Int() * (isFever ? 2 : 1);
     const bool isCoins = prize["type"].Int() == 1;
 
     const Object before{{"before_point", call.reader["coins"].Int() + call.reader["chargedCoins"].Int()},
@@ -88,7 +89,7 @@ Object SpinResult(Call& call) {
     state["plays"] += 1;
     state["spins"] = spins + 1;
     state["spunAt"].Add(call.now);
-    return {{"get_item_info", Object{{"name", prize["name"].Text()},
+    return {{"get_item_info", Object{{"name", prize["name"].Text() + (isFever ? " ×2" : "")},
                                      {"bonus_rank", prize["rank"].Int()},
                                      {"stop_position", StopPosition(slot, static_cast<int>(prizes.size()))},
                                      {"add_point", isCoins ? amount : 0},
