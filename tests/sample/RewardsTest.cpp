@@ -8,9 +8,9 @@ constexpr const char* kResult = "/api/get_roulette_result_api.php";
 constexpr const char* kCheck = "/api/check_challenge_api.php";
 constexpr const char* kList = "/api/get_challenge_list_api.php";
 
-class RouletteTest : public ServiceTest {
+class RewardsTest : public ServiceTest {
 protected:
-    RouletteTest() { Run("clock set 1799323200"); }
+    RewardsTest() { Run("clock set 1799323200"); }
 
     void Clip(int flag) { Data(reader, kPlay, {{"reward_type", 1}, {"play_flag", flag}, {"m_roulette_id", 3}}); }
     int Left() { return User(reader).Get("roulette_remaining_count", -1); }
@@ -21,7 +21,7 @@ protected:
 }  // namespace
 
 // A spin needs its clip's start; the report of its end may come before or after the spin, and opens nothing more.
-TEST_F(RouletteTest, ASpinTakesOneStartedClipWhicheverWayTheEndComes) {
+TEST_F(RewardsTest, ASpinTakesOneStartedClipWhicheverWayTheEndComes) {
     EXPECT_NE(ErrorOf(reader, kResult, {{"m_roulette_id", 3}}), 0);
     Clip(0);
     Clip(1);
@@ -46,7 +46,7 @@ TEST_F(RouletteTest, ASpinTakesOneStartedClipWhicheverWayTheEndComes) {
               before.Get("before_free_heart", 0) + second["get_item_info"].Get("add_heart", 0));
 }
 
-TEST_F(RouletteTest, ASpinCountsTowardsItsMissionAndItsRewardWaitsInTheGiftBox) {
+TEST_F(RewardsTest, ASpinCountsTowardsItsMissionAndItsRewardWaitsInTheGiftBox) {
     const auto progress = [&](int id) {
         const Json list = Data(reader, kList, {{"challenge_type", 1}});
         for (const Json& row : list["challenge_list"].Items()) {
@@ -62,4 +62,26 @@ TEST_F(RouletteTest, ASpinCountsTowardsItsMissionAndItsRewardWaitsInTheGiftBox) 
     EXPECT_EQ(progress(2), -1);
     EXPECT_EQ(Json::Parse(Run("get gifts")).Size(), gifts + 1);
     EXPECT_NE(ErrorOf(reader, kCheck, {{"m_challenge_id", 2}}), 0) << "only a tap mission is done by a tap";
+}
+
+// Reading and visiting fill the standing missions as they are done elsewhere.
+TEST_F(RewardsTest, MissionsFollowWhatTheReaderDoesElsewhere) {
+    const auto progress = [&](int id) {
+        const Json list = Data(reader, kList, {{"challenge_type", 0}});
+        for (const Json& row : list["challenge_list"].Items()) {
+            if (row.Get("m_challenge_id", 0) == id) return row.Get("now_clear_count", -1);
+        }
+        return -1;
+    };
+    EXPECT_EQ(progress(12), 0);
+    Data(reader, "/api/story_end_api.php", {{"scenario_id", 10111}, {"choice_answer", Json::Object()}});
+    EXPECT_EQ(progress(12), 1);
+    EXPECT_EQ(progress(13), 0) << "a chapter of another title";
+
+    for (int day = 0; day < 3; ++day) {
+        Data(reader, "/api/home_common_api.php");
+        Run("clock add 86400");
+    }
+    EXPECT_EQ(progress(15), -1) << "three days with a visit complete it";
+    EXPECT_EQ(Data(reader, kList, {{"challenge_type", 0}}).Get("new_clear_challenge_count", 0), 1);
 }
