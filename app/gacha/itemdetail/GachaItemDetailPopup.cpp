@@ -11,6 +11,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/OpenShop.h"
+#include "app/gacha/GachaMusic.h"
 #include "app/gacha/itemdetail/ItemDetailDao.h"
 #include "app/gacha/itemdetail/ItemDetailMessage.h"
 #include "framework/sound/TXSoundUtility.h"
@@ -30,14 +31,6 @@ REGISTER_COMPONENT(GachaItemDetailNoticePopup);
 using namespace SessionDataKey;
 using namespace Tarnix;
 using Dao = ItemDetailDao;
-
-namespace {
-
-std::string BeforeQuery(const std::string& name) {
-    return name.substr(0, name.find('?'));
-}
-
-}  // namespace
 
 void GachaItemDetailPopup::Describe(Binder<GachaItemDetailPopup>& bind) {
     bind.Handler("OnCloseButton", &GachaItemDetailPopup::OnCloseButton);
@@ -180,23 +173,8 @@ void GachaItemDetailPopup::OnCloseButton() {
     if (!std::exchange(isClose, true)) CommonPopupManager::ClosePopup();
 }
 
-// A name from the server reaches the disk only inside the room's music folder.
 Task GachaItemDetailPopup::PlaySetBgm(std::string bgmurl) {
-    const std::string file = BeforeQuery(bgmurl);
-    if (file.empty()) co_return;
-    const std::string playName = "MyRoom/" + file;
-    const auto folder = Paths::Persistent() / "Audio" / TXSoundUtility::TypeName(TXSoundUtility::SoundType::BGM);
-    const auto local = Files::TrySafeJoin(folder, playName);
-    if (!local) co_return;
-    const TXSoundUtility::BGMOption option{.isCrossFade = false, .isLoop = true, .fadeTime = 0};
-    if (!Files::Exists(*local)) {
-        const std::string url = MasterDao::SetPathUrl(file);
-        if (url.empty()) co_return;
-        if (!co_await CommonWebRequest::Download(url, *local, true)) isDlError = true;
-        co_await WaitSeconds(0.5f);
-        if (isDlError) co_return;
-    }
-    TXSoundUtility::Play(playName, TXSoundUtility::SoundType::BGM, option);
+    co_await GachaMusic::Play(std::move(bgmurl));
 }
 
 void GachaItemDetailNoticePopup::Describe(Binder<GachaItemDetailNoticePopup>& bind) {
@@ -221,7 +199,8 @@ void GachaItemDetailNoticePopup::ShowPopup(int noticeType, int charaId) {
 
 void GachaItemDetailNoticePopup::OnShopButton() {
     OpenShop(ShopPopupTab::SUBSCRIBE, [] {
-        if (UserDao::IsSubscriptionMember()) NotBuilt("GachaEventItemListScene");
+        if (UserDao::IsSubscriptionMember())
+            Scene::StartTask(CommonSceneManager::LoadScene(SceneName::GachaEventItemListScene));
     });
 }
 

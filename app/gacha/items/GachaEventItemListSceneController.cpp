@@ -6,6 +6,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/EncryptUtility.h"
 #include "app/core/utility/LazyLoadTexture.h"
@@ -14,6 +15,7 @@
 #include "app/gacha/GachaEventHelper.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaMusic.h"
+#include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/gacha/result/GachaResultEffectController.h"
 #include "app/shell/effects/UberUnlit.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -388,8 +390,16 @@ void GachaEventItemListSceneController::OnOddsButton() {
 void GachaEventItemListSceneController::OnClickItemIcon(int gachaItemId) {
     const GachaItemDto* item = GachaEventItemListDao::GetDto(gachaItemId);
     if (!item) return;
-    // Its close action: GachaEventHelper::ShowBonusChancePopupItemClose(series, getFlag, itemType).
-    NotBuilt("GachaItemDetailPopup");  // ShowItemDetailPopup(kind, got, name, details, picture, story, file, rate, ...)
+    const int series = gachaSeriesId_, kind = item->itemType;
+    const bool got = item->getFlag;
+    auto& detail = CommonPopupManager::ShowPopup<GachaItemDetailPopup>(
+        KestleConfig::POPUP_GACHA_ITEM_DETAIL,
+        [series, got, kind] { GachaEventHelper::ShowBonusChancePopupItemClose(series, got, kind); });
+    const std::string music = GachaEventTopDao::mDto ? GachaEventTopDao::mDto->bgmFileName : "";
+    detail.StartTask(detail.ShowItemDetailPopup(
+        item->itemType, item->getFlag, item->itemName, item->itemDetails, item->GetItemImageUrl(), item->mGstoryId,
+        item->GetDownloadFileUrl(), item->rate, item->releasCharaId, GachaEventItemListDao::myroomTrialStatus,
+        item->myroomReleasFlag, true, music));
     if (!item->getFlag) return;
     TXPermanentData::SetData(Format(PrefsDataKey::GACHA_EVENT_ITEM_DETAIL_TAP, std::to_string(item->mGachaItemId)),
                              "1");

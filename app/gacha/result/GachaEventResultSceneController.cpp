@@ -12,6 +12,7 @@
 #include "app/gacha/GachaEventHelper.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaMusic.h"
+#include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/gacha/play/GachaPlayExchangePopup.h"
 #include "app/gacha/result/GachaResultEffectController.h"
 #include "framework/Debug.h"
@@ -150,9 +151,15 @@ void GachaEventResultSceneController::SetGachaPlayButton() {
 }
 
 void GachaEventResultSceneController::OnClickItemIcon(const GetItemInfoDto& item) {
-    // Its close action: GachaEventHelper::ShowBonusChancePopupItemClose(gachaSeriesId, true, itemType).
-    NotBuilt("GachaItemDetailPopup");  // ShowItemDetailPopup(itemType, true, name, details, picture, story, file, ...)
-    (void)item;
+    const int series = gachaSeriesId, kind = item.itemType;
+    auto& detail = ShowPopup<GachaItemDetailPopup>(KestleConfig::POPUP_GACHA_ITEM_DETAIL, [series, kind] {
+        GachaEventHelper::ShowBonusChancePopupItemClose(series, true, kind);
+    });
+    const std::string music = GachaEventTopDao::mDto ? GachaEventTopDao::mDto->bgmFileName : "";
+    detail.StartTask(detail.ShowItemDetailPopup(item.itemType, true, item.itemName, item.itemDetails,
+                                                item.GetItemImageUrl(), item.mGstoryId, item.GetDownloadFileUrl(),
+                                                item.rate, item.releasCharaId, GachaPlayDao::myroomTrialStatus,
+                                                item.myroomReleasFlag, true, music));
 }
 
 void GachaEventResultSceneController::OnGachaPlayButton() {

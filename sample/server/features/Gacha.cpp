@@ -44,7 +44,10 @@ std::vector<Item> Items(const Call& call, View series) {
     for (View row : series["items"].Items()) {
         const std::vector<View> cells = row.Items();
         if (cells.size() < 5) throw std::runtime_error("A gacha item needs five values");
-        items.push_back({cells[0].Int(), cells[1].Text(), cells[2].Int(), cells[3].Int(), cells[4].Int()});
+        Item item{cells[0].Int(), cells[1].Text(), cells[2].Int(), cells[3].Int(), cells[4].Int()};
+        // A story prize is the story itself, under its own name.
+        if (item.kind == kStory) item.name = call.catalogue.GetStory(item.storyId).name;
+        items.push_back(item);
     }
     // A long series takes a still of each story in turn.
     std::vector<const Story*> stories;
