@@ -374,6 +374,16 @@ Object ListItems(Call& call) {
             {"gacha_item_odds", Odds(call)}};
 }
 
+// The home's mark on the footer: a running event has a free draw, since the latest such start.
+void AddToHome(Call& call, Field home) {
+    std::string latest;
+    for (View series : Gacha(call)["series"].Items()) {
+        if (IsRunning(call, series)) latest = std::max(latest, FreeStart(call, series));
+    }
+    home["free_gacha_flag"] = !latest.empty();
+    home["free_gacha_start_date"] = latest;
+}
+
 void AddToNewReader(Call& call, Field reader) {
     for (const auto& [id, count] : Gacha(call)["welcomeCoupons"].Members()) reader["gachaCoupons"][id] = count.Int();
 }
@@ -401,6 +411,7 @@ const Feature kGacha([](Routes& routes) {
     routes.Api("/api/gacha_back_number_release.php", Release);
     routes.Api("/api/gacha_item_list_api.php", ListItems);
     routes.NewReader(AddToNewReader);
+    routes.HomeBlock(AddToHome);
     routes.Plain("/webview/gacha_event/gacha_event_common.php", ShowPrizes, {.anyone = true});
 });
 
