@@ -11,6 +11,7 @@ inline constexpr char GachaEventListBackButton[] = "Back";
 inline constexpr char GachaEventListTabActive[] = "On Now!";
 inline constexpr char GachaEventListTabBackNumber[] = "Past Events";
 inline constexpr char GachaEventListEmptyLabel[] = "There are currently no Event running.";
+inline constexpr char GachaEventListFailed[] = "The events could not be loaded.";
 inline constexpr char GachaEventListReleasePoint[] = "{0} Coins";
 inline constexpr char GachaEventListGachaEnd[] = "Event finished.";
 inline constexpr char GachaEventListEndDate[] = "Available until {0}/{1} {2:D2}:{3:D2}";

@@ -112,6 +112,7 @@ void GachaEventItemListSceneController::Describe(Binder<GachaEventItemListSceneC
     bind.Handler("OnEventTopButton", &GachaEventItemListSceneController::OnEventTopButton);
     bind.Handler("OnReturnRoomButton", &GachaEventItemListSceneController::OnReturnRoomButton);
     bind.Handler("OnOddsButton", &GachaEventItemListSceneController::OnOddsButton);
+    bind.Handler("OnRetry", &GachaEventItemListSceneController::OnRetry);
 }
 
 const GachaEventItemListSceneController::Pattern& GachaEventItemListSceneController::PatternOf(int gachaSeriesId) {
@@ -408,6 +409,10 @@ void GachaEventItemListSceneController::OnClickItemIcon(int gachaItemId) {
     if (Node* icon = grid_->TryFind(Format("{0:D3}", static_cast<int>(at - list.begin()) + 1))) {
         icon->Find("NewIcon").SetActive(false);
     }
+}
+
+void GachaEventItemListSceneController::OnRetry() {
+    StartTask(CommonSceneManager::LoadScene(SceneName::GachaEventItemListScene));
 }
 
 void GachaEventItemListSceneController::Leave(SceneName scene) {

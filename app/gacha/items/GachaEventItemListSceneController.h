@@ -58,6 +58,7 @@ public:
     void OnEventTopButton();
     void OnReturnRoomButton();
     void OnOddsButton();
+    void OnRetry();
 
     Ref<Node> conditionPanel, scrollPanel, itemBase, completePanel;
     Ref<GachaCompleteEffectController> effectController;

@@ -60,6 +60,7 @@ void GachaEventListSceneController::Describe(Binder<GachaEventListSceneControlle
     bind.Field("scrollPanel", &GachaEventListSceneController::scrollPanel_);
     bind.Handler("OnBackButton", &GachaEventListSceneController::OnBackButton);
     bind.Handler("OnChangeDisplayTab", &GachaEventListSceneController::OnChangeDisplayTab);
+    bind.Handler("OnRetry", &GachaEventListSceneController::OnRetry);
 }
 
 bool GachaEventListSceneController::ShowsFree(const std::string& freeStart, const std::string& seenStart) {
@@ -102,7 +103,7 @@ Node& GachaEventListSceneController::GridOf(TAB tab) const {
 
 Task GachaEventListSceneController::LoadTab(bool uncover) {
     const TAB tab = getTabDataType_;
-    co_await GachaEventListDao::Using(tab);
+    isFailed_[tab] = !co_await GachaEventListDao::Using(tab);
     isGetTabData_[tab] = true;
     co_await CreateEventList(tab);
     if (UserDao::GetDtoTutoriaDisplay(TutorialType::MyRoomGachaFirstTime, 0)) {
@@ -118,8 +119,7 @@ Task GachaEventListSceneController::CreateEventList(TAB createTab) {
     Node& grid = GridOf(createTab);
     Node& base = createTab == BACK_NUMBER ? *backNumberBase_ : *activeBase_;
     const std::vector<GachaEventListDto> events = GachaEventListDao::mDtoList;
-    empty_->SetActive(createTab == ACTIVE && events.empty());
-    empty_->Find<Label>("Label").SetText(Message::GachaEventListEmptyLabel);
+    ShowEmpty(createTab);
     for (std::size_t index = 0; index < events.size(); ++index) {
         Node& banner = base.Clone(grid);
         banner.SetActive(true);
@@ -175,6 +175,19 @@ void GachaEventListSceneController::CreateEventContainer(Node& banner, const Gac
     banner.Find<Button>("Button").onTap.Set(Bind(&GachaEventListSceneController::OnEventBanner, event.mGachaId));
 }
 
+void GachaEventListSceneController::ShowEmpty(TAB tab) {
+    const bool failed = isFailed_[tab];
+    empty_->SetActive(failed || (tab == ACTIVE && GridOf(tab).ChildCount() == 0));
+    empty_->Find<Label>("Label").SetText(failed ? Message::GachaEventListFailed : Message::GachaEventListEmptyLabel);
+    empty_->Find("RetryButton").SetActive(failed);
+}
+
+void GachaEventListSceneController::OnRetry() {
+    SessionData::Set(GACHA_EVENT_LIST_SCENE_DISPLAY_TAB,
+                     nowDisplayTab_ == BACK_NUMBER ? GachaEventListTab::BACK_NUMBER : GachaEventListTab::ACTIVE);
+    StartTask(CommonSceneManager::LoadScene(SceneName::GachaEventListScene));
+}
+
 void GachaEventListSceneController::OnEventBanner(int mGachaId) {
     ShowEventDetail(mGachaId);
 }
@@ -211,7 +224,7 @@ Task GachaEventListSceneController::ChangeTab(TAB nextTab) {
     TweenProperty::Alpha::Write(next, 0);
     if (isGetTabData_[nextTab]) {
         next.SetActive(true);
-        empty_->SetActive(nextTab == ACTIVE && next.ChildCount() == 0);
+        ShowEmpty(nextTab);
         nowDisplayTab_ = nextTab;
     } else {
         getTabDataType_ = nextTab;

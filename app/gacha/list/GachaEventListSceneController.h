@@ -16,6 +16,7 @@ public:
     void OnBackButton();
     void OnChangeDisplayTab(int nextTab);
     void OnEventBanner(int mGachaId);
+    void OnRetry();
 
     /// Whether the FREE mark shows: a free play began after the one the reader saw on the event's page.
     static bool ShowsFree(const std::string& freeStart, const std::string& seenStart);
@@ -34,11 +35,14 @@ private:
     Task ChangeTab(TAB nextTab);
     void ChangeTabColor(TAB selected);
     Node& GridOf(TAB tab) const;
+    void ShowEmpty(TAB tab);
 
     Ref<Node> activeGrid_, backNumberGrid_, activeBase_, backNumberBase_, tabs_, empty_;
     Ref<Node> scrollPanel_;
     TAB getTabDataType_ = ACTIVE;
     std::map<TAB, bool> isGetTabData_{{ACTIVE, false}, {BACK_NUMBER, false}};
+    /// The tabs whose call failed: they say so and offer to try again, rather than to have no events.
+    std::map<TAB, bool> isFailed_{{ACTIVE, false}, {BACK_NUMBER, false}};
     TAB nowDisplayTab_ = ACTIVE;
     bool isChanging_ = false;
 };
