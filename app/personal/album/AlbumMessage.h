@@ -1,0 +1,19 @@
+// The texts of the album and its players.
+#pragma once
+
+#include "app/core/Message.h"
+
+namespace Message {
+
+inline constexpr char AlbumSceneName[] = "Album";
+inline constexpr char AlbumTitleLabel[] = "Titles";
+inline constexpr char AlbumOwned[] = "Owned";
+inline constexpr char AlbumMainButton[] = "Main Stories";
+inline constexpr char AlbumSpecialButton[] = "Special Stories";
+inline constexpr char SaveAlbumImage[] = "Save";
+inline constexpr char SavedMessage[] = "Saved";
+inline constexpr char SaveFailedMessage[] = "Failed";
+inline constexpr char AlbumEmpty[] = "No album yet";
+inline constexpr char AlbumEmptyHint[] = "Finish a story to unlock its pictures, voices and movies.";
+
+}  // namespace Message
