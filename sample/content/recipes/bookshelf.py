@@ -1,6 +1,8 @@
-"""The shelf's picture for a reader without favourite titles, and the album's music."""
+"""The shelf's picture for a reader without favourite titles, the album's speaking pictures and its music."""
 
+from art import compositions
 from art.svg import circle, document, rect, text
+from catalogue import TITLES
 from pipeline import Picture, hosted
 from sound import music
 
@@ -25,3 +27,9 @@ def _no_favourite():
 def outputs():
     yield hosted("common/bookshelf/no_favorite.png", Picture(_no_favourite()))
     yield hosted("common/bgm/album_theme.mp3", music("longing"))
+    # A story's still, once more under a name of its own for the album entry with spots that speak.
+    for title in TITLES:
+        for story in title.stories:
+            if getattr(story, "albumVoices", []):
+                yield hosted(f"titles/{title.domain}/stories/{story.id}/still_voiced.jpg",
+                             Picture(compositions.still(title, story)))

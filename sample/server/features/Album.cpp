@@ -20,6 +20,9 @@ Object VoiceEntry(const Call& call, const Story& story) {
             Object{{"voice_file_name", voice["file"].Text()}, {"display_comment", voice["line"].Text()}};
     }
     Object entry = AlbumEntry(call, story);
+    const std::string picture =
+        call.catalogue.GetTitle(story.titleId).Path("stories/" + std::to_string(story.id) + "/still_voiced.jpg");
+    entry["thumbnail_file_name"] = entry["download_file_name"] = picture;
     entry["m_album_id"] = kVoiceEntries + story.id;
     entry["album_type"] = kVoicePicture;
     entry["touch_voice_info"] = spots;
