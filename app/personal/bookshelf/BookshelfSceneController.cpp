@@ -60,6 +60,12 @@ const char* EntryOf(int tab) {
     }
 }
 
+bool IsTab(int tab) {
+    using Scene = BookshelfSceneController;
+    return tab == Scene::PURCHASE_TAB || tab == Scene::FAVORITE_TAB || tab == Scene::READING_TAB ||
+           tab == Scene::BOOKMARK_TITLE_TAB || tab == Scene::NEW_STORY_TAB;
+}
+
 /// Sorts by the text, then turns the order round, so that the latest comes first.
 std::vector<int> LatestFirst(std::vector<std::pair<int, std::string>> entries) {
     std::ranges::stable_sort(entries, {}, &std::pair<int, std::string>::second);
@@ -109,6 +115,12 @@ void BookshelfSceneController::OnCreate() {
     if (currentTabId < 1) {
         const std::string stored = TXPermanentData::GetData(PrefsDataKey::BOOKSHELF_SELECT_TAB);
         currentTabId = Text::TryParseInt(stored).value_or(READING_TAB);
+        if (!IsTab(currentTabId)) currentTabId = READING_TAB;  // a stored value that names no tab
+    }
+    // A web page that opens the shelf on a tab of its choosing is taken at its word, once.
+    if (SessionData::Has(BOOKSHELF_SELECT_TAB_FROM_WEBVIEW)) {
+        const int asked = SessionData::Take(BOOKSHELF_SELECT_TAB_FROM_WEBVIEW);
+        if (IsTab(asked)) currentTabId = asked;
     }
 
     titleGrid_ = scrollPanel_->Find("TitleGrid");
