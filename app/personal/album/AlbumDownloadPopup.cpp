@@ -11,7 +11,6 @@
 
 REGISTER_COMPONENT(AlbumDownloadPopup);
 
-
 void AlbumDownloadPopup::Describe(Binder<AlbumDownloadPopup>& bind) {
     bind.Handler("OnSaveButton", &AlbumDownloadPopup::OnSaveButton);
     bind.Handler("OnCloseButton", &AlbumDownloadPopup::OnCloseButton);

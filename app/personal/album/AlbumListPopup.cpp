@@ -92,8 +92,7 @@ Task AlbumListPopup::LoadAlbum() {
     mainAlbumList = AlbumDao::GetMainAlbumList();
     subAlbumList = AlbumDao::GetSubAlbumList();
     Find<PullDownList>("SortPullDownBase/SortPullDown").onChange.Set(Bind(&AlbumListPopup::OnChangePullDown));
-    Find<PullDownList>("SortPullDownBase/PosseesionPullDown")
-        .onChange.Set(Bind(&AlbumListPopup::OnChangeSortPullDown));
+    Find<PullDownList>("SortPullDownBase/PosseesionPullDown").onChange.Set(Bind(&AlbumListPopup::OnChangeSortPullDown));
     isLoaded_ = true;
     SelectTab();
 }

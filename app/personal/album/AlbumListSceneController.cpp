@@ -14,6 +14,7 @@
 #include "app/personal/album/AlbumDao.h"
 #include "app/personal/album/AlbumListPopup.h"
 #include "app/personal/album/AlbumMessage.h"
+#include "app/personal/bookshelf/ShelfTitleButton.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Arranger.h"
@@ -100,33 +101,9 @@ void AlbumListSceneController::OnChangePullDown() {
 }
 
 void AlbumListSceneController::CreateTitleButton(int titleId) {
-    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
-    if (!title) return;
-    Node& button = titleButtonBase_->Clone(*titleGrid_);
-    button.name = std::to_string(titleId);
-    button.scale = {1, 1};
-    button.SetActive(true);
-    auto& name = button.Find<Label>("TitleText");
-    name.SetText(title->name);
-    name.color = title->textColor1;
-    button.Find<Sprite>("GradationSprite").color = title->bgColor1;
-    Node& introduction = button.Find("TitleTexture/IntroductionSprite");
-    const Row<MTitleIntroductionLabelDto> label = MasterDao::mTitleIntroductionLabelDao.GetDto(titleId);
-    introduction.SetActive(label != nullptr);
-    if (label) {
-        introduction.Get<Sprite>().color = label->bgColor;
-        auto& text = introduction.Find<Label>("Label");
-        text.SetText(label->label);
-        text.color = label->textColor;
+    if (Node* button = ShelfTitleButton::Create(*titleButtonBase_, *titleGrid_, titleId)) {
+        button->Find<Button>("Button").onTap.Set(Bind(&AlbumListSceneController::OnTapTitle, titleId));
     }
-    button.Find<Button>("Button").onTap.Set(Bind(&AlbumListSceneController::OnTapTitle, titleId));
-    LazyLoadTexture::Show(button.Find<Picture>("TitleTexture/Texture"), title->ImgUrl());
-    Node& picture = button.Find("TitleTexture");
-    LazyLoadTexture::Show(picture.Get<Picture>(), title->IntroImgUrl(), [picture = Ref<Node>(picture)](auto&) {
-        if (!picture) return;
-        picture->Find("Loading").SetActive(false);
-        picture->Get<TweenAlpha>().Restart();
-    });
 }
 
 void AlbumListSceneController::OnTapTitle(int titleId) {
@@ -146,9 +123,9 @@ void AlbumListSceneController::OpenStoryDetailPopup() {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_ALBUM_LIST_SCENE_CONTROLLER);
     SessionData::Set(STORY_DETAIL_POPUP_OPEN_FLAG, false);
     StoryDetailPopup::Show(SessionData::Get(ALBUM_SELECT_GSTORY_ID), Bind([this] {
-        if (SessionData::Get(STORY_DETAIL_POPUP_OPEN_FLAG)) return;
-        currentSortId = SessionData::Get(ALBUM_TITLE_SELECT_SORT_ID, 0);
-        SessionData::Set(ALBUM_OPEN_POPUP_FLAG, true);
-        StartTask(StartAlbum());
-    }));
+                               if (SessionData::Get(STORY_DETAIL_POPUP_OPEN_FLAG)) return;
+                               currentSortId = SessionData::Get(ALBUM_TITLE_SELECT_SORT_ID, 0);
+                               SessionData::Set(ALBUM_OPEN_POPUP_FLAG, true);
+                               StartTask(StartAlbum());
+                           }));
 }

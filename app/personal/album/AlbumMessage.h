@@ -13,7 +13,5 @@ inline constexpr char AlbumSpecialButton[] = "Special Stories";
 inline constexpr char SaveAlbumImage[] = "Save";
 inline constexpr char SavedMessage[] = "Saved";
 inline constexpr char SaveFailedMessage[] = "Failed";
-inline constexpr char AlbumEmpty[] = "No album yet";
-inline constexpr char AlbumEmptyHint[] = "Finish a story to unlock its pictures, voices and movies.";
 
 }  // namespace Message

@@ -2,7 +2,6 @@
 
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
-#include "app/data/MasterDao.h"
 #include "app/personal/album/AlbumDownloadPopup.h"
 #include "app/personal/album/AlbumMessage.h"
 #include "app/personal/album/MediaFiles.h"
@@ -126,17 +125,9 @@ Task AlbumPreviewPopup::OnSaveButton() {
 }
 
 Task AlbumPreviewPopup::OnTouchVoiceButton(std::string voiceFileName, std::string displayComment) {
-    const std::optional<Files::Path> path = TouchVoicePopup::VoicePath(voiceFileName);
-    if (!path) co_return;
-    if (!Files::Exists(*path)) co_await CommonWebRequest::Download(MasterDao::mSrcDomain + voiceFileName, *path, false);
-    if (!Files::Exists(*path)) co_return;
-    AudioClipPtr clip;
-    try {
-        clip = AudioClip::FromFile(*path);
-    } catch (const MediaError&) {
-        co_return;  // a damaged file plays nothing, and the next tap fetches nothing new
+    if (AudioClipPtr clip = co_await TouchVoicePopup::LoadVoice(std::move(voiceFileName))) {
+        PlayAudio(clip, displayComment);
     }
-    PlayAudio(clip, displayComment);
 }
 
 void AlbumPreviewPopup::PlayAudio(const AudioClipPtr& clip, const std::string& displayComment) {

@@ -32,9 +32,8 @@ void BgmPlayPopup::OnCreate() {
 }
 
 std::optional<std::string> BgmPlayPopup::NameOf(const std::string& bgmurl, DIRECTORY_TYPE directoryType) {
-    const std::string name = directoryType == DIRECTORY_TYPE::MYROOM
-                                 ? std::string(kMyRoomFolder) + "/" + bgmurl
-                                 : bgmurl;
+    const std::string name =
+        directoryType == DIRECTORY_TYPE::MYROOM ? std::string(kMyRoomFolder) + "/" + bgmurl : bgmurl;
     if (!MediaFiles::AudioPath("BGM", name)) return std::nullopt;
     return name;
 }

@@ -11,7 +11,6 @@
 
 class DownloadMoviePanel : public Component {
 public:
-
     static void Describe(Binder<DownloadMoviePanel>& bind);
     static DownloadMoviePanel& Show(Action close = {});
 

@@ -42,13 +42,15 @@ void BookshelfDao::Read(const Json& data) {
     ReadIdMap(data["bookshelf_bookmark"], bookmarkTitleDic);
     ReadIdMap(data["bookshelf_new_story"], newStoryDic);
     ReadIdMap(data["bookshelf_caption_list"], captionList);
-    if (data["favorite_no_image_file_name"].IsString()) favoriteNoImageFileName = data["favorite_no_image_file_name"].AsString();
+    if (data["favorite_no_image_file_name"].IsString())
+        favoriteNoImageFileName = data["favorite_no_image_file_name"].AsString();
     if (data["favorite_help_url"].IsString()) favoriteHelpUrl = data["favorite_help_url"].AsString();
 }
 
 TaskOf<bool> BookshelfDao::Using(Json sendDic) {
     Clear();
-    const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_BOOKSHELF, std::move(sendDic));
+    const std::optional<Json> reply =
+        co_await CommonWebRequest::Api(KestleConfig::API_GET_BOOKSHELF, std::move(sendDic));
     if (!reply) co_return false;
     Read(*reply);
     co_return true;

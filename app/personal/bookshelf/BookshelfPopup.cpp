@@ -188,7 +188,8 @@ void BookshelfPopup::Redisplay(int previousLimitOffset, float previousScrollBarV
 }
 
 Task BookshelfPopup::RedisplayPages(float previousScrollBarValue) {
-    const int lastOffset = limitOffset / BookshelfPurchasedDao::LIMIT_ROW_COUNT * BookshelfPurchasedDao::LIMIT_ROW_COUNT;
+    const int lastOffset =
+        limitOffset / BookshelfPurchasedDao::LIMIT_ROW_COUNT * BookshelfPurchasedDao::LIMIT_ROW_COUNT;
     for (int offset = 0; offset <= lastOffset; offset += BookshelfPurchasedDao::LIMIT_ROW_COUNT) {
         limitOffset = offset;
         co_await AppendPage();

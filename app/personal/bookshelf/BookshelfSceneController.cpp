@@ -19,14 +19,15 @@
 #include "app/personal/bookshelf/BookshelfDao.h"
 #include "app/personal/bookshelf/BookshelfMessage.h"
 #include "app/personal/bookshelf/BookshelfPopup.h"
+#include "app/personal/bookshelf/ShelfTitleButton.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Arranger.h"
-#include "platform/animation/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -272,10 +273,11 @@ void BookshelfSceneController::SetButtonLayout() {
             row.Find<Sprite>("Icon").color = isShown ? kLabelColorWhite : kLabelColorPink;
         }
     }
-    menu.Find<Sprite>("Purchase/Icon").SetSprite(currentTabId == PURCHASE_TAB ? "bookshelf_icon_point_selected_en"
-                                                                               : "bookshelf_icon_point_unselected_en");
-    menu.Find<Sprite>("Favorite/Icon").SetSprite(currentTabId == FAVORITE_TAB ? "bookshelf_cart_selected"
-                                                                               : "bookshelf_cart_unselected");
+    menu.Find<Sprite>("Purchase/Icon")
+        .SetSprite(currentTabId == PURCHASE_TAB ? "bookshelf_icon_point_selected_en"
+                                                : "bookshelf_icon_point_unselected_en");
+    menu.Find<Sprite>("Favorite/Icon")
+        .SetSprite(currentTabId == FAVORITE_TAB ? "bookshelf_cart_selected" : "bookshelf_cart_unselected");
     Find("ConditionPanel/TitleListTab").SetActive(isBookmark);
     Find("ConditionPanel/NewStoryTab").SetActive(isBookmark);
     Find("ConditionPanel/HelpButton").SetActive(isBookmark);
@@ -352,23 +354,9 @@ void BookshelfSceneController::SetBookmarkTitleList() {
 }
 
 void BookshelfSceneController::CreateTitleButton(int titleId) {
-    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
-    if (!title) return;
-    Node& button = titleButtonBase_->Clone(*titleGrid_);
-    button.name = std::to_string(titleId);
-    button.scale = {1, 1};
-    button.SetActive(true);
-    auto& name = button.Find<Label>("TitleText");
-    name.SetText(title->name);
-    name.color = title->textColor1;
-    button.Find<Sprite>("GradationSprite").color = title->bgColor1;
-    button.Find<Button>("Button").onTap.Set(Bind(&BookshelfSceneController::OnTapTitle, titleId, true));
-    LazyLoadTexture::Show(button.Find<Picture>("TitleTexture/Texture"), title->ImgUrl());
-    Node& intro = button.Find("TitleTexture");
-    LazyLoadTexture::Show(intro.Get<Picture>(), title->IntroImgUrl(), [&intro](const TexturePtr&) {
-        intro.Find("Loading").SetActive(false);
-        if (auto* fade = intro.TryGet<TweenAlpha>()) fade->Restart();
-    });
+    if (Node* button = ShelfTitleButton::Create(*titleButtonBase_, *titleGrid_, titleId)) {
+        button->Find<Button>("Button").onTap.Set(Bind(&BookshelfSceneController::OnTapTitle, titleId, true));
+    }
 }
 
 void BookshelfSceneController::OnTapTitle(int titleId, bool isTap) {
@@ -392,9 +380,10 @@ Task BookshelfSceneController::OpenBookshelfPopup(int titleId) {
         co_await WaitWhile([] { return Scene::FindComponent<StoryDetailPopup>(); });
     }
     auto& popup = CommonPopupManager::ShowPopup<BookshelfPopup>(KestleConfig::POPUP_BOOKSHELF, Bind([this] {
-        CommonWebRequest::GetLoadingPanel().Invisibul();
-        if (SessionData::Get(STORY_DETAIL_POPUP_OPEN_FLAG)) OpenStoryDetailPopup();
-    }));
+                                                                    CommonWebRequest::GetLoadingPanel().Invisibul();
+                                                                    if (SessionData::Get(STORY_DETAIL_POPUP_OPEN_FLAG))
+                                                                        OpenStoryDetailPopup();
+                                                                }));
     popup.ShowPopup(titleId);
 }
 

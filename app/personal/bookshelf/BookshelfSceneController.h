@@ -14,8 +14,7 @@ class ScrollView;
 
 class BookshelfSceneController : public Component {
 public:
-    static constexpr int PURCHASE_TAB = 1, FAVORITE_TAB = 2, READING_TAB = 4, BOOKMARK_TITLE_TAB = 5,
-                         NEW_STORY_TAB = 6;
+    static constexpr int PURCHASE_TAB = 1, FAVORITE_TAB = 2, READING_TAB = 4, BOOKMARK_TITLE_TAB = 5, NEW_STORY_TAB = 6;
     enum SORT { RELEASE = 0, GET_DATE = 1 };
     static constexpr int displayLimitCount = 30;
     static constexpr char TUTORIAL_BOOKSHELF_PREFAB_PATH[] = "Prefabs/Panel/Tutorial/BookshelfTutorial";

@@ -148,7 +148,7 @@ void BookshelfSceneController::CreateStoryButton(const MGstoryDto& dto, int inde
             showRead(Message::Read, 0);
         } else {
             if (dto.freeChapterId != 0) {
-                const char* text = dto.exchangePoint < 1 ? Message::Read
+                const char* text = dto.exchangePoint < 1                                    ? Message::Read
                                    : dto.allStoryFreeFlag == 1 || dto.allStoryFreeFlag == 2 ? Message::AllFreeRead
                                                                                             : Message::TrialRead;
                 showRead(text, 0);
@@ -200,16 +200,17 @@ void BookshelfSceneController::OnExchangeStory(int gstoryId, std::string index) 
         case NEW_STORY_TAB: EventLogDao::SetExchageRoute(EventLogDao::ROUTE_BOOKSHELF_NEW_STORY_TAB); break;
         default: break;
     }
-    GstoryExchangePopup::Show(gstoryId, Bind([this, gstoryId, index] {
-        if (!UserDao::isGstoryPurchase(gstoryId)) return;
-        Node* button = storyGrid_->TryFind(index);
-        if (!button) return;
-        button->Find("ExchangeButton").SetActive(false);
-        const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
-        if (story && story->storyType == 7) return;
-        Node& read = button->Find("ReadButton");
-        read.SetActive(true);
-        read.Find<Label>("Label").SetText(Message::Read);
-        read.Get<Button>().onTap.Set(Bind(&BookshelfSceneController::OnReadStory, gstoryId, 0));
-    }));
+    GstoryExchangePopup::Show(
+        gstoryId, Bind([this, gstoryId, index] {
+            if (!UserDao::isGstoryPurchase(gstoryId)) return;
+            Node* button = storyGrid_->TryFind(index);
+            if (!button) return;
+            button->Find("ExchangeButton").SetActive(false);
+            const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
+            if (story && story->storyType == 7) return;
+            Node& read = button->Find("ReadButton");
+            read.SetActive(true);
+            read.Find<Label>("Label").SetText(Message::Read);
+            read.Get<Button>().onTap.Set(Bind(&BookshelfSceneController::OnReadStory, gstoryId, 0));
+        }));
 }

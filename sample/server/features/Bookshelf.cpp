@@ -82,8 +82,9 @@ std::string ReleaseOf(const Call& call, const Story& story) {
 
 bool ReleasedLater(const Call& call, const ShelfStory& a, const ShelfStory& b) {
     const std::string first = ReleaseOf(call, *a.story), second = ReleaseOf(call, *b.story);
-    return first != second ? first > second : a.story->number != b.story->number ? a.story->number > b.story->number
-                                                                                 : a.id > b.id;
+    return first != second                      ? first > second
+           : a.story->number != b.story->number ? a.story->number > b.story->number
+                                                : a.id > b.id;
 }
 
 std::string Caption(const Call& call, const Story& story) {
@@ -120,7 +121,8 @@ Object Shelf(Call& call) {
     }
     for (const Title& title : call.catalogue.titles) {
         for (const Story& story : title.stories) {
-            if (std::string caption = Caption(call, story); !caption.empty()) captions[std::to_string(story.id)] = caption;
+            if (std::string caption = Caption(call, story); !caption.empty())
+                captions[std::to_string(story.id)] = caption;
         }
     }
     return {{"bookshelf_purchase", purchases},
