@@ -48,6 +48,7 @@ namespace {
 const Color kLabelColorWhite = *Color::Parse("#FFFFFF");
 const Color kLabelColorPink = *Color::Parse("#CE5296");
 constexpr int kSelectedTabHeight = 46, kUnselectedTabHeight = 37;
+constexpr float kSubTabRow = 56;
 
 /// The menu entry and the header label of each tab.
 const char* EntryOf(int tab) {
@@ -133,6 +134,8 @@ void BookshelfSceneController::OnCreate() {
     scrollView_ = scrollPanel_->Get<ScrollView>();
     pullDown_ = Find<PullDownList>("ConditionPanel/SortPullDownBase/SortPullDown");
     restingPosition_ = scrollPanel_->position;
+    shelfRest_ = scrollPanel_->Parent()->position.y;
+    conditionHeight_ = float(Find<Sprite>("ConditionPanel/Back").Height());
     restingClip_ = scrollPanel_->Get<Panel>().clipOffset;
 
     currentSort = SORT(SessionData::Get(BOOKSHELF_SELECT_TITLE_SORT, 0));
@@ -278,6 +281,12 @@ void BookshelfSceneController::SetButtonLayout() {
                                                 : "bookshelf_icon_point_unselected_en");
     menu.Find<Sprite>("Favorite/Icon")
         .SetSprite(currentTabId == FAVORITE_TAB ? "bookshelf_cart_selected" : "bookshelf_cart_unselected");
+    // The sub-tabs' row is the list's when they are not shown.
+    const float rise = isBookmark ? 0 : kSubTabRow;
+    scrollPanel_->Parent()->position.y = shelfRest_ + rise;
+    auto& back = Find<Sprite>("ConditionPanel/Back");
+    back.SetSize(back.Width(), int(conditionHeight_ - rise));
+    Find("ConditionPanel/Line").position.y = 0.5f - conditionHeight_ + rise;
     Find("ConditionPanel/TitleListTab").SetActive(isBookmark);
     Find("ConditionPanel/NewStoryTab").SetActive(isBookmark);
     Find("ConditionPanel/HelpButton").SetActive(isBookmark);

@@ -88,4 +88,5 @@ private:
     std::vector<Ref<Node>> list_storygrid;
     Vec2 restingPosition_;
     Vec2 restingClip_;
+    float shelfRest_ = 0, conditionHeight_ = 0;
 };
