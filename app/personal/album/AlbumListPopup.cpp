@@ -156,7 +156,9 @@ void AlbumListPopup::SelectCreateAlbum(const AlbumDto& dto) {
     entry.name = std::to_string(dto.albumId);
     entry.scale = {1, 1};
     entry.SetActive(true);
-    entry.Find<Label>("Label").color = titleChColor;
+    auto& label = entry.Find<Label>("Label");
+    label.color = titleChColor;
+    if (const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(dto.gstoryId)) label.SetText(story->name);
     entry.Find<Sprite>("GradationSprite").color = titleBgColor;
     entry.Find("MovieMark").SetActive(isMovie && dto.releaseFlag);
     entry.Find("VoiceMark").SetActive(dto.touchVoiceInfoList.has_value() && dto.releaseFlag);
