@@ -14,6 +14,8 @@
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/itemdetail/ItemDetailDao.h"
 #include "app/gacha/itemdetail/ItemDetailMessage.h"
+#include "app/personal/album/AlbumDownloadPopup.h"
+#include "app/personal/album/BgmPlayPopup.h"
 #include "framework/sound/TXSoundUtility.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -144,17 +146,21 @@ void GachaItemDetailPopup::OnStoryButton(int gstoryId) {
     Scene::StartTask(CommonSceneManager::LoadScene(SceneName::StoryScene));
 }
 
-void GachaItemDetailPopup::OnIllustButton(std::string) {
-    NotBuilt("AlbumDownloadPopup");  // SetThumnailTexture(downloadFileName, true)
+void GachaItemDetailPopup::OnIllustButton(std::string downloadFileName) {
+    CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM)
+        .SetThumnailTexture(std::move(downloadFileName), true);
 }
 
-void GachaItemDetailPopup::OnMyroomBgButton(std::string) {
-    NotBuilt("AlbumDownloadPopup");  // SetThumnailTexture(downloadFileName, false)
+void GachaItemDetailPopup::OnMyroomBgButton(std::string downloadFileName) {
+    CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM)
+        .SetThumnailTexture(std::move(downloadFileName), false);
 }
 
-void GachaItemDetailPopup::OnBgmButton(std::string, std::string) {
-    // With a close action that plays the music to restore through PlaySetBgm when there is one.
-    NotBuilt("BgmPlayPopup");  // LocalBgmPlay(the name before "?", MYROOM)
+void GachaItemDetailPopup::OnBgmButton(std::string downloadFileName, std::string beforeBgm) {
+    // Closing the music brings back what the room was playing before, if anything.
+    BgmPlayPopup::Show(Bind([this, beforeBgm] {
+        if (!beforeBgm.empty()) StartTask(PlaySetBgm(beforeBgm));
+    })).LocalBgmPlay(downloadFileName.substr(0, downloadFileName.find('?')), BgmPlayPopup::DIRECTORY_TYPE::MYROOM);
 }
 
 void GachaItemDetailPopup::OnOpenClosetButton(int charaId, int itemType, bool isMember, bool isCharaRelease) {

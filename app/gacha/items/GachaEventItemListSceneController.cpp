@@ -17,6 +17,7 @@
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/gacha/result/GachaResultEffectController.h"
+#include "app/personal/album/AlbumDownloadPopup.h"
 #include "app/shell/effects/UberUnlit.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "framework/store/TXPermanentData.h"
@@ -376,7 +377,8 @@ Task GachaEventItemListSceneController::BackToList() {
 }
 
 void GachaEventItemListSceneController::OnSaveCompleteIllust() {
-    NotBuilt("AlbumDownloadPopup");  // SetThumnailTexture(GetCompleteImageUrl(), true)
+    CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM)
+        .SetThumnailTexture(GachaEventItemListDao::GetCompleteImageUrl(), true);
 }
 
 void GachaEventItemListSceneController::OnOddsButton() {
