@@ -11,7 +11,7 @@ TEST_F(SubscriptionTest, TheHistoryIsTheMembersAndAFailureLeavesItEmpty) {
     EXPECT_TRUE(SubscribeHistoryDao::subscribeHistoryList.empty());
 
     service.Command(
-        R"(set subscription.history [{"plan":"Monthly Access Pass","date":"2027-01-01","name":"1,000 Coins"}])");
+        R"(set passLedger [{"planname":"Monthly Access Pass","date":"2027-01-01","name":"1,000 Coins"}])");
     ASSERT_TRUE(Await(SubscribeHistoryDao::Using()));
     ASSERT_EQ(SubscribeHistoryDao::subscribeHistoryList.size(), 1u);
     EXPECT_EQ(SubscribeHistoryDao::subscribeHistoryList[0].planname, "Monthly Access Pass");
@@ -25,11 +25,11 @@ TEST_F(SubscriptionTest, TheHistoryIsTheMembersAndAFailureLeavesItEmpty) {
 }
 
 TEST_F(SubscriptionTest, TheBonusKindFollowsOnlyAnAnswerThatNamesOne) {
-    service.Command("set subscription.member true");
+    service.Command("set pass.newMonths 1");
     SubscriptionSelectDao::subscriptionSelectType = 0;
     ASSERT_TRUE(Await(SubscriptionSelectDao::Using(3)));
     EXPECT_EQ(SubscriptionSelectDao::subscriptionSelectType, SubscriptionSelectDao::HEART);
-    EXPECT_EQ(service.Command("get subscription.selectType"), "3");
+    EXPECT_EQ(service.Command("get pass.bonusKind"), "3");
 
     const std::pair<const char*, int> replies[] = {
         {"patch subscription_select_type", 3},         // left out: the kind stays
