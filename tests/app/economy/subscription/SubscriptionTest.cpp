@@ -25,6 +25,12 @@ TEST_F(SubscriptionTest, TheHistoryIsTheMembersAndAFailureLeavesItEmpty) {
 }
 
 TEST_F(SubscriptionTest, TheBonusKindFollowsOnlyAnAnswerThatNamesOne) {
+    // Only a member of the custom pass has a bonus to choose.
+    Node::Create("Choice").StartTask(SubscriptionSelectDao::Using(3));
+    EXPECT_EQ(ShownMessage(), "Only members of the Custom Monthly Access Pass choose a bonus.");
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    EXPECT_EQ(service.Command("get pass.bonusKind"), "null");
     service.Command("set pass.newMonths 1");
     SubscriptionSelectDao::subscriptionSelectType = 0;
     ASSERT_TRUE(Await(SubscriptionSelectDao::Using(3)));
