@@ -33,7 +33,8 @@ Task MyRoomBonusChancePopup::StartTask() {
     MyRoomBonusChanceDao::Reset();
     co_await MyRoomBonusChanceDao::Using(gachaSeriesId);
     Find<Label>("Message1").SetText(Message::MyRoomBonusChanceMessage1);
-    Find<Label>("Message2").SetText(Format(Message::MyRoomBonusChanceMessage2, MyRoomBonusChanceDao::bonusFreePlayCount));
+    Find<Label>("Message2")
+        .SetText(Format(Message::MyRoomBonusChanceMessage2, MyRoomBonusChanceDao::bonusFreePlayCount));
     Find<Label>("Box/Label").SetText(Format(Message::MyRoomBonusChanceBox, MyRoomBonusChanceDao::bonusHeartNumber));
 }
 

@@ -3,6 +3,7 @@
 // tab is built on its first showing and rebuilt in place after each refresh of the balances.
 #include "app/core/Message.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/FunctionDao.h"
@@ -11,7 +12,6 @@
 #include "app/economy/shop/ShopMessage.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/subscription/ShopSubscriptionPopups.h"
-#include "app/core/net/CommonWebRequest.h"
 #include "app/economy/subscription/SubscribeHistoryDao.h"
 #include "app/economy/subscription/SubscriptionMessage.h"
 #include "app/economy/subscription/SubscriptionSelectInfo.h"
@@ -219,22 +219,23 @@ void ShopPopup::CreateNewSubscribeLayout() {
     Node& guideRow = SubscribeRow("20_GuideButton");
     if (!ShopDao::NewSubscribeAnnounceImage.empty()) {
         Node& button = guideRow.Find("Button");
-        button.GetOrAdd<LazyLoadTexture>().SetUrl(
-            ShopDao::NewSubscribeAnnounceImage, [guide = Ref<Node>(&guideRow)](const TexturePtr& texture) {
-                if (!guide || !texture) return;
-                Node& row = *guide;
-                Node& picture = row.Find("Button");
-                auto& image = picture.Get<Picture>();
-                image.texture = texture;
-                image.color = Color::White();
-                image.SetSize(texture->Width(), texture->Height());
-                row.Find("Banner").SetActive(false);
-                auto& rowWidget = row.Get<Widget>();
-                rowWidget.SetHeight(texture->Height() + 20);
-                picture.position.y = 0;
-                if (Node* rows = row.Parent()) rows->Get<Table>().RepositionLater();
-                picture.Get<TweenAlpha>().Restart(0, 1);
-            });
+        button.GetOrAdd<LazyLoadTexture>().SetUrl(ShopDao::NewSubscribeAnnounceImage,
+                                                  [guide = Ref<Node>(&guideRow)](const TexturePtr& texture) {
+                                                      if (!guide || !texture) return;
+                                                      Node& row = *guide;
+                                                      Node& picture = row.Find("Button");
+                                                      auto& image = picture.Get<Picture>();
+                                                      image.texture = texture;
+                                                      image.color = Color::White();
+                                                      image.SetSize(texture->Width(), texture->Height());
+                                                      row.Find("Banner").SetActive(false);
+                                                      auto& rowWidget = row.Get<Widget>();
+                                                      rowWidget.SetHeight(texture->Height() + 20);
+                                                      picture.position.y = 0;
+                                                      if (Node* rows = row.Parent())
+                                                          rows->Get<Table>().RepositionLater();
+                                                      picture.Get<TweenAlpha>().Restart(0, 1);
+                                                  });
     }
     OnTap(guideRow, "Button", Bind(&ShopPopup::OnGuideSubscribe));
     SetText(SubscribeRow("10_HowToButton"), "Button/Label", Message::ShopHowToSubscrive);
@@ -278,8 +279,7 @@ void ShopPopup::SetSelectButton(Node& buttonObject, int subscriptionSelectId, co
                                 const std::string& detail, bool userSelectedType, int type) {
     buttonObject.SetActive(true);
     SetText(buttonObject, "Selected/Label", Message::ShopMemberInfoItemSelected);
-    OnTap(buttonObject, "",
-          Bind(&ShopPopup::OnTapSubscriptionSelect, subscriptionSelectId, mSubscribeSelect, type));
+    OnTap(buttonObject, "", Bind(&ShopPopup::OnTapSubscriptionSelect, subscriptionSelectId, mSubscribeSelect, type));
     SetText(buttonObject, "Label", displayName);
     SetText(buttonObject, "Detail", detail);
     // The kind the member has now cannot be chosen again.
@@ -353,7 +353,8 @@ void ShopPopup::CreateOldSubscribeLayout() {
     Node& buttons = SubscribeRow("99_Buttons");
     buttons.SetActive(true);
     if (IsSmall()) {
-        for (const char* name : {"ButtonTermOfUse", "ButtonPlivacyPolicy", "ButtonSubscribeHelp", "ButtonTorihikiHou"}) {
+        for (const char* name :
+             {"ButtonTermOfUse", "ButtonPlivacyPolicy", "ButtonSubscribeHelp", "ButtonTorihikiHou"}) {
             buttons.Find(name).SetActive(false);
         }
     }
@@ -393,8 +394,7 @@ void ShopPopup::OnTapNewSubscribe(const std::string& productId, const std::vecto
         .ShowPopup(productId, subscriptionSelectInfo, "");
 }
 
-void ShopPopup::OnTapSubscriptionSelect(int subscriptionSelectId, int beforeSelectBonusType,
-                                        int afterSelectBonusType) {
+void ShopPopup::OnTapSubscriptionSelect(int subscriptionSelectId, int beforeSelectBonusType, int afterSelectBonusType) {
     const int selectTypeBefore = SubscriptionSelectDao::subscriptionSelectType;
     CommonPopupManager::ShowPopup<ShopSubscriptionChangeConfirmPopup>(
         KestleConfig::POPUP_SHOP_SUBSCRIPTION_CHANGE_CONFIRM,

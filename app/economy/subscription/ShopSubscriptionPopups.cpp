@@ -121,8 +121,8 @@ void ShopSubscriptionPopup::SetSubscribeContainer() {
         const std::string price = GetPrice(productId);
         if (!type.HasValue() || type.ToInt() != static_cast<int>(ShopPopup::SubscribeItemType::NEW)) continue;
         SetText(buyNew, "BuyButton/Label", Format(Message::ShopCourseAdmissionNew, price));
-        OnTap(buyNew.Find("BuyButton"), Bind(&ShopSubscriptionPopup::OnTapNewSubscribe, productId,
-                                             ShopDao::MNewSubscriptionSelectInfo(), price));
+        OnTap(buyNew.Find("BuyButton"),
+              Bind(&ShopSubscriptionPopup::OnTapNewSubscribe, productId, ShopDao::MNewSubscriptionSelectInfo(), price));
         break;
     }
 
@@ -187,13 +187,14 @@ void ShopSubscriptionSelectPopup::ShowPopup(const std::string& productId,
     for (const SubscriptionSelectInfo& bonus : SubscriptionSelectInfo::ReadAll(subscriptionSelectInfo)) {
         if (!bonus.IsKind()) continue;
         Node& part = list.Find(bonus.IconName());
-        const char* balloon = bonus.type == SubscriptionSelectInfo::Point  ? Message::ShopSubscriptionSelectItemPointInfo
-                              : bonus.type == SubscriptionSelectInfo::Half ? Message::ShopSubscriptionSelectItemHalfInfo
-                                                                           : Message::ShopSubscriptionSelectItemHeartInfo;
+        const char* balloon = bonus.type == SubscriptionSelectInfo::Point ? Message::ShopSubscriptionSelectItemPointInfo
+                              : bonus.type == SubscriptionSelectInfo::Half
+                                  ? Message::ShopSubscriptionSelectItemHalfInfo
+                                  : Message::ShopSubscriptionSelectItemHeartInfo;
         auto& balloonLabel = part.Find<Label>("Balloon/Label");
         balloonLabel.SetText(balloon);
-        const Color tint = bonus.type == SubscriptionSelectInfo::Half ? KestleConfig::COLOR_WHITE
-                                                                      : KestleConfig::COLOR_PURPLE;
+        const Color tint =
+            bonus.type == SubscriptionSelectInfo::Half ? KestleConfig::COLOR_WHITE : KestleConfig::COLOR_PURPLE;
         balloonLabel.color = tint;
         part.Find<Sprite>("Balloon").color = tint == KestleConfig::COLOR_WHITE ? KestleConfig::COLOR_PURPLE : kLilac;
         SetSelectButton(part, productId, bonus.subscriptionSelectId, bonus.type, bonus.ItemText());
@@ -206,8 +207,8 @@ void ShopSubscriptionSelectPopup::SetSelectButton(Node& iconObject, const std::s
                                                   int subscriptionSelectId, int subscriptionSelectType,
                                                   const std::string& displayName) {
     iconObject.SetActive(true);
-    OnTap(iconObject.Find("Tap"), Bind(&ShopSubscriptionSelectPopup::OnSelectItem, productId, subscriptionSelectId,
-                                       subscriptionSelectType));
+    OnTap(iconObject.Find("Tap"),
+          Bind(&ShopSubscriptionSelectPopup::OnSelectItem, productId, subscriptionSelectId, subscriptionSelectType));
     SetText(iconObject, "Tap/Label", Message::ShopSubscriptionSelectItemTap);
     SetText(iconObject, "Item", displayName);
 }
@@ -237,10 +238,10 @@ void ShopSubscriptionConfirmPopup::ShowPopup(const std::string& productId, int s
     SetText(GetNode(), "Caution", Message::ShopSubscriptionConfirmCaution);
     SetText(GetNode(), "YesButton/Label", Message::Yes);
     SetText(GetNode(), "NoButton/Label", Message::No);
-    SetText(GetNode(), "SelectItem",
-            Format(Message::ShopSubscriptionConfirmTypeLabel, SubscriptionSelectInfo::KindName(subscriptionSelectType)));
-    OnTap(Find("YesButton"),
-          Bind(&ShopSubscriptionConfirmPopup::OnTapSubscribe, productId, subscriptionSelectId));
+    SetText(
+        GetNode(), "SelectItem",
+        Format(Message::ShopSubscriptionConfirmTypeLabel, SubscriptionSelectInfo::KindName(subscriptionSelectType)));
+    OnTap(Find("YesButton"), Bind(&ShopSubscriptionConfirmPopup::OnTapSubscribe, productId, subscriptionSelectId));
 }
 
 // The store's purchase page would follow; this version charges and grants nothing, and says so.

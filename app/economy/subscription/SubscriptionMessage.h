@@ -36,7 +36,8 @@ inline constexpr char ShopMemberInfoContinueMonth[] = "{0} Months";
 inline constexpr char ShopMemberInfoEndDate[] = "Next Update: {1}/{2}/{0} JST";
 inline constexpr char ShopMemberInfoFreeStoryCaption[] = "Remaining Stories";
 inline constexpr char ShopMemberInfoFreeStory[] = "{0} Stories";
-inline constexpr char ShopMemberInfoFreeStoryCautionLabel[] = "{0} unexchanged stories will expire with the next update.";
+inline constexpr char ShopMemberInfoFreeStoryCautionLabel[] =
+    "{0} unexchanged stories will expire with the next update.";
 inline constexpr char ShopMemberInfoBirthdayCapiton[] = "Birthday";
 inline constexpr char ShopMemberInfoBirthday[] = "{1}/{2}/{0}";
 inline constexpr char ShopMemberInfoNoBirthday[] = "Not Set";

@@ -21,7 +21,8 @@ protected:
     ~PassTabTest() override { OfferCustomPass(false); }
 
     static void OfferCustomPass(bool isOffered) {
-        const Json row{{"m_function_l_id", FunctionDao::FUNCTION_L_NEW_SUBSCRIPTION}, {"enable_flag", isOffered ? 1 : 0}};
+        const Json row{{"m_function_l_id", FunctionDao::FUNCTION_L_NEW_SUBSCRIPTION},
+                       {"enable_flag", isOffered ? 1 : 0}};
         FunctionDao::Singleton().SetFunctionLData(Json::Array({row}));
     }
 
@@ -64,7 +65,8 @@ TEST_F(PassTabTest, TheRowsFollowThePassesHeld) {
             if (!shown.empty()) shown += ' ';
             shown += row->name;
             if (row->name != "40_MemberInfo") continue;
-            const bool isNew = row->Find("Frame/NewPlan").IsActiveSelf(), isOld = row->Find("Frame/OldPlan").IsActiveSelf();
+            const bool isNew = row->Find("Frame/NewPlan").IsActiveSelf(),
+                       isOld = row->Find("Frame/OldPlan").IsActiveSelf();
             shown += isNew && isOld ? "(new old)" : isNew ? "(new)" : "(old)";
         }
         EXPECT_EQ(shown, c.rows) << c.months << " " << c.newMonths << " " << c.isSmall << " " << c.isCustomOffered;

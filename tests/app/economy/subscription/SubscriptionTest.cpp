@@ -10,8 +10,7 @@ TEST_F(SubscriptionTest, TheHistoryIsTheMembersAndAFailureLeavesItEmpty) {
     ASSERT_TRUE(Await(SubscribeHistoryDao::Using()));
     EXPECT_TRUE(SubscribeHistoryDao::subscribeHistoryList.empty());
 
-    service.Command(
-        R"(set passLedger [{"planname":"Monthly Access Pass","date":"2027-01-01","name":"1,000 Coins"}])");
+    service.Command(R"(set passLedger [{"planname":"Monthly Access Pass","date":"2027-01-01","name":"1,000 Coins"}])");
     ASSERT_TRUE(Await(SubscribeHistoryDao::Using()));
     ASSERT_EQ(SubscribeHistoryDao::subscribeHistoryList.size(), 1u);
     EXPECT_EQ(SubscribeHistoryDao::subscribeHistoryList[0].planname, "Monthly Access Pass");
