@@ -1,28 +1,19 @@
 #include "app/personal/debug/DebugPanelRe.h"
 
 #include "app/core/Message.h"
+#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/links/ShortCutStoryHelper.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
-#include "app/core/services/LocalPushHelper.h"
-#include "app/core/utility/DeviceInfo.h"
-#include "app/core/utility/EncryptUtility.h"
-#include "app/core/utility/FileUtility.h"
-#include "app/core/NotBuilt.h"
 #include "app/data/UserDao.h"
-#include "app/home/data/HomeDao.h"
 #include "app/personal/debug/DebugMessage.h"
+#include "app/personal/debug/DebugTools.h"
 #include "framework/device/TXPlugin.h"
-#include "framework/store/TXPermanentData.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
-#include "platform/io/Files.h"
-#include "platform/io/Paths.h"
-#include "platform/io/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Placement.h"
@@ -31,31 +22,18 @@
 REGISTER_COMPONENT(DebugPanelRe);
 
 using namespace SessionDataKey;
-namespace Permanent = Tarnix::TXPermanentData;
 
 namespace {
 
-constexpr char kDebugApi[] = "/api/debug_button_api.php";
 constexpr Vec2 kButtonPlace{-105, 300};
 constexpr int kRowStep = 44;
-constexpr int kPushIds[] = {99, 98, 97, 96, 95};
 
 // There is one menu for the run; the start scene, seen again, brings no second.
 Ref<DebugPanelRe> theMenu;
 
-const char* kPanelNames[] = {"MENULIST", "RESET", "ADDITEM", "SWITCH", "GACHAFULLOPEN", "GACHAAUTOPLAY",
-                             "GACHAAUTOPLAYRESULT", "LOCALPUSH", "TOP", "DEVIVEINFO", "SESSION", "PREFS"};
-
-constexpr const char* kShopTabNames[] = {"SUBSCRIBE", "POINT", "HEART", "UNLIMITED_TICKET", "SUBSCRIBE_HISTORY",
-                                         "HISTORY", "HEART_HISTORY", "UNLIMITED_HISTORY"};
-
-std::string Flag(bool flag) {
-    return flag ? "True" : "False";
-}
-
-std::string Uid() {
-    return EncryptUtility::Decode(Permanent::GetData(Permanent::KEY::UID)).value_or("");
-}
+const char* kPanelNames[] = {
+    "MENULIST",  "RESET", "ADDITEM",    "SWITCH",  "GACHAFULLOPEN", "GACHAAUTOPLAY", "GACHAAUTOPLAYRESULT",
+    "LOCALPUSH", "TOP",   "DEVIVEINFO", "SESSION", "PREFS"};
 
 void TellSmall(const std::string& message, int fontSize) {
     CommonPopupManager::ShowSmallPopupMessage(std::string(KestleConfig::LABEL_COLOR_NAVY) + message, {}, fontSize,
@@ -71,11 +49,6 @@ void DebugPanelRe::Describe(Binder<DebugPanelRe>& bind) {
     bind.Field("labelInfo", &DebugPanelRe::labelInfo);
     bind.Handler("TapDebugButton", &DebugPanelRe::TapDebugButton);
     bind.Handler("OnTapMenuButton", &DebugPanelRe::OnTapMenuButton);
-}
-
-std::string DebugPanelRe::MaskedUid(const std::string& uid) {
-    const size_t shown = std::min<size_t>(4, uid.size());
-    return std::string(uid.size() - shown, '*') + uid.substr(uid.size() - shown);
 }
 
 void DebugPanelRe::OnCreate() {
@@ -112,21 +85,13 @@ void DebugPanelRe::OnUpdate() {
         StartTask(AskWhoIAm());
     }
     if (!isDebugOpen) return;
-    labelInfo->SetText(PageText());
+    labelInfo->SetText(DebugTools::Page(DebugType));
 }
 
 Task DebugPanelRe::AskWhoIAm() {
     isAsking = true;
-    auto reply = std::make_shared<std::optional<Json>>();
-    auto isDone = std::make_shared<bool>(false);
-    CommonWebRequest::AsynchronousAPI(kDebugApi, {{"debug_type", 0}}, {},
-                                      [reply, isDone](const std::optional<Json>& data) {
-                                          *reply = data;
-                                          *isDone = true;
-                                      });
-    while (!*isDone) co_await NextFrame();
+    isDebug = co_await DebugTools::IsDebugReader();
     isAsking = false;
-    isDebug = *reply && (**reply)["is_debug"].IsBool() && (**reply)["is_debug"].AsBool();
     Find("Menu").SetActive(isDebug);
     if (!isDebug && isDebugOpen) Close();
 }
@@ -168,13 +133,16 @@ void DebugPanelRe::Close() {
 }
 
 void DebugPanelRe::FillHeader() {
-    baseInfo->Find<Label>("BaseInfoLabel").SetText("UID : " + MaskedUid(Uid()) + "    AppliVer : " +
-                                                   Tarnix::TXPlugin::GetAppliVersion());
+    baseInfo->Find<Label>("BaseInfoLabel")
+        .SetText("UID : " + DebugTools::MaskedUid(DebugTools::Uid()) +
+                 "    AppliVer : " + Tarnix::TXPlugin::GetAppliVersion());
     baseInfo->Find<Label>("BaseInfoLabelMonth")
         .SetText(UserDao::subscriptionContinuedMonths > 0 ? "「月額会員」" : "「月額非会員」");
-    baseInfo->Find<Label>("BaseInfoLabelUserPlayType").SetText(UserDao::playerType == 2 ? "「Marzie」" : "「通常ユーザー」");
+    baseInfo->Find<Label>("BaseInfoLabelUserPlayType")
+        .SetText(UserDao::playerType == 2 ? "「Marzie」" : "「通常ユーザー」");
     const char* when = debugNowTime != nowTime ? "未来を生きています\n⇨" : "今を生きています\n⇨";
-    baseInfo->Find<Label>("BaseInfoLabelDebugUser").SetText(std::string(isDebug ? "(デバッグ)" : "") + when + debugNowTime);
+    baseInfo->Find<Label>("BaseInfoLabelDebugUser")
+        .SetText(std::string(isDebug ? "(デバッグ)" : "") + when + debugNowTime);
 }
 
 void DebugPanelRe::OnTapMenuButton() {
@@ -200,10 +168,9 @@ void DebugPanelRe::CreateMenu(const std::string& panelName, DebugButtonType, con
         button.Find<Label>("Label").SetText(item.label);
         button.position = {0, static_cast<float>(170 - heightsixe)};
         button.SetActive(true);
-        button.Get<Button>().onTap.Set(
-            [self = Ref<DebugPanelRe>(this), action = item.action, at = Ref<Node>(&panel)] {
-                if (self && at) ((*self).*action)(*at);
-            });
+        button.Get<Button>().onTap.Set([self = Ref<DebugPanelRe>(this), action = item.action, at = Ref<Node>(&panel)] {
+            if (self && at) ((*self).*action)(*at);
+        });
         heightsixe += kRowStep;
     }
     base.SetActive(false);
@@ -256,7 +223,7 @@ Task DebugPanelRe::DebugConnect(int debugType, int gachaId) {
     gachaListDic.clear();
     Json post{{"debug_type", debugType}};
     if (gachaId > 0) post.Set("gacha_id", gachaId);
-    const auto reply = co_await CommonWebRequest::Api(kDebugApi, post);
+    const auto reply = co_await CommonWebRequest::Api(DebugTools::kDebugApi, post);
     if (!reply || !reply->IsObject()) co_return;
     const Json& list = (*reply)["gacha_list"];
     if (list.IsObject()) {
@@ -349,44 +316,30 @@ void DebugPanelRe::LoadScene(SceneName scene) {
     StartTask(CommonSceneManager::LoadScene(scene));
 }
 
-// ---- Resets: each asks first, for it cannot be undone ----
-
-Task DebugPanelRe::ConfirmThen(std::string question, void (DebugPanelRe::*reset)()) {
-    const auto answer = co_await CommonPopupManager::Ask(std::string(KestleConfig::LABEL_COLOR_NAVY) + question,
-                                                         Message::Yes, Message::No);
-    if (answer != CommonPopupManager::Answer::Left) co_return;
-    (this->*reset)();
-    Runtime::RequestQuit();
-}
+// ---- Resets ----
 
 void DebugPanelRe::OnTapAllRest(Node&) {
-    StartTask(ConfirmThen(Message::DebugResetAllQuestion, &DebugPanelRe::ResetAll));
+    StartTask(DebugTools::AskThenQuit(Message::DebugResetAllQuestion, [] {
+        DebugTools::DeleteStore();
+        DebugTools::DeleteFiles();
+        DebugTools::DeleteBackup();
+        ShortCutStoryHelper::RemoveStory();
+    }));
 }
 
 void DebugPanelRe::OnTapFileRest(Node&) {
-    StartTask(ConfirmThen(Message::DebugResetFilesQuestion, &DebugPanelRe::ResetFiles));
+    StartTask(DebugTools::AskThenQuit(Message::DebugResetFilesQuestion, [] {
+        DebugTools::DeleteFiles();
+        DebugTools::DeleteBackup();
+    }));
 }
 
 void DebugPanelRe::OnTapPrefsRest(Node&) {
-    StartTask(ConfirmThen(Message::DebugResetPrefsQuestion, &DebugPanelRe::ResetPrefs));
-}
-
-void DebugPanelRe::ResetAll() {
-    Prefs::DeleteAll();
-    FileUtility::AllDeleteDirectory();
-    FileUtility::DeleteDirectory(Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "Data");
-    ShortCutStoryHelper::RemoveStory();
-}
-
-void DebugPanelRe::ResetFiles() {
-    FileUtility::AllDeleteDirectory();
-    FileUtility::DeleteDirectory(Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "Data");
-}
-
-void DebugPanelRe::ResetPrefs() {
-    Prefs::DeleteAll();
-    ShortCutStoryHelper::RemoveStory();
-    FileUtility::DeleteDirectory(Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "Data");
+    StartTask(DebugTools::AskThenQuit(Message::DebugResetPrefsQuestion, [] {
+        DebugTools::DeleteStore();
+        ShortCutStoryHelper::RemoveStory();
+        DebugTools::DeleteBackup();
+    }));
 }
 
 // ---- Grants and switches, which the service makes ----
@@ -461,114 +414,21 @@ Task DebugPanelRe::PlayGacha(int gachaId, int type, int playNumber) {
 // ---- Reminders ----
 
 void DebugPanelRe::OnTapLocalPushZyuu(Node&) {
-    LocalPushHelper::ReserveLocalPush(UserDao::firstName + "さんへ　10秒ご：ローカルPUSHテスト\U0001F646\U0001F645 ✨", 10,
-                                      99);
+    DebugTools::ReservePush(10);
 }
 
 void DebugPanelRe::OnTapLocalPushOne(Node&) {
-    LocalPushHelper::ReserveLocalPush(Message::LocalPushFiveDaysLeft, One, 96);
+    DebugTools::ReservePush(One);
 }
 
 void DebugPanelRe::OnTapLocalPushThree(Node&) {
-    LocalPushHelper::ReserveLocalPush(Message::LocalPushNineDaysLeft, Three, 97);
+    DebugTools::ReservePush(Three);
 }
 
 void DebugPanelRe::OnTapLocalPushFive(Node&) {
-    LocalPushHelper::ReserveLocalPush(Message::LocalPushFifteenDaysLeft, Five, 98);
-    LocalPushHelper::ReserveLocalPush(Message::LocalPushTwentyDaysLeft, Five, 95);
+    DebugTools::ReservePush(Five);
 }
 
 void DebugPanelRe::OnTapCancelLocalPush(Node&) {
-    for (const int id : kPushIds) LocalPushHelper::CancelLocalPush(id);
-}
-
-// ---- The pages ----
-
-std::string DebugPanelRe::PageText() const {
-    std::string text;
-    const auto line = [&text](const std::string& label, const std::string& value) {
-        text += label + " : " + value + "\n\n";
-    };
-    switch (DebugType) {
-        case OPEN_DEVIVEINFO: {
-            using namespace Tarnix::TXPlugin;
-            const Files::Path data(GetPersistentDataPath());
-            line("UID", MaskedUid(Uid()));
-            line("F-name", UserDao::firstName);
-            line("L-name", UserDao::lastName);
-            line("Point", std::to_string(UserDao::TotalPoint()));
-            line("AppliVer.", GetAppliVersion());
-            line("Model", GetModel());
-            line("OSVersion", GetOSVersion());
-            line("Carrier", GetNetworkCarrier());
-            line("PlatformID", std::to_string(GetPlatformID()));
-            line("SaveFileSize", DeviceInfo::GetDeviceSaveMaterialSize(data));
-            line("Time", DeviceInfo::DeviceTime());
-            line("ConnectType", std::to_string(DeviceInfo::ConnectType()));
-            line("DataPath", data.string());
-            line("PushToken", Flag(!GetPushToken().empty()));
-            line("TimeZone", GetTimeZone());
-            line("Country", DeviceInfo::Country());
-            line("Language", DeviceInfo::Language());
-            line("Push", Flag(DeviceInfo::PushNotificationSettings()));
-            line("QdaqQID", GetQdaqQID());
-            line("OldQID", GetOldQID());
-            break;
-        }
-        case OPEN_SESSION:
-            line("TITLE_ID", std::to_string(SessionData::Get(TITLE_ID)));
-            line("SCRIPT_ID", SessionData::Get(SCRIPT_ID));
-            line("SCORE", std::to_string(SessionData::Get(SCORE)));
-            line("BRANCH_SCORE", std::to_string(SessionData::Get(BRANCH_SCORE)));
-            line("TOTAL_MAX_SCORE", std::to_string(SessionData::Get(TOTAL_MAX_SCORE)));
-            line("GSTORY_ID", std::to_string(SessionData::Get(GSTORY_ID)));
-            line("CHAPTER_ID", std::to_string(SessionData::Get(CHAPTER_ID)));
-            line("TITLE_SCENE_TITLE_ID", std::to_string(SessionData::Get(TITLE_SCENE_TITLE_ID)));
-            line("SHOP_POPUP_TAB", kShopTabNames[static_cast<int>(SessionData::Get(SHOP_POPUP_TAB, ShopPopupTab::POINT))]);
-            line("RECOMMEND_POPUP_FLAG", std::to_string(SessionData::Get(RECOMMEND_POPUP_FLAG)));
-            line("REVIEW_POPUP_FLAG", std::to_string(SessionData::Get(REVIEW_POPUP_FLAG)));
-            line("RECOMMEND_POPUP_FLAG", std::to_string(SessionData::Get(RECOMMEND_POPUP_FLAG)));
-            line("NEXT_POPUP_FLAG", std::to_string(SessionData::Get(NEXT_POPUP_FLAG)));
-            line("GSTORY_POPUP_FLAG", std::to_string(SessionData::Get(GSTORY_POPUP_FLAG)));
-            line("RETURN_SCENE_NAME", ToString(SessionData::Get(SCENE_NAME, SceneName::TopScene)));
-            line("NEXT_SCENE_NAME", ToString(SessionData::Get(NEXT_SCENE_NAME, SceneName::TopScene)));
-            line("MOVIE_URL", SessionData::Get(MOVIE_URL));
-            line("MOVIE_RETURN_SCENE", ToString(SessionData::Get(MOVIE_RETURN_SCENE, SceneName::TopScene)));
-            line("FOOTER_CHALLENGE_BADGE_FLAG", Flag(SessionData::Get(FOOTER_CHALLENGE_BADGE_FLAG)));
-            line("FOOTER_CHALLENGE_CLEAR_COUNT", std::to_string(SessionData::Get(FOOTER_CHALLENGE_CLEAR_COUNT)));
-            line("FOOTER_GACHA_FREE_FLAG", Flag(SessionData::Get(FOOTER_GACHA_FREE_FLAG)));
-            line("APPLE_USER_ID", SessionData::Get(APPLE_USER_ID));
-            line("APPLE_EMAIL", SessionData::Get(APPLE_EMAIL));
-            line("APPLE_FULLNAME", SessionData::Get(APPLE_FULLNAME));
-            line("APPLE_IDENTITY_TOKEN", Flag(!SessionData::Get(APPLE_IDENTITY_TOKEN).empty()));
-            break;
-        case OPEN_PREFS: {
-            line("UID", MaskedUid(Uid()));
-            // The secrets are there or not; their values are never shown.
-            line("INSTALL_TOKEN", Flag(!Permanent::GetData(Permanent::KEY::INSTALL_TOKEN).empty()));
-            line("PRIVATE_CODE", Flag(!Permanent::GetData(Permanent::KEY::PRIVATE_CODE).empty()));
-            line("AES_KEY", Flag(!Permanent::GetData(Permanent::KEY::AES_KEY).empty()));
-            for (const char* key : {"BOOKSHELF_SELECT_TAB", "POLICY_VERSION", "BIRTHDAY_CAUTION_POPUP_FLAG",
-                                    "RECCOMEND_DATA", "RECCOMEND_NOT_BUY_DATA", "TITLE_SEARCH_WORD", "STORY_CLEAR_COUNT",
-                                    "NEW_DISPLAY_NEWS", "NEW_DISPLAY_ENQUETE", "BULK_DOWNLOAD_DATA",
-                                    "SUBSCRIPTION_MONTH_CHECK", "NEW_SUBSCRIPTION_MONTH_CHECK", "FIRST_PURCHASED_FLAG",
-                                    "FIRST_PURCHASED_SUBSCRIBE_FLAG", "FIRST_PURCHASED_NEW_SUBSCRIBE_FLAG",
-                                    "BOOKSHELF_SELECT_TAB"}) {
-                line(key, Permanent::GetData(key));
-            }
-            if (HomeDao::mStartupPopupDao) {
-                for (const auto& entry : HomeDao::mStartupPopupDao->GetDtoList()) {
-                    const std::string key = Format("STARTUP_POPUP_DATA_{0}", entry->startupPopupId);
-                    line(key, Permanent::GetData(key));
-                }
-            }
-            for (const char* key : {"CHALLENGE_START_DATE", "FREE_GACHA_START_DATE", "PREFS_SAVE_JSON_FILE_REMAKE_FLAG"}) {
-                line(key, Permanent::GetData(key));
-            }
-            break;
-        }
-        case OPEN_GACHARESULT: text = SessionData::Get(DEBUG_GCHA_RESULT) + "\n"; break;
-        default: break;
-    }
-    return text;
+    DebugTools::CancelPushes();
 }

@@ -32,7 +32,7 @@ public:
         PREFS
     };
     enum DebugConnectType { ADD_POINT = 1, ADD_HEART, SWITCH_SUBSCRIPTION, SWITCH_NOT_SUBSCRIPTION, GACHA };
-    enum DebugOpenType { OPEN_DEVIVEINFO = 1, OPEN_SESSION, OPEN_PREFS, OPEN_GACHARESULT };
+    enum DebugOpenType { OPEN_DEVIVEINFO = 1, OPEN_SESSION, OPEN_PREFS, OPEN_GACHARESULT };  // as DebugTools::Page
     enum LocalPushTestTime { One = 60, Three = 180, Five = 300 };
 
     static void Describe(Binder<DebugPanelRe>& bind);
@@ -71,9 +71,6 @@ public:
     void OnTapGachaRelease(int gachaId);
     void OnTapGachaAutoPlay(int gachaId, int gachaType = 0, int gachaPlayNumber = 0);
 
-    /// The user id with all but its last four characters hidden.
-    static std::string MaskedUid(const std::string& uid);
-
     // What an automatic gacha play left for its result page.
     static inline std::map<int, std::string> gachaListDic;
     static inline int gachaSereiseId = 0, gachaType = 0, gachaPlayNumber = 0;
@@ -104,13 +101,8 @@ private:
     void ShowPage(Node& panel, DebugOpenType page);
     void ShowSubList(Node& panel, const std::string& name, DebugButtonType type, std::vector<Entry> items);
     void Drag(Vec2 pixels);
-    Task ConfirmThen(std::string question, void (DebugPanelRe::*reset)());
-    void ResetAll();
-    void ResetFiles();
-    void ResetPrefs();
     Task PlayGacha(int gachaId, int gachaType, int gachaPlayNumber);
     void OnTapGachaAutoPlayButton(int gachaId);
-    std::string PageText() const;
     void LoadScene(SceneName scene);
 
     Ref<Node> backGround, menuButton, baseInfo;

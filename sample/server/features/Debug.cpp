@@ -55,6 +55,10 @@ Object DebugButton(Call& call) {
     return reply;
 }
 
-const Feature kDebug([](Routes& routes) { routes.Api("/api/debug_button_api.php", DebugButton); });
+// The older panel's road, with the same rules.
+const Feature kDebug([](Routes& routes) {
+    routes.Api("/api/debug_button_api.php", DebugButton);
+    routes.Api("/test/debug_button_api.php", DebugButton);
+});
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "app/core/net/CommonWebRequest.h"
-#include "app/personal/debug/DebugPanelRe.h"
+#include "app/personal/debug/DebugTools.h"
 #include "tests/app/core/CoreTest.h"
 
 class DebugPanelTest : public CoreTest {
@@ -26,7 +26,7 @@ TEST_F(DebugPanelTest, TheServiceRefusesDebugActionsToAnOrdinaryReader) {
 }
 
 TEST(DebugPanelTextTest, TheUserIdShowsOnlyItsLastFourCharacters) {
-    EXPECT_EQ(DebugPanelRe::MaskedUid("ab12cd34"), "****cd34");
-    EXPECT_EQ(DebugPanelRe::MaskedUid("abc"), "abc");
-    EXPECT_EQ(DebugPanelRe::MaskedUid(""), "");
+    EXPECT_EQ(DebugTools::MaskedUid("ab12cd34"), "****cd34");
+    EXPECT_EQ(DebugTools::MaskedUid("abc"), "abc");
+    EXPECT_EQ(DebugTools::MaskedUid(""), "");
 }
