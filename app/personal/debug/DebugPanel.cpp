@@ -66,7 +66,7 @@ void DebugPanel::OnCreate() {
 }
 
 void DebugPanel::OnUpdate() {
-    const std::string scene = ToString(SessionData::Get(SCENE_NAME, SceneName::TopScene));
+    const SceneName scene = SessionData::Get(SCENE_NAME, SceneName::TopScene);
     if (scene != lastScene && !isAsking) {
         lastScene = scene;
         StartTask(AskWhoIAm());
@@ -78,7 +78,9 @@ Task DebugPanel::AskWhoIAm() {
     isAsking = true;
     const bool isDebug = co_await DebugTools::IsDebugReader();
     isAsking = false;
+    // Hidden, it costs no drawing.
     Find("Menu").SetActive(isDebug);
+    Find("DebugPanelCamera").SetActive(isDebug);
     if (!isDebug && isDebugOpen) Close();
 }
 

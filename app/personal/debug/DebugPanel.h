@@ -3,7 +3,11 @@
 // and switch entries are greyed out once it opens.
 #pragma once
 
+#include <optional>
+
 #include "platform/core/Binder.h"
+
+enum class SceneName;
 
 class DebugPanel : public Component {
 public:
@@ -48,5 +52,5 @@ private:
 
     bool isDebugOpen = false, isAsking = false, isSceneListBuilt = false;
     int DebugType = 0;
-    std::string lastScene;
+    std::optional<SceneName> lastScene;
 };

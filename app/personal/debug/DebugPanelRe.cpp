@@ -79,7 +79,7 @@ void DebugPanelRe::OnCreate() {
 // The menu shows itself to a debug reader only, and asks again in each scene whether the reader is one.
 void DebugPanelRe::OnUpdate() {
     Find("Menu/DebugButton").position = kButtonPlace;
-    const std::string scene = ToString(SessionData::Get(SCENE_NAME, SceneName::TopScene));
+    const SceneName scene = SessionData::Get(SCENE_NAME, SceneName::TopScene);
     if (scene != lastScene && !isAsking) {
         lastScene = scene;
         StartTask(AskWhoIAm());
@@ -92,7 +92,9 @@ Task DebugPanelRe::AskWhoIAm() {
     isAsking = true;
     isDebug = co_await DebugTools::IsDebugReader();
     isAsking = false;
+    // Hidden, it costs no drawing.
     Find("Menu").SetActive(isDebug);
+    Find("DebugCamera").SetActive(isDebug);
     if (!isDebug && isDebugOpen) Close();
 }
 

@@ -4,6 +4,8 @@
 // whom the service marks as a debug reader sees it; the service refuses its actions to anyone else.
 #pragma once
 
+#include <optional>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -112,5 +114,5 @@ private:
     std::string debugNowTime, nowTime;
     std::vector<Entry> mainList;
     int heightsixe = 0;
-    std::string lastScene;
+    std::optional<SceneName> lastScene;
 };
