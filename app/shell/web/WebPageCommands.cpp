@@ -19,6 +19,7 @@
 #include "app/data/logs/LogCallDao.h"
 #include "app/discover/offers/RandomFreePopup.h"
 #include "app/economy/shop/OpenShop.h"
+#include "app/economy/subscription/ShopSubscriptionPopups.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/data/SeemoreInfoDao.h"
@@ -366,7 +367,10 @@ private:
     }
 
     static void ShopSubscribe() {
-        if (UserDao::newSubscriptionContinuedMonths < 1) return NotBuilt("ShopSubscriptionPopup");  // ShowPopup
+        if (UserDao::newSubscriptionContinuedMonths < 1) {
+            return CommonPopupManager::ShowPopup<ShopSubscriptionPopup>(KestleConfig::POPUP_SHOP_SUBSCRIPTION)
+                .ShowPopup();
+        }
         OpenShop(ShopPopupTab::SUBSCRIBE);
     }
 
