@@ -1,11 +1,12 @@
 #include "app/economy/unlock/CouponStoryListPopup.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/economy/coupon/CouponDetailDao.h"
+#include "app/economy/coupon/CouponDetailPopup.h"
+#include "app/economy/ticket/BeginnerTicketUsePopup.h"
 #include "app/economy/unlock/ExchangeAllChoicePopup.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
@@ -44,6 +45,11 @@ void ShowNotSelected() {
     ShowSmallPopupMessage(Message::CouponNotSelect, {Message::Yes, ClosePopup});
 }
 
+// The ticket's own popup takes the list's place: closing it closes the list beneath too.
+void ShowBeginnerTicket(BeginnerTicketUsePopup::POPUP_MODE mode, int getItemId) {
+    ShowPopup<BeginnerTicketUsePopup>(KestleConfig::POPUP_BEGINNER_TICKET_USE, ClosePopup).ShowPopup(mode, getItemId);
+}
+
 }  // namespace
 
 std::string CouponChoice::UseLimit(const std::string& startDate, const std::string& endDate) {
@@ -57,11 +63,16 @@ std::string CouponChoice::UseLimit(const std::string& startDate, const std::stri
 }
 
 void CouponChoice::ShowItem(int index, Node& item, const CouponInfoDto& coupon, Action onIcon, Action onSelect) {
+    ShowItem(index, item, Card{coupon.name, coupon.count, coupon.startDate, coupon.endDate, coupon.ImageUrl()},
+             std::move(onIcon), std::move(onSelect));
+}
+
+void CouponChoice::ShowItem(int index, Node& item, const Card& coupon, Action onIcon, Action onSelect) {
     item.name = Format("{0:D4}", index);
     item.SetActive(true);
     Ref<Node> kept = &item;
     auto& picture = item.Find<Picture>("Texture");
-    LazyLoadTexture::Show(picture, coupon.ImageUrl(), [kept](const TexturePtr&) {
+    LazyLoadTexture::Show(picture, coupon.imageUrl, [kept](const TexturePtr&) {
         if (kept) kept->Find("Texture/Loading").SetActive(false);
     });
     item.Find<Button>("Texture").onTap.Set(std::move(onIcon));
@@ -129,8 +140,8 @@ void CouponStoryListPopup::SetBasicAction(int itemId) {
     cancel.onTap.Set(Bind(&CouponStoryListPopup::OnTapCloseButton));
 }
 
-void CouponStoryListPopup::OnTapIcon(const CouponInfoDto&) {
-    NotBuilt("CouponDetailPopup");  // the coupon's item id and type, in mode MINI
+void CouponStoryListPopup::OnTapIcon(const CouponInfoDto& dto) {
+    CouponDetailPopup::Show(dto.mGetItemId, dto.couponType, CouponDetailPopup::MINI);
 }
 
 void CouponStoryListPopup::OnTapSelectCoupon(Node& item) {
@@ -147,7 +158,7 @@ void CouponStoryListPopup::OnTapSelectCoupon(Node& item) {
 void CouponStoryListPopup::OnTapSelectButton(int itemId) {
     if (selectCouponId_ == 0) return ShowNotSelected();
     if (CouponDetailDao::IsBeginnerTicket(selectCouponType_)) {
-        return NotBuilt("BeginnerTicketUsePopup");  // ShowPopup(VERTICAL, selectCouponId), closing the list after
+        return ShowBeginnerTicket(BeginnerTicketUsePopup::POPUP_MODE::VERTICAL, selectCouponId_);
     }
     Store::SetData(PrefsDataKey::SELECT_COUPON_ITEM_ID, std::to_string(selectCouponId_));
     if (StoryDetailDao::exchangeAllChoiceFlag == 1) {
@@ -210,8 +221,8 @@ void CouponNextStoryListPopup::SetButton(int itemId) {
     cancel.onTap.Set(Bind(&CouponNextStoryListPopup::OnTapCloseButton));
 }
 
-void CouponNextStoryListPopup::OnTapIcon(const CouponCheckDto&) {
-    NotBuilt("CouponDetailPopup");  // the coupon's item id and type, in mode MINI
+void CouponNextStoryListPopup::OnTapIcon(const CouponCheckDto& dto) {
+    CouponDetailPopup::Show(dto.mGetItemId, dto.couponType, CouponDetailPopup::MINI);
 }
 
 void CouponNextStoryListPopup::OnTapSelectCoupon(Node& item, const CouponCheckDto& dto) {
@@ -223,7 +234,7 @@ void CouponNextStoryListPopup::OnTapSelectCoupon(Node& item, const CouponCheckDt
 void CouponNextStoryListPopup::OnTapSelectButton(int itemId) {
     if (selectCouponId_ == 0) return ShowNotSelected();
     if (CouponDetailDao::IsBeginnerTicket(selectCouponType_)) {
-        return NotBuilt("BeginnerTicketUsePopup");  // ShowPopup(HORIZONTAL, selectCouponId), closing the list after
+        return ShowBeginnerTicket(BeginnerTicketUsePopup::POPUP_MODE::HORIZONTAL, selectCouponId_);
     }
     Store::SetData(PrefsDataKey::SELECT_COUPON_ITEM_ID, std::to_string(selectCouponId_));
     ExchangePopup::Show(itemId, ClosePopup);
