@@ -1,6 +1,8 @@
 #include "app/core/SessionData.h"
 #include "app/data/MasterDao.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
+#include "app/story/detail/ChapterList.h"
+#include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeReleaseCountDown.h"
 #include "app/story/release/TimeReleaseDao.h"
@@ -90,6 +92,16 @@ TEST_F(StoryDetailTest, TicketListsNameEachTitleAndCharacterOnce) {
 }
 
 using CountDownTest = SceneTest;
+
+// The ending set goes after so many cells that it fills the right half of a line of four.
+TEST_F(StoryDetailTest, FillersPutTheEndingSetOnTheRightHalfOfALine) {
+    for (int size = 0; size < 9; ++size) {
+        const int before = size + ChapterList::FillerCount(size);
+        EXPECT_EQ(before % 4, 2) << size;
+        EXPECT_LT(ChapterList::FillerCount(size), 4) << size;
+    }
+    EXPECT_EQ(ChapterList::FillerCount(3), 3);
+}
 
 TEST_F(CountDownTest, CountsOnlyARealDurationAndEndsOnce) {
     auto& label = Node::Create("Label").Add<Label>();
