@@ -2,7 +2,6 @@
 #include "app/data/MasterDao.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
 #include "app/story/detail/ChapterList.h"
-#include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeReleaseCountDown.h"
 #include "app/story/release/TimeReleaseDao.h"
@@ -91,8 +90,6 @@ TEST_F(StoryDetailTest, TicketListsNameEachTitleAndCharacterOnce) {
     EXPECT_EQ(UnlimitedTicketHistoryDao::unlimitedTicketHistoryList.size(), 1u);
 }
 
-using CountDownTest = SceneTest;
-
 // The ending set goes after so many cells that it fills the right half of a line of four.
 TEST_F(StoryDetailTest, FillersPutTheEndingSetOnTheRightHalfOfALine) {
     for (int size = 0; size < 9; ++size) {
@@ -102,6 +99,8 @@ TEST_F(StoryDetailTest, FillersPutTheEndingSetOnTheRightHalfOfALine) {
     }
     EXPECT_EQ(ChapterList::FillerCount(3), 3);
 }
+
+using CountDownTest = SceneTest;
 
 TEST_F(CountDownTest, CountsOnlyARealDurationAndEndsOnce) {
     auto& label = Node::Create("Label").Add<Label>();
