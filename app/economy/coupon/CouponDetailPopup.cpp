@@ -34,7 +34,8 @@ using namespace SessionDataKey;
 
 namespace {
 
-constexpr float kMiniCardDrop = 200;
+// The small form's card sits at the top of its own, smaller sheet.
+constexpr float kMiniCardDrop = 244;
 const Color kPink = Color::Rgb(0xCE5296), kWhite = Color::Rgb(0xFFFFFF);
 
 // Hides "Loading" and fades the picture in once it is there.
