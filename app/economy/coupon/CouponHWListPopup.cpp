@@ -13,7 +13,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Panel.h"
 
 REGISTER_COMPONENT(CouponHWListPopup);
 
@@ -32,8 +31,8 @@ void CouponHWListPopup::Describe(Binder<CouponHWListPopup>& bind) {
 }
 
 void CouponHWListPopup::OnCreate() {
+    // It lies on the popup stack, above the player and its choices, so it needs no depth of its own.
     Find<Label>("GuideMessage").SetText(Message::CouponHWGuide);
-    if (auto* panel = GetNode().Parent() ? GetNode().Parent()->TryGet<Panel>() : nullptr) panel->depth = parentDepth;
 }
 
 void CouponHWListPopup::SetLayout(int heart_number, bool sale_flag, PaidChoices& owner) {

@@ -15,8 +15,6 @@ class PaidChoices;
 
 class CouponHWListPopup : public Component {
 public:
-    static constexpr int parentDepth = 1020;
-
     static void Describe(Binder<CouponHWListPopup>& bind);
 
     /// `owner` is the player's part that asked: its coupons are listed and it sends the answer.
