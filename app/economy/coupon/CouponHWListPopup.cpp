@@ -45,14 +45,7 @@ void CouponHWListPopup::SetLayout(int heart_number, bool sale_flag, PaidChoices&
 }
 
 void CouponHWListPopup::CreateList() {
-    Node& panel = Find("CouponPanel");
-    Node& base = panel.Find("CouponBase");
-    base.SetActive(true);
-    Node& grid = base.Clone(panel);
-    base.SetActive(false);
-    grid.name = "Grid";
-    grid.scale = {1, 1};
-    grid.position = GRID_POSITION_COUPON_LIST;
+    Node& grid = CouponChoice::MakeGrid(Find("CouponPanel"), GRID_POSITION_COUPON_LIST);
     const Node& item = grid.Find("ItemBase");
     for (int i = 0; i < std::ssize(couponList_); ++i) {
         const HWCouponInfoDto& coupon = couponList_[i];
@@ -66,12 +59,8 @@ void CouponHWListPopup::CreateList() {
 }
 
 void CouponHWListPopup::SetButton() {
-    auto& select = Find<Button>("SelectButton");
-    select.Find<Label>("Label").SetText(Message::CouponHWConfirm);
-    select.onTap.Set(Bind(&CouponHWListPopup::OnTapSelectButton));
-    auto& cancel = Find<Button>("CancelButton");
-    cancel.Find<Label>("Label").SetText(Message::CouponHWQuit);
-    cancel.onTap.Set(Bind(&CouponHWListPopup::OnTapCloseButton));
+    CouponChoice::SetButtons(GetNode(), Message::CouponHWConfirm, Bind(&CouponHWListPopup::OnTapSelectButton),
+                             Message::CouponHWQuit, Bind(&CouponHWListPopup::OnTapCloseButton));
 }
 
 void CouponHWListPopup::OnTapIcon(const HWCouponInfoDto& coupon) {

@@ -29,18 +29,6 @@ namespace {
 // The first coupon lies just below the top of the list area.
 constexpr Vec2 kStoryGridPosition{0, -60}, kNextStoryGridPosition{0, -60};
 
-// The grid that the list's items go into, made afresh from the template.
-Node& MakeGrid(Node& panel, Vec2 position) {
-    Node& base = panel.Find("CouponBase");
-    base.SetActive(true);
-    Node& grid = base.Clone(panel);
-    base.SetActive(false);
-    grid.name = "Grid";
-    grid.scale = {1, 1};
-    grid.position = position;
-    return grid;
-}
-
 void ShowNotSelected() {
     ShowSmallPopupMessage(Message::CouponNotSelect, {Message::Yes, ClosePopup});
 }
@@ -51,6 +39,26 @@ void ShowBeginnerTicket(BeginnerTicketUsePopup::POPUP_MODE mode, int getItemId) 
 }
 
 }  // namespace
+
+Node& CouponChoice::MakeGrid(Node& panel, Vec2 position) {
+    Node& base = panel.Find("CouponBase");
+    base.SetActive(true);
+    Node& grid = base.Clone(panel);
+    base.SetActive(false);
+    grid.name = "Grid";
+    grid.scale = {1, 1};
+    grid.position = position;
+    return grid;
+}
+
+void CouponChoice::SetButtons(Node& popup, const char* decide, Action onDecide, const char* cancel, Action onCancel) {
+    auto& select = popup.Find<Button>("SelectButton");
+    select.Find<Label>("Label").SetText(decide);
+    select.onTap.Set(std::move(onDecide));
+    auto& quit = popup.Find<Button>("CancelButton");
+    quit.Find<Label>("Label").SetText(cancel);
+    quit.onTap.Set(std::move(onCancel));
+}
 
 std::string CouponChoice::UseLimit(const std::string& startDate, const std::string& endDate) {
     const DateTime start = DateTime::TryParse(startDate).value_or(DateTime::Now());
@@ -119,7 +127,7 @@ Task CouponStoryListPopup::SetLayout(int itemId, int storyId, int flag) {
 
 void CouponStoryListPopup::CreateList() {
     Node& panel = Find("CouponPanel");
-    Node& grid = MakeGrid(panel, kStoryGridPosition);
+    Node& grid = CouponChoice::MakeGrid(panel, kStoryGridPosition);
     const Node& base = grid.Find("ItemBase");
     for (int i = 0; i < std::ssize(couponList_); ++i) {
         Node& item = base.Clone(grid);
@@ -132,12 +140,8 @@ void CouponStoryListPopup::CreateList() {
 }
 
 void CouponStoryListPopup::SetBasicAction(int itemId) {
-    auto& select = Find<Button>("SelectButton");
-    select.Find<Label>("Label").SetText(Message::CouponDecide);
-    select.onTap.Set(Bind([this, itemId] { OnTapSelectButton(itemId); }));
-    auto& cancel = Find<Button>("CancelButton");
-    cancel.Find<Label>("Label").SetText(Message::CouponCancel);
-    cancel.onTap.Set(Bind(&CouponStoryListPopup::OnTapCloseButton));
+    CouponChoice::SetButtons(GetNode(), Message::CouponDecide, Bind([this, itemId] { OnTapSelectButton(itemId); }),
+                             Message::CouponCancel, Bind(&CouponStoryListPopup::OnTapCloseButton));
 }
 
 void CouponStoryListPopup::OnTapIcon(const CouponInfoDto& dto) {
@@ -200,7 +204,7 @@ void CouponNextStoryListPopup::SetLayout(int itemId) {
 
 void CouponNextStoryListPopup::CreateList() {
     Node& panel = Find("CouponPanel");
-    Node& grid = MakeGrid(panel, kNextStoryGridPosition);
+    Node& grid = CouponChoice::MakeGrid(panel, kNextStoryGridPosition);
     const Node& base = grid.Find("ItemBase");
     for (int i = 0; i < std::ssize(couponList_); ++i) {
         Node& item = base.Clone(grid);
@@ -213,12 +217,8 @@ void CouponNextStoryListPopup::CreateList() {
 }
 
 void CouponNextStoryListPopup::SetButton(int itemId) {
-    auto& select = Find<Button>("SelectButton");
-    select.Find<Label>("Label").SetText(Message::CouponDecide);
-    select.onTap.Set(Bind([this, itemId] { OnTapSelectButton(itemId); }));
-    auto& cancel = Find<Button>("CancelButton");
-    cancel.Find<Label>("Label").SetText(Message::CouponCancel);
-    cancel.onTap.Set(Bind(&CouponNextStoryListPopup::OnTapCloseButton));
+    CouponChoice::SetButtons(GetNode(), Message::CouponDecide, Bind([this, itemId] { OnTapSelectButton(itemId); }),
+                             Message::CouponCancel, Bind(&CouponNextStoryListPopup::OnTapCloseButton));
 }
 
 void CouponNextStoryListPopup::OnTapIcon(const CouponCheckDto& dto) {

@@ -10,6 +10,11 @@
 
 namespace CouponChoice {
 
+/// The grid that a list's items go into, made afresh from the template "CouponBase" of `panel`.
+Node& MakeGrid(Node& panel, Vec2 position);
+/// Names and binds the popup's "SelectButton" and "CancelButton".
+void SetButtons(Node& popup, const char* decide, Action onDecide, const char* cancel, Action onCancel);
+
 /// "Valid: ..." for a coupon's dates: an end in the year 9999 is none, a start of zeros is today.
 std::string UseLimit(const std::string& startDate, const std::string& endDate);
 
