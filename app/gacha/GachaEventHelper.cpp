@@ -1,9 +1,11 @@
 #include "app/gacha/GachaEventHelper.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
 #include "app/gacha/GachaDao.h"
+#include "app/myroom/MyRoomBonusChancePopup.h"
 
 using namespace SessionDataKey;
 
@@ -12,8 +14,8 @@ REGISTER_COMPONENT(GachaEventHelper);
 namespace {
 
 void Show(int gachaSeriesId) {
-    NotBuilt("MyRoomBonusChancePopup");  // pushed with no close action, then ShowPopup(gachaSeriesId)
-    (void)gachaSeriesId;
+    CommonPopupManager::ShowPopup<MyRoomBonusChancePopup>(KestleConfig::POPUP_MYROOM_BONUS_CHANCE)
+        .ShowPopup(gachaSeriesId);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "app/gacha/coupon/CouponGachaListPopup.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/economy/coupon/CouponDetailPopup.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/play/GachaPlayExchangePopup.h"
 #include "platform/animation/Tween.h"
@@ -85,8 +85,7 @@ void CouponGachaListPopup::OnTapSelectCoupon(int index) {
 }
 
 void CouponGachaListPopup::OnTapIcon(GachaCouponDto dto) {
-    NotBuilt("CouponDetailPopup");  // the coupon's item id and type, in mode MINI
-    (void)dto;
+    CouponDetailPopup::Show(dto.mGetItemId, dto.couponType, CouponDetailPopup::MINI);
 }
 
 void CouponGachaListPopup::OnTapSelectButton() {

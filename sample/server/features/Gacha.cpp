@@ -6,6 +6,7 @@
 
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Pages.h"
+#include "sample/server/features/Passes.h"
 #include "sample/server/features/Wallet.h"
 
 namespace {
@@ -72,7 +73,7 @@ bool Owns(const Call& call, View series, int itemId) {
 }
 
 bool IsMember(const Call& call) {
-    return call.reader["pass"]["months"].Int() > 0 || call.reader["pass"]["newMonths"].Int() > 0;
+    return IsPassMember(call);
 }
 
 bool IsRunning(const Call& call, View series) {
@@ -316,9 +317,14 @@ Object Play(Call& call) {
 
     const std::vector<Item> drawn = Draw(call, series, number, type == kMultiRare ? series["rares"].Int() : 0);
     for (const Item& item : drawn) Keep(call, series, item);
-    // A reader without a pass is offered the room's bonus chance once a series.
-    const bool offer = !IsMember(call) && !state["bonusOffered"].Flag();
-    if (offer) state["bonusOffered"] = true;
+    // A reader without a pass is offered the room's bonus chance once a series, unless it was turned down; the home
+    // offers it too, until it is answered.
+    const bool offer = !IsMember(call) && !state["bonusOffered"].Flag() &&
+                       !call.reader["bonusChance"]["rejected"][std::to_string(series["id"].Int())].Exists();
+    if (offer) {
+        state["bonusOffered"] = true;
+        call.reader["bonusChance"]["pending"] = series["id"].Int();
+    }
     const int freeLeft = FreeLeft(call, series);
     return {{"play_status", kPlayed},
             {"exchange_heart_number", series["hearts"].Int()},
