@@ -6,6 +6,7 @@
 
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Pages.h"
+#include "sample/server/features/Access.h"
 #include "sample/server/features/Passes.h"
 #include "sample/server/features/Wallet.h"
 
@@ -18,6 +19,7 @@ enum PlayStatus { kPlayed = 0, kTooFewHearts = 1, kOver = 2, kCompleted = 3, kIm
 enum ReleaseStatus { kReleased = 0, kTooFewCoins = 1, kCannotRelease = 2 };
 enum Kind { kStory = 1, kPicture = 2, kMusic = 8 };
 enum Type { kSingle = 1, kMultiRare = 2, kMultiNoRare = 3 };
+constexpr int kGachaCoupon = 3;
 
 struct Item {
     int id = 0;
@@ -130,20 +132,30 @@ Object Odds(const Call& call) {
     return {{"odds_normal", odds["1"].Number()}, {"odds_rare", odds["2"].Number()}, {"odds_sr", odds["3"].Number()}};
 }
 
+// A coupon of catalogue/coupons.json of the gacha kind names the series it pays a single draw of.
+bool Takes(View coupon, View series) {
+    if (coupon["type"].Int() != kGachaCoupon) return false;
+    for (View row : coupon["series"].Items()) {
+        if (row["id"].Int() == series["id"].Int()) return true;
+    }
+    return false;
+}
+
 // The coupons the reader holds that this series takes.
 Array Coupons(const Call& call, View series) {
     Array list;
-    for (View id : series["coupons"].Items()) {
-        const int held = call.reader["gachaCoupons"][id.Int()].Int();
-        if (held < 1) continue;
-        const View coupon = Gacha(call)["coupons"][id.Int()];
-        list.push_back(Object{{"m_get_item_id", id.Int()},
-                              {"coupon_type", coupon["type"].Int()},
+    for (const auto& [id, count] : call.reader["coupons"].Members()) {
+        const View coupon = call.catalogue.File("coupons")[id];
+        if (count.Int() < 1 || !Takes(coupon, series)) continue;
+        const CouponTerms terms = TermsOf(call, coupon);
+        if (!terms.isValid) continue;
+        list.push_back(Object{{"m_get_item_id", std::stoi(id)},
+                              {"coupon_type", kGachaCoupon},
                               {"name", coupon["name"].Text()},
-                              {"count", held},
-                              {"start_date", DateText(WeekDay(call, coupon["startDays"]))},
-                              {"end_date", std::to_string(coupon["endYear"].Int(9999)) + "-12-31 23:59:59"},
-                              {"get_latest_date", DateText(WeekDay(call, coupon["startDays"]))},
+                              {"count", count.Int()},
+                              {"start_date", terms.start},
+                              {"end_date", terms.end},
+                              {"get_latest_date", terms.start},
                               {"caption", coupon["caption"].Text()},
                               {"image_url", coupon["image"].Text()}});
     }
@@ -306,8 +318,11 @@ Object Play(Call& call) {
     }
     Field state = State(call, series);
     if (withCoupon) {
-        Field held = call.reader["gachaCoupons"][couponId];
-        if (isMulti || !series["coupons"].Contains(Json(couponId)) || held.Int() < 1) return Refuse(kImpossible);
+        Field held = call.reader["coupons"][couponId];
+        const View coupon = call.catalogue.File("coupons")[couponId];
+        if (isMulti || !Takes(coupon, series) || !TermsOf(call, coupon).isValid || held.Int() < 1) {
+            return Refuse(kImpossible);
+        }
         held -= 1;
     } else if (free) {
         state["freeUsed"] += 1;
@@ -390,10 +405,6 @@ void AddToHome(Call& call, Field home) {
     home["free_gacha_start_date"] = latest;
 }
 
-void AddToNewReader(Call& call, Field reader) {
-    for (const auto& [id, count] : Gacha(call)["welcomeCoupons"].Members()) reader["gachaCoupons"][id] = count.Int();
-}
-
 // The prize list and the odds: the page names the rarities' chances that the app passes on.
 Response ShowPrizes(Call& call) {
     const View series = FindSeries(call, call.params["gacha"].Int());
@@ -416,7 +427,6 @@ const Feature kGacha([](Routes& routes) {
     routes.Api("/api/gacha_play_api.php", Play);
     routes.Api("/api/gacha_back_number_release.php", Release);
     routes.Api("/api/gacha_item_list_api.php", ListItems);
-    routes.NewReader(AddToNewReader);
     routes.HomeBlock(AddToHome);
     routes.Plain("/webview/gacha_event/gacha_event_common.php", ShowPrizes, {.anyone = true});
 });

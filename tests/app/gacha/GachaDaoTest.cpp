@@ -7,7 +7,10 @@
 
 class GachaDaoTest : public CoreTest {
 protected:
-    GachaDaoTest() { RegisterReader(); }
+    GachaDaoTest() {
+        service.Command("set coupons.5 2");
+        RegisterReader();
+    }
 
     static bool Play(int series, int type, int number, int coupon = 0) {
         GachaPlayDao::Reset();
@@ -94,8 +97,8 @@ TEST_F(GachaDaoTest, DrawsNeverRepeatAndChargeWhatTheyCost) {
     ASSERT_TRUE(Play(3, 1, 1));
     EXPECT_EQ(GachaPlayDao::playStatus, 4);
     // A coupon of a kind the reader does not hold pays for nothing.
-    service.Command("set gachaCoupons.901 0");
-    ASSERT_TRUE(Play(2, 1, 1, 901));
+    service.Command("set coupons.5 0");
+    ASSERT_TRUE(Play(2, 1, 1, 5));
     EXPECT_EQ(GachaPlayDao::playStatus, 4);
 }
 
