@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/ProfileIcons.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/Reviews.h"
 
@@ -382,6 +383,9 @@ Object UserPage(Call& call) {
     if (isOwn) {
         page["nickname"] = call.reader["nickname"].Text();
         page["private_flag"] = call.reader["profilePrivate"].Int();
+        const auto [iconId, iconPicture] = ChosenIcon(call);
+        page["m_profile_image_id"] = iconId;
+        page["image_file_name"] = iconPicture;
         page["introduction"] = call.reader["introduction"].Text();
         page["name"] = call.reader["firstName"].Text();
         page["birthday"] = call.reader["birthday"].Int();
