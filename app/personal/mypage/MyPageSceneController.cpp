@@ -1,7 +1,6 @@
 #include "app/personal/mypage/MyPageSceneController.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -16,6 +15,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/ticket/TicketEndNotice.h"
 #include "app/home/data/HomeDao.h"
+#include "app/personal/account/TrasferSelectionPopup.h"
 #include "app/personal/mypage/LanguagePopup.h"
 #include "app/personal/mypage/MyPageDao.h"
 #include "app/personal/mypage/MyPageMessage.h"
@@ -358,7 +358,7 @@ void MyPageSceneController::OnPrivacyPolicyButton() {
 }
 
 void MyPageSceneController::OnTransferButton() {
-    NotBuilt("TrasferSelectionPopup");
+    CommonPopupManager::ShowPopup<TrasferSelectionPopup>(KestleConfig::POPUP_TRANSFER_SELECTION).ShowPopup();
 }
 
 void MyPageSceneController::OnNotificationPopup() {

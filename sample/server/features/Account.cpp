@@ -1,7 +1,11 @@
 // Registration, and moving an account to another device or bringing a deleted one back.
+#include <algorithm>
+#include <cctype>
+
 #include "sample/server/core/Ciphers.h"
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Identity.h"
+#include "sample/server/features/PlatformAccounts.h"
 
 namespace {
 
@@ -42,28 +46,88 @@ Object RegisterTransferInfo(Call& call) {
     return {};
 }
 
-// The account that the call names by private code or mail address, if the password is right.
+// Wrong passwords are counted for the mail address or code tried and for the device trying, known or not. After a few,
+// each further attempt must wait, longer each time.
+constexpr int kFreeAttempts = 5, kFirstWait = 30, kLongestWait = 3600;
+
+std::string AttemptKey(const Call& call) {
+    const std::string code = call.params["private_code"].Text();
+    return Sha256(code.empty() ? "mail:" + call.params["mail_address"].Text() : "code:" + code).substr(0, 24);
+}
+
+std::vector<Field> AttemptRecords(Call& call) {
+    std::vector<Field> records{call.store.Shared()["transferAttempts"][AttemptKey(call)]};
+    if (call.reader.id != 0) records.push_back(call.reader["transferAttempts"]);
+    return records;
+}
+
+void CheckNotThrottled(Call& call) {
+    for (const Field& record : AttemptRecords(call)) {
+        if (call.now < record["until"].Int()) throw ApiError("Too many attempts. Please wait a while and try again.");
+    }
+}
+
+void CountAttempt(Call& call, bool isRight) {
+    for (Field record : AttemptRecords(call)) {
+        if (isRight) {
+            record.Remove();
+            continue;
+        }
+        const int failures = record["failures"].Int() + 1;
+        record["failures"] = failures;
+        if (failures >= kFreeAttempts) {
+            const int wait = std::min(kLongestWait, kFirstWait << std::min(failures - kFreeAttempts, 10));
+            record["until"] = call.now + wait;
+        }
+    }
+}
+
+// The account that the call names by private code or mail address, if the password is right. An unknown account costs
+// the same hashing as a known one, so the time of the answer tells nothing.
 std::optional<Reader> SignIn(Call& call) {
+    CheckNotThrottled(call);
     std::string code = call.params["private_code"].Text();
     std::optional<Reader> reader = code.empty() ? call.store.FindBy("transfer.mail", call.params["mail_address"].Text())
                                                 : call.store.FindBy("transfer.code", code);
-    if (!reader) return std::nullopt;
-    Field transfer = (*reader)["transfer"];
-    std::string hash = HashPassword(call.params["password"].Text(), transfer["salt"].Text());
-    return hash == transfer["passwordHash"].Text() ? reader : std::nullopt;
+    const std::string salt = reader ? (*reader)["transfer"]["salt"].Text() : std::string(32, '0');
+    const std::string hash = HashPassword(call.params["password"].Text(), salt);
+    const bool isRight = reader && (*reader)["transfer"]["passwordHash"].Exists() &&
+                         hash == (*reader)["transfer"]["passwordHash"].Text();
+    CountAttempt(call, isRight);
+    return isRight ? reader : std::nullopt;
+}
+
+// A platform account that is linked to a reader takes that reader over, as a mail address and password do.
+std::optional<Reader> SignInWithPlatformAccount(Call& call) {
+    const std::string userId = call.params["apple_user_id"].Text();
+    if (!IsGenuinePlatformCredential(call, userId, call.params["identity_token"].Text())) return std::nullopt;
+    return call.store.FindBy("platformAccount.id", userId);
+}
+
+Object Refusal(const std::string& message) {
+    return {{"status", false}, {"error_flag", 1}, {"error_message", message}};
+}
+
+Object TakeOver(Call& call, const Reader& reader) {
+    if (reader["deleted"].Flag()) {
+        return {{"status", false}, {"user_delete_flag", 1}, {"private_code", reader["transfer"]["code"].Text()}};
+    }
+    Object identity = IssueIdentity(call, reader);
+    identity["status"] = true;
+    return identity;
 }
 
 Object Transfer(Call& call) {
-    std::optional<Reader> reader = SignIn(call);
-    if (!reader) {
-        return {{"status", false}, {"error_flag", 1}, {"error_message", "The mail address or the password is wrong."}};
+    if (call.params["apple_user_id"].Exists()) {
+        std::optional<Reader> reader = SignInWithPlatformAccount(call);
+        return reader ? TakeOver(call, *reader) : Refusal("This account cannot be used.");
     }
-    if ((*reader)["deleted"].Flag()) {
-        return {{"status", false}, {"user_delete_flag", 1}, {"private_code", (*reader)["transfer"]["code"].Text()}};
+    try {
+        std::optional<Reader> reader = SignIn(call);
+        return reader ? TakeOver(call, *reader) : Refusal("The mail address or the password is wrong.");
+    } catch (const ApiError& error) {
+        return Refusal(error.what());
     }
-    Object identity = IssueIdentity(call, *reader);
-    identity["status"] = true;
-    return identity;
 }
 
 std::optional<Reader> AccountToRestore(Call& call) {
@@ -85,6 +149,17 @@ Object Restore(Call& call) {
     return {{"restore_result", reader ? 1 : 0}};
 }
 
+bool IsValidPassword(const std::string& password) {
+    return password.size() >= 6 && password.size() <= 24 &&
+           std::ranges::all_of(password, [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+Object CheckTransferInfo(Call& call) {
+    return {{"is_valid_private_code", call.params["private_code"].Text().empty()},
+            {"is_valid_password", IsValidPassword(call.params["password"].Text())},
+            {"is_valid_mail_address", IsMailFree(call)}};
+}
+
 void AddToUser(Call& call, Field user) {
     user["password_regist_flag"] = call.reader["transfer"]["passwordHash"].Exists();
 }
@@ -95,6 +170,7 @@ const Feature kAccount([](Routes& routes) {
     routes.Api("/ad_registration_api.php", Acknowledge, {.quiet = true});
     routes.Api("/user_transfer_api.php", Transfer, {.anyone = true, .quiet = true});
     routes.Api("/api/get_user_transfer_status_api.php", GetTransferStatus);
+    routes.Api("/api/check_user_transfer_info_api.php", CheckTransferInfo);
     routes.Api("/api/user_transfer_info_register_api.php", RegisterTransferInfo);
     routes.Api("/api/get_user_restore_info_api.php", GetRestoreInfo, {.anyone = true, .quiet = true});
     routes.Api("/api/user_restore_api.php", Restore, {.anyone = true, .quiet = true});
