@@ -40,8 +40,8 @@ Object RegisterTransferInfo(Call& call) {
     transfer["newsletter"] = call.params["mag_reg_flag"].Int();
     std::string password = call.params["password"].Text();
     if (call.params["transfer_check_flag"].Flag(true) && !password.empty()) {
-        transfer["salt"] = RandomHex(32);
-        transfer["passwordHash"] = HashPassword(password, transfer["salt"].Text());
+        transfer["salt"] = call.passwordSalt;
+        transfer["passwordHash"] = call.passwordHash;
     }
     return {};
 }
@@ -82,17 +82,30 @@ void CountAttempt(Call& call, bool isRight) {
     }
 }
 
-// The account that the call names by private code or mail address, if the password is right. An unknown account costs
-// the same hashing as a known one, so the time of the answer tells nothing.
+std::string NewSalt(Store&, const View&) {
+    return RandomHex(32);
+}
+
+std::optional<Reader> NamedAccount(Store& store, const View& params) {
+    const std::string code = params["private_code"].Text();
+    return code.empty() ? store.FindBy("transfer.mail", params["mail_address"].Text())
+                        : store.FindBy("transfer.code", code);
+}
+
+// An account that is not known is hashed all the same, so the time of the answer tells nothing.
+std::string SaltOf(Store& store, const View& params) {
+    const std::optional<Reader> reader = NamedAccount(store, params);
+    const std::string salt = reader ? (*reader)["transfer"]["salt"].Text() : "";
+    return salt.empty() ? std::string(32, '0') : salt;
+}
+
+// The account that the call names by private code or mail address, if the password is right. The password came
+// hashed with that account's salt (`saltFor` of the route).
 std::optional<Reader> SignIn(Call& call) {
     CheckNotThrottled(call);
-    std::string code = call.params["private_code"].Text();
-    std::optional<Reader> reader = code.empty() ? call.store.FindBy("transfer.mail", call.params["mail_address"].Text())
-                                                : call.store.FindBy("transfer.code", code);
-    const std::string salt = reader ? (*reader)["transfer"]["salt"].Text() : std::string(32, '0');
-    const std::string hash = HashPassword(call.params["password"].Text(), salt);
-    const bool isRight = reader && (*reader)["transfer"]["passwordHash"].Exists() &&
-                         hash == (*reader)["transfer"]["passwordHash"].Text();
+    std::optional<Reader> reader = NamedAccount(call.store, call.params);
+    const bool isRight = reader && (*reader)["transfer"]["passwordHash"].Exists() && !call.passwordHash.empty() &&
+                         call.passwordHash == (*reader)["transfer"]["passwordHash"].Text();
     CountAttempt(call, isRight);
     return isRight ? reader : std::nullopt;
 }
@@ -168,12 +181,13 @@ const Feature kAccount([](Routes& routes) {
     routes.Api("/user_registration_api.php", Register, {.anyone = true, .quiet = true});
     routes.Api("/device_registration_api.php", Acknowledge, {.quiet = true});
     routes.Api("/ad_registration_api.php", Acknowledge, {.quiet = true});
-    routes.Api("/user_transfer_api.php", Transfer, {.anyone = true, .quiet = true});
+    routes.Api("/user_transfer_api.php", Transfer, {.anyone = true, .quiet = true, .saltFor = SaltOf});
     routes.Api("/api/get_user_transfer_status_api.php", GetTransferStatus);
     routes.Api("/api/check_user_transfer_info_api.php", CheckTransferInfo);
-    routes.Api("/api/user_transfer_info_register_api.php", RegisterTransferInfo);
-    routes.Api("/api/get_user_restore_info_api.php", GetRestoreInfo, {.anyone = true, .quiet = true});
-    routes.Api("/api/user_restore_api.php", Restore, {.anyone = true, .quiet = true});
+    routes.Api("/api/user_transfer_info_register_api.php", RegisterTransferInfo, {.saltFor = NewSalt});
+    routes.Api("/api/get_user_restore_info_api.php", GetRestoreInfo,
+               {.anyone = true, .quiet = true, .saltFor = SaltOf});
+    routes.Api("/api/user_restore_api.php", Restore, {.anyone = true, .quiet = true, .saltFor = SaltOf});
     routes.UserBlock(AddToUser);
 });
 

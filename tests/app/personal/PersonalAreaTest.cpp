@@ -1,3 +1,4 @@
+#include "app/personal/account/TransferPopup.h"
 #include "app/personal/mypage/NotificationSettingPopup.h"
 #include "app/personal/name/NameMessage.h"
 #include "app/personal/profile/ProfileEditPopup.h"
@@ -73,6 +74,37 @@ TEST(ProfileChecks, RefuseTheFirstBadEntry) {
             ProfileEditPopup::FindProblem(c.nick, c.last, c.first, c.year, c.month, c.day, c.isRegistered);
         EXPECT_STREQ(problem, c.problem) << c.nick << " " << c.last << " " << c.first << " " << c.year;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TransferChecks, TakeMailAddressesAndPasswordsOfTheRightForm) {
+    struct Case {
+        const char *mail, *password, *confirm;
+        bool checksPassword, isRegistrable;
+    };
+    const std::string longest(24, 'a'), tooLong(25, 'a');
+    const Case cases[] = {
+        {"robin@example.org", "lantern42", "lantern42", true, true},
+        {"r.o-b_in@example.org", longest.c_str(), longest.c_str(), true, true},
+        {"no-at-sign", "lantern42", "lantern42", true, true},
+        {"", "lantern42", "lantern42", true, false},
+        {"robin @example.org", "lantern42", "lantern42", true, false},
+        {"robin,ashby@example.org", "lantern42", "lantern42", true, false},
+        {"r\u00f6bin@example.org", "lantern42", "lantern42", true, false},
+        {"robin@example.org", "lant4", "lant4", true, false},
+        {"robin@example.org", tooLong.c_str(), tooLong.c_str(), true, false},
+        {"robin@example.org", "lantern-42", "lantern-42", true, false},
+        {"robin@example.org", "lantern42", "lantern43", true, false},
+        {"robin@example.org", "", "", false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TransferPopup::IsRegistrable(c.mail, c.password, c.confirm, c.checksPassword), c.isRegistrable)
+            << c.mail << " " << c.password;
+    }
+    EXPECT_EQ(TransferPopup::Masked("lantern42"), "*********");
 }
 
 }  // namespace
