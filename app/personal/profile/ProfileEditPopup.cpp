@@ -440,17 +440,18 @@ void ProfileEditPopup::OnTapPullDown() {
     panel.Find("ExitButton").SetActive(false);
 }
 
+// The exit comes back with the list either way, so that the chooser can always be left.
 void ProfileEditPopup::SortTitleIcon(std::vector<int> titleList) {
     Node& panel = Find("IconPanel");
     panel.Find("FilterPanel").SetActive(false);
     panel.Find("FilterMask").SetActive(false);
+    panel.Find("ExitButton").SetActive(true);
     panel.Find("List").Get<ScrollView>().ResetPosition();
     selectTitleList = std::move(titleList);
     SetIcon();
     panel.Find("List").Get<Panel>().alpha = 1;
 }
 
-// The exit comes back with the list, so the chooser can always be left.
 void ProfileEditPopup::onCloseTitleList() {
     Node& panel = Find("IconPanel");
     panel.Find("FilterPanel").SetActive(false);
