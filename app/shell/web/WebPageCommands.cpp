@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <vector>
+#include "app/rewards/challenge/ChallengePopup.h"
 
 #include "app/core/Message.h"
 #include "app/core/NotBuilt.h"
@@ -152,7 +153,7 @@ public:
             CampaignPopup::Show(Int("title_id"), CampaignPopup::DISPLAY_MODE_CURRENT, Cover());
             return;
         }
-        if (name == "ChallengePopup") return NotBuilt("ChallengePopup");
+        if (name == "ChallengePopup") return void(ChallengePopup::Show());
         if (name == "ClosePopup" && !isPanel_) return CommonPopupManager::ClosePopup();
     }
 
