@@ -136,7 +136,7 @@ Object Listed(const Call& call, const Object& review) {
 
 Object OwnReview(const Call& call, const Story& story) {
     Object own{{"nickname", call.reader["nickname"].Text()},
-               {"image_id", 0},
+               {"image_id", ChosenIcon(call).first},
                {"introduction", call.reader["introduction"].Text()},
                {"profile_private_flag", call.reader["profilePrivate"].Int()},
                {"rating_number", 0},
@@ -263,7 +263,7 @@ Object Register(Call& call) {
                          {"m_gstory_id", story.id},
                          {"writer", call.reader.id},
                          {"nickname", call.reader["nickname"].Text()},
-                         {"image_id", 0},
+                         {"image_id", ChosenIcon(call).first},
                          {"profile_private_flag", call.reader["profilePrivate"].Int()},
                          {"rating_number", std::clamp(call.Param("rating_number").Int(), 1, 5)},
                          {"review_title", call.Param("review_title").Text()},
