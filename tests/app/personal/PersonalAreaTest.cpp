@@ -3,6 +3,8 @@
 #include "app/personal/name/NameMessage.h"
 #include "app/personal/profile/ProfileEditPopup.h"
 #include "app/personal/skin/SkinDao.h"
+#include "engine/player/PlaySetting.h"
+#include "engine/player/StoryHandler.h"
 #include "platform/core/Scene.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -105,6 +107,26 @@ TEST(TransferChecks, TakeMailAddressesAndPasswordsOfTheRightForm) {
             << c.mail << " " << c.password;
     }
     EXPECT_EQ(TransferPopup::Masked("lantern42"), "*********");
+}
+
+}  // namespace
+
+namespace {
+
+// Setting the music slider by code reports at once; the effects slider must not be read before it has its own value.
+TEST_F(PersonalAreaTest, MyPageKeepsTheStoredVolumesAndGivesTheVoicesTheEffectsVolume) {
+    ScriptEngine::PlaySetting stored;
+    stored.BgmVolume = 0.7f;
+    stored.SeVolume = 0.3f;
+    stored.VoiceVolume = 0.8f;
+    stored.Save();
+    Layout::LoadScene("MyPageScene");
+    ASSERT_TRUE(RunUntil([] { return ScriptEngine::StoryHandler::Singleton().Get() != nullptr; }, 10));
+    RunSeconds(2);
+    const ScriptEngine::PlaySetting now = ScriptEngine::PlaySetting::Load();
+    EXPECT_NEAR(now.BgmVolume, 0.7, 0.01);
+    EXPECT_NEAR(now.SeVolume, 0.3, 0.01);
+    EXPECT_NEAR(now.VoiceVolume, 0.3, 0.01);
 }
 
 }  // namespace
