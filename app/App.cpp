@@ -45,6 +45,11 @@ void CheckSettings() {
         if (url && url->IsSecure()) continue;
         throw SettingsError("the setting " + key + " must be an https address, or an http one on this machine");
     }
+    // Optional: without it the platform account service is not supported.
+    if (Settings::Has("PLATFORM_ACCOUNT_API")) {
+        const auto url = Url::Parse(Settings::Text("PLATFORM_ACCOUNT_API"));
+        if (!url || !url->IsSecure()) throw SettingsError("the setting PLATFORM_ACCOUNT_API must be an https address");
+    }
     CheckLength("DEFAULT_AES_KEY", {16, 24, 32});
     CheckLength("PERMANENT_DATA_DEFAULT_IV", {16});
     CheckLength("SCRAMBLER_ALPHABET", {64});

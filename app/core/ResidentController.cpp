@@ -11,8 +11,10 @@
 #include "app/core/scene/SetResolution.h"
 #include "app/core/services/LocalPushHelper.h"
 #include "app/core/store/Storage.h"
+#include "app/core/utility/DeviceInfo.h"
 #include "app/core/utility/XsollaUtility.h"
 #include "app/data/UserDao.h"
+#include "app/personal/mypage/NotificationSettingPopup.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -111,6 +113,13 @@ void ResidentController::OnAppResume() {
     } else if (IsInUse(UserDao::unlimitedTicketInfo) || IsInUse(UserDao::usedBeginnerTicketData)) {
         StartTask(RefreshUnlimitedTicket());
     }
-    // While that popup is open: finish its pending change, or that of a MyRoomNoticePopup over it.
-    NotBuilt("NotificationSettingPopup");
+    // While the notification settings are open, a switch that waited for the system's permission is finished.
+    if (NotificationSettingPopup* popup = NotificationSettingPopup::Find()) {
+        NotBuilt("MyRoomNoticePopup");  // when one is open over it, its own waiting switch goes first
+        if (const auto pending = popup->GetRegistParamDic(); pending && DeviceInfo::PushNotificationSettings()) {
+            popup->StartTask(
+                popup->SetPushNoticeDataandLayout(pending->at("titleId"), pending->at("type"), pending->at("flag")));
+        }
+        if (!DeviceInfo::PushNotificationSettings() && UserDao::pushFlag(0)) popup->StartTask(popup->ShowPopuptask());
+    }
 }

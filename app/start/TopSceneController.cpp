@@ -1,7 +1,6 @@
 #include "app/start/TopSceneController.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/language/LanguageManager.h"
@@ -28,6 +27,7 @@
 #include "app/data/logs/ErrorCallDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/data/RankingTabDao.h"
+#include "app/personal/account/TrasferSelectionPopup.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/start/StartChecks.h"
 #include "framework/account/TXUserRegisterUtility.h"
@@ -294,8 +294,9 @@ void TopSceneController::OnTapBackground() {
 }
 
 void TopSceneController::OnTransferButton() {
-    NotBuilt("TrasferSelectionPopup");  // its close action sets the flag
-    isFinishTransferPopup_ = true;
+    CommonPopupManager::ShowPopup<TrasferSelectionPopup>(KestleConfig::POPUP_TRANSFER_SELECTION,
+                                                         Bind([this] { isFinishTransferPopup_ = true; }))
+        .ShowPopup();
 }
 
 void TopSceneController::OnOrmelTransferButton() {

@@ -60,8 +60,16 @@ const std::map<int, Reminder>& Pending() {
     return pending;
 }
 
+namespace {
+bool enabled = true;
+}  // namespace
+
 bool AreEnabled() {
-    return true;
+    return enabled;
+}
+
+void SetEnabled(bool value) {
+    enabled = value;
 }
 
 }  // namespace LocalNotifications

@@ -18,6 +18,8 @@ struct Reminder {
 void Schedule(int id, std::string title, std::string message, std::int64_t delayMilliseconds);
 void Cancel(int id);
 const std::map<int, Reminder>& Pending();
+/// Whether the system lets the app notify. A desktop always does, unless a journey says otherwise.
 bool AreEnabled();
+void SetEnabled(bool enabled);
 
 }  // namespace LocalNotifications

@@ -72,7 +72,12 @@ void ScrollTo(Journey& journey, Arguments words) {
 
 void Restart(Journey& journey, Arguments words) {
     if (words.empty()) journey.Restart();
-    if (!words[0].Is("without-settings")) throw std::runtime_error("restart takes only without-settings");
+    if (words[0].Is("on-another-device")) {
+        journey.UseNewDataFolder();
+        journey.Restart();
+    }
+    if (!words[0].Is("without-settings"))
+        throw std::runtime_error("restart takes without-settings or on-another-device");
     journey.Restart([] {
         Prefs::DeleteAll();
         Prefs::Close();

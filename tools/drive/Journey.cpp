@@ -82,7 +82,8 @@ Journey::Journey(Options options, std::vector<std::string> commandLine)
     setenv("TZ", "UTC", 1);
     Clock::MakeVirtual(handover.Get<std::int64_t>("now", kFirstMoment));
     Random::Seed(static_cast<std::uint32_t>(index_));
-    Paths::SetDataDir(options_.dataDir.value_or(scratch_ / "app"));
+    dataFolder_ = handover.Get("dataFolder", "app");
+    Paths::SetDataDir(options_.dataDir.value_or(scratch_ / dataFolder_));
 }
 
 Journey::~Journey() {
@@ -202,10 +203,15 @@ void Journey::Restart(const std::function<void()>& meanwhile, Json carried) {
     if (meanwhile) meanwhile();
     ThrowIfTroubled();
 
-    Json handover{{"step", index_ + !carried.HasValue()}, {"carried", carried},
-                  {"now", Clock::UnixMilliseconds()},     {"serviceSeconds", serviceSeconds_},
-                  {"scratch", scratch_.string()},         {"allowedPaths", allowedPaths_},
-                  {"allowedFailures", allowedFailures_},  {"expectsLateAnswers", expectsLateAnswers_}};
+    Json handover{{"step", index_ + !carried.HasValue()},
+                  {"carried", carried},
+                  {"now", Clock::UnixMilliseconds()},
+                  {"serviceSeconds", serviceSeconds_},
+                  {"scratch", scratch_.string()},
+                  {"allowedPaths", allowedPaths_},
+                  {"allowedFailures", allowedFailures_},
+                  {"expectsLateAnswers", expectsLateAnswers_},
+                  {"dataFolder", dataFolder_}};
     if (service_) handover.Set("service", service_->Process()).Set("origin", service_->Origin());
     setenv(kHandoverVariable, handover.Dump().c_str(), 1);
 

@@ -68,6 +68,8 @@ public:
     /// Quits the app, calls `meanwhile`, and goes on in a new process with the next step. If `carried` is given, this
     /// step is run again instead, and finds the value in `Carried`.
     [[noreturn]] void Restart(const std::function<void()>& meanwhile = {}, Json carried = {});
+    /// The next process keeps its data in a folder of its own, as on another device.
+    void UseNewDataFolder() { dataFolder_ += "+"; }
     const Json& Carried() const { return carried_; }
 
 private:
@@ -86,6 +88,7 @@ private:
     std::size_t index_ = 0;
     Json carried_;
     std::filesystem::path scratch_;
+    std::string dataFolder_ = "app";
     std::optional<Service> service_;
     std::int64_t serviceSeconds_ = 0;
     std::vector<std::string> allowedPaths_;

@@ -1,6 +1,5 @@
 #include "app/rewards/challenge/ChallengePopup.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/language/LanguageManager.h"
@@ -17,6 +16,8 @@
 #include "app/discover/offers/DailyFreePopup.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/home/data/HomeDao.h"
+#include "app/personal/account/TransferPopup.h"
+#include "app/personal/mypage/NotificationSettingPopup.h"
 #include "app/rewards/challenge/ChallengeListDao.h"
 #include "app/rewards/challenge/ChallengeMessage.h"
 #include "app/rewards/roulette/RoulettePopup.h"
@@ -455,7 +456,7 @@ void ChallengePopup::ShowTitleScene(int titleId, int charaId) {
 }
 
 void ChallengePopup::ShowPopupTransfer() {
-    NotBuilt("TransferPopup");  // with Refresh as its close action
+    CommonPopupManager::ShowPopup<TransferPopup>(KestleConfig::POPUP_TRANSFER, &ChallengePopup::Refresh);
 }
 
 void ChallengePopup::ShowPopupDailyFree(int dailyFreeId) {
@@ -465,7 +466,9 @@ void ChallengePopup::ShowPopupDailyFree(int dailyFreeId) {
 }
 
 void ChallengePopup::ShowPopupNotification() {
-    NotBuilt("NotificationSettingPopup");  // ShowNotificationSettingPopup, with Refresh as its close action
+    CommonPopupManager::ShowPopup<NotificationSettingPopup>(KestleConfig::POPUP_NOTIFICATION_SETTING,
+                                                            &ChallengePopup::Refresh)
+        .ShowNotificationSettingPopup();
 }
 
 void ChallengePopup::OnRewardButton() {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -11,6 +10,8 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/personal/name/NameMessage.h"
+#include "app/personal/profile/ProfileEditPopup.h"
+#include "app/personal/profile/ProfileMessage.h"
 #include "app/story/review/ReviewMessage.h"
 #include "app/story/review/StoryReviewEditPopup.h"
 #include "app/story/review/StoryReviewReportPopup.h"
@@ -32,7 +33,6 @@ inline constexpr char StoryReviewCheckProfilePrivateLabel[] = "This profile is s
 inline constexpr char StoryReviewCheckProfileEmptyMessage[] = "Nickname and/or introduction has been left blank.";
 inline constexpr char StoryReviewCheckProfileNgWordMessage[] = "Contains inappropriate language.";
 inline constexpr char StoryReviewCheckProfilePersonalInfoMessage[] = "Content may violate privacy.";
-inline constexpr char Introduction[] = "Introduction";
 }  // namespace Message
 
 namespace {
@@ -109,8 +109,18 @@ void StoryReviewCheckPopup::SetReviewParam() {
     privateFlag = editor->privateFlag;
 }
 
+// Copied now: the check's reply carries the reader's data from before the edit, which replaces what the editor wrote.
 void StoryReviewCheckPopup::SetProfileParam() {
-    NotBuilt("ProfileEditPopup");  // the picture, the introduction and the private flag of the open profile editor
+    nickName = UserDao::nickName;
+    lastName = UserDao::lastName;
+    firstName = UserDao::firstName;
+    birthdayNumber = UserDao::birthDay;
+    birthday = BirthdayText(UserDao::birthDay);
+    const ProfileEditPopup* editor = ProfileEditPopup::Open();
+    if (!editor) return;
+    selectImageFileId = editor->selectImageFileId;
+    introductionComment = editor->introductionComment;
+    profilePrivateFlag = editor->privateFlag;
 }
 
 void StoryReviewCheckPopup::SetReportParam() {
@@ -289,7 +299,7 @@ void StoryReviewCheckPopup::OnRegistButton() {
                                                                          {"introduction", introductionComment},
                                                                          {"first_name", firstName},
                                                                          {"last_name", lastName},
-                                                                         {"birthday", UserDao::birthDay},
+                                                                         {"birthday", birthdayNumber},
                                                                          {"private_flag", profilePrivateFlag}}));
     } else if (checkType == REVIEW_CHECK) {
         Component::StartTask(RegistTask(KestleConfig::API_REVIEW_REGIST, {{"m_gstory_id", gstoryId},

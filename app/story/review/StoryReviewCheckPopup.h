@@ -37,6 +37,7 @@ public:
     int spoilFlag = 0, privateFlag = 0;
     int profilePrivateFlag = 0, selectImageFileId = 0;
     std::string introductionComment, nickName, firstName, lastName, birthday;
+    int birthdayNumber = 0;  // yyyyMMdd, as the editor left it
     int reviewId = 0, reportType = 0;
     std::string reportComment, reportReviewUserName, reportReviewComment;
     // The answer.

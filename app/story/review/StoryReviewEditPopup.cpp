@@ -1,7 +1,7 @@
 #include "app/story/review/StoryReviewEditPopup.h"
+#include "app/personal/profile/ProfileEditPopup.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -285,7 +285,14 @@ void StoryReviewEditPopup::OnTapHelpButton() {
 }
 
 void StoryReviewEditPopup::OnTapProfile() {
-    NotBuilt("ProfileEditPopup");  // ShowPopup(introduction, profilePrivateFlag, imageId, false, update)
+    CommonPopupManager::ShowPopup<ProfileEditPopup>(KestleConfig::POPUP_PROFILE_EDIT)
+        .ShowPopup(introduction, profilePrivateFlag, imageId, false,
+                   Bind([this](std::string newIntroduction, int newPrivateFlag, int newImageId) {
+                       introduction = std::move(newIntroduction);
+                       profilePrivateFlag = newPrivateFlag;
+                       imageId = newImageId;
+                       ShowProfileIcon();
+                   }));
 }
 
 Task StoryReviewEditPopup::OnInquiryButton() {

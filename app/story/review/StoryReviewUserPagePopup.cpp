@@ -1,8 +1,8 @@
 #include "app/story/review/StoryReviewUserPagePopup.h"
+#include "app/personal/profile/ProfileEditPopup.h"
 
 #include <cmath>
 
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -595,9 +595,16 @@ void StoryReviewUserPagePopup::OnTapStoryIcon(int mGstoryId) {
     StoryDetailPopup::Show(mGstoryId, Bind([this] { isStoryDetailOpen = false; }));
 }
 
+// The page shows what was saved once the editor closes, saved or not.
 void StoryReviewUserPagePopup::OnProfileEditButton(bool flag) {
-    (void)flag;
-    NotBuilt("ProfileEditPopup");  // ShowPopup(introduction, privateFlag, mProfileImageId, flag), then reload
+    using Dao = StoryReviewUserPageDao;
+    selectIconFlag = false;
+    CommonPopupManager::ShowPopup<ProfileEditPopup>(KestleConfig::POPUP_PROFILE_EDIT, Bind([this] {
+                                                        isReturnEditPopup = true;
+                                                        userInfoGetFlag = FLAG_ON;
+                                                        Restart();
+                                                    }))
+        .ShowPopup(Dao::introduction, Dao::privateFlag, Dao::mProfileImageId, flag);
 }
 
 void StoryReviewUserPagePopup::OnTapIconButton() {

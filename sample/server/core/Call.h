@@ -34,6 +34,9 @@ struct Call {
 
     // Keys for this reply's common blocks, laid over what the features contribute.
     const Field user, master;
+    // The posted password, hashed with the salt of the account that the call names before the service's lock was
+    // taken; empty on a route that asks for none.
+    const std::string passwordHash = {}, passwordSalt = {};
 };
 
 // What goes over the wire.

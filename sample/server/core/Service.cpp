@@ -44,10 +44,34 @@ Json CommonBlocks(Call& call, RouteOptions options) {
 Service::Service(const Site& site, const std::filesystem::path& dataDir, bool listsCalls)
     : site_(site), listsCalls_(listsCalls), store_(dataDir) {}
 
+// Only reads: a call that goes wrong here goes wrong again, and is answered, under the lock below.
+std::pair<std::string, std::string> Service::HashPassword(const Request& request, const Route& route) {
+    std::string password, salt;
+    {
+        std::lock_guard lock(mutex_);
+        try {
+            Exchange exchange{request.path, request.fields};
+            Decipher(exchange);
+            const View params(exchange.params);
+            password = params["password"].Text();
+            salt = route.options.saltFor(store_, params);
+        } catch (const std::exception&) {
+            salt.clear();
+        }
+        store_.Close();
+    }
+    return {salt, ::HashPassword(password, salt)};
+}
+
 Response Service::Answer(Request request) {
+    const Route* hashing = Routes::All().Find(request.path);
+    auto [salt, hash] =
+        hashing && hashing->options.saltFor ? HashPassword(request, *hashing) : std::pair<std::string, std::string>();
     std::lock_guard lock(mutex_);
     std::optional<Fault> fault = control_.faults.Take(request.path);
     Exchange exchange{request.path, request.fields};
+    exchange.passwordSalt = std::move(salt);
+    exchange.passwordHash = std::move(hash);
     exchange.isHandled = !fault || fault->LetsThrough();
     const Route* route = Routes::All().Find(request.path);
     bool isApi = View(request.fields)["param"].Exists() || (route && route->api);
@@ -161,7 +185,9 @@ Call Service::MakeCall(const Exchange& exchange, const std::optional<Reader>& re
               .now = control_.Now(),
               .reader = reader.value_or(Reader(0, visitor)),
               .user = Field(blocks)[kUserBlock],
-              .master = Field(blocks)[kMasterBlock]};
+              .master = Field(blocks)[kMasterBlock],
+              .passwordHash = exchange.passwordHash,
+              .passwordSalt = exchange.passwordSalt};
     if (!reader) {
         Contribute(Routes::All().newReader, call, call.reader);
         control_.Preset(call.reader);

@@ -25,8 +25,11 @@ private:
         Json params;
         std::string key = "none";
         bool isHandled = true;
+        std::string passwordHash, passwordSalt;
     };
 
+    // The salt and the hash of the posted password.
+    std::pair<std::string, std::string> HashPassword(const Request& request, const Route& route);
     Response AnswerApi(Exchange& exchange, const Route* route);
     Response AnswerPlain(Exchange& exchange, const Route& route);
     std::optional<Reader> Decipher(Exchange& exchange);

@@ -1,18 +1,43 @@
-// Which kinds of push notice the reader has switched on.
+// Which kinds of push notice the reader has switched on, and for which titles.
 #include "sample/server/core/Feature.h"
 
 namespace {
 
-constexpr int kLastKind = 7;
+constexpr int kAll = 1, kTitle = 3, kLastKind = 7;
 
 void AddToUser(Call& call, Field user) {
-    for (int kind = 1; kind <= kLastKind; ++kind) {
-        user["u_push_notice_list"].Add(Object{{"m_push_notice_type_id", kind},
-                                              {"title_id", 0},
-                                              {"ignore_push_flag", call.reader["pushOff"][kind].Int()}});
+    Field list = user["u_push_notice_list"];
+    list = Array();  // sent even when empty, which masks the app's switches
+    if (call.reader["pushNoticesNone"].Flag()) return;
+    for (int kind = kAll; kind <= kLastKind; ++kind) {
+        list.Add(Object{{"m_push_notice_type_id", kind},
+                        {"title_id", 0},
+                        {"ignore_push_flag", call.reader["pushOff"][kind].Int()}});
+    }
+    for (const Title& title : call.catalogue.titles) {
+        list.Add(Object{{"m_push_notice_type_id", kTitle},
+                        {"title_id", title.id},
+                        {"ignore_push_flag", call.reader["pushTitleOff"][title.id].Int()}});
     }
 }
 
-const Feature kNotifications([](Routes& routes) { routes.UserBlock(AddToUser); });
+Object RegisterPush(Call& call) {
+    const int kind = call.Param("push_type").Int();
+    const int titleId = call.Param("title_id").Int();
+    const int ignore = call.Param("ignore_push_flag").Int();
+    if (kind < kAll || kind > kLastKind || (ignore != 0 && ignore != 1)) throw ApiError("No such notice.");
+    if (titleId == 0) {
+        call.reader["pushOff"][kind] = ignore;
+    } else {
+        if (kind != kTitle) throw ApiError("Only stories have notices of their own.");
+        call.reader["pushTitleOff"][call.catalogue.GetTitle(titleId).id] = ignore;
+    }
+    return {};
+}
+
+const Feature kNotifications([](Routes& routes) {
+    routes.Api("/api/push_regist_api.php", RegisterPush);
+    routes.UserBlock(AddToUser);
+});
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/ProfileIcons.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/Reviews.h"
 
@@ -135,7 +136,7 @@ Object Listed(const Call& call, const Object& review) {
 
 Object OwnReview(const Call& call, const Story& story) {
     Object own{{"nickname", call.reader["nickname"].Text()},
-               {"image_id", 0},
+               {"image_id", ChosenIcon(call).first},
                {"introduction", call.reader["introduction"].Text()},
                {"profile_private_flag", call.reader["profilePrivate"].Int()},
                {"rating_number", 0},
@@ -262,7 +263,7 @@ Object Register(Call& call) {
                          {"m_gstory_id", story.id},
                          {"writer", call.reader.id},
                          {"nickname", call.reader["nickname"].Text()},
-                         {"image_id", 0},
+                         {"image_id", ChosenIcon(call).first},
                          {"profile_private_flag", call.reader["profilePrivate"].Int()},
                          {"rating_number", std::clamp(call.Param("rating_number").Int(), 1, 5)},
                          {"review_title", call.Param("review_title").Text()},
@@ -382,6 +383,9 @@ Object UserPage(Call& call) {
     if (isOwn) {
         page["nickname"] = call.reader["nickname"].Text();
         page["private_flag"] = call.reader["profilePrivate"].Int();
+        const auto [iconId, iconPicture] = ChosenIcon(call);
+        page["m_profile_image_id"] = iconId;
+        page["image_file_name"] = iconPicture;
         page["introduction"] = call.reader["introduction"].Text();
         page["name"] = call.reader["firstName"].Text();
         page["birthday"] = call.reader["birthday"].Int();

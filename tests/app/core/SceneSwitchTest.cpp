@@ -55,7 +55,7 @@ TEST_F(SceneSwitchTest, ASwitchTakesItsRouteTurnsTheScreenAndRemembersWhereTheRe
 
 TEST_F(SceneSwitchTest, AStoryWhoseReturnSceneHasNoLayoutLeadsHome) {
     Route(LoadScene(StoryScene));
-    SessionData::Set(SCENE_NAME, SkinScene);
+    SessionData::Set(SCENE_NAME, VoteRankingScene);
     EXPECT_EQ(Route(LoadReturnScene()), "SceneConnectScene HomeScene");
     EXPECT_TRUE(SetResolution::IsScreenPortrait());
 }

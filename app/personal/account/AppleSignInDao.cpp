@@ -1,0 +1,18 @@
+#include "app/personal/account/AppleSignInDao.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/Reply.h"
+
+TaskOf<bool> AppleSignInDao::Using(Json sendDic) {
+    if (isDone) co_return true;
+    appleRegistStatus = AppleStatusNone;
+    const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_POST_APPLE_SIGNIN, std::move(sendDic));
+    co_return isDone = ReadReply(reply, [](const Json& data) {
+        if (!data.IsObject()) throw JsonError("not an object");
+        data.Optional("apple_regist_status", appleRegistStatus);
+        data.Optional("new_last_name", newLastName);
+        data.Optional("new_first_name", newFirstName);
+        data.Optional("full_name", fullName);
+    });
+}

@@ -1,0 +1,24 @@
+// Links the reader's data to a platform account (sign in) or unlinks it (sign out).
+#pragma once
+
+#include <string>
+
+#include "platform/core/Task.h"
+#include "platform/data/Json.h"
+
+class AppleSignInDao {
+public:
+    static constexpr int AppleStatusRegistError = 0, AppleStatusRegistComplete = 1, AppleStatusRegistAlready = 2,
+                         AppleStatusRegistOtherError = 3;
+    /// No answer yet to this call.
+    static constexpr int AppleStatusNone = -1;
+    static constexpr int SIGN_IN = 1, SIGN_OUT = 0;
+
+    /// Does nothing while a reply is held. The status is cleared first, so a call that fails leaves none.
+    static TaskOf<bool> Using(Json sendDic);
+    static void Reset() { isDone = false; }
+
+    static inline bool isDone = false;
+    static inline int appleRegistStatus = AppleStatusNone;
+    static inline std::string newLastName, newFirstName, fullName;
+};

@@ -1,0 +1,397 @@
+#include "app/personal/mypage/MyPageSceneController.h"
+
+#include "app/core/Message.h"
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/core/language/LanguageManager.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/utility/FileUtility.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/FunctionDao.h"
+#include "app/data/MTranslateDao.h"
+#include "app/data/UserDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/economy/ticket/TicketEndNotice.h"
+#include "app/home/data/HomeDao.h"
+#include "app/personal/account/TrasferSelectionPopup.h"
+#include "app/personal/mypage/LanguagePopup.h"
+#include "app/personal/mypage/MyPageDao.h"
+#include "app/personal/mypage/MyPageMessage.h"
+#include "app/personal/mypage/NotificationSettingPopup.h"
+#include "app/personal/name/ProfilePopup.h"
+#include "app/personal/terms/PolicyDisagreePopup.h"
+#include "app/personal/terms/TermsMessage.h"
+#include "app/shell/ShellMessage.h"
+#include "app/shell/frame/HeaderFooterPanel.h"
+#include "app/shell/web/WebPageCommands.h"
+#include "app/shell/web/WebViewPopup.h"
+#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/review/StoryReviewUserPagePopup.h"
+#include "engine/player/PermanentMemory.h"
+#include "engine/player/StoryHandler.h"
+#include "framework/device/TXSkeinBanner.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/core/Scene.h"
+#include "platform/host/Clipboard.h"
+#include "platform/host/Desktop.h"
+#include "platform/host/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TapArea.h"
+
+REGISTER_COMPONENT(MyPageSceneController);
+
+using namespace SessionDataKey;
+using ScriptEngine::PlaySetting;
+using ScriptEngine::StoryHandler;
+namespace Permanent = Tarnix::TXPermanentData;
+
+namespace {
+
+constexpr Color kWhite = Color::White(), kPink = Color::FromBytes(0xBE, 0x4C, 0x8A);
+// The earliest date, as the device writes dates: what a badge date that was never stored compares as.
+constexpr char kPage[] = "Scroll/ScrollPanel/Page";
+constexpr char kNeverSeen[] = "01/01/0001 00:00:00";
+
+void ShowTab(Node& tab, bool current) {
+    tab.Get<Button>().SetEnabled(!current);
+    tab.Find<Label>("Label").color = current ? kWhite : kPink;
+}
+
+}  // namespace
+
+void MyPageSceneController::Describe(Binder<MyPageSceneController>& bind) {
+    bind.Handler("OnShowProfileTab", &MyPageSceneController::OnShowProfileTab);
+    bind.Handler("OnShowSettingsTab", &MyPageSceneController::OnShowSettingsTab);
+    bind.Handler("OnVolumeSliderChange", &MyPageSceneController::OnVolumeSliderChange);
+    bind.Handler("OnPressVibrationOn", &MyPageSceneController::OnPressVibrationOn);
+    bind.Handler("OnPressVibrationOff", &MyPageSceneController::OnPressVibrationOff);
+    bind.Handler("OnOpenHelpTerms", &MyPageSceneController::OnOpenHelpTerms);
+    bind.Handler("OnCloseHelpTerms", &MyPageSceneController::OnCloseHelpTerms);
+    bind.Handler("OnToggleHelpTermsPanel", &MyPageSceneController::OnToggleHelpTermsPanel);
+    bind.Handler("OnHelpButton", &MyPageSceneController::OnHelpButton);
+    bind.Handler("OnCloseHelpButton", &MyPageSceneController::OnCloseHelpButton);
+    bind.Handler("OnTermsButton", &MyPageSceneController::OnTermsButton);
+    bind.Handler("OnCloseTermsButton", &MyPageSceneController::OnCloseTermsButton);
+    bind.Handler("OnHowToPlayButton", &MyPageSceneController::OnHowToPlayButton);
+    bind.Handler("OnFaqButton", &MyPageSceneController::OnFaqButton);
+    bind.Handler("OnTermsOfUseButton", &MyPageSceneController::OnTermsOfUseButton);
+    bind.Handler("OnPrivacyPolicyButton", &MyPageSceneController::OnPrivacyPolicyButton);
+    bind.Handler("OnTransferButton", &MyPageSceneController::OnTransferButton);
+    bind.Handler("OnNotificationPopup", &MyPageSceneController::OnNotificationPopup);
+    bind.Handler("OnSkinButton", &MyPageSceneController::OnSkinButton);
+    bind.Handler("OnAlbumButton", &MyPageSceneController::OnAlbumButton);
+    bind.Handler("OnLanguageButton", &MyPageSceneController::OnLanguageButton);
+    bind.Handler("OnCacheClearButton", &MyPageSceneController::OnCacheClearButton);
+    bind.Handler("OnSupportIdCopyButton", &MyPageSceneController::OnSupportIdCopyButton);
+    bind.Handler("OnTapBanner", &MyPageSceneController::OnTapBanner);
+}
+
+void MyPageSceneController::OnCreate() {
+    CommonSceneManager::AwakeScene(Message::MyPageSceneName, SelectedFooterButtonType::MYPAGE, true);
+    ::StartResidentTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_SCREEN_VIEW, "MyPageScene", "", "", ""));
+    // The engine host here only plays sounds: it must not take up the story that was read last.
+    ScriptEngine::PermanentMemory::Singleton()->Clear(StoryHandler::MY_SCENE);
+
+    Node& screen = Find("MainCamera");
+    profilePage_ = screen.Find("ProfilePage");
+    settingsPanel_ = screen.Find("SettingsPanel");
+    profileTab_ = screen.Find("Tabs/ProfileTab");
+    settingsTab_ = screen.Find("Tabs/SettingsTab");
+    helpTermsPanel_ = screen.Find("HelpTermsLayer/HelpTermsPanel");
+    helpPanel_ = screen.Find("HelpTermsLayer/HelpPanel");
+    termsPanel_ = screen.Find("HelpTermsLayer/TermsPanel");
+    topMask_ = screen.Find("HelpTermsLayer/TopMask");
+    Node& page = settingsPanel_->Find(kPage);
+    sliderBgm_ = page.Find<Slider>("SliderButtons/HeightGrid/Bgm/Slider");
+    sliderSe_ = page.Find<Slider>("SliderButtons/HeightGrid/Se/Slider");
+    banner_ = page.Find("Banner");
+
+    profileTab_->Find<Label>("Label").SetText(Message::ProfileTabLabel);
+    settingsTab_->Find<Label>("Label").SetText(Message::SettingsTabLabel);
+    page.Find<Label>("BlockButton/SideGrid/NotificationSetting/Label").SetText(Message::NotificationSetting);
+    page.Find<Label>("BlockButton/SideGrid/Skin/Label").SetText(Message::ChangeSkins);
+    page.Find<Label>("BlockButton/SideGrid/Language/Label").SetText(Message::LanguageLabel);
+    page.Find<Label>("PurpleButtons/HelpTerms/Label").SetText(Message::HelpTerms);
+    page.Find<Label>("PurpleButtons/CacheClear/Label").SetText(Message::CacheClear);
+    Node& support = page.Find("SupportButton/HeightGrid");
+    support.Find<Label>("SupportId/Label").SetText(Message::SupportId);
+    support.Find<Label>("SupportId/Button/Label").SetText(Message::SupportIdCopy);
+    support.Find<Label>("SupportId/Id").SetText(Permanent::GetData(Permanent::KEY::UID));
+    banner_->Get<Widget>().color = Color::Clear();
+}
+
+void MyPageSceneController::OnStart() {
+    Component::StartTask(QuietStage());
+    Component::StartTask(StartTask());
+}
+
+// The engine host comes with a stage of its own, which here neither shows nor takes taps.
+Task MyPageSceneController::QuietStage() {
+    Ref<StoryHandler> host;
+    while (!(host = StoryHandler::Singleton())) co_await NextFrame();
+    for (Camera* camera : host->GetNode().AllBelow<Camera>(Node::Search::All)) camera->SetEnabled(false);
+    for (TapArea* area : host->GetNode().AllBelow<TapArea>(Node::Search::All)) area->SetEnabled(false);
+}
+
+Task MyPageSceneController::StartTask() {
+    MyPageDao::Reset();
+    co_await MyPageDao::Using();
+    UpdateFooterBadgeDate();
+    if (SessionData::Get(STORY_DETAIL_POPUP_FLAG, 0) == 1) {
+        SessionData::Set(STORY_DETAIL_POPUP_FLAG, 0);
+        EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_STORY_END);
+        StoryDetailPopup::Show(SessionData::Get(GSTORY_ID));
+    }
+    HeaderFooterPanel::SetUnlimitedTicket();
+    Component::StartTask(CommonSceneManager::StartScene());
+    UnlimitedTicketFinishPopup();
+    SetButtomBanner();
+    Component::StartTask(SetBanner());
+    OnShowProfileTab();
+
+    while (!(story_ = StoryHandler::Singleton())) co_await NextFrame();
+    option_ = PlaySetting::Load();
+    story_->OnReceivePlaySetting(*option_);
+    SetVolumeSliders(story_->Setting());
+    EnableVibration(option_->EnableVibrate);
+    for (const Ref<Node>& panel : {helpTermsPanel_, helpPanel_, termsPanel_}) {
+        panel->SetActive(false);
+        panel->position = {};
+    }
+}
+
+void MyPageSceneController::UpdateFooterBadgeDate() {
+    using namespace PrefsDataKey;
+    const std::string seen = Permanent::HasKeyAndNullOrEmptyCheck(FOOTER_INFO_BADGE_DATE)
+                                 ? Permanent::GetData(FOOTER_INFO_BADGE_DATE)
+                                 : std::string(kNeverSeen);
+    const bool newsFlagged = Permanent::HasKeyAndNullOrEmptyCheck(FOOTER_INFO_NEWS_POPUP_FLAG) &&
+                             Permanent::GetData(FOOTER_INFO_NEWS_POPUP_FLAG) == "1";
+    if (!HomeDao::campaignLatestDate.empty() && HomeDao::campaignLatestDate > seen) {
+        Permanent::SetData(FOOTER_INFO_BADGE_DATE, HomeDao::campaignLatestDate);
+    } else if (newsFlagged) {
+        Permanent::SetData(FOOTER_INFO_BADGE_DATE, HomeDao::notificationGetTime);
+    }
+}
+
+void MyPageSceneController::UnlimitedTicketFinishPopup() {
+    if (UserDao::unlimitedTicketInfo && UserDao::unlimitedTicketInfo->ticketUseStatus == TimedTicketDto::kEnded) {
+        TicketEndNotice::ShowUnlimited(*UserDao::unlimitedTicketInfo);
+    }
+    if (UserDao::usedBeginnerTicketData && UserDao::usedBeginnerTicketData->ticketUseStatus == TimedTicketDto::kEnded) {
+        TicketEndNotice::ShowBeginner(*UserDao::usedBeginnerTicketData);
+    }
+}
+
+void MyPageSceneController::SetButtomBanner() {
+    Node& links = settingsPanel_->Find(kPage).Find("Link");
+    SetLink(links.Find("Line"), MyPageDao::LineLinkImg(), MyPageDao::mLineLinkUrl);
+    SetLink(links.Find("Site"), MyPageDao::SiteLinkImg(), MyPageDao::mSiteLinkUrl);
+    SetLink(links.Find("Twitter"), MyPageDao::TwitterLinkImg(), MyPageDao::mTwitterLinkUrl);
+}
+
+void MyPageSceneController::SetLink(Node& button, const std::string& picture, const std::string& target) {
+    if (!picture.empty()) {
+        LazyLoadTexture::Show(button.Find<Picture>("Texture"), picture,
+                              [loading = Ref<Node>(button.Find("Loading"))](const TexturePtr& texture) {
+                                  if (texture && loading) loading->SetActive(false);
+                              });
+    }
+    button.Get<Button>().onTap.Set(Bind([this, target] { Component::StartTask(OnTapLink(target)); }));
+}
+
+Task MyPageSceneController::OnTapLink(std::string url) {
+    const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
+    // Only an address on the web goes to the browser.
+    if (answer == CommonPopupManager::Answer::Left && WebPageCommands::IsWebAddress(url)) Desktop::OpenUrl(url);
+}
+
+Task MyPageSceneController::SetBanner() {
+    Json record = Json::Object();
+    record.Set("lead_img_path", AdvDao::imgUrl ? Json(*AdvDao::imgUrl) : Json());
+    record.Set("lead_url", AdvDao::leadUrl ? Json(*AdvDao::leadUrl) : Json());
+    skein_ = std::make_shared<Tarnix::TXSkeinBanner>(record);
+    const TexturePtr picture = skein_->imgPath.empty() ? nullptr : co_await skein_->GetTexture();
+    if (picture) {
+        banner_->Get<Picture>().texture = picture;
+        banner_->Get<Widget>().color = Color::White();
+        co_return;
+    }
+    banner_->SetActive(false);  // the page closes up over its place
+}
+
+Task MyPageSceneController::OnTapBanner() {
+    if (!skein_) co_return;
+    const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
+    if (answer == CommonPopupManager::Answer::Left && skein_) skein_->Click();
+}
+
+Task MyPageSceneController::StartAd() {
+    co_await AdvDao::Using();
+}
+
+void MyPageSceneController::OnShowProfileTab() {
+    settingsPanel_->SetActive(false);
+    ShowTab(*settingsTab_, false);
+    profilePage_->SetActive(true);
+    ShowTab(*profileTab_, true);
+    if (alreadySetProfile) return;
+    if (FunctionDao::Singleton().isEnableReview()) {
+        profilePage_->Find<StoryReviewUserPagePopup>("UserPage").ShowPopupProfile();
+    } else {
+        CommonPopupManager::ShowPopup(KestleConfig::POPUP_PLOFILE);
+    }
+    alreadySetProfile = true;
+}
+
+void MyPageSceneController::OnShowSettingsTab() {
+    profilePage_->SetActive(false);
+    ShowTab(*profileTab_, false);
+    settingsPanel_->SetActive(true);
+    ShowTab(*settingsTab_, true);
+}
+
+// A slider set by code reports the change at once, and the handler reads both: so both take their values before the
+// handler may store anything, or the first would store the other's value from the layout.
+void MyPageSceneController::SetVolumeSliders(const PlaySetting& setting) {
+    const bool changes = sliderBgm_->Value() != setting.BgmVolume || sliderSe_->Value() != setting.SeVolume;
+    option_.reset();
+    sliderBgm_->SetValue(setting.BgmVolume);
+    sliderSe_->SetValue(setting.SeVolume);
+    option_ = setting;
+    if (changes) OnVolumeSliderChange();
+}
+
+void MyPageSceneController::OnVolumeSliderChange() {
+    if (!option_) return;
+    option_->BgmVolume = sliderBgm_->Value();
+    option_->SeVolume = sliderSe_->Value();
+    option_->VoiceVolume = sliderSe_->Value();  // the one slider sets effects and voices alike
+    HandSetting();
+    SessionData::Set(MOVIE_SOUND_VOLUME, option_->BgmVolume);
+    SessionData::Set(MOVIE_SOUND_SET_FLAG, 1);
+}
+
+void MyPageSceneController::HandSetting() {
+    if (story_) story_->OnReceivePlaySetting(*option_);
+    option_->Save();
+}
+
+void MyPageSceneController::OnPressVibrationOn() {
+    if (!option_) return;
+    option_->EnableVibrate = true;
+    EnableVibration(true);
+    HandSetting();
+    Device::Vibrate();
+}
+
+void MyPageSceneController::OnPressVibrationOff() {
+    if (!option_) return;
+    option_->EnableVibrate = false;
+    EnableVibration(false);
+    HandSetting();
+}
+
+void MyPageSceneController::EnableVibration(bool value) {
+    Node& group = settingsPanel_->Find(kPage).Find("SliderButtons/HeightGrid/Buttons/group_vibration");
+    group.Find<Button>("button_on").SetEnabled(!value);
+    group.Find<Button>("button_off").SetEnabled(value);
+}
+
+void MyPageSceneController::OnOpenHelpTerms() {
+    helpTermsPanel_->SetActive(true);
+    topMask_->SetActive(true);
+}
+
+void MyPageSceneController::OnCloseHelpTerms() {
+    helpTermsPanel_->SetActive(false);
+    topMask_->SetActive(false);
+}
+
+void MyPageSceneController::OnToggleHelpTermsPanel(bool value) {
+    helpTermsPanel_->SetActive(value);
+}
+
+void MyPageSceneController::OnHelpButton() {
+    helpTermsPanel_->SetActive(false);
+    helpPanel_->SetActive(true);
+}
+
+void MyPageSceneController::OnCloseHelpButton() {
+    helpPanel_->SetActive(false);
+    helpTermsPanel_->SetActive(true);
+}
+
+void MyPageSceneController::OnTermsButton() {
+    helpTermsPanel_->SetActive(false);
+    termsPanel_->SetActive(true);
+}
+
+void MyPageSceneController::OnCloseTermsButton() {
+    termsPanel_->SetActive(false);
+    helpTermsPanel_->SetActive(true);
+}
+
+void MyPageSceneController::OnHowToPlayButton() {
+    WebViewPopup::Show(KestleConfig::WEBVIEW_HOWTOPLAY_URL);
+}
+
+void MyPageSceneController::OnFaqButton() {
+    WebViewPopup::Show(KestleConfig::WEBVIEW_QUESTION_URL);
+}
+
+void MyPageSceneController::OnTermsOfUseButton() {
+    CommonPopupManager::ShowPopup<PolicyDisagreePopup>(KestleConfig::POPUP_POLICY_DISAGREE)
+        .ShowPopup(KestleConfig::API_GET_POLICY, Message::TitlePolicyAgree);
+}
+
+void MyPageSceneController::OnPrivacyPolicyButton() {
+    CommonPopupManager::ShowPopup<PolicyDisagreePopup>(KestleConfig::POPUP_POLICY_DISAGREE)
+        .ShowPopup(KestleConfig::API_GET_PRIVACY_POLICY, Message::TitlePrivacyPolicyAgree);
+}
+
+void MyPageSceneController::OnTransferButton() {
+    CommonPopupManager::ShowPopup<TrasferSelectionPopup>(KestleConfig::POPUP_TRANSFER_SELECTION).ShowPopup();
+}
+
+void MyPageSceneController::OnNotificationPopup() {
+    CommonPopupManager::ShowPopup<NotificationSettingPopup>(KestleConfig::POPUP_NOTIFICATION_SETTING)
+        .ShowNotificationSettingPopup();
+}
+
+Task MyPageSceneController::OnSkinButton() {
+    co_await CommonSceneManager::LoadScene(SceneName::SkinScene);
+}
+
+Task MyPageSceneController::OnAlbumButton() {
+    co_await CommonSceneManager::LoadScene(SceneName::AlbumListScene);
+}
+
+void MyPageSceneController::OnLanguageButton() {
+    CommonPopupManager::ShowPopup<LanguagePopup>(KestleConfig::POPUP_LANGUAGE_POPUP, [] {
+        if (!changeDefaultLang) return;
+        Scene::StartTask(MTranslateDao::Using({{"language_code", static_cast<int>(LanguageManager::currentLanguage())},
+                                               {"translation_type", MTranslateDao::TYPE_TITLE_CAPTION}}));
+    }).ShowLanguagePopup();
+}
+
+Task MyPageSceneController::OnCacheClearButton() {
+    const auto answer = co_await CommonPopupManager::Ask(Message::CacheClearMessage, Message::Yes, Message::No);
+    if (answer != CommonPopupManager::Answer::Left) co_return;
+    FileUtility::AllDeleteDirectory();
+    co_await WaitSeconds(0.5f);
+    co_await CommonPopupManager::Tell(Message::CacheClearEnd);
+}
+
+void MyPageSceneController::OnSupportIdCopyButton() {
+    Clipboard::SetText(Permanent::GetData(Permanent::KEY::UID));
+    CommonPopupManager::ShowSmallPopupMessage(Message::SupportIdCopyMessage,
+                                              {Message::OK, CommonPopupManager::ClosePopup});
+}

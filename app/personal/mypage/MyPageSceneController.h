@@ -1,0 +1,77 @@
+// My page: the reader's own profile in one tab, and in the other the sound settings and the ways to notifications,
+// skins, language, the album, help and terms, account transfer, cache clearing and the support id.
+#pragma once
+
+#include <memory>
+
+#include "engine/player/PlaySetting.h"
+#include "platform/core/Binder.h"
+#include "platform/core/Task.h"
+
+namespace ScriptEngine {
+class StoryHandler;
+}
+namespace Tarnix {
+class TXSkeinBanner;
+}
+class Slider;
+
+class MyPageSceneController : public Component {
+public:
+    static void Describe(Binder<MyPageSceneController>& bind);
+
+    void OnShowProfileTab();
+    void OnShowSettingsTab();
+    void OnVolumeSliderChange();
+    void OnPressVibrationOn();
+    void OnPressVibrationOff();
+    void OnOpenHelpTerms();
+    void OnCloseHelpTerms();
+    void OnToggleHelpTermsPanel(bool value);
+    void OnHelpButton();
+    void OnCloseHelpButton();
+    void OnTermsButton();
+    void OnCloseTermsButton();
+    void OnHowToPlayButton();
+    void OnFaqButton();
+    void OnTermsOfUseButton();
+    void OnPrivacyPolicyButton();
+    void OnTransferButton();
+    void OnNotificationPopup();
+    Task OnSkinButton();
+    Task OnAlbumButton();
+    void OnLanguageButton();
+    Task OnCacheClearButton();
+    void OnSupportIdCopyButton();
+    Task OnTapBanner();
+    Task OnTapLink(std::string url);
+    Task StartAd();
+
+    /// Set by the language popup when it newly chose a language other than the default.
+    static inline bool changeDefaultLang = false;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    Task StartTask();
+    Task QuietStage();
+    static void UpdateFooterBadgeDate();
+    void UnlimitedTicketFinishPopup();
+    void SetButtomBanner();
+    void SetLink(Node& button, const std::string& picture, const std::string& target);
+    Task SetBanner();
+    void SetVolumeSliders(const ScriptEngine::PlaySetting& setting);
+    void EnableVibration(bool value);
+    void HandSetting();
+
+    Ref<Node> profilePage_, settingsPanel_, profileTab_, settingsTab_;
+    Ref<Node> helpTermsPanel_, helpPanel_, termsPanel_, topMask_;
+    Ref<Slider> sliderBgm_, sliderSe_;
+    Ref<Node> banner_;
+    std::shared_ptr<Tarnix::TXSkeinBanner> skein_;
+    bool alreadySetProfile = false;
+    Ref<ScriptEngine::StoryHandler> story_;
+    std::optional<ScriptEngine::PlaySetting> option_;
+};

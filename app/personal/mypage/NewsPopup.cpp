@@ -1,0 +1,31 @@
+#include "app/personal/mypage/NewsPopup.h"
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/shell/web/WebViewPopup.h"
+
+REGISTER_COMPONENT(NewsPopup);
+
+void NewsPopup::Describe(Binder<NewsPopup>& bind) {
+    bind.Handler("OnCloseButton", &NewsPopup::OnCloseButton);
+    bind.Handler("OnReleaseInfoButton", &NewsPopup::OnReleaseInfoButton);
+    bind.Handler("OnErrorInfoButton", &NewsPopup::OnErrorInfoButton);
+}
+
+void NewsPopup::ShowPopup() {
+    GetNode().SetActive(true);
+}
+
+void NewsPopup::OnCloseButton() {
+    GetNode().SetActive(false);
+    CommonPopupManager::ClosePopup();
+}
+
+// Each page opens over this popup, which stays below it.
+void NewsPopup::OnReleaseInfoButton() {
+    WebViewPopup::Show(KestleConfig::WEBVIEW_NEWS_RELEASE_URL);
+}
+
+void NewsPopup::OnErrorInfoButton() {
+    WebViewPopup::Show(KestleConfig::WEBVIEW_NEWS_ERROR_URL);
+}

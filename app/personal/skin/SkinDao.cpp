@@ -1,0 +1,45 @@
+#include "app/personal/skin/SkinDao.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/MasterDao.h"
+#include "app/data/Reply.h"
+
+void SkinDto::Read(const Json& row) {
+    row.Required("m_skin_id", skinId);
+    row.Required("name", name);
+    row.Required("image_file_name", imgFileName);
+    row.Required("menu_color", menuColor);
+    row.Required("sort_number", sortNo);
+}
+
+std::string SkinDto::ImgFileName() const {
+    return MasterDao::SetPathUrl(imgFileName);
+}
+
+TaskOf<bool> SkinDao::Using() {
+    isDone = false;
+    skinList.clear();
+    const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_SKIN, Json::Object());
+    if (!reply) co_return false;
+    // A reply that cannot be read leads back to the start.
+    auto list = std::make_shared<std::vector<SkinDto>>();
+    if (!co_await ReadReplyOrRestart(reply, [list](const Json& data) {
+            const Json& skins = data["skin"];
+            if (!skins.IsObject()) return;
+            for (const auto& [key, record] : skins.Members()) list->emplace_back().Read(record);
+        })) {
+        co_return false;
+    }
+    skinList = std::move(*list);
+    co_return isDone = true;
+}
+
+std::vector<SkinDto> SkinDao::SortedList() {
+    std::vector<SkinDto> sorted = skinList;
+    std::ranges::stable_sort(sorted, {}, &SkinDto::sortNo);
+    return sorted;
+}

@@ -1,0 +1,64 @@
+#include "app/personal/skin/SkinSceneController.h"
+
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/WindowMargin.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/personal/skin/SkinDao.h"
+#include "app/personal/skin/SkinMessage.h"
+#include "app/shell/frame/HeaderFooterPanel.h"
+#include "platform/animation/Tween.h"
+#include "platform/io/Prefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+
+REGISTER_COMPONENT(SkinSceneController);
+
+void SkinSceneController::OnCreate() {
+    CommonSceneManager::AwakeScene(Message::SkinSceneName, SelectedFooterButtonType::NONE, true);
+    StartResidentTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_SCREEN_VIEW, "SkinScene", "", "", ""));
+    Node& scroll = Find("MainCamera/Skins/ScrollPanel");
+    mGrid = scroll.Find("Grid");
+    mSkinsButtonBase = scroll.Find("SkinBase");
+}
+
+void SkinSceneController::OnStart() {
+    Component::StartTask(StartTask());
+}
+
+Task SkinSceneController::StartTask() {
+    co_await SkinDao::Using();
+    // In the order of their sort numbers as numbers, so that 10 follows 2.
+    for (const SkinDto& skin : SkinDao::SortedList()) CreateSkinButton(skin);
+    mGrid->Get<Grid>().Reposition();
+    mSkinsButtonBase->SetActive(false);
+    co_await CommonSceneManager::StartScene();
+}
+
+void SkinSceneController::CreateSkinButton(const SkinDto& skin) {
+    Node& entry = mSkinsButtonBase->Clone(*mGrid);
+    entry.name = std::to_string(skin.sortNo);
+    entry.scale = {1, 1};
+    entry.SetActive(true);
+    entry.Find<Label>("ApplyButton/Label").SetText(Message::ApplyLabel);
+    entry.Find<Label>("ContentHeader/Label").SetText(skin.name);
+    entry.Find<Button>("ApplyButton").onTap.Set([skinId = skin.skinId, color = skin.menuColor] {
+        OnTapApplyButton(skinId, color);
+    });
+    LazyLoadTexture::Show(entry.Find<Picture>("SkinTexture"), skin.ImgFileName(),
+                          [entry = Ref<Node>(entry)](const TexturePtr& texture) {
+                              if (!texture || !entry) return;
+                              entry->Find("SkinTexture/Loading").SetActive(false);
+                              TweenAlpha::Begin(entry->Find("SkinTexture"), 1, 0.3f).Restart(0, 1);
+                          });
+}
+
+void SkinSceneController::OnTapApplyButton(int skinId, const std::string& color) {
+    Prefs::SetInt("skin_bg_name", skinId);
+    Prefs::SetString("skin_color", color);
+    Prefs::Save();
+    if (const auto header = HeaderFooterPanel::Singleton()) header->SetColor();
+    WindowMargin::Create().SetMaskTexture();
+}

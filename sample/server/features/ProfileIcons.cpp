@@ -1,0 +1,133 @@
+// The reader's profile: the icons owned and for sale, the introduction, the privacy switch and the birthday, which
+// cannot change once its registration is marked. Icons are in catalogue/personal.json.
+#include "sample/server/features/ProfileIcons.h"
+
+#include "sample/server/core/Feature.h"
+#include "sample/server/features/Wallet.h"
+
+namespace {
+
+constexpr int kBirthdayRegistration = 27;
+
+std::vector<View> Icons(const Call& call) {
+    return call.catalogue.File("personal")["icons"].Items();
+}
+
+std::optional<View> IconById(const Call& call, int id) {
+    for (const View& icon : Icons(call)) {
+        if (icon["id"].Int() == id) return icon;
+    }
+    return std::nullopt;
+}
+
+std::optional<View> IconForSale(const Call& call, int exchangeItemId) {
+    for (const View& icon : Icons(call)) {
+        if (icon["price"].Int() > 0 && kIconItems + icon["id"].Int() == exchangeItemId) return icon;
+    }
+    return std::nullopt;
+}
+
+bool Owns(const Call& call, const View& icon) {
+    return call.reader["icons"][icon["id"].Int()].Flag();
+}
+
+void AddToNewReader(Call& call, Field reader) {
+    for (const View& icon : Icons(call)) {
+        if (icon["starter"].Flag()) reader["icons"][icon["id"].Int()] = true;
+    }
+    reader["profileImage"] = Icons(call).front()["id"].Int();
+}
+
+void AddMasterTable(Call& call, Field master) {
+    for (const View& icon : Icons(call)) {
+        master["m_profile_image"].Add(
+            Object{{"m_profile_image_id", icon["id"].Int()}, {"image_file_name", icon["image"].Text()}});
+    }
+}
+
+Object GetIconList(Call& call) {
+    Array owned, others;
+    for (const View& icon : Icons(call)) {
+        Object row{{"m_get_item_id", icon["item"].Int()}, {"title_id", icon["title"].Int()},
+                   {"name", icon["name"].Text()},         {"caption", icon["caption"].Text()},
+                   {"image_url", icon["image"].Text()},   {"new_flag", 0}};
+        if (Owns(call, icon)) {
+            row["m_profile_image_id"] = icon["id"].Int();
+            owned.push_back(row);
+        } else {
+            const int price = icon["price"].Int();
+            row["m_exchange_get_item_id"] = price > 0 ? kIconItems + icon["id"].Int() : 0;
+            row["point"] = price;
+            others.push_back(row);
+        }
+    }
+    return {{"acquired_list", owned}, {"unacquired_list", others}};
+}
+
+bool IsBirthdayLocked(const Call& call) {
+    const Field flag = call.reader["tutorials"][0][kBirthdayRegistration];
+    const bool isMarked = flag.Exists() ? flag.Int() == 1 : call.reader["tutorialsDone"].Flag();
+    return isMarked && call.reader["birthday"].Int() != 0;
+}
+
+Object EditProfile(Call& call) {
+    const int imageId = call.Param("profile_image_id").Int();
+    const std::optional<View> icon = IconById(call, imageId);
+    if (imageId != 0 && (!icon || !Owns(call, *icon))) throw ApiError("This icon is not yours yet.");
+    const int birthday = call.Param("birthday").Int();
+    if (IsBirthdayLocked(call) && birthday != call.reader["birthday"].Int()) {
+        throw ApiError("The birthday cannot be changed.");
+    }
+    for (auto [param, key] :
+         {std::pair{"nickname", "nickname"}, {"first_name", "firstName"}, {"last_name", "lastName"}}) {
+        const std::string name = call.Param(param).Text();
+        if (name.empty() || name.size() > 30) throw ApiError("A name has 1 to 30 letters.");
+        call.reader[key] = name;
+    }
+    call.reader["introduction"] = call.Param("introduction").Text();
+    call.reader["profilePrivate"] = call.Param("private_flag").Int() == 1 ? 1 : 0;
+    call.reader["birthday"] = birthday;
+    if (imageId != 0) call.reader["profileImage"] = imageId;
+    return {};
+}
+
+}  // namespace
+
+std::pair<int, std::string> ChosenIcon(const Call& call) {
+    const std::optional<View> icon = IconById(call, call.reader["profileImage"].Int());
+    if (!icon) return {0, "UNKNOWN"};
+    return {(*icon)["id"].Int(), (*icon)["image"].Text()};
+}
+
+bool IsIconItem(int exchangeItemId) {
+    return exchangeItemId > kIconItems && exchangeItemId < kIconItems + 100'000;
+}
+
+Object GetIconItem(Call& call) {
+    const std::optional<View> icon = IconForSale(call, call.Param("m_exchange_item_id").Int());
+    if (!icon) throw ApiError("This is not for sale.");
+    return {{"item_name", "“" + (*icon)["name"].Text() + "”"},
+            {"exchange_point", (*icon)["price"].Int()},
+            {"is_exchange", Owns(call, *icon)}};
+}
+
+// An icon owned already succeeds for nothing, as a story does.
+Object BuyIcon(Call& call) {
+    const std::optional<View> icon = IconForSale(call, call.Param("m_exchange_item_id").Int());
+    if (!icon) throw ApiError("This is not for sale.");
+    if (Owns(call, *icon)) return {{"exchange_result", true}};
+    if (!Spend(call, kCoins, (*icon)["price"].Int(), "Profile icon")) return {{"exchange_result", false}};
+    call.reader["icons"][(*icon)["id"].Int()] = true;
+    return {{"exchange_result", true}};
+}
+
+namespace {
+
+const Feature kProfileIcons([](Routes& routes) {
+    routes.Api("/api/get_profile_image_list_api.php", GetIconList);
+    routes.Api("/api/profile_edit_api.php", EditProfile);
+    routes.NewReader(AddToNewReader);
+    routes.MasterBlock(AddMasterTable);
+});
+
+}  // namespace

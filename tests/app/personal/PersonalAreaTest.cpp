@@ -1,0 +1,132 @@
+#include "app/personal/account/TransferPopup.h"
+#include "app/personal/mypage/NotificationSettingPopup.h"
+#include "app/personal/name/NameMessage.h"
+#include "app/personal/profile/ProfileEditPopup.h"
+#include "app/personal/skin/SkinDao.h"
+#include "engine/player/PlaySetting.h"
+#include "engine/player/StoryHandler.h"
+#include "platform/core/Scene.h"
+#include "tests/app/core/CoreTest.h"
+
+namespace {
+
+using Shown = NotificationSettingPopup::Shown;
+
+class PersonalAreaTest : public CoreTest {
+protected:
+    PersonalAreaTest() { RegisterReader(); }
+};
+
+TEST_F(PersonalAreaTest, SkinsStandByTheirSortNumbersAsNumbers) {
+    ASSERT_TRUE(Await(SkinDao::Using()));
+    std::vector<int> order;
+    for (const SkinDto& skin : SkinDao::SortedList()) order.push_back(skin.sortNo);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 10}));
+}
+
+TEST_F(PersonalAreaTest, AnUnreadableSkinListLeadsBackToTheStart) {
+    service.Command("fail /api/get_skin_api.php patch skin.skin_1.name");
+    Scene::StartTask(SkinDao::Using());
+    EXPECT_EQ(ShownMessage(), "An unexpected error has occurred. Return to the title screen.");
+    Press(Buttons().at(0));
+    EXPECT_TRUE(Reaches(SceneName::TopScene));
+    EXPECT_TRUE(SkinDao::skinList.empty());
+    EXPECT_FALSE(SkinDao::isDone);
+}
+
+TEST(NotificationSwitches, FollowTheLastEntryOfEachKindAndAnyTitleThatIsOn) {
+    const auto entry = [](int kind, int title, int ignore) { return UPushNoticeDto{kind, title, ignore}; };
+    EXPECT_TRUE(NotificationSettingPopup::ReadSwitches({}).masked);
+
+    const Shown allOff = NotificationSettingPopup::ReadSwitches({entry(1, 0, 1), entry(2, 0, 0)});
+    EXPECT_TRUE(allOff.masked);
+    EXPECT_FALSE(allOff.on.at(1));
+    EXPECT_TRUE(allOff.on.at(2));
+
+    const Shown oneTitle = NotificationSettingPopup::ReadSwitches(
+        {entry(1, 0, 0), entry(3, 0, 1), entry(3, 4, 0), entry(3, 5, 1), entry(2, 0, 0), entry(2, 0, 1)});
+    EXPECT_FALSE(oneTitle.masked);
+    EXPECT_TRUE(oneTitle.on.at(3)) << "a title that is on shows the kind on";
+    EXPECT_FALSE(oneTitle.on.at(2)) << "the later entry of a kind wins";
+
+    const Shown unknownKind = NotificationSettingPopup::ReadSwitches({entry(1, 0, 0), entry(9, 0, 1)});
+    EXPECT_TRUE(unknownKind.masked) << "a kind outside 1 to 7 counts as the switch for all";
+}
+
+TEST(ProfileChecks, RefuseTheFirstBadEntry) {
+    struct Case {
+        const char *nick, *last, *first, *year, *month, *day;
+        bool isRegistered;
+        const char* problem;
+    };
+    const std::string thirty(30, 'a'), thirtyOne(31, 'a');
+    const Case cases[] = {
+        {thirty.c_str(), "Ashby", "Robin", "1900", "01", "01", false, nullptr},
+        {thirtyOne.c_str(), "Ashby", "Robin", "1990", "1", "1", false, Message::NickNameInputError},
+        {"Wren", "Ash-by", "Robin", "1990", "1", "1", false, Message::NameInputError},
+        {"Wren", "Ashby", "Rob in", "1990", "1", "1", false, Message::FirstNameInputError},
+        {"Wren", "Ashby", "Robin", "1899", "12", "31", false, Message::BirthDayInputError},
+        {"Wren", "Ashby", "Robin", "2001", "02", "29", false, Message::BirthDayInputError},
+        {"Wren", "Ashby", "Robin", "", "", "", true, nullptr},
+        {"Wren", "Ashby", "Zo\u00e9", "1990", "1", "1", false, Message::NameWidthError},
+        {"Wren\u3042", "Ashby", "Robin", "1990", "1", "1", false, Message::NameWidthError},
+    };
+    for (const Case& c : cases) {
+        const char* problem =
+            ProfileEditPopup::FindProblem(c.nick, c.last, c.first, c.year, c.month, c.day, c.isRegistered);
+        EXPECT_STREQ(problem, c.problem) << c.nick << " " << c.last << " " << c.first << " " << c.year;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TransferChecks, TakeMailAddressesAndPasswordsOfTheRightForm) {
+    struct Case {
+        const char *mail, *password, *confirm;
+        bool checksPassword, isRegistrable;
+    };
+    const std::string longest(24, 'a'), tooLong(25, 'a');
+    const Case cases[] = {
+        {"robin@example.org", "lantern42", "lantern42", true, true},
+        {"r.o-b_in@example.org", longest.c_str(), longest.c_str(), true, true},
+        {"no-at-sign", "lantern42", "lantern42", true, true},
+        {"", "lantern42", "lantern42", true, false},
+        {"robin @example.org", "lantern42", "lantern42", true, false},
+        {"robin,ashby@example.org", "lantern42", "lantern42", true, false},
+        {"r\u00f6bin@example.org", "lantern42", "lantern42", true, false},
+        {"robin@example.org", "lant4", "lant4", true, false},
+        {"robin@example.org", tooLong.c_str(), tooLong.c_str(), true, false},
+        {"robin@example.org", "lantern-42", "lantern-42", true, false},
+        {"robin@example.org", "lantern42", "lantern43", true, false},
+        {"robin@example.org", "", "", false, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TransferPopup::IsRegistrable(c.mail, c.password, c.confirm, c.checksPassword), c.isRegistrable)
+            << c.mail << " " << c.password;
+    }
+    EXPECT_EQ(TransferPopup::Masked("lantern42"), "*********");
+}
+
+}  // namespace
+
+namespace {
+
+// Setting the music slider by code reports at once; the effects slider must not be read before it has its own value.
+TEST_F(PersonalAreaTest, MyPageKeepsTheStoredVolumesAndGivesTheVoicesTheEffectsVolume) {
+    ScriptEngine::PlaySetting stored;
+    stored.BgmVolume = 0.7f;
+    stored.SeVolume = 0.3f;
+    stored.VoiceVolume = 0.8f;
+    stored.Save();
+    Layout::LoadScene("MyPageScene");
+    ASSERT_TRUE(RunUntil([] { return ScriptEngine::StoryHandler::Singleton().Get() != nullptr; }, 10));
+    RunSeconds(2);
+    const ScriptEngine::PlaySetting now = ScriptEngine::PlaySetting::Load();
+    EXPECT_NEAR(now.BgmVolume, 0.7, 0.01);
+    EXPECT_NEAR(now.SeVolume, 0.3, 0.01);
+    EXPECT_NEAR(now.VoiceVolume, 0.3, 0.01);
+}
+
+}  // namespace
