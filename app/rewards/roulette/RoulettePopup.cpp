@@ -248,12 +248,16 @@ void RoulettePopup::SetResultContainer() {
     shown.Find<Label>("MsgLabel").SetText(Format(Message::RouletteResultMessage, unit));
     shown.Find<CountUpLabel>("Header/PointContainer/PointLabel").SetParam(result->beforePoint, false);
     shown.Find<CountUpLabel>("Header/HeartContainer/HeartLabel").SetParam(result->beforeHeart, false);
-    StartTask(AddHeaderItem());
+    StartTask(AddHeaderItem(*result));
 }
 
-Task RoulettePopup::AddHeaderItem() {
+// The prize is taken when the result shows: the reader may close the result, and the next load clear `result`,
+// before the header counts it in. A closed result shows no header; the balances are set all the same.
+Task RoulettePopup::AddHeaderItem(RouletteResult won) {
     co_await WaitSeconds(0.75f);
-    const RouletteResult won = *result;
+    UserDao::freePoint = won.beforeFreePoint + won.point;
+    UserDao::freeHeart = won.beforeFreeHeart + won.heart;
+    if (!Find("ResultContainer").IsActiveSelf()) co_return;
     Node& header = Find("ResultContainer/Header");
     // One balance alone stands in the middle.
     const float apart = won.point != 0 && won.heart != 0 ? 82.0f : 0.0f;
@@ -269,8 +273,6 @@ Task RoulettePopup::AddHeaderItem() {
         tween.SetEnabled(true);
         tween.Restart();
     }
-    UserDao::freePoint = won.beforeFreePoint + won.point;
-    UserDao::freeHeart = won.beforeFreeHeart + won.heart;
 }
 
 void RoulettePopup::OnCloseResult() {

@@ -43,7 +43,7 @@ private:
     void RewardCallBack();
     Task ResultTask();
     void SetResultContainer();
-    Task AddHeaderItem();
+    Task AddHeaderItem(RouletteResult won);
     void ShowResultWhenDue();
     void SetButtons(bool turning);
 
