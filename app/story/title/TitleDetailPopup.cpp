@@ -145,6 +145,10 @@ void TitleDetailPopup::SetInformationPanel() {
                              "Length/StorySprite", "Rating/ReviewPanel/Label", "Rating/ReviewButton/Label"}) {
         stack.Find<TitleTint>(part).tint = isInverted ? Role::Bg1 : Role::Text1;
     }
+    // The stars take their count's colour, or they would vanish into the swapped panel.
+    for (TitleTint* star : stack.Find("Rating/ReviewPanel/Stars").AllBelow<TitleTint>(Node::Search::All)) {
+        star->tint = isInverted ? Role::Bg1 : Role::Text1;
+    }
     TitleTint::Paint(GetNode(), title);
     FitToContent::Arrange(Find("PopupPanel"));
     Find<ScrollView>("PopupPanel/ScrollPanel").ResetPosition();
