@@ -415,6 +415,9 @@ void BookshelfSceneController::OpenStoryDetailPopup() {
 void BookshelfSceneController::OnStoryDetailClosed() {
     if (SessionData::Get(STORY_DETAIL_POPUP_OPEN_FLAG)) return OpenStoryDetailPopup();
     currentTabId = SessionData::Get(BOOKSHELF_SELECT_TAB, currentTabId);
+    // Only a detail left from a title's popup goes back to that popup; one from a story tab would otherwise have the
+    // purchase tab open a popup, later, that the reader never asked for.
+    if (currentTabId != PURCHASE_TAB) SessionData::Set(BOOKSHELFPOPUP_OPEN_FLAG, false);
     currentSort = SORT(SessionData::Get(BOOKSHELF_SELECT_TITLE_SORT, 0));
     StartTask(StartBookshelf());
 }

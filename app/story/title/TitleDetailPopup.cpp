@@ -83,6 +83,7 @@ Task TitleDetailPopup::ShowTitlePopupTask() {
     isThumbnail_ = true;
     isMovie_ = false;
     prologueId_ = 0;
+    prologue_ = nullptr;
     for (const Row<MTitleLayoutDto>& row : rows) {
         if (row->type == MTitleLayoutDto::TYPE::TITLE_MOVIE && isThumbnail_) {
             movieFile_ = row->File();
@@ -98,7 +99,9 @@ Task TitleDetailPopup::ShowTitlePopupTask() {
     MTranslateDao::gstoryCaptionList = nullptr;
     const bool isFetched = prologueId_ != 0 && co_await StoryDetailDao::Using({{"gstory_id", prologueId_}});
     if (!isFetched || !StoryDetailDao::gStoryinfo) co_return Find("Failure").SetActive(true);
-    favorite_ = StoryDetailDao::gStoryinfo->favoriteFlag;
+    // A story detail opened from here, through the album, loads another story over the shared record: keep our own.
+    prologue_ = StoryDetailDao::gStoryinfo;
+    favorite_ = prologue_->favoriteFlag;
     if (!LanguageManager::isDefault()) {
         co_await MTranslateDao::Using({{"language_code", LanguageManager::currentLanguage()},
                                        {"translation_type", MTranslateDao::TYPE_GSTORY_CAPTION},
@@ -132,7 +135,7 @@ void TitleDetailPopup::SetInformationPanel() {
 
     const bool isInverted = title.titleId == INVERTED_TITLE_ID;
     const Row<MTranslateDto> translation = MTranslateDao::gstoryCaptionList;
-    const std::string caption = translation ? translation->word : StoryDetailDao::gStoryinfo->caption;
+    const std::string caption = translation ? translation->word : prologue_->caption;
     stack.Find<Label>("CaptionLabel").SetText((isInverted ? title.bgColor1Str : title.textColor1Str) + caption);
 
     bestStoryRank_ = StoryDetailDao::bestStoryRank;
@@ -144,6 +147,10 @@ void TitleDetailPopup::SetInformationPanel() {
     for (const char* part : {"Length/EpisodeLabel", "Length/ClockSprite", "Length/TimeLabel", "Length/LineSprite",
                              "Length/StorySprite", "Rating/ReviewPanel/Label", "Rating/ReviewButton/Label"}) {
         stack.Find<TitleTint>(part).tint = isInverted ? Role::Bg1 : Role::Text1;
+    }
+    // The stars take their count's colour, or they would vanish into the swapped panel.
+    for (TitleTint* star : stack.Find("Rating/ReviewPanel/Stars").AllBelow<TitleTint>(Node::Search::All)) {
+        star->tint = isInverted ? Role::Bg1 : Role::Text1;
     }
     TitleTint::Paint(GetNode(), title);
     FitToContent::Arrange(Find("PopupPanel"));
@@ -166,7 +173,7 @@ void TitleDetailPopup::ShowFavorite() {
 
 // The flag is the one this call brought back, for this prologue; a call that failed leaves the button as it was.
 Task TitleDetailPopup::FavoriteTask() {
-    if (isFavoriteBusy_ || !StoryDetailDao::gStoryinfo) co_return;
+    if (isFavoriteBusy_ || !prologue_) co_return;
     isFavoriteBusy_ = true;
     const Json post{{"favorite_flag", std::to_string(favorite_)}, {"gstory_id", std::to_string(prologueId_)}};
     const std::optional<int> flag = co_await FavoriteUpdateDao::Using(KestleConfig::API_STORY_FAVORITE, post);
@@ -195,7 +202,7 @@ void TitleDetailPopup::SelectBest(int bestType) {
     ChangeBestStoryIcon();
     // The mark follows the choice at once; the server hears of it in the background, and its answer is not shown.
     StartResidentTask(CommonWebRequest::Api(KestleConfig::API_BEST_STORY_REGIST,
-                                            {{"gstory_id", StoryDetailDao::gStoryinfo->gstoryId}, {"rank", bestType}},
+                                            {{"gstory_id", prologue_->gstoryId}, {"rank", bestType}},
                                             false));
 }
 
@@ -286,7 +293,7 @@ void TitleDetailPopup::OnTapReviewButton() {
 void TitleDetailPopup::OnTapPrologueButton() {
     if (std::exchange(isRoll_, true)) return;
     HideMovie();
-    const auto playMode = StoryDetailDao::gStoryinfo->playMode;
+    const auto playMode = prologue_->playMode;
     const Row<MGstoryDto> prologue = MasterDao::mGstoryDao.GetDto(prologueId_);
     CommonPopupManager::ClosePopup();
     StoryHelper::SetContinueSession(prologueId_, 0);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/data/master/MTitleDao.h"
+#include "app/story/detail/StoryDetailDao.h"
 #include "platform/core/Binder.h"
 
 class StoryReviewPanel;
@@ -49,6 +50,7 @@ private:
     int titleId_ = 0;
     Row<MTitleDto> mTitleDto_;
     int prologueId_ = 0;
+    Row<GStoryInfoDto> prologue_;
     std::string movieFile_;
     bool isThumbnail_ = true;
     bool isMovie_ = false;
