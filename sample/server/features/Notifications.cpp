@@ -13,6 +13,17 @@ void AddToUser(Call& call, Field user) {
     }
 }
 
-const Feature kNotifications([](Routes& routes) { routes.UserBlock(AddToUser); });
+// Switches one kind on (0) or off (1).
+Object Register(Call& call) {
+    const int kind = call.Param("push_type").Int();
+    if (kind < 1 || kind > kLastKind) throw ApiError("There is no such notice.");
+    call.reader["pushOff"][kind] = call.Param("ignore_push_flag").Int() == 1 ? 1 : 0;
+    return {};
+}
+
+const Feature kNotifications([](Routes& routes) {
+    routes.Api("/api/push_regist_api.php", Register);
+    routes.UserBlock(AddToUser);
+});
 
 }  // namespace
