@@ -6,6 +6,7 @@
 #include "app/myroom/MyRoomDao.h"
 #include "app/myroom/MyRoomEffects.h"
 #include "app/myroom/MyRoomMessage.h"
+#include "app/myroom/MyRoomSceneController.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Scene.h"
@@ -38,8 +39,8 @@ void MyRoomLevelUpPopup::SetLevelUp() {
     const bool hasItems = !MyRoomDao::releaseCategoryList.empty();
     if (hasItems) {
         for (int index = 0; const std::string& text : MyRoomDao::releaseCategoryList) CreateItem(index++, text);
-        if (Node* icon = Scene::TryFind("UIRoot/MainCamera/ScrollPanel/HistoryPopIcon"))
-            icon->SetActive(MyRoomDao::releaseGstoryId != 0);
+        if (auto* room = MyRoomSceneController::Running())
+            room->Find("MainCamera/ScrollPanel/HistoryPopIcon").SetActive(MyRoomDao::releaseGstoryId != 0);
         panel.Find<Label>("Item/GetLabel").SetText(Message::MyRoomLevelUpGet);
     } else {
         panel.Find<Label>("Item/NoLabel").SetText(Message::MyRoomLevelUpNone);

@@ -280,7 +280,9 @@ void MyRoomSceneController::OnTutorialClosed() {
         StartTask(LocalBgmPlay(Dao::bgm));
     }
     isMyRoomTutorial = false;
-    if (!UserDao::IsSubscriptionMember() && Dao::entrancePopupStatus == Dao::MYROOM_POPUP_TRIAL_FIRST) {
+    // Like every entrance notice, the trial's start is told once a trial.
+    if (!UserDao::IsSubscriptionMember() && Dao::entrancePopupStatus == Dao::MYROOM_POPUP_TRIAL_FIRST &&
+        TXPermanentData::GetData(EntranceKey()) != std::to_string(Dao::MYROOM_POPUP_TRIAL_FIRST)) {
         OnStatusMessagePopup();
     } else {
         OpenFirstLevelUpPopup();
