@@ -22,10 +22,10 @@ void MyRoomCompelMessagePopup::Describe(Binder<MyRoomCompelMessagePopup>& bind) 
 }
 
 void MyRoomCompelMessagePopup::SetLayout() {
-    Find<Label>("TitleHeader/Label").SetText(Format(MyRoomDao::compelMessagePopupTitle));
-    Find<Label>("MessageLabel").SetText(Format(MyRoomDao::compelMessagePopupSentence));
-    Find<Label>("PlayButton/Label").SetText(Format(Message::MyRoomCompelMessagePlay));
-    Find<Label>("SkipButton/Label").SetText(Format(Message::MyRoomCompelMessageSkip));
+    Find<Label>("Frame/TitleHeader/Label").SetText(Format(MyRoomDao::compelMessagePopupTitle));
+    Find<Label>("Frame/MessageLabel").SetText(Format(MyRoomDao::compelMessagePopupSentence));
+    Find<Label>("Frame/PlayButton/Label").SetText(Format(Message::MyRoomCompelMessagePlay));
+    Find<Label>("Frame/SkipButton/Label").SetText(Format(Message::MyRoomCompelMessageSkip));
 }
 
 void MyRoomCompelMessagePopup::OnPlayButton() {

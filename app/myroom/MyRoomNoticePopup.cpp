@@ -30,21 +30,21 @@ void MyRoomNoticePopup::Describe(Binder<MyRoomNoticePopup>& bind) {
 }
 
 void MyRoomNoticePopup::OnCreate() {
-    Find<Label>("ContentsHeader/Label").SetText(Message::MyRoomNoticeLabel);
-    Find<Label>("ScoreClearNotice/LabelTitle/Label").SetText(Message::MyRoomNoticeScoreClear);
-    Find<Label>("ScoreClearNotice/Explanation").SetText(Message::MyRoomNoticeScoreClearExplanation);
-    Find<Label>("EndofBreakNotice/LabelTitle/Label").SetText(Message::MyRoomNoticeEndBreak);
-    Find<Label>("EndofBreakNotice/Explanation").SetText(Message::MyRoomNoticeEndBreakExplanation);
+    Find<Label>("Frame/ContentsHeader/Label").SetText(Message::MyRoomNoticeLabel);
+    Find<Label>("Frame/ScoreClearNotice/LabelTitle/Label").SetText(Message::MyRoomNoticeScoreClear);
+    Find<Label>("Frame/ScoreClearNotice/Explanation").SetText(Message::MyRoomNoticeScoreClearExplanation);
+    Find<Label>("Frame/EndofBreakNotice/LabelTitle/Label").SetText(Message::MyRoomNoticeEndBreak);
+    Find<Label>("Frame/EndofBreakNotice/Explanation").SetText(Message::MyRoomNoticeEndBreakExplanation);
 }
 
 void MyRoomNoticePopup::ShowSwitch(const char* row, bool on) {
-    Node& group = Find(row).Find("ButtonGroup");
+    Node& group = Find("Frame").Find(row).Find("ButtonGroup");
     group.Find("ButtonOn").SetActive(on);
     group.Find("ButtonOff").SetActive(!on);
 }
 
 bool MyRoomNoticePopup::IsOn(const char* row) const {
-    return Find(row).Find("ButtonGroup/ButtonOn").IsActiveSelf();
+    return Find("Frame").Find(row).Find("ButtonGroup/ButtonOn").IsActiveSelf();
 }
 
 void MyRoomNoticePopup::SetLayout(bool buttonNonActionFlag) {
@@ -56,7 +56,7 @@ void MyRoomNoticePopup::SetLayout(bool buttonNonActionFlag) {
     const bool isAllowed = DeviceInfo::PushNotificationSettings();
     if (isServerOn && !isAllowed) StartTask(StartSetPushNoticeData(ENDOFBREAK_NOTIFICATION_TYPE, FLAG_ON));
     ShowSwitch(kBreakRow, isServerOn && isAllowed);
-    Find("EndofBreakNotice/ButtonNo").SetActive(buttonNonActionFlag);
+    Find("Frame/EndofBreakNotice/ButtonNo").SetActive(buttonNonActionFlag);
 }
 
 Task MyRoomNoticePopup::StartSetPushNoticeData(int type, int pushFlag, Action callback) {
