@@ -206,6 +206,9 @@ Object RoomData(Call& call) {
         room["chara_info"] = CharaInfo(call, person);
         room["chara_image_list"] = Faces(call, person);
         room["comment_list"] = Comments(person);
+    } else {
+        // The entrance has no character's room to name.
+        room["chara_info"] = Object{{"room_name", "VIP Room"}};
     }
     return room;
 }
