@@ -13,6 +13,8 @@
 #include "app/economy/shop/OpenShop.h"
 #include "app/gacha/itemdetail/ItemDetailDao.h"
 #include "app/gacha/itemdetail/ItemDetailMessage.h"
+#include "app/personal/album/AlbumDownloadPopup.h"
+#include "app/personal/album/BgmPlayPopup.h"
 #include "framework/sound/TXSoundUtility.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -151,17 +153,21 @@ void GachaItemDetailPopup::OnStoryButton(int gstoryId) {
     Scene::StartTask(CommonSceneManager::LoadScene(SceneName::StoryScene));
 }
 
-void GachaItemDetailPopup::OnIllustButton(std::string) {
-    NotBuilt("AlbumDownloadPopup");  // SetThumnailTexture(downloadFileName, true)
+void GachaItemDetailPopup::OnIllustButton(std::string downloadFileName) {
+    CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM)
+        .SetThumnailTexture(std::move(downloadFileName), true);
 }
 
-void GachaItemDetailPopup::OnMyroomBgButton(std::string) {
-    NotBuilt("AlbumDownloadPopup");  // SetThumnailTexture(downloadFileName, false)
+void GachaItemDetailPopup::OnMyroomBgButton(std::string downloadFileName) {
+    CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM)
+        .SetThumnailTexture(std::move(downloadFileName), false);
 }
 
-void GachaItemDetailPopup::OnBgmButton(std::string, std::string) {
-    // With a close action that plays the music to restore through PlaySetBgm when there is one.
-    NotBuilt("BgmPlayPopup");  // LocalBgmPlay(the name before "?", MYROOM)
+void GachaItemDetailPopup::OnBgmButton(std::string downloadFileName, std::string beforeBgm) {
+    // Closing the music brings back what the room was playing before, if anything.
+    BgmPlayPopup::Show(Bind([this, beforeBgm] {
+        if (!beforeBgm.empty()) StartTask(PlaySetBgm(beforeBgm));
+    })).LocalBgmPlay(BeforeQuery(downloadFileName), BgmPlayPopup::DIRECTORY_TYPE::MYROOM);
 }
 
 void GachaItemDetailPopup::OnOpenClosetButton(int charaId, int itemType, bool isMember, bool isCharaRelease) {

@@ -9,6 +9,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/AdjustSettings.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/ListGrid.h"
 #include "app/data/MTranslateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
@@ -250,14 +251,7 @@ void ChallengePopup::CreateChallengeContainer(TAB tab) {
     if (isCreated[index]) return;
 
     Node& container = Container(tab);
-    if (Node* old = container.TryFind("Grid")) {
-        old->name = "OldGrid";
-        old->Destroy();
-    }
-    Node& grid = container.Find("GridBase").Clone(container);
-    grid.name = "Grid";
-    grid.SetActive(true);
-    grid.Get<Table>().comesBefore = [](const Node& a, const Node& b) { return a.name < b.name; };
+    Node& grid = ListGrid::Renew(container);
     Node& item = grid.Find("ItemBase");
     const DateTime nowTime = ParseDate(ChallengeListDao::nowTime);
     const std::string stored = TXPermanentData::GetData(StoredViewKey(tab));
@@ -349,14 +343,7 @@ void ChallengePopup::CreateClearChallengeContainer() {
     if (isCreated[index]) return;
 
     Node& container = Container(TAB::CLEAR_CHALLENGE);
-    if (Node* old = container.TryFind("Grid")) {
-        old->name = "OldGrid";
-        old->Destroy();
-    }
-    Node& grid = container.Find("GridBase").Clone(container);
-    grid.name = "Grid";
-    grid.SetActive(true);
-    grid.Get<Table>().comesBefore = [](const Node& a, const Node& b) { return a.name < b.name; };
+    Node& grid = ListGrid::Renew(container);
     Node& item = grid.Find("ItemBase");
     const auto& list = ClearChallengeListDao::clearChallengeList;
     for (size_t i = 0; i < list.size(); ++i) {
