@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "sample/server/core/Feature.h"
+#include "sample/server/core/Pages.h"
 #include "sample/server/features/Titles.h"
 
 namespace {
@@ -288,6 +289,22 @@ Object AnswerMessage(Call& call) {
     return {};
 }
 
+// His levels so far and the points of each.
+Response ShowScoreHistory(Call& call) {
+    View person = Character(call, call.Param("charaid").Int());
+    Field keeping = Keeping(call, person["id"].Int());
+    Array levels;
+    for (int level = 1; const View& points : person["levels"].Items()) {
+        levels.push_back(Object{{"level", level}, {"points", points.Int()}, {"state", Level(keeping) > level ? ": reached" : ""}});
+        ++level;
+    }
+    return RenderPage(call, "webview/myroom_score_history",
+                      {{"name", call.catalogue.GetCharacter(person["id"].Int()).name},
+                       {"level", Level(keeping)},
+                       {"total", keeping["total"].Int()},
+                       {"levels", levels}});
+}
+
 void AddToMaster(Call& call, Field master) {
     for (const Title& title : call.catalogue.titles) {
         for (const Story& story : title.roomStories) {
@@ -306,6 +323,7 @@ const Feature kMyRoom([](Routes& routes) {
     routes.Api("/api/myroom_appeal_api.php", Appeal);
     routes.Api("/api/myroom_setting_api.php", Setting);
     routes.Api("/api/post_compel_message_api.php", AnswerMessage);
+    routes.Plain("/webview/myroom_score_history.php", ShowScoreHistory);
     routes.MasterBlock(AddToMaster);
 });
 
