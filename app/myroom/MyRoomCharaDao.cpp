@@ -1,7 +1,7 @@
 #include "app/myroom/MyRoomCharaDao.h"
 
-#include "app/core/net/CommonWebRequest.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "framework/Debug.h"
 

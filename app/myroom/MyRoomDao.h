@@ -22,8 +22,8 @@ struct CommentListDto {
 
     int commentId = 0;
     int faceType = 0;
-    std::string comment;    // may hold [USER_FIRST_NAME] and [USER_LAST_NAME]
-    std::string voiceFile;  // empty: none
+    std::string comment;             // may hold [USER_FIRST_NAME] and [USER_LAST_NAME]
+    std::string voiceFile;           // empty: none
     std::string startTime, endTime;  // "HH:mm" (longer texts are cut); a window that may wrap past midnight
 };
 

@@ -18,7 +18,8 @@ inline constexpr char MyRoomMonthlyAccessPass[] = "Monthly Access Pass details";
 inline constexpr char MyRoomNoticeTrial[] = "[0E143AFF]{0} until [CE5296FF][b]{1}/{2}[/b]";
 inline constexpr char MyRoomNoticePlainTrial[] = "[0E143AFF]Try out the VIP Room until[CE5296FF][b]{0}/{1}[/b]";
 inline constexpr char MyRoomAddStory[] =
-    "New Affection Lv. Story Added\n\n Affection Lv. Story added for \n{0}.\n\n *Tap on Memories button in\nupper-right "
+    "New Affection Lv. Story Added\n\n Affection Lv. Story added for \n{0}.\n\n *Tap on Memories button "
+    "in\nupper-right "
     "hand corner to check.";
 inline constexpr char MyRoomAddStoryYes[] = "Yes";
 
@@ -34,7 +35,8 @@ inline constexpr char MyRoomLevelUpFirstLabel[] = "Current Affection Lv.";
 // The entrance notices.
 inline constexpr char MyRoomStatusTrialName[] = "『{0}』";
 inline constexpr char MyRoomStatusTrialTitle[] = "Try out the VIP Room";
-inline constexpr char MyRoomStatusTrialNameDate[] = "[0e1438][b]You can enter the VIP Room until [ce5396]{0}/{1}.[/b][-]";
+inline constexpr char MyRoomStatusTrialNameDate[] =
+    "[0e1438][b]You can enter the VIP Room until [ce5396]{0}/{1}.[/b][-]";
 inline constexpr char MyRoomStatusTrialDate[] = "[0e1438]Trial ends on [ce5396][b]{0}/{1}.";
 inline constexpr char MyRoomStatusTrialEndBody[] = "Get a Monthly Access Pass\nto continue using the VIP Room.";
 inline constexpr char MyRoomStatusEraseTitle[] = "Your VIP Room Affection level will be reset.";
@@ -63,6 +65,5 @@ inline constexpr char MyRoomNoticeEndBreakExplanation[] =
 // Message stories.
 inline constexpr char MyRoomCompelMessagePlay[] = "Play";
 inline constexpr char MyRoomCompelMessageSkip[] = "Skip";
-
 
 }  // namespace Message

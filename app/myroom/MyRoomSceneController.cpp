@@ -344,9 +344,9 @@ void MyRoomSceneController::OpenAddStoryPopup() {
     CommonPopupManager::ShowSmallPopupMessage(
         Format(Message::MyRoomAddStory, chara->name), {}, 20,
         {.buttonLabel1 = Message::MyRoomAddStoryYes, .buttonClick1 = Bind([this] {
-             CommonPopupManager::ClosePopup();
-             scrollPanel_->Find("HistoryBotton/NewIcon").SetActive(true);
-         })});
+                                                         CommonPopupManager::ClosePopup();
+                                                         scrollPanel_->Find("HistoryBotton/NewIcon").SetActive(true);
+                                                     })});
 }
 
 void MyRoomSceneController::SetFooterBadge() {
@@ -449,9 +449,9 @@ float MyRoomSceneController::Ratio() const {
 }
 
 void MyRoomSceneController::RefreshScore() {
-    info_->Find<Label>("Score/Label").SetText(Dao::level == Dao::levelMax
-                                                  ? std::string(Message::MyRoomScoreMax)
-                                                  : Format(Message::MyRoomScore, Dao::scoreNow, Dao::scoreMax));
+    info_->Find<Label>("Score/Label")
+        .SetText(Dao::level == Dao::levelMax ? std::string(Message::MyRoomScoreMax)
+                                             : Format(Message::MyRoomScore, Dao::scoreNow, Dao::scoreMax));
 }
 
 void MyRoomSceneController::SwitchLimitTimeLabel(bool isEffectFlag) {
@@ -467,8 +467,8 @@ void MyRoomSceneController::SwitchLimitTimeLabel(bool isEffectFlag) {
         touch.SetActive(false);
         if (isEffectFlag) PopScale(time, LABEL_TWEEN_SCALE_LARGE);
     } else {
-        touch.Find<Label>("Label").SetText(
-            Format(Message::MyRoomTouch, Dao::level == Dao::levelMax ? std::string("-") : std::to_string(Dao::untilBreak)));
+        touch.Find<Label>("Label").SetText(Format(
+            Message::MyRoomTouch, Dao::level == Dao::levelMax ? std::string("-") : std::to_string(Dao::untilBreak)));
         time.SetActive(false);
         touch.SetActive(true);
         if (isEffectFlag)
@@ -476,8 +476,9 @@ void MyRoomSceneController::SwitchLimitTimeLabel(bool isEffectFlag) {
         LocalPushHelper::CancelLocalPush(charaId + BREAK_PUSH_ID_BASE);
     }
     const FunctionDao& functions = FunctionDao::Singleton();
-    info_->Find("RewardIcon").SetActive(functions.isEnableReward() && functions.isEnableRewardCandy() &&
-                                        Dao::rewardRemainingCount > 0 && Dao::limitTime != Dao::NO_BREAK);
+    info_->Find("RewardIcon")
+        .SetActive(functions.isEnableReward() && functions.isEnableRewardCandy() && Dao::rewardRemainingCount > 0 &&
+                   Dao::limitTime != Dao::NO_BREAK);
 }
 
 void MyRoomSceneController::ChangeCharaImg(int faceType) {

@@ -43,10 +43,11 @@ void MyRoomStatusMessagePopup::OnStart() {
 
 void MyRoomStatusMessagePopup::SetTrialEnd(const std::string& trialName, int month, int day) {
     Node& panel = Find("Panel");
-    Set(panel.Find<Label>("TitleLabel"),
-        trialName.empty() ? std::string(Message::MyRoomStatusTrialTitle) : Format(Message::MyRoomStatusTrialName, trialName));
+    Set(panel.Find<Label>("TitleLabel"), trialName.empty() ? std::string(Message::MyRoomStatusTrialTitle)
+                                                           : Format(Message::MyRoomStatusTrialName, trialName));
     Set(panel.Find<Label>("DateLabel"),
-        Format(trialName.empty() ? Message::MyRoomStatusTrialDate : Message::MyRoomStatusTrialNameDate, month, day), 22);
+        Format(trialName.empty() ? Message::MyRoomStatusTrialDate : Message::MyRoomStatusTrialNameDate, month, day),
+        22);
     Set(panel.Find<Label>("Label"), Message::MyRoomStatusTrialEndBody, 18, TextAlign::Center);
 }
 
@@ -95,8 +96,8 @@ void MyRoomStatusMessagePopup::SetHomeNotice() {
 
 void MyRoomStatusMessagePopup::OnTapSubscription() {
     OpenShop(ShopPopupTab::SUBSCRIBE, Bind([this] {
-        if (UserDao::IsSubscriptionMember()) OnCloseButton();
-    }));
+                 if (UserDao::IsSubscriptionMember()) OnCloseButton();
+             }));
 }
 
 void MyRoomStatusMessagePopup::OnCloseButton() {

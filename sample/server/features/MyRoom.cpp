@@ -195,12 +195,9 @@ bool OthersWaiting(const Call& call, int current) {
 // The whole room, as the top call and every call that changes it answer.
 Object RoomData(Call& call) {
     const int current = Room(call)["current"].Int();
-    Object room{{"myroom_status", Status(call)},
-                {"entrance_popup", EntrancePopup(call)},
-                {"free_gacha_flag", false},
-                {"free_gacha_start_date", ""},
-                {"gacha_played_flag", 0},
-                {"others_compel_message_flag", OthersWaiting(call, current) ? 1 : 0},
+    Object room{{"myroom_status", Status(call)}, {"entrance_popup", EntrancePopup(call)},
+                {"free_gacha_flag", false},      {"free_gacha_start_date", ""},
+                {"gacha_played_flag", 0},        {"others_compel_message_flag", OthersWaiting(call, current) ? 1 : 0},
                 {"banner_list", Banners(call)}};
     if (current != 0 && Status(call) == kPlaying) {
         View person = Character(call, current);
@@ -295,7 +292,8 @@ Response ShowScoreHistory(Call& call) {
     Field keeping = Keeping(call, person["id"].Int());
     Array levels;
     for (int level = 1; const View& points : person["levels"].Items()) {
-        levels.push_back(Object{{"level", level}, {"points", points.Int()}, {"state", Level(keeping) > level ? ": reached" : ""}});
+        levels.push_back(
+            Object{{"level", level}, {"points", points.Int()}, {"state", Level(keeping) > level ? ": reached" : ""}});
         ++level;
     }
     return RenderPage(call, "webview/myroom_score_history",

@@ -82,7 +82,8 @@ TEST_F(MyRoomDaoTest, CommentWindowsHoldTheirBoundsAndWrapPastMidnight) {
 }
 
 TEST_F(MyRoomDaoTest, CharacterListStopsAtARecordWithoutAKey) {
-    const Json full = Json::Parse(R"({"m_title_id": 3, "m_chara_id": 31, "m_get_item_id": 1, "m_exchange_get_item_id": 2,
+    const Json full =
+        Json::Parse(R"({"m_title_id": 3, "m_chara_id": 31, "m_get_item_id": 1, "m_exchange_get_item_id": 2,
         "exchange_flag": 1, "point": 300, "img": null, "release_flag": 1, "active_flag": 1, "compel_message_flag": 0,
         "get_date": "", "sort_number": 1, "is_story_flag": 1, "level": "4", "total_score": 40, "lite_flag": 0})");
     const auto dto = full.To<MyRoomCharaDto>();
