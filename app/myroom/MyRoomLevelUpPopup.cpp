@@ -62,6 +62,8 @@ void MyRoomLevelUpPopup::SetFirstLevel() {
     Tarnix::TXPermanentData::Delete(PrefsDataKey::MYROOM_FIRST_FLAG);
     Find("LevelUpFirst_en").SetActive(true);
     Find("LevelUpEffect").SetActive(false);
+    // Without the burst the contents rise at once.
+    Find<Animator>("Panel").Play("MyRoomLevelUpEffect_Contents");
     const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(MyRoomDao::charaId);
     if (!chara) return;
     Node& panel = Find("Panel");
