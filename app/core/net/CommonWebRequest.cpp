@@ -7,6 +7,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/myroom/MyRoomDao.h"
 #include "framework/api/TXHttpWebRequest.h"
 
 namespace CommonWebRequest {
@@ -29,7 +30,7 @@ std::optional<std::string> Merge(const std::string& apiPath, const Json& data) {
     } else {
         MasterDao::CheckConfigData(data);
         UserDao::CheckCommonUserData(data);
-        NotBuilt("MyRoomDao");  // CheckCommonUserData(data)
+        MyRoomDao::CheckCommonUserData(data);
         data.Optional("renew_data_flag", renewDataFlag);
         data.Optional("last_base_time_u", mLastRenewDataTime);
     }

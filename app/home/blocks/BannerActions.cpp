@@ -83,12 +83,17 @@ void OpenFreePopup(const std::string& word) {
 }  // namespace
 
 void BannerActions::Run(const MAnnounceBannerDto& banner, const char* route, const Action& openList) {
-    EventLogDao::SetBannerRoute(route);
-    EventLogDao::SetBannerImageUrl(banner.ImgUrl());
+    Run(banner.actionType, banner.actionData, banner.ImgUrl(), route, openList);
+}
 
-    const std::string& text = banner.actionData;
+void BannerActions::Run(int actionType, const std::string& actionData, const std::string& imageUrl, const char* route,
+                        const Action& openList) {
+    EventLogDao::SetBannerRoute(route);
+    EventLogDao::SetBannerImageUrl(imageUrl);
+
+    const std::string& text = actionData;
     const std::optional<int> id = Text::TryParseInt(text);
-    switch (banner.actionType) {
+    switch (actionType) {
         case kScene: OpenByWord(text); break;
         case kChapter: OpenWithId(StoryScene, STORY_CHAPTER_ID, id); break;
         case kTitlePage: OpenWithId(TitleScene, TITLE_SCENE_TITLE_ID, id); break;

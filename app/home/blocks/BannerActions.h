@@ -11,5 +11,8 @@ enum Code { kScene = 1, kChapter, kTitlePage, kStoryDetail, kBrowser, kWebView, 
 /// Records the route for the event log and carries the action out. An unknown code, word or id opens nothing.
 /// Which list `kList` opens differs from block to block.
 void Run(const MAnnounceBannerDto& banner, const char* route, const Action& openList = {});
+/// The same for a banner of another kind, by its code, its text and its picture's address.
+void Run(int actionType, const std::string& actionData, const std::string& imageUrl, const char* route,
+         const Action& openList = {});
 
 }  // namespace BannerActions

@@ -86,7 +86,7 @@ void HomePopupChain::OpenFavoriteTitlePopup() {
 void HomePopupChain::OpenMyroomTrialEndPopup() {
     const std::string announced = TXPermanentData::GetData(PrefsDataKey::MYROOM_TRIAL_END_HOME_POPUP_FLAG);
     if (HomeDao::trialEndHomePopupFlag && announced != std::to_string(HomeDao::trialId)) {
-        NotBuilt("MyRoomStatusMessagePopup");  // it shows the trial's end and stores its id under the key
+        CommonPopupManager::ShowPopup(KestleConfig::POPUP_MYROOM_STATUS_MESSAGE_POPUP);
     }
 }
 

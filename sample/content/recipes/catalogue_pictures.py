@@ -17,7 +17,7 @@ def _pictures(title):
         yield f"characters/{person.key}_intro1.jpg", compositions.portrait_card(title, person)
         yield f"characters/{person.key}_intro2.jpg", compositions.profile_card(title, person)
         yield f"characters/{person.key}_standing.png", compositions.standing(title, person)
-    for story in title.stories:
+    for story in title.stories + getattr(title, "roomStories", []):
         yield f"stories/{story.id}/cover.jpg", compositions.cover(title, story)
         yield f"stories/{story.id}/banner.jpg", compositions.story_banner(title, story)
         yield f"stories/{story.id}/still.jpg", compositions.still(title, story)

@@ -104,7 +104,7 @@ def _surroundings(title, story):
 
 def outputs():
     for title in catalogue.TITLES:
-        for story in title.stories:
+        for story in title.stories + getattr(title, "roomStories", []):
             for source in sorted(SOURCES.glob(f"{story.id}/*")):
                 yield from (hosted(path, job) for path, job in _script(title, story, source))
             yield from (hosted(_materials(title) + name, job) for name, job in _surroundings(title, story))

@@ -28,6 +28,7 @@ Title ReadTitle(const View& row) {
         title.characters.push_back({ReadEntry(character), title.id});
     }
     for (const View& story : row["stories"].Items()) title.stories.push_back(ReadStory(story, title));
+    for (const View& story : row["roomStories"].Items()) title.roomStories.push_back(ReadStory(story, title));
     return title;
 }
 
@@ -87,15 +88,18 @@ const Character& Catalogue::GetCharacter(int id) const {
 const Story& Catalogue::GetStory(int id) const {
     for (const Title& title : titles) {
         if (const Story* story = Find(title.stories, id)) return *story;
+        if (const Story* story = Find(title.roomStories, id)) return *story;
     }
     FailUnknown("story", id);
 }
 
 const Chapter& Catalogue::GetChapter(int id) const {
     for (const Title& title : titles) {
-        for (const Story& story : title.stories) {
-            if (const Chapter* chapter = Find(story.chapters, id)) return *chapter;
-            if (const Chapter* chapter = Find(story.secretChapters, id)) return *chapter;
+        for (const auto* stories : {&title.stories, &title.roomStories}) {
+            for (const Story& story : *stories) {
+                if (const Chapter* chapter = Find(story.chapters, id)) return *chapter;
+                if (const Chapter* chapter = Find(story.secretChapters, id)) return *chapter;
+            }
         }
     }
     FailUnknown("chapter", id);

@@ -44,6 +44,7 @@ struct Title : CatalogueEntry {
     int shelfId = 0;
     std::vector<Character> characters;
     std::vector<Story> stories;
+    std::vector<Story> roomStories;  // read only in a character's room: his welcome, his levels, his messages
 };
 
 class Catalogue {

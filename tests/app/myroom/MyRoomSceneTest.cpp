@@ -1,0 +1,37 @@
+#include "app/myroom/MyRoomSceneController.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/io/Paths.h"
+#include "tests/app/data/DataTest.h"
+
+namespace {
+
+using Room = MyRoomSceneController;
+
+class MyRoomSceneTest : public DataTest {};
+
+// Voices and music are named by the server; what it names stays in the room's own folder.
+TEST_F(MyRoomSceneTest, SoundsStayInTheRoomsFolder) {
+    const auto folder = Paths::Persistent() / "Audio" / "BGM" / "MyRoom";
+    EXPECT_EQ(Room::LocalSoundPath("myroom/lucian_theme.mp3?v=3"), folder / "myroom" / "lucian_theme.mp3");
+    for (const char* name : {"../../Data/settings.json", "myroom/../../x.mp3", "..", "?only=query", ""})
+        EXPECT_FALSE(Room::LocalSoundPath(name)) << name;
+    // A rooted name is taken as one inside the folder.
+    EXPECT_EQ(Room::LocalSoundPath("/etc/passwd")->parent_path().parent_path(), folder);
+}
+
+TEST_F(MyRoomSceneTest, ABreakIsReadAsATimeOfDay) {
+    EXPECT_EQ(Room::ReadLimitTime("00:59:59")->TotalSeconds(), 3599);
+    for (const char* text : {"25:00:00", "soon", ""}) EXPECT_FALSE(Room::ReadLimitTime(text)) << text;
+}
+
+TEST_F(MyRoomSceneTest, TheFreePlayIsMarkedUntilItsDateHasBeenSeen) {
+    EXPECT_TRUE(Room::IsFreeGachaNew("2027-01-07 00:00:00", ""));
+    EXPECT_TRUE(Room::IsFreeGachaNew("2027-01-07 00:00:00", "2027-01-06 00:00:00"));
+    EXPECT_TRUE(Room::IsFreeGachaNew("2027-01-07 00:00:00", "not a date"));
+    EXPECT_FALSE(Room::IsFreeGachaNew("2027-01-07 00:00:00", "2027-01-07 00:00:00"));
+    EXPECT_FALSE(Room::IsFreeGachaNew("", "2027-01-06 00:00:00"));
+}
+
+}  // namespace
