@@ -202,8 +202,7 @@ void TitleDetailPopup::SelectBest(int bestType) {
     ChangeBestStoryIcon();
     // The mark follows the choice at once; the server hears of it in the background, and its answer is not shown.
     StartResidentTask(CommonWebRequest::Api(KestleConfig::API_BEST_STORY_REGIST,
-                                            {{"gstory_id", prologue_->gstoryId}, {"rank", bestType}},
-                                            false));
+                                            {{"gstory_id", prologue_->gstoryId}, {"rank", bestType}}, false));
 }
 
 Task TitleDetailPopup::SetMoviePath(std::string url) {
