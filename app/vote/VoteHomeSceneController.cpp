@@ -44,7 +44,7 @@ using Kind = VoteHomeSceneController::E_VoteHomeLayoutType;
 
 namespace {
 
-constexpr char kTable[] = "ScrollPanel/ContentsTable";
+constexpr char kTable[] = "List/ScrollPanel/ContentsTable";
 constexpr char kTicketCount[] = "003/TicketHistoryButton/TicketCount";
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kHelpTint = Color::Rgb(0xAE5DA1);
@@ -125,7 +125,7 @@ Task VoteHomeSceneController::Start() {
     }
     const MVoteDto& event = *VoteHomeDao::mVoteDto;
     if (voteId == 0) voteId = event.mVoteId;
-    if (event.bgColor.a > 0) Find<Sprite>("BackgroundPanel/Background").color = event.bgColor;
+    if (event.bgColor.a > 0) Find<Widget>("BackgroundPanel/Background").color = event.bgColor;
 
     activeType = event.activeStatusId;
     voteActive = activeType == 1 || activeType == 2;
