@@ -24,7 +24,7 @@ REGISTER_COMPONENT(VoteThanksPopup);
 
 namespace {
 
-constexpr int kTicketPictureWidth = 200;
+constexpr int kTicketPictureWidth = 56;  // fits the ticket area of the layouts
 constexpr Color kItemIdle = Color::FromBytes(235, 235, 235), kItemCentred = Color::FromBytes(33, 45, 124);
 
 bool IsGroup() {
