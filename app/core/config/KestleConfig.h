@@ -196,6 +196,7 @@ inline constexpr char API_POST_VOTE_TICKET[] = "/api/post_vote_ticket_api.php";
 inline constexpr char API_GET_VOTE_TICKET_NUMBER[] = "/api/get_vote_ticket_number_api.php";
 inline constexpr char API_GET_VOTE_TICKET_CHECK[] = "/api/get_vote_ticket_check_api.php";
 inline constexpr char API_USE_VOTE_TICKET_EXCHANGE[] = "/api/use_vote_ticket_exchange_api.php";
+inline constexpr char API_TUTORIAL_VOTE_REGIST[] = "/api/tutorial_vote_regist_api.php";
 inline constexpr char API_REVIEW_LIST[] = "/api/review_list_api.php";
 inline constexpr char API_REVIEW_LIKE[] = "/api/review_like_api.php";
 inline constexpr char API_REVIEW_CHECK[] = "/api/review_check_api.php";

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -25,6 +24,7 @@
 #include "app/personal/terms/TermsMessage.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/shell/web/WebViewPopup.h"
+#include "app/vote/data/VoteHomeDao.h"
 #include "framework/Debug.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
@@ -388,7 +388,7 @@ void ShopPopup::OnCloseButton() {
 }
 
 void ShopPopup::OnDestroy() {
-    if (IsRunningScene(SceneName::VoteHomeScene)) NotBuilt("VoteHomeDao");  // UpdateTicketFlag = true
+    if (IsRunningScene(SceneName::VoteHomeScene)) VoteHomeDao::UpdateTicketFlag = true;
 }
 
 // ---- Store prices ----

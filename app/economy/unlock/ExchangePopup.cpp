@@ -1,7 +1,6 @@
 #include "app/economy/unlock/ExchangePopup.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/config/EventLogConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/links/StoryHelper.h"
@@ -16,6 +15,7 @@
 #include "app/economy/coupon/CouponGetPopup.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/economy/unlock/UnlockMessage.h"
+#include "app/vote/data/VoteHomeDao.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
@@ -34,7 +34,7 @@ constexpr char kWaiting[] = "LoadingContainer", kOffer[] = "ExchangeContainer", 
 
 void OpenGetVoteTickePopup(const std::string& name, int number, Action close) {
     const auto onYes = [] {
-        if (IsRunningScene(SceneName::VoteHomeScene)) NotBuilt("VoteHomeDao");  // UpdateTicketFlag = true
+        if (IsRunningScene(SceneName::VoteHomeScene)) VoteHomeDao::UpdateTicketFlag = true;
         CommonPopupManager::ClosePopup();
     };
     CommonPopupManager::ShowSmallPopupMessage(

@@ -3,6 +3,7 @@
 #include "app/core/widgets/DragRow.h"
 #include "app/data/UserDao.h"
 #include "app/home/blocks/BannerActions.h"
+#include "app/home/data/HomeDao.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Table.h"
 #include "tests/app/home/HomeTest.h"
@@ -129,6 +130,7 @@ TEST_F(HomeSceneTest, ABannerWithABadTextSetsNothing) {
         banner.actionData = text;
         BannerActions::Run(banner, "route");
     };
+    HomeDao::mVoteEventDto = nullptr;  // no vote event is running
     SessionData::Set(VOTE_ID, 4);
     tap(BannerActions::kChapter, "12x");
     tap(BannerActions::kTitlePage, "");

@@ -1,0 +1,100 @@
+#include "app/vote/VoteAnnounceContainer.h"
+
+#include "app/core/Message.h"
+#include "app/core/SessionData.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/widgets/Carousel.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/shell/web/WebViewPopup.h"
+#include "app/vote/VoteHomeSceneController.h"
+#include "app/vote/data/VoteHomeDao.h"
+#include "framework/Debug.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Text.h"
+#include "platform/host/Desktop.h"
+#include "platform/ui/Button.h"
+
+REGISTER_COMPONENT(VoteAnnounceContainer);
+
+using namespace SessionDataKey;
+
+namespace {
+
+enum BannerAction { kScene = 1, kChapter, kTitlePage, kStoryDetail, kBrowser, kWebView };
+
+// The scenes that a banner of the election may open.
+constexpr SceneName kScenes[] = {SceneName::VoteHomeScene,  SceneName::SearchTop,        SceneName::MyPageScene,
+                                 SceneName::BookshelfScene, SceneName::VoteRankingScene, SceneName::HomeScene,
+                                 SceneName::VoteOfficeScene};
+
+void Load(SceneName scene) {
+    Scene::StartTask(CommonSceneManager::LoadScene(scene));
+}
+
+Task OpenInBrowser(std::string url) {
+    SessionData::Set(NO_POPUP_WEBVIW, 0);
+    const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
+    SessionData::Set(NO_POPUP_WEBVIW, 1);
+    if (answer == CommonPopupManager::Answer::Left) Desktop::OpenUrl(url);
+}
+
+}  // namespace
+
+void VoteAnnounceContainer::setBanner() {
+    const auto& banners = VoteHomeDao::mVoteAnnounceBannerList;
+    if (banners.empty()) return;
+    auto& carousel = Find<Carousel>("BannerGrid");
+    carousel.interval = BANNER_SCROLL_INTERVAL;
+    carousel.pitch = BANNER_CELL;
+    carousel.Fill(static_cast<int>(banners.size()), [&](Node& item, int index) {
+        const MVoteAnnounceBannerDto& banner = banners[index];
+        item.Get<Button>().onTap.Set(
+            Bind(&VoteAnnounceContainer::OnTapBanner, banner.actionType, banner.actionData, banner.ImgUrl()));
+        StartTask(LoadPicture(item, banner.ImgUrl()));
+    });
+}
+
+Task VoteAnnounceContainer::LoadPicture(Ref<Node> banner, std::string url) {
+    const TexturePtr texture = co_await CommonWebRequest::Texture(url);
+    if (!texture || !banner) co_return;
+    // Pictures of the usual proportions fill the frame; any other is shown whole.
+    const double ratio = static_cast<double>(texture->Width()) / texture->Height();
+    const bool isStandard = ratio >= 1.78 && ratio <= 1.79;
+    banner->Find("Texture").SetActive(isStandard);
+    banner->Find("Texture480Container").SetActive(!isStandard);
+    RevealPicture(*banner, texture, isStandard ? "Texture" : "Texture480Container/Texture");
+}
+
+void VoteAnnounceContainer::OnTapBanner(int actionType, const std::string& actionData, const std::string& imageUrl) {
+    EventLogDao::SetBannerRoute(EventLogDao::ROUTE_VOTE_ANNOUNCE_CONTAINER);
+    EventLogDao::SetBannerImageUrl(imageUrl);
+    const std::optional<int> id = Text::TryParseInt(actionData);
+    switch (actionType) {
+        case kScene:
+            for (SceneName scene : kScenes) {
+                if (ToString(scene) == actionData) return Load(scene);
+            }
+            return;
+        case kChapter:
+            if (!id) return;
+            SessionData::Set(STORY_CHAPTER_ID, *id);
+            return Load(SceneName::StoryScene);
+        case kTitlePage:
+            if (!id) return;
+            SessionData::Set(TITLE_SCENE_TITLE_ID, *id);
+            return Load(SceneName::TitleScene);
+        case kStoryDetail:
+            if (!id) return;
+            EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_BANNER);
+            if (auto* home = VoteHomeSceneController::Singleton()) home->ShowPopupStoryDetail(*id);
+            return;
+        case kBrowser: StartTask(OpenInBrowser(actionData)); return;
+        case kWebView:
+            SessionData::Set(NO_POPUP_WEBVIW, 0);
+            WebViewPopup::Show(actionData, [] { SessionData::Set(NO_POPUP_WEBVIW, 1); });
+            return;
+        default: Debug::Log("This banner does nothing: " + std::to_string(actionType));
+    }
+}

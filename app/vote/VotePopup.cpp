@@ -1,0 +1,365 @@
+#include "app/vote/VotePopup.h"
+
+#include <cmath>
+
+#include "app/core/Message.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/popup/PopupPanel.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/vote/VoteMessage.h"
+#include "app/vote/VoteTicketPopup.h"
+#include "app/vote/data/VoteHomeDao.h"
+#include "app/vote/data/VoteTicketDao.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
+
+REGISTER_COMPONENT(VotePopup);
+REGISTER_COMPONENT(VoteConfirmPopup);
+REGISTER_COMPONENT(VoteThanksPopup);
+
+namespace {
+
+constexpr int kTicketPictureWidth = 56;  // fits the ticket area of the layouts
+constexpr Color kItemIdle = Color::FromBytes(235, 235, 235), kItemCentred = Color::FromBytes(33, 45, 124);
+
+bool IsGroup() {
+    return VoteSelectNumberDao::GroupId != 0;
+}
+
+int Odds() {
+    return VoteSelectNumberDao::FeverOdds;
+}
+
+std::string Grouped(int number) {
+    return Format("{0:N0}", number);
+}
+
+std::string VotesText(int votes) {
+    return Format(Message::VoteCommonRankingTicket, Grouped(votes));
+}
+
+// Sizes a picture `width` wide and as high as its proportions ask.
+void ShowSized(Picture& picture, const std::string& url, int width) {
+    if (url.empty()) return;
+    LazyLoadTexture::Show(picture, url, [ref = Ref<Picture>(picture), width](const TexturePtr& texture) {
+        if (!texture || texture->Height() == 0 || !ref) return;
+        const double ratio = static_cast<double>(texture->Width()) / texture->Height();
+        ref->SetSize(width, static_cast<int>(std::nearbyint(width / ratio)));
+    });
+}
+
+// The fever's picture, shown once it has come; none without a fever.
+void ShowFever(Node& area) {
+    Node& fever = area.Find("Fever");
+    fever.SetActive(false);
+    if (Odds() == 1) return;
+    LazyLoadTexture::Show(fever.Get<Picture>(), VoteSelectNumberDao::FeverImageFileName(),
+                          [ref = Ref<Node>(fever)](const TexturePtr& texture) {
+                              if (texture && ref) ref->SetActive(true);
+                          });
+}
+
+VotePopup* OpenVotePopup() {
+    return Scene::FindComponent<VotePopup>();
+}
+
+void Say(const std::string& text, MessagePopup::Format format, Action close = {}) {
+    CommonPopupManager::ShowSmallPopupMessage(text, std::move(close), 20, std::move(format), false, false,
+                                              KestleConfig::LABEL_COLOR_NAVY);
+}
+
+}  // namespace
+
+// ---- The vote popup ----
+
+void VotePopup::Describe(Binder<VotePopup>& bind) {
+    bind.Handler("OnCloseButton", &VotePopup::OnCloseButton);
+    bind.Handler("OnTapDrumRoll", &VotePopup::OnTapDrumRoll);
+    bind.Handler("OnCloseDrumroll", &VotePopup::OnCloseDrumroll);
+    bind.Handler("OnTapRange", &VotePopup::OnTapRange);
+    bind.Handler("OnSendButton", &VotePopup::OnSendButton);
+}
+
+void VotePopup::ShowPopup(int charaId, int voteId, int ambassadorFlag) {
+    voteCharaId = charaId;
+    voteAmbassadorFlag = ambassadorFlag;
+    mVoteId = voteId;
+    currentTab = IsGroup() ? TAB::GROUP : TAB::MULTI;
+    SetLayout();
+    SetCharaInfo();
+    isDone = false;
+}
+
+void VotePopup::SetLayout() {
+    const bool isGroup = currentTab == TAB::GROUP;
+    const Color color = isGroup ? colorPurple : colorPink;
+    Find<Sprite>("TitleBackground").color = color;
+    Find<Label>("TitleBackground/TitleLabel")
+        .SetText(isGroup ? VoteSelectNumberDao::GroupName : Message::VoteCommonMultiRanking);
+    Node& multi = Find("MultiTicket");
+    Node& group = Find("GroupTicket");
+    multi.SetActive(!isGroup);
+    group.SetActive(isGroup);
+    Find("Chara/MultiBackground").SetActive(!isGroup);
+    Find("Chara/GroupBackground").SetActive(isGroup);
+    if (isGroup) {
+        group.Find<Label>("GroupTitle").SetText(VoteSelectNumberDao::GroupName);
+        group.Find<Label>("MultiTitle").SetText(Message::VoteCommonMultiRanking);
+    } else {
+        multi.Find<Label>("Title").SetText(Message::VoteCommonMultiRanking);
+    }
+    Node& shown = isGroup ? group : multi;
+    ShowFever(shown);
+    ShowSized(shown.Find<Picture>("ImageTexture"), VoteSelectNumberDao::ImageFileName(), kTicketPictureWidth);
+    Find<Label>("TicketItemLabel")
+        .SetText(Format(Message::VoteCommonTicketItemLabel, Grouped(VoteSelectNumberDao::TicketNumber)));
+
+    // The counts: the one chosen last on this popup, else a single ticket.
+    Node& list = Find("DrumRoll/RangeList");
+    for (Node* item : list.Find("ScrollView/Grid").Children()) {
+        if (item->name == "0") item->Find<Label>("Label").SetText(Message::VotePopupRangeAllLabel);
+    }
+    const std::string chosen = chooseCenterObject.empty() ? "1" : chooseCenterObject;
+    PostTicketCalculation(std::stoi(chosen));
+    OnItemCenter(chosen);
+    list.SetActive(false);
+
+    Find<Sprite>("SendButton").color = color;
+    Find<Label>("SendButton/Label").SetText(Message::VotePopupVoteButton);
+}
+
+void VotePopup::SetCharaInfo() {
+    Node& chara = Find("Chara");
+    auto& icon = chara.Find<Picture>("Icon");
+    LazyLoadTexture::Show(icon, VoteSelectNumberDao::CharaImgUrl(),
+                          [ref = Ref<Picture>(icon)](const TexturePtr& texture) {
+                              if (!texture || texture->Height() == 0 || !ref) return;
+                              const double ratio = static_cast<double>(texture->Width()) / texture->Height();
+                              if (ratio >= 1) return ref->SetSize(120, 120);
+                              ref->SetSize(100, static_cast<int>(std::nearbyint(100 / ratio)));
+                          });
+    chara.Find<Label>("Name").SetText(VoteSelectNumberDao::CharaName);
+    chara.Find<Label>("Title").SetText(VoteSelectNumberDao::CharaTitle);
+}
+
+int VotePopup::VotesFor(int range) {
+    const int tickets = range > 0 ? range : VoteSelectNumberDao::TicketNumber;
+    return Odds() != 1 ? tickets * Odds() : tickets;
+}
+
+void VotePopup::PostTicketCalculation(int range) {
+    Find<Label>("DrumRoll/Label").SetText(range > 0 ? std::to_string(range) : Message::VotePopupRangeAllLabel);
+    const int votes = VotesFor(range);
+    useTicket = range > 0 ? range : VoteSelectNumberDao::TicketNumber;
+    Find<Label>("MultiTicket/Label").SetText(VotesText(votes));
+    Find<Label>("GroupTicket/GroupLabel").SetText(VotesText(votes));
+    Find<Label>("GroupTicket/MultiLabel").SetText(VotesText(votes / 2));
+}
+
+void VotePopup::OnItemCenter(const std::string& centre) {
+    for (Node* item : Find("DrumRoll/RangeList/ScrollView/Grid").Children()) {
+        item->Find<Label>("Label").color = item->name == centre ? kItemCentred : kItemIdle;
+        item->Get<Sprite>().color = item->name == centre ? colorPink.WithAlpha(0.12f) : Color::White();
+    }
+}
+
+void VotePopup::OnTapRange(int count) {
+    chooseCenterObject = std::to_string(count);
+    PostTicketCalculation(count);
+    OnItemCenter(chooseCenterObject);
+    Find("DrumRoll/RangeList").SetActive(false);
+}
+
+void VotePopup::OnTapDrumRoll() {
+    Node& list = Find("DrumRoll/RangeList");
+    list.SetActive(!list.IsActiveSelf());
+}
+
+void VotePopup::OnCloseDrumroll() {
+    Find("DrumRoll/RangeList").SetActive(false);
+}
+
+void VotePopup::OnCloseButton() {
+    CommonPopupManager::ClosePopup();
+}
+
+void VotePopup::Refill() {
+    const int eventId =
+        VoteSelectNumberDao::VoteActiveStatusDto ? VoteSelectNumberDao::VoteActiveStatusDto->mVoteId : mVoteId;
+    ShowPopup(voteCharaId, eventId, voteAmbassadorFlag);
+}
+
+void VotePopup::OnSendButton() {
+    if (isDone) return;
+    isDone = true;
+    if (useTicket <= 0 || useTicket > VoteSelectNumberDao::TicketNumber) {
+        const auto onYes = Bind([this] {
+            CommonPopupManager::ClosePopup();
+            auto& exchange =
+                CommonPopupManager::ShowPopup<VoteTicketPopup>(KestleConfig::POPUP_VOTE_TICKET_EXCHANGE, Bind([this] {
+                                                                   if (useTicketCallBack) useTicketCallBack();
+                                                                   Refill();
+                                                               }));
+            (void)exchange;
+        });
+        const auto onNo = Bind([this] {
+            CommonPopupManager::ClosePopup();
+            Refill();
+        });
+        Say(Message::VoteStatusGoTicketExchange, {Message::Yes, onYes, Message::No, onNo});
+        return;
+    }
+    CommonPopupManager::ShowPopup<VoteConfirmPopup>(KestleConfig::POPUP_VOTE_CONFIRM, Bind([this] {
+                                                        if (useTicketCallBack) useTicketCallBack();
+                                                    }))
+        .ShowConfirmPopup(voteCharaId, mVoteId, useTicket, voteAmbassadorFlag);
+}
+
+// ---- The confirmation ----
+
+void VoteConfirmPopup::Describe(Binder<VoteConfirmPopup>& bind) {
+    bind.Handler("OnSendButton", &VoteConfirmPopup::OnSendButton);
+    bind.Handler("OnCloseButton", &VoteConfirmPopup::OnCloseButton);
+}
+
+void VoteConfirmPopup::ShowConfirmPopup(int charaId, int voteId, int useTicket, int ambassadorFlag) {
+    voteCharaId = charaId;
+    mVoteId = voteId;
+    ticketCount = useTicket;
+    voteAmbassadorFlag = ambassadorFlag;
+    currentTab = IsGroup() ? TAB::GROUP : TAB::MULTI;
+    SetLayout();
+    isDone = false;
+}
+
+void VoteConfirmPopup::SetLayout() {
+    const bool isGroup = currentTab == TAB::GROUP;
+    const Color color = isGroup ? VotePopup::colorPurple : VotePopup::colorPink;
+    Find<Label>("CharaName").SetText(Format(Message::VoteConfirmPopupCharaName, VoteSelectNumberDao::CharaName));
+    Find<Label>("TicketLabel/NeedTicket").SetText(Format(Message::VoteConfirmPopupNeedTicket, Grouped(ticketCount)));
+    Find<Label>("TicketLabel/OwnTicket")
+        .SetText(Format(Message::VoteCommonTicketItemLabel, Grouped(VoteSelectNumberDao::TicketNumber)));
+    Find<Label>("Message").SetText(Message::VoteConfirmMessage);
+    Find<Sprite>("TitleObject").color = color;
+    Find<Label>("TitleObject/Label")
+        .SetText(isGroup ? VoteSelectNumberDao::GroupName : Message::VoteCommonMultiRanking);
+    Node& multi = Find("MultiTicket");
+    Node& group = Find("GroupTicket");
+    multi.SetActive(!isGroup);
+    group.SetActive(isGroup);
+    const int odds = Odds() == 1 ? 1 : Odds();
+    if (isGroup) {
+        group.Find<Label>("GroupName").SetText(VoteSelectNumberDao::GroupName);
+        group.Find<Label>("MultiName").SetText(Message::VoteCommonMultiRanking);
+        group.Find<Label>("GroupLabel").SetText(VotesText(ticketCount * odds));
+        group.Find<Label>("MultiLabel").SetText(VotesText(static_cast<int>(std::floor(ticketCount * 0.5 * odds))));
+    } else {
+        multi.Find<Label>("Name").SetText(Message::VoteCommonMultiRanking);
+        multi.Find<Label>("Label").SetText(VotesText(ticketCount * odds));
+    }
+    Node& shown = isGroup ? group : multi;
+    ShowFever(shown);
+    ShowSized(shown.Find<Picture>("ImageTexture"), VoteSelectNumberDao::ImageFileName(), kTicketPictureWidth);
+    Find<Sprite>("SendButton").color = color;
+    Find<Label>("SendButton/Label").SetText(Message::VotePopupVoteButton);
+    Find<Label>("BackButton/Label").SetText(Message::Back);
+}
+
+void VoteConfirmPopup::OnSendButton() {
+    if (isDone) return;
+    isDone = true;
+    StartTask(Post());
+}
+
+Task VoteConfirmPopup::Post() {
+    const bool isAnswered = co_await PostVoteTicketDao::Using({{"vote_id", mVoteId},
+                                                               {"vote_chara_id", voteCharaId},
+                                                               {"group_id", VoteSelectNumberDao::GroupId},
+                                                               {"use_ticket", ticketCount},
+                                                               {"rate", Odds()},
+                                                               {"ambassador_flag", voteAmbassadorFlag}});
+    if (!isAnswered) {
+        // Nothing is known of the vote, so there is no shortage to offer an exchange for: the reader may send it again.
+        isDone = false;
+        Say(Message::VotePostNoAnswer, {Message::OK, [] { CommonPopupManager::ClosePopup(); }});
+        co_return;
+    }
+    ShowResultPopup();
+}
+
+void VoteConfirmPopup::ShowResultPopup() {
+    VoteHomeDao::totalTicketCount -= PostVoteTicketDao::NeedTicket;
+    PostVoteTicketDao::Reset();
+    switch (static_cast<VoteStatus>(PostVoteTicketDao::VoteStatus)) {
+        case VoteStatus::Insufficient: {
+            const Action again = Bind([this] {
+                SetLayout();
+                isDone = false;
+            });
+            Say(Message::VoteStatusGoTicketExchange, {Message::Yes,
+                                                      [again] {
+                                                          CommonPopupManager::ClosePopup();
+                                                          CommonPopupManager::ShowPopup(
+                                                              KestleConfig::POPUP_VOTE_TICKET_EXCHANGE, again);
+                                                      },
+                                                      Message::No,
+                                                      [again] {
+                                                          CommonPopupManager::ClosePopup();
+                                                          again();
+                                                      }});
+            return;
+        }
+        case VoteStatus::Success: {
+            const int groupId = VoteSelectNumberDao::GroupId;
+            const std::string groupName = groupId != 0 ? VoteSelectNumberDao::GroupName : "";
+            CommonPopupManager::ClosePopup();
+            CommonPopupManager::ShowPopup<VoteThanksPopup>(KestleConfig::POPUP_VOTE_THANKS)
+                .ShowPopup(groupId, groupName);
+            return;
+        }
+        case VoteStatus::NotVote: {
+            const auto home = [] { Scene::StartTask(CommonSceneManager::LoadScene(SceneName::HomeScene)); };
+            Say(Message::VoteStatusNotVote, {Message::OK, [] { CommonPopupManager::ClosePopup(); }}, home);
+            return;
+        }
+        case VoteStatus::NotPost: {
+            const auto voteHome = [] { Scene::StartTask(CommonSceneManager::LoadScene(SceneName::VoteHomeScene)); };
+            Say(Message::VoteStatusNotPost, {Message::OK, [] { CommonPopupManager::ClosePopup(); }}, voteHome);
+            return;
+        }
+        default: return;
+    }
+}
+
+void VoteConfirmPopup::OnCloseButton() {
+    const int charaId = voteCharaId, voteId = mVoteId, ambassadorFlag = voteAmbassadorFlag;
+    CommonPopupManager::ClosePopup();
+    if (VotePopup* popup = OpenVotePopup()) {
+        popup->isDone = false;
+        popup->ShowPopup(charaId, voteId, ambassadorFlag);
+    }
+}
+
+// ---- The thanks ----
+
+void VoteThanksPopup::Describe(Binder<VoteThanksPopup>& bind) {
+    bind.Handler("OnClose", &VoteThanksPopup::OnClose);
+}
+
+void VoteThanksPopup::ShowPopup(int groupId, const std::string& groupName) {
+    const Color color = groupId != 0 ? VotePopup::colorPurple : VotePopup::colorPink;
+    Find<Sprite>("TitleBackground").color = color;
+    Find<Label>("TitleBackground/TitleLabel").SetText(groupId != 0 ? groupName : Message::VoteCommonMultiRanking);
+    Find<Sprite>("Button").color = color;
+    Find<Sprite>("Heart").SetSprite("vote_pop_bg_h_03_en");
+}
+
+void VoteThanksPopup::OnClose() {
+    CommonPopupManager::ClosePopup();
+    if (OpenVotePopup()) CommonPopupManager::ClosePopup();
+}

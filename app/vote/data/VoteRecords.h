@@ -1,0 +1,194 @@
+// The records of the vote event's replies. Each is built from one object of a reply and never changed after; the
+// picture accessors build their addresses from the stored file names and the master data at every read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/data/Json.h"
+
+// How the reply's values become fields. A missing required key, or a value of a kind that cannot be converted,
+// throws `JsonError`, which ends the reading of the reply.
+namespace VoteValue {
+int Int(const Json& row, std::string_view key);
+/// A text or null (null reads as empty); anything else fails.
+std::string Text(const Json& row, std::string_view key);
+/// Any value written as text; null reads as empty.
+std::string AnyText(const Json& value);
+}  // namespace VoteValue
+
+// ---- The vote home ----
+
+struct MVoteDto {
+    /// Anything but an object leaves every default.
+    void Read(const Json& row);
+    std::string ImgUrl() const;
+    std::string TicketIconUrl() const;
+
+    int activeStatusId = 0, mVoteId = 0, ticketNumber = 0;
+    std::string voteName, imageFileName, ticketName, ticketIconFileName;
+    Color bgColor = Color::Clear();
+};
+
+struct MVoteAnnounceBannerDto {
+    void Read(const Json& row);
+    std::string ImgUrl() const;
+
+    std::string imageFileName;
+    int actionType = 0;
+    std::string actionData;
+};
+
+struct MVoteNewsTopicDto {
+    void Read(const Json& row);
+
+    std::string displayDate, voteTopicsTitle, linkUrl;
+};
+
+struct MFeverDto {
+    void Read(const Json& row);
+    std::string ImgUrl() const;
+
+    int feverOdds = 0;
+    std::string feverImageFileName;
+};
+
+struct MVoteHelpTopicDto {
+    void Read(const Json& row);
+    std::string ImgUrl() const;
+
+    std::string imageFileName, linkUrl;
+};
+
+struct MVoteInfoDto {
+    void Read(const Json& row);
+    std::string ImgUrl() const;
+
+    std::string imageFileName, name, comment;
+    int currentRank = 0, charaId = 0, lastVoteGroupId = 0, ambassadorFlag = 0;
+};
+
+struct MVoteImageInfoDto {
+    void Read(const Json& row);
+    std::string VoteButtonImage() const;
+    std::string RankingButtonImage() const;
+    std::string ExchangeButtonImage() const;
+    std::string VoteTicketTapButtonImgage() const;
+    std::string VoteTicketExchangeTextImgage() const;
+
+    std::string voteButton, rankingButton, exchangeButton, voteTicketTapButtonImage, voteTicketExchangeTextImage;
+};
+
+// ---- The characters' comments ----
+
+struct MCharaCommentVoteDto {
+    void Read(const Json& row);
+    std::string ImgUrl() const;
+
+    int activeStatusId = 0, mVoteId = 0;
+    std::string voteName, imageFileName;
+};
+
+struct MVoteCharaCommentDto {
+    void Read(const Json& row);
+    std::string ImgUrl() const;
+
+    int charaId = 0;
+    std::string charaName, imageFileName, charaComment;
+    int currentRank = 0;      // 0: not ranked
+    int lastVoteGroupId = 0;  // 0: none
+    int ambassadorFlag = 0;
+};
+
+// ---- The office ----
+
+struct MVoteTitleDto {
+    void Read(const Json& row);
+
+    std::string titleName;
+};
+
+struct MVoteGroupDto {
+    void Read(const Json& row);
+
+    int voteGroupId = 0;
+    std::string groupName, details, description;
+};
+
+struct VoteEventDto {
+    void Read(const Json& row);
+
+    int activeStatus = 0, mVoteId = 0;
+};
+
+struct VoteInfoListDto {
+    void Read(const Json& row);
+    std::string ImgFileName() const;
+
+    int voteCharaId = 0, ambassadorFlag = 0;
+    std::vector<int> voteTitleIdList;  // each id once, in the order of its first appearance
+    std::string charaName, releaseDate, imageFileName;
+    std::vector<int> voteGroupIdList;
+};
+
+// The office's candidates, in reply order.
+class VoteInfoListDao {
+public:
+    explicit VoteInfoListDao(const Json& dataList);
+
+    const std::vector<VoteInfoListDto>& GetCharaDtoList() const { return list_; }
+    /// Every candidate for group 0, else those of that group.
+    std::vector<VoteInfoListDto> GetCharaGroupDtoList(int groupid) const;
+
+private:
+    std::vector<VoteInfoListDto> list_;
+};
+
+// ---- The ranking (every key optional) ----
+
+struct VoteRankingCharaDto {
+    void Read(const Json& row);
+    std::string ImgUrl() const;
+
+    int voteCharaId = 0, voteId = 0;
+    std::string name, imageFileName;
+    int sortNumber = 0, ambassadorFlag = 0;
+};
+
+struct VoteRankingGroupDto {
+    void Read(const Json& row);
+
+    int voteGroupId = 0, voteId = 0;
+    std::string name, details, description;
+    int sortNumber = 0;
+};
+
+struct VoteRankingTitleDto {
+    void Read(const Json& row);
+
+    int voteTitleId = 0, voteId = 0;
+    std::string name;
+    int sortNumber = 0;
+};
+
+struct VoteCharaRankingDto {
+    enum class RANK_TYPE { UP = 0, DOWN = 1, KEEP = 2 };
+
+    void Read(const Json& row);
+    RANK_TYPE RankType() const;
+
+    int currentRank = 0;
+    int previousRank = 0;  // 0: not ranked before
+    int mVoteId = 0, mVoteCharaId = 0, mVoteGroupId = 0, mVoteTitleId = 0;
+    int summaryTotalCount = 0;  // votes received
+    int ambassadorFlag = 0;
+};
+
+// ---- Voting ----
+
+struct VoteActiveStatusDto {
+    void Read(const Json& row);
+
+    int activeStatus = 0, mVoteId = 0;
+};

@@ -1,0 +1,48 @@
+#include "app/core/SessionData.h"
+#include "app/core/widgets/Carousel.h"
+#include "app/vote/data/VoteHomeDao.h"
+#include "platform/animation/Tween.h"
+#include "platform/core/Scene.h"
+#include "tests/app/core/CoreTest.h"
+
+using namespace SessionDataKey;
+
+class VoteAnnounceContainerTest : public CoreTest {
+protected:
+    VoteAnnounceContainerTest() {
+        RegisterReader();
+        SessionData::Set(VOTE_ID, 7);
+        Layout::LoadScene("VoteHomeScene");
+        EXPECT_TRUE(
+            RunUntil([] { return Scene::FindComponent<Carousel>() != nullptr && Strip().Items().size() == 5; }));
+    }
+
+    static Carousel& Strip() { return *Scene::FindComponent<Carousel>(); }
+
+    /// The banner that rests in the middle and the lit dot, as "2/2", once the strip is at rest.
+    static std::string Shown() {
+        RunSeconds(0.6);
+        std::string shown;
+        for (const Ref<Node>& banner : Strip().Items()) {
+            if (std::abs(banner->position.x + Strip().GetNode().position.x) < 0.5f) shown += banner->name;
+        }
+        for (Node* dot : Strip().dots->Children()) {
+            if (dot->Get<TweenColor>().Progress() == 1) shown += "/" + dot->name;
+        }
+        return shown;
+    }
+};
+
+TEST_F(VoteAnnounceContainerTest, TheBannersAndTheirDotStayTogetherAfterManyAdvances) {
+    EXPECT_EQ(Shown(), "0/0");
+    RunSeconds(5.5);
+    EXPECT_EQ(Shown(), "1/1");
+    // 500 advances more, a little quicker than a reader would wait for them.
+    Strip().interval = 0.05f;
+    for (int advance = 0; advance < 500; ++advance) RunSeconds(0.6);
+    Strip().interval = 60;
+    const std::string shown = Shown();
+    ASSERT_EQ(shown.size(), 3u) << "one banner in the middle and one dot lit";
+    EXPECT_EQ(shown[0], shown[2]) << shown;
+    EXPECT_LT(std::abs(Strip().GetNode().position.x), 5 * Strip().pitch) << "the strip is shifted back by whole laps";
+}

@@ -1,0 +1,155 @@
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/data/UserDao.h"
+#include "app/economy/shop/ShopPopup.h"
+#include "app/vote/VotePopup.h"
+#include "app/vote/VoteTicketPopup.h"
+#include "app/vote/data/VoteHomeDao.h"
+#include "app/vote/data/VoteTicketDao.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/TextInput.h"
+#include "tests/app/core/CoreTest.h"
+
+using namespace SessionDataKey;
+
+class VotingTest : public CoreTest {
+protected:
+    static constexpr int kRowan = 11, kEvent = 7;
+
+    VotingTest() {
+        RegisterReader();
+        SessionData::Set(VOTE_ID, kEvent);
+        VoteHomeDao::Reset();
+        Await(VoteHomeDao::Using());  // brings the tickets that every reader gets once
+    }
+
+    VotePopup& OpenVote(int groupId) {
+        auto& popup = CommonPopupManager::ShowPopup<VotePopup>(KestleConfig::POPUP_VOTE);
+        EXPECT_TRUE(Await(VoteSelectNumberDao::Using(
+            {{"vote_id", kEvent}, {"vote_chara_id", kRowan}, {"group_id", groupId}, {"ambassador_flag", 0}})));
+        popup.ShowPopup(kRowan, kEvent, 0);
+        return popup;
+    }
+
+    static VoteTicketPopup& Exchange() { return *Scene::FindComponent<VoteTicketPopup>(); }
+
+    int Tickets() const { return std::stoi(service.Command("get vote.events.7.tickets")); }
+};
+
+TEST_F(VotingTest, TheServiceKeepsTheTicketsAndCountsADivisionVoteHalfOverall) {
+    ASSERT_TRUE(VoteHomeDao::mVoteDto);
+    EXPECT_EQ(VoteHomeDao::mVoteDto->ticketNumber, 10);
+    EXPECT_EQ(VoteHomeDao::totalTicketCount, 10);
+    // The grant comes once.
+    VoteHomeDao::Reset();
+    Await(VoteHomeDao::Using());
+    EXPECT_EQ(VoteHomeDao::mVoteDto->ticketNumber, 0);
+    EXPECT_EQ(Tickets(), 10);
+
+    service.Command("set vote.fever 3");
+    auto& popup = OpenVote(2);
+    popup.OnTapRange(5);
+    EXPECT_EQ(popup.Find<Label>("GroupTicket/GroupLabel").PlainText(), "15 Votes");
+    EXPECT_EQ(popup.Find<Label>("GroupTicket/MultiLabel").PlainText(), "7 Votes");
+    Press("Vote");
+    Press("Vote");
+    RunSeconds(1);
+    EXPECT_EQ(Tickets(), 5);
+    EXPECT_EQ(VoteHomeDao::totalTicketCount, 5);
+    EXPECT_THAT(service.Command("get vote.events.7.history"), testing::HasSubstr(R"("votes":15)"));
+    EXPECT_THAT(Buttons(), testing::ElementsAre("OK"));
+    Press("OK");
+    RunSeconds(2);
+    EXPECT_EQ(Scene::FindComponent<VotePopup>(), nullptr);
+}
+
+TEST_F(VotingTest, AVoteWithoutAnAnswerStaysToBeSentAgain) {
+    auto& popup = OpenVote(0);
+    popup.OnTapRange(5);
+    Press("Vote");
+    service.Command("fail /api/post_vote_ticket_api.php http 503 times 1");
+    Press("Vote");
+    GiveUp();
+    EXPECT_EQ(ShownMessage(), "Your vote could not be sent.\nPlease try again.");
+    Press("OK");
+    auto* confirm = Scene::FindComponent<VoteConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(confirm->isDone);
+    EXPECT_EQ(VoteHomeDao::totalTicketCount, 10);
+    EXPECT_EQ(Tickets(), 10);
+    Press("Vote");
+    RunSeconds(1);
+    EXPECT_NE(Scene::FindComponent<VoteThanksPopup>(), nullptr);
+    EXPECT_EQ(Tickets(), 5);
+}
+
+TEST_F(VotingTest, ARetriedVoteOrExchangeIsChargedOnce) {
+    auto& popup = OpenVote(0);
+    popup.OnTapRange(5);
+    Press("Vote");
+    service.Command("fail /api/post_vote_ticket_api.php lost times 1");
+    Press("Vote");
+    Press("Retry");
+    RunSeconds(1);
+    EXPECT_NE(Scene::FindComponent<VoteThanksPopup>(), nullptr);
+    EXPECT_EQ(Tickets(), 5);
+    EXPECT_EQ(VoteHomeDao::totalTicketCount, 5);
+
+    const std::string hearts = service.Command("get hearts");
+    CommonPopupManager::ShowPopup<VoteTicketPopup>(KestleConfig::POPUP_VOTE_TICKET_EXCHANGE);
+    RunSeconds(1);
+    Press("Exchange");
+    service.Command("fail /api/use_vote_ticket_exchange_api.php lost times 1");
+    Press("Yes");
+    Press("Retry");
+    RunSeconds(1);
+    EXPECT_EQ(Tickets(), 15);
+    EXPECT_EQ(std::stoi(service.Command("get hearts")), std::stoi(hearts) - 1);
+}
+
+TEST_F(VotingTest, TooFewTicketsAreMadeUpWithHeartsAndTheVoteGoesThrough) {
+    auto& popup = OpenVote(0);
+    popup.OnTapRange(50);
+    Press("Vote");
+    EXPECT_THAT(ShownMessage(), testing::StartsWith("You don't have enough Votes."));
+    Press("Yes");
+    RunSeconds(1);
+    Exchange().Find<TextInput>("Panel/HeartNum").SetValue("5");
+    EXPECT_EQ(Exchange().Find<Label>("Panel/Ticket/AfterLabel").PlainText(), "60");
+    Press("Exchange");
+    Press("Yes");
+    RunSeconds(1);
+    EXPECT_EQ(Tickets(), 60);
+    EXPECT_EQ(VoteHomeDao::totalTicketCount, 60);
+    Press("Close");
+    Press("Close");
+    RunFrames(2);
+    EXPECT_EQ(VoteSelectNumberDao::TicketNumber, 60);
+    EXPECT_EQ(popup.useTicket, 50);
+    Press("Vote");
+    Press("Vote");
+    RunSeconds(1);
+    EXPECT_NE(Scene::FindComponent<VoteThanksPopup>(), nullptr);
+    EXPECT_EQ(Tickets(), 10);
+}
+
+TEST_F(VotingTest, TooFewHeartsLeadToTheShop) {
+    service.Command("set hearts 0");
+    service.Command("set chargedHearts 0");
+    VoteHomeDao::Reset();
+    Await(VoteHomeDao::Using());
+    CommonPopupManager::ShowPopup<VoteTicketPopup>(KestleConfig::POPUP_VOTE_TICKET_EXCHANGE);
+    RunSeconds(1);
+    EXPECT_FALSE(Exchange().Find("Panel/Point").IsActiveSelf());
+    Press("Exchange");
+    EXPECT_TRUE(Exchange().Find("ShortagePanel").IsActiveSelf());
+    Press("Shop");
+    EXPECT_TRUE(RunUntil([] { return Scene::FindComponent<ShopPopup>() != nullptr; }, 5));
+}
+
+TEST_F(VotingTest, AnEntryOfHeartsIsAWholeNumberOfUpToThreeDigits) {
+    for (const char* bad : {"", "0", "-1", "1.5", "1000", " 1", "1a"}) {
+        EXPECT_FALSE(VoteTicketPopup::Validation(bad)) << bad;
+    }
+    for (const char* good : {"1", "007", "999"}) EXPECT_TRUE(VoteTicketPopup::Validation(good)) << good;
+}
