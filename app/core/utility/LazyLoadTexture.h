@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/draw/Texture.h"
 
 class Picture;
@@ -15,17 +16,19 @@ public:
     /// Puts the picture into the widget, in place of any that is still on its way there. `then` runs afterwards.
     static void Show(Picture& picture, std::string url, Callback then = {});
 
-    /// `callback` runs only when the picture arrives. After a failure, hiding and showing the node tries again.
-    void SetUrl(std::string url, Callback callback);
+    /// `callback` runs only when the picture arrives. After a failure, hiding and showing the node tries again. The
+    /// picture is decoded no larger than `shownIn` needs, or the node's own picture when none is named.
+    void SetUrl(std::string url, Callback callback, Ref<Picture> shownIn = {});
 
 protected:
     void OnEnable() override;
     void OnFirstDrawn() override;
 
 private:
-    Task Load();
+    Task Load(Vec2 cover);
 
     std::string imageUrl_;
     Callback callback_;
+    Ref<Picture> shownIn_;
     bool isRequest_ = false;
 };
