@@ -41,8 +41,20 @@ double HeapMebibytes() {
     return double(Memory::Measure().heapUsed) / (1 << 20);
 }
 
+/// The scene's cover, looked for again once it has gone, or every second while there is none: a search of the whole
+/// tree in every frame would cost a long list more than its own frame does.
+ScreenPanel* Cover() {
+    static Ref<ScreenPanel> cover;
+    static int framesToASearch = 0;
+    if (!cover && --framesToASearch <= 0) {
+        cover = Scene::FindComponent<ScreenPanel>();
+        framesToASearch = cover ? 0 : 30;
+    }
+    return cover && cover->GetNode().IsActive() ? cover.Get() : nullptr;
+}
+
 bool IsCovered() {
-    const ScreenPanel* cover = Scene::FindComponent<ScreenPanel>();
+    const ScreenPanel* cover = Cover();
     return cover && Placement::Of(cover->Find("Screen")).alpha > 0.99f;
 }
 
@@ -80,7 +92,7 @@ bool IsPassing(const std::string& scene) {
 /// The scene's cover has begun to darken since the last frame, taking the taps: a change that no tap began, such as the
 /// loading card handing over to the chapter, begins then.
 bool IsDarkening() {
-    ScreenPanel* cover = Scene::FindComponent<ScreenPanel>();
+    ScreenPanel* cover = Cover();
     const bool isCoverUp = cover && cover->Get<TapArea>().IsEnabled();
     const bool isSame = cover && coverBefore.Get() == cover;
     coverBefore = cover;
@@ -104,8 +116,8 @@ bool IsComplete() {
     return true;
 }
 
-/// A change of scene runs from the tap that began it (for one that no tap began, from when the cover began to darken) to
-/// the first complete frame of the scene it leads to.
+/// A change of scene runs from the tap that began it (for one that no tap began, from when the cover began to darken)
+/// to the first complete frame of the scene it leads to.
 void FollowSwitches(double frameStart) {
     if (Input::WasReleased()) lastRelease = frameStart;
     if (IsDarkening()) BeginSwitch(frameStart);
