@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <vector>
+#include "app/rewards/challenge/ChallengePopup.h"
 
 #include "app/core/Message.h"
 #include "app/core/NotBuilt.h"
@@ -18,9 +19,13 @@
 #include "app/data/logs/LogCallDao.h"
 #include "app/discover/offers/RandomFreePopup.h"
 #include "app/economy/shop/OpenShop.h"
+#include "app/economy/subscription/ShopSubscriptionPopups.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/data/SeemoreInfoDao.h"
+#include "app/personal/album/AlbumDownloadPopup.h"
+#include "app/personal/album/BgmPlayPopup.h"
+#include "app/personal/album/DownloadMoviePanel.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebPageHost.h"
 #include "app/story/bundle/BundleDetailPopup.h"
@@ -133,8 +138,9 @@ public:
         }
         if (name == "SceneMove") return SceneMove();
         if (name == "IllustPopup") {
-            [[maybe_unused]] const std::string address = MasterDao::SetPathUrl(Text("illust_path"));
-            return NotBuilt("AlbumDownloadPopup");  // SetThumnailTexture(address, true)
+            CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM, Cover())
+                .SetThumnailTexture(MasterDao::SetPathUrl(Text("illust_path")), true);
+            return;
         }
         if (name == "CouponPopup") return CouponPopup();
         if (name == "MovieStart") return MovieStart();
@@ -145,14 +151,17 @@ public:
                                                                      std::nullopt);
         }
         if (name == "DetailBundlePopup") return void(BundleDetailPopup::Show(Int("bundle_id")));
-        if (name == "BGMPopup") return NotBuilt("BgmPlayPopup");  // LocalBgmPlay(bgm_path, DEFAULT)
+        if (name == "BGMPopup") {
+            BgmPlayPopup::Show(Cover()).LocalBgmPlay(Text("bgm_path"), BgmPlayPopup::DIRECTORY_TYPE::DEFAULT);
+            return;
+        }
         if (name == "ShopPopup") return OpenShop(ShopTab());
         if (name == "ShopSubscribePopup" && !isPanel_) return ShopSubscribe();
         if (name == "CampaignListPopup") {
             CampaignPopup::Show(Int("title_id"), CampaignPopup::DISPLAY_MODE_CURRENT, Cover());
             return;
         }
-        if (name == "ChallengePopup") return NotBuilt("ChallengePopup");
+        if (name == "ChallengePopup") return void(ChallengePopup::Show());
         if (name == "ClosePopup" && !isPanel_) return CommonPopupManager::ClosePopup();
     }
 
@@ -287,10 +296,9 @@ private:
     }
 
     void MovieStart() const {
-        [[maybe_unused]] const std::string address = MasterDao::SetPathUrl(Text("movie_path"));
         SessionData::Set(MOVIE_RETURN_SCENE, SessionData::Get(SCENE_NAME, HomeScene));
         SessionData::Set(WEBVIEW_POPUP_FLAG, 1);
-        NotBuilt("DownloadMoviePanel");  // LocalMoviePlay(address, "webview_movie")
+        DownloadMoviePanel::Show(Cover()).LocalMoviePlay(MasterDao::SetPathUrl(Text("movie_path")), "webview_movie");
     }
 
     void SeeMore(int layoutId) const {
@@ -359,7 +367,10 @@ private:
     }
 
     static void ShopSubscribe() {
-        if (UserDao::newSubscriptionContinuedMonths < 1) return NotBuilt("ShopSubscriptionPopup");  // ShowPopup
+        if (UserDao::newSubscriptionContinuedMonths < 1) {
+            return CommonPopupManager::ShowPopup<ShopSubscriptionPopup>(KestleConfig::POPUP_SHOP_SUBSCRIPTION)
+                .ShowPopup();
+        }
         OpenShop(ShopPopupTab::SUBSCRIBE);
     }
 
