@@ -18,6 +18,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
 #include "app/discover/offers/RandomFreePopup.h"
+#include "app/economy/coupon/CouponDetailPopup.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/economy/subscription/ShopSubscriptionPopups.h"
 #include "app/home/blocks/SeeMorePopup.h"
@@ -291,8 +292,7 @@ private:
     void CouponPopup() const {
         const int type = Int("coupon_type_id");
         // The beginner's tickets show as tickets.
-        [[maybe_unused]] const int mode = type == 4 || type == 5 || type == 6 ? 3 : 2;
-        NotBuilt("CouponDetailPopup");  // ShowCouponDetailPopup(get_item_id, coupon_type_id, mode)
+        CouponDetailPopup::Show(Int("get_item_id"), type, CouponDetailPopup::ModeFor(type, CouponDetailPopup::MINI));
     }
 
     void MovieStart() const {
