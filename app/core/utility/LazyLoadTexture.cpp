@@ -7,13 +7,15 @@
 
 void LazyLoadTexture::Show(Picture& picture, std::string url, Callback then) {
     if (auto* earlier = picture.TryGet<LazyLoadTexture>()) earlier->RemoveNow();
-    picture.GetNode().Add<LazyLoadTexture>().SetUrl(std::move(url),
-                                                    [target = Ref(picture), then](const TexturePtr& texture) {
-                                                        target->texture = texture;
-                                                        // A list may have parked the item meanwhile.
-                                                        if (target->GetNode().IsParked()) target->GiveBack();
-                                                        if (then) then(texture);
-                                                    });
+    picture.GetNode().Add<LazyLoadTexture>().SetUrl(
+        std::move(url),
+        [target = Ref(picture), then](const TexturePtr& texture) {
+            target->texture = texture;
+            // A list may have parked the item meanwhile.
+            if (target->GetNode().IsParked()) target->GiveBack();
+            if (then) then(texture);
+        },
+        picture);
 }
 
 void LazyLoadTexture::SetUrl(std::string url, Callback callback, Ref<Picture> shownIn) {
@@ -47,7 +49,7 @@ Vec2 CoverOf(const Picture* picture) {
 
 void LazyLoadTexture::OnFirstDrawn() {
     isRequest_ = true;
-    if (!imageUrl_.empty()) StartTask(Load(CoverOf(shownIn_ ? shownIn_.Get() : TryGet<Picture>())));
+    if (!imageUrl_.empty()) StartTask(Load(CoverOf(shownIn_.Get())));
 }
 
 Task LazyLoadTexture::Load(Vec2 cover) {
