@@ -1,7 +1,6 @@
 #include "app/personal/debug/DebugPanelRe.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/links/ShortCutStoryHelper.h"
@@ -9,6 +8,8 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/UserDao.h"
+#include "app/gacha/GachaDao.h"
+#include "app/gacha/play/GachaPlayExchangePopup.h"
 #include "app/personal/debug/DebugMessage.h"
 #include "app/personal/debug/DebugTools.h"
 #include "framework/device/TXPlugin.h"
@@ -409,8 +410,14 @@ Task DebugPanelRe::PlayGacha(int gachaId, int type, int playNumber) {
     gachaType = type;
     gachaPlayNumber = playNumber;
     isDebugGachaPlay = true;
-    NotBuilt("GachaPlayDao");  // Reset, Using(id, type, playNumber, 0, 0), then the result scene by playStatus
-    co_return;
+    GachaPlayDao::Reset();
+    if (!co_await GachaPlayDao::Using(gachaId, type, playNumber, 0, 0)) co_return;
+    if (GachaPlayDao::playStatus != 0) {
+        CommonPopupManager::ShowSmallPopupMessage(GachaPlayExchangePopup::RefusalOf(GachaPlayDao::playStatus).message);
+        co_return;
+    }
+    SessionData::Set(GACHA_EVENT_SCENE_GACHA_ID, gachaId);
+    co_await CommonSceneManager::LoadScene(SceneName::GachaEventResultScene);
 }
 
 // ---- Reminders ----

@@ -44,7 +44,8 @@ TEST_F(BonusChanceTest, TurningTheOfferDownTellsTheServiceOnce) {
     Press("No, thanks");
     Press("Quit");
     RunSeconds(2);
-    EXPECT_THAT(TakePaths(), testing::ElementsAre("/api/post_bonus_chance_reject_api.php"));
+    // The event's page, which it goes on to, makes calls of its own.
+    EXPECT_THAT(TakePaths(), testing::Contains("/api/post_bonus_chance_reject_api.php").Times(1));
     EXPECT_EQ(SessionData::Get(SessionDataKey::GACHA_EVENT_SCENE_GACHA_ID), 2);
     EXPECT_EQ(Scene::FindComponent<MyRoomBonusChancePopup>(), nullptr);
     EXPECT_EQ(service.Command("get bonusChance.rejected.2") != "null", true);
