@@ -69,7 +69,7 @@ void App::Start() {
     TXPermanentData::SetBackupHook(PrefsSaveJsonData::Save);
     ScriptEngine::Host::Install(std::make_unique<StoryHost>());
     Button::SetTapSound([] { TXSoundUtility::Play("tap.mp3", TXSoundUtility::SoundType::SE); });
-    Picture::fetch = [](std::string url) { return CommonWebRequest::Texture(std::move(url)); };
+    Picture::fetch = [](std::string url, Vec2 cover) { return CommonWebRequest::Texture(std::move(url), cover); };
     Picture::standIn = Texture::Load("placeholder");
     Attribution::Start(Settings::Text("ATTRIBUTION_APP_TOKEN"));
     Layout::LoadScene(ToString(SceneName::TopScene));

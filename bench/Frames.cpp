@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/io/Memory.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/TapArea.h"
 #include "tools/drive/Journey.h"
 #include "tools/drive/Sight.h"
 
@@ -40,8 +41,20 @@ double HeapMebibytes() {
     return double(Memory::Measure().heapUsed) / (1 << 20);
 }
 
+/// The scene's cover, looked for again once it has gone, or every second while there is none: a search of the whole
+/// tree in every frame would cost a long list more than its own frame does.
+ScreenPanel* Cover() {
+    static Ref<ScreenPanel> cover;
+    static int framesToASearch = 0;
+    if (!cover && --framesToASearch <= 0) {
+        cover = Scene::FindComponent<ScreenPanel>();
+        framesToASearch = cover ? 0 : 30;
+    }
+    return cover && cover->GetNode().IsActive() ? cover.Get() : nullptr;
+}
+
 bool IsCovered() {
-    const ScreenPanel* cover = Scene::FindComponent<ScreenPanel>();
+    const ScreenPanel* cover = Cover();
     return cover && Placement::Of(cover->Find("Screen")).alpha > 0.99f;
 }
 
@@ -63,12 +76,35 @@ void Relaunch(Journey& journey, Arguments) {
 std::optional<double> lastRelease;
 double lastSwitchEnd = 0;
 std::optional<double> switchBegan;
+/// The scene in which the change under way began has gone.
+bool hasLeft = false;
 std::string sceneBefore;
 std::vector<double> switchTimes;
+Ref<ScreenPanel> coverBefore;
+bool wasCoverUp = false;
 
-/// The scenes that only lead to another.
+/// The scene that only leads to another. The loading card before a chapter is a scene of its own: the reader sees it,
+/// with the chapter's name, and the wait through it to the first line is `chapter_open_ms`.
 bool IsPassing(const std::string& scene) {
-    return scene == "SceneConnectScene" || scene == "StoryScene" || scene == "StorySceneNovel";
+    return scene == "SceneConnectScene";
+}
+
+/// The scene's cover has begun to darken since the last frame, taking the taps: a change that no tap began, such as the
+/// loading card handing over to the chapter, begins then.
+bool IsDarkening() {
+    ScreenPanel* cover = Cover();
+    const bool isCoverUp = cover && cover->Get<TapArea>().IsEnabled();
+    const bool isSame = cover && coverBefore.Get() == cover;
+    coverBefore = cover;
+    const bool wasUp = std::exchange(wasCoverUp, isCoverUp);
+    return isSame && !wasUp && isCoverUp;
+}
+
+/// At the tap that began it, or else now.
+void BeginSwitch(double frameStart) {
+    if (switchBegan) return;
+    switchBegan = lastRelease && *lastRelease >= lastSwitchEnd ? *lastRelease : frameStart;
+    hasLeft = false;
 }
 
 /// Built whole and showing: its cover has begun to lift, and no picture is still on its way.
@@ -80,14 +116,17 @@ bool IsComplete() {
     return true;
 }
 
-/// A change of scene runs from the tap that began it to the first complete frame of the scene it leads to.
+/// A change of scene runs from the tap that began it (for one that no tap began, from when the cover began to darken)
+/// to the first complete frame of the scene it leads to.
 void FollowSwitches(double frameStart) {
     if (Input::WasReleased()) lastRelease = frameStart;
+    if (IsDarkening()) BeginSwitch(frameStart);
     if (Scene::Name() != sceneBefore) {
         sceneBefore = Scene::Name();
-        if (!switchBegan && lastRelease && *lastRelease >= lastSwitchEnd) switchBegan = lastRelease;
+        if (lastRelease && *lastRelease >= lastSwitchEnd) BeginSwitch(frameStart);
+        hasLeft = true;
     }
-    if (!switchBegan || IsPassing(sceneBefore) || !IsComplete()) return;
+    if (!switchBegan || !hasLeft || IsPassing(sceneBefore) || !IsComplete()) return;
     switchTimes.push_back(readerTime - *switchBegan);
     if (std::getenv("AMBERWICK_SLOW_FRAMES"))
         std::cerr << "to " << sceneBefore << ": " << switchTimes.back() << " ms\n";

@@ -1,7 +1,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
+#include <atomic>
 #include <cstdio>
 #include <future>
+#include <mutex>
+#include <span>
+#include <thread>
 
 #include "bench/Frames.h"
 #include "bench/Meter.h"
@@ -21,18 +25,20 @@ struct Scenario {
     int runs;
 };
 
-/// Run alone, since they read the wall clock. The others read their own thread's time, and run side by side.
+/// They read the wall clock, so they run side by side only with each other and with the long list, at most four
+/// processes at once. The others read their own thread's time, and share the machine afterwards.
 constexpr Scenario kAlone[] = {{"start", 3}, {"usable", 3}, {"chapter", 3}};
-constexpr Scenario kOthers[] = {{"long", 1}, {"home", 3},      {"see-more", 3}, {"ranking", 3}, {"stage", 3},
-                                {"road", 3}, {"data", 1},      {"rounds", 3},   {"titles", 3},  {"search", 3},
-                                {"shop", 3}, {"bookshelf", 3}, {"coupons", 3},  {"gacha", 3}};
+constexpr Scenario kLongest = {"long", 1};
+constexpr Scenario kOthers[] = {{"rounds", 3}, {"ranking", 3},  {"bookshelf", 3}, {"coupons", 3}, {"gacha", 3},
+                                {"stage", 3},  {"see-more", 3}, {"road", 3},      {"home", 3},    {"shop", 3},
+                                {"titles", 3}, {"search", 3},   {"data", 1}};
 
 using Samples = std::map<std::string, std::vector<double>>;
 
 /// In a process of its own, so that no run finds another's caches or memory.
-void RunApart(const Scenario& scenario, Samples& samples) {
+Samples RunApart(const char* name) {
     const std::string program = Paths::Executable();
-    const std::string script = Format("{0}/{1}.journey", BENCH_SCRIPTS, scenario.name);
+    const std::string script = Format("{0}/{1}.journey", BENCH_SCRIPTS, name);
     const std::unique_ptr<FILE, decltype(&std::fclose)> output(std::tmpfile(), std::fclose);
     const pid_t process = output ? fork() : -1;
     if (process < 0) throw std::system_error(errno, std::generic_category());
@@ -44,23 +50,52 @@ void RunApart(const Scenario& scenario, Samples& samples) {
     int status = 0;
     if (waitpid(process, &status, 0) < 0 || status != 0) throw std::runtime_error(script + " failed");
 
+    Samples samples;
     std::rewind(output.get());
     char key[64];
     for (double value; std::fscanf(output.get(), "%63s %lf", key, &value) == 2;) samples[key].push_back(value);
+    return samples;
+}
+
+void Merge(Samples& into, Samples from) {
+    for (auto& [key, values] : from) into[key].insert(into[key].end(), values.begin(), values.end());
 }
 
 Samples Sample(const Scenario& scenario) {
     Samples samples;
-    for (int run = 0; run < scenario.runs; ++run) RunApart(scenario, samples);
+    for (int run = 0; run < scenario.runs; ++run) Merge(samples, RunApart(scenario.name));
+    return samples;
+}
+
+/// Every run of the scenarios, the longest first, by as many processes at a time as half the machine's cores.
+Samples SampleSideBySide(std::span<const Scenario> scenarios) {
+    std::vector<const char*> runs;
+    for (const Scenario& scenario : scenarios) runs.insert(runs.end(), scenario.runs, scenario.name);
+    std::atomic<std::size_t> next = 0;
+    std::mutex lock;
+    Samples samples;
+    const auto work = [&] {
+        for (std::size_t run; (run = next++) < runs.size();) {
+            Samples one = RunApart(runs[run]);
+            const std::scoped_lock merging(lock);
+            Merge(samples, std::move(one));
+        }
+    };
+    std::vector<std::future<void>> workers;
+    const unsigned count = std::max(2u, std::thread::hardware_concurrency() / 2);
+    for (unsigned worker = 0; worker < count; ++worker) workers.push_back(std::async(std::launch::async, work));
+    for (std::future<void>& worker : workers) worker.get();
     return samples;
 }
 
 void PrintMedians() {
     Samples samples;
-    for (const Scenario& scenario : kAlone) samples.merge(Sample(scenario));
-    std::vector<std::future<Samples>> others;
-    for (const Scenario& scenario : kOthers) others.push_back(std::async(std::launch::async, Sample, scenario));
-    for (std::future<Samples>& other : others) samples.merge(other.get());
+    std::future<Samples> longest = std::async(std::launch::async, Sample, kLongest);
+    std::vector<std::future<Samples>> alone;
+    for (const Scenario& scenario : kAlone) alone.push_back(std::async(std::launch::async, Sample, scenario));
+    for (std::future<Samples>& each : alone) Merge(samples, each.get());
+    Merge(samples, SampleSideBySide(kOthers));
+    Merge(samples, longest.get());
 
     Json figures = Json::Object();
     for (const auto& [key, values] : samples) figures.Set(key, std::round(Meter::Percentile(values, 0.5) * 10) / 10);

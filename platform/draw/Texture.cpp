@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <atomic>
+#include <cmath>
 
 #include "platform/backend/ArtPainter.h"
 #include "platform/backend/QtColor.h"
@@ -78,7 +79,14 @@ TexturePtr Texture::FromPixels(int width, int height, std::span<const Color> pix
     return texture;
 }
 
-TexturePtr Texture::Decode(std::string_view bytes) {
+Vec2 Texture::CoveringSize(Vec2 size, Vec2 cover) {
+    if (cover.x <= 0 || cover.y <= 0 || size.x <= 0 || size.y <= 0) return size;
+    const float share = std::max(cover.x / size.x, cover.y / size.y);
+    if (share >= 1) return size;
+    return {std::min(size.x, std::ceil(size.x * share)), std::min(size.y, std::ceil(size.y * share))};
+}
+
+TexturePtr Texture::Decode(std::string_view bytes, Vec2 cover) {
     const bool isPng = bytes.starts_with("\x89PNG");
     if (!isPng && !IsWholeJpeg(bytes)) return nullptr;
     QByteArray data = QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
@@ -86,6 +94,8 @@ TexturePtr Texture::Decode(std::string_view bytes) {
     QImageReader reader(&buffer, isPng ? "png" : "jpeg");
     const QSize size = reader.size();
     if (size.isEmpty() || std::int64_t(size.width()) * size.height() > kMostPixels) return nullptr;
+    const Vec2 wanted = CoveringSize({size.width(), size.height()}, cover);
+    if (wanted != Vec2(size.width(), size.height())) reader.setScaledSize(QSize(int(wanted.x), int(wanted.y)));
     QImage pixels = reader.read();
     pixels.convertTo(pixels.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     return pixels.isNull() ? nullptr : MakeTexture(std::move(pixels));

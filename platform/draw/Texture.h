@@ -27,6 +27,8 @@ public:
     std::string name;
     /// The address it was fetched from, if any: a picture far from view lets go of it and fetches it again.
     std::string origin;
+    /// The size in pixels that it was decoded to cover, if any (see `Decode`); fetched again, it is decoded so again.
+    Vec2 cover;
     /// What a UV rectangle shows beyond 0 to 1.
     Wrap wrap = Wrap::Clamp;
     Filter filter = Filter::Smooth;
@@ -34,8 +36,12 @@ public:
     static TexturePtr Create(int width, int height, Color fill = Color::Clear());
     /// Row 0 is at the bottom.
     static TexturePtr FromPixels(int width, int height, std::span<const Color> pixels);
-    /// PNG or JPEG. Null when the bytes are neither, are damaged, or claim an absurd size.
-    static TexturePtr Decode(std::string_view bytes);
+    /// PNG or JPEG. Null when the bytes are neither, are damaged, or claim an absurd size. With a size to cover, a larger
+    /// picture comes out at the least size in its own proportions that covers it: what a widget of that many pixels
+    /// needs, at a fraction of the memory.
+    static TexturePtr Decode(std::string_view bytes, Vec2 cover = {});
+    /// The size that `Decode` gives a picture of `size` for a widget of `cover` pixels.
+    static Vec2 CoveringSize(Vec2 size, Vec2 cover);
     /// A built-in picture, shared by all who load it: a resource path without its extension (png, jpg or svg), or a
     /// name in the sprite table. Throws `ContentError`. Main thread only.
     static TexturePtr Load(std::string_view path);

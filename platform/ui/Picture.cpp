@@ -41,6 +41,7 @@ void Picture::GiveBack() {
     fetching_.Stop();
     givenBack_ = texture->origin;
     givenBackSize_ = texture->Size();
+    givenBackCover_ = texture->cover;
     texture = nullptr;
 }
 
@@ -48,11 +49,11 @@ void Picture::TakeBack() {
     if (!IsGivenBack()) return;
     if (texture) return givenBack_.clear();
     fetching_.Stop();
-    fetching_ = StartTask(FetchAgain(givenBack_));
+    fetching_ = StartTask(FetchAgain(givenBack_, givenBackCover_));
 }
 
-Task Picture::FetchAgain(std::string origin) {
-    TexturePtr fetched = co_await fetch(origin);
+Task Picture::FetchAgain(std::string origin, Vec2 cover) {
+    TexturePtr fetched = co_await fetch(origin, cover);
     // A failure keeps the stand-in, and the next `TakeBack` tries again.
     if (!fetched || givenBack_ != origin) co_return;
     givenBack_.clear();

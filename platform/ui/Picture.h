@@ -27,8 +27,9 @@ public:
 
     // Pictures in a long list let go of what they show while they are far from view.
 
-    /// Fetches a texture again by its origin, from the memory or the disk cache if it can. The app sets it.
-    static inline std::function<TaskOf<TexturePtr>(std::string origin)> fetch;
+    /// Fetches a texture again by its origin, decoded to cover the same size, from the memory or the disk cache if it
+    /// can. The app sets it.
+    static inline std::function<TaskOf<TexturePtr>(std::string origin, Vec2 cover)> fetch;
     /// Drawn, cropped to the widget, while a texture is fetched again. The app sets it.
     static inline TexturePtr standIn;
 
@@ -43,11 +44,12 @@ protected:
     void OnEnable() override;
 
 private:
-    Task FetchAgain(std::string origin);
+    Task FetchAgain(std::string origin, Vec2 cover);
 
-    /// The origin of the texture let go of, and its size.
+    /// The origin of the texture let go of, its size, and the size it was decoded to cover.
     std::string givenBack_;
     Vec2 givenBackSize_;
+    Vec2 givenBackCover_;
     TaskHandle fetching_;
 };
 

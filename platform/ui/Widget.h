@@ -36,6 +36,8 @@ public:
     void SetSize(int width, int height);
     /// Takes the content's present size.
     void SetNativeSize();
+    /// Both sides are set, so that the content does not change the size.
+    bool HasOwnSize() const { return width_ && height_; }
     /// Changes the pivot and moves the node, so that the rectangle stays where it is.
     void SetPivotInPlace(Pivot newPivot);
     /// Moves and sizes the widget to cover `rect`, which is in the parent's coordinates.

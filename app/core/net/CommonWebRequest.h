@@ -42,8 +42,9 @@ void ResetAccount();
 /// Whether the file is at `savePath` now. With `errPopupFlag`, a failure lets the reader retry or give up.
 TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag = true);
 /// A picture, from the cache if its address asks for one. Null when it cannot be had. The last ones of those are
-/// also kept in memory, up to a budget, for a list that scrolls back to them.
-TaskOf<TexturePtr> Texture(std::string url);
+/// also kept in memory, up to a budget, for a list that scrolls back to them. With a size in pixels to cover, a larger
+/// picture is decoded no larger than it needs to be (`Texture::Decode`).
+TaskOf<TexturePtr> Texture(std::string url, Vec2 cover = {});
 /// Lets go of the pictures kept in memory.
 void ForgetPictures();
 /// Where the picture of this address is cached; nothing when it is not to be.

@@ -8,6 +8,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/logs/ErrorCallDao.h"
 #include "framework/download/TXDownloadUtility.h"
+#include "framework/store/TXLocalFileAccess.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/Format.h"
 #include "platform/data/Url.h"
@@ -32,15 +33,30 @@ TextureCache& KeptPictures() {
     return kept;
 }
 
-TaskOf<TexturePtr> Fetch(std::string url) {
+/// Decoding a row of covers takes longer than a frame.
+template <class Work>
+TaskOf<TexturePtr> OnWorkers(Work work) {
+    Job<TexturePtr> decoding = Workers::Run(std::move(work));
+    while (!decoding.IsDone()) co_await NextFrame();
+    co_return decoding.Take();
+}
+
+TaskOf<TexturePtr> Fetch(std::string url, Vec2 cover) {
     const std::optional<Files::Path> path = GetSaveFilePath(url);
     if (path && Files::Exists(*path)) {
-        // Decoding a row of covers takes longer than a frame.
-        Job<TexturePtr> decoding = Workers::Run([file = *path] { return FileUtility::Texture2DFromFile(file); });
-        while (!decoding.IsDone()) co_await NextFrame();
-        if (TexturePtr cached = decoding.Take()) co_return cached;
+        TexturePtr cached =
+            co_await OnWorkers([file = *path, cover] { return FileUtility::Texture2DFromFile(file, cover); });
+        if (cached) co_return cached;
     }
-    co_return (co_await TXDownloadUtility::StartDownloadTexture2D(url, path.value_or(""))).asset;
+    if (cover == Vec2()) co_return (co_await TXDownloadUtility::StartDownloadTexture2D(url, path.value_or(""))).asset;
+
+    auto body = co_await TXDownloadUtility::StartDownload(url, path.value_or(""));
+    if (!body.IsSuccess()) co_return nullptr;
+    TexturePtr texture =
+        co_await OnWorkers([bytes = std::move(body.asset), cover] { return Texture::Decode(bytes, cover); });
+    // What cannot be read is not kept, as when the whole picture is decoded.
+    if (!texture && path) TXLocalFileAccess::Delete(*path);
+    co_return texture;
 }
 
 }  // namespace
@@ -64,17 +80,18 @@ TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag) 
     }
 }
 
-TaskOf<TexturePtr> Texture(std::string url) {
+TaskOf<TexturePtr> Texture(std::string url, Vec2 cover) {
     // Only what may be cached on the disk is kept in memory, under the name of its file, which holds a daily
-    // picture for a day.
+    // picture for a day, and the size it was decoded for.
     const std::optional<Files::Path> path = GetSaveFilePath(url);
-    const std::string key = path ? path->string() : std::string();
+    const std::string key = path ? Format("{0}@{1}x{2}", path->string(), cover.x, cover.y) : std::string();
     if (path) {
         if (TexturePtr kept = KeptPictures().Find(key)) co_return kept;
     }
-    TexturePtr texture = co_await Fetch(url);
+    TexturePtr texture = co_await Fetch(url, cover);
     if (!texture) co_return nullptr;
     texture->origin = url;
+    texture->cover = cover;
     if (path) KeptPictures().Keep(key, texture);
     co_return texture;
 }

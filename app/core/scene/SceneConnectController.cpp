@@ -34,14 +34,21 @@ void SceneConnectController::OnCreate() {
     CommonSceneManager::RecordNextScene();
 }
 
-void SceneConnectController::OnStart() {
-    StartTask(CommonSceneManager::StartScene());
-    StartTask(GiveBackMemory());
-    After(0.5f, CommonSceneManager::Connect);
-}
+namespace {
 
-// The screen before is freed at the end of the frame that loaded this one.
-Task SceneConnectController::GiveBackMemory() {
+// The screen before is freed at the end of the frame that loaded this one, so the next frame hands its pages back, once
+// the scene after this one has been built.
+Task GiveBackMemory() {
     co_await NextFrame();
     Memory::GiveBack();
+}
+
+}  // namespace
+
+// The screen has turned by the time this runs, and nothing else is waited for: the next scene loads in the next frame,
+// under a cover of its own while it is built, so this screen shows for a single frame.
+void SceneConnectController::OnStart() {
+    StartTask(CommonSceneManager::StartScene());
+    StartResidentTask(GiveBackMemory());
+    CommonSceneManager::Connect();
 }

@@ -7,7 +7,4 @@ class SceneConnectController : public Component {
 protected:
     void OnCreate() override;
     void OnStart() override;
-
-private:
-    Task GiveBackMemory();
 };

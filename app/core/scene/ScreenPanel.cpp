@@ -49,13 +49,16 @@ void ScreenPanel::CoverAll() {
 }
 
 Task ScreenPanel::FadeIn() {
+    const int fade = ++fades_;
     TweenAlpha::Begin(Find("Screen"), 0, kFadeInTime, Curve::EaseInOut());
     co_await WaitRealSeconds(kFadeInTime / 2);
-    Get<TapArea>().SetEnabled(false);
+    // A switch that began meanwhile keeps the taps blocked.
+    if (fade == fades_) Get<TapArea>().SetEnabled(false);
     co_await WaitRealSeconds(kFadeInTime / 2);
 }
 
 Task ScreenPanel::FadeOut() {
+    ++fades_;
     TweenAlpha::Begin(Find("Screen"), 1, kFadeOutTime, Curve::EaseInOut());
     Get<TapArea>().SetEnabled(true);
     co_await WaitRealSeconds(kFadeOutTime);

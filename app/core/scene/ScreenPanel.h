@@ -24,4 +24,8 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    /// Counts the fades begun, so that one overtaken by another leaves the taps as the later one set them.
+    int fades_ = 0;
 };

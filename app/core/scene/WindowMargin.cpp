@@ -37,14 +37,26 @@ void WindowMargin::SetMaskTexture() {
     for (Node* mask : GetNode().Children()) mask->Get<Picture>().texture = Skin::Background();
 }
 
+// A search of the whole scene in every frame would cost a long list more than the rest of its frame, so the frame once
+// found is kept, and one that is not there is looked for again after a second, or at once when the window changes.
+bool WindowMargin::FindFullHeightFrame() {
+    const Vec2 screen(Screen::Width(), Screen::Height());
+    if (!fullHeightFrame_ && (--framesToASearch_ <= 0 || screen != searchedScreen_)) {
+        fullHeightFrame_ = Scene::FindByTag("FillsHeight");
+        framesToASearch_ = kFramesBetweenSearches;
+        searchedScreen_ = screen;
+    }
+    return fullHeightFrame_ && fullHeightFrame_->IsActive();
+}
+
 void WindowMargin::ResizeWindowMask() {
     const Root* root = GetNode().FindAbove<Root>();
     if (!root || Screen::Width() <= 0 || Screen::Height() <= 0) return;
     const int width = root->DesignSize().x;
     const int height = root->DesignSize().y;
     // A frame that reaches the screen's top and bottom edges fills those bands itself.
-    const bool fitsWidth = (root->GetFit() == Root::Fit::Width || root->GetFit() == Root::Fit::Contain) &&
-                           !Scene::FindByTag("FillsHeight");
+    const bool fitsWidth =
+        (root->GetFit() == Root::Fit::Width || root->GetFit() == Root::Fit::Contain) && !FindFullHeightFrame();
     const bool fitsHeight = root->GetFit() == Root::Fit::Height || root->GetFit() == Root::Fit::Contain;
 
     const int above = EvenThickness(width * Screen::Height() / Screen::Width() - height);

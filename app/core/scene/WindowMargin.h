@@ -18,4 +18,11 @@ protected:
 
 private:
     void ResizeWindowMask();
+    /// A frame that reaches the screen's top and bottom edges fills those bands itself.
+    bool FindFullHeightFrame();
+
+    static constexpr int kFramesBetweenSearches = 30;
+    Ref<Node> fullHeightFrame_;
+    int framesToASearch_ = 0;
+    Vec2 searchedScreen_;
 };

@@ -118,9 +118,9 @@ bool writeFile(const Files::Path& path, std::string_view fileName, std::optional
     }
 }
 
-TexturePtr Texture2DFromFile(const Files::Path& path) {
+TexturePtr Texture2DFromFile(const Files::Path& path, Vec2 cover) {
     const std::optional<std::string> bytes = Files::TryRead(path);
-    return bytes ? Texture::Decode(*bytes) : nullptr;
+    return bytes ? Texture::Decode(*bytes, cover) : nullptr;
 }
 
 }  // namespace FileUtility

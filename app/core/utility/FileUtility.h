@@ -41,6 +41,6 @@ int64_t GetDirectorySize(const Files::Path& path);
 bool writeFile(const Files::Path& path, std::string_view fileName, std::optional<std::string_view> data);
 
 /// Null when the file is missing or is no picture.
-TexturePtr Texture2DFromFile(const Files::Path& path);
+TexturePtr Texture2DFromFile(const Files::Path& path, Vec2 cover = {});
 
 }  // namespace FileUtility

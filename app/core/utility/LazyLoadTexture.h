@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/draw/Texture.h"
 
 class Picture;
@@ -12,20 +13,24 @@ class LazyLoadTexture : public Component {
 public:
     using Callback = std::function<void(const TexturePtr&)>;
 
-    /// Puts the picture into the widget, in place of any that is still on its way there. `then` runs afterwards.
+    /// Puts the picture into the widget, in place of any that is still on its way there, decoded at the size the widget
+    /// covers when it has a size of its own. `then` runs afterwards.
     static void Show(Picture& picture, std::string url, Callback then = {});
 
-    /// `callback` runs only when the picture arrives. After a failure, hiding and showing the node tries again.
-    void SetUrl(std::string url, Callback callback);
+    /// `callback` runs only when the picture arrives. After a failure, hiding and showing the node tries again. The
+    /// picture is decoded no larger than `shownIn` needs, and whole when none is named, for a callback that sizes a
+    /// widget by the picture.
+    void SetUrl(std::string url, Callback callback, Ref<Picture> shownIn = {});
 
 protected:
     void OnEnable() override;
     void OnFirstDrawn() override;
 
 private:
-    Task Load();
+    Task Load(Vec2 cover);
 
     std::string imageUrl_;
     Callback callback_;
+    Ref<Picture> shownIn_;
     bool isRequest_ = false;
 };

@@ -35,7 +35,8 @@ void IHomeBanner::LogTap(Ref<HomeLayoutBannerItem> item) const {
 void IHomeBanner::ShowPicture(Node& item, std::string url) {
     // Not on the picture itself, which is clear until it has arrived and so is never drawn before.
     item.Add<LazyLoadTexture>().SetUrl(
-        std::move(url), [item = Ref(item)](const TexturePtr& texture) { RevealPicture(*item, texture); });
+        std::move(url), [item = Ref(item)](const TexturePtr& texture) { RevealPicture(*item, texture); },
+        item.TryFind<Picture>("Texture"));
 }
 
 void IHomeBanner::RevealPicture(Node& item, TexturePtr texture, std::string_view path) {

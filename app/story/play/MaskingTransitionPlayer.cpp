@@ -1,11 +1,32 @@
 #include "app/story/play/MaskingTransitionPlayer.h"
 
 #include "platform/core/Clock.h"
+#include "platform/ui/TapArea.h"
 
 REGISTER_COMPONENT(MaskingTransitionPlayer);
 
 void MaskingTransitionPlayer::Describe(Binder<MaskingTransitionPlayer>& bind) {
     bind.Field("transition", &MaskingTransitionPlayer::_Transition);
+}
+
+namespace {
+
+/// The veil over a new play scene waits this long and then fades; the story takes taps from half-way through the fade,
+/// when its first line can be read, as a scene does under its cover.
+constexpr float kVeilTapsFree = 0.2f + 0.5f / 2;
+
+}  // namespace
+
+void MaskingTransitionPlayer::OnStart() {
+    Open();
+    StartTask(FreeTaps());
+}
+
+Task MaskingTransitionPlayer::FreeTaps() {
+    const Ref<TapArea> veil = GetNode().TryFind<TapArea>("Mask/Veil");
+    if (!veil) co_return;
+    co_await WaitSeconds(kVeilTapsFree);
+    veil->SetEnabled(false);
 }
 
 void MaskingTransitionPlayer::Open() {

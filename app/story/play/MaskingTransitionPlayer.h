@@ -17,10 +17,11 @@ public:
     void Close();
 
 protected:
-    void OnStart() override { Open(); }
+    void OnStart() override;
 
 private:
     Task Play(float duration);
+    Task FreeTaps();
 
     /// A picture with the material "wipe".
     Ref<Picture> _Transition;

@@ -128,9 +128,10 @@ TEST_F(ServicesTest, OnlyAPushMessageWithAnIdIsReported) {
     EXPECT_THAT(service.Calls("/api/push_log_call_api.php"), SizeIs(1));
 }
 
-TEST_F(ServicesTest, ALazyPictureIsFetchedWhenSeenAndAgainAfterAFailure) {
+TEST_F(ServicesTest, ALazyPictureIsFetchedWhenSeenAndAgainAfterAFailureAtTheSizeItIsShown) {
     Node& item = Scene::Find("MainCamera").AddChild("Item");
     auto& picture = item.Add<Picture>();
+    picture.SetSize(20, 30);
     item.position = {0, 5000};
     LazyLoadTexture::Show(picture, UrlOf("replaced.png"));
     LazyLoadTexture::Show(picture, UrlOf("cover.png"));
@@ -143,10 +144,11 @@ TEST_F(ServicesTest, ALazyPictureIsFetchedWhenSeenAndAgainAfterAFailure) {
     EXPECT_THAT(service.Calls("/replaced.png"), SizeIs(0));
     EXPECT_THAT(service.Calls("/cover.png"), SizeIs(1));
 
-    Host("cover.png", Texture::White()->EncodePng());
+    Host("cover.png", Texture::Create(200, 300, Color::White())->EncodePng());
     item.SetActive(false);
     item.SetActive(true);
     RunSeconds(1);
-    EXPECT_TRUE(picture.texture);
+    ASSERT_TRUE(picture.texture);
+    EXPECT_EQ(picture.texture->Size(), Vec2(20, 30));
     EXPECT_FALSE(item.TryGet<LazyLoadTexture>());
 }

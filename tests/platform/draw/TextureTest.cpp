@@ -30,6 +30,30 @@ TEST_F(TextureTest, PngKeepsEveryPixelAndBadBytesGiveNothing) {
     }
 }
 
+TEST_F(TextureTest, ADecodedPictureIsNoLargerThanTheSizeItCovers) {
+    // A cover of 480 x 640, as a list's tile of 136 x 180 shows it: blue above, red below.
+    const TexturePtr tall = Quarters()->Scaled(480, 640);
+    const struct {
+        Vec2 cover;
+        Vec2 decoded;
+    } cases[] = {
+        {{136, 180}, {136, 182}},  // the wider share wins, so that no side falls short
+        {{240, 100}, {240, 320}},
+        {{960, 1280}, {480, 640}},  // never larger than it is
+        {{}, {480, 640}},
+    };
+    for (const std::string& bytes : {tall->EncodeJpeg(), tall->EncodePng()}) {
+        for (const auto& [cover, decoded] : cases) {
+            const TexturePtr texture = Texture::Decode(bytes, cover);
+            ASSERT_NE(texture, nullptr);
+            EXPECT_EQ(texture->Size(), decoded) << cover.x << 'x' << cover.y;
+            EXPECT_EQ(Texture::CoveringSize(tall->Size(), cover), decoded);
+            EXPECT_THAT(texture->GetPixel(2, texture->Height() - 3), LooksLike(kBlue));
+            EXPECT_THAT(texture->GetPixel(texture->Width() - 3, 2), LooksLike(kGreen));
+        }
+    }
+}
+
 TEST_F(TextureTest, LoadsFilesAndSpritesAndNamesWhatIsWrong) {
     Files::Write(dataDir.path / "Art/broken.png", "\x89PNG and no more");
     Files::Write(dataDir.path / "Art/half.svg",

@@ -20,7 +20,7 @@ REGISTER_COMPONENT(CountsUpdates);
 
 std::vector<std::string> fetched;
 
-TaskOf<TexturePtr> Fetch(std::string origin) {
+TaskOf<TexturePtr> Fetch(std::string origin, Vec2) {
     fetched.push_back(origin);
     co_await NextFrame();
     TexturePtr texture = Texture::Create(4, 4);

@@ -21,7 +21,9 @@
 #include "app/story/play/loader/VerticalStoryFiles.h"
 #include "framework/resources/ResourceDownloader.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
 #include "platform/data/Xml.h"
@@ -51,8 +53,12 @@ std::vector<int> WithoutRepeats(const std::vector<int>& numbers) {
     return kept;
 }
 
+/// Side by side: each is a file of its own, and one that fails only leaves the engine without it.
 Task DownloadEach(std::vector<std::string> materials) {
-    for (const std::string& name : materials) co_await StoryFiles::DownloadScriptMaterial(name);
+    std::vector<TaskHandle> downloads;
+    for (const std::string& name : materials)
+        downloads.push_back(Scene::StartTask(StoryFiles::DownloadScriptMaterial(name)));
+    for (const TaskHandle& download : downloads) co_await download;
 }
 
 TaskOf<bool> Refuse() {
@@ -116,9 +122,13 @@ Task StoryDownloadController::Load() {
     }
     using enum SetResolution::Resolution;
     SetResolution::Set(_playMode == E_PlayMode::novel ? Portrait : LandScape_Left);
-    co_await CommonSceneManager::StartScene();
+    // The card shows through the lifting cover while its script and pictures load.
+    const TaskHandle lifting = StartTask(CommonSceneManager::StartScene());
     ShowBackground();
-    if (!co_await DownloadStory()) co_return co_await StorySession::Leave();
+    shownAt_ = Clock::Time();
+    const bool isLoaded = co_await DownloadStory();
+    co_await lifting;
+    if (!isLoaded) co_return co_await StorySession::Leave();
     co_await HandOver();
 }
 
@@ -197,7 +207,7 @@ TaskOf<bool> StoryDownloadController::DownloadScript() {
     co_await DownloadEach(materials);
     co_await DownloadEach(ScriptMaterials::OfLoveMeter(scoreDiplayId));
     isTap = true;
-    co_await WaitSeconds(0.5);
+    co_await StayAtLeast(kLeastShown);
     co_return true;
 }
 
@@ -223,8 +233,12 @@ TaskOf<bool> StoryDownloadController::DownloadJsonScript() {
     if (!co_await VerticalStoryFiles::DownloadResources(savePath)) {
         co_return co_await RefuseScript(savePath, "not a list of records");
     }
-    co_await WaitSeconds(1);
+    co_await StayAtLeast(kLeastShownVertical);
     co_return true;
+}
+
+Task StoryDownloadController::StayAtLeast(double seconds) {
+    co_await WaitUntil([this, seconds] { return Clock::Time() >= shownAt_ + seconds; });
 }
 
 TaskOf<bool> StoryDownloadController::RefuseScript(Files::Path path, std::string reason) {

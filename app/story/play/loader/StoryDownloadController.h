@@ -38,6 +38,11 @@ private:
     void ShowBackground();
     void ShowProgress(int downloadedCount, int downloadRequestCount);
     Task HandOver();
+    /// Until the card has been in sight that long, counted from when it began to show: its script and pictures load
+    /// meanwhile, and a story already on the device waits for nothing else.
+    Task StayAtLeast(double seconds);
+
+    static constexpr double kLeastShown = 0.5, kLeastShownVertical = 1;
 
     Ref<Node> background;
     Ref<ProgressBar> progressBar;
@@ -46,4 +51,5 @@ private:
     int scoreDiplayId = 0;
     /// All is in place, so a tap may cut the last wait short.
     bool isTap = false;
+    double shownAt_ = 0;
 };
