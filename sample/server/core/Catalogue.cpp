@@ -11,7 +11,9 @@ CatalogueEntry ReadEntry(const View& row) {
 Story ReadStory(const View& row, const Title& title) {
     Story story{ReadEntry(row), title.id, row["character"].Int()};
     story.number = title.stories.size() + 1;
-    story.isMain = std::ranges::count(title.stories, story.characterId, &Story::characterId) == 0;
+    story.isMain = row["main"].Exists()
+                       ? row["main"].Flag()
+                       : std::ranges::count(title.stories, story.characterId, &Story::characterId) == 0;
     story.sold = row["sold"].Text();
     for (const View& chapter : row["chapters"].Items()) {
         story.chapters.push_back({ReadEntry(chapter), story.id, static_cast<int>(story.chapters.size()) + 1});

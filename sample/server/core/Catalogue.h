@@ -30,7 +30,7 @@ struct Story : CatalogueEntry {
     int titleId = 0;
     int characterId = 0;
     int number = 0;       // from 1 within the title
-    bool isMain = false;  // its character's first story; the others are side stories
+    bool isMain = false;  // a main story of its title, by default its character's first; the others are side stories
     std::string sold;
     std::vector<Chapter> chapters;
     std::vector<Chapter> secretChapters;  // numbered on from the others
