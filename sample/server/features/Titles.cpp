@@ -61,7 +61,7 @@ Object StoryRow(const Story& story) {
             {"excflg", story.sold == "free" ? 0 : 1},
             {"eiflg", story.sold != "free" && story.sold != "wait" && story.Price() > 0 ? 1 : 0},
             {"sort", story.number},
-            {"num", story.number}};
+            {"num", story.row["part"].Int(story.number)}};
 }
 
 namespace {
