@@ -103,10 +103,14 @@ def _surroundings(title, story):
 
 
 def _sources(story):
-    """A story's scripts, with the ids they go by. A story that tells another's (`scriptsOf`) takes them renumbered."""
+    """A story's scripts, with the ids they go by. A story that tells another's (`scriptsOf`) takes them renumbered,
+    those of its own chapters only."""
     told = str(getattr(story, "scriptsOf", story.id))
+    chapters = len(story.chapters) + len(getattr(story, "secretChapters", []))
     for source in sorted(SOURCES.glob(f"{told}/*")):
-        yield source, str(story.id) + source.stem.removeprefix(told)
+        rest = source.stem.removeprefix(told)
+        if told == str(story.id) or int(rest[0]) <= chapters:
+            yield source, str(story.id) + rest
 
 
 def outputs():

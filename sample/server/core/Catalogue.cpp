@@ -26,6 +26,7 @@ Story ReadStory(const View& row, const Title& title) {
 
 Title ReadTitle(const View& row) {
     Title title{ReadEntry(row), row["domain"].Text()};
+    title.heroine = {ReadEntry(row["heroine"]), title.id};
     for (const View& character : row["characters"].Items()) {
         title.characters.push_back({ReadEntry(character), title.id});
     }
@@ -82,6 +83,7 @@ const Title& Catalogue::GetTitle(int id) const {
 const Character& Catalogue::GetCharacter(int id) const {
     for (const Title& title : titles) {
         if (const Character* character = Find(title.characters, id)) return *character;
+        if (title.heroine.id == id) return title.heroine;
     }
     FailUnknown("character", id);
 }

@@ -42,6 +42,7 @@ struct Title : CatalogueEntry {
 
     std::string domain;
     int shelfId = 0;
+    Character heroine;  // the reader's character: a story of hers belongs to the whole title
     std::vector<Character> characters;
     std::vector<Story> stories;
 };
@@ -56,6 +57,7 @@ public:
 
     // An unknown id throws, and so fails the call.
     const Title& GetTitle(int id) const;
+    // A love interest, or a title's heroine.
     const Character& GetCharacter(int id) const;
     const Story& GetStory(int id) const;
     const Chapter& GetChapter(int id) const;

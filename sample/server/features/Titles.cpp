@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int kMainGenre = 1, kSideGenre = 2;
+constexpr int kHeroinePerTitle = 10;  // a heroine's id is her title's times ten
 
 Object TitleRow(const Title& title) {
     Object row{{"tid", title.id},
@@ -45,7 +46,8 @@ Object StoryRow(const Story& story) {
             {"geid", story.isMain ? kMainGenre : kSideGenre},
             {"st", story.row["storyType"].Int()},
             {"tid", story.titleId},
-            {"cid", story.characterId},
+            // The heroine's stories belong to the whole title, which the app knows by no character at all.
+            {"cid", story.characterId == story.titleId * kHeroinePerTitle ? 0 : story.characterId},
             {"img", "cover.jpg"},
             {"name", story.name},
             {"detail", story.row["caption"].Text()},
