@@ -31,7 +31,7 @@ enum class ChallengePopupTab { LIMITED_CHALLENGE, NORMAL_CHALLENGE, CLEAR_CHALLE
 enum class GachaEventListTab { ACTIVE, BACK_NUMBER };
 enum class SearchTopTab { title, search, comment };
 enum class MyRoomClosetTab { DEFAULT, DRESS_TAB, COMMENT_PACK_TAB, BACKGROUND_TAB, BACKGROUNDMUSIC_TAB };
-enum class AlbumListSort { RELEASE, GET_DATE };
+enum class AlbumListSort { ALL, POSSEESION };
 enum class SkipPopupStatus { NONE, SKIP, LATER };
 
 namespace SessionDataKey {

@@ -1,6 +1,5 @@
 #include "app/rewards/LoginBonusPopup.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/StringUtility.h"
@@ -8,6 +7,7 @@
 #include "app/rewards/BonusStampCell.h"
 #include "app/rewards/CountUpLabel.h"
 #include "app/rewards/RewardsMessage.h"
+#include "app/rewards/roulette/RoulettePopup.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
@@ -176,7 +176,8 @@ void LoginBonusPopup::OnTapResultSkip() {
 }
 
 void LoginBonusPopup::OnRewardButton() {
-    NotBuilt("RoulettePopup");  // SetRoulettePopup, with a close action that closes the popup on top
+    CommonPopupManager::ShowPopup<RoulettePopup>(KestleConfig::POPUP_ROULETTE, CommonPopupManager::ClosePopup)
+        .SetRoulettePopup();
 }
 
 void LoginBonusPopup::OnCloseButton() {

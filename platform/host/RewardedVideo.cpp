@@ -8,6 +8,8 @@
 namespace RewardedVideo {
 namespace {
 
+bool isFilled = true;
+
 std::optional<std::filesystem::path> FindClip() {
     return Resources::Find("Movies/rewarded", {".mp4"});
 }
@@ -19,7 +21,11 @@ void Start(const std::string&) {
 }
 
 bool IsAvailable() {
-    return FindClip().has_value();
+    return isFilled && FindClip().has_value();
+}
+
+void SetFilled(bool filled) {
+    isFilled = filled;
 }
 
 void Show(const std::string& placement, Listener listener) {

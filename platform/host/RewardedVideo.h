@@ -16,7 +16,10 @@ struct Listener {
 
 /// Only recorded, and without the key.
 void Start(const std::string& appKey);
+/// Whether a video is ready to be shown. On a phone the network decides; here the clip must be there, and the tests
+/// may take that away for a while.
 bool IsAvailable();
+void SetFilled(bool filled);
 void Show(const std::string& placement, Listener listener);
 
 }  // namespace RewardedVideo

@@ -6,6 +6,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/logs/ErrorCallDao.h"
 #include "app/economy/reward/RewardPlayDao.h"
+#include "app/rewards/roulette/RouletteDao.h"
 #include "framework/device/TXPlugin.h"
 #include "platform/data/Format.h"
 #include "platform/host/RewardedVideo.h"
@@ -25,7 +26,7 @@ void IronSourceManager::TapShowReward(int type, int exchangeItemId) {
 }
 
 Task IronSourceManager::PlayTask(int type, int exchangeItemId) {
-    if (type == kRoulette) NotBuilt("RouletteDao");    // rewaredRouletteId = rouletteId
+    if (type == kRoulette) rewaredRouletteId = RouletteDao::rouletteId;
     if (type == kMyRoomCoffee) NotBuilt("MyRoomDao");  // rewaredCharaId = charaId
     if (type == kRewardStory) rewaredExchangeItemId = exchangeItemId;
     co_await RewardPlayDao::PlayReward({{"reward_type", type},

@@ -1,6 +1,7 @@
 #include "app/discover/offers/DailyFreePopup.h"
 
 #include <cmath>
+#include "app/rewards/challenge/ChallengePopup.h"
 
 #include "app/core/Message.h"
 #include "app/core/NotBuilt.h"
@@ -323,8 +324,8 @@ void DailyFreePopup::OnTapStoryDetail() {
 void DailyFreePopup::OnCloseButton() {
     CommonPopupManager::ClosePopup();
     SessionData::Set(DAILY_FREE_ID, 0);
-    // NotBuilt("ChallengePopup"): if one is open beneath, OnCloseButton on it and show a fresh one. No screen
-    // opens one yet, so there is none to find.
+    // A mission board beneath shows what this changed.
+    if (Scene::Single<ChallengePopup>()) ChallengePopup::Refresh();
 }
 
 void DailyFreePopup::RedisplayAnimation(bool erase, int dailyFreeId) {

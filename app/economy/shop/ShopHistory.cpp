@@ -1,6 +1,7 @@
 // The shop's history side: the reader's coins, hearts, passes and reading tickets, 9 rows at first and the rest
 // behind More. Each sub-tab fetches its list again whenever it is chosen.
 #include "app/core/SessionData.h"
+#include "app/core/widgets/ListGrid.h"
 #include "app/economy/shop/HistoryDao.h"
 #include "app/economy/shop/ShopHistoryList.h"
 #include "app/economy/shop/ShopMessage.h"
@@ -114,15 +115,8 @@ void SetTap(Node& node, Action action) {
 }  // namespace
 
 void BuildHistoryList(Node& container, TAB tab) {
-    if (Node* old = container.TryFind("Grid")) {
-        old->name = "OldGrid";
-        old->Destroy();
-    }
-    Node& grid = container.Find("GridBase").Clone(container);
-    grid.name = "Grid";
-    grid.SetActive(true);
+    Node& grid = ListGrid::Renew(container);
     auto& table = grid.Get<Table>();
-    table.comesBefore = [](const Node& a, const Node& b) { return a.name < b.name; };
     Node& item = grid.Find("ItemBase");
     const size_t count = CountOf(tab);
     for (size_t i = 0; i < count; ++i) {

@@ -10,6 +10,14 @@ void AlbumDto::Read(const Json& row) {
     row.Required("thumbnail_file_name", thumbnailFileName);
     row.Optional("download_file_name", downloadFileName);
     row.Optional("secret_flag", secretFlag);
+    const Json& voices = row["touch_voice_info"];
+    if (!voices.HasValue()) return;
+    if (!voices.IsObject()) throw JsonError("touch_voice_info is not an object");
+    touchVoiceInfoList.emplace();
+    touchVoiceInfoList->reserve(voices.Size());
+    for (const auto& [position, voice] : voices.Members()) {
+        touchVoiceInfoList->emplace_back(voice.To<TouchVoiceInfoDto>()).touchPosition = position;
+    }
 }
 
 std::string AlbumDto::ThumbnailFileName() const {

@@ -1,6 +1,10 @@
-// One entry of the album: a picture or a movie that a story unlocks.
+// One entry of the album: a picture or a movie that a story unlocks. The album and the end of a story both give them.
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "app/story/detail/StoryDetailDao.h"
 #include "platform/data/Json.h"
 
 struct AlbumDto {
@@ -16,4 +20,6 @@ struct AlbumDto {
     int albumType = 0;
     std::string thumbnailFileName, downloadFileName;
     int secretFlag = 0;
+    /// In the order of the tap positions; none for a picture that takes no touches.
+    std::optional<std::vector<TouchVoiceInfoDto>> touchVoiceInfoList;
 };

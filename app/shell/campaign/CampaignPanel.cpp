@@ -1,6 +1,7 @@
 #include "app/shell/campaign/CampaignPanel.h"
 
 #include <algorithm>
+#include "app/rewards/challenge/ChallengePopup.h"
 
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
@@ -324,7 +325,7 @@ void CampaignPanel::OntapCloseCampaignButton() {
         campaignRecieveItemLatestFlag_ = false;
     }
     couponBalloon_->SetActive(false);
-    if (std::exchange(missionFlag, false)) NotBuilt("ChallengePopup");  // open it again, with no close action
+    if (std::exchange(missionFlag, false)) ChallengePopup::Show();
     SessionData::Set(NO_POPUP_WEBVIW, 1);
 }
 

@@ -1,11 +1,11 @@
 #include "app/shell/frame/MenuEntries.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/UserDao.h"
 #include "app/home/data/HomeDao.h"
+#include "app/rewards/challenge/ChallengePopup.h"
 #include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/CommonController.h"
 #include "app/shell/frame/GeneralPanel.h"
@@ -107,7 +107,7 @@ void MenuEntries::OnDiscountSetsButton() {
 }
 
 void MenuEntries::OnChallengeButton() {
-    NotBuilt("ChallengePopup");
+    ChallengePopup::Show();
     if (SessionData::Get(SessionDataKey::SCENE_NAME, SceneName::HomeScene) != SceneName::HomeScene) return;
     if (const auto start = DateTime::TryParse(HomeDao::challengeStartDate)) {
         SetData(PrefsDataKey::CHALLENGE_START_DATE, start->ToString());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <vector>
+#include "app/rewards/challenge/ChallengePopup.h"
 
 #include "app/core/Message.h"
 #include "app/core/NotBuilt.h"
@@ -21,6 +22,9 @@
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/data/SeemoreInfoDao.h"
+#include "app/personal/album/AlbumDownloadPopup.h"
+#include "app/personal/album/BgmPlayPopup.h"
+#include "app/personal/album/DownloadMoviePanel.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebPageHost.h"
 #include "app/story/bundle/BundleDetailPopup.h"
@@ -133,8 +137,9 @@ public:
         }
         if (name == "SceneMove") return SceneMove();
         if (name == "IllustPopup") {
-            [[maybe_unused]] const std::string address = MasterDao::SetPathUrl(Text("illust_path"));
-            return NotBuilt("AlbumDownloadPopup");  // SetThumnailTexture(address, true)
+            CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM, Cover())
+                .SetThumnailTexture(MasterDao::SetPathUrl(Text("illust_path")), true);
+            return;
         }
         if (name == "CouponPopup") return CouponPopup();
         if (name == "MovieStart") return MovieStart();
@@ -145,14 +150,17 @@ public:
                                                                      std::nullopt);
         }
         if (name == "DetailBundlePopup") return void(BundleDetailPopup::Show(Int("bundle_id")));
-        if (name == "BGMPopup") return NotBuilt("BgmPlayPopup");  // LocalBgmPlay(bgm_path, DEFAULT)
+        if (name == "BGMPopup") {
+            BgmPlayPopup::Show(Cover()).LocalBgmPlay(Text("bgm_path"), BgmPlayPopup::DIRECTORY_TYPE::DEFAULT);
+            return;
+        }
         if (name == "ShopPopup") return OpenShop(ShopTab());
         if (name == "ShopSubscribePopup" && !isPanel_) return ShopSubscribe();
         if (name == "CampaignListPopup") {
             CampaignPopup::Show(Int("title_id"), CampaignPopup::DISPLAY_MODE_CURRENT, Cover());
             return;
         }
-        if (name == "ChallengePopup") return NotBuilt("ChallengePopup");
+        if (name == "ChallengePopup") return void(ChallengePopup::Show());
         if (name == "ClosePopup" && !isPanel_) return CommonPopupManager::ClosePopup();
     }
 
@@ -287,10 +295,9 @@ private:
     }
 
     void MovieStart() const {
-        [[maybe_unused]] const std::string address = MasterDao::SetPathUrl(Text("movie_path"));
         SessionData::Set(MOVIE_RETURN_SCENE, SessionData::Get(SCENE_NAME, HomeScene));
         SessionData::Set(WEBVIEW_POPUP_FLAG, 1);
-        NotBuilt("DownloadMoviePanel");  // LocalMoviePlay(address, "webview_movie")
+        DownloadMoviePanel::Show(Cover()).LocalMoviePlay(MasterDao::SetPathUrl(Text("movie_path")), "webview_movie");
     }
 
     void SeeMore(int layoutId) const {

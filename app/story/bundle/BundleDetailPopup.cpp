@@ -1,6 +1,7 @@
 #include "app/story/bundle/BundleDetailPopup.h"
 
 #include "app/core/Message.h"
+#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
@@ -9,6 +10,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/unlock/ExchangePopup.h"
+#include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/story/bundle/BundleDetailDao.h"
 #include "app/story/bundle/BundleMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
@@ -102,12 +104,63 @@ void BundleDetailPopup::SetBundleItemList() {
     Node& grid = Find("PopupPanel/ScrollPanel/Content/StoryTab/Stack/StoryGrid");
     grid.DestroyChildren();
     int index = 0;
+    bool hasRoomItems = false;
     for (const BundleItemDto& item : BundleDetailDao::bundleItemList) {
-        if (item.getItemCategoryType != BundleDetailDao::GET_ITEM_TYPE_GSTORY) continue;
-        const auto story = BundleDetailDao::getItemGstoryDic.find(item.getItemId);
-        if (story == BundleDetailDao::getItemGstoryDic.end() || !MasterDao::mGstoryDao.GetDto(story->second)) continue;
-        CreateStoryButton(story->second, index++);
+        using D = BundleDetailDao;
+        const int category = item.getItemCategoryType;
+        if (category == D::GET_ITEM_TYPE_GSTORY) {
+            const auto story = D::getItemGstoryDic.find(item.getItemId);
+            if (story == D::getItemGstoryDic.end() || !MasterDao::mGstoryDao.GetDto(story->second)) continue;
+            CreateStoryButton(story->second, index++);
+            continue;
+        }
+        const auto* items = category == D::GET_ITEM_TYPE_BGM            ? &D::bgmDic
+                            : category == D::GET_ITEM_TYPE_DRESS        ? &D::dressDic
+                            : category == D::GET_ITEM_TYPE_COMMENT_PACK ? &D::commentPackDic
+                            : category == D::GET_ITEM_TYPE_BG_IMAGE     ? &D::bgImageDic
+                                                                        : nullptr;
+        const auto found = items ? items->find(item.getItemId) : D::dressDic.end();
+        if (!items || found == items->end()) continue;
+        CreateClosetItem(found->second, index++, category);
+        hasRoomItems = true;
     }
+    Find("PopupPanel/ScrollPanel/Content/StoryTab/Stack/WarningLabel").SetActive(hasRoomItems);
+}
+
+void BundleDetailPopup::CreateClosetItem(const BundleClosetItemDto& item, int index, int category) {
+    Node& stack = Find("PopupPanel/ScrollPanel/Content/StoryTab/Stack");
+    Node& card = stack.Find("ClosetObject").Clone(stack.Find("StoryGrid"));
+    card.name = Format("{0:00000}", index);
+    card.SetActive(true);
+    const bool isOwned = item.releaseFlag == 1;
+    auto& button = card.Get<Button>();
+    if (isOwned) {
+        button.onTap.Set(Bind(&BundleDetailPopup::OnItemInfoIcon, item.getItemId, category, item.releaseFlag));
+    } else if (item.exchangeFlag == 1) {
+        // OpenExchangePopup(point, exchangeGetItemId, name, picture, tab, bundle) after closing this popup
+        button.onTap.Set([] { NotBuilt("MyRoomExchangePopup"); });
+    } else {
+        button.SetEnabled(false);
+    }
+    card.Find("PurchasedBand").SetActive(isOwned);
+    auto& picture = card.Find<Picture>("Texture");
+    picture.texture = nullptr;
+    if (const std::string url = item.ImageFilePath(); !url.empty()) LazyLoadTexture::Show(picture, url);
+    Node& info = card.Find("InfoIcon");
+    info.SetActive(item.infoFlag == 1);
+    info.Get<Button>().onTap.Set(Bind(&BundleDetailPopup::OnItemInfoIcon, item.getItemId, category, item.releaseFlag));
+    card.Find("Score").SetActive(item.score != 0);
+    card.Find<Label>("Score/Label").SetText(Format(Message::MyRoomClosetPopupScoreNum, item.score));
+    card.Find<Label>("ItemName").SetText(item.name);
+    card.Find("VoiceIcon")
+        .SetActive(category == BundleDetailDao::GET_ITEM_TYPE_COMMENT_PACK && item.voicePackFlag == 1);
+}
+
+// Music can always be heard, as a sample when it is not the reader's.
+void BundleDetailPopup::OnItemInfoIcon(int getItemId, int category, int releaseFlag) {
+    const bool isMusic = category == BundleDetailDao::GET_ITEM_TYPE_BGM;
+    CommonPopupManager::ShowPopup<GachaItemDetailPopup>(KestleConfig::POPUP_GACHA_ITEM_DETAIL)
+        .ShowItemDetailPopupTask(getItemId, isMusic ? 1 : releaseFlag, isMusic && releaseFlag != 1, "");
 }
 
 void BundleDetailPopup::CreateStoryButton(int gstoryId, int index) {

@@ -1,4 +1,4 @@
-// A bundle of stories: its picture and price, one card a story, and the way to buy them all at once.
+// A bundle of stories and room items: its picture and price, one card an item, and the way to buy them all at once.
 //
 //     CommonPopupManager::ShowPopup<BundleDetailPopup>(KestleConfig::POPUP_BUNDLE_DETAIL).ShowBundleDetailPopup(id);
 #pragma once
@@ -17,6 +17,8 @@ private:
     void SetInformationPanel(int bundleId);
     void SetBundleItemList();
     void CreateStoryButton(int gstoryId, int index);
+    void CreateClosetItem(const struct BundleClosetItemDto& item, int index, int category);
+    void OnItemInfoIcon(int getItemId, int category, int releaseFlag);
 
     void OnBundlePointButton(int exchangeItemId);
     void OnTapStory(int gstoryId);

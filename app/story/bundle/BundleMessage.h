@@ -7,6 +7,7 @@ inline constexpr char BundleLimitMessage[] = "Item is no longer available.";
 inline constexpr char PurchaseTabLabel[] = "Purchased";
 inline constexpr char BundleExchangeNotReplaced[] = "Cannot be Exchanged";
 inline constexpr char BundleExchangeComp[] = "Already Exchanged";
+inline constexpr char MyRoomClosetPopupScoreNum[] = "[b]+{0}[-]";
 inline constexpr char BundlePoint[] = "{0} Coins";
 inline constexpr char BundleAfterPoint[] = "⇒ {0} Coins";
 inline constexpr char BundleSaleLabel[] = "{0} Coins\nOFF";

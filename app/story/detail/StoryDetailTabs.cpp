@@ -1,12 +1,14 @@
 #include "app/story/detail/StoryDetailTabs.h"
 
-#include "app/core/NotBuilt.h"
+#include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/RatingStars.h"
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/MasterDao.h"
+#include "app/personal/album/AlbumDownloadPopup.h"
+#include "app/personal/album/DownloadMoviePanel.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/TouchVoicePopup.h"
 #include "app/story/review/StoryReviewPanel.h"
@@ -94,7 +96,7 @@ void StoryDetailTabs::CreateAlbumButton(int index, const AlbumInfoDto& entry) {
     button.Find("VoiceMark").SetActive(!isMovie && hasVoices);
     const std::string url = entry.DownloadFileName();
     if (isMovie) {
-        button.Get<Button>().onTap.Set(Bind(&StoryDetailTabs::OnTapThumbnailMovie, url));
+        button.Get<Button>().onTap.Set(Bind(&StoryDetailTabs::OnTapThumbnailMovie, entry.downloadFileName));
     } else if (hasVoices) {
         button.Get<Button>().onTap.Set(
             Bind(&StoryDetailTabs::OnTapThumbnailTouchVoice, url, *entry.touchVoiceInfoList));
@@ -103,15 +105,19 @@ void StoryDetailTabs::CreateAlbumButton(int index, const AlbumInfoDto& entry) {
     }
 }
 
-void StoryDetailTabs::OnTapThumbnailMovie(const std::string& url) const {
-    if (url.empty()) return;
-    // With MOVIE_RETURN_SCENE, STORY_DETAIL_POPUP_FROM_MOVIE_FLAG and MOVIE_GSTORY_ID set for the way back:
-    NotBuilt("DownloadMoviePanel");  // LocalMoviePlay(url, titleId)
+void StoryDetailTabs::OnTapThumbnailMovie(const std::string& fileName) const {
+    // An entry without a file of its own has nothing to play: the bare content host is no movie.
+    if (fileName.empty() || !StoryDetailDao::gStoryinfo) return;
+    const GStoryInfoDto& story = *StoryDetailDao::gStoryinfo;
+    SessionData::Set(SessionDataKey::MOVIE_RETURN_SCENE,
+                     SessionData::Get(SessionDataKey::SCENE_NAME, SceneName::HomeScene));
+    SessionData::Set(SessionDataKey::STORY_DETAIL_POPUP_FROM_MOVIE_FLAG, 1);
+    SessionData::Set(SessionDataKey::MOVIE_GSTORY_ID, story.gstoryId);
+    DownloadMoviePanel::Show().LocalMoviePlay(MasterDao::SetPathUrl(fileName), std::to_string(story.titleId));
 }
 
 void StoryDetailTabs::OnTapThumbnail(const std::string& url) const {
-    (void)url;
-    NotBuilt("AlbumDownloadPopup");  // SetThumnailTexture(url, true)
+    CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM).SetThumnailTexture(url, true);
 }
 
 void StoryDetailTabs::OnTapThumbnailTouchVoice(const std::string& url,

@@ -18,7 +18,7 @@ private:
     void SetReviewTab();
     void CreateReview(int index, const StoryReviewListDto& review);
 
-    void OnTapThumbnailMovie(const std::string& url) const;
+    void OnTapThumbnailMovie(const std::string& fileName) const;
     void OnTapThumbnail(const std::string& url) const;
     void OnTapThumbnailTouchVoice(const std::string& url, const std::vector<TouchVoiceInfoDto>& voices) const;
     void OnTapReviewList() const;

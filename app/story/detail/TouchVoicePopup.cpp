@@ -49,17 +49,20 @@ void TouchVoicePopup::SetTouchVoiceInfoDto(const std::vector<TouchVoiceInfoDto>&
     }
 }
 
-Task TouchVoicePopup::OnTouchVoiceButton(std::string voiceFileName, std::string displayComment) {
-    const Files::Path path = *VoicePath(voiceFileName);
-    if (!Files::Exists(path)) co_await CommonWebRequest::Download(MasterDao::mSrcDomain + voiceFileName, path, false);
-    if (!Files::Exists(path)) co_return;
-    AudioClipPtr clip;
+TaskOf<AudioClipPtr> TouchVoicePopup::LoadVoice(std::string voiceFileName) {
+    const std::optional<Files::Path> path = VoicePath(voiceFileName);
+    if (!path) co_return nullptr;
+    if (!Files::Exists(*path)) co_await CommonWebRequest::Download(MasterDao::mSrcDomain + voiceFileName, *path, false);
+    if (!Files::Exists(*path)) co_return nullptr;
     try {
-        clip = AudioClip::FromFile(path);
+        co_return AudioClip::FromFile(*path);
     } catch (const MediaError&) {
-        co_return;  // a damaged file plays nothing
+        co_return nullptr;  // a damaged file plays nothing
     }
-    PlayAudio(clip, displayComment);
+}
+
+Task TouchVoicePopup::OnTouchVoiceButton(std::string voiceFileName, std::string displayComment) {
+    if (AudioClipPtr clip = co_await LoadVoice(std::move(voiceFileName))) PlayAudio(clip, displayComment);
 }
 
 void TouchVoicePopup::PlayAudio(const AudioClipPtr& clip, const std::string& displayComment) {

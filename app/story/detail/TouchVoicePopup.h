@@ -17,6 +17,8 @@ public:
 
     /// Where a voice is kept; nothing for a name that would leave the voices' folder.
     static std::optional<Files::Path> VoicePath(const std::string& voiceFileName);
+    /// Fetches the voice once and reads it; null when it cannot be had or read. A failure shows nothing.
+    static TaskOf<AudioClipPtr> LoadVoice(std::string voiceFileName);
 
 private:
     Task OnTouchVoiceButton(std::string voiceFileName, std::string displayComment);

@@ -36,19 +36,6 @@ View FindCampaign(const Call& call, int id) {
     throw ApiError("There is no such campaign.");
 }
 
-// Newest first, as they arrived.
-void AddGift(Call& call, View gift, const std::string& from) {
-    const int id = call.reader["nextGiftId"].Int(1);
-    call.reader["nextGiftId"] = id + 1;
-    call.reader["gifts"].Add(Object{{"id", id},
-                                    {"kind", gift["kind"].Text()},
-                                    {"amount", gift["amount"].Int()},
-                                    {"from", from},
-                                    {"deadline", call.now + gift["days"].Long() * kDay},
-                                    {"addedAt", call.now}});
-    call.reader["giftsLatest"] = call.now;
-}
-
 void AddToNewReader(Call& call, Field) {
     for (View gift : Campaigns(call)["welcomeGifts"].Items()) AddGift(call, gift, gift["from"].Text());
 }
@@ -224,4 +211,16 @@ std::string CampaignLatestDate(const Call& call) {
         if (IsRunning(call, campaign)) latest = std::max(latest, WeekDay(call, campaign["startDays"]));
     }
     return latest == 0 ? std::string() : DateText(latest);
+}
+
+void AddGift(Call& call, View gift, const std::string& from) {
+    const int id = call.reader["nextGiftId"].Int(1);
+    call.reader["nextGiftId"] = id + 1;
+    call.reader["gifts"].Add(Object{{"id", id},
+                                    {"kind", gift["kind"].Text()},
+                                    {"amount", gift["amount"].Int()},
+                                    {"from", from},
+                                    {"deadline", call.now + gift["days"].Long() * 24 * 3600},
+                                    {"addedAt", call.now}});
+    call.reader["giftsLatest"] = call.now;
 }

@@ -7,3 +7,5 @@
 Object CampaignList(const Call& call);
 // The start of the newest running campaign, for the menu's mark; empty with none.
 std::string CampaignLatestDate(const Call& call);
+// Puts coins or hearts in the gift box, newest first: `gift` is {kind ("coins" or "hearts"), amount, days to take it}.
+void AddGift(Call& call, View gift, const std::string& from);

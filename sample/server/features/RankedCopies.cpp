@@ -89,3 +89,12 @@ void AddRankedCopies(const Call& call, Array& rows, Array& captions) {
         captions.push_back(Object{{"gsid", id}, {"cptn", CaptionOf(call, story)}});
     }
 }
+
+std::vector<std::pair<int, const Story*>> StoryCopies(const Call& call) {
+    const std::vector<const Story*> originals = Originals(call);
+    std::vector<std::pair<int, const Story*>> copies;
+    for (int copy = 0; copy < CopiesOf(call); ++copy) {
+        copies.emplace_back(kFirstCopy + copy, originals[copy % originals.size()]);
+    }
+    return copies;
+}

@@ -3,10 +3,11 @@
 
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Offers.h"
+#include "sample/server/features/Roulette.h"
 
 namespace {
 
-constexpr int kPlayEnded = 1;
+constexpr int kPlayEnded = 1, kRoulette = 1;
 
 int64_t EndOfDay(int64_t now) {
     const std::time_t time = now;
@@ -26,6 +27,10 @@ const Chapter* RewardedChapter(const Call& call, int itemId) {
 
 // The start of a video is only acknowledged; its end opens what it was watched for.
 Object PlayReward(Call& call) {
+    if (call.params["reward_type"].Int() == kRoulette) {
+        NoteRouletteClip(call, call.params["play_flag"].Int() == kPlayEnded);
+        return {};
+    }
     if (call.params["play_flag"].Int() != kPlayEnded) return {};
     if (const Chapter* chapter = RewardedChapter(call, call.params["m_exchange_item_id"].Int())) {
         call.reader["openUntil"][chapter->id] = EndOfDay(call.now);

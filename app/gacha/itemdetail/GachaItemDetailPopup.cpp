@@ -1,0 +1,240 @@
+#include "app/gacha/itemdetail/GachaItemDetailPopup.h"
+
+#include "app/core/NotBuilt.h"
+#include "app/core/SessionData.h"
+#include "app/core/language/LanguageManager.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/MTranslateDao.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/economy/shop/OpenShop.h"
+#include "app/gacha/itemdetail/ItemDetailDao.h"
+#include "app/gacha/itemdetail/ItemDetailMessage.h"
+#include "app/personal/album/AlbumDownloadPopup.h"
+#include "app/personal/album/BgmPlayPopup.h"
+#include "framework/sound/TXSoundUtility.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Format.h"
+#include "platform/io/Files.h"
+#include "platform/io/Paths.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TapArea.h"
+
+REGISTER_COMPONENT(GachaItemDetailPopup);
+REGISTER_COMPONENT(GachaItemDetailNoticePopup);
+
+using namespace SessionDataKey;
+using namespace Tarnix;
+using Dao = ItemDetailDao;
+
+namespace {
+
+std::string BeforeQuery(const std::string& name) {
+    return name.substr(0, name.find('?'));
+}
+
+}  // namespace
+
+void GachaItemDetailPopup::Describe(Binder<GachaItemDetailPopup>& bind) {
+    bind.Handler("OnCloseButton", &GachaItemDetailPopup::OnCloseButton);
+}
+
+void GachaItemDetailPopup::ShowItemDetailPopupTask(int closetMGetItemId, int closetReleaseFlag, bool closetBgmTrialFlag,
+                                                   std::string callbackBgmFile) {
+    mGetItemId = closetMGetItemId;
+    releaseFlag = closetReleaseFlag;
+    bgmTrialFlag = closetBgmTrialFlag;
+    beforeBgmFile = std::move(callbackBgmFile);
+    Find("GoButton").SetActive(false);
+    StartTask(LoadTask());
+}
+
+// An item that could not be loaded shows nothing of another and offers no action.
+Task GachaItemDetailPopup::LoadTask() {
+    if (!co_await Dao::Using(mGetItemId)) {
+        Find("ItemIcon/Loading").SetActive(false);
+        co_return;
+    }
+    co_await ShowItemDetailPopup(Dao::itemType, releaseFlag == FLAG_ON, Dao::itemName, Dao::itemDetails,
+                                 Dao::GetItemImageUrl(), Dao::mGstoryId, Dao::GetDownloadFileUrl(), 1, 0, true, false,
+                                 false, beforeBgmFile);
+}
+
+void GachaItemDetailPopup::ShowPicture(const std::string& imgUrl) {
+    if (imgUrl.empty()) return Find("ItemIcon/Loading").SetActive(false);
+    LazyLoadTexture::Show(Find<Picture>("ItemIcon"), imgUrl, Bind([this](const TexturePtr& texture) {
+                              Find("ItemIcon/Loading").SetActive(false);
+                              if (!texture) return;
+                              auto& picture = Find<Picture>("ItemIcon");
+                              const Vec2 size = texture->Size();
+                              // A wide picture shows its middle square.
+                              if (size.x > size.y) {
+                                  const float left = static_cast<int>((size.x - size.y) / 2) / size.x;
+                                  picture.uv = Rect::FromEdges(left, 0, left + size.y / size.x, 1);
+                                  picture.fit = Picture::Fit::Stretch;
+                                  picture.SetSize(STORY_THUMBNAIL_SIZE, STORY_THUMBNAIL_SIZE);
+                                  squareFlag = true;
+                              }
+                              Find("ItemIcon/FrameAndBg").SetActive(true);
+                          }));
+}
+
+Task GachaItemDetailPopup::ShowItemDetailPopup(int itemType, bool getFlag, std::string itemName,
+                                               std::string itemDetails, std::string imgUrl, int gstoryId,
+                                               std::string downloadFileName, int rate, int charaId, bool isMember,
+                                               bool isCharaRelease, bool isDisplayClosetButton, std::string beforeBgm) {
+    Find<Label>("ItemName").SetText(itemName);
+    ShowPicture(imgUrl);
+    Find("ItemIcon/SuperRareFrame").SetActive(rate == 3);
+    Find("ItemIcon/RareFrame").SetActive(rate == 2);
+
+    Node& go = Find("GoButton");
+    go.SetActive(true);
+    auto& button = go.Get<Button>();
+    auto& label = go.Find<Label>("Label");
+    switch (itemType) {
+        case Dao::GET_ITEM_TYPE_STORY:
+            button.onTap.Set(Bind(&GachaItemDetailPopup::OnStoryButton, gstoryId));
+            label.SetText(Message::GachaItemDetailStory);
+            break;
+        case Dao::GET_ITEM_TYPE_ILLUST:
+            button.onTap.Set(Bind(&GachaItemDetailPopup::OnIllustButton, downloadFileName));
+            label.SetText(Message::GachaItemDetailIllust);
+            break;
+        case Dao::GET_ITEM_TYPE_BGM:
+            button.onTap.Set(Bind(&GachaItemDetailPopup::OnBgmButton, downloadFileName, beforeBgm));
+            label.SetText(bgmTrialFlag ? Message::GachaItemDetailBgmTrial : Message::GachaItemDetailBgm);
+            break;
+        case Dao::GET_ITEM_TYPE_MYROOM_CHARA_DRESS:
+        case Dao::GET_ITEM_TYPE_MYROOM_CHARA_COMMENT_PACK:
+            if (isDisplayClosetButton) {
+                button.onTap.Set(
+                    Bind(&GachaItemDetailPopup::OnOpenClosetButton, charaId, itemType, isMember, isCharaRelease));
+                label.SetText(Message::GachaItemDetailCloset);
+            } else {
+                go.SetActive(false);
+            }
+            break;
+        case Dao::GET_ITEM_TYPE_MYROOM_BG_IMAGE:
+            button.onTap.Set(Bind(&GachaItemDetailPopup::OnMyroomBgButton, downloadFileName));
+            label.SetText(Message::GachaItemDetailBackground);
+            break;
+        default: go.SetActive(false);  // a kind this version does not know has nothing to do
+    }
+
+    if (itemType == Dao::GET_ITEM_TYPE_STORY && !LanguageManager::isDefault()) {
+        co_await MTranslateDao::Using({{"language_code", static_cast<int>(LanguageManager::currentLanguage())},
+                                       {"translation_type", MTranslateDao::TYPE_GSTORY_CAPTION},
+                                       {"id", gstoryId}});
+        if (MTranslateDao::gstoryCaptionList) itemDetails = MTranslateDao::gstoryCaptionList->word;
+    }
+    Find<Label>("ItemDetail").SetText(itemDetails);
+
+    Find("ItemIcon/Mask").SetActive(!getFlag);
+    if (!getFlag) {
+        go.Get<Sprite>().color = {0.5f, 0.5f, 0.5f, 1};
+        button.SetEnabled(false);
+    }
+}
+
+void GachaItemDetailPopup::OnStoryButton(int gstoryId) {
+    OnCloseButton();
+    SessionData::Set(GACHA_ITEM_DETAIL_STORY_PLAY_FLAG, 1);
+    SessionData::Set(STORY_GSTORY_ID, gstoryId);
+    SessionData::Set(STORY_SCENARIO_ID, 0);
+    SessionData::Set(STORY_CHAPTER_ID, 0);
+    if (MasterDao::mNovelDao.isNovel(gstoryId)) SessionData::Set(PLAY_MODE, ScriptEngine::E_PlayMode::novel);
+    Scene::StartTask(CommonSceneManager::LoadScene(SceneName::StoryScene));
+}
+
+void GachaItemDetailPopup::OnIllustButton(std::string downloadFileName) {
+    CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM)
+        .SetThumnailTexture(std::move(downloadFileName), true);
+}
+
+void GachaItemDetailPopup::OnMyroomBgButton(std::string downloadFileName) {
+    CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM)
+        .SetThumnailTexture(std::move(downloadFileName), false);
+}
+
+void GachaItemDetailPopup::OnBgmButton(std::string downloadFileName, std::string beforeBgm) {
+    // Closing the music brings back what the room was playing before, if anything.
+    BgmPlayPopup::Show(Bind([this, beforeBgm] {
+        if (!beforeBgm.empty()) StartTask(PlaySetBgm(beforeBgm));
+    })).LocalBgmPlay(BeforeQuery(downloadFileName), BgmPlayPopup::DIRECTORY_TYPE::MYROOM);
+}
+
+void GachaItemDetailPopup::OnOpenClosetButton(int charaId, int itemType, bool isMember, bool isCharaRelease) {
+    const auto notice = [](int type, int chara) {
+        CommonPopupManager::ShowPopup<GachaItemDetailNoticePopup>(KestleConfig::POPUP_GACHA_ITEM_DETAIL_NOTICE)
+            .ShowPopup(type, chara);
+    };
+    if (!isMember) return notice(GachaItemDetailNoticePopup::NOTICE_TYPE_NOMEMBER, 0);
+    if (!isCharaRelease) return notice(GachaItemDetailNoticePopup::NOTICE_TYPE_NORELEASE, charaId);
+    // ShowClosetPopup(charaId, the dress tab for 16, the comment tab for 17)
+    (void)itemType;
+    NotBuilt("MyRoomClosetPopup");
+}
+
+void GachaItemDetailPopup::OnCloseButton() {
+    if (!std::exchange(isClose, true)) CommonPopupManager::ClosePopup();
+}
+
+// A name from the server reaches the disk only inside the room's music folder.
+Task GachaItemDetailPopup::PlaySetBgm(std::string bgmurl) {
+    const std::string file = BeforeQuery(bgmurl);
+    if (file.empty()) co_return;
+    const std::string playName = "MyRoom/" + file;
+    const auto folder = Paths::Persistent() / "Audio" / TXSoundUtility::TypeName(TXSoundUtility::SoundType::BGM);
+    const auto local = Files::TrySafeJoin(folder, playName);
+    if (!local) co_return;
+    const TXSoundUtility::BGMOption option{.isCrossFade = false, .isLoop = true, .fadeTime = 0};
+    if (!Files::Exists(*local)) {
+        const std::string url = MasterDao::SetPathUrl(file);
+        if (url.empty()) co_return;
+        if (!co_await CommonWebRequest::Download(url, *local, true)) isDlError = true;
+        co_await WaitSeconds(0.5f);
+        if (isDlError) co_return;
+    }
+    TXSoundUtility::Play(playName, TXSoundUtility::SoundType::BGM, option);
+}
+
+void GachaItemDetailNoticePopup::Describe(Binder<GachaItemDetailNoticePopup>& bind) {
+    bind.Handler("OnCloseButton", &GachaItemDetailNoticePopup::OnCloseButton);
+}
+
+void GachaItemDetailNoticePopup::ShowPopup(int noticeType, int charaId) {
+    auto& open = Find<Button>("OpenButton");
+    if (noticeType == NOTICE_TYPE_NOMEMBER) {
+        Find<Label>("Header").SetText(Message::GachaItemDetailNoticeNoMemberHeader);
+        Find<Label>("Message").SetText(Message::GachaItemDetailNoticeNoMemberMessage);
+        open.onTap.Set(Bind(&GachaItemDetailNoticePopup::OnShopButton));
+        Find<Label>("OpenButton/Label").SetText(Message::MyRoomStatusMessageMonthlyAccessPass);
+    } else {
+        const auto chara = MasterDao::mCharaDao.GetDto(charaId);
+        Find<Label>("Header").SetText(Format(Message::GachaItemDetailNoticeHeader, chara ? chara->name : ""));
+        Find<Label>("Message").SetText(Message::GachaItemDetailNoticeMessage);
+        open.onTap.Set(Bind(&GachaItemDetailNoticePopup::OnCharaListPopup));
+        Find<Label>("OpenButton/Label").SetText(Message::MyRoomCharaListPopupHeaderLabel);
+    }
+}
+
+void GachaItemDetailNoticePopup::OnShopButton() {
+    OpenShop(ShopPopupTab::SUBSCRIBE, [] {
+        if (UserDao::IsSubscriptionMember()) NotBuilt("GachaEventItemListScene");
+    });
+}
+
+void GachaItemDetailNoticePopup::OnCharaListPopup() {
+    NotBuilt("MyRoomCharaListPopup");  // ShowMyRoomCharaListPopup with the room's status
+}
+
+void GachaItemDetailNoticePopup::OnCloseButton() {
+    if (!std::exchange(isClose, true)) CommonPopupManager::ClosePopup();
+}

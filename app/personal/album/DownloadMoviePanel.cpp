@@ -1,0 +1,73 @@
+#include "app/personal/album/DownloadMoviePanel.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/popup/MessagePopup.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/personal/album/MediaFiles.h"
+#include "platform/core/Scene.h"
+
+using namespace SessionDataKey;
+
+REGISTER_COMPONENT(DownloadMoviePanel);
+
+void DownloadMoviePanel::Describe(Binder<DownloadMoviePanel>&) {}
+
+DownloadMoviePanel& DownloadMoviePanel::Show(Action close) {
+    return CommonPopupManager::ShowPopup<DownloadMoviePanel>(KestleConfig::PANEL_DL_MOVIE, std::move(close));
+}
+
+void DownloadMoviePanel::OnCreate() {
+    loadingPanel = Find("Loading");
+}
+
+std::optional<Files::Path> DownloadMoviePanel::MoviePath(const std::string& movieUrl, const std::string& folder) {
+    const std::optional<Files::Path> titleDir = Files::TrySafeJoin(MediaFiles::MovieDir(), folder);
+    const std::string name = MediaFiles::FileNameOf(movieUrl);
+    if (!titleDir || folder.find('/') != std::string::npos || name.empty()) return std::nullopt;
+    return Files::TrySafeJoin(*titleDir, name);
+}
+
+void DownloadMoviePanel::LocalMoviePlay(const std::string& movieUrl, const std::string& titleId) {
+    const std::optional<Files::Path> fullPath = MoviePath(movieUrl, titleId);
+    if (!fullPath) return GiveUp();
+    const Files::Path movieDir = MediaFiles::MovieDir(), titleDir = fullPath->parent_path();
+    SessionData::Set(MOVIE_URL, fullPath->string());
+    Files::MakeFolder(movieDir);
+    if (Files::Exists(*fullPath)) {
+        Scene::StartTask(CommonSceneManager::LoadScene(SceneName::MovieScene));
+        return;
+    }
+    if (!Files::FolderExists(titleDir)) {
+        for (const Files::Path& folder : Files::ListFolders(movieDir)) Files::Delete(folder);
+        Files::MakeFolder(titleDir);
+    }
+    loadingPanel->SetActive(true);
+    StartTask(DownloadMovie(movieUrl, *fullPath));
+}
+
+Task DownloadMoviePanel::DownloadMovie(std::string movieUrl, Files::Path fullPath) {
+    // The spinner makes way for the download's own message while that asks whether to try again.
+    const TaskHandle spinner = StartTask(FollowMessages());
+    const bool isSaved = co_await CommonWebRequest::Download(std::move(movieUrl), std::move(fullPath), true);
+    spinner.Stop();
+    if (!isSaved) co_return GiveUp();
+    co_await WaitSeconds(0.5);
+    if (!isDlError) Scene::StartTask(CommonSceneManager::LoadScene(SceneName::MovieScene));
+}
+
+Task DownloadMoviePanel::FollowMessages() {
+    while (true) {
+        loadingPanel->SetActive(Scene::FindComponent<MessagePopup>() == nullptr);
+        co_await NextFrame();
+    }
+}
+
+void DownloadMoviePanel::GiveUp() {
+    isDlError = true;
+    // Nothing plays, so nothing is to be shown on the way back from it.
+    SessionData::Set(STORY_DETAIL_POPUP_FROM_MOVIE_FLAG, 0);
+    CommonPopupManager::ClosePopup();
+}

@@ -1,0 +1,114 @@
+#include "app/personal/album/AlbumDao.h"
+#include "app/personal/album/AlbumListPopup.h"
+#include "app/personal/album/AlbumPreviewPopup.h"
+#include "app/personal/album/BgmPlayPopup.h"
+#include "app/personal/album/DownloadMoviePanel.h"
+#include "app/personal/album/MediaFiles.h"
+#include "framework/device/TXPlugin.h"
+#include "tests/support/SceneTest.h"
+
+namespace {
+
+std::vector<int> IdsOf(const std::vector<const AlbumDto*>& entries) {
+    std::vector<int> ids;
+    for (const AlbumDto* entry : entries) ids.push_back(entry->albumId);
+    return ids;
+}
+
+constexpr char kAlbum[] = R"({
+    "main_album_list": {
+        "12": [{"m_album_id": 3, "album_type": 1, "thumbnail_file_name": "a.jpg", "release_flag": 1,
+                "touch_voice_info": {"2": {"voice_file_name": "v2.mp3"}, "1": {"voice_file_name": "v1.mp3",
+                                     "display_comment": "Hi"}}}],
+        "11": [],
+        "13": [{"m_album_id": 5, "album_type": "2", "thumbnail_file_name": "b.jpg", "m_gstory_id": "105"},
+               {"m_album_id": 6, "album_type": 1, "thumbnail_file_name": "c.jpg"}]},
+    "sub_album_list": [{"m_album_id": 9, "album_type": 1, "thumbnail_file_name": "d.jpg"}]})";
+
+}  // namespace
+
+class AlbumDataTest : public SceneTest {
+protected:
+    AlbumDataTest() {
+        AlbumDao::mainAlbumList.clear();
+        AlbumDao::subAlbumList.clear();
+        AlbumDao::Reset();
+    }
+};
+
+// Groups keep the reply's order, which is the order of the character filter, and so do a picture's voices.
+TEST_F(AlbumDataTest, GroupsAndEntriesKeepTheRepliesOrder) {
+    AlbumDao::Read(Json::Parse(kAlbum));
+    ASSERT_TRUE(AlbumDao::isDone);
+    const auto& main = AlbumDao::GetMainAlbumList();
+    ASSERT_EQ(main.size(), 3u);
+    EXPECT_TRUE(main[1].albumListDto.empty());
+    const AlbumDto& voiced = main[0].albumListDto.at(0);
+    ASSERT_TRUE(voiced.touchVoiceInfoList);
+    EXPECT_EQ(voiced.touchVoiceInfoList->at(0).touchPosition, "2");
+    EXPECT_EQ(voiced.touchVoiceInfoList->at(1).displayComment, "Hi");
+    const AlbumDto& movie = main[2].albumListDto.at(0);
+    EXPECT_EQ(movie.albumType, AlbumListPopup::ALBUM_TYPE_MOVIE);
+    EXPECT_EQ(movie.gstoryId, 105);
+    EXPECT_FALSE(movie.releaseFlag);
+    EXPECT_EQ(movie.downloadFileName, "");
+    EXPECT_FALSE(movie.touchVoiceInfoList.has_value());
+    ASSERT_EQ(AlbumDao::GetSubAlbumList().size(), 1u);
+
+    using Popup = AlbumListPopup;
+    EXPECT_EQ(IdsOf(Popup::EntriesOf(Popup::MAIN_TITLE_TAB, 0, main, AlbumDao::subAlbumList)),
+              (std::vector<int>{3, 5, 6}));
+    EXPECT_EQ(IdsOf(Popup::EntriesOf(Popup::MAIN_TITLE_TAB, 3, main, AlbumDao::subAlbumList)),
+              (std::vector<int>{5, 6}));
+    EXPECT_TRUE(Popup::EntriesOf(Popup::MAIN_TITLE_TAB, 7, main, AlbumDao::subAlbumList).empty());
+    EXPECT_EQ(IdsOf(Popup::EntriesOf(Popup::SPECIAL_TITLE_TAB, 3, main, AlbumDao::subAlbumList)),
+              (std::vector<int>{9}));
+}
+
+// A fault keeps the groups read before it, and the album counts as loaded.
+TEST_F(AlbumDataTest, ABrokenEntryKeepsWhatCameBefore) {
+    TakeFailures();
+    AlbumDao::Read(Json::Parse(R"({"main_album_list": {"1": [{"m_album_id": 1, "album_type": 1,
+        "thumbnail_file_name": "a.jpg"}], "2": [{"album_type": 1}], "3": []}, "sub_album_list": []})"));
+    EXPECT_TRUE(AlbumDao::isDone);
+    EXPECT_EQ(AlbumDao::GetMainAlbumList().size(), 1u);
+    EXPECT_TRUE(AlbumDao::GetSubAlbumList().empty());
+
+    AlbumDao::mainAlbumList.clear();
+    AlbumDao::Read(Json::Parse(R"({"main_album_list": [], "sub_album_list": []})"));
+    EXPECT_TRUE(AlbumDao::GetMainAlbumList().empty());
+    ASSERT_EQ(AlbumDao::GetSubAlbumList().size(), 1u);
+    EXPECT_TRUE(AlbumDao::GetSubAlbumList()[0].albumListDto.empty());
+}
+
+TEST_F(AlbumDataTest, TitlesNewestOrOldest) {
+    AlbumTitleDao::Read(Json::Parse(R"({"title_id_list": [5, 9, 2]})"));
+    EXPECT_EQ(AlbumTitleDao::AlbumtitleDto.TitleIdList, (std::vector<int>{5, 9, 2}));
+    EXPECT_EQ(AlbumTitleDao::AlbumtitleDto.GetReverseTitleIdList(), (std::vector<int>{2, 9, 5}));
+    EXPECT_TRUE(AlbumTitleDao::isDone);
+}
+
+TEST(AlbumPreviewTest, StepsGoRoundAtTheEnds) {
+    EXPECT_EQ(AlbumPreviewPopup::StepFrom(2, 1, 3), 0);
+    EXPECT_EQ(AlbumPreviewPopup::StepFrom(0, -1, 3), 2);
+    EXPECT_EQ(AlbumPreviewPopup::StepFrom(1, 1, 3), 2);
+    EXPECT_EQ(AlbumPreviewPopup::StepFrom(0, 1, 0), 0);
+}
+
+// Names from a page or the server stay inside their own folder; folders of their own below it are fine.
+TEST_F(AlbumDataTest, MediaNamesStayInTheirFolders) {
+    using Type = BgmPlayPopup::DIRECTORY_TYPE;
+    EXPECT_EQ(BgmPlayPopup::NameOf("bgm/a.mp3", Type::MYROOM), "MyRoom/bgm/a.mp3");
+    EXPECT_EQ(BgmPlayPopup::NameOf("bgm/a.mp3", Type::DEFAULT), "bgm/a.mp3");
+    for (const char* hostile : {"../a.mp3", "bgm/../../a.mp3", "/etc/a.mp3", ""}) {
+        EXPECT_EQ(BgmPlayPopup::NameOf(hostile, Type::DEFAULT), std::nullopt) << hostile;
+    }
+    EXPECT_EQ(BgmPlayPopup::NameOf("../a.mp3", Type::MYROOM), std::nullopt);
+
+    const Files::Path movies = Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "movie";
+    EXPECT_EQ(DownloadMoviePanel::MoviePath("http://host/titles/a/movie.mp4?v=2", "12"), movies / "12/movie.mp4");
+    EXPECT_EQ(DownloadMoviePanel::MoviePath("http://host/a/movie.mp4", ".."), std::nullopt);
+    EXPECT_EQ(DownloadMoviePanel::MoviePath("http://host/a/movie.mp4", "a/b"), std::nullopt);
+    EXPECT_EQ(DownloadMoviePanel::MoviePath("http://host/a/", "12"), std::nullopt);
+    EXPECT_EQ(MediaFiles::FileNameOf("http://host/a/b.jpg#x"), "b.jpg");
+}

@@ -1,0 +1,105 @@
+#include "app/core/config/KestleConfig.h"
+#include "app/personal/bookshelf/BookshelfDao.h"
+#include "app/personal/bookshelf/BookshelfSceneController.h"
+#include "platform/core/Scene.h"
+#include "tests/app/core/CoreTest.h"
+
+namespace {
+
+BookshelfPage Page(std::vector<int> ids) {
+    auto page = std::make_shared<std::vector<BookshelfDto>>();
+    for (int id : ids) page->push_back({.storyId = id});
+    return page;
+}
+
+std::vector<int> IdsOf(const std::vector<BookshelfDto>& list) {
+    std::vector<int> ids;
+    for (const BookshelfDto& entry : list) ids.push_back(entry.storyId);
+    return ids;
+}
+
+}  // namespace
+
+TEST(BookshelfDaoTest, KeepsTheServersOrderAndLeavesOutWhatIsNoEntry) {
+    BookshelfDao::Clear();
+    BookshelfDao::Read(Json::Parse(R"({
+        "bookshelf_reading": {"302": "2027-01-07", "101": "2027-01-06", "x": "bad", "205": {"no": 1}, "7": 12},
+        "bookshelf_caption_list": {"101": "Finished"},
+        "bookshelf_bookmark": [],
+        "favorite_help_url": "/webview/help.php"})"));
+    EXPECT_EQ(BookshelfDao::ReadingStoryDic().Keys(), (std::vector<int>{302, 101, 7}));
+    EXPECT_EQ(BookshelfDao::ReadingStoryDic().at(7), "12");
+    EXPECT_EQ(BookshelfDao::GetStoryCaption(101), "Finished");
+    EXPECT_EQ(BookshelfDao::GetStoryCaption(302), std::nullopt);
+    EXPECT_TRUE(BookshelfDao::BookmarkTitleDic().empty());
+    EXPECT_EQ(BookshelfDao::favoriteHelpUrl, "/webview/help.php");
+    EXPECT_EQ(BookshelfDao::favoriteNoImageFileName, "");
+}
+
+TEST(BookshelfDaoTest, PagesAreKeptOnceAndJoinedUpToAGap) {
+    using Dao = BookshelfPurchasedDao;
+    Dao::CleartStockData();
+    EXPECT_EQ(Dao::ConvertKey(Dao::Request(12, 72, 1)), "12_1_72");
+    EXPECT_EQ(Dao::ConvertKey(Json{{"m_title_id", 12}, {"offset", 0}}), "");
+
+    Dao::SetStockData(Dao::Request(12, 0, 0), Page({1, 2}));
+    Dao::SetStockData(Dao::Request(12, 0, 0), Page({9}));  // the first answer stays
+    Dao::SetStockData(Dao::Request(12, 72, 0), Page({5}));
+    EXPECT_EQ(IdsOf(Dao::GetPreviousStockData(12, 0, 80)), (std::vector<int>{1, 2}));  // 36 is missing
+    Dao::SetStockData(Dao::Request(12, 36, 0), Page({3, 4}));
+    EXPECT_EQ(IdsOf(Dao::GetPreviousStockData(12, 0, 80)), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(Dao::GetPreviousStockData(12, 1, 80).empty());  // another order
+
+    Dao::SetStockData(Dao::Request(7, 0, 0), Page({6}));
+    Dao::SetStockData(Dao::Request(7, 36, 0), Page({}));
+    Dao::SetStockData(Dao::Request(7, 72, 0), Page({8}));
+    EXPECT_EQ(IdsOf(Dao::GetPreviousStockData(7, 0, 72)), (std::vector<int>{6}));  // an empty page ends the list
+}
+
+TEST(BookshelfSceneTest, TitlesComeLatestFirst) {
+    EXPECT_EQ(BookshelfSceneController::ReleaseOrder({{1, "2024-01-01"}, {3, "2025-06-01"}, {2, "2024-09-01"}}),
+              (std::vector<int>{3, 2, 1}));
+    EXPECT_EQ(BookshelfSceneController::PurchaseOrder({{5, "2027-01-07 10:00:00"}, {6, "2027-01-07 12:00:00"}}),
+              (std::vector<int>{6, 5}));
+}
+
+class BookshelfServiceTest : public CoreTest {
+protected:
+    BookshelfServiceTest() {
+        RegisterReader();
+        BookshelfPurchasedDao::CleartStockData();
+    }
+};
+
+// Forty bought stories page as 36 and 4, then an empty page; a page asked again comes from what was kept.
+TEST_F(BookshelfServiceTest, PagesOfBoughtStories) {
+    // Of every 32 copies 6 are of the first title, whose stories come first: 196 copies give it 40.
+    service.Command("set repeatStories 196");
+    service.Command("set shelfCopies 196");
+    Await(BookshelfPurchasedDao::Using(BookshelfPurchasedDao::Request(1, 0, 1)));
+    const BookshelfPage first = BookshelfPurchasedDao::PurchaseStoryPage();
+    ASSERT_EQ(first->size(), 36u);
+    EXPECT_TRUE(first->front().getDate.has_value());
+    Await(BookshelfPurchasedDao::Using(BookshelfPurchasedDao::Request(1, 36, 1)));
+    EXPECT_EQ(BookshelfPurchasedDao::PurchaseStoryList().size(), 4u);
+    Await(BookshelfPurchasedDao::Using(BookshelfPurchasedDao::Request(1, 72, 1)));
+    EXPECT_TRUE(BookshelfPurchasedDao::PurchaseStoryList().empty());
+
+    TakePaths();
+    Await(BookshelfPurchasedDao::Using(BookshelfPurchasedDao::Request(1, 0, 1)));
+    EXPECT_EQ(BookshelfPurchasedDao::PurchaseStoryPage(), first);
+    EXPECT_TRUE(TakePaths().empty());
+}
+
+// A page whose call failed is not kept, so that the next asks again.
+TEST_F(BookshelfServiceTest, AFailedPageIsAskedAgain) {
+    service.Command("set ownedStories.101 true");
+    service.Command(std::string("fail ") + KestleConfig::API_GET_BOOKSHELF_PURCHASED + " http 500 times 1");
+    Scene::StartTask(BookshelfPurchasedDao::Using(BookshelfPurchasedDao::Request(1, 0, 0)));
+    ASSERT_TRUE(RunUntil([] { return !Buttons().empty(); }));
+    GiveUp();
+    RunFrames(5);
+    EXPECT_TRUE(BookshelfPurchasedDao::PurchaseStoryList().empty());
+    Await(BookshelfPurchasedDao::Using(BookshelfPurchasedDao::Request(1, 0, 0)));
+    EXPECT_EQ(IdsOf(BookshelfPurchasedDao::PurchaseStoryList()), (std::vector<int>{101}));
+}
