@@ -23,9 +23,9 @@ struct Scenario {
 
 /// Run alone, since they read the wall clock. The others read their own thread's time, and run side by side.
 constexpr Scenario kAlone[] = {{"start", 3}, {"usable", 3}, {"chapter", 3}};
-constexpr Scenario kOthers[] = {{"long", 1},   {"home", 3},   {"see-more", 3}, {"ranking", 3},
-                                {"stage", 3},  {"road", 3},   {"data", 1},     {"rounds", 3},
-                                {"titles", 3}, {"search", 3}, {"shop", 3},     {"bookshelf", 3}};
+constexpr Scenario kOthers[] = {{"long", 1}, {"home", 3},      {"see-more", 3}, {"ranking", 3}, {"stage", 3},
+                                {"road", 3}, {"data", 1},      {"rounds", 3},   {"titles", 3},  {"search", 3},
+                                {"shop", 3}, {"bookshelf", 3}, {"coupons", 3},  {"gacha", 3}};
 
 using Samples = std::map<std::string, std::vector<double>>;
 

@@ -1,6 +1,5 @@
 #include "app/discover/titlelist/TitleListController.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/language/LanguageManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
@@ -11,6 +10,7 @@
 #include "app/discover/search/SearchTagDao.h"
 #include "app/discover/titlelist/TitleItem.h"
 #include "app/shell/ShellMessage.h"
+#include "app/story/title/TitleDetailPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Button.h"
@@ -157,8 +157,8 @@ void TitleListController::GridSort(const Rows<MTitleDto>& list) {
     mTitleListGrid->Get<Grid>().Reposition();
 }
 
-void TitleListController::OnTapTitle([[maybe_unused]] int titleId) {
-    NotBuilt("TitleDetailPopup");  // ShowTitleDetailPopup(titleId)
+void TitleListController::OnTapTitle(int titleId) {
+    TitleDetailPopup::Show(titleId);
 }
 
 void TitleListController::OnUpdate() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -21,6 +20,7 @@
 #include "app/discover/titlelist/TitleItem.h"
 #include "app/discover/titlelist/TitleTagListContainer.h"
 #include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/title/TitleDetailPopup.h"
 #include "framework/Debug.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
@@ -284,8 +284,8 @@ void TitleListSceneController::OnTagClearButton() {
     SearchTitle();
 }
 
-void TitleListSceneController::OnTapTitle([[maybe_unused]] int titleId) {
-    NotBuilt("TitleDetailPopup");  // ShowTitleDetailPopup(titleId)
+void TitleListSceneController::OnTapTitle(int titleId) {
+    TitleDetailPopup::Show(titleId);
 }
 
 void TitleListSceneController::OnTapPrologue(int titleId) {

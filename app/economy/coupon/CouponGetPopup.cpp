@@ -1,8 +1,8 @@
 #include "app/economy/coupon/CouponGetPopup.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
+#include "app/economy/coupon/CouponDetailPopup.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -35,15 +35,22 @@ void CouponGetPopup::ShowReceived(Action done, std::size_t first) {
 void CouponGetPopup::showPopup(const GetCouponInfoDto& dto) {
     if (dto.couponType >= kFirstTicketType && dto.couponType <= kLastTicketType)
         Find<Sprite>("HeaderIcon").SetSprite(SPRITE_BEGINNER_TICKET);
-    showBirthdayPopup(dto);
+    Fill(dto);
+    mode_ = CouponDetailPopup::ModeFor(dto.couponType, CouponDetailPopup::NORMAL);
 }
 
 void CouponGetPopup::showBirthdayPopup(const GetCouponInfoDto& dto) {
+    Fill(dto);
+    mode_ = CouponDetailPopup::MINI;
+}
+
+void CouponGetPopup::Fill(const GetCouponInfoDto& dto) {
+    coupon_ = dto;
     Find<Label>("DetailLabel").SetText(Format(kDetail, dto.conditionType, dto.couponName, dto.count));
 }
 
 void CouponGetPopup::OnCheckButton() {
-    NotBuilt("CouponDetailPopup");  // in mode TICKET for a ticket, MINI for a birthday coupon, else NORMAL
+    CouponDetailPopup::Show(coupon_.mGetItemId, coupon_.couponType, mode_);
 }
 
 void CouponGetPopup::OnCloseButton() {

@@ -16,6 +16,10 @@ public:
     void showBirthdayPopup(const GetCouponInfoDto& dto);
 
 private:
+    void Fill(const GetCouponInfoDto& dto);
     void OnCheckButton();
     void OnCloseButton();
+
+    GetCouponInfoDto coupon_;
+    int mode_ = 1;
 };

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
@@ -253,16 +252,6 @@ void ShopPopup::SetSaleIcon(bool isHeart) {
         icon.SetActive(isSale);
         if (isSale) return;
     }
-}
-
-void ShopPopup::CreateSubscribeContainer() {
-    if (isCreatedSubscribe) return;
-    NotBuilt("ShopSubscriptionPopup");  // the plans, the member's bonus kind, and the pass's help pages
-}
-
-void ShopPopup::UpdateSubscribeContainer() {
-    if (!isCreatedSubscribe) return;
-    NotBuilt("ShopSubscriptionPopup");
 }
 
 void ShopPopup::CreateUnlimitedTicketContainer() {

@@ -89,12 +89,6 @@ void OnTap(Node& node, std::string_view path, Action action) {
     }
 }
 
-void TellNotForSale() {
-    CommonPopupManager::ShowSmallPopupMessage(
-        std::string(KestleConfig::LABEL_COLOR_NAVY) + Message::ShopPurchaseUnavailable,
-        {Message::OK, CommonPopupManager::ClosePopup});
-}
-
 bool IsNewSubscription() {
     return FunctionDao::Singleton().isEnableNewSubscription();
 }
@@ -244,6 +238,7 @@ Task ShopPopup::ShowTask() {
 
 Task ShopPopup::GetShopInfo() {
     co_await ShopDao::Using();
+    mSubscribeSelect = ShopDao::MSubscribeSelect;
     SetSaleIcon(false);
     SetSaleIcon(true);
 }
@@ -380,6 +375,7 @@ void ShopPopup::SetChangeTab(MAIN_TAB changeTab) {
 }
 
 void ShopPopup::OnUpdate() {
+    SetSubscribeTexture();
     if (!IsSmall()) UnlimitedTicketCountDown();
     IsLimitedItemCountDown();
 }
@@ -406,11 +402,16 @@ Task ShopPopup::GetStoreInfo() {
     collect(ShopDao::MSubscribeItemList());
     collect(ShopDao::MHeartItemList());
     if (!IsSmall()) collect(ShopDao::MUnlimitedTicketItemList());
+    for (auto& [id, record] : co_await AskStorePrices(std::move(itemList))) mProductMap.try_emplace(id, record);
+}
+
+TaskOf<std::map<std::string, Json>> ShopPopup::AskStorePrices(std::vector<std::string> productIds) {
+    std::map<std::string, Json> products;
     constexpr size_t kBatch = 19;
-    for (size_t first = 0; first < itemList.size(); first += kBatch) {
+    for (size_t first = 0; first < productIds.size(); first += kBatch) {
         const std::vector<std::string> batch(
-            itemList.begin() + static_cast<std::ptrdiff_t>(first),
-            itemList.begin() + static_cast<std::ptrdiff_t>(std::min(first + kBatch, itemList.size())));
+            productIds.begin() + static_cast<std::ptrdiff_t>(first),
+            productIds.begin() + static_cast<std::ptrdiff_t>(std::min(first + kBatch, productIds.size())));
         auto answer = std::make_shared<std::optional<StorePrices::Prices>>();
         StorePrices::Request(batch, [answer](const StorePrices::Prices& prices) { *answer = prices; });
         while (!*answer) co_await NextFrame();
@@ -418,14 +419,19 @@ Task ShopPopup::GetStoreInfo() {
         for (const std::string& id : batch) {
             const auto price = (*answer)->find(id);
             const Json record = price != (*answer)->end() ? Json{{"price", price->second}} : Json::Object();
-            mProductMap.try_emplace(id, record);
+            products.try_emplace(id, record);
         }
     }
+    co_return products;
 }
 
 std::string ShopPopup::GetPrice(const std::string& productId) const {
-    const auto found = mProductMap.find(productId);
-    if (found == mProductMap.end()) return Message::ShopPriceNo;
+    return PriceIn(mProductMap, productId);
+}
+
+std::string ShopPopup::PriceIn(const std::map<std::string, Json>& products, const std::string& productId) {
+    const auto found = products.find(productId);
+    if (found == products.end()) return Message::ShopPriceNo;
     const Json& price = found->second["price"];
     return found->second.IsObject() && price.IsString() ? price.AsString() : Message::ShopPriceExc;
 }
@@ -660,6 +666,12 @@ void ShopPopup::OnTapUnlimitedTicketTutorialBackground() {
 
 // ---- Buying ----
 
+void ShopPopup::TellNotForSale() {
+    CommonPopupManager::ShowSmallPopupMessage(
+        std::string(KestleConfig::LABEL_COLOR_NAVY) + Message::ShopPurchaseUnavailable,
+        {Message::OK, CommonPopupManager::ClosePopup});
+}
+
 void ShopPopup::OnTapPoint(const std::string&) {
     TellNotForSale();
 }
@@ -669,5 +681,9 @@ void ShopPopup::OnTapHeart(const std::string&) {
 }
 
 void ShopPopup::OnTapUnlimitedTicket(const std::string&) {
+    TellNotForSale();
+}
+
+void ShopPopup::OnTapSubscribe(const std::string&) {
     TellNotForSale();
 }

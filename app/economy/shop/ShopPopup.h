@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/core/SessionDataKey.h"
 #include "platform/core/Binder.h"
@@ -23,6 +24,7 @@ public:
     enum class ShopPopupType { SHOP_POPUP, SHOP_SMALL_POPUP };
     enum class MAIN_TAB { SHOP, HISTORY };
     enum class UnlimitedTicketType { Purchase = 1, Free = 2 };
+    enum class SubscribeItemType { OLD = 1, NEW = 2 };
     static constexpr int TYPE_ADD = 0, TYPE_USE = 1, DATA_FREE_POINT = 0, DISPLAY_LIMIT_COUNT = 9;
 
     static void Describe(Binder<ShopPopup>& bind);
@@ -68,12 +70,26 @@ public:
     void OnTapUnlimitedTicketTutorialBackground();
 
     // Buying: this version sells nothing, and says so.
+    static void TellNotForSale();
     void OnTapPoint(const std::string& productId);
     void OnTapHeart(const std::string& productId);
     void OnTapUnlimitedTicket(const std::string& productId);
+    void OnTapSubscribe(const std::string& productId);
+
+    // The pass tab: its pages, the custom pass's bonus choice, and a member's change of bonus.
+    void OnWhatSubscribe();
+    void OnGuideSubscribe();
+    void OnHowToSubscribe();
+    void OnOldSubscribeGuide();
+    void OnSubscribeHelp();
+    void OnTapNewSubscribe(const std::string& productId, const std::vector<Json>& subscriptionSelectInfo);
+    void OnTapSubscriptionSelect(int subscriptionSelectId, int beforeSelectBonusType, int afterSelectBonusType);
 
     /// The price label of a product: the store's text, "---" when it gave none, "exc" when its record has no price.
     std::string GetPrice(const std::string& productId) const;
+    static std::string PriceIn(const std::map<std::string, Json>& products, const std::string& productId);
+    /// The store's records of these products, asked for at most 19 at a time.
+    static TaskOf<std::map<std::string, Json>> AskStorePrices(std::vector<std::string> productIds);
     /// The text of a limited offer's time left.
     static std::string SetEndLimitedItemTime(const DateTime& now, const DateTime& end);
     /// The amount column of a history row; empty where the row keeps its design's text.
@@ -125,6 +141,16 @@ private:
     void IsLimitedItemCountDown();
     void CreateSubscribeContainer();
     void UpdateSubscribeContainer();
+    Task UpdateSubscribe();
+    void CreateNewSubscribeLayout();
+    void CreateOldSubscribeLayout();
+    void SetSubscriptionSelectButton(Node& labelParent, Node& buttonParent);
+    void SetSelectButton(Node& buttonObject, int subscriptionSelectId, const std::string& displayName,
+                         const std::string& detail, bool userSelectedType, int type);
+    void SetSubscriptionPurchaseButton(Node& buyOldPlan, Node& buyNewPlan);
+    void SetSubscribeTexture();
+    void AfterSubscriptionSelect(int selectTypeBefore);
+    Node& SubscribeRow(std::string_view name) const;
     void CreateUnlimitedTicketContainer();
 
     // Histories.
@@ -140,6 +166,8 @@ private:
     TAB mNowShopTab = TAB::POINT;
     int NOW_TAB = 0;
     int tutorialStep = 0, unlimitedTicketTutorialStep = 0;
+    int mSubscribeSelect = 0;
+    bool isSubscribeTextureLoaded = false, isResizeSubscribeTexture = false;
     bool isCreatedSubscribe = false, isCreatedPoint = false, isCreatedHeart = false, isCreatedUnlimitedTicket = false;
 
     std::map<std::string, Json> mProductMap;

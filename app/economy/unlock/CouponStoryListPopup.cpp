@@ -1,11 +1,12 @@
 #include "app/economy/unlock/CouponStoryListPopup.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/economy/coupon/CouponDetailDao.h"
+#include "app/economy/coupon/CouponDetailPopup.h"
+#include "app/economy/ticket/BeginnerTicketUsePopup.h"
 #include "app/economy/unlock/ExchangeAllChoicePopup.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
@@ -28,8 +29,18 @@ namespace {
 // The first coupon lies just below the top of the list area.
 constexpr Vec2 kStoryGridPosition{0, -60}, kNextStoryGridPosition{0, -60};
 
-// The grid that the list's items go into, made afresh from the template.
-Node& MakeGrid(Node& panel, Vec2 position) {
+void ShowNotSelected() {
+    ShowSmallPopupMessage(Message::CouponNotSelect, {Message::Yes, ClosePopup});
+}
+
+// The ticket's own popup takes the list's place: closing it closes the list beneath too.
+void ShowBeginnerTicket(BeginnerTicketUsePopup::POPUP_MODE mode, int getItemId) {
+    ShowPopup<BeginnerTicketUsePopup>(KestleConfig::POPUP_BEGINNER_TICKET_USE, ClosePopup).ShowPopup(mode, getItemId);
+}
+
+}  // namespace
+
+Node& CouponChoice::MakeGrid(Node& panel, Vec2 position) {
     Node& base = panel.Find("CouponBase");
     base.SetActive(true);
     Node& grid = base.Clone(panel);
@@ -40,11 +51,14 @@ Node& MakeGrid(Node& panel, Vec2 position) {
     return grid;
 }
 
-void ShowNotSelected() {
-    ShowSmallPopupMessage(Message::CouponNotSelect, {Message::Yes, ClosePopup});
+void CouponChoice::SetButtons(Node& popup, const char* decide, Action onDecide, const char* cancel, Action onCancel) {
+    auto& select = popup.Find<Button>("SelectButton");
+    select.Find<Label>("Label").SetText(decide);
+    select.onTap.Set(std::move(onDecide));
+    auto& quit = popup.Find<Button>("CancelButton");
+    quit.Find<Label>("Label").SetText(cancel);
+    quit.onTap.Set(std::move(onCancel));
 }
-
-}  // namespace
 
 std::string CouponChoice::UseLimit(const std::string& startDate, const std::string& endDate) {
     const DateTime start = DateTime::TryParse(startDate).value_or(DateTime::Now());
@@ -57,11 +71,16 @@ std::string CouponChoice::UseLimit(const std::string& startDate, const std::stri
 }
 
 void CouponChoice::ShowItem(int index, Node& item, const CouponInfoDto& coupon, Action onIcon, Action onSelect) {
+    ShowItem(index, item, Card{coupon.name, coupon.count, coupon.startDate, coupon.endDate, coupon.ImageUrl()},
+             std::move(onIcon), std::move(onSelect));
+}
+
+void CouponChoice::ShowItem(int index, Node& item, const Card& coupon, Action onIcon, Action onSelect) {
     item.name = Format("{0:D4}", index);
     item.SetActive(true);
     Ref<Node> kept = &item;
     auto& picture = item.Find<Picture>("Texture");
-    LazyLoadTexture::Show(picture, coupon.ImageUrl(), [kept](const TexturePtr&) {
+    LazyLoadTexture::Show(picture, coupon.imageUrl, [kept](const TexturePtr&) {
         if (kept) kept->Find("Texture/Loading").SetActive(false);
     });
     item.Find<Button>("Texture").onTap.Set(std::move(onIcon));
@@ -108,7 +127,7 @@ Task CouponStoryListPopup::SetLayout(int itemId, int storyId, int flag) {
 
 void CouponStoryListPopup::CreateList() {
     Node& panel = Find("CouponPanel");
-    Node& grid = MakeGrid(panel, kStoryGridPosition);
+    Node& grid = CouponChoice::MakeGrid(panel, kStoryGridPosition);
     const Node& base = grid.Find("ItemBase");
     for (int i = 0; i < std::ssize(couponList_); ++i) {
         Node& item = base.Clone(grid);
@@ -121,16 +140,12 @@ void CouponStoryListPopup::CreateList() {
 }
 
 void CouponStoryListPopup::SetBasicAction(int itemId) {
-    auto& select = Find<Button>("SelectButton");
-    select.Find<Label>("Label").SetText(Message::CouponDecide);
-    select.onTap.Set(Bind([this, itemId] { OnTapSelectButton(itemId); }));
-    auto& cancel = Find<Button>("CancelButton");
-    cancel.Find<Label>("Label").SetText(Message::CouponCancel);
-    cancel.onTap.Set(Bind(&CouponStoryListPopup::OnTapCloseButton));
+    CouponChoice::SetButtons(GetNode(), Message::CouponDecide, Bind([this, itemId] { OnTapSelectButton(itemId); }),
+                             Message::CouponCancel, Bind(&CouponStoryListPopup::OnTapCloseButton));
 }
 
-void CouponStoryListPopup::OnTapIcon(const CouponInfoDto&) {
-    NotBuilt("CouponDetailPopup");  // the coupon's item id and type, in mode MINI
+void CouponStoryListPopup::OnTapIcon(const CouponInfoDto& dto) {
+    CouponDetailPopup::Show(dto.mGetItemId, dto.couponType, CouponDetailPopup::MINI);
 }
 
 void CouponStoryListPopup::OnTapSelectCoupon(Node& item) {
@@ -147,7 +162,7 @@ void CouponStoryListPopup::OnTapSelectCoupon(Node& item) {
 void CouponStoryListPopup::OnTapSelectButton(int itemId) {
     if (selectCouponId_ == 0) return ShowNotSelected();
     if (CouponDetailDao::IsBeginnerTicket(selectCouponType_)) {
-        return NotBuilt("BeginnerTicketUsePopup");  // ShowPopup(VERTICAL, selectCouponId), closing the list after
+        return ShowBeginnerTicket(BeginnerTicketUsePopup::POPUP_MODE::VERTICAL, selectCouponId_);
     }
     Store::SetData(PrefsDataKey::SELECT_COUPON_ITEM_ID, std::to_string(selectCouponId_));
     if (StoryDetailDao::exchangeAllChoiceFlag == 1) {
@@ -189,7 +204,7 @@ void CouponNextStoryListPopup::SetLayout(int itemId) {
 
 void CouponNextStoryListPopup::CreateList() {
     Node& panel = Find("CouponPanel");
-    Node& grid = MakeGrid(panel, kNextStoryGridPosition);
+    Node& grid = CouponChoice::MakeGrid(panel, kNextStoryGridPosition);
     const Node& base = grid.Find("ItemBase");
     for (int i = 0; i < std::ssize(couponList_); ++i) {
         Node& item = base.Clone(grid);
@@ -202,16 +217,12 @@ void CouponNextStoryListPopup::CreateList() {
 }
 
 void CouponNextStoryListPopup::SetButton(int itemId) {
-    auto& select = Find<Button>("SelectButton");
-    select.Find<Label>("Label").SetText(Message::CouponDecide);
-    select.onTap.Set(Bind([this, itemId] { OnTapSelectButton(itemId); }));
-    auto& cancel = Find<Button>("CancelButton");
-    cancel.Find<Label>("Label").SetText(Message::CouponCancel);
-    cancel.onTap.Set(Bind(&CouponNextStoryListPopup::OnTapCloseButton));
+    CouponChoice::SetButtons(GetNode(), Message::CouponDecide, Bind([this, itemId] { OnTapSelectButton(itemId); }),
+                             Message::CouponCancel, Bind(&CouponNextStoryListPopup::OnTapCloseButton));
 }
 
-void CouponNextStoryListPopup::OnTapIcon(const CouponCheckDto&) {
-    NotBuilt("CouponDetailPopup");  // the coupon's item id and type, in mode MINI
+void CouponNextStoryListPopup::OnTapIcon(const CouponCheckDto& dto) {
+    CouponDetailPopup::Show(dto.mGetItemId, dto.couponType, CouponDetailPopup::MINI);
 }
 
 void CouponNextStoryListPopup::OnTapSelectCoupon(Node& item, const CouponCheckDto& dto) {
@@ -223,7 +234,7 @@ void CouponNextStoryListPopup::OnTapSelectCoupon(Node& item, const CouponCheckDt
 void CouponNextStoryListPopup::OnTapSelectButton(int itemId) {
     if (selectCouponId_ == 0) return ShowNotSelected();
     if (CouponDetailDao::IsBeginnerTicket(selectCouponType_)) {
-        return NotBuilt("BeginnerTicketUsePopup");  // ShowPopup(HORIZONTAL, selectCouponId), closing the list after
+        return ShowBeginnerTicket(BeginnerTicketUsePopup::POPUP_MODE::HORIZONTAL, selectCouponId_);
     }
     Store::SetData(PrefsDataKey::SELECT_COUPON_ITEM_ID, std::to_string(selectCouponId_));
     ExchangePopup::Show(itemId, ClosePopup);

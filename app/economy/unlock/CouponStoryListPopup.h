@@ -10,10 +10,23 @@
 
 namespace CouponChoice {
 
+/// The grid that a list's items go into, made afresh from the template "CouponBase" of `panel`.
+Node& MakeGrid(Node& panel, Vec2 position);
+/// Names and binds the popup's "SelectButton" and "CancelButton".
+void SetButtons(Node& popup, const char* decide, Action onDecide, const char* cancel, Action onCancel);
+
 /// "Valid: ..." for a coupon's dates: an end in the year 9999 is none, a start of zeros is today.
 std::string UseLimit(const std::string& startDate, const std::string& endDate);
 
+/// What a list item shows of a coupon.
+struct Card {
+    std::string name;
+    int count = 0;
+    std::string startDate, endDate, imageUrl;
+};
+
 /// Fills one list item from the template; a tap on the picture or the field calls back.
+void ShowItem(int index, Node& item, const Card& coupon, Action onIcon, Action onSelect);
 void ShowItem(int index, Node& item, const CouponInfoDto& coupon, Action onIcon, Action onSelect);
 
 /// Exactly the chosen item shows its frame.

@@ -11,6 +11,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/OpenShop.h"
+#include "app/gacha/GachaMusic.h"
 #include "app/gacha/itemdetail/ItemDetailDao.h"
 #include "app/gacha/itemdetail/ItemDetailMessage.h"
 #include "app/personal/album/AlbumDownloadPopup.h"
@@ -32,14 +33,6 @@ REGISTER_COMPONENT(GachaItemDetailNoticePopup);
 using namespace SessionDataKey;
 using namespace Tarnix;
 using Dao = ItemDetailDao;
-
-namespace {
-
-std::string BeforeQuery(const std::string& name) {
-    return name.substr(0, name.find('?'));
-}
-
-}  // namespace
 
 void GachaItemDetailPopup::Describe(Binder<GachaItemDetailPopup>& bind) {
     bind.Handler("OnCloseButton", &GachaItemDetailPopup::OnCloseButton);
@@ -167,7 +160,7 @@ void GachaItemDetailPopup::OnBgmButton(std::string downloadFileName, std::string
     // Closing the music brings back what the room was playing before, if anything.
     BgmPlayPopup::Show(Bind([this, beforeBgm] {
         if (!beforeBgm.empty()) StartTask(PlaySetBgm(beforeBgm));
-    })).LocalBgmPlay(BeforeQuery(downloadFileName), BgmPlayPopup::DIRECTORY_TYPE::MYROOM);
+    })).LocalBgmPlay(downloadFileName.substr(0, downloadFileName.find('?')), BgmPlayPopup::DIRECTORY_TYPE::MYROOM);
 }
 
 void GachaItemDetailPopup::OnOpenClosetButton(int charaId, int itemType, bool isMember, bool isCharaRelease) {
@@ -186,23 +179,8 @@ void GachaItemDetailPopup::OnCloseButton() {
     if (!std::exchange(isClose, true)) CommonPopupManager::ClosePopup();
 }
 
-// A name from the server reaches the disk only inside the room's music folder.
 Task GachaItemDetailPopup::PlaySetBgm(std::string bgmurl) {
-    const std::string file = BeforeQuery(bgmurl);
-    if (file.empty()) co_return;
-    const std::string playName = "MyRoom/" + file;
-    const auto folder = Paths::Persistent() / "Audio" / TXSoundUtility::TypeName(TXSoundUtility::SoundType::BGM);
-    const auto local = Files::TrySafeJoin(folder, playName);
-    if (!local) co_return;
-    const TXSoundUtility::BGMOption option{.isCrossFade = false, .isLoop = true, .fadeTime = 0};
-    if (!Files::Exists(*local)) {
-        const std::string url = MasterDao::SetPathUrl(file);
-        if (url.empty()) co_return;
-        if (!co_await CommonWebRequest::Download(url, *local, true)) isDlError = true;
-        co_await WaitSeconds(0.5f);
-        if (isDlError) co_return;
-    }
-    TXSoundUtility::Play(playName, TXSoundUtility::SoundType::BGM, option);
+    co_await GachaMusic::Play(std::move(bgmurl));
 }
 
 void GachaItemDetailNoticePopup::Describe(Binder<GachaItemDetailNoticePopup>& bind) {
@@ -227,7 +205,8 @@ void GachaItemDetailNoticePopup::ShowPopup(int noticeType, int charaId) {
 
 void GachaItemDetailNoticePopup::OnShopButton() {
     OpenShop(ShopPopupTab::SUBSCRIBE, [] {
-        if (UserDao::IsSubscriptionMember()) NotBuilt("GachaEventItemListScene");
+        if (UserDao::IsSubscriptionMember())
+            Scene::StartTask(CommonSceneManager::LoadScene(SceneName::GachaEventItemListScene));
     });
 }
 

@@ -1,6 +1,5 @@
 #include "app/home/blocks/JacketLayoutContainer.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/widgets/Carousel.h"
 #include "app/data/MasterDao.h"
@@ -8,6 +7,7 @@
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/SeeMoreTitlePopup.h"
 #include "app/home/scene/HomeSceneController.h"
+#include "app/story/title/TitleDetailPopup.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
@@ -104,7 +104,7 @@ void JacketLayoutContainer::ShowDetail(int titleId, MHomeLayoutDto::ACTION_TYPE 
         case 4:
         case 5:
         case 6: return;
-        case 8: return NotBuilt("TitleDetailPopup");  // ShowTitleDetailPopup(titleId)
+        case 8: TitleDetailPopup::Show(titleId); return;
         default: HomeSceneController::ShowPopupTitleDetail(titleId);
     }
 }

@@ -1,6 +1,5 @@
 #include "app/home/blocks/SeeMorePopup.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/EventLogConfig.h"
 #include "app/core/links/StoryHelper.h"
@@ -23,6 +22,7 @@
 #include "app/story/bundle/BundleDetailPopup.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/title/TitleDetailPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -528,8 +528,7 @@ void SeeMorePopup::ShowTitleDetail(int titleId) {
 }
 
 void SeeMorePopup::ShowPopupTitleDetail(int titleId) {
-    (void)titleId;
-    NotBuilt("TitleDetailPopup");  // ShowTitleDetailPopup(titleId)
+    TitleDetailPopup::Show(titleId);
 }
 
 void SeeMorePopup::OnTapPrologue(int titleId) {

@@ -1,6 +1,5 @@
 #include "app/home/blocks/StoryContainer.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/config/EventLogConfig.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/links/StoryHelper.h"
@@ -14,6 +13,7 @@
 #include "app/home/data/HomeDao.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "app/home/tabs/NewTabDao.h"
+#include "app/story/title/TitleDetailPopup.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -117,7 +117,7 @@ void StoryContainer::ShowDetail(Row<MGstoryDto> story) {
         case TITLE_PAGE: HomeSceneController::ShowPopupTitleDetail(story->titleId); break;
         case WEB_BROWSER:
         case WEB_VIEW: break;
-        case TITLE_POPUP: NotBuilt("TitleDetailPopup"); break;  // ShowTitleDetailPopup(story->titleId)
+        case TITLE_POPUP: TitleDetailPopup::Show(story->titleId); break;
         default: HomeSceneController::ShowPopupStoryDetail(story->gstoryId, EventLogConfig::ROUTE_BANNER);
     }
 }

@@ -1,6 +1,5 @@
 #include "app/home/blocks/TitleContainer.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/Carousel.h"
@@ -8,6 +7,7 @@
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/SeeMoreTitlePopup.h"
 #include "app/home/scene/HomeSceneController.h"
+#include "app/story/title/TitleDetailPopup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 
@@ -80,6 +80,6 @@ void TitleContainer::AddLogoAndLabel(Node& banner, const MTitleDto& title) {
 
 void TitleContainer::ShowDetail(int titleId, MHomeLayoutDto::ACTION_TYPE actionType) {
     using enum MHomeLayoutDto::ACTION_TYPE;
-    if (actionType == TITLE_POPUP) NotBuilt("TitleDetailPopup");  // ShowTitleDetailPopup(titleId)
+    if (actionType == TITLE_POPUP) TitleDetailPopup::Show(titleId);
     if (actionType == TITLE_PAGE) HomeSceneController::ShowPopupTitleDetail(titleId);
 }

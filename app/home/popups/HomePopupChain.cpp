@@ -1,5 +1,7 @@
 #include "app/home/popups/HomePopupChain.h"
 
+#include <utility>
+
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -14,6 +16,7 @@
 #include "app/economy/ticket/TicketEndNotice.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/onboarding/HomePanels.h"
+#include "app/myroom/MyRoomBonusChancePopup.h"
 #include "app/shell/frame/HeaderTutorials.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "framework/store/TXPermanentData.h"
@@ -173,8 +176,8 @@ void HomePopupChain::UnlimitedTicketFinishPopup() {
 
 void HomePopupChain::BonusChancePopup() {
     if (HomeDao::bonusPopupDisplayGachaId <= 0) return;
-    HomeDao::bonusPopupDisplayGachaId = 0;
-    NotBuilt("MyRoomBonusChancePopup");  // ShowPopup(gachaId)
+    const int gachaId = std::exchange(HomeDao::bonusPopupDisplayGachaId, 0);
+    CommonPopupManager::ShowPopup<MyRoomBonusChancePopup>(KestleConfig::POPUP_MYROOM_BONUS_CHANCE).ShowPopup(gachaId);
 }
 
 // The sale shows by itself once; the server is told so, and the chain goes on when it closes.

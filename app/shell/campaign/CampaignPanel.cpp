@@ -16,6 +16,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/title/TitleAnnounceContainer.h"
+#include "app/economy/coupon/CouponListPopup.h"
 #include "app/home/data/HomeDao.h"
 #include "app/rewards/GiftGetPopup.h"
 #include "app/shell/campaign/CampaignMessage.h"
@@ -307,7 +308,9 @@ void CampaignPanel::SetCoupon() {
 }
 
 void CampaignPanel::OnTapCouponButton() {
-    NotBuilt("CouponListPopup");  // ShowCouponListPopup, with CheckCouponBatch as its close action
+    CommonPopupManager::ShowPopup<CouponListPopup>(KestleConfig::POPUP_COUPON_LIST,
+                                                   Bind(&CampaignPanel::CheckCouponBatch))
+        .ShowCouponListPopup();
 }
 
 void CampaignPanel::OntapCloseCampaignButton() {

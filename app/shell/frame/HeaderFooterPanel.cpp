@@ -1,6 +1,5 @@
 #include "app/shell/frame/HeaderFooterPanel.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/language/LanguageManager.h"
 #include "app/core/scene/SetResolution.h"
 #include "app/core/widgets/Skin.h"
@@ -9,6 +8,7 @@
 #include "app/data/UserDao.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/economy/ticket/UnlimitedTicketTitlePopup.h"
+#include "app/gacha/GachaEventHelper.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/FrameBadges.h"
@@ -155,7 +155,9 @@ void HeaderFooterPanel::SetColor() {
 
 Task HeaderFooterPanel::OnSceneButton(std::string scene) {
     const SceneName next = ParseSceneName(scene).value();
-    if (OffersBonusChance(next)) NotBuilt("GachaEventHelper");  // if CheckShowBonusChancePopup, show it and stay
+    if (OffersBonusChance(next) &&
+        GachaEventHelper::OfferInstead(SessionData::Get(SessionDataKey::GACHA_EVENT_SCENE_GACHA_ID)))
+        co_return;
     co_await CommonSceneManager::LoadScene(next);
 }
 

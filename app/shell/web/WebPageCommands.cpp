@@ -18,7 +18,9 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
 #include "app/discover/offers/RandomFreePopup.h"
+#include "app/economy/coupon/CouponDetailPopup.h"
 #include "app/economy/shop/OpenShop.h"
+#include "app/economy/subscription/ShopSubscriptionPopups.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/data/SeemoreInfoDao.h"
@@ -290,8 +292,7 @@ private:
     void CouponPopup() const {
         const int type = Int("coupon_type_id");
         // The beginner's tickets show as tickets.
-        [[maybe_unused]] const int mode = type == 4 || type == 5 || type == 6 ? 3 : 2;
-        NotBuilt("CouponDetailPopup");  // ShowCouponDetailPopup(get_item_id, coupon_type_id, mode)
+        CouponDetailPopup::Show(Int("get_item_id"), type, CouponDetailPopup::ModeFor(type, CouponDetailPopup::MINI));
     }
 
     void MovieStart() const {
@@ -366,7 +367,10 @@ private:
     }
 
     static void ShopSubscribe() {
-        if (UserDao::newSubscriptionContinuedMonths < 1) return NotBuilt("ShopSubscriptionPopup");  // ShowPopup
+        if (UserDao::newSubscriptionContinuedMonths < 1) {
+            return CommonPopupManager::ShowPopup<ShopSubscriptionPopup>(KestleConfig::POPUP_SHOP_SUBSCRIPTION)
+                .ShowPopup();
+        }
         OpenShop(ShopPopupTab::SUBSCRIBE);
     }
 

@@ -8,6 +8,7 @@
 #include "app/story/detail/StoryDetailMessage.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 
 REGISTER_COMPONENT(ChapterList);
@@ -22,9 +23,18 @@ void ChapterList::SetStoryTab(const MGstoryDto& master) {
     std::ranges::stable_sort(chapters, {}, [](const Row<ChapterInfoDto>& chapter) { return chapter->sortNo; });
     Find("StoryGrid").DestroyChildren();
     for (const Row<ChapterInfoDto>& chapter : chapters) CreateEpisodeButton(*chapter);
-    Find("NoChapters").SetActive(chapters.empty());
+    Find("NoChapters").SetActive(chapters.empty() && !HasEndingSet());
     SetEndingSet(master);
     SetHelp(master);
+    Find<Grid>("StoryGrid").Reposition();
+}
+
+int ChapterList::FillerCount(int size) {
+    return (size + (size % 2 == 1 ? 4 : 2)) % 4;
+}
+
+bool ChapterList::HasEndingSet() const {
+    return StoryDetailDao::specialIteminfo && !actions_->story->IsSample() && !StoryDetailDao::playLimitInfoDto;
 }
 
 ChapterList::Offer ChapterList::OfferFor(const ChapterInfoDto& chapter) {
@@ -80,12 +90,22 @@ void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
     if (chapter.chapterClearType == ClearType::AlbumClear && !offer.costsCoins) clearMark.tint = TitleTint::Role::Bg4;
 }
 
+// The set sits in the grid after the chapters, on the right half of the last line: fillers pad the line before it.
 void ChapterList::SetEndingSet(const MGstoryDto& master) {
-    auto& button = Find<TitleButton>("EndSetButton");
+    if (!HasEndingSet()) return;
+    Node& grid = Find("StoryGrid");
+    for (int n = FillerCount(static_cast<int>(grid.ChildCount())); n > 0; --n) {
+        Node& filler = Find("BalanceObject").Clone(grid);
+        filler.name = "998";
+        filler.SetActive(true);
+    }
     const Row<SpecialItemInfoDto> set = StoryDetailDao::specialIteminfo;
-    if (!set || actions_->story->IsSample() || StoryDetailDao::playLimitInfoDto) return button.SetActive(false);
-    button.Show(Format(master.IsVertical() ? Message::VerticalStoryEndSetPoint : Message::EndSetPoint, set->point),
-                "story_detail_icon_point_en", actions_->Bind(&StoryActions::ExchangeItem, set->exchangeItemId));
+    Node& panel = Find("EndSetPanel").Clone(grid);
+    panel.name = "999";
+    panel.SetActive(true);
+    panel.Find<TitleButton>("EndSetButton")
+        .Show(Format(master.IsVertical() ? Message::VerticalStoryEndSetPoint : Message::EndSetPoint, set->point),
+              "story_detail_icon_point_en", actions_->Bind(&StoryActions::ExchangeItem, set->exchangeItemId));
 }
 
 void ChapterList::SetHelp(const MGstoryDto& master) {

@@ -10,6 +10,9 @@ public:
 
     void SetStoryTab(const MGstoryDto& master);
 
+    /// Fillers that put an ending set after `size` grid cells on the right half of a line of four.
+    static int FillerCount(int size);
+
 private:
     /// A chapter without a tap is locked.
     struct Offer {
@@ -21,6 +24,7 @@ private:
     Offer OfferFor(const ChapterInfoDto& chapter);
     Offer PlayLimitOffer(const ChapterInfoDto& chapter, const PlayLimitInfoDto& limit);
     void CreateEpisodeButton(const ChapterInfoDto& chapter);
+    bool HasEndingSet() const;
     void SetEndingSet(const MGstoryDto& master);
     void SetHelp(const MGstoryDto& master);
 

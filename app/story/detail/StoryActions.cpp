@@ -128,8 +128,10 @@ void StoryActions::RewardPlayConfirmPopup(const ChapterInfoDto& chapter) {
     auto& popup = CommonPopupManager::ShowPopup<Popup>(KestleConfig::POPUP_REWARD, WhenClosed());
     popup.gstoryId = story->gstoryId;
     const bool isChapterReward = chapter.releaseType == ChapterInfoDto::ReleaseType::RewardChapter;
+    // A chapter's own clip can always be played; the story's clips only while the story allows them.
+    const int playFlag = isChapterReward || story->rewardEnablePlayFlag == 1 ? 1 : 0;
     popup.ShowPopupRewardReleaseItemTypeStory(
-        story->rewardEnablePlayFlag, isChapterReward ? Popup::REWARD_TYPE_CHAPTER : Popup::REWARD_TYPE_STORY_CHAPTER, 0,
+        playFlag, isChapterReward ? Popup::REWARD_TYPE_CHAPTER : Popup::REWARD_TYPE_STORY_CHAPTER, 0,
         chapter.exchangeItemId, chapter.scenarioId, story->playMode);
 }
 

@@ -1,7 +1,6 @@
 #include "app/story/detail/StoryDetailPopup.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/language/LanguageManager.h"
@@ -17,6 +16,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/ticket/TicketEndNotice.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
+#include "app/economy/unlock/GiftPopup.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/story/detail/ChapterList.h"
@@ -208,7 +208,7 @@ Task StoryDetailPopup::OnTapGiftButton() const {
         co_return;
     }
     InitBookshelfFlag();
-    NotBuilt("GiftPopup");  // ShowPopup(): the form that sends this story to a friend
+    CommonPopupManager::ShowPopup<GiftPopup>(KestleConfig::POPUP_GIFT).ShowPopup();
 }
 
 void StoryDetailPopup::OnTapTitleButton() {

@@ -20,6 +20,11 @@ std::string Control::Run(std::string_view line) {
         faults.Heal(line);
     } else if (command == "forget-calls") {
         calls.clear();
+    } else if (command == "reader") {
+        // Another reader becomes the one that the commands after it address.
+        const Json id = ParseJsonOrText(line);
+        if (!id.is_number() || !store_.Find(View(id).Int())) throw std::invalid_argument("reader ID, of a reader");
+        store_.Shared()["latestReader"] = View(id).Int();
     } else {
         throw std::invalid_argument("Unknown command: " + command);
     }

@@ -26,6 +26,13 @@ int PriceOf(const Call& call, const Chapter& chapter);
 // Unix seconds at which a chapter of a wait-for-free story opens; none until the one before it has been cleared.
 std::optional<int64_t> OpensAt(const Call& call, const Chapter& chapter);
 
+// What a coupon of catalogue/coupons.json shows of itself: its dates, its picture, and whether it still holds.
+struct CouponTerms {
+    std::string start, end, image;
+    bool isValid = true;
+};
+CouponTerms TermsOf(const Call& call, View coupon);
+
 // The coupons that the reader holds, by their ids: of type 1 for unlocking a story with coins, of type 2 for
 // unlocking its choices with hearts.
 Object StoryCoupons(const Call& call, int type = 1);

@@ -1,11 +1,12 @@
-// Campaigns, whose gifts a reader receives once on the campaign's page, and the gift box, where coins and hearts wait
-// until their deadline. They are in catalogue/campaigns.json.
+// Campaigns, whose gifts a reader receives once on the campaign's page, and the gift box, where coins, hearts and
+// stories given by friends wait until their deadline. They are in catalogue/campaigns.json.
 #include "sample/server/features/Campaigns.h"
 
 #include <algorithm>
 
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Pages.h"
+#include "sample/server/features/Access.h"
 #include "sample/server/features/Wallet.h"
 
 namespace {
@@ -16,6 +17,8 @@ constexpr int64_t kDay = 24 * 3600, kWeek = 7 * kDay;
 constexpr const char* kNoDate = "0000-00-00 00:00:00";
 
 enum Outcome { kNothing = 0, kReceived = 2, kOverCap = 3, kExpired = 4 };
+constexpr int kStoryGift = 3;
+constexpr int kBeginnerTicketCoupon = 4;
 
 View Campaigns(const Call& call) {
     return call.catalogue.File("campaigns");
@@ -46,11 +49,27 @@ std::string GiftName(View gift) {
     return std::to_string(amount) + unit + (amount == 1 ? "" : "s");
 }
 
+// A story that a friend gave, with its cover for an icon.
+Object StoryGiftRow(const Call& call, View gift) {
+    const Story& story = call.catalogue.GetStory(gift["story"].Int());
+    const Title& title = call.catalogue.GetTitle(story.titleId);
+    return {{"u_stock_id", gift["id"].Int()},
+            {"receive_end_date", DateText(gift["deadline"].Long())},
+            {"item_type", kStoryGift},
+            {"icon_file_path", title.Path("stories/" + std::to_string(story.id) + "/cover.jpg")},
+            {"item_name", "“" + story.name + "”"},
+            {"send_info", gift["from"].Text()}};
+}
+
 Array GiftList(const Call& call) {
     Array list;
     for (View gift : call.reader["gifts"].Items()) {
         // A gift whose deadline passed is gone from the box.
         if (gift["deadline"].Long() < call.now) continue;
+        if (gift["kind"].Text() == "story") {
+            list.push_back(StoryGiftRow(call, gift));
+            continue;
+        }
         list.push_back(
             Object{{"u_stock_id", gift["id"].Int()},
                    {"receive_end_date", DateText(gift["deadline"].Long())},
@@ -72,7 +91,7 @@ Object ReceiveGifts(Call& call) {
         if (!word.empty()) wanted.push_back(std::stoi(word));
     }
     const View caps = Campaigns(call)["caps"];
-    int coins = 0, hearts = 0;
+    int coins = 0, hearts = 0, stories = 0;
     bool expired = false, overCap = false;
     Array kept;
     for (View gift : call.reader["gifts"].Items()) {
@@ -83,6 +102,11 @@ Object ReceiveGifts(Call& call) {
         }
         if (gift["deadline"].Long() < call.now) {
             expired = true;
+            continue;
+        }
+        if (gift["kind"].Text() == "story") {
+            call.reader["ownedStories"][gift["story"].Int()] = true;
+            ++stories;
             continue;
         }
         const bool isCoins = gift["kind"].Text() == "coins";
@@ -97,11 +121,11 @@ Object ReceiveGifts(Call& call) {
         (isCoins ? coins : hearts) += gift["amount"].Int();
     }
     call.reader["gifts"] = kept;
-    const int outcome = wanted.empty()       ? kNothing
-                        : coins + hearts > 0 ? kReceived
-                        : expired            ? kExpired
-                        : overCap            ? kOverCap
-                                             : kNothing;
+    const int outcome = wanted.empty()                 ? kNothing
+                        : coins + hearts + stories > 0 ? kReceived
+                        : expired                      ? kExpired
+                        : overCap                      ? kOverCap
+                                                       : kNothing;
     return {{"gift_box_list", GiftList(call)},
             {"gifts_acquired_status", outcome},
             {"acquired_points_count", coins},
@@ -120,20 +144,37 @@ Object CampaignRow(const Call& call, View campaign) {
             {"get_date", received.Exists() ? DateText(received.Long()) : kNoDate}};
 }
 
+// Each coupon as received some days ago by the catalogue, the beginner's ticket while it can be used.
 Array CouponList(const Call& call) {
     Array list;
     for (const auto& [id, count] : call.reader["coupons"].Members()) {
         if (count.Int() < 1) continue;
         const View coupon = call.catalogue.File("coupons")[id];
+        const CouponTerms terms = TermsOf(call, coupon);
+        const std::string received = call.reader["couponLatestDate"].Exists()
+                                         ? call.reader["couponLatestDate"].Text()
+                                         : DateText(call.now - coupon["got"].Long() * kDay);
         list.push_back(Object{{"m_get_item_id", std::stoi(id)},
                               {"count", count.Int()},
-                              {"get_latest_date", call.reader["couponLatestDate"].Text(kNoDate)},
+                              {"get_latest_date", received},
                               {"name", coupon["name"].Text()},
+                              {"start_date", terms.start},
+                              {"end_date", terms.end},
+                              {"coupon_type", std::max<int>(coupon["type"].Int(), 1)},
+                              {"caption", coupon["caption"].Text(coupon["name"].Text())},
+                              {"image_url", terms.image}});
+    }
+    const View ticket = call.reader["beginnerTicket"];
+    if (ticket["held"].Int() != 0 && !ticket["usedAt"].Exists() && ticket["expiresAt"].Long() > call.now) {
+        list.push_back(Object{{"m_get_item_id", ticket["held"].Int()},
+                              {"count", 1},
+                              {"get_latest_date", DateText(ticket["expiresAt"].Long() - kDay)},
+                              {"name", "FREE 1 Hour Unlimited Reading Ticket"},
                               {"start_date", kNoDate},
-                              {"end_date", "9999-12-31 23:59:59"},
-                              {"coupon_type", 1},
-                              {"caption", coupon["name"].Text()},
-                              {"image_url", ""}});
+                              {"end_date", DateText(ticket["expiresAt"].Long())},
+                              {"coupon_type", kBeginnerTicketCoupon},
+                              {"caption", "Read every story that is for sale, free for an hour."},
+                              {"image_url", "home/clock.png"}});
     }
     return list;
 }

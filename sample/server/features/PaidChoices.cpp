@@ -1,5 +1,6 @@
 // Choices that cost hearts. The prices are the story sources', and an option is paid for once.
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/Access.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/Reading.h"
 #include "sample/server/features/Wallet.h"
@@ -41,13 +42,24 @@ int Pay(Call& call, const Script& script, int sheet, int number, const View& men
     const Progress progress(call, script.story);
     int price = FindOption(menus, sheet, number)["hearts"].Int();
     if (price == 0 || HasAllChoices(call, script.story) || progress.HasBought(script.id, sheet, number)) return kPaid;
-    if (call.params["coupon_m_get_item_id"].Int() != 0) return kRefused;  // the service hands out none
+    // A heart coupon that the reader holds takes its discount off this one choice, and is used up with it.
+    const int couponId = call.params["coupon_m_get_item_id"].Int();
+    if (couponId != 0) {
+        const View coupon = call.catalogue.File("coupons")[couponId];
+        if (coupon["type"].Int() != kHeartCoupon || !TermsOf(call, coupon).isValid ||
+            call.reader["coupons"][couponId].Int() < 1) {
+            return kRefused;
+        }
+        price = std::max(price - coupon["discount"].Int(), 0);
+    }
 
     std::optional<Gift> gift = FindGift(call, menus);
     if (gift && gift->sheet == sheet && gift->number == number && call.params["tutorial_id"].Int() == kChoiceTutorial) {
         call.reader["choiceGiftTaken"] = true;
     } else if (!Spend(call, kHearts, price)) {
         return kTooFewHearts;
+    } else if (couponId != 0) {
+        call.reader["coupons"][couponId] -= 1;
     }
     progress.Buy(script.id, sheet, number);
     return kPaid;
@@ -81,7 +93,8 @@ Object ExchangeAllChoices(Call& call) {
     const int couponId = call.params["coupon_m_get_item_id"].Int();
     if (couponId != 0) {
         const View coupon = call.catalogue.File("coupons")[couponId];
-        if (coupon["type"].Int() != kHeartCoupon) return {{"exchange_result", kRefused}};
+        if (coupon["type"].Int() != kHeartCoupon || !TermsOf(call, coupon).isValid)
+            return {{"exchange_result", kRefused}};
         const int wanted = std::max<int>(call.params["consume_coupon_count"].Int(), 0);
         used = std::min({wanted, static_cast<int>(call.reader["coupons"][couponId].Int()), offer["choices"].Int()});
         price = std::max(price - used * coupon["discount"].Int(), 0);
@@ -118,6 +131,9 @@ Object PaidChoices(const Call& call, const Script& script) {
     if (priced.empty()) return {};
 
     Object keys{{"scenario_choice_list", priced}, {"scenario_choice_story_flag", 1}};
+    if (Object coupons = StoryCoupons(call, kHeartCoupon); !coupons.empty() && !HasAllChoices(call, script.story)) {
+        keys["hw_coupon_list"] = coupons;
+    }
     if (std::optional<Gift> gift = FindGift(call, menus)) {
         keys["scenario_choice_tutorial"] = Object{
             {"sheet_id", gift->sheet}, {"force_choice_answer", gift->number}, {"add_heart_number", gift->hearts}};

@@ -20,7 +20,7 @@ Item StoryItem(const Call& call, const Story& story) {
     Item item{story, nullptr, PriceOf(call, story), Owns(call, story), call.params["coupon_m_get_item_id"].Int()};
     if (item.couponId == 0 || item.isOwned) return item;
     const View coupon = call.catalogue.File("coupons")[item.couponId];
-    const bool isForCoins = coupon.Exists() && coupon["type"].Int() <= 1;
+    const bool isForCoins = coupon.Exists() && coupon["type"].Int() <= 1 && TermsOf(call, coupon).isValid;
     if (!isForCoins || call.reader["coupons"][item.couponId].Int() < 1) {
         throw ApiError("This coupon is no longer valid.");
     }

@@ -1,6 +1,7 @@
 // The shop's catalogue: packs of coins and hearts, reading tickets, help pages and the web store's sale. Nothing is
 // sold here, so no balance changes; what a reader has bought of a limited pack still counts against its limit.
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/Passes.h"
 #include "sample/server/features/Tickets.h"
 
 namespace {
@@ -67,13 +68,12 @@ Object GetShop(Call& call) {
     const std::string now = DateText(call.now);
     Object data{{"point_item", Packs(call, shop["point_item"])},
                 {"heart_item", Packs(call, shop["heart_item"])},
-                {"subscribe_item", shop["subscribe_item"].Copy()},
                 {"unlimited_ticket_item", Tickets(call, shop["unlimited_ticket_item"])},
                 {"unlimited_ticket_no_item", shop["unlimited_ticket_no_item"].Text()},
                 {"month_total_payment", 0},
-                {"subscribe_select", call.reader["subscribeSelect"].Int()},
                 {"now_datetime", now}};
     for (const auto& [key, path] : shop["urls"].Members()) data[key] = call.site.origin + path.Text();
+    AddPassesToShop(call, data);
 
     // The web store's sale is told once a day, and no more once the reader has followed its link.
     const View appeal = shop["appeal"];

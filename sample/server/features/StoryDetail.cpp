@@ -3,6 +3,7 @@
 #include "sample/server/core/Pages.h"
 #include "sample/server/features/Access.h"
 #include "sample/server/features/Bundles.h"
+#include "sample/server/features/Gifts.h"
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/Reading.h"
@@ -136,7 +137,8 @@ Object GetDetail(Call& call) {
                  {"album_info", Album(call, story)},
                  {"continue_info", ContinueInfo(call, story)},
                  {"best_story_rank", call.reader["bestStories"][story.id].Int()},
-                 {"review_total_number", ReviewTotal(call, story)}};
+                 {"review_total_number", ReviewTotal(call, story)},
+                 {"gift_info", GiftInfo(call, story)}};
     if (story.sold == "wait") reply["play_limit_info"] = PlayLimitInfo(call, story);
     // Every paid choice unlocked at once makes the reader's copy a collector's edition.
     if (call.reader["allChoices"][story.id].Flag()) reply["choice_story_possession_flag"] = 1;
@@ -205,15 +207,12 @@ Object StoryCoupons(const Call& call, int type) {
     for (const auto& [id, count] : call.reader["coupons"].Members()) {
         if (count.Int() < 1) continue;
         View coupon = call.catalogue.File("coupons")[id];
-        if (std::max<int>(coupon["type"].Int(), kStoryCoupon) != type) continue;
-        rows[id] = Object{{"m_get_item_id", std::stoi(id)},
-                          {"coupon_type", type},
-                          {"name", coupon["name"].Text()},
-                          {"discount_point", coupon["discount"].Int()},
-                          {"count", count.Int()},
-                          {"start_date", kNoDate},
-                          {"end_date", "9999-12-31 23:59:59"},
-                          {"image_url", ""}};
+        const CouponTerms terms = TermsOf(call, coupon);
+        if (std::max<int>(coupon["type"].Int(), kStoryCoupon) != type || !terms.isValid) continue;
+        rows[id] = Object{{"m_get_item_id", std::stoi(id)}, {"coupon_type", type},
+                          {"name", coupon["name"].Text()},  {"discount_point", coupon["discount"].Int()},
+                          {"count", count.Int()},           {"start_date", terms.start},
+                          {"end_date", terms.end},          {"image_url", terms.image}};
     }
     return rows;
 }

@@ -1,24 +1,27 @@
-// The monthly pass: its history, and the kind of monthly bonus that a member chose.
+// The monthly pass: its history, and the kind of monthly bonus that a member of the custom pass chose.
 #include "sample/server/core/Feature.h"
 
 namespace {
 
 Object GetHistory(Call& call) {
     Array history;
-    for (View row : call.reader["subscription"]["history"].Items()) {
-        history.push_back(
-            Object{{"planname", row["plan"].Text()}, {"date", row["date"].Text()}, {"name", row["name"].Text()}});
-    }
+    const auto rows = call.reader["passLedger"].Items();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) history.push_back(row->Copy());
     return {{"u_subscription_history", history}};
 }
 
-// Entries 1 to 3 are coins, half and half, and hearts. Only a member has a bonus to choose.
+// The choice is one of the shop's bonuses, by its id; the member receives its kind from the next month on.
 Object SelectBonus(Call& call) {
     const int entry = call.Param("m_subscription_select_id").Int();
-    if (!call.reader["subscription"]["member"].Flag()) throw ApiError("Only members receive a monthly bonus.");
-    if (entry < 1 || entry > 3) throw ApiError("There is no such bonus");
-    call.reader["subscription"]["selectType"] = entry;
-    return {{"subscription_select_type", entry}};
+    Field pass = call.reader["pass"];
+    if (pass["newMonths"].Int() < 1) throw ApiError("Only members of the Custom Monthly Access Pass choose a bonus.");
+    for (const View& bonus : call.catalogue.File("shop")["passes"]["bonuses"].Items()) {
+        if (bonus["subscription_select_id"].Int() != entry) continue;
+        const int kind = bonus["type"].Int();
+        pass["bonusKind"] = kind;
+        return {{"subscription_select_type", kind}};
+    }
+    throw ApiError("There is no such bonus.");
 }
 
 const Feature kSubscriptions([](Routes& routes) {

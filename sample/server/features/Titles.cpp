@@ -1,6 +1,7 @@
 // The master tables of titles, characters and stories.
 #include "sample/server/features/Titles.h"
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/Reviews.h"
 
 namespace {
 
@@ -99,7 +100,8 @@ Object GetCharacterSummary(Call& call) {
         return {{"m_gstory_id", story.id},
                 {"chapter_count", story.chapters.size()},
                 {"rating_count", story.row["ratingCount"].Int()},
-                {"rating_average", story.row["rating"].Number()}};
+                {"rating_average", story.row["rating"].Number()},
+                {"review_total_number", ReviewTotal(call, story)}};
     }
     return {};
 }

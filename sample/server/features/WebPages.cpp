@@ -11,9 +11,11 @@ Response ShowPage(Call& call) {
     return RenderPage(call, std::filesystem::path(call.path).replace_extension());
 }
 
-// A page token unscrambles to the name of a file in pages/topics/.
+// A page token unscrambles to the name of a file in pages/topics/. The odds page shows the chances it is given.
 Response ShowTopic(Call& call) {
-    return RenderPage(call, "topics/" + call.params["tf"].Text());
+    return RenderPage(
+        call, "topics/" + call.params["tf"].Text(),
+        {{"n", call.params["n"].Text()}, {"r", call.params["r"].Text()}, {"sr", call.params["sr"].Text()}});
 }
 
 Response ShowTitle(Call& call) {

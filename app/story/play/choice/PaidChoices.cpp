@@ -1,10 +1,10 @@
 #include "app/story/play/choice/PaidChoices.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
+#include "app/economy/coupon/CouponHWListPopup.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/story/play/PersonalConfig.h"
 #include "app/story/play/PlayMessage.h"
@@ -110,10 +110,10 @@ Task PaidChoices::OnChoicedPaidSelect(int index) {
     co_await UsingchoiceAnswerApi(index, 0);
 }
 
-void PaidChoices::setCouponListPopup(int index, [[maybe_unused]] int heart_number, [[maybe_unused]] bool isSale) {
+void PaidChoices::setCouponListPopup(int index, int heart_number, bool isSale) {
     SessionData::Set(SELECT_PAY_CHOICED_INDEX, index);
-    NotBuilt("CouponHWListPopup");  // SetLayout(heart_number, isSale); the next line is its close button's
-    ReDisplaySelector();
+    CommonPopupManager::ShowPopup<CouponHWListPopup>(KestleConfig::POPUP_COUPON_HW_LIST)
+        .SetLayout(heart_number, isSale, *this);
 }
 
 Task PaidChoices::UsingchoiceAnswerApi(int index, int coupon_id) {

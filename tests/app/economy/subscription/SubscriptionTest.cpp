@@ -10,8 +10,7 @@ TEST_F(SubscriptionTest, TheHistoryIsTheMembersAndAFailureLeavesItEmpty) {
     ASSERT_TRUE(Await(SubscribeHistoryDao::Using()));
     EXPECT_TRUE(SubscribeHistoryDao::subscribeHistoryList.empty());
 
-    service.Command(
-        R"(set subscription.history [{"plan":"Monthly Access Pass","date":"2027-01-01","name":"1,000 Coins"}])");
+    service.Command(R"(set passLedger [{"planname":"Monthly Access Pass","date":"2027-01-01","name":"1,000 Coins"}])");
     ASSERT_TRUE(Await(SubscribeHistoryDao::Using()));
     ASSERT_EQ(SubscribeHistoryDao::subscribeHistoryList.size(), 1u);
     EXPECT_EQ(SubscribeHistoryDao::subscribeHistoryList[0].planname, "Monthly Access Pass");
@@ -25,11 +24,17 @@ TEST_F(SubscriptionTest, TheHistoryIsTheMembersAndAFailureLeavesItEmpty) {
 }
 
 TEST_F(SubscriptionTest, TheBonusKindFollowsOnlyAnAnswerThatNamesOne) {
-    service.Command("set subscription.member true");
+    // Only a member of the custom pass has a bonus to choose.
+    Node::Create("Choice").StartTask(SubscriptionSelectDao::Using(3));
+    EXPECT_EQ(ShownMessage(), "Only members of the Custom Monthly Access Pass choose a bonus.");
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    EXPECT_EQ(service.Command("get pass.bonusKind"), "null");
+    service.Command("set pass.newMonths 1");
     SubscriptionSelectDao::subscriptionSelectType = 0;
     ASSERT_TRUE(Await(SubscriptionSelectDao::Using(3)));
     EXPECT_EQ(SubscriptionSelectDao::subscriptionSelectType, SubscriptionSelectDao::HEART);
-    EXPECT_EQ(service.Command("get subscription.selectType"), "3");
+    EXPECT_EQ(service.Command("get pass.bonusKind"), "3");
 
     const std::pair<const char*, int> replies[] = {
         {"patch subscription_select_type", 3},         // left out: the kind stays

@@ -1,6 +1,7 @@
 #include "app/core/SessionData.h"
 #include "app/data/MasterDao.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
+#include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeReleaseCountDown.h"
 #include "app/story/release/TimeReleaseDao.h"
@@ -87,6 +88,16 @@ TEST_F(StoryDetailTest, TicketListsNameEachTitleAndCharacterOnce) {
     service.Command("set unlimitedTicket.usedAt 1000000");
     ASSERT_TRUE(Await(UnlimitedTicketHistoryDao::Using()));
     EXPECT_EQ(UnlimitedTicketHistoryDao::unlimitedTicketHistoryList.size(), 1u);
+}
+
+// The ending set goes after so many cells that it fills the right half of a line of four.
+TEST_F(StoryDetailTest, FillersPutTheEndingSetOnTheRightHalfOfALine) {
+    for (int size = 0; size < 9; ++size) {
+        const int before = size + ChapterList::FillerCount(size);
+        EXPECT_EQ(before % 4, 2) << size;
+        EXPECT_LT(ChapterList::FillerCount(size), 4) << size;
+    }
+    EXPECT_EQ(ChapterList::FillerCount(3), 3);
 }
 
 using CountDownTest = SceneTest;

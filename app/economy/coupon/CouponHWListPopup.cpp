@@ -1,0 +1,108 @@
+#include "app/economy/coupon/CouponHWListPopup.h"
+
+#include "app/core/Message.h"
+#include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/data/UserDao.h"
+#include "app/economy/coupon/CouponDetailPopup.h"
+#include "app/economy/coupon/CouponMessage.h"
+#include "app/economy/unlock/CouponStoryListPopup.h"
+#include "app/economy/unlock/UnlockMessage.h"
+#include "app/story/play/choice/PaidChoices.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+
+REGISTER_COMPONENT(CouponHWListPopup);
+
+using namespace SessionDataKey;
+
+namespace {
+
+// The first coupon lies just below the top of the list area.
+constexpr Vec2 GRID_POSITION_COUPON_LIST{0, -60};
+constexpr int kFontSize = 20;
+
+}  // namespace
+
+void CouponHWListPopup::Describe(Binder<CouponHWListPopup>& bind) {
+    bind.Handler("OnTapCloseButton", &CouponHWListPopup::OnTapCloseButton);
+}
+
+void CouponHWListPopup::OnCreate() {
+    // It lies on the popup stack, above the player and its choices, so it needs no depth of its own.
+    Find<Label>("GuideMessage").SetText(Message::CouponHWGuide);
+}
+
+void CouponHWListPopup::SetLayout(int heart_number, bool sale_flag, PaidChoices& owner) {
+    heartNumber_ = heart_number;
+    isSale_ = sale_flag;
+    owner_ = &owner;
+    couponList_ = PaidChoices::CouponInfoList;
+    CreateList();
+    SetButton();
+}
+
+void CouponHWListPopup::CreateList() {
+    Node& grid = CouponChoice::MakeGrid(Find("CouponPanel"), GRID_POSITION_COUPON_LIST);
+    const Node& item = grid.Find("ItemBase");
+    for (int i = 0; i < std::ssize(couponList_); ++i) {
+        const HWCouponInfoDto& coupon = couponList_[i];
+        Node& row = item.Clone(grid);
+        const CouponChoice::Card card{coupon.name, coupon.count, coupon.startDate, coupon.endDate, coupon.ImageUrl()};
+        CouponChoice::ShowItem(i, row, card, Bind([this, coupon] { OnTapIcon(coupon); }),
+                               Bind([this, &row] { OnTapSelectCoupon(row); }));
+    }
+    grid.Find("ItemBase").SetActive(false);
+    if (auto* layout = grid.TryGet<Grid>()) layout->Reposition();
+}
+
+void CouponHWListPopup::SetButton() {
+    CouponChoice::SetButtons(GetNode(), Message::CouponHWConfirm, Bind(&CouponHWListPopup::OnTapSelectButton),
+                             Message::CouponHWQuit, Bind(&CouponHWListPopup::OnTapCloseButton));
+}
+
+void CouponHWListPopup::OnTapIcon(const HWCouponInfoDto& coupon) {
+    CouponDetailPopup::Show(coupon.mGetItemId, coupon.couponType, CouponDetailPopup::MINI);
+}
+
+void CouponHWListPopup::OnTapSelectCoupon(Node& row) {
+    const int index = std::stoi(row.name);
+    if (index < 0 || index >= std::ssize(couponList_)) return;
+    const HWCouponInfoDto& coupon = couponList_[index];
+    selectCouponId_ = coupon.mGetItemId;
+    selectCouponName_ = coupon.name;
+    selectCouponDiscountPt_ = coupon.discountPoint;
+    CouponChoice::SwicthSelectIcon(*row.Parent(), row);
+}
+
+void CouponHWListPopup::OnTapSelectButton() {
+    using namespace CommonPopupManager;
+    if (selectCouponId_ == 0) {
+        ShowSmallPopupMessage(Message::CouponNotSelect, {}, kFontSize);
+        return;
+    }
+    const std::string text = Format(isSale_ ? Message::CouponHWUseSale : Message::CouponHWUse, selectCouponName_,
+                                    HeartsNeeded(heartNumber_, selectCouponDiscountPt_), UserDao::Heart());
+    const Action yes = Bind([this] {
+        CommonPopupManager::ClosePopup();
+        const int index = SessionData::Get(SELECT_PAY_CHOICED_INDEX);
+        const int couponId = selectCouponId_;
+        Ref<PaidChoices> owner = owner_;
+        SessionData::Delete(SELECT_PAY_CHOICED_INDEX);
+        ClosePopup();
+        // The player sends the answer as its own task, once this list is gone.
+        if (owner) owner->StartTask(owner->UsingchoiceAnswerApi(index, couponId));
+    });
+    ShowSmallPopupMessage(text, {}, kFontSize, {Message::Yes, yes, Message::No, CommonPopupManager::ClosePopup});
+}
+
+void CouponHWListPopup::OnTapCloseButton() {
+    if (owner_) owner_->ReDisplaySelector();
+    ClosePopup();
+}
+
+void CouponHWListPopup::ClosePopup() {
+    CommonPopupManager::ClosePopup();
+}

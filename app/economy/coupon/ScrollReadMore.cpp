@@ -1,0 +1,20 @@
+#include "app/economy/coupon/ScrollReadMore.h"
+
+#include "platform/ui/ScrollView.h"
+
+bool ScrollReadMore::Update(const ScrollView& scroll) {
+    using enum SCROLL_STATUS;
+    const bool isDragging = scroll.IsDragging();
+    if (isDragging && !wasDragging_) {
+        if (moreStart == none) moreStart = dragStart;
+        if (moreStart == displayFinish) {
+            dragvalueCount = 0;
+            moreStart = dragStart;
+        }
+    }
+    wasDragging_ = isDragging;
+    if (!scroll.IsMoving() && moreStart == displayFinish) Reset();
+    if (moreStart != dragStart || scroll.Amount() < 1 || ++dragvalueCount <= ScrollMoreReadDelay) return false;
+    moreStart = displaying;
+    return true;
+}

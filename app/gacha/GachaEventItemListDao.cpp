@@ -1,0 +1,87 @@
+#include "app/gacha/GachaEventItemListDao.h"
+
+#include <algorithm>
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/MasterDao.h"
+#include "app/data/Reply.h"
+#include "app/gacha/GachaDao.h"
+
+void GachaItemDto::Read(const Json& row) {
+    row.Optional("m_gacha_item_id", mGachaItemId);
+    row.Optional("name", itemName);
+    row.Optional("rate", rate);
+    row.Optional("item_image", itemImage);
+    row.Optional("item_details", itemDetails);
+    row.Optional("get_flag", getFlag);
+    row.Optional("item_type", itemType);
+    row.Optional("m_gstory_id", mGstoryId);
+    row.Optional("download_file_name", downloadFileName);
+    row.Optional("get_myroom_score", getMyroomScore);
+    row.Optional("releas_chara_id", releasCharaId);
+    row.Optional("myroom_releas_flag", myroomReleasFlag);
+}
+
+std::string GachaItemDto::GetItemImageUrl() const {
+    return GachaPlayDao::ItemImageUrl(itemType, mGstoryId, itemImage);
+}
+
+std::string GachaItemDto::GetDownloadFileUrl() const {
+    return GachaPlayDao::DownloadFileUrl(itemType, downloadFileName);
+}
+
+void GachaEventItemListDao::Clear() {
+    maxGetCount = getCount = 0;
+    completeImage.clear();
+    lowQualityImage.clear();
+    bannerImage.clear();
+    myroomTrialStatus = false;
+    gachaItemList.clear();
+    oddsList.clear();
+}
+
+TaskOf<bool> GachaEventItemListDao::Using(int gachaSeriesId) {
+    if (isDone) co_return true;
+    const auto reply =
+        co_await CommonWebRequest::Api(KestleConfig::API_GACHA_ITEM_LIST, Json{{"m_gacha_series_id", gachaSeriesId}});
+    Clear();
+    isDone = ReadReply(reply, Read);
+    if (!isDone) Clear();
+    co_return isDone;
+}
+
+void GachaEventItemListDao::Read(const Json& data) {
+    if (const Json& counts = data["gacha_get_status"]; counts.IsObject()) {
+        counts.Optional("max_get_count", maxGetCount);
+        counts.Optional("get_count", getCount);
+    }
+    data.Optional("complete_image", completeImage);
+    data.Optional("low_quality_image", lowQualityImage);
+    data.Optional("banner_image", bannerImage);
+    data.Optional("myroom_trial_status", myroomTrialStatus);
+    if (const Json& list = data["gacha_item_list"]; list.IsArray()) {
+        for (const Json& row : list.Items()) gachaItemList.emplace_back().Read(row);
+    }
+    if (const Json& odds = data["gacha_item_odds"]; odds.IsObject()) {
+        for (const char* name : {"odds_normal", "odds_rare", "odds_sr"}) oddsList[name] = odds.At(name).ToFloat();
+        GachaEventTopDao::setGachaOdds(oddsList);
+    }
+}
+
+const GachaItemDto* GachaEventItemListDao::GetDto(int gachaItemId) {
+    const auto found = std::ranges::find(gachaItemList, gachaItemId, &GachaItemDto::mGachaItemId);
+    return found == gachaItemList.end() ? nullptr : &*found;
+}
+
+std::string GachaEventItemListDao::GetCompleteImageUrl() {
+    return MasterDao::SetPathUrl(completeImage);
+}
+
+std::string GachaEventItemListDao::GetLowQualityImageUrl() {
+    return MasterDao::SetPathUrl(lowQualityImage);
+}
+
+std::string GachaEventItemListDao::GetBannerImageUrl() {
+    return MasterDao::SetPathUrl(bannerImage);
+}

@@ -1,0 +1,132 @@
+#include "app/gacha/release/GachaEventReleasePopup.h"
+
+#include "app/core/Message.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/Reply.h"
+#include "app/data/UserDao.h"
+#include "app/economy/shop/OpenShop.h"
+#include "app/gacha/GachaMessage.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Scope.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+
+using namespace CommonPopupManager;
+
+REGISTER_COMPONENT(GachaEventReleasePopup);
+REGISTER_COMPONENT(GachaReleaseExchangePopup);
+
+namespace {
+
+std::string Navy(const std::string& text) {
+    return "[0e1438]" + text;
+}
+
+void Load(SceneName scene) {
+    Scene::StartTask(CommonSceneManager::LoadScene(scene));
+}
+
+}  // namespace
+
+void GachaEventReleasePopup::Describe(Binder<GachaEventReleasePopup>& bind) {
+    bind.Handler("OnCloseButton", &GachaEventReleasePopup::OnCloseButton);
+}
+
+void GachaEventReleasePopup::OnCreate() {
+    Find<Label>("Panel/PopupLabel/CaptionLabel").SetText(Message::GachaEventReleaseCaption);
+    Find<Label>("Panel/PopupLabel/NoteLabel").SetText(Message::GachaEventReleaseNote);
+    Find<Label>("Panel/PopupLabel/NoteLabel2").SetText(Message::GachaEventReleaseNote2);
+}
+
+void GachaEventReleasePopup::ShowGachaEventReleasePopup(int gachaSeriesId, int backNumberReleasePoint,
+                                                        std::string bannerImageUrl, std::string gachaSeriesTitle) {
+    Find<Label>("Panel/PopupLabel/PointLabel")
+        .SetText(Format(Message::GachaEventReleaseUserPoint, UserDao::TotalPoint()));
+    if (!bannerImageUrl.empty()) {
+        auto& banner = Find<Picture>("Panel/Banner");
+        LazyLoadTexture::Show(banner, bannerImageUrl, [banner = Ref(banner)](const TexturePtr&) {
+            if (banner) banner->Find("Loading").SetActive(false);
+        });
+    }
+    Find<Label>("Panel/ExchangeReleaseButton/Label")
+        .SetText(Format(Message::GachaEventReleasePoint, backNumberReleasePoint));
+    Find<Button>("Panel/ExchangeReleaseButton")
+        .onTap.Set(Bind(&GachaEventReleasePopup::OnExchangeReleaseButton, gachaSeriesId, backNumberReleasePoint,
+                        gachaSeriesTitle));
+}
+
+void GachaEventReleasePopup::OnExchangeReleaseButton(int gachaSeriesId, int backNumberReleasePoint, std::string title) {
+    if (UserDao::TotalPoint() >= backNumberReleasePoint) {
+        CommonPopupManager::ShowPopup<GachaReleaseExchangePopup>(KestleConfig::POPUP_GACHA_RELEASE_EXCAHNGE)
+            .ShowPopup(gachaSeriesId, backNumberReleasePoint, title);
+        return;
+    }
+    const auto toShop =
+        [again = Bind(&GachaEventReleasePopup::OnExchangeReleaseButton, gachaSeriesId, backNumberReleasePoint, title)] {
+            ClosePopup();
+            OpenShop(ShopPopupTab::POINT, again);
+        };
+    ShowSmallPopupMessage(
+        Navy(Format(Message::GachaEventReleaseLackPoint, backNumberReleasePoint, UserDao::TotalPoint())), {}, 20,
+        {Message::Yes, toShop, Message::Close, ClosePopup});
+}
+
+void GachaEventReleasePopup::OnCloseButton() {
+    ClosePopup();
+}
+
+void GachaReleaseExchangePopup::Describe(Binder<GachaReleaseExchangePopup>& bind) {
+    bind.Handler("OnGachaPlayExecute", &GachaReleaseExchangePopup::OnGachaPlayExecute);
+    bind.Handler("OnCloseButton", &GachaReleaseExchangePopup::OnCloseButton);
+}
+
+void GachaReleaseExchangePopup::ShowPopup(int gachaSeriesId, int backNumberReleasePoint, std::string title) {
+    if (gachaSeriesId < 1) return GachaPlayFailure(Impossible);
+    sendGachaSeriesId_ = gachaSeriesId;
+    gachaEventTitle_ = title;
+    Find<Label>("MessageLabel").SetText(Format(Message::GachaReleaseTitleCaption, title));
+    Find<Label>("CostBack/UseHeartLabel")
+        .SetText(
+            Format(Message::GachaReleasePoint, UserDao::TotalPoint(), UserDao::TotalPoint() - backNumberReleasePoint));
+    Find<Label>("HeaderLabel").SetText(Message::GachaReleaseHeader);
+}
+
+void GachaReleaseExchangePopup::OnGachaPlayExecute() {
+    if (isPosting_) return;
+    StartTask(StartPostGachaRelease());
+}
+
+Task GachaReleaseExchangePopup::StartPostGachaRelease() {
+    const BusyScope posting(isPosting_);
+    useStatus = Impossible;
+    const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GACHA_BACK_NUMBER,
+                                                      Json{{"m_gacha_series_id", sendGachaSeriesId_}});
+    int status = Impossible;
+    if (ReadReply(reply, [&](const Json& data) { data.Required("use_status", status); })) useStatus = status;
+    useStatus == Release ? GachaReleaseSuccess() : GachaPlayFailure(useStatus);
+}
+
+void GachaReleaseExchangePopup::GachaReleaseSuccess() {
+    const auto top = [] { Load(SceneName::GachaEventTopScene); };
+    ShowSmallPopupMessage(Navy(Format(Message::GachaReleaseSuccess, gachaEventTitle_)), top, 20,
+                          {Message::GachaReleaseGoEventTop, top});
+}
+
+void GachaReleaseExchangePopup::GachaPlayFailure(int releaseStatus) {
+    const bool impossible = releaseStatus == Impossible;
+    const auto next = [impossible] {
+        Load(impossible ? SceneName::GachaEventItemListScene : SceneName::GachaEventTopScene);
+    };
+    const char* message = releaseStatus == Failed ? Message::GachaReleaseFailed : Message::GachaReleaseImpossible;
+    ShowSmallPopupMessage(Navy(message), next, 20, {Message::OK, next});
+}
+
+void GachaReleaseExchangePopup::OnCloseButton() {
+    if (!std::exchange(isClose_, true)) ClosePopup();
+}

@@ -1,0 +1,36 @@
+// What the two debug menus share: who may see them, the resets, the test reminders and the pages of values.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Task.h"
+
+namespace DebugTools {
+
+inline constexpr char kDebugApi[] = "/api/debug_button_api.php";
+
+/// The pages of values: 1 the device, 2 the run's hand-over values, 3 the stored values, 4 the last automatic gacha
+/// play. Secrets show only whether they are there, and the user id only its last four characters.
+enum Page { DEVIVEINFO = 1, SESSION, PREFS, GACHARESULT };
+std::string Page(int type);
+
+std::string Uid();
+/// The user id with all but its last four characters hidden.
+std::string MaskedUid(const std::string& uid);
+
+/// Asks the service quietly; false when it says no or cannot be reached.
+TaskOf<bool> IsDebugReader();
+
+void DeleteStore();
+void DeleteFiles();
+/// The copy of the stored settings kept beside them.
+void DeleteBackup();
+/// A reset cannot be undone, so it asks first; then the app quits.
+Task AskThenQuit(std::string question, std::function<void()> reset);
+
+/// A test reminder in 10, 60, 180 or 300 seconds; the last sets two.
+void ReservePush(int seconds);
+void CancelPushes();
+
+}  // namespace DebugTools

@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "app/core/config/PrefsDataKey.h"
+#include "app/economy/coupon/CouponDetailPopup.h"
+#include "app/economy/coupon/CouponListPopup.h"
+#include "app/economy/unlock/GiftPopup.h"
+#include "framework/store/TXPermanentData.h"
+#include "tests/app/core/CoreTest.h"
+
+namespace Store = Tarnix::TXPermanentData;
+
+namespace {
+
+CouponListDto Coupon(int id, const std::string& received, const std::string& end, bool isExpired = false) {
+    CouponListDto coupon;
+    coupon.couponGetItemId = id;
+    coupon.getDate = received;
+    coupon.startDate = "2027-01-01 00:00:00";
+    coupon.endDate = end;
+    coupon.expiredFlag = isExpired;
+    return coupon;
+}
+
+std::vector<int> Order(std::vector<CouponListDto> coupons, bool (*before)(const CouponListDto&, const CouponListDto&)) {
+    std::ranges::stable_sort(coupons, before);
+    std::vector<int> ids;
+    for (const CouponListDto& coupon : coupons) ids.push_back(coupon.couponGetItemId);
+    return ids;
+}
+
+}  // namespace
+
+class CouponScreensTest : public CoreTest {};
+
+// Unexpired coupons come first in both orders; among each kind the latest received, or the soonest to end.
+TEST_F(CouponScreensTest, TheListPutsUnexpiredCouponsFirstInEitherOrder) {
+    const std::vector<CouponListDto> coupons{
+        Coupon(1, "2027-01-02 00:00:00", "2027-03-01 00:00:00"),
+        Coupon(2, "2026-11-01 00:00:00", "2026-12-01 00:00:00", true),
+        Coupon(3, "2027-01-05 00:00:00", "9999-12-31 23:59:59"),
+        Coupon(4, "2026-12-24 00:00:00", "2026-12-31 00:00:00", true),
+        Coupon(5, "2027-01-01 00:00:00", "2027-02-01 00:00:00"),
+    };
+    EXPECT_EQ(Order(coupons, CouponListPopup::CompareGetDate), (std::vector<int>{3, 1, 5, 4, 2}));
+    EXPECT_EQ(Order(coupons, CouponListPopup::CompareEndDate), (std::vector<int>{5, 1, 3, 2, 4}));
+}
+
+TEST_F(CouponScreensTest, ACouponIsNewUntilTheListHasBeenSeenAfterItCame) {
+    const CouponListDto coupon = Coupon(1, "2027-01-05 10:00:00", "9999-12-31 23:59:59");
+    EXPECT_TRUE(CouponListPopup::IsNew(coupon));
+    Store::SetData(PrefsDataKey::COUPON_LATEST_GET_DATE, "2027-01-05 09:59:59");
+    EXPECT_TRUE(CouponListPopup::IsNew(coupon));
+    Store::SetData(PrefsDataKey::COUPON_LATEST_GET_DATE, "2027-01-05 10:00:00");
+    EXPECT_FALSE(CouponListPopup::IsNew(coupon));
+}
+
+TEST_F(CouponScreensTest, TheCardSaysHowLongACouponHolds) {
+    const struct {
+        std::string end;
+        bool isExpired;
+        std::string text;
+    } cases[] = {
+        {"2027-03-09 23:59:59", false, "Valid：2027/1/1 - 2027/3/9"},
+        {"9999-12-31 23:59:59", false, "Valid：2027/1/1 - indefinitely"},
+        {"9999-12-31 23:59:59", true, "Valid：Expired"},
+    };
+    for (const auto& [end, isExpired, text] : cases) {
+        EXPECT_EQ(CouponDetailPopup::ValidText(Coupon(1, "", end, isExpired)), text) << end;
+    }
+}
+
+// Four logos to a line; the see-more button's line is counted in the panel's height.
+TEST_F(CouponScreensTest, TheTitlePanelGrowsByLinesOfFourLogos) {
+    const struct {
+        int titles;
+        bool isExpanded;
+        int rows;
+    } cases[] = {{1, true, 1}, {4, true, 1}, {5, true, 2}, {5, false, 1}, {9, true, 3}, {0, true, 1}};
+    for (const auto& [titles, isExpanded, rows] : cases) {
+        EXPECT_EQ(CouponDetailPopup::RowNumber(titles, isExpanded), rows) << titles;
+    }
+    EXPECT_EQ(CouponDetailPopup::buttonHeight + 2 * CouponDetailPopup::logoHeight, 150);
+}
+
+TEST_F(CouponScreensTest, TheGiftRefusesAnIdBeforeAskingTheServer) {
+    using Check = GiftPopup::IdCheck;
+    const std::string own = "901ak41vkt";
+    const std::pair<std::string, Check> cases[] = {
+        {"", Check::Empty},
+        {"a1", Check::Malformed},
+        {"1", Check::Malformed},
+        {"1 a", Check::Malformed},
+        {"1a", Check::Ok},
+        {"001Jkt1vkG", Check::Ok},
+        {own, Check::Own},
+        // The scrambling alphabet holds both signs.
+        {"0-1_a", Check::Ok},
+    };
+    for (const auto& [typed, check] : cases) EXPECT_EQ(GiftPopup::CheckSupportId(typed, own), check) << typed;
+}

@@ -1,0 +1,163 @@
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/data/FunctionDao.h"
+#include "app/economy/shop/ShopPopup.h"
+#include "app/economy/subscription/ShopSubscriptionPopups.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/core/Scene.h"
+#include "platform/io/Settings.h"
+#include "platform/ui/Button.h"
+#include "tests/app/core/CoreTest.h"
+
+class PassTabTest : public CoreTest {
+protected:
+    PassTabTest() {
+        RegisterReader();
+        // The web store's sale would stand over the shop.
+        Tarnix::TXPermanentData::SetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG, "1");
+        OfferCustomPass(true);
+    }
+    ~PassTabTest() override { OfferCustomPass(false); }
+
+    static void OfferCustomPass(bool isOffered) {
+        const Json row{{"m_function_l_id", FunctionDao::FUNCTION_L_NEW_SUBSCRIPTION},
+                       {"enable_flag", isOffered ? 1 : 0}};
+        FunctionDao::Singleton().SetFunctionLData(Json::Array({row}));
+    }
+
+    static Node& OpenTab(bool isSmall = false) {
+        SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::SUBSCRIBE);
+        Node& shop = ShopPopup::Open({}, isSmall).GetNode();
+        RunSeconds(3);
+        return shop.Find("ShopMenu/ShopScroll/ScrollPanel/Lists/SubscribeContainer/Rows");
+    }
+
+    static std::string Text(const Node& rows, std::string_view path) { return rows.Find<Label>(path).PlainText(); }
+};
+
+TEST_F(PassTabTest, TheRowsFollowThePassesHeld) {
+    struct Case {
+        int months, newMonths;
+        bool isSmall, isCustomOffered;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {0, 0, false, true, "10_HowToButton 30_BuyNewPlan 50_BuyOldPlan 99_BottomButtons"},
+        {1, 0, false, true, "20_GuideButton 40_MemberInfo(old) 60_DescriptionButton 99_BottomButtons"},
+        {0, 1, false, true, "40_MemberInfo(new) 50_BuyOldPlan 60_DescriptionButton 99_BottomButtons"},
+        {2, 3, false, true, "40_MemberInfo(new old) 60_DescriptionButton 99_BottomButtons"},
+        {1, 0, true, true, "30_BuyNewPlan 40_MemberInfo(old)"},
+        {0, 0, true, true, "30_BuyNewPlan 50_BuyOldPlan"},
+        // The regular pass alone.
+        {0, 0, false, false, "0_Head 1_Info 99_Buttons"},
+        {1, 0, false, false, "0_Head 1_MemberInfo 99_Buttons"},
+        {1, 0, true, false, "0_Head 1_Info 99_Buttons"},
+    };
+    for (const Case& c : cases) {
+        OfferCustomPass(c.isCustomOffered);
+        service.Command("set pass.months " + std::to_string(c.months));
+        service.Command("set pass.newMonths " + std::to_string(c.newMonths));
+        const Node& rows = OpenTab(c.isSmall);
+        std::string shown;
+        for (const Node* row : rows.Children()) {
+            if (!row->IsActiveSelf()) continue;
+            if (!shown.empty()) shown += ' ';
+            shown += row->name;
+            if (row->name != "40_MemberInfo") continue;
+            const bool isNew = row->Find("Frame/NewPlan").IsActiveSelf(),
+                       isOld = row->Find("Frame/OldPlan").IsActiveSelf();
+            shown += isNew && isOld ? "(new old)" : isNew ? "(new)" : "(old)";
+        }
+        EXPECT_EQ(shown, c.rows) << c.months << " " << c.newMonths << " " << c.isSmall << " " << c.isCustomOffered;
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
+// A plan without a kind is a regular one; only the first regular plan takes the regular button.
+TEST_F(PassTabTest, PlansGoToTheirButtonsAtTheirPrices) {
+    Settings::Set("STORE_PRICES", Json::Parse(R"(["first=$1.00", "second=$2.00"])"));
+    service.Command(R"(fail /api/get_shop_api.php patch subscribe_item [{"product_id":"first"},)"
+                    R"({"product_id":"second","type":1}])");
+    const Node& rows = OpenTab();
+    EXPECT_EQ(Text(rows, "50_BuyOldPlan/BuyButton/Label"), "Regular Monthly Access Pass $1.00");
+    EXPECT_EQ(Text(rows, "30_BuyNewPlan/BuyButton/Label"), "Custom Monthly Access Pass $2.00");
+}
+
+TEST_F(PassTabTest, TheRenewalAndTheBirthdayShowOnlyWhatTheyCanRead) {
+    service.Command("set pass.newMonths 2");
+    const std::tuple<const char*, int, const char*, const char*> cases[] = {
+        {R"("2024-05-01 00:00:00")", 19990412, "Next Update: 05/01/2024 JST", "04/12/1999"},
+        {R"("")", 1999041, "Next Update: // JST", "Not Set"},
+        {R"("2024-05")", 0, "Next Update: // JST", "Not Set"},
+    };
+    for (const auto& [date, birthday, renewal, shownBirthday] : cases) {
+        service.Command(std::string("fail /api/get_shop_api.php patch new_subscription_end_date ") + date);
+        service.Command("set birthday " + std::to_string(birthday));
+        const Node& rows = OpenTab();
+        EXPECT_EQ(Text(rows, "40_MemberInfo/Frame/NewPlan/Continue/EndDate"), renewal) << date;
+        EXPECT_EQ(Text(rows, "40_MemberInfo/Frame/NewPlan/Birthday/BirthdayInfo"), shownBirthday) << birthday;
+        service.Command("heal");
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
+// A member who never chose has no kind to name; a change that the service did not take changes nothing and is not
+// said to have been made.
+TEST_F(PassTabTest, AChangeOfBonusShowsOnlyOnceTheServiceHasTakenIt) {
+    service.Command("set pass.newMonths 1");
+    const Node& rows = OpenTab();
+    const Node& buttons = rows.Find("40_MemberInfo/Frame/NewPlan/Buttons");
+    for (const char* kind : {"PointSelectButton", "HalfSelectButton", "HeartSelectButton"}) {
+        EXPECT_FALSE(buttons.Find(std::string(kind) + "/Selected").IsActiveSelf()) << kind;
+        EXPECT_TRUE(buttons.Find<Button>(kind).IsEnabled()) << kind;
+    }
+
+    // Below the fold of the test's screen.
+    const auto choose = [&] { buttons.Find<Button>("HalfSelectButton").onTap(); };
+    choose();
+    RunSeconds(1);
+    const Node& confirm = Scene::FindComponent<ShopSubscriptionChangeConfirmPopup>()->GetNode();
+    EXPECT_EQ(confirm.Find<Label>("SelectItem1").PlainText(), "");
+    EXPECT_EQ(confirm.Find<Label>("SelectItem2").PlainText(), "Half & Half");
+    service.Command("fail /api/post_subscription_select_api.php garbage times 1");
+    Press("Yes");
+    RunSeconds(2);
+    TakeFailures();
+    EXPECT_THAT(Buttons(), testing::ElementsAre("Yes", "No"));
+    Press("No");
+    RunSeconds(1);
+    EXPECT_FALSE(buttons.Find("HalfSelectButton/Selected").IsActiveSelf());
+
+    choose();
+    Press("Yes");
+    EXPECT_EQ(ShownMessage(), "The items you will receive have been changed.");
+    Press("OK");
+    RunSeconds(1);
+    EXPECT_TRUE(buttons.Find("HalfSelectButton/Selected").IsActiveSelf());
+    EXPECT_FALSE(buttons.Find<Button>("HalfSelectButton").IsEnabled());
+    EXPECT_TRUE(buttons.Find<Button>("PointSelectButton").IsEnabled());
+    EXPECT_EQ(service.Command("get pass.bonusKind"), "2");
+}
+
+TEST_F(PassTabTest, TheFirstBonusChoiceOffersTheKindsThereAre) {
+    const std::vector<Json> bonuses = {Json::Parse(R"({"subscription_select_id":4,"type":1,"charge_point":10})"),
+                                       Json::Parse(R"({"subscription_select_id":6,"type":3,"free_heart":7})"),
+                                       Json::Parse(R"({"subscription_select_id":9,"type":5})")};
+    Node& choice = CommonPopupManager::ShowPopup(KestleConfig::POPUP_SHOP_SUBSCRIPTION_SELECT);
+    choice.Get<ShopSubscriptionSelectPopup>().ShowPopup("pass", bonuses, "");
+    RunSeconds(1);
+    const Node& rows = choice.Find("Scroll/ScrollPanel/Rows");
+    EXPECT_TRUE(rows.Find("IconPoint").IsActiveSelf());
+    EXPECT_FALSE(rows.Find("IconHalf").IsActiveSelf());
+    EXPECT_EQ(rows.Find<Label>("IconHeart/Item").PlainText(), "7♥");
+
+    Tap(rows.Find("IconHeart/Tap"));
+    RunSeconds(1);
+    EXPECT_EQ(Scene::FindComponent<ShopSubscriptionConfirmPopup>()->GetNode().Find<Label>("SelectItem").PlainText(),
+              "'Hearts Only Subscription type'");
+    Press("Yes");
+    EXPECT_EQ(ShownMessage(), "Purchases cannot be made in this version of the app.\nNothing has been charged.");
+}

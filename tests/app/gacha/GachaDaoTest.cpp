@@ -1,0 +1,137 @@
+#include "app/gacha/GachaDao.h"
+
+#include <set>
+
+#include "app/gacha/GachaEventItemListDao.h"
+#include "tests/app/core/CoreTest.h"
+
+class GachaDaoTest : public CoreTest {
+protected:
+    GachaDaoTest() {
+        service.Command("set coupons.5 2");
+        RegisterReader();
+    }
+
+    static bool Play(int series, int type, int number, int coupon = 0) {
+        GachaPlayDao::Reset();
+        return Await(GachaPlayDao::Using(series, type, number, coupon, coupon ? 1 : 0));
+    }
+};
+
+// A page that failed to load must not keep the price, the coupons or the odds' series of the one before.
+TEST_F(GachaDaoTest, AFailedTopCallLeavesNoRecord) {
+    ASSERT_TRUE(Await(GachaEventTopDao::Using(1)));
+    ASSERT_TRUE(GachaEventTopDao::mDto);
+    EXPECT_TRUE(GachaEventTopDao::mDto->freePlayFlag);
+    EXPECT_EQ(GachaEventTopDao::mDto->maxGetCount, 12);
+    EXPECT_FALSE(GachaEventTopDao::gachaCouponList.empty());
+    EXPECT_FLOAT_EQ(GachaEventTopDao::oddsSr, 5);
+
+    service.Command("fail /api/gacha_top_api.php garbage times 1");
+    EXPECT_FALSE(Await(GachaEventTopDao::Using(2)));
+    EXPECT_FALSE(GachaEventTopDao::mDto);
+    EXPECT_TRUE(GachaEventTopDao::gachaCouponList.empty());
+    EXPECT_EQ(GachaEventTopDao::mGachaId, 2);
+
+    // Every key but the free-play start is needed, and the free flag must be a boolean there.
+    service.Command("fail /api/gacha_top_api.php patch free_play_flag 1 times 1");
+    EXPECT_FALSE(Await(GachaEventTopDao::Using(1)));
+    service.Command("fail /api/gacha_top_api.php patch title times 1");
+    EXPECT_FALSE(Await(GachaEventTopDao::Using(1)));
+}
+
+// The play reply's free flag is a number; a reply with no items has none, rather than those of the play before.
+TEST_F(GachaDaoTest, APlayShowsOnlyWhatItsOwnReplySays) {
+    ASSERT_TRUE(Play(1, 1, 1));
+    EXPECT_EQ(GachaPlayDao::playStatus, 0);
+    EXPECT_EQ(GachaPlayDao::getItemInfoList.size(), 1u);
+    EXPECT_EQ(GachaPlayDao::freePlayFlag, 0);
+    EXPECT_EQ(GachaPlayDao::getCount, 1);
+    EXPECT_EQ(GachaPlayDao::bonusPopupDisplayFlag, 1);
+
+    // A second play without a reset sends nothing.
+    EXPECT_TRUE(Await(GachaPlayDao::Using(1, 1, 1, 0, 0)));
+    EXPECT_EQ(GachaPlayDao::getCount, 1);
+
+    service.Command("fail /api/gacha_play_api.php garbage times 1");
+    EXPECT_FALSE(Play(1, 1, 1));
+    EXPECT_FALSE(GachaPlayDao::isDone);
+
+    service.Command("fail /api/gacha_play_api.php patch get_item_info times 1");
+    ASSERT_TRUE(Play(1, 1, 1));
+    EXPECT_TRUE(GachaPlayDao::getItemInfoList.empty());
+    EXPECT_EQ(GachaPlayDao::getCount, 2);
+}
+
+// The service never gives an item twice, keeps its promise of rares, and refuses what the reader cannot pay for.
+TEST_F(GachaDaoTest, DrawsNeverRepeatAndChargeWhatTheyCost) {
+    service.Command("set hearts 1000");
+    service.Command("set gacha.1.freeUsed 1");
+    ASSERT_TRUE(Play(1, 2, 10));
+    ASSERT_EQ(GachaPlayDao::getItemInfoList.size(), 10u);
+    EXPECT_GE(GachaPlayDao::getItemInfoList.front().rate, 2);
+    std::set<std::string> names;
+    for (const auto& item : GachaPlayDao::getItemInfoList) names.insert(item.itemName);
+    EXPECT_EQ(names.size(), 10u);
+    EXPECT_EQ(service.Command("get hearts"), "700");
+
+    // Two left: a multi play is not offered and is refused; single plays finish the series.
+    EXPECT_TRUE(Await(GachaEventTopDao::Using(1)));
+    EXPECT_EQ(GachaEventTopDao::mDto->multiPlayStatus, 3);
+    ASSERT_TRUE(Play(1, 2, 10));
+    EXPECT_EQ(GachaPlayDao::playStatus, 4);
+    for (int n = 0; n < 2; ++n) {
+        ASSERT_TRUE(Play(1, 1, 1));
+        names.insert(GachaPlayDao::getItemInfoList.at(0).itemName);
+    }
+    EXPECT_EQ(names.size(), 12u);
+    ASSERT_TRUE(Play(1, 1, 1));
+    EXPECT_EQ(GachaPlayDao::playStatus, 3);
+    EXPECT_EQ(service.Command("get hearts"), "640");
+
+    service.Command("set hearts 10");
+    ASSERT_TRUE(Play(2, 1, 1));
+    EXPECT_EQ(GachaPlayDao::playStatus, 1);
+    ASSERT_TRUE(Play(4, 1, 1));
+    EXPECT_EQ(GachaPlayDao::playStatus, 2);
+    ASSERT_TRUE(Play(3, 1, 1));
+    EXPECT_EQ(GachaPlayDao::playStatus, 4);
+    // A coupon of a kind the reader does not hold pays for nothing.
+    service.Command("set coupons.5 0");
+    ASSERT_TRUE(Play(2, 1, 1, 5));
+    EXPECT_EQ(GachaPlayDao::playStatus, 4);
+}
+
+// After a failed load the prize list is empty: nothing of the series before is shown or stored under this one.
+TEST_F(GachaDaoTest, AFailedItemListIsEmpty) {
+    ASSERT_TRUE(Await(GachaEventItemListDao::Using(1)));
+    EXPECT_EQ(GachaEventItemListDao::gachaItemList.size(), 12u);
+    EXPECT_FALSE(GachaEventItemListDao::completeImage.empty());
+    EXPECT_FALSE(GachaEventItemListDao::GetDto(999));
+    ASSERT_TRUE(GachaEventItemListDao::GetDto(101));
+    EXPECT_EQ(GachaEventItemListDao::GetDto(101)->itemType, 1);
+
+    GachaEventItemListDao::Reset();
+    service.Command("fail /api/gacha_item_list_api.php garbage times 1");
+    EXPECT_FALSE(Await(GachaEventItemListDao::Using(2)));
+    EXPECT_TRUE(GachaEventItemListDao::gachaItemList.empty());
+    EXPECT_EQ(GachaEventItemListDao::maxGetCount, 0);
+    EXPECT_TRUE(GachaEventItemListDao::completeImage.empty());
+
+    GachaEventItemListDao::Reset();
+    ASSERT_TRUE(Await(GachaEventItemListDao::Using(6)));
+    EXPECT_GE(GachaEventItemListDao::gachaItemList.size(), 100u);
+}
+
+// A list that failed shows no events, neither the other tab's nor an earlier visit's.
+TEST_F(GachaDaoTest, AFailedListIsEmpty) {
+    ASSERT_TRUE(Await(GachaEventListDao::Using(0)));
+    EXPECT_FALSE(GachaEventListDao::mDtoList.empty());
+    service.Command("fail /api/gacha_list_api.php garbage times 1");
+    EXPECT_FALSE(Await(GachaEventListDao::Using(1)));
+    EXPECT_TRUE(GachaEventListDao::mDtoList.empty());
+    ASSERT_TRUE(Await(GachaEventListDao::Using(1)));
+    ASSERT_FALSE(GachaEventListDao::mDtoList.empty());
+    EXPECT_EQ(GachaEventListDao::mDtoList.front().exchangeFlag, 1);
+    EXPECT_EQ(GachaEventListDao::mDtoList.front().releasePoint, 300);
+}

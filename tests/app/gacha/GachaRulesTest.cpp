@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "app/gacha/GachaMusic.h"
+#include "app/gacha/coupon/CouponGachaListPopup.h"
+#include "app/gacha/items/GachaEventItemListSceneController.h"
+#include "app/gacha/list/GachaEventListSceneController.h"
+#include "app/gacha/play/GachaPlayEffectController.h"
+#include "app/gacha/play/GachaPlayExchangePopup.h"
+#include "app/gacha/result/GachaEventResultSceneController.h"
+#include "app/gacha/result/GachaResultEffectController.h"
+#include "app/gacha/top/GachaEventTopSceneController.h"
+
+using Items = GachaEventItemListSceneController;
+
+TEST(GachaRulesTest, FreeMarkShowsForAFreePlayNewerThanTheOneSeen) {
+    using List = GachaEventListSceneController;
+    EXPECT_TRUE(List::ShowsFree("2027-01-07 00:00:00", ""));
+    EXPECT_TRUE(List::ShowsFree("2027-01-07 00:00:00", "2027-01-01 00:00:00"));
+    EXPECT_TRUE(List::ShowsFree("2027-01-07 00:00:00", "not a date"));
+    EXPECT_FALSE(List::ShowsFree("2027-01-07 00:00:00", "2027-01-07 00:00:00"));
+    EXPECT_FALSE(List::ShowsFree("", "2027-01-01 00:00:00"));
+}
+
+TEST(GachaRulesTest, PicturesGoToTheFrameOfTheirShape) {
+    EXPECT_TRUE(GachaEventListSceneController::FitsWideFrame(750, 420));
+    EXPECT_FALSE(GachaEventListSceneController::FitsWideFrame(1280, 720));
+    EXPECT_FALSE(GachaEventListSceneController::FitsWideFrame(480, 360));
+    EXPECT_FALSE(GachaEventListSceneController::FitsWideFrame(480, 0));
+    EXPECT_TRUE(GachaEventTopSceneController::FitsKeyFrame(1300, 1000));
+    EXPECT_FALSE(GachaEventTopSceneController::FitsKeyFrame(960, 540));
+    const Rect square = GachaResultCharaViewController::SquareOf(300, 200);
+    EXPECT_FLOAT_EQ(square.x, 50.0f / 300);
+    EXPECT_FLOAT_EQ(square.width, 200.0f / 300);
+    EXPECT_FLOAT_EQ(GachaResultCharaViewController::SquareOf(200, 300).width, 1);
+}
+
+TEST(GachaRulesTest, AFreePlayCostsNothingAndAMultiPlayEachDraw) {
+    GachaEventTopDto dto;
+    dto.exchangeHeartNumber = 30;
+    dto.multiPlayNumber = 10;
+    EXPECT_EQ(GachaEventTopSceneController::CostOf(dto, GachaEventTopSceneController::SINGLE), 30);
+    EXPECT_EQ(GachaEventTopSceneController::CostOf(dto, GachaEventTopSceneController::MULTI_RARE), 300);
+    dto.freePlayFlag = true;
+    EXPECT_EQ(GachaEventTopSceneController::CostOf(dto, GachaEventTopSceneController::SINGLE), 0);
+}
+
+TEST(GachaRulesTest, ARefusedPlayLeadsToItsScene) {
+    const std::pair<int, SceneName> cases[] = {{1, SceneName::GachaEventTopScene},
+                                               {2, SceneName::GachaEventListScene},
+                                               {3, SceneName::GachaEventTopScene},
+                                               {4, SceneName::GachaEventListScene},
+                                               {7, SceneName::HomeScene}};
+    for (const auto& [status, scene] : cases)
+        EXPECT_EQ(GachaPlayExchangePopup::RefusalOf(status).next, scene) << status;
+}
+
+TEST(GachaRulesTest, TheDrawShowsThePartOfTheFirstItemsRarity) {
+    using Effect = GachaPlayEffectController;
+    EXPECT_STREQ(Effect::GetTrigger(2, 1), "GetRare");
+    EXPECT_STREQ(Effect::GetTrigger(2, 10), "GetRare_10");
+    EXPECT_STREQ(Effect::GetTrigger(1, 3), "GetNormal_10");
+    EXPECT_STREQ(Effect::GetTrigger(4, 1), "GetUltraRare");
+    EXPECT_EQ(Effect::GetTrigger(5, 1), nullptr);
+    EXPECT_EQ(Effect::GetTrigger(3, 0), nullptr);
+}
+
+TEST(GachaRulesTest, MasksOpenInTheSeriesOrderAsItemsAreCollected) {
+    EXPECT_EQ(&Items::PatternOf(3), &Items::openPattern1);
+    EXPECT_EQ(&Items::PatternOf(4), &Items::openPattern2);
+    EXPECT_EQ(&Items::PatternOf(5), &Items::openPattern3);
+    EXPECT_EQ(&Items::PatternOf(-1), &Items::openPattern1);
+
+    // 10 of 30: eight masks are due, all to fade on a first visit and all hidden at once on the next.
+    const auto first = Items::Due(Items::openPattern1, 10.0f / 30, 0);
+    EXPECT_EQ(first.tween, (std::vector<int>{19, 14, 23, 8, 1, 16, 17, 9}));
+    EXPECT_TRUE(first.hidden.empty());
+    EXPECT_FLOAT_EQ(first.currentRate, 0.32f);
+    const auto next = Items::Due(Items::openPattern1, 10.0f / 30, 0.32f);
+    EXPECT_EQ(next.hidden.size(), 8u);
+    EXPECT_TRUE(next.tween.empty());
+    EXPECT_TRUE(Items::Due(Items::openPattern1, 0, 0).tween.empty());
+    EXPECT_EQ(Items::Due(Items::openPattern2, 1, 0).tween.size(), 25u);
+
+    EXPECT_EQ(Items::RowsOf(13, 4), 4);
+    EXPECT_EQ(Items::RowsOf(12, 4), 3);
+}
+
+TEST(GachaRulesTest, CouponValidityReadsPlainDates) {
+    EXPECT_EQ(CouponGachaListPopup::ValidityText("2024-05-01 00:00:00", "9999-12-31 23:59:59"),
+              "Valid: 2024/5/1 - Indefinite");
+    EXPECT_EQ(CouponGachaListPopup::ValidityText("2024-05-01 00:00:00", "2024-12-31 23:59:59"),
+              "Valid: 2024/5/1 - 2024/12/31");
+    EXPECT_EQ(CouponGachaListPopup::ValidityText("soon", "2024-12-31 23:59:59"), "");
+}
+
+TEST(GachaRulesTest, LinesBreakAfterEveryOffsetButTheLast) {
+    using Result = GachaEventResultSceneController;
+    EXPECT_EQ(Result::AddNewLineText("abcdefg", 3), "abc\ndef\ng");
+    EXPECT_EQ(Result::AddNewLineText("abcdef", 3), "abc\ndef");
+    EXPECT_EQ(Result::AddNewLineText("ab", 3), "ab");
+    EXPECT_EQ(Result::AddNewLineText("", 3), "");
+    EXPECT_EQ(Result::AddNewLineText("ハートを送る", 2), "ハー\nトを\n送る");
+}
+
+// The music of a series is kept under the room's folder; a name from the server may not lead out of it.
+TEST(GachaRulesTest, MusicStaysInItsFolder) {
+    const auto file = GachaMusic::LocalFile("common/gacha/bgm/theme.mp3?v=2");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->filename(), "theme.mp3");
+    EXPECT_NE(file->string().find("Audio/BGM/MyRoom/common/gacha/bgm"), std::string::npos);
+    for (const char* name : {"../../Story/1/script.bytes", "bgm/../../x.mp3", "a\\b.mp3", ""}) {
+        EXPECT_FALSE(GachaMusic::LocalFile(name)) << name;
+    }
+}

@@ -1,0 +1,52 @@
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/myroom/MyRoomBonusChanceDao.h"
+#include "app/myroom/MyRoomBonusChancePopup.h"
+#include "platform/core/Scene.h"
+#include "tests/app/core/CoreTest.h"
+
+class BonusChanceTest : public CoreTest {
+protected:
+    BonusChanceTest() { RegisterReader(); }
+
+    static std::string Offered(int seriesId) {
+        MyRoomBonusChanceDao::Reset();
+        Await(MyRoomBonusChanceDao::Using(seriesId));
+        return std::to_string(MyRoomBonusChanceDao::bonusFreePlayCount) + " " +
+               std::to_string(MyRoomBonusChanceDao::bonusHeartNumber);
+    }
+};
+
+// Each series has its figures; a figure the reply leaves out, or a reply that fails, keeps the one before.
+TEST_F(BonusChanceTest, EachSeriesHasItsFiguresAndAMissingOneIsKept) {
+    EXPECT_EQ(Offered(2), "5 150");
+    service.Command("fail /api/myroom_bonus_chance_api.php patch bonus_heart_number times 1");
+    EXPECT_EQ(Offered(1), "3 150");
+    EXPECT_TRUE(MyRoomBonusChanceDao::isDone);
+    service.Command("fail /api/myroom_bonus_chance_api.php garbage times 1");
+    EXPECT_EQ(Offered(1), "3 150");
+    TakeFailures();
+    EXPECT_FALSE(MyRoomBonusChanceDao::isDone);
+    EXPECT_EQ(Offered(1), "3 90");
+}
+
+// Only "Quit" tells the service, and it leads to the series that was offered.
+TEST_F(BonusChanceTest, TurningTheOfferDownTellsTheServiceOnce) {
+    Node& offer = CommonPopupManager::ShowPopup(KestleConfig::POPUP_MYROOM_BONUS_CHANCE);
+    offer.Get<MyRoomBonusChancePopup>().ShowPopup(2);
+    RunSeconds(2);
+    TakePaths();
+    Press("No, thanks");
+    Press("Don't quit");
+    EXPECT_NE(Scene::FindComponent<MyRoomBonusChancePopup>(), nullptr);
+    EXPECT_THAT(TakePaths(), testing::IsEmpty());
+
+    Press("No, thanks");
+    Press("Quit");
+    RunSeconds(2);
+    // The event's page, which it goes on to, makes calls of its own.
+    EXPECT_THAT(TakePaths(), testing::Contains("/api/post_bonus_chance_reject_api.php").Times(1));
+    EXPECT_EQ(SessionData::Get(SessionDataKey::GACHA_EVENT_SCENE_GACHA_ID), 2);
+    EXPECT_EQ(Scene::FindComponent<MyRoomBonusChancePopup>(), nullptr);
+    EXPECT_EQ(service.Command("get bonusChance.rejected.2") != "null", true);
+}
