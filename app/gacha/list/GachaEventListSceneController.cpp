@@ -119,12 +119,12 @@ Task GachaEventListSceneController::CreateEventList(TAB createTab) {
     Node& grid = GridOf(createTab);
     Node& base = createTab == BACK_NUMBER ? *backNumberBase_ : *activeBase_;
     const std::vector<GachaEventListDto> events = GachaEventListDao::mDtoList;
-    ShowEmpty(createTab);
     for (std::size_t index = 0; index < events.size(); ++index) {
         Node& banner = base.Clone(grid);
         banner.SetActive(true);
         CreateEventContainer(banner, events[index], static_cast<int>(index), createTab);
     }
+    ShowEmpty(createTab);  // once the banners stand, so that a list with events never says it has none
     nowDisplayTab_ = createTab;
     co_await WaitSeconds(0.3);
     grid.SetActive(true);
