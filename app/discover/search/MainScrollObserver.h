@@ -17,6 +17,8 @@ public:
 
     /// A list has added its next page, or found none. When the finger has already left, the next drag reads on.
     void CallBackedScrollDown();
+    /// Waits for the next drag, whatever happened to the one before (a message may have taken its end).
+    void Reset();
 
     Event<> OnScrollDown;
     APISTAT m_moreStart = APISTAT::none;
@@ -27,8 +29,6 @@ protected:
     void OnUpdate() override;
 
 private:
-    void Reset();
-
     Ref<ScrollView> _ScrollView;
     int _dragvalueCount = 0;
 };

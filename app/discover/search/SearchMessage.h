@@ -22,6 +22,7 @@ inline constexpr char SearchInputHint[] = "Search by Title/Story/Character";
 inline constexpr char SearchEmptyTitle[] = "No matching titles found.";
 inline constexpr char SearchEmptyStory[] = "No matching stories found.";
 inline constexpr char SearchEmptyChara[] = "No matching characters found.";
+inline constexpr char SearchFailed[] = "The search could not be completed.\nPlease try again.";
 inline constexpr char SearchRecommendHeader[] = "[000000]Recommendations based on recent reads[-]";
 
 inline constexpr char SearchByName[] = "Search by Title/Character";

@@ -23,11 +23,11 @@ const std::vector<SearchResultDao::SortOrderPair>& SearchResultDao::_SortOrderPa
     return presets;
 }
 
-Task SearchResultDao::Using(SearchResultDto::Send sendData, std::string controller) {
+TaskOf<bool> SearchResultDao::Using(SearchResultDto::Send sendData, std::string controller) {
     init();
     m_Dto->m_Send = sendData;
-    if (sendData.tags.empty() && sendData.free_words.empty()) co_return;
-    if (_Stocker && _Stocker->Holds(sendData)) co_return;
+    if (sendData.tags.empty() && sendData.free_words.empty()) co_return true;
+    if (_Stocker && _Stocker->Holds(sendData)) co_return true;
 
     Clear();
     isDone = false;
@@ -38,12 +38,14 @@ Task SearchResultDao::Using(SearchResultDto::Send sendData, std::string controll
             LogCallDao::LOG_TYPE::TAPLOG, 1.0f);
     }
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_SEARCH_RESULT, body);
-    if (!reply) co_return;
+    // An answer that is no object is no answer at all, rather than one without results.
+    if (!reply || !reply->IsObject()) co_return false;
 
     // Read into a reply of this call's own, so that one that overlaps it cannot write into its rows.
     SearchResultDto::Response response;
-    response.ToObj(reply->IsObject() ? *reply : Json::Object(), sendData);
+    response.ToObj(*reply, sendData);
     m_Dto->m_Response = response;
     if (_Stocker) _Stocker->Add(sendData, response);
     isDone = true;
+    co_return true;
 }

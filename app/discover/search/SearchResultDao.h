@@ -36,8 +36,9 @@ public:
     /// Before the first search. A cache that is given stays for the run.
     static void init(std::unique_ptr<SearchResultStock> stocker = nullptr);
     /// Skips the call when there are no words or the cache holds the page. Each call stocks its reply under its own
-    /// request, so two searches that overlap cannot mix.
-    static Task Using(SearchResultDto::Send sendData, std::string controller = {});
+    /// request, so two searches that overlap cannot mix. False when the call was made and brought no answer that
+    /// could be read; the request wrapper has told the reader of any failure it saw itself.
+    static TaskOf<bool> Using(SearchResultDto::Send sendData, std::string controller = {});
     /// Empties the rows of the latest reply; the cache keeps them.
     static void Clear();
     static SearchResultDto& Dto() { return *m_Dto; }

@@ -1,9 +1,11 @@
 #include "app/discover/search/SearchResultListPopup.h"
 
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/discover/search/SearchMessage.h"
 #include "app/discover/search/SearchResultDao.h"
 #include "app/discover/search/SearchResultItems.h"
 #include "app/discover/search/SearchTopSceneController.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Arranger.h"
 #include "platform/ui/ScrollView.h"
 
@@ -89,7 +91,15 @@ Task SearchResultListPopup::ReadMore() {
     _Send.category = _Category;
     _Send.limit_min += SearchResultDao::_LIMIT_MAX_DEFAULT;
     _Send.limit_max = SearchResultDao::_LIMIT_MAX_DEFAULT;
-    co_await SearchResultDao::Using(_Send);
+    if (!co_await SearchResultDao::Using(_Send)) {
+        // Asked for again at the next drag past the end.
+        _Send.limit_min -= SearchResultDao::_LIMIT_MAX_DEFAULT;
+        // Told once the finger is off the list, which would not hear of its release under the message.
+        co_await WaitWhile([] { return Input::IsPressed(); });
+        m_moreStart = APISTAT::none;
+        _dragvalueCount = 0;
+        co_return co_await CommonPopupManager::Tell(Message::SearchFailed);
+    }
     m_moreStart = APISTAT::displaying;
     AddList();
     m_moreStart = APISTAT::displayFinish;

@@ -22,9 +22,10 @@ TaskOf<bool> SearchTagDao::Using() {
     if (isDone) co_return true;
     init();
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_SEARCH_TAGS);
-    if (!reply) co_return false;
+    // An answer that is no object is asked for again at the next visit, rather than taken for a run without tags.
+    if (!reply || !reply->IsObject()) co_return false;
 
-    const Json data = reply->IsObject() ? *reply : Json::Object();
+    const Json& data = *reply;
     m_Dto.m_Response._tags.clear();
     if (const Json tags = data[SearchTagDto::Response::key_tags]; tags.IsArray()) {
         for (const Json& tag : tags.Items()) {

@@ -1,5 +1,6 @@
 #include "app/discover/search/SearchTopResultListContainer.h"
 
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
@@ -12,6 +13,7 @@
 #include "app/story/detail/StoryDetailPopup.h"
 #include "framework/Debug.h"
 #include "platform/animation/Tween.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Arranger.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -92,6 +94,8 @@ void SearchTopResultListContainer::SearchTopResultListContainer_OnSearchComplete
     }
     if (!_Send) _Send.emplace();
     SearchResultDto::Send::Copy(*_Send, *SearchTopSceneController::_Send);
+    const Ref<SearchTopSceneController> scene = SearchTopSceneController::Singleton();
+    isUnanswered_ = scene && !scene->isAnswered;
     _isOver = false;
     _LineUpRoutine = StartTask(LineUp());
 }
@@ -115,6 +119,10 @@ Task SearchTopResultListContainer::LineUp() {
     first.limit_max = SearchResultDao::_LIMIT_MAX_DEFAULT;
     if (AddPage(first).value_or(0) > 0) {
         Find("SeeAll").SetActive(true);
+        _EmptyLabel->SetActive(false);
+        if (recommendObject) recommendObject->SetActive(false);
+    } else if (isUnanswered_) {
+        // The search went unanswered, which is not to say that nothing matches.
         _EmptyLabel->SetActive(false);
         if (recommendObject) recommendObject->SetActive(false);
     }
@@ -160,8 +168,17 @@ Task SearchTopResultListContainer::ReadMore() {
     _Send->limit_max = SearchResultDao::_LIMIT_MAX_DEFAULT;
     const SearchResultDto::Send next = *_Send;
     const int search = searchCount_;
-    co_await SearchResultDao::Using(next);
+    const bool isAnswered = co_await SearchResultDao::Using(next);
     // A search that completed meanwhile has rebuilt the list; this page belongs to the one before.
+    if (search == searchCount_ && !isAnswered) {
+        // The page is asked for again at the next drag past the end.
+        _Send->limit_min -= SearchResultDao::_LIMIT_MAX_DEFAULT;
+        m_moreStart = APISTAT::displayFinish;
+        // Told once the finger is off the list, which would not hear of its release under the message.
+        co_await WaitWhile([] { return Input::IsPressed(); });
+        if (const Ref<MainScrollObserver> observer = MainScrollObserver::Singleton()) observer->Reset();
+        co_return co_await CommonPopupManager::Tell(Message::SearchFailed);
+    }
     if (search == searchCount_) {
         m_moreStart = APISTAT::displaying;
         if (AddPage(next).value_or(0) == 0) _isOver = true;

@@ -30,6 +30,7 @@ public:
     SearchResultDto::Category _category = SearchResultDto::Category::title;
     int _ListCount = 0;
     bool _isOver = false;
+    bool isUnanswered_ = false;  // the search that built the list brought no answer
     APISTAT m_moreStart = APISTAT::none;
 
 protected:

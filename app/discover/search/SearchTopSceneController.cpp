@@ -1,6 +1,7 @@
 #include "app/discover/search/SearchTopSceneController.h"
 
 #include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/search/SearchDataStocker.h"
@@ -71,6 +72,7 @@ Task SearchTopSceneController::Search_core(std::string search_words, SearchResul
     _Send->order_type = orders.orderType;
     _Send->category = category;
     // The call takes its own copy, so that a search begun meanwhile cannot change what this one stores.
-    co_await SearchResultDao::Using(*_Send);
+    isAnswered = co_await SearchResultDao::Using(*_Send);
     OnSearchComplete();
+    if (!isAnswered) co_await CommonPopupManager::Tell(Message::SearchFailed);
 }

@@ -19,6 +19,8 @@ public:
     static inline std::optional<SearchResultDto::Send> _Send;
 
     Event<> OnSearchBegin, OnSearchComplete, OnSearchError;
+    /// Whether the search that completed last brought an answer; without one the lists claim no empty result.
+    bool isAnswered = true;
     /// The search tags have come, or could not be had.
     Event<> OnTagsLoaded;
 

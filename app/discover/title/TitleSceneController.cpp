@@ -14,6 +14,7 @@
 #include "app/discover/title/TitleAnnounceContainer.h"
 #include "app/discover/title/TitleMessage.h"
 #include "app/economy/shop/OpenShop.h"
+#include "app/economy/shop/ShopPopup.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "platform/animation/Tween.h"
@@ -120,6 +121,10 @@ Task TitleSceneController::Open() {
     if (SessionData::Get(FINISH_UNLIMITED_TICKET) == 1) {
         SessionData::Set(FINISH_UNLIMITED_TICKET, 0);
         OpenShop(ShopPopupTab{});
+    }
+    // The page chooses its tab once the shop, if open, has closed.
+    if (const Ref<ShopPopup> shop = Ref(Scene::FindComponent<ShopPopup>())) {
+        co_await WaitWhile([shop] { return static_cast<bool>(shop); });
     }
     co_await ChooseFirstTab(titleId, mainList, subList);
     if (subList.empty()) {

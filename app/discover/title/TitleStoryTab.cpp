@@ -118,11 +118,19 @@ void TitleStoryTab::OnSortButton() {
 Task TitleStoryTab::ClearRows() {
     if (StoryGrid().ChildCount() == 0) co_return;
     auto& fade = StoryGrid().Get<TweenAlpha>();
-    for (Node* row : StoryGrid().Children()) row->DestroyAfter(fade.duration + kFadeExtra);
+    std::vector<Ref<Node>> old;
+    for (Node* row : StoryGrid().Children()) {
+        row->DestroyAfter(fade.duration + kFadeExtra);
+        old.emplace_back(*row);
+    }
     fade.from = 1;
     fade.to = 0;
     fade.Restart();
     co_await WaitSeconds(fade.duration + kFadeExtra);
+    // Gone before the next rows come, which are laid out without them.
+    for (const Ref<Node>& row : old) {
+        if (row) row->DestroyNow();
+    }
 }
 
 void TitleStoryTab::ShowRows(bool animateSmoothly, bool fadesIn) {

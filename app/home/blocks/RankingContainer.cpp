@@ -275,6 +275,11 @@ void RankingContainer::OnChangePullDown() {
 
 void RankingContainer::Rebuild() {
     rebuild_.Stop();
+    // Rows of the list before would land in the new one.
+    if (readMore_.IsRunning()) {
+        readMore_.Stop();
+        moreStart = displayFinish;
+    }
     ClearGrid();
     rebuild_ = StartTask(RebuildDelay());
 }
@@ -311,7 +316,7 @@ void RankingContainer::ReadMore() {
     moreStart = displaying;
     const Ranking& ranking = Selected();
     if (ranking.taken < std::ssize(ranking.list) && ranking.taken < displayLimitCount) {
-        StartTask(AddRowsLater());
+        readMore_ = StartTask(AddRowsLater());
     } else {
         moreStart = displayFinish;
     }

@@ -80,4 +80,5 @@ private:
     int _dragvalueCount = 0;
     bool isReady_ = false;
     TaskHandle rebuild_;
+    TaskHandle readMore_;  // rows waiting to be added; a rebuild drops them
 };

@@ -35,6 +35,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TapArea.h"
+#include "platform/ui/Widget.h"
 
 using namespace SessionDataKey;
 using enum E_HomeLayoutType;
@@ -44,6 +45,7 @@ REGISTER_COMPONENT(SeeMorePopup);
 namespace {
 
 constexpr char kCaptionColor[] = "#9B9B9BFF";
+constexpr float kHeaderMargin = 20;  // keeps the first item clear of the close button
 const Color kBannerBackground = Color::FromBytes(226, 254, 255);
 
 bool IsStoryRow(E_HomeLayoutType type) {
@@ -133,8 +135,16 @@ void SeeMorePopup::SetTextHeader(int layoutId, const std::string& label, bool sh
 }
 
 void SeeMorePopup::RemoveHeader() {
-    Find("ContentHeader").SetActive(false);
-    // The band stays, under the close button.
+    Node& header = Find("ContentHeader");
+    if (!header.IsActiveSelf()) return;
+    header.SetActive(false);
+    // The list takes the header's place, but for a margin at the top; its foot stays where it was.
+    const float room = static_cast<float>(header.Get<Widget>().Height()) - kHeaderMargin;
+    Node& panel = Find("ScrollPanel");
+    panel.position.y += room;
+    auto& clip = panel.Get<Panel>();
+    clip.clipRegion =
+        Rect::Around(clip.clipRegion.Center() + Vec2{0, -room / 2}, clip.clipRegion.Size() + Vec2{0, room});
 }
 
 void SeeMorePopup::SetPopupHeader(int popupId) {

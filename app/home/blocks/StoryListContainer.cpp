@@ -25,6 +25,7 @@
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"
+#include "app/story/release/TimeReleaseCountDown.h"
 #include "app/story/release/TimeReleaseDao.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -206,6 +207,7 @@ void StoryListContainer::ShowPlainButtons(Node& row, int index, const MGstoryDto
     row.Find("ReadButton").SetActive(false);
     row.Find("ExchangeButton").SetActive(false);
     row.Find("Remaining").SetActive(false);
+    if (auto* countDown = row.Find("Remaining").TryGet<TimeReleaseCountDown>()) countDown->Reset();
 
     if ((isBought && story.storyType != MGstoryDao::TYPE_ALBUM) || story.freeChapterId != 0) {
         const char* text = isBought || story.exchangePoint < 1 ? Message::Read
@@ -266,14 +268,23 @@ void StoryListContainer::ShowWaitingButtons(Node& row, const MGstoryDto& story,
     read.onTap.Set(Bind(&StoryListContainer::StartPlayLimitFirstStory, progress.firstScenarioId, id));
     row.Find("ExchangeButton").SetActive(true);
     row.Find("Remaining").SetActive(true);
-    if (*next <= *now) {
-        SetText(row, "Remaining", Message::FreeStoryRemainingNow);
-        exchange.onTap.Set(Bind(&StoryListContainer::StartStory, progress.nextScenarioId, id));
-    } else {
-        SetText(row, "Remaining", TimeLeftText(*next - *now));
-        exchange.onTap.Clear();  // a row drawn again keeps one call
-        TimeLimitReleaseConfirm::Singleton()->SetCallTrigger(exchange, progress.nextChapterId);
-    }
+    auto& countDown = row.Find("Remaining").GetOrAdd<TimeReleaseCountDown>();
+    countDown.Reset();
+    if (*next <= *now) return ShowReleased(row, progress.nextScenarioId, id);
+
+    exchange.onTap.Clear();  // a row drawn again keeps one call
+    TimeLimitReleaseConfirm::Singleton()->SetCallTrigger(exchange, progress.nextChapterId);
+    // The wait goes on while the home is open, and the chapter opens where it ends.
+    SetText(row, "Remaining", TimeLeftText(*next - *now));
+    countDown.timeText = &StoryListContainer::TimeLeftText;
+    countDown.onFinished.Set(Bind(&StoryListContainer::ShowReleased, Ref<Node>(row), progress.nextScenarioId, id));
+    countDown.StartCountDown(row.Find<Label>("Remaining"), "{0}", {TimeReleaseCountDown::ToText(*next - *now)}, 0);
+}
+
+void StoryListContainer::ShowReleased(Ref<Node> row, int scenarioId, int gstoryId) {
+    if (!row) return;
+    SetText(*row, "Remaining", Message::FreeStoryRemainingNow);
+    row->Find<TapArea>("ExchangeButton").onTap.Set(Bind(&StoryListContainer::StartStory, scenarioId, gstoryId));
 }
 
 void StoryListContainer::Redraw(Ref<Node> row, int index, int gstoryId) {

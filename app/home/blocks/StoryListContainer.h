@@ -40,6 +40,8 @@ private:
     Node* CreateRow(Fill& fill, int index, int gstoryId);
     void ShowPlainButtons(Node& row, int index, const MGstoryDto& story);
     void ShowWaitingButtons(Node& row, const MGstoryDto& story, const ScenarioChoiceStoryDto& progress);
+    /// The wait is over: the next chapter opens from the row.
+    void ShowReleased(Ref<Node> row, int scenarioId, int gstoryId);
     /// Only when it was built afresh.
     void Redraw(Ref<Node> row, int index, int gstoryId);
 

@@ -1,5 +1,9 @@
 #include "app/story/release/TimeReleaseCountDown.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Clock.h"
 #include "platform/ui/Label.h"
 
 REGISTER_COMPONENT(TimeReleaseCountDown);
@@ -27,31 +31,35 @@ std::optional<TimeSpan> TimeReleaseCountDown::ParseText(std::string_view text) {
 void TimeReleaseCountDown::StartCountDown(Label& label, std::string format, const std::vector<std::string>& args,
                                           int timeIndex) {
     Reset();
-    span_ = ParseText(args.at(timeIndex)).value_or(TimeSpan());
-    if (span_ == TimeSpan()) return;
+    const TimeSpan span = ParseText(args.at(timeIndex)).value_or(TimeSpan());
+    if (span <= TimeSpan()) return;
     label_ = label;
     format_ = std::move(format);
     args_.assign(args.begin(), args.end());
     timeIndex_ = timeIndex;
+    endsAt_ = Clock::Time() + span.TotalSeconds();
     Write();
 }
 
 void TimeReleaseCountDown::Reset() {
     label_ = {};
-    timer_ = 0;
+    shown_ = -1;
 }
 
 void TimeReleaseCountDown::OnUpdate() {
-    if (!label_ || (timer_ += Clock::DeltaTime()) < 1) return;
-    timer_ = 0;
-    span_ = span_ - TimeSpan::FromSeconds(1);
+    if (!label_) return;
     Write();
-    if (span_ > TimeSpan()) return;
+    if (shown_ > 0) return;
     Reset();
     onFinished();
 }
 
 void TimeReleaseCountDown::Write() {
-    args_[timeIndex_] = ToText(span_);
+    // Whole seconds, rounded up, so that the text reads zero only at the end.
+    const auto seconds = static_cast<std::int64_t>(std::max(0.0, std::ceil(endsAt_ - Clock::Time() - 1e-6)));
+    if (seconds == shown_) return;
+    shown_ = seconds;
+    const TimeSpan left = TimeSpan::FromSeconds(static_cast<double>(seconds));
+    args_[timeIndex_] = timeText ? timeText(left) : ToText(left);
     label_->SetText(FormatList(format_, args_));
 }

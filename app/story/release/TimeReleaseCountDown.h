@@ -1,8 +1,10 @@
-// Counts a remaining time down, once a second, inside a label's text.
+// Counts a remaining time down, once a second, inside a label's text. It counts towards a moment, so a count that
+// got no updates for a while (a list item parked far from the view) shows the right time as soon as it is drawn.
 //
 //     countDown.StartCountDown(label, "{0} opens in {1}", {name, TimeReleaseCountDown::ToText(left)}, 1);
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ class TimeReleaseCountDown : public Component {
 public:
     /// Once, when zero is reached.
     Event<> onFinished;
+    /// How the time left is written into the text; `ToText` when empty.
+    std::function<std::string(TimeSpan)> timeText;
 
     static void Describe(Binder<TimeReleaseCountDown>& bind);
 
@@ -37,6 +41,6 @@ private:
     std::string format_;
     std::vector<FormatArgument> args_;
     int timeIndex_ = 0;
-    TimeSpan span_;
-    float timer_ = 0;
+    double endsAt_ = 0;        // on `Clock::Time`
+    std::int64_t shown_ = -1;  // the whole seconds written last
 };

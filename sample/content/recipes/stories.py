@@ -59,24 +59,24 @@ def _panel(title, story, step):
     return comic.narration_panel(title, scene, step.text)
 
 
-def _pages(title, story, source):
+def _pages(title, story, source, stem):
     """By page number. A panel shows only its speaker, so the stage is emptied after every line."""
     text = source.read_text(encoding="utf-8").replace("\n", "\n@hide all\n")
     panels = [_panel(title, story, step) for step in read_source(text, str(source)).passages[0].steps]
     starts = range(0, len(panels), PANELS_A_PAGE)
-    return {f"{source.stem}{n:02}": comic.page(panels[at : at + PANELS_A_PAGE]) for n, at in enumerate(starts, 1)}
+    return {f"{stem}{n:02}": comic.page(panels[at : at + PANELS_A_PAGE]) for n, at in enumerate(starts, 1)}
 
 
 def _materials(title):
     return f"dlc/common/1.0.0/{title.id}/"
 
 
-def _script(title, story, source):
+def _script(title, story, source, stem):
     if source.suffix == ".comic":
-        pages = _pages(title, story, source)
+        pages = _pages(title, story, source, stem)
         compiled = compile_story(source, "@format comic\n@page " + " ".join(pages))
         header = wallpaper(title, story.art, HEADER)
-        yield f"dlc/{title.id}/chatfiction_header_{source.stem}.png", Print(header)
+        yield f"dlc/{title.id}/chatfiction_header_{stem}.png", Print(header)
         for number, svg in pages.items():
             yield f"dlc/{title.id}/{number}_page.png", Print(Picture(svg))
     else:
@@ -89,9 +89,9 @@ def _script(title, story, source):
 
     folder = "json/story" if compiled.format == "vertical" else f"gstory/{story.id}/scripts"
     parts = {name: material(title, story, name) for name in compiled.packed}
-    yield f"contents/{title.domain}/{folder}/{source.stem}{compiled.suffix}", Script(compiled, parts)
+    yield f"contents/{title.domain}/{folder}/{stem}{compiled.suffix}", Script(compiled, parts)
     if compiled.choices:
-        yield f"menus/{source.stem}.json", Data(json.dumps(compiled.choices))
+        yield f"menus/{stem}.json", Data(json.dumps(compiled.choices))
 
 
 def _surroundings(title, story):
@@ -102,9 +102,20 @@ def _surroundings(title, story):
         yield f"chatfiction_background_{story.id}.png", Print(wallpaper(title, story.art, WALLPAPER))
 
 
+def _sources(story):
+    """A story's scripts, with the ids they go by. A story that tells another's (`scriptsOf`) takes them renumbered,
+    those of its own chapters only."""
+    told = str(getattr(story, "scriptsOf", story.id))
+    chapters = len(story.chapters) + len(getattr(story, "secretChapters", []))
+    for source in sorted(SOURCES.glob(f"{told}/*")):
+        rest = source.stem.removeprefix(told)
+        if told == str(story.id) or int(rest[0]) <= chapters:
+            yield source, str(story.id) + rest
+
+
 def outputs():
     for title in catalogue.TITLES:
         for story in title.stories + getattr(title, "roomStories", []):
-            for source in sorted(SOURCES.glob(f"{story.id}/*")):
-                yield from (hosted(path, job) for path, job in _script(title, story, source))
+            for source, stem in _sources(story):
+                yield from (hosted(path, job) for path, job in _script(title, story, source, stem))
             yield from (hosted(_materials(title) + name, job) for name, job in _surroundings(title, story))

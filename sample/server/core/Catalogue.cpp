@@ -11,7 +11,9 @@ CatalogueEntry ReadEntry(const View& row) {
 Story ReadStory(const View& row, const Title& title) {
     Story story{ReadEntry(row), title.id, row["character"].Int()};
     story.number = title.stories.size() + 1;
-    story.isMain = std::ranges::count(title.stories, story.characterId, &Story::characterId) == 0;
+    story.isMain = row["main"].Exists()
+                       ? row["main"].Flag()
+                       : std::ranges::count(title.stories, story.characterId, &Story::characterId) == 0;
     story.sold = row["sold"].Text();
     for (const View& chapter : row["chapters"].Items()) {
         story.chapters.push_back({ReadEntry(chapter), story.id, static_cast<int>(story.chapters.size()) + 1});
@@ -24,6 +26,7 @@ Story ReadStory(const View& row, const Title& title) {
 
 Title ReadTitle(const View& row) {
     Title title{ReadEntry(row), row["domain"].Text()};
+    title.heroine = {ReadEntry(row["heroine"]), title.id};
     for (const View& character : row["characters"].Items()) {
         title.characters.push_back({ReadEntry(character), title.id});
     }
@@ -81,6 +84,7 @@ const Title& Catalogue::GetTitle(int id) const {
 const Character& Catalogue::GetCharacter(int id) const {
     for (const Title& title : titles) {
         if (const Character* character = Find(title.characters, id)) return *character;
+        if (title.heroine.id == id) return title.heroine;
     }
     FailUnknown("character", id);
 }

@@ -30,7 +30,7 @@ struct Story : CatalogueEntry {
     int titleId = 0;
     int characterId = 0;
     int number = 0;       // from 1 within the title
-    bool isMain = false;  // its character's first story; the others are side stories
+    bool isMain = false;  // a main story of its title, by default its character's first; the others are side stories
     std::string sold;
     std::vector<Chapter> chapters;
     std::vector<Chapter> secretChapters;  // numbered on from the others
@@ -42,6 +42,7 @@ struct Title : CatalogueEntry {
 
     std::string domain;
     int shelfId = 0;
+    Character heroine;  // the reader's character: a story of hers belongs to the whole title
     std::vector<Character> characters;
     std::vector<Story> stories;
     std::vector<Story> roomStories;  // read only in a character's room: his welcome, his levels, his messages
@@ -57,6 +58,7 @@ public:
 
     // An unknown id throws, and so fails the call.
     const Title& GetTitle(int id) const;
+    // A love interest, or a title's heroine.
     const Character& GetCharacter(int id) const;
     const Story& GetStory(int id) const;
     const Chapter& GetChapter(int id) const;

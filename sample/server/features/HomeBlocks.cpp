@@ -14,7 +14,6 @@ namespace {
 constexpr char kNoDate[] = "0000-00-00 00:00:00";
 constexpr int kStoryListType = 16, kScenarioChoiceType = 19, kFeatureType = 6;
 constexpr int kRangeWeek = 1, kRangeMonth = 2, kSummaryTitle = 1, kSummaryChara = 2, kSummaryStory = 3;
-constexpr std::size_t kFreeStories = 22;
 
 std::vector<const Story*> AllStories(const Call& call) {
     std::vector<const Story*> stories;
@@ -122,7 +121,7 @@ Json FreeBlock(const Call& call, const std::vector<View>& blocks) {
                        {"m_all_free_story_list", Array()},
                        {"m_scenario_choice_story_list", Array()}};
     std::vector<const Story*> stories = AllStories(call);
-    stories.resize(std::min(stories.size(), kFreeStories));
+    std::erase_if(stories, [](const Story* story) { return story->sold != "free"; });
     for (int number = 0; const Story* story : stories) {
         Object row = BannerRow(0, *story);
         // A few are free only until the end of the week, one of them after a clip.

@@ -56,8 +56,10 @@ const char kLongComment[] =
     "Thank you to whoever wrote this.\n"
     "Five stars, and a sixth if I could.";
 
-// The seeded reviews of a story: the first story of each title has several pages of them.
+// The seeded reviews of a story: the first story of each title has several pages of them. A story retold with
+// another's scripts has none yet.
 int SeededCount(const Story& story) {
+    if (story.row["scriptsOf"].Exists()) return 0;
     return story.number == 1 ? 23 : story.id % 4;
 }
 

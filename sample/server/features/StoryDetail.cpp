@@ -140,6 +140,8 @@ Object GetDetail(Call& call) {
                  {"review_total_number", ReviewTotal(call, story)},
                  {"gift_info", GiftInfo(call, story)}};
     if (story.sold == "wait") reply["play_limit_info"] = PlayLimitInfo(call, story);
+    // Every paid choice unlocked at once makes the reader's copy a collector's edition.
+    if (call.reader["allChoices"][story.id].Flag()) reply["choice_story_possession_flag"] = 1;
     if (View bundle = BundleOf(call, story.id); bundle.Exists()) {
         reply["bundle_info"] =
             Object{{"bundle_id", bundle["id"].Int()}, {"bundle_story_popup_caption", bundle["label"].Text()}};

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int kMainGenre = 1, kSideGenre = 2;
+constexpr int kHeroinePerTitle = 10;  // a heroine's id is her title's times ten
 
 Object TitleRow(const Title& title) {
     Object row{{"tid", title.id},
@@ -46,7 +47,8 @@ Object StoryRow(const Story& story) {
             {"geid", story.isMain ? kMainGenre : kSideGenre},
             {"st", story.row["storyType"].Int()},
             {"tid", story.titleId},
-            {"cid", story.characterId},
+            // The heroine's stories belong to the whole title, which the app knows by no character at all.
+            {"cid", story.characterId == story.titleId * kHeroinePerTitle ? 0 : story.characterId},
             {"img", "cover.jpg"},
             {"name", story.name},
             {"detail", story.row["caption"].Text()},
@@ -62,7 +64,7 @@ Object StoryRow(const Story& story) {
             {"excflg", story.sold == "free" ? 0 : 1},
             {"eiflg", story.sold != "free" && story.sold != "wait" && story.Price() > 0 ? 1 : 0},
             {"sort", story.number},
-            {"num", story.number}};
+            {"num", story.row["part"].Int(story.number)}};
 }
 
 namespace {

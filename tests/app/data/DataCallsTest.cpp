@@ -62,6 +62,7 @@ TEST_F(DataCallsTest, TheTopCallBringsTheCatalogueAndEveryPictureOfItIsServed) {
         ExpectServed(MasterDao::mTitlePageDao.GetDtoListTitle(title->titleId).at(0)->ImgUrl());
         for (const auto& story : MasterDao::mGstoryDao.GetDtoListTitle(title->titleId)) {
             ExpectServed(story->ImgUrl());
+            if (story->charaId == 0) continue;  // a story of the whole title
             ExpectServed(MasterDao::mCharaDao.GetDto(story->charaId)->ImgUrl());
             ExpectServed(MasterDao::mCharaDao.GetDto(story->charaId)->IntroductionImgUrl2());
         }

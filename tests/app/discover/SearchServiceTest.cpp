@@ -61,7 +61,7 @@ TEST_F(SearchServiceTest, TagsAndWordsMustAllMatch) {
         std::size_t stories;
     };
     const Case cases[] = {
-        {"#AllTitles", 32}, {"#Fantasy", 6},        {"#Fantasy  lantern", 6}, {"rainy day", 6},
+        {"#AllTitles", 61}, {"#Fantasy", 6},        {"#Fantasy  lantern", 6}, {"rainy day", 6},
         {"rainyday", 0},    {"#Fantasy #Royal", 0}, {"#Unknown lantern", 0},  {"#mystery", 0},
     };
     for (const Case& test : cases) EXPECT_EQ(AllStories(Request(test.words)).size(), test.stories) << test.words;
@@ -78,7 +78,7 @@ TEST_F(SearchServiceTest, TheSortChangesTheOrder) {
     const auto& presets = SearchResultDao::_SortOrderPair();
     const std::vector<int> newest = AllStories(Request("#AllTitles", Category::gstory, presets[1]));
     std::vector<int> oldest = AllStories(Request("#AllTitles", Category::gstory, presets[2]));
-    ASSERT_EQ(newest.size(), 32u);
+    ASSERT_EQ(newest.size(), 61u);
     std::ranges::reverse(oldest);
     EXPECT_EQ(newest, oldest);
     EXPECT_EQ(newest.front() / 100, 6) << "the title released last";

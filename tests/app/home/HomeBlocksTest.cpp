@@ -4,7 +4,9 @@
 #include "app/home/blocks/StoryListContainer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PullDownList.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/TapArea.h"
 #include "tests/app/home/HomeTest.h"
 
 using testing::ElementsAre;
@@ -77,6 +79,25 @@ TEST_F(HomeBlocksTest, ARankingShowsItsFirstRowsAndChangesRangeAndOrderWithoutAs
     RunSeconds(0.5);
     EXPECT_NE(FirstStory(), monthlyByRating);
     EXPECT_THAT(TakePaths(), testing::Not(testing::Contains("/api/home_ranking_api.php")));
+}
+
+TEST_F(HomeBlocksTest, AChangeOfRangeDropsTheRowsThatWereStillToCome) {
+    OpenHome(R"([{"id": 1, "type": 9, "name": "Ranking", "label": "Ranking"}])");
+    ASSERT_TRUE(RunUntil([] { return Grid().ChildCount() > 0; }, 10));
+    auto& ranking = Scene::Find("Ranking").Get<RankingContainer>();
+    ScrollView* page = Scene::Find("Ranking").FindAbove<ScrollView>();
+    ASSERT_NE(page, nullptr);
+    // Held at the end of the page until more rows are on their way, then the range changes before they come.
+    page->SetAmount(1);
+    ranking.SetMoreStart(RankingContainer::SCROLL_STATUS::dragStart);
+    ASSERT_TRUE(RunUntil([&] { return ranking.MoreStart() == RankingContainer::SCROLL_STATUS::displaying; }, 2));
+    // The tab lies far above the end of the page, so it is tapped in code.
+    Scene::Find("Ranking/StoryBannerTable/Tab/Tab2/MonthlyTab").Get<TapArea>().onTap();
+    RunSeconds(1.5);
+    const std::vector<std::string> names = Names(Grid());
+    ASSERT_EQ(names.size(), 25u);
+    EXPECT_EQ(names.back(), "25");
+    EXPECT_NE(ranking.MoreStart(), RankingContainer::SCROLL_STATUS::displaying);
 }
 
 TEST_F(HomeBlocksTest, AStoryListShowsWaitsPricesAndTheCaptionsThatCameLater) {

@@ -73,9 +73,9 @@ protected:
 
 // Forty bought stories page as 36 and 4, then an empty page; a page asked again comes from what was kept.
 TEST_F(BookshelfServiceTest, PagesOfBoughtStories) {
-    // Of every 32 copies 6 are of the first title, whose stories come first: 196 copies give it 40.
-    service.Command("set repeatStories 196");
-    service.Command("set shelfCopies 196");
+    // Of every 61 copies 6 are of the first title, whose stories come first: 370 copies give it 40.
+    service.Command("set repeatStories 370");
+    service.Command("set shelfCopies 370");
     Await(BookshelfPurchasedDao::Using(BookshelfPurchasedDao::Request(1, 0, 1)));
     const BookshelfPage first = BookshelfPurchasedDao::PurchaseStoryPage();
     ASSERT_EQ(first->size(), 36u);
