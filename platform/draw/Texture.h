@@ -36,9 +36,9 @@ public:
     static TexturePtr Create(int width, int height, Color fill = Color::Clear());
     /// Row 0 is at the bottom.
     static TexturePtr FromPixels(int width, int height, std::span<const Color> pixels);
-    /// PNG or JPEG. Null when the bytes are neither, are damaged, or claim an absurd size. With a size to cover, a larger
-    /// picture comes out at the least size in its own proportions that covers it: what a widget of that many pixels
-    /// needs, at a fraction of the memory.
+    /// PNG or JPEG. Null when the bytes are neither, are damaged, or claim an absurd size. With a size to cover, a
+    /// larger picture comes out at the least size in its own proportions that covers it: what a widget of that many
+    /// pixels needs, at a fraction of the memory.
     static TexturePtr Decode(std::string_view bytes, Vec2 cover = {});
     /// The size that `Decode` gives a picture of `size` for a widget of `cover` pixels.
     static Vec2 CoveringSize(Vec2 size, Vec2 cover);
