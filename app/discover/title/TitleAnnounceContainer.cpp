@@ -1,6 +1,5 @@
 #include "app/discover/title/TitleAnnounceContainer.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -13,6 +12,7 @@
 #include "app/data/tutorial/TutorialUpdateDao.h"
 #include "app/discover/title/TitleMovie.h"
 #include "app/home/data/HomeDao.h"
+#include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "framework/store/TXPermanentData.h"
@@ -207,7 +207,7 @@ void TitleAnnounceContainer::OnTapBanner(Row<MTitleAnnounceBannerDto> banner) {
         case ACTION::WEB_BROWSER: Desktop::OpenUrl(text); return;
         case ACTION::WEB_VIEW: WebViewPopup::Show(text); return;
         case ACTION::CAMPAIGN_PAGE:
-            NotBuilt("CampaignListPopup");  // ShowCampaignListPopup, with an empty close action
+            CampaignListPopup::Show();
             if (HomeDao::campaignLatestDate > Tarnix::TXPermanentData::GetData(PrefsDataKey::NEW_DISPLAY_CAMPAIGN)) {
                 Tarnix::TXPermanentData::SetData(PrefsDataKey::NEW_DISPLAY_CAMPAIGN, HomeDao::campaignLatestDate);
             }

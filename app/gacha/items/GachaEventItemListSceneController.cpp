@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -17,6 +16,7 @@
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/gacha/result/GachaResultEffectController.h"
+#include "app/myroom/MyRoomDao.h"
 #include "app/personal/album/AlbumDownloadPopup.h"
 #include "app/shell/effects/UberUnlit.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -178,8 +178,8 @@ Task GachaEventItemListSceneController::Load() {
     } else {
         compIllustButton_->SetActive(false);
     }
-    if (GachaEventTopDao::mDto && !GachaEventTopDao::mDto->bgmFileName.empty()) {
-        NotBuilt("MyRoomDao");  // Bgm: the series' music plays only while the room has music of its own
+    // The series' music plays only while the room has music of its own.
+    if (GachaEventTopDao::mDto && !GachaEventTopDao::mDto->bgmFileName.empty() && !MyRoomDao::bgm.empty()) {
         StartTask(GachaMusic::Play(GachaEventTopDao::mDto->bgmFileName));
     }
     co_await CommonSceneManager::StartScene();

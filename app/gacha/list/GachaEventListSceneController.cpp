@@ -1,6 +1,5 @@
 #include "app/gacha/list/GachaEventListSceneController.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -14,6 +13,7 @@
 #include "app/gacha/GachaPictures.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/onboarding/Onboarding.h"
+#include "app/myroom/MyRoomDao.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -93,7 +93,7 @@ void GachaEventListSceneController::OnCreate() {
 }
 
 void GachaEventListSceneController::OnStart() {
-    NotBuilt("MyRoomDao");  // Bgm: the room's own music plays here while it has one
+    if (!MyRoomDao::bgm.empty()) StartTask(GachaMusic::Play(MyRoomDao::bgm));  // the room's own music
     StartTask(LoadTab(true));
 }
 

@@ -1,7 +1,6 @@
 #include "app/gacha/result/GachaEventResultSceneController.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -15,6 +14,7 @@
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/gacha/play/GachaPlayExchangePopup.h"
 #include "app/gacha/result/GachaResultEffectController.h"
+#include "app/myroom/MyRoomDao.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
@@ -93,8 +93,8 @@ Task GachaEventResultSceneController::Begin() {
         Debug::Log("A play without items");
     }
     SetCompleteStatus(beforeItemCount);
-    if (GachaEventTopDao::mDto && !GachaEventTopDao::mDto->bgmFileName.empty()) {
-        NotBuilt("MyRoomDao");  // Bgm: the series' music plays only while the room has music of its own
+    // The series' music plays only while the room has music of its own.
+    if (GachaEventTopDao::mDto && !GachaEventTopDao::mDto->bgmFileName.empty() && !MyRoomDao::bgm.empty()) {
         StartTask(GachaMusic::Play(GachaEventTopDao::mDto->bgmFileName));
     }
     if (GachaPlayDao::bonusPopupDisplayFlag == 1) {

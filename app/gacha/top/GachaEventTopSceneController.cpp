@@ -1,7 +1,6 @@
 #include "app/gacha/top/GachaEventTopSceneController.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -20,6 +19,7 @@
 #include "app/gacha/list/GachaEventListSceneController.h"
 #include "app/gacha/play/GachaPlayExchangePopup.h"
 #include "app/gacha/release/GachaEventReleasePopup.h"
+#include "app/myroom/MyRoomDao.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Animator.h"
@@ -114,8 +114,8 @@ Task GachaEventTopSceneController::Load() {
 
 Task GachaEventTopSceneController::CreateEventLayout(GachaEventTopDto dto) {
     if (!isRedraw_) {
-        if (!dto.bgmFileName.empty()) {
-            NotBuilt("MyRoomDao");  // Bgm: the series' music plays only while the room has music of its own
+        // The series' music plays only while the room has music of its own.
+        if (!dto.bgmFileName.empty() && !MyRoomDao::bgm.empty()) {
             StartTask(GachaMusic::Play(dto.bgmFileName, kMusicVolume));
         }
         GachaPictures::ShowFramed(page_->Find<Picture>("Key/LpTexture"), page_->Find("Key/Texture480Container"),
