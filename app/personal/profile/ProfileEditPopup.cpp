@@ -138,7 +138,9 @@ void ProfileEditPopup::FillForm() {
         Field("BirthdayRow/BirthdayInput/Month").SetValue(digits.substr(4, 2));
         Field("BirthdayRow/BirthdayInput/Day").SetValue(digits.substr(6, 2));
         nowBirthday = digits;
-        readOnly = !UserDao::GetDtoTutoriaDisplay(TutorialType::BirthdayRegistration, 0);
+        // Once registered it cannot change, also before the reply to the tutorial's call has come back.
+        readOnly = !UserDao::GetDtoTutoriaDisplay(TutorialType::BirthdayRegistration, 0) ||
+                   Permanent::HasKeyAndNullOrEmptyCheck(PROFILE_BIRTHDAY_FLAG);
     }
     rows.Find("BirthdayRow/BirthdayInput").SetActive(!readOnly);
     rows.Find("BirthdayRow/BirthdayInfo").SetActive(readOnly);
