@@ -328,8 +328,9 @@ void MyPageSceneController::OnOpenHelpTerms() {
     topMask_->SetActive(true);
 }
 
+// The mask closes the menu with whichever of its panels is open, so that none is left over the page undimmed.
 void MyPageSceneController::OnCloseHelpTerms() {
-    helpTermsPanel_->SetActive(false);
+    for (const Ref<Node>& panel : {helpTermsPanel_, helpPanel_, termsPanel_}) panel->SetActive(false);
     topMask_->SetActive(false);
 }
 
