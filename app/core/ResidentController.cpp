@@ -122,8 +122,7 @@ void ResidentController::OnAppResume() {
                                                          [room = Ref<MyRoomNoticePopup>(*room)] {
                                                              if (room) room->SetLayout(false);
                                                          }));
-        } else if (const auto pending = popup->GetRegistParamDic();
-                   pending && DeviceInfo::PushNotificationSettings()) {
+        } else if (const auto pending = popup->GetRegistParamDic(); pending && DeviceInfo::PushNotificationSettings()) {
             popup->StartTask(
                 popup->SetPushNoticeDataandLayout(pending->at("titleId"), pending->at("type"), pending->at("flag")));
         }
