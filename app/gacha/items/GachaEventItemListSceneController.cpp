@@ -189,16 +189,17 @@ Task GachaEventItemListSceneController::Load() {
 
 void GachaEventItemListSceneController::SetBanner() {
     auto& banner = scrollPanel->Find<Picture>("Banner");
-    LazyLoadTexture::Show(
-        banner, GachaEventItemListDao::GetBannerImageUrl(), [banner = Ref(banner)](const TexturePtr& texture) {
-            if (!banner || !texture) return;
-            banner->Find("Loading").SetActive(false);
-            if (auto* fade = banner->TryGet<TweenAlpha>()) fade->Restart();
-            // A banner of another shape is drawn lower; its top edge stays where the layout puts it.
-            if (!GachaEventListSceneController::FitsWideFrame(texture->Width(), texture->Height())) {
-                banner->SetHeight(200);
-            }
-        });
+    LazyLoadTexture::Show(banner, GachaEventItemListDao::GetBannerImageUrl(),
+                          [banner = Ref(banner)](const TexturePtr& texture) {
+                              if (!banner || !texture) return;
+                              banner->Find("Loading").SetActive(false);
+                              if (auto* fade = banner->TryGet<TweenAlpha>()) fade->Restart();
+                              // A banner of another shape is drawn less tall; its top edge stays where the layout puts
+                              // it.
+                              if (!GachaEventListSceneController::FitsWideFrame(texture->Width(), texture->Height())) {
+                                  banner->SetHeight(200);
+                              }
+                          });
 }
 
 void GachaEventItemListSceneController::SetItemGrid() {
