@@ -37,9 +37,9 @@ using namespace VoteListParts;
 
 namespace {
 
-constexpr char kScroll[] = "List/ScrollPanel";
-constexpr char kMulti[] = "List/ScrollPanel/MultiPanel";
-constexpr char kGroup[] = "List/ScrollPanel/GroupPanel";
+constexpr char kScroll[] = "ListFrame/List/ScrollPanel";
+constexpr char kMulti[] = "ListFrame/List/ScrollPanel/MultiPanel";
+constexpr char kGroup[] = "ListFrame/List/ScrollPanel/GroupPanel";
 
 const char* SortKey(VoteOfficeSceneController::TAB tab) {
     return tab == VoteOfficeSceneController::TAB::MULTI ? VOTEOFFICE_SELECT_MENU_SORT_MULTI
@@ -118,7 +118,7 @@ void VoteOfficeSceneController::OnCreate() {
     voteId = SessionData::Get(SessionDataKey::VOTE_ID);
     // Without the event's id the choices wait for the reply's.
     if (voteId != 0) RestoreChoices();
-    links_ = Find<VoteLinkButtons>("List");
+    links_ = Find<VoteLinkButtons>("ListFrame/List");
     Find<Label>("BackLink/Label").SetText(Message::VoteBackLinkLabel);
     Find("NotLoaded").SetActive(false);
     Find(kMulti + std::string("/Empty")).SetActive(false);
@@ -165,7 +165,7 @@ Task VoteOfficeSceneController::LoadTask(bool firstFlag) {
 
 // Without its list the office has nothing to show or to vote with: it says so and leads back.
 void VoteOfficeSceneController::ShowNotLoaded() {
-    Find("List").SetActive(false);
+    for (const char* part : {"ListFrame", "BackLink", "TopLink"}) Find(part).SetActive(false);
     Find("Tabs").SetActive(false);
     Find("NotLoaded").SetActive(true);
     Find<Label>("NotLoaded/Label").SetText(Message::VoteNotLoaded);

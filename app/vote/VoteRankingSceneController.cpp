@@ -33,10 +33,10 @@ using namespace VoteListParts;
 
 namespace {
 
-constexpr char kScroll[] = "List/ScrollPanel";
-constexpr char kMulti[] = "List/ScrollPanel/MultiPanel";
-constexpr char kGroup[] = "List/ScrollPanel/GroupPanel";
-constexpr char kRowBase[] = "List/ScrollPanel/MultiPanel/Grid/RankingBase";
+constexpr char kScroll[] = "ListFrame/List/ScrollPanel";
+constexpr char kMulti[] = "ListFrame/List/ScrollPanel/MultiPanel";
+constexpr char kGroup[] = "ListFrame/List/ScrollPanel/GroupPanel";
+constexpr char kRowBase[] = "ListFrame/List/ScrollPanel/MultiPanel/Grid/RankingBase";
 
 std::vector<Group> Groups() {
     std::vector<Group> groups;
@@ -92,7 +92,7 @@ void VoteRankingSceneController::OnCreate() {
     if (voteId != 0) DropChoicesOfOtherEvent(voteId);
     currentTabId = StoredInt(VOTERANKING_SELECT_TAB, static_cast<int>(TAB::MULTI));
     currentGroupId = StoredInt(VOTERANKING_SELECT_GROUP_SORT, 0);
-    links_ = Find<VoteLinkButtons>("List");
+    links_ = Find<VoteLinkButtons>("ListFrame/List");
     Find<Label>("BackLink/Label").SetText(Message::VoteBackLinkLabel);
     Find("NotLoaded").SetActive(false);
     Find(kGroup + std::string("/GroupBlock/GroupButtonBase")).SetActive(false);
@@ -135,7 +135,7 @@ Task VoteRankingSceneController::LoadTask(bool firstFlag) {
 }
 
 void VoteRankingSceneController::ShowNotLoaded() {
-    Find("List").SetActive(false);
+    for (const char* part : {"ListFrame", "BackLink", "TopLink"}) Find(part).SetActive(false);
     Find("Tabs").SetActive(false);
     Find("NotLoaded").SetActive(true);
     Find<Label>("NotLoaded/Label").SetText(Message::VoteNotLoaded);
