@@ -3,6 +3,8 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/store/PrefsCustomData.h"
+#include "app/data/UserDao.h"
+#include "app/vote/VoteCharaCell.h"
 #include "app/vote/VoteListParts.h"
 #include "app/vote/VoteOfficeSceneController.h"
 #include "app/vote/VoteRankingSceneController.h"
@@ -10,6 +12,7 @@
 #include "app/vote/data/VoteOfficeDao.h"
 #include "app/vote/data/VoteTicketDao.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/ui/Button.h"
 #include "tests/app/core/CoreTest.h"
 
 using namespace PrefsDataKey;
@@ -138,4 +141,50 @@ TEST_F(VoteListsTest, ChoicesBelongToOneEventAndEachTabKeepsItsOwnTitles) {
     EXPECT_EQ(VoteListParts::StoredInt(VOTERANKING_SELECT_TAB, 1), 1);
     EXPECT_EQ(PrefsCustomData::Get(VOTEOFFICE_POPUP_TITLE_SORT_MULTI), std::vector<int>{});
     EXPECT_EQ(TXPermanentData::GetData(VOTE_ID), "8");
+}
+
+class VoteCommentCardTest : public CoreTest {
+protected:
+    Node& Card(const VoteCharaCard& card, bool voteActive, bool rankingActive) {
+        Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_VOTE_CHARA_COMMENT);
+        Node& row = popup.Find("CharaBase").Clone(popup);
+        row.SetActive(true);
+        VoteCharaCell::Fill(
+            row, card, voteActive, rankingActive, [this] { ++totalTaps; }, [this] { ++groupTaps; });
+        RunFrames(2);
+        return row;
+    }
+
+    int totalTaps = 0, groupTaps = 0;
+};
+
+TEST_F(VoteCommentCardTest, RanksAndButtonsFollowThePhaseAndTheReaderIsNamed) {
+    struct Case {
+        bool voteActive, rankingActive;
+        int group;
+        const char* firstName;
+        const char* rank;
+        bool hasGroupButton;
+        const char* comment;
+    };
+    const Case cases[] = {
+        {true, true, 2, "Mia", "General #7", true, "Thank you, Mia."},   // voting and ranking open
+        {true, false, 2, "Mia", "-", true, "Thank you, Mia."},           // ranking closed
+        {false, true, 2, "", "General #7", true, "Thank you, Guest."},   // voting closed
+        {true, true, 0, "Mia", "General #7", false, "Thank you, Mia."},  // no division
+    };
+    for (const Case& c : cases) {
+        UserDao::firstName = c.firstName;
+        totalTaps = groupTaps = 0;
+        Node& row = Card({11, "Rowan", "Thank you, 【ヒロイン】.", "", 7, c.group}, c.voteActive, c.rankingActive);
+        EXPECT_EQ(row.Find<Label>("RankSprite/RankLabel").PlainText(), c.rank);
+        EXPECT_EQ(row.Find<Label>("CommentBlloon/CommentLabel").PlainText(), c.comment);
+        EXPECT_EQ(row.Find("VoteGroupButton").IsActiveSelf(), c.hasGroupButton);
+        row.Find<Button>("VoteTotalButton").onTap();
+        row.Find<Button>("VoteGroupButton").onTap();
+        EXPECT_EQ(totalTaps, c.voteActive ? 1 : 0);
+        EXPECT_EQ(groupTaps, c.voteActive && c.hasGroupButton ? 1 : 0);
+        CommonPopupManager::ClosePopup();
+        RunFrames(2);
+    }
 }
