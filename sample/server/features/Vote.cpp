@@ -372,8 +372,8 @@ Response ShowCommon(Call& call) {
     const std::string token = call.params["tf"].Text();
     for (const char* page : {"welcome", "first_vote", "help"})
         if (token == page) return RenderPage(call, std::string("webview/vote_event/") + page);
-    // The app's own token for its how-to link.
-    if (!token.empty() && token == Event(call)["howToToken"].Text()) return RenderPage(call, "webview/vote_event/help");
+    // The office's link to how voting works.
+    if (token == "vote_howto") return RenderPage(call, "webview/vote_event/help");
     return RenderPage(call, "not_found");
 }
 
