@@ -2,10 +2,18 @@
 
 #include <cmath>
 
+#include "app/core/Message.h"
+#include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/vote/VoteMessage.h"
+#include "app/vote/VotePopup.h"
+#include "app/vote/data/VoteTicketDao.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Curve.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Scene.h"
 #include "platform/data/Text.h"
 #include "platform/ui/Arranger.h"
 #include "platform/ui/Button.h"
@@ -75,6 +83,34 @@ void VoteListParts::ShowChosenGroup(Node& block, const std::vector<Group>& group
         description.SetActive(true);
         description.Find<Label>("NameLabel").SetText(group.details);
         description.Find<Label>("DescriptionLabel").SetText(group.description);
+    }
+}
+
+void VoteListParts::ShowNotLoaded(Node& screen) {
+    for (const char* part : {"ListFrame", "BackLink", "TopLink", "Tabs"}) screen.Find(part).SetActive(false);
+    screen.Find("NotLoaded").SetActive(true);
+    screen.Find<Label>("NotLoaded/Label").SetText(Message::VoteNotLoaded);
+    Scene::StartTask(CommonSceneManager::StartScene());
+}
+
+void VoteListParts::ShowMessagePopup(const std::string& message, SceneName next) {
+    const auto go = [next] { Scene::StartTask(CommonSceneManager::LoadScene(next)); };
+    CommonPopupManager::ShowSmallPopupMessage(message, {Message::OK, [] { CommonPopupManager::ClosePopup(); }}, go);
+}
+
+Task VoteListParts::OpenVote(Json request, int charaId, int eventId, int ambassadorFlag) {
+    const bool isRead = co_await VoteSelectNumberDao::Using(std::move(request));
+    if (!isRead || !VoteSelectNumberDao::VoteActiveStatusDto) co_return;
+    switch (VoteSelectNumberDao::VoteActiveStatusDto->activeStatus) {
+        case 0: ShowMessagePopup(Message::VoteStatusNotVote, SceneName::HomeScene); break;
+        case 1:
+        case 2:
+            CommonPopupManager::ShowPopup<VotePopup>(KestleConfig::POPUP_VOTE)
+                .ShowPopup(charaId, eventId, ambassadorFlag);
+            break;
+        case 3:
+        case 4: ShowMessagePopup(Message::VoteStatusNotPost, SceneName::VoteHomeScene); break;
+        default: break;
     }
 }
 

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/core/scene/SceneName.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Color.h"
+#include "platform/core/Task.h"
+#include "platform/data/Json.h"
 
 class ScrollBar;
 
@@ -34,6 +37,15 @@ void BuildGroupButtons(Node& block, const std::vector<Group>& groups, int& chose
                        const std::function<Action(const Group&)>& onTap);
 /// Colours the chosen button and shows its group's texts; no button is chosen for an id that no group has.
 void ShowChosenGroup(Node& block, const std::vector<Group>& groups, int chosen);
+
+/// For a list that could not be loaded: only the notice with its way back to the election stays, and the screen is
+/// uncovered.
+void ShowNotLoaded(Node& screen);
+/// A small message whose button and close lead to `next`.
+void ShowMessagePopup(const std::string& message, SceneName next);
+/// Asks what a vote for the character offers, then opens the vote popup while voting is open, or says that the event
+/// or its voting has ended. `request` names the event, the character and the group. Nothing without an answer.
+Task OpenVote(Json request, int charaId, int eventId, int ambassadorFlag);
 
 /// Puts the panel's sort row, grid and empty notice below its group block, which grows with its buttons.
 void LayOutGroupPanel(Node& panel);

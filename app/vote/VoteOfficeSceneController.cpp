@@ -149,7 +149,8 @@ Task VoteOfficeSceneController::LoadTask(bool firstFlag) {
     const bool isRead = co_await VoteOfficeDao::Using({{"m_vote_group_id", group}});
     if (firstFlag) isLoaded_ = isRead && VoteOfficeDao::VoteEventDto && VoteOfficeDao::VoteInfoListDao;
     if (!isLoaded_) {
-        ShowNotLoaded();
+        // Without its list there is nothing to show or to vote with.
+        VoteListParts::ShowNotLoaded(GetNode());
         co_return;
     }
     if (!hasChoices_) {
@@ -161,15 +162,6 @@ Task VoteOfficeSceneController::LoadTask(bool firstFlag) {
         co_await WaitSeconds(0.1);
         co_await CommonSceneManager::StartScene();
     }
-}
-
-// Without its list the office has nothing to show or to vote with: it says so and leads back.
-void VoteOfficeSceneController::ShowNotLoaded() {
-    for (const char* part : {"ListFrame", "BackLink", "TopLink"}) Find(part).SetActive(false);
-    Find("Tabs").SetActive(false);
-    Find("NotLoaded").SetActive(true);
-    Find<Label>("NotLoaded/Label").SetText(Message::VoteNotLoaded);
-    StartTask(CommonSceneManager::StartScene());
 }
 
 Node& VoteOfficeSceneController::Panel() const {
@@ -198,9 +190,9 @@ void VoteOfficeSceneController::SetData(bool firstFlag) {
     const bool isGroup = currentTab == TAB::GROUP;
     if (isGroup) {
         Find(kGroup + std::string("/GroupBlock/GroupGrid")).Get<Arranger>().Reposition();
-        SetCharaList(Find(kGroup + std::string("/Grid")), currentTitleListGroup);
+        SetCharaList(currentTitleListGroup);
     } else {
-        SetCharaList(Find(kMulti + std::string("/Grid")), currentTitleList);
+        SetCharaList(currentTitleList);
     }
     Find(kGroup).SetActive(isGroup);
     Find(kMulti).SetActive(!isGroup);
@@ -208,7 +200,7 @@ void VoteOfficeSceneController::SetData(bool firstFlag) {
     Find<ScrollView>(kScroll).ResetPosition();
 }
 
-void VoteOfficeSceneController::SetCharaList(Node& grid, const std::vector<int>& titles) {
+void VoteOfficeSceneController::SetCharaList(const std::vector<int>& titles) {
     const bool isGroup = currentTab == TAB::GROUP;
     const ::VoteInfoListDao& candidates = *VoteOfficeDao::VoteInfoListDao;
     const std::vector<VoteInfoListDto> source =
@@ -219,7 +211,6 @@ void VoteOfficeSceneController::SetCharaList(Node& grid, const std::vector<int>&
     AddCells(isGroup ? groupCharaFirstDisplayCount : multiCharaFirstDisplayCount);
     Panel().Find("Empty").SetActive(sortCharaList.empty());
     Panel().Find<Label>("Empty/Label").SetText(Message::VoteOfficeEmpty);
-    (void)grid;
     isRoll = false;
 }
 
@@ -380,23 +371,6 @@ void VoteOfficeSceneController::OnTapChara(int charaId, int groupId, int ambassa
 
 Task VoteOfficeSceneController::ShowVotePopup(int charaId, int groupId, int ambassadorFlag) {
     const int eventId = VoteOfficeDao::VoteEventDto ? VoteOfficeDao::VoteEventDto->mVoteId : voteId;
-    const bool isRead =
-        co_await VoteSelectNumberDao::Using({{"vote_id", eventId}, {"vote_chara_id", charaId}, {"group_id", groupId}});
-    if (!isRead || !VoteSelectNumberDao::VoteActiveStatusDto) co_return;
-    switch (VoteSelectNumberDao::VoteActiveStatusDto->activeStatus) {
-        case 0: ShowMessage(Message::VoteStatusNotVote, SceneName::HomeScene); break;
-        case 1:
-        case 2:
-            CommonPopupManager::ShowPopup<VotePopup>(KestleConfig::POPUP_VOTE)
-                .ShowPopup(charaId, eventId, ambassadorFlag);
-            break;
-        case 3:
-        case 4: ShowMessage(Message::VoteStatusNotPost, SceneName::VoteHomeScene); break;
-        default: break;
-    }
-}
-
-void VoteOfficeSceneController::ShowMessage(const std::string& message, SceneName next) {
-    const auto go = [next] { Scene::StartTask(CommonSceneManager::LoadScene(next)); };
-    CommonPopupManager::ShowSmallPopupMessage(message, {Message::OK, [] { CommonPopupManager::ClosePopup(); }}, go);
+    co_await OpenVote({{"vote_id", eventId}, {"vote_chara_id", charaId}, {"group_id", groupId}}, charaId, eventId,
+                      ambassadorFlag);
 }

@@ -67,7 +67,8 @@ private:
     Task ShowVotePopup(int charaId, int groupId, int ambassadorFlag);
     Task readMoreChara();
     void RestoreChoices();
-    void SetCharaList(Node& grid, const std::vector<int>& titles);
+    /// Into the grid of the tab on show.
+    void SetCharaList(const std::vector<int>& titles);
     void CreateCharaButton(Node& grid, const VoteInfoListDto& chara);
     void AddCells(int count);
     void SetSortButtonLayout();
@@ -75,8 +76,6 @@ private:
     void SetGroupSortButton();
     void ChooseSort(SORT sort);
     void HideMenus();
-    void ShowMessage(const std::string& message, SceneName next);
-    void ShowNotLoaded();
     SORT& SortOfTab() { return currentTab == TAB::MULTI ? currentSort : currentSortGroup; }
     Node& Panel() const;
     Node& GridOfTab() const;

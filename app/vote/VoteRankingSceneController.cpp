@@ -110,7 +110,8 @@ Task VoteRankingSceneController::LoadTask(bool firstFlag) {
     // A ranking that could not be read is not an ended event.
     if (firstFlag) isLoaded_ = isRead && VoteRankingMasterDao::VoteId != 0;
     if (!isLoaded_) {
-        ShowNotLoaded();
+        // Without its list there is nothing to show or to vote with.
+        VoteListParts::ShowNotLoaded(GetNode());
         co_return;
     }
     if (voteId == 0) {
@@ -132,14 +133,6 @@ Task VoteRankingSceneController::LoadTask(bool firstFlag) {
         co_await WaitSeconds(0.1);
         co_await CommonSceneManager::StartScene();
     }
-}
-
-void VoteRankingSceneController::ShowNotLoaded() {
-    for (const char* part : {"ListFrame", "BackLink", "TopLink"}) Find(part).SetActive(false);
-    Find("Tabs").SetActive(false);
-    Find("NotLoaded").SetActive(true);
-    Find<Label>("NotLoaded/Label").SetText(Message::VoteNotLoaded);
-    StartTask(CommonSceneManager::StartScene());
 }
 
 void VoteRankingSceneController::SetData(bool firstFlag) {
@@ -276,23 +269,11 @@ void VoteRankingSceneController::OnTapHeartSend(int charaId, int groupId, int am
 
 Task VoteRankingSceneController::ShowVotePopup(int charaId, int groupId, int ambassadorFlag) {
     const int eventId = VoteRankingMasterDao::VoteId;
-    const bool isRead = co_await VoteSelectNumberDao::Using(
-        {{"vote_id", eventId}, {"vote_chara_id", charaId}, {"group_id", groupId}, {"ambassador_flag", ambassadorFlag}});
-    if (!isRead || !VoteSelectNumberDao::VoteActiveStatusDto) co_return;
-    switch (VoteSelectNumberDao::VoteActiveStatusDto->activeStatus) {
-        case 0: ShowMessagePopup(Message::VoteStatusNotVote, SceneName::HomeScene); break;
-        case 1:
-        case 2:
-            CommonPopupManager::ShowPopup<VotePopup>(KestleConfig::POPUP_VOTE)
-                .ShowPopup(charaId, eventId, ambassadorFlag);
-            break;
-        case 3:
-        case 4: ShowMessagePopup(Message::VoteStatusNotPost, SceneName::VoteHomeScene); break;
-        default: break;
-    }
+    co_await OpenVote(
+        {{"vote_id", eventId}, {"vote_chara_id", charaId}, {"group_id", groupId}, {"ambassador_flag", ambassadorFlag}},
+        charaId, eventId, ambassadorFlag);
 }
 
 void VoteRankingSceneController::ShowMessagePopup(const std::string& message, SceneName nextScene) {
-    const auto go = [nextScene] { Scene::StartTask(CommonSceneManager::LoadScene(nextScene)); };
-    CommonPopupManager::ShowSmallPopupMessage(message, {Message::OK, [] { CommonPopupManager::ClosePopup(); }}, go);
+    VoteListParts::ShowMessagePopup(message, nextScene);
 }

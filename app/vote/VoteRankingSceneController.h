@@ -58,7 +58,6 @@ private:
     const std::vector<VoteCharaRankingDto>& ListOfTab() const;
     void AddRows(int count);
     void CreateRankingBase(Node& grid, const VoteCharaRankingDto& row);
-    void ShowNotLoaded();
     bool IsGroupTab() const { return currentTabId == static_cast<int>(TAB::GROUP); }
 
     ScrollReadMore more_;
