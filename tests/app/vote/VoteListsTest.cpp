@@ -12,6 +12,7 @@
 #include "app/vote/data/VoteOfficeDao.h"
 #include "app/vote/data/VoteTicketDao.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -187,4 +188,22 @@ TEST_F(VoteCommentCardTest, RanksAndButtonsFollowThePhaseAndTheReaderIsNamed) {
         CommonPopupManager::ClosePopup();
         RunFrames(2);
     }
+}
+
+TEST_F(VoteListsTest, EachVisitOfTheRankingAsksWithTheStampOfTheReplyBefore) {
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    std::vector<std::string> held;
+    for (int visit = 0; visit < 2; ++visit) {
+        Layout::LoadScene("VoteRankingScene");
+        RunSeconds(3);
+        held.push_back(VoteRankingMasterDao::LatestUpdateDate);
+    }
+    std::vector<std::string> sent;
+    const Json calls = Json::Parse(service.Command("calls"));
+    for (const Json& call : calls.Items()) {
+        if (call["path"].AsString() == KestleConfig::API_GET_VOTE_RANKING)
+            sent.push_back(call["params"]["latest_update_date"].AsString());
+    }
+    ASSERT_NE(held[0], "");
+    EXPECT_EQ(sent, (std::vector<std::string>{"", held[0]}));
 }
