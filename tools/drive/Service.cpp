@@ -70,7 +70,7 @@ void Service::LoadSettings() const {
 }
 
 std::string Service::Command(const std::string& line) const {
-    Http http({.url = origin_ + "/control", .body = line});
+    Http http({.url = origin_ + "/control", .body = line, .mostBytes = int64_t{1} << 30});
     while (!http.IsDone()) usleep(100);
     if (http.Status() == Http::kOk) return http.TakeBody();
     throw std::runtime_error("the service refused \"" + line +
