@@ -66,6 +66,8 @@ public:
 
     void Finish(CURLcode code) {
         int status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
+        // What was written of a body that failed is gone before the caller hears of it.
+        if (code != CURLE_OK || saveError_) file_.reset();
         // The server answered; only the disk failed.
         if (saveError_) {
             transfer_->End({.status = status, .error = ErrorText(code), .saveError = saveError_});
