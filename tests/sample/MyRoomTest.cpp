@@ -21,7 +21,9 @@ protected:
 
 TEST_F(MyRoomTest, TheWelcomeAndTheLevelUpAreToldOnce) {
     EXPECT_EQ(Room()["myroom_status"], Json(2)) << "no character chosen yet";
-    EXPECT_EQ(Room(kSetting, {{"chara_id", 31}})["chara_info"]["first_flag"], Json(1));
+    // The change is answered alone, so that the room reloaded for him is the one to tell his welcome.
+    EXPECT_EQ(Data(reader, kSetting, {{"chara_id", 31}})["setting_result"], Json(1));
+    EXPECT_EQ(Room()["chara_info"]["first_flag"], Json(1));
     EXPECT_EQ(Room()["chara_info"]["first_flag"], Json(0));
 
     Tap();
@@ -62,4 +64,34 @@ TEST_F(MyRoomTest, TheTrialsEndClosesTheRoom) {
 TEST_F(MyRoomTest, OnlyAKnownCharacterMayBeChosen) {
     EXPECT_NE(ErrorOf(reader, kSetting, {{"chara_id", 999}}), 0);
     EXPECT_NE(ErrorOf(reader, kAppeal, {{"chara_id", 31}}), 0) << "no room yet";
+}
+
+// Garrick is locked, with a key for 150 coins; Jace has none for sale. A key opens one character for good, and a
+// use for one opened already spends nothing.
+TEST_F(MyRoomTest, AKeyOpensOneLockedCharacterForGood) {
+    constexpr const char* kList = "/api/myroom_chara_list_api.php";
+    constexpr const char* kRelease = "/api/myroom_chara_release_api.php";
+    const Json garrick = Data(reader, kList)["chara_list"][2];
+    EXPECT_EQ(garrick["m_chara_id"], Json(32));
+    EXPECT_EQ(garrick["release_flag"], Json(0));
+    EXPECT_EQ(garrick["exchange_flag"], Json(1));
+    EXPECT_EQ(garrick["point"], Json(150));
+    EXPECT_NE(ErrorOf(reader, kSetting, {{"chara_id", 32}}), 0);
+
+    const Json use{{"m_get_item_id", garrick["m_get_item_id"]}};
+    EXPECT_EQ(Data(reader, kRelease, use)["use_result"], Json(0)) << "no key yet";
+    const Json buy{{"m_exchange_item_id", garrick["m_exchange_get_item_id"]}};
+    EXPECT_EQ(Data(reader, "/api/post_exchange_item_api.php", buy)["exchange_result"], Json(true));
+    EXPECT_EQ(Run("get coins"), "850");
+    EXPECT_EQ(Data(reader, kList)["myroom_key_count"], Json(1));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Json used = Data(reader, kRelease, use);
+        EXPECT_EQ(used["use_result"], Json(1));
+        EXPECT_EQ(used["myroom_key_count"], Json(0));
+    }
+    EXPECT_EQ(Data(reader, kSetting, {{"chara_id", 32}})["setting_result"], Json(1));
+
+    const Json jace = Data(reader, kList)["chara_list"][4];
+    EXPECT_EQ(jace["exchange_flag"], Json(0));
+    EXPECT_NE(ErrorOf(reader, "/api/get_exchange_item_api.php", {{"m_exchange_item_id", 750041}}), 0);
 }

@@ -14,6 +14,7 @@
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/itemdetail/ItemDetailDao.h"
 #include "app/gacha/itemdetail/ItemDetailMessage.h"
+#include "app/myroom/MyRoomCharaListPopup.h"
 #include "app/personal/album/AlbumDownloadPopup.h"
 #include "app/personal/album/BgmPlayPopup.h"
 #include "framework/sound/TXSoundUtility.h"
@@ -211,7 +212,7 @@ void GachaItemDetailNoticePopup::OnShopButton() {
 }
 
 void GachaItemDetailNoticePopup::OnCharaListPopup() {
-    NotBuilt("MyRoomCharaListPopup");  // ShowMyRoomCharaListPopup with the room's status
+    MyRoomCharaListPopup::Show();
 }
 
 void GachaItemDetailNoticePopup::OnCloseButton() {
