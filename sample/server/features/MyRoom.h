@@ -3,6 +3,7 @@
 
 #include "sample/server/core/Call.h"
 
+inline constexpr int kRoomItems = 700'000;       // an outfit, dialogue, background or music of items.json
 inline constexpr int kRoomKeyItems = 750'000;    // a room key for a character, sold for coins
 inline constexpr int kRoomCharaItems = 760'000;  // a character opened with a key
 
@@ -16,6 +17,9 @@ bool IsRoomCharaOpen(const Call& call, View person);
 // The message story waiting from him, or 0.
 int RoomWaitingMessage(const Call& call, View person);
 
+bool IsRoomItem(int exchangeItemId);
+Object GetRoomItem(Call& call);
+Object BuyRoomItem(Call& call);
 bool IsRoomKeyItem(int exchangeItemId);
 Object GetRoomKeyItem(Call& call);
 Object BuyRoomKey(Call& call);

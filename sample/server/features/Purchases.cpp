@@ -51,6 +51,7 @@ Object GetItem(Call& call) {
     if (call.Param("m_exchange_item_id").Int() >= kBundleItems) return GetBundleItem(call);
     if (IsIconItem(call.Param("m_exchange_item_id").Int())) return GetIconItem(call);
     if (IsRoomKeyItem(call.Param("m_exchange_item_id").Int())) return GetRoomKeyItem(call);
+    if (IsRoomItem(call.Param("m_exchange_item_id").Int())) return GetRoomItem(call);
     if (const int id = call.Param("m_exchange_item_id").Int(); id >= kRewardItems) {
         return {{"item_name", RewardItemName(call, id)}};
     }
@@ -67,6 +68,7 @@ Object BuyItem(Call& call) {
     if (call.Param("m_exchange_item_id").Int() >= kBundleItems) return BuyBundle(call);
     if (IsIconItem(call.Param("m_exchange_item_id").Int())) return BuyIcon(call);
     if (IsRoomKeyItem(call.Param("m_exchange_item_id").Int())) return BuyRoomKey(call);
+    if (IsRoomItem(call.Param("m_exchange_item_id").Int())) return BuyRoomItem(call);
     const Item item = RequestedItem(call);
     if (item.isOwned) return {{"exchange_result", true}};
     if (!Spend(call, kCoins, item.price)) return {{"exchange_result", false}};
