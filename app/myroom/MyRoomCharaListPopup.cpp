@@ -7,11 +7,11 @@
 #include "app/data/MasterDao.h"
 #include "app/economy/shop/ShopMessage.h"
 #include "app/gacha/itemdetail/ItemDetailMessage.h"
+#include "app/home/onboarding/HomePanels.h"
 #include "app/myroom/MyRoomCharaDao.h"
 #include "app/myroom/MyRoomCharaReleasePopup.h"
 #include "app/myroom/MyRoomDao.h"
 #include "app/myroom/MyRoomKeysMessage.h"
-#include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
@@ -27,18 +27,6 @@ namespace {
 constexpr int kColumns = 3, kAttentionFontSize = 16;
 constexpr float kUnitShiftTens = 10, kUnitShiftHundreds = 20;
 constexpr Color kLockedPriceTint{0.5f, 0.5f, 0.5f, 1};
-
-// The picture fades in when it has come.
-void ShowPicture(Node& holder, const std::string& url) {
-    auto& picture = holder.Find<Picture>("Texture");
-    LazyLoadTexture::Show(picture, url, [holder = Ref<Node>(holder)](auto&) {
-        if (!holder) return;
-        holder->Find("Loading").SetActive(false);
-        auto& fade = holder->Find<TweenAlpha>("Texture");
-        fade.SetEnabled(true);
-        fade.Restart();
-    });
-}
 
 }  // namespace
 
@@ -113,7 +101,8 @@ void MyRoomCharaListPopup::CreateItem(const MyRoomCharaDto& chara, int index) {
     Node& row = mItemBase->Clone(*mItemGrid);
     row.name = Format("{0:D3}", index);
     row.Find<Label>("CharaLabel").SetText(master->name);
-    if (const std::string url = chara.ImageFilePath(); !url.empty()) ShowPicture(row.Find("Portrait"), url);
+    if (const std::string url = chara.ImageFilePath(); !url.empty())
+        ShowFadingPicture(row.Find("Portrait/Texture"), url);
     LazyLoadTexture::Show(row.Find<Picture>("TitleLogo"), title->ImgUrl());
 
     const bool isFirstChoice = firstStatus != MyRoomDao::MYROOM_STATUS_PLAYING;

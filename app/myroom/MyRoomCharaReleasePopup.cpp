@@ -5,11 +5,11 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
+#include "app/home/onboarding/HomePanels.h"
 #include "app/myroom/MyRoomCharaDao.h"
 #include "app/myroom/MyRoomCharaExchangePopup.h"
 #include "app/myroom/MyRoomCharaListPopup.h"
 #include "app/myroom/MyRoomKeysMessage.h"
-#include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -18,15 +18,7 @@ REGISTER_COMPONENT(MyRoomCharaReleasePopup);
 REGISTER_COMPONENT(MyRoomCharaReleaseSuccessPopup);
 
 void ShowCharaIcon(Node& icon, const std::string& imagePath, int charaId) {
-    if (!imagePath.empty()) {
-        LazyLoadTexture::Show(icon.Find<Picture>("Texture"), imagePath, [icon = Ref<Node>(icon)](auto&) {
-            if (!icon) return;
-            icon->Find("Loading").SetActive(false);
-            auto& fade = icon->Find<TweenAlpha>("Texture");
-            fade.SetEnabled(true);
-            fade.Restart();
-        });
-    }
+    if (!imagePath.empty()) ShowFadingPicture(icon.Find("Texture"), imagePath);
     if (const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(charaId)) {
         if (const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(chara->titleId))
             LazyLoadTexture::Show(icon.Find<Picture>("TitleLogo"), title->ImgUrl());

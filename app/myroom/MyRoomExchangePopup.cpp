@@ -3,15 +3,14 @@
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
-#include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/unlock/ExchangePopup.h"
+#include "app/home/onboarding/HomePanels.h"
 #include "app/myroom/MyRoomCharaListPopup.h"
 #include "app/myroom/MyRoomCharaReleasePopup.h"
 #include "app/myroom/MyRoomKeysMessage.h"
 #include "app/story/bundle/BundleDetailPopup.h"
-#include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -26,15 +25,7 @@ namespace {
 constexpr float kPairedButtonX = 80;
 
 void ShowItemPicture(Node& icon, const std::string& imagePath) {
-    if (!imagePath.empty()) {
-        LazyLoadTexture::Show(icon.Find<Picture>("Texture"), imagePath, [icon = Ref<Node>(icon)](auto&) {
-            if (!icon) return;
-            icon->Find("Loading").SetActive(false);
-            auto& fade = icon->Find<TweenAlpha>("Texture");
-            fade.SetEnabled(true);
-            fade.Restart();
-        });
-    }
+    if (!imagePath.empty()) ShowFadingPicture(icon.Find("Texture"), imagePath);
     icon.SetActive(true);
 }
 

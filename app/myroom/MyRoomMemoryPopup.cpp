@@ -8,6 +8,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
+#include "app/home/onboarding/HomePanels.h"
 #include "app/myroom/MyRoomDao.h"
 #include "app/myroom/MyRoomMemoryDao.h"
 #include "app/myroom/MyRoomMemoryMessage.h"
@@ -233,13 +234,7 @@ bool MyRoomMemoryPopup::CreateStoryRow(Node& grid, const MemoryStoryDto& story, 
     Node& row = grid.Find("ItemBase").Clone(grid);
     row.name = RowName(story.sortNumber);
     Node& icon = row.Find("Icon");
-    LazyLoadTexture::Show(icon.Get<Picture>(), master->ImgUrl(), [row = Ref<Node>(row)](auto&) {
-        if (!row) return;
-        row->Find("Loading").SetActive(false);
-        auto& fade = row->Find<TweenAlpha>("Icon");
-        fade.SetEnabled(true);
-        fade.Restart();
-    });
+    ShowFadingPicture(icon, master->ImgUrl());
     LazyLoadTexture::Show(row.Find<Picture>("TitleLogo"), title->ImgUrl());
     row.Find("NewBand").SetActive(story.newFlag == FLAG_ON);
     row.Find<Label>("Story").SetText(master->name);
