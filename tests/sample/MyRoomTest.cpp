@@ -95,3 +95,27 @@ TEST_F(MyRoomTest, AKeyOpensOneLockedCharacterForGood) {
     EXPECT_EQ(jace["exchange_flag"], Json(0));
     EXPECT_NE(ErrorOf(reader, "/api/get_exchange_item_api.php", {{"m_exchange_item_id", 750041}}), 0);
 }
+
+// Lucian's memories follow his level and his answers: the level story opens at his second level, a skipped message
+// is listed as unplayed until it is played from the memories.
+TEST_F(MyRoomTest, TheMemoriesFollowHisLevelAndHisMessages) {
+    constexpr const char* kMemory = "/api/myroom_memory_api.php";
+    Data(reader, kSetting, {{"chara_id", 31}});
+    Json memories = Data(reader, kMemory);
+    EXPECT_EQ(memories["reward_story_list"][0]["release_flag"], Json(0));
+    EXPECT_EQ(memories["compel_message_list"].Size(), 0u);
+
+    Run("set myroom.charas.31.level 2");
+    Data(reader, "/api/post_compel_message_api.php", {{"m_gstory_id", 393}, {"play_message_type", 1}});
+    memories = Data(reader, kMemory);
+    EXPECT_EQ(memories["reward_story_release_count"], Json(1));
+    EXPECT_EQ(memories["reward_story_list"][0]["new_flag"], Json(1));
+    EXPECT_EQ(memories["unplayed_message_flag"], Json(1));
+    EXPECT_EQ(memories["compel_message_list"][0]["unplayed_flag"], Json(1));
+
+    Data(reader, "/api/post_compel_message_api.php", {{"m_gstory_id", 393}, {"play_message_type", 2}});
+    memories = Data(reader, kMemory);
+    EXPECT_EQ(memories["reward_story_list"][0]["new_flag"], Json(0)) << "seen at the last opening";
+    EXPECT_EQ(memories["unplayed_message_flag"], Json(0));
+    EXPECT_EQ(memories["compel_message_list"][0]["unplayed_flag"], Json(0));
+}
