@@ -134,16 +134,16 @@ Task MyRoomMemoryPopup::ChangeTab(TAB nextTab) {
     if (!isShowPopupFirst && nextTab == nowSelectTab) co_return;
     isChanging = true;
     Node& tabs = Find("TabPanel");
-    Node& next = Container(nextTab);
+    const Ref<Node> next = Container(nextTab);
     auto& bar = tabs.Find<TweenPosition>("TabBar");
     const float duration = bar.duration;
     BuildTab(nextTab);
     tabs.Find<TweenColor>(std::string(TabName(nextTab)) + "Tab/Label").PlayForward();
 
-    const auto fadeIn = [&next, duration] {
-        auto& fade = next.Get<TweenAlpha>();
+    const auto fadeIn = [next, duration] {
+        auto& fade = next->Get<TweenAlpha>();
         fade.duration = duration;
-        next.SetActive(true);
+        next->SetActive(true);
         fade.SetEnabled(true);
         fade.Restart(0, 1);
     };
@@ -154,13 +154,13 @@ Task MyRoomMemoryPopup::ChangeTab(TAB nextTab) {
     } else {
         bar.Restart(bar.GetNode().position, TabBarPosition(nextTab));
         tabs.Find<TweenColor>(std::string(TabName(nowSelectTab)) + "Tab/Label").PlayReverse();
-        Node& leaving = Container(nowSelectTab);
-        auto& fadeOut = leaving.Get<TweenAlpha>();
+        const Ref<Node> leaving = Container(nowSelectTab);
+        auto& fadeOut = leaving->Get<TweenAlpha>();
         fadeOut.duration = duration / 2;
         fadeOut.SetEnabled(true);
         fadeOut.Restart(1, 0);
         co_await WaitSeconds(duration / 2);
-        leaving.SetActive(false);
+        leaving->SetActive(false);
         ResetScroll();
         fadeIn();
         co_await WaitSeconds(duration);
@@ -175,8 +175,9 @@ void MyRoomMemoryPopup::ResetScroll() {
     scroll.ResetPosition();
 }
 
+// Also while a tab change runs: it would drop the rebuild, and leave rows that the filter shown does not choose.
 void MyRoomMemoryPopup::OnFilterTabContents(FILTER filterType) {
-    if (filterType == nowFilterButton || isFilterChanging) return;
+    if (filterType == nowFilterButton || isFilterChanging || isChanging) return;
     isFilterChanging = true;
     ResetScroll();
     nowFilterButton = filterType;
