@@ -36,7 +36,6 @@ inline constexpr char CouponExchangeMessage[] = "Would you like to use a coupon?
 inline constexpr char GachaEventLackHeart[] =
     "You do not have enough Hearts.\nWould you like to add more？\n\nRequired Hearts：  {0}\nCurrent Hearts：  {1}";
 inline constexpr char GachaEventSpecialDeal[] = "Special Deal!";
-inline constexpr char GachaEventTopLoadFailed[] = "The Event could not be loaded.";
 
 inline constexpr char GachaEventPlayLabel[] = "Offer Hearts?";
 inline constexpr char GachaEventUseHeart[] = "Current Hearts：{0} > {1}";

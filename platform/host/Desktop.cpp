@@ -1,5 +1,7 @@
 #include "platform/host/Desktop.h"
 
+#include <cstdlib>
+
 #include <QDesktopServices>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -39,7 +41,18 @@ void OpenAppSettings() {
 
 std::filesystem::path GalleryFolder(const std::string& folder) {
     std::filesystem::path pictures = Paths::Persistent() / "Pictures";
-    if (HostWidget::Get()) pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation).toStdString();
+    if (HostWidget::Get()) {
+        // The toolkit reads the desktop's list of user folders, but not the environment. A relative folder would
+        // follow wherever the program was started from.
+        const char* chosen = std::getenv("XDG_PICTURES_DIR");
+        const std::filesystem::path listed =
+            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation).toStdString();
+        if (chosen && std::filesystem::path(chosen).is_absolute()) {
+            pictures = chosen;
+        } else if (listed.is_absolute()) {
+            pictures = listed;
+        }
+    }
     return Files::SafeJoin(pictures, folder);
 }
 

@@ -13,7 +13,8 @@ void Share(const std::string& text, const std::string& url);
 /// Only recorded: a desktop has no settings page for an app.
 void OpenAppSettings();
 
-/// `folder` below the reader's pictures; without a window, below "Pictures" in the data folder. It may not exist yet.
+/// `folder` below the reader's pictures (`XDG_PICTURES_DIR`, else the desktop's own list, else ~/Pictures); without a
+/// window, below "Pictures" in the data folder. It may not exist yet.
 std::filesystem::path GalleryFolder(const std::string& folder);
 /// Only recorded: a desktop's gallery is the folder itself.
 void AddToGallery(const std::filesystem::path& file);

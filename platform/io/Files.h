@@ -21,8 +21,9 @@ namespace Files {
 using Path = std::filesystem::path;
 
 // The one way for a name from a server, a script or a page to reach the disk. Leading slashes are ignored. A name that
-// is empty or has a ".." step, a backslash or a control character is refused: with FileError (invalid_argument), or
-// with nothing.
+// is empty, has a ".." step, a backslash, a control character, a character that is invisible or turns the text around,
+// or bytes that are not UTF-8, or that is longer than the file system takes, is refused: with FileError
+// (invalid_argument), or with nothing.
 Path SafeJoin(const Path& root, std::string_view outsideName);
 std::optional<Path> TrySafeJoin(const Path& root, std::string_view outsideName);
 

@@ -4,6 +4,7 @@
 #include "platform/backend/Window.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
+#include "platform/host/Desktop.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Label.h"
@@ -49,6 +50,7 @@ class Probe : public Component {
         list_->Add<Panel>().clipping = Panel::Clipping::Hard;
         AddBlock(*list_, {0, -900}, 2000, Color::Rgb(0x0000FF));
         list_->Add<ScrollView>();
+        Say("pictures " + Desktop::GalleryFolder("Amberwick").string());
     }
 
     void OnUpdate() override {

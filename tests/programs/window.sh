@@ -4,7 +4,7 @@ set -euo pipefail
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 log=$(mktemp)
-"$1/window-probe" >>"$log" &
+XDG_PICTURES_DIR=/probe/Pictures "$1/window-probe" >>"$log" &
 probe=$!
 trap 'kill $probe 2>/dev/null || true; rm -f "$log"' EXIT
 
@@ -23,6 +23,8 @@ pixel_is() {
     [ "$pixel" = "$3" ]
 }
 
+# Saved pictures go where the desktop's pictures folder is named.
+eventually grep -qxF "pictures /probe/Pictures/Amberwick" "$log"
 said "size 480x854"
 window=$(xdotool search --sync --onlyvisible --name '^Probe$')
 xdotool windowfocus --sync "$window"

@@ -15,6 +15,7 @@
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
+#include "app/gacha/list/GachaEventListSceneController.h"
 #include "app/gacha/result/GachaResultEffectController.h"
 #include "app/myroom/MyRoomDao.h"
 #include "app/personal/album/AlbumDownloadPopup.h"
@@ -188,17 +189,17 @@ Task GachaEventItemListSceneController::Load() {
 
 void GachaEventItemListSceneController::SetBanner() {
     auto& banner = scrollPanel->Find<Picture>("Banner");
-    LazyLoadTexture::Show(
-        banner, GachaEventItemListDao::GetBannerImageUrl(), [banner = Ref(banner)](const TexturePtr& texture) {
-            if (!banner || !texture) return;
-            banner->Find("Loading").SetActive(false);
-            if (auto* fade = banner->TryGet<TweenAlpha>()) fade->Restart();
-            const double ratio = static_cast<double>(texture->Width()) / std::max(1, texture->Height());
-            if (ratio < 1.78 || ratio > 1.79) {
-                banner->SetHeight(200);
-                banner->GetNode().position = {banner->GetNode().position.x, 225};
-            }
-        });
+    LazyLoadTexture::Show(banner, GachaEventItemListDao::GetBannerImageUrl(),
+                          [banner = Ref(banner)](const TexturePtr& texture) {
+                              if (!banner || !texture) return;
+                              banner->Find("Loading").SetActive(false);
+                              if (auto* fade = banner->TryGet<TweenAlpha>()) fade->Restart();
+                              // A banner of another shape is drawn less tall; its top edge stays where the layout puts
+                              // it.
+                              if (!GachaEventListSceneController::FitsWideFrame(texture->Width(), texture->Height())) {
+                                  banner->SetHeight(200);
+                              }
+                          });
 }
 
 void GachaEventItemListSceneController::SetItemGrid() {

@@ -138,7 +138,9 @@ void GachaPlayEffectController::Choose(const char* colour, Ref<HeartChooseContro
 }
 
 void GachaPlayEffectController::PlayGetAnimation() {
-    if (const char* trigger = GetTrigger(itemRate, gachaAmount)) gachaPlayAnimaton->SetTrigger(trigger);
+    // A rarity that has no part of its own would leave the draw waiting for an end that never comes.
+    if (const char* trigger = GetTrigger(itemRate, gachaAmount)) return gachaPlayAnimaton->SetTrigger(trigger);
+    OnAniamtionFinished();
 }
 
 void GachaPlayEffectController::OnAniamtionFinished() {

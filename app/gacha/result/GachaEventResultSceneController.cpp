@@ -90,7 +90,7 @@ Task GachaEventResultSceneController::Begin() {
                                Bind(&GachaEventResultSceneController::OnClickItemIcon),
                                Bind(&GachaEventResultSceneController::AddItemCount));
     } else {
-        Debug::Log("A play without items");
+        Debug::Log("獲得アイテム情報が存在しない");  // a play without items
     }
     SetCompleteStatus(beforeItemCount);
     // The series' music plays only while the room has music of its own.

@@ -138,9 +138,10 @@ Task GachaEventTopSceneController::CreateEventLayout(GachaEventTopDto dto) {
     }
     SendCreateGachaType(dto);
     if (!isRedraw_) {
-        co_await WaitSeconds(0.5);
-        if (auto* tween = page_->Find("ScrollPanel/Background/CoverStarSpriteLeft").TryGet<TweenAlpha>())
-            tween->Restart();
+        // The cover's star starts to twinkle a moment later, while the page is already in view.
+        After(0.5f, [star = Ref(page_->Find("ScrollPanel/Background/CoverStarSpriteLeft"))] {
+            if (auto* tween = star ? star->TryGet<TweenAlpha>() : nullptr) tween->Restart();
+        });
     }
     co_await WaitSeconds(0.4);
 }

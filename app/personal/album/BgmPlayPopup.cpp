@@ -32,6 +32,8 @@ void BgmPlayPopup::OnCreate() {
 }
 
 std::optional<std::string> BgmPlayPopup::NameOf(const std::string& bgmurl, DIRECTORY_TYPE directoryType) {
+    // The page's own name is looked at: below "MyRoom" an empty one would name the folder itself.
+    if (!MediaFiles::AudioPath("BGM", bgmurl)) return std::nullopt;
     const std::string name =
         directoryType == DIRECTORY_TYPE::MYROOM ? std::string(kMyRoomFolder) + "/" + bgmurl : bgmurl;
     if (!MediaFiles::AudioPath("BGM", name)) return std::nullopt;

@@ -4,6 +4,7 @@
 #include "app/personal/album/BgmPlayPopup.h"
 #include "app/personal/album/DownloadMoviePanel.h"
 #include "app/personal/album/MediaFiles.h"
+#include "app/story/detail/TouchVoicePopup.h"
 #include "framework/device/TXPlugin.h"
 #include "tests/support/SceneTest.h"
 
@@ -100,10 +101,26 @@ TEST_F(AlbumDataTest, MediaNamesStayInTheirFolders) {
     using Type = BgmPlayPopup::DIRECTORY_TYPE;
     EXPECT_EQ(BgmPlayPopup::NameOf("bgm/a.mp3", Type::MYROOM), "MyRoom/bgm/a.mp3");
     EXPECT_EQ(BgmPlayPopup::NameOf("bgm/a.mp3", Type::DEFAULT), "bgm/a.mp3");
-    for (const char* hostile : {"../a.mp3", "bgm/../../a.mp3", "/etc/a.mp3", ""}) {
-        EXPECT_EQ(BgmPlayPopup::NameOf(hostile, Type::DEFAULT), std::nullopt) << hostile;
+    EXPECT_EQ(TouchVoicePopup::VoicePath("voices/\u3042.mp3"),
+              Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "Audio/TouchVoice/voices/\u3042.mp3");
+    const std::vector<std::string> hostile{"",
+                                           "../a.mp3",
+                                           "bgm/../../a.mp3",
+                                           "/etc/a.mp3",
+                                           "a\\..\\b.mp3",
+                                           "bgm/" + std::string(300, 'a') + ".mp3",
+                                           "\u202Eaudio.mp3",
+                                           "a\xff.mp3"};
+    for (const std::string& name : hostile) {
+        EXPECT_EQ(BgmPlayPopup::NameOf(name, Type::DEFAULT), std::nullopt) << name;
+        EXPECT_EQ(BgmPlayPopup::NameOf(name, Type::MYROOM), std::nullopt) << name;
+        EXPECT_EQ(TouchVoicePopup::VoicePath(name), std::nullopt) << name;
     }
-    EXPECT_EQ(BgmPlayPopup::NameOf("../a.mp3", Type::MYROOM), std::nullopt);
+    // A movie keeps only the last step of its address.
+    for (const std::string& name : {std::string(".."), std::string(300, 'a') + ".mp4", std::string("\u202Emovie.mp4"),
+                                    std::string("a\xff.mp4"), std::string("a\\b.mp4")}) {
+        EXPECT_EQ(DownloadMoviePanel::MoviePath("http://host/a/" + name, "12"), std::nullopt) << name;
+    }
 
     const Files::Path movies = Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "movie";
     EXPECT_EQ(DownloadMoviePanel::MoviePath("http://host/titles/a/movie.mp4?v=2", "12"), movies / "12/movie.mp4");

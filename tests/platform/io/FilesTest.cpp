@@ -10,8 +10,37 @@ using testing::ElementsAre;
 
 TEST(Files, OutsideNamesStayUnderTheRoot) {
     EXPECT_EQ(Files::SafeJoin("/root", "//img/./a..b.png"), "/root/img/a..b.png");
-    for (std::string name : std::vector<std::string>{"", "/", ".", "..", "a/../../b", "..\\b", {'a', '\0', 'b'}}) {
+    // Names in any script, and a step as long as a file system takes, are fine.
+    for (const std::string& name :
+         std::vector<std::string>{"\u3042\u3044/\u00e9t\u00e9.mp3", "\U0001F3B5 theme.mp3", std::string(255, 'a')}) {
+        EXPECT_EQ(Files::TrySafeJoin("/root", name), Files::Path("/root") / name) << name;
+    }
+    std::string deep;
+    for (int step = 0; step < 20; ++step) deep += std::string(250, 'a') + "/";
+    const std::vector<std::string> hostile{"",
+                                           "/",
+                                           ".",
+                                           "..",
+                                           "a/../../b",
+                                           "..\\b",
+                                           {'a', '\0', 'b'},
+                                           "a\x7f.png",
+                                           "a\u0085.png",
+                                           "still\u202Egnp.exe",  // turns the rest around
+                                           "\u2066a.png",
+                                           "\u200Ba.png",
+                                           "\uFEFFa.png",  // invisible
+                                           "\xff.png",
+                                           "\xc0\xaf.png",
+                                           "\xed\xa0\x80.png",
+                                           "a\xe3\x81",  // a stray byte, an overlong "/", a surrogate, a cut
+                                                         // character
+                                           std::string(256, 'a'),
+                                           "a/" + std::string(256, 'b'),
+                                           deep};
+    for (const std::string& name : hostile) {
         EXPECT_THROW(Files::SafeJoin("/root", name), FileError) << name;
+        EXPECT_EQ(Files::TrySafeJoin("/root", name), std::nullopt) << name;
     }
 }
 
