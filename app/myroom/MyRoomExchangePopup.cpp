@@ -1,14 +1,15 @@
 #include "app/myroom/MyRoomExchangePopup.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/home/onboarding/HomePanels.h"
+#include "app/myroom/ClosetMessage.h"
 #include "app/myroom/MyRoomCharaListPopup.h"
 #include "app/myroom/MyRoomCharaReleasePopup.h"
+#include "app/myroom/MyRoomClosetPopup.h"
 #include "app/myroom/MyRoomKeysMessage.h"
 #include "app/story/bundle/BundleDetailPopup.h"
 #include "platform/data/Format.h"
@@ -111,7 +112,7 @@ void MyRoomExchangePopup::AfterExchange(int itemType, int bundleId) {
     if (isFromCloset || bundleId == 0) {
         CommonPopupManager::ClosePopup();
         SessionData::Delete(MYROOM_CLOSET_OPEN_FLAG);
-        NotBuilt("MyRoomClosetPopup");  // ShowClosetPopup(0, DEFAULT): rebuilt with the new item
+        MyRoomClosetPopup::Show(0, MyRoomClosetTab::DEFAULT);  // his stored closet, rebuilt with the new item
         return;
     }
     BundleDetailPopup::Show(bundleId);

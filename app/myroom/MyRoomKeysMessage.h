@@ -46,9 +46,5 @@ inline constexpr char MyRoomExchangePopupComfirmMessage[] = "Would you like to p
 inline constexpr char MyRoomExchangePopupPointLabel[] = "Current Coins: {0}";
 inline constexpr char MyRoomExchangePopupExchangeButton[] = "Purchase";
 inline constexpr char MyRoomExchangePopupBundleExchange[] = "Purchase\nDiscount Sets";
-inline constexpr char ClosetPopupDressTab[] = "Outfit";
-inline constexpr char ClosetPopupCommentPackTab[] = "Dialogue";
-inline constexpr char ClosetPopupBackGroundTab[] = "Background";
-inline constexpr char ClosetPopupBackGroundMusicTab[] = "BGM";
 
 }  // namespace Message

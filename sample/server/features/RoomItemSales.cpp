@@ -20,8 +20,8 @@ View RequestedItem(const Call& call) {
 
 }  // namespace
 
-bool IsRoomItem(int exchangeItemId) {
-    return exchangeItemId > kRoomItems && exchangeItemId < kRoomKeyItems;
+bool IsRoomItem(const Call& call, int exchangeItemId) {
+    return ItemForSale(call, exchangeItemId).has_value();
 }
 
 Object GetRoomItem(Call& call) {
