@@ -114,14 +114,15 @@ void ResidentController::OnAppResume() {
         StartTask(RefreshUnlimitedTicket());
     }
     // While the notification settings are open, a switch that waited for the system's permission is finished.
-    // The room's notice popup under the guide sends its own switch, whatever the system now says, and lays it out again.
+    // The room's notice switches opened the guide for a switch of their own: that one is finished by them.
     if (NotificationSettingPopup* popup = NotificationSettingPopup::Find()) {
         if (MyRoomNoticePopup* room = Scene::FindComponent<MyRoomNoticePopup>()) {
             const Json pending = room->GetRegistParamDic();
-            room->StartTask(room->StartSetPushNoticeData(pending.Get("type", 0), pending.Get("flag", 0),
-                                                         room->Bind(&MyRoomNoticePopup::SetLayout, false)));
-        } else if (const auto pending = popup->GetRegistParamDic();
-                   pending && DeviceInfo::PushNotificationSettings()) {
+            room->StartTask(room->StartSetPushNoticeData(pending["type"].ToInt(), pending["flag"].ToInt(),
+                                                         [room = Ref<MyRoomNoticePopup>(*room)] {
+                                                             if (room) room->SetLayout(false);
+                                                         }));
+        } else if (const auto pending = popup->GetRegistParamDic(); pending && DeviceInfo::PushNotificationSettings()) {
             popup->StartTask(
                 popup->SetPushNoticeDataandLayout(pending->at("titleId"), pending->at("type"), pending->at("flag")));
         }

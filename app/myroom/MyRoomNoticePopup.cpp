@@ -85,7 +85,7 @@ void MyRoomNoticePopup::OnTapEndofBreakNoticeChangeButton() {
     const int on = IsOn(kBreakRow) ? FLAG_ON : FLAG_OFF;
     registPushFlag = on;  // 1 now asks to stop the notices, 0 to receive them
     if (on == FLAG_OFF && !DeviceInfo::PushNotificationSettings()) {
-        // The switch waits: the guide leads to the system's settings, and closing it closes the popup.
+        // Only the guide to the system's settings: the switch waits until the reader is back.
         CommonPopupManager::ShowPopup<NotificationSettingPopup>(KestleConfig::POPUP_NOTIFICATION_SETTING)
             .ShowNotificationGuidePopup(true);
         return;

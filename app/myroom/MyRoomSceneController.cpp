@@ -23,6 +23,8 @@
 #include "app/home/onboarding/Onboarding.h"
 #include "app/myroom/MyRoomAnnounceContainer.h"
 #include "app/myroom/MyRoomCharaDao.h"
+#include "app/myroom/MyRoomClosetPopup.h"
+#include "app/myroom/MyRoomCoffeePopup.h"
 #include "app/myroom/MyRoomCompelMessagePopup.h"
 #include "app/myroom/MyRoomEffects.h"
 #include "app/myroom/MyRoomMessage.h"
@@ -689,7 +691,7 @@ void MyRoomSceneController::OnTapOpenWebView(std::string url) {
 }
 
 void MyRoomSceneController::OnTapCoffee() {
-    NotBuilt("MyRoomCoffeePopup");
+    MyRoomCoffeePopup::Show();
 }
 
 void MyRoomSceneController::SetIconAfterLevel() {
@@ -714,7 +716,7 @@ void MyRoomSceneController::OnTapHistoryButton() {
 }
 
 void MyRoomSceneController::OnTapClosetButton() {
-    NotBuilt("MyRoomClosetPopup");  // ShowClosetPopup(charaId, the first tab)
+    MyRoomClosetPopup::Show(charaId, MyRoomClosetPopup::TAB::DEFAULT);
     scrollPanel_->Find("ClosetBotton/NewIcon").SetActive(false);
 }
 

@@ -53,10 +53,11 @@ TEST_F(SceneSwitchTest, ASwitchTakesItsRouteTurnsTheScreenAndRemembersWhereTheRe
     }
 }
 
-TEST_F(SceneSwitchTest, AStoryWhoseReturnSceneHasNoLayoutLeadsHome) {
+// Every scene has its layout now; one that lacked it would lead home.
+TEST_F(SceneSwitchTest, AStoryLeadsBackToTheVoteRankingItWasOpenedFrom) {
     Route(LoadScene(StoryScene));
     SessionData::Set(SCENE_NAME, VoteRankingScene);
-    EXPECT_EQ(Route(LoadReturnScene()), "SceneConnectScene HomeScene");
+    EXPECT_EQ(Route(LoadReturnScene()), "SceneConnectScene VoteRankingScene");
     EXPECT_TRUE(SetResolution::IsScreenPortrait());
 }
 
