@@ -745,9 +745,11 @@ void MyRoomSceneController::ShowPopupStoryDetail(int gid) {
     StoryDetailPopup::Show(gid);
 }
 
-// What the entrance's item and free-play buttons open belongs to the gacha screens.
+// The entrance's "Acquired Items": the items of the event the reader last opened in this run, or else the running
+// events, to choose one from.
 void MyRoomSceneController::OnTapViewItemButton() {
-    NotBuilt("GachaEventItemListScene");
+    if (SessionData::Get(GACHA_EVENT_SCENE_GACHA_ID) != 0) return Open(SceneName::GachaEventItemListScene);
+    OnTapEventButton();
 }
 
 void MyRoomSceneController::OnTapFreeGachaButton() {
