@@ -104,6 +104,17 @@ void VoteTicketPopup::SetLayout() {
             ref->SetSize(kTicketPictureWidth, static_cast<int>(std::nearbyint(kTicketPictureWidth / ratio)));
         });
     }
+    // The event may draw the header's words as a picture of its own, which fades in over the plain words.
+    if (const auto& images = VoteHomeDao::mVoteImageInfoDto; images && !images->voteTicketExchangeTextImage.empty()) {
+        auto& header = panel.Find<Picture>("Header/Texture");
+        LazyLoadTexture::Show(
+            header, images->VoteTicketExchangeTextImgage(),
+            [ref = Ref<Picture>(header), words = Ref<Node>(panel.Find("Header/Label"))](const TexturePtr& texture) {
+                if (!texture || !ref) return;
+                if (words) words->SetActive(false);
+                FadeIn(ref->GetNode());
+            });
+    }
     panel.Find<Label>("TitleLabel").SetText(Format(Message::VoteTicketName, VoteTicketCheckDao::TicketCheckData.Name));
     panel.Find<Label>("Label").SetText(Message::VoteTicketLabel);
     panel.Find<Label>("SubLabel").SetText(Format(Message::VoteTicketSubLabel, VoteTicketCheckDao::TicketExchangeRatio));

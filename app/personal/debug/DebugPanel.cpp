@@ -71,7 +71,8 @@ void DebugPanel::OnUpdate() {
         lastScene = scene;
         StartTask(AskWhoIAm());
     }
-    if (isDebugOpen) Find<Label>("Menu/Body/LabelPanel/ScrollPanel/deviceInfo").SetText(DebugTools::Page(DebugType));
+    if (isDebugOpen)
+        Find<Label>("Menu/Body/LabelPanel/ScrollPanel/deviceInfo").SetText(DebugTools::Page(DebugType, true));
 }
 
 Task DebugPanel::AskWhoIAm() {
@@ -89,6 +90,7 @@ void DebugPanel::Drag(Vec2 pixels) {
 }
 
 void DebugPanel::TapDebugButton() {
+    Find<ScrollView>("Menu/Body/LabelPanel/ScrollPanel").ResetPosition();
     if (isDebugOpen) return Close();
     Find("Menu/Body").SetActive(true);
     isDebugOpen = true;
@@ -190,7 +192,9 @@ void DebugPanel::OnTapSwitchNotMarzie() {
 
 // ---- Reminders ----
 
+// The quickest test reminder is set at once; the panel offers the others.
 void DebugPanel::OnTapLocalPush() {
+    DebugTools::ReservePush(10);
     ShowOnly("LocalPanel");
 }
 

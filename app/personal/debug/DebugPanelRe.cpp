@@ -15,6 +15,7 @@
 #include "framework/device/TXPlugin.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
+#include "platform/data/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Placement.h"
@@ -231,7 +232,10 @@ Task DebugPanelRe::DebugConnect(int debugType, int gachaId) {
     const Json& list = (*reply)["gacha_list"];
     if (list.IsObject()) {
         for (const auto& [id, entry] : list.Members()) {
-            if (entry.IsObject() && entry["title"].IsString()) gachaListDic[std::stoi(id)] = entry["title"].AsString();
+            // A key that is no id is skipped rather than taken for one.
+            const auto gachaId = Text::TryParseInt(id);
+            if (gachaId && entry.IsObject() && entry["title"].IsString())
+                gachaListDic[*gachaId] = entry["title"].AsString();
         }
     }
     if ((*reply)["now_datetime"].IsString()) debugNowTime = (*reply)["now_datetime"].AsString();

@@ -1,5 +1,7 @@
 #include "app/personal/debug/DebugTools.h"
 
+#include <string_view>
+
 #include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
@@ -96,7 +98,7 @@ void CancelPushes() {
     for (const int id : kPushIds) LocalPushHelper::CancelLocalPush(id);
 }
 
-std::string Page(int type) {
+std::string Page(int type, bool isShort) {
     std::string text;
     const auto line = [&text](const std::string& label, const std::string& value) {
         text += label + " : " + value + "\n\n";
@@ -147,6 +149,7 @@ std::string Page(int type) {
             line("NEXT_SCENE_NAME", ToString(SessionData::Get(NEXT_SCENE_NAME, SceneName::TopScene)));
             line("MOVIE_URL", SessionData::Get(MOVIE_URL));
             line("MOVIE_RETURN_SCENE", ToString(SessionData::Get(MOVIE_RETURN_SCENE, SceneName::TopScene)));
+            if (isShort) break;
             line("FOOTER_CHALLENGE_BADGE_FLAG", Flag(SessionData::Get(FOOTER_CHALLENGE_BADGE_FLAG)));
             line("FOOTER_CHALLENGE_CLEAR_COUNT", std::to_string(SessionData::Get(FOOTER_CHALLENGE_CLEAR_COUNT)));
             line("FOOTER_GACHA_FREE_FLAG", Flag(SessionData::Get(FOOTER_GACHA_FREE_FLAG)));
@@ -167,6 +170,7 @@ std::string Page(int type) {
                   "NEW_DISPLAY_ENQUETE", "BULK_DOWNLOAD_DATA", "SUBSCRIPTION_MONTH_CHECK",
                   "NEW_SUBSCRIPTION_MONTH_CHECK", "FIRST_PURCHASED_FLAG", "FIRST_PURCHASED_SUBSCRIBE_FLAG",
                   "FIRST_PURCHASED_NEW_SUBSCRIBE_FLAG", "BOOKSHELF_SELECT_TAB"}) {
+                if (isShort && std::string_view(key) == "FIRST_PURCHASED_NEW_SUBSCRIBE_FLAG") continue;
                 line(key, Permanent::GetData(key));
             }
             if (HomeDao::mStartupPopupDao) {
@@ -175,10 +179,11 @@ std::string Page(int type) {
                     line(key, Permanent::GetData(key));
                 }
             }
-            for (const char* key :
-                 {"CHALLENGE_START_DATE", "FREE_GACHA_START_DATE", "PREFS_SAVE_JSON_FILE_REMAKE_FLAG"}) {
-                line(key, Permanent::GetData(key));
+            if (!isShort) {
+                line("CHALLENGE_START_DATE", Permanent::GetData("CHALLENGE_START_DATE"));
+                line("FREE_GACHA_START_DATE", Permanent::GetData("FREE_GACHA_START_DATE"));
             }
+            line("PREFS_SAVE_JSON_FILE_REMAKE_FLAG", Permanent::GetData("PREFS_SAVE_JSON_FILE_REMAKE_FLAG"));
             break;
         }
         case GACHARESULT: text = SessionData::Get(DEBUG_GCHA_RESULT) + "\n"; break;

@@ -11,9 +11,10 @@ namespace DebugTools {
 inline constexpr char kDebugApi[] = "/api/debug_button_api.php";
 
 /// The pages of values: 1 the device, 2 the run's hand-over values, 3 the stored values, 4 the last automatic gacha
-/// play. Secrets show only whether they are there, and the user id only its last four characters.
+/// play. Secrets show only whether they are there, and the user id only its last four characters. The older panel's
+/// pages are short of the footer, sign-in and newer stored lines.
 enum Page { DEVIVEINFO = 1, SESSION, PREFS, GACHARESULT };
-std::string Page(int type);
+std::string Page(int type, bool isShort = false);
 
 std::string Uid();
 /// The user id with all but its last four characters hidden.

@@ -30,3 +30,23 @@ TEST(DebugPanelTextTest, TheUserIdShowsOnlyItsLastFourCharacters) {
     EXPECT_EQ(DebugTools::MaskedUid("abc"), "abc");
     EXPECT_EQ(DebugTools::MaskedUid(""), "");
 }
+
+// The older panel's pages lack the footer and sign-in lines and the newer stored values; the renewed menu's have them.
+TEST(DebugPanelTextTest, TheOlderPanelsPagesAreShort) {
+    struct Case {
+        int page;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{DebugTools::SESSION, "FOOTER_GACHA_FREE_FLAG : "}, Case{DebugTools::SESSION, "APPLE_IDENTITY_TOKEN : "},
+          Case{DebugTools::PREFS, "FIRST_PURCHASED_NEW_SUBSCRIBE_FLAG : "},
+          Case{DebugTools::PREFS, "CHALLENGE_START_DATE : "}}) {
+        EXPECT_NE(DebugTools::Page(c.page).find(c.line), std::string::npos) << c.line;
+        EXPECT_EQ(DebugTools::Page(c.page, true).find(c.line), std::string::npos) << c.line;
+    }
+    for (const bool isShort : {false, true}) {
+        EXPECT_NE(DebugTools::Page(DebugTools::SESSION, isShort).find("MOVIE_RETURN_SCENE : "), std::string::npos);
+        EXPECT_NE(DebugTools::Page(DebugTools::PREFS, isShort).find("PREFS_SAVE_JSON_FILE_REMAKE_FLAG : "),
+                  std::string::npos);
+    }
+}
