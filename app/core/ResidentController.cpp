@@ -4,7 +4,6 @@
 #include "app/shell/frame/HeaderFooterPanel.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
@@ -14,6 +13,7 @@
 #include "app/core/utility/DeviceInfo.h"
 #include "app/core/utility/XsollaUtility.h"
 #include "app/data/UserDao.h"
+#include "app/myroom/MyRoomNoticePopup.h"
 #include "app/personal/mypage/NotificationSettingPopup.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -114,9 +114,15 @@ void ResidentController::OnAppResume() {
         StartTask(RefreshUnlimitedTicket());
     }
     // While the notification settings are open, a switch that waited for the system's permission is finished.
+    // The room's notice switches opened the guide for a switch of their own: that one is finished by them.
     if (NotificationSettingPopup* popup = NotificationSettingPopup::Find()) {
-        NotBuilt("MyRoomNoticePopup");  // when one is open over it, its own waiting switch goes first
-        if (const auto pending = popup->GetRegistParamDic(); pending && DeviceInfo::PushNotificationSettings()) {
+        if (MyRoomNoticePopup* room = Scene::FindComponent<MyRoomNoticePopup>()) {
+            const Json pending = room->GetRegistParamDic();
+            room->StartTask(room->StartSetPushNoticeData(pending["type"].ToInt(), pending["flag"].ToInt(),
+                                                         [room = Ref<MyRoomNoticePopup>(*room)] {
+                                                             if (room) room->SetLayout(false);
+                                                         }));
+        } else if (const auto pending = popup->GetRegistParamDic(); pending && DeviceInfo::PushNotificationSettings()) {
             popup->StartTask(
                 popup->SetPushNoticeDataandLayout(pending->at("titleId"), pending->at("type"), pending->at("flag")));
         }

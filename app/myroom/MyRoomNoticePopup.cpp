@@ -1,6 +1,5 @@
 #include "app/myroom/MyRoomNoticePopup.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
@@ -8,6 +7,7 @@
 #include "app/core/utility/DeviceInfo.h"
 #include "app/data/UserDao.h"
 #include "app/myroom/MyRoomMessage.h"
+#include "app/personal/mypage/NotificationSettingPopup.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/ui/Label.h"
@@ -85,7 +85,9 @@ void MyRoomNoticePopup::OnTapEndofBreakNoticeChangeButton() {
     const int on = IsOn(kBreakRow) ? FLAG_ON : FLAG_OFF;
     registPushFlag = on;  // 1 now asks to stop the notices, 0 to receive them
     if (on == FLAG_OFF && !DeviceInfo::PushNotificationSettings()) {
-        NotBuilt("NotificationSettingPopup");  // ShowNotificationGuidePopup(true)
+        // Only the guide to the system's settings: the switch waits until the reader is back.
+        CommonPopupManager::ShowPopup<NotificationSettingPopup>(KestleConfig::POPUP_NOTIFICATION_SETTING)
+            .ShowNotificationGuidePopup(true);
         return;
     }
     StartTask(StartSetPushNoticeData(ENDOFBREAK_NOTIFICATION_TYPE, on));

@@ -23,6 +23,8 @@
 #include "app/home/onboarding/Onboarding.h"
 #include "app/myroom/MyRoomAnnounceContainer.h"
 #include "app/myroom/MyRoomCharaDao.h"
+#include "app/myroom/MyRoomClosetPopup.h"
+#include "app/myroom/MyRoomCoffeePopup.h"
 #include "app/myroom/MyRoomCompelMessagePopup.h"
 #include "app/myroom/MyRoomEffects.h"
 #include "app/myroom/MyRoomMessage.h"
@@ -689,7 +691,7 @@ void MyRoomSceneController::OnTapOpenWebView(std::string url) {
 }
 
 void MyRoomSceneController::OnTapCoffee() {
-    NotBuilt("MyRoomCoffeePopup");
+    MyRoomCoffeePopup::Show();
 }
 
 void MyRoomSceneController::SetIconAfterLevel() {
@@ -714,7 +716,7 @@ void MyRoomSceneController::OnTapHistoryButton() {
 }
 
 void MyRoomSceneController::OnTapClosetButton() {
-    NotBuilt("MyRoomClosetPopup");  // ShowClosetPopup(charaId, the first tab)
+    MyRoomClosetPopup::Show(charaId, MyRoomClosetPopup::TAB::DEFAULT);
     scrollPanel_->Find("ClosetBotton/NewIcon").SetActive(false);
 }
 
@@ -743,9 +745,11 @@ void MyRoomSceneController::ShowPopupStoryDetail(int gid) {
     StoryDetailPopup::Show(gid);
 }
 
-// What the entrance's item and free-play buttons open belongs to the gacha screens.
+// The entrance's "Acquired Items": the items of the event the reader last opened in this run, or else the running
+// events, to choose one from.
 void MyRoomSceneController::OnTapViewItemButton() {
-    NotBuilt("GachaEventItemListScene");
+    if (SessionData::Get(GACHA_EVENT_SCENE_GACHA_ID) != 0) return Open(SceneName::GachaEventItemListScene);
+    OnTapEventButton();
 }
 
 void MyRoomSceneController::OnTapFreeGachaButton() {

@@ -5,7 +5,10 @@
 #include "app/core/services/LocalPushHelper.h"
 #include "app/core/store/PrefsSaveJsonData.h"
 #include "app/data/UserDao.h"
+#include "framework/account/Identity.h"
+#include "framework/account/TXUserRegisterUtility.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/io/Prefs.h"
 
 using namespace PrefsDataKey;
 using namespace Tarnix::TXPermanentData;
@@ -13,6 +16,7 @@ using namespace Tarnix::TXPermanentData;
 namespace {
 
 constexpr int REMIND_INTERVAL = 14;
+constexpr char kLostAccountKey[] = "LOST_ACCOUNT_NOTICE";
 constexpr int kBirthdayTag = 100000002, kWeekBeforeTag = 200000003;
 
 /// 29 February is the 28th in a year without one.
@@ -26,19 +30,39 @@ std::optional<DateTime> BirthdayIn(int year) {
 
 bool StartChecks::Checkjson() {
     const auto backup = PrefsSaveJsonData::Load();
-    const bool hasAccount = HasKeyAndNullOrEmptyCheck(KEY::UID);
-    if (!backup) {
-        if (hasAccount) PrefsSaveJsonData::SaveFirst();
-        SetData(PREFS_SAVE_JSON_FILE_REMAKE_FLAG, "1");
-        return false;
-    }
-    const bool isLost = !hasAccount && !backup->Get("UID", "").empty();
+    bool isLost = !HasKeyAndNullOrEmptyCheck(KEY::UID) && backup && !backup->Get("UID", "").empty();
     if (isLost) PrefsSaveJsonData::DeleteUidSave(*backup);
+    // The identity's own copy stands in when the settings and their backup are both lost.
+    if (!Tarnix::TXUserRegisterUtility::IsRegistered()) {
+        if (const auto kept = Tarnix::Identity::Kept()) {
+            kept->Restore();
+            isLost = true;
+        }
+    }
+    if (!backup) {
+        if (HasKeyAndNullOrEmptyCheck(KEY::UID)) PrefsSaveJsonData::SaveFirst();
+        SetData(PREFS_SAVE_JSON_FILE_REMAKE_FLAG, "1");
+        return isLost;
+    }
     if (!HasKeyAndNullOrEmptyCheck(PREFS_SAVE_JSON_FILE_REMAKE_FLAG)) {
         PrefsSaveJsonData::RemakeJsonFIle(*backup);
         SetData(PREFS_SAVE_JSON_FILE_REMAKE_FLAG, "1");
     }
     return isLost;
+}
+
+void StartChecks::NoteLostAccount() {
+    if (Tarnix::TXUserRegisterUtility::IsRegistered()) return;
+    if (Prefs::WasDamaged() || Tarnix::Identity::HasKeptCopy() || PrefsSaveJsonData::IsDamaged())
+        SetData(kLostAccountKey, "1");
+}
+
+bool StartChecks::HasLostAccount() {
+    return HasKeyAndNullOrEmptyCheck(kLostAccountKey);
+}
+
+void StartChecks::ForgetLostAccount() {
+    Delete(kLostAccountKey);
 }
 
 bool StartChecks::TakeTransferReminder() {

@@ -27,9 +27,11 @@
 #include "app/data/logs/ErrorCallDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/data/RankingTabDao.h"
+#include "app/personal/account/TransferPopup.h"
 #include "app/personal/account/TrasferSelectionPopup.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/start/StartChecks.h"
+#include "app/start/StartMessage.h"
 #include "framework/account/TXUserRegisterUtility.h"
 #include "framework/account/TXWakeUp.h"
 #include "framework/device/TXPlugin.h"
@@ -136,15 +138,34 @@ Task TopSceneController::StartSequence() {
                                                    ErrorCallDao::ERROR_TYPE::ERROR));
     }
     if (!co_await CheckAccountStorage()) co_return;
+    StartChecks::NoteLostAccount();
     co_await LoadStartData();
     // Without the configuration no picture or story has an address, and the caches' limits of 0 would empty them.
     if (MasterDao::mSrcDomain.empty() || !MasterDao::mSrcFilePath.IsObject())
         co_return co_await CommonSceneManager::ErrorScene();
+    co_await OfferRestore();
     if (!SessionData::Get(THREED_TOUCH_START_FLAG) && !SessionData::Get(DEEP_LINK_START_FLAG)) {
         co_await PlayStartupMovie();
         SetTopImage();
     }
     co_await StartNext();
+}
+
+Task TopSceneController::OfferRestore() {
+    // A transfer that succeeds starts the scene again, with the account it brought.
+    while (StartChecks::HasLostAccount()) {
+        const auto answer = co_await CommonPopupManager::Ask(Message::AccountLost, Message::AccountLostRestore,
+                                                             Message::AccountLostKeepNew);
+        if (answer != CommonPopupManager::Answer::Left) {
+            StartChecks::ForgetLostAccount();
+            co_return;
+        }
+        isFinishTransferPopup_ = false;
+        OnTransferButton();
+        co_await WaitUntil([this] { return isFinishTransferPopup_; });
+        // The choice hands over to the transfer form, which must close too.
+        co_await WaitWhile([] { return Scene::FindComponent<TransferPopup>() != nullptr; });
+    }
 }
 
 TaskOf<bool> TopSceneController::CheckPlayStatus() {

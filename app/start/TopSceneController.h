@@ -32,6 +32,9 @@ private:
     Task StartSequence();
     /// False when the server refuses the use of the app.
     TaskOf<bool> CheckPlayStatus();
+    /// When a new account had to replace one that was lost, tells the reader and offers to bring that one back by its
+    /// transfer password, until the reader does or keeps the new one.
+    Task OfferRestore();
     Task CheckAgeSignalProcess();
     Task LoadStartData();
     void OnRegisterAttempt(bool success, const Json& data, const Tarnix::ApiErrorInfo& errorInfo);

@@ -1,7 +1,6 @@
 #include "app/vote/VoteHomeSceneController.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/EventLogConfig.h"
 #include "app/core/config/KestleConfig.h"
@@ -20,6 +19,8 @@
 #include "app/shell/web/WebViewPopup.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/vote/VoteAnnounceContainer.h"
+#include "app/vote/VoteCharaCell.h"
+#include "app/vote/VoteCharaCommentPopup.h"
 #include "app/vote/VoteMessage.h"
 #include "app/vote/VotePopup.h"
 #include "app/vote/VoteTicketPopup.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 
@@ -46,34 +48,12 @@ namespace {
 
 constexpr char kTable[] = "List/ScrollPanel/ContentsTable";
 constexpr char kTicketCount[] = "003/TicketHistoryButton/TicketCount";
-constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
 constexpr Color kHelpTint = Color::Rgb(0xAE5DA1);
 constexpr int kNewsRows = 2, kVoteRows = 2;
 constexpr float kNewsRow = 52, kHeader = 52, kCharaRow = 184, kHelpRow = 112;
 
 std::string WithVote(const char* page, int voteId) {
     return Format(page, voteId);
-}
-
-// A picture drawn `width` wide (`width` high too when it is wide), faded in.
-void ShowChara(Picture& picture, const std::string& url) {
-    LazyLoadTexture::Show(picture, url, [ref = Ref<Picture>(picture)](const TexturePtr& texture) {
-        if (!texture || texture->Height() == 0 || !ref) return;
-        const double ratio = static_cast<double>(texture->Width()) / texture->Height();
-        if (ratio >= 1) {
-            ref->SetSize(120, 120);
-        } else {
-            ref->SetSize(100, static_cast<int>(std::nearbyint(100 / ratio)));
-        }
-        TweenAlpha::Begin(ref->GetNode(), 1, 0.25f).Restart(0, 1);
-    });
-}
-
-// A button that does nothing and looks it.
-void Close(Node& button, bool isGrey) {
-    button.Get<Button>().onTap.Set({});
-    if (auto* press = button.TryGet<ButtonActionManager>()) press->SetEnabled(false);
-    if (isGrey) button.Get<Sprite>().color = kGrey;
 }
 
 // Blocks by the number of their names, then the rest by name.
@@ -171,6 +151,8 @@ void VoteHomeSceneController::SetVoteHomeLayout() {
     if (eventActive) {
         CreateAnnounce();
         CreateNews();
+        // Drags on the blocks go to the banners and the event's page, not to the page around them.
+        Find<ScrollView>("List/ScrollPanel").SetEnabled(false);
         CreateWebView();
     } else {
         CreateAnnounce();
@@ -253,13 +235,13 @@ void VoteHomeSceneController::CreateVoteButton() {
         }
         exchange.Get<Button>().onTap.Set(Bind(&VoteHomeSceneController::TapTicketExchangeButton));
     } else {
-        Close(vote, true);
-        Close(exchange, true);
+        VoteCharaCell::Close(vote, true);
+        VoteCharaCell::Close(exchange, true);
     }
     if (rankingActive) {
         ranking.Get<Button>().onTap.Set(Bind(&VoteHomeSceneController::TapVoteRankingButton));
     } else {
-        Close(ranking, true);
+        VoteCharaCell::Close(ranking, true);
     }
     Node& tickets = block.Find("TicketHistoryButton");
     if (const std::string icon = VoteHomeDao::mVoteDto->TicketIconUrl(); !icon.empty()) {
@@ -339,33 +321,13 @@ void VoteHomeSceneController::CreateVoteHistory() {
 }
 
 void VoteHomeSceneController::CreateVoteChara(Node& row, const MVoteInfoDto& info) {
-    auto& rank = row.Find<Label>("RankSprite/RankLabel");
-    if (info.currentRank != 0 && rankingActive) {
-        rank.SetText(Format(Message::VoteRankLabel, info.currentRank));
-    } else {
-        rank.SetText("-");
-        rank.GetNode().position = {69, -6};
-    }
-    row.Find<Label>("RankSprite/CharaNameLabel").SetText(info.name);
-    ShowChara(row.Find<Picture>("Texture"), info.ImgUrl());
-    const std::string heroine = UserDao::firstName.empty() ? Message::VoteCharaCommentLabel : UserDao::firstName;
-    row.Find<Label>("CommentBlloon/CommentLabel").SetText(Text::Replace(info.comment, "【ヒロイン】", heroine));
-    Node& total = row.Find("VoteTotalButton");
-    Node& group = row.Find("VoteGroupButton");
-    total.Find<Label>("Label").SetText(Message::TotalVoteLabel);
-    group.Find<Label>("Label").SetText(Message::GroupVoteLabel);
-    if (voteActive) {
-        total.Get<Button>().onTap.Set(Bind(&VoteHomeSceneController::OnTapVoteOpenPopup, info.charaId, 0,
-                                           std::string(KestleConfig::POPUP_VOTE), info.ambassadorFlag));
-        if (info.lastVoteGroupId != 0) {
-            group.Get<Button>().onTap.Set(Bind(&VoteHomeSceneController::OnTapVoteOpenPopup, info.charaId,
-                                               info.lastVoteGroupId, std::string(KestleConfig::POPUP_VOTE), 0));
-        }
-    } else {
-        Close(total, true);
-        Close(group, true);
-    }
-    group.SetActive(info.lastVoteGroupId != 0);
+    const VoteCharaCard card{info.charaId,  info.name,        info.comment,
+                             info.ImgUrl(), info.currentRank, info.lastVoteGroupId};
+    const std::string popup = KestleConfig::POPUP_VOTE;
+    VoteCharaCell::Fill(
+        row, card, voteActive, rankingActive,
+        Bind(&VoteHomeSceneController::OnTapVoteOpenPopup, info.charaId, 0, popup, info.ambassadorFlag),
+        Bind(&VoteHomeSceneController::OnTapVoteOpenPopup, info.charaId, info.lastVoteGroupId, popup, 0));
 }
 
 void VoteHomeSceneController::CreateWebView() {
@@ -416,8 +378,9 @@ void VoteHomeSceneController::OnTapOpenWebView(const std::string& url) {
 }
 
 void VoteHomeSceneController::OnTapOpenPopup(const std::string& popupPath) {
-    (void)popupPath;
-    NotBuilt("VoteCharaCommentPopup");  // ShowCharaCommentPop(), with the ticket label refresh as its callback
+    auto& popup = CommonPopupManager::ShowPopup<VoteCharaCommentPopup>(popupPath);
+    popup.SetVoteHomeGetTicket(Bind(&VoteHomeSceneController::SetTicketLabel));
+    popup.ShowCharaCommentPop();
 }
 
 void VoteHomeSceneController::OnTapNewsMore() {

@@ -56,4 +56,29 @@ inline constexpr char TotalVoteLabel[] = "General";
 inline constexpr char GroupVoteLabel[] = "Division";
 inline constexpr char VoteHomeNotLoaded[] = "[212D7C]The vote could not be loaded.[-]";
 
+// The characters' comments
+inline constexpr char VoteCharaCommentPopupLabel[] = "Who have you sent Hearts to?";
+inline constexpr char VoteCommentsNotLoaded[] = "[212D7C]The comments could not be loaded.[-]";
+
+// The office
+inline constexpr char VoteOfficeName[] = "Vote";
+inline constexpr char VoteInfoLabel[] = "What's voting?";
+inline constexpr char VoteReleaseSelectLabel[] = "Order by Title";
+inline constexpr char VoteNewArrivalSelectLabel[] = "Newest";
+inline constexpr char VoteTitleSelectLabel[] = "By Title";
+inline constexpr char VoteOfficeEmpty[] = "No one matches the titles you chose.";
+inline constexpr char VoteBackLinkLabel[] = "Back to the Election";
+
+// Choosing titles
+inline constexpr char VoteTitleSortLabel[] = "List by Title";
+inline constexpr char VoteTitleSortDescriptionLabel[] = "Select a title and tap OK";
+inline constexpr char VoteTitleSortResetButton[] = "Reset";
+
+// The ranking
+inline constexpr char VoteRankingName[] = "Ranking";
+inline constexpr char VoteStatusNotRanking[] = "Ranking can't be displayed as the election period has ended.";
+inline constexpr char VoteRankingUpdateLabel[] = "Last Updated：";
+inline constexpr char VoteRankingUpdateDate[] = "（Updated Hourly）";
+inline constexpr char VoteNotLoaded[] = "[212D7C]The vote could not be loaded.\nPlease try again later.[-]";
+
 }  // namespace Message

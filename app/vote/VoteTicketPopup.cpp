@@ -36,8 +36,11 @@ const std::regex& PatternSpecial() {
     return pattern;
 }
 
+// The vote home's event; opened from the office or the ranking without a visit to the home, the event of the vote
+// being cast.
 int EventId() {
-    return VoteHomeDao::mVoteDto ? VoteHomeDao::mVoteDto->mVoteId : 0;
+    if (VoteHomeDao::mVoteDto) return VoteHomeDao::mVoteDto->mVoteId;
+    return VoteSelectNumberDao::VoteActiveStatusDto ? VoteSelectNumberDao::VoteActiveStatusDto->mVoteId : 0;
 }
 
 void FadeIn(Node& panel) {

@@ -2,24 +2,17 @@
 
 #include "framework/Debug.h"
 #include "platform/data/Encoding.h"
-#include "platform/io/OnWorker.h"
 
 namespace Tarnix {
 namespace {
 
-int Save(const Files::Path& path, const std::string& bytes) {
-    if (std::ssize(bytes) >= Files::FreeSpace(path.parent_path())) return QHttp::QHTTP_CODE_SAVE_STORAGE_ERROR;
-    try {
-        Files::Write(path, bytes);
-        return QHttp::QHTTP_CODE_SUCCESS;
-    } catch (const FileError& error) {
-        switch (static_cast<std::errc>(error.code().value())) {
-            case std::errc::invalid_argument:
-            case std::errc::filename_too_long: return QHttp::QHTTP_CODE_SAVE_PATH_ERROR;
-            case std::errc::permission_denied: return QHttp::QHTTP_CODE_SAVE_ACCESS_ERROR;
-            case std::errc::no_space_on_device: return QHttp::QHTTP_CODE_SAVE_STORAGE_ERROR;
-            default: return QHttp::QHTTP_CODE_SAVE_IO_ERROR;
-        }
+int SaveCode(std::error_code error) {
+    switch (static_cast<std::errc>(error.value())) {
+        case std::errc::invalid_argument:
+        case std::errc::filename_too_long: return QHttp::QHTTP_CODE_SAVE_PATH_ERROR;
+        case std::errc::permission_denied: return QHttp::QHTTP_CODE_SAVE_ACCESS_ERROR;
+        case std::errc::no_space_on_device: return QHttp::QHTTP_CODE_SAVE_STORAGE_ERROR;
+        default: return QHttp::QHTTP_CODE_SAVE_IO_ERROR;
     }
 }
 
@@ -30,14 +23,17 @@ Task QHttp::ExecAPI() {
 }
 
 Task QHttp::ExecDownload(Files::Path savePath) {
-    if (!co_await Exchange() || savePath.empty() || code != QHTTP_CODE_SUCCESS) co_return;
-    code = co_await OnWorker([savePath, bytes = data] { return Save(savePath, bytes); });
+    if (!savePath.empty()) {
+        request_.saveTo = std::move(savePath);
+        request_.mostBytes = kMostSavedBytes;
+    }
+    co_await Exchange();
 }
 
-std::string QHttp::Text() const {
-    std::string text = Encoding::Decode(data, Charset::Utf8);
-    if (text != Encoding::WithoutBom(data)) return "Encoding Exception";
-    return text;
+std::string QHttp::TakeText() {
+    if (!Encoding::IsUtf8(data)) return "Encoding Exception";
+    data.erase(0, data.size() - Encoding::WithoutBom(data).size());
+    return std::exchange(data, {});
 }
 
 TaskOf<bool> QHttp::Exchange() {
@@ -51,6 +47,7 @@ TaskOf<bool> QHttp::Exchange() {
         code = http.Status();
         if (onProgress) onProgress(http.Progress());
     }
+    if (http.SaveError()) code = SaveCode(http.SaveError());
     data = http.TakeBody();
     co_return true;
 }

@@ -25,6 +25,9 @@ public:
     /// Told once a frame, from 0 to 1.
     std::function<void(float)> onProgress;
 
+    /// What a download saved to a file may come to.
+    static constexpr int64_t kMostSavedBytes = int64_t{4} << 30;
+
     explicit QHttp(std::string url) : request_{.url = std::move(url), .timeoutSeconds = 20} {}
 
     void SetTimeout(int seconds) { request_.timeoutSeconds = seconds; }
@@ -32,11 +35,12 @@ public:
     void SetParam(std::string key, std::string value) { request_.form.Set(std::move(key), std::move(value)); }
 
     Task ExecAPI();
-    /// With an empty path the body only stays in `data`.
+    /// Streams the body into the file, whatever its length, leaving `data` empty. With an empty path the body stays
+    /// in `data`, as long as a reply may be.
     Task ExecDownload(Files::Path savePath);
 
-    /// The body, if it is UTF-8.
-    std::string Text() const;
+    /// Moves the body out, without a byte-order mark, if it is UTF-8.
+    std::string TakeText();
 
 private:
     /// False when the object has run before.

@@ -58,7 +58,7 @@ TaskOf<Answer> StartThread(ApiRequestInfo apiRequestInfo) {
 
     co_await http.ExecAPI();
     if (http.code != QHttp::QHTTP_CODE_SUCCESS) co_return QhttpErrorCheck(http.code);
-    std::string text = http.Text();
+    std::string text = http.TakeText();
     if (apiRequestInfo.isPlain || PassesEnvelopeTest(text)) co_return {.text = std::move(text)};
     TXLog("Response data is regex not match !");
     co_return {};

@@ -49,4 +49,16 @@ TaskOf<std::optional<Credential>> QuickSignIn() {
     co_return lastCredential;
 }
 
+TaskOf<std::optional<CredentialState>> GetCredentialState(std::string userId) {
+    if (!IsSupported()) co_return std::nullopt;
+    const std::optional<Json> answer = co_await Ask("/credential_state.php", {{"user_id", userId}});
+    if (!answer || !answer->IsObject() || !(*answer)["state"].IsString()) co_return std::nullopt;
+    const std::string state = (*answer)["state"].AsString();
+    if (state == "revoked") co_return CredentialState::Revoked;
+    if (state == "authorized") co_return CredentialState::Authorized;
+    if (state == "not_found") co_return CredentialState::NotFound;
+    if (state == "transferred") co_return CredentialState::Transferred;
+    co_return std::nullopt;
+}
+
 }  // namespace Tarnix::TXPlatformAccount

@@ -23,4 +23,9 @@ TaskOf<std::optional<Credential>> SignIn();
 /// The credential given before, without asking; nothing when there is none.
 TaskOf<std::optional<Credential>> QuickSignIn();
 
+enum class CredentialState { Revoked, Authorized, NotFound, Transferred };
+/// What the provider says of an account it gave a credential for. Nothing when it cannot be asked, or gives no answer
+/// of these.
+TaskOf<std::optional<CredentialState>> GetCredentialState(std::string userId);
+
 }  // namespace Tarnix::TXPlatformAccount

@@ -6,9 +6,9 @@
 #include "framework/Debug.h"
 #include "framework/api/QHttp.h"
 #include "framework/download/TXWWWRequestExtension.h"
-#include "framework/store/TXLocalFileAccess.h"
 #include "platform/core/Scope.h"
 #include "platform/data/Text.h"
+#include "platform/io/OnWorker.h"
 
 namespace Tarnix::Core {
 namespace {
@@ -20,12 +20,8 @@ bool IsClaimed(const Files::Path& path) {
     return claimedPaths.contains(path);
 }
 
-TXDownloadResult ResultOf(TXLocalFileAccess::Result write) {
-    switch (write) {
-        case TXLocalFileAccess::Result::Success: return TXDownloadResult::Success;
-        case TXLocalFileAccess::Result::ErrorStorageNoSpace: return TXDownloadResult::ErrorStorage;
-        default: return TXDownloadResult::ErrorUnknown;
-    }
+TXDownloadResult SaveResultOf(std::error_code error) {
+    return error == std::errc::no_space_on_device ? TXDownloadResult::ErrorStorage : TXDownloadResult::ErrorUnknown;
 }
 
 TXDownloadResult ResultOf(const QHttp& http) {
@@ -82,16 +78,23 @@ TaskOf<TXDownloadData> TXDownloadRequest::ConnectStartAsync(ProgressHandler onPr
 
 TaskOf<TXDownloadData> TXDownloadRequest::Access(RequestItem item, float timeout, ProgressHandler onProgress) {
     using TXWWWRequestExtension::Result;
-    auto fetched = co_await TXWWWRequestExtension::WithTimoutAndTries([&] { return Http({.url = item.GetUrl()}); },
-                                                                      timeout, 1, onProgress);
+    const HttpRequest request{
+        .url = item.GetUrl(),
+        .mostBytes = savesOnly_ && !item.savePath.empty() ? QHttp::kMostSavedBytes : kMostHeldBytes,
+        .saveTo = item.savePath};
+    auto fetched =
+        co_await TXWWWRequestExtension::WithTimoutAndTries([&] { return Http(request); }, timeout, 1, onProgress);
     if (fetched.result == Result::Timeout) co_return {TXDownloadResult::ErrorDownloadTimeout};
+    if (fetched.saveError) co_return {SaveResultOf(fetched.saveError)};
     if (fetched.result != Result::Success) co_return {TXDownloadResult::ErrorDownloadConnect};
     if (onProgress) onProgress(1);
+    if (savesOnly_ || item.savePath.empty()) co_return {TXDownloadResult::Success, std::move(fetched.bytes)};
 
-    TXDownloadData data{TXDownloadResult::Success, std::move(fetched.bytes)};
-    if (!item.savePath.empty())
-        data.Result = ResultOf(co_await TXLocalFileAccess::WriteAsync(item.savePath, data.bytes));
-    co_return data;
+    // The saved file is read back, as long as a body kept in memory may be.
+    std::optional<std::string> bytes =
+        co_await OnWorker([path = item.savePath] { return Files::TryRead(path, kMostHeldBytes); });
+    if (!bytes) co_return {TXDownloadResult::ErrorUnknown};
+    co_return {TXDownloadResult::Success, std::move(*bytes)};
 }
 
 TaskOf<TXDownloadData> TXDownloadRequestDownloadOnly::Access(RequestItem item, float timeout,

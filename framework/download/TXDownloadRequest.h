@@ -16,6 +16,7 @@ namespace Tarnix::Core {
 
 struct TXDownloadData {
     TXDownloadResult Result = TXDownloadResult::None;
+    /// Empty for a request that saves only.
     std::string bytes;
 };
 
@@ -31,8 +32,14 @@ public:
         std::string GetUrl() const;
     };
 
+    /// A body kept in memory (a picture, a sound) may be this long; one that is only saved, as long as a file may be.
+    static constexpr int64_t kMostHeldBytes = int64_t{32} << 20;
+
     explicit TXDownloadRequest(float timeout = TXAppConfig::TARNIX_DOWNLOAD_TIMEOUT) : timeout_(timeout) {}
     virtual ~TXDownloadRequest() = default;
+
+    /// Streams each body into its file and keeps none in memory, for files that are not used at once.
+    void SaveOnly() { savesOnly_ = true; }
 
     /// False while the request runs.
     bool Add(std::string url, Files::Path savePath, Url::Fields urlParam = {});
@@ -50,7 +57,7 @@ private:
     float timeout_;
     std::vector<RequestItem> reqList_;
     int downloadedCount_ = 0;
-    bool isConnect_ = false;
+    bool isConnect_ = false, savesOnly_ = false;
 };
 
 /// The request for downloadable content: its timeout limits each file's whole time.

@@ -76,6 +76,13 @@ TaskOf<Downloaded<std::string>> StartDownload(std::string url, Files::Path saveP
     co_return {data.Result, std::move(data.bytes)};
 }
 
+TaskOf<TXDownloadResult> StartSave(std::string url, Files::Path savePath, ProgressHandler onProgress) {
+    Core::TXDownloadRequest request;
+    request.SaveOnly();
+    request.Add(url, savePath);
+    co_return (co_await request.ConnectStartAsync(onProgress)).Result;
+}
+
 TaskOf<Downloaded<TexturePtr>> StartDownloadTexture2D(std::string url, Files::Path savePath,
                                                       ProgressHandler onProgress) {
     return DownloadAsset(Decoders::ToTexture, url, savePath, onProgress);

@@ -23,7 +23,10 @@ struct Downloaded {
 
 namespace TXDownloadUtility {
 
+/// A body kept in memory may be `TXDownloadRequest::kMostHeldBytes` long.
 TaskOf<Downloaded<std::string>> StartDownload(std::string url, Files::Path savePath, ProgressHandler onProgress = {});
+/// Streams the body into the file and keeps nothing in memory, for a file of any length that is used later.
+TaskOf<TXDownloadResult> StartSave(std::string url, Files::Path savePath, ProgressHandler onProgress = {});
 TaskOf<Downloaded<TexturePtr>> StartDownloadTexture2D(std::string url, Files::Path savePath,
                                                       ProgressHandler onProgress = {});
 TaskOf<Downloaded<AudioClipPtr>> StartDownloadAudioClip(std::string url, Files::Path savePath,

@@ -17,7 +17,7 @@ TaskOf<Outcome> WithTimeout(Http www, float timeOut, ProgressHandler onProgress)
         co_await NextFrame();
     } while (!www.IsDone());
 
-    if (!www.Error().empty()) co_return {.result = Result::Error, .error = www.Error()};
+    if (!www.Error().empty()) co_return {.result = Result::Error, .error = www.Error(), .saveError = www.SaveError()};
     co_return {.result = Result::Success, .bytes = www.TakeBody()};
 }
 

@@ -15,6 +15,8 @@ struct Outcome {
     /// `Unknown` when no download was made.
     Result result = Result::Unknown;
     std::string error;
+    /// Why the file to be saved could not be written, when that was the error.
+    std::error_code saveError;
     std::string bytes;
 };
 

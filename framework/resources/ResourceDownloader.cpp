@@ -40,10 +40,10 @@ Task ExecDownload(std::shared_ptr<Run> run, bool handleError) {
     run->Report(0);
     while (!resourceInfoQueue.empty()) {
         const ResourceInfo file = resourceInfoQueue.front();
-        const auto download = co_await Tarnix::TXDownloadUtility::StartDownload(
+        const Tarnix::TXDownloadResult download = co_await Tarnix::TXDownloadUtility::StartSave(
             file.url, file.savePath, [run](float progress) { run->Report(progress); });
-        if (!download.IsSuccess()) Debug::LogError("Download failed : " + file.url);
-        if (!download.IsSuccess() && handleError) {
+        if (download != Tarnix::TXDownloadResult::Success) Debug::LogError("Download failed : " + file.url);
+        if (download != Tarnix::TXDownloadResult::Success && handleError) {
             resourceInfoQueue.clear();
             run->result = DownloadResult::Failed;
             co_return;

@@ -6,6 +6,7 @@
 
 #include "framework/Crypt.h"
 #include "framework/TXAppConfig.h"
+#include "framework/account/Identity.h"
 #include "platform/data/Crypto.h"
 #include "platform/data/Json.h"
 #include "platform/data/Text.h"
@@ -129,6 +130,7 @@ void DeleteAll() {
     for (const std::string& storedKey : ReadKeyList()) Prefs::DeleteKey(storedKey);
     Prefs::DeleteKey(CONTENT_MANAGED_KEY);
     cacheDic.clear();
+    Identity::Forget();
 }
 
 bool HasAcceptedTerms() {

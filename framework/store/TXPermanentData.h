@@ -26,7 +26,7 @@ bool HasKeyAndNullOrEmptyCheck(const std::string& key);
 bool HasKeyAndNullOrEmptyCheck(KEY key);
 
 void Delete(const std::string& key);
-/// Stored settings that are kept outside this store stay.
+/// The identity's own copy goes too. Stored settings that are kept outside this store stay.
 void DeleteAll();
 
 /// Until then no id of the device may be sent anywhere.

@@ -31,6 +31,11 @@ void Replace(std::string name, Action build) {
     World::Get().nextScene.emplace(std::move(name), std::move(build));
 }
 
+Event<const std::string&>& Loaded() {
+    static Event<const std::string&> loaded;
+    return loaded;
+}
+
 Node& Root() {
     return World::Get().root;
 }

@@ -9,7 +9,11 @@ const std::string& Name();
 
 /// Replaces the scene early in the next frame: destroys all but the nodes kept across scenes, then calls `build`.
 /// Of several requests in one frame the last holds. `Layout::LoadScene` builds a scene from its layout file.
+/// A scene that asks for the next one while it is being built, as one that only turns the screen does, gives way to
+/// it in the same frame, before anything of it has started or been drawn.
 void Replace(std::string name, Action build);
+/// Raised with each scene's name once it has been built, also for one that gave way at once.
+Event<const std::string&>& Loaded();
 
 /// The unnamed node above the top-level nodes, for walking the whole tree.
 Node& Root();

@@ -1,5 +1,6 @@
 #include "platform/core/World.h"
 
+#include "platform/core/Scene.h"
 #include "platform/core/Scheduler.h"
 
 World& World::Get() {
@@ -26,11 +27,15 @@ void World::RunDueHooks() {
 }
 
 void World::LoadNextScene() {
-    if (!nextScene) return;
-    auto [name, build] = *std::exchange(nextScene, std::nullopt);
-    DestroyScene(true);
-    sceneName = std::move(name);
-    if (build) Guarded("loading a scene", [&build = build] { Node::BuildTogether(build); });
+    // Two scenes that name each other at once still let frames run between them.
+    constexpr int kMostLoads = 2;
+    for (int loads = 0; nextScene && loads < kMostLoads; ++loads) {
+        auto [name, build] = *std::exchange(nextScene, std::nullopt);
+        DestroyScene(true);
+        sceneName = std::move(name);
+        if (build) Guarded("loading a scene", [&build = build] { Node::BuildTogether(build); });
+        Scene::Loaded()(sceneName);
+    }
 }
 
 void World::RunStarts() {

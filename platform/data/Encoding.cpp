@@ -68,6 +68,34 @@ std::string Encode(std::string_view text, Charset charset) {
     return Convert(bytes, "WCHAR_T", SystemName(charset), sizeof(char32_t), "?");
 }
 
+bool IsUtf8(std::string_view bytes) {
+    const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = at + bytes.size();
+    while (at < end) {
+        if (*at < 0x80) {
+            ++at;
+            continue;
+        }
+        // The lead byte gives the length and the range that the first continuation byte may take.
+        int length;
+        unsigned char low = 0x80, high = 0xBF;
+        if (*at >= 0xC2 && *at <= 0xDF)
+            length = 2;
+        else if (*at >= 0xE0 && *at <= 0xEF)
+            length = 3, low = *at == 0xE0 ? 0xA0 : 0x80, high = *at == 0xED ? 0x9F : 0xBF;
+        else if (*at >= 0xF0 && *at <= 0xF4)
+            length = 4, low = *at == 0xF0 ? 0x90 : 0x80, high = *at == 0xF4 ? 0x8F : 0xBF;
+        else
+            return false;
+        if (end - at < length || at[1] < low || at[1] > high) return false;
+        for (int i = 2; i < length; ++i) {
+            if (at[i] < 0x80 || at[i] > 0xBF) return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
 std::string_view WithoutBom(std::string_view utf8) {
     constexpr std::string_view kBom = "\uFEFF";
     return utf8.substr(utf8.starts_with(kBom) ? kBom.size() : 0);

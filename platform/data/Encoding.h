@@ -18,5 +18,7 @@ std::string Decode(std::string_view bytes, Charset charset);
 std::string Encode(std::string_view text, Charset charset);
 
 std::string_view WithoutBom(std::string_view utf8);
+// Well-formed UTF-8: no stray, overlong or cut sequence, no surrogate, nothing above U+10FFFF.
+bool IsUtf8(std::string_view bytes);
 
 }  // namespace Encoding

@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr std::int64_t kMostPixels = 64 << 20;
+// 4096 by 4096: far more than a phone shows, and 64 MiB once decoded.
+constexpr std::int64_t kMostPixels = 16 << 20;
 
 std::uint64_t NextVersion() {
     static std::atomic<std::uint64_t> last;

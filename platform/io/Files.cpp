@@ -123,46 +123,86 @@ bool Exists(const Path& file) {
     return fs::is_regular_file(file, ignored);
 }
 
+bool IsReadable(const Path& file) {
+    return Exists(file) && access(file.c_str(), R_OK) == 0;
+}
+
+bool ClearUnreadable(const Path& file) {
+    std::error_code ignored;
+    if (!fs::exists(fs::symlink_status(file, ignored)) || IsReadable(file)) return true;
+    try {
+        Delete(file);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
 bool FolderExists(const Path& folder) {
     std::error_code ignored;
     return fs::is_directory(folder, ignored);
 }
 
-std::string Read(const Path& file) {
+std::string Read(const Path& file, int64_t mostBytes) {
     OpenFile input{open(file.c_str(), O_RDONLY | O_CLOEXEC)};
     struct stat status;
     if (input.descriptor < 0 || fstat(input.descriptor, &status) != 0) Fail("read", file);
+    if (status.st_size > mostBytes) Fail("read", file, std::make_error_code(std::errc::file_too_large));
     std::string bytes;
     bytes.reserve(status.st_size);
     char buffer[65536];
     while (ssize_t count = read(input.descriptor, buffer, sizeof buffer)) {
         if (count < 0 && errno != EINTR) Fail("read", file);
         if (count > 0) bytes.append(buffer, count);
+        // A device or a file that grows while it is read has no size to check beforehand.
+        if (std::ssize(bytes) > mostBytes) Fail("read", file, std::make_error_code(std::errc::file_too_large));
     }
     return bytes;
 }
 
-std::optional<std::string> TryRead(const Path& file) {
+std::optional<std::string> TryRead(const Path& file, int64_t mostBytes) {
     try {
-        return Read(file);
+        return Read(file, mostBytes);
     } catch (const FileError&) {
         return std::nullopt;
     }
 }
 
 void Write(const Path& file, std::string_view bytes, Access access) {
-    MakeFolder(file.parent_path());
-    Path temporary = TemporaryName(file);
-    bool isPrivate = access == Access::Private;
-    unlink(temporary.c_str());  // a killed process with our id may have left it
-    OpenFile output{open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, isPrivate ? 0600 : 0666)};
-    if (output.descriptor < 0 || !WriteAll(output.descriptor, bytes) || (isPrivate && fsync(output.descriptor) != 0) ||
-        rename(temporary.c_str(), file.c_str()) != 0) {
-        std::error_code error(errno, std::generic_category());
-        unlink(temporary.c_str());
-        Fail("write", file, error);
-    }
-    Touch(file);
+    Writer writer(file, access);
+    writer.Append(bytes);
+    writer.Finish();
+}
+
+Writer::Writer(Path file, Access access) : file_(std::move(file)), access_(access) {
+    MakeFolder(file_.parent_path());
+    temporary_ = TemporaryName(file_);
+    unlink(temporary_.c_str());  // a killed process with our id may have left it
+    descriptor_ =
+        open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, access == Access::Private ? 0600 : 0666);
+    if (descriptor_ < 0) Fail("write", file_);
+}
+
+Writer::~Writer() {
+    if (descriptor_ < 0) return;
+    close(descriptor_);
+    unlink(temporary_.c_str());
+}
+
+void Writer::Append(std::string_view bytes) {
+    if (descriptor_ < 0 || !WriteAll(descriptor_, bytes)) Fail("write", file_);
+    written_ += std::ssize(bytes);
+}
+
+void Writer::Finish() {
+    if (descriptor_ < 0) Fail("write", file_, std::make_error_code(std::errc::bad_file_descriptor));
+    const int descriptor = std::exchange(descriptor_, -1);
+    bool isSaved = access_ != Access::Private || fsync(descriptor) == 0;
+    isSaved = close(descriptor) == 0 && isSaved;
+    if (isSaved && rename(temporary_.c_str(), file_.c_str()) == 0) return Touch(file_);
+    std::error_code error(errno, std::generic_category());
+    unlink(temporary_.c_str());
+    Fail("write", file_, error);
 }
 
 void DeleteUnfinished(const Path& folder) {

@@ -27,16 +27,42 @@ using Path = std::filesystem::path;
 Path SafeJoin(const Path& root, std::string_view outsideName);
 std::optional<Path> TrySafeJoin(const Path& root, std::string_view outsideName);
 
-bool Exists(const Path& file);  // a file, not a folder
+bool Exists(const Path& file);      // a file, not a folder
+bool IsReadable(const Path& file);  // a file that may be opened for reading
+// Removes what stands in a file's place and cannot be read as one (a folder, a file that may not be opened), so that
+// the file can be made again. False when something is left there.
+bool ClearUnreadable(const Path& file);
 bool FolderExists(const Path& folder);
 
-std::string Read(const Path& file);  // throws
-std::optional<std::string> TryRead(const Path& file);
+// A file longer than `mostBytes` is refused with FileError (file_too_large), so that a device or a runaway file in a
+// file's place cannot fill the memory.
+constexpr int64_t kNoLimit = INT64_MAX;
+std::string Read(const Path& file, int64_t mostBytes = kNoLimit);  // throws
+std::optional<std::string> TryRead(const Path& file, int64_t mostBytes = kNoLimit);
 
 // Private is for the owner's eyes only, and is flushed so that it also survives a power cut.
 enum class Access { Normal, Private };
 // Makes the folders above, writes under a temporary name and renames: the file is always whole, old or new.
 void Write(const Path& file, std::string_view bytes, Access access = Access::Normal);
+// A file written piece by piece, for what is too long to hold in memory: it takes the file's place only at Finish,
+// and dropped unfinished it leaves nothing behind. Appending and finishing throw.
+class Writer {
+public:
+    explicit Writer(Path file, Access access = Access::Normal);  // throws
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer();
+
+    void Append(std::string_view bytes);
+    void Finish();
+    int64_t Written() const { return written_; }
+
+private:
+    Path file_, temporary_;
+    Access access_;
+    int descriptor_ = -1;
+    int64_t written_ = 0;
+};
 // Removes what killed processes left of their writes, anywhere below a folder that no other process uses.
 void DeleteUnfinished(const Path& folder);
 // Tries it with a small file: false when the folder is full or read-only.

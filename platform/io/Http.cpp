@@ -65,6 +65,10 @@ std::string Http::Header(const std::string& name) const {
     return value ? *value : "";
 }
 
+std::error_code Http::SaveError() const {
+    return exchange_->Poll().saveError;
+}
+
 void Http::SetObserver(Observer observer) {
     endObserver = std::move(observer);
 }

@@ -11,20 +11,29 @@
 #include <string>
 
 #include "platform/data/Url.h"
+#include "platform/io/Files.h"
 
 struct HttpRequest {
+    static constexpr int64_t kMostReplyBytes = int64_t{8} << 20;
+
     std::string url;
     Url::Fields form;                 // makes it a POST of these fields
     std::optional<std::string> body;  // makes it a POST of these bytes
     Url::Fields headers;
     double timeoutSeconds = 0;  // for the whole exchange, on Clock::RealTime(); 0 is no limit
+    // A longer body, unpacked, fails the exchange as soon as it is known to be longer, so that no answer can fill the
+    // memory or the disk.
+    int64_t mostBytes = kMostReplyBytes;
+    // Streams the body of a 2xx answer into this file, which appears whole or not at all; Body() then stays empty.
+    Files::Path saveTo;
 };
 
 class Http {
 public:
     static constexpr int kOk = 200;
     static constexpr int kTimedOut = 408;
-    static constexpr int kFailed = -1;  // no complete answer: a refused address or connection, a bad certificate
+    static constexpr int kFailed = -1;  // no complete answer: a refused address or connection, a bad certificate, a
+                                        // body longer than allowed
 
     explicit Http(HttpRequest request);
     Http(Http&&) noexcept;
@@ -38,8 +47,10 @@ public:
     // Empty while it runs.
     const std::string& Body() const;
     std::string TakeBody();
-    std::string Error() const;  // also empty after a 2xx answer
+    std::string Error() const;  // also empty after a 2xx answer, unless its body could not be saved
     std::string Header(const std::string& name) const;
+    // Why `saveTo` could not be written; the status is then the server's.
+    std::error_code SaveError() const;
 
     // Told of each exchange once, by the poll that first finds it ended.
     using Observer = std::function<void(const std::string& url, int status)>;

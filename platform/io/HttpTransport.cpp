@@ -10,9 +10,9 @@
 namespace {
 
 constexpr long kMaxRedirects = 8, kConnectionsPerHost = 6;
-constexpr size_t kMaxBody = size_t{1} << 30;
 constexpr int kBusyPollMilliseconds = 100, kIdlePollMilliseconds = 60'000;
 constexpr const char* kInsecureAddress = "The address must be https, or http on this machine";
+constexpr const char* kTooLong = "The answer is longer than allowed";
 
 // One transfer in the hands of the library.
 class Connection {
@@ -32,6 +32,7 @@ public:
         Set(CURLOPT_PREREQDATA, this);
         Set(CURLOPT_WRITEFUNCTION, Receive);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.mostBytes));
         if (Url::Parse(request.url)->IsLoopback()) {
             Set(CURLOPT_PROXY, "");
         } else {
@@ -64,14 +65,28 @@ public:
     bool HasEnded() const { return transfer_->HasEnded(); }
 
     void Finish(CURLcode code) {
-        if (code != CURLE_OK) {
-            transfer_->End({.status = code == CURLE_OPERATION_TIMEDOUT ? Http::kTimedOut : Http::kFailed,
-                            .error = insecure_ ? kInsecureAddress
-                                     : *error_ ? error_
-                                               : curl_easy_strerror(code)});
+        int status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
+        // What was written of a body that failed is gone before the caller hears of it.
+        if (code != CURLE_OK || saveError_) file_.reset();
+        // The server answered; only the disk failed.
+        if (saveError_) {
+            transfer_->End({.status = status, .error = ErrorText(code), .saveError = saveError_});
             return;
         }
-        int status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
+        if (code != CURLE_OK) {
+            transfer_->End({.status = code == CURLE_OPERATION_TIMEDOUT ? Http::kTimedOut : Http::kFailed,
+                            .error = ErrorText(code)});
+            return;
+        }
+        if (!transfer_->request.saveTo.empty() && status / 100 == 2) {
+            try {
+                if (!file_) file_.emplace(transfer_->request.saveTo);  // an empty body
+                file_->Finish();
+            } catch (const FileError& error) {
+                transfer_->End({.status = status, .error = error.what(), .saveError = error.code()});
+                return;
+            }
+        }
         HttpResult result{.status = status > 0 ? status : Http::kFailed, .body = std::move(body_)};
         if (status / 100 != 2) result.error = "HTTP " + std::to_string(status);
         for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy_, CURLH_HEADER, -1, header));) {
@@ -94,6 +109,13 @@ private:
         return value;
     }
 
+    std::string ErrorText(CURLcode code) const {
+        if (insecure_) return kInsecureAddress;
+        if (isTooLong_ || code == CURLE_FILESIZE_EXCEEDED) return kTooLong;
+        if (saveError_) return "Cannot save " + transfer_->request.saveTo.string() + ": " + saveError_.message();
+        return *error_ ? error_ : curl_easy_strerror(code);
+    }
+
     // Runs before every request goes out, so it also sees where a redirect leads.
     static int CheckAddress(void* self, char*, char*, int, int) {
         auto& connection = *static_cast<Connection*>(self);
@@ -104,10 +126,29 @@ private:
 
     static size_t Receive(char* bytes, size_t, size_t count, void* self) {
         auto& connection = *static_cast<Connection*>(self);
-        if (connection.body_.size() + count > kMaxBody) return 0;
-        connection.body_.append(bytes, count);
-        connection.transfer_->progress = connection.Progress();
-        return count;
+        return connection.Keep({bytes, count}) ? count : 0;
+    }
+
+    // The body of a 2xx answer goes to the file to be saved, if any; others stay in memory, to be read as an error.
+    bool Keep(std::string_view bytes) {
+        received_ += std::ssize(bytes);
+        if (received_ > transfer_->request.mostBytes) {
+            isTooLong_ = true;
+            return false;
+        }
+        if (!transfer_->request.saveTo.empty() && Info<long>(CURLINFO_RESPONSE_CODE) / 100 == 2) {
+            try {
+                if (!file_) file_.emplace(transfer_->request.saveTo);
+                file_->Append(bytes);
+            } catch (const FileError& error) {
+                saveError_ = error.code();
+                return false;
+            }
+        } else {
+            body_.append(bytes);
+        }
+        transfer_->progress = Progress();
+        return true;
     }
 
     float Progress() const {
@@ -124,8 +165,11 @@ private:
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     std::string post_, body_;
+    std::optional<Files::Writer> file_;
+    int64_t received_ = 0;
+    std::error_code saveError_;
     char error_[CURL_ERROR_SIZE] = "";
-    bool insecure_ = false;
+    bool insecure_ = false, isTooLong_ = false;
 };
 
 class NetworkThread {

@@ -14,6 +14,7 @@ struct HttpResult {
     int status = 0;
     std::string body, error;
     Url::Fields headers;  // by lower-case name
+    std::error_code saveError;
 };
 
 // What the caller's thread and the network thread share of one exchange.

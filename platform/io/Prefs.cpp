@@ -16,6 +16,8 @@ namespace {
 // Writes come in bursts; this gathers one burst into one save.
 constexpr std::chrono::milliseconds kSaveDelay(50);
 constexpr std::chrono::seconds kRetryDelay(2);
+// Far more than any app keeps here; a longer file is damaged, and a device in its place is not read for ever.
+constexpr int64_t kMostFileBytes = 16 << 20;
 
 // Not through the failure hook, which may read the stored settings itself.
 void Warn(const std::string& text) {
@@ -60,6 +62,7 @@ public:
     bool Save() { return SaveNow() == Outcome::Saved; }
 
     bool IsFailing() const { return failing_; }
+    bool WasDamaged() const { return wasDamaged_; }
 
     void Hold() {
         std::lock_guard lock(mutex_);
@@ -99,17 +102,24 @@ private:
 
     void Load() {
         if (!Files::Exists(file_)) return;
-        std::optional<Json> stored = Json::TryParse(Files::TryRead(file_).value_or(""));
+        std::optional<Json> stored = Json::TryParse(Files::TryRead(file_, kMostFileBytes).value_or(""));
         if (stored && stored->IsObject()) {
             values_ = *stored;
             return;
         }
+        wasDamaged_ = true;
         Files::Path aside;
-        for (int number = 1; aside.empty() || Files::Exists(aside); ++number) {
+        std::error_code ignored;
+        for (int number = 1; aside.empty() || std::filesystem::exists(std::filesystem::symlink_status(aside, ignored));
+             ++number) {
             aside = file_.string() + ".damaged-" + std::to_string(number);
         }
-        Files::Move(file_, aside);
-        Warn(file_.string() + " cannot be read and was set aside as " + aside.filename().string());
+        try {
+            Files::Move(file_, aside);
+            Warn(file_.string() + " cannot be read and was set aside as " + aside.filename().string());
+        } catch (const FileError& error) {
+            Warn(file_.string() + " cannot be read, nor set aside: " + error.what());
+        }
     }
 
     void SaveChanges() {
@@ -134,6 +144,7 @@ private:
     bool closing_ = false;
     int holds_ = 0;
     std::atomic<bool> failing_ = false;
+    bool wasDamaged_ = false;
     std::mutex saveMutex_;  // keeps saves in order; taken before mutex_
     uint64_t savedVersion_ = 0;
     std::thread saver_;
@@ -212,6 +223,10 @@ bool Save() {
 bool IsFailing() {
     std::lock_guard lock(storeMutex);
     return openStore && openStore->IsFailing();
+}
+
+bool WasDamaged() {
+    return Open()->WasDamaged();
 }
 
 Batch::Batch() : store_(Open()) {

@@ -40,6 +40,9 @@ private:
     std::shared_ptr<void> store_;  // the one it holds, even if the settings are closed meanwhile
 };
 
+// Whether the file could not be read when it was opened, and was set aside: what it held is gone.
+bool WasDamaged();
+
 // Saves and forgets; the next use reads the file again.
 void Close();
 

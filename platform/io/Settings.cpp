@@ -1,7 +1,12 @@
 #include "platform/io/Settings.h"
 
+#include "platform/io/Files.h"
+
 namespace Settings {
 namespace {
+
+// A settings file is a page of text; anything longer, or a device in its place, is refused before it fills the memory.
+constexpr int64_t kMostFileBytes = 1 << 20;
 
 struct Entry {
     Json value;
@@ -31,9 +36,11 @@ const Json& Checked(std::string_view key, bool (*fits)(const Json&), const std::
 void Load(const std::filesystem::path& file) {
     Json settings;
     try {
-        settings = Json::Load(file);
-    } catch (const JsonError& error) {
+        settings = Json::Parse(Files::Read(file, kMostFileBytes));
+    } catch (const FileError& error) {
         throw SettingsError(error.what());
+    } catch (const JsonError& error) {
+        throw SettingsError(file.string() + ": " + error.what());
     }
     if (!settings.IsObject()) throw SettingsError(file.string() + ": the settings must be one JSON object");
     for (const auto& [key, value] : settings.Members()) {

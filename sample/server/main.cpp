@@ -9,10 +9,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
-    "Usage: amberwick-server [--port N] [--data-dir DIR] [--config FILE] [--share DIR] [--control]";
+    "Usage: amberwick-server [--port N] [--data-dir DIR] [--config FILE] [--share DIR] [--read-timeout SECONDS] "
+    "[--control]";
 
 struct Options {
-    std::string port, dataDir, config, share;
+    std::string port, dataDir, config, share, readTimeout = "2";
     bool control = false;
 };
 
@@ -21,7 +22,8 @@ Options ReadOptions(std::span<char*> arguments) {
     const std::map<std::string_view, std::string*> values = {{"--port", &options.port},
                                                              {"--data-dir", &options.dataDir},
                                                              {"--config", &options.config},
-                                                             {"--share", &options.share}};
+                                                             {"--share", &options.share},
+                                                             {"--read-timeout", &options.readTimeout}};
     for (size_t at = 1; at < arguments.size(); ++at) {
         std::string_view name = arguments[at];
         if (name == "--control") {
@@ -59,11 +61,14 @@ void Run(Options options) {
         options.port = domain.substr(domain.rfind(':') + 1);
     }
     int port = ReadPort(options.port);
+    const double readTimeout = ParseJsonOrText(options.readTimeout).to_number<double>();
+    if (!(readTimeout > 0)) throw std::invalid_argument("Not a time in seconds: " + options.readTimeout);
     Service service(site, options.dataDir, options.control);
-    Listen(service, port, options.control, [&](std::string origin) {
-        site.origin = origin;
-        std::cout << "listening on " << origin << std::endl;
-    });
+    Listen(service, {.port = port, .takesCommands = options.control, .readTimeoutSeconds = readTimeout},
+           [&](std::string origin) {
+               site.origin = origin;
+               std::cout << "listening on " << origin << std::endl;
+           });
 }
 
 }  // namespace

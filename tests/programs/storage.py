@@ -34,7 +34,7 @@ READ = ("read 102 1", "wait-for scene PlayScene", "wait 1")
 FIRST_STEPS = (TERMS, "download 1 2 3 4 5 6", *READ)
 CANNOT_SAVE = 'wait-for "Your data cannot be saved"'
 VERSION_LIST = "dlc/tx_dlc_version_list.dat"
-OWN_FILES = {"prefs.json", "Data/rsp", "installation", VERSION_LIST}
+OWN_FILES = {"prefs.json", "Data/rsp", "identity", "installation", VERSION_LIST}
 
 
 def check(holds, complaint):

@@ -3,6 +3,9 @@
 
 #include "tests/sample/ServiceTest.h"
 
+#include "platform/data/Url.h"
+#include "platform/io/Tcp.h"
+
 using testing::HasSubstr;
 using testing::Not;
 
@@ -27,7 +30,8 @@ TEST_F(ServiceTest, RefusesWhatItCannotTrustOrDoesNotKnow) {
     Device device = Register(), other = Register();
     EXPECT_EQ(ErrorOf({}, kUser), 1002);
     EXPECT_EQ(ErrorOf({device.uid, other.token, device.key}, kUser), 1002);
-    EXPECT_EQ(ErrorOf({device.uid, device.token, other.key}, kUser), 1003);
+    EXPECT_EQ(ErrorOf({device.uid, device.token, other.key}, kUser), 1000);
+    EXPECT_EQ(ErrorOf({"unknown", device.token, device.key}, kUser), 1003);
     EXPECT_EQ(ErrorOf({"", "", other.key}, "/user_registration_api.php"), 1000);
     EXPECT_EQ(ErrorOf(device, "/api/no_such_api.php"), 1000);
     EXPECT_EQ(ErrorOf(device, "/api/get_mgstory_by_chara_api.php", {{"chara_id", 9999}}), 1000);
@@ -38,6 +42,40 @@ TEST_F(ServiceTest, RefusesWhatItCannotTrustOrDoesNotKnow) {
          {"", "dance", "set coins", "clock add soon", "fail /x", "fail /x error", "fail /x http x"}) {
         EXPECT_THROW(Run(line), std::runtime_error) << line;
     }
+}
+
+TEST_F(ServiceTest, ChecksWhatAReaderTypesAndKeepsItsOwnFailuresToItself) {
+    Device device = Register();
+    const Json names{{"first_name", "Robin"}, {"last_name", "Ashby"}};
+    auto profile = [&](Json changes) {
+        Json body = names;
+        for (const auto& [key, value] : changes.Members()) body.Set(key, value);
+        return Json::Parse(Post(device, "/api/post_profile_api.php", body).Body());
+    };
+    // Letters, not bytes: ten accented letters are a name.
+    EXPECT_EQ(profile({{"first_name", "\u00c9lodie\u00e9\u00e9\u00e9\u00e9"}})["result"], Json(true));
+    EXPECT_EQ(profile({{"nickname", std::string(30, 'n')}, {"birthday", 20000229}})["result"], Json(true));
+    for (const Json& bad : std::vector<Json>{{{"nickname", std::string(31, 'n')}},
+                                             {{"first_name", std::string(11, 'r')}},
+                                             {{"last_name", "\xff\xfe"}},
+                                             {{"birthday", 20010229}},
+                                             {{"birthday", 20300101}},
+                                             {{"birthday", 123}},
+                                             {{"birthday", "soon"}}}) {
+        EXPECT_EQ(profile(bad)["error"]["error_status"], Json(1000)) << bad.Dump();
+    }
+    EXPECT_EQ(User(device)["nickname"], Json(std::string(30, 'n')));
+    EXPECT_EQ(User(device)["birthday"], Json(20000229));
+
+    for (const Json& answers : std::vector<Json>{{{"x", 1}}, {{"1", "one"}}, Json::Array()}) {
+        Json error =
+            Json::Parse(Post(device, "/api/story_end_api.php", {{"scenario_id", 10111}, {"choice_answer", answers}})
+                            .Body())["error"];
+        EXPECT_EQ(error["error_message"], Json("The choices could not be read.")) << answers.Dump();
+    }
+    // A failure inside a handler is not the reader's business.
+    Json error = Json::Parse(Post(device, "/api/tutorial_regist_api.php", {{"title_id", "x"}}).Body())["error"];
+    EXPECT_EQ(error["error_message"], Json("The request could not be read."));
 }
 
 TEST_F(ServiceTest, MovesAnAccountAndRestoresADeletedOne) {
@@ -71,6 +109,29 @@ TEST_F(ServiceTest, MovesAnAccountAndRestoresADeletedOne) {
     for (const auto& file : std::filesystem::directory_iterator(folder.path)) {
         EXPECT_THAT(Files::Read(file), Not(testing::AnyOf(HasSubstr("open sesame"), HasSubstr(moved.token))));
     }
+}
+
+TEST_F(ServiceTest, SlowsRepeatedWrongPasswordsForEachMailKnownOrNotAndForEachDevice) {
+    Run("clock set 1799323200");
+    Data(Register(), "/api/user_transfer_info_register_api.php",
+         {{"mail_address", "w@x.test"}, {"password", "sesame"}});
+    auto transfer = [&](const Device& device, const std::string& mail, const char* password) {
+        return Data(device, "/user_transfer_api.php", {{"mail_address", mail}, {"password", password}});
+    };
+    const Json wrong("The mail address or the password is wrong."),
+        wait("Too many attempts. Please wait a while and try again.");
+    for (const char* mail : {"w@x.test", "nobody@x.test"}) {
+        // Each from a device of its own, so that only the mail's count holds.
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(transfer(Register(), mail, "guess")["error_message"], wrong) << mail;
+        EXPECT_EQ(transfer(Register(), mail, "sesame")["error_message"], wait) << mail;
+    }
+    // And a device's own count holds whatever mail it tries.
+    const Device guesser = Register();
+    for (int i = 0; i < 5; ++i) transfer(guesser, std::to_string(i) + "@x.test", "guess");
+    EXPECT_EQ(transfer(guesser, "w@x.test", "sesame")["error_message"], wait);
+
+    Run("clock add 31");
+    EXPECT_EQ(transfer(Register(), "w@x.test", "sesame")["status"], Json(true));
 }
 
 TEST_F(ServiceTest, ARetryGetsTheFirstAnswerAndTakesNoEffectAgain) {
@@ -186,6 +247,22 @@ TEST_F(ServiceTest, ListsDownloadsWithTheirHashesAndServesEncipheredNames) {
     std::string cipher = Crypto::EncryptAesEcb("card/card_m/12", key, Crypto::Padding::Pkcs7);
     std::string name = Text::Trim(Crypto::ToBase64(Crypto::ToBase64(cipher)), "=");
     EXPECT_EQ(Fetch("/img/enc/" + name + ".jpg").Body(), "bytes of img/card/card_m/12.jpg");
+}
+
+TEST_F(ServiceTest, HangsUpOnClientsThatStallAndServesTheOthersMeanwhile) {
+    service.emplace(folder.path, Paths::Share(), std::vector<std::string>{"--read-timeout", "0.2"});
+    const int port = Url::Parse(service->Origin())->port;
+    // More than there are workers, each promising a body that never comes, or sending nothing at all.
+    std::vector<TcpSocket> stalled;
+    for (int i = 0; i < 300; ++i) {
+        stalled.push_back(TcpSocket::Connect(port, 30));
+        if (i % 2 == 0)
+            stalled.back().Send("POST /api/user_api.php HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n");
+    }
+    Http http({.url = service->Origin() + "/user_registration_api.php", .timeoutSeconds = 3});
+    while (!http.IsDone()) usleep(1000);
+    EXPECT_EQ(http.Status(), 200);
+    for (TcpSocket& client : stalled) EXPECT_THAT(client.ReceiveAll(1 << 16), Not(HasSubstr(" 200 "))) << "hung up";
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "platform/data/Text.h"
 #include "platform/host/DeepLinks.h"
 #include "platform/input/Input.h"
+#include "platform/io/Files.h"
+#include "platform/io/Paths.h"
 #include "platform/io/Prefs.h"
 #include "platform/ui/Placement.h"
 #include "platform/ui/ScrollView.h"
@@ -76,8 +78,17 @@ void Restart(Journey& journey, Arguments words) {
         journey.UseNewDataFolder();
         journey.Restart();
     }
-    if (!words[0].Is("without-settings"))
-        throw std::runtime_error("restart takes without-settings or on-another-device");
+    if (words[0].Is("damaging")) {
+        // Garbage over each named file of the app's folder, as a disk or a kill at the wrong moment would leave it.
+        std::vector<Files::Path> files;
+        for (size_t i = 1; i < words.size(); ++i) files.push_back(Files::SafeJoin(Paths::Persistent(), words[i].text));
+        journey.Restart([files] {
+            for (const Files::Path& file : files)
+                Files::Write(file, std::string("{\"\x9c\xff", 4) + std::string(60, '\0'));
+        });
+    }
+    if (!words[0].Is("without-settings") || words.size() > 1)
+        throw std::runtime_error("restart takes without-settings, on-another-device or damaging FILE...");
     journey.Restart([] {
         Prefs::DeleteAll();
         Prefs::Close();
@@ -136,7 +147,7 @@ const Journey::Command commands[] = {
          DeepLinks::Push(words[0].text);
          journey.RunFrames(2);
      }},
-    {"restart", 0, 1, Restart},
+    {"restart", 0, Journey::kAnyNumber, Restart},
     {"wait", 1, 1, [](Journey& journey, Arguments words) { journey.RunSeconds(Text::ParseDouble(words[0].text)); }},
     {"server", 1, Journey::kAnyNumber, Server},
     {"shell", 1, 1,

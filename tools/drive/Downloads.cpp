@@ -26,7 +26,16 @@ void DeleteFile(Journey&, Arguments words) {
     if (!Files::Delete(Files::SafeJoin(Paths::Persistent(), words[0].text))) throw std::runtime_error("no such file");
 }
 
-const Journey::Command commands[] = {
-    {"publish", 2, 2, Publish}, {"download", 0, Journey::kAnyNumber, Download}, {"delete-file", 1, 1, DeleteFile}};
+// A folder in a file's place, as a damaged disk or another program may leave it.
+void MakeFolder(Journey&, Arguments words) {
+    const Files::Path path = Files::SafeJoin(Paths::Persistent(), words[0].text);
+    Files::Delete(path);
+    Files::MakeFolder(path / "in-the-way");
+}
+
+const Journey::Command commands[] = {{"publish", 2, 2, Publish},
+                                     {"download", 0, Journey::kAnyNumber, Download},
+                                     {"delete-file", 1, 1, DeleteFile},
+                                     {"make-folder", 1, 1, MakeFolder}};
 
 }  // namespace

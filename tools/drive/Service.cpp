@@ -22,16 +22,21 @@ std::string ReadLine(int file) {
 
 }  // namespace
 
-Service::Service(const std::filesystem::path& dataDir, const std::filesystem::path& share) {
+Service::Service(const std::filesystem::path& dataDir, const std::filesystem::path& share,
+                 std::vector<std::string> options) {
     const std::string program = Paths::Executable().parent_path() / "amberwick-server";
+    std::vector<std::string> words{program, "--port", "0", "--control", "--data-dir", dataDir, "--share", share};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0 || (process_ = fork()) < 0)
         throw std::system_error(errno, std::generic_category());
     if (process_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), "--port", "0", "--control", "--data-dir", dataDir.c_str(), "--share",
-              share.c_str(), nullptr);
+        execv(program.c_str(), arguments.data());
         _exit(127);
     }
     close(output[1]);
@@ -65,7 +70,7 @@ void Service::LoadSettings() const {
 }
 
 std::string Service::Command(const std::string& line) const {
-    Http http({.url = origin_ + "/control", .body = line});
+    Http http({.url = origin_ + "/control", .body = line, .mostBytes = int64_t{1} << 30});
     while (!http.IsDone()) usleep(100);
     if (http.Status() == Http::kOk) return http.TakeBody();
     throw std::runtime_error("the service refused \"" + line +

@@ -4,14 +4,17 @@
 #include <sys/types.h>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/data/Json.h"
 #include "platform/io/Paths.h"
 
 class Service {
 public:
-    /// Starts the service that lies beside the running program, with its state in `dataDir`, serving from `share`.
-    explicit Service(const std::filesystem::path& dataDir, const std::filesystem::path& share = Paths::Share());
+    /// Starts the service that lies beside the running program, with its state in `dataDir`, serving from `share`,
+    /// with further options of its command line.
+    explicit Service(const std::filesystem::path& dataDir, const std::filesystem::path& share = Paths::Share(),
+                     std::vector<std::string> options = {});
     /// Takes over one that this process started before it replaced its program.
     Service(pid_t process, std::string origin) : process_(process), origin_(std::move(origin)) {}
     Service(const Service&) = delete;

@@ -1,5 +1,7 @@
 #include "app/core/net/CommonWebRequest.h"
 
+#include <algorithm>
+
 #include "app/core/Message.h"
 #include "app/core/NotBuilt.h"
 #include "app/core/net/LoadingPanel.h"
@@ -9,6 +11,7 @@
 #include "app/data/UserDao.h"
 #include "app/myroom/MyRoomDao.h"
 #include "framework/api/TXHttpWebRequest.h"
+#include "platform/core/Clock.h"
 
 namespace CommonWebRequest {
 
@@ -41,21 +44,74 @@ std::optional<std::string> Merge(const std::string& apiPath, const Json& data) {
     return std::nullopt;
 }
 
-/// Makes attempts until one succeeds or the reader gives up.
-TaskOf<ApiResponseInfo> Connect(std::string apiPath, Json postDataMap, bool loading, Action errorCallback) {
+/// A call made ahead, and its reply once it has come.
+struct EarlyCall {
+    std::string key;
+    double startTime = 0;
+    std::shared_ptr<std::optional<ApiResponseInfo>> reply;
+};
+
+constexpr double kEarlyCallSeconds = 5;
+std::vector<EarlyCall> mEarlyCalls;
+
+/// The freshness of the data is left out: a reply in between may have changed it.
+std::string EarlyCallKey(const std::string& apiPath, Json postDataMap) {
+    postDataMap.Remove("last_renew_data_time");
+    return apiPath + " " + postDataMap.Dump();
+}
+
+void ForgetLateEarlyCalls() {
+    std::erase_if(mEarlyCalls,
+                  [](const EarlyCall& call) { return Clock::RealTime() - call.startTime > kEarlyCallSeconds; });
+}
+
+Task CallEarly(std::string apiPath, Json postDataMap, std::shared_ptr<std::optional<ApiResponseInfo>> reply) {
+    TXHttpWebRequest request(apiPath, postDataMap);
+    *reply = co_await request.ConnectOnceAsync();
+}
+
+/// The reply to come of the call made ahead with this path and data, which only this call takes; null if there is none.
+std::shared_ptr<std::optional<ApiResponseInfo>> TakeEarlyCall(const std::string& apiPath, const Json& postDataMap) {
+    ForgetLateEarlyCalls();
+    const auto call = std::ranges::find(mEarlyCalls, EarlyCallKey(apiPath, postDataMap), &EarlyCall::key);
+    if (call == mEarlyCalls.end()) return nullptr;
+    auto reply = call->reply;
+    mEarlyCalls.erase(call);
+    return reply;
+}
+
+/// Runs `errorCallback`, shows the popup that fits the failed attempt, and passes on whether the reader retries.
+void AskAfterFailure(const ApiResponseInfo& attempt, int retryCount, const Action& errorCallback,
+                     const std::shared_ptr<LoadingScope>& indicator, std::function<void(bool)> decided) {
+    if (errorCallback) errorCallback();
+    indicator->Hide();
+    const auto decide = [decided = std::move(decided), weak = std::weak_ptr(indicator)](bool isRetry) {
+        if (const auto scope = weak.lock(); scope && isRetry) scope->Show();
+        decided(isRetry);
+    };
+    CheckErrorInfoAction(attempt.errorInfo, decide, retryCount);
+}
+
+/// Makes attempts until one succeeds or the reader gives up. A call made ahead is the first attempt.
+TaskOf<ApiResponseInfo> Connect(std::string apiPath, Json postDataMap, bool loading, Action errorCallback,
+                                std::shared_ptr<std::optional<ApiResponseInfo>> early) {
     // An error popup may outlive this task, and must then leave the indicator alone.
     const auto indicator = std::make_shared<LoadingScope>(loading);
+    int attemptsAhead = 0;
+    if (early) {
+        co_await WaitUntil([early] { return early->has_value(); });
+        if ((*early)->result) co_return std::move(**early);
+        const auto isRetry = std::make_shared<std::optional<bool>>();
+        AskAfterFailure(**early, 0, errorCallback, indicator, [isRetry](bool retry) { *isRetry = retry; });
+        co_await WaitUntil([isRetry] { return isRetry->has_value(); });
+        if (!**isRetry) co_return std::move(**early);
+        attemptsAhead = 1;
+    }
     TXHttpWebRequest request(apiPath, postDataMap);
     co_return co_await request.ConnectStartAsync([&](const ApiResponseInfo& attempt) {
         if (attempt.result) return;
-        if (errorCallback) errorCallback();
-        indicator->Hide();
-        const auto decide = [error = attempt.errorInfo, weak = std::weak_ptr(indicator)](bool isRetry) {
-            if (!isRetry) return error.OnClose();
-            if (const auto scope = weak.lock()) scope->Show();
-            error.OnRetry();
-        };
-        CheckErrorInfoAction(attempt.errorInfo, decide, attempt.errorInfo.retryCount);
+        AskAfterFailure(attempt, attempt.errorInfo.retryCount + attemptsAhead, errorCallback, indicator,
+                        [error = attempt.errorInfo](bool isRetry) { isRetry ? error.OnRetry() : error.OnClose(); });
     });
 }
 
@@ -77,7 +133,8 @@ Task CallQuietly(std::string apiPath, Json postDataMap, Json getDataMap, ReplyCa
 
 TaskOf<std::optional<Json>> Api(std::string apiPath, Json postDataMap, bool loading, Action errorCallback) {
     postDataMap.Set("last_renew_data_time", mLastRenewDataTime);
-    const ApiResponseInfo reply = co_await Connect(apiPath, postDataMap, loading, errorCallback);
+    const ApiResponseInfo reply =
+        co_await Connect(apiPath, postDataMap, loading, errorCallback, TakeEarlyCall(apiPath, postDataMap));
     if (!reply.result) co_return std::nullopt;
 
     // A block that cannot be read leaves its store half updated, so that is a reason to start over too.
@@ -89,6 +146,14 @@ TaskOf<std::optional<Json>> Api(std::string apiPath, Json postDataMap, bool load
     co_await CommonSceneManager::LoadScene(SceneName::TopScene);
     co_await WaitSeconds(1);  // The caller's scene ends meanwhile, and its task with it.
     co_return std::nullopt;
+}
+
+void CallAhead(std::string apiPath, Json postDataMap) {
+    ForgetLateEarlyCalls();
+    postDataMap.Set("last_renew_data_time", mLastRenewDataTime);
+    const auto reply = std::make_shared<std::optional<ApiResponseInfo>>();
+    mEarlyCalls.push_back({EarlyCallKey(apiPath, postDataMap), Clock::RealTime(), reply});
+    StartResidentTask(CallEarly(std::move(apiPath), std::move(postDataMap), reply));
 }
 
 TaskHandle AsynchronousAPI(std::string apiPath, Json postDataMap, Json getDataMap, ReplyCallback callback) {

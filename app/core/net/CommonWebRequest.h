@@ -24,6 +24,12 @@ inline constexpr int RETRY_COUNT_MAX = 5;
 TaskOf<std::optional<Json>> Api(std::string apiPath, Json postDataMap = {}, bool loading = true,
                                 Action errorCallback = {});
 
+/// Makes now the first attempt of the call that `Api` is about to make with the same path and data, such as a scene's
+/// first call while the screen before it fades. That `Api` takes the attempt as its own, a failure too, unless it
+/// began more than five seconds before. Only for reads that the next screen is sure to make: an attempt that no call
+/// takes is dropped.
+void CallAhead(std::string apiPath, Json postDataMap = {});
+
 using ReplyCallback = std::function<void(const std::optional<Json>& data)>;
 /// The quiet call for logs and reports: one attempt, nothing shown. It starts at once and outlasts the scene; the
 /// handle may be awaited or dropped.

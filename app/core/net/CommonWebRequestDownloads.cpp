@@ -63,7 +63,8 @@ TaskOf<TexturePtr> Fetch(std::string url, Vec2 cover) {
 
 TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag) {
     while (true) {
-        const TXDownloadResult result = (co_await TXDownloadUtility::StartDownload(url, savePath)).result;
+        Files::ClearUnreadable(savePath);
+        const TXDownloadResult result = co_await TXDownloadUtility::StartSave(url, savePath);
         if (result == TXDownloadResult::Success) co_return true;
         if (!errPopupFlag) co_return false;
 

@@ -1,5 +1,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 
+#include <map>
+
 #include "app/core/Message.h"
 #include "app/core/NotBuilt.h"
 #include "app/core/ResidentController.h"
@@ -33,6 +35,11 @@ constexpr SceneName kMusicScenes[] = {MyRoomScene,           GachaEventListScene
 SceneName mNextScene = TopScene;
 Ref<ScreenPanel> mScreenPanel;
 bool mIsFirstScene = true;
+
+std::map<SceneName, Action>& CallsAhead() {
+    static std::map<SceneName, Action> calls;
+    return calls;
+}
 
 void CreateResidents() {
     Resident<ResidentController>("ResidentController");
@@ -117,6 +124,8 @@ Task LoadScene(SceneName sceneName) {
     if (sceneName == StoryScene) sceneName = ChooseStoryScene();
     if (!BeginSwitch(sceneName)) co_return;
 
+    if (const auto calls = CallsAhead().find(sceneName); calls != CallsAhead().end())
+        calls->second();
     const bool isConnect = IsConnectScene(SessionData::Get(SCENE_NAME), sceneName);
     if (mScreenPanel) {
         if (isConnect) mScreenPanel->CoverAll();
@@ -148,6 +157,10 @@ Task ErrorScene() {
 
 void GotoPlayScene(Component& controller) {
     controller.StartTask(LoadScene(ChoosePlayScene()));
+}
+
+void SetCallsAhead(SceneName sceneName, Action calls) {
+    CallsAhead()[sceneName] = std::move(calls);
 }
 
 bool IsConnectScene(SceneName sceneName, SceneName nextSceneName) {

@@ -33,6 +33,10 @@ Task ErrorScene();
 /// Switches to the play scene of the story that the session names, as a task of `controller`.
 void GotoPlayScene(Component& controller);
 
+/// What a scene asks of the server as it starts. Each switch to it makes these calls at once, so that they are under
+/// way while the screen before it fades (`CommonWebRequest::CallAhead`).
+void SetCallsAhead(SceneName sceneName, Action calls);
+
 bool IsConnectScene(SceneName sceneName, SceneName nextSceneName);
 /// The second half of a switch through the connect scene.
 void Connect();

@@ -28,10 +28,11 @@ void SceneConnectController::OnCreate() {
     if (IsWideStoryScene(next) || IsUprightStoryScene(next)) {
         // SCENE_NAME keeps the scene that the reader came from, for the story to return to.
         SessionData::Delete(SessionDataKey::NEXT_SCENE_NAME);
-        return;
+    } else {
+        if (wasPortrait) CommonSceneManager::AwakeScene();
+        CommonSceneManager::RecordNextScene();
     }
-    if (wasPortrait) CommonSceneManager::AwakeScene();
-    CommonSceneManager::RecordNextScene();
+    HandOver();
 }
 
 namespace {
@@ -45,9 +46,9 @@ Task GiveBackMemory() {
 
 }  // namespace
 
-// The screen has turned by the time this runs, and nothing else is waited for: the next scene loads in the next frame,
-// under a cover of its own while it is built, so this screen shows for a single frame.
-void SceneConnectController::OnStart() {
+// The screen has turned, and nothing else is waited for: the next scene is built in this same frame, under a cover of
+// its own, so this one is never drawn.
+void SceneConnectController::HandOver() {
     StartTask(CommonSceneManager::StartScene());
     StartResidentTask(GiveBackMemory());
     CommonSceneManager::Connect();

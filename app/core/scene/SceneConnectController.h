@@ -1,4 +1,5 @@
-// The short scene between two others, in which the screen is turned the way the next one wants it.
+// The scene between two others, in which the screen is turned the way the next one wants it. It gives way to the next
+// one as soon as it has been built.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -6,5 +7,7 @@
 class SceneConnectController : public Component {
 protected:
     void OnCreate() override;
-    void OnStart() override;
+
+private:
+    void HandOver();
 };

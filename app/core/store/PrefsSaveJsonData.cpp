@@ -17,6 +17,8 @@ namespace {
 
 using TXPermanentData::KEY;
 
+constexpr int64_t kMostFileBytes = 4 << 20;
+
 constexpr std::pair<const char*, KEY> kAccountKeys[] = {{"UID", KEY::UID},
                                                         {"AES_KEY", KEY::AES_KEY},
                                                         {"INSTALL_TOKEN", KEY::INSTALL_TOKEN},
@@ -42,10 +44,15 @@ Files::Path GetFilePath() {
 }
 
 std::optional<Json> Load() {
-    const auto scrambled = Files::TryRead(GetFilePath());
+    const auto scrambled = Files::TryRead(GetFilePath(), kMostFileBytes);
     const auto text = scrambled ? EncryptUtility::Decode(*scrambled) : std::nullopt;
     const auto backup = text ? Json::TryParse(*text) : std::nullopt;
     return backup && backup->IsObject() ? backup : std::nullopt;
+}
+
+bool IsDamaged() {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(GetFilePath(), ignored)) && !Load();
 }
 
 void Save(const std::string& key, const std::string& value) {

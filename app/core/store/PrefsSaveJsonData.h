@@ -13,6 +13,8 @@ namespace PrefsSaveJsonData {
 Files::Path GetFilePath();
 /// Nothing when the file is missing or damaged.
 std::optional<Json> Load();
+/// Whether there is a file that cannot be read.
+bool IsDamaged();
 /// The permanent store's backup hook. Keys that are not on the list are ignored.
 void Save(const std::string& key, const std::string& value);
 /// Writes the first backup of an account that has none.

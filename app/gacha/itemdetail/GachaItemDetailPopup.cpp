@@ -14,6 +14,7 @@
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/itemdetail/ItemDetailDao.h"
 #include "app/gacha/itemdetail/ItemDetailMessage.h"
+#include "app/myroom/MyRoomClosetPopup.h"
 #include "app/personal/album/AlbumDownloadPopup.h"
 #include "app/personal/album/BgmPlayPopup.h"
 #include "framework/sound/TXSoundUtility.h"
@@ -170,9 +171,10 @@ void GachaItemDetailPopup::OnOpenClosetButton(int charaId, int itemType, bool is
     };
     if (!isMember) return notice(GachaItemDetailNoticePopup::NOTICE_TYPE_NOMEMBER, 0);
     if (!isCharaRelease) return notice(GachaItemDetailNoticePopup::NOTICE_TYPE_NORELEASE, charaId);
-    // ShowClosetPopup(charaId, the dress tab for 16, the comment tab for 17)
-    (void)itemType;
-    NotBuilt("MyRoomClosetPopup");
+    using TAB = MyRoomClosetPopup::TAB;
+    MyRoomClosetPopup::Show(charaId, itemType == Dao::GET_ITEM_TYPE_MYROOM_CHARA_DRESS          ? TAB::DRESS_TAB
+                                     : itemType == Dao::GET_ITEM_TYPE_MYROOM_CHARA_COMMENT_PACK ? TAB::COMMENT_PACK_TAB
+                                                                                                : TAB::DEFAULT);
 }
 
 void GachaItemDetailPopup::OnCloseButton() {

@@ -37,6 +37,10 @@ void StoreCheckTime(const Json& data) {
 
 }  // namespace
 
+void HomeCommonDao::CallAhead() {
+    CommonWebRequest::CallAhead(KestleConfig::API_GET_HOME, MakeRequest());
+}
+
 TaskOf<bool> HomeCommonDao::Using() {
     if (isDone) co_return true;
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_HOME, MakeRequest());

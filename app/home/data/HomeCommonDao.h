@@ -9,6 +9,8 @@ public:
     /// `ReConnect`.
     static TaskOf<bool> Using();
     static void ReConnect() { isDone = false; }
+    /// Starts the call that the next `Using` makes (`CommonWebRequest::CallAhead`).
+    static void CallAhead();
 
     static inline bool isDone = false;
 };

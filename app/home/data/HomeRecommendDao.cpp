@@ -7,8 +7,12 @@
 
 namespace {
 
+Json Request(int type) {
+    return {{"home_recommend_type", type}};
+}
+
 TaskOf<std::optional<Json>> Ask(int type) {
-    return CommonWebRequest::Api(KestleConfig::API_GET_HOME_RECOMMEND, {{"home_recommend_type", type}});
+    return CommonWebRequest::Api(KestleConfig::API_GET_HOME_RECOMMEND, Request(type));
 }
 
 bool ReadReviews(const std::optional<Json>& reply, Rows<RecommendReviewListDto>& reviews, std::string& headerImage) {
@@ -19,6 +23,10 @@ bool ReadReviews(const std::optional<Json>& reply, Rows<RecommendReviewListDto>&
 }
 
 }  // namespace
+
+void HomeRecommendDao::CallAhead() {
+    CommonWebRequest::CallAhead(KestleConfig::API_GET_HOME_RECOMMEND, Request(HOME_RECOMMEND_TYPE_HOME));
+}
 
 TaskOf<bool> HomeRecommendDao::Using() {
     recommendReviewHomeList.clear();

@@ -14,6 +14,8 @@ public:
     static constexpr int HOME_RECOMMEND_TYPE_HOME = 1, HOME_RECOMMEND_TYPE_POPUP = 2;
 
     static TaskOf<bool> Using();
+    /// Starts the call that the next `Using` makes (`CommonWebRequest::CallAhead`).
+    static void CallAhead();
     static void Reset() { isDone = false; }
     static std::string HeaderImageFileUrl();
 

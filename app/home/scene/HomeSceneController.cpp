@@ -54,6 +54,17 @@ void SetFooterBadge() {
     CheckCompelMessage(FOOTER_HIS_BIRTHDAY_MESSAGE_FLAG, HomeDao::hisBirthdayId, PrefsDataKey::MYROOM_HIS_BIRTHDAY_ID);
 }
 
+/// The home's calls are made at the tap that leads to it. Master data that is missing or old is asked for first, and
+/// the others wait for it.
+const bool kCallsAhead = [] {
+    CommonSceneManager::SetCallsAhead(SceneName::HomeScene, [] {
+        if (!MasterDao::isDone || MasterDao::isTimeout()) return;
+        HomeCommonDao::CallAhead();
+        if (!HomeRecommendDao::isDone) HomeRecommendDao::CallAhead();
+    });
+    return true;
+}();
+
 Task CheckXsollaPaymentNotice() {
     if (XsollaUtility::HasPaymentNotice())
         co_await CommonPopupManager::UntilClosed(XsollaUtility::ShowPaymentNoticePopup);

@@ -413,7 +413,9 @@ Task DebugPanelRe::PlayGacha(int gachaId, int type, int playNumber) {
     GachaPlayDao::Reset();
     if (!co_await GachaPlayDao::Using(gachaId, type, playNumber, 0, 0)) co_return;
     if (GachaPlayDao::playStatus != 0) {
-        CommonPopupManager::ShowSmallPopupMessage(GachaPlayExchangePopup::RefusalOf(GachaPlayDao::playStatus).message);
+        const auto top = [] { Scene::StartTask(CommonSceneManager::LoadScene(SceneName::TopScene)); };
+        CommonPopupManager::ShowSmallPopupMessage(GachaPlayExchangePopup::RefusalOf(GachaPlayDao::playStatus).message,
+                                                  {Message::OK, [] { CommonPopupManager::ClosePopup(); }}, top);
         co_return;
     }
     SessionData::Set(GACHA_EVENT_SCENE_GACHA_ID, gachaId);

@@ -32,11 +32,13 @@
 #include "engine/player/PermanentMemory.h"
 #include "engine/player/StoryHandler.h"
 #include "framework/device/TXSkeinBanner.h"
+#include "framework/sound/TXSoundUtility.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/host/Clipboard.h"
 #include "platform/host/Desktop.h"
 #include "platform/host/Device.h"
+#include "platform/media/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Label.h"
@@ -100,10 +102,11 @@ void MyPageSceneController::OnCreate() {
     ScriptEngine::PermanentMemory::Singleton()->Clear(StoryHandler::MY_SCENE);
 
     Node& screen = Find("MainCamera");
-    profilePage_ = screen.Find("ProfilePage");
-    settingsPanel_ = screen.Find("SettingsPanel");
-    profileTab_ = screen.Find("Tabs/ProfileTab");
-    settingsTab_ = screen.Find("Tabs/SettingsTab");
+    Node& frame = screen.Find("Frame");
+    profilePage_ = frame.Find("ProfilePage");
+    settingsPanel_ = frame.Find("SettingsPanel");
+    profileTab_ = frame.Find("Tabs/ProfileTab");
+    settingsTab_ = frame.Find("Tabs/SettingsTab");
     helpTermsPanel_ = screen.Find("HelpTermsLayer/HelpTermsPanel");
     helpPanel_ = screen.Find("HelpTermsLayer/HelpPanel");
     termsPanel_ = screen.Find("HelpTermsLayer/TermsPanel");
@@ -111,6 +114,8 @@ void MyPageSceneController::OnCreate() {
     Node& page = settingsPanel_->Find(kPage);
     sliderBgm_ = page.Find<Slider>("SliderButtons/HeightGrid/Bgm/Slider");
     sliderSe_ = page.Find<Slider>("SliderButtons/HeightGrid/Se/Slider");
+    seTapSound_ = sliderSe_->GetNode().Find("Thumb").GetOrAdd<AudioSource>();
+    sliderSe_->GetNode().Get<TapArea>().onRelease.Add(Bind(&MyPageSceneController::PlaySeTapSound));
     banner_ = page.Find("Banner");
 
     profileTab_->Find<Label>("Label").SetText(Message::ProfileTabLabel);
@@ -266,6 +271,7 @@ void MyPageSceneController::SetVolumeSliders(const PlaySetting& setting) {
     sliderBgm_->SetValue(setting.BgmVolume);
     sliderSe_->SetValue(setting.SeVolume);
     option_ = setting;
+    SetSeTapVolume(setting.SeVolume);
     if (changes) OnVolumeSliderChange();
 }
 
@@ -274,9 +280,21 @@ void MyPageSceneController::OnVolumeSliderChange() {
     option_->BgmVolume = sliderBgm_->Value();
     option_->SeVolume = sliderSe_->Value();
     option_->VoiceVolume = sliderSe_->Value();  // the one slider sets effects and voices alike
+    SetSeTapVolume(option_->SeVolume);
     HandSetting();
     SessionData::Set(MOVIE_SOUND_VOLUME, option_->BgmVolume);
     SessionData::Set(MOVIE_SOUND_SET_FLAG, 1);
+}
+
+void MyPageSceneController::SetSeTapVolume(float volume) {
+    if (seTapSound_) seTapSound_->SetVolume(volume);
+}
+
+void MyPageSceneController::PlaySeTapSound() {
+    static const AudioClipPtr tap = AudioClip::FromResource("Audio/SE/tap");
+    if (seTapSound_ && !Tarnix::TXSoundUtility::GetMute(Tarnix::TXSoundUtility::SoundType::SE)) {
+        seTapSound_->PlayOneShot(tap);
+    }
 }
 
 void MyPageSceneController::HandSetting() {
@@ -310,8 +328,9 @@ void MyPageSceneController::OnOpenHelpTerms() {
     topMask_->SetActive(true);
 }
 
+// The mask closes the menu with whichever of its panels is open, so that none is left over the page undimmed.
 void MyPageSceneController::OnCloseHelpTerms() {
-    helpTermsPanel_->SetActive(false);
+    for (const Ref<Node>& panel : {helpTermsPanel_, helpPanel_, termsPanel_}) panel->SetActive(false);
     topMask_->SetActive(false);
 }
 

@@ -14,6 +14,7 @@ class StoryHandler;
 namespace Tarnix {
 class TXSkeinBanner;
 }
+class AudioSource;
 class Slider;
 
 class MyPageSceneController : public Component {
@@ -65,10 +66,14 @@ private:
     void SetVolumeSliders(const ScriptEngine::PlaySetting& setting);
     void EnableVibration(bool value);
     void HandSetting();
+    /// The effects slider's thumb sounds at the loudness it sets, so that the reader hears what was chosen.
+    void SetSeTapVolume(float volume);
+    void PlaySeTapSound();
 
     Ref<Node> profilePage_, settingsPanel_, profileTab_, settingsTab_;
     Ref<Node> helpTermsPanel_, helpPanel_, termsPanel_, topMask_;
     Ref<Slider> sliderBgm_, sliderSe_;
+    Ref<AudioSource> seTapSound_;
     Ref<Node> banner_;
     std::shared_ptr<Tarnix::TXSkeinBanner> skein_;
     bool alreadySetProfile = false;

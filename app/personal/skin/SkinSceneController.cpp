@@ -19,7 +19,7 @@ REGISTER_COMPONENT(SkinSceneController);
 void SkinSceneController::OnCreate() {
     CommonSceneManager::AwakeScene(Message::SkinSceneName, SelectedFooterButtonType::NONE, true);
     StartResidentTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_SCREEN_VIEW, "SkinScene", "", "", ""));
-    Node& scroll = Find("MainCamera/Skins/ScrollPanel");
+    Node& scroll = Find("MainCamera/Frame/Skins/ScrollPanel");
     mGrid = scroll.Find("Grid");
     mSkinsButtonBase = scroll.Find("SkinBase");
 }

@@ -1,7 +1,6 @@
 #include "app/story/novel/NovelDialog.h"
 
 #include "app/core/SessionData.h"
-#include "app/core/config/KestleConfig.h"
 #include "app/story/novel/NovelRows.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
@@ -15,7 +14,7 @@ REGISTER_COMPONENT(NovelDialog);
 
 void NovelScrollItem::Set(const std::string& text, const ScriptEngine::Line& data) {
     m_data = data;
-    Find<Label>("Label").SetText(text.empty() ? text : KestleConfig::LABEL_COLOR_NAVY + text);
+    Find<Label>("Label").SetText(text);
 }
 
 void NovelDialog::Describe(Binder<NovelDialog>& bind) {
@@ -43,20 +42,10 @@ Node* NovelDialog::AddChild(const ScriptEngine::Line& line, const std::string& t
     if (text.empty()) return nullptr;
     NovelScrollItem& first = AddTextRow("line_");
     const Label& label = first.Find<Label>("Label");
-    // No blank row lies between paragraphs of narration, so they are indented.
-    const std::string& speaker = line.articleText->Speaker;
-    const std::string indent = speaker.empty() ? "\u2003" : "";
-    std::vector<std::string> rows = BreakIntoRows(indent + text, [&](const std::string& row) {
-        return Text::Utf16Length(Text::TrimStart(row)) <= _ColumMax && label.Measure(row).x <= label.Size().x;
+    const std::vector<std::string> rows = BreakIntoRows(text, [&](const std::string& row) {
+        return Text::Utf16Length(row) <= _ColumMax && label.Measure(row).x <= label.Size().x;
     });
-
-    for (std::string& row : rows) {
-        const bool isFirst = &row == &rows.front();
-        if (isFirst && !speaker.empty() && row.starts_with(speaker)) {
-            row = KestleConfig::LABEL_COLOR_PINK + speaker + "[-]" + row.substr(speaker.size());
-        }
-        (isFirst ? first : AddTextRow("line_")).Set(row, line);
-    }
+    for (const std::string& row : rows) (&row == &rows.front() ? first : AddTextRow("line_")).Set(row, line);
     return &first.GetNode();
 }
 

@@ -5,5 +5,13 @@
 
 #include "sample/server/core/Service.h"
 
-// Serves on loopback until the process ends. Port 0 is any free one; `onListening` is told the origin.
-void Listen(Service& service, int port, bool takesCommands, const std::function<void(std::string)>& onListening);
+struct ListenOptions {
+    int port = 0;  // 0 is any free one
+    bool takesCommands = false;
+    // A client that sends nothing for this long, or takes longer for a whole body, is hung up on, so that no slow or
+    // idle client holds a worker that others wait for.
+    double readTimeoutSeconds = 2;
+};
+
+// Serves on loopback until the process ends; `onListening` is told the origin.
+void Listen(Service& service, ListenOptions options, const std::function<void(std::string)>& onListening);

@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kUserBlock = "common_user_data";
 constexpr const char* kMasterBlock = "common_master_data";
+constexpr const char* kUnreadable = "The request could not be read.";
 
 void Contribute(const std::vector<Contribution>& contributions, Call& call, Field block) {
     for (Contribution add : contributions) add(call, block);
@@ -87,8 +88,9 @@ Response Service::Answer(Request request) {
     } catch (const ApiError& error) {
         response = isApi ? ErrorEnvelope(error.code, error.what()) : Response{.status = 403, .body = error.what()};
     } catch (const std::exception& error) {
+        // What went wrong inside is for the log; the reader is told only that the request was not accepted.
         std::cerr << request.path << ": " << error.what() << std::endl;
-        response = isApi ? ErrorEnvelope(ApiError::kRefused, error.what()) : Response{.status = 400};
+        response = isApi ? ErrorEnvelope(ApiError::kRefused, kUnreadable) : Response{.status = 400};
     }
     store_.Close();
 
@@ -167,10 +169,11 @@ std::optional<Reader> Service::Decipher(Exchange& exchange) {
     std::optional<Reader> reader = FindByUserId(site_, store_, userId);
     std::string key = reader ? BodyKey(*reader) : site_.Setting("DEFAULT_AES_KEY");
     Json body = ParseJsonOrText(DecipherParam(param, key).value_or(""));
-    if (!userId.empty() && !(reader && body.is_object())) {
+    if (!userId.empty() && !reader) {
         // The account is of another data folder. This code is the one that lets the app start afresh.
         throw ApiError("This account is not known here.", ApiError::kTransferred);
     }
+    // A known reader's request that is garbled is only a bad request: the account stays where it is.
     if (!body.is_object()) throw ApiError("The request could not be deciphered.");
     params.Merge(body);
     return reader;

@@ -22,12 +22,18 @@ std::string DateText(int64_t unixSeconds) {
     return {text, std::strftime(text, sizeof text, "%F %T", &fields)};
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
+std::string ReadFile(const std::filesystem::path& file, size_t mostBytes) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw std::runtime_error("Cannot read " + file.string());
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    std::string bytes;
+    char buffer[65536];
+    // A device in a file's place has no end; a longer file than allowed fails before it fills the memory.
+    while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) {
+        bytes.append(buffer, stream.gcount());
+        if (bytes.size() > mostBytes) throw std::runtime_error(file.string() + " is longer than allowed");
+    }
+    if (stream.bad()) throw std::runtime_error("Cannot read " + file.string());
+    return bytes;
 }
 
 std::optional<std::filesystem::path> FindFileUnder(const std::filesystem::path& root, std::string_view name) {

@@ -16,6 +16,6 @@ bool PathMatches(std::string_view pattern, std::string_view path);
 std::string DateText(int64_t unixSeconds);
 
 // Throws when the file cannot be read.
-std::string ReadFile(const std::filesystem::path& file);
+std::string ReadFile(const std::filesystem::path& file, size_t mostBytes = SIZE_MAX);
 // The file that an outside name means within `root`; none when it is missing or the name leaves the folder.
 std::optional<std::filesystem::path> FindFileUnder(const std::filesystem::path& root, std::string_view name);

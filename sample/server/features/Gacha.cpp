@@ -301,7 +301,9 @@ Object Refuse(int status) {
 Object Play(Call& call) {
     const View series = FindSeries(call, call.Param("m_gacha_series_id").Int());
     const int type = call.Param("gacha_type").Int();
-    const int number = call.Param("play_number").Int();
+    // The debug menu's auto play names no kind of play: for a debug reader that is one play.
+    const bool isDebugPlay = call.reader["debug"].Flag() && type == 0 && call.Param("play_number").Int() == 0;
+    const int number = isDebugPlay ? 1 : call.Param("play_number").Int();
     const int couponId = call.Param("coupon_m_get_item_id").Int();
     const bool withCoupon = call.Param("coupon_number").Int() > 0;
     const int status = StatusOf(call, series);

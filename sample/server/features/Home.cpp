@@ -6,6 +6,7 @@
 #include "sample/server/features/Campaigns.h"
 #include "sample/server/features/HomeBlocks.h"
 #include "sample/server/features/HomeLayout.h"
+#include "sample/server/features/MyRoom.h"
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 
@@ -167,7 +168,9 @@ Object GetHome(Call& call) {
 }
 
 Object CheckUser(Call& call) {
-    return {{"home", Object{{"now_data_timestamp", call.now}}}};
+    Json home = Object{{"now_data_timestamp", call.now}};
+    AddMyRoomTrial(call, Field(home));
+    return {{"home", home}};
 }
 
 Object GetRecommendedReviews(Call& call) {

@@ -1,7 +1,8 @@
-// The detail of one item by its get-item id: a story (100000 + its id) from the titles, anything else from
-// catalogue/items.json.
+// The detail of one item by its get-item id: a story (100000 + its id) from the titles, a closet item from
+// catalogue/closet.json, anything else from catalogue/items.json.
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
+#include "sample/server/features/Closet.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ Object GetItemDetail(Call& call) {
                 {"m_gstory_id", 0},
                 {"download_file_name", item["file"].Text()}};
     }
+    if (std::optional<Object> item = ClosetItemDetail(call, id)) return std::move(*item);
     throw ApiError("There is no such item.");
 }
 

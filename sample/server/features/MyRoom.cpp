@@ -7,6 +7,8 @@
 
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Pages.h"
+#include "sample/server/features/Closet.h"
+#include "sample/server/features/MyRoom.h"
 #include "sample/server/features/Titles.h"
 
 namespace {
@@ -102,9 +104,10 @@ Object CharaInfo(Call& call, View person) {
     Field keeping = Keeping(call, charaId);
     const int level = Level(keeping);
     const std::string key = person["key"].Text();
+    const ClosetLook look = LookOf(call, charaId);
     Object info{{"m_title_id", person["title"].Int()},
                 {"m_chara_id", charaId},
-                {"m_myroom_chara_dress_id", keeping["dress"].Int()},
+                {"m_myroom_chara_dress_id", look.dressId},
                 {"level", level},
                 {"level_max", LevelMax(person)},
                 {"score_now", keeping["score"].Int()},
@@ -112,14 +115,14 @@ Object CharaInfo(Call& call, View person) {
                 {"limit_time", Clock(BreakLeft(call, keeping))},
                 {"until_the_break", Rooms(call)["tapsPerBreak"].Int() - keeping["taps"].Int()},
                 {"until_the_break_max", Rooms(call)["tapsPerBreak"].Int()},
-                {"bg_file_name", "myroom/" + key + "/room.jpg"},
-                {"bgm", "myroom/" + key + "_theme.mp3?v=1"},
+                {"bg_file_name", look.background},
+                {"bgm", look.music},
                 {"room_name", person["room"].Text()},
                 {"memory_new_flag", keeping["memoryNew"].Int()},
                 {"closet_new_flag", keeping["closetNew"].Int()},
                 {"first_gstory_id", person["welcome"].Int()},
                 {"story_new_flag", keeping["storyNew"].Int()},
-                {"reward_remaining_count", 0},
+                {"reward_remaining_count", ClipsLeft(call, charaId)},
                 {"lite_flag", 0}};
     // Sent once, then as 0: the level-up and what it brought.
     info["notice_flag"] = keeping["levelUp"].Flag() ? 1 : 0;
@@ -143,17 +146,19 @@ Object CharaInfo(Call& call, View person) {
     return info;
 }
 
+// His faces in the outfit he wears.
 Array Faces(const Call& call, View person) {
+    const std::string pictures = LookOf(call, person["id"].Int()).pictures;
     Array faces;
     for (auto [face, expression] : Rooms(call)["faces"].Members())
-        faces.push_back(Object{{"face_type", std::stoi(face)},
-                               {"img", "myroom/" + person["key"].Text() + "/face" + face + ".png"}});
+        faces.push_back(Object{{"face_type", std::stoi(face)}, {"img", pictures + "/face" + face + ".png"}});
     return faces;
 }
 
-Array Comments(View person) {
+// What the dialogue packs he has on say.
+Array Comments(const Call& call, View person) {
     Array comments;
-    for (View comment : person["comments"].Items()) {
+    for (View comment : LookOf(call, person["id"].Int()).comments) {
         const bool hasVoice = !comment["voice"].Text().empty();
         comments.push_back(Object{
             {"comment_id", comment["id"].Int()},
@@ -203,7 +208,7 @@ Object RoomData(Call& call) {
         View person = Character(call, current);
         room["chara_info"] = CharaInfo(call, person);
         room["chara_image_list"] = Faces(call, person);
-        room["comment_list"] = Comments(person);
+        room["comment_list"] = Comments(call, person);
     } else {
         // The entrance has no character's room to name.
         room["chara_info"] = Object{{"room_name", "VIP Room"}};
@@ -251,7 +256,7 @@ Object Appeal(Call& call) {
     return Top(call);
 }
 
-// A character change (the character alone), or the room's music switched off.
+// A character change (the character alone), or the closet's choice for his room.
 Object Setting(Call& call) {
     const int charaId = call.Param("chara_id").Int();
     View person = Character(call, charaId);
@@ -261,15 +266,7 @@ Object Setting(Call& call) {
     if (!call.params["setting_type"].Exists()) {
         Room(call)["current"] = charaId;
     } else {
-        const auto types = call.params["setting_type"].Items();
-        const auto ids = call.params["setting_id"].Items();
-        const bool isList = !types.empty();
-        const std::vector<View> typeList = isList ? types : std::vector<View>{call.params["setting_type"]};
-        const std::vector<View> idList = isList ? ids : std::vector<View>{call.params["setting_id"]};
-        if (typeList.size() != idList.size()) throw ApiError("The setting is not complete.");
-        for (size_t at = 0; at < typeList.size(); ++at) {
-            Keeping(call, charaId)["setting"][typeList[at].Int()] = idList[at].Int();
-        }
+        ApplyClosetSetting(call, charaId);
     }
     Object reply = Top(call);
     reply["setting_result"] = 1;
@@ -326,3 +323,11 @@ const Feature kMyRoom([](Routes& routes) {
 });
 
 }  // namespace
+
+Object MyRoomReply(Call& call) {
+    return RoomData(call);
+}
+
+bool MyRoomIsOpen(const Call& call) {
+    return MayEnter(call);
+}

@@ -32,6 +32,15 @@ Response GiveCredential(Call& call) {
                                {"full_name", ""}});
 }
 
+// The provider's word on an account: withdrawn once the reader linked to it has `platformAccount.revoked`.
+Response TellCredentialState(Call& call) {
+    const std::string userId = call.Param("user_id").Text();
+    if (userId.empty()) return {.status = 400};
+    const std::optional<Reader> owner = call.store.FindBy("platformAccount.id", userId);
+    const char* state = !owner ? "not_found" : (*owner)["platformAccount"]["revoked"].Flag() ? "revoked" : "authorized";
+    return JsonResponse(Object{{"state", state}});
+}
+
 std::optional<Reader> LinkedReader(Call& call, const std::string& userId) {
     std::optional<Reader> owner = call.store.FindBy("platformAccount.id", userId);
     if (owner && (*owner)["deleted"].Flag()) return std::nullopt;
@@ -70,6 +79,7 @@ void AddToUser(Call& call, Field user) {
 
 const Feature kPlatformAccounts([](Routes& routes) {
     routes.Plain("/account_provider/sign_in.php", GiveCredential, {.anyone = true});
+    routes.Plain("/account_provider/credential_state.php", TellCredentialState, {.anyone = true});
     routes.Api("/api/post_apple_sign_in_api.php", SignInOrOut);
     routes.UserBlock(AddToUser);
 });

@@ -1,9 +1,11 @@
 // The reader's names and birthday.
 #include "sample/server/core/Feature.h"
+#include "sample/server/core/Fields.h"
 
 namespace {
 
-constexpr size_t kLongestName = 10;
+// As the app's forms allow them.
+constexpr size_t kLongestName = 10, kLongestNickname = 30;
 
 void AddToNewReader(Call&, Field reader) {
     reader["nickname"] = "Reader";
@@ -19,12 +21,10 @@ void AddToUser(Call& call, Field user) {
 // The name input sends only the two names, and the profile forms the rest too.
 Object PostProfile(Call& call) {
     for (auto [param, key] : {std::pair{"first_name", "firstName"}, {"last_name", "lastName"}}) {
-        std::string name = call.Param(param).Text();
-        if (name.empty() || name.size() > kLongestName) throw ApiError("A name has 1 to 10 letters.");
-        call.reader[key] = name;
+        call.reader[key] = TextParam(call, param, kLongestName);
     }
-    if (call.params["nickname"].Exists()) call.reader["nickname"] = call.params["nickname"].Text();
-    if (call.params["birthday"].Exists()) call.reader["birthday"] = call.params["birthday"].Int();
+    if (call.params["nickname"].Exists()) call.reader["nickname"] = TextParam(call, "nickname", kLongestNickname);
+    if (call.params["birthday"].Exists()) call.reader["birthday"] = BirthdayParam(call, "birthday");
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "sample/server/features/ProfileIcons.h"
 
 #include "sample/server/core/Feature.h"
+#include "sample/server/core/Fields.h"
 #include "sample/server/features/Wallet.h"
 
 namespace {
@@ -74,17 +75,16 @@ Object EditProfile(Call& call) {
     const int imageId = call.Param("profile_image_id").Int();
     const std::optional<View> icon = IconById(call, imageId);
     if (imageId != 0 && (!icon || !Owns(call, *icon))) throw ApiError("This icon is not yours yet.");
-    const int birthday = call.Param("birthday").Int();
+    const int birthday = BirthdayParam(call, "birthday");
     if (IsBirthdayLocked(call) && birthday != call.reader["birthday"].Int()) {
         throw ApiError("The birthday cannot be changed.");
     }
-    for (auto [param, key] :
-         {std::pair{"nickname", "nickname"}, {"first_name", "firstName"}, {"last_name", "lastName"}}) {
-        const std::string name = call.Param(param).Text();
-        if (name.empty() || name.size() > 30) throw ApiError("A name has 1 to 30 letters.");
-        call.reader[key] = name;
+    // As the profile editor allows them.
+    for (auto [param, key, most] :
+         {std::tuple{"nickname", "nickname", 30}, {"first_name", "firstName", 10}, {"last_name", "lastName", 10}}) {
+        call.reader[key] = TextParam(call, param, most);
     }
-    call.reader["introduction"] = call.Param("introduction").Text();
+    call.reader["introduction"] = TextParam(call, "introduction", 95, 0);
     call.reader["profilePrivate"] = call.Param("private_flag").Int() == 1 ? 1 : 0;
     call.reader["birthday"] = birthday;
     if (imageId != 0) call.reader["profileImage"] = imageId;

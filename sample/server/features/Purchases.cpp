@@ -2,6 +2,7 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
 #include "sample/server/features/Bundles.h"
+#include "sample/server/features/Closet.h"
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/ProfileIcons.h"
 #include "sample/server/features/Tickets.h"
@@ -49,6 +50,7 @@ Object GetItemId(Call& call) {
 Object GetItem(Call& call) {
     if (call.Param("m_exchange_item_id").Int() >= kBundleItems) return GetBundleItem(call);
     if (IsIconItem(call.Param("m_exchange_item_id").Int())) return GetIconItem(call);
+    if (IsClosetItem(call, call.Param("m_exchange_item_id").Int())) return GetClosetItem(call);
     if (const int id = call.Param("m_exchange_item_id").Int(); id >= kRewardItems) {
         return {{"item_name", RewardItemName(call, id)}};
     }
@@ -64,6 +66,7 @@ Object BuyItem(Call& call) {
     if (call.params["ticket_m_get_item_id"].Exists()) return UseBeginnerTicket(call);
     if (call.Param("m_exchange_item_id").Int() >= kBundleItems) return BuyBundle(call);
     if (IsIconItem(call.Param("m_exchange_item_id").Int())) return BuyIcon(call);
+    if (IsClosetItem(call, call.Param("m_exchange_item_id").Int())) return BuyClosetItem(call);
     const Item item = RequestedItem(call);
     if (item.isOwned) return {{"exchange_result", true}};
     if (!Spend(call, kCoins, item.price)) return {{"exchange_result", false}};

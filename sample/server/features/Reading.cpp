@@ -2,6 +2,7 @@
 #include "sample/server/features/Reading.h"
 
 #include "sample/server/core/Feature.h"
+#include "sample/server/core/Fields.h"
 #include "sample/server/features/Access.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/Waits.h"
@@ -210,8 +211,18 @@ Object EndScript(Call& call) {
     const Script script = RequestedScript(call);
     const Progress progress(call, script.story);
     progress.ForgetAnswers(script);
-    for (const auto& [sheet, number] : call.params["choice_answer"].Members()) {
-        progress.Answer(script, std::stoi(sheet), number.Int());
+    // Each choice made, by its sheet: {"SHEET": NUMBER}.
+    const View answers = call.params["choice_answer"];
+    if (answers.Exists() && !answers.Copy().is_object()) throw ApiError("The choices could not be read.");
+    for (const auto& [sheet, number] : answers.Members()) {
+        int sheetId = 0, chosen = 0;
+        try {
+            sheetId = IdText(sheet);
+            chosen = number.Int();
+        } catch (const std::exception&) {
+            throw ApiError("The choices could not be read.");
+        }
+        progress.Answer(script, sheetId, chosen);
     }
 
     Object reply = PlainEnd(script);

@@ -2,12 +2,13 @@
 #include <ctime>
 
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/Closet.h"
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/Roulette.h"
 
 namespace {
 
-constexpr int kPlayEnded = 1, kRoulette = 1;
+constexpr int kPlayEnded = 1, kRoulette = 1, kRoomBreak = 4;
 
 int64_t EndOfDay(int64_t now) {
     const std::time_t time = now;
@@ -29,6 +30,10 @@ const Chapter* RewardedChapter(const Call& call, int itemId) {
 Object PlayReward(Call& call) {
     if (call.params["reward_type"].Int() == kRoulette) {
         NoteRouletteClip(call, call.params["play_flag"].Int() == kPlayEnded);
+        return {};
+    }
+    if (call.params["reward_type"].Int() == kRoomBreak) {
+        if (call.params["play_flag"].Int() != kPlayEnded) NoteRoomClip(call, call.params["m_chara_id"].Int());
         return {};
     }
     if (call.params["play_flag"].Int() != kPlayEnded) return {};

@@ -3,9 +3,15 @@
 // his first visit to its home, and may exchange hearts for more; a vote spends tickets, each counted as many times as
 // the fever says, and a division vote also counts half in the general ranking. The counts belong to all readers.
 //
-// The phase and the fever can be set per reader: `set vote.phase 3`, `set vote.fever 3`. The phases are 0 ended,
-// 1 voting and ranking open, 2 ranking closed, 3 voting closed, 4 both closed, 5 the event's announcement.
+// The phases are 0 ended, 1 voting and ranking open, 2 ranking closed, 3 voting closed, 4 both closed, 5 the event's
+// announcement. They follow the event's schedule on the service's clock; the phase and the fever can also be set per
+// reader: `set vote.phase 3`, `set vote.fever 3`.
+//
+// The office lists every candidate with his title and division. The ranking is worked out afresh at every call and
+// stamped with the hour it stands for; the rank before is the one of the hour before, when the other readers had cast
+// fewer votes. The ambassador stands outside the ranks.
 #include <algorithm>
+#include <cstdio>
 
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Pages.h"
@@ -21,8 +27,12 @@ int EventId(const Call& call) {
     return Event(call)["id"].Int();
 }
 
+// The phase that the event's schedule gives for now, unless one is set for the reader.
 int Phase(const Call& call) {
-    return call.reader["vote"]["phase"].Int(Event(call)["phase"].Int());
+    int phase = Event(call)["phase"].Int();
+    for (View step : Event(call)["schedule"].Items())
+        if (call.now >= step["from"].Long()) phase = step["phase"].Int();
+    return call.reader["vote"]["phase"].Int(phase);
 }
 
 int Fever(const Call& call) {
@@ -44,7 +54,7 @@ Field Tally(const Call& call) {
 
 struct Candidate {
     int id = 0;
-    std::string name, picture, title;
+    std::string name, picture, title, released;
     int titleId = 0, group = 0;
 };
 
@@ -64,7 +74,7 @@ std::vector<Candidate> Candidates(const Call& call) {
         for (const Character& character : title.characters) {
             list.push_back({character.id, character.name,
                             title.domain + "/characters/" + character.row["key"].Text() + "_standing.png", title.name,
-                            title.id, GroupOfTitle(call, title.id)});
+                            title.row["releaseDate"].Text(), title.id, GroupOfTitle(call, title.id)});
         }
     }
     const size_t real = list.size();
@@ -74,6 +84,11 @@ std::vector<Candidate> Candidates(const Call& call) {
         copy.id = 1000 + static_cast<int>(i);
         copy.name = names.empty() ? "Candidate " + std::to_string(i + 1)
                                   : names[i % names.size()].Text() + " " + std::string(1, 'A' + i / names.size() % 26);
+        // Every few share a day, so that the order of equal dates shows.
+        const int day = static_cast<int>(i / 3);
+        char date[24];
+        std::snprintf(date, sizeof date, "2025-%02d-%02d 00:00:00", 1 + day % 12, 1 + day / 12 % 28);
+        copy.released = date;
         list.push_back(copy);
     }
     return list;
@@ -91,25 +106,67 @@ std::string GroupName(const Call& call, int group) {
     return "";
 }
 
-// Other readers' votes, the same on every run, so that a reader's vote moves a character among the others.
-int64_t Baseline(int candidateId, int group) {
-    return (candidateId * 7919 + group * 104729) % 5000;
+bool IsAmbassador(const Call& call, int candidateId) {
+    return candidateId == Event(call)["ambassador"].Int();
 }
 
-int64_t Votes(const Call& call, int candidateId, int group) {
-    const Field counted = group == 0 ? Tally(call)["overall"][candidateId] : Tally(call)["groups"][group][candidateId];
-    return Baseline(candidateId, group) + counted.Long();
+// The hours since the election began, which the ranking is stamped with.
+int64_t Hour(const Call& call) {
+    return std::max<int64_t>(0, (call.now - Event(call)["start"].Long()) / 3600);
 }
 
-// 1 for the most votes; ties go to the older candidate.
-int Rank(const Call& call, const std::vector<Candidate>& list, int candidateId) {
-    const int64_t votes = Votes(call, candidateId, 0);
-    int rank = 1;
-    for (const Candidate& other : list) {
-        const int64_t theirs = Votes(call, other.id, 0);
-        if (theirs > votes || (theirs == votes && other.id < candidateId)) ++rank;
+// Other readers' votes, the same on every run, so that a reader's vote moves a character among the others. They come
+// in all the time, each candidate at a pace of his own and more in some hours than in others, so that neighbours
+// change places.
+int64_t Baseline(int candidateId, int group, int64_t hour) {
+    const int64_t pace = 100 + (candidateId * 31 + group * 17) % 23;
+    const int64_t burst = (candidateId * 7919 + group * 104729 + hour * 15485863) % 100;
+    return (candidateId * 7919 + group * 104729) % 5000 + pace * hour + burst;
+}
+
+Field Counted(Field tally, int candidateId, int group) {
+    return group == 0 ? tally["overall"][candidateId] : tally["groups"][group][candidateId];
+}
+
+// The votes of the readers of this service: those of the present hour count from the next.
+Field ThisHour(const Call& call) {
+    return Tally(call)["thisHour"];
+}
+
+// At the present hour, or at the one before, when the votes cast since had not come in.
+int64_t Votes(const Call& call, int candidateId, int group, int64_t hour) {
+    int64_t counted = Counted(Tally(call), candidateId, group).Long();
+    if (hour < Hour(call) && ThisHour(call)["hour"].Long(-1) == Hour(call))
+        counted -= Counted(ThisHour(call), candidateId, group).Long();
+    return Baseline(candidateId, group, hour) + counted;
+}
+
+void Count(const Call& call, int candidateId, int group, int64_t votes) {
+    if (ThisHour(call)["hour"].Long(-1) != Hour(call)) ThisHour(call) = Object{{"hour", Hour(call)}};
+    for (Field tally : {Tally(call), ThisHour(call)}) Counted(tally, candidateId, group) += votes;
+}
+
+// The candidates of a ranking with their votes at that hour, the most votes first; ties go to the older candidate.
+// The ambassador is not ranked.
+std::vector<std::pair<int64_t, const Candidate*>> Standings(const Call& call, const std::vector<Candidate>& list,
+                                                            int group, int64_t hour) {
+    std::vector<std::pair<int64_t, const Candidate*>> standings;
+    for (const Candidate& candidate : list) {
+        if (IsAmbassador(call, candidate.id) || (group != 0 && candidate.group != group)) continue;
+        standings.emplace_back(Votes(call, candidate.id, group, hour), &candidate);
     }
-    return rank;
+    std::ranges::sort(standings, [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second->id < b.second->id;
+    });
+    return standings;
+}
+
+// 1 for the most votes in the general ranking, 0 for the ambassador.
+int Rank(const Call& call, const std::vector<Candidate>& list, int candidateId) {
+    const auto standings = Standings(call, list, 0, Hour(call));
+    for (size_t i = 0; i < standings.size(); ++i)
+        if (standings[i].second->id == candidateId) return static_cast<int>(i + 1);
+    return 0;
 }
 
 Object EventRecord(const Call& call, int granted) {
@@ -131,6 +188,34 @@ void CheckEvent(const Call& call, const char* key) {
 
 void Ledger(const Call& call, const std::string& reason, int64_t change) {
     Mine(call)["ticketLedger"].Add(Object{{"reason", reason}, {"change", change}, {"at", call.now}});
+}
+
+struct VotedFor {
+    Candidate candidate;
+    int group, rank;
+};
+
+// The characters the reader voted for, the latest first, each once, with the division he was voted for in last (his
+// own when only in the general ranking) and his general rank while the ranking is open.
+std::vector<VotedFor> RecentVotes(const Call& call) {
+    const std::vector<Candidate> list = Candidates(call);
+    std::vector<VotedFor> recent;
+    const auto history = Mine(call)["history"].Items();
+    for (auto vote = history.rbegin(); vote != history.rend(); ++vote) {
+        const int id = (*vote)["chara"].Int();
+        if (std::ranges::any_of(recent, [&](const VotedFor& v) { return v.candidate.id == id; })) continue;
+        const Candidate& candidate = FindCandidate(list, id);
+        int lastGroup = 0;
+        for (auto earlier = vote; earlier != history.rend(); ++earlier) {
+            if ((*earlier)["chara"].Int() == id && (*earlier)["group"].Int() != 0) {
+                lastGroup = (*earlier)["group"].Int();
+                break;
+            }
+        }
+        const bool ranked = Phase(call) == 1 || Phase(call) == 3;
+        recent.push_back({candidate, lastGroup != 0 ? lastGroup : candidate.group, ranked ? Rank(call, list, id) : 0});
+    }
+    return recent;
 }
 
 Object GetHome(Call& call) {
@@ -158,30 +243,15 @@ Object GetHome(Call& call) {
         return Object{{"image_file_name", topic["picture"].Text()}, {"link_url", topic["link"].Text()}};
     });
 
-    // The characters voted for, the latest first, each once.
-    const std::vector<Candidate> list = Candidates(call);
     Array recent;
-    std::vector<int> seen;
-    const auto history = mine["history"].Items();
-    for (auto vote = history.rbegin(); vote != history.rend(); ++vote) {
-        const int id = (*vote)["chara"].Int();
-        if (std::ranges::find(seen, id) != seen.end()) continue;
-        seen.push_back(id);
-        const Candidate& candidate = FindCandidate(list, id);
-        int lastGroup = 0;
-        for (auto earlier = vote; earlier != history.rend(); ++earlier) {
-            if ((*earlier)["chara"].Int() == id && (*earlier)["group"].Int() != 0) {
-                lastGroup = (*earlier)["group"].Int();
-                break;
-            }
-        }
-        recent.push_back(Object{{"image_file_name", candidate.picture},
-                                {"chara_name", candidate.name},
+    for (const VotedFor& voted : RecentVotes(call)) {
+        recent.push_back(Object{{"image_file_name", voted.candidate.picture},
+                                {"chara_name", voted.candidate.name},
                                 {"chara_comment", event["comment"].Text()},
-                                {"current_rank", Phase(call) == 2 ? 0 : Rank(call, list, id)},
-                                {"chara_id", id},
-                                {"last_m_vote_group_id", lastGroup != 0 ? lastGroup : candidate.group},
-                                {"ambassador_flag", id == event["ambassador"].Int() ? 1 : 0}});
+                                {"current_rank", voted.rank},
+                                {"chara_id", voted.candidate.id},
+                                {"last_m_vote_group_id", voted.group},
+                                {"ambassador_flag", IsAmbassador(call, voted.candidate.id) ? 1 : 0}});
     }
     return {
         {"vote_event", EventRecord(call, granted)},
@@ -240,12 +310,8 @@ Object PostVote(Call& call) {
     const int64_t votes = int64_t{tickets} * Fever(call);
     mine["tickets"] -= tickets;
     Ledger(call, "Voted for " + candidate.name, -tickets);
-    if (group == 0) {
-        Tally(call)["overall"][candidate.id] += votes;
-    } else {
-        Tally(call)["groups"][group][candidate.id] += votes;
-        Tally(call)["overall"][candidate.id] += votes / 2;
-    }
+    Count(call, candidate.id, group, votes);
+    if (group != 0) Count(call, candidate.id, 0, votes / 2);
     mine["history"].Add(
         Object{{"chara", candidate.id}, {"group", group}, {"tickets", tickets}, {"votes", votes}, {"at", call.now}});
     return {{"need_ticket", tickets}, {"vote_status", 1}, {"group_id", group}, {"group_name", GroupName(call, group)}};
@@ -306,6 +372,8 @@ Response ShowCommon(Call& call) {
     const std::string token = call.params["tf"].Text();
     for (const char* page : {"welcome", "first_vote", "help"})
         if (token == page) return RenderPage(call, std::string("webview/vote_event/") + page);
+    // The office's link to how voting works.
+    if (token == "vote_howto") return RenderPage(call, "webview/vote_event/help");
     return RenderPage(call, "not_found");
 }
 
@@ -344,8 +412,133 @@ Response ShowVoteHistory(Call& call) {
     return RenderPage(call, "webview/vote_event/vote_history", {{"entries", entries}});
 }
 
+Object EventSummary(const Call& call) {
+    return {{"active_status", Phase(call)},
+            {"m_vote_id", EventId(call)},
+            {"vote_name", Event(call)["name"].Text()},
+            {"image_file_name", Event(call)["picture"].Text()}};
+}
+
+// Every character the reader voted for, with his word for her.
+Object GetComments(Call& call) {
+    CheckEvent(call, "vote_id");
+    Array comments;
+    for (const VotedFor& voted : RecentVotes(call)) {
+        comments.push_back(Object{{"chara_id", voted.candidate.id},
+                                  {"chara_name", voted.candidate.name},
+                                  // This call names a picture by its whole path.
+                                  {"image_file_name", "titles/" + voted.candidate.picture},
+                                  {"chara_comment", Event(call)["comment"].Text()},
+                                  {"current_rank", voted.rank},
+                                  {"last_m_vote_group_id", voted.group},
+                                  {"ambassador_flag", IsAmbassador(call, voted.candidate.id) ? 1 : 0}});
+    }
+    return {{"active_status", EventSummary(call)}, {"vote_chara_comment_list", comments}};
+}
+
+Object GroupRecord(View group) {
+    return {{"m_vote_group_id", group["id"].Int()},
+            {"group_name", group["name"].Text()},
+            {"details", group["details"].Text()},
+            {"description", group["description"].Text()}};
+}
+
+// The whole list of candidates, which the app filters, sorts and pages itself.
+Object GetOffice(Call& call) {
+    Object titles;
+    for (const Title& title : call.catalogue.titles)
+        titles[std::to_string(title.id)] = Object{{"title_name", title.name}};
+    Object groups;
+    for (View group : Event(call)["groups"].Items()) groups[std::to_string(group["id"].Int())] = GroupRecord(group);
+    Array candidates = Each(Candidates(call), [&](const Candidate& candidate) {
+        return Object{{"chara_id", candidate.id},
+                      {"ambassador_flag", IsAmbassador(call, candidate.id) ? 1 : 0},
+                      {"m_vote_title_id_list", Array{candidate.titleId}},
+                      {"chara_name", candidate.name},
+                      {"release_date", candidate.released},
+                      {"image_file_name", candidate.picture},
+                      {"m_vote_group_id_list", candidate.group != 0 ? Array{candidate.group} : Array{}}};
+    });
+    return {{"m_vote_title_list", titles},
+            {"vote_info_list", candidates},
+            {"m_vote_group_info", groups},
+            {"vote_event", Object{{"active_status", Phase(call)}, {"m_vote_id", EventId(call)}}}};
+}
+
+// One ranking: its rows in order, each with the rank of the hour before. The ambassador heads the general one.
+Array RankingRows(const Call& call, const std::vector<Candidate>& list, int group) {
+    const int64_t hour = Hour(call);
+    const auto now = Standings(call, list, group, hour);
+    const auto before = Standings(call, list, group, hour - 1);
+    Array rows;
+    const auto row = [&](const Candidate& candidate, int rank, int previous, int64_t votes, bool ambassador) {
+        rows.push_back(Object{{"current_rank", rank},
+                              {"previous_rank", previous},
+                              {"m_vote_id", EventId(call)},
+                              {"m_vote_chara_id", candidate.id},
+                              {"m_vote_group_id", group},
+                              {"m_vote_title_id", candidate.titleId},
+                              {"summary_total_count", votes},
+                              {"ambassador_flag", ambassador ? 1 : 0}});
+    };
+    if (group == 0) {
+        for (const Candidate& candidate : list)
+            if (IsAmbassador(call, candidate.id)) row(candidate, 0, 0, Votes(call, candidate.id, 0, hour), true);
+    }
+    for (size_t i = 0; i < now.size(); ++i) {
+        int previous = 0;
+        // Before the first hour there was no ranking.
+        for (size_t j = 0; j < before.size() && hour > 0; ++j)
+            if (before[j].second->id == now[i].second->id) previous = static_cast<int>(j + 1);
+        row(*now[i].second, static_cast<int>(i + 1), previous, now[i].first, false);
+    }
+    return rows;
+}
+
+Object GetRanking(Call& call) {
+    const int phase = Phase(call);
+    Object reply{{"active_status", phase},
+                 {"m_vote_id", EventId(call)},
+                 {"latest_update_date", DateText(Event(call)["start"].Long() + Hour(call) * 3600)}};
+    // Closed or ended rankings are not shown.
+    if (phase == 0 || phase == 2 || phase == 4) return reply;
+    const std::vector<Candidate> list = Candidates(call);
+    Object characters;
+    for (const Candidate& candidate : list) {
+        characters[std::to_string(candidate.id)] =
+            Object{{"m_vote_chara_id", candidate.id}, {"m_vote_id", EventId(call)},
+                   {"chara_name", candidate.name},    {"image_file_name", candidate.picture},
+                   {"sort_number", candidate.id},     {"ambassador_flag", IsAmbassador(call, candidate.id) ? 1 : 0}};
+    }
+    Object groups, groupRanking;
+    int order = 0;
+    for (View group : Event(call)["groups"].Items()) {
+        Object record = GroupRecord(group);
+        record["m_vote_id"] = EventId(call);
+        record["sort_number"] = ++order;
+        groups[std::to_string(group["id"].Int())] = record;
+        groupRanking[std::to_string(group["id"].Int())] = RankingRows(call, list, group["id"].Int());
+    }
+    Object titles;
+    for (const Title& title : call.catalogue.titles) {
+        titles[std::to_string(title.id)] = Object{{"m_vote_title_id", title.id},
+                                                  {"m_vote_id", EventId(call)},
+                                                  {"vote_title_name", title.name},
+                                                  {"sort_number", title.id}};
+    }
+    reply["m_vote_chara"] = characters;
+    reply["m_vote_group"] = groups;
+    reply["m_vote_title"] = titles;
+    reply["total_ranking"] = RankingRows(call, list, 0);
+    reply["group_ranking"] = groupRanking;
+    return reply;
+}
+
 const Feature kVote([](Routes& routes) {
     routes.Api("/api/get_vote_home_api.php", GetHome);
+    routes.Api("/api/get_vote_chara_comment_api.php", GetComments);
+    routes.Api("/api/get_vote_office_api.php", GetOffice);
+    routes.Api("/api/get_vote_ranking_api.php", GetRanking);
     routes.Api("/api/get_vote_ticket_number_api.php", GetTicketNumber);
     routes.Api("/api/get_vote_select_number_api.php", SelectNumber);
     routes.Api("/api/post_vote_ticket_api.php", PostVote);

@@ -134,6 +134,43 @@ TEST_F(CommonWebRequestTest, StaleOrBrokenDataEndsTheCallerAndLeadsToTheStart) {
     }
 }
 
+TEST_F(CommonWebRequestTest, ACallMadeAheadServesTheNextCallOfItsKindOnceAndIsReadAsItsOwn) {
+    const auto count = [&] { return service.Calls(kPath).size(); };
+    CallAhead(kPath, {{"page", 1}});
+    ASSERT_TRUE(Await(Api(kPath, {{"page", 1}})));
+    EXPECT_EQ(count(), 1u);
+    ASSERT_TRUE(Await(Api(kPath, {{"page", 1}})));
+    EXPECT_EQ(count(), 2u) << "taken once";
+
+    CallAhead(kPath, {{"page", 1}});
+    ASSERT_TRUE(Await(Api(kPath, {{"page", 2}})));
+    RunSeconds(10);
+    EXPECT_EQ(count(), 4u) << "another call's reply is not taken";
+
+    // A failure ahead is the call's first, and the reader is asked as after any other.
+    const size_t before = count();
+    Fail("http 500 times 1");
+    CallAhead(kPath);
+    StartCall();
+    EXPECT_EQ(ShownMessage(), Format(Message::ApiErrorApiErrorCode, 500));
+    EXPECT_EQ(failedAttempts, 1);
+    Press("Retry");
+    RunSeconds(1);
+    EXPECT_EQ(succeeded, true);
+    EXPECT_EQ(count(), before + 2);
+
+    // A reply that makes the data stale leads to the start, as one of its own would.
+    Fail("patch renew_data_flag true times 1");
+    CallAhead(kPath);
+    succeeded.reset();
+    StartCall();
+    EXPECT_EQ(ShownMessage(), Message::DataUpdate);
+    Press("Yes");
+    EXPECT_TRUE(Reaches(SceneName::TopScene));
+    RunSeconds(2);
+    EXPECT_EQ(succeeded, std::nullopt);
+}
+
 TEST_F(CommonWebRequestTest, AQuietCallWithAnUnreadableUserBlockStillAnswers) {
     service.Command("set coins 321");
     Fail(R"(patch common_user_data.charge_point {"key":1} times 1)");

@@ -18,15 +18,11 @@ class SceneSwitchTest : public CoreTest {
 protected:
     /// The scenes that are loaded from now on.
     static std::string Route(Task task) {
-        Scene::StartTask(std::move(task));
         std::vector<std::string> scenes;
-        Ref<Node> present = Scene::Find("UIRoot");
-        for (int frame = 0; frame < 120; ++frame) {
-            RunFrames();
-            if (present) continue;
-            present = Scene::Find("UIRoot");
-            scenes.push_back(Scene::Name());
-        }
+        Scene::Loaded().Set([&](const std::string& name) { scenes.push_back(name); });
+        Scene::StartTask(std::move(task));
+        RunFrames(120);
+        Scene::Loaded().Clear();
         return Text::Join(scenes, " ");
     }
 };
@@ -53,10 +49,22 @@ TEST_F(SceneSwitchTest, ASwitchTakesItsRouteTurnsTheScreenAndRemembersWhereTheRe
     }
 }
 
-TEST_F(SceneSwitchTest, AStoryWhoseReturnSceneHasNoLayoutLeadsHome) {
+TEST_F(SceneSwitchTest, TheConnectSceneGivesWayInTheFrameThatBuiltItAndIsNeverDrawn) {
+    std::vector<std::int64_t> frames;
+    Scene::Loaded().Set([&](const std::string&) { frames.push_back(Clock::Frame()); });
+    Scene::StartTask(LoadScene(PlayScene));
+    RunFrames(30);
+    Scene::Loaded().Clear();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0], frames[1]);
+    EXPECT_EQ(Scene::Name(), "PlayScene");
+}
+
+// Every scene has its layout now; one that lacked it would lead home.
+TEST_F(SceneSwitchTest, AStoryLeadsBackToTheVoteRankingItWasOpenedFrom) {
     Route(LoadScene(StoryScene));
     SessionData::Set(SCENE_NAME, VoteRankingScene);
-    EXPECT_EQ(Route(LoadReturnScene()), "SceneConnectScene HomeScene");
+    EXPECT_EQ(Route(LoadReturnScene()), "SceneConnectScene VoteRankingScene");
     EXPECT_TRUE(SetResolution::IsScreenPortrait());
 }
 

@@ -1,4 +1,5 @@
 #include "app/personal/account/TransferPopup.h"
+#include "app/personal/mypage/MyPageSceneController.h"
 #include "app/personal/mypage/NotificationSettingPopup.h"
 #include "app/personal/name/NameMessage.h"
 #include "app/personal/profile/ProfileEditPopup.h"
@@ -6,6 +7,8 @@
 #include "engine/player/PlaySetting.h"
 #include "engine/player/StoryHandler.h"
 #include "platform/core/Scene.h"
+#include "platform/media/AudioSource.h"
+#include "platform/ui/Slider.h"
 #include "tests/app/core/CoreTest.h"
 
 namespace {
@@ -127,6 +130,17 @@ TEST_F(PersonalAreaTest, MyPageKeepsTheStoredVolumesAndGivesTheVoicesTheEffectsV
     EXPECT_NEAR(now.BgmVolume, 0.7, 0.01);
     EXPECT_NEAR(now.SeVolume, 0.3, 0.01);
     EXPECT_NEAR(now.VoiceVolume, 0.3, 0.01);
+
+    // The effects slider's own sound is as loud as the effects: what it was set to, then what the reader sets.
+    Scene::FindComponent<MyPageSceneController>()->OnShowSettingsTab();
+    Node& slider = Scene::Find("Se/Slider");
+    const AudioSource& tapSound = slider.Find("Thumb").Get<AudioSource>();
+    EXPECT_NEAR(tapSound.Volume(), 0.3, 0.01);
+    slider.Get<Slider>().SetValue(0.6f);
+    slider.Get<TapArea>().onRelease();
+    EXPECT_TRUE(tapSound.IsPlaying());
+    EXPECT_NEAR(tapSound.Volume(), 0.6, 0.01);
+    EXPECT_NEAR(ScriptEngine::PlaySetting::Load().SeVolume, 0.6, 0.01);
 }
 
 }  // namespace

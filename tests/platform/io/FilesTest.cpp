@@ -58,6 +58,22 @@ TEST(Files, WritesWholeFilesAndLeavesNothingAfterAFailure) {
     EXPECT_GT(Files::FreeSpace(dir.path / "not/yet"), 0);
 }
 
+TEST(Files, ReadsNoMoreThanAllowedAndAnUnfinishedWriterLeavesNothing) {
+    TempDir dir;
+    Files::Write(dir.path / "file", "12345");
+    EXPECT_EQ(Files::TryRead(dir.path / "file", 5), "12345");
+    EXPECT_FALSE(Files::TryRead(dir.path / "file", 4));
+    // A device has no size, and never ends.
+    EXPECT_FALSE(Files::TryRead("/dev/zero", 1 << 20));
+
+    {
+        Files::Writer writer(dir.path / "file");
+        writer.Append("new");
+    }
+    EXPECT_EQ(Files::Read(dir.path / "file"), "12345");
+    EXPECT_THAT(Files::List(dir.path), ElementsAre(dir.path / "file"));
+}
+
 TEST(Files, AgesFollowTheProgramsClock) {
     TempDir dir;
     Clock::MakeVirtual(1'000'000'000'000);

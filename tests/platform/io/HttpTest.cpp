@@ -9,6 +9,7 @@
 #include "platform/data/Format.h"
 #include "platform/io/Background.h"
 #include "platform/io/Tcp.h"
+#include "tests/support/TempDir.h"
 
 using testing::HasSubstr;
 
@@ -128,6 +129,62 @@ TEST_F(HttpTest, RefusesInsecureRequests) {
     Answer("HTTP/1.1 302 Found\r\nLocation: " + outside + "\r\nContent-Length: 0\r\n\r\n");
     EXPECT_EQ(listener.Accept(kPatience)->Receive(), "");
     EXPECT_EQ(Outcome(http), Http::kFailed);
+}
+
+TEST_F(HttpTest, RefusesABodyLongerThanAllowedHoweverItIsSent) {
+    // 100,000 zeros in 133 bytes.
+    const std::string bomb(
+        "\x1F\x8B\x08\x00\x00\x00\x00\x00\x02\x03\xED\xC1\x31\x01\x00\x00\x00\xC2\xA0\x4A\xEB\x9F\xCE\x1A\x1E\x40\x01"
+        "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xAF\x06\x85\xC2\x4D\xC5\xA0\x86\x01\x00",
+        133);
+    const struct {
+        std::string answer;
+        int status;
+    } cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nhelloworld", 200},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 11\r\n\r\nhello world", Http::kFailed},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nB\r\nhello world\r\n0\r\n\r\n", Http::kFailed},
+        {"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 133\r\n\r\n" + bomb, Http::kFailed},
+    };
+    for (const auto& [answer, status] : cases) {
+        Http http({.url = Address(), .mostBytes = 10});
+        Answer(answer);
+        EXPECT_EQ(Outcome(http), status) << answer;
+        if (status == Http::kFailed) EXPECT_EQ(http.Error(), "The answer is longer than allowed") << answer;
+    }
+}
+
+TEST_F(HttpTest, StreamsOnlyAWholeGoodBodyIntoItsFile) {
+    TempDir folder;
+    const Files::Path file = folder.path / "sub" / "file";
+    Http saved({.url = Address(), .saveTo = file});
+    Answer("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello");
+    EXPECT_EQ(Outcome(saved), 200);
+    EXPECT_EQ(saved.Body(), "");
+    EXPECT_EQ(Files::Read(file), "hello");
+
+    // An error page is read as an error, and a body cut short or too long leaves the file as it was.
+    Http missing({.url = Address(), .saveTo = file});
+    Answer("HTTP/1.1 404 Not Found\r\nContent-Length: 7\r\n\r\nmissing");
+    EXPECT_EQ(Outcome(missing), 404);
+    EXPECT_EQ(missing.Body(), "missing");
+    Http cut({.url = Address(), .saveTo = file});
+    Answer("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nab");
+    EXPECT_EQ(Outcome(cut), Http::kFailed);
+    Http longer({.url = Address(), .mostBytes = 4, .saveTo = file});
+    Answer("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n3\r\ndef\r\n0\r\n\r\n");
+    EXPECT_EQ(Outcome(longer), Http::kFailed);
+    EXPECT_EQ(Files::Read(file), "hello");
+    EXPECT_EQ(Files::List(file.parent_path()).size(), 1);
+
+    Http unwritable({.url = Address(), .saveTo = file / "inside"});
+    Answer("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello");
+    EXPECT_EQ(Outcome(unwritable), 200);
+    EXPECT_TRUE(unwritable.SaveError());
+    EXPECT_NE(unwritable.Error(), "");
 }
 
 template <class T>

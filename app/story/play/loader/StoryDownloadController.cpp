@@ -66,6 +66,21 @@ TaskOf<bool> Refuse() {
     co_return false;
 }
 
+Json ScriptRequest() {
+    return {{"scenario_id", SessionData::Get(STORY_SCENARIO_ID)},
+            {"gstory_id", SessionData::Get(STORY_GSTORY_ID)},
+            {"title_id", SessionData::Get(STORY_TITLE_ID)},
+            {"chapter_id", SessionData::Get(STORY_CHAPTER_ID)}};
+}
+
+/// The script's call is made at the tap that opens the card.
+const bool kCallsAhead = [] {
+    const auto callAhead = [] { CommonWebRequest::CallAhead(KestleConfig::API_GET_SCRIPT, ScriptRequest()); };
+    CommonSceneManager::SetCallsAhead(SceneName::StoryScene, callAhead);
+    CommonSceneManager::SetCallsAhead(SceneName::StorySceneNovel, callAhead);
+    return true;
+}();
+
 Task AskToContinueChat() {
     const std::string leftAt = Tarnix::TXPermanentData::GetData(PrefsDataKey::CHAT_STORY_SCENARIO_ID);
     if (leftAt.empty()) co_return;
@@ -133,11 +148,7 @@ Task StoryDownloadController::Load() {
 }
 
 TaskOf<bool> StoryDownloadController::GetScriptTask() {
-    const Json post{{"scenario_id", SessionData::Get(STORY_SCENARIO_ID)},
-                    {"gstory_id", SessionData::Get(STORY_GSTORY_ID)},
-                    {"title_id", SessionData::Get(STORY_TITLE_ID)},
-                    {"chapter_id", SessionData::Get(STORY_CHAPTER_ID)}};
-    const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_SCRIPT, post);
+    const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_SCRIPT, ScriptRequest());
     if (!reply) co_return false;
     if (!ReadReply(reply, [this](const Json& data) { ReadScriptReply(data); })) co_return co_await Refuse();
     co_return true;

@@ -70,7 +70,7 @@ Files::Path ScriptPath(int gstoryId, const std::string& scriptId) {
 }
 
 TaskOf<bool> DownloadScript(std::string gstoryId, std::string scriptId, Files::Path savePath) {
-    if (Files::Exists(savePath)) co_return true;
+    if (Files::IsReadable(savePath)) co_return true;
     const Row<MTitleDto> title = Title();
     std::string url =
         Format(KestleConfig::SCRIPT_DL_PATH, MasterDao::mSrcDomain, title->domainName, gstoryId, scriptId);
@@ -83,7 +83,7 @@ TaskOf<bool> DownloadScript(std::string gstoryId, std::string scriptId, Files::P
 
 Task DownloadScriptMaterial(std::string fileName) {
     const std::optional<Files::Path> savePath = Files::TrySafeJoin(MaterialFolder(), fileName);
-    if (!savePath || Files::Exists(*savePath)) co_return;
+    if (!savePath || Files::IsReadable(*savePath)) co_return;
     const std::string url =
         Format("{0}{1}{2}/{3}", TXAppConfig::TARNIX_DOWNLOAD_API_DLC_URL_ROOT(), ADVANCE_DL_DIR, TitleId(), fileName);
     co_await CommonWebRequest::Download(url, *savePath, false);

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "app/story/chat/ChatLine.h"
+#include "app/story/novel/NovelDialog.h"
 #include "app/story/novel/NovelRows.h"
+#include "engine/player/Player.h"
 #include "platform/data/Text.h"
+#include "platform/layout/Layout.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Root.h"
+#include "tests/support/SceneTest.h"
 
 TEST(NovelRows, BreakBetweenWordsAndOnlyWhereTheyMust) {
     using Rows = std::vector<std::string>;
@@ -18,6 +24,49 @@ TEST(NovelRows, BreakBetweenWordsAndOnlyWhereTheyMust) {
     };
     for (const auto& [text, rows] : cases) {
         EXPECT_EQ(BreakIntoRows(text, [](const std::string& row) { return Text::Utf16Length(row) <= 10; }), rows);
+    }
+}
+
+class NovelRowsTest : public SceneTest {};
+
+// A row shows its piece of the line as the script has it: nothing is put in front of it, and brackets are not read as
+// colours, which come from the row's own style.
+TEST_F(NovelRowsTest, EachRowHoldsItsPieceOfTheLineAsItStands) {
+    Node& root = Node::Create("Root");
+    root.Add<Root>();
+    NovelDialog& dialog = Layout::Parse(R"(
+        <Node component="NovelDialog" scrollView="@Page/ScrollPanel" childRoot="@Page/ScrollPanel/Rows"
+              scrollHint="@Page/ScrollPanel/Hint" columMax="23">
+          <ScrollArea name="Page" size="448,600">
+            <Grid name="Rows" axis="vertical" cell="400,32"/>
+            <Node name="Hint" hidden="true"/>
+          </ScrollArea>
+        </Node>)",
+                                        "List")
+                              .Instantiate(root)
+                              .Get<NovelDialog>();
+    const Color styled = Layout::Parse(R"(<Label style="novel"/>)", "Styled").Instantiate().Get<Label>().color;
+
+    using Rows = std::vector<std::string>;
+    const std::pair<std::string, Rows> cases[] = {
+        {"Ren「Wait for me」", {"Ren「Wait for me」"}},
+        {"The garden was quiet and the door stood open.", {"The garden was quiet", "and the door stood", "open."}},
+        {"[ce5396]Red[-] roses", {"[ce5396]Red[-] roses"}},
+    };
+    const ScriptEngine::Player player;
+    for (const auto& [text, rows] : cases) {
+        dialog.Clear();
+        RunFrames();
+        Node* first = dialog.AddChild(ScriptEngine::Line(player), text);
+        ASSERT_TRUE(first) << text;
+        Rows shown;
+        for (const Label* label : dialog.Find("Page/ScrollPanel/Rows").AllBelow<Label>()) {
+            shown.push_back(label->Text());
+            EXPECT_FALSE(label->useMarkup) << label->Text();
+            EXPECT_EQ(label->color, styled) << label->Text();
+        }
+        EXPECT_EQ(shown, rows);
+        EXPECT_EQ(first->Find<Label>("Label").Text(), rows.front());
     }
 }
 

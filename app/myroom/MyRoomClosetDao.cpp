@@ -1,0 +1,88 @@
+#include "app/myroom/MyRoomClosetDao.h"
+
+#include <utility>
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/MasterDao.h"
+#include "framework/Debug.h"
+
+namespace {
+
+int Number(const Json& row, std::string_view key) {
+    const Json& value = row.At(key);
+    return value.IsNull() ? 0 : value.ToInt();
+}
+
+std::string Text(const Json& row, std::string_view key) {
+    const Json& value = row.At(key);
+    return value.IsNull() ? "" : value.ToString();
+}
+
+}  // namespace
+
+void ClosetItemDto::Read(const Json& row) {
+    if (row.IsNull()) return;
+    id = Number(row, "id");
+    type = Number(row, "type");
+    getItemId = Number(row, "m_get_item_id");
+    exchangeGetItemId = Number(row, "m_exchange_get_item_id");
+    exchangeFlag = Number(row, "exchange_flag");
+    name = Text(row, "name");
+    point = Number(row, "point");
+    score = Number(row, "score");
+    imageFilePath = Text(row, "img");
+    activeFlag = Number(row, "active_flag");
+    newFlag = Number(row, "new_flag");
+    infoFlag = Number(row, "info_flag");
+    releaseFlag = Number(row, "release_flag");
+    releaseDate = Text(row, "release_date");
+    sortNumber = Number(row, "sort_number");
+    voicePackFlag = Number(row, "voice_pack_flag");
+    bundleId = Number(row, "bundle_id");
+}
+
+std::string ClosetItemDto::ImageFilePath() const {
+    if (imageFilePath.empty() || imageFilePath.find("UNKNOWN") != std::string::npos) return "";
+    return MasterDao::SetPathUrl(imageFilePath);
+}
+
+Task MyRoomClosetDao::Using(Json sendDic) {
+    if (isDone) co_return;
+    const std::optional<Json> reply =
+        co_await CommonWebRequest::Api(KestleConfig::API_MYROOM_CLOSET, std::move(sendDic));
+    if (!reply) co_return;
+    Read(*reply);
+}
+
+void MyRoomClosetDao::Read(const Json& data) {
+    isDone = true;
+    if (!data.IsObject()) return;
+    const std::pair<const char*, int*> counts[] = {{"dress_release_count", &dressReleaseCount},
+                                                   {"dress_all_count", &dressAllCount},
+                                                   {"comment_pack_release_count", &commentPackReleaseCount},
+                                                   {"comment_pack_all_count", &commentPackAllCount},
+                                                   {"bg_image_release_count", &bgImageReleaseCount},
+                                                   {"bg_image_all_count", &bgImageAllCount},
+                                                   {"bgm_release_count", &bgmReleaseCount},
+                                                   {"bgm_all_count", &bgmAllCount}};
+    for (const auto& [key, count] : counts) {
+        if (data[key].HasValue()) *count = data[key].ToInt();
+    }
+    const std::pair<const char*, std::vector<ClosetItemDto>*> lists[] = {{"dress_list", &dressList},
+                                                                         {"comment_pack_list", &commentPackList},
+                                                                         {"bg_image_list", &bgImageList},
+                                                                         {"bgm_list", &bgmList}};
+    try {
+        for (const auto& [key, list] : lists) {
+            const Json& rows = data[key];
+            if (!rows.IsArray()) continue;
+            list->clear();
+            list->reserve(rows.Size());
+            for (const Json& row : rows.Items()) list->push_back(row.To<ClosetItemDto>());
+        }
+    } catch (const JsonError& error) {
+        Debug::LogError("データ取得失敗（インターフェースが異なる）");
+        Debug::LogException(error);
+    }
+}

@@ -1,0 +1,67 @@
+#include "app/vote/VoteCharaCell.h"
+
+#include <cmath>
+
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/ButtonActionManager.h"
+#include "app/data/UserDao.h"
+#include "app/vote/VoteMessage.h"
+#include "platform/animation/Tween.h"
+#include "platform/data/Format.h"
+#include "platform/data/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
+
+namespace {
+
+constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+
+}  // namespace
+
+void VoteCharaCell::ShowPicture(Picture& picture, const std::string& url, int square, int narrow) {
+    LazyLoadTexture::Show(picture, url, [ref = Ref<Picture>(picture), square, narrow](const TexturePtr& texture) {
+        if (!texture || texture->Height() == 0 || !ref) return;
+        const double ratio = static_cast<double>(texture->Width()) / texture->Height();
+        if (ratio >= 1) {
+            ref->SetSize(square, square);
+        } else {
+            ref->SetSize(narrow, static_cast<int>(std::nearbyint(narrow / ratio)));
+        }
+        TweenAlpha::Begin(ref->GetNode(), 1, 0.25f).Restart(0, 1);
+    });
+}
+
+void VoteCharaCell::Close(Node& button, bool isGrey) {
+    button.Get<Button>().onTap.Set({});
+    if (auto* press = button.TryGet<ButtonActionManager>()) press->SetEnabled(false);
+    if (isGrey) button.Get<Sprite>().color = kGrey;
+}
+
+void VoteCharaCell::Fill(Node& row, const VoteCharaCard& card, bool voteActive, bool rankingActive, Action voteTotal,
+                         Action voteGroup) {
+    auto& rank = row.Find<Label>("RankSprite/RankLabel");
+    if (card.currentRank != 0 && rankingActive) {
+        rank.SetText(Format(Message::VoteRankLabel, card.currentRank));
+    } else {
+        rank.SetText("-");
+        rank.GetNode().position = {69, -6};
+    }
+    row.Find<Label>("RankSprite/CharaNameLabel").SetText(card.name);
+    ShowPicture(row.Find<Picture>("Texture"), card.imgUrl, 120, 100);
+    const std::string heroine = UserDao::firstName.empty() ? Message::VoteCharaCommentLabel : UserDao::firstName;
+    row.Find<Label>("CommentBlloon/CommentLabel").SetText(Text::Replace(card.comment, "【ヒロイン】", heroine));
+    Node& total = row.Find("VoteTotalButton");
+    Node& group = row.Find("VoteGroupButton");
+    total.Find<Label>("Label").SetText(Message::TotalVoteLabel);
+    group.Find<Label>("Label").SetText(Message::GroupVoteLabel);
+    if (voteActive) {
+        total.Get<Button>().onTap.Set(std::move(voteTotal));
+        if (card.lastVoteGroupId != 0) group.Get<Button>().onTap.Set(std::move(voteGroup));
+    } else {
+        Close(total, true);
+        Close(group, true);
+    }
+    group.SetActive(card.lastVoteGroupId != 0);
+}

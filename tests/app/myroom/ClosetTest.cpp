@@ -1,0 +1,210 @@
+#include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/Resident.h"
+#include "app/core/services/IronSourceManager.h"
+#include "app/myroom/MyRoomClosetDao.h"
+#include "app/myroom/MyRoomClosetPopup.h"
+#include "app/myroom/MyRoomCoffeePopup.h"
+#include "app/myroom/MyRoomDao.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Label.h"
+#include "tests/app/core/CoreTest.h"
+#include "tests/support/Gestures.h"
+
+using namespace SessionDataKey;
+using TAB = MyRoomClosetPopup::TAB;
+using Pairs = std::pair<std::vector<int>, std::vector<int>>;
+
+namespace {
+
+Json Row(int id, const std::string& name) {
+    return Json::Parse(R"({"id": )" + std::to_string(id) + R"(, "type": 1, "m_get_item_id": 0,
+        "m_exchange_get_item_id": 0, "exchange_flag": 0, "name": ")" +
+                       name + R"(", "point": 0, "score": "5",
+        "img": null, "active_flag": 0, "new_flag": 0, "info_flag": 0, "release_flag": 1, "release_date": "",
+        "sort_number": 1, "voice_pack_flag": 0, "bundle_id": 0})");
+}
+
+std::vector<std::string> Names(const std::vector<ClosetItemDto>& list) {
+    std::vector<std::string> names;
+    for (const ClosetItemDto& item : list) names.push_back(item.name);
+    return names;
+}
+
+}  // namespace
+
+// A reply names only what it changes; a row without one of its keys ends the reading there.
+TEST(ClosetDaoTest, AMissingListKeepsItsRowsAndABadRowEndsTheReading) {
+    Json first = Json::Object();
+    for (const char* list : {"dress_list", "comment_pack_list", "bg_image_list", "bgm_list"})
+        first.Set(list, Json::Array({Row(1, std::string(list) + " 1")}));
+    first.Set("bgm_all_count", 4);
+    MyRoomClosetDao::Read(first);
+    EXPECT_EQ(MyRoomClosetDao::dressList[0].score, 5);
+
+    Json broken = Row(3, "broken");
+    broken.Remove("voice_pack_flag");
+    const Json second = Json::Parse(R"({"dress_all_count": 7, "bgm_all_count": null, "bg_image_list": "none"})")
+                            .Set("dress_list", Json::Array({Row(2, "kept"), broken, Row(4, "never read")}))
+                            .Set("comment_pack_list", Json::Array({Row(5, "later list")}));
+    MyRoomClosetDao::Read(second);
+    EXPECT_EQ(Names(MyRoomClosetDao::dressList), std::vector<std::string>{"kept"});
+    EXPECT_EQ(Names(MyRoomClosetDao::commentPackList), std::vector<std::string>{"comment_pack_list 1"});
+    EXPECT_EQ(Names(MyRoomClosetDao::bgImageList), std::vector<std::string>{"bg_image_list 1"});
+    EXPECT_EQ(MyRoomClosetDao::dressAllCount, 7);
+    EXPECT_EQ(MyRoomClosetDao::bgmAllCount, 4);
+    EXPECT_TRUE(MyRoomClosetDao::isDone);
+
+    MyRoomClosetDao::Read(Json::Parse(R"({"bgm_list": []})"));
+    EXPECT_TRUE(MyRoomClosetDao::bgmList.empty());
+}
+
+TEST(CoffeeExchangeTest, ACountIsOneToThreeDigitsAboveZero) {
+    for (const char* text : {"1", "007", "999"}) EXPECT_TRUE(MyRoomCoffeeExchangePopup::Validation(text)) << text;
+    for (const char* text : {"", "0", "000", "-1", "1.5", "1a", " 1", "1\u3000", "1234", "+1", "１"})
+        EXPECT_FALSE(MyRoomCoffeeExchangePopup::Validation(text)) << text;
+}
+
+class ClosetTest : public CoreTest {
+protected:
+    static constexpr int kLucian = 31;
+
+    ClosetTest() {
+        // The room itself is not what is tried here.
+        Files::Write(dataDir.path / "assets/Scenes/MyRoomScene.xml",
+                     R"(<Screen><PrimaryButton name="Page" text="Page" at="0,-300" bound="code"/></Screen>)");
+        RegisterReader();
+        service.Command("set myroom.current 31");
+        service.Command("set myroom.charas.31.welcomed true");
+        service.Command("set myroom.charas.31.level 3");
+        MyRoomDao::charaId = kLucian;
+    }
+
+    MyRoomClosetPopup& Open(TAB tab = TAB::DEFAULT) {
+        auto& closet = MyRoomClosetPopup::Show(kLucian, tab);
+        RunSeconds(2);
+        return closet;
+    }
+
+    static void Select(MyRoomClosetPopup& closet, TAB tab, const std::string& name) {
+        if (closet.nowSelectTab != tab) {
+            switch (tab) {
+                case TAB::COMMENT_PACK_TAB: closet.OnCommentPackTab(); break;
+                case TAB::BACKGROUND_TAB: closet.OnBackGroundTab(); break;
+                case TAB::BACKGROUNDMUSIC_TAB: closet.OnBackGroundMusicTab(); break;
+                default: closet.OnDressTab();
+            }
+            RunSeconds(1);
+        }
+        const auto& list = tab == TAB::COMMENT_PACK_TAB      ? MyRoomClosetDao::commentPackList
+                           : tab == TAB::BACKGROUND_TAB      ? MyRoomClosetDao::bgImageList
+                           : tab == TAB::BACKGROUNDMUSIC_TAB ? MyRoomClosetDao::bgmList
+                                                             : MyRoomClosetDao::dressList;
+        for (int i = 0; i < static_cast<int>(list.size()); ++i)
+            if (list[i].name == name) return closet.OnSelectItem(tab, i);
+        ADD_FAILURE() << "No item " << name;
+    }
+
+    static std::vector<std::string> RowNames(const MyRoomClosetPopup& closet, const char* container) {
+        std::vector<std::string> names;
+        const Node& grid = closet.Find(std::string("ScrollPanel/") + container + "/Table/Grid");
+        for (const auto& child : grid.RawChildren())
+            if (!child->IsDoomed()) names.push_back(child->name);
+        return names;
+    }
+};
+
+// Each tab starts from what is in his room; a change is listed in the confirmation, a removal with "(Remove)", and
+// only the tabs that were shown are sent.
+TEST_F(ClosetTest, ChoicesStartFromTheRoomAndListEveryChange) {
+    auto& closet = Open();
+    EXPECT_EQ(closet.nowSelectTab, TAB::DRESS_TAB);
+    EXPECT_EQ(closet.Find<Label>("PossessionNumber").PlainText(), "2/4");
+    EXPECT_EQ(closet.SettingLists(), (Pairs{{1}, {3101}}));
+    EXPECT_EQ(closet.ConfirmText(), "");
+
+    Select(closet, TAB::DRESS_TAB, "Royal Attire");  // the one he wears: nothing changes
+    EXPECT_EQ(closet.ConfirmText(), "");
+    Select(closet, TAB::DRESS_TAB, "Winter Coat");
+    Select(closet, TAB::COMMENT_PACK_TAB, "Everyday Words");
+    Select(closet, TAB::COMMENT_PACK_TAB, "Royal Manners");
+    // Choosing a track and then unchoosing it leaves the room without music, and says so.
+    Select(closet, TAB::BACKGROUNDMUSIC_TAB, "Starlight");
+    Select(closet, TAB::BACKGROUNDMUSIC_TAB, "Starlight");
+    EXPECT_EQ(closet.ConfirmText(), "Winter Coat\nEveryday Words(Remove)\nRoyal Manners\nGlasshouse Waltz(Remove)");
+    EXPECT_EQ(closet.SettingLists(), (Pairs{{1, 2, 4}, {3102, 3112, 0}}));
+
+    closet.onComfirmPopup();
+    Press("Yes");
+    EXPECT_TRUE(Reaches(SceneName::MyRoomScene));
+    EXPECT_EQ(service.Command("get myroom.charas.31.setting.1"), "3102");
+    EXPECT_EQ(service.Command("get myroom.charas.31.setting.2"), "[3112]");
+    EXPECT_EQ(service.Command("get myroom.charas.31.setting.4"), "0");
+    EXPECT_EQ(SessionData::Get(MYROOM_CLOSET_SELECT_TAB), TAB::DRESS_TAB);
+}
+
+// A choice that the service did not store keeps the closet open with it.
+TEST_F(ClosetTest, AChoiceThatWasNotStoredStaysToBeSentAgain) {
+    auto& closet = Open();
+    Select(closet, TAB::DRESS_TAB, "Winter Coat");
+    service.Command("fail /api/myroom_setting_api.php patch setting_result 0 times 1");
+    closet.onComfirmPopup();
+    Press("Yes");
+    EXPECT_EQ(ShownMessage(), "Your choice could not be saved.\nPlease try again.");
+    Press("Yes");
+    ASSERT_EQ(Scene::FindComponent<MyRoomClosetPopup>(), &closet);
+    EXPECT_EQ(closet.ConfirmText(), "Winter Coat");
+    closet.onComfirmPopup();
+    Press("Yes");
+    EXPECT_TRUE(Reaches(SceneName::MyRoomScene));
+    EXPECT_EQ(service.Command("get myroom.charas.31.setting.1"), "3102");
+}
+
+// A filter change drops every pending choice, the music's too, and rows keep the index of the whole list.
+TEST_F(ClosetTest, AFilterChangeDropsPendingChoices) {
+    service.Command("set myroom.charas.31.setting.4 0");
+    service.Command("set myroom.charas.31.closet.owned.3104 true");
+    auto& closet = Open(TAB::BACKGROUNDMUSIC_TAB);
+    Select(closet, TAB::BACKGROUNDMUSIC_TAB, "Starlight");
+    closet.OnOwnButton();
+    RunSeconds(1);
+    EXPECT_EQ(closet.SettingLists(), (Pairs{{4}, {0}}));
+    EXPECT_EQ(closet.ConfirmText(), "");
+    closet.OnDressTab();
+    RunSeconds(1);
+    EXPECT_EQ(RowNames(closet, "DressContainer"), (std::vector<std::string>{"00000", "00001", "00003"}));
+    EXPECT_EQ(closet.Find<Label>("PossessionNumber").PlainText(), "3/4");
+}
+
+// The closet opens again on its last tab unless it was closed by its button; a purchase begun in it ends with it.
+TEST_F(ClosetTest, ItReopensOnItsLastTabAndForgetsAPurchaseWhenClosed) {
+    Open().OnBackGroundMusicTab();
+    RunSeconds(1);
+    CommonPopupManager::ClosePopup();  // as a purchase does, to open it afresh
+    RunSeconds(1);
+
+    auto& again = MyRoomClosetPopup::Show(0, TAB::DEFAULT);
+    RunSeconds(2);
+    EXPECT_EQ(again.closetCharaId, kLucian);
+    EXPECT_EQ(again.nowSelectTab, TAB::BACKGROUNDMUSIC_TAB);
+    again.OpenExchangePopup(60, 723133, "By the Sea", "", TAB::BACKGROUNDMUSIC_TAB, 0);
+    EXPECT_TRUE(SessionData::Has(MYROOM_CLOSET_OPEN_FLAG));
+    again.OnCloseButton();
+    RunSeconds(1);
+    EXPECT_FALSE(SessionData::Has(MYROOM_CLOSET_OPEN_FLAG));
+    EXPECT_EQ(Open().nowSelectTab, TAB::DRESS_TAB);
+}
+
+// A clip's answer is judged by its own reply: one without a result ended nothing, whatever came before.
+TEST_F(ClosetTest, AClipWithoutAResultEndsNothing) {
+    service.Command("set myroom.charas.31.breakEnd 1900000000");
+    Resident<IronSourceManager>("Videos");
+    auto& candies = MyRoomCoffeePopup::Show();
+    RunSeconds(2);
+    MyRoomCoffeePopup::RESULT_REWARD = 1;
+    service.Command("fail /api/myroom_coffee_use_api.php patch reward_result times 1");
+    candies.RewardCallBack();
+    EXPECT_TRUE(Reaches(SceneName::MyRoomScene));
+    EXPECT_EQ(MyRoomCoffeePopup::RESULT_REWARD, 0);
+    EXPECT_EQ(ShownMessage(), "");
+}

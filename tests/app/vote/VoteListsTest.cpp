@@ -1,0 +1,209 @@
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/store/PrefsCustomData.h"
+#include "app/data/UserDao.h"
+#include "app/vote/VoteCharaCell.h"
+#include "app/vote/VoteListParts.h"
+#include "app/vote/VoteOfficeSceneController.h"
+#include "app/vote/VoteRankingSceneController.h"
+#include "app/vote/VoteTitleSortPopup.h"
+#include "app/vote/data/VoteOfficeDao.h"
+#include "app/vote/data/VoteTicketDao.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/layout/Layout.h"
+#include "platform/ui/Button.h"
+#include "tests/app/core/CoreTest.h"
+
+using namespace PrefsDataKey;
+using Office = VoteOfficeSceneController;
+using Ranking = VoteRankingSceneController;
+
+namespace {
+
+VoteInfoListDto Candidate(int id, const std::string& released, std::vector<int> titles) {
+    VoteInfoListDto candidate;
+    candidate.voteCharaId = id;
+    candidate.releaseDate = released;
+    candidate.voteTitleIdList = std::move(titles);
+    return candidate;
+}
+
+std::vector<int> Ids(const std::vector<VoteInfoListDto>& list) {
+    std::vector<int> ids;
+    for (const VoteInfoListDto& candidate : list) ids.push_back(candidate.voteCharaId);
+    return ids;
+}
+
+}  // namespace
+
+TEST(VoteOfficeOrder, SortsByReleaseWithEqualDatesByIdAndFiltersByAnyPickedTitle) {
+    const std::vector<VoteInfoListDto> source = {Candidate(5, "2025-02-01", {1}), Candidate(3, "2025-01-01", {2, 1}),
+                                                 Candidate(9, "2025-02-01", {2}), Candidate(1, "", {3}),
+                                                 Candidate(4, "2025-01-01", {3})};
+    struct Case {
+        std::vector<int> titles;
+        Office::SORT sort;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {{}, Office::SORT::RELEASE, {1, 3, 4, 5, 9}},     {{}, Office::SORT::NEWARRIVAL, {9, 5, 4, 3, 1}},
+        {{}, Office::SORT::TITLE, {9, 5, 4, 3, 1}},       {{1}, Office::SORT::RELEASE, {3, 5}},
+        {{2, 3}, Office::SORT::NEWARRIVAL, {9, 4, 3, 1}}, {{7}, Office::SORT::RELEASE, {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Ids(Office::charaListSort(source, c.titles, c.sort)), c.expected);
+}
+
+TEST(VoteRankingRows, BackgroundsArrowsAndTheStamp) {
+    EXPECT_STREQ(Ranking::RowBackground(1, false, true), "vote_ranking_bg_01_en");
+    EXPECT_STREQ(Ranking::RowBackground(3, false, false), "vote_ranking_bg_03_en");
+    EXPECT_STREQ(Ranking::RowBackground(4, false, false), "vote_ranking_bg_04_en");
+    EXPECT_STREQ(Ranking::RowBackground(4, false, true), "vote_ranking_bg_05_en");
+    EXPECT_STREQ(Ranking::RowBackground(0, true, false), "vote_ranking_bg_06_en");
+    EXPECT_STREQ(Ranking::ArrowSprite(VoteCharaRankingDto::RANK_TYPE::DOWN), "vote_ranking_arrow_02");
+    EXPECT_EQ(Ranking::UpdateText("2027-01-07 09:00:00"), "Last Updated：01/07  09:00（Updated Hourly）");
+    EXPECT_EQ(Ranking::UpdateText("soon"), "Last Updated：（Updated Hourly）");
+}
+
+class VoteListsTest : public CoreTest {
+protected:
+    VoteListsTest() {
+        RegisterReader();
+        VoteOfficeDao::Reset();
+        EXPECT_TRUE(Await(VoteOfficeDao::Using({{"m_vote_group_id", 0}})));
+    }
+};
+
+TEST_F(VoteListsTest, TheOfficeListsEveryCandidateAndTheRankingCountsAVote) {
+    ASSERT_TRUE(VoteOfficeDao::VoteInfoListDao);
+    EXPECT_EQ(VoteOfficeDao::VoteInfoListDao->GetCharaDtoList().size(), 210u);
+    EXPECT_EQ(VoteOfficeDao::MGroupDtoDic.Keys(), (std::vector<int>{1, 2, 3}));
+
+    VoteRankingMasterDao::Reset();
+    ASSERT_TRUE(Await(VoteRankingMasterDao::Using({{"latest_update_date", ""}})));
+    const auto& total = VoteRankingMasterDao::TotalRankingList;
+    ASSERT_EQ(total.size(), 210u);
+    // The ambassador heads the list unranked; the others are ranked by their votes.
+    EXPECT_EQ(total[0].ambassadorFlag, 1);
+    EXPECT_EQ(total[0].currentRank, 0);
+    for (size_t i = 2; i < total.size(); ++i) EXPECT_GE(total[i - 1].summaryTotalCount, total[i].summaryTotalCount);
+    const auto& last = total.back();
+    const int before = last.summaryTotalCount;
+    EXPECT_NE(VoteRankingMasterDao::LatestUpdateDate, "");
+
+    service.Command(R"(set vote.events.7 {"granted":true,"tickets":5000})");
+    EXPECT_TRUE(
+        Await(VoteSelectNumberDao::Using({{"vote_id", 7}, {"vote_chara_id", last.mVoteCharaId}, {"group_id", 0}})));
+    const std::optional<Json> posted =
+        Await(CommonWebRequest::Api(KestleConfig::API_POST_VOTE_TICKET, {{"vote_id", 7},
+                                                                         {"vote_chara_id", last.mVoteCharaId},
+                                                                         {"group_id", 0},
+                                                                         {"use_ticket", 5000},
+                                                                         {"rate", 1},
+                                                                         {"ambassador_flag", 0}}));
+    ASSERT_TRUE(posted);
+    VoteRankingMasterDao::Reset();
+    ASSERT_TRUE(Await(VoteRankingMasterDao::Using({{"latest_update_date", ""}})));
+    const auto& now = VoteRankingMasterDao::TotalRankingList;
+    const auto moved = std::ranges::find(now, before + 5000, &VoteCharaRankingDto::summaryTotalCount);
+    ASSERT_NE(moved, now.end());
+    EXPECT_LT(moved->currentRank, moved->previousRank);
+    EXPECT_EQ(moved->RankType(), VoteCharaRankingDto::RANK_TYPE::UP);
+}
+
+TEST_F(VoteListsTest, ChoicesBelongToOneEventAndEachTabKeepsItsOwnTitles) {
+    using namespace Tarnix;
+    VoteListParts::DropChoicesOfOtherEvent(7);
+    VoteListParts::StoreInt(VOTEOFFICE_SELECT_MENU_SORT_MULTI, 0);
+    VoteListParts::StoreInt(VOTERANKING_SELECT_TAB, 2);
+    VoteListParts::DropChoicesOfOtherEvent(7);
+    EXPECT_EQ(VoteListParts::StoredInt(VOTEOFFICE_SELECT_MENU_SORT_MULTI, 1), 0);
+
+    // The division tab offers only the titles that a candidate has.
+    EXPECT_EQ(VoteTitleSortPopup::TitlesToShow(false).size(), VoteOfficeDao::MVoteTitleDic.Keys().size());
+    VoteOfficeDao::MVoteTitleDic.Set(99, {});
+    EXPECT_EQ(std::ranges::count(VoteTitleSortPopup::TitlesToShow(false), 99), 1);
+    EXPECT_EQ(std::ranges::count(VoteTitleSortPopup::TitlesToShow(true), 99), 0);
+
+    auto& popup = CommonPopupManager::ShowPopup<VoteTitleSortPopup>(KestleConfig::POPUP_VOTE_TITLE_SORT);
+    RunFrames(2);
+    popup.OnTapTitleButton(3);
+    popup.OnTapTitleButton(1);
+    popup.OnTapTitleButton(3);
+    EXPECT_EQ(PrefsCustomData::Get(VOTEOFFICE_POPUP_TITLE_SORT_MULTI), std::vector<int>{1});
+    EXPECT_EQ(PrefsCustomData::Get(VOTEOFFICE_POPUP_TITLE_SORT_GROUP), std::vector<int>{});
+    popup.OnResetButton();
+    popup.OnTapTitleButton(1);
+    EXPECT_EQ(popup.titleIdList, std::vector<int>{1});
+
+    VoteListParts::DropChoicesOfOtherEvent(8);
+    EXPECT_EQ(VoteListParts::StoredInt(VOTEOFFICE_SELECT_MENU_SORT_MULTI, 1), 1);
+    EXPECT_EQ(VoteListParts::StoredInt(VOTERANKING_SELECT_TAB, 1), 1);
+    EXPECT_EQ(PrefsCustomData::Get(VOTEOFFICE_POPUP_TITLE_SORT_MULTI), std::vector<int>{});
+    EXPECT_EQ(TXPermanentData::GetData(VOTE_ID), "8");
+}
+
+class VoteCommentCardTest : public CoreTest {
+protected:
+    Node& Card(const VoteCharaCard& card, bool voteActive, bool rankingActive) {
+        Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_VOTE_CHARA_COMMENT);
+        Node& row = popup.Find("CharaBase").Clone(popup);
+        row.SetActive(true);
+        VoteCharaCell::Fill(
+            row, card, voteActive, rankingActive, [this] { ++totalTaps; }, [this] { ++groupTaps; });
+        RunFrames(2);
+        return row;
+    }
+
+    int totalTaps = 0, groupTaps = 0;
+};
+
+TEST_F(VoteCommentCardTest, RanksAndButtonsFollowThePhaseAndTheReaderIsNamed) {
+    struct Case {
+        bool voteActive, rankingActive;
+        int group;
+        const char* firstName;
+        const char* rank;
+        bool hasGroupButton;
+        const char* comment;
+    };
+    const Case cases[] = {
+        {true, true, 2, "Mia", "General #7", true, "Thank you, Mia."},   // voting and ranking open
+        {true, false, 2, "Mia", "-", true, "Thank you, Mia."},           // ranking closed
+        {false, true, 2, "", "General #7", true, "Thank you, Guest."},   // voting closed
+        {true, true, 0, "Mia", "General #7", false, "Thank you, Mia."},  // no division
+    };
+    for (const Case& c : cases) {
+        UserDao::firstName = c.firstName;
+        totalTaps = groupTaps = 0;
+        Node& row = Card({11, "Rowan", "Thank you, 【ヒロイン】.", "", 7, c.group}, c.voteActive, c.rankingActive);
+        EXPECT_EQ(row.Find<Label>("RankSprite/RankLabel").PlainText(), c.rank);
+        EXPECT_EQ(row.Find<Label>("CommentBlloon/CommentLabel").PlainText(), c.comment);
+        EXPECT_EQ(row.Find("VoteGroupButton").IsActiveSelf(), c.hasGroupButton);
+        row.Find<Button>("VoteTotalButton").onTap();
+        row.Find<Button>("VoteGroupButton").onTap();
+        EXPECT_EQ(totalTaps, c.voteActive ? 1 : 0);
+        EXPECT_EQ(groupTaps, c.voteActive && c.hasGroupButton ? 1 : 0);
+        CommonPopupManager::ClosePopup();
+        RunFrames(2);
+    }
+}
+
+TEST_F(VoteListsTest, EachVisitOfTheRankingAsksWithTheStampOfTheReplyBefore) {
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    std::vector<std::string> held;
+    for (int visit = 0; visit < 2; ++visit) {
+        Layout::LoadScene("VoteRankingScene");
+        RunSeconds(3);
+        held.push_back(VoteRankingMasterDao::LatestUpdateDate);
+    }
+    std::vector<std::string> sent;
+    const Json calls = Json::Parse(service.Command("calls"));
+    for (const Json& call : calls.Items()) {
+        if (call["path"].AsString() == KestleConfig::API_GET_VOTE_RANKING)
+            sent.push_back(call["params"]["latest_update_date"].AsString());
+    }
+    ASSERT_NE(held[0], "");
+    EXPECT_EQ(sent, (std::vector<std::string>{"", held[0]}));
+}
