@@ -7,11 +7,21 @@
 /// Keeps a flag up. The flag is static or belongs to the object whose method the task is.
 class [[nodiscard]] BusyScope {
 public:
-    explicit BusyScope(bool& flag) : flag_(flag) { flag_ = true; }
+    explicit BusyScope(bool& flag) : flag_(flag) {
+        flag_ = true;
+        ++live_;
+    }
     BusyScope(const BusyScope&) = delete;
-    ~BusyScope() { flag_ = false; }
+    ~BusyScope() {
+        flag_ = false;
+        --live_;
+    }
+
+    /// How many flags are up now, so that a screen at rest can be seen to have none left up.
+    static int Live() { return live_; }
 
 private:
+    static inline int live_ = 0;
     bool& flag_;
 };
 

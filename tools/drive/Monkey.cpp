@@ -3,7 +3,8 @@
 // A place is a scene, with the popup that takes the foremost tap. One where many actions in a row have fallen is left
 // on purpose, by the back key or by each of its targets in turn, and the run fails if none of them leads elsewhere. At
 // the end the monkey prints how many actions fell in each place, so that a run shows what it reached, and how often it
-// left a place on purpose.
+// left a place on purpose. Whenever it stops on a scene without a popup, the scene must come to rest with no busy flag
+// left up, since a flag that stays up leaves its control dead.
 #include <climits>
 #include <iostream>
 #include <map>
@@ -12,6 +13,7 @@
 #include "app/core/popup/PopupPanel.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Scope.h"
 #include "platform/core/Screen.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
@@ -28,6 +30,8 @@ constexpr int kLongestStay = 300;
 constexpr int kLeavingRounds = 3;
 constexpr double kLeavingWait = 2;
 constexpr std::string_view kPopupGuard = "PopupGuardPanel";
+/// Time enough for any call to end, retries and all.
+constexpr double kRest = 30;
 
 /// The guard that swallows taps while a popup fades belongs to no place: the one behind it is meant.
 std::string Place(const std::vector<Input::Tappable>& targets) {
@@ -135,6 +139,15 @@ bool CanLeave(Journey& journey, const std::string& place) {
     return false;
 }
 
+/// On a scene without a popup, every task that kept a flag up must have ended once the scene is at rest.
+void CheckRest(Journey& journey) {
+    const std::string place = PlaceNow();
+    if (place == "quit" || place.find(' ') != std::string::npos) return;
+    journey.RunSeconds(kRest);
+    if (PlaceNow() == place && BusyScope::Live() > 0)
+        throw std::runtime_error(Format("{0} busy flags are still up on {1} at rest", BusyScope::Live(), place));
+}
+
 Json Tally(const std::map<std::string, int>& counts) {
     Json tally = Json::Object();
     for (const auto& [name, count] : counts) tally.Set(name, count);
@@ -161,6 +174,7 @@ void RunMonkey(Journey& journey, Journey::Arguments words) {
         if (stay >= kLongestStay && !Runtime::IsQuitRequested()) {
             if (!CanLeave(journey, place))
                 throw std::runtime_error("nothing leads out of " + place + ", not even the back key");
+            CheckRest(journey);
             stay = 0;
             ++leavings;
         }
@@ -171,6 +185,7 @@ void RunMonkey(Journey& journey, Journey::Arguments words) {
                                      {"tapped", Tally(monkey.tapped)},
                                      {"leavings", leavings}});
     }
+    CheckRest(journey);
     std::cout << "monkey " << words[0].text << ": actions by place\n";
     for (const auto& [place, times] : visits) std::cout << Format("{0,7}  {1}\n", times, place);
     std::cout << "monkey " << words[0].text << ": left a place on purpose " << leavings << " times\n";

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/language/LanguageManager.h"
-#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/links/StoryHelper.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/FavoriteUpdateDao.h"
 #include "app/data/MTranslateDao.h"
@@ -35,7 +34,6 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextInput.h"
 
-using namespace SessionDataKey;
 using namespace Tarnix;
 
 REGISTER_COMPONENT(TitleListSceneController);
@@ -293,8 +291,8 @@ void TitleListSceneController::OnTapPrologue(int titleId) {
         if (row->type != MTitleLayoutDto::TYPE::PROLOGUE) continue;
         const std::optional<int> story = Text::TryParseInt(row->File());
         if (!story) return Debug::LogError("A prologue without a story: " + row->File());
-        SessionData::Set(STORY_GSTORY_ID, *story);
-        StartTask(CommonSceneManager::LoadScene(SceneName::StoryScene));
+        // As every other way into a story: a prologue told as a chat, a comic or a vertical story is played as one.
+        StoryHelper::Open(*story, 0);
         return;
     }
 }

@@ -183,16 +183,16 @@ Task ChallengePopup::ShowTask() {
 }
 
 Task ChallengePopup::ChangeTab(TAB nextTab) {
-    if (isChanging || (!isFirst && nextTab == mNowTab)) co_return;
-    isChanging = true;
     const int index = static_cast<int>(nextTab);
+    if (isChanging || (!isFirst && nextTab == mNowTab && isGet[index])) co_return;
+    isChanging = true;
+    // A list that did not come is asked for again at the tab's next visit.
     if (!isGet[index]) {
         switch (nextTab) {
-            case TAB::LIMITED_CHALLENGE: co_await ChallengeListDao::Using({{"challenge_type", 1}}); break;
-            case TAB::NORMAL_CHALLENGE: co_await ChallengeListDao::Using({{"challenge_type", 0}}); break;
-            case TAB::CLEAR_CHALLENGE: co_await ClearChallengeListDao::Using(); break;
+            case TAB::LIMITED_CHALLENGE: isGet[index] = co_await ChallengeListDao::Using({{"challenge_type", 1}}); break;
+            case TAB::NORMAL_CHALLENGE: isGet[index] = co_await ChallengeListDao::Using({{"challenge_type", 0}}); break;
+            case TAB::CLEAR_CHALLENGE: isGet[index] = co_await ClearChallengeListDao::Using(); break;
         }
-        isGet[index] = true;
     }
     if (nextTab == TAB::CLEAR_CHALLENGE) {
         CreateClearChallengeContainer();
@@ -286,11 +286,15 @@ void ChallengePopup::CreateChallengeContainer(TAB tab) {
     }
     item.SetActive(false);
     Node& empty = grid.Find("NoChallenge");
-    if (list.empty()) {
+    // A list that did not come is not told as an empty one, and is built again once it comes.
+    if (!isGet[index]) {
+        empty.Find<Label>("label").SetText(Message::ChallengesNotLoaded);
+    } else if (list.empty()) {
         empty.Find<Label>("label").SetText(isLimited ? Message::NoLimitedChallenge : Message::NoNormalChallenge);
     }
     empty.SetActive(list.empty());
     grid.Get<Table>().Reposition();
+    if (!isGet[index]) return;
     TXPermanentData::SetData(StoredViewKey(tab), ChallengeListDao::nowTime);
     isCreated[index] = true;
 }

@@ -65,7 +65,11 @@ void RoulettePopup::SetRoulettePopup() {
 
 Task RoulettePopup::ShowTask() {
     Find("RouletteContainer/RouletteBoardWrap/RouletteBoard").DestroyChildren();
-    co_await RouletteDao::Using();
+    // A roulette that did not come is not shown as one without spins: the reader is told, and may open it again.
+    if (!co_await RouletteDao::Using()) {
+        co_await CommonPopupManager::Tell(Message::RouletteNotLoaded);
+        co_return OnCloseButton();
+    }
     spin = RouletteSpin();
     popupWait = INITIAL_WAIT_TIME;
     isResultIn = isSkipped = isResultShown = false;
