@@ -207,3 +207,26 @@ TEST_F(VoteListsTest, EachVisitOfTheRankingAsksWithTheStampOfTheReplyBefore) {
     ASSERT_NE(held[0], "");
     EXPECT_EQ(sent, (std::vector<std::string>{"", held[0]}));
 }
+
+TEST_F(VoteListsTest, TheOfficeSaysNoOneMatchesOnlyWhenTitlesWereChosen) {
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    VoteListParts::DropChoicesOfOtherEvent(7);
+    // A division that the reply lacks lists no one, though no title was chosen.
+    VoteListParts::StoreInt(VOTEOFFICE_SELECT_GROUP_SORT, 99);
+    Layout::LoadScene("VoteOfficeScene");
+    RunSeconds(3);
+    Office* office = Office::Singleton();
+    ASSERT_TRUE(office);
+    office->OnGroupTab();
+    RunFrames(2);
+    const Node& empty = office->GetNode().Find("ListFrame/List/ScrollPanel/GroupPanel/Empty");
+    EXPECT_TRUE(office->sortCharaList.empty());
+    EXPECT_FALSE(empty.IsActiveSelf());
+
+    // A title that no one in the division has.
+    PrefsCustomData::Set(VOTEOFFICE_POPUP_TITLE_SORT_GROUP, 12345, 0);
+    office->OnTapGroupSort(1);
+    RunFrames(2);
+    EXPECT_TRUE(office->sortCharaList.empty());
+    EXPECT_TRUE(empty.IsActiveSelf());
+}
