@@ -45,8 +45,8 @@ void VoteCharaCell::Fill(Node& row, const VoteCharaCard& card, bool voteActive, 
     if (card.currentRank != 0 && rankingActive) {
         rank.SetText(Format(Message::VoteRankLabel, card.currentRank));
     } else {
+        // In the rank's own place, clear of the name.
         rank.SetText("-");
-        rank.GetNode().position = {69, -6};
     }
     row.Find<Label>("RankSprite/CharaNameLabel").SetText(card.name);
     ShowPicture(row.Find<Picture>("Texture"), card.imgUrl, 120, 100);

@@ -209,7 +209,8 @@ void VoteOfficeSceneController::SetCharaList(const std::vector<int>& titles) {
     const bool isKnownGroup = !isGroup || VoteOfficeDao::MGroupDtoDic.Find(currentGroupSortID);
     sortCharaList = isKnownGroup ? charaListSort(source, titles, SortOfTab()) : std::vector<VoteInfoListDto>{};
     AddCells(isGroup ? groupCharaFirstDisplayCount : multiCharaFirstDisplayCount);
-    Panel().Find("Empty").SetActive(sortCharaList.empty());
+    // The notice names the titles as the reason, so it stands only where titles were chosen.
+    Panel().Find("Empty").SetActive(sortCharaList.empty() && !titles.empty());
     Panel().Find<Label>("Empty/Label").SetText(Message::VoteOfficeEmpty);
     isRoll = false;
 }

@@ -148,7 +148,9 @@ class VoteCommentCardTest : public CoreTest {
 protected:
     Node& Card(const VoteCharaCard& card, bool voteActive, bool rankingActive) {
         Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_VOTE_CHARA_COMMENT);
-        Node& row = popup.Find("CharaBase").Clone(popup);
+        Node& base = popup.Find("CharaBase");
+        rankAt = base.Find("RankSprite/RankLabel").position;
+        Node& row = base.Clone(popup);
         row.SetActive(true);
         VoteCharaCell::Fill(
             row, card, voteActive, rankingActive, [this] { ++totalTaps; }, [this] { ++groupTaps; });
@@ -157,6 +159,7 @@ protected:
     }
 
     int totalTaps = 0, groupTaps = 0;
+    Vec2 rankAt;
 };
 
 TEST_F(VoteCommentCardTest, RanksAndButtonsFollowThePhaseAndTheReaderIsNamed) {
@@ -179,6 +182,9 @@ TEST_F(VoteCommentCardTest, RanksAndButtonsFollowThePhaseAndTheReaderIsNamed) {
         totalTaps = groupTaps = 0;
         Node& row = Card({11, "Rowan", "Thank you, 【ヒロイン】.", "", 7, c.group}, c.voteActive, c.rankingActive);
         EXPECT_EQ(row.Find<Label>("RankSprite/RankLabel").PlainText(), c.rank);
+        // Shown or not, the rank keeps its place beside the name.
+        EXPECT_EQ(row.Find("RankSprite/RankLabel").position.x, rankAt.x);
+        EXPECT_EQ(row.Find("RankSprite/RankLabel").position.y, rankAt.y);
         EXPECT_EQ(row.Find<Label>("CommentBlloon/CommentLabel").PlainText(), c.comment);
         EXPECT_EQ(row.Find("VoteGroupButton").IsActiveSelf(), c.hasGroupButton);
         row.Find<Button>("VoteTotalButton").onTap();
@@ -206,4 +212,27 @@ TEST_F(VoteListsTest, EachVisitOfTheRankingAsksWithTheStampOfTheReplyBefore) {
     }
     ASSERT_NE(held[0], "");
     EXPECT_EQ(sent, (std::vector<std::string>{"", held[0]}));
+}
+
+TEST_F(VoteListsTest, TheOfficeSaysNoOneMatchesOnlyWhenTitlesWereChosen) {
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    VoteListParts::DropChoicesOfOtherEvent(7);
+    // A division that the reply lacks lists no one, though no title was chosen.
+    VoteListParts::StoreInt(VOTEOFFICE_SELECT_GROUP_SORT, 99);
+    Layout::LoadScene("VoteOfficeScene");
+    RunSeconds(3);
+    Office* office = Office::Singleton();
+    ASSERT_TRUE(office);
+    office->OnGroupTab();
+    RunFrames(2);
+    const Node& empty = office->GetNode().Find("ListFrame/List/ScrollPanel/GroupPanel/Empty");
+    EXPECT_TRUE(office->sortCharaList.empty());
+    EXPECT_FALSE(empty.IsActiveSelf());
+
+    // A title that no one in the division has.
+    PrefsCustomData::Set(VOTEOFFICE_POPUP_TITLE_SORT_GROUP, 12345, 0);
+    office->OnTapGroupSort(1);
+    RunFrames(2);
+    EXPECT_TRUE(office->sortCharaList.empty());
+    EXPECT_TRUE(empty.IsActiveSelf());
 }
