@@ -695,6 +695,9 @@ void MyRoomSceneController::OnTapCoffee() {
 }
 
 void MyRoomSceneController::SetIconAfterLevel() {
+    // The icon keeps the story it was shown for: the replies after this one name none.
+    if (Dao::releaseGstoryId != 0 && scrollPanel_->Find("HistoryPopIcon").IsActiveSelf())
+        releasedStoryId_ = Dao::releaseGstoryId;
     if (Dao::memoryNewFlag == 1) scrollPanel_->Find("HistoryBotton/NewIcon").SetActive(true);
     if (Dao::closetNewFlag == 1) scrollPanel_->Find("ClosetBotton/NewIcon").SetActive(true);
 }
