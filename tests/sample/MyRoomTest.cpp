@@ -22,6 +22,7 @@ protected:
 TEST_F(MyRoomTest, TheWelcomeAndTheLevelUpAreToldOnce) {
     EXPECT_EQ(Room()["myroom_status"], Json(2)) << "no character chosen yet";
     EXPECT_EQ(Room(kSetting, {{"chara_id", 31}})["chara_info"]["first_flag"], Json(1));
+    EXPECT_EQ(Room()["chara_info"]["first_flag"], Json(1)) << "the choice leaves the welcome to the room's start";
     EXPECT_EQ(Room()["chara_info"]["first_flag"], Json(0));
 
     Tap();
