@@ -29,10 +29,10 @@ struct Scenario {
 /// processes at once. The others read their own thread's time, and share the machine afterwards.
 constexpr Scenario kAlone[] = {{"start", 3}, {"usable", 3}, {"chapter", 3}};
 constexpr Scenario kLongest = {"long", 1};
-constexpr Scenario kOthers[] = {{"rounds", 3}, {"ranking", 3},     {"bookshelf", 3},    {"coupons", 3},
-                                {"gacha", 3},  {"stage", 3},       {"see-more", 3},     {"road", 3},
-                                {"home", 3},   {"shop", 3},        {"titles", 3},       {"search", 3},
-                                {"closet", 3}, {"vote-office", 3}, {"vote-ranking", 3}, {"data", 1}};
+constexpr Scenario kOthers[] = {
+    {"rounds", 3},   {"ranking", 3},     {"bookshelf", 3},    {"coupons", 3}, {"gacha", 3},  {"stage", 3},
+    {"see-more", 3}, {"road", 3},        {"home", 3},         {"shop", 3},    {"titles", 3}, {"search", 3},
+    {"closet", 3},   {"vote-office", 3}, {"vote-ranking", 3}, {"myroom", 3},  {"data", 1}};
 
 using Samples = std::map<std::string, std::vector<double>>;
 

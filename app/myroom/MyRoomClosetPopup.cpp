@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -14,6 +13,7 @@
 #include "app/myroom/ClosetMessage.h"
 #include "app/myroom/MyRoomCharaDao.h"
 #include "app/myroom/MyRoomDao.h"
+#include "app/myroom/MyRoomExchangePopup.h"
 #include "app/story/bundle/BundleMessage.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -436,9 +436,8 @@ Task MyRoomClosetPopup::SetTask(Json sendDic) {
 void MyRoomClosetPopup::OpenExchangePopup(int point, int exchangeGetItemId, std::string itemName, std::string imageUrl,
                                           TAB tab, int bundleId) {
     SessionData::Set(MYROOM_CLOSET_OPEN_FLAG, true);
-    // ShowMyRoomClosetExchangePopup(point, exchangeGetItemId, itemName, imageUrl, tab, bundleId)
-    (void)point, (void)exchangeGetItemId, (void)itemName, (void)imageUrl, (void)tab, (void)bundleId;
-    NotBuilt("MyRoomExchangePopup");
+    CommonPopupManager::ShowPopup<MyRoomExchangePopup>(KestleConfig::POPUP_MYROOM_EXCHANGE)
+        .ShowMyRoomClosetExchangePopup(point, exchangeGetItemId, itemName, imageUrl, tab, bundleId);
 }
 
 void MyRoomClosetPopup::OnItemInfoIcon(TAB tab, int index) {

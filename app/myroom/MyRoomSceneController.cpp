@@ -23,6 +23,7 @@
 #include "app/home/onboarding/Onboarding.h"
 #include "app/myroom/MyRoomAnnounceContainer.h"
 #include "app/myroom/MyRoomCharaDao.h"
+#include "app/myroom/MyRoomCharaListPopup.h"
 #include "app/myroom/MyRoomClosetPopup.h"
 #include "app/myroom/MyRoomCoffeePopup.h"
 #include "app/myroom/MyRoomCompelMessagePopup.h"
@@ -710,11 +711,12 @@ void MyRoomSceneController::OnStartStory(int gstoryId) {
 }
 
 void MyRoomSceneController::OnTapCharaChangeButton() {
-    NotBuilt("MyRoomCharaListPopup");  // ShowMyRoomCharaListPopup(myRoomStatus)
+    MyRoomCharaListPopup::Show();
 }
 
 void MyRoomSceneController::OnTapHistoryButton() {
-    NotBuilt(liteFlag == 1 ? "MyRoomMemoryLitePopup" : "MyRoomMemoryPopup");
+    CommonPopupManager::ShowPopup(liteFlag == 1 ? KestleConfig::POPUP_MYROOM_MEMORY_LITE
+                                                : KestleConfig::POPUP_MYROOM_MEMORY);
     scrollPanel_->Find("HistoryBotton/NewIcon").SetActive(false);
     scrollPanel_->Find("HistoryBotton/PlayIcon").SetActive(false);
 }

@@ -2,6 +2,7 @@
 // data, shows the top picture and asks for consent to the terms; then a tap leads to the home screen.
 #pragma once
 
+#include "app/core/links/LinkStartScene.h"
 #include "framework/api/ApiInfo.h"
 #include "platform/core/Binder.h"
 #include "platform/draw/Texture.h"
@@ -9,13 +10,13 @@
 class DeepLinkController;
 class Label;
 
-class TopSceneController : public Component {
+class TopSceneController : public LinkStartScene {
 public:
     static void Describe(Binder<TopSceneController>& bind);
 
     /// Whether the start has ended and the terms are accepted.
-    bool IsReady() const { return isFinishTask_ && isFinishPolicyCheck_; }
-    void SetTopImage();
+    bool IsReady() const override { return isFinishTask_ && isFinishPolicyCheck_; }
+    void SetTopImage() override;
 
     void OnTapBackground();
     void OnTransferButton();

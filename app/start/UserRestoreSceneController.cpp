@@ -107,8 +107,7 @@ Task UserRestoreSceneController::OnYesButton() {
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_USER_RESTORE, SendDic());
     if (!reply || reply->Get("restore_result", 0) != 1) {
         co_await CommonPopupManager::Tell(Message::AccountRestoreFailed);
-        CommonWebRequest::OpenInquiryPage();
-        Runtime::RequestQuit();
+        CommonWebRequest::OpenInquiryPage(Runtime::RequestQuit);
     } else if (restoreType_ == RESTORE_TYPE_TRANSFER) {
         co_await callTransferAPI();
     } else {

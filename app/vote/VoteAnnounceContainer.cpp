@@ -5,6 +5,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/services/SystemOpener.h"
 #include "app/core/widgets/Carousel.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -13,7 +14,6 @@
 #include "framework/Debug.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
-#include "platform/host/Desktop.h"
 #include "platform/ui/Button.h"
 
 REGISTER_COMPONENT(VoteAnnounceContainer);
@@ -37,7 +37,7 @@ Task OpenInBrowser(std::string url) {
     SessionData::Set(NO_POPUP_WEBVIW, 0);
     const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
     SessionData::Set(NO_POPUP_WEBVIW, 1);
-    if (answer == CommonPopupManager::Answer::Left) Desktop::OpenUrl(url);
+    if (answer == CommonPopupManager::Answer::Left) SystemOpener::Open(url);
 }
 
 }  // namespace

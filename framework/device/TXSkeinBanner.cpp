@@ -27,9 +27,9 @@ TaskOf<TexturePtr> TXSkeinBanner::GetTexture() const {
     return FetchPicture(imgPath);
 }
 
-void TXSkeinBanner::Click() const {
+bool TXSkeinBanner::Click() const {
     if (loadUrl.empty()) TXLog("URL Not Found");
-    TXSkeinUtility::OpenStoreLink(loadUrl);
+    return TXSkeinUtility::OpenStoreLink(loadUrl);
 }
 
 }  // namespace Tarnix

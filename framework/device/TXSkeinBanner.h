@@ -21,7 +21,8 @@ public:
     /// Null when the picture cannot be had. The task does not need the banner to live on.
     TaskOf<TexturePtr> GetTexture() const;
     const Json& GetData(std::string_view key) const { return bannerData_[key]; }
-    void Click() const;
+    /// False when the link was not opened.
+    bool Click() const;
 
 private:
     Json bannerData_;

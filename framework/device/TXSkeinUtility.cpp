@@ -36,8 +36,9 @@ void Start() {
     if (auto user = RegisteredUser()) LinkService::ReportUser(*user);
 }
 
-void OpenStoreLink(const std::string& url) {
-    if (auto user = RegisteredUser()) LinkService::OpenStoreLink(url, *user);
+bool OpenStoreLink(const std::string& url) {
+    const auto user = RegisteredUser();
+    return user && LinkService::OpenStoreLink(url, *user);
 }
 
 std::string GetQID() {

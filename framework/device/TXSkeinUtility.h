@@ -11,8 +11,8 @@ namespace Tarnix::TXSkeinUtility {
 
 /// Reports the registered reader to the service.
 void Start();
-/// Opens an address on behalf of the registered reader.
-void OpenStoreLink(const std::string& url);
+/// Opens an address on behalf of the registered reader. False when it was not opened, also before registration.
+bool OpenStoreLink(const std::string& url);
 
 std::string GetQID();
 std::string GetQdaqQID();

@@ -16,6 +16,11 @@
 #include "platform/io/Paths.h"
 
 namespace Desktop {
+namespace {
+
+bool openerWorks = true;
+
+}  // namespace
 
 bool OpenUrl(const std::string& url) {
     const QUrl address(ToQString(url));
@@ -25,14 +30,19 @@ bool OpenUrl(const std::string& url) {
                         !address.query(QUrl::FullyDecoded).contains(QRegularExpression("(?i)(^|&)attach"));
     if (!address.isValid() || !(isWeb || isMail)) return false;
     HostRecord::Add("Desktop::OpenUrl", url);
-    return !HostWidget::Get() || QDesktopServices::openUrl(address);
+    return openerWorks && (!HostWidget::Get() || QDesktopServices::openUrl(address));
 }
 
-void Share(const std::string& text, const std::string& url) {
+bool Share(const std::string& text, const std::string& url) {
     HostRecord::Add("Desktop::Share", text, {{"url", url}});
     const std::string message = text + "\n" + url;
     Clipboard::SetText(message);
-    if (HostWidget::Get()) OpenUrl("mailto:?body=" + Url::Escape(message));
+    if (!HostWidget::Get()) return openerWorks;
+    return OpenUrl("mailto:?body=" + Url::Escape(message));
+}
+
+void SetOpenerWorks(bool works) {
+    openerWorks = works;
 }
 
 void OpenAppSettings() {

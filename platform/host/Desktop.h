@@ -6,10 +6,13 @@
 
 namespace Desktop {
 
-/// Opens an http, https or mailto address. Any other is refused, with false.
+/// Opens an http, https or mailto address. Any other is refused, with false, as is one that no program took.
 bool OpenUrl(const std::string& url);
-/// Puts both on the clipboard and offers them in a new mail.
-void Share(const std::string& text, const std::string& url);
+/// Puts both on the clipboard and offers them in a new mail. False when no mail program took it.
+bool Share(const std::string& text, const std::string& url);
+/// Whether the desktop's programs take what the app hands them. With a window the system decides; without one they
+/// always do, unless a journey says otherwise.
+void SetOpenerWorks(bool works);
 /// Only recorded: a desktop has no settings page for an app.
 void OpenAppSettings();
 

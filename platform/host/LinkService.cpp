@@ -33,9 +33,9 @@ void ReportUser(const User& user) {
     HostRecord::Add("LinkService::ReportUser", user.userId, FieldsOf(user));
 }
 
-void OpenStoreLink(const std::string& url, const User& user) {
+bool OpenStoreLink(const std::string& url, const User& user) {
     HostRecord::Add("LinkService::OpenStoreLink", url, FieldsOf(user));
-    Desktop::OpenUrl(url);
+    return Desktop::OpenUrl(url);
 }
 
 }  // namespace LinkService

@@ -18,7 +18,7 @@ std::string LegacyDeviceId();
 std::string AdvertisingId();
 
 void ReportUser(const User& user);
-/// Opens the address with `Desktop::OpenUrl`.
-void OpenStoreLink(const std::string& url, const User& user);
+/// Opens the address with `Desktop::OpenUrl`, and gives its answer.
+bool OpenStoreLink(const std::string& url, const User& user);
 
 }  // namespace LinkService

@@ -13,6 +13,7 @@ namespace {
 constexpr char kPricesSetting[] = "STORE_PRICES";
 
 std::set<std::string> requestedPermissions;
+bool storeAnswers = true;
 
 }  // namespace
 
@@ -52,15 +53,20 @@ bool AccountSignIn::IsSupported() {
     return false;
 }
 
-void StorePrices::Request(const std::vector<std::string>& productIds, std::function<void(const Prices&)> done) {
+void StorePrices::Request(const std::vector<std::string>& productIds,
+                          std::function<void(bool succeeded, const Prices&)> done) {
     HostRecord::Add("StorePrices::Request", Text::Join(productIds, ","));
     Prices prices;
-    if (Settings::Has(kPricesSetting)) {
+    if (storeAnswers && Settings::Has(kPricesSetting)) {
         for (const std::string& entry : Settings::List(kPricesSetting)) {
             for (const std::string& id : productIds) {
                 if (entry.starts_with(id + "=")) prices[id] = entry.substr(id.size() + 1);
             }
         }
     }
-    AnswerLater(std::move(done), std::move(prices));
+    AnswerLater(std::move(done), storeAnswers, std::move(prices));
+}
+
+void StorePrices::SetAnswering(bool answering) {
+    storeAnswers = answering;
 }

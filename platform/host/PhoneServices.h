@@ -50,7 +50,10 @@ namespace StorePrices {
 
 /// Product id to price text.
 using Prices = std::map<std::string, std::string>;
-/// Answers from the setting STORE_PRICES, a list of "product id=price text". Unknown products are left out.
-void Request(const std::vector<std::string>& productIds, std::function<void(const Prices&)> done);
+/// Answers from the setting STORE_PRICES, a list of "product id=price text". Unknown products are left out. A failed
+/// request answers false, with no prices.
+void Request(const std::vector<std::string>& productIds, std::function<void(bool succeeded, const Prices&)> done);
+/// Whether the store answers requests. A desktop's stand-in always does, unless a journey says otherwise.
+void SetAnswering(bool answering);
 
 }  // namespace StorePrices

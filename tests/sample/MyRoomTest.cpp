@@ -21,8 +21,9 @@ protected:
 
 TEST_F(MyRoomTest, TheWelcomeAndTheLevelUpAreToldOnce) {
     EXPECT_EQ(Room()["myroom_status"], Json(2)) << "no character chosen yet";
-    EXPECT_EQ(Room(kSetting, {{"chara_id", 31}})["chara_info"]["first_flag"], Json(1));
-    EXPECT_EQ(Room()["chara_info"]["first_flag"], Json(1)) << "the choice leaves the welcome to the room's start";
+    // The change is answered alone, so that the room reloaded for him is the one to tell his welcome.
+    EXPECT_EQ(Data(reader, kSetting, {{"chara_id", 31}})["setting_result"], Json(1));
+    EXPECT_EQ(Room()["chara_info"]["first_flag"], Json(1));
     EXPECT_EQ(Room()["chara_info"]["first_flag"], Json(0));
 
     Tap();
@@ -63,4 +64,58 @@ TEST_F(MyRoomTest, TheTrialsEndClosesTheRoom) {
 TEST_F(MyRoomTest, OnlyAKnownCharacterMayBeChosen) {
     EXPECT_NE(ErrorOf(reader, kSetting, {{"chara_id", 999}}), 0);
     EXPECT_NE(ErrorOf(reader, kAppeal, {{"chara_id", 31}}), 0) << "no room yet";
+}
+
+// Garrick is locked, with a key for 150 coins; Jace has none for sale. A key opens one character for good, and a
+// use for one opened already spends nothing.
+TEST_F(MyRoomTest, AKeyOpensOneLockedCharacterForGood) {
+    constexpr const char* kList = "/api/myroom_chara_list_api.php";
+    constexpr const char* kRelease = "/api/myroom_chara_release_api.php";
+    const Json garrick = Data(reader, kList)["chara_list"][2];
+    EXPECT_EQ(garrick["m_chara_id"], Json(32));
+    EXPECT_EQ(garrick["release_flag"], Json(0));
+    EXPECT_EQ(garrick["exchange_flag"], Json(1));
+    EXPECT_EQ(garrick["point"], Json(150));
+    EXPECT_NE(ErrorOf(reader, kSetting, {{"chara_id", 32}}), 0);
+
+    const Json use{{"m_get_item_id", garrick["m_get_item_id"]}};
+    EXPECT_EQ(Data(reader, kRelease, use)["use_result"], Json(0)) << "no key yet";
+    const Json buy{{"m_exchange_item_id", garrick["m_exchange_get_item_id"]}};
+    EXPECT_EQ(Data(reader, "/api/post_exchange_item_api.php", buy)["exchange_result"], Json(true));
+    EXPECT_EQ(Run("get coins"), "850");
+    EXPECT_EQ(Data(reader, kList)["myroom_key_count"], Json(1));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const Json used = Data(reader, kRelease, use);
+        EXPECT_EQ(used["use_result"], Json(1));
+        EXPECT_EQ(used["myroom_key_count"], Json(0));
+    }
+    EXPECT_EQ(Data(reader, kSetting, {{"chara_id", 32}})["setting_result"], Json(1));
+
+    const Json jace = Data(reader, kList)["chara_list"][4];
+    EXPECT_EQ(jace["exchange_flag"], Json(0));
+    EXPECT_NE(ErrorOf(reader, "/api/get_exchange_item_api.php", {{"m_exchange_item_id", 750041}}), 0);
+}
+
+// Lucian's memories follow his level and his answers: the level story opens at his second level, a skipped message
+// is listed as unplayed until it is played from the memories.
+TEST_F(MyRoomTest, TheMemoriesFollowHisLevelAndHisMessages) {
+    constexpr const char* kMemory = "/api/myroom_memory_api.php";
+    Data(reader, kSetting, {{"chara_id", 31}});
+    Json memories = Data(reader, kMemory);
+    EXPECT_EQ(memories["reward_story_list"][0]["release_flag"], Json(0));
+    EXPECT_EQ(memories["compel_message_list"].Size(), 0u);
+
+    Run("set myroom.charas.31.level 2");
+    Data(reader, "/api/post_compel_message_api.php", {{"m_gstory_id", 393}, {"play_message_type", 1}});
+    memories = Data(reader, kMemory);
+    EXPECT_EQ(memories["reward_story_release_count"], Json(1));
+    EXPECT_EQ(memories["reward_story_list"][0]["new_flag"], Json(1));
+    EXPECT_EQ(memories["unplayed_message_flag"], Json(1));
+    EXPECT_EQ(memories["compel_message_list"][0]["unplayed_flag"], Json(1));
+
+    Data(reader, "/api/post_compel_message_api.php", {{"m_gstory_id", 393}, {"play_message_type", 2}});
+    memories = Data(reader, kMemory);
+    EXPECT_EQ(memories["reward_story_list"][0]["new_flag"], Json(0)) << "seen at the last opening";
+    EXPECT_EQ(memories["unplayed_message_flag"], Json(0));
+    EXPECT_EQ(memories["compel_message_list"][0]["unplayed_flag"], Json(0));
 }

@@ -3,11 +3,11 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/links/BeginnerReminders.h"
+#include "app/core/links/LinkStartScene.h"
 #include "app/core/links/LoadStory.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
-#include "app/start/TopSceneController.h"
 #include "framework/account/TXDeviceCheck.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Regex.h"
@@ -52,7 +52,7 @@ Task DeepLinkController::Follow(std::string link) {
     co_await TutorialUpdateDao::Using(TutorialType::FirstLaunchApp);
     co_await Tarnix::TXDeviceCheck::StartUpdate();
     co_await TutorialLimitItem();
-    auto* top = Scene::FindComponent<TopSceneController>();
+    auto* top = Scene::FindComponent<LinkStartScene>();
     if (top && !top->IsReady()) {
         // The app has started over meanwhile, as after a long absence. The link must not lead past that start's checks.
         Receive(link);

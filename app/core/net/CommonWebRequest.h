@@ -40,8 +40,9 @@ TaskHandle AsynchronousAPI(std::string apiPath, Json postDataMap = {}, Json getD
 /// app.
 void CheckErrorInfoAction(const Tarnix::ApiErrorInfo& errorInfo, std::function<void(bool)> doneCallback,
                           int retryCount);
-/// Opens the support site's inquiry page for this reader in the browser.
-void OpenInquiryPage();
+/// Opens the support site's inquiry page for this reader in the browser. `then` runs once it is open, or once the
+/// reader has been told that it could not be.
+void OpenInquiryPage(Action then = {});
 /// Forgets the account on this device, its backup included, and goes to the start scene.
 void ResetAccount();
 

@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/services/SystemOpener.h"
 #include "app/core/store/PrefsSaveJsonData.h"
 #include "app/start/UserRestoreSceneController.h"
 #include "framework/TXAppConfig.h"
@@ -12,7 +13,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/data/Format.h"
 #include "platform/data/Url.h"
-#include "platform/host/Desktop.h"
 #include "platform/io/Prefs.h"
 
 namespace CommonWebRequest {
@@ -33,8 +33,7 @@ void GoToTop() {
 }
 
 void InquireAndQuit() {
-    OpenInquiryPage();
-    Runtime::RequestQuit();
+    OpenInquiryPage(Runtime::RequestQuit);
 }
 
 std::string TextOf(const ApiErrorInfo& error) {
@@ -88,9 +87,10 @@ void CheckErrorInfoAction(const ApiErrorInfo& errorInfo, std::function<void(bool
     }
 }
 
-void OpenInquiryPage() {
+void OpenInquiryPage(Action then) {
     const std::string uid = TXPermanentData::GetData(TXPermanentData::KEY::UID);
-    Desktop::OpenUrl(TXAppConfig::SUPPORT_DOMAIN() + Format(KestleConfig::SUPPORT_URL, Url::Escape(uid)));
+    SystemOpener::Open(TXAppConfig::SUPPORT_DOMAIN() + Format(KestleConfig::SUPPORT_URL, Url::Escape(uid)),
+                       std::move(then));
 }
 
 void ResetAccount() {

@@ -1,7 +1,7 @@
 #include "app/core/popup/UpdateMessagePopup.h"
 
 #include "app/core/popup/CommonPopupManager.h"
-#include "platform/host/Desktop.h"
+#include "app/core/services/SystemOpener.h"
 
 REGISTER_COMPONENT(UpdateMessagePopup);
 
@@ -14,6 +14,7 @@ void UpdateMessagePopup::RepeatForceUpdateMessage() {
 }
 
 void UpdateMessagePopup::OnOkButton() {
-    Desktop::OpenUrl(KestleConfig::STORE_URL());
+    // The update message comes back either way, beneath the word that the store did not open.
     RepeatForceUpdateMessage();
+    SystemOpener::Open(KestleConfig::STORE_URL());
 }

@@ -1,16 +1,16 @@
 #include "app/core/services/SNSShare.h"
 
 #include "app/core/Message.h"
+#include "app/core/services/SystemOpener.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
-#include "platform/host/Desktop.h"
 #include "platform/io/Settings.h"
 
 namespace {
 
 Task Share(std::string text) {
     co_await WaitSeconds(0.3);
-    Desktop::Share(text, Settings::Text("SHARE_LINK"));
+    SystemOpener::Share(text, Settings::Text("SHARE_LINK"));
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/services/SystemOpener.h"
 #include "app/data/FunctionDao.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Format.h"
-#include "platform/host/Desktop.h"
 
 using namespace Tarnix;
 
@@ -17,8 +17,8 @@ constexpr int COUNT_STORY_END = 5;
 constexpr int FONT_SIZE = 22;
 
 void WriteReview() {
-    Desktop::OpenUrl(KestleConfig::STORE_URL());
     CommonPopupManager::ClosePopup();
+    SystemOpener::Open(KestleConfig::STORE_URL());
     TXPermanentData::SetData(PrefsDataKey::STORE_REVIEWED_FLAG, "1");
 }
 

@@ -5,6 +5,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/services/SystemOpener.h"
 #include "app/core/widgets/Carousel.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
@@ -19,7 +20,6 @@
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
-#include "platform/host/Desktop.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Picture.h"
@@ -204,7 +204,7 @@ void TitleAnnounceContainer::OnTapBanner(Row<MTitleAnnounceBannerDto> banner) {
             EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_BANNER);
             StoryDetailPopup::Show(*id);
             return;
-        case ACTION::WEB_BROWSER: Desktop::OpenUrl(text); return;
+        case ACTION::WEB_BROWSER: SystemOpener::Open(text); return;
         case ACTION::WEB_VIEW: WebViewPopup::Show(text); return;
         case ACTION::CAMPAIGN_PAGE:
             CampaignListPopup::Show();

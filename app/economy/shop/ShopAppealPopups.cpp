@@ -3,13 +3,13 @@
 #include "app/core/Message.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/services/SystemOpener.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/ShopMessage.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
-#include "platform/host/Desktop.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 
@@ -77,5 +77,5 @@ Task HpAppealPopup::AskToOpen() {
     const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
     if (answer != CommonPopupManager::Answer::Left) co_return;
     Tarnix::TXPermanentData::SetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG, "1");
-    if (IsWebAddress(hpUrl)) Desktop::OpenUrl(hpUrl);
+    if (IsWebAddress(hpUrl)) SystemOpener::Open(hpUrl);
 }

@@ -413,9 +413,15 @@ TaskOf<std::map<std::string, Json>> ShopPopup::AskStorePrices(std::vector<std::s
             productIds.begin() + static_cast<std::ptrdiff_t>(first),
             productIds.begin() + static_cast<std::ptrdiff_t>(std::min(first + kBatch, productIds.size())));
         auto answer = std::make_shared<std::optional<StorePrices::Prices>>();
-        StorePrices::Request(batch, [answer](const StorePrices::Prices& prices) { *answer = prices; });
+        auto failed = std::make_shared<bool>(false);
+        StorePrices::Request(batch, [answer, failed](bool succeeded, const StorePrices::Prices& prices) {
+            *answer = prices;
+            *failed = !succeeded;
+        });
         while (!*answer) co_await NextFrame();
-        // A product the store does not know has an empty record, which shows as "exc".
+        // A failed request leaves its products at "---"; one the store does not know has an empty record, which shows
+        // as "exc".
+        if (*failed) continue;
         for (const std::string& id : batch) {
             const auto price = (*answer)->find(id);
             const Json record = price != (*answer)->end() ? Json{{"price", price->second}} : Json::Object();

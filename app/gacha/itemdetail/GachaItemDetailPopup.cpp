@@ -1,6 +1,5 @@
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/language/LanguageManager.h"
 #include "app/core/net/CommonWebRequest.h"
@@ -14,6 +13,7 @@
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/itemdetail/ItemDetailDao.h"
 #include "app/gacha/itemdetail/ItemDetailMessage.h"
+#include "app/myroom/MyRoomCharaListPopup.h"
 #include "app/myroom/MyRoomClosetPopup.h"
 #include "app/personal/album/AlbumDownloadPopup.h"
 #include "app/personal/album/BgmPlayPopup.h"
@@ -213,7 +213,7 @@ void GachaItemDetailNoticePopup::OnShopButton() {
 }
 
 void GachaItemDetailNoticePopup::OnCharaListPopup() {
-    NotBuilt("MyRoomCharaListPopup");  // ShowMyRoomCharaListPopup with the room's status
+    MyRoomCharaListPopup::Show();
 }
 
 void GachaItemDetailNoticePopup::OnCloseButton() {

@@ -5,6 +5,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/services/SystemOpener.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
@@ -12,7 +13,6 @@
 #include "app/shell/web/WebViewPopup.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
-#include "platform/host/Desktop.h"
 #include "platform/io/Prefs.h"
 
 using namespace SessionDataKey;
@@ -58,7 +58,7 @@ void OpenByWord(const std::string& word) {
 
 Task OpenInBrowser(std::string url) {
     const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
-    if (answer == CommonPopupManager::Answer::Left) Desktop::OpenUrl(url);
+    if (answer == CommonPopupManager::Answer::Left) SystemOpener::Open(url);
 }
 
 void OpenDailyFree() {

@@ -6,6 +6,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/services/SystemOpener.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/blocks/BannerActions.h"
@@ -18,7 +19,6 @@
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
-#include "platform/host/Desktop.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -76,7 +76,7 @@ void OpenByWord(const std::string& word) {
 
 Task OpenInBrowser(std::string url) {
     const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
-    if (answer == CommonPopupManager::Answer::Left) Desktop::OpenUrl(url);
+    if (answer == CommonPopupManager::Answer::Left) SystemOpener::Open(url);
 }
 
 }  // namespace

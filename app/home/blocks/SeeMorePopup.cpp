@@ -5,6 +5,7 @@
 #include "app/core/links/StoryHelper.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/services/SystemOpener.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/RatingStars.h"
 #include "app/data/MasterDao.h"
@@ -27,7 +28,6 @@
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
-#include "platform/host/Desktop.h"
 #include "platform/ui/Arranger.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -89,7 +89,7 @@ std::string WithBreaks(std::string text) {
 
 Task AskToOpen(std::string url) {
     const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
-    if (answer == CommonPopupManager::Answer::Left) Desktop::OpenUrl(url);
+    if (answer == CommonPopupManager::Answer::Left) SystemOpener::Open(url);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/offers/HomeRecommendPopup.h"
 #include "app/economy/shop/ShopPopup.h"
-#include "app/home/scene/HomeSceneController.h"
+#include "app/home/scene/HomeOpeners.h"
 #include "app/shell/web/WebViewPopup.h"
 
 using namespace SessionDataKey;
@@ -15,7 +15,7 @@ namespace {
 
 Task ReopenSeeMore() {
     if (SessionData::Take(HOME_FEATURE_STORY_SEEMORE_POPUP_STORY_START_FLAG) == 1) {
-        co_await HomeSceneController::ShowPopupSeeMore(SessionData::Take(HOME_FEATURE_STORY_SEEMORE_LAYOUT_ID));
+        co_await HomeOpeners::ShowPopupSeeMore(SessionData::Take(HOME_FEATURE_STORY_SEEMORE_LAYOUT_ID));
     } else {
         SessionData::Set(HOME_FEATURE_STORY_SEEMORE_POPUP_SCROLL_LOCAL_POS_Y, 0);
         SessionData::Set(HOME_FEATURE_STORY_SEEMORE_POPUP_SCROLL_OFFSET_Y, 0);
@@ -31,7 +31,7 @@ void ReopenRecommend() {
 
 void ReopenStoryDetail(SessionKey<int> flag, SessionKey<int> gstoryId) {
     if (SessionData::Take(flag) != 1 || SessionData::Get(gstoryId) == 0) return;
-    HomeSceneController::ShowPopupStoryDetail(SessionData::Get(gstoryId), EventLogDao::ROUTE_STORY_END);
+    HomeOpeners::ShowPopupStoryDetail(SessionData::Get(gstoryId), EventLogDao::ROUTE_STORY_END);
 }
 
 }  // namespace
@@ -46,11 +46,11 @@ Task HomeReplays::ReopenPopups() {
     ReopenStoryDetail(STORY_DETAIL_POPUP_FROM_MOVIE_FLAG, MOVIE_GSTORY_ID);
     if (SessionData::Take(WEBVIEW_POPUP_FLAG) == 1) WebViewPopup::Show(SessionData::Take(WEBVIEW_URL));
     if (SessionData::Take(DAILY_FREE_POPUP_FLAG) == 1)
-        HomeSceneController::ShowPopupDailyFree(SessionData::Get(DAILY_FREE_ID));
+        HomeOpeners::ShowPopupDailyFree(SessionData::Get(DAILY_FREE_ID));
     if (SessionData::Take(RANDOM_FREE_POPUP_FLAG) == 1)
-        HomeSceneController::ShowPopupRandomFree(SessionData::Get(RANDOM_FREE_ID));
+        HomeOpeners::ShowPopupRandomFree(SessionData::Get(RANDOM_FREE_ID));
 }
 
 Task HomeReplays::FollowLink() {
-    return HomeSceneController::ShowPopupSeeMore(SessionData::Take(HOME_SEEMORE_LAYOUT_ID));
+    return HomeOpeners::ShowPopupSeeMore(SessionData::Take(HOME_SEEMORE_LAYOUT_ID));
 }

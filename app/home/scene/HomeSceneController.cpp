@@ -11,8 +11,6 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
-#include "app/discover/offers/DailyFreePopup.h"
-#include "app/discover/offers/RandomFreePopup.h"
 #include "app/home/HomeMessage.h"
 #include "app/home/blocks/AnnounceContainer.h"
 #include "app/home/data/HomeCommonDao.h"
@@ -25,11 +23,9 @@
 #include "app/home/tabs/HomeTabTables.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/campaign/CampaignPanel.h"
-#include "app/shell/frame/CommonController.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/shell/frame/HeaderTutorials.h"
 #include "app/shell/movie/AppealMovieManager.h"
-#include "app/story/detail/StoryDetailPopup.h"
 #include "framework/Debug.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
@@ -195,27 +191,4 @@ void HomeSceneController::CallTapJoy(const MHomeLayoutDto& layout, const HomeLay
     const std::string text = Format(Message::TapHomeBanner, tab, layout.homeLayoutType, layout.homeLayoutId,
                                     layout.name, param->id, param->value, TXPlugin::GetPlatformID());
     Scene::StartTask(LogCallDao::DoLogCallPostAPI(text, LogCallDao::LOG_TYPE::TAPLOG, 0));
-}
-
-void HomeSceneController::ShowPopupStoryDetail(int gstoryId, const char* route) {
-    EventLogDao::SetStoryDetailRoute(route);
-    StoryDetailPopup::Show(gstoryId);
-}
-
-void HomeSceneController::ShowPopupTitleDetail(int titleId) {
-    SessionData::Set(TITLE_SCENE_TITLE_ID, titleId);
-    Scene::StartTask(CommonSceneManager::LoadScene(SceneName::TitleScene));
-}
-
-Task HomeSceneController::ShowPopupSeeMore(int layoutId) {
-    if (layoutId < 1 || !HomeDao::mHomeLayoutDao || !HomeDao::mHomeLayoutBannerDao) co_return;
-    if (HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId)) co_await CommonController::ShowPopupSeeMore(layoutId);
-}
-
-void HomeSceneController::ShowPopupDailyFree(int dailyFreeId) {
-    DailyFreePopup::Show(dailyFreeId);
-}
-
-void HomeSceneController::ShowPopupRandomFree(int randomFreeId) {
-    RandomFreePopup::Show(randomFreeId);
 }

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "app/home/blocks/HomeLayoutBannerItem.h"
+#include "app/home/scene/HomeOpeners.h"
 #include "app/home/scene/HomeScroll.h"
 #include "platform/core/Scene.h"
 #include "platform/data/DateTime.h"
 
-class HomeSceneController : public Component {
+class HomeSceneController : public Component, public HomeOpeners {
 public:
     static void Describe(Binder<HomeSceneController>& bind);
     /// Empty outside the home scene.
@@ -14,15 +15,6 @@ public:
 
     /// Sends the tap log of a block's item, if it has one.
     static void CallTapJoy(const MHomeLayoutDto& layout, const HomeLayoutBannerItem& item);
-
-    /// `route` tells the event log how the detail was reached.
-    static void ShowPopupStoryDetail(int gstoryId, const char* route);
-    /// Opens the title's page.
-    static void ShowPopupTitleDetail(int titleId);
-    /// The whole list of a block. It ends when that is closed, or at once if there is no such block.
-    static Task ShowPopupSeeMore(int layoutId);
-    static void ShowPopupDailyFree(int dailyFreeId);
-    static void ShowPopupRandomFree(int randomFreeId);
 
     void ShowScrollBar() const { Get<HomeScroll>().ShowScrollBar(); }
     /// Fetches the home data again, as when a time sale has ended. The blocks stay as they are.

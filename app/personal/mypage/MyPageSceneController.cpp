@@ -7,6 +7,7 @@
 #include "app/core/language/LanguageManager.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/services/SystemOpener.h"
 #include "app/core/utility/FileUtility.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/FunctionDao.h"
@@ -36,7 +37,6 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/host/Clipboard.h"
-#include "platform/host/Desktop.h"
 #include "platform/host/Device.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -215,7 +215,7 @@ void MyPageSceneController::SetLink(Node& button, const std::string& picture, co
 Task MyPageSceneController::OnTapLink(std::string url) {
     const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
     // Only an address on the web goes to the browser.
-    if (answer == CommonPopupManager::Answer::Left && WebPageCommands::IsWebAddress(url)) Desktop::OpenUrl(url);
+    if (answer == CommonPopupManager::Answer::Left && WebPageCommands::IsWebAddress(url)) SystemOpener::Open(url);
 }
 
 Task MyPageSceneController::SetBanner() {
@@ -235,7 +235,9 @@ Task MyPageSceneController::SetBanner() {
 Task MyPageSceneController::OnTapBanner() {
     if (!skein_) co_return;
     const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
-    if (answer == CommonPopupManager::Answer::Left && skein_) skein_->Click();
+    if (answer == CommonPopupManager::Answer::Left && skein_ && !skein_->Click()) {
+        SystemOpener::TellNotOpened(skein_->loadUrl);
+    }
 }
 
 Task MyPageSceneController::StartAd() {

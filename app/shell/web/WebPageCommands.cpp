@@ -13,6 +13,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/AdjustSettings.h"
+#include "app/core/services/SystemOpener.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
@@ -37,7 +38,6 @@
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
 #include "platform/data/Url.h"
-#include "platform/host/Desktop.h"
 
 using namespace SessionDataKey;
 using namespace Tarnix;
@@ -183,9 +183,12 @@ private:
     static Task AskExternalLink(std::string address, Action uncover) {
         const auto answer =
             co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
-        if (uncover) uncover();
-        // One address, handed over as it is: never through a shell.
-        if (answer == CommonPopupManager::Answer::Left) Desktop::OpenUrl(address);
+        // One address, handed over as it is: never through a shell. The page stays covered while a failure is told.
+        if (answer == CommonPopupManager::Answer::Left) {
+            SystemOpener::Open(address, uncover);
+        } else if (uncover) {
+            uncover();
+        }
     }
 
     void StoryPlay(bool isChat) {

@@ -1,7 +1,6 @@
 #include "app/story/bundle/BundleDetailPopup.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
@@ -11,6 +10,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
+#include "app/myroom/MyRoomExchangePopup.h"
 #include "app/story/bundle/BundleDetailDao.h"
 #include "app/story/bundle/BundleMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
@@ -137,8 +137,7 @@ void BundleDetailPopup::CreateClosetItem(const BundleClosetItemDto& item, int in
     if (isOwned) {
         button.onTap.Set(Bind(&BundleDetailPopup::OnItemInfoIcon, item.getItemId, category, item.releaseFlag));
     } else if (item.exchangeFlag == 1) {
-        // OpenExchangePopup(point, exchangeGetItemId, name, picture, tab, bundle) after closing this popup
-        button.onTap.Set([] { NotBuilt("MyRoomExchangePopup"); });
+        button.onTap.Set(Bind(&BundleDetailPopup::OnClosetItemExchange, item, category));
     } else {
         button.SetEnabled(false);
     }
@@ -154,6 +153,21 @@ void BundleDetailPopup::CreateClosetItem(const BundleClosetItemDto& item, int in
     card.Find<Label>("ItemName").SetText(item.name);
     card.Find("VoiceIcon")
         .SetActive(category == BundleDetailDao::GET_ITEM_TYPE_COMMENT_PACK && item.voicePackFlag == 1);
+}
+
+// The room's exchange takes this popup's place, and brings it back after the purchase.
+void BundleDetailPopup::OnClosetItemExchange(const BundleClosetItemDto& item, int category) {
+    using D = BundleDetailDao;
+    const MyRoomClosetTab tab = category == D::GET_ITEM_TYPE_DRESS          ? MyRoomClosetTab::DRESS_TAB
+                                : category == D::GET_ITEM_TYPE_COMMENT_PACK ? MyRoomClosetTab::COMMENT_PACK_TAB
+                                : category == D::GET_ITEM_TYPE_BG_IMAGE     ? MyRoomClosetTab::BACKGROUND_TAB
+                                : category == D::GET_ITEM_TYPE_BGM          ? MyRoomClosetTab::BACKGROUNDMUSIC_TAB
+                                                                            : MyRoomClosetTab::DEFAULT;
+    const int bundleId = bundle_;
+    CommonPopupManager::ClosePopup();
+    CommonPopupManager::ShowPopup<MyRoomExchangePopup>(KestleConfig::POPUP_MYROOM_EXCHANGE)
+        .ShowMyRoomClosetExchangePopup(item.point, item.exchangeGetItemId, item.name, item.ImageFilePath(), tab,
+                                       bundleId);
 }
 
 // Music can always be heard, as a sample when it is not the reader's.

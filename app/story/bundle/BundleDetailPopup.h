@@ -19,6 +19,7 @@ private:
     void CreateStoryButton(int gstoryId, int index);
     void CreateClosetItem(const struct BundleClosetItemDto& item, int index, int category);
     void OnItemInfoIcon(int getItemId, int category, int releaseFlag);
+    void OnClosetItemExchange(const struct BundleClosetItemDto& item, int category);
 
     void OnBundlePointButton(int exchangeItemId);
     void OnTapStory(int gstoryId);

@@ -22,12 +22,6 @@ View Rooms(const Call& call) {
     return call.catalogue.File("myroom");
 }
 
-View Character(const Call& call, int charaId) {
-    for (View person : Rooms(call)["characters"].Items())
-        if (person["id"].Int() == charaId) return person;
-    throw ApiError("There is no such room.");
-}
-
 Field Room(const Call& call) {
     return call.reader["myroom"];
 }
@@ -136,7 +130,7 @@ Object CharaInfo(Call& call, View person, bool takesOneShots) {
         info["release_category_list"] = Array{};
         info["release_gstory_id"] = 0;
     }
-    info["first_flag"] = keeping["welcomed"].Flag() ? 0 : 1;
+    info["first_flag"] = keeping["welcomed"].Flag() || person["welcome"].Int() == 0 ? 0 : 1;
     if (takesOneShots) keeping["welcomed"] = true;
 
     const int waiting = WaitingMessage(call, person);
@@ -207,7 +201,7 @@ Object RoomData(Call& call, bool takesOneShots) {
                 {"gacha_played_flag", 0},        {"others_compel_message_flag", OthersWaiting(call, current) ? 1 : 0},
                 {"banner_list", Banners(call)}};
     if (current != 0 && Status(call) == kPlaying) {
-        View person = Character(call, current);
+        View person = RoomCharacter(call, current);
         room["chara_info"] = CharaInfo(call, person, takesOneShots);
         room["chara_image_list"] = Faces(call, person);
         room["comment_list"] = Comments(call, person);
@@ -224,7 +218,7 @@ Object Top(Call& call) {
 
 View Current(const Call& call) {
     if (Status(call) != kPlaying) throw ApiError("Your VIP Room is closed.");
-    return Character(call, Room(call)["current"].Int());
+    return RoomCharacter(call, Room(call)["current"].Int());
 }
 
 // One scoring tap. Taps during a break or at the top level score nothing.
@@ -261,12 +255,13 @@ Object Appeal(Call& call) {
 // A character change (the character alone), or the closet's choice for his room.
 Object Setting(Call& call) {
     const int charaId = call.Param("chara_id").Int();
-    View person = Character(call, charaId);
+    View person = RoomCharacter(call, charaId);
     if (!MayEnter(call)) throw ApiError("Your VIP Room is closed.");
-    if (!person["open"].Flag() && !Keeping(call, charaId)["unlocked"].Flag())
-        throw ApiError("Unlock him with a room key first.");
+    if (!IsRoomCharaOpen(call, person)) throw ApiError("Unlock him with a room key first.");
     if (!call.params["setting_type"].Exists()) {
+        // The room is reloaded for him: his welcome and level-up are kept for its top call.
         Room(call)["current"] = charaId;
+        return {{"setting_result", 1}};
     } else {
         ApplyClosetSetting(call, charaId);
     }
@@ -281,13 +276,15 @@ Object AnswerMessage(Call& call) {
     const int storyId = call.Param("m_gstory_id").Int();
     MessageOf(person, storyId);
     const int type = call.Param("play_message_type").Int();
-    Keeping(call, person["id"].Int())["messages"][storyId] = type == 1 ? kSkipped : kPlayed;
+    Field keeping = Keeping(call, person["id"].Int());
+    keeping["messages"][storyId] = type == 1 ? kSkipped : kPlayed;
+    if (!keeping["messageDates"][storyId].Exists()) keeping["messageDates"][storyId] = call.now;
     return {};
 }
 
 // His levels so far and the points of each.
 Response ShowScoreHistory(Call& call) {
-    View person = Character(call, call.Param("charaid").Int());
+    View person = RoomCharacter(call, call.Param("charaid").Int());
     Field keeping = Keeping(call, person["id"].Int());
     Array levels;
     for (int level = 1; const View& points : person["levels"].Items()) {
@@ -325,6 +322,28 @@ const Feature kMyRoom([](Routes& routes) {
 });
 
 }  // namespace
+
+View RoomCharacter(const Call& call, int charaId) {
+    for (View person : Rooms(call)["characters"].Items())
+        if (person["id"].Int() == charaId) return person;
+    throw ApiError("There is no such room.");
+}
+
+Field RoomKeeping(const Call& call, int charaId) {
+    return Keeping(call, charaId);
+}
+
+int RoomLevel(Field keeping) {
+    return Level(keeping);
+}
+
+bool IsRoomCharaOpen(const Call& call, View person) {
+    return person["open"].Flag() || Keeping(call, person["id"].Int())["unlocked"].Flag();
+}
+
+int RoomWaitingMessage(const Call& call, View person) {
+    return WaitingMessage(call, person);
+}
 
 Object MyRoomReply(Call& call) {
     return RoomData(call, false);

@@ -3,6 +3,7 @@
 #include "sample/server/features/Access.h"
 #include "sample/server/features/Bundles.h"
 #include "sample/server/features/Closet.h"
+#include "sample/server/features/MyRoom.h"
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/ProfileIcons.h"
 #include "sample/server/features/Tickets.h"
@@ -51,6 +52,8 @@ Object GetItem(Call& call) {
     if (call.Param("m_exchange_item_id").Int() >= kBundleItems) return GetBundleItem(call);
     if (IsIconItem(call.Param("m_exchange_item_id").Int())) return GetIconItem(call);
     if (IsClosetItem(call, call.Param("m_exchange_item_id").Int())) return GetClosetItem(call);
+    if (IsRoomKeyItem(call.Param("m_exchange_item_id").Int())) return GetRoomKeyItem(call);
+    if (IsRoomItem(call, call.Param("m_exchange_item_id").Int())) return GetRoomItem(call);
     if (const int id = call.Param("m_exchange_item_id").Int(); id >= kRewardItems) {
         return {{"item_name", RewardItemName(call, id)}};
     }
@@ -67,6 +70,8 @@ Object BuyItem(Call& call) {
     if (call.Param("m_exchange_item_id").Int() >= kBundleItems) return BuyBundle(call);
     if (IsIconItem(call.Param("m_exchange_item_id").Int())) return BuyIcon(call);
     if (IsClosetItem(call, call.Param("m_exchange_item_id").Int())) return BuyClosetItem(call);
+    if (IsRoomKeyItem(call.Param("m_exchange_item_id").Int())) return BuyRoomKey(call);
+    if (IsRoomItem(call, call.Param("m_exchange_item_id").Int())) return BuyRoomItem(call);
     const Item item = RequestedItem(call);
     if (item.isOwned) return {{"exchange_result", true}};
     if (!Spend(call, kCoins, item.price)) return {{"exchange_result", false}};

@@ -3,10 +3,13 @@
 #include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/services/SystemOpener.h"
 #include "app/core/utility/FileUtility.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "platform/data/Format.h"
+#include "platform/host/Clipboard.h"
+#include "platform/host/Desktop.h"
 #include "platform/host/HostRecord.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -72,6 +75,17 @@ TEST_F(CommonWebRequestTest, TheSixthFailureOffersTheInquiryPageButMaintenanceHa
     EXPECT_EQ(failedAttempts, 7);
     Press("Contact us");
     EXPECT_THAT(HostRecord::SubjectsOf("Desktop::OpenUrl"), ElementsAre(HasSubstr("/ggl/view_inquire.php?d=")));
+    EXPECT_TRUE(Runtime::IsQuitRequested());
+}
+
+TEST_F(CommonWebRequestTest, AnInquiryPageThatNoBrowserTakesIsToldBeforeTheAppEnds) {
+    Desktop::SetOpenerWorks(false);
+    OpenInquiryPage(Runtime::RequestQuit);
+    Desktop::SetOpenerWorks(true);
+    EXPECT_EQ(ShownMessage(), Message::OpenerNoBrowser);
+    EXPECT_THAT(Clipboard::GetText(), HasSubstr("/ggl/view_inquire.php?d="));
+    EXPECT_FALSE(Runtime::IsQuitRequested());
+    Press(Message::Yes);
     EXPECT_TRUE(Runtime::IsQuitRequested());
 }
 

@@ -12,6 +12,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::MatchesRegex;
 
 using HostTest = SceneTest;
@@ -52,6 +53,16 @@ TEST_F(HostTest, SharingFillsTheClipboard) {
     EXPECT_EQ(Clipboard::GetText(), "読んで ♥\nhttps://example.com/s");
 }
 
+TEST_F(HostTest, WhenNoProgramTakesItTheOpenerSaysSoAndTheShareIsStillCopied) {
+    Desktop::SetOpenerWorks(false);
+    const bool opened = Desktop::OpenUrl("https://example.com/");
+    const bool shared = Desktop::Share("a", "https://example.com/s");
+    Desktop::SetOpenerWorks(true);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(shared);
+    EXPECT_EQ(Clipboard::GetText(), "a\nhttps://example.com/s");
+}
+
 TEST_F(HostTest, WithoutAWindowTheGalleryStaysInTheDataFolder) {
     EXPECT_EQ(Desktop::GalleryFolder("/studio/App"), Paths::Persistent() / "Pictures/studio/App");
     EXPECT_THROW(Desktop::GalleryFolder("../.ssh"), FileError);
@@ -72,10 +83,25 @@ TEST_F(HostTest, AReminderAppearsOnceUnlessReplacedOrCancelled) {
 TEST_F(HostTest, TheStoreAnswersLaterAndOnlyForProductsItKnows) {
     Settings::Set("STORE_PRICES", Json::Parse(R"(["coin1=$0.99", "coin10=$9.99", "heart=$1.99"])"));
     std::optional<StorePrices::Prices> answer;
-    StorePrices::Request({"coin1", "heart", "unknown"}, [&](const StorePrices::Prices& prices) { answer = prices; });
+    StorePrices::Request({"coin1", "heart", "unknown"}, [&](bool, const StorePrices::Prices& prices) { answer = prices; });
     EXPECT_FALSE(answer);
     RunFrames();
     EXPECT_EQ(answer, (StorePrices::Prices{{"coin1", "$0.99"}, {"heart", "$1.99"}}));
+}
+
+TEST_F(HostTest, AFailingStoreAnswersLaterWithNoPrices) {
+    Settings::Set("STORE_PRICES", Json::Parse(R"(["coin1=$0.99"])"));
+    StorePrices::SetAnswering(false);
+    std::optional<bool> succeeded;
+    StorePrices::Prices answer{{"stale", "x"}};
+    StorePrices::Request({"coin1"}, [&](bool ok, const StorePrices::Prices& prices) {
+        succeeded = ok;
+        answer = prices;
+    });
+    StorePrices::SetAnswering(true);
+    RunFrames();
+    EXPECT_EQ(succeeded, false);
+    EXPECT_THAT(answer, IsEmpty());
 }
 
 }  // namespace

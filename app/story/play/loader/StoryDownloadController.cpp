@@ -234,10 +234,8 @@ TaskOf<bool> StoryDownloadController::DownloadJsonScript() {
         co_return false;
     }
     if (!Files::Exists(savePath)) {
-        CommonPopupManager::ShowAccountErrorPopupMessage(Message::VerticalScriptError, [] {
-            CommonWebRequest::OpenInquiryPage();
-            Runtime::RequestQuit();
-        });
+        CommonPopupManager::ShowAccountErrorPopupMessage(
+            Message::VerticalScriptError, [] { CommonWebRequest::OpenInquiryPage(Runtime::RequestQuit); });
         co_await WaitUntil(Runtime::IsQuitRequested);
         co_return false;
     }

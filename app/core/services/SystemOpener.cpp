@@ -1,0 +1,43 @@
+#include "app/core/services/SystemOpener.h"
+
+#include "app/core/popup/CommonPopupManager.h"
+#include "platform/data/Url.h"
+#include "platform/host/Clipboard.h"
+#include "platform/host/Desktop.h"
+
+namespace SystemOpener {
+namespace {
+
+bool IsWebAddress(const std::string& url) {
+    const auto address = Url::Parse(url);
+    return address && (address->scheme == "https" || address->scheme == "http");
+}
+
+}  // namespace
+
+bool Open(const std::string& url, Action then) {
+    if (!Desktop::OpenUrl(url)) {
+        TellNotOpened(url, std::move(then));
+        return false;
+    }
+    if (then) then();
+    return true;
+}
+
+bool Share(const std::string& text, const std::string& url) {
+    if (Desktop::Share(text, url)) return true;
+    CommonPopupManager::ShowSmallPopupMessage(Message::OpenerShareCopied);
+    return false;
+}
+
+void TellNotOpened(const std::string& url, Action then) {
+    // Only an address that a browser would take is worth pasting into one.
+    const bool isWeb = IsWebAddress(url);
+    if (isWeb) Clipboard::SetText(url);
+    const char* text = url.starts_with("mailto:") ? Message::OpenerNoMail
+                       : isWeb                   ? Message::OpenerNoBrowser
+                                                 : Message::OpenerNoPage;
+    CommonPopupManager::ShowSmallPopupMessage(text, std::move(then));
+}
+
+}  // namespace SystemOpener

@@ -1,0 +1,417 @@
+#include "app/myroom/MyRoomMemoryPopup.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/MasterDao.h"
+#include "app/gacha/itemdetail/GachaItemDetailPopup.h"
+#include "app/home/onboarding/HomePanels.h"
+#include "app/myroom/MyRoomDao.h"
+#include "app/myroom/MyRoomMemoryDao.h"
+#include "app/myroom/MyRoomMemoryMessage.h"
+#include "app/personal/album/AlbumDownloadPopup.h"
+#include "app/personal/album/DownloadMoviePanel.h"
+#include "platform/animation/Tween.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
+
+REGISTER_COMPONENT(MyRoomMemoryPopup);
+
+using namespace SessionDataKey;
+using TAB = MyRoomMemoryPopup::TAB;
+using FILTER = MyRoomMemoryPopup::FILTER;
+
+namespace {
+
+constexpr int kColumns = 3;
+constexpr char kMovieFolder[] = "room";
+constexpr Color kPink = Color::FromBytes(0xCE, 0x52, 0x96), kWhite = Color::White();
+constexpr std::pair<TAB, const char*> kTabs[] = {
+    {TAB::REWARD, "RewardStory"}, {TAB::SECRET, "EventStory"}, {TAB::ALBUM, "Album"}, {TAB::MESSAGE, "Message"}};
+// Where the tab bar stands under each tab: four tabs, or the Lite room's three.
+constexpr Vec2 kTabBar[] = {{-170, -20}, {-55, -20}, {55, -20}, {170, -20}};
+constexpr Vec2 kLiteTabBar[] = {{0, -20}, {-140, -20}, {0, -20}, {140, -20}};
+
+std::string Counter(int released, int all) {
+    return std::to_string(released) + "/" + std::to_string(all);
+}
+
+std::string RowName(int sortNumber) {
+    return Format("{0:D5}", sortNumber);
+}
+
+}  // namespace
+
+void MyRoomMemoryPopup::Describe(Binder<MyRoomMemoryPopup>& bind) {
+    bind.Field("lite", &MyRoomMemoryPopup::lite);
+    bind.Handler("OnRewardStoryTab", &MyRoomMemoryPopup::OnRewardStoryTab);
+    bind.Handler("OnEventStoryTab", &MyRoomMemoryPopup::OnEventStoryTab);
+    bind.Handler("OnAlbumTab", &MyRoomMemoryPopup::OnAlbumTab);
+    bind.Handler("OnMessageTab", &MyRoomMemoryPopup::OnMessageTab);
+    bind.Handler("OnAllButton", &MyRoomMemoryPopup::OnAllButton);
+    bind.Handler("OnOwnButton", &MyRoomMemoryPopup::OnOwnButton);
+    bind.Handler("OnCloseButton", &MyRoomMemoryPopup::OnCloseButton);
+}
+
+const char* MyRoomMemoryPopup::TabName(TAB tab) const {
+    return kTabs[static_cast<int>(tab)].second;
+}
+
+Node& MyRoomMemoryPopup::Container(TAB tab) const {
+    return Find("ScrollPanel").Find(std::string(TabName(tab)) + "Container");
+}
+
+Vec2 MyRoomMemoryPopup::TabBarPosition(TAB tab) const {
+    return (lite ? kLiteTabBar : kTabBar)[static_cast<int>(tab)];
+}
+
+void MyRoomMemoryPopup::OnCreate() {
+    Find("ScrollPanel").SetActive(true);
+    Find<Label>("Header/Label").SetText(Message::RoomMemoryPopupHeaderLabel);
+    const std::pair<TAB, const char*> labels[] = {{TAB::REWARD, Message::RoomMemoryPopupRewardStoryTab},
+                                                  {TAB::SECRET, Message::RoomMemoryPopupEventStoryTab},
+                                                  {TAB::ALBUM, Message::RoomMemoryPopupAlbumTab},
+                                                  {TAB::MESSAGE, Message::RoomMemoryPopupMeaageTab}};
+    for (const auto& [tab, text] : labels) {
+        if (lite && tab == TAB::REWARD) continue;
+        Container(tab).SetActive(false);
+        Find("TabPanel").Find<Label>(std::string(TabName(tab)) + "Tab/Label").SetText(text);
+    }
+    Find<Label>("FilterButtonPanel/AllButton/Label").SetText(Message::RoomMemoryPopupAll);
+    Find<Label>("FilterButtonPanel/OwnButton/Label").SetText(Message::RoomMemoryPopupOwn);
+    MyRoomMemoryDao::Reset();
+}
+
+void MyRoomMemoryPopup::OnStart() {
+    StartTask(StartMemories());
+}
+
+// A failed load still lays the tabs out, from what the run's last load brought.
+Task MyRoomMemoryPopup::StartMemories() {
+    co_await MyRoomMemoryDao::Using();
+    SetCharaInfo();
+    StartTask(ChangeTab(lite ? TAB::SECRET : TAB::REWARD));
+    SetTabEvent();
+    SetFilterButtonEvent();
+    SetUnplayedMessageNewIcon();
+}
+
+void MyRoomMemoryPopup::SetCharaInfo() {
+    if (const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(MyRoomDao::charaId))
+        LazyLoadTexture::Show(Find<Picture>("CharaInfo/CharaIcon"), chara->ImgUrl());
+    Find<Label>("CharaInfo/CharaName").SetText(MyRoomMemoryDao::charaName);
+}
+
+void MyRoomMemoryPopup::SetTabEvent() {
+    Node& tabs = Find("TabPanel");
+    if (!lite) tabs.Find<Button>("RewardStoryTab").onTap.Set(Bind(&MyRoomMemoryPopup::OnRewardStoryTab));
+    tabs.Find<Button>("EventStoryTab").onTap.Set(Bind(&MyRoomMemoryPopup::OnEventStoryTab));
+    tabs.Find<Button>("AlbumTab").onTap.Set(Bind(&MyRoomMemoryPopup::OnAlbumTab));
+    tabs.Find<Button>("MessageTab").onTap.Set(Bind(&MyRoomMemoryPopup::OnMessageTab));
+}
+
+void MyRoomMemoryPopup::SetFilterButtonEvent() {
+    Find<Button>("FilterButtonPanel/AllButton").onTap.Set(Bind(&MyRoomMemoryPopup::OnAllButton));
+    Find<Button>("FilterButtonPanel/OwnButton").onTap.Set(Bind(&MyRoomMemoryPopup::OnOwnButton));
+}
+
+// Set at the opening only: the popup never takes the mark away.
+void MyRoomMemoryPopup::SetUnplayedMessageNewIcon() {
+    if (MyRoomMemoryDao::unplayedMessageFlag == FLAG_ON) Find("TabPanel/MessageTab/NewIcon").SetActive(true);
+}
+
+Task MyRoomMemoryPopup::ChangeTab(TAB nextTab) {
+    if (isChanging) co_return;
+    if (!isShowPopupFirst && nextTab == nowSelectTab) co_return;
+    isChanging = true;
+    Node& tabs = Find("TabPanel");
+    const Ref<Node> next = Container(nextTab);
+    auto& bar = tabs.Find<TweenPosition>("TabBar");
+    const float duration = bar.duration;
+    BuildTab(nextTab);
+    tabs.Find<TweenColor>(std::string(TabName(nextTab)) + "Tab/Label").PlayForward();
+
+    const auto fadeIn = [next, duration] {
+        auto& fade = next->Get<TweenAlpha>();
+        fade.duration = duration;
+        next->SetActive(true);
+        fade.SetEnabled(true);
+        fade.Restart(0, 1);
+    };
+    if (isShowPopupFirst) {
+        bar.GetNode().position = TabBarPosition(nextTab);
+        fadeIn();
+        co_await WaitSeconds(duration);
+    } else {
+        bar.Restart(bar.GetNode().position, TabBarPosition(nextTab));
+        tabs.Find<TweenColor>(std::string(TabName(nowSelectTab)) + "Tab/Label").PlayReverse();
+        const Ref<Node> leaving = Container(nowSelectTab);
+        auto& fadeOut = leaving->Get<TweenAlpha>();
+        fadeOut.duration = duration / 2;
+        fadeOut.SetEnabled(true);
+        fadeOut.Restart(1, 0);
+        co_await WaitSeconds(duration / 2);
+        leaving->SetActive(false);
+        ResetScroll();
+        fadeIn();
+        co_await WaitSeconds(duration);
+    }
+    nowSelectTab = nextTab;
+    isChanging = isShowPopupFirst = isFilterChanging = false;
+}
+
+void MyRoomMemoryPopup::ResetScroll() {
+    auto& scroll = Find<ScrollView>("ScrollPanel");
+    scroll.StopMoving();
+    scroll.ResetPosition();
+}
+
+// Also while a tab change runs: it would drop the rebuild, and leave rows that the filter shown does not choose.
+void MyRoomMemoryPopup::OnFilterTabContents(FILTER filterType) {
+    if (filterType == nowFilterButton || isFilterChanging || isChanging) return;
+    isFilterChanging = true;
+    ResetScroll();
+    nowFilterButton = filterType;
+    SetFilterButton(filterType);
+    isCreatedRewardStory = isCreatedEventStory = isCreatedAlbum = false;
+    isShowPopupFirst = true;
+    StartTask(ChangeTab(nowSelectTab));
+}
+
+void MyRoomMemoryPopup::SetFilterButton(FILTER filterButton) {
+    const bool isAll = filterButton == FILTER::ALL;
+    const auto look = [](Node& button, const char* sprite, bool isOn) {
+        auto& back = button.Get<Sprite>();
+        back.color = kPink;
+        back.SetSprite(sprite);
+        auto& label = button.Find<Label>("Label");
+        label.color = label.effectColor = isOn ? kWhite : kPink;
+    };
+    look(Find("FilterButtonPanel/AllButton"), isAll ? "tab_rank_on1" : "tab_rank_off1", isAll);
+    look(Find("FilterButtonPanel/OwnButton"), isAll ? "tab_rank_off2" : "tab_rank_on2", !isAll);
+}
+
+void MyRoomMemoryPopup::BuildTab(TAB tab) {
+    switch (tab) {
+        case TAB::REWARD: return CreateRewardStoryContainer();
+        case TAB::SECRET: return CreateEventStoryContainer();
+        case TAB::ALBUM: return CreateAlbumContainer();
+        case TAB::MESSAGE: return CreateMessageContainer();
+    }
+}
+
+void MyRoomMemoryPopup::SetCounter(int released, int all) {
+    Find<Label>("PossessionNumber").SetText(Counter(released, all));
+}
+
+// A fresh grid from the container's template; the template's row is in it.
+Node& MyRoomMemoryPopup::MakeGrid(Node& container) {
+    if (Node* old = container.TryFind("Grid")) {
+        old->name.clear();
+        old->Destroy();
+    }
+    Node& base = container.Find("GridBase");
+    base.SetActive(true);
+    Node& grid = base.Clone(container);
+    grid.name = "Grid";
+    grid.scale = {1, 1};
+    base.SetActive(false);
+    return grid;
+}
+
+bool MyRoomMemoryPopup::CreateStoryRow(Node& grid, const MemoryStoryDto& story, bool isEvent) {
+    const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(story.gstoryId);
+    const Row<MTitleDto> title = master ? MasterDao::mTitleDao.GetDto(master->titleId) : Row<MTitleDto>{};
+    if (!master || !title) return false;
+    Node& row = grid.Find("ItemBase").Clone(grid);
+    row.name = RowName(story.sortNumber);
+    Node& icon = row.Find("Icon");
+    ShowFadingPicture(icon, master->ImgUrl());
+    LazyLoadTexture::Show(row.Find<Picture>("TitleLogo"), title->ImgUrl());
+    row.Find("NewBand").SetActive(story.newFlag == FLAG_ON);
+    row.Find<Label>("Story").SetText(master->name);
+    row.Find<Label>("Details").SetText(isEvent ? story.gachaSeriesTitle : story.details);
+    const bool isReleased = story.releaseFlag == FLAG_ON;
+    row.Find<Button>("ReadButton").onTap.Set(Bind(&MyRoomMemoryPopup::StartStory, story.gstoryId));
+    row.Find("ReadButton").SetActive(isReleased);
+    Node& locked = row.Find("NoLabel");
+    locked.SetActive(!isReleased);
+    if (!isEvent && !isReleased) {
+        locked.Get<Label>().SetText(Message::RoomMemoryPopupNoStoryLabel);
+        locked.Find<Label>("Label").SetText(story.details);
+    }
+    row.Find("Details").SetActive(isEvent || isReleased);
+    icon.Get<Button>().onTap.Set(Bind(&MyRoomMemoryPopup::OnStoryThumbnail, story));
+    row.SetActive(true);
+    return true;
+}
+
+void MyRoomMemoryPopup::CreateRewardStoryContainer() {
+    Find("PossessionNumber").SetActive(true);
+    if (isCreatedRewardStory) {
+        return SetCounter(MyRoomMemoryDao::rewardStoryReleaseCount, MyRoomMemoryDao::rewardStoryAllCount);
+    }
+    Node& container = Container(TAB::REWARD);
+    Node& grid = MakeGrid(container);
+    grid.Find<Label>("ItemBase/ReadButton/Label").SetText(Message::RoomMemoryPopupReadItem);
+    int rows = 0;
+    for (const MemoryStoryDto& story : MyRoomMemoryDao::rewardStoryList) {
+        if (nowFilterButton == FILTER::OWN && story.releaseFlag == FLAG_OFF) continue;
+        // A story the master data does not know ends the building; it is tried again at the next showing.
+        if (!CreateStoryRow(grid, story, false)) return;
+        ++rows;
+    }
+    auto& empty = container.Find<Label>("EmptyLabel");
+    empty.GetNode().SetActive(false);
+    if (MyRoomMemoryDao::rewardStoryList.empty() && nowFilterButton == FILTER::ALL) {
+        empty.SetText(Message::MyRoomCharaStoryAddLater);
+        empty.GetNode().SetActive(true);
+    }
+    if (nowFilterButton == FILTER::OWN && rows == 0) {
+        empty.SetText(Message::MyRoomCharaNoneItem);
+        empty.GetNode().SetActive(true);
+    }
+    grid.Find("ItemBase").SetActive(false);
+    grid.Get<Grid>().Reposition();
+    SetCounter(MyRoomMemoryDao::rewardStoryReleaseCount, MyRoomMemoryDao::rewardStoryAllCount);
+    isCreatedRewardStory = true;
+}
+
+void MyRoomMemoryPopup::CreateEventStoryContainer() {
+    Find("PossessionNumber").SetActive(true);
+    if (isCreatedEventStory) return SetCounter(eventStoryReleaseCount, eventStoryAllCount);
+    Node& container = Container(TAB::SECRET);
+    Node& grid = MakeGrid(container);
+    grid.Find<Label>("ItemBase/ReadButton/Label").SetText(Message::RoomMemoryPopupReadItem);
+    int rows = 0, leftOut = 0, leftOutReleased = 0;
+    for (const MemoryStoryDto& story : MyRoomMemoryDao::eventStoryList) {
+        const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(story.gstoryId);
+        if (!master) return;
+        // Only the gacha series' own stories are event stories here, whatever the filter.
+        if (master->genreId != MGenreDao::GENRE_ID_LOTO) {
+            ++leftOut;
+            if (story.releaseFlag == FLAG_ON) ++leftOutReleased;
+            continue;
+        }
+        if (nowFilterButton == FILTER::OWN && story.releaseFlag == FLAG_OFF) continue;
+        if (!CreateStoryRow(grid, story, true)) return;
+        ++rows;
+    }
+    auto& empty = container.Find<Label>("EmptyLabel");
+    empty.GetNode().SetActive(nowFilterButton == FILTER::OWN && rows == 0);
+    empty.SetText(Message::MyRoomCharaNoneItem);
+    grid.Find("ItemBase").SetActive(false);
+    grid.Get<Grid>().Reposition();
+    eventStoryReleaseCount = MyRoomMemoryDao::eventStoryReleaseCount - leftOutReleased;
+    eventStoryAllCount = MyRoomMemoryDao::eventStoryAllCount - leftOut;
+    SetCounter(eventStoryReleaseCount, eventStoryAllCount);
+    isCreatedEventStory = true;
+}
+
+void MyRoomMemoryPopup::CreateAlbumContainer() {
+    Find("PossessionNumber").SetActive(true);
+    if (isCreatedAlbum) return SetCounter(MyRoomMemoryDao::albumReleaseCount, MyRoomMemoryDao::albumAllCount);
+    Node& container = Container(TAB::ALBUM);
+    Node& grid = MakeGrid(container);
+    Node& base = grid.Find("ItemBase");
+    int rows = 0;
+    for (const MemoryAlbumDto& entry : MyRoomMemoryDao::albumList) {
+        const bool isOwned = entry.releaseFlag != 0;
+        if (nowFilterButton == FILTER::OWN && !isOwned) continue;
+        Node& row = base.Clone(grid);
+        row.name = RowName(entry.sortNumber);
+        row.Find("Icon").SetActive(isOwned);
+        row.Find("NoImage").SetActive(!isOwned);
+        if (isOwned) {
+            LazyLoadTexture::Show(row.Find<Picture>("Icon"), entry.ThumbnailFileName());
+            auto& button = row.Get<Button>();
+            if (entry.albumType == ALBUM_TYPE_STILL) {
+                button.onTap.Set(Bind(&MyRoomMemoryPopup::OnTapThumbnail, entry.DownloadFileName()));
+            } else if (entry.albumType == ALBUM_TYPE_MOVIE) {
+                button.onTap.Set(Bind(&MyRoomMemoryPopup::OnTapThumbnailMovie, entry.DownloadFileName()));
+            }
+        }
+        row.Find("MovieMark").SetActive(isOwned && entry.albumType == ALBUM_TYPE_MOVIE);
+        row.Find("NewBand").SetActive(entry.newFlag == FLAG_ON);
+        row.Find<Label>("Label").SetText(entry.name);
+        row.SetActive(true);
+        ++rows;
+    }
+    auto& empty = container.Find<Label>("EmptyLabel");
+    empty.GetNode().SetActive(nowFilterButton == FILTER::OWN && rows == 0);
+    empty.SetText(Message::MyRoomCharaNoneItem);
+    if (rows % kColumns != 0) {
+        for (int filler = 0; filler < kColumns - rows % kColumns; ++filler)
+            container.Find("DummySprite").Clone(grid).SetActive(true);
+    }
+    base.SetActive(false);
+    grid.Get<Grid>().Reposition();
+    SetCounter(MyRoomMemoryDao::albumReleaseCount, MyRoomMemoryDao::albumAllCount);
+    isCreatedAlbum = true;
+}
+
+// Built anew at every showing, whatever the filter.
+void MyRoomMemoryPopup::CreateMessageContainer() {
+    Find("PossessionNumber").SetActive(false);
+    Node& grid = MakeGrid(Container(TAB::MESSAGE));
+    Node& base = grid.Find("ItemBase");
+    for (const MemoryMessageDto& message : MyRoomMemoryDao::messageList) {
+        Node& row = base.Clone(grid);
+        row.name = RowName(message.sortNumber);
+        row.Find("NewBand").SetActive(message.unplayedFlag == FLAG_ON);
+        row.Find<Label>("DateLabel").SetText(message.startDate);
+        row.Find<Label>("TitleLabel").SetText(message.caption);
+        row.Find<Button>("ReadButton").onTap.Set(Bind(&MyRoomMemoryPopup::MessageStartStory, message.gstoryId));
+        row.Find<Label>("ReadButton/Label").SetText(Message::RoomMemoryPopupReadItem);
+        row.Find("ReadButton").SetActive(true);
+        row.SetActive(true);
+    }
+    base.SetActive(false);
+    grid.Get<Grid>().Reposition();
+    isCreatedMessage = true;
+}
+
+void MyRoomMemoryPopup::StartStory(int gstoryId) {
+    CommonPopupManager::ClosePopup();
+    SessionData::Set(STORY_GSTORY_ID, gstoryId);
+    Scene::StartTask(CommonSceneManager::LoadScene(SceneName::StoryScene));
+}
+
+// Reported as a replay however often it was played; nothing waits for the answer.
+void MyRoomMemoryPopup::MessageStartStory(int gstoryId) {
+    StartStory(gstoryId);
+    action_type = COMPEL_MESSAGE_ACTION_TYPE_MEMORY_PLAY;
+    Scene::StartTask([](int story, int type) -> Task {
+        co_await CommonWebRequest::Api(KestleConfig::API_POST_COMPEL_MESSAGE,
+                                       {{"m_gstory_id", story}, {"play_message_type", type}});
+    }(gstoryId, action_type));
+}
+
+void MyRoomMemoryPopup::OnStoryThumbnail(const MemoryStoryDto& dto) {
+    CommonPopupManager::ShowPopup<GachaItemDetailPopup>(KestleConfig::POPUP_GACHA_ITEM_DETAIL)
+        .ShowItemDetailPopupTask(dto.getItemId, dto.releaseFlag, false, "");
+}
+
+void MyRoomMemoryPopup::OnTapThumbnail(std::string downloadFileName) {
+    CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM)
+        .SetThumnailTexture(std::move(downloadFileName), true);
+}
+
+void MyRoomMemoryPopup::OnTapThumbnailMovie(std::string downloadFileName) {
+    if (downloadFileName.empty()) return;
+    SessionData::Set(MOVIE_RETURN_SCENE, SessionData::Get(SCENE_NAME, SceneName::HomeScene));
+    DownloadMoviePanel::Show().LocalMoviePlay(downloadFileName, kMovieFolder);
+}
+
+void MyRoomMemoryPopup::OnCloseButton() {
+    CommonPopupManager::ClosePopup();
+}
