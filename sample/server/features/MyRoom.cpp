@@ -93,8 +93,8 @@ View MessageOf(View person, int storyId) {
     throw ApiError("There is no such message.");
 }
 
-// The one-shot flags are taken by the calls that act on them, the room's top call and the tap; any other reply tells
-// them as they stand, so that a character chosen elsewhere still meets the room's start with his welcome.
+// The one-shot flags are taken by the calls that act on them, the room's top call and the tap; any other reply (the
+// closet's, the candies', a key's) tells them as they stand, and the room's next start still finds them.
 Object CharaInfo(Call& call, View person, bool takesOneShots) {
     const int charaId = person["id"].Int();
     Field keeping = Keeping(call, charaId);
