@@ -478,10 +478,11 @@ void MyRoomSceneController::SwitchLimitTimeLabel(bool isEffectFlag) {
             PopScale(touch, Dao::untilBreak < Dao::untilBreakMax ? LABEL_TWEEN_SCALE_SMALL : LABEL_TWEEN_SCALE_LARGE);
         LocalPushHelper::CancelLocalPush(charaId + BREAK_PUSH_ID_BASE);
     }
+    // Offered while the break runs here: once its countdown has passed, the last reply's time is out of date.
     const FunctionDao& functions = FunctionDao::Singleton();
     info_->Find("RewardIcon")
         .SetActive(functions.isEnableReward() && functions.isEnableRewardCandy() && Dao::rewardRemainingCount > 0 &&
-                   Dao::limitTime != Dao::NO_BREAK);
+                   isCountDownFlag);
 }
 
 void MyRoomSceneController::ChangeCharaImg(int faceType) {
@@ -696,6 +697,9 @@ void MyRoomSceneController::OnTapCoffee() {
 }
 
 void MyRoomSceneController::SetIconAfterLevel() {
+    // The icon keeps the story it was shown for: the replies after this one name none.
+    if (Dao::releaseGstoryId != 0 && scrollPanel_->Find("HistoryPopIcon").IsActiveSelf())
+        releasedStoryId_ = Dao::releaseGstoryId;
     if (Dao::memoryNewFlag == 1) scrollPanel_->Find("HistoryBotton/NewIcon").SetActive(true);
     if (Dao::closetNewFlag == 1) scrollPanel_->Find("ClosetBotton/NewIcon").SetActive(true);
 }

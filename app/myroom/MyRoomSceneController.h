@@ -58,7 +58,8 @@ public:
     void OnTapCoffee();
     void SetIconAfterLevel();
     void OnStartStory(int gstoryId);
-    void OnTapHistoryPopIcon() { OnStartStory(MyRoomDao::releaseGstoryId); }
+    /// The story that the level-up just closed released; later replies no longer name it.
+    void OnTapHistoryPopIcon() { OnStartStory(releasedStoryId_); }
 
     // Around it.
     void OnTapCharaChangeButton();
@@ -125,4 +126,5 @@ private:
 
     Ref<Node> scrollPanel_, entrancePanel_, info_, comment_;
     bool isStarted_ = false;
+    int releasedStoryId_ = 0;
 };

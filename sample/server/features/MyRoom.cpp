@@ -93,7 +93,9 @@ View MessageOf(View person, int storyId) {
     throw ApiError("There is no such message.");
 }
 
-Object CharaInfo(Call& call, View person) {
+// The one-shot flags are taken by the calls that act on them, the room's top call and the tap; any other reply (the
+// closet's, the candies', a key's) tells them as they stand, and the room's next start still finds them.
+Object CharaInfo(Call& call, View person, bool takesOneShots) {
     const int charaId = person["id"].Int();
     Field keeping = Keeping(call, charaId);
     const int level = Level(keeping);
@@ -123,13 +125,13 @@ Object CharaInfo(Call& call, View person) {
     if (keeping["levelUp"].Flag()) {
         info["release_category_list"] = keeping["released"].Copy();
         info["release_gstory_id"] = keeping["releasedStory"].Int();
-        keeping["levelUp"] = false;
+        if (takesOneShots) keeping["levelUp"] = false;
     } else {
         info["release_category_list"] = Array{};
         info["release_gstory_id"] = 0;
     }
     info["first_flag"] = keeping["welcomed"].Flag() || person["welcome"].Int() == 0 ? 0 : 1;
-    keeping["welcomed"] = true;
+    if (takesOneShots) keeping["welcomed"] = true;
 
     const int waiting = WaitingMessage(call, person);
     info["compel_message_flag"] = waiting != 0;
@@ -192,7 +194,7 @@ bool OthersWaiting(const Call& call, int current) {
 }
 
 // The whole room, as the top call and every call that changes it answer.
-Object RoomData(Call& call) {
+Object RoomData(Call& call, bool takesOneShots) {
     const int current = Room(call)["current"].Int();
     Object room{{"myroom_status", Status(call)}, {"entrance_popup", EntrancePopup(call)},
                 {"free_gacha_flag", false},      {"free_gacha_start_date", ""},
@@ -200,7 +202,7 @@ Object RoomData(Call& call) {
                 {"banner_list", Banners(call)}};
     if (current != 0 && Status(call) == kPlaying) {
         View person = RoomCharacter(call, current);
-        room["chara_info"] = CharaInfo(call, person);
+        room["chara_info"] = CharaInfo(call, person, takesOneShots);
         room["chara_image_list"] = Faces(call, person);
         room["comment_list"] = Comments(call, person);
     } else {
@@ -211,7 +213,7 @@ Object RoomData(Call& call) {
 }
 
 Object Top(Call& call) {
-    return {{"myroom_data", RoomData(call)}};
+    return {{"myroom_data", RoomData(call, true)}};
 }
 
 View Current(const Call& call) {
@@ -263,7 +265,7 @@ Object Setting(Call& call) {
     } else {
         ApplyClosetSetting(call, charaId);
     }
-    Object reply = Top(call);
+    Object reply{{"myroom_data", RoomData(call, false)}};
     reply["setting_result"] = 1;
     return reply;
 }
@@ -344,7 +346,7 @@ int RoomWaitingMessage(const Call& call, View person) {
 }
 
 Object MyRoomReply(Call& call) {
-    return RoomData(call);
+    return RoomData(call, false);
 }
 
 bool MyRoomIsOpen(const Call& call) {
