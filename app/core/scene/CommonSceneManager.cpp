@@ -124,8 +124,7 @@ Task LoadScene(SceneName sceneName) {
     if (sceneName == StoryScene) sceneName = ChooseStoryScene();
     if (!BeginSwitch(sceneName)) co_return;
 
-    if (const auto calls = CallsAhead().find(sceneName); calls != CallsAhead().end())
-        calls->second();
+    if (const auto calls = CallsAhead().find(sceneName); calls != CallsAhead().end()) calls->second();
     const bool isConnect = IsConnectScene(SessionData::Get(SCENE_NAME), sceneName);
     if (mScreenPanel) {
         if (isConnect) mScreenPanel->CoverAll();

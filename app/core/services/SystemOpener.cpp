@@ -35,8 +35,8 @@ void TellNotOpened(const std::string& url, Action then) {
     const bool isWeb = IsWebAddress(url);
     if (isWeb) Clipboard::SetText(url);
     const char* text = url.starts_with("mailto:") ? Message::OpenerNoMail
-                       : isWeb                   ? Message::OpenerNoBrowser
-                                                 : Message::OpenerNoPage;
+                       : isWeb                    ? Message::OpenerNoBrowser
+                                                  : Message::OpenerNoPage;
     CommonPopupManager::ShowSmallPopupMessage(text, std::move(then));
 }
 

@@ -189,7 +189,9 @@ Task ChallengePopup::ChangeTab(TAB nextTab) {
     // A list that did not come is asked for again at the tab's next visit.
     if (!isGet[index]) {
         switch (nextTab) {
-            case TAB::LIMITED_CHALLENGE: isGet[index] = co_await ChallengeListDao::Using({{"challenge_type", 1}}); break;
+            case TAB::LIMITED_CHALLENGE:
+                isGet[index] = co_await ChallengeListDao::Using({{"challenge_type", 1}});
+                break;
             case TAB::NORMAL_CHALLENGE: isGet[index] = co_await ChallengeListDao::Using({{"challenge_type", 0}}); break;
             case TAB::CLEAR_CHALLENGE: isGet[index] = co_await ClearChallengeListDao::Using(); break;
         }

@@ -83,7 +83,8 @@ TEST_F(HostTest, AReminderAppearsOnceUnlessReplacedOrCancelled) {
 TEST_F(HostTest, TheStoreAnswersLaterAndOnlyForProductsItKnows) {
     Settings::Set("STORE_PRICES", Json::Parse(R"(["coin1=$0.99", "coin10=$9.99", "heart=$1.99"])"));
     std::optional<StorePrices::Prices> answer;
-    StorePrices::Request({"coin1", "heart", "unknown"}, [&](bool, const StorePrices::Prices& prices) { answer = prices; });
+    StorePrices::Request({"coin1", "heart", "unknown"},
+                         [&](bool, const StorePrices::Prices& prices) { answer = prices; });
     EXPECT_FALSE(answer);
     RunFrames();
     EXPECT_EQ(answer, (StorePrices::Prices{{"coin1", "$0.99"}, {"heart", "$1.99"}}));
