@@ -3,21 +3,11 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
+#include "app/myroom/MyRoomRecordFields.h"
 #include "framework/Debug.h"
 
-namespace {
-
-int Number(const Json& row, std::string_view key) {
-    const Json& value = row.At(key);
-    return value.IsNull() ? 0 : value.ToInt();
-}
-
-std::string Text(const Json& row, std::string_view key) {
-    const Json& value = row.At(key);
-    return value.IsNull() ? "" : value.ToString();
-}
-
-}  // namespace
+using MyRoomRecordFields::Number;
+using MyRoomRecordFields::Text;
 
 void MyRoomCharaDto::Read(const Json& row) {
     if (row.IsNull()) return;

@@ -1,16 +1,11 @@
 #include "app/myroom/MyRoomCoffeeCheckDao.h"
 
 #include "app/core/net/CommonWebRequest.h"
+#include "app/myroom/MyRoomRecordFields.h"
 #include "framework/Debug.h"
 
-namespace {
-
-int Number(const Json& row, std::string_view key) {
-    const Json& value = row.At(key);
-    return value.IsNull() ? 0 : value.ToInt();
-}
-
-}  // namespace
+using MyRoomRecordFields::Number;
+using MyRoomRecordFields::Text;
 
 void MyRoomCoffeeCheckDao::CoffeeCheckDto::Read(const Json& data) {
     getItemId = Number(data, "m_get_item_id");
@@ -18,8 +13,7 @@ void MyRoomCoffeeCheckDao::CoffeeCheckDto::Read(const Json& data) {
     exchangeFlag = Number(data, "exchange_flag");
     point = Number(data, "point");
     coffeeCount = Number(data, "coffee_count");
-    const Json& limit = data.At("limit_time");
-    limitTime = limit.IsNull() ? "" : limit.ToString();
+    limitTime = Text(data, "limit_time");
     usableFlag = Number(data, "usable_flag");
 }
 
