@@ -101,18 +101,26 @@ TEST_F(MyRoomTest, AKeyOpensOneLockedCharacterForGood) {
     EXPECT_EQ(Data(reader, kList)["chara_list"][4]["release_flag"], Json(0));
 }
 
-// Lucian's memories follow his level and his answers: the level story opens at his second level, a skipped message
-// is listed as unplayed until it is played from the memories.
+// Lucian's memories follow his level, his gacha story and his answers: the level story opens at his second level, the
+// gacha story once it is his, and a skipped message is listed as unplayed until it is played from the memories.
 TEST_F(MyRoomTest, TheMemoriesFollowHisLevelAndHisMessages) {
     constexpr const char* kMemory = "/api/myroom_memory_api.php";
     Data(reader, kSetting, {{"chara_id", 31}});
     Json memories = Data(reader, kMemory);
     EXPECT_EQ(memories["reward_story_list"][0]["release_flag"], Json(0));
     EXPECT_EQ(memories["compel_message_list"].Size(), 0u);
+    // His story from the royal ball's gacha, released once drawn.
+    ASSERT_EQ(memories["event_story_list"].Size(), 1u);
+    EXPECT_EQ(memories["event_story_list"][0]["m_gstory_id"], Json(394));
+    EXPECT_EQ(memories["event_story_list"][0]["gacha_series_title"], Json("The Royal Ball"));
+    EXPECT_EQ(memories["event_story_list"][0]["release_flag"], Json(0));
 
     Run("set myroom.charas.31.level 2");
     Data(reader, "/api/post_compel_message_api.php", {{"m_gstory_id", 393}, {"play_message_type", 1}});
+    Run("set ownedStories.394 true");
     memories = Data(reader, kMemory);
+    EXPECT_EQ(memories["event_story_release_count"], Json(1));
+    EXPECT_EQ(memories["event_story_list"][0]["release_flag"], Json(1));
     EXPECT_EQ(memories["reward_story_release_count"], Json(1));
     EXPECT_EQ(memories["reward_story_list"][0]["new_flag"], Json(1));
     EXPECT_EQ(memories["unplayed_message_flag"], Json(1));
