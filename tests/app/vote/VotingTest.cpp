@@ -153,3 +153,16 @@ TEST_F(VotingTest, AnEntryOfHeartsIsAWholeNumberOfUpToThreeDigits) {
     }
     for (const char* good : {"1", "007", "999"}) EXPECT_TRUE(VoteTicketPopup::Validation(good)) << good;
 }
+
+TEST_F(VotingTest, TheExchangeShowsEveryHeartAndTheServiceNamesBoughtAndFreeApart) {
+    service.Command("set hearts 30");
+    service.Command("set chargedHearts 5");
+    VoteHomeDao::Reset();
+    Await(VoteHomeDao::Using());
+    CommonPopupManager::ShowPopup<VoteTicketPopup>(KestleConfig::POPUP_VOTE_TICKET_EXCHANGE);
+    RunSeconds(1);
+    EXPECT_EQ(VoteTicketCheckDao::TicketCheckData.Heart, 5);
+    EXPECT_EQ(VoteTicketCheckDao::TicketCheckData.FreeHeart, 30);
+    EXPECT_EQ(Exchange().Find<Label>("Panel/Point/BeforeLabel").PlainText(), "35");
+    EXPECT_EQ(Exchange().Find<Label>("Panel/Point/AfterLabel").PlainText(), "34");
+}
