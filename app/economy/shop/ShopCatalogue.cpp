@@ -35,12 +35,6 @@ bool FlagOf(const Json& item, std::string_view key) {
     return value.HasValue() && value.ToBool();
 }
 
-std::optional<DateTime> ParseDate(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    if (auto date = DateTime::TryParseExact(text, "yyyy-MM-dd HH:mm:ss")) return date;
-    return DateTime::TryParse(text);
-}
-
 std::string RowName(int index) {
     std::string name = std::to_string(index);
     return std::string(std::max(0, 3 - static_cast<int>(name.size())), '0') + name;
@@ -99,7 +93,7 @@ void ShopPopup::CreatePackContainer(bool isHeart) {
         Node& row = Copy(table.GetNode(), isHeart ? "HeartItemBase" : "PointItemBase", index++);
         CreatePackRow(isHeart, row, item, index);
         SetBonusItemLabel(item, row);
-        rows[TextOf(item, "product_id")] = &row;
+        rows[ShopDao::ProductId(item)] = &row;
     }
     SetBonusItemNote(table.GetNode());
 
@@ -118,7 +112,7 @@ void ShopPopup::CreatePackContainer(bool isHeart) {
 }
 
 void ShopPopup::CreatePackRow(bool isHeart, Node& row, const Json& item, int) {
-    const std::string productId = TextOf(item, "product_id");
+    const std::string productId = ShopDao::ProductId(item);
     SetTap(row.Find("BuyButton"),
            isHeart ? Bind(&ShopPopup::OnTapHeart, productId) : Bind(&ShopPopup::OnTapPoint, productId));
     row.Find<Label>("Name").SetText(PackName(isHeart, item));
@@ -127,7 +121,7 @@ void ShopPopup::CreatePackRow(bool isHeart, Node& row, const Json& item, int) {
 }
 
 void ShopPopup::CreateLimiteditemContainer(bool isHeart, const Json& item, int index) {
-    const std::string productId = TextOf(item, "product_id");
+    const std::string productId = ShopDao::ProductId(item);
     const Json& info = item["limited_item_info"];
     isLimitedItemCount[productId] = true;
     Node& table = Find(isHeart ? "ShopMenu/ShopScroll/ScrollPanel/Lists/HeartContainer/Rows"
@@ -155,7 +149,7 @@ void ShopPopup::CreateLimiteditemContainer(bool isHeart, const Json& item, int i
 }
 
 void ShopPopup::CreateLoginBonusSaleContainer(bool isHeart, const Json& item, int index) {
-    const std::string productId = TextOf(item, "product_id");
+    const std::string productId = ShopDao::ProductId(item);
     Node& table = Find(isHeart ? "ShopMenu/ShopScroll/ScrollPanel/Lists/HeartContainer/Rows"
                                : "ShopMenu/ShopScroll/ScrollPanel/Lists/PointContainer/Rows");
     Node& row = Copy(table, isHeart ? "LoginBonusSaleHeartItemBase" : "LoginBonusSalePointItemBase", index);
@@ -264,7 +258,7 @@ void ShopPopup::CreateUnlimitedTicketContainer() {
     int index = 0;
     for (const Json& item : items) {
         Node& row = Copy(rows, "ItemBase", index++);
-        const std::string productId = TextOf(item, "product_id");
+        const std::string productId = ShopDao::ProductId(item);
         auto& buy = row.Find<Sprite>("BuyButton");
         if (item["ticket_buy_flag"].IsBool() && item["ticket_buy_flag"].AsBool()) {
             SetTap(buy.GetNode(), Bind(&ShopPopup::OnTapUnlimitedTicket, productId));

@@ -41,27 +41,21 @@
 
 REGISTER_COMPONENT(ShopPopup);
 
+std::optional<DateTime> ShopPopup::ParseDate(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    if (auto date = DateTime::TryParseExact(text, "yyyy-MM-dd HH:mm:ss")) return date;
+    return DateTime::TryParse(text);
+}
+
 using namespace SessionDataKey;
 using TAB = ShopPopup::TAB;
 
 namespace {
 
 constexpr float kTabSlide = 0.3f;
-constexpr char kDateFormat[] = "yyyy-MM-dd HH:mm:ss";
 
 const Color kPink = *Color::Parse("#CE5296FF"), kGrey = *Color::Parse("#9B9B9BFF"), kWhite = *Color::Parse("#FFFFFF"),
             kNavy = *Color::Parse("#0E1438"), kInactive = *Color::Parse("#878787B5");
-
-std::optional<DateTime> ParseDate(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    if (auto date = DateTime::TryParseExact(text, kDateFormat)) return date;
-    return DateTime::TryParse(text);
-}
-
-std::string TextOf(const Json& item, std::string_view key) {
-    const Json& value = item[key];
-    return value.IsString() ? value.AsString() : std::string();
-}
 
 std::string Digits(int number) {
     return std::to_string(number);
@@ -396,7 +390,7 @@ void ShopPopup::OnDestroy() {
 Task ShopPopup::GetStoreInfo() {
     std::vector<std::string> itemList;
     const auto collect = [&itemList](const std::vector<Json>& items) {
-        for (const Json& item : items) itemList.push_back(TextOf(item, "product_id"));
+        for (const Json& item : items) itemList.push_back(ShopDao::ProductId(item));
     };
     collect(ShopDao::MPointItemList());
     collect(ShopDao::MSubscribeItemList());

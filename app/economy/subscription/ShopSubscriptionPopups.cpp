@@ -35,11 +35,6 @@ constexpr float kFadeIn = 0.3f;
 // Behind a balloon's purple text.
 const Color kLilac = *Color::Parse("#EEE6FA");
 
-std::string TextOf(const Json& item, std::string_view key) {
-    const Json& value = item[key];
-    return value.IsString() ? value.AsString() : std::string();
-}
-
 // Replaces whatever the control did before.
 void OnTap(Node& control, Action action) {
     if (auto* button = control.TryGet<Button>()) {
@@ -79,7 +74,7 @@ Task ShopSubscriptionPopup::ShowTask() {
 
 Task ShopSubscriptionPopup::GetStoreInfo() {
     std::vector<std::string> productIds;
-    for (const Json& plan : ShopDao::MSubscribeItemList()) productIds.push_back(TextOf(plan, "product_id"));
+    for (const Json& plan : ShopDao::MSubscribeItemList()) productIds.push_back(ShopDao::ProductId(plan));
     for (auto& [id, record] : co_await ShopPopup::AskStorePrices(std::move(productIds))) {
         mProductMap.try_emplace(id, record);
     }
@@ -117,7 +112,7 @@ void ShopSubscriptionPopup::SetSubscribeContainer() {
     WriteBonusTexts(buyNew.Find("Texture"), SubscriptionSelectInfo::ReadAll(ShopDao::MNewSubscriptionSelectInfo()));
     for (const Json& plan : ShopDao::MSubscribeItemList()) {
         const Json& type = plan["type"];
-        const std::string productId = TextOf(plan, "product_id");
+        const std::string productId = ShopDao::ProductId(plan);
         const std::string price = GetPrice(productId);
         if (!type.HasValue() || type.ToInt() != static_cast<int>(ShopPopup::SubscribeItemType::NEW)) continue;
         SetText(buyNew, "BuyButton/Label", Format(Message::ShopCourseAdmissionNew, price));
