@@ -3,6 +3,7 @@
 
 #include "app/core/Message.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/TapAction.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/ShopDao.h"
@@ -43,14 +44,6 @@ std::string RowName(int index) {
 std::string PackName(bool isHeart, const Json& item) {
     const std::string name = TextOf(item, "name");
     return isHeart ? name + Message::HeartUnit : Format(Message::ShopPt, name);
-}
-
-void SetTap(Node& node, Action action) {
-    if (auto* button = node.TryGet<Button>()) {
-        button->onTap.Set(std::move(action));
-    } else {
-        node.GetOrAdd<TapArea>().onTap.Set(std::move(action));
-    }
 }
 
 // Rows are laid out in the order of their names: the rows by number, then the how-to and legal blocks, then the note.
@@ -105,7 +98,7 @@ void ShopPopup::CreatePackContainer(bool isHeart) {
     if (Node* howTo = table.TryFind("X_HowToButton"); howTo && IsSmall()) howTo->SetActive(false);
     if (Node* howTo = table.TryFind("X_HowToButton"); howTo && !IsSmall()) {
         howTo->Find<Label>("Label").SetText(isHeart ? Message::ShopHowToHeart : Message::ShopHowToPoint);
-        SetTap(howTo->Find("Button"), isHeart ? Bind(&ShopPopup::OnHeartHelp) : Bind(&ShopPopup::OnPointHelp));
+        TapAction::Set(howTo->Find("Button"), isHeart ? Bind(&ShopPopup::OnHeartHelp) : Bind(&ShopPopup::OnPointHelp));
     }
     table.Reposition();
     isCreated = true;
@@ -113,8 +106,8 @@ void ShopPopup::CreatePackContainer(bool isHeart) {
 
 void ShopPopup::CreatePackRow(bool isHeart, Node& row, const Json& item, int) {
     const std::string productId = ShopDao::ProductId(item);
-    SetTap(row.Find("BuyButton"),
-           isHeart ? Bind(&ShopPopup::OnTapHeart, productId) : Bind(&ShopPopup::OnTapPoint, productId));
+    TapAction::Set(row.Find("BuyButton"),
+                   isHeart ? Bind(&ShopPopup::OnTapHeart, productId) : Bind(&ShopPopup::OnTapPoint, productId));
     row.Find<Label>("Name").SetText(PackName(isHeart, item));
     row.Find<Label>("BuyButton/Label").SetText(GetPrice(productId));
     SetFreeLabel(isHeart, item, row);
@@ -153,12 +146,13 @@ void ShopPopup::CreateLoginBonusSaleContainer(bool isHeart, const Json& item, in
     Node& table = Find(isHeart ? "ShopMenu/ShopScroll/ScrollPanel/Lists/HeartContainer/Rows"
                                : "ShopMenu/ShopScroll/ScrollPanel/Lists/PointContainer/Rows");
     Node& row = Copy(table, isHeart ? "LoginBonusSaleHeartItemBase" : "LoginBonusSalePointItemBase", index);
-    SetTap(row.Find("BuyButton"),
-           isHeart ? Bind(&ShopPopup::OnTapHeart, productId) : Bind(&ShopPopup::OnTapPoint, productId));
+    TapAction::Set(row.Find("BuyButton"),
+                   isHeart ? Bind(&ShopPopup::OnTapHeart, productId) : Bind(&ShopPopup::OnTapPoint, productId));
     row.Find<Label>("Name").SetText(TextOf(item, "name"));
     row.Find<Label>("BuyButton/Label").SetText(GetPrice(productId));
-    SetTap(row.Find("Info"), IsSmall() ? Bind(&ShopPopup::OnTapLoginBonusSetCaption, TextOf(item, "caption_page"))
-                                       : Bind(&ShopPopup::OnTapLoginBonusSetDetail, TextOf(item, "webview_page")));
+    TapAction::Set(row.Find("Info"), IsSmall()
+                                         ? Bind(&ShopPopup::OnTapLoginBonusSetCaption, TextOf(item, "caption_page"))
+                                         : Bind(&ShopPopup::OnTapLoginBonusSetDetail, TextOf(item, "webview_page")));
     row.Find<Label>("Info/Label").SetText(Message::ShopLoginBonusSetDetial);
     (isHeart ? mHeartCreateContainer : mPointCreateContainer)[productId] = &row;
 }
@@ -261,7 +255,7 @@ void ShopPopup::CreateUnlimitedTicketContainer() {
         const std::string productId = ShopDao::ProductId(item);
         auto& buy = row.Find<Sprite>("BuyButton");
         if (item["ticket_buy_flag"].IsBool() && item["ticket_buy_flag"].AsBool()) {
-            SetTap(buy.GetNode(), Bind(&ShopPopup::OnTapUnlimitedTicket, productId));
+            TapAction::Set(buy.GetNode(), Bind(&ShopPopup::OnTapUnlimitedTicket, productId));
             row.Find("Mask").SetActive(false);
         } else {
             buy.color = *Color::Parse("#878787B5");
@@ -273,7 +267,7 @@ void ShopPopup::CreateUnlimitedTicketContainer() {
         row.Find<Label>("Name").SetText(Format(isLong ? "{0} ({1}h)" : "{0}\n({1}h)", name, hours));
         row.Find<Label>("BuyButton/Label").SetText(GetPrice(productId));
         row.Find<Label>("info/Label").SetText("Details");
-        SetTap(row.Find("info"), Bind(&ShopPopup::OnTapInfo, TextOf(item, "unlimited_info_url")));
+        TapAction::Set(row.Find("info"), Bind(&ShopPopup::OnTapInfo, TextOf(item, "unlimited_info_url")));
     }
     Node& placeholder = rows.Find("DefalutNoTicket");
     if (!items.empty()) {
@@ -292,7 +286,7 @@ void ShopPopup::CreateUnlimitedTicketContainer() {
     legal.Find("ButtonTorihikiHou").SetActive(false);
     legal.Find("ButtonKessaiHou").SetActive(false);
     rows.Find("X_HowToButton").SetActive(true);
-    SetTap(rows.Find("X_HowToButton/Button"), Bind(&ShopPopup::OnHowToUnlimitedTicket));
+    TapAction::Set(rows.Find("X_HowToButton/Button"), Bind(&ShopPopup::OnHowToUnlimitedTicket));
     rows.Find<Label>("X_HowToButton/Label").SetText("What's Unlimited\nReading Time?");
     table.Reposition();
     isCreatedUnlimitedTicket = true;

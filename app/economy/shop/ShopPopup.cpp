@@ -9,6 +9,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/SceneName.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/TapAction.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
@@ -75,12 +76,7 @@ void SetText(Node& node, std::string_view path, std::string text) {
 }
 
 void OnTap(Node& node, std::string_view path, Action action) {
-    Node& button = node.Find(path);
-    if (auto* tap = button.TryGet<Button>()) {
-        tap->onTap.Set(std::move(action));
-    } else {
-        button.GetOrAdd<TapArea>().onTap.Set(std::move(action));
-    }
+    TapAction::Set(node.Find(path), std::move(action));
 }
 
 bool IsNewSubscription() {

@@ -6,6 +6,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/TapAction.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/ShopDao.h"
@@ -39,12 +40,7 @@ bool IsNewSubscription() {
 
 // Replaces whatever the control did before, so that a rebuilt tab runs each action once.
 void OnTap(Node& node, std::string_view path, Action action) {
-    Node& control = path.empty() ? node : node.Find(path);
-    if (auto* button = control.TryGet<Button>()) {
-        button->onTap.Set(std::move(action));
-    } else {
-        control.GetOrAdd<TapArea>().onTap.Set(std::move(action));
-    }
+    TapAction::Set(path.empty() ? node : node.Find(path), std::move(action));
 }
 
 void SetText(Node& node, std::string_view path, const std::string& text) {
