@@ -518,13 +518,16 @@ void ShopPopup::SetUnlimitedTicket() {
 
 void ShopPopup::UnlimitedTicketCountDown() {
     nowTime = nowTime.AddSeconds(Clock::DeltaTime());
-    const TimeSpan left = limitTime - nowTime;
-    if (hasRunningTicket && left >= TimeSpan()) {
-        SetText(GetNode(), "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderUnlimitedTicket);
-        SetText(GetNode(), "ShopMenu/RemainingTime", TimeLeft(Message::ShopHeaderUnlimitedTicketTime, left));
+    ShowTicketTimeLeft(GetNode(), hasRunningTicket, limitTime - nowTime);
+}
+
+void ShopPopup::ShowTicketTimeLeft(Node& popup, bool isRunning, TimeSpan left) {
+    if (isRunning && left >= TimeSpan()) {
+        SetText(popup, "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderUnlimitedTicket);
+        SetText(popup, "ShopMenu/RemainingTime", TimeLeft(Message::ShopHeaderUnlimitedTicketTime, left));
     } else {
-        SetText(GetNode(), "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderNoUnlimitedTicket);
-        SetText(GetNode(), "ShopMenu/RemainingTime", "");
+        SetText(popup, "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderNoUnlimitedTicket);
+        SetText(popup, "ShopMenu/RemainingTime", "");
     }
 }
 
