@@ -21,19 +21,9 @@
 
 namespace {
 
-int IntOf(const Json& item, std::string_view key) {
-    const Json& value = item[key];
-    return value.HasValue() ? value.ToInt() : 0;
-}
-
 std::string TextOf(const Json& item, std::string_view key) {
     const Json& value = item[key];
     return value.IsString() ? value.AsString() : std::string();
-}
-
-bool FlagOf(const Json& item, std::string_view key) {
-    const Json& value = item[key];
-    return value.HasValue() && value.ToBool();
 }
 
 std::string RowName(int index) {
@@ -76,13 +66,13 @@ void ShopPopup::CreatePackContainer(bool isHeart) {
     int index = 0;
     for (const Json& item : items) {
         const Json& limited = item["limited_item_info"];
-        if (FlagOf(item, "is_limited_item") && limited.IsObject() && limited.Size() > 0) {
+        if (item.Get<bool>("is_limited_item", false) && limited.IsObject() && limited.Size() > 0) {
             CreateLimiteditemContainer(isHeart, item, index++);
         }
-        if (FlagOf(item, "is_login_bonus_sale")) CreateLoginBonusSaleContainer(isHeart, item, index++);
+        if (item.Get<bool>("is_login_bonus_sale", false)) CreateLoginBonusSaleContainer(isHeart, item, index++);
     }
     for (const Json& item : items) {
-        if (FlagOf(item, "is_limited_item") || FlagOf(item, "is_login_bonus_sale")) continue;
+        if (item.Get<bool>("is_limited_item", false) || item.Get<bool>("is_login_bonus_sale", false)) continue;
         Node& row = Copy(table.GetNode(), isHeart ? "HeartItemBase" : "PointItemBase", index++);
         CreatePackRow(isHeart, row, item, index);
         SetBonusItemLabel(item, row);
@@ -158,9 +148,9 @@ void ShopPopup::CreateLoginBonusSaleContainer(bool isHeart, const Json& item, in
 }
 
 void ShopPopup::SetFreeLabel(bool isHeart, const Json& item, Node& row) {
-    const int free = IntOf(item, isHeart ? "free_heart" : "free_point");
-    const int sale = IntOf(item, isHeart ? "sale_heart" : "sale_point");
-    const int limit = IntOf(item, "limit_count");
+    const int free = item.Get<int>(isHeart ? "free_heart" : "free_point", 0);
+    const int sale = item.Get<int>(isHeart ? "sale_heart" : "sale_point", 0);
+    const int limit = item.Get<int>("limit_count", 0);
     const char* plus = isHeart ? Message::ShopPlusHeart : Message::ShopPlusPoint;
     auto& label = row.Find<Label>(isHeart ? "FreeHeart" : "FreePoint");
     const bool isSale = limit >= 1 && sale >= 1;
@@ -175,7 +165,7 @@ void ShopPopup::SetFreeLabel(bool isHeart, const Json& item, Node& row) {
 
 void ShopPopup::SetBonusItemLabel(const Json& item, Node& row) {
     Node& bonus = row.Find("BonusItem");
-    const int limit = IntOf(item, "limit_count"), count = IntOf(item, "bonus_item");
+    const int limit = item.Get<int>("limit_count", 0), count = item.Get<int>("bonus_item", 0);
     if (limit < 1 || count < 1) {
         bonus.SetActive(false);
         return;
@@ -236,7 +226,8 @@ void ShopPopup::SetSaleIcon(bool isHeart) {
         return;
     }
     for (const Json& item : isHeart ? ShopDao::MHeartItemList() : ShopDao::MPointItemList()) {
-        const bool isSale = IntOf(item, isHeart ? "sale_heart" : "sale_point") >= 1 && IntOf(item, "limit_count") >= 1;
+        const bool isSale =
+            item.Get<int>(isHeart ? "sale_heart" : "sale_point", 0) >= 1 && item.Get<int>("limit_count", 0) >= 1;
         icon.SetActive(isSale);
         if (isSale) return;
     }
