@@ -42,7 +42,8 @@ void AlbumListSceneController::OnCreate() {
     titleGrid_ = Find("Frame/ScrollPanel/TitleGrid");
     titleButtonBase_ = Find("Frame/ScrollPanel/TitleButtonBase");
     Find<Label>("Frame/AlbumIcon/TitleLabel").SetText(Message::AlbumTitleLabel);
-    Find<PullDownList>("Frame/SortPullDownBase/SortPullDown").onChange.Set(Bind(&AlbumListSceneController::OnChangePullDown));
+    Find<PullDownList>("Frame/SortPullDownBase/SortPullDown")
+        .onChange.Set(Bind(&AlbumListSceneController::OnChangePullDown));
     SessionData::Set(ALBUM_OPEN_POPUP_FLAG, false);
 
     if (SessionData::Get(STORY_DETAIL_POPUP_FLAG) == 1) {
