@@ -187,14 +187,16 @@ private:
     }
 
     /// How many of the items are wholly covered, in the patch, by an opaque one above them: a cover over a screen
-    /// that is being built, say, which need not be painted under it.
+    /// that is being built, say, or a popup over the dimmed screen behind a list in it, which need not be painted
+    /// under it.
     std::size_t Hidden(QPainter& painter, Items items, const QRect& patch) {
         for (std::size_t i = items.size(); i-- > 0;) {
             const DrawItem& item = items[i];
             if (!ItemPainter::IsOpaque(item)) continue;
-            const QRect filled =
-                ItemPainter(painter, item, toDevice_, cache_).FilledArea() & AreaOf(item) & OnDevice(item.clip.solid);
-            if (filled.contains(patch)) return i;
+            const QRect shown = AreaOf(item) & OnDevice(item.clip.solid);
+            for (const QRect& filled : ItemPainter(painter, item, toDevice_, cache_).FilledAreas()) {
+                if ((filled & shown).contains(patch)) return i;
+            }
         }
         return 0;
     }

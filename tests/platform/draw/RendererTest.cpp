@@ -2,6 +2,7 @@
 #include "platform/backend/TextureImage.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
+#include "platform/draw/SpriteTable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Placement.h"
@@ -279,6 +280,38 @@ TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsLeftOutOnlyWhereItHidesAll) {
         Screen::Resize(10, 10);
         Renderer::Capture();
         Screen::Resize(480, 854);
+        Renderer::Capture();
+        EXPECT_TRUE(Canvas::Image() == patched) << at.x << ',' << at.y;
+    }
+}
+
+TEST_F(RendererTest, ARoundedCoverHidesWhatLiesUnderItsMiddleButNotItsCorners) {
+    Screen::Resize(240, 427, 1.5f);
+    SpriteTable::Add(
+        R"(<S><Shape name="rounded_cover" radius="20" shadow="12" shadowColor="#3A123824" shadowOffset="0,-6"/></S>)",
+        "");
+    Box(stage, kRed).SetSize(1000, 1000);
+    Picture& mover = Box(stage, kGreen);
+    mover.SetSize(2, 2);
+    Picture& dim = Box(stage, Color::Black().WithAlpha(0.6f));
+    dim.SetSize(1000, 1000);
+    Sprite& sheet = Put<Sprite>(stage);
+    sheet.SetSprite("rounded_cover");
+    sheet.SetSize(200, 300);
+    sheet.color = kBlue;
+    Canvas::Paint();
+    // Under its middle, within its rectangle but where a rounded corner cuts it, along a straight side, and half
+    // outside it.
+    for (const Vec2 at : {Vec2(0, 0), Vec2(94, 144), Vec2(-96, 0), Vec2(0, 146), Vec2(100, 0)}) {
+        mover.GetNode().position = at;
+        RunFrames();
+        Canvas::Paint();
+        mover.GetNode().position = at + Vec2(1, 1);
+        RunFrames();
+        const QImage patched = Canvas::Snapshot().copy();
+        Screen::Resize(10, 10);
+        Renderer::Capture();
+        Screen::Resize(240, 427, 1.5f);
         Renderer::Capture();
         EXPECT_TRUE(Canvas::Image() == patched) << at.x << ',' << at.y;
     }
