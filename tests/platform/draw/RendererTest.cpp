@@ -19,6 +19,15 @@ Panel& Clipped(Panel& panel, Vec2 size, Panel::Clipping clipping = Panel::Clippi
     return panel;
 }
 
+/// The last frame as it is when the whole screen is painted, to compare with one mended in patches.
+const QImage& PaintedWhole(int width = 480, int height = 854, float density = 1) {
+    Screen::Resize(10, 10);
+    Renderer::Capture();
+    Screen::Resize(width, height, density);
+    Renderer::Capture();
+    return Canvas::Image();
+}
+
 TEST_F(RendererTest, OrdersByCameraThenPanelThenDepthThenTreeAndPlacementAgrees) {
     stage.Add<Camera>();
     Panel& panel = Put<Panel>(stage);
@@ -131,11 +140,7 @@ TEST_F(RendererTest, BlurLagsWhatKeepsMovingBehindItAndCatchesUpWhenItStops) {
         RunFrames();
         Canvas::Paint();
         const QImage caughtUp = Canvas::Image().copy();
-        Screen::Resize(10, 10);
-        Renderer::Capture();
-        Screen::Resize(480, 854);
-        Renderer::Capture();
-        EXPECT_TRUE(Canvas::Image() == caughtUp) << c.size.x;
+        EXPECT_TRUE(PaintedWhole() == caughtUp) << c.size.x;
         behind.GetNode().DestroyNow();
     }
 }
@@ -176,11 +181,7 @@ TEST_F(RendererTest, WhatChangesBehindABlurIsMendedAroundItAndLeavesNoTrace) {
     EXPECT_GE(smallPaints, 30);
     RunFrames();
     const QImage patched = Canvas::Snapshot().copy();
-    Screen::Resize(10, 10);
-    Renderer::Capture();
-    Screen::Resize(240, 427, 1.5f);
-    Renderer::Capture();
-    EXPECT_TRUE(Canvas::Image() == patched);
+    EXPECT_TRUE(PaintedWhole(240, 427, 1.5f) == patched);
 }
 
 TEST_F(RendererTest, APictureBehindABlurIsScaledOnceWhileTheBackdropIsMadeAgain) {
@@ -249,11 +250,7 @@ TEST_F(RendererTest, PartialRepaintsLeaveNoTrace) {
         Canvas::Paint();
     }
     const QImage patched = Canvas::Snapshot();
-    Screen::Resize(10, 10);
-    Renderer::Capture();
-    Screen::Resize(240, 427, 1.5f);
-    Renderer::Capture();
-    EXPECT_TRUE(Canvas::Image() == patched);
+    EXPECT_TRUE(PaintedWhole(240, 427, 1.5f) == patched);
 }
 
 TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsLeftOutOnlyWhereItHidesAll) {
@@ -277,11 +274,7 @@ TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsLeftOutOnlyWhereItHidesAll) {
         mover.GetNode().position = at;
         RunFrames();
         const QImage patched = Canvas::Snapshot().copy();
-        Screen::Resize(10, 10);
-        Renderer::Capture();
-        Screen::Resize(480, 854);
-        Renderer::Capture();
-        EXPECT_TRUE(Canvas::Image() == patched) << at.x << ',' << at.y;
+        EXPECT_TRUE(PaintedWhole() == patched) << at.x << ',' << at.y;
     }
 }
 
@@ -309,11 +302,7 @@ TEST_F(RendererTest, ARoundedCoverHidesWhatLiesUnderItsMiddleButNotItsCorners) {
         mover.GetNode().position = at + Vec2(1, 1);
         RunFrames();
         const QImage patched = Canvas::Snapshot().copy();
-        Screen::Resize(10, 10);
-        Renderer::Capture();
-        Screen::Resize(240, 427, 1.5f);
-        Renderer::Capture();
-        EXPECT_TRUE(Canvas::Image() == patched) << at.x << ',' << at.y;
+        EXPECT_TRUE(PaintedWhole(240, 427, 1.5f) == patched) << at.x << ',' << at.y;
     }
 }
 
