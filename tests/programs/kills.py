@@ -3,9 +3,10 @@
 
 Each kind of write is first made once whole, which gives the time it takes and what it changes. Then each round
 makes it again from a fresh install and kills the app or the service (SIGKILL) in the middle of it: at a random moment
-of that time, while the service holds back its answer to the write that it has already made, or as the app replaces
-its settings or the service writes its store. The service starts again at once and the app goes on, taking "Retry"
-where it is offered; a killed app starts again. Afterwards the account must be the reader's own, the app must hold the
+of that time, while the service holds back its answer to the write that it has already made, as the app takes in the
+answer, or as the service writes its store. A kill that comes once the write is done is tried again at another
+moment. The service starts again at once and the app goes on, taking "Retry" where it is offered; a killed app starts
+again. Afterwards the account must be the reader's own, the app must hold the
 balances and bought stories that the service keeps, the service's ledgers must add up to its balances, what the write
 changes must be as it was or as the whole write leaves it (as the whole write leaves it where the app went on), and
 no file of the app or of the service may be damaged. KILLS (default 200) are shared among the kinds in turn.
@@ -35,6 +36,8 @@ BIN = pathlib.Path(sys.argv[1]).resolve()
 JOURNEYS = pathlib.Path(__file__).resolve().parent.parent / "journeys"
 SHARE = BIN.parent / "share"
 HELD_ANSWER_SECONDS = 4
+ANSWER_SECONDS = 0.3
+MOST_ATTEMPTS = 5
 # Values that tell when something happened, which two runs need not share.
 MOMENTS = re.compile(r"^(at|date|time|addedAt)$|At$")
 LEDGERS = ("coins", "chargedCoins", "coinLedger", "hearts", "chargedHearts", "heartLedger")
@@ -51,7 +54,10 @@ class Kind:
     done: str
     changes: tuple
     call: str | None  # the path of the write's call, if it has one
-    settle: tuple = ()
+    # Steps on another device before the lead, whose account the write then takes over.
+    elsewhere: tuple = ()
+    # What the app says where it offers no retry, and the reader begins the write again.
+    gives_up: str = ""
 
 
 ROOM = (f"include {JOURNEYS}/myroom/room.steps",)
@@ -101,6 +107,18 @@ KINDS = {
          'wait-for "Exchange Coins for Room Key?"'),
         "tap ExchangePopup/ExchangeContainer/ExchangeButton", '"Current Coins: 850 Coins"', ("myroom",),
         "/api/post_exchange_item_api.php"),
+    "room-key-use": Kind(
+        (*ROOM, "server set myroom.charas.31.level 3", "server set myroom.charas.31.messages.393 1",
+         "server set myroom.keys 1", *IN_ROOM, 'wait-for "Touch him x 5"', "tap CharaChangeBotton",
+         'wait-for "Hang out with him"', "tap ItemGrid/002", 'wait-for "does not have"', 'tap "Yes"',
+         'wait-for "Would you like to use a room key"'),
+        'tap "Use key"', '"You can now visit this character!"', ("myroom",), "/api/myroom_chara_release_api.php"),
+    "room-outfit": Kind(
+        (*ROOM, "server set myroom.charas.31.messages.393 1", *IN_ROOM, 'wait-for "Touch him x 5"', "tap ClosetBotton",
+         'wait-for "Royal Attire"', 'tap "Garden Shirt"', 'wait-for "Would you like to purchase Outfit for 80 Coins?"',
+         "tap MyRoomExchangePopup/Panel/ExchangeButton", 'wait-for "Exchange Coins for"'),
+        "tap ExchangePopup/ExchangeContainer/ExchangeButton", '"Current Coins: 920 Coins"', ("myroom",),
+        "/api/post_exchange_item_api.php"),
     "room-candies": Kind(
         (*ROOM, "server set myroom.charas.31.level 4", "server set myroom.charas.31.messages.393 2",
          "server set myroom.charas.31.breakEnd 1799325000", *IN_ROOM, 'wait-for "00:29:5"', "tap LimitTime",
@@ -135,6 +153,15 @@ KINDS = {
          'wait-for "Mail Address: \\nrobin@example.org"'),
         'tap "Yes"', '"Mail address & password successfully registered."', ("transfer.mail",),
         "/api/user_transfer_info_register_api.php"),
+    "transfer-in": Kind(
+        (f"include {JOURNEYS}/terms.steps", 'wait-for "Data transfer"', 'tap "Data transfer"',
+         'wait-for "Choose how to transfer your data."', "tap ButtonPassword", 'wait-for "Transfer to here"',
+         "tap transfer_input_id", 'type "robin@example.org"', "tap transfer_input_password", 'type "lantern42"',
+         "tap SubmitButton", 'wait-for "Mail Address: robin@example.org"'),
+        'tap "Yes"', '"Data transfer completed."', ("transfer.mail",), "/user_transfer_api.php",
+        (*MY_PAGE, f"include {JOURNEYS}/personal/register-mail.steps",
+         'wait-for "Mail address & password successfully registered."', 'tap "Yes"', "wait 1"),
+        "Could not transfer data."),
     "album-save": Kind(
         ("server set stories.101.album true", f"include {JOURNEYS}/bookshelf/shelf.steps",
          "tap ConditionPanel/AlbumButton", "wait-for scene AlbumListScene", "wait 1", "tap TitleGrid/1/Button",
@@ -150,10 +177,11 @@ KINDS = {
         "tap ReviewCheck/ButtonRegist", '"Done"', ("myReviews",), "/api/review_regist_api.php"),
 }
 
-# The start shows the page about birthdays at the second visit, and may remind a buyer of the transfer.
+# The start shows the page about birthdays at the second visit, may remind a buyer of the transfer, and asks for the
+# terms again once an account has been taken over.
 CHECK = ('wait-for "Tap to start"',
-         'tap-until scene HomeScene by WebViewPopup/CloseButton TransferSelectionPopup/CloseButton "Tap to start"',
-         "wait 2", "expect wallet")
+         "tap-until scene HomeScene by WebViewPopup/CloseButton TransferSelectionPopup/CloseButton ButtonPolicyCheck "
+         'ButtonPrivacyPolicyCheck ButtonAgree "Tap to start"', "wait 2", "expect wallet")
 
 
 def check(holds, complaint):
@@ -270,16 +298,6 @@ def tail(log, lines=40):
     return "\n".join(log.read_text(errors="replace").splitlines()[-lines:])
 
 
-def kill_after_settings(app, folder, count):
-    """Kills the app once it has replaced its settings (or their backup) `count` times."""
-    libc = ctypes.CDLL(None)
-    watch = libc.inotify_init1(0)
-    for below in ("data", "data/Data"):
-        (folder / below).mkdir(parents=True, exist_ok=True)
-        libc.inotify_add_watch(watch, bytes(folder / below), 0x80)  # IN_MOVED_TO
-    kill_on_events(app, watch, count, lambda name: name in (b"prefs.json", b"rsp"), app.kill)
-
-
 def kill_on_events(process, watch, count, counts, kill, most=20):
     end = time.monotonic() + most
     with open(watch, "rb", buffering=0) as events:
@@ -303,12 +321,20 @@ class Round:
         kind, open_, go, shut = self.kind, *(self.world.marker(f"{self.name}.{end}") for end in ("open", "go", "shut"))
         return (*kind.lead, *allowing,
                 f'shell "touch {open_} && while [ ! -e {go} ]; do sleep 0.002; done"', kind.write,
-                f'tap-until {kind.done} by "Retry"', *kind.settle, f'shell "touch {shut}"')
+                f'tap-until {kind.done} by "Retry"', f'shell "touch {shut}"')
 
     def begin(self, allowing=()):
         self.world.fresh()
         for end in ("open", "go", "shut"):
             self.world.marker(f"{self.name}.{end}").unlink(missing_ok=True)
+        self.elsewhere = set()
+        if self.kind.elsewhere:
+            other = self.world.app(f"{self.name}-elsewhere", self.kind.elsewhere)
+            check(other.wait() == 0, f"{self.name}: the other device failed:\n{tail(other.log)}")
+            self.elsewhere = self.world.accounts()
+            shutil.rmtree(self.world.root / "app")
+            (self.world.root / "app").mkdir()
+            self.world.tell("forget-calls")
         self.app = self.world.app(self.name, self.steps(allowing))
         wait_for(self.world.marker(f"{self.name}.open"), self.app)
         self.uid = self.world.accounts()
@@ -324,9 +350,15 @@ class Round:
         self.world.tell("forget-calls")
         checking = self.world.app(f"{self.name}-check", CHECK)
         check(checking.wait() == 0, f"{self.name}: the app does not start again whole:\n{tail(checking.log)}")
-        check(self.world.accounts() == self.uid, f"{self.name}: the account is not the reader's own")
+        self.account = self.world.accounts()
+        check(self.account in (self.uid, self.elsewhere), f"{self.name}: the account is not the reader's own")
         check(ledger_gap(self.world) == self.gaps, f"{self.name}: the ledgers no longer add up to the balances")
         return self.world.state(self.keys)
+
+
+def is_picture(path):
+    """A picture saved into the pictures folder, which is named by the time."""
+    return "/Pictures/" in path
 
 
 def files_of(folder):
@@ -348,8 +380,9 @@ def check_files(world, name, known):
                 json.loads(content)
             except ValueError:
                 raise Failed(f"{name}: {path} is damaged")
-        if known.get(path) is not None and path.startswith("Pictures/"):
-            check(content == known[path], f"{name}: {path} is not the whole picture")
+        if is_picture(path):
+            check(content in {whole for picture, whole in known.items() if whole is not None and is_picture(picture)},
+                  f"{name}: {path} is not the whole picture")
 
 
 def whole_run(world, kind_name):
@@ -364,8 +397,7 @@ def whole_run(world, kind_name):
     known = {path: content for path, content in files_of(world.root / "app").items()}
     # Caches and logs are named by what they hold.
     for path in list(known):
-        if not path.startswith("Pictures/"):
-            known[re.sub(r"[0-9a-f]{8,}", "[0-9a-f]+", re.escape(path))] = None
+        known[re.sub(r"[0-9a-f]{8,}", "[0-9a-f]+", re.escape(path))] = None
     return {"seconds": shut - began, "before": round_.before, "after": after, "files": known}
 
 
@@ -374,34 +406,37 @@ def kill_round(world, kind_name, number, whole, dice):
     name = f"{kind_name}-{number}"
     service_side = number % 2 == 1
     how = (number // 2) % 3
-    if how == 1 and not kind.call:
+    if how in (1, 2) and not kind.call:
         how = 0
     allowing = ('allow http *',) if service_side else ()
     round_ = Round(world, name, kind)
-    if how == 1:
-        # The write is made, and its answer held back until the kill.
-        allowing += (f"server fail {kind.call} late {HELD_ANSWER_SECONDS} times 1",)
+    held = HELD_ANSWER_SECONDS if how == 1 else ANSWER_SECONDS
+    if how == 1 or (how == 2 and not service_side):
+        # The write is made, and its answer held back: until the kill, or for a moment, so that the kill comes as the
+        # app takes it in.
+        allowing += (f"server fail {kind.call} late {held} times 1",)
     began = round_.begin(allowing)
     began_elsewhere = {key for key in round_.keys if round_.before[key] != whole["before"][key]}
     check(not began_elsewhere, f"{name}: the round did not begin where the whole run did: " +
           ", ".join(f"{key} {json.dumps(round_.before[key])} against {json.dumps(whole['before'][key])}"
                     for key in sorted(began_elsewhere)))
 
-    if how == 1:
+    if how == 1 or (how == 2 and not service_side):
         while not any(call["path"].startswith(kind.call.rstrip("*")) for call in json.loads(world.tell("calls"))):
             check(time.monotonic() - began < 60 and round_.app.poll() is None, f"{name}: the write was never called")
-            time.sleep(0.005)
-        time.sleep(dice.uniform(0, HELD_ANSWER_SECONDS * 0.8))
-    elif how == 2 and not service_side:
-        kill_after_settings(round_.app, world.root / "app", dice.randint(1, 3))
+            time.sleep(0.002)
+        # Soon, as the app gives up on a late answer after a while and asks again.
+        time.sleep(dice.uniform(0, held * 0.3) if how == 1 else held + dice.uniform(0, 0.03))
     elif how == 2:
         libc = ctypes.CDLL(None)
         watch = libc.inotify_init1(0)
         libc.inotify_add_watch(watch, bytes(world.root / "service"), 0x2)  # IN_MODIFY
-        kill_on_events(round_.app, watch, dice.randint(1, 4), lambda file: file.endswith(b"-wal"), lambda: None)
+        kill_on_events(round_.app, watch, dice.randint(1, 2), lambda file: file.endswith(b"-wal"), lambda: None)
     else:
         time.sleep(dice.uniform(0, whole["seconds"]))
 
+    # A kill that comes once the write is done and shown is no kill inside it.
+    inside = round_.app.poll() is None and not world.marker(f"{name}.shut").exists()
     if service_side:
         calls = json.loads(world.tell("calls"))
         clock = world.tell("clock")
@@ -409,7 +444,8 @@ def kill_round(world, kind_name, number, whole, dice):
         world.start_service()
         world.tell(f"clock set {clock}")
         code = round_.app.wait()
-        check(code == 0, f"{name}: after the service's kill the app did not go on:\n{tail(round_.app.log)}")
+        told = kind.gives_up and f'"{kind.gives_up}"' in round_.app.log.read_text(errors="replace")
+        check(code == 0 or told, f"{name}: after the service's kill the app did not go on:\n{tail(round_.app.log)}")
         calls += json.loads(world.tell("calls"))
         retried = kind.call and any(call["path"].startswith(kind.call.rstrip("*")) and
                                     str(call["params"].get("retry_count", "0")) != "0" for call in calls)
@@ -424,6 +460,11 @@ def kill_round(world, kind_name, number, whole, dice):
     made = {key: whole["after"][key] for key in kind.changes}
     kept = {key: round_.before[key] for key in kind.changes}
     went_on = code == 0
+    if kind.elsewhere:
+        # A take-over that the app never heard of leaves it on its own account, and can be made again.
+        taken = round_.account == round_.elsewhere
+        check(taken == (changes == made) or (not went_on and not taken and world.get("transfer.passwordHash")),
+              f"{name}: the account is {'the one taken over' if taken else 'its own'}, the service's {json.dumps(changes)}")
     check(changes == made or (not went_on and changes == kept),
           f"{name}: the write is half made or made twice: {json.dumps(changes)}\n"
           f"whole: {json.dumps(made)}\nbefore: {json.dumps(kept)}")
@@ -431,10 +472,11 @@ def kill_round(world, kind_name, number, whole, dice):
         check(after[key] in (round_.before[key], whole["after"][key]), f"{name}: {key} is {json.dumps(after[key])}")
     check_files(world, name, whole["files"])
     if not kind.changes:  # a file of the app's own: made once it is there
-        saved = files_of(world.root / "app")
-        changes = {path for path in whole["files"] if path.startswith("Pictures/") and path not in saved}
-        made = set()
-    return "not made" if changes != made else "made on a retry" if retried else "made"
+        changes = any(is_picture(path) for path in files_of(world.root / "app"))
+        made = True
+    if kind.elsewhere and changes == made and not taken:
+        return "made, unheard by the app", inside
+    return "not made" if changes != made else "made on a retry" if retried else "made", inside
 
 
 def run(kinds, numbers, seed):
@@ -448,8 +490,13 @@ def run(kinds, numbers, seed):
                 kind = kinds[number % len(kinds)]
                 if kind not in wholes:
                     wholes[kind] = whole_run(world, kind)
-                dice = random.Random(seed * 100_003 + number)
-                outcomes.append((kind, number, kill_round(world, kind, number // len(kinds), wholes[kind], dice)))
+                # A kill that comes once the write is done is tried again at another moment.
+                for attempt in range(MOST_ATTEMPTS):
+                    dice = random.Random(f"{seed} {number} {attempt}")
+                    outcome, inside = kill_round(world, kind, number // len(kinds), wholes[kind], dice)
+                    if inside:
+                        break
+                outcomes.append((kind, outcome, inside, attempt))
             return outcomes, None
         except Failed as failure:
             kept = BIN.parent / "kills" / pathlib.Path(root).name
@@ -478,12 +525,15 @@ def main():
     failures = [failure for _, failure in results if failure]
     tally = {}
     for outcomes, _ in results:
-        for kind, _, outcome in outcomes:
+        for kind, outcome, _, _ in outcomes:
             tally.setdefault(kind, {}).setdefault(outcome, 0)
             tally[kind][outcome] += 1
     for kind in kinds:
         print(f"{kind}: {', '.join(f'{count} {outcome}' for outcome, count in sorted(tally.get(kind, {}).items()))}")
-    print(f"{sum(len(outcomes) for outcomes, _ in results)} kills in {time.monotonic() - began:.0f} s", flush=True)
+    every = [(inside, attempt) for outcomes, _ in results for _, _, inside, attempt in outcomes]
+    late = sum(attempt + (not inside) for inside, attempt in every)
+    print(f"{sum(inside for inside, _ in every)} kills inside a write ({late} more came once it was done), "
+          f"in {time.monotonic() - began:.0f} s", flush=True)
     if failures:
         sys.exit("FAILED: " + "\n\nFAILED: ".join(failures))
     return 0
