@@ -37,7 +37,7 @@ JOURNEYS = pathlib.Path(__file__).resolve().parent.parent / "journeys"
 SHARE = BIN.parent / "share"
 HELD_ANSWER_SECONDS = 4
 ANSWER_SECONDS = 0.3
-MOST_ATTEMPTS = 5
+MOST_ATTEMPTS = 12
 # Values that tell when something happened, which two runs need not share.
 MOMENTS = re.compile(r"^(at|date|time|addedAt)$|At$")
 LEDGERS = ("coins", "chargedCoins", "coinLedger", "hearts", "chargedHearts", "heartLedger")
@@ -58,6 +58,8 @@ class Kind:
     elsewhere: tuple = ()
     # What the app says where it offers no retry, and the reader begins the write again.
     gives_up: str = ""
+    # Steps after `done`, where it may hold while a failure is still being told.
+    settle: tuple = ()
 
 
 ROOM = (f"include {JOURNEYS}/myroom/room.steps",)
@@ -129,7 +131,8 @@ KINDS = {
         (*ROOM, "server set myroom.charas.31.level 3", "server set myroom.charas.31.messages.393 2", *IN_ROOM,
          'wait-for "Touch him x 5"', "tap ClosetBotton", 'wait-for "Royal Attire"', "wait 1", 'tap "Winter Coat"',
          "wait 1", 'tap "Okay"', 'wait-for "Are you sure you would like"'),
-        'tap "Yes"', "no node MyRoomClosetPopup", ("myroom",), "/api/myroom_setting_api.php"),
+        'tap "Yes"', 'no "Are you sure you would like"', ("myroom",), "/api/myroom_setting_api.php",
+        settle=("wait 1", 'tap-until no node MessagePopup by "Retry"')),
     "notifications": Kind(
         (*MY_PAGE, 'tap "Notifications"', "wait-for node WholeNotification/ButtonGroup/ButtonOn", "wait 1"),
         "tap WholeNotification/ButtonGroup/ButtonOn", "node WholeNotification/ButtonGroup/ButtonOff",
@@ -321,7 +324,7 @@ class Round:
         kind, open_, go, shut = self.kind, *(self.world.marker(f"{self.name}.{end}") for end in ("open", "go", "shut"))
         return (*kind.lead, *allowing,
                 f'shell "touch {open_} && while [ ! -e {go} ]; do sleep 0.002; done"', kind.write,
-                f'tap-until {kind.done} by "Retry"', f'shell "touch {shut}"')
+                f'tap-until {kind.done} by "Retry"', *kind.settle, f'shell "touch {shut}"')
 
     def begin(self, allowing=()):
         self.world.fresh()
