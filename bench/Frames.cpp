@@ -5,6 +5,7 @@
 #include "app/core/scene/ScreenPanel.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "bench/Meter.h"
+#include "bench/Popups.h"
 #include "platform/backend/Canvas.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
@@ -219,6 +220,7 @@ void RunTimedFrame() {
     readerTime += std::max(1000.0 / Clock::FrameRate(), wallEnd - lastFrameEnd.value_or(programStart));
     lastFrameEnd = wallEnd;
     FollowSwitches(readerStart);
+    FollowPopups(readerStart, readerTime, IsCovered());
 
     if (!firstPaint && Canvas::PaintCount() > 0) firstPaint = Meter::WallMilliseconds();
     if (!isWatching || IsCovered()) return;

@@ -9,6 +9,7 @@
 
 #include "bench/Frames.h"
 #include "bench/Meter.h"
+#include "bench/Tour.h"
 #include "platform/data/Format.h"
 #include "platform/io/CommandLine.h"
 #include "tools/drive/Journey.h"
@@ -100,6 +101,7 @@ void PrintMedians() {
 
     Json figures = Json::Object();
     for (const auto& [key, values] : samples) figures.Set(key, std::round(Meter::Percentile(values, 0.5) * 10) / 10);
+    Tour::AddWorstList(figures);
     std::puts(figures.Dump().c_str());
 }
 
