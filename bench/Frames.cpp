@@ -216,7 +216,12 @@ double Read(const Word& gauge) {
 
 const Journey::Command commands[] = {
     {"relaunch", 0, 0, Relaunch},
-    {"watch", 0, 0, [](Journey&, Arguments) { isWatching = true; }},
+    {"watch", 0, 0,
+     [](Journey&, Arguments) {
+         // Each list's frames by themselves: a second watch leaves out the first list and the way to the second.
+         frameTimes.clear();
+         isWatching = true;
+     }},
     {"unwatch", 0, 0, [](Journey&, Arguments) { isWatching = false; }},
     {"paint-every", 1, 1, [](Journey&, Arguments words) { framesToAPaint = Text::ParseInt(words[0].text); }},
     {"note-memory", 0, 0,
