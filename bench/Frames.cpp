@@ -255,7 +255,7 @@ void RunTimedFrame() {
     readerTime += std::max(1000.0 / Clock::FrameRate(), wallEnd - lastFrameEnd.value_or(programStart));
     lastFrameEnd = wallEnd;
     FollowSwitches(readerStart, clockStart);
-    FollowPopups(readerStart, readerTime, IsCovered());
+    FollowPopups(readerStart, readerTime, clockStart, IsCovered());
 
     if (!firstPaint && Canvas::PaintCount() > 0) firstPaint = Meter::WallMilliseconds();
     if (!isWatching || IsCovered()) return;

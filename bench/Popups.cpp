@@ -3,8 +3,10 @@
 #include <iostream>
 
 #include "app/core/popup/PopupPanel.h"
+#include "app/core/scene/FixedWaits.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "bench/Meter.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
 #include "platform/input/Input.h"
@@ -41,17 +43,22 @@ PopupPanel* Panel() {
 struct Opening {
     Ref<Node> popup;
     double began = 0;
+    double beganOnClock = 0;
 };
 
 /// Every popup seen so far that still stands, so that one is timed once however long it stays.
 std::vector<Ref<Node>> seen;
 std::vector<Opening> openings;
 std::optional<double> lastRelease;
+double lastReleaseOnClock = 0;
 /// When the last popup was complete, and when the scene's cover last lifted.
 double lastOpenEnd = 0;
 double uncoveredAt = 0;
+double uncoveredAtOnClock = 0;
 bool wasCovered = false;
 std::vector<double> openTimes;
+/// Each wait less what the screens' rules fix of it: the fade of the popup below.
+std::vector<double> openTimesBeyondFixed;
 
 bool IsSeen(const Node& child) {
     return std::ranges::any_of(seen, [&](const Ref<Node>& known) { return known && known.Get() == &child; });
@@ -65,7 +72,7 @@ bool IsComplete(const Node& popup) {
     });
 }
 
-void NoteNewPopups(double frameStart) {
+void NoteNewPopups(double frameStart, double frameStartOnClock) {
     std::erase_if(seen, [](const Ref<Node>& known) { return !known; });
     const PopupPanel* panel = Panel();
     if (!panel) return;
@@ -75,8 +82,14 @@ void NoteNewPopups(double frameStart) {
         // One that another covers before it was complete is not waited for: the reader waits for the one on top.
         openings.clear();
         // From the tap that asked for it; one that no tap asked for, from when it came or the scene showed.
-        const double asked = lastRelease && *lastRelease >= lastOpenEnd ? *lastRelease : frameStart;
-        openings.push_back({*child, std::max(asked, uncoveredAt)});
+        const bool isTapped = lastRelease && *lastRelease >= lastOpenEnd;
+        const double asked = isTapped ? *lastRelease : frameStart;
+        const double askedOnClock = isTapped ? lastReleaseOnClock : frameStartOnClock;
+        if (asked >= uncoveredAt) {
+            openings.push_back({*child, asked, askedOnClock});
+        } else {
+            openings.push_back({*child, uncoveredAt, uncoveredAtOnClock});
+        }
     }
 }
 
@@ -85,30 +98,40 @@ double OpenP99() {
 }
 
 const Journey::Command commands[] = {
-    /// The p99 of the waits under the first key, and how many popups opened under the second.
-    {"report-popups", 2, 2,
+    /// The p99 of the waits under the first key, and how many popups opened under the second; with a third, the p99 of
+    /// the waits beyond what the screens' rules fix of them.
+    {"report-popups", 2, 3,
      [](Journey&, Arguments words) {
          Meter::Report(words[0].text, OpenP99());
          Meter::Report(words[1].text, double(openTimes.size()));
+         if (words.size() > 2) Meter::Report(words[2].text, Meter::Percentile(openTimesBeyondFixed, 0.99));
      }},
 };
 
 }  // namespace
 
-void FollowPopups(double frameStart, double frameEnd, bool isCovered) {
+void FollowPopups(double frameStart, double frameEnd, double frameStartOnClock, bool isCovered) {
     static const bool tellsOpenings = std::getenv("AMBERWICK_SLOW_FRAMES");
-    if (Input::WasReleased()) lastRelease = frameStart;
-    if (wasCovered && !isCovered) uncoveredAt = frameStart;
+    if (Input::WasReleased()) {
+        lastRelease = frameStart;
+        lastReleaseOnClock = frameStartOnClock;
+    }
+    if (wasCovered && !isCovered) {
+        uncoveredAt = frameStart;
+        uncoveredAtOnClock = frameStartOnClock;
+    }
     wasCovered = isCovered;
-    NoteNewPopups(frameStart);
+    NoteNewPopups(frameStart, frameStartOnClock);
     std::erase_if(openings, [&](const Opening& opening) {
         if (!opening.popup) return true;
         if (isCovered || !IsComplete(*opening.popup)) return false;
         openTimes.push_back(frameEnd - opening.began);
+        const double fixed = FixedWaits::Within(opening.beganOnClock, Clock::RealTime()) * 1000;
+        openTimesBeyondFixed.push_back(std::max(0.0, openTimes.back() - fixed));
         lastOpenEnd = frameEnd;
         if (tellsOpenings) {
             std::cerr << Scene::Name() << ", popup " << Text::Replace(opening.popup->name, "(Clone)", "") << ": "
-                      << openTimes.back() << " ms\n";
+                      << openTimes.back() << " ms, " << openTimes.back() - openTimesBeyondFixed.back() << " fixed\n";
         }
         return true;
     });

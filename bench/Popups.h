@@ -2,5 +2,6 @@
 #pragma once
 
 /// Notes the popups that came and those that are now complete. `frameStart` and `frameEnd` are the reader's clock at
-/// the frame's start and end; `isCovered` tells whether the scene's cover hides it all.
-void FollowPopups(double frameStart, double frameEnd, bool isCovered);
+/// the frame's start and end, `frameStartOnClock` the app's clock at its start; `isCovered` tells whether the scene's
+/// cover hides it all.
+void FollowPopups(double frameStart, double frameEnd, double frameStartOnClock, bool isCovered);
