@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
+#include "app/discover/title/FavoriteTitleListPopup.h"
 #include "app/home/data/HomeLayoutTables.h"
 
 namespace HomeFirstPictures {
@@ -67,6 +69,15 @@ std::vector<std::string> Of(const Json& data) {
 
 void Prefetch(const Json& data) {
     CommonWebRequest::Prefetch(Of(data));
+    // The starred titles, shown over the home once a start when the reply asks for them.
+    bool showsStarred = false;
+    try {
+        data["home"].Optional("favorite_title_popup_flag", showsStarred);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (showsStarred && !SessionData::Get(SessionDataKey::FAVORITE_TITLE_POPUP_FLAG))
+        FavoriteTitleListPopup::FetchAhead();
 }
 
 }  // namespace HomeFirstPictures
