@@ -57,7 +57,7 @@ TaskOf<TexturePtr> Texture(std::string url, Vec2 cover = {});
 /// that is about to show them; `Texture` waits for a picture on its way. Nothing is shown when one fails.
 void Prefetch(const std::vector<std::string>& urls);
 /// Fetches a picture and keeps it in memory decoded whole, which serves `Texture` at any size, for a screen that is
-/// about to show it.
+/// about to show it. One whose address asks for no cache serves only the next `Texture` of that address.
 void DecodeAhead(std::string url);
 /// Lets go of the pictures kept in memory.
 void ForgetPictures();

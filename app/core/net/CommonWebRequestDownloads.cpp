@@ -1,4 +1,6 @@
 // Files and pictures from the content host.
+#include <deque>
+#include <memory>
 #include <set>
 
 #include "app/core/Message.h"
@@ -41,6 +43,34 @@ TaskOf<TexturePtr> OnWorkers(Work work) {
     Job<TexturePtr> decoding = Workers::Run(std::move(work));
     while (!decoding.IsDone()) co_await NextFrame();
     co_return decoding.Take();
+}
+
+/// A picture of an address that asks for no cache, fetched for a screen that is about to show it.
+struct AheadPicture {
+    std::string url;
+    TexturePtr texture;
+    bool isDone = false;
+};
+
+/// Each serves the next ask for its address once, and only the last few are held, so that one the screen never asked
+/// for does not stay.
+constexpr std::size_t kAheadPictures = 4;
+
+std::deque<std::shared_ptr<AheadPicture>>& Ahead() {
+    static std::deque<std::shared_ptr<AheadPicture>>& ahead = []() -> std::deque<std::shared_ptr<AheadPicture>>& {
+        Runtime::OnShutdown().Add([] { Ahead().clear(); });
+        return *new std::deque<std::shared_ptr<AheadPicture>>;
+    }();
+    return ahead;
+}
+
+std::shared_ptr<AheadPicture> TakeAhead(const std::string& url) {
+    auto& ahead = Ahead();
+    const auto found = std::ranges::find(ahead, url, &AheadPicture::url);
+    if (found == ahead.end()) return nullptr;
+    std::shared_ptr<AheadPicture> taken = std::move(*found);
+    ahead.erase(found);
+    return taken;
 }
 
 /// The files that `Prefetch` is saving, which no one reads until they are whole.
@@ -106,6 +136,11 @@ TaskOf<TexturePtr> Texture(std::string url, Vec2 cover) {
         // Whole, it covers any size.
         if (TexturePtr whole = cover == Vec2() ? nullptr : KeptPictures().Find(keyOf({}))) co_return whole;
     }
+    // Whole, as above; one that failed is asked for again.
+    if (const std::shared_ptr<AheadPicture> ahead = path ? nullptr : TakeAhead(url)) {
+        if (!ahead->isDone) co_await WaitWhile([&] { return !ahead->isDone; });
+        if (ahead->texture) co_return ahead->texture;
+    }
     TexturePtr texture = co_await Fetch(url, cover);
     if (!texture) co_return nullptr;
     texture->origin = url;
@@ -124,11 +159,26 @@ void Prefetch(const std::vector<std::string>& urls) {
 }
 
 void DecodeAhead(std::string url) {
-    StartResidentTask([](std::string address) -> Task { co_await Texture(std::move(address)); }(std::move(url)));
+    if (GetSaveFilePath(url)) {
+        StartResidentTask([](std::string address) -> Task { co_await Texture(std::move(address)); }(std::move(url)));
+        return;
+    }
+    auto& ahead = Ahead();
+    if (url.empty() || std::ranges::find(ahead, url, &AheadPicture::url) != ahead.end()) return;
+    if (ahead.size() == kAheadPictures) ahead.pop_front();
+    auto picture = std::make_shared<AheadPicture>(AheadPicture{.url = std::move(url)});
+    ahead.push_back(picture);
+    StartResidentTask([](std::shared_ptr<AheadPicture> picture) -> Task {
+        TexturePtr texture = co_await Fetch(picture->url, {});
+        if (texture) texture->origin = picture->url;
+        picture->texture = std::move(texture);
+        picture->isDone = true;
+    }(std::move(picture)));
 }
 
 void ForgetPictures() {
     KeptPictures().Clear();
+    Ahead().clear();
 }
 
 std::optional<Files::Path> GetSaveFilePath(const std::string& url) {
