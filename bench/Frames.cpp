@@ -6,6 +6,7 @@
 #include "app/core/scene/ScreenPanel.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "bench/Meter.h"
+#include "bench/Popups.h"
 #include "platform/backend/Canvas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Scene.h"
@@ -215,7 +216,12 @@ double Read(const Word& gauge) {
 
 const Journey::Command commands[] = {
     {"relaunch", 0, 0, Relaunch},
-    {"watch", 0, 0, [](Journey&, Arguments) { isWatching = true; }},
+    {"watch", 0, 0,
+     [](Journey&, Arguments) {
+         // Each list's frames by themselves: a second watch leaves out the first list and the way to the second.
+         frameTimes.clear();
+         isWatching = true;
+     }},
     {"unwatch", 0, 0, [](Journey&, Arguments) { isWatching = false; }},
     {"paint-every", 1, 1, [](Journey&, Arguments words) { framesToAPaint = Text::ParseInt(words[0].text); }},
     {"note-memory", 0, 0,
@@ -249,6 +255,7 @@ void RunTimedFrame() {
     readerTime += std::max(1000.0 / Clock::FrameRate(), wallEnd - lastFrameEnd.value_or(programStart));
     lastFrameEnd = wallEnd;
     FollowSwitches(readerStart, clockStart);
+    FollowPopups(readerStart, readerTime, clockStart, IsCovered());
 
     if (!firstPaint && Canvas::PaintCount() > 0) firstPaint = Meter::WallMilliseconds();
     if (!isWatching || IsCovered()) return;
