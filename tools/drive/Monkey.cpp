@@ -5,12 +5,13 @@
 // the end the monkey prints how many actions fell in each place, so that a run shows what it reached, and how often it
 // left a place on purpose. Whenever it stops on a scene without a popup, the scene must come to rest with no busy flag
 // left up, since a flag that stays up leaves its control dead. A run that fails prints its last actions first, so that
-// the road to the fault can be walked again by hand.
+// the road to the fault can be walked again by hand. A scene passed through while nothing took a tap counts with 0.
 #include <climits>
 #include <deque>
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 
 #include "app/core/popup/PopupPanel.h"
 #include "platform/core/Runtime.h"
@@ -69,6 +70,8 @@ struct Monkey {
     std::map<std::string, int> tapped;
     /// The latest actions, each as its place and what it did.
     std::deque<std::string> latest;
+    /// The scenes passed through while nothing took a tap, such as a movie's or the one between two scenes.
+    std::set<std::string> passed;
 
     void Tell(const std::string& place, const std::string& action) {
         latest.push_back(place + ": " + action);
@@ -104,7 +107,11 @@ struct Monkey {
     /// lines or flings a long list.
     std::string ActOnce(Journey& journey) {
         std::vector<Input::Tappable> targets;
-        const auto canGoOn = [&] { return !(targets = Input::TappableAreas()).empty() || Runtime::IsQuitRequested(); };
+        const auto canGoOn = [&] {
+            if (!(targets = Input::TappableAreas()).empty() || Runtime::IsQuitRequested()) return true;
+            passed.insert(Scene::Name());
+            return false;
+        };
         if (!journey.RunUntil(canGoOn, kLongestDeadScreen))
             throw std::runtime_error("nothing has taken a tap for a minute");
         if (targets.empty()) return "quit";
@@ -183,6 +190,7 @@ void RunActions(Journey& journey, Monkey& monkey, int count, int& done, std::map
     while (done < count) {
         const std::string place = monkey.ActOnce(journey);
         ++visits[place];
+        for (const std::string& scene : std::exchange(monkey.passed, {})) visits.try_emplace(scene, 0);
         stay = place == last ? stay + 1 : 1;
         last = place;
         if (stay >= kLongestStay && !Runtime::IsQuitRequested()) {
