@@ -43,11 +43,16 @@ std::string Place(const std::vector<Input::Tappable>& targets) {
     const std::string scene = Scene::Name();
     for (const Input::Tappable& target : targets) {
         const Node* popup = nullptr;
+        const PopupPanel* panel = nullptr;
         for (const Node* node = &target.area->GetNode(); node->Parent() && !popup; node = node->Parent()) {
-            if (node->Parent()->TryGet<PopupPanel>()) popup = node;
+            if ((panel = node->Parent()->TryGet<PopupPanel>())) popup = node;
         }
         if (popup && popup->name == kPopupGuard) continue;
-        return popup ? scene + ' ' + Text::Replace(popup->name, "(Clone)", "") : scene;
+        if (!popup) return scene;
+        // By its layout, since a popup that is another's with a change keeps that one's name.
+        const std::string layout = panel->LayoutOf(*popup);
+        return scene + ' ' +
+               (layout.empty() ? Text::Replace(popup->name, "(Clone)", "") : layout.substr(layout.rfind('/') + 1));
     }
     return scene;
 }
