@@ -5,7 +5,7 @@
 // the end the monkey prints how many actions fell in each place, so that a run shows what it reached, and how often it
 // left a place on purpose. Whenever it stops on a scene without a popup, the scene must come to rest with no busy flag
 // left up, since a flag that stays up leaves its control dead. A run that fails prints its last actions first, so that
-// the road to the fault can be walked again by hand. A scene passed through while nothing took a tap counts with 0.
+// the road to the fault can be walked again by hand. A scene only passed through counts with 0.
 #include <climits>
 #include <deque>
 #include <iostream>
@@ -75,7 +75,7 @@ struct Monkey {
     std::map<std::string, int> tapped;
     /// The latest actions, each as its place and what it did.
     std::deque<std::string> latest;
-    /// The scenes passed through while nothing took a tap, such as a movie's or the one between two scenes.
+    /// The scenes passed through between two actions, such as a movie's or the one between two scenes.
     std::set<std::string> passed;
 
     void Tell(const std::string& place, const std::string& action) {
@@ -84,6 +84,14 @@ struct Monkey {
     }
 
     std::size_t Roll(std::size_t sides) { return dice() % sides; }
+
+    /// Frame by frame, so that a scene that lasts only a few frames is seen too.
+    void RunFrames(Journey& journey, int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            journey.RunFrames(1);
+            passed.insert(Scene::Name());
+        }
+    }
     Vec2 Anywhere() { return {Roll(Screen::Width()), Roll(Screen::Height())}; }
 
     /// Half the time any target, else one of those tapped least.
@@ -138,7 +146,7 @@ struct Monkey {
             Tell(place, Format("tap {0} {1} x{2} {3}", point.x, point.y, times, told));
             for (int time = 0; time < times && !Runtime::IsQuitRequested(); ++time) {
                 journey.Tap(point);
-                journey.RunFrames(1 + static_cast<int>(Roll(12)));
+                RunFrames(journey, 1 + static_cast<int>(Roll(12)));
             }
         } else if (kind < 97) {
             const Vec2 from = Anywhere();
@@ -149,7 +157,7 @@ struct Monkey {
             Input::PressKey(Input::Key::Back);
             Tell(place, "back");
         }
-        journey.RunFrames(1 + static_cast<int>(Roll(12)));
+        RunFrames(journey, 1 + static_cast<int>(Roll(12)));
         return place;
     }
 };
