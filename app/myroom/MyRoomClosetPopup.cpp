@@ -325,8 +325,9 @@ void MyRoomClosetPopup::OnSelectItem(TAB tab, int index) {
     }
 }
 
+// Not while the tabs change: the tab coming in would keep the rows of the filter before, and send none of its choice.
 void MyRoomClosetPopup::ChangeFilter(FILTER filterType) {
-    if (filterType == nowFilterButton || isFilterChanging) return;
+    if (filterType == nowFilterButton || isFilterChanging || isChanging) return;
     isFilterChanging = true;
     ResetScroll();
     nowFilterButton = filterType;

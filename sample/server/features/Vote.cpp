@@ -317,14 +317,12 @@ Object PostVote(Call& call) {
     return {{"need_ticket", tickets}, {"vote_status", 1}, {"group_id", group}, {"group_name", GroupName(call, group)}};
 }
 
+// The exchange's rate and the reader's balances; of the hearts, `heart` is the bought and `free_heart` the free ones.
 Object TicketCheck(Call& call) {
     CheckEvent(call, "vote_id");
-    return {{"exchange_ratio", Event(call)["exchangeRatio"].Int()},
-            {"total_ticket", Mine(call)["tickets"].Int()},
-            {"image_file_name", Event(call)["ticketIcon"].Text()},
-            {"name", Event(call)["ticketName"].Text()},
-            {"heart", call.reader["hearts"].Int() + call.reader["chargedHearts"].Int()},
-            {"free_heart", call.reader["hearts"].Int()}};
+    return {{"exchange_ratio", Event(call)["exchangeRatio"].Int()}, {"total_ticket", Mine(call)["tickets"].Int()},
+            {"image_file_name", Event(call)["ticketIcon"].Text()},  {"name", Event(call)["ticketName"].Text()},
+            {"heart", call.reader["chargedHearts"].Int()},          {"free_heart", call.reader["hearts"].Int()}};
 }
 
 Object Exchange(Call& call) {

@@ -176,6 +176,20 @@ TEST_F(ClosetTest, AFilterChangeDropsPendingChoices) {
     EXPECT_EQ(closet.Find<Label>("PossessionNumber").PlainText(), "3/4");
 }
 
+// A filter tap while the tabs change is dropped, as a tab tap is: the tab coming in keeps its rows and its choice.
+TEST_F(ClosetTest, AFilterTapWhileTheTabsChangeIsDropped) {
+    auto& closet = Open();
+    closet.OnBackGroundMusicTab();
+    RunFrames(1);
+    closet.OnOwnButton();
+    RunSeconds(1);
+    EXPECT_EQ(closet.nowFilterButton, MyRoomClosetPopup::FILTER::ALL);
+    EXPECT_EQ(closet.SettingLists(), (Pairs{{1, 4}, {3101, 3131}}));
+    closet.OnOwnButton();
+    RunSeconds(1);
+    EXPECT_EQ(RowNames(closet, "BackGroundMusicContainer"), (std::vector<std::string>{"00000", "00001", "Dummy"}));
+}
+
 // The closet opens again on its last tab unless it was closed by its button; a purchase begun in it ends with it.
 TEST_F(ClosetTest, ItReopensOnItsLastTabAndForgetsAPurchaseWhenClosed) {
     Open().OnBackGroundMusicTab();

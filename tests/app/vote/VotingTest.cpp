@@ -1,5 +1,6 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/vote/VotePopup.h"
@@ -152,4 +153,37 @@ TEST_F(VotingTest, AnEntryOfHeartsIsAWholeNumberOfUpToThreeDigits) {
         EXPECT_FALSE(VoteTicketPopup::Validation(bad)) << bad;
     }
     for (const char* good : {"1", "007", "999"}) EXPECT_TRUE(VoteTicketPopup::Validation(good)) << good;
+}
+
+TEST_F(VotingTest, TheExchangeShowsEveryHeartAndTheServiceNamesBoughtAndFreeApart) {
+    service.Command("set hearts 30");
+    service.Command("set chargedHearts 5");
+    VoteHomeDao::Reset();
+    Await(VoteHomeDao::Using());
+    CommonPopupManager::ShowPopup<VoteTicketPopup>(KestleConfig::POPUP_VOTE_TICKET_EXCHANGE);
+    RunSeconds(1);
+    EXPECT_EQ(VoteTicketCheckDao::TicketCheckData.Heart, 5);
+    EXPECT_EQ(VoteTicketCheckDao::TicketCheckData.FreeHeart, 30);
+    EXPECT_EQ(Exchange().Find<Label>("Panel/Point/BeforeLabel").PlainText(), "35");
+    EXPECT_EQ(Exchange().Find<Label>("Panel/Point/AfterLabel").PlainText(), "34");
+}
+
+TEST_F(VotingTest, TheServiceTakesNeitherTheAppsRateNorItsTicketsOnTrust) {
+    const auto vote = Await(CommonWebRequest::Api(KestleConfig::API_POST_VOTE_TICKET, {{"vote_id", kEvent},
+                                                                                       {"vote_chara_id", kRowan},
+                                                                                       {"group_id", 0},
+                                                                                       {"use_ticket", 2},
+                                                                                       {"rate", 100},
+                                                                                       {"ambassador_flag", 0}}));
+    ASSERT_TRUE(vote);
+    EXPECT_EQ((*vote)["need_ticket"].ToInt(), 2);
+    EXPECT_THAT(service.Command("get vote.events.7.history"), testing::HasSubstr(R"("votes":2,)"));
+
+    const int hearts = std::stoi(service.Command("get hearts"));
+    const auto exchange = Await(CommonWebRequest::Api(KestleConfig::API_USE_VOTE_TICKET_EXCHANGE,
+                                                      {{"vote_id", kEvent}, {"use_heart", 1}, {"get_ticket", 500}}));
+    ASSERT_TRUE(exchange);
+    EXPECT_EQ((*exchange)["after_count"].ToInt(), 18);
+    EXPECT_EQ(std::stoi(service.Command("get hearts")), hearts - 1);
+    EXPECT_EQ(Tickets(), 18);
 }
