@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "platform/backend/QtApp.h"
 #include "platform/core/Screen.h"
 #include "platform/data/Text.h"
 #include "platform/io/CommandLine.h"
@@ -8,11 +9,13 @@
 
 namespace {
 
-constexpr const char* kHelp = R"(Usage: amberwick-drive [--config FILE] [--data-dir DIR] [--screen WxH] SCRIPT
+constexpr const char* kHelp =
+    R"(Usage: amberwick-drive [--config FILE] [--data-dir DIR] [--screen WxH] [--window] SCRIPT
        amberwick-drive [--screen WxH] --layout PATH FILE.png
 
 Runs the app without a window, on a virtual clock, through the steps of SCRIPT (see docs/journeys.md).
 Without --config it gets a local service of its own; without --data-dir it is a fresh install.
+With --window, `idle` steps show the app in a real window on the display.
 With --layout it draws that layout, such as Theme/Gallery, by itself.)";
 
 void SetScreen(const std::string& size) {
@@ -28,6 +31,7 @@ void SetScreen(const std::string& size) {
 bool Run(int count, char** words) {
     CommandLine arguments(count, words);
     if (arguments.TakeFlag("--help")) return std::puts(kHelp) >= 0;
+    if (arguments.TakeFlag("--window")) WantWindow();
     if (const auto size = arguments.TakeOption("--screen")) SetScreen(*size);
     const auto layout = arguments.TakeOption("--layout");
     Journey::Options options{.config = arguments.TakeOption("--config"), .dataDir = arguments.TakeOption("--data-dir")};
