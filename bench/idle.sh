@@ -16,5 +16,5 @@ mkdir -p "${SHOTS:=$scratch}"
 cd "$SHOTS"
 "$bin/amberwick-drive" --window "$root/bench/scripts/idle.journey" | tee "$scratch/idle.txt"
 awk -v budget="$budget" -F': ' '
-    { share = $NF; sub(/%$/, "", share); if (share + 0 > budget) { over++; print "over " budget "%: " $1 } }
+    { share = $2; sub(/%.*/, "", share); if (share + 0 > budget) { over++; print "over " budget "%: " $1 } }
     END { exit over > 0 }' "$scratch/idle.txt"

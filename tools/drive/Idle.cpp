@@ -1,5 +1,6 @@
 // `idle "name" [SECONDS]`: the app left alone in a real window, in real time, and the processor time it takes there.
-// It prints `name: 1.2%`, in percent of one core, over SECONDS (10 by default) after two to settle the window in.
+// It prints `name: 1.2%`, in percent of one core, over SECONDS (10 by default) after two to settle the window in, and
+// how many of those frames painted something.
 #include <sys/resource.h>
 
 #include <chrono>
@@ -7,6 +8,7 @@
 
 #include "platform/backend/Window.h"
 #include "platform/data/Text.h"
+#include "platform/draw/Renderer.h"
 #include "tools/drive/Journey.h"
 
 namespace {
@@ -31,20 +33,25 @@ void Idle(Journey& journey, Journey::Arguments words) {
     std::optional<Wall::time_point> from;
     Seconds processorFrom{};
     double share = -1;
+    int frames = 0;
+    int paintsFrom = 0;
     Window::Show("Amberwick", [&] {
         journey.RunFrames();
         const Wall::time_point now = Wall::now();
         if (!from && now - opened >= kSettling) {
             from = now;
             processorFrom = ProcessorTime();
+            paintsFrom = Renderer::PaintCount();
         } else if (from && now - *from >= measured) {
             share = (ProcessorTime() - processorFrom) / Seconds(now - *from);
             return false;
         }
+        frames += from.has_value();
         return true;
     });
     if (share < 0) throw std::runtime_error("the window was closed before the time was up");
-    std::printf("%s: %.1f%%\n", words[0].text.c_str(), share * 100);
+    std::printf("%s: %.1f%% (%d of %d frames painted)\n", words[0].text.c_str(), share * 100,
+                Renderer::PaintCount() - paintsFrom, frames);
     std::fflush(stdout);
 }
 

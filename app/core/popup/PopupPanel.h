@@ -17,6 +17,7 @@ public:
 
     /// Whether a popup on the stack has a component of the class with this name.
     bool Holds(std::string_view className) const;
+    bool IsEmpty() const { return stack_.empty(); }
 
 protected:
     void OnCreate() override;
