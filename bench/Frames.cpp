@@ -2,10 +2,12 @@
 
 #include <iostream>
 
+#include "app/core/scene/FixedWaits.h"
 #include "app/core/scene/ScreenPanel.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "bench/Meter.h"
 #include "platform/backend/Canvas.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
 #include "platform/input/Input.h"
@@ -76,6 +78,11 @@ void Relaunch(Journey& journey, Arguments) {
 std::optional<double> lastRelease;
 double lastSwitchEnd = 0;
 std::optional<double> switchBegan;
+/// The same moments on the app's clock, by which the waits that the screens' rules fix are noted.
+double lastReleaseOnClock = 0;
+double switchBeganOnClock = 0;
+/// The most that those waits took of any one change.
+double mostFixedOfASwitch = 0;
 /// The scene in which the change under way began has gone.
 bool hasLeft = false;
 std::string sceneBefore;
@@ -101,9 +108,11 @@ bool IsDarkening() {
 }
 
 /// At the tap that began it, or else now.
-void BeginSwitch(double frameStart) {
+void BeginSwitch(double frameStart, double frameStartOnClock) {
     if (switchBegan) return;
-    switchBegan = lastRelease && *lastRelease >= lastSwitchEnd ? *lastRelease : frameStart;
+    const bool isTapped = lastRelease && *lastRelease >= lastSwitchEnd;
+    switchBegan = isTapped ? *lastRelease : frameStart;
+    switchBeganOnClock = isTapped ? lastReleaseOnClock : frameStartOnClock;
     hasLeft = false;
 }
 
@@ -118,30 +127,41 @@ bool IsComplete() {
 
 /// A change of scene runs from the tap that began it (for one that no tap began, from when the cover began to darken)
 /// to the first complete frame of the scene it leads to.
-void FollowSwitches(double frameStart) {
-    if (Input::WasReleased()) lastRelease = frameStart;
-    if (IsDarkening()) BeginSwitch(frameStart);
+void FollowSwitches(double frameStart, double frameStartOnClock) {
+    if (Input::WasReleased()) {
+        lastRelease = frameStart;
+        lastReleaseOnClock = frameStartOnClock;
+    }
+    if (IsDarkening()) BeginSwitch(frameStart, frameStartOnClock);
     if (Scene::Name() != sceneBefore) {
         sceneBefore = Scene::Name();
-        if (lastRelease && *lastRelease >= lastSwitchEnd) BeginSwitch(frameStart);
+        if (lastRelease && *lastRelease >= lastSwitchEnd) BeginSwitch(frameStart, frameStartOnClock);
         hasLeft = true;
     }
     if (!switchBegan || !hasLeft || IsPassing(sceneBefore) || !IsComplete()) return;
     switchTimes.push_back(readerTime - *switchBegan);
+    const double fixed = FixedWaits::Within(switchBeganOnClock, Clock::RealTime()) * 1000;
+    mostFixedOfASwitch = std::max(mostFixedOfASwitch, fixed);
     if (std::getenv("AMBERWICK_SLOW_FRAMES"))
-        std::cerr << "to " << sceneBefore << ": " << switchTimes.back() << " ms\n";
+        std::cerr << "to " << sceneBefore << ": " << switchTimes.back() << " ms, fixed " << fixed << " ms\n";
     lastSwitchEnd = readerTime;
     switchBegan.reset();
 }
 
-/// The reader's wait at the last tap that a script noted.
+/// The reader's wait at the last tap that a script noted, and the app's clock then.
 double notedTap = 0;
-/// Carries the longest chapter opening over restarts.
+double notedTapOnClock = 0;
+/// Carry the longest chapter opening, and the most that fixed waits took of one, over restarts.
 constexpr const char* kOpensVariable = "AMBERWICK_BENCH_OPENS";
+constexpr const char* kFixedOpensVariable = "AMBERWICK_BENCH_FIXED_OPENS";
 
-double LongestOpen() {
-    const char* longest = std::getenv(kOpensVariable);
-    return longest ? Text::ParseDouble(longest) : 0;
+double Carried(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? Text::ParseDouble(value) : 0;
+}
+
+void CarryMost(const char* variable, double value) {
+    setenv(variable, std::to_string(std::max(value, Carried(variable))).c_str(), 1);
 }
 
 /// Runs frames until one of the texts can be tapped, and reports the wait since the noted tap under
@@ -153,8 +173,11 @@ void ReportWhenShown(Journey& journey, Arguments words) {
     };
     if (!journey.RunUntil(isShown, 60)) throw std::runtime_error("it was never shown");
     const double wait = readerTime - notedTap;
+    const double fixed = FixedWaits::Within(notedTapOnClock, Clock::RealTime()) * 1000;
     Meter::Report("chapter_open_" + words[0].text + "_ms", wait);
-    setenv(kOpensVariable, std::to_string(std::max(wait, LongestOpen())).c_str(), 1);
+    Meter::Report("chapter_open_" + words[0].text + "_fixed_ms", fixed);
+    CarryMost(kOpensVariable, wait);
+    CarryMost(kFixedOpensVariable, fixed);
 }
 
 /// Runs frames until the node can be tapped, and reports the reader's wait since the start.
@@ -183,14 +206,21 @@ double Read(const Word& gauge) {
     if (gauge.Is("peak-memory")) return Meter::Mebibytes("VmHWM");
     if (gauge.Is("memory-growth")) return Meter::Mebibytes("VmRSS") - notedMemory;
     if (gauge.Is("heap-growth")) return HeapMebibytes() - notedHeap;
-    if (gauge.Is("longest-open")) return LongestOpen();
+    if (gauge.Is("longest-open")) return Carried(kOpensVariable);
+    if (gauge.Is("most-fixed-of-an-open")) return Carried(kFixedOpensVariable);
     if (gauge.Is("switch-p99")) return Meter::Percentile(switchTimes, 0.99);
+    if (gauge.Is("most-fixed-of-a-switch")) return mostFixedOfASwitch;
     throw std::runtime_error("that is no gauge");
 }
 
 const Journey::Command commands[] = {
     {"relaunch", 0, 0, Relaunch},
-    {"watch", 0, 0, [](Journey&, Arguments) { isWatching = true; }},
+    {"watch", 0, 0,
+     [](Journey&, Arguments) {
+         // Each list's frames by themselves: a second watch leaves out the first list and the way to the second.
+         frameTimes.clear();
+         isWatching = true;
+     }},
     {"unwatch", 0, 0, [](Journey&, Arguments) { isWatching = false; }},
     {"paint-every", 1, 1, [](Journey&, Arguments words) { framesToAPaint = Text::ParseInt(words[0].text); }},
     {"note-memory", 0, 0,
@@ -201,7 +231,11 @@ const Journey::Command commands[] = {
     {"report", 2, 2, [](Journey&, Arguments words) { Meter::Report(words[0].text, Read(words[1])); }},
     {"count-needless-paints", 2, 2, CountNeedlessPaints},
     {"report-when-usable", 2, 2, WaitUntilUsable},
-    {"note-tap", 0, 0, [](Journey&, Arguments) { notedTap = readerTime; }},
+    {"note-tap", 0, 0,
+     [](Journey&, Arguments) {
+         notedTap = readerTime;
+         notedTapOnClock = Clock::RealTime();
+     }},
     {"report-when-shown", 2, Journey::kAnyNumber, ReportWhenShown},
 };
 
@@ -210,6 +244,7 @@ const Journey::Command commands[] = {
 void RunTimedFrame() {
     static const bool tellsSlowFrames = std::getenv("AMBERWICK_SLOW_FRAMES");
     const double readerStart = readerTime;
+    const double clockStart = Clock::RealTime();
     const double start = Meter::ThreadMilliseconds();
     Runtime::RunFrame();
     const double updated = Meter::ThreadMilliseconds();
@@ -218,7 +253,7 @@ void RunTimedFrame() {
     const double wallEnd = Meter::WallMilliseconds();
     readerTime += std::max(1000.0 / Clock::FrameRate(), wallEnd - lastFrameEnd.value_or(programStart));
     lastFrameEnd = wallEnd;
-    FollowSwitches(readerStart);
+    FollowSwitches(readerStart, clockStart);
 
     if (!firstPaint && Canvas::PaintCount() > 0) firstPaint = Meter::WallMilliseconds();
     if (!isWatching || IsCovered()) return;

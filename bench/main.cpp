@@ -1,7 +1,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <span>
@@ -26,13 +28,16 @@ struct Scenario {
 };
 
 /// They read the wall clock, so they run side by side only with each other and with the long list, at most four
-/// processes at once. The others read their own thread's time, and share the machine afterwards.
-constexpr Scenario kAlone[] = {{"start", 3}, {"usable", 3}, {"chapter", 3}};
+/// processes at once: three lanes, each one run after another, of about the same length, since the others wait for
+/// the last. The others read their own thread's time, and share the machine afterwards.
+using Lane = std::vector<Scenario>;
+const Lane kAlone[] = {{{"start", 3}, {"usable", 3}}, {{"chapter", 2}}, {{"chapter", 1}}};
 constexpr Scenario kLongest = {"long", 1};
+/// The longest first (by their times one by one), so that the last to finish are short.
 constexpr Scenario kOthers[] = {
-    {"rounds", 3},   {"ranking", 3},     {"bookshelf", 3},    {"coupons", 3}, {"gacha", 3},  {"stage", 3},
-    {"see-more", 3}, {"road", 3},        {"home", 3},         {"shop", 3},    {"titles", 3}, {"search", 3},
-    {"closet", 3},   {"vote-office", 3}, {"vote-ranking", 3}, {"myroom", 3},  {"data", 1}};
+    {"ranking", 3}, {"rounds", 3}, {"bookshelf", 3}, {"vote-ranking", 3}, {"stage", 3}, {"vote-office", 3},
+    {"coupons", 3}, {"myroom", 3}, {"see-more", 3},  {"closet", 3},       {"road", 3},  {"gacha", 3},
+    {"home", 3},    {"shop", 3},   {"search", 3},    {"titles", 3},       {"data", 1}};
 
 using Samples = std::map<std::string, std::vector<double>>;
 
@@ -62,9 +67,11 @@ void Merge(Samples& into, Samples from) {
     for (auto& [key, values] : from) into[key].insert(into[key].end(), values.begin(), values.end());
 }
 
-Samples Sample(const Scenario& scenario) {
+Samples Sample(const Lane& lane) {
     Samples samples;
-    for (int run = 0; run < scenario.runs; ++run) Merge(samples, RunApart(scenario.name));
+    for (const Scenario& scenario : lane) {
+        for (int run = 0; run < scenario.runs; ++run) Merge(samples, RunApart(scenario.name));
+    }
     return samples;
 }
 
@@ -89,14 +96,31 @@ Samples SampleSideBySide(std::span<const Scenario> scenarios) {
     return samples;
 }
 
+double SecondsSince(const std::chrono::steady_clock::time_point& start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void PrintMedians() {
+    const auto start = std::chrono::steady_clock::now();
     Samples samples;
-    std::future<Samples> longest = std::async(std::launch::async, Sample, kLongest);
+    std::atomic<double> longSeconds = 0;
+    std::future<Samples> longest = std::async(std::launch::async, [&] {
+        Samples some = Sample(Lane{kLongest});
+        longSeconds = SecondsSince(start);
+        return some;
+    });
     std::vector<std::future<Samples>> alone;
-    for (const Scenario& scenario : kAlone) alone.push_back(std::async(std::launch::async, Sample, scenario));
+    for (const Lane& lane : kAlone) alone.push_back(std::async(std::launch::async, Sample, std::cref(lane)));
     for (std::future<Samples>& each : alone) Merge(samples, each.get());
+    const double aloneSeconds = SecondsSince(start);
     Merge(samples, SampleSideBySide(kOthers));
+    const double othersSeconds = SecondsSince(start) - aloneSeconds;
     Merge(samples, longest.get());
+    // Where the time went, for the benchmark's own budget.
+    std::fprintf(stderr,
+                 "amberwick-bench: %.0f s: the runs that read the wall clock %.0f s, the others %.0f s after them, "
+                 "the long list %.0f s beside them\n",
+                 SecondsSince(start), aloneSeconds, othersSeconds, longSeconds.load());
 
     Json figures = Json::Object();
     for (const auto& [key, values] : samples) figures.Set(key, std::round(Meter::Percentile(values, 0.5) * 10) / 10);

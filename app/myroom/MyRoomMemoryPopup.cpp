@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
@@ -76,6 +77,7 @@ Vec2 MyRoomMemoryPopup::TabBarPosition(TAB tab) const {
 
 void MyRoomMemoryPopup::OnCreate() {
     Find("ScrollPanel").SetActive(true);
+    scrollHome_ = Find("ScrollPanel").position;
     Find<Label>("Header/Label").SetText(Message::RoomMemoryPopupHeaderLabel);
     const std::pair<TAB, const char*> labels[] = {{TAB::REWARD, Message::RoomMemoryPopupRewardStoryTab},
                                                   {TAB::SECRET, Message::RoomMemoryPopupEventStoryTab},
@@ -169,10 +171,13 @@ Task MyRoomMemoryPopup::ChangeTab(TAB nextTab) {
     isChanging = isShowPopupFirst = isFilterChanging = false;
 }
 
+// Back to where the layout put it, whatever the rows shown now: a filter change resets it before the tab is built
+// again, and a place measured on the rows that are about to go would leave a band above the new ones.
 void MyRoomMemoryPopup::ResetScroll() {
     auto& scroll = Find<ScrollView>("ScrollPanel");
     scroll.StopMoving();
-    scroll.ResetPosition();
+    scroll.GetNode().position = scrollHome_;
+    scroll.Get<Panel>().clipOffset = {};
 }
 
 // Also while a tab change runs: it would drop the rebuild, and leave rows that the filter shown does not choose.

@@ -73,4 +73,6 @@ private:
     void SetCounter(int released, int all);
     Vec2 TabBarPosition(TAB tab) const;
     const char* TabName(TAB tab) const;
+
+    Vec2 scrollHome_;  // the scroll panel's place at rest, with no clip offset
 };

@@ -1,5 +1,7 @@
 #include "platform/backend/Canvas.h"
 
+#include <cstring>
+#include <optional>
 #include <ranges>
 
 #include "platform/backend/ItemPainter.h"
@@ -12,8 +14,9 @@ namespace {
 using Items = std::span<const DrawItem>;
 
 constexpr std::size_t kMostPatches = 12;
-/// The cache's budget, in screens.
+/// The caches' budgets, in screens.
 constexpr int kCachedScreens = 10;
+constexpr int kCachedBackdropScreens = 3;
 /// A blur is worked out on a picture this many times smaller at most.
 constexpr float kMostBlurShrink = 4;
 /// While what lies under a blur keeps moving, its blurred picture is made anew only every so many frames: the more
@@ -22,6 +25,10 @@ constexpr int kBackdropFramesWhileMoving = 4;
 constexpr int kBackdropFramesWhileStirring = 15;
 /// Of the screen's area.
 constexpr float kMovingShare = 0.25f;
+/// How far ahead in both lists a change looks for the items to meet again.
+constexpr std::size_t kMostSkipped = 6;
+/// Past this share of its area, a blurred backdrop is made whole rather than in parts.
+constexpr float kMostBackdropShare = 0.5f;
 
 /// Fades the image out from `solid` to `rect`.
 void FadeEdges(QImage& image, const QRect& rect, const QRect& solid) {
@@ -59,8 +66,17 @@ public:
 
         std::vector<QRect> patches{image.rect()};
         if (isResized || IsBackdropDue(behind)) {
+            std::optional<std::vector<QRect>> changed;
+            if (!isResized) changed = BackdropChanges(behind);
             behind_.assign(behind.begin(), behind.end());
-            PaintBackdrop();
+            if (changed) {
+                // Only where the backdrop changed, and what changed in front.
+                patches = Changes(front_, front);
+                for (const QRect& area : RepaintBackdrop(*changed)) AddPatch(patches, area);
+            } else {
+                PaintBackdrop();
+            }
+            backdropCache_.Trim(image.sizeInBytes() * kCachedBackdropScreens);
             framesOfBackdrop_ = 0;
         } else {
             patches = Changes(front_, front);
@@ -75,7 +91,9 @@ public:
         for (const QRect& patch : patches) {
             painter.setClipRect(patch);
             backdrop_.isNull() ? painter.fillRect(patch, Qt::black) : painter.drawImage(patch, backdrop_, patch);
-            for (const DrawItem& item : front.subspan(Hidden(painter, front, patch))) PaintItem(painter, item, patch);
+            for (const DrawItem& item : front.subspan(Hidden(painter, front, patch))) {
+                PaintItem(painter, item, patch, cache_);
+            }
             changed += patch;
         }
         cache_.Trim(image.sizeInBytes() * kCachedScreens);
@@ -113,7 +131,8 @@ private:
         return OnDevice(Rect::Around(bounds.Center(), bounds.Size() + Vec2(margin, margin))) & OnDevice(item.clip.rect);
     }
 
-    /// Calls `visit` with each item that differs, as it was and as it is.
+    /// Calls `visit` with each item that differs, as it was and as it is. The items that it leaves out are the same
+    /// and in the same order in both, so that they paint the same pixels.
     template <class Visit>
     static void ForEachChange(Items before, Items after, Visit visit) {
         // An item that comes or goes moves the rest along.
@@ -125,36 +144,59 @@ private:
             before = before.first(before.size() - 1);
             after = after.first(after.size() - 1);
         }
-        for (std::size_t i = 0; i < std::max(before.size(), after.size()); ++i) {
-            if (i < before.size() && i < after.size() && before[i] == after[i]) continue;
-            if (i < before.size()) visit(before[i]);
-            if (i < after.size()) visit(after[i]);
+        std::size_t was = 0, is = 0;
+        while (was < before.size() && is < after.size()) {
+            if (before[was] == after[is]) {
+                ++was, ++is;
+                continue;
+            }
+            // The nearest place where the two meet again, within a few items of each: what lies between, on either
+            // side, came, went or changed. So one item that comes or goes no longer counts all those after it.
+            std::size_t gone = 1, come = 1;
+            bool isMet = false;
+            for (std::size_t skipped = 1; skipped <= kMostSkipped && !isMet; ++skipped) {
+                for (std::size_t lost = 0; lost <= skipped && !isMet; ++lost) {
+                    const std::size_t found = skipped - lost;
+                    isMet = was + lost < before.size() && is + found < after.size() &&
+                            before[was + lost] == after[is + found];
+                    if (isMet) gone = lost, come = found;
+                }
+            }
+            for (const DrawItem& item : before.subspan(was, gone)) visit(item);
+            for (const DrawItem& item : after.subspan(is, come)) visit(item);
+            was += gone, is += come;
         }
+        for (const DrawItem& item : before.subspan(was)) visit(item);
+        for (const DrawItem& item : after.subspan(is)) visit(item);
+    }
+
+    /// Merges the area into the patches that it touches, or all into one when there are too many.
+    static void AddPatch(std::vector<QRect>& patches, QRect area) {
+        if (area.isEmpty()) return;
+        const bool isCrowded = patches.size() >= kMostPatches;
+        std::erase_if(patches, [&](const QRect& patch) {
+            return (isCrowded || patch.intersects(area)) && (area |= patch, true);
+        });
+        patches.push_back(area);
     }
 
     std::vector<QRect> Changes(Items before, Items after) const {
         std::vector<QRect> patches;
-        ForEachChange(before, after, [&](const DrawItem& item) {
-            QRect area = AreaOf(item);
-            if (area.isEmpty()) return;
-            const bool isCrowded = patches.size() == kMostPatches;
-            std::erase_if(patches, [&](const QRect& patch) {
-                return (isCrowded || patch.intersects(area)) && (area |= patch, true);
-            });
-            patches.push_back(area);
-        });
+        ForEachChange(before, after, [&](const DrawItem& item) { AddPatch(patches, AreaOf(item)); });
         return patches;
     }
 
     /// How many of the items are wholly covered, in the patch, by an opaque one above them: a cover over a screen
-    /// that is being built, say, which need not be painted under it.
+    /// that is being built, say, or a popup over the dimmed screen behind a list in it, which need not be painted
+    /// under it.
     std::size_t Hidden(QPainter& painter, Items items, const QRect& patch) {
         for (std::size_t i = items.size(); i-- > 0;) {
             const DrawItem& item = items[i];
             if (!ItemPainter::IsOpaque(item)) continue;
-            const QRect filled =
-                ItemPainter(painter, item, toDevice_, cache_).FilledArea() & AreaOf(item) & OnDevice(item.clip.solid);
-            if (filled.contains(patch)) return i;
+            const QRect shown = AreaOf(item) & OnDevice(item.clip.solid);
+            for (const QRect& filled : ItemPainter(painter, item, toDevice_, cache_).FilledAreas()) {
+                if ((filled & shown).contains(patch)) return i;
+            }
         }
         return 0;
     }
@@ -177,47 +219,122 @@ private:
         return framesOfBackdrop_ + 1 >= (isMoving ? kBackdropFramesWhileMoving : kBackdropFramesWhileStirring);
     }
 
+    /// Where what lies behind the blur has changed since the backdrop was made, when it is worth mending in place:
+    /// the one blur is the last item, as it was, and the changes cover no more than a share of it.
+    std::optional<std::vector<QRect>> BackdropChanges(Items behind) const {
+        const auto isBlur = [](const DrawItem& item) { return std::holds_alternative<BlurPaint>(item.paint); };
+        const Items before = behind_;
+        if (backdrop_.isNull() || sharp_.size() != image.size() || before.empty() || behind.empty() ||
+            !(before.back() == behind.back()) || std::ranges::count_if(before, isBlur) != 1 ||
+            std::ranges::count_if(behind, isBlur) != 1) {
+            return {};
+        }
+        std::vector<QRect> patches = Changes(before.first(before.size() - 1), behind.first(behind.size() - 1));
+        const QRect blurred = OnDevice(behind.back().rect) & image.rect();
+        float changedArea = 0;
+        for (const QRect& patch : patches) changedArea += float(patch.width()) * patch.height();
+        if (changedArea > kMostBackdropShare * float(blurred.width()) * blurred.height()) return {};
+        return patches;
+    }
+
     void PaintBackdrop() {
         if (behind_.empty()) {
-            backdrop_ = {};
+            backdrop_ = sharp_ = {};
+            backdropCache_ = {};
             return;
         }
-        // Made anew a few times a second under a moving screen, so its pixels are kept rather than taken afresh.
+        // Made anew a few times a second under a moving screen, so their pixels are kept rather than taken afresh.
+        if (sharp_.size() != image.size()) sharp_ = QImage(image.size(), image.format());
         if (backdrop_.size() != image.size()) backdrop_ = QImage(image.size(), image.format());
-        backdrop_.fill(Qt::black);
-        QPainter painter(&backdrop_);
-        for (const DrawItem& item : behind_) {
+        sharp_.fill(Qt::black);
+        QPainter painter(&sharp_);
+        for (const DrawItem& item : Items(behind_).first(behind_.size() - 1)) {
             if (const auto* blur = std::get_if<BlurPaint>(&item.paint)) {
-                PaintBlur(painter, OnDevice(item.rect), blur->radius * Screen::Density());
+                const QRect area = OnDevice(item.rect);
+                const float reach = blur->radius * Screen::Density();
+                DrawBlurred(painter, area, Blurred(sharp_, area, reach), area);
             } else {
-                PaintItem(painter, item, backdrop_.rect());
+                PaintItem(painter, item, sharp_.rect(), backdropCache_);
             }
         }
+        painter.end();
+        std::memcpy(backdrop_.bits(), sharp_.constBits(), std::size_t(sharp_.sizeInBytes()));
+        const auto [area, reach] = LastBlur();
+        QPainter blurring(&backdrop_);
+        DrawBlurred(blurring, area, Blurred(sharp_, area, reach), area);
     }
 
-    void PaintBlur(QPainter& painter, const QRect& area, float reach) {
-        if (area.isEmpty()) return;
-        const float shrink = std::clamp(reach / 2, 1.0f, kMostBlurShrink * Screen::Density());
+    /// Paints what lies behind the blur anew in the patches, and blurs it again where that shows: as far around
+    /// them as the blur reaches. Gives the parts of the backdrop that may have changed.
+    std::vector<QRect> RepaintBackdrop(const std::vector<QRect>& patches) {
+        const Items items = Items(behind_).first(behind_.size() - 1);
+        QPainter sharp(&sharp_);
+        for (const QRect& patch : patches) {
+            sharp.setClipRect(patch);
+            sharp.fillRect(patch, Qt::black);
+            for (const DrawItem& item : items.subspan(Hidden(sharp, items, patch))) {
+                PaintItem(sharp, item, patch, backdropCache_);
+            }
+        }
+        sharp.end();
+
+        // The blur is drawn a whole line at a time, since the painter rounds a line that starts elsewhere otherwise.
+        const auto [area, reach] = LastBlur();
+        const int margin = int(std::ceil(reach + 4 * BlurShrink(reach))) + 2;
+        std::vector<QRect> reached;
+        for (const QRect& patch : patches) {
+            const QRect around = patch.adjusted(-margin, -margin, margin, margin);
+            const QRect lines(QPoint(std::min(around.left(), area.left()), around.top()),
+                              QPoint(std::max(around.right(), area.right()), around.bottom()));
+            AddPatch(reached, lines & image.rect());
+        }
+        const QImage blurred = Blurred(sharp_, area, reach);
+        QPainter painter(&backdrop_);
+        for (const QRect& part : reached) {
+            painter.setClipRect(part);
+            painter.drawImage(part, sharp_, part);
+            DrawBlurred(painter, area, blurred, part);
+        }
+        return reached;
+    }
+
+    /// Where the backdrop's last item blurs, and how far, in pixels.
+    std::pair<QRect, float> LastBlur() const {
+        const DrawItem& last = behind_.back();
+        return {OnDevice(last.rect), std::get<BlurPaint>(last.paint).radius * Screen::Density()};
+    }
+
+    static float BlurShrink(float reach) { return std::clamp(reach / 2, 1.0f, kMostBlurShrink * Screen::Density()); }
+
+    /// The area of the picture, blurred at a smaller size.
+    static QImage Blurred(const QImage& picture, const QRect& area, float reach) {
+        if (area.isEmpty()) return {};
+        const float shrink = BlurShrink(reach);
         const QSize size = WholePixels(Vec2(area.width(), area.height()) / shrink);
         // Read in place where it can be.
-        const QImage part = backdrop_.rect().contains(area)
-                                ? QImage(backdrop_.constScanLine(area.y()) + area.x() * backdrop_.depth() / 8,
-                                         area.width(), area.height(), backdrop_.bytesPerLine(), backdrop_.format())
-                                : backdrop_.copy(area);
+        const QImage part = picture.rect().contains(area)
+                                ? QImage(picture.constScanLine(area.y()) + area.x() * picture.depth() / 8, area.width(),
+                                         area.height(), picture.bytesPerLine(), picture.format())
+                                : picture.copy(area);
         QImage small = part.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         Blur(small, reach / shrink);
-        painter.setClipRect(area);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(area, small);
+        return small;
     }
 
-    void PaintItem(QPainter& painter, const DrawItem& item, const QRect& patch) {
+    static void DrawBlurred(QPainter& painter, const QRect& area, const QImage& blurred, const QRect& within) {
+        if (blurred.isNull() || (area & within).isEmpty()) return;
+        painter.setClipRect(area & within);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(area, blurred);
+    }
+
+    void PaintItem(QPainter& painter, const DrawItem& item, const QRect& patch, ImageCache& cache) {
         const QRect area = AreaOf(item) & patch;
         if (area.isEmpty()) return;
         const QRect solid = OnDevice(item.clip.solid);
         if (area.intersects(solid)) {
             painter.setClipRect(area & solid);
-            ItemPainter(painter, item, toDevice_, cache_).Paint();
+            ItemPainter(painter, item, toDevice_, cache).Paint();
         }
         if (solid.isEmpty() || solid.contains(area)) return;
         painter.setClipRect(area);
@@ -226,7 +343,7 @@ private:
             QPainter layerPainter(&layer);
             layerPainter.setClipRect(layer.rect());
             layerPainter.translate(-band.topLeft());
-            ItemPainter(layerPainter, item, toDevice_, cache_).Paint();
+            ItemPainter(layerPainter, item, toDevice_, cache).Paint();
             layerPainter.end();
             FadeEdges(layer, OnDevice(item.clip.rect).translated(-band.topLeft()), solid.translated(-band.topLeft()));
             painter.drawImage(band.topLeft(), layer);
@@ -235,6 +352,11 @@ private:
 
     Affine toDevice_;
     ImageCache cache_;
+    /// The backdrop is painted less often than the rest, so it keeps its images apart, where one that served a single
+    /// paint of it does not count as fleeting.
+    ImageCache backdropCache_;
+    /// What lies behind the last blur as it is painted, and the backdrop: the same, blurred.
+    QImage sharp_;
     QImage backdrop_;
     /// What is painted in the backdrop, and over it.
     std::vector<DrawItem> behind_;

@@ -161,15 +161,28 @@ bool ItemPainter::IsOpaque(const DrawItem& item) {
     if (item.color.a < 1) return false;
     if (std::holds_alternative<SolidPaint>(item.paint)) return true;
     if (const auto* sprite = std::get_if<SpritePaint>(&item.paint)) {
-        return sprite->fillAmount >= 1 && IsPlainBox(*sprite->art) && sprite->art->fill.front().a >= 1;
+        const SpriteArt& art = *sprite->art;
+        const bool isFilled = std::ranges::all_of(art.fill, [](const Color& stop) { return stop.a >= 1; });
+        // A border is painted over the fill, and so stays opaque whatever its own colour.
+        const SpriteArt::Borders& slice = art.slice;
+        const bool isShape = art.kind == SpriteArt::Kind::Shape && sprite->mode == SpriteMode::Sliced &&
+                             slice.left + slice.right + slice.top + slice.bottom <= 0;
+        return sprite->fillAmount >= 1 && isFilled && !art.fill.empty() && (IsPlainBox(art) || isShape);
     }
     const auto* texture = std::get_if<TexturePaint>(&item.paint);
     return texture && texture->texture->Size() == Vec2(1, 1) && texture->material.kind == Material::Kind::Plain &&
            texture->cornerRadius <= 0 && texture->texture->GetPixel(0, 0).a >= 1;
 }
 
-QRect ItemPainter::FilledArea() const {
-    return isSnapped_ ? place_.mapRect(QRectF(0, 0, 1, 1)).toRect() : QRect();
+std::array<QRect, 2> ItemPainter::FilledAreas() const {
+    if (!isSnapped_) return {};
+    const QRect whole = place_.mapRect(QRectF(0, 0, 1, 1)).toRect();
+    const auto* sprite = std::get_if<SpritePaint>(&item_.paint);
+    if (!sprite || IsPlainBox(*sprite->art)) return {whole, whole};
+    // A pixel more on the straight sides, for the smoothing of the shape's edges.
+    const float radius = std::min(sprite->art->radius, std::min(item_.rect.width, item_.rect.height) / 2);
+    const int across = int(std::ceil(radius * scale_.x)) + 1, along = int(std::ceil(radius * scale_.y)) + 1;
+    return {whole.adjusted(1, along, -1, -along), whole.adjusted(across, 1, -across, -1)};
 }
 
 void ItemPainter::MapImage(QSize size) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPainter>
+#include <array>
 
 #include "platform/backend/ImageCache.h"
 #include "platform/draw/DrawList.h"
@@ -15,10 +16,12 @@ public:
     /// Within the painter's clip, which must hold the item's.
     void Paint();
 
-    /// Whether the item paints nothing but one opaque colour, so that what lies under it does not show.
+    /// Whether the item paints an opaque box, or an opaque shape with rounded corners, so that what lies under it does
+    /// not show.
     static bool IsOpaque(const DrawItem& item);
-    /// The device's pixels that such an item fills, before any clip; empty unless it lies upright on whole pixels.
-    QRect FilledArea() const;
+    /// The device's pixels that such an item surely fills, before any clip: two bands, one across and one along that
+    /// leave out the rounded corners, or its whole rectangle twice. Empty unless it lies upright on whole pixels.
+    std::array<QRect, 2> FilledAreas() const;
 
 private:
     void Paint(const SolidPaint&);

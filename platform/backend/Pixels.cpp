@@ -12,6 +12,10 @@ QImage BoxBlurredAndTurned(const QImage& image, int radius) {
     QImage turned(image.size().transposed(), image.format());
     QRgb* const target = RowOf(turned, 0);
     const int width = image.width(), height = image.height(), count = 2 * radius + 1;
+    // Division by a number known only now is slow, and there are four for each pixel. Multiplying by its inverse,
+    // rounded up in 32 bits, gives the same quotient for every sum that a row of pixels can make.
+    const std::uint64_t inverse = (std::uint64_t(1) << 32) / unsigned(count) + 1;
+    const auto divided = [inverse](int sum) { return int((std::uint64_t(sum) * inverse) >> 32); };
     for (int y = 0; y < height; ++y) {
         const QRgb* row = RowOf(image, y);
         int r = 0, g = 0, b = 0, a = 0;
@@ -21,7 +25,7 @@ QImage BoxBlurredAndTurned(const QImage& image, int radius) {
         };
         for (int x = -radius; x <= radius; ++x) add(x, 1);
         for (int x = 0; x < width; ++x) {
-            target[x * height + y] = qRgba(r / count, g / count, b / count, a / count);
+            target[x * height + y] = qRgba(divided(r), divided(g), divided(b), divided(a));
             add(x + radius + 1, 1);
             add(x - radius, -1);
         }

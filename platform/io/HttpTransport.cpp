@@ -9,7 +9,9 @@
 
 namespace {
 
-constexpr long kMaxRedirects = 8, kConnectionsPerHost = 6;
+constexpr long kMaxRedirects = 8;
+/// A screen's first pictures, a dozen or more, come side by side.
+constexpr long kConnectionsPerHost = 12;
 constexpr int kBusyPollMilliseconds = 100, kIdlePollMilliseconds = 60'000;
 constexpr const char* kInsecureAddress = "The address must be https, or http on this machine";
 constexpr const char* kTooLong = "The answer is longer than allowed";

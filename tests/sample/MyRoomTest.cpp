@@ -66,8 +66,8 @@ TEST_F(MyRoomTest, OnlyAKnownCharacterMayBeChosen) {
     EXPECT_NE(ErrorOf(reader, kAppeal, {{"chara_id", 31}}), 0) << "no room yet";
 }
 
-// Garrick is locked, with a key for 150 coins; Jace has none for sale. A key opens one character for good, and a
-// use for one opened already spends nothing.
+// Garrick is locked, with a key for 150 coins; Jace has none for sale, and no key opens him. A key opens one
+// character for good, and a use for one opened already spends nothing.
 TEST_F(MyRoomTest, AKeyOpensOneLockedCharacterForGood) {
     constexpr const char* kList = "/api/myroom_chara_list_api.php";
     constexpr const char* kRelease = "/api/myroom_chara_release_api.php";
@@ -94,20 +94,33 @@ TEST_F(MyRoomTest, AKeyOpensOneLockedCharacterForGood) {
     const Json jace = Data(reader, kList)["chara_list"][4];
     EXPECT_EQ(jace["exchange_flag"], Json(0));
     EXPECT_NE(ErrorOf(reader, "/api/get_exchange_item_api.php", {{"m_exchange_item_id", 750041}}), 0);
+    Run("set myroom.keys 1");
+    const Json refused = Data(reader, kRelease, {{"m_get_item_id", jace["m_get_item_id"]}});
+    EXPECT_EQ(refused["use_result"], Json(0)) << "no key opens him";
+    EXPECT_EQ(refused["myroom_key_count"], Json(1));
+    EXPECT_EQ(Data(reader, kList)["chara_list"][4]["release_flag"], Json(0));
 }
 
-// Lucian's memories follow his level and his answers: the level story opens at his second level, a skipped message
-// is listed as unplayed until it is played from the memories.
+// Lucian's memories follow his level, his gacha story and his answers: the level story opens at his second level, the
+// gacha story once it is his, and a skipped message is listed as unplayed until it is played from the memories.
 TEST_F(MyRoomTest, TheMemoriesFollowHisLevelAndHisMessages) {
     constexpr const char* kMemory = "/api/myroom_memory_api.php";
     Data(reader, kSetting, {{"chara_id", 31}});
     Json memories = Data(reader, kMemory);
     EXPECT_EQ(memories["reward_story_list"][0]["release_flag"], Json(0));
     EXPECT_EQ(memories["compel_message_list"].Size(), 0u);
+    // His story from the royal ball's gacha, released once drawn.
+    ASSERT_EQ(memories["event_story_list"].Size(), 1u);
+    EXPECT_EQ(memories["event_story_list"][0]["m_gstory_id"], Json(394));
+    EXPECT_EQ(memories["event_story_list"][0]["gacha_series_title"], Json("The Royal Ball"));
+    EXPECT_EQ(memories["event_story_list"][0]["release_flag"], Json(0));
 
     Run("set myroom.charas.31.level 2");
     Data(reader, "/api/post_compel_message_api.php", {{"m_gstory_id", 393}, {"play_message_type", 1}});
+    Run("set ownedStories.394 true");
     memories = Data(reader, kMemory);
+    EXPECT_EQ(memories["event_story_release_count"], Json(1));
+    EXPECT_EQ(memories["event_story_list"][0]["release_flag"], Json(1));
     EXPECT_EQ(memories["reward_story_release_count"], Json(1));
     EXPECT_EQ(memories["reward_story_list"][0]["new_flag"], Json(1));
     EXPECT_EQ(memories["unplayed_message_flag"], Json(1));

@@ -65,9 +65,11 @@ void ForgetLateEarlyCalls() {
                   [](const EarlyCall& call) { return Clock::RealTime() - call.startTime > kEarlyCallSeconds; });
 }
 
-Task CallEarly(std::string apiPath, Json postDataMap, std::shared_ptr<std::optional<ApiResponseInfo>> reply) {
+Task CallEarly(std::string apiPath, Json postDataMap, std::shared_ptr<std::optional<ApiResponseInfo>> reply,
+               std::function<void(const Json&)> onReply) {
     TXHttpWebRequest request(apiPath, postDataMap);
     *reply = co_await request.ConnectOnceAsync();
+    if (onReply && (*reply)->result) onReply((*reply)->data);
 }
 
 /// The reply to come of the call made ahead with this path and data, which only this call takes; null if there is none.
@@ -148,12 +150,12 @@ TaskOf<std::optional<Json>> Api(std::string apiPath, Json postDataMap, bool load
     co_return std::nullopt;
 }
 
-void CallAhead(std::string apiPath, Json postDataMap) {
+void CallAhead(std::string apiPath, Json postDataMap, std::function<void(const Json&)> onReply) {
     ForgetLateEarlyCalls();
     postDataMap.Set("last_renew_data_time", mLastRenewDataTime);
     const auto reply = std::make_shared<std::optional<ApiResponseInfo>>();
     mEarlyCalls.push_back({EarlyCallKey(apiPath, postDataMap), Clock::RealTime(), reply});
-    StartResidentTask(CallEarly(std::move(apiPath), std::move(postDataMap), reply));
+    StartResidentTask(CallEarly(std::move(apiPath), std::move(postDataMap), reply, std::move(onReply)));
 }
 
 TaskHandle AsynchronousAPI(std::string apiPath, Json postDataMap, Json getDataMap, ReplyCallback callback) {

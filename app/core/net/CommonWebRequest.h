@@ -28,7 +28,8 @@ TaskOf<std::optional<Json>> Api(std::string apiPath, Json postDataMap = {}, bool
 /// first call while the screen before it fades. That `Api` takes the attempt as its own, a failure too, unless it
 /// began more than five seconds before. Only for reads that the next screen is sure to make: an attempt that no call
 /// takes is dropped.
-void CallAhead(std::string apiPath, Json postDataMap = {});
+/// `onReply` sees the data of a reply that came, before that call takes it, to prepare what the screen will need.
+void CallAhead(std::string apiPath, Json postDataMap = {}, std::function<void(const Json&)> onReply = {});
 
 using ReplyCallback = std::function<void(const std::optional<Json>& data)>;
 /// The quiet call for logs and reports: one attempt, nothing shown. It starts at once and outlasts the scene; the
@@ -52,6 +53,12 @@ TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag =
 /// also kept in memory, up to a budget, for a list that scrolls back to them. With a size in pixels to cover, a larger
 /// picture is decoded no larger than it needs to be (`Texture::Decode`).
 TaskOf<TexturePtr> Texture(std::string url, Vec2 cover = {});
+/// Saves to their cache, side by side, the pictures of addresses that ask for one and are not there yet, for a screen
+/// that is about to show them; `Texture` waits for a picture on its way. Nothing is shown when one fails.
+void Prefetch(const std::vector<std::string>& urls);
+/// Fetches a picture and keeps it in memory decoded whole, which serves `Texture` at any size, for a screen that is
+/// about to show it.
+void DecodeAhead(std::string url);
 /// Lets go of the pictures kept in memory.
 void ForgetPictures();
 /// Where the picture of this address is cached; nothing when it is not to be.

@@ -1,4 +1,6 @@
 // Files and pictures from the content host.
+#include <set>
+
 #include "app/core/Message.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -41,8 +43,20 @@ TaskOf<TexturePtr> OnWorkers(Work work) {
     co_return decoding.Take();
 }
 
+/// The files that `Prefetch` is saving, which no one reads until they are whole.
+std::set<Files::Path>& Prefetching() {
+    static std::set<Files::Path> paths;
+    return paths;
+}
+
+Task SaveAhead(std::string url, Files::Path path) {
+    co_await TXDownloadUtility::StartSave(url, path);
+    Prefetching().erase(path);
+}
+
 TaskOf<TexturePtr> Fetch(std::string url, Vec2 cover) {
     const std::optional<Files::Path> path = GetSaveFilePath(url);
+    if (path) co_await WaitWhile([&] { return Prefetching().contains(*path); });
     if (path && Files::Exists(*path)) {
         TexturePtr cached =
             co_await OnWorkers([file = *path, cover] { return FileUtility::Texture2DFromFile(file, cover); });
@@ -85,9 +99,12 @@ TaskOf<TexturePtr> Texture(std::string url, Vec2 cover) {
     // Only what may be cached on the disk is kept in memory, under the name of its file, which holds a daily
     // picture for a day, and the size it was decoded for.
     const std::optional<Files::Path> path = GetSaveFilePath(url);
-    const std::string key = path ? Format("{0}@{1}x{2}", path->string(), cover.x, cover.y) : std::string();
+    const auto keyOf = [&](Vec2 size) { return Format("{0}@{1}x{2}", path->string(), size.x, size.y); };
+    const std::string key = path ? keyOf(cover) : std::string();
     if (path) {
         if (TexturePtr kept = KeptPictures().Find(key)) co_return kept;
+        // Whole, it covers any size.
+        if (TexturePtr whole = cover == Vec2() ? nullptr : KeptPictures().Find(keyOf({}))) co_return whole;
     }
     TexturePtr texture = co_await Fetch(url, cover);
     if (!texture) co_return nullptr;
@@ -95,6 +112,19 @@ TaskOf<TexturePtr> Texture(std::string url, Vec2 cover) {
     texture->cover = cover;
     if (path) KeptPictures().Keep(key, texture);
     co_return texture;
+}
+
+void Prefetch(const std::vector<std::string>& urls) {
+    for (const std::string& url : urls) {
+        const std::optional<Files::Path> path = GetSaveFilePath(url);
+        if (!path || Prefetching().contains(*path) || Files::Exists(*path)) continue;
+        Prefetching().insert(*path);
+        StartResidentTask(SaveAhead(url, *path));
+    }
+}
+
+void DecodeAhead(std::string url) {
+    StartResidentTask([](std::string address) -> Task { co_await Texture(std::move(address)); }(std::move(url)));
 }
 
 void ForgetPictures() {

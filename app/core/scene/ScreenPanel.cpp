@@ -1,6 +1,7 @@
 #include "app/core/scene/ScreenPanel.h"
 
 #include "app/core/SessionData.h"
+#include "app/core/scene/FixedWaits.h"
 #include "app/core/scene/SetResolution.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -61,5 +62,6 @@ Task ScreenPanel::FadeOut() {
     ++fades_;
     TweenAlpha::Begin(Find("Screen"), 1, kFadeOutTime, Curve::EaseInOut());
     Get<TapArea>().SetEnabled(true);
+    FixedWaits::Note(kFadeOutTime);
     co_await WaitRealSeconds(kFadeOutTime);
 }

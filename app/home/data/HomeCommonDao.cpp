@@ -37,8 +37,8 @@ void StoreCheckTime(const Json& data) {
 
 }  // namespace
 
-void HomeCommonDao::CallAhead() {
-    CommonWebRequest::CallAhead(KestleConfig::API_GET_HOME, MakeRequest());
+void HomeCommonDao::CallAhead(std::function<void(const Json&)> onReply) {
+    CommonWebRequest::CallAhead(KestleConfig::API_GET_HOME, MakeRequest(), std::move(onReply));
 }
 
 TaskOf<bool> HomeCommonDao::Using() {

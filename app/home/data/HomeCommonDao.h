@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Task.h"
+#include "platform/data/Json.h"
 
 class HomeCommonDao {
 public:
@@ -9,8 +10,9 @@ public:
     /// `ReConnect`.
     static TaskOf<bool> Using();
     static void ReConnect() { isDone = false; }
-    /// Starts the call that the next `Using` makes (`CommonWebRequest::CallAhead`).
-    static void CallAhead();
+    /// Starts the call that the next `Using` makes (`CommonWebRequest::CallAhead`); `onReply` sees its data as it
+    /// comes.
+    static void CallAhead(std::function<void(const Json&)> onReply = {});
 
     static inline bool isDone = false;
 };

@@ -19,6 +19,7 @@
 #include "app/home/popups/HomeBonuses.h"
 #include "app/home/popups/HomeIconButtons.h"
 #include "app/home/popups/HomePopupChain.h"
+#include "app/home/scene/HomeFirstPictures.h"
 #include "app/home/scene/HomeReplays.h"
 #include "app/home/tabs/HomeTabTables.h"
 #include "app/shell/ShellMessage.h"
@@ -50,12 +51,12 @@ void SetFooterBadge() {
     CheckCompelMessage(FOOTER_HIS_BIRTHDAY_MESSAGE_FLAG, HomeDao::hisBirthdayId, PrefsDataKey::MYROOM_HIS_BIRTHDAY_ID);
 }
 
-/// The home's calls are made at the tap that leads to it. Master data that is missing or old is asked for first, and
-/// the others wait for it.
+/// The home's calls are made at the tap that leads to it, and the pictures of its first screen are fetched as soon as
+/// its reply has named them. Master data that is missing or old is asked for first, and the others wait for it.
 const bool kCallsAhead = [] {
     CommonSceneManager::SetCallsAhead(SceneName::HomeScene, [] {
         if (!MasterDao::isDone || MasterDao::isTimeout()) return;
-        HomeCommonDao::CallAhead();
+        HomeCommonDao::CallAhead(HomeFirstPictures::Prefetch);
         if (!HomeRecommendDao::isDone) HomeRecommendDao::CallAhead();
     });
     return true;

@@ -39,10 +39,11 @@ void AlbumListSceneController::Describe(Binder<AlbumListSceneController>&) {}
 void AlbumListSceneController::OnCreate() {
     CommonSceneManager::AwakeScene(Message::AlbumSceneName, SelectedFooterButtonType::NONE, true);
     StartTask(EventLogDao::DoEventLogAPI(EventLogConfig::ACTION_SCREEN_VIEW, "AlbumListScene"));
-    titleGrid_ = Find("ScrollPanel/TitleGrid");
-    titleButtonBase_ = Find("ScrollPanel/TitleButtonBase");
-    Find<Label>("AlbumIcon/TitleLabel").SetText(Message::AlbumTitleLabel);
-    Find<PullDownList>("SortPullDownBase/SortPullDown").onChange.Set(Bind(&AlbumListSceneController::OnChangePullDown));
+    titleGrid_ = Find("Frame/ScrollPanel/TitleGrid");
+    titleButtonBase_ = Find("Frame/ScrollPanel/TitleButtonBase");
+    Find<Label>("Frame/AlbumIcon/TitleLabel").SetText(Message::AlbumTitleLabel);
+    Find<PullDownList>("Frame/SortPullDownBase/SortPullDown")
+        .onChange.Set(Bind(&AlbumListSceneController::OnChangePullDown));
     SessionData::Set(ALBUM_OPEN_POPUP_FLAG, false);
 
     if (SessionData::Get(STORY_DETAIL_POPUP_FLAG) == 1) {
@@ -73,7 +74,7 @@ Task AlbumListSceneController::StartAlbum() {
         isStarted_ = true;
         StartTask(CommonSceneManager::StartScene());
     }
-    auto& pullDown = Find<PullDownList>("SortPullDownBase/SortPullDown");
+    auto& pullDown = Find<PullDownList>("Frame/SortPullDownBase/SortPullDown");
     pullDown.Clear();
     sortNameList = {Message::NewStorySortLabel, Message::ReleaseSortLabel};
     pullDown.items = sortNameList;
@@ -86,7 +87,7 @@ Task AlbumListSceneController::StartAlbum() {
 }
 
 void AlbumListSceneController::OnChangePullDown() {
-    const std::string& value = Find<PullDownList>("SortPullDownBase/SortPullDown").Value();
+    const std::string& value = Find<PullDownList>("Frame/SortPullDownBase/SortPullDown").Value();
     if (value.empty()) return;
     const auto found = std::ranges::find(sortNameList, value);
     currentSortId = found == sortNameList.end() ? 0 : int(found - sortNameList.begin());
@@ -97,7 +98,7 @@ void AlbumListSceneController::OnChangePullDown() {
         CreateTitleButton(titleId);
     }
     titleGrid_->Get<Arranger>().Reposition();
-    Find("ScrollPanel/EmptyState").SetActive(titleGrid_->Get<Arranger>().Items().empty());
+    Find("Frame/ScrollPanel/EmptyState").SetActive(titleGrid_->Get<Arranger>().Items().empty());
 }
 
 void AlbumListSceneController::CreateTitleButton(int titleId) {

@@ -87,6 +87,7 @@ std::map<int, int> Positions(const std::vector<int>& ids) {
 
 void BookshelfSceneController::Describe(Binder<BookshelfSceneController>& bind) {
     bind.Field("scrollPanel", &BookshelfSceneController::scrollPanel_);
+    bind.Field("conditionPanel", &BookshelfSceneController::conditionPanel_);
     bind.Handler("OnTapPurchasedTab", &BookshelfSceneController::OnTapPurchasedTab);
     bind.Handler("OnTapFavoriteTab", &BookshelfSceneController::OnTapFavoriteTab);
     bind.Handler("OnTapReadingTab", &BookshelfSceneController::OnTapReadingTab);
@@ -132,10 +133,10 @@ void BookshelfSceneController::OnCreate() {
     storyButtonBase_ = scrollPanel_->Find("StoryButtonBase");
     moreStory_ = scrollPanel_->Find("MoreStory");
     scrollView_ = scrollPanel_->Get<ScrollView>();
-    pullDown_ = Find<PullDownList>("ConditionPanel/SortPullDownBase/SortPullDown");
+    pullDown_ = conditionPanel_->Find<PullDownList>("SortPullDownBase/SortPullDown");
     restingPosition_ = scrollPanel_->position;
     shelfRest_ = scrollPanel_->Parent()->position.y;
-    conditionHeight_ = float(Find<Sprite>("ConditionPanel/Back").Height());
+    conditionHeight_ = float(conditionPanel_->Find<Sprite>("Back").Height());
     restingClip_ = scrollPanel_->Get<Panel>().clipOffset;
 
     currentSort = SORT(SessionData::Get(BOOKSHELF_SELECT_TITLE_SORT, 0));
@@ -176,9 +177,9 @@ Task BookshelfSceneController::StartBookshelf() {
         auto& picture = noImage_->Get<Picture>();
         LazyLoadTexture::Show(picture, MasterDao::mSrcDomain + BookshelfDao::favoriteNoImageFileName);
         noImage_->SetActive(true);
-        Find<Button>("ConditionPanel/NewStoryTab").SetEnabled(false);
+        conditionPanel_->Find<Button>("NewStoryTab").SetEnabled(false);
     } else {
-        Find<Button>("ConditionPanel/NewStoryTab").SetEnabled(true);
+        conditionPanel_->Find<Button>("NewStoryTab").SetEnabled(true);
     }
     SelectTab();
     if (SessionData::Get(BOOKSHELF_SCROLL_RECOVERY_FLAG) == 1) RestoreScrollPlace();
@@ -256,7 +257,7 @@ void BookshelfSceneController::OnTapTab(int tabId) {
 void BookshelfSceneController::SetButtonLayout() {
     const bool isBookmark = currentTabId == BOOKMARK_TITLE_TAB || currentTabId == NEW_STORY_TAB;
     for (const auto& [name, tab] : {std::pair{"TitleListTab", BOOKMARK_TITLE_TAB}, {"NewStoryTab", NEW_STORY_TAB}}) {
-        Node& subTab = Find("ConditionPanel").Find(name);
+        Node& subTab = conditionPanel_->Find(name);
         const bool isSelected = currentTabId == tab;
         auto& sprite = subTab.Get<Sprite>();
         sprite.SetSprite(isSelected ? "bookshelf_tab_selected" : "bookshelf_tab_unselected");
@@ -284,24 +285,24 @@ void BookshelfSceneController::SetButtonLayout() {
     // The sub-tabs' row is the list's when they are not shown.
     const float rise = isBookmark ? 0 : kSubTabRow;
     scrollPanel_->Parent()->position.y = shelfRest_ + rise;
-    auto& back = Find<Sprite>("ConditionPanel/Back");
+    auto& back = conditionPanel_->Find<Sprite>("Back");
     back.SetSize(back.Width(), int(conditionHeight_ - rise));
-    Find("ConditionPanel/Line").position.y = 0.5f - conditionHeight_ + rise;
-    Find("ConditionPanel/TitleListTab").SetActive(isBookmark);
-    Find("ConditionPanel/NewStoryTab").SetActive(isBookmark);
-    Find("ConditionPanel/HelpButton").SetActive(isBookmark);
+    conditionPanel_->Find("Line").position.y = 0.5f - conditionHeight_ + rise;
+    conditionPanel_->Find("TitleListTab").SetActive(isBookmark);
+    conditionPanel_->Find("NewStoryTab").SetActive(isBookmark);
+    conditionPanel_->Find("HelpButton").SetActive(isBookmark);
     noImage_->SetActive(isBookmark && BookshelfDao::BookmarkTitleDic().empty());
 }
 
 void BookshelfSceneController::SetHeader() {
-    for (Node* label : Find("ConditionPanel/MenuHeader").Children()) {
+    for (Node* label : conditionPanel_->Find("MenuHeader").Children()) {
         if (label->name == "MenuButton") continue;
         label->SetActive(label->name == EntryOf(currentTabId));
     }
 }
 
 void BookshelfSceneController::SetPopupList() {
-    Node& base = Find("ConditionPanel/SortPullDownBase");
+    Node& base = conditionPanel_->Find("SortPullDownBase");
     pullDown_->Clear();
     base.SetActive(true);
     if (currentTabId == PURCHASE_TAB || currentTabId == FAVORITE_TAB) {

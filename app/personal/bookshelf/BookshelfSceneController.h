@@ -82,6 +82,7 @@ private:
     void CreateStoryGrid(const std::vector<int>& ids, int seeMoreFlag);
     void CreateStoryButton(const MGstoryDto& dto, int index);
 
+    Ref<Node> conditionPanel_;
     Ref<Node> scrollPanel_, titleGrid_, storyGrid_, noImage_, titleButtonBase_, storyButtonBase_, moreStory_;
     Ref<ScrollView> scrollView_;
     Ref<PullDownList> pullDown_;

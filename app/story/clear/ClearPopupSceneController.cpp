@@ -4,6 +4,7 @@
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/links/StoryHelper.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/FirebaseAnalyticsManager.h"
@@ -73,6 +74,12 @@ void ClearPopupSceneController::ClearPopupSession(bool includingSecretStory) {
         SessionData::Set(flag, 0);
     }
     if (includingSecretStory) SessionData::Set(DISPLAY_SECRET_CHAPTER_POPUP_AFTER_CLEAR_FLAG, false);
+}
+
+void ClearPopupSceneController::FetchBackdropAhead() {
+    if (const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(SessionData::Get(GSTORY_ID))) {
+        CommonWebRequest::DecodeAhead(story->ImgUrl());
+    }
 }
 
 void ClearPopupSceneController::OnCreate() {

@@ -8,6 +8,8 @@ class ClearPopupSceneController : public Component {
 public:
     /// Drops the popups that are still due, but for hearts, a serial's offer and a wait.
     static void ClearPopupSession(bool includingSecretStory = true);
+    /// Fetches the picture behind the screen of the story that the session names, while the chapter's wipe closes.
+    static void FetchBackdropAhead();
 
 protected:
     /// The vertical scene has layouts of its own, and does not announce secret stories.

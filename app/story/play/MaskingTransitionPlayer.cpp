@@ -1,5 +1,6 @@
 #include "app/story/play/MaskingTransitionPlayer.h"
 
+#include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/TapArea.h"
 
@@ -9,23 +10,19 @@ void MaskingTransitionPlayer::Describe(Binder<MaskingTransitionPlayer>& bind) {
     bind.Field("transition", &MaskingTransitionPlayer::_Transition);
 }
 
-namespace {
-
-/// The veil over a new play scene waits this long and then fades; the story takes taps from half-way through the fade,
-/// when its first line can be read, as a scene does under its cover.
-constexpr float kVeilTapsFree = 0.2f + 0.5f / 2;
-
-}  // namespace
-
 void MaskingTransitionPlayer::OnStart() {
     Open();
     StartTask(FreeTaps());
 }
 
+// The veil over a new play scene fades as its layout says: over a stage it first waits a little, so that the stage is
+// first painted in a frame with little else to do; over a list it fades at once. The story takes taps from half-way
+// through the fade, when its first line can be read, as a scene does under its cover.
 Task MaskingTransitionPlayer::FreeTaps() {
     const Ref<TapArea> veil = GetNode().TryFind<TapArea>("Mask/Veil");
     if (!veil) co_return;
-    co_await WaitSeconds(kVeilTapsFree);
+    const Tween* fade = veil->TryGet<Tween>();
+    co_await WaitSeconds(fade ? fade->delay + fade->duration / 2 : 0);
     veil->SetEnabled(false);
 }
 

@@ -239,3 +239,16 @@ def rising_lanterns(title):
         return document(width, height, night, glow(480, 540, 1 + 620 * share, title.art.glow, 0.7), lights)
 
     return tuple(slide(share) for share in (0, 0.35, 0.7, 1))
+
+
+def room_events_banner(title, width, height):
+    """The room's banner of the gacha events: a ballroom at night under its words, wider than a title's banner."""
+    return document(
+        width,
+        height,
+        backdrop("ballroom", "night", width, height),
+        rect(0, 0, width, height, across((title.art.deep, 0.2), (title.art.deep, 0.75), (title.art.deep, 0.2))),
+        glitter(title.id, width, height, title.art.glow),
+        eyebrow(width / 2, height * 0.26, "Limited time", 30, title.art.glow),
+        heading(width / 2, height * 0.58, "Gacha Events", width * 0.84, 92, title.art),
+    )

@@ -4,7 +4,9 @@ import json
 from pathlib import Path
 
 import art
-from pipeline import hosted
+import catalogue
+from art import compositions
+from pipeline import Picture, hosted
 from sound import Voice, music
 
 ROOMS = json.loads((Path(__file__).resolve().parents[2] / "catalogue" / "myroom.json").read_text(encoding="utf-8"))
@@ -21,4 +23,6 @@ def outputs():
         for comment in person["comments"]:
             if comment["voice"]:
                 yield hosted(f"myroom/{key}_{comment['id']}.mp3", Voice(comment["voice"]))
-    yield hosted("myroom/banners/events.jpg", art.background("ballroom", "night", size=(960, 300)))
+    # Wider than the standard banner, so that the room shows it whole.
+    banner = compositions.room_events_banner(catalogue.title("crown"), 960, 300)
+    yield hosted("myroom/banners/events.jpg", Picture(banner))

@@ -45,7 +45,7 @@ struct Title : CatalogueEntry {
     Character heroine;  // the reader's character: a story of hers belongs to the whole title
     std::vector<Character> characters;
     std::vector<Story> stories;
-    std::vector<Story> roomStories;  // read only in a character's room: his welcome, his levels, his messages
+    std::vector<Story> roomStories;  // genre 9: his room's welcome, levels and messages, and the gacha's own stories
 };
 
 class Catalogue {

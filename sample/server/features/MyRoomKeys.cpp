@@ -53,13 +53,14 @@ Object CharaList(Call& call) {
     return {{"chara_list", list}, {"myroom_key_count", Keys(call).Int()}};
 }
 
-// A key spent on a character opened already is not spent: a retried use succeeds for nothing.
+// A key spent on a character opened already is not spent: a retried use succeeds for nothing. One whose key is not
+// sold is not opened by a key either.
 Object UseKey(Call& call) {
     const int itemId = call.Param("m_get_item_id").Int();
     View person = RoomCharacter(call, itemId - kRoomCharaItems);
     int result = 1;
     if (!IsRoomCharaOpen(call, person)) {
-        if (Keys(call).Int() < 1) {
+        if (Keys(call).Int() < 1 || person["keyPrice"].Int() <= 0) {
             result = 0;
         } else {
             Keys(call) -= 1;

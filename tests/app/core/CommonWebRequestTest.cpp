@@ -245,6 +245,17 @@ TEST_F(CommonWebRequestTest, AFailedDownloadIsReportedAndRetriedOrGivenUp) {
     EXPECT_EQ(Files::TryRead(file), "sound");
 }
 
+TEST_F(CommonWebRequestTest, APictureFetchedAheadIsFetchedOnceEvenWhenAskedForOnItsWay) {
+    MasterDao::mCacheTypeParamName = "type";
+    const std::string url = Host("a/ahead.png", ::Texture::Create(3, 2)->EncodePng()) + "?type=3";
+    TakePaths();
+    Prefetch({url, url, UrlOf("a/uncached.png")});
+    EXPECT_TRUE(Await(CommonWebRequest::Texture(url)));
+    EXPECT_EQ(TakePaths().size(), 1u) << "an address without a cache is not fetched ahead";
+    ASSERT_TRUE(GetSaveFilePath(url));
+    EXPECT_TRUE(Files::Exists(*GetSaveFilePath(url)));
+}
+
 TEST_F(CommonWebRequestTest, APictureIsCachedOnlyWhenAskedAndADamagedCopyIsAMiss) {
     MasterDao::mCacheTypeParamName = "type";
     const std::string url = Host("a/b.png", ::Texture::Create(3, 2)->EncodePng());

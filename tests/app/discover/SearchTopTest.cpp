@@ -30,7 +30,7 @@ protected:
     static Node& StoryGrid() { return Scene::Find("StoryList/Grid"); }
 
     void Search(const std::string& words) {
-        Form().GetNode().Find<TextInput>("PanelSearch/FormClip/SearchFormPanel/Input").SetValue(words);
+        Form().GetNode().Find<TextInput>("Frame/PanelSearch/FormClip/SearchFormPanel/Input").SetValue(words);
         Form().Button_Search();
         RunSeconds(1);
     }
@@ -93,7 +93,8 @@ TEST_F(SearchTopTest, TheFormSendsItsTagsAndTextAndShowsWhatWasSent) {
 
     Search("#Nowhere keeper");
     EXPECT_EQ(Form().InputMergeToTags(), " #Fantasy #Nowhere keeper");
-    EXPECT_EQ(Form().GetNode().Find<TextInput>("PanelSearch/FormClip/SearchFormPanel/Input").Value(), "#Nowhere keeper")
+    EXPECT_EQ(Form().GetNode().Find<TextInput>("Frame/PanelSearch/FormClip/SearchFormPanel/Input").Value(),
+              "#Nowhere keeper")
         << "a tag that the server does not know stays in the text";
     EXPECT_TRUE(Scene::Find("StoryList/Recommend").IsActive()) << "in place of no results";
     EXPECT_EQ(Scene::TryFind("StoryList/Empty"), nullptr);

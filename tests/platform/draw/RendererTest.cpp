@@ -1,6 +1,8 @@
 #include "platform/backend/Canvas.h"
+#include "platform/backend/TextureImage.h"
 #include "platform/core/Random.h"
 #include "platform/core/Screen.h"
+#include "platform/draw/SpriteTable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Placement.h"
@@ -15,6 +17,15 @@ Panel& Clipped(Panel& panel, Vec2 size, Panel::Clipping clipping = Panel::Clippi
     panel.clipping = clipping;
     panel.clipRegion = Rect::Around({}, size);
     return panel;
+}
+
+/// The last frame as it is when the whole screen is painted, to compare with one mended in patches.
+const QImage& PaintedWhole(int width = 480, int height = 854, float density = 1) {
+    Screen::Resize(10, 10);
+    Renderer::Capture();
+    Screen::Resize(width, height, density);
+    Renderer::Capture();
+    return Canvas::Image();
 }
 
 TEST_F(RendererTest, OrdersByCameraThenPanelThenDepthThenTreeAndPlacementAgrees) {
@@ -129,13 +140,78 @@ TEST_F(RendererTest, BlurLagsWhatKeepsMovingBehindItAndCatchesUpWhenItStops) {
         RunFrames();
         Canvas::Paint();
         const QImage caughtUp = Canvas::Image().copy();
-        Screen::Resize(10, 10);
-        Renderer::Capture();
-        Screen::Resize(480, 854);
-        Renderer::Capture();
-        EXPECT_TRUE(Canvas::Image() == caughtUp) << c.size.x;
+        EXPECT_TRUE(PaintedWhole() == caughtUp) << c.size.x;
         behind.GetNode().DestroyNow();
     }
+}
+
+TEST_F(RendererTest, WhatChangesBehindABlurIsMendedAroundItAndLeavesNoTrace) {
+    Screen::Resize(240, 427, 1.5f);
+    stage.Add<Camera>().blur = 12;
+    Node& room = Put<Panel>(stage).GetNode();
+    Box(room, kBlue).SetSize(1000, 1000);
+    for (int i = 0; i < 3; ++i) {
+        Put<Label>(room, {0, 60.0f * i}).SetText("[b]Room[/b] ♥");
+        Box(room, kRed.WithAlpha(0.6f), {-60.0f * i, -100});
+    }
+    Node& popup = Put<Camera>(stage).GetNode();
+    popup.SetLayer("Popup");
+    Box(popup, kGreen, {0, 150}).SetSize(300, 120);
+    RunFrames();
+    Canvas::Paint();
+
+    // Items move, come and go one at a time, as a banner turning under a popup does, and then stand still.
+    const auto areaOf = [](const QRegion& region) {
+        int area = 0;
+        for (const QRect& rect : region) area += rect.width() * rect.height();
+        return area;
+    };
+    const int screen = Canvas::Image().width() * Canvas::Image().height();
+    int smallPaints = 0;
+    for (int round = 0; round < 40; ++round) {
+        Node& node = room.Child(Random::Int(1, room.ChildCount()));
+        node.position += {Random::Float(-20, 20), Random::Float(-10, 10)};
+        node.SetActive(round % 5 != 0);
+        RunFrames();
+        int painted = areaOf(Canvas::Paint());
+        RunFrames();
+        painted += areaOf(Canvas::Paint());
+        smallPaints += painted > 0 && painted < screen / 2;
+    }
+    EXPECT_GE(smallPaints, 30);
+    RunFrames();
+    const QImage patched = Canvas::Snapshot().copy();
+    EXPECT_TRUE(PaintedWhole(240, 427, 1.5f) == patched);
+}
+
+TEST_F(RendererTest, APictureBehindABlurIsScaledOnceWhileTheBackdropIsMadeAgain) {
+    stage.Add<Camera>().blur = 12;
+    int scalings = 0;
+    QImage art(64, 64, QImage::Format_ARGB32_Premultiplied);
+    art.fill(Qt::darkCyan);
+    Picture& wall = Box(stage, Color::White());
+    wall.texture = std::make_shared<Texture>(Texture::Image{art, [&](QSize size) {
+                                                                ++scalings;
+                                                                return art.scaled(size);
+                                                            }});
+    wall.SetSize(480, 854);
+    Picture& mover = Box(stage, kRed);
+    mover.SetSize(40, 40);
+    Node& popup = Put<Camera>(stage).GetNode();
+    popup.SetLayer("Popup");
+    // A list scrolling in the popup, so that something in front is painted in every frame.
+    Picture& row = Box(popup, kGreen, {0, 300});
+    row.SetSize(20, 20);
+
+    int backdrops = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        mover.GetNode().position.x = float(frame % 9) * 10;
+        row.GetNode().position.x = float(frame % 5) * 10;
+        RunFrames();
+        backdrops += Canvas::Paint().contains(QPoint(240, 427));
+    }
+    EXPECT_GE(backdrops, 3);
+    EXPECT_EQ(scalings, 1);
 }
 
 TEST_F(RendererTest, PaintsOnDemandAndOnlyWhatChanged) {
@@ -174,11 +250,7 @@ TEST_F(RendererTest, PartialRepaintsLeaveNoTrace) {
         Canvas::Paint();
     }
     const QImage patched = Canvas::Snapshot();
-    Screen::Resize(10, 10);
-    Renderer::Capture();
-    Screen::Resize(240, 427, 1.5f);
-    Renderer::Capture();
-    EXPECT_TRUE(Canvas::Image() == patched);
+    EXPECT_TRUE(PaintedWhole(240, 427, 1.5f) == patched);
 }
 
 TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsLeftOutOnlyWhereItHidesAll) {
@@ -202,11 +274,35 @@ TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsLeftOutOnlyWhereItHidesAll) {
         mover.GetNode().position = at;
         RunFrames();
         const QImage patched = Canvas::Snapshot().copy();
-        Screen::Resize(10, 10);
-        Renderer::Capture();
-        Screen::Resize(480, 854);
-        Renderer::Capture();
-        EXPECT_TRUE(Canvas::Image() == patched) << at.x << ',' << at.y;
+        EXPECT_TRUE(PaintedWhole() == patched) << at.x << ',' << at.y;
+    }
+}
+
+TEST_F(RendererTest, ARoundedCoverHidesWhatLiesUnderItsMiddleButNotItsCorners) {
+    Screen::Resize(240, 427, 1.5f);
+    SpriteTable::Add(
+        R"(<S><Shape name="rounded_cover" radius="20" shadow="12" shadowColor="#3A123824" shadowOffset="0,-6"/></S>)",
+        "");
+    Box(stage, kRed).SetSize(1000, 1000);
+    Picture& mover = Box(stage, kGreen);
+    mover.SetSize(2, 2);
+    Picture& dim = Box(stage, Color::Black().WithAlpha(0.6f));
+    dim.SetSize(1000, 1000);
+    Sprite& sheet = Put<Sprite>(stage);
+    sheet.SetSprite("rounded_cover");
+    sheet.SetSize(200, 300);
+    sheet.color = kBlue;
+    Canvas::Paint();
+    // Under its middle, within its rectangle but where a rounded corner cuts it, along a straight side, and half
+    // outside it.
+    for (const Vec2 at : {Vec2(0, 0), Vec2(94, 144), Vec2(-96, 0), Vec2(0, 146), Vec2(100, 0)}) {
+        mover.GetNode().position = at;
+        RunFrames();
+        Canvas::Paint();
+        mover.GetNode().position = at + Vec2(1, 1);
+        RunFrames();
+        const QImage patched = Canvas::Snapshot().copy();
+        EXPECT_TRUE(PaintedWhole(240, 427, 1.5f) == patched) << at.x << ',' << at.y;
     }
 }
 

@@ -4,10 +4,12 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/FixedWaits.h"
 #include "app/core/services/AdjustSettings.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
+#include "app/story/clear/ClearPopupSceneController.h"
 #include "app/story/play/MaskingTransitionPlayer.h"
 #include "app/story/play/StorySession.h"
 #include "app/story/play/bridge/PersonalStoryResource.h"
@@ -26,6 +28,8 @@ namespace {
 
 /// The one hidden genre whose prologues still lead to their title.
 constexpr int kPrologueGenreId = 7;
+/// From the wipe's start to the clear scene.
+constexpr double kWipeSeconds = 0.3;
 
 void ReturnToTitlePage() {
     constexpr int kMainTab = 2;
@@ -100,7 +104,9 @@ Task PlayBridge::GoingToOtherScene(Record config) {
     if (config->IsFreePlayEnd == Config::Tribool::TRUE) co_await ShowLoveMeter(config);
     co_await ShowSecretDialog(config);
     if (const auto transition = MaskingTransitionPlayer::Singleton()) transition->Close();
-    co_await WaitSeconds(0.3);
+    ClearPopupSceneController::FetchBackdropAhead();
+    FixedWaits::Note(kWipeSeconds);
+    co_await WaitSeconds(kWipeSeconds);
 
     RequestClearPopups(*config);
     ChooseReturnScene(*config);

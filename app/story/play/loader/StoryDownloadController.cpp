@@ -5,6 +5,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/FixedWaits.h"
 #include "app/core/scene/SetResolution.h"
 #include "app/core/store/Storage.h"
 #include "app/core/utility/FileUtility.h"
@@ -141,6 +142,7 @@ Task StoryDownloadController::Load() {
     const TaskHandle lifting = StartTask(CommonSceneManager::StartScene());
     ShowBackground();
     shownAt_ = Clock::Time();
+    FixedWaits::Note(LeastShown());
     const bool isLoaded = co_await DownloadStory();
     co_await lifting;
     if (!isLoaded) co_return co_await StorySession::Leave();
@@ -218,7 +220,7 @@ TaskOf<bool> StoryDownloadController::DownloadScript() {
     co_await DownloadEach(materials);
     co_await DownloadEach(ScriptMaterials::OfLoveMeter(scoreDiplayId));
     isTap = true;
-    co_await StayAtLeast(kLeastShown);
+    co_await StayAtLeast(LeastShown());
     co_return true;
 }
 
@@ -242,8 +244,12 @@ TaskOf<bool> StoryDownloadController::DownloadJsonScript() {
     if (!co_await VerticalStoryFiles::DownloadResources(savePath)) {
         co_return co_await RefuseScript(savePath, "not a list of records");
     }
-    co_await StayAtLeast(kLeastShownVertical);
+    co_await StayAtLeast(LeastShown());
     co_return true;
+}
+
+double StoryDownloadController::LeastShown() {
+    return SessionData::Get(VERTICAL_STORY_FLAG) && !IsChatOrComic() ? kLeastShownVertical : kLeastShown;
 }
 
 Task StoryDownloadController::StayAtLeast(double seconds) {

@@ -41,6 +41,9 @@ private:
     /// Until the card has been in sight that long, counted from when it began to show: its script and pictures load
     /// meanwhile, and a story already on the device waits for nothing else.
     Task StayAtLeast(double seconds);
+    /// The card's least time for the story that it opens: half a second after a script, a second after a vertical
+    /// story's files.
+    static double LeastShown();
 
     static constexpr double kLeastShown = 0.5, kLeastShownVertical = 1;
 

@@ -1,0 +1,19 @@
+// The pictures of the home's first screen, known from its call's reply while the screen before it still fades, so that
+// they are on the device by the time the home is built.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/data/Json.h"
+
+namespace HomeFirstPictures {
+
+/// The carousel's first banners and the covers and logos of the first entries of the first blocks, from the data of a
+/// home reply; nothing from a reply that cannot be read, which the home itself then reports.
+std::vector<std::string> Of(const Json& data);
+
+/// Starts saving them to the picture cache (`CommonWebRequest::Prefetch`).
+void Prefetch(const Json& data);
+
+}  // namespace HomeFirstPictures
