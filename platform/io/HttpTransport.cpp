@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <list>
 #include <thread>
 
@@ -42,8 +43,16 @@ public:
         }
         if (request.body || !request.form.empty()) {
             post_ = request.body ? *request.body : Url::BuildQuery(request.form);
+            // Read out rather than handed over whole, so that the library cannot send it twice: when a kept-alive
+            // connection dies before the answer, it would send the body again on a new one, where a server that
+            // had acted on the first would act again. The caller hears of the failure instead and may ask again,
+            // saying that it is a retry.
+            Set(CURLOPT_POST, 1L);
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(post_.size()));
-            Set(CURLOPT_POSTFIELDS, post_.data());
+            Set(CURLOPT_READFUNCTION, SendBody);
+            Set(CURLOPT_READDATA, this);
+            Set(CURLOPT_SEEKFUNCTION, RewindBody);
+            Set(CURLOPT_SEEKDATA, this);
         }
         headers_ = curl_slist_append(headers_, "Expect:");
         for (const auto& [name, value] : request.headers)
@@ -126,6 +135,20 @@ private:
         return connection.insecure_ ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
     }
 
+    static size_t SendBody(char* buffer, size_t, size_t count, void* self) {
+        auto& connection = *static_cast<Connection*>(self);
+        const size_t size = std::min(count, connection.post_.size() - connection.sent_);
+        std::copy_n(connection.post_.data() + connection.sent_, size, buffer);
+        connection.sent_ += size;
+        return size;
+    }
+
+    // Only a body that has not begun to go out may start again.
+    static int RewindBody(void* self, curl_off_t offset, int origin) {
+        const auto& connection = *static_cast<Connection*>(self);
+        return offset == 0 && origin == SEEK_SET && connection.sent_ == 0 ? CURL_SEEKFUNC_OK : CURL_SEEKFUNC_FAIL;
+    }
+
     static size_t Receive(char* bytes, size_t, size_t count, void* self) {
         auto& connection = *static_cast<Connection*>(self);
         return connection.Keep({bytes, count}) ? count : 0;
@@ -167,6 +190,7 @@ private:
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     std::string post_, body_;
+    size_t sent_ = 0;  // of `post_`
     std::optional<Files::Writer> file_;
     int64_t received_ = 0;
     std::error_code saveError_;

@@ -88,6 +88,7 @@ bool Holds(Journey& journey, Arguments words) {
     const Word& kind = words[0];
     const std::size_t count = words.size();
     if (kind.isQuoted && count == 1) return Sight::ShowsText(kind.text);
+    if (kind.Is("no") && count >= 2) return !Holds(journey, words.subspan(1));
     if (kind.Is("scene") && count == 2) return Scene::Name() == words[1].text;
     if (kind.Is("node") && count == 2) return Sight::ShowsNode(words[1].text);
     if (kind.Is("call") && count >= 2) return CountCalls(journey, words.subspan(1)) > 0;

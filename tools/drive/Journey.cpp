@@ -114,6 +114,9 @@ void Journey::Begin() {
         App::LoadSettings(*options_.config);
     } else if (handover.HasValue()) {
         service_.emplace(handover.Get<int>("service"), handover.Get<std::string>("origin")).LoadSettings();
+    } else if (options_.service) {
+        service_.emplace(0, *options_.service).LoadSettings();
+        service_->Command("clock set " + std::to_string(serviceSeconds_));
     } else {
         const auto prepares = [this] {
             return index_ < steps_.size() && Commands()[CurrentStep().words[0].text].prepares;
@@ -255,7 +258,13 @@ void Journey::NoteAnswer(const std::string& url, int status) {
 void Journey::MoveServiceClock() {
     const std::int64_t behind = Clock::UnixMilliseconds() / 1000 - serviceSeconds_;
     if (!service_ || behind <= 0) return;
-    GetService().Command("clock add " + std::to_string(behind));
+    try {
+        GetService().Command("clock add " + std::to_string(behind));
+    } catch (const std::exception&) {
+        // One that another program runs may be down for a moment: its clock moves on once it is back.
+        if (service_->IsOwn()) throw;
+        return;
+    }
     serviceSeconds_ += behind;
 }
 

@@ -17,6 +17,8 @@ public:
         std::filesystem::path script;
         std::optional<std::string> config;
         std::optional<std::string> dataDir;
+        /// The origin of a service with test commands that another program runs, and may stop and start again.
+        std::optional<std::string> service;
         /// What `Restart` hands to the next process; null in the first.
         Json handover;
         /// For a tool that also paints or times the frames.

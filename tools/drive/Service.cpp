@@ -47,6 +47,7 @@ Service::Service(const std::filesystem::path& dataDir, const std::filesystem::pa
 }
 
 Service::~Service() {
+    if (!IsOwn()) return;
     kill(process_, SIGKILL);
     waitpid(process_, nullptr, 0);
 }

@@ -15,7 +15,8 @@ public:
     /// with further options of its command line.
     explicit Service(const std::filesystem::path& dataDir, const std::filesystem::path& share = Paths::Share(),
                      std::vector<std::string> options = {});
-    /// Takes over one that this process started before it replaced its program.
+    /// Takes over one that this process started before it replaced its program; with `process` 0, one that another
+    /// program started and stops, which this object leaves running.
     Service(pid_t process, std::string origin) : process_(process), origin_(std::move(origin)) {}
     Service(const Service&) = delete;
     ~Service();
@@ -24,6 +25,7 @@ public:
     static std::filesystem::path MakeBareShare(const std::filesystem::path& folder);
 
     pid_t Process() const { return process_; }
+    bool IsOwn() const { return process_ > 0; }
     /// "http://127.0.0.1:41234"
     const std::string& Origin() const { return origin_; }
 

@@ -10,11 +10,12 @@
 namespace {
 
 constexpr const char* kHelp =
-    R"(Usage: amberwick-drive [--config FILE] [--data-dir DIR] [--screen WxH] [--window] SCRIPT
+    R"(Usage: amberwick-drive [--config FILE | --service ORIGIN] [--data-dir DIR] [--screen WxH] [--window] SCRIPT
        amberwick-drive [--screen WxH] --layout PATH FILE.png
 
 Runs the app without a window, on a virtual clock, through the steps of SCRIPT (see docs/journeys.md).
-Without --config it gets a local service of its own; without --data-dir it is a fresh install.
+Without --config it gets a local service of its own, or with --service uses a running one that takes test
+commands (started with --control); without --data-dir it is a fresh install.
 With --window, `idle` steps show the app in a real window on the display.
 With --layout it draws that layout, such as Theme/Gallery, by itself.)";
 
@@ -34,7 +35,9 @@ bool Run(int count, char** words) {
     if (arguments.TakeFlag("--window")) WantWindow();
     if (const auto size = arguments.TakeOption("--screen")) SetScreen(*size);
     const auto layout = arguments.TakeOption("--layout");
-    Journey::Options options{.config = arguments.TakeOption("--config"), .dataDir = arguments.TakeOption("--data-dir")};
+    Journey::Options options{.config = arguments.TakeOption("--config"),
+                             .dataDir = arguments.TakeOption("--data-dir"),
+                             .service = arguments.TakeOption("--service")};
     const std::vector<std::string> files = arguments.Rest();
     if (files.size() != 1) throw std::invalid_argument("name one file (see --help)");
 

@@ -7,6 +7,7 @@ std::string Control::Run(std::string_view line) {
     std::string command = TakeWord(line);
     if (command == "calls") return Dump(calls);
     if (command == "get") return Dump(LatestReader().Dotted(line).Copy());
+    if (command == "clock" && line.empty()) return std::to_string(Now());
 
     if (command == "set") {
         std::string key = TakeWord(line);
@@ -43,7 +44,7 @@ void Control::MoveClock(std::string_view arguments) {
     std::string action = TakeWord(arguments);
     Json seconds = ParseJsonOrText(arguments);
     if (!seconds.is_number() || (action != "set" && action != "add")) {
-        throw std::invalid_argument("clock set UNIX_SECONDS, or clock add SECONDS");
+        throw std::invalid_argument("clock, clock set UNIX_SECONDS, or clock add SECONDS");
     }
     if (action == "set") {
         stoppedAt_ = View(seconds).Long();

@@ -108,6 +108,22 @@ TEST_F(HttpTest, RefusedConnectionFails) {
     EXPECT_THAT(http.Error(), HasSubstr("connect"));
 }
 
+// A kept-alive connection that dies once the body has gone out: the server may have acted on it, so no new connection
+// carries it again behind the caller's back.
+TEST_F(HttpTest, NeverSendsABodyTwiceOnItsOwn) {
+    Http first({.url = Address(), .form = {{"id", "1"}}});
+    TcpSocket peer = Accept("id=1");
+    peer.Send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    EXPECT_EQ(Outcome(first), 200);
+
+    Http second({.url = Address(), .form = {{"id", "2"}}, .timeoutSeconds = 10});
+    for (request.clear(); !request.ends_with("id=2");) request += peer.Receive();
+    { TcpSocket closing = std::move(peer); }
+    // The library may connect again, and there give up before it sends.
+    if (std::optional<TcpSocket> again = listener.Accept(1)) EXPECT_EQ(again->Receive(), "");
+    EXPECT_EQ(Outcome(second), Http::kFailed);
+}
+
 TEST_F(HttpTest, FollowsRedirectsAndPassesOnTheStatus) {
     Http http({.url = Address()});
     Answer("HTTP/1.1 302 Found\r\nLocation: /b\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
