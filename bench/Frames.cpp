@@ -6,6 +6,7 @@
 #include "app/core/scene/ScreenPanel.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "bench/Meter.h"
+#include "bench/Popups.h"
 #include "platform/backend/Canvas.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Scene.h"
@@ -254,6 +255,7 @@ void RunTimedFrame() {
     readerTime += std::max(1000.0 / Clock::FrameRate(), wallEnd - lastFrameEnd.value_or(programStart));
     lastFrameEnd = wallEnd;
     FollowSwitches(readerStart, clockStart);
+    FollowPopups(readerStart, readerTime, clockStart, IsCovered());
 
     if (!firstPaint && Canvas::PaintCount() > 0) firstPaint = Meter::WallMilliseconds();
     if (!isWatching || IsCovered()) return;

@@ -11,15 +11,17 @@
 
 #include "bench/Frames.h"
 #include "bench/Meter.h"
+#include "bench/Tour.h"
 #include "platform/data/Format.h"
 #include "platform/io/CommandLine.h"
 #include "tools/drive/Journey.h"
 
 namespace {
 
-constexpr const char* kHelp = R"(Usage: amberwick-bench [SCRIPT]
+constexpr const char* kHelp = R"(Usage: amberwick-bench [--tour | SCRIPT]
 
 Measures the app's speed and memory, and prints the medians as one JSON object (see docs/performance.md).
+With --tour, it takes the tour of every screen and popup instead, one round three times and ten rounds once.
 With SCRIPT, such as bench/scripts/stage.journey, it runs only that, once, and prints its samples.)";
 
 struct Scenario {
@@ -38,6 +40,8 @@ constexpr Scenario kOthers[] = {
     {"ranking", 3}, {"rounds", 3}, {"bookshelf", 3}, {"vote-ranking", 3}, {"stage", 3}, {"vote-office", 3},
     {"coupons", 3}, {"myroom", 3}, {"see-more", 3},  {"closet", 3},       {"road", 3},  {"gacha", 3},
     {"home", 3},    {"shop", 3},   {"search", 3},    {"titles", 3},       {"data", 1}};
+/// A mode of its own, since its ten rounds take minutes.
+constexpr Scenario kTour[] = {{"tour-rounds", 1}, {"tour", 3}};
 
 using Samples = std::map<std::string, std::vector<double>>;
 
@@ -96,6 +100,13 @@ Samples SampleSideBySide(std::span<const Scenario> scenarios) {
     return samples;
 }
 
+void PrintFigures(const Samples& samples) {
+    Json figures = Json::Object();
+    for (const auto& [key, values] : samples) figures.Set(key, std::round(Meter::Percentile(values, 0.5) * 10) / 10);
+    Tour::AddWorstList(figures);
+    std::puts(figures.Dump().c_str());
+}
+
 double SecondsSince(const std::chrono::steady_clock::time_point& start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -121,17 +132,20 @@ void PrintMedians() {
                  "amberwick-bench: %.0f s: the runs that read the wall clock %.0f s, the others %.0f s after them, "
                  "the long list %.0f s beside them\n",
                  SecondsSince(start), aloneSeconds, othersSeconds, longSeconds.load());
-
-    Json figures = Json::Object();
-    for (const auto& [key, values] : samples) figures.Set(key, std::round(Meter::Percentile(values, 0.5) * 10) / 10);
-    std::puts(figures.Dump().c_str());
+    PrintFigures(samples);
 }
 
 bool Run(int count, char** words) {
     CommandLine arguments(count, words);
     if (arguments.TakeFlag("--help")) return std::puts(kHelp) >= 0;
+    const bool isTour = arguments.TakeFlag("--tour");
     const std::vector<std::string> scripts = arguments.Rest();
     if (scripts.size() > 1) throw std::invalid_argument("name one script at most (see --help)");
+    if (isTour && !scripts.empty()) throw std::invalid_argument("--tour takes no script (see --help)");
+    if (isTour) {
+        PrintFigures(SampleSideBySide(kTour));
+        return true;
+    }
     if (scripts.empty()) {
         PrintMedians();
         return true;

@@ -3,6 +3,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/widgets/Carousel.h"
 #include "app/home/blocks/BannerActions.h"
+#include "app/home/blocks/IHomeBanner.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Picture.h"
@@ -27,22 +28,8 @@ void MyRoomAnnounceContainer::setBanner(std::vector<BannerListDto> bannerList) {
         const BannerListDto& banner = banners_[index];
         item.Get<Button>().onTap.Set(
             Bind(&MyRoomAnnounceContainer::OnTapBanner, banner.type, banner.data, banner.ImgUrl()));
-        StartTask(LoadPicture(item, banner.ImgUrl()));
+        StartTask(IHomeBanner::ShowFramedPicture(item, banner.ImgUrl()));
     });
-}
-
-Task MyRoomAnnounceContainer::LoadPicture(Ref<Node> banner, std::string url) {
-    const TexturePtr texture = co_await CommonWebRequest::Texture(url);
-    if (!texture || !banner) co_return;
-    // A picture of the standard proportion fills the frame; any other is shown whole.
-    const double ratio = static_cast<double>(texture->Width()) / texture->Height();
-    const bool isStandard = ratio >= 1.78 && ratio <= 1.79;
-    banner->Find("Loading").SetActive(false);
-    banner->Find("Texture").SetActive(isStandard);
-    banner->Find("Texture480Container").SetActive(!isStandard);
-    const char* path = isStandard ? "Texture" : "Texture480Container/Texture";
-    banner->Find<Picture>(path).texture = texture;
-    banner->Find<TweenAlpha>(path).Restart();
 }
 
 void MyRoomAnnounceContainer::OnTapBanner(int action_type, std::string action_data, std::string imageUrl) {

@@ -19,7 +19,5 @@ public:
     void OnTapBanner(int action_type, std::string action_data, std::string imageUrl);
 
 private:
-    Task LoadPicture(Ref<Node> banner, std::string url);
-
     std::vector<BannerListDto> banners_;
 };

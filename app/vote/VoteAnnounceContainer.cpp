@@ -52,19 +52,8 @@ void VoteAnnounceContainer::setBanner() {
         const MVoteAnnounceBannerDto& banner = banners[index];
         item.Get<Button>().onTap.Set(
             Bind(&VoteAnnounceContainer::OnTapBanner, banner.actionType, banner.actionData, banner.ImgUrl()));
-        StartTask(LoadPicture(item, banner.ImgUrl()));
+        StartTask(ShowFramedPicture(item, banner.ImgUrl()));
     });
-}
-
-Task VoteAnnounceContainer::LoadPicture(Ref<Node> banner, std::string url) {
-    const TexturePtr texture = co_await CommonWebRequest::Texture(url);
-    if (!texture || !banner) co_return;
-    // Pictures of the usual proportions fill the frame; any other is shown whole.
-    const double ratio = static_cast<double>(texture->Width()) / texture->Height();
-    const bool isStandard = ratio >= 1.78 && ratio <= 1.79;
-    banner->Find("Texture").SetActive(isStandard);
-    banner->Find("Texture480Container").SetActive(!isStandard);
-    RevealPicture(*banner, texture, isStandard ? "Texture" : "Texture480Container/Texture");
 }
 
 void VoteAnnounceContainer::OnTapBanner(int actionType, const std::string& actionData, const std::string& imageUrl) {

@@ -14,5 +14,4 @@ public:
     void OnTapBanner(int actionType, const std::string& actionData, const std::string& imageUrl);
 
 private:
-    Task LoadPicture(Ref<Node> banner, std::string url);
 };

@@ -20,7 +20,17 @@ constexpr char CONTENT_DATA_PREFIX[] = "TXPD";
 constexpr char CONTENT_MANAGED_KEY[] = "TXPDCMK";
 constexpr std::array kFixedKeys{"UID", "INSTALL_TOKEN", "PRIVATE_CODE", "AES_KEY", "POLICY_VERSION"};
 
-std::unordered_map<std::string, std::string> cacheDic;
+/// The values read or written, for as long as the stored settings they came from are the ones open.
+std::unordered_map<std::string, std::string>& Cache() {
+    static std::unordered_map<std::string, std::string> values;
+    static int generation = Prefs::Generation();
+    if (const int now = Prefs::Generation(); now != generation) {
+        values.clear();
+        generation = now;
+    }
+    return values;
+}
+
 TXPermanentData::BackupHook backupHook;
 
 std::string StoredKey(const std::string& key) {
@@ -32,15 +42,16 @@ std::string StoredKey(TXPermanentData::KEY key) {
 }
 
 bool Has(const std::string& storedKey) {
-    return cacheDic.contains(storedKey) || Prefs::HasKey(storedKey);
+    return Cache().contains(storedKey) || Prefs::HasKey(storedKey);
 }
 
 /// A damaged value reads as empty.
 std::string Read(const std::string& storedKey) {
-    if (auto cached = cacheDic.find(storedKey); cached != cacheDic.end()) return cached->second;
+    auto& cache = Cache();
+    if (auto cached = cache.find(storedKey); cached != cache.end()) return cached->second;
     if (!Prefs::HasKey(storedKey)) return "";
     try {
-        return cacheDic[storedKey] =
+        return cache[storedKey] =
                    Crypt::DecryptBase64AES(Prefs::GetString(storedKey), TXAppConfig::PERMANENT_DATA_DEFAULT_IV());
     } catch (const CryptoError&) {
         return "";
@@ -49,7 +60,7 @@ std::string Read(const std::string& storedKey) {
 
 void Write(const std::string& storedKey, const std::string& value) {
     Prefs::SetString(storedKey, Crypt::EncryptAESBase64(value, TXAppConfig::PERMANENT_DATA_DEFAULT_IV()));
-    cacheDic[storedKey] = value;
+    Cache()[storedKey] = value;
 }
 
 std::vector<std::string> ReadKeyList() {
@@ -120,7 +131,7 @@ bool HasKeyAndNullOrEmptyCheck(KEY key) {
 void Delete(const std::string& key) {
     const std::string storedKey = StoredKey(key);
     Prefs::DeleteKey(storedKey);
-    cacheDic.erase(storedKey);
+    Cache().erase(storedKey);
     std::vector<std::string> storedKeys = ReadKeyList();
     if (std::erase(storedKeys, storedKey) > 0) WriteKeyList(storedKeys);
 }
@@ -129,7 +140,7 @@ void DeleteAll() {
     for (const char* storedKey : kFixedKeys) Prefs::DeleteKey(storedKey);
     for (const std::string& storedKey : ReadKeyList()) Prefs::DeleteKey(storedKey);
     Prefs::DeleteKey(CONTENT_MANAGED_KEY);
-    cacheDic.clear();
+    Cache().clear();
     Identity::Forget();
 }
 

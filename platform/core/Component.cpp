@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Scheduler.h"
-#include "platform/core/World.h"
+#include "platform/core/Tree.h"
 
 namespace {
 
@@ -20,11 +20,11 @@ std::size_t detail::NextTypeIndex() {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (std::exchange(isEnabled_, enabled) != enabled && node_) World::Get().RequestHooks(*this);
+    if (std::exchange(isEnabled_, enabled) != enabled && node_) Tree::RequestHooks(*this);
 }
 
 void Component::Remove() {
-    if (!std::exchange(isDoomed_, true)) World::Get().doomedComponents.emplace_back(this);
+    if (!std::exchange(isDoomed_, true)) Tree::Doom(*this);
 }
 
 void Component::RemoveNow() {
@@ -34,7 +34,7 @@ void Component::RemoveNow() {
     auto& siblings = node_->components_;
     const auto self =
         std::find_if(siblings.begin(), siblings.end(), [this](auto& other) { return other.get() == this; });
-    World::Get().graveyard.push_back(std::move(*self));
+    Tree::Bury(std::move(*self));
     siblings.erase(self);
 }
 
@@ -71,8 +71,8 @@ void Component::RunDueHooks() {
     if (std::exchange(isRunning_, shouldRun) == shouldRun) return;
     if (!shouldRun) return RunHook(&Component::OnDisable, "OnDisable");
 
-    if (!isStarted_) World::Get().unstarted.emplace_back(this);
-    if (!std::exchange(isListed_, true)) World::Get().running.emplace_back(this);
+    if (!isStarted_) Tree::AddUnstarted(*this);
+    if (!std::exchange(isListed_, true)) Tree::AddRunning(*this);
     RunHook(&Component::OnEnable, "OnEnable");
 }
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <numbers>
 
+#include "platform/core/Component.h"
 #include "platform/core/Scheduler.h"
-#include "platform/core/World.h"
+#include "platform/core/Tree.h"
 
 using detail::Lifeline;
 
@@ -34,14 +35,12 @@ Node::~Node() = default;
 Node& Node::Create(std::string name, Node* parent) {
     std::unique_ptr<Node> node(new Node);
     node->name = std::move(name);
-    return (parent ? *parent : World::Get().root).Adopt(std::move(node));
+    return (parent ? *parent : Tree::Root()).Adopt(std::move(node));
 }
 
 void Node::BuildTogether(const Action& build) {
-    ++World::Get().buildDepth;
-    const Finally runHooks([] {
-        if (--World::Get().buildDepth == 0) World::Get().RunDueHooks();
-    });
+    Tree::OpenBuild();
+    const Finally runHooks([] { Tree::CloseBuild(); });
     build();
 }
 
@@ -64,7 +63,7 @@ Node& Node::Clone(Node* parent) const {
     }
     copy->name += "(Clone)";
     copy->layer_ = parent ? std::nullopt : std::optional(GetLayer());
-    return (parent ? *parent : World::Get().root).Adopt(std::move(copy));
+    return (parent ? *parent : Tree::Root()).Adopt(std::move(copy));
 }
 
 std::unique_ptr<Node> Node::Copy() const {
@@ -103,11 +102,11 @@ std::unique_ptr<Node> Node::Copy() const {
 }
 
 Node* Node::Parent() const {
-    return parent_ == &World::Get().root ? nullptr : parent_;
+    return parent_ == &Tree::Root() ? nullptr : parent_;
 }
 
 void Node::SetParent(Node* parent, Keep keep) {
-    Node& target = parent ? *parent : World::Get().root;
+    Node& target = parent ? *parent : Tree::Root();
     if (target.IsInside(*this)) throw std::invalid_argument(Path() + " cannot be put below itself");
     if (isDying_) return;
     if (target.isDying_) return DestroyNow();
@@ -250,7 +249,7 @@ TaskHandle Node::StartTask(AnyTask task) {
 void Node::Destroy() {
     if (std::exchange(isDoomedSelf_, true)) return;
     Walk([](Node& node) { node.isDoomed_ = true; });
-    World::Get().doomedNodes.emplace_back(this);
+    Tree::Doom(*this);
 }
 
 void Node::DestroyAfter(float seconds) {
@@ -273,7 +272,7 @@ void Node::DestroyNow() {
         node.Expire();
         for (const auto& component : node.components_) component->Expire();
     });
-    World::Get().graveyard.push_back(Detach());
+    Tree::Bury(Detach());
 }
 
 void Node::DestroyChildren() {
@@ -288,7 +287,7 @@ void Node::KeepAcrossScenes() {
 Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
     added.node_ = this;
-    World::Get().RequestHooks(added);
+    Tree::RequestHooks(added);
     return added;
 }
 
@@ -334,13 +333,11 @@ void Node::Unpark() {
     if (!std::exchange(isParkedSelf_, false)) return;
     parkedBounds_.reset();
     const bool isStillParked = parent_ && parent_->isParked_;
-    std::vector<Ref<Component>>& running = World::Get().running;
     Walk([&](Node& node) {
         node.isParked_ = node.isParkedSelf_ || (&node == this ? isStillParked : node.parent_->isParked_);
         if (node.isParked_) return;
         for (const auto& component : node.components_) {
-            if (component->isRunning_ && !std::exchange(component->isListed_, true))
-                running.emplace_back(component.get());
+            if (component->isRunning_ && !std::exchange(component->isListed_, true)) Tree::AddRunning(*component);
         }
     });
 }
@@ -357,7 +354,7 @@ void Node::Refresh() {
     for (Node* node : changed) {
         if (!node->isActive_) Scheduler::Stop(node->tasks_);
     }
-    for (Component* component : AllComponents(changed)) World::Get().RequestHooks(*component);
+    for (Component* component : AllComponents(changed)) Tree::RequestHooks(*component);
 }
 
 void Node::ThrowMissing(const std::type_info& type) const {

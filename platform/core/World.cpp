@@ -2,6 +2,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/Tree.h"
 
 World& World::Get() {
     static World& world = *new World;
@@ -11,6 +12,46 @@ World& World::Get() {
 World::World() {
     root.isActive_ = true;
 }
+
+namespace Tree {
+
+Node& Root() {
+    return World::Get().root;
+}
+
+void OpenBuild() {
+    ++World::Get().buildDepth;
+}
+
+void CloseBuild() {
+    if (--World::Get().buildDepth == 0) World::Get().RunDueHooks();
+}
+
+void RequestHooks(Component& component) {
+    World::Get().RequestHooks(component);
+}
+
+void Doom(Node& node) {
+    World::Get().doomedNodes.emplace_back(&node);
+}
+
+void Doom(Component& component) {
+    World::Get().doomedComponents.emplace_back(&component);
+}
+
+void Bury(std::unique_ptr<Object> object) {
+    World::Get().graveyard.push_back(std::move(object));
+}
+
+void AddUnstarted(Component& component) {
+    World::Get().unstarted.emplace_back(&component);
+}
+
+void AddRunning(Component& component) {
+    World::Get().running.emplace_back(&component);
+}
+
+}  // namespace Tree
 
 void World::RequestHooks(Component& component) {
     if (buildDepth > 0) {

@@ -1,4 +1,5 @@
-// The state behind the object tree and the frame loop. Nothing outside platform/core includes it.
+// The state behind the object tree and the frame loop. Nothing outside platform/core includes it: nodes and components
+// reach it through Tree.h.
 #pragma once
 
 #include "platform/core/Component.h"

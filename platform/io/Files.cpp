@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 
+#include "platform/data/Encoding.h"
 #include "platform/data/Text.h"
 
 namespace Files {
@@ -69,33 +70,16 @@ std::optional<DateTime> ModifiedUtc(const Path& path) {
 // What the file system takes: a step of at most 255 bytes, a whole path of at most 4095.
 constexpr std::size_t kLongestStep = 255, kLongestPath = 4095;
 
-// Well-formed UTF-8 without a backslash, a control character, or a character that is invisible or turns the text
-// around, so that a name reads on screen as it is on the disk.
+// A character that would make a name read on screen otherwise than it is on the disk: a control character, a
+// backslash, or one that is invisible or turns the text around.
+bool IsMisleading(char32_t point) {
+    return point < 0x20 || point == '\\' || (point >= 0x7F && point < 0xA0) || point == 0x061C || point == 0x200B ||
+           point == 0x200E || point == 0x200F || (point >= 0x202A && point <= 0x202E) ||
+           (point >= 0x2060 && point <= 0x2069) || point == 0xFEFF || point == 0xFFFE || point == 0xFFFF;
+}
+
 bool IsPlainText(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    for (std::size_t at = 0; at < text.size();) {
-        const unsigned char lead = bytes[at];
-        const int length = lead < 0x80                   ? 1
-                           : lead >= 0xC2 && lead < 0xE0 ? 2
-                           : lead >= 0xE0 && lead < 0xF0 ? 3
-                           : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                         : 0;
-        if (length == 0 || at + length > text.size()) return false;
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        for (int i = 1; i < length; ++i) {
-            if ((bytes[at + i] & 0xC0) != 0x80) return false;
-            point = point << 6 | (bytes[at + i] & 0x3F);
-        }
-        at += length;
-        constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-        const bool isOdd = point < kShortest[length] || point > 0x10FFFF || (point >= 0xD800 && point < 0xE000) ||
-                           point < 0x20 || point == '\\' || (point >= 0x7F && point < 0xA0) || point == 0x061C ||
-                           point == 0x200B || point == 0x200E || point == 0x200F ||
-                           (point >= 0x202A && point <= 0x202E) || (point >= 0x2060 && point <= 0x2069) ||
-                           point == 0xFEFF || point == 0xFFFE || point == 0xFFFF;
-        if (isOdd) return false;
-    }
-    return true;
+    return Encoding::IsUtf8(text) && std::ranges::none_of(Text::CodePoints(text), IsMisleading);
 }
 
 }  // namespace

@@ -152,6 +152,7 @@ private:
 
 std::mutex storeMutex;
 std::shared_ptr<Store> openStore;
+std::atomic<int> generation = 0;
 
 std::shared_ptr<Store> Open() {
     std::lock_guard lock(storeMutex);
@@ -214,6 +215,7 @@ void DeleteKey(std::string_view key) {
 
 void DeleteAll() {
     Open()->Change([](Json& values) { values = Json::Object(); });
+    ++generation;
 }
 
 bool Save() {
@@ -240,6 +242,11 @@ Batch::~Batch() {
 void Close() {
     std::lock_guard lock(storeMutex);
     openStore.reset();
+    ++generation;
+}
+
+int Generation() {
+    return generation;
 }
 
 }  // namespace Prefs

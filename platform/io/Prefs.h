@@ -46,4 +46,8 @@ bool WasDamaged();
 // Saves and forgets; the next use reads the file again.
 void Close();
 
+// Changes whenever what the settings held may be gone: at `Close` and `DeleteAll`. A copy kept elsewhere of what was
+// read drops when it has changed.
+int Generation();
+
 }  // namespace Prefs

@@ -2,6 +2,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/AlertPanel.h"
+#include "app/core/scene/FixedWaits.h"
 #include "app/core/scene/Overlay.h"
 #include "framework/Debug.h"
 #include "platform/animation/Tween.h"
@@ -45,6 +46,8 @@ Node& PopupPanel::Show(const Layout& panel, Action callback) {
         Dim(true, 0, kPushTime);
     } else {
         FadeOut(stack_.back().popup, kPushTime);
+        // A popup over another waits for the one below to fade out first.
+        FixedWaits::Note(kPushTime);
     }
     stack_.push_back({popup, std::move(callback)});
     GuardFor(delay + kPushTime);

@@ -1,5 +1,6 @@
 #include "app/core/services/SystemOpener.h"
 
+#include "app/core/Message.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "platform/data/Url.h"
 #include "platform/host/Clipboard.h"
@@ -28,6 +29,16 @@ bool Share(const std::string& text, const std::string& url) {
     if (Desktop::Share(text, url)) return true;
     CommonPopupManager::ShowSmallPopupMessage(Message::OpenerShareCopied);
     return false;
+}
+
+Task AskToOpen(std::string url, Action then) {
+    const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
+    // One address, handed over as it is: never through a shell.
+    if (answer == CommonPopupManager::Answer::Left) {
+        Open(url, std::move(then));
+    } else if (then) {
+        then();
+    }
 }
 
 void TellNotOpened(const std::string& url, Action then) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/Event.h"
+#include "platform/core/Task.h"
 
 namespace Message {
 
@@ -25,6 +26,9 @@ namespace SystemOpener {
 bool Open(const std::string& url, Action then = {});
 /// Offers the text and address in a new mail; when no mail program opens, says that they have been copied.
 bool Share(const std::string& text, const std::string& url);
+/// Asks whether to leave for the browser, and opens `url` on a yes. `then` runs once that is over, either way: at
+/// once on a no, and otherwise as `Open` runs it.
+Task AskToOpen(std::string url, Action then = {});
 /// Says that a page could not be opened, where another layer tried.
 void TellNotOpened(const std::string& url, Action then = {});
 

@@ -35,15 +35,6 @@ void DailyFreeGStoryInfoDto::Read(const Json& row) {
     row.Optional("play_mode", playMode);
 }
 
-void DailyFreeChapterInfoDto::Read(const Json& row) {
-    row.Required("display_flag", displayFlag);
-    row.Required("chapter_id", chapterId);
-    row.Required("scenario_id", scenarioId);
-    row.Required("chapter_name", chapterName);
-    row.Required("chapter_clear_type", chapterClearType);
-    isContinueFlag = row.At("is_continue_flag").AsBool();
-}
-
 TaskOf<bool> DailyFreeDao::Using(Json sendDic) {
     isDone = false;
     gStoryinfo.reset();
@@ -61,7 +52,7 @@ TaskOf<bool> DailyFreeDao::Using(Json sendDic) {
         if (const Json& list = data["chapter_info"]; list.HasValue()) {
             chapters.reserve(list.Members().size());  // throws for anything but an object
             for (const auto& [sortNo, row] : list.Members()) {
-                DailyFreeChapterInfoDto& chapter = chapters.emplace_back(row.To<DailyFreeChapterInfoDto>());
+                OfferChapterDto& chapter = chapters.emplace_back(row.To<OfferChapterDto>());
                 chapter.sortNo = sortNo;
             }
         }

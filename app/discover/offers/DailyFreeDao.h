@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/discover/offers/OfferChapterDto.h"
 #include "engine/player/PlayMode.h"
 #include "platform/core/Task.h"
 #include "platform/data/Json.h"
@@ -27,17 +28,6 @@ struct DailyFreeGStoryInfoDto {
     ScriptEngine::E_PlayMode playMode = ScriptEngine::E_PlayMode::normal;
 };
 
-struct DailyFreeChapterInfoDto {
-    void Read(const Json& row);
-
-    int displayFlag = 0;  // 0: not listed
-    int chapterId = 0, scenarioId = 0;
-    std::string chapterName;
-    int chapterClearType = 0;  // 1: read to the end
-    std::string sortNo;        // the member's name in the reply
-    bool isContinueFlag = false;
-};
-
 class DailyFreeDao {
 public:
     /// Takes {"m_daily_free_id": id}. True when this call's reply was read; the records are then its own. After a
@@ -45,7 +35,7 @@ public:
     static TaskOf<bool> Using(Json sendDic);
 
     static inline bool isDone = false;
-    static inline std::vector<DailyFreeChapterInfoDto> chapterInfoList;
+    static inline std::vector<OfferChapterDto> chapterInfoList;
     static inline std::optional<DailyFreeInfoDto> dailyFreeInfo;
     static inline std::optional<DailyFreeGStoryInfoDto> gStoryinfo;
     static inline int checkResult = 0;  // 0: nothing to offer

@@ -171,7 +171,7 @@ void DailyFreePopup::SetStoryTab() {
     Node& tab = Find(kStoryTab);
     Node& grid = tab.Find("StoryGrid");
     grid.DestroyChildren();
-    for (const DailyFreeChapterInfoDto& chapter : DailyFreeDao::chapterInfoList) CreateEpisodeButton(grid, chapter);
+    for (const OfferChapterDto& chapter : DailyFreeDao::chapterInfoList) CreateEpisodeButton(grid, chapter);
     tab.Find("EpisodeButtonBase").SetActive(false);
 
     auto& arranger = grid.Get<Grid>();
@@ -184,7 +184,7 @@ void DailyFreePopup::SetStoryTab() {
 }
 
 // A chapter whose sort number is not a whole number cannot take its place among the others and is left out.
-void DailyFreePopup::CreateEpisodeButton(Node& grid, const DailyFreeChapterInfoDto& chapter) {
+void DailyFreePopup::CreateEpisodeButton(Node& grid, const OfferChapterDto& chapter) {
     if (chapter.displayFlag == 0) return;
     const std::optional<int> sortNo = Text::TryParseInt(chapter.sortNo);
     if (!sortNo) return;

@@ -44,7 +44,7 @@ private:
     Task LoadTask(int dailyFreeId);
     void SetInformation();
     void SetStoryTab();
-    void CreateEpisodeButton(Node& grid, const struct DailyFreeChapterInfoDto& chapter);
+    void CreateEpisodeButton(Node& grid, const struct OfferChapterDto& chapter);
     void EffectStep();
     Task ShowEffect();
     void EffectEnd();

@@ -43,16 +43,6 @@ std::string RandomFreeGStoryInfoDto::CharaImg() const {
     return MasterDao::SetPathUrl(charaImg, Key::m_random_free_chara, MasterDao::SUB_KEY::image_file_name);
 }
 
-void RandomFreeChapterInfoDto::Read(const Json& row) {
-    (void)row.Members();  // anything but an object is unreadable
-    row.Required("display_flag", displayFlag);
-    row.Required("chapter_id", chapterId);
-    row.Required("scenario_id", scenarioId);
-    row.Required("chapter_name", chapterName);
-    row.Required("chapter_clear_type", chapterClearType);
-    isContinueFlag = row.At("is_continue_flag").AsBool();
-}
-
 void RandomFreeDiscountGstoryInfoDto::Read(const Json& row) {
     if (!row.IsObject()) return;
     row.Required("m_exchange_get_item_id", exchangeGetItemId);
@@ -76,7 +66,7 @@ TaskOf<bool> RandomFreeDao::Using(Json sendDic) {
         if (!data.IsObject()) return;
         if (data["random_free_info"].HasValue()) info = data.Get<RandomFreeInfoDto>("random_free_info");
         if (data["gstory_info"].HasValue()) story = data.Get<RandomFreeGStoryInfoDto>("gstory_info");
-        if (data["chapter_info"].HasValue()) chapter = data.Get<RandomFreeChapterInfoDto>("chapter_info");
+        if (data["chapter_info"].HasValue()) chapter = data.Get<OfferChapterDto>("chapter_info");
         if (data["discount_gstory_info"].HasValue()) {
             sale = data.Get<RandomFreeDiscountGstoryInfoDto>("discount_gstory_info");
         }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/discover/offers/OfferChapterDto.h"
 #include "engine/player/PlayMode.h"
 #include "platform/core/Task.h"
 #include "platform/data/Json.h"
@@ -28,16 +29,6 @@ struct RandomFreeGStoryInfoDto {
     ScriptEngine::E_PlayMode playMode = ScriptEngine::E_PlayMode::normal;
 };
 
-struct RandomFreeChapterInfoDto {
-    void Read(const Json& row);
-
-    int displayFlag = 0, chapterId = 0, scenarioId = 0;
-    std::string chapterName;
-    int chapterClearType = 0;
-    std::optional<std::string> sortNo;  // never sent
-    bool isContinueFlag = false;
-};
-
 struct RandomFreeDiscountGstoryInfoDto {
     void Read(const Json& row);
 
@@ -56,7 +47,7 @@ public:
     static TaskOf<bool> Using(Json sendDic);
 
     static inline bool isDone = false;
-    static inline std::optional<RandomFreeChapterInfoDto> chapterInfo;
+    static inline std::optional<OfferChapterDto> chapterInfo;
     static inline std::optional<RandomFreeInfoDto> randomFreeInfo;
     static inline std::optional<RandomFreeGStoryInfoDto> gStoryinfo;
     static inline std::optional<RandomFreeDiscountGstoryInfoDto> discountGstoryinfo;

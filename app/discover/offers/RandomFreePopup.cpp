@@ -113,7 +113,7 @@ void RandomFreePopup::AfterHaveStoryPopup(int randomFreeId, int randomFreeStoryI
 void RandomFreePopup::SetInformation() {
     const RandomFreeInfoDto& info = *RandomFreeDao::randomFreeInfo;
     const RandomFreeGStoryInfoDto& story = *RandomFreeDao::gStoryinfo;
-    const RandomFreeChapterInfoDto& chapter = *RandomFreeDao::chapterInfo;
+    const OfferChapterDto& chapter = *RandomFreeDao::chapterInfo;
     charaId = story.charaId;
     titleId = story.titleId;
     gstoryId = story.gstoryId;

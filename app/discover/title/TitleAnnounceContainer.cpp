@@ -12,6 +12,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
 #include "app/discover/title/TitleMovie.h"
+#include "app/home/blocks/IHomeBanner.h"
 #include "app/home/data/HomeDao.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -143,22 +144,8 @@ void TitleAnnounceContainer::ShowBanner() {
     Find<Carousel>("BannerGrid").Fill(banners_.size(), [&](Node& item, int index) {
         const Row<MTitleAnnounceBannerDto>& banner = banners_[index];
         item.Get<Button>().onTap.Set(Bind(&TitleAnnounceContainer::OnTapBanner, banner));
-        StartTask(LoadPicture(item, banner->ImgUrl()));
+        StartTask(IHomeBanner::ShowFramedPicture(item, banner->ImgUrl()));
     });
-}
-
-Task TitleAnnounceContainer::LoadPicture(Ref<Node> banner, std::string url) {
-    const TexturePtr texture = co_await CommonWebRequest::Texture(url);
-    if (!texture || !banner) co_return;
-    // A picture of the standard proportion fills the frame; any other is shown whole.
-    const double ratio = static_cast<double>(texture->Width()) / texture->Height();
-    const bool isStandard = ratio >= 1.78 && ratio <= 1.79;
-    banner->Find("Loading").SetActive(false);
-    banner->Find("Texture").SetActive(isStandard);
-    banner->Find("Texture480Container").SetActive(!isStandard);
-    const char* path = isStandard ? "Texture" : "Texture480Container/Texture";
-    banner->Find<Picture>(path).texture = texture;
-    banner->Find<TweenAlpha>(path).Restart();
 }
 
 Rows<MTitleAnnounceBannerDto> TitleAnnounceContainer::BannerSort(const Rows<MTitleAnnounceBannerDto>& list,

@@ -34,7 +34,6 @@ private:
     Task DownloadMovie(std::string movieUrl);
     void movieActive();
     void ClearBanners();
-    Task LoadPicture(Ref<Node> banner, std::string url);
     void OnTapBanner(Row<MTitleAnnounceBannerDto> banner);
 
     int titleId_ = 1;

@@ -6,11 +6,7 @@
 
 namespace {
 
-// A number, a text of digits, or null for 0; a text or null for an empty text.
-int Amount(const Json& row, std::string_view key) {
-    return row[key].HasValue() ? row[key].ToInt() : 0;
-}
-
+// A text, or null for an empty text.
 std::string Words(const Json& row, std::string_view key) {
     return row[key].HasValue() ? row[key].AsString() : std::string();
 }
@@ -35,19 +31,19 @@ TaskOf<bool> Fetch(const char* path, const char* key, std::vector<Dto>& list, bo
 }  // namespace
 
 void PointHistoryDto::Read(const Json& row) {
-    type = Amount(row, "type");
-    data = Amount(row, "data");
-    freePoint = Amount(row, "free_point");
-    chargePoint = Amount(row, "charge_point");
+    type = row.Get<int>("type", 0);
+    data = row.Get<int>("data", 0);
+    freePoint = row.Get<int>("free_point", 0);
+    chargePoint = row.Get<int>("charge_point", 0);
     date = Words(row, "date");
     name = Words(row, "name");
 }
 
 void HeartHistoryDto::Read(const Json& row) {
-    type = Amount(row, "type");
-    data = Amount(row, "data");
-    freeHeart = Amount(row, "heart_number");
-    chargeHeart = Amount(row, "charge_heart");
+    type = row.Get<int>("type", 0);
+    data = row.Get<int>("data", 0);
+    freeHeart = row.Get<int>("heart_number", 0);
+    chargeHeart = row.Get<int>("charge_heart", 0);
     date = Words(row, "date");
     name = Words(row, "name");
 }

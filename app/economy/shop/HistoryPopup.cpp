@@ -105,18 +105,7 @@ void HistoryPopup::SetPopupHeaderPoint() {
 
 void HistoryPopup::OnUpdate() {
     nowTime = nowTime.AddSeconds(Clock::DeltaTime());
-    const TimeSpan left = limitTime - nowTime;
-    auto& ticket = Find<Label>("ShopMenu/UnlimitedTicketLabel");
-    auto& remaining = Find<Label>("ShopMenu/RemainingTime");
-    if (hasRunningTicket && left >= TimeSpan()) {
-        ticket.SetText(Message::ShopHeaderUnlimitedTicket);
-        remaining.SetText(Format(Message::ShopHeaderUnlimitedTicketTime,
-                                 Format("{0:D2}", left.Days() * 24 + left.Hours()), Format("{0:D2}", left.Minutes()),
-                                 Format("{0:D2}", left.Seconds())));
-    } else {
-        ticket.SetText(Message::ShopHeaderNoUnlimitedTicket);
-        remaining.SetText("");
-    }
+    ShopPopup::ShowTicketTimeLeft(GetNode(), hasRunningTicket, limitTime - nowTime);
 }
 
 Task HistoryPopup::ShowTask() {

@@ -3,6 +3,7 @@
 
 #include "app/core/Message.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/TapAction.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/ShopDao.h"
@@ -20,25 +21,9 @@
 
 namespace {
 
-int IntOf(const Json& item, std::string_view key) {
-    const Json& value = item[key];
-    return value.HasValue() ? value.ToInt() : 0;
-}
-
 std::string TextOf(const Json& item, std::string_view key) {
     const Json& value = item[key];
     return value.IsString() ? value.AsString() : std::string();
-}
-
-bool FlagOf(const Json& item, std::string_view key) {
-    const Json& value = item[key];
-    return value.HasValue() && value.ToBool();
-}
-
-std::optional<DateTime> ParseDate(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    if (auto date = DateTime::TryParseExact(text, "yyyy-MM-dd HH:mm:ss")) return date;
-    return DateTime::TryParse(text);
 }
 
 std::string RowName(int index) {
@@ -49,14 +34,6 @@ std::string RowName(int index) {
 std::string PackName(bool isHeart, const Json& item) {
     const std::string name = TextOf(item, "name");
     return isHeart ? name + Message::HeartUnit : Format(Message::ShopPt, name);
-}
-
-void SetTap(Node& node, Action action) {
-    if (auto* button = node.TryGet<Button>()) {
-        button->onTap.Set(std::move(action));
-    } else {
-        node.GetOrAdd<TapArea>().onTap.Set(std::move(action));
-    }
 }
 
 // Rows are laid out in the order of their names: the rows by number, then the how-to and legal blocks, then the note.
@@ -89,17 +66,17 @@ void ShopPopup::CreatePackContainer(bool isHeart) {
     int index = 0;
     for (const Json& item : items) {
         const Json& limited = item["limited_item_info"];
-        if (FlagOf(item, "is_limited_item") && limited.IsObject() && limited.Size() > 0) {
+        if (item.Get<bool>("is_limited_item", false) && limited.IsObject() && limited.Size() > 0) {
             CreateLimiteditemContainer(isHeart, item, index++);
         }
-        if (FlagOf(item, "is_login_bonus_sale")) CreateLoginBonusSaleContainer(isHeart, item, index++);
+        if (item.Get<bool>("is_login_bonus_sale", false)) CreateLoginBonusSaleContainer(isHeart, item, index++);
     }
     for (const Json& item : items) {
-        if (FlagOf(item, "is_limited_item") || FlagOf(item, "is_login_bonus_sale")) continue;
+        if (item.Get<bool>("is_limited_item", false) || item.Get<bool>("is_login_bonus_sale", false)) continue;
         Node& row = Copy(table.GetNode(), isHeart ? "HeartItemBase" : "PointItemBase", index++);
         CreatePackRow(isHeart, row, item, index);
         SetBonusItemLabel(item, row);
-        rows[TextOf(item, "product_id")] = &row;
+        rows[ShopDao::ProductId(item)] = &row;
     }
     SetBonusItemNote(table.GetNode());
 
@@ -111,23 +88,23 @@ void ShopPopup::CreatePackContainer(bool isHeart) {
     if (Node* howTo = table.TryFind("X_HowToButton"); howTo && IsSmall()) howTo->SetActive(false);
     if (Node* howTo = table.TryFind("X_HowToButton"); howTo && !IsSmall()) {
         howTo->Find<Label>("Label").SetText(isHeart ? Message::ShopHowToHeart : Message::ShopHowToPoint);
-        SetTap(howTo->Find("Button"), isHeart ? Bind(&ShopPopup::OnHeartHelp) : Bind(&ShopPopup::OnPointHelp));
+        TapAction::Set(howTo->Find("Button"), isHeart ? Bind(&ShopPopup::OnHeartHelp) : Bind(&ShopPopup::OnPointHelp));
     }
     table.Reposition();
     isCreated = true;
 }
 
 void ShopPopup::CreatePackRow(bool isHeart, Node& row, const Json& item, int) {
-    const std::string productId = TextOf(item, "product_id");
-    SetTap(row.Find("BuyButton"),
-           isHeart ? Bind(&ShopPopup::OnTapHeart, productId) : Bind(&ShopPopup::OnTapPoint, productId));
+    const std::string productId = ShopDao::ProductId(item);
+    TapAction::Set(row.Find("BuyButton"),
+                   isHeart ? Bind(&ShopPopup::OnTapHeart, productId) : Bind(&ShopPopup::OnTapPoint, productId));
     row.Find<Label>("Name").SetText(PackName(isHeart, item));
     row.Find<Label>("BuyButton/Label").SetText(GetPrice(productId));
     SetFreeLabel(isHeart, item, row);
 }
 
 void ShopPopup::CreateLimiteditemContainer(bool isHeart, const Json& item, int index) {
-    const std::string productId = TextOf(item, "product_id");
+    const std::string productId = ShopDao::ProductId(item);
     const Json& info = item["limited_item_info"];
     isLimitedItemCount[productId] = true;
     Node& table = Find(isHeart ? "ShopMenu/ShopScroll/ScrollPanel/Lists/HeartContainer/Rows"
@@ -155,24 +132,25 @@ void ShopPopup::CreateLimiteditemContainer(bool isHeart, const Json& item, int i
 }
 
 void ShopPopup::CreateLoginBonusSaleContainer(bool isHeart, const Json& item, int index) {
-    const std::string productId = TextOf(item, "product_id");
+    const std::string productId = ShopDao::ProductId(item);
     Node& table = Find(isHeart ? "ShopMenu/ShopScroll/ScrollPanel/Lists/HeartContainer/Rows"
                                : "ShopMenu/ShopScroll/ScrollPanel/Lists/PointContainer/Rows");
     Node& row = Copy(table, isHeart ? "LoginBonusSaleHeartItemBase" : "LoginBonusSalePointItemBase", index);
-    SetTap(row.Find("BuyButton"),
-           isHeart ? Bind(&ShopPopup::OnTapHeart, productId) : Bind(&ShopPopup::OnTapPoint, productId));
+    TapAction::Set(row.Find("BuyButton"),
+                   isHeart ? Bind(&ShopPopup::OnTapHeart, productId) : Bind(&ShopPopup::OnTapPoint, productId));
     row.Find<Label>("Name").SetText(TextOf(item, "name"));
     row.Find<Label>("BuyButton/Label").SetText(GetPrice(productId));
-    SetTap(row.Find("Info"), IsSmall() ? Bind(&ShopPopup::OnTapLoginBonusSetCaption, TextOf(item, "caption_page"))
-                                       : Bind(&ShopPopup::OnTapLoginBonusSetDetail, TextOf(item, "webview_page")));
+    TapAction::Set(row.Find("Info"), IsSmall()
+                                         ? Bind(&ShopPopup::OnTapLoginBonusSetCaption, TextOf(item, "caption_page"))
+                                         : Bind(&ShopPopup::OnTapLoginBonusSetDetail, TextOf(item, "webview_page")));
     row.Find<Label>("Info/Label").SetText(Message::ShopLoginBonusSetDetial);
     (isHeart ? mHeartCreateContainer : mPointCreateContainer)[productId] = &row;
 }
 
 void ShopPopup::SetFreeLabel(bool isHeart, const Json& item, Node& row) {
-    const int free = IntOf(item, isHeart ? "free_heart" : "free_point");
-    const int sale = IntOf(item, isHeart ? "sale_heart" : "sale_point");
-    const int limit = IntOf(item, "limit_count");
+    const int free = item.Get<int>(isHeart ? "free_heart" : "free_point", 0);
+    const int sale = item.Get<int>(isHeart ? "sale_heart" : "sale_point", 0);
+    const int limit = item.Get<int>("limit_count", 0);
     const char* plus = isHeart ? Message::ShopPlusHeart : Message::ShopPlusPoint;
     auto& label = row.Find<Label>(isHeart ? "FreeHeart" : "FreePoint");
     const bool isSale = limit >= 1 && sale >= 1;
@@ -187,7 +165,7 @@ void ShopPopup::SetFreeLabel(bool isHeart, const Json& item, Node& row) {
 
 void ShopPopup::SetBonusItemLabel(const Json& item, Node& row) {
     Node& bonus = row.Find("BonusItem");
-    const int limit = IntOf(item, "limit_count"), count = IntOf(item, "bonus_item");
+    const int limit = item.Get<int>("limit_count", 0), count = item.Get<int>("bonus_item", 0);
     if (limit < 1 || count < 1) {
         bonus.SetActive(false);
         return;
@@ -248,7 +226,8 @@ void ShopPopup::SetSaleIcon(bool isHeart) {
         return;
     }
     for (const Json& item : isHeart ? ShopDao::MHeartItemList() : ShopDao::MPointItemList()) {
-        const bool isSale = IntOf(item, isHeart ? "sale_heart" : "sale_point") >= 1 && IntOf(item, "limit_count") >= 1;
+        const bool isSale =
+            item.Get<int>(isHeart ? "sale_heart" : "sale_point", 0) >= 1 && item.Get<int>("limit_count", 0) >= 1;
         icon.SetActive(isSale);
         if (isSale) return;
     }
@@ -264,10 +243,10 @@ void ShopPopup::CreateUnlimitedTicketContainer() {
     int index = 0;
     for (const Json& item : items) {
         Node& row = Copy(rows, "ItemBase", index++);
-        const std::string productId = TextOf(item, "product_id");
+        const std::string productId = ShopDao::ProductId(item);
         auto& buy = row.Find<Sprite>("BuyButton");
         if (item["ticket_buy_flag"].IsBool() && item["ticket_buy_flag"].AsBool()) {
-            SetTap(buy.GetNode(), Bind(&ShopPopup::OnTapUnlimitedTicket, productId));
+            TapAction::Set(buy.GetNode(), Bind(&ShopPopup::OnTapUnlimitedTicket, productId));
             row.Find("Mask").SetActive(false);
         } else {
             buy.color = *Color::Parse("#878787B5");
@@ -279,7 +258,7 @@ void ShopPopup::CreateUnlimitedTicketContainer() {
         row.Find<Label>("Name").SetText(Format(isLong ? "{0} ({1}h)" : "{0}\n({1}h)", name, hours));
         row.Find<Label>("BuyButton/Label").SetText(GetPrice(productId));
         row.Find<Label>("info/Label").SetText("Details");
-        SetTap(row.Find("info"), Bind(&ShopPopup::OnTapInfo, TextOf(item, "unlimited_info_url")));
+        TapAction::Set(row.Find("info"), Bind(&ShopPopup::OnTapInfo, TextOf(item, "unlimited_info_url")));
     }
     Node& placeholder = rows.Find("DefalutNoTicket");
     if (!items.empty()) {
@@ -298,7 +277,7 @@ void ShopPopup::CreateUnlimitedTicketContainer() {
     legal.Find("ButtonTorihikiHou").SetActive(false);
     legal.Find("ButtonKessaiHou").SetActive(false);
     rows.Find("X_HowToButton").SetActive(true);
-    SetTap(rows.Find("X_HowToButton/Button"), Bind(&ShopPopup::OnHowToUnlimitedTicket));
+    TapAction::Set(rows.Find("X_HowToButton/Button"), Bind(&ShopPopup::OnHowToUnlimitedTicket));
     rows.Find<Label>("X_HowToButton/Label").SetText("What's Unlimited\nReading Time?");
     table.Reposition();
     isCreatedUnlimitedTicket = true;

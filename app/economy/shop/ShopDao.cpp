@@ -35,6 +35,11 @@ void Url(const Json& data, std::string_view key, std::string& field) {
 
 }  // namespace
 
+std::string ShopDao::ProductId(const Json& item) {
+    const Json& value = item["product_id"];
+    return value.IsString() ? value.AsString() : std::string();
+}
+
 void ShopDao::Reset() {
     for (auto* list : {&mPointItemList, &mSubscribeItemList, &mHeartItemList, &mUnlimitedTicketItemList,
                        &mNewSubscriptionSelectInfo}) {

@@ -16,6 +16,8 @@ public:
     /// Everything reads as reset while it runs. A reply that cannot be read leads to the error scene.
     static Task Using();
     static void Reset();
+    /// The store's product id of a pack, ticket or plan record; empty when it has none.
+    static std::string ProductId(const Json& item);
 
     // The lists are the pack records as they came.
     static std::vector<Json>& MPointItemList() { return mPointItemList; }

@@ -2,6 +2,7 @@
 // behind More. Each sub-tab fetches its list again whenever it is chosen.
 #include "app/core/SessionData.h"
 #include "app/core/widgets/ListGrid.h"
+#include "app/core/widgets/TapAction.h"
 #include "app/economy/shop/HistoryDao.h"
 #include "app/economy/shop/ShopHistoryList.h"
 #include "app/economy/shop/ShopMessage.h"
@@ -104,14 +105,6 @@ size_t CountOf(TAB tab) {
     }
 }
 
-void SetTap(Node& node, Action action) {
-    if (auto* button = node.TryGet<Button>()) {
-        button->onTap.Set(std::move(action));
-    } else {
-        node.GetOrAdd<TapArea>().onTap.Set(std::move(action));
-    }
-}
-
 }  // namespace
 
 void BuildHistoryList(Node& container, TAB tab) {
@@ -176,10 +169,10 @@ Task ShopPopup::ShowHistoryTask() {
     Node& strip = Find("ShopMenu/TabPanel/HistoryTab");
     for (const Place& place : kPlaces) {
         const TAB tab = place.tab;
-        SetTap(strip.Find(place.button), Bind([this, tab] { StartTask(ChangeHistoryTab(tab)); }));
+        TapAction::Set(strip.Find(place.button), Bind([this, tab] { StartTask(ChangeHistoryTab(tab)); }));
     }
-    SetTap(Find("ShopMenu/Header/Tab/ShopTab"), Bind(&ShopPopup::OnShopTab));
-    SetTap(Find("ShopMenu/Header/Tab/HistoryTab"), Bind(&ShopPopup::OnHistoryTab));
+    TapAction::Set(Find("ShopMenu/Header/Tab/ShopTab"), Bind(&ShopPopup::OnShopTab));
+    TapAction::Set(Find("ShopMenu/Header/Tab/HistoryTab"), Bind(&ShopPopup::OnHistoryTab));
     for (TAB tab : {TAB::HISTORY, TAB::HEART_HISTORY, TAB::UNLIMITED_HISTORY, TAB::SUBSCRIBE_HISTORY}) {
         co_await FetchHistory(tab);
     }

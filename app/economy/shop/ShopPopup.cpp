@@ -9,6 +9,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/SceneName.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/TapAction.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
@@ -41,27 +42,21 @@
 
 REGISTER_COMPONENT(ShopPopup);
 
+std::optional<DateTime> ShopPopup::ParseDate(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    if (auto date = DateTime::TryParseExact(text, "yyyy-MM-dd HH:mm:ss")) return date;
+    return DateTime::TryParse(text);
+}
+
 using namespace SessionDataKey;
 using TAB = ShopPopup::TAB;
 
 namespace {
 
 constexpr float kTabSlide = 0.3f;
-constexpr char kDateFormat[] = "yyyy-MM-dd HH:mm:ss";
 
 const Color kPink = *Color::Parse("#CE5296FF"), kGrey = *Color::Parse("#9B9B9BFF"), kWhite = *Color::Parse("#FFFFFF"),
             kNavy = *Color::Parse("#0E1438"), kInactive = *Color::Parse("#878787B5");
-
-std::optional<DateTime> ParseDate(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    if (auto date = DateTime::TryParseExact(text, kDateFormat)) return date;
-    return DateTime::TryParse(text);
-}
-
-std::string TextOf(const Json& item, std::string_view key) {
-    const Json& value = item[key];
-    return value.IsString() ? value.AsString() : std::string();
-}
 
 std::string Digits(int number) {
     return std::to_string(number);
@@ -81,12 +76,7 @@ void SetText(Node& node, std::string_view path, std::string text) {
 }
 
 void OnTap(Node& node, std::string_view path, Action action) {
-    Node& button = node.Find(path);
-    if (auto* tap = button.TryGet<Button>()) {
-        tap->onTap.Set(std::move(action));
-    } else {
-        button.GetOrAdd<TapArea>().onTap.Set(std::move(action));
-    }
+    TapAction::Set(node.Find(path), std::move(action));
 }
 
 bool IsNewSubscription() {
@@ -396,7 +386,7 @@ void ShopPopup::OnDestroy() {
 Task ShopPopup::GetStoreInfo() {
     std::vector<std::string> itemList;
     const auto collect = [&itemList](const std::vector<Json>& items) {
-        for (const Json& item : items) itemList.push_back(TextOf(item, "product_id"));
+        for (const Json& item : items) itemList.push_back(ShopDao::ProductId(item));
     };
     collect(ShopDao::MPointItemList());
     collect(ShopDao::MSubscribeItemList());
@@ -528,13 +518,16 @@ void ShopPopup::SetUnlimitedTicket() {
 
 void ShopPopup::UnlimitedTicketCountDown() {
     nowTime = nowTime.AddSeconds(Clock::DeltaTime());
-    const TimeSpan left = limitTime - nowTime;
-    if (hasRunningTicket && left >= TimeSpan()) {
-        SetText(GetNode(), "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderUnlimitedTicket);
-        SetText(GetNode(), "ShopMenu/RemainingTime", TimeLeft(Message::ShopHeaderUnlimitedTicketTime, left));
+    ShowTicketTimeLeft(GetNode(), hasRunningTicket, limitTime - nowTime);
+}
+
+void ShopPopup::ShowTicketTimeLeft(Node& popup, bool isRunning, TimeSpan left) {
+    if (isRunning && left >= TimeSpan()) {
+        SetText(popup, "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderUnlimitedTicket);
+        SetText(popup, "ShopMenu/RemainingTime", TimeLeft(Message::ShopHeaderUnlimitedTicketTime, left));
     } else {
-        SetText(GetNode(), "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderNoUnlimitedTicket);
-        SetText(GetNode(), "ShopMenu/RemainingTime", "");
+        SetText(popup, "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderNoUnlimitedTicket);
+        SetText(popup, "ShopMenu/RemainingTime", "");
     }
 }
 

@@ -90,6 +90,10 @@ public:
     static std::string PriceIn(const std::map<std::string, Json>& products, const std::string& productId);
     /// The store's records of these products, asked for at most 19 at a time.
     static TaskOf<std::map<std::string, Json>> AskStorePrices(std::vector<std::string> productIds);
+    /// The header's reading ticket under "ShopMenu": its time left while it runs, else that none runs.
+    static void ShowTicketTimeLeft(Node& popup, bool isRunning, TimeSpan left);
+    /// A date and time as the server writes them; nothing for an empty or unreadable text.
+    static std::optional<DateTime> ParseDate(const std::string& text);
     /// The text of a limited offer's time left.
     static std::string SetEndLimitedItemTime(const DateTime& now, const DateTime& end);
     /// The amount column of a history row; empty where the row keeps its design's text.

@@ -6,6 +6,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/TapAction.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/ShopDao.h"
@@ -37,19 +38,9 @@ bool IsNewSubscription() {
     return FunctionDao::Singleton().isEnableNewSubscription();
 }
 
-std::string TextOf(const Json& item, std::string_view key) {
-    const Json& value = item[key];
-    return value.IsString() ? value.AsString() : std::string();
-}
-
 // Replaces whatever the control did before, so that a rebuilt tab runs each action once.
 void OnTap(Node& node, std::string_view path, Action action) {
-    Node& control = path.empty() ? node : node.Find(path);
-    if (auto* button = control.TryGet<Button>()) {
-        button->onTap.Set(std::move(action));
-    } else {
-        control.GetOrAdd<TapArea>().onTap.Set(std::move(action));
-    }
+    TapAction::Set(path.empty() ? node : node.Find(path), std::move(action));
 }
 
 void SetText(Node& node, std::string_view path, const std::string& text) {
@@ -296,7 +287,7 @@ void ShopPopup::SetSubscriptionPurchaseButton(Node& buyOldPlan, Node& buyNewPlan
     for (const Json& plan : ShopDao::MSubscribeItemList()) {
         const Json& type = plan["type"];
         const bool isOld = !type.HasValue() || type.ToInt() == static_cast<int>(SubscribeItemType::OLD);
-        const std::string productId = TextOf(plan, "product_id");
+        const std::string productId = ShopDao::ProductId(plan);
         if (isOld && !isOldDone) {
             SetText(buyOldPlan, "BuyButton/Label", Format(Message::ShopCourseAdmissionOld, GetPrice(productId)));
             OnTap(buyOldPlan, "BuyButton", Bind(&ShopPopup::OnTapSubscribe, productId));
@@ -320,7 +311,7 @@ void ShopPopup::CreateOldSubscribeLayout() {
     for (const Json& plan : ShopDao::MSubscribeItemList()) {
         const Json& type = plan["type"];
         if (type.HasValue() && type.ToInt() != static_cast<int>(SubscribeItemType::OLD)) continue;
-        const std::string productId = TextOf(plan, "product_id");
+        const std::string productId = ShopDao::ProductId(plan);
         head.SetActive(true);
         SetText(head, "BuyButton/Label", Format(Message::ShopCourseAdmission, GetPrice(productId)));
         OnTap(head, "BuyButton", Bind(&ShopPopup::OnTapSubscribe, productId));

@@ -4,6 +4,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/widgets/TapAction.h"
 #include "app/economy/shop/ShopDao.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/subscription/SubscribeHistoryDao.h"
@@ -35,20 +36,6 @@ constexpr float kFadeIn = 0.3f;
 // Behind a balloon's purple text.
 const Color kLilac = *Color::Parse("#EEE6FA");
 
-std::string TextOf(const Json& item, std::string_view key) {
-    const Json& value = item[key];
-    return value.IsString() ? value.AsString() : std::string();
-}
-
-// Replaces whatever the control did before.
-void OnTap(Node& control, Action action) {
-    if (auto* button = control.TryGet<Button>()) {
-        button->onTap.Set(std::move(action));
-    } else {
-        control.GetOrAdd<TapArea>().onTap.Set(std::move(action));
-    }
-}
-
 void SetText(Node& node, std::string_view path, const std::string& text) {
     node.Find<Label>(path).SetText(text);
 }
@@ -79,7 +66,7 @@ Task ShopSubscriptionPopup::ShowTask() {
 
 Task ShopSubscriptionPopup::GetStoreInfo() {
     std::vector<std::string> productIds;
-    for (const Json& plan : ShopDao::MSubscribeItemList()) productIds.push_back(TextOf(plan, "product_id"));
+    for (const Json& plan : ShopDao::MSubscribeItemList()) productIds.push_back(ShopDao::ProductId(plan));
     for (auto& [id, record] : co_await ShopPopup::AskStorePrices(std::move(productIds))) {
         mProductMap.try_emplace(id, record);
     }
@@ -111,18 +98,18 @@ void ShopSubscriptionPopup::SetSubscribeContainer() {
     buyNew.SetActive(true);
     PaintNewPlanRow(buyNew);
     SetText(howTo, "Button/Label", Message::ShopHowToSubscrive);
-    OnTap(howTo.Find("Button"), Bind(&ShopSubscriptionPopup::OnWhatSubscribe));
+    TapAction::Set(howTo.Find("Button"), Bind(&ShopSubscriptionPopup::OnWhatSubscribe));
 
     // The bonuses are shown, not chosen, here: the choice comes with joining.
     WriteBonusTexts(buyNew.Find("Texture"), SubscriptionSelectInfo::ReadAll(ShopDao::MNewSubscriptionSelectInfo()));
     for (const Json& plan : ShopDao::MSubscribeItemList()) {
         const Json& type = plan["type"];
-        const std::string productId = TextOf(plan, "product_id");
+        const std::string productId = ShopDao::ProductId(plan);
         const std::string price = GetPrice(productId);
         if (!type.HasValue() || type.ToInt() != static_cast<int>(ShopPopup::SubscribeItemType::NEW)) continue;
         SetText(buyNew, "BuyButton/Label", Format(Message::ShopCourseAdmissionNew, price));
-        OnTap(buyNew.Find("BuyButton"),
-              Bind(&ShopSubscriptionPopup::OnTapNewSubscribe, productId, ShopDao::MNewSubscriptionSelectInfo(), price));
+        TapAction::Set(buyNew.Find("BuyButton"), Bind(&ShopSubscriptionPopup::OnTapNewSubscribe, productId,
+                                                      ShopDao::MNewSubscriptionSelectInfo(), price));
         break;
     }
 
@@ -207,8 +194,8 @@ void ShopSubscriptionSelectPopup::SetSelectButton(Node& iconObject, const std::s
                                                   int subscriptionSelectId, int subscriptionSelectType,
                                                   const std::string& displayName) {
     iconObject.SetActive(true);
-    OnTap(iconObject.Find("Tap"),
-          Bind(&ShopSubscriptionSelectPopup::OnSelectItem, productId, subscriptionSelectId, subscriptionSelectType));
+    TapAction::Set(iconObject.Find("Tap"), Bind(&ShopSubscriptionSelectPopup::OnSelectItem, productId,
+                                                subscriptionSelectId, subscriptionSelectType));
     SetText(iconObject, "Tap/Label", Message::ShopSubscriptionSelectItemTap);
     SetText(iconObject, "Item", displayName);
 }
@@ -241,7 +228,8 @@ void ShopSubscriptionConfirmPopup::ShowPopup(const std::string& productId, int s
     SetText(
         GetNode(), "SelectItem",
         Format(Message::ShopSubscriptionConfirmTypeLabel, SubscriptionSelectInfo::KindName(subscriptionSelectType)));
-    OnTap(Find("YesButton"), Bind(&ShopSubscriptionConfirmPopup::OnTapSubscribe, productId, subscriptionSelectId));
+    TapAction::Set(Find("YesButton"),
+                   Bind(&ShopSubscriptionConfirmPopup::OnTapSubscribe, productId, subscriptionSelectId));
 }
 
 // The store's purchase page would follow; this version charges and grants nothing, and says so.
@@ -269,7 +257,7 @@ void ShopSubscriptionChangeConfirmPopup::ShowPopup(int subscriptionSelectId, int
     // A member who never chose has no kind to name.
     SetText(GetNode(), "SelectItem1", SubscriptionSelectInfo::KindName(beforeSelectBonusType));
     SetText(GetNode(), "SelectItem2", SubscriptionSelectInfo::KindName(afterSelectBonusType));
-    OnTap(Find("YesButton"), Bind(&ShopSubscriptionChangeConfirmPopup::OnTapChange, subscriptionSelectId));
+    TapAction::Set(Find("YesButton"), Bind(&ShopSubscriptionChangeConfirmPopup::OnTapChange, subscriptionSelectId));
 }
 
 void ShopSubscriptionChangeConfirmPopup::OnTapChange(int subscriptionSelectId) {

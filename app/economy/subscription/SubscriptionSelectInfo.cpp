@@ -6,26 +6,17 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
-namespace {
-
-int IntOf(const Json& record, std::string_view key) {
-    const Json& value = record[key];
-    return value.HasValue() ? value.ToInt() : 0;
-}
-
-}  // namespace
-
 SubscriptionSelectInfo SubscriptionSelectInfo::Read(const Json& record) {
     SubscriptionSelectInfo info;
     if (!record.IsObject()) return info;
-    info.subscriptionSelectId = IntOf(record, "subscription_select_id");
-    info.type = IntOf(record, "type");
-    info.chargePoint = IntOf(record, "charge_point");
-    info.freePoint = IntOf(record, "free_point");
-    info.bonusPoint = IntOf(record, "bonus_point");
-    info.chargeHeart = IntOf(record, "charge_heart");
-    info.freeHeart = IntOf(record, "free_heart");
-    info.bonusHeart = IntOf(record, "bonus_heart");
+    info.subscriptionSelectId = record.Get<int>("subscription_select_id", 0);
+    info.type = record.Get<int>("type", 0);
+    info.chargePoint = record.Get<int>("charge_point", 0);
+    info.freePoint = record.Get<int>("free_point", 0);
+    info.bonusPoint = record.Get<int>("bonus_point", 0);
+    info.chargeHeart = record.Get<int>("charge_heart", 0);
+    info.freeHeart = record.Get<int>("free_heart", 0);
+    info.bonusHeart = record.Get<int>("bonus_heart", 0);
     return info;
 }
 

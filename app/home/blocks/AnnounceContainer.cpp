@@ -47,19 +47,8 @@ void AnnounceContainer::setBanner(int homeLayoutId, const Rows<MAnnounceBannerDt
     Find<Carousel>("BannerGrid").Fill(banners.size(), [&](Node& item, int index) {
         const auto& banner = banners[index];
         BindItem(item, banner, E_HomeLayoutType::bannerLayoutType, Bind(&AnnounceContainer::OnTapBanner, banner));
-        StartTask(LoadPicture(item, banner->ImgUrl()));
+        StartTask(ShowFramedPicture(item, banner->ImgUrl()));
     });
-}
-
-Task AnnounceContainer::LoadPicture(Ref<Node> banner, std::string url) {
-    const TexturePtr texture = co_await CommonWebRequest::Texture(url);
-    if (!texture) co_return;
-    // One of the standard proportions fills the frame; any other is shown whole.
-    const double ratio = static_cast<double>(texture->Width()) / texture->Height();
-    const bool isStandard = ratio >= 1.78 && ratio <= 1.79;
-    banner->Find("Texture").SetActive(isStandard);
-    banner->Find("Texture480Container").SetActive(!isStandard);
-    RevealPicture(*banner, texture, isStandard ? "Texture" : "Texture480Container/Texture");
 }
 
 void AnnounceContainer::OnTapBanner(Row<MAnnounceBannerDto> banner) {

@@ -9,7 +9,6 @@ public:
     void setBanner(int homeLayoutId, const Rows<MAnnounceBannerDto>& bannerList);
 
 private:
-    Task LoadPicture(Ref<Node> banner, std::string url);
     void OnTapBanner(Row<MAnnounceBannerDto> banner);
     void SendTabBannerInfo(int abtestId, const std::string& imageName);
 };

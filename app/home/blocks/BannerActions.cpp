@@ -1,9 +1,7 @@
 #include "app/home/blocks/BannerActions.h"
 
-#include "app/core/Message.h"
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
-#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/SystemOpener.h"
 #include "app/data/logs/EventLogDao.h"
@@ -56,11 +54,6 @@ void OpenByWord(const std::string& word) {
     }
 }
 
-Task OpenInBrowser(std::string url) {
-    const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
-    if (answer == CommonPopupManager::Answer::Left) SystemOpener::Open(url);
-}
-
 void OpenDailyFree() {
     const Row<DailyFreeDto> offer = HomeDao::mDailyFree;
     const int id =
@@ -100,7 +93,7 @@ void BannerActions::Run(int actionType, const std::string& actionData, const std
         case kStoryDetail:
             if (id) HomeSceneController::ShowPopupStoryDetail(*id, EventLogDao::ROUTE_BANNER);
             break;
-        case kBrowser: Scene::StartTask(OpenInBrowser(text)); break;
+        case kBrowser: Scene::StartTask(SystemOpener::AskToOpen(text)); break;
         case kWebView: WebViewPopup::Show(text); break;
         case kList:
             if (openList) openList();

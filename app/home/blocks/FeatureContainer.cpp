@@ -4,7 +4,6 @@
 #include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
-#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/SystemOpener.h"
 #include "app/core/utility/LazyLoadTexture.h"
@@ -74,11 +73,6 @@ void OpenByWord(const std::string& word) {
     }
 }
 
-Task OpenInBrowser(std::string url) {
-    const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
-    if (answer == CommonPopupManager::Answer::Left) SystemOpener::Open(url);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(FeatureContainer);
@@ -145,7 +139,7 @@ void FeatureContainer::ShowPopupSeeMore(Rows<MFeatureListDto> list, std::string 
                 HomeSceneController::ShowPopupStoryDetail(*id, EventLogDao::ROUTE_BANNER);
             }
             return;
-        case 5: StartTask(OpenInBrowser(text)); return;
+        case 5: StartTask(SystemOpener::AskToOpen(text)); return;
         case 6: WebViewPopup::Show(text); return;
         case 7: return OpenByWord(text);
         default: return;

@@ -1,5 +1,6 @@
 #include "app/home/blocks/IHomeBanner.h"
 
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "platform/animation/Tween.h"
@@ -46,4 +47,14 @@ void IHomeBanner::RevealPicture(Node& item, TexturePtr texture, std::string_view
     // A list may have parked the item while the picture was on its way.
     if (item.IsParked()) picture.GiveBack();
     item.Find<TweenAlpha>(path).Restart();
+}
+
+Task IHomeBanner::ShowFramedPicture(Ref<Node> banner, std::string url) {
+    const TexturePtr texture = co_await CommonWebRequest::Texture(url);
+    if (!texture || !banner) co_return;
+    const double ratio = static_cast<double>(texture->Width()) / texture->Height();
+    const bool isStandard = ratio >= 1.78 && ratio <= 1.79;
+    banner->Find("Texture").SetActive(isStandard);
+    banner->Find("Texture480Container").SetActive(!isStandard);
+    RevealPicture(*banner, texture, isStandard ? "Texture" : "Texture480Container/Texture");
 }

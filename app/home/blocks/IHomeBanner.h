@@ -12,6 +12,9 @@ public:
 
     /// Hides the "Loading" of `item` and fades the picture in, the piece `ItemPicture` by default.
     static void RevealPicture(Node& item, TexturePtr texture, std::string_view path = "Texture");
+    /// Fetches an announce banner's picture. One of the standard proportion fills its frame "Texture"; any other is
+    /// shown whole in "Texture480Container".
+    static Task ShowFramedPicture(Ref<Node> banner, std::string url);
 
 protected:
     /// Fills the piece `BlockHeader`.

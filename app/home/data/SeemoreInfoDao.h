@@ -2,7 +2,7 @@
 // `HomeDao`'s.
 #pragma once
 
-#include "app/home/data/HomeLayoutTables.h"
+#include "app/home/tabs/HomeTabTables.h"
 #include "platform/core/Task.h"
 
 class SeemoreInfoDao {
@@ -10,11 +10,6 @@ public:
     /// Takes "layout_id" with "layout_type" or "group_id", and "popup_id". It ends after a failure with nothing added.
     static Task Using(Json sendDic);
 
-    // What the last reply that carried each brought.
-    static inline std::optional<MHomeLayoutDao> mHomeLayoutDao;
-    static inline std::optional<MHomeLayoutBannerDao> mHomeLayoutBannerDao, mHomeScenarioChoiceBannerDao;
-    static inline std::optional<MAnnounceBannerDao> mAnnounceBannerDao;
-    static inline std::optional<MMorePopupHeaderDao> mMorePopupHeaderDao;
-    static inline std::optional<MFeatureGroupDao> mFeatureGroupDao;
-    static inline std::optional<MFeatureListDao> mFeatureListDao;
+    /// What the last reply that carried each brought.
+    static inline HomeTabTables tables;
 };

@@ -56,6 +56,17 @@ void HomeTabTables::TakeScenarioChoices(const Json& block, std::string_view key)
     Take<MHomeLayoutBannerDao>(block, key, mHomeScenarioChoiceBannerDao, nullptr);
 }
 
+void HomeTabTables::TakeCommon(const Json& block, std::string_view announceKey) {
+    TakeLayouts(block, "m_home_layout_list");
+    TakeBanners(block, "m_home_layout_banner");
+    TakeAnnounces(block, announceKey);
+    TakeHeaders(block, "m_more_popup_header_list");
+    TakeFeatureGroups(block, "m_feature_group");
+    TakeFeatureLists(block, "m_feature_list");
+    if (block["home_caption_list"].HasValue()) HomeDao::SetGstoryCaptionList(block["home_caption_list"]);
+    TakeScenarioChoices(block, "m_scenario_choice_story_list");
+}
+
 namespace HomeTabBuild {
 
 void Build(Table& table, const Rows<MHomeLayoutDto>& own, const HomeTableSet& ownSet) {

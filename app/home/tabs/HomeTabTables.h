@@ -31,6 +31,10 @@ struct HomeTabTables {
     void TakeFeatureLists(const Json& block, std::string_view key);
     /// Into this tab's table alone.
     void TakeScenarioChoices(const Json& block, std::string_view key);
+    /// What the feature and new tabs' blocks and a list's own call carry under the same keys, with the announce
+    /// banners under `announceKey`: the layouts, banners, headers, features, scenario choices and the stories'
+    /// captions.
+    void TakeCommon(const Json& block, std::string_view announceKey);
 };
 
 namespace HomeTabBuild {

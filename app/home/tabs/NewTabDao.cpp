@@ -8,15 +8,7 @@ constexpr const char* kMonths[] = {"January", "February", "March",     "April", 
                                    "July",    "August",   "September", "October", "November", "December"};
 
 void ReadNew(const Json& block) {
-    HomeTabTables& tables = NewTabDao::tables;
-    tables.TakeLayouts(block, "m_home_layout_list");
-    tables.TakeBanners(block, "m_home_layout_banner");
-    tables.TakeAnnounces(block, "m_announce_banner_free_list");
-    tables.TakeHeaders(block, "m_more_popup_header_list");
-    tables.TakeFeatureGroups(block, "m_feature_group");
-    tables.TakeFeatureLists(block, "m_feature_list");
-    if (block["home_caption_list"].HasValue()) HomeDao::SetGstoryCaptionList(block["home_caption_list"]);
-    tables.TakeScenarioChoices(block, "m_scenario_choice_story_list");
+    NewTabDao::tables.TakeCommon(block, "m_announce_banner_free_list");
     block.Optional("highly_recommend_info", NewTabDao::highlyRecommendInfoDto);
     block.Optional("latest_release_story_list", NewTabDao::latestReleaseStoryList);
     block.Optional("past_release_story_info", NewTabDao::pastReleaseStoryInfoList);

@@ -9,6 +9,7 @@
 #include "app/core/services/AdjustSettings.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/ListGrid.h"
+#include "app/core/widgets/TapAction.h"
 #include "app/data/MTranslateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
@@ -75,14 +76,6 @@ std::string RowName(size_t index) {
 // A server date; the least date when it does not read, so that a bad one neither hides rows nor marks them.
 DateTime ParseDate(const std::string& text) {
     return DateTime::TryParse(text).value_or(DateTime());
-}
-
-void SetTap(Node& node, Action action) {
-    if (auto* button = node.TryGet<Button>()) {
-        button->onTap.Set(std::move(action));
-    } else {
-        node.GetOrAdd<TapArea>().onTap.Set(std::move(action));
-    }
 }
 
 Task Fade(Node& node, float from, float to, float seconds) {
@@ -316,18 +309,20 @@ void ChallengePopup::BindJump(TAB tab, Node& row, const ChallengeListDto& record
         return;
     }
     switch (type) {
-        case Jump::StoryDetail: SetTap(frame, Bind(&ChallengePopup::ShowPopupStoryDetail, jump->gstoryId)); break;
-        case Jump::Shop: SetTap(frame, Bind(&ChallengePopup::ShowPopupShop)); break;
+        case Jump::StoryDetail:
+            TapAction::Set(frame, Bind(&ChallengePopup::ShowPopupStoryDetail, jump->gstoryId));
+            break;
+        case Jump::Shop: TapAction::Set(frame, Bind(&ChallengePopup::ShowPopupShop)); break;
         case Jump::TapChallenge:
-            SetTap(frame, Bind(&ChallengePopup::ShowTapChallenge, jump->explainText, record.ChallengeId));
+            TapAction::Set(frame, Bind(&ChallengePopup::ShowTapChallenge, jump->explainText, record.ChallengeId));
             break;
         case Jump::TitleScene:
-            SetTap(frame, Bind(&ChallengePopup::ShowTitleScene, jump->titleId, jump->charaId));
+            TapAction::Set(frame, Bind(&ChallengePopup::ShowTitleScene, jump->titleId, jump->charaId));
             break;
-        case Jump::Transfer: SetTap(frame, Bind(&ChallengePopup::ShowPopupTransfer)); break;
-        case Jump::DailyFree: SetTap(frame, Bind(&ChallengePopup::ShowPopupDailyFree, *dailyFree)); break;
+        case Jump::Transfer: TapAction::Set(frame, Bind(&ChallengePopup::ShowPopupTransfer)); break;
+        case Jump::DailyFree: TapAction::Set(frame, Bind(&ChallengePopup::ShowPopupDailyFree, *dailyFree)); break;
         case Jump::Notification:
-            if (!isLimited) SetTap(frame, Bind(&ChallengePopup::ShowPopupNotification));
+            if (!isLimited) TapAction::Set(frame, Bind(&ChallengePopup::ShowPopupNotification));
             break;
         default: break;
     }

@@ -128,7 +128,8 @@ public:
         if (name == "StoryPlay") return StoryPlay(false);
         if (name == "ChatStoryPlay") return StoryPlay(true);
         if (name == "ExternalLink") {
-            Scene::StartTask(AskExternalLink(ExternalAddress(message_), Cover()));
+            // The page stays covered while a failure is told.
+            Scene::StartTask(SystemOpener::AskToOpen(ExternalAddress(message_), Cover()));
             return;
         }
         if (name == "DetailPopup") return DetailPopup();
@@ -179,16 +180,6 @@ private:
         if (!isPanel_) return {};
         SessionData::Set(NO_POPUP_WEBVIW, 0);
         return [] { SessionData::Set(NO_POPUP_WEBVIW, 1); };
-    }
-    static Task AskExternalLink(std::string address, Action uncover) {
-        const auto answer =
-            co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
-        // One address, handed over as it is: never through a shell. The page stays covered while a failure is told.
-        if (answer == CommonPopupManager::Answer::Left) {
-            SystemOpener::Open(address, uncover);
-        } else if (uncover) {
-            uncover();
-        }
     }
 
     void StoryPlay(bool isChat) {

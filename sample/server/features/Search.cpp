@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/Titles.h"
 
 namespace {
 
@@ -212,21 +213,10 @@ Object GetTags(Call& call) {
 void AddToMaster(Call& call, Field master) {
     for (int copy = 0; copy < CopiesOf(call); ++copy) {
         const Title& title = OriginalOf(call, copy);
-        Object row{{"tid", kFirstCopy + copy},
-                   {"tscid", title.shelfId},
-                   {"name", title.name + " " + std::to_string(copy + 2)},
-                   {"kana", title.name},
-                   {"img", "logo.png"},
-                   {"intro", "intro.jpg"},
-                   {"cptn", title.row["description"].Text()},
-                   {"release_date", title.row["releaseDate"].Text()},
-                   {"domain", title.domain},
-                   {"dlgrid", title.id},
-                   {"common_flag", 0}};
-        for (int index = 0; index < 4; ++index) {
-            row["bg_color" + std::to_string(index + 1)] = title.row["bgColors"].Items().at(index).Text();
-            row["text_color" + std::to_string(index + 1)] = title.row["textColors"].Items().at(index).Text();
-        }
+        // A copy reads the original's content, under a name and an id of its own.
+        Object row = TitleRow(title);
+        row["tid"] = kFirstCopy + copy;
+        row["name"] = title.name + " " + std::to_string(copy + 2);
         master["m_title"].Add(std::move(row));
     }
     for (View tag : call.catalogue.File("search")["masterTags"].Items()) {

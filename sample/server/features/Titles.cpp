@@ -8,6 +8,19 @@ namespace {
 constexpr int kMainGenre = 1, kSideGenre = 2;
 constexpr int kHeroinePerTitle = 10;  // a heroine's id is her title's times ten
 
+Object CharacterRow(const Character& character) {
+    std::string key = character.row["key"].Text();
+    return {{"cid", character.id},
+            {"tid", character.titleId},
+            {"name", character.name},
+            {"img", key + "_icon.png"},
+            {"intro_img1", key + "_intro1.jpg"},
+            {"intro_img2", key + "_intro2.jpg"},
+            {"secret", 0}};
+}
+
+}  // namespace
+
 Object TitleRow(const Title& title) {
     Object row{{"tid", title.id},
                {"tscid", title.shelfId},
@@ -28,19 +41,6 @@ Object TitleRow(const Title& title) {
     }
     return row;
 }
-
-Object CharacterRow(const Character& character) {
-    std::string key = character.row["key"].Text();
-    return {{"cid", character.id},
-            {"tid", character.titleId},
-            {"name", character.name},
-            {"img", key + "_icon.png"},
-            {"intro_img1", key + "_intro1.jpg"},
-            {"intro_img2", key + "_intro2.jpg"},
-            {"secret", 0}};
-}
-
-}  // namespace
 
 Object StoryRow(const Story& story) {
     return {{"gsid", story.id},

@@ -3,5 +3,7 @@
 
 #include "sample/server/core/Call.h"
 
+// A title's row of the master table.
+Object TitleRow(const Title& title);
 // A story's row of the master table.
 Object StoryRow(const Story& story);

@@ -19,6 +19,7 @@ using testing::ElementsAre;
 class StoredDataTest : public DataTest {
 protected:
     StoredDataTest() { SetBackupHook(PrefsSaveJsonData::Save); }
+    ~StoredDataTest() override { SetBackupHook({}); }
 
     static void SignIn(const std::string& uid) {
         Tarnix::TXPermanentDataCore::SetData(KEY::UID, uid);

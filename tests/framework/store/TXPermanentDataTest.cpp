@@ -1,5 +1,8 @@
 #include "framework/store/TXPermanentData.h"
 
+#include "platform/io/Files.h"
+#include "platform/io/Paths.h"
+#include "platform/io/Prefs.h"
 #include "platform/io/Settings.h"
 #include "tests/support/SceneTest.h"
 
@@ -15,6 +18,7 @@ struct TXPermanentDataTest : SceneTest {
         Settings::Set("DEFAULT_AES_KEY", "5a3c9e71d04b48f6a2e7c1b893d65f20");
         Settings::Set("PERMANENT_DATA_DEFAULT_IV", "AmberwickSample1");
     }
+    ~TXPermanentDataTest() override { SetBackupHook({}); }
 };
 
 TEST_F(TXPermanentDataTest, ValuesAreStoredEncipheredAndADamagedOneReadsAsEmpty) {
@@ -28,6 +32,22 @@ TEST_F(TXPermanentDataTest, ValuesAreStoredEncipheredAndADamagedOneReadsAsEmpty)
     Prefs::SetString("TXPDDAMAGED", "AAAA");
     EXPECT_EQ(GetData("EARLIER"), "reader-1");
     EXPECT_EQ(GetData("DAMAGED"), "");
+}
+
+// What was read is kept only while the settings it came from are open: a wipe underneath, or another file read after
+// a close, is what the next read sees.
+TEST_F(TXPermanentDataTest, NothingReadOutlivesTheSettingsItCameFrom) {
+    SetData("NAME", "reader-1");
+    ASSERT_EQ(GetData("NAME"), "reader-1");
+    Prefs::DeleteAll();
+    EXPECT_FALSE(HasKey("NAME"));
+    EXPECT_EQ(GetData("NAME"), "");
+
+    TXPermanentDataCore::SetData(KEY::UID, "reader-1");
+    ASSERT_EQ(GetData(KEY::UID), "reader-1");
+    Prefs::Close();
+    Files::Delete(Paths::Persistent() / "prefs.json");
+    EXPECT_EQ(GetData(KEY::UID), "");
 }
 
 TEST_F(TXPermanentDataTest, DeleteAllTakesEveryKeyOfTheStoreAndNoOther) {

@@ -1,0 +1,18 @@
+// A chapter of a free offer's story, as the daily and the random offer's calls both send it.
+#pragma once
+
+#include <string>
+
+#include "platform/data/Json.h"
+
+struct OfferChapterDto {
+    /// Anything but an object is unreadable.
+    void Read(const Json& row);
+
+    int displayFlag = 0;  // 0: not listed
+    int chapterId = 0, scenarioId = 0;
+    std::string chapterName;
+    int chapterClearType = 0;  // 1: read to the end
+    bool isContinueFlag = false;
+    std::string sortNo;  // the member's name in the daily offer's list; the random offer sends one chapter alone
+};

@@ -1,0 +1,7 @@
+// Popups as a reader meets them: the wait from the tap that asked for one to its first complete frame.
+#pragma once
+
+/// Notes the popups that came and those that are now complete. `frameStart` and `frameEnd` are the reader's clock at
+/// the frame's start and end, `frameStartOnClock` the app's clock at its start; `isCovered` tells whether the scene's
+/// cover hides it all.
+void FollowPopups(double frameStart, double frameEnd, double frameStartOnClock, bool isCovered);
