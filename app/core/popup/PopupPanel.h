@@ -21,6 +21,7 @@ public:
     /// The layout that a popup on the stack was built from, such as "Prefabs/Popup/MessageSmallPopup", which its name
     /// may not tell; empty for any other node.
     std::string LayoutOf(const Node& popup) const;
+    bool IsEmpty() const { return stack_.empty(); }
 
 protected:
     void OnCreate() override;
