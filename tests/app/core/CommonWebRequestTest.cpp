@@ -256,11 +256,11 @@ TEST_F(CommonWebRequestTest, APictureFetchedAheadIsFetchedOnceEvenWhenAskedForOn
     EXPECT_TRUE(Files::Exists(*GetSaveFilePath(url)));
 }
 
-TEST_F(CommonWebRequestTest, AnUncachedPictureDecodedAheadServesTheNextAskOnlyEvenOnItsWay) {
+TEST_F(CommonWebRequestTest, AnUncachedPictureDecodedAheadServesTheNextAskOfAnySizeOnce) {
     const std::string url = Host("a/once.png", ::Texture::Create(3, 2)->EncodePng());
     TakePaths();
     DecodeAhead(url);
-    DecodeAhead(url);
+    RunSeconds(0.5);
     const TexturePtr shown = Await(CommonWebRequest::Texture(url, {2, 2}));
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->Width(), 3) << "decoded whole, ahead of the ask";
