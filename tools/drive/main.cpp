@@ -3,6 +3,7 @@
 #include "platform/core/Screen.h"
 #include "platform/data/Text.h"
 #include "platform/io/CommandLine.h"
+#include "platform/io/Files.h"
 #include "tools/drive/Journey.h"
 #include "tools/drive/LayoutPicture.h"
 
@@ -43,7 +44,8 @@ bool Run(int count, char** words) {
         return true;
     }
     options.script = files.front();
-    if (const char* handover = std::getenv(Journey::kHandoverVariable)) options.handover = Json::Parse(handover);
+    if (const char* handover = std::getenv(Journey::kHandoverVariable))
+        options.handover = Json::Parse(Files::TryRead(handover).value_or(""));
     return Journey(std::move(options), {words, words + count}).Run();
 }
 
