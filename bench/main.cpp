@@ -14,6 +14,7 @@
 #include "bench/Tour.h"
 #include "platform/data/Format.h"
 #include "platform/io/CommandLine.h"
+#include "platform/io/Files.h"
 #include "tools/drive/Journey.h"
 
 namespace {
@@ -158,7 +159,9 @@ bool Run(int count, char** words) {
         return true;
     }
     Journey::Options options{.script = scripts.front(), .runFrame = RunTimedFrame};
-    if (const char* handover = std::getenv(Journey::kHandoverVariable)) options.handover = Json::Parse(handover);
+    // A restart hands the journey over in a file that the variable names.
+    if (const char* handover = std::getenv(Journey::kHandoverVariable))
+        options.handover = Json::Parse(Files::TryRead(handover).value_or(""));
     return Journey(std::move(options), {words, words + count}).Run();
 }
 
