@@ -68,7 +68,7 @@ void Prefetch(const std::vector<PictureAhead>& pictures);
 /// `Prefetch`, which this takes. Null when there is none, which is no sign that it cannot be had.
 TexturePtr Kept(const std::string& url, Vec2 cover = {});
 /// Fetches a picture and keeps it in memory decoded whole, which serves `Texture` at any size, for a screen that is
-/// about to show it.
+/// about to show it. One whose address asks for no cache is held as `Prefetch` holds it, for the first ask of any size.
 void DecodeAhead(std::string url);
 /// Lets go of the pictures kept in memory.
 void ForgetPictures();

@@ -163,8 +163,10 @@ TexturePtr Kept(const std::string& url, Vec2 cover) {
     if (!path) {
         std::vector<Held>& held = HeldAhead();
         std::erase_if(held, [](const Held& one) { return Clock::RealTime() - one.time > kHeldSeconds; });
-        const auto found = std::ranges::find_if(
-            held, [&](const Held& one) { return one.picture.url == url && one.picture.cover == cover; });
+        // One decoded whole covers any size.
+        const auto found = std::ranges::find_if(held, [&](const Held& one) {
+            return one.picture.url == url && (one.picture.cover == cover || one.picture.cover == Vec2());
+        });
         if (found == held.end()) return nullptr;
         TexturePtr taken = std::move(found->texture);
         held.erase(found);
@@ -176,7 +178,17 @@ TexturePtr Kept(const std::string& url, Vec2 cover) {
 }
 
 void DecodeAhead(std::string url) {
-    StartResidentTask([](std::string address) -> Task { co_await Texture(std::move(address)); }(std::move(url)));
+    if (GetSaveFilePath(url)) {
+        StartResidentTask([](std::string address) -> Task { co_await Texture(std::move(address)); }(std::move(url)));
+        return;
+    }
+    if (url.empty()) return;
+    StartResidentTask([](std::string address) -> Task {
+        TexturePtr texture = co_await Fetch(address, {});
+        if (!texture) co_return;
+        texture->origin = address;
+        HeldAhead().push_back({{std::move(address), {}}, std::move(texture), Clock::RealTime()});
+    }(std::move(url)));
 }
 
 void ForgetPictures() {

@@ -72,7 +72,9 @@ void PopupPanel::Close() {
     if (closed.callback) Guarded("a popup's close action", closed.callback);
 
     if (!stack_.empty() && stack_.back().popup) {
+        // The new top, or one that the close action pushed, waits for the closed one to fade out first.
         FadeIn(*stack_.back().popup, kCloseTime, kCloseTime);
+        FixedWaits::Note(kCloseTime);
     } else {
         Dim(false, kCloseTime, kCloseTime);
         stack_.clear();

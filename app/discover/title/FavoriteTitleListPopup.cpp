@@ -1,6 +1,7 @@
 #include "app/discover/title/FavoriteTitleListPopup.h"
 
 #include "app/core/SessionData.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
@@ -28,14 +29,36 @@ FavoriteTitleListPopup& FavoriteTitleListPopup::Show(Action close) {
                                                                  std::move(close));
 }
 
+namespace {
+
+/// The titles that the reader starred and the master data knows, by their ids.
+std::vector<std::pair<int, Row<MTitleDto>>> StarredTitles() {
+    std::vector<std::pair<int, Row<MTitleDto>>> titles;
+    for (const auto& [titleId, flag] : UserDao::titleFavoriteList) {
+        if (flag.ToInt() != 1) continue;
+        if (Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId)) titles.emplace_back(titleId, title);
+    }
+    return titles;
+}
+
+}  // namespace
+
+void FavoriteTitleListPopup::FetchAhead() {
+    std::vector<std::string> urls;
+    for (const auto& [titleId, title] : StarredTitles()) {
+        urls.push_back(title->IntroImgUrl());
+        urls.push_back(title->ImgUrl());
+    }
+    // Saved side by side first; each decode then waits for its own file.
+    CommonWebRequest::Prefetch(urls);
+    for (std::string& url : urls) CommonWebRequest::DecodeAhead(std::move(url));
+}
+
 void FavoriteTitleListPopup::OnCreate() {
     Node& grid = Find("ScrollPanel/Grid");
     Node& base = grid.Find("TitleButtonBase");
     base.SetActive(false);
-    for (const auto& [titleId, flag] : UserDao::titleFavoriteList) {
-        if (flag.ToInt() != 1) continue;
-        const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
-        if (!title) continue;
+    for (const auto& [titleId, title] : StarredTitles()) {
         Node& item = base.Clone(grid);
         item.name = Text::PadLeft(std::to_string(titleId), 3, '0');
         item.SetActive(true);

@@ -9,6 +9,8 @@ public:
 
     static void Describe(Binder<FavoriteTitleListPopup>& bind);
     static FavoriteTitleListPopup& Show(Action close = {});
+    /// Fetches and decodes the pictures of the starred titles, for a screen that is about to show the popup.
+    static void FetchAhead();
 
     void OnTapTitle(int titleId);
     void OnTapBookshelf();

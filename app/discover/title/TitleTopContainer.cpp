@@ -3,6 +3,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/links/StoryHelper.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/FavoriteUpdateDao.h"
@@ -75,6 +76,10 @@ void TitleTopContainer::Build() {
         }
         ++index;
     }
+    // The viewer's pictures are saved while the reader looks at the page, so that a tap on a row shows its picture at
+    // once rather than after its download.
+    int first = 0;
+    CommonWebRequest::Prefetch(DetailPictures(-1, first));
     favorite = UserDao::GetFavoriteFlag(titleId_);
     CreateFavoriteButton();
     for (const char* grid : {"PrologueButtonGrid", "DetailGrid", "CreditGrid"}) {
@@ -162,17 +167,22 @@ void TitleTopContainer::OnTapObject(int index) {
             return;
         }
         case TYPE::TITLE_DETAIL: {
-            std::vector<std::string> urls;
             int position = 0;
-            for (int each = 0; each < std::ssize(mTitlePageDtoList); ++each) {
-                if (mTitlePageDtoList[each]->type != TYPE::TITLE_DETAIL) continue;
-                if (each == index) position = urls.size();
-                urls.push_back(MasterDao::SetPathUrl(mTitlePageDtoList[each]->File()));
-            }
+            const std::vector<std::string> urls = DetailPictures(index, position);
             ImgPopup::Show(urls, position);
             return;
         }
     }
+}
+
+std::vector<std::string> TitleTopContainer::DetailPictures(int index, int& position) const {
+    std::vector<std::string> urls;
+    for (int each = 0; each < std::ssize(mTitlePageDtoList); ++each) {
+        if (mTitlePageDtoList[each]->type != TYPE::TITLE_DETAIL) continue;
+        if (each == index) position = urls.size();
+        urls.push_back(MasterDao::SetPathUrl(mTitlePageDtoList[each]->File()));
+    }
+    return urls;
 }
 
 void TitleTopContainer::OnTapContinue() {

@@ -29,6 +29,8 @@ private:
     void CreatePrologueButton(int index, const MTitleLayoutDto& row);
     void CreateDetail(Node& grid, int index, const MTitleLayoutDto& row, bool isSwipeable);
     void CreateFavoriteButton();
+    /// The addresses of the pictures that the picture viewer pages through, and where the row at `index` is among them.
+    std::vector<std::string> DetailPictures(int index, int& position) const;
     void ShowStar();
     Task FavoriteTask();
     Node& FavoriteButton() const;

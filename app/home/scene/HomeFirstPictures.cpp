@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
+#include "app/discover/title/FavoriteTitleListPopup.h"
 #include "app/home/data/HomeLayoutTables.h"
 #include "app/home/data/HomeOffers.h"
 #include "platform/core/Screen.h"
@@ -147,6 +149,16 @@ std::vector<PictureAhead> Of(const Json& data) {
 
 void Prefetch(const Json& data) {
     CommonWebRequest::Prefetch(Of(data));
+    // The starred titles, shown over the home once a start when the reply asks for them.
+    bool showsStarred = false;
+    try {
+        data["home"].Optional("favorite_title_popup_flag", showsStarred);
+    } catch (const std::exception&) {
+        return;
+    }
+    if (showsStarred && !SessionData::Get(SessionDataKey::FAVORITE_TITLE_POPUP_FLAG)) {
+        FavoriteTitleListPopup::FetchAhead();
+    }
 }
 
 }  // namespace HomeFirstPictures

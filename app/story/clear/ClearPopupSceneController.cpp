@@ -80,6 +80,9 @@ void ClearPopupSceneController::FetchBackdropAhead() {
     if (const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(SessionData::Get(GSTORY_ID))) {
         CommonWebRequest::DecodeAhead(story->ImgUrl());
     }
+    // The album's notice is among the first popups of the end screen, its picture with it.
+    if (SessionData::Get(GET_ALBUM_CG_POPUP_FLAG) == 1)
+        CommonWebRequest::DecodeAhead(SessionData::Get(GET_ALBUM_CG_URL));
 }
 
 void ClearPopupSceneController::OnCreate() {

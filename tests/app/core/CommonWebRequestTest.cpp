@@ -256,6 +256,19 @@ TEST_F(CommonWebRequestTest, APictureFetchedAheadIsFetchedOnceEvenWhenAskedForOn
     EXPECT_TRUE(Files::Exists(*GetSaveFilePath(url)));
 }
 
+TEST_F(CommonWebRequestTest, AnUncachedPictureDecodedAheadServesTheNextAskOfAnySizeOnce) {
+    const std::string url = Host("a/once.png", ::Texture::Create(3, 2)->EncodePng());
+    TakePaths();
+    DecodeAhead(url);
+    RunSeconds(0.5);
+    const TexturePtr shown = Await(CommonWebRequest::Texture(url, {2, 2}));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->Width(), 3) << "decoded whole, ahead of the ask";
+    EXPECT_EQ(TakePaths().size(), 1u);
+    EXPECT_TRUE(Await(CommonWebRequest::Texture(url)));
+    EXPECT_EQ(TakePaths().size(), 1u) << "an address without a cache is not kept beyond the one ask";
+}
+
 TEST_F(CommonWebRequestTest, APictureIsCachedOnlyWhenAskedAndADamagedCopyIsAMiss) {
     MasterDao::mCacheTypeParamName = "type";
     const std::string url = Host("a/b.png", ::Texture::Create(3, 2)->EncodePng());

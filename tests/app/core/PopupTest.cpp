@@ -2,6 +2,8 @@
 #include "app/core/NotBuilt.h"
 #include "app/core/popup/CannotPlayMessagePopup.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/FixedWaits.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Camera.h"
 #include "tests/app/core/CoreTest.h"
@@ -34,9 +36,12 @@ TEST_F(PopupTest, OnlyTheTopPopupTakesTapsAndNoneDoesWhileItFades) {
 
 TEST_F(PopupTest, ACloseActionMayShowTheNextPopup) {
     ShowSmallPopupMessage("first", [] { ShowPopupMessage("next"); });
+    const double tapped = Clock::RealTime();
     Press("Yes");
     EXPECT_EQ(ShownMessage(), "next");
     EXPECT_FLOAT_EQ(Scene::Find("PopupPanel/Screen").Get<Widget>().color.a, 0.7f);
+    // The next one waits for the first to fade out, a wait that a measure of the app must not blame on the popup.
+    EXPECT_NEAR(FixedWaits::Within(tapped, tapped + 10), 0.2, 1e-6);
 }
 
 TEST_F(PopupTest, TheScreenStaysTappableAfterMisuse) {
