@@ -29,12 +29,13 @@ struct Scenario {
     int runs;
 };
 
-/// They read the wall clock, so they run side by side only with each other and with the long list, at most four
+/// They read the wall clock, so they run side by side only with each other and with the long list, at most five
 /// processes at once: three lanes, each one run after another, of about the same length, since the others wait for
 /// the last. The others read their own thread's time, and share the machine afterwards.
 using Lane = std::vector<Scenario>;
 const Lane kAlone[] = {{{"start", 3}, {"usable", 3}}, {{"chapter", 2}}, {{"chapter", 1}}};
-constexpr Scenario kLongest = {"long", 1};
+/// The long list's timed round trip and its memory's three, each in a process of its own, beside the lanes.
+constexpr Scenario kLongest[] = {{"long", 1}, {"long-memory", 1}};
 /// The longest first (by their times one by one), so that the last to finish are short.
 constexpr Scenario kOthers[] = {
     {"ranking", 3}, {"rounds", 3}, {"bookshelf", 3}, {"vote-ranking", 3}, {"stage", 3}, {"vote-office", 3},
@@ -114,24 +115,30 @@ double SecondsSince(const std::chrono::steady_clock::time_point& start) {
 void PrintMedians() {
     const auto start = std::chrono::steady_clock::now();
     Samples samples;
-    std::atomic<double> longSeconds = 0;
-    std::future<Samples> longest = std::async(std::launch::async, [&] {
-        Samples some = Sample(Lane{kLongest});
-        longSeconds = SecondsSince(start);
-        return some;
-    });
+    std::mutex longLock;
+    double longSeconds = 0;
+    std::vector<std::future<Samples>> longest;
+    for (const Scenario& scenario : kLongest) {
+        longest.push_back(std::async(std::launch::async, [&, scenario] {
+            Samples some = Sample(Lane{scenario});
+            // The later of the two.
+            const std::scoped_lock noting(longLock);
+            longSeconds = std::max(longSeconds, SecondsSince(start));
+            return some;
+        }));
+    }
     std::vector<std::future<Samples>> alone;
     for (const Lane& lane : kAlone) alone.push_back(std::async(std::launch::async, Sample, std::cref(lane)));
     for (std::future<Samples>& each : alone) Merge(samples, each.get());
     const double aloneSeconds = SecondsSince(start);
     Merge(samples, SampleSideBySide(kOthers));
     const double othersSeconds = SecondsSince(start) - aloneSeconds;
-    Merge(samples, longest.get());
+    for (std::future<Samples>& each : longest) Merge(samples, each.get());
     // Where the time went, for the benchmark's own budget.
     std::fprintf(stderr,
                  "amberwick-bench: %.0f s: the runs that read the wall clock %.0f s, the others %.0f s after them, "
                  "the long list %.0f s beside them\n",
-                 SecondsSince(start), aloneSeconds, othersSeconds, longSeconds.load());
+                 SecondsSince(start), aloneSeconds, othersSeconds, longSeconds);
     PrintFigures(samples);
 }
 

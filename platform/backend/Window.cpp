@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <csignal>
+#include <exception>
 
 #include "platform/backend/Canvas.h"
 #include "platform/backend/HostWidget.h"
@@ -51,7 +52,8 @@ std::optional<Input::Key> KeyOf(const QKeyEvent& event) {
 
 class AppWidget final : public QWidget {
 public:
-    AppWidget() {
+    /// `frame` runs each frame in place of the app's own, until it gives false.
+    explicit AppWidget(std::function<bool()> frame) : frame_(std::move(frame)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
         setFocusPolicy(Qt::StrongFocus);
@@ -62,6 +64,8 @@ public:
     }
 
     void StartFrames() { timer_.start(0); }
+    /// What a frame threw, which ended the frames.
+    std::exception_ptr Failure() const { return failure_; }
 
 private:
     void RunFrame() {
@@ -73,7 +77,12 @@ private:
         if (Runtime::IsPaused()) return;
 
         Screen::Resize(width(), height(), static_cast<float>(devicePixelRatioF()));
-        Runtime::RunFrame();
+        try {
+            if (!frame_()) return QApplication::exit();
+        } catch (...) {
+            failure_ = std::current_exception();
+            return QApplication::exit();
+        }
         if (Screen::GetOrientation() != orientation_) TakeScreenShape();
         FollowCaret();
 
@@ -153,6 +162,8 @@ private:
 
     void closeEvent(QCloseEvent*) override { Runtime::RequestQuit(); }
 
+    std::function<bool()> frame_;
+    std::exception_ptr failure_;
     QTimer timer_;
     Screen::Orientation orientation_{};
     std::optional<Rect> caret_;
@@ -170,7 +181,10 @@ void Window::Run(const std::string& title, const Action& start) {
     EnsureQtApp();
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { wasToldToEnd = 1; });
 
-    AppWidget widget;
+    AppWidget widget([] {
+        Runtime::RunFrame();
+        return true;
+    });
     widget.setWindowTitle(QString::fromStdString(title));
     if (const auto icon = Resources::Find("Common/app_icon", {".png"})) widget.setWindowIcon(QIcon(icon->c_str()));
     HostWidget::Set(&widget);
@@ -183,4 +197,17 @@ void Window::Run(const std::string& title, const Action& start) {
     widget.show();
     widget.StartFrames();
     QApplication::exec();
+    if (widget.Failure()) std::rethrow_exception(widget.Failure());
+}
+
+void Window::Show(const std::string& title, const std::function<bool()>& frame) {
+    if (!IsWindowWanted())
+        throw std::runtime_error("this run has no window: the display was not asked for at its start");
+    EnsureQtApp();
+    AppWidget widget(frame);
+    widget.setWindowTitle(QString::fromStdString(title));
+    widget.show();
+    widget.StartFrames();
+    QApplication::exec();
+    if (widget.Failure()) std::rethrow_exception(widget.Failure());
 }

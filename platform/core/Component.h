@@ -127,9 +127,10 @@ protected:
     virtual void OnEnable() {}
     /// Once, before the first update, so that the maker can fill the component in after creating it.
     virtual void OnStart() {}
-    virtual void OnFixedUpdate() {}
-    virtual void OnUpdate() {}
-    virtual void OnLateUpdate() {}
+    // Each frame's hooks. One that a component's class leaves as it is here is called once, and never again.
+    virtual void OnFixedUpdate() { lacks_ |= kLacksFixedUpdate; }
+    virtual void OnUpdate() { lacks_ |= kLacksUpdate; }
+    virtual void OnLateUpdate() { lacks_ |= kLacksLateUpdate; }
     /// Once, when the node is first really on screen: not hidden, clipped away or outside the view.
     virtual void OnFirstDrawn() {}
     virtual void OnDisable() {}
@@ -142,6 +143,9 @@ protected:
 private:
     friend class Node;
     friend struct World;
+
+    static constexpr std::uint8_t kLacksFixedUpdate = 1, kLacksUpdate = 2, kLacksLateUpdate = 4,
+                                  kLacksEveryFrameHook = 7;
 
     template <class T>
     static std::unique_ptr<Component> CopyOf(const Component& original) {
@@ -180,6 +184,8 @@ private:
     bool wasDrawn_ = false;
     bool isDoomed_ = false;
     bool isDying_ = false;
+    /// The frame hooks that its class does not have, as learnt from their first call.
+    std::uint8_t lacks_ = 0;
 };
 
 template <class T, class... Args>

@@ -37,6 +37,14 @@ void RunScene(World& world) {
     world.RunLateUpdates();
     world.RunStarts();
     world.DestroyDoomed();
+
+    // A scene asked for during this frame replaces the old one before the frame is drawn, so that the frame of the
+    // request already shows it: it starts now, and its first update is in the next frame.
+    if (world.nextScene) {
+        world.LoadNextScene();
+        world.RunStarts();
+        world.DestroyDoomed();
+    }
 }
 
 }  // namespace

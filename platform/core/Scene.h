@@ -7,8 +7,9 @@ namespace Scene {
 
 const std::string& Name();
 
-/// Replaces the scene early in the next frame: destroys all but the nodes kept across scenes, then calls `build`.
-/// Of several requests in one frame the last holds. `Layout::LoadScene` builds a scene from its layout file.
+/// Replaces the scene: destroys all but the nodes kept across scenes, then calls `build`. A request made during a
+/// frame's updates and tasks is met at the end of that frame, before it is drawn; one made between frames, early in the
+/// next. Of several requests the last holds. `Layout::LoadScene` builds a scene from its layout file.
 /// A scene that asks for the next one while it is being built, as one that only turns the screen does, gives way to
 /// it in the same frame, before anything of it has started or been drawn.
 void Replace(std::string name, Action build);

@@ -90,17 +90,17 @@ void World::RunStarts() {
 
 void World::RunFixedSteps() {
     for (unsteppedTime += Clock::DeltaTime(); unsteppedTime >= Clock::kFixedStep; unsteppedTime -= Clock::kFixedStep) {
-        RunOnStarted(&Component::OnFixedUpdate, "OnFixedUpdate");
+        RunOnStarted(&Component::OnFixedUpdate, "OnFixedUpdate", Component::kLacksFixedUpdate);
         Scheduler::Resume({Wait::Kind::FixedStep});
     }
 }
 
 void World::RunUpdates() {
-    RunOnStarted(&Component::OnUpdate, "OnUpdate");
+    RunOnStarted(&Component::OnUpdate, "OnUpdate", Component::kLacksUpdate);
 }
 
 void World::RunLateUpdates() {
-    RunOnStarted(&Component::OnLateUpdate, "OnLateUpdate");
+    RunOnStarted(&Component::OnLateUpdate, "OnLateUpdate", Component::kLacksLateUpdate);
 }
 
 void World::DestroyDoomed() {
@@ -122,7 +122,10 @@ void World::FreeDestroyed() {
     }
     std::exchange(graveyard, {}).clear();
     std::erase_if(running, [](const Ref<Component>& component) {
-        if (component) component->isListed_ = component->isRunning_ && !component->node_->isParked_;
+        // One whose class has none of the frame hooks needs no place on the list.
+        if (component)
+            component->isListed_ = component->isRunning_ && !component->node_->isParked_ &&
+                                   component->lacks_ != Component::kLacksEveryFrameHook;
         return !component || !component->isListed_;
     });
 }
@@ -147,11 +150,12 @@ void World::Clear() {
     sceneName.clear();
 }
 
-void World::RunOnStarted(void (Component::*hook)(), const char* hookName) {
+void World::RunOnStarted(void (Component::*hook)(), const char* hookName, std::uint8_t lacking) {
     // By index: hooks enable further components.
     for (std::size_t i = 0; i < running.size(); ++i) {
         Component* component = running[i].Get();
-        if (component && component->isRunning_ && component->isStarted_ && !component->node_->isParked_)
+        if (component && !(component->lacks_ & lacking) && component->isRunning_ && component->isStarted_ &&
+            !component->node_->isParked_)
             component->RunHook(hook, hookName);
     }
 }

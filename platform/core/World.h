@@ -42,7 +42,8 @@ struct World {
 
 private:
     World();
-    void RunOnStarted(void (Component::*hook)(), const char* hookName);
+    /// Skips the components that have shown, at an earlier call, that their class lacks the hook: `lacking`.
+    void RunOnStarted(void (Component::*hook)(), const char* hookName, std::uint8_t lacking);
     void RunOnActive(void (Component::*hook)(), const char* hookName);
     void DestroyScene(bool spareSurvivors);
 };

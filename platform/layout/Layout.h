@@ -33,7 +33,7 @@ public:
     /// Builds every top node of the file under its own name, as in a scene.
     std::vector<Node*> Build(Node* parent = nullptr) const;
 
-    /// Replaces the scene with assets/Scenes/<name>.xml early in the next frame. Throws at once if there is none.
+    /// Replaces the scene with assets/Scenes/<name>.xml as `Scene::Replace` does. Throws at once if there is none.
     static void LoadScene(const std::string& name);
 
 private:

@@ -216,7 +216,10 @@ void Journey::Restart(const std::function<void()>& meanwhile, Json carried) {
                   {"expectsLateAnswers", expectsLateAnswers_},
                   {"dataFolder", dataFolder_}};
     if (service_) handover.Set("service", service_->Process()).Set("origin", service_->Origin());
-    setenv(kHandoverVariable, handover.Dump().c_str(), 1);
+    // In a file, since a long random run carries more than the environment may hold.
+    const std::filesystem::path handoverFile = scratch_ / "handover.json";
+    Files::Write(handoverFile, handover.Dump());
+    setenv(kHandoverVariable, handoverFile.c_str(), 1);
 
     std::vector<char*> arguments;
     for (std::string& argument : commandLine_) arguments.push_back(argument.data());

@@ -36,7 +36,7 @@ public:
                 bool prepares = false);
     };
     static constexpr std::size_t kAnyNumber = SIZE_MAX;
-    /// The environment variable that carries the handover.
+    /// The environment variable that names the file that carries the handover.
     static constexpr const char* kHandoverVariable = "AMBERWICK_JOURNEY";
 
     /// `commandLine` starts this program again for a restart.

@@ -4,11 +4,14 @@
 // on purpose, by the back key or by each of its targets in turn, and the run fails if none of them leads elsewhere. At
 // the end the monkey prints how many actions fell in each place, so that a run shows what it reached, and how often it
 // left a place on purpose. Whenever it stops on a scene without a popup, the scene must come to rest with no busy flag
-// left up, since a flag that stays up leaves its control dead.
+// left up, since a flag that stays up leaves its control dead. A run that fails prints its last actions first, so that
+// the road to the fault can be walked again by hand. A scene only passed through counts with 0.
 #include <climits>
+#include <deque>
 #include <iostream>
 #include <map>
 #include <random>
+#include <set>
 
 #include "app/core/popup/PopupPanel.h"
 #include "platform/core/Runtime.h"
@@ -32,17 +35,24 @@ constexpr double kLeavingWait = 2;
 constexpr std::string_view kPopupGuard = "PopupGuardPanel";
 /// Time enough for any call to end, retries and all.
 constexpr double kRest = 30;
+/// How many of the latest actions a failed run prints.
+constexpr std::size_t kActionsTold = 40;
 
 /// The guard that swallows taps while a popup fades belongs to no place: the one behind it is meant.
 std::string Place(const std::vector<Input::Tappable>& targets) {
     const std::string scene = Scene::Name();
     for (const Input::Tappable& target : targets) {
         const Node* popup = nullptr;
+        const PopupPanel* panel = nullptr;
         for (const Node* node = &target.area->GetNode(); node->Parent() && !popup; node = node->Parent()) {
-            if (node->Parent()->TryGet<PopupPanel>()) popup = node;
+            if ((panel = node->Parent()->TryGet<PopupPanel>())) popup = node;
         }
         if (popup && popup->name == kPopupGuard) continue;
-        return popup ? scene + ' ' + Text::Replace(popup->name, "(Clone)", "") : scene;
+        if (!popup) return scene;
+        // By its layout, since a popup that is another's with a change keeps that one's name.
+        const std::string layout = panel->LayoutOf(*popup);
+        return scene + ' ' +
+               (layout.empty() ? Text::Replace(popup->name, "(Clone)", "") : layout.substr(layout.rfind('/') + 1));
     }
     return scene;
 }
@@ -63,13 +73,34 @@ struct Monkey {
     std::mt19937 dice;
     /// How often each target has been tapped, so that those never tried come first at times.
     std::map<std::string, int> tapped;
+    /// The latest actions, each as its place and what it did.
+    std::deque<std::string> latest;
+    /// The scenes passed through between two actions, such as a movie's or the one between two scenes.
+    std::set<std::string> passed;
+
+    void Tell(const std::string& place, const std::string& action) {
+        latest.push_back(place + ": " + action);
+        if (latest.size() > kActionsTold) latest.pop_front();
+    }
 
     std::size_t Roll(std::size_t sides) { return dice() % sides; }
+
+    /// Frame by frame, so that a scene that lasts only a few frames is seen too.
+    void RunFrames(Journey& journey, int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            journey.RunFrames(1);
+            passed.insert(Scene::Name());
+        }
+    }
     Vec2 Anywhere() { return {Roll(Screen::Width()), Roll(Screen::Height())}; }
 
     /// Half the time any target, else one of those tapped least.
-    Vec2 PickTarget(const std::vector<Input::Tappable>& targets) {
-        if (Roll(2)) return targets[Roll(targets.size())].point;
+    Vec2 PickTarget(const std::vector<Input::Tappable>& targets, std::string& told) {
+        if (Roll(2)) {
+            const Input::Tappable& target = targets[Roll(targets.size())];
+            told = TargetName(target.area->GetNode());
+            return target.point;
+        }
         std::vector<std::pair<std::string, Vec2>> least;
         int fewest = INT_MAX;
         for (const Input::Tappable& target : targets) {
@@ -81,6 +112,7 @@ struct Monkey {
         }
         const auto& [name, point] = least[Roll(least.size())];
         ++tapped[name];
+        told = name;
         return point;
     }
 
@@ -88,7 +120,11 @@ struct Monkey {
     /// lines or flings a long list.
     std::string ActOnce(Journey& journey) {
         std::vector<Input::Tappable> targets;
-        const auto canGoOn = [&] { return !(targets = Input::TappableAreas()).empty() || Runtime::IsQuitRequested(); };
+        const auto canGoOn = [&] {
+            if (!(targets = Input::TappableAreas()).empty() || Runtime::IsQuitRequested()) return true;
+            passed.insert(Scene::Name());
+            return false;
+        };
         if (!journey.RunUntil(canGoOn, kLongestDeadScreen))
             throw std::runtime_error("nothing has taken a tap for a minute");
         if (targets.empty()) return "quit";
@@ -99,23 +135,29 @@ struct Monkey {
         if (Input::TextCaret() && kind < 50) {
             if (kind < 40) {
                 Input::TypeText(kind % 2 ? "Ada" : "[b]\"/../♥");
+                Tell(place, "typed");
             } else {
                 Input::PressKey(kind < 46 ? Input::Key::Backspace : Input::Key::Enter);
+                Tell(place, kind < 46 ? "backspace" : "enter");
             }
         } else if (kind < 78) {
-            const Vec2 point = kind < 70 ? PickTarget(targets) : Anywhere();
+            std::string told;
+            const Vec2 point = kind < 70 ? PickTarget(targets, told) : Anywhere();
+            Tell(place, Format("tap {0} {1} x{2} {3}", point.x, point.y, times, told));
             for (int time = 0; time < times && !Runtime::IsQuitRequested(); ++time) {
                 journey.Tap(point);
-                journey.RunFrames(1 + static_cast<int>(Roll(12)));
+                RunFrames(journey, 1 + static_cast<int>(Roll(12)));
             }
         } else if (kind < 97) {
             const Vec2 from = Anywhere();
             const Vec2 to = Anywhere();
+            Tell(place, Format("drag {0} {1} {2} {3} x{4}", from.x, from.y, to.x, to.y, times));
             for (int time = 0; time < times && !Runtime::IsQuitRequested(); ++time) journey.Drag(from, to);
         } else {
             Input::PressKey(Input::Key::Back);
+            Tell(place, "back");
         }
-        journey.RunFrames(1 + static_cast<int>(Roll(12)));
+        RunFrames(journey, 1 + static_cast<int>(Roll(12)));
         return place;
     }
 };
@@ -154,21 +196,14 @@ Json Tally(const std::map<std::string, int>& counts) {
     return tally;
 }
 
-void RunMonkey(Journey& journey, Journey::Arguments words) {
-    const Json& carried = journey.Carried();
-    int done = carried.Get<int>("done", 0);
-    std::map<std::string, int> visits;
-    carried.Optional("visits", visits);
-    std::seed_seq seed{Text::ParseInt(words[0].text), done};
-    Monkey monkey{std::mt19937(seed)};
-    carried.Optional("tapped", monkey.tapped);
-
-    int leavings = carried.Get<int>("leavings", 0);
+void RunActions(Journey& journey, Monkey& monkey, int count, int& done, std::map<std::string, int>& visits,
+                int& leavings) {
     std::string last;
     int stay = 0;
-    for (const int count = Text::ParseInt(words[1].text); done < count;) {
+    while (done < count) {
         const std::string place = monkey.ActOnce(journey);
         ++visits[place];
+        for (const std::string& scene : std::exchange(monkey.passed, {})) visits.try_emplace(scene, 0);
         stay = place == last ? stay + 1 : 1;
         last = place;
         if (stay >= kLongestStay && !Runtime::IsQuitRequested()) {
@@ -180,12 +215,35 @@ void RunMonkey(Journey& journey, Journey::Arguments words) {
         }
         ++done;
         if (Runtime::IsQuitRequested())
-            journey.Restart({}, Json{{"done", done},
-                                     {"visits", Tally(visits)},
-                                     {"tapped", Tally(monkey.tapped)},
-                                     {"leavings", leavings}});
+            journey.Restart({},
+                            Json{{"done", done},
+                                 {"visits", Tally(visits)},
+                                 {"tapped", Tally(monkey.tapped)},
+                                 {"latest", Json(std::vector<std::string>(monkey.latest.begin(), monkey.latest.end()))},
+                                 {"leavings", leavings}});
     }
     CheckRest(journey);
+}
+
+void RunMonkey(Journey& journey, Journey::Arguments words) {
+    const Json& carried = journey.Carried();
+    int done = carried.Get<int>("done", 0);
+    std::map<std::string, int> visits;
+    carried.Optional("visits", visits);
+    std::seed_seq seed{Text::ParseInt(words[0].text), done};
+    Monkey monkey{std::mt19937(seed)};
+    carried.Optional("tapped", monkey.tapped);
+    std::vector<std::string> latest;
+    carried.Optional("latest", latest);
+    monkey.latest.assign(latest.begin(), latest.end());
+    int leavings = carried.Get<int>("leavings", 0);
+    try {
+        RunActions(journey, monkey, Text::ParseInt(words[1].text), done, visits, leavings);
+    } catch (...) {
+        std::cerr << "monkey " << words[0].text << ": the last actions before action " << done << ":\n";
+        for (const std::string& action : monkey.latest) std::cerr << "  " << action << '\n';
+        throw;
+    }
     std::cout << "monkey " << words[0].text << ": actions by place\n";
     for (const auto& [place, times] : visits) std::cout << Format("{0,7}  {1}\n", times, place);
     std::cout << "monkey " << words[0].text << ": left a place on purpose " << leavings << " times\n";

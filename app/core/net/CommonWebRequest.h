@@ -56,6 +56,17 @@ TaskOf<TexturePtr> Texture(std::string url, Vec2 cover = {});
 /// Saves to their cache, side by side, the pictures of addresses that ask for one and are not there yet, for a screen
 /// that is about to show them; `Texture` waits for a picture on its way. Nothing is shown when one fails.
 void Prefetch(const std::vector<std::string>& urls);
+/// A picture that a screen about to be built will ask `Texture` for, at the size in pixels that it will cover.
+struct PictureAhead {
+    std::string url;
+    Vec2 cover;
+};
+/// The same, and each of a size is then decoded on the workers at that size and kept in memory, where `Kept` finds it.
+/// One whose address asks for no cache is fetched too, and held for a few seconds for the first `Kept` that asks.
+void Prefetch(const std::vector<PictureAhead>& pictures);
+/// The picture that `Texture` would give at once from memory: decoded for this size, or whole; or one held from
+/// `Prefetch`, which this takes. Null when there is none, which is no sign that it cannot be had.
+TexturePtr Kept(const std::string& url, Vec2 cover = {});
 /// Fetches a picture and keeps it in memory decoded whole, which serves `Texture` at any size, for a screen that is
 /// about to show it.
 void DecodeAhead(std::string url);

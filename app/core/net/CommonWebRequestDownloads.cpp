@@ -11,6 +11,7 @@
 #include "app/data/logs/ErrorCallDao.h"
 #include "framework/download/TXDownloadUtility.h"
 #include "framework/store/TXLocalFileAccess.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/Format.h"
 #include "platform/data/Url.h"
@@ -52,6 +53,24 @@ std::set<Files::Path>& Prefetching() {
 Task SaveAhead(std::string url, Files::Path path) {
     co_await TXDownloadUtility::StartSave(url, path);
     Prefetching().erase(path);
+}
+
+/// Pictures fetched ahead whose address asks for no cache: each is held for the one screen about to show it, which
+/// takes it, and forgotten after a few seconds otherwise.
+struct Held {
+    PictureAhead picture;
+    TexturePtr texture;
+    double time = 0;
+};
+constexpr double kHeldSeconds = 5;
+
+std::vector<Held>& HeldAhead() {
+    static std::vector<Held> held;
+    return held;
+}
+
+std::string KeyOf(const Files::Path& path, Vec2 cover) {
+    return Format("{0}@{1}x{2}", path.string(), cover.x, cover.y);
 }
 
 TaskOf<TexturePtr> Fetch(std::string url, Vec2 cover) {
@@ -96,16 +115,9 @@ TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag) 
 }
 
 TaskOf<TexturePtr> Texture(std::string url, Vec2 cover) {
-    // Only what may be cached on the disk is kept in memory, under the name of its file, which holds a daily
-    // picture for a day, and the size it was decoded for.
+    if (TexturePtr kept = Kept(url, cover)) co_return kept;
     const std::optional<Files::Path> path = GetSaveFilePath(url);
-    const auto keyOf = [&](Vec2 size) { return Format("{0}@{1}x{2}", path->string(), size.x, size.y); };
-    const std::string key = path ? keyOf(cover) : std::string();
-    if (path) {
-        if (TexturePtr kept = KeptPictures().Find(key)) co_return kept;
-        // Whole, it covers any size.
-        if (TexturePtr whole = cover == Vec2() ? nullptr : KeptPictures().Find(keyOf({}))) co_return whole;
-    }
+    const std::string key = path ? KeyOf(*path, cover) : std::string();
     TexturePtr texture = co_await Fetch(url, cover);
     if (!texture) co_return nullptr;
     texture->origin = url;
@@ -121,6 +133,46 @@ void Prefetch(const std::vector<std::string>& urls) {
         Prefetching().insert(*path);
         StartResidentTask(SaveAhead(url, *path));
     }
+}
+
+void Prefetch(const std::vector<PictureAhead>& pictures) {
+    std::vector<std::string> urls;
+    for (const PictureAhead& picture : pictures) urls.push_back(picture.url);
+    Prefetch(urls);
+    // Each waits for its file, and then takes a worker. One of no size would be decoded whole, which no list asks for.
+    for (const PictureAhead& picture : pictures) {
+        if (picture.cover == Vec2()) continue;
+        if (GetSaveFilePath(picture.url)) {
+            StartResidentTask([](PictureAhead ahead) -> Task { co_await Texture(ahead.url, ahead.cover); }(picture));
+            continue;
+        }
+        StartResidentTask([](PictureAhead ahead) -> Task {
+            TexturePtr texture = co_await Fetch(ahead.url, ahead.cover);
+            if (!texture) co_return;
+            texture->origin = ahead.url;
+            texture->cover = ahead.cover;
+            HeldAhead().push_back({std::move(ahead), std::move(texture), Clock::RealTime()});
+        }(picture));
+    }
+}
+
+TexturePtr Kept(const std::string& url, Vec2 cover) {
+    // Only what may be cached on the disk is kept in memory, under the name of its file, which holds a daily
+    // picture for a day, and the size it was decoded for. Another is only held for the screen it was fetched for.
+    const std::optional<Files::Path> path = GetSaveFilePath(url);
+    if (!path) {
+        std::vector<Held>& held = HeldAhead();
+        std::erase_if(held, [](const Held& one) { return Clock::RealTime() - one.time > kHeldSeconds; });
+        const auto found = std::ranges::find_if(
+            held, [&](const Held& one) { return one.picture.url == url && one.picture.cover == cover; });
+        if (found == held.end()) return nullptr;
+        TexturePtr taken = std::move(found->texture);
+        held.erase(found);
+        return taken;
+    }
+    if (TexturePtr kept = KeptPictures().Find(KeyOf(*path, cover))) return kept;
+    // Whole, it covers any size.
+    return cover == Vec2() ? nullptr : KeptPictures().Find(KeyOf(*path, {}));
 }
 
 void DecodeAhead(std::string url) {

@@ -83,6 +83,10 @@ void ClosePopup() {
     if (mPopupPanel) mPopupPanel->Close();
 }
 
+bool IsShowingPopup() {
+    return mPopupPanel && !mPopupPanel->IsEmpty();
+}
+
 void CloseAllToMessagePopup() {
     CloseAllTo("MessagePopup");
 }

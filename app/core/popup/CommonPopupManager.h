@@ -43,6 +43,8 @@ TaskOf<Answer> Ask(std::string message, std::string leftLabel, std::string right
 
 /// Closes the top popup and runs its close action.
 void ClosePopup();
+/// Whether a popup stands over the scene.
+bool IsShowingPopup();
 /// Each closes popups from the top down to and including the lowest of its kind, if there is one.
 void CloseAllToMessagePopup();
 void CloseAllToExchangePopup();

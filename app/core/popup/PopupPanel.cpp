@@ -49,7 +49,7 @@ Node& PopupPanel::Show(const Layout& panel, Action callback) {
         // A popup over another waits for the one below to fade out first.
         FixedWaits::Note(kPushTime);
     }
-    stack_.push_back({popup, std::move(callback)});
+    stack_.push_back({popup, std::move(callback), panel.Path()});
     GuardFor(delay + kPushTime);
 
     if (stack_.size() < kSheetNum) {
@@ -78,6 +78,11 @@ void PopupPanel::Close() {
         stack_.clear();
     }
     GuardFor(2 * kCloseTime);
+}
+
+std::string PopupPanel::LayoutOf(const Node& popup) const {
+    const auto entry = std::ranges::find_if(stack_, [&](const Entry& held) { return held.popup.Get() == &popup; });
+    return entry != stack_.end() ? entry->layout : "";
 }
 
 bool PopupPanel::Holds(std::string_view className) const {

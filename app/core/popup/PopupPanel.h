@@ -2,6 +2,7 @@
 // anything fades. Screens reach it through `CommonPopupManager`.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,10 @@ public:
 
     /// Whether a popup on the stack has a component of the class with this name.
     bool Holds(std::string_view className) const;
+    /// The layout that a popup on the stack was built from, such as "Prefabs/Popup/MessageSmallPopup", which its name
+    /// may not tell; empty for any other node.
+    std::string LayoutOf(const Node& popup) const;
+    bool IsEmpty() const { return stack_.empty(); }
 
 protected:
     void OnCreate() override;
@@ -25,6 +30,7 @@ private:
     struct Entry {
         Ref<Node> popup;
         Action callback;
+        std::string layout;
     };
 
     void Dim(bool isVisible, float delay, float time);

@@ -34,27 +34,43 @@ void LazyLoadTexture::OnEnable() {
 
 namespace {
 
-/// The pixels that a picture of a size of its own covers on screen, but never fewer than its size in design units, so
-/// that it stays sharp when the window grows to the size that the screens are drawn for. Nothing for a picture that
-/// takes the size of what it shows.
+/// The pixels that a picture of a size of its own covers on screen; nothing for one that takes the size of what it
+/// shows.
 Vec2 CoverOf(const Picture* picture) {
     if (!picture || !picture->HasOwnSize()) return {};
     const Affine toScreen = Placement::Of(picture->GetNode()).toScreen;
-    const float scale =
-        std::max({1.0f, toScreen.xAxis.Length() * Screen::Density(), toScreen.yAxis.Length() * Screen::Density()});
-    return {std::ceil(picture->Size().x * scale), std::ceil(picture->Size().y * scale)};
+    return LazyLoadTexture::CoverFor(picture->Size(),
+                                     std::max(toScreen.xAxis.Length(), toScreen.yAxis.Length()) * Screen::Density());
 }
 
 }  // namespace
 
+Vec2 LazyLoadTexture::CoverFor(Vec2 size, float scale) {
+    scale = std::max(1.0f, scale);
+    return {std::ceil(size.x * scale), std::ceil(size.y * scale)};
+}
+
+Vec2 LazyLoadTexture::Cover() const {
+    return CoverOf(shownIn_.Get());
+}
+
+void LazyLoadTexture::OnStart() {
+    // Only a widget of a size of its own: another may be sized by the picture in its callback, which must come later.
+    if (imageUrl_.empty() || !shownIn_ || !shownIn_->HasOwnSize()) return;
+    if (TexturePtr kept = CommonWebRequest::Kept(imageUrl_, Cover())) Deliver(kept);
+}
+
 void LazyLoadTexture::OnFirstDrawn() {
     isRequest_ = true;
-    if (!imageUrl_.empty()) StartTask(Load(CoverOf(shownIn_.Get())));
+    if (!imageUrl_.empty()) StartTask(Load(Cover()));
 }
 
 Task LazyLoadTexture::Load(Vec2 cover) {
     const TexturePtr texture = co_await CommonWebRequest::Texture(imageUrl_, cover);
-    if (!texture) co_return;
+    if (texture) Deliver(texture);
+}
+
+void LazyLoadTexture::Deliver(const TexturePtr& texture) {
     isRequest_ = false;
     Remove();
     if (callback_) callback_(texture);

@@ -22,12 +22,24 @@ public:
     /// widget by the picture.
     void SetUrl(std::string url, Callback callback, Ref<Picture> shownIn = {});
 
+    /// The address it shows, and the pixels that it will ask for it to cover; nothing for a widget sized by the
+    /// picture.
+    const std::string& Url() const { return imageUrl_; }
+    Vec2 Cover() const;
+
+    /// The pixels that a picture of `size` in design units covers at `scale` pixels a unit, but never fewer than its
+    /// size, so that it stays sharp when the window grows to the size that the screens are drawn for.
+    static Vec2 CoverFor(Vec2 size, float scale);
+
 protected:
     void OnEnable() override;
+    /// A picture kept in memory is shown before the first frame is drawn.
+    void OnStart() override;
     void OnFirstDrawn() override;
 
 private:
     Task Load(Vec2 cover);
+    void Deliver(const TexturePtr& texture);
 
     std::string imageUrl_;
     Callback callback_;

@@ -1,5 +1,6 @@
 #include "app/core/widgets/Carousel.h"
 
+#include "app/core/popup/CommonPopupManager.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Arranger.h"
 
@@ -37,6 +38,8 @@ void Carousel::Fill(int count, const std::function<void(Node&, int)>& fill) {
 }
 
 void Carousel::OnUpdate() {
+    // Under a popup it would only stir the blur behind it: it waits, and moves a whole interval after the popup goes.
+    if (CommonPopupManager::IsShowingPopup()) idleSeconds_ = 0;
     if (interval <= 0 || !CanMove() || IsHeld() || (idleSeconds_ += Clock::DeltaTime()) <= interval) return;
     MoveTo(std::lround(Place()) + 1, kAdvanceSeconds);
 }

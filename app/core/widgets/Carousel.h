@@ -1,4 +1,5 @@
-// An endless row. As it comes, it snaps to an item when let go and moves on by itself; the layout gives the numbers.
+// An endless row. As it comes, it snaps to an item when let go and moves on by itself, though not under a popup; the
+// layout gives the numbers.
 //
 //     <Carousel name="BannerGrid" pitch="420" item="@BannerBase" dots="@DotGrid" dot="@DotBase"/>
 //     carousel.Fill(banners.size(), [&](Node& item, int index) { ... });

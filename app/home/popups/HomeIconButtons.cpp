@@ -136,13 +136,17 @@ Node& HomeIconButtons::AddButton(const std::string& name, const std::string& ima
 void HomeIconButtons::SetButtonIconImage(Node& button, const std::string& imageUrl, bool isEvent) {
     if (imageUrl.empty()) return;
     const bool isRaised = isEvent && HomeDao::mVoteEventDto && HomeDao::mVoteEventDto->feverOdds != 1;
-    button.Add<LazyLoadTexture>().SetUrl(imageUrl, [button = Ref(button), isRaised](const TexturePtr& texture) {
-        auto& icon = button->Find<Picture>("Icon");
-        icon.texture = texture;
-        icon.GetNode().position.y = isRaised ? -8 : 0;
-        button->Find("Mark").SetActive(false);
-        button->Get<TweenAlpha>().Restart();
-    });
+    auto& shownIn = button.Find<Picture>("Icon");
+    button.Add<LazyLoadTexture>().SetUrl(
+        imageUrl,
+        [button = Ref(button), isRaised](const TexturePtr& texture) {
+            auto& icon = button->Find<Picture>("Icon");
+            icon.texture = texture;
+            icon.GetNode().position.y = isRaised ? -8 : 0;
+            button->Find("Mark").SetActive(false);
+            button->Get<TweenAlpha>().Restart();
+        },
+        shownIn);
 }
 
 void HomeIconButtons::RepositionIconGroup() {

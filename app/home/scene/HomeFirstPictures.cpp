@@ -2,27 +2,103 @@
 
 #include <algorithm>
 
-#include "app/core/net/CommonWebRequest.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/home/data/HomeLayoutTables.h"
+#include "app/home/data/HomeOffers.h"
+#include "platform/core/Screen.h"
+#include "platform/data/Text.h"
+#include "platform/layout/LayoutSource.h"
 
 namespace HomeFirstPictures {
 namespace {
 
+using CommonWebRequest::PictureAhead;
+
 /// What a first screen of 854 units shows under the carousel: three blocks, the first four entries of each.
 constexpr std::size_t kBlocks = 3, kEntriesOfABlock = 4;
+/// The home's design, which its root fits into the screen whole.
+constexpr float kDesignWidth = 480, kDesignHeight = 854;
 
-void AddEntry(const MHomeLayoutBannerDto& entry, std::vector<std::string>& urls) {
+/// The size in design units that a layout gives a widget: `of` is "$name" for a parameter of the layout's own, else an
+/// XPath to the widget's element. Nothing when the layout does not say.
+Vec2 SizeIn(const std::string& layout, const std::string& of) {
+    try {
+        const Xml top = LayoutSource::Read(layout);
+        const Xml element = of.starts_with('$') ? top : top.SelectFirst(of);
+        const std::optional<std::string> size = element.Attribute(of.starts_with('$') ? of.substr(1) : "size");
+        if (!size) return {};
+        const std::vector<std::string> sides = Text::Split(*size, ',');
+        const std::optional<double> width = Text::TryParseDouble(sides.front());
+        const std::optional<double> height = sides.size() > 1 ? Text::TryParseDouble(sides[1]) : width;
+        if (!width || !height) return {};
+        return {float(*width), float(*height)};
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+/// Where the first screen shows each kind of picture, read once from the layouts.
+struct Sizes {
+    Vec2 banner = SizeIn(KestleConfig::PREFAB_HOME_LAYOUT_ANNOUNCE, "$banner");
+    Vec2 icon = SizeIn("Theme/Home", "Piece[@name='BlockHeader']//*[@name='Texture']");
+    Vec2 storyCover = SizeIn(KestleConfig::PREFAB_HOME_LAYOUT_STORY, "$cover");
+    Vec2 storyLogo = SizeIn(KestleConfig::PREFAB_HOME_LAYOUT_STORY, ".//*[@name='TitleLogo']");
+    Vec2 titleBanner = SizeIn(KestleConfig::PREFAB_HOME_LAYOUT_TITLE, "$banner");
+    Vec2 titleLogo = SizeIn(KestleConfig::PREFAB_HOME_LAYOUT_TITLE, ".//*[@name='TitleLogo']");
+    Vec2 iconButton = SizeIn("Prefabs/Scene/Home/IconButton", "*[@name='Icon']");
+};
+
+const Sizes& Shown() {
+    static const Sizes sizes;
+    return sizes;
+}
+
+/// The pixels that a widget of `size` will cover, as `LazyLoadTexture` reckons them once it is on screen.
+PictureAhead At(std::string url, Vec2 size) {
+    if (size == Vec2()) return {std::move(url), {}};
+    const float screenWidth = float(std::max(Screen::Width(), 1)), screenHeight = float(std::max(Screen::Height(), 1));
+    const float scale = std::min(screenWidth / kDesignWidth, screenHeight / kDesignHeight) * Screen::Density();
+    return {std::move(url), LazyLoadTexture::CoverFor(size, scale)};
+}
+
+void AddEntry(const MHomeLayoutBannerDto& entry, E_HomeLayoutType type, std::vector<PictureAhead>& pictures) {
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(entry.gstoryId);
     const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(story ? story->titleId : entry.titleId);
-    if (story) urls.push_back(story->ImgUrl());
-    if (title && !story) urls.push_back(title->IntroImgUrl());
-    if (title) urls.push_back(title->ImgUrl());
+    // Sizes are known for the kinds of block that a first screen is made of; the others' pictures are only saved.
+    const bool isStories = type == E_HomeLayoutType::storyLayoutType;
+    const bool isTitles = type == E_HomeLayoutType::titleLayoutType;
+    if (story) pictures.push_back(At(story->ImgUrl(), isStories ? Shown().storyCover : Vec2()));
+    if (title && !story) pictures.push_back(At(title->IntroImgUrl(), isTitles ? Shown().titleBanner : Vec2()));
+    if (title)
+        pictures.push_back(At(title->ImgUrl(), isStories ? Shown().storyLogo : isTitles ? Shown().titleLogo : Vec2()));
+}
+
+/// The icon buttons beside the blocks: the vote's and the random free offers'. One that the home then leaves out costs
+/// only its fetch.
+void AddIconButtons(const Json& home, std::vector<PictureAhead>& pictures) {
+    try {
+        if (home["vote_event"].HasValue()) {
+            MVoteEventDto vote;
+            vote.Read(home["vote_event"]);
+            if (!vote.imgUrl.empty()) {
+                pictures.push_back(At(MasterDao::SetPathUrl(vote.imgUrl, MasterDao::KEY::m_vote,
+                                                            MasterDao::SUB_KEY::image_file_name, 0, 0, vote.mVoteId),
+                                      Shown().iconButton));
+            }
+        }
+        for (const RandomFreeDto& offer : home.Get<std::vector<RandomFreeDto>>("random_free", {})) {
+            pictures.push_back(At(MasterDao::SetPathUrl(offer.iconFileName), Shown().iconButton));
+        }
+    } catch (const std::exception&) {
+        // The home reports a reply that it cannot read.
+    }
 }
 
 }  // namespace
 
-std::vector<std::string> Of(const Json& data) {
+std::vector<PictureAhead> Of(const Json& data) {
     std::optional<MHomeLayoutDao> layouts;
     std::optional<MHomeLayoutBannerDao> entries;
     std::optional<MAnnounceBannerDao> banners;
@@ -35,19 +111,20 @@ std::vector<std::string> Of(const Json& data) {
         return {};
     }
     if (!layouts) return {};
+    std::vector<PictureAhead> pictures;
+    AddIconButtons(data["home"], pictures);
 
     Rows<MHomeLayoutDto> rows = layouts->GetDtoList();
     std::ranges::stable_sort(rows, {}, [](const Row<MHomeLayoutDto>& row) { return row->sortNumber; });
-    std::vector<std::string> urls;
     // The carousel shows the last of the banner rows, as the home does.
     const auto carousel = std::ranges::find(rows.rbegin(), rows.rend(), E_HomeLayoutType::bannerLayoutType,
                                             [](const Row<MHomeLayoutDto>& row) { return row->homeLayoutType; });
     if (carousel != rows.rend() && banners) {
         // The first, and the edges of the next and of the last, which wraps round before it.
         const Rows<MAnnounceBannerDto> shown = banners->GetDtoListLayout((*carousel)->homeLayoutId);
-        if (!shown.empty()) urls.push_back(shown.front()->ImgUrl());
-        if (shown.size() > 1) urls.push_back(shown[1]->ImgUrl());
-        if (shown.size() > 2) urls.push_back(shown.back()->ImgUrl());
+        if (!shown.empty()) pictures.push_back(At(shown.front()->ImgUrl(), Shown().banner));
+        if (shown.size() > 1) pictures.push_back(At(shown[1]->ImgUrl(), Shown().banner));
+        if (shown.size() > 2) pictures.push_back(At(shown.back()->ImgUrl(), Shown().banner));
     }
     // A block without entries of its own here, such as the reader's own lists, is left to the home, and the next one
     // is counted in its place.
@@ -56,13 +133,16 @@ std::vector<std::string> Of(const Json& data) {
         if (row->homeLayoutType == E_HomeLayoutType::bannerLayoutType || !entries) continue;
         const Rows<MHomeLayoutBannerDto> shown = entries->GetDtoListLayout(row->homeLayoutId);
         if (shown.empty()) continue;
-        for (const std::string& own : {row->IconImagePath(), row->ImagePath(), row->BannerImagePath()}) {
-            if (!own.empty()) urls.push_back(own);
+        if (!row->IconImagePath().empty()) pictures.push_back(At(row->IconImagePath(), Shown().icon));
+        for (const std::string& own : {row->ImagePath(), row->BannerImagePath()}) {
+            if (!own.empty()) pictures.push_back(At(own, {}));
         }
-        for (std::size_t i = 0; i < std::min(kEntriesOfABlock, shown.size()); ++i) AddEntry(*shown[i], urls);
+        for (std::size_t i = 0; i < std::min(kEntriesOfABlock, shown.size()); ++i) {
+            AddEntry(*shown[i], row->homeLayoutType, pictures);
+        }
         if (++blocks == kBlocks) break;
     }
-    return urls;
+    return pictures;
 }
 
 void Prefetch(const Json& data) {

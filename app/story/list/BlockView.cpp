@@ -2,6 +2,7 @@
 
 #include "app/story/list/LineItem.h"
 #include "engine/player/StoryHandler.h"
+#include "engine/player/dialogs/NLoadingDialog.h"
 #include "engine/player/stage/HierarchyBuilder.h"
 
 using namespace ScriptEngine;
@@ -28,6 +29,8 @@ void BlockView::SetStoryDelegates() {
 }
 
 void BlockView::OnAfterLoadScript() {
+    // The page covers the stage, whose spinner would otherwise turn under it, unseen, to the chapter's end.
+    if (const auto spinner = NLoadingDialog::Singleton()) spinner->Hide();
     _Status = E_STATUS::playing;
     list_->ShowTitle();
     list_->EnableScroll();

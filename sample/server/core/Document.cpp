@@ -118,7 +118,11 @@ Json& Field::Make() const {
     Json* value = root_;
     for (const std::string& key : path_) {
         if (!value->is_object()) value->emplace_object();
-        value = &value->get_object()[key];
+        // Looked up first, since inserting may move every member, even when the key is there already: writing a
+        // member that exists keeps the views of its siblings good.
+        boost::json::object& members = value->get_object();
+        const auto found = members.find(key);
+        value = found != members.end() ? &found->value() : &members[key];
     }
     return *value;
 }

@@ -4,8 +4,10 @@
 
 namespace {
 
-// Of each title, the story opened last that is not finished.
+// Of each title, the story opened last that is not finished; and of them all, the kind of the one read last, which
+// the home screen's offer to go on opens in its own presentation.
 void AddToUser(Call& call, Field user) {
+    const Story* resumed = nullptr;
     for (const Title& title : call.catalogue.titles) {
         const Story* latest = nullptr;
         for (const Story& story : title.stories) {
@@ -21,7 +23,11 @@ void AddToUser(Call& call, Field user) {
         user["title_continue_gstory"][titleKey] = latest->id;
         user["title_continue_name"][titleKey] = latest->name + ": " + script.chapter.name;
         user["gstory_continue"][std::to_string(latest->id)] = position;
+        if (!resumed || Progress(call, *latest).ReadAt() > Progress(call, *resumed).ReadAt()) resumed = latest;
     }
+    user["resume_story_type"] = resumed ? resumed->row["storyType"].Int() : 0;
+    user["resume_chapter_story_type"] =
+        resumed ? Script::Get(call.catalogue, Progress(call, *resumed).Position()).ChapterStoryType() : 0;
 }
 
 const Feature kContinue([](Routes& routes) { routes.UserBlock(AddToUser); });

@@ -1,6 +1,10 @@
 #include "app/home/scene/HomeFirstPictures.h"
 
+#include <map>
+#include <set>
+
 #include "app/core/config/KestleConfig.h"
+#include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "tests/app/home/HomeTest.h"
 
@@ -8,14 +12,26 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 
-class HomeFirstPicturesTest : public HomeTest {};
+namespace {
+
+class HomeFirstPicturesTest : public HomeTest {
+protected:
+    static Json Home() {
+        EXPECT_TRUE(Await(MasterDao::Using(true)));
+        return Await(CommonWebRequest::Api(KestleConfig::API_GET_HOME)).value_or(Json());
+    }
+
+    static std::vector<std::string> UrlsOf(const std::vector<CommonWebRequest::PictureAhead>& pictures) {
+        std::vector<std::string> urls;
+        for (const auto& picture : pictures) urls.push_back(picture.url);
+        return urls;
+    }
+};
 
 TEST_F(HomeFirstPicturesTest, TheFirstBlocksWithEntriesNameTheirCoversAndTheRestAreLeftToTheHome) {
-    ASSERT_TRUE(Await(MasterDao::Using(true)));
-    const std::optional<Json> reply = Await(CommonWebRequest::Api(KestleConfig::API_GET_HOME));
-    ASSERT_TRUE(reply);
     const auto cover = [](int gstoryId) { return MasterDao::mGstoryDao.GetDto(gstoryId)->ImgUrl(); };
-    const std::vector<std::string> urls = HomeFirstPictures::Of(*reply);
+    const Json reply = Home();
+    const std::vector<std::string> urls = UrlsOf(HomeFirstPictures::Of(reply));
     // The reader's own lists have no entries in the reply, so the first three blocks that do are the free stories,
     // the titles and the latest stories.
     EXPECT_THAT(urls, Contains(cover(101)));
@@ -25,3 +41,23 @@ TEST_F(HomeFirstPicturesTest, TheFirstBlocksWithEntriesNameTheirCoversAndTheRest
 
     EXPECT_THAT(HomeFirstPictures::Of(Json::Parse(R"({"home": {"m_home_layout_list": "none"}})")), IsEmpty());
 }
+
+// Decoded at another size than the tiles ask for, they would be fetched again and arrive a frame later.
+TEST_F(HomeFirstPicturesTest, EachIsDecodedForTheSizeThatItsTileAsksFor) {
+    OpenHome(R"([{"id": 1, "kind": "stories", "sort": 10, "stories": [101, 103]},
+                 {"id": 2, "kind": "titles", "sort": 20, "titles": [1, 2]}])");
+    std::map<std::string, std::set<std::pair<float, float>>> ahead;
+    for (const CommonWebRequest::PictureAhead& picture : HomeFirstPictures::Of(Home())) {
+        ahead[picture.url].insert({picture.cover.x, picture.cover.y});
+    }
+    // Here no picture arrives, so each tile still waits for its own.
+    int asked = 0;
+    for (const LazyLoadTexture* tile : Scene::Find("ContentsTable").AllBelow<LazyLoadTexture>()) {
+        if (tile->Cover() == Vec2()) continue;
+        ++asked;
+        EXPECT_TRUE(ahead[tile->Url()].contains({tile->Cover().x, tile->Cover().y})) << tile->Url();
+    }
+    EXPECT_GE(asked, 8) << "two covers and two banners, and their logos";
+}
+
+}  // namespace

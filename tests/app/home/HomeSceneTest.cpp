@@ -1,4 +1,5 @@
 #include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/SceneName.h"
 #include "app/core/widgets/DragRow.h"
 #include "app/data/UserDao.h"
@@ -73,6 +74,19 @@ TEST_F(HomeSceneTest, TheCarouselAdvancesSnapsAndWraps) {
         RunSeconds(4.95);
         EXPECT_EQ(Shown(), next);
     }
+}
+
+TEST_F(HomeSceneTest, TheCarouselWaitsUnderAPopupAndMovesAWholeIntervalAfterItGoes) {
+    OpenHome(R"([{"id": 1, "kind": "banners", "atHead": true, "banners": [{"title": 1}, {"title": 2}]}])");
+    RunSeconds(3);
+    CommonPopupManager::ShowSmallPopupMessage("Hello");
+    RunSeconds(20);
+    EXPECT_EQ(Shown(), "0/0");
+    CommonPopupManager::ClosePopup();
+    RunSeconds(4.5);
+    EXPECT_EQ(Shown(), "0/0") << "the time before the popup does not count";
+    RunSeconds(1.5);
+    EXPECT_EQ(Shown(), "1/1");
 }
 
 TEST_F(HomeSceneTest, ADragBelongsToTheRowOrToThePageByTheWayItSetsOff) {

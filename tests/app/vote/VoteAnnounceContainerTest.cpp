@@ -1,4 +1,5 @@
 #include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/widgets/Carousel.h"
 #include "app/vote/data/VoteHomeDao.h"
 #include "platform/animation/Tween.h"
@@ -15,6 +16,12 @@ protected:
         Layout::LoadScene("VoteHomeScene");
         EXPECT_TRUE(
             RunUntil([] { return Scene::FindComponent<Carousel>() != nullptr && Strip().Items().size() == 5; }));
+        // A first visit's popups, under which the strip waits.
+        for (int popup = 0; popup < 10 && CommonPopupManager::IsShowingPopup(); ++popup) {
+            CommonPopupManager::ClosePopup();
+            RunSeconds(1);
+        }
+        EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
     }
 
     static Carousel& Strip() { return *Scene::FindComponent<Carousel>(); }

@@ -5,6 +5,20 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+namespace {
+
+/// A class with one frame hook, and one with none.
+class LateCounter : public Component {
+public:
+    int count = 0;
+
+protected:
+    void OnLateUpdate() override { ++count; }
+};
+class Quiet : public Component {};
+
+}  // namespace
+
 class NodeTest : public SceneTest {
 protected:
     NodeTest() { Probe::TakeLog(); }
@@ -23,6 +37,22 @@ TEST_F(NodeTest, CreateRunsAtOnceAndStartBeforeTheFirstUpdate) {
     RunFrames();
     EXPECT_THAT(Probe::TakeLog(), ElementsAre("Root start", "Root update", "Root update", "Root disable", "Root enable",
                                               "Root update", "Root disable", "Root destroy"));
+}
+
+TEST_F(NodeTest, EachFrameHookRunsInEveryFrameForTheClassesThatHaveIt) {
+    root.Add<Quiet>();
+    const LateCounter& late = root.Add<LateCounter>();
+    Probe& probe = root.AddChild("Child").Add<Probe>();
+    int updates = 0;
+    probe.whenUpdated = [&] { ++updates; };
+    RunFrames(3);
+    root.SetActive(false);
+    RunFrames();
+    root.SetActive(true);
+    root.Add<Quiet>();
+    RunFrames(3);
+    EXPECT_EQ(late.count, 6);
+    EXPECT_EQ(updates, 6);
 }
 
 TEST_F(NodeTest, AHiddenNodeIsCreatedWhenFirstShown) {
