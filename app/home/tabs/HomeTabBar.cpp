@@ -9,6 +9,7 @@
 #include "platform/layout/Layout.h"
 #include "platform/layout/Theme.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
 
 REGISTER_COMPONENT(HomeTabBar);
@@ -26,6 +27,15 @@ constexpr TabInfo kTabs[] = {{"Home", nullptr},
                              {"Free", KestleConfig::PREFAB_HOME_FREE},
                              {"Feature", KestleConfig::PREFAB_HOME_FEATURE},
                              {"Ranking", KestleConfig::PREFAB_HOME_RANKING}};
+
+/// A tab that is not showing lets go of the pictures that can be fetched again, as a list's far items do: a reader who
+/// has been through every tab would otherwise hold all five tabs' pictures for as long as the home lives. They come
+/// back when the tab is shown again, from the pictures kept in memory or from the disk.
+void Hide(Node& content) {
+    if (!content.IsActiveSelf()) return;
+    content.SetActive(false);
+    for (Picture* picture : content.AllBelow<Picture>(Node::Search::All)) picture->GiveBack();
+}
 
 }  // namespace
 
@@ -66,7 +76,8 @@ void HomeTabBar::ShowSelected() {
             content->name = kTabs[index].name;
             content->position = home->position;
         }
-        if (content) content->SetActive(isSelected);
+        if (content && isSelected) content->SetActive(true);
+        if (content && !isSelected) Hide(*content);
     }
     titleFilter_->SetActive(selected_ == Tab::New);
 }

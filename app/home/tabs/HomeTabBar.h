@@ -1,5 +1,5 @@
 // The row of tabs under the header: home, new, free, features and rankings. A tab's content is made when it is first
-// chosen, and then kept.
+// chosen, and then kept; while another is shown, it lets go of its pictures.
 #pragma once
 
 #include "platform/core/Binder.h"

@@ -6,10 +6,14 @@
 #include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/home/tabs/NewTabController.h"
 #include "app/home/tabs/NewTabDao.h"
+#include "platform/core/Scope.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "tests/app/home/HomeTest.h"
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 
 namespace {
 
@@ -124,6 +128,54 @@ TEST_F(HomeTabsTest, EachTabShowsItsOwnBlocksInTheServicesOrder) {
     Tap(Scene::Find("TabHeader/Bar/Tab0"));
     RunSeconds(1);
     EXPECT_EQ(header("Home", "0020"), "Start reading for free");
+}
+
+TEST_F(HomeTabsTest, ATabThatIsNotShowingLetsGoOfItsPicturesAndFetchesThemWhenShownAgain) {
+    static std::vector<std::string> fetched;
+    const auto restore = Finally([] {
+        Picture::fetch = nullptr;
+        fetched.clear();
+    });
+    Picture::fetch = [](std::string origin, Vec2) -> TaskOf<TexturePtr> {
+        fetched.push_back(origin);
+        TexturePtr texture = Texture::Create(4, 4);
+        texture->origin = origin;
+        co_return texture;
+    };
+    OpenHome();
+    Tap(Scene::Find("TabHeader/Bar/Tab3"));
+    RunSeconds(1);
+    // One on show and one in a panel that is hidden for now: both are let go of.
+    Node& feature = Scene::Find("Feature");
+    Node& hidden = feature.AddChild("Hidden");
+    hidden.SetActive(false);
+    std::vector<Picture*> pictures;
+    for (Node* parent : {&feature, &hidden}) {
+        Picture& picture = parent->AddChild("Cover").Add<Picture>();
+        picture.texture = Texture::Create(4, 4);
+        picture.texture->origin = "cover-" + parent->name;
+        pictures.push_back(&picture);
+    }
+
+    Tap(Scene::Find("TabHeader/Bar/Tab0"));
+    RunFrames(2);
+    for (Picture* picture : pictures) {
+        EXPECT_EQ(picture->texture, nullptr);
+        EXPECT_TRUE(picture->IsGivenBack());
+    }
+    // The home tab, shown again, may fetch its own pictures.
+    fetched.clear();
+
+    // Shown again, what is on show comes back; the hidden panel's picture waits until its panel is shown.
+    Tap(Scene::Find("TabHeader/Bar/Tab3"));
+    RunFrames(2);
+    EXPECT_THAT(fetched, Contains("cover-Feature"));
+    EXPECT_THAT(fetched, Not(Contains("cover-Hidden")));
+    ASSERT_NE(pictures[0]->texture, nullptr);
+    hidden.SetActive(true);
+    RunFrames(2);
+    EXPECT_THAT(fetched, Contains("cover-Hidden"));
+    EXPECT_NE(pictures[1]->texture, nullptr);
 }
 
 }  // namespace
