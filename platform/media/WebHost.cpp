@@ -282,9 +282,12 @@ void PageWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (isStopped) {
         painter.fillRect(rect(), Qt::white);
-        painter.setPen(Qt::darkGray);
-        painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap,
-                         "This page could not be shown.");
+        painter.setPen(QColor(0x0e, 0x14, 0x38));
+        QFont font = painter.font();
+        font.setPixelSize(std::max(12, height() / 36));
+        painter.setFont(font);
+        painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
+                         "This page could not be shown. Close it and try again.");
     } else if (!picture.isNull()) {
         painter.drawImage(0, 0, picture);
     }

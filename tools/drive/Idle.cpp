@@ -87,7 +87,8 @@ void Idle(Journey& journey, Journey::Arguments words) {
             webFrom = WebProcessorTime();
             paintsFrom = Renderer::PaintCount();
         } else if (from && now - *from >= measured) {
-            webShare = (WebProcessorTime() - webFrom) / Seconds(now - *from);
+            // A program that ended meanwhile took its time along.
+            webShare = std::max(Seconds{}, WebProcessorTime() - webFrom) / Seconds(now - *from);
             share = (ProcessorTime() - processorFrom) / Seconds(now - *from) + webShare;
             return false;
         }
