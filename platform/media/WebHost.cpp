@@ -180,6 +180,9 @@ public:
             listener_.onLoaded(message.value("url").toString().toStdString());
         } else if (kind == "error") {
             listener_.onError(message.value("reason").toString().toStdString());
+        } else if (kind == "cursor") {
+            const int shape = message.value("shape").toInt();
+            if (shape >= 0 && shape <= Qt::LastCursor) widget_.setCursor(static_cast<Qt::CursorShape>(shape));
         }
     }
 

@@ -126,6 +126,8 @@ public:
         }
     }
 
+    void TellCursor(Qt::CursorShape shape) { Tell({{"k", "cursor"}, {"shape", static_cast<int>(shape)}}); }
+
 private:
     void Tell(QJsonObject message) {
         message["page"] = id_;
@@ -234,13 +236,19 @@ void Handle(const QJsonObject& message, int file) {
     }
 }
 
-/// Learns of every paint, to send the page's picture once it is done.
-class PaintWatch : public QObject {
+/// Learns of every paint, to send the page's picture once it is done, and of the pointer's shape over it.
+class PageWatch : public QObject {
     bool eventFilter(QObject* target, QEvent* event) override {
-        if (event->type() != QEvent::Paint || !target->isWidgetType()) return false;
-        QWidget* window = static_cast<QWidget*>(target)->window();
+        const bool isPaint = event->type() == QEvent::Paint;
+        if ((!isPaint && event->type() != QEvent::CursorChange) || !target->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(target);
         for (const auto& [id, page] : pages) {
-            if (&page->Widget() == window) page->MarkChanged();
+            if (&page->Widget() != widget->window()) continue;
+            if (isPaint) {
+                page->MarkChanged();
+            } else {
+                page->TellCursor(widget->cursor().shape());
+            }
         }
         return false;
     }
@@ -262,7 +270,7 @@ int main(int, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Never destroyed, as in the app: the browser's statics may outlive `main`.
     auto* application = new QApplication(count, arguments);
-    PaintWatch watch;
+    PageWatch watch;
     application->installEventFilter(&watch);
 
     channel = new WebChannel(kAppSocket, &Handle, [] { QCoreApplication::quit(); });
