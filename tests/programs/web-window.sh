@@ -13,20 +13,8 @@ start() {
     probe=$!
 }
 
-eventually() {
-    for _ in $(seq 600); do "$@" && return; sleep 0.1; done
-    echo "Never came true: $*. The window said:"
-    cat "$log"
-    exit 1
-}
+source "$(dirname "$0")/window-steps.sh"
 said() { eventually grep -qxF "$1" "$log"; }
-at() { xdotool mousemove --window "$window" "$@"; }
-pixel_is() {
-    local pixel
-    pixel=$(ffmpeg -v error -f x11grab -draw_mouse 0 -window_id "$window" -i "$DISPLAY" -frames:v 1 \
-        -vf "crop=1:1:$1:$2" -f rawvideo -pix_fmt rgb24 - | od -An -tx1 | tr -d ' ')
-    [ "$pixel" = "$3" ]
-}
 program() { sed -n 's/^program //p' "$log"; }
 is_gone() { ! kill -0 "$1" 2>/dev/null; }
 
