@@ -70,8 +70,6 @@ private:
 
 std::weak_ptr<Program> running;
 
-class RemotePage;
-
 class PageWidget final : public QWidget {
 public:
     PageWidget(QWidget* parent, RemotePage& page) : QWidget(parent), page_(page) {

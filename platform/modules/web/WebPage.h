@@ -31,4 +31,4 @@ public:
 };
 
 /// Needs Qt's application object. The caller owns the result, which is hidden at first.
-extern "C" WebPage* CreateWebPage(QWidget* parent, const WebPage::Listener* listener);
+WebPage* CreateWebPage(QWidget* parent, const WebPage::Listener* listener);

@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/backend/QtRemarks.h"
 #include "platform/media/WebChannel.h"
 #include "platform/modules/web/WebPage.h"
 
@@ -36,10 +37,8 @@ constexpr int kLargestSide = 8192;
 WebChannel* channel = nullptr;
 QtMessageHandler printMessage = nullptr;
 
-/// Without a desktop or a GPU, Qt makes these remarks at every start, though its fallbacks serve.
 void PrintUnlessHarmless(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.contains("XDG_RUNTIME_DIR not set") || text.contains("No suitable graphics backend")) return;
-    printMessage(type, context, text);
+    if (!IsHarmlessQtRemark(text)) printMessage(type, context, text);
 }
 
 int Int(const QJsonObject& message, const char* key) {
