@@ -87,7 +87,6 @@ void Relaunch(Journey& journey, Arguments) {
 /// release that began the change under way.
 std::optional<double> lastRelease;
 double lastSwitchEnd = 0;
-double lastSwitchEndOnClock = 0;
 std::optional<double> switchBegan;
 /// The same moments on the app's clock, by which the waits that the screens' rules fix are noted.
 double lastReleaseOnClock = 0;
@@ -161,7 +160,6 @@ void FollowSwitches(double frameStart, double frameStartOnClock) {
     if (std::getenv("AMBERWICK_SLOW_FRAMES"))
         std::cerr << "to " << sceneBefore << ": " << switchTimes.back() << " ms, fixed " << fixed << " ms\n";
     lastSwitchEnd = readerTime;
-    lastSwitchEndOnClock = Clock::RealTime();
     switchBegan.reset();
 }
 
@@ -272,7 +270,7 @@ void RunTimedFrame() {
     readerTime += std::max(1000.0 / Clock::FrameRate(), wallEnd - lastFrameEnd.value_or(programStart));
     lastFrameEnd = wallEnd;
     FollowSwitches(readerStart, clockStart);
-    FollowPopups(readerStart, readerTime, clockStart, IsCovered(), {lastSwitchEnd, lastSwitchEndOnClock});
+    FollowPopups(readerStart, readerTime, clockStart, IsCovered(), lastSwitchEnd);
 
     if (!firstPaint && Canvas::PaintCount() > 0) firstPaint = Meter::WallMilliseconds();
     if (!isWatching || IsCovered()) return;

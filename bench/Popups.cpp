@@ -74,7 +74,7 @@ bool IsComplete(const Node& popup) {
     });
 }
 
-void NoteNewPopups(double frameStart, double frameStartOnClock, bool isCovered, Moment shownAt) {
+void NoteNewPopups(double frameStart, double frameStartOnClock, bool isCovered, double shownAt) {
     std::erase_if(seen, [](const Ref<Node>& known) { return !known; });
     const PopupPanel* panel = Panel();
     if (!panel) return;
@@ -85,7 +85,7 @@ void NoteNewPopups(double frameStart, double frameStartOnClock, bool isCovered, 
         openings.clear();
         // From the tap that asked for it; one that no tap asked for, from when it came or the scene showed.
         // A tap that began a change of scene asked for the scene, whose wait is the change's own.
-        const bool isTapped = lastRelease && *lastRelease >= lastOpenEnd && *lastRelease >= shownAt.reader;
+        const bool isTapped = lastRelease && *lastRelease >= lastOpenEnd && *lastRelease >= shownAt;
         const double asked = isTapped ? *lastRelease : frameStart;
         const double askedOnClock = isTapped ? lastReleaseOnClock : frameStartOnClock;
         // One that comes with its scene, under the cover, waits for the scene, whose change is timed by itself.
@@ -116,7 +116,7 @@ const Journey::Command commands[] = {
 
 }  // namespace
 
-void FollowPopups(double frameStart, double frameEnd, double frameStartOnClock, bool isCovered, Moment shownAt) {
+void FollowPopups(double frameStart, double frameEnd, double frameStartOnClock, bool isCovered, double shownAt) {
     static const bool tellsOpenings = std::getenv("AMBERWICK_SLOW_FRAMES");
     if (Input::WasReleased()) {
         lastRelease = frameStart;
