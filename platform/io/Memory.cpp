@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "platform/io/Files.h"
-#include "platform/io/Workers.h"
 
 #ifdef AMBERWICK_MIMALLOC
 #include <mimalloc.h>
@@ -27,12 +26,13 @@ int64_t Reported(const char* file, std::string_view label) {
 // a page whose blocks are all free goes back to the system. The system's heap, with one arena or with one a thread,
 // grew by 20 to 40 MiB of such pinned pages over ten rounds of the app.
 
-/// A page that falls free goes back to the system at once, rather than after a while in case it is wanted again: the
-/// workers' bursts end at a screen's change, and the pages they leave would otherwise stay resident through the next
-/// screen. Each is the variable that tunes it and the value it takes when that is not set.
+/// Pages that fall free go back to the system soon, rather than after half a second in case they are wanted again:
+/// the workers' bursts end as a screen is built, and their pages would otherwise stay resident through that screen and,
+/// when nothing allocates there next, for good. A page waits a few milliseconds, since a parse that frees and takes
+/// again page after page would otherwise hand each back and fault it in again (half as slow again with no wait). Each
+/// is the variable that tunes it and the value it takes when that is not set.
 constexpr std::pair<const char*, std::pair<mi_option_t, long>> kOptions[] = {
-    {"MIMALLOC_PAGE_RESET", {mi_option_page_reset, 1}},
-    {"MIMALLOC_DECOMMIT_DELAY", {mi_option_decommit_delay, 0}},
+    {"MIMALLOC_DECOMMIT_DELAY", {mi_option_decommit_delay, 10}},
     {"MIMALLOC_SEGMENT_DECOMMIT_DELAY", {mi_option_segment_decommit_delay, 0}}};
 
 /// The heap in use is not counted by this heap: what it holds from the system stands for it.
@@ -91,14 +91,7 @@ void Memory::SetUpHeap() {
 void Memory::GiveBack() {
 #ifdef AMBERWICK_MIMALLOC
     mi_collect(true);
-    Workers::GiveBack();
 #else
     malloc_trim(0);
-#endif
-}
-
-void Memory::GiveBackThisThread() {
-#ifdef AMBERWICK_MIMALLOC
-    mi_collect(true);
 #endif
 }

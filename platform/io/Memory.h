@@ -12,9 +12,6 @@ struct Memory {
     /// Returns to the system the pages that the heap holds free, which it otherwise keeps for later. Call it once a
     /// screen has been let go; after a large one it takes a few milliseconds.
     static void GiveBack();
-    /// The same for what the calling thread's own part of the heap holds free, where it has one, as a worker's has in
-    /// the release build: the blocks that other threads freed there come back only when it next allocates.
-    static void GiveBackThisThread();
 
     int64_t resident = 0;
     int64_t peakResident = 0;

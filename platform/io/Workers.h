@@ -34,11 +34,6 @@ namespace Workers {
 // Work that nobody waits for, and that must not throw. What is queued at exit is still done.
 void Post(std::function<void()> work);
 
-/// Each worker hands back what its own part of the heap holds free (`Memory::GiveBackThisThread`) as soon as it is
-/// idle: the blocks that the main thread freed there, such as a screen's pictures, would otherwise stay until it next
-/// allocates.
-void GiveBack();
-
 template <class Work>
 auto Run(Work work) {
     using Result = std::invoke_result_t<Work&>;

@@ -43,7 +43,6 @@ TEST(Memory, HeapFiguresCountWhatIsTaken) {
     EXPECT_GE(after.resident - before.resident, int64_t(kBlock) / 2);
     std::free(block);
     Memory::GiveBack();
-    Memory::GiveBackThisThread();
 }
 
 #ifdef AMBERWICK_MIMALLOC
