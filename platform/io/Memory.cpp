@@ -26,13 +26,14 @@ int64_t Reported(const char* file, std::string_view label) {
 // a page whose blocks are all free goes back to the system. The system's heap, with one arena or with one a thread,
 // grew by 20 to 40 MiB of such pinned pages over ten rounds of the app.
 
-/// Pages that fall free go back to the system soon, rather than after half a second in case they are wanted again:
-/// the workers' bursts end as a screen is built, and their pages would otherwise stay resident through that screen and,
-/// when nothing allocates there next, for good. A page waits a few milliseconds, since a parse that frees and takes
-/// again page after page would otherwise hand each back and fault it in again (half as slow again with no wait). Each
-/// is the variable that tunes it and the value it takes when that is not set.
+/// Pages that fall free go back to the system at once, rather than after a while in case they are wanted again. The
+/// heap hands back what has waited only when the same thread allocates or frees again, and the workers' bursts end as
+/// a screen is built: with any wait, their pages stay resident through that screen, and the growth over ten rounds
+/// comes back in spikes of 10 to 30 MiB. It costs a parse that frees and takes pages again and again half its time
+/// again (10,000 rows of master data in 66 ms against 44), and no frame that was measured. Each is the variable that
+/// tunes it and the value it takes when that is not set.
 constexpr std::pair<const char*, std::pair<mi_option_t, long>> kOptions[] = {
-    {"MIMALLOC_DECOMMIT_DELAY", {mi_option_decommit_delay, 10}},
+    {"MIMALLOC_DECOMMIT_DELAY", {mi_option_decommit_delay, 0}},
     {"MIMALLOC_SEGMENT_DECOMMIT_DELAY", {mi_option_segment_decommit_delay, 0}}};
 
 /// The heap in use is not counted by this heap: what it holds from the system stands for it.
