@@ -13,6 +13,7 @@
 #include "platform/data/Text.h"
 #include "platform/input/Input.h"
 #include "platform/io/Memory.h"
+#include "platform/media/FullScreenMovie.h"
 #include "platform/ui/Placement.h"
 #include "platform/ui/TapArea.h"
 #include "tools/drive/Journey.h"
@@ -44,11 +45,19 @@ double HeapMebibytes() {
     return double(Memory::Measure().heapUsed) / (1 << 20);
 }
 
+/// Frames until the next search for a cover while there is none.
+int framesToASearch = 0;
+/// A scene that has just loaded makes its cover as it is built: it is looked for at once, so that a change is not
+/// taken to be complete before its cover has been seen.
+const bool kSearchesAfterALoad = [] {
+    Scene::Loaded().Add([](const std::string&) { framesToASearch = 0; });
+    return true;
+}();
+
 /// The scene's cover, looked for again once it has gone, or every second while there is none: a search of the whole
 /// tree in every frame would cost a long list more than its own frame does.
 ScreenPanel* Cover() {
     static Ref<ScreenPanel> cover;
-    static int framesToASearch = 0;
     if (!cover && --framesToASearch <= 0) {
         cover = Scene::FindComponent<ScreenPanel>();
         framesToASearch = cover ? 0 : 30;
@@ -88,6 +97,8 @@ double mostFixedOfASwitch = 0;
 bool hasLeft = false;
 std::string sceneBefore;
 std::vector<double> switchTimes;
+/// Each less what the screens' rules fix of it.
+std::vector<double> switchTimesBeyondFixed;
 Ref<ScreenPanel> coverBefore;
 bool wasCoverUp = false;
 
@@ -117,8 +128,10 @@ void BeginSwitch(double frameStart, double frameStartOnClock) {
     hasLeft = false;
 }
 
-/// Built whole and showing: its cover has begun to lift, and no picture is still on its way.
+/// Built whole and showing: its cover has begun to lift, and no picture is still on its way. A movie that takes the
+/// screen, over a cover that waits for its end, shows from its first frame.
 bool IsComplete() {
+    if (FullScreenMovie::IsShowing()) return true;
     if (IsCovered()) return false;
     for (const LazyLoadTexture* loading : Scene::Root().AllBelow<LazyLoadTexture>()) {
         if (Placement::Of(loading->GetNode()).IsVisible()) return false;
@@ -143,6 +156,7 @@ void FollowSwitches(double frameStart, double frameStartOnClock) {
     switchTimes.push_back(readerTime - *switchBegan);
     const double fixed = FixedWaits::Within(switchBeganOnClock, Clock::RealTime()) * 1000;
     mostFixedOfASwitch = std::max(mostFixedOfASwitch, fixed);
+    switchTimesBeyondFixed.push_back(std::max(0.0, switchTimes.back() - fixed));
     if (std::getenv("AMBERWICK_SLOW_FRAMES"))
         std::cerr << "to " << sceneBefore << ": " << switchTimes.back() << " ms, fixed " << fixed << " ms\n";
     lastSwitchEnd = readerTime;
@@ -210,6 +224,7 @@ double Read(const Word& gauge) {
     if (gauge.Is("longest-open")) return Carried(kOpensVariable);
     if (gauge.Is("most-fixed-of-an-open")) return Carried(kFixedOpensVariable);
     if (gauge.Is("switch-p99")) return Meter::Percentile(switchTimes, 0.99);
+    if (gauge.Is("switch-beyond-fixed-p99")) return Meter::Percentile(switchTimesBeyondFixed, 0.99);
     if (gauge.Is("most-fixed-of-a-switch")) return mostFixedOfASwitch;
     throw std::runtime_error("that is no gauge");
 }
@@ -255,7 +270,7 @@ void RunTimedFrame() {
     readerTime += std::max(1000.0 / Clock::FrameRate(), wallEnd - lastFrameEnd.value_or(programStart));
     lastFrameEnd = wallEnd;
     FollowSwitches(readerStart, clockStart);
-    FollowPopups(readerStart, readerTime, clockStart, IsCovered());
+    FollowPopups(readerStart, readerTime, clockStart, IsCovered(), lastSwitchEnd);
 
     if (!firstPaint && Canvas::PaintCount() > 0) firstPaint = Meter::WallMilliseconds();
     if (!isWatching || IsCovered()) return;

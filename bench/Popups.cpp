@@ -44,6 +44,8 @@ struct Opening {
     Ref<Node> popup;
     double began = 0;
     double beganOnClock = 0;
+    /// It came under the scene's cover, and counts from when that begins to lift.
+    bool isUnderCover = false;
 };
 
 /// Every popup seen so far that still stands, so that one is timed once however long it stays.
@@ -72,7 +74,7 @@ bool IsComplete(const Node& popup) {
     });
 }
 
-void NoteNewPopups(double frameStart, double frameStartOnClock) {
+void NoteNewPopups(double frameStart, double frameStartOnClock, bool isCovered, double shownAt) {
     std::erase_if(seen, [](const Ref<Node>& known) { return !known; });
     const PopupPanel* panel = Panel();
     if (!panel) return;
@@ -82,10 +84,14 @@ void NoteNewPopups(double frameStart, double frameStartOnClock) {
         // One that another covers before it was complete is not waited for: the reader waits for the one on top.
         openings.clear();
         // From the tap that asked for it; one that no tap asked for, from when it came or the scene showed.
-        const bool isTapped = lastRelease && *lastRelease >= lastOpenEnd;
+        // A tap that began a change of scene asked for the scene, whose wait is the change's own.
+        const bool isTapped = lastRelease && *lastRelease >= lastOpenEnd && *lastRelease >= shownAt;
         const double asked = isTapped ? *lastRelease : frameStart;
         const double askedOnClock = isTapped ? lastReleaseOnClock : frameStartOnClock;
-        if (asked >= uncoveredAt) {
+        // One that comes with its scene, under the cover, waits for the scene, whose change is timed by itself.
+        if (isCovered) {
+            openings.push_back({*child, frameStart, frameStartOnClock, true});
+        } else if (asked >= uncoveredAt) {
             openings.push_back({*child, asked, askedOnClock});
         } else {
             openings.push_back({*child, uncoveredAt, uncoveredAtOnClock});
@@ -110,7 +116,7 @@ const Journey::Command commands[] = {
 
 }  // namespace
 
-void FollowPopups(double frameStart, double frameEnd, double frameStartOnClock, bool isCovered) {
+void FollowPopups(double frameStart, double frameEnd, double frameStartOnClock, bool isCovered, double shownAt) {
     static const bool tellsOpenings = std::getenv("AMBERWICK_SLOW_FRAMES");
     if (Input::WasReleased()) {
         lastRelease = frameStart;
@@ -119,9 +125,14 @@ void FollowPopups(double frameStart, double frameEnd, double frameStartOnClock, 
     if (wasCovered && !isCovered) {
         uncoveredAt = frameStart;
         uncoveredAtOnClock = frameStartOnClock;
+        for (Opening& opening : openings) {
+            if (!std::exchange(opening.isUnderCover, false)) continue;
+            opening.began = frameStart;
+            opening.beganOnClock = frameStartOnClock;
+        }
     }
     wasCovered = isCovered;
-    NoteNewPopups(frameStart, frameStartOnClock);
+    NoteNewPopups(frameStart, frameStartOnClock, isCovered, shownAt);
     std::erase_if(openings, [&](const Opening& opening) {
         if (!opening.popup) return true;
         if (isCovered || !IsComplete(*opening.popup)) return false;

@@ -63,6 +63,14 @@ std::string StoredUid() {
     return TXPermanentData::GetData(TXPermanentData::KEY::UID);
 }
 
+/// A way back to the start screen, such as after a restore, asks whether the app may be played while the screen before
+/// it fades; the calls after it wait for its answer, and write.
+const bool kCallsAhead = [] {
+    CommonSceneManager::SetCallsAhead(
+        SceneName::TopScene, [] { CommonWebRequest::CallAhead(KestleConfig::API_CHECK_PLAY_STATUS, Json::Object()); });
+    return true;
+}();
+
 Task PlayStartupMovie() {
     if (MasterDao::movieFlag != 1) co_return;
     if (const auto file = Resources::Find("Movies/op_movie.mp4")) {

@@ -10,6 +10,7 @@
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/FixedWaits.h"
 #include "app/core/store/PrefsCustomData.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -38,6 +39,7 @@ using namespace VoteListParts;
 namespace {
 
 constexpr char kScroll[] = "ListFrame/List/ScrollPanel";
+constexpr double kRestBeforeShown = 0.1;
 constexpr char kMulti[] = "ListFrame/List/ScrollPanel/MultiPanel";
 constexpr char kGroup[] = "ListFrame/List/ScrollPanel/GroupPanel";
 
@@ -159,7 +161,9 @@ Task VoteOfficeSceneController::LoadTask(bool firstFlag) {
     }
     SetData(firstFlag);
     if (firstFlag) {
-        co_await WaitSeconds(0.1);
+        // The list stands a tenth of a second before its cover lifts: the screen's own wait, counted as fixed.
+        FixedWaits::Note(kRestBeforeShown);
+        co_await WaitSeconds(kRestBeforeShown);
         co_await CommonSceneManager::StartScene();
     }
 }

@@ -8,6 +8,7 @@
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/FixedWaits.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/vote/VoteCharaCell.h"
 #include "app/vote/VoteListParts.h"
@@ -34,6 +35,7 @@ using namespace VoteListParts;
 namespace {
 
 constexpr char kScroll[] = "ListFrame/List/ScrollPanel";
+constexpr double kRestBeforeShown = 0.1;
 constexpr char kMulti[] = "ListFrame/List/ScrollPanel/MultiPanel";
 constexpr char kGroup[] = "ListFrame/List/ScrollPanel/GroupPanel";
 constexpr char kRowBase[] = "ListFrame/List/ScrollPanel/MultiPanel/Grid/RankingBase";
@@ -130,7 +132,9 @@ Task VoteRankingSceneController::LoadTask(bool firstFlag) {
     SessionData::Set(VOTE_RANKING_LATEST_UPDATE_DATE, VoteRankingMasterDao::LatestUpdateDate);
     SetData(firstFlag);
     if (firstFlag) {
-        co_await WaitSeconds(0.1);
+        // The list stands a tenth of a second before its cover lifts: the screen's own wait, counted as fixed.
+        FixedWaits::Note(kRestBeforeShown);
+        co_await WaitSeconds(kRestBeforeShown);
         co_await CommonSceneManager::StartScene();
     }
 }

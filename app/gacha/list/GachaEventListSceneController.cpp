@@ -4,6 +4,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/FixedWaits.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
@@ -36,6 +37,8 @@ REGISTER_COMPONENT(GachaEventListSceneController);
 namespace {
 
 constexpr float kFade = 0.2f;
+/// A tab's banners stand built this long before the grid is laid out again and shown.
+constexpr double kBuiltRest = 0.3;
 
 std::optional<DateTime> DateOf(const std::string& text) {
     return text.empty() ? std::nullopt : DateTime::TryParse(text);
@@ -126,7 +129,9 @@ Task GachaEventListSceneController::CreateEventList(TAB createTab) {
     }
     ShowEmpty(createTab);  // once the banners stand, so that a list with events never says it has none
     nowDisplayTab_ = createTab;
-    co_await WaitSeconds(0.3);
+    // A wait of the list's own, which a measure of the way here counts as fixed.
+    FixedWaits::Note(kBuiltRest);
+    co_await WaitSeconds(kBuiltRest);
     grid.SetActive(true);
     grid.Get<Arranger>().Reposition();
 }

@@ -5,11 +5,13 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/FixedWaits.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/gacha/GachaDao.h"
 #include "app/gacha/GachaMessage.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/layout/Theme.h"
 #include "platform/ui/Picture.h"
@@ -125,6 +127,7 @@ Task GachaPlayEffectController::LoadPictures() {
 void GachaPlayEffectController::Choose(const char* colour, Ref<HeartChooseController>& heart, const char* sprite,
                                        const char* tint) {
     if (std::exchange(isChosen_, true)) return;
+    chosenAt_ = Clock::RealTime();
     gachaPlayAnimaton->SetTrigger(std::string("Choose") + colour);
     if (heart) heart->Choose();
     const Color color = Theme::GetColor(tint);
@@ -145,5 +148,8 @@ void GachaPlayEffectController::PlayGetAnimation() {
 
 void GachaPlayEffectController::OnAniamtionFinished() {
     if (std::exchange(isFinished_, true)) return;
+    // The effect plays whole from the heart's choice to its last key frame: the draw's own length, which the
+    // result waits for.
+    if (isChosen_) FixedWaits::Note(chosenAt_, Clock::RealTime() - chosenAt_);
     StartTask(CommonSceneManager::LoadScene(SceneName::GachaEventResultScene));
 }

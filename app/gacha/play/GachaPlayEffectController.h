@@ -72,4 +72,6 @@ private:
     Task LoadPictures();
 
     bool isChosen_ = false, isFinished_ = false;
+    /// When the heart was chosen, on the app's real clock.
+    double chosenAt_ = 0;
 };

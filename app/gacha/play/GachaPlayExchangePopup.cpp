@@ -2,6 +2,7 @@
 
 #include "app/core/Message.h"
 #include "app/core/config/PrefsDataKey.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/UserDao.h"
@@ -19,6 +20,19 @@ using namespace Tarnix;
 using namespace CommonPopupManager;
 
 REGISTER_COMPONENT(GachaPlayExchangePopup);
+
+namespace {
+
+/// The first item's pictures, fetched and decoded while the screen fades out: the draw shows its character and its
+/// draw picture before it begins, and the result the character and the prize.
+void FetchFirstItemAhead(bool isEffectSkipped) {
+    if (GachaPlayDao::getItemInfoList.empty()) return;
+    const GetItemInfoDto& first = GachaPlayDao::getItemInfoList.front();
+    CommonWebRequest::DecodeAhead(first.CharaImageUrl());
+    CommonWebRequest::DecodeAhead(isEffectSkipped ? first.GetItemImageUrl() : first.PerformanceImageUrl());
+}
+
+}  // namespace
 
 void GachaPlayExchangePopup::Describe(Binder<GachaPlayExchangePopup>& bind) {
     bind.Handler("OnSkipEffectCheck", &GachaPlayExchangePopup::OnSkipEffectCheck);
@@ -92,6 +106,7 @@ Task GachaPlayExchangePopup::Play() {
     }
     isPlay_ = true;
     if (GachaPlayDao::playStatus == 0) {
+        FetchFirstItemAhead(skipEffectFlag == FLAG_ON);
         co_await CommonSceneManager::LoadScene(skipEffectFlag == FLAG_ON ? SceneName::GachaEventResultScene
                                                                          : SceneName::GachaEventPlayScene);
         co_return;

@@ -6,6 +6,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/FixedWaits.h"
 #include "app/core/utility/EncryptUtility.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
@@ -44,6 +45,7 @@ constexpr Vec2 kCompleteStars[] = {{-85, 61}, {69, -8}};
 constexpr Vec2 kReleaseStars[] = {{-87, 64}, {71, 1}};
 constexpr float kMusicVolume = 0.3f;
 constexpr Vec2 kSlideFrom{0, -40};
+constexpr double kLaidOutRest = 0.4;
 
 std::string ButtonPicture(const char* file) {
     return MasterDao::SetPathUrl(file, MasterDao::KEY::common, MasterDao::SUB_KEY::weekly);
@@ -143,7 +145,9 @@ Task GachaEventTopSceneController::CreateEventLayout(GachaEventTopDto dto) {
             if (auto* tween = star ? star->TryGet<TweenAlpha>() : nullptr) tween->Restart();
         });
     }
-    co_await WaitSeconds(0.4);
+    // The page rests 0.4 s once laid out, so that its buttons have begun to slide in before its cover lifts.
+    FixedWaits::Note(kLaidOutRest);
+    co_await WaitSeconds(kLaidOutRest);
 }
 
 void GachaEventTopSceneController::SetButton(Node& button, const char* picture, Action tap, bool slideIn) {

@@ -2,6 +2,7 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/FixedWaits.h"
 #include "app/core/services/LocalPushHelper.h"
 #include "app/data/UserDao.h"
 #include "app/home/data/HomeDao.h"
@@ -19,6 +20,7 @@ constexpr char kBeginnerCard[] = "Prefabs/Popup/BeginnerLoginBonusPopup";
 constexpr char kComeBackEffect[] = "Prefabs/Popup/ComeBackEffectPopup";
 constexpr char kComeBackCard[] = "Prefabs/Popup/ComeBackBonusPopup";
 constexpr char kLoginBonusSet[] = "Prefabs/Popup/LoginBonusSetPopup";
+constexpr float kLoginCardDelay = 0.5f;
 
 bool IsFirstLaunchDue() {
     return UserDao::GetDtoTutoriaDisplay(TutorialType::FirstLaunchApp, 0);
@@ -97,7 +99,10 @@ void HomeBonuses::CheckLoginBonus() {
             before_.prevFreeHeart -= bonus.GetLoginBonusInfo->AddHeart;
         }
     }
-    After(0.5f, Bind(&HomeBonuses::StartLoginBonus, std::size_t{0}));
+    // The first card follows half a second after the home's bonuses are read: a wait of the home's own, which a
+    // measure of the card's opening counts as fixed.
+    FixedWaits::Note(kLoginCardDelay);
+    After(kLoginCardDelay, Bind(&HomeBonuses::StartLoginBonus, std::size_t{0}));
 }
 
 // Each card counts up from the balances that the one before it left.

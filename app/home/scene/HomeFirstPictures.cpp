@@ -147,8 +147,34 @@ std::vector<PictureAhead> Of(const Json& data) {
     return pictures;
 }
 
+std::vector<std::string> BonusPictures(const Json& data) {
+    std::vector<std::string> urls;
+    try {
+        for (const char* series : {"beginner_bonus", "comeback_bonus"}) {
+            const Json& records = data["home"][series];
+            if (!records.IsArray()) continue;
+            for (const Json& record : records.Items()) {
+                const Json& days = record["item_info"];
+                if (!days.IsArray()) continue;
+                for (const Json& day : days.Items()) {
+                    const std::string name = day.IsObject() ? day.Get<std::string>("image_file_name", "") : "";
+                    const std::string url = name.empty() ? "" : MasterDao::SetPathUrl(name);
+                    if (!url.empty() && std::ranges::find(urls, url) == urls.end()) urls.push_back(url);
+                }
+            }
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+    return urls;
+}
+
 void Prefetch(const Json& data) {
     CommonWebRequest::Prefetch(Of(data));
+    // The days of a beginner's or come-back series, whose card opens over the home once its effect has played.
+    std::vector<std::string> bonuses = BonusPictures(data);
+    CommonWebRequest::Prefetch(bonuses);
+    for (std::string& url : bonuses) CommonWebRequest::DecodeAhead(std::move(url));
     // The starred titles, shown over the home once a start when the reply asks for them.
     bool showsStarred = false;
     try {

@@ -15,6 +15,9 @@ namespace HomeFirstPictures {
 /// where they do not); nothing from a reply that cannot be read, which the home itself then reports.
 std::vector<CommonWebRequest::PictureAhead> Of(const Json& data);
 
+/// The pictures of the days of the beginner's and come-back series that the reply brings, each once.
+std::vector<std::string> BonusPictures(const Json& data);
+
 /// Starts saving them to the picture cache and decoding them (`CommonWebRequest::Prefetch`).
 void Prefetch(const Json& data);
 

@@ -42,6 +42,23 @@ TEST_F(HomeFirstPicturesTest, TheFirstBlocksWithEntriesNameTheirCoversAndTheRest
     EXPECT_THAT(HomeFirstPictures::Of(Json::Parse(R"({"home": {"m_home_layout_list": "none"}})")), IsEmpty());
 }
 
+// The series' card opens over the home after its effect, and would wait a frame or two for each day's picture.
+TEST_F(HomeFirstPicturesTest, TheBonusSeriesDaysPicturesAreNamedOnceEach) {
+    Home();
+    const Json reply = Json::Parse(R"({"home": {
+        "beginner_bonus": [{"item_info": [{"image_file_name": "bonus/heart.png"}, {"image_file_name": "bonus/coin.png"},
+                                          {"image_file_name": ""}]}],
+        "comeback_bonus": [{"item_info": [null, {"image_file_name": "bonus/coin.png"},
+                                          {"image_file_name": "bonus/story.png"}]}, {"item_info": null}]}})");
+    EXPECT_EQ(
+        HomeFirstPictures::BonusPictures(reply),
+        (std::vector<std::string>{MasterDao::SetPathUrl("bonus/heart.png"), MasterDao::SetPathUrl("bonus/coin.png"),
+                                  MasterDao::SetPathUrl("bonus/story.png")}));
+    EXPECT_THAT(HomeFirstPictures::BonusPictures(Json::Parse(R"({"home": {"beginner_bonus": [{"item_info": [7]}]}})")),
+                IsEmpty());
+    EXPECT_THAT(HomeFirstPictures::BonusPictures(Json::Parse(R"({"home": "none"})")), IsEmpty());
+}
+
 // Decoded at another size than the tiles ask for, they would be fetched again and arrive a frame later.
 TEST_F(HomeFirstPicturesTest, EachIsDecodedForTheSizeThatItsTileAsksFor) {
     OpenHome(R"([{"id": 1, "kind": "stories", "sort": 10, "stories": [101, 103]},
