@@ -2,15 +2,15 @@
 
 #include <QApplication>
 
+#include "platform/backend/QtRemarks.h"
+
 namespace {
 
 bool isWindowWanted = false;
 QtMessageHandler printMessage = nullptr;
 
-/// Without a desktop or a GPU, Qt makes these remarks at every start, though its fallbacks serve.
 void PrintUnlessHarmless(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.contains("XDG_RUNTIME_DIR not set") || text.contains("No suitable graphics backend")) return;
-    printMessage(type, context, text);
+    if (!IsHarmlessQtRemark(text)) printMessage(type, context, text);
 }
 
 }  // namespace

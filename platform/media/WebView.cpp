@@ -7,9 +7,8 @@
 #include "platform/backend/QtApp.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
-#include "platform/media/Modules.h"
+#include "platform/media/WebHost.h"
 #include "platform/media/WebViews.h"
-#include "platform/modules/web/WebPage.h"
 
 namespace {
 
@@ -80,7 +79,7 @@ void WebView::LoadUrl(const std::string& url) {
             .onLoaded = InNextFrame(*this, [this](auto& address) { onLoaded(address); }),
             .onError = InNextFrame(*this, [this](auto& reason) { onError(reason); }),
         };
-        page_.reset(Modules::Find<decltype(CreateWebPage)>("web", "CreateWebPage")(HostWidget::Get(), &listener));
+        page_ = WebHost::CreatePage(HostWidget::Get(), listener);
         if (!HostWidget::Get()) page_->Widget().setWindowFlag(Qt::FramelessWindowHint);
         page_->SetTransparent(isTransparent_);
         Place();

@@ -8,20 +8,8 @@ XDG_PICTURES_DIR=/probe/Pictures "$1/window-probe" >>"$log" &
 probe=$!
 trap 'kill $probe 2>/dev/null || true; rm -f "$log"' EXIT
 
-eventually() {
-    for _ in $(seq 600); do "$@" && return; sleep 0.1; done
-    echo "Never came true: $*. The window said:"
-    cat "$log"
-    exit 1
-}
+source "$(dirname "$0")/window-steps.sh"
 said() { eventually grep -qxF "$1" "$log"; : >"$log"; }
-at() { xdotool mousemove --window "$window" "$@"; }
-pixel_is() {
-    local pixel
-    pixel=$(ffmpeg -v error -f x11grab -draw_mouse 0 -window_id "$window" -i "$DISPLAY" -frames:v 1 \
-        -vf "crop=1:1:$1:$2" -f rawvideo -pix_fmt rgb24 - | od -An -tx1 | tr -d ' ')
-    [ "$pixel" = "$3" ]
-}
 
 # Saved pictures go where the desktop's pictures folder is named.
 eventually grep -qxF "pictures /probe/Pictures/Amberwick" "$log"

@@ -1,14 +1,20 @@
 // `idle "name" [SECONDS]`: the app left alone in a real window, in real time, and the processor time it takes there.
 // It prints `name: 1.2%`, in percent of one core, over SECONDS (10 by default) after two to settle the window in, and
-// how many of those frames painted something.
+// how many of those frames painted something. A page's web program and the browser's processes below it count too.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "platform/backend/Window.h"
+#include "platform/data/Format.h"
 #include "platform/data/Text.h"
 #include "platform/draw/Renderer.h"
+#include "platform/media/WebHost.h"
 #include "tools/drive/Journey.h"
 
 namespace {
@@ -25,14 +31,51 @@ Seconds ProcessorTime() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+/// The processes below `root`, and `root` itself.
+Seconds TreeProcessorTime(int root) {
+    struct Process {
+        int parent = 0;
+        double ticks = 0;
+    };
+    std::map<int, Process> processes;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+        std::ifstream file(entry.path() / "stat");
+        const std::string line((std::istreambuf_iterator<char>(file)), {});
+        // The name in brackets may hold spaces.
+        std::istringstream fields(line.substr(line.rfind(')') + 1));
+        std::string field;
+        std::vector<std::string> after;
+        while (after.size() < 13 && fields >> field) after.push_back(field);
+        if (after.size() < 13) continue;
+        processes[std::stoi(name)] = {std::stoi(after[1]), std::stod(after[11]) + std::stod(after[12])};
+    }
+    double ticks = 0;
+    for (const auto& [id, process] : processes) {
+        for (int above = id; above > 1 && processes.contains(above); above = processes[above].parent) {
+            if (above == root) {
+                ticks += process.ticks;
+                break;
+            }
+        }
+    }
+    return Seconds(ticks / static_cast<double>(sysconf(_SC_CLK_TCK)));
+}
+
+Seconds WebProcessorTime() {
+    const int program = WebHost::RunningProcess();
+    return program ? TreeProcessorTime(program) : Seconds{};
+}
+
 void Idle(Journey& journey, Journey::Arguments words) {
     const Seconds measured{words.size() > 1 ? Text::ParseFloat(words[1].text) : 10.0};
     if (measured.count() <= 0) throw std::runtime_error("give a number of seconds above 0");
     using Wall = std::chrono::steady_clock;
     const Wall::time_point opened = Wall::now();
     std::optional<Wall::time_point> from;
-    Seconds processorFrom{};
-    double share = -1;
+    Seconds processorFrom{}, webFrom{};
+    double share = -1, webShare = 0;
     int frames = 0;
     int paintsFrom = 0;
     Window::Show("Amberwick", [&] {
@@ -41,17 +84,22 @@ void Idle(Journey& journey, Journey::Arguments words) {
         if (!from && now - opened >= kSettling) {
             from = now;
             processorFrom = ProcessorTime();
+            webFrom = WebProcessorTime();
             paintsFrom = Renderer::PaintCount();
         } else if (from && now - *from >= measured) {
-            share = (ProcessorTime() - processorFrom) / Seconds(now - *from);
+            // A program that ended meanwhile took its time along.
+            webShare = std::max(Seconds{}, WebProcessorTime() - webFrom) / Seconds(now - *from);
+            share = (ProcessorTime() - processorFrom) / Seconds(now - *from) + webShare;
             return false;
         }
         frames += from.has_value();
         return true;
     });
     if (share < 0) throw std::runtime_error("the window was closed before the time was up");
-    std::printf("%s: %.1f%% (%d of %d frames painted)\n", words[0].text.c_str(), share * 100,
-                Renderer::PaintCount() - paintsFrom, frames);
+    const std::string web =
+        WebHost::RunningProcess() ? Format(", {0:0.0}% of it the web program's", webShare * 100) : "";
+    std::printf("%s: %.1f%% (%d of %d frames painted%s)\n", words[0].text.c_str(), share * 100,
+                Renderer::PaintCount() - paintsFrom, frames, web.c_str());
     std::fflush(stdout);
 }
 

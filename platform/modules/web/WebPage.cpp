@@ -91,7 +91,7 @@ public:
             if (request.isUserInitiated() && IsWebAddress(request.requestedUrl())) Open(request.requestedUrl());
         });
         connect(this, &QWebEnginePage::renderProcessTerminated, [this] {
-            isLoading_ = false;
+            SetLoading(false);
             listener_.onError("The page has crashed");
         });
     }
@@ -121,8 +121,15 @@ public:
 
 private:
     void Open(const QUrl& address) {
-        isLoading_ = isAboutToStart_ = true;
+        isAboutToStart_ = true;
+        SetLoading(true);
         load(address);
+    }
+
+    void SetLoading(bool isLoading) {
+        if (std::exchange(isLoading_, isLoading) != isLoading && listener_.onLoadingChanged) {
+            listener_.onLoadingChanged(isLoading);
+        }
     }
 
     void OnLoadingChanged(const QWebEngineLoadingInfo& info) {
@@ -130,7 +137,7 @@ private:
         // The load that is being replaced.
         if (status == QWebEngineLoadingInfo::LoadStoppedStatus && isAboutToStart_) return;
         isAboutToStart_ = false;
-        isLoading_ = status == QWebEngineLoadingInfo::LoadStartedStatus;
+        SetLoading(status == QWebEngineLoadingInfo::LoadStartedStatus);
         if (status == QWebEngineLoadingInfo::LoadSucceededStatus) {
             listener_.onLoaded(info.url().toEncoded().toStdString());
         } else if (status == QWebEngineLoadingInfo::LoadFailedStatus) {

@@ -1,4 +1,5 @@
-// A browser view: what the web module gives the program. Its callbacks come from Qt's event loop.
+// A browser view. The web program runs these for the app, which shows them through `WebHost`, behind this same face.
+// Its callbacks come from Qt's event loop.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,8 @@ public:
         std::function<void(const std::string& text, const std::string& origin)> onMessage;
         TextHandler onLoaded;
         TextHandler onError;
+        /// Also for a load that the page itself began, as by a link.
+        std::function<void(bool isLoading)> onLoadingChanged;
     };
 
     virtual ~WebPage() = default;
@@ -28,4 +31,4 @@ public:
 };
 
 /// Needs Qt's application object. The caller owns the result, which is hidden at first.
-extern "C" WebPage* CreateWebPage(QWidget* parent, const WebPage::Listener* listener);
+WebPage* CreateWebPage(QWidget* parent, const WebPage::Listener* listener);

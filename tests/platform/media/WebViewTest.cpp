@@ -1,5 +1,7 @@
 #include "platform/media/WebView.h"
 
+#include <signal.h>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -12,6 +14,7 @@
 #include "platform/backend/QtApp.h"
 #include "platform/core/Screen.h"
 #include "platform/io/Files.h"
+#include "platform/media/WebHost.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -75,6 +78,15 @@ protected:
                        std::ranges::all_of(blue, [&](QPoint at) { return image.pixelColor(at * 2) == Qt::blue; });
             },
             5);
+    }
+
+    /// Another process's doings take real time, which a test's frames do not.
+    static bool WaitFor(const std::function<bool()>& condition) {
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30); !condition(); RunFrames()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
     }
 
     std::vector<std::pair<std::string, std::string>> messages;
@@ -180,6 +192,40 @@ TEST_F(WebViewTest, FailedLoadsAreReportedAndLocalFilesNeverShown) {
         EXPECT_THAT(loaded, ElementsAre()) << url;
         EXPECT_THAT(MediaProbe::PageText(), Not(HasSubstr("Private")));
     }
+}
+
+TEST_F(WebViewTest, APageOutlivesItsProgramAndTheProgramEndsWithTheLastPage) {
+    const Site site("<p>Read on</p>");
+    WebView& first = Open(site.Origin() + "/");
+    const int program = WebHost::RunningProcess();
+    ASSERT_GT(program, 0);
+    WebView& second = Open(site.Origin() + "/");
+    EXPECT_EQ(WebHost::RunningProcess(), program);
+
+    kill(program, SIGKILL);
+    EXPECT_TRUE(WaitFor([&] { return errors.size() == 2; }));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("stopped"), HasSubstr("stopped")));
+    EXPECT_FALSE(first.IsLoading());
+    std::optional<std::string> value;
+    first.Evaluate("1", [&](const std::string& text) { value = text; });
+    RunFrames();
+    EXPECT_EQ(value, "");
+    QImage screen(Screen::Width(), Screen::Height(), QImage::Format_RGB32);
+    screen.fill(Qt::blue);
+    MediaProbe::PaintPages(screen);
+    EXPECT_EQ(screen.pixelColor(50, 110), Qt::white) << "A stopped page is blank, with a word on why";
+
+    // The next page starts the program again, and the last page to go ends it.
+    errors.clear();
+    WebView& third = Open(site.Origin() + "/");
+    const int next = WebHost::RunningProcess();
+    EXPECT_NE(next, program);
+    EXPECT_THAT(MediaProbe::PageText(), HasSubstr("Read on"));
+    EXPECT_THAT(errors, ElementsAre());
+    for (WebView* view : {&first, &second, &third}) view->GetNode().DestroyNow();
+    RunFrames();
+    EXPECT_EQ(WebHost::RunningProcess(), 0);
+    EXPECT_TRUE(WaitFor([&] { return kill(next, 0) != 0; }));
 }
 
 }  // namespace

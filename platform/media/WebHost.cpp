@@ -1,0 +1,367 @@
+#include "platform/media/WebHost.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <QWidget>
+#include <map>
+#include <thread>
+
+#include "platform/io/Paths.h"
+#include "platform/media/WebChannel.h"
+
+extern char** environ;
+
+namespace WebHost {
+namespace {
+
+/// Where the program finds its end of the socket.
+constexpr int kProgramSocket = 3;
+constexpr char kStopped[] = "The page has stopped";
+
+class RemotePage;
+
+/// One run of the web program, kept by its pages.
+class Program {
+public:
+    static std::shared_ptr<Program> Running();
+
+    ~Program() {
+        // Closing the socket is what ends the program.
+        channel_.reset();
+    }
+
+    bool IsAlive() const { return channel_ && channel_->IsOpen(); }
+    pid_t Process() const { return process_; }
+
+    int Add(RemotePage& page) {
+        pages_[++lastPage_] = &page;
+        return lastPage_;
+    }
+
+    void Remove(int id) { pages_.erase(id); }
+
+    bool Send(int page, QJsonObject message, int file = -1) {
+        message["page"] = page;
+        return IsAlive() && channel_->Send(message, file);
+    }
+
+private:
+    void Start();
+    void OnMessage(const QJsonObject& message, int file);
+    void OnGone();
+
+    std::unique_ptr<WebChannel> channel_;
+    pid_t process_ = 0;
+    std::map<int, RemotePage*> pages_;
+    int lastPage_ = 0;
+};
+
+std::weak_ptr<Program> running;
+
+class PageWidget final : public QWidget {
+public:
+    PageWidget(QWidget* parent, RemotePage& page) : QWidget(parent), page_(page) {
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_InputMethodEnabled);
+        hide();
+    }
+
+    QImage picture;
+    bool isStopped = false;
+
+private:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void hideEvent(QHideEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override { SendMouse(*event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { SendMouse(*event); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override { SendMouse(*event); }
+    void mouseMoveEvent(QMouseEvent* event) override { SendMouse(*event); }
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override { SendKey(*event); }
+    void keyReleaseEvent(QKeyEvent* event) override { SendKey(*event); }
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent*) override { SendFocus(true); }
+    void focusOutEvent(QFocusEvent*) override { SendFocus(false); }
+    /// Tab moves within the page.
+    bool focusNextPrevChild(bool) override { return false; }
+
+    void SendMouse(const QMouseEvent& event);
+    void SendKey(QKeyEvent& event);
+    void SendFocus(bool isIn);
+
+    RemotePage& page_;
+};
+
+class RemotePage final : public WebPage {
+public:
+    RemotePage(QWidget* parent, Listener listener)
+        : listener_(std::move(listener)), program_(Program::Running()), widget_(parent, *this) {
+        memory_ = memfd_create("web page", MFD_CLOEXEC);
+        id_ = program_->Add(*this);
+        if (memory_ < 0 || !program_->Send(id_, {{"k", "open"}}, memory_)) Stop();
+    }
+
+    ~RemotePage() override {
+        Send({{"k", "close"}});
+        program_->Remove(id_);
+        if (map_) munmap(map_, mapped_);
+        if (memory_ >= 0) close(memory_);
+    }
+
+    QWidget& Widget() override { return widget_; }
+
+    void Load(const std::string& url) override {
+        if (widget_.isStopped) return listener_.onError(kStopped);
+        ++loadsAsked_;
+        isLoading_ = true;
+        Send({{"k", "load"}, {"url", QString::fromStdString(url)}});
+    }
+
+    bool IsLoading() const override { return isLoading_; }
+
+    void Evaluate(const std::string& script, TextHandler done) override {
+        if (widget_.isStopped) return done({});
+        evaluations_[++lastEvaluation_] = std::move(done);
+        Send({{"k", "evaluate"}, {"id", lastEvaluation_}, {"script", QString::fromStdString(script)}});
+    }
+
+    void SetTransparent(bool transparent) override { Send({{"k", "transparent"}, {"on", transparent}}); }
+
+    void SetZoom(double zoom) override {
+        if (std::exchange(zoom_, zoom) != zoom) Send({{"k", "zoom"}, {"zoom", zoom}});
+    }
+
+    void Send(const QJsonObject& message) {
+        if (!widget_.isStopped) program_->Send(id_, message);
+    }
+
+    void Resized(QSize size) {
+        const auto bytes = static_cast<off_t>(size.width()) * size.height() * 4;
+        struct stat file {};
+        if (fstat(memory_, &file) != 0) return Stop();
+        // The room only grows, so that a picture being drawn at the old size never runs past its end.
+        if (file.st_size < bytes && ftruncate(memory_, bytes) != 0) return Stop();
+        Send({{"k", "size"}, {"w", size.width()}, {"h", size.height()}});
+    }
+
+    void Handle(const QString& kind, const QJsonObject& message) {
+        if (kind == "picture") {
+            TakePicture(message.value("w").toInt(), message.value("h").toInt());
+        } else if (kind == "loading") {
+            // A state from before the latest load was asked for is stale.
+            if (message.value("asked").toInt() == loadsAsked_) isLoading_ = message.value("loading").toBool();
+        } else if (kind == "evaluated") {
+            const auto found = evaluations_.find(message.value("id").toInt());
+            if (found == evaluations_.end()) return;
+            const TextHandler done = std::move(found->second);
+            evaluations_.erase(found);
+            done(message.value("value").toString().toStdString());
+        } else if (kind == "message") {
+            listener_.onMessage(message.value("text").toString().toStdString(),
+                                message.value("origin").toString().toStdString());
+        } else if (kind == "loaded") {
+            listener_.onLoaded(message.value("url").toString().toStdString());
+        } else if (kind == "error") {
+            listener_.onError(message.value("reason").toString().toStdString());
+        } else if (kind == "cursor") {
+            const int shape = message.value("shape").toInt();
+            if (shape >= 0 && shape <= Qt::LastCursor) widget_.setCursor(static_cast<Qt::CursorShape>(shape));
+        }
+    }
+
+    /// The program has gone, or never came.
+    void Stop() {
+        if (std::exchange(widget_.isStopped, true)) return;
+        isLoading_ = false;
+        widget_.picture = {};
+        widget_.update();
+        for (auto& [id, done] : std::exchange(evaluations_, {})) done({});
+        listener_.onError(kStopped);
+    }
+
+private:
+    /// The program is trusted with no more than the room this page gave it.
+    void TakePicture(int width, int height) {
+        const auto bytes = static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4;
+        if (!Map(bytes) || bytes == 0) return;
+        widget_.picture =
+            QImage(static_cast<const uchar*>(map_), width, height, width * 4, QImage::Format_ARGB32_Premultiplied)
+                .copy();
+        Send({{"k", "took"}});
+        widget_.update();
+    }
+
+    bool Map(size_t bytes) {
+        if (bytes <= mapped_) return true;
+        struct stat file {};
+        if (fstat(memory_, &file) != 0 || static_cast<size_t>(file.st_size) < bytes) return false;
+        if (map_) munmap(std::exchange(map_, nullptr), std::exchange(mapped_, 0));
+        void* place = mmap(nullptr, file.st_size, PROT_READ, MAP_SHARED, memory_, 0);
+        if (place == MAP_FAILED) return false;
+        map_ = place;
+        mapped_ = file.st_size;
+        return true;
+    }
+
+    Listener listener_;
+    std::shared_ptr<Program> program_;
+    PageWidget widget_;
+    int id_ = 0;
+    int memory_ = -1;
+    void* map_ = nullptr;
+    size_t mapped_ = 0;
+    std::map<int, TextHandler> evaluations_;
+    int lastEvaluation_ = 0;
+    int loadsAsked_ = 0;
+    bool isLoading_ = false;
+    double zoom_ = 0;
+};
+
+std::shared_ptr<Program> Program::Running() {
+    if (auto program = running.lock(); program && program->IsAlive()) return program;
+    auto program = std::make_shared<Program>();
+    program->Start();
+    running = program;
+    return program;
+}
+
+void Program::Start() {
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
+    // Moved out of the way of the number that it takes in the program, so that the copy there loses close-on-exec.
+    const int programEnd = fcntl(ends[1], F_DUPFD_CLOEXEC, kProgramSocket + 1);
+    close(ends[1]);
+    const std::string path = (Paths::Executable().parent_path() / "amberwick-web").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, programEnd, kProgramSocket);
+    char* arguments[] = {const_cast<char*>(path.c_str()), nullptr};
+    pid_t process = 0;
+    const int failure =
+        programEnd < 0 ? -1 : posix_spawn(&process, path.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (programEnd >= 0) close(programEnd);
+    if (failure != 0) {
+        close(ends[0]);
+        return;
+    }
+    process_ = process;
+    // Nobody else waits for the program.
+    std::thread([process] { waitpid(process, nullptr, 0); }).detach();
+    channel_ = std::make_unique<WebChannel>(
+        ends[0], [this](const QJsonObject& message, int file) { OnMessage(message, file); }, [this] { OnGone(); });
+}
+
+void Program::OnMessage(const QJsonObject& message, int file) {
+    if (file >= 0) close(file);
+    const auto found = pages_.find(message.value("page").toInt());
+    if (found != pages_.end()) found->second->Handle(message.value("k").toString(), message);
+}
+
+void Program::OnGone() {
+    for (auto& [id, page] : std::map(pages_)) {
+        if (pages_.contains(id)) page->Stop();
+    }
+}
+
+void PageWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (isStopped) {
+        painter.fillRect(rect(), Qt::white);
+        painter.setPen(QColor(0x0e, 0x14, 0x38));
+        QFont font = painter.font();
+        font.setPixelSize(std::max(12, height() / 36));
+        painter.setFont(font);
+        painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
+                         "This page could not be shown. Close it and try again.");
+    } else if (!picture.isNull()) {
+        painter.drawImage(0, 0, picture);
+    }
+}
+
+void PageWidget::resizeEvent(QResizeEvent*) {
+    page_.Resized(size());
+}
+
+void PageWidget::showEvent(QShowEvent*) {
+    page_.Send({{"k", "visible"}, {"on", true}});
+}
+
+void PageWidget::hideEvent(QHideEvent*) {
+    page_.Send({{"k", "visible"}, {"on", false}});
+}
+
+void PageWidget::SendMouse(const QMouseEvent& event) {
+    page_.Send({{"k", "mouse"},
+                {"type", static_cast<int>(event.type())},
+                {"x", event.position().x()},
+                {"y", event.position().y()},
+                {"button", static_cast<int>(event.button())},
+                {"buttons", static_cast<int>(event.buttons().toInt())},
+                {"modifiers", static_cast<int>(event.modifiers().toInt())}});
+}
+
+void PageWidget::wheelEvent(QWheelEvent* event) {
+    page_.Send({{"k", "wheel"},
+                {"x", event->position().x()},
+                {"y", event->position().y()},
+                {"ax", event->angleDelta().x()},
+                {"ay", event->angleDelta().y()},
+                {"px", event->pixelDelta().x()},
+                {"py", event->pixelDelta().y()},
+                {"phase", static_cast<int>(event->phase())},
+                {"inverted", event->inverted()},
+                {"buttons", static_cast<int>(event->buttons().toInt())},
+                {"modifiers", static_cast<int>(event->modifiers().toInt())}});
+}
+
+void PageWidget::SendKey(QKeyEvent& event) {
+    // Esc stays the app's back key while the page has the keyboard.
+    if (event.key() == Qt::Key_Escape) return event.ignore();
+    page_.Send({{"k", "key"},
+                {"type", static_cast<int>(event.type())},
+                {"key", event.key()},
+                {"modifiers", static_cast<int>(event.modifiers().toInt())},
+                {"text", event.text()},
+                {"repeat", event.isAutoRepeat()},
+                {"count", event.count()},
+                {"scan", static_cast<qint64>(event.nativeScanCode())},
+                {"virtual", static_cast<qint64>(event.nativeVirtualKey())},
+                {"native", static_cast<qint64>(event.nativeModifiers())}});
+}
+
+void PageWidget::inputMethodEvent(QInputMethodEvent* event) {
+    page_.Send({{"k", "text"}, {"commit", event->commitString()}, {"preedit", event->preeditString()}});
+}
+
+void PageWidget::SendFocus(bool isIn) {
+    page_.Send({{"k", "focus"}, {"on", isIn}});
+}
+
+}  // namespace
+
+std::unique_ptr<WebPage> CreatePage(QWidget* parent, const WebPage::Listener& listener) {
+    return std::make_unique<RemotePage>(parent, listener);
+}
+
+int RunningProcess() {
+    const auto program = running.lock();
+    return program && program->IsAlive() ? program->Process() : 0;
+}
+
+}  // namespace WebHost
