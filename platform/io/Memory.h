@@ -5,9 +5,9 @@
 
 struct Memory {
     static Memory Measure();
-    /// Once, at start. Large blocks, which are pictures, get pages of their own that go back to the system when they
-    /// are freed. Cut from the heap, they would leave holes among the small objects that outlive them, and the heap
-    /// would grow with every screen.
+    /// Once, at start. With the system's heap, large blocks, which are pictures, get pages of their own that go back to
+    /// the system when they are freed: cut from the heap, they would leave holes among the small objects that outlive
+    /// them, and the heap would grow with every screen. The release build's heap does so by itself.
     static void SetUpHeap();
     /// Returns to the system the pages that the heap holds free, which it otherwise keeps for later. Call it once a
     /// screen has been let go; after a large one it takes a few milliseconds.
@@ -15,6 +15,7 @@ struct Memory {
 
     int64_t resident = 0;
     int64_t peakResident = 0;
+    /// In use by the program. The release build's heap does not count it, and gives what it holds instead.
     int64_t heapUsed = 0;
     int64_t heapReserved = 0;
     int64_t systemTotal = 0;
