@@ -137,12 +137,15 @@ private:
         // The load that is being replaced.
         if (status == QWebEngineLoadingInfo::LoadStoppedStatus && isAboutToStart_) return;
         isAboutToStart_ = false;
-        SetLoading(status == QWebEngineLoadingInfo::LoadStartedStatus);
+        const bool isLoading = status == QWebEngineLoadingInfo::LoadStartedStatus;
+        if (isLoading) SetLoading(true);
         if (status == QWebEngineLoadingInfo::LoadSucceededStatus) {
             listener_.onLoaded(info.url().toEncoded().toStdString());
         } else if (status == QWebEngineLoadingInfo::LoadFailedStatus) {
             listener_.onError(QString("%1 (%2)").arg(info.errorString()).arg(info.errorCode()).toStdString());
         }
+        // Told last, so that whoever waits for the load to end has heard how it ended.
+        if (!isLoading) SetLoading(false);
     }
 
     /// Esc stays the app's back key while the page has the keyboard.
