@@ -56,8 +56,9 @@ void MyRoomClosetDao::Read(const Json& data) {
                                                    {"bg_image_all_count", &bgImageAllCount},
                                                    {"bgm_release_count", &bgmReleaseCount},
                                                    {"bgm_all_count", &bgmAllCount}};
+    // A count that is no number is left as it was, as one that is missing.
     for (const auto& [key, count] : counts) {
-        if (data[key].HasValue()) *count = data[key].ToInt();
+        if (data[key].IsNumber()) *count = data[key].ToInt();
     }
     const std::pair<const char*, std::vector<ClosetItemDto>*> lists[] = {{"dress_list", &dressList},
                                                                          {"comment_pack_list", &commentPackList},

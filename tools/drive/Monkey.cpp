@@ -5,7 +5,10 @@
 // the end the monkey prints how many actions fell in each place, so that a run shows what it reached, and how often it
 // left a place on purpose. Whenever it stops on a scene without a popup, the scene must come to rest with no busy flag
 // left up, since a flag that stays up leaves its control dead. A run that fails prints its last actions first, so that
-// the road to the fault can be walked again by hand. A scene only passed through counts with 0.
+// the road to the fault can be walked again by hand. A scene only passed through counts with 0, also one that gives way
+// in the frame it is built and so is never drawn, as the one between two scenes. A third word is a text that the monkey
+// types too, now and then, such as another reader's support id.
+#include <algorithm>
 #include <climits>
 #include <deque>
 #include <iostream>
@@ -35,6 +38,8 @@ constexpr double kLeavingWait = 2;
 constexpr std::string_view kPopupGuard = "PopupGuardPanel";
 /// Time enough for any call to end, retries and all.
 constexpr double kRest = 30;
+/// How many letters go before the monkey's own text.
+constexpr int kMostErased = 64;
 /// How many of the latest actions a failed run prints.
 constexpr std::size_t kActionsTold = 40;
 
@@ -61,18 +66,30 @@ std::string PlaceNow() {
     return Runtime::IsQuitRequested() ? "quit" : Place(Input::TappableAreas());
 }
 
-/// A target's node, by its names and its place among its siblings, since the items of a list share their names.
+/// A target's node, by its names, and by its place among its siblings where they share its name, as the items of a
+/// list do; so a control that every scene has, such as the footer's, is the same target in all of them.
 std::string TargetName(const Node& node) {
     std::string name;
-    for (const Node* above = &node; above; above = above->Parent())
-        name.insert(0, '/' + above->name + '#' + std::to_string(above->SiblingIndex()));
+    for (const Node* above = &node; above; above = above->Parent()) {
+        const Node* parent = above->Parent();
+        const bool isShared = parent && std::ranges::count_if(parent->RawChildren(), [above](const auto& child) {
+                                            return child->name == above->name;
+                                        }) > 1;
+        name.insert(0, '/' + above->name + (isShared ? '#' + std::to_string(above->SiblingIndex()) : ""));
+    }
     return name;
 }
 
 struct Monkey {
     std::mt19937 dice;
+    /// Typed beside the monkey's own texts, when given.
+    std::string ownText;
+    /// The own text was typed last, so that the next action does something with it rather than type on.
+    bool hasPasted = false;
     /// How often each target has been tapped, so that those never tried come first at times.
     std::map<std::string, int> tapped;
+    /// The targets on screen when a target was last picked.
+    std::set<std::string> onScreen;
     /// The latest actions, each as its place and what it did.
     std::deque<std::string> latest;
     /// The scenes passed through between two actions, such as a movie's or the one between two scenes.
@@ -94,23 +111,41 @@ struct Monkey {
     }
     Vec2 Anywhere() { return {Roll(Screen::Width()), Roll(Screen::Height())}; }
 
-    /// Half the time any target, else one of those tapped least.
+    /// Half the time any target. Else one that the last action brought on screen and that was never tapped, so
+    /// that the walk goes deeper into what it opens; failing that, one of those tapped least, so that it goes on to
+    /// controls that it has not tried rather than back to those it knows.
     Vec2 PickTarget(const std::vector<Input::Tappable>& targets, std::string& told) {
-        if (Roll(2)) {
-            const Input::Tappable& target = targets[Roll(targets.size())];
-            told = TargetName(target.area->GetNode());
-            return target.point;
-        }
-        std::vector<std::pair<std::string, Vec2>> least;
-        int fewest = INT_MAX;
+        std::vector<std::pair<std::string, Vec2>> named;
+        std::set<std::string> names;
         for (const Input::Tappable& target : targets) {
-            std::string name = TargetName(target.area->GetNode());
-            const int times = tapped[name];
-            if (times < fewest) least.clear();
-            fewest = std::min(fewest, times);
-            if (times == fewest) least.emplace_back(std::move(name), target.point);
+            named.emplace_back(TargetName(target.area->GetNode()), target.point);
+            names.insert(named.back().first);
         }
-        const auto& [name, point] = least[Roll(least.size())];
+        const auto timesTapped = [this](const std::string& name) {
+            const auto found = tapped.find(name);
+            return found == tapped.end() ? 0 : found->second;
+        };
+        std::vector<std::pair<std::string, Vec2>> chosen;
+        if (Roll(2)) {
+            chosen.push_back(named[Roll(named.size())]);
+        } else {
+            for (const auto& target : named) {
+                if (!onScreen.contains(target.first) && timesTapped(target.first) == 0) chosen.push_back(target);
+            }
+            // A screen that is all new has nothing that the last action brought.
+            if (chosen.size() == named.size()) chosen.clear();
+        }
+        if (chosen.empty()) {
+            int fewest = INT_MAX;
+            for (const auto& target : named) {
+                const int times = timesTapped(target.first);
+                if (times < fewest) chosen.clear();
+                fewest = std::min(fewest, times);
+                if (times == fewest) chosen.push_back(target);
+            }
+        }
+        onScreen = std::move(names);
+        const auto [name, point] = chosen[Roll(chosen.size())];
         ++tapped[name];
         told = name;
         return point;
@@ -132,9 +167,16 @@ struct Monkey {
 
         const std::size_t kind = Roll(100);
         const int times = Roll(4) ? 1 : 2 + static_cast<int>(Roll(kMostRepeats - 1));
-        if (Input::TextCaret() && kind < 50) {
+        if (Input::TextCaret() && kind < 50 && !std::exchange(hasPasted, false)) {
             if (kind < 40) {
-                Input::TypeText(kind % 2 ? "Ada" : "[b]\"/../♥");
+                if (!ownText.empty() && kind % 4 == 0) {
+                    // In place of what the field holds, as a pasted id would be.
+                    for (int key = 0; key < kMostErased; ++key) Input::PressKey(Input::Key::Backspace);
+                    Input::TypeText(ownText);
+                    hasPasted = true;
+                } else {
+                    Input::TypeText(kind % 2 ? "Ada" : "[b]\"/../♥");
+                }
                 Tell(place, "typed");
             } else {
                 Input::PressKey(kind < 46 ? Input::Key::Backspace : Input::Key::Enter);
@@ -231,7 +273,10 @@ void RunMonkey(Journey& journey, Journey::Arguments words) {
     std::map<std::string, int> visits;
     carried.Optional("visits", visits);
     std::seed_seq seed{Text::ParseInt(words[0].text), done};
-    Monkey monkey{std::mt19937(seed)};
+    Monkey monkey{std::mt19937(seed), words.size() > 2 ? words[2].text : ""};
+    // Every scene built counts as passed, since one may give way before a frame of it runs.
+    Scene::Loaded().Add([&monkey](const std::string& scene) { monkey.passed.insert(scene); });
+    const Finally forget([] { Scene::Loaded().Clear(); });
     carried.Optional("tapped", monkey.tapped);
     std::vector<std::string> latest;
     carried.Optional("latest", latest);
@@ -249,6 +294,6 @@ void RunMonkey(Journey& journey, Journey::Arguments words) {
     std::cout << "monkey " << words[0].text << ": left a place on purpose " << leavings << " times\n";
 }
 
-const Journey::Command monkey("monkey", 2, 2, RunMonkey);
+const Journey::Command monkey("monkey", 2, 3, RunMonkey);
 
 }  // namespace

@@ -28,8 +28,12 @@ TaskOf<bool> SearchTagDao::Using() {
     const Json& data = *reply;
     m_Dto.m_Response._tags.clear();
     if (const Json tags = data[SearchTagDto::Response::key_tags]; tags.IsArray()) {
+        // A tag that cannot be read is left out, as one that is no object.
         for (const Json& tag : tags.Items()) {
-            if (tag.IsObject()) m_Dto.m_Response._tags.push_back(tag.To<SearchTagDto::Tag>());
+            try {
+                if (tag.IsObject()) m_Dto.m_Response._tags.push_back(tag.To<SearchTagDto::Tag>());
+            } catch (const JsonError&) {
+            }
         }
     }
     try {

@@ -147,7 +147,11 @@ Task StoryReviewCheckPopup::CheckTask() {
         post.Set("report_type", reportType);
     }
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_REVIEW_CHECK, std::move(post));
-    if (!reply || !(*reply)["result_code"].HasValue() || !(*reply)["review_policy"].IsString()) co_return;
+    // Without a reply that can be read the check goes, and what it was asked about is there to be sent again.
+    if (!reply || !(*reply)["result_code"].IsNumber() || !(*reply)["review_policy"].IsString()) {
+        CommonPopupManager::ClosePopup();
+        co_return;
+    }
     resultCode = (*reply)["result_code"].ToInt();
     policyText = (*reply)["review_policy"].AsString();
     Show();

@@ -6,6 +6,7 @@
 #include "sample/server/features/Access.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/Waits.h"
+#include "sample/server/features/Wallet.h"
 
 namespace {
 
@@ -177,12 +178,34 @@ void ReleaseSecrets(Call& call, const Script& script, Object& reply) {
     }
 }
 
+// What a campaign gives at a story's next end, once: hearts (`endGains.STORY.hearts`) and a coupon
+// (`endGains.STORY.coupon`, its id), both the reader's before the reply tells of them.
+void GiveEndGains(const Call& call, const Script& script, Object& reply) {
+    Field gains = call.reader["endGains"][std::to_string(script.story.id)];
+    if (!gains.Exists()) return;
+    if (const int hearts = gains["hearts"].Int(); hearts > 0) {
+        Grant(call, kHearts, hearts, 0, "At the end of " + script.story.name);
+        reply["add_heart_number"] = hearts;
+    }
+    if (const int coupon = gains["coupon"].Int(); coupon > 0) {
+        call.reader["coupons"][std::to_string(coupon)] += 1;
+        const View terms = call.catalogue.File("coupons")[std::to_string(coupon)];
+        reply["get_coupon_data"] = Array{Object{{"m_get_item_id", coupon},
+                                                {"coupon_type", std::max<int>(terms["type"].Int(), 1)},
+                                                {"condition_type", "reading"},
+                                                {"coupon_name", terms["name"].Text()},
+                                                {"count", 1}}};
+    }
+    gains.Remove();
+}
+
 void Finish(Call& call, const Script& script, Object& reply) {
     Progress(call, script.story).MoveTo(0);
     reply["clear_flag"] = reply["scenario_play_end_flag"] = 1;
     if (script.chapter.isSecret) return;
     reply["rating_popup_flag"] = Progress(call, script.story).IsFinished() ? 0 : 1;
     GiveAlbumPicture(call, script, reply);
+    GiveEndGains(call, script, reply);
     ReleaseSecrets(call, script, reply);
     // A story may lead on to another, whose first episode is offered.
     if (const View next = script.story.row["nextStory"]; next.Exists()) {

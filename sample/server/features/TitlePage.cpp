@@ -1,4 +1,6 @@
 // A title's page: its layout rows, banners, label and tags, the call that opens it, and where the reader goes on.
+#include <algorithm>
+
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Progress.h"
 
@@ -64,8 +66,14 @@ void AddBanners(const Call& call, const Title& title, Field rows) {
     // The tutorial banner, whose picture also stands for the title when a new reader chooses a first one.
     rows.Add(Banner(title, kBannerWebView, "/webview/howtoplay.php", "banner.jpg", 1));
     rows.Add(Banner(title, kScene, "HomeScene", "jacket.jpg"));
-    rows.Add(Banner(title, kStoryPlay, std::to_string(Script::OpeningOf(title.stories.at(0).chapters.at(0))),
-                    title.Path("stories/" + std::to_string(title.stories.at(0).id) + "/banner.jpg")));
+    // A banner that plays a story names only its script, and the story scene plays that as a stage story: so it is
+    // the title's first story told on the stage.
+    const auto staged = std::ranges::find_if(
+        title.stories, [](const Story& story) { return story.row["presentation"].Text() == "stage"; });
+    if (staged != title.stories.end()) {
+        rows.Add(Banner(title, kStoryPlay, std::to_string(Script::OpeningOf(staged->chapters.at(0))),
+                        title.Path("stories/" + std::to_string(staged->id) + "/banner.jpg")));
+    }
     rows.Add(Banner(title, kBrowser, "https://example.org/" + title.domain, title.Path("intro.jpg")));
 }
 
