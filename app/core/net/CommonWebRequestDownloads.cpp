@@ -10,7 +10,6 @@
 #include "app/data/MasterDao.h"
 #include "app/data/logs/ErrorCallDao.h"
 #include "framework/download/TXDownloadUtility.h"
-#include "framework/store/TXLocalFileAccess.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/Format.h"
@@ -81,15 +80,8 @@ TaskOf<TexturePtr> Fetch(std::string url, Vec2 cover) {
             co_await OnWorkers([file = *path, cover] { return FileUtility::Texture2DFromFile(file, cover); });
         if (cached) co_return cached;
     }
-    if (cover == Vec2()) co_return (co_await TXDownloadUtility::StartDownloadTexture2D(url, path.value_or(""))).asset;
-
-    auto body = co_await TXDownloadUtility::StartDownload(url, path.value_or(""));
-    if (!body.IsSuccess()) co_return nullptr;
-    TexturePtr texture =
-        co_await OnWorkers([bytes = std::move(body.asset), cover] { return Texture::Decode(bytes, cover); });
-    // What cannot be read is not kept, as when the whole picture is decoded.
-    if (!texture && path) TXLocalFileAccess::Delete(*path);
-    co_return texture;
+    // Decoded as it arrives; what cannot be read is not kept.
+    co_return (co_await TXDownloadUtility::StartDownloadTexture2D(url, path.value_or(""), cover)).asset;
 }
 
 }  // namespace
