@@ -56,8 +56,6 @@ class Kind:
     call: str | None  # the path of the write's call, if it has one
     # Steps on another device before the lead, whose account the write then takes over.
     elsewhere: tuple = ()
-    # What the app says where it offers no retry, and the reader begins the write again.
-    gives_up: str = ""
     # Steps after `done`, where it may hold while a failure is still being told.
     settle: tuple = ()
 
@@ -163,8 +161,7 @@ KINDS = {
          "tap SubmitButton", 'wait-for "Mail Address: robin@example.org"'),
         'tap "Yes"', '"Data transfer completed."', ("transfer.mail",), "/user_transfer_api.php",
         (*MY_PAGE, f"include {JOURNEYS}/personal/register-mail.steps",
-         'wait-for "Mail address & password successfully registered."', 'tap "Yes"', "wait 1"),
-        "Could not transfer data."),
+         'wait-for "Mail address & password successfully registered."', 'tap "Yes"', "wait 1")),
     "album-save": Kind(
         ("server set stories.101.album true", f"include {JOURNEYS}/bookshelf/shelf.steps",
          "tap ConditionPanel/AlbumButton", "wait-for scene AlbumListScene", "wait 1", "tap TitleGrid/1/Button",
@@ -180,9 +177,9 @@ KINDS = {
         "tap ReviewCheck/ButtonRegist", '"Done"', ("myReviews",), "/api/review_regist_api.php"),
 }
 
-# The start shows the page about birthdays at the second visit, may remind a buyer of the transfer, and asks for the
-# terms again once an account has been taken over.
-CHECK = ('wait-for "Tap to start"',
+# The start shows the page about birthdays at the second visit, may remind a buyer of the transfer, tells of a
+# take-over that the app never heard the end of, and asks for the terms again once an account has been taken over.
+CHECK = ('tap-until "Tap to start" by "Later"',
          "tap-until scene HomeScene by WebViewPopup/CloseButton TransferSelectionPopup/CloseButton ButtonPolicyCheck "
          'ButtonPrivacyPolicyCheck ButtonAgree "Tap to start"', "wait 2", "expect wallet")
 
@@ -447,8 +444,7 @@ def kill_round(world, kind_name, number, whole, dice):
         world.start_service()
         world.tell(f"clock set {clock}")
         code = round_.app.wait()
-        told = kind.gives_up and f'"{kind.gives_up}"' in round_.app.log.read_text(errors="replace")
-        check(code == 0 or told, f"{name}: after the service's kill the app did not go on:\n{tail(round_.app.log)}")
+        check(code == 0, f"{name}: after the service's kill the app did not go on:\n{tail(round_.app.log)}")
         calls += json.loads(world.tell("calls"))
         retried = kind.call and any(call["path"].startswith(kind.call.rstrip("*")) and
                                     str(call["params"].get("retry_count", "0")) != "0" for call in calls)
@@ -464,7 +460,8 @@ def kill_round(world, kind_name, number, whole, dice):
     kept = {key: round_.before[key] for key in kind.changes}
     went_on = code == 0
     if kind.elsewhere:
-        # A take-over that the app never heard of leaves it on its own account, and can be made again.
+        # A take-over whose answer was lost is asked again, and lands; one that a killed app never heard of leaves it
+        # on its own account, and can be made again.
         taken = round_.account == round_.elsewhere
         check(taken == (changes == made) or (not went_on and not taken and world.get("transfer.passwordHash")),
               f"{name}: the account is {'the one taken over' if taken else 'its own'}, the service's {json.dumps(changes)}")
