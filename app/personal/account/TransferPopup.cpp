@@ -253,7 +253,8 @@ std::string TransferPopup::UnconfirmedMail() {
 }
 
 void TransferPopup::ForgetUnconfirmed() {
-    Tarnix::TXPermanentData::Delete(kUnconfirmedKey);
+    // Emptied rather than deleted, so that the settings' backup forgets it too.
+    Tarnix::TXPermanentData::SetData(kUnconfirmedKey, "");
 }
 
 bool TransferPopup::IsUnheard(const Tarnix::ApiOutcome& outcome) {
