@@ -345,10 +345,10 @@ class Round:
         self.world.marker(f"{self.name}.go").touch()
         return time.monotonic()
 
-    def finish(self):
-        """Starts the app again and gives what the service holds."""
+    def finish(self, told=()):
+        """Starts the app again and gives what the service holds. `told` are steps that must come first."""
         self.world.tell("forget-calls")
-        checking = self.world.app(f"{self.name}-check", CHECK)
+        checking = self.world.app(f"{self.name}-check", (*told, *CHECK))
         check(checking.wait() == 0, f"{self.name}: the app does not start again whole:\n{tail(checking.log)}")
         self.account = self.world.accounts()
         check(self.account in (self.uid, self.elsewhere), f"{self.name}: the account is not the reader's own")
@@ -454,7 +454,16 @@ def kill_round(world, kind_name, number, whole, dice):
         retried = False
         check(code in (0, -signal.SIGKILL), f"{name}: the app failed before its kill:\n{tail(round_.app.log)}")
 
-    after = round_.finish()
+    told = ()
+    if kind.elsewhere and not service_side:
+        # A take-over that the killed app never heard the end of is told of at its next start.
+        world.tell("forget-calls")
+        probe = world.app(f"{name}-probe", ("wait-for call /api/top_api.php", "wait 2"))
+        check(probe.wait() == 0, f"{name}: the app does not start again:\n{tail(probe.log)}")
+        unheard = world.accounts() == round_.uid and world.state(kind.changes) == {
+            key: whole["after"][key] for key in kind.changes}
+        told = ('wait-for "A data transfer to this device did not finish."', 'tap "Later"') if unheard else ()
+    after = round_.finish(told)
     changes = {key: after[key] for key in kind.changes}
     made = {key: whole["after"][key] for key in kind.changes}
     kept = {key: round_.before[key] for key in kind.changes}
