@@ -148,9 +148,9 @@ std::optional<Rect> SeenArea(const Node& node) {
 }
 
 std::optional<Vec2> MiddleOfNode(const std::string& path) {
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     for (const Node* node : NodesAt(path)) {
-        const std::optional<Rect> area = SeenArea(*node);
-        if (area) return area->Intersected(Rect{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}).Center();
+        if (const std::optional<Rect> area = SeenArea(*node)) return area->Intersected(screen).Center();
     }
     return std::nullopt;
 }
