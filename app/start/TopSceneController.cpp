@@ -65,7 +65,7 @@ std::string StoredUid() {
 }
 
 /// A way back to the start screen, such as after a restore, asks whether the app may be played while the screen before
-/// it fades; the calls after it wait for its answer.
+/// it fades; the calls after it wait for its answer, and write.
 const bool kCallsAhead = [] {
     CommonSceneManager::SetCallsAhead(
         SceneName::TopScene, [] { CommonWebRequest::CallAhead(KestleConfig::API_CHECK_PLAY_STATUS, Json::Object()); });
@@ -201,9 +201,6 @@ Task TopSceneController::LoadStartData() {
     co_await TXWakeUp::StartTask(Bind(&TopSceneController::OnRegisterAttempt));
     AdjustSettings::TrackEventWakeUp();
     StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_SCREEN_VIEW, "TopScene"));
-    // The master data needs the account, but no answer of the two writes after it: it is asked for beside them, and
-    // its reply is still read after theirs, by `MasterDao::Using`.
-    if (TXUserRegisterUtility::IsRegistered()) CommonWebRequest::CallAhead(KestleConfig::API_GET_MASTER_CHECK);
     co_await CommonWebRequest::Api(KestleConfig::API_COMEBACK_BONUS_REGIST);
 
     const Json device{{"country_code", DeviceInfo::Country()},
