@@ -35,6 +35,9 @@ public:
         ++round_;
     }
 
+    qsizetype Bytes() const { return bytes_; }
+    std::size_t Count() const { return entries_.size(); }
+
 private:
     static constexpr int kLargeShare = 30;
     static constexpr std::size_t kMostEntries = 2000;
