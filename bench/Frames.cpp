@@ -29,7 +29,7 @@ constexpr const char* kLaunchVariable = "AMBERWICK_BENCH_LAUNCH";
 constexpr double kSlowFrame = 16;
 
 std::optional<double> firstPaint;
-/// What a reader at 60 frames a second would have waited since the program started: the wall time between frames, but
+/// What a reader at the app's frame rate would have waited since the program started: the wall time between frames, but
 /// at least a frame's period each, so that the app's own clock, which plays movies and fades, counts too.
 const double programStart = Meter::WallMilliseconds();
 double readerTime = 0;
