@@ -11,16 +11,22 @@
 namespace PictureBudget {
 namespace {
 
+constexpr std::int64_t kFramesBetweenLooks = 10;
+
 struct Held {
     /// The frame in which it was last drawn.
     std::int64_t drawn = 0;
-    /// Given back by the budget, to be fetched again when it is next drawn.
-    bool isGivenBack = false;
 };
 
 /// A picture is drawn through a const reference, but the budget is its keeper between frames.
 std::unordered_map<Picture*, Held>& Pictures() {
     static auto& pictures = *new std::unordered_map<Picture*, Held>;
+    return pictures;
+}
+
+/// Given back by the budget, to be fetched again when next drawn.
+std::vector<Picture*>& GivenBack() {
+    static auto& pictures = *new std::vector<Picture*>;
     return pictures;
 }
 
@@ -46,10 +52,22 @@ void NoteDrawn(const Picture& picture) {
 
 void Forget(const Picture& picture) {
     Pictures().erase(const_cast<Picture*>(&picture));
+    std::erase(GivenBack(), &picture);
 }
 
 void Trim() {
     const std::int64_t lastFrame = Clock::Frame() - 1;
+    // What was given back and has been drawn since, with the stand-in, is fetched again at once.
+    std::erase_if(GivenBack(), [&](Picture* picture) {
+        const auto held = Pictures().find(picture);
+        if (held == Pictures().end()) return true;
+        if (held->second.drawn < lastFrame) return false;
+        picture->TakeBack();
+        return true;
+    });
+    // The budget is looked at a few times a second: a long list has thousands of widgets with pictures.
+    if (lastFrame % kFramesBetweenLooks != 0) return;
+
     // Each texture once, however many widgets show it, as it was last drawn by any of them.
     struct Texture {
         std::size_t bytes = 0;
@@ -59,10 +77,6 @@ void Trim() {
     std::unordered_map<const ::Texture*, Texture> textures;
     std::size_t bytes = 0;
     for (auto& [picture, held] : Pictures()) {
-        if (held.isGivenBack && held.drawn >= lastFrame) {
-            held.isGivenBack = false;
-            picture->TakeBack();
-        }
         if (!IsFetched(*picture)) continue;
         Texture& texture = textures[picture->texture.get()];
         if (texture.pictures.empty()) {
@@ -84,7 +98,7 @@ void Trim() {
         bytes -= texture->bytes;
         for (Picture* picture : texture->pictures) {
             picture->GiveBack();
-            Pictures()[picture].isGivenBack = picture->IsGivenBack();
+            if (picture->IsGivenBack()) GivenBack().push_back(picture);
         }
     }
 }

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kSide = 16;
 constexpr std::size_t kPictureBytes = kSide * kSide * 4;
+/// Enough for the budget, which is looked at a few times a second, to have been looked at.
+constexpr int kFramesToALook = 11;
 /// Far outside the screen, where nothing is drawn.
 constexpr Vec2 kAway{5000, 0};
 
@@ -55,21 +57,21 @@ protected:
 
 TEST_F(PictureBudgetTest, PastTheBudgetTheLongestUndrawnGoBackFirstAndNoneOnScreenEver) {
     PictureBudget::mostBytes = 3 * kPictureBytes;
-    RunFrames(2);
+    RunFrames(kFramesToALook);
     EXPECT_EQ(PictureBudget::Bytes(), 4 * kPictureBytes);
     EXPECT_THAT(Holding(), ElementsAre("picture0", "picture1", "picture2", "picture3"));
 
     // Out of sight in turn, the first the longest: one over the budget goes, the oldest.
     pictures[1]->GetNode().position = kAway;
-    RunFrames(2);
+    RunFrames(kFramesToALook);
     pictures[0]->GetNode().position = kAway;
-    RunFrames(2);
+    RunFrames(kFramesToALook);
     EXPECT_THAT(Holding(), ElementsAre("picture0", "picture2", "picture3"));
     EXPECT_TRUE(pictures[1]->IsGivenBack());
 
     // A budget smaller than the screen keeps what is on it.
     PictureBudget::mostBytes = kPictureBytes;
-    RunFrames(2);
+    RunFrames(kFramesToALook);
     EXPECT_THAT(Holding(), ElementsAre("picture2", "picture3"));
     EXPECT_THAT(fetched, IsEmpty());
 
@@ -83,14 +85,14 @@ TEST_F(PictureBudgetTest, PastTheBudgetTheLongestUndrawnGoBackFirstAndNoneOnScre
 TEST_F(PictureBudgetTest, APictureThatAnotherWidgetShowsOnScreenStays) {
     pictures[1]->texture = pictures[0]->texture;
     PictureBudget::mostBytes = 0;
-    RunFrames(2);
+    RunFrames(kFramesToALook);
     pictures[0]->GetNode().position = kAway;
-    RunFrames(2);
+    RunFrames(kFramesToALook);
     EXPECT_EQ(pictures[0]->texture, pictures[1]->texture);
     EXPECT_NE(pictures[0]->texture, nullptr);
 
     pictures[1]->GetNode().position = kAway;
-    RunFrames(2);
+    RunFrames(kFramesToALook);
     EXPECT_FALSE(pictures[0]->texture || pictures[1]->texture);
 }
 
