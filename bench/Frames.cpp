@@ -6,6 +6,7 @@
 #include "app/core/scene/ScreenPanel.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "bench/Meter.h"
+#include "bench/Pictures.h"
 #include "bench/Popups.h"
 #include "platform/backend/Canvas.h"
 #include "platform/core/Clock.h"
@@ -277,6 +278,7 @@ void RunTimedFrame() {
     lastFrameEnd = wallEnd;
     FollowSwitches(readerStart, clockStart);
     FollowPopups(readerStart, readerTime, clockStart, IsCovered(), lastSwitchEnd);
+    CountPicturesAtPeaks();
 
     if (!firstPaint && Canvas::PaintCount() > 0) firstPaint = Meter::WallMilliseconds();
     if (!isWatching || IsCovered()) return;
