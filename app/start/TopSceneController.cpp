@@ -46,6 +46,7 @@
 #include "platform/host/Tracking.h"
 #include "platform/io/Resources.h"
 #include "platform/media/FullScreenMovie.h"
+#include "platform/media/WebView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 
@@ -303,12 +304,14 @@ void TopSceneController::ShowPolicyPopup() {
 }
 
 Task TopSceneController::ShowBirthdayCautionPopup() {
+    // The first start only notes that the page is due; the second shows it, once the popups before it have gone, and
+    // its program starts meanwhile.
+    using PrefsDataKey::BIRTHDAY_CAUTION_POPUP_FLAG;
+    const std::string flag = TXPermanentData::GetData(BIRTHDAY_CAUTION_POPUP_FLAG);
+    if (flag == "0") WebView::StartProgramAhead();
     do {
         co_await WaitEndOfFrame();
     } while (!isFinishTransferPopup_ || !isFinishPolicyCheck_);
-    // The first start only notes that the page is due; the second shows it.
-    using PrefsDataKey::BIRTHDAY_CAUTION_POPUP_FLAG;
-    const std::string flag = TXPermanentData::GetData(BIRTHDAY_CAUTION_POPUP_FLAG);
     if (flag.empty()) {
         TXPermanentData::SetData(BIRTHDAY_CAUTION_POPUP_FLAG, "0");
     } else if (flag == "0") {

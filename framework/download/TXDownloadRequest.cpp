@@ -81,14 +81,17 @@ TaskOf<TXDownloadData> TXDownloadRequest::Access(RequestItem item, float timeout
     const HttpRequest request{
         .url = item.GetUrl(),
         .mostBytes = savesOnly_ && !item.savePath.empty() ? QHttp::kMostSavedBytes : kMostHeldBytes,
-        .saveTo = item.savePath};
+        .saveTo = item.savePath,
+        .prepare = prepare_};
     auto fetched =
         co_await TXWWWRequestExtension::WithTimoutAndTries([&] { return Http(request); }, timeout, 1, onProgress);
     if (fetched.result == Result::Timeout) co_return {TXDownloadResult::ErrorDownloadTimeout};
     if (fetched.saveError) co_return {SaveResultOf(fetched.saveError)};
     if (fetched.result != Result::Success) co_return {TXDownloadResult::ErrorDownloadConnect};
     if (onProgress) onProgress(1);
-    if (savesOnly_ || item.savePath.empty()) co_return {TXDownloadResult::Success, std::move(fetched.bytes)};
+    if (savesOnly_ || prepare_ || item.savePath.empty()) {
+        co_return {TXDownloadResult::Success, std::move(fetched.bytes)};
+    }
 
     // The saved file is read back, as long as a body kept in memory may be.
     std::optional<std::string> bytes =

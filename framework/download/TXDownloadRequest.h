@@ -16,7 +16,7 @@ namespace Tarnix::Core {
 
 struct TXDownloadData {
     TXDownloadResult Result = TXDownloadResult::None;
-    /// Empty for a request that saves only.
+    /// Empty for a request that saves only, or that hands what it saves to `Prepare`.
     std::string bytes;
 };
 
@@ -40,6 +40,9 @@ public:
 
     /// Streams each body into its file and keeps none in memory, for files that are not used at once.
     void SaveOnly() { savesOnly_ = true; }
+    /// Hands each body, saved or not, to `prepare` on a worker before its file counts as done (`HttpRequest::prepare`);
+    /// a saved body is then not read back.
+    void Prepare(std::function<void(const std::string& body)> prepare) { prepare_ = std::move(prepare); }
 
     /// False while the request runs.
     bool Add(std::string url, Files::Path savePath, Url::Fields urlParam = {});
@@ -55,6 +58,7 @@ private:
     virtual TaskOf<TXDownloadData> Access(RequestItem item, float timeout, ProgressHandler onProgress);
 
     float timeout_;
+    std::function<void(const std::string&)> prepare_;
     std::vector<RequestItem> reqList_;
     int downloadedCount_ = 0;
     bool isConnect_ = false, savesOnly_ = false;

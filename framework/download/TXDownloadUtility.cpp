@@ -83,9 +83,20 @@ TaskOf<TXDownloadResult> StartSave(std::string url, Files::Path savePath, Progre
     co_return (co_await request.ConnectStartAsync(onProgress)).Result;
 }
 
-TaskOf<Downloaded<TexturePtr>> StartDownloadTexture2D(std::string url, Files::Path savePath,
+TaskOf<Downloaded<TexturePtr>> StartDownloadTexture2D(std::string url, Files::Path savePath, Vec2 cover,
                                                       ProgressHandler onProgress) {
-    return DownloadAsset(Decoders::ToTexture, url, savePath, onProgress);
+    // Written on the worker before the download reports, and read only after.
+    const auto decoded = std::make_shared<TexturePtr>();
+    Core::TXDownloadRequest request;
+    request.Prepare([decoded, cover, url](const std::string& bytes) {
+        *decoded = cover == Vec2() ? Decoders::ToTexture(bytes, url) : Texture::Decode(bytes, cover);
+    });
+    request.Add(url, savePath);
+    const Core::TXDownloadData data = co_await request.ConnectStartAsync(onProgress);
+    if (data.Result != TXDownloadResult::Success) co_return {data.Result};
+    if (*decoded) co_return {TXDownloadResult::Success, std::move(*decoded)};
+    if (!savePath.empty()) TXLocalFileAccess::Delete(savePath);
+    co_return {TXDownloadResult::ErrorUnknown};
 }
 
 TaskOf<Downloaded<AudioClipPtr>> StartDownloadAudioClip(std::string url, Files::Path savePath,

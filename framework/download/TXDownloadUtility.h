@@ -27,7 +27,10 @@ namespace TXDownloadUtility {
 TaskOf<Downloaded<std::string>> StartDownload(std::string url, Files::Path savePath, ProgressHandler onProgress = {});
 /// Streams the body into the file and keeps nothing in memory, for a file of any length that is used later.
 TaskOf<TXDownloadResult> StartSave(std::string url, Files::Path savePath, ProgressHandler onProgress = {});
-TaskOf<Downloaded<TexturePtr>> StartDownloadTexture2D(std::string url, Files::Path savePath,
+/// The picture is decoded on a worker as soon as it has come, before the download reports, so that it is ready in the
+/// frame that finds the download ended. With a size in pixels to cover it is decoded no larger than that needs
+/// (`Texture::Decode`), and whole otherwise.
+TaskOf<Downloaded<TexturePtr>> StartDownloadTexture2D(std::string url, Files::Path savePath, Vec2 cover = {},
                                                       ProgressHandler onProgress = {});
 TaskOf<Downloaded<AudioClipPtr>> StartDownloadAudioClip(std::string url, Files::Path savePath,
                                                         ProgressHandler onProgress = {});

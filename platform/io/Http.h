@@ -26,6 +26,11 @@ struct HttpRequest {
     int64_t mostBytes = kMostReplyBytes;
     // Streams the body of a 2xx answer into this file, which appears whole or not at all; Body() then stays empty.
     Files::Path saveTo;
+    // Work that the caller would start on a 2xx body as soon as it had it, such as decoding a picture. It runs on a
+    // worker once the body is whole (and saved), and the exchange reports only when it is done, so the caller finds
+    // both at one look instead of a frame apart. The network thread goes on meanwhile, so no other exchange waits for
+    // it. It is given the body also when it was saved, and must not throw.
+    std::function<void(const std::string& body)> prepare;
 };
 
 class Http {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/data/Text.h"
+#include "platform/io/Workers.h"
 
 namespace {
 
@@ -73,7 +74,8 @@ public:
         return *connection;
     }
 
-    bool HasEnded() const { return transfer_->HasEnded(); }
+    /// Also once its body is with a worker: the library has no more to do for it.
+    bool HasEnded() const { return isPreparing_ || transfer_->HasEnded(); }
 
     void Finish(CURLcode code) {
         int status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
@@ -104,6 +106,10 @@ public:
             result.headers.Set(Text::ToLower(header->name), header->value);
         }
         transfer_->progress = 1;
+        if (status / 100 == 2 && transfer_->request.prepare) {
+            Prepare(std::move(result));
+            return;
+        }
         transfer_->End(std::move(result));
     }
 
@@ -135,6 +141,16 @@ private:
         return connection.insecure_ ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
     }
 
+    void Prepare(HttpResult result) {
+        isPreparing_ = true;
+        Workers::Post([transfer = transfer_, result = std::move(result)]() mutable {
+            // A caller that gave up or timed out meanwhile has no use for it.
+            if (!transfer->HasEnded()) transfer->request.prepare(result.body);
+            if (!transfer->request.saveTo.empty()) result.body.clear();
+            transfer->End(std::move(result));
+        });
+    }
+
     static size_t SendBody(char* buffer, size_t, size_t count, void* self) {
         auto& connection = *static_cast<Connection*>(self);
         const size_t size = std::min(count, connection.post_.size() - connection.sent_);
@@ -154,7 +170,8 @@ private:
         return connection.Keep({bytes, count}) ? count : 0;
     }
 
-    // The body of a 2xx answer goes to the file to be saved, if any; others stay in memory, to be read as an error.
+    // The body of a 2xx answer goes to the file to be saved, if any, and stays in memory only for `prepare`; others
+    // stay in memory, to be read as an error.
     bool Keep(std::string_view bytes) {
         received_ += std::ssize(bytes);
         if (received_ > transfer_->request.mostBytes) {
@@ -165,6 +182,7 @@ private:
             try {
                 if (!file_) file_.emplace(transfer_->request.saveTo);
                 file_->Append(bytes);
+                if (transfer_->request.prepare) body_.append(bytes);
             } catch (const FileError& error) {
                 saveError_ = error.code();
                 return false;
@@ -195,7 +213,7 @@ private:
     int64_t received_ = 0;
     std::error_code saveError_;
     char error_[CURL_ERROR_SIZE] = "";
-    bool insecure_ = false, isTooLong_ = false;
+    bool insecure_ = false, isTooLong_ = false, isPreparing_ = false;
 };
 
 class NetworkThread {

@@ -69,6 +69,9 @@ private:
 };
 
 std::weak_ptr<Program> running;
+/// A program started ahead of its first page, and until when it is held without one.
+std::shared_ptr<Program> startedAhead;
+std::chrono::steady_clock::time_point heldUntil;
 
 class PageWidget final : public QWidget {
 public:
@@ -357,6 +360,19 @@ void PageWidget::SendFocus(bool isIn) {
 
 std::unique_ptr<WebPage> CreatePage(QWidget* parent, const WebPage::Listener& listener) {
     return std::make_unique<RemotePage>(parent, listener);
+}
+
+void StartAhead(std::chrono::milliseconds idle) {
+    startedAhead = Program::Running();
+    heldUntil = std::chrono::steady_clock::now() + idle;
+}
+
+void EndIdleStart() {
+    if (startedAhead && std::chrono::steady_clock::now() >= heldUntil) startedAhead.reset();
+}
+
+bool IsStartedAhead() {
+    return startedAhead != nullptr;
 }
 
 int RunningProcess() {

@@ -7,6 +7,7 @@
 // next page starts a new program.
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "platform/modules/web/WebPage.h"
@@ -15,6 +16,14 @@ namespace WebHost {
 
 /// Hidden at first. Needs Qt's application object.
 std::unique_ptr<WebPage> CreatePage(QWidget* parent, const WebPage::Listener& listener);
+
+/// Starts the program for a page that is about to come, so that the page need not wait for the program to start. The
+/// program is held for `idle` at most: a page that comes meanwhile keeps it as its own, and with none it ends. Its
+/// browser starts only with the page.
+void StartAhead(std::chrono::milliseconds idle);
+/// Lets go of a program started ahead once its time is up. Once a frame.
+void EndIdleStart();
+bool IsStartedAhead();
 
 /// The process of the program that runs now, or 0: for tests.
 int RunningProcess();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <chrono>
 
 #include "platform/backend/HostWidget.h"
 #include "platform/backend/QtApp.h"
@@ -17,6 +18,10 @@ namespace {
 /// phone, and its text as large as the app's.
 constexpr double kPhoneWidth = 480;
 constexpr double kPhoneHeight = 854;
+
+/// Long enough for the reader to reach the page that a screen is about to open, and short enough that a program
+/// without a page does not stay.
+constexpr std::chrono::seconds kStartAheadIdle{10};
 
 /// Oldest first.
 std::vector<Ref<WebView>> views;
@@ -45,8 +50,9 @@ std::vector<WebPage*> WebViews::Pages() {
 }
 
 void WebViews::DeliverEvents() {
+    WebHost::EndIdleStart();
     // Without a window nobody else runs Qt's event loop.
-    if (!HostWidget::Get() && !Pages().empty()) QCoreApplication::processEvents();
+    if (!HostWidget::Get() && (!Pages().empty() || WebHost::IsStartedAhead())) QCoreApplication::processEvents();
     if (Runtime::IsFrozen()) return;
     for (const Action& event : std::exchange(dueEvents, {})) Guarded("a web view's event", event);
 }
@@ -70,6 +76,11 @@ void WebView::OnCreate() {
 
 void WebView::OnDestroy() {
     page_.reset();
+}
+
+void WebView::StartProgramAhead() {
+    EnsureQtApp();
+    WebHost::StartAhead(kStartAheadIdle);
 }
 
 void WebView::LoadUrl(const std::string& url) {

@@ -27,6 +27,10 @@ public:
     WebView();
     ~WebView() override;
 
+    /// For a screen that is about to open a page: starts the web program ahead of it, for a few seconds at most, so
+    /// that the page comes sooner.
+    static void StartProgramAhead();
+
     void LoadUrl(const std::string& url);
     /// The address last asked for.
     const std::string& RequestedUrl() const { return url_; }

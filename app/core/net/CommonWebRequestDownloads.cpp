@@ -10,9 +10,9 @@
 #include "app/data/MasterDao.h"
 #include "app/data/logs/ErrorCallDao.h"
 #include "framework/download/TXDownloadUtility.h"
-#include "framework/store/TXLocalFileAccess.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scope.h"
 #include "platform/data/Format.h"
 #include "platform/data/Url.h"
 #include "platform/draw/TextureCache.h"
@@ -73,6 +73,13 @@ std::string KeyOf(const Files::Path& path, Vec2 cover) {
     return Format("{0}@{1}x{2}", path.string(), cover.x, cover.y);
 }
 
+/// The keys of the pictures on their way into memory, so that a second ask for one, such as two tiles of one list
+/// that show the same picture, waits for it rather than fetching it again.
+std::set<std::string>& Fetching() {
+    static std::set<std::string> keys;
+    return keys;
+}
+
 TaskOf<TexturePtr> Fetch(std::string url, Vec2 cover) {
     const std::optional<Files::Path> path = GetSaveFilePath(url);
     if (path) co_await WaitWhile([&] { return Prefetching().contains(*path); });
@@ -81,15 +88,8 @@ TaskOf<TexturePtr> Fetch(std::string url, Vec2 cover) {
             co_await OnWorkers([file = *path, cover] { return FileUtility::Texture2DFromFile(file, cover); });
         if (cached) co_return cached;
     }
-    if (cover == Vec2()) co_return (co_await TXDownloadUtility::StartDownloadTexture2D(url, path.value_or(""))).asset;
-
-    auto body = co_await TXDownloadUtility::StartDownload(url, path.value_or(""));
-    if (!body.IsSuccess()) co_return nullptr;
-    TexturePtr texture =
-        co_await OnWorkers([bytes = std::move(body.asset), cover] { return Texture::Decode(bytes, cover); });
-    // What cannot be read is not kept, as when the whole picture is decoded.
-    if (!texture && path) TXLocalFileAccess::Delete(*path);
-    co_return texture;
+    // Decoded as it arrives; what cannot be read is not kept.
+    co_return (co_await TXDownloadUtility::StartDownloadTexture2D(url, path.value_or(""), cover)).asset;
 }
 
 }  // namespace
@@ -118,6 +118,16 @@ TaskOf<TexturePtr> Texture(std::string url, Vec2 cover) {
     if (TexturePtr kept = Kept(url, cover)) co_return kept;
     const std::optional<Files::Path> path = GetSaveFilePath(url);
     const std::string key = path ? KeyOf(*path, cover) : std::string();
+    if (path) {
+        while (Fetching().contains(key)) {
+            co_await WaitWhile([&] { return Fetching().contains(key); });
+            if (TexturePtr kept = Kept(url, cover)) co_return kept;
+        }
+        Fetching().insert(key);
+    }
+    Finally fetched([&] {
+        if (path) Fetching().erase(key);
+    });
     TexturePtr texture = co_await Fetch(url, cover);
     if (!texture) co_return nullptr;
     texture->origin = url;

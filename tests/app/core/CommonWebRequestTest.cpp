@@ -269,6 +269,21 @@ TEST_F(CommonWebRequestTest, APictureFetchedAheadIsFetchedOnceEvenWhenAskedForOn
     EXPECT_TRUE(Files::Exists(*GetSaveFilePath(url)));
 }
 
+TEST_F(CommonWebRequestTest, APictureAskedForTwiceAtOnceIsFetchedOnce) {
+    MasterDao::mCacheTypeParamName = "type";
+    const std::string url = Host("a/twice.png", ::Texture::Create(3, 2)->EncodePng()) + "?type=3";
+    TakePaths();
+    Stepper first(CommonWebRequest::Texture(url, {2, 2}));
+    Stepper second(CommonWebRequest::Texture(url, {2, 2}));
+    ASSERT_TRUE(RunUntil([&] {
+        const bool isFirstOn = first.Step();
+        return !second.Step() && !isFirstOn;
+    }));
+    ASSERT_TRUE(first.Result().value());
+    EXPECT_EQ(first.Result().value(), second.Result().value());
+    EXPECT_EQ(TakePaths().size(), 1u);
+}
+
 TEST_F(CommonWebRequestTest, AnUncachedPictureDecodedAheadServesTheNextAskOfAnySizeOnce) {
     const std::string url = Host("a/once.png", ::Texture::Create(3, 2)->EncodePng());
     TakePaths();

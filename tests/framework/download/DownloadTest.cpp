@@ -12,6 +12,15 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 struct DownloadTest : LocalServiceTest {
+    /// What a task gives, and the frames it took, each run once the transfers and workers in flight are done.
+    template <class T>
+    static std::pair<T, int> WithFrames(TaskOf<T> task) {
+        Stepper<T> stepper(std::move(task));
+        int frames = 0;
+        for (; stepper.Step(); ++frames) RunFrames();
+        return {*stepper.Result(), frames};
+    }
+
     const Files::Path file = dataDir.path / "saved/file";
 };
 
@@ -80,6 +89,20 @@ TEST_F(DownloadTest, WhatCannotBeDecodedIsAFailureAndIsNotKept) {
     const TexturePtr again = Await(StartDownloadOrCacheTexture2D(url)).asset;
     ASSERT_TRUE(again);
     EXPECT_EQ(again->Width(), 3);
+}
+
+// Decoded as it arrives, a picture is there in the frame that finds its download ended, as a body is, whether it is
+// saved or not.
+TEST_F(DownloadTest, APictureComesDecodedWithItsDownload) {
+    const std::string url = Host("p.png", Texture::Create(400, 200)->EncodePng());
+    const int bodyFrames = WithFrames(StartDownload(url, {})).second;
+    for (const Files::Path& savePath : {Files::Path(), file}) {
+        const auto [picture, frames] = WithFrames(StartDownloadTexture2D(url, savePath, {100, 100}));
+        ASSERT_TRUE(picture.asset) << savePath;
+        EXPECT_EQ(picture.asset->Width(), Texture::CoveringSize({400, 200}, {100, 100}).x);
+        EXPECT_EQ(frames, bodyFrames) << savePath;
+    }
+    EXPECT_TRUE(Files::Exists(file));
 }
 
 TEST_F(DownloadTest, AnAddressCannotNameALocalFile) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <openssl/ssl.h>
 
+#include <future>
 #include <thread>
 
 #include "platform/core/Clock.h"
@@ -122,6 +123,41 @@ TEST_F(HttpTest, NeverSendsABodyTwiceOnItsOwn) {
     // The library may connect again, and there give up before it sends.
     if (std::optional<TcpSocket> again = listener.Accept(1)) EXPECT_EQ(again->Receive(), "");
     EXPECT_EQ(Outcome(second), Http::kFailed);
+}
+
+// Work that the caller asks for on a good body, such as decoding a picture, is done before the exchange reports, and
+// keeps no other exchange waiting meanwhile.
+TEST_F(HttpTest, PreparesAGoodBodyBeforeItReportsWhileOthersGoOn) {
+    TempDir folder;
+    const Files::Path file = folder.path / "picture";
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    const auto prepared = std::make_shared<std::string>();
+    Http picture({.url = Address(), .saveTo = file, .prepare = [=](const std::string& body) {
+                      released.wait();
+                      *prepared = body + (Files::Exists(file) ? ", saved" : ", not saved");
+                  }});
+    Answer("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 3\r\n\r\npng");
+
+    Http reply({.url = Address()});
+    Answer("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n\r\n{}");
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(int(kPatience));
+    while (!reply.IsDone() && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(reply.Body(), "{}");
+    EXPECT_FALSE(picture.IsDone());
+    release.set_value();
+    EXPECT_EQ(Outcome(picture), 200);
+    EXPECT_EQ(*prepared, "png, saved");
+    EXPECT_EQ(picture.Body(), "");
+
+    // An error page is the caller's to read as it is.
+    Http missing({.url = Address(), .prepare = [=](const std::string&) { *prepared = "prepared"; }});
+    Answer("HTTP/1.1 404 Not Found\r\nContent-Length: 7\r\n\r\nmissing");
+    EXPECT_EQ(Outcome(missing), 404);
+    EXPECT_EQ(missing.Body(), "missing");
+    EXPECT_EQ(*prepared, "png, saved");
 }
 
 TEST_F(HttpTest, FollowsRedirectsAndPassesOnTheStatus) {

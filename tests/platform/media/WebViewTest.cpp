@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include <thread>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -238,6 +240,32 @@ TEST_F(WebViewTest, APageOutlivesItsProgramAndTheProgramEndsWithTheLastPage) {
     RunFrames();
     EXPECT_EQ(WebHost::RunningProcess(), 0);
     EXPECT_TRUE(WaitFor([&] { return kill(next, 0) != 0; }));
+}
+
+TEST_F(WebViewTest, AProgramStartedAheadServesTheNextPageOrEndsAlone) {
+    using std::chrono_literals::operator""ms;
+    const Site site("<p>Read on</p>");
+    WebHost::StartAhead(300ms);
+    const int ahead = WebHost::RunningProcess();
+    ASSERT_GT(ahead, 0);
+    WebView& page = Open(site.Origin() + "/");
+    EXPECT_EQ(WebHost::RunningProcess(), ahead);
+    std::this_thread::sleep_for(400ms);
+    RunFrames();
+    EXPECT_EQ(WebHost::RunningProcess(), ahead) << "The page keeps it";
+    page.GetNode().DestroyNow();
+    RunFrames();
+    EXPECT_EQ(WebHost::RunningProcess(), 0);
+
+    WebHost::StartAhead(300ms);
+    const int alone = WebHost::RunningProcess();
+    ASSERT_GT(alone, 0);
+    RunFrames();
+    EXPECT_EQ(WebHost::RunningProcess(), alone);
+    std::this_thread::sleep_for(400ms);
+    RunFrames();
+    EXPECT_EQ(WebHost::RunningProcess(), 0);
+    EXPECT_TRUE(WaitFor([&] { return kill(alone, 0) != 0; }));
 }
 
 }  // namespace
