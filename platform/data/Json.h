@@ -100,9 +100,10 @@ public:
     float ToFloat() const { return static_cast<float>(ToDouble()); }
     bool ToBool() const;           // also the texts "true" and "false" in any case
     std::string ToString() const;  // true is "True"; a list or an object gives its JSON text
+    std::string ToText() const;    // the same for a field's value, where a list or an object throws
 
-    // Lenient, into: bool, numbers, enums, std::string, Json, a record with Read(const Json&), and vectors, maps (text
-    // or integer keys), std::optional and std::shared_ptr (both empty for null) of these.
+    // Lenient, into: bool, numbers, enums, std::string (as ToText), Json, a record with Read(const Json&), and vectors,
+    // maps (text or integer keys), std::optional and std::shared_ptr (both empty for null) of these.
     template <class T>
     T To() const;
 
@@ -166,7 +167,7 @@ T Json::To() const {
     } else if constexpr (std::same_as<T, bool>) {
         return ToBool();
     } else if constexpr (std::same_as<T, std::string>) {
-        return ToString();
+        return ToText();
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<T>(ToInt());
     } else if constexpr (std::floating_point<T>) {
