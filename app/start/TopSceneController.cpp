@@ -32,7 +32,6 @@
 #include "app/shell/web/WebViewPopup.h"
 #include "app/start/StartChecks.h"
 #include "app/start/StartMessage.h"
-#include "framework/Debug.h"
 #include "framework/account/TXUserRegisterUtility.h"
 #include "framework/account/TXWakeUp.h"
 #include "framework/device/TXPlugin.h"
@@ -180,20 +179,10 @@ Task TopSceneController::OfferRestore() {
 TaskOf<bool> TopSceneController::CheckPlayStatus() {
     const Json status =
         (co_await CommonWebRequest::Api(KestleConfig::API_CHECK_PLAY_STATUS, Json::Object())).value_or(Json());
-    std::string ageCheck = "0", play = "1", playCheck = "0", message;
-    try {
-        ageCheck = status.Get("android_age_signal_check_flag", "0");
-        play = status.Get("play_flag", "1");
-        playCheck = status.Get("android_play_check_flag", "0");
-        message = status.Get("message", "");
-    } catch (const JsonError& error) {
-        // A status that cannot be read lets the reader in, as one that did not come does.
-        Debug::LogWarning(std::string("The play status could not be read: ") + error.what());
-        ageCheck = "0", play = "1";
-    }
-    needsAgeCheck_ = ageCheck == "1";
-    if (play != "0" || playCheck != "1") co_return true;
-    CommonPopupManager::ShowPopup<CannotPlayMessagePopup>(KestleConfig::POPUP_CANNOT_PLAY_MESSAGE).ShowPopup(message);
+    needsAgeCheck_ = status.Get("android_age_signal_check_flag", "0") == "1";
+    if (status.Get("play_flag", "1") != "0" || status.Get("android_play_check_flag", "0") != "1") co_return true;
+    CommonPopupManager::ShowPopup<CannotPlayMessagePopup>(KestleConfig::POPUP_CANNOT_PLAY_MESSAGE)
+        .ShowPopup(status.Get("message", ""));
     co_return false;
 }
 

@@ -122,7 +122,11 @@ public:
     T Get(std::string_view key, T fallback) const {
         return (*this)[key].HasValue() ? Get<T>(key) : std::move(fallback);
     }
-    std::string Get(std::string_view key, const char* fallback) const { return Get<std::string>(key, fallback); }
+    // A text with a text fallback also takes the fallback for a list or an object, which are not texts.
+    std::string Get(std::string_view key, const char* fallback) const {
+        const Json& member = (*this)[key];
+        return member.IsArray() || member.IsObject() ? fallback : Get<std::string>(key, fallback);
+    }
 
     // Both replace the field whole, or leave it as it was when they throw.
     template <class T>

@@ -60,6 +60,7 @@ TEST(Json, LenientReadersConvertWhatStrictOnesRefuse) {
         EXPECT_EQ(Json::Parse(text).ToString(), text);
     }
     EXPECT_EQ(Json::Parse(R"({"name":7})").Get<std::string>("name"), "7");
+    EXPECT_EQ(Json::Parse(R"({"name":[1]})").Get("name", "none"), "none");
     EXPECT_EQ(Json(nullptr).ToText(), "");
     EXPECT_EQ(Json("9007199254740993").ToLong(), 9007199254740993);
     EXPECT_TRUE(Json("TRUE").ToBool());
