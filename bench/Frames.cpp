@@ -6,6 +6,7 @@
 #include "app/core/scene/ScreenPanel.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "bench/Meter.h"
+#include "bench/Pictures.h"
 #include "bench/Popups.h"
 #include "platform/backend/Canvas.h"
 #include "platform/core/Clock.h"
@@ -28,7 +29,7 @@ constexpr const char* kLaunchVariable = "AMBERWICK_BENCH_LAUNCH";
 constexpr double kSlowFrame = 16;
 
 std::optional<double> firstPaint;
-/// What a reader at 60 frames a second would have waited since the program started: the wall time between frames, but
+/// What a reader at the app's frame rate would have waited since the program started: the wall time between frames, but
 /// at least a frame's period each, so that the app's own clock, which plays movies and fades, counts too.
 const double programStart = Meter::WallMilliseconds();
 double readerTime = 0;
@@ -91,6 +92,9 @@ std::optional<double> switchBegan;
 /// The same moments on the app's clock, by which the waits that the screens' rules fix are noted.
 double lastReleaseOnClock = 0;
 double switchBeganOnClock = 0;
+/// The frame of the last release, and of the change's beginning, to tell how many frames a change took.
+int lastReleaseFrame = 0;
+int switchBeganFrame = 0;
 /// The most that those waits took of any one change.
 double mostFixedOfASwitch = 0;
 /// The scene in which the change under way began has gone.
@@ -125,6 +129,7 @@ void BeginSwitch(double frameStart, double frameStartOnClock) {
     const bool isTapped = lastRelease && *lastRelease >= lastSwitchEnd;
     switchBegan = isTapped ? *lastRelease : frameStart;
     switchBeganOnClock = isTapped ? lastReleaseOnClock : frameStartOnClock;
+    switchBeganFrame = isTapped ? lastReleaseFrame : frameCount;
     hasLeft = false;
 }
 
@@ -145,6 +150,7 @@ void FollowSwitches(double frameStart, double frameStartOnClock) {
     if (Input::WasReleased()) {
         lastRelease = frameStart;
         lastReleaseOnClock = frameStartOnClock;
+        lastReleaseFrame = frameCount;
     }
     if (IsDarkening()) BeginSwitch(frameStart, frameStartOnClock);
     if (Scene::Name() != sceneBefore) {
@@ -158,7 +164,8 @@ void FollowSwitches(double frameStart, double frameStartOnClock) {
     mostFixedOfASwitch = std::max(mostFixedOfASwitch, fixed);
     switchTimesBeyondFixed.push_back(std::max(0.0, switchTimes.back() - fixed));
     if (std::getenv("AMBERWICK_SLOW_FRAMES"))
-        std::cerr << "to " << sceneBefore << ": " << switchTimes.back() << " ms, fixed " << fixed << " ms\n";
+        std::cerr << "to " << sceneBefore << ": " << switchTimes.back() << " ms, fixed " << fixed << " ms, "
+                  << frameCount - switchBeganFrame << " frames\n";
     lastSwitchEnd = readerTime;
     switchBegan.reset();
 }
@@ -271,6 +278,7 @@ void RunTimedFrame() {
     lastFrameEnd = wallEnd;
     FollowSwitches(readerStart, clockStart);
     FollowPopups(readerStart, readerTime, clockStart, IsCovered(), lastSwitchEnd);
+    CountPicturesAtPeaks();
 
     if (!firstPaint && Canvas::PaintCount() > 0) firstPaint = Meter::WallMilliseconds();
     if (!isWatching || IsCovered()) return;

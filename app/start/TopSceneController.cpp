@@ -27,6 +27,7 @@
 #include "app/data/logs/ErrorCallDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/data/RankingTabDao.h"
+#include "app/personal/account/AccountMessage.h"
 #include "app/personal/account/TransferPopup.h"
 #include "app/personal/account/TrasferSelectionPopup.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -161,12 +162,16 @@ Task TopSceneController::StartSequence() {
 
 Task TopSceneController::OfferRestore() {
     // A transfer that succeeds starts the scene again, with the account it brought.
-    while (StartChecks::HasLostAccount()) {
-        const auto answer = co_await CommonPopupManager::Ask(Message::AccountLost, Message::AccountLostRestore,
-                                                             Message::AccountLostKeepNew);
+    while (StartChecks::HasLostAccount() || !TransferPopup::UnconfirmedMail().empty()) {
+        // The identity that could not be read first; then a take-over that was sent and never answered.
+        const bool isLost = StartChecks::HasLostAccount();
+        using namespace Message;
+        const auto answer = co_await CommonPopupManager::Ask(isLost ? AccountLost : TransferUnconfirmedMessage,
+                                                             isLost ? AccountLostRestore : TransferAgain,
+                                                             isLost ? AccountLostKeepNew : TransferLater);
         if (answer != CommonPopupManager::Answer::Left) {
-            StartChecks::ForgetLostAccount();
-            co_return;
+            isLost ? StartChecks::ForgetLostAccount() : TransferPopup::ForgetUnconfirmed();
+            continue;
         }
         isFinishTransferPopup_ = false;
         OnTransferButton();

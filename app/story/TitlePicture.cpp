@@ -15,9 +15,18 @@ std::optional<Files::Path> TitleFile(std::string_view fileName) {
 
 }  // namespace
 
-TexturePtr TitlePicture(std::string_view fileName) {
+TexturePtr TitlePicture(std::string_view fileName, Vec2 cover) {
     const std::optional<Files::Path> file = TitleFile(fileName);
-    return file ? FileUtility::Texture2DFromFile(*file) : nullptr;
+    return file ? FileUtility::Texture2DFromFile(*file, cover) : nullptr;
+}
+
+TaskOf<TexturePtr> ReadTitlePicture(std::string fileName, Vec2 cover) {
+    const std::optional<Files::Path> file = TitleFile(fileName);
+    if (!file) co_return nullptr;
+    Job<TexturePtr> decoding =
+        Workers::Run([path = *file, cover] { return FileUtility::Texture2DFromFile(path, cover); });
+    while (!decoding.IsDone()) co_await NextFrame();
+    co_return decoding.Take();
 }
 
 bool HasTitlePicture(std::string_view fileName) {

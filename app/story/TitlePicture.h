@@ -6,8 +6,11 @@
 #include "platform/core/Task.h"
 #include "platform/draw/Texture.h"
 
-/// Null when the file is missing or is no picture, and for a name that would leave the title's folder.
-TexturePtr TitlePicture(std::string_view fileName);
+/// Null when the file is missing or is no picture, and for a name that would leave the title's folder. With a size in
+/// pixels to cover, a larger picture is decoded no larger than it needs to be (`Texture::Decode`).
+TexturePtr TitlePicture(std::string_view fileName, Vec2 cover = {});
+/// The same, decoded on the workers while the frames go on.
+TaskOf<TexturePtr> ReadTitlePicture(std::string fileName, Vec2 cover);
 /// Whether there is such a file, without reading it.
 bool HasTitlePicture(std::string_view fileName);
 /// The same for several, decoded side by side on the workers while the frames go on.

@@ -100,6 +100,13 @@ public:
         ++paintCount;
     }
 
+    Canvas::Held HeldBytes() const {
+        return {.copies = std::size_t(cache_.Bytes()),
+                .copyCount = cache_.Count(),
+                .backdropCopies = std::size_t(backdropCache_.Bytes()),
+                .screens = std::size_t(image.sizeInBytes() + sharp_.sizeInBytes() + backdrop_.sizeInBytes())};
+    }
+
     QImage image;
     /// Since the window last asked.
     QRegion changed;
@@ -387,6 +394,10 @@ QImage Snapshot() {
 
 int PaintCount() {
     return Surface::Get().paintCount;
+}
+
+Held HeldBytes() {
+    return Surface::Get().HeldBytes();
 }
 
 }  // namespace Canvas

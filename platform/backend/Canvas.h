@@ -15,4 +15,15 @@ const QImage& Image();
 QImage Snapshot();
 int PaintCount();
 
+/// What the painter holds of pictures, in bytes: its copies of them at the size that they are drawn (rounded, scaled,
+/// tinted), those of the backdrop behind a blur, and the screen's own pictures (the screen, and the backdrop sharp and
+/// blurred).
+struct Held {
+    std::size_t copies = 0;
+    std::size_t copyCount = 0;
+    std::size_t backdropCopies = 0;
+    std::size_t screens = 0;
+};
+Held HeldBytes();
+
 }  // namespace Canvas

@@ -3,17 +3,33 @@
 
 #include <QImage>
 #include <list>
+#include <memory>
 #include <unordered_map>
 
 class ImageCache {
 public:
+    /// While it lasts, the images made are made from this picture, and go once it has gone: no later paint can ask
+    /// for them, since a picture's content is named by its version.
+    class MadeFrom {
+    public:
+        MadeFrom(ImageCache& cache, std::weak_ptr<const void> source) : cache_(cache) {
+            cache_.source_ = std::move(source);
+        }
+        ~MadeFrom() { cache_.source_.reset(); }
+        MadeFrom(const MadeFrom&) = delete;
+        MadeFrom& operator=(const MadeFrom&) = delete;
+
+    private:
+        ImageCache& cache_;
+    };
+
     template <class Make>
     QImage Get(std::uint64_t key, Make make) {
         auto found = index_.find(key);
         if (found == index_.end()) {
             QImage image = make();
             bytes_ += image.sizeInBytes();
-            entries_.push_front({key, std::move(image), round_});
+            entries_.push_front({key, std::move(image), round_, round_, source_, !IsUnset(source_)});
             found = index_.emplace(key, entries_.begin()).first;
         }
         entries_.splice(entries_.begin(), entries_, found->second);
@@ -27,13 +43,17 @@ public:
         for (auto entry = entries_.end(); entry != entries_.begin() && (--entry)->round != round_;) {
             const qsizetype size = entry->image.sizeInBytes();
             const bool wasFleeting = entry->round == entry->firstRound && size > mostBytes / kLargeShare;
-            if (!wasFleeting && bytes_ <= mostBytes && entries_.size() <= kMostEntries) continue;
+            const bool isOrphan = entry->hasSource && entry->source.expired();
+            if (!wasFleeting && !isOrphan && bytes_ <= mostBytes && entries_.size() <= kMostEntries) continue;
             bytes_ -= size;
             index_.erase(entry->key);
             entry = entries_.erase(entry);
         }
         ++round_;
     }
+
+    qsizetype Bytes() const { return bytes_; }
+    std::size_t Count() const { return entries_.size(); }
 
 private:
     static constexpr int kLargeShare = 30;
@@ -45,11 +65,18 @@ private:
         /// When it was made, and when last used.
         int firstRound;
         int round = 0;
+        std::weak_ptr<const void> source;
+        bool hasSource = false;
     };
+
+    static bool IsUnset(const std::weak_ptr<const void>& source) {
+        return !source.owner_before(std::weak_ptr<const void>()) && !std::weak_ptr<const void>().owner_before(source);
+    }
 
     /// The latest used comes first.
     std::list<Entry> entries_;
     std::unordered_map<std::uint64_t, std::list<Entry>::iterator> index_;
     qsizetype bytes_ = 0;
     int round_ = 0;
+    std::weak_ptr<const void> source_;
 };

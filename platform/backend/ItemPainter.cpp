@@ -233,6 +233,7 @@ QImage ItemPainter::ScaledTexture(const Texture& texture, QSize size) {
 
 void ItemPainter::Paint(const TexturePaint& paint) {
     const Texture& texture = *paint.texture;
+    const ImageCache::MadeFrom source(cache_, paint.texture);
     const Material::Kind kind = paint.material.kind;
     if (kind == Material::Kind::Additive) painter_.setCompositionMode(QPainter::CompositionMode_Plus);
     if (texture.Size() == Vec2(1, 1) && kind == Material::Kind::Plain && paint.cornerRadius <= 0) {

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <atomic>
 #include <cmath>
+#include <mutex>
+#include <unordered_set>
 
 #include "platform/backend/ArtPainter.h"
 #include "platform/backend/QtColor.h"
@@ -17,6 +19,16 @@ namespace {
 
 // 4096 by 4096: far more than a phone shows, and 64 MiB once decoded.
 constexpr std::int64_t kMostPixels = 16 << 20;
+
+struct Alive {
+    std::mutex lock;
+    std::unordered_set<const Texture*> textures;
+};
+
+Alive& TheAlive() {
+    static Alive& alive = *new Alive;
+    return alive;
+}
 
 std::uint64_t NextVersion() {
     static std::atomic<std::uint64_t> last;
@@ -64,9 +76,27 @@ TexturePtr MakeTexture(QImage pixels) {
 
 Texture::Texture(Image image) : image_(std::make_unique<Image>(std::move(image))), version_(NextVersion()) {
     if (image_->pixels.isNull()) throw std::invalid_argument("A texture needs a size that can be held in memory");
+    const std::scoped_lock adding(TheAlive().lock);
+    TheAlive().textures.insert(this);
 }
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    const std::scoped_lock removing(TheAlive().lock);
+    TheAlive().textures.erase(this);
+}
+
+void Texture::ForEachAlive(const std::function<void(const Texture&)>& visit) {
+    const std::scoped_lock visiting(TheAlive().lock);
+    for (const Texture* texture : TheAlive().textures) visit(*texture);
+}
+
+std::size_t Texture::Bytes() const {
+    return std::size_t(image_->pixels.sizeInBytes());
+}
+
+std::int64_t Texture::PixelsKey() const {
+    return image_->pixels.cacheKey();
+}
 
 TexturePtr Texture::Create(int width, int height, Color fill) {
     QImage pixels(width, height, QImage::Format_ARGB32);

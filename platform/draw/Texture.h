@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -49,6 +50,13 @@ public:
     static TexturePtr TryLoad(std::string_view path);
     /// For a picture widget that shows a plain colour.
     static TexturePtr White();
+    /// Calls `visit` with every texture alive now, on any thread, for an account of where the pictures' memory lies.
+    /// Textures are neither made nor freed meanwhile.
+    static void ForEachAlive(const std::function<void(const Texture&)>& visit);
+    /// The bytes of its pixels. Copies that share them, as a texture and the painter's image of it do, count once by
+    /// `PixelsKey`.
+    std::size_t Bytes() const;
+    std::int64_t PixelsKey() const;
 
     explicit Texture(Image image);
     ~Texture();

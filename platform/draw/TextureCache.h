@@ -18,6 +18,10 @@ public:
     void Clear();
 
     std::size_t Bytes() const { return bytes_; }
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        for (const Entry& entry : entries_) visit(entry.texture);
+    }
     std::size_t Count() const { return index_.size(); }
     static std::size_t BytesOf(const Texture& texture);
 

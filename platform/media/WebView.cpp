@@ -12,9 +12,11 @@
 
 namespace {
 
-/// Pages are laid out as on a phone whose shorter side has this many pixels.
+/// Pages are laid out in the units of the app's own design, a phone of this many pixels, which the app scales to fit
+/// the window whole: on a window of other proportions a page is as wide, in its own pixels, as the same page on the
+/// phone, and its text as large as the app's.
 constexpr double kPhoneWidth = 480;
-constexpr double kPhoneHeight = kPhoneWidth * 854 / 480;
+constexpr double kPhoneHeight = 854;
 
 /// Oldest first.
 std::vector<Ref<WebView>> views;
@@ -112,7 +114,9 @@ void WebView::Place() {
                            .adjusted(margins_.left, margins_.top, -margins_.right, -margins_.bottom);
     QWidget& widget = page_->Widget();
     if (area.isValid() && area != widget.geometry()) widget.setGeometry(area);
-    const auto [shortSide, longSide] = std::minmax({Screen::Width(), Screen::Height()});
-    page_->SetZoom(std::min(shortSide / kPhoneWidth, longSide / kPhoneHeight));
+    const bool isLandscape = Screen::GetOrientation() == Screen::Orientation::Landscape;
+    const double phoneWidth = isLandscape ? kPhoneHeight : kPhoneWidth;
+    const double phoneHeight = isLandscape ? kPhoneWidth : kPhoneHeight;
+    page_->SetZoom(std::min(Screen::Width() / phoneWidth, Screen::Height() / phoneHeight));
     widget.setVisible(isVisible_ && area.isValid() && IsActiveAndEnabled() && !Runtime::IsFrozen());
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/Picture.h"
 
 #include "platform/draw/DrawList.h"
+#include "platform/ui/PictureBudget.h"
 
 REGISTER_COMPONENT(Picture);
 
@@ -23,6 +24,10 @@ void Picture::Describe(Binder<Picture>& bind) {
     bind.Field("radius", &Picture::cornerRadius);
     bind.Field("fit", &Picture::fit);
     bind.Field("focus", &Picture::focus);
+}
+
+Picture::~Picture() {
+    PictureBudget::Forget(*this);
 }
 
 Vec2 Picture::NativeSize() const {
@@ -48,7 +53,7 @@ void Picture::GiveBack() {
 void Picture::TakeBack() {
     if (!IsGivenBack()) return;
     if (texture) return givenBack_.clear();
-    fetching_.Stop();
+    if (fetching_.IsRunning()) return;
     fetching_ = StartTask(FetchAgain(givenBack_, givenBackCover_));
 }
 
@@ -64,7 +69,9 @@ void Picture::Draw(DrawList& list) const {
     Rect rect = LocalRect();
     const bool isStandIn = !texture && IsGivenBack();
     const TexturePtr& shown = isStandIn ? standIn : texture;
-    if (!shown || rect.IsEmpty()) return;
+    if (rect.IsEmpty()) return;
+    if (texture || IsGivenBack()) PictureBudget::NoteDrawn(*this);
+    if (!shown) return;
     TexturePaint paint{shown, isStandIn ? Rect{0, 0, 1, 1} : uv, cornerRadius, material};
     // How much wider in proportion the picture is than the widget.
     const float excess =

@@ -13,6 +13,7 @@ public:
 
     /// texture, uv, material, radius, fit, focus
     static void Describe(Binder<Picture>& bind);
+    ~Picture() override;
 
     TexturePtr texture;
     /// The part of the texture shown, from its bottom left. A negative side mirrors it.
@@ -35,7 +36,7 @@ public:
 
     /// Lets go of a texture that has an origin, and shows the stand-in in its place until `TakeBack`.
     void GiveBack();
-    /// Fetches what `GiveBack` let go of. A texture set meanwhile wins.
+    /// Fetches what `GiveBack` let go of, unless it is on its way already. A texture set meanwhile wins.
     void TakeBack();
     bool IsGivenBack() const { return !givenBack_.empty(); }
 

@@ -56,8 +56,6 @@ class Kind:
     call: str | None  # the path of the write's call, if it has one
     # Steps on another device before the lead, whose account the write then takes over.
     elsewhere: tuple = ()
-    # What the app says where it offers no retry, and the reader begins the write again.
-    gives_up: str = ""
     # Steps after `done`, where it may hold while a failure is still being told.
     settle: tuple = ()
 
@@ -163,8 +161,7 @@ KINDS = {
          "tap SubmitButton", 'wait-for "Mail Address: robin@example.org"'),
         'tap "Yes"', '"Data transfer completed."', ("transfer.mail",), "/user_transfer_api.php",
         (*MY_PAGE, f"include {JOURNEYS}/personal/register-mail.steps",
-         'wait-for "Mail address & password successfully registered."', 'tap "Yes"', "wait 1"),
-        "Could not transfer data."),
+         'wait-for "Mail address & password successfully registered."', 'tap "Yes"', "wait 1")),
     "album-save": Kind(
         ("server set stories.101.album true", f"include {JOURNEYS}/bookshelf/shelf.steps",
          "tap ConditionPanel/AlbumButton", "wait-for scene AlbumListScene", "wait 1", "tap TitleGrid/1/Button",
@@ -180,9 +177,9 @@ KINDS = {
         "tap ReviewCheck/ButtonRegist", '"Done"', ("myReviews",), "/api/review_regist_api.php"),
 }
 
-# The start shows the page about birthdays at the second visit, may remind a buyer of the transfer, and asks for the
-# terms again once an account has been taken over.
-CHECK = ('wait-for "Tap to start"',
+# The start shows the page about birthdays at the second visit, may remind a buyer of the transfer, tells of a
+# take-over that the app never heard the end of, and asks for the terms again once an account has been taken over.
+CHECK = ('tap-until "Tap to start" by "Later"',
          "tap-until scene HomeScene by WebViewPopup/CloseButton TransferSelectionPopup/CloseButton ButtonPolicyCheck "
          'ButtonPrivacyPolicyCheck ButtonAgree "Tap to start"', "wait 2", "expect wallet")
 
@@ -348,10 +345,10 @@ class Round:
         self.world.marker(f"{self.name}.go").touch()
         return time.monotonic()
 
-    def finish(self):
-        """Starts the app again and gives what the service holds."""
+    def finish(self, told=()):
+        """Starts the app again and gives what the service holds. `told` are steps that must come first."""
         self.world.tell("forget-calls")
-        checking = self.world.app(f"{self.name}-check", CHECK)
+        checking = self.world.app(f"{self.name}-check", (*told, *CHECK))
         check(checking.wait() == 0, f"{self.name}: the app does not start again whole:\n{tail(checking.log)}")
         self.account = self.world.accounts()
         check(self.account in (self.uid, self.elsewhere), f"{self.name}: the account is not the reader's own")
@@ -447,8 +444,7 @@ def kill_round(world, kind_name, number, whole, dice):
         world.start_service()
         world.tell(f"clock set {clock}")
         code = round_.app.wait()
-        told = kind.gives_up and f'"{kind.gives_up}"' in round_.app.log.read_text(errors="replace")
-        check(code == 0 or told, f"{name}: after the service's kill the app did not go on:\n{tail(round_.app.log)}")
+        check(code == 0, f"{name}: after the service's kill the app did not go on:\n{tail(round_.app.log)}")
         calls += json.loads(world.tell("calls"))
         retried = kind.call and any(call["path"].startswith(kind.call.rstrip("*")) and
                                     str(call["params"].get("retry_count", "0")) != "0" for call in calls)
@@ -458,13 +454,23 @@ def kill_round(world, kind_name, number, whole, dice):
         retried = False
         check(code in (0, -signal.SIGKILL), f"{name}: the app failed before its kill:\n{tail(round_.app.log)}")
 
-    after = round_.finish()
+    told = ()
+    if kind.elsewhere and not service_side:
+        # A take-over that the killed app never heard the end of is told of at its next start.
+        world.tell("forget-calls")
+        probe = world.app(f"{name}-probe", ("wait-for call /api/top_api.php", "wait 2"))
+        check(probe.wait() == 0, f"{name}: the app does not start again:\n{tail(probe.log)}")
+        unheard = world.accounts() == round_.uid and world.state(kind.changes) == {
+            key: whole["after"][key] for key in kind.changes}
+        told = ('wait-for "A data transfer to this device did not finish."', 'tap "Later"') if unheard else ()
+    after = round_.finish(told)
     changes = {key: after[key] for key in kind.changes}
     made = {key: whole["after"][key] for key in kind.changes}
     kept = {key: round_.before[key] for key in kind.changes}
     went_on = code == 0
     if kind.elsewhere:
-        # A take-over that the app never heard of leaves it on its own account, and can be made again.
+        # A take-over whose answer was lost is asked again, and lands; one that a killed app never heard of leaves it
+        # on its own account, and can be made again.
         taken = round_.account == round_.elsewhere
         check(taken == (changes == made) or (not went_on and not taken and world.get("transfer.passwordHash")),
               f"{name}: the account is {'the one taken over' if taken else 'its own'}, the service's {json.dumps(changes)}")

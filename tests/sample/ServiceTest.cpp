@@ -89,7 +89,6 @@ TEST_F(ServiceTest, MovesAnAccountAndRestoresADeletedOne) {
 
     Device fresh = Register();
     auto transfer = [&](Json body) { return Data(fresh, "/user_transfer_api.php", body); };
-    EXPECT_EQ(ErrorOf(fresh, "/api/user_transfer_info_register_api.php", {{"mail_address", "w@x.test"}}), 1000);
     EXPECT_EQ(transfer({{"mail_address", "w@x.test"}, {"password", "wrong"}})["error_flag"], Json(1));
     std::string ownCode = Data(fresh, "/api/get_user_transfer_status_api.php").Get<std::string>("private_code");
     EXPECT_EQ(transfer({{"private_code", ownCode}, {"password", ""}})["status"], Json(false));
@@ -108,6 +107,35 @@ TEST_F(ServiceTest, MovesAnAccountAndRestoresADeletedOne) {
 
     for (const auto& file : std::filesystem::directory_iterator(folder.path)) {
         EXPECT_THAT(Files::Read(file), Not(testing::AnyOf(HasSubstr("open sesame"), HasSubstr(moved.token))));
+    }
+}
+
+// Whether someone else has registered an address is no one's business: another account may register it with a
+// password of its own, and each take-over lands on the account whose password it brings.
+TEST_F(ServiceTest, TheRegisterFormTellsNotWhetherAnAddressIsTaken) {
+    const Device first = Register();
+    Run("set nickname First");
+    Data(first, "/api/user_transfer_info_register_api.php", {{"mail_address", "w@x.test"}, {"password", "sesame1"}});
+    const Device second = Register();
+    Run("set nickname Second");
+    auto isFree = [&](const char* mail, const char* password) {
+        return Data(second, "/api/check_user_transfer_info_api.php", {{"mail_address", mail}, {"password", password}})
+            .Get("is_valid_mail_address", false);
+    };
+    EXPECT_TRUE(isFree("w@x.test", "other22"));
+    EXPECT_TRUE(isFree("nobody@x.test", "other22"));
+    EXPECT_FALSE(isFree("w@x.test", "sesame1"));  // known only to one who knows the password
+    Data(second, "/api/user_transfer_info_register_api.php", {{"mail_address", "w@x.test"}, {"password", "other22"}});
+    EXPECT_TRUE(isFree("w@x.test", "other22"));  // the reader's own
+    // The checks are slowed as wrong passwords are, so that they guess no password: the fifth is the last at once.
+    EXPECT_TRUE(isFree("x@x.test", "guess22"));
+    EXPECT_EQ(ErrorOf(second, "/api/check_user_transfer_info_api.php", {{"mail_address", "w@x.test"}}), 1000);
+
+    for (auto [password, nickname] : {std::pair{"sesame1", "First"}, {"other22", "Second"}}) {
+        const Device moved =
+            Data(Register(), "/user_transfer_api.php", {{"mail_address", "w@x.test"}, {"password", password}})
+                .To<Device>();
+        EXPECT_EQ(User(moved)["nickname"], Json(nickname)) << password;
     }
 }
 

@@ -44,6 +44,21 @@ void Tap(Journey& journey, Arguments words) {
     point ? journey.Tap(*point) : journey.RunFrames(2);
 }
 
+/// From the middle of what can be seen of the target, by so many pixels rightwards and downwards: a drag that names
+/// what it moves holds on a screen of any size.
+void Drag(Journey& journey, Arguments words) {
+    if (words.size() == 4) return journey.Drag(PointFrom(words), PointFrom(words.subspan(2)));
+    const Word& target = words[0];
+    std::optional<Vec2> from;
+    const auto isSeen = [&] {
+        from = target.isQuoted ? Sight::MiddleOfText(target.text) : Sight::MiddleOfNode(target.text);
+        return from.has_value();
+    };
+    if (!journey.RunUntil(isSeen, kPatience)) throw std::runtime_error("it is not there, or is off screen");
+    // The finger may leave the screen on the way, as a long swipe's does: the list still follows it.
+    journey.Drag(*from, *from + Vec2(Text::ParseFloat(words[1].text), -Text::ParseFloat(words[2].text)));
+}
+
 void ScrollTo(Journey& journey, Arguments words) {
     const auto isInView = [&] {
         const Node* node = words[0].isQuoted ? Sight::FindText(words[0].text) : Sight::FindNode(words[0].text);
@@ -114,8 +129,7 @@ void Allow(Journey& journey, Arguments words) {
 
 const Journey::Command commands[] = {
     {"tap", 1, 2, Tap},
-    {"drag", 4, 4,
-     [](Journey& journey, Arguments words) { journey.Drag(PointFrom(words), PointFrom(words.subspan(2))); }},
+    {"drag", 3, 4, Drag},
     {"scroll-to", 1, 1, ScrollTo},
     {"type", 1, 1,
      [](Journey& journey, Arguments words) {

@@ -127,6 +127,34 @@ std::optional<Vec2> PointOfNode(const std::string& path) {
     return std::nullopt;
 }
 
+std::optional<Vec2> MiddleOfText(const std::string& text) {
+    const std::vector<SeenLabel> labels = VisibleLabelsWith(text);
+    if (labels.empty()) return std::nullopt;
+    return labels.front().rect.Center();
+}
+
+/// What is on screen of the node and all below it that has a size: a node without a widget of its own, such as a row
+/// of banners, covers what its children cover.
+std::optional<Rect> SeenArea(const Node& node) {
+    const Placement placement = Placement::Of(node);
+    if (!placement.isShown || placement.alpha < 0.01f) return std::nullopt;
+    std::optional<Rect> area;
+    if (!placement.VisibleRect().IsEmpty()) area = placement.VisibleRect();
+    for (const Node* child : node.Children()) {
+        if (!child->IsActive() || child->IsParked()) continue;
+        if (const std::optional<Rect> seen = SeenArea(*child)) area = area ? area->United(*seen) : *seen;
+    }
+    return area;
+}
+
+std::optional<Vec2> MiddleOfNode(const std::string& path) {
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    for (const Node* node : NodesAt(path)) {
+        if (const std::optional<Rect> area = SeenArea(*node)) return area->Intersected(screen).Center();
+    }
+    return std::nullopt;
+}
+
 Node* FindText(const std::string& text) {
     const std::vector<SeenLabel> labels = LabelsWith(text);
     return labels.empty() ? nullptr : &labels.front().label->GetNode();

@@ -22,6 +22,10 @@ std::optional<Vec2> PointOfText(const std::string& text);
 /// Where to tap such a node, or a tap area inside it.
 std::optional<Vec2> PointOfNode(const std::string& path);
 
+/// The middle of what is on screen of such a label or node, whether or not it takes taps: where a drag starts.
+std::optional<Vec2> MiddleOfText(const std::string& text);
+std::optional<Vec2> MiddleOfNode(const std::string& path);
+
 /// An active label with this text, or an active node at this path, even if it is scrolled out of view.
 Node* FindText(const std::string& text);
 Node* FindNode(const std::string& path);

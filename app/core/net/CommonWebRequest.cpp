@@ -153,8 +153,12 @@ TaskOf<std::optional<Json>> Api(std::string apiPath, Json postDataMap, bool load
 void CallAhead(std::string apiPath, Json postDataMap, std::function<void(const Json&)> onReply) {
     ForgetLateEarlyCalls();
     postDataMap.Set("last_renew_data_time", mLastRenewDataTime);
+    // A newer call of the same path and data replaces one that nobody took, such as that of a scene left on an error,
+    // whose reply may no longer hold.
+    std::string key = EarlyCallKey(apiPath, postDataMap);
+    std::erase_if(mEarlyCalls, [&key](const EarlyCall& call) { return call.key == key; });
     const auto reply = std::make_shared<std::optional<ApiResponseInfo>>();
-    mEarlyCalls.push_back({EarlyCallKey(apiPath, postDataMap), Clock::RealTime(), reply});
+    mEarlyCalls.push_back({std::move(key), Clock::RealTime(), reply});
     StartResidentTask(CallEarly(std::move(apiPath), std::move(postDataMap), reply, std::move(onReply)));
 }
 

@@ -72,6 +72,8 @@ TexturePtr Kept(const std::string& url, Vec2 cover = {});
 void DecodeAhead(std::string url);
 /// Lets go of the pictures kept in memory.
 void ForgetPictures();
+/// Calls `visit` with each picture kept in memory, and then with each held for a screen about to show it.
+void ForEachKept(const std::function<void(const TexturePtr&, bool isHeldAhead)>& visit);
 /// Where the picture of this address is cached; nothing when it is not to be.
 std::optional<Files::Path> GetSaveFilePath(const std::string& url);
 

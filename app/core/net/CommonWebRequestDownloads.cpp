@@ -195,6 +195,13 @@ void ForgetPictures() {
     KeptPictures().Clear();
 }
 
+void ForEachKept(const std::function<void(const TexturePtr&, bool isHeldAhead)>& visit) {
+    KeptPictures().ForEach([&](const TexturePtr& texture) { visit(texture, false); });
+    for (const Held& held : HeldAhead()) {
+        if (held.texture) visit(held.texture, true);
+    }
+}
+
 std::optional<Files::Path> GetSaveFilePath(const std::string& url) {
     const std::optional<Url> address = Url::Parse(url);
     if (!address || MasterDao::mCacheTypeParamName.empty()) return std::nullopt;

@@ -32,26 +32,19 @@ void LazyLoadTexture::OnEnable() {
     Remove();
 }
 
-namespace {
-
-/// The pixels that a picture of a size of its own covers on screen; nothing for one that takes the size of what it
-/// shows.
-Vec2 CoverOf(const Picture* picture) {
-    if (!picture || !picture->HasOwnSize()) return {};
-    const Affine toScreen = Placement::Of(picture->GetNode()).toScreen;
-    return LazyLoadTexture::CoverFor(picture->Size(),
-                                     std::max(toScreen.xAxis.Length(), toScreen.yAxis.Length()) * Screen::Density());
-}
-
-}  // namespace
-
 Vec2 LazyLoadTexture::CoverFor(Vec2 size, float scale) {
     scale = std::max(1.0f, scale);
     return {std::ceil(size.x * scale), std::ceil(size.y * scale)};
 }
 
+Vec2 LazyLoadTexture::CoverOf(const Picture& picture) {
+    if (!picture.HasOwnSize()) return {};
+    const Affine toScreen = Placement::Of(picture.GetNode()).toScreen;
+    return CoverFor(picture.Size(), std::max(toScreen.xAxis.Length(), toScreen.yAxis.Length()) * Screen::Density());
+}
+
 Vec2 LazyLoadTexture::Cover() const {
-    return CoverOf(shownIn_.Get());
+    return shownIn_ ? CoverOf(*shownIn_) : Vec2();
 }
 
 void LazyLoadTexture::OnStart() {

@@ -30,6 +30,9 @@ public:
     /// The pixels that a picture of `size` in design units covers at `scale` pixels a unit, but never fewer than its
     /// size, so that it stays sharp when the window grows to the size that the screens are drawn for.
     static Vec2 CoverFor(Vec2 size, float scale);
+    /// The pixels that the widget covers on screen, by `CoverFor`; nothing for one that takes the size of what it
+    /// shows.
+    static Vec2 CoverOf(const Picture& picture);
 
 protected:
     void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/Carousel.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/blocks/BannerActions.h"
@@ -47,7 +48,8 @@ void Tap(Row<MAnnounceBannerDto> banner, const char* route) {
 }
 
 Task LoadPicture(Ref<Node> item, std::string url) {
-    const TexturePtr texture = co_await CommonWebRequest::Texture(url);
+    const TexturePtr texture =
+        co_await CommonWebRequest::Texture(url, LazyLoadTexture::CoverOf(item->Find<Picture>("Texture")));
     // One that fails keeps its "Loading".
     if (texture && item) IHomeBanner::RevealPicture(*item, texture);
 }

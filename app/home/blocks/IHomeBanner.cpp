@@ -50,10 +50,15 @@ void IHomeBanner::RevealPicture(Node& item, TexturePtr texture, std::string_view
 }
 
 Task IHomeBanner::ShowFramedPicture(Ref<Node> banner, std::string url) {
-    const TexturePtr texture = co_await CommonWebRequest::Texture(url);
+    // Decoded to cover either frame: its proportions choose the one it shows in.
+    const Vec2 standard = LazyLoadTexture::CoverOf(banner->Find<Picture>("Texture"));
+    const Vec2 other = LazyLoadTexture::CoverOf(banner->Find<Picture>("Texture480Container/Texture"));
+    const TexturePtr texture =
+        co_await CommonWebRequest::Texture(url, {std::max(standard.x, other.x), std::max(standard.y, other.y)});
     if (!texture || !banner) co_return;
-    const double ratio = static_cast<double>(texture->Width()) / texture->Height();
-    const bool isStandard = ratio >= 1.78 && ratio <= 1.79;
+    // To within a pixel, which is what a picture decoded smaller keeps of its proportions.
+    const double width = texture->Width(), height = texture->Height();
+    const bool isStandard = (width + 1) / height >= 1.78 && width / (height + 1) <= 1.79;
     banner->Find("Texture").SetActive(isStandard);
     banner->Find("Texture480Container").SetActive(!isStandard);
     RevealPicture(*banner, texture, isStandard ? "Texture" : "Texture480Container/Texture");

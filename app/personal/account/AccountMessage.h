@@ -28,6 +28,14 @@ inline constexpr char RegisterTransferIdCompleteMessage[] = "Mail address & pass
 inline constexpr char TransferInfoNotInputMessage[] = "No mail address and/or password has been entered.";
 inline constexpr char TransferConfirmMessage[] =
     "The following data will be transferred. Is this okay? \n\nMail Address: {0}";
+inline constexpr char TransferUnheardMessage[] =
+    "No answer came from the server. Your data may have been transferred already: please retry to finish the "
+    "transfer to this device.";
+inline constexpr char TransferUnconfirmedMessage[] =
+    "A data transfer to this device did not finish. If it moved your account, your other device can no longer use "
+    "it: transfer again with the same mail address and password to bring it here.";
+inline constexpr char TransferAgain[] = "Transfer";
+inline constexpr char TransferLater[] = "Later";
 inline constexpr char PASSWORD_CANNNOT_BE_ENTERED[] = "Password cannot be entered.";
 inline constexpr char TransferFbError1Message[] = "Data cannot be transferred to your current device.";
 inline constexpr char TransferFbLogoutMessage[] = "Successfully logged out.";

@@ -12,10 +12,12 @@
 #include "app/personal/account/AccountMessage.h"
 #include "app/personal/name/NameRules.h"
 #include "framework/account/TXTransferUtility.h"
+#include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Scope.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
+#include "platform/io/Prefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -33,6 +35,8 @@ constexpr char BUTTON_BOX_NAME[] = "btn_box", BUTTON_CHECK_NAME[] = "btn_check";
 constexpr std::string_view kRefused = "\\ ^$*|()[]{}+,:;&#'\"";
 constexpr std::string_view kIdeographicSpace = "\u3000";
 constexpr std::size_t kShortestPassword = 6, kLongestPassword = 24;
+// The mail address of a take-over sent without a verdict back yet. A take-over that succeeds clears the whole store.
+constexpr char kUnconfirmedKey[] = "TRANSFER_UNCONFIRMED_MAIL";
 
 std::string Value(const Node& field) {
     return field.Get<TextInput>().Value();
@@ -93,6 +97,9 @@ void TransferPopup::OnCreate() {
 
 void TransferPopup::OnStart() {
     Panel("register").Find<Label>("Caution").SetText(Message::TransferRegisterCausion);
+    if (const std::string mail = UnconfirmedMail(); !mail.empty()) {
+        Panel("transfer").Find<TextInput>("transfer_input_id").SetValue(mail);
+    }
     StartTask(checkUserTransferStatus());
 }
 
@@ -223,8 +230,37 @@ Task TransferPopup::OnSubmitButton() {
 Task TransferPopup::callTransferAPI(std::string privateCode, std::string password, std::string mail) {
     if (isSending_) co_return;
     const BusyScope sending(isSending_);
-    const Tarnix::ApiOutcome outcome = co_await Tarnix::TXTransferUtility::StartTransfer(privateCode, password, mail);
-    OnTransferResult(outcome, password);
+    for (;;) {
+        // Kept until a verdict comes, so that a start after the app was stopped meanwhile offers to finish it.
+        Tarnix::TXPermanentData::SetData(kUnconfirmedKey, mail);
+        Prefs::Save();
+        const Tarnix::ApiOutcome outcome =
+            co_await Tarnix::TXTransferUtility::StartTransfer(privateCode, password, mail);
+        if (!IsUnheard(outcome)) {
+            if (!outcome.success) ForgetUnconfirmed();
+            OnTransferResult(outcome, password);
+            co_return;
+        }
+        // The service may have moved the account already and told the other device so: only this device can still
+        // take it, by asking again with the same address and password.
+        const auto answer = co_await Ask(Message::TransferUnheardMessage, Message::ApiErrorButtonRetry, Message::Close);
+        if (answer != Answer::Left) co_return;
+    }
+}
+
+std::string TransferPopup::UnconfirmedMail() {
+    return Tarnix::TXPermanentData::GetData(kUnconfirmedKey);
+}
+
+void TransferPopup::ForgetUnconfirmed() {
+    // Emptied rather than deleted, so that the settings' backup forgets it too.
+    Tarnix::TXPermanentData::SetData(kUnconfirmedKey, "");
+}
+
+bool TransferPopup::IsUnheard(const Tarnix::ApiOutcome& outcome) {
+    // A transfer already running is refused before anything is sent.
+    if (outcome.success || outcome.errorStatus == Tarnix::ErrorStatus::Exception) return false;
+    return !outcome.data.IsObject() || !outcome.data.Has("status");
 }
 
 void TransferPopup::OnTransferResult(const Tarnix::ApiOutcome& outcome, const std::string& password) {

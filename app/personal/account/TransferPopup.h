@@ -33,6 +33,11 @@ public:
                               bool checksPassword);
     /// One asterisk a character.
     static std::string Masked(const std::string& password);
+    /// No verdict came back, so the take-over may or may not have been made.
+    static bool IsUnheard(const Tarnix::ApiOutcome& outcome);
+    /// The mail address of a take-over that was sent and never answered, while no other has been; else empty.
+    static std::string UnconfirmedMail();
+    static void ForgetUnconfirmed();
 
     std::string private_code, mail_address;
     bool is_registered = false;

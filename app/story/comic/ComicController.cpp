@@ -3,11 +3,13 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
 #include "app/story/TitlePicture.h"
 #include "app/story/list/ReaderMessage.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/ScrollBar.h"
 
 using namespace ScriptEngine;
@@ -21,19 +23,50 @@ namespace {
 constexpr float kFirstPageY = -85;
 constexpr char kGuideSeen[] = "checked";
 constexpr char kEndMark[] = "Prefabs/Scene/ComicPlay/ComicEnd";
+/// In view lengths beyond the view: a page farther away lets go of its picture, and one that comes nearer reads it
+/// again. Apart, so that a page on the edge does not read and let go by turns.
+constexpr float kPagesLetGoBeyond = 1.5f;
+constexpr float kPagesReadWithin = 1;
 
 }  // namespace
 
 int ComicPage::Set(const std::string& pageNumber) {
     Picture& page = Get<Picture>();
-    page.texture = TitlePicture(Format(KestleConfig::COMIC_PAGE_IMG_FILE_NAME, pageNumber));
-    Find("PageBase").SetActive(!page.texture);
+    fileName_ = Format(KestleConfig::COMIC_PAGE_IMG_FILE_NAME, pageNumber);
+    // The strip's width in pixels; the height follows from the picture's proportions.
+    cover_ = {LazyLoadTexture::CoverOf(page).x, 1};
+    page.texture = TitlePicture(fileName_, cover_);
+    isMissing_ = !page.texture;
+    Find("PageBase").SetActive(isMissing_);
     if (page.texture) {
         // The layout's width is the strip's. A wider picture is fitted to it.
         const int width = std::min(page.texture->Width(), page.Width());
         page.SetSize(width, page.texture->Height() * width / page.texture->Width());
     }
+    // Those far down the strip let go at once, before the next page is read.
+    OnUpdate();
     return page.Height();
+}
+
+void ComicPage::OnUpdate() {
+    Picture& page = Get<Picture>();
+    const Placement placement = Placement::Of(GetNode());
+    const Rect& view = placement.clip;
+    if (isMissing_ || view.height <= 0) return;
+    // How far the page lies beyond the view, in view lengths.
+    const float beyond =
+        std::max(placement.rect.Bottom() - view.Top(), view.Bottom() - placement.rect.Top()) / view.height;
+    if (beyond > kPagesLetGoBeyond && page.texture) {
+        reading_.Stop();
+        page.texture = nullptr;
+    } else if (beyond < kPagesReadWithin && !page.texture && !reading_.IsRunning()) {
+        reading_ = StartTask(ReadAgain());
+    }
+}
+
+Task ComicPage::ReadAgain() {
+    TexturePtr texture = co_await ReadTitlePicture(fileName_, cover_);
+    if (texture) Get<Picture>().texture = std::move(texture);
 }
 
 void ComicController::Describe(Binder<ComicController>& bind) {

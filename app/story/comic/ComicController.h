@@ -5,10 +5,24 @@
 
 class ScrollBar;
 
+/// A page of the strip. Only the pages near the view hold their pictures, decoded at the width that they are drawn at;
+/// one that the reader has scrolled far from lets go of its picture, and reads it again from the title's files on the
+/// way back, before it comes into view.
 class ComicPage : public Component {
 public:
     /// Gives the page's height. A page whose picture is missing shows a placeholder.
     int Set(const std::string& pageNumber);
+
+protected:
+    void OnUpdate() override;
+
+private:
+    Task ReadAgain();
+
+    std::string fileName_;
+    Vec2 cover_;
+    bool isMissing_ = true;
+    TaskHandle reading_;
 };
 
 class ComicController : public BlockView {

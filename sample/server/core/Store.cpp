@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string_view>
 
 namespace {
 
@@ -42,6 +44,22 @@ std::optional<Reader> Store::Find(int id) {
 std::optional<Reader> Store::FindBy(const std::string& path, const std::string& text) {
     auto id = Run("SELECT id FROM readers WHERE json_extract(state, ?) = ?", {"$." + path, text});
     return id ? Find(std::stoi(*id)) : std::nullopt;
+}
+
+std::vector<Reader> Store::FindAllBy(const std::string& path, const std::string& text) {
+    const std::optional<std::string> ids =
+        Run("SELECT coalesce(group_concat(id), '') FROM (SELECT id FROM readers WHERE json_extract(state, ?) = ? ORDER "
+            "BY id)",
+            {"$." + path, text});
+    std::vector<Reader> readers;
+    const std::string list = ids.value_or("");
+    for (std::string_view rest = list; !rest.empty();) {
+        const std::size_t comma = std::min(rest.find(','), rest.size());
+        if (std::optional<Reader> reader = Find(std::stoi(std::string(rest.substr(0, comma)))))
+            readers.push_back(*reader);
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    return readers;
 }
 
 Field Store::Shared() {

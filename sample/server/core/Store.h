@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "sample/server/core/Document.h"
 
@@ -26,6 +27,8 @@ public:
     std::optional<Reader> Find(int id);
     // The reader whose saved state has this text at a dotted path.
     std::optional<Reader> FindBy(const std::string& path, const std::string& text);
+    // Every such reader, the oldest first.
+    std::vector<Reader> FindAllBy(const std::string& path, const std::string& text);
     // What belongs to no one reader.
     Field Shared();
 

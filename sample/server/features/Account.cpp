@@ -27,22 +27,49 @@ Object GetTransferStatus(Call& call) {
             {"mag_reg_flag", transfer["newsletter"].Int()}};
 }
 
-bool IsMailFree(Call& call) {
-    std::string mail = call.params["mail_address"].Text();
-    std::optional<Reader> owner = call.store.FindBy("transfer.mail", mail);
-    return mail.find('@') != mail.npos && (!owner || owner->id == call.reader.id);
+// Several accounts may register one mail address, each with a password of its own, and a take-over by mail finds
+// the one whose password it brings. So the register form never tells whether someone else uses an address: only that
+// this very address and password belong to another account, which only one who knows the password can learn; and
+// the checks are counted and slowed as wrong passwords are. The accounts of an address share one salt, so that one
+// hash finds among them.
+bool IsMailAddress(const std::string& mail) {
+    return mail.find('@') != mail.npos;
+}
+
+std::vector<Reader> AccountsOf(Store& store, const std::string& mail) {
+    return store.FindAllBy("transfer.mail", mail);
+}
+
+std::string SaltOfMail(Store& store, const std::string& mail) {
+    for (const Reader& reader : AccountsOf(store, mail)) {
+        if (reader["transfer"]["salt"].Exists()) return reader["transfer"]["salt"].Text();
+    }
+    return "";
+}
+
+// The salt for registering: the address's own, or a new one for an address that no account has a password for.
+std::string SaltToRegister(Store& store, const View& params) {
+    const std::string salt = SaltOfMail(store, params["mail_address"].Text());
+    return salt.empty() ? RandomHex(32) : salt;
 }
 
 Object RegisterTransferInfo(Call& call) {
-    if (!IsMailFree(call)) throw ApiError("This mail address cannot be used.");
+    const std::string mail = call.Param("mail_address").Text();
+    if (!IsMailAddress(mail)) throw ApiError("This mail address cannot be used.");
     Field transfer = call.reader["transfer"];
-    transfer["mail"] = call.Param("mail_address").Text();
-    transfer["newsletter"] = call.params["mag_reg_flag"].Int();
-    std::string password = call.params["password"].Text();
+    const std::string password = call.params["password"].Text();
     if (call.params["transfer_check_flag"].Flag(true) && !password.empty()) {
         transfer["salt"] = call.passwordSalt;
         transfer["passwordHash"] = call.passwordHash;
+    } else if (const std::string shared = SaltOfMail(call.store, mail);
+               !shared.empty() && transfer["salt"].Exists() && transfer["salt"].Text() != shared) {
+        // A password kept from another address was hashed with a salt that the new address's accounts do not share,
+        // so no take-over could find it there.
+        transfer["salt"].Remove();
+        transfer["passwordHash"].Remove();
     }
+    transfer["mail"] = mail;
+    transfer["newsletter"] = call.params["mag_reg_flag"].Int();
     return {};
 }
 
@@ -55,20 +82,25 @@ std::string AttemptKey(const Call& call) {
     return Sha256(code.empty() ? "mail:" + call.params["mail_address"].Text() : "code:" + code).substr(0, 24);
 }
 
-std::vector<Field> AttemptRecords(Call& call) {
-    std::vector<Field> records{call.store.Shared()["transferAttempts"][AttemptKey(call)]};
-    if (call.reader.id != 0) records.push_back(call.reader["transferAttempts"]);
+// Take-overs and the register form's checks are counted apart, so that checking one's own address costs no
+// take-over.
+constexpr const char* kTakeOvers = "transferAttempts";
+constexpr const char* kChecks = "transferChecks";
+
+std::vector<Field> AttemptRecords(Call& call, const char* kind) {
+    std::vector<Field> records{call.store.Shared()[kind][AttemptKey(call)]};
+    if (call.reader.id != 0) records.push_back(call.reader[kind]);
     return records;
 }
 
-void CheckNotThrottled(Call& call) {
-    for (const Field& record : AttemptRecords(call)) {
+void CheckNotThrottled(Call& call, const char* kind = kTakeOvers) {
+    for (const Field& record : AttemptRecords(call, kind)) {
         if (call.now < record["until"].Int()) throw ApiError("Too many attempts. Please wait a while and try again.");
     }
 }
 
-void CountAttempt(Call& call, bool isRight) {
-    for (Field record : AttemptRecords(call)) {
+void CountAttempt(Call& call, bool isRight, const char* kind = kTakeOvers) {
+    for (Field record : AttemptRecords(call, kind)) {
         if (isRight) {
             record.Remove();
             continue;
@@ -82,32 +114,43 @@ void CountAttempt(Call& call, bool isRight) {
     }
 }
 
-std::string NewSalt(Store&, const View&) {
-    return RandomHex(32);
-}
-
-std::optional<Reader> NamedAccount(Store& store, const View& params) {
-    const std::string code = params["private_code"].Text();
-    return code.empty() ? store.FindBy("transfer.mail", params["mail_address"].Text())
-                        : store.FindBy("transfer.code", code);
-}
-
 // An account that is not known is hashed all the same, so the time of the answer tells nothing.
 std::string SaltOf(Store& store, const View& params) {
-    const std::optional<Reader> reader = NamedAccount(store, params);
-    const std::string salt = reader ? (*reader)["transfer"]["salt"].Text() : "";
+    const std::string code = params["private_code"].Text();
+    std::string salt;
+    if (!code.empty()) {
+        const std::optional<Reader> reader = store.FindBy("transfer.code", code);
+        if (reader) salt = (*reader)["transfer"]["salt"].Text();
+    } else {
+        salt = SaltOfMail(store, params["mail_address"].Text());
+    }
     return salt.empty() ? std::string(32, '0') : salt;
 }
 
-// The account that the call names by private code or mail address, if the password is right. The password came
-// hashed with that account's salt (`saltFor` of the route).
+bool HasPassword(const Reader& reader, const Call& call) {
+    const View hash = reader["transfer"]["passwordHash"];
+    return hash.Exists() && !call.passwordHash.empty() && call.passwordHash == hash.Text();
+}
+
+// The account that the call names by private code, or by mail address among those that share it, whose password the
+// call brings. The password came hashed with that account's salt (`saltFor` of the route).
+std::optional<Reader> Holder(Call& call) {
+    const std::string code = call.params["private_code"].Text();
+    if (!code.empty()) {
+        std::optional<Reader> reader = call.store.FindBy("transfer.code", code);
+        return reader && HasPassword(*reader, call) ? reader : std::nullopt;
+    }
+    for (const Reader& reader : AccountsOf(call.store, call.params["mail_address"].Text())) {
+        if (HasPassword(reader, call)) return reader;
+    }
+    return std::nullopt;
+}
+
 std::optional<Reader> SignIn(Call& call) {
     CheckNotThrottled(call);
-    std::optional<Reader> reader = NamedAccount(call.store, call.params);
-    const bool isRight = reader && (*reader)["transfer"]["passwordHash"].Exists() && !call.passwordHash.empty() &&
-                         call.passwordHash == (*reader)["transfer"]["passwordHash"].Text();
-    CountAttempt(call, isRight);
-    return isRight ? reader : std::nullopt;
+    std::optional<Reader> reader = Holder(call);
+    CountAttempt(call, reader.has_value());
+    return reader;
 }
 
 // A platform account that is linked to a reader takes that reader over, as a mail address and password do.
@@ -167,10 +210,19 @@ bool IsValidPassword(const std::string& password) {
            std::ranges::all_of(password, [](unsigned char c) { return std::isalnum(c) != 0; });
 }
 
+// Free unless another account has registered this very address with this very password.
+bool IsFree(Call& call) {
+    if (!IsMailAddress(call.params["mail_address"].Text())) return false;
+    CheckNotThrottled(call, kChecks);
+    const std::optional<Reader> holder = Holder(call);
+    CountAttempt(call, false, kChecks);
+    return !holder || holder->id == call.reader.id;
+}
+
 Object CheckTransferInfo(Call& call) {
     return {{"is_valid_private_code", call.params["private_code"].Text().empty()},
             {"is_valid_password", IsValidPassword(call.params["password"].Text())},
-            {"is_valid_mail_address", IsMailFree(call)}};
+            {"is_valid_mail_address", IsFree(call)}};
 }
 
 void AddToUser(Call& call, Field user) {
@@ -183,8 +235,8 @@ const Feature kAccount([](Routes& routes) {
     routes.Api("/ad_registration_api.php", Acknowledge, {.quiet = true});
     routes.Api("/user_transfer_api.php", Transfer, {.anyone = true, .quiet = true, .saltFor = SaltOf});
     routes.Api("/api/get_user_transfer_status_api.php", GetTransferStatus);
-    routes.Api("/api/check_user_transfer_info_api.php", CheckTransferInfo);
-    routes.Api("/api/user_transfer_info_register_api.php", RegisterTransferInfo, {.saltFor = NewSalt});
+    routes.Api("/api/check_user_transfer_info_api.php", CheckTransferInfo, {.saltFor = SaltOf});
+    routes.Api("/api/user_transfer_info_register_api.php", RegisterTransferInfo, {.saltFor = SaltToRegister});
     routes.Api("/api/get_user_restore_info_api.php", GetRestoreInfo,
                {.anyone = true, .quiet = true, .saltFor = SaltOf});
     routes.Api("/api/user_restore_api.php", Restore, {.anyone = true, .quiet = true, .saltFor = SaltOf});

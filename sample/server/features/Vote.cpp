@@ -1,7 +1,8 @@
 // The vote event of catalogue/vote.json: a popularity election of the titles' characters and of more candidates
 // besides, each in the general ranking and in the division of his title. A reader gets the event's tickets once, on
-// his first visit to its home, and may exchange hearts for more; a vote spends tickets, each counted as many times as
-// the fever says, and a division vote also counts half in the general ranking. The counts belong to all readers.
+// his first visit to its home before voting has closed, and may exchange hearts for more; a vote spends tickets, each
+// counted as many times as the fever says, and a division vote also counts half in the general ranking. The counts
+// belong to all readers.
 //
 // The phases are 0 ended, 1 voting and ranking open, 2 ranking closed, 3 voting closed, 4 both closed, 5 the event's
 // announcement. They follow the event's schedule on the service's clock; the phase and the fever can also be set per
@@ -38,6 +39,8 @@ int Phase(const Call& call) {
 int Fever(const Call& call) {
     return std::max(1, call.reader["vote"]["fever"].Int(Event(call)["fever"].Int(1)));
 }
+
+constexpr int kAnnouncement = 5;
 
 bool VotingOpen(int phase) {
     return phase == 1 || phase == 2;
@@ -223,7 +226,8 @@ Object GetHome(Call& call) {
     View event = Event(call);
     Field mine = Mine(call);
     int granted = 0;
-    if (!mine["granted"].Flag() && Phase(call) != 0 && Phase(call) != 4) {
+    // The event's tickets come once, to be spent while voting is open: a first visit once it has closed gets none.
+    if (!mine["granted"].Flag() && (VotingOpen(Phase(call)) || Phase(call) == kAnnouncement)) {
         granted = event["grant"].Int();
         mine["granted"] = true;
         mine["tickets"] += granted;

@@ -173,6 +173,19 @@ TEST_F(CommonWebRequestTest, ACallMadeAheadServesTheNextCallOfItsKindOnceAndIsRe
     EXPECT_EQ(succeeded, true);
     EXPECT_EQ(count(), before + 2);
 
+    // One that nobody took, such as a scene's that was left on an error, gives way to a newer one of its kind.
+    Fail("http 500 times 1");
+    CallAhead(kPath);
+    RunSeconds(1);
+    CallAhead(kPath);
+    succeeded.reset();
+    failedAttempts = 0;
+    StartCall();
+    ASSERT_TRUE(RunUntil([&] { return succeeded.has_value(); }, 5));
+    EXPECT_EQ(succeeded, true);
+    EXPECT_EQ(failedAttempts, 0) << "the older failure is not shown";
+    EXPECT_EQ(count(), before + 4);
+
     // A reply that makes the data stale leads to the start, as one of its own would.
     Fail("patch renew_data_flag true times 1");
     CallAhead(kPath);

@@ -112,6 +112,28 @@ TEST(TransferChecks, TakeMailAddressesAndPasswordsOfTheRightForm) {
     EXPECT_EQ(TransferPopup::Masked("lantern42"), "*********");
 }
 
+// Only a take-over that brought back no verdict may have been made unseen, and is offered again.
+TEST(TransferPopupTest, OffersARetryOnlyWhenNoVerdictCame) {
+    using Tarnix::ErrorStatus;
+    const Json refusal = Json::Parse(R"({"status": false, "error_flag": 1, "error_message": "Wrong."})");
+    const struct Case {
+        Tarnix::ApiOutcome outcome;
+        bool isUnheard;
+    } cases[] = {
+        {{.success = true, .data = Json::Parse(R"({"status": true})")}, false},
+        {{.data = refusal}, false},
+        {{.errorStatus = ErrorStatus::Exception}, false},  // one was running already: nothing was sent
+        {{.errorStatus = ErrorStatus::Timeout}, true},
+        {{.errorStatus = ErrorStatus::ApiError}, true},  // an HTTP error or an error envelope
+        {{}, true},                                      // a body that is no envelope
+        {{.data = Json::Parse(R"({"zimvo_uid": "x"})")}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TransferPopup::IsUnheard(c.outcome), c.isUnheard)
+            << static_cast<int>(c.outcome.errorStatus) << " " << c.outcome.data.Dump();
+    }
+}
+
 }  // namespace
 
 namespace {

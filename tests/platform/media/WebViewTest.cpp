@@ -149,6 +149,18 @@ TEST_F(WebViewTest, PagesLieAtTheirMarginsAndLetTheAppShowThrough) {
     Screen::Resize(480, 854);
     RunFrames();
     EXPECT_TRUE(Shows({{12, 57}}, {{12, 63}}));
+
+    // A wide window scales a page as it scales the app, so that a page as wide as 854 of the app's units there is as
+    // wide in its own pixels, and wraps its text as it would on the phone.
+    Screen::Resize(1280, 720);
+    RunFrames();
+    upper.SetMargins({280, 0, 280, 0});
+    RunFrames();
+    messages.clear();
+    ASSERT_TRUE(MediaProbe::ClickPageAt(640, 20));
+    RunFrames();
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_NEAR(std::stod(messages[0].first), 854, 1);
 }
 
 TEST_F(WebViewTest, OfTheKeysInAPageOnlyEscapeReachesTheWindow) {
