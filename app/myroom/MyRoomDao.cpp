@@ -95,8 +95,10 @@ void MyRoomDao::CheckCommonUserData(const Json& data) {
         if (!chara["release_category_list"].IsAbsent()) {
             releaseCategoryList.clear();
             const Json& list = chara["release_category_list"];
+            // A category that is not a text or a number is left out, as a damaged field is.
             if (list.IsArray())
-                for (const Json& item : list.Items()) releaseCategoryList.push_back(item.ToString());
+                for (const Json& item : list.Items())
+                    if (item.IsString() || item.IsNumber()) releaseCategoryList.push_back(item.ToString());
         }
         Take(chara, "release_gstory_id", releaseGstoryId);
         Take(chara, "memory_new_flag", memoryNewFlag);

@@ -15,7 +15,7 @@ inline int Number(const Json& row, std::string_view key) {
 
 inline std::string Text(const Json& row, std::string_view key) {
     const Json& value = row.At(key);
-    return value.IsNull() ? "" : value.ToString();
+    return value.IsNull() ? "" : value.ToText();
 }
 
 }  // namespace MyRoomRecordFields

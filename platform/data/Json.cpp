@@ -232,6 +232,11 @@ std::string Json::ToString() const {
     return IsFraction() ? Text::FromNumber(AsNumber()) : Dump();
 }
 
+std::string Json::ToText() const {
+    if (IsArray() || IsObject()) Fail("a text");
+    return ToString();
+}
+
 bool Json::operator==(const Json& other) const {
     if (IsInt() && other.IsInt()) return AsInt() == other.AsInt();
     if (IsNumber() && other.IsNumber()) return AsNumber() == other.AsNumber();

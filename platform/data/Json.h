@@ -100,9 +100,10 @@ public:
     float ToFloat() const { return static_cast<float>(ToDouble()); }
     bool ToBool() const;           // also the texts "true" and "false" in any case
     std::string ToString() const;  // true is "True"; a list or an object gives its JSON text
+    std::string ToText() const;    // the same for a field's value, where a list or an object throws
 
-    // Lenient, into: bool, numbers, enums, std::string, Json, a record with Read(const Json&), and vectors, maps (text
-    // or integer keys), std::optional and std::shared_ptr (both empty for null) of these.
+    // Lenient, into: bool, numbers, enums, std::string (as ToText), Json, a record with Read(const Json&), and vectors,
+    // maps (text or integer keys), std::optional and std::shared_ptr (both empty for null) of these.
     template <class T>
     T To() const;
 
@@ -121,7 +122,11 @@ public:
     T Get(std::string_view key, T fallback) const {
         return (*this)[key].HasValue() ? Get<T>(key) : std::move(fallback);
     }
-    std::string Get(std::string_view key, const char* fallback) const { return Get<std::string>(key, fallback); }
+    // A text with a text fallback also takes the fallback for a list or an object, which are not texts.
+    std::string Get(std::string_view key, const char* fallback) const {
+        const Json& member = (*this)[key];
+        return member.IsArray() || member.IsObject() ? fallback : Get<std::string>(key, fallback);
+    }
 
     // Both replace the field whole, or leave it as it was when they throw.
     template <class T>
@@ -166,7 +171,7 @@ T Json::To() const {
     } else if constexpr (std::same_as<T, bool>) {
         return ToBool();
     } else if constexpr (std::same_as<T, std::string>) {
-        return ToString();
+        return ToText();
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<T>(ToInt());
     } else if constexpr (std::floating_point<T>) {

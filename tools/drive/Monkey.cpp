@@ -17,6 +17,7 @@
 #include <set>
 
 #include "app/core/popup/PopupPanel.h"
+#include "platform/backend/MediaProbe.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Scope.h"
@@ -183,11 +184,23 @@ struct Monkey {
                 Tell(place, kind < 46 ? "backspace" : "enter");
             }
         } else if (kind < 78) {
+            // A web page's links are no targets of the app's, so while a page covers the middle of the screen more
+            // of the taps go anywhere, and a tap where a page lies is the page's.
+            const auto isOnPage = [](Vec2 point) {
+                return MediaProbe::IsPageAt(static_cast<int>(point.x), Screen::Height() - static_cast<int>(point.y));
+            };
+            const Vec2 middle(static_cast<float>(Screen::Width()) / 2, static_cast<float>(Screen::Height()) / 2);
+            const bool isAnywhere = kind >= (isOnPage(middle) ? 55 : 70);
             std::string told;
-            const Vec2 point = kind < 70 ? PickTarget(targets, told) : Anywhere();
-            Tell(place, Format("tap {0} {1} x{2} {3}", point.x, point.y, times, told));
+            const Vec2 point = isAnywhere ? Anywhere() : PickTarget(targets, told);
+            const bool isPage = isAnywhere && isOnPage(point);
+            Tell(place, Format("tap {0} {1} x{2} {3}", point.x, point.y, times, isPage ? "page" : told));
             for (int time = 0; time < times && !Runtime::IsQuitRequested(); ++time) {
-                journey.Tap(point);
+                if (isPage) {
+                    MediaProbe::ClickPageAt(static_cast<int>(point.x), Screen::Height() - static_cast<int>(point.y));
+                } else {
+                    journey.Tap(point);
+                }
                 RunFrames(journey, 1 + static_cast<int>(Roll(12)));
             }
         } else if (kind < 97) {

@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/language/LanguageManager.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/data/Reply.h"
 
 namespace TranslationHelper {
 
@@ -13,11 +14,14 @@ TaskOf<std::optional<TranslatedPath>> GetTranslatedPath(std::string originalFile
                        {"contents", titleDto->domainName},
                        {"gstory_id", gstoryId}};
     const auto data = co_await CommonWebRequest::Api(KestleConfig::API_GET_TRANSLATE_STORY, sendDic);
+    // A domain or a path that is not a text is no translation, as a missing one is.
     TranslatedPath path;
-    if (data && data->Optional("translated_domain", path.domain) &&
-        data->Optional("translated_file_path", path.savePath)) {
-        co_return path;
-    }
+    bool isWhole = false;
+    ReadReply(data, [&](const Json& reply) {
+        isWhole =
+            reply.Optional("translated_domain", path.domain) && reply.Optional("translated_file_path", path.savePath);
+    });
+    if (isWhole) co_return path;
     co_return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/data/Reply.h"
 #include "platform/data/Text.h"
 #include "platform/ui/Label.h"
 
@@ -24,8 +25,11 @@ Task PolicyPopup::ShowTask(std::string url) {
     const bool isPrivacy =
         url == KestleConfig::API_GET_PRIVACY_POLICY || url == KestleConfig::API_GET_INITIAL_PRIVACY_POLICY;
     const auto data = co_await CommonWebRequest::Api(url, Json::Object());
-    if (std::string text; data && data->Optional(isPrivacy ? "privacy_policy_text" : "policy_text", text))
-        ShowText(text);
+    // A text that is not one is shown as none, as a missing one is.
+    std::string text;
+    bool hasText = false;
+    const char* key = isPrivacy ? "privacy_policy_text" : "policy_text";
+    if (ReadReply(data, [&](const Json& reply) { hasText = reply.Optional(key, text); }) && hasText) ShowText(text);
 }
 
 // In several labels, so that only those in view are drawn.

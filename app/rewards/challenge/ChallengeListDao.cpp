@@ -92,7 +92,7 @@ TaskOf<bool> ChallengeListDao::Using(Json sendDic) {
         if (!data.IsObject()) return;
         if (isLimited) ReadRows(data, "challenge_list", limitedChallengeList);
         if (isNormal) ReadRows(data, "challenge_list", normalChallengeList);
-        if (data["now_time"].HasValue()) nowTime = data["now_time"].ToString();
+        if (data["now_time"].HasValue()) nowTime = data["now_time"].ToText();
         data.Optional("clear_challenge_count", clearChallengeCount);
         if (isNormal) data.Optional("new_clear_challenge_count", newClearChallengeCount);
     });

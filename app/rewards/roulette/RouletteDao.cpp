@@ -37,7 +37,7 @@ TaskOf<bool> RouletteDao::Using() {
         data.Optional("reward_enable_flag", enable);
         data.Optional("roulette_wheel_type", wheel);
         data.Optional("fever_flag", fever);
-        if (data["help_url"].HasValue()) helpUrl = data["help_url"].ToString();
+        if (data["help_url"].HasValue()) helpUrl = data["help_url"].ToText();
         rouletteId = id;
         rewardEnableFlag = enable;
         rouletteWheelType = wheel;
@@ -51,7 +51,7 @@ void RouletteResult::Read(const Json& data) {
     const Json& item = data["get_item_info"];
     if (!item.IsObject()) throw JsonError("get_item_info is missing");
     const Json& caption = item.At("name");
-    name = caption.IsNull() ? "" : caption.ToString();
+    name = caption.IsNull() ? "" : caption.ToText();
     item.Required("bonus_rank", rank);
     item.Required("stop_position", stopPosition);
     item.Required("add_point", point);
@@ -64,7 +64,7 @@ void RouletteResult::Read(const Json& data) {
     before.Required("before_heart", beforeHeart);
     before.Required("before_free_heart", beforeFreeHeart);
     before.Required("before_charge_heart", beforeChargeHeart);
-    if (data["last_play_date"].HasValue()) playDate = data["last_play_date"].ToString();
+    if (data["last_play_date"].HasValue()) playDate = data["last_play_date"].ToText();
 }
 
 TaskOf<std::optional<RouletteResult>> RouletterResultDao::Using(Json sendDic) {

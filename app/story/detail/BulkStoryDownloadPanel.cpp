@@ -21,11 +21,13 @@ using namespace SessionDataKey;
 
 namespace {
 
-/// The script ids in the order given; nothing for a reply that has none.
+/// The script ids in the order given, without any that is not a text or a number; nothing for a reply that has none.
 std::vector<std::string> ReadScriptList(const std::optional<Json>& reply) {
     std::vector<std::string> ids;
     if (!reply || !(*reply)["script_list"].IsObject()) return ids;
-    for (const auto& [key, id] : (*reply)["script_list"].Members()) ids.push_back(id.ToString());
+    for (const auto& [key, id] : (*reply)["script_list"].Members()) {
+        if (id.IsString() || id.IsNumber()) ids.push_back(id.ToString());
+    }
     return ids;
 }
 

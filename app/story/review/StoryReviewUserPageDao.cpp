@@ -13,7 +13,7 @@ void Take(const Json& data, const char* key, int& field) {
 }
 
 void Take(const Json& data, const char* key, std::string& field) {
-    if (data[key].HasValue()) field = data[key].ToString();
+    if (data[key].HasValue()) field = data[key].ToText();
 }
 
 // Null reads as nothing here, not as the value before.
@@ -22,7 +22,7 @@ void Fill(const Json& row, const char* key, int& field) {
 }
 
 void Fill(const Json& row, const char* key, std::string& field) {
-    field = row[key].HasValue() ? row[key].ToString() : std::string();
+    field = row[key].HasValue() ? row[key].ToText() : std::string();
 }
 
 template <class T>

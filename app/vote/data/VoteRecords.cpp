@@ -23,7 +23,7 @@ std::string Text(const Json& row, std::string_view key) {
 }
 
 std::string AnyText(const Json& value) {
-    return value.HasValue() ? value.ToString() : "";
+    return value.HasValue() ? value.ToText() : "";
 }
 
 }  // namespace VoteValue

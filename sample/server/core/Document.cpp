@@ -7,6 +7,19 @@
 
 #include "sample/server/core/Text.h"
 
+namespace {
+
+// A list's item by its index, as in "list.0.name"; none for another key or one past its end.
+template <class Value>
+Value* ItemAt(Value& list, std::string_view key) {
+    size_t index = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
+    auto& items = list.get_array();
+    return error == std::errc() && end == key.data() + key.size() && index < items.size() ? &items[index] : nullptr;
+}
+
+}  // namespace
+
 View& View::operator=(const View& other) {
     value_ = other.Find();
     return *this;
@@ -103,13 +116,23 @@ void Field::Remove() const {
     if (path_.empty() || !Find()) return;
     Field parent = *this;
     parent.path_.pop_back();
-    parent.Make().get_object().stable_erase(path_.back());
+    Json& container = parent.Make();
+    if (container.is_array()) {
+        auto& items = container.get_array();
+        items.erase(items.begin() + (ItemAt(container, path_.back()) - items.data()));
+    } else {
+        container.get_object().stable_erase(path_.back());
+    }
 }
 
 const Json* Field::Find() const {
     const Json* value = root_;
     for (const std::string& key : path_) {
-        value = value && value->is_object() ? value->get_object().if_contains(key) : nullptr;
+        if (value && value->is_array()) {
+            value = ItemAt(*value, key);
+        } else {
+            value = value && value->is_object() ? value->get_object().if_contains(key) : nullptr;
+        }
     }
     return value;
 }
@@ -117,6 +140,10 @@ const Json* Field::Find() const {
 Json& Field::Make() const {
     Json* value = root_;
     for (const std::string& key : path_) {
+        if (Json* item = value->is_array() ? ItemAt(*value, key) : nullptr) {
+            value = item;
+            continue;
+        }
         if (!value->is_object()) value->emplace_object();
         // Looked up first, since inserting may move every member, even when the key is there already: writing a
         // member that exists keeps the views of its siblings good.

@@ -7,6 +7,7 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Pages.h"
 #include "sample/server/features/Access.h"
+#include "sample/server/features/MyRoom.h"
 #include "sample/server/features/Passes.h"
 #include "sample/server/features/Wallet.h"
 
@@ -17,7 +18,7 @@ enum Status { kActive = 0, kComplete = 1, kNotOpen = 2, kEnded = 3, kMembersOnly
 enum MultiStatus { kNoMulti = 0, kFixRare = 1, kNoFixRare = 2, kShortage = 3 };
 enum PlayStatus { kPlayed = 0, kTooFewHearts = 1, kOver = 2, kCompleted = 3, kImpossible = 4 };
 enum ReleaseStatus { kReleased = 0, kTooFewCoins = 1, kCannotRelease = 2 };
-enum Kind { kStory = 1, kPicture = 2, kMusic = 8 };
+enum Kind { kStory = 1, kPicture = 2, kMusic = 8, kOutfit = 16, kCommentPack = 17 };
 enum Type { kSingle = 1, kMultiRare = 2, kMultiNoRare = 3 };
 constexpr int kGachaCoupon = 3;
 
@@ -25,6 +26,7 @@ struct Item {
     int id = 0;
     std::string name;
     int rate = 1, kind = kPicture, storyId = 0;
+    int closetId = 0;  // what an outfit or a comment pack puts in its character's closet
 };
 
 View Gacha(const Call& call) {
@@ -47,7 +49,11 @@ std::vector<Item> Items(const Call& call, View series) {
     for (View row : series["items"].Items()) {
         const std::vector<View> cells = row.Items();
         if (cells.size() < 5) throw std::runtime_error("A gacha item needs five values");
-        Item item{cells[0].Int(), cells[1].Text(), cells[2].Int(), cells[3].Int(), cells[4].Int()};
+        Item item{cells[0].Int(), cells[1].Text(), cells[2].Int(),
+                  cells[3].Int(), cells[4].Int(),  cells.size() > 5 ? cells[5].Int() : 0};
+        if ((item.kind == kOutfit || item.kind == kCommentPack) != (item.closetId != 0)) {
+            throw std::runtime_error("A gacha item names a closet item exactly when it is an outfit or a comment pack");
+        }
         // A story prize is the story itself, under its own name.
         if (item.kind == kStory) item.name = call.catalogue.GetStory(item.storyId).name;
         items.push_back(item);
@@ -76,6 +82,30 @@ bool Owns(const Call& call, View series, int itemId) {
 
 bool IsMember(const Call& call) {
     return IsPassMember(call);
+}
+
+// The character whose closet a room item goes to; 0 for any other item.
+int RoomCharaOf(const Call& call, const Item& item) {
+    if (item.closetId == 0) return 0;
+    for (View row : call.catalogue.File("closet")["items"].Items())
+        if (row["id"].Int() == item.closetId) return row["chara"].Int();
+    throw std::runtime_error("A gacha item names a closet item that is not there");
+}
+
+// Whether the reader may use a room item: its character is open to her.
+bool IsForOpenRoom(const Call& call, const Item& item) {
+    const int charaId = RoomCharaOf(call, item);
+    return charaId != 0 && IsRoomCharaOpen(call, RoomCharacter(call, charaId));
+}
+
+std::string DetailsOf(const Item& item) {
+    switch (item.kind) {
+        case kStory: return "A story of its own, to read as often as you like.";
+        case kMusic: return "Music of the event, to play in your room.";
+        case kOutfit: return "An outfit for his room, to wear once he is yours to visit.";
+        case kCommentPack: return "New words for his room, once he is yours to visit.";
+        default: return "A picture of a moment to remember.";
+    }
 }
 
 bool IsRunning(const Call& call, View series) {
@@ -230,9 +260,7 @@ std::string CharacterLine(const Item& item) {
 
 Object ItemInfo(const Call& call, View series, const Item& item) {
     return {{"item_name", item.name},
-            {"item_details", item.kind == kStory   ? "A story of its own, to read as often as you like."
-                             : item.kind == kMusic ? "Music of the event, to play in your room."
-                                                   : "A picture of a moment to remember."},
+            {"item_details", DetailsOf(item)},
             {"item_image", item.kind == kMusic ? "common/gift/heart.png" : StillOf(call, item.storyId)},
             {"rate", item.rate},
             {"item_type", item.kind},
@@ -242,8 +270,8 @@ Object ItemInfo(const Call& call, View series, const Item& item) {
             {"chara_image", CharacterPicture(call, item.storyId)},
             {"performance_image", StillOf(call, item.storyId)},
             {"download_file_name", item.kind == kMusic ? series["bgm"].Text() : StillOf(call, item.storyId)},
-            {"releas_chara_id", 0},
-            {"myroom_releas_flag", false}};
+            {"releas_chara_id", RoomCharaOf(call, item)},
+            {"myroom_releas_flag", IsForOpenRoom(call, item)}};
 }
 
 // Rarity by the odds, then an item of it that the reader lacks; with none of that rarity left, any that is left.
@@ -291,6 +319,7 @@ std::vector<Item> Draw(Call& call, View series, int count, int rares) {
 void Keep(Call& call, View series, const Item& item) {
     State(call, series)["owned"].Add(item.id);
     if (item.kind == kStory) call.reader["ownedStories"][item.storyId] = true;
+    if (item.closetId != 0) RoomKeeping(call, RoomCharaOf(call, item))["closet"]["owned"][item.closetId] = true;
     call.reader["gachaItems"][item.id] = Object{{"series", series["id"].Int()}, {"kind", item.kind}, {"at", call.now}};
 }
 
@@ -379,14 +408,14 @@ Object ListItems(Call& call) {
                    {"name", item.name},
                    {"rate", item.rate},
                    {"item_image", item.kind == kMusic ? "common/gift/heart.png" : StillOf(call, item.storyId)},
-                   {"item_details", ItemInfo(call, series, item)["item_details"]},
+                   {"item_details", DetailsOf(item)},
                    {"get_flag", Owns(call, series, item.id)},
                    {"item_type", item.kind},
                    {"m_gstory_id", item.kind == kStory ? item.storyId : 0},
                    {"download_file_name", item.kind == kMusic ? series["bgm"].Text() : StillOf(call, item.storyId)},
                    {"get_myroom_score", item.rate >= 2 ? item.rate * 5 : 0},
-                   {"releas_chara_id", 0},
-                   {"myroom_releas_flag", false}});
+                   {"releas_chara_id", RoomCharaOf(call, item)},
+                   {"myroom_releas_flag", IsForOpenRoom(call, item)}});
     }
     return {{"gacha_get_status", Counts(call, series)},
             {"complete_image", StillOf(call, mainStory)},

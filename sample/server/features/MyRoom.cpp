@@ -119,7 +119,7 @@ Object CharaInfo(Call& call, View person, bool takesOneShots) {
                 {"first_gstory_id", person["welcome"].Int()},
                 {"story_new_flag", keeping["storyNew"].Int()},
                 {"reward_remaining_count", ClipsLeft(call, charaId)},
-                {"lite_flag", 0}};
+                {"lite_flag", person["lite"].Flag() ? 1 : 0}};
     // Sent once, then as 0: the level-up and what it brought.
     info["notice_flag"] = keeping["levelUp"].Flag() ? 1 : 0;
     if (keeping["levelUp"].Flag()) {

@@ -54,6 +54,14 @@ TEST(Json, LenientReadersConvertWhatStrictOnesRefuse) {
     for (const char* text : {"\"\"", "\"1x\"", "[]", "{}", "2147483648", "1e300", "18446744073709551615"}) {
         EXPECT_THROW(Json::Parse(text).ToInt(), JsonError) << text;
     }
+    // A list or an object read as a field's text is refused, not turned into its JSON text.
+    for (const char* text : {"[1]", "{\"a\":1}"}) {
+        EXPECT_THROW(Json::Parse(text).To<std::string>(), JsonError) << text;
+        EXPECT_EQ(Json::Parse(text).ToString(), text);
+    }
+    EXPECT_EQ(Json::Parse(R"({"name":7})").Get<std::string>("name"), "7");
+    EXPECT_EQ(Json::Parse(R"({"name":[1]})").Get("name", "none"), "none");
+    EXPECT_EQ(Json(nullptr).ToText(), "");
     EXPECT_EQ(Json("9007199254740993").ToLong(), 9007199254740993);
     EXPECT_TRUE(Json("TRUE").ToBool());
     EXPECT_FALSE(Json("0").ToBool());

@@ -153,6 +153,7 @@ void PlayBridge::OnStoryStarted(const Json& reply, PersonalConfig&) {
     const Json& following = reply["following_next_script_id"];
     if (!following.IsObject()) return;
     for (const auto& [key, scriptId] : following.Members()) {
+        if (!scriptId.IsString() && !scriptId.IsNumber()) continue;
         if (StoryFiles::CanFetch(scriptId.ToString())) Prefetch(scriptId.ToString(), reply);
     }
 }
