@@ -15,6 +15,7 @@
 #include "app/data/UserDao.h"
 #include "app/home/data/HomeDao.h"
 #include "app/personal/debug/DebugMessage.h"
+#include "framework/account/Identity.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Runtime.h"
@@ -62,6 +63,8 @@ TaskOf<bool> IsDebugReader() {
 
 void DeleteStore() {
     Prefs::DeleteAll();
+    // The identity's own copy is part of the stored settings: kept, it would bring the old reader back.
+    Tarnix::Identity::Forget();
 }
 
 void DeleteFiles() {
