@@ -164,6 +164,22 @@ TEST_F(ServiceTest, ASharedAddressOpensNoWayAroundTheCountOfGuesses) {
     EXPECT_EQ(transfer("sesame1")["error_message"], wait);
 }
 
+// A reader who keeps her password while she moves to an address that other accounts share is asked for it again,
+// since it could not be found there, rather than losing it without a word.
+TEST_F(ServiceTest, MovingToASharedAddressKeepsThePasswordOrAsksForIt) {
+    const char* kRegisterPath = "/api/user_transfer_info_register_api.php";
+    const Device mover = Register();
+    Run("set nickname Mover");
+    Data(mover, kRegisterPath, {{"mail_address", "a@x.test"}, {"password", "sesame1"}});
+    Data(Register(), kRegisterPath, {{"mail_address", "b@x.test"}, {"password", "other22"}});
+    EXPECT_EQ(ErrorOf(mover, kRegisterPath, {{"mail_address", "b@x.test"}, {"transfer_check_flag", 0}}), 1000);
+    EXPECT_EQ(User(mover)["password_regist_flag"], Json(true));
+    const Device moved =
+        Data(Register(), "/user_transfer_api.php", {{"mail_address", "a@x.test"}, {"password", "sesame1"}})
+            .To<Device>();
+    EXPECT_EQ(User(moved)["nickname"], Json("Mover"));
+}
+
 TEST_F(ServiceTest, SlowsRepeatedWrongPasswordsForEachMailKnownOrNotAndForEachDevice) {
     Run("clock set 1799323200");
     Data(Register(), "/api/user_transfer_info_register_api.php",

@@ -70,9 +70,9 @@ Object RegisterTransferInfo(Call& call) {
     } else if (const std::string shared = SaltOfMail(call.store, mail);
                !shared.empty() && transfer["salt"].Exists() && transfer["salt"].Text() != shared) {
         // A password kept from another address was hashed with a salt that the new address's accounts do not share,
-        // so no take-over could find it there.
-        transfer["salt"].Remove();
-        transfer["passwordHash"].Remove();
+        // so no take-over could find it there. Dropped, it would leave the reader believing she can still move her
+        // account: she is asked for it instead, and nothing changes.
+        throw ApiError("Please enter your password again to register this mail address.");
     }
     transfer["mail"] = mail;
     transfer["newsletter"] = call.params["mag_reg_flag"].Int();
