@@ -25,8 +25,14 @@ std::unordered_map<Picture*, Held>& Pictures() {
 }
 
 /// Given back by the budget, to be fetched again when next drawn.
-std::vector<Picture*>& GivenBack() {
-    static auto& pictures = *new std::vector<Picture*>;
+struct GivenBackPicture {
+    Picture* picture;
+    /// Whether a fetch has been asked for, which may have failed.
+    bool isAsked = false;
+};
+
+std::vector<GivenBackPicture>& GivenBack() {
+    static auto& pictures = *new std::vector<GivenBackPicture>;
     return pictures;
 }
 
@@ -52,21 +58,27 @@ void NoteDrawn(const Picture& picture) {
 
 void Forget(const Picture& picture) {
     Pictures().erase(const_cast<Picture*>(&picture));
-    std::erase(GivenBack(), &picture);
+    std::erase_if(GivenBack(), [&](const GivenBackPicture& given) { return given.picture == &picture; });
 }
 
 void Trim() {
     const std::int64_t lastFrame = Clock::Frame() - 1;
-    // What was given back and has been drawn since, with the stand-in, is fetched again at once.
-    std::erase_if(GivenBack(), [&](Picture* picture) {
-        const auto held = Pictures().find(picture);
-        if (held == Pictures().end()) return true;
-        if (held->second.drawn < lastFrame) return false;
-        picture->TakeBack();
-        return true;
-    });
     // The budget is looked at a few times a second: a long list has thousands of widgets with pictures.
-    if (lastFrame % kFramesBetweenLooks != 0) return;
+    const bool isLook = lastFrame % kFramesBetweenLooks == 0;
+    // What was given back and has been drawn since, with the stand-in, is fetched again at once; it stays here until
+    // it has its own again, so that one whose fetch failed is asked for again at each look while it is drawn.
+    std::vector<GivenBackPicture>& givenBack = GivenBack();
+    for (auto given = givenBack.begin(); given != givenBack.end();) {
+        const auto held = Pictures().find(given->picture);
+        const bool isDrawn = held != Pictures().end() && held->second.drawn >= lastFrame;
+        if (isDrawn && given->picture->IsGivenBack() && (!given->isAsked || isLook)) {
+            given->picture->TakeBack();
+            given->isAsked = true;
+        }
+        const bool isDone = held == Pictures().end() || !given->picture->IsGivenBack();
+        given = isDone ? givenBack.erase(given) : given + 1;
+    }
+    if (!isLook) return;
 
     // Each texture once, however many widgets show it, as it was last drawn by any of them.
     struct Texture {
@@ -98,7 +110,7 @@ void Trim() {
         bytes -= texture->bytes;
         for (Picture* picture : texture->pictures) {
             picture->GiveBack();
-            if (picture->IsGivenBack()) GivenBack().push_back(picture);
+            if (picture->IsGivenBack()) GivenBack().push_back({picture});
         }
     }
 }

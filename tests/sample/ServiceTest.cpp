@@ -127,8 +127,8 @@ TEST_F(ServiceTest, TheRegisterFormTellsNotWhetherAnAddressIsTaken) {
     EXPECT_FALSE(isFree("w@x.test", "sesame1"));  // known only to one who knows the password
     Data(second, "/api/user_transfer_info_register_api.php", {{"mail_address", "w@x.test"}, {"password", "other22"}});
     EXPECT_TRUE(isFree("w@x.test", "other22"));  // the reader's own
-    // The checks are slowed as wrong passwords are, so that they guess no password: the fifth is the last at once.
-    EXPECT_TRUE(isFree("x@x.test", "guess22"));
+    // The checks, the register's own among them, are slowed as wrong passwords are, so that they guess no password:
+    // the fifth, just above, is the last at once.
     EXPECT_EQ(ErrorOf(second, "/api/check_user_transfer_info_api.php", {{"mail_address", "w@x.test"}}), 1000);
 
     for (auto [password, nickname] : {std::pair{"sesame1", "First"}, {"other22", "Second"}}) {
@@ -137,6 +137,47 @@ TEST_F(ServiceTest, TheRegisterFormTellsNotWhetherAnAddressIsTaken) {
                 .To<Device>();
         EXPECT_EQ(User(moved)["nickname"], Json(nickname)) << password;
     }
+}
+
+// An address that several accounts share opens no way around the count of guesses at it: neither the register form,
+// which refuses an address and password that another account has, nor one's own right password, which lets go of the
+// count only for an address that is one account's.
+TEST_F(ServiceTest, ASharedAddressOpensNoWayAroundTheCountOfGuesses) {
+    Run("clock set 1799323200");
+    const char* kRegisterPath = "/api/user_transfer_info_register_api.php";
+    auto registerAs = [&](const Device& device, const char* password) {
+        return ErrorOf(device, kRegisterPath, {{"mail_address", "w@x.test"}, {"password", password}});
+    };
+    const Device victim = Register(), guesser = Register();
+    EXPECT_EQ(registerAs(victim, "sesame1"), 0);
+    EXPECT_EQ(registerAs(guesser, "sesame1"), 1000);
+    EXPECT_EQ(registerAs(guesser, "mine222"), 0);
+
+    auto transfer = [&](const char* password) {
+        return Data(Register(), "/user_transfer_api.php", {{"mail_address", "w@x.test"}, {"password", password}});
+    };
+    const Json wrong("The mail address or the password is wrong."),
+        wait("Too many attempts. Please wait a while and try again.");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(transfer("guess")["error_message"], wrong);
+    EXPECT_EQ(transfer("mine222")["status"], Json(true));
+    EXPECT_EQ(transfer("guess")["error_message"], wrong);
+    EXPECT_EQ(transfer("sesame1")["error_message"], wait);
+}
+
+// A reader who keeps her password while she moves to an address that other accounts share is asked for it again,
+// since it could not be found there, rather than losing it without a word.
+TEST_F(ServiceTest, MovingToASharedAddressKeepsThePasswordOrAsksForIt) {
+    const char* kRegisterPath = "/api/user_transfer_info_register_api.php";
+    const Device mover = Register();
+    Run("set nickname Mover");
+    Data(mover, kRegisterPath, {{"mail_address", "a@x.test"}, {"password", "sesame1"}});
+    Data(Register(), kRegisterPath, {{"mail_address", "b@x.test"}, {"password", "other22"}});
+    EXPECT_EQ(ErrorOf(mover, kRegisterPath, {{"mail_address", "b@x.test"}, {"transfer_check_flag", 0}}), 1000);
+    EXPECT_EQ(User(mover)["password_regist_flag"], Json(true));
+    const Device moved =
+        Data(Register(), "/user_transfer_api.php", {{"mail_address", "a@x.test"}, {"password", "sesame1"}})
+            .To<Device>();
+    EXPECT_EQ(User(moved)["nickname"], Json("Mover"));
 }
 
 TEST_F(ServiceTest, SlowsRepeatedWrongPasswordsForEachMailKnownOrNotAndForEachDevice) {

@@ -53,20 +53,26 @@ std::string SaltToRegister(Store& store, const View& params) {
     return salt.empty() ? RandomHex(32) : salt;
 }
 
+bool IsFree(Call& call);
+
 Object RegisterTransferInfo(Call& call) {
     const std::string mail = call.Param("mail_address").Text();
     if (!IsMailAddress(mail)) throw ApiError("This mail address cannot be used.");
     Field transfer = call.reader["transfer"];
     const std::string password = call.params["password"].Text();
-    if (call.params["transfer_check_flag"].Flag(true) && !password.empty()) {
+    const bool isNewPassword = call.params["transfer_check_flag"].Flag(true) && !password.empty();
+    // Checked here too, not only by the form: two accounts with one address and one password would send a take-over
+    // to the older of them. Counted as the form's check is, so that it guesses no password either.
+    if (isNewPassword && !IsFree(call)) throw ApiError("This mail address cannot be used.");
+    if (isNewPassword) {
         transfer["salt"] = call.passwordSalt;
         transfer["passwordHash"] = call.passwordHash;
     } else if (const std::string shared = SaltOfMail(call.store, mail);
                !shared.empty() && transfer["salt"].Exists() && transfer["salt"].Text() != shared) {
         // A password kept from another address was hashed with a salt that the new address's accounts do not share,
-        // so no take-over could find it there.
-        transfer["salt"].Remove();
-        transfer["passwordHash"].Remove();
+        // so no take-over could find it there. Dropped, it would leave the reader believing she can still move her
+        // account: she is asked for it instead, and nothing changes.
+        throw ApiError("Please enter your password again to register this mail address.");
     }
     transfer["mail"] = mail;
     transfer["newsletter"] = call.params["mag_reg_flag"].Int();
@@ -99,10 +105,17 @@ void CheckNotThrottled(Call& call, const char* kind = kTakeOvers) {
     }
 }
 
+// A right password clears the counts, but not that of an address that several accounts share: the wrong ones before
+// it may have been guesses at another account's password, which one's own would otherwise let go on for ever.
 void CountAttempt(Call& call, bool isRight, const char* kind = kTakeOvers) {
-    for (Field record : AttemptRecords(call, kind)) {
+    const bool keepsShared = isRight && call.params["private_code"].Text().empty() &&
+                             AccountsOf(call.store, call.params["mail_address"].Text()).size() > 1;
+    std::vector<Field> records = AttemptRecords(call, kind);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        Field& record = records[i];
         if (isRight) {
-            record.Remove();
+            // The first is the address's or the code's, shared by every device.
+            if (i > 0 || !keepsShared) record.Remove();
             continue;
         }
         const int failures = record["failures"].Int() + 1;

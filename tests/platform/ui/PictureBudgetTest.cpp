@@ -16,10 +16,16 @@ constexpr int kFramesToALook = 11;
 constexpr Vec2 kAway{5000, 0};
 
 std::vector<std::string> fetched;
+/// How many fetches fail before they succeed again.
+int failingFetches = 0;
 
 TaskOf<TexturePtr> Fetch(std::string origin, Vec2) {
     fetched.push_back(origin);
     co_await NextFrame();
+    if (failingFetches > 0) {
+        --failingFetches;
+        co_return nullptr;
+    }
     TexturePtr texture = Texture::Create(kSide, kSide);
     texture->origin = origin;
     co_return texture;
@@ -40,6 +46,7 @@ protected:
         Picture::fetch = nullptr;
         PictureBudget::mostBytes = kBudgetBefore;
         fetched.clear();
+        failingFetches = 0;
     }
 
     /// Which still hold their own.
@@ -94,6 +101,21 @@ TEST_F(PictureBudgetTest, APictureThatAnotherWidgetShowsOnScreenStays) {
     pictures[1]->GetNode().position = kAway;
     RunFrames(kFramesToALook);
     EXPECT_FALSE(pictures[0]->texture || pictures[1]->texture);
+}
+
+// A fetch that fails, as when the network has gone, keeps the stand-in only until a later try brings the picture.
+TEST_F(PictureBudgetTest, APictureWhoseFetchFailedIsFetchedAgainWhileItIsDrawn) {
+    PictureBudget::mostBytes = 0;
+    RunFrames(kFramesToALook);
+    pictures[0]->GetNode().position = kAway;
+    RunFrames(kFramesToALook);
+    ASSERT_TRUE(pictures[0]->IsGivenBack());
+
+    failingFetches = 1;
+    pictures[0]->GetNode().position = {0, 0};
+    RunFrames(2 * kFramesToALook);
+    EXPECT_THAT(fetched, ElementsAre("picture0", "picture0"));
+    EXPECT_THAT(Holding(), ElementsAre("picture0", "picture1", "picture2", "picture3"));
 }
 
 }  // namespace
