@@ -396,7 +396,7 @@ Task MyPageSceneController::OnAlbumButton() {
 
 void MyPageSceneController::OnLanguageButton() {
     CommonPopupManager::ShowPopup<LanguagePopup>(KestleConfig::POPUP_LANGUAGE_POPUP, [] {
-        if (!changeDefaultLang) return;
+        if (!LanguagePopup::changeDefaultLang) return;
         Scene::StartTask(MTranslateDao::Using({{"language_code", static_cast<int>(LanguageManager::currentLanguage())},
                                                {"translation_type", MTranslateDao::TYPE_TITLE_CAPTION}}));
     }).ShowLanguagePopup();
