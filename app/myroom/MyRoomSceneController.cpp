@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"

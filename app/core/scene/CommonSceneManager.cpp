@@ -3,7 +3,6 @@
 #include <map>
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/ResidentController.h"
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -47,19 +46,9 @@ void CreateResidents() {
     Resident<FirebaseAnalyticsManager>("FirebaseAnalyticsManager");
 }
 
-bool Exists(SceneName scene) {
-    return static_cast<bool>(Layout::TryLoad("Scenes/" + ToString(scene)));
-}
-
-/// False for a scene that does not exist yet.
-bool BeginSwitch(SceneName target) {
-    if (!Exists(target)) {
-        NotBuilt(ToString(target));
-        return false;
-    }
+void BeginSwitch(SceneName target) {
     mNextScene = target;
     SessionData::Set(NEXT_SCENE_NAME, target);
-    return true;
 }
 
 void Load(SceneName scene) {
@@ -122,7 +111,7 @@ Task StartScene() {
 
 Task LoadScene(SceneName sceneName) {
     if (sceneName == StoryScene) sceneName = ChooseStoryScene();
-    if (!BeginSwitch(sceneName)) co_return;
+    BeginSwitch(sceneName);
 
     if (const auto calls = CallsAhead().find(sceneName); calls != CallsAhead().end()) calls->second();
     const bool isConnect = IsConnectScene(SessionData::Get(SCENE_NAME), sceneName);
@@ -140,18 +129,19 @@ Task LoadScene(SceneName sceneName) {
 }
 
 Task LoadReturnScene() {
-    if (!Exists(SessionData::Get(SCENE_NAME, HomeScene))) SessionData::Set(SCENE_NAME, HomeScene);
     return LoadScene(SessionData::Get(SCENE_NAME, HomeScene));
 }
 
 void LoadSceneSync(SceneName sceneName) {
-    if (BeginSwitch(sceneName)) Load(sceneName);
+    BeginSwitch(sceneName);
+    Load(sceneName);
 }
 
 Task ErrorScene() {
     co_await CommonPopupManager::Tell(Message::DataError);
     if (mScreenPanel) co_await mScreenPanel->FadeOut();
-    if (BeginSwitch(TopScene)) Load(SceneConnectScene);
+    BeginSwitch(TopScene);
+    Load(SceneConnectScene);
 }
 
 void GotoPlayScene(Component& controller) {

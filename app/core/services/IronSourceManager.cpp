@@ -1,7 +1,6 @@
 #include "app/core/services/IronSourceManager.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/logs/ErrorCallDao.h"

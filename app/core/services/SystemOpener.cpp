@@ -7,14 +7,11 @@
 #include "platform/host/Desktop.h"
 
 namespace SystemOpener {
-namespace {
 
 bool IsWebAddress(const std::string& url) {
     const auto address = Url::Parse(url);
-    return address && (address->scheme == "https" || address->scheme == "http");
+    return address && (address->scheme == "https" || address->scheme == "http") && !address->host.empty();
 }
-
-}  // namespace
 
 bool Open(const std::string& url, Action then) {
     if (!Desktop::OpenUrl(url)) {

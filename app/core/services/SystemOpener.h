@@ -21,6 +21,8 @@ inline constexpr char OpenerShareCopied[] =
 
 namespace SystemOpener {
 
+/// An http or https address with a host: the only kind that goes to the browser.
+bool IsWebAddress(const std::string& url);
 /// Opens a web or mail address with `Desktop::OpenUrl`. `then` runs at once when it opened, and otherwise once the
 /// reader has closed the message that says so.
 bool Open(const std::string& url, Action then = {});

@@ -4,7 +4,6 @@
 #include "app/rewards/challenge/ChallengePopup.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/links/StoryHelper.h"

@@ -1,7 +1,6 @@
 #include "app/discover/offers/RandomFreePopup.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/links/StoryHelper.h"

@@ -9,7 +9,6 @@
 #include "app/economy/shop/ShopMessage.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Format.h"
-#include "platform/data/Text.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 
@@ -64,18 +63,10 @@ void HpAppealPopup::OnOpneUrlButton() {
     StartTask(AskToOpen());
 }
 
-bool HpAppealPopup::IsWebAddress(const std::string& url) {
-    const std::string lower = Text::ToLower(url);
-    for (std::string_view scheme : {"http://", "https://"}) {
-        if (lower.size() > scheme.size() && lower.starts_with(scheme)) return true;
-    }
-    return false;
-}
-
 // The address comes from the server, so an empty one or one of another kind is never handed to the system.
 Task HpAppealPopup::AskToOpen() {
     const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
     if (answer != CommonPopupManager::Answer::Left) co_return;
     Tarnix::TXPermanentData::SetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG, "1");
-    if (IsWebAddress(hpUrl)) SystemOpener::Open(hpUrl);
+    if (SystemOpener::IsWebAddress(hpUrl)) SystemOpener::Open(hpUrl);
 }

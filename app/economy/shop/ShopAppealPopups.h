@@ -25,9 +25,6 @@ public:
     void OnCloseButton();
     void OnOpneUrlButton();
 
-    /// Only an http or https address goes to the browser.
-    static bool IsWebAddress(const std::string& url);
-
 private:
     Task AskToOpen();
 

@@ -1,6 +1,5 @@
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/discover/title/TitleStoryTab.h"
 #include "app/economy/sale/StoryTimeSalePopup.h"

@@ -1,7 +1,6 @@
 #include "app/economy/unlock/GstoryExchangePopup.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"

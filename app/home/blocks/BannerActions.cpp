@@ -1,13 +1,12 @@
 #include "app/home/blocks/BannerActions.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/SystemOpener.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
-#include "app/home/scene/HomeSceneController.h"
+#include "app/home/scene/HomeOpeners.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
@@ -61,7 +60,7 @@ void OpenDailyFree() {
     if (id == 0) return;
     const bool* isFirst = HomeDao::isFirstFrag.Find(id);
     if (isFirst && *isFirst) SessionData::Set(DAILY_FREE_EFFECT_START_FLAG, true);
-    HomeSceneController::ShowPopupDailyFree(id);
+    HomeOpeners::ShowPopupDailyFree(id);
 }
 
 void OpenFreePopup(const std::string& word) {
@@ -69,7 +68,7 @@ void OpenFreePopup(const std::string& word) {
     if (word == "DailyFreePopup") OpenDailyFree();
     if (word == "RandomFreePopup" && !HomeDao::mRandomFreeList.empty()) {
         SessionData::Set(RANDOM_FREE_EFFECT_START_FLAG, true);
-        HomeSceneController::ShowPopupRandomFree(HomeDao::mRandomFreeList.front().randomFreeId);
+        HomeOpeners::ShowPopupRandomFree(HomeDao::mRandomFreeList.front().randomFreeId);
     }
 }
 
@@ -91,7 +90,7 @@ void BannerActions::Run(int actionType, const std::string& actionData, const std
         case kChapter: OpenWithId(StoryScene, STORY_CHAPTER_ID, id); break;
         case kTitlePage: OpenWithId(TitleScene, TITLE_SCENE_TITLE_ID, id); break;
         case kStoryDetail:
-            if (id) HomeSceneController::ShowPopupStoryDetail(*id, EventLogDao::ROUTE_BANNER);
+            if (id) HomeOpeners::ShowPopupStoryDetail(*id, EventLogDao::ROUTE_BANNER);
             break;
         case kBrowser: Scene::StartTask(SystemOpener::AskToOpen(text)); break;
         case kWebView: WebViewPopup::Show(text); break;

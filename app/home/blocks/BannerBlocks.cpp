@@ -7,7 +7,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/HomeBlockKind.h"
-#include "app/home/scene/HomeSceneController.h"
+#include "app/home/scene/HomeOpeners.h"
 #include "framework/Debug.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Grid.h"
@@ -43,7 +43,7 @@ const HomeBlockKind kAppeal({imageAppealLayoutType}, [](const HomeBlockOrder& or
 /// The list of code 7 is the see-more list of the banner's own layout.
 void Tap(Row<MAnnounceBannerDto> banner, const char* route) {
     BannerActions::Run(*banner, route, [layoutId = banner->homeLayoutId] {
-        Scene::StartTask(HomeSceneController::ShowPopupSeeMore(layoutId));
+        Scene::StartTask(HomeOpeners::ShowPopupSeeMore(layoutId));
     });
 }
 

@@ -1,6 +1,5 @@
 #include "app/home/blocks/BgImageStoryContainer.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"

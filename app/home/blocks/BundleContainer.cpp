@@ -1,6 +1,5 @@
 #include "app/home/blocks/BundleContainer.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/data/MasterDao.h"
 #include "app/home/blocks/HomeBlockKind.h"

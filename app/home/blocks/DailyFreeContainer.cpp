@@ -6,7 +6,7 @@
 #include "app/data/MasterDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/data/HomeDao.h"
-#include "app/home/scene/HomeSceneController.h"
+#include "app/home/scene/HomeOpeners.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "framework/Debug.h"
@@ -78,7 +78,7 @@ Task DailyFreeContainer::LoadMeet(Ref<Node> banner, std::string url) {
 void DailyFreeContainer::OnTapBanner(Row<DailyFreeListDto> offer) {
     const bool* isFirst = HomeDao::isFirstFrag.Find(offer->dailyFreeId);
     SessionData::Set(DAILY_FREE_EFFECT_START_FLAG, isFirst && *isFirst);
-    HomeSceneController::ShowPopupDailyFree(offer->dailyFreeId);
+    HomeOpeners::ShowPopupDailyFree(offer->dailyFreeId);
 }
 
 void DailyFreeContainer::OnHelpButton() {

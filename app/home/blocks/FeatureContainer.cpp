@@ -1,7 +1,6 @@
 #include "app/home/blocks/FeatureContainer.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/scene/CommonSceneManager.h"
@@ -13,7 +12,7 @@
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
-#include "app/home/scene/HomeSceneController.h"
+#include "app/home/scene/HomeOpeners.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -136,7 +135,7 @@ void FeatureContainer::ShowPopupSeeMore(Rows<MFeatureListDto> list, std::string 
         case 3: return OpenWithId(TitleScene, TITLE_SCENE_TITLE_ID, text);
         case 4:
             if (const auto id = Text::TryParseInt(text)) {
-                HomeSceneController::ShowPopupStoryDetail(*id, EventLogDao::ROUTE_BANNER);
+                HomeOpeners::ShowPopupStoryDetail(*id, EventLogDao::ROUTE_BANNER);
             }
             return;
         case 5: StartTask(SystemOpener::AskToOpen(text)); return;

@@ -1,6 +1,6 @@
 #include "app/home/blocks/HomeBlockKind.h"
 
-#include "app/core/NotBuilt.h"
+#include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Table.h"
@@ -28,7 +28,9 @@ Builder BuilderFor(const HomeBlockOrder& order) {
         return favorites && !favorites->GetDtoList().empty() ? Kinds().favoritesByType[row.homeLayoutType] : nullptr;
     }
     const Builder build = Kinds().byType[row.homeLayoutType];
-    if (!build && row.homeLayoutType != randomFreeLayoutType) NotBuilt(Format("home block {0}", row.homeLayoutType));
+    if (!build && row.homeLayoutType != randomFreeLayoutType) {
+        Debug::Log(Format("A home block of type {0} is left out: the app has no way to show it", row.homeLayoutType));
+    }
     return build;
 }
 

@@ -6,7 +6,7 @@
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/SeeMoreTitlePopup.h"
-#include "app/home/scene/HomeSceneController.h"
+#include "app/home/scene/HomeOpeners.h"
 #include "app/story/title/TitleDetailPopup.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
@@ -105,6 +105,6 @@ void JacketLayoutContainer::ShowDetail(int titleId, MHomeLayoutDto::ACTION_TYPE 
         case 5:
         case 6: return;
         case 8: TitleDetailPopup::Show(titleId); return;
-        default: HomeSceneController::ShowPopupTitleDetail(titleId);
+        default: HomeOpeners::ShowPopupTitleDetail(titleId);
     }
 }

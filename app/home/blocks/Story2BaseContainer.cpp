@@ -1,6 +1,5 @@
 #include "app/home/blocks/Story2BaseContainer.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/RatingStars.h"

@@ -11,7 +11,7 @@
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
-#include "app/home/scene/HomeSceneController.h"
+#include "app/home/scene/HomeOpeners.h"
 #include "app/home/tabs/NewTabDao.h"
 #include "app/story/title/TitleDetailPopup.h"
 #include "platform/data/Format.h"
@@ -114,10 +114,10 @@ void StoryContainer::ShowDetail(Row<MGstoryDto> story) {
         case STORY_PLAY:
             StoryHelper::Open(story->gstoryId, 0, UserDao::GetGstoryContinueChapterStoryType(story->gstoryId));
             break;
-        case TITLE_PAGE: HomeSceneController::ShowPopupTitleDetail(story->titleId); break;
+        case TITLE_PAGE: HomeOpeners::ShowPopupTitleDetail(story->titleId); break;
         case WEB_BROWSER:
         case WEB_VIEW: break;
         case TITLE_POPUP: TitleDetailPopup::Show(story->titleId); break;
-        default: HomeSceneController::ShowPopupStoryDetail(story->gstoryId, EventLogConfig::ROUTE_BANNER);
+        default: HomeOpeners::ShowPopupStoryDetail(story->gstoryId, EventLogConfig::ROUTE_BANNER);
     }
 }

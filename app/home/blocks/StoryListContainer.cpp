@@ -1,6 +1,5 @@
 #include "app/home/blocks/StoryListContainer.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/links/StoryHelper.h"
@@ -21,7 +20,6 @@
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeCaptionDao.h"
 #include "app/home/data/HomeDao.h"
-#include "app/home/scene/HomeSceneController.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"

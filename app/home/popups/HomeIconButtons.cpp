@@ -1,7 +1,6 @@
 #include "app/home/popups/HomeIconButtons.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -13,7 +12,7 @@
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/economy/sale/StoryTimeSalePopup.h"
-#include "app/home/scene/HomeSceneController.h"
+#include "app/home/scene/HomeOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -164,7 +163,7 @@ void HomeIconButtons::TapNewDailyFreeButton() {
     const NewDailyFreeInfoDto& next = *HomeDao::mDailyFree->newDailyFreeInfo;
     if (!next.isConfirmFlag) {
         SessionData::Set(DAILY_FREE_EFFECT_START_FLAG, true);
-        return HomeSceneController::ShowPopupDailyFree(next.dailyFreeId);
+        return HomeOpeners::ShowPopupDailyFree(next.dailyFreeId);
     }
     isExchanging_ = false;
     const int id = next.dailyFreeId;
@@ -186,14 +185,14 @@ Task HomeIconButtons::UseExchangeHeartInfo(int mdailyFreeId) {
     if (result == kExchangeDone) {
         CommonPopupManager::ClosePopup();
         SessionData::Set(DAILY_FREE_EFFECT_START_FLAG, true);
-        co_return HomeSceneController::ShowPopupDailyFree(HomeDao::mDailyFree->newDailyFreeInfo->dailyFreeId);
+        co_return HomeOpeners::ShowPopupDailyFree(HomeDao::mDailyFree->newDailyFreeInfo->dailyFreeId);
     }
     CommonPopupManager::ShowSmallPopupMessage(
         Message::DataError, [] { Scene::StartTask(CommonSceneManager::LoadScene(SceneName::TopScene)); });
 }
 
 void HomeIconButtons::TapRandomFreeButton(int randomFreeId) {
-    HomeSceneController::ShowPopupRandomFree(randomFreeId);
+    HomeOpeners::ShowPopupRandomFree(randomFreeId);
 }
 
 void HomeIconButtons::TapTimeSaleButton() {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"

@@ -1,6 +1,5 @@
 #include "app/home/scene/HomeReplays.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/logs/EventLogDao.h"

@@ -1,6 +1,5 @@
 #include "app/home/scene/HomeSceneController.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"

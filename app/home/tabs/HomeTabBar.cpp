@@ -2,7 +2,6 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
-#include "app/home/scene/HomeSceneController.h"
 #include "app/home/tabs/NewTabTitleFilterController.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"

@@ -4,7 +4,6 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MTranslateDao.h"
 #include "app/personal/mypage/MyPageMessage.h"
-#include "app/personal/mypage/MyPageSceneController.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PullDownList.h"
@@ -47,7 +46,7 @@ void LanguagePopup::OnChangePullDown() {
     const auto& list = Find<PullDownList>("SortPullDownBase/SortPullDown");
     const std::string& value = list.Value();
     if (value.empty()) return;
-    MyPageSceneController::changeDefaultLang = false;
+    changeDefaultLang = false;
     list.Find<Label>("Label").SetText(value);
     for (const auto& [text, code] : languageMap) {
         if (value != text) continue;
@@ -55,7 +54,7 @@ void LanguagePopup::OnChangePullDown() {
         if (static_cast<int>(code) == currentLang) return;
         currentLang = static_cast<int>(code);
         if (isDefaultLang(code)) return;
-        MyPageSceneController::changeDefaultLang = true;
+        changeDefaultLang = true;
         Scene::StartTask(MTranslateDao::Using(
             {{"language_code", static_cast<int>(code)}, {"translation_type", MTranslateDao::TYPE_GENERAL_TEXT}}));
         return;

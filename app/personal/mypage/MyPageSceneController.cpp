@@ -26,7 +26,6 @@
 #include "app/personal/terms/TermsMessage.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
-#include "app/shell/web/WebPageCommands.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/review/StoryReviewUserPagePopup.h"
@@ -215,7 +214,7 @@ void MyPageSceneController::SetLink(Node& button, const std::string& picture, co
 Task MyPageSceneController::OnTapLink(std::string url) {
     const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
     // Only an address on the web goes to the browser.
-    if (answer == CommonPopupManager::Answer::Left && WebPageCommands::IsWebAddress(url)) SystemOpener::Open(url);
+    if (answer == CommonPopupManager::Answer::Left && SystemOpener::IsWebAddress(url)) SystemOpener::Open(url);
 }
 
 Task MyPageSceneController::SetBanner() {
@@ -397,7 +396,7 @@ Task MyPageSceneController::OnAlbumButton() {
 
 void MyPageSceneController::OnLanguageButton() {
     CommonPopupManager::ShowPopup<LanguagePopup>(KestleConfig::POPUP_LANGUAGE_POPUP, [] {
-        if (!changeDefaultLang) return;
+        if (!LanguagePopup::changeDefaultLang) return;
         Scene::StartTask(MTranslateDao::Using({{"language_code", static_cast<int>(LanguageManager::currentLanguage())},
                                                {"translation_type", MTranslateDao::TYPE_TITLE_CAPTION}}));
     }).ShowLanguagePopup();

@@ -48,9 +48,6 @@ public:
     Task OnTapLink(std::string url);
     Task StartAd();
 
-    /// Set by the language popup when it newly chose a language other than the default.
-    static inline bool changeDefaultLang = false;
-
 protected:
     void OnCreate() override;
     void OnStart() override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include "app/rewards/challenge/ChallengePopup.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"

@@ -4,6 +4,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/services/SystemOpener.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/FavoriteUpdateDao.h"
 #include "app/data/MasterDao.h"
@@ -11,7 +12,6 @@
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/data/HomeDao.h"
 #include "app/shell/campaign/CampaignPopups.h"
-#include "app/shell/web/WebPageCommands.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
@@ -78,7 +78,7 @@ void AppealMoviePopup::OnTapButton(int actionType, const std::string& actionData
         }
         case kBrowser:
             // Only an address on the web goes to the browser.
-            if (!WebPageCommands::IsWebAddress(actionData)) return;
+            if (!SystemOpener::IsWebAddress(actionData)) return;
             [[fallthrough]];
         case kScene:
         case kTitlePage:

@@ -37,7 +37,6 @@
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
-#include "platform/data/Url.h"
 
 using namespace SessionDataKey;
 using namespace Tarnix;
@@ -111,7 +110,7 @@ bool IsSound(const Command& command, const Rule& rule, const std::string& messag
         if (value && !Text::TryParseInt(*value)) return false;
     }
     if (rule.name == "SceneMove") return SceneMoveIsSound(command);
-    if (rule.name == "ExternalLink") return IsWebAddress(ExternalAddress(message));
+    if (rule.name == "ExternalLink") return SystemOpener::IsWebAddress(ExternalAddress(message));
     if (rule.name == "BGMPopup") return IsInsideFolder(command.args.at("bgm_path"));
     if (rule.name == "MovieStart") return IsInsideFolder(command.args.at("movie_path"));
     return true;
@@ -429,11 +428,6 @@ std::string LoggableUrl(const std::string& url) {
         rest.remove_prefix(cut + 1);
     }
     return url.substr(0, query) + (kept.empty() ? "" : "?" + kept) + std::string(tail);
-}
-
-bool IsWebAddress(const std::string& address) {
-    const auto url = Url::Parse(address);
-    return url && (url->scheme == "http" || url->scheme == "https") && !url->host.empty();
 }
 
 bool IsInsideFolder(std::string_view path) {

@@ -30,8 +30,6 @@ void Run(WebPageHost& host, const std::string& message, bool isPanel);
 
 /// The address without the reader's parameters that the app adds to the own server's pages, for a log.
 std::string LoggableUrl(const std::string& url);
-/// An http or https address with a host: the only kind that goes to the browser.
-bool IsWebAddress(const std::string& address);
 /// A path below a folder: relative, without "..", "." or empty parts, and without a back slash or a colon.
 bool IsInsideFolder(std::string_view path);
 

@@ -1,7 +1,6 @@
 #include "app/story/clear/ClearPopupSceneController.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/links/StoryHelper.h"
 #include "app/core/net/CommonWebRequest.h"

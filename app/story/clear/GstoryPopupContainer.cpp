@@ -1,6 +1,5 @@
 #include "app/story/clear/GstoryPopupContainer.h"
 
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"

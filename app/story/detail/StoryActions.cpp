@@ -1,7 +1,6 @@
 #include "app/story/detail/StoryActions.h"
 
 #include "app/core/Message.h"
-#include "app/core/NotBuilt.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/EventLogConfig.h"
 #include "app/core/links/StoryHelper.h"

@@ -6,6 +6,7 @@
 #include "app/core/services/IronSourceManager.h"
 #include "app/core/services/PushNotificationAchievementController.h"
 #include "app/core/services/StoreReviewManager.h"
+#include "app/core/services/SystemOpener.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "framework/store/TXPermanentData.h"
@@ -151,4 +152,13 @@ TEST_F(ServicesTest, ALazyPictureIsFetchedWhenSeenAndAgainAfterAFailureAtTheSize
     ASSERT_TRUE(picture.texture);
     EXPECT_EQ(picture.texture->Size(), Vec2(20, 30));
     EXPECT_FALSE(item.TryGet<LazyLoadTexture>());
+}
+
+TEST(SystemOpenerTest, OnlyAWebAddressGoesToTheBrowser) {
+    for (const char* url : {"http://example.com/sale", "HTTPS://example.com"})
+        EXPECT_TRUE(SystemOpener::IsWebAddress(url));
+    for (const char* url : {"", "http://", "https:///etc/passwd", "file:///etc/passwd", "javascript:alert(1)",
+                            "mailto:a@b.c", "; rm -rf ~"}) {
+        EXPECT_FALSE(SystemOpener::IsWebAddress(url)) << url;
+    }
 }

@@ -2,7 +2,6 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/economy/shop/HistoryPopup.h"
-#include "app/economy/shop/ShopAppealPopups.h"
 #include "app/economy/shop/ShopDao.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "platform/ui/Label.h"
@@ -50,14 +49,6 @@ TEST(ShopTextTest, ALimitedOfferCountsDaysThenHours) {
     const DateTime now(2027, 1, 7, 12);
     EXPECT_EQ(ShopPopup::SetEndLimitedItemTime(now, now.AddDays(2).AddHours(5)), "2 day(s) left");
     EXPECT_EQ(ShopPopup::SetEndLimitedItemTime(now, now.AddHours(3).AddMinutes(5).AddSeconds(9)), "03:05:09 left");
-}
-
-TEST(ShopTextTest, OnlyAWebAddressGoesToTheBrowser) {
-    for (const char* url : {"http://example.com/sale", "HTTPS://example.com"})
-        EXPECT_TRUE(HpAppealPopup::IsWebAddress(url));
-    for (const char* url : {"", "http://", "file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.c", "; rm -rf ~"}) {
-        EXPECT_FALSE(HpAppealPopup::IsWebAddress(url)) << url;
-    }
 }
 
 TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsAndLeavesThemForItsShop) {

@@ -30,6 +30,12 @@ TEST_F(TextureTest, PngKeepsEveryPixelAndBadBytesGiveNothing) {
     }
 }
 
+// A picture of one colour packs millions of pixels into a few bytes; past 4096 by 4096 of them it is refused.
+TEST_F(TextureTest, APictureOfMorePixelsThanAllowedGivesNothing) {
+    EXPECT_NE(Texture::Decode(Texture::Create(16384, 1024, Color::White())->EncodePng()), nullptr);
+    EXPECT_EQ(Texture::Decode(Texture::Create(16385, 1024, Color::White())->EncodePng()), nullptr);
+}
+
 TEST_F(TextureTest, ADecodedPictureIsNoLargerThanTheSizeItCovers) {
     // A cover of 480 x 640, as a list's tile of 136 x 180 shows it: blue above, red below.
     const TexturePtr tall = Quarters()->Scaled(480, 640);

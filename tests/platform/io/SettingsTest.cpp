@@ -36,6 +36,9 @@ TEST_F(SettingsTest, ABadFileGivesOneLineAndChangesNothing) {
         EXPECT_THAT([&] { Load("bad.json", text); }, FailsWith("bad.json: ")) << text;
     }
     EXPECT_THAT([&] { Settings::Load(dir.path / "gone.json"); }, FailsWith("gone.json"));
+    // Whole and well formed, but longer than any settings file, as a device in its place would be.
+    const std::string longer = R"({"A":")" + std::string(1 << 20, 'a') + R"("})";
+    EXPECT_THAT([&] { Load("bad.json", longer); }, FailsWith("bad.json: "));
     EXPECT_FALSE(Settings::Has("A"));
 }
 
