@@ -162,17 +162,28 @@ Task TopSceneController::StartSequence() {
 }
 
 Task TopSceneController::OfferRestore() {
+    using namespace Message;
+    using CommonPopupManager::Answer;
+    // A take-over put off until later is told of again at the next start, until it is made or the reader says she
+    // will not make it.
+    bool isTransferPutOff = false;
     // A transfer that succeeds starts the scene again, with the account it brought.
-    while (StartChecks::HasLostAccount() || !TransferPopup::UnconfirmedMail().empty()) {
+    while (StartChecks::HasLostAccount() || (!isTransferPutOff && !TransferPopup::UnconfirmedMail().empty())) {
         // The identity that could not be read first; then a take-over that was sent and never answered.
         const bool isLost = StartChecks::HasLostAccount();
-        using namespace Message;
-        const auto answer = co_await CommonPopupManager::Ask(isLost ? AccountLost : TransferUnconfirmedMessage,
-                                                             isLost ? AccountLostRestore : TransferAgain,
-                                                             isLost ? AccountLostKeepNew : TransferLater);
-        if (answer != CommonPopupManager::Answer::Left) {
-            isLost ? StartChecks::ForgetLostAccount() : TransferPopup::ForgetUnconfirmed();
-            continue;
+        if (isLost) {
+            if (co_await CommonPopupManager::Ask(AccountLost, AccountLostRestore, AccountLostKeepNew) != Answer::Left) {
+                StartChecks::ForgetLostAccount();
+                continue;
+            }
+        } else {
+            const Answer answer = co_await CommonPopupManager::Ask(TransferUnconfirmedMessage, TransferAgain,
+                                                                   TransferLater, TransferNever);
+            if (answer == Answer::Third) TransferPopup::ForgetUnconfirmed();
+            if (answer != Answer::Left) {
+                isTransferPutOff = true;
+                continue;
+            }
         }
         isFinishTransferPopup_ = false;
         OnTransferButton();

@@ -9,6 +9,8 @@ int currentWidth = 480;
 int currentHeight = 854;
 float currentDensity = 1;
 Orientation currentOrientation = Orientation::Portrait;
+/// Whether turning to landscape swapped the sides, which turning back undoes.
+bool isTurned = false;
 
 }  // namespace
 
@@ -25,8 +27,13 @@ Orientation GetOrientation() {
 }
 
 void SetOrientation(Orientation orientation) {
-    if (orientation != currentOrientation) std::swap(currentWidth, currentHeight);
+    if (orientation == currentOrientation) return;
     currentOrientation = orientation;
+    // A screen already wider than high, as a desktop's window may be, shows a landscape scene as it is.
+    const bool isToTurn =
+        orientation == Orientation::Landscape ? currentHeight > currentWidth : isTurned && currentWidth > currentHeight;
+    if (isToTurn) std::swap(currentWidth, currentHeight);
+    isTurned = orientation == Orientation::Landscape && isToTurn;
 }
 
 float Density() {

@@ -8,7 +8,8 @@ enum class Orientation { Portrait, Landscape };
 int Width();
 int Height();
 Orientation GetOrientation();
-/// Swaps width and height at once if need be; the window follows.
+/// Swaps width and height at once if need be; the window follows. A screen wider than high stays so in landscape,
+/// and so when it turns back.
 void SetOrientation(Orientation orientation);
 
 /// Device pixels for each pixel of `Width` and `Height`.

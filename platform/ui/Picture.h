@@ -26,6 +26,13 @@ public:
 
     void Draw(DrawList& list) const override;
 
+    /// The pixels that a picture of `size` in design units covers at `scale` pixels a unit, but never fewer than its
+    /// size, so that it stays sharp when the window grows to the size that the screens are drawn for.
+    static Vec2 CoverFor(Vec2 size, float scale);
+    /// The pixels that the widget covers on screen, by `CoverFor`; nothing for one that takes the size of what it
+    /// shows.
+    Vec2 Cover() const;
+
     // Pictures in a long list let go of what they show while they are far from view.
 
     /// Fetches a texture again by its origin, decoded to cover the same size, from the memory or the disk cache if it
@@ -40,18 +47,27 @@ public:
     void TakeBack();
     bool IsGivenBack() const { return !givenBack_.empty(); }
 
+    /// Once the window has kept a new size for a moment, a fetched texture decoded for fewer pixels than the widget
+    /// now covers is fetched again for the new size when it is next drawn, and takes the old one's place once it has
+    /// come. The step of the frame that does it calls this.
+    void SharpenIfGrown();
+
 protected:
     Vec2 NativeSize() const override;
     void OnEnable() override;
 
 private:
     Task FetchAgain(std::string origin, Vec2 cover);
+    Task FetchSharper(std::string origin, Vec2 cover);
 
     /// The origin of the texture let go of, its size, and the size it was decoded to cover.
     std::string givenBack_;
     Vec2 givenBackSize_;
     Vec2 givenBackCover_;
     TaskHandle fetching_;
+    /// The window's settled size and the texture's cover at which it was last seen drawn.
+    mutable int checkedScreen_ = 0;
+    mutable Vec2 checkedCover_;
 };
 
 constexpr std::array<const char*, 3> FieldNames(Picture::Fit) {

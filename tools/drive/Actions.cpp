@@ -151,6 +151,21 @@ const Journey::Command commands[] = {
          journey.RunFrames(2);
      }},
     {"pause", 0, 0, [](Journey&, Arguments) { Runtime::Pause(); }},
+    // As a reader drags a window's corner: through a few sizes on the way, a frame each.
+    {"resize", 1, 1,
+     [](Journey& journey, Arguments words) {
+         const std::vector<std::string> sides = Text::Split(words[0].text, 'x');
+         const auto width = Text::TryParseInt(sides.front()), height = Text::TryParseInt(sides.back());
+         if (sides.size() != 2 || !width || !height || std::min(*width, *height) < 1) {
+             throw std::runtime_error("a size such as 960x1708");
+         }
+         const int fromWidth = Screen::Width(), fromHeight = Screen::Height();
+         for (int step = 1; step <= 4; ++step) {
+             Screen::Resize(fromWidth + (*width - fromWidth) * step / 4,
+                            fromHeight + (*height - fromHeight) * step / 4);
+             journey.RunFrames(1);
+         }
+     }},
     {"resume", 0, 0,
      [](Journey& journey, Arguments) {
          Runtime::Resume();

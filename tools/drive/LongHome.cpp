@@ -159,6 +159,23 @@ std::vector<std::string> Undrawn(const ScrollView& list, int& seen) {
     return undrawn;
 }
 
+/// The pictures of the list that can be seen and were decoded for fewer pixels than their widgets cover now, but for
+/// those that came whole.
+std::vector<std::string> Soft(const ScrollView& list, int& seen) {
+    std::vector<std::string> soft;
+    seen = 0;
+    for (const Picture* picture : list.GetNode().AllBelow<Picture>()) {
+        const TexturePtr& texture = picture->texture;
+        if (!texture || texture->cover == Vec2() || picture->GetNode().IsParked()) continue;
+        if (!Placement::Of(picture->GetNode()).IsVisible()) continue;
+        ++seen;
+        const Vec2 decoded = texture->cover, wanted = picture->Cover();
+        const bool isWhole = texture->Width() < decoded.x || texture->Height() < decoded.y;
+        if (!isWhole && (wanted.x > decoded.x || wanted.y > decoded.y)) soft.push_back(picture->GetNode().Path());
+    }
+    return soft;
+}
+
 /// Every picture of the list that can be seen is drawn, within a second.
 void ExpectPicturesDrawn(Journey& journey, const ScrollView& list) {
     int seen = 0;
@@ -197,6 +214,14 @@ const Journey::Command commands[] = {
     {"keep-every-item", 1, 1, [](Journey&, Arguments words) { FindList(words[0]).keepsAround = 0; }},
     {"expect-pictures-drawn", 1, 1,
      [](Journey& journey, Arguments words) { ExpectPicturesDrawn(journey, FindList(words[0])); }},
+    {"expect-pictures-sharp", 1, 1,
+     [](Journey& journey, Arguments words) {
+         const ScrollView& list = FindList(words[0]);
+         int seen = 0;
+         if (journey.RunUntil([&] { return Soft(list, seen).empty(); }, 2) && seen > 0) return;
+         if (seen == 0) throw std::runtime_error("no picture of the list decoded for a size can be seen");
+         throw std::runtime_error("decoded smaller than drawn: " + Text::Join(Soft(list, seen), ", "));
+     }},
 };
 
 }  // namespace

@@ -67,7 +67,7 @@ Task Tell(std::string message) {
     return ShowAndWait(std::move(message), {});
 }
 
-TaskOf<Answer> Ask(std::string message, std::string leftLabel, std::string rightLabel) {
+TaskOf<Answer> Ask(std::string message, std::string leftLabel, std::string rightLabel, std::string thirdLabel) {
     auto answer = std::make_shared<Answer>(Answer::Dismissed);
     const auto give = [answer](Answer side) -> Action {
         return [answer, side] {
@@ -75,7 +75,12 @@ TaskOf<Answer> Ask(std::string message, std::string leftLabel, std::string right
             ClosePopup();
         };
     };
-    co_await ShowAndWait(message, {leftLabel, give(Answer::Left), rightLabel, give(Answer::Right)});
+    MessagePopup::Format buttons{leftLabel, give(Answer::Left), rightLabel, give(Answer::Right)};
+    if (!thirdLabel.empty()) {
+        buttons.buttonLabel3 = std::move(thirdLabel);
+        buttons.buttonClick3 = give(Answer::Third);
+    }
+    co_await ShowAndWait(message, std::move(buttons));
     co_return *answer;
 }
 

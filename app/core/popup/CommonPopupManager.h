@@ -37,9 +37,10 @@ void ShowAccountErrorPopupMessage(const std::string& message, Action close = {},
 Task UntilClosed(std::function<void(Action close)> open);
 /// Shows a small message, and ends when it has been closed.
 Task Tell(std::string message);
-enum class Answer { Left, Right, Dismissed };
-/// Shows a small message with two buttons that close it, and gives the one that was tapped.
-TaskOf<Answer> Ask(std::string message, std::string leftLabel, std::string rightLabel);
+enum class Answer { Left, Right, Third, Dismissed };
+/// Shows a small message with two buttons that close it, and gives the one that was tapped; with `thirdLabel`, a
+/// third, lesser choice under them.
+TaskOf<Answer> Ask(std::string message, std::string leftLabel, std::string rightLabel, std::string thirdLabel = {});
 
 /// Closes the top popup and runs its close action.
 void ClosePopup();

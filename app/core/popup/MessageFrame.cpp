@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
+#include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT(MessageFrame);
 
@@ -12,6 +13,8 @@ constexpr int kLeastTextHeight = 64;
 /// The card above and below the text, buttons included.
 constexpr int kPadding = 168;
 constexpr int kScreenMargin = 16;
+/// The row of a lesser choice, under the buttons.
+constexpr int kLesserRow = 44;
 
 }  // namespace
 
@@ -34,4 +37,16 @@ void MessageFrame::ShowButton(const std::string& name, const std::string& text) 
     Node& button = Find("Buttons").Find(name);
     button.SetActive(true);
     button.Find<Label>("Label").SetText(text);
+}
+
+void MessageFrame::ShowLesserButton(const std::string& name, const std::string& text) {
+    Node& button = Find(name);
+    if (button.IsActiveSelf()) return;
+    button.SetActive(true);
+    button.Find<Label>("Label").SetText(text);
+    // The card grows at the bottom: the text keeps its place under the top, and the buttons rise over the new row.
+    auto& card = Get<Widget>();
+    card.SetHeight(card.Height() + kLesserRow);
+    Find("Label").position.y += kLesserRow / 2.0f;
+    Find<Widget>("Buttons").anchors.bottom.absolute += kLesserRow;
 }

@@ -12,4 +12,6 @@ public:
     void SetText(const std::string& message, int fontsize = 20);
     /// `name` is that of a child of "Buttons".
     void ShowButton(const std::string& name, const std::string& text);
+    /// A choice of its own row under the buttons, for which the card grows.
+    void ShowLesserButton(const std::string& name, const std::string& text);
 };

@@ -11,6 +11,7 @@ void MessagePopup::Describe(Binder<MessagePopup>& bind) {
     bind.Handler("OnCenterButton", &MessagePopup::OnCenterButton);
     bind.Handler("OnLeftButton", &MessagePopup::OnLeftButton);
     bind.Handler("OnRightButton", &MessagePopup::OnRightButton);
+    bind.Handler("OnThirdButton", &MessagePopup::OnThirdButton);
     bind.Handler("OnCloseButton", &MessagePopup::OnCloseButton);
 }
 
@@ -23,6 +24,7 @@ void MessagePopup::SetData(const std::string& message, int fontsize, Format form
     if (format_.buttonClick1 && format_.buttonClick2) {
         frame.ShowButton("LeftButton", format_.buttonLabel1);
         frame.ShowButton("RightButton", format_.buttonLabel2);
+        if (format_.buttonClick3) frame.ShowLesserButton("ThirdButton", format_.buttonLabel3);
         Find("Balloon").SetActive(balloonFlag);
         Find<Label>("Balloon/Label").SetText(Message::MessageSmallPopupBalloonLabel);
     } else {

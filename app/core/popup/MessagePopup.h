@@ -9,13 +9,16 @@ class MessagePopup : public Component {
 public:
     static constexpr int DEFAULT_FONT_SIZE = 20;
 
-    /// The buttons: `{label, click}` for one, `{left, click, right, click}` for two. A click closes the popup only if
-    /// it calls `ClosePopup`. Without any there is one "Yes" that does.
+    /// The buttons: `{label, click}` for one, `{left, click, right, click}` for two, and with two a third, lesser
+    /// choice under them. A click closes the popup only if it calls `ClosePopup`. Without any there is one "Yes" that
+    /// does.
     struct Format {
         std::string buttonLabel1;
         Action buttonClick1;
         std::string buttonLabel2;
         Action buttonClick2;
+        std::string buttonLabel3;
+        Action buttonClick3;
     };
 
     static void Describe(Binder<MessagePopup>& bind);
@@ -26,6 +29,7 @@ public:
     void OnCenterButton();
     void OnLeftButton() { Act(format_.buttonClick1); }
     void OnRightButton() { Act(format_.buttonClick2); }
+    void OnThirdButton() { Act(format_.buttonClick3); }
     void OnCloseButton();
 
 private:

@@ -1,9 +1,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 
 #include "app/core/net/CommonWebRequest.h"
-#include "platform/core/Screen.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/Placement.h"
 
 void LazyLoadTexture::Show(Picture& picture, std::string url, Callback then) {
     if (auto* earlier = picture.TryGet<LazyLoadTexture>()) earlier->RemoveNow();
@@ -33,14 +31,11 @@ void LazyLoadTexture::OnEnable() {
 }
 
 Vec2 LazyLoadTexture::CoverFor(Vec2 size, float scale) {
-    scale = std::max(1.0f, scale);
-    return {std::ceil(size.x * scale), std::ceil(size.y * scale)};
+    return Picture::CoverFor(size, scale);
 }
 
 Vec2 LazyLoadTexture::CoverOf(const Picture& picture) {
-    if (!picture.HasOwnSize()) return {};
-    const Affine toScreen = Placement::Of(picture.GetNode()).toScreen;
-    return CoverFor(picture.Size(), std::max(toScreen.xAxis.Length(), toScreen.yAxis.Length()) * Screen::Density());
+    return picture.Cover();
 }
 
 Vec2 LazyLoadTexture::Cover() const {

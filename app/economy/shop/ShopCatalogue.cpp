@@ -10,6 +10,7 @@
 #include "app/economy/shop/ShopMessage.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "framework/Debug.h"
+#include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
@@ -113,7 +114,15 @@ void ShopPopup::CreateLimiteditemContainer(bool isHeart, const Json& item, int i
     CreatePackRow(isHeart, row, item, index);
     row.Find<Label>("LimitedCaption").SetText(TextOf(info, "limited_item_caption"));
     const std::string url = MasterDao::SetPathUrl(TextOf(info, "limited_item_image_file_name"));
-    if (!url.empty()) LazyLoadTexture::Show(row.Find<Picture>("Texture"), url);
+    if (!url.empty()) {
+        // Clear until it has come, and then faded in over the pack's own icon.
+        LazyLoadTexture::Show(row.Find<Picture>("Texture"), url,
+                              [texture = Ref(row.Find("Texture"))](const TexturePtr&) {
+                                  if (!texture) return;
+                                  texture->Get<Picture>().color = Color::White();
+                                  texture->Get<TweenAlpha>().Restart();
+                              });
+    }
     row.Find<Label>("Banner/LimitedCaptionLabel").SetText(Message::ShopBeginnerItemTimeLabel);
 
     const std::string end = TextOf(info, "limited_item_time");

@@ -36,6 +36,7 @@ inline constexpr char TransferUnconfirmedMessage[] =
     "it: transfer again with the same mail address and password to bring it here.";
 inline constexpr char TransferAgain[] = "Transfer";
 inline constexpr char TransferLater[] = "Later";
+inline constexpr char TransferNever[] = "Don't transfer";
 inline constexpr char PASSWORD_CANNNOT_BE_ENTERED[] = "Password cannot be entered.";
 inline constexpr char TransferFbError1Message[] = "Data cannot be transferred to your current device.";
 inline constexpr char TransferFbLogoutMessage[] = "Successfully logged out.";

@@ -1,8 +1,8 @@
-"""The shop's pictures: the vote ticket that some coin packs give as a bonus."""
+"""The shop's pictures: the starter pack's picture, and the vote ticket that some coin packs give as a bonus."""
 
-from art.lettering import PINK
+from art.lettering import AMBER, PINK
 from art.motifs import heart, sparkle
-from art.svg import WHITE, across, circle, document, path, place, rect, shade
+from art.svg import WHITE, across, circle, document, down, ellipse, glow, path, place, rect, shade, tint
 from pipeline import Picture, hosted
 
 # A ticket seen a little from above, in the flat gradients of the coin and the heart beside it in the row.
@@ -24,5 +24,50 @@ def _vote_ticket():
     return document(128, 128, place(-9.6, -12, *parts, scale=1.15))
 
 
+def _coin(x, y, size):
+    """A coin seen a little from above: its rim below, its face in the amber of the gift box's coin."""
+    return place(
+        x,
+        y,
+        ellipse(0, 5, 20, 17, shade(AMBER, 0.45)),
+        ellipse(0, 0, 20, 17, across(tint(AMBER, 0.25), AMBER)),
+        ellipse(0, 0, 14, 11.5, "none", stroke=WHITE, stroke_width=2, opacity=0.55),
+        sparkle(0, 0, 7, WHITE),
+        scale=size / 20,
+    )
+
+
+def _starter_pack():
+    """A gift box with a ribbon, coins spilling out beside it, on the blush of the row it stands in."""
+    box = across(PINK, "#F58BBE")
+    lid = across(tint(PINK, 0.15), "#F7A0CA")
+    parts = [
+        rect(0, 0, 288, 192, down("#FDEFF6", "#F9D3E6")),
+        glow(132, 96, 120, WHITE, 0.9, squash=0.75),
+        ellipse(140, 170, 96, 10, shade("#F9D3E6", 0.3), opacity=0.5),
+        # The box, with its lid a little wider, and the ribbon across both.
+        rect(66, 86, 112, 82, box, rx=8),
+        rect(66, 86, 112, 10, shade(PINK, 0.35), opacity=0.35),
+        rect(58, 64, 128, 28, lid, rx=7),
+        rect(112, 64, 20, 104, WHITE, opacity=0.92),
+        path("M122,64C104,38 78,44 86,58C92,68 112,66 122,64Z", WHITE),
+        path("M122,64C140,38 166,44 158,58C152,68 132,66 122,64Z", WHITE),
+        circle(122, 63, 7, tint(PINK, 0.75)),
+        heart(92, 128, 16, WHITE, opacity=0.85),
+        # Coins beside it, the back ones first.
+        _coin(214, 142, 17),
+        _coin(246, 150, 15),
+        _coin(226, 112, 19),
+        sparkle(56, 40, 9, WHITE),
+        sparkle(204, 56, 12, WHITE),
+        sparkle(258, 92, 7, AMBER),
+        circle(34, 140, 3, WHITE, opacity=0.8),
+        circle(264, 40, 3.5, WHITE, opacity=0.8),
+    ]
+    return document(288, 192, *parts)
+
+
 def outputs():
+    # Drawn at 96x64 in the row: three times that keeps it sharp on a large window.
+    yield hosted("common/shop/starter_pack.jpg", Picture(_starter_pack()))
     yield hosted("common/shop/bonus_vote_ticket.png", Picture(_vote_ticket()))
