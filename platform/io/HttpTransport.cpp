@@ -14,6 +14,10 @@ namespace {
 constexpr long kMaxRedirects = 8;
 /// A screen's first pictures, a dozen or more, come side by side.
 constexpr long kConnectionsPerHost = 12;
+/// A server may close a kept-alive connection once it has been idle a while (the local service after 2 s), and a body
+/// sent on one that it closed as the body went out cannot be sent again (see below). Connections idle longer than
+/// this are not used again, so that a call never races the server's close.
+constexpr long kMostIdleSeconds = 1;
 constexpr int kBusyPollMilliseconds = 100, kIdlePollMilliseconds = 60'000;
 constexpr const char* kInsecureAddress = "The address must be https, or http on this machine";
 constexpr const char* kTooLong = "The answer is longer than allowed";
@@ -28,6 +32,7 @@ public:
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        Set(CURLOPT_MAXAGE_CONN, kMostIdleSeconds);
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_ACCEPT_ENCODING, "");
         Set(CURLOPT_USERAGENT, "Amberwick/" AMBERWICK_VERSION);
