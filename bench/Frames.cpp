@@ -9,6 +9,7 @@
 #include "bench/Pictures.h"
 #include "bench/Popups.h"
 #include "platform/backend/Canvas.h"
+#include "platform/backend/MediaProbe.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
@@ -34,6 +35,11 @@ std::optional<double> firstPaint;
 const double programStart = Meter::WallMilliseconds();
 double readerTime = 0;
 std::optional<double> lastFrameEnd;
+/// The driver waits for a web page to load before the next frame, where a window would go on drawing the page's popup
+/// as the page fills in: each such wait, and how much of the reader's clock they took in all.
+std::vector<double> pageLoads;
+double pagesSettledBefore = 0;
+double readerTimeOfPages = 0;
 /// Of the frames since `watch`, but for those under the cover.
 std::vector<double> frameTimes;
 bool isWatching = false;
@@ -233,6 +239,7 @@ double Read(const Word& gauge) {
     if (gauge.Is("switch-p99")) return Meter::Percentile(switchTimes, 0.99);
     if (gauge.Is("switch-beyond-fixed-p99")) return Meter::Percentile(switchTimesBeyondFixed, 0.99);
     if (gauge.Is("most-fixed-of-a-switch")) return mostFixedOfASwitch;
+    if (gauge.Is("longest-page-load")) return Meter::Percentile(pageLoads, 1);
     throw std::runtime_error("that is no gauge");
 }
 
@@ -274,10 +281,19 @@ void RunTimedFrame() {
     if (frameCount++ % framesToAPaint == 0) Canvas::Paint();
     const double end = Meter::ThreadMilliseconds();
     const double wallEnd = Meter::WallMilliseconds();
-    readerTime += std::max(1000.0 / Clock::FrameRate(), wallEnd - lastFrameEnd.value_or(programStart));
+    const double period = 1000.0 / Clock::FrameRate();
+    const double gap = wallEnd - lastFrameEnd.value_or(programStart);
+    readerTime += std::max(period, gap);
     lastFrameEnd = wallEnd;
+    const double pageLoad =
+        MediaProbe::SettledMilliseconds() - std::exchange(pagesSettledBefore, MediaProbe::SettledMilliseconds());
+    if (pageLoad > 0) {
+        pageLoads.push_back(pageLoad);
+        readerTimeOfPages += std::max(period, gap) - std::max(period, gap - pageLoad);
+        if (tellsSlowFrames) std::cerr << Scene::Name() << ", a web page loaded in " << pageLoad << " ms\n";
+    }
     FollowSwitches(readerStart, clockStart);
-    FollowPopups(readerStart, readerTime, clockStart, IsCovered(), lastSwitchEnd);
+    FollowPopups(readerStart, readerTime, clockStart, IsCovered(), lastSwitchEnd, readerTimeOfPages);
     CountPicturesAtPeaks();
 
     if (!firstPaint && Canvas::PaintCount() > 0) firstPaint = Meter::WallMilliseconds();

@@ -46,6 +46,8 @@ struct Opening {
     double beganOnClock = 0;
     /// It came under the scene's cover, and counts from when that begins to lift.
     bool isUnderCover = false;
+    /// The reader's clock that was the driver's wait for web pages, when it came.
+    double pagesWaited = 0;
 };
 
 /// Every popup seen so far that still stands, so that one is timed once however long it stays.
@@ -74,7 +76,7 @@ bool IsComplete(const Node& popup) {
     });
 }
 
-void NoteNewPopups(double frameStart, double frameStartOnClock, bool isCovered, double shownAt) {
+void NoteNewPopups(double frameStart, double frameStartOnClock, bool isCovered, double shownAt, double pagesWaited) {
     std::erase_if(seen, [](const Ref<Node>& known) { return !known; });
     const PopupPanel* panel = Panel();
     if (!panel) return;
@@ -90,11 +92,11 @@ void NoteNewPopups(double frameStart, double frameStartOnClock, bool isCovered, 
         const double askedOnClock = isTapped ? lastReleaseOnClock : frameStartOnClock;
         // One that comes with its scene, under the cover, waits for the scene, whose change is timed by itself.
         if (isCovered) {
-            openings.push_back({*child, frameStart, frameStartOnClock, true});
+            openings.push_back({*child, frameStart, frameStartOnClock, true, pagesWaited});
         } else if (asked >= uncoveredAt) {
-            openings.push_back({*child, asked, askedOnClock});
+            openings.push_back({*child, asked, askedOnClock, false, pagesWaited});
         } else {
-            openings.push_back({*child, uncoveredAt, uncoveredAtOnClock});
+            openings.push_back({*child, uncoveredAt, uncoveredAtOnClock, false, pagesWaited});
         }
     }
 }
@@ -116,7 +118,8 @@ const Journey::Command commands[] = {
 
 }  // namespace
 
-void FollowPopups(double frameStart, double frameEnd, double frameStartOnClock, bool isCovered, double shownAt) {
+void FollowPopups(double frameStart, double frameEnd, double frameStartOnClock, bool isCovered, double shownAt,
+                  double pagesWaited) {
     static const bool tellsOpenings = std::getenv("AMBERWICK_SLOW_FRAMES");
     if (Input::WasReleased()) {
         lastRelease = frameStart;
@@ -129,14 +132,16 @@ void FollowPopups(double frameStart, double frameEnd, double frameStartOnClock, 
             if (!std::exchange(opening.isUnderCover, false)) continue;
             opening.began = frameStart;
             opening.beganOnClock = frameStartOnClock;
+            opening.pagesWaited = pagesWaited;
         }
     }
     wasCovered = isCovered;
-    NoteNewPopups(frameStart, frameStartOnClock, isCovered, shownAt);
+    NoteNewPopups(frameStart, frameStartOnClock, isCovered, shownAt, pagesWaited);
     std::erase_if(openings, [&](const Opening& opening) {
         if (!opening.popup) return true;
         if (isCovered || !IsComplete(*opening.popup)) return false;
-        openTimes.push_back(frameEnd - opening.began);
+        // A window shows the popup while its page loads, and goes on drawing; the driver waits for the page first.
+        openTimes.push_back(frameEnd - opening.began - (pagesWaited - opening.pagesWaited));
         const double fixed = FixedWaits::Within(opening.beganOnClock, Clock::RealTime()) * 1000;
         openTimesBeyondFixed.push_back(std::max(0.0, openTimes.back() - fixed));
         lastOpenEnd = frameEnd;

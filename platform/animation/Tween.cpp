@@ -62,8 +62,8 @@ void Tween::OnUpdate() {
     float elapsed = Clock::UnscaledDeltaTime();
     if (waited_ < delay) {
         waited_ += elapsed;
-        if (waited_ < delay) return;
-        elapsed = waited_ - delay;
+        if (waited_ + kSlack < delay) return;
+        elapsed = std::max(0.0f, waited_ - delay);
     }
 
     float done = (isForward_ ? progress_ : 1 - progress_) + (duration > 0 ? elapsed / duration : 1);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +25,8 @@ constexpr double kPatience = 30;
 constexpr double kClickPatience = 5;
 /// A page that moves never looks the same twice.
 constexpr int kMostLooks = 4;
+
+double settledMilliseconds = 0;
 
 /// Gives the middle of the element as "x,y", in fractions of the view.
 constexpr char kFindElement[] = R"((text => {
@@ -125,7 +128,16 @@ bool IsAnyPageLoading() {
 }
 
 bool SettlePages(double limitSeconds) {
-    return ProcessEventsUntil([] { return !IsAnyPageLoading(); }, limitSeconds);
+    if (!IsAnyPageLoading()) return true;
+    QElapsedTimer waited;
+    waited.start();
+    const bool settled = ProcessEventsUntil([] { return !IsAnyPageLoading(); }, limitSeconds);
+    settledMilliseconds += double(waited.nsecsElapsed()) / 1e6;
+    return settled;
+}
+
+double SettledMilliseconds() {
+    return settledMilliseconds;
 }
 
 std::string PageText() {

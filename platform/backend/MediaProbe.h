@@ -15,6 +15,9 @@ void RefreshMovies();
 bool IsAnyPageLoading();
 /// Waits until no page is loading, and says whether that came about. Costs nothing when none is.
 bool SettlePages(double limitSeconds = 60);
+/// The wall time that `SettlePages` has waited for pages so far, in milliseconds. A window would have gone on drawing
+/// meanwhile, with the page filling in.
+double SettledMilliseconds();
 /// What the shown pages say, a line break between them.
 std::string PageText();
 /// Whether a shown page lies at this place, so that a tap there is the page's.

@@ -45,6 +45,21 @@ bool Contains(const Rows<MGstoryDto>& list, int gstoryId) {
     return std::ranges::any_of(list, [&](const Row<MGstoryDto>& story) { return story->gstoryId == gstoryId; });
 }
 
+/// The title that the page about to open shows: that of the story whose detail it reopens, or else the one it was
+/// asked for.
+int OpeningTitleId() {
+    if (SessionData::Get(STORY_DETAIL_POPUP_FLAG) == 1) return SessionData::Get(TITLE_ID, 1);
+    return TitleSceneController::TitleId();
+}
+
+/// The page's one read goes out at the tap that leads to it, while the screen before fades.
+const bool kCallsAhead = [] {
+    CommonSceneManager::SetCallsAhead(SceneName::TitleScene, [] {
+        CommonWebRequest::CallAhead(KestleConfig::API_TITLE_TOP, {{"title_id", OpeningTitleId()}});
+    });
+    return true;
+}();
+
 }  // namespace
 
 void TitleSceneController::Describe(Binder<TitleSceneController>& bind) {
@@ -102,9 +117,8 @@ Node& TitleSceneController::Body(tab which) const {
 }
 
 Task TitleSceneController::Open() {
-    if (SessionData::Get(STORY_DETAIL_POPUP_FLAG) == 1)
-        SessionData::Set(TITLE_SCENE_TITLE_ID, SessionData::Get(TITLE_ID, 1));
-    const int titleId = TitleId();
+    const int titleId = OpeningTitleId();
+    if (SessionData::Get(STORY_DETAIL_POPUP_FLAG) == 1) SessionData::Set(TITLE_SCENE_TITLE_ID, titleId);
     // Its reply refreshes the master and user data that the tabs read; after a failure they build from what is held.
     co_await CommonWebRequest::Api(KestleConfig::API_TITLE_TOP, {{"title_id", titleId}});
     const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);

@@ -54,7 +54,7 @@ void DailyFreeContainer::CreateBanner(int index, const Row<DailyFreeListDto>& of
     for (Node* target : {&banner, &banner.Find("TextureConfirm")}) {
         BindItem(*target, offer, dailyFreeLayoutType, Bind(&DailyFreeContainer::OnTapBanner, offer));
     }
-    StartTask(LoadOffer(banner, MasterDao::mSrcDomain + offer->imgUrl));
+    StartTask(LoadOffer(banner, offer->ImgUrl()));
     StartTask(LoadMeet(banner, HomeFreeLayoutDao::GetDailyFreeMeetImage(offer->isCharaUpdateFlag)));
 }
 

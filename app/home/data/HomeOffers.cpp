@@ -1,5 +1,7 @@
 #include "app/home/data/HomeOffers.h"
 
+#include "app/data/MasterDao.h"
+
 void MVoteEventDto::Read(const Json& row) {
     if (!row.IsObject()) return;
     row.Required("active_status", activeStatusId);
@@ -23,6 +25,10 @@ void DailyFreeListDto::Read(const Json& row) {
     row.Required("image_file_name", imgUrl);
     row.Required("is_first_flag", isFirstFlag);
     row.Required("is_chara_update_flag", isCharaUpdateFlag);
+}
+
+std::string DailyFreeListDto::ImgUrl() const {
+    return MasterDao::SetPathUrl(imgUrl, MasterDao::KEY::m_daily_free, MasterDao::SUB_KEY::image_file_name);
 }
 
 void DailyFreeDto::Read(const Json& row) {

@@ -25,6 +25,9 @@ struct NewDailyFreeInfoDto {
 struct DailyFreeListDto {
     void Read(const Json& row);
 
+    /// The picture's address, with the cache of the daily free table.
+    std::string ImgUrl() const;
+
     int dailyFreeId = 0;
     std::string name;
     std::string imgUrl;  // a file name

@@ -5,6 +5,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/language/LanguageManager.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/SystemOpener.h"
@@ -64,6 +65,14 @@ void ShowTab(Node& tab, bool current) {
     tab.Get<Button>().SetEnabled(!current);
     tab.Find<Label>("Label").color = current ? kWhite : kPink;
 }
+
+/// The page reads its data afresh at every visit, and asks for it at the tap that leads to it, while the screen
+/// before fades.
+const bool kCallsAhead = [] {
+    CommonSceneManager::SetCallsAhead(
+        SceneName::MyPageScene, [] { CommonWebRequest::CallAhead(KestleConfig::API_GET_MYPAGE, Json::Object()); });
+    return true;
+}();
 
 }  // namespace
 

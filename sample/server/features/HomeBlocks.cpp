@@ -5,6 +5,7 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
 #include "sample/server/features/HomeBlocks.h"
+#include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/RankedCopies.h"
 #include "sample/server/features/Script.h"
@@ -113,13 +114,14 @@ void AddFeatures(const Call& call, int layoutId, Field home) {
 }
 
 Json FreeBlock(const Call& call, const std::vector<View>& blocks) {
-    Json free = Object{{"daily_free_help_url", "/webview/howtoplay.php"},
-                       {"scenario_choice_help_url", "/webview/howtoplay.php"},
-                       {"free_story_help_url", "/webview/howtoplay.php"},
-                       {"m_home_daily_free", Object{{"daily_free_image_on", "home/daily_free_meet_on.png"},
-                                                    {"daily_free_image_off", "home/daily_free_meet_off.png"}}},
-                       {"m_all_free_story_list", Array()},
-                       {"m_scenario_choice_story_list", Array()}};
+    Json free = Object{
+        {"daily_free_help_url", "/webview/howtoplay.php"},
+        {"scenario_choice_help_url", "/webview/howtoplay.php"},
+        {"free_story_help_url", "/webview/howtoplay.php"},
+        {"m_home_daily_free", Object{{"daily_free_image_on", WeeklyCached(call, "home/daily_free_meet_on.png")},
+                                     {"daily_free_image_off", WeeklyCached(call, "home/daily_free_meet_off.png")}}},
+        {"m_all_free_story_list", Array()},
+        {"m_scenario_choice_story_list", Array()}};
     std::vector<const Story*> stories = AllStories(call);
     std::erase_if(stories, [](const Story* story) { return story->sold != "free"; });
     for (int number = 0; const Story* story : stories) {

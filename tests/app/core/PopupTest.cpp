@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Placement.h"
 #include "tests/app/core/CoreTest.h"
 
 using namespace CommonPopupManager;
@@ -42,6 +43,25 @@ TEST_F(PopupTest, ACloseActionMayShowTheNextPopup) {
     EXPECT_FLOAT_EQ(Scene::Find("PopupPanel/Screen").Get<Widget>().color.a, 0.7f);
     // The next one waits for the first to fade out, a wait that a measure of the app must not blame on the popup.
     EXPECT_NEAR(FixedWaits::Within(tapped, tapped + 10), 0.2, 1e-6);
+}
+
+TEST_F(PopupTest, APopupOverAnotherShowsInTheFrameInWhichTheOneBelowHasGone) {
+    const Ref<Node> first = ShowSmallPopupMessage("first").GetNode();
+    RunSeconds(1);
+    const Ref<Node> second = ShowSmallPopupMessage("second").GetNode();
+    // Whether each shows, frame by frame, as the second comes and as it goes again.
+    const auto follow = [&](int frames) {
+        std::string seen;
+        for (int frame = 0; frame < frames; ++frame) {
+            RunFrames(1);
+            seen += Placement::Of(*first).IsVisible() ? (Placement::Of(*second).IsVisible() ? 'B' : '1')
+                                                      : (Placement::Of(*second).IsVisible() ? '2' : '-');
+        }
+        return seen;
+    };
+    EXPECT_EQ(follow(20), std::string(8, '1') + std::string(12, '2'));
+    ClosePopup();
+    EXPECT_EQ(follow(15), std::string(5, '2') + std::string(10, '1'));
 }
 
 TEST_F(PopupTest, TheScreenStaysTappableAfterMisuse) {
