@@ -1,7 +1,6 @@
 #include "app/core/ResidentController.h"
 
 #include <algorithm>
-#include "app/shell/frame/HeaderFooterPanel.h"
 
 #include "app/core/Message.h"
 #include "app/core/net/CommonWebRequest.h"
@@ -10,11 +9,8 @@
 #include "app/core/scene/SetResolution.h"
 #include "app/core/services/LocalPushHelper.h"
 #include "app/core/store/Storage.h"
-#include "app/core/utility/DeviceInfo.h"
 #include "app/core/utility/XsollaUtility.h"
 #include "app/data/UserDao.h"
-#include "app/myroom/MyRoomNoticePopup.h"
-#include "app/personal/mypage/NotificationSettingPopup.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -59,7 +55,7 @@ void ReserveReminders() {
 
 Task RefreshUnlimitedTicket() {
     co_await CommonWebRequest::Api(KestleConfig::API_GET_UNLIMITED_TICKET_UPDATE);
-    HeaderFooterPanel::SetUnlimitedTicket();
+    if (const Action& redraw = CommonSceneManager::GetFrame().redrawTicket) redraw();
 }
 
 Task CheckXsollaPaymentNotice() {
@@ -74,7 +70,16 @@ Task CheckXsollaPaymentNotice() {
     XsollaUtility::ShowPaymentNoticePopup();
 }
 
+std::vector<Action>& ResumeHooks() {
+    static std::vector<Action> hooks;
+    return hooks;
+}
+
 }  // namespace
+
+void ResidentController::AddResumeHook(Action hook) {
+    ResumeHooks().push_back(std::move(hook));
+}
 
 void ResidentController::OnUpdate() {
     if (Input::WasBackPressed()) OnQuit();
@@ -113,19 +118,5 @@ void ResidentController::OnAppResume() {
     } else if (IsInUse(UserDao::unlimitedTicketInfo) || IsInUse(UserDao::usedBeginnerTicketData)) {
         StartTask(RefreshUnlimitedTicket());
     }
-    // While the notification settings are open, a switch that waited for the system's permission is finished.
-    // The room's notice switches opened the guide for a switch of their own: that one is finished by them.
-    if (NotificationSettingPopup* popup = NotificationSettingPopup::Find()) {
-        if (MyRoomNoticePopup* room = Scene::FindComponent<MyRoomNoticePopup>()) {
-            const Json pending = room->GetRegistParamDic();
-            room->StartTask(room->StartSetPushNoticeData(pending["type"].ToInt(), pending["flag"].ToInt(),
-                                                         [room = Ref<MyRoomNoticePopup>(*room)] {
-                                                             if (room) room->SetLayout(false);
-                                                         }));
-        } else if (const auto pending = popup->GetRegistParamDic(); pending && DeviceInfo::PushNotificationSettings()) {
-            popup->StartTask(
-                popup->SetPushNoticeDataandLayout(pending->at("titleId"), pending->at("type"), pending->at("flag")));
-        }
-        if (!DeviceInfo::PushNotificationSettings() && UserDao::pushFlag(0)) popup->StartTask(popup->ShowPopuptask());
-    }
+    for (const Action& hook : ResumeHooks()) hook();
 }

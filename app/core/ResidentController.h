@@ -7,6 +7,10 @@
 
 class ResidentController : public Component {
 public:
+    /// What a feature does when the reader comes back to a portrait scene, after the app's own checks, such as to
+    /// finish what waited for the system's settings. It registers at start.
+    static void AddResumeHook(Action hook);
+
     void OnQuit();
 
 protected:

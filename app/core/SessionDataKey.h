@@ -33,6 +33,10 @@ enum class SearchTopTab { title, search, comment };
 enum class MyRoomClosetTab { DEFAULT, DRESS_TAB, COMMENT_PACK_TAB, BACKGROUND_TAB, BACKGROUNDMUSIC_TAB };
 enum class AlbumListSort { ALL, POSSEESION };
 enum class SkipPopupStatus { NONE, SKIP, LATER };
+/// The account that the restore scene brings back: this device's own, or one that the reader is transferring.
+struct RestoreType {
+    static constexpr int TERMINAL = 1, TRANSFER = 2;
+};
 
 namespace SessionDataKey {
 

@@ -10,16 +10,15 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/AdjustSettings.h"
 #include "app/core/services/IronSourceManager.h"
+#include "app/core/services/RewardPlayDao.h"
 #include "app/core/widgets/ButtonActionManager.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
-#include "app/economy/reward/RewardPlayDao.h"
 #include "app/economy/shop/ShopMessage.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/myroom/ClosetMessage.h"
 #include "app/myroom/MyRoomCoffeeCheckDao.h"
 #include "app/myroom/MyRoomDao.h"
-#include "app/myroom/MyRoomSceneController.h"
 #include "framework/Debug.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -54,8 +53,9 @@ void MyRoomCoffeePopup::Describe(Binder<MyRoomCoffeePopup>& bind) {
     bind.Handler("RewardCallBack", &MyRoomCoffeePopup::RewardCallBack);
 }
 
-MyRoomCoffeePopup& MyRoomCoffeePopup::Show() {
+MyRoomCoffeePopup& MyRoomCoffeePopup::Show(Action onBreakEnded) {
     auto& popup = CommonPopupManager::ShowPopup<MyRoomCoffeePopup>(KestleConfig::POPUP_MYROOM_COFFEE);
+    popup.onBreakEnded_ = std::move(onBreakEnded);
     popup.ShowPopup();
     return popup;
 }
@@ -175,16 +175,16 @@ Task MyRoomCoffeePopup::UseTask() {
 void MyRoomCoffeePopup::AfterUse(const char* message) {
     CommonPopupManager::ShowSmallPopupMessage(
         message,
-        [] {
+        [onBreakEnded = onBreakEnded_] {
             CommonPopupManager::ClosePopup();
-            if (MyRoomSceneController* room = MyRoomSceneController::Running()) room->SwitchLimitTimeLabel(false);
+            if (onBreakEnded) onBreakEnded();
         },
         20);
 }
 
 void MyRoomCoffeePopup::OnTapRewardButton() {
     CommonWebRequest::GetLoadingPanel().Visible(700);
-    IronSourceManager::Singleton()->TapShowReward(CANDY_TYPE, 0);
+    IronSourceManager::Singleton()->TapShowReward(CANDY_TYPE, MyRoomDao::charaId);
 }
 
 void MyRoomCoffeePopup::OnUpdate() {
@@ -222,7 +222,8 @@ Task MyRoomCoffeePopup::RecoveryTask() {
 }
 
 void MyRoomCoffeePopup::OnTapBuyButton() {
-    CommonPopupManager::ShowPopup(KestleConfig::POPUP_MYROOM_COFFEE_EXCHANGE);
+    CommonPopupManager::ShowPopup<MyRoomCoffeeExchangePopup>(KestleConfig::POPUP_MYROOM_COFFEE_EXCHANGE).onBreakEnded =
+        onBreakEnded_;
 }
 
 void MyRoomCoffeePopup::OnCloseButton() {
@@ -314,10 +315,10 @@ void MyRoomCoffeeExchangePopup::OnExchangeButton() {
     // Bought or not, the candies are shown again as they now are.
     ExchangePopup::Show(
         exchangeItemId,
-        [] {
+        [onBreakEnded = onBreakEnded] {
             CommonPopupManager::ClosePopup();
             CommonPopupManager::ClosePopup();
-            MyRoomCoffeePopup::Show();
+            MyRoomCoffeePopup::Show(onBreakEnded);
         },
         std::stoi(text));
 }

@@ -17,8 +17,9 @@ public:
     static constexpr int FLAG_ON = 1, FLAG_OFF = 0;
 
     static void Describe(Binder<MyRoomCoffeePopup>& bind);
-    /// Pushes the popup, which checks his candies.
-    static MyRoomCoffeePopup& Show();
+    /// Pushes the popup, which checks his candies. `onBreakEnded` runs once a candy or a clip has ended his break and
+    /// the reader has closed the message, for the room to redraw its break; make it with `Bind`.
+    static MyRoomCoffeePopup& Show(Action onBreakEnded = {});
     /// Checks his candies afresh and lays them out.
     void ShowPopup() { StartTask(ShowTask()); }
 
@@ -47,6 +48,7 @@ private:
     void Tint(const char* button, bool enabled);
 
     bool isBusy_ = false;
+    Action onBreakEnded_;
 };
 
 class MyRoomCoffeeExchangePopup : public Component {
@@ -56,6 +58,9 @@ public:
     static void Describe(Binder<MyRoomCoffeeExchangePopup>& bind);
     /// A count of candies: one to three digits, nothing else, above 0.
     static bool Validation(const std::string& text);
+
+    /// Handed on to the candies popup that is shown again after a purchase.
+    Action onBreakEnded;
 
     void OnExchangeButton();
     void OnCloseButton();

@@ -1,5 +1,6 @@
 #include "app/myroom/MyRoomDao.h"
 
+#include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "framework/Debug.h"
 #include "platform/data/DateTime.h"
@@ -38,6 +39,12 @@ void TakeList(const Json& block, std::string_view key, std::vector<Dto>& list) {
     }
     list = std::move(rows);
 }
+
+/// Every reply but the top call may describe the room.
+const bool kReadsReplies = [] {
+    CommonWebRequest::AddCommonReader(MyRoomDao::CheckCommonUserData);
+    return true;
+}();
 
 }  // namespace
 

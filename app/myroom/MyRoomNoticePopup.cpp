@@ -71,6 +71,14 @@ Task MyRoomNoticePopup::SetPushNoticeData(int type, int pushFlag) {
     if (reply && _callbackSetData) _callbackSetData();
 }
 
+void MyRoomNoticePopup::FinishWaitingSwitch() {
+    const Json pending = GetRegistParamDic();
+    StartTask(StartSetPushNoticeData(pending["type"].ToInt(), pending["flag"].ToInt(),
+                                     [room = Ref<MyRoomNoticePopup>(*this)] {
+                                         if (room) room->SetLayout(false);
+                                     }));
+}
+
 Json MyRoomNoticePopup::GetRegistParamDic() const {
     return {{"type", ENDOFBREAK_NOTIFICATION_TYPE}, {"flag", registPushFlag}, {"titleId", 0}};
 }
@@ -86,8 +94,9 @@ void MyRoomNoticePopup::OnTapEndofBreakNoticeChangeButton() {
     registPushFlag = on;  // 1 now asks to stop the notices, 0 to receive them
     if (on == FLAG_OFF && !DeviceInfo::PushNotificationSettings()) {
         // Only the guide to the system's settings: the switch waits until the reader is back.
-        CommonPopupManager::ShowPopup<NotificationSettingPopup>(KestleConfig::POPUP_NOTIFICATION_SETTING)
-            .ShowNotificationGuidePopup(true);
+        auto& guide = CommonPopupManager::ShowPopup<NotificationSettingPopup>(KestleConfig::POPUP_NOTIFICATION_SETTING);
+        guide.finishOpenersSwitch = Bind(&MyRoomNoticePopup::FinishWaitingSwitch);
+        guide.ShowNotificationGuidePopup(true);
         return;
     }
     StartTask(StartSetPushNoticeData(ENDOFBREAK_NOTIFICATION_TYPE, on));

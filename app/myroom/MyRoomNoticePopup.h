@@ -30,6 +30,8 @@ protected:
     void OnCreate() override;
 
 private:
+    /// Back from the system's settings, the break's switch that waited for them.
+    void FinishWaitingSwitch();
     void ShowSwitch(const char* row, bool on);
     bool IsOn(const char* row) const;
 

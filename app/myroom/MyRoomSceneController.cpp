@@ -692,7 +692,7 @@ void MyRoomSceneController::OnTapOpenWebView(std::string url) {
 }
 
 void MyRoomSceneController::OnTapCoffee() {
-    MyRoomCoffeePopup::Show();
+    MyRoomCoffeePopup::Show(Bind(&MyRoomSceneController::SwitchLimitTimeLabel, false));
 }
 
 void MyRoomSceneController::SetIconAfterLevel() {

@@ -2,12 +2,13 @@
 // Its opener sets the session's `RESTORE_TYPE`, and for a transfer `PRIVATE_CODE` and `PASSWORD`.
 #pragma once
 
+#include "app/core/SessionDataKey.h"
 #include "platform/core/Binder.h"
 #include "platform/data/Json.h"
 
 class UserRestoreSceneController : public Component {
 public:
-    static constexpr int RESTORE_TYPE_TERMINAL = 1, RESTORE_TYPE_TRANSFER = 2;
+    static constexpr int RESTORE_TYPE_TERMINAL = RestoreType::TERMINAL, RESTORE_TYPE_TRANSFER = RestoreType::TRANSFER;
 
     static void Describe(Binder<UserRestoreSceneController>& bind);
 

@@ -9,7 +9,6 @@
 #include "app/core/widgets/Carousel.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/shell/web/WebViewPopup.h"
-#include "app/vote/VoteHomeSceneController.h"
 #include "app/vote/data/VoteHomeDao.h"
 #include "framework/Debug.h"
 #include "platform/core/Scene.h"
@@ -42,7 +41,8 @@ Task OpenInBrowser(std::string url) {
 
 }  // namespace
 
-void VoteAnnounceContainer::setBanner() {
+void VoteAnnounceContainer::setBanner(std::function<void(int gstoryId)> showStoryDetail) {
+    showStoryDetail_ = std::move(showStoryDetail);
     const auto& banners = VoteHomeDao::mVoteAnnounceBannerList;
     if (banners.empty()) return;
     auto& carousel = Find<Carousel>("BannerGrid");
@@ -77,7 +77,7 @@ void VoteAnnounceContainer::OnTapBanner(int actionType, const std::string& actio
         case kStoryDetail:
             if (!id) return;
             EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_BANNER);
-            if (auto* home = VoteHomeSceneController::Singleton()) home->ShowPopupStoryDetail(*id);
+            if (showStoryDetail_) showStoryDetail_(*id);
             return;
         case kBrowser: StartTask(OpenInBrowser(actionData)); return;
         case kWebView:

@@ -2,6 +2,8 @@
 // itself every 5.5 s and following the finger. A tap does what the banner's action says.
 #pragma once
 
+#include <functional>
+
 #include "app/home/blocks/IHomeBanner.h"
 #include "app/vote/data/VoteRecords.h"
 
@@ -9,9 +11,11 @@ class VoteAnnounceContainer : public IHomeBanner {
 public:
     static constexpr float BANNER_CELL = 420.0f, BANNER_SCROLL_INTERVAL = 5.5f;
 
-    /// Builds it from the vote home's banners; nothing without them.
-    void setBanner();
+    /// Builds it from the vote home's banners; nothing without them. A banner of a story opens it through
+    /// `showStoryDetail`; make it with `Bind`.
+    void setBanner(std::function<void(int gstoryId)> showStoryDetail);
     void OnTapBanner(int actionType, const std::string& actionData, const std::string& imageUrl);
 
 private:
+    std::function<void(int gstoryId)> showStoryDetail_;
 };

@@ -4,7 +4,6 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/vote/VoteCharaCell.h"
-#include "app/vote/VoteHomeSceneController.h"
 #include "app/vote/VoteMessage.h"
 #include "app/vote/VotePopup.h"
 #include "app/vote/data/VoteHomeDao.h"
@@ -105,7 +104,7 @@ Task VoteCharaCommentPopup::showVotePopupDao(int charaId, int groupId, int ambas
     }
     const int status = VoteSelectNumberDao::VoteActiveStatusDto->activeStatus;
     if (status == 0 || status == 3) {
-        if (VoteHomeSceneController* home = VoteHomeSceneController::Singleton()) home->openGoHomePopup();
+        if (goHomeCallBack) goHomeCallBack();
     }
     popup->ShowPopup(charaId, eventId, ambassadorFlag);
 }

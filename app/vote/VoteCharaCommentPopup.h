@@ -3,6 +3,7 @@
 //
 //     auto& popup = CommonPopupManager::ShowPopup<VoteCharaCommentPopup>(KestleConfig::POPUP_VOTE_CHARA_COMMENT);
 //     popup.SetVoteHomeGetTicket(Bind(&VoteHomeSceneController::SetTicketLabel));
+//     popup.SetVoteHomeGoHome(Bind(&VoteHomeSceneController::openGoHomePopup));
 //     popup.ShowCharaCommentPop();
 #pragma once
 
@@ -20,13 +21,15 @@ public:
     /// Loads the list; nothing loads before.
     void ShowCharaCommentPop();
     void SetVoteHomeGetTicket(Action callback) { getTicketCallBack = std::move(callback); }
+    /// What the home does when the vote is found closed as the reader goes to vote.
+    void SetVoteHomeGoHome(Action callback) { goHomeCallBack = std::move(callback); }
     void OnTapVoteOpenPopup(int charaId, int groupId, const std::string& popupPath, int ambassadorFlag);
     void OnCloseButton();
 
     int activeType = 0;
     bool voteActive = false, rankingActive = false;
     int voteId = 0;
-    Action getTicketCallBack;
+    Action getTicketCallBack, goHomeCallBack;
 
 protected:
     void OnCreate() override;

@@ -174,7 +174,9 @@ Node& VoteHomeSceneController::Copy(const char* templateName, Kind kind) {
 
 void VoteHomeSceneController::CreateAnnounce() {
     if (VoteHomeDao::mVoteAnnounceBannerList.empty()) return;
-    Copy("2Announce", Kind::bannerLayoutType).Get<VoteAnnounceContainer>().setBanner();
+    Copy("2Announce", Kind::bannerLayoutType)
+        .Get<VoteAnnounceContainer>()
+        .setBanner(Bind(&VoteHomeSceneController::ShowPopupStoryDetail));
 }
 
 void VoteHomeSceneController::CreateNews() {
@@ -380,6 +382,7 @@ void VoteHomeSceneController::OnTapOpenWebView(const std::string& url) {
 void VoteHomeSceneController::OnTapOpenPopup(const std::string& popupPath) {
     auto& popup = CommonPopupManager::ShowPopup<VoteCharaCommentPopup>(popupPath);
     popup.SetVoteHomeGetTicket(Bind(&VoteHomeSceneController::SetTicketLabel));
+    popup.SetVoteHomeGoHome(Bind(&VoteHomeSceneController::openGoHomePopup));
     popup.ShowCharaCommentPop();
 }
 

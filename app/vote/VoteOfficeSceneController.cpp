@@ -18,7 +18,6 @@
 #include "app/vote/VoteListParts.h"
 #include "app/vote/VoteMessage.h"
 #include "app/vote/VotePopup.h"
-#include "app/vote/VoteTitleSortPopup.h"
 #include "app/vote/data/VoteOfficeDao.h"
 #include "app/vote/data/VoteTicketDao.h"
 #include "platform/core/Scene.h"

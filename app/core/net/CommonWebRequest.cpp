@@ -8,7 +8,6 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
-#include "app/myroom/MyRoomDao.h"
 #include "framework/api/TXHttpWebRequest.h"
 #include "platform/core/Clock.h"
 
@@ -22,6 +21,11 @@ namespace {
 /// Tells the server how fresh the app's data is.
 int mLastRenewDataTime = 0;
 
+std::vector<std::function<void(const Json&)>>& CommonReaders() {
+    static std::vector<std::function<void(const Json&)>> readers;
+    return readers;
+}
+
 /// Gives the message with which the app must start over, if the reply leaves its data unfit to go on with.
 std::optional<std::string> Merge(const std::string& apiPath, const Json& data) {
     bool masterErrorFlag = MasterDao::CheckCommonMasterData(data);
@@ -32,7 +36,7 @@ std::optional<std::string> Merge(const std::string& apiPath, const Json& data) {
     } else {
         MasterDao::CheckConfigData(data);
         UserDao::CheckCommonUserData(data);
-        MyRoomDao::CheckCommonUserData(data);
+        for (const auto& reader : CommonReaders()) reader(data);
         data.Optional("renew_data_flag", renewDataFlag);
         data.Optional("last_base_time_u", mLastRenewDataTime);
     }
@@ -159,6 +163,10 @@ void CallAhead(std::string apiPath, Json postDataMap, std::function<void(const J
     const auto reply = std::make_shared<std::optional<ApiResponseInfo>>();
     mEarlyCalls.push_back({std::move(key), Clock::RealTime(), reply});
     StartResidentTask(CallEarly(std::move(apiPath), std::move(postDataMap), reply, std::move(onReply)));
+}
+
+void AddCommonReader(std::function<void(const Json& data)> reader) {
+    CommonReaders().push_back(std::move(reader));
 }
 
 TaskHandle AsynchronousAPI(std::string apiPath, Json postDataMap, Json getDataMap, ReplyCallback callback) {

@@ -31,6 +31,11 @@ TaskOf<std::optional<Json>> Api(std::string apiPath, Json postDataMap = {}, bool
 /// `onReply` sees the data of a reply that came, before that call takes it, to prepare what the screen will need.
 void CallAhead(std::string apiPath, Json postDataMap = {}, std::function<void(const Json&)> onReply = {});
 
+/// Adds a reader of the common blocks of every reply but the top call, for a feature that keeps a store of its own
+/// from them (the room's, for one). It registers at start, and is called after the master and user data are taken, in
+/// the order of adding; a throw is an unreadable block, as it is for those.
+void AddCommonReader(std::function<void(const Json& data)> reader);
+
 using ReplyCallback = std::function<void(const std::optional<Json>& data)>;
 /// The quiet call for logs and reports: one attempt, nothing shown. It starts at once and outlasts the scene; the
 /// handle may be awaited or dropped.

@@ -6,7 +6,6 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/SystemOpener.h"
 #include "app/core/store/PrefsSaveJsonData.h"
-#include "app/start/UserRestoreSceneController.h"
 #include "framework/TXAppConfig.h"
 #include "framework/account/TXUserRegisterUtility.h"
 #include "framework/store/TXPermanentData.h"
@@ -79,7 +78,7 @@ void CheckErrorInfoAction(const ApiErrorInfo& errorInfo, std::function<void(bool
     switch (errorInfo.errorStatus) {
         case ErrorStatus::None: doneCallback(false); break;
         case ErrorStatus::AccountDeleted:
-            SessionData::Set(SessionDataKey::RESTORE_TYPE, UserRestoreSceneController::RESTORE_TYPE_TERMINAL);
+            SessionData::Set(SessionDataKey::RESTORE_TYPE, RestoreType::TERMINAL);
             CommonSceneManager::LoadSceneSync(SceneName::UserRestoreScene);
             break;
         case ErrorStatus::ForceUpdate: CommonPopupManager::ShowPopup(KestleConfig::POPUP_UPDATE_MESSAGE); break;

@@ -13,7 +13,6 @@
 #include "app/core/services/ExceptionCatchController.h"
 #include "app/core/services/FirebaseAnalyticsManager.h"
 #include "app/data/MasterDao.h"
-#include "app/shell/frame/HeaderFooterPanel.h"
 #include "framework/sound/TXSoundUtility.h"
 #include "platform/core/Scene.h"
 
@@ -38,6 +37,11 @@ bool mIsFirstScene = true;
 std::map<SceneName, Action>& CallsAhead() {
     static std::map<SceneName, Action> calls;
     return calls;
+}
+
+Frame& TheFrame() {
+    static Frame frame;
+    return frame;
 }
 
 void CreateResidents() {
@@ -96,10 +100,7 @@ void AwakeScene(const std::string& headerTitle, SelectedFooterButtonType selecte
     mScreenPanel->SetActive(SessionData::Get(WEBVIEW_STORY_START_FLAG) != 1);
     SessionData::Set(WEBVIEW_STORY_START_FLAG, 0);
 
-    if (const auto frame = HeaderFooterPanel::Singleton(); frame && !IsRunningScene(TopScene)) {
-        frame->SetSceneName(headerTitle);
-        frame->SetSelectedFooterButton(selectedFooterButtonType);
-    }
+    if (GetFrame().awake && !IsRunningScene(TopScene)) GetFrame().awake(headerTitle, selectedFooterButtonType);
     SessionData::Set(TAPLOG_HOME_TAB_ID, 0);
     SessionData::Set(TAPLOG_BUY_ROUTE, 0);
     if (isAnalyticsLogEvent) FirebaseAnalyticsManager::AnalyticsLoadScene(Scene::Name());
@@ -150,6 +151,14 @@ void GotoPlayScene(Component& controller) {
 
 void SetCallsAhead(SceneName sceneName, Action calls) {
     CallsAhead()[sceneName] = std::move(calls);
+}
+
+void SetFrame(Frame frame) {
+    TheFrame() = std::move(frame);
+}
+
+const Frame& GetFrame() {
+    return TheFrame();
 }
 
 bool IsConnectScene(SceneName sceneName, SceneName nextSceneName) {

@@ -4,6 +4,7 @@
 //     StartTask(CommonSceneManager::LoadScene(SceneName::TitleScene));
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/core/scene/SceneName.h"
@@ -36,6 +37,17 @@ void GotoPlayScene(Component& controller);
 /// What a scene asks of the server as it starts. Each switch to it makes these calls at once, so that they are under
 /// way while the screen before it fades (`CommonWebRequest::CallAhead`).
 void SetCallsAhead(SceneName sceneName, Action calls);
+
+/// The frame over the main scenes, the header and the footer, which the shell installs at start.
+struct Frame {
+    /// Shows the title of a main scene that wakes, but the start scene, and marks its footer button.
+    std::function<void(const std::string& title, SelectedFooterButtonType selected)> awake;
+    /// Redraws the reader's ticket from the latest user data, if the scene has a header.
+    Action redrawTicket;
+};
+void SetFrame(Frame frame);
+/// Each of its hooks is empty until the shell sets it.
+const Frame& GetFrame();
 
 bool IsConnectScene(SceneName sceneName, SceneName nextSceneName);
 /// The second half of a switch through the connect scene.

@@ -6,13 +6,25 @@
 #include "app/core/utility/DeviceInfo.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/ErrorCallDao.h"
-#include "app/home/data/HomeCommonDao.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 
 using namespace Tarnix;
+
+namespace {
+
+std::vector<Action>& RestartHooks() {
+    static std::vector<Action> hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void ExceptionCatchController::AddRestartHook(Action forget) {
+    RestartHooks().push_back(std::move(forget));
+}
 
 void ExceptionCatchController::OnCreate() {
     SetFailureHook(Bind(&ExceptionCatchController::LogCallback));
@@ -41,6 +53,6 @@ Task ExceptionCatchController::OfferRestart() {
         co_await CommonPopupManager::Tell(Message::DataFileError);
     }
     MasterDao::Reset();
-    HomeCommonDao::ReConnect();
+    for (const Action& forget : RestartHooks()) forget();
     co_await CommonSceneManager::LoadScene(SceneName::TopScene);
 }

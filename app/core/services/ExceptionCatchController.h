@@ -4,6 +4,10 @@
 #include "platform/core/Component.h"
 
 class ExceptionCatchController : public Component {
+public:
+    /// What a feature forgets before a failure leads back to the start scene, such as a reply kept for the run.
+    static void AddRestartHook(Action forget);
+
 protected:
     void OnCreate() override;
 

@@ -3,10 +3,8 @@
 #include "app/core/Message.h"
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/services/RewardPlayDao.h"
 #include "app/data/logs/ErrorCallDao.h"
-#include "app/economy/reward/RewardPlayDao.h"
-#include "app/myroom/MyRoomDao.h"
-#include "app/rewards/roulette/RouletteDao.h"
 #include "framework/device/TXPlugin.h"
 #include "platform/data/Format.h"
 #include "platform/host/RewardedVideo.h"
@@ -16,19 +14,19 @@ void IronSourceManager::OnCreate() {
     RewardedVideo::Start(Settings::Text("REWARDED_VIDEO_APP_KEY"));
 }
 
-void IronSourceManager::TapShowReward(int type, int exchangeItemId) {
+void IronSourceManager::TapShowReward(int type, int forId) {
     rewaredRouletteId = rewaredCharaId = rewaredExchangeItemId = 0;
     if (type != 0 && RewardedVideo::IsAvailable()) {
-        Scene::StartTask(PlayTask(type, exchangeItemId));
+        Scene::StartTask(PlayTask(type, forId));
     } else {
         ReportNoVideo();
     }
 }
 
-Task IronSourceManager::PlayTask(int type, int exchangeItemId) {
-    if (type == kRoulette) rewaredRouletteId = RouletteDao::rouletteId;
-    if (type == kMyRoomCoffee) rewaredCharaId = MyRoomDao::charaId;
-    if (type == kRewardStory) rewaredExchangeItemId = exchangeItemId;
+Task IronSourceManager::PlayTask(int type, int forId) {
+    if (type == kRoulette) rewaredRouletteId = forId;
+    if (type == kMyRoomCoffee) rewaredCharaId = forId;
+    if (type == kRewardStory) rewaredExchangeItemId = forId;
     co_await RewardPlayDao::PlayReward({{"reward_type", type},
                                         {"play_flag", REWARD_PLAY_FLAG_START},
                                         {"m_roulette_id", rewaredRouletteId},

@@ -17,7 +17,8 @@ public:
     void SetShowFailedCallback(Action callback) { showFailedCallback_ = std::move(callback); }
 
     /// Hides the loading indicator, which the screen has shown. With no video to play it says so and calls nothing.
-    void TapShowReward(int type, int exchangeItemId = 0);
+    /// `forId` is what the video is played for: the roulette, the character in the room or the exchange item.
+    void TapShowReward(int type, int forId = 0);
 
     // What the last video was played for; 0 where it does not apply.
     int rewaredRouletteId = 0;
@@ -28,7 +29,7 @@ protected:
     void OnCreate() override;
 
 private:
-    Task PlayTask(int type, int exchangeItemId);
+    Task PlayTask(int type, int forId);
     void ReportNoVideo();
     void Raise(Action IronSourceManager::*callback);
 

@@ -133,7 +133,8 @@ void TitleListSceneController::CreateTitleButton(const MTitleDto& title) {
 void TitleListSceneController::SetChips(Node& item, int titleId) {
     if (!SearchTagDao::isDone) return;
     auto& chips = item.Find<TitleTagListContainer>("CaptionBg/TitleTagContainer");
-    chips.LineUp(SearchTagDao::GetTitleTagList(titleId, SearchTagDao::TitleAndTagList()).value_or(std::vector<int>{}));
+    chips.LineUp(SearchTagDao::GetTitleTagList(titleId, SearchTagDao::TitleAndTagList()).value_or(std::vector<int>{}),
+                 Bind(&TitleListSceneController::OnTapTagButton));
 }
 
 bool TitleListSceneController::Passes(const MTitleDto& title, const std::string& word, const std::vector<int>& tagIds) {

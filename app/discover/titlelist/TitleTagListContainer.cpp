@@ -4,7 +4,6 @@
 
 #include "app/discover/search/SearchTagDao.h"
 #include "app/discover/search/TagButtonItem.h"
-#include "app/discover/titlelist/TitleListSceneController.h"
 #include "platform/ui/Button.h"
 
 REGISTER_COMPONENT(TitleTagListContainer);
@@ -21,7 +20,7 @@ void TitleTagListContainer::NewLine() {
     ++_lineCount;
 }
 
-void TitleTagListContainer::LineUp(const std::vector<int>& tagIds) {
+void TitleTagListContainer::LineUp(const std::vector<int>& tagIds, std::function<void(int tagId)> onTap) {
     _X = _Y = 0;
     for (int id : tagIds) {
         const auto& tags = SearchTagDao::m_Dto.m_Response._tags;
@@ -36,9 +35,8 @@ void TitleTagListContainer::LineUp(const std::vector<int>& tagIds) {
         chip.position = {_X, _Y};
         _X += width + _perX;
         if (_X > _Width) NewLine();
-        chip.Find<Button>("Btn").onTap.Set([id] {
-            if (const Ref<TitleListSceneController> list = TitleListSceneController::Singleton())
-                list->OnTapTagButton(id);
+        chip.Find<Button>("Btn").onTap.Set([id, onTap] {
+            if (onTap) onTap(id);
         });
     }
 }

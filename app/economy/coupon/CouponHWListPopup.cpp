@@ -8,7 +8,6 @@
 #include "app/economy/coupon/CouponMessage.h"
 #include "app/economy/unlock/CouponStoryListPopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
-#include "app/story/play/choice/PaidChoices.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
@@ -35,11 +34,12 @@ void CouponHWListPopup::OnCreate() {
     Find<Label>("GuideMessage").SetText(Message::CouponHWGuide);
 }
 
-void CouponHWListPopup::SetLayout(int heart_number, bool sale_flag, PaidChoices& owner) {
+void CouponHWListPopup::SetLayout(int heart_number, bool sale_flag, std::vector<HWCouponInfoDto> coupons,
+                                  Answer answer) {
     heartNumber_ = heart_number;
     isSale_ = sale_flag;
-    owner_ = &owner;
-    couponList_ = PaidChoices::CouponInfoList;
+    answer_ = std::move(answer);
+    couponList_ = std::move(coupons);
     CreateList();
     SetButton();
 }
@@ -89,17 +89,17 @@ void CouponHWListPopup::OnTapSelectButton() {
         CommonPopupManager::ClosePopup();
         const int index = SessionData::Get(SELECT_PAY_CHOICED_INDEX);
         const int couponId = selectCouponId_;
-        Ref<PaidChoices> owner = owner_;
+        const auto use = answer_.use;
         SessionData::Delete(SELECT_PAY_CHOICED_INDEX);
         ClosePopup();
         // The player sends the answer as its own task, once this list is gone.
-        if (owner) owner->StartTask(owner->UsingchoiceAnswerApi(index, couponId));
+        if (use) use(index, couponId);
     });
     ShowSmallPopupMessage(text, {}, kFontSize, {Message::Yes, yes, Message::No, CommonPopupManager::ClosePopup});
 }
 
 void CouponHWListPopup::OnTapCloseButton() {
-    if (owner_) owner_->ReDisplaySelector();
+    if (answer_.quit) answer_.quit();
     ClosePopup();
 }
 

@@ -2,23 +2,29 @@
 // and the hearts that will be taken. Quitting shows the choices again.
 //
 //     CommonPopupManager::ShowPopup<CouponHWListPopup>(KestleConfig::POPUP_COUPON_HW_LIST)
-//         .SetLayout(heartNumber, isSale, paidChoices);
+//         .SetLayout(heartNumber, isSale, coupons, {.use = Bind(&PaidChoices::UsingchoiceAnswerApi),
+//                                                   .quit = Bind(&PaidChoices::ReDisplaySelector)});
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/story/play/choice/HWCouponInfoDto.h"
 #include "platform/core/Binder.h"
 
-class PaidChoices;
-
 class CouponHWListPopup : public Component {
 public:
     static void Describe(Binder<CouponHWListPopup>& bind);
 
-    /// `owner` is the player's part that asked: its coupons are listed and it sends the answer.
-    void SetLayout(int heart_number, bool sale_flag, PaidChoices& owner);
+    /// What the player's part that asked does with the answer: `use` sends the choice of that index with the coupon
+    /// marked, once this list is gone; `quit` shows the choices again. Make them with `Bind`.
+    struct Answer {
+        std::function<void(int index, int couponId)> use;
+        Action quit;
+    };
+    /// `coupons` are those that the player's part that asked offers.
+    void SetLayout(int heart_number, bool sale_flag, std::vector<HWCouponInfoDto> coupons, Answer answer);
     /// The hearts that the choice will cost with a coupon: never below nothing.
     static int HeartsNeeded(int heartNumber, int discountPoint) { return std::max(0, heartNumber - discountPoint); }
 
@@ -41,5 +47,5 @@ private:
     int selectCouponId_ = 0;
     std::string selectCouponName_;
     int selectCouponDiscountPt_ = 0;
-    Ref<PaidChoices> owner_;
+    Answer answer_;
 };

@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/core/services/ExceptionCatchController.h"
 #include "app/core/store/ReccomendData.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
@@ -16,6 +17,12 @@ using namespace PrefsDataKey;
 using namespace Tarnix;
 
 namespace {
+
+/// A start over after a failure asks for the home anew.
+const bool kForgetsOnRestart = [] {
+    ExceptionCatchController::AddRestartHook(HomeCommonDao::ReConnect);
+    return true;
+}();
 
 Json MakeRequest() {
     if (!TXPermanentData::HasKeyAndNullOrEmptyCheck(SUBSCRIPTION_APPEAL_POPUP_FLAG)) {

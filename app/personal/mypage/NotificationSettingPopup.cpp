@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/core/ResidentController.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
@@ -41,6 +42,24 @@ constexpr float kRowHeight = 60, kBlockPadding = 30, kFadeTime = 0.3f;
 void FadeIn(Node& page) {
     TweenAlpha::Begin(page, 1, kFadeTime).Restart(0, 1);
 }
+
+/// While the notification settings are open, a switch that waited for the system's permission is finished.
+void FinishWaitingSwitch() {
+    NotificationSettingPopup* popup = NotificationSettingPopup::Find();
+    if (!popup) return;
+    if (popup->finishOpenersSwitch) {
+        popup->finishOpenersSwitch();
+    } else if (const auto pending = popup->GetRegistParamDic(); pending && DeviceInfo::PushNotificationSettings()) {
+        popup->StartTask(
+            popup->SetPushNoticeDataandLayout(pending->at("titleId"), pending->at("type"), pending->at("flag")));
+    }
+    if (!DeviceInfo::PushNotificationSettings() && UserDao::pushFlag(0)) popup->StartTask(popup->ShowPopuptask());
+}
+
+const bool kFinishesOnResume = [] {
+    ResidentController::AddResumeHook(FinishWaitingSwitch);
+    return true;
+}();
 
 }  // namespace
 

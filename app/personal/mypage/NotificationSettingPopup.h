@@ -58,6 +58,10 @@ public:
     };
     static Shown ReadSwitches(const std::vector<UPushNoticeDto>& list);
 
+    /// What finishes, back in the app, a switch of the opener's own that waited for the system's permission, in place
+    /// of the popup's own: the room's notice switches open the guide for theirs. Make it with `Bind`.
+    Action finishOpenersSwitch;
+
 private:
     static Task SetPushNoticeData(int titleId, int type, int pushFlag);
     Task SetLayout();

@@ -7,8 +7,8 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/services/AdjustSettings.h"
 #include "app/core/services/IronSourceManager.h"
+#include "app/core/services/RewardPlayDao.h"
 #include "app/data/UserDao.h"
-#include "app/economy/reward/RewardPlayDao.h"
 #include "app/rewards/CountUpLabel.h"
 #include "app/rewards/roulette/RouletteMessage.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -148,7 +148,7 @@ void RoulettePopup::SetItemBoard() {
 void RoulettePopup::OnClickStart() {
     if (spin.IsTurning()) return;
     CommonWebRequest::GetLoadingPanel().Visible(700);
-    IronSourceManager::Singleton()->TapShowReward(IronSourceManager::kRoulette, 0);
+    IronSourceManager::Singleton()->TapShowReward(IronSourceManager::kRoulette, RouletteDao::rouletteId);
 }
 
 void RoulettePopup::OnUpdate() {

@@ -25,6 +25,19 @@ namespace {
 
 using namespace Message;
 
+/// The scene switch and the residents reach the frame of whichever scene is running through these.
+const bool kInstalled = [] {
+    CommonSceneManager::SetFrame({.awake =
+                                      [](const std::string& title, SelectedFooterButtonType selected) {
+                                          if (const auto frame = HeaderFooterPanel::Singleton()) {
+                                              frame->SetSceneName(title);
+                                              frame->SetSelectedFooterButton(selected);
+                                          }
+                                      },
+                                  .redrawTicket = HeaderFooterPanel::SetUnlimitedTicket});
+    return true;
+}();
+
 struct GeneralText {
     std::string Translated() const {
         return LanguageManager::isDefault() ? english : MTranslateDao::GetGeneralTextById(id).value_or(english);

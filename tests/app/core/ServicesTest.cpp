@@ -9,6 +9,7 @@
 #include "app/core/services/SystemOpener.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
+#include "app/home/data/HomeCommonDao.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/host/HostRecord.h"
 #include "platform/ui/Picture.h"
@@ -37,6 +38,7 @@ protected:
 };
 
 TEST_F(ServicesTest, ANullReferenceIsReportedOnceAndLeadsToTheStartScene) {
+    HomeCommonDao::isDone = true;
     RunSeconds(6);
     ThrowNullReference();
     RunSeconds(6);
@@ -47,6 +49,7 @@ TEST_F(ServicesTest, ANullReferenceIsReportedOnceAndLeadsToTheStartScene) {
     EXPECT_THAT(reports[0].Dump(), HasSubstr("ExceptionSceneName=HomeScene | "));
     Press("Yes");
     EXPECT_TRUE(Reaches(SceneName::TopScene));
+    EXPECT_FALSE(HomeCommonDao::isDone) << "the home is asked for anew";
     TakeFailures();
 }
 

@@ -113,7 +113,8 @@ Task PaidChoices::OnChoicedPaidSelect(int index) {
 void PaidChoices::setCouponListPopup(int index, int heart_number, bool isSale) {
     SessionData::Set(SELECT_PAY_CHOICED_INDEX, index);
     CommonPopupManager::ShowPopup<CouponHWListPopup>(KestleConfig::POPUP_COUPON_HW_LIST)
-        .SetLayout(heart_number, isSale, *this);
+        .SetLayout(heart_number, isSale, CouponInfoList,
+                   {.use = Bind(&PaidChoices::UsingchoiceAnswerApi), .quit = Bind(&PaidChoices::ReDisplaySelector)});
 }
 
 Task PaidChoices::UsingchoiceAnswerApi(int index, int coupon_id) {
