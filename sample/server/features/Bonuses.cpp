@@ -4,6 +4,7 @@
 // balances before the login card are those after the two series, so that the app's count from them lands on what is
 // kept here.
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/Wallet.h"
 
 namespace {
 
@@ -25,13 +26,14 @@ Object BalanceBefore(const Call& call) {
             {"before_charge_heart", call.reader["chargedHearts"].Int()}};
 }
 
-void Grant(const Call& call, int coins, int hearts) {
-    call.reader["coins"] += coins;
-    call.reader["hearts"] += hearts;
+// Free coins and hearts, each written in its ledger as what it is.
+void GrantBonus(const Call& call, int coins, int hearts, const std::string& reason) {
+    if (coins > 0) Grant(call, kCoins, coins, 0, reason);
+    if (hearts > 0) Grant(call, kHearts, hearts, 0, reason);
 }
 
 // The days of a series as the app reads them, granting today's.
-Array SeriesDays(const Call& call, View series, int today) {
+Array SeriesDays(const Call& call, View series, int today, const std::string& reason) {
     Array days;
     for (int number = 0; View day : series["days"].Items()) {
         ++number;
@@ -48,19 +50,19 @@ Array SeriesDays(const Call& call, View series, int today) {
                               {"story_flag", day["story"].Int()},
                               {"image_file_name", day["picture"].Text()},
                               {"item_name", name}});
-        if (number == today) Grant(call, day["coins"].Int(), day["hearts"].Int());
+        if (number == today) GrantBonus(call, day["coins"].Int(), day["hearts"].Int(), reason);
     }
     return days;
 }
 
-Object Series(const Call& call, View series, const char* idKey, int today, int pushSeconds) {
+Object Series(const Call& call, View series, const char* idKey, int today, int pushSeconds, const std::string& reason) {
     return {{"bonus_info", Object{{idKey, series["series"].Int()},
                                   {"start_date", series["start"].Text()},
                                   {"end_date", series["end"].Text()},
                                   {"get_login_count", today},
                                   {"comeback_push_time", pushSeconds},
                                   {"remind_push_time", series["remindSeconds"].Int()}}},
-            {"item_info", SeriesDays(call, series, today)}};
+            {"item_info", SeriesDays(call, series, today, reason)}};
 }
 
 Object LoginCard(const Call& call, int count) {
@@ -72,7 +74,7 @@ Object LoginCard(const Call& call, int count) {
     const std::size_t index = (count - 1) % types.size();
     const int rank = count % login["goldEvery"].Int(7) == 0 ? 2 : types[index].Int() == 1 ? 1 : 0;
     const int addCoins = coins[index].Int(), addHearts = hearts[index].Int();
-    Grant(call, addCoins, addHearts);
+    GrantBonus(call, addCoins, addHearts, "Login bonus");
     return {{"login_bonus_list", days},
             {"get_login_bonus_info", Object{{"get_login_count", count},
                                             {"bonus_type", rank},
@@ -115,7 +117,7 @@ Array LoginBonusSet(const Call& call, int count) {
     Array items;
     const auto give = [&](int type, View gain) {
         items.push_back(SetItem(type, count, gain));
-        Grant(call, gain["coins"].Int(), gain["hearts"].Int());
+        GrantBonus(call, gain["coins"].Int(), gain["hearts"].Int(), "Login bonus set");
     };
     give(1, set["everyDay"]);
     if (count == totalDay) give(2, set["total"]);
@@ -149,7 +151,7 @@ void AddBonuses(Call& call, Field home) {
                 state["comeback"] = count;
                 if (count == 1) GiveCoupon(call, home, bonuses["comeback"]["coupon"]);
                 comeback.push_back(Series(call, bonuses["comeback"], "comeback_bonus_series_id", count,
-                                          bonuses["comeback"]["pushSeconds"].Int()));
+                                          bonuses["comeback"]["pushSeconds"].Int(), "Come-back bonus"));
             } else {
                 state["comeback"].Remove();
             }
@@ -157,7 +159,8 @@ void AddBonuses(Call& call, Field home) {
         const int count = state["beginner"].Int() + 1;
         if (count <= static_cast<int>(bonuses["beginner"]["days"].Items().size())) {
             state["beginner"] = count;
-            beginner.push_back(Series(call, bonuses["beginner"], "beginner_login_bonus_series_id", count, 0));
+            beginner.push_back(
+                Series(call, bonuses["beginner"], "beginner_login_bonus_series_id", count, 0, "Beginner's bonus"));
         }
     }
     if (state["loginDay"].Long(-1) != today && HasSeenIntroduction(call)) {

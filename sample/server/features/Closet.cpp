@@ -303,7 +303,9 @@ Object GetClosetItem(Call& call) {
     const View candy = Closet(call)["candy"];
     if (id == candy["exchangeItemId"].Int()) {
         const int count = std::max(1, call.params["exchange_count"].Int(1));
-        call.reader["myroom"]["candyOffer"] = true;
+        // Each showing of the price is an offer that one purchase takes, so that two devices each buy theirs.
+        Field offers = call.reader["myroom"]["candyOffer"];
+        offers = offers.Int() + 1;
         return {{"item_name", "Candy × " + std::to_string(count)},
                 {"exchange_point", candy["price"].Int() * count},
                 {"is_exchange", false}};
@@ -320,13 +322,13 @@ Object BuyClosetItem(Call& call) {
     if (id == candy["exchangeItemId"].Int()) {
         const int count = call.Param("exchange_count").Int();
         if (count < 1 || count > kMostCandies) throw ApiError("That is not a number of candies.");
-        Field offer = call.reader["myroom"]["candyOffer"];
-        // The offer was taken already: this is the same purchase again, whose answer was lost.
-        if (!offer.Flag()) return {{"exchange_result", true}};
+        Field offers = call.reader["myroom"]["candyOffer"];
+        // Every offer was taken already: this is the same purchase again, whose answer was lost.
+        if (offers.Int() < 1) return {{"exchange_result", true}};
         if (!Spend(call, kCoins, candy["price"].Int() * count, "Candy × " + std::to_string(count)))
             return {{"exchange_result", false}};
         call.reader["myroom"]["candies"] = Candies(call) + count;
-        offer = false;
+        offers = offers.Int() - 1;
         return {{"exchange_result", true}};
     }
     const View item = *ItemById(call, id - kClosetItems);
