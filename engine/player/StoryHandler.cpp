@@ -54,6 +54,11 @@ void StoryHandler::OnStart() {
     StartTask(StartUp());
 }
 
+void StoryHandler::OnDestroy() {
+    // The loading picture is a screenful, made again when the next stage starts.
+    TextureManager::Singleton().ClearAll();
+}
+
 Task StoryHandler::StartUp() {
     if (OnStarted) OnStarted(_Config);
     const std::string json = PermanentMemory::Singleton()->Get(MY_SCENE).value_or("");

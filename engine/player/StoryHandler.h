@@ -83,6 +83,7 @@ protected:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
     // A script may run in a circle, so running ahead to a choice gives up after this many pieces.

@@ -14,8 +14,9 @@ namespace {
 using Items = std::span<const DrawItem>;
 
 constexpr std::size_t kMostPatches = 12;
-/// The caches' budgets, in screens.
-constexpr int kCachedScreens = 10;
+/// The caches' budgets, in screens. Four hold what a screen and a popup over it draw; more cost memory that a busy
+/// screen churns through anyway.
+constexpr int kCachedScreens = 4;
 constexpr int kCachedBackdropScreens = 3;
 /// A blur is worked out on a picture this many times smaller at most.
 constexpr float kMostBlurShrink = 4;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Runtime.h"
 #include "platform/media/AudioClip.h"
 #include "platform/media/Modules.h"
 #include "platform/modules/movie/Movie.h"
@@ -12,12 +13,36 @@ namespace {
 /// Never destroyed, since a static may own a playback.
 auto& playbacks = *new std::vector<MoviePlayback*>;
 
+/// The decoders' libraries hold some 20 MiB resident once loaded, and take some 60 ms to load: they stay loaded while
+/// movies play and for a while after the last, for the next that may follow, and are unloaded then.
+constexpr double kModuleKeptSeconds = 10;
+
+struct MovieModule {
+    void* library = nullptr;
+    double idleSince = 0;
+};
+
+MovieModule& module = *new MovieModule;
+
+void* MovieLibrary() {
+    if (!module.library) module.library = Modules::Open("movie");
+    return module.library;
+}
+
+void UnloadIdleModule() {
+    if (!module.library || !playbacks.empty() || Clock::RealTime() - module.idleSince < kModuleKeptSeconds) return;
+    Modules::Close(std::exchange(module.library, nullptr));
+}
+
+const Runtime::Step unloading(Runtime::Phase::Arrange, &UnloadIdleModule);
+
 }  // namespace
 
 std::unique_ptr<MoviePlayback> MoviePlayback::Start(const std::filesystem::path& file) {
     std::string reason = "it is missing, damaged or not an MP4 file";
     try {
-        std::unique_ptr<Movie> movie(Modules::Find<decltype(OpenMovie)>("movie", "OpenMovie")(file.c_str()));
+        module.idleSince = Clock::RealTime();
+        std::unique_ptr<Movie> movie(Modules::Find<decltype(OpenMovie)>(MovieLibrary(), "OpenMovie")(file.c_str()));
         if (movie) return std::make_unique<MoviePlayback>(std::move(movie));
     } catch (const MediaError& error) {
         reason = error.what();
@@ -33,6 +58,7 @@ MoviePlayback::MoviePlayback(std::unique_ptr<Movie> movie) : movie_(std::move(mo
 
 MoviePlayback::~MoviePlayback() {
     std::erase(playbacks, this);
+    module.idleSince = Clock::RealTime();
 }
 
 bool MoviePlayback::Advance() {

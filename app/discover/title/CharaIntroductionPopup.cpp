@@ -5,6 +5,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
 #include "app/discover/title/ImgPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
@@ -31,12 +32,14 @@ void CharaIntroductionPopup::SetUrl(std::string url1, std::string url2) {
 }
 
 Task CharaIntroductionPopup::LoadPictures(std::string url1, std::string url2) {
-    const TexturePtr front = co_await CommonWebRequest::Texture(url1);
+    // Both faces are drawn within the frame of the first, each as wide as it.
+    const Vec2 cover = LazyLoadTexture::CoverOf(Find<Picture>("ImgContainer/Img1"));
+    const TexturePtr front = co_await CommonWebRequest::Texture(url1, cover);
     if (!front) co_return;
     Find("ImgContainer/Loading").SetActive(false);
     Reveal("ImgContainer/Img1", front);
     if (url2.empty()) co_return;
-    const TexturePtr back = co_await CommonWebRequest::Texture(url2);
+    const TexturePtr back = co_await CommonWebRequest::Texture(url2, cover);
     if (!back) co_return;
     Reveal("ImgContainer/Img2", back);
     isRotationEnable = true;

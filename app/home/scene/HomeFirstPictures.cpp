@@ -4,14 +4,11 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
-#include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/utility/CoverAhead.h"
 #include "app/data/MasterDao.h"
 #include "app/discover/title/FavoriteTitleListPopup.h"
 #include "app/home/data/HomeLayoutTables.h"
 #include "app/home/data/HomeOffers.h"
-#include "platform/core/Screen.h"
-#include "platform/data/Text.h"
-#include "platform/layout/LayoutSource.h"
 
 namespace HomeFirstPictures {
 namespace {
@@ -20,26 +17,8 @@ using CommonWebRequest::PictureAhead;
 
 /// What a first screen of 854 units shows under the carousel: three blocks, the first four entries of each.
 constexpr std::size_t kBlocks = 3, kEntriesOfABlock = 4;
-/// The home's design, which its root fits into the screen whole.
-constexpr float kDesignWidth = 480, kDesignHeight = 854;
 
-/// The size in design units that a layout gives a widget: `of` is "$name" for a parameter of the layout's own, else an
-/// XPath to the widget's element. Nothing when the layout does not say.
-Vec2 SizeIn(const std::string& layout, const std::string& of) {
-    try {
-        const Xml top = LayoutSource::Read(layout);
-        const Xml element = of.starts_with('$') ? top : top.SelectFirst(of);
-        const std::optional<std::string> size = element.Attribute(of.starts_with('$') ? of.substr(1) : "size");
-        if (!size) return {};
-        const std::vector<std::string> sides = Text::Split(*size, ',');
-        const std::optional<double> width = Text::TryParseDouble(sides.front());
-        const std::optional<double> height = sides.size() > 1 ? Text::TryParseDouble(sides[1]) : width;
-        if (!width || !height) return {};
-        return {float(*width), float(*height)};
-    } catch (const std::exception&) {
-        return {};
-    }
-}
+using CoverAhead::SizeIn;
 
 /// Where the first screen shows each kind of picture, read once from the layouts.
 struct Sizes {
@@ -57,12 +36,8 @@ const Sizes& Shown() {
     return sizes;
 }
 
-/// The pixels that a widget of `size` will cover, as `LazyLoadTexture` reckons them once it is on screen.
 PictureAhead At(std::string url, Vec2 size) {
-    if (size == Vec2()) return {std::move(url), {}};
-    const float screenWidth = float(std::max(Screen::Width(), 1)), screenHeight = float(std::max(Screen::Height(), 1));
-    const float scale = std::min(screenWidth / kDesignWidth, screenHeight / kDesignHeight) * Screen::Density();
-    return {std::move(url), LazyLoadTexture::CoverFor(size, scale)};
+    return {std::move(url), CoverAhead::Of(size)};
 }
 
 void AddEntry(const MHomeLayoutBannerDto& entry, E_HomeLayoutType type, std::vector<PictureAhead>& pictures) {

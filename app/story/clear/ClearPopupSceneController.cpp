@@ -2,12 +2,14 @@
 
 #include "app/core/Message.h"
 #include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
 #include "app/core/links/StoryHelper.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/FirebaseAnalyticsManager.h"
 #include "app/core/services/StoreReviewManager.h"
+#include "app/core/utility/CoverAhead.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
@@ -79,9 +81,12 @@ void ClearPopupSceneController::FetchBackdropAhead() {
     if (const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(SessionData::Get(GSTORY_ID))) {
         CommonWebRequest::DecodeAhead(story->ImgUrl());
     }
-    // The album's notice is among the first popups of the end screen, its picture with it.
-    if (SessionData::Get(GET_ALBUM_CG_POPUP_FLAG) == 1)
-        CommonWebRequest::DecodeAhead(SessionData::Get(GET_ALBUM_CG_URL));
+    // The album's notice is among the first popups of the end screen, its picture with it, at the size of its frame.
+    if (SessionData::Get(GET_ALBUM_CG_POPUP_FLAG) == 1) {
+        static const Vec2 frame =
+            CoverAhead::SizeIn(KestleConfig::POPUP_STORY_CLEAR_GET_ALBUM, ".//*[@name='AlbumTexture']");
+        CommonWebRequest::Prefetch({{SessionData::Get(GET_ALBUM_CG_URL), CoverAhead::Of(frame)}});
+    }
 }
 
 void ClearPopupSceneController::OnCreate() {

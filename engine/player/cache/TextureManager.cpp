@@ -77,6 +77,11 @@ void TextureManager::Clear() {
     _Decoding.clear();
 }
 
+void TextureManager::ClearAll() {
+    Clear();
+    _StaticTextures.clear();
+}
+
 TexturePtr TextureManager::Get(const std::string& name, bool needsEdgeCorrection) {
     const std::string key = FileName::Stem(name);
     if (const auto known = _DynamicTextures.find(key); known != _DynamicTextures.end()) {

@@ -13,7 +13,7 @@ namespace ScriptEngine {
 
 class TextureManager {
 public:
-    enum class MemoryType { DYNAMIC, STATIC };  // a static texture stays for the run
+    enum class MemoryType { DYNAMIC, STATIC };  // a static texture stays until `ClearAll`, as the stage goes
 
     static TextureManager& Singleton();
 
@@ -33,6 +33,7 @@ public:
 
     void Sweep();  // one step of the stage has passed
     void Clear();
+    void ClearAll();  // the static ones too
 
 private:
     struct TextureItem {

@@ -5,6 +5,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Resources.h"
 #include "platform/media/FullScreenMovie.h"
+#include "platform/media/Modules.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/ui/Picture.h"
 #include "tests/platform/media/MediaTest.h"
@@ -85,6 +86,22 @@ TEST_F(MovieTest, ASilentMovieLoopsUntilItsSurfaceIsHidden) {
     player.SetActive(true);
     ASSERT_TRUE(player.Play());
     EXPECT_EQ(HueOn(player), "r");
+}
+
+// Loaded, the decoders hold some 20 MiB: they go a while after the last movie, and come back for the next.
+TEST_F(MovieTest, TheDecodersAreUnloadedAWhileAfterTheLastMovieEnds) {
+    const std::filesystem::path file = MakeMovie("silent.mp4", "");
+    for (int showing = 0; showing < 2; ++showing) {
+        VideoPlayer& player = MakePlayer(file);
+        ASSERT_TRUE(player.Play());
+        RunSeconds(0.5);
+        EXPECT_EQ(HueOn(player), "r");
+        player.GetNode().Destroy();
+        RunSeconds(5);
+        EXPECT_TRUE(Modules::IsLoaded("movie"));
+        RunSeconds(6);
+        EXPECT_FALSE(Modules::IsLoaded("movie")) << "showing " << showing;
+    }
 }
 
 TEST_F(MovieTest, APausedMovieGoesOnWhereItWasAlsoAfterItsSurfaceWasHidden) {

@@ -31,6 +31,8 @@ TEST_F(TextureCache, KeepsAPictureForTwelveStepsAfterItsLastUse) {
     cache.Clear();
     EXPECT_FALSE(loading.expired());
     EXPECT_FALSE(cache.Get("missing", false));
+    cache.ClearAll();
+    EXPECT_TRUE(loading.expired());
 }
 
 TEST_F(TextureCache, JoinsHalvesByTheirName) {
