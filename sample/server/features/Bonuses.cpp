@@ -3,7 +3,10 @@
 // granted by the first home call of a day and reported by it alone; a second visit on the same day brings none. The
 // balances before the login card are those after the two series, so that the app's count from them lands on what is
 // kept here.
+#include <string_view>
+
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/Wallet.h"
 
 namespace {
 
@@ -25,13 +28,14 @@ Object BalanceBefore(const Call& call) {
             {"before_charge_heart", call.reader["chargedHearts"].Int()}};
 }
 
-void Grant(const Call& call, int coins, int hearts) {
-    call.reader["coins"] += coins;
-    call.reader["hearts"] += hearts;
+// Free coins and hearts, each written in its ledger as every gift is.
+void GrantBonus(const Call& call, int coins, int hearts, const std::string& reason) {
+    if (coins > 0) Grant(call, kCoins, coins, 0, reason);
+    if (hearts > 0) Grant(call, kHearts, hearts, 0, reason);
 }
 
 // The days of a series as the app reads them, granting today's.
-Array SeriesDays(const Call& call, View series, int today) {
+Array SeriesDays(const Call& call, View series, int today, const std::string& reason) {
     Array days;
     for (int number = 0; View day : series["days"].Items()) {
         ++number;
@@ -48,7 +52,7 @@ Array SeriesDays(const Call& call, View series, int today) {
                               {"story_flag", day["story"].Int()},
                               {"image_file_name", day["picture"].Text()},
                               {"item_name", name}});
-        if (number == today) Grant(call, day["coins"].Int(), day["hearts"].Int());
+        if (number == today) GrantBonus(call, day["coins"].Int(), day["hearts"].Int(), reason);
     }
     return days;
 }
@@ -60,7 +64,9 @@ Object Series(const Call& call, View series, const char* idKey, int today, int p
                                   {"get_login_count", today},
                                   {"comeback_push_time", pushSeconds},
                                   {"remind_push_time", series["remindSeconds"].Int()}}},
-            {"item_info", SeriesDays(call, series, today)}};
+            {"item_info", SeriesDays(call, series, today,
+                                     std::string_view(idKey).starts_with("comeback") ? "Come-back bonus"
+                                                                                     : "Beginner's bonus")}};
 }
 
 Object LoginCard(const Call& call, int count) {
@@ -72,7 +78,7 @@ Object LoginCard(const Call& call, int count) {
     const std::size_t index = (count - 1) % types.size();
     const int rank = count % login["goldEvery"].Int(7) == 0 ? 2 : types[index].Int() == 1 ? 1 : 0;
     const int addCoins = coins[index].Int(), addHearts = hearts[index].Int();
-    Grant(call, addCoins, addHearts);
+    GrantBonus(call, addCoins, addHearts, "Login bonus");
     return {{"login_bonus_list", days},
             {"get_login_bonus_info", Object{{"get_login_count", count},
                                             {"bonus_type", rank},
@@ -115,7 +121,7 @@ Array LoginBonusSet(const Call& call, int count) {
     Array items;
     const auto give = [&](int type, View gain) {
         items.push_back(SetItem(type, count, gain));
-        Grant(call, gain["coins"].Int(), gain["hearts"].Int());
+        GrantBonus(call, gain["coins"].Int(), gain["hearts"].Int(), "Login bonus set");
     };
     give(1, set["everyDay"]);
     if (count == totalDay) give(2, set["total"]);

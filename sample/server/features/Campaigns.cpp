@@ -117,7 +117,7 @@ Object ReceiveGifts(Call& call) {
             kept.push_back(gift.Copy());
             continue;
         }
-        call.reader[currency.free] += gift["amount"].Int();
+        Grant(call, currency, gift["amount"].Int(), 0, gift["from"].Text());
         (isCoins ? coins : hearts) += gift["amount"].Int();
     }
     call.reader["gifts"] = kept;
