@@ -101,8 +101,8 @@ TEST_F(RewardsTest, BonusesAndGiftsAreWrittenInTheLedgers) {
     }
 
     EXPECT_GT(std::stoi(Run("get coins")), 1000 + 30) << "the welcome gift, the gift box's coins and the bonuses";
-    for (const auto& [balance, ledger, key] : {std::tuple("coins", "coinLedger", "free_point"),
-                                               std::tuple("hearts", "heartLedger", "heart_number")}) {
+    for (const auto& [balance, ledger, key] :
+         {std::tuple("coins", "coinLedger", "free_point"), std::tuple("hearts", "heartLedger", "heart_number")}) {
         int added = 0;
         const Json entries = Json::Parse(Run(std::string("get ") + ledger));
         for (const Json& entry : entries.Items()) {

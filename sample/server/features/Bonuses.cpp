@@ -64,9 +64,9 @@ Object Series(const Call& call, View series, const char* idKey, int today, int p
                                   {"get_login_count", today},
                                   {"comeback_push_time", pushSeconds},
                                   {"remind_push_time", series["remindSeconds"].Int()}}},
-            {"item_info", SeriesDays(call, series, today,
-                                     std::string_view(idKey).starts_with("comeback") ? "Come-back bonus"
-                                                                                     : "Beginner's bonus")}};
+            {"item_info",
+             SeriesDays(call, series, today,
+                        std::string_view(idKey).starts_with("comeback") ? "Come-back bonus" : "Beginner's bonus")}};
 }
 
 Object LoginCard(const Call& call, int count) {

@@ -38,9 +38,9 @@ public:
                 const std::string status = peer->readAll().startsWith("GET / ") ? "200 OK" : "404 Not Found";
                 const std::string length = isCut ? "Content-Length: " + std::to_string(html.size()) + "\r\n" : "";
                 const std::string body = isCut ? html.substr(0, html.size() / 2) : html;
-                peer->write(("HTTP/1.0 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\n" + length + "\r\n" +
-                             body)
-                                .c_str());
+                peer->write(
+                    ("HTTP/1.0 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\n" + length + "\r\n" + body)
+                        .c_str());
                 peer->disconnectFromHost();
             });
         });
