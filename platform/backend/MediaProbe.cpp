@@ -70,8 +70,14 @@ void Await(
     ProcessEventsUntil([&] { return Ask(page, "window.probeWaits") != "true"; }, limitSeconds);
 }
 
+/// A page whose load failed, or that was never asked for one, draws no frames, and would only be waited for.
+bool MayDraw(const WebPage& page) {
+    return page.IsLoading() || page.HasLoaded();
+}
+
 /// Until a page has been drawn it shows nothing new, and takes no clicks.
 void AwaitDrawing(WebPage& page) {
+    if (!MayDraw(page)) return;
     Await(page, "const after = n => n ? requestAnimationFrame(() => after(n - 1)) : done(); after(4);", kPatience);
 }
 
@@ -103,18 +109,22 @@ WebPage* PageAt(QPoint point) {
     return found;
 }
 
+void Press(WebPage& page, QPoint point) {
+    QWidget& view = page.Widget();
+    QWidget* target = view.focusProxy() ? view.focusProxy() : &view;
+    const QPoint local = point - view.geometry().topLeft();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, local, view.mapToGlobal(local), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+}
+
 void Click(WebPage& page, QPoint point) {
+    if (!MayDraw(page)) return Press(page, point);
     AwaitDrawing(page);
-    Await(page, "addEventListener('click', () => setTimeout(done), {capture: true, once: true});", kClickPatience, [&] {
-        QWidget& view = page.Widget();
-        QWidget* target = view.focusProxy() ? view.focusProxy() : &view;
-        const QPoint local = point - view.geometry().topLeft();
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QMouseEvent event(type, local, view.mapToGlobal(local), Qt::LeftButton, held, Qt::NoModifier);
-            QCoreApplication::sendEvent(target, &event);
-        }
-    });
+    Await(page, "addEventListener('click', () => setTimeout(done), {capture: true, once: true});", kClickPatience,
+          [&] { Press(page, point); });
 }
 
 }  // namespace

@@ -132,10 +132,12 @@ public:
         if (widget_.isStopped) return listener_.onError(kStopped);
         ++loadsAsked_;
         isLoading_ = true;
+        hasLoaded_ = false;
         Send({{"k", "load"}, {"url", QString::fromStdString(url)}});
     }
 
     bool IsLoading() const override { return isLoading_; }
+    bool HasLoaded() const override { return hasLoaded_; }
 
     void Evaluate(const std::string& script, TextHandler done) override {
         if (widget_.isStopped) return done({});
@@ -178,8 +180,10 @@ public:
             listener_.onMessage(message.value("text").toString().toStdString(),
                                 message.value("origin").toString().toStdString());
         } else if (kind == "loaded") {
+            hasLoaded_ = true;
             listener_.onLoaded(message.value("url").toString().toStdString());
         } else if (kind == "error") {
+            hasLoaded_ = false;
             listener_.onError(message.value("reason").toString().toStdString());
         } else if (kind == "cursor") {
             const int shape = message.value("shape").toInt();
@@ -191,6 +195,7 @@ public:
     void Stop() {
         if (std::exchange(widget_.isStopped, true)) return;
         isLoading_ = false;
+        hasLoaded_ = false;
         widget_.picture = {};
         widget_.update();
         for (auto& [id, done] : std::exchange(evaluations_, {})) done({});
@@ -232,6 +237,7 @@ private:
     int lastEvaluation_ = 0;
     int loadsAsked_ = 0;
     bool isLoading_ = false;
+    bool hasLoaded_ = false;
     double zoom_ = 0;
 };
 

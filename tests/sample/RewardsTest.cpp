@@ -85,3 +85,29 @@ TEST_F(RewardsTest, MissionsFollowWhatTheReaderDoesElsewhere) {
     EXPECT_EQ(progress(15), -1) << "three days with a visit complete it";
     EXPECT_EQ(Data(reader, kList, {{"challenge_type", 0}}).Get("new_clear_challenge_count", 0), 1);
 }
+
+// Whatever adds to a balance writes its ledger, so that the histories the shop shows add up to the balances: the
+// bonuses of a new day's visit and what the gift box hands over.
+TEST_F(RewardsTest, BonusesAndGiftsAreWrittenInTheLedgers) {
+    std::string gifts;
+    const Json box = Json::Parse(Run("get gifts"));
+    for (const Json& gift : box.Items()) gifts += std::to_string(gift.Get("id", 0)) + ",";
+    Data(reader, "/api/stock_receive_api.php", {{"u_stock_id", gifts}});
+    EXPECT_EQ(Json::Parse(Run("get gifts")).Size(), 0U);
+    Run("set tutorialsDone true");
+    for (int day = 0; day < 2; ++day) {
+        Data(reader, "/api/home_common_api.php");
+        Run("clock add 86400");
+    }
+
+    EXPECT_GT(std::stoi(Run("get coins")), 1000 + 30) << "the welcome gift, the gift box's coins and the bonuses";
+    for (const auto& [balance, ledger, key] :
+         {std::tuple("coins", "coinLedger", "free_point"), std::tuple("hearts", "heartLedger", "heart_number")}) {
+        int added = 0;
+        const Json entries = Json::Parse(Run(std::string("get ") + ledger));
+        for (const Json& entry : entries.Items()) {
+            added += (entry.Get("type", 0) == 0 ? 1 : -1) * entry.Get(key, 0);
+        }
+        EXPECT_EQ(added, std::stoi(Run(std::string("get ") + balance))) << ledger;
+    }
+}

@@ -91,6 +91,7 @@ public:
             if (request.isUserInitiated() && IsWebAddress(request.requestedUrl())) Open(request.requestedUrl());
         });
         connect(this, &QWebEnginePage::renderProcessTerminated, [this] {
+            hasLoaded_ = false;
             SetLoading(false);
             listener_.onError("The page has crashed");
         });
@@ -107,6 +108,7 @@ public:
     }
 
     bool IsLoading() const override { return isLoading_; }
+    bool HasLoaded() const override { return hasLoaded_; }
 
     void Evaluate(const std::string& script, TextHandler done) override {
         runJavaScript(QString::fromStdString(script),
@@ -122,6 +124,7 @@ public:
 private:
     void Open(const QUrl& address) {
         isAboutToStart_ = true;
+        hasLoaded_ = false;
         SetLoading(true);
         load(address);
     }
@@ -138,8 +141,9 @@ private:
         if (status == QWebEngineLoadingInfo::LoadStoppedStatus && isAboutToStart_) return;
         isAboutToStart_ = false;
         const bool isLoading = status == QWebEngineLoadingInfo::LoadStartedStatus;
+        hasLoaded_ = status == QWebEngineLoadingInfo::LoadSucceededStatus;
         if (isLoading) SetLoading(true);
-        if (status == QWebEngineLoadingInfo::LoadSucceededStatus) {
+        if (hasLoaded_) {
             listener_.onLoaded(info.url().toEncoded().toStdString());
         } else if (status == QWebEngineLoadingInfo::LoadFailedStatus) {
             listener_.onError(QString("%1 (%2)").arg(info.errorString()).arg(info.errorCode()).toStdString());
@@ -174,6 +178,7 @@ private:
     Listener listener_;
     QWebEngineView view_;
     bool isLoading_ = false;
+    bool hasLoaded_ = false;
     bool isAboutToStart_ = false;
 };
 

@@ -24,6 +24,8 @@ public:
     virtual QWidget& Widget() = 0;
     virtual void Load(const std::string& url) = 0;
     virtual bool IsLoading() const = 0;
+    /// Whether the latest load ended with a page: false before the first, while one runs and once one has failed.
+    virtual bool HasLoaded() const = 0;
     virtual void Evaluate(const std::string& script, TextHandler done) = 0;
     virtual void SetTransparent(bool transparent) = 0;
     /// Screen pixels for each pixel of the page.

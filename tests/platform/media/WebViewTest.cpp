@@ -26,18 +26,21 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::Pair;
 
-/// Serves one page at "/", from Qt's event loop.
+/// Serves one page at "/", from Qt's event loop; if cut, only the first half of what it promises.
 class Site {
 public:
-    explicit Site(std::string html) {
+    explicit Site(std::string html, bool isCut = false) {
         EnsureQtApp();
         server_.emplace().listen(QHostAddress::LocalHost);
-        QObject::connect(&*server_, &QTcpServer::newConnection, [this, html] {
+        QObject::connect(&*server_, &QTcpServer::newConnection, [this, html, isCut] {
             QTcpSocket* peer = server_->nextPendingConnection();
-            QObject::connect(peer, &QTcpSocket::readyRead, [peer, html] {
+            QObject::connect(peer, &QTcpSocket::readyRead, [peer, html, isCut] {
                 const std::string status = peer->readAll().startsWith("GET / ") ? "200 OK" : "404 Not Found";
+                const std::string length = isCut ? "Content-Length: " + std::to_string(html.size()) + "\r\n" : "";
+                const std::string body = isCut ? html.substr(0, html.size() / 2) : html;
                 peer->write(
-                    ("HTTP/1.0 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\n\r\n" + html).c_str());
+                    ("HTTP/1.0 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\n" + length + "\r\n" + body)
+                        .c_str());
                 peer->disconnectFromHost();
             });
         });
@@ -205,6 +208,26 @@ TEST_F(WebViewTest, FailedLoadsAreReportedAndLocalFilesNeverShown) {
         EXPECT_THAT(errors, ElementsAre(Not(HasSubstr("s3cret")))) << url;
         EXPECT_THAT(loaded, ElementsAre()) << url;
         EXPECT_THAT(MediaProbe::PageText(), Not(HasSubstr("Private")));
+    }
+}
+
+TEST_F(WebViewTest, APageThatFailedToLoadIsNotWaitedForToDraw) {
+    // Cut in its style sheet, so that the page never has a body to draw.
+    const Site cut("<style>p { color: red; }" + std::string(4000, ' ') + "</style><p>Read on</p>", true);
+    const std::string closed = Site("").Origin();
+    for (const std::string& url : {closed + "/", cut.Origin() + "/"}) {
+        errors.clear();
+        WebView& view = Open(url);
+        ASSERT_THAT(errors, ElementsAre(testing::_)) << url;
+        // A page that never draws would keep each of these waiting for half a minute.
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(MediaProbe::ClickPageAt(240, 427));
+        EXPECT_FALSE(MediaProbe::ClickPageText("Read on"));
+        QImage screen(Screen::Width(), Screen::Height(), QImage::Format_RGB32);
+        MediaProbe::PaintPages(screen);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << url;
+        view.GetNode().DestroyNow();
+        RunFrames();
     }
 }
 
