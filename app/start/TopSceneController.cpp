@@ -210,12 +210,7 @@ Task TopSceneController::CheckAgeSignalProcess() {
 }
 
 Task TopSceneController::LoadStartData() {
-    co_await TXWakeUp::Register(Bind(&TopSceneController::OnRegisterAttempt));
-    // The device's data and the advertising id are single attempts whose answers nothing reads, and nothing after them
-    // waits for them: they go out with the come-back write and run on if the scene is left. The settings, whose reply
-    // holds the reader's data as that write leaves it, follow it, and the master data, whose reply depends on it too,
-    // comes after both.
-    StartResidentTask(TXWakeUp::UpdateDevice());
+    co_await TXWakeUp::StartTask(Bind(&TopSceneController::OnRegisterAttempt));
     AdjustSettings::TrackEventWakeUp();
     StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_SCREEN_VIEW, "TopScene"));
     co_await CommonWebRequest::Api(KestleConfig::API_COMEBACK_BONUS_REGIST);

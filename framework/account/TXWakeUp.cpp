@@ -11,21 +11,11 @@ namespace Tarnix::TXWakeUp {
 
 Task StartTask(TXUserRegisterUtility::AttemptHandler userRegistrationApiResult) {
     if (!userRegistrationApiResult) co_return TXLog("WAKEUP ERROR!!!");
-    co_await Register(std::move(userRegistrationApiResult));
-    co_await UpdateDevice();
-}
-
-Task Register(TXUserRegisterUtility::AttemptHandler userRegistrationApiResult) {
-    if (!userRegistrationApiResult) co_return TXLog("WAKEUP ERROR!!!");
     co_await TXUserRegisterUtility::StartRegister(userRegistrationApiResult);
     if (TXPermanentData::HasAcceptedTerms()) TXSkeinUtility::Start();
-}
-
-Task UpdateDevice() {
-    // Neither needs the other's answer, and a failure of either is only left.
-    const TaskHandle device = StartResidentTask(TXDeviceCheck::StartUpdate());
-    if (const std::string adId = TXSkeinUtility::GetAdID(); !adId.empty()) co_await AdIdRegister(adId);
-    co_await device;
+    co_await TXDeviceCheck::StartUpdate();
+    const std::string adId = TXSkeinUtility::GetAdID();
+    if (!adId.empty()) co_await AdIdRegister(adId);
 }
 
 Task AdIdRegister(std::string adId) {

@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "framework/account/TXDeviceCheck.h"
 #include "framework/account/TXTransferUtility.h"
 #include "framework/account/TXWakeUp.h"
@@ -14,7 +11,6 @@ namespace {
 using namespace Tarnix;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::UnorderedElementsAre;
 using TXPermanentData::KEY;
 
 constexpr char kRegistration[] = "/user_registration_api.php";
@@ -52,32 +48,16 @@ TEST_F(AccountTest, TheFirstLaunchRegistersAndLaterOnesUseTheReadersKey) {
     for (const char* path : {kRegistration, kDevice, kAdId}) {
         EXPECT_EQ(service.Calls(path).at(0)["params"]["device_uid"].ToString(), "");
     }
-    // The device's data and the advertising id go out together once there is an account.
-    const std::vector<std::string> paths = TakePaths();
-    ASSERT_EQ(paths.size(), 3u);
-    EXPECT_EQ(paths[0], kRegistration);
-    EXPECT_THAT(std::vector(paths.begin() + 1, paths.end()), UnorderedElementsAre(kDevice, kAdId));
+    EXPECT_THAT(TakePaths(), ElementsAre(kRegistration, kDevice, kAdId));
     EXPECT_THAT(HostRecord::SubjectsOf("LinkService::ReportUser"), IsEmpty());
 
     TXPermanentData::SetData("POLICY_VERSION", "1");
     service.Command("fail /* http 500");
     Await(TXWakeUp::StartTask(keepFailures));
     EXPECT_NE(service.Calls(kDevice).at(0)["params"]["device_uid"].ToString(), "");
-    EXPECT_THAT(TakePaths(), UnorderedElementsAre(kDevice, kAdId));
+    EXPECT_THAT(TakePaths(), ElementsAre(kDevice, kAdId));
     EXPECT_THAT(HostRecord::SubjectsOf("LinkService::ReportUser"), ElementsAre(TXPermanentData::GetData(KEY::UID)));
     EXPECT_THAT(failures, IsEmpty());
-
-    // The advertising id does not wait for the device's answer, which no frame reads here.
-    service.Command("heal");
-    service.Command("forget-calls");
-    service.Command("fail /device_registration_api.php late 2 times 1");
-    const TaskHandle update = StartResidentTask(TXWakeUp::UpdateDevice());
-    for (int tries = 0; tries < 100 && service.Calls(kAdId).empty(); ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_EQ(service.Calls(kAdId).size(), 1u);
-    EXPECT_TRUE(update.IsRunning());
-    EXPECT_TRUE(RunUntil([&] { return !update.IsRunning(); }, 5));
 }
 
 TEST_F(AccountTest, AUselessRegistrationAnswerIsAnErrorThatCanBeRetriedLater) {
