@@ -22,8 +22,7 @@ void AwakeScene(const std::string& headerTitle,
 /// Fades the cover away.
 Task StartScene();
 
-/// Covers the screen, sets the music and loads the scene, through the connect scene where need be. For a scene that has
-/// no layout yet it does what `NotBuilt` does.
+/// Covers the screen, sets the music and loads the scene, through the connect scene where need be.
 Task LoadScene(SceneName sceneName);
 /// Leaves a story's scenes for the one that the session names, or for the home screen if there is no such scene.
 Task LoadReturnScene();
