@@ -26,7 +26,7 @@ void* Modules::FindSymbol(void* library, const char* name) {
 }
 
 void Modules::Close(void* library) {
-    dlclose(library);
+    if constexpr (kUnloads) dlclose(library);
 }
 
 bool Modules::IsLoaded(const std::string& module) {

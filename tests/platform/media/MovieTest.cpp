@@ -90,6 +90,7 @@ TEST_F(MovieTest, ASilentMovieLoopsUntilItsSurfaceIsHidden) {
 
 // Loaded, the decoders hold some 20 MiB: they go a while after the last movie, and come back for the next.
 TEST_F(MovieTest, TheDecodersAreUnloadedAWhileAfterTheLastMovieEnds) {
+    if (!Modules::kUnloads) GTEST_SKIP() << "this build keeps its modules loaded for the leak checker";
     const std::filesystem::path file = MakeMovie("silent.mp4", "");
     for (int showing = 0; showing < 2; ++showing) {
         VideoPlayer& player = MakePlayer(file);
