@@ -5,7 +5,6 @@
 #include <random>
 #include <thread>
 
-#include "platform/io/Tcp.h"
 #include "tests/sample/ServiceTest.h"
 
 namespace {
@@ -14,26 +13,7 @@ constexpr const char* kExchange = "/api/use_vote_ticket_exchange_api.php";
 constexpr const char* kVote = "/api/post_vote_ticket_api.php";
 constexpr const char* kTickets = "/api/get_vote_ticket_check_api.php";
 
-// The transport's few connections to one host would queue the clients; each has a connection of its own here.
-class CrowdTest : public ServiceTest {
-protected:
-    Json Call(const Device& device, const std::string& path, Json body) const {
-        body.Set("zimvo_uid", device.uid).Set("install_token", device.token);
-        const std::string iv = "0123456789abcdeF";
-        const std::string cipher = Crypto::EncryptAesCbc(body.Dump(), device.key, iv, Crypto::Padding::Zeros);
-        const std::string form = Url::BuildQuery({{"param", iv + Crypto::ToBase64(cipher)}, {"zimvo_uid", device.uid}});
-        TcpSocket socket = TcpSocket::Connect(port, 30);
-        socket.Send("POST " + path +
-                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                    std::to_string(form.size()) + "\r\n\r\n" + form);
-        const std::string answer = socket.ReceiveAll(1 << 24);
-        const size_t start = answer.find("\r\n\r\n");
-        return Json::TryParse(start == answer.npos ? "" : answer.substr(start + 4)).value_or(Json(answer));
-    }
-
-    const int port = Url::Parse(service->Origin())->port;
-};
+class CrowdTest : public ServiceTest {};
 
 // Fifty clients, two to an account, exchange hearts for vote tickets and vote them as fast as they can, for a second
 // (AMBERWICK_CROWD_SECONDS=60 gives the full minute). Whatever interleaves, no call fails but for want of hearts, no
@@ -66,7 +46,7 @@ TEST_F(CrowdTest, FiftyClientsAtOnceLoseNoUpdateAndOverdrawNothing) {
             };
             while (std::chrono::steady_clock::now() < deadline) {
                 const int hearts = 1 + static_cast<int>(random() % 30);
-                Json reply = Call(device, kExchange, {{"vote_id", 7}, {"use_heart", hearts}});
+                Json reply = CallAlone(device, kExchange, {{"vote_id", 7}, {"use_heart", hearts}});
                 ++calls;
                 if (reply["result"] == Json(true)) {
                     spent[account].hearts += hearts;
@@ -76,8 +56,8 @@ TEST_F(CrowdTest, FiftyClientsAtOnceLoseNoUpdateAndOverdrawNothing) {
                     fail(reply.Dump());
                 }
                 const int tickets = 1 + static_cast<int>(random() % 200);
-                reply = Call(device, kVote,
-                             {{"vote_id", 7}, {"vote_chara_id", 1100}, {"group_id", 0}, {"use_ticket", tickets}});
+                reply = CallAlone(device, kVote,
+                                  {{"vote_id", 7}, {"vote_chara_id", 1100}, {"group_id", 0}, {"use_ticket", tickets}});
                 ++calls;
                 if (reply["result"] != Json(true)) fail(reply.Dump());
                 if (reply["data"]["vote_status"] == Json(1)) spent[account].tickets += tickets;

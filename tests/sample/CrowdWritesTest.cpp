@@ -11,7 +11,6 @@
 #include <set>
 #include <thread>
 
-#include "platform/io/Tcp.h"
 #include "tests/sample/ServiceTest.h"
 
 namespace {
@@ -84,22 +83,6 @@ using Write = std::function<Outcome(Client&, std::string& why)>;
 
 class CrowdWritesTest : public ServiceTest {
 protected:
-    // Each client has a connection of its own, as the transport's few connections to one host would queue them.
-    Json Call(const Device& device, const std::string& path, Json body) const {
-        body.Set("zimvo_uid", device.uid).Set("install_token", device.token);
-        const std::string iv = "0123456789abcdeF";
-        const std::string cipher = Crypto::EncryptAesCbc(body.Dump(), device.key, iv, Crypto::Padding::Zeros);
-        const std::string form = Url::BuildQuery({{"param", iv + Crypto::ToBase64(cipher)}, {"zimvo_uid", device.uid}});
-        TcpSocket socket = TcpSocket::Connect(port, 30);
-        socket.Send("POST " + path +
-                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
-                    std::to_string(form.size()) + "\r\n\r\n" + form);
-        const std::string answer = socket.ReceiveAll(1 << 24);
-        const size_t start = answer.find("\r\n\r\n");
-        return Json::TryParse(start == answer.npos ? "" : answer.substr(start + 4)).value_or(Json(answer));
-    }
-
     // A value of one reader's saved state.
     Json Kept(int account, const std::string& key) {
         Run("reader " + std::to_string(kFirstReader + account));
@@ -138,8 +121,6 @@ protected:
         }
         return taken;
     }
-
-    const int port = Url::Parse(service->Origin())->port;
 };
 
 // Fifty clients write as fast as they can, each a random mix of every kind of write that the service takes, for one
@@ -231,7 +212,7 @@ TEST_F(CrowdWritesTest, EveryKindOfWriteAtOnceLosesNothingAndCountsNothingTwice)
 
     const auto call = [&](Client& client, const std::string& path, Json body) {
         ++calls;
-        return Call(client.device, path, std::move(body));
+        return CallAlone(client.device, path, std::move(body));
     };
     // A reply that is an error is wrong, unless its message is one of those named.
     const auto judge = [](const Json& reply, std::string& why, std::initializer_list<const char*> explained = {}) {

@@ -10,6 +10,7 @@
 #include "platform/io/Files.h"
 #include "platform/io/Http.h"
 #include "platform/io/Settings.h"
+#include "platform/io/Tcp.h"
 #include "tests/support/TempDir.h"
 #include "tools/drive/Service.h"
 
@@ -50,6 +51,23 @@ protected:
 
     int ErrorOf(const Device& device, const std::string& path, Json body = Json::Object()) {
         return Json::Parse(Post(device, path, body).Body())["error"].Get("error_status", 0);
+    }
+
+    // A call over a connection of its own, as a crowd's clients need: the transport's few connections to one host
+    // would queue them. Gives the whole envelope, or the answer's text when it is not JSON.
+    Json CallAlone(const Device& device, const std::string& path, Json body) const {
+        body.Set("zimvo_uid", device.uid).Set("install_token", device.token);
+        const std::string iv = "0123456789abcdeF";
+        const std::string cipher = Crypto::EncryptAesCbc(body.Dump(), device.key, iv, Crypto::Padding::Zeros);
+        const std::string form = Url::BuildQuery({{"param", iv + Crypto::ToBase64(cipher)}, {"zimvo_uid", device.uid}});
+        TcpSocket socket = TcpSocket::Connect(Url::Parse(service->Origin())->port, 30);
+        socket.Send("POST " + path +
+                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                    std::to_string(form.size()) + "\r\n\r\n" + form);
+        const std::string answer = socket.ReceiveAll(1 << 24);
+        const size_t start = answer.find("\r\n\r\n");
+        return Json::TryParse(start == answer.npos ? "" : answer.substr(start + 4)).value_or(Json(answer));
     }
 
     Device Register() { return Data({}, "/user_registration_api.php").To<Device>(); }
