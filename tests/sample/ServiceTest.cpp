@@ -230,6 +230,25 @@ TEST_F(ServiceTest, ARetryGetsTheFirstAnswerAndTakesNoEffectAgain) {
     EXPECT_EQ(attempt(2)["common_user_data"]["charge_point"], Json(136));
 }
 
+// Two copies of the app on one account send the same identity, so nothing tells their calls apart but what they ask
+// for: a retry finds the answer of its own call, also when the other's came between.
+TEST_F(ServiceTest, TwoClientsOfOneReaderEachRetryingOnceAreChargedOnceEach) {
+    Device reader = Register();
+    Run("set hearts 100");
+    constexpr const char* kExchange = "/api/use_vote_ticket_exchange_api.php";
+    auto exchange = [&](int hearts, int retry) {
+        return Post(reader, kExchange, {{"vote_id", 7}, {"use_heart", hearts}, {"retry_count", retry}});
+    };
+    Run(std::string("fail ") + kExchange + " lost times 2");
+    EXPECT_EQ(exchange(3, 0).Status(), 408);
+    EXPECT_EQ(exchange(5, 0).Status(), 408);
+
+    EXPECT_EQ(Json::Parse(exchange(3, 1).Body())["data"]["after_count"], Json(30));
+    EXPECT_EQ(Json::Parse(exchange(5, 1).Body())["data"]["after_count"], Json(80));
+    EXPECT_EQ(User(reader)["heart"], Json(92));
+    EXPECT_EQ(Data(reader, "/api/get_vote_ticket_check_api.php", {{"vote_id", 7}})["total_ticket"], Json(80));
+}
+
 TEST_F(ServiceTest, FailsAsOrderedAndListsTheCalls) {
     Device device = Register();
     Run("fail /api/* error 7000 Back in 3 times 5 minutes. times 1");

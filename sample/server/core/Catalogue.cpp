@@ -76,6 +76,12 @@ View Catalogue::File(const std::string& name) const {
     return found->second;
 }
 
+std::string Catalogue::WeeklyCached(const std::string& path) const {
+    constexpr int kWeekly = 2;
+    const std::string name = File("configuration")["cache_type_param_name"].Text();
+    return name.empty() || path.empty() ? path : path + "?" + name + "=" + std::to_string(kWeekly);
+}
+
 const Title& Catalogue::GetTitle(int id) const {
     if (const Title* title = Find(titles, id)) return *title;
     FailUnknown("title", id);

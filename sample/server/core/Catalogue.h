@@ -55,6 +55,9 @@ public:
 
     // A file by its path without the extension, such as "switches". A missing one throws.
     View File(const std::string& name) const;
+    // A picture's path with the weekly cache asked for in it, as a deployment names a fixed picture of a record whose
+    // address the app takes as it stands, with no table of the configuration to add a cache.
+    std::string WeeklyCached(const std::string& path) const;
 
     // An unknown id throws, and so fails the call.
     const Title& GetTitle(int id) const;

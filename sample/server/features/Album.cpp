@@ -22,7 +22,8 @@ Object VoiceEntry(const Call& call, const Story& story) {
     Object entry = AlbumEntry(call, story);
     const std::string picture =
         call.catalogue.GetTitle(story.titleId).Path("stories/" + std::to_string(story.id) + "/still_voiced.jpg");
-    entry["thumbnail_file_name"] = entry["download_file_name"] = picture;
+    entry["thumbnail_file_name"] = call.catalogue.WeeklyCached(picture);
+    entry["download_file_name"] = picture;
     entry["m_album_id"] = kVoiceEntries + story.id;
     entry["album_type"] = kVoicePicture;
     entry["touch_voice_info"] = spots;
@@ -33,7 +34,8 @@ Object MovieEntry(const Call& call, const Title& title, const Story& story) {
     Object entry = AlbumEntry(call, story);
     entry["m_album_id"] = kMovieEntries + title.id;
     entry["album_type"] = kMovie;
-    entry["thumbnail_file_name"] = title.Path("stories/" + std::to_string(story.id) + "/banner.jpg");
+    entry["thumbnail_file_name"] =
+        call.catalogue.WeeklyCached(title.Path("stories/" + std::to_string(story.id) + "/banner.jpg"));
     entry["download_file_name"] = title.Path("movie.mp4");
     return entry;
 }

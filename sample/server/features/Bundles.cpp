@@ -33,7 +33,7 @@ Object ClosetRow(const Call& call, View item) {
             {"name", item["name"].Text()},
             {"point", item["price"].Int()},
             {"score", item["score"].Int()},
-            {"img", item["image"].Text()},
+            {"img", call.catalogue.WeeklyCached(item["image"].Text())},
             {"active_flag", 0},
             {"new_flag", 0},
             {"info_flag", 1},

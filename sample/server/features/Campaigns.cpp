@@ -56,7 +56,8 @@ Object StoryGiftRow(const Call& call, View gift) {
     return {{"u_stock_id", gift["id"].Int()},
             {"receive_end_date", DateText(gift["deadline"].Long())},
             {"item_type", kStoryGift},
-            {"icon_file_path", title.Path("stories/" + std::to_string(story.id) + "/cover.jpg")},
+            {"icon_file_path",
+             call.catalogue.WeeklyCached(title.Path("stories/" + std::to_string(story.id) + "/cover.jpg"))},
             {"item_name", "“" + story.name + "”"},
             {"send_info", gift["from"].Text()}};
 }
@@ -70,14 +71,15 @@ Array GiftList(const Call& call) {
             list.push_back(StoryGiftRow(call, gift));
             continue;
         }
-        list.push_back(
-            Object{{"u_stock_id", gift["id"].Int()},
-                   {"receive_end_date", DateText(gift["deadline"].Long())},
-                   {"item_type", gift["kind"].Text() == "coins" ? 1 : 2},
-                   {"icon_file_path",
-                    "common/gift/" + std::string(gift["kind"].Text() == "coins" ? "coin" : "heart") + ".png"},
-                   {"item_name", GiftName(gift)},
-                   {"send_info", gift["from"].Text()}});
+        list.push_back(Object{
+            {"u_stock_id", gift["id"].Int()},
+            {"receive_end_date", DateText(gift["deadline"].Long())},
+            {"item_type", gift["kind"].Text() == "coins" ? 1 : 2},
+            {"icon_file_path",
+             call.catalogue.WeeklyCached("common/gift/" +
+                                         std::string(gift["kind"].Text() == "coins" ? "coin" : "heart") + ".png")},
+            {"item_name", GiftName(gift)},
+            {"send_info", gift["from"].Text()}});
     }
     return list;
 }

@@ -95,7 +95,7 @@ Object Row(const Call& call, View item, int sortNumber, bool isNew) {
             {"name", item["name"].Text()},
             {"point", price},
             {"score", item["score"].Int()},
-            {"img", PictureOf(item)},
+            {"img", call.catalogue.WeeklyCached(PictureOf(item))},
             {"active_flag", IsActive(call, item) ? 1 : 0},
             {"new_flag", isNew ? 1 : 0},
             {"info_flag", item["info"].Flag() ? 1 : 0},
@@ -239,7 +239,8 @@ ClosetLook LookOf(const Call& call, int charaId) {
         look.dressId = (*dress)["id"].Int();
         look.pictures = (*dress)["pictures"].Text();
     }
-    if (const auto background = ChosenOf(call, charaId, kBackground)) look.background = (*background)["picture"].Text();
+    if (const auto background = ChosenOf(call, charaId, kBackground))
+        look.background = call.catalogue.WeeklyCached((*background)["picture"].Text());
     if (const auto music = ChosenOf(call, charaId, kMusic)) look.music = (*music)["music"].Text() + "?v=1";
     for (const int id : PacksOf(call, charaId)) {
         const std::optional<View> pack = ItemById(call, id);
@@ -351,7 +352,7 @@ std::optional<Object> ClosetItemDetail(const Call& call, int getItemId) {
                              : type == kBackground ? (*item)["picture"].Text()
                                                    : "";
     return Object{{"item_name", (*item)["name"].Text()},
-                  {"item_image", PictureOf(*item)},
+                  {"item_image", call.catalogue.WeeklyCached(PictureOf(*item))},
                   {"item_details", (*item)["details"].Text((*item)["name"].Text())},
                   {"item_type", kDetailTypes[type]},
                   {"m_gstory_id", 0},

@@ -204,7 +204,7 @@ Object ListRow(const Call& call, View series) {
             {"exchange_flag", unlockable && !unlocked ? 1 : 0},
             {"title", series["title"].Text()},
             {"detail", unlocked ? "Unlocked" : series["detail"].Text()},
-            {"banner_image", BannerOf(call, series)},
+            {"banner_image", call.catalogue.WeeklyCached(BannerOf(call, series))},
             {"end_date", DateText(WeekDay(call, series["endDays"]))},
             {"release_point_display_flag", unlocked ? 0 : 1},
             {"free_gacha_start_date", FreeStart(call, series)}};
@@ -235,8 +235,9 @@ Object ShowTop(Call& call) {
                {"definite_rare_number", series["rares"].Int()},
                {"title", series["title"].Text()},
                {"end_date", DateText(WeekDay(call, series["endDays"]))},
-               {"banner_image", BannerOf(call, series)},
-               {"gacha_top_image", call.catalogue.GetTitle(series["titleId"].Int()).Path("intro.jpg")},
+               {"banner_image", call.catalogue.WeeklyCached(BannerOf(call, series))},
+               {"gacha_top_image",
+                call.catalogue.WeeklyCached(call.catalogue.GetTitle(series["titleId"].Int()).Path("intro.jpg"))},
                {"bgm_file_name", series["bgm"].Text()},
                {"beginner_set_heart_status_flag", false},
                {"gacha_item_odds", Odds(call)},
@@ -261,14 +262,15 @@ std::string CharacterLine(const Item& item) {
 Object ItemInfo(const Call& call, View series, const Item& item) {
     return {{"item_name", item.name},
             {"item_details", DetailsOf(item)},
-            {"item_image", item.kind == kMusic ? "common/gift/heart.png" : StillOf(call, item.storyId)},
+            {"item_image",
+             call.catalogue.WeeklyCached(item.kind == kMusic ? "common/gift/heart.png" : StillOf(call, item.storyId))},
             {"rate", item.rate},
             {"item_type", item.kind},
             {"m_gstory_id", item.kind == kStory ? item.storyId : 0},
             {"m_chara_id", call.catalogue.GetStory(item.storyId).characterId},
             {"chara_comment", CharacterLine(item)},
-            {"chara_image", CharacterPicture(call, item.storyId)},
-            {"performance_image", StillOf(call, item.storyId)},
+            {"chara_image", call.catalogue.WeeklyCached(CharacterPicture(call, item.storyId))},
+            {"performance_image", call.catalogue.WeeklyCached(StillOf(call, item.storyId))},
             {"download_file_name", item.kind == kMusic ? series["bgm"].Text() : StillOf(call, item.storyId)},
             {"releas_chara_id", RoomCharaOf(call, item)},
             {"myroom_releas_flag", IsForOpenRoom(call, item)}};
@@ -403,24 +405,25 @@ Object ListItems(Call& call) {
     const int mainStory = Items(call, series).front().storyId;
     Array items;
     for (const Item& item : Items(call, series)) {
-        items.push_back(
-            Object{{"m_gacha_item_id", item.id},
-                   {"name", item.name},
-                   {"rate", item.rate},
-                   {"item_image", item.kind == kMusic ? "common/gift/heart.png" : StillOf(call, item.storyId)},
-                   {"item_details", DetailsOf(item)},
-                   {"get_flag", Owns(call, series, item.id)},
-                   {"item_type", item.kind},
-                   {"m_gstory_id", item.kind == kStory ? item.storyId : 0},
-                   {"download_file_name", item.kind == kMusic ? series["bgm"].Text() : StillOf(call, item.storyId)},
-                   {"get_myroom_score", item.rate >= 2 ? item.rate * 5 : 0},
-                   {"releas_chara_id", RoomCharaOf(call, item)},
-                   {"myroom_releas_flag", IsForOpenRoom(call, item)}});
+        items.push_back(Object{
+            {"m_gacha_item_id", item.id},
+            {"name", item.name},
+            {"rate", item.rate},
+            {"item_image",
+             call.catalogue.WeeklyCached(item.kind == kMusic ? "common/gift/heart.png" : StillOf(call, item.storyId))},
+            {"item_details", DetailsOf(item)},
+            {"get_flag", Owns(call, series, item.id)},
+            {"item_type", item.kind},
+            {"m_gstory_id", item.kind == kStory ? item.storyId : 0},
+            {"download_file_name", item.kind == kMusic ? series["bgm"].Text() : StillOf(call, item.storyId)},
+            {"get_myroom_score", item.rate >= 2 ? item.rate * 5 : 0},
+            {"releas_chara_id", RoomCharaOf(call, item)},
+            {"myroom_releas_flag", IsForOpenRoom(call, item)}});
     }
     return {{"gacha_get_status", Counts(call, series)},
-            {"complete_image", StillOf(call, mainStory)},
-            {"low_quality_image", StillOf(call, mainStory)},
-            {"banner_image", BannerOf(call, series)},
+            {"complete_image", call.catalogue.WeeklyCached(StillOf(call, mainStory))},
+            {"low_quality_image", call.catalogue.WeeklyCached(StillOf(call, mainStory))},
+            {"banner_image", call.catalogue.WeeklyCached(BannerOf(call, series))},
             {"myroom_trial_status", IsMember(call) || call.reader["myroomTrial"].Flag(true)},
             {"gacha_item_list", items},
             {"gacha_item_odds", Odds(call)}};

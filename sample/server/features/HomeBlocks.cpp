@@ -5,7 +5,6 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
 #include "sample/server/features/HomeBlocks.h"
-#include "sample/server/features/Offers.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/RankedCopies.h"
 #include "sample/server/features/Script.h"
@@ -114,14 +113,14 @@ void AddFeatures(const Call& call, int layoutId, Field home) {
 }
 
 Json FreeBlock(const Call& call, const std::vector<View>& blocks) {
-    Json free = Object{
-        {"daily_free_help_url", "/webview/howtoplay.php"},
-        {"scenario_choice_help_url", "/webview/howtoplay.php"},
-        {"free_story_help_url", "/webview/howtoplay.php"},
-        {"m_home_daily_free", Object{{"daily_free_image_on", WeeklyCached(call, "home/daily_free_meet_on.png")},
-                                     {"daily_free_image_off", WeeklyCached(call, "home/daily_free_meet_off.png")}}},
-        {"m_all_free_story_list", Array()},
-        {"m_scenario_choice_story_list", Array()}};
+    Json free = Object{{"daily_free_help_url", "/webview/howtoplay.php"},
+                       {"scenario_choice_help_url", "/webview/howtoplay.php"},
+                       {"free_story_help_url", "/webview/howtoplay.php"},
+                       {"m_home_daily_free",
+                        Object{{"daily_free_image_on", call.catalogue.WeeklyCached("home/daily_free_meet_on.png")},
+                               {"daily_free_image_off", call.catalogue.WeeklyCached("home/daily_free_meet_off.png")}}},
+                       {"m_all_free_story_list", Array()},
+                       {"m_scenario_choice_story_list", Array()}};
     std::vector<const Story*> stories = AllStories(call);
     std::erase_if(stories, [](const Story* story) { return story->sold != "free"; });
     for (int number = 0; const Story* story : stories) {
@@ -162,7 +161,7 @@ Object NewBlock(const Call& call) {
     return {{"highly_recommend_info",
              Object{{"gsid", pick.id},
                     {"rd", DateText(call.now)},
-                    {"chara_image_file_name", title.Path("intro.jpg")},
+                    {"chara_image_file_name", call.catalogue.WeeklyCached(title.Path("intro.jpg"))},
                     {"chara_comment", "I saved you a seat. Stay for one chapter, and then we’ll see."}}},
             {"latest_release_story_list", latest},
             {"past_release_story_info", months},
@@ -283,17 +282,19 @@ Object RecommendedReviews(const Call& call) {
             number % 2 == 0 ? "Short and sweet."
                             : "I started it on the bus and missed my stop. The second chapter turns everything around, "
                               "and the last scene had me reading it twice over before I could sleep.";
-        reviews.push_back(Object{{"u_story_review_id", 500 + story->id},
-                                 {"m_gstory_id", story->id},
-                                 {"m_title_id", story->titleId},
-                                 {"review_title", kTitles[number % kTitles.size()]},
-                                 {"review_comment", comment},
-                                 {"like_count", std::array{0, 5, 42, 250, 12}[number]},
-                                 {"rating_number", 5 - number % 3},
-                                 {"story_title", story->name},
-                                 {"story_icon_url", call.site.origin + "/" + Picture(call, *story, "cover.jpg")},
-                                 {"review_get_type", 1},
-                                 {"favorite_flag", call.reader["favouriteStories"][story->id].Int()}});
+        reviews.push_back(
+            Object{{"u_story_review_id", 500 + story->id},
+                   {"m_gstory_id", story->id},
+                   {"m_title_id", story->titleId},
+                   {"review_title", kTitles[number % kTitles.size()]},
+                   {"review_comment", comment},
+                   {"like_count", std::array{0, 5, 42, 250, 12}[number]},
+                   {"rating_number", 5 - number % 3},
+                   {"story_title", story->name},
+                   {"story_icon_url",
+                    call.site.origin + "/" + call.catalogue.WeeklyCached(Picture(call, *story, "cover.jpg"))},
+                   {"review_get_type", 1},
+                   {"favorite_flag", call.reader["favouriteStories"][story->id].Int()}});
         ++number;
     }
     return {{"recommend_review_list", reviews}, {"header_image_file_name", ""}};

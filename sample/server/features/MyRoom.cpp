@@ -171,7 +171,7 @@ Array Banners(const Call& call) {
     Array banners;
     for (View banner : Rooms(call)["banners"].Items())
         banners.push_back(Object{{"banner_id", banner["id"].Int()},
-                                 {"img", banner["picture"].Text()},
+                                 {"img", call.catalogue.WeeklyCached(banner["picture"].Text())},
                                  {"type", banner["type"].Int()},
                                  {"data", banner["data"].Text()}});
     return banners;

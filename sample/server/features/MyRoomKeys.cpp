@@ -35,7 +35,7 @@ Object CharaRow(const Call& call, View person, int sortNumber) {
             {"m_exchange_get_item_id", price > 0 ? kRoomKeyItems + charaId : 0},
             {"exchange_flag", !isOpen && price > 0 ? 1 : 0},
             {"point", price},
-            {"img", "myroom/" + person["key"].Text() + "/face1.png"},
+            {"img", call.catalogue.WeeklyCached("myroom/" + person["key"].Text() + "/face1.png")},
             {"release_flag", isOpen ? 1 : 0},
             {"active_flag", call.reader["myroom"]["current"].Int() == charaId ? 1 : 0},
             {"compel_message_flag", isOpen && RoomWaitingMessage(call, person) != 0 ? 1 : 0},

@@ -74,7 +74,8 @@ Array Album(const Call& call, const Title& title, int charaId, int& released) {
         add(AlbumEntry(call, story), story.name, kStill);
         if (&story == &title.stories.front()) {
             Object movie = AlbumEntry(call, story);
-            movie["thumbnail_file_name"] = title.Path("stories/" + std::to_string(story.id) + "/banner.jpg");
+            movie["thumbnail_file_name"] =
+                call.catalogue.WeeklyCached(title.Path("stories/" + std::to_string(story.id) + "/banner.jpg"));
             movie["download_file_name"] = title.Path("movie.mp4");
             add(std::move(movie), title.name + " (movie)", kMovie);
         }

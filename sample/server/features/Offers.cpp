@@ -275,12 +275,6 @@ Object UnlockRandomFree(Call& call) {
 
 }  // namespace
 
-std::string WeeklyCached(const Call& call, const std::string& path) {
-    constexpr int kWeekly = 2;
-    const std::string name = call.catalogue.File("configuration")["cache_type_param_name"].Text();
-    return name.empty() ? path : path + "?" + name + "=" + std::to_string(kWeekly);
-}
-
 Object BuyRandomFreeStory(Call& call) {
     RequireRandomId(call, call.Param("random_free_id"));
     const Draw draw = CurrentDraw(call);
@@ -310,9 +304,10 @@ void AddOffersToHome(const Call& call, Field home) {
                                                 {"is_first_flag", isNew},
                                                 {"is_chara_update_flag", isNew}}}}};
     const Story& drawn = *CurrentDraw(call).story;
-    home["random_free"] = Array{Object{
-        {"m_random_free_id", Offers(call)["randomFree"]["id"].Int()},
-        {"icon_file_name", WeeklyCached(call, PortraitOf(call, call.catalogue.GetCharacter(drawn.characterId)))}}};
+    home["random_free"] =
+        Array{Object{{"m_random_free_id", Offers(call)["randomFree"]["id"].Int()},
+                     {"icon_file_name",
+                      call.catalogue.WeeklyCached(PortraitOf(call, call.catalogue.GetCharacter(drawn.characterId)))}}};
 }
 
 namespace {

@@ -14,8 +14,5 @@ std::string RewardItemName(const Call& call, int itemId);
 // Buys the drawn story at its sale price while the sale lasts.
 Object BuyRandomFreeStory(Call& call);
 
-// A picture's path with the weekly cache asked for in it, for a picture that no table of the configuration names.
-std::string WeeklyCached(const Call& call, const std::string& path);
-
 // The offers' entries of the home reply.
 void AddOffersToHome(const Call& call, Field home);

@@ -290,7 +290,7 @@ Object AlbumEntry(const Call& call, const Story& story) {
             {"m_gstory_id", story.id},
             {"release_flag", Progress(call, story).HasAlbumPicture() ? 1 : 0},
             {"album_type", kStillPicture},
-            {"thumbnail_file_name", picture},
+            {"thumbnail_file_name", call.catalogue.WeeklyCached(picture)},
             {"download_file_name", picture},
             {"secret_flag", 0}};
 }

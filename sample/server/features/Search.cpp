@@ -214,7 +214,7 @@ void AddToMaster(Call& call, Field master) {
     for (int copy = 0; copy < CopiesOf(call); ++copy) {
         const Title& title = OriginalOf(call, copy);
         // A copy reads the original's content, under a name and an id of its own.
-        Object row = TitleRow(title);
+        Object row = TitleRow(call.catalogue, title);
         row["tid"] = kFirstCopy + copy;
         row["name"] = title.name + " " + std::to_string(copy + 2);
         master["m_title"].Add(std::move(row));

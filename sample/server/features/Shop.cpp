@@ -29,11 +29,11 @@ Json Pack(const Call& call, const View& item) {
         fields["hidden"] = true;
         return pack;
     }
-    fields["limited_item_info"] =
-        Object{{"limited_item_caption", limited["limited_item_caption"].Text()},
-               {"limited_item_image_file_name", limited["limited_item_image_file_name"].Text()},
-               {"limited_item_time", DateText(end)},
-               {"limited_now_date_time", DateText(call.now)}};
+    fields["limited_item_info"] = Object{
+        {"limited_item_caption", limited["limited_item_caption"].Text()},
+        {"limited_item_image_file_name", call.catalogue.WeeklyCached(limited["limited_item_image_file_name"].Text())},
+        {"limited_item_time", DateText(end)},
+        {"limited_now_date_time", DateText(call.now)}};
     return pack;
 }
 

@@ -6,11 +6,12 @@ namespace {
 Object GetSkins(Call& call) {
     Object skins;
     for (const View& skin : call.catalogue.File("personal")["skins"].Items()) {
-        skins["skin_" + std::to_string(skin["id"].Int())] = Object{{"m_skin_id", skin["id"].Int()},
-                                                                   {"name", skin["name"].Text()},
-                                                                   {"image_file_name", skin["image"].Text()},
-                                                                   {"menu_color", skin["color"].Text()},
-                                                                   {"sort_number", skin["sort"].Int()}};
+        skins["skin_" + std::to_string(skin["id"].Int())] =
+            Object{{"m_skin_id", skin["id"].Int()},
+                   {"name", skin["name"].Text()},
+                   {"image_file_name", call.catalogue.WeeklyCached(skin["image"].Text())},
+                   {"menu_color", skin["color"].Text()},
+                   {"sort_number", skin["sort"].Int()}};
     }
     return {{"skin", skins}};
 }

@@ -21,14 +21,14 @@ Object CharacterRow(const Character& character) {
 
 }  // namespace
 
-Object TitleRow(const Title& title) {
+Object TitleRow(const Catalogue& catalogue, const Title& title) {
     Object row{{"tid", title.id},
                {"tscid", title.shelfId},
                {"name", title.name},
                {"kana", title.name},
                {"img", "logo.png"},
                {"intro", "intro.jpg"},
-               {"jacket", title.Path("jacket.jpg")},
+               {"jacket", catalogue.WeeklyCached(title.Path("jacket.jpg"))},
                {"cptn", title.row["description"].Text()},
                {"message", title.row["tagline"].Text()},
                {"release_date", title.row["releaseDate"].Text()},
@@ -71,7 +71,7 @@ namespace {
 
 void AddToMaster(Call& call, Field master) {
     for (const Title& title : call.catalogue.titles) {
-        master["m_title"].Add(TitleRow(title));
+        master["m_title"].Add(TitleRow(call.catalogue, title));
         master["m_tutorial_title_list"][title.id] =
             Object{{"m_title_id", title.id}, {"active_scheme_name", "amberwick." + title.domain}};
         for (const Character& character : title.characters) master["m_chara"].Add(CharacterRow(character));

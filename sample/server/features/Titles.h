@@ -4,6 +4,6 @@
 #include "sample/server/core/Call.h"
 
 // A title's row of the master table.
-Object TitleRow(const Title& title);
+Object TitleRow(const Catalogue& catalogue, const Title& title);
 // A story's row of the master table.
 Object StoryRow(const Story& story);

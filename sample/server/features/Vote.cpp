@@ -181,7 +181,7 @@ Object EventRecord(const Call& call, int granted) {
             {"image_file_name", event["picture"].Text()},
             {"ticket_name", event["ticketName"].Text()},
             {"background_color", event["color"].Text()},
-            {"ticket_icon_file_name", event["ticketIcon"].Text()}};
+            {"ticket_icon_file_name", call.catalogue.WeeklyCached(event["ticketIcon"].Text())}};
 }
 
 void CheckEvent(const Call& call, const char* key) {
@@ -292,7 +292,7 @@ Object SelectNumber(Call& call) {
             {"group_name", GroupName(call, group)},
             {"fever_odds", Fever(call)},
             {"fever_image_file_name", Event(call)["feverPicture"].Text()},
-            {"image_file_name", Event(call)["ticketIcon"].Text()}};
+            {"image_file_name", call.catalogue.WeeklyCached(Event(call)["ticketIcon"].Text())}};
 }
 
 // The outcome codes: 0 too few tickets, 1 counted, 2 the event has ended, 3 voting has closed.
@@ -324,9 +324,12 @@ Object PostVote(Call& call) {
 // The exchange's rate and the reader's balances; of the hearts, `heart` is the bought and `free_heart` the free ones.
 Object TicketCheck(Call& call) {
     CheckEvent(call, "vote_id");
-    return {{"exchange_ratio", Event(call)["exchangeRatio"].Int()}, {"total_ticket", Mine(call)["tickets"].Int()},
-            {"image_file_name", Event(call)["ticketIcon"].Text()},  {"name", Event(call)["ticketName"].Text()},
-            {"heart", call.reader["chargedHearts"].Int()},          {"free_heart", call.reader["hearts"].Int()}};
+    return {{"exchange_ratio", Event(call)["exchangeRatio"].Int()},
+            {"total_ticket", Mine(call)["tickets"].Int()},
+            {"image_file_name", call.catalogue.WeeklyCached(Event(call)["ticketIcon"].Text())},
+            {"name", Event(call)["ticketName"].Text()},
+            {"heart", call.reader["chargedHearts"].Int()},
+            {"free_heart", call.reader["hearts"].Int()}};
 }
 
 Object Exchange(Call& call) {
