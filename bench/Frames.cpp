@@ -13,7 +13,9 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
+#include "platform/draw/Renderer.h"
 #include "platform/input/Input.h"
+#include "platform/io/Background.h"
 #include "platform/io/Memory.h"
 #include "platform/media/FullScreenMovie.h"
 #include "platform/ui/Placement.h"
@@ -226,6 +228,18 @@ void CountNeedlessPaints(Journey& journey, Arguments words) {
     Meter::Report(words[0].text, count);
 }
 
+/// A screen that keeps moving longer than this, such as one left playing a movie, is no screen at rest.
+constexpr double kMostSettlingSeconds = 20;
+
+/// Runs frames until the app stands as a reader's does between two taps: no call, download or decoding in flight (the
+/// driver finishes those between frames, and what they bring changes the screen), no fade, slide or picture on its
+/// way, so that the screen has drawn the same for a while, and what the app hands back at rest handed back.
+void Settle(Journey& journey, Arguments) {
+    if (!journey.RunUntil(Renderer::IsAtRest, kMostSettlingSeconds))
+        throw std::runtime_error("the screen never came to rest");
+    Background::Settle();
+}
+
 double Read(const Word& gauge) {
     if (gauge.Is("first-paint")) return firstPaint.value() - Launch()["wall"].ToDouble();
     if (gauge.Is("work")) return Meter::ThreadMilliseconds() - Launch()["thread"].ToDouble();
@@ -253,6 +267,7 @@ const Journey::Command commands[] = {
      }},
     {"unwatch", 0, 0, [](Journey&, Arguments) { isWatching = false; }},
     {"paint-every", 1, 1, [](Journey&, Arguments words) { framesToAPaint = Text::ParseInt(words[0].text); }},
+    {"settle", 0, 0, Settle},
     {"note-memory", 0, 0,
      [](Journey&, Arguments) {
          notedMemory = Meter::Mebibytes("VmRSS");

@@ -2,9 +2,11 @@
 
 #include "platform/backend/Canvas.h"
 #include "platform/backend/TextureImage.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
+#include "platform/io/Memory.h"
 #include "platform/ui/Inherited.h"
 #include "platform/ui/Widget.h"
 
@@ -114,13 +116,44 @@ DrawList& TheList() {
     return list;
 }
 
+/// The list of the frame before, and since when the screen has drawn the same.
+struct Stillness {
+    std::vector<DrawItem> before;
+    double since = 0;
+    bool isAtRest = false;
+};
+
+Stillness& Still() {
+    static Stillness& still = *new Stillness;
+    return still;
+}
+
+/// A screen that has drawn the same for a second stands as a reader leaves it between two taps: what the heap holds
+/// free from the work that led there (a scene built, pictures decoded, replies read) goes back to the system then, in
+/// a frame that changes nothing on screen.
+void NoteStillness(const DrawList& list) {
+    Stillness& still = Still();
+    const double now = Clock::RealTime();
+    if (list.items != still.before) {
+        still.since = now;
+        still.isAtRest = false;
+        return;
+    }
+    if (still.isAtRest || now - still.since < Renderer::kRestSeconds) return;
+    still.isAtRest = true;
+    Memory::GiveBack();
+}
+
 void Arrange() {
     Anchors::UpdateBelow(Scene::Root());
 }
 
 void DrawFrame() {
     FrameBuilder frame;
+    // The list of the frame before is kept to compare, and its place filled anew.
+    std::swap(TheList().items, Still().before);
     frame.Fill(TheList());
+    NoteStillness(TheList());
     frame.NotifyDrawn();
 }
 
@@ -147,6 +180,10 @@ TexturePtr Capture() {
 
 int PaintCount() {
     return Canvas::PaintCount();
+}
+
+bool IsAtRest() {
+    return Still().isAtRest;
 }
 
 }  // namespace Renderer

@@ -15,4 +15,10 @@ TexturePtr Capture();
 /// How many times pixels have been painted.
 int PaintCount();
 
+/// How long the screen must draw the same to be at rest, on the app's clock.
+inline constexpr double kRestSeconds = 1;
+/// The screen has drawn the same for `kRestSeconds` (no fade, slide or picture on its way), and what the heap held free
+/// has been handed back (`Memory::GiveBack`). It stays so until a frame differs.
+bool IsAtRest();
+
 }  // namespace Renderer

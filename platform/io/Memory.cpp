@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/io/Files.h"
+#include "platform/io/Workers.h"
 
 #ifdef AMBERWICK_MIMALLOC
 #include <mimalloc.h>
@@ -91,8 +92,17 @@ void Memory::SetUpHeap() {
 
 void Memory::GiveBack() {
 #ifdef AMBERWICK_MIMALLOC
+    // On the main thread, this also takes in and frees what threads that have ended left behind.
     mi_collect(true);
+    Workers::GiveBack();
 #else
+    // One arena for all threads.
     malloc_trim(0);
+#endif
+}
+
+void Memory::GiveBackThisThread() {
+#ifdef AMBERWICK_MIMALLOC
+    mi_collect(true);
 #endif
 }

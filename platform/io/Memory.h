@@ -9,9 +9,12 @@ struct Memory {
     /// the system when they are freed: cut from the heap, they would leave holes among the small objects that outlive
     /// them, and the heap would grow with every screen. The release build's heap does so by itself.
     static void SetUpHeap();
-    /// Returns to the system the pages that the heap holds free, which it otherwise keeps for later. Call it once a
-    /// screen has been let go; after a large one it takes a few milliseconds.
+    /// Returns to the system the pages that the heap holds free, which it otherwise keeps for later: the main thread's,
+    /// those of threads that have ended, and, as each next has nothing to do, the workers' own. Call it on the main
+    /// thread once a screen has been let go, or has come to rest; after a large one it takes a few milliseconds.
     static void GiveBack();
+    /// The same for the calling thread's own pages, which the release build's heap keeps for each thread apart.
+    static void GiveBackThisThread();
 
     int64_t resident = 0;
     int64_t peakResident = 0;

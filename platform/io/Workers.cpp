@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/io/Background.h"
+#include "platform/io/Memory.h"
 
 namespace {
 
@@ -12,7 +13,8 @@ class Pool {
 public:
     Pool() {
         unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
-        while (threads_.size() < count) threads_.emplace_back([this] { Serve(); });
+        giveBacks_.resize(count);
+        for (std::size_t index = 0; index < count; ++index) threads_.emplace_back([this, index] { Serve(index); });
     }
 
     ~Pool() {
@@ -30,16 +32,31 @@ public:
         changed_.notify_one();
     }
 
+    void GiveBack() {
+        std::lock_guard lock(mutex_);
+        for (std::unique_ptr<Background::Activity>& giveBack : giveBacks_) {
+            if (!giveBack) giveBack = std::make_unique<Background::Activity>();
+        }
+        changed_.notify_all();
+    }
+
 private:
     struct Entry {
         std::unique_ptr<Background::Activity> activity;
         std::function<void()> work;
     };
 
-    void Serve() {
+    void Serve(std::size_t index) {
         while (true) {
             std::unique_lock lock(mutex_);
-            changed_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+            changed_.wait(lock, [&] { return closing_ || !queue_.empty() || giveBacks_[index]; });
+            if (queue_.empty() && giveBacks_[index]) {
+                // Its own heap, which only this thread can tidy, once there is nothing left to do.
+                const std::unique_ptr<Background::Activity> giving = std::move(giveBacks_[index]);
+                lock.unlock();
+                Memory::GiveBackThisThread();
+                continue;
+            }
             if (queue_.empty()) return;
             Entry entry = std::move(queue_.front());
             queue_.pop_front();
@@ -52,12 +69,22 @@ private:
     std::condition_variable changed_;
     std::deque<Entry> queue_;
     bool closing_ = false;
+    /// Asked of each thread, and in flight until it is done.
+    std::vector<std::unique_ptr<Background::Activity>> giveBacks_;
     std::vector<std::thread> threads_;
 };
+
+Pool& ThePool() {
+    static Pool pool;
+    return pool;
+}
 
 }  // namespace
 
 void Workers::Post(std::function<void()> work) {
-    static Pool pool;
-    pool.Add(std::move(work));
+    ThePool().Add(std::move(work));
+}
+
+void Workers::GiveBack() {
+    ThePool().GiveBack();
 }

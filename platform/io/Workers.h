@@ -34,6 +34,10 @@ namespace Workers {
 // Work that nobody waits for, and that must not throw. What is queued at exit is still done.
 void Post(std::function<void()> work);
 
+// Each thread hands back to the system what its own heap holds free, once it has nothing else to do
+// (`Memory::GiveBackThisThread`).
+void GiveBack();
+
 template <class Work>
 auto Run(Work work) {
     using Result = std::invoke_result_t<Work&>;

@@ -232,6 +232,29 @@ TEST_F(RendererTest, PaintsOnDemandAndOnlyWhatChanged) {
     EXPECT_THAT(At(0, 0), LooksLike(kGreen));
 }
 
+// The heap's free pages go back once the screen has drawn the same for a while, not while anything on it moves.
+TEST_F(RendererTest, ComesToRestWhenTheScreenHasDrawnTheSameForASecond) {
+    Picture& box = Box(stage, kRed);
+    RunFrames();
+    EXPECT_FALSE(Renderer::IsAtRest());
+    RunSeconds(Renderer::kRestSeconds * 0.8);
+    EXPECT_FALSE(Renderer::IsAtRest());
+    RunSeconds(Renderer::kRestSeconds * 0.4);
+    EXPECT_TRUE(Renderer::IsAtRest());
+
+    // A slide that moves a pixel a frame keeps it from resting; the second after it ends brings rest again.
+    for (int frame = 0; frame < 60; ++frame) {
+        box.GetNode().position.x = float(frame + 1);
+        RunFrames();
+        EXPECT_FALSE(Renderer::IsAtRest()) << frame;
+    }
+    RunSeconds(Renderer::kRestSeconds * 1.2);
+    EXPECT_TRUE(Renderer::IsAtRest());
+    box.texture = Texture::Create(2, 2, kGreen);
+    RunFrames();
+    EXPECT_FALSE(Renderer::IsAtRest());
+}
+
 TEST_F(RendererTest, PartialRepaintsLeaveNoTrace) {
     Screen::Resize(240, 427, 1.5f);
     SpriteTable::Add(R"(<S><Shape name="raised" radius="9" shadow="8" shadowColor="#FFF" shadowOffset="2,-3"/></S>)",

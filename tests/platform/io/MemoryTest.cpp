@@ -1,5 +1,8 @@
 #include "platform/io/Memory.h"
 
+#include "platform/io/Background.h"
+#include "platform/io/Workers.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -58,5 +61,32 @@ TEST(Memory, EveryThreadAndLibraryTakesFromTheReleaseHeap) {
     std::free(copied);
     std::free(onAThread);
     std::free(taken);
+}
+
+// A worker's burst of small blocks, freed on the main thread as a screen lets go of what they made, leaves pages that
+// only the worker's own heap can hand back: giving back reaches them once the worker is idle.
+TEST(Memory, GivingBackReachesTheWorkersOwnPages) {
+    Memory::SetUpHeap();
+    Memory::GiveBack();
+    Background::Settle();
+    const Memory before = Memory::Measure();
+    constexpr std::size_t kBlocks = (kBlock / 4) / 1024;
+    std::vector<Job<std::vector<void*>>> bursts;
+    for (int worker = 0; worker < 4; ++worker) {
+        bursts.push_back(Workers::Run([] {
+            std::vector<void*> blocks(kBlocks);
+            for (void*& block : blocks) std::memset(block = std::malloc(1024), 1, 1024);
+            return blocks;
+        }));
+    }
+    for (auto& burst : bursts) {
+        for (void* block : burst.Take()) std::free(block);
+    }
+    const Memory freed = Memory::Measure();
+    Memory::GiveBack();
+    Background::Settle();
+    const Memory after = Memory::Measure();
+    EXPECT_LT(after.heapReserved - before.heapReserved, int64_t(kBlock) / 8)
+        << (freed.heapReserved - before.heapReserved) / 1024 << " KiB were held once the blocks were freed";
 }
 #endif
