@@ -25,6 +25,7 @@ struct Failed {
 };
 
 bool isWatching = false;
+bool isWatchingAll = false;
 std::vector<Failed> calls;
 
 std::vector<Failed>::iterator Latest(const std::string& apiPath) {
@@ -44,13 +45,16 @@ bool IsToldOf(const Failed& call) {
 
 }  // namespace
 
-void Watch() {
+void Watch(bool all) {
+    isWatchingAll = isWatchingAll || all;
     if (std::exchange(isWatching, true)) return;
     CommonWebRequest::WatchFailures({
         .failed =
             [](const CommonWebRequest::FailureWatch::Failure& failure) {
                 // The start scene shows nothing that a reply brought, and goes on from a failure with what is known.
                 if (IsRunningScene(SceneName::TopScene)) return;
+                // Without a notice of the wrapper's, the caller tells the reader in its own way, often in its page.
+                if (!failure.notice && !isWatchingAll) return;
                 const auto call = Latest(failure.apiPath);
                 if (call != calls.end() && call->isRetrying) calls.erase(call);
                 calls.push_back({failure.apiPath, failure.notice, failure.popupBefore, failure.showsIndicator});

@@ -133,7 +133,7 @@ void Journey::Begin() {
 
     SetFailureObserver([this](const Failure& failure) { NoteFailure(failure.text, failure.trace); });
     Http::SetObserver([this](const std::string& url, int status) { NoteAnswer(url, status); });
-    if (watchesFailures_) FailedCalls::Watch();
+    if (!watchesFailures_.empty()) FailedCalls::Watch(watchesFailures_ == "all");
 
     // The opening steps that only prepare the service, or the checks of the app, act before its first call.
     const auto isPrelude = [](const Word& word) {
@@ -161,7 +161,7 @@ void Journey::RunFrames(int count) {
             Clock::Skip(1.0 / Clock::FrameRate());
         } else {
             options_.runFrame();
-            if (watchesFailures_) FailedCalls::CheckFrame();
+            if (!watchesFailures_.empty()) FailedCalls::CheckFrame();
         }
         ThrowIfTroubled();
         MoveServiceClock();
@@ -200,13 +200,15 @@ void Journey::Drag(Vec2 from, Vec2 to) {
     RunFrames(2);
 }
 
-void Journey::WatchFailures() {
-    watchesFailures_ = true;
-    FailedCalls::Watch();
+void Journey::WatchFailures(bool all) {
+    if (all || watchesFailures_.empty()) watchesFailures_ = all ? "all" : "some";
+    FailedCalls::Watch(all);
 }
 
-const Journey::Command watchFailures("watch-failures", 0, 0,
-                                     [](Journey& journey, Journey::Arguments) { journey.WatchFailures(); });
+const Journey::Command watchFailures("watch-failures", 0, 1, [](Journey& journey, Journey::Arguments words) {
+    if (!words.empty() && !words[0].Is("all")) throw std::runtime_error("say all or nothing");
+    journey.WatchFailures(!words.empty());
+});
 
 Service& Journey::GetService() {
     if (!service_) throw std::runtime_error("this step needs the driver's own service, so it cannot run with --config");
