@@ -17,6 +17,7 @@
 #include "platform/io/Http.h"
 #include "platform/io/Paths.h"
 #include "platform/io/Prefs.h"
+#include "tools/drive/FailedCalls.h"
 #include "tools/drive/Sight.h"
 
 namespace {
@@ -76,6 +77,7 @@ Journey::Journey(Options options, std::vector<std::string> commandLine)
     handover.Optional("allowedPaths", allowedPaths_);
     handover.Optional("allowedFailures", allowedFailures_);
     handover.Optional("expectsLateAnswers", expectsLateAnswers_);
+    handover.Optional("watchesFailures", watchesFailures_);
     serviceSeconds_ = handover.Get<std::int64_t>("serviceSeconds", kFirstMoment / 1000);
     scratch_ = handover.HasValue() ? std::filesystem::path(handover["scratch"].AsString()) : MakeScratchFolder();
 
@@ -131,9 +133,13 @@ void Journey::Begin() {
 
     SetFailureObserver([this](const Failure& failure) { NoteFailure(failure.text, failure.trace); });
     Http::SetObserver([this](const std::string& url, int status) { NoteAnswer(url, status); });
+    if (!watchesFailures_.empty()) FailedCalls::Watch(watchesFailures_ == "all");
 
-    // The opening steps that only prepare the service act before the app's first call.
-    while (index_ < steps_.size() && (CurrentStep().words[0].Is("server") || CurrentStep().words[0].Is("allow"))) {
+    // The opening steps that only prepare the service, or the checks of the app, act before its first call.
+    const auto isPrelude = [](const Word& word) {
+        return word.Is("server") || word.Is("allow") || word.Is("watch-failures");
+    };
+    while (index_ < steps_.size() && isPrelude(CurrentStep().words[0])) {
         RunStep();
         ++index_;
     }
@@ -155,6 +161,7 @@ void Journey::RunFrames(int count) {
             Clock::Skip(1.0 / Clock::FrameRate());
         } else {
             options_.runFrame();
+            if (!watchesFailures_.empty()) FailedCalls::CheckFrame();
         }
         ThrowIfTroubled();
         MoveServiceClock();
@@ -193,6 +200,16 @@ void Journey::Drag(Vec2 from, Vec2 to) {
     RunFrames(2);
 }
 
+void Journey::WatchFailures(bool all) {
+    if (all || watchesFailures_.empty()) watchesFailures_ = all ? "all" : "some";
+    FailedCalls::Watch(all);
+}
+
+const Journey::Command watchFailures("watch-failures", 0, 1, [](Journey& journey, Journey::Arguments words) {
+    if (!words.empty() && !words[0].Is("all")) throw std::runtime_error("say all or nothing");
+    journey.WatchFailures(!words.empty());
+});
+
 Service& Journey::GetService() {
     if (!service_) throw std::runtime_error("this step needs the driver's own service, so it cannot run with --config");
     SettleTransfers();
@@ -206,15 +223,11 @@ void Journey::Restart(const std::function<void()>& meanwhile, Json carried) {
     if (meanwhile) meanwhile();
     ThrowIfTroubled();
 
-    Json handover{{"step", index_ + !carried.HasValue()},
-                  {"carried", carried},
-                  {"now", Clock::UnixMilliseconds()},
-                  {"serviceSeconds", serviceSeconds_},
-                  {"scratch", scratch_.string()},
-                  {"allowedPaths", allowedPaths_},
-                  {"allowedFailures", allowedFailures_},
-                  {"expectsLateAnswers", expectsLateAnswers_},
-                  {"dataFolder", dataFolder_}};
+    Json handover{{"step", index_ + !carried.HasValue()}, {"carried", carried},
+                  {"now", Clock::UnixMilliseconds()},     {"serviceSeconds", serviceSeconds_},
+                  {"scratch", scratch_.string()},         {"allowedPaths", allowedPaths_},
+                  {"allowedFailures", allowedFailures_},  {"expectsLateAnswers", expectsLateAnswers_},
+                  {"watchesFailures", watchesFailures_},  {"dataFolder", dataFolder_}};
     if (service_) handover.Set("service", service_->Process()).Set("origin", service_->Origin());
     // In a file, since a long random run carries more than the environment may hold.
     const std::filesystem::path handoverFile = scratch_ / "handover.json";

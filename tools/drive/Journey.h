@@ -66,6 +66,8 @@ public:
     void AllowFailure(const std::string& text) { allowedFailures_.push_back(text); }
     /// While the service answers late on purpose, frames do not wait for it.
     void ExpectLateAnswers(bool expect) { expectsLateAnswers_ = expect; }
+    /// From here on, each frame drawn after a call failed must tell the reader so (`FailedCalls`).
+    void WatchFailures(bool all);
 
     /// Quits the app, calls `meanwhile`, and goes on in a new process with the next step. If `carried` is given, this
     /// step is run again instead, and finds the value in `Carried`.
@@ -96,6 +98,8 @@ private:
     std::vector<std::string> allowedPaths_;
     std::vector<std::string> allowedFailures_;
     bool expectsLateAnswers_ = false;
+    /// Empty, "some" or "all", as `watch-failures` says.
+    std::string watchesFailures_;
     /// The first thing that went wrong in the app.
     std::string trouble_;
 };

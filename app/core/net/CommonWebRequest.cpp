@@ -21,6 +21,11 @@ namespace {
 /// Tells the server how fresh the app's data is.
 int mLastRenewDataTime = 0;
 
+FailureWatch& Watch() {
+    static FailureWatch watch;
+    return watch;
+}
+
 std::vector<std::function<void(const Json&)>>& CommonReaders() {
     static std::vector<std::function<void(const Json&)>> readers;
     return readers;
@@ -86,15 +91,29 @@ std::shared_ptr<std::optional<ApiResponseInfo>> TakeEarlyCall(const std::string&
 }
 
 /// Runs `errorCallback`, shows the popup that fits the failed attempt, and passes on whether the reader retries.
-void AskAfterFailure(const ApiResponseInfo& attempt, int retryCount, const Action& errorCallback,
-                     const std::shared_ptr<LoadingScope>& indicator, std::function<void(bool)> decided) {
+void AskAfterFailure(const std::string& apiPath, bool loading, const ApiResponseInfo& attempt, int retryCount,
+                     const Action& errorCallback, const std::shared_ptr<LoadingScope>& indicator,
+                     std::function<void(bool)> decided) {
     if (errorCallback) errorCallback();
     indicator->Hide();
-    const auto decide = [decided = std::move(decided), weak = std::weak_ptr(indicator)](bool isRetry) {
+    const auto decide = [apiPath, decided = std::move(decided), weak = std::weak_ptr(indicator)](bool isRetry) {
         if (const auto scope = weak.lock(); scope && isRetry) scope->Show();
+        if (isRetry && Watch().retrying) Watch().retrying(apiPath);
         decided(isRetry);
     };
-    CheckErrorInfoAction(attempt.errorInfo, decide, retryCount);
+    Node* const popupBefore = CommonPopupManager::TopPopup();
+    Node* const notice = CheckErrorInfoAction(attempt.errorInfo, decide, retryCount);
+    if (Watch().failed) Watch().failed({apiPath, notice, popupBefore, loading});
+}
+
+/// Tells the reader that the app must start over, and ends once the notice is gone.
+Task TellRestart(std::string apiPath, std::string message) {
+    const auto isClosed = std::make_shared<bool>(false);
+    Node* const popupBefore = CommonPopupManager::TopPopup();
+    const Ref<Node> notice =
+        CommonPopupManager::ShowSmallPopupMessage(message, [isClosed] { *isClosed = true; }).GetNode();
+    if (Watch().failed) Watch().failed({apiPath, notice.Get(), popupBefore});
+    co_await WaitUntil([&] { return *isClosed || !notice; });
 }
 
 /// Makes attempts until one succeeds or the reader gives up. A call made ahead is the first attempt.
@@ -107,7 +126,8 @@ TaskOf<ApiResponseInfo> Connect(std::string apiPath, Json postDataMap, bool load
         co_await WaitUntil([early] { return early->has_value(); });
         if ((*early)->result) co_return std::move(**early);
         const auto isRetry = std::make_shared<std::optional<bool>>();
-        AskAfterFailure(**early, 0, errorCallback, indicator, [isRetry](bool retry) { *isRetry = retry; });
+        AskAfterFailure(apiPath, loading, **early, 0, errorCallback, indicator,
+                        [isRetry](bool retry) { *isRetry = retry; });
         co_await WaitUntil([isRetry] { return isRetry->has_value(); });
         if (!**isRetry) co_return std::move(**early);
         attemptsAhead = 1;
@@ -115,7 +135,8 @@ TaskOf<ApiResponseInfo> Connect(std::string apiPath, Json postDataMap, bool load
     TXHttpWebRequest request(apiPath, postDataMap);
     co_return co_await request.ConnectStartAsync([&](const ApiResponseInfo& attempt) {
         if (attempt.result) return;
-        AskAfterFailure(attempt, attempt.errorInfo.retryCount + attemptsAhead, errorCallback, indicator,
+        AskAfterFailure(apiPath, loading, attempt, attempt.errorInfo.retryCount + attemptsAhead, errorCallback,
+                        indicator,
                         [error = attempt.errorInfo](bool isRetry) { isRetry ? error.OnRetry() : error.OnClose(); });
     });
 }
@@ -141,13 +162,14 @@ TaskOf<std::optional<Json>> Api(std::string apiPath, Json postDataMap, bool load
     const ApiResponseInfo reply =
         co_await Connect(apiPath, postDataMap, loading, errorCallback, TakeEarlyCall(apiPath, postDataMap));
     if (!reply.result) co_return std::nullopt;
+    if (Watch().answered) Watch().answered(apiPath);
 
     // A block that cannot be read leaves its store half updated, so that is a reason to start over too.
     std::optional<std::string> restartMessage = Message::DataError;
     Guarded("the merge of a reply", [&] { restartMessage = Merge(apiPath, reply.data); });
     if (!restartMessage) co_return reply.data;
 
-    co_await CommonPopupManager::Tell(*restartMessage);
+    co_await TellRestart(apiPath, *restartMessage);
     co_await CommonSceneManager::LoadScene(SceneName::TopScene);
     co_await WaitSeconds(1);  // The caller's scene ends meanwhile, and its task with it.
     co_return std::nullopt;
@@ -163,6 +185,10 @@ void CallAhead(std::string apiPath, Json postDataMap, std::function<void(const J
     const auto reply = std::make_shared<std::optional<ApiResponseInfo>>();
     mEarlyCalls.push_back({std::move(key), Clock::RealTime(), reply});
     StartResidentTask(CallEarly(std::move(apiPath), std::move(postDataMap), reply, std::move(onReply)));
+}
+
+void WatchFailures(FailureWatch watch) {
+    Watch() = std::move(watch);
 }
 
 void AddCommonReader(std::function<void(const Json& data)> reader) {

@@ -13,6 +13,7 @@
 #include "platform/io/Files.h"
 
 class LoadingPanel;
+class Node;
 
 namespace CommonWebRequest {
 
@@ -43,9 +44,31 @@ TaskHandle AsynchronousAPI(std::string apiPath, Json postDataMap = {}, Json getD
                            ReplyCallback callback = {});
 
 /// Deals with one failed attempt. `doneCallback` is told whether to retry, unless the reader leaves the scene or the
-/// app.
-void CheckErrorInfoAction(const Tarnix::ApiErrorInfo& errorInfo, std::function<void(bool)> doneCallback,
-                          int retryCount);
+/// app. Gives the popup that tells the reader, or null where there is none, as when the scene is left at once.
+Node* CheckErrorInfoAction(const Tarnix::ApiErrorInfo& errorInfo, std::function<void(bool)> doneCallback,
+                           int retryCount);
+
+/// What becomes of the calls made through `Api` that fail, for a check that nothing on screen passes for the answer of
+/// such a call. Each hook may be empty.
+struct FailureWatch {
+    struct Failure {
+        std::string apiPath;
+        /// The popup that tells the reader; null where the scene is left at once, or where the answer was not the
+        /// server's at all and the caller tells the reader in its own way.
+        Node* notice = nullptr;
+        /// The popup that was seen before the failure, if any.
+        Node* popupBefore = nullptr;
+        /// Whether the call's attempts show the loading indicator.
+        bool showsIndicator = true;
+    };
+    /// An attempt failed, or a reply leads back to the start, and the reader has been told.
+    std::function<void(const Failure&)> failed;
+    /// The reader chose to try again.
+    std::function<void(const std::string& apiPath)> retrying;
+    /// An attempt succeeded, and its reply is about to be merged.
+    std::function<void(const std::string& apiPath)> answered;
+};
+void WatchFailures(FailureWatch watch);
 /// Opens the support site's inquiry page for this reader in the browser. `then` runs once it is open, or once the
 /// reader has been told that it could not be.
 void OpenInquiryPage(Action then = {});

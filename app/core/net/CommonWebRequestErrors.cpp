@@ -58,31 +58,31 @@ Notice NoticeFor(const ApiErrorInfo& error, bool canRetry, const Action& retry) 
     }
 }
 
-void ShowNotice(const ApiErrorInfo& error, bool canRetry, std::function<void(bool)> done) {
+Node& ShowNotice(const ApiErrorInfo& error, bool canRetry, std::function<void(bool)> done) {
     auto isRetry = std::make_shared<bool>(false);
     const Notice notice = NoticeFor(error, canRetry, [isRetry] {
         *isRetry = true;
         CommonPopupManager::ClosePopup();
     });
     if (error.code == kAccountErrorCode && !error.message.empty()) {
-        CommonPopupManager::ShowAccountErrorPopupMessage(notice.text, InquireAndQuit);
-    } else {
-        CommonPopupManager::ShowSmallPopupMessage(notice.text, notice.buttons, [isRetry, done] { done(*isRetry); });
+        return CommonPopupManager::ShowAccountErrorPopupMessage(notice.text, InquireAndQuit);
     }
+    return CommonPopupManager::ShowSmallPopupMessage(notice.text, notice.buttons, [isRetry, done] { done(*isRetry); })
+        .GetNode();
 }
 
 }  // namespace
 
-void CheckErrorInfoAction(const ApiErrorInfo& errorInfo, std::function<void(bool)> doneCallback, int retryCount) {
+Node* CheckErrorInfoAction(const ApiErrorInfo& errorInfo, std::function<void(bool)> doneCallback, int retryCount) {
     if (!doneCallback) doneCallback = [](bool) {};
     switch (errorInfo.errorStatus) {
-        case ErrorStatus::None: doneCallback(false); break;
+        case ErrorStatus::None: doneCallback(false); return nullptr;
         case ErrorStatus::AccountDeleted:
             SessionData::Set(SessionDataKey::RESTORE_TYPE, RestoreType::TERMINAL);
             CommonSceneManager::LoadSceneSync(SceneName::UserRestoreScene);
-            break;
-        case ErrorStatus::ForceUpdate: CommonPopupManager::ShowPopup(KestleConfig::POPUP_UPDATE_MESSAGE); break;
-        default: ShowNotice(errorInfo, retryCount < RETRY_COUNT_MAX, std::move(doneCallback));
+            return nullptr;
+        case ErrorStatus::ForceUpdate: return &CommonPopupManager::ShowPopup(KestleConfig::POPUP_UPDATE_MESSAGE);
+        default: return &ShowNotice(errorInfo, retryCount < RETRY_COUNT_MAX, std::move(doneCallback));
     }
 }
 

@@ -52,9 +52,10 @@ MessagePopup& ShowSmallPopupMessage(const std::string& message, MessagePopup::Fo
     return ShowSmallPopupMessage(message, std::move(close), MessagePopup::DEFAULT_FONT_SIZE, std::move(format));
 }
 
-void ShowAccountErrorPopupMessage(const std::string& message, Action close, int fontsize, const std::string& color) {
-    ShowPopup<MessageAccountErrorPopup>(KestleConfig::POPUP_MESSAGE_ACCOUNT_ERROR, std::move(close))
-        .SetData(color + message, fontsize);
+Node& ShowAccountErrorPopupMessage(const std::string& message, Action close, int fontsize, const std::string& color) {
+    auto& popup = ShowPopup<MessageAccountErrorPopup>(KestleConfig::POPUP_MESSAGE_ACCOUNT_ERROR, std::move(close));
+    popup.SetData(color + message, fontsize);
+    return popup.GetNode();
 }
 
 Task UntilClosed(std::function<void(Action close)> open) {
@@ -90,6 +91,10 @@ void ClosePopup() {
 
 bool IsShowingPopup() {
     return mPopupPanel && !mPopupPanel->IsEmpty();
+}
+
+Node* TopPopup() {
+    return mPopupPanel ? mPopupPanel->Top() : nullptr;
 }
 
 void CloseAllToMessagePopup() {

@@ -29,9 +29,9 @@ MessagePopup& ShowSmallPopupMessage(const std::string& message, Action close = {
                                     const std::string& color = KestleConfig::LABEL_COLOR_NAVY);
 /// The usual message box with buttons of its own.
 MessagePopup& ShowSmallPopupMessage(const std::string& message, MessagePopup::Format format, Action close = {});
-void ShowAccountErrorPopupMessage(const std::string& message, Action close = {},
-                                  int fontsize = MessagePopup::DEFAULT_FONT_SIZE,
-                                  const std::string& color = KestleConfig::LABEL_COLOR_NAVY);
+Node& ShowAccountErrorPopupMessage(const std::string& message, Action close = {},
+                                   int fontsize = MessagePopup::DEFAULT_FONT_SIZE,
+                                   const std::string& color = KestleConfig::LABEL_COLOR_NAVY);
 
 /// Has `open` show a popup with the close action it is handed, and ends when that has run.
 Task UntilClosed(std::function<void(Action close)> open);
@@ -46,6 +46,8 @@ TaskOf<Answer> Ask(std::string message, std::string leftLabel, std::string right
 void ClosePopup();
 /// Whether a popup stands over the scene.
 bool IsShowingPopup();
+/// The popup that is seen, if any.
+Node* TopPopup();
 /// Each closes popups from the top down to and including the lowest of its kind, if there is one.
 void CloseAllToMessagePopup();
 void CloseAllToExchangePopup();

@@ -22,6 +22,8 @@ public:
     /// may not tell; empty for any other node.
     std::string LayoutOf(const Node& popup) const;
     bool IsEmpty() const { return stack_.empty(); }
+    /// The popup that is seen, if any.
+    Node* Top() const { return stack_.empty() ? nullptr : stack_.back().popup.Get(); }
 
 protected:
     void OnCreate() override;

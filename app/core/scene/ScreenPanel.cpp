@@ -5,6 +5,7 @@
 #include "app/core/scene/SetResolution.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/TapArea.h"
 #include "platform/ui/Widget.h"
 
@@ -49,8 +50,15 @@ void ScreenPanel::CoverAll() {
     Find<Widget>("Screen").SetSize(1000, 1000);
 }
 
+bool ScreenPanel::IsCovering() const {
+    const Node& sheet = Find("Screen");
+    if (const auto* panel = sheet.TryGet<Panel>()) return isLeaving_ || panel->alpha >= 1;
+    return isLeaving_ || sheet.Get<Widget>().color.a >= 1;
+}
+
 Task ScreenPanel::FadeIn() {
     const int fade = ++fades_;
+    isLeaving_ = false;
     TweenAlpha::Begin(Find("Screen"), 0, kFadeInTime, Curve::EaseInOut());
     co_await WaitRealSeconds(kFadeInTime / 2);
     // A switch that began meanwhile keeps the taps blocked.
@@ -60,6 +68,7 @@ Task ScreenPanel::FadeIn() {
 
 Task ScreenPanel::FadeOut() {
     ++fades_;
+    isLeaving_ = true;
     TweenAlpha::Begin(Find("Screen"), 1, kFadeOutTime, Curve::EaseInOut());
     Get<TapArea>().SetEnabled(true);
     FixedWaits::Note(kFadeOutTime);

@@ -11,6 +11,9 @@ public:
     Task FadeIn();
     /// The scene fades out. It takes no taps from now on.
     Task FadeOut();
+    /// Whether the cover hides the scene wholly, or is coming down over it for the next: the last fade begun was one
+    /// out of the scene.
+    bool IsCovering() const;
     /// For a switch to a screen that does not share this one's header and footer.
     void CoverAll();
     /// Takes the colour of the screens that lead into a chapter, so that the way there does not flash.
@@ -28,4 +31,5 @@ protected:
 private:
     /// Counts the fades begun, so that one overtaken by another leaves the taps as the later one set them.
     int fades_ = 0;
+    bool isLeaving_ = false;
 };

@@ -119,8 +119,12 @@ Node& TitleSceneController::Body(tab which) const {
 Task TitleSceneController::Open() {
     const int titleId = OpeningTitleId();
     if (SessionData::Get(STORY_DETAIL_POPUP_FLAG) == 1) SessionData::Set(TITLE_SCENE_TITLE_ID, titleId);
-    // Its reply refreshes the master and user data that the tabs read; after a failure they build from what is held.
-    co_await CommonWebRequest::Api(KestleConfig::API_TITLE_TOP, {{"title_id", titleId}});
+    // Its reply refreshes the master and user data that the tabs read. Without it what is held is an earlier
+    // reply's, which the page would show as this visit's: a failure that the reader did not leave on, such as an
+    // answer that was not the server's, ends as one that cannot be mended.
+    if (!co_await CommonWebRequest::Api(KestleConfig::API_TITLE_TOP, {{"title_id", titleId}})) {
+        co_return co_await CommonSceneManager::ErrorScene();
+    }
     const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
     if (!title) co_return co_await CommonSceneManager::ErrorScene();
 

@@ -27,9 +27,9 @@ protected:
         service.Command(Format("fail {0} {1}", path, how));
     }
     /// As a task of the scene.
-    void StartCall(std::string path = kPath) { Scene::StartTask(Call(std::move(path))); }
-    Task Call(std::string path = kPath) {
-        succeeded = (co_await Api(path, {}, true, [this] { ++failedAttempts; })).has_value();
+    void StartCall(std::string path = kPath, bool loading = true) { Scene::StartTask(Call(std::move(path), loading)); }
+    Task Call(std::string path = kPath, bool loading = true) {
+        succeeded = (co_await Api(path, {}, loading, [this] { ++failedAttempts; })).has_value();
     }
     static bool IsLoading() { return Scene::TryFind("LoadingPanel"); }
 
@@ -146,6 +146,52 @@ TEST_F(CommonWebRequestTest, StaleOrBrokenDataEndsTheCallerAndLeadsToTheStart) {
         RunSeconds(2);
         EXPECT_EQ(succeeded, std::nullopt);
     }
+}
+
+// What a check of the screens hears: each failure with the popup that tells of it, a retry, and the answer to it.
+TEST_F(CommonWebRequestTest, AWatchHearsOfEachFailureWithItsNoticeUntilARetryIsAnswered) {
+    std::vector<std::string> heard;
+    std::vector<Ref<Node>> notices;
+    WatchFailures({
+        .failed =
+            [&](const FailureWatch::Failure& failure) {
+                heard.push_back("failed " + failure.apiPath + (failure.showsIndicator ? "" : " quietly"));
+                notices.emplace_back(failure.notice);
+            },
+        .retrying = [&](const std::string& apiPath) { heard.push_back("retrying " + apiPath); },
+        .answered = [&](const std::string& apiPath) { heard.push_back("answered " + apiPath); },
+    });
+    const std::string path = kPath;
+
+    Fail("http 500 times 1");
+    StartCall();
+    RunSeconds(1);
+    ASSERT_EQ(notices.size(), 1u);
+    ASSERT_TRUE(notices[0]);
+    EXPECT_TRUE(notices[0]->Find<Label>("Label").PlainText().starts_with("Failed to connect. (500)"));
+    Press("Retry");
+    RunSeconds(1);
+    EXPECT_EQ(succeeded, true);
+    EXPECT_THAT(heard, ElementsAre("failed " + path, "retrying " + path, "answered " + path));
+
+    // An answer that is not the server's has no notice of the wrapper's own: its caller tells of it.
+    heard.clear();
+    Fail("garbage times 1");
+    StartCall(path, false);
+    RunSeconds(1);
+    EXPECT_EQ(succeeded, false);
+    EXPECT_THAT(heard, ElementsAre("failed " + path + " quietly"));
+    EXPECT_FALSE(notices.back());
+
+    // A reply that leads back to the start is answered, and then told as a failure of its own.
+    heard.clear();
+    Fail("patch renew_data_flag true times 1");
+    StartCall();
+    RunSeconds(1);
+    EXPECT_THAT(heard, ElementsAre("answered " + path, "failed " + path));
+    ASSERT_TRUE(notices.back());
+    EXPECT_EQ(ShownMessage(), Message::DataUpdate);
+    EXPECT_EQ(CommonPopupManager::TopPopup(), notices.back().Get());
 }
 
 TEST_F(CommonWebRequestTest, ACallMadeAheadServesTheNextCallOfItsKindOnceAndIsReadAsItsOwn) {
