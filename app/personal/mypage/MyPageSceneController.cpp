@@ -155,7 +155,8 @@ Task MyPageSceneController::QuietStage() {
 
 Task MyPageSceneController::StartTask() {
     MyPageDao::Reset();
-    co_await MyPageDao::Using();
+    // Without this visit's reply the profile and the links held from before would pass for this visit's.
+    if (!co_await MyPageDao::Using()) co_return co_await CommonSceneManager::ErrorScene();
     UpdateFooterBadgeDate();
     if (SessionData::Get(STORY_DETAIL_POPUP_FLAG, 0) == 1) {
         SessionData::Set(STORY_DETAIL_POPUP_FLAG, 0);
