@@ -15,6 +15,7 @@ Object Register(Call& call) {
     if (call.reader.id != 0) throw ApiError("This device is registered already.");
     Reader reader = call.store.Add(call.reader.Copy());
     reader["registeredAt"] = call.now;
+    GiveUserIdSecret(reader);
     reader["transfer"]["code"] = RandomHex(12);
     return IssueIdentity(call, reader);
 }
