@@ -37,6 +37,8 @@ struct Call {
     // The posted password, hashed with the salt of the account that the call names before the service's lock was
     // taken; empty on a route that asks for none.
     const std::string passwordHash = {}, passwordSalt = {};
+    // The richer world is asked for: what the catalogue keeps for it is sent beside what everyone gets.
+    const bool richWorld = false;
 };
 
 // What goes over the wire.

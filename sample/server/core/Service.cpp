@@ -190,7 +190,8 @@ Call Service::MakeCall(const Exchange& exchange, const std::optional<Reader>& re
               .user = Field(blocks)[kUserBlock],
               .master = Field(blocks)[kMasterBlock],
               .passwordHash = exchange.passwordHash,
-              .passwordSalt = exchange.passwordSalt};
+              .passwordSalt = exchange.passwordSalt,
+              .richWorld = control_.richWorld};
     if (!reader) {
         Contribute(Routes::All().newReader, call, call.reader);
         control_.Preset(call.reader);
