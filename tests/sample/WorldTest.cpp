@@ -70,6 +70,19 @@ TEST_F(WorldTest, BirthdayCouponsComeOnceAYear) {
     Run("clock add " + std::to_string(365 * 86400));
     EXPECT_EQ(Data(reader, "/api/home_common_api.php")["home"]["birthday_coupon_info"].Size(), 1u);
     EXPECT_EQ(Run("get coupons.8"), "2");
+
+    // Born on a leap day: the 28th of a common year, the 29th of a leap year.
+    const Device leapling = Register();
+    Run("set birthday 19960229");
+    for (auto [day, isGiven] : {std::pair{"1803729600", false},
+                                {"1803816000", true},
+                                {"1803902400", false},
+                                {"1835352000", false},
+                                {"1835438400", true}}) {
+        Run(std::string("clock set ") + day);
+        EXPECT_EQ(Data(leapling, "/api/home_common_api.php")["home"]["birthday_coupon_info"].HasValue(), isGiven)
+            << day;
+    }
 }
 
 TEST_F(WorldTest, ARichReadersPastIsLongerThanAPageAndLeavesHerBalances) {

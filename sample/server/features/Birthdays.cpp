@@ -18,9 +18,15 @@ int MonthDayOf(const std::string& text) {
     return std::stoi(text.substr(0, 2)) * 100 + std::stoi(text.substr(3, 2));
 }
 
+// One born on 29 February keeps her birthday on the 28th in the other years.
 bool IsReadersBirthday(const Call& call) {
+    constexpr int kLeapDay = 229, kDayBefore = 228;
     const int birthday = call.reader["birthday"].Int();
-    return birthday >= 10000101 && birthday % 10000 == DayOf(call.now).monthDay;
+    const Day today = DayOf(call.now);
+    const bool isLeapYear = today.year % 4 == 0 && (today.year % 100 != 0 || today.year % 400 == 0);
+    if (birthday < 10000101) return false;
+    if (birthday % 10000 == kLeapDay && !isLeapYear) return today.monthDay == kDayBefore;
+    return birthday % 10000 == today.monthDay;
 }
 
 namespace {
