@@ -194,11 +194,18 @@ void StoryDetailTabs::CreateReview(int index, const StoryReviewListDto& review) 
     info.Find<Label>("LikeCount").SetText(Format(Message::ReviewLike, review.likeCount));
     info.Find<Label>("Date").SetText(review.editDate);
 
+    // The placeholder stays over the picture until the picture has come, and for good when it does not.
     auto& icon = info.Find<Picture>("Icon");
     const std::string image = MasterDao::mProfileImageDao.GetProfileImage(review.imageId);
+    Node& noImage = info.Find("NoImage");
+    noImage.SetActive(true);
     icon.SetActive(!image.empty());
-    info.Find("NoImage").SetActive(image.empty());
-    if (!image.empty()) LazyLoadTexture::Show(icon, image);  // the table holds whole addresses
+    if (!image.empty()) {
+        // The table holds whole addresses.
+        LazyLoadTexture::Show(icon, image, [placeholder = Ref<Node>(&noImage)](const TexturePtr& picture) {
+            if (placeholder && picture) placeholder->SetActive(false);
+        });
+    }
 
     info.Find<RatingStars>("ReviewPanel/Stars").SetScore(review.ratingNumber);
 
