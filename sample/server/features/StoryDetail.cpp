@@ -166,6 +166,7 @@ Object GetDetail(Call& call) {
                  {"best_story_rank", call.reader["bestStories"][story.id].Int()},
                  {"review_total_number", ReviewTotal(call, story)},
                  {"gift_info", GiftInfo(call, story)}};
+    if (Array reviews = StoryPageReviews(call, story); !reviews.empty()) reply["review_list"] = std::move(reviews);
     if (story.sold == "wait") reply["play_limit_info"] = PlayLimitInfo(call, story);
     // Every paid choice unlocked at once makes the reader's copy a collector's edition.
     if (call.reader["allChoices"][story.id].Flag()) reply["choice_story_possession_flag"] = 1;
