@@ -196,17 +196,24 @@ TEST_F(LayoutPathsTest, EveryLiteralPathIsInItsLayout) {
     BuildLayouts();
     Graft(sources);
 
-    int checked = 0, withoutLayout = 0, partly = 0;
+    std::set<std::pair<std::string, std::size_t>> checked;
+    std::set<std::pair<std::string, std::size_t>> withoutLayout, partly;
     std::set<const Known*> used;
     std::set<std::string> classesWithoutLayout;
+    std::map<std::pair<std::string, std::size_t>, std::vector<std::string>> wrong;
+    std::map<std::pair<std::string, std::size_t>, std::size_t> readings;
+    std::set<std::pair<std::string, std::size_t>> tries;
     for (const SourceLookup& lookup : sources.found) {
-        SCOPED_TRACE(lookup.where);
+        ++readings[{lookup.where, lookup.token}];
+        if (lookup.isTry) tries.insert({lookup.where, lookup.token});
+    }
+    for (const SourceLookup& lookup : sources.found) {
         std::vector<std::string> lacking;
         int hostCount = 0;
         if (!lookup.layout.empty()) {
             Node* top = LayoutTop(lookup.layout);
             if (!top) {
-                ++withoutLayout;
+                withoutLayout.insert({lookup.where, lookup.token});
                 continue;
             }
             hostCount = 1;
@@ -214,7 +221,7 @@ TEST_F(LayoutPathsTest, EveryLiteralPathIsInItsLayout) {
         } else {
             const std::vector<Host> hosts = HostsOf(lookup.className, sources);
             if (hosts.empty()) {
-                ++withoutLayout;
+                withoutLayout.insert({lookup.where, lookup.token});
                 classesWithoutLayout.insert(lookup.className);
                 continue;
             }
@@ -230,16 +237,16 @@ TEST_F(LayoutPathsTest, EveryLiteralPathIsInItsLayout) {
                 if (!from->TryFind(lookup.path)) lacking.push_back(host.layout + " " + from->Path());
             }
             if (hostCount == 0) {
-                ++withoutLayout;
+                withoutLayout.insert({lookup.where, lookup.token});
                 classesWithoutLayout.insert(lookup.className);
                 continue;
             }
         }
-        ++checked;
+        checked.insert({lookup.where, lookup.token});
         // A class that several layouts carry may look up what only some of them have, behind a test of which one it
         // is in (the small shop has no tickets' tab): a path that none of them has is wrong.
         if (std::ssize(lacking) < hostCount) {
-            partly += !lacking.empty();
+            if (!lacking.empty()) partly.insert({lookup.where, lookup.token});
             if (!lacking.empty() && std::getenv("LAYOUT_PATHS_PARTLY")) {
                 std::cout << lookup.where << " " << lookup.className << " \"" << lookup.path << "\" not in "
                           << lacking.front() << (lookup.isTry ? " (may miss)" : "") << "\n";
@@ -248,17 +255,25 @@ TEST_F(LayoutPathsTest, EveryLiteralPathIsInItsLayout) {
         }
         if (const Known* known = KnownFor(lookup)) {
             used.insert(known);
-        } else {
-            ADD_FAILURE() << lookup.where << ": " << (lookup.className.empty() ? lookup.layout : lookup.className)
-                          << " looks up \"" << lookup.path << "\", which is not below " << lacking.front()
-                          << (lacking.size() > 1 ? " (nor " + std::to_string(lacking.size() - 1) + " more)" : "");
+            continue;
         }
+        wrong[{lookup.where, lookup.token}].push_back(
+            lookup.where + ": " + (lookup.className.empty() ? lookup.layout : lookup.className) + " looks up \"" +
+            lookup.path + "\", which is not below " + lacking.front() +
+            (lacking.size() > 1 ? " (nor " + std::to_string(lacking.size() - 1) + " more)" : ""));
     }
-    std::cout << checked << " look-ups by a literal path checked (" << partly
-              << " of them find their node in only some of the layouts that carry their class); " << withoutLayout
-              << " in classes that no layout carries (" << classesWithoutLayout.size() << " classes); "
-              << sources.unfollowed.size() << " by a literal path from a node that could not be followed; "
-              << sources.builtAtRunTime << " by a path made at run time\n";
+    // A look-up in a function that callers hand several nodes is followed from each of them. There, one that may miss
+    // (`TryFind`) is wrong only when it misses from all of them; a plain one, from any.
+    for (const auto& [site, failures] : wrong) {
+        if (tries.contains(site) && failures.size() < readings[site]) continue;
+        for (const std::string& failure : failures) ADD_FAILURE() << failure;
+    }
+    std::cout << checked.size() << " look-ups by a literal path checked (" << partly.size()
+              << " of them find their node in only some of the layouts that carry their class); "
+              << withoutLayout.size() << " in classes that no layout carries (" << classesWithoutLayout.size()
+              << " classes); " << sources.unfollowed.size()
+              << " by a literal path from a node that could not be followed; " << sources.builtAtRunTime
+              << " by a path made at run time\n";
     if (std::getenv("LAYOUT_PATHS_PARTLY")) {
         for (const std::string& name : classesWithoutLayout) std::cout << "no layout carries " << name << "\n";
     }
@@ -267,7 +282,7 @@ TEST_F(LayoutPathsTest, EveryLiteralPathIsInItsLayout) {
             << known.file << " \"" << known.path << "\" is found now: its entry among the known ones can go";
     }
     // The reader of the sources follows most look-ups; if it stopped, this test would pass on nothing.
-    EXPECT_GT(checked, 2000);
+    EXPECT_GT(checked.size(), 2000u);
 }
 
 }  // namespace

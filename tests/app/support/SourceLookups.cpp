@@ -352,8 +352,8 @@ struct Learnt {
     std::map<std::string, std::optional<Base>> methods;
     /// By "Class::Method", or "file:Function" for one outside a class.
     std::map<std::string, Helper> helpers;
-    /// The node that every call hands to a parameter, by "Class::Method#index"; nullopt where calls disagree.
-    std::map<std::string, std::optional<Base>> params;
+    /// The nodes that the calls hand to a parameter, by "Class::Method#index"; nullopt where one of them is not known.
+    std::map<std::string, std::optional<std::vector<Base>>> params;
 };
 
 struct Facts {
@@ -380,18 +380,34 @@ std::string KeyOf(const Function& f) {
 
 class BodyReader {
 public:
-    BodyReader(Facts& facts, const Function& function, bool isFinal, SourceLookups& out, std::set<std::size_t>& seen)
+    /// `reading` picks, for a parameter that calls hand several nodes, which of them this reading follows; a
+    /// function is read once for each.
+    BodyReader(Facts& facts, const Function& function, bool isFinal, SourceLookups& out, std::set<std::size_t>& seen,
+               int reading = 0)
         : facts_(facts), f_(function), t_(function.file->tokens), isFinal_(isFinal), out_(out), seen_(seen) {
+        bool isPicked = false;
         for (int p = 0; p < std::ssize(f_.params); ++p) {
             const Param& param = f_.params[p];
             if (param.name.empty()) continue;
             locals_[param.name] = param.isNode ? Base{Base::Kind::NodeParam, std::to_string(p), ""} : Base{};
             const auto bound = facts_.known.params.find(KeyOf(f_) + "#" + std::to_string(p));
-            if (param.isNode && bound != facts_.known.params.end() && bound->second)
-                locals_[param.name] = *bound->second;
+            if (param.isNode && bound != facts_.known.params.end() && bound->second && !bound->second->empty()) {
+                const std::vector<Base>& bases = *bound->second;
+                if (bases.size() == 1) {
+                    locals_[param.name] = bases.front();
+                } else if (isFinal_ && !isPicked) {
+                    // Several nodes: only the final reading follows them, one reading for each.
+                    isPicked = true;
+                    locals_[param.name] = bases[std::min<std::size_t>(reading, bases.size() - 1)];
+                    readings = static_cast<int>(bases.size());
+                }
+            }
             if (param.isText) textParams_[param.name] = p;
         }
     }
+
+    /// How many readings the function needs.
+    int readings = 1;
 
     void Read() {
         for (std::size_t j = f_.begin; j < f_.end; ++j) {
@@ -481,9 +497,15 @@ private:
                 while (Is(t_, begin, "*") || Is(t_, begin, "&")) ++begin;
                 bool ignored = false;
                 const ChainEnd node = ChainFrom(begin, false, ignored);
-                const std::optional<Base> value =
-                    node.stop == end && node.base.IsKnown() ? std::optional(node.base) : std::nullopt;
-                Merge(facts_.next.params, KeyOf(*callee) + "#" + std::to_string(p), value);
+                const std::string key = KeyOf(*callee) + "#" + std::to_string(p);
+                auto [at, isNew] = facts_.next.params.emplace(key, std::vector<Base>());
+                if (!at->second) continue;
+                if (node.stop != end || !node.base.IsKnown()) {
+                    at->second = std::nullopt;
+                } else if (std::ranges::find(*at->second, node.base) == at->second->end()) {
+                    at->second->push_back(node.base);
+                    if (at->second->size() > 8) at->second = std::nullopt;
+                }
             }
         }
     }
@@ -594,7 +616,7 @@ private:
         const Base target = base.Below(path);
         out_.found.push_back({target.kind == Base::Kind::Layout ? "" : target.owner,
                               target.kind == Base::Kind::Layout ? target.owner : "", target.path, Where(at), isTry,
-                              target.field});
+                              target.field, at});
     }
 
     std::string Where(std::size_t at) const { return f_.file->name + ":" + std::to_string(t_[at].line); }
@@ -869,7 +891,21 @@ SourceLookups ReadSourceLookups(const fs::path& root, const std::vector<std::str
         facts.next = {};
     }
     std::map<const SourceFile*, std::set<std::size_t>> seen;
-    for (const Function& function : functions) BodyReader(facts, function, true, out, seen[function.file]).Read();
+    for (const Function& function : functions) {
+        BodyReader first(facts, function, true, out, seen[function.file]);
+        first.Read();
+        // The later readings add the look-ups from the other nodes; what cannot be followed is counted once.
+        for (int reading = 1; reading < first.readings; ++reading) {
+            SourceLookups more;
+            std::set<std::size_t> fresh;
+            BodyReader(facts, function, true, more, fresh, reading).Read();
+            out.found.insert(out.found.end(), more.found.begin(), more.found.end());
+            for (auto& [name, list] : more.attachments) {
+                out.attachments[name].insert(out.attachments[name].end(), list.begin(), list.end());
+            }
+            out.grafts.insert(out.grafts.end(), more.grafts.begin(), more.grafts.end());
+        }
+    }
 
     // Look-ups by a literal name that lie outside any function that was read.
     for (const auto& file : files) {

@@ -25,6 +25,8 @@ struct SourceLookup {
     bool isTry = false;
     /// When set, the path starts at the node that the class's layout gives this field, as `page="@ScrollPanel"`.
     std::string field;
+    /// The place in the file: a look-up in a function that is handed several nodes is found once for each.
+    std::size_t token = 0;
 };
 
 /// A component that code adds to a node that a class's layout, or a layout, holds: `GetNode().Add<StoryReviewPanel>()`.
