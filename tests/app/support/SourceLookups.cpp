@@ -352,6 +352,9 @@ struct Learnt {
     std::map<std::string, std::optional<Base>> methods;
     /// By "Class::Method", or "file:Function" for one outside a class.
     std::map<std::string, Helper> helpers;
+    /// Functions that give back a node below one of their parameters, as `ListGrid::Renew(container)` gives a copy of
+    /// "GridBase" below it: the parameter's index and the path.
+    std::map<std::string, std::optional<std::pair<int, std::string>>> nodeReturns;
     /// The nodes that the calls hand to a parameter, by "Class::Method#index"; nullopt where one of them is not known.
     std::map<std::string, std::optional<std::vector<Base>>> params;
 };
@@ -362,6 +365,8 @@ struct Facts {
     std::map<std::string, std::string> constants;
     /// By "Class::Method" or "file:Function".
     std::map<std::string, std::vector<const Function*>> functions;
+    /// The functions outside classes, by their bare name, for a call such as `ListGrid::Renew(...)` from another file.
+    std::map<std::string, std::vector<std::string>> freeByName;
     /// The fields that layouts set, by "Class::member".
     std::map<std::string, std::string> boundFields;
     Learnt known;
@@ -437,8 +442,9 @@ public:
                 locals_[t_[j].text] = Base{};
             }
             const bool isThis = Is(t_, j - 1, "->") && Is(t_, j - 2, "this");
-            if (IsWord(t_, j) && Is(t_, j + 1, "(") && !isFinal_ &&
-                (isThis || (!Is(t_, j - 1, ".") && !Is(t_, j - 1, "->")))) {
+            const bool isCall = Is(t_, j + 1, "(") || (Is(t_, j + 1, "::") && IsWord(t_, j + 2) && Is(t_, j + 3, "("));
+            if (IsWord(t_, j) && isCall && !isFinal_ &&
+                (isThis || (!Is(t_, j - 1, ".") && !Is(t_, j - 1, "->") && !Is(t_, j - 1, "::")))) {
                 Called(j);
             }
             if (IsWord(t_, j) && !Is(t_, j - 1, ".") && !Is(t_, j - 1, "->") && !Is(t_, j - 1, "::")) {
@@ -468,12 +474,46 @@ private:
         return f_.end;
     }
 
+    /// The function that a call at `j` (`Name(` or `Space::Name(`) reaches, by key; empty when it is not known. Gives
+    /// the index of the bracket that opens its arguments.
+    std::pair<std::string, std::size_t> Callee(std::size_t j) const {
+        if (IsWord(t_, j) && Is(t_, j + 1, "::") && IsWord(t_, j + 2) && Is(t_, j + 3, "(")) {
+            const std::string qualified = t_[j].text + "::" + t_[j + 2].text;
+            if (facts_.functions.contains(qualified)) return {qualified, j + 3};
+            if (auto at = facts_.freeByName.find(t_[j + 2].text);
+                at != facts_.freeByName.end() && at->second.size() == 1) {
+                return {at->second.front(), j + 3};
+            }
+            return {"", j + 3};
+        }
+        if (!IsWord(t_, j) || !Is(t_, j + 1, "(")) return {"", 0};
+        const std::string& name = t_[j].text;
+        if (facts_.functions.contains(f_.file->name + ":" + name)) return {f_.file->name + ":" + name, j + 1};
+        std::vector<std::string> classes{f_.className};
+        for (std::size_t c = 0; c < classes.size() && c < 16; ++c) {
+            if (classes[c].empty()) continue;
+            if (facts_.functions.contains(classes[c] + "::" + name)) return {classes[c] + "::" + name, j + 1};
+            if (auto b = facts_.bases.find(classes[c]); b != facts_.bases.end()) {
+                classes.insert(classes.end(), b->second.begin(), b->second.end());
+            }
+        }
+        return {"", j + 1};
+    }
+
     /// A call of a function of this class or file: notes the nodes it hands to parameters.
     void Called(std::size_t j) {
         const std::string& name = t_[j].text;
         std::vector<const Function*> candidates;
         if (auto at = facts_.functions.find(f_.file->name + ":" + name); at != facts_.functions.end()) {
             candidates = at->second;
+        }
+        // Space::Name(...) of another file.
+        std::size_t open = j + 1;
+        if (Is(t_, j + 1, "::")) {
+            const auto [key, bracket] = Callee(j);
+            if (key.empty()) return;
+            candidates = facts_.functions.at(key);
+            open = bracket;
         }
         std::vector<std::string> classes{f_.className};
         for (std::size_t c = 0; c < classes.size() && c < 16 && candidates.empty(); ++c) {
@@ -486,9 +526,9 @@ private:
             }
         }
         if (candidates.empty()) return;
-        const std::size_t close = Closing(t_, j + 1);
+        const std::size_t close = Closing(t_, open);
         if (close >= f_.end) return;
-        const auto args = SplitArguments(t_, j + 2, close);
+        const auto args = SplitArguments(t_, open + 1, close);
         for (const Function* callee : candidates) {
             if (callee->params.size() < args.size()) continue;
             for (int p = 0; p < std::ssize(args); ++p) {
@@ -537,7 +577,12 @@ private:
     }
 
     void Returned(const Base& base, bool endsInParam) {
-        if (isFinal_ || f_.className.empty()) return;
+        if (isFinal_) return;
+        if (base.kind == Base::Kind::NodeParam) {
+            Merge(facts_.next.nodeReturns, KeyOf(f_), std::optional(std::pair(std::stoi(base.owner), base.path)));
+            return;
+        }
+        if (f_.className.empty()) return;
         if (endsInParam) return;  // recorded as a helper that returns a node
         if (!f_.params.empty() || !base.IsKnown()) return;
         Merge(facts_.next.methods, f_.className + "::" + f_.name, std::optional(base));
@@ -721,6 +766,8 @@ private:
             k = *next;
         } else if (const auto helped = HelperStep(k, cur, record)) {
             k = *helped;
+        } else if (const auto returned = ReturnStep(k, cur)) {
+            k = *returned;
         } else if (IsWord(t_, k) && locals_.contains(t_[k].text)) {
             cur = locals_[t_[k].text];
             ++k;
@@ -767,6 +814,26 @@ private:
             k = close + 1;
         }
         return {cur, k};
+    }
+
+    /// A call of a function that gives back a node below one of its arguments, as `ListGrid::Renew(container)`.
+    std::optional<std::size_t> ReturnStep(std::size_t k, Base& cur) {
+        if (locals_.contains(t_[k].text) && !Is(t_, k + 1, "::")) return std::nullopt;
+        const auto [key, open] = Callee(k);
+        if (key.empty()) return std::nullopt;
+        const auto at = facts_.known.nodeReturns.find(key);
+        if (at == facts_.known.nodeReturns.end() || !at->second) return std::nullopt;
+        const std::size_t close = Closing(t_, open);
+        if (close >= f_.end) return std::nullopt;
+        const auto args = SplitArguments(t_, open + 1, close);
+        const auto& [param, path] = *at->second;
+        if (param >= std::ssize(args)) return std::nullopt;
+        auto [begin, end] = args[param];
+        while (Is(t_, begin, "*") || Is(t_, begin, "&")) ++begin;
+        bool ignored = false;
+        const ChainEnd node = ChainFrom(begin, false, ignored);
+        cur = node.stop == end ? node.base.Below(path) : Base{};
+        return close + 1;
     }
 
     /// `Add<Class>(...)` or `GetOrAdd<Class>()` at `k`: notes where the class's node is. Gives the index after it.
@@ -867,7 +934,11 @@ SourceLookups ReadSourceLookups(const fs::path& root, const std::vector<std::str
     for (const auto& file : files) ReadFile(*file, functions, facts.bases, facts.constants, clashing);
     for (const std::string& name : clashing) facts.constants.erase(name);
 
-    for (const Function& function : functions) facts.functions[KeyOf(function)].push_back(&function);
+    for (const Function& function : functions) {
+        auto& list = facts.functions[KeyOf(function)];
+        if (list.empty() && function.className.empty()) facts.freeByName[function.name].push_back(KeyOf(function));
+        list.push_back(&function);
+    }
     // bind.Field("page", &Class::page_)
     for (const auto& file : files) {
         const std::vector<Token>& t = file->tokens;
