@@ -768,6 +768,19 @@ private:
             k = *helped;
         } else if (const auto returned = ReturnStep(k, cur)) {
             k = *returned;
+        } else if (Is(t_, k, "Ref") && (Is(t_, k + 1, "(") || Is(t_, k + 1, "<"))) {
+            // Ref(node) or Ref<Node>(&node) holds the node it is given.
+            std::size_t open = k + 1;
+            if (Is(t_, open, "<")) open = Closing(t_, open) + 1;
+            if (!Is(t_, open, "(")) return {Base{}, k + 1};
+            const std::size_t close = Closing(t_, open);
+            if (close >= f_.end) return {Base{}, k + 1};
+            std::size_t begin = open + 1;
+            while (Is(t_, begin, "*") || Is(t_, begin, "&")) ++begin;
+            bool ignored = false;
+            const ChainEnd held = ChainFrom(begin, false, ignored);
+            cur = held.stop == close ? held.base : Base{};
+            k = close + 1;
         } else if (IsWord(t_, k) && locals_.contains(t_[k].text)) {
             cur = locals_[t_[k].text];
             ++k;
