@@ -278,7 +278,9 @@ void TitleStoryTab::UpdateGstoryPurchaseState(int index) {
     if (index < 0 || index >= std::ssize(mMGstoryDtoList)) return;
     const MGstoryDto& story = *mMGstoryDtoList[index];
     if (story.storyType == MGstoryDao::TYPE_COMPLETE || story.playLimitStoryFlag == 1) return;
+    // A row that a search has left out waits beside the list.
     Node* row = StoryGrid().TryFind(RowName(index, isSortAscending));
+    if (!row) row = TryFind(RowName(index, isSortAscending));
     if (!row) return;
     SetReadButton(*row, story);
     SetExchangeButton(*row, story);
