@@ -223,14 +223,14 @@ void CouponDetailPopup::SetPositionOfTitle() {
     }
     rowNumber_ = RowNumber(titleCount_, displayTitleFlag_);
     panel.Find<Label>("Button/Label").SetText(displayTitleFlag_ ? Message::CouponSeeLess : Message::CouponSeeMore);
-    if (!displayTitleFlag_) Find<ScrollView>("ScrollPanel").ResetPosition();
     auto& widget = panel.Get<Widget>();
     const int height = buttonHeight + rowNumber_ * logoHeight;
     widget.SetSize(widget.Width(), height);
     // The panel hangs from the top of its frame.
     panel.position.y = static_cast<float>(-height / 2);
     panel.Find("Button").position.y = static_cast<float>(buttonHeight / 2 - height / 2);
-    grid.position.y = static_cast<float>(height / 2);
+    // The logos' rows from the panel's top, each logo in the middle of its cell.
+    grid.position.y = static_cast<float>(height / 2 - logoHeight / 2);
     grid.Get<Grid>().Reposition();
     Relayout();
 }
@@ -248,6 +248,8 @@ Task CouponDetailPopup::TitlePanelReposition(bool isCollapsing) {
     if (!isCollapsing) co_await NextFrame();
     frame.SetHeight(frame.Height() + (isCollapsing ? -shift : shift));
     Relayout();
+    // Closed, the coupon is seen from its top again.
+    if (isCollapsing) Find<ScrollView>("ScrollPanel").ResetPosition();
     co_await NextFrame();
 }
 
