@@ -1,7 +1,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
-#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/economy/shop/HistoryPopup.h"
 #include "app/economy/shop/ShopDao.h"
 #include "app/economy/shop/ShopPopup.h"
