@@ -12,9 +12,9 @@ public:
 
 private:
     void SetSecretStoryTab();
-    void CreateSecretStoryButton(int index, const ChapterInfoDto& chapter);
+    void CreateSecretStoryButton(const ChapterInfoDto& chapter);
     void SetAlbumTab();
-    void CreateAlbumButton(int index, const AlbumInfoDto& entry);
+    void CreateAlbumButton(const AlbumInfoDto& entry);
     void SetReviewTab();
     void CreateReview(int index, const StoryReviewListDto& review);
 
