@@ -37,6 +37,8 @@ struct Call {
     // The posted password, hashed with the salt of the account that the call names before the service's lock was
     // taken; empty on a route that asks for none.
     const std::string passwordHash = {}, passwordSalt = {};
+    // The rich world is on: `catalogue` is the rich one, and features send what only it has.
+    const bool isRichWorld = false;
 };
 
 // What goes over the wire.

@@ -181,7 +181,7 @@ std::optional<Reader> Service::Decipher(Exchange& exchange) {
 
 Call Service::MakeCall(const Exchange& exchange, const std::optional<Reader>& reader, Json& visitor, Json& blocks) {
     Call call{.site = site_,
-              .catalogue = site_.catalogue,
+              .catalogue = control_.isRichWorld ? site_.richCatalogue : site_.catalogue,
               .store = store_,
               .path = exchange.path,
               .params = exchange.params,
@@ -190,7 +190,8 @@ Call Service::MakeCall(const Exchange& exchange, const std::optional<Reader>& re
               .user = Field(blocks)[kUserBlock],
               .master = Field(blocks)[kMasterBlock],
               .passwordHash = exchange.passwordHash,
-              .passwordSalt = exchange.passwordSalt};
+              .passwordSalt = exchange.passwordSalt,
+              .isRichWorld = control_.isRichWorld};
     if (!reader) {
         Contribute(Routes::All().newReader, call, call.reader);
         control_.Preset(call.reader);
