@@ -86,13 +86,15 @@ TEST_F(StoryWorldTest, TheEndingSetIsBoughtOnceAndGivesItsPictures) {
 TEST_F(StoryWorldTest, ThePageMarksPicturesOfClearedChaptersAndTakesWhatIsSetForIt) {
     Run("world rich");
     Run("set stories.102.cleared {\"1021\":1799000000,\"1022\":1799000100}");
-    Run("set stories.102.page {\"special_item_info\":null,\"chapter_info\":{\"3\":{\"display_flag\":0}}}");
+    Run("set stories.102.page {\"special_item_info\":null,\"chapter_info\":{\"3\":{\"display_flag\":0}},"
+        "\"album_info\":{}}");
     const Json page = Page();
     EXPECT_EQ(page["chapter_info"]["1"].Get("chapter_clear_type", -1), 2);
     EXPECT_EQ(page["chapter_info"]["2"].Get("chapter_clear_type", -1), 1) << "no picture of its own";
     EXPECT_EQ(page["chapter_info"]["3"].Get("chapter_clear_type", -1), 0);
-    EXPECT_EQ(page["album_info"]["01"].Get("release_flag", 0), 1);
     EXPECT_TRUE(page["special_item_info"].IsNull());
+    EXPECT_TRUE(page["album_info"].IsObject());
+    EXPECT_EQ(page["album_info"].Size(), 0u);
     EXPECT_EQ(page["chapter_info"]["3"].Get("display_flag", -1), 0);
     EXPECT_EQ(page["chapter_info"]["3"].Get("chapter_name", ""), "Honest, for Once");
 }

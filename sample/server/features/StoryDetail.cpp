@@ -179,6 +179,15 @@ Object Album(const Call& call, const Story& story) {
     return album;
 }
 
+// Objects are laid over member by member; any other value, and an empty object, takes the place of what is there.
+void LayOver(const Field& at, const View& changes) {
+    if (changes.Members().empty() || at.Members().empty()) {
+        at = changes;
+        return;
+    }
+    for (const auto& [key, value] : changes.Members()) LayOver(at[key], value);
+}
+
 Object GetDetail(Call& call) {
     const Story& story = call.catalogue.GetStory(call.Param("gstory_id").Int());
     const Progress progress(call, story);
@@ -216,7 +225,8 @@ Object GetDetail(Call& call) {
     }
     // What a journey sets for one story is laid over the rest: a value, a null, or an empty list in place of one.
     Json whole = std::move(reply);
-    if (const View page = call.reader["stories"][story.id]["page"]; page.Exists()) Field(whole).Merge(page.Copy());
+    for (const auto& [key, value] : call.reader["stories"][story.id]["page"].Members())
+        LayOver(Field(whole)[key], value);
     return std::move(whole.as_object());
 }
 
