@@ -131,4 +131,12 @@ TEST_F(StoryWorldTest, AfterAChapterTheNextIsOfferedForAClipToMembersOrOnTheRead
     EXPECT_NE(ErrorOf(reader, "/api/story_start_api.php", start), 0);
     Run("set pass.months 1");
     EXPECT_EQ(ErrorOf(reader, "/api/story_start_api.php", start), 0);
+
+    // A story that no pass opens says so after its chapters, and takes no member's ticket.
+    Run("set pass.tickets 2");
+    EXPECT_EQ(Merged(Data(reader, kOffer, {{"gstory_id", 202}, {"chapter_id", 2021}, {"next_chapter_id", 2022}}))
+                  .Get("no_subscription_exchange_flag", 0),
+              1);
+    EXPECT_EQ(Data(reader, "/api/post_ticket_use_api.php", {{"m_gstory_id", 202}}).Get("status", -1), 3);
+    EXPECT_EQ(Run("get pass.tickets"), "2");
 }
