@@ -3,6 +3,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/FitToContent.h"
 #include "app/core/widgets/RatingStars.h"
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/FunctionDao.h"
@@ -20,6 +21,10 @@
 REGISTER_COMPONENT(StoryDetailTabs);
 
 namespace {
+
+/// A story of several endings sets its album this much further below the part above it, and gives the album card as
+/// much more room at its top and half as much again at its bottom.
+constexpr float kEndingsRoom = 20;
 
 /// Comments shown on the page; the rest are in the full list.
 constexpr int kReviewDisplayNumber = 2;
@@ -76,6 +81,17 @@ void StoryDetailTabs::SetAlbumTab() {
     Rows<AlbumInfoDto> entries = StoryDetailDao::albumInfoList;
     tab.SetActive(!entries.empty());
     for (const Row<AlbumInfoDto>& entry : entries) CreateAlbumButton(*entry);
+
+    const bool hasEndings = StoryDetailDao::choiceStoryMultiEndFlag == 1;
+    Node& stack = tab.Find("Stack");
+    auto& card = tab.Get<FitToContent>();
+    if (!albumStackTop_) {
+        albumStackTop_ = stack.position.y;
+        albumPadding_ = card.padding;
+    }
+    Find("EndingsGap").SetActive(hasEndings && !entries.empty());
+    stack.position.y = *albumStackTop_ - (hasEndings ? kEndingsRoom : 0);
+    card.padding = *albumPadding_ + (hasEndings ? kEndingsRoom / 2 : 0);
 }
 
 void StoryDetailTabs::CreateAlbumButton(const AlbumInfoDto& entry) {

@@ -24,4 +24,6 @@ private:
     void OnTapReviewList() const;
 
     Ref<StoryActions> actions_;
+    // The album card's own layout, before a story of several endings gives it more room.
+    std::optional<float> albumStackTop_, albumPadding_;
 };
