@@ -47,6 +47,11 @@ TEST_F(DownloadTest, DownloadsToOnePathTakeTurnsAndAnAbandonedOneBlocksNobody) {
     EXPECT_EQ(Files::Read(file), "C");
 }
 
+TEST_F(DownloadTest, AFileThatCannotBeSavedIsTheDevicesFailureNotTheNetworks) {
+    Files::Write(file.parent_path(), "a file where the folder should be");
+    EXPECT_EQ(Await(StartSave(Host("a", "A"), file)), TXDownloadResult::ErrorStorage);
+}
+
 TEST_F(DownloadTest, AStallEndsAfterTenSeconds) {
     TcpListener silent(0);
     Stepper download(StartDownload("http://127.0.0.1:" + std::to_string(silent.Port()), file));
