@@ -61,7 +61,7 @@ TaskOf<std::optional<std::vector<TXSkeinBanner>>> GetBanner(Json getParam) {
     if (!user) co_return std::nullopt;
     // The caller's own fields stand.
     for (const auto& [key, value] : {std::pair<const char*, Json>{TXConfig::GET_KEY_UID, user->userId},
-                               {kQueryKeyLinkId, TXAppConfig::CONTENT_ID}}) {
+                                     {kQueryKeyLinkId, TXAppConfig::CONTENT_ID}}) {
         if (!getParam.Has(key)) getParam.Set(key, value);
     }
 

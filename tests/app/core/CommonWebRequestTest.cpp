@@ -155,9 +155,9 @@ TEST_F(CommonWebRequestTest, OnlyABooleanFlagAndAWholeStampAreTaken) {
         std::string patch;
         int stampSent;
     } cases[] = {
-        {"last_base_time_u \"88\"", 88}, {"last_base_time_u 90", 90},    {"last_base_time_u 91.5", 1},
-        {"last_base_time_u \"x\"", 1},   {"last_base_time_u \"\"", 1},  {"last_base_time_u null", 1},
-        {"last_base_time_u true", 1},     {"renew_data_flag \"true\"", 1}, {"renew_data_flag 1", 1},
+        {"last_base_time_u \"88\"", 88}, {"last_base_time_u 90", 90},     {"last_base_time_u 91.5", 1},
+        {"last_base_time_u \"x\"", 1},   {"last_base_time_u \"\"", 1},    {"last_base_time_u null", 1},
+        {"last_base_time_u true", 1},    {"renew_data_flag \"true\"", 1}, {"renew_data_flag 1", 1},
         {"renew_data_flag \"\"", 1},     {"renew_data_flag null", 1},     {"renew_data_flag false", 1},
     };
     ASSERT_TRUE(Await(Api(kPath)));
