@@ -133,6 +133,7 @@ Task UserRestoreSceneController::callTransferAPI() {
 
 void UserRestoreSceneController::OnResetButton() {
     if (restoreType_ == RESTORE_TYPE_TERMINAL) {
+        ShortCutStoryHelper::RemoveStory();
         CommonWebRequest::ResetAccount();
     } else {
         StartTask(OnTopButton());

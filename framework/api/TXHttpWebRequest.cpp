@@ -69,7 +69,7 @@ TaskOf<ApiResponseInfo> TXHttpWebRequest::ConnectStartAsync(AttemptHandler callb
     apiRequestInfo_.uid = TXPermanentData::GetData(KEY::UID);
     apiRequestInfo_.aesKey = TXPermanentData::GetData(KEY::AES_KEY);
 
-    for (int retryCount = 0;; ++retryCount) {
+    for (int retryCount = retriesBefore;; ++retryCount) {
         apiRequestInfo_.postDataMap.Set(POST_KEY_RETRY_COUNT, retryCount);
         ApiResponseInfo response = co_await Attempt();
         response.errorInfo.retryCount = retryCount;

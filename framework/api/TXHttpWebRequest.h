@@ -44,6 +44,10 @@ public:
 
     static ErrorStatus ErrorStatusByCode(int errorCode);
 
+    /// The retries made before this request's first attempt, such as one made ahead of it with the same fields: the
+    /// first attempt then sends this count, and each after it one more.
+    int retriesBefore = 0;
+
 private:
     enum class Decision { Pending, Retry, Close };
 

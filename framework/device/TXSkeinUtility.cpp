@@ -9,6 +9,9 @@
 namespace Tarnix::TXSkeinUtility {
 namespace {
 
+/// The banner service's name for the app.
+constexpr char kQueryKeyLinkId[] = "link_id";
+
 std::optional<LinkService::User> RegisteredUser() {
     const std::string uid = TXPermanentData::GetData(TXPermanentData::KEY::UID);
     if (uid.empty()) {
@@ -56,8 +59,11 @@ std::string GetAdID() {
 TaskOf<std::optional<std::vector<TXSkeinBanner>>> GetBanner(Json getParam) {
     const auto user = RegisteredUser();
     if (!user) co_return std::nullopt;
-    if (!getParam.Has("uid")) getParam.Set("uid", user->userId);
-    if (!getParam.Has("link_id")) getParam.Set("link_id", TXAppConfig::CONTENT_ID);
+    // The caller's own fields stand.
+    for (const auto& [key, value] : {std::pair<const char*, Json>{TXConfig::GET_KEY_UID, user->userId},
+                                     {kQueryKeyLinkId, TXAppConfig::CONTENT_ID}}) {
+        if (!getParam.Has(key)) getParam.Set(key, value);
+    }
 
     TXHttpWebRequest request(TXAppConfig::AD_BANNER_API(), {}, getParam);
     const ApiResponseInfo response = co_await request.PlainConnectStartAsync();

@@ -10,6 +10,7 @@
 #include "app/data/UserDao.h"
 #include "framework/api/TXHttpWebRequest.h"
 #include "platform/core/Clock.h"
+#include "platform/data/Text.h"
 
 namespace CommonWebRequest {
 
@@ -31,6 +32,12 @@ std::vector<std::function<void(const Json&)>>& CommonReaders() {
     return readers;
 }
 
+std::optional<int> ReadStamp(const Json& stamp) {
+    if (stamp.IsString()) return Text::TryParseInt(Text::Trim(stamp.AsString()));
+    if (!stamp.IsInt() || stamp.AsInt() != static_cast<int>(stamp.AsInt())) return std::nullopt;
+    return static_cast<int>(stamp.AsInt());
+}
+
 /// Gives the message with which the app must start over, if the reply leaves its data unfit to go on with.
 std::optional<std::string> Merge(const std::string& apiPath, const Json& data) {
     bool masterErrorFlag = MasterDao::CheckCommonMasterData(data);
@@ -42,8 +49,10 @@ std::optional<std::string> Merge(const std::string& apiPath, const Json& data) {
         MasterDao::CheckConfigData(data);
         UserDao::CheckCommonUserData(data);
         for (const auto& reader : CommonReaders()) reader(data);
-        data.Optional("renew_data_flag", renewDataFlag);
-        data.Optional("last_base_time_u", mLastRenewDataTime);
+        // The flag counts only as a boolean, and the stamp as a whole number or a text of one: any other form is
+        // no word of the server's and leaves the app as it was.
+        if (const Json& flag = data["renew_data_flag"]; flag.IsBool()) renewDataFlag = flag.AsBool();
+        if (const auto stamp = ReadStamp(data["last_base_time_u"])) mLastRenewDataTime = *stamp;
     }
     MasterDao::tibiIconNum = 0;
 
@@ -133,10 +142,10 @@ TaskOf<ApiResponseInfo> Connect(std::string apiPath, Json postDataMap, bool load
         attemptsAhead = 1;
     }
     TXHttpWebRequest request(apiPath, postDataMap);
+    request.retriesBefore = attemptsAhead;
     co_return co_await request.ConnectStartAsync([&](const ApiResponseInfo& attempt) {
         if (attempt.result) return;
-        AskAfterFailure(apiPath, loading, attempt, attempt.errorInfo.retryCount + attemptsAhead, errorCallback,
-                        indicator,
+        AskAfterFailure(apiPath, loading, attempt, attempt.errorInfo.retryCount, errorCallback, indicator,
                         [error = attempt.errorInfo](bool isRetry) { isRetry ? error.OnRetry() : error.OnClose(); });
     });
 }

@@ -148,6 +148,29 @@ TEST_F(CommonWebRequestTest, StaleOrBrokenDataEndsTheCallerAndLeadsToTheStart) {
     }
 }
 
+// The stale-data flag is a boolean and the stamp a whole number or its text; any other form of either is passed over,
+// and the reply is the caller's as usual. The local service stamps its replies 1.
+TEST_F(CommonWebRequestTest, OnlyABooleanFlagAndAWholeStampAreTaken) {
+    const struct {
+        std::string patch;
+        int stampSent;
+    } cases[] = {
+        {"last_base_time_u \"88\"", 88}, {"last_base_time_u 90", 90},     {"last_base_time_u 91.5", 1},
+        {"last_base_time_u \"x\"", 1},   {"last_base_time_u \"\"", 1},    {"last_base_time_u null", 1},
+        {"last_base_time_u true", 1},    {"renew_data_flag \"true\"", 1}, {"renew_data_flag 1", 1},
+        {"renew_data_flag \"\"", 1},     {"renew_data_flag null", 1},     {"renew_data_flag false", 1},
+    };
+    ASSERT_TRUE(Await(Api(kPath)));
+    for (const auto& [patch, stampSent] : cases) {
+        Fail(Format("patch {0} times 1", patch));
+        ASSERT_TRUE(Await(Api(kPath))) << patch;
+        // The service takes a stamp that is not its own for stale data, so the next reply is told it is fresh.
+        Fail("patch renew_data_flag false times 1");
+        ASSERT_TRUE(Await(Api(kPath))) << patch;
+        EXPECT_EQ(service.Calls(kPath).back()["params"]["last_renew_data_time"].ToInt(), stampSent) << patch;
+    }
+}
+
 // What a check of the screens hears: each failure with the popup that tells of it, a retry, and the answer to it.
 TEST_F(CommonWebRequestTest, AWatchHearsOfEachFailureWithItsNoticeUntilARetryIsAnswered) {
     std::vector<std::string> heard;
@@ -218,6 +241,7 @@ TEST_F(CommonWebRequestTest, ACallMadeAheadServesTheNextCallOfItsKindOnceAndIsRe
     RunSeconds(1);
     EXPECT_EQ(succeeded, true);
     EXPECT_EQ(count(), before + 2);
+    EXPECT_EQ(service.Calls(kPath).back()["params"]["retry_count"].ToInt(), 1) << "the retry of the call made ahead";
 
     // One that nobody took, such as a scene's that was left on an error, gives way to a newer one of its kind.
     Fail("http 500 times 1");
