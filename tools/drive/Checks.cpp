@@ -109,6 +109,10 @@ bool Holds(Journey& journey, Arguments words) {
         const Vec2 wanted{Text::ParseFloat(words[2].text), Text::ParseFloat(words[3].text)};
         return size && std::abs(size->x - wanted.x) <= 2 && std::abs(size->y - wanted.y) <= 2;
     }
+    if (kind.Is("top") && count == 3) {
+        const std::optional<float> top = Sight::TopOfNode(words[1].text);
+        return top && std::abs(*top - Text::ParseFloat(words[2].text)) <= 2;
+    }
     if (kind.Is("picture") && count == 3) {
         const Node* node = Sight::FindNode(words[1].text);
         const Picture* picture = node ? node->TryGet<Picture>() : nullptr;
