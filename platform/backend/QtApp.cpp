@@ -21,7 +21,10 @@ void EnsureQtApp() {
     static char* arguments[] = {name, isWindowWanted ? nullptr : option, offscreen, nullptr};
     static int count = isWindowWanted ? 1 : 3;
     printMessage = qInstallMessageHandler(PrintUnlessHarmless);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Frames are painted by our own painter into the window's plain backing store, and web pages run in a program of
+    // their own, so nothing here draws with OpenGL: without the X server's GL integration the system's GL stack (a
+    // software renderer on a machine without a GPU) is never loaded, which is about a third of the memory at start.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
     // Never destroyed: static caches of fonts and pictures may outlive `main`.
     new QApplication(count, arguments);
 }

@@ -41,6 +41,12 @@ eventually bash -c "xdotool getwindowgeometry $window | grep -q 854x480"
 xdotool windowsize "$window" 1000 500
 said "size 1000x500"
 
+# After all of that, the window has painted without the system's GL stack ever being loaded.
+if grep -qiE 'libLLVM|_dri\.so|swrast|libgallium' "/proc/$probe/maps"; then
+    echo "the window loaded the GL stack" >&2
+    exit 1
+fi
+
 xdotool key Escape
 said "quit"
 wait $probe
