@@ -36,7 +36,8 @@ inline constexpr char MyRoomCharaExchangeHeaderLabel[] = "You don't have a room 
 inline constexpr char MyRoomCharaExchangeKeyTitleLabel[] = "Current Coins:";
 inline constexpr char MyRoomCharaExchangeKeyUseLabel[] = "Purchase";
 inline constexpr char MyRoomCharaExchangeCancelLabel[] = "Cancel";
-inline constexpr char MyRoomCharaExchangeConfirmLabel[] = "Would you like to purchase a room key for {0} {0:Coin|Coins}?";
+inline constexpr char MyRoomCharaExchangeConfirmLabel[] =
+    "Would you like to purchase a room key for {0} {0:Coin|Coins}?";
 inline constexpr char MyRoomCharaExchangePointLabel[] = "{0}";
 inline constexpr char MyRoomCharaExchangeShortageLabel[] = "You do not have enough Coins.";
 

@@ -20,7 +20,8 @@ inline constexpr char LoginBonusSet[] = "Login Bonus Set";
 inline constexpr char LoginBonusSetTerm[] = "[0E143AFF]Period: {0} - {1} JST[-]";
 inline constexpr char LoginBonusSetGet[] = "[0E143AFF]Received![-]";
 inline constexpr char LoginBonusSetCountDownTotalBonus[] = "[0E143AFF]{0} {0:day|days} left until Total Bonus[-]";
-inline constexpr char LoginBonusSetCountDownCompleteBonus[] = "[0E143AFF]{0} {0:day|days} left until Completion Bonus[-]";
+inline constexpr char LoginBonusSetCountDownCompleteBonus[] =
+    "[0E143AFF]{0} {0:day|days} left until Completion Bonus[-]";
 inline constexpr char LoginBonusSetCompleteLogin[] = "[CE5296FF]{0} daily {0:login|logins}!\nThanks for logging in![-]";
 inline constexpr char LoginBonusSetTommorowLogin[] = "[CE5296FF]Come back tomorrow![-]";
 inline constexpr char LoginBonusSetNormalLoginGetPoint[] =

@@ -16,11 +16,13 @@ inline constexpr char VoteTicketShortageLabel[] = "[212D7C]You don't have enough
 inline constexpr char VoteTicketExchangeButton[] = "Exchange";
 inline constexpr char VoteTicketInputError[] = "[212D7C]There was a problem\nwith the number you entered.[-]";
 inline constexpr char VoteTicketConfirmLabel[] =
-    "[212D7C]You will exchange\n[-][E52A90]{0}[-][212D7C] {0:Heart|Hearts}\nfor\n[-][E52A90]{1}[-][212D7C] {1:Vote|Votes}.[-]";
+    "[212D7C]You will exchange\n[-][E52A90]{0}[-][212D7C] {0:Heart|Hearts}\nfor\n[-][E52A90]{1}[-][212D7C] "
+    "{1:Vote|Votes}.[-]";
 inline constexpr char VoteTicketConfirmSubLabel[] =
     "[212D7C]This exchange cannot be undone.\nAre you sure you want to exchange?";
 inline constexpr char VoteTicketConfirmLabel2[] =
-    "[212D7C]You exchanged\n[-][E52A90]{0}[-][212D7C] {0:Heart|Hearts}\nfor\n[-][E52A90]{1}[-][212D7C] {1:Vote|Votes}.[-]";
+    "[212D7C]You exchanged\n[-][E52A90]{0}[-][212D7C] {0:Heart|Hearts}\nfor\n[-][E52A90]{1}[-][212D7C] "
+    "{1:Vote|Votes}.[-]";
 inline constexpr char VoteTicketSubMessage[] = "[212D7C]Finished[-]";
 
 // Voting

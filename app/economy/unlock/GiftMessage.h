@@ -27,7 +27,8 @@ inline constexpr char FProfileDetailLabel[] = "[b]Nickname: [/b]{0}\n[b]First Na
 inline constexpr char GiftStorySubjectLabel[] = "【Story to Gift】";
 inline constexpr char GiftStoryDetailLabel[] = "[b]Title: [/b]{0}\n[b]Story: [/b]{1}";
 inline constexpr char UseCoinsSubjectLabel[] = "【Coins to Use】";
-inline constexpr char UseCoinsDetailLabel[] = "[b]Cost: [/b]{0} {0:Coin|Coins}\n[b]Current Coins: [/b]{1} {1:Coin|Coins}";
+inline constexpr char UseCoinsDetailLabel[] =
+    "[b]Cost: [/b]{0} {0:Coin|Coins}\n[b]Current Coins: [/b]{1} {1:Coin|Coins}";
 inline constexpr char UseCoinsSaleDetailLabel[] = "This item can only be sent at its original price.";
 inline constexpr char ExpiredDateSubjectLabel[] = "【Gift must be collected before】";
 inline constexpr char SendButtonLabel[] = "Gift to My Friend";

@@ -17,7 +17,8 @@ inline constexpr char TimeRelease_NotReread[] =
 inline constexpr char TimeRelease_AlreadyReleased[] = "This episode is unlocked.";
 inline constexpr char SelectPay_Skip_Popup[] = "[ce5396]Uninterrupted Play";
 inline constexpr char SelectPay_Skip_Message[] =
-    "[0e1438]Would you like to read the story\nwithout interruption?\n*{0} {0:Coin|Coins} will be automatically\ndeducted every "
+    "[0e1438]Would you like to read the story\nwithout interruption?\n*{0} {0:Coin|Coins} will be "
+    "automatically\ndeducted every "
     "time you are moved to\na new episode.";
 inline constexpr char SelectPay_Skip_Coution[] = "[0e1438]*Quitting the story will cause\nyour Settings to reset.";
 inline constexpr char SelectPay_Skip_Later[] = "Later";
