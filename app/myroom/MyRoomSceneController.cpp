@@ -39,6 +39,7 @@
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
+#include "platform/draw/TypedText.h"
 #include "platform/io/Paths.h"
 #include "platform/layout/Layout.h"
 #include "platform/media/AudioSource.h"
@@ -138,8 +139,8 @@ std::optional<TimeSpan> MyRoomSceneController::ReadLimitTime(const std::string& 
 }
 
 std::string MyRoomSceneController::FillNames(std::string comment) {
-    comment = Replace(std::move(comment), kUserFirstName, UserDao::firstName);
-    return Replace(std::move(comment), kUserLastName, UserDao::lastName);
+    comment = Replace(std::move(comment), kUserFirstName, Markup::Literal(UserDao::firstName));
+    return Replace(std::move(comment), kUserLastName, Markup::Literal(UserDao::lastName));
 }
 
 bool MyRoomSceneController::IsFreeGachaNew(const std::string& serverDate, const std::string& seenDate) {

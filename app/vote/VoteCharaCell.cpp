@@ -9,6 +9,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
+#include "platform/draw/TypedText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -50,7 +51,8 @@ void VoteCharaCell::Fill(Node& row, const VoteCharaCard& card, bool voteActive, 
     }
     row.Find<Label>("RankSprite/CharaNameLabel").SetText(card.name);
     ShowPicture(row.Find<Picture>("Texture"), card.imgUrl, 120, 100);
-    const std::string heroine = UserDao::firstName.empty() ? Message::VoteCharaCommentLabel : UserDao::firstName;
+    const std::string heroine =
+        UserDao::firstName.empty() ? Message::VoteCharaCommentLabel : Markup::Literal(UserDao::firstName);
     row.Find<Label>("CommentBlloon/CommentLabel").SetText(Text::Replace(card.comment, "【ヒロイン】", heroine));
     Node& total = row.Find("VoteTotalButton");
     Node& group = row.Find("VoteGroupButton");

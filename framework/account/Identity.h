@@ -13,7 +13,7 @@ struct Identity {
     std::string installToken;
     std::string aesKey;
 
-    /// Nothing unless the reply holds a value for each.
+    /// Nothing unless the reply holds a value for each, and a key that is a text of 16, 24 or 32 bytes.
     static std::optional<Identity> FromReply(const Json& data);
     /// Into the stored settings, and into a file of its own that nothing else writes, so that no one damaged file
     /// loses the account.

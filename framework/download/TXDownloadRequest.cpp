@@ -20,10 +20,6 @@ bool IsClaimed(const Files::Path& path) {
     return claimedPaths.contains(path);
 }
 
-TXDownloadResult SaveResultOf(std::error_code error) {
-    return error == std::errc::no_space_on_device ? TXDownloadResult::ErrorStorage : TXDownloadResult::ErrorUnknown;
-}
-
 TXDownloadResult ResultOf(const QHttp& http) {
     switch (http.code) {
         case QHttp::QHTTP_CODE_SUCCESS: return TXDownloadResult::Success;
@@ -86,7 +82,8 @@ TaskOf<TXDownloadData> TXDownloadRequest::Access(RequestItem item, float timeout
     auto fetched =
         co_await TXWWWRequestExtension::WithTimoutAndTries([&] { return Http(request); }, timeout, 1, onProgress);
     if (fetched.result == Result::Timeout) co_return {TXDownloadResult::ErrorDownloadTimeout};
-    if (fetched.saveError) co_return {SaveResultOf(fetched.saveError)};
+    // Whatever kept the file from being saved lies on the device, not on the network.
+    if (fetched.saveError) co_return {TXDownloadResult::ErrorStorage};
     if (fetched.result != Result::Success) co_return {TXDownloadResult::ErrorDownloadConnect};
     if (onProgress) onProgress(1);
     if (savesOnly_ || prepare_ || item.savePath.empty()) {

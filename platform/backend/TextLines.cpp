@@ -7,6 +7,7 @@
 
 #include "platform/backend/QtApp.h"
 #include "platform/backend/QtColor.h"
+#include "platform/draw/TypedText.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ const QFont& FontOf(const std::string& name, int size) {
 class Typesetter {
 public:
     Typesetter(std::string_view text, const TextFormat& format) : format_(format) {
-        for (TextRun& run : format.useMarkup ? Markup::Parse(text) : std::vector{TextRun{std::string(text)}}) {
+        for (TextRun& run : format.useMarkup ? Markup::Parse(text) : std::vector{TextRun{Markup::AsTyped(text)}}) {
             const int start = int(text_.size());
             text_ += QString::fromStdString(run.text).remove('\r').replace('\n', QChar::LineSeparator);
             spans_.push_back({start, int(text_.size()), std::move(run)});

@@ -1,4 +1,5 @@
 #include "platform/draw/TextBlock.h"
+#include "platform/draw/TypedText.h"
 
 namespace {
 
@@ -49,6 +50,34 @@ std::vector<TextRun> Markup::Parse(std::string_view text) {
     }
     std::erase_if(runs, [](const TextRun& run) { return run.text.empty(); });
     return runs;
+}
+
+std::string Markup::AsTyped(std::string_view text) {
+    std::string typed;
+    typed.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        // U+202A to U+202E and U+2066 to U+2069, in UTF-8.
+        if (text[at] == '\xE2' && at + 2 < text.size()) {
+            const auto second = static_cast<unsigned char>(text[at + 1]),
+                       third = static_cast<unsigned char>(text[at + 2]);
+            if ((second == 0x80 && third >= 0xAA && third <= 0xAE) ||
+                (second == 0x81 && third >= 0xA6 && third <= 0xA9)) {
+                at += 2;
+                continue;
+            }
+        }
+        typed += text[at];
+    }
+    return typed;
+}
+
+std::string Markup::Literal(std::string_view text) {
+    std::string literal;
+    for (const char c : AsTyped(text)) {
+        literal += c;
+        if (c == '[') literal += "\u2060";
+    }
+    return literal;
 }
 
 std::string Markup::Strip(std::string_view text) {

@@ -113,6 +113,18 @@ bool IsReadable(const Path& file) {
 
 bool ClearUnreadable(const Path& file) {
     std::error_code ignored;
+    // Up to the nearest folder that is there: what stands in the place of a folder on the way is no folder.
+    for (Path folder = file.parent_path(); !folder.empty() && folder != folder.root_path();
+         folder = folder.parent_path()) {
+        if (fs::is_directory(folder, ignored)) break;
+        if (!fs::exists(fs::symlink_status(folder, ignored))) continue;
+        try {
+            Delete(folder);
+        } catch (const FileError&) {
+            return false;
+        }
+        break;
+    }
     if (!fs::exists(fs::symlink_status(file, ignored)) || IsReadable(file)) return true;
     try {
         Delete(file);

@@ -29,8 +29,9 @@ std::optional<Path> TrySafeJoin(const Path& root, std::string_view outsideName);
 
 bool Exists(const Path& file);      // a file, not a folder
 bool IsReadable(const Path& file);  // a file that may be opened for reading
-// Removes what stands in a file's place and cannot be read as one (a folder, a file that may not be opened), so that
-// the file can be made again. False when something is left there.
+// Removes what stands in a file's place and cannot be read as one (a folder, a file that may not be opened), and
+// what stands in the place of one of its folders and is no folder, so that the file can be made again. False when
+// something is left in the way.
 bool ClearUnreadable(const Path& file);
 bool FolderExists(const Path& folder);
 

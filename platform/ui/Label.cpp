@@ -2,6 +2,7 @@
 
 #include "platform/data/Text.h"
 #include "platform/draw/DrawList.h"
+#include "platform/draw/TypedText.h"
 
 REGISTER_COMPONENT(Label);
 
@@ -33,7 +34,7 @@ void Label::SetText(std::string text) {
 }
 
 std::string Label::PlainText() const {
-    return useMarkup ? Markup::Strip(text_) : text_;
+    return useMarkup ? Markup::Strip(text_) : Markup::AsTyped(text_);
 }
 
 TextFormat Label::Format() const {

@@ -53,4 +53,29 @@ TEST_F(GiftsTest, TooFewCoinsAreRefusedAndNothingIsGiven) {
         std::ranges::none_of(box.Items(), [](const Json& gift) { return gift["item_type"] == Json(kStoryGift); }));
 }
 
+// A support id is the scrambled number of its account, and the scrambler ships with the app.
+TEST_F(GiftsTest, SupportIdsOfNewAccountsCannotBeCountedAndTryingIdsIsSlowed) {
+    Run("clock set 1799323200");
+    const Device counted{"901ak41vkt"};  // the first account's number alone, as it was before
+    EXPECT_EQ(LookUp(counted)["check_result"], Json(false));
+    EXPECT_NE(friendOf.uid, counted.uid);
+    EXPECT_EQ(LookUp(friendOf)["check_result"], Json(true));
+
+    const Json wait("Too many attempts. Please wait a while and try again.");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(LookUp(Device{"9ZZZ" + std::to_string(i)})["check_result"], Json(false));
+    for (const Device& tried : {Device{"9ZZZ"}, friendOf}) {
+        const Json envelope =
+            Json::Parse(Post(sender, kLookUp, {{"receive_user_id", tried.uid}, {"exchange_item_id", kFoxItem}}).Body());
+        EXPECT_EQ(envelope["error"]["error_message"], wait) << tried.uid;
+    }
+    Run("clock add 31");
+    EXPECT_EQ(LookUp(friendOf)["check_result"], Json(true));
+
+    // An account made before ids had random digits keeps its id.
+    Run("reader 100001");
+    Run("set identity.secret \"\"");
+    Run("clock add 3600");
+    EXPECT_EQ(LookUp(counted)["check_result"], Json(true));
+}
+
 }  // namespace

@@ -20,6 +20,19 @@ protected:
 
 }  // namespace
 
+TEST_F(RewardsTest, OnlyADayAfterTheLastOneBringsTheDaysBonuses) {
+    Run("set tutorialsDone true");
+    Data(reader, "/api/home_common_api.php");  // the first visit, whose day brings none
+    // Days from the first visit, and whether its first home call grants the login card and the beginner's day.
+    for (const auto& [day, isGranted] :
+         {std::pair{1, true}, {1, false}, {0, false}, {-3, false}, {1, false}, {2, true}, {1, false}, {3, true}}) {
+        Run("clock set " + std::to_string(1799323200 + day * 86400));
+        const Json home = Data(reader, "/api/home_common_api.php")["home"];
+        EXPECT_EQ(home["login_bonus"].Size() > 0, isGranted) << "day " << day;
+        EXPECT_EQ(home["beginner_bonus"].Size() > 0, isGranted) << "day " << day;
+    }
+}
+
 // A spin needs its clip's start; the report of its end may come before or after the spin, and opens nothing more.
 TEST_F(RewardsTest, ASpinTakesOneStartedClipWhicheverWayTheEndComes) {
     EXPECT_NE(ErrorOf(reader, kResult, {{"m_roulette_id", 3}}), 0);

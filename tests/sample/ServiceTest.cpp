@@ -1,5 +1,11 @@
 // Accounts, retries, files and test commands of the local service.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
 #include <cctype>
+#include <chrono>
 
 #include "tests/sample/ServiceTest.h"
 
@@ -199,8 +205,22 @@ TEST_F(ServiceTest, SlowsRepeatedWrongPasswordsForEachMailKnownOrNotAndForEachDe
     for (int i = 0; i < 5; ++i) transfer(guesser, std::to_string(i) + "@x.test", "guess");
     EXPECT_EQ(transfer(guesser, "w@x.test", "sesame")["error_message"], wait);
 
+    // One who must wait is refused before the password is hashed, which is what a crowd of guesses would cost the
+    // other readers; one who may try is hashed as before.
+    auto hashed = [&] {
+        std::vector<bool> hashes;
+        for (const Json& call : service->Calls("/user_transfer_api.php"))
+            hashes.push_back(call["hashed"] == Json(true));
+        Run("forget-calls");
+        return hashes;
+    };
+    hashed();
+    transfer(guesser, "nobody@x.test", "guess");
+    transfer(Register(), "w@x.test", "sesame");
+    EXPECT_THAT(hashed(), testing::ElementsAre(false, false));
     Run("clock add 31");
     EXPECT_EQ(transfer(Register(), "w@x.test", "sesame")["status"], Json(true));
+    EXPECT_THAT(hashed(), testing::ElementsAre(true));
 }
 
 TEST_F(ServiceTest, ARetryGetsTheFirstAnswerAndTakesNoEffectAgain) {
@@ -351,6 +371,62 @@ TEST_F(ServiceTest, HangsUpOnClientsThatStallAndServesTheOthersMeanwhile) {
     while (!http.IsDone()) usleep(1000);
     EXPECT_EQ(http.Status(), 200);
     for (TcpSocket& client : stalled) EXPECT_THAT(client.ReceiveAll(1 << 16), Not(HasSubstr(" 200 "))) << "hung up";
+}
+
+// A connection from another address of the loopback, as another client's would be.
+int ConnectFrom(const char* address, int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in from{.sin_family = AF_INET}, to{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, address, &from.sin_addr);
+    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
+    EXPECT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    return socket;
+}
+
+bool IsHungUp(int socket) {
+    char byte;
+    const ssize_t got = recv(socket, &byte, 1, MSG_DONTWAIT);
+    return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+TEST_F(ServiceTest, HangsUpOnHeadsThatTrickleAndOnAClientsExtraConnections) {
+    service.emplace(folder.path, Paths::Share(), std::vector<std::string>{"--read-timeout", "0.5"});
+    const int port = Url::Parse(service->Origin())->port;
+    // As many as there are workers, from one client, each sending a byte of a head that never ends every 0.1 s: no
+    // single wait is long, but the head is.
+    std::vector<int> slow;
+    for (int i = 0; i < 256; ++i) slow.push_back(ConnectFrom("127.0.0.2", port));
+    const std::string_view head = "GET /api/user_api.php HTTP/1.1\r\nX-Slow: ";
+    for (int socket : slow) send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+
+    std::optional<Http> reader;
+    std::optional<double> answeredAfter;
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    size_t hungUp = 0;
+    while (seconds() < 4 && (hungUp < slow.size() || !answeredAfter)) {
+        if (!reader && seconds() > 0.2) {
+            reader.emplace(HttpRequest{.url = service->Origin() + "/user_registration_api.php", .timeoutSeconds = 3});
+        }
+        if (reader && reader->IsDone() && !answeredAfter) answeredAfter = seconds();
+        hungUp = 0;
+        for (int socket : slow) {
+            if (IsHungUp(socket)) {
+                ++hungUp;
+            } else {
+                send(socket, "a", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            }
+        }
+        usleep(100'000);
+    }
+    ASSERT_TRUE(answeredAfter) << "the reader's call was never answered";
+    EXPECT_EQ(reader->Status(), 200);
+    EXPECT_LT(*answeredAfter, 1.5);
+    EXPECT_EQ(hungUp, slow.size()) << "heads that still trickle after " << seconds() << " s";
+    for (int socket : slow) close(socket);
 }
 
 }  // namespace

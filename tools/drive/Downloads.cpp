@@ -33,9 +33,17 @@ void MakeFolder(Journey&, Arguments words) {
     Files::MakeFolder(path / "in-the-way");
 }
 
+// A file in the place of a file or a folder.
+void MakeFile(Journey&, Arguments words) {
+    const Files::Path path = Files::SafeJoin(Paths::Persistent(), words[0].text);
+    Files::Delete(path);
+    Files::Write(path, "in the way");
+}
+
 const Journey::Command commands[] = {{"publish", 2, 2, Publish},
                                      {"download", 0, Journey::kAnyNumber, Download},
                                      {"delete-file", 1, 1, DeleteFile},
-                                     {"make-folder", 1, 1, MakeFolder}};
+                                     {"make-folder", 1, 1, MakeFolder},
+                                     {"make-file", 1, 1, MakeFile}};
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scope.h"
 #include "platform/data/Format.h"
+#include "platform/draw/TypedText.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"
 
@@ -130,8 +131,10 @@ void GiftPopup::ShowConfirmPopup() {
     Node& confirm = Find("Confirm");
     Node& rows = confirm.Find("Rows");
     rows.Find<Label>("FProfile/Subject").SetText(Message::FProfileSubjectLabel);
+    // The friend's names as the friend typed them, between captions of the app's.
     rows.Find<Label>("FProfile/Detail")
-        .SetText(Format(Message::FProfileDetailLabel, receiveUserNickName, receiveUserFirstName, receiveUserLastName));
+        .SetText(Format(Message::FProfileDetailLabel, Markup::Literal(receiveUserNickName),
+                        Markup::Literal(receiveUserFirstName), Markup::Literal(receiveUserLastName)));
     rows.Find<Label>("GiftStory/Subject").SetText(Message::GiftStorySubjectLabel);
     rows.Find<Label>("GiftStory/Detail")
         .SetText(Format(Message::GiftStoryDetailLabel, story.titleName, story.gstoryName));

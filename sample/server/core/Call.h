@@ -37,6 +37,9 @@ struct Call {
     // The posted password, hashed with the salt of the account that the call names before the service's lock was
     // taken; empty on a route that asks for none.
     const std::string passwordHash = {}, passwordSalt = {};
+    // The password was not hashed, as the caller must wait or others' passwords were being hashed: the call is to be
+    // refused as too many attempts are.
+    const bool isHashRefused = false;
 };
 
 // What goes over the wire.

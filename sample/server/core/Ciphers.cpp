@@ -125,6 +125,17 @@ std::string HashPassword(std::string_view password, std::string_view salt) {
     return Hex(hash);
 }
 
+std::string RandomDigits(size_t length) {
+    std::string digits;
+    while (digits.size() < length) {
+        unsigned char byte = 0;
+        if (RAND_bytes(&byte, 1) != 1) throw std::runtime_error("No random bytes");
+        // Only the bytes below 250 are taken, so that every digit is as likely.
+        if (byte < 250 && (byte % 10 != 0 || !digits.empty())) digits += static_cast<char>('0' + byte % 10);
+    }
+    return digits;
+}
+
 std::string RandomHex(size_t length) {
     std::string bytes(length, '\0');
     if (RAND_bytes(Out(bytes), bytes.size()) != 1) throw std::runtime_error("No random bytes");

@@ -19,3 +19,5 @@ std::string Md5(std::string_view bytes);
 std::string Sha256(std::string_view bytes);
 std::string HashPassword(std::string_view password, std::string_view salt);
 std::string RandomHex(size_t length);
+// Decimal digits, the first of them not 0.
+std::string RandomDigits(size_t length);

@@ -15,6 +15,9 @@ struct RouteOptions {
     // The salt for the posted password, found before the handler runs: the hashing is slow, and is done outside the
     // lock that every call takes. An account that is not known has a salt all the same.
     std::string (*saltFor)(Store& store, const View& params) = nullptr;
+    // Whether the caller must wait before trying a password again, asked before the hashing, which is what a crowd of
+    // guesses would cost everyone; such a call gets no hash, and `Call::isHashRefused`.
+    bool (*isThrottled)(Store& store, const View& params, const std::optional<Reader>& reader, int64_t now) = nullptr;
 };
 
 struct Route {

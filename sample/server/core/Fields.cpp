@@ -4,9 +4,6 @@
 #include <ctime>
 #include <optional>
 
-namespace {
-
-// None when it is not UTF-8.
 std::optional<size_t> Utf16Length(std::string_view text) {
     size_t units = 0;
     for (size_t at = 0; at < text.size();) {
@@ -25,6 +22,8 @@ std::optional<size_t> Utf16Length(std::string_view text) {
     }
     return units;
 }
+
+namespace {
 
 bool IsRealDay(int year, int month, int day) {
     std::tm fields{.tm_mday = day, .tm_mon = month - 1, .tm_year = year - 1900, .tm_isdst = -1};

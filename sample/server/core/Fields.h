@@ -2,11 +2,14 @@
 // nothing that the app would refuse.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "sample/server/core/Call.h"
 
+// Its length in UTF-16 units, as the app's fields count it; none when it is not UTF-8.
+std::optional<size_t> Utf16Length(std::string_view text);
 // A text of `leastLetters` to `mostLetters` letters, counted as the app's fields count them (UTF-16 units).
 std::string TextParam(const Call& call, const std::string& param, size_t mostLetters, size_t leastLetters = 1);
 // A birthday as the number yyyyMMdd of a real day, not after today, or 0 for none.

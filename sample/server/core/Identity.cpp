@@ -16,15 +16,30 @@ Object IssueIdentity(Call& call, const Reader& reader) {
     return {{"zimvo_uid", UserId(call.site, reader)}, {"install_token", token}, {"secret_key", BodyKey(reader)}};
 }
 
+// A reader's user id, which readers pass on as their support id, is the scrambled number of the account, which the
+// app reads back. Since the scrambler ships with the app, the number of an account made now begins with random
+// digits, so that no one finds accounts by counting; those made before have none, and keep the ids they have.
+constexpr size_t kSecretDigits = 11;
+
+void GiveUserIdSecret(const Reader& reader) {
+    Field secret = reader["identity"]["secret"];
+    if (!secret.Exists()) secret = RandomDigits(kSecretDigits);
+}
+
 std::string UserId(const Site& site, const Reader& reader) {
-    return Scramble(std::to_string(reader.id), site.Alphabet());
+    return Scramble(reader["identity"]["secret"].Text() + std::to_string(reader.id), site.Alphabet());
 }
 
 std::optional<Reader> FindByUserId(const Site& site, Store& store, std::string_view userId) {
-    std::string digits = Unscramble(userId, site.Alphabet()).value_or("");
+    const std::string digits = Unscramble(userId, site.Alphabet()).value_or("");
+    const size_t secretLength = digits.size() > kSecretDigits ? kSecretDigits : 0;
+    const std::string_view number = std::string_view(digits).substr(secretLength);
     int id = 0;
-    std::from_chars(digits.data(), digits.data() + digits.size(), id);
-    return store.Find(id);
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), id);
+    if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+    std::optional<Reader> reader = store.Find(id);
+    if (!reader || (*reader)["identity"]["secret"].Text() != digits.substr(0, secretLength)) return std::nullopt;
+    return reader;
 }
 
 std::string BodyKey(const Reader& reader) {

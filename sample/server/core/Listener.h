@@ -8,8 +8,8 @@
 struct ListenOptions {
     int port = 0;  // 0 is any free one
     bool takesCommands = false;
-    // A client that sends nothing for this long, or takes longer for a whole body, is hung up on, so that no slow or
-    // idle client holds a worker that others wait for.
+    // A client that sends nothing for this long, or takes longer for a request's head or for a whole body, is hung up
+    // on, so that no slow or idle client holds a worker that others wait for.
     double readTimeoutSeconds = 2;
 };
 

@@ -45,34 +45,43 @@ Json CommonBlocks(Call& call, RouteOptions options) {
 Service::Service(const Site& site, const std::filesystem::path& dataDir, bool listsCalls)
     : site_(site), listsCalls_(listsCalls), store_(dataDir) {}
 
-// Only reads: a call that goes wrong here goes wrong again, and is answered, under the lock below.
-std::pair<std::string, std::string> Service::HashPassword(const Request& request, const Route& route) {
+// Only reads: a call that goes wrong here goes wrong again, and is answered, under the lock below. A caller who must
+// wait is refused before the hashing; and so few are hashed at once that a crowd of guesses leaves processors to the
+// other readers, the rest waiting a moment for their turn or else refused as too many.
+void Service::HashPassword(const Request& request, const Route& route, Exchange& answered) {
     std::string password, salt;
+    bool isThrottled = false;
     {
         std::lock_guard lock(mutex_);
         try {
             Exchange exchange{request.path, request.fields};
-            Decipher(exchange);
+            const std::optional<Reader> reader = Decipher(exchange);
             const View params(exchange.params);
             password = params["password"].Text();
-            salt = route.options.saltFor(store_, params);
+            isThrottled =
+                route.options.isThrottled && route.options.isThrottled(store_, params, reader, control_.Now());
+            if (!isThrottled) salt = route.options.saltFor(store_, params);
         } catch (const std::exception&) {
             salt.clear();
         }
         store_.Close();
     }
-    return {salt, ::HashPassword(password, salt)};
+    if (isThrottled || !hashing_.try_acquire_for(std::chrono::seconds(2))) {
+        answered.isHashRefused = true;
+        return;
+    }
+    answered.passwordSalt = salt;
+    answered.passwordHash = ::HashPassword(password, salt);
+    answered.isHashed = true;
+    hashing_.release();
 }
 
 Response Service::Answer(Request request) {
     const Route* hashing = Routes::All().Find(request.path);
-    auto [salt, hash] =
-        hashing && hashing->options.saltFor ? HashPassword(request, *hashing) : std::pair<std::string, std::string>();
+    Exchange exchange{request.path, request.fields};
+    if (hashing && hashing->options.saltFor) HashPassword(request, *hashing, exchange);
     std::lock_guard lock(mutex_);
     std::optional<Fault> fault = control_.faults.Take(request.path);
-    Exchange exchange{request.path, request.fields};
-    exchange.passwordSalt = std::move(salt);
-    exchange.passwordHash = std::move(hash);
     exchange.isHandled = !fault || fault->LetsThrough();
     const Route* route = Routes::All().Find(request.path);
     bool isApi = View(request.fields)["param"].Exists() || (route && route->api);
@@ -100,7 +109,8 @@ Response Service::Answer(Request request) {
                                         {"status", response.status},
                                         {"params", exchange.params},
                                         {"key", exchange.key},
-                                        {"injected", fault.has_value()}});
+                                        {"injected", fault.has_value()},
+                                        {"hashed", exchange.isHashed}});
     }
     return response;
 }
@@ -190,7 +200,8 @@ Call Service::MakeCall(const Exchange& exchange, const std::optional<Reader>& re
               .user = Field(blocks)[kUserBlock],
               .master = Field(blocks)[kMasterBlock],
               .passwordHash = exchange.passwordHash,
-              .passwordSalt = exchange.passwordSalt};
+              .passwordSalt = exchange.passwordSalt,
+              .isHashRefused = exchange.isHashRefused};
     if (!reader) {
         Contribute(Routes::All().newReader, call, call.reader);
         control_.Preset(call.reader);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <mutex>
+#include <semaphore>
 
 #include "sample/server/core/Control.h"
 #include "sample/server/core/Feature.h"
@@ -26,10 +27,12 @@ private:
         std::string key = "none";
         bool isHandled = true;
         std::string passwordHash, passwordSalt;
+        bool isHashRefused = false;
+        bool isHashed = false;
     };
 
-    // The salt and the hash of the posted password.
-    std::pair<std::string, std::string> HashPassword(const Request& request, const Route& route);
+    // Fills in the salt and the hash of the posted password, or refuses to hash it.
+    void HashPassword(const Request& request, const Route& route, Exchange& exchange);
     Response AnswerApi(Exchange& exchange, const Route* route);
     Response AnswerPlain(Exchange& exchange, const Route& route);
     std::optional<Reader> Decipher(Exchange& exchange);
@@ -38,6 +41,7 @@ private:
     const Site& site_;
     const bool listsCalls_;
     std::mutex mutex_;
+    std::counting_semaphore<> hashing_{4};
     Store store_;
     Control control_{store_};
 };

@@ -15,6 +15,7 @@ Object Register(Call& call) {
     if (call.reader.id != 0) throw ApiError("This device is registered already.");
     Reader reader = call.store.Add(call.reader.Copy());
     reader["registeredAt"] = call.now;
+    GiveUserIdSecret(reader);
     reader["transfer"]["code"] = RandomHex(12);
     return IssueIdentity(call, reader);
 }
@@ -83,25 +84,42 @@ Object RegisterTransferInfo(Call& call) {
 // each further attempt must wait, longer each time.
 constexpr int kFreeAttempts = 5, kFirstWait = 30, kLongestWait = 3600;
 
-std::string AttemptKey(const Call& call) {
-    const std::string code = call.params["private_code"].Text();
-    return Sha256(code.empty() ? "mail:" + call.params["mail_address"].Text() : "code:" + code).substr(0, 24);
+std::string AttemptKey(const View& params) {
+    const std::string code = params["private_code"].Text();
+    return Sha256(code.empty() ? "mail:" + params["mail_address"].Text() : "code:" + code).substr(0, 24);
 }
 
 // Take-overs and the register form's checks are counted apart, so that checking one's own address costs no
 // take-over.
-constexpr const char* kTakeOvers = "transferAttempts";
-constexpr const char* kChecks = "transferChecks";
+constexpr char kTakeOvers[] = "transferAttempts";
+constexpr char kChecks[] = "transferChecks";
 
-std::vector<Field> AttemptRecords(Call& call, const char* kind) {
-    std::vector<Field> records{call.store.Shared()[kind][AttemptKey(call)]};
-    if (call.reader.id != 0) records.push_back(call.reader[kind]);
+std::vector<Field> AttemptRecords(Store& store, const View& params, const Reader* reader, const char* kind) {
+    std::vector<Field> records{store.Shared()[kind][AttemptKey(params)]};
+    if (reader && reader->id != 0) records.push_back((*reader)[kind]);
     return records;
 }
 
+std::vector<Field> AttemptRecords(Call& call, const char* kind) {
+    return AttemptRecords(call.store, call.params, &call.reader, kind);
+}
+
+bool IsThrottled(Store& store, const View& params, const Reader* reader, int64_t now, const char* kind) {
+    return std::ranges::any_of(AttemptRecords(store, params, reader, kind),
+                               [&](const Field& record) { return now < record["until"].Int(); });
+}
+
+template <const char* kind>
+bool IsThrottledBeforeHashing(Store& store, const View& params, const std::optional<Reader>& reader, int64_t now) {
+    return IsThrottled(store, params, reader ? &*reader : nullptr, now, kind);
+}
+
+// The restore looks the account up by password only when it is moved in by mail or code.
+bool IsRestoreThrottled(Store& store, const View& params, const std::optional<Reader>& reader, int64_t now);
+
 void CheckNotThrottled(Call& call, const char* kind = kTakeOvers) {
-    for (const Field& record : AttemptRecords(call, kind)) {
-        if (call.now < record["until"].Int()) throw ApiError("Too many attempts. Please wait a while and try again.");
+    if (call.isHashRefused || IsThrottled(call.store, call.params, &call.reader, call.now, kind)) {
+        throw ApiError("Too many attempts. Please wait a while and try again.");
     }
 }
 
@@ -204,6 +222,11 @@ std::optional<Reader> AccountToRestore(Call& call) {
     return call.store.Find(call.reader.id);
 }
 
+bool IsRestoreThrottled(Store& store, const View& params, const std::optional<Reader>& reader, int64_t now) {
+    return params["restore_type"].Int() == kRestoreByTransfer &&
+           IsThrottledBeforeHashing<kTakeOvers>(store, params, reader, now);
+}
+
 Object GetRestoreInfo(Call& call) {
     std::optional<Reader> reader = AccountToRestore(call);
     if (!reader) throw ApiError("The account could not be found.");
@@ -246,13 +269,18 @@ const Feature kAccount([](Routes& routes) {
     routes.Api("/user_registration_api.php", Register, {.anyone = true, .quiet = true});
     routes.Api("/device_registration_api.php", Acknowledge, {.quiet = true});
     routes.Api("/ad_registration_api.php", Acknowledge, {.quiet = true});
-    routes.Api("/user_transfer_api.php", Transfer, {.anyone = true, .quiet = true, .saltFor = SaltOf});
+    const auto takeOvers = IsThrottledBeforeHashing<kTakeOvers>;
+    const auto checks = IsThrottledBeforeHashing<kChecks>;
+    routes.Api("/user_transfer_api.php", Transfer,
+               {.anyone = true, .quiet = true, .saltFor = SaltOf, .isThrottled = takeOvers});
     routes.Api("/api/get_user_transfer_status_api.php", GetTransferStatus);
-    routes.Api("/api/check_user_transfer_info_api.php", CheckTransferInfo, {.saltFor = SaltOf});
-    routes.Api("/api/user_transfer_info_register_api.php", RegisterTransferInfo, {.saltFor = SaltToRegister});
+    routes.Api("/api/check_user_transfer_info_api.php", CheckTransferInfo, {.saltFor = SaltOf, .isThrottled = checks});
+    routes.Api("/api/user_transfer_info_register_api.php", RegisterTransferInfo,
+               {.saltFor = SaltToRegister, .isThrottled = checks});
     routes.Api("/api/get_user_restore_info_api.php", GetRestoreInfo,
-               {.anyone = true, .quiet = true, .saltFor = SaltOf});
-    routes.Api("/api/user_restore_api.php", Restore, {.anyone = true, .quiet = true, .saltFor = SaltOf});
+               {.anyone = true, .quiet = true, .saltFor = SaltOf, .isThrottled = IsRestoreThrottled});
+    routes.Api("/api/user_restore_api.php", Restore,
+               {.anyone = true, .quiet = true, .saltFor = SaltOf, .isThrottled = IsRestoreThrottled});
     routes.UserBlock(AddToUser);
 });
 

@@ -141,7 +141,8 @@ void AddBonuses(Call& call, Field home) {
         state["loginDay"] = today;
     }
 
-    if (state["seriesDay"].Long(-1) != today) {
+    // Only a day after the last one counts: a clock set back brings no day again, nor one before the first visit.
+    if (state["seriesDay"].Long(-1) < today) {
         const int64_t lastVisit = state["seriesDay"].Long(today);
         state["seriesDay"] = today;
         if (lastVisit <= today - bonuses["comeback"]["afterDays"].Int()) state["comeback"] = 0;
@@ -163,7 +164,7 @@ void AddBonuses(Call& call, Field home) {
                 Series(call, bonuses["beginner"], "beginner_login_bonus_series_id", count, 0, "Beginner's bonus"));
         }
     }
-    if (state["loginDay"].Long(-1) != today && HasSeenIntroduction(call)) {
+    if (state["loginDay"].Long(-1) < today && HasSeenIntroduction(call)) {
         state["loginDay"] = today;
         const int count = state["loginCount"].Int() % bonuses["login"]["days"].Int() + 1;
         state["loginCount"] = count;

@@ -44,9 +44,27 @@ bool Has(View friendState, const Story& story) {
     return false;
 }
 
+// Ids that name nobody are counted for the reader who tries them: after a few in a day, each further look-up must
+// wait, longer each time, so that accounts cannot be listed by trying ids.
+constexpr int kFreeMisses = 5, kFirstWait = 30, kLongestWait = 3600;
+constexpr int64_t kMissesKept = 86400;
+
+void CountMiss(Call& call) {
+    Field misses = call.reader["supportIdMisses"];
+    const int count = call.now - misses["at"].Long() > kMissesKept ? 1 : misses["count"].Int() + 1;
+    misses["count"] = count;
+    misses["at"] = call.now;
+    if (count >= kFreeMisses)
+        misses["until"] = call.now + std::min(kLongestWait, kFirstWait << std::min(count - kFreeMisses, 10));
+}
+
 // Another reader, never the sender.
 std::optional<Reader> Friend(Call& call, const std::string& supportId) {
+    if (call.now < call.reader["supportIdMisses"]["until"].Long()) {
+        throw ApiError("Too many attempts. Please wait a while and try again.");
+    }
     std::optional<Reader> found = FindByUserId(call.site, call.store, supportId);
+    if (!found || found->id == 0) CountMiss(call);
     if (!found || found->id == call.reader.id || found->id == 0) return std::nullopt;
     return found;
 }

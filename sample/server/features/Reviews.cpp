@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "sample/server/core/Feature.h"
+#include "sample/server/core/Fields.h"
 #include "sample/server/features/ProfileIcons.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/Reviews.h"
@@ -18,6 +19,8 @@ constexpr int kNewest = 0;
 constexpr int kAllRight = 1, kEmpty = 2, kBannedWord = 3, kPersonal = 4;
 constexpr int kReviewCheck = 1, kProfileCheck = 3, kProfilePolicy = 4, kReportCheck = 5;
 constexpr int kFirstWrittenId = 900000;
+// As the editor and the report form take them, in the app's characters (UTF-16 units).
+constexpr size_t kLongestTitle = 30, kLongestComment = 1000, kLongestReport = 1000;
 constexpr int64_t kDay = 24 * 3600;
 
 struct Writer {
@@ -215,7 +218,17 @@ int CheckText(const std::vector<std::string>& texts) {
     return kAllRight;
 }
 
+// A text longer than its form takes is refused outright, as no form sends one: the lists that every reader gets hold
+// it, so what one reader writes must not fill them.
+void CheckLength(const Call& call, const char* param, size_t most, const std::string& what) {
+    const std::optional<size_t> letters = Utf16Length(call.params[param].Text());
+    if (!letters) throw ApiError(what + " could not be read.");
+    if (*letters > most) throw ApiError(what + " may have at most " + std::to_string(most) + " characters.");
+}
+
 int CheckReviewText(const Call& call) {
+    CheckLength(call, "review_title", kLongestTitle, "A title");
+    CheckLength(call, "review_comment", kLongestComment, "A comment");
     if (call.Param("rating_number").Int() < 1) return kEmpty;
     return CheckText({call.Param("review_title").Text(), call.Param("review_comment").Text()});
 }
@@ -239,6 +252,7 @@ Object Check(Call& call) {
     if (type == kReportCheck) {
         FindReview(call, call.Param("u_story_review_id").Int());
         const int reason = call.Param("report_type").Int();
+        CheckLength(call, "report_comment", kLongestReport, "The details");
         result = reason >= 1 && reason <= 4 ? kAllRight : kEmpty;
     }
     const bool isProfile = type == kProfileCheck || type == kProfilePolicy;
@@ -284,6 +298,7 @@ Object Report(Call& call) {
     if (IsOwn(call, review)) throw ApiError("You cannot report your own comment.");
     const int reason = call.Param("report_type").Int();
     if (reason < 1 || reason > 4) throw ApiError("Please select your reason for reporting.");
+    CheckLength(call, "report_comment", kLongestReport, "The details");
     const int id = static_cast<int>(review.at("u_review_id").as_int64());
     call.reader["reviewReports"][id] =
         Object{{"report_type", reason}, {"report_comment", call.Param("report_comment").Text()}, {"at", call.now}};

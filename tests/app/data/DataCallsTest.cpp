@@ -53,7 +53,11 @@ TEST_F(DataCallsTest, TheTopCallBringsTheCatalogueAndEveryPictureOfItIsServed) {
     EXPECT_TRUE(MasterDao::functionDao.isEnableRewardCandy());
     EXPECT_FALSE(MasterDao::functionDao.isEnableSkin());
     EXPECT_TRUE(MasterDao::mNovelDao.isNovel(301));
-    EXPECT_EQ(EncryptUtility::Decode(Tarnix::TXPermanentData::GetData(Tarnix::TXPermanentData::KEY::UID)), "100001");
+    // The account's number, after the random digits that make it unguessable.
+    const std::string number =
+        EncryptUtility::Decode(Tarnix::TXPermanentData::GetData(Tarnix::TXPermanentData::KEY::UID)).value_or("");
+    EXPECT_EQ(number.size(), 17u);
+    EXPECT_TRUE(number.ends_with("100001")) << number;
 
     ASSERT_GE(MasterDao::mTitleDao.GetDtoList().size(), 6u);
     for (const auto& title : MasterDao::mTitleDao.GetDtoList()) {

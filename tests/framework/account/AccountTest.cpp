@@ -61,7 +61,10 @@ TEST_F(AccountTest, TheFirstLaunchRegistersAndLaterOnesUseTheReadersKey) {
 }
 
 TEST_F(AccountTest, AUselessRegistrationAnswerIsAnErrorThatCanBeRetriedLater) {
-    const std::vector<std::string> faults{"garbage", "patch secret_key", R"(patch install_token "")"};
+    // A key that is a number, or of a length that keys no cipher, would be kept and fail every later call.
+    const std::vector<std::string> faults{"garbage", "patch secret_key", R"(patch install_token "")",
+                                          "patch secret_key 1234567890123456",
+                                          R"(patch secret_key "0123456789abcdefX")"};
     for (const std::string& fault : faults) service.Command("fail /user_registration_api.php " + fault + " times 1");
 
     const TaskHandle task = StartResidentTask(TXUserRegisterUtility::StartRegister(keepFailures));
@@ -85,7 +88,8 @@ TEST_F(AccountTest, OnlyATransferThatBringsAWholeIdentityReplacesTheStore) {
 
     EXPECT_FALSE(Await(Transfer("wrong")).success);
     for (const std::string fault :
-         {R"(patch secret_key "")", "patch zimvo_uid null", "patch status false", "http 500"}) {
+         {R"(patch secret_key "")", "patch secret_key 1234567890123456", R"(patch secret_key "short")",
+          "patch zimvo_uid null", "patch status false", "http 500"}) {
         service.Command("fail /user_transfer_api.php " + fault + " times 1");
         EXPECT_FALSE(Await(Transfer("right")).success) << fault;
     }

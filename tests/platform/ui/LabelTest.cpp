@@ -1,5 +1,6 @@
 #include "platform/ui/Label.h"
 
+#include "platform/draw/TypedText.h"
 #include "tests/support/PixelTest.h"
 
 namespace {
@@ -24,6 +25,41 @@ TEST_F(LabelTest, MarkupNestsAndOtherBracketsAreLiteral) {
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_TRUE(runs[1].color == kBlue && runs[1].isBold);
     EXPECT_TRUE(runs[2].color == kRed && !runs[2].isBold);
+}
+
+// What a reader typed is shown as typed: no tag styles it, and no control of direction turns it around.
+TEST_F(LabelTest, ATypedTextShowsItsMarkupAndCannotTurnItselfAround) {
+    label.useMarkup = false;
+    const auto row = [&](const std::string& text) {
+        label.SetText(text);
+        const TexturePtr screen = Renderer::Capture();
+        std::vector<Color> pixels;
+        for (int y = -6; y <= 6; y += 3) {
+            for (int x = -60; x <= 60; ++x)
+                pixels.push_back(screen->GetPixel(screen->Width() / 2 + x, screen->Height() / 2 + y));
+        }
+        return pixels;
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"\u202EEVIL RTL", "EVIL RTL"},
+        {"EV\u202EIL\u202C RTL", "EVIL RTL"},
+        {"\u202BEVIL\u202C \u2067RTL\u2069", "EVIL RTL"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        EXPECT_EQ(row(typed), row(shown)) << shown;
+        label.SetText(typed);
+        EXPECT_EQ(label.PlainText(), shown);
+    }
+    label.SetText("[ff0000][b]Red[/b][-]");
+    EXPECT_EQ(label.PlainText(), "[ff0000][b]Red[/b][-]");
+
+    // Within marked-up text, such as a name in a sentence, it opens no tag either.
+    label.useMarkup = true;
+    for (const char* typed : {"[ff0000]Red", "[b]Bold[/b]", "[-]", "[u][s]x"}) {
+        label.SetText("[b]Name:[/b] " + Markup::Literal(typed));
+        EXPECT_EQ(Markup::Strip(label.Text()), "Name: " + Markup::Literal(typed));
+        EXPECT_EQ(Markup::Parse(label.Text()).size(), 2u) << typed;
+    }
 }
 
 TEST_F(LabelTest, SizeIsRightAtOnce) {
