@@ -123,9 +123,29 @@ std::optional<std::string> Fill(std::string_view placeholder, const std::vector<
     return *width < 0 ? Text::PadRight(text, -*width) : Text::PadLeft(text, *width);
 }
 
+// "one|other" picks the first word for a count of one and the second for any other, so that a text agrees with its
+// number: "{0} {0:Vote|Votes}". A count given as text, as a grouped "1,000" is, counts by its digits.
+std::optional<std::string> Counted(const FormatArgument& argument, std::string_view style) {
+    const size_t bar = style.find('|');
+    if (bar == style.npos) return std::nullopt;
+    const auto* text = std::get_if<std::string>(&argument.value);
+    const bool isOne = text ? Text::Replace(*text, ",", "") == "1"
+                            : std::visit(
+                                  [](const auto& value) -> bool {
+                                      if constexpr (std::is_arithmetic_v<std::decay_t<decltype(value)>>) {
+                                          return value == 1;
+                                      } else {
+                                          return false;
+                                      }
+                                  },
+                                  argument.value);
+    return std::string(isOne ? style.substr(0, bar) : style.substr(bar + 1));
+}
+
 }  // namespace
 
 std::string FormatValue(const FormatArgument& argument, std::string_view style) {
+    if (std::optional<std::string> word = Counted(argument, style)) return *word;
     return std::visit([&](const auto& value) { return Styled(value, style); }, argument.value);
 }
 

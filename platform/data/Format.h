@@ -2,7 +2,8 @@
 //
 // A placeholder is {index[,width][:style]}; a negative width aligns left, and {{ and }} are braces. Styles of numbers:
 // D2 (least digits), N0 (thousands, decimals), F1 (decimals), X2 or x2 (hex), and pictures such as "#,0", "00" and
-// "0.0#". The style of a DateTime is its pattern. A bad placeholder throws FormatError.
+// "0.0#". The style of a DateTime is its pattern. "one|other" picks a word by whether the value is one:
+// "{0} {0:Vote|Votes}". A bad placeholder throws FormatError.
 #pragma once
 
 #include <concepts>

@@ -13,6 +13,7 @@
 #include "platform/host/LocalNotifications.h"
 #include "platform/media/AudioSource.h"
 #include "platform/media/FullScreenMovie.h"
+#include "platform/ui/Picture.h"
 #include "tools/drive/Journey.h"
 #include "tools/drive/Sight.h"
 
@@ -102,6 +103,20 @@ bool Holds(Journey& journey, Arguments words) {
     if (kind.Is("volume") && count == 3) {
         const AudioSource* source = Scene::Find(words[1].text).FindBelow<AudioSource>();
         return source && source->IsPlaying() && std::abs(source->Volume() - Text::ParseFloat(words[2].text)) < 0.01f;
+    }
+    if (kind.Is("size") && count == 4) {
+        const std::optional<Vec2> size = Sight::SizeOfNode(words[1].text);
+        const Vec2 wanted{Text::ParseFloat(words[2].text), Text::ParseFloat(words[3].text)};
+        return size && std::abs(size->x - wanted.x) <= 2 && std::abs(size->y - wanted.y) <= 2;
+    }
+    if (kind.Is("top") && count == 3) {
+        const std::optional<float> top = Sight::TopOfNode(words[1].text);
+        return top && std::abs(*top - Text::ParseFloat(words[2].text)) <= 2;
+    }
+    if (kind.Is("picture") && count == 3) {
+        const Node* node = Sight::FindNode(words[1].text);
+        const Picture* picture = node ? node->TryGet<Picture>() : nullptr;
+        return picture && picture->texture && Text::Contains(picture->texture->origin, words[2].text);
     }
     if (kind.Is("movie") && count == 1) return FullScreenMovie::IsShowing();
     if (kind.Is("quit") && count == 1) return Runtime::IsQuitRequested();

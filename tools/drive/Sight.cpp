@@ -155,6 +155,22 @@ std::optional<Vec2> MiddleOfNode(const std::string& path) {
     return std::nullopt;
 }
 
+std::optional<Vec2> SizeOfNode(const std::string& path) {
+    for (const Node* node : NodesAt(path)) {
+        const Placement placement = Placement::Of(*node);
+        if (placement.isShown) return placement.rect.Size();
+    }
+    return std::nullopt;
+}
+
+std::optional<float> TopOfNode(const std::string& path) {
+    for (const Node* node : NodesAt(path)) {
+        const Placement placement = Placement::Of(*node);
+        if (placement.isShown) return static_cast<float>(Screen::Height()) - placement.rect.Top();
+    }
+    return std::nullopt;
+}
+
 Node* FindText(const std::string& text) {
     const std::vector<SeenLabel> labels = LabelsWith(text);
     return labels.empty() ? nullptr : &labels.front().label->GetNode();

@@ -26,6 +26,11 @@ std::optional<Vec2> PointOfNode(const std::string& path);
 std::optional<Vec2> MiddleOfText(const std::string& text);
 std::optional<Vec2> MiddleOfNode(const std::string& path);
 
+/// The size in pixels of such a node's rectangle on screen, however much of it is in view: of the first that is shown.
+std::optional<Vec2> SizeOfNode(const std::string& path);
+/// How far below the screen's top such a node's rectangle begins, in pixels: of the first that is shown.
+std::optional<float> TopOfNode(const std::string& path);
+
 /// An active label with this text, or an active node at this path, even if it is scrolled out of view.
 Node* FindText(const std::string& text);
 Node* FindNode(const std::string& path);

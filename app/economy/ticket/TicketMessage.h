@@ -7,7 +7,8 @@ inline constexpr char UnlimitedTicketTimeOverNotScriptMessage[] =
     "[0e1438]It's been {0}, so\n[ce5396]{1}\n[0e1438]has ended.";
 inline constexpr char UnlimitedTicketFinishMessage[] =
     "[ce5396]Did you have a good time reading?\n\nPlease continue to enjoy playing\nAmberwick.";
-inline constexpr char BeginnerTicketLimitTime[] = "[0e1438]Expires in\n[ff0000]{0} hours and {1} minutes.";
+inline constexpr char BeginnerTicketLimitTime[] =
+    "[0e1438]Expires in\n[ff0000]{0} {0:hour|hours} and {1} {1:minute|minutes}.";
 inline constexpr char BeginnerTicketUsingNotice[] =
     "You are currently using Unlimited Reading Time.\nAs such, you cannot use the FREE 1 Hour Unlimited Reading "
     "Ticket.\nPlease use it after your current session is over.\n\n*There is a chance that your FREE 1 Hour Unlimited "

@@ -46,7 +46,10 @@ void ShowIntroduction(const IHomeBanner& block, const MHomeLayoutDto& layout) {
     node.Find("Contents/ContentHeader").SetActive(!layout.displayLabel.empty());
     node.Find<Label>("Contents/ContentHeader/Label").SetText(layout.displayLabel);
     node.Find<Label>("Contents/Description").SetText(Text::Replace(layout.name, "\u3000", "\n"));
-    LazyLoadTexture::Show(node.Find<Picture>("Contents/AppealImage"), layout.BannerImagePath());
+    // A block without a picture closes up rather than keep an empty frame for it.
+    const std::string picture = layout.BannerImagePath();
+    node.Find("Contents/AppealImage").SetActive(!picture.empty());
+    if (!picture.empty()) LazyLoadTexture::Show(node.Find<Picture>("Contents/AppealImage"), picture);
 }
 
 /// Its "See all", for more than 20.

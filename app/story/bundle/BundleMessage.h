@@ -8,9 +8,9 @@ inline constexpr char PurchaseTabLabel[] = "Purchased";
 inline constexpr char BundleExchangeNotReplaced[] = "Cannot be Exchanged";
 inline constexpr char BundleExchangeComp[] = "Already Exchanged";
 inline constexpr char MyRoomClosetPopupScoreNum[] = "[b]+{0}[-]";
-inline constexpr char BundlePoint[] = "{0} Coins";
-inline constexpr char BundleAfterPoint[] = "⇒ {0} Coins";
-inline constexpr char BundleSaleLabel[] = "{0} Coins\nOFF";
+inline constexpr char BundlePoint[] = "{0} {0:Coin|Coins}";
+inline constexpr char BundleAfterPoint[] = "⇒ {0} {0:Coin|Coins}";
+inline constexpr char BundleSaleLabel[] = "{0} {0:Coin|Coins}\nOFF";
 inline constexpr char BundleNoSets[] = "There are no discount sets right now.";
 
 }  // namespace Message

@@ -20,8 +20,7 @@ constexpr float kGapAfterNarration = 70;
 }  // namespace
 
 std::string ChatDialog::Title() const {
-    const std::string name = SessionData::Get(SessionDataKey::CHAPTER_NAME);
-    return name.empty() ? "Episode " + std::to_string(SessionData::Get(SessionDataKey::CHAPTER_NO)) : name;
+    return ChapterText();
 }
 
 Node& ChatDialog::Place(std::string_view layout) {

@@ -1,5 +1,6 @@
 #include "app/story/list/StoryList.h"
 
+#include "app/core/SessionData.h"
 #include "app/story/TitlePicture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -27,6 +28,11 @@ void StoryList::EnableScroll() {
 
 void StoryList::DisableScroll() {
     _ScrollView->SetEnabled(false);
+}
+
+std::string StoryList::ChapterText() {
+    const std::string name = SessionData::Get(SessionDataKey::CHAPTER_NAME);
+    return name.empty() ? "Episode " + std::to_string(SessionData::Get(SessionDataKey::CHAPTER_NO)) : name;
 }
 
 void StoryList::ShowTitle() {

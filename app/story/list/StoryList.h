@@ -35,6 +35,8 @@ public:
 protected:
     void OnCreate() override;
     virtual std::string Title() const = 0;
+    /// The chapter being read as the reader knows it: its name, or its number.
+    static std::string ChapterText();
     /// Null when there is nothing to report.
     virtual Node* CenteredChild() const = 0;
 

@@ -25,7 +25,7 @@ void NovelDialog::Describe(Binder<NovelDialog>& bind) {
 
 std::string NovelDialog::Title() const {
     using namespace SessionDataKey;
-    return Format("{0}  {1}話", SessionData::Get(TITLE_NAME), SessionData::Get(CHAPTER_NO));
+    return Format("{0}  {1}", SessionData::Get(TITLE_NAME), ChapterText());
 }
 
 Node& NovelDialog::Enter(Node& row, const char* prefix) {

@@ -16,9 +16,8 @@ void HierarchyVerticalBuilder::OnCreate() {
 
 StageBuilder::Plan HierarchyVerticalBuilder::MakePlan() const {
     const Vec2 size = Site::DisplayConfig::Instance().VerticalStorySize().Size();
-    const Vec2 screenSize = Screen::GetOrientation() == Screen::Orientation::Portrait
-                                ? Vec2{size.x, Scaled(size.x, Screen::Height(), Screen::Width())}
-                                : Vec2{Scaled(size.y, Screen::Width(), Screen::Height()), size.y};
+    const Vec2 screenSize = FitsWidth() ? Vec2{size.x, Scaled(size.x, Screen::Height(), Screen::Width())}
+                                        : Vec2{Scaled(size.y, Screen::Width(), Screen::Height()), size.y};
     std::vector<FarType> layers = CharacterLayers();
     layers.insert(layers.end(), {FarType::VERTICAL_BASE, FarType::VERTICAL_FACE});
     return {.rootName = GRAPHICS_ROOT,

@@ -107,6 +107,10 @@ int StageBuilder::Scaled(float length, int times, int over) {
     return over == 0 ? 0 : static_cast<int>(length) * times / over;
 }
 
+bool StageBuilder::FitsWidth() {
+    return Screen::GetOrientation() == Screen::Orientation::Portrait && Screen::Height() >= Screen::Width();
+}
+
 void StageBuilder::OnCreate() {
     if (IsDebug) DebugDialog::Enable(true);
     if (Site::IController* controller = Controller().Get()) {
@@ -143,8 +147,7 @@ void StageBuilder::Build() {
 
 void StageBuilder::MakeRoot() {
     Node& root = Node::Create(plan_.rootName);
-    const bool isPortrait = Screen::GetOrientation() == Screen::Orientation::Portrait;
-    _Root = root.Add<Root>(plan_.size, isPortrait ? Root::Fit::Width : Root::Fit::Height);
+    _Root = root.Add<Root>(plan_.size, FitsWidth() ? Root::Fit::Width : Root::Fit::Height);
     root.Add<Panel>();
 }
 

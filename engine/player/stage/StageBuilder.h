@@ -68,6 +68,9 @@ protected:
 
     static std::vector<FarType> CharacterLayers();
     static int Scaled(float length, int times, int over);  // in whole units; 0 when `over` is
+    /// Whether the stage spans the screen's width: on an upright phone. A portrait scene in a window wider than high
+    /// shows the phone's column, which the stage fills by its height as the scene around it does.
+    static bool FitsWidth();
 
     virtual Plan MakePlan() const = 0;
     virtual const ControllerSlot& Controller() const = 0;

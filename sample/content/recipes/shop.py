@@ -1,4 +1,5 @@
-"""The shop's pictures: the starter pack's picture, and the vote ticket that some coin packs give as a bonus."""
+"""The shop's pictures: the starter pack's picture, and the vote ticket that some coin packs give as a bonus and that
+the vote's own screens show beside the votes a reader casts."""
 
 from art.lettering import AMBER, PINK
 from art.motifs import heart, sparkle
@@ -9,7 +10,7 @@ from pipeline import Picture, hosted
 _TICKET = "M14,30H114A10,10 0 0 0 114,50V98H14V50A10,10 0 0 0 14,30Z"
 
 
-def _vote_ticket():
+def _vote_ticket(size=128):
     paint = across(PINK, "#F58BBE")
     parts = [
         place(0, 6, path(_TICKET, shade(PINK, 0.45))),
@@ -21,7 +22,7 @@ def _vote_ticket():
         place(101, 74, sparkle(0, 0, 8, WHITE)),
         place(101, 90, circle(0, 0, 3, WHITE, opacity=0.8)),
     ]
-    return document(128, 128, place(-9.6, -12, *parts, scale=1.15))
+    return document(size, size, place(0, 0, place(-9.6, -12, *parts, scale=1.15), scale=size / 128))
 
 
 def _coin(x, y, size):
@@ -71,3 +72,5 @@ def outputs():
     # Drawn at 96x64 in the row: three times that keeps it sharp on a large window.
     yield hosted("common/shop/starter_pack.jpg", Picture(_starter_pack()))
     yield hosted("common/shop/bonus_vote_ticket.png", Picture(_vote_ticket()))
+    # The vote popups draw it 200 wide.
+    yield hosted("common/vote/ticket.png", Picture(_vote_ticket(256)))

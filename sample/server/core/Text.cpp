@@ -22,6 +22,14 @@ std::string DateText(int64_t unixSeconds) {
     return {text, std::strftime(text, sizeof text, "%F %T", &fields)};
 }
 
+std::string ShownDateText(int64_t unixSeconds) {
+    std::time_t time = unixSeconds;
+    std::tm fields{};
+    localtime_r(&time, &fields);
+    char text[32];
+    return {text, std::strftime(text, sizeof text, "%Y/%m/%d", &fields)};
+}
+
 std::string ReadFile(const std::filesystem::path& file, size_t mostBytes) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw std::runtime_error("Cannot read " + file.string());

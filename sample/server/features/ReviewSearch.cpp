@@ -33,7 +33,7 @@ Array LatestReviews(const Call& call) {
                    {"m_gstory_id", story->id},
                    {"review_title", review.at("review_title")},
                    {"review_comment", review.at("comment")},
-                   {"edit_date", DateText(review.at("at").as_int64())},
+                   {"edit_date", ShownDateText(review.at("at").as_int64())},
                    {"like_count", review.at("likes")},
                    {"rating_number", review.at("rating_number")},
                    {"story_title", story->name},

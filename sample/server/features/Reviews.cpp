@@ -192,7 +192,7 @@ Object Listed(const Call& call, const Object& review) {
     row["total_like_count"] = Likes(call, review);
     row["like_flag"] = call.reader["reviewLikes"][id].Int();
     row["report_flag"] = call.reader["reviewReports"][id].Exists() ? 1 : 0;
-    row["edit_date"] = DateText(review.at("at").as_int64());
+    row["edit_date"] = ShownDateText(review.at("at").as_int64());
     if (isJudged) row["review_title"] = "", row["comment"] = "";  // it cannot be revealed, so it is not sent
     return row;
 }
@@ -416,7 +416,7 @@ Object PageEntry(const Call& call, const Object& review, bool isWriter) {
             {"like_count", Likes(call, review)},
             {"review_title", isWithheld ? "" : review.at("review_title").as_string().c_str()},
             {"comment", isWithheld ? "" : review.at("comment").as_string().c_str()},
-            {"edit_date", DateText(review.at("at").as_int64())},
+            {"edit_date", ShownDateText(review.at("at").as_int64())},
             {"like_flag", call.reader["reviewLikes"][static_cast<int>(review.at("u_review_id").as_int64())].Int()},
             {"spoil_flag", review.at("spoil_flag").as_int64()},
             {"private_flag", review.at("private_flag").as_int64()},

@@ -63,7 +63,14 @@ TEST(Format, StylesNumbers) {
                                            {-1, "x", "ffffffff"},
                                            {0.1f, "", "0.1"},
                                            {100000.0, "", "100000"},
-                                           {INT64_MIN, "N0", "-9,223,372,036,854,775,808"}}) {
+                                           {INT64_MIN, "N0", "-9,223,372,036,854,775,808"},
+                                           {1, "Vote|Votes", "Vote"},
+                                           {0, "Vote|Votes", "Votes"},
+                                           {-1, "Vote|Votes", "Votes"},
+                                           {1.0, "y|ies", "y"},
+                                           {"1", "|s", ""},
+                                           {"1,001", "|s", "s"},
+                                           {"10", "|s", "s"}}) {
         EXPECT_EQ(FormatValue(c.value, c.style), c.expected);
     }
 }
