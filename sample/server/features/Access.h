@@ -16,6 +16,9 @@ constexpr int kStoryItems = 100'000, kChapterItems = 200'000;
 int ItemOf(const Story& story);
 int ItemOf(const Call& call, const Chapter& chapter);
 
+// In the richer world a story marked `notOnPass` cannot be had with a pass ticket, and the master says so.
+bool IsOffPass(const Call& call, const Story& story);
+
 // A story on the reader's own time sale, before its deadline and while not owned, costs the sale's price.
 bool IsOnTimeSale(const Call& call, int storyId);
 
