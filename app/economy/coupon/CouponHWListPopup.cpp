@@ -19,8 +19,8 @@ using namespace SessionDataKey;
 
 namespace {
 
-// The first coupon lies just below the top of the list area.
-constexpr Vec2 GRID_POSITION_COUPON_LIST{0, -60};
+// Where the first coupon lies in the list's frame.
+constexpr Vec2 GRID_POSITION_COUPON_LIST{0, 80};
 constexpr int kFontSize = 20;
 
 }  // namespace
@@ -45,7 +45,7 @@ void CouponHWListPopup::SetLayout(int heart_number, bool sale_flag, std::vector<
 }
 
 void CouponHWListPopup::CreateList() {
-    Node& grid = CouponChoice::MakeGrid(Find("CouponPanel"), GRID_POSITION_COUPON_LIST);
+    Node& grid = CouponChoice::MakeGrid(Find("CouponScroll/CouponPanel"), GRID_POSITION_COUPON_LIST);
     const Node& item = grid.Find("ItemBase");
     for (int i = 0; i < std::ssize(couponList_); ++i) {
         const HWCouponInfoDto& coupon = couponList_[i];

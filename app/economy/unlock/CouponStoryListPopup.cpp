@@ -26,8 +26,8 @@ namespace Store = Tarnix::TXPermanentData;
 
 namespace {
 
-// The first coupon lies just below the top of the list area.
-constexpr Vec2 kStoryGridPosition{0, -60}, kNextStoryGridPosition{0, -60};
+// Where the first coupon lies in each list's frame.
+constexpr Vec2 kStoryGridPosition{0, 200}, kNextStoryGridPosition{0, 80};
 
 void ShowNotSelected() {
     ShowSmallPopupMessage(Message::CouponNotSelect, {Message::Yes, ClosePopup});
@@ -126,7 +126,7 @@ Task CouponStoryListPopup::SetLayout(int itemId, int storyId, int flag) {
 }
 
 void CouponStoryListPopup::CreateList() {
-    Node& panel = Find("CouponPanel");
+    Node& panel = Find("CouponScroll/CouponPanel");
     Node& grid = CouponChoice::MakeGrid(panel, kStoryGridPosition);
     const Node& base = grid.Find("ItemBase");
     for (int i = 0; i < std::ssize(couponList_); ++i) {
@@ -203,7 +203,7 @@ void CouponNextStoryListPopup::SetLayout(int itemId) {
 }
 
 void CouponNextStoryListPopup::CreateList() {
-    Node& panel = Find("CouponPanel");
+    Node& panel = Find("CouponScroll/CouponPanel");
     Node& grid = CouponChoice::MakeGrid(panel, kNextStoryGridPosition);
     const Node& base = grid.Find("ItemBase");
     for (int i = 0; i < std::ssize(couponList_); ++i) {

@@ -26,6 +26,7 @@ namespace Store = Tarnix::TXPermanentData;
 namespace {
 
 constexpr float kFadeTime = 0.3f;
+constexpr int kFontSize = 20;
 // A count with any of these is no count, nor with an ideographic space.
 constexpr std::string_view PATTERN_SPECIAL = "\\ ^.$*?|()[]{}+-,:;_&#'\"";
 constexpr std::string_view IDEOGRAPHIC_SPACE = "\u3000";
@@ -96,7 +97,9 @@ void ExchangeAllChoicePopup::SetDisplay(int heartCount, int detailGstoryId, int 
             const int price = heartCount - selectCouponDiscount_ * consumeCouponCount_;
             mExchangeContainer_->Find<Label>("MessageLabel")
                 .SetText(Format(Message::ExchangeAllChoiceMessage, std::max(price, 0)));
-            mExchangeContainer_->Find<Label>("DetailLabel").SetText(Message::ExchangeAllChoiceDetailMessage);
+            auto& detail = mExchangeContainer_->Find<Label>("DetailLabel");
+            detail.fontSize = kFontSize;  // the note shrinks to its box from there
+            detail.SetText(Message::ExchangeAllChoiceDetailMessage);
             return ShowOnly(*mExchangeContainer_);
         }
     }

@@ -13,7 +13,6 @@
 #include "app/economy/unlock/GstoryExchangeTicketPopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "platform/data/Format.h"
-#include "platform/layout/Theme.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -45,7 +44,8 @@ void GstoryExchangePopup::SetData(int gstoryId) {
     ticket.Find<Label>("Label").SetText(isNewPlan ? Message::ExchangeGstoryUseTicketNew
                                                   : Message::ExchangeGstoryUseTicket);
     ticket.SetEnabled(!lacksPass);
-    if (lacksPass || mGstoryDto_->noSubscriptionExchangeFlag == 1) ticket.SetColors(Theme::GetColor("inactive"));
+    // Greyed, but still tappable when only the story is refused: the tap says why.
+    if (lacksPass || mGstoryDto_->noSubscriptionExchangeFlag == 1) ticket.SetColors(Color::Gray());
 
     StartTask(EventLogDao::LogPopupView("GstoryExchangePopup", Format("|story={0}|", gstoryId)));
 }

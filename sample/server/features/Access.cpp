@@ -48,6 +48,10 @@ int ItemOf(const Call& call, const Chapter& chapter) {
     return isSold ? kChapterItems + chapter.id : 0;
 }
 
+bool IsOffPass(const Call& call, const Story& story) {
+    return call.isRichWorld && story.row["notOnPass"].Flag();
+}
+
 bool IsOnTimeSale(const Call& call, int storyId) {
     const View sale = call.reader["timeSale"];
     return storyId != 0 && sale["story"].Int() == storyId && call.now < sale["endsAt"].Long() &&

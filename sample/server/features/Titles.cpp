@@ -1,6 +1,7 @@
 // The master tables of titles, characters and stories.
 #include "sample/server/features/Titles.h"
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/Access.h"
 #include "sample/server/features/Reviews.h"
 
 namespace {
@@ -79,6 +80,7 @@ void AddToMaster(Call& call, Field master) {
         for (const Character& character : title.characters) master["m_chara"].Add(CharacterRow(character));
         for (const Story& story : title.stories) {
             master["m_gstory"][story.id].Merge(StoryRow(story));
+            if (IsOffPass(call, story)) master["m_gstory"][story.id]["nseflg"] = 1;
             if (story.row["presentation"].Text() != "novel") continue;
             master["m_novel"].Add(Object{{"nid", story.id}, {"ngsid", story.id}, {"sgsid", story.id}});
         }

@@ -1,5 +1,11 @@
 #include "app/economy/unlock/ExchangePopup.h"
 
+#include "app/data/FunctionDao.h"
+#include "app/data/MasterDao.h"
+#include "app/economy/unlock/GstoryExchangePopup.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Sprite.h"
+
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -68,4 +74,39 @@ TEST_F(ExchangePopupTest, AMemberWhoIsShortReadsOnForFreeWhereTheOpenerAllowsIt)
     EXPECT_TRUE(Reaches(SceneName::StoryScene));
     EXPECT_EQ(SessionData::Get(STORY_SCENARIO_ID), 10321);
     EXPECT_EQ(service.Command("get coins"), "99");
+}
+
+// A story that the pass cannot buy keeps a grey ticket button that still explains itself; a reader without the pass
+// (under the two-plan shop) gets a grey one that takes no tap.
+TEST_F(ExchangePopupTest, TheTicketButtonIsGreyedWhereThePassCannotHaveTheStory) {
+    constexpr int kStoryOffPass = 626, kStoryOnPass = 402;
+    service.Command("world rich");
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    UserDao::subscriptionContinuedMonths = 1;
+    const auto ticketOf = [](const GstoryExchangePopup& popup) -> Button& {
+        return popup.Find<Button>("TicketButton");
+    };
+
+    auto& offPass = GstoryExchangePopup::Show(kStoryOffPass);
+    RunSeconds(1);
+    EXPECT_EQ(ticketOf(offPass).Get<Sprite>().color, Color::Gray());
+    ticketOf(offPass).onTap();
+    EXPECT_EQ(ShownMessage(), "This story cannot be\npurchased with a Monthly Access Pass.");
+    Press("OK");
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    auto& onPass = GstoryExchangePopup::Show(kStoryOnPass);
+    RunSeconds(1);
+    EXPECT_NE(ticketOf(onPass).Get<Sprite>().color, Color::Gray());
+    EXPECT_TRUE(ticketOf(onPass).IsEnabled());
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    ASSERT_TRUE(FunctionDao::Singleton().isEnableNewSubscription());
+    UserDao::subscriptionContinuedMonths = 0;
+    auto& noPass = GstoryExchangePopup::Show(kStoryOnPass);
+    RunSeconds(1);
+    EXPECT_EQ(ticketOf(noPass).Get<Sprite>().color, Color::Gray());
+    EXPECT_FALSE(ticketOf(noPass).IsEnabled());
 }
