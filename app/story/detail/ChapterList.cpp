@@ -23,10 +23,27 @@ void ChapterList::SetStoryTab(const MGstoryDto& master) {
     std::ranges::stable_sort(chapters, {}, [](const Row<ChapterInfoDto>& chapter) { return chapter->sortNo; });
     Find("StoryGrid").DestroyChildren();
     for (const Row<ChapterInfoDto>& chapter : chapters) CreateEpisodeButton(*chapter);
-    Find("NoChapters").SetActive(chapters.empty() && !HasEndingSet());
     SetEndingSet(master);
     SetHelp(master);
-    Find<Grid>("StoryGrid").Reposition();
+    PlaceGrid(chapters.empty() && !HasEndingSet());
+}
+
+// The grid stands below the help button when that is shown, and the card takes the room above the grid and its lines.
+void ChapterList::PlaceGrid(bool isEmpty) {
+    auto& grid = Find<Grid>("StoryGrid");
+    grid.Reposition();
+    auto& background = Find<Widget>("TabBackground");
+    background.SetHeight(kTabBaseHeight);
+    const bool hasHelp = Find("DescriptionButton").IsActiveSelf();
+    grid.GetNode().position = hasHelp ? kGridBelowHelp : kGridAtTop;
+    const int baseHeight = hasHelp ? background.Height() : kTabBaseHeightWithoutHelp;
+    const int perLine = std::max(grid.perLine, 1);
+    // A story without chapters has a line of its own that says so.
+    const int lines = isEmpty ? 1 : (static_cast<int>(grid.GetNode().ChildCount()) + perLine - 1) / perLine;
+    background.SetHeight(baseHeight + lines * static_cast<int>(grid.cell.y));
+    Node& none = Find("NoChapters");
+    none.SetActive(isEmpty);
+    none.position = {0, grid.GetNode().position.y};
 }
 
 int ChapterList::FillerCount(int size) {
@@ -54,7 +71,8 @@ ChapterList::Offer ChapterList::OfferFor(const ChapterInfoDto& chapter) {
         case Reward:
         case RewardChapter:
             return {Message::RewardChapter, actions_->Bind(&StoryActions::RewardPlayConfirmPopup, chapter)};
-        default: return {};
+        case No: return {};
+        default: return {.isLocked = false};
     }
 }
 
@@ -70,15 +88,16 @@ ChapterList::Offer ChapterList::PlayLimitOffer(const ChapterInfoDto& chapter, co
 
 void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
     const Offer offer = OfferFor(chapter);
-    const char* look = !offer.onTap ? "LockedEpisode" : offer.costsCoins ? "CoinEpisode" : "OpenEpisode";
+    const bool isLocked = !offer.onTap && offer.isLocked;
+    const char* look = isLocked ? "LockedEpisode" : offer.costsCoins ? "CoinEpisode" : "OpenEpisode";
     Node& tile = Find(look).Clone(Find("StoryGrid"));
     tile.name = Format("{0:00}", chapter.sortNo);
     tile.SetActive(true);
     tile.Find<Label>("Number").SetText(std::to_string(chapter.chapterNo));
     tile.Find<Label>("Label").SetText("[b]" + chapter.chapterName + "[/b]" +
                                       (offer.state.empty() ? "" : "\n(" + offer.state + ")"));
-    if (offer.onTap) {
-        tile.Get<Button>().onTap.Set(offer.onTap);
+    if (offer.onTap) tile.Get<Button>().onTap.Set(offer.onTap);
+    if (!isLocked) {
         tile.Find("ContinueTexture").SetActive(chapter.chapterId == StoryDetailDao::continueInfo.continueChapterId);
     }
 
@@ -86,7 +105,7 @@ void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
     using ClearType = ChapterInfoDto::ClearType;
     auto& clearMark = tile.Find<TitleTint>("IconTexture");
     clearMark.SetActive(chapter.chapterClearType != ClearType::NotCleared &&
-                        (offer.onTap || StoryDetailDao::playLimitInfoDto));
+                        (!isLocked || StoryDetailDao::playLimitInfoDto));
     if (chapter.chapterClearType == ClearType::AlbumClear && !offer.costsCoins) clearMark.tint = TitleTint::Role::Bg4;
 }
 
@@ -112,7 +131,7 @@ void ChapterList::SetHelp(const MGstoryDto& master) {
     const bool isPlayLimit = StoryDetailDao::playLimitInfoDto != nullptr;
     const bool hasEndings =
         master.storyType == MGstoryDao::TYPE_CAPITALIZATION && StoryDetailDao::choiceStoryMultiEndFlag == 1;
-    Node& help = Find("Heading/DescriptionButton");
+    Node& help = Find("DescriptionButton");
     help.SetActive(actions_->story->specialInfoFlag == 1 || hasEndings || isPlayLimit);
     help.Find<Label>("Label").SetText(master.IsVertical() ? Message::VerticalStoryEndHelpLabel
                                       : isPlayLimit       ? Message::HeartwovenEndHelpLabel

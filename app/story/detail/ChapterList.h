@@ -19,6 +19,8 @@ private:
         std::string state;
         Action onTap = {};
         bool costsCoins = false;
+        bool isLocked =
+            true;  // without a tap; false keeps the plain look, for a kind of release the page does not know
     };
 
     Offer OfferFor(const ChapterInfoDto& chapter);
@@ -27,8 +29,12 @@ private:
     bool HasEndingSet() const;
     void SetEndingSet(const MGstoryDto& master);
     void SetHelp(const MGstoryDto& master);
+    void PlaceGrid(bool isEmpty);
 
     void OnTapDescriptionButton() const;
+
+    static constexpr int kTabBaseHeight = 71, kTabBaseHeightWithoutHelp = 10;
+    static constexpr Vec2 kGridBelowHelp{-150, -81}, kGridAtTop{-150, -33};
 
     Ref<StoryActions> actions_;
 };

@@ -12,10 +12,13 @@ public:
 
 private:
     void SetSecretStoryTab();
-    void CreateSecretStoryButton(int index, const ChapterInfoDto& chapter);
+    void CreateSecretStoryButton(const ChapterInfoDto& chapter);
     void SetAlbumTab();
-    void CreateAlbumButton(int index, const AlbumInfoDto& entry);
-    void SetReviewTab();
+    void CreateAlbumButton(const AlbumInfoDto& entry);
+    /// Hides the comments where the feature is off.
+    void SetReview();
+    Task SetReivewTab();
+    /// One comment, whose share of the tab's height it adds.
     void CreateReview(int index, const StoryReviewListDto& review);
 
     void OnTapThumbnailMovie(const std::string& fileName) const;
@@ -24,4 +27,8 @@ private:
     void OnTapReviewList() const;
 
     Ref<StoryActions> actions_;
+    float reviewTabSize_ = 0;
+    TaskHandle reviewTask_;
+    // The album card's own layout, before a story of several endings gives it more room.
+    std::optional<float> albumStackTop_, albumPadding_;
 };

@@ -191,7 +191,7 @@ std::optional<Reader> Service::Decipher(Exchange& exchange) {
 
 Call Service::MakeCall(const Exchange& exchange, const std::optional<Reader>& reader, Json& visitor, Json& blocks) {
     Call call{.site = site_,
-              .catalogue = site_.catalogue,
+              .catalogue = control_.isRichWorld ? site_.richCatalogue : site_.catalogue,
               .store = store_,
               .path = exchange.path,
               .params = exchange.params,
@@ -201,7 +201,8 @@ Call Service::MakeCall(const Exchange& exchange, const std::optional<Reader>& re
               .master = Field(blocks)[kMasterBlock],
               .passwordHash = exchange.passwordHash,
               .passwordSalt = exchange.passwordSalt,
-              .isHashRefused = exchange.isHashRefused};
+              .isHashRefused = exchange.isHashRefused,
+              .isRichWorld = control_.isRichWorld};
     if (!reader) {
         Contribute(Routes::All().newReader, call, call.reader);
         control_.Preset(call.reader);

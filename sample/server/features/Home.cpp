@@ -8,6 +8,7 @@
 #include "sample/server/features/HomeLayout.h"
 #include "sample/server/features/MyRoom.h"
 #include "sample/server/features/Offers.h"
+#include "sample/server/features/ProfileIcons.h"
 #include "sample/server/features/Progress.h"
 
 namespace {
@@ -43,7 +44,7 @@ Object AnnounceRow(const Catalogue& catalogue, int layoutId, int number, View ba
     const std::string folder = isOfTitle ? "" : "stories/" + std::to_string(story.id) + "/";
     return {{"habid", layoutId * 100 + number},
             {"hlid", layoutId},
-            {"img", catalogue.GetTitle(story.titleId).Path(folder + "banner.jpg")},
+            {"img", banner["picture"].Text(catalogue.GetTitle(story.titleId).Path(folder + "banner.jpg"))},
             {"type", banner["action"].Int(kStoryPopupAction)},
             {"data", banner["data"].Text(std::to_string(story.id))}};
 }
@@ -170,6 +171,8 @@ Object GetHome(Call& call) {
 Object CheckUser(Call& call) {
     Json home = Object{{"now_data_timestamp", call.now}};
     AddMyRoomTrial(call, Field(home));
+    AddMyRoomMessages(call, Field(home));
+    AddProfileMarks(call, Field(home));
     return {{"home", home}};
 }
 
