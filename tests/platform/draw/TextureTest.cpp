@@ -31,8 +31,8 @@ TEST_F(TextureTest, PngKeepsEveryPixelAndBadBytesGiveNothing) {
     }
     // The header alone tells a PNG cut short from no picture; a JPEG is read only whole.
     EXPECT_EQ(PictureSize(png.substr(0, png.size() / 2)), Vec2(64, 64));
-    for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 20),
-                                     jpeg.substr(0, jpeg.size() - 50)}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("<html>"), png.substr(0, 20), jpeg.substr(0, jpeg.size() - 50)}) {
         EXPECT_EQ(PictureSize(bytes), std::nullopt) << bytes.size();
     }
 }
