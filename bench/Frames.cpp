@@ -181,6 +181,8 @@ void FollowSwitches(double frameStart, double frameStartOnClock) {
 /// The reader's wait at the last tap that a script noted, and the app's clock then.
 double notedTap = 0;
 double notedTapOnClock = 0;
+/// Between a noted tap and the text that it waits for: each frame is listed under `AMBERWICK_SLOW_FRAMES`.
+bool isOpening = false;
 /// Carry the longest chapter opening, and the most that fixed waits took of one, over restarts.
 constexpr const char* kOpensVariable = "AMBERWICK_BENCH_OPENS";
 constexpr const char* kFixedOpensVariable = "AMBERWICK_BENCH_FIXED_OPENS";
@@ -201,7 +203,9 @@ void ReportWhenShown(Journey& journey, Arguments words) {
         return std::any_of(words.begin() + 1, words.end(),
                            [](const Word& text) { return Sight::PointOfText(text.text).has_value(); });
     };
-    if (!journey.RunUntil(isShown, 60)) throw std::runtime_error("it was never shown");
+    const bool shown = journey.RunUntil(isShown, 60);
+    isOpening = false;
+    if (!shown) throw std::runtime_error("it was never shown");
     const double wait = readerTime - notedTap;
     const double fixed = FixedWaits::Within(notedTapOnClock, Clock::RealTime()) * 1000;
     Meter::Report("chapter_open_" + words[0].text + "_ms", wait);
@@ -280,6 +284,7 @@ const Journey::Command commands[] = {
      [](Journey&, Arguments) {
          notedTap = readerTime;
          notedTapOnClock = Clock::RealTime();
+         isOpening = true;
      }},
     {"report-when-shown", 2, Journey::kAnyNumber, ReportWhenShown},
 };
@@ -308,6 +313,15 @@ void RunTimedFrame() {
         if (tellsSlowFrames) std::cerr << Scene::Name() << ", a web page loaded in " << pageLoad << " ms\n";
     }
     FollowSwitches(readerStart, clockStart);
+    // Each frame of an opening or a change under way: what it took of the processor, of the wall clock, and how much
+    // of the wait so far the screens' rules fix, to tell where the rest goes.
+    if (tellsSlowFrames && (isOpening || switchBegan)) {
+        const double since = isOpening ? notedTap : *switchBegan;
+        const double sinceOnClock = isOpening ? notedTapOnClock : switchBeganOnClock;
+        std::cerr << "  " << Scene::Name() << " frame " << frameCount << ": update " << updated - start << " ms, paint "
+                  << end - updated << " ms, wall " << gap << " ms; waited " << readerTime - since << " ms, fixed "
+                  << FixedWaits::Within(sinceOnClock, Clock::RealTime()) * 1000 << " ms\n";
+    }
     FollowPopups(readerStart, readerTime, clockStart, IsCovered(), lastSwitchEnd, readerTimeOfPages);
     CountPicturesAtPeaks();
 

@@ -3,6 +3,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/utility/FileUtility.h"
 #include "framework/TXAppConfig.h"
+#include "platform/draw/PictureSize.h"
 #include "platform/io/Workers.h"
 
 namespace {
@@ -18,6 +19,12 @@ std::optional<Files::Path> TitleFile(std::string_view fileName) {
 TexturePtr TitlePicture(std::string_view fileName, Vec2 cover) {
     const std::optional<Files::Path> file = TitleFile(fileName);
     return file ? FileUtility::Texture2DFromFile(*file, cover) : nullptr;
+}
+
+std::optional<Vec2> TitlePictureSize(std::string_view fileName, Vec2 cover) {
+    const std::optional<Files::Path> file = TitleFile(fileName);
+    const std::optional<std::string> bytes = file ? Files::TryRead(*file) : std::nullopt;
+    return bytes ? PictureSize(*bytes, cover) : std::nullopt;
 }
 
 TaskOf<TexturePtr> ReadTitlePicture(std::string fileName, Vec2 cover) {

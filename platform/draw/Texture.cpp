@@ -1,5 +1,7 @@
 #include "platform/draw/Texture.h"
 
+#include "platform/draw/PictureSize.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
@@ -117,14 +119,37 @@ Vec2 Texture::CoveringSize(Vec2 size, Vec2 cover) {
     return {std::min(size.x, std::ceil(size.x * share)), std::min(size.y, std::ceil(size.y * share))};
 }
 
+namespace {
+
+/// A reader of a PNG or whole JPEG, and its size if that is within bounds.
+struct Encoded {
+    QByteArray data;
+    QBuffer buffer{&data};
+    QImageReader reader;
+    QSize size;
+
+    explicit Encoded(std::string_view bytes)
+        : data(QByteArray::fromRawData(bytes.data(), std::ssize(bytes))),
+          reader(&buffer, bytes.starts_with("\x89PNG") ? "png" : "jpeg") {
+        if (!bytes.starts_with("\x89PNG") && !IsWholeJpeg(bytes)) return;
+        const QSize read = reader.size();
+        if (!read.isEmpty() && std::int64_t(read.width()) * read.height() <= kMostPixels) size = read;
+    }
+};
+
+}  // namespace
+
+std::optional<Vec2> PictureSize(std::string_view bytes, Vec2 cover) {
+    const Encoded encoded(bytes);
+    if (encoded.size.isEmpty()) return std::nullopt;
+    return Texture::CoveringSize({encoded.size.width(), encoded.size.height()}, cover);
+}
+
 TexturePtr Texture::Decode(std::string_view bytes, Vec2 cover) {
-    const bool isPng = bytes.starts_with("\x89PNG");
-    if (!isPng && !IsWholeJpeg(bytes)) return nullptr;
-    QByteArray data = QByteArray::fromRawData(bytes.data(), std::ssize(bytes));
-    QBuffer buffer(&data);
-    QImageReader reader(&buffer, isPng ? "png" : "jpeg");
-    const QSize size = reader.size();
-    if (size.isEmpty() || std::int64_t(size.width()) * size.height() > kMostPixels) return nullptr;
+    Encoded encoded(bytes);
+    const QSize size = encoded.size;
+    if (size.isEmpty()) return nullptr;
+    QImageReader& reader = encoded.reader;
     const Vec2 wanted = CoveringSize({size.width(), size.height()}, cover);
     if (wanted != Vec2(size.width(), size.height())) reader.setScaledSize(QSize(int(wanted.x), int(wanted.y)));
     QImage pixels = reader.read();

@@ -63,6 +63,16 @@ void Layout::LoadScene(const std::string& name) {
     Scene::Replace(name, [layout] { layout.Build(); });
 }
 
+void Layout::PlanScene(const std::string& name) {
+    const Layout layout = TryLoad("Scenes/" + name);
+    if (!layout) return;
+    try {
+        layout.GetFile().Tops();
+    } catch (const std::exception&) {
+        // Told when the scene is loaded, where the failure is handled.
+    }
+}
+
 Layout::File& Layout::GetFile() const {
     if (!file_) detail::ThrowEmptyRef(typeid(Layout));
     return *file_;

@@ -35,6 +35,9 @@ public:
 
     /// Replaces the scene with assets/Scenes/<name>.xml as `Scene::Replace` does. Throws at once if there is none.
     static void LoadScene(const std::string& name);
+    /// Reads and plans assets/Scenes/<name>.xml now, if it is not yet, so that the frame that loads it only builds.
+    /// Nothing if there is no such file; a broken one fails when it is loaded.
+    static void PlanScene(const std::string& name);
 
 private:
     struct File;

@@ -15,6 +15,7 @@
 #include "app/data/MasterDao.h"
 #include "framework/sound/TXSoundUtility.h"
 #include "platform/core/Scene.h"
+#include "platform/layout/Layout.h"
 
 namespace CommonSceneManager {
 
@@ -77,6 +78,13 @@ SceneName ChoosePlayScene() {
     return SessionData::Get(PLAY_MODE, E_PlayMode::normal) == E_PlayMode::novel ? PlaySceneNovelMode : PlayScene;
 }
 
+/// The new scene's layout is read and planned in the fade's second frame, which draws little, rather than in the frame
+/// that builds the scene.
+Task PlanDuringFade(std::string scene) {
+    co_await NextFrame();
+    Layout::PlanScene(scene);
+}
+
 void SetMusicFor(SceneName scene) {
     using namespace Tarnix::TXSoundUtility;
     if (std::ranges::count(kMusicScenes, scene) == 0) return Stop(SoundType::BGM, kMusicFadeTime);
@@ -119,6 +127,7 @@ Task LoadScene(SceneName sceneName) {
     if (mScreenPanel) {
         if (isConnect) mScreenPanel->CoverAll();
         if (ScreenPanel::IsReadingScene(sceneName)) mScreenPanel->Darken();
+        Scene::StartTask(PlanDuringFade(ToString(sceneName)));
         co_await mScreenPanel->FadeOut();
     }
     SetMusicFor(sceneName);

@@ -35,15 +35,15 @@ int ComicPage::Set(const std::string& pageNumber) {
     fileName_ = Format(KestleConfig::COMIC_PAGE_IMG_FILE_NAME, pageNumber);
     // The strip's width in pixels; the height follows from the picture's proportions.
     cover_ = {LazyLoadTexture::CoverOf(page).x, 1};
-    page.texture = TitlePicture(fileName_, cover_);
-    isMissing_ = !page.texture;
+    // The strip is laid out from the pictures' headers; those near the view are decoded on the workers.
+    const std::optional<Vec2> size = TitlePictureSize(fileName_, cover_);
+    isMissing_ = !size;
     Find("PageBase").SetActive(isMissing_);
-    if (page.texture) {
+    if (size) {
         // The layout's width is the strip's. A wider picture is fitted to it.
-        const int width = std::min(page.texture->Width(), page.Width());
-        page.SetSize(width, page.texture->Height() * width / page.texture->Width());
+        const int width = std::min(int(size->x), page.Width());
+        page.SetSize(width, int(size->y) * width / int(size->x));
     }
-    // Those far down the strip let go at once, before the next page is read.
     OnUpdate();
     return page.Height();
 }
@@ -66,7 +66,13 @@ void ComicPage::OnUpdate() {
 
 Task ComicPage::ReadAgain() {
     TexturePtr texture = co_await ReadTitlePicture(fileName_, cover_);
-    if (texture) Get<Picture>().texture = std::move(texture);
+    if (texture) {
+        Get<Picture>().texture = std::move(texture);
+    } else {
+        // Its header read, but not the picture: the page shows as missing rather than being read again each frame.
+        isMissing_ = true;
+        Find("PageBase").SetActive(true);
+    }
 }
 
 void ComicController::Describe(Binder<ComicController>& bind) {

@@ -1,3 +1,4 @@
+#include "platform/draw/PictureSize.h"
 #include "platform/draw/TextureCache.h"
 #include "platform/io/Files.h"
 #include "platform/io/Resources.h"
@@ -28,12 +29,19 @@ TEST_F(TextureTest, PngKeepsEveryPixelAndBadBytesGiveNothing) {
                                      jpeg.substr(0, jpeg.size() - 50), std::string("\xFF\xD8\xFF\xDA\xFF\xD9")}) {
         EXPECT_EQ(Texture::Decode(bytes), nullptr) << bytes.size();
     }
+    // The header alone tells a PNG cut short from no picture; a JPEG is read only whole.
+    EXPECT_EQ(PictureSize(png.substr(0, png.size() / 2)), Vec2(64, 64));
+    for (const std::string& bytes :
+         {std::string(), std::string("<html>"), png.substr(0, 20), jpeg.substr(0, jpeg.size() - 50)}) {
+        EXPECT_EQ(PictureSize(bytes), std::nullopt) << bytes.size();
+    }
 }
 
 // A picture of one colour packs millions of pixels into a few bytes; past 4096 by 4096 of them it is refused.
 TEST_F(TextureTest, APictureOfMorePixelsThanAllowedGivesNothing) {
     EXPECT_NE(Texture::Decode(Texture::Create(16384, 1024, Color::White())->EncodePng()), nullptr);
     EXPECT_EQ(Texture::Decode(Texture::Create(16385, 1024, Color::White())->EncodePng()), nullptr);
+    EXPECT_EQ(PictureSize(Texture::Create(16385, 1024, Color::White())->EncodePng()), std::nullopt);
 }
 
 TEST_F(TextureTest, ADecodedPictureIsNoLargerThanTheSizeItCovers) {
@@ -56,6 +64,7 @@ TEST_F(TextureTest, ADecodedPictureIsNoLargerThanTheSizeItCovers) {
             EXPECT_EQ(texture->OwnSize(), Vec2(480, 640)) << "its proportions are the whole picture's";
             EXPECT_EQ(texture->Copy()->OwnSize(), Vec2(480, 640));
             EXPECT_EQ(Texture::CoveringSize(tall->Size(), cover), decoded);
+            EXPECT_EQ(PictureSize(bytes, cover), decoded);
             EXPECT_THAT(texture->GetPixel(2, texture->Height() - 3), LooksLike(kBlue));
             EXPECT_THAT(texture->GetPixel(texture->Width() - 3, 2), LooksLike(kGreen));
         }

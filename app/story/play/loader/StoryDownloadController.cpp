@@ -151,9 +151,12 @@ Task StoryDownloadController::Load() {
     ShowBackground();
     shownAt_ = Clock::Time();
     FixedWaits::Note(LeastShown());
-    const bool isLoaded = co_await DownloadStory();
-    co_await lifting;
-    if (!isLoaded) co_return co_await StorySession::Leave();
+    if (!co_await DownloadStory()) {
+        co_await lifting;
+        co_return co_await StorySession::Leave();
+    }
+    // A loaded story has stayed its least time, which the lifting takes too; the fade to the chapter may begin in this
+    // frame rather than in those in which the lifting's waits run out.
     co_await HandOver();
 }
 
