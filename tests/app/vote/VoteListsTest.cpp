@@ -242,3 +242,20 @@ TEST_F(VoteListsTest, TheOfficeSaysNoOneMatchesOnlyWhenTitlesWereChosen) {
     EXPECT_TRUE(office->sortCharaList.empty());
     EXPECT_TRUE(empty.IsActiveSelf());
 }
+
+TEST_F(VoteListsTest, ARankingRowsRankStandsALittleRightOfItsPlace) {
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    Layout::LoadScene("VoteRankingScene");
+    RunSeconds(3);
+    Node& scene = Scene::FindComponent<Ranking>()->GetNode();
+    Node& grid = scene.Find("ListFrame/List/ScrollPanel/MultiPanel/Grid");
+    Node& base = grid.Find("RankingBase");
+    Node* row = nullptr;
+    for (Node* child : grid.Children())
+        if (child->name == "1") row = child;
+    ASSERT_TRUE(row);
+    const Vec2 offset = row->Find("RankLabel").WorldPosition() - row->WorldPosition();
+    const Vec2 laidOut = base.Find("RankLabel").WorldPosition() - base.WorldPosition();
+    EXPECT_NEAR(offset.x - laidOut.x, 0.04f, 1e-4f);
+    EXPECT_NEAR(offset.y, laidOut.y, 1e-4f);
+}
