@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/store/PrefsCustomData.h"
 #include "app/data/UserDao.h"
+#include "app/shell/web/WebViewPopup.h"
 #include "app/vote/VoteCharaCell.h"
 #include "app/vote/VoteListParts.h"
 #include "app/vote/VoteOfficeSceneController.h"
@@ -258,4 +259,17 @@ TEST_F(VoteListsTest, ARankingRowsRankStandsALittleRightOfItsPlace) {
     const Vec2 laidOut = base.Find("RankLabel").WorldPosition() - base.WorldPosition();
     EXPECT_NEAR(offset.x - laidOut.x, 0.04f, 1e-4f);
     EXPECT_NEAR(offset.y, laidOut.y, 1e-4f);
+}
+
+TEST_F(VoteListsTest, AnEndedEventSaysSoUnderTheVisitsOtherNotices) {
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    service.Command("set vote.phase 0");
+    Layout::LoadScene("VoteHomeScene");
+    RunSeconds(3);
+    // A first visit: the welcome page over the end of the event, which sent no tickets.
+    ASSERT_NE(Scene::FindComponent<WebViewPopup>(), nullptr);
+    CommonPopupManager::ClosePopup();
+    EXPECT_EQ(ShownMessage(), "Event has ended.\nThank you for participating.");
+    Press("OK");
+    EXPECT_TRUE(Reaches(SceneName::HomeScene));
 }
