@@ -15,6 +15,7 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
 using namespace PrefsDataKey;
@@ -272,4 +273,21 @@ TEST_F(VoteListsTest, AnEndedEventSaysSoUnderTheVisitsOtherNotices) {
     EXPECT_EQ(ShownMessage(), "Event has ended.\nThank you for participating.");
     Press("OK");
     EXPECT_TRUE(Reaches(SceneName::HomeScene));
+}
+
+TEST_F(VoteListsTest, TheLinksFadeInByAddingTheCurveToTheirAlphaEachFrame) {
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    Layout::LoadScene("VoteOfficeScene");
+    RunSeconds(3);
+    auto& links = Office::Singleton()->GetNode().Find<VoteLinkButtons>("ListFrame/List");
+    links.topLink->Get<Widget>().color.a = 0;
+    links.FadeIn();
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames(1);
+        alphas.push_back(links.topLink->Get<Widget>().color.a);
+    }
+    // Each step is the curve's value at that moment, so the steps grow.
+    EXPECT_GT(alphas[2] - alphas[1], alphas[1] - alphas[0] + 1e-4f);
+    EXPECT_EQ(links.backLink->Get<Widget>().color.a, links.topLink->Get<Widget>().color.a);
 }
