@@ -113,10 +113,8 @@ Task VoteHomeSceneController::Start() {
     eventActive = activeType == 5;
     SetVoteHomeLayout();
     Find(kTable).Get<Arranger>().Reposition();
-    if (activeType == 0) {
-        openGoHomePopup();
-        co_return;
-    }
+    // The ended event says so, and the visit's other notices still come, over that message.
+    if (activeType == 0) openGoHomePopup();
 
     HeaderFooterPanel::SetUnlimitedTicket();
     if (UserDao::unlimitedTicketInfo && UserDao::unlimitedTicketInfo->ticketUseStatus == TimedTicketDto::kEnded)

@@ -207,10 +207,10 @@ void VoteLinkButtons::FadeIn() {
 Task VoteLinkButtons::Fade() {
     topLink->SetActive(true);
     backLink->SetActive(true);
-    const float from = topLink->Get<Widget>().color.a;
     const double start = Clock::Time();
     for (float t = 0; t < 1; t = static_cast<float>((Clock::Time() - start) / kFade)) {
-        const float alpha = std::min(1.0f, from + Curve::Linear().At(t));
+        // Each frame adds the curve's value to the alpha the links have, so they come quickly at first.
+        const float alpha = std::min(1.0f, topLink->Get<Widget>().color.a + Curve::Linear().At(t));
         topLink->Get<Widget>().color.a = alpha;
         backLink->Get<Widget>().color.a = alpha;
         co_await NextFrame();

@@ -211,14 +211,14 @@ void VoteOfficeSceneController::SetCharaList(const std::vector<int>& titles) {
     // A division that the reply lacks lists no one, rather than everyone.
     const bool isKnownGroup = !isGroup || VoteOfficeDao::MGroupDtoDic.Find(currentGroupSortID);
     sortCharaList = isKnownGroup ? charaListSort(source, titles, SortOfTab()) : std::vector<VoteInfoListDto>{};
-    AddCells(isGroup ? groupCharaFirstDisplayCount : multiCharaFirstDisplayCount);
+    createCharaList(isGroup ? groupCharaFirstDisplayCount : multiCharaFirstDisplayCount);
     // The notice names the titles as the reason, so it stands only where titles were chosen.
     Panel().Find("Empty").SetActive(sortCharaList.empty() && !titles.empty());
     Panel().Find<Label>("Empty/Label").SetText(Message::VoteOfficeEmpty);
     isRoll = false;
 }
 
-void VoteOfficeSceneController::AddCells(int count) {
+void VoteOfficeSceneController::createCharaList(int count) {
     Node& grid = GridOfTab();
     const int end = std::min<int>(charaListIdx + count, static_cast<int>(sortCharaList.size()));
     for (; charaListIdx < end; ++charaListIdx) CreateCharaButton(grid, sortCharaList[charaListIdx]);
@@ -254,7 +254,7 @@ void VoteOfficeSceneController::OnUpdate() {
 Task VoteOfficeSceneController::readMoreChara() {
     const LoadingScope loading;
     co_await WaitSeconds(0.5);
-    AddCells(currentTab == TAB::GROUP ? groupCharaMoreDisplayCount : multiCharaMoreDisplayCount);
+    createCharaList(currentTab == TAB::GROUP ? groupCharaMoreDisplayCount : multiCharaMoreDisplayCount);
     more_.Finish();
     isRoll = false;
 }

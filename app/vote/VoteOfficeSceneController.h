@@ -70,7 +70,7 @@ private:
     /// Into the grid of the tab on show.
     void SetCharaList(const std::vector<int>& titles);
     void CreateCharaButton(Node& grid, const VoteInfoListDto& chara);
-    void AddCells(int count);
+    void createCharaList(int count);
     void SetSortButtonLayout();
     void SetSelectedTabButton();
     void SetGroupSortButton();
@@ -80,7 +80,7 @@ private:
     Node& Panel() const;
     Node& GridOfTab() const;
 
-    ScrollReadMore more_;
+    ScrollReadMore more_{0.999f};
     Ref<VoteLinkButtons> links_;
     bool isLoaded_ = false, hasChoices_ = false;
 };

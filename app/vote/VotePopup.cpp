@@ -1,5 +1,6 @@
 #include "app/vote/VotePopup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/Message.h"
@@ -14,6 +15,8 @@
 #include "app/vote/data/VoteTicketDao.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
+#include "platform/data/Text.h"
+#include "platform/ui/Arranger.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
@@ -24,7 +27,7 @@ REGISTER_COMPONENT(VoteThanksPopup);
 
 namespace {
 
-constexpr int kTicketPictureWidth = 56;  // fits the ticket area of the layouts
+constexpr int kTicketPictureWidth = 200;  // drawn at the ticket area's scale
 constexpr Color kItemIdle = Color::FromBytes(235, 235, 235), kItemCentred = Color::FromBytes(33, 45, 124);
 
 bool IsGroup() {
@@ -119,18 +122,35 @@ void VotePopup::SetLayout() {
     Find<Label>("TicketItemLabel")
         .SetText(Format(Message::VoteCommonTicketItemLabel, Grouped(VoteSelectNumberDao::TicketNumber)));
 
-    // The counts: the one chosen last on this popup, else a single ticket.
-    Node& list = Find("DrumRoll/RangeList");
-    for (Node* item : list.Find("ScrollView/Grid").Children()) {
-        if (item->name == "0") item->Find<Label>("Label").SetText(Message::VotePopupRangeAllLabel);
-    }
-    const std::string chosen = chooseCenterObject.empty() ? "1" : chooseCenterObject;
-    PostTicketCalculation(std::stoi(chosen));
-    OnItemCenter(chosen);
-    list.SetActive(false);
+    StartTask(SetDrumRoll());
 
     Find<Sprite>("SendButton").color = color;
     Find<Label>("SendButton/Label").SetText(Message::VotePopupVoteButton);
+}
+
+Task VotePopup::SetDrumRoll() {
+    // The list stands open while its grid lays the counts out.
+    Node& list = Find("DrumRoll/RangeList");
+    list.SetActive(true);
+    Node& grid = list.Find("ScrollView/Grid");
+    std::vector<Node*> items = grid.Children();
+    std::string centre;
+    for (Node* item : items) {
+        if (item->name == "0") item->Find<Label>("Label").SetText(Message::VotePopupRangeAllLabel);
+        if (chooseCenterObject.empty() ? item->name == "1" : item->name == chooseCenterObject) {
+            centre = item->name;
+            PostTicketCalculation(Text::TryParseInt(item->name).value_or(0));
+        }
+    }
+    // The counts run from the smallest up, whatever the order the layout gives them.
+    std::ranges::stable_sort(items, {}, [](const Node* item) { return Text::TryParseInt(item->name).value_or(0); });
+    for (int index = 0; index < std::ssize(items); ++index) items[index]->SetSiblingIndex(index);
+    grid.Get<Arranger>().Reposition();
+    const Ref<Node> ref(list);
+    co_await NextFrame();
+    if (!ref) co_return;
+    if (!centre.empty()) OnItemCenter(centre);
+    list.SetActive(false);
 }
 
 void VotePopup::SetCharaInfo() {
@@ -164,7 +184,8 @@ void VotePopup::PostTicketCalculation(int range) {
 void VotePopup::OnItemCenter(const std::string& centre) {
     for (Node* item : Find("DrumRoll/RangeList/ScrollView/Grid").Children()) {
         item->Find<Label>("Label").color = item->name == centre ? kItemCentred : kItemIdle;
-        item->Get<Sprite>().color = item->name == centre ? colorPink.WithAlpha(0.12f) : Color::White();
+        // Light counts on the dark list, the centred one dark on a light tile.
+        item->Get<Sprite>().color = item->name == centre ? Color::White() : kItemCentred;
     }
 }
 

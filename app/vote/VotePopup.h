@@ -41,6 +41,7 @@ public:
 
 private:
     void SetLayout();
+    Task SetDrumRoll();
     void SetCharaInfo();
     void PostTicketCalculation(int range);
     void OnItemCenter(const std::string& centre);

@@ -34,6 +34,9 @@ using namespace VoteListParts;
 
 namespace {
 
+// The rank stands a little right of its place in the row, in world units.
+constexpr float kRankNudge = 0.04f;
+
 constexpr char kScroll[] = "ListFrame/List/ScrollPanel";
 constexpr double kRestBeforeShown = 0.1;
 constexpr char kMulti[] = "ListFrame/List/ScrollPanel/MultiPanel";
@@ -194,6 +197,7 @@ void VoteRankingSceneController::CreateRankingBase(Node& grid, const VoteCharaRa
     const bool isAmbassador = ranking.ambassadorFlag == 1;
     Node& rank = row.Find("RankLabel");
     rank.Get<Label>().SetText(std::to_string(ranking.currentRank));
+    rank.SetWorldPosition(rank.WorldPosition() + Vec2{kRankNudge, 0});
     rank.SetActive(!isAmbassador);
     Node& arrow = row.Find("Arrow");
     arrow.SetActive(!isAmbassador);

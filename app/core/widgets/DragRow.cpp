@@ -39,27 +39,37 @@ void DragRow::StopGliding() {
 }
 
 void DragRow::Listen(TapArea& area) {
-    area.onPress.Add(Bind(&DragRow::Press));
+    area.onPress.Add(Bind(&DragRow::Press, Ref(area)));
     area.onDrag.Add(Bind(&DragRow::Drag, Ref(area)));
     area.onRelease.Add(Bind(&DragRow::Release, Ref(area)));
 }
 
-void DragRow::Press() {
+void DragRow::Press(Ref<TapArea> area) {
     if (!CanMove()) return;
     isHeld_ = true;
     swipe_ = {};
+    undecided_ = {};
+    isSwipe_ = false;
+    // The page stands still while the press is undecided and while the row is swiped.
+    page_ = area->Scroller();
+    area->SetScroller(nullptr);
     OnGrab();
 }
 
 void DragRow::Drag(Ref<TapArea> area, Vec2 pixels) {
     if (!isHeld_) return;
-    if (!page_) {
-        if (std::abs(pixels.x) <= std::abs(pixels.y)) return Release(area);
-        page_ = area->Scroller();
-        area->SetScroller(nullptr);
+    const Vec2 step = Placement::Of(GetNode()).toScreen.Inverse().MapVector(pixels);
+    if (!isSwipe_) {
+        // Ten units across make a swipe of the row; ten units up or down first give the drag back to the page.
+        undecided_ = undecided_ + step;
+        if (std::abs(undecided_.x) < kDecideTravel) {
+            if (std::abs(undecided_.y) >= kDecideTravel) Release(area);
+            return;
+        }
+        isSwipe_ = true;
         StopGliding();
     }
-    swipe_.lastStep = Placement::Of(GetNode()).toScreen.Inverse().MapVector(pixels).x;
+    swipe_.lastStep = step.x;
     swipe_.travel += swipe_.lastStep;
     lastStepFrame_ = Clock::Frame();
     OnPull(swipe_.lastStep);

@@ -24,6 +24,8 @@ public:
 
 protected:
     static constexpr float kSnapSeconds = 0.2f;
+    /// In the row's units: the travel that tells a swipe of the row from a scroll of the page.
+    static constexpr float kDecideTravel = 10;
 
     /// In the row's units; to the right is positive.
     struct Swipe {
@@ -47,7 +49,7 @@ protected:
 
 private:
     void Listen(TapArea& area);
-    void Press();
+    void Press(Ref<TapArea> area);
     void Drag(Ref<TapArea> area, Vec2 pixels);
     void Release(Ref<TapArea> area);
 
@@ -56,6 +58,9 @@ private:
     bool isHeld_ = false;
     Swipe swipe_;
     std::int64_t lastStepFrame_ = 0;
-    /// While the row has the drag: the link to the page that it cut.
+    /// While the row is held: the link to the page that it cut.
     std::optional<Ref<ScrollView>> page_;
+    /// The travel of a press not yet known to be a swipe of the row or a scroll of the page.
+    Vec2 undecided_;
+    bool isSwipe_ = false;
 };

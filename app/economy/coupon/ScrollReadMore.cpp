@@ -14,7 +14,7 @@ bool ScrollReadMore::Update(const ScrollView& scroll) {
     }
     wasDragging_ = isDragging;
     if (!scroll.IsMoving() && moreStart == displayFinish) Reset();
-    if (moreStart != dragStart || scroll.Amount() < 1 || ++dragvalueCount <= ScrollMoreReadDelay) return false;
+    if (moreStart != dragStart || scroll.Amount() < end_ || ++dragvalueCount <= ScrollMoreReadDelay) return false;
     moreStart = displaying;
     return true;
 }

@@ -10,6 +10,9 @@ public:
     /// Frames at the end before the next page comes.
     static constexpr int ScrollMoreReadDelay = 20;
 
+    /// `end`: the scroll amount from which a frame counts as one at the end.
+    explicit ScrollReadMore(float end = 1.0f) : end_(end) {}
+
     /// Call once a frame. True at the frame that asks for the next page; call `Finish` once it is there.
     bool Update(const ScrollView& scroll);
     void Finish() { moreStart = SCROLL_STATUS::displayFinish; }
@@ -22,5 +25,6 @@ public:
     int dragvalueCount = 0;
 
 private:
+    float end_;
     bool wasDragging_ = false;
 };

@@ -5,6 +5,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "tests/app/core/CoreTest.h"
+#include "tests/support/Gestures.h"
 
 using namespace SessionDataKey;
 
@@ -52,4 +53,26 @@ TEST_F(VoteAnnounceContainerTest, TheBannersAndTheirDotStayTogetherAfterManyAdva
     ASSERT_EQ(shown.size(), 3u) << "one banner in the middle and one dot lit";
     EXPECT_EQ(shown[0], shown[2]) << shown;
     EXPECT_LT(std::abs(Strip().GetNode().position.x), 5 * Strip().pitch) << "the strip is shifted back by whole laps";
+}
+
+TEST_F(VoteAnnounceContainerTest, AFingerThatSetsOffAslantSwipesTheBannersOnceItHasGoneTenAcross) {
+    Strip().interval = 60;
+    RunSeconds(0.6);
+    Node& strip = Strip().GetNode();
+    const float before = strip.position.x;
+    const Vec2 from = PointOf(*Strip().Items()[0]);
+    // Nine units up and eight across tell nothing yet.
+    DragAndHold(from, {8, 9}, 1);
+    EXPECT_EQ(strip.position.x, before);
+    DragOn({-30, 0}, 2);
+    EXPECT_LT(strip.position.x, before) << "ten units across make it a swipe of the banners";
+    Release();
+
+    // Ten units up first give the drag to the page: the banners stay.
+    RunSeconds(1);
+    const float rested = strip.position.x;
+    DragAndHold(PointOf(*Strip().Items()[0]), {2, 14}, 1);
+    DragOn({-30, 0}, 2);
+    EXPECT_EQ(strip.position.x, rested);
+    Release();
 }

@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/store/PrefsCustomData.h"
 #include "app/data/UserDao.h"
+#include "app/shell/web/WebViewPopup.h"
 #include "app/vote/VoteCharaCell.h"
 #include "app/vote/VoteListParts.h"
 #include "app/vote/VoteOfficeSceneController.h"
@@ -14,6 +15,7 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
 using namespace PrefsDataKey;
@@ -241,4 +243,51 @@ TEST_F(VoteListsTest, TheOfficeSaysNoOneMatchesOnlyWhenTitlesWereChosen) {
     RunFrames(2);
     EXPECT_TRUE(office->sortCharaList.empty());
     EXPECT_TRUE(empty.IsActiveSelf());
+}
+
+TEST_F(VoteListsTest, ARankingRowsRankStandsALittleRightOfItsPlace) {
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    Layout::LoadScene("VoteRankingScene");
+    RunSeconds(3);
+    Node& scene = Scene::FindComponent<Ranking>()->GetNode();
+    Node& grid = scene.Find("ListFrame/List/ScrollPanel/MultiPanel/Grid");
+    Node& base = grid.Find("RankingBase");
+    Node* row = nullptr;
+    for (Node* child : grid.Children())
+        if (child->name == "1") row = child;
+    ASSERT_TRUE(row);
+    const Vec2 offset = row->Find("RankLabel").WorldPosition() - row->WorldPosition();
+    const Vec2 laidOut = base.Find("RankLabel").WorldPosition() - base.WorldPosition();
+    EXPECT_NEAR(offset.x - laidOut.x, 0.04f, 1e-4f);
+    EXPECT_NEAR(offset.y, laidOut.y, 1e-4f);
+}
+
+TEST_F(VoteListsTest, AnEndedEventSaysSoUnderTheVisitsOtherNotices) {
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    service.Command("set vote.phase 0");
+    Layout::LoadScene("VoteHomeScene");
+    RunSeconds(3);
+    // A first visit: the welcome page over the end of the event, which sent no tickets.
+    ASSERT_NE(Scene::FindComponent<WebViewPopup>(), nullptr);
+    CommonPopupManager::ClosePopup();
+    EXPECT_EQ(ShownMessage(), "Event has ended.\nThank you for participating.");
+    Press("OK");
+    EXPECT_TRUE(Reaches(SceneName::HomeScene));
+}
+
+TEST_F(VoteListsTest, TheLinksFadeInByAddingTheCurveToTheirAlphaEachFrame) {
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    Layout::LoadScene("VoteOfficeScene");
+    RunSeconds(3);
+    auto& links = Office::Singleton()->GetNode().Find<VoteLinkButtons>("ListFrame/List");
+    links.topLink->Get<Widget>().color.a = 0;
+    links.FadeIn();
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames(1);
+        alphas.push_back(links.topLink->Get<Widget>().color.a);
+    }
+    // Each step is the curve's value at that moment, so the steps grow.
+    EXPECT_GT(alphas[2] - alphas[1], alphas[1] - alphas[0] + 1e-4f);
+    EXPECT_EQ(links.backLink->Get<Widget>().color.a, links.topLink->Get<Widget>().color.a);
 }

@@ -8,6 +8,8 @@
 #include "app/vote/data/VoteHomeDao.h"
 #include "app/vote/data/VoteTicketDao.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/TextInput.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -186,4 +188,33 @@ TEST_F(VotingTest, TheServiceTakesNeitherTheAppsRateNorItsTicketsOnTrust) {
     EXPECT_EQ((*exchange)["after_count"].ToInt(), 18);
     EXPECT_EQ(std::stoi(service.Command("get hearts")), hearts - 1);
     EXPECT_EQ(Tickets(), 18);
+}
+
+TEST_F(VotingTest, TheCountsRunFromAllUpAndTheLastChoiceStaysCentredWhenTheVoteIsFilledAgain) {
+    auto& popup = OpenVote(0);
+    RunFrames(2);
+    Node& list = popup.Find("DrumRoll/RangeList");
+    std::vector<std::string> names;
+    for (const Node* item : list.Find("ScrollView/Grid").Children()) names.push_back(item->name);
+    EXPECT_THAT(names, testing::ElementsAre("0", "1", "5", "10", "50", "100"));
+    EXPECT_FALSE(list.IsActiveSelf());
+    const auto labelOf = [&](const char* count) -> Label& {
+        return list.Find("ScrollView/Grid").Find(count).Find<Label>("Label");
+    };
+    EXPECT_EQ(labelOf("0").PlainText(), "All");
+    EXPECT_EQ(popup.Find<Label>("DrumRoll/Label").PlainText(), "1");
+    EXPECT_EQ(labelOf("1").color, Color::FromBytes(33, 45, 124));
+
+    popup.OnTapRange(10);
+    popup.ShowPopup(kRowan, kEvent, 0);
+    RunFrames(2);
+    EXPECT_EQ(popup.Find<Label>("DrumRoll/Label").PlainText(), "10");
+    EXPECT_EQ(popup.useTicket, 10);
+    EXPECT_EQ(labelOf("10").color, Color::FromBytes(33, 45, 124));
+    EXPECT_EQ(labelOf("1").color, Color::FromBytes(235, 235, 235));
+    EXPECT_FALSE(list.IsActiveSelf());
+
+    // The ticket's picture is 200 wide, as high as its proportions ask.
+    RunSeconds(1);
+    EXPECT_EQ(popup.Find<Picture>("MultiTicket/ImageTexture").Width(), 200);
 }
