@@ -102,6 +102,22 @@ TEST_F(CampaignsTest, AGiftCallReportsOnlyItsOwnOutcome) {
     EXPECT_EQ(GiftDao::giftBoxPopupList.size(), 1u);
 }
 
+// Only a list that the reply carries replaces the one shown; a null one empties it.
+TEST_F(CampaignsTest, AGiftReplyWithoutItsListKeepsTheListItHad) {
+    ASSERT_TRUE(Await(GiftDao::Using({{"u_stock_id", ""}})));
+    const size_t gifts = GiftDao::giftBoxPopupList.size();
+    ASSERT_GT(gifts, 0u);
+
+    service.Command("fail /api/stock_receive_api.php patch gift_box_list times 1");
+    ASSERT_TRUE(Await(GiftDao::Using({{"u_stock_id", ""}})));
+    EXPECT_EQ(GiftDao::giftBoxPopupList.size(), gifts);
+
+    service.Command("fail /api/stock_receive_api.php patch gift_box_list null times 1");
+    ASSERT_TRUE(Await(GiftDao::Using({{"u_stock_id", ""}})));
+    EXPECT_TRUE(GiftDao::giftBoxPopupList.empty());
+    EXPECT_TRUE(GiftDao::isDone);
+}
+
 TEST_F(CampaignsTest, TheMovieIsKeptUnderItsPlainNameAndShownOnce) {
     EXPECT_TRUE(AppealMovieManager::DownloadPath("spring.mp4"));
     for (const char* name : {"", "../spring.mp4", "a/spring.mp4", "..\\spring.mp4", "/tmp/spring.mp4", ".."}) {
