@@ -29,9 +29,6 @@ const Known kKnown[] = {
     {"app/personal/debug/DebugPanelRe.cpp", "GACHAFULLOPEN", "the debug menu's lists are made as it opens"},
     {"app/vote/VoteHomeSceneController.cpp", "List/ScrollPanel/ContentsTable/",
      "the rows of the vote's home are made from its reply"},
-    // The story page's review rows hold their texts under "Body"; the rows are being rebuilt apart, with their
-    // heights, and this entry goes with that change.
-    {"app/story/detail/StoryDetailTabs.cpp", "ReviewTab/Stack/ReviewBase/", "the review rows are being rebuilt"},
 };
 
 const Known* KnownFor(const SourceLookup& lookup) {
