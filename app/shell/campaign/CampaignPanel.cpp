@@ -145,10 +145,12 @@ Task CampaignPanel::CampaignClose() {
 Task CampaignPanel::StartTask() {
     co_await CampaignTitleListDao::Using();
 
-    // Newest receive date first.
+    // Newest receive date first, in the order of the campaign list's newest first.
     const TitleDates history = CampaignTitleListDao::GetHistoryTitleList();
-    std::vector<std::pair<int, std::string>> pairs(history.begin(), history.end());
-    std::ranges::stable_sort(pairs, [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<std::pair<int, std::string>> pairs(history.size());
+    for (const auto& [titleId, position] : CampaignListPopup::SortIndex(history, true)) {
+        pairs[position] = {titleId, *history.Find(titleId)};
+    }
     campaignList_.clear();
     for (const auto& [titleId, date] : pairs) campaignList_.Set(titleId, date);
 

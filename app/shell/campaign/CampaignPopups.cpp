@@ -33,18 +33,16 @@ void CloseTop() {
     CommonPopupManager::ClosePopup();
 }
 
-/// Numbers the titles in the order of their dates, oldest first or newest first; equal dates keep the map's order.
-OrderedMap<int, int> Positions(const TitleDates& dates, bool newestFirst) {
+}  // namespace
+
+OrderedMap<int, int> CampaignListPopup::SortIndex(const TitleDates& dates, bool newestFirst) {
     std::vector<std::pair<int, std::string>> pairs(dates.begin(), dates.end());
-    std::ranges::stable_sort(pairs, [newestFirst](const auto& a, const auto& b) {
-        return newestFirst ? a.second > b.second : a.second < b.second;
-    });
+    std::ranges::stable_sort(pairs, {}, &std::pair<int, std::string>::second);
+    if (newestFirst) std::ranges::reverse(pairs);
     OrderedMap<int, int> positions;
     for (const auto& [titleId, date] : pairs) positions.Set(titleId, static_cast<int>(positions.size()));
     return positions;
 }
-
-}  // namespace
 
 void ShowCampaignTitle(Node& button, const MTitleDto& title) {
     button.Find<Label>("Name").SetText(title.name);
@@ -70,8 +68,8 @@ CampaignListPopup& CampaignListPopup::Show() {
 Task CampaignListPopup::GetCampaignInfo() {
     // Campaigns that were never loaded show as none.
     campaignList_ = CampaignTitleListDao::GetCurrentTitleList(0).value_or(TitleDates());
-    cNewArrivalSortIndex_ = Positions(campaignList_, true);
-    cNearofEndSortIndex_ = Positions(CampaignTitleListDao::GetCurrentTitleList(1).value_or(TitleDates()), false);
+    cNewArrivalSortIndex_ = SortIndex(campaignList_, true);
+    cNearofEndSortIndex_ = SortIndex(CampaignTitleListDao::GetCurrentTitleList(1).value_or(TitleDates()), false);
     SetCampaignList();
     co_await NextFrame();
 }

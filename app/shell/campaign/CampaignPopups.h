@@ -17,6 +17,10 @@ public:
     static void Describe(Binder<CampaignListPopup>& bind);
     static CampaignListPopup& Show();
 
+    /// Numbers the titles by their dates, earliest first; newest first is that order turned round, so that of two
+    /// titles of one date the later in `dates` comes first.
+    static OrderedMap<int, int> SortIndex(const TitleDates& dates, bool newestFirst);
+
     void ShowCampaignListPopup() { StartTask(GetCampaignInfo()); }
     Task GetCampaignInfo();
     void OnTapTitle(int titleId);

@@ -27,13 +27,16 @@ TaskOf<bool> GiftDao::Using(Json sendDic) {
     const std::optional<Json> reply =
         co_await CommonWebRequest::Api(KestleConfig::API_GIFT_BOX_STOCK_RECEIVE, std::move(sendDic));
     if (!reply) co_return false;
-    std::vector<GiftDto> gifts;
+    // A reply without the list leaves the one shown; a null list is an empty one.
+    std::vector<GiftDto> gifts = giftBoxPopupList;
     // A faulty gift ends the list, but what it told of the hand-over still counts.
     const bool isRead = ReadReply(reply, [&](const Json& data) {
         data.Optional("gifts_acquired_status", giftsAcquiredStatus);
         data.Optional("acquired_points_count", acquiredPointsCount);
         data.Optional("acquired_hearts_count", acquiredHeartsCount);
-        if (!data["gift_box_list"].HasValue()) return;
+        if (!data.Has("gift_box_list")) return;
+        gifts.clear();
+        if (data["gift_box_list"].IsNull()) return;
         try {
             for (const Json& row : data["gift_box_list"].Items()) gifts.push_back(row.To<GiftDto>());
         } catch (const JsonError&) {

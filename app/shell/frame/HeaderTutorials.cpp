@@ -75,6 +75,8 @@ void HeaderTutorials::ShowTutorial() {
         PointAt("Footer/VipButton", Message::TutorialMessage3);
     } else if (GetData(PrefsDataKey::READING_STORY_FLAG) == "1" && TakeIfDue(ReadingStory)) {
         PointAt("Footer/BookshelfButton", Message::TutorialMessage28);
+    } else {
+        tutorialPanel_->SetActive(false);
     }
 }
 

@@ -13,6 +13,8 @@ public:
 
     /// The introduction, or else the next pointer that is due.
     void ShowTutorialInfo();
+    /// The next pointer that is due, or none: the overlay goes.
+    void ShowTutorial();
     /// Opens the start-up pages one after another, but for those shown too lately.
     void OpenPopup();
     /// Whether a start-up page is due, by the hours since it was shown. If so, it counts as shown from now on.
@@ -20,7 +22,6 @@ public:
 
 private:
     void ShowTutorialTitleList();
-    void ShowTutorial();
     void PointAt(std::string_view path, const char* text);
     void OntapTutorialBackground();
 

@@ -68,8 +68,9 @@ Task PlayAppealMovie() {
         // The folder holds only the current movie.
         Files::Delete(DownloadDirectory());
         const std::string url = MasterDao::SetPathUrl(kMovieFolder + movie->movieFileName);
-        if (!co_await CommonWebRequest::Download(url, *file, true)) co_return;
+        const bool isDownloaded = co_await CommonWebRequest::Download(url, *file, true);
         co_await WaitSeconds(0.5);
+        if (!isDownloaded) co_return;
     }
 
     if (!co_await FullScreenMovie::Play(*file, FullScreenMovie::Skip::Never)) co_return;

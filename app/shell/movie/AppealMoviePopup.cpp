@@ -81,6 +81,12 @@ void AppealMoviePopup::OnTapButton(int actionType, const std::string& actionData
             if (!SystemOpener::IsWebAddress(actionData)) return;
             [[fallthrough]];
         case kScene:
+            // The search screen opens on whatever tab it had: the offer names no tab.
+            if (actionData == "TitleListScene") {
+                Scene::StartTask(CommonSceneManager::LoadScene(SceneName::SearchTop));
+                return;
+            }
+            [[fallthrough]];
         case kTitlePage:
         case kStoryDetail:
         case kWebView:

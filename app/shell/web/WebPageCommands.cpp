@@ -151,18 +151,25 @@ public:
             return SeeMorePopup::Show(Cover()).ShowSeeMoreBundlPopup(Int("layout_id"), Optional("popup_id").value_or(0),
                                                                      std::nullopt);
         }
-        if (name == "DetailBundlePopup") return void(BundleDetailPopup::Show(Int("bundle_id")));
+        if (name == "DetailBundlePopup") {
+            CommonPopupManager::ShowPopup<BundleDetailPopup>(KestleConfig::POPUP_BUNDLE_DETAIL, Cover())
+                .ShowBundleDetailPopup(Int("bundle_id"));
+            return;
+        }
         if (name == "BGMPopup") {
             BgmPlayPopup::Show(Cover()).LocalBgmPlay(Text("bgm_path"), BgmPlayPopup::DIRECTORY_TYPE::DEFAULT);
             return;
         }
-        if (name == "ShopPopup") return OpenShop(ShopTab());
+        if (name == "ShopPopup") return OpenShop(ShopTab(), Cover());
         if (name == "ShopSubscribePopup" && !isPanel_) return ShopSubscribe();
         if (name == "CampaignListPopup") {
             CampaignPopup::Show(Int("title_id"), CampaignPopup::DISPLAY_MODE_CURRENT, Cover());
             return;
         }
-        if (name == "ChallengePopup") return void(ChallengePopup::Show());
+        if (name == "ChallengePopup") {
+            CommonPopupManager::ShowPopup<ChallengePopup>(KestleConfig::POPUP_CHALLENGE, Cover());
+            return;
+        }
         if (name == "ClosePopup" && !isPanel_) return CommonPopupManager::ClosePopup();
     }
 
@@ -231,11 +238,8 @@ private:
     }
 
     void DetailPopup() {
-        if (const auto route = Optional("buy_route")) {
-            SessionData::Set(TAPLOG_BUY_ROUTE, *route);
-            EventLogDao::SetStoryDetailRoute(std::string(EventLogDao::ROUTE_WEBVIEW) + "&" +
-                                             LoggableUrl(host_.webViewUrl));
-        }
+        if (const auto route = Optional("buy_route")) SessionData::Set(TAPLOG_BUY_ROUTE, *route);
+        EventLogDao::SetStoryDetailRoute(std::string(EventLogDao::ROUTE_WEBVIEW) + "&" + LoggableUrl(host_.webViewUrl));
         StoryDetailPopup::Show(Int("gstory_id"), Cover());
     }
 
@@ -285,7 +289,8 @@ private:
     void CouponPopup() const {
         const int type = Int("coupon_type_id");
         // The beginner's tickets show as tickets.
-        CouponDetailPopup::Show(Int("get_item_id"), type, CouponDetailPopup::ModeFor(type, CouponDetailPopup::MINI));
+        CouponDetailPopup::Show(Int("get_item_id"), type, CouponDetailPopup::ModeFor(type, CouponDetailPopup::MINI),
+                                Cover());
     }
 
     void MovieStart() const {

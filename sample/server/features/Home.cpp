@@ -147,9 +147,18 @@ Array UnseenNotifications(const Call& call) {
     return rows;
 }
 
+// The pages shown as the home starts, in order: none but those the reader value `startupPages` lists.
+Array StartupPages(const Call& call) {
+    Array rows;
+    for (View page : call.reader["startupPages"].Items()) {
+        rows.push_back(Object{{"stpid", page["id"].Int()}, {"url", page["url"].Text()}, {"di", page["hours"].Int()}});
+    }
+    return rows;
+}
+
 Object GetHome(Call& call) {
     Json block = Object{{"now_data_timestamp", call.now},
-                        {"startup_popup_list", Array()},
+                        {"startup_popup_list", StartupPages(call)},
                         {"notification_popup_list", UnseenNotifications(call)}};
     AddBlocks(call, Field(block));
     AddReadersLists(call, Field(block));

@@ -1,6 +1,7 @@
 // The campaign and gift data against the local service, and the orders the campaign lists are built in.
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/CampaignTitleListDao.h"
+#include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/campaign/GiftDao.h"
 #include "app/shell/movie/AppealMovieManager.h"
 #include "framework/account/TXUserRegisterUtility.h"
@@ -100,6 +101,37 @@ TEST_F(CampaignsTest, AGiftCallReportsOnlyItsOwnOutcome) {
     EXPECT_EQ(GiftDao::giftsAcquiredStatus, GiftDao::STATUS_NONE);
     EXPECT_EQ(GiftDao::acquiredPointsCount, 0);
     EXPECT_EQ(GiftDao::giftBoxPopupList.size(), 1u);
+}
+
+// Of two titles of one date, the earliest-first order keeps the list's order and the newest-first order turns it.
+TEST_F(CampaignsTest, TheNewestFirstOrderIsTheEarliestFirstOneTurnedRound) {
+    TitleDates dates;
+    dates.Set(1, "2026-01-02 00:00:00");
+    dates.Set(2, "2026-01-01 00:00:00");
+    dates.Set(3, "2026-01-02 00:00:00");
+    const auto order = [](const OrderedMap<int, int>& positions) {
+        std::vector<int> titles(positions.size());
+        for (const auto& [title, position] : positions) titles.at(position) = title;
+        return titles;
+    };
+    EXPECT_THAT(order(CampaignListPopup::SortIndex(dates, false)), ElementsAre(2, 1, 3));
+    EXPECT_THAT(order(CampaignListPopup::SortIndex(dates, true)), ElementsAre(3, 1, 2));
+}
+
+// Only a list that the reply carries replaces the one shown; a null one empties it.
+TEST_F(CampaignsTest, AGiftReplyWithoutItsListKeepsTheListItHad) {
+    ASSERT_TRUE(Await(GiftDao::Using({{"u_stock_id", ""}})));
+    const size_t gifts = GiftDao::giftBoxPopupList.size();
+    ASSERT_GT(gifts, 0u);
+
+    service.Command("fail /api/stock_receive_api.php patch gift_box_list times 1");
+    ASSERT_TRUE(Await(GiftDao::Using({{"u_stock_id", ""}})));
+    EXPECT_EQ(GiftDao::giftBoxPopupList.size(), gifts);
+
+    service.Command("fail /api/stock_receive_api.php patch gift_box_list null times 1");
+    ASSERT_TRUE(Await(GiftDao::Using({{"u_stock_id", ""}})));
+    EXPECT_TRUE(GiftDao::giftBoxPopupList.empty());
+    EXPECT_TRUE(GiftDao::isDone);
 }
 
 TEST_F(CampaignsTest, TheMovieIsKeptUnderItsPlainNameAndShownOnce) {

@@ -142,6 +142,14 @@ TEST_F(HeaderFooterTest, PointersComeOneAtATime) {
         TapAt({240, 400});
     }
     EXPECT_FALSE(Shows("TutorialPanel"));
+
+    // Asked again with nothing due, the overlay goes.
+    SetData(PrefsDataKey::LIMITED_ITEM_BEGINNER, "5");
+    auto& tutorials = Frame().Get<HeaderTutorials>();
+    tutorials.ShowTutorial();
+    EXPECT_TRUE(Shows("TutorialPanel"));
+    tutorials.ShowTutorial();
+    EXPECT_FALSE(Shows("TutorialPanel"));
 }
 
 TEST_F(HeaderFooterTest, OnlyATapOnTheMarkEndsTheTicketHint) {

@@ -55,6 +55,15 @@ TEST_F(WebPageCommandsTest, ABadCommandChangesNothingAndAGoodOneActs) {
     }
 }
 
+// The story page names the web page it came from, whether or not the page gave a purchase route.
+TEST_F(WebPageCommandsTest, AStoryPageOpenedFromAPageNamesThatPage) {
+    page.webViewUrl = "/webview/news_release.php?tf=7";
+    Send("DetailPopup&gstory_id=101");
+    EXPECT_THAT(SessionData::Get(EVENT_LOG_STORY_DETAL_ROUTE),
+                testing::HasSubstr("WebView&/webview/news_release.php?tf=7"));
+    EXPECT_FALSE(SessionData::Has(TAPLOG_BUY_ROUTE));
+}
+
 TEST_F(WebPageCommandsTest, APathFromAPageStaysInsideItsFolder) {
     for (const char* inside : {"a.mp3", "bgm/a.mp3", "a..b/c.mp3"})
         EXPECT_TRUE(WebPageCommands::IsInsideFolder(inside));
@@ -103,7 +112,9 @@ TEST_F(EventPanelCommandsTest, OnlyAWebAddressGoesToTheBrowserAndThePageHidesWhi
 }
 
 TEST_F(EventPanelCommandsTest, APopupThatThePageOpensHidesThePanelUntilItCloses) {
-    for (const char* opens : {"RandomFreePopup&random_free_id=1", "CampaignListPopup&title_id=1"}) {
+    for (const char* opens :
+         {"RandomFreePopup&random_free_id=1", "CampaignListPopup&title_id=1", "ShopPopup&tab=heart",
+          "CouponPopup&get_item_id=1&coupon_type_id=3", "DetailBundlePopup&bundle_id=1", "ChallengePopup"}) {
         SessionData::Set(NO_POPUP_WEBVIW, 1);
         Send(opens);
         EXPECT_EQ(SessionData::Get(NO_POPUP_WEBVIW), 0) << opens;

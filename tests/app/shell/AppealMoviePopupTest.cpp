@@ -1,0 +1,28 @@
+// The offer that follows the promotional movie, and where its action leads.
+#include "app/shell/movie/AppealMoviePopup.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/SceneName.h"
+#include "tests/app/home/HomeTest.h"
+
+namespace {
+
+class AppealMoviePopupTest : public HomeTest {
+protected:
+    AppealMoviePopupTest() { OpenHome(); }
+};
+
+// A banner that names the titles chooses the title tab; the offer leaves the search screen on the tab it had.
+TEST_F(AppealMoviePopupTest, TheTitlesActionOpensTheSearchScreenOnTheTabItHad) {
+    using namespace SessionDataKey;
+    SessionData::Set(SEARCHTOP_TAB, SearchTopTab::comment);
+    auto& popup = CommonPopupManager::ShowPopup<AppealMoviePopup>(KestleConfig::POPUP_APPEAL_MOVIE);
+    RunSeconds(1);
+    popup.OnTapButton(AppealMoviePopup::kScene, "TitleListScene", 0, 0);
+    EXPECT_EQ(SessionData::Get(SEARCHTOP_TAB), SearchTopTab::comment);
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::SearchTop); }, 10));
+}
+
+}  // namespace
