@@ -293,8 +293,8 @@ void StoryReviewEditPopup::OnTapProfile() {
                        profilePrivateFlag = newPrivateFlag;
                        imageId = newImageId;
                        // The nickname may have been changed there too; the review goes out under the current one.
-                       nickname = UserDao::nickName.empty() ? std::string(Message::StoryReviewNickname)
-                                                            : UserDao::nickName;
+                       nickname =
+                           UserDao::nickName.empty() ? std::string(Message::StoryReviewNickname) : UserDao::nickName;
                        Find<Label>(std::string(kProfile) + "/Name").SetText(nickname);
                        ShowProfileIcon();
                    }));
