@@ -7,6 +7,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
 #include "app/story/review/ReviewMessage.h"
 #include "app/story/review/StoryReviewCheckPopup.h"
 #include "app/story/review/StoryReviewListDao.h"
@@ -292,6 +293,10 @@ void StoryReviewEditPopup::OnTapProfile() {
                        introduction = std::move(newIntroduction);
                        profilePrivateFlag = newPrivateFlag;
                        imageId = newImageId;
+                       // The nickname may have been changed there too; the review goes out under the current one.
+                       nickname =
+                           UserDao::nickName.empty() ? std::string(Message::StoryReviewNickname) : UserDao::nickName;
+                       Find<Label>(std::string(kProfile) + "/Name").SetText(nickname);
                        ShowProfileIcon();
                    }));
 }
