@@ -2,6 +2,7 @@
 // SHA-1(seed + salt). It keeps casual eyes off a script and proves nothing about it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,16 +12,27 @@ namespace ScriptEngine {
 class CipherLoader {
 public:
     static constexpr std::string_view HEADER = "QS4C";
-    static constexpr size_t KEY_LENGTH = 8;
+    static constexpr std::int32_t KEY_LENGTH = 8;
 
-    // The setting "STORY_CIPHER_SEED", which the producer of the packages shares, until SetSeed is called.
+    /// The setting "STORY_CIPHER_SEED", which the producer of the packages shares.
+    static std::string DEFAULT_SEED();
+    /// The default one, until SetSeed changes it.
     static std::string Seed();
-    // Only the first call counts. The setting "STORY_CIPHER_SEED_SUFFIX" is appended.
+    /// Counts only while the seed is still the default one. The setting "STORY_CIPHER_SEED_SUFFIX" is appended.
     static void SetSeed(const std::string& value);
 
-    // Nothing for another magic; nothing, and a logged error, for a file that is cut short.
+    static std::string HeaderBytes() { return std::string(HEADER); }
+    /// Nothing for another magic; nothing, and a logged error, for a file cut inside its head or with a negative
+    /// length. A payload that is cut short is deciphered as far as it goes.
     static std::optional<std::string> Decode(std::string_view file);
     static std::string Encode(std::string_view package);
+
+    /// From the system's source of random bytes, so that two files written in the same instant differ.
+    static std::string GenerateRandom(std::int32_t length);
+    /// SHA-1 of the seed followed by the salt: 20 bytes.
+    static std::string GenerateHash(std::string_view salt);
+    /// XORs `data` in place with `filter` repeated from its start, and gives it back.
+    static std::string& filterXor(std::string& data, std::string_view filter);
 };
 
 }  // namespace ScriptEngine

@@ -50,6 +50,8 @@ public:
     void Finish();  // once for each configuration
 
     void ChangeAuto2Manual();
+    /// A web page over the story has closed. The engine goes on as it was.
+    void WebviewClose() {}
     bool ReadyToNext();  // steps, unless an effect runs or the text is still streaming
     bool IsRunningEffect() const;
     void OnSelectChoice(int index);

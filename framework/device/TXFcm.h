@@ -1,6 +1,7 @@
 // The token by which the push service addresses this device, and the channels that its messages arrive on.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,15 +10,20 @@ namespace Tarnix::TXFcm {
 struct ChannelData {
     static constexpr int IMPORTANCE_NONE = 0, IMPORTANCE_MIN = 1, IMPORTANCE_LOW = 2, IMPORTANCE_DEFAULT = 3;
 
-    std::string channelId = "default";
-    std::string channelName = "Notifications";
+    ChannelData(std::string _channelId, std::string _channelName, int _importance)
+        : channelId(std::move(_channelId)), channelName(std::move(_channelName)), importance(_importance) {}
+
+    std::string channelId;
+    std::string channelName;
     int importance = IMPORTANCE_DEFAULT;
 };
 
 /// Empty while the service has issued none. Once there is one it is kept; `isUpdateCache` asks again.
 std::string GetPushToken(bool isUpdateCache = false);
-/// Creates the channel, then fetches the token.
-void SetPushToken(const ChannelData& channelData = {});
-void SetChannel(const std::vector<ChannelData>& channelDatas);
+/// Creates the channel, or without one the app's own, then fetches the token and keeps it if there is one.
+void SetPushToken(const std::optional<ChannelData>& channelData = std::nullopt);
+void SetChannel(const std::string& id, const std::string& name, int importance);
+/// One after another; without a list, the app's own channel.
+void SetChannel(const std::optional<std::vector<ChannelData>>& channelDatas);
 
 }  // namespace Tarnix::TXFcm

@@ -14,6 +14,8 @@
 #include "platform/io/Memory.h"
 #include "platform/io/Paths.h"
 
+// On a phone these are the maker's Java plug-ins. Here the host's stand-ins answer (platform/host): the machine's own
+// facts where it has them, and a desktop's plain answer where it has none (no carrier, every permission granted).
 namespace Tarnix::TXPlugin {
 namespace {
 
@@ -47,7 +49,7 @@ constexpr std::array kPermissionNames{"ACCESS_COARSE_LOCATION",
                                       "POST_NOTIFICATIONS"};
 static_assert(kPermissionNames.size() == static_cast<size_t>(AndroidPermission::POST_NOTIFICATIONS) + 1);
 
-/// Keeps one answer for each source.
+/// Keeps one answer for each source; an empty one is kept but asked again, as the phone's cache does.
 template <auto Source>
 auto Cached(bool isUpdateCache) {
     using Value = decltype(Source());
@@ -70,6 +72,7 @@ std::string GetOSVersion(bool isUpdateCache) {
     return Cached<Device::OsVersion>(isUpdateCache);
 }
 
+// Empty: a desktop has no carrier.
 std::string GetNetworkCarrier(bool isUpdateCache) {
     return Cached<Device::Carrier>(isUpdateCache);
 }
@@ -86,10 +89,12 @@ std::string GetDeviceCountry(bool isUpdateCache) {
     return Cached<Device::Country>(isUpdateCache);
 }
 
+// A stable id of this installation, to which no message is ever sent.
 std::string GetPushToken(bool isUpdateCache) {
     return Cached<Push::Token>(isUpdateCache);
 }
 
+// The link service's ids: stable for the installation, and derived from nothing personal.
 std::string GetOldQID(bool isUpdateCache) {
     return Cached<LinkService::LegacyDeviceId>(isUpdateCache);
 }
@@ -110,6 +115,7 @@ int GetPlatformID() {
     return TXAppConfig::PLATFORM_ID;
 }
 
+// Any interface that is up counts as the local network, loopback too: the service may run on this machine.
 ConnectionType GetConnectionType() {
     switch (Device::GetConnection()) {
         case Device::Connection::LocalNetwork: return ConnectionType::WifiConnection;
@@ -122,6 +128,7 @@ std::string GetDeviceTime() {
     return DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss");
 }
 
+// The app's data folder on this machine, in place of the phone's private files folder.
 std::string GetPersistentDataPath() {
     return Paths::Persistent();
 }
@@ -130,6 +137,7 @@ std::int64_t GetFreeSpace(const std::string& path) {
     return Files::FreeSpace(path);
 }
 
+// The process's own figures: resident memory and what the system still has for it, and the heap.
 MemoryData GetMemoryInfo(int bufferSize, float useRatio, float vmRatio) {
     const Memory memory = Memory::Measure();
     MemoryData data{.TotalUse = memory.resident / kMebibyte,
@@ -141,14 +149,23 @@ MemoryData GetMemoryInfo(int bufferSize, float useRatio, float vmRatio) {
     return data;
 }
 
+void OutputMemoryInfo(int allocSize) {
+    const MemoryData memory = GetMemoryInfo(allocSize, 1, 1);
+    Debug::Log(Format("Memory: use={0}MiB threshold={1}MiB heap={2}/{3}MiB alloc={4}MiB", memory.TotalUse,
+                      memory.Threshold, memory.VmMemoryKeep, memory.VmMemoryTotal, allocSize));
+}
+
+// The desktop's reminders show while the app runs, minimised too, and are forgotten when it ends.
 void ReserveLocalPush(const std::string& message, int seconds, int tag, const std::string& title) {
-    LocalNotifications::Schedule(tag, title, message, seconds * TimeSpan::kSecond);
+    CancelLocalPush(tag);
+    LocalNotifications::Schedule(tag, title, message, std::int64_t{seconds} * TimeSpan::kSecond);
 }
 
 void CancelLocalPush(int tag) {
     LocalNotifications::Cancel(tag);
 }
 
+// Only recorded: a desktop's screen does not dim while a story reads itself.
 void SetLightingUp(bool isLightingUp) {
     static bool isLit = false;
     if (std::exchange(isLit, isLightingUp) == isLightingUp) return;
@@ -156,21 +173,47 @@ void SetLightingUp(bool isLightingUp) {
     Debug::Log(Format("Lighting state:{0}", isLit));
 }
 
+// Neither has anything to do on a desktop: the token is there from the start, and no backup takes the downloads.
+void SetPushToken() {}
+void DoNotBackupDownloadDirectory() {}
+
 std::string GetPermissionName(AndroidPermission permission) {
-    return kPermissionNames.at(static_cast<size_t>(permission));
+    return RemoveAndroidPermissionStr(GetPermissionStr(permission));
+}
+
+std::string RemoveAndroidPermissionStr(const std::string& permissionStr) {
+    std::string name = permissionStr;
+    for (size_t at = name.find(kPermissionPrefix); at != name.npos; at = name.find(kPermissionPrefix, at)) {
+        name.erase(at, std::string_view(kPermissionPrefix).size());
+    }
+    return name;
 }
 
 std::string GetPermissionStr(AndroidPermission permission) {
-    return kPermissionPrefix + GetPermissionName(permission);
+    return kPermissionPrefix + std::string(kPermissionNames.at(static_cast<size_t>(permission)));
 }
 
+// A desktop program needs no permission, so each is granted, and a request is answered in the next frame.
 bool IsPermissionGranted(AndroidPermission permission) {
     return Permissions::IsGranted(GetPermissionStr(permission));
 }
 
+bool IsPermissionDisplayed(AndroidPermission permission) {
+    return Permissions::WasRequested(GetPermissionStr(permission));
+}
+
 void ShowDialogToRequestPermission(AndroidPermission permission) {
     const std::string permissionStr = GetPermissionStr(permission);
-    Permissions::Request(permissionStr, [permissionStr](bool) { onRequestPermissionResult(permissionStr); });
+    Permissions::Request(permissionStr, [permissionStr](bool) { OnRequestPermissionResult(permissionStr); });
+}
+
+// A desktop has no page of an app's permissions to open.
+void LaunchSettingsToRequestPermission() {
+    Debug::Log("No settings of permissions to open on this machine");
+}
+
+void OnRequestPermissionResult(const std::string& permissionStr) {
+    onRequestPermissionResult(permissionStr);
 }
 
 }  // namespace Tarnix::TXPlugin

@@ -44,12 +44,16 @@ struct MemoryData {
 };
 /// Judges whether `bufferSize` MiB more would pass `useRatio` of the memory within reach, or `vmRatio` of the heap.
 MemoryData GetMemoryInfo(int bufferSize, float useRatio, float vmRatio);
+/// Logs the memory in use with `allocSize` MiB more.
+void OutputMemoryInfo(int allocSize);
 
 /// Shows `message` in `seconds`, in place of the reminder pending under `tag`.
 void ReserveLocalPush(const std::string& message, int seconds, int tag, const std::string& title = {});
 void CancelLocalPush(int tag);
 /// Keeps the screen from dimming.
 void SetLightingUp(bool isLightingUp);
+void SetPushToken();
+void DoNotBackupDownloadDirectory();
 
 enum class AndroidPermission {
     ACCESS_COARSE_LOCATION,
@@ -84,10 +88,16 @@ enum class AndroidPermission {
 std::string GetPermissionName(AndroidPermission permission);
 /// "android.permission.CAMERA"
 std::string GetPermissionStr(AndroidPermission permission);
+/// "android.permission.CAMERA" gives "CAMERA"; a text without the prefix comes back as it is.
+std::string RemoveAndroidPermissionStr(const std::string& permissionStr);
 
 bool IsPermissionGranted(AndroidPermission permission);
+/// Whether the reader has been asked for it.
+bool IsPermissionDisplayed(AndroidPermission permission);
 void ShowDialogToRequestPermission(AndroidPermission permission);
+void LaunchSettingsToRequestPermission();
 /// Raised with the permission string when its dialog has been answered.
 inline Event<const std::string&> onRequestPermissionResult;
+void OnRequestPermissionResult(const std::string& permissionStr);
 
 }  // namespace Tarnix::TXPlugin

@@ -3,22 +3,49 @@
 #include "platform/core/Clock.h"
 
 namespace Tarnix::TXWWWRequestExtension {
+namespace {
 
+Outcome Ended(Current current) {
+    Outcome outcome{.current = std::move(current)};
+    outcome.result = GetResult(outcome.current);
+    return outcome;
+}
+
+}  // namespace
+
+Result GetResult(const Current& current) {
+    struct {
+        Result operator()(std::monostate) const { return Result::Unknown; }
+        Result operator()(float) const { return Result::Loading; }
+        Result operator()(const std::string&) const { return Result::Error; }
+        Result operator()(SuccessMarker) const { return Result::Success; }
+        Result operator()(TimeoutMarker) const { return Result::Timeout; }
+    } const kindOf;
+    return std::visit(kindOf, current);
+}
+
+// A download that is done is judged before its time is, so that one that ends as it would time out counts as ended.
 TaskOf<Outcome> WithTimeout(Http www, float timeOut, ProgressHandler onProgress) {
     float lastProgress = 0;
     double lastProgressTime = Clock::Time();
-    do {
+    while (!www.IsDone()) {
         if (www.Progress() > lastProgress) {
             lastProgress = www.Progress();
             lastProgressTime = Clock::Time();
         }
-        if (Clock::Time() - lastProgressTime >= timeOut) co_return {.result = Result::Timeout};
-        if (onProgress) onProgress(lastProgress);
+        if (Clock::Time() - lastProgressTime >= timeOut) co_return Ended(TIMEOUT_MESSAGE);
+        if (onProgress) onProgress(www.Progress());
         co_await NextFrame();
-    } while (!www.IsDone());
+    }
 
-    if (!www.Error().empty()) co_return {.result = Result::Error, .error = www.Error(), .saveError = www.SaveError()};
-    co_return {.result = Result::Success, .bytes = www.TakeBody()};
+    if (!www.Error().empty()) {
+        Outcome failed = Ended(www.Error());
+        failed.saveError = www.SaveError();
+        co_return failed;
+    }
+    Outcome done = Ended(SUCCESS_ID);
+    done.bytes = www.TakeBody();
+    co_return done;
 }
 
 TaskOf<Outcome> WithTimoutAndTries(std::function<Http()> wwwGen, float timeOut, int tryNum,

@@ -20,6 +20,10 @@ void Start(const std::string&) {
     HostRecord::Add("RewardedVideo::Start");
 }
 
+void SetPaused(bool paused) {
+    HostRecord::Add("RewardedVideo::SetPaused", paused ? "true" : "false");
+}
+
 bool IsAvailable() {
     return isFilled && FindClip().has_value();
 }

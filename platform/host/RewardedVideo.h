@@ -21,5 +21,7 @@ void Start(const std::string& appKey);
 bool IsAvailable();
 void SetFilled(bool filled);
 void Show(const std::string& placement, Listener listener);
+/// Only recorded: the desktop's video pauses with the window by itself.
+void SetPaused(bool paused);
 
 }  // namespace RewardedVideo

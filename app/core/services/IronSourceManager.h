@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Scene.h"
+#include "platform/host/RewardedVideo.h"
 
 class IronSourceManager : public Component {
 public:
@@ -27,6 +28,8 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnAppPause() override { RewardedVideo::SetPaused(true); }
+    void OnAppResume() override { RewardedVideo::SetPaused(false); }
 
 private:
     Task PlayTask(int type, int forId);

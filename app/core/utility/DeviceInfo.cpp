@@ -4,8 +4,11 @@
 
 #include "app/core/utility/StringUtility.h"
 #include "framework/Debug.h"
+#include "framework/TXAppConfig.h"
 #include "framework/device/TXPlugin.h"
 #include "platform/data/Format.h"
+#include "platform/data/Text.h"
+#include "platform/host/Device.h"
 #include "platform/host/LocalNotifications.h"
 
 using namespace Tarnix;
@@ -20,6 +23,29 @@ std::string DeviceInfo::Country() {
 
 std::string DeviceInfo::DeviceTime() {
     return TXPlugin::GetDeviceTime();
+}
+
+std::string DeviceInfo::Idfv() {
+    return {};
+}
+
+std::string DeviceInfo::getoldIdfv() {
+    return {};
+}
+
+std::string DeviceInfo::DeviceName() {
+    static const std::string name = Device::Model();
+    return name;
+}
+
+std::string DeviceInfo::PackageName() {
+    return TXAppConfig::BUNDLE_ID;
+}
+
+std::string DeviceInfo::Qid() {
+    static const std::string qid =
+        Text::Join(std::vector<std::string>{"", "", "", Device::InstallationId("system")}, "_");
+    return qid;
 }
 
 int DeviceInfo::ConnectType() {

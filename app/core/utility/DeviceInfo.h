@@ -16,6 +16,18 @@ std::string DeviceTime();
 int ConnectType();
 /// Whether the system lets the app show notifications.
 bool PushNotificationSettings();
+// A desktop has no vendor id, and no telephony: these stand in for the phone's.
+/// Empty.
+std::string Idfv();
+std::string DeviceName();
+/// The app's own id.
+std::string PackageName();
+/// The phone's subscriber id, device id, serial number and system id, joined with "_". On a desktop only the last is
+/// there, a stable id of this installation.
+std::string Qid();
+/// Empty.
+std::string getoldIdfv();
+
 // In bytes.
 int64_t GetFreeSpace(const Files::Path& path);
 int64_t GetDirectoryFileSize(const Files::Path& path);

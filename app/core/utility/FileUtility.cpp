@@ -41,14 +41,20 @@ void CheckWeeklyDirectory(int keepDays) {
 }
 
 void CheckDailyDirectory() {
+    const Files::Path today = GetTodayDirPath();
     for (const Files::Path& day : Files::ListFolders(GetCacheDirPath(CACHE_TYPE::Daily))) {
-        if (day != GetTodayDirPath()) DeleteDirectory(day);
+        if (day == today) continue;
+        Debug::Log("delete directory:" + day.string());
+        DeleteDirectory(day);
     }
 }
 
 void CheckSizeDirectory(int64_t limitSize) {
     const Files::Path folder = GetCacheDirPath(CACHE_TYPE::Size);
-    if (GetDirectorySize(folder) >= limitSize) DeleteDirectory(folder);
+    if (!Files::FolderExists(folder)) return;
+    const int64_t size = GetDirectorySize(folder);
+    Debug::Log("size" + std::to_string(size));
+    if (size >= limitSize) DeleteDirectory(folder);
 }
 
 void CheckMyroomDirectory(int keepDays, const std::string& domainName, int charaId) {
@@ -87,12 +93,20 @@ void AllDeleteDirectory() {
     Tarnix::TXPermanentData::Delete(PrefsDataKey::BULK_DOWNLOAD_DATA);
 }
 
+void ForceDeleteDirectory() {
+    for (CACHE_TYPE type : {CACHE_TYPE::Persistent, CACHE_TYPE::Weekly, CACHE_TYPE::Daily, CACHE_TYPE::Size}) {
+        DeleteDirectory(GetCacheDirPath(type));
+    }
+}
+
 void DeleteDirectory(const Files::Path& path) {
     if (Files::FolderExists(path)) Tarnix::TXLocalFileAccess::Delete(path);
 }
 
 void DeleteFile(const Files::Path& path) {
-    if (IsFile(path)) Tarnix::TXLocalFileAccess::Delete(path);
+    if (!IsFile(path)) return Debug::Log("File Delete FAILED -> " + path.string());
+    Tarnix::TXLocalFileAccess::Delete(path);
+    Debug::Log("File Delete ! -> " + path.string());
 }
 
 bool IsFile(const Files::Path& path) {
@@ -100,12 +114,20 @@ bool IsFile(const Files::Path& path) {
 }
 
 int64_t GetDirectorySize(const Files::Path& path) {
-    return Files::Size(path);
+    return CalcDirectorySize(path);
+}
+
+int64_t CalcDirectorySize(const Files::Path& folder) {
+    int64_t size = 0;
+    for (const Files::Path& file : Files::List(folder)) size += Files::Size(file);
+    for (const Files::Path& below : Files::ListFolders(folder)) size += CalcDirectorySize(below);
+    return size;
 }
 
 bool writeFile(const Files::Path& path, std::string_view fileName, std::optional<std::string_view> data) {
     try {
         const Files::Path file = Files::SafeJoin(path, fileName);
+        Debug::Log("SavePath : " + file.string());
         if (data) {
             Files::Write(file, *data);
         } else if (IsFile(file)) {

@@ -31,12 +31,16 @@ bool IsDeleteCheck(std::string_view storydatetime, int keepDays);
 
 /// Clears every cache, and the record of bulk downloads with them.
 void AllDeleteDirectory();
+/// Clears the caches of pictures and small files: `Persistent`, `Weekly`, `Daily` and `Size`.
+void ForceDeleteDirectory();
 void DeleteDirectory(const Files::Path& path);
 void DeleteFile(const Files::Path& path);
 
 bool IsFile(const Files::Path& path);
 /// In bytes, with all its sub-folders. A missing folder has 0.
 int64_t GetDirectorySize(const Files::Path& path);
+/// The walk of `GetDirectorySize`: the files of a folder, then each of its sub-folders.
+int64_t CalcDirectorySize(const Files::Path& folder);
 /// Replaces the file, or without `data` deletes it. False when that fails, or when the name would leave the folder.
 bool writeFile(const Files::Path& path, std::string_view fileName, std::optional<std::string_view> data);
 

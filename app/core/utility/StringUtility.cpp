@@ -65,6 +65,16 @@ std::string ToQueryString(const Url::Fields& fields) {
     return "?" + Text::Join(pairs, "&");
 }
 
+std::string CutExtention(std::string_view str) {
+    const size_t dot = str.rfind(Period);
+    return std::string(dot == str.npos ? str : str.substr(0, dot));
+}
+
+std::string GetExtention(std::string_view str) {
+    const size_t dot = str.rfind(Period);
+    return std::string(dot == str.npos ? str : str.substr(dot));
+}
+
 List StringToList(std::string_view paramsStr, std::string_view delimiter) {
     const std::u32string delimiters = Text::CodePoints(delimiter);
     List pieces(1);
@@ -110,6 +120,19 @@ std::string OverwriteParamInStringWithDelimiter(const std::string& overwriteStr,
         if (index >= 0 && index < std::ssize(items)) items[index] = value;
     }
     return ListToString(items, delimiter);
+}
+
+bool IsEqualTwoLists(const List& listA, const List& listB) {
+    return listA == listB;
+}
+
+std::optional<std::map<int, std::string>> GetDefectParamsTwoLists(const List& listA, const List& listB) {
+    if (IsEqualTwoLists(listA, listB)) return std::nullopt;
+    std::map<int, std::string> lacking;
+    for (int index = 0; index < std::ssize(listA); ++index) {
+        if (std::ranges::find(listB, listA[index]) == listB.end()) lacking.emplace(index, listA[index]);
+    }
+    return lacking;
 }
 
 }  // namespace StringUtility

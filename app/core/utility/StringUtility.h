@@ -2,15 +2,22 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/data/Format.h"
 #include "platform/data/Url.h"
 
 namespace StringUtility {
 
 using List = std::vector<std::string>;
+
+inline constexpr char Ampersand = '&';
+inline constexpr char Equal = '=';
+inline constexpr char Question = '?';
+inline constexpr char Period[] = ".";
 
 /// Three digits a part, so that versions compare as numbers: "10.1.2" is 10001002. Throws `FormatError` on overflow.
 int ToIntSeparateVersion(std::string_view versionString);
@@ -28,6 +35,16 @@ Url::Fields ParseQueryString(std::string_view queryString);
 /// Begins with "?". Nothing is escaped.
 std::string ToQueryString(const Url::Fields& fields);
 
+/// Up to its last ".", or all of it when it has none.
+std::string CutExtention(std::string_view str);
+/// From its last "." on, the dot included; all of it when it has none.
+std::string GetExtention(std::string_view str);
+/// The text forms of all, joined without a separator.
+template <class... Args>
+std::string Concat(const Args&... args) {
+    return (std::string() + ... + FormatValue(args));
+}
+
 /// Splits at every character of `delimiter`. Empty pieces stay.
 List StringToList(std::string_view paramsStr, std::string_view delimiter);
 std::string ListToString(const List& list, std::string_view delimiter);
@@ -37,5 +54,9 @@ std::string DeleteParamInStringWithDelimiter(const std::string& deletedStr, cons
                                              std::string_view delimiter);
 std::string OverwriteParamInStringWithDelimiter(const std::string& overwriteStr,
                                                 const std::map<int, std::string>& paramDic, std::string_view delimiter);
+
+bool IsEqualTwoLists(const List& listA, const List& listB);
+/// The items of `listA` that `listB` lacks anywhere, by their places in `listA`; nothing when the lists are equal.
+std::optional<std::map<int, std::string>> GetDefectParamsTwoLists(const List& listA, const List& listB);
 
 }  // namespace StringUtility

@@ -49,9 +49,10 @@ void SearchFormUI::OnStart() {
     }
     OnSubTabSwitched.Add(Bind([this](Category) { ResetPosition(); }));
     SetPopupList();
-    const char* labels[] = {Message::SearchCategoryTitle, Message::SearchCategoryStory, Message::SearchCategoryChara};
+    const char* labels[] = {Message::SearchStrings::LabelTitle, Message::SearchStrings::LabelStory,
+                            Message::SearchStrings::LabelChara};
     for (int index = 0; index < 3; ++index) subTabs_[index].node->Find<Label>("Label").SetText(labels[index]);
-    _InputField->SetHint(Message::SearchInputHint);
+    _InputField->SetHint(Message::SearchStrings::InputFieldStr);
     _CurrentCategory = Category::gstory;
     SwitchSubTab();
     if (SessionData::Get(SessionDataKey::SEARCHTOP_TAB) == SearchTopTab::search) StartTask(ShowLatest());
@@ -92,7 +93,7 @@ std::string SearchFormUI::TagsToString() const {
 std::string SearchFormUI::InputMergeToTags() const {
     const std::string tags = TagsToString();
     const std::string& typed = _InputField->Value();
-    return typed == Message::SearchInputHint ? tags : tags + " " + typed;
+    return typed == Message::SearchStrings::InputFieldStr ? tags : tags + " " + typed;
 }
 
 void SearchFormUI::SubmitSearch() {

@@ -7,23 +7,30 @@ namespace Message {
 
 inline constexpr char TapSearchWord[] = "SEARCH_INFO : search_category={0} : search_word={1}";
 
-inline constexpr char SearchTabTitle[] = "Select by\nTitle";
-inline constexpr char SearchTabKeyword[] = "Select by\nKeyword";
-inline constexpr char SearchTabComment[] = "Select by\nComment";
 inline constexpr char SearchSceneName[] = "Search";
+
+/// The search screen's tabs, sorts, categories and empty results.
+namespace SearchStrings {
+inline constexpr char SelectByTitle[] = "Select by\nTitle";
+inline constexpr char FindByKeyWord[] = "Select by\nKeyword";
+inline constexpr char FindByComment[] = "Select by\nComment";
+inline constexpr char SortByReviewCountDesc[] = "Most Reviewed ▼";
+inline constexpr char SortByReleaseDayDesc[] = "Newest ▼";
+inline constexpr char SortByReleaseDayAsc[] = "Oldest ▼";
+inline constexpr char LabelTitle[] = "Title";
+inline constexpr char LabelStory[] = "Story";
+inline constexpr char LabelChara[] = "Character";
+inline constexpr char ResultEmptyTitle[] = "No matching titles found.";
+inline constexpr char ResultEmptyStory[] = "No matching stories found.";
+inline constexpr char ResultEmptyChara[] = "No matching characters found.";
+inline constexpr char InputFieldStr[] = "Search by Title/Story/Character";
+inline constexpr char RecommendHomeMessage[] = "[000000]Recommendations based on recent reads[-]";
+}  // namespace SearchStrings
 
 inline constexpr char NewArrival[] = "Newest";
 inline constexpr char LikeOrder[] = "Recommended";
 
-inline constexpr char SearchCategoryTitle[] = "Title";
-inline constexpr char SearchCategoryStory[] = "Story";
-inline constexpr char SearchCategoryChara[] = "Character";
-inline constexpr char SearchInputHint[] = "Search by Title/Story/Character";
-inline constexpr char SearchEmptyTitle[] = "No matching titles found.";
-inline constexpr char SearchEmptyStory[] = "No matching stories found.";
-inline constexpr char SearchEmptyChara[] = "No matching characters found.";
 inline constexpr char SearchFailed[] = "The search could not be completed.\nPlease try again.";
-inline constexpr char SearchRecommendHeader[] = "[000000]Recommendations based on recent reads[-]";
 
 inline constexpr char SearchByName[] = "Search by Title/Character";
 inline constexpr char ClearTagLabel[] = "Uncheck";

@@ -18,8 +18,9 @@ void SearchResultDao::Clear() {
 const std::vector<SearchResultDao::SortOrderPair>& SearchResultDao::_SortOrderPair() {
     using enum SearchResultDto::SortType;
     using enum SearchResultDto::OrderType;
-    static const std::vector<SortOrderPair> presets{
-        {"Most Reviewed ▼", view_count, desc}, {"Newest ▼", release_date, desc}, {"Oldest ▼", release_date, asc}};
+    static const std::vector<SortOrderPair> presets{{Message::SearchStrings::SortByReviewCountDesc, view_count, desc},
+                                                    {Message::SearchStrings::SortByReleaseDayDesc, release_date, desc},
+                                                    {Message::SearchStrings::SortByReleaseDayAsc, release_date, asc}};
     return presets;
 }
 

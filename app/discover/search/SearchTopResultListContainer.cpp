@@ -55,17 +55,18 @@ void SearchTopResultListContainer::OnCreate() {
         scene->OnSearchError.Add(Bind(&SearchTopResultListContainer::SearchTopResultListContainer_OnSearchError));
     }
     if (recommendObject) {
-        recommendObject->Find<Label>("recommendEmptyLabel").SetText(Message::SearchEmptyStory);
-        recommendObject->Find<Label>("ContentHeader/Label").SetText(Message::SearchRecommendHeader);
+        recommendObject->Find<Label>("recommendEmptyLabel").SetText(Message::SearchStrings::ResultEmptyStory);
+        recommendObject->Find<Label>("ContentHeader/Label").SetText(Message::SearchStrings::RecommendHomeMessage);
         // On a first visit the tags, which bring the recommendations, arrive after the lists are made.
         if (SearchTagDao::isDone) SetBanner(SearchTagDao::RecommendGstoryIdList());
     }
 }
 
 void SearchTopResultListContainer::OnStart() {
-    const char* headers[] = {"", Message::SearchCategoryTitle, Message::SearchCategoryStory,
-                             Message::SearchCategoryChara};
-    const char* empties[] = {"", Message::SearchEmptyTitle, Message::SearchEmptyStory, Message::SearchEmptyChara};
+    const char* headers[] = {"", Message::SearchStrings::LabelTitle, Message::SearchStrings::LabelStory,
+                             Message::SearchStrings::LabelChara};
+    const char* empties[] = {"", Message::SearchStrings::ResultEmptyTitle, Message::SearchStrings::ResultEmptyStory,
+                             Message::SearchStrings::ResultEmptyChara};
     _HeaderLabel->SetText(headers[static_cast<int>(_category)]);
     _EmptyLabel->Find<Label>("Label").SetText(empties[static_cast<int>(_category)]);
     Clear();

@@ -56,9 +56,9 @@ void UIController::OnCreate() {
     _ScrollView->onDragEnd.Add(Bind([this] { _isOnTap = false; }));
     _ScrollView->onStopped.Add(Bind([this] { _DragStart = false; }));
     SearchTopResultListContainer::OnDisplayed.Add(Bind([this](int count) { ScrollInit(count); }));
-    _Tab_Title->Find<Label>("Label").SetText(Message::SearchTabTitle);
-    _Tab_Search->Find<Label>("Label").SetText(Message::SearchTabKeyword);
-    _Tab_Comment->Find<Label>("Label").SetText(Message::SearchTabComment);
+    _Tab_Title->Find<Label>("Label").SetText(Message::SearchStrings::SelectByTitle);
+    _Tab_Search->Find<Label>("Label").SetText(Message::SearchStrings::FindByKeyWord);
+    _Tab_Comment->Find<Label>("Label").SetText(Message::SearchStrings::FindByComment);
     _Tab_Comment->SetActive(MasterDao::functionDao.isEnableReview());
 }
 

@@ -7,6 +7,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/services/ApplicationSettinsPlugin.h"
 #include "app/core/utility/DeviceInfo.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/utility/StringUtility.h"
@@ -16,7 +17,6 @@
 #include "framework/device/TXPlugin.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
-#include "platform/host/Desktop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -338,7 +338,7 @@ void NotificationSettingPopup::OnTapAllOffButton() {
 }
 
 void NotificationSettingPopup::OnTapApplicationSetting() {
-    Desktop::OpenAppSettings();
+    ApplicationSettinsPlugin::OpenApplicationSetting();
     OnCloseGuidePanel();
 }
 

@@ -16,9 +16,28 @@ void WebViewPopup::Describe(Binder<WebViewPopup>& bind) {
     bind.Handler("OnCloseButton", &WebViewPopup::OnCloseButton);
 }
 
+namespace {
+
+WebViewPopup::Watcher& SceneWatcher() {
+    static WebViewPopup::Watcher watcher;
+    return watcher;
+}
+
+}  // namespace
+
+void WebViewPopup::Watch(Watcher watcher) {
+    SceneWatcher() = std::move(watcher);
+}
+
 WebViewPopup& WebViewPopup::Show(const std::string& url, Action close) {
-    auto& popup = CommonPopupManager::ShowPopup<WebViewPopup>(KestleConfig::POPUP_WEBVIEW, std::move(close));
+    const Watcher& watcher = SceneWatcher();
+    Action closed = [watched = watcher.closed, close = std::move(close)] {
+        if (watched) watched();
+        if (close) close();
+    };
+    auto& popup = CommonPopupManager::ShowPopup<WebViewPopup>(KestleConfig::POPUP_WEBVIEW, std::move(closed));
     popup.SetUrl(url);
+    if (watcher.opened) watcher.opened(popup.GetNode());
     return popup;
 }
 

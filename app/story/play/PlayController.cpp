@@ -2,6 +2,9 @@
 
 #include "app/core/scene/SetResolution.h"
 #include "app/core/scene/WindowMargin.h"
+#include "app/shell/web/WebViewPopup.h"
+#include "app/story/play/bridge/ScriptEngineController.h"
+#include "engine/player/StoryHandler.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Scene.h"
 
@@ -9,15 +12,69 @@ REGISTER_COMPONENT(PlayJsonController);
 REGISTER_COMPONENT(PlayController);
 REGISTER_COMPONENT(PlayNovelController);
 
+namespace {
+
+/// Every component of `node` that has a handler of this name, without arguments, gets the call.
+void SendMessageByName(Node& node, std::string_view name) {
+    for (const auto& component : node.RawComponents()) {
+        const ComponentClass* type = ComponentClass::Of(*component);
+        if (!type) continue;
+        if (const auto handler = type->handlers.find(name); handler != type->handlers.end()) {
+            if (const Action call = handler->second(*component, {})) call();
+        }
+    }
+}
+
+}  // namespace
+
+void PlayJsonController::Describe(Binder<PlayJsonController>& bind) {
+    bind.Handler("ReadMoreOpen", &PlayJsonController::ReadMoreOpen);
+    bind.Handler("SendWebviewClose", &PlayJsonController::SendWebviewClose);
+    bind.Handler("PointsBuyScreenTransition", &PlayJsonController::PointsBuyScreenTransition);
+}
+
 void PlayJsonController::OnCreate() {
     WindowMargin::Create();
 }
 
+void PlayJsonController::OnStart() {
+    Strart();
+    WebViewPopup::Watch(
+        {.opened = Bind(&PlayJsonController::OnPageOpened), .closed = Bind(&PlayJsonController::SendWebviewClose)});
+}
+
+void PlayJsonController::Strart() {
+    TypeStoryPopup = Scene::TryFind(TYPE_STORY_POPUP_NAME);
+    Camera = Scene::TryFind(CAMERA_NAME);
+    MaskObject = Scene::TryFind(MASK_NAME);
+    if (Camera) Camera->SetActive(false);
+}
+
+void PlayJsonController::OnPageOpened(Node& page) {
+    TypeStoryPopup = page;
+    page.SetLayer(STORY_PAGE_LAYER);
+    ReadMoreOpen();
+}
+
+void PlayJsonController::ReadMoreOpen() {
+    if (Camera) Camera->SetActive(true);
+}
+
+void PlayJsonController::SendWebviewClose() {
+    if (TypeStoryPopup) SendMessageByName(*TypeStoryPopup, "CloseStoryPopup");
+    // The page closes over a stage, whichever frame tells of it.
+    if (auto* bridge = GetNode().TryGet<ScriptEngineController>()) bridge->WebviewClose();
+    if (const auto handler = ScriptEngine::StoryHandler::Singleton()) handler->WebviewClose();
+    if (Camera) Camera->SetActive(false);
+}
+
 void PlayJsonController::OnUpdate() {
     constexpr int kMaskFrames = 60;
-    if (++MaskDispTime < kMaskFrames) return;
-    if (Node* mask = Scene::TryFind("Mask")) mask->SetActive(false);
-    SetEnabled(false);
+    if (MaskFlag || ++MaskDispTime < kMaskFrames) return;
+    MaskFlag = true;
+    MaskObject = Scene::TryFind(MASK_NAME);
+    if (MaskObject) MaskObject->SetActive(false);
+    SetEnabled(false);  // its handlers still answer
 }
 
 void PlayController::OnCreate() {

@@ -1,5 +1,6 @@
 #include "app/core/utility/FileUtility.h"
 
+#include "app/core/utility/EngineConfig.h"
 #include "platform/io/Settings.h"
 #include "tests/support/SceneTest.h"
 
@@ -60,4 +61,27 @@ TEST_F(FileUtilityTest, ClearingTheCachesKeepsTheBackup) {
     EXPECT_THAT(Left(),
                 testing::AllOf(testing::Contains("rsp"), testing::Each(testing::Not(testing::AnyOf("a", "b", "c")))));
     EXPECT_THROW(GetCacheDirPath(CACHE_TYPE::Story, "../Data"), FileError);
+}
+
+TEST_F(FileUtilityTest, TheForcedClearTakesOnlyTheSmallCaches) {
+    for (const char* name : {"Persistent/a", "Weekly/b", "Daily/20260101/c", "Size/d", "Title/e", "dlc/f"}) Put(name);
+    ForceDeleteDirectory();
+    EXPECT_THAT(Left(), ElementsAre("e", "f"));
+}
+
+TEST_F(FileUtilityTest, ASizeCountsEveryFileBelowTheFolder) {
+    for (const char* name : {"Size/a", "Size/b/c", "Size/b/d/e"}) Put(name);
+    EXPECT_EQ(GetDirectorySize(GetCacheDirPath(CACHE_TYPE::Size)), 15);
+    EXPECT_EQ(CalcDirectorySize(GetCacheDirPath(CACHE_TYPE::Size, "b")), 10);
+}
+
+TEST_F(FileUtilityTest, AnExtensionIsTakenAsItIsSpelledAndAFilesKindAlsoFromItsWholeName) {
+    using namespace EngineConfig;
+    const std::tuple<const char*, bool (*)(std::string_view), bool> cases[] = {
+        {".png", IsImageExtension, true}, {".jpeg", IsImageExtension, true},  {".PNG", IsImageExtension, false},
+        {"png", IsImageExtension, false}, {"a.png", IsImageExtension, false}, {".mp3", IsSoundExtension, true},
+        {".mp4", IsMovieExtension, true}, {"mp4", IsMovieExtension, false},   {"101.bytes", IsFileBytes, true},
+        {"index.xml", IsFileXML, true},   {"story/7.json", IsFileJSON, true}, {"7.json.tmp", IsFileJSON, false},
+    };
+    for (const auto& [name, test, expected] : cases) EXPECT_EQ(test(name), expected) << name;
 }

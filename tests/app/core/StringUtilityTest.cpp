@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/core/utility/DictionaryExtensions.h"
 #include "platform/data/Text.h"
 
 using namespace StringUtility;
@@ -44,4 +45,28 @@ TEST(StringUtilityTest, DelimitedListsAreEditedByPosition) {
     EXPECT_THAT(StringToList("a,,b;c", ",;"), ElementsAre("a", "", "b", "c"));
     EXPECT_EQ(DeleteParamInStringWithDelimiter("a,b,c,d", {2, 0, 9}, ","), "b,d");
     EXPECT_EQ(OverwriteParamInStringWithDelimiter("a,b", {{1, "x"}, {5, "y"}}, ","), "a,x");
+}
+
+TEST(StringUtilityTest, AnExtensionIsTheTextFromTheLastDot) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"a.b.png", "a.b", ".png"}, {"noextension", "noextension", "noextension"}, {".hidden", "", ".hidden"}};
+    for (const auto& [name, cut, extension] : cases) {
+        EXPECT_EQ(CutExtention(name), cut);
+        EXPECT_EQ(GetExtention(name), extension);
+    }
+    EXPECT_EQ(Concat("id", 7, '-', true), "id7-True");
+}
+
+TEST(StringUtilityTest, TwoListsDifferByWhatTheFirstHasAndTheSecondLacks) {
+    EXPECT_EQ(GetDefectParamsTwoLists({"a", "b"}, {"a", "b"}), std::nullopt);
+    EXPECT_EQ(GetDefectParamsTwoLists({"a", "b", "c"}, {"c", "a"}), (std::map<int, std::string>{{1, "b"}}));
+    EXPECT_EQ(GetDefectParamsTwoLists({"a", "b"}, {"b", "a"}), (std::map<int, std::string>{}));
+}
+
+TEST(StringUtilityTest, AMissingMapOrKeyGivesTheDefault) {
+    const std::map<std::string, int> counts{{"a", 1}};
+    EXPECT_EQ(DictionaryExtensions::TryGetValueEx(&counts, "a", 7), 1);
+    EXPECT_EQ(DictionaryExtensions::TryGetValueEx(&counts, "b", 7), 7);
+    const std::map<std::string, int>* none = nullptr;
+    EXPECT_EQ(DictionaryExtensions::TryGetValueEx(none, "a", 7), 7);
 }

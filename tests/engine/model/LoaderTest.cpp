@@ -47,6 +47,27 @@ TEST_F(StoryLoader, DeciphersWithThePadOfSeedAndSalt) {
     EXPECT_FALSE(Loader().TryLoad(file));
 }
 
+TEST_F(StoryLoader, ACipheredFileCutInItsPayloadGivesWhatItHoldsAndOneCutInItsHeadGivesNothing) {
+    const std::string payload(45, 'p');
+    const std::string file = CipherLoader::Encode(payload);
+    ASSERT_EQ(file.size(), 16 + payload.size());
+    EXPECT_EQ(CipherLoader::Encode("").size(), 16u);
+    EXPECT_EQ(CipherLoader::Decode(CipherLoader::Encode("")), "");
+    EXPECT_EQ(CipherLoader::Decode(file.substr(0, 16 + 30)), payload.substr(0, 30));
+
+    std::string enciphered(payload);
+    CipherLoader::filterXor(enciphered, CipherLoader::GenerateHash(file.substr(4, 8)));
+    EXPECT_EQ(enciphered, file.substr(16));
+    EXPECT_EQ(TakeErrors(), "");
+
+    for (const std::string& broken : {file.substr(0, 14), "QS4C12345678\xFF\xFF\xFF\xFF"s}) {
+        EXPECT_EQ(CipherLoader::Decode(broken), std::nullopt);
+        EXPECT_THAT(TakeErrors(), HasSubstr("CipherLoader.Load(): err="));
+    }
+    EXPECT_EQ(CipherLoader::Decode("QS4X" + file.substr(4)), std::nullopt);
+    EXPECT_EQ(TakeErrors(), "");
+}
+
 TEST_F(StoryLoader, EveryFormThatItWritesLoadsAgain) {
     TempDir folder;
     Loader loader(Loader().TryLoad(package));
@@ -78,7 +99,9 @@ TEST_F(StoryLoader, GarbageAndCutPackagesGiveNoStoryAndAnError) {
     const size_t indexEnd = PackageOf("QS4X", {{"index.xml", kScript}}).size();
     for (const std::string& whole : {package, CipherLoader::Encode(package)}) {
         for (size_t size = 0; size < whole.size(); ++size) {
-            if (size != indexEnd) inputs.push_back(whole.substr(0, size));  // there it is a package without files
+            // There it is a package without files; a cut payload is deciphered as far as it goes.
+            const size_t cipherHead = whole == package ? 0 : 16;
+            if (size != indexEnd + cipherHead) inputs.push_back(whole.substr(0, size));
         }
     }
     for (const std::string& input : inputs) {

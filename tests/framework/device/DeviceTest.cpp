@@ -45,6 +45,20 @@ TEST_F(DeviceTest, FactsAreAskedOnceAndRemindersCountInSeconds) {
     EXPECT_EQ(LocalNotifications::Pending().at(7).dueUnixMilliseconds - Clock::UnixMilliseconds(), 2'592'000'000);
 }
 
+TEST_F(DeviceTest, APermissionsAnswerNamesItAndTheBareNameComesFromItsString) {
+    using TXPlugin::AndroidPermission;
+    EXPECT_EQ(TXPlugin::RemoveAndroidPermissionStr(TXPlugin::GetPermissionStr(AndroidPermission::CAMERA)), "CAMERA");
+    EXPECT_EQ(TXPlugin::RemoveAndroidPermissionStr("CAMERA"), "CAMERA");
+
+    std::vector<std::string> answers;
+    TXPlugin::onRequestPermissionResult.Add([&](const std::string& permission) { answers.push_back(permission); });
+    EXPECT_FALSE(TXPlugin::IsPermissionDisplayed(AndroidPermission::POST_NOTIFICATIONS));
+    TXPlugin::ShowDialogToRequestPermission(AndroidPermission::POST_NOTIFICATIONS);
+    RunFrames();
+    EXPECT_TRUE(TXPlugin::IsPermissionDisplayed(AndroidPermission::POST_NOTIFICATIONS));
+    EXPECT_THAT(answers, testing::ElementsAre("android.permission.POST_NOTIFICATIONS"));
+}
+
 TEST_F(DeviceTest, APermissionRequestWaitsForItsMark) {
     const TaskHandle task =
         StartResidentTask(TXPermissionUtility::RequestPermission(TXPlugin::AndroidPermission::POST_NOTIFICATIONS));

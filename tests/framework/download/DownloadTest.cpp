@@ -64,10 +64,17 @@ TEST_F(DownloadTest, AStallEndsAfterTenSeconds) {
 TEST_F(DownloadTest, TriesEndAtTheFirstSuccess) {
     auto start = [url = Host("a", "A")] { return Http({.url = url}); };
     service.Command("fail /a http 500 times 3");
-    EXPECT_EQ(Await(TXWWWRequestExtension::WithTimoutAndTries(start, 10, 2)).result,
-              TXWWWRequestExtension::Result::Error);
-    EXPECT_EQ(Await(TXWWWRequestExtension::WithTimoutAndTries(start, 10, 5)).bytes, "A");
+    const auto failed = Await(TXWWWRequestExtension::WithTimoutAndTries(start, 10, 2));
+    EXPECT_EQ(failed.result, TXWWWRequestExtension::Result::Error);
+    ASSERT_TRUE(std::holds_alternative<std::string>(failed.current));
+    EXPECT_NE(std::get<std::string>(failed.current), "");
+    const auto fetched = Await(TXWWWRequestExtension::WithTimoutAndTries(start, 10, 5));
+    EXPECT_EQ(fetched.bytes, "A");
+    EXPECT_EQ(fetched.current, TXWWWRequestExtension::Current(TXWWWRequestExtension::SUCCESS_ID));
     EXPECT_EQ(TakePaths().size(), 4u);
+    EXPECT_EQ(Await(TXWWWRequestExtension::WithTimoutAndTries(start, 10, 0)).result,
+              TXWWWRequestExtension::Result::Unknown);
+    EXPECT_THAT(TakePaths(), IsEmpty());
 }
 
 TEST_F(DownloadTest, TheCacheKeepsOnlyTheLatestVersionOfAnAddress) {

@@ -40,6 +40,11 @@ void PlayBridge::FinishDialogShow() {
     if (playbackStarted) NFinishDialog::Singleton()->Show();
 }
 
+void PlayBridge::WebviewClose() {
+    _PlayEndDialopFlag = false;
+    startFromFree = true;
+}
+
 void PlayBridge::OnCreate() {
     State = ControllState::PREPARING;
     RegisterWithBuilder();
@@ -176,7 +181,10 @@ Task PlayBridge::AfterScriptLoad(Record config) {
     _Handler->OnReceiveTextProgress({});
     LockControls(true);
     co_await ShowSecretDialog(config);
-    if (config->IsNextFreePlay != Config::Tribool::TRUE) co_await ShowLoveMeter(config);
+    if (config->IsNextFreePlay != Config::Tribool::TRUE) {
+        startFromFree = false;
+        co_await ShowLoveMeter(config);
+    }
     _Handler->OnReceiveTextProgress(progress);
     LockControls(false);
 }

@@ -37,6 +37,8 @@ public:
     bool IsReady() const { return State == ControllState::READY; }
     /// Asks whether to leave the story. It does nothing until a script has loaded.
     void FinishDialogShow();
+    /// A web page over the story has closed.
+    void WebviewClose();
     /// Closes the script on the server, and then sets the engine on the next one or finishes it. Without a reply it
     /// leaves the story and gives false.
     virtual TaskOf<bool> OnEndScript(Record config);
@@ -47,6 +49,9 @@ public:
     void OnEngineStart(std::shared_ptr<ScriptEngine::Config> config) override;
 
     ControllState State = ControllState::NONE;
+    /// Set as a web page over the story closes; nothing reads them yet.
+    bool _PlayEndDialopFlag = false;
+    bool startFromFree = false;
 
 protected:
     /// The defaults are those of the scrolling presentations.

@@ -87,6 +87,15 @@ void StageBridge::LockControls(bool isLocked) {
 void StageBridge::StopAutoPlay() {
     if (_Handler && !_Handler->Progress().IsManual()) _Handler->ChangeAuto2Manual();
     TXPlugin::SetLightingUp(false);
+    Debug::Log("applicationWillResignActive or onPause");
+}
+
+void StageBridge::OnAppResume() {
+    Debug::Log("applicationDidBecomeActive or onResume");
+}
+
+void StageBridge::OnAppQuit() {
+    TXPlugin::SetLightingUp(false);
 }
 
 void StageBridge::OnDestroy() {

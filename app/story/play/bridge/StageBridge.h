@@ -32,9 +32,12 @@ protected:
     void RequestClearPopups(const PersonalConfig& config) override;
 
     void OnAppPause() override { StopAutoPlay(); }
+    void OnAppResume() override;
+    void OnAppQuit() override;
     void OnDestroy() override;
 
 private:
+    /// What the stage does as the app is paused: back to reading by hand, and the screen may dim.
     void StopAutoPlay();
     void ReportSlowChange(const PersonalConfig& config) const;
 

@@ -5,6 +5,7 @@
 #include "app/core/language/LanguageManager.h"
 #include "app/core/language/TranslationHelper.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/core/utility/EngineConfig.h"
 #include "app/core/utility/FileUtility.h"
 #include "app/data/MasterDao.h"
 #include "app/story/play/loader/ScriptMaterials.h"
@@ -66,7 +67,7 @@ std::string MaterialFolder() {
 }
 
 Files::Path ScriptPath(int gstoryId, const std::string& scriptId) {
-    return Files::SafeJoin(ScriptFolder(gstoryId), scriptId + ".bytes");
+    return Files::SafeJoin(ScriptFolder(gstoryId), scriptId + EngineConfig::EXT_FILE_BYTES);
 }
 
 TaskOf<bool> DownloadScript(std::string gstoryId, std::string scriptId, Files::Path savePath) {

@@ -1,6 +1,7 @@
 #include "app/story/play/loader/VerticalStoryFiles.h"
 
 #include "app/core/config/KestleConfig.h"
+#include "app/core/utility/EngineConfig.h"
 #include "app/story/play/loader/StoryFiles.h"
 #include "engine/Config.h"
 #include "engine/model/Loader.h"
@@ -41,7 +42,10 @@ bool CreateDLResources(const std::string& script) {
     for (const auto& [type, names] : *resources) {
         const auto& folders = StoryJsonConvert::ResourcePath.at(type);
         for (std::string name : names) {
-            if (type == StoryJsonConvert::ResourceType::CHARA_IMG && !Text::Contains(name, ".png")) name += ".png";
+            if (type == StoryJsonConvert::ResourceType::CHARA_IMG &&
+                !Text::Contains(name, EngineConfig::EXT_IMAGE_PNG)) {
+                name += EngineConfig::EXT_IMAGE_PNG;
+            }
             const auto path = Files::TrySafeJoin(config->LocalDirRoot + folders[StoryJsonConvert::RES_LOCAL], name);
             if (!path) continue;
             ResourceDownloader::RegisterDownloadInfo(host + folders[StoryJsonConvert::RES_SERVER] + name, *path);
@@ -57,7 +61,7 @@ std::string ScriptUrl(const std::string& scriptId) {
 }
 
 Files::Path ScriptPath(const std::string& scriptId) {
-    return Files::SafeJoin(StoryFiles::VerticalFolder() + kScriptFolder, scriptId + ".json");
+    return Files::SafeJoin(StoryFiles::VerticalFolder() + kScriptFolder, scriptId + EngineConfig::EXT_FILE_JSON);
 }
 
 TaskOf<bool> DownloadResources(Files::Path script) {
