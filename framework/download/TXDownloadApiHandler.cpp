@@ -83,6 +83,13 @@ Result ResultOf(TXDownloadResult failure) {
 }  // namespace
 
 TaskOf<Result> TXDownloadApiHandler::ConnectStartAsync(ProgressReporter onProgress) {
+    report_ = {};
+    report_.result = co_await Run(onProgress);
+    if (onProgress) onProgress(report_);
+    co_return report_.result;
+}
+
+TaskOf<Result> TXDownloadApiHandler::Run(ProgressReporter onProgress) {
     if (processStatus == ProcessStatus::None) processStatus = ProcessStatus::ConnectApi;
     if (processStatus == ProcessStatus::ConnectApi) {
         if (Result result = co_await ProcessConnectApi(); result != Result::Success) co_return result;
@@ -127,7 +134,10 @@ TaskOf<Result> TXDownloadApiHandler::ProcessConnectApi() {
 
 TaskOf<Result> TXDownloadApiHandler::ProcessDownload(ProgressReporter onProgress) {
     const Core::TXDownloadData last = co_await request_.ConnectStartAsync([&](float progress) {
-        if (onProgress) onProgress({progress, request_.DownloadedCount(), request_.RequestCount()});
+        report_.downloadFileProgress = progress;
+        report_.downloadedCount = request_.DownloadedCount();
+        report_.downloadRequestCount = request_.RequestCount();
+        if (onProgress) onProgress(report_);
     });
     if (!request_.IsAllCompleted()) co_return ResultOf(last.Result);
 

@@ -33,6 +33,8 @@ public:
     };
 
     struct ProgressInfo {
+        /// `Downloading` while the run goes on; the run's last report carries its outcome.
+        Result result = Result::Downloading;
         /// Of the file being downloaded, from 0 to 1.
         float downloadFileProgress = 0;
         int downloadedCount = 0;
@@ -45,17 +47,21 @@ public:
     /// No groups stands for all of them; only then are files deleted that the server no longer lists.
     explicit TXDownloadApiHandler(std::vector<int> groupList = {}) : groupList_(std::move(groupList)) {}
 
-    /// Fetches what is missing or has changed, reporting once a frame while a file is on its way.
+    /// Fetches what is missing or has changed, reporting once a frame while a file is on its way, and once more with
+    /// the outcome when the run ends.
     TaskOf<Result> ConnectStartAsync(ProgressReporter onProgress = {});
     Task DeleteStartAsync();
 
 private:
     TaskOf<Result> ProcessConnectApi();
+    TaskOf<Result> Run(ProgressReporter onProgress);
     TaskOf<Result> ProcessDownload(ProgressReporter onProgress);
 
     std::vector<int> groupList_;
     Core::TXDownloadRequestDownloadOnly request_;
     DlcVersionList dlcVersionList_;
+    /// Of the run under way.
+    ProgressInfo report_;
 };
 
 }  // namespace Tarnix::TXDownloadUtility

@@ -10,11 +10,11 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUsage =
     "Usage: amberwick-server [--port N] [--data-dir DIR] [--config FILE] [--share DIR] [--read-timeout SECONDS] "
-    "[--control]";
+    "[--control] [--rich-world]";
 
 struct Options {
     std::string port, dataDir, config, share, readTimeout = "2";
-    bool control = false;
+    bool control = false, richWorld = false;
 };
 
 Options ReadOptions(std::span<char*> arguments) {
@@ -28,6 +28,8 @@ Options ReadOptions(std::span<char*> arguments) {
         std::string_view name = arguments[at];
         if (name == "--control") {
             options.control = true;
+        } else if (name == "--rich-world") {
+            options.richWorld = true;
         } else if (values.contains(name) && ++at < arguments.size()) {
             *values.at(name) = arguments[at];
         } else {
@@ -64,6 +66,7 @@ void Run(Options options) {
     const double readTimeout = ParseJsonOrText(options.readTimeout).to_number<double>();
     if (!(readTimeout > 0)) throw std::invalid_argument("Not a time in seconds: " + options.readTimeout);
     Service service(site, options.dataDir, options.control);
+    if (options.richWorld) service.RunCommand("world rich");
     Listen(service, {.port = port, .takesCommands = options.control, .readTimeoutSeconds = readTimeout},
            [&](std::string origin) {
                site.origin = origin;

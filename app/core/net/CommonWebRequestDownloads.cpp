@@ -115,6 +115,8 @@ TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag) 
 }
 
 TaskOf<TexturePtr> Texture(std::string url, Vec2 cover) {
+    // A record without a picture gives no address: there is nothing to fetch, and the bare host is no picture.
+    if (url.empty()) co_return nullptr;
     if (TexturePtr kept = Kept(url, cover)) co_return kept;
     const std::optional<Files::Path> path = GetSaveFilePath(url);
     const std::string key = path ? KeyOf(*path, cover) : std::string();

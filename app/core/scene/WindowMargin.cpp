@@ -1,5 +1,7 @@
 #include "app/core/scene/WindowMargin.h"
 
+#include <optional>
+
 #include "app/core/scene/Overlay.h"
 #include "app/core/widgets/Skin.h"
 #include "platform/core/Scene.h"
@@ -15,9 +17,11 @@ int EvenThickness(int surplus) {
     return (std::abs(surplus) + 1) / 2 * 2;
 }
 
-void Place(Picture& mask, bool isShown, Vec2 position, int thickness, int length) {
+// Only the mask's place across its band is set: it keeps the other coordinate that its layout gives it.
+void Place(Picture& mask, bool isShown, std::optional<float> x, std::optional<float> y, int thickness, int length) {
     mask.SetActive(isShown);
-    mask.GetNode().position = position;
+    Node& node = mask.GetNode();
+    node.position = {x.value_or(node.position.x), y.value_or(node.position.y)};
     mask.SetSize(thickness, length);
 }
 
@@ -59,11 +63,16 @@ void WindowMargin::ResizeWindowMask() {
         (root->GetFit() == Root::Fit::Width || root->GetFit() == Root::Fit::Contain) && !FindFullHeightFrame();
     const bool fitsHeight = root->GetFit() == Root::Fit::Height || root->GetFit() == Root::Fit::Contain;
 
-    const int above = EvenThickness(width * Screen::Height() / Screen::Width() - height);
-    Place(Find<Picture>("MaskTop"), fitsWidth, {0, (height + above) / 2.0f}, above, width);
-    Place(Find<Picture>("MaskBottom"), fitsWidth, {0, -(height + above) / 2.0f}, above, width);
+    // The masks are turned in their layout so that their width runs across the band. The one named for the top
+    // stands below the design area and the one named for the bottom above it; their layout turns each picture the
+    // way its band needs.
+    const int across = EvenThickness(width * Screen::Height() / Screen::Width() - height);
+    const float alongHeight = height / 2.0f + across / 2;
+    Place(Find<Picture>("MaskTop"), fitsWidth, {}, -alongHeight, across, width);
+    Place(Find<Picture>("MaskBottom"), fitsWidth, {}, alongHeight, across, width);
 
     const int beside = EvenThickness(height * Screen::Width() / Screen::Height() - width);
-    Place(Find<Picture>("MaskLeft"), fitsHeight, {-(width + beside) / 2.0f, 0}, beside, height);
-    Place(Find<Picture>("MaskRight"), fitsHeight, {(width + beside) / 2.0f, 0}, beside, height);
+    const float alongWidth = width / 2.0f + beside / 2;
+    Place(Find<Picture>("MaskLeft"), fitsHeight, -alongWidth, {}, beside, height);
+    Place(Find<Picture>("MaskRight"), fitsHeight, alongWidth, {}, beside, height);
 }

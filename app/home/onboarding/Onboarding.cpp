@@ -394,8 +394,9 @@ Task TitleRecommendPopup::ShowPopup(int nextQuestionId) {
         answer.scale = {1, 1};
         answer.SetActive(true);
         answer.Get<Button>().onTap.Set(Bind(&TitleRecommendPopup::OnTitleRecommendQuestionButton, static_cast<int>(i)));
-        LazyLoadTexture::Show(answer.Find<Picture>("Picture"),
-                              MasterDao::mSrcDomain + info.mQuestionList[i].answerImageName);
+        // A null name reads as empty, and an answer without a picture shows none rather than the bare content host.
+        const std::string& picture = info.mQuestionList[i].answerImageName;
+        LazyLoadTexture::Show(answer.Find<Picture>("Picture"), picture.empty() ? "" : MasterDao::mSrcDomain + picture);
     }
     grid.Reposition();
 }

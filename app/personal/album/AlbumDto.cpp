@@ -7,6 +7,9 @@ void AlbumDto::Read(const Json& row) {
     row.Optional("m_gstory_id", gstoryId);
     row.Optional("release_flag", releaseFlag);
     row.Required("album_type", albumType);
+    // An entry without its picture is a damaged one, whether the name is missing or null: the bare content host is no
+    // picture.
+    if (row["thumbnail_file_name"].IsNull()) throw JsonError("thumbnail_file_name is null");
     row.Required("thumbnail_file_name", thumbnailFileName);
     row.Optional("download_file_name", downloadFileName);
     row.Optional("secret_flag", secretFlag);

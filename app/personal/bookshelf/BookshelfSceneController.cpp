@@ -175,7 +175,9 @@ Task BookshelfSceneController::StartBookshelf() {
     if (BookshelfDao::BookmarkTitleDic().empty()) {
         if (currentTabId == NEW_STORY_TAB) currentTabId = BOOKMARK_TITLE_TAB;
         auto& picture = noImage_->Get<Picture>();
-        LazyLoadTexture::Show(picture, MasterDao::mSrcDomain + BookshelfDao::favoriteNoImageFileName);
+        // A shelf that names no such picture has none: the bare content host is no picture.
+        const std::string& name = BookshelfDao::favoriteNoImageFileName;
+        LazyLoadTexture::Show(picture, name.empty() ? "" : MasterDao::mSrcDomain + name);
         noImage_->SetActive(true);
         conditionPanel_->Find<Button>("NewStoryTab").SetEnabled(false);
     } else {

@@ -32,19 +32,35 @@ Task PolicyPopup::ShowTask(std::string url) {
     if (ReadReply(data, [&](const Json& reply) { hasText = reply.Optional(key, text); }) && hasText) ShowText(text);
 }
 
-// In several labels, so that only those in view are drawn.
+std::vector<std::string> PolicyPopup::Chunks(std::string_view text) {
+    std::vector<std::string> chunks;
+    std::string chunk;
+    int lines = 0;
+    for (const std::string& line : Text::Split(text, '\n')) {
+        chunk += line + "\n";
+        if (++lines % kLinesPerLabel == 0) chunks.push_back(std::exchange(chunk, {}));
+    }
+    chunks.push_back(std::move(chunk));
+    return chunks;
+}
+
+// In several labels, so that only those in view are drawn. The label is drawn at half its size, with its top on its
+// place, so that half its height is the room it takes on screen.
 void PolicyPopup::ShowText(const std::string& text) {
-    constexpr size_t kLinesPerLabel = 10;
-    const std::vector<std::string> lines = Text::Split(text, '\n');
     const Node& model = Find("Panel/LabelPolicyText");
-    float y = model.position.y;
-    for (size_t first = 0; first < lines.size(); first += kLinesPerLabel) {
-        Node& node = model.Clone(model.Parent());
+    Node& panel = Find("Panel");
+    Vec2 previousPosition;
+    int previousHeight = 0;
+    int count = 0;
+    for (const std::string& chunk : Chunks(text)) {
+        Node& node = model.Clone(panel);
         auto& label = node.Get<Label>();
-        label.SetText(
-            Text::Join(std::span(lines).subspan(first, std::min(kLinesPerLabel, lines.size() - first)), "\n"));
-        node.position.y = y;
+        label.SetText(chunk);
         node.SetActive(true);
-        y -= label.Height() + label.lineSpacing;
+        const int height = static_cast<int>(label.LocalRect().height);
+        if (count > 0) node.position = {0, previousPosition.y - static_cast<float>(previousHeight / 2)};
+        previousHeight = height;
+        previousPosition = node.position;
+        ++count;
     }
 }

@@ -14,7 +14,12 @@ public:
     void ShowPopup(const std::string& url, const std::string& toptext);
     void OnCloseButton();
 
+    /// The text in labels of ten lines each, every line ended by a break; the last holds what is left, if only nothing.
+    static std::vector<std::string> Chunks(std::string_view text);
+
 private:
+    static constexpr int kLinesPerLabel = 10;
+
     Task ShowTask(std::string url);
     void ShowText(const std::string& text);
 };

@@ -23,10 +23,27 @@ void ChapterList::SetStoryTab(const MGstoryDto& master) {
     std::ranges::stable_sort(chapters, {}, [](const Row<ChapterInfoDto>& chapter) { return chapter->sortNo; });
     Find("StoryGrid").DestroyChildren();
     for (const Row<ChapterInfoDto>& chapter : chapters) CreateEpisodeButton(*chapter);
-    Find("NoChapters").SetActive(chapters.empty() && !HasEndingSet());
     SetEndingSet(master);
     SetHelp(master);
-    Find<Grid>("StoryGrid").Reposition();
+    PlaceGrid(chapters.empty() && !HasEndingSet());
+}
+
+// The grid stands below the help button when that is shown, and the card takes the room above the grid and its lines.
+void ChapterList::PlaceGrid(bool isEmpty) {
+    auto& grid = Find<Grid>("StoryGrid");
+    grid.Reposition();
+    auto& background = Find<Widget>("TabBackground");
+    background.SetHeight(kTabBaseHeight);
+    const bool hasHelp = Find("DescriptionButton").IsActiveSelf();
+    grid.GetNode().position = hasHelp ? kGridBelowHelp : kGridAtTop;
+    const int baseHeight = hasHelp ? background.Height() : kTabBaseHeightWithoutHelp;
+    const int perLine = std::max(grid.perLine, 1);
+    // A story without chapters has a line of its own that says so.
+    const int lines = isEmpty ? 1 : (static_cast<int>(grid.GetNode().ChildCount()) + perLine - 1) / perLine;
+    background.SetHeight(baseHeight + lines * static_cast<int>(grid.cell.y));
+    Node& none = Find("NoChapters");
+    none.SetActive(isEmpty);
+    none.position = {0, grid.GetNode().position.y};
 }
 
 int ChapterList::FillerCount(int size) {
@@ -112,7 +129,7 @@ void ChapterList::SetHelp(const MGstoryDto& master) {
     const bool isPlayLimit = StoryDetailDao::playLimitInfoDto != nullptr;
     const bool hasEndings =
         master.storyType == MGstoryDao::TYPE_CAPITALIZATION && StoryDetailDao::choiceStoryMultiEndFlag == 1;
-    Node& help = Find("Heading/DescriptionButton");
+    Node& help = Find("DescriptionButton");
     help.SetActive(actions_->story->specialInfoFlag == 1 || hasEndings || isPlayLimit);
     help.Find<Label>("Label").SetText(master.IsVertical() ? Message::VerticalStoryEndHelpLabel
                                       : isPlayLimit       ? Message::HeartwovenEndHelpLabel

@@ -27,8 +27,12 @@ private:
     bool HasEndingSet() const;
     void SetEndingSet(const MGstoryDto& master);
     void SetHelp(const MGstoryDto& master);
+    void PlaceGrid(bool isEmpty);
 
     void OnTapDescriptionButton() const;
+
+    static constexpr int kTabBaseHeight = 71, kTabBaseHeightWithoutHelp = 10;
+    static constexpr Vec2 kGridBelowHelp{-150, -81}, kGridAtTop{-150, -33};
 
     Ref<StoryActions> actions_;
 };

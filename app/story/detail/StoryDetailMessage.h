@@ -30,6 +30,7 @@ inline constexpr char FirstRemind[] =
 inline constexpr char ReviewLike[] = "Like {0}";
 inline constexpr char StoryReviewJudgeMessage[] = "This comment is under investigation.";
 inline constexpr char StoryReviewSpoilMessage[] = "This comment contains spoilers.";
+inline constexpr char ReviewSeeMoreLabel[] = "See more >";
 
 inline constexpr char GiftRemind[] = "Would you like to gift\n\"{0}\"\nto a friend?";
 inline constexpr char BulkDownloadComp[] = "Download \ncomplete";

@@ -3,10 +3,12 @@
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/FitToContent.h"
 #include "app/core/widgets/RatingStars.h"
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/MasterDao.h"
+#include "app/discover/offers/OffersMessage.h"  // StoryReviewReadNext
 #include "app/personal/album/AlbumDownloadPopup.h"
 #include "app/personal/album/DownloadMoviePanel.h"
 #include "app/story/detail/StoryDetailMessage.h"
@@ -16,6 +18,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Table.h"
 
 REGISTER_COMPONENT(StoryDetailTabs);
 
@@ -23,7 +27,18 @@ namespace {
 
 /// Comments shown on the page; the rest are in the full list.
 constexpr int kReviewDisplayNumber = 2;
+/// A comment is cut to five lines, and one taller than the size of five has a way on to the full list.
 constexpr int kReviewDefaultLines = 5;
+constexpr float kReviewDefaultSize = 156;
+/// A comment of one line adds a fixed share; a taller one half its height, or the cut comment's and its button's.
+constexpr float kReviewMinSize = 40;
+constexpr float kReviewShortShare = 20;
+constexpr float kReviewButtonsShare = 78;
+/// The heading above the rows and the room below them.
+constexpr float kReviewTabMargin = 50;
+constexpr Vec2 kReviewListPosition{0, -44};
+/// The rows are measured after the frames that lay their texts out.
+constexpr double kReviewTabDelay = 0.1;
 
 }  // namespace
 
@@ -35,7 +50,10 @@ void StoryDetailTabs::Fill() {
     actions_ = GetNode().FindAbove<StoryActions>();
     SetSecretStoryTab();
     SetAlbumTab();
-    SetReviewTab();
+    SetReview();
+    // A reload lays the comments out afresh.
+    reviewTask_.Stop();
+    reviewTask_ = StartTask(SetReivewTab());
 }
 
 void StoryDetailTabs::SetSecretStoryTab() {
@@ -127,53 +145,102 @@ void StoryDetailTabs::OnTapThumbnailTouchVoice(const std::string& url,
     popup.SetTouchVoiceInfoDto(voices);
 }
 
-void StoryDetailTabs::SetReviewTab() {
+void StoryDetailTabs::SetReview() {
+    if (FunctionDao::Singleton().isEnableReview()) return;
+    Find("ReviewTab").SetActive(false);
+}
+
+Task StoryDetailTabs::SetReivewTab() {
     Node& tab = Find("ReviewTab");
-    Node& table = tab.Find("Stack/Reviews");
-    table.DestroyChildren();
+    Node& table = tab.Find("Reviews");
+    for (Node* row : table.Children()) {
+        if (row->name != "ReviewSeeMore") row->Destroy();
+    }
+    reviewTabSize_ = 0;
     const auto& reviews = StoryDetailDao::reviewList;
     tab.SetActive(FunctionDao::Singleton().isEnableReview() && !reviews.empty());
-    if (!tab.IsActiveSelf()) return;
-    tab.Find<Label>("Stack/Heading/Label").SetText(Format(Message::CheckReview, StoryDetailDao::reviewTotalNumber));
+    if (!tab.IsActiveSelf()) co_return;
+
+    tab.Find<Label>("Heading/ReviewLabel").SetText(Format(Message::CheckReview, StoryDetailDao::reviewTotalNumber));
     for (int i = 0; i < std::ssize(reviews); ++i) CreateReview(i, reviews[i]);
-    tab.Find("Stack/ReviewSeeMore").SetActive(StoryDetailDao::reviewTotalNumber > kReviewDisplayNumber);
+    Node& seeMore = table.Find("ReviewSeeMore");
+    seeMore.SetActive(StoryDetailDao::reviewTotalNumber > kReviewDisplayNumber);
+    if (seeMore.IsActiveSelf()) {
+        seeMore.Find<Label>("Label").SetText(Message::ReviewSeeMoreLabel);
+        reviewTabSize_ += seeMore.Get<Widget>().Height();
+    }
+
+    co_await WaitSeconds(kReviewTabDelay);
+    table.Get<Table>().Reposition();
+    table.position = kReviewListPosition;
+    reviewTabSize_ += kReviewTabMargin;
+    tab.Get<Widget>().SetHeight(static_cast<int>(reviewTabSize_));
+    // The rest of the page stands below the tab as it has grown.
+    if (auto* scroll = GetNode().FindAbove<ScrollView>()) {
+        FitToContent::Arrange(scroll->GetNode());
+        scroll->ResetPosition();
+    }
 }
 
 void StoryDetailTabs::CreateReview(int index, const StoryReviewListDto& review) {
-    Node& entry = Find("ReviewTab/Stack/ReviewBase").Clone(Find("ReviewTab/Stack/Reviews"));
+    Node& entry = Find("ReviewTab/ReviewBase").Clone(Find("ReviewTab/Reviews"));
     entry.name = Format("{0:000}", index);
-    entry.SetActive(true);
+    Node& attention = entry.Find("Attention");
+    attention.SetActive(false);
     Node& info = entry.Find("Info");
+    reviewTabSize_ += info.Get<Widget>().Height();
+
     info.Find<Label>("Name").SetText(review.nickname);
     info.Find<Label>("LikeCount").SetText(Format(Message::ReviewLike, review.likeCount));
     info.Find<Label>("Date").SetText(review.editDate);
-    info.Find<RatingStars>("ReviewPanel/Stars").SetScore(review.ratingNumber);
 
+    // The placeholder stays over the picture until the picture has come, and for good when it does not.
     auto& icon = info.Find<Picture>("Icon");
     const std::string image = MasterDao::mProfileImageDao.GetProfileImage(review.imageId);
+    Node& noImage = info.Find("NoImage");
+    noImage.SetActive(true);
     icon.SetActive(!image.empty());
-    info.Find("NoImage").SetActive(image.empty());
-    if (!image.empty()) LazyLoadTexture::Show(icon, MasterDao::SetPathUrl(image));
+    if (!image.empty()) {
+        // The table holds whole addresses.
+        LazyLoadTexture::Show(icon, image, [placeholder = Ref<Node>(&noImage)](const TexturePtr& picture) {
+            if (placeholder && picture) placeholder->SetActive(false);
+        });
+    }
 
-    // Under investigation outweighs a spoiler: the text is not the reader's to see either way.
-    const bool isHidden = review.spoilFlag == 1 || review.reportStatus == 2;
-    Node& attention = entry.Find("Attention");
-    attention.SetActive(isHidden);
-    attention.Find<Label>("Label").SetText(review.reportStatus == 2 ? Message::StoryReviewJudgeMessage
-                                                                    : Message::StoryReviewSpoilMessage);
-    entry.Find("ReviewTitle").SetActive(!isHidden);
-    entry.Find("Review").SetActive(!isHidden);
-    entry.Find("Buttons").SetActive(false);
-    if (isHidden) return;
+    info.Find<RatingStars>("ReviewPanel/Stars").SetScore(review.ratingNumber);
 
-    entry.Find<Label>("ReviewTitle").SetText(review.reviewTitle);
+    info.Find<Label>("ReviewTitle").SetText(review.reviewTitle);
     auto& comment = entry.Find<Label>("Review/ReviewComment");
     comment.maxLines = 0;
     comment.SetText(review.comment);
-    const bool isLong = comment.Printed().lineCount > kReviewDefaultLines;
+    // Measured whole, in the comment's own units, before it is cut.
+    const float height = comment.Size().y;
     comment.maxLines = kReviewDefaultLines;
-    comment.SetText(review.comment);
-    entry.Find("Buttons").SetActive(isLong);
+
+    Node& buttons = entry.Find("Buttons");
+    buttons.SetActive(height > kReviewDefaultSize);
+    if (buttons.IsActiveSelf()) buttons.Find<Label>("Next").SetText(Message::StoryReviewReadNext);
+
+    // Under investigation outweighs a spoiler: the text is not the reader's to see either way.
+    if (review.spoilFlag == 1 || review.reportStatus == 2) {
+        const bool isJudged = review.reportStatus == 2;
+        attention.SetActive(true);
+        Node& note = attention.Find(isJudged ? "Judge" : "Spoil");
+        note.SetActive(true);
+        note.Find<Label>("Label").SetText(isJudged ? Message::StoryReviewJudgeMessage
+                                                   : Message::StoryReviewSpoilMessage);
+        info.Find("ReviewTitle").SetActive(false);
+        entry.Find("Review").SetActive(false);
+        buttons.SetActive(false);
+        reviewTabSize_ += attention.Get<Widget>().Height();
+    } else if (height > kReviewDefaultSize) {
+        reviewTabSize_ += buttons.Get<Widget>().Height() + kReviewButtonsShare;
+    } else {
+        reviewTabSize_ += height <= kReviewMinSize ? kReviewShortShare : height * 0.5f;
+    }
+
+    entry.Get<Table>().Reposition();
+    entry.SetActive(true);
 }
 
 void StoryDetailTabs::OnTapReviewList() const {

@@ -15,7 +15,10 @@ private:
     void CreateSecretStoryButton(int index, const ChapterInfoDto& chapter);
     void SetAlbumTab();
     void CreateAlbumButton(int index, const AlbumInfoDto& entry);
-    void SetReviewTab();
+    /// Hides the comments where the feature is off.
+    void SetReview();
+    Task SetReivewTab();
+    /// One comment, whose share of the tab's height it adds.
     void CreateReview(int index, const StoryReviewListDto& review);
 
     void OnTapThumbnailMovie(const std::string& fileName) const;
@@ -24,4 +27,6 @@ private:
     void OnTapReviewList() const;
 
     Ref<StoryActions> actions_;
+    float reviewTabSize_ = 0;
+    TaskHandle reviewTask_;
 };

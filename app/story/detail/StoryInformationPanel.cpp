@@ -1,10 +1,13 @@
 #include "app/story/detail/StoryInformationPanel.h"
 
+#include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/scene/SceneName.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/RatingStars.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/MTranslateDao.h"
+#include "app/data/logs/EventLogDao.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/review/StoryReviewPanel.h"
@@ -71,6 +74,9 @@ void StoryInformationPanel::OnTapLandingPage() const {
     WebViewPopup::Show(*story_->lpUrl);
 }
 
-void StoryInformationPanel::OnTapReview() const {
+void StoryInformationPanel::OnTapReview() {
     if (const auto panel = StoryReviewPanel::Singleton()) panel->OnTapReviewList(story_->gstoryId);
+    StartTask(EventLogDao::DoEventLogAPI(
+        EventLogDao::ACTION_BUTTON_TAP, ToString(SessionData::Get(SessionDataKey::SCENE_NAME, SceneName::HomeScene)),
+        "StoryDetailPopup", "RecommendCommentButton", Format("|story={0}|", story_->gstoryId)));
 }

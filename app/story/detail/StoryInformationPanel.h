@@ -18,7 +18,8 @@ private:
 
     void OnTapTitleGuide() const;
     void OnTapLandingPage() const;
-    void OnTapReview() const;
+    /// The full list of comments, and a note of the tap in the event log.
+    void OnTapReview();
 
     Row<GStoryInfoDto> story_;
 };

@@ -66,6 +66,13 @@ Task TimeLimitReleaseConfirm::RequestTimeReleaseInfo(int nextChapterId) {
     }
 }
 
+namespace {
+
+constexpr Vec2 kOwnPointPosition{45, 5};
+constexpr Vec2 kOwnPointLabelPosition{40, 5};
+
+}  // namespace
+
 void TimeLimitReleaseConfirm::ShowExPTConfirmConsent(Action onClosed, Action onExchanged) {
     const TimeReleaseStoryInfoDto& check = TimeReleaseStoryInfoDao::m_Dto;
     ClosePopup();
@@ -73,16 +80,25 @@ void TimeLimitReleaseConfirm::ShowExPTConfirmConsent(Action onClosed, Action onE
     Node& container = popup.Find("ExchangeContainer");
     container.Find("HeartwovenMessageLabel").SetActive(true);
     const int coins = UserDao::TotalPoint();
-    container.Find<Label>("OwnPoint").SetText(Format(Message::ExchangePointText, coins));
-    container.Find<Label>("HeartwovenMessageLabel").SetText(Message::TimeRelease_NotReread);
+    // The reader's coins move up into the row of the price, which the question already names: the label ends where
+    // the number begins.
+    auto& own = container.Find<Label>("OwnPoint");
+    own.SetText(Format(Message::ExchangePointText, coins));
+    own.pivot = Pivot::Left;
+    own.GetNode().position = kOwnPointPosition;
+    auto& notice = container.Find<Label>("HeartwovenMessageLabel");
+    notice.color = Color::White();
+    notice.SetText(Message::TimeRelease_NotReread);
     container.Find("ItemPoint").SetActive(false);
     container.Find("ItemPointLabel").SetActive(false);
-    // The reader's coins move up into the row of the price, which the question already names.
-    for (const char* row : {"OwnPoint", "OwnPointLabel"}) container.Find(row).position.y = 5;
+    auto& ownLabel = container.Find<Label>("OwnPointLabel");
+    ownLabel.pivot = Pivot::Right;
+    ownLabel.GetNode().position = kOwnPointLabelPosition;
     container.Find<Label>("DiffPoint")
         .SetText(Format(Message::ExchangePointText, std::max(0, coins - check.exchange_point)));
-    container.Find<Label>("MessageLabel")
-        .SetText(Format(Message::TimeRelease_Confirm, check.exchange_point, check.chapter_name));
+    auto& question = container.Find<Label>("MessageLabel");
+    question.color = Color::White();  // the text brings its own colours
+    question.SetText(Format(Message::TimeRelease_Confirm, check.exchange_point, check.chapter_name));
     container.Find<Button>("ExchangeButton").onTap.Set(std::move(onExchanged));
 }
 

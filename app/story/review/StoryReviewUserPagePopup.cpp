@@ -82,7 +82,24 @@ bool Fold(Label& comment, int lines, float size) {
     const float height = comment.Printed().size.y;
     comment.maxLines = lines;
     comment.SetText(comment.Text());
-    return height > std::min(size, comment.Printed().size.y);
+    return height > size;
+}
+
+// Where the marks of one's own review stand: the spoiler's and the investigation's make room for the private mark
+// by moving a row down, and the investigation's takes the spoiler's place when that is not shown.
+constexpr float kMarkLeft = -196;
+constexpr float kMarksBelowPrivate = -160, kBestMarksBelowPrivate = -220;
+constexpr float kRejectHeight = -30;
+
+void MoveMarksBelowPrivate(Node& info, float height) {
+    for (const char* mark : {"SpoilMark", "JudgeMark"}) info.Find(mark).position.y = height;
+}
+
+void ShowOwnMarks(Node& info, int spoilFlag, int reportStatus) {
+    info.Find("SpoilMark").SetActive(spoilFlag == 1);
+    Node& judge = info.Find("JudgeMark");
+    judge.SetActive(reportStatus == 2);
+    if (reportStatus == 2 && spoilFlag == 0) judge.position.x = kMarkLeft;
 }
 
 }  // namespace
@@ -387,12 +404,16 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
     };
     const bool isOwnList = IsSelf() && tab == REVIEW;
     if (dto.reportStatus == 3) {
-        info.Find("Reject").SetActive(true);
-        info.Find<Label>("Reject/Label").SetText(Message::StoryReviewUserPageRejectMessage);
+        Node& reject = info.Find("Reject");
+        reject.SetActive(true);
+        reject.Find<Label>("Label").SetText(Message::StoryReviewUserPageRejectMessage);
+        reject.position.y = kRejectHeight;
         for (const char* path : {"ReviewPanel", "LikeLabel", "LikeCount"}) info.Find(path).SetActive(false);
         hideContent();
     } else {
-        info.Find("PrivateMark").SetActive(isOwnList && dto.privateFlag == FLAG_ON);
+        const bool isPrivate = isOwnList && dto.privateFlag == FLAG_ON;
+        info.Find("PrivateMark").SetActive(isPrivate);
+        if (isPrivate) MoveMarksBelowPrivate(info, kMarksBelowPrivate);
         if (dto.spoilFlag == FLAG_ON || dto.reportStatus == 2) {
             if (!isOwnList) {
                 const bool isJudged = dto.reportStatus == 2;
@@ -401,8 +422,7 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
                     .SetText(isJudged ? Message::StoryReviewJudgeMessage : Message::StoryReviewSpoilMessage);
                 hideContent();
             } else {
-                info.Find("SpoilMark").SetActive(dto.spoilFlag == FLAG_ON);
-                info.Find("JudgeMark").SetActive(dto.reportStatus == 2);
+                ShowOwnMarks(info, dto.spoilFlag, dto.reportStatus);
             }
         }
     }
@@ -417,6 +437,11 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
         info.Find<Label>("Sender/Name").SetText(dto.nickname);
     }
     if (isOwnList) like.SetActive(false);  // one's own reviews cannot be liked
+    if (IsSelf()) {
+        for (const char* border : {"ButtonPanel/BorderTop", "ButtonPanel/BorderBottom"}) {
+            entry.Find(border).SetActive(false);
+        }
+    }
 
     Ref<Node> held(&entry);
     const int storyId = dto.mGstoryId, reviewId = dto.uStoryReviewId;
@@ -485,7 +510,9 @@ void StoryReviewUserPagePopup::CreateBestStory(int rank) {
     info.Find<Label>("JudgeMark/Label").SetText(Message::StoryReviewUserPageJudgeMark);
     info.Find<Label>("PrivateMark/Label").SetText(Message::Spoil);
     entry.Find<Label>("Next/Button/Label").SetText(Message::StoryReviewReadNext);
-    info.Find("PrivateMark").SetActive(IsSelf() && dto->privateFlag == FLAG_ON);
+    const bool isPrivate = IsSelf() && dto->privateFlag == FLAG_ON;
+    info.Find("PrivateMark").SetActive(isPrivate);
+    if (isPrivate) MoveMarksBelowPrivate(info, kBestMarksBelowPrivate);
     if (!IsSelf() && (dto->spoilFlag == FLAG_ON || dto->reportStatus == 2)) {
         const bool isJudged = dto->reportStatus == 2;
         info.Find(isJudged ? "Judge" : "Spoil").SetActive(true);
@@ -496,8 +523,7 @@ void StoryReviewUserPagePopup::CreateBestStory(int rank) {
             entry.Find(path).SetActive(false);
         }
     } else if (IsSelf()) {
-        info.Find("SpoilMark").SetActive(dto->spoilFlag == FLAG_ON);
-        info.Find("JudgeMark").SetActive(dto->reportStatus == 2);
+        ShowOwnMarks(info, dto->spoilFlag, dto->reportStatus);
     }
     Ref<Node> held(&entry);
     const int storyId = dto->mGstoryId;
@@ -552,8 +578,13 @@ void StoryReviewUserPagePopup::ChangeLike(Node& like, int flag) {
 
 void StoryReviewUserPagePopup::OnTapNext(Node& entry) {
     auto& comment = entry.Find<Label>("Info/ReviewComment");
+    const float cut = comment.Printed().size.y;
     comment.maxLines = 0;
     comment.SetText(comment.Text());
+    // The marks below the comment stay below it as it unfolds.
+    for (const char* mark : {"Info/SpoilMark", "Info/JudgeMark", "Info/PrivateMark"}) {
+        entry.Find(mark).position.y -= comment.Printed().size.y - cut;
+    }
     entry.Find("Next").SetActive(false);
     entry.Get<Table>().Reposition();
     Container(nowSelectTab).Get<Table>().Reposition();

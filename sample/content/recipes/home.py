@@ -26,7 +26,21 @@ def _meet(color, words):
                     text(232, 29, words, 18, WHITE, font_weight="bold"))
 
 
+def _time_sale():
+    """The icon button of a reader's time sale: the tag of the block headings with a clock on it, and its word."""
+    return document(
+        168,
+        168,
+        place(84, 78, ICONS["tag"], scale=2.1),
+        place(118, 46, circle(0, 0, 31, WHITE), ICONS["clock"], scale=0.9),
+        rect(24, 122, 120, 36, AMBER, rx=18),
+        text(84, 148, "SALE", 26, WHITE, font_weight="bold"),
+    )
+
+
 def outputs():
+    # Drawn at 56 units beside the blocks: three times that keeps it sharp on a large window.
+    yield hosted("common/home/time_sale.png", Picture(_time_sale()))
     for name, shapes in ICONS.items():
         yield hosted(f"home/{name}.png", Picture(document(66, 66, place(33, 33, shapes))))
     for name, (color, words) in MEET.items():

@@ -16,6 +16,8 @@ public:
 
     Faults faults;
     Array calls;
+    // The richer world: every form of what the app reads, beside what a newcomer meets (`--rich-world`, `world rich`).
+    bool richWorld = false;
 
 private:
     void MoveClock(std::string_view arguments);

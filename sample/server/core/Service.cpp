@@ -201,7 +201,8 @@ Call Service::MakeCall(const Exchange& exchange, const std::optional<Reader>& re
               .master = Field(blocks)[kMasterBlock],
               .passwordHash = exchange.passwordHash,
               .passwordSalt = exchange.passwordSalt,
-              .isHashRefused = exchange.isHashRefused};
+              .isHashRefused = exchange.isHashRefused,
+              .richWorld = control_.richWorld};
     if (!reader) {
         Contribute(Routes::All().newReader, call, call.reader);
         control_.Preset(call.reader);

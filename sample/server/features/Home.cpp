@@ -8,6 +8,7 @@
 #include "sample/server/features/HomeLayout.h"
 #include "sample/server/features/MyRoom.h"
 #include "sample/server/features/Offers.h"
+#include "sample/server/features/ProfileIcons.h"
 #include "sample/server/features/Progress.h"
 
 namespace {
@@ -170,6 +171,8 @@ Object GetHome(Call& call) {
 Object CheckUser(Call& call) {
     Json home = Object{{"now_data_timestamp", call.now}};
     AddMyRoomTrial(call, Field(home));
+    AddMyRoomMessages(call, Field(home));
+    AddProfileMarks(call, Field(home));
     return {{"home", home}};
 }
 

@@ -13,6 +13,8 @@ Object MyRoomReply(Call& call);
 bool MyRoomIsOpen(const Call& call);
 // The trial's end, for the home's check of the reader: "myroom_trial_info" of its "home" block.
 void AddMyRoomTrial(const Call& call, Field home);
+// The messages waiting in the room, birthdays among them: "compel_message_info" of the same block.
+void AddMyRoomMessages(const Call& call, Field home);
 
 // A character's room in the catalogue; an unknown one fails the call.
 View RoomCharacter(const Call& call, int charaId);

@@ -1,13 +1,15 @@
 // The home's word on the room's trial: once it has ended for a reader without the pass, the home says so.
 #include "sample/server/core/Text.h"
 #include "sample/server/features/MyRoom.h"
+#include "sample/server/features/Passes.h"
 
 void AddMyRoomTrial(const Call& call, Field home) {
     const Field trialEnd = call.reader["myroom"]["trialEnd"];
     // Asked only once the trial has begun, which the first visit of the room does.
     const bool hasEnded = trialEnd.Exists() && !MyRoomIsOpen(call);
     const View trial = call.catalogue.File("myroom")["trial"];
-    home["myroom_trial_info"] = Object{{"trial_id", trial["id"].Int()},
+    // A member has the room itself and no trial, which the footer's trial badge would offer her.
+    home["myroom_trial_info"] = Object{{"trial_id", IsPassMember(call) ? 0 : trial["id"].Int()},
                                        {"trial_end_date", trialEnd.Exists() ? DateText(trialEnd.Long()) : ""},
                                        {"trial_cp_name", trial["name"].Text()},
                                        {"trial_end_home_popup_flag", hasEnded}};

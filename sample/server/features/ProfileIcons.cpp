@@ -32,9 +32,19 @@ bool Owns(const Call& call, const View& icon) {
     return call.reader["icons"][icon["id"].Int()].Flag();
 }
 
+// Not yet looked at in the icon list: an icon earned since, or one newly on sale.
+bool IsNew(const Call& call, const View& icon) {
+    return call.reader["iconsNew"][icon["id"].Int()].Flag();
+}
+
+// In the richer world a reader has earned an icon in a story and finds one newly on sale.
 void AddToNewReader(Call& call, Field reader) {
     for (const View& icon : Icons(call)) {
-        if (icon["starter"].Flag()) reader["icons"][icon["id"].Int()] = true;
+        const int id = icon["id"].Int();
+        if (icon["starter"].Flag()) reader["icons"][id] = true;
+        if (!call.richWorld) continue;
+        if (icon["earned"].Flag()) reader["icons"][id] = true;
+        if (icon["earned"].Flag() || icon["newOnSale"].Flag()) reader["iconsNew"][id] = true;
     }
     reader["profileImage"] = Icons(call).front()["id"].Int();
 }
@@ -51,7 +61,7 @@ Object GetIconList(Call& call) {
     for (const View& icon : Icons(call)) {
         Object row{{"m_get_item_id", icon["item"].Int()}, {"title_id", icon["title"].Int()},
                    {"name", icon["name"].Text()},         {"caption", icon["caption"].Text()},
-                   {"image_url", icon["image"].Text()},   {"new_flag", 0}};
+                   {"image_url", icon["image"].Text()},   {"new_flag", IsNew(call, icon) ? 1 : 0}};
         if (Owns(call, icon)) {
             row["m_profile_image_id"] = icon["id"].Int();
             owned.push_back(row);
@@ -62,6 +72,8 @@ Object GetIconList(Call& call) {
             others.push_back(row);
         }
     }
+    // Each is marked new in one list only; the badges go with it.
+    call.reader["iconsNew"].Remove();
     return {{"acquired_list", owned}, {"unacquired_list", others}};
 }
 
@@ -92,6 +104,16 @@ Object EditProfile(Call& call) {
 }
 
 }  // namespace
+
+void AddProfileMarks(const Call& call, Field home) {
+    bool isOwnedNew = false, isOfferNew = false;
+    for (const View& icon : Icons(call)) {
+        if (!IsNew(call, icon)) continue;
+        (Owns(call, icon) ? isOwnedNew : isOfferNew) = true;
+    }
+    home["profile_image_badge_flag"] = isOwnedNew ? 1 : 0;
+    home["profile_image_balloon_flag"] = isOfferNew ? 1 : 0;
+}
 
 std::pair<int, std::string> ChosenIcon(const Call& call) {
     const std::optional<View> icon = IconById(call, call.reader["profileImage"].Int());

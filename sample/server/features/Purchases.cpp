@@ -7,6 +7,7 @@
 #include "sample/server/features/Offers.h"
 #include "sample/server/features/ProfileIcons.h"
 #include "sample/server/features/Tickets.h"
+#include "sample/server/features/Vote.h"
 #include "sample/server/features/Wallet.h"
 
 namespace {
@@ -79,7 +80,9 @@ Object BuyItem(Call& call) {
     if (item.couponId != 0) call.reader["coupons"][item.couponId] -= 1;
     if (item.chapter) call.reader["ownedChapters"][item.chapter->id] = true;
     if (!item.chapter || PriceOf(call, item.story) == 0) call.reader["ownedStories"][item.story.id] = true;
-    return {{"exchange_result", true}};
+    Object reply{{"exchange_result", true}};
+    if (Object won = WinVoteTickets(call); !won.empty()) reply["get_vote_ticket"] = std::move(won);
+    return reply;
 }
 
 void AddToUser(Call& call, Field user) {

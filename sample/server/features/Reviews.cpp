@@ -87,9 +87,60 @@ Object Seeded(const Call& call, const Story& story, int index) {
             {"at", call.now / kDay * kDay - (index + 1) * kDay}};
 }
 
+// With `ownReviewKinds`, the reader has written a review of each kind that her own page shows apart, each of
+// another story in the catalogue's order: plain, long, a spoiler, under investigation, both, private, private and
+// both, and taken down.
+constexpr int kFirstOwnSeededId = 800000;
+struct OwnKind {
+    bool isLong;
+    int spoil, isPrivate, status;
+};
+constexpr std::array<OwnKind, 8> kOwnKinds{{{false, 0, 0, kPosted},
+                                            {true, 0, 0, kPosted},
+                                            {false, 1, 0, kPosted},
+                                            {true, 0, 0, kUnderInvestigation},
+                                            {false, 1, 0, kUnderInvestigation},
+                                            {false, 0, 1, kPosted},
+                                            {true, 1, 1, kUnderInvestigation},
+                                            {false, 0, 0, kTakenDown}}};
+
+// The place of the story in the catalogue's order, or -1 past the kinds.
+int OwnKindOf(const Call& call, const Story& story) {
+    if (!call.reader["ownReviewKinds"].Flag()) return -1;
+    int place = 0;
+    for (const Title& title : call.catalogue.titles) {
+        for (const Story& each : title.stories) {
+            if (place >= static_cast<int>(kOwnKinds.size())) return -1;
+            if (each.id == story.id) return place;
+            ++place;
+        }
+    }
+    return -1;
+}
+
+Object OwnSeeded(const Call& call, const Story& story, int kind) {
+    const OwnKind& own = kOwnKinds[kind];
+    return {{"u_review_id", kFirstOwnSeededId + kind},
+            {"m_gstory_id", story.id},
+            {"writer", call.reader.id},
+            {"nickname", call.reader["nickname"].Text()},
+            {"image_id", ChosenIcon(call).first},
+            {"profile_private_flag", call.reader["profilePrivate"].Int()},
+            {"rating_number", 5 - kind % 5},
+            {"review_title", kTitles[kind % kTitles.size()]},
+            {"comment", own.isLong ? kLongComment : "Short and sweet, and the art is lovely."},
+            {"spoil_flag", own.spoil},
+            {"private_flag", own.isPrivate},
+            {"report_status", own.status},
+            {"pickup_flag", 0},
+            {"likes", kind * 3},
+            {"at", call.now / kDay * kDay - kind * 3600}};
+}
+
 // Every review of the story, seeded and written, as kept.
 std::vector<Object> AllReviews(const Call& call, const Story& story) {
     std::vector<Object> reviews;
+    if (const int kind = OwnKindOf(call, story); kind >= 0) reviews.push_back(OwnSeeded(call, story, kind));
     for (int index = 0; index < SeededCount(story); ++index) reviews.push_back(Seeded(call, story, index));
     for (const auto& [id, review] : call.store.Shared()["reviews"].Members()) {
         if (review["m_gstory_id"].Int() == story.id) reviews.push_back(review.Copy().as_object());
@@ -101,6 +152,13 @@ std::vector<Object> AllReviews(const Call& call, const Story& story) {
 Object FindReview(Call& call, int id) {
     if (id >= kFirstWrittenId) {
         if (View review = call.store.Shared()["reviews"][id]; review.Exists()) return review.Copy().as_object();
+    } else if (id >= kFirstOwnSeededId) {
+        for (const Title& title : call.catalogue.titles) {
+            for (const Story& story : title.stories) {
+                if (OwnKindOf(call, story) == id - kFirstOwnSeededId)
+                    return OwnSeeded(call, story, id - kFirstOwnSeededId);
+            }
+        }
     } else if (id > 0) {
         const Story& story = call.catalogue.GetStory(id / 100);
         if (id % 100 < SeededCount(story)) return Seeded(call, story, id % 100);
@@ -310,6 +368,16 @@ Object Report(Call& call) {
 int ReviewTotal(const Call& call, const Story& story) {
     return static_cast<int>(
         std::ranges::count_if(AllReviews(call, story), [&](const Object& review) { return IsShown(call, review); }));
+}
+
+Array StoryPageReviews(const Call& call, const Story& story) {
+    std::vector<Object> reviews = AllReviews(call, story);
+    std::erase_if(reviews, [&](const Object& review) { return !IsShown(call, review); });
+    std::ranges::stable_sort(reviews, std::greater(), [](const Object& r) { return r.at("at").as_int64(); });
+    Array rows;
+    const int count = call.reader["storyPageReviews"].Int();
+    for (int at = 0; at < std::min<int>(count, reviews.size()); ++at) rows.push_back(Listed(call, reviews[at]));
+    return rows;
 }
 
 std::vector<Object> ShownReviews(const Call& call, const Story& story) {

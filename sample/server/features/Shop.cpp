@@ -13,6 +13,7 @@ constexpr int64_t kHour = 3600;
 Json Pack(const Call& call, const View& item) {
     Json pack = item.Copy();
     Object& fields = pack.as_object();
+    fields.erase("richWorld");
     const std::string productId = item["product_id"].Text();
     const int bought = call.reader["packsBought"][productId].Int();
     fields["limit_count"] = std::max(item["limit_count"].Int() - bought, 0);
@@ -37,9 +38,11 @@ Json Pack(const Call& call, const View& item) {
     return pack;
 }
 
+// A pack marked `richWorld` is on sale in the richer world only.
 Array Packs(const Call& call, const View& items) {
     Array packs;
     for (const View& item : items.Items()) {
+        if (item["richWorld"].Flag() && !call.richWorld) continue;
         Json pack = Pack(call, item);
         if (!pack.as_object().contains("hidden")) packs.push_back(std::move(pack));
     }

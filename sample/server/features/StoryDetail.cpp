@@ -128,10 +128,37 @@ Object Album(const Call& call, const Story& story) {
     return album;
 }
 
+// A page of sample pictures: in the richer world that of a story whose row has `samplePage`, or the reader's own
+// `landingPages.ID` (an address, or null). It opens by itself the first time she looks at the story.
+void AddLandingPage(const Call& call, const Story& story, Object& info) {
+    const View own = call.reader["landingPages"][story.id];
+    const bool hasPage = own.Exists() || (call.richWorld && story.row["samplePage"].Flag());
+    if (!hasPage) return;
+    info["lp_url"] =
+        own.Exists() ? own.Copy() : Json("/webview/story_samples.php?gstory_id=" + std::to_string(story.id));
+    const Field seen = call.reader["detailsSeen"][story.id];
+    info["story_detail_history_flag"] = seen.Exists() ? 0 : 1;
+    if (!seen.Exists()) seen = call.now;
+}
+
+Response ShowSamples(Call& call) {
+    const Story& story = call.catalogue.GetStory(call.Param("gstory_id").Int());
+    const Title& title = call.catalogue.GetTitle(story.titleId);
+    const std::string folder = "/" + title.Path("stories/" + std::to_string(story.id) + "/");
+    return RenderPage(call, "webview/story_samples",
+                      {{"title", title.name},
+                       {"name", story.name},
+                       {"caption", story.row["caption"].Text()},
+                       {"story", story.id},
+                       {"pictures", Array{Json(folder + "banner.jpg"), Json(folder + "still.jpg")}}});
+}
+
 Object GetDetail(Call& call) {
     const Story& story = call.catalogue.GetStory(call.Param("gstory_id").Int());
     const Progress progress(call, story);
-    Object reply{{"gstory_info", StoryInfo(call, story)},
+    Object info = StoryInfo(call, story);
+    AddLandingPage(call, story, info);
+    Object reply{{"gstory_info", std::move(info)},
                  {"chapter_info", ChapterInfo(call, progress, story.chapters)},
                  {"secret_story_info", ChapterInfo(call, progress, story.secretChapters)},
                  {"album_info", Album(call, story)},
@@ -139,6 +166,7 @@ Object GetDetail(Call& call) {
                  {"best_story_rank", call.reader["bestStories"][story.id].Int()},
                  {"review_total_number", ReviewTotal(call, story)},
                  {"gift_info", GiftInfo(call, story)}};
+    if (Array reviews = StoryPageReviews(call, story); !reviews.empty()) reply["review_list"] = std::move(reviews);
     if (story.sold == "wait") reply["play_limit_info"] = PlayLimitInfo(call, story);
     // Every paid choice unlocked at once makes the reader's copy a collector's edition.
     if (call.reader["allChoices"][story.id].Flag()) reply["choice_story_possession_flag"] = 1;
@@ -198,6 +226,7 @@ const Feature kStoryDetail([](Routes& routes) {
     routes.Api("/api/story_end_next_detail_api.php", GetOffer);
     routes.Api("/api/story_favorite_api.php", ToggleFavourite);
     routes.Plain("/webview/special_item.php", ShowHelp, {.anyone = true});
+    routes.Plain("/webview/story_samples.php", ShowSamples, {.anyone = true});
 });
 
 }  // namespace

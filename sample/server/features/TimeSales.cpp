@@ -4,6 +4,20 @@
 
 namespace {
 
+// In the richer world the catalogue's scheduled sales (`timeSales` of offers.json, Unix seconds) are offered to each
+// reader who has no sale of her own while they run, as she next calls.
+void StartScheduledSale(const Call& call) {
+    if (!call.richWorld || call.reader["timeSale"].Exists()) return;
+    for (View sale : call.catalogue.File("offers")["timeSales"].Items()) {
+        if (call.now < sale["from"].Long() || call.now >= sale["until"].Long()) continue;
+        call.reader["timeSale"] = Object{{"story", sale["story"].Int()},
+                                         {"price", sale["price"].Int()},
+                                         {"endsAt", sale["until"].Long()},
+                                         {"after", sale["after"].Text()}};
+        return;
+    }
+}
+
 Object GetSale(Call& call) {
     const View sale = call.reader["timeSale"];
     if (!IsOnTimeSale(call, sale["story"].Int())) return {{"time_sale_data", Object{{"gstory_id", 0}}}};
@@ -24,8 +38,21 @@ Object MarkShown(Call& call) {
     return {};
 }
 
-void AddToUser(Call& call, Field user) {
+// The home's sale button, and the end to which the home counts down before it asks again.
+void AddToHome(Call& call, Field home) {
+    StartScheduledSale(call);
     const View sale = call.reader["timeSale"];
+    if (!IsOnTimeSale(call, sale["story"].Int())) return;
+    home["time_sale_button_image"] = call.catalogue.WeeklyCached("common/home/time_sale.png");
+    home["sale_time_limit"] = DateText(sale["endsAt"].Long());
+    home["sale_time_limit_now"] = DateText(call.now);
+}
+
+// An empty list tells the app that a sale it knows of has ended.
+void AddToUser(Call& call, Field user) {
+    StartScheduledSale(call);
+    const View sale = call.reader["timeSale"];
+    user["time_sale_list"] = Array();
     if (!IsOnTimeSale(call, sale["story"].Int())) return;
     user["time_sale_list"].Add(Object{{"gstory_id", sale["story"].Int()}, {"sale_epn", sale["price"].Int()}});
 }
@@ -34,6 +61,7 @@ const Feature kTimeSales([](Routes& routes) {
     routes.Api("/api/user_time_sale_api.php", GetSale);
     routes.Api("/api/user_time_sale_popup_flag_change_api.php", MarkShown);
     routes.UserBlock(AddToUser);
+    routes.HomeBlock(AddToHome);
 });
 
 }  // namespace

@@ -1,4 +1,6 @@
 // First-time hints, the introduction slides and the title finder.
+#include <algorithm>
+
 #include "sample/server/core/Feature.h"
 
 namespace {
@@ -57,6 +59,49 @@ Object GetTitleQuestion(Call& call) {
 
 constexpr int kPrologueLayout = 3;
 
+constexpr int64_t kHour = 3600;
+
+// Seconds from now to the last day of a limited pack's offer, which runs its hours from the reader's first sight of it
+// as the shop counts them; 0 once it is bought, over, or no longer has a day to run.
+int64_t UntilLastDay(const Call& call, View reminder) {
+    const std::string product = reminder["product"].Text();
+    if (call.reader["packsBought"][product].Int() > 0) return 0;
+    const View shop = call.catalogue.File("shop");
+    for (const char* list : {"point_item", "heart_item"}) {
+        for (View item : shop[list].Items()) {
+            if (item["product_id"].Text() != product) continue;
+            Field firstSeen = call.reader["offersSeen"][product];
+            if (!firstSeen.Exists()) firstSeen = call.now;
+            const int64_t hours = item["limited_item_info"]["limited_hours"].Long() - reminder["hoursBeforeEnd"].Long();
+            return std::max<int64_t>(firstSeen.Long() + hours * kHour - call.now, 0);
+        }
+    }
+    return 0;
+}
+
+// In the richer world the list of first titles also brings the reminders of the beginner's offers: the last days of
+// the starter packs of coins and of hearts (the app books only the first of the two), and the beginner's reading
+// tickets still to come. `beginnerPushes` lays single cases over them, each key as the list sends it, null among them.
+void AddReminders(const Call& call, Object& reply) {
+    if (call.richWorld) {
+        const View reminders = call.catalogue.File("tutorials")["reminders"];
+        if (const int64_t wait = UntilLastDay(call, reminders["starterPack"]); wait > 0) {
+            reply["local_push"] =
+                Object{{"limited_item_id", reminders["starterPack"]["limitedItemId"].Int()}, {"push_time", wait}};
+        }
+        if (const int64_t wait = UntilLastDay(call, reminders["heartPack"]); wait > 0) {
+            reply["local_push_heart"] = Object{{"push_time", wait}};
+        }
+        const View tickets = reminders["beginnerTickets"];
+        const auto push = [&](const char* hours) {
+            return Object{{"m_get_item_id", tickets["item"].Int()}, {"push_time", tickets[hours].Long() * kHour}};
+        };
+        reply["local_push_beginner_ticket"] = Object{{"beginner_ticket_push", push("secondAfterHours")},
+                                                     {"beginner_ticket_next_push", push("thirdAfterHours")}};
+    }
+    for (const auto& [key, value] : call.reader["beginnerPushes"].Members()) reply[key] = value.Copy();
+}
+
 // Every title may be a reader's first; none has an app of its own installed here, so all are recommended.
 Object GetTutorialTitles(Call& call) {
     Object titles;
@@ -68,10 +113,12 @@ Object GetTutorialTitles(Call& call) {
                                                 {"display_flag", 1},
                                                 {"active_scheme_name", "amberwick." + title.domain}};
     }
-    return {{"tutorial_title_list", titles},
-            {"beginner_flag", call.reader["beginner"].Int()},
-            {"forced_play_story_flag", 0},
-            {"forced_play_story_title_id", 0}};
+    Object reply{{"tutorial_title_list", titles},
+                 {"beginner_flag", call.reader["beginner"].Int()},
+                 {"forced_play_story_flag", 0},
+                 {"forced_play_story_title_id", 0}};
+    AddReminders(call, reply);
+    return reply;
 }
 
 // A title's prologue is its first story.

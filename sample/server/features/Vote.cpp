@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "sample/server/features/Vote.h"
+
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Pages.h"
 #include "sample/server/features/Wallet.h"
@@ -538,6 +540,22 @@ Object GetRanking(Call& call) {
     reply["group_ranking"] = groupRanking;
     return reply;
 }
+
+}  // namespace
+
+// Tickets won with a purchase: the catalogue's `purchaseTickets` in the richer world, or the reader's own
+// `vote.purchaseTickets`, while voting is open.
+Object WinVoteTickets(const Call& call) {
+    const int tickets =
+        call.reader["vote"]["purchaseTickets"].Int(call.richWorld ? Event(call)["purchaseTickets"].Int() : 0);
+    if (tickets < 1 || !VotingOpen(Phase(call))) return {};
+    Mine(call)["tickets"] += tickets;
+    Ledger(call, "Won with a purchase", tickets);
+    const std::string name = Event(call)["ticketName"].Text();
+    return {{"ticket_name", tickets == 1 ? name : name + "s"}, {"ticket_number", tickets}};
+}
+
+namespace {
 
 const Feature kVote([](Routes& routes) {
     routes.Api("/api/get_vote_home_api.php", GetHome);

@@ -52,20 +52,45 @@ void Grant(const Call& call, Currency currency, int free, int bought, const std:
 
 namespace {
 
+constexpr int64_t kDay = 86400;
+
+void AddRow(Field reader, Currency currency, int type, int amount, int64_t at, const std::string& name) {
+    reader[currency.ledger].Add(Object{{"type", type},
+                                       {"data", 0},
+                                       {IsCoins(currency) ? "free_point" : "heart_number", amount},
+                                       {IsCoins(currency) ? "charge_point" : "charge_heart", 0},
+                                       {"date", DateText(at)},
+                                       {"name", name}});
+}
+
+// In the richer world a reader comes with a past whose every history is longer than a page: a year of the monthly
+// pass, whose coins went on stories the day they came, and three weeks of login bonuses spent the same day. What came
+// in went out, so her balances are a newcomer's and each ledger still adds up to them.
+void AddPast(const Call& call, Field reader) {
+    constexpr int kMonths = 12, kDays = 21, kPassCoins = 1000, kBonusCoins = 10, kBonusHearts = 2;
+    for (int month = kMonths; month >= 1; --month) {
+        const int64_t at = call.now - month * 30 * kDay;
+        reader["passLedger"].Add(
+            Object{{"planname", "Monthly Access Pass"}, {"date", DateText(at).substr(0, 10)}, {"name", "1,000 Coins"}});
+        AddRow(reader, kCoins, kAdded, kPassCoins, at, "Monthly Access Pass");
+        AddRow(reader, kCoins, kUsed, kPassCoins, at + 3600, "Unlocked a story");
+    }
+    for (int day = kDays; day >= 1; --day) {
+        const int64_t at = call.now - day * kDay;
+        AddRow(reader, kCoins, kAdded, kBonusCoins, at, "Login bonus");
+        AddRow(reader, kCoins, kUsed, kBonusCoins, at + 1800, "Unlocked a chapter");
+        AddRow(reader, kHearts, kAdded, kBonusHearts, at, "Login bonus");
+        AddRow(reader, kHearts, kUsed, kBonusHearts, at + 1800, "Used in a story");
+    }
+}
+
 void AddToNewReader(Call& call, Field reader) {
     reader["coins"] = 1000;
     reader["hearts"] = 100;
-    reader["coinExpiry"] = Object{{"at", call.now + kExpiryDays * 86400}, {"count", 200}};
-    const auto welcome = [&](Currency currency, int amount) {
-        reader[currency.ledger].Add(Object{{"type", kAdded},
-                                           {"data", 0},
-                                           {IsCoins(currency) ? "free_point" : "heart_number", amount},
-                                           {IsCoins(currency) ? "charge_point" : "charge_heart", 0},
-                                           {"date", DateText(call.now)},
-                                           {"name", "Welcome gift"}});
-    };
-    welcome(kCoins, 1000);
-    welcome(kHearts, 100);
+    reader["coinExpiry"] = Object{{"at", call.now + kExpiryDays * kDay}, {"count", 200}};
+    if (call.richWorld) AddPast(call, reader);
+    AddRow(reader, kCoins, kAdded, 1000, call.now, "Welcome gift");
+    AddRow(reader, kHearts, kAdded, 100, call.now, "Welcome gift");
 }
 
 void AddToUser(Call& call, Field user) {

@@ -135,7 +135,9 @@ TEST_F(SceneSwitchTest, MarginsFillTheBandsAndFollowTheWindow) {
         const Rect rect = margin->Find<Widget>(name).RectIn(margin->GetNode());
         return std::vector{std::lround(rect.x), std::lround(rect.y), std::lround(rect.width), std::lround(rect.height)};
     };
-    EXPECT_THAT(band("MaskTop", 400, 900), ElementsAre(-150, 250, 300, 176));
+    // The mask named for the top fills the band below the design area, and the one named for the bottom the band above.
+    EXPECT_THAT(band("MaskTop", 400, 900), ElementsAre(-150, -426, 300, 176));
+    EXPECT_THAT(band("MaskBottom", 400, 900), ElementsAre(-150, 250, 300, 176));
     EXPECT_THAT(band("MaskLeft", 600, 800), ElementsAre(-226, -250, 76, 500));
     EXPECT_EQ(&WindowMargin::Create(), margin.Get());
 }

@@ -1,13 +1,17 @@
+#include "app/core/config/KestleConfig.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/personal/account/TransferPopup.h"
 #include "app/personal/mypage/MyPageSceneController.h"
 #include "app/personal/mypage/NotificationSettingPopup.h"
 #include "app/personal/name/NameMessage.h"
 #include "app/personal/profile/ProfileEditPopup.h"
 #include "app/personal/skin/SkinDao.h"
+#include "app/personal/terms/PolicyPopup.h"
 #include "engine/player/PlaySetting.h"
 #include "engine/player/StoryHandler.h"
 #include "platform/core/Scene.h"
 #include "platform/media/AudioSource.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -166,3 +170,40 @@ TEST_F(PersonalAreaTest, MyPageKeepsTheStoredVolumesAndGivesTheVoicesTheEffectsV
 }
 
 }  // namespace
+
+TEST(PolicyText, IsCutIntoLabelsOfTenLinesEachEndedByABreak) {
+    const auto lines = [](int count, const char* end = "") {
+        std::string text;
+        for (int i = 1; i <= count; ++i) text += (i > 1 ? "\n" : "") + std::to_string(i) + end;
+        return text;
+    };
+    using Chunks = std::vector<std::string>;
+    EXPECT_EQ(PolicyPopup::Chunks(""), Chunks{"\n"});
+    EXPECT_EQ(PolicyPopup::Chunks(lines(3)), Chunks{"1\n2\n3\n"});
+    EXPECT_EQ(PolicyPopup::Chunks(lines(10)), (Chunks{"1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n", ""}));
+    const Chunks long_ = PolicyPopup::Chunks(lines(23));
+    ASSERT_EQ(long_.size(), 3u);
+    EXPECT_EQ(long_[2], "21\n22\n23\n");
+    EXPECT_EQ(PolicyPopup::Chunks(lines(2, "\r")), Chunks{"1\r\n2\r\n"});
+}
+
+TEST_F(PersonalAreaTest, EachPartOfThePolicyStandsHalfTheLastOnesHeightBelowIt) {
+    std::string text;
+    for (int i = 0; i < 25; ++i) text += "Line " + std::to_string(i) + "\\n";
+    service.Command("fail /api/get_policy_api.php patch policy_text \"" + text + "\"");
+    CommonPopupManager::ShowPopup<PolicyPopup>(KestleConfig::POPUP_POLICY)
+        .ShowPopup(KestleConfig::API_GET_POLICY, "Terms of Use");
+    RunSeconds(1);
+    const Node& panel = Scene::Find("Panel");
+    std::vector<const Label*> parts;
+    for (const Node* node : panel.Children()) {
+        if (node->IsActiveSelf() && node->name.starts_with("LabelPolicyText")) parts.push_back(&node->Get<Label>());
+    }
+    ASSERT_EQ(parts.size(), 3u);  // 26 lines, as the text ends in a break
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const int above = static_cast<int>(parts[i - 1]->LocalRect().height);
+        EXPECT_EQ(parts[i]->GetNode().position.y, parts[i - 1]->GetNode().position.y - above / 2);
+        // Drawn at half size, so each part begins where the one above ends.
+        EXPECT_NEAR(parts[i]->RectIn(panel).Top(), parts[i - 1]->RectIn(panel).Bottom(), 1);
+    }
+}

@@ -88,11 +88,17 @@ TEST_F(TXDownloadApiHandlerTest, AFailedRunLeavesTheListAloneAndResumesWithoutAs
     TakePaths();
 
     std::set<std::pair<int, int>> counts;
-    auto note = [&](const auto& progress) { counts.emplace(progress.downloadedCount, progress.downloadRequestCount); };
+    std::vector<Result> outcomes;
+    auto note = [&](const auto& progress) {
+        counts.emplace(progress.downloadedCount, progress.downloadRequestCount);
+        if (progress.result != Result::Downloading) outcomes.push_back(progress.result);
+    };
     EXPECT_EQ(Await(handler.ConnectStartAsync(note)), Result::Success);
-    EXPECT_EQ(Await(handler.ConnectStartAsync()), Result::Success);
+    EXPECT_EQ(Await(handler.ConnectStartAsync(note)), Result::Success);
     EXPECT_THAT(TakePaths(), ElementsAre("/dlc/1/b", "/dlc/2/c"));
-    EXPECT_THAT(counts, ElementsAre(std::pair(1, 3), std::pair(2, 3)));
+    EXPECT_THAT(counts, ElementsAre(std::pair(0, 0), std::pair(1, 3), std::pair(2, 3)));
+    // Each run ends with one report of its outcome, also one that had nothing left to do.
+    EXPECT_THAT(outcomes, ElementsAre(Result::Success, Result::Success));
 }
 
 TEST_F(TXDownloadApiHandlerTest, EachFailureHasItsResult) {

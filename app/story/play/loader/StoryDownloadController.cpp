@@ -35,8 +35,16 @@ REGISTER_COMPONENT(StoryDownloadController);
 
 using namespace SessionDataKey;
 using ScriptEngine::E_PlayMode;
+using Tarnix::TXDownloadUtility::TXDownloadApiHandler;
 
 namespace {
+
+/// An id that is null names nothing: read as 0, it would open story 0 or chapter 0, so the reply is damaged.
+template <class T>
+T Id(const Json& reply, std::string_view key) {
+    if (reply[key].IsNull()) throw JsonError(std::string(key) + " is null");
+    return reply.Get<T>(key);
+}
 
 bool IsChatOrComic() {
     return SessionData::Get(CHAT_STORY_FLAG) || SessionData::Get(COMIC_STORY_FLAG);
@@ -158,10 +166,10 @@ TaskOf<bool> StoryDownloadController::GetScriptTask() {
 
 void StoryDownloadController::ReadScriptReply(const Json& reply) {
     SessionData::ScenarioSessionDataClear();
-    SessionData::Set(GSTORY_ID, reply.Get<int>("gstory_id"));
-    SessionData::Set(TITLE_ID, reply.Get<int>("title_id"));
-    SessionData::Set(SCRIPT_ID, reply.Get<std::string>("script_id"));
-    SessionData::Set(SCENARIO_ID, reply.Get<int>("scenario_id"));
+    SessionData::Set(GSTORY_ID, Id<int>(reply, "gstory_id"));
+    SessionData::Set(TITLE_ID, Id<int>(reply, "title_id"));
+    SessionData::Set(SCRIPT_ID, Id<std::string>(reply, "script_id"));
+    SessionData::Set(SCENARIO_ID, Id<int>(reply, "scenario_id"));
     SessionData::Set(SCORE, reply.Get<std::optional<int>>("score").value_or(PersonalConfig::kNoScore));
     SessionData::Set(BRANCH_SCORE, reply.Get<int>("branch_score"));
     SessionData::Set(TOTAL_MAX_SCORE, reply.Get<int>("total_max_score"));
@@ -179,11 +187,10 @@ void StoryDownloadController::ShowBackground() {
     background->Find("2D Sprite").SetActive(!SessionData::Get(CHAT_STORY_FLAG));
 }
 
-void StoryDownloadController::ShowProgress(int downloadedCount, int downloadRequestCount) {
-    const int percent =
-        downloadRequestCount > 0 ? std::min(100, (downloadedCount + 1) * 100 / downloadRequestCount) : 100;
-    progressBar->SetValue(static_cast<float>(percent) / 100);
-    if (progressLabel) progressLabel->SetText(Format("{0}/100%", percent));
+void StoryDownloadController::ShowProgress(const TXDownloadApiHandler::ProgressInfo& info) {
+    const StoryFiles::Progress shown = StoryFiles::ProgressOf(info);
+    progressBar->SetValue(shown.share);
+    if (progressLabel) progressLabel->SetText(Format("{0}/100%", shown.percent));
 }
 
 TaskOf<bool> StoryDownloadController::DownloadStory() {
@@ -191,8 +198,7 @@ TaskOf<bool> StoryDownloadController::DownloadStory() {
     if (IsChatOrComic()) {
         if (!MasterDao::mGstoryDao.GetDto(SessionData::Get(GSTORY_ID))) co_return co_await Refuse();
         co_await StoryFiles::DownloadMaterials(
-            [this](const auto& info) { ShowProgress(info.downloadedCount, info.downloadRequestCount); });
-        ShowProgress(0, 0);
+            [this](const TXDownloadApiHandler::ProgressInfo& info) { ShowProgress(info); });
     } else if (SessionData::Get(VERTICAL_STORY_FLAG)) {
         co_return co_await DownloadJsonScript();
     }

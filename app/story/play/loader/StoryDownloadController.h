@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/player/PlayMode.h"
+#include "framework/download/TXDownloadApiHandler.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Component.h"
 #include "platform/data/Json.h"
@@ -36,7 +37,8 @@ private:
 
     void ReadScriptReply(const Json& reply);
     void ShowBackground();
-    void ShowProgress(int downloadedCount, int downloadRequestCount);
+    /// The bar and the percentage of the title's and story's own files.
+    void ShowProgress(const Tarnix::TXDownloadUtility::TXDownloadApiHandler::ProgressInfo& info);
     Task HandOver();
     /// Until the card has been in sight that long, counted from when it began to show: its script and pictures load
     /// meanwhile, and a story already on the device waits for nothing else.

@@ -100,6 +100,15 @@ Task DownloadMaterialsOf(Files::Path script, bool isChat) {
     for (const std::string& name : materials) co_await DownloadScriptMaterial(name);
 }
 
+Progress ProgressOf(const TXDownloadApiHandler::ProgressInfo& info) {
+    const int done = info.downloadedCount + 1;
+    const int asked = info.downloadRequestCount;
+    if (asked <= 0) return {1, 100};
+    // Capped, as the last file's own report would read past the whole.
+    return {std::min(1.0f, static_cast<float>(done) / static_cast<float>(asked)),
+            std::min(100, (info.downloadedCount * 100 + 100) / asked)};
+}
+
 Task DownloadMaterials(TXDownloadApiHandler::ProgressReporter onProgress) {
     const Row<MTitleDto> title = Title();
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(SessionData::Get(SessionDataKey::GSTORY_ID));
@@ -107,7 +116,13 @@ Task DownloadMaterials(TXDownloadApiHandler::ProgressReporter onProgress) {
         std::vector groups{title->dlgroupId, story->dlgroupId};
         std::erase(groups, 0);
         TXDownloadApiHandler download(groups);
-        co_await download.ConnectStartAsync(onProgress);
+        // Run again until the run that reports its outcome; a failure counts as the end, and is not shown.
+        bool hasEnded = false;
+        const auto relay = [&hasEnded, onProgress](const TXDownloadApiHandler::ProgressInfo& info) {
+            if (onProgress) onProgress(info);
+            hasEnded = hasEnded || info.result != TXDownloadApiHandler::Result::Downloading;
+        };
+        while (!hasEnded) co_await download.ConnectStartAsync(relay);
     }
     Files::Touch(MaterialFolder());
     if (const std::vector<int> stale = StaleGroups(); !stale.empty()) {

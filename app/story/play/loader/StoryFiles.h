@@ -27,8 +27,17 @@ Task DownloadScriptMaterial(std::string fileName);
 /// voices and movies too. An unreadable script names nothing.
 Task DownloadMaterialsOf(Files::Path script, bool isChat);
 
+/// What the loading card shows of a report of those files: the bar's share, counting the file on its way as done, and
+/// the whole percent of the label.
+struct Progress {
+    float share = 0;
+    int percent = 0;
+};
+Progress ProgressOf(const Tarnix::TXDownloadUtility::TXDownloadApiHandler::ProgressInfo& info);
+
 /// Brings the downloadable content of the title and the story up to date, and deletes that of the titles which have
-/// not been read for the master data's keep period. It tells of no failure.
+/// not been read for the master data's keep period. It runs the download again until a run reports its end, and
+/// tells of no failure.
 Task DownloadMaterials(Tarnix::TXDownloadUtility::TXDownloadApiHandler::ProgressReporter onProgress = {});
 
 }  // namespace StoryFiles

@@ -3,8 +3,12 @@
 #include "app/economy/ticket/UnlimitedTicketDao.h"
 #include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "app/story/release/TimeReleaseCountDown.h"
 #include "app/story/release/TimeReleaseDao.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "tests/app/core/CoreTest.h"
 
 using testing::ElementsAre;
@@ -74,6 +78,60 @@ TEST_F(StoryDetailTest, AFailedReleaseCallLeavesNothingOfTheChapterBefore) {
     EXPECT_EQ(check.next_chapter_id, 0);
     EXPECT_EQ(release.exchange_result, error);
     EXPECT_EQ(release.scenario_id, 0);
+}
+
+TEST_F(StoryDetailTest, TheConsentToAnEarlyChapterPutsTheCoinsHeldBesideTheirLabel) {
+    service.Command("clock set 1000000");
+    service.Command("set stories.104.cleared.1041 999995");
+    ASSERT_TRUE(Await(TimeReleaseStoryInfoDao::Using(1042)));
+    TimeLimitReleaseConfirm::ShowExPTConfirmConsent([] {}, [] {});
+    RunFrames(2);
+    const Node& container = Scene::Find("ExchangeContainer");
+    const Rect label = container.Find<Label>("OwnPointLabel").RectIn(container);
+    const Rect coins = container.Find<Label>("OwnPoint").RectIn(container);
+    EXPECT_FLOAT_EQ(label.x + label.width, 40);
+    EXPECT_FLOAT_EQ(coins.x, 45);
+    EXPECT_FLOAT_EQ(label.y + label.height / 2, 5);
+    EXPECT_FLOAT_EQ(coins.y + coins.height / 2, 5);
+    EXPECT_FALSE(container.Find("ItemPoint").IsActive());
+}
+
+// A story's page with comments opens as any other, and its comments' card is as tall as their shares: a head of 86
+// each, 20 for a comment of one line, the button and 78 for one cut short, the note for a hidden one.
+TEST_F(StoryDetailTest, ThePageOpensWithItsCommentsOfEveryKindAndTheirShareOfTheCard) {
+    service.Command("set storyPageReviews 8");
+    StoryDetailPopup::Show(201);
+    RunSeconds(2);
+    ASSERT_FLOAT_EQ(Scene::Find("PopupPanel").Get<Panel>().alpha, 1);
+    const Node& tab = Scene::Find("ReviewTab");
+    const auto row = [&](int index) -> const Node& { return tab.Find(Format("Reviews/{0:000}", index)); };
+    EXPECT_EQ(tab.Find<Label>("Heading/ReviewLabel").PlainText(), "Comments(21)");
+    EXPECT_TRUE(tab.Find("Reviews/ReviewSeeMore").IsActiveSelf());
+    EXPECT_FALSE(row(0).Find("Buttons").IsActiveSelf());
+    EXPECT_TRUE(row(1).Find("Buttons").IsActiveSelf());
+    EXPECT_EQ(row(1).Find<Label>("Buttons/Next").PlainText(), ">>Continued");
+    EXPECT_TRUE(row(2).Find("Attention/Spoil").IsActiveSelf());
+    EXPECT_FALSE(row(2).Find("Review").IsActiveSelf());
+    EXPECT_FALSE(row(2).Find("Info/ReviewTitle").IsActiveSelf());
+    EXPECT_TRUE(row(6).Find("Attention/Judge").IsActiveSelf());
+    EXPECT_FALSE(row(6).Find("Attention/Spoil").IsActiveSelf());
+    const int shares = 20 + 106 + 40 + 20 + 20 + 106 + 40 + 40;
+    EXPECT_EQ(tab.Get<Widget>().Height(), 8 * 86 + shares + 32 + 50);
+    EXPECT_EQ(tab.Find("Reviews").position, Vec2(0, -44));
+}
+
+// The chapters stand below the help button when it is shown, and the card is as tall as the room above them and
+// their lines.
+TEST_F(StoryDetailTest, TheChaptersCardIsAsTallAsItsLines) {
+    StoryDetailPopup::Show(102);
+    RunSeconds(2);
+    const Node& tab = Scene::Find("StoryTab");
+    const Node& grid = tab.Find("StoryGrid");
+    const int lines = (static_cast<int>(grid.ChildCount()) + 3) / 4;
+    ASSERT_GT(lines, 0);
+    const bool hasHelp = tab.Find("DescriptionButton").IsActiveSelf();
+    EXPECT_EQ(grid.position, hasHelp ? Vec2(-150, -81) : Vec2(-150, -33));
+    EXPECT_EQ(tab.Find<Widget>("TabBackground").Height(), (hasHelp ? 71 : 10) + lines * 116);
 }
 
 TEST_F(StoryDetailTest, TicketListsNameEachTitleAndCharacterOnce) {

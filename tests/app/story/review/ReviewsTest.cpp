@@ -1,5 +1,7 @@
 #include <set>
 
+#include "app/core/config/KestleConfig.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
 #include "app/story/review/StoryReviewCheckPopup.h"
 #include "app/story/review/StoryReviewEditPopup.h"
@@ -7,6 +9,8 @@
 #include "app/story/review/StoryReviewPanel.h"
 #include "app/story/review/StoryReviewUserPageDao.h"
 #include "app/story/review/StoryReviewUserPagePopup.h"
+#include "platform/data/Format.h"
+#include "platform/ui/Button.h"
 #include "tests/app/core/CoreTest.h"
 
 using testing::ElementsAreArray;
@@ -172,4 +176,34 @@ TEST_F(StoryReviewUserPageTest, AReplyThatLeavesAListOutKeepsTheOneBefore) {
     // Held until reset.
     Await(StoryReviewUserPageDao::Using({}));
     EXPECT_EQ(StoryReviewUserPageDao::reviewList.size(), 1u);
+}
+
+// One's own reviews: the private mark takes the marks' row and they move a row down; the investigation's mark takes
+// the spoiler's place when that is not shown; a deleted review says so where its stars were; no borders.
+TEST_F(StoryReviewUserPageTest, OwnReviewsShowEachMarkInItsPlaceAndNoBorders) {
+    service.Command("set ownReviewKinds true");
+    CommonPopupManager::ShowPopup<StoryReviewUserPagePopup>(KestleConfig::POPUP_STORY_REVIEW_USER_PAGE).ShowPopup(0);
+    RunSeconds(2);
+    const auto entry = [](int place) -> Node& { return Scene::Find("ReviewContainer").Find(Format("{0:D5}", place)); };
+    const auto at = [&](int place, const char* mark) {
+        const Node& node = entry(place).Find(std::string("Info/") + mark);
+        return node.IsActiveSelf() ? std::optional(node.position) : std::nullopt;
+    };
+    for (int place = 1; place <= 4; ++place) {
+        EXPECT_FALSE(entry(place).Find("ButtonPanel/BorderTop").IsActiveSelf()) << place;
+        EXPECT_FALSE(entry(place).Find("ButtonPanel/BorderBottom").IsActiveSelf()) << place;
+    }
+    EXPECT_EQ(at(3, "SpoilMark"), Vec2(-196, -136));
+    EXPECT_EQ(at(4, "JudgeMark"), Vec2(-196, -136));  // not a spoiler
+    EXPECT_EQ(at(4, "SpoilMark"), std::nullopt);
+
+    Scene::Find("ReviewContainer/Z_Pager/PageTable/PageGrid/Page2").Get<Button>().onTap();
+    RunSeconds(2);
+    EXPECT_EQ(at(1, "SpoilMark"), Vec2(-196, -136));
+    EXPECT_EQ(at(1, "JudgeMark"), Vec2(-104, -136));
+    EXPECT_EQ(at(2, "PrivateMark"), Vec2(-196, -136));
+    EXPECT_EQ(at(3, "SpoilMark"), Vec2(-196, -160));
+    EXPECT_EQ(at(3, "JudgeMark"), Vec2(-104, -160));
+    EXPECT_EQ(at(4, "Reject")->y, -30);
+    EXPECT_FALSE(entry(4).Find("Info/ReviewPanel").IsActiveSelf());
 }
