@@ -18,13 +18,17 @@
 namespace {
 
 constexpr Color kGrey{0.5f, 0.5f, 0.5f, 1};
+// Where the rank's label stands when it shows no rank.
+constexpr Vec2 kUnrankedAt{69, -6};
 
 }  // namespace
 
 void VoteCharaCell::ShowPicture(Picture& picture, const std::string& url, int square, int narrow) {
     LazyLoadTexture::Show(picture, url, [ref = Ref<Picture>(picture), square, narrow](const TexturePtr& texture) {
         if (!texture || texture->Height() == 0 || !ref) return;
-        const double ratio = static_cast<double>(texture->Width()) / texture->Height();
+        // By the picture's own proportions, which one decoded smaller keeps.
+        const Vec2 own = texture->OwnSize();
+        const double ratio = static_cast<double>(own.x) / own.y;
         if (ratio >= 1) {
             ref->SetSize(square, square);
         } else {
@@ -46,8 +50,8 @@ void VoteCharaCell::Fill(Node& row, const VoteCharaCard& card, bool voteActive, 
     if (card.currentRank != 0 && rankingActive) {
         rank.SetText(Format(Message::VoteRankLabel, card.currentRank));
     } else {
-        // In the rank's own place, clear of the name.
         rank.SetText("-");
+        rank.GetNode().position = kUnrankedAt;
     }
     row.Find<Label>("RankSprite/CharaNameLabel").SetText(card.name);
     ShowPicture(row.Find<Picture>("Texture"), card.imgUrl, 120, 100);

@@ -129,7 +129,10 @@ TexturePtr Texture::Decode(std::string_view bytes, Vec2 cover) {
     if (wanted != Vec2(size.width(), size.height())) reader.setScaledSize(QSize(int(wanted.x), int(wanted.y)));
     QImage pixels = reader.read();
     pixels.convertTo(pixels.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    return pixels.isNull() ? nullptr : MakeTexture(std::move(pixels));
+    if (pixels.isNull()) return nullptr;
+    TexturePtr texture = MakeTexture(std::move(pixels));
+    texture->ownSize = {size.width(), size.height()};
+    return texture;
 }
 
 TexturePtr Texture::Load(std::string_view path) {
@@ -212,7 +215,9 @@ std::span<std::uint32_t> Texture::EditPixels() {
 }
 
 TexturePtr Texture::Copy() const {
-    return Scaled(Width(), Height());
+    TexturePtr copy = Scaled(Width(), Height());
+    copy->ownSize = ownSize;
+    return copy;
 }
 
 TexturePtr Texture::Scaled(int width, int height) const {

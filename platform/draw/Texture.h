@@ -30,6 +30,8 @@ public:
     std::string origin;
     /// The size in pixels that it was decoded to cover, if any (see `Decode`); fetched again, it is decoded so again.
     Vec2 cover;
+    /// The picture's own size in pixels, as it was sent, also when `Decode` made it smaller.
+    Vec2 ownSize;
     /// What a UV rectangle shows beyond 0 to 1.
     Wrap wrap = Wrap::Clamp;
     Filter filter = Filter::Smooth;
@@ -64,6 +66,8 @@ public:
     int Width() const;
     int Height() const;
     Vec2 Size() const { return {Width(), Height()}; }
+    /// `ownSize`, or for a picture that was not decoded smaller its size.
+    Vec2 OwnSize() const { return ownSize.x > 0 && ownSize.y > 0 ? ownSize : Size(); }
 
     // Row 0 is at the bottom. Outside the picture, reading gives the nearest edge and writing does nothing.
 

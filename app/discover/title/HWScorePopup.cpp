@@ -5,7 +5,6 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/logs/LogCallDao.h"
 #include "app/discover/title/TitleMessage.h"
-#include "app/story/detail/StoryActions.h"
 #include "app/story/detail/StoryDetailDao.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -20,8 +19,11 @@ void HWScorePopup::Describe(Binder<HWScorePopup>& bind) {
     bind.Handler("OnCloseHWScorePopupp", &HWScorePopup::OnCloseHWScorePopupp);
 }
 
-HWScorePopup& HWScorePopup::Show(int scenarioId, int chapterStoryType, int gstoryId) {
+HWScorePopup& HWScorePopup::Show(int scenarioId, int chapterStoryType, Row<GStoryInfoDto> story, Action read) {
     auto& popup = CommonPopupManager::ShowPopup<HWScorePopup>(KestleConfig::POPUP_HW_SCORE_NOTICE);
+    const int gstoryId = story ? story->gstoryId : 0;
+    popup.story_ = std::move(story);
+    popup.read_ = std::move(read);
     popup.ShowHWStoryNotice(scenarioId, chapterStoryType, gstoryId);
     return popup;
 }
@@ -38,8 +40,10 @@ void HWScorePopup::ShowHWStoryNotice(int scenarioId, int chapterStoryType, int) 
     Find<Button>("Buttons/CancelButton").onTap.Set(Bind(&HWScorePopup::OnCloseHWScorePopupp));
 }
 
-void HWScorePopup::StartStory(int scenarioId, int chapterStoryType) {
-    const Row<GStoryInfoDto> story = StoryDetailDao::gStoryinfo;
+void HWScorePopup::StartStory(int scenarioId, int) {
+    // The page that opened the notice, and not whichever story page was opened last: pages can lie one over another.
+    const Row<GStoryInfoDto> story = story_;
+    const Action read = read_;
     if (!story) return OnCloseHWScorePopupp();
     const int buyRoute = SessionData::Get(TAPLOG_BUY_ROUTE);
     if (story->storyExCompFlag == 0 && buyRoute != 0) {
@@ -49,9 +53,8 @@ void HWScorePopup::StartStory(int scenarioId, int chapterStoryType) {
     }
     CommonPopupManager::ClosePopup();
     SessionData::Set(STORY_GSTORY_ID, story->gstoryId);
-    // The rest is the story detail's own start, which the home screen's lists and the title page come back from.
-    if (auto* actions = Scene::FindComponent<StoryActions>())
-        actions->StartStoryPastNotice(scenarioId, chapterStoryType);
+    // The rest is the page's own start, which the home screen's lists and the title page come back from.
+    if (read) read();
 }
 
 void HWScorePopup::OnCloseHWScorePopupp() {

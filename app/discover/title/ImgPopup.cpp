@@ -13,8 +13,10 @@
 REGISTER_COMPONENT(ImgPopup);
 
 Vec2 FitToWidth(const Texture& texture, float width) {
-    if (texture.Width() == width) return {width, static_cast<float>(texture.Height())};
-    return {width, std::floor(texture.Height() * width / texture.Width())};
+    // By the picture's own size, which a picture decoded smaller for its widget keeps.
+    const Vec2 own = texture.OwnSize();
+    if (own.x == width) return own;
+    return {width, std::floor(own.y * width / own.x)};
 }
 
 void ImgPopup::Describe(Binder<ImgPopup>& bind) {

@@ -105,9 +105,16 @@ void TitleMainContainer::CreateChara(int index, const MCharaDto& dto) {
     });
     cell.Find("FreeAnnounceLabel").SetActive(isAllFree);
     cell.Find<Label>("FreeAnnounceLabel/Label").SetText(Message::FreeAnnounceLabel);
-    LazyLoadTexture::Show(cell.Find<Picture>("Texture"), dto.ImgUrl(), [cell = Ref(cell)](const TexturePtr&) {
+    LazyLoadTexture::Show(cell.Find<Picture>("Texture"), dto.ImgUrl(), [cell = Ref(cell)](const TexturePtr& texture) {
         if (!cell) return;
         cell->Find("Loading").SetActive(false);
+        // As high as laid out, as wide as its own proportions make it, short of its last edge of pixels.
+        auto& picture = cell->Find<Picture>("Texture");
+        if (texture && texture->OwnSize().y > 0) {
+            const Vec2 own = texture->OwnSize();
+            picture.SetWidth(static_cast<int>(picture.Height() * own.x / own.y));
+        }
+        picture.uv = Rect{0, 0, 0.99f, 0.99f};
         cell->Find<TweenAlpha>("Texture").Restart();
         if (cell->Find("ComingSoon").IsActiveSelf()) cell->Find<TweenAlpha>("ComingSoon").Restart();
     });
@@ -115,7 +122,7 @@ void TitleMainContainer::CreateChara(int index, const MCharaDto& dto) {
 }
 
 void TitleMainContainer::RepositionChara(float moveTotalX) {
-    // The cells' order among their siblings is their drawing order; the ring keeps the order they were made in.
+    // The ring keeps the order the cells were made in; how near each is to the centre gives its depth.
     const std::vector<Ref<Node>>& ring = mCharaImgList;
     const float half = ring.size() * CHARA_CELL / 2;
     for (int n = 0; n < std::ssize(ring); ++n) {
@@ -310,10 +317,17 @@ void TitleMainChara::ChangePosition() {
         texture.scale = Vec2(0.9f, 0.9f);
         badge.scale = Vec2(0.7f, 0.7f);
     }
-    // Nearer cells are drawn over farther ones.
-    const int order = a < 55 ? 3 : a < 165 ? 2 : a < 275 ? 1 : 0;
-    GetNode().SetSiblingIndex(GetNode().Parent()->ChildCount() - 1 - (3 - order));
-    if (isCommingSoon) return;
+    // Nearer cells are drawn over farther ones, each cell's notice over its own picture.
+    const auto [pictureDepth, noticeDepth] = a < 55    ? std::pair(21, 22)
+                                             : a < 165 ? std::pair(11, 12)
+                                             : a < 275 ? std::pair(8, 9)
+                                                       : std::pair(6, 7);
+    texture.Get<Picture>().depth = pictureDepth;
+    Find<Label>("ComingSoon").depth = noticeDepth;
     const float grey = 0.8f - a / 480;
-    texture.Get<Widget>().color = a < 55 ? Color(1, 1, 1, 1) : Color(grey, grey, grey, 1);
+    if (a >= 55) {
+        texture.Get<Widget>().color = Color(grey, grey, grey, 1);
+    } else if (!isCommingSoon) {
+        texture.Get<Widget>().color = Color(1, 1, 1, 1);
+    }
 }

@@ -135,9 +135,22 @@ Task TitleStoryTab::ClearRows() {
 
 void TitleStoryTab::ShowRows(bool animateSmoothly, bool fadesIn) {
     auto& grid = StoryGrid().Get<Grid>();
+    auto* stack = GetNode().TryGet<Table>();
+    if (animateSmoothly) {
+        // The page is laid out around the rows' new places, which they then glide to from where they stand: laid
+        // out around rows on their way, it would move with them.
+        std::vector<std::pair<Ref<Node>, Vec2>> starts;
+        for (Node* row : StoryGrid().Children()) starts.emplace_back(Ref<Node>(*row), row->position);
+        grid.isSmooth = false;
+        grid.Reposition();
+        if (stack) stack->Reposition();
+        for (const auto& [row, at] : starts) {
+            if (row) row->position = at;
+        }
+    }
     grid.isSmooth = animateSmoothly;
     grid.Reposition();
-    if (auto* stack = GetNode().TryGet<Table>()) stack->RepositionLater();
+    if (stack && !animateSmoothly) stack->RepositionLater();
     if (!fadesIn) return;
     auto& fade = StoryGrid().Get<TweenAlpha>();
     fade.from = 0;
@@ -278,7 +291,9 @@ void TitleStoryTab::UpdateGstoryPurchaseState(int index) {
     if (index < 0 || index >= std::ssize(mMGstoryDtoList)) return;
     const MGstoryDto& story = *mMGstoryDtoList[index];
     if (story.storyType == MGstoryDao::TYPE_COMPLETE || story.playLimitStoryFlag == 1) return;
+    // A row that a search has left out waits beside the list.
     Node* row = StoryGrid().TryFind(RowName(index, isSortAscending));
+    if (!row) row = TryFind(RowName(index, isSortAscending));
     if (!row) return;
     SetReadButton(*row, story);
     SetExchangeButton(*row, story);

@@ -31,6 +31,10 @@ namespace {
 
 constexpr char kIdeographicSpace[] = "\u3000";
 constexpr float kTagGap = 25;
+// The pill around a tag's label.
+constexpr Vec2 kTagPadding{12, 10};
+// How far below its place a row goes when the search leaves it out.
+constexpr float kOutOfListY = 854;
 
 }  // namespace
 
@@ -79,14 +83,19 @@ void TitleSubContainer::Rebuild() {
 
 Task TitleSubContainer::ShowGstory() {
     const LoadingScope loading;
+    // The rows that the search took out of the list go with the others.
+    for (const auto& [index, row] : mGstoryObjectList) {
+        if (row && row->Parent() != &StoryGrid()) row->SetParent(&StoryGrid(), Node::Keep::World);
+    }
     co_await ClearRows();
     mGstoryTagList.clear();
+    mGstoryObjectList.clear();
     bool any = false;
     for (int index = 0; index < std::ssize(mMGstoryDtoList); ++index) {
         const MGstoryDto& story = *mMGstoryDtoList[index];
         if (IsCheckStoryFilter && (story.exchangeFlag == 0 || story.exchangeItemPeriodFlag == 0)) continue;
         if (!IsRefinedIn(story)) continue;
-        CreateStory(index, story, 0, false);
+        mGstoryObjectList[index] = Ref<Node>(CreateStory(index, story, 0, false));
         any = true;
         std::vector<int>& tags = mGstoryTagList[index];
         for (const auto& relation : MasterDao::rGstoryTagDao.GetDtoListGstory(story.gstoryId)) {
@@ -104,10 +113,11 @@ Task TitleSubContainer::ShowGstory() {
 void TitleSubContainer::CreateTag() {
     Node& table = Find("TagContainer/TagTable");
     Node& base = table.Find("TagBase");
-    const float width = table.Get<Widget>().Size().x;
+    Widget& tableWidget = table.Get<Widget>();
+    const float width = tableWidget.Size().x;
     std::vector<int> order = mGstorysTagIdOrder;
     std::ranges::stable_sort(order, {}, [&](int tagId) { return mGstorysTagIdList.at(tagId); });
-    float x = 0, y = 0, height = 0;
+    float x = 0, y = 0;
     for (int tagId : order) {
         Node& tag = base.Clone(table);
         tag.name = std::to_string(tagId);
@@ -115,19 +125,19 @@ void TitleSubContainer::CreateTag() {
         tag.Get<Button>().onTap.Set(Bind(&TitleSubContainer::OnTapTag, tagId));
         auto& label = tag.Find<Label>("Label");
         label.SetText(MasterDao::mTagDao.GetDto(tagId)->Name());
-        const Vec2 size = label.Size();
-        tag.Get<Widget>().SetSize(size.x + 20, size.y + 12);
-        if (width < x + size.x + 20) {
-            x = 0;
-            y -= size.y + kTagGap;
-        }
-        tag.position = {x - width / 2 + (size.x + 20) / 2, y - (size.y + 12) / 2};
-        height = -y + size.y + 12;
-        x += size.x + 20 + kTagGap / 2;
         PaintTag(tagId);
+        const Vec2 size = label.Size();
+        if (width < x + size.x) {
+            tableWidget.SetHeight(tableWidget.Size().y + size.y + kTagGap);
+            y -= size.y + kTagGap;
+            x = 0;
+        }
+        // The label's top left corner lies at (x, y) from the table's, and its pill around it.
+        tag.Get<Widget>().SetSize(size.x + kTagPadding.x, size.y + kTagPadding.y);
+        tag.position = {x - width / 2 + size.x / 2, y - size.y / 2};
+        x += size.x + kTagGap;
     }
     base.Destroy();
-    table.Get<Widget>().SetHeight(static_cast<int>(height));
     if (auto* stack = GetNode().TryGet<Table>()) stack->RepositionLater();
 }
 
@@ -158,18 +168,23 @@ void TitleSubContainer::SearchTagStory(bool animateSmoothly) {
     if (!text.empty()) text = Text::Replace(text, kIdeographicSpace, " ");
     bool any = false;
     for (const auto& [index, tags] : mGstoryTagList) {
-        Node* row = StoryGrid().TryFind(RowName(index, isSortAscending));
-        if (!row) continue;
+        const auto found = mGstoryObjectList.find(index);
+        if (found == mGstoryObjectList.end() || !found->second) continue;
+        Node& row = *found->second;
         const bool carries =
             std::ranges::all_of(mOnTagIdList, [&](int tagId) { return std::ranges::count(tags, tagId); });
         const bool shown = carries && MatchesText(text, *mMGstoryDtoList[index], tags);
-        row->SetActive(shown);
+        if (shown && row.Parent() != &StoryGrid()) row.SetParent(&StoryGrid(), Node::Keep::World);
+        if (!shown && row.Parent() == &StoryGrid()) {
+            // Out of the list and below it, so that shown again it slides up into its place.
+            row.position.y -= kOutOfListY;
+            row.SetParent(&GetNode(), Node::Keep::World);
+        }
+        row.SetActive(shown);
         any = any || shown;
     }
     Find<Label>("Empty").SetText(any ? "" : Message::NotExistStory);
-    // Rows take their places at once: a glide would have the page laid out around them while they move.
-    static_cast<void>(animateSmoothly);
-    ShowRows(false, false);
+    ShowRows(animateSmoothly, false);
 }
 
 void TitleSubContainer::OnStoryFilterButton() {

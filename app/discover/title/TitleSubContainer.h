@@ -29,6 +29,7 @@ public:
     std::vector<int> mGstorysTagIdOrder;   // the order they were met in
     std::vector<int> mOnTagIdList;
     std::map<int, std::vector<int>> mGstoryTagList;  // row index to its tags
+    std::map<int, Ref<Node>> mGstoryObjectList;      // row index to its row, in the list or left out of it
     bool IsCheckStoryFilter = true;
 
 protected:

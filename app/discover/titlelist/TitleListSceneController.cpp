@@ -258,7 +258,7 @@ void TitleListSceneController::BuildTagRows() {
     }
     mTagListGrid->Get<Arranger>().Reposition();
     mTagPanelHeight = static_cast<int>(rows.size()) * kTagRowHeight;
-    mTagPanel->Find<Widget>("FukidashiPanel/Sprite2").SetHeight(mTagPanelHeight + 68);
+    mTagPanel->Find<Widget>("FukidashiPanel/Sprite2").SetHeight(mTagPanelHeight);
 }
 
 void TitleListSceneController::ShowTagLook(Label& label, Widget& background, bool chosen) const {

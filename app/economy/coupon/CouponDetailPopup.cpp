@@ -91,7 +91,7 @@ void CouponDetailPopup::ShowCouponDetailPopup(int id, int type, int mode) {
     popupMode_ = mode;
     for (const char* part :
          {"bgStory", "bgGacha", "bgSmall", "CloseButton", "ScrollPanel/Content/Card",
-          "ScrollPanel/Content/Card/Caption", "ScrollPanel/Content/TargetLabel", "ScrollPanel/Content/TitlePanel",
+          "ScrollPanel/Content/Card/Caption", "ScrollPanel/Content/TargetLabel", "ScrollPanel/Content/TitleFrame",
           "ScrollPanel/Content/Tabs", "ScrollPanel/Content/StoryContainer", "ScrollPanel/Content/GachaContainer",
           "ScrollPanel/Content/TicketContainer"}) {
         Find(part).SetActive(false);
@@ -177,7 +177,9 @@ Task CouponDetailPopup::GetCouponDetail() {
 }
 
 Task CouponDetailPopup::SetStoryLayout() {
-    Node& panel = Find("ScrollPanel/Content/TitlePanel");
+    Find("ScrollPanel/Content/TitleFrame").SetActive(true);
+    Find<Widget>("ScrollPanel/Content/TitleFrame").SetHeight(buttonHeight + logoHeight);
+    Node& panel = Find("ScrollPanel/Content/TitleFrame/TitlePanel");
     panel.SetActive(true);
     panel.Find("LogoGrid").DestroyChildren();
     titleCount_ = static_cast<int>(titleList_.size());
@@ -198,7 +200,7 @@ Task CouponDetailPopup::SetStoryLayout() {
 }
 
 void CouponDetailPopup::CreateTitleLogo(int titleId) {
-    Node& panel = Find("ScrollPanel/Content/TitlePanel");
+    Node& panel = Find("ScrollPanel/Content/TitleFrame/TitlePanel");
     Node& logo = panel.Find("TitleButtonBase").Clone(panel.Find("LogoGrid"));
     logo.name = Format("{0:D4}", titleId);
     logo.SetActive(true);
@@ -211,7 +213,7 @@ void CouponDetailPopup::CreateTitleLogo(int titleId) {
 }
 
 void CouponDetailPopup::SetPositionOfTitle() {
-    Node& panel = Find("ScrollPanel/Content/TitlePanel");
+    Node& panel = Find("ScrollPanel/Content/TitleFrame/TitlePanel");
     Node& grid = panel.Find("LogoGrid");
     int counter = 0;
     for (Node* logo : grid.Children()) {
@@ -224,22 +226,38 @@ void CouponDetailPopup::SetPositionOfTitle() {
     auto& widget = panel.Get<Widget>();
     const int height = buttonHeight + rowNumber_ * logoHeight;
     widget.SetSize(widget.Width(), height);
+    // The panel hangs from the top of its frame.
+    panel.position.y = static_cast<float>(-height / 2);
     panel.Find("Button").position.y = static_cast<float>(buttonHeight / 2 - height / 2);
-    grid.position.y = static_cast<float>(height / 2);
+    // The logos' rows from the panel's top, each logo in the middle of its cell.
+    grid.position.y = static_cast<float>(height / 2 - logoHeight / 2);
     grid.Get<Grid>().Reposition();
     Relayout();
 }
 
 void CouponDetailPopup::SwitchTitleDisplay() {
+    StartTask(TitlePanelReposition(displayTitleFlag_));
     displayTitleFlag_ = !displayTitleFlag_;
     SetPositionOfTitle();
+}
+
+Task CouponDetailPopup::TitlePanelReposition(bool isCollapsing) {
+    // By the rows of the open panel, be it opening or closing: the rows of logos less the button's line.
+    const int shift = logoHeight * RowNumber(titleCount_, true) - buttonHeight;
+    auto& frame = Find<Widget>("ScrollPanel/Content/TitleFrame");
+    if (!isCollapsing) co_await NextFrame();
+    frame.SetHeight(frame.Height() + (isCollapsing ? -shift : shift));
+    Relayout();
+    // Closed, the coupon is seen from its top again.
+    if (isCollapsing) Find<ScrollView>("ScrollPanel").ResetPosition();
+    co_await NextFrame();
 }
 
 void CouponDetailPopup::OnTabTitleButton(int titleId) {
     if (isRoll) return;
     isRoll = true;
     Find<CouponStoryContainer>("ScrollPanel/Content/StoryContainer").storyListIdx = 0;
-    Node& grid = Find("ScrollPanel/Content/TitlePanel/LogoGrid");
+    Node& grid = Find("ScrollPanel/Content/TitleFrame/TitlePanel/LogoGrid");
     const std::string tapped = Format("{0:D4}", titleId);
     if (refineTitleFlag_ && selectTitle_ == titleId) {
         grid.Find(tapped + "/TitleMask").SetActive(true);

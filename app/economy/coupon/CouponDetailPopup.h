@@ -48,6 +48,7 @@ private:
     void CreateTitleLogo(int titleId);
     void SetPositionOfTitle();
     void SwitchTitleDisplay();
+    Task TitlePanelReposition(bool isCollapsing);
     void OnTabTitleButton(int titleId);
     void SwitchMainTab();
     void SwitchSubTab();

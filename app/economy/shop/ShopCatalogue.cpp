@@ -1,7 +1,9 @@
 // The shop's tabs of coin and heart packs and of reading tickets.
 #include <algorithm>
+#include <cmath>
 
 #include "app/core/Message.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/TapAction.h"
 #include "app/data/MasterDao.h"
@@ -21,6 +23,9 @@
 #include "platform/ui/TapArea.h"
 
 namespace {
+
+// How wide a bonus item's picture is drawn.
+constexpr int kBonusItemWidth = 65;
 
 std::string TextOf(const Json& item, std::string_view key) {
     const Json& value = item[key];
@@ -89,6 +94,8 @@ void ShopPopup::CreatePackContainer(bool isHeart) {
     if (Node* howTo = table.TryFind("X_HowToButton"); howTo && IsSmall()) howTo->SetActive(false);
     if (Node* howTo = table.TryFind("X_HowToButton"); howTo && !IsSmall()) {
         howTo->Find<Label>("Label").SetText(isHeart ? Message::ShopHowToHeart : Message::ShopHowToPoint);
+        // Beside the longer word.
+        if (isHeart) howTo->Find("Icon").position.x = -76;
         TapAction::Set(howTo->Find("Button"), isHeart ? Bind(&ShopPopup::OnHeartHelp) : Bind(&ShopPopup::OnPointHelp));
     }
     table.Reposition();
@@ -179,12 +186,24 @@ void ShopPopup::SetBonusItemLabel(const Json& item, Node& row) {
         bonus.SetActive(false);
         return;
     }
-    bonus.Find<Label>("ItemCount").SetText(Format(Message::ShopBonusItemAddNumber, count));
+    auto& itemCount = bonus.Find<Label>("ItemCount");
+    itemCount.SetText(Format(Message::ShopBonusItemAddNumber, count));
+    itemCount.depth = 11;
     bonus.Find<Label>("Count").SetText(Format(Message::ShopBonusItemCount, limit));
     const std::string url = MasterDao::SetPathUrl(TextOf(item, "bonus_item_file_name"));
-    if (!url.empty()) LazyLoadTexture::Show(bonus.Get<Picture>(), url);
+    if (!url.empty()) StartTask(ShowBonusItemPicture(Ref<Picture>(bonus.Get<Picture>()), url));
     bonus.SetActive(true);
     bonusItemNoteFlag = true;
+}
+
+Task ShopPopup::ShowBonusItemPicture(Ref<Picture> picture, std::string url) {
+    // At once, drawn or not: the row takes the picture's proportions at a width of 65.
+    const TexturePtr texture = co_await CommonWebRequest::Texture(url);
+    if (!texture || !picture || texture->Height() == 0) co_return;
+    const double ratio = static_cast<double>(texture->Width()) / texture->Height();
+    picture->texture = texture;
+    picture->SetSize(kBonusItemWidth, static_cast<int>(std::nearbyint(kBonusItemWidth / ratio)));
+    picture->depth = 10;
 }
 
 void ShopPopup::SetBonusItemNote(Node& table) {

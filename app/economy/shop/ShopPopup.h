@@ -17,6 +17,7 @@
 #include "platform/data/Json.h"
 
 class Label;
+class Picture;
 
 class ShopPopup : public Component {
 public:
@@ -140,6 +141,7 @@ private:
     void CreateLoginBonusSaleContainer(bool isHeart, const Json& item, int index);
     static void SetFreeLabel(bool isHeart, const Json& item, Node& row);
     void SetBonusItemLabel(const Json& item, Node& row);
+    Task ShowBonusItemPicture(Ref<Picture> picture, std::string url);
     void SetBonusItemNote(Node& table);
     void SetSaleIcon(bool isHeart);
     void IsLimitedItemCountDown();

@@ -56,9 +56,10 @@ Task IHomeBanner::ShowFramedPicture(Ref<Node> banner, std::string url) {
     const TexturePtr texture =
         co_await CommonWebRequest::Texture(url, {std::max(standard.x, other.x), std::max(standard.y, other.y)});
     if (!texture || !banner) co_return;
-    // To within a pixel, which is what a picture decoded smaller keeps of its proportions.
-    const double width = texture->Width(), height = texture->Height();
-    const bool isStandard = (width + 1) / height >= 1.78 && width / (height + 1) <= 1.79;
+    // By the picture's own proportions, whatever size it was decoded to.
+    const Vec2 own = texture->OwnSize();
+    const double ratio = static_cast<double>(own.x) / own.y;
+    const bool isStandard = ratio >= 1.78 && ratio <= 1.79;
     banner->Find("Texture").SetActive(isStandard);
     banner->Find("Texture480Container").SetActive(!isStandard);
     RevealPicture(*banner, texture, isStandard ? "Texture" : "Texture480Container/Texture");

@@ -20,6 +20,8 @@ public:
     void ShowScrollBar();
     void ShowButtonGroupAndHideTopLink() { ResetButtons(true); }
     void HideButtonGroupAndHideTopLink() { ResetButtons(false); }
+    /// Takes the list's present place for where it was, so that a move made by code is not taken for a scroll.
+    void TakePlace() { scrollPositionBefore_ = ListY(); }
 
     // Other lists in the scene report their drags here.
     bool isOnTap = false;

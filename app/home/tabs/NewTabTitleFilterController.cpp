@@ -51,7 +51,24 @@ void NewTabTitleFilterController::OnTapTitleFilterButton() {
     if (isOpen_) return Close();
     SetIconButtons(false);
     Fold(true);
+    moveTitleFilterButton();
     filterPanel_->Find<ScrollView>("ScrollPanel").ResetPosition();
+}
+
+void NewTabTitleFilterController::moveTitleFilterButton() {
+    // The carousel goes up out of the way, and the list scrolls up under the panel, but never further than the
+    // carousel's height.
+    if (Node* announce = Scene::TryFind("Announce")) announce->position.y = HomeAnnounceBannerPosY;
+    Node* contents = Scene::TryFind("ContentsPanel");
+    if (!contents) return;
+    float y = contents->position.y;
+    if (y < ContentsPanelTopLimitPosY) {
+        y += TitleFilterTopLimitPosY - GetNode().position.y;
+        if (y >= ContentsPanelTopLimitPosY) y = ContentsPanelTopLimitPosY;
+    }
+    contents->Get<ScrollView>().MoveTo({contents->position.x, y});
+    // Moved by code and not by the reader, so the icon buttons stay hidden.
+    if (auto* scroll = Scene::FindComponent<HomeScroll>()) scroll->TakePlace();
 }
 
 void NewTabTitleFilterController::Close() {

@@ -11,6 +11,8 @@ class NewTabTitleFilterController : public Component {
 public:
     static constexpr char ColorCodeWhite[] = "#FFFFFF";
     static constexpr char ColorCodeBlue[] = "#212C7C";
+    /// Local places: the carousel's once the panel opens, and the filter's and the list's limits.
+    static constexpr float HomeAnnounceBannerPosY = 475, TitleFilterTopLimitPosY = 296, ContentsPanelTopLimitPosY = 212;
 
     static void Describe(Binder<NewTabTitleFilterController>& bind);
 
@@ -33,6 +35,7 @@ private:
     void Paint(Node& button, bool isSelected) const;
     void ShowCheck() const;
     void Fold(bool isOpen);
+    void moveTitleFilterButton();
 
     Ref<Node> filterPanel_, titleButtonBase_, titleGrid_;
     Ref<ScrollView> homeContentsPanel_;

@@ -71,7 +71,8 @@ ChapterList::Offer ChapterList::OfferFor(const ChapterInfoDto& chapter) {
         case Reward:
         case RewardChapter:
             return {Message::RewardChapter, actions_->Bind(&StoryActions::RewardPlayConfirmPopup, chapter)};
-        default: return {};
+        case No: return {};
+        default: return {.isLocked = false};
     }
 }
 
@@ -87,15 +88,16 @@ ChapterList::Offer ChapterList::PlayLimitOffer(const ChapterInfoDto& chapter, co
 
 void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
     const Offer offer = OfferFor(chapter);
-    const char* look = !offer.onTap ? "LockedEpisode" : offer.costsCoins ? "CoinEpisode" : "OpenEpisode";
+    const bool isLocked = !offer.onTap && offer.isLocked;
+    const char* look = isLocked ? "LockedEpisode" : offer.costsCoins ? "CoinEpisode" : "OpenEpisode";
     Node& tile = Find(look).Clone(Find("StoryGrid"));
     tile.name = Format("{0:00}", chapter.sortNo);
     tile.SetActive(true);
     tile.Find<Label>("Number").SetText(std::to_string(chapter.chapterNo));
     tile.Find<Label>("Label").SetText("[b]" + chapter.chapterName + "[/b]" +
                                       (offer.state.empty() ? "" : "\n(" + offer.state + ")"));
-    if (offer.onTap) {
-        tile.Get<Button>().onTap.Set(offer.onTap);
+    if (offer.onTap) tile.Get<Button>().onTap.Set(offer.onTap);
+    if (!isLocked) {
         tile.Find("ContinueTexture").SetActive(chapter.chapterId == StoryDetailDao::continueInfo.continueChapterId);
     }
 
@@ -103,7 +105,7 @@ void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
     using ClearType = ChapterInfoDto::ClearType;
     auto& clearMark = tile.Find<TitleTint>("IconTexture");
     clearMark.SetActive(chapter.chapterClearType != ClearType::NotCleared &&
-                        (offer.onTap || StoryDetailDao::playLimitInfoDto));
+                        (!isLocked || StoryDetailDao::playLimitInfoDto));
     if (chapter.chapterClearType == ClearType::AlbumClear && !offer.costsCoins) clearMark.tint = TitleTint::Role::Bg4;
 }
 

@@ -19,6 +19,8 @@ private:
         std::string state;
         Action onTap = {};
         bool costsCoins = false;
+        bool isLocked =
+            true;  // without a tap; false keeps the plain look, for a kind of release the page does not know
     };
 
     Offer OfferFor(const ChapterInfoDto& chapter);

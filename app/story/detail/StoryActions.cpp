@@ -55,7 +55,8 @@ void StoryActions::Describe(Binder<StoryActions>& bind) {
 
 void StoryActions::StartStory(int scenarioId, int chapterStoryType, int chapterId) {
     if (IsScoredAlready(chapterId)) {
-        HWScorePopup::Show(scenarioId, chapterStoryType, story->gstoryId);
+        HWScorePopup::Show(scenarioId, chapterStoryType, story,
+                           Bind(&StoryActions::StartStoryPastNotice, scenarioId, chapterStoryType));
         return;
     }
     StartStoryPastNotice(scenarioId, chapterStoryType);

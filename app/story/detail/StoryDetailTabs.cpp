@@ -25,6 +25,10 @@ REGISTER_COMPONENT(StoryDetailTabs);
 
 namespace {
 
+/// A story of several endings sets its album this much further below the part above it, and gives the album card as
+/// much more room at its top and half as much again at its bottom.
+constexpr float kEndingsRoom = 20;
+
 /// Comments shown on the page; the rest are in the full list.
 constexpr int kReviewDisplayNumber = 2;
 /// A comment is cut to five lines, and one taller than the size of five has a way on to the full list.
@@ -63,15 +67,15 @@ void StoryDetailTabs::SetSecretStoryTab() {
     Rows<ChapterInfoDto> chapters = StoryDetailDao::secretStoryInfoList;
     std::erase_if(chapters, [](const Row<ChapterInfoDto>& chapter) { return chapter->displayFlag == 0; });
     tab.SetActive(!chapters.empty());
-    std::ranges::stable_sort(chapters, {}, [](const Row<ChapterInfoDto>& chapter) { return chapter->sortNo; });
-    for (int i = 0; i < std::ssize(chapters); ++i) CreateSecretStoryButton(i, *chapters[i]);
+    // In the reply's order, each named by its sort number.
+    for (const Row<ChapterInfoDto>& chapter : chapters) CreateSecretStoryButton(*chapter);
 }
 
-void StoryDetailTabs::CreateSecretStoryButton(int index, const ChapterInfoDto& chapter) {
+void StoryDetailTabs::CreateSecretStoryButton(const ChapterInfoDto& chapter) {
     const bool isBought = chapter.releaseType == ChapterInfoDto::ReleaseType::AlreadyExchange;
     Node& tile = Find(isBought ? "SecretStoryTab/Stack/OpenSecret" : "SecretStoryTab/Stack/LockedSecret")
                      .Clone(Find("SecretStoryTab/Stack/SecretGrid"));
-    tile.name = Format("{0:0000}", index);
+    tile.name = Format("{0:0000}", chapter.sortNo);
     tile.SetActive(true);
     tile.Find<Label>("Number").SetText(isBought ? std::to_string(chapter.chapterNo) : "?");
     tile.Find<Label>("Label").SetText(
@@ -93,15 +97,25 @@ void StoryDetailTabs::SetAlbumTab() {
     grid.DestroyChildren();
     Rows<AlbumInfoDto> entries = StoryDetailDao::albumInfoList;
     tab.SetActive(!entries.empty());
-    std::ranges::stable_sort(entries, {}, [](const Row<AlbumInfoDto>& entry) { return entry->sortNo; });
-    for (int i = 0; i < std::ssize(entries); ++i) CreateAlbumButton(i, *entries[i]);
+    for (const Row<AlbumInfoDto>& entry : entries) CreateAlbumButton(*entry);
+
+    const bool hasEndings = StoryDetailDao::choiceStoryMultiEndFlag == 1;
+    Node& stack = tab.Find("Stack");
+    auto& card = tab.Get<FitToContent>();
+    if (!albumStackTop_) {
+        albumStackTop_ = stack.position.y;
+        albumPadding_ = card.padding;
+    }
+    Find("EndingsGap").SetActive(hasEndings && !entries.empty());
+    stack.position.y = *albumStackTop_ - (hasEndings ? kEndingsRoom : 0);
+    card.padding = *albumPadding_ + (hasEndings ? kEndingsRoom / 2 : 0);
 }
 
-void StoryDetailTabs::CreateAlbumButton(int index, const AlbumInfoDto& entry) {
+void StoryDetailTabs::CreateAlbumButton(const AlbumInfoDto& entry) {
     const bool isOpen = entry.releaseFlag != 0;
     Node& button = Find(isOpen ? "AlbumTab/Stack/OpenPicture" : "AlbumTab/Stack/LockedPicture")
                        .Clone(Find("AlbumTab/Stack/AlbumGrid"));
-    button.name = Format("{0:00}", index);
+    button.name = Format("{0:00}", entry.sortNo);
     button.SetActive(true);
     if (!isOpen) return;
 

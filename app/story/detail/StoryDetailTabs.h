@@ -12,9 +12,9 @@ public:
 
 private:
     void SetSecretStoryTab();
-    void CreateSecretStoryButton(int index, const ChapterInfoDto& chapter);
+    void CreateSecretStoryButton(const ChapterInfoDto& chapter);
     void SetAlbumTab();
-    void CreateAlbumButton(int index, const AlbumInfoDto& entry);
+    void CreateAlbumButton(const AlbumInfoDto& entry);
     /// Hides the comments where the feature is off.
     void SetReview();
     Task SetReivewTab();
@@ -29,4 +29,6 @@ private:
     Ref<StoryActions> actions_;
     float reviewTabSize_ = 0;
     TaskHandle reviewTask_;
+    // The album card's own layout, before a story of several endings gives it more room.
+    std::optional<float> albumStackTop_, albumPadding_;
 };

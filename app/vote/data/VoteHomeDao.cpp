@@ -50,7 +50,7 @@ TaskOf<bool> VoteHomeDao::Using() {
             if (key == "help_list") ReplaceList(value, mVoteHelpTopicList);
             if (key == "recently_vote_info_list") ReplaceList(value, mVoteInfoList);
             if (key == "image_info") ReplaceRecord(value, mVoteImageInfoDto);
-            if (key == "total_ticket" && !value.IsNull()) totalTicketCount = value.To<int>();
+            if (key == "total_ticket" && !value.IsNull()) totalTicketCount = VoteValue::IntOf(value);
         }
     });
     co_return isDone;
@@ -80,5 +80,5 @@ TaskOf<bool> VoteTutorialUpdateDao::Using(int voteId, VoteTutorialType votetutor
     const std::optional<Json> reply =
         co_await CommonWebRequest::Api(KestleConfig::API_TUTORIAL_VOTE_REGIST,
                                        {{"vote_id", voteId}, {"tutorial_type", static_cast<int>(votetutorialId)}});
-    co_return ReadReply(reply, [](const Json& data) { UpdateStatus = data.Get<int>("update_result"); });
+    co_return ReadReply(reply, [](const Json& data) { UpdateStatus = VoteValue::Int(data, "update_result"); });
 }

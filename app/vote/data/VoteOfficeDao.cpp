@@ -62,8 +62,8 @@ TaskOf<bool> VoteRankingMasterDao::Using(Json sendDic) {
     if (!reply || !reply->IsObject()) co_return false;
     isDone = ReadReply(reply, [](const Json& data) {
         for (const auto& [key, value] : data.Members()) {
-            if (key == "active_status" && !value.IsNull()) ActiveStatus = value.To<int>();
-            if (key == "m_vote_id") VoteId = value.To<int>();
+            if (key == "active_status" && !value.IsNull()) ActiveStatus = VoteValue::IntOf(value);
+            if (key == "m_vote_id") VoteId = VoteValue::IntOf(value);
             if (key == "latest_update_date") LatestUpdateDate = value.IsNull() ? "" : value.AsString();
             if (key == "m_vote_chara") ReplaceTable(value, MVoteCharaDtoDic);
             if (key == "m_vote_group") ReplaceTable(value, MVoteGroupDtoDic);

@@ -1,18 +1,35 @@
 #include "app/vote/data/VoteRecords.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/data/MasterDao.h"
 #include "app/vote/data/VoteHomeDao.h"
 #include "app/vote/data/VoteOfficeDao.h"
+#include "platform/data/Text.h"
 
 using KEY = MasterDao::KEY;
 using SUB_KEY = MasterDao::SUB_KEY;
 
 namespace VoteValue {
 
+int IntOf(const Json& value) {
+    // A text must hold a whole number in decimals: "7.0" is refused, though the number 7.0 is read.
+    if (value.IsString()) {
+        const std::optional<int64_t> number = ::Text::TryParseLong(value.AsString());
+        if (!number || !std::in_range<int>(*number)) throw JsonError('"' + value.AsString() + "\" is not an integer");
+        return static_cast<int>(*number);
+    }
+    if (value.IsAbsent() || value.IsArray() || value.IsObject()) throw JsonError("A value is not an integer");
+    return value.To<int>();
+}
+
 int Int(const Json& row, std::string_view key) {
-    return row.Get<int>(key);
+    try {
+        return IntOf(row.At(key));
+    } catch (const JsonError& error) {
+        throw JsonError('"' + std::string(key) + "\": " + error.what());
+    }
 }
 
 std::string Text(const Json& row, std::string_view key) {
@@ -57,7 +74,7 @@ std::vector<int> IdList(const Json& row, std::string_view key) {
     if (!list.IsArray()) throw JsonError('"' + std::string(key) + "\" is not a list");
     std::vector<int> ids;
     for (const Json& item : list.Items()) {
-        const int id = item.To<int>();
+        const int id = IntOf(item);
         if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
     }
     return ids;
@@ -67,7 +84,7 @@ template <class T>
 void Maybe(const Json& row, std::string_view key, T& field) {
     if (row[key].IsAbsent()) return;
     if constexpr (std::same_as<T, std::string>) {
-        field = Text(row, key);
+        field = VoteValue::Text(row, key);
     } else {
         field = Int(row, key);
     }
@@ -80,11 +97,11 @@ void MVoteDto::Read(const Json& row) {
     activeStatusId = Int(row, "active_status");
     mVoteId = Int(row, "m_vote_id");
     ticketNumber = Int(row, "get_ticket_number");
-    voteName = Text(row, "vote_name");
-    imageFileName = Text(row, "image_file_name");
-    ticketName = Text(row, "ticket_name");
-    bgColor = Color::Parse(Text(row, "background_color")).value_or(Color::Clear());
-    ticketIconFileName = Text(row, "ticket_icon_file_name");
+    voteName = VoteValue::Text(row, "vote_name");
+    imageFileName = VoteValue::Text(row, "image_file_name");
+    ticketName = VoteValue::Text(row, "ticket_name");
+    bgColor = Color::Parse(VoteValue::Text(row, "background_color")).value_or(Color::Clear());
+    ticketIconFileName = VoteValue::Text(row, "ticket_icon_file_name");
 }
 
 std::string MVoteDto::ImgUrl() const {
@@ -96,9 +113,9 @@ std::string MVoteDto::TicketIconUrl() const {
 }
 
 void MVoteAnnounceBannerDto::Read(const Json& row) {
-    imageFileName = Text(row, "image_file_name");
+    imageFileName = VoteValue::Text(row, "image_file_name");
     actionType = Int(row, "type");
-    actionData = Text(row, "data");
+    actionData = VoteValue::Text(row, "data");
 }
 
 std::string MVoteAnnounceBannerDto::ImgUrl() const {
@@ -106,15 +123,15 @@ std::string MVoteAnnounceBannerDto::ImgUrl() const {
 }
 
 void MVoteNewsTopicDto::Read(const Json& row) {
-    displayDate = Text(row, "display_date");
-    voteTopicsTitle = Text(row, "topics_title");
-    linkUrl = Text(row, "link_url");
+    displayDate = VoteValue::Text(row, "display_date");
+    voteTopicsTitle = VoteValue::Text(row, "topics_title");
+    linkUrl = VoteValue::Text(row, "link_url");
 }
 
 void MFeverDto::Read(const Json& row) {
     if (!row.IsObject()) return;
     feverOdds = Int(row, "fever_odds");
-    feverImageFileName = Text(row, "fever_image_file_name");
+    feverImageFileName = VoteValue::Text(row, "fever_image_file_name");
 }
 
 std::string MFeverDto::ImgUrl() const {
@@ -122,8 +139,8 @@ std::string MFeverDto::ImgUrl() const {
 }
 
 void MVoteHelpTopicDto::Read(const Json& row) {
-    imageFileName = Text(row, "image_file_name");
-    linkUrl = Text(row, "link_url");
+    imageFileName = VoteValue::Text(row, "image_file_name");
+    linkUrl = VoteValue::Text(row, "link_url");
 }
 
 std::string MVoteHelpTopicDto::ImgUrl() const {
@@ -131,9 +148,9 @@ std::string MVoteHelpTopicDto::ImgUrl() const {
 }
 
 void MVoteInfoDto::Read(const Json& row) {
-    imageFileName = Text(row, "image_file_name");
-    name = Text(row, "chara_name");
-    comment = Text(row, "chara_comment");
+    imageFileName = VoteValue::Text(row, "image_file_name");
+    name = VoteValue::Text(row, "chara_name");
+    comment = VoteValue::Text(row, "chara_comment");
     currentRank = Int(row, "current_rank");
     charaId = Int(row, "chara_id");
     lastVoteGroupId = Int(row, "last_m_vote_group_id");
@@ -146,11 +163,11 @@ std::string MVoteInfoDto::ImgUrl() const {
 
 void MVoteImageInfoDto::Read(const Json& row) {
     if (!row.IsObject()) return;
-    voteButton = Text(row, "vote_button");
-    rankingButton = Text(row, "ranking_button");
-    exchangeButton = Text(row, "exchange_button");
-    voteTicketTapButtonImage = Text(row, "vote_ticket_tap_button_image");
-    voteTicketExchangeTextImage = Text(row, "vote_ticket_exchange_text_image");
+    voteButton = VoteValue::Text(row, "vote_button");
+    rankingButton = VoteValue::Text(row, "ranking_button");
+    exchangeButton = VoteValue::Text(row, "exchange_button");
+    voteTicketTapButtonImage = VoteValue::Text(row, "vote_ticket_tap_button_image");
+    voteTicketExchangeTextImage = VoteValue::Text(row, "vote_ticket_exchange_text_image");
 }
 
 std::string MVoteImageInfoDto::VoteButtonImage() const {
@@ -172,8 +189,8 @@ std::string MVoteImageInfoDto::VoteTicketExchangeTextImgage() const {
 void MCharaCommentVoteDto::Read(const Json& row) {
     activeStatusId = Int(row, "active_status");
     mVoteId = Int(row, "m_vote_id");
-    voteName = Text(row, "vote_name");
-    imageFileName = Text(row, "image_file_name");
+    voteName = VoteValue::Text(row, "vote_name");
+    imageFileName = VoteValue::Text(row, "image_file_name");
 }
 
 std::string MCharaCommentVoteDto::ImgUrl() const {
@@ -182,9 +199,9 @@ std::string MCharaCommentVoteDto::ImgUrl() const {
 
 void MVoteCharaCommentDto::Read(const Json& row) {
     charaId = Int(row, "chara_id");
-    charaName = Text(row, "chara_name");
-    imageFileName = Text(row, "image_file_name");
-    charaComment = Text(row, "chara_comment");
+    charaName = VoteValue::Text(row, "chara_name");
+    imageFileName = VoteValue::Text(row, "image_file_name");
+    charaComment = VoteValue::Text(row, "chara_comment");
     currentRank = Int(row, "current_rank");
     lastVoteGroupId = Int(row, "last_m_vote_group_id");
     ambassadorFlag = Int(row, "ambassador_flag");
@@ -195,14 +212,14 @@ std::string MVoteCharaCommentDto::ImgUrl() const {
 }
 
 void MVoteTitleDto::Read(const Json& row) {
-    titleName = Text(row, "title_name");
+    titleName = VoteValue::Text(row, "title_name");
 }
 
 void MVoteGroupDto::Read(const Json& row) {
     voteGroupId = Int(row, "m_vote_group_id");
-    groupName = Text(row, "group_name");
-    details = Text(row, "details");
-    description = Text(row, "description");
+    groupName = VoteValue::Text(row, "group_name");
+    details = VoteValue::Text(row, "details");
+    description = VoteValue::Text(row, "description");
 }
 
 void VoteEventDto::Read(const Json& row) {
@@ -214,9 +231,9 @@ void VoteInfoListDto::Read(const Json& row) {
     voteCharaId = Int(row, "chara_id");
     ambassadorFlag = Int(row, "ambassador_flag");
     voteTitleIdList = IdList(row, "m_vote_title_id_list");
-    charaName = Text(row, "chara_name");
-    releaseDate = Text(row, "release_date");
-    imageFileName = Text(row, "image_file_name");
+    charaName = VoteValue::Text(row, "chara_name");
+    releaseDate = VoteValue::Text(row, "release_date");
+    imageFileName = VoteValue::Text(row, "image_file_name");
     voteGroupIdList = IdList(row, "m_vote_group_id_list");
 }
 

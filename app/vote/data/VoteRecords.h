@@ -11,6 +11,8 @@
 // How the reply's values become fields. A missing required key, or a value of a kind that cannot be converted,
 // throws `JsonError`, which ends the reading of the reply.
 namespace VoteValue {
+/// A whole number, a fraction rounded (halves to even), a text of a decimal integer, true, false or null.
+int IntOf(const Json& value);
 int Int(const Json& row, std::string_view key);
 /// A text or null (null reads as empty); anything else fails.
 std::string Text(const Json& row, std::string_view key);

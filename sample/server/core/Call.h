@@ -40,8 +40,8 @@ struct Call {
     // The password was not hashed, as the caller must wait or others' passwords were being hashed: the call is to be
     // refused as too many attempts are.
     const bool isHashRefused = false;
-    // The richer world is asked for: what the catalogue keeps for it is sent beside what everyone gets.
-    const bool richWorld = false;
+    // The rich world is on: `catalogue` is the rich one, and features send what only it has.
+    const bool isRichWorld = false;
 };
 
 // What goes over the wire.

@@ -51,15 +51,23 @@ int Story::Price() const {
     return row["price"].Int(row["chapterPrice"].Int() * (std::ssize(chapters) - 1));
 }
 
-Catalogue::Catalogue(const std::filesystem::path& folder) {
+Catalogue::Catalogue(const std::filesystem::path& folder, const std::string& world) {
     for (const std::filesystem::path& file : std::filesystem::recursive_directory_iterator(folder)) {
         if (file.extension() != ".json") continue;
         std::string name = file.lexically_relative(folder).replace_extension();
         try {
-            const Json& document = files_[name] = ParseJson(ReadFile(file));
-            if (name.starts_with("titles/")) titles.push_back(ReadTitle(document));
+            files_[name] = ParseJson(ReadFile(file));
         } catch (const std::exception& error) {
             throw std::runtime_error(file.string() + ": " + error.what());
+        }
+    }
+    if (!world.empty()) LayOver(File("worlds/" + world));
+    for (const auto& [name, document] : files_) {
+        if (!name.starts_with("titles/")) continue;
+        try {
+            titles.push_back(ReadTitle(document));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(name + ".json: " + error.what());
         }
     }
     std::ranges::sort(titles, {}, &Title::id);
@@ -68,6 +76,31 @@ Catalogue::Catalogue(const std::filesystem::path& folder) {
         if (std::ranges::count(shelves, genre) == 0) shelves.push_back(genre);
         title.shelfId = std::ranges::find(shelves, genre) - shelves.begin() + 1;
     }
+}
+
+// A world's file holds `files`, by name, and `stories`, by id, each merged over what the plain catalogue has.
+void Catalogue::LayOver(const View& world) {
+    for (const auto& [name, changes] : world["files"].Members()) {
+        if (!files_.contains(name)) throw std::runtime_error("A world changes " + name + ", which the catalogue lacks");
+        Field(files_.at(name)).Merge(changes.Copy());
+    }
+    std::map<std::string, Json> stories;
+    for (const auto& [id, changes] : world["stories"].Members()) stories[id] = changes.Copy();
+    for (auto& [name, document] : files_) {
+        if (!name.starts_with("titles/")) continue;
+        for (const char* list : {"stories", "roomStories"}) {
+            Json* rows = document.is_object() ? document.get_object().if_contains(list) : nullptr;
+            if (!rows || !rows->is_array()) continue;
+            for (Json& row : rows->get_array()) {
+                auto changes = stories.find(std::to_string(View(row)["id"].Int()));
+                if (changes == stories.end()) continue;
+                Field(row).Merge(changes->second);
+                stories.erase(changes);
+            }
+        }
+    }
+    if (!stories.empty())
+        throw std::runtime_error("A world changes story " + stories.begin()->first + ", which no title has");
 }
 
 View Catalogue::File(const std::string& name) const {

@@ -50,7 +50,8 @@ struct Title : CatalogueEntry {
 
 class Catalogue {
 public:
-    explicit Catalogue(const std::filesystem::path& folder);
+    // A `world` other than the plain one lays the changes of `worlds/<world>.json` over the rest.
+    explicit Catalogue(const std::filesystem::path& folder, const std::string& world = {});
     Catalogue(const Catalogue&) = delete;
 
     // A file by its path without the extension, such as "switches". A missing one throws.
@@ -70,5 +71,7 @@ public:
     std::vector<std::string> shelves;  // the titles' genres; the first has id 1
 
 private:
+    void LayOver(const View& world);
+
     std::map<std::string, Json> files_;
 };

@@ -8,7 +8,7 @@ std::string Control::Run(std::string_view line) {
     if (command == "calls") return Dump(calls);
     if (command == "get") return Dump(LatestReader().Dotted(line).Copy());
     if (command == "clock" && line.empty()) return std::to_string(Now());
-    if (command == "world" && line.empty()) return richWorld ? "rich" : "plain";
+    if (command == "world" && line.empty()) return isRichWorld ? "rich" : "plain";
 
     if (command == "set") {
         std::string key = TakeWord(line);
@@ -22,7 +22,7 @@ std::string Control::Run(std::string_view line) {
         faults.Heal(line);
     } else if (command == "world") {
         if (line != "rich" && line != "plain") throw std::invalid_argument("world, world rich, or world plain");
-        richWorld = line == "rich";
+        isRichWorld = line == "rich";
     } else if (command == "forget-calls") {
         calls.clear();
     } else if (command == "reader") {

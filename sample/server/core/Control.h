@@ -16,8 +16,8 @@ public:
 
     Faults faults;
     Array calls;
-    // The richer world: every form of what the app reads, beside what a newcomer meets (`--rich-world`, `world rich`).
-    bool richWorld = false;
+    // The rich world sends every form of what the app reads; the plain one is what a newcomer meets.
+    bool isRichWorld = false;
 
 private:
     void MoveClock(std::string_view arguments);

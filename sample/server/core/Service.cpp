@@ -191,7 +191,7 @@ std::optional<Reader> Service::Decipher(Exchange& exchange) {
 
 Call Service::MakeCall(const Exchange& exchange, const std::optional<Reader>& reader, Json& visitor, Json& blocks) {
     Call call{.site = site_,
-              .catalogue = site_.catalogue,
+              .catalogue = control_.isRichWorld ? site_.richCatalogue : site_.catalogue,
               .store = store_,
               .path = exchange.path,
               .params = exchange.params,
@@ -202,7 +202,7 @@ Call Service::MakeCall(const Exchange& exchange, const std::optional<Reader>& re
               .passwordHash = exchange.passwordHash,
               .passwordSalt = exchange.passwordSalt,
               .isHashRefused = exchange.isHashRefused,
-              .richWorld = control_.richWorld};
+              .isRichWorld = control_.isRichWorld};
     if (!reader) {
         Contribute(Routes::All().newReader, call, call.reader);
         control_.Preset(call.reader);

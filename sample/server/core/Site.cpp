@@ -12,6 +12,7 @@ Site::Site(const std::filesystem::path& share, const std::filesystem::path& sett
     : content(share / "content"),
       pages(share / "pages"),
       catalogue(share / "catalogue"),
+      richCatalogue(share / "catalogue", std::filesystem::exists(share / "catalogue/worlds/rich.json") ? "rich" : ""),
       settings(ParseJson(ReadFile(settingsFile, kMostSettingsBytes))) {
     if (Alphabet().size() != 64) throw std::runtime_error("SCRAMBLER_ALPHABET must have 64 characters");
     if (Setting("DEFAULT_AES_KEY").size() != 32) throw std::runtime_error("DEFAULT_AES_KEY must have 32 characters");

@@ -12,6 +12,9 @@ struct Site {
 
     const std::filesystem::path content, pages;
     const Catalogue catalogue;
+    // The catalogue of the rich world (`catalogue/worlds/rich.json` laid over the plain one); the plain one where
+    // the share has no such file.
+    const Catalogue richCatalogue;
     const Json settings;
     std::string origin;  // known once the port is
 };

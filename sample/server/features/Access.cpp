@@ -1,5 +1,6 @@
 #include "sample/server/features/Access.h"
 
+#include "sample/server/features/Passes.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/Tickets.h"
 
@@ -17,6 +18,7 @@ bool MayOpen(const Call& call, const Chapter& chapter) {
     if (call.reader["lockedChapters"].Contains(chapter.id)) return false;
     if (call.reader["openUntil"][chapter.id].Long() > call.now) return true;  // a free offer or a video opened it
     if (call.reader["allUnlocked"].Flag()) return true;
+    if (chapter.row["memberFree"].Flag() && IsPassMember(call)) return true;
     const Story& story = StoryOf(call, chapter);
     if (chapter.isSecret) return Progress(call, story).IsReleased(chapter);
     if (chapter.number == 1 || story.sold == "free") return true;
@@ -37,6 +39,10 @@ int ItemOf(const Story& story) {
     return story.sold == "free" || story.sold == "wait" ? 0 : kStoryItems + story.id;
 }
 
+int EndingSetItemOf(const Story& story) {
+    return story.row["endingSet"].Exists() ? kEndingSetItems + story.id : 0;
+}
+
 int ItemOf(const Call& call, const Chapter& chapter) {
     const bool isSold = StoryOf(call, chapter).sold == "chapter" && chapter.number > 1 && !chapter.isSecret;
     return isSold ? kChapterItems + chapter.id : 0;
@@ -50,6 +56,10 @@ bool IsOnTimeSale(const Call& call, int storyId) {
 
 int PriceOf(const Call& call, const Story& story) {
     if (IsOnTimeSale(call, story.id)) return call.reader["timeSale"]["price"].Int();
+    return RegularPriceOf(call, story);
+}
+
+int RegularPriceOf(const Call& call, const Story& story) {
     int price = story.Price();
     for (const Chapter& chapter : story.chapters) {
         if (call.reader["ownedChapters"][chapter.id].Flag()) price -= PriceOf(call, chapter);

@@ -5,6 +5,7 @@
 
 #include "sample/server/core/Call.h"
 
+// A chapter free for members is open to a reader who holds a monthly pass.
 bool MayOpen(const Call& call, const Chapter& chapter);
 
 // Buying a story's last chapter buys the story, and buying the story buys every chapter.
@@ -15,12 +16,17 @@ bool Owns(const Call& call, const Chapter& chapter);
 constexpr int kStoryItems = 100'000, kChapterItems = 200'000;
 int ItemOf(const Story& story);
 int ItemOf(const Call& call, const Chapter& chapter);
+// A story's ending set, which the rich world sells beside the story; 0 for a story without one.
+constexpr int kEndingSetItems = 400'000;
+int EndingSetItemOf(const Story& story);
 
 // A story on the reader's own time sale, before its deadline and while not owned, costs the sale's price.
 bool IsOnTimeSale(const Call& call, int storyId);
 
 // Chapters that the reader has bought singly are not charged again.
 int PriceOf(const Call& call, const Story& story);
+// The same without the reader's time sale.
+int RegularPriceOf(const Call& call, const Story& story);
 int PriceOf(const Call& call, const Chapter& chapter);
 
 // Unix seconds at which a chapter of a wait-for-free story opens; none until the one before it has been cleared.

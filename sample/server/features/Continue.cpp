@@ -13,6 +13,9 @@ void AddToUser(Call& call, Field user) {
         for (const Story& story : title.stories) {
             const Progress progress(call, story);
             if (progress.Position() == 0) continue;
+            // A story's page goes on in the presentation of the chapter where the reader stopped.
+            user["gstory_continue_chapter_story_type"][std::to_string(story.id)] =
+                Script::Get(call.catalogue, progress.Position()).ChapterStoryType();
             if (!latest || progress.ReadAt() > Progress(call, *latest).ReadAt()) latest = &story;
         }
         if (!latest) continue;

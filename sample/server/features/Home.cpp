@@ -44,7 +44,7 @@ Object AnnounceRow(const Catalogue& catalogue, int layoutId, int number, View ba
     const std::string folder = isOfTitle ? "" : "stories/" + std::to_string(story.id) + "/";
     return {{"habid", layoutId * 100 + number},
             {"hlid", layoutId},
-            {"img", catalogue.GetTitle(story.titleId).Path(folder + "banner.jpg")},
+            {"img", banner["picture"].Text(catalogue.GetTitle(story.titleId).Path(folder + "banner.jpg"))},
             {"type", banner["action"].Int(kStoryPopupAction)},
             {"data", banner["data"].Text(std::to_string(story.id))}};
 }

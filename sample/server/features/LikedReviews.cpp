@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t kTitlesLiked = 2;
 
 void AddToUser(Call& call, Field) {
-    if (!call.richWorld || call.reader["likedAtFirst"].Flag()) return;
+    if (!call.isRichWorld || call.reader["likedAtFirst"].Flag()) return;
     call.reader["likedAtFirst"] = true;
     for (std::size_t title = 0; title < kTitlesLiked && title < call.catalogue.titles.size(); ++title) {
         for (const Object& review : ShownReviews(call, call.catalogue.titles[title].stories.at(0))) {

@@ -17,7 +17,7 @@ void AddMyRoomMessages(const Call& call, Field home) {
         const int id = person["id"].Int();
         if (id == current && MyRoomIsOpen(call)) waiting = RoomWaitingMessage(call, person);
         // A year's birthday message has an id of its own, which the room remembers once shown.
-        if (call.richWorld && isMember && hisBirthday == 0 && IsRoomCharaOpen(call, person) &&
+        if (call.isRichWorld && isMember && hisBirthday == 0 && IsRoomCharaOpen(call, person) &&
             MonthDayOf(person["birthday"].Text()) == today.monthDay) {
             hisBirthday = id * 10000 + today.year;
         }

@@ -34,6 +34,13 @@ bool HasAllChoices(const Call& call, const Story& story) {
     return call.reader["allChoices"][story.id].Flag();
 }
 
+// A story on a heart sale takes its percentage off every paid choice, rounded in the reader's favour.
+std::optional<int> SalePrice(const Story& story, int hearts) {
+    const View rate = story.row["heartSale"];
+    if (!rate.Exists() || hearts == 0) return std::nullopt;
+    return hearts * (100 - std::clamp(rate.Int(), 0, 100)) / 100;
+}
+
 int PointsMissing(const Story& story, int score) {
     return std::max(0, BestEnding(story)["score"].Int() - score);
 }
@@ -41,6 +48,7 @@ int PointsMissing(const Story& story, int score) {
 int Pay(Call& call, const Script& script, int sheet, int number, const View& menus) {
     const Progress progress(call, script.story);
     int price = FindOption(menus, sheet, number)["hearts"].Int();
+    price = SalePrice(script.story, price).value_or(price);
     if (price == 0 || HasAllChoices(call, script.story) || progress.HasBought(script.id, sheet, number)) return kPaid;
     // A heart coupon that the reader holds takes its discount off this one choice, and is used up with it.
     const int couponId = call.params["coupon_m_get_item_id"].Int();
@@ -76,7 +84,7 @@ Object AnswerChoice(Call& call) {
     const Progress progress(call, script.story);
     if (result == kPaid) progress.Answer(script, sheet, number);
     return {{"exchange_result", result},
-            {"exchange_heart", option["hearts"].Int()},
+            {"exchange_heart", SalePrice(script.story, option["hearts"].Int()).value_or(option["hearts"].Int())},
             {"score", PointsMissing(script.story, progress.Before(script.id + 1).score)},
             {"beginner_set_heart_status_flag", false}};
 }
@@ -123,8 +131,11 @@ Object PaidChoices(const Call& call, const Script& script) {
         Array prices = Each(options, [&](View option) {
             int number = option["number"].Int();
             const bool isOpen = HasAllChoices(call, script.story) || progress.HasBought(script.id, sheet, number);
-            return Object{
+            Object price{
                 {"choice_answer", number}, {"heart_number", option["hearts"].Int()}, {"is_exchange", isOpen ? 1 : 0}};
+            if (const auto sale = SalePrice(script.story, option["hearts"].Int()))
+                price["after_sale_heart_number"] = *sale;
+            return price;
         });
         priced.push_back(Object{{"sheet_id", sheet}, {"choice_list", prices}});
     }

@@ -18,7 +18,7 @@ Object UseTicket(Call& call) {
     Field pass = call.reader["pass"];
     if (pass["months"].Int() < 1) throw ApiError("You have no Monthly Access Pass.");
     if (Owns(call, story)) return {{"status", kAcquired}};
-    if (ItemOf(story) == 0) return {{"status", kNotOnPass}};
+    if (ItemOf(story) == 0 || story.row["noPass"].Flag()) return {{"status", kNotOnPass}};
     if (pass["tickets"].Int() < 1) return {{"status", kNoTicketLeft}};
     pass["tickets"] -= 1;
     call.reader["ownedStories"][story.id] = true;

@@ -42,7 +42,7 @@ void AddToNewReader(Call& call, Field reader) {
     for (const View& icon : Icons(call)) {
         const int id = icon["id"].Int();
         if (icon["starter"].Flag()) reader["icons"][id] = true;
-        if (!call.richWorld) continue;
+        if (!call.isRichWorld) continue;
         if (icon["earned"].Flag()) reader["icons"][id] = true;
         if (icon["earned"].Flag() || icon["newOnSale"].Flag()) reader["iconsNew"][id] = true;
     }

@@ -45,6 +45,26 @@ Item RequestedItem(const Call& call) {
     throw ApiError("This is not for sale.");
 }
 
+// The ending set of a story, bought once.
+const Story* EndingSetOf(const Call& call, int itemId) {
+    if (itemId <= kEndingSetItems || itemId >= kEndingSetItems + kStoryItems) return nullptr;
+    const Story& story = call.catalogue.GetStory(itemId - kEndingSetItems);
+    return EndingSetItemOf(story) == itemId ? &story : nullptr;
+}
+
+Object GetEndingSet(const Call& call, const Story& story) {
+    return {{"item_name", "“" + story.name + "” Ending Set"},
+            {"exchange_point", story.row["endingSet"]["price"].Int()},
+            {"is_exchange", call.reader["endingSets"][story.id].Flag()}};
+}
+
+Object BuyEndingSet(Call& call, const Story& story) {
+    if (call.reader["endingSets"][story.id].Flag()) return {{"exchange_result", true}};
+    if (!Spend(call, kCoins, story.row["endingSet"]["price"].Int())) return {{"exchange_result", false}};
+    call.reader["endingSets"][story.id] = true;
+    return {{"exchange_result", true}};
+}
+
 Object GetItemId(Call& call) {
     return {{"m_gstory_id", ItemOf(call.catalogue.GetStory(call.Param("m_gstory_id").Int()))}};
 }
@@ -55,6 +75,9 @@ Object GetItem(Call& call) {
     if (IsClosetItem(call, call.Param("m_exchange_item_id").Int())) return GetClosetItem(call);
     if (IsRoomKeyItem(call.Param("m_exchange_item_id").Int())) return GetRoomKeyItem(call);
     if (IsRoomItem(call, call.Param("m_exchange_item_id").Int())) return GetRoomItem(call);
+    if (const Story* story = EndingSetOf(call, call.Param("m_exchange_item_id").Int())) {
+        return GetEndingSet(call, *story);
+    }
     if (const int id = call.Param("m_exchange_item_id").Int(); id >= kRewardItems) {
         return {{"item_name", RewardItemName(call, id)}};
     }
@@ -73,6 +96,9 @@ Object BuyItem(Call& call) {
     if (IsClosetItem(call, call.Param("m_exchange_item_id").Int())) return BuyClosetItem(call);
     if (IsRoomKeyItem(call.Param("m_exchange_item_id").Int())) return BuyRoomKey(call);
     if (IsRoomItem(call, call.Param("m_exchange_item_id").Int())) return BuyRoomItem(call);
+    if (const Story* story = EndingSetOf(call, call.Param("m_exchange_item_id").Int())) {
+        return BuyEndingSet(call, *story);
+    }
     const Item item = RequestedItem(call);
     if (item.isOwned) return {{"exchange_result", true}};
     if (!Spend(call, kCoins, item.price)) return {{"exchange_result", false}};

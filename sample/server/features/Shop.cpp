@@ -42,7 +42,7 @@ Json Pack(const Call& call, const View& item) {
 Array Packs(const Call& call, const View& items) {
     Array packs;
     for (const View& item : items.Items()) {
-        if (item["richWorld"].Flag() && !call.richWorld) continue;
+        if (item["richWorld"].Flag() && !call.isRichWorld) continue;
         Json pack = Pack(call, item);
         if (!pack.as_object().contains("hidden")) packs.push_back(std::move(pack));
     }

@@ -12,9 +12,11 @@
 namespace {
 
 constexpr char kNoDate[] = "0000-00-00 00:00:00";
-constexpr int kLocked = 0, kFree = 1, kForSale = 2, kBought = 3, kForVideo = 5;
+constexpr int kLocked = 0, kFree = 1, kForSale = 2, kBought = 3, kForPlayVideo = 4, kForVideo = 5;
+constexpr int kNotCleared = 0, kCleared = 1, kClearedWithPicture = 2;
 constexpr int kStoryCoupon = 1, kHeartCoupon = 2;
 constexpr int kVoicePicture = 3;
+const std::map<std::string, int> kAlbumKinds = {{"still", 1}, {"movie", 2}, {"voice", kVoicePicture}, {"live2d", 4}};
 
 int StoryTypeOf(const Call& call, const Chapter& chapter) {
     return Script::Get(call.catalogue, Script::OpeningOf(chapter)).ChapterStoryType();
@@ -55,30 +57,51 @@ Object StoryInfo(const Call& call, const Story& story) {
             {"play_mode", story.row["presentation"].Text() == "novel" ? 2 : 1},
             {"get_item_id", 0},
             {"prologu_gstory_id", 0},
-            {"special_info_flag", 0},
+            {"special_info_flag", story.row["endingHelp"].Flag() ? 1 : 0},
             {"reward_enable_play_flag", HasRewardChapters(call, story)},
-            {"file_size", ""}};
+            {"file_size", story.row["fileSize"].Text()}};
 }
 
 int ReleaseType(const Call& call, const Chapter& chapter) {
-    if (!MayOpen(call, chapter))
-        return RewardItemOf(call, chapter) ? kForVideo : ItemOf(call, chapter) ? kForSale : kLocked;
+    if (!MayOpen(call, chapter)) {
+        if (RewardItemOf(call, chapter)) return chapter.row["rewardPlay"].Flag() ? kForPlayVideo : kForVideo;
+        return ItemOf(call, chapter) ? kForSale : kLocked;
+    }
     return chapter.isSecret || (chapter.number > 1 && Owns(call, chapter)) ? kBought : kFree;
+}
+
+// The rich world's album entries, each given when its chapter is cleared, its ending reached or its ending set bought.
+bool IsGiven(const Call& call, const Story& story, const View& entry) {
+    const Progress progress(call, story);
+    if (entry["after"].Exists()) return progress.ClearedAt(call.catalogue.GetChapter(entry["after"].Int())) != 0;
+    if (entry["ending"].Exists()) return progress.IsFinished() && progress.Ending() == entry["ending"].Int();
+    if (entry["endingSet"].Flag()) return call.reader["endingSets"][story.id].Flag();
+    return progress.HasAlbumPicture();
+}
+
+// A chapter after which a picture was given is marked apart from one only read.
+int ClearType(const Call& call, const Progress& progress, const Story& story, const Chapter& chapter) {
+    if (!progress.ClearedAt(chapter)) return kNotCleared;
+    const auto givesPicture = [&](const View& entry) {
+        return entry["after"].Int() == chapter.id && IsGiven(call, story, entry);
+    };
+    return std::ranges::any_of(story.row["album"].Items(), givesPicture) ? kClearedWithPicture : kCleared;
 }
 
 Object ChapterInfo(const Call& call, const Progress& progress, const std::vector<Chapter>& chapters) {
     Object rows;
     for (const Chapter& chapter : chapters) {
+        const Story& story = call.catalogue.GetStory(chapter.storyId);
         rows[std::to_string(chapter.number)] = Object{{"chapter_id", chapter.id},
                                                       {"chapter_no", chapter.number},
                                                       {"chapter_name", chapter.name},
-                                                      {"chapter_clear_type", progress.ClearedAt(chapter) ? 1 : 0},
+                                                      {"chapter_clear_type", ClearType(call, progress, story, chapter)},
                                                       {"chapter_story_type", StoryTypeOf(call, chapter)},
                                                       {"release_type", ReleaseType(call, chapter)},
                                                       {"scenario_id", Script::OpeningOf(chapter)},
                                                       {"point", PriceOf(call, chapter)},
                                                       {"exchange_item_id", ItemForChapter(call, chapter)},
-                                                      {"display_flag", 1}};
+                                                      {"display_flag", chapter.row["hidden"].Flag() ? 0 : 1}};
     }
     return rows;
 }
@@ -112,18 +135,46 @@ Object PlayLimitInfo(const Call& call, const Story& story) {
             {"play_limit_time", story.row["waitHours"].Int()}};
 }
 
+Object Spots(const View& voices) {
+    Object spots;
+    for (const View& voice : voices.Items()) {
+        Object spot;
+        if (voice["file"].Exists()) spot["voice_file_name"] = voice["file"].Text();
+        if (voice["line"].Exists()) spot["display_comment"] = voice["line"].Text();
+        spots[std::to_string(voice["spot"].Int())] = spot;
+    }
+    return spots;
+}
+
+// A story of the rich world lists many pictures: stills, a movie, speaking and moving ones, secret ones, and ones that
+// are not drawn yet, whose names a deployment leaves as "UNKNOWN".
+Object ListedAlbum(const Call& call, const Story& story) {
+    const Title& title = call.catalogue.GetTitle(story.titleId);
+    Object album;
+    for (int n = 0; const View& entry : story.row["album"].Items()) {
+        const std::string kind = entry["kind"].Text();
+        const std::string picture =
+            entry["picture"].Text() == "UNKNOWN" ? "UNKNOWN" : title.Path(entry["picture"].Text());
+        Object row{{"release_flag", IsGiven(call, story, entry) ? 1 : 0},
+                   {"album_type", kAlbumKinds.at(kind)},
+                   {"thumbnail_file_name", picture == "UNKNOWN" ? picture : call.catalogue.WeeklyCached(picture)},
+                   {"download_file_name", entry["file"].Exists() ? title.Path(entry["file"].Text()) : picture},
+                   {"secret_flag", entry["secret"].Flag() ? 1 : 0}};
+        if (entry["voices"].Exists()) row["touch_voice_info"] = Spots(entry["voices"]);
+        ++n;
+        album[(n < 10 ? "0" : "") + std::to_string(n)] = row;
+    }
+    return album;
+}
+
 // The story's still, and the same picture with spots that speak when the story has lines for them.
 Object Album(const Call& call, const Story& story) {
+    if (story.row["album"].Exists()) return ListedAlbum(call, story);
     Object album{{"1", AlbumEntry(call, story)}};
     if (!story.row["albumVoices"].Exists()) return album;
-    Object spots;
-    for (const View& voice : story.row["albumVoices"].Items()) {
-        spots[std::to_string(voice["spot"].Int())] =
-            Object{{"voice_file_name", voice["file"].Text()}, {"display_comment", voice["line"].Text()}};
-    }
     Object voiced = AlbumEntry(call, story);
     voiced["album_type"] = kVoicePicture;
-    voiced["touch_voice_info"] = spots;
+    voiced["touch_voice_info"] = Spots(story.row["albumVoices"]);
     album["2"] = voiced;
     return album;
 }
@@ -132,7 +183,7 @@ Object Album(const Call& call, const Story& story) {
 // `landingPages.ID` (an address, or null). It opens by itself the first time she looks at the story.
 void AddLandingPage(const Call& call, const Story& story, Object& info) {
     const View own = call.reader["landingPages"][story.id];
-    const bool hasPage = own.Exists() || (call.richWorld && story.row["samplePage"].Flag());
+    const bool hasPage = own.Exists() || (call.isRichWorld && story.row["samplePage"].Flag());
     if (!hasPage) return;
     info["lp_url"] =
         own.Exists() ? own.Copy() : Json("/webview/story_samples.php?gstory_id=" + std::to_string(story.id));
@@ -153,13 +204,25 @@ Response ShowSamples(Call& call) {
                        {"pictures", Array{Json(folder + "banner.jpg"), Json(folder + "still.jpg")}}});
 }
 
+// Objects are laid over member by member; any other value, and an empty object, takes the place of what is there.
+void LayOver(const Field& at, const View& changes) {
+    if (changes.Members().empty() || at.Members().empty()) {
+        at = changes;
+        return;
+    }
+    for (const auto& [key, value] : changes.Members()) LayOver(at[key], value);
+}
+
 Object GetDetail(Call& call) {
     const Story& story = call.catalogue.GetStory(call.Param("gstory_id").Int());
     const Progress progress(call, story);
+    std::vector<Chapter> listed = story.chapters;
+    // A deployment may list the secret chapters among the others too; the page shows them in their own tab only.
+    if (story.row["secretsAmongChapters"].Flag()) std::ranges::copy(story.secretChapters, std::back_inserter(listed));
     Object info = StoryInfo(call, story);
     AddLandingPage(call, story, info);
     Object reply{{"gstory_info", std::move(info)},
-                 {"chapter_info", ChapterInfo(call, progress, story.chapters)},
+                 {"chapter_info", ChapterInfo(call, progress, listed)},
                  {"secret_story_info", ChapterInfo(call, progress, story.secretChapters)},
                  {"album_info", Album(call, story)},
                  {"continue_info", ContinueInfo(call, story)},
@@ -168,6 +231,13 @@ Object GetDetail(Call& call) {
                  {"gift_info", GiftInfo(call, story)}};
     if (Array reviews = StoryPageReviews(call, story); !reviews.empty()) reply["review_list"] = std::move(reviews);
     if (story.sold == "wait") reply["play_limit_info"] = PlayLimitInfo(call, story);
+    if (const View set = story.row["endingSet"]; set.Exists()) {
+        reply["special_item_info"] = Object{{"special_item_exchange_flag", call.reader["endingSets"][story.id].Int()},
+                                            {"point", set["price"].Int()},
+                                            {"exchange_item_id", EndingSetItemOf(story)}};
+    }
+    if (story.row["severalEndings"].Flag()) reply["choice_story_multi_end_flag"] = 1;
+    if (story.row["heartCoupons"].Flag()) reply["hw_coupon_flag"] = 1;
     // Every paid choice unlocked at once makes the reader's copy a collector's edition.
     if (call.reader["allChoices"][story.id].Flag()) reply["choice_story_possession_flag"] = 1;
     if (View bundle = BundleOf(call, story.id); bundle.Exists()) {
@@ -181,30 +251,55 @@ Object GetDetail(Call& call) {
         reply["all_choice_count"] = offer["choices"].Int();
         reply["story_coupon_list"] = StoryCoupons(call, kHeartCoupon);
     }
-    return reply;
+    // What a journey sets for one story is laid over the rest: a value, a null, or an empty list in place of one.
+    Json whole = std::move(reply);
+    for (const auto& [key, value] : call.reader["stories"][story.id]["page"].Members())
+        LayOver(Field(whole)[key], value);
+    return std::move(whole.as_object());
 }
 
-// What the reader can buy after a chapter.
+// What the reader can buy after a chapter: the next chapter for coins, for a video or free to members, and the whole
+// story, on the reader's time sale while it runs.
 Object GetOffer(Call& call) {
     const Chapter& next = call.catalogue.GetChapter(call.Param("next_chapter_id").Int());
     const Story& story = call.catalogue.GetStory(next.storyId);
-    return {{"gstory_info",
-             Object{{"gstory_id", story.id},
-                    {"gstory_name", story.name},
-                    {"title_id", story.titleId},
-                    {"caption", '"' + call.catalogue.GetChapter(call.Param("chapter_id").Int()).name + "\"."},
-                    {"story_exchange_flag", ItemOf(story) ? 1 : 0},
-                    {"exchange_item_id", ItemOf(story)},
-                    {"point", PriceOf(call, story)},
-                    {"before_point", story.row["priceBeforeSale"].Int()},
-                    {"next_gstory_exchange_point_number", PriceOf(call, story)},
-                    {"first_exchange_story_flag",
-                     call.reader["ownedChapters"].Exists() || call.reader["ownedStories"].Exists()},
-                    {"story_coupon_list", StoryCoupons(call)}}},
+    const int rewardItem = RewardItemOf(call, next);
+    const bool isForVideo = rewardItem != 0 && !MayOpen(call, next);
+    const bool isOnSale = IsOnTimeSale(call, story.id);
+    Object offer{
+        {"gstory_id", story.id},
+        {"gstory_name", story.name},
+        {"title_id", story.titleId},
+        {"title_name", call.catalogue.GetTitle(story.titleId).name},
+        {"thumnail_file_name",
+         call.catalogue.GetTitle(story.titleId).Path("stories/" + std::to_string(story.id) + "/cover.jpg")},
+        {"caption", '"' + call.catalogue.GetChapter(call.Param("chapter_id").Int()).name + "\"."},
+        {"story_exchange_flag", ItemOf(story) ? 1 : 0},
+        {"exchange_item_id", ItemOf(story)},
+        {"point", PriceOf(call, story)},
+        {"before_point", story.row["priceBeforeSale"].Int()},
+        {"next_gstory_exchange_point_number", PriceOf(call, story)},
+        {"first_exchange_story_flag", call.reader["ownedChapters"].Exists() || call.reader["ownedStories"].Exists()},
+        {"no_subscription_exchange_flag", story.row["noPass"].Flag() ? 1 : 0},
+        {"time_sale_flag", isOnSale},
+        {"story_coupon_list", StoryCoupons(call)}};
+    if (isOnSale) {
+        offer["sale_time_limit"] = DateText(call.reader["timeSale"]["endsAt"].Long());
+        offer["sale_time_limit_now"] = DateText(call.now);
+        offer["sale_before_point"] = RegularPriceOf(call, story);
+    }
+    // What opens the next chapter without coins is told beside the story, where the reader's ways on are chosen.
+    const bool isPlayVideo = next.row["rewardPlay"].Flag();
+    offer["member_free_flag"] = next.row["memberFree"].Flag() ? 1 : 0;
+    offer["reward_flag"] = isForVideo && isPlayVideo ? 1 : 0;
+    offer["chapter_reward_flag"] = isForVideo && !isPlayVideo ? 1 : 0;
+    return {{"gstory_info", offer},
             {"chapter_info", Object{{"chapter_no", "Episode " + std::to_string(next.number)},
                                     {"scenario_id", Script::OpeningOf(next)},
-                                    {"chapter_exchange_flag", ItemOf(call, next) ? 1 : 0},
-                                    {"chapter_exchange_item_id", ItemOf(call, next)},
+                                    {"script_id", std::to_string(Script::OpeningOf(next))},
+                                    {"release_flag", MayOpen(call, next) ? 1 : 0},
+                                    {"chapter_exchange_flag", !isForVideo && ItemOf(call, next) ? 1 : 0},
+                                    {"chapter_exchange_item_id", isForVideo ? rewardItem : ItemOf(call, next)},
                                     {"chapter_point", PriceOf(call, next)}}}};
 }
 

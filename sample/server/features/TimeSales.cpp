@@ -7,7 +7,7 @@ namespace {
 // In the richer world the catalogue's scheduled sales (`timeSales` of offers.json, Unix seconds) are offered to each
 // reader who has no sale of her own while they run, as she next calls.
 void StartScheduledSale(const Call& call) {
-    if (!call.richWorld || call.reader["timeSale"].Exists()) return;
+    if (!call.isRichWorld || call.reader["timeSale"].Exists()) return;
     for (View sale : call.catalogue.File("offers")["timeSales"].Items()) {
         if (call.now < sale["from"].Long() || call.now >= sale["until"].Long()) continue;
         call.reader["timeSale"] = Object{{"story", sale["story"].Int()},

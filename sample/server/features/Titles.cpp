@@ -43,28 +43,30 @@ Object TitleRow(const Catalogue& catalogue, const Title& title) {
 }
 
 Object StoryRow(const Story& story) {
-    return {{"gsid", story.id},
-            {"geid", story.isMain ? kMainGenre : kSideGenre},
-            {"st", story.row["storyType"].Int()},
-            {"tid", story.titleId},
-            // The heroine's stories belong to the whole title, which the app knows by no character at all.
-            {"cid", story.characterId == story.titleId * kHeroinePerTitle ? 0 : story.characterId},
-            {"img", "cover.jpg"},
-            {"name", story.name},
-            {"detail", story.row["caption"].Text()},
-            {"epn", story.Price()},
-            {"sbepn", story.row["priceBeforeSale"].Int()},
-            {"bepn", story.row["priceBeforeSale"].Int(story.Price())},
-            {"fcid", story.chapters.at(0).id},
-            {"rc", story.row["ratingCount"].Int()},
-            {"ra", story.row["rating"].Number()},
-            {"nflag", story.row["new"].Flag()},
-            {"asfflg", story.sold == "free" ? 1 : 0},
-            {"plsflg", story.sold == "wait" ? 1 : 0},
-            {"excflg", story.sold == "free" ? 0 : 1},
-            {"eiflg", story.sold != "free" && story.sold != "wait" && story.Price() > 0 ? 1 : 0},
-            {"sort", story.number},
-            {"num", story.row["part"].Int(story.number)}};
+    Object row{{"gsid", story.id},
+               {"geid", story.isMain ? kMainGenre : kSideGenre},
+               {"st", story.row["storyType"].Int()},
+               {"tid", story.titleId},
+               // The heroine's stories belong to the whole title, which the app knows by no character at all.
+               {"cid", story.characterId == story.titleId * kHeroinePerTitle ? 0 : story.characterId},
+               {"img", "cover.jpg"},
+               {"name", story.name},
+               {"detail", story.row["caption"].Text()},
+               {"epn", story.Price()},
+               {"sbepn", story.row["priceBeforeSale"].Int()},
+               {"bepn", story.row["priceBeforeSale"].Int(story.Price())},
+               {"fcid", story.chapters.at(0).id},
+               {"rc", story.row["ratingCount"].Int()},
+               {"ra", story.row["rating"].Number()},
+               {"nflag", story.row["new"].Flag()},
+               {"asfflg", story.sold == "free" ? 1 : 0},
+               {"plsflg", story.sold == "wait" ? 1 : 0},
+               {"excflg", story.sold == "free" ? 0 : 1},
+               {"eiflg", story.sold != "free" && story.sold != "wait" && story.Price() > 0 ? 1 : 0},
+               {"sort", story.number},
+               {"num", story.row["part"].Int(story.number)}};
+    if (story.row["heartSale"].Exists()) row["hwdr"] = story.row["heartSale"].Int();
+    return row;
 }
 
 namespace {

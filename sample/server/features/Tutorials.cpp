@@ -83,7 +83,7 @@ int64_t UntilLastDay(const Call& call, View reminder) {
 // the starter packs of coins and of hearts (the app books only the first of the two), and the beginner's reading
 // tickets still to come. `beginnerPushes` lays single cases over them, each key as the list sends it, null among them.
 void AddReminders(const Call& call, Object& reply) {
-    if (call.richWorld) {
+    if (call.isRichWorld) {
         const View reminders = call.catalogue.File("tutorials")["reminders"];
         if (const int64_t wait = UntilLastDay(call, reminders["starterPack"]); wait > 0) {
             reply["local_push"] =

@@ -547,7 +547,7 @@ Object GetRanking(Call& call) {
 // `vote.purchaseTickets`, while voting is open.
 Object WinVoteTickets(const Call& call) {
     const int tickets =
-        call.reader["vote"]["purchaseTickets"].Int(call.richWorld ? Event(call)["purchaseTickets"].Int() : 0);
+        call.reader["vote"]["purchaseTickets"].Int(call.isRichWorld ? Event(call)["purchaseTickets"].Int() : 0);
     if (tickets < 1 || !VotingOpen(Phase(call))) return {};
     Mine(call)["tickets"] += tickets;
     Ledger(call, "Won with a purchase", tickets);

@@ -88,7 +88,7 @@ void AddToNewReader(Call& call, Field reader) {
     reader["coins"] = 1000;
     reader["hearts"] = 100;
     reader["coinExpiry"] = Object{{"at", call.now + kExpiryDays * kDay}, {"count", 200}};
-    if (call.richWorld) AddPast(call, reader);
+    if (call.isRichWorld) AddPast(call, reader);
     AddRow(reader, kCoins, kAdded, 1000, call.now, "Welcome gift");
     AddRow(reader, kHearts, kAdded, 100, call.now, "Welcome gift");
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/discover/SearchTest.h"
 
 using testing::ElementsAre;
@@ -61,6 +62,22 @@ TEST_F(TitleListTest, EachGenreListsItsTitlesAndAnEmptyOneSaysSo) {
     EXPECT_EQ(Scene::Find("Genres/ScrollView/Grid/9/ButtonSprite").Get<Sprite>().SpriteName(), "genre_select");
     ChooseGenre(1);
     EXPECT_THAT(Items(), ElementsAre("1"));
+}
+
+TEST_F(TitleListTest, TheBalloonBehindTheOpenTagListIsAsHighAsTheList) {
+    Open("SearchTop");
+    Ref<TitleListSceneController> titles = TitleListSceneController::Singleton();
+    ASSERT_TRUE(titles);
+    titles->OnTagListShowButton();
+    RunFrames(2);
+    const Node& tagBase = Scene::Find("TagPanel/TagBase");
+    const int rows = tagBase.Find("TagListGrid").ChildCount();
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(tagBase.Get<Widget>().Size().y, rows * 40);
+    EXPECT_EQ(Scene::Find("TagPanel/FukidashiPanel/Sprite2").Get<Widget>().Size().y, rows * 40);
+    titles->OnTagListShowButton();
+    RunFrames(1);
+    EXPECT_EQ(Scene::TryFind("TagPanel/FukidashiPanel"), nullptr);
 }
 
 TEST_F(TitleListTest, ManyGenresTakeLowerRows) {

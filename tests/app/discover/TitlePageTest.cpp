@@ -2,14 +2,20 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/discover/title/HWScorePopup.h"
 #include "app/discover/title/TitleAnnounceContainer.h"
 #include "app/discover/title/TitleMainContainer.h"
 #include "app/discover/title/TitleSceneController.h"
 #include "app/discover/title/TitleStoryTab.h"
 #include "app/discover/title/TitleSubContainer.h"
+#include "app/story/detail/StoryDetailDao.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/layout/Layout.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/Widget.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/LocalService.h"
 
 using testing::ElementsAre;
@@ -151,6 +157,106 @@ TEST_F(TitleSceneTest, BannersGoWithTheirDotsWhenTheMovieTakesTheirPlace) {
         RunFrames(2);
         EXPECT_EQ(header.Find("DotGrid").ChildCount(), 0);
     }
+}
+
+TEST_F(TitleSceneTest, ANearerCharacterIsDrawnOverAFartherOneWhereverTheRingStands) {
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return TitleSceneController::Running() != nullptr; }, 20));
+    RunSeconds(2);
+    TitleSceneController::Running()->OnTab(tab::MAIN);
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("CharaGrid/000") != nullptr; }, 20));
+    RunSeconds(1);
+    TakeFailures();
+    auto& main = *Scene::FindComponent<TitleMainContainer>();
+    const std::vector<Node*> cells = Scene::Find("CharaGrid").Children();
+    ASSERT_GT(cells.size(), 2u);
+    // The depths of a distance: at the centre, beside it, and two and three cells away.
+    const auto depthAt = [](float distance) {
+        return distance < 55 ? 21 : distance < 165 ? 11 : distance < 275 ? 8 : 6;
+    };
+    for (const float offset : {0.0f, 30.0f, -54.0f, 56.0f, -100.0f, 170.0f}) {
+        main.RepositionChara(offset);
+        RunFrames(1);
+        for (Node* cell : cells) {
+            if (!cell->IsActiveSelf()) continue;
+            const float distance = std::abs(cell->position.x);
+            EXPECT_EQ(cell->Find<Picture>("Texture").depth, depthAt(distance)) << cell->name << " at " << offset;
+            EXPECT_EQ(cell->Find<Label>("ComingSoon").depth, depthAt(distance) + 1);
+            for (Node* other : cells) {
+                if (other->IsActiveSelf() && std::abs(other->position.x) > distance) {
+                    EXPECT_GE(cell->Find<Picture>("Texture").depth, other->Find<Picture>("Texture").depth);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(TitleSceneTest, TheScoreNoticeReadsOnInTheStoryOfThePageThatOpenedIt) {
+    // A page of another story lies beneath, and the shared story record is that one's.
+    GStoryInfoDto beneath, opener;
+    beneath.gstoryId = 201;
+    opener.gstoryId = 401;
+    StoryDetailDao::gStoryinfo = beneath;
+    SessionData::Set(SessionDataKey::TAPLOG_BUY_ROUTE, 3);
+    int reads = 0;
+    HWScorePopup& popup = HWScorePopup::Show(40121, 1, opener, [&reads] { ++reads; });
+    RunSeconds(1);
+    service.Command("forget-calls");
+    Tap(popup.Find("Buttons/ReadButton"));
+    RunSeconds(1);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_GSTORY_ID), 401);
+    const Json calls = Json::Parse(service.Command("calls"));
+    ASSERT_EQ(calls.Items().size(), 1u);
+    EXPECT_NE(calls.Items()[0]["params"].Dump().find("gstory_id=401, scenario_id=40121"), std::string::npos)
+        << calls.Items()[0]["params"].Dump();
+}
+
+TEST_F(TitleSceneTest, TagsStandALabelAndTheGapApartAndAWrapAddsALabelAndTheGap) {
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return TitleSceneController::Running() != nullptr; }, 20));
+    RunSeconds(2);
+    // A narrow table, so that its few tags take more than one row.
+    for (Widget* widget : TitleSceneController::Running()->GetNode().AllBelow<Widget>(Node::Search::All)) {
+        if (widget->GetNode().name == "TagTable") widget->SetWidth(120);
+    }
+    TitleSceneController::Running()->OnTab(tab::SUB);
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const Node* table = Scene::TryFind("TagContainer/TagTable");
+            return table && table->ChildCount() > 0 && !table->TryFind("TagBase");
+        },
+        20));
+    TakeFailures();
+    Node& table = Scene::Find("TagContainer/TagTable");
+    const float width = table.Get<Widget>().Size().x;
+    const std::vector<Node*> tags = table.Children();
+    ASSERT_GE(tags.size(), 2u);
+    // Each label's left edge, from the table's.
+    const auto leftOf = [&](const Node& tag) {
+        return tag.position.x - tag.Find<Label>("Label").Size().x / 2 + width / 2;
+    };
+    float height = 30;
+    int wraps = 0;
+    for (std::size_t index = 1; index < tags.size(); ++index) {
+        const Node& before = *tags[index - 1];
+        const Vec2 label = before.Find<Label>("Label").Size();
+        const float next = leftOf(before) + label.x + 25;
+        const float nextLabel = tags[index]->Find<Label>("Label").Size().x;
+        if (width < next + nextLabel) {
+            ++wraps;
+            height += tags[index]->Find<Label>("Label").Size().y + 25;
+            EXPECT_NEAR(leftOf(*tags[index]), 0, 0.01f) << tags[index]->name;
+            EXPECT_NEAR(tags[index]->position.y, before.position.y - (label.y + 25), 0.01f);
+        } else {
+            EXPECT_NEAR(leftOf(*tags[index]), next, 0.01f) << tags[index]->name;
+            EXPECT_NEAR(tags[index]->position.y, before.position.y, 0.01f);
+        }
+    }
+    EXPECT_GT(wraps, 0);
+    EXPECT_NEAR(table.Get<Widget>().Size().y, height, 0.01f);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <algorithm>
 
 #include "app/core/config/PrefsDataKey.h"
+#include "app/data/MasterDao.h"
 #include "app/economy/coupon/CouponDetailPopup.h"
 #include "app/economy/coupon/CouponListPopup.h"
 #include "app/economy/unlock/GiftPopup.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
+#include "tests/support/Gestures.h"
 
 namespace Store = Tarnix::TXPermanentData;
 
@@ -80,6 +83,46 @@ TEST_F(CouponScreensTest, TheTitlePanelGrowsByLinesOfFourLogos) {
         EXPECT_EQ(CouponDetailPopup::RowNumber(titles, isExpanded), rows) << titles;
     }
     EXPECT_EQ(CouponDetailPopup::buttonHeight + 2 * CouponDetailPopup::logoHeight, 150);
+}
+
+// The tabs and the stories below the logos move by the open panel's rows less the button's line, 150 for nine titles,
+// though the panel itself grows by only 120.
+TEST_F(CouponScreensTest, OpeningTheLogosOfNineTitlesMovesTheTabsAndStoriesByTheirRowsLessTheButtonsLine) {
+    RegisterReader();
+    service.Command("set coupons.4 1");
+    service.Command("set repeatTitles 9");
+    Json stories = Json::Array();
+    for (int title : {1, 2, 3, 4, 5, 6, 1001, 1002, 1003}) {
+        stories.Add(Json{{"name", "A story"},
+                         {"m_gstory_id", 101},
+                         {"m_title_id", title},
+                         {"genre_type", 1},
+                         {"release_date", "2026-01-01 00:00:00"},
+                         {"image_url", "cover.jpg"}});
+    }
+    service.Command("fail /api/get_coupon_detail_api.php patch applicable_gstory_list " + stories.Dump());
+    Await(MasterDao::Using(false));
+    Node& popup = CouponDetailPopup::Show(4, 1, CouponDetailPopup::NORMAL, {}).GetNode();
+    ASSERT_TRUE(RunUntil(
+        [&] { return popup.Find("ScrollPanel/Content/TitleFrame/TitlePanel/LogoGrid").ChildCount() == 9; }, 10));
+    RunSeconds(1);
+    Node& tabs = popup.Find("ScrollPanel/Content/Tabs");
+    Node& storyList = popup.Find("ScrollPanel/Content/StoryContainer");
+    Node& panel = popup.Find("ScrollPanel/Content/TitleFrame/TitlePanel");
+    const float tabsAt = tabs.position.y, storiesAt = storyList.position.y;
+    EXPECT_EQ(panel.Get<Widget>().Height(), 90);
+
+    Tap(panel.Find("Button"));
+    RunFrames(3);
+    EXPECT_EQ(panel.Get<Widget>().Height(), 210);
+    EXPECT_NEAR(tabs.position.y, tabsAt - 150, 0.01f);
+    EXPECT_NEAR(storyList.position.y, storiesAt - 150, 0.01f);
+
+    Tap(panel.Find("Button"));
+    RunFrames(3);
+    EXPECT_EQ(panel.Get<Widget>().Height(), 90);
+    EXPECT_NEAR(tabs.position.y, tabsAt, 0.01f);
+    EXPECT_NEAR(storyList.position.y, storiesAt, 0.01f);
 }
 
 TEST_F(CouponScreensTest, TheGiftRefusesAnIdBeforeAskingTheServer) {

@@ -1,10 +1,13 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/economy/shop/HistoryPopup.h"
 #include "app/economy/shop/ShopDao.h"
 #include "app/economy/shop/ShopPopup.h"
+#include "platform/draw/Texture.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "tests/app/core/CoreTest.h"
 
 class ShopDaoTest : public CoreTest {
@@ -61,4 +64,30 @@ TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsAndLeavesThemForItsShop) {
     popup.Get<HistoryPopup>().OnShopButton();
     EXPECT_FALSE(grid.IsActive());
     EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::POINT);
+}
+
+TEST_F(ShopDaoTest, ABonusItemsPictureIsFetchedAtOnceAndDrawnSixtyFiveWideInItsOwnProportions) {
+    // 65 / (130 / 65) is 32.5 and 65 / (100 / 250) is 162.5: a half goes to the even one.
+    const std::pair<Vec2, int> cases[] = {{{130, 65}, 32}, {{40, 40}, 65}, {{100, 250}, 162}};
+    // The content host's address comes with the reader's settings.
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    for (const auto& [size, height] : cases) {
+        Host("bonus.png", Texture::Create(static_cast<int>(size.x), static_cast<int>(size.y))->EncodePng());
+        service.Command("fail /api/get_shop_api.php patch point_item.3.bonus_item_file_name \"bonus.png\" times 1");
+        SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::POINT);
+        Node& shop = ShopPopup::Open({}, false).GetNode();
+        RunSeconds(3);
+        Node* bonus = nullptr;
+        for (Node* row : shop.Find("ShopMenu/ShopScroll/ScrollPanel/Lists/PointContainer/Rows").Children()) {
+            if (Node* found = row->TryFind("BonusItem"); found && found->IsActiveSelf()) bonus = found;
+        }
+        ASSERT_NE(bonus, nullptr);
+        const auto& picture = bonus->Get<Picture>();
+        EXPECT_EQ(picture.Width(), 65) << size.x;
+        EXPECT_EQ(picture.Height(), height) << size.x;
+        EXPECT_EQ(picture.depth, 10);
+        EXPECT_EQ(bonus->Find<Label>("ItemCount").depth, 11);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
 }

@@ -6,6 +6,8 @@
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/data/HomeDao.h"
 #include "platform/animation/Tween.h"
+#include "platform/draw/Texture.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Table.h"
 #include "tests/app/home/HomeTest.h"
 
@@ -19,7 +21,7 @@ constexpr Vec2 kOnCarousel{240, 690}, kOnStories{240, 430};
 class HomeSceneTest : public HomeTest {
 protected:
     static float ListY() { return Scene::Find("ContentsPanel").position.y; }
-    static Node& Head() { return Scene::Find("ScrollPanel/Announce"); }
+    static Node& Head() { return Scene::Find("AnnounceSlot/Announce"); }
 
     static std::vector<std::string> Names(const std::vector<Node*>& nodes) {
         std::vector<std::string> names;
@@ -73,6 +75,28 @@ TEST_F(HomeSceneTest, TheCarouselAdvancesSnapsAndWraps) {
     for (const char* next : {"1/1", "2/0", "3/1", "0/0", "1/1"}) {
         RunSeconds(4.95);
         EXPECT_EQ(Shown(), next);
+    }
+}
+
+TEST_F(HomeSceneTest, ABannerTakesTheFrameOfItsOwnProportionsWhateverSizeItIsDecodedTo) {
+    // Only a picture between 1.78 and 1.79 times as wide as high fills the banner; exactly 16:9 is framed.
+    const std::pair<Vec2, bool> cases[] = {
+        {{840, 470}, true}, {{1800, 1000}, false}, {{1920, 1080}, false}, {{3200, 1800}, false}, {{1602, 900}, true}};
+    Json banners = Json::Array();
+    for (int index = 0; const auto& [size, isStandard] : cases) {
+        const std::string name = "frames/" + std::to_string(index++) + ".png";
+        Host(name, Texture::Create(static_cast<int>(size.x), static_cast<int>(size.y))->EncodePng());
+        banners.Add(Json{{"title", 1}, {"picture", name}});
+    }
+    OpenHome(Json::Array({Json{{"id", 1}, {"kind", "banners"}, {"atHead", true}, {"banners", banners}}}).Dump());
+    RunSeconds(3);
+    for (const Ref<Node>& banner : RowOf(Head()).Items()) {
+        const auto& [size, isStandard] = cases[std::stoi(banner->name)];
+        EXPECT_EQ(banner->Find("Texture").IsActiveSelf(), isStandard) << size.x << 'x' << size.y;
+        EXPECT_EQ(banner->Find("Texture480Container").IsActiveSelf(), !isStandard) << size.x << 'x' << size.y;
+        const Picture& shown = banner->Find<Picture>(isStandard ? "Texture" : "Texture480Container/Texture");
+        ASSERT_TRUE(shown.texture) << size.x;
+        EXPECT_LT(shown.texture->Width(), size.x) << "decoded smaller than it is";
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Scope.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/app/home/HomeTest.h"
 
 using testing::Contains;
@@ -176,6 +177,29 @@ TEST_F(HomeTabsTest, ATabThatIsNotShowingLetsGoOfItsPicturesAndFetchesThemWhenSh
     RunFrames(2);
     EXPECT_THAT(fetched, Contains("cover-Hidden"));
     EXPECT_NE(pictures[1]->texture, nullptr);
+}
+
+TEST_F(HomeTabsTest, TheNewTabsFilterScrollsTheCarouselAwayButTheListNoFurtherThanTheCarouselsHeight) {
+    OpenHome();
+    Tap(Scene::Find("TabHeader/Bar/Tab1"));
+    RunSeconds(1);
+    Node& list = Scene::Find("ContentsPanel");
+    ASSERT_EQ(list.position.y, 0);
+    Tap(Scene::Find("TitleFilter/FilterButton"));
+    RunFrames(2);
+    EXPECT_EQ(list.position.y, 212) << "296 less the filter's 84, and no further than 212";
+    EXPECT_EQ(Scene::Find("AnnounceSlot").Find("Announce").position.y, 475);
+    EXPECT_EQ(Scene::TryFind("IconButtonGroup/Grid"), nullptr) << "the icon buttons stay hidden";
+    RunSeconds(1);
+    EXPECT_EQ(list.position.y, 212);
+
+    Tap(Scene::Find("TitleFilter/FilterButton"));
+    RunFrames(2);
+    list.Get<ScrollView>().MoveTo({0, 250});
+    RunFrames(2);
+    Tap(Scene::Find("TitleFilter/FilterButton"));
+    RunFrames(2);
+    EXPECT_EQ(list.position.y, 250) << "a list scrolled past the carousel stays";
 }
 
 }  // namespace

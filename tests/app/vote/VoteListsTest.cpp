@@ -182,9 +182,10 @@ TEST_F(VoteCommentCardTest, RanksAndButtonsFollowThePhaseAndTheReaderIsNamed) {
         totalTaps = groupTaps = 0;
         Node& row = Card({11, "Rowan", "Thank you, 【ヒロイン】.", "", 7, c.group}, c.voteActive, c.rankingActive);
         EXPECT_EQ(row.Find<Label>("RankSprite/RankLabel").PlainText(), c.rank);
-        // Shown or not, the rank keeps its place beside the name.
-        EXPECT_EQ(row.Find("RankSprite/RankLabel").position.x, rankAt.x);
-        EXPECT_EQ(row.Find("RankSprite/RankLabel").position.y, rankAt.y);
+        // A rank keeps the layout's place; the "-" of no rank moves to its own.
+        const Vec2 at = std::string_view(c.rank) == "-" ? Vec2(69, -6) : rankAt;
+        EXPECT_EQ(row.Find("RankSprite/RankLabel").position.x, at.x) << c.rank;
+        EXPECT_EQ(row.Find("RankSprite/RankLabel").position.y, at.y) << c.rank;
         EXPECT_EQ(row.Find<Label>("CommentBlloon/CommentLabel").PlainText(), c.comment);
         EXPECT_EQ(row.Find("VoteGroupButton").IsActiveSelf(), c.hasGroupButton);
         row.Find<Button>("VoteTotalButton").onTap();
@@ -194,6 +195,11 @@ TEST_F(VoteCommentCardTest, RanksAndButtonsFollowThePhaseAndTheReaderIsNamed) {
         CommonPopupManager::ClosePopup();
         RunFrames(2);
     }
+    // A candidate not ranked, with the ranking open.
+    Node& row = Card({12, "Ash", "", "", 0, 0}, true, true);
+    EXPECT_EQ(row.Find<Label>("RankSprite/RankLabel").PlainText(), "-");
+    EXPECT_EQ(row.Find("RankSprite/RankLabel").position.x, 69);
+    EXPECT_EQ(row.Find("RankSprite/RankLabel").position.y, -6);
 }
 
 TEST_F(VoteListsTest, EachVisitOfTheRankingAsksWithTheStampOfTheReplyBefore) {

@@ -61,6 +61,23 @@ TEST(VoteRecordsTest, ValuesAreConvertedLenientlyAndAWrongKindFails) {
     EXPECT_TRUE(chara.name.empty());
 }
 
+TEST(VoteRecordsTest, AnIntegerIsAWholeOrRoundedNumberOrADecimalIntegerText) {
+    const std::pair<const char*, int> reads[] = {{"12", 12},   {"\" -7 \"", -7}, {"\"+3\"", 3},
+                                                 {"2.5", 2},   {"3.5", 4},       {"true", 1},
+                                                 {"false", 0}, {"null", 0},      {"\"12\"", 12}};
+    for (const auto& [value, number] : reads) EXPECT_EQ(VoteValue::IntOf(Json::Parse(value)), number) << value;
+    for (const char* value : {"\"7.0\"", "\"1e3\"", "\"12a\"", "\"\"", "\"3000000000\"", "3000000000", "[1]", "{}"}) {
+        EXPECT_THROW(VoteValue::IntOf(Json::Parse(value)), JsonError) << value;
+    }
+    EXPECT_THROW(Json::Parse(R"({"chara_id":"7.0","chara_name":"","image_file_name":"","chara_comment":"",
+        "current_rank":0,"last_m_vote_group_id":0,"ambassador_flag":0})")
+                     .To<MVoteCharaCommentDto>(),
+                 JsonError);
+    EXPECT_THROW(VoteInfoListDao(Json::Parse(R"([{"chara_id":1,"ambassador_flag":0,"m_vote_title_id_list":["2.0"],
+        "chara_name":"","release_date":"","image_file_name":"","m_vote_group_id_list":[]}])")),
+                 JsonError);
+}
+
 TEST(VoteRecordsTest, PicturesAreFiledUnderTheEvent) {
     MasterDao::mSrcDomain = "https://c/";
     MasterDao::mSrcFilePath = Json::Parse(R"({"m_vote_chara":{"image_file_name":"vote/xxx/chara/"},

@@ -53,6 +53,8 @@ TEST_F(TextureTest, ADecodedPictureIsNoLargerThanTheSizeItCovers) {
             const TexturePtr texture = Texture::Decode(bytes, cover);
             ASSERT_NE(texture, nullptr);
             EXPECT_EQ(texture->Size(), decoded) << cover.x << 'x' << cover.y;
+            EXPECT_EQ(texture->OwnSize(), Vec2(480, 640)) << "its proportions are the whole picture's";
+            EXPECT_EQ(texture->Copy()->OwnSize(), Vec2(480, 640));
             EXPECT_EQ(Texture::CoveringSize(tall->Size(), cover), decoded);
             EXPECT_THAT(texture->GetPixel(2, texture->Height() - 3), LooksLike(kBlue));
             EXPECT_THAT(texture->GetPixel(texture->Width() - 3, 2), LooksLike(kGreen));
