@@ -12,7 +12,7 @@ Row<MTranslateDto> Find(const Rows<MTranslateDto>& list, int id) {
 
 std::optional<std::string> Word(const Rows<MTranslateDto>& list, int id) {
     Row<MTranslateDto> text = Find(list, id);
-    return text ? std::optional(text->word) : std::nullopt;
+    return text && text->hasWord ? std::optional(text->word) : std::nullopt;
 }
 
 }  // namespace
@@ -21,6 +21,7 @@ void MTranslateDto::Read(const Json& row) {
     row.Required("m_translate_id", translateId);
     row.Required("language_code", languageCode);
     row.Required("word", word);
+    hasWord = !row["word"].IsNull();
     row.Required("translation_type", translationType);
     row.Required("link_primary_id", linkPrimaryId);
 }

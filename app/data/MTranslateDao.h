@@ -13,6 +13,7 @@ struct MTranslateDto {
     int translateId = 0;
     int languageCode = 0;
     std::string word;
+    bool hasWord = true;  // false for a null word, which the lookups by id give as none, so that screens show theirs
     int translationType = 0;
     int linkPrimaryId = 0;
 };

@@ -18,6 +18,17 @@ std::string Folder(MasterDao::KEY key, MasterDao::SUB_KEY subKey, std::string_vi
     return pattern.IsString() ? Text::Replace(pattern.AsString(), "xxx", word) : "";
 }
 
+// The cache value is sent as a whole number, converted as a row's numbers are (null is 0). A value that is no number
+// leaves the address without one, as an absent entry does.
+std::optional<int64_t> CacheValue(const Json& entry) {
+    if (entry.IsAbsent()) return std::nullopt;
+    try {
+        return entry.ToLong();
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::string MasterDao::SetPathUrl(std::string path, KEY key, SUB_KEY subKey, int titleId, int gstoryId, int voteId) {
@@ -41,7 +52,8 @@ std::string MasterDao::GetVoteSrcFilePath(KEY key, SUB_KEY subKey, int voteId) {
 }
 
 std::string MasterDao::SetCacheType(KEY key, SUB_KEY subKey, const std::string& url) {
-    const Json& cacheType = Entry(mCacheType, key, subKey);
-    if (url.empty() || mCacheTypeParamName.empty() || !cacheType.HasValue()) return url;
-    return url + (Text::Contains(url, "?") ? "&" : "?") + mCacheTypeParamName + "=" + cacheType.ToString();
+    if (url.empty() || mCacheTypeParamName.empty()) return url;
+    std::optional<int64_t> value = CacheValue(Entry(mCacheType, key, subKey));
+    if (!value) return url;
+    return url + (Text::Contains(url, "?") ? "&" : "?") + mCacheTypeParamName + "=" + std::to_string(*value);
 }

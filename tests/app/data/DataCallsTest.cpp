@@ -110,6 +110,18 @@ TEST_F(DataCallsTest, TranslationsStayUntilTheirOwnKindIsFetchedAgain) {
     EXPECT_EQ(MTranslateDao::GetGeneralTextById(99), std::nullopt);
 }
 
+TEST_F(DataCallsTest, ANullTranslationLeavesTheScreenItsOwnText) {
+    service.Command(
+        R"(fail /api/get_translation_api.php patch general_text [)"
+        R"({"m_translate_id": 1, "language_code": 2, "translation_type": 4, "link_primary_id": 12, "word": null},)"
+        R"({"m_translate_id": 2, "language_code": 2, "translation_type": 4, "link_primary_id": 12, "word": "Regal"},)"
+        R"({"m_translate_id": 3, "language_code": 2, "translation_type": 4, "link_primary_id": 13, "word": ""}])");
+    ASSERT_TRUE(Await(MTranslateDao::Using({{"language_code", 2}, {"translation_type", 4}})));
+    EXPECT_EQ(MTranslateDao::GetGeneralTextById(12), std::nullopt);
+    EXPECT_EQ(MTranslateDao::GetGeneralTextById(13), "");
+    EXPECT_TRUE(MTranslateDao::IsGeneralTextListSet());
+}
+
 TEST_F(DataCallsTest, AHintStaysDueUntilTheServerHasRegisteredIt) {
     service.Command("fail /api/tutorial_regist_api.php http times 1");
     for (bool isRegistered : {false, true}) {

@@ -3,6 +3,7 @@
 #include "app/data/UserDao.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Failure.h"
+#include "platform/data/Format.h"
 #include "tests/app/data/DataTest.h"
 
 using testing::ElementsAre;
@@ -132,6 +133,19 @@ TEST_F(MasterDaoTest, BuildsAddressesFromTheConfiguration) {
         {file(4), "c/abc/0/f?ct=3"},
     };
     for (const auto& [built, expected] : cases) EXPECT_EQ(built, expected);
+}
+
+TEST_F(MasterDaoTest, SendsTheCacheValueAsAWholeNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"3", "a.png?v=3"},    {R"("3")", "a.png?v=3"}, {"2.5", "a.png?v=2"},  {"true", "a.png?v=1"},
+        {"null", "a.png?v=0"}, {"{}", "a.png"},         {R"("new")", "a.png"},
+    };
+    for (const auto& [value, expected] : cases) {
+        Configure(Format(
+            R"({{"cache_type_param_name": "v", "cache_type": {{"m_coupon": {{"image_file_name": {0}}}}}}})", value));
+        EXPECT_EQ(MasterDao::SetCacheType(KEY::m_coupon, SUB_KEY::image_file_name, "a.png"), expected) << value;
+    }
+    EXPECT_EQ(MasterDao::SetCacheType(KEY::m_coupon, SUB_KEY::thumbnail_file_name, "a.png"), "a.png");
 }
 
 TEST_F(MasterDaoTest, ABadConfigurationValueKeepsTheKeysBeforeIt) {

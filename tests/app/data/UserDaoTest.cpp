@@ -3,6 +3,8 @@
 #include "app/core/SessionData.h"
 #include "app/data/CampaignTitleListDao.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/host/HostRecord.h"
+#include "platform/host/LocalNotifications.h"
 #include "tests/app/data/DataTest.h"
 
 using testing::ElementsAre;
@@ -95,6 +97,13 @@ TEST_F(UserDaoTest, SomeKeysGoToOtherStores) {
     EXPECT_TRUE(SessionData::Get(SessionDataKey::DISPLAY_SECRET_CHAPTER_POPUP_AFTER_CLEAR_FLAG));
     EXPECT_EQ(SessionData::Get(SessionDataKey::APPLE_USER_ID), "12");
     EXPECT_THAT(CampaignTitleListDao::campaignDataDic.value().Keys(), ElementsAre(4));
+}
+
+TEST_F(UserDaoTest, SomeKeysAreActedOnAndNotKept) {
+    for (int id : {82, 83}) LocalNotifications::Schedule(id, "", "Your offer ends soon", 60'000);
+    Merge(R"({"cancel_limited_id": "3", "story_exchange_token": "x7k2"})");
+    EXPECT_THAT(LocalNotifications::Pending(), ElementsAre(testing::Key(82)));
+    EXPECT_THAT(HostRecord::SubjectsOf("Attribution::TrackEvent"), ElementsAre("x7k2"));
 }
 
 TEST_F(UserDaoTest, AnotherAccountInheritsNothing) {
