@@ -48,10 +48,17 @@ void ThankAndLeave() {
 
 void ReadSecretStory() {
     const Json chapter = UserDao::secretChapterInfo;
+    const int scenarioId = chapter.Get("m_scenario_id", 0);
+    // The unlock names the chapter it opens. Without it (absent, null or not a chapter's id) the reply was damaged,
+    // and what would open is a chapter 0 that does not exist.
+    if (scenarioId <= 0) {
+        Scene::StartTask(CommonSceneManager::ErrorScene());
+        return;
+    }
     const int gstoryId = SessionData::Get(GSTORY_ID);
     ClearPopupSceneController::ClearPopupSession();
     SessionData::Set(STORY_GSTORY_ID, gstoryId);
-    StoryHelper::Open(gstoryId, chapter.Get("m_scenario_id", 0), chapter.Get("chapter_story_type", 0));
+    StoryHelper::Open(gstoryId, scenarioId, chapter.Get("chapter_story_type", 0));
 }
 
 Task ShowReleaseSecretStoryPopup() {
