@@ -175,8 +175,8 @@ void DailyFreePopup::FitToCard() {
     Node& information = Find(kInformation);
     for (const char* grows : {"Stage", "CharaTexture"}) grow(information.Find<Widget>(grows));
     for (const char* onTop : {"LogoTexture", "CharaComment"}) information.Find(onTop).position.y += by / 2;
-    for (const char* below : {"CountDownBack", "CountDownLabel", "CharaLabel", "CharaCaptionLabel", "Guides", "StoryCard",
-                              "ThumbnailTexture", "StoryLabel", "CaptionLabel"}) {
+    for (const char* below : {"CountDownBack", "CountDownLabel", "CharaLabel", "CharaCaptionLabel", "Guides",
+                              "StoryCard", "ThumbnailTexture", "StoryLabel", "CaptionLabel"}) {
         lower(information.Find(below));
     }
     for (const char* below : {kStoryTab, "PopupPanel/ScrollPanel/Button0"}) lower(Find(below));

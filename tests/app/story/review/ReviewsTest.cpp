@@ -214,8 +214,11 @@ TEST_F(StoryReviewUserPageTest, OwnReviewsShowEachMarkInItsPlaceAndNoBorders) {
     EXPECT_EQ(at(2, "PrivateMark")->x, -196);
     EXPECT_EQ(at(3, "SpoilMark")->x, -196);
     EXPECT_EQ(at(3, "JudgeMark")->x, -104);
-    for (const auto& [place, mark, rows] : {std::tuple{1, "SpoilMark", 0}, {1, "JudgeMark", 0}, {2, "PrivateMark", 0},
-                                           {3, "SpoilMark", 1}, {3, "JudgeMark", 1}}) {
+    for (const auto& [place, mark, rows] : {std::tuple{1, "SpoilMark", 0},
+                                            {1, "JudgeMark", 0},
+                                            {2, "PrivateMark", 0},
+                                            {3, "SpoilMark", 1},
+                                            {3, "JudgeMark", 1}}) {
         EXPECT_NEAR(below(place, mark), row + 24.0f * static_cast<float>(rows), 2) << place << mark;
     }
     EXPECT_EQ(at(4, "Reject")->y, -30);
