@@ -46,7 +46,8 @@ Object AnnounceRow(const Catalogue& catalogue, int layoutId, int number, View ba
             {"hlid", layoutId},
             {"img", banner["picture"].Text(catalogue.GetTitle(story.titleId).Path(folder + "banner.jpg"))},
             {"type", banner["action"].Int(kStoryPopupAction)},
-            {"data", banner["data"].Text(std::to_string(story.id))}};
+            {"data", banner["data"].Text(std::to_string(story.id))},
+            {"abid", banner["abtest"].Int(0)}};
 }
 
 }  // namespace
