@@ -60,7 +60,12 @@ void AddLayout(const Call& call, Field home, const std::vector<View>& blocks, co
         const int id = block["id"].Int();
         home[keys.layouts].Add(LayoutRow(block, block["sort"].Int(sort += 10)));
         for (View title : block["titles"].Items()) {
-            home[keys.banners].Add(Object{{"hlid", id}, {"tid", title.Int()}, {"gsid", 0}});
+            // A title's id, or a record of it with the end of its offer and its reward.
+            const bool isRecord = title["title"].Exists();
+            Object row{{"hlid", id}, {"tid", isRecord ? title["title"].Int() : title.Int()}, {"gsid", 0}};
+            if (title["endsIn"].Exists()) row["end_date"] = DateText(call.now + title["endsIn"].Long());
+            if (title["reward"].Flag()) row["reward_flag"] = 1;
+            home[keys.banners].Add(row);
         }
         for (View entry : block["stories"].Items()) {
             const Story& story = call.catalogue.GetStory(entry.Int());
