@@ -55,10 +55,6 @@ void OpenLayoutList(const std::string& text, std::optional<int> shownId) {
                                           layout->popupId, "", true);
 }
 
-void Tap(Row<MAnnounceBannerDto> banner, const char* route, const Action& openList) {
-    BannerActions::Run(*banner, route, openList);
-}
-
 Task LoadPicture(Ref<Node> item, std::string url) {
     const TexturePtr texture =
         co_await CommonWebRequest::Texture(url, LazyLoadTexture::CoverOf(item->Find<Picture>("Texture")));
@@ -76,8 +72,9 @@ void SmallAnnounceContainer::setBanner(int, const Rows<MAnnounceBannerDto>& bann
     if (bannerList.empty()) return;
     Find<Carousel>("BannerGrid").Fill(bannerList.size(), [&](Node& item, int index) {
         const auto& banner = bannerList[index];
-        BindItem(item, banner, smallBannerLayoutType,
-                 [banner] { Tap(banner, EventLogDao::ROUTE_SMALL_ANNOUNCE_CONTAINER, BannerActions::OpenCampaignList); });
+        BindItem(item, banner, smallBannerLayoutType, [banner] {
+            BannerActions::Run(*banner, EventLogDao::ROUTE_SMALL_ANNOUNCE_CONTAINER, BannerActions::OpenCampaignList);
+        });
         StartTask(LoadPicture(item, banner->ImgUrl()));
     });
 }
@@ -93,11 +90,10 @@ void MiniScrollBannerContainer::setBanner(const MHomeLayoutDto& layout, const Ro
     auto& row = Find<Carousel>("BannerTable/BannerPanel/BannerGrid");
     row.Fill(mDotGridNum, [&](Node& item, int index) {
         const auto& banner = bannerList[index];
-        BindItem(item, banner, miniScrollBannerLayoutType,
-                 [banner] {
-                     Tap(banner, EventLogDao::ROUTE_MINI_SCROLL_BANNER_CONTAINER,
-                         [text = banner->actionData] { OpenLayoutList(text, std::nullopt); });
-                 });
+        BindItem(item, banner, miniScrollBannerLayoutType, [banner] {
+            BannerActions::Run(*banner, EventLogDao::ROUTE_MINI_SCROLL_BANNER_CONTAINER,
+                               [text = banner->actionData] { OpenLayoutList(text, std::nullopt); });
+        });
         StartTask(LoadPicture(item, banner->ImgUrl()));
     });
     if (mDotGridNum <= 2) {
@@ -118,11 +114,11 @@ void ImageAppealContainer::SetBanner(const MHomeLayoutDto& layout, const Rows<MA
         Node& picture = base.Clone(grid.GetNode());
         picture.name = std::to_string(index);
         picture.SetActive(true);
-        BindItem(picture.Find("Texture"), banner, imageAppealLayoutType,
-                 [banner] {
-                     Tap(banner, EventLogDao::ROUTE_IMAGE_APPEAL_CONTAINER,
-                         [text = banner->actionData, ownId = banner->homeLayoutId] { OpenLayoutList(text, ownId); });
-                 });
+        BindItem(picture.Find("Texture"), banner, imageAppealLayoutType, [banner] {
+            BannerActions::Run(
+                *banner, EventLogDao::ROUTE_IMAGE_APPEAL_CONTAINER,
+                [text = banner->actionData, ownId = banner->homeLayoutId] { OpenLayoutList(text, ownId); });
+        });
         StartTask(LoadPicture(picture.Find("Texture"), banner->ImgUrl()));
     }
     grid.Reposition();
