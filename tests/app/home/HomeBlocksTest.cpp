@@ -136,7 +136,8 @@ TEST_F(HomeBlocksTest, ABannerOfCode7OpensTheListOfTheLayoutThatItsTextNames) {
                      {"story": 101, "action": 7, "data": "40"}, {"story": 102, "action": 7, "data": "forty"}]},
                  {"id": 42, "type": 11, "kind": "banners", "label": "Appeal", "banners": [
                      {"story": 101, "action": 7, "data": "40"}, {"story": 102, "action": 7, "data": "999"}]},
-                 {"id": 40, "kind": "stories", "label": "Target", "stories": [101, 102, 103]}])");
+                 {"id": 40, "kind": "stories", "label": "Target", "stories": [101, 102, 103]},
+                 {"id": 43, "type": 7, "kind": "banners", "banners": [{"story": 101, "action": 7, "data": "40"}]}])");
     // The mini banner names the list as its own; the picture tells the list of its own layout, whose label heads it.
     const std::pair<const char*, std::optional<std::pair<std::string, int>>> cases[] = {
         {"0010/BannerTable/BannerPanel/BannerGrid/0", std::pair{std::string("Target"), 3}},
@@ -151,6 +152,11 @@ TEST_F(HomeBlocksTest, ABannerOfCode7OpensTheListOfTheLayoutThatItsTextNames) {
         if (Node* popup = Scene::TryFind("SeeMorePopup(Clone)")) popup->Destroy();
         RunFrames(1);
     }
+    // A narrow banner leads to the campaigns, as the carousel at the head does.
+    Block("0040").Find<TapArea>("BannerGrid/0").onTap();
+    RunFrames(2);
+    EXPECT_FALSE(OpenList());
+    EXPECT_TRUE(Scene::TryFind("CampaignListPopup(Clone)"));
 }
 
 TEST_F(HomeBlocksTest, AMonthOfEarlierReleasesHeadsItsWholeListWithTheMonth) {
