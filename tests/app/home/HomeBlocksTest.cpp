@@ -159,6 +159,26 @@ TEST_F(HomeBlocksTest, ABannerOfCode7OpensTheListOfTheLayoutThatItsTextNames) {
     EXPECT_TRUE(Scene::TryFind("CampaignListPopup(Clone)"));
 }
 
+TEST_F(HomeBlocksTest, ARowOfStoriesGoesOnOrBackByWhereTheFingerLetGoOfIt) {
+    OpenHome(R"([{"id": 1, "kind": "stories", "label": "Row", "stories": [101, 102, 103, 104, 105, 106]}])");
+    Node& row = Block("0010").Find("StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid");
+    const float rest = row.position.x;
+    // Pixels dragged, then back; where the row rests: from its first stop, one on, or where it was let go.
+    const std::tuple<float, float, float> cases[] = {
+        {-60, 0, -318},       // let go left of the press: the next stop
+        {-60, 52, rest - 8},  // back within ten pixels of the press: it stays
+        {-60, 90, rest},      // let go right of it: back to the first, which is also the end
+    };
+    for (const auto& [out, back, resting] : cases) {
+        row.position.x = rest;
+        DragAndHold(PointOf(row.Find("01")), {out, 0});
+        DragOn({back, 0});
+        Release();
+        RunSeconds(0.5);
+        EXPECT_NEAR(row.position.x, resting, 1) << out << " then " << back;
+    }
+}
+
 TEST_F(HomeBlocksTest, AMonthOfEarlierReleasesHeadsItsWholeListWithTheMonth) {
     OpenHome(R"([{"id": 35, "type": 20, "name": "Earlier", "label": ""}])");
     Block("0010").Find<TapArea>("Table/01/MoreStory/Label").onTap();
