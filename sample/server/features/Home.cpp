@@ -52,6 +52,20 @@ Object AnnounceRow(const Catalogue& catalogue, int layoutId, int number, View ba
 
 }  // namespace
 
+int EntryId(View entry, const char* kind) {
+    return entry[kind].Exists() ? entry[kind].Int() : entry.Int();
+}
+
+namespace {
+
+// The end of an entry's free offer, so many seconds from now, and whether it is read after a clip.
+void AddOffer(const Call& call, Object& row, View entry) {
+    if (entry["endsIn"].Exists()) row["end_date"] = DateText(call.now + entry["endsIn"].Long());
+    if (entry["reward"].Flag()) row["reward_flag"] = 1;
+}
+
+}  // namespace
+
 void AddLayout(const Call& call, Field home, const std::vector<View>& blocks, const LayoutKeys& keys) {
     for (const char* table : {keys.layouts, keys.banners, keys.announces}) {
         if (!home[table].Exists()) home[table] = Array();
@@ -60,16 +74,15 @@ void AddLayout(const Call& call, Field home, const std::vector<View>& blocks, co
         const int id = block["id"].Int();
         home[keys.layouts].Add(LayoutRow(block, block["sort"].Int(sort += 10)));
         for (View title : block["titles"].Items()) {
-            // A title's id, or a record of it with the end of its offer and its reward.
-            const bool isRecord = title["title"].Exists();
-            Object row{{"hlid", id}, {"tid", isRecord ? title["title"].Int() : title.Int()}, {"gsid", 0}};
-            if (title["endsIn"].Exists()) row["end_date"] = DateText(call.now + title["endsIn"].Long());
-            if (title["reward"].Flag()) row["reward_flag"] = 1;
+            Object row{{"hlid", id}, {"tid", EntryId(title, "title")}, {"gsid", 0}};
+            AddOffer(call, row, title);
             home[keys.banners].Add(row);
         }
         for (View entry : block["stories"].Items()) {
-            const Story& story = call.catalogue.GetStory(entry.Int());
-            home[keys.banners].Add(Object{{"hlid", id}, {"tid", story.titleId}, {"gsid", story.id}});
+            const Story& story = call.catalogue.GetStory(EntryId(entry, "story"));
+            Object row{{"hlid", id}, {"tid", story.titleId}, {"gsid", story.id}};
+            AddOffer(call, row, entry);
+            home[keys.banners].Add(row);
         }
         for (int number = 0; View banner : block["banners"].Items()) {
             home[keys.announces].Add(AnnounceRow(call.catalogue, id, ++number, banner));
