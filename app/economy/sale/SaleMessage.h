@@ -1,6 +1,8 @@
 // The texts of the time sale.
 #pragma once
 
+#include "app/story/clear/ClearMessage.h"  // StoryClearPopupMessage2
+
 namespace Message {
 
 inline constexpr char TimeSaleTitleLabel[] = "Limited Time Sale!";
@@ -12,6 +14,5 @@ inline constexpr char TimeSaleCautionLabel3rd[] = "Sale will not reappear if you
 inline constexpr char TimedOutSaleLabel[] = "Sale has timed out.";
 inline constexpr char TimeSaleLabelPurchase[] = "Purchase";
 inline constexpr char CouponStoryBalloon[] = "Coupons Valid";
-inline constexpr char StoryClearPopupMessage2[] = "      You have finished reading {0}";
 
 }  // namespace Message
