@@ -20,10 +20,12 @@ namespace {
 constexpr char kRow[] = "TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid";
 constexpr int kRewardBelowRibbon = -67;
 
+// A block without covers is left out.
 void Build(const HomeBlockOrder& order) {
     if (!order.tables.homeLayoutBannerDao) return;
-    order.AddLogged<JacketLayoutContainer>(KestleConfig::PREFAB_HOME_LAYOUT_JACKET)
-        .SetJacketLayout(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+    const auto covers = order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId);
+    if (covers.empty()) return;
+    order.AddLogged<JacketLayoutContainer>(KestleConfig::PREFAB_HOME_LAYOUT_JACKET).SetJacketLayout(*order.row, covers);
 }
 
 void BuildFavorites(const HomeBlockOrder& order) {
