@@ -36,17 +36,19 @@ Object LayoutRow(View block, int sort) {
             {"mpid", block["popup"].Int()}};
 }
 
-// A title's banner leads to its first story.
+// A title's banner leads to its first story. Where the home names an A/B test, every banner is in it.
 Object AnnounceRow(const Catalogue& catalogue, int layoutId, int number, View banner) {
     const bool isOfTitle = banner["title"].Exists();
     const Story& story =
         isOfTitle ? catalogue.GetTitle(banner["title"].Int()).stories.at(0) : catalogue.GetStory(banner["story"].Int());
     const std::string folder = isOfTitle ? "" : "stories/" + std::to_string(story.id) + "/";
-    return {{"habid", layoutId * 100 + number},
-            {"hlid", layoutId},
-            {"img", banner["picture"].Text(catalogue.GetTitle(story.titleId).Path(folder + "banner.jpg"))},
-            {"type", banner["action"].Int(kStoryPopupAction)},
-            {"data", banner["data"].Text(std::to_string(story.id))}};
+    Object row{{"habid", layoutId * 100 + number},
+               {"hlid", layoutId},
+               {"img", banner["picture"].Text(catalogue.GetTitle(story.titleId).Path(folder + "banner.jpg"))},
+               {"type", banner["action"].Int(kStoryPopupAction)},
+               {"data", banner["data"].Text(std::to_string(story.id))}};
+    if (View test = catalogue.File("home")["abtest"]; test.Exists()) row["abid"] = test.Int();
+    return row;
 }
 
 }  // namespace
@@ -160,6 +162,9 @@ Object GetHome(Call& call) {
     Json block = Object{{"now_data_timestamp", call.now},
                         {"startup_popup_list", StartupPages(call)},
                         {"notification_popup_list", UnseenNotifications(call)}};
+    if (View picture = call.catalogue.File("home")["notificationPicture"]; picture.Exists()) {
+        block.as_object()["notification_button_image"] = call.catalogue.WeeklyCached(picture.Text());
+    }
     AddBlocks(call, Field(block));
     AddReadersLists(call, Field(block));
     AddOffersToHome(call, Field(block));
