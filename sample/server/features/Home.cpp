@@ -76,9 +76,9 @@ void AddLayout(const Call& call, Field home, const std::vector<View>& blocks, co
 namespace {
 
 void AddBlocks(const Call& call, Field home) {
-    for (const char* table : {"m_home_layout_list", "m_home_layout_banner", "m_announce_banner_list"}) {
-        home[table] = Array();
-    }
+    home["m_home_layout_list"] = Array();
+    home["m_home_layout_banner"] = Array();
+    home["m_announce_banner_list"] = Array();
     AddLayout(call, home, HomeBlocksOf(call));
 }
 
