@@ -136,6 +136,13 @@ Json FreeBlock(const Call& call, const std::vector<View>& blocks) {
         for (const Story* story : AllStories(call)) ids.push_back(story->id);
         for (Json row : WaitingRows(call, block["id"].Int(), ids)) Field(free)["m_scenario_choice_story_list"].Add(row);
     }
+    // Their captions come with them.
+    Object captions;
+    for (View row : View(free)["m_scenario_choice_story_list"].Items()) {
+        const Story& story = call.catalogue.GetStory(row["gsid"].Int());
+        captions[std::to_string(story.id)] = CaptionOf(call, story);
+    }
+    free.as_object()["m_scenario_choice_story_caption_list"] = captions;
     return free;
 }
 
