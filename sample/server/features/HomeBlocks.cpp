@@ -165,11 +165,15 @@ Object NewBlock(const Call& call) {
     }
     std::vector<int> ids;
     for (const Story* story : stories) ids.push_back(story->id);
-    return {{"highly_recommend_info",
-             Object{{"gsid", pick.id},
-                    {"rd", DateText(call.now)},
-                    {"chara_image_file_name", call.catalogue.WeeklyCached(title.Path("intro.jpg"))},
-                    {"chara_comment", "I saved you a seat. Stay for one chapter, and then we’ll see."}}},
+    const Object recommended{{"gsid", pick.id},
+                             {"rd", DateText(call.now)},
+                             {"chara_image_file_name", call.catalogue.WeeklyCached(title.Path("intro.jpg"))},
+                             {"chara_comment", "I saved you a seat. Stay for one chapter, and then we’ll see."}};
+    // The same pick by story, beside the next of the latest, whose character has nothing to say.
+    Array recommendedByStory{recommended};
+    if (stories.size() > 1) recommendedByStory.push_back(Object{{"gsid", stories[1]->id}, {"rd", DateText(call.now)}});
+    return {{"highly_recommend_info", recommended},
+            {"highly_recommend_info_list", recommendedByStory},
             {"latest_release_story_list", latest},
             {"past_release_story_info", months},
             {"m_scenario_choice_story_list", WaitingRows(call, 0, ids)}};
