@@ -78,9 +78,10 @@ TEST_F(HomeSceneTest, ABlockIsLeftOutWhenATableItNeedsOrItsEntriesAreMissing) {
     HomeBlockKind::CreateTabLayout(
         {appeal, table, {noBanners, HomeDao::mAnnounceBannerDao, noGroups, noLists, noBanners, noFavorites}});
     EXPECT_EQ(column.ChildCount(), 0u);
-    HomeBlockKind::CreateTabLayout({appeal, table,
-                                    {HomeDao::mHomeLayoutBannerDao, HomeDao::mAnnounceBannerDao, noGroups, noLists,
-                                     noBanners, noFavorites}});
+    HomeBlockKind::CreateTabLayout(
+        {appeal,
+         table,
+         {HomeDao::mHomeLayoutBannerDao, HomeDao::mAnnounceBannerDao, noGroups, noLists, noBanners, noFavorites}});
     EXPECT_EQ(column.ChildCount(), 1u);
 }
 
