@@ -42,8 +42,11 @@ TaskOf<bool> GachaEventListDao::Using(int listType) {
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GACHA_LIST, Json{{"get_list_type", listType}});
     std::vector<GachaEventListDto> list;
     const bool ok = ReadReply(reply, [&](const Json& data) {
-        for (const Json& row : data["active_gacha_list"].Items())
-            list.emplace_back().Read(row.IsObject() ? row : Json::Object());
+        for (const Json& row : data["active_gacha_list"].Items()) {
+            // An event that is no record is a damaged list, not a banner that leads nowhere.
+            if (!row.IsObject()) throw JsonError("an event is not an object");
+            list.emplace_back().Read(row);
+        }
     });
     // A failure shows no events rather than those of the other tab or an earlier visit.
     mDtoList = ok ? std::move(list) : std::vector<GachaEventListDto>{};

@@ -13,6 +13,7 @@
 #include "app/data/master/MGstoryDao.h"
 #include "app/gacha/GachaEventHelper.h"
 #include "app/gacha/GachaMessage.h"
+#include "app/gacha/GachaPictures.h"
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/gacha/list/GachaEventListSceneController.h"
@@ -34,6 +35,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TapArea.h"
 #include "platform/ui/Sprite.h"
 
 using namespace SessionDataKey;
@@ -55,8 +57,9 @@ constexpr char kEffectParts[][40] = {"HeartParticle/PurpleHeart_Big_Right",
                                      "HeartParticle/PinkHeart_Small_Left",
                                      "HeartParticle/Kira"};
 
+// As a float reads: 0.32 is "0.32", which parses back to the same float.
 std::string NumberText(float value) {
-    return FormatValue(FormatArgument(static_cast<double>(value)));
+    return FormatValue(FormatArgument(value));
 }
 
 std::string MaskName(int panel) {
@@ -151,6 +154,8 @@ void GachaEventItemListSceneController::OnCreate() {
     compIllustButton_ = conditionPanel->Find("CompIllustButton");
     itemListButton_ = conditionPanel->Find("ItemListButton");
     maskContainer_ = completePanel->Find("Container/Mask");
+    // Until the series is complete the masks take the taps on the illustration.
+    completePanel->Find<TapArea>("Container/Illust").SetEnabled(false);
     itemBase->SetActive(false);
     completePanel->SetActive(false);
     itemListButton_->SetActive(false);
@@ -196,7 +201,7 @@ void GachaEventItemListSceneController::SetBanner() {
                               if (auto* fade = banner->TryGet<TweenAlpha>()) fade->Restart();
                               // A banner of another shape is drawn less tall; its top edge stays where the layout puts
                               // it.
-                              if (!GachaEventListSceneController::FitsWideFrame(texture->Width(), texture->Height())) {
+                              if (!GachaPictures::FitsOwnSize(*texture, GachaEventListSceneController::FitsWideFrame)) {
                                   banner->SetHeight(200);
                               }
                           });
@@ -231,12 +236,11 @@ void GachaEventItemListSceneController::CreateItemIcon(const GachaItemDto& item,
     if (url.empty()) {
         icon.Find("Texture/Loading").SetActive(false);
     } else {
-        LazyLoadTexture::Show(texture, url, [icon = Ref(icon)](const TexturePtr& picture) {
+        LazyLoadTexture::Show(texture, url, [icon = Ref(icon), owner = Ref(this)](const TexturePtr& picture) {
             if (!icon || !picture) return;
             auto& shown = icon->Find<Picture>("Texture");
             shown.Find("Loading").SetActive(false);
-            // The icon is square: a wide picture shows its centre.
-            shown.uv = GachaResultCharaViewController::SquareOf(picture->Width(), picture->Height());
+            if (GachaPictures::ShowSquare(shown, *picture, STORY_THUMBNAIL_SIZE) && owner) owner->squareFlag = true;
             icon->Find("FrameAndBg").SetActive(true);
         });
     }
@@ -290,6 +294,7 @@ void GachaEventItemListSceneController::OpenPanel() {
     currentRate_ = pass.currentRate;
     if (rate >= 1) {
         maskContainer_->Get<TapArea>().SetEnabled(false);
+        completePanel->Find<TapArea>("Container/Illust").SetEnabled(true);
         isComplete_ = true;
         if (TXPermanentData::HasKeyAndNullOrEmptyCheck(Format(PrefsDataKey::GACHA_EVENT_COMPLETE_EFFECT, series))) {
             effectController->SetIllustColorFull();

@@ -39,6 +39,8 @@ namespace {
 constexpr float kFade = 0.2f;
 /// A tab's banners stand built this long before the grid is laid out again and shown.
 constexpr double kBuiltRest = 0.3;
+/// Where "Event finished." stands on its grey pill.
+constexpr Vec2 kGachaEndLabelPosition{102, 0};
 
 std::optional<DateTime> DateOf(const std::string& text) {
     return text.empty() ? std::nullopt : DateTime::TryParse(text);
@@ -156,7 +158,7 @@ void GachaEventListSceneController::CreateEventContainer(Node& banner, const Gac
             auto& back = release.Find<Sprite>("BackGround");
             back.color = Color{0.5f, 0.5f, 0.5f, 1};
             back.SetWidth(200);
-            label.GetNode().position = {release.Find("BackGround").position.x, 0};
+            label.GetNode().position = kGachaEndLabelPosition;
         }
     }
     const bool isActiveTab = tab == ACTIVE;

@@ -157,7 +157,9 @@ std::string FreeStart(const Call& call, View series) {
     return FreeLeft(call, series) > 0 ? DateText(WeekDay(call, series["startDays"])) : "";
 }
 
+// The richer world's chances have fractions, and one of them comes as text, as a server may write a decimal.
 Object Odds(const Call& call) {
+    if (call.isRichWorld) return {{"odds_normal", 69.7}, {"odds_rare", "25.3"}, {"odds_sr", 5}};
     const View odds = Gacha(call)["odds"];
     return {{"odds_normal", odds["1"].Number()}, {"odds_rare", odds["2"].Number()}, {"odds_sr", odds["3"].Number()}};
 }
