@@ -312,8 +312,8 @@ Task GachaEventItemListSceneController::LoadCompleteIllust() {
     if (std::exchange(isChanging_, true)) co_return;
     grid_->SetActive(false);
     scrollPanel->Find("Space").SetActive(false);
+    // The chances are a way on from the list alone; the banner stays over the illustration.
     scrollPanel->Find("Odds").SetActive(false);
-    scrollPanel->Find("Banner").SetActive(false);
     if (auto* scroll = scrollPanel->TryGet<ScrollView>()) {
         scroll->StopMoving();
         scroll->ResetPosition();
@@ -369,7 +369,6 @@ Task GachaEventItemListSceneController::BackToList() {
     grid_->SetActive(true);
     scrollPanel->Find("Space").SetActive(true);
     scrollPanel->Find("Odds").SetActive(isLoaded_);
-    scrollPanel->Find("Banner").SetActive(isLoaded_);
     TweenProperty::Alpha::Write(*grid_, 0);
     if (auto* scroll = scrollPanel->TryGet<ScrollView>()) scroll->SetEnabled(true);
     Node& illust = completePanel->Find("Container/Illust");
