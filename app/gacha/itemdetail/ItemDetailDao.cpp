@@ -21,6 +21,10 @@ TaskOf<bool> ItemDetailDao::Using(int mGetItemId) {
         data.Optional("download_file_name", downloadFileName);
         data.Optional("item_type", itemType);
         data.Optional("m_gstory_id", mGstoryId);
+        // A story item that names no story is damaged: reading it would ask for story 0.
+        if (itemType == GET_ITEM_TYPE_STORY && !data["m_gstory_id"].HasValue()) {
+            throw JsonError("a story item without m_gstory_id");
+        }
     });
     co_return isDone;
 }
