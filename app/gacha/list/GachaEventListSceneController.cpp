@@ -88,6 +88,7 @@ void GachaEventListSceneController::OnCreate() {
         SessionData::Delete(GACHA_EVENT_LIST_SCENE_DISPLAY_TAB);
     }
     getTabDataType_ = nowDisplayTab_;
+    tabs_->Find<Label>("../BackSceneButton/Label").SetText(Message::GachaEventListBackButton);
     tabs_->Find<Label>("Active/Label").SetText(Message::GachaEventListTabActive);
     tabs_->Find<Label>("BackNumber/Label").SetText(Message::GachaEventListTabBackNumber);
     ChangeTabColor(nowDisplayTab_);
