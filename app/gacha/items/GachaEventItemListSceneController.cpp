@@ -13,8 +13,8 @@
 #include "app/data/master/MGstoryDao.h"
 #include "app/gacha/GachaEventHelper.h"
 #include "app/gacha/GachaMessage.h"
-#include "app/gacha/GachaPictures.h"
 #include "app/gacha/GachaMusic.h"
+#include "app/gacha/GachaPictures.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/gacha/list/GachaEventListSceneController.h"
 #include "app/gacha/result/GachaResultEffectController.h"
@@ -35,8 +35,8 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/TapArea.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TapArea.h"
 
 using namespace SessionDataKey;
 using namespace Tarnix;
@@ -199,10 +199,11 @@ void GachaEventItemListSceneController::SetBanner() {
                               if (!banner || !texture) return;
                               banner->Find("Loading").SetActive(false);
                               if (auto* fade = banner->TryGet<TweenAlpha>()) fade->Restart();
-                              // A banner of another shape is drawn less tall; its top edge stays where the layout puts
-                              // it.
+                              // A banner of another shape is drawn less tall, lower by as much as it lost, so that
+                              // its top edge stays.
                               if (!GachaPictures::FitsOwnSize(*texture, GachaEventListSceneController::FitsWideFrame)) {
                                   banner->SetHeight(200);
+                                  banner->GetNode().position.y = 225;
                               }
                           });
 }
