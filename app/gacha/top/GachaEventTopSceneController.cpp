@@ -154,6 +154,10 @@ Task GachaEventTopSceneController::CreateEventLayout(GachaEventTopDto dto) {
 
 void GachaEventTopSceneController::SetButton(Node& button, const char* picture, Action tap, bool slideIn) {
     LazyLoadTexture::Show(button.Find<Picture>("Picture"), picture ? ButtonPicture(picture) : "");
+    // The single play beside a multi one wears the main button's picture.
+    if (&button == mainButton_.Get()) {
+        LazyLoadTexture::Show(subButton_->Find<Picture>("Picture"), picture ? ButtonPicture(picture) : "");
+    }
     auto& press = button.Get<Button>();
     press.SetEnabled(static_cast<bool>(tap));
     press.onTap.Set(std::move(tap));
