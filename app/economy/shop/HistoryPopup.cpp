@@ -138,10 +138,8 @@ Task HistoryPopup::ChangeTab(TAB next) {
     co_await FetchHistoryList(ShopTabOf(next));
     BuildHistoryList(Container(next), ShopTabOf(next));
     Node& strip = Find("ShopMenu/TabPanel/HistoryTab");
-    for (int i = 0; i < 4; ++i) {
-        strip.Find<Label>(std::string(kPlaces[i].button) + "/Label").color =
-            i == static_cast<int>(next) ? kPink : kNavy;
-    }
+    TweenColor::Begin(strip.Find(std::string(PlaceOf(next).button) + "/Label"), kPink, kTabSlide);
+    if (!isFirst) TweenColor::Begin(strip.Find(std::string(PlaceOf(mNowTab).button) + "/Label"), kNavy, kTabSlide);
     if (isFirst) {
         strip.Find("TabBar").position = PlaceOf(next).at;
     } else {

@@ -231,9 +231,11 @@ Task ShopPopup::ChangeHistoryTab(TAB next) {
     isCreatedHistory[next] = false;
     CreateHistoryList(next);
 
+    // The sub-tab chosen turns pink and the one it leaves navy again, as the bar slides.
     Node& strip = Find("ShopMenu/TabPanel/HistoryTab");
-    for (const Place& place : kPlaces) {
-        strip.Find<Label>(std::string(place.button) + "/Label").color = place.tab == next ? kPink : kNavy;
+    TweenColor::Begin(strip.Find(std::string(PlaceOf(next).button) + "/Label"), kPink, kTabSlide);
+    if (!isHistoryFirst) {
+        TweenColor::Begin(strip.Find(std::string(PlaceOf(mNowHistoryTab).button) + "/Label"), kNavy, kTabSlide);
     }
     Node& marker = strip.Find("TabBar");
     if (isHistoryFirst) {

@@ -306,11 +306,13 @@ Task ShopPopup::ChangeTab(TAB nextTab) {
             break;
         default: uLimitedItemList = &uLimitedItemPointList; CreatePointContainer();
     }
+    // The tab chosen turns pink and the one it leaves navy again, as the marker slides.
     Node& strip = Find("ShopMenu/TabPanel/ShopTab");
     Vec2 target;
     for (const TabPlace& place : kShopTabs) {
-        if (Node* tab = strip.TryFind(place.name))
-            tab->Find<Label>("Label").color = place.tab == nextTab ? kPink : kNavy;
+        Node* tab = strip.TryFind(place.name);
+        if (tab && place.tab == nextTab) TweenColor::Begin(tab->Find("Label"), kPink, kTabSlide);
+        if (tab && !isShopFirst && place.tab == mNowShopTab) TweenColor::Begin(tab->Find("Label"), kNavy, kTabSlide);
         if (place.tab == nextTab) target = IsSmall() ? place.small : place.full;
     }
     Node& marker = strip.Find("TabBar");

@@ -69,6 +69,8 @@ TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsAndLeavesThemForItsShop) {
     EXPECT_EQ(grid.Find<Label>("00000/PointLabel").Text(), "+1000 Coins");
     popup.Get<HistoryPopup>().OnShopButton();
     EXPECT_FALSE(grid.IsActive());
+    EXPECT_TRUE(popup.Find("ShopMenu/ShopScroll").IsActive());
+    EXPECT_TRUE(popup.Find("ShopMenu/TabPanel/ShopTab").IsActive());
     EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::POINT);
 }
 
