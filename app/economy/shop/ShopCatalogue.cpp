@@ -283,7 +283,8 @@ void ShopPopup::CreateUnlimitedTicketContainer() {
         const std::string name = TextOf(item, "name");
         const std::string hours = item["limit_time"].HasValue() ? item["limit_time"].ToString() : "";
         const bool isLong = Text::Utf16Length(name) > 10;
-        row.Find<Label>("Name").SetText(Format(isLong ? Message::ShopUnlimitedTicketOverFlow : Message::ShopUnlimitedTicket, name, hours));
+        row.Find<Label>("Name").SetText(
+            Format(isLong ? Message::ShopUnlimitedTicketOverFlow : Message::ShopUnlimitedTicket, name, hours));
         row.Find<Label>("BuyButton/Label").SetText(GetPrice(productId));
         row.Find<Label>("info/Label").SetText(Message::ShopUnlimitedTicketInfo);
         TapAction::Set(row.Find("info"), Bind(&ShopPopup::OnTapInfo, TextOf(item, "unlimited_info_url")));

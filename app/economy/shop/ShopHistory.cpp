@@ -188,7 +188,8 @@ void ShopPopup::ShowHistoryMenu() {
     menu.SetActive(true);
     StartTask(Fade(menu, 0, 1, kTabSlide));
     const TAB asked = SessionData::Get(SHOP_POPUP_TAB, TAB::POINT);
-    const bool isNamed = asked == TAB::SUBSCRIBE_HISTORY || asked == TAB::HEART_HISTORY || asked == TAB::UNLIMITED_HISTORY;
+    const bool isNamed =
+        asked == TAB::SUBSCRIBE_HISTORY || asked == TAB::HEART_HISTORY || asked == TAB::UNLIMITED_HISTORY;
     const TAB tab = isNamed ? asked : TAB::HISTORY;
     Find("ShopMenu/TabPanel/HistoryTab/TabBar").position = PlaceOf(tab).at;
     StartTask(ChangeHistoryTab(tab));

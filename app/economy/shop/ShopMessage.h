@@ -65,7 +65,8 @@ inline constexpr char ShopInvalid[] = "On {0} 3:00 {1} will expire.";
 inline constexpr char ShopInvalidDouble[] = "On {0} 3:00 {1}・{2} will expire.";
 inline constexpr char TutorialMessage8[] = "[0e1438]Here, you can [ce5396]change[0e1438]\nand select!";
 inline constexpr char TutorialMessage17[] =
-    "[0e1438]With [ce5396]Unlimited Reading Time[0e1438],\nevery story on sale is yours\nto read until the time runs out.";
+    "[0e1438]With [ce5396]Unlimited Reading Time[0e1438],\nevery story on sale is yours\nto read until the time runs "
+    "out.";
 inline constexpr char TutorialMessage18[] = "[0e1438]Check here for details\non Unlimited Reading Time!";
 
 }  // namespace Message

@@ -489,8 +489,8 @@ std::string ShopPopup::InvalidLabelText() {
     if (!coins && !hearts) return {};
     const std::string navy(kNavyTag);
     if (coins && hearts && coins->at == hearts->at) {
-        return navy + Format(Message::ShopInvalidDouble, coins->at.ToString("M/d"), coins->text + navy,
-                             hearts->text + navy);
+        return navy +
+               Format(Message::ShopInvalidDouble, coins->at.ToString("M/d"), coins->text + navy, hearts->text + navy);
     }
     // The one that lapses first; the hearts when the coins do not lapse sooner.
     const Part& first = coins && (!hearts || coins->at < hearts->at) ? *coins : *hearts;
