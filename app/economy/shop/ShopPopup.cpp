@@ -521,6 +521,9 @@ void ShopPopup::SetPopupHeaderPoint() {
     if (IsSmall()) return UpdateSubscribeContainer();
 
     Find("ShopMenu/InvalidLabel").SetActive(false);
+    // The renewal date sits under the pass's state. The stories left keep their own line beside it, as the ticket's
+    // time takes the place to the right.
+    Find("ShopMenu/EndDetailLabel").position = {Find("ShopMenu/EndDetailLabel").position.x, 212};
     if (UserDao::unlimitedTicketInfo) {
         SetText(GetNode(), "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderUnlimitedTicket);
         SetUnlimitedTicket();
