@@ -143,8 +143,8 @@ void ShopSubscriptionSelectPopup::Describe(Binder<ShopSubscriptionSelectPopup>& 
 void ShopSubscriptionSelectPopup::OnCreate() {
     if (Screen::GetOrientation() != Screen::Orientation::Landscape) return;
     constexpr int kHeight = 360;
+    // The popup's own card is its background.
     GetNode().Get<Widget>().SetHeight(kHeight);
-    if (Node* background = TryFind("Background")) background->Get<Widget>().SetHeight(kHeight);
     // The window onto the list is 460 by 320 around (0, -83 + 64). The list hangs from the scroll's place, so the
     // scroll stands at the window's top and the window lies under it.
     constexpr Vec2 kWindow{460, 320};
