@@ -214,6 +214,48 @@ TEST_F(RendererTest, APictureBehindABlurIsScaledOnceWhileTheBackdropIsMadeAgain)
     EXPECT_EQ(scalings, 1);
 }
 
+TEST_F(RendererTest, APictureOnScreenWhenABlurComesIsNotScaledAgainForTheBackdrop) {
+    Camera& camera = stage.Add<Camera>();
+    int scalings = 0;
+    QImage art(64, 64, QImage::Format_ARGB32_Premultiplied);
+    art.fill(Qt::darkCyan);
+    Picture& wall = Box(stage, Color::White());
+    wall.texture = std::make_shared<Texture>(Texture::Image{art, [&](QSize size) {
+                                                                ++scalings;
+                                                                return art.scaled(size);
+                                                            }});
+    wall.SetSize(480, 854);
+    RunFrames();
+    Canvas::Paint();
+    camera.blur = 12;
+    Node& popup = Put<Camera>(stage).GetNode();
+    popup.SetLayer("Popup");
+    Box(popup, kGreen);
+    RunFrames();
+    Canvas::Paint();
+    EXPECT_EQ(scalings, 1);
+}
+
+// A sliced sprite painted again at the size it had is copied whole from then on; the copy must look as the slices did.
+TEST_F(RendererTest, ASlicedSpritePaintedAgainLooksAsItDidWhenItWasStretched) {
+    Screen::Resize(240, 427, 1.5f);
+    SpriteTable::Add(R"(<S><Shape name="sliced_card" radius="12" shadow="10" shadowColor="#0008" shadowOffset="0,-4"/></S>)",
+                     "");
+    Box(stage, kBlue).SetSize(1000, 1000);
+    Sprite& card = Put<Sprite>(stage);
+    card.SetSprite("sliced_card");
+    card.SetSize(300, 170);
+    RunFrames();
+    const QImage stretched = Canvas::Snapshot().copy();
+    // Through a fade and back, as a popup's opening paints it frame after frame.
+    for (const float alpha : {0.5f, 0.75f, 1.0f}) {
+        card.color.a = alpha;
+        RunFrames();
+        Canvas::Paint();
+    }
+    EXPECT_TRUE(Canvas::Snapshot() == stretched);
+}
+
 TEST_F(RendererTest, PaintsOnDemandAndOnlyWhatChanged) {
     Picture& box = Box(stage, Color::White());
     box.texture = Texture::Create(2, 2, kRed);
