@@ -207,8 +207,7 @@ void ReportWhenShown(Journey& journey, Arguments words) {
     isOpening = false;
     if (!shown) throw std::runtime_error("it was never shown");
     const double wait = readerTime - notedTap;
-    // The first line answers a tap: the taps that a new scene holds back at first are fixed for it.
-    const double fixed = FixedWaits::WithinForTaps(notedTapOnClock, Clock::RealTime()) * 1000;
+    const double fixed = FixedWaits::Within(notedTapOnClock, Clock::RealTime()) * 1000;
     Meter::Report("chapter_open_" + words[0].text + "_ms", wait);
     Meter::Report("chapter_open_" + words[0].text + "_fixed_ms", fixed);
     CarryMost(kOpensVariable, wait);
@@ -321,10 +320,7 @@ void RunTimedFrame() {
         const double sinceOnClock = isOpening ? notedTapOnClock : switchBeganOnClock;
         std::cerr << "  " << Scene::Name() << " frame " << frameCount << ": update " << updated - start << " ms, paint "
                   << end - updated << " ms, wall " << gap << " ms; waited " << readerTime - since << " ms, fixed "
-                  << (isOpening ? FixedWaits::WithinForTaps(sinceOnClock, Clock::RealTime())
-                                : FixedWaits::Within(sinceOnClock, Clock::RealTime())) *
-                         1000
-                  << " ms\n";
+                  << FixedWaits::Within(sinceOnClock, Clock::RealTime()) * 1000 << " ms\n";
     }
     FollowPopups(readerStart, readerTime, clockStart, IsCovered(), lastSwitchEnd, readerTimeOfPages);
     CountPicturesAtPeaks();

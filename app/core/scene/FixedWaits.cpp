@@ -15,24 +15,24 @@ std::vector<Span>& Spans() {
     return spans;
 }
 
-std::vector<Span>& TapsHeld() {
-    static std::vector<Span> spans;
-    return spans;
+}  // namespace
+
+void Note(double seconds) {
+    Note(Clock::RealTime(), seconds);
 }
 
-void Add(std::vector<Span>& spans, double from, double seconds) {
+void Note(double from, double seconds) {
     if (seconds <= 0) return;
+    std::vector<Span>& spans = Spans();
     if (spans.size() >= kMostKept) spans.erase(spans.begin());
     spans.push_back({from, from + seconds});
 }
 
-double Total(std::initializer_list<const std::vector<Span>*> kinds, double from, double to) {
+double Within(double from, double to) {
     std::vector<Span> clipped;
-    for (const std::vector<Span>* spans : kinds) {
-        for (const Span& span : *spans) {
-            const Span part{std::max(span.from, from), std::min(span.to, to)};
-            if (part.to > part.from) clipped.push_back(part);
-        }
+    for (const Span& span : Spans()) {
+        const Span part{std::max(span.from, from), std::min(span.to, to)};
+        if (part.to > part.from) clipped.push_back(part);
     }
     std::ranges::sort(clipped, {}, &Span::from);
     double total = 0, reached = from;
@@ -41,32 +41,6 @@ double Total(std::initializer_list<const std::vector<Span>*> kinds, double from,
         reached = std::max(reached, span.to);
     }
     return total;
-}
-
-}  // namespace
-
-void Note(double seconds) {
-    Note(Clock::RealTime(), seconds);
-}
-
-void Note(double from, double seconds) {
-    Add(Spans(), from, seconds);
-}
-
-void NoteTapsHeld(double seconds) {
-    NoteTapsHeld(Clock::RealTime(), seconds);
-}
-
-void NoteTapsHeld(double from, double seconds) {
-    Add(TapsHeld(), from, seconds);
-}
-
-double Within(double from, double to) {
-    return Total({&Spans()}, from, to);
-}
-
-double WithinForTaps(double from, double to) {
-    return Total({&Spans(), &TapsHeld()}, from, to);
 }
 
 }  // namespace FixedWaits

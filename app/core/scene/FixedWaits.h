@@ -16,15 +16,7 @@ struct Span {
 void Note(double seconds);
 void Note(double from, double seconds);
 
-/// A fixed wait in which the screen already shows but holds back the taps (the first half of a scene's fade-in): fixed
-/// for a wait that ends when something answers a tap, and none of one that ends when something is seen.
-void NoteTapsHeld(double seconds);
-void NoteTapsHeld(double from, double seconds);
-
 /// The seconds within [from, to] that one fixed wait or another takes, each counted once where they overlap.
 double Within(double from, double to);
-
-/// The same with the taps held back counted too, for a wait until something answers a tap.
-double WithinForTaps(double from, double to);
 
 }  // namespace FixedWaits

@@ -60,8 +60,6 @@ Task ScreenPanel::FadeIn() {
     const int fade = ++fades_;
     isLeaving_ = false;
     TweenAlpha::Begin(Find("Screen"), 0, kFadeInTime, Curve::EaseInOut());
-    // The new scene shows from here on, but answers no tap for the first half of its fade.
-    FixedWaits::NoteTapsHeld(kFadeInTime / 2);
     co_await WaitRealSeconds(kFadeInTime / 2);
     // A switch that began meanwhile keeps the taps blocked.
     if (fade == fades_) Get<TapArea>().SetEnabled(false);

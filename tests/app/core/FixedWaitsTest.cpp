@@ -14,12 +14,3 @@ TEST(FixedWaitsTest, AStretchCountsEachFixedSecondInItOnce) {
     EXPECT_DOUBLE_EQ(FixedWaits::Within(kFrom + 2.2, kFrom + 2.7), 0.5);
     EXPECT_DOUBLE_EQ(FixedWaits::Within(kFrom + 5, kFrom + 9), 0.0);
 }
-
-TEST(FixedWaitsTest, TapsHeldBackCountOnlyForAWaitUntilATapIsAnswered) {
-    constexpr double kFrom = 2000;
-    FixedWaits::Note(kFrom, 0.15);               // the cover darkens
-    FixedWaits::NoteTapsHeld(kFrom + 0.1, 0.25);  // then a fade-in whose first half overlaps it
-    EXPECT_NEAR(FixedWaits::Within(kFrom, kFrom + 1), 0.15, 1e-9);
-    EXPECT_NEAR(FixedWaits::WithinForTaps(kFrom, kFrom + 1), 0.35, 1e-9);
-    EXPECT_NEAR(FixedWaits::WithinForTaps(kFrom + 0.2, kFrom + 0.3), 0.1, 1e-9);
-}
