@@ -15,7 +15,7 @@ void MaskingTransitionPlayer::OnStart() {
     StartTask(FreeTaps());
 }
 
-// The veil over a new play scene fades as its layout says: over a stage it first waits a few frames, so that the stage
+// The veil over a new play scene fades as its layout says: over a stage it first waits a little, so that the stage
 // is first painted in a frame with little else to do; over a list it fades at once. It thins fastest at first, so that
 // the first line shows through from the start of the fade, and the story takes taps from then on.
 Task MaskingTransitionPlayer::FreeTaps() {
