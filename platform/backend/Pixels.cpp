@@ -1,8 +1,8 @@
 #include "platform/backend/Pixels.h"
 
 #include <QPainter>
-#include <array>
 #include <QPainterPath>
+#include <array>
 
 #include "platform/backend/QtColor.h"
 

@@ -239,8 +239,8 @@ TEST_F(RendererTest, APictureOnScreenWhenABlurComesIsNotScaledAgainForTheBackdro
 // A sliced sprite painted again at the size it had is copied whole from then on; the copy must look as the slices did.
 TEST_F(RendererTest, ASlicedSpritePaintedAgainLooksAsItDidWhenItWasStretched) {
     Screen::Resize(240, 427, 1.5f);
-    SpriteTable::Add(R"(<S><Shape name="sliced_card" radius="12" shadow="10" shadowColor="#0008" shadowOffset="0,-4"/></S>)",
-                     "");
+    SpriteTable::Add(
+        R"(<S><Shape name="sliced_card" radius="12" shadow="10" shadowColor="#0008" shadowOffset="0,-4"/></S>)", "");
     Box(stage, kBlue).SetSize(1000, 1000);
     Sprite& card = Put<Sprite>(stage);
     card.SetSprite("sliced_card");
