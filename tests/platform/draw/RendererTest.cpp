@@ -28,6 +28,17 @@ const QImage& PaintedWhole(int width = 480, int height = 854, float density = 1)
     return Canvas::Image();
 }
 
+/// A picture over the screen whose art counts each time it is scaled.
+void ScreenOfScaledArt(Picture& wall, int& scalings) {
+    QImage art(64, 64, QImage::Format_ARGB32_Premultiplied);
+    art.fill(Qt::darkCyan);
+    wall.texture = std::make_shared<Texture>(Texture::Image{art, [art, &scalings](QSize size) {
+                                                                ++scalings;
+                                                                return art.scaled(size);
+                                                            }});
+    wall.SetSize(480, 854);
+}
+
 TEST_F(RendererTest, OrdersByCameraThenPanelThenDepthThenTreeAndPlacementAgrees) {
     stage.Add<Camera>();
     Panel& panel = Put<Panel>(stage);
@@ -187,14 +198,7 @@ TEST_F(RendererTest, WhatChangesBehindABlurIsMendedAroundItAndLeavesNoTrace) {
 TEST_F(RendererTest, APictureBehindABlurIsScaledOnceWhileTheBackdropIsMadeAgain) {
     stage.Add<Camera>().blur = 12;
     int scalings = 0;
-    QImage art(64, 64, QImage::Format_ARGB32_Premultiplied);
-    art.fill(Qt::darkCyan);
-    Picture& wall = Box(stage, Color::White());
-    wall.texture = std::make_shared<Texture>(Texture::Image{art, [&](QSize size) {
-                                                                ++scalings;
-                                                                return art.scaled(size);
-                                                            }});
-    wall.SetSize(480, 854);
+    ScreenOfScaledArt(Box(stage, Color::White()), scalings);
     Picture& mover = Box(stage, kRed);
     mover.SetSize(40, 40);
     Node& popup = Put<Camera>(stage).GetNode();
@@ -217,14 +221,7 @@ TEST_F(RendererTest, APictureBehindABlurIsScaledOnceWhileTheBackdropIsMadeAgain)
 TEST_F(RendererTest, APictureOnScreenWhenABlurComesIsNotScaledAgainForTheBackdrop) {
     Camera& camera = stage.Add<Camera>();
     int scalings = 0;
-    QImage art(64, 64, QImage::Format_ARGB32_Premultiplied);
-    art.fill(Qt::darkCyan);
-    Picture& wall = Box(stage, Color::White());
-    wall.texture = std::make_shared<Texture>(Texture::Image{art, [&](QSize size) {
-                                                                ++scalings;
-                                                                return art.scaled(size);
-                                                            }});
-    wall.SetSize(480, 854);
+    ScreenOfScaledArt(Box(stage, Color::White()), scalings);
     RunFrames();
     Canvas::Paint();
     camera.blur = 12;
