@@ -97,6 +97,8 @@ Task TitleAnnounceContainer::DownloadMovie(std::string movieUrl) {
 void TitleAnnounceContainer::movieActive() {
     if (isBanner) return;
     Find("DotGrid").SetActive(false);
+    // The indicator stands behind the movie, and shows until its first picture covers it.
+    Find("MovieLoading").SetActive(true);
     ClearBanners();
     Find("BannerGrid").SetActive(false);
     Find("MoviePlane").SetActive(true);
@@ -115,6 +117,7 @@ void TitleAnnounceContainer::SwitchMovie() {
     if (isBanner || !isMovie) return;
     Node& plane = Find("MoviePlane");
     auto& player = plane.Get<VideoPlayer>();
+    Find("MovieLoading").SetActive(true);
     if (plane.IsActiveSelf()) {
         player.Pause();
         plane.SetActive(false);

@@ -26,6 +26,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TapArea.h"
+#include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT(TitleTopContainer);
 
@@ -95,9 +96,12 @@ void TitleTopContainer::CreateContinueButton() {
     button.Find<Label>("Label").SetText(Message::StoryContinue);
     Node& name = button.Find("ContinueTitleLabel");
     if (mContinueScenarioId == 0) {
+        // Nothing to go on with: a grey button with white words, which takes no tap.
         button.Get<Button>().SetEnabled(false);
+        button.Get<Button>().SetColors(Color::Gray());
         name.SetActive(false);
-        button.Find("Disabled").SetActive(true);
+        button.Find<Widget>("Label").color = Color::White();
+        button.Find<Widget>("Frame").color = Color::White();
         return;
     }
     button.Get<Button>().onTap.Set(Bind(&TitleTopContainer::OnTapContinue));
