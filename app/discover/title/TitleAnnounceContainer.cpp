@@ -157,7 +157,9 @@ Rows<MTitleAnnounceBannerDto> TitleAnnounceContainer::BannerSort(const Rows<MTit
     bool isTutorialFirst = false;
     if (UserDao::GetDtoTutoriaDisplay(TutorialType::TitleSceneBanner, titleId)) {
         const DateTime since = UserDao::GetShowTutorialTitleDate(titleId);
-        isTutorialFirst = since.AddDays(kTutorialDays) <= DateTime::Now() && !UserDao::isTitlePurchase(titleId);
+        // By the calendar: the sixth day after the date counts from its first hour.
+        isTutorialFirst =
+            since.AddDays(kTutorialDays).Date() <= DateTime::Now().Date() && !UserDao::isTitlePurchase(titleId);
         if (!isTutorialFirst) Scene::StartTask(TutorialUpdateDao::Using(TutorialType::TitleSceneBanner, true, titleId));
     }
     Row<MTitleAnnounceBannerDto> tutorial;

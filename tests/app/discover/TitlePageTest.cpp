@@ -118,6 +118,12 @@ TEST_F(TitleBannerTest, TheTutorialBannerLeadsOnlySixDaysOnForATitleNotBought) {
     Merge(R"({"u_tutorial": [], "show_tutorial_title_list": {"7": ")" + DaysAgo(7) + R"("}})");
     EXPECT_THAT(Order(), ElementsAre("t.jpg", "a.jpg", "c.jpg"));
 
+    // Six days on by the calendar, though the hour of the date has not come round yet today.
+    const std::string lateSixDaysAgo =
+        DateTime::Now().Date().AddDays(-6).AddSeconds(86399).ToString("yyyy-MM-dd HH:mm:ss");
+    Merge(R"({"u_tutorial": [], "show_tutorial_title_list": {"7": ")" + lateSixDaysAgo + R"("}})");
+    EXPECT_THAT(Order(), ElementsAre("t.jpg", "a.jpg", "c.jpg"));
+
     Merge(R"({"show_tutorial_title_list": {"7": ")" + DaysAgo(2) + R"("}})");
     EXPECT_THAT(Order(), ElementsAre("a.jpg", "c.jpg", "t.jpg"));
     RunSeconds(2);
