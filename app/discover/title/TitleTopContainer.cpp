@@ -128,7 +128,9 @@ void TitleTopContainer::CreateDetail(Node& grid, int index, const MTitleLayoutDt
     item.Get<Button>().onTap.Set(Bind(&TitleTopContainer::OnTapObject, index));
     item.Find<Label>("Label").SetText(row.name);
     LazyLoadTexture::Show(item.Find<Picture>("Texture"), row.ImgUrl(), [item = Ref(item)](const TexturePtr&) {
-        if (item) item->Find("Loading").SetActive(false);
+        if (!item) return;
+        item->Find("Loading").SetActive(false);
+        item->Find<TweenAlpha>("Texture").Restart();
     });
     if (isSwipeable) TitleSceneController::BindSwipe(item);
 }
