@@ -308,6 +308,12 @@ void DailyFreePopup::OntapTutorialBackground() {
     if (tutorialCnt >= 1 && tutorialCnt < kTutorialSteps) {
         ShowTutorialStep(tutorialCnt, false);
         ShowTutorialStep(tutorialCnt + 1, true);
+        // The next label bobs 10 units down and back from where it stands.
+        Node& label = Find("TutorialPanel").Find(Format("MessageLabel{0}", tutorialCnt + 1));
+        auto& bob = label.Get<TweenPosition>();
+        bob.from = label.position;
+        bob.to = label.position + Vec2{0, -10};
+        bob.Restart();
     } else {
         Find("TutorialPanel").SetActive(false);
         Find("CloseZoneButton").SetActive(true);
