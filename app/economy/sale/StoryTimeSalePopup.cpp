@@ -6,13 +6,13 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
+#include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/sale/SaleMessage.h"
 #include "app/economy/sale/TimeSaleDao.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
-#include "app/data/Reply.h"
 #include "app/home/data/HomeCommonDao.h"
 #include "app/home/popups/HomeIconButtons.h"
 #include "app/story/detail/StoryDetailPopup.h"
@@ -118,9 +118,8 @@ void StoryTimeSalePopup::SetPanel(int gstoryId) {
     Node& image = panel.Find("StoryImageBase");
     auto& picture = image.Find<Picture>("StoryImage");
     picture.texture = nullptr;
-    LazyLoadTexture::Show(picture, story->ImgUrl(), [&image](const TexturePtr&) {
-        image.Find("Loading").SetActive(false);
-    });
+    LazyLoadTexture::Show(picture, story->ImgUrl(),
+                          [&image](const TexturePtr&) { image.Find("Loading").SetActive(false); });
 
     limitTime_ = *limit;
     nowTime_ = *now;

@@ -39,7 +39,8 @@ TEST(StoryEndNextDetailDtoTest, ALaterPartWinsAndNullReadsAsNothing) {
                                                     "image_url": "c.png"}}},
         "chapter_info": {"before_point": null, "time_sale_flag": null, "chapter_no": null, "scenario_id": true,
                          "story_coupon_list": []},
-        "ignored": 5})").To<StoryEndNextDetailDto>();
+        "ignored": 5})")
+                           .To<StoryEndNextDetailDto>();
     EXPECT_EQ(offer.point, 90);
     EXPECT_EQ(offer.beforePoint, 0);
     EXPECT_FALSE(offer.timeSaleFlag);

@@ -74,8 +74,8 @@ TEST_F(StoryDetailTest, AReleaseReplyThatNamesNothingSaysError) {
         service.Command(std::string("set stories.104.cleared.1041 ") + c.cleared);
         service.Command(std::string("fail ") + c.path + " patch " + c.patch + " times 1");
         const bool isCheck = std::string_view(c.path).find("get_") != std::string_view::npos;
-        const bool isRead = isCheck ? Await(TimeReleaseStoryInfoDao::Using(1042))
-                                    : Await(TimeReleaseRequestDao::Using(1042));
+        const bool isRead =
+            isCheck ? Await(TimeReleaseStoryInfoDao::Using(1042)) : Await(TimeReleaseRequestDao::Using(1042));
         EXPECT_FALSE(isRead) << c.path << " " << c.patch;
         EXPECT_EQ(isCheck ? TimeReleaseStoryInfoDao::m_Dto.check_result : TimeReleaseRequestDao::m_Dto.exchange_result,
                   error)
