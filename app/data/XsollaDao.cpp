@@ -13,7 +13,6 @@ TaskOf<bool> XsollaDao::Using() {
     const std::optional<UXsollaPaymentNoticeDto> before = std::exchange(dto, std::nullopt);
     std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_XSOLLA_PAYMENT_NOTICE);
     // A reply that is not an object keeps the notice that the last one gave.
-    co_return ReadReply(reply, [&before](const Json& data) {
-        dto = data.IsObject() ? data.To<UXsollaPaymentNoticeDto>() : before;
-    });
+    co_return ReadReply(
+        reply, [&before](const Json& data) { dto = data.IsObject() ? data.To<UXsollaPaymentNoticeDto>() : before; });
 }
