@@ -40,6 +40,13 @@ void TakeList(const Json& block, std::string_view key, std::vector<Dto>& list) {
     list = std::move(rows);
 }
 
+/// An id, a picture or a time that is null leaves its entry out, as a damaged one.
+template <class T>
+void Named(const Json& row, std::string_view key, T& field) {
+    if (row[key].IsNull()) throw JsonError(std::string(key) + " is null");
+    row.Required(key, field);
+}
+
 /// Every reply but the top call may describe the room.
 const bool kReadsReplies = [] {
     CommonWebRequest::AddCommonReader(MyRoomDao::CheckCommonUserData);
@@ -49,8 +56,8 @@ const bool kReadsReplies = [] {
 }  // namespace
 
 void CharaImageListDto::Read(const Json& row) {
-    row.Required("face_type", faceType);
-    row.Required("img", img);
+    Named(row, "face_type", faceType);
+    Named(row, "img", img);
 }
 
 std::string CharaImageListDto::Img() const {
@@ -58,17 +65,17 @@ std::string CharaImageListDto::Img() const {
 }
 
 void CommentListDto::Read(const Json& row) {
-    row.Required("comment_id", commentId);
+    Named(row, "comment_id", commentId);
     row.Required("face_type", faceType);
     row.Required("comment", comment);
     row.Optional("voice_file", voiceFile);
-    row.Required("start_time", startTime);
-    row.Required("end_time", endTime);
+    Named(row, "start_time", startTime);
+    Named(row, "end_time", endTime);
 }
 
 void BannerListDto::Read(const Json& row) {
-    row.Required("banner_id", bannerId);
-    row.Required("img", imgUrl);
+    Named(row, "banner_id", bannerId);
+    Named(row, "img", imgUrl);
     row.Required("type", type);
     data = row["data"].HasValue() ? row["data"].ToString() : "";
 }
