@@ -41,10 +41,9 @@ void TakeList(const Json& block, std::string_view key, std::vector<Dto>& list) {
 }
 
 /// An id, a picture or a time that is null leaves its entry out, as a damaged one.
-template <class T>
-void Named(const Json& row, std::string_view key, T& field) {
-    if (row[key].IsNull()) throw JsonError(std::string(key) + " is null");
-    row.Required(key, field);
+void RefuseNull(const Json& row, std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys)
+        if (row[key].IsNull()) throw JsonError(std::string(key) + " is null");
 }
 
 /// Every reply but the top call may describe the room.
@@ -56,8 +55,9 @@ const bool kReadsReplies = [] {
 }  // namespace
 
 void CharaImageListDto::Read(const Json& row) {
-    Named(row, "face_type", faceType);
-    Named(row, "img", img);
+    RefuseNull(row, {"face_type", "img"});
+    row.Required("face_type", faceType);
+    row.Required("img", img);
 }
 
 std::string CharaImageListDto::Img() const {
@@ -65,17 +65,19 @@ std::string CharaImageListDto::Img() const {
 }
 
 void CommentListDto::Read(const Json& row) {
-    Named(row, "comment_id", commentId);
+    RefuseNull(row, {"comment_id", "start_time", "end_time"});
+    row.Required("comment_id", commentId);
     row.Required("face_type", faceType);
     row.Required("comment", comment);
     row.Optional("voice_file", voiceFile);
-    Named(row, "start_time", startTime);
-    Named(row, "end_time", endTime);
+    row.Required("start_time", startTime);
+    row.Required("end_time", endTime);
 }
 
 void BannerListDto::Read(const Json& row) {
-    Named(row, "banner_id", bannerId);
-    Named(row, "img", imgUrl);
+    RefuseNull(row, {"banner_id", "img"});
+    row.Required("banner_id", bannerId);
+    row.Required("img", imgUrl);
     row.Required("type", type);
     data = row["data"].HasValue() ? row["data"].ToString() : "";
 }
