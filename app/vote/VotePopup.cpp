@@ -34,8 +34,10 @@ bool IsGroup() {
     return VoteSelectNumberDao::GroupId != 0;
 }
 
+// The vote multiplier in force. A reply that leaves the odds out (or sends less than 1) tells of no fever: such a
+// vote still counts once for each ticket, rather than not at all.
 int Odds() {
-    return VoteSelectNumberDao::FeverOdds;
+    return std::max(1, VoteSelectNumberDao::FeverOdds);
 }
 
 std::string Grouped(int number) {
@@ -60,7 +62,7 @@ void ShowSized(Picture& picture, const std::string& url, int width) {
 void ShowFever(Node& area) {
     Node& fever = area.Find("Fever");
     fever.SetActive(false);
-    if (Odds() == 1) return;
+    if (Odds() == 1 || VoteSelectNumberDao::feverImageFileName.empty()) return;
     LazyLoadTexture::Show(fever.Get<Picture>(), VoteSelectNumberDao::FeverImageFileName(),
                           [ref = Ref<Node>(fever)](const TexturePtr& texture) {
                               if (texture && ref) ref->SetActive(true);
@@ -273,7 +275,7 @@ void VoteConfirmPopup::SetLayout() {
     Node& group = Find("GroupTicket");
     multi.SetActive(!isGroup);
     group.SetActive(isGroup);
-    const int odds = Odds() == 1 ? 1 : Odds();
+    const int odds = Odds();
     if (isGroup) {
         group.Find<Label>("GroupName").SetText(VoteSelectNumberDao::GroupName);
         group.Find<Label>("MultiName").SetText(Message::VoteCommonMultiRanking);

@@ -58,6 +58,7 @@ void DragRow::Press(Ref<TapArea> area) {
 
 void DragRow::Drag(Ref<TapArea> area, Vec2 pixels) {
     if (!isHeld_) return;
+    swipe_.pixels += pixels.x;
     const Vec2 step = Placement::Of(GetNode()).toScreen.Inverse().MapVector(pixels);
     if (!isSwipe_) {
         // Ten units across make a swipe of the row; ten units up or down first give the drag back to the page.

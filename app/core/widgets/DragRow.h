@@ -32,6 +32,8 @@ protected:
         float travel = 0;
         /// 0 if the finger had come to rest before it let go.
         float lastStep = 0;
+        /// In screen pixels, from where the finger pressed; to the right is positive.
+        float pixels = 0;
     };
 
     void OnCreate() override;

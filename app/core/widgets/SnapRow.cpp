@@ -17,11 +17,12 @@ void SnapRow::OnCreate() {
 }
 
 void SnapRow::OnLetGo(Swipe swipe) {
-    if (swipe.travel == 0) return;
-    // The stops lie a pitch apart from the first. Let go on the way left, the row goes on to the stop past the
-    // pitches it has covered; on the way right, it goes one back.
+    // Nothing when the page took the drag, or when the finger let go within ten pixels of where it pressed.
+    if (swipe.travel == 0 || std::abs(swipe.pixels) <= kStayPixels) return;
+    // The stops lie a pitch apart from the first. Let go left of where it pressed, the row goes on to the stop past
+    // the pitches it has covered; right of it, it goes one back.
     const float passed = std::floor(X() / -pitch);
-    GlideTo(Clamp(firstStop - pitch * passed + (swipe.travel > 0 ? pitch : 0)), kSnapSeconds);
+    GlideTo(Clamp(firstStop - pitch * passed + (swipe.pixels > 0 ? pitch : 0)), kSnapSeconds);
 }
 
 float SnapRow::Clamp(float x) const {

@@ -24,6 +24,8 @@ protected:
     void OnLetGo(Swipe swipe) override;
 
 private:
+    static constexpr float kStayPixels = 10;
+
     float Clamp(float x) const;
 
     float startX_ = 0;

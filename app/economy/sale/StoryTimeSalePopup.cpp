@@ -6,6 +6,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
+#include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/sale/SaleMessage.h"
@@ -13,6 +14,7 @@
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
 #include "app/home/data/HomeCommonDao.h"
+#include "app/home/popups/HomeIconButtons.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
@@ -20,6 +22,7 @@
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT(StoryTimeSalePopup);
 
@@ -33,10 +36,20 @@ std::string ClockText(TimeSpan left) {
     return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
 }
 
-/// After a purchase the home screen asks again, so that its sale button goes with the sale.
+constexpr Color kSalePink{0.81f, 0.32f, 0.59f, 1};
+
+void Paint(Node& node, Color color) {
+    node.Get<Widget>().color = color;
+}
+
+/// After a purchase the home screen asks again, and its sale button goes once no sale is left.
 Task RefreshHome() {
     HomeCommonDao::ReConnect();
-    co_await HomeCommonDao::Using();
+    if (!co_await HomeCommonDao::Using() || !UserDao::timeSaleItem.empty()) co_return;
+    const Ref<HomeIconButtons> icons = HomeIconButtons::Singleton();
+    if (!icons) co_return;
+    if (Node* sale = Scene::TryFind("IconButtonGroup/Grid/SaleButton")) sale->SetActive(false);
+    icons->RepositionIconGroup();
 }
 
 }  // namespace
@@ -75,6 +88,7 @@ void StoryTimeSalePopup::SetPanel(int gstoryId) {
     const TimeSaleDto& sale = TimeSaleDao::timeSalaData;
     const auto limit = DateTime::TryParse(sale.timeSaleLimit), now = DateTime::TryParse(sale.nowTime);
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
+    // Without a story or a deadline to count down to there is no sale to show.
     if (gstoryId < 1 || !story || !limit || !now) {
         Find("SalePopup").SetActive(false);
         Find("ClosePopup").SetActive(true);
@@ -83,20 +97,52 @@ void StoryTimeSalePopup::SetPanel(int gstoryId) {
     Node& panel = Find("SalePopup");
     panel.SetActive(true);
     Find("ClosePopup").SetActive(false);
-    panel.Find("StoryPurchaseButton/CouponBallon").SetActive(TimeSaleDao::couponCount > 0);
-    auto& picture = panel.Find<Picture>("StoryImageBase/StoryImage");
+
+    Node& button = panel.Find("StoryPurchaseButton");
+    if (const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(sale.titleId)) {
+        Paint(panel.Find("TitleBackground"), title->bgColor1);
+        Paint(panel.Find("TitleLabel"), title->textColor1);
+        Paint(panel.Find("MessageLabel"), title->textColor1);
+        Paint(button.Find("Label"), title->textColor2);
+    }
+    for (const char* path : {"TimeLimitLabel", "Caution-1", "Caution-2", "TitleMainLabel"})
+        Paint(panel.Find(path), Color::Black());
+    Paint(panel.Find("TimeText"), kSalePink);
+    Paint(button, kSalePink);
+
+    button.Find<Label>("Label").SetText(Message::TimeSaleLabelPurchase);
+    if (!TimeSaleDao::couponInfoList.empty()) {
+        button.Find<Label>("CouponBallon/Label").SetText(Message::CouponStoryBalloon);
+        button.Find("CouponBallon").SetActive(true);
+    }
+    Node& image = panel.Find("StoryImageBase");
+    auto& picture = image.Find<Picture>("StoryImage");
     picture.texture = nullptr;
-    LazyLoadTexture::Show(picture, story->ImgUrl());
-    panel.Find<Label>("TitleLabel").SetText(sale.gstoryName);
-    panel.Find<Label>("MessageLabel").SetText(Format(Message::StoryClearPopupMessage2, sale.chapterName));
+    LazyLoadTexture::Show(picture, story->ImgUrl(),
+                          [&image](const TexturePtr&) { image.Find("Loading").SetActive(false); });
+
     limitTime_ = *limit;
     nowTime_ = *now;
     isStartTimeLimit_ = false;
+
+    panel.Find<Label>("TitleLabel").SetText(sale.gstoryName);
+    panel.Find<Label>("MessageLabel").SetText(Format(Message::StoryClearPopupMessage2, sale.chapterName));
+    panel.Find<Label>("TimeLimitLabel").SetText(Message::TimeSaleEndLabel);
+    panel.Find<Label>("Caution-1").SetText(Message::TimeSaleCautionLabel1st);
+    panel.Find<Label>("Caution-2").SetText(Message::TimeSaleCautionLabel2nd);
+    panel.Find<Label>("TitleMainLabel").SetText(Message::TimeSaleTitleLabel);
     WriteTime();
 }
 
 void StoryTimeSalePopup::SetClosePanel() {
-    Find<Label>("ClosePopup/MessageLabel").SetText(Message::TimedOutSaleLabel);
+    Node& panel = Find("ClosePopup");
+    for (auto [path, text] : {std::pair{"MessageLabel", Message::TimedOutSaleLabel},
+                              {"CautionLabel1st", Message::TimeSaleCautionLabel1st},
+                              {"CautionLabel3rd", Message::TimeSaleCautionLabel3rd}}) {
+        auto& label = panel.Find<Label>(path);
+        label.SetText(text);
+        label.color = Color::Black();
+    }
 }
 
 void StoryTimeSalePopup::WriteTime() {
@@ -112,7 +158,14 @@ void StoryTimeSalePopup::OnUpdate() {
 
 void StoryTimeSalePopup::SetTimeOut() {
     isTimeOut_ = true;
-    if (!isOpenPopup_) TweenAlpha::Begin(GetNode(), 1, 0.7f).Restart(0, 1);
+    if (!isOpenPopup_) {
+        // The close button comes once the panel has faded in.
+        Node& closePanel = Find("ClosePopup/ClosePanel");
+        closePanel.SetActive(false);
+        TweenAlpha& fade = TweenAlpha::Begin(GetNode(), 1, 0.7f);
+        fade.onFinished.Set(Bind([this] { Find("ClosePopup/ClosePanel").SetActive(true); }));
+        fade.Restart(0, 1);
+    }
     Find("SalePopup").SetActive(false);
     Find("ClosePopup").SetActive(true);
 }
@@ -122,10 +175,15 @@ Task StoryTimeSalePopup::OnStoryPurchaseButton() {
     SessionData::Set(CLEAR_POPUP_EXCHANGE_FLAG, 1);
     const auto reply =
         co_await CommonWebRequest::Api(KestleConfig::API_GET_EXCHANGE_ITEM_ID, {{"m_gstory_id", gstoryId_}});
-    if (!reply) co_return;
-    const int item = reply->Get("m_gstory_id", 0);
+    int item = 0;
+    // A reply that names no item to exchange is damaged.
+    const bool isRead = co_await ReadReplyOrRestart(reply, [&item](const Json& data) {
+        item = data.Get<int>("m_gstory_id");
+        if (item <= 0) throw JsonError("The story's exchange item is not named");
+    });
+    if (!isRead) co_return;
     EventLogDao::SetExchageRoute(EventLogDao::ROUTE_STORY_TIME_SALE_POPUP);
-    if (TimeSaleDao::couponCount == 0) co_return OnExchangePopup(item);
+    if (TimeSaleDao::couponInfoList.empty()) co_return OnExchangePopup(item);
     // Closed without a coupon, it comes back here for coins, so the sale must still be open then.
     GstoryExchangeCouponPopup::Show(
         {.itemId = item, .storyId = gstoryId_, .modeFlag = GstoryExchangeCouponPopup::USER_SALE},

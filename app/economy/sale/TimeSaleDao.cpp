@@ -20,7 +20,12 @@ TaskOf<bool> TimeSaleDao::Using() {
     co_return isDone = ReadReply(reply, [](const Json& data) {
         TimeSaleDto sale;
         if (data["time_sale_data"].IsObject()) sale = data.Get<TimeSaleDto>("time_sale_data");
-        if (data["story_coupon_list"].IsObject()) couponCount = int(data["story_coupon_list"].Members().size());
+        // A coupon that lacks a key spoils the reply: neither the sale nor its coupons are taken.
+        if (const Json& coupons = data["story_coupon_list"]; coupons.IsObject()) {
+            std::vector<CouponSaleCheckDto> list;
+            for (const auto& [key, coupon] : coupons.Members()) list.push_back(coupon.To<CouponSaleCheckDto>());
+            couponInfoList = std::move(list);
+        }
         timeSalaData = sale;
     });
 }

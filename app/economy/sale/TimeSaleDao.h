@@ -3,8 +3,12 @@
 
 #include <string>
 
+#include "app/story/detail/StoryDetailDao.h"
 #include "platform/core/Task.h"
 #include "platform/data/Json.h"
+
+/// A coupon that the sale's story takes. Every key of it must be there.
+using CouponSaleCheckDto = CouponInfoDto;
 
 struct TimeSaleDto {
     void Read(const Json& row);
@@ -25,5 +29,6 @@ public:
 
     static inline bool isDone = false;
     static inline TimeSaleDto timeSalaData;
-    static inline int couponCount = 0;  // of the coupons that the sale's story takes
+    /// Kept from the last reply that carried a list of them.
+    static inline std::vector<CouponSaleCheckDto> couponInfoList;
 };

@@ -7,6 +7,7 @@
 #include "app/core/links/StoryHelper.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/economy/ticket/TicketMessage.h"
 #include "app/story/clear/ClearPopupSceneController.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Scope.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 
 REGISTER_COMPONENT(BeginnerTicketUsePopup);
 
@@ -41,9 +43,13 @@ void BeginnerTicketUsePopup::ShowPopup(POPUP_MODE mode, int getItemId) {
 void BeginnerTicketUsePopup::SetVerticalMode() {
     Node& panel = Find("VerticalPanel");
     const Row<CouponInfoDto> coupon = StoryDetailDao::GetCouponInfoDto(mGetItemId_);
+    panel.Find<Label>("Card/MainLabel").SetText(Message::BeginnerTicketTopLabel);
     panel.Find<Label>("Card/LimitLabel")
         .SetText(Format(Message::BeginnerTicketLimitTime, coupon ? coupon->limitHours : 0,
                         coupon ? coupon->limitMinutes : 0));
+    panel.Find<Label>("UseButton/Label").SetText(Message::BeginnerTicketUseButton);
+    panel.Find<Label>("CancelButton/Label").SetText(Message::BeginnerTicketCancelButton);
+    panel.Find<Label>("CancelButton/Notice").SetText(Message::BeginnerTicketCancelNotice);
     panel.SetActive(true);
 }
 
@@ -51,17 +57,27 @@ void BeginnerTicketUsePopup::SetHorizontalMode() {
     Node& frame = Find("HorizontalPanel");
     frame.SetActive(true);
     const bool isPictureSeen = HasKeyAndNullOrEmptyCheck(PrefsDataKey::BEGINNER_TICKET_FIRST_IMAGE_FLAG);
-    frame.Find("ImagePanel").SetActive(!isPictureSeen);
+    Node& image = frame.Find("ImagePanel");
+    image.SetActive(!isPictureSeen);
     Node& main = frame.Find("MainPanel");
     main.SetActive(isPictureSeen);
-    if (!isPictureSeen) return;
+    if (!isPictureSeen) {
+        image.Find<Sprite>("Image").SetSprite(UNLIMITED_BEGINNER_LP);
+        image.Find<Label>("Button/Label").SetText(Message::BeginnerTicketContinueButton);
+        return;
+    }
 
     // After a chapter the ticket is the reader's own, whatever the opener named.
     const auto ticket = UserDao::beginnerTicketData;
     if (ticket) mGetItemId_ = ticket->mGetItemId;
+    main.Find<Label>("Card/MainLabel").SetText(Message::BeginnerTicketTopLabel);
     main.Find<Label>("Card/LimitLabel")
         .SetText(Format(Message::BeginnerTicketLimitTime, ticket ? ticket->limitHours : 0,
                         ticket ? ticket->limitMinutes : 0));
+    main.Find<Label>("UseButton/Label").SetText(Message::BeginnerTicketUseReadButton);
+    main.Find<Label>("CancelButton/Label").SetText(Message::BeginnerTicketCancelButton);
+    main.Find<Label>("Notice").SetText(Message::BeginnerTicketCancelNotice2);
+    // Without a ticket of her own there is nothing to spend.
     main.Find("UseButton").SetActive(ticket != nullptr);
 }
 
@@ -93,7 +109,11 @@ TaskOf<bool> BeginnerTicketUsePopup::Using(int getItemId) {
     auto isDone = std::make_shared<bool>(false);
     co_await CommonWebRequest::AsynchronousAPI(
         KestleConfig::API_POST_EXCHANGE_ITEM, {{"ticket_m_get_item_id", getItemId}}, {},
-        [isDone](const std::optional<Json>& data) { *isDone = data && data->Get("exchange_result", false); });
+        [isDone](const std::optional<Json>& data) {
+            bool isTaken = false;
+            *isDone = ReadReply(data, [&isTaken](const Json& reply) { reply.Required("exchange_result", isTaken); }) &&
+                      isTaken;
+        });
     if (!*isDone) {
         // Nothing was spent, so nothing is remembered: the reader may try again or keep the ticket.
         co_await CommonPopupManager::Tell(Message::BeginnerTicketUseFailed);

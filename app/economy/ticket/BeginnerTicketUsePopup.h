@@ -7,6 +7,8 @@
 class BeginnerTicketUsePopup : public Component {
 public:
     enum class POPUP_MODE { VERTICAL = 1, HORIZONTAL = 2 };
+    /// The first look at the ticket in the wide form.
+    static constexpr char UNLIMITED_BEGINNER_LP[] = "unlimited_beginner_lp_en";
 
     static void Describe(Binder<BeginnerTicketUsePopup>& bind);
 

@@ -2,12 +2,15 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/UserDao.h"
 #include "app/economy/ticket/TicketEndNotice.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/story/release/TimeReleaseCountDown.h"
+#include "platform/animation/Tween.h"
 #include "platform/data/DateTime.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 
 using namespace SessionDataKey;
 
@@ -43,6 +46,16 @@ void TicketListPopup::StartCountDown() {
     const auto limit = DateTime::TryParse(ticket->limitTime), now = DateTime::TryParse(ticket->nowTime);
     if (!limit || !now || *limit < *now) return;
     Get<TimeReleaseCountDown>().StartCountDown(label, "{0}", {TimeReleaseCountDown::ToText(*limit - *now)}, 0);
+}
+
+void TicketListPopup::ShowEntryPicture(Node& entry, std::string url) {
+    Node& texture = entry.Find("Texture");
+    auto& picture = texture.Get<Picture>();
+    picture.texture = nullptr;
+    LazyLoadTexture::Show(picture, std::move(url), [&texture](const TexturePtr&) {
+        texture.Find("Loading").SetActive(false);
+        texture.Get<TweenAlpha>().Restart();
+    });
 }
 
 void TicketListPopup::OnCloseButton() {

@@ -2,6 +2,8 @@
 // it over.
 #pragma once
 
+#include <string>
+
 #include "platform/core/Binder.h"
 
 class TicketListPopup : public Component {
@@ -13,5 +15,7 @@ protected:
     /// After a list call: redraws the header's mark, and shows the list unless the ticket has ended.
     bool ShowList(int closing);
     void StartCountDown();
+    /// An entry's picture, fetched when the entry is first drawn, fades in over its placeholder.
+    static void ShowEntryPicture(Node& entry, std::string url);
     void OnCloseButton();
 };

@@ -7,6 +7,14 @@ inline constexpr char UnlimitedTicketTimeOverNotScriptMessage[] =
     "[0e1438]It's been {0}, so\n[ce5396]{1}\n[0e1438]has ended.";
 inline constexpr char UnlimitedTicketFinishMessage[] =
     "[ce5396]Did you have a good time reading?\n\nPlease continue to enjoy playing\nAmberwick.";
+inline constexpr char BeginnerTicketTopLabel[] =
+    "[ff0000]Read any story FREE\nfor 1 hour [0e1438]after using your ticket!";
+inline constexpr char BeginnerTicketUseButton[] = "Use now";
+inline constexpr char BeginnerTicketUseReadButton[] = "Use Now to read the rest.";
+inline constexpr char BeginnerTicketCancelButton[] = "Use Later";
+inline constexpr char BeginnerTicketCancelNotice[] = "(Found in HOME > Present > Coupon)";
+inline constexpr char BeginnerTicketCancelNotice2[] = "(Found in HOME > Present > Coupon)";
+inline constexpr char BeginnerTicketContinueButton[] = "Continue";
 inline constexpr char BeginnerTicketLimitTime[] =
     "[0e1438]Expires in\n[ff0000]{0} {0:hour|hours} and {1} {1:minute|minutes}.";
 inline constexpr char BeginnerTicketUsingNotice[] =

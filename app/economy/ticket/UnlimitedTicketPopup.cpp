@@ -11,6 +11,7 @@
 #include "app/economy/ticket/TicketMessage.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
 #include "app/story/detail/StoryDetailPopup.h"
+#include "framework/Debug.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/PullDownList.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
 
 REGISTER_COMPONENT(UnlimitedTicketPopup);
 
@@ -87,22 +89,29 @@ void UnlimitedTicketPopup::SetStoryGrid() {
 void UnlimitedTicketPopup::AddStories(int count) {
     const int end = std::min<int>(storyListIdx_ + count, std::ssize(storyList_));
     for (; storyListIdx_ < end; ++storyListIdx_) CreateStoryButton(storyListIdx_, storyList_[storyListIdx_]);
-    Find<Grid>("ScrollPanel/StoryGrid").Reposition();
+    auto& grid = Find<Grid>("ScrollPanel/StoryGrid");
+    grid.isSmooth = false;
+    grid.Reposition();
 }
 
 void UnlimitedTicketPopup::CreateStoryButton(int position, int gstoryId) {
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
     const Row<MTitleDto> title = story ? MasterDao::mTitleDao.GetDto(story->titleId) : nullptr;
-    if (!title) return;
+    if (!title) {
+        Debug::Log(Format("The story {0} is not in the master data", gstoryId));
+        return;
+    }
     Node& entry = Find("ScrollPanel/StoryButtonBase").Clone(Find("ScrollPanel/StoryGrid"));
     entry.name = Format("{0:000}", position);
+    entry.scale = {1, 1};
     entry.SetActive(true);
-    entry.Find<Label>("Label").SetText(story->name);
+    auto& label = entry.Find<Label>("Label");
+    label.SetText(story->name);
+    label.color = title->textColor1;
+    entry.Find<Sprite>("GradationSprite").color = title->bgColor1;
     entry.Find("NewBand").SetActive(story->newStoryFlag);
-    entry.Get<Button>().onTap.Set(Bind(&UnlimitedTicketPopup::OnTapStory, gstoryId));
-    auto& picture = entry.Find<Picture>("Texture");
-    picture.texture = nullptr;
-    LazyLoadTexture::Show(picture, story->ImgUrl());
+    entry.Find<Button>("Button").onTap.Set(Bind(&UnlimitedTicketPopup::OnTapStory, gstoryId));
+    ShowEntryPicture(entry, story->ImgUrl());
 }
 
 void UnlimitedTicketPopup::OnUpdate() {

@@ -8,6 +8,7 @@
 #include "app/economy/ticket/TicketMessage.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
 #include "app/economy/ticket/UnlimitedTicketPopup.h"
+#include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
@@ -36,12 +37,15 @@ Task UnlimitedTicketTitlePopup::ShowStoryPopupTask(int unlimitedTicketId) {
     co_await UnlimitedTicketTitleListDao::Using(unlimitedTicketId);
     if (!ShowList(1)) co_return;
 
-    Find<Label>("SortButton/Label").SetText(isSortAscending_ ? Message::ReleaseSortLabel : Message::NewStorySortLabel);
+    Find<Label>("SortPullDownBase/SortPullDown/Label")
+        .SetText(isSortAscending_ ? Message::ReleaseSortLabel : Message::NewStorySortLabel);
     Find<Label>("TitleLabel").SetText(UserDao::unlimitedTicketInfo ? UserDao::unlimitedTicketInfo->ticketName : "");
     Find("ScrollPanel/TitleGrid").DestroyChildren();
     const std::vector<int>& titles = UnlimitedTicketTitleListDao::titleIdList;
     for (int i = 0; i < std::ssize(titles); ++i) CreateTitleButton(i, titles[i]);
-    Find<Grid>("ScrollPanel/TitleGrid").Reposition();
+    auto& grid = Find<Grid>("ScrollPanel/TitleGrid");
+    grid.isSmooth = false;
+    grid.Reposition();
     Find("Empty").SetActive(titles.empty());
     Find<ScrollView>("ScrollPanel").ResetPosition();
     StartCountDown();
@@ -52,12 +56,11 @@ void UnlimitedTicketTitlePopup::CreateTitleButton(int index, int titleId) {
     if (!title) return;
     Node& entry = Find("ScrollPanel/TitleButtonBase").Clone(Find("ScrollPanel/TitleGrid"));
     entry.name = Format("{0:000}", isSortAscending_ ? index : 999 - index);
+    entry.scale = {1, 1};
     entry.SetActive(true);
     entry.Find<Label>("Label").SetText(title->name);
-    entry.Get<Button>().onTap.Set(Bind(&UnlimitedTicketTitlePopup::OnTapTitle, titleId));
-    auto& picture = entry.Find<Picture>("Texture");
-    picture.texture = nullptr;
-    LazyLoadTexture::Show(picture, title->IntroImgUrl());
+    entry.Find<Button>("Button").onTap.Set(Bind(&UnlimitedTicketTitlePopup::OnTapTitle, titleId));
+    ShowEntryPicture(entry, title->IntroImgUrl());
 }
 
 void UnlimitedTicketTitlePopup::OnSortButton() {
@@ -65,10 +68,13 @@ void UnlimitedTicketTitlePopup::OnSortButton() {
     if (!grid.Children().empty()) {
         for (Node* entry : grid.Children()) entry->name = Format("{0:000}", 999 - std::stoi(entry->name));
         isSortAscending_ = !isSortAscending_;
-        Find<Label>("SortButton/Label")
+        Find<Label>("SortPullDownBase/SortPullDown/Label")
             .SetText(isSortAscending_ ? Message::ReleaseSortLabel : Message::NewStorySortLabel);
-        Find("SortButton/Arrow").SetRotation(isSortAscending_ ? 0 : 180);
-        Find<Grid>("ScrollPanel/TitleGrid").Reposition();
+        auto& arrow = Find<TweenRotation>("SortPullDownBase/SortPullDown/Arrow");
+        isSortAscending_ ? arrow.PlayForward() : arrow.PlayReverse();
+        auto& sorted = Find<Grid>("ScrollPanel/TitleGrid");
+        sorted.isSmooth = true;
+        sorted.Reposition();
     }
     Find<ScrollView>("ScrollPanel").ResetPosition();
 }

@@ -1,7 +1,6 @@
 #include "app/home/blocks/AnnounceContainer.h"
 
 #include "app/core/config/KestleConfig.h"
-#include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/utility/EncryptUtility.h"
 #include "app/core/widgets/Carousel.h"
@@ -10,8 +9,6 @@
 #include "app/home/HomeMessage.h"
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/HomeBlockKind.h"
-#include "app/home/data/HomeDao.h"
-#include "app/shell/campaign/CampaignPopups.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Format.h"
 
@@ -27,14 +24,7 @@ const HomeBlockKind kKind({E_HomeLayoutType::bannerLayoutType}, [](const HomeBlo
 
 bool IsOddZimvoUid() {
     const auto uid = EncryptUtility::Decode(TXPermanentData::GetData(TXPermanentData::KEY::UID));
-    return Text::TryParseLong(uid.value_or("")).value_or(0) % 2 != 0;
-}
-
-void OpenCampaignList() {
-    CampaignListPopup::Show();
-    if (HomeDao::campaignLatestDate > TXPermanentData::GetData(PrefsDataKey::NEW_DISPLAY_CAMPAIGN)) {
-        TXPermanentData::SetData(PrefsDataKey::NEW_DISPLAY_CAMPAIGN, HomeDao::campaignLatestDate);
-    }
+    return Text::TryParseInt(uid.value_or("")).value_or(0) % 2 != 0;
 }
 
 }  // namespace
@@ -53,7 +43,7 @@ void AnnounceContainer::setBanner(int homeLayoutId, const Rows<MAnnounceBannerDt
 
 void AnnounceContainer::OnTapBanner(Row<MAnnounceBannerDto> banner) {
     if (banner->abtestId != 0) SendTabBannerInfo(banner->abtestId, banner->ImgFileNameForCount());
-    BannerActions::Run(*banner, EventLogDao::ROUTE_ANNOUNCE_CONTAINER, OpenCampaignList);
+    BannerActions::Run(*banner, EventLogDao::ROUTE_ANNOUNCE_CONTAINER, BannerActions::OpenCampaignList);
 }
 
 void AnnounceContainer::SendTabBannerInfo(int abtestId, const std::string& imageName) {

@@ -1,18 +1,22 @@
 #include "app/home/blocks/BannerActions.h"
 
 #include "app/core/SessionData.h"
+#include "app/core/config/PrefsDataKey.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/SystemOpener.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/scene/HomeOpeners.h"
+#include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebViewPopup.h"
+#include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
 #include "platform/io/Prefs.h"
 
 using namespace SessionDataKey;
+using namespace Tarnix;
 using enum SceneName;
 
 namespace {
@@ -73,6 +77,13 @@ void OpenFreePopup(const std::string& word) {
 }
 
 }  // namespace
+
+void BannerActions::OpenCampaignList() {
+    CampaignListPopup::Show();
+    if (HomeDao::campaignLatestDate > TXPermanentData::GetData(PrefsDataKey::NEW_DISPLAY_CAMPAIGN)) {
+        TXPermanentData::SetData(PrefsDataKey::NEW_DISPLAY_CAMPAIGN, HomeDao::campaignLatestDate);
+    }
+}
 
 void BannerActions::Run(const MAnnounceBannerDto& banner, const char* route, const Action& openList) {
     Run(banner.actionType, banner.actionData, banner.ImgUrl(), route, openList);

@@ -15,4 +15,7 @@ void Run(const MAnnounceBannerDto& banner, const char* route, const Action& open
 void Run(int actionType, const std::string& actionData, const std::string& imageUrl, const char* route,
          const Action& openList = {});
 
+/// The campaigns, which the home's badge then counts as seen.
+void OpenCampaignList();
+
 }  // namespace BannerActions

@@ -7,9 +7,10 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/HomeBlockKind.h"
-#include "app/home/scene/HomeOpeners.h"
+#include "app/home/blocks/SeeMorePopup.h"
+#include "app/home/data/HomeDao.h"
 #include "framework/Debug.h"
-#include "platform/core/Scene.h"
+#include "platform/data/Text.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -35,16 +36,23 @@ const HomeBlockKind kMini({miniScrollBannerLayoutType}, [](const HomeBlockOrder&
 });
 
 const HomeBlockKind kAppeal({imageAppealLayoutType}, [](const HomeBlockOrder& order) {
-    if (!order.tables.announceBannerDao) return;
+    if (!order.tables.announceBannerDao || !order.tables.homeLayoutBannerDao) return;
     order.AddLogged<ImageAppealContainer>(KestleConfig::PREFAB_HOME_LAYOUT_IMAGE_APPEAL)
         .SetBanner(*order.row, BannersOf(order));
 });
 
-/// The list of code 7 is the see-more list of the banner's own layout.
-void Tap(Row<MAnnounceBannerDto> banner, const char* route) {
-    BannerActions::Run(*banner, route, [layoutId = banner->homeLayoutId] {
-        Scene::StartTask(HomeOpeners::ShowPopupSeeMore(layoutId));
-    });
+/// The list of code 7 is the whole list of the layout that the banner's text names: its kind, its rows and its
+/// header. The list is told `shownId` as its layout, or that layout itself when there is none.
+void OpenLayoutList(const std::string& text, std::optional<int> shownId) {
+    const std::optional<int> layoutId = Text::TryParseInt(text);
+    if (!layoutId || !HomeDao::mHomeLayoutDao) return;
+    const Row<MHomeLayoutDto> layout = HomeDao::mHomeLayoutDao->GetDtoListLayout(*layoutId);
+    if (!layout) return;
+    const Rows<MHomeLayoutBannerDto> rows = HomeDao::mHomeLayoutBannerDao
+                                                ? HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(*layoutId)
+                                                : Rows<MHomeLayoutBannerDto>{};
+    SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(layout->homeLayoutType), shownId.value_or(*layoutId), rows,
+                                          layout->popupId, "", true);
 }
 
 Task LoadPicture(Ref<Node> item, std::string url) {
@@ -64,8 +72,9 @@ void SmallAnnounceContainer::setBanner(int, const Rows<MAnnounceBannerDto>& bann
     if (bannerList.empty()) return;
     Find<Carousel>("BannerGrid").Fill(bannerList.size(), [&](Node& item, int index) {
         const auto& banner = bannerList[index];
-        BindItem(item, banner, smallBannerLayoutType,
-                 [banner] { Tap(banner, EventLogDao::ROUTE_SMALL_ANNOUNCE_CONTAINER); });
+        BindItem(item, banner, smallBannerLayoutType, [banner] {
+            BannerActions::Run(*banner, EventLogDao::ROUTE_SMALL_ANNOUNCE_CONTAINER, BannerActions::OpenCampaignList);
+        });
         StartTask(LoadPicture(item, banner->ImgUrl()));
     });
 }
@@ -73,7 +82,7 @@ void SmallAnnounceContainer::setBanner(int, const Rows<MAnnounceBannerDto>& bann
 void MiniScrollBannerContainer::setBanner(const MHomeLayoutDto& layout, const Rows<MAnnounceBannerDto>& bannerList) {
     MHomeLayoutDto header = layout;
     // Only a picture of a kind it can show.
-    const std::string& icon = layout.iconImagePath;
+    const std::string icon = layout.IconImagePath();
     if (icon.find(".png") == std::string::npos && icon.find(".jpg") == std::string::npos) header.iconImagePath = "";
     ShowHeader(header);
     if (bannerList.empty()) return Debug::LogError("MAdBannerList is null");
@@ -81,8 +90,10 @@ void MiniScrollBannerContainer::setBanner(const MHomeLayoutDto& layout, const Ro
     auto& row = Find<Carousel>("BannerTable/BannerPanel/BannerGrid");
     row.Fill(mDotGridNum, [&](Node& item, int index) {
         const auto& banner = bannerList[index];
-        BindItem(item, banner, miniScrollBannerLayoutType,
-                 [banner] { Tap(banner, EventLogDao::ROUTE_MINI_SCROLL_BANNER_CONTAINER); });
+        BindItem(item, banner, miniScrollBannerLayoutType, [banner] {
+            BannerActions::Run(*banner, EventLogDao::ROUTE_MINI_SCROLL_BANNER_CONTAINER,
+                               [text = banner->actionData] { OpenLayoutList(text, std::nullopt); });
+        });
         StartTask(LoadPicture(item, banner->ImgUrl()));
     });
     if (mDotGridNum <= 2) {
@@ -103,8 +114,11 @@ void ImageAppealContainer::SetBanner(const MHomeLayoutDto& layout, const Rows<MA
         Node& picture = base.Clone(grid.GetNode());
         picture.name = std::to_string(index);
         picture.SetActive(true);
-        BindItem(picture.Find("Texture"), banner, imageAppealLayoutType,
-                 [banner] { Tap(banner, EventLogDao::ROUTE_IMAGE_APPEAL_CONTAINER); });
+        BindItem(picture.Find("Texture"), banner, imageAppealLayoutType, [banner] {
+            BannerActions::Run(
+                *banner, EventLogDao::ROUTE_IMAGE_APPEAL_CONTAINER,
+                [text = banner->actionData, ownId = banner->homeLayoutId] { OpenLayoutList(text, ownId); });
+        });
         StartTask(LoadPicture(picture.Find("Texture"), banner->ImgUrl()));
     }
     grid.Reposition();

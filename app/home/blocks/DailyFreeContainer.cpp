@@ -24,6 +24,7 @@ constexpr float kMarginBase = -166;
 
 const HomeBlockKind kKind({dailyFreeLayoutType}, [](const HomeBlockOrder& order) {
     if (!HomeFreeLayoutDao::mDailyFree) return;
+    HomeFreeLayoutDao::SetLayoutData(order.row);
     order.AddLogged<DailyFreeContainer>(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE)
         .SetBanner(*order.row, HomeFreeLayoutDao::mDailyFree->dailyFreeList);
 });

@@ -22,8 +22,10 @@ constexpr int kRewardBelowRibbon = -67;
 
 void Build(const HomeBlockOrder& order) {
     if (!order.tables.homeLayoutBannerDao) return;
-    order.AddLogged<JacketLayoutContainer>(KestleConfig::PREFAB_HOME_LAYOUT_JACKET)
-        .SetJacketLayout(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+    // A layout without covers has no block at all.
+    const auto covers = order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId);
+    if (covers.empty()) return;
+    order.AddLogged<JacketLayoutContainer>(KestleConfig::PREFAB_HOME_LAYOUT_JACKET).SetJacketLayout(*order.row, covers);
 }
 
 void BuildFavorites(const HomeBlockOrder& order) {
@@ -66,17 +68,23 @@ void JacketLayoutContainer::SetFavoritesJacketLayout(const MHomeLayoutDto& layou
 
 template <class Entry>
 void JacketLayoutContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>& entries) {
+    constexpr bool isFavorites = std::is_same_v<Entry, UFavoritesDto>;
     ShowHeader(layout);
-    // Every entry counts for the "See all", also those that are left out.
-    ShowMore(entries.size() > scrollLimitCount, [layout, entries] {
-        const int type = static_cast<int>(layout.homeLayoutType);
-        if constexpr (std::is_same_v<Entry, UFavoritesDto>) {
-            SeeMoreTitlePopup::Show().ShowPopupFavorites(type, layout.homeLayoutId, entries, layout.popupId, "", true);
-        } else {
-            SeeMoreTitlePopup::Show().ShowPopup(type, layout.homeLayoutId, entries, layout.popupId, "", true);
-        }
-    });
-    if (entries.empty()) return Debug::LogError("homeLayoutBannerList is null");
+    const auto showMore = [&] {
+        // Every entry counts for the "See all", also those that are left out.
+        ShowMore(entries.size() > scrollLimitCount, [layout, entries] {
+            const int type = static_cast<int>(layout.homeLayoutType);
+            if constexpr (isFavorites) {
+                SeeMoreTitlePopup::Show().ShowPopupFavorites(type, layout.homeLayoutId, entries, layout.popupId, "",
+                                                             true);
+            } else {
+                SeeMoreTitlePopup::Show().ShowPopup(type, layout.homeLayoutId, entries, layout.popupId, "", true);
+            }
+        });
+    };
+    // The favourites offer their whole list whatever is shown of it; the server's covers only under a cover.
+    if (isFavorites) showMore();
+    if (entries.empty()) return Debug::LogError(isFavorites ? "favoritesList is null" : "homeLayoutBannerList is null");
 
     auto& row = Find<Carousel>(kRow);
     for (const Row<Entry>& entry : entries) {
@@ -94,6 +102,7 @@ void JacketLayoutContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>
         jacket.Get<TapArea>().onTap.Set(Bind(&JacketLayoutContainer::ShowDetail, title->titleId, layout.actionType));
     }
     Find("TitleBannerTable").SetActive(!row.Items().empty());
+    if (!isFavorites && !row.Items().empty()) showMore();
     if (row.Items().size() <= displayLimitCount)
         row.GetNode().position.x = -row.pitch * (row.Items().size() - 1) / 2.0f;
 }

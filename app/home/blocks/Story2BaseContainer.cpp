@@ -47,10 +47,10 @@ void Story2BaseContainer::SetHomeBanner(const MHomeLayoutDto& header, E_HomeLayo
     const bool isBlock = layoutType == story2baseLayoutType || layoutType == story2baseWithCaptionLayoutType;
     const int mostRows = isBlock ? kBlockRows : kFreeRows;
     isCaption = layoutType == story2baseWithCaptionLayoutType || layoutType == allFreeStory;
-    // Every entry counts, also those that are left out.
+    // Every entry counts, also those that are left out. The whole list is headed by the block's label.
     ShowMore(isBlock && bannerList.size() > kBlockRows * 2, [header, layoutType, bannerList] {
         SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(layoutType), header.homeLayoutId, bannerList,
-                                              header.popupId, "", true);
+                                              header.popupId, header.displayLabel, true);
     });
 
     const Node& base = Find("StoryBannerTable/StoryBaseGrid");

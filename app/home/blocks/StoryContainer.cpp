@@ -87,10 +87,15 @@ void StoryContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>& entri
 
     // Entries that made no tile count for both.
     if (std::ssize(entries) < row.leastToMove) row.CentreOn(-row.GetNode().Parent()->position.x);
+    // The layout's own rows as they are; a reader's list as rows of its stories.
     Rows<MHomeLayoutBannerDto> all;
-    for (const Row<Entry>& entry : entries) {
-        all.push_back(MHomeLayoutBannerDto{
-            .homeLayoutId = layout.homeLayoutId, .titleId = entry->titleId, .gstoryId = entry->gstoryId});
+    if constexpr (std::is_same_v<Entry, MHomeLayoutBannerDto>) {
+        all = entries;
+    } else {
+        for (const Row<Entry>& entry : entries) {
+            all.push_back(MHomeLayoutBannerDto{
+                .homeLayoutId = entry->homeLayoutId, .titleId = entry->titleId, .gstoryId = entry->gstoryId});
+        }
     }
     ShowMore(entries.size() > MaxDisplayCount, [layout, all] {
         SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(E_HomeLayoutType::storyLayoutType), layout.homeLayoutId,

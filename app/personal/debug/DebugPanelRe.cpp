@@ -28,7 +28,7 @@ using namespace SessionDataKey;
 namespace {
 
 constexpr Vec2 kButtonPlace{-105, 300};
-constexpr int kRowStep = 44;
+constexpr int kRowStep = 50;  // each button of a list stands this far below the one before
 
 // There is one menu for the run; the start scene, seen again, brings no second.
 Ref<DebugPanelRe> theMenu;
@@ -161,8 +161,7 @@ void DebugPanelRe::CreateMenu(const std::string& panelName, DebugButtonType, con
     menuButton->SetActive(panelName != "MENULIST");
     heightsixe = 0;
     Node& panel = backGround->Find("ButtonScrollPanel").Clone(&*backGround);
-    panel.name = panelName;
-    panel.position = {-110, -12};
+    panel.name = panelName;  // the clone stands where the layout puts the list, left of the info page
     panel.SetActive(true);
     Node& base = panel.Find("ButtonBase");
     int index = 0;

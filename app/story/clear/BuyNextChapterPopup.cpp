@@ -8,6 +8,7 @@
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/economy/sale/SaleMessage.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
@@ -17,8 +18,8 @@
 #include "app/story/detail/StoryDetailMessage.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
-#include "platform/layout/Theme.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TapArea.h"
 
 using namespace SessionDataKey;
@@ -31,10 +32,11 @@ constexpr const char* kStoryButton = "ButtonObject/StoryPurchaseButton";
 constexpr const char* kChapterButton = "ButtonObject/ChapterPurchaseButton";
 constexpr const char* kMonthButton = "ButtonObject/MonthPurchaseButton";
 constexpr float kSaleEndFade = 0.7f;
+constexpr Color kSalePink{0.81f, 0.32f, 0.59f, 1};
 
 void Disable(Node& button) {
     button.Get<TapArea>().SetEnabled(false);
-    button.Get<Widget>().color = Theme::GetColor("inactive");
+    button.Get<Widget>().color = Color::Gray();
     button.Find("Shadow").SetActive(false);
 }
 
@@ -51,19 +53,23 @@ void BuyNextChapterPopup::OnNextChapterButton(Row<MTitleDto> titleDto, int story
     offer_ = StoryEndNextDetailDao::storyEndNextDetailData;
     mTitleDto_ = titleDto;
     gstoryId_ = storyId;
+    Node& story = Find(kStoryButton);
     if (titleDto) TitleTint::Paint(GetNode(), *titleDto);
+    story.Find<Label>("SaleObject/DiscountLabel").color = kSalePink;
+    story.Find<Label>("CouponBallon/Label").SetText(Message::CouponStoryBalloon);
+    ShowPrice(offer_.point);
+    story.Find("CouponBallon").SetActive(!offer_.couponInfoList.empty());
 
     const bool sellsChapter = offer_.chapterExchangeFlag != 0;
     Find(kChapterButton)
         .Find<Label>("Label")
         .SetText(Format(sellsChapter ? Message::ChapterPurchaseLabel : Message::ChapterNoPurchaseLabel,
                         offer_.chapterNo, offer_.chapterPoint));
-    Find(kStoryButton).Find("CouponBallon").SetActive(!offer_.couponInfoList.empty());
-    ShowPrice(offer_.point);
     if (!sellsChapter || offer_.storyExchangeFlag == 0) Disable(Find(kChapterButton));
-    if (offer_.storyExchangeFlag == 0) return Disable(Find(kStoryButton));
+    // A story that cannot be bought shows no sale of it, and no sale's end gives its button back its taps.
+    if (offer_.storyExchangeFlag == 0) return Disable(story);
 
-    if (offer_.beforePoint > 0)
+    if (offer_.beforePoint >= 1)
         ShowSale(offer_.beforePoint, Format(Message::SaleDiscountPoint, offer_.beforePoint - offer_.point));
     if (offer_.timeSaleFlag) StartTask(RunTimeSale());
 }
@@ -79,11 +85,12 @@ void BuyNextChapterPopup::ShowSale(int beforePoint, const std::string& mark) {
     const Node& button = Find(kStoryButton);
     button.Find("Label").SetActive(false);
     button.Find("SaleObject").SetActive(true);
-    button.Get<Widget>().color = Theme::GetColor("pink");
-    button.Find<Label>("SaleObject/BeforePointLabel")
-        .SetText("[s]" + Format(Message::TimeSaleBeforePoint, beforePoint));
+    button.Get<Widget>().color = kSalePink;
+    auto& before = button.Find<Label>("SaleObject/BeforePointLabel");
+    before.SetText(Format(Message::TimeSaleBeforePoint, beforePoint));
+    button.Find<Sprite>("SaleObject/LineSprite").SetWidth(static_cast<int>(before.Printed().size.x) + 4);
     button.Find<Label>("SaleObject/AfterPointLabel").SetText(Format(Message::TimeSaleAfterPoint, offer_.point));
-    button.Find<Label>("SaleObject/Discount/Label").SetText(mark);
+    button.Find<Label>("SaleObject/DiscountLabel").SetText(mark);
 }
 
 Task BuyNextChapterPopup::RunTimeSale() {
@@ -107,7 +114,9 @@ void BuyNextChapterPopup::IsSubscriptionMember() {
         Find(kMonthButton).SetActive(false);
         if (offer_.memberFreeFlag == 1) OnFreeChapterButton();
     } else if (offer_.noSubscriptionExchangeFlag == 1) {
-        Find(kMonthButton).Find<Label>("Label").color = Theme::GetColor("inactive");
+        Node& month = Find(kMonthButton);
+        month.SetActive(true);
+        month.Get<Widget>().color = Color::Gray();
     }
 }
 

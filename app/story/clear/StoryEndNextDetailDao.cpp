@@ -4,6 +4,24 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
 
+namespace {
+
+// A key that is there is taken, null as nothing; one that is not leaves what an earlier part of the reply gave.
+void Take(const Json& row, std::string_view key, int& field) {
+    if (const Json& value = row[key]; !value.IsAbsent()) field = value.ToInt();
+}
+
+void Take(const Json& row, std::string_view key, bool& field) {
+    if (const Json& value = row[key]; !value.IsAbsent()) field = value.ToBool();
+}
+
+// A text must be a text: any other value spoils the reply.
+void Take(const Json& row, std::string_view key, std::string& field) {
+    if (const Json& value = row[key]; !value.IsAbsent()) field = value.IsNull() ? std::string() : value.AsString();
+}
+
+}  // namespace
+
 TaskOf<bool> StoryEndNextDetailDao::Using(Json sendDic) {
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_STORY_END_NEXT_DETAIL, sendDic);
     co_return ReadReply(reply, [](const Json& data) { storyEndNextDetailData = data.To<StoryEndNextDetailDto>(); });
@@ -14,33 +32,33 @@ void StoryEndNextDetailDto::Read(const Json& data) {
 }
 
 void StoryEndNextDetailDto::Set(const Json& row) {
-    row.Optional("title_name", titleName);
-    row.Optional("gstory_name", gstoryName);
-    row.Optional("caption", caption);
-    row.Optional("thumnail_file_name", thumnailFileName);
-    row.Optional("story_exchange_flag", storyExchangeFlag);
-    row.Optional("title_id", titleId);
-    row.Optional("point", point);
-    row.Optional("before_point", beforePoint);
-    row.Optional("next_gstory_exchange_point_number", nextStoryPoint);
-    row.Optional("exchange_item_id", exchangeItemId);
-    row.Optional("chapter_exchange_flag", chapterExchangeFlag);
-    row.Optional("chapter_point", chapterPoint);
-    row.Optional("chapter_exchange_item_id", chapterExchangeItemId);
-    row.Optional("release_flag", releaseFlag);
-    row.Optional("chapter_no", chapterNo);
-    row.Optional("script_id", scriptId);
-    row.Optional("scenario_id", scenarioId);
-    row.Optional("gstory_id", gstoryId);
-    row.Optional("member_free_flag", memberFreeFlag);
-    row.Optional("no_subscription_exchange_flag", noSubscriptionExchangeFlag);
-    row.Optional("reward_flag", rewardFlag);
-    row.Optional("first_exchange_story_flag", firstExchangeStoryFlag);
-    row.Optional("chapter_reward_flag", chapterRewardFlag);
-    row.Optional("time_sale_flag", timeSaleFlag);
-    row.Optional("sale_time_limit", timeSaleLimit);
-    row.Optional("sale_time_limit_now", timeSaleLimitNow);
-    row.Optional("sale_before_point", saleBeforePoint);
+    Take(row, "title_name", titleName);
+    Take(row, "gstory_name", gstoryName);
+    Take(row, "caption", caption);
+    Take(row, "thumnail_file_name", thumnailFileName);
+    Take(row, "story_exchange_flag", storyExchangeFlag);
+    Take(row, "title_id", titleId);
+    Take(row, "point", point);
+    Take(row, "before_point", beforePoint);
+    Take(row, "next_gstory_exchange_point_number", nextStoryPoint);
+    Take(row, "exchange_item_id", exchangeItemId);
+    Take(row, "chapter_exchange_flag", chapterExchangeFlag);
+    Take(row, "chapter_point", chapterPoint);
+    Take(row, "chapter_exchange_item_id", chapterExchangeItemId);
+    Take(row, "release_flag", releaseFlag);
+    Take(row, "chapter_no", chapterNo);
+    Take(row, "script_id", scriptId);
+    Take(row, "scenario_id", scenarioId);
+    Take(row, "gstory_id", gstoryId);
+    Take(row, "member_free_flag", memberFreeFlag);
+    Take(row, "no_subscription_exchange_flag", noSubscriptionExchangeFlag);
+    Take(row, "reward_flag", rewardFlag);
+    Take(row, "first_exchange_story_flag", firstExchangeStoryFlag);
+    Take(row, "chapter_reward_flag", chapterRewardFlag);
+    Take(row, "time_sale_flag", timeSaleFlag);
+    Take(row, "sale_time_limit", timeSaleLimit);
+    Take(row, "sale_time_limit_now", timeSaleLimitNow);
+    Take(row, "sale_before_point", saleBeforePoint);
     if (!row["story_coupon_list"].IsObject()) return;
     couponInfoList.clear();
     for (const auto& [key, coupon] : row["story_coupon_list"].Members())

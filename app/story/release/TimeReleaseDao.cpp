@@ -12,6 +12,17 @@ TimeReleaseStatus ReadStatus(const Json& data, std::string_view key) {
     return status >= lack_of_pt && status <= relased ? status : error;
 }
 
+// An id that is sent as null names nothing: the reply is damaged, and its record says `error`.
+void TakeId(const Json& data, std::string_view key, int& field) {
+    if (data[key].IsNull()) throw JsonError(std::string(key) + " is null");
+    data.Optional(key, field);
+}
+
+// What plays once a chapter is open must be named, or what would open is a chapter 0.
+void RequireScenario(TimeReleaseStatus status, int scenarioId) {
+    if (status == TimeReleaseStatus::relased && scenarioId <= 0) throw JsonError("The opened chapter is not named");
+}
+
 template <class Dto>
 TaskOf<bool> AskAboutChapter(const char* path, int chapterId, Dto* record) {
     *record = {};
@@ -26,14 +37,17 @@ void TimeReleaseStoryInfoDto::Read(const Json& data) {
     data.Optional("chapter_name", chapter_name);
     data.Optional("exchange_point", exchange_point);
     data.Optional("release_time", release_time);
-    data.Optional("next_chapter_id", next_chapter_id);
-    data.Optional("next_scenario_id", next_scenario_id);
-    data.Optional("m_gstory_id", m_gstory_id);
+    TakeId(data, "next_chapter_id", next_chapter_id);
+    TakeId(data, "next_scenario_id", next_scenario_id);
+    TakeId(data, "m_gstory_id", m_gstory_id);
+    RequireScenario(check_result, next_scenario_id);
 }
 
 void TimeReleaseRequestDto::Read(const Json& data) {
     exchange_result = ReadStatus(data, "exchange_result");
-    data.Optional("next_scenario_id", scenario_id);
+    TakeId(data, "next_scenario_id", scenario_id);
+    RequireScenario(exchange_result == TimeReleaseStatus::can_release ? TimeReleaseStatus::relased : exchange_result,
+                    scenario_id);
 }
 
 TaskOf<bool> TimeReleaseStoryInfoDao::Using(int chapter_id) {

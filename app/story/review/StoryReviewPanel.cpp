@@ -82,7 +82,7 @@ void StoryReviewPanel::OnCreate() {
     auto& header = Root().Find<TapArea>("Header");
     header.onPress.Add(Bind(&StoryReviewPanel::OnPressHeader));
     header.onRelease.Add(Bind(&StoryReviewPanel::OnDragEnd));
-    Root().Find<Button>("Header/Close").onTap.Set(Bind(&StoryReviewPanel::OnTapCloseReviewList));
+    Root().Find<Button>("Header/CloseButton").onTap.Set(Bind(&StoryReviewPanel::OnTapCloseReviewList));
     Root().Find<Button>("Tab/NewTab").onTap.Set(Bind(&StoryReviewPanel::OnTapNewTab));
     Root().Find<Button>("Tab/LikeTab").onTap.Set(Bind(&StoryReviewPanel::OnTapLikeTab));
     nowPage = PAGE_DEFAULT;

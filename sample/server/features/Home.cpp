@@ -47,7 +47,22 @@ Object AnnounceRow(const Catalogue& catalogue, int layoutId, int number, View ba
             {"hlid", layoutId},
             {"img", banner["picture"].Text(catalogue.GetTitle(story.titleId).Path(folder + "banner.jpg"))},
             {"type", banner["action"].Int(kStoryPopupAction)},
-            {"data", banner["data"].Text(std::to_string(story.id))}};
+            {"data", banner["data"].Text(std::to_string(story.id))},
+            {"abid", banner["abtest"].Int(0)}};
+}
+
+}  // namespace
+
+int EntryId(View entry, const char* kind) {
+    return entry[kind].Exists() ? entry[kind].Int() : entry.Int();
+}
+
+namespace {
+
+// The end of an entry's free offer, so many seconds from now, and whether it is read after a clip.
+void AddOffer(const Call& call, Object& row, View entry) {
+    if (entry["endsIn"].Exists()) row["end_date"] = DateText(call.now + entry["endsIn"].Long());
+    if (entry["reward"].Flag()) row["reward_flag"] = 1;
 }
 
 }  // namespace
@@ -60,11 +75,15 @@ void AddLayout(const Call& call, Field home, const std::vector<View>& blocks, co
         const int id = block["id"].Int();
         home[keys.layouts].Add(LayoutRow(block, block["sort"].Int(sort += 10)));
         for (View title : block["titles"].Items()) {
-            home[keys.banners].Add(Object{{"hlid", id}, {"tid", title.Int()}, {"gsid", 0}});
+            Object row{{"hlid", id}, {"tid", EntryId(title, "title")}, {"gsid", 0}};
+            AddOffer(call, row, title);
+            home[keys.banners].Add(row);
         }
         for (View entry : block["stories"].Items()) {
-            const Story& story = call.catalogue.GetStory(entry.Int());
-            home[keys.banners].Add(Object{{"hlid", id}, {"tid", story.titleId}, {"gsid", story.id}});
+            const Story& story = call.catalogue.GetStory(EntryId(entry, "story"));
+            Object row{{"hlid", id}, {"tid", story.titleId}, {"gsid", story.id}};
+            AddOffer(call, row, entry);
+            home[keys.banners].Add(row);
         }
         for (int number = 0; View banner : block["banners"].Items()) {
             home[keys.announces].Add(AnnounceRow(call.catalogue, id, ++number, banner));

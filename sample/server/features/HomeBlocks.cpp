@@ -5,6 +5,7 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
 #include "sample/server/features/HomeBlocks.h"
+#include "sample/server/features/HomeLayout.h"
 #include "sample/server/features/Progress.h"
 #include "sample/server/features/RankedCopies.h"
 #include "sample/server/features/Script.h"
@@ -261,7 +262,7 @@ void AddHomeBlockTables(const Call& call, Json& reply) {
         const int type = block["type"].Int();
         if (type == kStoryListType) {
             std::vector<int> ids;
-            for (View id : block["stories"].Items()) ids.push_back(id.Int());
+            for (View entry : block["stories"].Items()) ids.push_back(EntryId(entry, "story"));
             for (Json row : WaitingRows(call, block["id"].Int(), ids)) {
                 home["m_scenario_choice_story_list"].Add(row);
             }

@@ -9,6 +9,9 @@ struct LayoutKeys {
     const char* announces = "m_announce_banner_list";
 };
 
+// A block's story or title: its id, or a record of it under "story" or "title".
+int EntryId(View entry, const char* kind);
+
 // Adds a layout row for each block of `blocks` (as in catalogue/home.json), with the rows of its stories, titles and
 // banners, to the lists of `home`.
 void AddLayout(const Call& call, Field home, const std::vector<View>& blocks, const LayoutKeys& keys = {});

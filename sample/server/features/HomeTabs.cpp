@@ -16,7 +16,7 @@ Object Captions(const Call& call, View blocks) {
     Object captions;
     for (View block : blocks.Items()) {
         for (View entry : block["stories"].Items()) {
-            const Story& story = call.catalogue.GetStory(entry.Int());
+            const Story& story = call.catalogue.GetStory(EntryId(entry, "story"));
             captions[std::to_string(story.id)] = story.row["caption"].Text();
         }
     }

@@ -48,12 +48,20 @@ void AddToUser(Call& call, Field user) {
     }
 }
 
+// The characters that the ticket's list gives a story: its own, or those of `ticketCharacters` (the richer world's
+// stories of several characters, and one of none, which is sent as null).
+Json CharactersOf(const Story& story) {
+    if (!story.row["ticketCharacters"].Exists()) return Array{story.characterId};
+    Array ids;
+    for (View id : story.row["ticketCharacters"].Items()) ids.push_back(id.Int());
+    return ids.empty() ? Json(nullptr) : Json(std::move(ids));
+}
+
 Object GetStories(Call& call) {
     Object stories;
     for (const Story& story : call.catalogue.GetTitle(call.Param("m_title_id").Int()).stories) {
         if (ItemOf(story) == 0) continue;
-        stories[std::to_string(story.id)] =
-            Object{{"m_gstory_id", story.id}, {"m_chara_id_list", Array{story.characterId}}};
+        stories[std::to_string(story.id)] = Object{{"m_gstory_id", story.id}, {"m_chara_id_list", CharactersOf(story)}};
     }
     return {{"unlimited_ticket_info", kUnlimited.Info(call)}, {"m_gstory_data_list", stories}};
 }

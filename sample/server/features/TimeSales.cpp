@@ -29,7 +29,7 @@ Object GetSale(Call& call) {
                                       {"chapter_name", sale["after"].Text()},
                                       {"gstory_name", story.name},
                                       {"auto_popup_flag", sale["shown"].Flag()}}},
-            {"story_coupon_list", Object()}};
+            {"story_coupon_list", StoryCoupons(call)}};
 }
 
 Object MarkShown(Call& call) {

@@ -285,16 +285,20 @@ Object SelectNumber(Call& call) {
     const Candidate& candidate = FindCandidate(list, call.Param("vote_chara_id").Int());
     const int group = call.Param("group_id").Int();
     if (group != 0 && group != candidate.group) throw ApiError("He is not in that division.");
-    return {{"active_status", Object{{"active_status", Phase(call)}, {"m_vote_id", EventId(call)}}},
-            {"ticket_number", Mine(call)["tickets"].Int()},
-            {"chara_img_url", candidate.picture},
-            {"chara_name", candidate.name},
-            {"chara_title", candidate.title},
-            {"group_id", group},
-            {"group_name", GroupName(call, group)},
-            {"fever_odds", Fever(call)},
-            {"fever_image_file_name", Event(call)["feverPicture"].Text()},
-            {"image_file_name", call.catalogue.WeeklyCached(Event(call)["ticketIcon"].Text())}};
+    Object reply{{"active_status", Object{{"active_status", Phase(call)}, {"m_vote_id", EventId(call)}}},
+                 {"ticket_number", Mine(call)["tickets"].Int()},
+                 {"chara_img_url", candidate.picture},
+                 {"chara_name", candidate.name},
+                 {"chara_title", candidate.title},
+                 {"group_id", group},
+                 {"group_name", GroupName(call, group)},
+                 {"image_file_name", call.catalogue.WeeklyCached(Event(call)["ticketIcon"].Text())}};
+    // Without a fever, the rich world leaves the fever's keys out, as a server may.
+    if (!call.isRichWorld || Fever(call) != 1) {
+        reply.emplace("fever_odds", Fever(call));
+        reply.emplace("fever_image_file_name", Event(call)["feverPicture"].Text());
+    }
+    return reply;
 }
 
 // The outcome codes: 0 too few tickets, 1 counted, 2 the event has ended, 3 voting has closed.

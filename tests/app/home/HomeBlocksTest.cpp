@@ -2,6 +2,7 @@
 #include "app/home/blocks/HomeRecommendContainer.h"
 #include "app/home/blocks/RankingContainer.h"
 #include "app/home/blocks/StoryListContainer.h"
+#include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PullDownList.h"
 #include "platform/ui/ScrollView.h"
@@ -117,6 +118,82 @@ TEST_F(HomeBlocksTest, AStoryListShowsWaitsPricesAndTheCaptionsThatCameLater) {
     // Odd stories have no caption in the home data; they come by the caption call.
     ASSERT_TRUE(RunUntil([&] { return !TextOf(grid, "0002/CaptionLabel").empty(); }, 10));
     EXPECT_FALSE(TextOf(grid, "0000/CaptionLabel").empty());
+}
+
+/// The header of the whole list that is open, and how many stories it holds; empty when none is open.
+std::optional<std::pair<std::string, int>> OpenList() {
+    Node* popup = Scene::TryFind("SeeMorePopup(Clone)");
+    if (!popup || popup->IsDoomed()) return std::nullopt;
+    const Node& header = popup->Find("ContentHeader");
+    const auto& grid = popup->Find("ScrollPanel/Table/Story/StoryGrid");
+    int stories = 0;
+    for (Node* child : grid.Children()) stories += child->IsActiveSelf() && !child->IsDoomed() ? 1 : 0;
+    return std::pair{header.IsActiveSelf() ? TextOf(header, "Label") : "", stories};
+}
+
+TEST_F(HomeBlocksTest, ABannerOfCode7OpensTheListOfTheLayoutThatItsTextNames) {
+    OpenHome(R"([{"id": 41, "type": 12, "kind": "banners", "label": "Quick", "banners": [
+                     {"story": 101, "action": 7, "data": "40"}, {"story": 102, "action": 7, "data": "forty"}]},
+                 {"id": 42, "type": 11, "kind": "banners", "label": "Appeal", "banners": [
+                     {"story": 101, "action": 7, "data": "40"}, {"story": 102, "action": 7, "data": "999"}]},
+                 {"id": 40, "kind": "stories", "label": "Target", "stories": [101, 102, 103]},
+                 {"id": 43, "type": 7, "kind": "banners", "banners": [{"story": 101, "action": 7, "data": "40"}]}])");
+    // The mini banner names the list as its own; the picture tells the list of its own layout, whose label heads it.
+    const std::pair<const char*, std::optional<std::pair<std::string, int>>> cases[] = {
+        {"0010/BannerTable/BannerPanel/BannerGrid/0", std::pair{std::string("Target"), 3}},
+        {"0010/BannerTable/BannerPanel/BannerGrid/1", std::nullopt},
+        {"0020/BannerTable/BannerGrid/0/Texture", std::pair{std::string("Appeal"), 3}},
+        {"0020/BannerTable/BannerGrid/1/Texture", std::nullopt},
+    };
+    for (const auto& [banner, list] : cases) {
+        Scene::Find("ContentsTable").Find<TapArea>(banner).onTap();
+        RunFrames(2);
+        EXPECT_EQ(OpenList(), list) << banner;
+        if (Node* popup = Scene::TryFind("SeeMorePopup(Clone)")) popup->Destroy();
+        RunFrames(1);
+    }
+    // A narrow banner leads to the campaigns, as the carousel at the head does.
+    Block("0040").Find<TapArea>("BannerGrid/0").onTap();
+    RunFrames(2);
+    EXPECT_FALSE(OpenList());
+    EXPECT_TRUE(Scene::TryFind("CampaignListPopup(Clone)"));
+}
+
+TEST_F(HomeBlocksTest, ARowOfStoriesGoesOnOrBackByWhereTheFingerLetGoOfIt) {
+    OpenHome(R"([{"id": 1, "kind": "stories", "label": "Row", "stories": [101, 102, 103, 104, 105, 106]}])");
+    Node& row = Block("0010").Find("StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid");
+    const float rest = row.position.x;
+    // Pixels dragged, then back; where the row rests: from its first stop, one on, or where it was let go.
+    const std::tuple<float, float, float> cases[] = {
+        {-60, 0, -318},       // let go left of the press: the next stop
+        {-60, 52, rest - 8},  // back within ten pixels of the press: it stays
+        {-60, 90, rest},      // let go right of it: back to the first, which is also the end
+    };
+    for (const auto& [out, back, resting] : cases) {
+        row.position.x = rest;
+        DragAndHold(PointOf(row.Find("01")), {out, 0});
+        DragOn({back, 0});
+        Release();
+        RunSeconds(0.5);
+        EXPECT_NEAR(row.position.x, resting, 1) << out << " then " << back;
+    }
+}
+
+TEST_F(HomeBlocksTest, AMonthOfEarlierReleasesHeadsItsWholeListWithTheMonth) {
+    OpenHome(R"([{"id": 35, "type": 20, "name": "Earlier", "label": ""}])");
+    Block("0010").Find<TapArea>("Table/01/MoreStory/Label").onTap();
+    RunFrames(2);
+    const auto list = OpenList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->first, "December Updates");
+    EXPECT_EQ(list->second, 7);
+}
+
+TEST_F(HomeBlocksTest, ALayoutOfCoversWithoutAnyBuildsNoBlock) {
+    OpenHome(R"([{"id": 43, "type": 22, "kind": "titles", "label": "Covers", "titles": []},
+                 {"id": 44, "type": 22, "kind": "titles", "label": "More covers", "titles": [1]}])");
+    EXPECT_FALSE(Scene::Find("ContentsTable").TryFind("0010"));
+    EXPECT_TRUE(Block("0020").IsActive());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/economy/sale/StoryTimeSalePopup.h"
+#include "app/economy/sale/TimeSaleDao.h"
 
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
@@ -48,4 +49,22 @@ TEST_F(TimeSaleTest, TheDeadlineTurnsTheSaleIntoTheTimedOutPanel) {
     EXPECT_FALSE(isShown("SalePopup"));
     EXPECT_TRUE(isShown("ClosePopup"));
     EXPECT_EQ(Text("ClosePopup/MessageLabel"), "Sale has timed out.");
+}
+
+// A coupon that lacks one of its keys spoils the whole reply: the sale held before stays, and so do its coupons.
+TEST_F(TimeSaleTest, ACouponWithoutAllItsKeysKeepsTheSaleBefore) {
+    service.Command(R"(set timeSale {"story":303,"price":40,"endsAt":1799416800,"after":"Episode 3"})");
+    service.Command("set coupons.1 1");
+    TimeSaleDao::Reset();
+    ASSERT_TRUE(Await(TimeSaleDao::Using()));
+    ASSERT_EQ(TimeSaleDao::timeSalaData.gstoryId, 303);
+    ASSERT_EQ(TimeSaleDao::couponInfoList.size(), 1u);
+
+    service.Command(R"(set timeSale {"story":305,"price":40,"endsAt":1799416800,"after":"Episode 1"})");
+    service.Command(R"(fail /api/user_time_sale_api.php patch story_coupon_list.1.end_date times 1)");
+    TimeSaleDao::Reset();
+    EXPECT_FALSE(Await(TimeSaleDao::Using()));
+    EXPECT_FALSE(TimeSaleDao::isDone);
+    EXPECT_EQ(TimeSaleDao::timeSalaData.gstoryId, 303);
+    EXPECT_EQ(TimeSaleDao::couponInfoList.size(), 1u);
 }

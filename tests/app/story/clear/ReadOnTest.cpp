@@ -3,6 +3,7 @@
 
 #include "app/story/clear/NextFreeStoryData.h"
 #include "app/story/clear/RecommendThumbnails.h"
+#include "app/story/clear/StoryEndNextDetailDao.h"
 #include "app/story/release/TimeReleasePopupController.h"
 
 TEST(NextFreeStoryDataTest, ANameWithCommasReadsBackWhole) {
@@ -27,6 +28,31 @@ TEST(NextFreeStoryDataTest, ANameWithCommasReadsBackWhole) {
     }
     for (const char* broken : {"", "602,60211,name", "x,60211,name,url"})
         EXPECT_FALSE(NextFreeStoryData::Parse(broken));
+}
+
+// The offer comes in parts; a key in a later part wins, null included, and a text must be a text.
+TEST(StoryEndNextDetailDtoTest, ALaterPartWinsAndNullReadsAsNothing) {
+    const auto offer = Json::Parse(R"({
+        "gstory_info": {"point": 90, "before_point": "120", "time_sale_flag": 1, "chapter_no": "Episode 2",
+                        "story_coupon_list": {"7": {"m_get_item_id": 7, "coupon_type": 1, "name": "20 off", "count": 1,
+                                                    "start_date": "2026-01-01 00:00:00", "end_date": "9999-12-31",
+                                                    "image_url": "c.png"}}},
+        "chapter_info": {"before_point": null, "time_sale_flag": null, "chapter_no": null, "scenario_id": true,
+                         "story_coupon_list": []},
+        "ignored": 5})")
+                           .To<StoryEndNextDetailDto>();
+    EXPECT_EQ(offer.point, 90);
+    EXPECT_EQ(offer.beforePoint, 0);
+    EXPECT_FALSE(offer.timeSaleFlag);
+    EXPECT_EQ(offer.chapterNo, "");
+    EXPECT_EQ(offer.scenarioId, 1);
+    ASSERT_EQ(offer.couponInfoList.size(), 1u);
+    EXPECT_EQ(offer.couponInfoList[0].mGetItemId, 7);
+
+    for (const char* spoilt : {R"({"a": {"chapter_no": 2}})", R"({"a": {"point": "ninety"}})",
+                               R"({"a": {"story_coupon_list": {"7": {"m_get_item_id": 7}}}})"}) {
+        EXPECT_THROW(Json::Parse(spoilt).To<StoryEndNextDetailDto>(), JsonError) << spoilt;
+    }
 }
 
 TEST(RecommendListTest, ReadsIdsAndOnlyCaptionsThatAreAnObject) {

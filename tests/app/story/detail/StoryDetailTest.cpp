@@ -53,6 +53,37 @@ TEST_F(StoryDetailTest, TheSampleButtonReadsTheFirstChapterThatIsNotLocked) {
     EXPECT_TRUE(Reaches(SceneName::StoryScene));
 }
 
+// A reply that names its chapter, scenario or story as null, or opens a chapter without naming what to play, is
+// damaged: the record says `error` rather than leading to a chapter 0.
+TEST_F(StoryDetailTest, AReleaseReplyThatNamesNothingSaysError) {
+    using enum TimeReleaseStatus;
+    service.Command("clock set 1000000");
+    const struct {
+        const char* cleared;  // when the chapter before was read
+        const char* path;
+        const char* patch;
+    } cases[] = {
+        {"999995", "/api/get_play_limit_release_api.php", "next_chapter_id null"},
+        {"999995", "/api/get_play_limit_release_api.php", "m_gstory_id null"},
+        {"1", "/api/get_play_limit_release_api.php", "next_scenario_id null"},
+        {"1", "/api/get_play_limit_release_api.php", "next_scenario_id"},
+        {"999995", "/api/post_play_limit_release_api.php", "next_scenario_id null"},
+        {"999995", "/api/post_play_limit_release_api.php", "next_scenario_id"},
+    };
+    for (const auto& c : cases) {
+        service.Command(std::string("set stories.104.cleared.1041 ") + c.cleared);
+        service.Command(std::string("fail ") + c.path + " patch " + c.patch + " times 1");
+        const bool isCheck = std::string_view(c.path).find("get_") != std::string_view::npos;
+        const bool isRead =
+            isCheck ? Await(TimeReleaseStoryInfoDao::Using(1042)) : Await(TimeReleaseRequestDao::Using(1042));
+        EXPECT_FALSE(isRead) << c.path << " " << c.patch;
+        EXPECT_EQ(isCheck ? TimeReleaseStoryInfoDao::m_Dto.check_result : TimeReleaseRequestDao::m_Dto.exchange_result,
+                  error)
+            << c.path << " " << c.patch;
+        service.Command("heal");
+    }
+}
+
 TEST_F(StoryDetailTest, AFailedReleaseCallLeavesNothingOfTheChapterBefore) {
     using enum TimeReleaseStatus;
     const auto& check = TimeReleaseStoryInfoDao::m_Dto;
