@@ -5,6 +5,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/data/master/MGstoryDao.h"
+#include "framework/Debug.h"
 #include "platform/core/Scope.h"
 #include "platform/data/DateTime.h"
 
@@ -19,6 +20,17 @@ std::string StoryThumbnail(int gstoryId) {
 }
 
 }  // namespace
+
+ReplyReader MismatchLogged(ReplyReader read) {
+    return [read = std::move(read)](const Json& data) {
+        try {
+            read(data);
+        } catch (const JsonError&) {
+            Debug::LogError("データ取得失敗（インターフェースが異なる）");
+            throw;
+        }
+    };
+}
 
 void GachaEventListDto::Read(const Json& row) {
     row.Optional("m_gacha_id", mGachaId);
@@ -42,8 +54,11 @@ TaskOf<bool> GachaEventListDao::Using(int listType) {
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GACHA_LIST, Json{{"get_list_type", listType}});
     std::vector<GachaEventListDto> list;
     const bool ok = ReadReply(reply, [&](const Json& data) {
-        for (const Json& row : data["active_gacha_list"].Items())
-            list.emplace_back().Read(row.IsObject() ? row : Json::Object());
+        for (const Json& row : data["active_gacha_list"].Items()) {
+            // An event that is no record is a damaged list, not a banner that leads nowhere.
+            if (!row.IsObject()) throw JsonError("an event is not an object");
+            list.emplace_back().Read(row);
+        }
     });
     // A failure shows no events rather than those of the other tab or an earlier visit.
     mDtoList = ok ? std::move(list) : std::vector<GachaEventListDto>{};
@@ -187,7 +202,7 @@ TaskOf<bool> GachaPlayDao::Using(int gachaSeriesId, int gachaType, int gachaPlay
                     {"coupon_m_get_item_id", couponMGetItemId},
                     {"coupon_number", couponNumber}};
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GACHA_PLAY, post);
-    const bool ok = ReadReply(reply, [](const Json& data) { Read(data); });
+    const bool ok = ReadReply(reply, MismatchLogged([](const Json& data) { Read(data); }));
     isDone = ok;
     co_return ok;
 }

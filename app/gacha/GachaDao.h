@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/data/Reply.h"
 #include "platform/core/Task.h"
 #include "platform/data/Json.h"
+
+/// A reader of a gacha reply that logs a reply of another shape as such before it is told as damaged.
+ReplyReader MismatchLogged(ReplyReader read);
 
 struct GachaEventListDto {
     void Read(const Json& row);

@@ -19,6 +19,7 @@ REGISTER_COMPONENT(SeriesBonusPopup);
 REGISTER_COMPONENT(ComeBackBonusPopup);
 REGISTER_COMPONENT(BeginnerLoginBonusPopup);
 REGISTER_COMPONENT(BonusEffectPopup);
+REGISTER_COMPONENT(ComeBackEffectPopup);
 
 void SeriesBonusPopup::Describe(Binder<SeriesBonusPopup>& bind) {
     bind.Field("maxCellCnt", &SeriesBonusPopup::maxCellCnt);
@@ -78,7 +79,11 @@ void SeriesBonusPopup::SetReward(const BonusDayDto& day) {
     pointHeartLabel.SetActive(reward);
     itemLabel.SetActive(!reward);
     if (day.addHeart > 0) getItemContainer_->Find("HeartIcon").SetActive(true);
-    if (day.addPoint > 0) getItemContainer_->Find("PointIcon").SetActive(true);
+    if (day.addPoint > 0) {
+        Node& coins = getItemContainer_->Find("PointIcon");
+        coins.Get<Sprite>().SetSprite(POINT_ICON_NAME);
+        coins.SetActive(true);
+    }
     if (reward) {
         if (day.addHeart > 0) {
             getHeart_ = day.addHeart;
@@ -145,6 +150,16 @@ void SeriesBonusPopup::OnTapResultSkip() {
 
 void SeriesBonusPopup::OnCloseButton() {
     CommonPopupManager::ClosePopup();
+}
+
+void ComeBackBonusPopup::OnCreate() {
+    SeriesBonusPopup::OnCreate();
+    Find<Sprite>("Base/Title_Ribbon").SetSprite(TITLE_RIBBON_NAME);
+    Find<Sprite>("Base/Title_Text").SetSprite(TITLE_TEXT_NAME);
+}
+
+void ComeBackEffectPopup::OnCreate() {
+    Find<Sprite>("AnimRoot/Title_Text").SetSprite(TITLE_TEXT_NAME);
 }
 
 void BonusEffectPopup::Describe(Binder<BonusEffectPopup>& bind) {

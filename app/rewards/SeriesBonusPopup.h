@@ -11,6 +11,7 @@ class CountUpLabel;
 class SeriesBonusPopup : public Component {
 public:
     static void Describe(Binder<SeriesBonusPopup>& bind);
+    static constexpr char POINT_ICON_NAME[] = "icon_point_large_en";
 
     enum class AnimationIndex { GET_START, GET_END };
 
@@ -39,7 +40,15 @@ private:
     bool resultSkipped_ = false, stampDone_ = false;
 };
 
-class ComeBackBonusPopup : public SeriesBonusPopup {};
+/// A returning reader's card, under its own ribbon and title.
+class ComeBackBonusPopup : public SeriesBonusPopup {
+public:
+    static constexpr char TITLE_RIBBON_NAME[] = "title_ribbon_comeback_loginbonus_en";
+    static constexpr char TITLE_TEXT_NAME[] = "text_comeback_loginbonus_en";
+
+protected:
+    void OnCreate() override;
+};
 class BeginnerLoginBonusPopup : public SeriesBonusPopup {};
 
 /// The short effect before the first day of a series. Its clip calls Anim_End when it is over.
@@ -50,6 +59,15 @@ public:
     void PlayEffect();
     Action onAnimationEnd;
 
-private:
+protected:
     void Anim_End();
+};
+
+/// The welcome back before the first day of a returning reader's card.
+class ComeBackEffectPopup : public BonusEffectPopup {
+public:
+    static constexpr char TITLE_TEXT_NAME[] = "text_comeback_en";
+
+protected:
+    void OnCreate() override;
 };

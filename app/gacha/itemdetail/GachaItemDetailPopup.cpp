@@ -11,6 +11,7 @@
 #include "app/data/UserDao.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/gacha/GachaMusic.h"
+#include "app/gacha/GachaPictures.h"
 #include "app/gacha/itemdetail/ItemDetailDao.h"
 #include "app/gacha/itemdetail/ItemDetailMessage.h"
 #include "app/myroom/MyRoomCharaListPopup.h"
@@ -65,16 +66,9 @@ void GachaItemDetailPopup::ShowPicture(const std::string& imgUrl) {
     LazyLoadTexture::Show(Find<Picture>("ItemIcon"), imgUrl, Bind([this](const TexturePtr& texture) {
                               Find("ItemIcon/Loading").SetActive(false);
                               if (!texture) return;
-                              auto& picture = Find<Picture>("ItemIcon");
-                              const Vec2 size = texture->Size();
                               // A wide picture shows its middle square.
-                              if (size.x > size.y) {
-                                  const float left = static_cast<int>((size.x - size.y) / 2) / size.x;
-                                  picture.uv = Rect::FromEdges(left, 0, left + size.y / size.x, 1);
-                                  picture.fit = Picture::Fit::Stretch;
-                                  picture.SetSize(STORY_THUMBNAIL_SIZE, STORY_THUMBNAIL_SIZE);
+                              if (GachaPictures::ShowSquare(Find<Picture>("ItemIcon"), *texture, STORY_THUMBNAIL_SIZE))
                                   squareFlag = true;
-                              }
                               Find("ItemIcon/FrameAndBg").SetActive(true);
                           }));
 }
@@ -119,7 +113,7 @@ Task GachaItemDetailPopup::ShowItemDetailPopup(int itemType, bool getFlag, std::
             button.onTap.Set(Bind(&GachaItemDetailPopup::OnMyroomBgButton, downloadFileName));
             label.SetText(Message::GachaItemDetailBackground);
             break;
-        default: go.SetActive(false);  // a kind this version does not know has nothing to do
+        default: break;  // a kind this version does not know keeps the layout's button, with nothing to do
     }
 
     if (itemType == Dao::GET_ITEM_TYPE_STORY && !LanguageManager::isDefault()) {

@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
+#include "app/gacha/GachaDao.h"
 
 TaskOf<bool> ItemDetailDao::Using(int mGetItemId) {
     isDone = false;
@@ -14,14 +15,18 @@ TaskOf<bool> ItemDetailDao::Using(int mGetItemId) {
     itemType = mGstoryId = 0;
     const std::optional<Json> reply =
         co_await CommonWebRequest::Api(KestleConfig::API_GET_ITEM_DETAIL, {{"m_get_item_id", mGetItemId}});
-    isDone = ReadReply(reply, [](const Json& data) {
-        data.Optional("item_name", itemName);
-        data.Optional("item_image", itemImage);
-        data.Optional("item_details", itemDetails);
-        data.Optional("download_file_name", downloadFileName);
-        data.Optional("item_type", itemType);
-        data.Optional("m_gstory_id", mGstoryId);
-    });
+    isDone = ReadReply(reply, MismatchLogged([](const Json& data) {
+                           data.Optional("item_name", itemName);
+                           data.Optional("item_image", itemImage);
+                           data.Optional("item_details", itemDetails);
+                           data.Optional("download_file_name", downloadFileName);
+                           data.Optional("item_type", itemType);
+                           data.Optional("m_gstory_id", mGstoryId);
+                           // A story item that names no story is damaged: reading it would ask for story 0.
+                           if (itemType == GET_ITEM_TYPE_STORY && !data["m_gstory_id"].HasValue()) {
+                               throw JsonError("a story item without m_gstory_id");
+                           }
+                       }));
     co_return isDone;
 }
 

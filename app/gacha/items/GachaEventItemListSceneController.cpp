@@ -14,6 +14,7 @@
 #include "app/gacha/GachaEventHelper.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaMusic.h"
+#include "app/gacha/GachaPictures.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/gacha/list/GachaEventListSceneController.h"
 #include "app/gacha/result/GachaResultEffectController.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TapArea.h"
 
 using namespace SessionDataKey;
 using namespace Tarnix;
@@ -55,8 +57,9 @@ constexpr char kEffectParts[][40] = {"HeartParticle/PurpleHeart_Big_Right",
                                      "HeartParticle/PinkHeart_Small_Left",
                                      "HeartParticle/Kira"};
 
+// As a float reads: 0.32 is "0.32", which parses back to the same float.
 std::string NumberText(float value) {
-    return FormatValue(FormatArgument(static_cast<double>(value)));
+    return FormatValue(FormatArgument(value));
 }
 
 std::string MaskName(int panel) {
@@ -151,6 +154,8 @@ void GachaEventItemListSceneController::OnCreate() {
     compIllustButton_ = conditionPanel->Find("CompIllustButton");
     itemListButton_ = conditionPanel->Find("ItemListButton");
     maskContainer_ = completePanel->Find("Container/Mask");
+    // Until the series is complete the masks take the taps on the illustration.
+    completePanel->Find<TapArea>("Container/Illust").SetEnabled(false);
     itemBase->SetActive(false);
     completePanel->SetActive(false);
     itemListButton_->SetActive(false);
@@ -194,10 +199,11 @@ void GachaEventItemListSceneController::SetBanner() {
                               if (!banner || !texture) return;
                               banner->Find("Loading").SetActive(false);
                               if (auto* fade = banner->TryGet<TweenAlpha>()) fade->Restart();
-                              // A banner of another shape is drawn less tall; its top edge stays where the layout puts
-                              // it.
-                              if (!GachaEventListSceneController::FitsWideFrame(texture->Width(), texture->Height())) {
+                              // A banner of another shape is drawn less tall, lower by as much as it lost, so that
+                              // its top edge stays.
+                              if (!GachaPictures::FitsOwnSize(*texture, GachaEventListSceneController::FitsWideFrame)) {
                                   banner->SetHeight(200);
+                                  banner->GetNode().position.y = 225;
                               }
                           });
 }
@@ -231,12 +237,11 @@ void GachaEventItemListSceneController::CreateItemIcon(const GachaItemDto& item,
     if (url.empty()) {
         icon.Find("Texture/Loading").SetActive(false);
     } else {
-        LazyLoadTexture::Show(texture, url, [icon = Ref(icon)](const TexturePtr& picture) {
+        LazyLoadTexture::Show(texture, url, [icon = Ref(icon), owner = Ref(this)](const TexturePtr& picture) {
             if (!icon || !picture) return;
             auto& shown = icon->Find<Picture>("Texture");
             shown.Find("Loading").SetActive(false);
-            // The icon is square: a wide picture shows its centre.
-            shown.uv = GachaResultCharaViewController::SquareOf(picture->Width(), picture->Height());
+            if (GachaPictures::ShowSquare(shown, *picture, STORY_THUMBNAIL_SIZE) && owner) owner->squareFlag = true;
             icon->Find("FrameAndBg").SetActive(true);
         });
     }
@@ -290,6 +295,7 @@ void GachaEventItemListSceneController::OpenPanel() {
     currentRate_ = pass.currentRate;
     if (rate >= 1) {
         maskContainer_->Get<TapArea>().SetEnabled(false);
+        completePanel->Find<TapArea>("Container/Illust").SetEnabled(true);
         isComplete_ = true;
         if (TXPermanentData::HasKeyAndNullOrEmptyCheck(Format(PrefsDataKey::GACHA_EVENT_COMPLETE_EFFECT, series))) {
             effectController->SetIllustColorFull();
@@ -307,8 +313,8 @@ Task GachaEventItemListSceneController::LoadCompleteIllust() {
     if (std::exchange(isChanging_, true)) co_return;
     grid_->SetActive(false);
     scrollPanel->Find("Space").SetActive(false);
+    // The chances are a way on from the list alone; the banner stays over the illustration.
     scrollPanel->Find("Odds").SetActive(false);
-    scrollPanel->Find("Banner").SetActive(false);
     if (auto* scroll = scrollPanel->TryGet<ScrollView>()) {
         scroll->StopMoving();
         scroll->ResetPosition();
@@ -364,7 +370,6 @@ Task GachaEventItemListSceneController::BackToList() {
     grid_->SetActive(true);
     scrollPanel->Find("Space").SetActive(true);
     scrollPanel->Find("Odds").SetActive(isLoaded_);
-    scrollPanel->Find("Banner").SetActive(isLoaded_);
     TweenProperty::Alpha::Write(*grid_, 0);
     if (auto* scroll = scrollPanel->TryGet<ScrollView>()) scroll->SetEnabled(true);
     Node& illust = completePanel->Find("Container/Illust");

@@ -62,6 +62,8 @@ public:
 
     Ref<Node> conditionPanel, scrollPanel, itemBase, completePanel;
     Ref<GachaCompleteEffectController> effectController;
+    /// A prize's picture was cut to its square.
+    bool squareFlag = false;
 
 protected:
     void OnCreate() override;

@@ -39,6 +39,8 @@ namespace {
 constexpr float kFade = 0.2f;
 /// A tab's banners stand built this long before the grid is laid out again and shown.
 constexpr double kBuiltRest = 0.3;
+/// Where "Event finished." stands on its grey pill.
+constexpr Vec2 kGachaEndLabelPosition{102, 0};
 
 std::optional<DateTime> DateOf(const std::string& text) {
     return text.empty() ? std::nullopt : DateTime::TryParse(text);
@@ -86,6 +88,7 @@ void GachaEventListSceneController::OnCreate() {
         SessionData::Delete(GACHA_EVENT_LIST_SCENE_DISPLAY_TAB);
     }
     getTabDataType_ = nowDisplayTab_;
+    tabs_->Find<Label>("../BackSceneButton/Label").SetText(Message::GachaEventListBackButton);
     tabs_->Find<Label>("Active/Label").SetText(Message::GachaEventListTabActive);
     tabs_->Find<Label>("BackNumber/Label").SetText(Message::GachaEventListTabBackNumber);
     ChangeTabColor(nowDisplayTab_);
@@ -156,7 +159,7 @@ void GachaEventListSceneController::CreateEventContainer(Node& banner, const Gac
             auto& back = release.Find<Sprite>("BackGround");
             back.color = Color{0.5f, 0.5f, 0.5f, 1};
             back.SetWidth(200);
-            label.GetNode().position = {release.Find("BackGround").position.x, 0};
+            label.GetNode().position = kGachaEndLabelPosition;
         }
     }
     const bool isActiveTab = tab == ACTIVE;

@@ -9,6 +9,7 @@
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/OpenShop.h"
+#include "app/gacha/GachaDao.h"
 #include "app/gacha/GachaMessage.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Scope.h"
@@ -108,7 +109,9 @@ Task GachaReleaseExchangePopup::StartPostGachaRelease() {
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GACHA_BACK_NUMBER,
                                                       Json{{"m_gacha_series_id", sendGachaSeriesId_}});
     int status = Impossible;
-    if (ReadReply(reply, [&](const Json& data) { data.Required("use_status", status); })) useStatus = status;
+    if (ReadReply(reply, MismatchLogged([&](const Json& data) { data.Required("use_status", status); }))) {
+        useStatus = status;
+    }
     useStatus == Release ? GachaReleaseSuccess() : GachaPlayFailure(useStatus);
 }
 

@@ -4,27 +4,20 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/gacha/GachaDao.h"
 #include "app/gacha/GachaMessage.h"
-#include "app/gacha/result/GachaResultEffectController.h"
+#include "app/gacha/GachaPictures.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Arranger.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
 
 REGISTER_COMPONENT(GachaEventResultPopup);
 
 namespace {
 
-void Fill(Node& slot, const GetItemInfoDto& item) {
-    auto& icon = slot.Find<Picture>("Icon");
-    LazyLoadTexture::Show(icon, item.GetItemImageUrl(), [icon = Ref(icon)](const TexturePtr& texture) {
-        if (!icon || !texture) return;
-        // The slot is square already: a wide picture shows its centre.
-        icon->uv = GachaResultCharaViewController::SquareOf(texture->Width(), texture->Height());
-    });
-    slot.Find<Label>("ItemName").SetText(item.itemName);
-    if (item.rate == GachaPlayDao::RATE_SUPER_RARE) slot.Find("SuperRareFrame").SetActive(true);
-    if (item.rate == GachaPlayDao::RATE_RARE) slot.Find("RareFrame").SetActive(true);
-}
+constexpr char kGachaResultSprite[] = "gacha_result_en";
+constexpr Vec2 kGridPosition{-140, 75};
+constexpr int kSecondItemDepth = 701;
 
 }  // namespace
 
@@ -32,10 +25,29 @@ void GachaEventResultPopup::Describe(Binder<GachaEventResultPopup>& bind) {
     bind.Handler("OnCloseButton", &GachaEventResultPopup::OnCloseButton);
 }
 
+void GachaEventResultPopup::Fill(Node& slot, const GetItemInfoDto& item) {
+    auto& icon = slot.Find<Picture>("Icon");
+    LazyLoadTexture::Show(icon, item.GetItemImageUrl(), Bind([this, icon = Ref(icon)](const TexturePtr& texture) {
+                              if (!icon || !texture) return;
+                              if (GachaPictures::ShowSquare(*icon, *texture, STORY_THUMBNAIL_SIZE)) squareFlag = true;
+                          }));
+    slot.Find<Label>("ItemName").SetText(item.itemName);
+    if (item.rate == GachaPlayDao::RATE_SUPER_RARE) slot.Find("SuperRareFrame").SetActive(true);
+    if (item.rate == GachaPlayDao::RATE_RARE) slot.Find("RareFrame").SetActive(true);
+}
+
 void GachaEventResultPopup::ShowGachaResultPopup() {
+    Find<Sprite>("Background").SetSprite(kGachaResultSprite);
     Find<Label>("Background/AttentionLabel").SetText(Message::GachaEventAttention);
-    Node& grid = Find("ItemList/Grid");
-    Node& base = Find("ItemList/ItemBase");
+    // The grid is made from its template, its first cell where the large slot's row ends.
+    Node& gridBase = Find("ItemList/GridBase");
+    Node& grid = gridBase.Clone(GetNode());
+    grid.name = "Grid";
+    grid.scale = {1, 1};
+    grid.position = kGridPosition;
+    grid.SetActive(true);
+    Node& base = grid.Find("ItemBase");
+    base.SetParent(&GetNode());
     const auto& items = GachaPlayDao::getItemInfoList;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i == 0) {
@@ -45,6 +57,7 @@ void GachaEventResultPopup::ShowGachaResultPopup() {
         Node& cell = base.Clone(grid);
         cell.name = Format("{0:D4}", static_cast<int>(i));
         cell.SetActive(true);
+        if (i == 1) cell.Get<Widget>().depth = kSecondItemDepth;
         Fill(cell, items[i]);
     }
     base.SetActive(false);

@@ -3,6 +3,8 @@
 
 #include "platform/core/Binder.h"
 
+struct GetItemInfoDto;
+
 class GachaEventResultPopup : public Component {
 public:
     static constexpr int STORY_THUMBNAIL_SIZE = 100;
@@ -11,4 +13,10 @@ public:
 
     void ShowGachaResultPopup();
     void OnCloseButton();
+
+    /// A picture was cut to its square.
+    bool squareFlag = false;
+
+private:
+    void Fill(Node& slot, const GetItemInfoDto& item);
 };

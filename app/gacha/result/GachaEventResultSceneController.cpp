@@ -31,7 +31,7 @@ REGISTER_COMPONENT(GachaEventResultSceneController);
 namespace {
 
 // Where the play-again button would be: a complete series leads on to its prizes.
-constexpr Vec2 kItemListButtonCenterPosition{0, 28};
+constexpr Vec2 kItemListButtonCenterPosition{0, -312};
 constexpr char kGachaTopBtnSprite[] = "vip_event_result_return_btn_en";
 constexpr char kSkipButtonSprite[] = "vip_event_result_skip_btn_en";
 

@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/gacha/GachaPictures.h"
 #include "app/gacha/result/GachaEventResultPopup.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Button.h"
@@ -19,9 +20,7 @@ void GachaResultCharaViewController::Describe(Binder<GachaResultCharaViewControl
 }
 
 Rect GachaResultCharaViewController::SquareOf(int width, int height) {
-    if (width <= height || width <= 0) return {0, 0, 1, 1};
-    const float w = static_cast<float>(width);
-    return {static_cast<float>((width - height) / 2) / w, 0, static_cast<float>(height) / w, 1};
+    return GachaPictures::SquareOf(width, height);
 }
 
 Task GachaResultCharaViewController::SetInfo(GetItemInfoDto item, ItemCallback onClickItemIcon,
@@ -51,8 +50,7 @@ Task GachaResultCharaViewController::SetItemInfo(GetItemInfoDto item) {
     if (const TexturePtr picture = co_await CommonWebRequest::Texture(item.GetItemImageUrl())) {
         thumbnail.Find("Loading").SetActive(false);
         thumbnail.texture = picture;
-        thumbnail.uv = SquareOf(picture->Width(), picture->Height());
-        thumbnail.SetSize(STORY_THUMBNAIL_SIZE, STORY_THUMBNAIL_SIZE);
+        GachaPictures::ShowSquare(thumbnail, *picture, STORY_THUMBNAIL_SIZE);
         thumbnail.Find("FrameAndBg").SetActive(true);
     }
 }

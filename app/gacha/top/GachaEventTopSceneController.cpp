@@ -51,8 +51,9 @@ std::string ButtonPicture(const char* file) {
     return MasterDao::SetPathUrl(file, MasterDao::KEY::common, MasterDao::SUB_KEY::weekly);
 }
 
+// As the odds came: 0.7 is "0.7", not the digits of the double nearest to the float.
 std::string NumberText(float value) {
-    return FormatValue(FormatArgument(static_cast<double>(value)));
+    return FormatValue(FormatArgument(value));
 }
 
 }  // namespace
@@ -84,6 +85,7 @@ void GachaEventTopSceneController::OnCreate() {
     mainButton_ = page_->Find("ScrollPanel/GachaTexture");
     subButton_ = page_->Find("ScrollPanel/SubGachaTexture");
     multiButton_ = page_->Find("ScrollPanel/MultiGachaTexture");
+    rareLabelBase_ = multiButton_->Find("RareLabel").position;
     page_->Find<Label>("BackSceneButton/Label").SetText(Message::GachaEventBackButton);
     page_->Find<Label>("ReturnRoomButton/Label").SetText(Message::GachaEventGoRoomButton);
     page_->SetActive(false);
@@ -152,6 +154,10 @@ Task GachaEventTopSceneController::CreateEventLayout(GachaEventTopDto dto) {
 
 void GachaEventTopSceneController::SetButton(Node& button, const char* picture, Action tap, bool slideIn) {
     LazyLoadTexture::Show(button.Find<Picture>("Picture"), picture ? ButtonPicture(picture) : "");
+    // The single play beside a multi one wears the main button's picture.
+    if (&button == mainButton_.Get()) {
+        LazyLoadTexture::Show(subButton_->Find<Picture>("Picture"), picture ? ButtonPicture(picture) : "");
+    }
     auto& press = button.Get<Button>();
     press.SetEnabled(static_cast<bool>(tap));
     press.onTap.Set(std::move(tap));
@@ -216,9 +222,11 @@ void GachaEventTopSceneController::SendCreateGachaType(const GachaEventTopDto& d
                 } else if (dto.multiPlayStatus == NO_FIX_RARE || dto.multiPlayStatus == FIX_RARE) {
                     const bool fixRare = dto.multiPlayStatus == FIX_RARE;
                     if (fixRare) {
-                        multiButton_->Find<Label>("RareLabel")
-                            .SetText(Format(Message::GachaEventMultiGachaRare, dto.definiteRareNumber));
-                        multiButton_->Find("RareLabel").SetActive(true);
+                        // 25 to the left of where the layout puts it, however often the buttons are made again.
+                        Node& rare = multiButton_->Find("RareLabel");
+                        rare.position = rareLabelBase_ + Vec2(-25, 0);
+                        rare.Get<Label>().SetText(Format(Message::GachaEventMultiGachaRare, dto.definiteRareNumber));
+                        rare.SetActive(true);
                     }
                     multiButton_->Find<Label>("Label").SetText(
                         Format(Message::GachaEventMultiGachaNumber, dto.multiPlayNumber));

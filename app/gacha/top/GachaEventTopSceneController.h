@@ -45,6 +45,7 @@ private:
     Ref<Node> page_, mainButton_, subButton_, multiButton_;
     /// Where each button rests, for its slide-in.
     std::map<const Node*, Vec2> bases_;
+    Vec2 rareLabelBase_;
     int mGachaId_ = 0;
     bool isRedraw_ = false;
 };

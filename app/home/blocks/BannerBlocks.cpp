@@ -35,6 +35,7 @@ const HomeBlockKind kMini({miniScrollBannerLayoutType}, [](const HomeBlockOrder&
         .setBanner(*order.row, BannersOf(order));
 });
 
+// It is laid out only where the tab has its stories' table as well as its banners.
 const HomeBlockKind kAppeal({imageAppealLayoutType}, [](const HomeBlockOrder& order) {
     if (!order.tables.announceBannerDao || !order.tables.homeLayoutBannerDao) return;
     order.AddLogged<ImageAppealContainer>(KestleConfig::PREFAB_HOME_LAYOUT_IMAGE_APPEAL)

@@ -14,6 +14,7 @@
 #include "app/home/scene/HomeOpeners.h"
 #include "app/home/tabs/NewTabDao.h"
 #include "app/story/title/TitleDetailPopup.h"
+#include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -36,17 +37,26 @@ const HomeBlockKind kKind({E_HomeLayoutType::storyLayoutType}, [](const HomeBloc
         .SetHomeBanner(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
 });
 
-template <const std::optional<UStoryDao>& kList>
+/// `missing` is logged when no reply has brought the list; the recommended stories are missed quietly.
+template <const std::optional<UStoryDao>& kList, const char* missing>
 void CreateStoryLayout(const HomeBlockOrder& order) {
-    if (!kList || kList->mStoryDtoList.empty()) return;
+    if (!kList) {
+        if (*missing) Debug::LogError(missing);
+        return;
+    }
+    if (kList->mStoryDtoList.empty()) return;
     order.AddLogged<StoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY)
         .SetStoryList(*order.row, kList->mStoryDtoList);
 }
 
-const HomeBlockKind kReadersLists[] = {{"Purchased", CreateStoryLayout<HomeDao::uPurchaseDao>},
-                                       {"Currently Reading", CreateStoryLayout<HomeDao::uCurrentlyReadingDao>},
-                                       {"Read Later", CreateStoryLayout<HomeDao::uReadLaterDao>},
-                                       {"Recommend", CreateStoryLayout<HomeDao::uRecommendDao>}};
+constexpr char kNoPurchased[] = "UPurchaseDao is null", kNoReading[] = "UCurrentlyReadingDao is null",
+               kNoReadLater[] = "UReadLaterDao is null", kQuiet[] = "";
+
+const HomeBlockKind kReadersLists[] = {
+    {"Purchased", CreateStoryLayout<HomeDao::uPurchaseDao, kNoPurchased>},
+    {"Currently Reading", CreateStoryLayout<HomeDao::uCurrentlyReadingDao, kNoReading>},
+    {"Read Later", CreateStoryLayout<HomeDao::uReadLaterDao, kNoReadLater>},
+    {"Recommend", CreateStoryLayout<HomeDao::uRecommendDao, kQuiet>}};
 
 }  // namespace
 

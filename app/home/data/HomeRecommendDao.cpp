@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
+#include "framework/Debug.h"
 
 namespace {
 
@@ -16,10 +17,12 @@ TaskOf<std::optional<Json>> Ask(int type) {
 }
 
 bool ReadReviews(const std::optional<Json>& reply, Rows<RecommendReviewListDto>& reviews, std::string& headerImage) {
-    return ReadReply(reply, [&](const Json& data) {
+    const bool isRead = ReadReply(reply, [&](const Json& data) {
         if (data["recommend_review_list"].IsArray()) data.Required("recommend_review_list", reviews);
         data.Optional("header_image_file_name", headerImage);
     });
+    if (reply && !isRead) Debug::LogError("データ取得失敗（インターフェースが異なる）");
+    return isRead;
 }
 
 }  // namespace

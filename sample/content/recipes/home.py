@@ -2,7 +2,7 @@
 
 from art.lettering import AMBER, PINK
 from art.motifs import blossom, heart, sparkle
-from art.svg import WHITE, both_sides, circle, document, line, path, place, rect, text
+from art.svg import WHITE, across, both_sides, circle, document, glow, line, path, place, rect, text, tint
 from pipeline import Picture, hosted
 
 # Each within 32 of the origin.
@@ -38,7 +38,26 @@ def _time_sale():
     )
 
 
+def _notification():
+    """Behind each waiting notification of the menu: a letter sealed with a heart, in a shower of petals. The kind's
+    word is written over its lower part."""
+    return document(
+        800,
+        368,
+        rect(0, 0, 800, 368, across(PINK, "#F58BBE")),
+        glow(400, 150, 230, WHITE, strength=0.35, squash=0.7),
+        place(110, 70, blossom(0, 0, 30, tint(PINK, 0.55))),
+        place(690, 96, blossom(0, 0, 24, tint(PINK, 0.55))),
+        place(610, 40, sparkle(0, 0, 22, AMBER)),
+        place(180, 190, sparkle(0, 0, 16, WHITE)),
+        place(400, 140, rect(-120, -78, 240, 156, WHITE, rx=14), line("M-112,-66L0,16L112,-66", tint(PINK, 0.4), 8),
+              heart(0, 22, 34, PINK)),
+    )
+
+
 def outputs():
+    # Drawn at 400 by 184 units in the menu's notifications.
+    yield hosted("common/home/notification.png", Picture(_notification()))
     # Drawn at 56 units beside the blocks: three times that keeps it sharp on a large window.
     yield hosted("common/home/time_sale.png", Picture(_time_sale()))
     for name, shapes in ICONS.items():

@@ -1,7 +1,7 @@
 // Missions, in catalogue/challenges.json. Their progress is read from what the other calls keep: chapters cleared,
 // coins spent, days visited, roulette spins; a tap mission is done by the check call that names it. A mission is
 // completed, and its reward put in the gift box, the first time a call finds it full. Completed missions count as
-// new until the reader has seen the completed list.
+// new until the reader has seen the completed list; a beginner's mission, once completed, is named in the next reply.
 #include <algorithm>
 
 #include "sample/server/core/Feature.h"
@@ -80,6 +80,7 @@ void Sweep(Call& call) {
         if (!IsRunning(call, mission) || State(call)["cleared"][id].Exists()) continue;
         if (Progress(call, mission) < mission["max"].Int()) continue;
         State(call)["cleared"][id] = Object{{"at", call.now}, {"seen", false}};
+        if (mission["beginner"].Exists()) State(call)["beginnerCleared"][mission["beginner"].Text()] = true;
         const int days = call.catalogue.File("challenges")["giftDays"].Int(30);
         const std::string from = "Mission: " + mission["name"].Text();
         for (const char* kind : {"coins", "hearts"}) {
@@ -88,6 +89,15 @@ void Sweep(Call& call) {
             AddGift(call, gift, from);
         }
     }
+}
+
+// A beginner's mission that was completed is told once, by the next reply that tells of missions.
+void TellBeginnerMissions(const Call& call, Field reply) {
+    const Field cleared = State(call)["beginnerCleared"];
+    if (cleared["story"].Flag()) reply["challenge_clear_flag_story"] = 1;
+    if (cleared["special"].Flag()) reply["challenge_clear_flag_special"] = 1;
+    if (cleared["exchange"].Flag()) reply["challenge_clear_flag_exchenge"] = 1;
+    cleared.Remove();
 }
 
 int ClearedCount(const Call& call) {
@@ -170,7 +180,9 @@ Object CheckMissions(Call& call) {
         State(call)["tapped"][id] = true;
     }
     Sweep(call);
-    return {};
+    Json reply = Object{};
+    TellBeginnerMissions(call, Field(reply));
+    return reply.as_object();
 }
 
 void AddToHome(Call& call, Field home) {
@@ -182,6 +194,7 @@ void AddToHome(Call& call, Field home) {
     }
     if (latest != 0) home["challenge_start_date"] = DateText(latest);
     home["challenge_clear_count"] = NewCount(call);
+    TellBeginnerMissions(call, home);
 }
 
 const Feature kChallenges([](Routes& routes) {

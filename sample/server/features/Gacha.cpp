@@ -150,7 +150,12 @@ std::string StillOf(const Call& call, int storyId) {
     return call.catalogue.GetTitle(story.titleId).Path("stories/" + std::to_string(story.id) + "/still.jpg");
 }
 
-std::string BannerOf(const Call&, View series) {
+// In the richer world the second event's banner is its title's picture: 960 by 540, a shape near the banners' own
+// 750 by 420 that their frames still do not take.
+std::string BannerOf(const Call& call, View series) {
+    if (call.isRichWorld && series["id"].Int() == 2) {
+        return call.catalogue.GetTitle(series["titleId"].Int()).Path("intro.jpg");
+    }
     return "common/gacha/" + std::to_string(series["id"].Int()) + "/banner.jpg";
 }
 
@@ -158,7 +163,9 @@ std::string FreeStart(const Call& call, View series) {
     return FreeLeft(call, series) > 0 ? DateText(WeekDay(call, series["startDays"])) : "";
 }
 
+// The richer world's chances have fractions, and one of them comes as text, as a server may write a decimal.
 Object Odds(const Call& call) {
+    if (call.isRichWorld) return {{"odds_normal", 69.7}, {"odds_rare", "25.3"}, {"odds_sr", 5}};
     const View odds = Gacha(call)["odds"];
     return {{"odds_normal", odds["1"].Number()}, {"odds_rare", odds["2"].Number()}, {"odds_sr", odds["3"].Number()}};
 }

@@ -37,7 +37,7 @@ Object LayoutRow(View block, int sort) {
             {"mpid", block["popup"].Int()}};
 }
 
-// A title's banner leads to its first story.
+// A title's banner leads to its first story. A banner without an A/B test of its own is in the home's, if it names one.
 Object AnnounceRow(const Catalogue& catalogue, int layoutId, int number, View banner) {
     const bool isOfTitle = banner["title"].Exists();
     const Story& story =
@@ -48,7 +48,7 @@ Object AnnounceRow(const Catalogue& catalogue, int layoutId, int number, View ba
             {"img", banner["picture"].Text(catalogue.GetTitle(story.titleId).Path(folder + "banner.jpg"))},
             {"type", banner["action"].Int(kStoryPopupAction)},
             {"data", banner["data"].Text(std::to_string(story.id))},
-            {"abid", banner["abtest"].Int(0)}};
+            {"abid", banner["abtest"].Int(catalogue.File("home")["abtest"].Int(0))}};
 }
 
 }  // namespace
@@ -94,9 +94,9 @@ void AddLayout(const Call& call, Field home, const std::vector<View>& blocks, co
 namespace {
 
 void AddBlocks(const Call& call, Field home) {
-    for (const char* table : {"m_home_layout_list", "m_home_layout_banner", "m_announce_banner_list"}) {
-        home[table] = Array();
-    }
+    home["m_home_layout_list"] = Array();
+    home["m_home_layout_banner"] = Array();
+    home["m_announce_banner_list"] = Array();
     AddLayout(call, home, HomeBlocksOf(call));
 }
 
@@ -180,6 +180,9 @@ Object GetHome(Call& call) {
     Json block = Object{{"now_data_timestamp", call.now},
                         {"startup_popup_list", StartupPages(call)},
                         {"notification_popup_list", UnseenNotifications(call)}};
+    if (View picture = call.catalogue.File("home")["notificationPicture"]; picture.Exists()) {
+        block.as_object()["notification_button_image"] = call.catalogue.WeeklyCached(picture.Text());
+    }
     AddBlocks(call, Field(block));
     AddReadersLists(call, Field(block));
     AddOffersToHome(call, Field(block));

@@ -137,6 +137,13 @@ Json FreeBlock(const Call& call, const std::vector<View>& blocks) {
         for (const Story* story : AllStories(call)) ids.push_back(story->id);
         for (Json row : WaitingRows(call, block["id"].Int(), ids)) Field(free)["m_scenario_choice_story_list"].Add(row);
     }
+    // Their captions come with them.
+    Object captions;
+    for (View row : View(free)["m_scenario_choice_story_list"].Items()) {
+        const Story& story = call.catalogue.GetStory(row["gsid"].Int());
+        captions[std::to_string(story.id)] = CaptionOf(call, story);
+    }
+    free.as_object()["m_scenario_choice_story_caption_list"] = captions;
     return free;
 }
 
@@ -159,11 +166,15 @@ Object NewBlock(const Call& call) {
     }
     std::vector<int> ids;
     for (const Story* story : stories) ids.push_back(story->id);
-    return {{"highly_recommend_info",
-             Object{{"gsid", pick.id},
-                    {"rd", DateText(call.now)},
-                    {"chara_image_file_name", call.catalogue.WeeklyCached(title.Path("intro.jpg"))},
-                    {"chara_comment", "I saved you a seat. Stay for one chapter, and then we’ll see."}}},
+    const Object recommended{{"gsid", pick.id},
+                             {"rd", DateText(call.now)},
+                             {"chara_image_file_name", call.catalogue.WeeklyCached(title.Path("intro.jpg"))},
+                             {"chara_comment", "I saved you a seat. Stay for one chapter, and then we’ll see."}};
+    // The same pick by story, beside the next of the latest, whose character has nothing to say.
+    Array recommendedByStory{recommended};
+    if (stories.size() > 1) recommendedByStory.push_back(Object{{"gsid", stories[1]->id}, {"rd", DateText(call.now)}});
+    return {{"highly_recommend_info", recommended},
+            {"highly_recommend_info_list", recommendedByStory},
             {"latest_release_story_list", latest},
             {"past_release_story_info", months},
             {"m_scenario_choice_story_list", WaitingRows(call, 0, ids)}};

@@ -2,6 +2,7 @@
 // block that the home call leaves out. They are laid out in catalogue/hometabs.json.
 #include <algorithm>
 
+#include "sample/server/features/HomeBlocks.h"
 #include "sample/server/features/HomeLayout.h"
 
 namespace {
@@ -62,7 +63,7 @@ Json FreeBlock(const Call& call, View tab) {
     own["m_all_free_story_caption_list"] = Captions(call, tab["blocks"]);
     // The free stories' pictures, for the list behind the menu's "Free": each opens its story's page.
     Array groups;
-    Object entries;
+    Object entries, captions;
     for (const Title& title : call.catalogue.titles) {
         for (const Story& story : title.stories) {
             if (story.row["sold"].Text() != "free") continue;
@@ -78,10 +79,12 @@ Json FreeBlock(const Call& call, View tab) {
                                     {"sort", story.id},
                                     {"mpid", 0}});
             entries[std::to_string(group)] = Array{Object{{"grid", group}, {"data", std::to_string(story.id)}}};
+            captions[std::to_string(story.id)] = CaptionOf(call, story);
         }
     }
     own["m_feature_group"] = Object{{std::to_string(tab["freeStoriesBlock"].Int()), Object{{"1", groups}}}};
     own["m_feature_list"] = entries;
+    own["feature_caption_list"] = captions;
     return block;
 }
 

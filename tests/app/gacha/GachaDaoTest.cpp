@@ -134,4 +134,9 @@ TEST_F(GachaDaoTest, AFailedListIsEmpty) {
     ASSERT_FALSE(GachaEventListDao::mDtoList.empty());
     EXPECT_EQ(GachaEventListDao::mDtoList.front().exchangeFlag, 1);
     EXPECT_EQ(GachaEventListDao::mDtoList.front().releasePoint, 300);
+
+    // An event that is no record makes the list damaged, rather than a banner of series 0.
+    service.Command("fail /api/gacha_list_api.php patch active_gacha_list [null] times 1");
+    EXPECT_FALSE(Await(GachaEventListDao::Using(0)));
+    EXPECT_TRUE(GachaEventListDao::mDtoList.empty());
 }

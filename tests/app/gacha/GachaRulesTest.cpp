@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/gacha/GachaMusic.h"
+#include "app/gacha/GachaPictures.h"
 #include "app/gacha/coupon/CouponGachaListPopup.h"
 #include "app/gacha/items/GachaEventItemListSceneController.h"
 #include "app/gacha/list/GachaEventListSceneController.h"
@@ -9,6 +10,9 @@
 #include "app/gacha/result/GachaEventResultSceneController.h"
 #include "app/gacha/result/GachaResultEffectController.h"
 #include "app/gacha/top/GachaEventTopSceneController.h"
+#include "platform/core/Node.h"
+#include "platform/draw/Texture.h"
+#include "platform/ui/Picture.h"
 
 using Items = GachaEventItemListSceneController;
 
@@ -32,6 +36,33 @@ TEST(GachaRulesTest, PicturesGoToTheFrameOfTheirShape) {
     EXPECT_FLOAT_EQ(square.x, 50.0f / 300);
     EXPECT_FLOAT_EQ(square.width, 200.0f / 300);
     EXPECT_FLOAT_EQ(GachaResultCharaViewController::SquareOf(200, 300).width, 1);
+}
+
+// A picture is decoded no larger than its widget covers, but its shape and its middle square are its own.
+TEST(GachaRulesTest, APicturesShapeIsItsOwnWhateverItWasDecodedTo) {
+    const auto decoded = [](int width, int height, Vec2 cover) {
+        const std::vector<Color> pixels(static_cast<std::size_t>(width * height), Color::White());
+        return Texture::Decode(Texture::FromPixels(width, height, pixels)->EncodePng(), cover);
+    };
+    const TexturePtr banner = decoded(1780, 1000, {10, 1});
+    ASSERT_FALSE(GachaEventListSceneController::FitsWideFrame(banner->Width(), banner->Height()));
+    EXPECT_TRUE(GachaPictures::FitsOwnSize(*banner, GachaEventListSceneController::FitsWideFrame));
+
+    Picture& icon = Node::Create("Icon").Add<Picture>();
+    icon.SetSize(88, 88);
+    const TexturePtr wide = decoded(401, 300, {40, 30});
+    ASSERT_LT(wide->Width(), 401);
+    EXPECT_TRUE(GachaPictures::ShowSquare(icon, *wide, 132));
+    EXPECT_FLOAT_EQ(icon.uv.x, 50.0f / 401);
+    EXPECT_FLOAT_EQ(icon.uv.width, 300.0f / 401);
+    EXPECT_EQ(icon.Width(), 132);
+
+    // One not wider than tall is shown whole, at the widget's own size.
+    Picture& tall = Node::Create("Tall").Add<Picture>();
+    tall.SetSize(88, 88);
+    EXPECT_FALSE(GachaPictures::ShowSquare(tall, *decoded(300, 400, {30, 40}), 132));
+    EXPECT_FLOAT_EQ(tall.uv.width, 1);
+    EXPECT_EQ(tall.Width(), 88);
 }
 
 TEST(GachaRulesTest, AFreePlayCostsNothingAndAMultiPlayEachDraw) {

@@ -40,6 +40,14 @@ TEST_F(ItemDetailTest, AFailedLoadShowsNoItemAndNoAction) {
     RunSeconds(1);
     EXPECT_EQ(popup.Find<Label>("ItemName").PlainText(), "");
     EXPECT_FALSE(popup.Find("GoButton").IsActiveSelf());
+
+    // A story item whose story is null is as damaged as one that did not come.
+    CommonPopupManager::ClosePopup();
+    service.Command("fail /api/get_item_detail_api.php patch m_gstory_id null times 1");
+    GachaItemDetailPopup& nameless = Open(100'101, 1);
+    RunSeconds(1);
+    EXPECT_FALSE(nameless.Find("GoButton").IsActiveSelf());
+    EXPECT_THAT(Buttons(), testing::Not(testing::Contains("Read Story")));
 }
 
 TEST_F(ItemDetailTest, AnItemTheReaderLacksIsMaskedAndTakesNoTap) {

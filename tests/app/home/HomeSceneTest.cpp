@@ -4,6 +4,7 @@
 #include "app/core/widgets/DragRow.h"
 #include "app/data/UserDao.h"
 #include "app/home/blocks/BannerActions.h"
+#include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/data/HomeDao.h"
 #include "platform/animation/Tween.h"
 #include "platform/draw/Texture.h"
@@ -58,6 +59,30 @@ TEST_F(HomeSceneTest, BlocksStandInSortOrderAndRowsThatCannotBeBuiltAreLeftOut) 
     EXPECT_EQ(RowOf(Block("0120")).Items().size(), 6u);
     EXPECT_TRUE(Block("0120/MoreStory").IsActive());
     EXPECT_FALSE(Block("0007/MoreStory").IsActive());
+}
+
+TEST_F(HomeSceneTest, ABlockIsLeftOutWhenATableItNeedsOrItsEntriesAreMissing) {
+    OpenHome(R"([{"id": 1, "kind": "titles", "type": 22, "sort": 10},
+                 {"id": 2, "kind": "titles", "type": 22, "sort": 20, "titles": [1, 2]},
+                 {"id": 3, "kind": "banners", "type": 11, "sort": 30, "banners": [{"story": 101}]}])");
+    EXPECT_THAT(Names(Scene::Find("ContentsTable").Get<Table>().Items()), ElementsAre("0020", "0030"));
+
+    // The appeal pictures are laid out only where the stories' table came too, though they do not show it.
+    Node& column = Scene::Root().AddChild("Column");
+    Table& table = column.Add<Table>();
+    const std::optional<MHomeLayoutBannerDao> noBanners;
+    const std::optional<MFeatureGroupDao> noGroups;
+    const std::optional<MFeatureListDao> noLists;
+    const std::optional<UFavoritesDao> noFavorites;
+    const Row<MHomeLayoutDto> appeal = HomeDao::mHomeLayoutDao->GetDtoListLayout(3);
+    HomeBlockKind::CreateTabLayout(
+        {appeal, table, {noBanners, HomeDao::mAnnounceBannerDao, noGroups, noLists, noBanners, noFavorites}});
+    EXPECT_EQ(column.ChildCount(), 0u);
+    HomeBlockKind::CreateTabLayout(
+        {appeal,
+         table,
+         {HomeDao::mHomeLayoutBannerDao, HomeDao::mAnnounceBannerDao, noGroups, noLists, noBanners, noFavorites}});
+    EXPECT_EQ(column.ChildCount(), 1u);
 }
 
 TEST_F(HomeSceneTest, TheCarouselAdvancesSnapsAndWraps) {

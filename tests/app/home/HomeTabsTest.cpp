@@ -68,6 +68,12 @@ TEST_F(HomeTabsTest, ABadRowStopsATabsBlockAndKeepsWhatCameBefore) {
     EXPECT_FALSE(HomeFreeLayoutDao::mHomeFreeStoryBannerDao);
 }
 
+TEST_F(HomeTabsTest, TheFreeBlockBringsTheCaptionsOfItsFeaturesAndOfItsStoriesThatOpenDayByDay) {
+    ASSERT_TRUE(Await(HomeCommonDao::Using()));
+    EXPECT_TRUE(HomeDao::GetStoryCaption(607)) << "free, and only among the features";
+    EXPECT_TRUE(HomeDao::GetStoryCaption(625)) << "a chapter a day, and only among those";
+}
+
 TEST_F(HomeTabsTest, TheFilterTakesEachNewStoryOnceInItsFirstPlace) {
     ASSERT_TRUE(Await(MasterDao::Using(true)));
     ASSERT_TRUE(NewTabDao::homeNewDataDao(Json::Parse(R"({"highly_recommend_info": {"gsid": 303},
