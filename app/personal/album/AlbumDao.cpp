@@ -41,7 +41,7 @@ void AlbumDao::Read(const Json& data) {
         }
         if (data.Has("sub_album_list")) subAlbumList.emplace_back(data["sub_album_list"]);
     } catch (const JsonError& error) {
-        Debug::LogWarning("The album could not be read whole");
+        Debug::LogWarning("何かしらエラーしてます。");
         Debug::LogException(error);
     }
     isDone = true;

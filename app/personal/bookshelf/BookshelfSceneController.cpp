@@ -369,7 +369,7 @@ void BookshelfSceneController::SetBookmarkTitleList() {
 }
 
 void BookshelfSceneController::CreateTitleButton(int titleId) {
-    if (Node* button = ShelfTitleButton::Create(*titleButtonBase_, *titleGrid_, titleId)) {
+    if (Node* button = ShelfTitleButton::Create(*titleButtonBase_, *titleGrid_, titleId, false)) {
         button->Find<Button>("Button").onTap.Set(Bind(&BookshelfSceneController::OnTapTitle, titleId, true));
     }
 }
