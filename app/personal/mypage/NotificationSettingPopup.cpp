@@ -136,7 +136,7 @@ NotificationSettingPopup::Shown NotificationSettingPopup::ReadSwitches(const std
             entry.pushNoticeType >= ALL_NOTIFICATION_TYPE && entry.pushNoticeType <= HEARTWOVEN_NOTIFICATION_TYPE
                 ? entry.pushNoticeType
                 : ALL_NOTIFICATION_TYPE;
-        if (kind == ALL_NOTIFICATION_TYPE) shown.masked = !on;
+        if (kind == ALL_NOTIFICATION_TYPE) shown.masked = entry.ignorePushFlag == BUTTON_OFF;
         if (kind == TITLE_NOTIFICATION_TYPE && on) someTitleOn = true;
         shown.on[kind] = on || (kind == TITLE_NOTIFICATION_TYPE && someTitleOn);
     }
@@ -205,8 +205,11 @@ void NotificationSettingPopup::SetPositionOfTitle() {
     if (displayTitle) {
         block.Find<Label>("Button/Label").SetText(Message::CloseLabel);
     } else {
-        if (titleCount > kTitlesPerRow) block.Find<Label>("Button/Label").SetText(Message::SeeMoreLabel);
-        Component::Find<ScrollView>("SettingPanel/Scroll").ResetPosition();
+        // Only a fifth title on has something to fold away, and so brings the page back to its top.
+        if (titleCount > kTitlesPerRow) {
+            block.Find<Label>("Button/Label").SetText(Message::SeeMoreLabel);
+            Component::Find<ScrollView>("SettingPanel/Scroll").ResetPosition();
+        }
     }
     const float height = static_cast<float>(rows) * kRowHeight + kBlockPadding;
     block.Find("Button").SetActive(titleCount > kTitlesPerRow);
@@ -313,6 +316,7 @@ void NotificationSettingPopup::ShowNotificationGuidePopup(bool flag) {
         Node& explanation = guide.Find("Message/A_Explanation");
         explanation.SetActive(true);
         explanation.Find<Label>("GuideMessage").SetText(Message::AndroidNotificationGuideMessage);
+        explanation.position.y = 0;
         explanation.Find("Image").SetActive(false);
         explanation.Find<Label>("Note").SetText(Message::AndroidNotificationNote);
         guide.Find<Label>("GuideButtons/Setting/Label").SetText(Message::SettingLabel);

@@ -376,6 +376,8 @@ void ProfileEditPopup::RebuildList(int tab) {
             item.Find("Price").SetActive(icon.point != 0);
             item.Find("NoPrice").SetActive(icon.point == 0);
             item.Find<Label>("NoPrice/Label").SetText(Message::IconNotPricelabel);
+            item.Find<Sprite>("Price/Coin").SetSprite(ICON_POINT_NAME);
+            item.Find<Sprite>("NoPrice/Coin").SetSprite(ICON_POINT_NAME);
             if (icon.point != 0) {
                 item.Find<Label>("Price/Label").SetText(std::to_string(icon.point));
                 item.Find<Button>("Price").onTap.Set(Bind([this, icon] {
