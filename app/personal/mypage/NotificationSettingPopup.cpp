@@ -176,8 +176,10 @@ void NotificationSettingPopup::CreateTitleButton(const MTitleDto& title) {
     copy.scale = {1, 1};
     copy.SetActive(true);
     LazyLoadTexture::Show(copy.Find<Picture>("Texture"), title.ImgUrl(),
-                          [loading = Ref<Node>(copy.Find("Texture/Loading"))](const TexturePtr& texture) {
-                              if (texture && loading) loading->SetActive(false);
+                          [copy = Ref<Node>(copy)](const TexturePtr& texture) {
+                              if (!texture || !copy) return;
+                              copy->Find("Texture/Loading").SetActive(false);
+                              TweenAlpha::Begin(copy->Find("Texture"), 1, kFadeTime).Restart(0, 1);
                           });
     const int titleId = title.titleId;
     copy.Find<Button>("Button").onTap.Set(Bind([this, titleId, node = Ref<Node>(copy)] {

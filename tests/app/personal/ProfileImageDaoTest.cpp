@@ -28,10 +28,8 @@ TEST_F(ProfileImageDaoTest, ReadsEachFormOfAnIcon) {
     };
     for (const Case& c : {Case{"acquired_list.0.title_id null", owned, others},
                           Case{"acquired_list.0.m_profile_image_id \"4\"", owned, others},
-                          Case{"unacquired_list", owned, 0},
-                          Case{"acquired_list.0.name null", 0, 0},
-                          Case{"acquired_list.0.caption", 0, 0},
-                          Case{"unacquired_list.0.name null", owned, 0}}) {
+                          Case{"unacquired_list", owned, 0}, Case{"acquired_list.0.name null", 0, 0},
+                          Case{"acquired_list.0.caption", 0, 0}, Case{"unacquired_list.0.name null", owned, 0}}) {
         SCOPED_TRACE(c.patch);
         Fetch(c.patch);
         EXPECT_TRUE(ProfileImageDao::isDone);
