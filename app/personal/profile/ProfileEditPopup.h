@@ -72,6 +72,7 @@ private:
     void ShowSelectImagePopup();
     Task LoadIcons();
     Task SwitchTab(int tab);
+    void PaintTabs(int tab);
     void RebuildList(int tab);
     bool Passes(int titleId) const;
     void OnResult(bool isSaved);
