@@ -276,8 +276,10 @@ void TransferPopup::OnTransferResult(const Tarnix::ApiOutcome& outcome, const st
     data.Optional("error_flag", errorFlag);
     data.Optional("error_message", message);
     if (data.Get<int>("user_delete_flag", 0) == 1) {
+        // Without the account's code, null or missing, the restore would have nothing to bring back.
+        if (!data["private_code"].IsString()) return Inform(Message::TransferFailedMessage);
         ClosePopup();
-        SessionData::Set(SessionDataKey::PRIVATE_CODE, data.Get("private_code", ""));
+        SessionData::Set(SessionDataKey::PRIVATE_CODE, data["private_code"].AsString());
         SessionData::Set(SessionDataKey::PASSWORD, password);
         SessionData::Set(SessionDataKey::RESTORE_TYPE, 2);
         Scene::StartTask(CommonSceneManager::LoadScene(SceneName::UserRestoreScene));
