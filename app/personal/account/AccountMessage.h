@@ -21,7 +21,7 @@ inline constexpr char TransferRegisterCausion[] =
 inline constexpr char TransferInfoErrorMessage[] =
     "Either your mail address or password has not been entered, or the format is incorrect.";
 inline constexpr char RegisterConfirmMessage[] =
-    "The following information will be registered.\n Is this okay?\n\n Mail Address: \n{0}\n\n Password:\n{1}";
+    "The follow information will be registered.\n Is this okay?\n\n Mail Address: \n{0}\n\n Password:\n{1}";
 inline constexpr char TransferMailAddressDuplicateMessage[] = "This mail address is already registered.";
 inline constexpr char TransferCheckNoAnswerMessage[] = "The mail address could not be checked. Please try again later.";
 inline constexpr char RegisterTransferIdCompleteMessage[] = "Mail address & password successfully registered.";
@@ -48,7 +48,6 @@ inline constexpr char TransferFbUnlinkConfirm[] =
 inline constexpr char PlatformAccountName[] = "platform";
 inline constexpr char PlatformTakeOverMessage[] =
     "This platform account is linked to other game data.\nTransfer that data to this device?";
-inline constexpr char PlatformLinkedMessage[] = "Your data is now linked to your platform account.";
 inline constexpr char PlatformSignInFailedMessage[] = "Could not sign in with your platform account.";
 
 }  // namespace Message
