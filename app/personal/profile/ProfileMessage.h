@@ -13,7 +13,7 @@ inline constexpr char Introduction[] = "Introduction";
 inline constexpr char PrivateProfile[] = "Make Profile Private";
 inline constexpr char PrivateProfileAttention[] =
     "This will hide your profile from others.\nYour nickname in comments will be shown as [No Name].";
-inline constexpr char InTheStoryMessage[] = "(In Story)";
+inline constexpr char InTheStoryMessage[] = " (In Story)";
 inline constexpr char Save[] = "Save";
 inline constexpr char BirthDayAttention[] = "*You cannot change your birthdate after registering it.";
 inline constexpr char CharactersWitin30[] = "30 char. max";
