@@ -5,6 +5,8 @@
 #include "app/data/UserDao.h"
 #include "app/story/chat/ChatItems.h"
 #include "app/story/chat/ChatLine.h"
+#include "platform/animation/Tween.h"
+#include "platform/core/Clock.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/ScrollView.h"
 
@@ -23,9 +25,13 @@ std::string ChatDialog::Title() const {
     return ChapterText();
 }
 
+// An item starts a frame's step into its fade, so that it shows in the frame it is placed, also when that is after the
+// frame's updates (as a block's first line is), where its fade would first move in the next frame.
 Node& ChatDialog::Place(std::string_view layout) {
     Node& item = Layout::Instantiate(layout, *_ChildRoot);
     item.position = {0, _Y};
+    if (Tween* fade = item.TryGet<Tween>(); fade && fade->IsEnabled() && fade->duration > 0)
+        fade->SetProgress(fade->Progress() + Clock::UnscaledDeltaTime() / fade->duration);
     return item;
 }
 

@@ -261,8 +261,11 @@ double StoryDownloadController::LeastShown() {
     return SessionData::Get(VERTICAL_STORY_FLAG) && !IsChatOrComic() ? kLeastShownVertical : kLeastShown;
 }
 
+// The sum of frame times falls a hair short of round numbers: fifteen frames of a thirtieth of a second, compared as
+// they are, did not make half a second, and the card stayed a frame longer than its least time.
 Task StoryDownloadController::StayAtLeast(double seconds) {
-    co_await WaitUntil([this, seconds] { return Clock::Time() >= shownAt_ + seconds; });
+    constexpr double kSlack = 1e-4;
+    co_await WaitUntil([this, seconds] { return Clock::Time() + kSlack >= shownAt_ + seconds; });
 }
 
 TaskOf<bool> StoryDownloadController::RefuseScript(Files::Path path, std::string reason) {
