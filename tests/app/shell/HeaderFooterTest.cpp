@@ -177,4 +177,16 @@ TEST_F(HeaderFooterTest, AStartUpPageWaitsForItsIntervalInRoundedHours) {
     EXPECT_TRUE(SessionData::Get(SessionDataKey::STARTUPOPUP_FLAG));
 }
 
+// The hours are those of the wall clock: the night the clocks go forward, 23 hours make a day.
+TEST_F(HeaderFooterTest, AStartUpPageCountsTheHoursOfTheWallClock) {
+    setenv("TZ", "GMT0BST,M3.5.0/1,M10.5.0", 1);
+    OpenHome();
+    HomeDao::nowTimeStamp = 1774782000;  // 2026-03-29 12:00 summer time
+    HomeDao::mStartupPopupDao.emplace().Read(Json::Parse(R"([{"stpid":1,"url":"/a","di":24}])"));
+    SetData("STARTUP_POPUP_DATA_1", std::to_string(HomeDao::nowTimeStamp - 23 * 3600));
+    Frame().Get<HeaderTutorials>().OpenPopup();
+    ASSERT_TRUE(Scene::Single<WebViewPopup>());
+    EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "/a");
+}
+
 }  // namespace
