@@ -296,6 +296,7 @@ void AddOffersToHome(const Call& call, Field home) {
     const View offer = daily.offer;
     const Character& character = call.catalogue.GetCharacter(daily.character["character"].Int());
     const bool isNew = call.reader["dailyFree"]["metSince"].Long() != daily.since;
+    home["dailyfree_button_image"] = call.catalogue.WeeklyCached("common/home/daily_free.png");
     home["daily_free"] =
         Object{{"new_daily_free_info", Object{{"m_daily_free_id", offer["id"].Int()}, {"is_confirm_flag", false}}},
                {"daily_free_list", Array{Object{{"m_daily_free_id", offer["id"].Int()},
