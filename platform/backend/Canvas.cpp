@@ -248,7 +248,7 @@ private:
     void PaintBackdrop() {
         if (behind_.empty()) {
             backdrop_ = sharp_ = {};
-            backdropCache_ = {};
+            backdropCache_ = ImageCache(&cache_);
             return;
         }
         // Made anew a few times a second under a moving screen, so their pixels are kept rather than taken afresh.
@@ -361,8 +361,9 @@ private:
     Affine toDevice_;
     ImageCache cache_;
     /// The backdrop is painted less often than the rest, so it keeps its images apart, where one that served a single
-    /// paint of it does not count as fleeting.
-    ImageCache backdropCache_;
+    /// paint of it does not count as fleeting. What the screen drew before a popup's blur came is mostly what the
+    /// backdrop then draws: it takes those images rather than making them again.
+    ImageCache backdropCache_{&cache_};
     /// What lies behind the last blur as it is painted, and the backdrop: the same, blurred.
     QImage sharp_;
     QImage backdrop_;

@@ -23,11 +23,16 @@ public:
         ImageCache& cache_;
     };
 
+    /// A cache whose images this one takes rather than making them again, where it has them: they are shared, not
+    /// copied.
+    explicit ImageCache(const ImageCache* lender = nullptr) : lender_(lender) {}
+
     template <class Make>
     QImage Get(std::uint64_t key, Make make) {
         auto found = index_.find(key);
         if (found == index_.end()) {
-            QImage image = make();
+            QImage image = lender_ ? lender_->Peek(key) : QImage();
+            if (image.isNull()) image = make();
             bytes_ += image.sizeInBytes();
             entries_.push_front({key, std::move(image), round_, round_, source_, !IsUnset(source_)});
             found = index_.emplace(key, entries_.begin()).first;
@@ -50,6 +55,14 @@ public:
             entry = entries_.erase(entry);
         }
         ++round_;
+    }
+
+    bool Has(std::uint64_t key) const { return index_.contains(key); }
+
+    /// The image kept under the key, if any, leaving the order of use as it is.
+    QImage Peek(std::uint64_t key) const {
+        const auto found = index_.find(key);
+        return found == index_.end() ? QImage() : found->second->image;
     }
 
     qsizetype Bytes() const { return bytes_; }
@@ -79,4 +92,5 @@ private:
     qsizetype bytes_ = 0;
     int round_ = 0;
     std::weak_ptr<const void> source_;
+    const ImageCache* lender_ = nullptr;
 };

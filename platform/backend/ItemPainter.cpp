@@ -16,6 +16,8 @@ constexpr float kMostPixels = 8 << 20;
 constexpr float kMostTextPixels = 1 << 20;
 /// The stretched middle of a sliced shape.
 constexpr int kMiddle = 2;
+/// Marks a sliced sprite painted once at a size, with no copy of its own.
+constexpr std::uint64_t kSeen = 0x5eed;
 
 Vec2 ToVec2(QSize size) {
     return {size.width(), size.height()};
@@ -304,14 +306,32 @@ void ItemPainter::Paint(const SpritePaint& paint) {
     if (IsPlainBox(art) && !isWedge)
         return painter_.fillRect(body, ToQColor(art.fill.front() * item_.color.WithAlpha(1)));
 
-    const QImage image = TintedImage(HashOf(paint.art, plan.body, plan.units, plan.padding),
-                                     [&] { return PaintArt(art, plan.body, plan.units, plan.padding); });
+    const std::uint64_t key = HashOf(paint.art, plan.body, plan.units, plan.padding);
+    QImage image = TintedImage(key, [&] { return PaintArt(art, plan.body, plan.units, plan.padding); });
+    const bool isSmoothed = !(isSnapped_ && art.kind == SpriteArt::Kind::Shape);
+    if (!isSmoothed) painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Stretching the slices costs far more than copying them: one painted again at the size it had, as through a fade
+    // or a scroll, is kept stretched at that size from its second paint on. One painted once, or resized from frame to
+    // frame, is stretched each time, and so keeps no copy the size of the screen.
+    if (paint.mode == SpriteMode::Sliced && isSnapped_ && !isWedge && image.size() != whole.size()) {
+        const std::uint64_t stretched = HashOf(key, ToRgba(item_.color.WithAlpha(1)), whole.size(), isSmoothed);
+        const std::uint64_t seen = HashOf(stretched, kSeen);
+        if (cache_.Has(stretched) || cache_.Has(seen)) {
+            image = cache_.Get(stretched, [&] {
+                QImage copy = BlankImage(whole.size());
+                QPainter painter(&copy);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform, isSmoothed);
+                DrawSliced(painter, image, plan.borders, copy.rect());
+                return copy;
+            });
+        } else {
+            cache_.Get(seen, [] { return QImage(); });
+        }
+    }
     const auto draw = [&](QPainter& painter) {
         paint.mode == SpriteMode::Tiled ? painter.fillRect(body, image)
                                         : DrawSliced(painter, image, plan.borders, whole);
     };
-    if (isSnapped_ && art.kind == SpriteArt::Kind::Shape)
-        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (!isWedge) return draw(painter_);
 
     // Erased from a copy, since a clip's edges would be jagged.

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <array>
 
 #include "platform/backend/QtColor.h"
 
@@ -16,18 +17,29 @@ QImage BoxBlurredAndTurned(const QImage& image, int radius) {
     // rounded up in 32 bits, gives the same quotient for every sum that a row of pixels can make.
     const std::uint64_t inverse = (std::uint64_t(1) << 32) / unsigned(count) + 1;
     const auto divided = [inverse](int sum) { return int((std::uint64_t(sum) * inverse) >> 32); };
-    for (int y = 0; y < height; ++y) {
-        const QRgb* row = RowOf(image, y);
-        int r = 0, g = 0, b = 0, a = 0;
-        const auto add = [&](int x, int sign) {
-            const QRgb pixel = row[std::clamp(x, 0, width - 1)];
-            r += sign * qRed(pixel), g += sign * qGreen(pixel), b += sign * qBlue(pixel), a += sign * qAlpha(pixel);
+    // A few rows side by side, so that each column is written a run of neighbouring pixels at a time rather than one
+    // pixel to a line of memory.
+    constexpr int kRows = 16;
+    for (int top = 0; top < height; top += kRows) {
+        const int rows = std::min(kRows, height - top);
+        std::array<const QRgb*, kRows> source{};
+        std::array<int, kRows> r{}, g{}, b{}, a{};
+        for (int i = 0; i < rows; ++i) source[i] = RowOf(image, top + i);
+        const auto add = [&](int i, int x, int sign) {
+            const QRgb pixel = source[i][std::clamp(x, 0, width - 1)];
+            r[i] += sign * qRed(pixel), g[i] += sign * qGreen(pixel), b[i] += sign * qBlue(pixel),
+                a[i] += sign * qAlpha(pixel);
         };
-        for (int x = -radius; x <= radius; ++x) add(x, 1);
+        for (int i = 0; i < rows; ++i) {
+            for (int x = -radius; x <= radius; ++x) add(i, x, 1);
+        }
         for (int x = 0; x < width; ++x) {
-            target[x * height + y] = qRgba(divided(r), divided(g), divided(b), divided(a));
-            add(x + radius + 1, 1);
-            add(x - radius, -1);
+            QRgb* const column = target + std::size_t(x) * height + top;
+            for (int i = 0; i < rows; ++i) {
+                column[i] = qRgba(divided(r[i]), divided(g[i]), divided(b[i]), divided(a[i]));
+                add(i, x + radius + 1, 1);
+                add(i, x - radius, -1);
+            }
         }
     }
     return turned;

@@ -1,12 +1,14 @@
 // `idle "name" [SECONDS]`: the app left alone in a real window, in real time, and the processor time it takes there.
 // It prints `name: 1.2%`, in percent of one core, over SECONDS (10 by default) after two to settle the window in, and
 // how many of those frames painted something. A page's web program and the browser's processes below it count too.
+// `pss KEY`: the app's proportional memory as it stands, its web program's counted, as `KEY: 68.2 MiB`.
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <sstream>
 
@@ -31,12 +33,13 @@ Seconds ProcessorTime() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// The processes below `root`, and `root` itself.
-Seconds TreeProcessorTime(int root) {
-    struct Process {
-        int parent = 0;
-        double ticks = 0;
-    };
+struct Process {
+    int parent = 0;
+    double ticks = 0;
+};
+
+/// Every process, with its parent and the processor time it took.
+std::map<int, Process> Processes() {
     std::map<int, Process> processes;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename();
@@ -51,16 +54,64 @@ Seconds TreeProcessorTime(int root) {
         if (after.size() < 13) continue;
         processes[std::stoi(name)] = {std::stoi(after[1]), std::stod(after[11]) + std::stod(after[12])};
     }
-    double ticks = 0;
+    return processes;
+}
+
+/// The processes below `root`, and `root` itself.
+std::vector<int> Tree(int root, std::map<int, Process>& processes) {
+    std::vector<int> tree;
     for (const auto& [id, process] : processes) {
         for (int above = id; above > 1 && processes.contains(above); above = processes[above].parent) {
             if (above == root) {
-                ticks += process.ticks;
+                tree.push_back(id);
                 break;
             }
         }
     }
+    return tree;
+}
+
+Seconds TreeProcessorTime(int root) {
+    std::map<int, Process> processes = Processes();
+    double ticks = 0;
+    for (const int id : Tree(root, processes)) ticks += processes[id].ticks;
     return Seconds(ticks / static_cast<double>(sysconf(_SC_CLK_TCK)));
+}
+
+/// A process's memory, in KiB: proportional (each page shared with others counted in part), resident, and its own.
+struct Memory {
+    double proportional = 0;
+    double resident = 0;
+    double own = 0;
+};
+
+Memory MemoryOf(const std::string& process) {
+    std::ifstream file("/proc/" + process + "/smaps_rollup");
+    Memory memory;
+    for (std::string key; file >> key;) {
+        double kibibytes = 0;
+        if (key == "Pss:") file >> kibibytes, memory.proportional = kibibytes;
+        if (key == "Rss:") file >> kibibytes, memory.resident = kibibytes;
+        if (key == "Private_Clean:" || key == "Private_Dirty:") file >> kibibytes, memory.own += kibibytes;
+        file.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return memory;
+}
+
+/// The proportional share depends on what else runs, which shares the libraries: the resident memory and the app's
+/// own are printed beside it.
+void ReportMemory(Journey&, Journey::Arguments words) {
+    const Memory app = MemoryOf("self");
+    double web = 0;
+    if (const int program = WebHost::RunningProcess()) {
+        std::map<int, Process> processes = Processes();
+        for (const int id : Tree(program, processes)) web += MemoryOf(std::to_string(id)).proportional;
+    }
+    constexpr double kKibibytes = 1024;
+    std::printf("%s: %.1f MiB (resident %.1f, its own %.1f; %.1f the web program's)\n", words[0].text.c_str(),
+                (app.proportional + web) / kKibibytes, app.resident / kKibibytes, app.own / kKibibytes,
+                web / kKibibytes);
+    std::fflush(stdout);
 }
 
 Seconds WebProcessorTime() {
@@ -103,6 +154,6 @@ void Idle(Journey& journey, Journey::Arguments words) {
     std::fflush(stdout);
 }
 
-const Journey::Command commands[] = {{"idle", 1, 2, Idle}};
+const Journey::Command commands[] = {{"idle", 1, 2, Idle}, {"pss", 1, 1, ReportMemory}};
 
 }  // namespace

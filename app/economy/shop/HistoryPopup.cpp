@@ -5,6 +5,8 @@
 #include "app/data/UserDao.h"
 #include "app/economy/shop/ShopHistoryList.h"
 #include "app/economy/shop/ShopMessage.h"
+#include "app/shell/frame/HeaderFooterPanel.h"
+#include "app/shell/frame/TicketCountDown.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
 #include "platform/data/Format.h"
@@ -68,6 +70,9 @@ Node& HistoryPopup::Container(TAB tab) const {
 
 void HistoryPopup::OnCreate() {
     Find("ShopMenu").SetActive(false);
+    Find("CloseButton").SetActive(true);
+    Find("ShopMenu/HistoryScroll").SetActive(true);
+    Find("ShopMenu/TabPanel/HistoryTab").SetActive(true);
     for (const Place& place : kPlaces) {
         Find("ShopMenu/HistoryScroll/ScrollPanel/Lists").Find(place.container).SetActive(false);
     }
@@ -78,10 +83,14 @@ void HistoryPopup::OnCreate() {
     strip.Find<Label>("UnlimitedTicketHistoryTab/Label").SetText(Message::ShopTabUnlimitedTicketHistory);
     SetPopupHeaderPoint();
 
+    // The time now is the header's clock where the scene has a header, else the one the ticket came with.
     const auto& ticket = UserDao::unlimitedTicketInfo;
     if (ticket && ticket->ticketUseStatus == 1) {
         const auto end = DateTime::TryParseExact(ticket->limitTime, "yyyy-MM-dd HH:mm:ss");
-        const auto now = DateTime::TryParseExact(ticket->nowTime, "yyyy-MM-dd HH:mm:ss");
+        auto now = DateTime::TryParseExact(ticket->nowTime, "yyyy-MM-dd HH:mm:ss");
+        if (HeaderFooterPanel::Singleton() && TicketCountDown::nowTimeDelta != DateTime()) {
+            now = TicketCountDown::nowTimeDelta;
+        }
         if (end && now) {
             limitTime = *end;
             nowTime = *now;
@@ -129,10 +138,8 @@ Task HistoryPopup::ChangeTab(TAB next) {
     co_await FetchHistoryList(ShopTabOf(next));
     BuildHistoryList(Container(next), ShopTabOf(next));
     Node& strip = Find("ShopMenu/TabPanel/HistoryTab");
-    for (int i = 0; i < 4; ++i) {
-        strip.Find<Label>(std::string(kPlaces[i].button) + "/Label").color =
-            i == static_cast<int>(next) ? kPink : kNavy;
-    }
+    TweenColor::Begin(strip.Find(std::string(PlaceOf(next).button) + "/Label"), kPink, kTabSlide);
+    if (!isFirst) TweenColor::Begin(strip.Find(std::string(PlaceOf(mNowTab).button) + "/Label"), kNavy, kTabSlide);
     if (isFirst) {
         strip.Find("TabBar").position = PlaceOf(next).at;
     } else {
@@ -187,11 +194,13 @@ void HistoryPopup::OnShopButton() {
     SessionData::Set(SHOP_POPUP_TAB, ShopPopupTab::POINT);
     Find("ShopMenu/HistoryScroll").SetActive(false);
     Find("ShopMenu/TabPanel/HistoryTab").SetActive(false);
-    Find<Sprite>("ShopMenu/Header/Tab/ShopTab").color = kPink;
-    Find<Sprite>("ShopMenu/Header/Tab/HistoryTab").color = *Color::Parse("#FFFFFF");
-    Find<Label>("ShopMenu/Header/Tab/ShopTab/Label").color = *Color::Parse("#FFFFFF");
-    Find<Label>("ShopMenu/Header/Tab/HistoryTab/Label").color = kPink;
+    // The shop's own words for its two sides, as the shop's header has them.
+    Node& sides = Find("ShopMenu/Header/Tab");
+    sides.Find<Label>("ShopTab/Label").SetText(Message::ShopHeaderTabShop);
+    sides.Find<Label>("HistoryTab/Label").SetText(Message::ShopHeaderTabHistory);
+    ShopPopup::ShowSideLook(sides, true);
     Find("ShopMenu/ShopScroll").SetActive(true);
+    Find("ShopMenu/TabPanel/ShopTab").SetActive(true);
 }
 
 void HistoryPopup::OnCloseButton() {

@@ -283,9 +283,10 @@ void ShopPopup::CreateUnlimitedTicketContainer() {
         const std::string name = TextOf(item, "name");
         const std::string hours = item["limit_time"].HasValue() ? item["limit_time"].ToString() : "";
         const bool isLong = Text::Utf16Length(name) > 10;
-        row.Find<Label>("Name").SetText(Format(isLong ? "{0} ({1}h)" : "{0}\n({1}h)", name, hours));
+        row.Find<Label>("Name").SetText(
+            Format(isLong ? Message::ShopUnlimitedTicketOverFlow : Message::ShopUnlimitedTicket, name, hours));
         row.Find<Label>("BuyButton/Label").SetText(GetPrice(productId));
-        row.Find<Label>("info/Label").SetText("Details");
+        row.Find<Label>("info/Label").SetText(Message::ShopUnlimitedTicketInfo);
         TapAction::Set(row.Find("info"), Bind(&ShopPopup::OnTapInfo, TextOf(item, "unlimited_info_url")));
     }
     Node& placeholder = rows.Find("DefalutNoTicket");
@@ -306,7 +307,7 @@ void ShopPopup::CreateUnlimitedTicketContainer() {
     legal.Find("ButtonKessaiHou").SetActive(false);
     rows.Find("X_HowToButton").SetActive(true);
     TapAction::Set(rows.Find("X_HowToButton/Button"), Bind(&ShopPopup::OnHowToUnlimitedTicket));
-    rows.Find<Label>("X_HowToButton/Label").SetText("What's Unlimited\nReading Time?");
+    rows.Find<Label>("X_HowToButton/Label").SetText(Message::ShopHowToUnlimitedTicket);
     table.Reposition();
     isCreatedUnlimitedTicket = true;
 }

@@ -1,5 +1,7 @@
 #include "app/economy/shop/ShopDao.h"
 
+#include <charconv>
+
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
@@ -19,8 +21,21 @@ void Text(const Json& data, std::string_view key, std::string& field) {
     if (data[key].HasValue()) field = data[key].AsString();
 }
 
+bool IsWholeNumber(const std::string& text) {
+    int64_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    return !text.empty() && error == std::errc() && stop == end;
+}
+
+// A number, or a text of a whole number. A flag, a list or a text of anything else is not one.
 void Int(const Json& data, std::string_view key, int& field) {
-    if (data[key].HasValue()) field = data[key].ToInt();
+    const Json& value = data[key];
+    if (!value.HasValue()) return;
+    if (!value.IsNumber() && !(value.IsString() && IsWholeNumber(value.AsString()))) {
+        throw JsonError('"' + std::string(key) + "\" is not a number");
+    }
+    field = value.ToInt();
 }
 
 void Flag(const Json& data, std::string_view key, bool& field) {

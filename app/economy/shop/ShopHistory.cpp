@@ -188,7 +188,9 @@ void ShopPopup::ShowHistoryMenu() {
     menu.SetActive(true);
     StartTask(Fade(menu, 0, 1, kTabSlide));
     const TAB asked = SessionData::Get(SHOP_POPUP_TAB, TAB::POINT);
-    const TAB tab = asked >= TAB::SUBSCRIBE_HISTORY ? asked : TAB::HISTORY;
+    const bool isNamed =
+        asked == TAB::SUBSCRIBE_HISTORY || asked == TAB::HEART_HISTORY || asked == TAB::UNLIMITED_HISTORY;
+    const TAB tab = isNamed ? asked : TAB::HISTORY;
     Find("ShopMenu/TabPanel/HistoryTab/TabBar").position = PlaceOf(tab).at;
     StartTask(ChangeHistoryTab(tab));
 }
@@ -202,11 +204,10 @@ void ShopPopup::OnHistoryTab() {
     Find("ShopMenu/TabPanel/ShopTab").SetActive(false);
     Find("ShopMenu/HistoryScroll").SetActive(true);
     Find("ShopMenu/TabPanel/HistoryTab").SetActive(true);
+    // Later taps only change sides: the sub-tab and its place in the list stay as they were.
     if (!firstHisotryDisplay) {
         firstHisotryDisplay = true;
         ShowHistoryMenu();
-    } else {
-        Find<ScrollView>("ShopMenu/HistoryScroll/ScrollPanel").ResetPosition();
     }
 }
 
@@ -231,9 +232,11 @@ Task ShopPopup::ChangeHistoryTab(TAB next) {
     isCreatedHistory[next] = false;
     CreateHistoryList(next);
 
+    // The sub-tab chosen turns pink and the one it leaves navy again, as the bar slides.
     Node& strip = Find("ShopMenu/TabPanel/HistoryTab");
-    for (const Place& place : kPlaces) {
-        strip.Find<Label>(std::string(place.button) + "/Label").color = place.tab == next ? kPink : kNavy;
+    TweenColor::Begin(strip.Find(std::string(PlaceOf(next).button) + "/Label"), kPink, kTabSlide);
+    if (!isHistoryFirst) {
+        TweenColor::Begin(strip.Find(std::string(PlaceOf(mNowHistoryTab).button) + "/Label"), kNavy, kTabSlide);
     }
     Node& marker = strip.Find("TabBar");
     if (isHistoryFirst) {

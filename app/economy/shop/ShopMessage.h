@@ -24,6 +24,10 @@ inline constexpr char ShopHowToPoint[] = "What are Coins?";
 inline constexpr char ShopHowToHeart[] = "What are Hearts?";
 inline constexpr char ShopButtonTorihikiHou[] = "Notice on Specified Commercial Transactions";
 inline constexpr char ShopButtonKessaiHou[] = "Notice on the Payment Services Act";
+inline constexpr char ShopUnlimitedTicket[] = "{0}\n({1}h)";
+inline constexpr char ShopUnlimitedTicketOverFlow[] = "{0} ({1}h)";
+inline constexpr char ShopUnlimitedTicketInfo[] = "Details";
+inline constexpr char ShopHowToUnlimitedTicket[] = "What's Unlimited\nReading Time?";
 inline constexpr char ShopPriceNo[] = "---";
 inline constexpr char ShopPriceExc[] = "exc";
 inline constexpr char ShopPurchaseUnavailable[] =
@@ -60,6 +64,9 @@ inline constexpr char ShopSubscriptionOldPlanNoMember[] = "Regular Pass Membersh
 inline constexpr char ShopInvalid[] = "On {0} 3:00 {1} will expire.";
 inline constexpr char ShopInvalidDouble[] = "On {0} 3:00 {1}・{2} will expire.";
 inline constexpr char TutorialMessage8[] = "[0e1438]Here, you can [ce5396]change[0e1438]\nand select!";
+inline constexpr char TutorialMessage17[] =
+    "[0e1438]With [ce5396]Unlimited Reading Time[0e1438],\nevery story on sale is yours\nto read until the time runs "
+    "out.";
 inline constexpr char TutorialMessage18[] = "[0e1438]Check here for details\non Unlimited Reading Time!";
 
 }  // namespace Message

@@ -24,6 +24,7 @@
 #include "app/personal/terms/PolicyPopup.h"
 #include "app/personal/terms/TermsMessage.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
+#include "app/shell/frame/TicketTutorials.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/vote/data/VoteHomeDao.h"
 #include "framework/Debug.h"
@@ -158,6 +159,7 @@ void ShopPopup::Describe(Binder<ShopPopup>& bind) {
     bind.Handler("OnTorihikiHou", &ShopPopup::OnTorihikiHou);
     bind.Handler("OnKessaiHou", &ShopPopup::OnKessaiHou);
     bind.Handler("OnHowToUnlimitedTicket", &ShopPopup::OnHowToUnlimitedTicket);
+    bind.Handler("OnTapBonusItem", &ShopPopup::OnTapBonusItem);
     bind.Handler("OnPolicyButton", &ShopPopup::OnPolicyButton);
     bind.Handler("OnPrivacyPolicyButton", &ShopPopup::OnPrivacyPolicyButton);
     bind.Handler("OnShopDetailButton", &ShopPopup::OnShopDetailButton);
@@ -304,11 +306,13 @@ Task ShopPopup::ChangeTab(TAB nextTab) {
             break;
         default: uLimitedItemList = &uLimitedItemPointList; CreatePointContainer();
     }
+    // The tab chosen turns pink and the one it leaves navy again, as the marker slides.
     Node& strip = Find("ShopMenu/TabPanel/ShopTab");
     Vec2 target;
     for (const TabPlace& place : kShopTabs) {
-        if (Node* tab = strip.TryFind(place.name))
-            tab->Find<Label>("Label").color = place.tab == nextTab ? kPink : kNavy;
+        Node* tab = strip.TryFind(place.name);
+        if (tab && place.tab == nextTab) TweenColor::Begin(tab->Find("Label"), kPink, kTabSlide);
+        if (tab && !isShopFirst && place.tab == mNowShopTab) TweenColor::Begin(tab->Find("Label"), kNavy, kTabSlide);
         if (place.tab == nextTab) target = IsSmall() ? place.small : place.full;
     }
     Node& marker = strip.Find("TabBar");
@@ -360,14 +364,25 @@ void ShopPopup::SetChangeTab(MAIN_TAB changeTab) {
     Node& sides = Find("ShopMenu/Header/Tab");
     SetText(sides, "ShopTab/Label", Message::ShopHeaderTabShop);
     SetText(sides, "HistoryTab/Label", Message::ShopHeaderTabHistory);
-    const bool isShop = changeTab == MAIN_TAB::SHOP;
-    sides.Find<Sprite>("ShopTab").color = isShop ? kPink : kWhite;
-    sides.Find<Sprite>("HistoryTab").color = isShop ? kWhite : kPink;
-    sides.Find<Label>("ShopTab/Label").color = isShop ? kWhite : kPink;
-    sides.Find<Label>("HistoryTab/Label").color = isShop ? kPink : kWhite;
-    sides.Find<Sprite>("ShopTab/Icon").color = isShop ? kWhite : kPink;
-    sides.Find<Sprite>("HistoryTab/Icon").color = isShop ? kPink : kWhite;
-    NOW_TAB = isShop ? 0 : 1;
+    sides.Find<Sprite>("ShopTab").color = kPink;
+    sides.Find<Sprite>("HistoryTab").color = kPink;
+    if (changeTab != MAIN_TAB::SHOP && changeTab != MAIN_TAB::HISTORY) return;
+    ShowSideLook(sides, changeTab == MAIN_TAB::SHOP);
+    NOW_TAB = changeTab == MAIN_TAB::SHOP ? 0 : 1;
+}
+
+void ShopPopup::ShowSideLook(Node& sides, bool isShop) {
+    auto& shop = sides.Find<Sprite>("ShopTab");
+    auto& history = sides.Find<Sprite>("HistoryTab");
+    shop.color = history.color = kPink;
+    shop.SetSprite(isShop ? "tab_rank_on1" : "tab_rank_off1");
+    history.SetSprite(isShop ? "tab_rank_off2" : "tab_rank_on2");
+    for (auto [label, color] : {std::pair{&shop.GetNode().Find<Label>("Label"), isShop ? kWhite : kPink},
+                                std::pair{&history.GetNode().Find<Label>("Label"), isShop ? kPink : kWhite}}) {
+        label->color = label->effectColor = color;
+    }
+    shop.GetNode().Find<Sprite>("Icon").color = isShop ? kWhite : kPink;
+    history.GetNode().Find<Sprite>("Icon").SetSprite(isShop ? "ic_history_off" : "info_icon_history");
 }
 
 void ShopPopup::OnUpdate() {
@@ -379,8 +394,11 @@ void ShopPopup::OnUpdate() {
 void ShopPopup::OnCloseButton() {
     if (isClose) return;
     if (!IsSmall()) SessionData::Set(NO_POPUP_WEBVIW, 1);
-    isClose = true;
     CommonPopupManager::ClosePopup();
+    isClose = true;
+    // Back in the scene, the header may point at a ticket that runs now.
+    if (IsSmall()) return;
+    if (const Ref<TicketTutorials> tutorials = Scene::Single<TicketTutorials>()) tutorials->ShowUnlitedTicketTutorial();
 }
 
 void ShopPopup::OnDestroy() {
@@ -454,6 +472,35 @@ std::string ShopPopup::FreeHeartText() {
                            UserDao::freeHeartInvalidDate);
 }
 
+std::string ShopPopup::InvalidLabelText() {
+    constexpr std::string_view kNavyTag = "[0e1438]";
+    struct Part {
+        DateTime at;
+        std::string text;
+    };
+    const auto part = [](const std::string& date, std::string text) -> std::optional<Part> {
+        const auto at = ParseDate(date);
+        return at ? std::optional<Part>(Part{*at, std::move(text)}) : std::nullopt;
+    };
+    const auto coins =
+        part(UserDao::freePointInvalidDate, "[bcaf75]" + Format(Message::ShopPt, UserDao::freePointInvalidCount));
+    const auto hearts = part(UserDao::freeHeartInvalidDate,
+                             std::string("[ce5396]") + Message::HeartSymbol + Hearts(UserDao::freeHeartInvalidCount));
+    if (!coins && !hearts) return {};
+    const std::string navy(kNavyTag);
+    if (coins && hearts && coins->at == hearts->at) {
+        return navy +
+               Format(Message::ShopInvalidDouble, coins->at.ToString("M/d"), coins->text + navy, hearts->text + navy);
+    }
+    // The one that lapses first; the hearts when the coins do not lapse sooner.
+    const Part& first = coins && (!hearts || coins->at < hearts->at) ? *coins : *hearts;
+    return navy + Format(Message::ShopInvalid, first.at.ToString("M/d"), first.text + navy);
+}
+
+void ShopPopup::SetInvalidLabel() {
+    SetText(GetNode(), "ShopMenu/InvalidLabel", InvalidLabelText());
+}
+
 void ShopPopup::SetPopupHeaderPoint() {
     SetText(GetNode(), "ShopMenu/PointLabel", Format(Message::ShopPt, UserDao::TotalPoint()));
     SetText(GetNode(), "ShopMenu/HeartLabel", Hearts(UserDao::Heart()));
@@ -474,6 +521,9 @@ void ShopPopup::SetPopupHeaderPoint() {
     if (IsSmall()) return UpdateSubscribeContainer();
 
     Find("ShopMenu/InvalidLabel").SetActive(false);
+    // The renewal date sits under the pass's state. The stories left keep their own line beside it, as the ticket's
+    // time takes the place to the right.
+    Find("ShopMenu/EndDetailLabel").position = {Find("ShopMenu/EndDetailLabel").position.x, 212};
     if (UserDao::unlimitedTicketInfo) {
         SetText(GetNode(), "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderUnlimitedTicket);
         SetUnlimitedTicket();
@@ -483,10 +533,10 @@ void ShopPopup::SetPopupHeaderPoint() {
         Node& node = Find(path);
         node.SetActive(true);
         auto& back = node.Get<Sprite>();
-        back.SetSprite(isMember ? "pill" : "pill_outline");
+        back.SetSprite(isMember ? "header_num_bg" : "header_num_bg_frame");
         back.color = isMember ? kPink : kGrey;
         auto& label = node.Find<Label>("Label");
-        label.color = isMember ? kWhite : kGrey;
+        label.color = label.effectColor = isMember ? kWhite : kGrey;
         label.SetText(isMember ? member : none);
     };
     if (IsNewSubscription()) {
@@ -577,6 +627,10 @@ void ShopPopup::OnKessaiHou() {
     OpenPage(ShopDao::MKessaiHouUrl);
 }
 
+void ShopPopup::OnTapBonusItem() {
+    OpenPage(ShopDao::MBonusItemUrl);
+}
+
 void ShopPopup::OnHowToUnlimitedTicket() {
     OpenPage(ShopDao::MUnlimitedTicketHelpUrl, true);
 }
@@ -649,6 +703,7 @@ void ShopPopup::ShowUnlimitedTicketTutorial() {
     mask.Find("AllMask").SetActive(true);
     mask.Find("FieldMask").SetActive(false);
     panel.Find("AboutMessageLabel").SetActive(true);
+    SetText(panel, "AboutMessageLabel/Label", Message::TutorialMessage17);
     panel.Find("DetailsMessageLabel").SetActive(false);
 }
 

@@ -61,6 +61,7 @@ public:
     void OnTorihikiHou();
     void OnKessaiHou();
     void OnHowToUnlimitedTicket();
+    void OnTapBonusItem();
     void OnTapInfo(const std::string& url);
     void OnTapLoginBonusSetDetail(const std::string& url);
     void OnTapLoginBonusSetCaption(const std::string& message);
@@ -91,6 +92,8 @@ public:
     static std::string PriceIn(const std::map<std::string, Json>& products, const std::string& productId);
     /// The store's records of these products, asked for at most 19 at a time.
     static TaskOf<std::map<std::string, Json>> AskStorePrices(std::vector<std::string> productIds);
+    /// The look of the header's Shop and History buttons under "ShopMenu/Header/Tab", for the side shown.
+    static void ShowSideLook(Node& sides, bool isShop);
     /// The header's reading ticket under "ShopMenu": its time left while it runs, else that none runs.
     static void ShowTicketTimeLeft(Node& popup, bool isRunning, TimeSpan left);
     /// A date and time as the server writes them; nothing for an empty or unreadable text.
@@ -103,6 +106,8 @@ public:
     /// The free coins of the header, with their nearest expiry.
     static std::string FreePointText();
     static std::string FreeHeartText();
+    /// What of the free coins and hearts lapses first, and when: "On 2/6 3:00 200 Coins will expire."
+    static std::string InvalidLabelText();
 
 protected:
     void OnCreate() override;
@@ -125,6 +130,7 @@ private:
 
     // Header.
     void SetPopupHeaderPoint();
+    void SetInvalidLabel();
     void SetUnlimitedTicket();
     void UnlimitedTicketCountDown();
     void UnlimitedTicketFinishPopup();

@@ -139,18 +139,23 @@ void ShopSubscriptionSelectPopup::Describe(Binder<ShopSubscriptionSelectPopup>& 
     bind.Handler("OnCloseButton", &ShopSubscriptionSelectPopup::OnCloseButton);
 }
 
-// Over a landscape screen the popup is lower, and its list is clipped to what fits.
+// Over a landscape screen the popup is lower, its list is clipped to what fits, and the close mark goes under it.
 void ShopSubscriptionSelectPopup::OnCreate() {
     if (Screen::GetOrientation() != Screen::Orientation::Landscape) return;
     constexpr int kHeight = 360;
+    // The popup's own card is its background.
     GetNode().Get<Widget>().SetHeight(kHeight);
+    // The window onto the list is 460 by 320 around (0, -83 + 64). The list hangs from the scroll's place, so the
+    // scroll stands at the window's top and the window lies under it.
+    constexpr Vec2 kWindow{460, 320};
+    constexpr float kWindowCenter = -83 + 64;
     Node& scroll = Find("Scroll");
-    scroll.position = {0, 124};
+    scroll.position = {0, kWindowCenter + kWindow.y / 2};
     auto& panel = scroll.Find<Panel>("ScrollPanel");
     panel.clipOffset = {};
-    panel.clipRegion = Rect::Around({0, -150}, {460, 300});
-    Find("Header").position = {0, 152};
-    Find("CloseButton").position = {196, 152};
+    panel.clipRegion = Rect::Around({0, -kWindow.y / 2}, kWindow);
+    Find("Header").position = {0, 159};
+    Find("CloseButton").position = {0, -210};
     scroll.Find<ScrollView>("ScrollPanel").ResetPosition();
 }
 
@@ -182,7 +187,7 @@ void ShopSubscriptionSelectPopup::ShowPopup(const std::string& productId,
         balloonLabel.SetText(balloon);
         const Color tint =
             bonus.type == SubscriptionSelectInfo::Half ? KestleConfig::COLOR_WHITE : KestleConfig::COLOR_PURPLE;
-        balloonLabel.color = tint;
+        balloonLabel.color = balloonLabel.effectColor = tint;
         part.Find<Sprite>("Balloon").color = tint == KestleConfig::COLOR_WHITE ? KestleConfig::COLOR_PURPLE : kLilac;
         SetSelectButton(part, productId, bonus.subscriptionSelectId, bonus.type, bonus.ItemText());
     }

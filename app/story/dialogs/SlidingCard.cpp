@@ -1,6 +1,8 @@
 #include "app/story/dialogs/SlidingCard.h"
 
+#include "app/core/scene/FixedWaits.h"
 #include "platform/animation/Tween.h"
+#include "platform/core/Clock.h"
 
 void SlidingCard::Describe(Binder<SlidingCard>& bind) {
     bind.Field("shade", &SlidingCard::shade_);
@@ -24,6 +26,11 @@ void SlidingCard::Open(Task showing) {
 
 Task SlidingCard::SlideTo(float y) {
     float& current = GetNode().position.y;
+    // The card goes a quarter of the way in each frame, so the frames it takes are known from the start: they are a
+    // wait that the screens' rules fix.
+    int frames = 0;
+    for (float left = std::abs(y - current); left >= 1; left *= 0.75f) ++frames;
+    FixedWaits::Note(double(std::max(frames - 1, 0)) / Clock::FrameRate());
     while (true) {
         current += (y - current) / 4;
         if (std::abs(y - current) < 1) break;

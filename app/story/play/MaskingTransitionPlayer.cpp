@@ -15,14 +15,14 @@ void MaskingTransitionPlayer::OnStart() {
     StartTask(FreeTaps());
 }
 
-// The veil over a new play scene fades as its layout says: over a stage it first waits a little, so that the stage is
-// first painted in a frame with little else to do; over a list it fades at once. The story takes taps from half-way
-// through the fade, when its first line can be read, as a scene does under its cover.
+// The veil over a new play scene fades as its layout says: over a stage it first waits a little, so that the stage
+// is first painted in a frame with little else to do; over a list it fades at once. It thins fastest at first, so that
+// the first line shows through from the start of the fade, and the story takes taps from then on.
 Task MaskingTransitionPlayer::FreeTaps() {
     const Ref<TapArea> veil = GetNode().TryFind<TapArea>("Mask/Veil");
     if (!veil) co_return;
     const Tween* fade = veil->TryGet<Tween>();
-    co_await WaitSeconds(fade ? fade->delay + fade->duration / 2 : 0);
+    co_await WaitSeconds(fade ? fade->delay : 0);
     veil->SetEnabled(false);
 }
 

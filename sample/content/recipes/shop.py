@@ -1,9 +1,10 @@
-"""The shop's pictures: the starter pack's picture, and the vote ticket that some coin packs give as a bonus and that
-the vote's own screens show beside the votes a reader casts."""
+"""The shop's pictures: the starter pack's picture, the vote ticket that some coin packs give as a bonus and that
+the vote's own screens show beside the votes a reader casts, and the banners of the richer world: the custom pass's
+announcement, the regular pass's plan and the web store's sale."""
 
 from art.lettering import AMBER, PINK
 from art.motifs import heart, sparkle
-from art.svg import WHITE, across, circle, document, down, ellipse, glow, path, place, rect, shade, tint
+from art.svg import WHITE, across, circle, document, down, ellipse, glow, path, place, rect, shade, text, tint
 from pipeline import Picture, hosted
 
 # A ticket seen a little from above, in the flat gradients of the coin and the heart beside it in the row.
@@ -68,9 +69,36 @@ def _starter_pack():
     return document(288, 192, *parts)
 
 
+def _banner(width, height, paint, title, line):
+    """A card of the shop's gradients with a heading and a line under it, and a few sparkles."""
+    parts = [
+        rect(0, 0, width, height, paint, rx=18),
+        glow(width * 0.8, height * 0.3, height, WHITE, 0.35, squash=0.6),
+        heart(width - 40, height / 2, height * 0.18, WHITE, opacity=0.9),
+        sparkle(width - 70, height * 0.2, 8, WHITE),
+        sparkle(22, height * 0.22, 7, WHITE),
+        text(width / 2 - 36, height * 0.46, title, 19, WHITE, font_weight="700"),
+        text(width / 2 - 36, height * 0.72, line, 14, WHITE, opacity=0.92),
+    ]
+    return document(width, height, *parts)
+
+
 def outputs():
     # Drawn at 96x64 in the row: three times that keeps it sharp on a large window.
     yield hosted("common/shop/starter_pack.jpg", Picture(_starter_pack()))
     yield hosted("common/shop/bonus_vote_ticket.png", Picture(_vote_ticket()))
     # The vote popups draw it 200 wide.
     yield hosted("common/vote/ticket.png", Picture(_vote_ticket(256)))
+    # Shown at their own size in rows 440 wide.
+    yield hosted(
+        "common/shop/custom_pass_announce.png",
+        Picture(_banner(400, 110, across("#7B5CC4", PINK), "Custom Monthly Access Pass", "Coins, Hearts or both, each month")),
+    )
+    yield hosted(
+        "common/shop/regular_pass_plan.png",
+        Picture(_banner(400, 120, across("#2A1F5E", "#5A3C9E"), "Regular Monthly Access Pass", "Stories to read with tickets every month")),
+    )
+    yield hosted(
+        "common/shop/web_store_sale.png",
+        Picture(_banner(360, 120, across(PINK, "#F2B84B"), "Web Store Sale", "Up to 20% more Coins per pack")),
+    )

@@ -48,8 +48,8 @@ int ItemOf(const Call& call, const Chapter& chapter) {
     return isSold ? kChapterItems + chapter.id : 0;
 }
 
-bool IsOffPass(const Call& call, const Story& story) {
-    return call.isRichWorld && story.row["notOnPass"].Flag();
+bool IsOffPass(const Story& story) {
+    return story.row["notOnPass"].Flag();
 }
 
 bool IsOnTimeSale(const Call& call, int storyId) {

@@ -20,8 +20,9 @@ int ItemOf(const Call& call, const Chapter& chapter);
 constexpr int kEndingSetItems = 400'000;
 int EndingSetItemOf(const Story& story);
 
-// In the richer world a story marked `notOnPass` cannot be had with a pass ticket, and the master says so.
-bool IsOffPass(const Call& call, const Story& story);
+// A story marked `notOnPass` (in the richer world) cannot be had with a pass ticket, and the master and its offers
+// say so.
+bool IsOffPass(const Story& story);
 
 // A story on the reader's own time sale, before its deadline and while not owned, costs the sale's price.
 bool IsOnTimeSale(const Call& call, int storyId);

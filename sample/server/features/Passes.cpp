@@ -18,7 +18,7 @@ Object UseTicket(Call& call) {
     Field pass = call.reader["pass"];
     if (pass["months"].Int() < 1) throw ApiError("You have no Monthly Access Pass.");
     if (Owns(call, story)) return {{"status", kAcquired}};
-    if (ItemOf(story) == 0 || story.row["noPass"].Flag() || IsOffPass(call, story)) return {{"status", kNotOnPass}};
+    if (ItemOf(story) == 0 || IsOffPass(story)) return {{"status", kNotOnPass}};
     if (pass["tickets"].Int() < 1) return {{"status", kNoTicketLeft}};
     pass["tickets"] -= 1;
     call.reader["ownedStories"][story.id] = true;
@@ -75,6 +75,17 @@ void AddPassesToShop(const Call& call, Object& shop) {
     // Tickets left at the renewal lapse with it.
     shop["invalid_member_ticket"] = isRegular ? pass["tickets"].Int() : 0;
     shop["continued_bonus"] = isCustom && pass["newMonths"].Int() >= plans["loyaltyMonths"].Int() ? 1 : 0;
+    shop["subscription_start_date"] = isRegular ? DateText(call.now - pass["months"].Int() * kMonth) : "";
+    shop["new_subscription_start_date"] = isCustom ? DateText(call.now - pass["newMonths"].Int() * kMonth) : "";
     shop["new_subscribe_announce_image"] = "";
     shop["plan_info_img"] = "";
+    if (!call.isRichWorld) return;
+    // The richer world has the passes' pictures, counts written as texts, and a regular plan that leaves its kind
+    // unsaid, as the first plans did.
+    shop["new_subscribe_announce_image"] = call.catalogue.WeeklyCached("common/shop/custom_pass_announce.png");
+    shop["plan_info_img"] = call.catalogue.WeeklyCached("common/shop/regular_pass_plan.png");
+    shop["invalid_member_ticket"] = std::to_string(isRegular ? pass["tickets"].Int() : 0);
+    for (Json& plan : shop["subscribe_item"].as_array()) {
+        if (plan.as_object()["type"] == 1) plan.as_object().erase("type");
+    }
 }

@@ -84,6 +84,11 @@ Object GetShop(Call& call) {
     const bool wasToldToday = IsSameDay(call.params["popup_display_date"].Text(), now);
     const bool isDue = appeal.Exists() && !hasFollowed && !wasToldToday;
     for (const char* key : {"sale_label", "hp_url_label", "sale_image"}) data[key] = appeal[key].Text();
+    // The richer world's sale has its picture, and this month's spending comes as a text.
+    if (call.isRichWorld) {
+        data["sale_image"] = call.site.origin + "/" + call.catalogue.WeeklyCached("common/shop/web_store_sale.png");
+        data["month_total_payment"] = "1200";
+    }
     data["hp_url"] = call.site.origin + appeal["hp_url"].Text();
     data["appli_continue_flag"] = isDue;
     data["buy_price_flag"] = isDue;

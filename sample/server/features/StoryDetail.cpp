@@ -280,7 +280,7 @@ Object GetOffer(Call& call) {
         {"before_point", story.row["priceBeforeSale"].Int()},
         {"next_gstory_exchange_point_number", PriceOf(call, story)},
         {"first_exchange_story_flag", call.reader["ownedChapters"].Exists() || call.reader["ownedStories"].Exists()},
-        {"no_subscription_exchange_flag", story.row["noPass"].Flag() ? 1 : 0},
+        {"no_subscription_exchange_flag", IsOffPass(story) ? 1 : 0},
         {"time_sale_flag", isOnSale},
         {"story_coupon_list", StoryCoupons(call)}};
     if (isOnSale) {

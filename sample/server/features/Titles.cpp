@@ -80,7 +80,7 @@ void AddToMaster(Call& call, Field master) {
         for (const Character& character : title.characters) master["m_chara"].Add(CharacterRow(character));
         for (const Story& story : title.stories) {
             master["m_gstory"][story.id].Merge(StoryRow(story));
-            if (IsOffPass(call, story)) master["m_gstory"][story.id]["nseflg"] = 1;
+            if (IsOffPass(story)) master["m_gstory"][story.id]["nseflg"] = 1;
             if (story.row["presentation"].Text() != "novel") continue;
             master["m_novel"].Add(Object{{"nid", story.id}, {"ngsid", story.id}, {"sgsid", story.id}});
         }

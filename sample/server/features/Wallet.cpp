@@ -88,7 +88,11 @@ void AddToNewReader(Call& call, Field reader) {
     reader["coins"] = 1000;
     reader["hearts"] = 100;
     reader["coinExpiry"] = Object{{"at", call.now + kExpiryDays * kDay}, {"count", 200}};
-    if (call.isRichWorld) AddPast(call, reader);
+    if (call.isRichWorld) {
+        AddPast(call, reader);
+        // Some of her free hearts lapse too, a week before the coins.
+        reader["heartExpiry"] = Object{{"at", call.now + (kExpiryDays - 7) * kDay}, {"count", 20}};
+    }
     AddRow(reader, kCoins, kAdded, 1000, call.now, "Welcome gift");
     AddRow(reader, kHearts, kAdded, 100, call.now, "Welcome gift");
 }
@@ -105,8 +109,12 @@ void AddToUser(Call& call, Field user) {
     const bool isDue = expiry.Exists() && expiring > 0 && expiry["at"].Long() > call.now;
     user["free_point_invalid_date"] = isDue ? DateText(expiry["at"].Long()) : "";
     user["free_point_invalid_count"] = isDue ? expiring : 0;
-    user["free_heart_invalid_date"] = "";
-    user["free_heart_invalid_count"] = 0;
+    const int freeHearts = call.reader["hearts"].Int();
+    const View heartExpiry = call.reader["heartExpiry"];
+    const int lapsing = std::min(heartExpiry["count"].Int(), freeHearts);
+    const bool isHeartDue = heartExpiry.Exists() && lapsing > 0 && heartExpiry["at"].Long() > call.now;
+    user["free_heart_invalid_date"] = isHeartDue ? DateText(heartExpiry["at"].Long()) : "";
+    user["free_heart_invalid_count"] = isHeartDue ? lapsing : 0;
 }
 
 // A web payment is credited when the app asks for its notice, and so announced once.
@@ -120,10 +128,19 @@ Object GetPaymentNotice(Call& call) {
     return notice;
 }
 
+// The richer world writes the amounts as texts, as some servers do.
 Array Ledger(const Call& call, Currency currency) {
     Array rows;
     const auto entries = call.reader[currency.ledger].Items();
-    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) rows.push_back(entry->Copy());
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        Json row = entry->Copy();
+        if (call.isRichWorld) {
+            for (auto& [key, value] : row.as_object()) {
+                if (key != "type" && key != "data" && value.is_int64()) value = std::to_string(value.as_int64());
+            }
+        }
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 

@@ -2,6 +2,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/data/UserDao.h"
 #include "app/economy/shop/HistoryPopup.h"
 #include "app/economy/shop/ShopDao.h"
 #include "app/economy/shop/ShopPopup.h"
@@ -27,16 +28,21 @@ TEST_F(ShopDaoTest, AListOfAnotherKindIsEmptyAndANumericTextIsANumber) {
     EXPECT_EQ(ShopDao::MMonthTotalPayment, 1200);
 }
 
-TEST_F(ShopDaoTest, AFlagThatIsANumberStopsTheReadingThere) {
-    service.Command("fail /api/get_shop_api.php patch appli_continue_flag 1");
-    // The error scene that follows waits for the reader.
-    Node::Create("Fetch").StartTask(ShopDao::Using());
-    RunSeconds(3);
-    TakeFailures();
-    EXPECT_FALSE(ShopDao::MPointItemList().empty());
-    EXPECT_FALSE(ShopDao::SaleLabel.empty());
-    EXPECT_FALSE(ShopDao::BuyPriceFlag);
-    EXPECT_EQ(ShopDao::NowDatetime, "");
+TEST_F(ShopDaoTest, AValueOfTheWrongKindStopsTheReadingThere) {
+    // A flag must be true or false, and a count a number or the text of a whole one.
+    const std::pair<const char*, const char*> cases[] = {
+        {"appli_continue_flag", "1"}, {"month_total_payment", "true"}, {"month_total_payment", "\"12.5\""}};
+    for (const auto& [key, value] : cases) {
+        SCOPED_TRACE(key + std::string(" ") + value);
+        service.Command(std::string("fail /api/get_shop_api.php patch ") + key + " " + value + " times 1");
+        // The error scene that follows waits for the reader.
+        Node::Create("Fetch").StartTask(ShopDao::Using());
+        RunSeconds(3);
+        TakeFailures();
+        EXPECT_FALSE(ShopDao::MPointItemList().empty());
+        EXPECT_FALSE(ShopDao::BuyPriceFlag);
+        EXPECT_EQ(ShopDao::NowDatetime, "");
+    }
 }
 
 TEST(ShopTextTest, HistoryAmounts) {
@@ -63,6 +69,8 @@ TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsAndLeavesThemForItsShop) {
     EXPECT_EQ(grid.Find<Label>("00000/PointLabel").Text(), "+1000 Coins");
     popup.Get<HistoryPopup>().OnShopButton();
     EXPECT_FALSE(grid.IsActive());
+    EXPECT_TRUE(popup.Find("ShopMenu/ShopScroll").IsActive());
+    EXPECT_TRUE(popup.Find("ShopMenu/TabPanel/ShopTab").IsActive());
     EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::POINT);
 }
 
@@ -89,5 +97,25 @@ TEST_F(ShopDaoTest, ABonusItemsPictureIsFetchedAtOnceAndDrawnSixtyFiveWideInItsO
         EXPECT_EQ(bonus->Find<Label>("ItemCount").depth, 11);
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
+    }
+}
+
+TEST(ShopTextTest, TheExpiringAmountsNameWhatLapsesFirst) {
+    struct Case {
+        const char *coinDate, *heartDate, *expected;
+    };
+    const Case cases[] = {
+        {"", "", ""},
+        {"2027-02-06 03:00:00", "not a date", "[0e1438]On 2/6 3:00 [bcaf75]200 Coins[0e1438] will expire."},
+        {"2027-02-06 03:00:00", "2027-01-09 03:00:00", "[0e1438]On 1/9 3:00 [ce5396]♥×12 Hearts[0e1438] will expire."},
+        {"2027-02-06 03:00:00", "2027-02-06 03:00:00",
+         "[0e1438]On 2/6 3:00 [bcaf75]200 Coins[0e1438]・[ce5396]♥×12 Hearts[0e1438] will expire."},
+    };
+    UserDao::freePointInvalidCount = 200;
+    UserDao::freeHeartInvalidCount = 12;
+    for (const Case& c : cases) {
+        UserDao::freePointInvalidDate = c.coinDate;
+        UserDao::freeHeartInvalidDate = c.heartDate;
+        EXPECT_EQ(ShopPopup::InvalidLabelText(), c.expected) << c.coinDate << " / " << c.heartDate;
     }
 }

@@ -28,6 +28,17 @@ const QImage& PaintedWhole(int width = 480, int height = 854, float density = 1)
     return Canvas::Image();
 }
 
+/// A picture over the screen whose art counts each time it is scaled.
+void ScreenOfScaledArt(Picture& wall, int& scalings) {
+    QImage art(64, 64, QImage::Format_ARGB32_Premultiplied);
+    art.fill(Qt::darkCyan);
+    wall.texture = std::make_shared<Texture>(Texture::Image{art, [art, &scalings](QSize size) {
+                                                                ++scalings;
+                                                                return art.scaled(size);
+                                                            }});
+    wall.SetSize(480, 854);
+}
+
 TEST_F(RendererTest, OrdersByCameraThenPanelThenDepthThenTreeAndPlacementAgrees) {
     stage.Add<Camera>();
     Panel& panel = Put<Panel>(stage);
@@ -187,14 +198,7 @@ TEST_F(RendererTest, WhatChangesBehindABlurIsMendedAroundItAndLeavesNoTrace) {
 TEST_F(RendererTest, APictureBehindABlurIsScaledOnceWhileTheBackdropIsMadeAgain) {
     stage.Add<Camera>().blur = 12;
     int scalings = 0;
-    QImage art(64, 64, QImage::Format_ARGB32_Premultiplied);
-    art.fill(Qt::darkCyan);
-    Picture& wall = Box(stage, Color::White());
-    wall.texture = std::make_shared<Texture>(Texture::Image{art, [&](QSize size) {
-                                                                ++scalings;
-                                                                return art.scaled(size);
-                                                            }});
-    wall.SetSize(480, 854);
+    ScreenOfScaledArt(Box(stage, Color::White()), scalings);
     Picture& mover = Box(stage, kRed);
     mover.SetSize(40, 40);
     Node& popup = Put<Camera>(stage).GetNode();
@@ -212,6 +216,41 @@ TEST_F(RendererTest, APictureBehindABlurIsScaledOnceWhileTheBackdropIsMadeAgain)
     }
     EXPECT_GE(backdrops, 3);
     EXPECT_EQ(scalings, 1);
+}
+
+TEST_F(RendererTest, APictureOnScreenWhenABlurComesIsNotScaledAgainForTheBackdrop) {
+    Camera& camera = stage.Add<Camera>();
+    int scalings = 0;
+    ScreenOfScaledArt(Box(stage, Color::White()), scalings);
+    RunFrames();
+    Canvas::Paint();
+    camera.blur = 12;
+    Node& popup = Put<Camera>(stage).GetNode();
+    popup.SetLayer("Popup");
+    Box(popup, kGreen);
+    RunFrames();
+    Canvas::Paint();
+    EXPECT_EQ(scalings, 1);
+}
+
+// A sliced sprite painted again at the size it had is copied whole from then on; the copy must look as the slices did.
+TEST_F(RendererTest, ASlicedSpritePaintedAgainLooksAsItDidWhenItWasStretched) {
+    Screen::Resize(240, 427, 1.5f);
+    SpriteTable::Add(
+        R"(<S><Shape name="sliced_card" radius="12" shadow="10" shadowColor="#0008" shadowOffset="0,-4"/></S>)", "");
+    Box(stage, kBlue).SetSize(1000, 1000);
+    Sprite& card = Put<Sprite>(stage);
+    card.SetSprite("sliced_card");
+    card.SetSize(300, 170);
+    RunFrames();
+    const QImage stretched = Canvas::Snapshot().copy();
+    // Through a fade and back, as a popup's opening paints it frame after frame.
+    for (const float alpha : {0.5f, 0.75f, 1.0f}) {
+        card.color.a = alpha;
+        RunFrames();
+        Canvas::Paint();
+    }
+    EXPECT_TRUE(Canvas::Snapshot() == stretched);
 }
 
 TEST_F(RendererTest, PaintsOnDemandAndOnlyWhatChanged) {
