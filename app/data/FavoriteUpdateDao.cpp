@@ -4,17 +4,6 @@
 #include "app/data/Reply.h"
 
 TaskOf<std::optional<int>> FavoriteUpdateDao::Using(std::string url, Json sendDic) {
-    const auto reply = co_await CommonWebRequest::Api(url, sendDic);
-    std::optional<int> flag;
-    const bool isRead = ReadReply(reply, [&](const Json& data) {
-        if (data["favorite_flag"].HasValue()) flag = data.Get<int>("favorite_flag");
-    });
-    if (!isRead || !flag) co_return std::nullopt;
-    favoriteFlag = *flag;
-    co_return flag;
-}
-
-TaskOf<std::optional<int>> FavoriteUpdateDao::UsingQuietly(std::string url, Json sendDic) {
     auto answer = std::make_shared<std::optional<int>>();
     co_await CommonWebRequest::AsynchronousAPI(url, sendDic, {}, [answer](const std::optional<Json>& reply) {
         int flag = 0;

@@ -131,3 +131,21 @@ TEST_F(WorldTest, TheBeginnersRemindersCountFromTheFirstSightOfTheirOffers) {
     Run("set beginnerPushes.local_push null");
     EXPECT_TRUE(Data(reader, "/api/get_tutorial_title_list_api.php")["local_push"].IsNull()) << "a single case";
 }
+
+// Once a rich reader has met the day's free character, the home asks before the next one, which costs hearts; the
+// plain world never asks.
+TEST_F(WorldTest, TheNextDailyFreeCharacterIsAskedForOnceTodaysHasBeenMet) {
+    const auto asks = [this](const Device& reader) {
+        return Data(reader, "/api/home_common_api.php")["home"]["daily_free"]["new_daily_free_info"]["is_confirm_flag"]
+            .ToBool();
+    };
+    for (const bool isRich : {false, true}) {
+        Run(isRich ? "world rich" : "world plain");
+        const Device reader = Register();
+        EXPECT_FALSE(asks(reader));
+        Data(reader, "/api/get_daily_free_detail_api.php", {{"m_daily_free_id", 1}});
+        EXPECT_EQ(asks(reader), isRich);
+        Data(reader, "/api/use_daily_free_heart_exchange_api.php", {{"daily_free_id", 1}});
+        EXPECT_FALSE(asks(reader)) << "the next one is new";
+    }
+}

@@ -1,6 +1,7 @@
 #include "app/core/widgets/Spotlight.h"
 
 #include "app/core/config/KestleConfig.h"
+#include "platform/animation/Tween.h"
 #include "platform/core/Binder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr float kRoomAround = 8, kBubbleGap = 20, kTailInset = 32, kScreenTop = 427;
 constexpr int kBubblePadding = 40;
+constexpr float kBob = 10;
 
 Rect BoundsOf(const Node& target, const Node& space) {
     const Rect bounds = Widget::BoundsBelow(target, space).value_or(Rect());
@@ -41,8 +43,12 @@ void Spotlight::PointAt(const Node& target, const std::string& text) {
     const float reach = bubble.Width() / 2.0f - kTailInset;
     // Near the top of the screen it hangs below: the pointer is mirrored, and the bubble mirrored back.
     const bool isBelow = lit.Top() + kBubbleGap + bubble.Height() > kScreenTop;
-    Find("Pointer").position = {lit.Center().x, isBelow ? lit.Bottom() - kBubbleGap : lit.Top() + kBubbleGap};
-    Find("Pointer").scale.y = bubble.GetNode().scale.y = isBelow ? -1 : 1;
+    Node& pointer = Find("Pointer");
+    const Vec2 place = {lit.Center().x, isBelow ? lit.Bottom() - kBubbleGap : lit.Top() + kBubbleGap};
+    pointer.position = place;
+    pointer.scale.y = bubble.GetNode().scale.y = isBelow ? -1 : 1;
+    // It bobs from its new place to kBob lower and back.
+    if (auto* bob = pointer.TryGet<TweenPosition>()) bob->Restart(place, place - Vec2(0, kBob));
     bubble.GetNode().position.x = std::clamp(-lit.Center().x, -reach, reach);
     bubble.GetNode().position.y = bubble.Height() / 2.0f;
 }

@@ -210,7 +210,7 @@ Task TitleTopContainer::FavoriteTask() {
         WebViewPopup::Show(KestleConfig::WEBVIEW_PUSH_NOTICE_INFO());
     }
     // The server turns the state that it is sent.
-    const std::optional<int> answer = co_await FavoriteUpdateDao::UsingQuietly(
+    const std::optional<int> answer = co_await FavoriteUpdateDao::Using(
         KestleConfig::API_TITLE_FAVORITE,
         {{"favorite_flag", std::to_string(favorite)}, {"title_id", std::to_string(titleId_)}});
     // After a failure the star keeps what it showed, whatever another call answered before.

@@ -281,7 +281,19 @@ void SelectStoryTutorialPanel::OnCheckAnswer(const InstallCheckController::Title
     panel.SetActive(true);
     if (!isPossesion) Find("TitleChoiceButton").SetActive(true);
     for (int titleId : choice.titleIds) isPossesion ? SetMarzieLayout(titleId) : SetLayout(titleId);
-    panel.Find("List/ScrollPanel/Grid").Get<Arranger>().Reposition();
+    Node& grid = panel.Find("List/ScrollPanel/Grid");
+    grid.Get<Arranger>().Reposition();
+    if (isPossesion) StartTask(LowerSearch(grid, choice.titleIds.size()));
+}
+
+// Below the reader's own titles, two to a row, the search stands 40 lower than the grid puts it, or 200 after an odd
+// number of titles. The grid places it once more as it starts, so this waits for that.
+Task SelectStoryTutorialPanel::LowerSearch(Ref<Node> grid, std::size_t titles) {
+    co_await NextFrame();
+    if (!grid) co_return;
+    Arranger& arranger = grid->Get<Arranger>();
+    arranger.Reposition();
+    grid->Find("ExperienceBackground").position.y -= titles % 2 == 1 ? 200 : 40;
 }
 
 // Cells are named by their sort number, so that the grid orders them so.

@@ -79,6 +79,7 @@ private:
     void ReadTitleList(const Json& data);
     void CheckTitleList();
     void OnCheckAnswer(const InstallCheckController::TitleList& missing);
+    Task LowerSearch(Ref<Node> grid, std::size_t titles);
     void SetLayout(int titleId);
     void SetMarzieLayout(int titleId);
     Node& AddCell(Node& grid, Node& base, int titleId);

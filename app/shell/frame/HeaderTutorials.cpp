@@ -13,6 +13,7 @@
 #include "app/shell/web/WebViewPopup.h"
 #include "framework/account/TXDeviceCheck.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/data/DateTime.h"
 #include "platform/data/Format.h"
 #include "platform/data/Rounding.h"
 
@@ -39,7 +40,9 @@ bool TakeIfDue(TutorialType type) {
 bool HeaderTutorials::TakeStartupPageIfDue(const MStartupPopupDto& page) {
     const std::string key = Format(PrefsDataKey::STARTUP_POPUP_DATA, page.startupPopupId);
     if (const auto shownAt = Text::TryParseLong(GetData(key))) {
-        const TimeSpan since = TimeSpan::FromSeconds(HomeDao::nowTimeStamp - *shownAt);
+        // By the clock on the wall, so that across a change of summer time a day is still a day.
+        const TimeSpan since =
+            DateTime::FromUnixSeconds(HomeDao::nowTimeStamp).ToLocal() - DateTime::FromUnixSeconds(*shownAt).ToLocal();
         if (RoundHalfEven(since.TotalHours()) < page.displayInterval) return false;
     }
     SetData(key, std::to_string(HomeDao::nowTimeStamp));

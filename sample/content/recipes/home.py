@@ -38,6 +38,18 @@ def _time_sale():
     )
 
 
+def _daily_free():
+    """The icon button of the day's free character: the heart of the block headings with a sparkle, and its word."""
+    return document(
+        168,
+        168,
+        place(84, 74, ICONS["heart"], scale=2.3),
+        place(124, 40, sparkle(0, 0, 22, AMBER)),
+        rect(24, 122, 120, 36, PINK, rx=18),
+        text(84, 148, "FREE", 26, WHITE, font_weight="bold"),
+    )
+
+
 def _notification():
     """Behind each waiting notification of the menu: a letter sealed with a heart, in a shower of petals. The kind's
     word is written over its lower part."""
@@ -60,6 +72,7 @@ def outputs():
     yield hosted("common/home/notification.png", Picture(_notification()))
     # Drawn at 56 units beside the blocks: three times that keeps it sharp on a large window.
     yield hosted("common/home/time_sale.png", Picture(_time_sale()))
+    yield hosted("common/home/daily_free.png", Picture(_daily_free()))
     for name, shapes in ICONS.items():
         yield hosted(f"home/{name}.png", Picture(document(66, 66, place(33, 33, shapes))))
     for name, (color, words) in MEET.items():

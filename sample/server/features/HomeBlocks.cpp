@@ -70,7 +70,7 @@ std::string Picture(const Call& call, const Story& story, const std::string& fil
     return call.catalogue.GetTitle(story.titleId).Path("stories/" + std::to_string(story.id) + "/" + file);
 }
 
-Object DailyFree(const Call& call) {
+Object DailyFree(const Call& call, bool mustExchange) {
     Array offers;
     for (int id = 1; const Title& title : call.catalogue.titles) {
         if (id > 2) break;
@@ -81,7 +81,7 @@ Object DailyFree(const Call& call) {
                                 {"is_chara_update_flag", id == 1}});
         ++id;
     }
-    return {{"new_daily_free_info", Object{{"m_daily_free_id", 1}, {"is_confirm_flag", false}}},
+    return {{"new_daily_free_info", Object{{"m_daily_free_id", 1}, {"is_confirm_flag", mustExchange}}},
             {"daily_free_list", offers}};
 }
 
@@ -268,7 +268,8 @@ void AddHomeBlockTables(const Call& call, Json& reply) {
     Field home = Field(reply)["home"];
     home["m_scenario_choice_story_list"] = Array();
     home["home_caption_list"] = EarlyCaptions(call);
-    home["daily_free"] = DailyFree(call);
+    // Whether the next character costs hearts is the offer's to say.
+    home["daily_free"] = DailyFree(call, home["daily_free"]["new_daily_free_info"]["is_confirm_flag"].Flag());
     for (View block : blocks) {
         const int type = block["type"].Int();
         if (type == kStoryListType) {

@@ -296,13 +296,16 @@ void AddOffersToHome(const Call& call, Field home) {
     const View offer = daily.offer;
     const Character& character = call.catalogue.GetCharacter(daily.character["character"].Int());
     const bool isNew = call.reader["dailyFree"]["metSince"].Long() != daily.since;
-    home["daily_free"] =
-        Object{{"new_daily_free_info", Object{{"m_daily_free_id", offer["id"].Int()}, {"is_confirm_flag", false}}},
-               {"daily_free_list", Array{Object{{"m_daily_free_id", offer["id"].Int()},
-                                                {"name", offer["name"].Text()},
-                                                {"image_file_name", PortraitOf(call, character)},
-                                                {"is_first_flag", isNew},
-                                                {"is_chara_update_flag", isNew}}}}};
+    // In the richer world, once the reader has met the day's character, the next one costs hearts.
+    const bool mustExchange = call.isRichWorld && !isNew;
+    home["dailyfree_button_image"] = call.catalogue.WeeklyCached("common/home/daily_free.png");
+    home["daily_free"] = Object{
+        {"new_daily_free_info", Object{{"m_daily_free_id", offer["id"].Int()}, {"is_confirm_flag", mustExchange}}},
+        {"daily_free_list", Array{Object{{"m_daily_free_id", offer["id"].Int()},
+                                         {"name", offer["name"].Text()},
+                                         {"image_file_name", PortraitOf(call, character)},
+                                         {"is_first_flag", isNew},
+                                         {"is_chara_update_flag", isNew}}}}};
     const Story& drawn = *CurrentDraw(call).story;
     home["random_free"] =
         Array{Object{{"m_random_free_id", Offers(call)["randomFree"]["id"].Int()},

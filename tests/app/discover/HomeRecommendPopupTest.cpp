@@ -79,10 +79,8 @@ TEST_F(HomeRecommendPopupTest, AFailedToggleLeavesTheRowAsItWas) {
     TapFavorite("002");
     EXPECT_EQ(Favorite("002"), "Remove from \nTBR List");
     service.Command("fail /api/story_favorite_api.php http 408 times 1");
-    TapFavorite("001");
-    RunSeconds(1);
-    CommonPopupManager::ClosePopup();  // gives up at the request's popup
-    RunSeconds(1);
+    TapFavorite("001");  // a quiet call, which tells nothing when it fails
+    RunSeconds(2);
     EXPECT_EQ(Favorite("001"), "Add to \nTBR List");
     TapFavorite("001");
     EXPECT_EQ(service.Calls("/api/story_favorite_api.php").back()["params"]["favorite_flag"].ToString(), "0");

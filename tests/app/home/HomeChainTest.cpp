@@ -1,4 +1,6 @@
 // The start of the home screen: the bonus cards and their counts, the panels' stored offer, and the first titles.
+#include <set>
+
 #include "app/data/UserDao.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/onboarding/Onboarding.h"
@@ -7,6 +9,7 @@
 #include "app/rewards/CountUpLabel.h"
 #include "app/rewards/LoginBonusPopup.h"
 #include "app/rewards/SeriesBonusPopup.h"
+#include "platform/ui/Arranger.h"
 #include "platform/ui/Sprite.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -97,6 +100,35 @@ TEST_F(HomeChainTest, TheFirstTitlesAreTheRecommendedOnesUnlessTheReaderHasTheir
     const auto unanswered = SelectStoryTutorialPanel::Classify(listed, display, std::nullopt);
     EXPECT_TRUE(unanswered.isPossesion);
     EXPECT_THAT(unanswered.titleIds, testing::ElementsAre(1, 3));
+}
+
+// Below the reader's own titles, two to a row, the search stands 40 lower than the grid puts it, and a row lower
+// after an odd number of titles.
+TEST_F(HomeChainTest, BelowTheReadersOwnTitlesTheSearchStandsLowerStillAfterAnOddOne) {
+    RegisterReader();
+    std::set<std::size_t> counts;
+    for (int missing : {0, 1}) {
+        Node& panel = CommonPopupManager::ShowPopup(SelectStoryTutorialPanel::kPath);
+        ASSERT_TRUE(RunUntil([&] { return panel.TryFind("InstallCheck") != nullptr; })) << ShownMessage();
+        RunFrames(1);
+        auto& check = panel.Find("InstallCheck").Get<InstallCheckController>();
+        // Fewer titles without their apps than were asked about: the others are the reader's.
+        InstallCheckController::TitleList without;
+        for (const auto& [titleId, scheme] : check.SendTitleList) {
+            if (static_cast<int>(without.size()) < missing) without.Set(titleId, scheme);
+        }
+        check.Callback(without);
+        RunFrames(2);
+        Node& grid = panel.Find("ScrollPosseionPanel/List/ScrollPanel/Grid");
+        const std::size_t titles = check.SendTitleList.size() - without.size();
+        counts.insert(titles % 2);
+        const float lowered = grid.Find("ExperienceBackground").position.y;
+        grid.Get<Arranger>().Reposition();
+        EXPECT_EQ(lowered, grid.Find("ExperienceBackground").position.y - (titles % 2 == 1 ? 200 : 40)) << titles;
+        CommonPopupManager::ClosePopup();
+        RunFrames(1);
+    }
+    EXPECT_EQ(counts.size(), 2u);
 }
 
 // Each card counts from what the one before it left; the last leaves the balance before them plus all they gave.

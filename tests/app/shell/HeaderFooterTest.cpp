@@ -152,6 +152,31 @@ TEST_F(HeaderFooterTest, PointersComeOneAtATime) {
     EXPECT_FALSE(Shows("TutorialPanel"));
 }
 
+// The pointer bobs between the place it is put at and 10 below it, from each new place.
+TEST_F(HeaderFooterTest, APointerBobsTenBelowEachPlaceItIsPutAt) {
+    OpenHome();
+    SetData(PrefsDataKey::LIMITED_ITEM_BEGINNER, "5");
+    SetData(PrefsDataKey::READING_STORY_FLAG, "1");
+    SetDue(TutorialType::ReadingStory);
+    Frame().Get<HeaderTutorials>().ShowTutorialInfo();
+    Node& pointer = Frame().Find("TutorialPanel/Pointer");
+    for (int step = 0; step < 2; ++step) {
+        const Vec2 place = pointer.position;
+        float lowest = place.y, highest = place.y;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunSeconds(1.0 / 60);
+            lowest = std::min(lowest, pointer.position.y);
+            highest = std::max(highest, pointer.position.y);
+            EXPECT_EQ(pointer.position.x, place.x);
+        }
+        EXPECT_NEAR(highest, place.y, 0.5f);
+        EXPECT_NEAR(lowest, place.y - 10, 0.5f);
+        if (step == 0) TapAt({240, 400});
+        RunFrames(1);
+        EXPECT_NE(pointer.position.y, place.y) << "the next hint stands elsewhere";
+    }
+}
+
 TEST_F(HeaderFooterTest, OnlyATapOnTheMarkEndsTheTicketHint) {
     service.Command("clock set 1799323200");
     service.Command("set unlimitedTicket.usedAt 1799323200");
@@ -175,6 +200,18 @@ TEST_F(HeaderFooterTest, AStartUpPageWaitsForItsIntervalInRoundedHours) {
     EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "/b");
     EXPECT_EQ(GetData("STARTUP_POPUP_DATA_2"), std::to_string(HomeDao::nowTimeStamp));
     EXPECT_TRUE(SessionData::Get(SessionDataKey::STARTUPOPUP_FLAG));
+}
+
+// The hours are those of the wall clock: the night the clocks go forward, 23 hours make a day.
+TEST_F(HeaderFooterTest, AStartUpPageCountsTheHoursOfTheWallClock) {
+    setenv("TZ", "GMT0BST,M3.5.0/1,M10.5.0", 1);
+    OpenHome();
+    HomeDao::nowTimeStamp = 1774782000;  // 2026-03-29 12:00 summer time
+    HomeDao::mStartupPopupDao.emplace().Read(Json::Parse(R"([{"stpid":1,"url":"/a","di":24}])"));
+    SetData("STARTUP_POPUP_DATA_1", std::to_string(HomeDao::nowTimeStamp - 23 * 3600));
+    Frame().Get<HeaderTutorials>().OpenPopup();
+    ASSERT_TRUE(Scene::Single<WebViewPopup>());
+    EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "/a");
 }
 
 }  // namespace
