@@ -137,6 +137,8 @@ void RandomFreePopup::SetInformation() {
 
     panel.Find<Label>("ReadButton/Label").SetText(Message::RandamStoryReadLabel);
     panel.Find<Button>("ReadButton").onTap.Set(Bind(&RandomFreePopup::StartStory, chapter.scenarioId));
+    // The lock only carries the countdown: it takes no taps, and keeps its own look.
+    static_cast<Component&>(panel.Find<Button>("LockButton")).SetEnabled(false);
     panel.Find<Button>("UnlockButton").onTap.Set(Bind(&RandomFreePopup::UnlockPopup));
 
     panel.Find<ProgressBar>("Rating").SetValue(master ? static_cast<float>(master->ratingAverage / 5) : 0);

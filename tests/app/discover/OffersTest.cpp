@@ -100,6 +100,24 @@ TEST_F(OffersTest, ReadWinsOverSaleAndTheStateFollowsTheReply) {
     EXPECT_FALSE(panel.Find("LockButton").IsActiveSelf());
 }
 
+// Locked: the lock shows the time left on the server's clock and takes no taps; opening at once is the other button.
+TEST_F(OffersTest, ALockedChapterCountsDownOnTheLockWhichTakesNoTaps) {
+    Patch("/api/get_random_free_detail_api.php", "random_free_info",
+          R"({"m_random_free_story_id":1,"re_lottery_heart":5,"free_chapter_number":2,"unlock_heart":3,
+              "discount_percentage":30,"discount_time":48,"effect_flag":0,"read_flag":0,"exchange_story_flag":0,
+              "have_reading_story_flag":0,"unlock_time":"2026-01-01 12:05:10","sale_limit_time":"",
+              "now_time":"2026-01-01 10:00:00"})");
+    RandomFreePopup::Show(1);
+    RunSeconds(1);
+    const Node& panel = Scene::Find("RandomFreePopup(Clone)/PopupPanel/InformationPanel");
+    ASSERT_TRUE(panel.Find("LockButton").IsActiveSelf());
+    EXPECT_FALSE(panel.Find<Button>("LockButton").IsEnabled());
+    EXPECT_TRUE(panel.Find<Button>("UnlockButton").IsEnabled());
+    EXPECT_EQ(panel.Find<Label>("LockButton/Label").PlainText().substr(0, 15), "Free in\n02:05:0");
+    EXPECT_EQ(Scene::Find("RandomFreePopup(Clone)/PopupPanel/PopupHeader/HeaderLabel").Get<Label>().PlainText(),
+              "30% OFF after Free Episodes!");
+}
+
 TEST_F(OffersTest, ABuyAfterTheSaleRanOutFailsWithoutAsking) {
     ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
     auto& popup = CommonPopupManager::ShowPopup<RandomFreeExchangeStoryPopup>(KestleConfig::POPUP_RANDOM_FREE_EXCHANGE);
