@@ -71,7 +71,6 @@ Task RoulettePopup::ShowTask() {
         co_return OnCloseButton();
     }
     spin = RouletteSpin();
-    popupWait = INITIAL_WAIT_TIME;
     isResultIn = isSkipped = isResultShown = false;
     result.reset();
     InitializeRouletteSetting();
@@ -115,7 +114,7 @@ void RoulettePopup::SetItemBoard() {
         item.SetRotation(angle - 90);
         Node& caption = item.AddChild("PrizeLabel");
         auto& label = caption.GetOrAdd<Label>();
-        label.fontSize = 16;
+        label.fontSize = 22;
         label.effect = TextEffect::Outline;
         label.effectColor = Color::White();
         label.SetText("[ce5396]" + prize.name);
@@ -157,10 +156,7 @@ void RoulettePopup::OnUpdate() {
         spin.Step(seconds);
         Find("RouletteContainer/RouletteBoardWrap").SetRotation(spin.Angle());
     }
-    if (spin.IsResting() && !isResultShown) {
-        popupWait -= seconds;
-        if (popupWait <= 0) ShowResultWhenDue();
-    }
+    if (spin.IsDue() && !isResultShown) ShowResultWhenDue();
     if (rewardStatus == REWARD_STATUS::FAILED) {
         rewardStatus = REWARD_STATUS::NONE;
         loadFaildFlag = true;
@@ -193,7 +189,6 @@ void RoulettePopup::RewardCallBack() {
     spin.Start();
     isResultIn = isSkipped = isResultShown = false;
     result.reset();
-    popupWait = INITIAL_WAIT_TIME;
     StartTask(ResultTask());
     SetButtons(true);
 }
@@ -202,7 +197,7 @@ Task RoulettePopup::ResultTask() {
     result = co_await RouletterResultDao::Using({{"m_roulette_id", RouletteDao::rouletteId}});
     isResultIn = true;
     if (result) {
-        spin.SetTarget(RouletteSpin::AngleOf(result->stopPosition));
+        spin.SetTarget(result->stopPosition);
         TXPermanentData::SetData(PrefsDataKey::REWARD_ROULETTE_DATE, result->playDate);
         TXPermanentData::SetData(PrefsDataKey::REWARD_ROULETTE_POPUP_FLAG, "0");
     } else {
