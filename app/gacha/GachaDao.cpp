@@ -148,8 +148,8 @@ TaskOf<bool> GachaEventTopDao::Using(int mGachaSeriesId) {
 
 void GachaEventTopDao::setGachaOdds(const std::map<std::string, float>& odds) {
     // A rate the server left null keeps the one before.
-    for (auto [name, field] : {std::pair("odds_normal", &oddsNormal), std::pair("odds_rare", &oddsRare),
-                               std::pair("odds_sr", &oddsSr)}) {
+    for (auto [name, field] :
+         {std::pair("odds_normal", &oddsNormal), std::pair("odds_rare", &oddsRare), std::pair("odds_sr", &oddsSr)}) {
         if (const auto found = odds.find(name); found != odds.end()) *field = found->second;
     }
 }

@@ -151,7 +151,10 @@ TEST_F(GachaDaoTest, ItemListOddsTakeOnlyTheRatesSent) {
     };
     const Case cases[] = {
         {R"({"odds_normal": 80, "odds_rare": "15.5", "odds_sr": 4.5})",
-         {{"odds_normal", 80}, {"odds_rare", 15.5f}, {"odds_sr", 4.5f}}, 80, 15.5f, 4.5f},
+         {{"odds_normal", 80}, {"odds_rare", 15.5f}, {"odds_sr", 4.5f}},
+         80,
+         15.5f,
+         4.5f},
         {R"({"odds_normal": 70, "odds_rare": null, "odds_sr": 5})", {{"odds_normal", 70}, {"odds_sr", 5}}, 70, 1, 5},
         {R"({"odds_normal": 70, "odds_rare": 20})", {{"odds_normal", 70}, {"odds_rare", 20}}, 1, 1, 1},
     };

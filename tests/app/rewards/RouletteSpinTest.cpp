@@ -11,8 +11,8 @@ namespace {
 struct Case {
     int stopPosition;
     int framesPerSecond;
-    float stopAfter;    // seconds of fast turning before the stop tap
-    float answerAfter;  // seconds after the start when the result arrives
+    float stopAfter;        // seconds of fast turning before the stop tap
+    float answerAfter;      // seconds after the start when the result arrives
     float hitchAfter = -1;  // seconds after the stop of one frame that takes two seconds
 };
 

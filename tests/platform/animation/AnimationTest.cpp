@@ -145,7 +145,8 @@ TEST_F(AnimationTest, AClipShownAtItsEndMakesNoCalls) {
             <Track path="Word" field="text" keys="0: one; 0.5: two"/>
             <Call at="0.8" handler="Note(late)"/>
           </Clip>
-        </Animator></Node>)x").Clone(root);
+        </Animator></Node>)x")
+                     .Clone(root);
     RunFrames(3);
     node.Get<Animator>().ShowAtEnd();
     EXPECT_NEAR(node.Find("Word").position.x, 30, 0.01);
