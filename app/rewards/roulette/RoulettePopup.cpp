@@ -31,6 +31,7 @@ namespace {
 
 constexpr float kRadius = 136;
 constexpr int kPrizeSize = 71;
+constexpr int kPrizeDepth = 4;
 
 float SlotWidth(int count) {
     return count == RoulettePopup::BOAD_COUNT_EIGHT ? 45.0f : 60.0f;
@@ -108,12 +109,14 @@ void RoulettePopup::SetItemBoard() {
         const float radians = angle * std::numbers::pi_v<float> / 180;
         Node& item = board.AddChild("PrizeItem");
         auto& sprite = item.GetOrAdd<Sprite>();
+        sprite.depth = kPrizeDepth;
         sprite.SetSize(kPrizeSize, kPrizeSize);
         sprite.SetSprite(Format("prize_{0}_{1}_en", prize.bonusType, prize.bonusRank));
         item.position = {kRadius * std::cos(radians), kRadius * std::sin(radians)};
         item.SetRotation(angle - 90);
         Node& caption = item.AddChild("PrizeLabel");
         auto& label = caption.GetOrAdd<Label>();
+        label.depth = kPrizeDepth;
         label.fontSize = 22;
         label.effect = TextEffect::Outline;
         label.effectColor = Color::White();
