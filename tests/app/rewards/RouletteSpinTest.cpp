@@ -11,9 +11,9 @@ namespace {
 struct Case {
     int stopPosition;
     int framesPerSecond;
-    float stopAfter;        // seconds of fast turning before the stop tap
-    float answerAfter;      // seconds after the start when the result arrives
-    float hitchAfter = -1;  // seconds after the stop of one frame that takes two seconds
+    float stopAfter;       // seconds of fast turning before the stop tap
+    float answerAfter;     // seconds after the start when the result arrives
+    float hitchBelow = 0;  // the speed under which one frame takes two seconds
 };
 
 class RouletteSpinTest : public testing::TestWithParam<Case> {};
@@ -40,7 +40,7 @@ TEST_P(RouletteSpinTest, RestsOnTheStopPositionThenWaitsASecond) {
             stoppedAt = time;
         }
         if (time >= c.answerAfter) spin.SetTarget(c.stopPosition);
-        const bool hitch = !hitched && c.hitchAfter >= 0 && stoppedAt >= 0 && time - stoppedAt >= c.hitchAfter;
+        const bool hitch = !hitched && spin.Speed() > 0 && spin.Speed() < c.hitchBelow;
         hitched |= hitch;
         spin.Step(hitch ? 2 : frame);
         time += hitch ? 2 : frame;
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(FrameRates, RouletteSpinTest,
                                          Case{0, 30, 2.5f, 0.1f}, Case{117, 24, 1, 0.1f}, Case{45, 144, 0.3f, 0.3f},
                                          // The answer comes long after the stop tap.
                                          Case{75, 60, 0.2f, 6}, Case{10, 30, 0.2f, 9},
-                                         // A long frame in the fast slow-down, and one near the end.
-                                         Case{60, 60, 1, 0.2f, 0.1f}, Case{90, 60, 1, 0.2f, 3}));
+                                         // A long frame in the slow-down from the steady turn, and one near the end.
+                                         Case{60, 60, 1, 0.2f, 60}, Case{90, 60, 1, 0.2f, 20}));
 
 // At sixty frames a second the stop tap takes the board from 220 to its steady 64 degrees a second in about 1.2
 // seconds, and it turns at 64 until the prize is 60 to 64 degrees ahead.
