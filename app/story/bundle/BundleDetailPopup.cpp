@@ -60,6 +60,8 @@ void BundleDetailPopup::SetInformationPanel(int bundleId) {
     Node& panel = Find("PopupPanel/ScrollPanel/Content/InformationPanel/Stack");
     if (const Row<MBundleDto> master = MasterDao::mBundleDao.GetDto(bundleId)) {
         panel.Find<Label>("BundleLabel").SetText(master->name);
+        Find<Label>("PopupPanel/ScrollPanel/Content/StoryTab/Stack/StoryListLabel").SetText(Message::StoryList);
+        panel.Find<Label>("SetWarningLabel").SetText(Message::BundleWarningLabel2);
         panel.Find<Label>("CaptionLabel").SetText(master->caption);
         auto& picture = panel.Find<Picture>("Thumbnail/Texture");
         picture.texture = nullptr;
@@ -124,7 +126,9 @@ void BundleDetailPopup::SetBundleItemList() {
         CreateClosetItem(found->second, index++, category);
         hasRoomItems = true;
     }
-    Find("PopupPanel/ScrollPanel/Content/StoryTab/Stack/WarningLabel").SetActive(hasRoomItems);
+    auto& warning = Find<Label>("PopupPanel/ScrollPanel/Content/StoryTab/Stack/WarningLabel");
+    warning.SetText(Message::BundleWarningLabel);
+    warning.SetActive(hasRoomItems);
 }
 
 void BundleDetailPopup::CreateClosetItem(const BundleClosetItemDto& item, int index, int category) {
@@ -184,11 +188,18 @@ void BundleDetailPopup::CreateStoryButton(int gstoryId, int index) {
                      .Clone(Find("PopupPanel/ScrollPanel/Content/StoryTab/Stack/StoryGrid"));
     card.name = Format("{0:00000}", index);
     card.SetActive(true);
-    card.Find<Label>("Label").SetText(story->name);
+    // A story whose title the masters do not know keeps its place as a blank card that takes no tap.
+    if (!title) return;
+    auto& name = card.Find<Label>("Label");
+    name.SetText(story->name);
+    name.color = title->textColor1;
     card.Get<Button>().onTap.Set(Bind(&BundleDetailPopup::OnTapStory, gstoryId));
     auto& cover = card.Find<Picture>("Texture");
     cover.texture = nullptr;
     LazyLoadTexture::Show(cover, story->ImgUrl());
+    auto& logo = card.Find<Picture>("TitleLogo");
+    logo.texture = nullptr;
+    LazyLoadTexture::Show(logo, title->ImgUrl());
     card.Find("PurchasedBand").SetActive(UserDao::isGstoryPurchase(gstoryId));
 }
 

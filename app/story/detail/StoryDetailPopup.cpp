@@ -161,13 +161,24 @@ void StoryDetailPopup::Fill(const MGstoryDto& master, const MTitleDto& title) {
     page.FindBelow<StoryDetailTabs>()->Fill();
 
     const Node& links = page.Find("ScrollPanel/Content/Links");
-    links.Find("PreviousPanel").SetActive(story_->backGstoryId != 0);
-    links.Find("NextPanel").SetActive(story_->nextGstoryId != 0);
+    ShowArrow(links.Find("PreviousPanel"), "PreviousStoryButton", story_->backGstoryId != 0);
+    ShowArrow(links.Find("NextPanel"), "NextStoryButton", story_->nextGstoryId != 0);
     links.Find("SNSPanel/GiftButton").SetActive(StoryDetailDao::giftInfo.displayFlag == 1);
 
     TitleTint::Paint(GetNode(), title);
     FitToContent::Arrange(page);
     page.Find<ScrollView>("ScrollPanel").ResetPosition();
+}
+
+/// A shown arrow nudges outwards from the middle of its panel; a hidden one rests there.
+void StoryDetailPopup::ShowArrow(Node& panel, const char* button, bool isShown) {
+    panel.SetActive(isShown);
+    Node& arrow = panel.Find(button);
+    arrow.position = {};
+    auto& nudge = arrow.Get<TweenPosition>();
+    if (!isShown) return nudge.Stop();
+    nudge.PlayForward();
+    nudge.Restart();
 }
 
 Task StoryDetailPopup::Fade(float from, float to) {

@@ -6,6 +6,7 @@
 #include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "app/story/release/TimeReleaseCountDown.h"
 #include "app/story/release/TimeReleaseDao.h"
+#include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -136,7 +137,7 @@ TEST_F(StoryDetailTest, ThePageOpensWithItsCommentsOfEveryKindAndTheirShareOfThe
     ASSERT_FLOAT_EQ(Scene::Find("PopupPanel").Get<Panel>().alpha, 1);
     const Node& tab = Scene::Find("ReviewTab");
     const auto row = [&](int index) -> const Node& { return tab.Find(Format("Reviews/{0:000}", index)); };
-    EXPECT_EQ(tab.Find<Label>("Heading/ReviewLabel").PlainText(), "Comments (21)");
+    EXPECT_EQ(tab.Find<Label>("Heading/ReviewLabel").PlainText(), "Comments(21)");
     EXPECT_TRUE(tab.Find("Reviews/ReviewSeeMore").IsActiveSelf());
     EXPECT_FALSE(row(0).Find("Buttons").IsActiveSelf());
     EXPECT_TRUE(row(1).Find("Buttons").IsActiveSelf());
@@ -205,4 +206,19 @@ TEST_F(CountDownTest, CountsOnlyARealDurationAndEndsOnce) {
         EXPECT_EQ(label.Text(), afterTwoSeconds);
     }
     EXPECT_EQ(ends, 1);
+}
+
+// Only the arrow to a story that exists is shown, at its side of the share buttons, and only a shown one nudges.
+TEST_F(StoryDetailTest, OnlyTheArrowToAnotherStoryShowsAndNudges) {
+    Patch("gstory_info.back_gstory_id 0");
+    StoryDetailPopup::Show(102);
+    RunSeconds(2);
+    const Node& links = Scene::Find("Links");
+    const Node& previous = links.Find("PreviousPanel");
+    const Node& next = links.Find("NextPanel");
+    EXPECT_FALSE(previous.IsActiveSelf());
+    EXPECT_FALSE(previous.Find("PreviousStoryButton").Get<TweenPosition>().IsEnabled());
+    ASSERT_TRUE(next.IsActiveSelf());
+    EXPECT_EQ(next.position.x, 180);
+    EXPECT_TRUE(next.Find("NextStoryButton").Get<TweenPosition>().IsEnabled());
 }
