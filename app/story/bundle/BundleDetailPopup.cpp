@@ -23,6 +23,12 @@
 
 REGISTER_COMPONENT(BundleDetailPopup);
 
+namespace {
+
+constexpr int kMusicJacketSize = 136;
+
+}  // namespace
+
 void BundleDetailPopup::Describe(Binder<BundleDetailPopup>& bind) {
     bind.Handler("OnCloseButton", &BundleDetailPopup::OnCloseButton);
 }
@@ -45,7 +51,8 @@ Task BundleDetailPopup::ShowBundlePopupTask(int bundleId) {
     if (!isRead) co_return CommonPopupManager::ClosePopup();
     if (!BundleDetailDao::bundleItemInfo || BundleDetailDao::bundleItemInfo->resultStatus == 0) {
         CommonPopupManager::ClosePopup();
-        Scene::StartTask(CommonPopupManager::Tell(Message::BundleLimitMessage));
+        CommonPopupManager::ShowSmallPopupMessage(Message::BundleLimitMessage,
+                                                  MessagePopup::Format{Message::OK, CommonPopupManager::ClosePopup});
         co_return;
     }
     Node& page = Find("PopupPanel");
@@ -148,6 +155,8 @@ void BundleDetailPopup::CreateClosetItem(const BundleClosetItemDto& item, int in
     card.Find("PurchasedBand").SetActive(isOwned);
     auto& picture = card.Find<Picture>("Texture");
     picture.texture = nullptr;
+    // A piece of music shows its jacket a little larger than the other items' pictures.
+    if (category == BundleDetailDao::GET_ITEM_TYPE_BGM) picture.SetSize(kMusicJacketSize, kMusicJacketSize);
     if (const std::string url = item.ImageFilePath(); !url.empty()) LazyLoadTexture::Show(picture, url);
     Node& info = card.Find("InfoIcon");
     info.SetActive(item.infoFlag == 1);
