@@ -1,4 +1,5 @@
 #include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
 #include "app/story/detail/ChapterList.h"
@@ -221,4 +222,21 @@ TEST_F(StoryDetailTest, OnlyTheArrowToAnotherStoryShowsAndNudges) {
     ASSERT_TRUE(next.IsActiveSelf());
     EXPECT_EQ(next.position.x, 180);
     EXPECT_TRUE(next.Find("NextStoryButton").Get<TweenPosition>().IsEnabled());
+}
+
+// The share button is wide alone and narrow beside the gift button.
+TEST_F(StoryDetailTest, TheShareButtonNarrowsBesideTheGiftButton) {
+    const std::tuple<int, float, int> cases[] = {{1, -55, 82}, {0, -5, 175}};
+    for (const auto& [gift, x, width] : cases) {
+        Patch(Format(R"(gift_info {{"display_flag":{0},"contains_flag":0}})", gift));
+        auto& popup = StoryDetailPopup::Show(102);
+        RunSeconds(2);
+        const Node& panel = popup.GetNode().Find("PopupPanel/ScrollPanel/Content/Links/SNSPanel");
+        EXPECT_EQ(panel.Find("GiftButton").IsActiveSelf(), gift == 1);
+        const Node& share = panel.Find("ShareButton");
+        EXPECT_EQ(share.position.x, x) << gift;
+        EXPECT_EQ(share.Get<Widget>().Width(), width) << gift;
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
 }
