@@ -3,6 +3,12 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "framework/Debug.h"
 
+void RequiredText(const Json& row, std::string_view key, std::string& field) {
+    const Json& value = row.At(key);
+    if (!value.IsNull() && !value.IsString()) throw JsonError(std::string(key) + " is not a text");
+    field = value.IsNull() ? std::string() : value.AsString();
+}
+
 bool ReadReply(const std::optional<Json>& reply, const ReplyReader& read) {
     if (!reply) return false;
     try {

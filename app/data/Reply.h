@@ -15,6 +15,9 @@
 
 using ReplyReader = std::function<void(const Json& data)>;
 
+// A member that must be a text where it is given: null reads as empty, and any other kind throws.
+void RequiredText(const Json& row, std::string_view key, std::string& field);
+
 // False when there is no reply, or when `read` meets a missing key or a bad value, which is logged.
 bool ReadReply(const std::optional<Json>& reply, const ReplyReader& read);
 

@@ -10,7 +10,9 @@ void XsollaDao::UXsollaPaymentNoticeDto::Read(const Json& row) {
 }
 
 TaskOf<bool> XsollaDao::Using() {
-    dto.reset();
+    const std::optional<UXsollaPaymentNoticeDto> before = std::exchange(dto, std::nullopt);
     std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_XSOLLA_PAYMENT_NOTICE);
-    co_return ReadReply(reply, [](const Json& data) { dto = data.To<UXsollaPaymentNoticeDto>(); });
+    // A reply that is not an object keeps the notice that the last one gave.
+    co_return ReadReply(
+        reply, [&before](const Json& data) { dto = data.IsObject() ? data.To<UXsollaPaymentNoticeDto>() : before; });
 }

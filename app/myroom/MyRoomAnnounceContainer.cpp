@@ -23,7 +23,8 @@ void MyRoomAnnounceContainer::setBanner(std::vector<BannerListDto> bannerList) {
     banners_ = std::move(bannerList);
     auto& carousel = Find<Carousel>("ViewPanel/BannerGrid");
     carousel.interval = BANNER_SCROLL_INTERVAL;
-    Find("ViewPanel/DotGrid").SetActive(banners_.size() > 1);
+    // A dot for each banner, a single one too.
+    Find("ViewPanel/DotGrid").SetActive(!banners_.empty());
     carousel.Fill(static_cast<int>(banners_.size()), [&](Node& item, int index) {
         const BannerListDto& banner = banners_[index];
         item.Get<Button>().onTap.Set(

@@ -12,12 +12,9 @@ Task MyRoomBonusChanceDao::Using(int mGachaSeriesId) {
     isDone = true;
     if (!reply->IsObject()) co_return;
     try {
-        int freePlays = bonusFreePlayCount, hearts = bonusHeartNumber;
-        if ((*reply)["bonus_free_play_count"].HasValue()) freePlays = (*reply)["bonus_free_play_count"].ToInt();
-        if ((*reply)["bonus_heart_number"].HasValue()) hearts = (*reply)["bonus_heart_number"].ToInt();
-        bonusFreePlayCount = freePlays;
-        bonusHeartNumber = hearts;
-    } catch (const std::runtime_error& error) {
+        reply->Optional("bonus_free_play_count", bonusFreePlayCount);
+        reply->Optional("bonus_heart_number", bonusHeartNumber);
+    } catch (const JsonError& error) {
         Debug::LogError("データ取得失敗（インターフェースが異なる）");
         Debug::LogException(error);
     }

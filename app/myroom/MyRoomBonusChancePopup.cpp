@@ -68,8 +68,11 @@ Task MyRoomBonusChancePopup::StartRejectTask() {
 Task MyRoomBonusChancePopup::CallRejectApi() {
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_POST_BONUS_CHANCE_REJECT,
                                                       {{"m_gacha_series_id", gachaSeriesId}});
-    if (reply && reply->IsObject() && (*reply)["reject_flag"].HasValue() && (*reply)["reject_flag"].IsNumber()) {
-        rejectFlag = (*reply)["reject_flag"].ToInt();
+    if (!reply || !reply->IsObject()) co_return;
+    try {
+        reply->Optional("reject_flag", rejectFlag);
+    } catch (const JsonError&) {
+        // Nothing goes by it: a flag that is no number is left as it was.
     }
 }
 

@@ -21,9 +21,24 @@ void MyRoomCompelMessagePopup::Describe(Binder<MyRoomCompelMessagePopup>& bind) 
     bind.Handler("OnCloseButton", &MyRoomCompelMessagePopup::OnCloseButton);
 }
 
+namespace {
+
+// The server's text as the formatter gives it with nothing to fill in: "{{" and "}}" are single braces. Any other
+// brace, such as that of a stray "{name}", stands as it was sent.
+std::string Plain(const std::string& text) {
+    std::string plain;
+    for (size_t at = 0; at < text.size(); ++at) {
+        plain += text[at];
+        if ((text[at] == '{' || text[at] == '}') && at + 1 < text.size() && text[at + 1] == text[at]) ++at;
+    }
+    return plain;
+}
+
+}  // namespace
+
 void MyRoomCompelMessagePopup::SetLayout() {
-    Find<Label>("Frame/TitleHeader/Label").SetText(Format(MyRoomDao::compelMessagePopupTitle));
-    Find<Label>("Frame/MessageLabel").SetText(Format(MyRoomDao::compelMessagePopupSentence));
+    Find<Label>("Frame/TitleHeader/Label").SetText(Plain(MyRoomDao::compelMessagePopupTitle));
+    Find<Label>("Frame/MessageLabel").SetText(Plain(MyRoomDao::compelMessagePopupSentence));
     Find<Label>("Frame/PlayButton/Label").SetText(Format(Message::MyRoomCompelMessagePlay));
     Find<Label>("Frame/SkipButton/Label").SetText(Format(Message::MyRoomCompelMessageSkip));
 }

@@ -40,6 +40,12 @@ void TakeList(const Json& block, std::string_view key, std::vector<Dto>& list) {
     list = std::move(rows);
 }
 
+/// An id, a picture or a time that is null leaves its entry out, as a damaged one.
+void RefuseNull(const Json& row, std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys)
+        if (row[key].IsNull()) throw JsonError(std::string(key) + " is null");
+}
+
 /// Every reply but the top call may describe the room.
 const bool kReadsReplies = [] {
     CommonWebRequest::AddCommonReader(MyRoomDao::CheckCommonUserData);
@@ -49,6 +55,7 @@ const bool kReadsReplies = [] {
 }  // namespace
 
 void CharaImageListDto::Read(const Json& row) {
+    RefuseNull(row, {"face_type", "img"});
     row.Required("face_type", faceType);
     row.Required("img", img);
 }
@@ -58,6 +65,7 @@ std::string CharaImageListDto::Img() const {
 }
 
 void CommentListDto::Read(const Json& row) {
+    RefuseNull(row, {"comment_id", "start_time", "end_time"});
     row.Required("comment_id", commentId);
     row.Required("face_type", faceType);
     row.Required("comment", comment);
@@ -67,6 +75,7 @@ void CommentListDto::Read(const Json& row) {
 }
 
 void BannerListDto::Read(const Json& row) {
+    RefuseNull(row, {"banner_id", "img"});
     row.Required("banner_id", bannerId);
     row.Required("img", imgUrl);
     row.Required("type", type);

@@ -675,7 +675,7 @@ void MyRoomSceneController::OnUpdate() {
     if (isCommentScoreUpFlag) {
         auto& meter = info_->Find<ProgressBar>("Score/Meter");
         if (meter.Value() < meterRating) {
-            meter.SetValue(std::min(meterRating, meter.Value() + 0.01f));
+            meter.SetValue(meter.Value() + 0.01f);
         } else {
             isCommentScoreUpFlag = false;
         }

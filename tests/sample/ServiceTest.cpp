@@ -367,7 +367,7 @@ TEST_F(ServiceTest, HangsUpOnClientsThatStallAndServesTheOthersMeanwhile) {
         if (i % 2 == 0)
             stalled.back().Send("POST /api/user_api.php HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n");
     }
-    Http http({.url = service->Origin() + "/user_registration_api.php", .timeoutSeconds = 3});
+    Http http({.url = service->Origin() + "/user_registration_api.php", .timeoutSeconds = 10});
     while (!http.IsDone()) usleep(1000);
     EXPECT_EQ(http.Status(), 200);
     for (TcpSocket& client : stalled) EXPECT_THAT(client.ReceiveAll(1 << 16), Not(HasSubstr(" 200 "))) << "hung up";

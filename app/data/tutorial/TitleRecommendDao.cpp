@@ -12,7 +12,8 @@ void TitleRecommendInfoDao::QuestionListDto::Read(const Json& row) {
 }
 
 void TitleRecommendInfoDao::Read(const Json& row) {
-    row.Optional("display_message", displayMessage);
+    // Whatever the question is sent as, it is shown as text.
+    if (row["display_message"].HasValue()) displayMessage = row["display_message"].ToString();
     row.Optional("question_list", mQuestionList);
 }
 

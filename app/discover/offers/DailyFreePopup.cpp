@@ -36,6 +36,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT(DailyFreePopup);
 
@@ -159,7 +160,37 @@ void DailyFreePopup::SetInformation() {
     panel.Find<Button>("Guides/Button3").onTap.Set(Bind(&DailyFreePopup::OnTapStoryDetail));
 }
 
+// The card is laid out 800 high; on a taller screen it reaches the screen's height less its margins, as its list does.
+// The height it gains goes to the character's stage, which grows both ways: what lies on the stage's top keeps to it,
+// and what lies below the stage moves down with its foot. The first-time hints follow, their frame of the stage growing
+// with it.
+void DailyFreePopup::FitToCard() {
+    constexpr float kLaidOutHeight = 800;
+    const float gained = Find<Widget>("PopupPanel").Size().y - kLaidOutHeight;
+    const float by = gained - fittedGain_;
+    if (by == 0) return;
+    fittedGain_ = gained;
+    const auto grow = [by](Widget& widget) { widget.SetHeight(widget.Height() + static_cast<int>(by)); };
+    const auto lower = [by](Node& node) { node.position.y -= by / 2; };
+    Node& information = Find(kInformation);
+    for (const char* grows : {"Stage", "CharaTexture"}) grow(information.Find<Widget>(grows));
+    for (const char* onTop : {"LogoTexture", "CharaComment"}) information.Find(onTop).position.y += by / 2;
+    for (const char* below : {"CountDownBack", "CountDownLabel", "CharaLabel", "CharaCaptionLabel", "Guides",
+                              "StoryCard", "ThumbnailTexture", "StoryLabel", "CaptionLabel"}) {
+        lower(information.Find(below));
+    }
+    for (const char* below : {kStoryTab, "PopupPanel/ScrollPanel/Button0"}) lower(Find(below));
+
+    Node& hints = Find("TutorialPanel");
+    grow(hints.Find<Widget>("TutorialMask1"));
+    for (const char* below : {"TutorialMask2", "TutorialMask3", "TutorialMask4", "MessageLabel1", "MessageLabel2",
+                              "MessageLabel3", "MessageLabel4"}) {
+        lower(hints.Find(below));
+    }
+}
+
 void DailyFreePopup::OnUpdate() {
+    FitToCard();
     if (const std::optional<TimeSpan> left = countDown_.Advance(Clock::DeltaTime())) {
         Find<Label>(std::string(kInformation) + "/CountDownLabel")
             .SetText(OfferCountDown::Write(Message::CountDown, *left));
@@ -277,6 +308,12 @@ void DailyFreePopup::OntapTutorialBackground() {
     if (tutorialCnt >= 1 && tutorialCnt < kTutorialSteps) {
         ShowTutorialStep(tutorialCnt, false);
         ShowTutorialStep(tutorialCnt + 1, true);
+        // The next label bobs 10 units down and back from where it stands.
+        Node& label = Find("TutorialPanel").Find(Format("MessageLabel{0}", tutorialCnt + 1));
+        auto& bob = label.Get<TweenPosition>();
+        bob.from = label.position;
+        bob.to = label.position + Vec2{0, -10};
+        bob.Restart();
     } else {
         Find("TutorialPanel").SetActive(false);
         Find("CloseZoneButton").SetActive(true);

@@ -51,7 +51,9 @@ private:
     void TutorialStep();
     void ShowCloseControls(bool shown);
     void ShowTutorialStep(int step, bool shown);
+    void FitToCard();
 
+    float fittedGain_ = 0;
     int moveGstoryId_ = 0;
     bool isErase_ = false;
     bool isLoading_ = false;

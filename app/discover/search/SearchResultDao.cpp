@@ -2,6 +2,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/data/Reply.h"
 #include "app/data/logs/LogCallDao.h"
 #include "app/discover/search/SearchMessage.h"
 #include "platform/data/Format.h"
@@ -42,9 +43,10 @@ TaskOf<bool> SearchResultDao::Using(SearchResultDto::Send sendData, std::string 
     // An answer that is no object is no answer at all, rather than one without results.
     if (!reply || !reply->IsObject()) co_return false;
 
-    // Read into a reply of this call's own, so that one that overlaps it cannot write into its rows.
+    // Read into a reply of this call's own, so that one that overlaps it cannot write into its rows. A value that
+    // cannot be read (a count that is no number) makes it a damaged answer, which is neither kept nor shown.
     SearchResultDto::Response response;
-    response.ToObj(*reply, sendData);
+    if (!ReadReply(reply, [&](const Json& data) { response.ToObj(data, sendData); })) co_return false;
     m_Dto->m_Response = response;
     if (_Stocker) _Stocker->Add(sendData, response);
     isDone = true;

@@ -97,6 +97,8 @@ Task TitleAnnounceContainer::DownloadMovie(std::string movieUrl) {
 void TitleAnnounceContainer::movieActive() {
     if (isBanner) return;
     Find("DotGrid").SetActive(false);
+    // The indicator stands behind the movie, and shows until its first picture covers it.
+    Find("MovieLoading").SetActive(true);
     ClearBanners();
     Find("BannerGrid").SetActive(false);
     Find("MoviePlane").SetActive(true);
@@ -115,6 +117,7 @@ void TitleAnnounceContainer::SwitchMovie() {
     if (isBanner || !isMovie) return;
     Node& plane = Find("MoviePlane");
     auto& player = plane.Get<VideoPlayer>();
+    Find("MovieLoading").SetActive(true);
     if (plane.IsActiveSelf()) {
         player.Pause();
         plane.SetActive(false);
@@ -154,7 +157,9 @@ Rows<MTitleAnnounceBannerDto> TitleAnnounceContainer::BannerSort(const Rows<MTit
     bool isTutorialFirst = false;
     if (UserDao::GetDtoTutoriaDisplay(TutorialType::TitleSceneBanner, titleId)) {
         const DateTime since = UserDao::GetShowTutorialTitleDate(titleId);
-        isTutorialFirst = since.AddDays(kTutorialDays) <= DateTime::Now() && !UserDao::isTitlePurchase(titleId);
+        // By the calendar: the sixth day after the date counts from its first hour.
+        isTutorialFirst =
+            since.AddDays(kTutorialDays).Date() <= DateTime::Now().Date() && !UserDao::isTitlePurchase(titleId);
         if (!isTutorialFirst) Scene::StartTask(TutorialUpdateDao::Using(TutorialType::TitleSceneBanner, true, titleId));
     }
     Row<MTitleAnnounceBannerDto> tutorial;

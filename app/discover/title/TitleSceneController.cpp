@@ -36,10 +36,13 @@ using tab = TitleSceneController::tab;
 
 namespace {
 
-constexpr float kPageWidth = 480;
 constexpr float kHideAfter = 1, kHideWait = 3, kFadeTime = 0.3f;
 constexpr const char* kTabNames[] = {"", "TopTab", "MainTab", "SubTab"};
 constexpr const char* kBodyNames[] = {"", "TopContainer", "MainContainer", "SubContainer"};
+// Where the underline stands under each tab, and where each tab's body stands in the strip, which stands at minus the
+// open body's x.
+constexpr Vec2 kBarPositions[] = {{}, {-160, -26}, {0, -26}, {160, -26}};
+constexpr Vec2 kContainerPositions[] = {{}, {0, 15}, {480, 15}, {960, 15}};
 
 bool Contains(const Rows<MGstoryDto>& list, int gstoryId) {
     return std::ranges::any_of(list, [&](const Row<MGstoryDto>& story) { return story->gstoryId == gstoryId; });
@@ -106,7 +109,7 @@ void TitleSceneController::OnCreate() {
     Find("MainCamera/ControllPanel").SetActive(false);
     for (tab body : {tab::TOP, tab::MAIN, tab::SUB}) {
         Body(body).SetActive(false);
-        Body(body).position.x = (static_cast<int>(body) - 1) * kPageWidth;
+        Body(body).position = kContainerPositions[static_cast<int>(body)];
     }
     ShowTutorialLp(TitleId());
     topLink_->SetActive(false);
@@ -144,7 +147,7 @@ Task TitleSceneController::Open() {
     if (const Ref<ShopPopup> shop = Ref(Scene::FindComponent<ShopPopup>())) {
         co_await WaitWhile([shop] { return static_cast<bool>(shop); });
     }
-    co_await ChooseFirstTab(titleId, mainList, subList);
+    ChooseFirstTab(titleId, mainList, subList);
     if (subList.empty()) {
         subTabValid = false;
         Node& subTab = tabs_->Find("SubTab");
@@ -168,7 +171,8 @@ void TitleSceneController::Paint(int titleId) {
     }
 }
 
-Task TitleSceneController::ChooseFirstTab(int titleId, Rows<MGstoryDto> mainList, Rows<MGstoryDto> subList) {
+void TitleSceneController::ChooseFirstTab(int titleId, const Rows<MGstoryDto>& mainList,
+                                          const Rows<MGstoryDto>& subList) {
     if (SessionData::Get(STORY_DETAIL_POPUP_FLAG) == 1) {
         EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_STORY_END);
         SessionData::Set(STORY_DETAIL_POPUP_FLAG, 0);
@@ -177,7 +181,7 @@ Task TitleSceneController::ChooseFirstTab(int titleId, Rows<MGstoryDto> mainList
         SessionData::Take(TITLE_SCENE_SELECT_TAB);
         const tab first = getTab(story, mainList, subList);
         if (first == tab::MAIN) SessionData::Set(TITLE_SCENE_SELECT_CHARA, getGstoryCharaId(titleId, story));
-        co_return co_await ChangeTab(first);
+        return OnTab(first);
     }
     if (SessionData::Get(STORY_DETAIL_POPUP_FROM_MOVIE_FLAG) == 1) {
         EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_STORY_END);
@@ -187,16 +191,16 @@ Task TitleSceneController::ChooseFirstTab(int titleId, Rows<MGstoryDto> mainList
         // Without a tab stored before the movie the page opens on its top.
         const int before = SessionData::Take(TITLE_SCENE_SELECT_TAB);
         if (before == 2) SessionData::Set(TITLE_SCENE_SELECT_CHARA, getGstoryCharaId(titleId, story));
-        co_return co_await ChangeTab(before == 3 ? tab::SUB : before == 2 ? tab::MAIN : tab::TOP);
+        return OnTab(before == 3 ? tab::SUB : before == 2 ? tab::MAIN : tab::TOP);
     }
     if (SessionData::Get(WEBVIEW_POPUP_FLAG) == 1) {
         SessionData::Set(WEBVIEW_POPUP_FLAG, 0);
         WebViewPopup::Show(SessionData::Take(WEBVIEW_URL));
-        co_return co_await ChangeTab(tab::TOP);
+        return OnTab(tab::TOP);
     }
     const int asked = SessionData::Get(TITLE_SCENE_SELECT_TAB_FROM_WEBVIEW);
     SessionData::Set(TITLE_SCENE_SELECT_TAB_FROM_WEBVIEW, 0);
-    co_await ChangeTab(asked == 3 && !subList.empty() ? tab::SUB : asked == 2 || asked == 3 ? tab::MAIN : tab::TOP);
+    OnTab(asked == 3 ? tab::SUB : asked == 2 ? tab::MAIN : tab::TOP);
 }
 
 tab TitleSceneController::getTab(int gstory, const Rows<MGstoryDto>& mainList, const Rows<MGstoryDto>& subList) {
@@ -223,21 +227,20 @@ Task TitleSceneController::ChangeTab(tab nextTab) {
 
     auto& bar = tabs_->Find<TweenPosition>("Bar");
     auto& strip = slide_->Get<TweenPosition>();
+    // From no tab yet, both start where the layout leaves them.
+    bar.from = tabs_->Find("Bar").position;
+    strip.from = slide_->position;
     if (nowTab != tab::DEFAULT) {
-        bar.from = tabs_->Find("Bar").position;
-        strip.from = slide_->position;
+        bar.from = kBarPositions[static_cast<int>(nowTab)];
+        strip.from = {-Body(nowTab).position.x, slideBaseY_};
         tabs_->Find<TweenColor>(kTabNames[static_cast<int>(nowTab)]).PlayReverse();
         Body(nowTab).SetActive(false);
-    } else {
-        bar.from = tabs_->Find("Bar").position;
-        strip.from = slide_->position;
     }
     PinScroll();
 
-    Node& label = tabs_->Find(kTabNames[static_cast<int>(nextTab)]);
-    bar.to = {label.position.x, bar.from.y};
+    bar.to = kBarPositions[static_cast<int>(nextTab)];
     strip.to = {-Body(nextTab).position.x, slideBaseY_};
-    label.Get<TweenColor>().PlayForward();
+    tabs_->Find<TweenColor>(kTabNames[static_cast<int>(nextTab)]).PlayForward();
     if (nextTab == tab::TOP) ShowTutorialTitle();
     Body(nextTab).SetActive(true);
     bar.Restart();
@@ -296,8 +299,10 @@ void TitleSceneController::StartHideScrollButton() {
 }
 
 Task TitleSceneController::CheckIsScroll() {
-    for (float passed = 0; !isScroll; passed += Clock::DeltaTime()) {
+    for (float passed = 0;; passed += Clock::DeltaTime()) {
         if (passed >= kHideWait) co_return co_await HideScrollBar();
+        // A drag begun meanwhile schedules its own check when it ends.
+        if (isScroll) co_return;
         co_await NextFrame();
     }
 }

@@ -51,7 +51,8 @@ protected:
 
 private:
     Task Open();
-    Task ChooseFirstTab(int titleId, Rows<MGstoryDto> mainList, Rows<MGstoryDto> subList);
+    /// Starts the change to the first tab.
+    void ChooseFirstTab(int titleId, const Rows<MGstoryDto>& mainList, const Rows<MGstoryDto>& subList);
     void Paint(int titleId);
     void ShowTutorialLp(int titleId);
     void ShowTutorialTitle();

@@ -26,6 +26,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TapArea.h"
+#include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT(TitleTopContainer);
 
@@ -95,9 +96,12 @@ void TitleTopContainer::CreateContinueButton() {
     button.Find<Label>("Label").SetText(Message::StoryContinue);
     Node& name = button.Find("ContinueTitleLabel");
     if (mContinueScenarioId == 0) {
+        // Nothing to go on with: a grey button with white words, which takes no tap.
         button.Get<Button>().SetEnabled(false);
+        button.Get<Button>().SetColors(Color::Gray());
         name.SetActive(false);
-        button.Find("Disabled").SetActive(true);
+        button.Find<Widget>("Label").color = Color::White();
+        button.Find<Widget>("Frame").color = Color::White();
         return;
     }
     button.Get<Button>().onTap.Set(Bind(&TitleTopContainer::OnTapContinue));
@@ -124,7 +128,9 @@ void TitleTopContainer::CreateDetail(Node& grid, int index, const MTitleLayoutDt
     item.Get<Button>().onTap.Set(Bind(&TitleTopContainer::OnTapObject, index));
     item.Find<Label>("Label").SetText(row.name);
     LazyLoadTexture::Show(item.Find<Picture>("Texture"), row.ImgUrl(), [item = Ref(item)](const TexturePtr&) {
-        if (item) item->Find("Loading").SetActive(false);
+        if (!item) return;
+        item->Find("Loading").SetActive(false);
+        item->Find<TweenAlpha>("Texture").Restart();
     });
     if (isSwipeable) TitleSceneController::BindSwipe(item);
 }

@@ -5,9 +5,9 @@
 #include "app/data/Reply.h"
 
 void SubscribeHistoryDto::Read(const Json& row) {
-    row.Required("planname", planname);
-    row.Required("date", date);
-    row.Required("name", name);
+    RequiredText(row, "planname", planname);
+    RequiredText(row, "date", date);
+    RequiredText(row, "name", name);
 }
 
 TaskOf<bool> SubscribeHistoryDao::Using() {

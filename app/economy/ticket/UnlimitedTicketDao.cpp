@@ -19,8 +19,8 @@ void AddOnce(std::vector<int>& ids, int id) {
 
 void UnlimitedTicketHistoryDto::Read(const Json& row) {
     row.Required("type", type);
-    row.Required("use_date", useDate);
-    row.Required("name", name);
+    RequiredText(row, "use_date", useDate);
+    RequiredText(row, "name", name);
     row.Required("limit_time_interval", limitTime);
 }
 

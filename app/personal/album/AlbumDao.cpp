@@ -11,7 +11,11 @@ AlbumListDto::AlbumListDto(const Json& dataList) {
 
 void AlbumTitleDao::Read(const Json& data) {
     AlbumtitleDto.TitleIdList.clear();
-    for (const Json& id : data["title_id_list"].Items()) AlbumtitleDto.TitleIdList.push_back(id.ToInt());
+    for (const Json& id : data["title_id_list"].Items()) {
+        // A null names no title: read as 0 it would be a title that is not there, so the list is damaged.
+        if (id.IsNull()) throw JsonError("a title id is null");
+        AlbumtitleDto.TitleIdList.push_back(id.ToInt());
+    }
     isDone = true;
 }
 
@@ -37,7 +41,7 @@ void AlbumDao::Read(const Json& data) {
         }
         if (data.Has("sub_album_list")) subAlbumList.emplace_back(data["sub_album_list"]);
     } catch (const JsonError& error) {
-        Debug::LogWarning("The album could not be read whole");
+        Debug::LogWarning("何かしらエラーしてます。");
         Debug::LogException(error);
     }
     isDone = true;

@@ -102,7 +102,7 @@ void AlbumListSceneController::OnChangePullDown() {
 }
 
 void AlbumListSceneController::CreateTitleButton(int titleId) {
-    if (Node* button = ShelfTitleButton::Create(*titleButtonBase_, *titleGrid_, titleId)) {
+    if (Node* button = ShelfTitleButton::Create(*titleButtonBase_, *titleGrid_, titleId, true)) {
         button->Find<Button>("Button").onTap.Set(Bind(&AlbumListSceneController::OnTapTitle, titleId));
     }
 }

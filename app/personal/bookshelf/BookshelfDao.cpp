@@ -63,7 +63,9 @@ std::optional<std::string> BookshelfDao::GetStoryCaption(int storyId) {
 
 void BookshelfDto::Read(const Json& row) {
     if (!row.IsObject()) return;
-    row.Optional("story_id", storyId);
+    // A row that names no story is damaged: read as 0 it would stand for a story that is not there.
+    if (!row["story_id"].HasValue()) throw JsonError("a bought story without story_id");
+    row.Required("story_id", storyId);
     if (row["get_date"].IsString()) getDate = row["get_date"].AsString();
     if (row["story_release_date"].IsString()) storyReleaseDate = row["story_release_date"].AsString();
 }
@@ -112,7 +114,14 @@ Task BookshelfPurchasedDao::Using(Json sendDic) {
     const Json& rows = (*reply)["bookshelf_purchase"];
     if (!rows.IsArray() && !rows.IsNull()) co_return;
     auto page = std::make_shared<std::vector<BookshelfDto>>();
-    for (const Json& row : rows.Items()) page->push_back(row.To<BookshelfDto>());
+    try {
+        for (const Json& row : rows.Items()) page->push_back(row.To<BookshelfDto>());
+    } catch (const JsonError& error) {
+        // A damaged page is not kept and shows nothing, as a failed call does, so that it is asked for again.
+        Debug::LogWarning("The bookshelf page could not be read");
+        Debug::LogException(error);
+        co_return;
+    }
     purchaseStoryList = page;
     SetStockData(sendDic, std::move(page));
 }

@@ -182,6 +182,7 @@ void BookshelfPopup::Redisplay(int previousLimitOffset, float previousScrollBarV
         return;
     }
     SetStoryList(joined);
+    scrollBar_->SetValue(previousScrollBarValue);
     scrollView_->ResetPosition();
     previousScrollValue = previousScrollBarValue;
     isSetStatusOk = true;
@@ -194,6 +195,7 @@ Task BookshelfPopup::RedisplayPages(float previousScrollBarValue) {
         limitOffset = offset;
         co_await AppendPage();
     }
+    scrollBar_->SetValue(previousScrollBarValue);
     scrollView_->ResetPosition();
     isSetStatusOk = true;
     previousScrollValue = previousScrollBarValue;

@@ -177,7 +177,10 @@ Task BookshelfSceneController::StartBookshelf() {
         auto& picture = noImage_->Get<Picture>();
         // A shelf that names no such picture has none: the bare content host is no picture.
         const std::string& name = BookshelfDao::favoriteNoImageFileName;
-        LazyLoadTexture::Show(picture, name.empty() ? "" : MasterDao::mSrcDomain + name);
+        LazyLoadTexture::Show(picture, name.empty() ? "" : MasterDao::mSrcDomain + name,
+                              [picture = Ref<Node>(*noImage_)](const TexturePtr&) {
+                                  if (picture) picture->Get<TweenAlpha>().Restart();
+                              });
         noImage_->SetActive(true);
         conditionPanel_->Find<Button>("NewStoryTab").SetEnabled(false);
     } else {
@@ -366,7 +369,7 @@ void BookshelfSceneController::SetBookmarkTitleList() {
 }
 
 void BookshelfSceneController::CreateTitleButton(int titleId) {
-    if (Node* button = ShelfTitleButton::Create(*titleButtonBase_, *titleGrid_, titleId)) {
+    if (Node* button = ShelfTitleButton::Create(*titleButtonBase_, *titleGrid_, titleId, false)) {
         button->Find<Button>("Button").onTap.Set(Bind(&BookshelfSceneController::OnTapTitle, titleId, true));
     }
 }

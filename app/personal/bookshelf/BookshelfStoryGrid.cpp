@@ -112,7 +112,7 @@ void BookshelfSceneController::CreateStoryButton(const MGstoryDto& dto, int inde
     button.Find("NewBand").SetActive(dto.newStoryFlag);
     auto& caption = button.Find<Label>("CaptionLabel");
     caption.SetText(BookshelfDao::GetStoryCaption(gstoryId).value_or(""));
-    caption.color = kCaptionColor;
+    caption.color = caption.effectColor = kCaptionColor;
     auto& titleLabel = button.Find<Label>("TitleLabel");
     titleLabel.SetText(title->name);
     titleLabel.color = title->textColor1;

@@ -9,7 +9,7 @@
 
 namespace ShelfTitleButton {
 
-Node* Create(const Node& base, Node& grid, int titleId) {
+Node* Create(const Node& base, Node& grid, int titleId, bool withIntroduction) {
     const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
     if (!title) return nullptr;
     Node& button = base.Clone(grid);
@@ -22,7 +22,8 @@ Node* Create(const Node& base, Node& grid, int titleId) {
     button.Find<Sprite>("GradationSprite").color = title->bgColor1;
 
     Node& introduction = button.Find("TitleTexture/IntroductionSprite");
-    const Row<MTitleIntroductionLabelDto> label = MasterDao::mTitleIntroductionLabelDao.GetDto(titleId);
+    const Row<MTitleIntroductionLabelDto> label =
+        withIntroduction ? MasterDao::mTitleIntroductionLabelDao.GetDto(titleId) : nullptr;
     introduction.SetActive(label != nullptr);
     if (label) {
         introduction.Get<Sprite>().color = label->bgColor;

@@ -7,7 +7,8 @@
 namespace ShelfTitleButton {
 
 /// A copy of `base` in `grid`, named by the title id, with its pictures fetched when it is first drawn; nothing for a
-/// title that the master does not know. The caller binds its "Button".
-Node* Create(const Node& base, Node& grid, int titleId);
+/// title that the master does not know. The caller binds its "Button". The album's cards also show the title's
+/// introduction label, where it has one; the shelf's do not.
+Node* Create(const Node& base, Node& grid, int titleId, bool withIntroduction);
 
 }  // namespace ShelfTitleButton

@@ -147,8 +147,14 @@ std::string HeaderFooterPanel::GetSceneHeaderName(const std::string& title) {
     return title;
 }
 
+// A name stays on one line while it can be read there; a longer one, such as a title's, takes two.
 void HeaderFooterPanel::SetSceneName(const std::string& title) {
+    constexpr int kSmallestOnOneLine = 15;
+    sceneNameLabel_->maxLines = 1;
     sceneNameLabel_->SetText(GetSceneHeaderName(title));
+    if (sceneNameLabel_->Printed().fontSize >= kSmallestOnOneLine) return;
+    sceneNameLabel_->maxLines = 2;
+    sceneNameLabel_->SetText(sceneNameLabel_->Text());
 }
 
 void HeaderFooterPanel::SetSelectedFooterButton(SelectedFooterButtonType type) {

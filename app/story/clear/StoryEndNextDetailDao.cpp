@@ -17,7 +17,7 @@ void Take(const Json& row, std::string_view key, bool& field) {
 
 // A text must be a text: any other value spoils the reply.
 void Take(const Json& row, std::string_view key, std::string& field) {
-    if (const Json& value = row[key]; !value.IsAbsent()) field = value.IsNull() ? std::string() : value.AsString();
+    if (row.Has(key)) RequiredText(row, key, field);
 }
 
 }  // namespace

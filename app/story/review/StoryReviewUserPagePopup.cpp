@@ -1,6 +1,7 @@
 #include "app/story/review/StoryReviewUserPagePopup.h"
 #include "app/personal/profile/ProfileEditPopup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/core/config/KestleConfig.h"
@@ -93,6 +94,16 @@ constexpr float kRejectHeight = -30;
 
 void MoveMarksBelowPrivate(Node& info, float height) {
     for (const char* mark : {"SpoilMark", "JudgeMark"}) info.Find(mark).position.y = height;
+}
+
+// The marks stand below a comment of all its folded lines; a shorter one lifts them by the lines it leaves empty, so
+// that no blank band parts them from the words they are about.
+void LiftMarksOverEmptyLines(Node& info, const Label& comment, int lines) {
+    const int used = std::max(comment.Printed().lineCount, 1);
+    if (used >= lines) return;
+    const float pitch = comment.Measure("A\nA").y - comment.Measure("A").y;  // from one line to the next
+    const float lift = static_cast<float>(lines - used) * pitch;
+    for (const char* mark : {"SpoilMark", "JudgeMark", "PrivateMark"}) info.Find(mark).position.y += lift;
 }
 
 void ShowOwnMarks(Node& info, int spoilFlag, int reportStatus) {
@@ -426,6 +437,7 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
             }
         }
     }
+    LiftMarksOverEmptyLines(info, comment, DEFAULT_COMMENT_LINE);
     entry.Find<Label>("ButtonPanel/ReviewDate").SetText(dto.editDate);
     Node& like = entry.Find("ButtonPanel/LikeButton");
     like.Find<Label>("Label").SetText(Message::Like);
@@ -525,6 +537,7 @@ void StoryReviewUserPagePopup::CreateBestStory(int rank) {
     } else if (IsSelf()) {
         ShowOwnMarks(info, dto->spoilFlag, dto->reportStatus);
     }
+    LiftMarksOverEmptyLines(info, comment, DEFAULT_BEST_STORY_COMMENT_LINE);
     Ref<Node> held(&entry);
     const int storyId = dto->mGstoryId;
     info.Find<Button>("Icon").onTap.Set(Bind(&StoryReviewUserPagePopup::OnTapStoryIcon, storyId));

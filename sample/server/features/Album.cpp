@@ -47,6 +47,22 @@ Array EntriesOf(const Call& call, const Title& title, const Story& story) {
     return entries;
 }
 
+// The richer world writes an entry as a server may: its ids as text, its flag as true or false, and no secret flag.
+void InRicherForms(Array& entries) {
+    for (auto& value : entries) {
+        Object& entry = value.as_object();
+        for (const char* key : {"m_album_id", "m_gstory_id"}) {
+            if (const auto* id = entry.if_contains(key); id && id->is_int64()) {
+                entry[key] = std::to_string(id->as_int64());
+            }
+        }
+        if (const auto* owned = entry.if_contains("release_flag"); owned && owned->is_int64()) {
+            entry["release_flag"] = owned->as_int64() != 0;
+        }
+        entry.erase("secret_flag");
+    }
+}
+
 // The titles that the reader has opened a story of, the latest first. The list has a key of its own, since the data
 // of a reply also carries the common blocks.
 Object TitlesWithAlbum(Call& call) {
@@ -63,7 +79,13 @@ Object TitlesWithAlbum(Call& call) {
     }
     std::ranges::stable_sort(titles, std::greater());
     Array ids;
-    for (const auto& [at, id] : titles) ids.push_back(id);
+    for (const auto& [at, id] : titles) {
+        if (call.isRichWorld) {
+            ids.push_back(boost::json::value(std::to_string(id)));  // as text, as a server may
+        } else {
+            ids.push_back(id);
+        }
+    }
     return {{"title_id_list", ids}};
 }
 
@@ -80,12 +102,14 @@ Object AlbumOfTitle(Call& call) {
             hasStories = true;
             for (auto& entry : EntriesOf(call, title, story)) entries.push_back(entry);
         }
+        if (call.isRichWorld) InRicherForms(entries);
         if (hasStories) groups[std::to_string(character.id)] = entries;
     }
     for (const Story& story : title.stories) {
         if (story.isMain) continue;
         for (auto& entry : EntriesOf(call, title, story)) side.push_back(entry);
     }
+    if (call.isRichWorld) InRicherForms(side);
     return {{"main_album_list", groups}, {"sub_album_list", side}};
 }
 

@@ -137,7 +137,8 @@ Object Shelf(Call& call) {
             {"favorite_help_url", "/webview/bookshelf_help.php"}};
 }
 
-// One page of the stories bought in a title: by release (0) or by purchase (1), newest first.
+// One page of the stories bought in a title: by release (0) or by purchase (1), newest first. The richer world writes
+// the ids as text and a page past the end as null, as a server may.
 Object BoughtInTitle(Call& call) {
     StampDates(call, call.user);
     const int titleId = call.catalogue.GetTitle(call.Param("m_title_id").Int()).id;
@@ -152,10 +153,13 @@ Object BoughtInTitle(Call& call) {
     }
     Array page;
     for (int i = offset; i < std::min<int>(offset + count, std::ssize(bought)); ++i) {
-        page.push_back(Object{{"story_id", bought[i].id},
+        boost::json::value id = bought[i].id;
+        if (call.isRichWorld) id = std::to_string(bought[i].id);
+        page.push_back(Object{{"story_id", std::move(id)},
                               {"get_date", DateText(bought[i].at)},
                               {"story_release_date", ReleaseOf(call, *bought[i].story)}});
     }
+    if (page.empty() && call.isRichWorld) return {{"bookshelf_purchase", nullptr}};
     return {{"bookshelf_purchase", page}};
 }
 

@@ -7,6 +7,7 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Pages.h"
 #include "sample/server/features/Access.h"
+#include "sample/server/features/Gacha.h"
 #include "sample/server/features/MyRoom.h"
 #include "sample/server/features/Passes.h"
 #include "sample/server/features/Wallet.h"
@@ -438,10 +439,7 @@ Object ListItems(Call& call) {
 
 // The home's mark on the footer: a running event has a free draw, since the latest such start.
 void AddToHome(Call& call, Field home) {
-    std::string latest;
-    for (View series : Gacha(call)["series"].Items()) {
-        if (IsRunning(call, series)) latest = std::max(latest, FreeStart(call, series));
-    }
+    const std::string latest = GachaFreeStart(call);
     home["free_gacha_flag"] = !latest.empty();
     home["free_gacha_start_date"] = latest;
 }
@@ -473,3 +471,15 @@ const Feature kGacha([](Routes& routes) {
 });
 
 }  // namespace
+
+std::string GachaFreeStart(const Call& call) {
+    std::string latest;
+    for (View series : Gacha(call)["series"].Items()) {
+        if (IsRunning(call, series)) latest = std::max(latest, FreeStart(call, series));
+    }
+    return latest;
+}
+
+bool HasPlayedGacha(const Call& call) {
+    return !call.reader["gachaItems"].Members().empty();
+}

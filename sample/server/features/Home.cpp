@@ -4,6 +4,7 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
 #include "sample/server/features/Campaigns.h"
+#include "sample/server/features/Gacha.h"
 #include "sample/server/features/HomeBlocks.h"
 #include "sample/server/features/HomeLayout.h"
 #include "sample/server/features/MyRoom.h"
@@ -200,7 +201,11 @@ Object GetHome(Call& call) {
 }
 
 Object CheckUser(Call& call) {
-    Json home = Object{{"now_data_timestamp", call.now}};
+    // The free draw of a running event: the footer marks it until the event list has been seen.
+    const std::string freeStart = GachaFreeStart(call);
+    Json home = Object{{"now_data_timestamp", call.now},
+                       {"free_gacha_flag", !freeStart.empty()},
+                       {"free_gacha_start_date", freeStart}};
     AddMyRoomTrial(call, Field(home));
     AddMyRoomMessages(call, Field(home));
     AddProfileMarks(call, Field(home));

@@ -8,14 +8,16 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Pages.h"
 #include "sample/server/features/Closet.h"
+#include "sample/server/features/Gacha.h"
 #include "sample/server/features/MyRoom.h"
 #include "sample/server/features/Titles.h"
 
 namespace {
 
 constexpr int kRoomGenre = 9;
-enum Status { kPlaying = 0, kMember = 1, kNoMember = 2, kTrialEnd = 3 };
-enum Popup { kNoPopup = 0, kTrialEndPopup = 1, kTrialFirst = 4 };
+enum Status { kPlaying = 0, kMember = 1, kNoMember = 2, kTrialEnd = 3, kLapsedWithinAMonth = 4, kLapsedLonger = 5 };
+enum Popup { kNoPopup = 0, kTrialEndPopup = 1, kResetAhead = 2, kResetDone = 3, kTrialFirst = 4 };
+constexpr int64_t kMonth = 30 * int64_t{86400};
 enum MessageState { kWaiting = 0, kPlayed = 1, kSkipped = 2 };
 
 View Rooms(const Call& call) {
@@ -42,11 +44,19 @@ int64_t TrialEnd(const Call& call) {
     return room["trialEnd"].Long();
 }
 
+// When the pass of a former member lapsed (`pass.endedAt`, Unix seconds); 0 while she holds one or never held one.
+// Such a reader has no trial: her room waits for her a month, and then loses its affection.
+int64_t Lapsed(const Call& call) {
+    return IsMember(call) ? 0 : call.reader["pass"]["endedAt"].Long();
+}
+
 bool MayEnter(const Call& call) {
-    return IsMember(call) || call.now < TrialEnd(call);
+    if (IsMember(call)) return true;
+    return Lapsed(call) == 0 && call.now < TrialEnd(call);
 }
 
 int Status(const Call& call) {
+    if (const int64_t lapsed = Lapsed(call)) return call.now < lapsed + kMonth ? kLapsedWithinAMonth : kLapsedLonger;
     if (!MayEnter(call)) return kTrialEnd;
     if (Room(call)["current"].Int() == 0) return IsMember(call) ? kMember : kNoMember;
     return kPlaying;
@@ -177,8 +187,29 @@ Array Banners(const Call& call) {
     return banners;
 }
 
+// A month after a pass lapsed every character's level and score start again; what was won stays.
+void ResetIfLapsedLong(const Call& call) {
+    const int64_t lapsed = Lapsed(call);
+    Field room = Room(call);
+    if (lapsed == 0 || call.now < lapsed + kMonth || room["resetAt"].Long() >= lapsed + kMonth) return;
+    for (const auto& member : room["charas"].Members()) {
+        Field chara = room["charas"][member.first];
+        for (const char* key : {"level", "score", "taps", "breakEnd", "levelUp"}) chara[key].Remove();
+    }
+    room["resetAt"] = lapsed + kMonth;
+    room["resetTold"] = false;
+}
+
 Object EntrancePopup(const Call& call) {
-    if (IsMember(call)) return Object{{"popup_status", kNoPopup}};
+    if (IsMember(call)) {
+        // Back with a pass after the reset: told once, at the room's next top call.
+        const bool isBack = Room(call)["resetAt"].Exists() && !Room(call)["resetTold"].Flag();
+        return Object{{"popup_status", isBack ? kResetDone : kNoPopup}};
+    }
+    if (const int64_t lapsed = Lapsed(call)) {
+        if (call.now >= lapsed + kMonth) return Object{{"popup_status", kNoPopup}};
+        return Object{{"date", DateText(lapsed + kMonth)}, {"popup_status", kResetAhead}};
+    }
     const View trial = Rooms(call)["trial"];
     return {{"date", DateText(TrialEnd(call))},
             {"popup_status", MayEnter(call) ? kTrialFirst : kTrialEndPopup},
@@ -195,11 +226,17 @@ bool OthersWaiting(const Call& call, int current) {
 
 // The whole room, as the top call and every call that changes it answer.
 Object RoomData(Call& call, bool takesOneShots) {
+    ResetIfLapsedLong(call);
     const int current = Room(call)["current"].Int();
-    Object room{{"myroom_status", Status(call)}, {"entrance_popup", EntrancePopup(call)},
-                {"free_gacha_flag", false},      {"free_gacha_start_date", ""},
-                {"gacha_played_flag", 0},        {"others_compel_message_flag", OthersWaiting(call, current) ? 1 : 0},
+    const std::string freeStart = GachaFreeStart(call);
+    Object room{{"myroom_status", Status(call)},
+                {"entrance_popup", EntrancePopup(call)},
+                {"free_gacha_flag", !freeStart.empty()},
+                {"free_gacha_start_date", freeStart},
+                {"gacha_played_flag", HasPlayedGacha(call) ? 1 : 0},
+                {"others_compel_message_flag", OthersWaiting(call, current) ? 1 : 0},
                 {"banner_list", Banners(call)}};
+    if (takesOneShots && IsMember(call) && Room(call)["resetAt"].Exists()) Room(call)["resetTold"] = true;
     if (current != 0 && Status(call) == kPlaying) {
         View person = RoomCharacter(call, current);
         room["chara_info"] = CharaInfo(call, person, takesOneShots);

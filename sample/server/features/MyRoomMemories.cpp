@@ -116,6 +116,7 @@ Object Memories(Call& call) {
     for (auto [level, storyId] : person["levelStories"].Members())
         if (RoomLevel(keeping) >= std::stoi(level)) keeping["memorySeen"][storyId.Int()] = true;
     keeping["memoryNew"] = 0;
+    keeping["storyNew"] = 0;
 
     return {{"chara_name", call.catalogue.GetCharacter(charaId).name},
             {"reward_story_release_count", levelReleased},

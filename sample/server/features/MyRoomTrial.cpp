@@ -8,8 +8,10 @@ void AddMyRoomTrial(const Call& call, Field home) {
     // Asked only once the trial has begun, which the first visit of the room does.
     const bool hasEnded = trialEnd.Exists() && !MyRoomIsOpen(call);
     const View trial = call.catalogue.File("myroom")["trial"];
-    // A member has the room itself and no trial, which the footer's trial badge would offer her.
-    home["myroom_trial_info"] = Object{{"trial_id", IsPassMember(call) ? 0 : trial["id"].Int()},
+    // A member has the room itself and no trial, which the footer's trial badge would offer her; nor has a former
+    // member, whose room waits for her pass.
+    const bool hasTrial = !IsPassMember(call) && !call.reader["pass"]["endedAt"].Exists();
+    home["myroom_trial_info"] = Object{{"trial_id", hasTrial ? trial["id"].Int() : 0},
                                        {"trial_end_date", trialEnd.Exists() ? DateText(trialEnd.Long()) : ""},
                                        {"trial_cp_name", trial["name"].Text()},
                                        {"trial_end_home_popup_flag", hasEnded}};

@@ -67,6 +67,7 @@ Object StoryRow(const Story& story) {
                {"sort", story.number},
                {"num", story.row["part"].Int(story.number)}};
     if (story.row["heartSale"].Exists()) row["hwdr"] = story.row["heartSale"].Int();
+    if (story.row["allChoicesAtOnce"].Exists()) row["eacfflg"] = story.row["allChoicesAtOnce"].Flag() ? 1 : 0;
     return row;
 }
 

@@ -98,6 +98,22 @@ TEST_F(SearchCallTest, NothingIsAskedWithoutWordsOrForAPageThatIsHeld) {
     EXPECT_THAT(SearchResultDao::Dto().m_Send.tags, ElementsAre("#love"));
 }
 
+TEST_F(SearchCallTest, ARowThatCannotBeReadMakesADamagedAnswerThatIsNeitherKeptNorShown) {
+    auto owned = std::make_unique<FakeStock>();
+    const FakeStock& stock = *owned;
+    SearchResultDao::init(std::move(owned));
+    service.Command(
+        R"(fail /api/get_search_result_api.php patch title_list {"list": [{"total_rating_count": "many"}]})");
+    Send next("love", SearchResultDto::Category::title, SearchResultDto::SortType::view_count,
+              SearchResultDto::OrderType::desc);
+    next.limit_min = 10;
+    next.limit_max = 10;
+    EXPECT_FALSE(Await(SearchResultDao::Using(next, "test")));
+    EXPECT_FALSE(SearchResultDao::isDone);
+    EXPECT_EQ(stock.added, 0);
+    EXPECT_THAT(SearchResultDao::Dto().m_Response.title_list.list, IsEmpty());
+}
+
 TEST(SearchTagMapTest, ATitleFindsItsTagsByTheNumberOfItsKey) {
     const auto map = std::optional(Json::Parse(R"({"07": [1, 2], "8": "odd"})").Members());
     EXPECT_EQ(SearchTagDao::GetTitleTagList(7, map), std::vector<int>({1, 2}));

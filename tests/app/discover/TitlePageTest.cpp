@@ -12,6 +12,7 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/layout/Layout.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Widget.h"
@@ -117,6 +118,12 @@ TEST_F(TitleBannerTest, TheTutorialBannerLeadsOnlySixDaysOnForATitleNotBought) {
     Merge(R"({"u_tutorial": [], "show_tutorial_title_list": {"7": ")" + DaysAgo(7) + R"("}})");
     EXPECT_THAT(Order(), ElementsAre("t.jpg", "a.jpg", "c.jpg"));
 
+    // Six days on by the calendar, though the hour of the date has not come round yet today.
+    const std::string lateSixDaysAgo =
+        DateTime::Now().Date().AddDays(-6).AddSeconds(86399).ToString("yyyy-MM-dd HH:mm:ss");
+    Merge(R"({"u_tutorial": [], "show_tutorial_title_list": {"7": ")" + lateSixDaysAgo + R"("}})");
+    EXPECT_THAT(Order(), ElementsAre("t.jpg", "a.jpg", "c.jpg"));
+
     Merge(R"({"show_tutorial_title_list": {"7": ")" + DaysAgo(2) + R"("}})");
     EXPECT_THAT(Order(), ElementsAre("a.jpg", "c.jpg", "t.jpg"));
     RunSeconds(2);
@@ -157,6 +164,51 @@ TEST_F(TitleSceneTest, BannersGoWithTheirDotsWhenTheMovieTakesTheirPlace) {
         RunFrames(2);
         EXPECT_EQ(header.Find("DotGrid").ChildCount(), 0);
     }
+}
+
+TEST_F(TitleSceneTest, EachTabBringsTheUnderlineAndTheStripToTheirPlaces) {
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("PrologueButtonGrid/100") != nullptr; }, 20));
+    RunSeconds(1);
+    TakeFailures();
+    auto& page = *TitleSceneController::Running();
+    ASSERT_TRUE(page.subTabValid);
+    struct Case {
+        tab which;
+        Vec2 bar;
+        float stripX;
+        const char* body;
+    };
+    for (const Case& each :
+         {Case{tab::MAIN, {0, -26}, -480, "MainContainer"}, Case{tab::SUB, {160, -26}, -960, "SubContainer"},
+          Case{tab::TOP, {-160, -26}, 0, "TopContainer"}}) {
+        page.OnTab(each.which);
+        RunSeconds(1);
+        TakeFailures();
+        EXPECT_EQ(page.nowTab, each.which);
+        const Vec2 bar = Scene::Find("Tabs/Bar").position;
+        EXPECT_FLOAT_EQ(bar.x, each.bar.x) << each.body;
+        EXPECT_FLOAT_EQ(bar.y, each.bar.y) << each.body;
+        EXPECT_FLOAT_EQ(Scene::Find("SlideContainer").position.x, each.stripX) << each.body;
+        EXPECT_FLOAT_EQ(Scene::Find(std::string("SlideContainer/") + each.body).position.y, 15);
+    }
+}
+
+TEST_F(TitleSceneTest, AResumePointWithoutAChapterShowsAGreyContinueWithWhiteWordsThatTakesNoTap) {
+    service.Command(R"(fail /api/title_top_api.php patch common_user_data.title_continue {"1": 0})");
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("PrologueButtonGrid/0") != nullptr; }, 20));
+    RunSeconds(1);
+    TakeFailures();
+    Node& button = Scene::Find("PrologueButtonGrid/0");
+    EXPECT_FALSE(button.Get<Button>().IsEnabled());
+    EXPECT_FALSE(button.Find("ContinueTitleLabel").IsActiveSelf());
+    EXPECT_EQ(button.Get<Widget>().color, Color::Gray());
+    EXPECT_EQ(button.Find<Widget>("Label").color, Color::White());
+    EXPECT_EQ(button.Find<Widget>("Frame").color, Color::White());
+    EXPECT_FALSE(Scene::TryFind("PrologueButtonGrid/100")) << "a resume point leaves the prologue out";
 }
 
 TEST_F(TitleSceneTest, ANearerCharacterIsDrawnOverAFartherOneWhereverTheRingStands) {

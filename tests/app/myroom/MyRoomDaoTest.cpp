@@ -57,6 +57,24 @@ TEST_F(MyRoomDaoTest, ABadEntryOrValueLeavesTheRestOfTheReply) {
     ASSERT_EQ(MyRoomDao::bannerList.size(), 1u);
     EXPECT_EQ(MyRoomDao::bannerList[0].data, "12");
     EXPECT_EQ(MyRoomDao::myRoomStatus, 2);
+    // An entry whose id, picture or time is null is damaged; its neighbours stay.
+    Merge(R"({"chara_image_list": [{"face_type": 1, "img": null}, {"face_type": null, "img": "b.png"},
+                                   {"face_type": 2, "img": "c.png"}],
+              "comment_list": [{"comment_id": null, "face_type": 1, "comment": "Hi", "start_time": "00:00",
+                                "end_time": "00:00"},
+                               {"comment_id": 3, "face_type": 1, "comment": "Yo", "voice_file": null,
+                                "start_time": null, "end_time": "00:00"},
+                               {"comment_id": 4, "face_type": 1, "comment": "Hey", "voice_file": null,
+                                "start_time": "00:00", "end_time": "00:00"}],
+              "banner_list": [{"banner_id": 5, "img": null, "type": 1, "data": "HomeScene"},
+                              {"banner_id": 6, "img": "d.png", "type": 1, "data": null}]})");
+    ASSERT_EQ(MyRoomDao::charaImageList.size(), 1u);
+    EXPECT_EQ(MyRoomDao::charaImageList[0].faceType, 2);
+    ASSERT_EQ(MyRoomDao::commentList.size(), 1u);
+    EXPECT_EQ(MyRoomDao::commentList[0].commentId, 4);
+    ASSERT_EQ(MyRoomDao::bannerList.size(), 1u);
+    EXPECT_EQ(MyRoomDao::bannerList[0].bannerId, 6);
+    EXPECT_EQ(MyRoomDao::bannerList[0].data, "");
     for (const char* data : {R"("text")", R"({"myroom_data": null})", R"({"myroom_data": [1]})"})
         EXPECT_NO_THROW(MyRoomDao::CheckCommonUserData(Json::Parse(data))) << data;
     EXPECT_EQ(MyRoomDao::scoreNow, 4);

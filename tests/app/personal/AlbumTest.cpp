@@ -87,6 +87,11 @@ TEST_F(AlbumDataTest, TitlesNewestOrOldest) {
     EXPECT_EQ(AlbumTitleDao::AlbumtitleDto.TitleIdList, (std::vector<int>{5, 9, 2}));
     EXPECT_EQ(AlbumTitleDao::AlbumtitleDto.GetReverseTitleIdList(), (std::vector<int>{2, 9, 5}));
     EXPECT_TRUE(AlbumTitleDao::isDone);
+
+    // A null names no title: the list is damaged, and is not taken as done.
+    AlbumTitleDao::Reset();
+    EXPECT_THROW(AlbumTitleDao::Read(Json::Parse(R"({"title_id_list": [5, null]})")), JsonError);
+    EXPECT_FALSE(AlbumTitleDao::isDone);
 }
 
 TEST(AlbumPreviewTest, StepsGoRoundAtTheEnds) {

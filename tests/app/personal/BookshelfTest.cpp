@@ -103,3 +103,17 @@ TEST_F(BookshelfServiceTest, AFailedPageIsAskedAgain) {
     Await(BookshelfPurchasedDao::Using(BookshelfPurchasedDao::Request(1, 0, 0)));
     EXPECT_EQ(IdsOf(BookshelfPurchasedDao::PurchaseStoryList()), (std::vector<int>{101}));
 }
+
+// A story's id may come as text; a row without one damages its page, which is then neither shown nor kept.
+TEST_F(BookshelfServiceTest, ADamagedPageIsNotKept) {
+    service.Command("set ownedStories.101 true");
+    const std::string path = KestleConfig::API_GET_BOOKSHELF_PURCHASED;
+    service.Command("fail " + path + " patch bookshelf_purchase.0.story_id null times 1");
+    Await(BookshelfPurchasedDao::Using(BookshelfPurchasedDao::Request(1, 0, 0)));
+    EXPECT_TRUE(BookshelfPurchasedDao::PurchaseStoryList().empty());
+    EXPECT_EQ(BookshelfPurchasedDao::GetStockData(BookshelfPurchasedDao::Request(1, 0, 0)), nullptr);
+
+    service.Command("fail " + path + " patch bookshelf_purchase.0.story_id \"101\" times 1");
+    Await(BookshelfPurchasedDao::Using(BookshelfPurchasedDao::Request(1, 0, 0)));
+    EXPECT_EQ(IdsOf(BookshelfPurchasedDao::PurchaseStoryList()), (std::vector<int>{101}));
+}

@@ -178,3 +178,14 @@ TEST_F(HeaderFooterTest, AStartUpPageWaitsForItsIntervalInRoundedHours) {
 }
 
 }  // namespace
+
+TEST_F(HeaderFooterTest, ASceneNameKeepsToOneLineWhileItStaysReadable) {
+    OpenHome();
+    Label& label = Frame().Find<Label>("Header/SceneNameLabel");
+    for (const auto& [name, lines] :
+         {std::pair{"Profile & Settings", 1}, {"HOME", 1}, {"Letters to Saltwind Bay", 2}}) {
+        HeaderFooterPanel::Singleton()->SetSceneName(name);
+        EXPECT_EQ(label.Printed().lineCount, lines) << name;
+        EXPECT_GE(label.Printed().fontSize, 15) << name;
+    }
+}

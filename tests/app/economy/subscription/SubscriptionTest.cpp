@@ -21,6 +21,13 @@ TEST_F(SubscriptionTest, TheHistoryIsTheMembersAndAFailureLeavesItEmpty) {
     EXPECT_FALSE(Await(SubscribeHistoryDao::Using()));
     EXPECT_FALSE(SubscribeHistoryDao::isDone);
     EXPECT_TRUE(SubscribeHistoryDao::subscribeHistoryList.empty());
+
+    // A text must be one: the rows before a number in its place stay, and the reading stops there.
+    service.Command(R"(fail /api/get_subscription_history_api.php patch u_subscription_history )"
+                    R"([{"planname":"a","date":null,"name":"b"},{"planname":"c","date":"d","name":5}] times 1)");
+    EXPECT_FALSE(Await(SubscribeHistoryDao::Using()));
+    ASSERT_EQ(SubscribeHistoryDao::subscribeHistoryList.size(), 1u);
+    EXPECT_EQ(SubscribeHistoryDao::subscribeHistoryList[0].date, "");
 }
 
 TEST_F(SubscriptionTest, TheBonusKindFollowsOnlyAnAnswerThatNamesOne) {

@@ -86,6 +86,19 @@ TEST_F(StoryDetailTest, AReleaseReplyThatNamesNothingSaysError) {
     }
 }
 
+// The state may come as text; a number that names no state is an error.
+TEST_F(StoryDetailTest, AReleaseStateSentAsTextIsReadAndAnUnknownOneIsAnError) {
+    using enum TimeReleaseStatus;
+    service.Command("clock set 1000000");
+    service.Command("set stories.104.cleared.1041 999995");
+    for (auto [sent, read] : {std::pair{R"("2")", relased}, {"7", error}, {"-1", error}, {R"("1")", can_release}}) {
+        service.Command(std::string("fail /api/get_play_limit_release_api.php patch check_result ") + sent +
+                        " times 1");
+        ASSERT_TRUE(Await(TimeReleaseStoryInfoDao::Using(1042))) << sent;
+        EXPECT_EQ(TimeReleaseStoryInfoDao::m_Dto.check_result, read) << sent;
+    }
+}
+
 TEST_F(StoryDetailTest, AFailedReleaseCallLeavesNothingOfTheChapterBefore) {
     using enum TimeReleaseStatus;
     const auto& check = TimeReleaseStoryInfoDao::m_Dto;
