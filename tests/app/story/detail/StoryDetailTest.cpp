@@ -9,6 +9,7 @@
 #include "app/story/release/TimeReleaseDao.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "tests/app/core/CoreTest.h"
@@ -252,4 +253,24 @@ TEST_F(StoryDetailTest, TheShareButtonNarrowsBesideTheGiftButton) {
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }
+}
+
+// A long story's hundredth chapter comes after its eleventh, and the ending set's fillers after them all.
+TEST_F(StoryDetailTest, ChaptersStandInTheOrderOfTheirNumbers) {
+    for (const int number : {11, 100}) {
+        service.Command(Format(
+            R"(set stories.102.page.chapter_info.{0} {{"chapter_clear_type":0,"chapter_name":"Later","chapter_no":{0},)"
+            R"("display_flag":1,"release_type":1,"scenario_id":{0},"chapter_id":9{0},"point":0,"exchange_item_id":0,)"
+            R"("chapter_story_type":0}})",
+            number));
+    }
+    StoryDetailPopup::Show(102);
+    RunSeconds(2);
+    std::vector<std::string> names;
+    for (const Node* tile : Scene::Find("StoryGrid").Get<Grid>().Items()) names.push_back(tile->name);
+    ASSERT_GE(names.size(), 2u);
+    const auto at = [&](const char* name) { return std::ranges::find(names, name) - names.begin(); };
+    EXPECT_LT(at("11"), at("100"));
+    EXPECT_EQ(std::ranges::count_if(names, [](const std::string& name) { return name < "11" && name.size() == 2; }),
+              at("11"));
 }
