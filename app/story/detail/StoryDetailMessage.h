@@ -23,9 +23,9 @@ inline constexpr char RemoveFromCart[] = "Remove from \nTBR List";
 inline constexpr char HeartwovenSaleBalloon[] = "{0}% OFF";
 inline constexpr char HeartwovenCoupon[] = "Heart Coupons\nValid";
 inline constexpr char ReviewCount[] = "({0})";
-inline constexpr char CheckReview[] = "Comments({0})";
+inline constexpr char CheckReview[] = "Comments ({0})";
 inline constexpr char FirstRemind[] =
-    "Starting from Episode 1will erase previous play data. Would you like to continue?";
+    "Starting from Episode 1 will erase previous play data. Would you like to continue?";
 
 inline constexpr char ReviewLike[] = "Like {0}";
 inline constexpr char StoryReviewJudgeMessage[] = "This comment is under investigation.";
@@ -48,7 +48,7 @@ inline constexpr char HeartwovenEndHelpLabel[] = "What is Heartwoven?";
 
 inline constexpr char TutorialMessage1[] = "Read the summary";
 inline constexpr char TutorialMessage2[] =
-    "[ce5396]Find one you like? \nThe first episode[ce5396]is free[0e1438]\n, so go ahead! Try it out.";
+    "[ce5396]Find one you like? \nThe first episode [ce5396]is free[0e1438]\n, so go ahead! Try it out.";
 inline constexpr char PlayLimitTutorialMessage1[] =
     "Welcome to Heartwoven!\nThese are stories you can read start to finish for FREE!\nUse Hearts♡ to unlock super "
     "special segments of the story!";
