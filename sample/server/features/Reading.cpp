@@ -78,7 +78,8 @@ Object Meter(const Story& story, const Standing& standing) {
 void ScriptInRicherForms(Object& reply) {
     reply["play_mode"] = std::to_string(reply["play_mode"].as_int64());
     reply["script_id"] = std::stoi(reply["script_id"].as_string().c_str());
-    if (auto* zones = reply["score_base_list"].if_array(); zones && !zones->empty()) zones->insert(zones->begin(), zones->front());
+    if (auto* zones = reply["score_base_list"].if_array(); zones && !zones->empty())
+        zones->insert(zones->begin(), zones->front());
 }
 
 Object GetScript(Call& call) {
