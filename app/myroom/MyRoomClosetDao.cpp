@@ -56,9 +56,13 @@ void MyRoomClosetDao::Read(const Json& data) {
                                                    {"bg_image_all_count", &bgImageAllCount},
                                                    {"bgm_release_count", &bgmReleaseCount},
                                                    {"bgm_all_count", &bgmAllCount}};
-    // A count that is no number is left as it was, as one that is missing.
+    // A count may come as a number or as its text; one that is missing, null or no number is left as it was.
     for (const auto& [key, count] : counts) {
-        if (data[key].IsNumber()) *count = data[key].ToInt();
+        if (!data[key].HasValue()) continue;
+        try {
+            *count = data[key].ToInt();
+        } catch (const JsonError&) {
+        }
     }
     const std::pair<const char*, std::vector<ClosetItemDto>*> lists[] = {{"dress_list", &dressList},
                                                                          {"comment_pack_list", &commentPackList},

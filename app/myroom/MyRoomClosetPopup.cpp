@@ -36,6 +36,7 @@ using Dao = MyRoomClosetDao;
 namespace {
 
 constexpr float kFadeTime = 0.2f, kSlideTime = 0.2f;
+constexpr float kTabBarY = -18;  // under the tab labels, at each tab's own x
 constexpr char kPink[] = "#CE5296FF", kWhite[] = "#FFFFFF";
 const Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
@@ -126,7 +127,7 @@ Task MyRoomClosetPopup::ChangeTab(TAB nextTab) {
     CreateTab(picked);
     Find(picked.tab).Find<TweenColor>("Label").PlayForward();
     Node& bar = Find("TabPanel/TabBar");
-    const Vec2 barAt{picked.barX, bar.position.y};
+    const Vec2 barAt{picked.barX, kTabBarY};
     Node& container = Find(picked.container);
     if (!isShowPopupFirst) {
         TweenPosition::Begin(bar, barAt, kSlideTime);

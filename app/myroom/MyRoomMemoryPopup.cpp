@@ -39,8 +39,8 @@ constexpr Color kPink = Color::FromBytes(0xCE, 0x52, 0x96), kWhite = Color::Whit
 constexpr std::pair<TAB, const char*> kTabs[] = {
     {TAB::REWARD, "RewardStory"}, {TAB::SECRET, "EventStory"}, {TAB::ALBUM, "Album"}, {TAB::MESSAGE, "Message"}};
 // Where the tab bar stands under each tab: four tabs, or the Lite room's three.
-constexpr Vec2 kTabBar[] = {{-170, -20}, {-55, -20}, {55, -20}, {170, -20}};
-constexpr Vec2 kLiteTabBar[] = {{0, -20}, {-140, -20}, {0, -20}, {140, -20}};
+constexpr Vec2 kTabBar[] = {{-170, -24}, {-55, -24}, {55, -24}, {170, -24}};
+constexpr Vec2 kLiteTabBar[] = {{0, -24}, {-140, -24}, {0, -24}, {140, -24}};
 
 std::string Counter(int released, int all) {
     return std::to_string(released) + "/" + std::to_string(all);

@@ -48,7 +48,6 @@ inline constexpr char TransferFbUnlinkConfirm[] =
 inline constexpr char PlatformAccountName[] = "platform";
 inline constexpr char PlatformTakeOverMessage[] =
     "This platform account is linked to other game data.\nTransfer that data to this device?";
-inline constexpr char PlatformLinkedMessage[] = "Your data is now linked to your platform account.";
 inline constexpr char PlatformSignInFailedMessage[] = "Could not sign in with your platform account.";
 
 }  // namespace Message

@@ -83,10 +83,16 @@ Node& TransferPopup::Panel(const char* name) const {
 }
 
 void TransferPopup::OnCreate() {
+    // A mail address is typed as it stands: the refused characters are told when it is sent.
+    for (Node* field : {&Panel("transfer").Find("transfer_input_id"), &Panel("register").Find("register_input_id")}) {
+        field->Get<TextInput>().limit = 0;
+    }
     Node& reg = Panel("register");
     reg.Find("check_box_newsletter").SetActive(true);
     reg.Find("check_box_transfer").SetActive(true);
     reg.Find("Privacy").SetActive(true);
+    reg.Find("RegisterButton").position = {0, -390};
+    reg.Find("CautionBlock").position = {0, -220};
     // A new device comes here from the start, an old one from my page.
     const bool isNewDevice = Scene::Name() == ToString(SceneName::TopScene);
     Panel("transfer").SetActive(isNewDevice);
@@ -96,7 +102,7 @@ void TransferPopup::OnCreate() {
 }
 
 void TransferPopup::OnStart() {
-    Panel("register").Find<Label>("Caution").SetText(Message::TransferRegisterCausion);
+    Panel("register").Find<Label>("CautionBlock/Caution").SetText(Message::TransferRegisterCausion);
     if (const std::string mail = UnconfirmedMail(); !mail.empty()) {
         Panel("transfer").Find<TextInput>("transfer_input_id").SetValue(mail);
     }
@@ -270,8 +276,10 @@ void TransferPopup::OnTransferResult(const Tarnix::ApiOutcome& outcome, const st
     data.Optional("error_flag", errorFlag);
     data.Optional("error_message", message);
     if (data.Get<int>("user_delete_flag", 0) == 1) {
+        // Without the account's code, null or missing, the restore would have nothing to bring back.
+        if (!data["private_code"].IsString()) return Inform(Message::TransferFailedMessage);
         ClosePopup();
-        SessionData::Set(SessionDataKey::PRIVATE_CODE, data.Get("private_code", ""));
+        SessionData::Set(SessionDataKey::PRIVATE_CODE, data["private_code"].AsString());
         SessionData::Set(SessionDataKey::PASSWORD, password);
         SessionData::Set(SessionDataKey::RESTORE_TYPE, 2);
         Scene::StartTask(CommonSceneManager::LoadScene(SceneName::UserRestoreScene));

@@ -17,6 +17,7 @@
 
 REGISTER_COMPONENT(TrasferSelectionPopup);
 REGISTER_COMPONENT(TransferUnlinkConfirmPopup);
+REGISTER_COMPONENT(TransferFbCompletePopup);
 
 using namespace CommonPopupManager;
 using namespace SessionDataKey;
@@ -117,10 +118,8 @@ Task TrasferSelectionPopup::AppleSignInTask(std::string appleUserId, std::string
         }
         case AppleSignInDao::AppleStatusRegistComplete:
             Tarnix::TXPermanentData::SetData(APPLE_SIGN_IN_HAVE_DONE, "1");
-            {
-                Inform(Message::PlatformLinkedMessage);
-                co_return;
-            }
+            CommonPopupManager::ShowPopup<TransferFbCompletePopup>(KestleConfig::POPUP_TRANSFER_FB_COMPLETE);
+            co_return;
         case AppleSignInDao::AppleStatusRegistAlready: co_await TakeOver(appleUserId, identityToken); co_return;
         default: co_return;
     }
@@ -144,6 +143,14 @@ void TrasferSelectionPopup::OnAppleSignOutButton() {
     ClosePopup();
     CommonPopupManager::ShowPopup<TransferUnlinkConfirmPopup>(KestleConfig::POPUP_TRANSFER_UNLINK_CONFIRM)
         .ShowPopup(TransferUnlinkConfirmPopup::TransferUnlockConfirmPopupType::UnlinkApple);
+}
+
+void TransferFbCompletePopup::Describe(Binder<TransferFbCompletePopup>& bind) {
+    bind.Handler("OnCloseButton", &TransferFbCompletePopup::OnCloseButton);
+}
+
+void TransferFbCompletePopup::OnCloseButton() {
+    ClosePopup();
 }
 
 // The unlink confirmation

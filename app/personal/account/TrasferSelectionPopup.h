@@ -40,6 +40,13 @@ private:
     bool isBusy_ = false;
 };
 
+/// Tells that the data is now linked to the platform account.
+class TransferFbCompletePopup : public Component {
+public:
+    static void Describe(Binder<TransferFbCompletePopup>& bind);
+    void OnCloseButton();
+};
+
 /// Asks before unlinking the platform account from the data.
 class TransferUnlinkConfirmPopup : public Component {
 public:

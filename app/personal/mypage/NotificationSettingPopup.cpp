@@ -136,7 +136,7 @@ NotificationSettingPopup::Shown NotificationSettingPopup::ReadSwitches(const std
             entry.pushNoticeType >= ALL_NOTIFICATION_TYPE && entry.pushNoticeType <= HEARTWOVEN_NOTIFICATION_TYPE
                 ? entry.pushNoticeType
                 : ALL_NOTIFICATION_TYPE;
-        if (kind == ALL_NOTIFICATION_TYPE) shown.masked = !on;
+        if (kind == ALL_NOTIFICATION_TYPE) shown.masked = entry.ignorePushFlag == BUTTON_OFF;
         if (kind == TITLE_NOTIFICATION_TYPE && on) someTitleOn = true;
         shown.on[kind] = on || (kind == TITLE_NOTIFICATION_TYPE && someTitleOn);
     }
@@ -176,8 +176,10 @@ void NotificationSettingPopup::CreateTitleButton(const MTitleDto& title) {
     copy.scale = {1, 1};
     copy.SetActive(true);
     LazyLoadTexture::Show(copy.Find<Picture>("Texture"), title.ImgUrl(),
-                          [loading = Ref<Node>(copy.Find("Texture/Loading"))](const TexturePtr& texture) {
-                              if (texture && loading) loading->SetActive(false);
+                          [copy = Ref<Node>(copy)](const TexturePtr& texture) {
+                              if (!texture || !copy) return;
+                              copy->Find("Texture/Loading").SetActive(false);
+                              TweenAlpha::Begin(copy->Find("Texture"), 1, kFadeTime).Restart(0, 1);
                           });
     const int titleId = title.titleId;
     copy.Find<Button>("Button").onTap.Set(Bind([this, titleId, node = Ref<Node>(copy)] {
@@ -205,8 +207,11 @@ void NotificationSettingPopup::SetPositionOfTitle() {
     if (displayTitle) {
         block.Find<Label>("Button/Label").SetText(Message::CloseLabel);
     } else {
-        if (titleCount > kTitlesPerRow) block.Find<Label>("Button/Label").SetText(Message::SeeMoreLabel);
-        Component::Find<ScrollView>("SettingPanel/Scroll").ResetPosition();
+        // Only a fifth title on has something to fold away, and so brings the page back to its top.
+        if (titleCount > kTitlesPerRow) {
+            block.Find<Label>("Button/Label").SetText(Message::SeeMoreLabel);
+            Component::Find<ScrollView>("SettingPanel/Scroll").ResetPosition();
+        }
     }
     const float height = static_cast<float>(rows) * kRowHeight + kBlockPadding;
     block.Find("Button").SetActive(titleCount > kTitlesPerRow);
@@ -313,6 +318,7 @@ void NotificationSettingPopup::ShowNotificationGuidePopup(bool flag) {
         Node& explanation = guide.Find("Message/A_Explanation");
         explanation.SetActive(true);
         explanation.Find<Label>("GuideMessage").SetText(Message::AndroidNotificationGuideMessage);
+        explanation.position.y = 0;
         explanation.Find("Image").SetActive(false);
         explanation.Find<Label>("Note").SetText(Message::AndroidNotificationNote);
         guide.Find<Label>("GuideButtons/Setting/Label").SetText(Message::SettingLabel);

@@ -19,6 +19,7 @@ REGISTER_COMPONENT(IconItemExchangePopup);
 
 namespace {
 
+// The detail's frame and background come with the picture; the exchange's picture fades in over its own.
 void ShowIcon(Node& icon, const std::string& url, bool fades) {
     if (url.empty()) {
         icon.Find("Loading").SetActive(true);
@@ -27,7 +28,11 @@ void ShowIcon(Node& icon, const std::string& url, bool fades) {
     LazyLoadTexture::Show(icon.Find<Picture>("Texture"), url, [icon = Ref<Node>(icon), fades](const TexturePtr& got) {
         if (!got || !icon) return;
         icon->Find("Loading").SetActive(false);
-        if (fades) TweenAlpha::Begin(icon->Find("Texture"), 1, 0.3f).Restart(0, 1);
+        if (fades) {
+            TweenAlpha::Begin(icon->Find("Texture"), 1, 0.3f).Restart(0, 1);
+        } else {
+            icon->Find("Back").SetActive(true);
+        }
     });
 }
 

@@ -276,6 +276,10 @@ void ProfileEditPopup::ShowSelectImagePopup() {
     panel.Find<Label>("SetButton/Label").SetText(Message::IconSetButton);
     panel.Find("Tabs/UnacquiredTab/Badge").SetActive(HomeDao::profileImageBallonFlag == 1);
     selectTab = ProfileImageDao::TAB_ACQUIRED;
+    // Opened again after the other tab was left open, it comes back on the first as a whole.
+    panel.Find("List").Find(kContainers[2]).SetActive(false);
+    panel.Find("SetButton").SetActive(true);
+    PaintTabs(selectTab);
     StartTask(LoadIcons());
 }
 
@@ -306,6 +310,11 @@ Task ProfileEditPopup::SwitchTab(int tab) {
     SetIcon();
     co_await WaitSeconds(0.2f);
     list.Get<Panel>().alpha = 1;
+    PaintTabs(tab);
+}
+
+void ProfileEditPopup::PaintTabs(int tab) {
+    Node& panel = Find("IconPanel");
     const Color pink = Theme::GetColor("pink");
     const bool first = tab == ProfileImageDao::TAB_ACQUIRED;
     panel.Find<Sprite>("Tabs/AcquiredTab").SetSprite(first ? "tab_rank_on1" : "tab_rank_off1");
@@ -376,6 +385,8 @@ void ProfileEditPopup::RebuildList(int tab) {
             item.Find("Price").SetActive(icon.point != 0);
             item.Find("NoPrice").SetActive(icon.point == 0);
             item.Find<Label>("NoPrice/Label").SetText(Message::IconNotPricelabel);
+            item.Find<Sprite>("Price/Coin").SetSprite(ICON_POINT_NAME);
+            item.Find<Sprite>("NoPrice/Coin").SetSprite(ICON_POINT_NAME);
             if (icon.point != 0) {
                 item.Find<Label>("Price/Label").SetText(std::to_string(icon.point));
                 item.Find<Button>("Price").onTap.Set(Bind([this, icon] {

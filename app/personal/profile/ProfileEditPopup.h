@@ -23,6 +23,7 @@ public:
     using Callback = std::function<void(std::string introduction, int privateFlag, int imageId)>;
     static constexpr int MIN_BIRTHDAY_YEAR = 1900;
     static constexpr char CHECK_ON_SPRITE_NAME[] = "btn_check_on", CHECK_OFF_SPRITE_NAME[] = "btn_check_off";
+    static constexpr char ICON_POINT_NAME[] = "story_detail_icon_point_en";
 
     static void Describe(Binder<ProfileEditPopup>& bind);
     static ProfileEditPopup* Open();
@@ -71,6 +72,7 @@ private:
     void ShowSelectImagePopup();
     Task LoadIcons();
     Task SwitchTab(int tab);
+    void PaintTabs(int tab);
     void RebuildList(int tab);
     bool Passes(int titleId) const;
     void OnResult(bool isSaved);

@@ -27,6 +27,7 @@ void AcquiedListDto::Read(const Json& row) {
          {"m_profile_image_id", "m_get_item_id", "title_id", "name", "caption", "image_url", "new_flag"}) {
         (void)row.At(key);  // a missing key stops the list
     }
+    if (row["name"].IsNull()) throw JsonError("name is null");
     mProfileImageId = row.Get<int>("m_profile_image_id", 0);
     mGetItemId = row.Get<int>("m_get_item_id", 0);
     titleId = row.Get<int>("title_id", 0);
@@ -45,6 +46,7 @@ void UnAcquiedListDto::Read(const Json& row) {
          {"m_get_item_id", "m_exchange_get_item_id", "title_id", "name", "caption", "image_url", "point", "new_flag"}) {
         (void)row.At(key);
     }
+    if (row["name"].IsNull()) throw JsonError("name is null");
     mGetItemId = row.Get<int>("m_get_item_id", 0);
     mExchangeGetItemId = row.Get<int>("m_exchange_get_item_id", 0);
     titleId = row.Get<int>("title_id", 0);

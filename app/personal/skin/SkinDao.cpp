@@ -8,11 +8,21 @@
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 
+namespace {
+
+// The name, the picture and the colour are texts: anything else, null too, is a damaged record.
+std::string TextAt(const Json& row, std::string_view key) {
+    if (!row.At(key).IsString()) throw JsonError(std::string(key) + " is not a text");
+    return row.At(key).AsString();
+}
+
+}  // namespace
+
 void SkinDto::Read(const Json& row) {
     row.Required("m_skin_id", skinId);
-    row.Required("name", name);
-    row.Required("image_file_name", imgFileName);
-    row.Required("menu_color", menuColor);
+    name = TextAt(row, "name");
+    imgFileName = TextAt(row, "image_file_name");
+    menuColor = TextAt(row, "menu_color");
     row.Required("sort_number", sortNo);
 }
 

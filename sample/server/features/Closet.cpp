@@ -137,8 +137,15 @@ Object GetCloset(Call& call) {
                 rows.push_back(std::move(row));
             }
         }
-        reply[std::string(name) + "_release_count"] = owned;
-        reply[std::string(name) + "_all_count"] = static_cast<int>(rows.size());
+        // The rich world sends the counts as text, as some servers do.
+        const int all = static_cast<int>(rows.size());
+        if (call.isRichWorld) {
+            reply[std::string(name) + "_release_count"] = std::to_string(owned);
+            reply[std::string(name) + "_all_count"] = std::to_string(all);
+        } else {
+            reply[std::string(name) + "_release_count"] = owned;
+            reply[std::string(name) + "_all_count"] = all;
+        }
         reply[std::string(name) + "_list"] = std::move(rows);
     }
     keeping["closet"]["new"].Remove();

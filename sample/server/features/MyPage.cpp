@@ -5,11 +5,10 @@ namespace {
 
 Object GetMyPage(Call& call) {
     const View links = call.catalogue.File("personal")["links"];
-    Object list;
-    for (const char* key : {"line", "site", "twitter"}) {
-        list[std::string(key) + "_link_image"] = links[key]["image"].Text();
-        list[std::string(key) + "_link_url"] = links[key]["url"].Text();
-    }
+    const Object list{
+        {"line_link_image", links["line"]["image"].Text()},       {"line_link_url", links["line"]["url"].Text()},
+        {"site_link_image", links["site"]["image"].Text()},       {"site_link_url", links["site"]["url"].Text()},
+        {"twitter_link_image", links["twitter"]["image"].Text()}, {"twitter_link_url", links["twitter"]["url"].Text()}};
     return {{"subscription_end_date", ""}, {"link_list", list}};
 }
 

@@ -39,12 +39,14 @@ TEST(ClosetDaoTest, AMissingListKeepsItsRowsAndABadRowEndsTheReading) {
     for (const char* list : {"dress_list", "comment_pack_list", "bg_image_list", "bgm_list"})
         first.Set(list, Json::Array({Row(1, std::string(list) + " 1")}));
     first.Set("bgm_all_count", 4);
+    first.Set("dress_release_count", 2);
     MyRoomClosetDao::Read(first);
     EXPECT_EQ(MyRoomClosetDao::dressList[0].score, 5);
 
     Json broken = Row(3, "broken");
     broken.Remove("voice_pack_flag");
-    const Json second = Json::Parse(R"({"dress_all_count": 7, "bgm_all_count": null, "bg_image_list": "none"})")
+    const Json second = Json::Parse(R"({"dress_all_count": "7", "dress_release_count": "some",
+                                            "bgm_all_count": null, "bg_image_list": "none"})")
                             .Set("dress_list", Json::Array({Row(2, "kept"), broken, Row(4, "never read")}))
                             .Set("comment_pack_list", Json::Array({Row(5, "later list")}));
     MyRoomClosetDao::Read(second);
@@ -52,6 +54,7 @@ TEST(ClosetDaoTest, AMissingListKeepsItsRowsAndABadRowEndsTheReading) {
     EXPECT_EQ(Names(MyRoomClosetDao::commentPackList), std::vector<std::string>{"comment_pack_list 1"});
     EXPECT_EQ(Names(MyRoomClosetDao::bgImageList), std::vector<std::string>{"bg_image_list 1"});
     EXPECT_EQ(MyRoomClosetDao::dressAllCount, 7);
+    EXPECT_EQ(MyRoomClosetDao::dressReleaseCount, 2);
     EXPECT_EQ(MyRoomClosetDao::bgmAllCount, 4);
     EXPECT_TRUE(MyRoomClosetDao::isDone);
 

@@ -31,14 +31,31 @@ TEST_F(PersonalAreaTest, SkinsStandByTheirSortNumbersAsNumbers) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 10}));
 }
 
+// A missing key, or a name, picture or colour that is not a text, is a damaged record.
 TEST_F(PersonalAreaTest, AnUnreadableSkinListLeadsBackToTheStart) {
-    service.Command("fail /api/get_skin_api.php patch skin.skin_1.name");
-    Scene::StartTask(SkinDao::Using());
-    EXPECT_EQ(ShownMessage(), "An unexpected error has occurred. Return to the title screen.");
-    Press(Buttons().at(0));
-    EXPECT_TRUE(Reaches(SceneName::TopScene));
-    EXPECT_TRUE(SkinDao::skinList.empty());
-    EXPECT_FALSE(SkinDao::isDone);
+    for (const char* patch : {"skin.skin_1.name", "skin.skin_1.name null", "skin.skin_1.menu_color 5"}) {
+        SCOPED_TRACE(patch);
+        service.Command(std::string("fail /api/get_skin_api.php patch ") + patch + " times 1");
+        Scene::StartTask(SkinDao::Using());
+        EXPECT_EQ(ShownMessage(), "An unexpected error has occurred. Return to the title screen.");
+        Press(Buttons().at(0));
+        EXPECT_TRUE(Reaches(SceneName::TopScene));
+        EXPECT_TRUE(SkinDao::skinList.empty());
+        EXPECT_FALSE(SkinDao::isDone);
+    }
+}
+
+TEST_F(PersonalAreaTest, ASkinsNumbersMayComeAsTextsOrNull) {
+    const auto countOf = [](int id) { return std::ranges::count(SkinDao::skinList, id, &SkinDto::skinId); };
+    service.Command("fail /api/get_skin_api.php patch skin.skin_1.sort_number \"12\" times 1");
+    ASSERT_TRUE(Await(SkinDao::Using()));
+    ASSERT_EQ(countOf(1), 1);
+    EXPECT_EQ(std::ranges::find(SkinDao::skinList, 1, &SkinDto::skinId)->sortNo, 12);
+
+    service.Command("fail /api/get_skin_api.php patch skin.skin_1.m_skin_id null times 1");
+    ASSERT_TRUE(Await(SkinDao::Using()));
+    EXPECT_EQ(countOf(1), 0);
+    EXPECT_EQ(countOf(0), 1) << "a null id reads as 0";
 }
 
 TEST(NotificationSwitches, FollowTheLastEntryOfEachKindAndAnyTitleThatIsOn) {
@@ -58,6 +75,10 @@ TEST(NotificationSwitches, FollowTheLastEntryOfEachKindAndAnyTitleThatIsOn) {
 
     const Shown unknownKind = NotificationSettingPopup::ReadSwitches({entry(1, 0, 0), entry(9, 0, 1)});
     EXPECT_TRUE(unknownKind.masked) << "a kind outside 1 to 7 counts as the switch for all";
+
+    const Shown oddFlag = NotificationSettingPopup::ReadSwitches({entry(1, 0, 2)});
+    EXPECT_FALSE(oddFlag.masked) << "only the off flag masks the table";
+    EXPECT_FALSE(oddFlag.on.at(1));
 }
 
 TEST(ProfileChecks, RefuseTheFirstBadEntry) {
