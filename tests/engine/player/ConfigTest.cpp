@@ -68,7 +68,8 @@ TEST_F(Settings, DamagedReaderSettingsFallBackKeyByKey) {
     Prefs::SetInt(PlaySetting::PLAY_MODE_KEY, 9);
     Prefs::SetInt(PlaySetting::BGM_ON_OFF_KEY, 7);
     const PlaySetting loaded = PlaySetting::Load();
-    EXPECT_THAT(loaded, testing::FieldsAre(Color{1, 1, 1, 0.5f}, true, 0.5f, 0, 0.5f, static_cast<E_PlayMode>(9), true));
+    EXPECT_THAT(loaded,
+                testing::FieldsAre(Color{1, 1, 1, 0.5f}, true, 0.5f, 0, 0.5f, static_cast<E_PlayMode>(9), true));
 
     for (const auto& [stored, isOn] : {std::pair{0, false}, {-3, false}, {2, true}}) {
         Prefs::SetInt(PlaySetting::ENABLE_VIBRATE_KEY, stored);
