@@ -17,6 +17,7 @@ public:
     static Ref<AudioEffectPlayer> Singleton() { return Scene::Single<AudioEffectPlayer>(); }
 
     void PlayOnGo() { Play(GO_NAME); }
+    void PlayOnBack() { Play(BACK_NAME); }
     void PlayOnSelect() { Play(SELECT_NAME); }
 
     bool EnableBgm() const;

@@ -23,7 +23,6 @@ void NOptionSocialDialog::Describe(Binder<NOptionSocialDialog>& bind) {
 
 void NOptionSocialDialog::Show(PlaySetting option) {
     _PlayOption = option;
-    isSent_ = false;
     SliderTexboxTransparency->SetValue(option.BackBoardColor.a, Notify::No);
     SliderBgmVolume->SetValue(option.BgmVolume, Notify::No);
     SliderSeVolume->SetValue(option.SeVolume, Notify::No);
@@ -42,11 +41,12 @@ void NOptionSocialDialog::OnPressVibrationOn() {
     Device::Vibrate();
 }
 
+// The story that is playing follows at once, as it does for a slider.
 void NOptionSocialDialog::SetVibration(bool enable) {
     if (!_PlayOption) return;
     _PlayOption->EnableVibrate = enable;
     EnableVibration(enable);
-    if (isSent_) StoryHandler::Singleton()->OnReceivePlaySetting(*_PlayOption);
+    StoryHandler::Singleton()->OnReceivePlaySetting(*_PlayOption);
 }
 
 void NOptionSocialDialog::EnableVibration(bool enable) {
@@ -61,7 +61,6 @@ void NOptionSocialDialog::OnSliderChange() {
     _PlayOption->SeVolume = SliderSeVolume->Value();
     _PlayOption->VoiceVolume = SliderVoiceVolume->Value();
     StoryHandler::Singleton()->OnReceivePlaySetting(*_PlayOption);
-    isSent_ = true;
 }
 
 }  // namespace ScriptEngine

@@ -1,4 +1,4 @@
-// Edits a copy of the reader's settings. A slider's change is applied at once; everything is stored on closing.
+// Edits a copy of the reader's settings. Each change is applied at once; everything is stored on closing.
 #pragma once
 
 #include "engine/player/PlaySetting.h"
@@ -29,7 +29,6 @@ private:
     void EnableVibration(bool enable);
 
     std::optional<PlaySetting> _PlayOption;
-    bool isSent_ = false;  // from then on the engine follows the copy
 };
 
 }  // namespace ScriptEngine

@@ -59,6 +59,26 @@ TEST_F(Settings, ReaderSettingsLast) {
     EXPECT_THAT(loaded, testing::FieldsAre(Color{1, 1, 1, 0.25f}, false, 0.1f, 0.2f, 0.3f, E_PlayMode::novel, false));
 }
 
+// A key that holds another kind reads as absent; flags count any positive number as on, and any mode is kept.
+TEST_F(Settings, DamagedReaderSettingsFallBackKeyByKey) {
+    Prefs::SetString(PlaySetting::BACK_BOARD_COLOR_KEY, "0.2");
+    Prefs::SetInt(PlaySetting::BGM_VOLUME, 1);
+    Prefs::SetFloat(PlaySetting::SE_VOLUME, 0);
+    Prefs::SetFloat(PlaySetting::ENABLE_VIBRATE_KEY, 1);
+    Prefs::SetInt(PlaySetting::PLAY_MODE_KEY, 9);
+    Prefs::SetInt(PlaySetting::BGM_ON_OFF_KEY, 7);
+    const PlaySetting loaded = PlaySetting::Load();
+    EXPECT_THAT(loaded,
+                testing::FieldsAre(Color{1, 1, 1, 0.5f}, true, 0.5f, 0, 0.5f, static_cast<E_PlayMode>(9), true));
+
+    for (const auto& [stored, isOn] : {std::pair{0, false}, {-3, false}, {2, true}}) {
+        Prefs::SetInt(PlaySetting::ENABLE_VIBRATE_KEY, stored);
+        Prefs::SetInt(PlaySetting::BGM_ON_OFF_KEY, stored);
+        EXPECT_EQ(PlaySetting::Load().EnableVibrate, isOn) << stored;
+        EXPECT_EQ(PlaySetting::Load().BgmOnOFf, isOn) << stored;
+    }
+}
+
 TEST_F(Settings, TheMemorySurvivesASceneChange) {
     PermanentMemory::Singleton()->SetHash("a", {{"b", 1}});
     PermanentMemory::Singleton()->SetHash("empty", nullptr);

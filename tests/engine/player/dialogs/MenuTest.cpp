@@ -73,10 +73,9 @@ TEST_F(MenuTest, OptionsApplyAtOnceAndAreStoredOnClosing) {
     Choose("Option");
     Node& options = ui->Find("Menu/OptionDialog/Frame");
     Tap(options.Find("Vibration/Off"));
-    EXPECT_TRUE(Engine().Setting().EnableVibrate);
+    EXPECT_FALSE(Engine().Setting().EnableVibrate);
     TapAt(PointOf(options.Find("Board/Slider")) + Vec2{80, 0});
     EXPECT_NEAR(ui->Find<Sprite>("Dialogs/TextArea/EnglishDialog/Board").color.a, 0.9, 0.02);
-    EXPECT_FALSE(Engine().Setting().EnableVibrate);
     Tap(options.Find("Vibration/On"));
     EXPECT_TRUE(Engine().Setting().EnableVibrate);
     EXPECT_EQ(HostRecord::SubjectsOf("Device::Vibrate").size(), 1u);
