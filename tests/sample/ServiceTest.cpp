@@ -357,22 +357,6 @@ TEST_F(ServiceTest, ListsDownloadsWithTheirHashesAndServesEncipheredNames) {
     EXPECT_EQ(Fetch("/img/enc/" + name + ".jpg").Body(), "bytes of img/card/card_m/12.jpg");
 }
 
-TEST_F(ServiceTest, HangsUpOnClientsThatStallAndServesTheOthersMeanwhile) {
-    service.emplace(folder.path, Paths::Share(), std::vector<std::string>{"--read-timeout", "0.2"});
-    const int port = Url::Parse(service->Origin())->port;
-    // More than there are workers, each promising a body that never comes, or sending nothing at all.
-    std::vector<TcpSocket> stalled;
-    for (int i = 0; i < 300; ++i) {
-        stalled.push_back(TcpSocket::Connect(port, 30));
-        if (i % 2 == 0)
-            stalled.back().Send("POST /api/user_api.php HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n");
-    }
-    Http http({.url = service->Origin() + "/user_registration_api.php", .timeoutSeconds = 10});
-    while (!http.IsDone()) usleep(1000);
-    EXPECT_EQ(http.Status(), 200);
-    for (TcpSocket& client : stalled) EXPECT_THAT(client.ReceiveAll(1 << 16), Not(HasSubstr(" 200 "))) << "hung up";
-}
-
 // A connection from another address of the loopback, as another client's would be.
 int ConnectFrom(const char* address, int port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -388,6 +372,42 @@ bool IsHungUp(int socket) {
     char byte;
     const ssize_t got = recv(socket, &byte, 1, MSG_DONTWAIT);
     return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+// What a connection receives until the service closes it, or until the wait is over.
+std::string ReadUntilClosed(int socket) {
+    std::string got;
+    char buffer[16384];
+    pollfd ready{socket, POLLIN, 0};
+    while (::poll(&ready, 1, 30'000) > 0) {
+        const ssize_t size = recv(socket, buffer, sizeof buffer, 0);
+        if (size <= 0) break;
+        got.append(buffer, static_cast<size_t>(size));
+    }
+    return got;
+}
+
+TEST_F(ServiceTest, HangsUpOnClientsThatStallAndServesTheOthersMeanwhile) {
+    service.emplace(folder.path, Paths::Share(), std::vector<std::string>{"--read-timeout", "0.2"});
+    const int port = Url::Parse(service->Origin())->port;
+    // More than there are workers, each promising a body that never comes, or sending nothing at all: from three
+    // clients, each within what one client may hold, so that only hanging up on them can free a worker.
+    std::vector<int> stalled;
+    for (int i = 0; i < 300; ++i) {
+        const char* from[] = {"127.0.0.2", "127.0.0.3", "127.0.0.4"};
+        stalled.push_back(ConnectFrom(from[i % 3], port));
+        if (i % 2 == 0) {
+            const std::string_view head = "POST /api/user_api.php HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n";
+            EXPECT_EQ(send(stalled.back(), head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
+        }
+    }
+    Http http({.url = service->Origin() + "/user_registration_api.php", .timeoutSeconds = 10});
+    while (!http.IsDone()) usleep(1000);
+    EXPECT_EQ(http.Status(), 200);
+    for (int client : stalled) {
+        EXPECT_THAT(ReadUntilClosed(client), Not(HasSubstr(" 200 "))) << "hung up";
+        close(client);
+    }
 }
 
 TEST_F(ServiceTest, HangsUpOnHeadsThatTrickleAndOnAClientsExtraConnections) {
