@@ -47,9 +47,12 @@ TEST(Config, TestValuesFillOnlyWhatTheConfigurationLeavesEmpty) {
 }
 
 TEST(Config, ParticleKindsGoByNameInAnyCase) {
-    for (const auto& [name, type] : std::vector<std::pair<std::string, ParticleType>>{
-             {"fog", ParticleType::FOG}, {"Rain", ParticleType::RAIN}, {"SPARK", ParticleType::SPARK},
-             {"", ParticleType::NONE}, {"3", ParticleType::NONE}, {"snow", ParticleType::NONE}}) {
+    for (const auto& [name, type] : std::vector<std::pair<std::string, ParticleType>>{{"fog", ParticleType::FOG},
+                                                                                      {"Rain", ParticleType::RAIN},
+                                                                                      {"SPARK", ParticleType::SPARK},
+                                                                                      {"", ParticleType::NONE},
+                                                                                      {"3", ParticleType::NONE},
+                                                                                      {"snow", ParticleType::NONE}}) {
         EXPECT_EQ(Site::DefaultParticleConfig::ParseType(name), type) << name;
     }
     EXPECT_EQ(Site::DefaultParticleConfig::ParseParticle(ParticleType::FOG), nullptr);
