@@ -10,6 +10,20 @@ DefaultParticleConfig::DefaultParticleConfig() {
     Spark = {0.05f, 20, 50, 100, -0.05f, -0.1f, -0.2f};
 }
 
+ParticleType DefaultParticleConfig::ParseType(std::string_view select) {
+    return String2Enum<ParticleType>(select);
+}
+
+void DebugConfig::Extract(Config* config) const {
+    if (!config) return;
+    for (auto [field, value] : {std::pair{&Config::ZimvoUid, &DebugConfig::DefaultUid},
+                                {&Config::ApiUrl, &DebugConfig::DefaultDomain},
+                                {&Config::UserFirstName, &DebugConfig::FirstName},
+                                {&Config::UserLastName, &DebugConfig::LastName}}) {
+        if ((config->*field).empty()) config->*field = this->*value;
+    }
+}
+
 const ParticleEffect* DefaultParticleConfig::ParseParticle(ParticleType type) {
     const ParticleConfig& config = Instance();
     auto pointer = [](const std::optional<ParticleEffect>& effect) { return effect ? &*effect : nullptr; };

@@ -105,11 +105,15 @@ struct DebugConfig : Installed<DebugConfig> {
     std::string DefaultDomain = "https://test.amberwick.example";
     std::string FirstName = "Tess";
     std::string LastName = "Reader";
+
+    // Fills what the configuration leaves empty with these values, one field at a time.
+    void Extract(Config* config) const;
 };
 
 struct DefaultParticleConfig : ParticleConfig, Installed<ParticleConfig, DefaultParticleConfig> {
     DefaultParticleConfig();
 
+    static ParticleType ParseType(std::string_view select);         // a member's name in any case; else NONE
     static const ParticleEffect* ParseParticle(ParticleType type);  // of the installed instance; may be null
 };
 

@@ -171,12 +171,15 @@ void StoryHandler::TryStartStory() {
     } else if (!_StoryDownload->IsCurrentReady(id)) {
         return Engine2Site.OnBeforeLoadScript(_Config);
     } else if (!(_Story = _StoryDownload->LoadCurrentStory(id))) {
-        _StoryDownload->Delete(id);  // so that the app is asked for it anew
-        if (std::exchange(fetch_, Fetch::Second) == Fetch::Second) GiveUpLoading();
-        return;
+        return FetchAgain(id);
     }
-    fetch_ = Fetch::First;
     starting_ = StartTask(StartStory(id));
+}
+
+// A damaged script is asked for once more, and then reported.
+void StoryHandler::FetchAgain(const std::string& id) {
+    _StoryDownload->Delete(id);  // so that the app is asked for it anew
+    if (std::exchange(fetch_, Fetch::Second) == Fetch::Second) GiveUpLoading();
 }
 
 void StoryHandler::GiveUpLoading() {
@@ -202,7 +205,17 @@ Task StoryHandler::StartStory(std::string id) {
 
     _Config->ScenarioId = id;
     _Config->GotoScenarioId.clear();
-    Player.Load(_Story, *_Config);
+    // A script whose first piece is missing could only show an empty stage that no tap moves on. One that resumes
+    // past its last sheet is over, and ends.
+    if (!Player.Load(_Story, *_Config) && Player.Status != Player::StatusType::Finished) {
+        Log::Singleton().Error("OnStartStory(): there is no piece to start at in " + id);
+        _Story = nullptr;
+        Player.Destory();
+        _Config->GotoScenarioId = id;
+        FetchAgain(id);
+        co_return;
+    }
+    fetch_ = Fetch::First;
     TextureManager::Singleton().Build(_Story);
     for (const auto& effect : _AnimationEffects) {
         if (effect) effect->Build(_Story);

@@ -97,6 +97,7 @@ private:
     void InitializeConfig(const std::string& json);
     void AssignAudioPlayers();
     void TryStartStory();
+    void FetchAgain(const std::string& id);
     void GiveUpLoading();
     Task StartStory(std::string id);
     void OnEndStory();

@@ -63,7 +63,7 @@ Task NTextDialog::Serve(Config::Language language) {
     calls.IsFullTextShown.Set(this, &NTextDialog::IsFullTextShown);
     calls.OnHideText.Set(Bind(&NTextDialog::HideSoon));
     calls.OnSetTextOption.Set(Bind(&NTextDialog::SetTextOption));
-    OnShownFullText.Add(host->Bind(&StoryHandler::OnShownFullText));
+    OnShownFullText.Set(host->Bind(&StoryHandler::OnShownFullText));
     GetNode().scale = {1, 1};
     HideSoon();
 }
@@ -192,7 +192,7 @@ void NTextDialog::HideSoon() {
 }
 
 void NTextDialog::Hide() {
-    if (!_Acting.IsRunning()) _Acting = StartTask(Hiding());
+    if (!_Acting.IsRunning() && GetNode().IsActiveSelf()) _Acting = StartTask(Hiding());
 }
 
 Task NTextDialog::Hiding() {

@@ -1,4 +1,5 @@
 // The values that the app and the engine hand each other.
+#include "engine/SiteConfig.h"
 #include "engine/player/NativeConfig.h"
 #include "engine/player/PermanentMemory.h"
 #include "engine/player/PlaySetting.h"
@@ -31,6 +32,30 @@ TEST(Config, MergeTakesOnlyWhatIsSetAndNeverTheLabel) {
     config->Merge(*Config::Factory({{"qid", "9"}, {"sheet_label", "x"}, {"bgm_flag", 1}}));
     EXPECT_EQ(config->ToJson(), R"({"qid":"9","scenario_id":"1","sheet_number":4,"choice_answer":{"1":"2"}})");
     EXPECT_EQ(config->EnableBgm, Config::Tribool::TRUE);
+}
+
+TEST(Config, TestValuesFillOnlyWhatTheConfigurationLeavesEmpty) {
+    const auto config = Config::Factory({{"qid", "42"}, {"first_name", "Ada"}});
+    Site::DebugConfig debug;
+    debug.LastName.clear();
+    debug.Extract(config.get());
+    debug.Extract(nullptr);
+    EXPECT_EQ(config->ZimvoUid, "42");
+    EXPECT_EQ(config->ApiUrl, debug.DefaultDomain);
+    EXPECT_EQ(config->UserFirstName, "Ada");
+    EXPECT_EQ(config->UserLastName, "");
+}
+
+TEST(Config, ParticleKindsGoByNameInAnyCase) {
+    for (const auto& [name, type] : std::vector<std::pair<std::string, ParticleType>>{{"fog", ParticleType::FOG},
+                                                                                      {"Rain", ParticleType::RAIN},
+                                                                                      {"SPARK", ParticleType::SPARK},
+                                                                                      {"", ParticleType::NONE},
+                                                                                      {"3", ParticleType::NONE},
+                                                                                      {"snow", ParticleType::NONE}}) {
+        EXPECT_EQ(Site::DefaultParticleConfig::ParseType(name), type) << name;
+    }
+    EXPECT_EQ(Site::DefaultParticleConfig::ParseParticle(ParticleType::FOG), nullptr);
 }
 
 TEST_F(Settings, APositionIsStoredScrambledInAnyOfItsForms) {

@@ -183,6 +183,28 @@ TEST_F(Playing, AnUnreadableScriptIsFetchedOnceMoreAndThenReported) {
     EXPECT_THAT(app.texts, ElementsAre("mended"));
 }
 
+TEST_F(Playing, AScriptWithNothingToShowIsFetchedOnceMoreAndThenReported) {
+    BuildStage();
+    Layout::Instantiate("Story/Dialogs/Error", Scene::Find("camera_widget/center")).Get<Panel>().depth = 2000;
+    int downloads = 0;
+    std::string served = script.Package();  // a sheet without a piece
+    Engine().Engine2Site.OnBeforeLoadScript.Set([&](auto) {
+        ++downloads;
+        Files::Write(CacheFile(), served);
+    });
+    RunSeconds(1);
+    EXPECT_EQ(downloads, 2);
+    EXPECT_THAT(app.events, IsEmpty());
+    EXPECT_THAT(TakeErrors(), HasSubstr("there is no piece to start at in 101"));
+    ASSERT_TRUE(NErrorDialog::Singleton()->IsShown());
+
+    script.Say("mended");
+    served = script.Package();
+    Tap(NErrorDialog::Singleton()->Find("Frame/Retry"));
+    RunSeconds(1);
+    EXPECT_THAT(app.texts, ElementsAre("mended"));
+}
+
 TEST_F(Playing, FinishingWhileAScriptStartsShowsNothingOfIt) {
     script.Say("never");
     BuildStage();
