@@ -33,6 +33,13 @@ T AssetAs(const AssetBundle& bundle, const std::string& filename, Make make) {
     }
 }
 
+// Keeps the folder: an animation's data and pictures lie beside it.
+std::string WithoutExtension(const std::string& filename) {
+    const size_t dot = filename.rfind('.');
+    const size_t slash = filename.find_last_of("/\\");
+    return dot == filename.npos || (slash != filename.npos && dot < slash) ? filename : filename.substr(0, dot);
+}
+
 }  // namespace
 
 TexturePtr ResourceManager::IResourceRoot::LoadTexture(const std::string& filename) {
@@ -65,11 +72,11 @@ TexturePtr ResourceManager::LoadTexture(const std::string& filename) {
 }
 
 std::optional<std::string> ResourceManager::LoadAnimationBytes(const std::string& filename) {
-    return LoadBytes(FileName::Stem(filename) + ".bytes");
+    return LoadBytes(WithoutExtension(filename) + ".bytes");
 }
 
 TexturePtr ResourceManager::LoadAnimationTexture(const std::string& filename) {
-    return LoadTexture(FileName::Stem(filename) + ".png");
+    return LoadTexture(WithoutExtension(filename) + ".png");
 }
 
 void ResourceManager::LoadAudio(const std::string& filename, const AudioHandler& callback) {

@@ -29,6 +29,11 @@ public:
         return _Enumerator = _Behaviour.StartTask(_Handler(act));
     }
 
+    bool IsActive() const { return _Act != nullptr; }
+
+    // For a task that has reached its end by itself: the act stays held, so that it is not run again.
+    void Stop() { _Enumerator = {}; }
+
     void Clear() {
         _Enumerator.Stop();
         _Act = nullptr;

@@ -44,6 +44,13 @@ TEST_F(ResourceRoots, TheFirstRootWithTheFileWins) {
     manager.AddResource<ScriptResources>(script.story).AddResource<StandardDirectory>(folder);
     EXPECT_EQ(manager.LoadAnimationBytes("moth.swf"), "packed");
     EXPECT_EQ(manager.LoadAnimationTexture("moth.swf")->Width(), 7);
+
+    // A name's folder stays with it; only its extension is replaced.
+    script.story->Resources.Set("wing/moth.bytes", {"wing/moth.bytes", "in the wing"});
+    Files::Write(folder / "wing.v2/moth.png", Texture::Create(5, 5)->EncodePng());
+    EXPECT_EQ(manager.LoadAnimationBytes("wing/moth.swf"), "in the wing");
+    EXPECT_EQ(manager.LoadAnimationBytes("wing/moth"), "in the wing");
+    EXPECT_EQ(manager.LoadAnimationTexture("wing.v2/moth")->Width(), 5);
 }
 
 TEST_F(ResourceRoots, ABundleIsKeptUntilItIsCleared) {
