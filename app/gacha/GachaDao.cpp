@@ -147,9 +147,11 @@ TaskOf<bool> GachaEventTopDao::Using(int mGachaSeriesId) {
 }
 
 void GachaEventTopDao::setGachaOdds(const std::map<std::string, float>& odds) {
-    oddsNormal = odds.at("odds_normal");
-    oddsRare = odds.at("odds_rare");
-    oddsSr = odds.at("odds_sr");
+    // A rate the server left null keeps the one before.
+    for (auto [name, field] :
+         {std::pair("odds_normal", &oddsNormal), std::pair("odds_rare", &oddsRare), std::pair("odds_sr", &oddsSr)}) {
+        if (const auto found = odds.find(name); found != odds.end()) *field = found->second;
+    }
 }
 
 void GetItemInfoDto::Read(const Json& row) {

@@ -7,6 +7,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/gacha/GachaDao.h"
+#include "framework/Debug.h"
 
 void GachaItemDto::Read(const Json& row) {
     row.Optional("m_gacha_item_id", mGachaItemId);
@@ -64,7 +65,13 @@ void GachaEventItemListDao::Read(const Json& data) {
         for (const Json& row : list.Items()) gachaItemList.emplace_back().Read(row);
     }
     if (const Json& odds = data["gacha_item_odds"]; odds.IsObject()) {
-        for (const char* name : {"odds_normal", "odds_rare", "odds_sr"}) oddsList[name] = odds.At(name).ToFloat();
+        oddsList.clear();
+        for (const char* name : {"odds_normal", "odds_rare", "odds_sr"}) {
+            // Odds without one of their names are of another form: what came before them stands, and the series'
+            // odds stay as they were.
+            if (odds[name].IsAbsent()) return Debug::LogError("データ取得失敗（インターフェースが異なる）");
+            if (odds[name].HasValue()) oddsList[name] = odds[name].ToFloat();
+        }
         GachaEventTopDao::setGachaOdds(oddsList);
     }
 }

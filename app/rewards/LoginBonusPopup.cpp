@@ -171,7 +171,7 @@ void LoginBonusPopup::OnTapResultSkip() {
     if (todayStampCell_) todayStampCell_->ShowStampImmediate();
     ShowOnly(*resultEffectList_, Info().DisplayType);
     for (Node* effect : resultEffectList_->Children()) {
-        if (auto* animator = effect->IsActiveSelf() ? effect->TryGet<Animator>() : nullptr) animator->Play("End");
+        if (auto* animator = effect->IsActiveSelf() ? effect->TryGet<Animator>() : nullptr) animator->ShowAtEnd();
     }
 }
 

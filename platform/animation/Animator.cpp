@@ -18,6 +18,15 @@ void Animator::Play(const std::string& state) {
     throw ContentError(GetNode().Path() + " has no clip \"" + state + '"');
 }
 
+void Animator::ShowAtEnd() {
+    for (StateLayer& layer : layers_) {
+        const AnimationClip& clip = layer.Clip();
+        // Every track is written as at its end; the calls it gives back are dropped.
+        clip.Advance(-1, clip.length);
+        layer.time = clip.length;
+    }
+}
+
 void Animator::SetTrigger(const std::string& name) {
     for (const StateLayer& layer : layers_) {
         for (const Transition& transition : layer.transitions) {

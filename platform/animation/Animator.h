@@ -32,6 +32,8 @@ public:
 
     /// Starts a state from its beginning. Throws `ContentError` if there is none of that name.
     void Play(const std::string& state);
+    /// Shows each layer's present clip as it stands at its end, without its calls.
+    void ShowAtEnd();
     /// Holds until a transition uses it up. Throws `ContentError` if no transition would.
     void SetTrigger(const std::string& name);
     void SetBool(const std::string& name, bool value) { SetInt(name, value); }

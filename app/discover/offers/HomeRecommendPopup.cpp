@@ -176,7 +176,8 @@ void HomeRecommendPopup::OnTapNextButton(Node& nextButton, Node& createObject, f
         if (position > index) child->position.y -= extra;
         if (position == index) {
             // The row's card grows, and what lies below the text moves down with it.
-            for (const char* below : {"Line", "Read", "FavoriteButton"}) createObject.Find(below).position.y -= extra;
+            for (const char* below : {"Line", "Date", "Read", "FavoriteButton"})
+                createObject.Find(below).position.y -= extra;
             auto& card = createObject.Find<Widget>("Back");
             card.SetHeight(static_cast<int>(card.Size().y + extra));
             card.GetNode().position.y -= extra / 2;

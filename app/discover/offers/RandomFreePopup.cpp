@@ -38,6 +38,14 @@ SceneName SceneOfOpener() {
     return SessionData::Get(SCENE_NAME, SceneName::HomeScene);
 }
 
+// A draw that can be laid out and read: all four records, and a story and a chapter that are named. An id sent as
+// null reads as 0, which names nothing; such a reply is damaged, and is not taken for an offer that has run out.
+bool IsDrawComplete() {
+    return RandomFreeDao::randomFreeInfo && RandomFreeDao::gStoryinfo && RandomFreeDao::chapterInfo &&
+           RandomFreeDao::discountGstoryinfo && RandomFreeDao::gStoryinfo->gstoryId > 0 &&
+           RandomFreeDao::chapterInfo->scenarioId > 0;
+}
+
 void ShowMessageThenClose(const char* message) {
     CommonPopupManager::ShowSmallPopupMessage(message, CommonPopupManager::ClosePopup, 20, {}, false, false,
                                               KestleConfig::LABEL_COLOR_NAVY);
@@ -78,9 +86,8 @@ Task RandomFreePopup::LoadTask(int randomFreeId) {
         {{"m_random_free_id", randomFreeId}, {"next_story_flag", std::exchange(nextStoryFlag, 0)}});
     // Only what this call brought decides; a failed one closes the popup with word of it.
     if (!isLoaded) co_return ShowLoadFailed();
-    const bool isComplete = RandomFreeDao::randomFreeInfo && RandomFreeDao::gStoryinfo && RandomFreeDao::chapterInfo &&
-                            RandomFreeDao::discountGstoryinfo;
-    if (RandomFreeDao::checkResult == 0 || !isComplete) co_return ShowMessageThenClose(Message::AllStoryClearMessage);
+    if (RandomFreeDao::checkResult == 0) co_return ShowMessageThenClose(Message::AllStoryClearMessage);
+    if (!IsDrawComplete()) co_return ShowLoadFailed();
 
     Find("PopupPanel").SetActive(true);
     Find("PopupBackGround").SetActive(true);
@@ -100,10 +107,7 @@ Task RandomFreePopup::LoadTask(int randomFreeId) {
 void RandomFreePopup::AfterHaveStoryPopup(int randomFreeId, int randomFreeStoryId) {
     randomFree = randomFreeId;
     randomFreeStory = randomFreeStoryId;
-    if (!RandomFreeDao::randomFreeInfo || !RandomFreeDao::gStoryinfo || !RandomFreeDao::chapterInfo ||
-        !RandomFreeDao::discountGstoryinfo) {
-        return ShowMessageThenClose(Message::AllStoryClearMessage);
-    }
+    if (!IsDrawComplete()) return ShowLoadFailed();
     SetInformation();
     RedisplayAnimation(false, 0);
     EffectStep();
@@ -137,6 +141,8 @@ void RandomFreePopup::SetInformation() {
 
     panel.Find<Label>("ReadButton/Label").SetText(Message::RandamStoryReadLabel);
     panel.Find<Button>("ReadButton").onTap.Set(Bind(&RandomFreePopup::StartStory, chapter.scenarioId));
+    // The lock only carries the countdown: it takes no taps, and keeps its own look.
+    static_cast<Component&>(panel.Find<Button>("LockButton")).SetEnabled(false);
     panel.Find<Button>("UnlockButton").onTap.Set(Bind(&RandomFreePopup::UnlockPopup));
 
     panel.Find<ProgressBar>("Rating").SetValue(master ? static_cast<float>(master->ratingAverage / 5) : 0);

@@ -51,9 +51,22 @@ using Jump = ChallengePopup::TransitionType;
 namespace {
 
 constexpr float kTabSlide = 0.3f;
-/// How far the scrolled area reaches up into the reward button's place when the reward is off, and how much of it the
-/// gift panel takes on the completed tab.
-constexpr float kRewardRoom = 52, kGiftRoom = 64;
+
+/// The scrolled area's places: with the reward button, and taller without it.
+struct ScrollPlace {
+    Rect openClip, clearClip;
+    float resetY;
+    Vec2 resetOffset;
+};
+const ScrollPlace kRewardOn{Rect::Around({0, -77}, {430, 400}), Rect::Around({0, -101}, {430, 352}), -107, {0, 59}};
+const ScrollPlace kRewardOff{Rect::Around({0, -77}, {430, 500}), Rect::Around({0, -101}, {430, 452}), -7, {0, 9}};
+constexpr Vec2 kRewardOffTabPosition{0, 215};
+constexpr float kNewBatchCountX = 192;
+constexpr Vec2 kGridPosition{215, -60};
+
+const ScrollPlace& Scrolling(bool isRewardOn) {
+    return isRewardOn ? kRewardOn : kRewardOff;
+}
 const Color kPink = *Color::Parse("#CE5296FF"), kNavy = *Color::Parse("#0E1438FF"), kGrey{0.5f, 0.5f, 0.5f, 1};
 
 struct Place {
@@ -127,7 +140,7 @@ void ChallengePopup::Refresh() {
 }
 
 Node& ChallengePopup::Container(TAB tab) const {
-    return Find("ChallengeMenu/ScrollPanel/Lists").Find(PlaceOf(tab).container);
+    return Find("ChallengeMenu/ScrollPanel").Find(PlaceOf(tab).container);
 }
 
 bool ChallengePopup::IsRewardOn() const {
@@ -139,6 +152,7 @@ void ChallengePopup::OnCreate() {
     Find("ChallengeMenu/GiftPanel").SetActive(false);
     Find("CloseButton").SetActive(true);
     englishHeaderText = Find<Label>("ChallengeMenu/ControllePanel/Header/ChallengeLabel").Text();
+    Find("ChallengeMenu/ControllePanel/Tab/NewBatchCount").position.x = kNewBatchCountX;
     for (const Place& place : kPlaces) Container(static_cast<TAB>(&place - kPlaces)).SetActive(false);
     SessionData::Set(NO_POPUP_WEBVIW, 0);
     StartTask(ShowTask());
@@ -150,12 +164,10 @@ Task ChallengePopup::ShowTask() {
     co_await CheckChallenge(0);
     if (!IsRewardOn()) {
         if (Node* button = TryFind("ChallengeMenu/ControllePanel/RewardButton")) button->SetActive(false);
-        if (Node* tabs = TryFind("ChallengeMenu/ControllePanel/Tab")) tabs->position.y += kRewardRoom;
+        if (Node* tabs = TryFind("ChallengeMenu/ControllePanel/Tab")) tabs->position = kRewardOffTabPosition;
         Node& scroll = Find("ChallengeMenu/ScrollPanel");
-        scroll.position.y += kRewardRoom;
-        auto& panel = scroll.Get<Panel>();
-        panel.clipRegion = Rect::Around(panel.clipRegion.Center() + Vec2{0, -kRewardRoom / 2},
-                                        panel.clipRegion.Size() + Vec2{0, kRewardRoom});
+        scroll.position.y = kRewardOff.resetY;
+        scroll.Get<Panel>().clipOffset = kRewardOff.resetOffset;
     }
     auto& header = Find<Label>("ChallengeMenu/ControllePanel/Header/ChallengeLabel");
     if (!LanguageManager::isDefault()) {
@@ -213,12 +225,15 @@ Task ChallengePopup::ChangeTab(TAB nextTab) {
         Node& shown = Container(mNowTab);
         co_await Fade(shown, 1, 0, kTabSlide / 2);
         shown.SetActive(false);
-        Find<ScrollView>("ChallengeMenu/ScrollPanel").ResetPosition();
+        Node& scroll = Find("ChallengeMenu/ScrollPanel");
+        scroll.Get<ScrollView>().StopMoving();
+        scroll.position.y = Scrolling(IsRewardOn()).resetY;
+        scroll.Get<Panel>().clipOffset = Scrolling(IsRewardOn()).resetOffset;
     } else {
         marker.position = target;
     }
     Node& content = Container(nextTab);
-    content.Get<Widget>().color.a = 0;
+    TweenProperty::Alpha::Write(content, 0);
     content.SetActive(true);
     co_await Fade(content, 0, 1, kTabSlide);
     isChanging = false;
@@ -233,13 +248,7 @@ void ChallengePopup::ShowCount(int newCount) {
 }
 
 void ChallengePopup::CreateChallengeContainer(TAB tab) {
-    Node& scroll = Find("ChallengeMenu/ScrollPanel");
-    auto& panel = scroll.Get<Panel>();
-    // The gift panel's room is given back on the open tabs.
-    if (mNowTab == TAB::CLEAR_CHALLENGE && !isFirst) {
-        panel.clipRegion = Rect::Around(panel.clipRegion.Center() + Vec2{0, -kGiftRoom / 2},
-                                        panel.clipRegion.Size() + Vec2{0, kGiftRoom});
-    }
+    Find<Panel>("ChallengeMenu/ScrollPanel").clipRegion = Scrolling(IsRewardOn()).openClip;
     Find("ChallengeMenu/GiftPanel").SetActive(false);
     ShowCount(ChallengeListDao::newClearChallengeCount);
     Find("ChallengeMenu/ControllePanel/Tab/ClearChallengeCount").SetActive(false);
@@ -248,6 +257,8 @@ void ChallengePopup::CreateChallengeContainer(TAB tab) {
 
     Node& container = Container(tab);
     Node& grid = ListGrid::Renew(container);
+    grid.position = kGridPosition;
+    grid.scale = {1, 1};
     Node& item = grid.Find("ItemBase");
     const DateTime nowTime = ParseDate(ChallengeListDao::nowTime);
     const std::string stored = TXPermanentData::GetData(StoredViewKey(tab));
@@ -329,12 +340,7 @@ void ChallengePopup::BindJump(TAB tab, Node& row, const ChallengeListDto& record
 }
 
 void ChallengePopup::CreateClearChallengeContainer() {
-    Node& scroll = Find("ChallengeMenu/ScrollPanel");
-    auto& panel = scroll.Get<Panel>();
-    if (mNowTab != TAB::CLEAR_CHALLENGE || isFirst) {
-        panel.clipRegion = Rect::Around(panel.clipRegion.Center() + Vec2{0, kGiftRoom / 2},
-                                        panel.clipRegion.Size() - Vec2{0, kGiftRoom});
-    }
+    Find<Panel>("ChallengeMenu/ScrollPanel").clipRegion = Scrolling(IsRewardOn()).clearClip;
     Find("ChallengeMenu/GiftPanel").SetActive(true);
     ShowCount(ClearChallengeListDao::newClearChallengeCount);
     Node& count = Find("ChallengeMenu/ControllePanel/Tab/ClearChallengeCount");
@@ -346,6 +352,8 @@ void ChallengePopup::CreateClearChallengeContainer() {
 
     Node& container = Container(TAB::CLEAR_CHALLENGE);
     Node& grid = ListGrid::Renew(container);
+    grid.position = kGridPosition;
+    grid.scale = {1, 1};
     Node& item = grid.Find("ItemBase");
     const auto& list = ClearChallengeListDao::clearChallengeList;
     for (size_t i = 0; i < list.size(); ++i) {

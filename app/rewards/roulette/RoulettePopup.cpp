@@ -31,6 +31,7 @@ namespace {
 
 constexpr float kRadius = 136;
 constexpr int kPrizeSize = 71;
+constexpr int kPrizeDepth = 4;
 
 float SlotWidth(int count) {
     return count == RoulettePopup::BOAD_COUNT_EIGHT ? 45.0f : 60.0f;
@@ -71,7 +72,6 @@ Task RoulettePopup::ShowTask() {
         co_return OnCloseButton();
     }
     spin = RouletteSpin();
-    popupWait = INITIAL_WAIT_TIME;
     isResultIn = isSkipped = isResultShown = false;
     result.reset();
     InitializeRouletteSetting();
@@ -109,13 +109,15 @@ void RoulettePopup::SetItemBoard() {
         const float radians = angle * std::numbers::pi_v<float> / 180;
         Node& item = board.AddChild("PrizeItem");
         auto& sprite = item.GetOrAdd<Sprite>();
+        sprite.depth = kPrizeDepth;
         sprite.SetSize(kPrizeSize, kPrizeSize);
         sprite.SetSprite(Format("prize_{0}_{1}_en", prize.bonusType, prize.bonusRank));
         item.position = {kRadius * std::cos(radians), kRadius * std::sin(radians)};
         item.SetRotation(angle - 90);
         Node& caption = item.AddChild("PrizeLabel");
         auto& label = caption.GetOrAdd<Label>();
-        label.fontSize = 16;
+        label.depth = kPrizeDepth;
+        label.fontSize = 22;
         label.effect = TextEffect::Outline;
         label.effectColor = Color::White();
         label.SetText("[ce5396]" + prize.name);
@@ -157,10 +159,7 @@ void RoulettePopup::OnUpdate() {
         spin.Step(seconds);
         Find("RouletteContainer/RouletteBoardWrap").SetRotation(spin.Angle());
     }
-    if (spin.IsResting() && !isResultShown) {
-        popupWait -= seconds;
-        if (popupWait <= 0) ShowResultWhenDue();
-    }
+    if (spin.IsDue() && !isResultShown) ShowResultWhenDue();
     if (rewardStatus == REWARD_STATUS::FAILED) {
         rewardStatus = REWARD_STATUS::NONE;
         loadFaildFlag = true;
@@ -193,7 +192,6 @@ void RoulettePopup::RewardCallBack() {
     spin.Start();
     isResultIn = isSkipped = isResultShown = false;
     result.reset();
-    popupWait = INITIAL_WAIT_TIME;
     StartTask(ResultTask());
     SetButtons(true);
 }
@@ -202,7 +200,7 @@ Task RoulettePopup::ResultTask() {
     result = co_await RouletterResultDao::Using({{"m_roulette_id", RouletteDao::rouletteId}});
     isResultIn = true;
     if (result) {
-        spin.SetTarget(RouletteSpin::AngleOf(result->stopPosition));
+        spin.SetTarget(result->stopPosition);
         TXPermanentData::SetData(PrefsDataKey::REWARD_ROULETTE_DATE, result->playDate);
         TXPermanentData::SetData(PrefsDataKey::REWARD_ROULETTE_POPUP_FLAG, "0");
     } else {

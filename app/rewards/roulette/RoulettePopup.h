@@ -48,7 +48,6 @@ private:
     void SetButtons(bool turning);
 
     RouletteSpin spin;
-    float popupWait = INITIAL_WAIT_TIME;
     REWARD_STATUS rewardStatus = REWARD_STATUS::NONE;
     bool loadFaildFlag = false;
     bool isClose = false;

@@ -4,20 +4,19 @@
 #include <cmath>
 
 void RouletteSpin::Start() {
-    phase_ = Phase::Turning;
-    angle_ = 0;
-    speed_ = INITIAL_SPEED;
-    sinceStop_ = 0;
-    target_.reset();
+    *this = RouletteSpin();
+    isStarted_ = true;
 }
 
 void RouletteSpin::Stop() {
-    if (phase_ == Phase::Turning) phase_ = Phase::Slowing;
+    if (isStarted_) isStopped_ = true;
 }
 
 void RouletteSpin::Halt() {
-    phase_ = Phase::Resting;
+    isStarted_ = false;
+    isStopped_ = true;
     speed_ = 0;
+    popupWait_ = 0;
 }
 
 float RouletteSpin::Angle() const {
@@ -25,49 +24,41 @@ float RouletteSpin::Angle() const {
     return static_cast<float>(angle < 0 ? angle + 360 : angle);
 }
 
-float RouletteSpin::Ahead() const {
-    const double ahead = std::fmod(*target_ - angle_, 360.0);
-    return static_cast<float>(ahead < 0 ? ahead + 360 : ahead);
+int RouletteSpin::Rest() const {
+    // The angle as the board shows it, to the nearest degree, halves to the even one.
+    const int shown = static_cast<int>(std::nearbyint(Angle()));
+    const int rest = static_cast<int>(360.0f * *stopPosition_ / STOPS_PER_TURN + 360 - shown) % 360;
+    return rest < 0 ? rest + 360 : rest;
 }
 
 void RouletteSpin::Step(float seconds) {
-    if (!IsTurning()) return;
-    if (phase_ != Phase::Turning) sinceStop_ += seconds;
-    // Whatever the frames did, the board is on its prize in time.
-    if (phase_ != Phase::Turning && sinceStop_ >= MOST_SECONDS && target_) {
-        angle_ += Ahead();
-        return Halt();
-    }
-    switch (phase_) {
-        case Phase::Turning: angle_ += speed_ * seconds; break;
-        case Phase::Slowing:
-            speed_ = std::max(SLOW_SPEED, speed_ - SLOWING * seconds);
-            angle_ += speed_ * seconds;
-            if (speed_ <= SLOW_SPEED) phase_ = Phase::Slow;
-            break;
-        case Phase::Slow:
-            if (target_ && Ahead() >= APPROACH_FROM && Ahead() <= APPROACH_TO) {
-                phase_ = Phase::Approach;
-                approachFrom_ = angle_;
-                approachDistance_ = Ahead();
-                approachSeconds_ = 2 * approachDistance_ / SLOW_SPEED;
-                approachTime_ = 0;
-                return Step(seconds);
-            }
-            angle_ += speed_ * seconds;
-            break;
-        case Phase::Approach: {
-            approachTime_ += seconds;
-            if (approachTime_ >= approachSeconds_) {
-                angle_ = approachFrom_ + approachDistance_;
-                return Halt();
-            }
-            // An even slow-down over the distance left: from the slow speed to nothing.
-            const float slowing = SLOW_SPEED / approachSeconds_;
-            speed_ = SLOW_SPEED - slowing * approachTime_;
-            angle_ = approachFrom_ + SLOW_SPEED * approachTime_ - slowing * approachTime_ * approachTime_ / 2;
-            break;
+    if (!isStarted_) return;
+    angle_ += seconds * speed_;
+    if (!isStopped_ || popupWait_ <= 0) return;
+
+    const float t = compareTime_ + seconds;
+    const float steps = t / STEP_SECONDS;
+    const float carried = std::fmod(t, STEP_SECONDS);
+    // Only the last slow-down may bring the board to rest, and only on the prize.
+    const auto slowTo = [&](float speed) { speed_ = std::max(SLOWEST_SPEED, speed); };
+    if (speed_ > MIDDLE_SPEED) {
+        speed_ = std::max(MIDDLE_SPEED, speed_ - 3 * steps);
+        compareTime_ = carried;
+    } else if (speed_ > 24 && speed_ != MIDDLE_SPEED) {
+        slowTo(speed_ - 1.5f * steps);
+        compareTime_ = carried;
+    } else if (speed_ == MIDDLE_SPEED) {
+        // The prize must be known before the board leaves its steady turn.
+        if (stopPosition_ && Rest() >= 60 && Rest() <= 64) {
+            slowTo(MIDDLE_SPEED - 2.5f * steps);
+            compareTime_ = carried;
         }
-        default: break;
+    } else if (speed_ > 0) {
+        if (speed_ > 10) slowTo(speed_ - 1.3f * steps);
+        compareTime_ = carried;
+        if (Rest() == 0) speed_ = 0;
+    } else {
+        popupWait_ -= seconds;
+        speed_ = 0;
     }
 }

@@ -1,6 +1,6 @@
-// How the prize board turns: fast until the reader taps stop, then down to a slow turn, on until the prize the server
-// chose is a little under a slot ahead, and a steady slow-down that ends on it. The motion goes by time, not by frames,
-// so the board rests on the same angle at any frame rate, and it rests within `MOST_SECONDS` of the stop.
+// How the prize board turns, a frame at a time: fast until the reader taps stop, then down in steps to a slow turn, on
+// until the prize the server chose is a little more than 60 degrees ahead, slower again, and it rests on the frame
+// where its angle, in whole degrees, meets the prize's. A second later the result is due.
 #pragma once
 
 #include <optional>
@@ -8,42 +8,43 @@
 class RouletteSpin {
 public:
     static constexpr float INITIAL_SPEED = 220;  // degrees a second, counter-clockwise
-    static constexpr float SLOW_SPEED = 64;
-    static constexpr float SLOWING = 130;  // degrees a second, each second, from the stop down to the slow turn
-    /// The final slow-down begins when the target is this far ahead, in degrees.
-    static constexpr float APPROACH_FROM = 20, APPROACH_TO = 64;
-    static constexpr float MOST_SECONDS = 12;
+    static constexpr float INITIAL_WAIT_TIME = 1;
     static constexpr int STOPS_PER_TURN = 120;
+    /// The steady turn between the first slow-down and the last.
+    static constexpr float MIDDLE_SPEED = 64;
+    /// Each slow-down step is counted in tenths of a second.
+    static constexpr float STEP_SECONDS = 0.1f;
+    /// A long frame slows the board no further than this, so that it rests on the prize only.
+    static constexpr float SLOWEST_SPEED = 8;
 
     /// The board's angle, in degrees, for a stop position in 120ths of a turn.
     static float AngleOf(int stopPosition) { return 360.0f * stopPosition / STOPS_PER_TURN; }
 
     void Start();
     void Stop();
-    /// Where to rest, in degrees; the board keeps its slow turn until it is known.
-    void SetTarget(float degrees) { target_ = degrees; }
-    /// Rests at once where it is.
+    /// Where to rest, as the server's stop position; the board keeps its steady turn until it is known.
+    void SetTarget(int stopPosition) { stopPosition_ = stopPosition; }
+    /// Rests at once where it is, and the result is due.
     void Halt();
     void Step(float seconds);
 
-    bool IsTurning() const { return phase_ != Phase::Idle && phase_ != Phase::Resting; }
-    bool IsResting() const { return phase_ == Phase::Resting; }
-    bool IsStopping() const { return phase_ > Phase::Turning && phase_ < Phase::Resting; }
+    bool IsTurning() const { return isStarted_; }
+    bool IsStopping() const { return isStarted_ && isStopped_; }
+    bool IsResting() const { return isStopped_ && speed_ <= 0; }
+    /// The board has rested for the wait before its result.
+    bool IsDue() const { return isStopped_ && popupWait_ <= 0; }
     /// From 0 up to 360.
     float Angle() const;
     float Speed() const { return speed_; }
 
 private:
-    enum class Phase { Idle, Turning, Slowing, Slow, Approach, Resting };
+    /// The whole degrees still to turn to the prize, from 0 up to 360.
+    int Rest() const;
 
-    /// How far the target lies ahead, from 0 up to 360.
-    float Ahead() const;
-
-    Phase phase_ = Phase::Idle;
+    bool isStarted_ = false, isStopped_ = false;
     double angle_ = 0;
-    float speed_ = 0;
-    float sinceStop_ = 0;
-    std::optional<float> target_;
-    double approachFrom_ = 0;
-    float approachDistance_ = 0, approachTime_ = 0, approachSeconds_ = 0;
+    float speed_ = INITIAL_SPEED;
+    float compareTime_ = 0;
+    float popupWait_ = INITIAL_WAIT_TIME;
+    std::optional<int> stopPosition_;
 };

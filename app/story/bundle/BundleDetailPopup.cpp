@@ -23,6 +23,12 @@
 
 REGISTER_COMPONENT(BundleDetailPopup);
 
+namespace {
+
+constexpr int kMusicJacketSize = 136;
+
+}  // namespace
+
 void BundleDetailPopup::Describe(Binder<BundleDetailPopup>& bind) {
     bind.Handler("OnCloseButton", &BundleDetailPopup::OnCloseButton);
 }
@@ -45,7 +51,8 @@ Task BundleDetailPopup::ShowBundlePopupTask(int bundleId) {
     if (!isRead) co_return CommonPopupManager::ClosePopup();
     if (!BundleDetailDao::bundleItemInfo || BundleDetailDao::bundleItemInfo->resultStatus == 0) {
         CommonPopupManager::ClosePopup();
-        Scene::StartTask(CommonPopupManager::Tell(Message::BundleLimitMessage));
+        CommonPopupManager::ShowSmallPopupMessage(Message::BundleLimitMessage,
+                                                  MessagePopup::Format{Message::OK, CommonPopupManager::ClosePopup});
         co_return;
     }
     Node& page = Find("PopupPanel");
@@ -60,6 +67,8 @@ void BundleDetailPopup::SetInformationPanel(int bundleId) {
     Node& panel = Find("PopupPanel/ScrollPanel/Content/InformationPanel/Stack");
     if (const Row<MBundleDto> master = MasterDao::mBundleDao.GetDto(bundleId)) {
         panel.Find<Label>("BundleLabel").SetText(master->name);
+        Find<Label>("PopupPanel/ScrollPanel/Content/StoryTab/Stack/StoryListLabel").SetText(Message::StoryList);
+        panel.Find<Label>("SetWarningLabel").SetText(Message::BundleWarningLabel2);
         panel.Find<Label>("CaptionLabel").SetText(master->caption);
         auto& picture = panel.Find<Picture>("Thumbnail/Texture");
         picture.texture = nullptr;
@@ -124,7 +133,9 @@ void BundleDetailPopup::SetBundleItemList() {
         CreateClosetItem(found->second, index++, category);
         hasRoomItems = true;
     }
-    Find("PopupPanel/ScrollPanel/Content/StoryTab/Stack/WarningLabel").SetActive(hasRoomItems);
+    auto& warning = Find<Label>("PopupPanel/ScrollPanel/Content/StoryTab/Stack/WarningLabel");
+    warning.SetText(Message::BundleWarningLabel);
+    warning.SetActive(hasRoomItems);
 }
 
 void BundleDetailPopup::CreateClosetItem(const BundleClosetItemDto& item, int index, int category) {
@@ -144,6 +155,8 @@ void BundleDetailPopup::CreateClosetItem(const BundleClosetItemDto& item, int in
     card.Find("PurchasedBand").SetActive(isOwned);
     auto& picture = card.Find<Picture>("Texture");
     picture.texture = nullptr;
+    // A piece of music shows its jacket a little larger than the other items' pictures.
+    if (category == BundleDetailDao::GET_ITEM_TYPE_BGM) picture.SetSize(kMusicJacketSize, kMusicJacketSize);
     if (const std::string url = item.ImageFilePath(); !url.empty()) LazyLoadTexture::Show(picture, url);
     Node& info = card.Find("InfoIcon");
     info.SetActive(item.infoFlag == 1);
@@ -184,11 +197,18 @@ void BundleDetailPopup::CreateStoryButton(int gstoryId, int index) {
                      .Clone(Find("PopupPanel/ScrollPanel/Content/StoryTab/Stack/StoryGrid"));
     card.name = Format("{0:00000}", index);
     card.SetActive(true);
-    card.Find<Label>("Label").SetText(story->name);
+    // A story whose title the masters do not know keeps its place as a blank card that takes no tap.
+    if (!title) return;
+    auto& name = card.Find<Label>("Label");
+    name.SetText(story->name);
+    name.color = title->textColor1;
     card.Get<Button>().onTap.Set(Bind(&BundleDetailPopup::OnTapStory, gstoryId));
     auto& cover = card.Find<Picture>("Texture");
     cover.texture = nullptr;
     LazyLoadTexture::Show(cover, story->ImgUrl());
+    auto& logo = card.Find<Picture>("TitleLogo");
+    logo.texture = nullptr;
+    LazyLoadTexture::Show(logo, title->ImgUrl());
     card.Find("PurchasedBand").SetActive(UserDao::isGstoryPurchase(gstoryId));
 }
 

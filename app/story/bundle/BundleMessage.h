@@ -11,6 +11,10 @@ inline constexpr char MyRoomClosetPopupScoreNum[] = "[b]+{0}[-]";
 inline constexpr char BundlePoint[] = "{0} {0:Coin|Coins}";
 inline constexpr char BundleAfterPoint[] = "⇒ {0} {0:Coin|Coins}";
 inline constexpr char BundleSaleLabel[] = "{0} {0:Coin|Coins}\nOFF";
+inline constexpr char StoryList[] = "Story List";
+inline constexpr char BundleWarningLabel2[] = "Tap the image below to purchase items separately.";
+inline constexpr char BundleWarningLabel[] =
+    "*Outfits, Dialogues, Backgrounds and BGM can only be set\nby going to \"His Room\" inside the VIP Room.";
 inline constexpr char BundleNoSets[] = "There are no discount sets right now.";
 
 }  // namespace Message

@@ -17,8 +17,22 @@ void ChapterList::Describe(Binder<ChapterList>& bind) {
     bind.Handler("OnTapDescriptionButton", &ChapterList::OnTapDescriptionButton);
 }
 
+namespace {
+
+/// Chapters by their numbers as numbers, so that a hundredth comes after a ninety-ninth; the fillers and the ending
+/// set after them all.
+bool ComesBefore(const Node& a, const Node& b) {
+    const auto key = [](const Node& tile) {
+        return std::tuple(tile.TryFind("Number") == nullptr, tile.name.size(), std::string_view(tile.name));
+    };
+    return key(a) < key(b);
+}
+
+}  // namespace
+
 void ChapterList::SetStoryTab(const MGstoryDto& master) {
     actions_ = GetNode().FindAbove<StoryActions>();
+    Find<Grid>("StoryGrid").comesBefore = ComesBefore;
     Rows<ChapterInfoDto> chapters = StoryDetailDao::ListedChapters();
     std::ranges::stable_sort(chapters, {}, [](const Row<ChapterInfoDto>& chapter) { return chapter->sortNo; });
     Find("StoryGrid").DestroyChildren();

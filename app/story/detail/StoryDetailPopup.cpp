@@ -161,13 +161,47 @@ void StoryDetailPopup::Fill(const MGstoryDto& master, const MTitleDto& title) {
     page.FindBelow<StoryDetailTabs>()->Fill();
 
     const Node& links = page.Find("ScrollPanel/Content/Links");
-    links.Find("PreviousPanel").SetActive(story_->backGstoryId != 0);
-    links.Find("NextPanel").SetActive(story_->nextGstoryId != 0);
-    links.Find("SNSPanel/GiftButton").SetActive(StoryDetailDao::giftInfo.displayFlag == 1);
+    ShowArrow(links.Find("PreviousPanel"), "PreviousStoryButton", story_->backGstoryId != 0);
+    ShowArrow(links.Find("NextPanel"), "NextStoryButton", story_->nextGstoryId != 0);
+    SetShareButtons(links.Find("SNSPanel"), StoryDetailDao::giftInfo.displayFlag == 1);
 
     TitleTint::Paint(GetNode(), title);
     FitToContent::Arrange(page);
     page.Find<ScrollView>("ScrollPanel").ResetPosition();
+}
+
+/// Alone, the share button takes the wide form; beside the gift button, the narrow one, and the gift its twin.
+void StoryDetailPopup::SetShareButtons(const Node& panel, bool hasGift) {
+    struct Form {
+        float x;
+        int width, labelWidth, fontSize;
+        float markX;
+    };
+    static constexpr Form kWide{-5, 175, 128, 16, -61}, kNarrow{-55, 82, 55, 11, -22};
+    const auto shape = [](Node& button, const Form& form) {
+        button.position.x = form.x;
+        auto& back = button.Get<Widget>();
+        back.SetSize(form.width, back.Height());
+        auto& label = button.Find<Label>("Label");
+        label.SetWidth(form.labelWidth);
+        label.fontSize = form.fontSize;
+        button.Find("MarkSprite").position.x = form.markX;
+    };
+    Node& gift = panel.Find("GiftButton");
+    gift.SetActive(hasGift);
+    shape(panel.Find("ShareButton"), hasGift ? kNarrow : kWide);
+    if (hasGift) shape(gift, {-kNarrow.x, kNarrow.width, kNarrow.labelWidth, kNarrow.fontSize, kNarrow.markX});
+}
+
+/// A shown arrow nudges outwards from the middle of its panel; a hidden one rests there.
+void StoryDetailPopup::ShowArrow(Node& panel, const char* button, bool isShown) {
+    panel.SetActive(isShown);
+    Node& arrow = panel.Find(button);
+    arrow.position = {};
+    auto& nudge = arrow.Get<TweenPosition>();
+    if (!isShown) return nudge.Stop();
+    nudge.PlayForward();
+    nudge.Restart();
 }
 
 Task StoryDetailPopup::Fade(float from, float to) {

@@ -35,6 +35,8 @@ private:
     TaskOf<bool> FetchStory() const;
     void RememberVisit() const;
     void Fill(const MGstoryDto& master, const MTitleDto& title);
+    static void SetShareButtons(const Node& panel, bool hasGift);
+    static void ShowArrow(Node& panel, const char* button, bool isShown);
     Task Fade(float from, float to);
 
     void OnTapPreviousStory();

@@ -70,7 +70,14 @@ void TouchVoicePopup::PlayAudio(const AudioClipPtr& clip, const std::string& dis
     balloon.SetActive(true);
     balloon.Find<Label>("Label").SetText(displayComment);
 
-    auto& source = Find<AudioSource>("TouchVoice");
+    // The voice plays to its end when the popup goes with its scene, and stops only at its close button.
+    Ref<Node>& voice = VoiceObject();
+    if (!voice) {
+        voice = Ref<Node>(Node::Create("TouchVoice"));
+        voice->KeepAcrossScenes();
+        voice->Add<AudioSource>();
+    }
+    auto& source = voice->Get<AudioSource>();
     source.SetVolume(Prefs::GetFloat(ScriptEngine::PlaySetting::VOICE_VOLUME, kDefaultVolume));
     source.clip = clip;
     source.Play();
@@ -83,7 +90,16 @@ Task TouchVoicePopup::HideCommentAfter(float seconds) {
     Find("PopupBackGround/TouchVoiceCommentBg").SetActive(false);
 }
 
+Ref<Node>& TouchVoicePopup::VoiceObject() {
+    static Ref<Node> voice;
+    return voice;
+}
+
 void TouchVoicePopup::OnCloseButton() {
-    Find<AudioSource>("TouchVoice").Stop();
+    Find("PopupBackGround/TouchVoiceCommentBg").SetActive(false);
+    if (Ref<Node>& voice = VoiceObject()) {
+        voice->DestroyNow();
+        voice = {};
+    }
     CommonPopupManager::ClosePopup();
 }

@@ -4,6 +4,7 @@
 
 #include "app/story/detail/StoryDetailDao.h"
 #include "platform/core/Binder.h"
+#include "platform/core/Ref.h"
 #include "platform/io/Files.h"
 #include "platform/media/AudioClip.h"
 
@@ -25,6 +26,8 @@ private:
     void PlayAudio(const AudioClipPtr& clip, const std::string& displayComment);
     Task HideCommentAfter(float seconds);
     void OnCloseButton();
+    /// The one voice that plays, across scenes, until a close button ends it.
+    static Ref<Node>& VoiceObject();
 
     std::string downloadUrl_;
     TaskHandle hideComment_;

@@ -100,6 +100,55 @@ TEST_F(OffersTest, ReadWinsOverSaleAndTheStateFollowsTheReply) {
     EXPECT_FALSE(panel.Find("LockButton").IsActiveSelf());
 }
 
+// The draw as a real server may send it: numbers as text, nulls, keys left out. A record left out is none, but the
+// state, sale and check result that a reply leaves out stay as the call before left them.
+TEST_F(OffersTest, ARandomFreeDrawReadsEveryFormItsFieldsCome) {
+    ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
+    const int storyId = RandomFreeDao::gStoryinfo->gstoryId;
+    const struct {
+        const char* patch;
+        std::function<void()> check;
+    } cases[] = {
+        {"discount_gstory_info.need_points \"120\"",
+         [] { EXPECT_EQ(RandomFreeDao::discountGstoryinfo->needPoints, 120); }},
+        {"random_free_info.unlock_heart null", [] { EXPECT_EQ(RandomFreeDao::randomFreeInfo->unlockHeart, 0); }},
+        {"gstory_info.play_mode",
+         [] { EXPECT_EQ(RandomFreeDao::gStoryinfo->playMode, ScriptEngine::E_PlayMode::normal); }},
+        {"gstory_info.chara_comment null", [] { EXPECT_EQ(RandomFreeDao::gStoryinfo->charaComment, ""); }},
+        {"chapter_info", [] { EXPECT_FALSE(RandomFreeDao::chapterInfo); }},
+        {"gstory_info", [] { EXPECT_FALSE(RandomFreeDao::gStoryinfo); }},
+        {"check_result", [] { EXPECT_EQ(RandomFreeDao::checkResult, 1); }},
+        {"discount_gstory_info", [] { ASSERT_TRUE(RandomFreeDao::discountGstoryinfo); }},
+    };
+    for (const auto& [patch, check] : cases) {
+        SCOPED_TRACE(patch);
+        service.Command(std::string("fail /api/get_random_free_detail_api.php patch ") + patch + " times 1");
+        ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
+        EXPECT_TRUE(RandomFreeDao::isDone);
+        check();
+    }
+    ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
+    EXPECT_EQ(RandomFreeDao::gStoryinfo->gstoryId, storyId);
+}
+
+// Locked: the lock shows the time left on the server's clock and takes no taps; opening at once is the other button.
+TEST_F(OffersTest, ALockedChapterCountsDownOnTheLockWhichTakesNoTaps) {
+    Patch("/api/get_random_free_detail_api.php", "random_free_info",
+          R"({"m_random_free_story_id":1,"re_lottery_heart":5,"free_chapter_number":2,"unlock_heart":3,
+              "discount_percentage":30,"discount_time":48,"effect_flag":0,"read_flag":0,"exchange_story_flag":0,
+              "have_reading_story_flag":0,"unlock_time":"2026-01-01 12:05:10","sale_limit_time":"",
+              "now_time":"2026-01-01 10:00:00"})");
+    RandomFreePopup::Show(1);
+    RunSeconds(1);
+    const Node& panel = Scene::Find("RandomFreePopup(Clone)/PopupPanel/InformationPanel");
+    ASSERT_TRUE(panel.Find("LockButton").IsActiveSelf());
+    EXPECT_FALSE(panel.Find<Button>("LockButton").IsEnabled());
+    EXPECT_TRUE(panel.Find<Button>("UnlockButton").IsEnabled());
+    EXPECT_EQ(panel.Find<Label>("LockButton/Label").PlainText().substr(0, 15), "Free in\n02:05:0");
+    EXPECT_EQ(Scene::Find("RandomFreePopup(Clone)/PopupPanel/PopupHeader/HeaderLabel").Get<Label>().PlainText(),
+              "30% OFF after Free Episodes!");
+}
+
 TEST_F(OffersTest, ABuyAfterTheSaleRanOutFailsWithoutAsking) {
     ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
     auto& popup = CommonPopupManager::ShowPopup<RandomFreeExchangeStoryPopup>(KestleConfig::POPUP_RANDOM_FREE_EXCHANGE);

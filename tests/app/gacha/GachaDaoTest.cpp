@@ -140,3 +140,34 @@ TEST_F(GachaDaoTest, AFailedListIsEmpty) {
     EXPECT_FALSE(Await(GachaEventListDao::Using(0)));
     EXPECT_TRUE(GachaEventListDao::mDtoList.empty());
 }
+
+// The odds of an item list: a null rate is left out and keeps the series' one; odds that lack a name keep the items
+// read before them and leave the series' odds alone.
+TEST_F(GachaDaoTest, ItemListOddsTakeOnlyTheRatesSent) {
+    struct Case {
+        const char* odds;
+        std::map<std::string, float> list;
+        float normal, rare, sr;
+    };
+    const Case cases[] = {
+        {R"({"odds_normal": 80, "odds_rare": "15.5", "odds_sr": 4.5})",
+         {{"odds_normal", 80}, {"odds_rare", 15.5f}, {"odds_sr", 4.5f}},
+         80,
+         15.5f,
+         4.5f},
+        {R"({"odds_normal": 70, "odds_rare": null, "odds_sr": 5})", {{"odds_normal", 70}, {"odds_sr", 5}}, 70, 1, 5},
+        {R"({"odds_normal": 70, "odds_rare": 20})", {{"odds_normal", 70}, {"odds_rare", 20}}, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.odds);
+        GachaEventItemListDao::Clear();
+        GachaEventTopDao::oddsNormal = GachaEventTopDao::oddsRare = GachaEventTopDao::oddsSr = 1;
+        GachaEventItemListDao::Read(Json::Parse(std::string(R"({"gacha_item_list": [{"m_gacha_item_id": 7}],)") +
+                                                R"("gacha_item_odds": )" + c.odds + "}"));
+        EXPECT_EQ(GachaEventItemListDao::oddsList, c.list);
+        EXPECT_FLOAT_EQ(GachaEventTopDao::oddsNormal, c.normal);
+        EXPECT_FLOAT_EQ(GachaEventTopDao::oddsRare, c.rare);
+        EXPECT_FLOAT_EQ(GachaEventTopDao::oddsSr, c.sr);
+        EXPECT_TRUE(GachaEventItemListDao::GetDto(7));
+    }
+}

@@ -11,8 +11,9 @@ namespace {
 struct Case {
     int stopPosition;
     int framesPerSecond;
-    float stopAfter;    // seconds of fast turning before the stop tap
-    float answerAfter;  // seconds after the start when the result arrives
+    float stopAfter;       // seconds of fast turning before the stop tap
+    float answerAfter;     // seconds after the start when the result arrives
+    float hitchBelow = 0;  // the speed under which one frame takes two seconds
 };
 
 class RouletteSpinTest : public testing::TestWithParam<Case> {};
@@ -24,32 +25,64 @@ float Distance(float a, float b) {
 
 }  // namespace
 
-// The board rests on the server's angle at any frame rate, whenever the answer comes, and in bounded time.
-TEST_P(RouletteSpinTest, RestsOnTheStopPositionInTime) {
+// The board rests on the server's angle at any frame rate, whenever the answer comes and whatever a frame takes, and
+// its result is due a second after it rests.
+TEST_P(RouletteSpinTest, RestsOnTheStopPositionThenWaitsASecond) {
     const Case c = GetParam();
     const float frame = 1.0f / c.framesPerSecond;
     RouletteSpin spin;
     spin.Start();
-    float time = 0, stoppedAt = -1;
-    while (!spin.IsResting() && time < 60) {
+    float time = 0, stoppedAt = -1, restedAt = -1;
+    bool hitched = false;
+    while (!spin.IsDue() && time < 120) {
         if (stoppedAt < 0 && time >= c.stopAfter) {
             spin.Stop();
             stoppedAt = time;
         }
-        if (time >= c.answerAfter) spin.SetTarget(RouletteSpin::AngleOf(c.stopPosition));
-        spin.Step(frame);
-        time += frame;
+        if (time >= c.answerAfter) spin.SetTarget(c.stopPosition);
+        const bool hitch = !hitched && spin.Speed() > 0 && spin.Speed() < c.hitchBelow;
+        hitched |= hitch;
+        spin.Step(hitch ? 2 : frame);
+        time += hitch ? 2 : frame;
+        if (restedAt < 0 && spin.IsResting()) {
+            restedAt = time;
+            EXPECT_LE(Distance(spin.Angle(), 3.0f * c.stopPosition), 0.5f);
+        }
     }
-    ASSERT_TRUE(spin.IsResting());
+    ASSERT_TRUE(spin.IsDue());
+    ASSERT_GE(restedAt, 0);
+    EXPECT_NEAR(time - restedAt, 1, 1.5f * frame);
     EXPECT_LE(Distance(spin.Angle(), 3.0f * c.stopPosition), 0.5f);
-    EXPECT_LE(time - std::max(stoppedAt, c.answerAfter), RouletteSpin::MOST_SECONDS);
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, RouletteSpinTest,
                          testing::Values(Case{30, 60, 1, 0.2f}, Case{30, 30, 1, 0.2f}, Case{0, 60, 0.5f, 0.1f},
                                          Case{0, 30, 2.5f, 0.1f}, Case{117, 24, 1, 0.1f}, Case{45, 144, 0.3f, 0.3f},
                                          // The answer comes long after the stop tap.
-                                         Case{75, 60, 0.2f, 6}, Case{10, 30, 0.2f, 9}));
+                                         Case{75, 60, 0.2f, 6}, Case{10, 30, 0.2f, 9},
+                                         // A long frame in the slow-down from the steady turn, and one near the end.
+                                         Case{60, 60, 1, 0.2f, 60}, Case{90, 60, 1, 0.2f, 20}));
+
+// At sixty frames a second the stop tap takes the board from 220 to its steady 64 degrees a second in about 1.2
+// seconds, and it turns at 64 until the prize is 60 to 64 degrees ahead.
+TEST(RouletteSpinSteps, SlowsToTheSteadyTurnThenWaitsForThePrize) {
+    RouletteSpin spin;
+    spin.Start();
+    spin.Stop();
+    float time = 0;
+    while (spin.Speed() > RouletteSpin::MIDDLE_SPEED) {
+        spin.Step(1.0f / 60);
+        time += 1.0f / 60;
+    }
+    EXPECT_NEAR(time, 1.2f, 0.3f);
+    for (int frame = 0; frame < 600; ++frame) spin.Step(1.0f / 60);
+    EXPECT_EQ(spin.Speed(), RouletteSpin::MIDDLE_SPEED) << "no prize known yet";
+    spin.SetTarget(0);
+    while (spin.Speed() == RouletteSpin::MIDDLE_SPEED) spin.Step(1.0f / 60);
+    const float ahead = std::fmod(360 - spin.Angle(), 360.0f);
+    EXPECT_GE(ahead, 58);
+    EXPECT_LE(ahead, 65);
+}
 
 TEST(RouletteBoardTest, EachPrizeStandsUnderThePointerAtItsSlotAngle) {
     // Six slots of 60 degrees and eight of 45; the first just clockwise of the top.

@@ -135,6 +135,28 @@ TEST_F(AnimationTest, ClipsDriveFieldsCallHandlersAndFollowTransitions) {
     EXPECT_THROW(animator.SetTrigger("Missing"), ContentError);
 }
 
+// A skipped effect stands as its clip ends, without the calls it skipped.
+TEST_F(AnimationTest, AClipShownAtItsEndMakesNoCalls) {
+    Node& node = Build(R"x(<Node component="CallLog">
+        <Label name="Word" text="wait"/>
+        <Animator>
+          <Clip name="Go">
+            <Track path="Word" field="at" keys="0: 0,0; 1: 30,60"/>
+            <Track path="Word" field="text" keys="0: one; 0.5: two"/>
+            <Call at="0.8" handler="Note(late)"/>
+          </Clip>
+        </Animator></Node>)x")
+                     .Clone(root);
+    RunFrames(3);
+    node.Get<Animator>().ShowAtEnd();
+    EXPECT_NEAR(node.Find("Word").position.x, 30, 0.01);
+    EXPECT_NEAR(node.Find("Word").position.y, 60, 0.01);
+    EXPECT_EQ(node.Find<Label>("Word").Text(), "two");
+    RunFrames(3);
+    EXPECT_TRUE(node.Get<CallLog>().calls.empty());
+    EXPECT_NEAR(node.Find("Word").position.y, 60, 0.01);
+}
+
 TEST_F(AnimationTest, ABrokenClipNamesItsFileAndLine) {
     for (const std::string broken :
          {R"(<Track path="Nobody" field="x" keys="0: 1"/>)", R"(<Track field="wings" keys="0: 1"/>)",

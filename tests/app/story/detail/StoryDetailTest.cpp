@@ -1,4 +1,5 @@
 #include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
 #include "app/story/detail/ChapterList.h"
@@ -6,7 +7,9 @@
 #include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "app/story/release/TimeReleaseCountDown.h"
 #include "app/story/release/TimeReleaseDao.h"
+#include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "tests/app/core/CoreTest.h"
@@ -218,4 +221,56 @@ TEST_F(CountDownTest, CountsOnlyARealDurationAndEndsOnce) {
         EXPECT_EQ(label.Text(), afterTwoSeconds);
     }
     EXPECT_EQ(ends, 1);
+}
+
+// Only the arrow to a story that exists is shown, at its side of the share buttons, and only a shown one nudges.
+TEST_F(StoryDetailTest, OnlyTheArrowToAnotherStoryShowsAndNudges) {
+    Patch("gstory_info.back_gstory_id 0");
+    StoryDetailPopup::Show(102);
+    RunSeconds(2);
+    const Node& links = Scene::Find("Links");
+    const Node& previous = links.Find("PreviousPanel");
+    const Node& next = links.Find("NextPanel");
+    EXPECT_FALSE(previous.IsActiveSelf());
+    EXPECT_FALSE(previous.Find("PreviousStoryButton").Get<TweenPosition>().IsEnabled());
+    ASSERT_TRUE(next.IsActiveSelf());
+    EXPECT_EQ(next.position.x, 180);
+    EXPECT_TRUE(next.Find("NextStoryButton").Get<TweenPosition>().IsEnabled());
+}
+
+// The share button is wide alone and narrow beside the gift button.
+TEST_F(StoryDetailTest, TheShareButtonNarrowsBesideTheGiftButton) {
+    const std::tuple<int, float, int> cases[] = {{1, -55, 82}, {0, -5, 175}};
+    for (const auto& [gift, x, width] : cases) {
+        Patch(Format(R"(gift_info {{"display_flag":{0},"contains_flag":0}})", gift));
+        auto& popup = StoryDetailPopup::Show(102);
+        RunSeconds(2);
+        const Node& panel = popup.GetNode().Find("PopupPanel/ScrollPanel/Content/Links/SNSPanel");
+        EXPECT_EQ(panel.Find("GiftButton").IsActiveSelf(), gift == 1);
+        const Node& share = panel.Find("ShareButton");
+        EXPECT_EQ(share.position.x, x) << gift;
+        EXPECT_EQ(share.Get<Widget>().Width(), width) << gift;
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
+// A long story's hundredth chapter comes after its eleventh, and the ending set's fillers after them all.
+TEST_F(StoryDetailTest, ChaptersStandInTheOrderOfTheirNumbers) {
+    for (const int number : {11, 100}) {
+        service.Command(Format(
+            R"(set stories.102.page.chapter_info.{0} {{"chapter_clear_type":0,"chapter_name":"Later","chapter_no":{0},)"
+            R"("display_flag":1,"release_type":1,"scenario_id":{0},"chapter_id":9{0},"point":0,"exchange_item_id":0,)"
+            R"("chapter_story_type":0}})",
+            number));
+    }
+    StoryDetailPopup::Show(102);
+    RunSeconds(2);
+    std::vector<std::string> names;
+    for (const Node* tile : Scene::Find("StoryGrid").Get<Grid>().Items()) names.push_back(tile->name);
+    ASSERT_GE(names.size(), 2u);
+    const auto at = [&](const char* name) { return std::ranges::find(names, name) - names.begin(); };
+    EXPECT_LT(at("11"), at("100"));
+    EXPECT_EQ(std::ranges::count_if(names, [](const std::string& name) { return name < "11" && name.size() == 2; }),
+              at("11"));
 }
