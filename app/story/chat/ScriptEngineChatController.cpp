@@ -34,11 +34,6 @@ Task ScriptEngineChatController::GoingToOtherScene(Record config) {
                           : ListBridge::GoingToOtherScene(config));
 }
 
-void ScriptEngineChatController::OnDestroy() {
-    ListBridge::OnDestroy();
-    SessionData::Delete(CHAT_STORY_FLAG);
-}
-
 void ScriptEngineChatController::onClickReturnButton() {
     if (!IsReady()) return;
     view_->enableGraphicsRoot();

@@ -17,8 +17,6 @@ protected:
     Traits GetTraits() const override;
     void OnStoryEnded(const Json& reply, PersonalConfig& config) override;
     void RequestClearPopups(const PersonalConfig&) override { CountStoryClear(); }
-    /// A chat left by any road leaves no mark that the next story would be taken for a chat by.
-    void OnDestroy() override;
 
 private:
     bool _returnFlag = false;
