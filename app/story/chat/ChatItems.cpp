@@ -91,7 +91,8 @@ int ChatStamp::Set(const std::string& name, const std::string& stampFileNameBase
     Picture& stamp = Find<Picture>("Stamp");
     stamp.texture = TitlePicture(RemoveKakko(stampFileNameBase));
     stamp.Find("Missing").SetActive(!stamp.texture);
-    if (stamp.texture) stamp.SetSize(static_cast<int>(stamp.texture->Size().x), static_cast<int>(stamp.texture->Size().y));
+    if (stamp.texture)
+        stamp.SetSize(static_cast<int>(stamp.texture->Size().x), static_cast<int>(stamp.texture->Size().y));
     stamp.pivot = isHeroine ? Pivot::TopRight : Pivot::TopLeft;
     stamp.GetNode().position = {isHeroine ? 220 : -139, 50};
     return stamp.Height() + kItemGap;
