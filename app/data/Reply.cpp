@@ -9,6 +9,17 @@ void RequiredText(const Json& row, std::string_view key, std::string& field) {
     field = value.IsNull() ? std::string() : value.AsString();
 }
 
+std::optional<int> OptionalId(const Json& row, std::string_view key) {
+    if (!row.Has(key)) return std::nullopt;
+    if (row[key].IsNull()) throw JsonError(std::string(key) + " is null");
+    return row.Get<int>(key);
+}
+
+std::string IdText(const Json& value) {
+    if (value.IsNull()) throw JsonError("an id is null");
+    return value.ToText();
+}
+
 bool ReadReply(const std::optional<Json>& reply, const ReplyReader& read) {
     if (!reply) return false;
     try {

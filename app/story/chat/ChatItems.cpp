@@ -20,7 +20,6 @@ constexpr int kItemGap = 50;
 constexpr int kBubblePadding = 30;
 constexpr int kCloudPadding = 50;
 constexpr int kNarrationPadding = 28;
-constexpr float kWidestStamp = 160;
 
 /// A character without a picture gets a plain figure.
 void ShowIcon(Node& icon, const std::string& name) {
@@ -92,10 +91,8 @@ int ChatStamp::Set(const std::string& name, const std::string& stampFileNameBase
     Picture& stamp = Find<Picture>("Stamp");
     stamp.texture = TitlePicture(RemoveKakko(stampFileNameBase));
     stamp.Find("Missing").SetActive(!stamp.texture);
-    if (stamp.texture) {
-        const Vec2 size = stamp.texture->Size() * std::min(1.0f, kWidestStamp / stamp.texture->Size().x);
-        stamp.SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
-    }
+    if (stamp.texture)
+        stamp.SetSize(static_cast<int>(stamp.texture->Size().x), static_cast<int>(stamp.texture->Size().y));
     stamp.pivot = isHeroine ? Pivot::TopRight : Pivot::TopLeft;
     stamp.GetNode().position = {isHeroine ? 220 : -139, 50};
     return stamp.Height() + kItemGap;

@@ -45,7 +45,8 @@ DRAWINGS = {
 
 
 def stamp(name):
-    return document(128, 128, place(64, 64, circle(0, 0, 62, WHITE), DRAWINGS[name]), scale=2)
+    # At the size that a chat shows it, since a stamp is drawn at its picture's own size.
+    return document(128, 128, place(64, 64, circle(0, 0, 62, WHITE), DRAWINGS[name]), scale=1.25)
 
 
 def choice_card(title, name, words):

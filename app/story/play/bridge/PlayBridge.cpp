@@ -157,14 +157,16 @@ void PlayBridge::OnStoryStarted(const Json& reply, PersonalConfig&) {
     if (reply.Has("contents_name") && reply.Has("story_name")) ShortCutStoryHelper::SetStory(reply);
     const Json& following = reply["following_next_script_id"];
     if (!following.IsObject()) return;
-    for (const auto& [key, scriptId] : following.Members()) {
-        if (!scriptId.IsString() && !scriptId.IsNumber()) continue;
-        if (StoryFiles::CanFetch(scriptId.ToString())) Prefetch(scriptId.ToString(), reply);
+    // All are read before any is fetched, so that a damaged list fetches nothing.
+    std::vector<std::string> scriptIds;
+    for (const auto& [key, scriptId] : following.Members()) scriptIds.push_back(IdText(scriptId));
+    for (const std::string& scriptId : scriptIds) {
+        if (StoryFiles::CanFetch(scriptId)) Prefetch(scriptId, reply);
     }
 }
 
 void PlayBridge::Prefetch(const std::string& scriptId, const Json& reply) {
-    const int gstoryId = reply.Get("gstory_id", SessionData::Get(GSTORY_ID));
+    const int gstoryId = OptionalId(reply, "gstory_id").value_or(SessionData::Get(GSTORY_ID));
     const Files::Path savePath = StoryFiles::ScriptPath(gstoryId, scriptId);
     StartTask(PrefetchWithMaterials(std::to_string(gstoryId), scriptId, savePath));
 }

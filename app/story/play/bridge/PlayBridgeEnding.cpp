@@ -71,6 +71,7 @@ Json PlayBridge::StoryEndRequest(const PersonalConfig& config) const {
 void PlayBridge::OnCheckedNextStory(Record config) {
     Log::Singleton().Info("OnCheckedNextStory(): " + config->ToString());
     const Record current = PersonalConfig::Current();
+    if (!current) return Debug::LogError("INVALID config: ");
     current->Merge(*config);
     if (current->NextScriptId.empty()) {
         return current->IsGoingToFinish() ? _Handler->Finish() : Debug::LogError("NO HANDLING");

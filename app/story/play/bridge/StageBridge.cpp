@@ -7,6 +7,7 @@
 #include "app/core/services/LocalPushHelper.h"
 #include "app/core/services/StoreReviewManager.h"
 #include "app/data/MasterDao.h"
+#include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/ErrorCallDao.h"
 #include "app/economy/coupon/CouponGetPopup.h"
@@ -147,11 +148,13 @@ void StageBridge::OnStoryStarted(const Json& reply, PersonalConfig& config) {
     // First, so that a bad value further on cannot make the paid choices free.
     config.SetSelectPay(reply);
     PaidChoices::Singleton()->SetSelectPayUI(config);
+    const std::optional<int> storyId = OptionalId(reply, "now_gstory_id");
+    const std::optional<int> chapterId = OptionalId(reply, "chapter_id");
     PlayBridge::OnStoryStarted(reply, config);
 
-    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(reply.Get("now_gstory_id", 0));
-    if (story && story->playLimitStoryFlag == 1) LocalPushHelper::CancelLocalPush(story->gstoryId + kPlayLimitPushTag);
-    if (reply.Has("chapter_id")) SessionData::Set(CHAPTER_ID, reply.Get<int>("chapter_id"));
+    const Row<MGstoryDto> story = storyId ? MasterDao::mGstoryDao.GetDto(*storyId) : nullptr;
+    if (story && story->playLimitStoryFlag == 1) LocalPushHelper::CancelLocalPush(*storyId + kPlayLimitPushTag);
+    if (chapterId) SessionData::Set(CHAPTER_ID, *chapterId);
 }
 
 TaskOf<bool> StageBridge::OnEndScript(Record config) {

@@ -1,0 +1,54 @@
+// What the reply to a script's start makes the bridge fetch ahead.
+#include <gtest/gtest.h>
+
+#include "app/core/SessionData.h"
+#include "app/data/MasterDao.h"
+#include "app/data/Reply.h"
+#include "app/story/play/bridge/PlayBridge.h"
+#include "tests/support/LocalService.h"
+
+namespace {
+
+struct Bridge : PlayBridge {
+    using PlayBridge::OnStoryStarted;
+
+    Traits GetTraits() const override { return {}; }
+    bool OnPressAnywhere() override { return false; }
+    void LockControls(bool) override {}
+    void Prefetch(const std::string& scriptId, const Json&) override { fetched.push_back(scriptId); }
+
+    std::vector<std::string> fetched;
+};
+
+class StoryStartTest : public LocalServiceTest {
+protected:
+    StoryStartTest() {
+        RegisterReader();
+        Await(MasterDao::Using(false));
+        SessionData::Set(SessionDataKey::TITLE_ID, 1);
+    }
+
+    Bridge bridge;
+    PersonalConfig config;
+};
+
+}  // namespace
+
+TEST_F(StoryStartTest, TheScriptsThatMayFollowAreFetchedInTheirOrderAndANullOneSpoilsTheWholeList) {
+    bridge.OnStoryStarted(Json::Parse(R"({"following_next_script_id": {"b": 12, "a": "11"}})"), config);
+    EXPECT_EQ(bridge.fetched, (std::vector<std::string>{"12", "11"}));
+
+    bridge.fetched.clear();
+    bridge.OnStoryStarted(Json::Parse(R"({"following_next_script_id": null})"), config);
+    EXPECT_THROW(bridge.OnStoryStarted(Json::Parse(R"({"following_next_script_id": {"a": 11, "b": null}})"), config),
+                 JsonError);
+    EXPECT_TRUE(bridge.fetched.empty());
+}
+
+TEST_F(StoryStartTest, AnIdIsReadWhereItIsGivenAndANullOneIsRefused) {
+    const Json reply = Json::Parse(R"({"number": 7, "text": "8", "zero": 0, "null": null})");
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"number", 7}, {"text", 8}, {"zero", 0}, {"absent", std::nullopt}};
+    for (const auto& [key, id] : cases) EXPECT_EQ(OptionalId(reply, key), id) << key;
+    EXPECT_THROW(OptionalId(reply, "null"), JsonError);
+}
