@@ -135,16 +135,7 @@ void AlbumPreviewPopup::PlayAudio(const AudioClipPtr& clip, const std::string& d
     Node& balloon = Find("PopupBackGround/TouchVoiceCommentBg");
     balloon.SetActive(true);
     balloon.Find<Label>("Label").SetText(displayComment);
-    Ref<Node>& voice = VoiceObject();
-    if (!voice) {
-        voice = Ref<Node>(Node::Create("TouchVoice"));
-        voice->KeepAcrossScenes();
-        voice->Add<AudioSource>();
-    }
-    auto& source = voice->Get<AudioSource>();
-    source.SetVolume(Prefs::GetFloat(ScriptEngine::PlaySetting::VOICE_VOLUME, DEFAULT_VOLUME));
-    source.clip = clip;
-    source.Play();
+    TouchVoicePopup::PlayKept(VoiceObject(), clip, DEFAULT_VOLUME);
     hideComment_.Stop();
     hideComment_ = StartTask(HideCommentAfter(clip->Length()));
 }

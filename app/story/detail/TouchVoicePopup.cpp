@@ -70,19 +70,21 @@ void TouchVoicePopup::PlayAudio(const AudioClipPtr& clip, const std::string& dis
     balloon.SetActive(true);
     balloon.Find<Label>("Label").SetText(displayComment);
 
-    // The voice plays to its end when the popup goes with its scene, and stops only at its close button.
-    Ref<Node>& voice = VoiceObject();
+    PlayKept(VoiceObject(), clip, kDefaultVolume);  // it stops only at the close button
+    hideComment_.Stop();
+    hideComment_ = StartTask(HideCommentAfter(clip->Length()));
+}
+
+void TouchVoicePopup::PlayKept(Ref<Node>& voice, const AudioClipPtr& clip, float defaultVolume) {
     if (!voice) {
         voice = Ref<Node>(Node::Create("TouchVoice"));
         voice->KeepAcrossScenes();
         voice->Add<AudioSource>();
     }
     auto& source = voice->Get<AudioSource>();
-    source.SetVolume(Prefs::GetFloat(ScriptEngine::PlaySetting::VOICE_VOLUME, kDefaultVolume));
+    source.SetVolume(Prefs::GetFloat(ScriptEngine::PlaySetting::VOICE_VOLUME, defaultVolume));
     source.clip = clip;
     source.Play();
-    hideComment_.Stop();
-    hideComment_ = StartTask(HideCommentAfter(clip->Length()));
 }
 
 Task TouchVoicePopup::HideCommentAfter(float seconds) {

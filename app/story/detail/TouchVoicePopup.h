@@ -20,6 +20,10 @@ public:
     static std::optional<Files::Path> VoicePath(const std::string& voiceFileName);
     /// Fetches the voice once and reads it; null when it cannot be had or read. A failure shows nothing.
     static TaskOf<AudioClipPtr> LoadVoice(std::string voiceFileName);
+    /// Plays the clip on `voice`, a node that outlives the scene, made on first use: so a voice plays to its end when
+    /// its popup goes with the scene, and stops only when its owner destroys the node. The reader's voice volume holds,
+    /// else `defaultVolume`.
+    static void PlayKept(Ref<Node>& voice, const AudioClipPtr& clip, float defaultVolume);
 
 private:
     Task OnTouchVoiceButton(std::string voiceFileName, std::string displayComment);

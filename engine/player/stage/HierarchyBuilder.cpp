@@ -10,7 +10,7 @@ REGISTER_COMPONENT(HierarchyBuilder);
 
 StageBuilder::Plan HierarchyBuilder::MakePlan() const {
     constexpr int kLeastTapWidth = 800;
-    const Vec2 size = Site::DisplayConfig::Instance().BasicSize().Size();
+    const Vec2 size = Whole(Site::DisplayConfig::Instance().BasicSize());
     const int width = Scaled(size.y, Screen::Width(), Screen::Height());
     return {.rootName = GRAPHICS_ROOT,
             .size = size,

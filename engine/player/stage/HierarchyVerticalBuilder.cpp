@@ -9,13 +9,13 @@ REGISTER_COMPONENT(HierarchyVerticalBuilder);
 
 void HierarchyVerticalBuilder::OnCreate() {
     if (Root* uiRoot = Scene::FindComponent<Root>()) {
-        uiRoot->SetDesignSize(Site::DisplayConfig::Instance().VerticalStorySize().Size());
+        uiRoot->SetDesignSize(Whole(Site::DisplayConfig::Instance().VerticalStorySize()));
     }
     StageBuilder::OnCreate();
 }
 
 StageBuilder::Plan HierarchyVerticalBuilder::MakePlan() const {
-    const Vec2 size = Site::DisplayConfig::Instance().VerticalStorySize().Size();
+    const Vec2 size = Whole(Site::DisplayConfig::Instance().VerticalStorySize());
     const Vec2 screenSize = FitsWidth() ? Vec2{size.x, Scaled(size.x, Screen::Height(), Screen::Width())}
                                         : Vec2{Scaled(size.y, Screen::Width(), Screen::Height()), size.y};
     std::vector<FarType> layers = CharacterLayers();

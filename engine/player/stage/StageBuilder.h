@@ -68,6 +68,7 @@ protected:
 
     static std::vector<FarType> CharacterLayers();
     static int Scaled(float length, int times, int over);  // in whole units; 0 when `over` is
+    static Vec2 Whole(Rect size) { return {std::trunc(size.width), std::trunc(size.height)}; }  // the scaler's units
     /// Whether the stage spans the screen's width: on an upright phone. A portrait scene in a window wider than high
     /// shows the phone's column, which the stage fills by its height as the scene around it does.
     static bool FitsWidth();

@@ -73,12 +73,23 @@ Object Meter(const Story& story, const Standing& standing) {
                                                                     : 1}};
 }
 
+// The rich world sends the play mode as text and the script as a number, and lists a zone twice, as a server that
+// gives each ending's threshold may.
+void ScriptInRicherForms(Object& reply) {
+    reply["play_mode"] = std::to_string(reply["play_mode"].as_int64());
+    reply["script_id"] = std::stoi(reply["script_id"].as_string().c_str());
+    if (auto* zones = reply["score_base_list"].if_array(); zones && !zones->empty())
+        zones->insert(zones->begin(), zones->front());
+}
+
 Object GetScript(Call& call) {
     const Script script = ReadableScript(call, WantedScript(call));
     Object reply{{"scenario_id", script.id},
                  {"script_id", std::to_string(script.id)},
                  {"score_base_list", script.story.row["meter"]["zones"].Copy()}};
-    return With(With(reply, Identity(script)), Meter(script.story, Progress(call, script.story).Before(script.id)));
+    reply = With(With(reply, Identity(script)), Meter(script.story, Progress(call, script.story).Before(script.id)));
+    if (call.isRichWorld) ScriptInRicherForms(reply);
+    return reply;
 }
 
 // The sample stories are in English only.

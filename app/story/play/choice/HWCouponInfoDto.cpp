@@ -3,7 +3,9 @@
 #include "app/data/MasterDao.h"
 
 void HWCouponInfoDto::Read(const Json& row) {
-    row.Optional("m_get_item_id", mGetItemId);
+    // The answer names the coupon by this id, and 0 there means hearts: a coupon without one cannot be used.
+    if (!row["m_get_item_id"].HasValue()) throw JsonError("m_get_item_id is null or absent");
+    row.Required("m_get_item_id", mGetItemId);
     row.Optional("coupon_type", couponType);
     row.Optional("name", name);
     row.Optional("count", count);

@@ -2,6 +2,7 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
 #include "app/economy/coupon/CouponHWListPopup.h"
@@ -43,8 +44,10 @@ void PaidChoices::SetCoupons(const Json& list) {
     CouponInfoList.clear();
     SessionData::Set(SELECT_PAY_COUPON_AVAILABLE_FLAG, list.IsObject());
     if (!list.IsObject()) return;
+    // One that cannot be read is left out, and the others are offered.
     for (const auto& [key, row] : list.Members()) {
-        if (row.IsObject()) CouponInfoList.push_back(row.To<HWCouponInfoDto>());
+        if (row.IsObject())
+            ReadReply(row, [](const Json& data) { CouponInfoList.push_back(data.To<HWCouponInfoDto>()); });
     }
 }
 
