@@ -8,9 +8,7 @@
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
-#include "app/core/services/AdjustSettings.h"
-#include "app/core/services/IronSourceManager.h"
-#include "app/core/services/RewardPlayDao.h"
+#include "app/core/services/RewardedClip.h"
 #include "app/core/widgets/ButtonActionManager.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
@@ -70,9 +68,6 @@ void MyRoomCoffeePopup::OnCreate() {
 
 Task MyRoomCoffeePopup::ShowTask() {
     co_await Check::Using(KestleConfig::API_MYROOM_COOFEE_CHECK, {{"chara_id", MyRoomDao::charaId}});
-    auto& ads = *IronSourceManager::Singleton();
-    ads.SetRewardedCallback(Bind([this] { rewardStatus = REWARD_STATUS::REWARDED; }));
-    ads.SetShowFailedCallback(Bind([this] { rewardStatus = REWARD_STATUS::FAILED; }));
     Find("Loading").SetActive(false);
     if (!Check::coffeeCheckData) {
         // Nothing was ever read: there is only the way out.
@@ -183,26 +178,10 @@ void MyRoomCoffeePopup::AfterUse(const char* message) {
 }
 
 void MyRoomCoffeePopup::OnTapRewardButton() {
-    CommonWebRequest::GetLoadingPanel().Visible(700);
-    IronSourceManager::Singleton()->TapShowReward(CANDY_TYPE, MyRoomDao::charaId);
-}
-
-void MyRoomCoffeePopup::OnUpdate() {
-    if (rewardStatus == REWARD_STATUS::FAILED) {
-        rewardStatus = REWARD_STATUS::NONE;
-        loadFaildFlag = true;
-    } else if (rewardStatus == REWARD_STATUS::REWARDED) {
-        rewardStatus = REWARD_STATUS::NONE;
-        StartTask(RewardPlayDao::PlayReward({{"reward_type", CANDY_TYPE},
-                                             {"play_flag", IronSourceManager::REWARD_PLAY_FLAG_END},
-                                             {"m_chara_id", MyRoomDao::charaId}}));
-        RewardCallBack();
-        AdjustSettings::TrackEventReward();
-    }
-    if (std::exchange(loadFaildFlag, false)) {
-        CommonWebRequest::GetLoadingPanel().Invisibul();
-        CommonPopupManager::ShowSmallPopupMessage(Message::RewardVideoNoMassage, {}, 20);
-    }
+    RewardedClip::Play(*this, {.type = CANDY_TYPE, .forId = MyRoomDao::charaId, .onWatched = [this] {
+                                   StartTask(RewardedClip::ReportEnd(CANDY_TYPE, "m_chara_id", MyRoomDao::charaId));
+                                   RewardCallBack();
+                               }});
 }
 
 void MyRoomCoffeePopup::RewardCallBack() {

@@ -10,7 +10,6 @@
 
 class MyRoomCoffeePopup : public Component {
 public:
-    enum class REWARD_STATUS { NONE, OPEND, REWARDED, CLOSED, FAILED };
     static constexpr int RECOVERY_TYPE_CANDY = 1, RECOVERY_TYPE_REWARD = 2, CANDY_TYPE = 4;
     static constexpr char MYROOM_COFFEE_COLOR_PINK[] = "#CE5296", MYROOM_COFFEE_COLOR_GREY[] = "#9B9B9BFF";
     static constexpr char MYROOM_COFFEE_DEFALT_TIME[] = "00:00:00";
@@ -30,14 +29,11 @@ public:
     /// Ends the break for a clip watched.
     void RewardCallBack();
 
-    REWARD_STATUS rewardStatus = REWARD_STATUS::NONE;
-    bool loadFaildFlag = false;
     /// The last clip's answer: 1 when it ended the break. Only that call's own reply sets it.
     static inline int RESULT_REWARD = 0;
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override;
 
 private:
     Task ShowTask();

@@ -4,6 +4,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/vote/VoteCharaCell.h"
+#include "app/vote/VoteListParts.h"
 #include "app/vote/VoteMessage.h"
 #include "app/vote/VotePopup.h"
 #include "app/vote/data/VoteHomeDao.h"
@@ -83,30 +84,13 @@ void VoteCharaCommentPopup::CreateVoteChara(int index, const MVoteCharaCommentDt
 
 void VoteCharaCommentPopup::OnTapVoteOpenPopup(int charaId, int groupId, const std::string& popupPath,
                                                int ambassadorFlag) {
-    auto& popup = CommonPopupManager::ShowPopup<VotePopup>(popupPath);
-    popup.useTicketCallBack = [callback = getTicketCallBack] {
-        if (callback) callback();
-    };
     // The task belongs to the scene, so that it ends even if this popup closes meanwhile.
-    Scene::StartTask(showVotePopupDao(charaId, groupId, ambassadorFlag));
-}
-
-Task VoteCharaCommentPopup::showVotePopupDao(int charaId, int groupId, int ambassadorFlag) {
-    const int eventId = voteId;
-    const bool isRead =
-        co_await VoteSelectNumberDao::Using({{"vote_id", eventId}, {"vote_chara_id", charaId}, {"group_id", groupId}});
-    VotePopup* popup = Scene::FindComponent<VotePopup>();
-    if (!popup) co_return;
-    if (!isRead || !VoteSelectNumberDao::VoteActiveStatusDto) {
-        // Nothing to vote with: the empty vote popup goes again.
-        CommonPopupManager::ClosePopup();
-        co_return;
-    }
-    const int status = VoteSelectNumberDao::VoteActiveStatusDto->activeStatus;
-    if (status == 0 || status == 3) {
-        if (goHomeCallBack) goHomeCallBack();
-    }
-    popup->ShowPopup(charaId, eventId, ambassadorFlag);
+    Scene::StartTask(VoteListParts::OpenVote(
+        {{"vote_id", voteId}, {"vote_chara_id", charaId}, {"group_id", groupId}}, charaId, voteId, ambassadorFlag,
+        VoteListParts::PushedFirst{
+            .popupPath = popupPath, .goHome = goHomeCallBack, .useTicket = [callback = getTicketCallBack] {
+                if (callback) callback();
+            }}));
 }
 
 void VoteCharaCommentPopup::OnCloseButton() {

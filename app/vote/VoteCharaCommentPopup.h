@@ -37,7 +37,6 @@ protected:
 private:
     Task Load();
     void CreateVoteChara(int index, const MVoteCharaCommentDto& entry);
-    Task showVotePopupDao(int charaId, int groupId, int ambassadorFlag);
 
     Ref<Node> charaTransform_, charaButtonBase_, noCharaButtonBase_;
 };

@@ -21,6 +21,7 @@
 #include "app/vote/VoteAnnounceContainer.h"
 #include "app/vote/VoteCharaCell.h"
 #include "app/vote/VoteCharaCommentPopup.h"
+#include "app/vote/VoteListParts.h"
 #include "app/vote/VoteMessage.h"
 #include "app/vote/VotePopup.h"
 #include "app/vote/VoteTicketPopup.h"
@@ -402,24 +403,12 @@ void VoteHomeSceneController::OnTapVoteHistory() {
 
 void VoteHomeSceneController::OnTapVoteOpenPopup(int charaId, int groupId, const std::string& popupPath,
                                                  int ambassadorFlag) {
-    CommonPopupManager::ShowPopup(popupPath);
-    StartTask(showVotePopupDao(charaId, groupId, ambassadorFlag));
-}
-
-Task VoteHomeSceneController::showVotePopupDao(int charaId, int groupId, int ambassadorFlag) {
-    const bool isRead = co_await VoteSelectNumberDao::Using(
-        {{"vote_id", voteId}, {"vote_chara_id", charaId}, {"group_id", groupId}, {"ambassador_flag", ambassadorFlag}});
-    VotePopup* popup = Scene::FindComponent<VotePopup>();
-    if (!popup) co_return;
-    if (!isRead || !VoteSelectNumberDao::VoteActiveStatusDto) {
-        // Nothing to vote with: the popup goes again, and the reader stays here.
-        CommonPopupManager::ClosePopup();
-        co_return;
-    }
-    const int status = VoteSelectNumberDao::VoteActiveStatusDto->activeStatus;
-    if (status == 0 || status == 3) openGoHomePopup();
-    popup->ShowPopup(charaId, voteId, ambassadorFlag);
-    popup->useTicketCallBack = Bind(&VoteHomeSceneController::SetTicketLabel);
+    StartTask(VoteListParts::OpenVote(
+        {{"vote_id", voteId}, {"vote_chara_id", charaId}, {"group_id", groupId}, {"ambassador_flag", ambassadorFlag}},
+        charaId, voteId, ambassadorFlag,
+        VoteListParts::PushedFirst{.popupPath = popupPath,
+                                   .goHome = Bind(&VoteHomeSceneController::openGoHomePopup),
+                                   .useTicket = Bind(&VoteHomeSceneController::SetTicketLabel)}));
 }
 
 void VoteHomeSceneController::TapVoteOfficeButton() {

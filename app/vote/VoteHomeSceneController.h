@@ -53,7 +53,6 @@ protected:
 
 private:
     Task Start();
-    Task showVotePopupDao(int charaId, int groupId, int ambassadorFlag);
     Task UpdateTicketNumber();
     void SetVoteHomeLayout();
     Node& Copy(const char* templateName, E_VoteHomeLayoutType kind);

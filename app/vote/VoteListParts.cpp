@@ -98,9 +98,24 @@ void VoteListParts::ShowMessagePopup(const std::string& message, SceneName next)
     CommonPopupManager::ShowSmallPopupMessage(message, {Message::OK, [] { CommonPopupManager::ClosePopup(); }}, go);
 }
 
-Task VoteListParts::OpenVote(Json request, int charaId, int eventId, int ambassadorFlag) {
+Task VoteListParts::OpenVote(Json request, int charaId, int eventId, int ambassadorFlag,
+                             std::optional<PushedFirst> pushedFirst) {
+    Ref<VotePopup> pushed;
+    if (pushedFirst) {
+        pushed = Ref<VotePopup>(&CommonPopupManager::ShowPopup<VotePopup>(pushedFirst->popupPath));
+        pushed->useTicketCallBack = pushedFirst->useTicket;
+    }
     const bool isRead = co_await VoteSelectNumberDao::Using(std::move(request));
-    if (!isRead || !VoteSelectNumberDao::VoteActiveStatusDto) co_return;
+    const bool isAnswered = isRead && VoteSelectNumberDao::VoteActiveStatusDto;
+    if (pushedFirst) {
+        if (!pushed) co_return;
+        // Nothing to vote with: the empty vote popup goes again.
+        if (!isAnswered) co_return CommonPopupManager::ClosePopup();
+        const int status = VoteSelectNumberDao::VoteActiveStatusDto->activeStatus;
+        if ((status == 0 || status == 3) && pushedFirst->goHome) pushedFirst->goHome();
+        co_return pushed->ShowPopup(charaId, eventId, ambassadorFlag);
+    }
+    if (!isAnswered) co_return;
     switch (VoteSelectNumberDao::VoteActiveStatusDto->activeStatus) {
         case 0: ShowMessagePopup(Message::VoteStatusNotVote, SceneName::HomeScene); break;
         case 1:

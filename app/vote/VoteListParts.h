@@ -43,9 +43,20 @@ void ShowChosenGroup(Node& block, const std::vector<Group>& groups, int chosen);
 void ShowNotLoaded(Node& screen);
 /// A small message whose button and close lead to `next`.
 void ShowMessagePopup(const std::string& message, SceneName next);
+/// How the vote home and its comment popup open a vote: the popup at `popupPath` is pushed before the answer and
+/// filled whatever it says; `goHome` is raised over it when the event is over or voting has closed, and an answer
+/// that could not be read closes it again. The callbacks are made with `Bind`.
+struct PushedFirst {
+    std::string popupPath;
+    Action goHome;
+    Action useTicket;
+};
+
 /// Asks what a vote for the character offers, then opens the vote popup while voting is open, or says that the event
 /// or its voting has ended. `request` names the event, the character and the group. Nothing without an answer.
-Task OpenVote(Json request, int charaId, int eventId, int ambassadorFlag);
+/// With `pushedFirst` the popup is there from the tap, as that describes.
+Task OpenVote(Json request, int charaId, int eventId, int ambassadorFlag,
+              std::optional<PushedFirst> pushedFirst = std::nullopt);
 
 /// Puts the panel's sort row, grid and empty notice below its group block, which grows with its buttons.
 void LayOutGroupPanel(Node& panel);

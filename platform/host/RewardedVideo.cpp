@@ -9,6 +9,7 @@ namespace RewardedVideo {
 namespace {
 
 bool isFilled = true;
+bool showFails = false;
 
 std::optional<std::filesystem::path> FindClip() {
     return Resources::Find("Movies/rewarded", {".mp4"});
@@ -32,6 +33,10 @@ void SetFilled(bool filled) {
     isFilled = filled;
 }
 
+void SetShowFails(bool fails) {
+    showFails = fails;
+}
+
 void Show(const std::string& placement, Listener listener) {
     HostRecord::Add("RewardedVideo::Show", placement);
     const auto onEnd = [listener](bool wasWatched) {
@@ -39,7 +44,7 @@ void Show(const std::string& placement, Listener listener) {
         if (listener.onClosed) listener.onClosed();
     };
     const auto clip = FindClip();
-    if (!clip || !FullScreenMovie::Show(*clip, FullScreenMovie::Skip::ByCloseButton, onEnd)) {
+    if (showFails || !clip || !FullScreenMovie::Show(*clip, FullScreenMovie::Skip::ByCloseButton, onEnd)) {
         AnswerLater(listener.onFailed);
     }
 }

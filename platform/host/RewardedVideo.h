@@ -21,6 +21,8 @@ void Start(const std::string& appKey);
 bool IsAvailable();
 void SetFilled(bool filled);
 void Show(const std::string& placement, Listener listener);
+/// For the tests: makes `Show` fail, as a phone's does when the video it had will not play after all.
+void SetShowFails(bool fails);
 /// Only recorded: the desktop's video pauses with the window by itself.
 void SetPaused(bool paused);
 

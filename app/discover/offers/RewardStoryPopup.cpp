@@ -7,9 +7,8 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
-#include "app/core/services/AdjustSettings.h"
 #include "app/core/services/IronSourceManager.h"
-#include "app/core/services/RewardPlayDao.h"
+#include "app/core/services/RewardedClip.h"
 #include "app/data/Reply.h"
 #include "app/discover/offers/OffersMessage.h"
 #include "platform/animation/Tween.h"
@@ -58,11 +57,6 @@ Task RewardStoryPopup::ShowTask() {
                                                       {{PARAM_KEY_NAME_EXCHANGE_ITEM_ID, mExchangeItemId}});
     if (!ReadReply(reply, [this](const Json& data) { data.Required("item_name", mItemName); })) mItemName.clear();
 
-    // Made with Bind, so that they lapse with this popup: the manager keeps them until another screen sets its own.
-    if (Ref<IronSourceManager> manager = IronSourceManager::Singleton()) {
-        manager->SetClosedCallback(Bind([this] { rewardStatus = REWARD_STATUS::CLOSED; }));
-        manager->SetShowFailedCallback(Bind([this] { rewardStatus = REWARD_STATUS::FAILED; }));
-    }
     if (mDisplayMode == DISPLAY_MODE::NOMOVIE) {
         Find<Label>(std::string(kNoMovie) + "/MessageLabel").SetText(Message::RewardStoryPopupNoPlayMovie);
         co_return ShowContainer(kNoMovie);
@@ -80,30 +74,17 @@ void RewardStoryPopup::ShowContainer(const char* name) {
 
 void RewardStoryPopup::OnPlayRewardButton() {
     if (isReporting_ || mDisplayMode != DISPLAY_MODE::PLAY) return;
-    Ref<IronSourceManager> manager = IronSourceManager::Singleton();
-    if (!manager) return;
-    CommonWebRequest::GetLoadingPanel().Visible(LoadingPanel::kOverPopups);
-    manager->TapShowReward(IronSourceManager::kRewardStory, mExchangeItemId);
-}
-
-void RewardStoryPopup::OnUpdate() {
-    if (rewardStatus == REWARD_STATUS::FAILED) {
-        rewardStatus = REWARD_STATUS::NONE;
-        loadErrorFlag = true;
-    } else if (rewardStatus == REWARD_STATUS::CLOSED) {
-        rewardStatus = REWARD_STATUS::NONE;
-        mPlayFlag = FLAG_ON;
-        StartTask(RegistRewardStory());
-        AdjustSettings::TrackEventReward();
-    }
-    if (loadErrorFlag) {
-        loadErrorFlag = false;
-        CommonWebRequest::GetLoadingPanel().Invisibul();
-        // Only this popup closes: the story page or the panel beneath stays, and says why.
-        CommonPopupManager::ClosePopup();
-        CommonPopupManager::ShowSmallPopupMessage(Message::RewardVideoNoMassage, {}, 20, {}, false, false,
-                                                  KestleConfig::LABEL_COLOR_NAVY);
-    }
+    // The chapter counts once the clip closes, watched to its end or not.
+    RewardedClip::Play(*this, {.type = IronSourceManager::kRewardStory,
+                               .forId = mExchangeItemId,
+                               .countsOnClose = true,
+                               .onWatched =
+                                   [this] {
+                                       mPlayFlag = FLAG_ON;
+                                       StartTask(RegistRewardStory());
+                                   },
+                               // Only this popup closes: the story page or the panel beneath stays, and says why.
+                               .onShowFailed = [] { CommonPopupManager::ClosePopup(); }});
 }
 
 void RewardStoryPopup::RewardRegist() {
@@ -112,9 +93,8 @@ void RewardStoryPopup::RewardRegist() {
 
 Task RewardStoryPopup::RegistRewardStory() {
     isReporting_ = true;
-    const bool isReported = co_await RewardPlayDao::PlayReward({{"reward_type", mRewardPlayType},
-                                                                {"play_flag", REWARD_PLAY_FLAG_END},
-                                                                {PARAM_KEY_NAME_EXCHANGE_ITEM_ID, mExchangeItemId}});
+    const bool isReported =
+        co_await RewardedClip::ReportEnd(mRewardPlayType, PARAM_KEY_NAME_EXCHANGE_ITEM_ID, mExchangeItemId);
     isReporting_ = false;
     // The chapter opens only once the server has heard of the video; until then it would not let it be read.
     if (!isReported) {

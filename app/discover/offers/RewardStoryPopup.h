@@ -14,7 +14,6 @@
 class RewardStoryPopup : public Component {
 public:
     enum class DISPLAY_MODE { PLAY, NOMOVIE };
-    enum class REWARD_STATUS { NONE, OPEND, REWARDED, CLOSED, FAILED };
 
     static constexpr char PARAM_KEY_NAME_EXCHANGE_ITEM_ID[] = "m_exchange_item_id";
     static constexpr int FLAG_OFF = 0, FLAG_ON = 1;
@@ -36,12 +35,9 @@ public:
     int mExchangeItemId = 0, mScenarioId = 0;
     std::string mItemName;
     ScriptEngine::E_PlayMode storyPlayMode = ScriptEngine::E_PlayMode::normal;
-    bool loadErrorFlag = false;
-    REWARD_STATUS rewardStatus = REWARD_STATUS::NONE;
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override;
 
 private:
     Task ShowTask();

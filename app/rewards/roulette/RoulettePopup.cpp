@@ -5,9 +5,8 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
-#include "app/core/services/AdjustSettings.h"
 #include "app/core/services/IronSourceManager.h"
-#include "app/core/services/RewardPlayDao.h"
+#include "app/core/services/RewardedClip.h"
 #include "app/data/UserDao.h"
 #include "app/rewards/CountUpLabel.h"
 #include "app/rewards/roulette/RouletteMessage.h"
@@ -93,10 +92,6 @@ void RoulettePopup::InitializeRouletteSetting() {
 }
 
 void RoulettePopup::SetItemBoard() {
-    auto& ads = *IronSourceManager::Singleton();
-    ads.SetRewardedCallback(Bind([this] { rewardStatus = REWARD_STATUS::REWARDED; }));
-    ads.SetShowFailedCallback(Bind([this] { rewardStatus = REWARD_STATUS::FAILED; }));
-
     Node& container = Find("RouletteContainer");
     const auto& prizes = RouletteDao::itemList;
     const int count = static_cast<int>(prizes.size());
@@ -149,8 +144,12 @@ void RoulettePopup::SetItemBoard() {
 
 void RoulettePopup::OnClickStart() {
     if (spin.IsTurning()) return;
-    CommonWebRequest::GetLoadingPanel().Visible(700);
-    IronSourceManager::Singleton()->TapShowReward(IronSourceManager::kRoulette, RouletteDao::rouletteId);
+    RewardedClip::Play(
+        *this,
+        {.type = IronSourceManager::kRoulette, .forId = RouletteDao::rouletteId, .onWatched = [this] {
+             StartTask(RewardedClip::ReportEnd(IronSourceManager::kRoulette, "m_roulette_id", RouletteDao::rouletteId));
+             RewardCallBack();
+         }});
 }
 
 void RoulettePopup::OnUpdate() {
@@ -160,22 +159,6 @@ void RoulettePopup::OnUpdate() {
         Find("RouletteContainer/RouletteBoardWrap").SetRotation(spin.Angle());
     }
     if (spin.IsDue() && !isResultShown) ShowResultWhenDue();
-    if (rewardStatus == REWARD_STATUS::FAILED) {
-        rewardStatus = REWARD_STATUS::NONE;
-        loadFaildFlag = true;
-    } else if (rewardStatus == REWARD_STATUS::REWARDED) {
-        rewardStatus = REWARD_STATUS::NONE;
-        StartTask(RewardPlayDao::PlayReward({{"reward_type", IronSourceManager::kRoulette},
-                                             {"play_flag", IronSourceManager::REWARD_PLAY_FLAG_END},
-                                             {"m_roulette_id", RouletteDao::rouletteId}}));
-        RewardCallBack();
-        AdjustSettings::TrackEventReward();
-    }
-    if (std::exchange(loadFaildFlag, false)) {
-        CommonWebRequest::GetLoadingPanel().Invisibul();
-        CommonPopupManager::ShowSmallPopupMessage(Message::RewardVideoNoMassage, {}, 20, {}, false, false,
-                                                  KestleConfig::LABEL_COLOR_NAVY);
-    }
 }
 
 void RoulettePopup::SetButtons(bool turning) {

@@ -15,7 +15,6 @@ class RoulettePopup : public Component {
 public:
     static constexpr float INITIAL_WAIT_TIME = 1.0f;
     static constexpr int POINT_TYPE = 1, HEART_TYPE = 2, BOAD_COUNT_SIX = 6, BOAD_COUNT_EIGHT = 8;
-    enum class REWARD_STATUS { NONE, OPEND, REWARDED, CLOSED, FAILED };
 
     static void Describe(Binder<RoulettePopup>& bind);
 
@@ -48,8 +47,6 @@ private:
     void SetButtons(bool turning);
 
     RouletteSpin spin;
-    REWARD_STATUS rewardStatus = REWARD_STATUS::NONE;
-    bool loadFaildFlag = false;
     bool isClose = false;
     /// The result task has ended; `result` is empty when the spin failed.
     bool isResultIn = false;

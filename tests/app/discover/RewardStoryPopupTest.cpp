@@ -2,6 +2,9 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/Resident.h"
+#include "app/core/services/IronSourceManager.h"
+#include "platform/host/RewardedVideo.h"
 #include "tests/app/home/HomeTest.h"
 
 class RewardStoryPopupTest : public HomeTest {
@@ -20,17 +23,29 @@ protected:
     }
 };
 
-// The popup beneath, the story page in the app, stays open.
+// The popup beneath, the story page in the app, stays open, and the server hears of no end.
 TEST_F(RewardStoryPopupTest, AClipThatFailsClosesOnlyItsOwnPopup) {
+    Resident<IronSourceManager>("Videos");
     bool isBeneathClosed = false;
     CommonPopupManager::ShowPopup(KestleConfig::POPUP_WEBVIEW, [&] { isBeneathClosed = true; });
     const Ref<RewardStoryPopup> popup(&ShowOffer());
-    popup->rewardStatus = RewardStoryPopup::REWARD_STATUS::FAILED;
+    RewardedVideo::SetShowFails(true);
+    popup->OnPlayRewardButton();
     RunSeconds(2);
+    RewardedVideo::SetShowFails(false);
     EXPECT_FALSE(popup);
     EXPECT_NE(Scene::TryFind("MessagePopup(Clone)"), nullptr);
     EXPECT_FALSE(isBeneathClosed);
-    EXPECT_TRUE(service.Calls("/api/reward_play_api.php").empty());
+    for (const Json& call : service.Calls("/api/reward_play_api.php")) {
+        EXPECT_EQ(call["params"]["play_flag"], Json(IronSourceManager::REWARD_PLAY_FLAG_START));
+    }
+}
+
+TEST_F(RewardStoryPopupTest, WithoutTheClipServiceItSaysThereIsNoClip) {
+    ASSERT_FALSE(IronSourceManager::Singleton());
+    ShowOffer().OnPlayRewardButton();
+    RunSeconds(1);
+    EXPECT_NE(Scene::TryFind("MessagePopup(Clone)"), nullptr);
 }
 
 TEST_F(RewardStoryPopupTest, WithoutAClipToPlayOnlyTheMessageAndItsCloseRemain) {

@@ -1,3 +1,4 @@
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/Resident.h"
@@ -210,6 +211,15 @@ TEST_F(ClosetTest, ItReopensOnItsLastTabAndForgetsAPurchaseWhenClosed) {
     RunSeconds(1);
     EXPECT_FALSE(SessionData::Has(MYROOM_CLOSET_OPEN_FLAG));
     EXPECT_EQ(Open().nowSelectTab, TAB::DRESS_TAB);
+}
+
+TEST_F(ClosetTest, WithoutTheClipServiceTheCoffeeSaysThereIsNoClip) {
+    service.Command("set myroom.charas.31.breakEnd 1900000000");
+    ASSERT_FALSE(IronSourceManager::Singleton());
+    auto& candies = MyRoomCoffeePopup::Show();
+    RunSeconds(2);
+    candies.OnTapRewardButton();
+    EXPECT_EQ(ShownMessage(), Message::RewardVideoNoMassage);
 }
 
 // A clip's answer is judged by its own reply: one without a result ended nothing, whatever came before.

@@ -3,6 +3,8 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/ShopPopup.h"
+#include "app/vote/VoteListParts.h"
+#include "app/vote/VoteMessage.h"
 #include "app/vote/VotePopup.h"
 #include "app/vote/VoteTicketPopup.h"
 #include "app/vote/data/VoteHomeDao.h"
@@ -218,3 +220,47 @@ TEST_F(VotingTest, TheCountsRunFromAllUpAndTheLastChoiceStaysCentredWhenTheVoteI
     RunSeconds(1);
     EXPECT_EQ(popup.Find<Picture>("MultiTicket/ImageTexture").Width(), 200);
 }
+
+// A vote tap by the event's phase. The office and the ranking open the vote only while voting is open and otherwise
+// say why; the vote home and its comment popup have the vote popup from the tap, fill it whatever the phase and raise
+// the event-ended popup over it when the event is over or voting has closed.
+struct VoteTapCase {
+    int status;
+    const char* listMessage;
+    bool listOpens, homeGoesHome;
+};
+
+class VoteTapTest : public VotingTest, public testing::WithParamInterface<VoteTapCase> {
+protected:
+    void SetPhase() {
+        VotePopup::voteCharaId = 0;
+        service.Command("set vote.phase " + std::to_string(GetParam().status));
+    }
+    static Json Request() { return {{"vote_id", kEvent}, {"vote_chara_id", kRowan}, {"group_id", 0}}; }
+};
+
+TEST_P(VoteTapTest, FromTheOfficeOrTheRanking) {
+    SetPhase();
+    Await(VoteListParts::OpenVote(Request(), kRowan, kEvent, 0));
+    EXPECT_EQ(Scene::FindComponent<VotePopup>() != nullptr, GetParam().listOpens);
+    EXPECT_EQ(ShownMessage(), GetParam().listMessage);
+}
+
+TEST_P(VoteTapTest, FromTheVoteHome) {
+    SetPhase();
+    int goneHome = 0;
+    Await(VoteListParts::OpenVote(
+        Request(), kRowan, kEvent, 0,
+        VoteListParts::PushedFirst{.popupPath = KestleConfig::POPUP_VOTE, .goHome = [&] { ++goneHome; }}));
+    EXPECT_EQ(goneHome, GetParam().homeGoesHome ? 1 : 0);
+    const VotePopup* popup = Scene::FindComponent<VotePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->voteCharaId, kRowan);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, VoteTapTest,
+                         testing::Values(VoteTapCase{0, Message::VoteStatusNotVote, false, true},
+                                         VoteTapCase{1, "", true, false}, VoteTapCase{2, "", true, false},
+                                         VoteTapCase{3, Message::VoteStatusNotPost, false, true},
+                                         VoteTapCase{4, Message::VoteStatusNotPost, false, false},
+                                         VoteTapCase{5, "", false, false}));
