@@ -45,7 +45,8 @@ REGISTER_COMPONENT(SeeMorePopup);
 namespace {
 
 constexpr char kCaptionColor[] = "#9B9B9BFF";
-constexpr float kHeaderMargin = 20;  // keeps the first item clear of the close button
+// Without a header the list stands 40 up, 720 high, with its window 26 below that.
+constexpr float kHeadlessY = 40, kHeadlessHeight = 720, kHeadlessOffsetY = -26;
 const Color kBannerBackground = Color::FromBytes(226, 254, 255);
 
 bool IsStoryRow(E_HomeLayoutType type) {
@@ -135,16 +136,15 @@ void SeeMorePopup::SetTextHeader(int layoutId, const std::string& label, bool sh
 }
 
 void SeeMorePopup::RemoveHeader() {
-    Node& header = Find("ContentHeader");
-    if (!header.IsActiveSelf()) return;
-    header.SetActive(false);
-    // The list takes the header's place, but for a margin at the top; its foot stays where it was.
-    const float room = static_cast<float>(header.Get<Widget>().Height()) - kHeaderMargin;
+    Find("ContentHeader").SetActive(false);
+    // The panel's window hangs below its origin, so the panel stands at the window's top with the list at rest.
+    const float top = kHeadlessY + kHeadlessOffsetY + kHeadlessHeight / 2;
     Node& panel = Find("ScrollPanel");
-    panel.position.y += room;
+    panel.position = {0, top};
     auto& clip = panel.Get<Panel>();
-    clip.clipRegion =
-        Rect::Around(clip.clipRegion.Center() + Vec2{0, -room / 2}, clip.clipRegion.Size() + Vec2{0, room});
+    clip.clipRegion = Rect::Around({clip.clipRegion.Center().x, -kHeadlessHeight / 2},
+                                   {clip.clipRegion.width, kHeadlessHeight});
+    clip.clipOffset = {};
 }
 
 void SeeMorePopup::SetPopupHeader(int popupId) {
@@ -316,7 +316,7 @@ void SeeMorePopup::FillStoryItem(int index, Node& item, const MGstoryDto& story)
     const std::optional<std::string> caption = HomeDao::GetStoryCaption(gstoryId);
     auto& captionLabel = item.Find<Label>("CaptionLabel");
     captionLabel.SetText(caption.value_or(""));
-    captionLabel.color = *Color::Parse(kCaptionColor);
+    captionLabel.color = captionLabel.effectColor = *Color::Parse(kCaptionColor);
     captionLabel.GetNode().Add<GstoryKeepClass>().gstoryId = gstoryId;
     if (gstoryId != 0 && (!caption || caption->empty())) gstoryHashList.insert(gstoryId);
 

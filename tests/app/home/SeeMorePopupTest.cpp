@@ -4,6 +4,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "tests/app/home/HomeTest.h"
 
 using namespace SessionDataKey;
@@ -78,6 +79,21 @@ TEST_F(SeeMorePopupTest, ReadingFromAListTheHomeOpenedAsksForItBackAtItsPlace) {
     EXPECT_EQ(SessionData::Get(HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG), 0);
     EXPECT_EQ(SessionData::Get(HOME_FEATURE_STORY_SEEMORE_POPUP_STORY_START_FLAG), 1);
     EXPECT_EQ(SessionData::Get(STORY_GSTORY_ID), 101);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeeMorePopupTest, AListWithoutAHeaderTakesItsPlace) {
+    // Neither a label nor a layout name: the window stands 720 high, centred 14 up the popup.
+    auto& popup = SeeMorePopup::Show();
+    popup.ShowSeeMorePopup(static_cast<int>(E_HomeLayoutType::storyLayoutType), 0, {}, 0, "", true);
+    EXPECT_FALSE(popup.Find("ContentHeader").IsActiveSelf());
+    const Node& panel = popup.Find("ScrollPanel");
+    const Rect window = panel.Get<Panel>().ClipRect();
+    EXPECT_FLOAT_EQ(window.height, 720);
+    EXPECT_FLOAT_EQ(panel.position.y + window.Center().y, 40 - 26);
 }
 
 }  // namespace
