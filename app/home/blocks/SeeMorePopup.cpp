@@ -135,16 +135,16 @@ void SeeMorePopup::SetTextHeader(int layoutId, const std::string& label, bool sh
     RemoveHeader();
 }
 
+void SeeMorePopup::PlaceListWindow(Node& panel, float y, float height, float offsetY) {
+    panel.position = {panel.position.x, y + offsetY + height / 2};
+    auto& clip = panel.Get<Panel>();
+    clip.clipRegion = Rect::Around({clip.clipRegion.Center().x, -height / 2}, {clip.clipRegion.width, height});
+    clip.clipOffset = {};
+}
+
 void SeeMorePopup::RemoveHeader() {
     Find("ContentHeader").SetActive(false);
-    // The panel's window hangs below its origin, so the panel stands at the window's top with the list at rest.
-    const float top = kHeadlessY + kHeadlessOffsetY + kHeadlessHeight / 2;
-    Node& panel = Find("ScrollPanel");
-    panel.position = {0, top};
-    auto& clip = panel.Get<Panel>();
-    clip.clipRegion = Rect::Around({clip.clipRegion.Center().x, -kHeadlessHeight / 2},
-                                   {clip.clipRegion.width, kHeadlessHeight});
-    clip.clipOffset = {};
+    PlaceListWindow(Find("ScrollPanel"), kHeadlessY, kHeadlessHeight, kHeadlessOffsetY);
 }
 
 void SeeMorePopup::SetPopupHeader(int popupId) {
