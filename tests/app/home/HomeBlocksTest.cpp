@@ -215,4 +215,17 @@ TEST_F(HomeBlocksTest, APictureBlockWithoutAHeaderOrMoreToSeeLiesLowBehindItsSto
     }
 }
 
+TEST_F(HomeBlocksTest, ATitleInTheSpotlightUnderAHeaderHasALowerPictureRaisedToIt) {
+    OpenHome(R"([{"id": 1, "type": 5, "kind": "titles", "label": "In the spotlight", "img": "titles/cafe/banner.jpg", "titles": [2]},
+                 {"id": 2, "type": 5, "kind": "titles", "label": "", "img": "titles/cafe/banner.jpg", "titles": [1]}])");
+    const Node& headed = Scene::Find("0010/Texture");
+    const Node& bare = Scene::Find("0020/Texture");
+    EXPECT_EQ(headed.Get<Widget>().Height(), 225);
+    EXPECT_EQ(headed.Find<Widget>("Picture").Height(), 225);
+    EXPECT_FLOAT_EQ(headed.position.y, bare.position.y + 13);
+    EXPECT_EQ(headed.Get<TapArea>().size, Vec2(480, 230));
+    EXPECT_EQ(bare.Get<Widget>().Height(), 238);
+    EXPECT_EQ(headed.Parent()->Find<Label>("TitleBase/AdSprite/Label").color, Color::FromBytes(0x0E, 0x14, 0x3A));
+}
+
 }  // namespace
