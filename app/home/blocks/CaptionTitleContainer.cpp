@@ -63,7 +63,8 @@ void CaptionTitleContainer::SetLayout(const MHomeLayoutDto& layout, const Rows<M
     if (!layout.displayLabel.empty()) {
         // Under a header the picture is lower and rises to it, over a wider tap area.
         Node& picture = Find("Texture");
-        for (Widget* part : {&picture.Get<Widget>(), &picture.Find<Widget>("Frame"), &picture.Find<Widget>("Picture")}) {
+        for (Widget* part :
+             {&picture.Get<Widget>(), &picture.Find<Widget>("Frame"), &picture.Find<Widget>("Picture")}) {
             part->SetHeight(kHeadedPictureHeight);
         }
         picture.position = {0, picture.position.y + kHeadedPictureRise};

@@ -201,7 +201,8 @@ TEST_F(HomeBlocksTest, ALayoutOfCoversWithoutAnyBuildsNoBlock) {
 namespace {
 
 TEST_F(HomeBlocksTest, APictureBlockWithoutAHeaderOrMoreToSeeLiesLowBehindItsStories) {
-    OpenHome(R"([{"id": 1, "type": 4, "kind": "stories", "label": "", "img": "titles/cafe/banner.jpg", "stories": [101, 102, 103]},
+    OpenHome(
+        R"([{"id": 1, "type": 4, "kind": "stories", "label": "", "img": "titles/cafe/banner.jpg", "stories": [101, 102, 103]},
                  {"id": 2, "type": 4, "kind": "stories", "label": "Over the cafe", "img": "titles/cafe/banner.jpg", "stories": [101, 102, 103]},
                  {"id": 3, "type": 4, "kind": "stories", "label": "", "img": "titles/cafe/banner.jpg", "stories": [101, 102, 103, 104]}])");
     const std::pair<const char*, int> cases[] = {{"0010", 142}, {"0020", 276}, {"0030", 276}};
@@ -209,14 +210,18 @@ TEST_F(HomeBlocksTest, APictureBlockWithoutAHeaderOrMoreToSeeLiesLowBehindItsSto
         const Node& picture = Scene::Find(std::string(block) + "/Background/BgTexture");
         EXPECT_EQ(picture.Get<Widget>().Height(), height) << block;
         EXPECT_FLOAT_EQ(picture.position.y, height == 142 ? -10 : 0) << block;
-        EXPECT_EQ(picture.Parent()->Parent()->Find<Label>("StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid/1/Story").color,
+        EXPECT_EQ(picture.Parent()
+                      ->Parent()
+                      ->Find<Label>("StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid/1/Story")
+                      .color,
                   Color::FromBytes(0x0E, 0x14, 0x3A))
             << block;
     }
 }
 
 TEST_F(HomeBlocksTest, ATitleInTheSpotlightUnderAHeaderHasALowerPictureRaisedToIt) {
-    OpenHome(R"([{"id": 1, "type": 5, "kind": "titles", "label": "In the spotlight", "img": "titles/cafe/banner.jpg", "titles": [2]},
+    OpenHome(
+        R"([{"id": 1, "type": 5, "kind": "titles", "label": "In the spotlight", "img": "titles/cafe/banner.jpg", "titles": [2]},
                  {"id": 2, "type": 5, "kind": "titles", "label": "", "img": "titles/cafe/banner.jpg", "titles": [1]}])");
     const Node& headed = Scene::Find("0010/Texture");
     const Node& bare = Scene::Find("0020/Texture");

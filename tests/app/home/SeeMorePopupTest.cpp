@@ -95,7 +95,10 @@ TEST_F(SeeMorePopupTest, AListWithoutAHeaderTakesItsPlace) {
     };
     const Case cases[] = {
         {"SeeMorePopup(Clone)",
-         [] { SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(E_HomeLayoutType::storyLayoutType), 0, {}, 0, "", true); },
+         [] {
+             SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(E_HomeLayoutType::storyLayoutType), 0, {}, 0, "",
+                                                   true);
+         },
          720, 40 - 26},
         {"SeeMoreTitlesPopup(Clone)", [] { SeeMoreTitlePopup::Show().ShowPopup(0, 0, std::nullopt, 0, "", true); }, 675,
          72 - 72},
