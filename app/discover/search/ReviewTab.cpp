@@ -135,13 +135,12 @@ void SearchCommentControllor::CreateRow(Node& grid, const Node& base, const Revi
 void SearchCommentControllor::OnTapNextButton(Ref<Node> row, int list, int height) {
     if (!row) return;
     auto& comment = row->Find<Label>("ReviewComment");
-    const int shown = comment.Height();
     comment.maxLines = 0;
     comment.SetText(comment.Text());
     row->Find("NextButton").SetActive(false);
-    // The row grows by what the text gains, so the rows after it move down by as much and the list's end stays
-    // reachable.
-    const int grown = std::max(0, height - shown);
+    // A folded text stands DEFAULT_COMMENT_SIZE high: the row grows by the rest, so the rows after it move down by
+    // as much and the list's end stays reachable.
+    const int grown = std::max(0, height - DEFAULT_COMMENT_SIZE);
     for (const char* part : kBelowComment) row->Find(part).position.y -= static_cast<float>(grown);
     auto& card = row->Find<Widget>("Card");
     card.SetHeight(card.Height() + grown);
@@ -171,7 +170,6 @@ Task SearchCommentControllor::SwitchTab(int tab) {
     mNewGrid->SetActive(tab == SearchCommentDao::TAB_NEW);
     mRecommendGrid->SetActive(tab == SearchCommentDao::TAB_RECOMMEND);
     newListIdx = recommendListIdx = 0;
-    StyleTabs();
 
     SearchCommentDao::Reset();
     co_await SearchCommentDao::Using();
@@ -181,6 +179,7 @@ Task SearchCommentControllor::SwitchTab(int tab) {
     co_await WaitSeconds(0.2);
     SetComment();
     panel.alpha = 1;
+    StyleTabs();
     isSwitching = false;
 }
 

@@ -16,6 +16,9 @@ using enum E_HomeLayoutType;
 namespace {
 
 constexpr char kGrid[] = "StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid";
+constexpr int kLowBackgroundHeight = 142;
+constexpr float kLowBackgroundDrop = 10;
+const Color kStoryNameColor = Color::FromBytes(0x0E, 0x14, 0x3A);
 
 const HomeBlockKind kKind({storyWithBackgroundLayoutType}, [](const HomeBlockOrder& order) {
     if (!order.tables.homeLayoutBannerDao) return;
@@ -38,7 +41,13 @@ void BgImageStoryContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Ro
     }
     Find<Grid>(kGrid).Reposition();
     if (tiles == 0) return;
-    LazyLoadTexture::Show(Find<Picture>("Background/BgTexture"), layout.ImagePath());
+    auto& background = Find<Picture>("Background/BgTexture");
+    // Without a header or more to see, the picture is a low band behind the tiles.
+    if (layout.displayLabel.empty() && bannerList.size() <= kMostTiles) {
+        background.SetHeight(kLowBackgroundHeight);
+        background.GetNode().position.y -= kLowBackgroundDrop;
+    }
+    LazyLoadTexture::Show(background, layout.ImagePath());
     // Entries without their records count too.
     ShowMore(bannerList.size() > kMostTiles, [layout, bannerList] {
         SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(E_HomeLayoutType::storyWithBackgroundLayoutType),
@@ -53,7 +62,9 @@ void BgImageStoryContainer::CreateBanner3(int index, const Row<MHomeLayoutBanner
     Node& tile = Find(kGrid).Find("BannerBase").Clone(Find(kGrid));
     tile.name = std::to_string(index + 1);
     tile.SetActive(true);
-    tile.Find<Label>("Story").SetText(story->name);
+    auto& name = tile.Find<Label>("Story");
+    name.SetText(story->name);
+    name.color = name.effectColor = kStoryNameColor;
     tile.Find("NewBand").SetActive(story->newStoryFlag);
     ShowPicture(tile.Find("Texture"), story->ImgUrl());
     LazyLoadTexture::Show(tile.Find<Picture>("TitleLogo"), title->ImgUrl());

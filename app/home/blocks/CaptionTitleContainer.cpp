@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TapArea.h"
 
 using enum E_HomeLayoutType;
 
@@ -24,6 +25,11 @@ const HomeBlockKind kKind({titleWithCaptionLayoutType}, [](const HomeBlockOrder&
     order.AddLogged<CaptionTitleContainer>(KestleConfig::PREFAB_HOME_LAYOUT_CAPTION_TITLE)
         .SetLayout(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
 });
+
+const Color kNavy = Color::FromBytes(0x0E, 0x14, 0x3A);
+constexpr int kHeadedPictureHeight = 225;
+constexpr float kHeadedPictureRise = 13;
+const Vec2 kHeadedTapSize{480, 230};
 
 }  // namespace
 
@@ -48,10 +54,24 @@ void CaptionTitleContainer::SetLayout(const MHomeLayoutDto& layout, const Rows<M
     Find("TitleBase/AdSprite").SetActive(introduction != nullptr);
     if (introduction) {
         Find<Widget>("TitleBase/AdSprite").color = introduction->bgColor;
-        Find<Label>("TitleBase/AdSprite/Label").SetText(introduction->label);
+        auto& label = Find<Label>("TitleBase/AdSprite/Label");
+        label.SetText(introduction->label);
+        label.color = label.effectColor = kNavy;
     }
     ShowPicture(Find("TitleBase"), title->IntroImgUrl());
     LazyLoadTexture::Show(Find<Picture>("TitleBase/TitleLogo"), title->ImgUrl());
+    if (!layout.displayLabel.empty()) {
+        // Under a header the picture is lower and rises to it, over a wider tap area.
+        Node& picture = Find("Texture");
+        for (Widget* part :
+             {&picture.Get<Widget>(), &picture.Find<Widget>("Frame"), &picture.Find<Widget>("Picture")}) {
+            part->SetHeight(kHeadedPictureHeight);
+        }
+        picture.position = {0, picture.position.y + kHeadedPictureRise};
+        auto& tap = picture.Get<TapArea>();
+        tap.size = kHeadedTapSize;
+        tap.center = {};
+    }
     Find<Label>("CaptionSprite/CaptionLabel").SetText(title->caption);
     Find<Label>("PrologueSprite/Label").SetText(Message::PrologueLabel);
     LazyLoadTexture::Show(Find<Picture>("Texture/Picture"), layout.ImagePath());

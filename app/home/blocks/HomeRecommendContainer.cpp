@@ -120,11 +120,11 @@ void HomeRecommendContainer::CreateBanner(const Rows<RecommendReviewListDto>& re
 
 void HomeRecommendContainer::OnTapNextButton(Ref<Node> card, int height) {
     auto& comment = card->Find<Label>("ReviewComment");
-    const int shown = comment.Height();
     comment.maxLines = 0;
     comment.SetText(comment.Text());
     card->Find("NextButton").SetActive(false);
-    const float grown = static_cast<float>(height - shown);
+    // A folded comment stands DEFAULT_COMMENT_SIZE high; the card grows by the rest.
+    const float grown = static_cast<float>(std::max(0, height - DEFAULT_COMMENT_SIZE));
     for (const char* part : kBelowComment) card->Find(part).position.y -= grown;
     auto& frame = card->Find<Widget>("Card");
     frame.SetHeight(frame.Height() + static_cast<int>(grown));

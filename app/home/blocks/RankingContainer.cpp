@@ -32,6 +32,7 @@ namespace {
 constexpr char kWeekColor[] = "#CE5296FF", kMonthColor[] = "#8D6DBFFF", kGrey[] = "#9B9B9BFF";
 constexpr char kTabs[] = "StoryBannerTable/Tab/";
 constexpr double kRebuildDelay = 0.3, kReadMoreDelay = 0.5;
+constexpr float kRangeIconX = -80;
 
 // Made by the builder without its row, so its taps send no tap log.
 const HomeBlockKind kKind({E_HomeLayoutType::rankingLayoutType}, [](const HomeBlockOrder& order) {
@@ -78,6 +79,9 @@ void RankingContainer::SetMoreStart(SCROLL_STATUS status) {
 }
 
 void RankingContainer::OnStart() {
+    for (const char* tab : {"Tab2/WeeklyTab/Icon", "Tab2/MonthlyTab/Icon"}) {
+        if (Node* icon = TryFind(std::string(kTabs) + tab)) icon->position.x = kRangeIconX;
+    }
     if (auto* page = GetNode().FindAbove<ScrollView>()) {
         // Beside the page's own handlers, which keep working.
         scrollView = Ref(*page);

@@ -45,7 +45,8 @@ REGISTER_COMPONENT(SeeMorePopup);
 namespace {
 
 constexpr char kCaptionColor[] = "#9B9B9BFF";
-constexpr float kHeaderMargin = 20;  // keeps the first item clear of the close button
+// Without a header the list stands 40 up, 720 high, with its window 26 below that.
+constexpr float kHeadlessY = 40, kHeadlessHeight = 720, kHeadlessOffsetY = -26;
 const Color kBannerBackground = Color::FromBytes(226, 254, 255);
 
 bool IsStoryRow(E_HomeLayoutType type) {
@@ -134,17 +135,16 @@ void SeeMorePopup::SetTextHeader(int layoutId, const std::string& label, bool sh
     RemoveHeader();
 }
 
-void SeeMorePopup::RemoveHeader() {
-    Node& header = Find("ContentHeader");
-    if (!header.IsActiveSelf()) return;
-    header.SetActive(false);
-    // The list takes the header's place, but for a margin at the top; its foot stays where it was.
-    const float room = static_cast<float>(header.Get<Widget>().Height()) - kHeaderMargin;
-    Node& panel = Find("ScrollPanel");
-    panel.position.y += room;
+void SeeMorePopup::PlaceListWindow(Node& panel, float y, float height, float offsetY) {
+    panel.position = {panel.position.x, y + offsetY + height / 2};
     auto& clip = panel.Get<Panel>();
-    clip.clipRegion =
-        Rect::Around(clip.clipRegion.Center() + Vec2{0, -room / 2}, clip.clipRegion.Size() + Vec2{0, room});
+    clip.clipRegion = Rect::Around({clip.clipRegion.Center().x, -height / 2}, {clip.clipRegion.width, height});
+    clip.clipOffset = {};
+}
+
+void SeeMorePopup::RemoveHeader() {
+    Find("ContentHeader").SetActive(false);
+    PlaceListWindow(Find("ScrollPanel"), kHeadlessY, kHeadlessHeight, kHeadlessOffsetY);
 }
 
 void SeeMorePopup::SetPopupHeader(int popupId) {
@@ -316,7 +316,7 @@ void SeeMorePopup::FillStoryItem(int index, Node& item, const MGstoryDto& story)
     const std::optional<std::string> caption = HomeDao::GetStoryCaption(gstoryId);
     auto& captionLabel = item.Find<Label>("CaptionLabel");
     captionLabel.SetText(caption.value_or(""));
-    captionLabel.color = *Color::Parse(kCaptionColor);
+    captionLabel.color = captionLabel.effectColor = *Color::Parse(kCaptionColor);
     captionLabel.GetNode().Add<GstoryKeepClass>().gstoryId = gstoryId;
     if (gstoryId != 0 && (!caption || caption->empty())) gstoryHashList.insert(gstoryId);
 

@@ -15,6 +15,9 @@ public:
 
     static void Describe(Binder<SeeMorePopup>& bind);
     static SeeMorePopup& Show(Action close = {});
+    /// Puts a list's window, y and offsetY up the popup and height high, with the list at rest at its top. The
+    /// window of a list's panel hangs below the panel's origin.
+    static void PlaceListWindow(Node& panel, float y, float height, float offsetY);
 
     // A caller calls one of these, once, on a fresh popup.
     void ShowSeeMorePopup(int layoutType, int layoutId, const Rows<MHomeLayoutBannerDto>& homeLayoutBannerList,

@@ -7,6 +7,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/blocks/SeeMoreMessage.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Arranger.h"
@@ -16,6 +17,12 @@
 #include "platform/ui/TapArea.h"
 
 REGISTER_COMPONENT(SeeMoreTitlePopup);
+
+namespace {
+
+constexpr float kHeadlessY = 72, kHeadlessHeight = 675, kHeadlessOffsetY = -72;
+
+}  // namespace
 
 void SeeMoreTitlePopup::Describe(Binder<SeeMoreTitlePopup>& bind) {
     bind.Field("header", &SeeMoreTitlePopup::header_);
@@ -59,8 +66,9 @@ void SeeMoreTitlePopup::SetHeader(int layoutId, int popupId, const std::string& 
     if (record && showTextHeader && hasLayout && !record->label.empty()) return text.SetText(record->label);
     if (!label.empty()) return text.SetText(label);
 
-    // The band stays, under the close button.
+    // The list's window keeps clear of the band where the header stood, under the close button.
     header_->SetActive(false);
+    SeeMorePopup::PlaceListWindow(*scrollPanelTemp_, kHeadlessY, kHeadlessHeight, kHeadlessOffsetY);
 }
 
 void SeeMoreTitlePopup::Build(const std::vector<int>& titleIds) {

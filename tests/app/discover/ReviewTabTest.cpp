@@ -73,7 +73,8 @@ TEST_F(ReviewTabTest, EveryReviewBecomesARowWithItsStarsAndOnlyLongOnesFold) {
     RunFrames(2);
     EXPECT_FALSE(folded.Find("NextButton").IsActiveSelf());
     EXPECT_EQ(rows.at(at - 1)->position.y, before);
-    EXPECT_LT(rows.at(at + 1)->position.y, after);
+    // A folded text counts as 72 high, whatever its four lines measure.
+    EXPECT_EQ(after - rows.at(at + 1)->position.y, folded.Find<Label>("ReviewComment").Height() - 72);
 }
 
 TEST_F(ReviewTabTest, ChangingTabsFetchesBothListsAgainAndTheTabShownFetchesNothing) {

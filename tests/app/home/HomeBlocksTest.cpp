@@ -197,3 +197,40 @@ TEST_F(HomeBlocksTest, ALayoutOfCoversWithoutAnyBuildsNoBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HomeBlocksTest, APictureBlockWithoutAHeaderOrMoreToSeeLiesLowBehindItsStories) {
+    OpenHome(
+        R"([{"id": 1, "type": 4, "kind": "stories", "label": "", "img": "titles/cafe/banner.jpg", "stories": [101, 102, 103]},
+                 {"id": 2, "type": 4, "kind": "stories", "label": "Over the cafe", "img": "titles/cafe/banner.jpg", "stories": [101, 102, 103]},
+                 {"id": 3, "type": 4, "kind": "stories", "label": "", "img": "titles/cafe/banner.jpg", "stories": [101, 102, 103, 104]}])");
+    const std::pair<const char*, int> cases[] = {{"0010", 142}, {"0020", 276}, {"0030", 276}};
+    for (const auto& [block, height] : cases) {
+        const Node& picture = Scene::Find(std::string(block) + "/Background/BgTexture");
+        EXPECT_EQ(picture.Get<Widget>().Height(), height) << block;
+        EXPECT_FLOAT_EQ(picture.position.y, height == 142 ? -10 : 0) << block;
+        EXPECT_EQ(picture.Parent()
+                      ->Parent()
+                      ->Find<Label>("StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid/1/Story")
+                      .color,
+                  Color::FromBytes(0x0E, 0x14, 0x3A))
+            << block;
+    }
+}
+
+TEST_F(HomeBlocksTest, ATitleInTheSpotlightUnderAHeaderHasALowerPictureRaisedToIt) {
+    OpenHome(
+        R"([{"id": 1, "type": 5, "kind": "titles", "label": "In the spotlight", "img": "titles/cafe/banner.jpg", "titles": [2]},
+                 {"id": 2, "type": 5, "kind": "titles", "label": "", "img": "titles/cafe/banner.jpg", "titles": [1]}])");
+    const Node& headed = Scene::Find("0010/Texture");
+    const Node& bare = Scene::Find("0020/Texture");
+    EXPECT_EQ(headed.Get<Widget>().Height(), 225);
+    EXPECT_EQ(headed.Find<Widget>("Picture").Height(), 225);
+    EXPECT_FLOAT_EQ(headed.position.y, bare.position.y + 13);
+    EXPECT_EQ(headed.Get<TapArea>().size, Vec2(480, 230));
+    EXPECT_EQ(bare.Get<Widget>().Height(), 238);
+    EXPECT_EQ(headed.Parent()->Find<Label>("TitleBase/AdSprite/Label").color, Color::FromBytes(0x0E, 0x14, 0x3A));
+}
+
+}  // namespace

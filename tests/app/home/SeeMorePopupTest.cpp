@@ -1,9 +1,11 @@
 #include "app/home/blocks/SeeMorePopup.h"
+#include "app/home/blocks/SeeMoreTitlePopup.h"
 
 #include "app/core/SessionData.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "tests/app/home/HomeTest.h"
 
 using namespace SessionDataKey;
@@ -78,6 +80,40 @@ TEST_F(SeeMorePopupTest, ReadingFromAListTheHomeOpenedAsksForItBackAtItsPlace) {
     EXPECT_EQ(SessionData::Get(HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG), 0);
     EXPECT_EQ(SessionData::Get(HOME_FEATURE_STORY_SEEMORE_POPUP_STORY_START_FLAG), 1);
     EXPECT_EQ(SessionData::Get(STORY_GSTORY_ID), 101);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeeMorePopupTest, AListWithoutAHeaderTakesItsPlace) {
+    // Neither a label nor a layout name: each list's window stands at its own height and place in the popup.
+    struct Case {
+        const char* popup;
+        std::function<void()> open;
+        float height, centre;
+    };
+    const Case cases[] = {
+        {"SeeMorePopup(Clone)",
+         [] {
+             SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(E_HomeLayoutType::storyLayoutType), 0, {}, 0, "",
+                                                   true);
+         },
+         720, 40 - 26},
+        {"SeeMoreTitlesPopup(Clone)", [] { SeeMoreTitlePopup::Show().ShowPopup(0, 0, std::nullopt, 0, "", true); }, 675,
+         72 - 72},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        const Node& popup = Scene::Find(c.popup);
+        EXPECT_FALSE(popup.Find("ContentHeader").IsActiveSelf()) << c.popup;
+        const Node& panel = popup.Find("ScrollPanel");
+        const Rect window = panel.Get<Panel>().ClipRect();
+        EXPECT_FLOAT_EQ(window.height, c.height) << c.popup;
+        EXPECT_FLOAT_EQ(panel.position.y + window.Center().y, c.centre) << c.popup;
+        // The list at rest starts at the window's top.
+        EXPECT_FLOAT_EQ(panel.position.y, c.centre + c.height / 2) << c.popup;
+    }
 }
 
 }  // namespace
