@@ -5,7 +5,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/coupon/CouponDetailPopup.h"
 #include "app/economy/coupon/CouponMessage.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
@@ -129,5 +129,5 @@ void CouponStoryContainer::OnSortButton() {
 
 void CouponStoryContainer::OnTapStory(int gstoryId) {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_COUPON_STORY_CONTAINER);
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }

@@ -7,6 +7,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/data/story/TimeReleaseDao.h"
 #include "app/discover/offers/RewardStoryPopup.h"
 #include "app/discover/title/HWScorePopup.h"
 #include "app/economy/unlock/ExchangeAllChoicePopup.h"
@@ -17,7 +18,6 @@
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"
-#include "app/story/release/TimeReleaseDao.h"
 #include "platform/core/Scene.h"
 
 REGISTER_COMPONENT(StoryActions);
