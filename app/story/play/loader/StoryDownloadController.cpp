@@ -107,6 +107,7 @@ void StoryDownloadController::Describe(Binder<StoryDownloadController>& bind) {
     bind.Field("background", &StoryDownloadController::background);
     bind.Field("progressBar", &StoryDownloadController::progressBar);
     bind.Field("progressLabel", &StoryDownloadController::progressLabel);
+    bind.Field("loadingImage", &StoryDownloadController::loadingImage);
     bind.Handler("OnTapBackground", &StoryDownloadController::OnTapBackground);
 }
 
@@ -128,8 +129,21 @@ void StoryDownloadController::OnTapBackground() {
 }
 
 void StoryDownloadController::OnCreate() {
+    if (loadingImage) PlaceLoadingImage(*loadingImage);
     CommonSceneManager::AwakeScene();
     StartResidentTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_SCREEN_VIEW, "StoryScene"));
+}
+
+// The marker keeps to the card's lower right corner: on the landscape card, of 854 by 480, it stands at (390, -200) at
+// four fifths of its size. The upright card is as tall as the landscape one is wide, and the same spot would lie beyond
+// its right edge, so the marker keeps the same distance from that card's corner instead.
+Vec2 StoryDownloadController::LoadingImagePlace(Vec2 card) {
+    return kLoadingImagePlace - kLandscapeCard / 2 * Vec2(1, -1) + card / 2 * Vec2(1, -1);
+}
+
+void StoryDownloadController::PlaceLoadingImage(Node& image) {
+    image.scale = {kLoadingImageScale, kLoadingImageScale};
+    image.position = LoadingImagePlace(image.Parent()->Get<Widget>().Size());
 }
 
 void StoryDownloadController::OnStart() {
