@@ -166,7 +166,6 @@ int BundleDetailPopup::TabHeight(int cards, int perLine, float cellHeight) {
     return static_cast<int>(static_cast<float>(lines) * cellHeight) + 10;
 }
 
-
 void BundleDetailPopup::CreateClosetItem(const BundleClosetItemDto& item, int index, int category) {
     Node& tab = Find(kStoryTab);
     Node& card = tab.Find("ItemButtonBase/ClosetObject").Clone(tab.Find("StoryGrid"));

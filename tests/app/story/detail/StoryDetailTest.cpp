@@ -274,3 +274,27 @@ TEST_F(StoryDetailTest, ChaptersStandInTheOrderOfTheirNumbers) {
     EXPECT_EQ(std::ranges::count_if(names, [](const std::string& name) { return name < "11" && name.size() == 2; }),
               at("11"));
 }
+
+// The buttons stand at fixed heights: a chapter being waited for moves the second button up and the row below it down,
+// and a chapter that can be read at once takes the read button to the second button's place.
+TEST_F(StoryDetailTest, TheButtonsStandAtTheirHeights) {
+    struct Case {
+        int story;
+        const char* setUp;
+        float read, main, row;
+    };
+    const Case cases[] = {{102, "", 100.3f, 47.1f, -5.4f},
+                          {404, "", 47.1f, 47.1f, -5.4f},
+                          {404, "set stories.404.cleared.4041 1799240520", 100.3f, 54.1f, -8.4f}};
+    for (const Case& each : cases) {
+        if (*each.setUp) service.Command(each.setUp);
+        StoryDetailPopup::Show(each.story);
+        RunSeconds(2);
+        const Node& buttons = Scene::Find("InformationPanel").Find("Stack/Buttons");
+        EXPECT_FLOAT_EQ(buttons.Find("Button1").position.y, each.read) << each.story << each.setUp;
+        EXPECT_FLOAT_EQ(buttons.Find("Button2").position.y, each.main) << each.story << each.setUp;
+        EXPECT_FLOAT_EQ(buttons.Find("Row").position.y, each.row) << each.story << each.setUp;
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
