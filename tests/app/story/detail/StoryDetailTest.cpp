@@ -178,7 +178,7 @@ TEST_F(StoryDetailTest, TheChaptersCardIsAsTallAsItsLines) {
     ASSERT_GT(lines, 0);
     const bool hasHelp = tab.Find("DescriptionButton").IsActiveSelf();
     EXPECT_EQ(grid.position, hasHelp ? Vec2(-150, -81) : Vec2(-150, -33));
-    EXPECT_EQ(tab.Find<Widget>("TabBackground").Height(), (hasHelp ? 71 : 10) + lines * 116);
+    EXPECT_EQ(tab.Find<Widget>("TabBackground").Height(), (hasHelp ? 71 : 10) + lines * 72);
 }
 
 TEST_F(StoryDetailTest, TicketListsNameEachTitleAndCharacterOnce) {
@@ -245,7 +245,7 @@ TEST_F(StoryDetailTest, TheShareButtonNarrowsBesideTheGiftButton) {
         Patch(Format(R"(gift_info {{"display_flag":{0},"contains_flag":0}})", gift));
         auto& popup = StoryDetailPopup::Show(102);
         RunSeconds(2);
-        const Node& panel = popup.GetNode().Find("PopupPanel/ScrollPanel/Content/Links/SNSPanel");
+        const Node& panel = popup.GetNode().Find("PopupPanel/ScrollPanel/Content/StoryTab/Links/SNSPanel");
         EXPECT_EQ(panel.Find("GiftButton").IsActiveSelf(), gift == 1);
         const Node& share = panel.Find("ShareButton");
         EXPECT_EQ(share.position.x, x) << gift;
