@@ -210,7 +210,28 @@ void GiveEndGains(const Call& call, const Script& script, Object& reply) {
     gains.Remove();
 }
 
+// In the richer world the affection that a finished story brought its character is told at the next home start.
+void NoteAffection(const Call& call, const Script& script) {
+    if (!call.isRichWorld || !script.story.row["meter"].Exists()) return;
+    call.reader["affectionNotice"] = Object{{"chara", script.story.characterId},
+                                            {"story", script.story.id},
+                                            {"score", Progress(call, script.story).Before(script.id + 1).score}};
+}
+
+// Told once; the richer world says so with a null when there is nothing to tell.
+void AddAffectionNotice(Call& call, Field home) {
+    Field notice = call.reader["affectionNotice"];
+    if (notice.Exists()) {
+        home["notice_data"] = Object{
+            {"m_chara_id", notice["chara"].Int()}, {"m_gstory_id", notice["story"].Int()}, {"score", notice["score"].Int()}};
+        notice.Remove();
+    } else if (call.isRichWorld && !home["notice_data"].Exists()) {
+        home["notice_data"] = nullptr;
+    }
+}
+
 void Finish(Call& call, const Script& script, Object& reply) {
+    NoteAffection(call, script);
     Progress(call, script.story).MoveTo(0);
     reply["clear_flag"] = reply["scenario_play_end_flag"] = 1;
     if (script.chapter.isSecret) return;
@@ -286,6 +307,7 @@ const Feature kReading([](Routes& routes) {
     routes.Api("/api/story_end_api.php", EndScript);
     routes.Api("/api/story_end_daily_free_api.php", EndScript);
     routes.Api("/api/story_end_random_free_api.php", EndScript);
+    routes.HomeBlock(AddAffectionNotice);
 });
 
 }  // namespace
