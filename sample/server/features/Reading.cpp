@@ -84,8 +84,10 @@ void ScriptInRicherForms(Object& reply) {
 
 Object GetScript(Call& call) {
     const Script script = ReadableScript(call, WantedScript(call));
+    // A chapter told otherwise than its story has a script of its own, under another name (`script` of its row).
+    const View own = script.IsEnding() ? View() : script.chapter.row["script"];
     Object reply{{"scenario_id", script.id},
-                 {"script_id", std::to_string(script.id)},
+                 {"script_id", std::to_string(own.Exists() ? own.Int() : script.id)},
                  {"score_base_list", script.story.row["meter"]["zones"].Copy()}};
     reply = With(With(reply, Identity(script)), Meter(script.story, Progress(call, script.story).Before(script.id)));
     if (call.isRichWorld) ScriptInRicherForms(reply);
@@ -158,6 +160,12 @@ void GoOn(Call& call, const Script& next, Object& reply) {
 // A chapter of a free offer ends there: the reader goes back to the offer for the next.
 bool IsOfOffer(const Call& call) {
     return call.path == "/api/story_end_daily_free_api.php" || call.path == "/api/story_end_random_free_api.php";
+}
+
+// The view that plays a chapter plays the next one too, so a chapter told otherwise (a chat after a novel's chapter)
+// is not gone on to: the reading ends before it, and the clear screen opens it in its own view.
+bool IsToldOtherwise(const Call& call, const Script& script, const Chapter& next) {
+    return Script::Get(call.catalogue, Script::OpeningOf(next)).ChapterStoryType() != script.ChapterStoryType();
 }
 
 void StopBefore(Call& call, const Script& next, Object& reply) {
@@ -284,7 +292,7 @@ Object EndScript(Call& call) {
     if (LeadsToEnding(script)) {
         GoOn(call, Script::Get(call.catalogue, progress.Ending()), reply);
     } else {
-        if (const Chapter* next = NextChapter(script); next && IsOfOffer(call)) {
+        if (const Chapter* next = NextChapter(script); next && (IsOfOffer(call) || IsToldOtherwise(call, script, *next))) {
             StopBefore(call, Script::Get(call.catalogue, Script::OpeningOf(*next)), reply);
         } else if (next) {
             GoOn(call, Script::Get(call.catalogue, Script::OpeningOf(*next)), reply);
