@@ -230,8 +230,9 @@ void NoteAffection(const Call& call, const Script& script) {
 void AddAffectionNotice(Call& call, Field home) {
     Field notice = call.reader["affectionNotice"];
     if (notice.Exists()) {
-        home["notice_data"] = Object{
-            {"m_chara_id", notice["chara"].Int()}, {"m_gstory_id", notice["story"].Int()}, {"score", notice["score"].Int()}};
+        home["notice_data"] = Object{{"m_chara_id", notice["chara"].Int()},
+                                     {"m_gstory_id", notice["story"].Int()},
+                                     {"score", notice["score"].Int()}};
         notice.Remove();
     } else if (call.isRichWorld && !home["notice_data"].Exists()) {
         home["notice_data"] = nullptr;
@@ -292,7 +293,8 @@ Object EndScript(Call& call) {
     if (LeadsToEnding(script)) {
         GoOn(call, Script::Get(call.catalogue, progress.Ending()), reply);
     } else {
-        if (const Chapter* next = NextChapter(script); next && (IsOfOffer(call) || IsToldOtherwise(call, script, *next))) {
+        if (const Chapter* next = NextChapter(script);
+            next && (IsOfOffer(call) || IsToldOtherwise(call, script, *next))) {
             StopBefore(call, Script::Get(call.catalogue, Script::OpeningOf(*next)), reply);
         } else if (next) {
             GoOn(call, Script::Get(call.catalogue, Script::OpeningOf(*next)), reply);

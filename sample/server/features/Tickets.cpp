@@ -18,10 +18,10 @@ struct Ticket {
     Json Info(const Call& call) const {
         if (!IsUsed(call) || State(call)["endTold"].Long() == EndsAt(call)) return nullptr;
         Object info{{"ticket_name", name},
-                      {"ticket_use_status", IsRunning(call) ? kInUse : kEnded},
-                      {"limit_time", DateText(EndsAt(call))},
-                      {"limit_time_interval", kHours},
-                      {"now_time", DateText(call.now)}};
+                    {"ticket_use_status", IsRunning(call) ? kInUse : kEnded},
+                    {"limit_time", DateText(EndsAt(call))},
+                    {"limit_time_interval", kHours},
+                    {"now_time", DateText(call.now)}};
         // The sample has one ticket of each kind.
         info[isBeginners ? "m_get_item_id" : "m_unlimited_ticket_id"] = 1;
         return info;
