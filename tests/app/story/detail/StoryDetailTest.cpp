@@ -334,10 +334,22 @@ TEST_F(StoryDetailTest, TheWayToTheTitleFollowsTheLastPartOfThePage) {
         const Node& panel = popup.GetNode().Find("PopupPanel/ScrollPanel/TitlePanel");
         EXPECT_NEAR(panel.WorldPosition().y, from - each.below, 1e-4) << each.setUp;
 
+        // Each card stands 18 below the one before (the album 20 further in a story of several endings), and the way
+        // to the title below them all.
         const float buttonTop = panel.Find<Widget>("TitleButton").WorldRect().Top();
+        const Widget* before = nullptr;
         for (const char* card : {"StoryTab/TabBackground", "Tabs/SecretStoryTab", "Tabs/AlbumTab", "Tabs/ReviewTab"}) {
-            const Node& shown = content.Find(card);
-            if (shown.IsActive()) EXPECT_LT(buttonTop, shown.Get<Widget>().WorldRect().Bottom()) << each.setUp << card;
+            const auto& shown = content.Find<Widget>(card);
+            if (!shown.GetNode().IsActive()) continue;
+            EXPECT_LT(buttonTop, shown.WorldRect().Bottom()) << each.setUp << card;
+            if (before) {
+                const bool isAfterEndings =
+                    shown.GetNode().name == "AlbumTab" && content.Find("Tabs/EndingsGap").IsActive();
+                EXPECT_NEAR(before->RectIn(content).Bottom() - shown.RectIn(content).Top(), isAfterEndings ? 38 : 18,
+                            0.5)
+                    << each.setUp << card;
+            }
+            before = &shown;
         }
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
