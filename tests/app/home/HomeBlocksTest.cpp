@@ -220,6 +220,17 @@ TEST_F(HomeBlocksTest, APictureBlockWithoutAHeaderOrMoreToSeeLiesLowBehindItsSto
     }
 }
 
+TEST_F(HomeBlocksTest, APictureBlockWhoseStoriesAreAllUnknownShowsItsHeaderAlone) {
+    service.Command(R"(fail /api/home_common_api.php patch home.m_home_layout_banner )"
+                    R"([{"hlid": 1, "tid": 1, "gsid": 99991}, {"hlid": 1, "tid": 1, "gsid": 99992}])");
+    OpenHome(R"([{"id": 1, "type": 4, "kind": "stories", "label": "Over the cafe", "img": "titles/cafe/banner.jpg",
+                  "stories": [101, 102]}])");
+    const Node& block = Block("0010");
+    EXPECT_FALSE(block.Find("Background").IsActive());
+    EXPECT_FALSE(block.Find("StoryBannerTable/BannerPanel").IsActive());
+    EXPECT_FLOAT_EQ(Widget::BoundsBelow(block, block)->height, 48) << "the header's";
+}
+
 TEST_F(HomeBlocksTest, ATitleInTheSpotlightUnderAHeaderHasALowerPictureRaisedToIt) {
     OpenHome(
         R"([{"id": 1, "type": 5, "kind": "titles", "label": "In the spotlight", "img": "titles/cafe/banner.jpg", "titles": [2]},
