@@ -285,7 +285,8 @@ TEST_P(SearchTagLinesTest, UpToTwoLinesTheViewIsCutToThemAndTheTabsAndResultsFol
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, SearchTagLinesTest,
-                         testing::Values(std::pair{3, 1}, std::pair{6, 2}, std::pair{10, 3}, std::pair{14, 4}, std::pair{0, 1}));
+                         testing::Values(std::pair{3, 1}, std::pair{6, 2}, std::pair{10, 3}, std::pair{14, 4},
+                                         std::pair{0, 1}));
 
 TEST_F(SearchTopTest, TheButtonUpPutsTheResultsAndTheFormBackAtRest) {
     OpenKeywordTab();

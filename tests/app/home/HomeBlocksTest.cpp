@@ -1,5 +1,5 @@
-#include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/HighlyRecommendContainer.h"
+#include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/HomeRecommendContainer.h"
 #include "app/home/blocks/RankingContainer.h"
 #include "app/home/blocks/StoryListContainer.h"
@@ -251,10 +251,14 @@ namespace {
 
 TEST(HighlyRecommendChara, AWidePictureStands300WideATallOne250AtItsOwnProportions) {
     const std::pair<Vec2, Vec2> cases[] = {
-        {{600, 400}, {300, 200}}, {{400, 600}, {250, 375}}, {{960, 540}, {300, 169}},
-        {{500, 500}, {300, 300}}, {{600, 820}, {250, 342}},
+        {{600, 400}, {300, 200}},
+        {{400, 600}, {250, 375}},
+        {{960, 540}, {300, 169}},
+        {{500, 500}, {300, 300}},
+        {{600, 820}, {250, 342}},
         // 300 / (104 / 39) is 112.5 exactly: a half goes to the even unit.
-        {{400, 1001}, {250, 626}}, {{104, 39}, {300, 112}},
+        {{400, 1001}, {250, 626}},
+        {{104, 39}, {300, 112}},
     };
     for (const auto& [picture, size] : cases) {
         EXPECT_EQ(HighlyRecommendContainer::CharaSize(picture), size) << picture.x << "x" << picture.y;
