@@ -62,8 +62,11 @@ public:
         const auto blur = std::find_if(items.rbegin(), items.rend(), [](const DrawItem& item) {
             return std::holds_alternative<BlurPaint>(item.paint);
         });
-        const Items behind = items.first(items.rend() - blur);
+        Items behind = items.first(items.rend() - blur);
         const Items front = items.subspan(behind.size());
+        // Under an opaque item that fills the screen (a popup of the screen's size) the backdrop never shows: it is
+        // let go, with its copies of pictures, and made anew in the frame in which it shows again.
+        if (!behind.empty() && CoveringItem(front, image.rect())) behind = {};
 
         std::vector<QRect> patches{image.rect()};
         if (isResized || IsBackdropDue(behind)) {
@@ -198,15 +201,22 @@ private:
     /// that is being built, say, or a popup over the dimmed screen behind a list in it, which need not be painted
     /// under it.
     std::size_t Hidden(QPainter& painter, Items items, const QRect& patch) {
+        return CoveringItem(items, patch, &painter).value_or(0);
+    }
+
+    /// The topmost of the items that is opaque and wholly fills the area, if any.
+    std::optional<std::size_t> CoveringItem(Items items, const QRect& area, QPainter* painter = nullptr) {
+        std::optional<QPainter> own;
         for (std::size_t i = items.size(); i-- > 0;) {
             const DrawItem& item = items[i];
             if (!ItemPainter::IsOpaque(item)) continue;
+            if (!painter) painter = &own.emplace();
             const QRect shown = AreaOf(item) & OnDevice(item.clip.solid);
-            for (const QRect& filled : ItemPainter(painter, item, toDevice_, cache_).FilledAreas()) {
-                if ((filled & shown).contains(patch)) return i;
+            for (const QRect& filled : ItemPainter(*painter, item, toDevice_, cache_).FilledAreas()) {
+                if ((filled & shown).contains(area)) return i;
             }
         }
-        return 0;
+        return {};
     }
 
     bool IsBackdropDue(Items behind) const {
