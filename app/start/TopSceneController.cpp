@@ -262,9 +262,11 @@ void TopSceneController::SetTopImage() {
 
 Task TopSceneController::ShowTopImage() {
     if (const auto image = MasterDao::mTopImageDao.GetDto(UserDao::playerType == kKnownPlayer ? kKnownPlayer : 1)) {
-        // At the size that the screen covers: the picture is drawn for the largest of phones.
+        // At the size that the screen covers (the picture is drawn for the largest of phones), and gone with the
+        // screen, which shows once a start.
         Picture& picture = backgroundPanel_->Find<Picture>("Texture");
-        TexturePtr texture = co_await CommonWebRequest::Texture(image->Img(), LazyLoadTexture::CoverOf(picture));
+        TexturePtr texture = co_await CommonWebRequest::Texture(image->Img(), LazyLoadTexture::CoverOf(picture),
+                                                                CommonWebRequest::Keeping::WithItsWidget);
         picture.texture = std::move(texture);
     }
     backgroundPanel_->Find("Texture").SetActive(true);
