@@ -41,7 +41,8 @@ constexpr Scenario kLongest[] = {{"long", 1}, {"long-memory", 1}};
 constexpr Scenario kOthers[] = {
     {"ranking", 3}, {"rounds", 3}, {"bookshelf", 3}, {"vote-ranking", 3}, {"stage", 3}, {"vote-office", 3},
     {"coupons", 3}, {"myroom", 3}, {"see-more", 3},  {"closet", 3},       {"road", 3},  {"gacha", 3},
-    {"home", 3},    {"shop", 3},   {"search", 3},    {"titles", 3},       {"data", 1}};
+    {"home", 3},    {"shop", 3},   {"search", 3},    {"titles", 3},       {"reviewer", 3}, {"liked", 3},
+    {"data", 1}};
 /// A mode of its own, since its ten rounds take minutes.
 constexpr Scenario kTour[] = {{"tour-rounds", 1}, {"tour", 3}};
 
