@@ -249,7 +249,7 @@ TEST_F(RendererTest, ABackdropThatAScreenFillingPopupHidesIsLetGoAndMadeAgainWhe
     EXPECT_EQ(Canvas::HeldBytes().backdropCopies, 0u);
     EXPECT_THAT(At(-100, 0), LooksLike(kGreen));
 
-    // The sheet fades out, as a popup closing does: what lies behind shows through it blurred, as a whole paint draws it.
+    // The sheet fades out, as a closing popup does: what lies behind shows through it blurred, as a whole paint has it.
     sheet.color.a = 0.5f;
     RunFrames();
     Canvas::Paint();
