@@ -6,8 +6,10 @@
 
 #include "platform/backend/ItemPainter.h"
 #include "platform/backend/Pixels.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/draw/Renderer.h"
+#include "platform/io/Memory.h"
 
 namespace {
 
@@ -57,6 +59,7 @@ public:
     }
 
     void Update(Items items) {
+        LetGoOfTheScreenBefore();
         const bool isResized = Resize();
         // All up to the last blur makes a backdrop, which stays as it is while only what is in front changes.
         const auto blur = std::find_if(items.rbegin(), items.rend(), [](const DrawItem& item) {
@@ -217,6 +220,19 @@ private:
             }
         }
         return {};
+    }
+
+    /// The copies made for the scene before, which the new one has not drawn, go once it is at rest: those of built-in
+    /// art never go by themselves, and within the budget they would stay for as long as the new scene stands.
+    void LetGoOfTheScreenBefore() {
+        if (Scene::BuiltCount() != scene_) {
+            scene_ = Scene::BuiltCount();
+            sceneRound_ = cache_.Round();
+            isSceneAtRest_ = false;
+        }
+        if (isSceneAtRest_ || !Renderer::IsAtRest()) return;
+        isSceneAtRest_ = true;
+        if (cache_.LetGoUnusedSince(sceneRound_)) Memory::GiveBack();
     }
 
     bool IsBackdropDue(Items behind) const {
@@ -384,6 +400,10 @@ private:
     std::vector<DrawItem> seen_;
     bool wasStill_ = true;
     int framesOfBackdrop_ = 0;
+    /// The scene last drawn, the cache's round when it came, and whether it has been at rest since.
+    int scene_ = 0;
+    int sceneRound_ = 0;
+    bool isSceneAtRest_ = false;
 };
 
 }  // namespace
