@@ -12,6 +12,7 @@
 #include "app/core/scene/SceneName.h"
 #include "app/core/services/LocalPushHelper.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/MeetHimEffectController.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
@@ -25,9 +26,8 @@
 #include "app/home/data/HomeDao.h"
 #include "app/home/popups/HomeIconButtons.h"
 #include "app/home/tabs/FreeTabContainer.h"
-#include "app/shell/effects/MeetHimEffectController.h"
-#include "app/shell/web/WebViewPopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/shell/ShellOpeners.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
@@ -117,7 +117,7 @@ Task DailyFreePopup::LoadTask(int dailyFreeId) {
     RedisplayAnimation(false, 0);
 
     if (UserDao::GetDtoTutoriaDisplay(TutorialType::DailyFreePopupFirstTime)) {
-        WebViewPopup::Show(KestleConfig::WEBVIEW_HOME_DAILY_FREE_HELP(), Bind(&DailyFreePopup::EffectStep));
+        OpenWebPage(KestleConfig::WEBVIEW_HOME_DAILY_FREE_HELP(), Bind(&DailyFreePopup::EffectStep));
     } else {
         EffectStep();
     }
@@ -197,8 +197,11 @@ void DailyFreePopup::OnUpdate() {
     }
 }
 
+// The chapters' card stands at its place on the card as laid out 800 high; on a taller card it stands as much lower as
+// the stage's growth has moved what lies below the stage.
 void DailyFreePopup::SetStoryTab() {
     Node& tab = Find(kStoryTab);
+    tab.position = kStoryTabPosition - Vec2{0, fittedGain_ / 2};
     Node& grid = tab.Find("StoryGrid");
     grid.DestroyChildren();
     for (const OfferChapterDto& chapter : DailyFreeDao::chapterInfoList) CreateEpisodeButton(grid, chapter);
@@ -206,11 +209,27 @@ void DailyFreePopup::SetStoryTab() {
 
     auto& arranger = grid.Get<Grid>();
     arranger.Reposition();
-    const int perLine = std::max(arranger.perLine, 1);
-    const auto count = static_cast<int>(arranger.Items().size());
-    const int lines = (count + perLine - 1) / perLine;
-    tab.Find<Widget>("TabBackground").SetHeight(static_cast<int>(lines * arranger.cell.y) + 10);
+    grid.position = kStoryGridPosition;
+    auto& background = tab.Find<Widget>("TabBackground");
+    background.SetHeight(TabHeight(static_cast<int>(arranger.Items().size()), arranger.perLine, arranger.cell.y));
     tab.SetActive(!DailyFreeDao::chapterInfoList.empty());
+    PlaceNextCharaButton(tab.IsActiveSelf() ? background.GetNode().position.y - static_cast<float>(background.Height())
+                                            : background.GetNode().position.y);
+}
+
+int DailyFreePopup::TabHeight(int buttons, int perLine, float cellHeight) {
+    const int lines = (buttons + std::max(perLine, 1) - 1) / std::max(perLine, 1);
+    return static_cast<int>(static_cast<float>(lines) * cellHeight) + 10;
+}
+
+// The way to the next character follows the chapters' card, whose height goes with the chapters, and so does the
+// hint that points at it.
+void DailyFreePopup::PlaceNextCharaButton(float tabBottom) {
+    Node& button = Find("PopupPanel/ScrollPanel/Button0");
+    const float y = Find(kStoryTab).position.y + tabBottom - kNextCharaGap - button.Get<Widget>().Size().y / 2;
+    const float by = y - button.position.y;
+    button.position.y = y;
+    for (const char* hint : {"TutorialPanel/TutorialMask4", "TutorialPanel/MessageLabel4"}) Find(hint).position.y += by;
 }
 
 // A chapter whose sort number is not a whole number cannot take its place among the others and is left out.
@@ -343,7 +362,7 @@ void DailyFreePopup::OnTapNextCharaGacha() {
 }
 
 void DailyFreePopup::OnTapTitleGuide() {
-    WebViewPopup::Show(Format(KestleConfig::WEBVIEW_COMMON_TITLE(), titleId));
+    OpenWebPage(Format(KestleConfig::WEBVIEW_COMMON_TITLE(), titleId));
 }
 
 void DailyFreePopup::OnTapCharaGuide() {
@@ -354,7 +373,7 @@ void DailyFreePopup::OnTapCharaGuide() {
 
 void DailyFreePopup::OnTapStoryDetail() {
     SessionData::Set(EVENT_LOG_STORY_DETAL_ROUTE, std::string(EventLogDao::ROUTE_DAILY_FREE_POPUP));
-    StoryDetailPopup::Show(DailyFreeDao::dailyFreeInfo ? DailyFreeDao::dailyFreeInfo->mainPartGstoryId : gstoryId);
+    OpenStoryDetail(DailyFreeDao::dailyFreeInfo ? DailyFreeDao::dailyFreeInfo->mainPartGstoryId : gstoryId);
 }
 
 void DailyFreePopup::OnCloseButton() {

@@ -5,6 +5,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/store/PrefsCustomData.h"
+#include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/FavoriteUpdateDao.h"
 #include "app/data/FunctionDao.h"
@@ -14,7 +15,6 @@
 #include "app/story/detail/BulkStoryDownloadPanel.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
-#include "app/story/release/TimeReleaseCountDown.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
@@ -55,7 +55,7 @@ void StoryButtons::Fill(const MGstoryDto& master, const MTitleDto& title) {
     story_ = StoryDetailDao::gStoryinfo;
     isTicketReading_ = UnlimitedTicketStoryListDao::IsTicketReading(story_->gstoryId);
     for (const char* part : {"Button1", "Button1/BalloonObject", "Button2", "Button2/SaleObject", "Button2/Discount",
-                             "Button2/CouponBalloon", "Remaining", "Row/Button3", "Row/Button3/Capacity"}) {
+                             "Button2/CouponBalloon", "Button2/Remaining", "Row/Button3", "Row/Button3/Capacity"}) {
         Find(part).SetActive(false);
     }
     main_->Find("Label").SetActive(true);
@@ -66,6 +66,7 @@ void StoryButtons::Fill(const MGstoryDto& master, const MTitleDto& title) {
     SetKeepButton(master);
     Find("Row/ButtonBestStory").SetActive(FunctionDao::Singleton().isEnableReview());
     ChangeBestStoryIcon();
+    PlaceButtons();
 
     // The page has one accent: on reading while a ticket runs or there is nothing else, otherwise on buying or going
     // on.
@@ -76,6 +77,31 @@ void StoryButtons::Fill(const MGstoryDto& master, const MTitleDto& title) {
     for (TitleTint* price : main_->Find("SaleObject").AllBelow<TitleTint>(Node::Search::All)) {
         price->tint = main_->Find<TitleTint>("Label").tint;
     }
+}
+
+// The row under the buttons makes room for the time left while a chapter is waited for. The second button rises over
+// that time, and the read button takes its place when there is nothing to wait for, only where the second button tells
+// of the wait: one that unlocks every choice keeps its place, and the read button stays above it.
+StoryButtons::Places StoryButtons::PlacesFor(const PlayLimitInfoDto* limit, bool unlocksAllChoices) {
+    Places places;
+    if (!limit) return places;
+    if (limit->IsWaiting()) places.row -= kRowShiftWhileWaiting;
+    if (unlocksAllChoices) return places;
+    if (limit->IsWaiting()) {
+        places.main += kMainShiftWhileWaiting;
+    } else {
+        places.read = places.main;
+    }
+    return places;
+}
+
+// The rows stand at fixed heights: the third button and the best stories side by side, in one row.
+void StoryButtons::PlaceButtons() {
+    const Row<PlayLimitInfoDto>& limit = StoryDetailDao::playLimitInfoDto;
+    const Places places = PlacesFor(limit ? &*limit : nullptr, StoryDetailDao::exchangeAllChoiceFlag == 1);
+    read_->GetNode().position.y = places.read;
+    main_->GetNode().position.y = places.main;
+    Find("Row").position.y = places.row;
 }
 
 void StoryButtons::SetReadButton(const MGstoryDto& master) {
@@ -120,7 +146,7 @@ void StoryButtons::SetMainButton(const MGstoryDto& master, const MTitleDto& titl
 void StoryButtons::ShowWait(const PlayLimitInfoDto& limit, const MTitleDto& title) {
     main_->Show(Format(Message::ReadChapter, limit.chapterName), kBookIcon,
                 actions_->Bind(&StoryActions::StartPlayLimitNextStory, limit));
-    auto& remaining = Find<Label>("Remaining");
+    auto& remaining = Find<Label>("Button2/Remaining");
     remaining.SetActive(true);
     // It keeps this text when there is nothing to count.
     remaining.SetText(Format(Message::StoryRelease, title.textColor1Str));

@@ -2,8 +2,8 @@
 
 #include "app/core/widgets/Spotlight.h"
 #include "app/data/UserDao.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
-#include "app/story/detail/StoryDetailDao.h"
 #include "app/story/detail/StoryDetailMessage.h"
 
 REGISTER_COMPONENT(StoryDetailHints);
@@ -31,7 +31,7 @@ void StoryDetailHints::ShowTutorial() {
         Begin(*registerAtEnd_, {{chapters_, Message::PlayLimitTutorialMessage1},
                                 {buttons_->Find("Button1"), Message::PlayLimitTutorialMessage2}});
     } else if (Begin(StoryDetailPopupPlayLimitReadAfter,
-                     {{buttons_->Find("Remaining"), Message::PlayLimitTutorialMessage3}})) {
+                     {{buttons_->Find("Button2/Remaining"), Message::PlayLimitTutorialMessage3}})) {
         TutorialUpdateDao::Register(StoryDetailPopupPlayLimitReadAfter);
     }
 }

@@ -8,7 +8,7 @@
 #include "app/data/FunctionDao.h"
 #include "app/data/MTranslateDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/review/StoryReviewPanel.h"
 #include "platform/data/Format.h"
@@ -44,13 +44,26 @@ void StoryInformationPanel::ShowCover(const MGstoryDto& master) {
 
 void StoryInformationPanel::ShowHeartwovenMark(const MGstoryDto& master) {
     const bool isCollected = StoryDetailDao::choiceStoryPossessionFlag == 1;
-    Find("Head/Facts/Chapter").SetActive(isCollected);
+    Node& mark = Find("Head/Facts/Chapter");
+    mark.SetActive(isCollected);
+    if (isCollected) WidenCollectedMark(mark);
 
     Node& balloon = Find("Head/Facts/HeartwovenCouponBalloon");
     balloon.SetActive(!isCollected && (master.hwDiscountRate != 0 || StoryDetailDao::couponHwFlag == 1));
     balloon.Find<Label>("Label").SetText(master.hwDiscountRate != 0
                                              ? Format(Message::HeartwovenSaleBalloon, master.hwDiscountRate)
                                              : Message::HeartwovenCoupon);
+}
+
+// The mark takes the collector's edition's longer text by growing leftwards from its place, measured from where it
+// stood at first, as the panel is filled again for each story it shows.
+void StoryInformationPanel::WidenCollectedMark(Node& mark) {
+    auto& sprite = mark.Get<Widget>();
+    auto& label = mark.Find<Widget>("Label");
+    if (!collectedMark_) collectedMark_ = MarkPlace{mark.position.x, sprite.Width(), label.Width()};
+    mark.position.x = collectedMark_->x - kCollectedMarkLeft;
+    sprite.SetWidth(collectedMark_->width + kCollectedMarkWider);
+    label.SetWidth(collectedMark_->labelWidth + kCollectedMarkWider);
 }
 
 void StoryInformationPanel::ShowReviews(const MGstoryDto& master) {
@@ -67,11 +80,11 @@ void StoryInformationPanel::ShowReviews(const MGstoryDto& master) {
 }
 
 void StoryInformationPanel::OnTapTitleGuide() const {
-    WebViewPopup::Show(Format(KestleConfig::WEBVIEW_COMMON_TITLE(), story_->titleId));
+    OpenWebPage(Format(KestleConfig::WEBVIEW_COMMON_TITLE(), story_->titleId));
 }
 
 void StoryInformationPanel::OnTapLandingPage() const {
-    WebViewPopup::Show(*story_->lpUrl);
+    OpenWebPage(*story_->lpUrl);
 }
 
 void StoryInformationPanel::OnTapReview() {
