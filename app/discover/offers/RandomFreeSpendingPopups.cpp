@@ -14,7 +14,7 @@
 #include "app/discover/offers/OffersMessage.h"
 #include "app/discover/offers/RandomFreeDao.h"
 #include "app/discover/offers/RandomFreePopup.h"
-#include "app/economy/unlock/UnlockMessage.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"

@@ -1,6 +1,7 @@
 // The texts of the time sale.
 #pragma once
 
+#include "app/core/Message.h"
 #include "app/story/clear/ClearMessage.h"  // StoryClearPopupMessage2
 
 namespace Message {
@@ -13,6 +14,5 @@ inline constexpr char TimeSaleCautionLabel2nd[] =
 inline constexpr char TimeSaleCautionLabel3rd[] = "Sale will not reappear if you read previous story again.";
 inline constexpr char TimedOutSaleLabel[] = "Sale has timed out.";
 inline constexpr char TimeSaleLabelPurchase[] = "Purchase";
-inline constexpr char CouponStoryBalloon[] = "Coupons Valid";
 
 }  // namespace Message

@@ -16,15 +16,12 @@
 #include "app/core/services/SystemOpener.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
 #include "app/discover/offers/RandomFreePopup.h"
-#include "app/economy/coupon/CouponDetailPopup.h"
-#include "app/economy/shop/OpenShop.h"
-#include "app/economy/subscription/ShopSubscriptionPopups.h"
-#include "app/home/blocks/SeeMorePopup.h"
-#include "app/home/data/HomeDao.h"
-#include "app/home/data/SeemoreInfoDao.h"
+#include "app/economy/EconomyOpeners.h"
+#include "app/home/HomeOpeners.h"
 #include "app/personal/album/AlbumDownloadPopup.h"
 #include "app/personal/album/BgmPlayPopup.h"
 #include "app/personal/album/DownloadMoviePanel.h"
@@ -148,8 +145,7 @@ public:
         if (name == "SeemorePopup") return SeeMore(Int("layout_id"));
         if (name == "SeemoreFeaturePopup") return SeeMoreFeature();
         if (name == "SeemoreBundlePopup") {
-            return SeeMorePopup::Show(Cover()).ShowSeeMoreBundlPopup(Int("layout_id"), Optional("popup_id").value_or(0),
-                                                                     std::nullopt);
+            return OpenSeeMoreBundles(Int("layout_id"), Optional("popup_id").value_or(0), Cover());
         }
         if (name == "DetailBundlePopup") {
             CommonPopupManager::ShowPopup<BundleDetailPopup>(KestleConfig::POPUP_BUNDLE_DETAIL, Cover())
@@ -289,8 +285,7 @@ private:
     void CouponPopup() const {
         const int type = Int("coupon_type_id");
         // The beginner's tickets show as tickets.
-        CouponDetailPopup::Show(Int("get_item_id"), type, CouponDetailPopup::ModeFor(type, CouponDetailPopup::MINI),
-                                Cover());
+        OpenCouponDetail(Int("get_item_id"), type, Cover());
     }
 
     void MovieStart() const {
@@ -319,13 +314,12 @@ private:
     }
 
     static void ShowSeeMore(int layoutType, int layoutId, int popupId, Action close) {
-        SeeMorePopup::Show(std::move(close))
-            .ShowSeeMorePopup(layoutType, layoutId, LayoutBanners(layoutId), popupId, "", true);
+        OpenSeeMore(layoutType, layoutId, LayoutBanners(layoutId), popupId, std::move(close));
     }
 
     // Whether it succeeded or not, the list opens with what there is then.
     static Task FetchThenSeeMore(Json send, int layoutType, int layoutId, int popupId, Action close) {
-        co_await SeemoreInfoDao::Using(std::move(send));
+        co_await FetchSeeMoreTables(std::move(send));
         ShowSeeMore(layoutType, layoutId, popupId, std::move(close));
     }
 
@@ -347,11 +341,11 @@ private:
                 }
             }
         }
-        SeeMorePopup::Show(std::move(close)).ShowSeeMoreFeaturePopup(rows, label, popupId);
+        OpenSeeMoreFeatures(rows, label, popupId, std::move(close));
     }
 
     static Task FetchThenSeeMoreFeature(Json send, int groupId, int layoutId, int popupId, Action close) {
-        co_await SeemoreInfoDao::Using(std::move(send));
+        co_await FetchSeeMoreTables(std::move(send));
         ShowSeeMoreFeature(groupId, layoutId, popupId, std::move(close));
     }
 
@@ -366,8 +360,7 @@ private:
 
     static void ShopSubscribe() {
         if (UserDao::newSubscriptionContinuedMonths < 1) {
-            return CommonPopupManager::ShowPopup<ShopSubscriptionPopup>(KestleConfig::POPUP_SHOP_SUBSCRIPTION)
-                .ShowPopup();
+            return OpenSubscriptionPlans();
         }
         OpenShop(ShopPopupTab::SUBSCRIBE);
     }

@@ -13,7 +13,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
 #include "app/discover/offers/OffersMessage.h"
-#include "app/economy/unlock/GstoryExchangePopup.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/story/clear/NextFreeStoryData.h"
 #include "app/story/clear/ReadOnMessage.h"
 #include "app/story/clear/StoryEndNextDetailDao.h"
@@ -187,7 +187,7 @@ void NextStoryPurchasePopupContainer::OnStoryPurchaseButton() {
     EventLogDao::SetExchageRoute(EventLogDao::ROUTE_NEXT_STORY_PURCHASE_POPUP_CONTAINER);
     if (nextPurchaseFlag) return ReadStory();
     SessionData::Set(CLEAR_POPUP_EXCHANGE_FLAG, 1);
-    GstoryExchangePopup::Show(nextGstoryId, Bind(&NextStoryPurchasePopupContainer::OnExchangeClosed));
+    OpenStoryExchange(nextGstoryId, Bind(&NextStoryPurchasePopupContainer::OnExchangeClosed));
 }
 
 void NextStoryPurchasePopupContainer::OnExchangeClosed() {

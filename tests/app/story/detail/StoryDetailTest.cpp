@@ -1,7 +1,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
-#include "app/economy/ticket/UnlimitedTicketDao.h"
+#include "app/data/UnlimitedTicketDao.h"
 #include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"

@@ -1,0 +1,82 @@
+#include "app/home/HomeOpeners.h"
+
+#include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/data/home/HomeDao.h"
+#include "app/data/logs/EventLogDao.h"
+#include "app/discover/offers/DailyFreePopup.h"
+#include "app/discover/offers/RandomFreePopup.h"
+#include "app/home/blocks/BannerActions.h"
+#include "app/home/blocks/SeeMorePopup.h"
+#include "app/home/data/SeemoreInfoDao.h"
+#include "app/home/onboarding/Onboarding.h"
+#include "app/shell/frame/CommonController.h"
+#include "app/story/detail/StoryDetailPopup.h"
+#include "platform/core/Scene.h"
+
+using namespace SessionDataKey;
+
+void HomeOpeners::ShowPopupStoryDetail(int gstoryId, const char* route) {
+    EventLogDao::SetStoryDetailRoute(route);
+    StoryDetailPopup::Show(gstoryId);
+}
+
+void HomeOpeners::ShowPopupTitleDetail(int titleId) {
+    SessionData::Set(TITLE_SCENE_TITLE_ID, titleId);
+    Scene::StartTask(CommonSceneManager::LoadScene(SceneName::TitleScene));
+}
+
+Task HomeOpeners::ShowPopupSeeMore(int layoutId) {
+    if (layoutId < 1 || !HomeDao::mHomeLayoutDao || !HomeDao::mHomeLayoutBannerDao) co_return;
+    if (HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId)) co_await CommonController::ShowPopupSeeMore(layoutId);
+}
+
+void HomeOpeners::ShowPopupDailyFree(int dailyFreeId) {
+    DailyFreePopup::Show(dailyFreeId);
+}
+
+void HomeOpeners::ShowPopupRandomFree(int randomFreeId) {
+    RandomFreePopup::Show(randomFreeId);
+}
+
+void OpenSeeMore(int layoutType, int layoutId, const Rows<MHomeLayoutBannerDto>& banners, int popupId, Action close) {
+    SeeMorePopup::Show(std::move(close)).ShowSeeMorePopup(layoutType, layoutId, banners, popupId, "", true);
+}
+
+void OpenSeeMoreFeatures(const Rows<MFeatureListDto>& features, const std::string& label, int popupId, Action close) {
+    SeeMorePopup::Show(std::move(close)).ShowSeeMoreFeaturePopup(features, label, popupId);
+}
+
+void OpenSeeMoreBundles(int layoutId, int popupId, Action close) {
+    SeeMorePopup::Show(std::move(close)).ShowSeeMoreBundlPopup(layoutId, popupId, std::nullopt);
+}
+
+void OpenFreeStories() {
+    SeeMorePopup::Show().ShowFreePopup();
+}
+
+Task FetchSeeMoreTables(Json send) {
+    co_await SeemoreInfoDao::Using(std::move(send));
+}
+
+static_assert(static_cast<int>(TutorialIntro::MYROOMEVENT) == TutorialIntroPanel::MYROOMEVENT);
+
+void OpenTutorialIntro(TutorialIntro type, Action close) {
+    CommonPopupManager::ShowPopup<TutorialIntroPanel>(TutorialIntroPanel::kPath, std::move(close))
+        .ShowPopup(static_cast<int>(type));
+}
+
+void OpenSelectStoryTutorial(Action close) {
+    CommonPopupManager::ShowPopup(SelectStoryTutorialPanel::kPath, std::move(close));
+}
+
+static_assert(kLastCommonBannerAction == BannerActions::kGachaEvent);
+
+void RunBannerAction(int actionType, const std::string& actionData, const std::string& imageUrl, const char* route) {
+    BannerActions::Run(actionType, actionData, imageUrl, route);
+}
+
+void RunBannerAction(const MAnnounceBannerDto& banner, const char* route) {
+    BannerActions::Run(banner, route);
+}
