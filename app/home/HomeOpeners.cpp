@@ -3,14 +3,19 @@
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/SceneName.h"
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/offers/DailyFreePopup.h"
 #include "app/discover/offers/RandomFreePopup.h"
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/SeeMorePopup.h"
+#include "app/home/data/HomeCommonDao.h"
 #include "app/home/data/SeemoreInfoDao.h"
 #include "app/home/onboarding/Onboarding.h"
+#include "app/home/popups/HomeIconButtons.h"
+#include "app/home/scene/HomeSceneController.h"
+#include "app/home/tabs/FreeTabContainer.h"
 #include "app/shell/frame/CommonController.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "platform/core/Scene.h"
@@ -32,12 +37,42 @@ Task HomeOpeners::ShowPopupSeeMore(int layoutId) {
     if (HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId)) co_await CommonController::ShowPopupSeeMore(layoutId);
 }
 
+namespace {
+
+Task RemakeFreeTab() {
+    co_await HomeCommonDao::Using();
+    if (auto tab = FreeTabContainer::Singleton()) tab->RemakeHomeFreeLayout();
+}
+
+/// The character has now been met: the icon column of the home that opened the popup drops him, and the free tab
+/// shows him as met.
+void ShowDailyFreeMet() {
+    if (SessionData::Get(SessionDataKey::SCENE_NAME, SceneName::HomeScene) == SceneName::HomeScene) {
+        if (auto buttons = HomeIconButtons::Singleton()) buttons->SetIconButton();
+    }
+    Scene::StartTask(RemakeFreeTab());
+}
+
+/// A new draw drops out of the home's icon column.
+void ShowRandomFreeDrawn() {
+    if (auto buttons = HomeIconButtons::Singleton()) buttons->SetIconButton();
+}
+
+/// A story bought from the offer over the home has the home reload what it shows.
+void ReloadHomeAfterRandomFree() {
+    if (!IsRunningScene(SceneName::HomeScene)) return;
+    if (Ref<HomeSceneController> home = HomeSceneController::Singleton()) home->StartTask(home->ReloadHomeDao());
+}
+
+}  // namespace
+
 void HomeOpeners::ShowPopupDailyFree(int dailyFreeId) {
-    DailyFreePopup::Show(dailyFreeId);
+    DailyFreePopup::Show(dailyFreeId, ShowDailyFreeMet);
 }
 
 void HomeOpeners::ShowPopupRandomFree(int randomFreeId) {
-    RandomFreePopup::Show(randomFreeId);
+    RandomFreePopup::Show(randomFreeId, 0,
+                          {.drawShown = ShowRandomFreeDrawn, .storyBought = ReloadHomeAfterRandomFree});
 }
 
 void OpenSeeMore(int layoutType, int layoutId, const Rows<MHomeLayoutBannerDto>& banners, int popupId, Action close) {

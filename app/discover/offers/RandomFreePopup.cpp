@@ -14,7 +14,6 @@
 #include "app/discover/offers/OffersMessage.h"
 #include "app/discover/offers/RandomFreeDao.h"
 #include "app/discover/offers/RandomFreeSpendingPopups.h"
-#include "app/home/popups/HomeIconButtons.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/effects/MeetHimEffectController.h"
 #include "app/story/detail/StoryDetailMessage.h"
@@ -60,8 +59,9 @@ void RandomFreePopup::Describe(Binder<RandomFreePopup>& bind) {
     bind.Handler("OnCloseButton", &RandomFreePopup::OnCloseButton);
 }
 
-RandomFreePopup& RandomFreePopup::Show(int randomFreeId, int nextFlag) {
+RandomFreePopup& RandomFreePopup::Show(int randomFreeId, int nextFlag, RandomFreeCallbacks callbacks) {
     auto& popup = CommonPopupManager::ShowPopup<RandomFreePopup>(KestleConfig::POPUP_RANDOM_FREE);
+    popup.callbacks = std::move(callbacks);
     popup.ShowRandomFreePopup(randomFreeId, nextFlag);
     return popup;
 }
@@ -198,7 +198,7 @@ void RandomFreePopup::ShowCloseControls(bool shown) {
 void RandomFreePopup::EffectStep() {
     if (RandomFreeDao::randomFreeInfo->effectFlag != 1) return;
     SessionData::Set(RANDOM_FREE_EFFECT_START_FLAG, false);
-    if (auto buttons = HomeIconButtons::Singleton()) buttons->SetIconButton();
+    if (callbacks.drawShown) callbacks.drawShown();
     StartTask(ShowEffect());
 }
 
@@ -227,21 +227,24 @@ void RandomFreePopup::StartStory(int scenarioId) {
 }
 
 void RandomFreePopup::UnlockPopup() {
-    CommonPopupManager::ShowPopup<RandomFreeUnlockConfirmPopup>(KestleConfig::POPUP_RANDOM_FREE_UNLOCK)
-        .ShowPopupRandomFreeUnlock(randomFree, randomFreeStory, RandomFreeDao::randomFreeInfo->unlockHeart,
-                                   RandomFreeDao::chapterInfo->scenarioId);
+    auto& unlock = CommonPopupManager::ShowPopup<RandomFreeUnlockConfirmPopup>(KestleConfig::POPUP_RANDOM_FREE_UNLOCK);
+    unlock.offer = callbacks;
+    unlock.ShowPopupRandomFreeUnlock(randomFree, randomFreeStory, RandomFreeDao::randomFreeInfo->unlockHeart,
+                                     RandomFreeDao::chapterInfo->scenarioId);
 }
 
 void RandomFreePopup::BuyStory() {
-    CommonPopupManager::ShowPopup<RandomFreeExchangeStoryPopup>(KestleConfig::POPUP_RANDOM_FREE_EXCHANGE,
-                                                                CommonPopupManager::ClosePopup)
-        .ShowPopupExchangeStory(randomFree, saleCountDown_.isRunning);
+    auto& exchange = CommonPopupManager::ShowPopup<RandomFreeExchangeStoryPopup>(
+        KestleConfig::POPUP_RANDOM_FREE_EXCHANGE, CommonPopupManager::ClosePopup);
+    exchange.offer = callbacks;
+    exchange.ShowPopupExchangeStory(randomFree, saleCountDown_.isRunning);
 }
 
 void RandomFreePopup::OnTapNextStory() {
-    CommonPopupManager::ShowPopup<RandomFreeNextStoryComfirmPopup>(KestleConfig::POPUP_RANDOM_NEXT_FREE,
-                                                                   CommonPopupManager::ClosePopup)
-        .ShowPopupRandomFreeStoryExchange(randomFree, randomFreeStory, chapterCountDown_.left,
+    auto& next = CommonPopupManager::ShowPopup<RandomFreeNextStoryComfirmPopup>(KestleConfig::POPUP_RANDOM_NEXT_FREE,
+                                                                                CommonPopupManager::ClosePopup);
+    next.offer = callbacks;
+    next.ShowPopupRandomFreeStoryExchange(randomFree, randomFreeStory, chapterCountDown_.left,
                                           RandomFreeDao::randomFreeInfo->reLotteryHeart);
 }
 
