@@ -33,6 +33,9 @@ public:
     void RedisplayAnimation(bool erase, int dailyFreeId);
     void PopupPanelFinish();
 
+    /// The chapters' card: so many lines of buttons and a margin.
+    static int TabHeight(int buttons, int perLine, float cellHeight);
+
     int dailyFree = 0;
     /// What `Show` was given, passed on to the popups that open this one again.
     Action met;
@@ -47,6 +50,7 @@ private:
     Task LoadTask(int dailyFreeId);
     void SetInformation();
     void SetStoryTab();
+    void PlaceNextCharaButton(float tabBottom);
     void CreateEpisodeButton(Node& grid, const struct OfferChapterDto& chapter);
     void EffectStep();
     Task ShowEffect();
@@ -55,6 +59,9 @@ private:
     void ShowCloseControls(bool shown);
     void ShowTutorialStep(int step, bool shown);
     void FitToCard();
+
+    static constexpr Vec2 kStoryTabPosition{0, -587}, kStoryGridPosition{-150, -33};
+    static constexpr float kNextCharaGap = 16;
 
     float fittedGain_ = 0;
     int moveGstoryId_ = 0;
