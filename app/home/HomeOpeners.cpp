@@ -70,9 +70,9 @@ void HomeOpeners::ShowPopupDailyFree(int dailyFreeId) {
     DailyFreePopup::Show(dailyFreeId, ShowDailyFreeMet);
 }
 
-void HomeOpeners::ShowPopupRandomFree(int randomFreeId) {
-    RandomFreePopup::Show(randomFreeId, 0,
-                          {.drawShown = ShowRandomFreeDrawn, .storyBought = ReloadHomeAfterRandomFree});
+void HomeOpeners::ShowPopupRandomFree(int randomFreeId, Action close) {
+    RandomFreePopup::Show(randomFreeId, 0, {.drawShown = ShowRandomFreeDrawn, .storyBought = ReloadHomeAfterRandomFree},
+                          std::move(close));
 }
 
 void OpenSeeMore(int layoutType, int layoutId, const Rows<MHomeLayoutBannerDto>& banners, int popupId, Action close) {

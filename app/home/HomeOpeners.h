@@ -18,7 +18,8 @@ struct HomeOpeners {
     /// The whole list of a block. It ends when that is closed, or at once if there is no such block.
     static Task ShowPopupSeeMore(int layoutId);
     static void ShowPopupDailyFree(int dailyFreeId);
-    static void ShowPopupRandomFree(int randomFreeId);
+    /// `close` runs when the offer closes.
+    static void ShowPopupRandomFree(int randomFreeId, Action close = {});
 };
 
 // ---- A block's whole list ----

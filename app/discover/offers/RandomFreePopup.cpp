@@ -59,8 +59,8 @@ void RandomFreePopup::Describe(Binder<RandomFreePopup>& bind) {
     bind.Handler("OnCloseButton", &RandomFreePopup::OnCloseButton);
 }
 
-RandomFreePopup& RandomFreePopup::Show(int randomFreeId, int nextFlag, RandomFreeCallbacks callbacks) {
-    auto& popup = CommonPopupManager::ShowPopup<RandomFreePopup>(KestleConfig::POPUP_RANDOM_FREE);
+RandomFreePopup& RandomFreePopup::Show(int randomFreeId, int nextFlag, RandomFreeCallbacks callbacks, Action close) {
+    auto& popup = CommonPopupManager::ShowPopup<RandomFreePopup>(KestleConfig::POPUP_RANDOM_FREE, std::move(close));
     popup.callbacks = std::move(callbacks);
     popup.ShowRandomFreePopup(randomFreeId, nextFlag);
     return popup;
@@ -94,9 +94,10 @@ Task RandomFreePopup::LoadTask(int randomFreeId) {
     randomFree = randomFreeId;
     randomFreeStory = RandomFreeDao::randomFreeInfo->mRandomFreeStoryId;
     if (RandomFreeDao::randomFreeInfo->haveReadingStoryFlag == 1) {
-        CommonPopupManager::ShowPopup<RandomFreeHaveStoryMessagePopup>(KestleConfig::POPUP_RANDOM_HAVE_STORY,
-                                                                       CommonPopupManager::ClosePopup)
-            .ShowHaveStoryMessagePopup(randomFree, randomFreeStory);
+        auto& have = CommonPopupManager::ShowPopup<RandomFreeHaveStoryMessagePopup>(
+            KestleConfig::POPUP_RANDOM_HAVE_STORY, CommonPopupManager::ClosePopup);
+        have.offer = callbacks;
+        have.ShowHaveStoryMessagePopup(randomFree, randomFreeStory);
     }
     SetInformation();
     RedisplayAnimation(false, 0);
@@ -279,6 +280,9 @@ void RandomFreeHaveStoryMessagePopup::ShowHaveStoryMessagePopup(int randomFreeId
 
 void RandomFreeHaveStoryMessagePopup::OnCloseButton() {
     const int id = mRandomFreeId, draw = mRandomFreeStoryId;
+    RandomFreeCallbacks callbacks = offer;
     CommonPopupManager::ClosePopup();  // and the offer beneath with it
-    CommonPopupManager::ShowPopup<RandomFreePopup>(KestleConfig::POPUP_RANDOM_FREE).AfterHaveStoryPopup(id, draw);
+    auto& popup = CommonPopupManager::ShowPopup<RandomFreePopup>(KestleConfig::POPUP_RANDOM_FREE);
+    popup.callbacks = std::move(callbacks);
+    popup.AfterHaveStoryPopup(id, draw);
 }

@@ -22,7 +22,8 @@ public:
     static void Describe(Binder<RandomFreePopup>& bind);
 
     /// Puts a new popup on the stack and loads it. `nextFlag` 1 draws another story first.
-    static RandomFreePopup& Show(int randomFreeId, int nextFlag = 0, RandomFreeCallbacks callbacks = {});
+    static RandomFreePopup& Show(int randomFreeId, int nextFlag = 0, RandomFreeCallbacks callbacks = {},
+                                 Action close = {});
 
     RandomFreeCallbacks callbacks;
 
@@ -68,4 +69,6 @@ public:
     void OnCloseButton();
 
     int mRandomFreeId = 0, mRandomFreeStoryId = 0;
+    /// Given to the offer that this opens again.
+    RandomFreeCallbacks offer;
 };

@@ -19,7 +19,6 @@
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
-#include "app/discover/offers/RandomFreePopup.h"
 #include "app/economy/EconomyOpeners.h"
 #include "app/home/HomeOpeners.h"
 #include "app/personal/album/AlbumDownloadPopup.h"
@@ -130,9 +129,7 @@ public:
         }
         if (name == "DetailPopup") return DetailPopup();
         if (name == "RandomFreePopup") {
-            CommonPopupManager::ShowPopup<RandomFreePopup>(KestleConfig::POPUP_RANDOM_FREE, Cover())
-                .ShowRandomFreePopup(Int("random_free_id"), 0);
-            return;
+            return HomeOpeners::ShowPopupRandomFree(Int("random_free_id"), Cover());
         }
         if (name == "SceneMove") return SceneMove();
         if (name == "IllustPopup") {
