@@ -17,8 +17,10 @@ struct HomeOpeners {
     static void ShowPopupTitleDetail(int titleId);
     /// The whole list of a block. It ends when that is closed, or at once if there is no such block.
     static Task ShowPopupSeeMore(int layoutId);
+    /// Once the character is met, the home (if it is the scene) redraws its icon column and its free tab.
     static void ShowPopupDailyFree(int dailyFreeId);
-    /// `close` runs when the offer closes.
+    /// A new draw redraws the home's icon column, and a story bought there reloads the home. `close` runs when the
+    /// offer closes.
     static void ShowPopupRandomFree(int randomFreeId, Action close = {});
 };
 
