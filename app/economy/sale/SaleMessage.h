@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/core/Message.h"
-#include "app/story/clear/ClearMessage.h"  // StoryClearPopupMessage2
 
 namespace Message {
 

@@ -13,7 +13,7 @@
 #include "app/economy/sale/TimeSaleDao.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Scene.h"
@@ -191,7 +191,7 @@ Task StoryTimeSalePopup::CloseCheck() {
     OnCloseButton();
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_STORY_TIME_SALE_POPUP);
     const Action bought = this->bought;
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
     if (bought) bought();
 }
 

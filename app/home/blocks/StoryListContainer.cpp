@@ -1,5 +1,6 @@
 #include "app/home/blocks/StoryListContainer.h"
 
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/links/StoryHelper.h"
@@ -7,21 +8,19 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/RatingStars.h"
+#include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/data/story/TimeReleaseDao.h"
 #include "app/economy/EconomyOpeners.h"
 #include "app/home/blocks/BlockCaptions.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeCaptionDao.h"
-#include "app/story/detail/StoryDetailMessage.h"
-#include "app/story/detail/StoryDetailPopup.h"
-#include "app/story/release/TimeLimitReleaseConfirm.h"
-#include "app/story/release/TimeReleaseCountDown.h"
-#include "app/story/release/TimeReleaseDao.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
@@ -268,7 +267,7 @@ void StoryListContainer::ShowWaitingButtons(Node& row, const MGstoryDto& story,
     if (*next <= *now) return ShowReleased(row, progress.nextScenarioId, id);
 
     exchange.onTap.Clear();  // a row drawn again keeps one call
-    TimeLimitReleaseConfirm::Singleton()->SetCallTrigger(exchange, progress.nextChapterId);
+    OfferEarlyRelease(exchange, progress.nextChapterId);
     // The wait goes on while the home is open, and the chapter opens where it ends.
     SetText(row, "Remaining", TimeLeftText(*next - *now));
     countDown.timeText = &StoryListContainer::TimeLeftText;
@@ -293,7 +292,7 @@ void StoryListContainer::OnUpdate() {
 
 void StoryListContainer::ShowPopupStoryDetail(int gstoryId) {
     if (!headerLabel.empty()) EventLogDao::SetStoryDetailRoute(headerLabel);
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }
 
 void StoryListContainer::OnReadStory(int gstoryId) {
