@@ -28,6 +28,27 @@ inline constexpr char VipRoomSceneName[] = "VIP Room";
 inline constexpr char MyPageSceneName[] = "Profile & Settings";
 inline constexpr char RandomFreeEffectLabel[] = "[0E143AFF]Dive into his Main\nStory for free!";
 
+// Words of spending and of reading tickets that screens beyond the shop show too.
+inline constexpr char ExchangeItemText[] = "Exchange Coins for {0}?";
+inline constexpr char ExchangePointText[] = "{0} {0:Coin|Coins}";
+inline constexpr char ExchangeLabelItem[] = "Cost: ";
+inline constexpr char ExchangeLabelDiff[] = "Remaining Coins: ";
+inline constexpr char ExchangeLabelShort[] = "Necessary Coins: ";
+inline constexpr char ExchangeComplete[] = "Exchanged.\n\nCurrent Coins: {0} {0:Coin|Coins}";
+inline constexpr char ExchangeFailed[] = "Could not exchange.";
+inline constexpr char TapBuyRouteExchangePoint[] =
+    "BUY_ROUTE_EXCHANGE_POINT : buy_route={0} : exchange_get_item_id={1} : point={2}";
+inline constexpr char ShopNoSubscriptionExchange[] = "This story cannot be\npurchased with a Monthly Access Pass.";
+inline constexpr char CouponStoryBalloon[] = "Coupons Valid";
+inline constexpr char ShopPriceNo[] = "---";
+inline constexpr char UnlimitedTicketFinishMessage[] =
+    "[ce5396]Did you have a good time reading?\n\nPlease continue to enjoy playing\nAmberwick.";
+inline constexpr char ReleaseSortLabel[] = "Oldest";
+inline constexpr char NewStorySortLabel[] = "Newest";
+inline constexpr char AllPullDown[] = "All";
+inline constexpr char MoreRead[] = "Read More";
+inline constexpr char Finish[] = "Close";
+
 inline constexpr char TopVersion[] = "{0}_{1}";
 inline constexpr char TopBuyDataTransferLable[] = "Transfer from old apps";
 inline constexpr char UserRestoreAnnounceHeader[] = "【Account Restoration】";

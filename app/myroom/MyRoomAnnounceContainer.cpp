@@ -2,8 +2,8 @@
 
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/widgets/Carousel.h"
-#include "app/home/blocks/BannerActions.h"
-#include "app/home/blocks/IHomeBanner.h"
+#include "app/core/widgets/IHomeBanner.h"
+#include "app/home/HomeOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Picture.h"
@@ -13,7 +13,7 @@ REGISTER_COMPONENT(MyRoomAnnounceContainer);
 namespace {
 
 // The types that a room's banner may have; the home screen's further ones do nothing here.
-constexpr int kLastType = BannerActions::kGachaEvent;
+constexpr int kLastType = kLastCommonBannerAction;
 
 }  // namespace
 
@@ -35,6 +35,5 @@ void MyRoomAnnounceContainer::setBanner(std::vector<BannerListDto> bannerList) {
 
 void MyRoomAnnounceContainer::OnTapBanner(int action_type, std::string action_data, std::string imageUrl) {
     // Every tap is recorded, whatever it opens.
-    BannerActions::Run(action_type > kLastType ? 0 : action_type, action_data, imageUrl,
-                       ROUTE_MY_ROOM_ANNOUNCE_CONTAINER);
+    RunBannerAction(action_type > kLastType ? 0 : action_type, action_data, imageUrl, ROUTE_MY_ROOM_ANNOUNCE_CONTAINER);
 }

@@ -6,7 +6,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/UserDao.h"
-#include "app/economy/shop/ShopPopup.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/myroom/BonusChanceMessage.h"
 #include "app/myroom/MyRoomBonusChanceDao.h"
 #include "platform/core/Scene.h"
@@ -40,7 +40,7 @@ Task MyRoomBonusChancePopup::StartTask() {
 
 void MyRoomBonusChancePopup::OnJoinButton() {
     SessionData::Set(SHOP_POPUP_TAB, ShopPopupTab::SUBSCRIBE);
-    ShopPopup::Open(Bind(&MyRoomBonusChancePopup::AfterShop));
+    OpenShopAsSet(Bind(&MyRoomBonusChancePopup::AfterShop));
 }
 
 // A reader who joined has no more use for the offer.

@@ -2,7 +2,7 @@
 
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
-#include "app/economy/unlock/ExchangePopup.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/myroom/MyRoomCharaListPopup.h"
 #include "app/myroom/MyRoomKeysMessage.h"
 #include "platform/data/Format.h"
@@ -50,7 +50,7 @@ void MyRoomCharaExchangePopup::ShowMyRoomCharaExchangePopup(int point, int excha
 
 // Bought or not: this popup (and the release popup with it) and the list go, and a fresh list comes.
 void MyRoomCharaExchangePopup::OnExchangeButton(int getItemId) {
-    ExchangePopup::Show(getItemId, [] {
+    OpenExchange(getItemId, [] {
         CommonPopupManager::ClosePopup();
         CommonPopupManager::ClosePopup();
         MyRoomCharaListPopup::Show();

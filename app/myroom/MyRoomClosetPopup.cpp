@@ -9,7 +9,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/UserDao.h"
-#include "app/economy/shop/ShopMessage.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/myroom/ClosetMessage.h"
 #include "app/myroom/MyRoomCharaDao.h"

@@ -12,8 +12,7 @@
 #include "app/core/widgets/ButtonActionManager.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
-#include "app/economy/shop/ShopMessage.h"
-#include "app/economy/unlock/ExchangePopup.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/myroom/ClosetMessage.h"
 #include "app/myroom/MyRoomCoffeeCheckDao.h"
 #include "app/myroom/MyRoomDao.h"
@@ -292,7 +291,7 @@ void MyRoomCoffeeExchangePopup::OnExchangeButton() {
     }
     const int exchangeItemId = Check::coffeeCheckData ? Check::coffeeCheckData->exchangeGetItemId : 0;
     // Bought or not, the candies are shown again as they now are.
-    ExchangePopup::Show(
+    OpenExchange(
         exchangeItemId,
         [onBreakEnded = onBreakEnded] {
             CommonPopupManager::ClosePopup();

@@ -2,10 +2,10 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/widgets/FadingPicture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
-#include "app/economy/unlock/ExchangePopup.h"
-#include "app/home/onboarding/HomePanels.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/myroom/ClosetMessage.h"
 #include "app/myroom/MyRoomCharaListPopup.h"
 #include "app/myroom/MyRoomCharaReleasePopup.h"
@@ -98,7 +98,7 @@ void MyRoomExchangePopup::SetItemBaseLayout(int point, int exchangeGetItemId, co
 void MyRoomExchangePopup::OnExchangeClosetButton(int getItemId) {
     const int type = itemType, bundleId = mBundleId;
     CommonPopupManager::ClosePopup();
-    ExchangePopup::Show(getItemId, [type, bundleId] { AfterExchange(type, bundleId); });
+    OpenExchange(getItemId, [type, bundleId] { AfterExchange(type, bundleId); });
 }
 
 // Bought or not. Below lies the closet, the character list, or nothing (a set's detail replaced itself by this).

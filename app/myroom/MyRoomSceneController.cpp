@@ -15,11 +15,11 @@
 #include "app/data/MTranslateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
-#include "app/economy/shop/OpenShop.h"
-#include "app/home/data/HomeDao.h"
-#include "app/home/onboarding/Onboarding.h"
+#include "app/economy/EconomyOpeners.h"
+#include "app/home/HomeOpeners.h"
 #include "app/myroom/MyRoomAnnounceContainer.h"
 #include "app/myroom/MyRoomCharaDao.h"
 #include "app/myroom/MyRoomCharaListPopup.h"
@@ -61,7 +61,6 @@ namespace {
 constexpr float kVoiceVolume = 0.05f, kMusicVolume = 0.3f;
 constexpr Vec2 LABEL_TWEEN_SCALE_SMALL{1.1f, 1.1f}, LABEL_TWEEN_SCALE_LARGE{1.5f, 1.5f};
 constexpr char kUserFirstName[] = "[USER_FIRST_NAME]", kUserLastName[] = "[USER_LAST_NAME]";
-constexpr int kMyRoomTutorialType = 1;
 
 void Open(SceneName scene) {
     Scene::StartTask(CommonSceneManager::LoadScene(scene));
@@ -261,9 +260,7 @@ void MyRoomSceneController::SetEntrance(int myroomStatus) {
 void MyRoomSceneController::ShowTutorial() {
     isMyRoomTutorial = UserDao::GetDtoTutoriaDisplay(TutorialType::MyRoomFirstTime, 0);
     if (isMyRoomTutorial && Dao::myRoomStatus == Dao::MYROOM_STATUS_PLAYING) {
-        CommonPopupManager::ShowPopup<TutorialIntroPanel>(TutorialIntroPanel::kPath,
-                                                          Bind(&MyRoomSceneController::OnTutorialClosed))
-            .ShowPopup(kMyRoomTutorialType);
+        OpenTutorialIntro(TutorialIntro::MYROOM, Bind(&MyRoomSceneController::OnTutorialClosed));
         return;
     }
     isMyRoomTutorial = false;

@@ -1,7 +1,7 @@
 // One day of a bonus card: its number, its gain, and the stamp that says it was received.
 #pragma once
 
-#include "app/home/popups/BonusRecords.h"
+#include "app/data/home/BonusRecords.h"
 #include "platform/core/Binder.h"
 
 class BonusStampCell : public Component {

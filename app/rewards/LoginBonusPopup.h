@@ -2,7 +2,7 @@
 // header counting up to the new totals. Its clips call the Anim_ handlers; the reader may skip to the result.
 #pragma once
 
-#include "app/home/popups/BonusRecords.h"
+#include "app/data/home/BonusRecords.h"
 #include "platform/core/Binder.h"
 
 class BonusStampCell;

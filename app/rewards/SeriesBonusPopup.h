@@ -2,7 +2,7 @@
 // with an animation, and today's gain counted into the card's own balance header.
 #pragma once
 
-#include "app/home/popups/BonusRecords.h"
+#include "app/data/home/BonusRecords.h"
 #include "platform/core/Binder.h"
 
 class BonusStampCell;

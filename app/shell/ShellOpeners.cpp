@@ -41,8 +41,8 @@ void RecolorHeader() {
     if (const auto header = HeaderFooterPanel::Singleton()) header->SetColor();
 }
 
-void ShowHeaderHints() {
-    HeaderFooterPanel::Singleton()->Get<HeaderTutorials>().ShowTutorialInfo();
+void ShowHeaderHints(Action pointerGone) {
+    HeaderFooterPanel::Singleton()->Get<HeaderTutorials>().ShowTutorialInfo(std::move(pointerGone));
 }
 
 void ShowUnlimitedTicketHint() {

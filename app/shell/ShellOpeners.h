@@ -32,8 +32,9 @@ void RedrawTicket();
 std::optional<DateTime> HeaderClock();
 /// Applies the reader's skin to the header, if the scene has one.
 void RecolorHeader();
-/// Shows the first hint of the header that is due, in a scene with a header.
-void ShowHeaderHints();
+/// Shows the first hint of the header that is due, in a scene with a header; `pointerGone` runs each time the reader
+/// taps a hint away.
+void ShowHeaderHints(Action pointerGone = {});
 /// Shows the first hint of the unlimited reading ticket, if the scene has one.
 void ShowUnlimitedTicketHint();
 /// Whether a start-up page is due, marking it as shown when it is.

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/home/blocks/IHomeBanner.h"
+#include "app/core/widgets/IHomeBanner.h"
 #include "app/vote/data/VoteRecords.h"
 
 class VoteAnnounceContainer : public IHomeBanner {

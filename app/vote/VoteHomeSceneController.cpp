@@ -13,7 +13,7 @@
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/economy/ticket/TicketEndNotice.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/shell/ShellOpeners.h"
 #include "app/story/StoryOpeners.h"
 #include "app/vote/VoteAnnounceContainer.h"
@@ -117,9 +117,9 @@ Task VoteHomeSceneController::Start() {
 
     RedrawTicket();
     if (UserDao::unlimitedTicketInfo && UserDao::unlimitedTicketInfo->ticketUseStatus == TimedTicketDto::kEnded)
-        TicketEndNotice::ShowUnlimited(*UserDao::unlimitedTicketInfo);
+        ShowUnlimitedTicketEnd(*UserDao::unlimitedTicketInfo);
     if (UserDao::usedBeginnerTicketData && UserDao::usedBeginnerTicketData->ticketUseStatus == TimedTicketDto::kEnded)
-        TicketEndNotice::ShowBeginner(*UserDao::usedBeginnerTicketData);
+        ShowBeginnerTicketEnd(*UserDao::usedBeginnerTicketData);
 
     const bool isFirstVisit = UserDao::GetDtoVoteTutoriaDisplay(voteId, VoteTutorialType::VoteHomeFirstTime);
     if (isFirstVisit) ShowTutorial(VoteTutorialType::VoteHomeFirstTime, FirstVisitPage);

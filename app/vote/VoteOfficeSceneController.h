@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/core/scene/SceneName.h"
-#include "app/economy/coupon/ScrollReadMore.h"
+#include "app/core/widgets/ScrollReadMore.h"
 #include "app/vote/data/VoteRecords.h"
 #include "platform/core/Binder.h"
 

@@ -9,7 +9,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
-#include "app/economy/shop/OpenShop.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/vote/VoteMessage.h"
 #include "app/vote/data/VoteHomeDao.h"
 #include "app/vote/data/VoteTicketDao.h"

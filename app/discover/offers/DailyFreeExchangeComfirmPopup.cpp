@@ -143,8 +143,9 @@ Task DailyFreeExchangeComfirmPopup::UseTask() {
 
 void DailyFreeExchangeComfirmPopup::OnCloseButton() {
     const int id = mdailyFreeId;
+    Action reopenedMet = met;
     CommonPopupManager::ClosePopup();
-    DailyFreePopup::Show(id);
+    DailyFreePopup::Show(id, std::move(reopenedMet));
 }
 
 void DailyFreeExchangeComfirmPopup::OnEffectButton() {

@@ -20,6 +20,8 @@ public:
     void OntapTutorialBackground();
 
     int mdailyFreeId = 0;
+    /// Given to the daily free popup that this one opens again.
+    Action met;
     TimeSpan diffTime;
     int needHeart = 0, checkResultStatus = ERROR, heartTime = 0, checkHour = 0;
     int exchangeHeart = 0, exchangeResultStatus = ERROR;

@@ -15,6 +15,7 @@
 #include "app/core/widgets/MeetHimEffectController.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
 #include "app/discover/offers/DailyFreeDao.h"
@@ -22,10 +23,6 @@
 #include "app/discover/offers/OfferViews.h"
 #include "app/discover/offers/OffersMessage.h"
 #include "app/discover/title/CharaIntroductionPopup.h"
-#include "app/home/data/HomeCommonDao.h"
-#include "app/home/data/HomeDao.h"
-#include "app/home/popups/HomeIconButtons.h"
-#include "app/home/tabs/FreeTabContainer.h"
 #include "app/shell/ShellOpeners.h"
 #include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
@@ -55,15 +52,6 @@ SceneName SceneOfOpener() {
 
 }  // namespace
 
-namespace {
-
-Task RemakeFreeTab() {
-    co_await HomeCommonDao::Using();
-    if (auto tab = FreeTabContainer::Singleton()) tab->RemakeHomeFreeLayout();
-}
-
-}  // namespace
-
 void DailyFreePopup::Describe(Binder<DailyFreePopup>& bind) {
     bind.Handler("OnTapNextCharaGacha", &DailyFreePopup::OnTapNextCharaGacha);
     bind.Handler("OnTapTitleGuide", &DailyFreePopup::OnTapTitleGuide);
@@ -73,8 +61,9 @@ void DailyFreePopup::Describe(Binder<DailyFreePopup>& bind) {
     bind.Handler("OntapTutorialBackground", &DailyFreePopup::OntapTutorialBackground);
 }
 
-DailyFreePopup& DailyFreePopup::Show(int dailyFreeId) {
+DailyFreePopup& DailyFreePopup::Show(int dailyFreeId, Action met) {
     auto& popup = CommonPopupManager::ShowPopup<DailyFreePopup>(KestleConfig::POPUP_DAILY_FREE);
+    popup.met = std::move(met);
     popup.ShowDailyFreePopup(dailyFreeId);
     return popup;
 }
@@ -264,13 +253,9 @@ void DailyFreePopup::EffectStep() {
     if (!SessionData::Get(DAILY_FREE_EFFECT_START_FLAG, false)) return TutorialStep();
     SessionData::Set(DAILY_FREE_EFFECT_START_FLAG, false);
     ShowCloseControls(false);
-    if (SceneOfOpener() == SceneName::HomeScene) {
-        SessionData::Set(DAILY_FREE_ICON_FLAG, false);
-        // The daily free icon shows only while that flag is raised.
-        if (auto buttons = HomeIconButtons::Singleton()) buttons->SetIconButton();
-    }
-    // The home screen's free tab shows the character that has now been met.
-    Scene::StartTask(RemakeFreeTab());
+    // The home's daily free icon shows only while that flag is raised.
+    if (SceneOfOpener() == SceneName::HomeScene) SessionData::Set(DAILY_FREE_ICON_FLAG, false);
+    if (met) met();
     StartTask(ShowEffect());
 }
 
@@ -356,9 +341,12 @@ void DailyFreePopup::StartStory(int scenarioId) {
 void DailyFreePopup::OnTapNextCharaGacha() {
     const int id = dailyFree;
     const TimeSpan left = countDown_.left;
+    Action reopenedMet = met;
     CommonPopupManager::ClosePopup();
-    CommonPopupManager::ShowPopup<DailyFreeExchangeComfirmPopup>(KestleConfig::POPUP_DAILY_FREE_EXCHANGE)
-        .ShowPopupDailyFreeExchange(id, left);
+    auto& exchange =
+        CommonPopupManager::ShowPopup<DailyFreeExchangeComfirmPopup>(KestleConfig::POPUP_DAILY_FREE_EXCHANGE);
+    exchange.met = std::move(reopenedMet);
+    exchange.ShowPopupDailyFreeExchange(id, left);
 }
 
 void DailyFreePopup::OnTapTitleGuide() {

@@ -16,8 +16,9 @@ public:
 
     static void Describe(Binder<DailyFreePopup>& bind);
 
-    /// Puts a new popup on the stack. Raise `DAILY_FREE_EFFECT_START_FLAG` first for the meet-him effect.
-    static DailyFreePopup& Show(int dailyFreeId);
+    /// Puts a new popup on the stack. Raise `DAILY_FREE_EFFECT_START_FLAG` first for the meet-him effect. `met` runs
+    /// when the effect begins, for the opener to show the character as met.
+    static DailyFreePopup& Show(int dailyFreeId, Action met = {});
 
     void ShowDailyFreePopup(int dailyFreeId);
     void Redisplay(int dailyFreeId);
@@ -36,6 +37,8 @@ public:
     static int TabHeight(int buttons, int perLine, float cellHeight);
 
     int dailyFree = 0;
+    /// What `Show` was given, passed on to the popups that open this one again.
+    Action met;
     int tutorialCnt = 0;
     int titleId = 0, gstoryId = 0, charaId = 0;
 

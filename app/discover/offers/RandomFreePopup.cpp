@@ -15,7 +15,6 @@
 #include "app/discover/offers/OffersMessage.h"
 #include "app/discover/offers/RandomFreeDao.h"
 #include "app/discover/offers/RandomFreeSpendingPopups.h"
-#include "app/home/popups/HomeIconButtons.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -58,8 +57,9 @@ void RandomFreePopup::Describe(Binder<RandomFreePopup>& bind) {
     bind.Handler("OnCloseButton", &RandomFreePopup::OnCloseButton);
 }
 
-RandomFreePopup& RandomFreePopup::Show(int randomFreeId, int nextFlag) {
-    auto& popup = CommonPopupManager::ShowPopup<RandomFreePopup>(KestleConfig::POPUP_RANDOM_FREE);
+RandomFreePopup& RandomFreePopup::Show(int randomFreeId, int nextFlag, RandomFreeCallbacks callbacks, Action close) {
+    auto& popup = CommonPopupManager::ShowPopup<RandomFreePopup>(KestleConfig::POPUP_RANDOM_FREE, std::move(close));
+    popup.callbacks = std::move(callbacks);
     popup.ShowRandomFreePopup(randomFreeId, nextFlag);
     return popup;
 }
@@ -92,9 +92,10 @@ Task RandomFreePopup::LoadTask(int randomFreeId) {
     randomFree = randomFreeId;
     randomFreeStory = RandomFreeDao::randomFreeInfo->mRandomFreeStoryId;
     if (RandomFreeDao::randomFreeInfo->haveReadingStoryFlag == 1) {
-        CommonPopupManager::ShowPopup<RandomFreeHaveStoryMessagePopup>(KestleConfig::POPUP_RANDOM_HAVE_STORY,
-                                                                       CommonPopupManager::ClosePopup)
-            .ShowHaveStoryMessagePopup(randomFree, randomFreeStory);
+        auto& have = CommonPopupManager::ShowPopup<RandomFreeHaveStoryMessagePopup>(
+            KestleConfig::POPUP_RANDOM_HAVE_STORY, CommonPopupManager::ClosePopup);
+        have.offer = callbacks;
+        have.ShowHaveStoryMessagePopup(randomFree, randomFreeStory);
     }
     SetInformation();
     RedisplayAnimation(false, 0);
@@ -196,7 +197,7 @@ void RandomFreePopup::ShowCloseControls(bool shown) {
 void RandomFreePopup::EffectStep() {
     if (RandomFreeDao::randomFreeInfo->effectFlag != 1) return;
     SessionData::Set(RANDOM_FREE_EFFECT_START_FLAG, false);
-    if (auto buttons = HomeIconButtons::Singleton()) buttons->SetIconButton();
+    if (callbacks.drawShown) callbacks.drawShown();
     StartTask(ShowEffect());
 }
 
@@ -225,21 +226,24 @@ void RandomFreePopup::StartStory(int scenarioId) {
 }
 
 void RandomFreePopup::UnlockPopup() {
-    CommonPopupManager::ShowPopup<RandomFreeUnlockConfirmPopup>(KestleConfig::POPUP_RANDOM_FREE_UNLOCK)
-        .ShowPopupRandomFreeUnlock(randomFree, randomFreeStory, RandomFreeDao::randomFreeInfo->unlockHeart,
-                                   RandomFreeDao::chapterInfo->scenarioId);
+    auto& unlock = CommonPopupManager::ShowPopup<RandomFreeUnlockConfirmPopup>(KestleConfig::POPUP_RANDOM_FREE_UNLOCK);
+    unlock.offer = callbacks;
+    unlock.ShowPopupRandomFreeUnlock(randomFree, randomFreeStory, RandomFreeDao::randomFreeInfo->unlockHeart,
+                                     RandomFreeDao::chapterInfo->scenarioId);
 }
 
 void RandomFreePopup::BuyStory() {
-    CommonPopupManager::ShowPopup<RandomFreeExchangeStoryPopup>(KestleConfig::POPUP_RANDOM_FREE_EXCHANGE,
-                                                                CommonPopupManager::ClosePopup)
-        .ShowPopupExchangeStory(randomFree, saleCountDown_.isRunning);
+    auto& exchange = CommonPopupManager::ShowPopup<RandomFreeExchangeStoryPopup>(
+        KestleConfig::POPUP_RANDOM_FREE_EXCHANGE, CommonPopupManager::ClosePopup);
+    exchange.offer = callbacks;
+    exchange.ShowPopupExchangeStory(randomFree, saleCountDown_.isRunning);
 }
 
 void RandomFreePopup::OnTapNextStory() {
-    CommonPopupManager::ShowPopup<RandomFreeNextStoryComfirmPopup>(KestleConfig::POPUP_RANDOM_NEXT_FREE,
-                                                                   CommonPopupManager::ClosePopup)
-        .ShowPopupRandomFreeStoryExchange(randomFree, randomFreeStory, chapterCountDown_.left,
+    auto& next = CommonPopupManager::ShowPopup<RandomFreeNextStoryComfirmPopup>(KestleConfig::POPUP_RANDOM_NEXT_FREE,
+                                                                                CommonPopupManager::ClosePopup);
+    next.offer = callbacks;
+    next.ShowPopupRandomFreeStoryExchange(randomFree, randomFreeStory, chapterCountDown_.left,
                                           RandomFreeDao::randomFreeInfo->reLotteryHeart);
 }
 
@@ -274,6 +278,9 @@ void RandomFreeHaveStoryMessagePopup::ShowHaveStoryMessagePopup(int randomFreeId
 
 void RandomFreeHaveStoryMessagePopup::OnCloseButton() {
     const int id = mRandomFreeId, draw = mRandomFreeStoryId;
+    RandomFreeCallbacks callbacks = offer;
     CommonPopupManager::ClosePopup();  // and the offer beneath with it
-    CommonPopupManager::ShowPopup<RandomFreePopup>(KestleConfig::POPUP_RANDOM_FREE).AfterHaveStoryPopup(id, draw);
+    auto& popup = CommonPopupManager::ShowPopup<RandomFreePopup>(KestleConfig::POPUP_RANDOM_FREE);
+    popup.callbacks = std::move(callbacks);
+    popup.AfterHaveStoryPopup(id, draw);
 }

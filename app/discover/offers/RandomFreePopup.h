@@ -8,6 +8,13 @@
 #include "app/discover/offers/OfferCountDown.h"
 #include "platform/core/Binder.h"
 
+/// What the opener of the offer is told: that a new draw was introduced, and that the story was bought. The popups
+/// that the offer opens carry them on to the offer that they open again.
+struct RandomFreeCallbacks {
+    Action drawShown;
+    Action storyBought;
+};
+
 class RandomFreePopup : public Component {
 public:
     static constexpr int FLAG_ON = 1, FLAG_OFF = 0;
@@ -15,7 +22,10 @@ public:
     static void Describe(Binder<RandomFreePopup>& bind);
 
     /// Puts a new popup on the stack and loads it. `nextFlag` 1 draws another story first.
-    static RandomFreePopup& Show(int randomFreeId, int nextFlag = 0);
+    static RandomFreePopup& Show(int randomFreeId, int nextFlag = 0, RandomFreeCallbacks callbacks = {},
+                                 Action close = {});
+
+    RandomFreeCallbacks callbacks;
 
     void ShowRandomFreePopup(int randomFreeId, int nextFlag);
     /// Lays a new popup out from what the last load brought, without asking again.
@@ -59,4 +69,6 @@ public:
     void OnCloseButton();
 
     int mRandomFreeId = 0, mRandomFreeStoryId = 0;
+    /// Given to the offer that this opens again.
+    RandomFreeCallbacks offer;
 };

@@ -14,8 +14,7 @@
 #include "app/discover/offers/OffersMessage.h"
 #include "app/discover/offers/RandomFreeDao.h"
 #include "app/discover/offers/RandomFreePopup.h"
-#include "app/economy/unlock/UnlockMessage.h"
-#include "app/home/scene/HomeSceneController.h"
+#include "app/economy/EconomyOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -43,8 +42,8 @@ void FadeIn(Node& view) {
     view.SetActive(true);
 }
 
-void OpenOffer(int randomFreeId, int nextStoryFlag) {
-    RandomFreePopup::Show(randomFreeId, nextStoryFlag);
+void OpenOffer(int randomFreeId, int nextStoryFlag, RandomFreeCallbacks callbacks) {
+    RandomFreePopup::Show(randomFreeId, nextStoryFlag, std::move(callbacks));
 }
 
 void StartChapter(int randomFreeId, int randomFreeStoryId, int scenarioId) {
@@ -131,9 +130,10 @@ Task RandomFreeUnlockConfirmPopup::Unlock() {
 
 void RandomFreeUnlockConfirmPopup::OnCloseButton() {
     const int id = mRandomFreeId;
+    RandomFreeCallbacks callbacks = offer;
     CommonPopupManager::ClosePopup();
     CommonPopupManager::ClosePopup();  // the offer beneath, which is loaded anew
-    OpenOffer(id, 0);
+    OpenOffer(id, 0, std::move(callbacks));
 }
 
 void RandomFreeUnlockConfirmPopup::OnEffectButton() {
@@ -175,8 +175,9 @@ void RandomFreeNextStoryComfirmPopup::ShowPopupRandomFreeStoryExchange(int rando
 
 void RandomFreeNextStoryComfirmPopup::Leave(int nextStoryFlag) {
     const int id = mRandomFreeId;
+    RandomFreeCallbacks callbacks = offer;
     CommonPopupManager::ClosePopup();  // and the offer beneath with it
-    OpenOffer(id, nextStoryFlag);
+    OpenOffer(id, nextStoryFlag, std::move(callbacks));
 }
 
 void RandomFreeNextStoryComfirmPopup::OnExchangeButton() {
@@ -264,11 +265,7 @@ void RandomFreeExchangeStoryPopup::SetDisplay() {
             message.SetText(Format(MESSAGE().at(COMPLETE), mTotalPoint));
             message.fontSize = 20;
             ShowView("CompleteMessageContainer");
-            if (IsRunningScene(SceneName::HomeScene)) {
-                if (Ref<HomeSceneController> home = HomeSceneController::Singleton()) {
-                    home->StartTask(home->ReloadHomeDao());
-                }
-            }
+            if (offer.storyBought) offer.storyBought();
             return;
         }
     }
@@ -317,6 +314,7 @@ void RandomFreeExchangeStoryPopup::OnOkStoryButton() {
 
 void RandomFreeExchangeStoryPopup::OnCloseButton() {
     const int id = mRandomFreeId;
+    RandomFreeCallbacks callbacks = offer;
     CommonPopupManager::ClosePopup();  // and the offer beneath with it
-    OpenOffer(id, 0);
+    OpenOffer(id, 0, std::move(callbacks));
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "app/discover/offers/RandomFreePopup.h"
 #include "platform/core/Binder.h"
 #include "platform/data/DateTime.h"
 
@@ -23,6 +24,8 @@ public:
 
     int userHaveTotalHeart = 0, checkStatus = CONFIRM;
     int mRandomFreeId = 0, mRandomFreeStoryId = 0, mScenarioId = 0, unlockHeartNum = 0;
+    /// Given to the offer that this opens again.
+    RandomFreeCallbacks offer;
 
 protected:
     void OnCreate() override;
@@ -47,6 +50,8 @@ public:
 
     TimeSpan diffTime;
     int mRandomFreeId = 0, mRandomFreeStoryId = 0, needHeart = 0, checkStatus = CONFIRM, mTotalHeart = 0;
+    /// Given to the offer that this opens again.
+    RandomFreeCallbacks offer;
 
 private:
     void Leave(int nextStoryFlag);
@@ -65,6 +70,8 @@ public:
 
     DISPLAY_MODE mDisplayMode = NORMAL;
     int mRandomFreeId = 0, mExchangeItemId = 0, mExchangePoint = 0, mTotalPoint = 0, mScenarioId = 0;
+    /// Given to the offer that this opens again.
+    RandomFreeCallbacks offer;
     std::string gStoryName;
 
 protected:

@@ -12,8 +12,7 @@ public:
     static constexpr int TITLE_BREWMOSS = 45;
 
     TitleMainContainer()
-        : TitleStoryTab(
-              {"MAIN", EventLogDao::ROUTE_TITLE_MAIN_CONTAINER, GstoryExchangeCouponPopup::TITLELIST, false}) {}
+        : TitleStoryTab({"MAIN", EventLogDao::ROUTE_TITLE_MAIN_CONTAINER, StoryCouponCaller::TITLELIST, false}) {}
     static void Describe(Binder<TitleMainContainer>& bind);
 
     void ShowGstory(int charaIndex);

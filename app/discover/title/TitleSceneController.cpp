@@ -13,8 +13,7 @@
 #include "app/data/tutorial/TutorialUpdateDao.h"
 #include "app/discover/title/TitleAnnounceContainer.h"
 #include "app/discover/title/TitleMessage.h"
-#include "app/economy/shop/OpenShop.h"
-#include "app/economy/shop/ShopPopup.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/shell/ShellOpeners.h"
 #include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
@@ -144,9 +143,7 @@ Task TitleSceneController::Open() {
         OpenShop(ShopPopupTab{});
     }
     // The page chooses its tab once the shop, if open, has closed.
-    if (const Ref<ShopPopup> shop = Ref(Scene::FindComponent<ShopPopup>())) {
-        co_await WaitWhile([shop] { return static_cast<bool>(shop); });
-    }
+    if (IsShopOpen()) co_await WaitWhile(IsShopOpen);
     ChooseFirstTab(titleId, mainList, subList);
     if (subList.empty()) {
         subTabValid = false;

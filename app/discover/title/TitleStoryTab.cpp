@@ -11,9 +11,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/title/TitleMessage.h"
 #include "app/discover/title/TitleSceneController.h"
-#include "app/economy/unlock/GetCouponListDao.h"
-#include "app/economy/unlock/GstoryExchangePopup.h"
-#include "app/economy/unlock/UnlockMessage.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/story/StoryOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
@@ -271,20 +269,19 @@ void TitleStoryTab::OnExchangeStory(int index, int storyId, bool saleFlag) {
 }
 
 Task TitleStoryTab::CouponCheck(int index, int storyId, bool saleFlag) {
-    co_await GetCouponListDao::Using(storyId);
-    if (GetCouponListDao::GetCouponList.empty()) co_return SetPurchaseButton(index);
     // Turning the coupon down comes back to SetPurchaseButton of this list.
-    GstoryExchangeCouponPopup::Show({.itemId = GetCouponListDao::mExchangeGetItemId,
-                                     .storyId = storyId,
-                                     .modeFlag = rules_.caller,
-                                     .idx = index,
-                                     .saleFlag = saleFlag},
-                                    Bind(&TitleStoryTab::UpdateGstoryPurchaseState, index));
+    co_await OfferStoryCoupon({.storyId = storyId,
+                               .modeFlag = rules_.caller,
+                               .idx = index,
+                               .saleFlag = saleFlag,
+                               .declined = Bind(&TitleStoryTab::SetPurchaseButton, index)},
+                              Bind(&TitleStoryTab::SetPurchaseButton, index),
+                              Bind(&TitleStoryTab::UpdateGstoryPurchaseState, index));
 }
 
 void TitleStoryTab::SetPurchaseButton(int index) {
     if (index < 0 || index >= std::ssize(mMGstoryDtoList)) return;
-    GstoryExchangePopup::Show(mMGstoryDtoList[index]->gstoryId, Bind(&TitleStoryTab::UpdateGstoryPurchaseState, index));
+    OpenStoryExchange(mMGstoryDtoList[index]->gstoryId, Bind(&TitleStoryTab::UpdateGstoryPurchaseState, index));
 }
 
 void TitleStoryTab::UpdateGstoryPurchaseState(int index) {

@@ -5,7 +5,7 @@
 
 #include "app/data/master/MGstoryDao.h"
 #include "app/data/master/MTitleDao.h"
-#include "app/economy/unlock/GstoryExchangeCouponPopup.h"
+#include "app/economy/EconomyOpeners.h"
 #include "platform/core/Binder.h"
 
 class TitleStoryTab : public Component {
@@ -15,7 +15,7 @@ public:
     struct Rules {
         const char* tabWord;  // in the stored order's key
         const char* route;
-        GstoryExchangeCouponPopup::Caller caller;
+        StoryCouponCaller caller;
         bool isSub;
     };
 

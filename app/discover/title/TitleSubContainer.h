@@ -12,7 +12,7 @@ public:
     static constexpr char TUTORIAL_PREFAB_NAME[] = "TitleSpinOffTutorial";
 
     TitleSubContainer()
-        : TitleStoryTab({"SUB", EventLogDao::ROUTE_TITLE_SUB_CONTAINER, GstoryExchangeCouponPopup::SUBLIST, true}) {}
+        : TitleStoryTab({"SUB", EventLogDao::ROUTE_TITLE_SUB_CONTAINER, StoryCouponCaller::SUBLIST, true}) {}
     static void Describe(Binder<TitleSubContainer>& bind);
 
     void OnTapTag(int tagId);

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "app/economy/coupon/ScrollReadMore.h"
+#include "app/core/widgets/ScrollReadMore.h"
 #include "platform/core/Binder.h"
 
 struct CouponListDto;

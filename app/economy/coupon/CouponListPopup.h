@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "app/core/widgets/ScrollReadMore.h"
 #include "app/data/CampaignTitleListDao.h"
-#include "app/economy/coupon/ScrollReadMore.h"
 #include "platform/core/Binder.h"
 
 class CouponListPopup : public Component {

@@ -13,6 +13,5 @@ inline constexpr char TimeSaleCautionLabel2nd[] =
 inline constexpr char TimeSaleCautionLabel3rd[] = "Sale will not reappear if you read previous story again.";
 inline constexpr char TimedOutSaleLabel[] = "Sale has timed out.";
 inline constexpr char TimeSaleLabelPurchase[] = "Purchase";
-inline constexpr char CouponStoryBalloon[] = "Coupons Valid";
 
 }  // namespace Message

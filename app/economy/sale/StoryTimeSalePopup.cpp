@@ -13,8 +13,6 @@
 #include "app/economy/sale/TimeSaleDao.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
-#include "app/home/data/HomeCommonDao.h"
-#include "app/home/popups/HomeIconButtons.h"
 #include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
@@ -40,16 +38,6 @@ constexpr Color kSalePink{0.81f, 0.32f, 0.59f, 1};
 
 void Paint(Node& node, Color color) {
     node.Get<Widget>().color = color;
-}
-
-/// After a purchase the home screen asks again, and its sale button goes once no sale is left.
-Task RefreshHome() {
-    HomeCommonDao::ReConnect();
-    if (!co_await HomeCommonDao::Using() || !UserDao::timeSaleItem.empty()) co_return;
-    const Ref<HomeIconButtons> icons = HomeIconButtons::Singleton();
-    if (!icons) co_return;
-    if (Node* sale = Scene::TryFind("IconButtonGroup/Grid/SaleButton")) sale->SetActive(false);
-    icons->RepositionIconGroup();
 }
 
 }  // namespace
@@ -185,9 +173,11 @@ Task StoryTimeSalePopup::OnStoryPurchaseButton() {
     EventLogDao::SetExchageRoute(EventLogDao::ROUTE_STORY_TIME_SALE_POPUP);
     if (TimeSaleDao::couponInfoList.empty()) co_return OnExchangePopup(item);
     // Closed without a coupon, it comes back here for coins, so the sale must still be open then.
-    GstoryExchangeCouponPopup::Show(
-        {.itemId = item, .storyId = gstoryId_, .modeFlag = GstoryExchangeCouponPopup::USER_SALE},
-        Bind(&StoryTimeSalePopup::CloseCheck));
+    GstoryExchangeCouponPopup::Show({.itemId = item,
+                                     .storyId = gstoryId_,
+                                     .modeFlag = GstoryExchangeCouponPopup::USER_SALE,
+                                     .declined = Bind(&StoryTimeSalePopup::OnExchangePopup, item)},
+                                    Bind(&StoryTimeSalePopup::CloseCheck));
 }
 
 void StoryTimeSalePopup::OnExchangePopup(int exchangeItemId) {
@@ -200,8 +190,9 @@ Task StoryTimeSalePopup::CloseCheck() {
     const int gstoryId = gstoryId_;
     OnCloseButton();
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_STORY_TIME_SALE_POPUP);
+    const Action bought = this->bought;
     OpenStoryDetail(gstoryId);
-    Scene::StartTask(RefreshHome());
+    if (bought) bought();
 }
 
 void StoryTimeSalePopup::OnCloseButton() {

@@ -16,6 +16,9 @@ public:
     void OneShowTimeSale();
     void OnExchangePopup(int exchangeItemId);
 
+    /// Runs once the reader has bought the story here, so that whoever shows the sale can take it down.
+    Action bought;
+
 protected:
     void OnUpdate() override;
 

@@ -1,6 +1,8 @@
 // The texts of the shop, its popups and the spending histories.
 #pragma once
 
+#include "app/core/Message.h"
+
 namespace Message {
 
 inline constexpr char ShopPt[] = "{0} {0:Coin|Coins}";
@@ -28,7 +30,6 @@ inline constexpr char ShopUnlimitedTicket[] = "{0}\n({1}h)";
 inline constexpr char ShopUnlimitedTicketOverFlow[] = "{0} ({1}h)";
 inline constexpr char ShopUnlimitedTicketInfo[] = "Details";
 inline constexpr char ShopHowToUnlimitedTicket[] = "What's Unlimited\nReading Time?";
-inline constexpr char ShopPriceNo[] = "---";
 inline constexpr char ShopPriceExc[] = "exc";
 inline constexpr char ShopPurchaseUnavailable[] =
     "Purchases cannot be made in this version of the app.\nNothing has been charged.";

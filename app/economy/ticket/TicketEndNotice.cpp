@@ -2,7 +2,7 @@
 
 #include "app/core/Message.h"
 #include "app/core/popup/CommonPopupManager.h"
-#include "app/economy/shop/OpenShop.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/economy/ticket/TicketMessage.h"
 #include "platform/data/Format.h"
 

@@ -1,12 +1,12 @@
 // The texts of the reading tickets.
 #pragma once
 
+#include "app/core/Message.h"
+
 namespace Message {
 
 inline constexpr char UnlimitedTicketTimeOverNotScriptMessage[] =
     "[0e1438]It's been {0}, so\n[ce5396]{1}\n[0e1438]has ended.";
-inline constexpr char UnlimitedTicketFinishMessage[] =
-    "[ce5396]Did you have a good time reading?\n\nPlease continue to enjoy playing\nAmberwick.";
 inline constexpr char BeginnerTicketTopLabel[] =
     "[ff0000]Read any story FREE\nfor 1 hour [0e1438]after using your ticket!";
 inline constexpr char BeginnerTicketUseButton[] = "Use now";
@@ -23,10 +23,5 @@ inline constexpr char BeginnerTicketUsingNotice[] =
     "Reading Ticket will expire during an ongoing session \ndepending on how long your plan is.";
 inline constexpr char BeginnerTicketUseFailed[] =
     "Your ticket could not be used just now.\nIt is still yours: please try again.";
-inline constexpr char ReleaseSortLabel[] = "Oldest";
-inline constexpr char NewStorySortLabel[] = "Newest";
-inline constexpr char AllPullDown[] = "All";
-inline constexpr char MoreRead[] = "Read More";
-inline constexpr char Finish[] = "Close";
 
 }  // namespace Message

@@ -1,6 +1,7 @@
 #include "app/economy/unlock/ExchangePopup.h"
 
 #include "app/core/Message.h"
+#include "app/core/SessionData.h"
 #include "app/core/config/EventLogConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/links/StoryHelper.h"
@@ -12,8 +13,8 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/economy/coupon/CouponGetPopup.h"
-#include "app/economy/shop/OpenShop.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "app/vote/data/VoteHomeDao.h"
 #include "framework/store/TXPermanentData.h"

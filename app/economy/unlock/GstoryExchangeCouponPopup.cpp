@@ -8,8 +8,6 @@
 #include "app/economy/unlock/ExchangeAllChoicePopup.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
-#include "app/home/blocks/SeeMorePopup.h"
-#include "app/home/blocks/StoryListContainer.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
@@ -47,7 +45,7 @@ void GstoryExchangeCouponPopup::OnTapExchangeButton() {
     if (offer_.modeFlag == NEXT_STORY) {
         CouponNextStoryListPopup::Show(offer_.itemId, ClosePopup);
     } else {
-        CouponStoryListPopup::Show(offer_.itemId, offer_.storyId, offer_.modeFlag, ClosePopup);
+        CouponStoryListPopup::Show(offer_.itemId, offer_.storyId, static_cast<int>(offer_.modeFlag), ClosePopup);
     }
 }
 
@@ -64,31 +62,8 @@ void GstoryExchangeCouponPopup::OnTapCloseButton() {
     }
 }
 
-namespace {
-
-void ReturnToTitleList(bool isSub, int index) {
-    if (TitleStoryTab* list = TitleStoryTab::Live(isSub)) list->SetPurchaseButton(index);
-}
-
-}  // namespace
-
 void GstoryExchangeCouponPopup::ReturnToCaller() const {
-    switch (offer_.modeFlag) {
-        case TITLELIST: return ReturnToTitleList(false, offer_.idx);
-        case SEEMORE:
-            if (auto* list = Scene::FindComponent<SeeMorePopup>()) list->SetPurchase(offer_.idx, offer_.storyId);
-            return;
-        case NEWLIST:
-            if (Ref<StoryListContainer> list = StoryListContainer::CouponCaller()) {
-                list->SetExchange(offer_.idx, offer_.storyId);
-            }
-            return;
-        case SUBLIST: return ReturnToTitleList(true, offer_.idx);
-        case USER_SALE:
-            if (auto* sale = Scene::FindComponent<StoryTimeSalePopup>()) sale->OnExchangePopup(offer_.itemId);
-            return;
-        default: return;
-    }
+    if (offer_.declined) offer_.declined();
 }
 
 void GstoryExchangeCouponPopup::OnDismiss() {

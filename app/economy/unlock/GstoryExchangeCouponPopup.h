@@ -1,20 +1,14 @@
 // Asks a reader who holds a coupon for a story whether to use it. No leads back into the caller's ordinary way to buy.
 #pragma once
 
+#include "app/economy/EconomyOpeners.h"
 #include "platform/core/Binder.h"
 
 class GstoryExchangeCouponPopup : public Component {
 public:
-    enum Caller { STORY_DEATIL, TITLELIST, SEEMORE, NEWLIST, SUBLIST, NEXT_STORY, USER_SALE };
-
-    struct Offer {
-        int itemId = 0;  // the story's exchange item
-        int storyId = 0;
-        Caller modeFlag = STORY_DEATIL;
-        int idx = 0;  // the story's place in the caller's list
-        bool saleFlag = false;
-        bool detailHwFlag = false;  // what is on offer is all the story's paid choices
-    };
+    using Caller = StoryCouponCaller;
+    using enum StoryCouponCaller;
+    using Offer = StoryCouponOffer;
 
     static void Describe(Binder<GstoryExchangeCouponPopup>& bind);
 

@@ -1,6 +1,7 @@
 #include "app/economy/unlock/GstoryExchangeTicketPopup.h"
 
 #include "app/core/Message.h"
+#include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/DeviceInfo.h"
@@ -8,7 +9,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
-#include "app/economy/shop/OpenShop.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"

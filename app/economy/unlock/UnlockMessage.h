@@ -1,28 +1,20 @@
 // The texts of the popups that spend coins, passes and coupons.
 #pragma once
 
+#include "app/core/Message.h"
+
 namespace Message {
 
-inline constexpr char ExchangeItemText[] = "Exchange Coins for {0}?";
-inline constexpr char ExchangePointText[] = "{0} {0:Coin|Coins}";
-inline constexpr char ExchangeLabelItem[] = "Cost: ";
-inline constexpr char ExchangeLabelDiff[] = "Remaining Coins: ";
-inline constexpr char ExchangeLabelShort[] = "Necessary Coins: ";
 inline constexpr char ExchangeShort[] = "You do not have enough Coins. \nAdd more Coins?";
-inline constexpr char ExchangeComplete[] = "Exchanged.\n\nCurrent Coins: {0} {0:Coin|Coins}";
-inline constexpr char ExchangeFailed[] = "Could not exchange.";
 inline constexpr char ExchangeExchanged[] = "Exchanged.";
 inline constexpr char NextFreePopupMessage[] = "[533B21]Continue[E878C0] to the next story for free?";
 inline constexpr char VoteTicketAcquiredLabel[] = "You got {1} {0}";
 inline constexpr char VoteTicketComfirmMessage[] =
     "\n\n*You can view your History by tapping\nyour Votes on applicable Event pages.";
-inline constexpr char TapBuyRouteExchangePoint[] =
-    "BUY_ROUTE_EXCHANGE_POINT : buy_route={0} : exchange_get_item_id={1} : point={2}";
 
 inline constexpr char ExchangeGstoryName[] = "Story title: {0}";
 inline constexpr char ExchangeGstoryUseTicket[] = "Acquire with\nMonthly Access Pass";
 inline constexpr char ExchangeGstoryUseTicketNew[] = "Obtain using\nthe Regular Monthly Access Pass";
-inline constexpr char ShopNoSubscriptionExchange[] = "This story cannot be\npurchased with a Monthly Access Pass.";
 inline constexpr char ExchangeGstoryUseTicketLimit[] = "You cannot read any more stories with your Pass this month.";
 inline constexpr char ExchangeMessage[] = "Get with Monthly Access Pass?";
 inline constexpr char ExchangeGstoryTicketCount[] = "Remaining stories: {0}";

@@ -4,7 +4,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
-#include "app/economy/coupon/CouponDetailPopup.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/play/GachaPlayExchangePopup.h"
 #include "platform/animation/Tween.h"
@@ -85,7 +85,7 @@ void CouponGachaListPopup::OnTapSelectCoupon(int index) {
 }
 
 void CouponGachaListPopup::OnTapIcon(GachaCouponDto dto) {
-    CouponDetailPopup::Show(dto.mGetItemId, dto.couponType, CouponDetailPopup::MINI);
+    OpenCouponDetail(dto.mGetItemId, dto.couponType, {}, false);
 }
 
 void CouponGachaListPopup::OnTapSelectButton() {

@@ -9,7 +9,7 @@
 #include "app/data/MTranslateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
-#include "app/economy/shop/OpenShop.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/GachaPictures.h"
 #include "app/gacha/itemdetail/ItemDetailDao.h"

@@ -7,13 +7,13 @@
 #include "app/core/scene/FixedWaits.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/GachaPictures.h"
-#include "app/home/data/HomeDao.h"
-#include "app/home/onboarding/Onboarding.h"
+#include "app/home/HomeOpeners.h"
 #include "app/myroom/MyRoomDao.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
@@ -114,8 +114,7 @@ Task GachaEventListSceneController::LoadTab(bool uncover) {
     co_await CreateEventList(tab);
     if (UserDao::GetDtoTutoriaDisplay(TutorialType::MyRoomGachaFirstTime, 0)) {
         auto close = [] { Scene::StartTask(TutorialUpdateDao::Using(TutorialType::MyRoomGachaFirstTime, true, 0)); };
-        CommonPopupManager::ShowPopup<TutorialIntroPanel>(TutorialIntroPanel::kPath, close)
-            .ShowPopup(TutorialIntroPanel::MYROOMEVENT);
+        OpenTutorialIntro(TutorialIntro::MYROOMEVENT, close);
     }
     HideFreeBadge();
     if (uncover) co_await CommonSceneManager::StartScene();

@@ -8,7 +8,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
-#include "app/economy/shop/OpenShop.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/gacha/GachaDao.h"
 #include "app/gacha/GachaMessage.h"
 #include "platform/core/Scene.h"

@@ -7,7 +7,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/economy/shop/OpenShop.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/gacha/GachaEventHelper.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaMusic.h"

@@ -12,7 +12,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/economy/shop/OpenShop.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/GachaPictures.h"

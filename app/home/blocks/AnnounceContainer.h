@@ -1,7 +1,7 @@
 // The carousel of large banners: at the head of the home screen, and as a block.
 #pragma once
 
-#include "app/home/blocks/IHomeBanner.h"
+#include "app/core/widgets/IHomeBanner.h"
 
 class AnnounceContainer : public IHomeBanner {
 public:

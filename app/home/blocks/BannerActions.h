@@ -1,7 +1,7 @@
 // What a tap on an announce banner does. The server chooses it, by a code and a text.
 #pragma once
 
-#include "app/home/data/HomeLayoutTables.h"
+#include "app/data/home/HomeLayoutTables.h"
 #include "platform/core/Event.h"
 
 namespace BannerActions {

@@ -2,7 +2,7 @@
 // banners, and pictures that stay in place. Each taps through the banner actions with its own route.
 #pragma once
 
-#include "app/home/blocks/IHomeBanner.h"
+#include "app/core/widgets/IHomeBanner.h"
 
 class SmallAnnounceContainer : public IHomeBanner {
 public:

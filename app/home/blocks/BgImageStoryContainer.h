@@ -1,7 +1,7 @@
 // Up to three stories over a picture of their world.
 #pragma once
 
-#include "app/home/blocks/IHomeBanner.h"
+#include "app/core/widgets/IHomeBanner.h"
 
 class BgImageStoryContainer : public IHomeBanner {
 public:

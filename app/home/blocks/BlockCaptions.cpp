@@ -1,7 +1,7 @@
 #include "app/home/blocks/BlockCaptions.h"
 
+#include "app/data/home/HomeDao.h"
 #include "app/home/data/HomeCaptionDao.h"
-#include "app/home/data/HomeDao.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 

@@ -1,8 +1,8 @@
 // Sets of stories for a price: the first two, or one wide banner when there is only one.
 #pragma once
 
+#include "app/core/widgets/IHomeBanner.h"
 #include "app/data/master/BundleTables.h"
-#include "app/home/blocks/IHomeBanner.h"
 
 class BundleContainer : public IHomeBanner {
 public:

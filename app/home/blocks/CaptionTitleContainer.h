@@ -1,7 +1,7 @@
 // One title in the spotlight: its picture opens the title's page, and a button its prologue.
 #pragma once
 
-#include "app/home/blocks/IHomeBanner.h"
+#include "app/core/widgets/IHomeBanner.h"
 
 class CaptionTitleContainer : public IHomeBanner {
 public:

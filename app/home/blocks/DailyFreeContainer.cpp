@@ -5,9 +5,9 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
+#include "app/data/home/HomeDao.h"
+#include "app/home/HomeOpeners.h"
 #include "app/home/blocks/HomeBlockKind.h"
-#include "app/home/data/HomeDao.h"
-#include "app/home/scene/HomeOpeners.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/shell/ShellOpeners.h"
 #include "framework/Debug.h"
@@ -24,10 +24,10 @@ namespace {
 constexpr float kMarginBase = -166;
 
 const HomeBlockKind kKind({dailyFreeLayoutType}, [](const HomeBlockOrder& order) {
-    if (!HomeFreeLayoutDao::mDailyFree) return;
+    if (!HomeDao::mDailyFree) return;
     HomeFreeLayoutDao::SetLayoutData(order.row);
     order.AddLogged<DailyFreeContainer>(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE)
-        .SetBanner(*order.row, HomeFreeLayoutDao::mDailyFree->dailyFreeList);
+        .SetBanner(*order.row, HomeDao::mDailyFree->dailyFreeList);
 });
 
 }  // namespace

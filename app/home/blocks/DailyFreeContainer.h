@@ -2,7 +2,7 @@
 // meet its character. Either opens that offer.
 #pragma once
 
-#include "app/home/blocks/IHomeBanner.h"
+#include "app/core/widgets/IHomeBanner.h"
 
 class DailyFreeContainer : public IHomeBanner {
 public:

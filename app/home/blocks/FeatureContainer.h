@@ -2,7 +2,7 @@
 // outside or inside the app, or a screen.
 #pragma once
 
-#include "app/home/blocks/IHomeBanner.h"
+#include "app/core/widgets/IHomeBanner.h"
 
 class FeatureContainer : public IHomeBanner {
 public:

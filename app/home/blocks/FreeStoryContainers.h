@@ -2,7 +2,7 @@
 // a time (in rows with their waits), and the earlier releases by month.
 #pragma once
 
-#include "app/home/blocks/IHomeBanner.h"
+#include "app/core/widgets/IHomeBanner.h"
 
 class FreeStoryContainer : public IHomeBanner {
 public:

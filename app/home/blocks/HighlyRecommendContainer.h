@@ -1,7 +1,7 @@
 // Today's story among the new ones, with its character's picture and words, over the latest releases.
 #pragma once
 
-#include "app/home/blocks/IHomeBanner.h"
+#include "app/core/widgets/IHomeBanner.h"
 
 struct StoryInfoDto;
 

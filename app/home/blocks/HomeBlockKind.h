@@ -3,7 +3,7 @@
 //     const HomeBlockKind kKind({E_HomeLayoutType::bundleLayoutType}, [](const HomeBlockOrder& order) { ... });
 #pragma once
 
-#include "app/home/blocks/IHomeBanner.h"
+#include "app/core/widgets/IHomeBanner.h"
 
 class Table;
 

@@ -2,7 +2,7 @@
 // read later. What the reader changes in the popups opened from here comes back to the cards.
 #pragma once
 
-#include "app/home/blocks/IHomeBanner.h"
+#include "app/core/widgets/IHomeBanner.h"
 #include "app/home/data/HomeRecommendDao.h"
 
 class HomeRecommendContainer : public IHomeBanner {

@@ -1,7 +1,7 @@
 // A row of title covers: the server's choice, or the reader's favourite titles.
 #pragma once
 
-#include "app/home/blocks/IHomeBanner.h"
+#include "app/core/widgets/IHomeBanner.h"
 
 class JacketLayoutContainer : public IHomeBanner {
 public:

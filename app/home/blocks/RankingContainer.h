@@ -2,8 +2,8 @@
 // 25 rows, and 25 more each time the reader holds the page at its end, up to 100.
 #pragma once
 
-#include "app/home/blocks/IHomeBanner.h"
-#include "app/home/data/RankingTabDao.h"
+#include "app/core/widgets/IHomeBanner.h"
+#include "app/data/home/RankingTabDao.h"
 
 class ScrollView;
 class Table;

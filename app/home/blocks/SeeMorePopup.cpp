@@ -11,14 +11,11 @@
 #include "app/core/widgets/RatingStars.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/economy/unlock/GetCouponListDao.h"
-#include "app/economy/unlock/GstoryExchangeCouponPopup.h"
-#include "app/economy/unlock/GstoryExchangePopup.h"
-#include "app/economy/unlock/UnlockMessage.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/home/blocks/SeeMoreMessage.h"
 #include "app/home/data/HomeCaptionDao.h"
-#include "app/home/data/HomeDao.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/shell/ShellOpeners.h"
 #include "app/story/StoryOpeners.h"
@@ -493,20 +490,18 @@ void SeeMorePopup::OnExchangeStory(int index, int gstoryId, bool saleFlag) {
 }
 
 Task SeeMorePopup::CouponCheck(int index, int gstoryId, bool saleFlag) {
-    GetCouponListDao::Reset();
-    co_await GetCouponListDao::Using(gstoryId);
-    if (GetCouponListDao::GetCouponList.empty()) co_return SetPurchase(index, gstoryId);
     // Declined, the question leads back here to SetPurchase.
-    GstoryExchangeCouponPopup::Show({.itemId = GetCouponListDao::mExchangeGetItemId,
-                                     .storyId = gstoryId,
-                                     .modeFlag = GstoryExchangeCouponPopup::SEEMORE,
-                                     .idx = index,
-                                     .saleFlag = saleFlag},
-                                    Bind(&SeeMorePopup::SetPurchaseButton, index, gstoryId));
+    co_await OfferStoryCoupon({.storyId = gstoryId,
+                               .modeFlag = StoryCouponCaller::SEEMORE,
+                               .idx = index,
+                               .saleFlag = saleFlag,
+                               .declined = Bind(&SeeMorePopup::SetPurchase, index, gstoryId)},
+                              Bind(&SeeMorePopup::SetPurchase, index, gstoryId),
+                              Bind(&SeeMorePopup::SetPurchaseButton, index, gstoryId));
 }
 
 void SeeMorePopup::SetPurchase(int index, int gstoryId) {
-    GstoryExchangePopup::Show(gstoryId, Bind(&SeeMorePopup::SetPurchaseButton, index, gstoryId));
+    OpenStoryExchange(gstoryId, Bind(&SeeMorePopup::SetPurchaseButton, index, gstoryId));
 }
 
 void SeeMorePopup::SetPurchaseButton(int index, int gstoryId) {

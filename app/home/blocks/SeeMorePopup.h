@@ -2,7 +2,7 @@
 // A list that the home screen opened comes back, at the same place, after a story read from it.
 #pragma once
 
-#include "app/home/data/HomeLayoutTables.h"
+#include "app/data/home/HomeLayoutTables.h"
 #include "platform/core/Binder.h"
 
 struct MBundleGetItemDto;

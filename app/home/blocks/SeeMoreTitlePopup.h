@@ -2,7 +2,7 @@
 // way to its page. It lists a layout's titles or the reader's favourites.
 #pragma once
 
-#include "app/home/data/UserStoryLists.h"
+#include "app/data/home/UserStoryLists.h"
 #include "platform/core/Binder.h"
 
 class SeeMoreTitlePopup : public Component {

@@ -1,8 +1,8 @@
 // Stories two to a row: a block of its own, the stories free in full, or one month of earlier releases.
 #pragma once
 
+#include "app/core/widgets/IHomeBanner.h"
 #include "app/home/blocks/BlockCaptions.h"
-#include "app/home/blocks/IHomeBanner.h"
 
 class Story2BaseContainer : public IHomeBanner {
 public:

@@ -1,9 +1,9 @@
 // A block with one row of story tiles: the server's choice, the latest releases, or one of the reader's own lists.
 #pragma once
 
+#include "app/core/widgets/IHomeBanner.h"
 #include "app/data/master/MGstoryDao.h"
 #include "app/data/master/MTitleDao.h"
-#include "app/home/blocks/IHomeBanner.h"
 
 class StoryContainer : public IHomeBanner {
 public:

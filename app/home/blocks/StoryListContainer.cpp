@@ -11,18 +11,15 @@
 #include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/story/TimeReleaseDao.h"
-#include "app/economy/unlock/GetCouponListDao.h"
-#include "app/economy/unlock/GstoryExchangeCouponPopup.h"
-#include "app/economy/unlock/GstoryExchangePopup.h"
-#include "app/economy/unlock/UnlockMessage.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/home/blocks/BlockCaptions.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeCaptionDao.h"
-#include "app/home/data/HomeDao.h"
 #include "app/story/StoryOpeners.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -323,32 +320,22 @@ void StoryListContainer::OnExchangeStory(Ref<Node> row, int index, int gstoryId,
 }
 
 Task StoryListContainer::CouponCheck(Ref<Node> row, int index, int gstoryId, bool saleFlag) {
-    GetCouponListDao::Reset();
-    co_await GetCouponListDao::Using(gstoryId);
+    couponRows_[index] = row;
     // Closing either draws the row's buttons again, as a story bought there has them no more.
-    Action redraw = Bind(&StoryListContainer::Redraw, row, index, gstoryId);
-    if (GetCouponListDao::GetCouponList.empty()) {
-        GstoryExchangePopup::Show(gstoryId, std::move(redraw));
-    } else {
-        couponCaller_ = Ref<StoryListContainer>(this);
-        couponRows_[index] = row;
-        GstoryExchangeCouponPopup::Show({.itemId = GetCouponListDao::mExchangeGetItemId,
-                                         .storyId = gstoryId,
-                                         .modeFlag = GstoryExchangeCouponPopup::NEWLIST,
-                                         .idx = index,
-                                         .saleFlag = saleFlag},
-                                        std::move(redraw));
-    }
-}
-
-Ref<StoryListContainer> StoryListContainer::CouponCaller() {
-    return couponCaller_;
+    const Action redraw = Bind(&StoryListContainer::Redraw, row, index, gstoryId);
+    co_await OfferStoryCoupon(
+        {.storyId = gstoryId,
+         .modeFlag = StoryCouponCaller::NEWLIST,
+         .idx = index,
+         .saleFlag = saleFlag,
+         .declined = Bind(&StoryListContainer::SetExchange, index, gstoryId)},
+        [gstoryId, redraw] { OpenStoryExchange(gstoryId, redraw); }, redraw);
 }
 
 void StoryListContainer::SetExchange(int index, int gstoryId) {
     const auto row = couponRows_.find(index);
-    GstoryExchangePopup::Show(gstoryId, Bind(&StoryListContainer::Redraw,
-                                             row == couponRows_.end() ? Ref<Node>() : row->second, index, gstoryId));
+    OpenStoryExchange(gstoryId, Bind(&StoryListContainer::Redraw, row == couponRows_.end() ? Ref<Node>() : row->second,
+                                     index, gstoryId));
 }
 
 void StoryListContainer::ShowPopupSeeMore(int layoutId, Rows<MHomeLayoutBannerDto> list, int popupId) {

@@ -4,9 +4,9 @@
 
 #include <map>
 
+#include "app/core/widgets/IHomeBanner.h"
 #include "app/data/master/MGstoryDao.h"
 #include "app/home/blocks/BlockCaptions.h"
-#include "app/home/blocks/IHomeBanner.h"
 #include "platform/data/DateTime.h"
 
 class StoryListContainer : public IHomeBanner {
@@ -25,8 +25,6 @@ public:
     void SetHomeBannerNewStory(const std::vector<int>& gstoryList,
                                const Rows<MHomeLayoutBannerDto>& scenarioChoiceList);
 
-    /// The list whose row last asked about a coupon, for the question to lead back to when the reader declines.
-    static Ref<StoryListContainer> CouponCaller();
     /// Buying without a coupon: the unlock, after which the row draws its buttons again.
     void SetExchange(int index, int gstoryId);
 
@@ -53,7 +51,6 @@ private:
     Task StartPlayLimitFirstStory(int scenarioId, int gstoryId);
     void ShowPopupSeeMore(int layoutId, Rows<MHomeLayoutBannerDto> list, int popupId);
 
-    inline static Ref<StoryListContainer> couponCaller_;
     std::map<int, Ref<Node>> couponRows_;
 
     Ref<Node> mStoryBannerBase;

@@ -1,8 +1,8 @@
 // A block with an endless strip of title banners: the server's choice, or the reader's favourites.
 #pragma once
 
+#include "app/core/widgets/IHomeBanner.h"
 #include "app/data/master/MTitleDao.h"
-#include "app/home/blocks/IHomeBanner.h"
 
 class TitleContainer : public IHomeBanner {
 public:

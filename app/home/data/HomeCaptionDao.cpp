@@ -3,7 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
-#include "app/home/data/HomeDao.h"
+#include "app/data/home/HomeDao.h"
 
 Task HomeCaptionDao::Using(Json sendDic) {
     co_await CommonWebRequest::AsynchronousAPI(KestleConfig::API_GET_HOME_CAPTION, sendDic, {}, [](const auto& reply) {

@@ -6,11 +6,12 @@
 #include "app/core/links/StoryHelper.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/FadingPicture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/BonusRecords.h"
+#include "app/data/home/HomeDao.h"
 #include "app/data/logs/LogCallDao.h"
-#include "app/home/data/HomeDao.h"
-#include "app/home/popups/BonusRecords.h"
 #include "app/home/popups/HomeChainMessage.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
@@ -44,17 +45,6 @@ float HeightInLayout(const Node& node, Vec2 pixel) {
 }
 
 }  // namespace
-
-void ShowFadingPicture(Node& texture, const std::string& url) {
-    Ref<Node> target = texture;
-    TweenProperty::Alpha::Write(texture, 0);
-    LazyLoadTexture::Show(texture.Get<Picture>(), url, [target](const TexturePtr&) {
-        if (!target) return;
-        // The mark lies beside the picture, so that it does not fade with it.
-        if (Node* loading = target->Parent()->TryFind("Loading")) loading->SetActive(false);
-        TweenAlpha::Begin(*target, 1, 0.3f);
-    });
-}
 
 // The timer is reset at every release and advanced nowhere, so a flick may take as long as it likes.
 void FlickPanel::OnUpdate() {

@@ -77,6 +77,3 @@ protected:
 private:
     void Play(const char* clip);
 };
-
-/// Loads a picture lazily and fades it in, hiding the loading mark beside it when it arrives.
-void ShowFadingPicture(Node& texture, const std::string& url);

@@ -9,6 +9,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/AdjustSettings.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/FadingPicture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"

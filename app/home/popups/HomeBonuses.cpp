@@ -5,7 +5,7 @@
 #include "app/core/scene/FixedWaits.h"
 #include "app/core/services/LocalPushHelper.h"
 #include "app/data/UserDao.h"
-#include "app/home/data/HomeDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/home/popups/HomeChainMessage.h"
 #include "app/home/popups/HomePopupChain.h"
 #include "app/rewards/LoginBonusPopup.h"

@@ -3,7 +3,7 @@
 // popups. The server grants; this only shows, and counts the balances up from where they stood before.
 #pragma once
 
-#include "app/home/popups/BonusRecords.h"
+#include "app/data/home/BonusRecords.h"
 #include "platform/core/Binder.h"
 
 class HomeBonuses : public Component {

@@ -11,8 +11,9 @@
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
-#include "app/economy/sale/StoryTimeSalePopup.h"
-#include "app/home/scene/HomeOpeners.h"
+#include "app/economy/EconomyOpeners.h"
+#include "app/home/HomeOpeners.h"
+#include "app/home/data/HomeCommonDao.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -196,7 +197,21 @@ void HomeIconButtons::TapRandomFreeButton(int randomFreeId) {
 }
 
 void HomeIconButtons::TapTimeSaleButton() {
-    StoryTimeSalePopup::Open();
+    OpenStoryTimeSale(SaleBought);
+}
+
+void HomeIconButtons::SaleBought() {
+    Scene::StartTask(RefreshSaleButton());
+}
+
+// After a purchase the home screen asks again, and its sale button goes once no sale is left.
+Task HomeIconButtons::RefreshSaleButton() {
+    HomeCommonDao::ReConnect();
+    if (!co_await HomeCommonDao::Using() || !UserDao::timeSaleItem.empty()) co_return;
+    const Ref<HomeIconButtons> icons = Singleton();
+    if (!icons) co_return;
+    if (Node* sale = Scene::TryFind("IconButtonGroup/Grid/SaleButton")) sale->SetActive(false);
+    icons->RepositionIconGroup();
 }
 
 void HomeIconButtons::SetFooterBadge() {

@@ -2,7 +2,7 @@
 // stories, a time sale), the footer's badges for challenges and free gacha, and the notice of a renewed pass.
 #pragma once
 
-#include "app/home/data/HomeDao.h"
+#include "app/data/home/HomeDao.h"
 #include "platform/core/Binder.h"
 #include "platform/data/DateTime.h"
 
@@ -24,11 +24,14 @@ public:
     void TapNewDailyFreeButton();
     void TapRandomFreeButton(int randomFreeId);
     void TapTimeSaleButton();
+    /// What the time sale, wherever the home opened it, tells when its story was bought.
+    static void SaleBought();
 
 private:
     Node& AddButton(const std::string& name, const std::string& imageUrl, bool isEvent);
     void SetButtonIconImage(Node& button, const std::string& imageUrl, bool isEvent);
     Task UseExchangeHeartInfo(int mdailyFreeId);
+    static Task RefreshSaleButton();
 
     Ref<Node> buttonGroupGrid_;
     std::optional<DateTime> challengeStartDate_, checkedChallengeStartDate_, freeGachaStartDate_,

@@ -3,18 +3,17 @@
 #include <utility>
 
 #include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/Overlay.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/discover/title/FavoriteTitleListPopup.h"
-#include "app/economy/coupon/CouponGetPopup.h"
-#include "app/economy/sale/StoryTimeSalePopup.h"
-#include "app/economy/sale/TimeSaleDao.h"
-#include "app/economy/ticket/TicketEndNotice.h"
-#include "app/home/data/HomeDao.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/home/onboarding/HomePanels.h"
+#include "app/home/popups/HomeIconButtons.h"
 #include "app/myroom/MyRoomBonusChancePopup.h"
 #include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
@@ -96,9 +95,7 @@ void HomePopupChain::OpenCouponGetPopup(std::size_t loopCount) {
         ++loopCount;
     }
     if (loopCount >= coupons.size()) return UserDao::ResetGetCouponInfoList();
-    CommonPopupManager::ShowPopup<CouponGetPopup>(KestleConfig::POPUP_COUPON_GET,
-                                                  Bind(&HomePopupChain::OpenCouponGetPopup, loopCount + 1))
-        .showPopup(coupons[loopCount]);
+    ShowCouponGot(coupons[loopCount], Bind(&HomePopupChain::OpenCouponGetPopup, loopCount + 1));
 }
 
 void HomePopupChain::OpenBirthdayCouponPopup(std::size_t loopCount) {
@@ -113,9 +110,7 @@ void HomePopupChain::OpenBirthdayCouponPopup(std::size_t loopCount) {
             return OpenBirthdayCouponPopup(loopCount + 1);
         }
     }
-    CommonPopupManager::ShowPopup<CouponGetPopup>(KestleConfig::POPUP_COUPON_GET,
-                                                  Bind(&HomePopupChain::OpenBirthdayCouponPopup, loopCount + 1))
-        .showBirthdayPopup(coupon);
+    ShowBirthdayCouponGot(coupon, Bind(&HomePopupChain::OpenBirthdayCouponPopup, loopCount + 1));
 }
 
 void HomePopupChain::OpenSubscriptionAppealPopup() {
@@ -165,10 +160,10 @@ void HomePopupChain::OpenScoreClearPanel() {
 
 void HomePopupChain::UnlimitedTicketFinishPopup() {
     if (UserDao::unlimitedTicketInfo && UserDao::unlimitedTicketInfo->ticketUseStatus == TimedTicketDto::kEnded) {
-        TicketEndNotice::ShowUnlimited(*UserDao::unlimitedTicketInfo);
+        ShowUnlimitedTicketEnd(*UserDao::unlimitedTicketInfo);
     }
     if (UserDao::usedBeginnerTicketData && UserDao::usedBeginnerTicketData->ticketUseStatus == TimedTicketDto::kEnded) {
-        TicketEndNotice::ShowBeginner(*UserDao::usedBeginnerTicketData);
+        ShowBeginnerTicketEnd(*UserDao::usedBeginnerTicketData);
     }
 }
 
@@ -180,13 +175,5 @@ void HomePopupChain::BonusChancePopup() {
 
 // The sale shows by itself once; the server is told so, and the chain goes on when it closes.
 Task HomePopupChain::SetSalePopup() {
-    TimeSaleDao::Reset();
-    if (!co_await TimeSaleDao::Using()) co_return;
-    const TimeSaleDto& sale = TimeSaleDao::timeSalaData;
-    if (sale.gstoryId == 0 || sale.isAutoViewFlag) co_return;
-    co_await CommonPopupManager::UntilClosed([](Action close) {
-        CommonPopupManager::ShowPopup<StoryTimeSalePopup>(KestleConfig::POPUP_STORY_TIME_SALE, std::move(close))
-            .OneShowTimeSale();
-        Scene::StartTask(TimeSaleDao::SendParametersRequest());
-    });
+    co_await ShowTimeSaleOnce(HomeIconButtons::SaleBought);
 }

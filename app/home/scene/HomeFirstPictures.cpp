@@ -6,9 +6,9 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/utility/CoverAhead.h"
 #include "app/data/MasterDao.h"
+#include "app/data/home/HomeLayoutTables.h"
+#include "app/data/home/HomeOffers.h"
 #include "app/discover/title/FavoriteTitleListPopup.h"
-#include "app/home/data/HomeLayoutTables.h"
-#include "app/home/data/HomeOffers.h"
 
 namespace HomeFirstPictures {
 namespace {

@@ -4,8 +4,8 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/offers/HomeRecommendPopup.h"
-#include "app/economy/shop/ShopPopup.h"
-#include "app/home/scene/HomeOpeners.h"
+#include "app/economy/EconomyOpeners.h"
+#include "app/home/HomeOpeners.h"
 #include "app/shell/ShellOpeners.h"
 
 using namespace SessionDataKey;
@@ -37,7 +37,7 @@ void ReopenStoryDetail(SessionKey<int> flag, SessionKey<int> gstoryId) {
 
 Task HomeReplays::ReopenPopups() {
     if (SessionData::Take(FINISH_UNLIMITED_TICKET) == 1) {
-        co_await CommonPopupManager::UntilClosed([](Action close) { ShopPopup::Open(std::move(close)); });
+        co_await CommonPopupManager::UntilClosed([](Action close) { OpenShopAsSet(std::move(close)); });
     }
     co_await ReopenSeeMore();
     ReopenRecommend();

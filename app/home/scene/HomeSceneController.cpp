@@ -7,14 +7,15 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/XsollaUtility.h"
+#include "app/core/widgets/IHomeBanner.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
 #include "app/home/HomeMessage.h"
 #include "app/home/blocks/AnnounceContainer.h"
 #include "app/home/data/HomeCommonDao.h"
-#include "app/home/data/HomeDao.h"
 #include "app/home/data/HomeRecommendDao.h"
 #include "app/home/popups/HomeBonuses.h"
 #include "app/home/popups/HomeIconButtons.h"
@@ -107,7 +108,7 @@ TaskOf<bool> HomeSceneController::Fetch() {
 /// All that may open over the home screen at its start, in order.
 Task HomeSceneController::Greet() {
     RefreshCampaignBadge();
-    ShowHeaderHints();
+    ShowHeaderHints(Bind(&HomeSceneController::ShowScrollBar));
     co_await HomeReplays::ReopenPopups();
     co_await PlayAppealMovieIfDue();
     co_await CheckXsollaPaymentNotice();
@@ -179,6 +180,16 @@ Task HomeSceneController::ReloadHomeDao() {
     }
     SetTimeLimit();
 }
+
+namespace {
+
+/// The taps on the items of the blocks go to the tap log.
+const bool kLogsBannerTaps = [] {
+    IHomeBanner::SetTapLog(HomeSceneController::CallTapJoy);
+    return true;
+}();
+
+}  // namespace
 
 void HomeSceneController::CallTapJoy(const MHomeLayoutDto& layout, const HomeLayoutBannerItem& item) {
     const auto param = item.GetParam1();

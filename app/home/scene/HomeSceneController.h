@@ -1,8 +1,8 @@
 // The home screen: fetches its data, reopens what the reader left, and sets up the home tab. docs/home.md has the map.
 #pragma once
 
-#include "app/home/blocks/HomeLayoutBannerItem.h"
-#include "app/home/scene/HomeOpeners.h"
+#include "app/core/widgets/HomeLayoutBannerItem.h"
+#include "app/home/HomeOpeners.h"
 #include "app/home/scene/HomeScroll.h"
 #include "platform/core/Scene.h"
 #include "platform/data/DateTime.h"

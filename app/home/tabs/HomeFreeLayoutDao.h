@@ -20,8 +20,6 @@ public:
     static inline std::optional<MHomeLayoutBannerDao> mHomeFreeStoryBannerDao;
     static inline std::string dailyFreeImageOn, dailyFreeImageOff;
     static inline std::string dailyFreeHelpUrl, scenarioChoiceHelpUrl, freeStoryHelpUrl;
-    /// The home block's daily free offer.
-    static inline Row<DailyFreeDto> mDailyFree;
     /// The row of the daily free block built last.
     static inline Row<MHomeLayoutDto> homeLayoutDto;
 };

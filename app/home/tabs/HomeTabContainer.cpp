@@ -1,7 +1,7 @@
 #include "app/home/tabs/HomeTabContainer.h"
 
+#include "app/data/home/HomeDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
-#include "app/home/data/HomeDao.h"
 #include "app/home/tabs/HomeTabTables.h"
 #include "app/home/tabs/NewTabDao.h"
 #include "framework/Debug.h"

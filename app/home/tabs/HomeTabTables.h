@@ -1,8 +1,8 @@
 // The tables of one tab's block in the home call, and the shared way a tab builds its column.
 #pragma once
 
+#include "app/data/home/HomeDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
-#include "app/home/data/HomeDao.h"
 
 class Table;
 

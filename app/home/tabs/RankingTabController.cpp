@@ -1,7 +1,7 @@
 #include "app/home/tabs/RankingTabController.h"
 
 #include "app/core/config/KestleConfig.h"
-#include "app/home/data/RankingTabDao.h"
+#include "app/data/home/RankingTabDao.h"
 #include "platform/layout/Layout.h"
 
 REGISTER_COMPONENT(RankingTabController);

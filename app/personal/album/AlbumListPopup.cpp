@@ -9,7 +9,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
-#include "app/economy/ticket/TicketMessage.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/personal/album/AlbumListSceneController.h"
 #include "app/personal/album/AlbumMessage.h"
 #include "app/personal/album/AlbumPreviewPopup.h"

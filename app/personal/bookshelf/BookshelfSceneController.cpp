@@ -15,7 +15,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
-#include "app/economy/shop/OpenShop.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/personal/bookshelf/BookshelfDao.h"
 #include "app/personal/bookshelf/BookshelfMessage.h"
 #include "app/personal/bookshelf/BookshelfPopup.h"
@@ -357,7 +357,7 @@ Task BookshelfSceneController::TitleListTask() {
         co_return;
     }
     if (Scene::FindComponent<MessagePopup>()) co_await WaitWhile([] { return Scene::FindComponent<MessagePopup>(); });
-    if (Scene::FindComponent<ShopPopup>()) co_await WaitWhile([] { return Scene::FindComponent<ShopPopup>(); });
+    if (IsShopOpen()) co_await WaitWhile(IsShopOpen);
     OnTapTitle(SessionData::Get(BOOKSHELF_SELECT_TITLE_ID), false);
     isRoll = isSceneLoadingFlag = false;
 }

@@ -11,8 +11,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/economy/unlock/GstoryExchangePopup.h"
-#include "app/economy/unlock/UnlockMessage.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/personal/bookshelf/BookshelfDao.h"
 #include "app/personal/bookshelf/BookshelfMessage.h"
 #include "app/personal/bookshelf/BookshelfSceneController.h"
@@ -200,17 +199,16 @@ void BookshelfSceneController::OnExchangeStory(int gstoryId, std::string index) 
         case NEW_STORY_TAB: EventLogDao::SetExchageRoute(EventLogDao::ROUTE_BOOKSHELF_NEW_STORY_TAB); break;
         default: break;
     }
-    GstoryExchangePopup::Show(
-        gstoryId, Bind([this, gstoryId, index] {
-            if (!UserDao::isGstoryPurchase(gstoryId)) return;
-            Node* button = storyGrid_->TryFind(index);
-            if (!button) return;
-            button->Find("ExchangeButton").SetActive(false);
-            const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
-            if (story && story->storyType == 7) return;
-            Node& read = button->Find("ReadButton");
-            read.SetActive(true);
-            read.Find<Label>("Label").SetText(Message::Read);
-            read.Get<Button>().onTap.Set(Bind(&BookshelfSceneController::OnReadStory, gstoryId, 0));
-        }));
+    OpenStoryExchange(gstoryId, Bind([this, gstoryId, index] {
+                          if (!UserDao::isGstoryPurchase(gstoryId)) return;
+                          Node* button = storyGrid_->TryFind(index);
+                          if (!button) return;
+                          button->Find("ExchangeButton").SetActive(false);
+                          const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
+                          if (story && story->storyType == 7) return;
+                          Node& read = button->Find("ReadButton");
+                          read.SetActive(true);
+                          read.Find<Label>("Label").SetText(Message::Read);
+                          read.Get<Button>().onTap.Set(Bind(&BookshelfSceneController::OnReadStory, gstoryId, 0));
+                      }));
 }

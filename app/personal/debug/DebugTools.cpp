@@ -13,7 +13,7 @@
 #include "app/core/utility/EncryptUtility.h"
 #include "app/core/utility/FileUtility.h"
 #include "app/data/UserDao.h"
-#include "app/home/data/HomeDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/personal/debug/DebugMessage.h"
 #include "engine/player/debug/PackageManager.h"
 #include "framework/account/Identity.h"

@@ -14,9 +14,9 @@
 #include "app/data/FunctionDao.h"
 #include "app/data/MTranslateDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/economy/ticket/TicketEndNotice.h"
-#include "app/home/data/HomeDao.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/personal/account/TrasferSelectionPopup.h"
 #include "app/personal/mypage/LanguagePopup.h"
 #include "app/personal/mypage/MyPageDao.h"
@@ -194,10 +194,10 @@ void MyPageSceneController::UpdateFooterBadgeDate() {
 
 void MyPageSceneController::UnlimitedTicketFinishPopup() {
     if (UserDao::unlimitedTicketInfo && UserDao::unlimitedTicketInfo->ticketUseStatus == TimedTicketDto::kEnded) {
-        TicketEndNotice::ShowUnlimited(*UserDao::unlimitedTicketInfo);
+        ShowUnlimitedTicketEnd(*UserDao::unlimitedTicketInfo);
     }
     if (UserDao::usedBeginnerTicketData && UserDao::usedBeginnerTicketData->ticketUseStatus == TimedTicketDto::kEnded) {
-        TicketEndNotice::ShowBeginner(*UserDao::usedBeginnerTicketData);
+        ShowBeginnerTicketEnd(*UserDao::usedBeginnerTicketData);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/UserDao.h"
-#include "app/economy/unlock/ExchangePopup.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/personal/profile/ProfileMessage.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -71,11 +71,11 @@ void IconItemExchangePopup::ShowProfileIconExchangePopup(const std::string& name
 
 // Exchanged or not, the editor below goes too, and its opener may open a fresh one on its icon list.
 void IconItemExchangePopup::OnExchangeButton(int itemId) {
-    CommonPopupManager::ShowPopup<ExchangePopup>(KestleConfig::POPUP_EXCHANGE, [exchanged = exchanged_] {
+    OpenExchange(itemId, [exchanged = exchanged_] {
         CommonPopupManager::ClosePopup();
         CommonPopupManager::ClosePopup();
         if (exchanged) exchanged();
-    }).ShowPopupExchangeItem(itemId, 0);
+    });
 }
 
 void IconItemExchangePopup::OnCloseButton() {

@@ -13,10 +13,10 @@
 #include "app/data/MTranslateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/discover/offers/DailyFreePopup.h"
-#include "app/economy/shop/OpenShop.h"
-#include "app/home/data/HomeDao.h"
+#include "app/economy/EconomyOpeners.h"
+#include "app/home/HomeOpeners.h"
 #include "app/personal/account/TransferPopup.h"
 #include "app/personal/mypage/NotificationSettingPopup.h"
 #include "app/rewards/challenge/ChallengeListDao.h"
@@ -470,7 +470,7 @@ void ChallengePopup::ShowPopupTransfer() {
 void ChallengePopup::ShowPopupDailyFree(int dailyFreeId) {
     const auto first = HomeDao::isFirstFrag.Find(dailyFreeId);
     SessionData::Set(DAILY_FREE_EFFECT_START_FLAG, first && *first);
-    DailyFreePopup::Show(dailyFreeId);
+    HomeOpeners::ShowPopupDailyFree(dailyFreeId);
 }
 
 void ChallengePopup::ShowPopupNotification() {

@@ -13,10 +13,10 @@
 #include "app/data/FunctionDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/title/TitleAnnounceContainer.h"
-#include "app/economy/coupon/CouponListPopup.h"
-#include "app/home/data/HomeDao.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/rewards/GiftGetPopup.h"
 #include "app/shell/campaign/CampaignMessage.h"
 #include "app/shell/campaign/CampaignPopups.h"
@@ -309,9 +309,7 @@ void CampaignPanel::SetCoupon() {
 }
 
 void CampaignPanel::OnTapCouponButton() {
-    CommonPopupManager::ShowPopup<CouponListPopup>(KestleConfig::POPUP_COUPON_LIST,
-                                                   Bind(&CampaignPanel::CheckCouponBatch))
-        .ShowCouponListPopup();
+    OpenCouponList(Bind(&CampaignPanel::CheckCouponBatch));
 }
 
 void CampaignPanel::OntapCloseCampaignButton() {

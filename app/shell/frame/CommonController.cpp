@@ -4,8 +4,8 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
-#include "app/home/blocks/SeeMorePopup.h"
-#include "app/home/data/HomeDao.h"
+#include "app/data/home/HomeDao.h"
+#include "app/home/HomeOpeners.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "platform/core/Scene.h"
@@ -17,7 +17,7 @@ void OpenNewsTopics() {
 }
 
 void OpenFree() {
-    SeeMorePopup::Show().ShowFreePopup();
+    OpenFreeStories();
 }
 
 void OpenCampaign() {
@@ -38,7 +38,7 @@ void OpenDiscountSets() {
         return void(Scene::StartTask(CommonPopupManager::Tell(Message::BundleNoSets)));
     }
     const Row<MHomeLayoutDto> row = layouts->GetDtoListLayoutType(E_HomeLayoutType::bundleLayoutType);
-    SeeMorePopup::Show().ShowSeeMoreBundlPopup(row->homeLayoutId, row->popupId, std::nullopt);
+    OpenSeeMoreBundles(row->homeLayoutId, row->popupId);
 }
 
 }  // namespace CommonController

@@ -3,7 +3,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/UserDao.h"
-#include "app/home/data/HomeDao.h"
+#include "app/data/home/HomeDao.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/ui/Label.h"
 

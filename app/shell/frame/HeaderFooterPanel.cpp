@@ -1,13 +1,13 @@
 #include "app/shell/frame/HeaderFooterPanel.h"
 
+#include "app/core/SessionData.h"
 #include "app/core/language/LanguageManager.h"
 #include "app/core/scene/SetResolution.h"
 #include "app/core/widgets/Skin.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/MTranslateDao.h"
 #include "app/data/UserDao.h"
-#include "app/economy/shop/OpenShop.h"
-#include "app/economy/ticket/UnlimitedTicketTitlePopup.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/gacha/GachaEventHelper.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/campaign/CampaignPanel.h"
@@ -188,6 +188,6 @@ void HeaderFooterPanel::OnHeartClick() {
 }
 
 void HeaderFooterPanel::OnUnlimitedTicketClick() {
-    UnlimitedTicketTitlePopup::Show();
+    OpenUnlimitedTicketTitles();
     Get<TicketTutorials>().OnListOpened();
 }

@@ -5,10 +5,9 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/widgets/Spotlight.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
-#include "app/home/data/HomeDao.h"
-#include "app/home/onboarding/Onboarding.h"
-#include "app/home/scene/HomeSceneController.h"
+#include "app/home/HomeOpeners.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "framework/account/TXDeviceCheck.h"
@@ -54,18 +53,18 @@ void HeaderTutorials::Describe(Binder<HeaderTutorials>& bind) {
     bind.Handler("OntapTutorialBackground", &HeaderTutorials::OntapTutorialBackground);
 }
 
-void HeaderTutorials::ShowTutorialInfo() {
+void HeaderTutorials::ShowTutorialInfo(Action pointerGone) {
+    pointerGone_ = std::move(pointerGone);
     if (!IsAtHome()) return;
     if (!UserDao::GetDtoTutoriaDisplay(FirstLaunchApp)) return ShowTutorial();
-    CommonPopupManager::ShowPopup<TutorialIntroPanel>(TutorialIntroPanel::kPath, Bind([this] {
-                                                          ShowTutorialTitleList();
-                                                          TutorialUpdateDao::Register(FirstLaunchApp);
-                                                      }))
-        .ShowPopup(TutorialIntroPanel::START);
+    OpenTutorialIntro(TutorialIntro::START, Bind([this] {
+                          ShowTutorialTitleList();
+                          TutorialUpdateDao::Register(FirstLaunchApp);
+                      }));
 }
 
 void HeaderTutorials::ShowTutorialTitleList() {
-    CommonPopupManager::ShowPopup(SelectStoryTutorialPanel::kPath, [] { TutorialUpdateDao::Register(FirstLaunchApp); });
+    OpenSelectStoryTutorial([] { TutorialUpdateDao::Register(FirstLaunchApp); });
     StartTask(Tarnix::TXDeviceCheck::StartUpdate());
 }
 
@@ -92,7 +91,7 @@ void HeaderTutorials::OntapTutorialBackground() {
     tutorialPanel_->SetActive(false);
     if (!SessionData::Get(SessionDataKey::STARTUPOPUP_FLAG)) OpenPopup();
     ShowTutorial();
-    if (const auto home = HomeSceneController::Singleton()) home->ShowScrollBar();
+    if (pointerGone_) pointerGone_();
 }
 
 void HeaderTutorials::OpenPopup() {

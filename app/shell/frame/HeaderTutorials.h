@@ -11,8 +11,9 @@ class HeaderTutorials : public Component {
 public:
     static void Describe(Binder<HeaderTutorials>& bind);
 
-    /// The introduction, or else the next pointer that is due.
-    void ShowTutorialInfo();
+    /// The introduction, or else the next pointer that is due. `pointerGone` runs each time the reader taps a pointer
+    /// away, for the screen below to show itself again.
+    void ShowTutorialInfo(Action pointerGone = {});
     /// The next pointer that is due, or none: the overlay goes.
     void ShowTutorial();
     /// Opens the start-up pages one after another, but for those shown too lately.
@@ -26,6 +27,7 @@ private:
     void OntapTutorialBackground();
 
     Ref<Spotlight> tutorialPanel_;
+    Action pointerGone_;
     /// The next start-up page.
     std::size_t num_ = 0;
 };

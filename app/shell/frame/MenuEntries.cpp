@@ -4,7 +4,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/UserDao.h"
-#include "app/home/data/HomeDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/rewards/challenge/ChallengePopup.h"
 #include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/CommonController.h"

@@ -9,9 +9,9 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/FavoriteUpdateDao.h"
 #include "app/data/MasterDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/home/blocks/BannerActions.h"
-#include "app/home/data/HomeDao.h"
+#include "app/home/HomeOpeners.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
@@ -96,7 +96,7 @@ void AppealMoviePopup::OnTapButton(int actionType, const std::string& actionData
             MAnnounceBannerDto banner;
             banner.actionType = actionType;
             banner.actionData = actionData;
-            return BannerActions::Run(banner, EventLogDao::ROUTE_APPEAL_MOVIE_POPUP);
+            return RunBannerAction(banner, EventLogDao::ROUTE_APPEAL_MOVIE_POPUP);
         }
         default: return;
     }

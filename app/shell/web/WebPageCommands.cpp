@@ -16,15 +16,11 @@
 #include "app/core/services/SystemOpener.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
-#include "app/discover/offers/RandomFreePopup.h"
-#include "app/economy/coupon/CouponDetailPopup.h"
-#include "app/economy/shop/OpenShop.h"
-#include "app/economy/subscription/ShopSubscriptionPopups.h"
-#include "app/home/blocks/SeeMorePopup.h"
-#include "app/home/data/HomeDao.h"
-#include "app/home/data/SeemoreInfoDao.h"
+#include "app/economy/EconomyOpeners.h"
+#include "app/home/HomeOpeners.h"
 #include "app/personal/album/AlbumDownloadPopup.h"
 #include "app/personal/album/BgmPlayPopup.h"
 #include "app/personal/album/DownloadMoviePanel.h"
@@ -132,9 +128,7 @@ public:
         }
         if (name == "DetailPopup") return DetailPopup();
         if (name == "RandomFreePopup") {
-            CommonPopupManager::ShowPopup<RandomFreePopup>(KestleConfig::POPUP_RANDOM_FREE, Cover())
-                .ShowRandomFreePopup(Int("random_free_id"), 0);
-            return;
+            return HomeOpeners::ShowPopupRandomFree(Int("random_free_id"), Cover());
         }
         if (name == "SceneMove") return SceneMove();
         if (name == "IllustPopup") {
@@ -147,8 +141,7 @@ public:
         if (name == "SeemorePopup") return SeeMore(Int("layout_id"));
         if (name == "SeemoreFeaturePopup") return SeeMoreFeature();
         if (name == "SeemoreBundlePopup") {
-            return SeeMorePopup::Show(Cover()).ShowSeeMoreBundlPopup(Int("layout_id"), Optional("popup_id").value_or(0),
-                                                                     std::nullopt);
+            return OpenSeeMoreBundles(Int("layout_id"), Optional("popup_id").value_or(0), Cover());
         }
         if (name == "DetailBundlePopup") {
             OpenBundleDetail(Int("bundle_id"), Cover());
@@ -287,8 +280,7 @@ private:
     void CouponPopup() const {
         const int type = Int("coupon_type_id");
         // The beginner's tickets show as tickets.
-        CouponDetailPopup::Show(Int("get_item_id"), type, CouponDetailPopup::ModeFor(type, CouponDetailPopup::MINI),
-                                Cover());
+        OpenCouponDetail(Int("get_item_id"), type, Cover());
     }
 
     void MovieStart() const {
@@ -317,13 +309,12 @@ private:
     }
 
     static void ShowSeeMore(int layoutType, int layoutId, int popupId, Action close) {
-        SeeMorePopup::Show(std::move(close))
-            .ShowSeeMorePopup(layoutType, layoutId, LayoutBanners(layoutId), popupId, "", true);
+        OpenSeeMore(layoutType, layoutId, LayoutBanners(layoutId), popupId, std::move(close));
     }
 
     // Whether it succeeded or not, the list opens with what there is then.
     static Task FetchThenSeeMore(Json send, int layoutType, int layoutId, int popupId, Action close) {
-        co_await SeemoreInfoDao::Using(std::move(send));
+        co_await FetchSeeMoreTables(std::move(send));
         ShowSeeMore(layoutType, layoutId, popupId, std::move(close));
     }
 
@@ -345,11 +336,11 @@ private:
                 }
             }
         }
-        SeeMorePopup::Show(std::move(close)).ShowSeeMoreFeaturePopup(rows, label, popupId);
+        OpenSeeMoreFeatures(rows, label, popupId, std::move(close));
     }
 
     static Task FetchThenSeeMoreFeature(Json send, int groupId, int layoutId, int popupId, Action close) {
-        co_await SeemoreInfoDao::Using(std::move(send));
+        co_await FetchSeeMoreTables(std::move(send));
         ShowSeeMoreFeature(groupId, layoutId, popupId, std::move(close));
     }
 
@@ -364,8 +355,7 @@ private:
 
     static void ShopSubscribe() {
         if (UserDao::newSubscriptionContinuedMonths < 1) {
-            return CommonPopupManager::ShowPopup<ShopSubscriptionPopup>(KestleConfig::POPUP_SHOP_SUBSCRIPTION)
-                .ShowPopup();
+            return OpenSubscriptionPlans();
         }
         OpenShop(ShopPopupTab::SUBSCRIBE);
     }

@@ -8,7 +8,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/economy/unlock/ExchangePopup.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/myroom/MyRoomExchangePopup.h"
 #include "app/story/bundle/BundleDetailDao.h"
@@ -252,7 +252,7 @@ void BundleDetailPopup::OnBundlePointButton(int exchangeItemId) {
     const int price = BundleDetailDao::bundleItemInfo->bundleAfterPoint;
     CommonPopupManager::ClosePopup();
     // The set's price goes as the count; a fresh page shows what came of it.
-    ExchangePopup::Show(
+    OpenExchange(
         exchangeItemId, [bundle] { Show(bundle); }, price);
 }
 

@@ -1,6 +1,7 @@
 #include "app/story/clear/BuyNextChapterPopup.h"
 
 #include "app/core/Message.h"
+#include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/links/StoryHelper.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -8,12 +9,7 @@
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/economy/sale/SaleMessage.h"
-#include "app/economy/shop/OpenShop.h"
-#include "app/economy/unlock/ExchangePopup.h"
-#include "app/economy/unlock/GstoryExchangeCouponPopup.h"
-#include "app/economy/unlock/GstoryExchangePopup.h"
-#include "app/economy/unlock/UnlockMessage.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/story/clear/ClearMessage.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "platform/animation/Tween.h"
@@ -124,19 +120,19 @@ void BuyNextChapterPopup::OnStoryPurchaseButton() {
     BeginExchange();
     const Action close = Bind(&BuyNextChapterPopup::EndExchange, true);
     if (offer_.couponInfoList.empty()) {
-        GstoryExchangePopup::Show(offer_.gstoryId, close);
+        OpenStoryExchange(offer_.gstoryId, close);
     } else {
-        GstoryExchangeCouponPopup::Show({.itemId = offer_.exchangeItemId,
-                                         .storyId = offer_.gstoryId,
-                                         .modeFlag = GstoryExchangeCouponPopup::NEXT_STORY,
-                                         .saleFlag = offer_.beforePoint > 0},
-                                        close);
+        OpenStoryCouponExchange({.itemId = offer_.exchangeItemId,
+                                 .storyId = offer_.gstoryId,
+                                 .modeFlag = StoryCouponCaller::NEXT_STORY,
+                                 .saleFlag = offer_.beforePoint > 0},
+                                close);
     }
 }
 
 void BuyNextChapterPopup::OnChapterPurchaseButton() {
     BeginExchange();
-    ExchangePopup::Show(offer_.chapterExchangeItemId, Bind(&BuyNextChapterPopup::EndExchange, false));
+    OpenExchange(offer_.chapterExchangeItemId, Bind(&BuyNextChapterPopup::EndExchange, false));
 }
 
 void BuyNextChapterPopup::OnMonthPurchaseButton() {

@@ -13,10 +13,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
-#include "app/economy/coupon/CouponGetPopup.h"
-#include "app/economy/ticket/BeginnerTicketUsePopup.h"
-#include "app/economy/ticket/TicketEndNotice.h"
-#include "app/economy/ticket/TicketMessage.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/story/clear/ClearMessage.h"
 #include "app/story/play/PersonalConfig.h"
 #include "app/story/release/TimeReleasePopupController.h"
@@ -103,9 +100,7 @@ void ClearPopupSceneController::OnCreate() {
     }
     if (ShowFinishUnlimitedTicketPopup()) return;
     if (UserDao::beginnerTicketData) {
-        CommonPopupManager::ShowPopup<BeginnerTicketUsePopup>(KestleConfig::POPUP_BEGINNER_TICKET_USE,
-                                                              Bind(&ClearPopupSceneController::StartSequence))
-            .ShowPopup(BeginnerTicketUsePopup::POPUP_MODE::HORIZONTAL, 0);
+        OpenBeginnerTicketUse(Bind(&ClearPopupSceneController::StartSequence));
         return;
     }
     StartSequence();
@@ -134,7 +129,7 @@ TaskOf<bool> ClearPopupSceneController::ShowNext() {
     if (!IsVertical() && SessionData::Get(DISPLAY_SECRET_CHAPTER_POPUP_AFTER_CLEAR_FLAG)) {
         co_await ShowReleaseSecretStoryPopup();
     } else if (SessionData::Take(GET_COUPON_POPUP_FLAG)) {
-        co_await UntilClosed([](Action close) { CouponGetPopup::ShowReceived(close); });
+        co_await UntilClosed([](Action close) { ShowReceivedCoupons(close); });
     } else if (SessionData::Get(GET_HEART_POPUP_NUMBER) != 0) {
         co_await ShowGain(IsVertical() ? POPUP_VERTICAL_STORY_CLEAR_GET_HEART : POPUP_STORY_CLEAR_GET_HEART);
     } else if (SessionData::Get(GET_ALBUM_CG_POPUP_FLAG) == 1) {
@@ -183,10 +178,9 @@ bool ClearPopupSceneController::ShowFinishUnlimitedTicketPopup() {
     SessionData::Delete(GSTORY_POPUP_FLAG, NEXT_POPUP_FLAG, FREE_GSTORY_POPUP_FLAG, SERIAL_STORY_FLAG,
                         PLAY_LIMIT_POPUP_FLAG);
     if (HasEnded(unlimited)) {
-        ShowSmallPopupMessage(TicketEndNotice::TimeOverText(*unlimited),
+        ShowSmallPopupMessage(TicketTimeOverText(*unlimited),
                               {Message::MoreRead, LeaveForShop, Message::Finish, ThankAndLeave});
     }
-    if (HasEnded(beginner))
-        ShowSmallPopupMessage(TicketEndNotice::TimeOverText(*beginner), {Message::OK, ThankAndLeave});
+    if (HasEnded(beginner)) ShowSmallPopupMessage(TicketTimeOverText(*beginner), {Message::OK, ThankAndLeave});
     return true;
 }

@@ -15,7 +15,7 @@
 #include "app/data/story/NextFreeStoryData.h"
 #include "app/data/story/StoryEndNextDetailDao.h"
 #include "app/discover/offers/OffersMessage.h"
-#include "app/economy/unlock/GstoryExchangePopup.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/story/clear/ReadOnMessage.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
@@ -187,7 +187,7 @@ void NextStoryPurchasePopupContainer::OnStoryPurchaseButton() {
     EventLogDao::SetExchageRoute(EventLogDao::ROUTE_NEXT_STORY_PURCHASE_POPUP_CONTAINER);
     if (nextPurchaseFlag) return ReadStory();
     SessionData::Set(CLEAR_POPUP_EXCHANGE_FLAG, 1);
-    GstoryExchangePopup::Show(nextGstoryId, Bind(&NextStoryPurchasePopupContainer::OnExchangeClosed));
+    OpenStoryExchange(nextGstoryId, Bind(&NextStoryPurchasePopupContainer::OnExchangeClosed));
 }
 
 void NextStoryPurchasePopupContainer::OnExchangeClosed() {

@@ -3,7 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/widgets/TitleButton.h"
 #include "app/core/widgets/TitleTint.h"
-#include "app/economy/ticket/UnlimitedTicketDao.h"
+#include "app/data/UnlimitedTicketDao.h"
 #include "app/shell/ShellOpeners.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "platform/data/Format.h"

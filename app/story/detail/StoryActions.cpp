@@ -10,10 +10,7 @@
 #include "app/data/story/TimeReleaseDao.h"
 #include "app/discover/offers/RewardStoryPopup.h"
 #include "app/discover/title/HWScorePopup.h"
-#include "app/economy/unlock/ExchangeAllChoicePopup.h"
-#include "app/economy/unlock/ExchangePopup.h"
-#include "app/economy/unlock/GstoryExchangeCouponPopup.h"
-#include "app/economy/unlock/GstoryExchangePopup.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/story/bundle/BundleDetailPopup.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
@@ -105,15 +102,15 @@ Action StoryActions::WhenClosed() {
 }
 
 void StoryActions::ExchangeItem(int itemId) {
-    ExchangePopup::Show(itemId, WhenClosed());
+    OpenExchange(itemId, WhenClosed());
 }
 
 void StoryActions::ExchangeStory() {
     EventLogDao::SetExchageRoute(EventLogDao::ROUTE_STORY_DETAIL_POPUP);
     if (StoryDetailDao::couponInfoList.empty()) {
-        GstoryExchangePopup::Show(story->gstoryId, WhenClosed());
+        OpenStoryExchange(story->gstoryId, WhenClosed());
     } else {
-        GstoryExchangeCouponPopup::Show(
+        OpenStoryCouponExchange(
             {.itemId = story->exchangeItemId, .storyId = story->gstoryId, .saleFlag = story->saleBeforePoint > 0},
             WhenClosed());
     }
@@ -121,12 +118,11 @@ void StoryActions::ExchangeStory() {
 
 void StoryActions::ExchangeAllChoice() {
     if (StoryDetailDao::couponInfoList.empty()) {
-        ExchangeAllChoicePopup::Show(StoryDetailDao::allChoiceHeartNumber, story->gstoryId,
-                                     StoryDetailDao::allChoiceCount);
+        OpenAllChoiceExchange(StoryDetailDao::allChoiceHeartNumber, story->gstoryId, StoryDetailDao::allChoiceCount);
         return;
     }
-    GstoryExchangeCouponPopup::Show({.itemId = story->getItemId, .storyId = story->gstoryId, .detailHwFlag = true},
-                                    WhenClosed());
+    OpenStoryCouponExchange({.itemId = story->getItemId, .storyId = story->gstoryId, .detailHwFlag = true},
+                            WhenClosed());
 }
 
 void StoryActions::RewardPlayConfirmPopup(const ChapterInfoDto& chapter) {

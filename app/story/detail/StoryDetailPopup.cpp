@@ -12,11 +12,10 @@
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/MTranslateDao.h"
 #include "app/data/MasterDao.h"
+#include "app/data/UnlimitedTicketDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/economy/ticket/TicketEndNotice.h"
-#include "app/economy/ticket/UnlimitedTicketDao.h"
-#include "app/economy/unlock/GiftPopup.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/shell/ShellOpeners.h"
 #include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryButtons.h"
@@ -122,10 +121,10 @@ TaskOf<bool> StoryDetailPopup::AnnounceEndedTickets() {
             if (Scene::TryFind(list)) CommonPopupManager::ClosePopup();
         }
         Show(gstory_);
-        TicketEndNotice::ShowUnlimited(*unlimited);
+        ShowUnlimitedTicketEnd(*unlimited);
         co_return false;
     }
-    TicketEndNotice::ShowBeginner(*beginner);
+    ShowBeginnerTicketEnd(*beginner);
     co_await WaitWhile([] { return Scene::FindComponent<MessagePopup>() != nullptr; });
     co_return true;
 }
@@ -240,7 +239,7 @@ Task StoryDetailPopup::OnTapGiftButton() const {
         co_return;
     }
     InitBookshelfFlag();
-    CommonPopupManager::ShowPopup<GiftPopup>(KestleConfig::POPUP_GIFT).ShowPopup();
+    OpenGift();
 }
 
 void StoryDetailPopup::OnTapTitleButton() {

@@ -12,7 +12,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/story/TimeReleaseDao.h"
 #include "app/discover/offers/OffersMessage.h"
-#include "app/economy/shop/OpenShop.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/story/release/ReleaseMessage.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "platform/core/Scene.h"

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "app/data/UserDao.h"
-#include "app/home/data/HomeDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/home/onboarding/Onboarding.h"
 #include "app/home/popups/HomeBonuses.h"
 #include "app/home/popups/HomePopupChain.h"

@@ -1,4 +1,4 @@
-#include "app/home/data/HomeDao.h"
+#include "app/data/home/HomeDao.h"
 
 #include "app/core/SessionData.h"
 #include "app/core/store/PrefsCustomData.h"

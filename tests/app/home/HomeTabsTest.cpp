@@ -1,6 +1,6 @@
 #include "app/data/MasterDao.h"
+#include "app/data/home/RankingTabDao.h"
 #include "app/home/data/HomeCommonDao.h"
-#include "app/home/data/RankingTabDao.h"
 #include "app/home/data/SeemoreInfoDao.h"
 #include "app/home/tabs/FeatureTabDao.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"

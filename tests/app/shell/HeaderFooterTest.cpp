@@ -3,7 +3,7 @@
 #include "app/core/language/LanguageManager.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
-#include "app/home/data/HomeDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/shell/frame/HeaderTutorials.h"
 #include "app/shell/frame/SlideMenu.h"

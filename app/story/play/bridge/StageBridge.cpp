@@ -10,7 +10,7 @@
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/ErrorCallDao.h"
-#include "app/economy/coupon/CouponGetPopup.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/story/dialogs/NMenuDialog.h"
 #include "app/story/play/StorySession.h"
 #include "app/story/play/choice/PaidChoices.h"
@@ -200,7 +200,7 @@ void StageBridge::OnStoryEnded(const Json&, PersonalConfig& config) {
         StartTask(CommonSceneManager::LoadScene(GetTraits().clearScene));
     }
     if (UserDao::mGetCouponInfoList.empty()) return;
-    config.IsClear == Tribool::FALSE ? CouponGetPopup::ShowReceived() : SessionData::Set(GET_COUPON_POPUP_FLAG, 1);
+    config.IsClear == Tribool::FALSE ? ShowReceivedCoupons() : SessionData::Set(GET_COUPON_POPUP_FLAG, 1);
 }
 
 void StageBridge::OnChapterFinished(Record config) {

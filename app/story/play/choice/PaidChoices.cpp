@@ -5,8 +5,7 @@
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
-#include "app/economy/coupon/CouponHWListPopup.h"
-#include "app/economy/shop/ShopPopup.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/story/play/PersonalConfig.h"
 #include "app/story/play/PlayMessage.h"
 #include "app/story/play/choice/CounterPulse.h"
@@ -115,9 +114,8 @@ Task PaidChoices::OnChoicedPaidSelect(int index) {
 
 void PaidChoices::setCouponListPopup(int index, int heart_number, bool isSale) {
     SessionData::Set(SELECT_PAY_CHOICED_INDEX, index);
-    CommonPopupManager::ShowPopup<CouponHWListPopup>(KestleConfig::POPUP_COUPON_HW_LIST)
-        .SetLayout(heart_number, isSale, CouponInfoList,
-                   {.use = Bind(&PaidChoices::UsingchoiceAnswerApi), .quit = Bind(&PaidChoices::ReDisplaySelector)});
+    OpenHeartCoupons(heart_number, isSale, CouponInfoList, Bind(&PaidChoices::UsingchoiceAnswerApi),
+                     Bind(&PaidChoices::ReDisplaySelector));
 }
 
 Task PaidChoices::UsingchoiceAnswerApi(int index, int coupon_id) {
@@ -161,7 +159,7 @@ void PaidChoices::ShowUnKnownError() {
 
 void PaidChoices::Button_ShowShopDialog() {
     SessionData::Set(SHOP_POPUP_TAB, ShopPopupTab::HEART);
-    ShopPopup::Open(Bind(&PaidChoices::OnCloseShopDialog), true);
+    OpenShopAsSet(Bind(&PaidChoices::OnCloseShopDialog), true);
 }
 
 void PaidChoices::OnCloseShopDialog() {

@@ -1,4 +1,4 @@
-#include "app/home/data/HomeOffers.h"
+#include "app/data/home/HomeOffers.h"
 
 #include "app/data/MasterDao.h"
 

@@ -1,4 +1,4 @@
-#include "app/economy/coupon/ScrollReadMore.h"
+#include "app/core/widgets/ScrollReadMore.h"
 
 #include "platform/ui/ScrollView.h"
 

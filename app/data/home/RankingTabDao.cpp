@@ -1,4 +1,4 @@
-#include "app/home/data/RankingTabDao.h"
+#include "app/data/home/RankingTabDao.h"
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"

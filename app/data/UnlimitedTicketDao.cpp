@@ -1,4 +1,4 @@
-#include "app/economy/ticket/UnlimitedTicketDao.h"
+#include "app/data/UnlimitedTicketDao.h"
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"

@@ -1,4 +1,4 @@
-#include "app/home/blocks/HomeLayoutBannerItem.h"
+#include "app/core/widgets/HomeLayoutBannerItem.h"
 
 #include "app/data/MasterDao.h"
 

@@ -1,8 +1,7 @@
-#include "app/home/blocks/IHomeBanner.h"
+#include "app/core/widgets/IHomeBanner.h"
 
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/utility/LazyLoadTexture.h"
-#include "app/home/scene/HomeSceneController.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -29,8 +28,21 @@ void IHomeBanner::BindItem(Node& item, HomeLayoutBannerItem::Record record, E_Ho
     item.Get<TapArea>().onTap.Add(std::move(onTap));
 }
 
+namespace {
+
+IHomeBanner::TapLog& TheTapLog() {
+    static IHomeBanner::TapLog log = nullptr;
+    return log;
+}
+
+}  // namespace
+
+void IHomeBanner::SetTapLog(TapLog log) {
+    TheTapLog() = log;
+}
+
 void IHomeBanner::LogTap(Ref<HomeLayoutBannerItem> item) const {
-    if (homeLayoutDto_) HomeSceneController::CallTapJoy(*homeLayoutDto_, *item);
+    if (homeLayoutDto_ && TheTapLog()) TheTapLog()(*homeLayoutDto_, *item);
 }
 
 void IHomeBanner::ShowPicture(Node& item, std::string url) {

@@ -3,9 +3,9 @@
 
 #include <variant>
 
+#include "app/data/home/HomeOffers.h"
+#include "app/data/home/UserStoryLists.h"
 #include "app/data/master/BundleTables.h"
-#include "app/home/data/HomeOffers.h"
-#include "app/home/data/UserStoryLists.h"
 #include "platform/core/Component.h"
 
 class HomeLayoutBannerItem : public Component {

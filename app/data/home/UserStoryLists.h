@@ -1,7 +1,7 @@
 // The reader's own lists on the home screen: favourite titles, and stories bought, begun, saved or recommended.
 #pragma once
 
-#include "app/home/data/HomeLayoutTables.h"
+#include "app/data/home/HomeLayoutTables.h"
 
 struct UFavoritesDto {
     void Read(const Json& row);

@@ -1,4 +1,4 @@
-#include "app/home/data/HomeDao.h"
+#include "app/data/home/HomeDao.h"
 
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
@@ -6,7 +6,6 @@
 #include "app/core/services/AdjustSettings.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
-#include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "framework/Debug.h"
 
 namespace {
@@ -44,7 +43,6 @@ void ReadOffers(const Json& home) {
 
     if (home["daily_free"].HasValue()) {
         HomeDao::mDailyFree = home.Get<DailyFreeDto>("daily_free");
-        HomeFreeLayoutDao::mDailyFree = HomeDao::mDailyFree;
         HomeDao::isFirstFrag.clear();
         for (const auto& offer : HomeDao::mDailyFree->dailyFreeList) {
             HomeDao::isFirstFrag.Set(offer->dailyFreeId, offer->isFirstFlag);

@@ -1,4 +1,4 @@
-#include "app/home/data/HomeLayoutTables.h"
+#include "app/data/home/HomeLayoutTables.h"
 
 #include "app/data/MasterDao.h"
 

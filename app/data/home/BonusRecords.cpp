@@ -1,4 +1,4 @@
-#include "app/home/popups/BonusRecords.h"
+#include "app/data/home/BonusRecords.h"
 
 #include "app/data/MasterDao.h"
 #include "framework/Debug.h"

@@ -2,8 +2,8 @@
 // A reply overwrites only what it carries. A table or record is empty until one has brought it.
 #pragma once
 
-#include "app/home/data/HomeOffers.h"
-#include "app/home/data/UserStoryLists.h"
+#include "app/data/home/HomeOffers.h"
+#include "app/data/home/UserStoryLists.h"
 #include "platform/core/Event.h"
 #include "platform/core/Task.h"
 

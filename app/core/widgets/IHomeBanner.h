@@ -1,12 +1,17 @@
-// The base of every block of the home screen, with the steps that most of them share. See docs/home.md.
+// The base of every block of the home screen and of the announce banners elsewhere, with the steps that most of them
+// share. See docs/home.md.
 #pragma once
 
-#include "app/home/blocks/HomeLayoutBannerItem.h"
+#include "app/core/widgets/HomeLayoutBannerItem.h"
 #include "platform/core/Binder.h"
 #include "platform/draw/Texture.h"
 
 class IHomeBanner : public Component {
 public:
+    /// What logs a tap on an item of a block. The home fills it as the program starts.
+    using TapLog = void (*)(const MHomeLayoutDto& layout, const HomeLayoutBannerItem& item);
+    static void SetTapLog(TapLog log);
+
     /// A block that is never handed its row sends no tap log.
     void SetLayoutData(Row<MHomeLayoutDto> homeLayoutDto) { homeLayoutDto_ = std::move(homeLayoutDto); }
 

@@ -1,4 +1,4 @@
-#include "app/home/data/UserStoryLists.h"
+#include "app/data/home/UserStoryLists.h"
 
 void UFavoritesDto::Read(const Json& row) {
     row.Required("tid", titleId);
