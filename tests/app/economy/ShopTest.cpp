@@ -4,7 +4,9 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/HistoryPopup.h"
+#include "app/economy/shop/HistoryTabs.h"
 #include "app/economy/shop/ShopDao.h"
+#include "app/economy/shop/ShopPackTab.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "platform/draw/Texture.h"
 #include "platform/ui/Label.h"
@@ -46,18 +48,18 @@ TEST_F(ShopDaoTest, AValueOfTheWrongKindStopsTheReadingThere) {
 }
 
 TEST(ShopTextTest, HistoryAmounts) {
-    EXPECT_EQ(ShopPopup::PointAmount(0, 0, 5, 3), "+5 Coins");
-    EXPECT_EQ(ShopPopup::PointAmount(0, 1, 5, 3), "+8 Coins");
-    EXPECT_EQ(ShopPopup::PointAmount(1, 0, 5, 3), "-8 Coins");
-    EXPECT_EQ(ShopPopup::PointAmount(2, 0, 5, 3), "");
-    EXPECT_EQ(ShopPopup::HeartAmount(0, 5, 3), "+8 Hearts");
-    EXPECT_EQ(ShopPopup::HeartAmount(1, 5, 3), "-8 Hearts");
+    EXPECT_EQ(HistoryTabs::PointAmount(0, 0, 5, 3), "+5 Coins");
+    EXPECT_EQ(HistoryTabs::PointAmount(0, 1, 5, 3), "+8 Coins");
+    EXPECT_EQ(HistoryTabs::PointAmount(1, 0, 5, 3), "-8 Coins");
+    EXPECT_EQ(HistoryTabs::PointAmount(2, 0, 5, 3), "");
+    EXPECT_EQ(HistoryTabs::HeartAmount(0, 5, 3), "+8 Hearts");
+    EXPECT_EQ(HistoryTabs::HeartAmount(1, 5, 3), "-8 Hearts");
 }
 
 TEST(ShopTextTest, ALimitedOfferCountsDaysThenHours) {
     const DateTime now(2027, 1, 7, 12);
-    EXPECT_EQ(ShopPopup::SetEndLimitedItemTime(now, now.AddDays(2).AddHours(5)), "2 days left");
-    EXPECT_EQ(ShopPopup::SetEndLimitedItemTime(now, now.AddHours(3).AddMinutes(5).AddSeconds(9)), "03:05:09 left");
+    EXPECT_EQ(ShopPackTab::SetEndLimitedItemTime(now, now.AddDays(2).AddHours(5)), "2 days left");
+    EXPECT_EQ(ShopPackTab::SetEndLimitedItemTime(now, now.AddHours(3).AddMinutes(5).AddSeconds(9)), "03:05:09 left");
 }
 
 TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsAndLeavesThemForItsShop) {

@@ -1,4 +1,5 @@
-// The shop's tabs of coin and heart packs and of reading tickets.
+#include "app/economy/shop/ShopPackTab.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,16 +12,13 @@
 #include "app/economy/shop/ShopDao.h"
 #include "app/economy/shop/ShopMessage.h"
 #include "app/economy/shop/ShopPopup.h"
-#include "framework/Debug.h"
 #include "platform/animation/Tween.h"
-#include "platform/core/Clock.h"
 #include "platform/data/Format.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
-#include "platform/ui/TapArea.h"
+
+REGISTER_COMPONENT(ShopPackTab);
 
 namespace {
 
@@ -59,30 +57,31 @@ Node& Copy(Node& table, const char* templateName, int index) {
 
 }  // namespace
 
-void ShopPopup::CreatePackContainer(bool isHeart) {
-    bool& isCreated = isHeart ? isCreatedHeart : isCreatedPoint;
+void ShopPackTab::Describe(Binder<ShopPackTab>& bind) {
+    bind.Field<std::string>("kind", [](ShopPackTab& tab, const std::string& kind) { tab.isHeart = kind == "heart"; });
+}
+
+void ShopPackTab::Create(ShopPopup& frame) {
     if (isCreated) return;
-    auto& rows = isHeart ? mHeartCreateContainer : mPointCreateContainer;
-    rows.clear();
-    Node& container = Find(isHeart ? "ShopMenu/ShopScroll/ScrollPanel/Lists/HeartContainer"
-                                   : "ShopMenu/ShopScroll/ScrollPanel/Lists/PointContainer");
-    Table& table = RowsOf(container);
+    frame_ = &frame;
+    createContainer_.clear();
+    Table& table = RowsOf(GetNode());
     const std::vector<Json>& items = isHeart ? ShopDao::MHeartItemList() : ShopDao::MPointItemList();
 
     int index = 0;
     for (const Json& item : items) {
         const Json& limited = item["limited_item_info"];
         if (item.Get<bool>("is_limited_item", false) && limited.IsObject() && limited.Size() > 0) {
-            CreateLimiteditemContainer(isHeart, item, index++);
+            CreateLimiteditemContainer(item, index++);
         }
-        if (item.Get<bool>("is_login_bonus_sale", false)) CreateLoginBonusSaleContainer(isHeart, item, index++);
+        if (item.Get<bool>("is_login_bonus_sale", false)) CreateLoginBonusSaleContainer(item, index++);
     }
     for (const Json& item : items) {
         if (item.Get<bool>("is_limited_item", false) || item.Get<bool>("is_login_bonus_sale", false)) continue;
         Node& row = Copy(table.GetNode(), isHeart ? "HeartItemBase" : "PointItemBase", index++);
-        CreatePackRow(isHeart, row, item, index);
+        CreatePackRow(row, item);
         SetBonusItemLabel(item, row);
-        rows[ShopDao::ProductId(item)] = &row;
+        createContainer_[ShopDao::ProductId(item)] = &row;
     }
     SetBonusItemNote(table.GetNode());
 
@@ -91,34 +90,33 @@ void ShopPopup::CreatePackContainer(bool isHeart) {
     legal.Find<Label>("ButtonKessaiHou/Label").SetText(Message::ShopButtonKessaiHou);
     legal.Find("ButtonTorihikiHou").SetActive(false);
     legal.Find("ButtonKessaiHou").SetActive(false);
-    if (Node* howTo = table.TryFind("X_HowToButton"); howTo && IsSmall()) howTo->SetActive(false);
-    if (Node* howTo = table.TryFind("X_HowToButton"); howTo && !IsSmall()) {
+    if (Node* howTo = table.TryFind("X_HowToButton"); howTo && frame.IsSmall()) howTo->SetActive(false);
+    if (Node* howTo = table.TryFind("X_HowToButton"); howTo && !frame.IsSmall()) {
         howTo->Find<Label>("Label").SetText(isHeart ? Message::ShopHowToHeart : Message::ShopHowToPoint);
         // Beside the longer word.
         if (isHeart) howTo->Find("Icon").position.x = -76;
-        TapAction::Set(howTo->Find("Button"), isHeart ? Bind(&ShopPopup::OnHeartHelp) : Bind(&ShopPopup::OnPointHelp));
+        TapAction::Set(howTo->Find("Button"),
+                       isHeart ? frame.Bind(&ShopPopup::OnHeartHelp) : frame.Bind(&ShopPopup::OnPointHelp));
     }
     table.Reposition();
     isCreated = true;
 }
 
-void ShopPopup::CreatePackRow(bool isHeart, Node& row, const Json& item, int) {
+void ShopPackTab::CreatePackRow(Node& row, const Json& item) {
     const std::string productId = ShopDao::ProductId(item);
     TapAction::Set(row.Find("BuyButton"),
-                   isHeart ? Bind(&ShopPopup::OnTapHeart, productId) : Bind(&ShopPopup::OnTapPoint, productId));
+                   isHeart ? Bind(&ShopPackTab::OnTapHeart, productId) : Bind(&ShopPackTab::OnTapPoint, productId));
     row.Find<Label>("Name").SetText(PackName(isHeart, item));
-    row.Find<Label>("BuyButton/Label").SetText(GetPrice(productId));
-    SetFreeLabel(isHeart, item, row);
+    row.Find<Label>("BuyButton/Label").SetText(frame_->GetPrice(productId));
+    SetFreeLabel(item, row);
 }
 
-void ShopPopup::CreateLimiteditemContainer(bool isHeart, const Json& item, int index) {
+void ShopPackTab::CreateLimiteditemContainer(const Json& item, int index) {
     const std::string productId = ShopDao::ProductId(item);
     const Json& info = item["limited_item_info"];
     isLimitedItemCount[productId] = true;
-    Node& table = Find(isHeart ? "ShopMenu/ShopScroll/ScrollPanel/Lists/HeartContainer/Rows"
-                               : "ShopMenu/ShopScroll/ScrollPanel/Lists/PointContainer/Rows");
-    Node& row = Copy(table, isHeart ? "LimitedHeartItemBase" : "LimitedPointItemBase", index);
-    CreatePackRow(isHeart, row, item, index);
+    Node& row = Copy(Rows(), isHeart ? "LimitedHeartItemBase" : "LimitedPointItemBase", index);
+    CreatePackRow(row, item);
     row.Find<Label>("LimitedCaption").SetText(TextOf(info, "limited_item_caption"));
     const std::string url = MasterDao::SetPathUrl(TextOf(info, "limited_item_image_file_name"));
     if (!url.empty()) {
@@ -133,37 +131,31 @@ void ShopPopup::CreateLimiteditemContainer(bool isHeart, const Json& item, int i
     row.Find<Label>("Banner/LimitedCaptionLabel").SetText(Message::ShopBeginnerItemTimeLabel);
 
     const std::string end = TextOf(info, "limited_item_time");
-    const auto now = ParseDate(TextOf(info, "limited_now_date_time"));
-    const auto endTime = ParseDate(end);
+    const auto now = ShopPopup::ParseDate(TextOf(info, "limited_now_date_time"));
+    const auto endTime = ShopPopup::ParseDate(end);
     auto& timeLabel = row.Find<Label>("Banner/LimitedItemTime");
     timeLabel.SetText(now && endTime ? SetEndLimitedItemTime(*now, *endTime) : "");
-    if (!insertNowTimeFlag && now) {
-        nowLimitedItemTime = *now;
-        insertNowTimeFlag = true;
-    }
-    auto& list = isHeart ? uLimitedItemHeartList : uLimitedItemPointList;
-    list[productId] = {end, &timeLabel};
-    uLimitedItemList = &list;
-    (isHeart ? mHeartCreateContainer : mPointCreateContainer)[productId] = &row;
+    if (!firstNowTime && now) firstNowTime = *now;
+    uLimitedItemList[productId] = {end, &timeLabel};
+    createContainer_[productId] = &row;
 }
 
-void ShopPopup::CreateLoginBonusSaleContainer(bool isHeart, const Json& item, int index) {
+void ShopPackTab::CreateLoginBonusSaleContainer(const Json& item, int index) {
     const std::string productId = ShopDao::ProductId(item);
-    Node& table = Find(isHeart ? "ShopMenu/ShopScroll/ScrollPanel/Lists/HeartContainer/Rows"
-                               : "ShopMenu/ShopScroll/ScrollPanel/Lists/PointContainer/Rows");
-    Node& row = Copy(table, isHeart ? "LoginBonusSaleHeartItemBase" : "LoginBonusSalePointItemBase", index);
+    Node& row = Copy(Rows(), isHeart ? "LoginBonusSaleHeartItemBase" : "LoginBonusSalePointItemBase", index);
     TapAction::Set(row.Find("BuyButton"),
-                   isHeart ? Bind(&ShopPopup::OnTapHeart, productId) : Bind(&ShopPopup::OnTapPoint, productId));
+                   isHeart ? Bind(&ShopPackTab::OnTapHeart, productId) : Bind(&ShopPackTab::OnTapPoint, productId));
     row.Find<Label>("Name").SetText(TextOf(item, "name"));
-    row.Find<Label>("BuyButton/Label").SetText(GetPrice(productId));
-    TapAction::Set(row.Find("Info"), IsSmall()
-                                         ? Bind(&ShopPopup::OnTapLoginBonusSetCaption, TextOf(item, "caption_page"))
-                                         : Bind(&ShopPopup::OnTapLoginBonusSetDetail, TextOf(item, "webview_page")));
+    row.Find<Label>("BuyButton/Label").SetText(frame_->GetPrice(productId));
+    TapAction::Set(row.Find("Info"),
+                   frame_->IsSmall()
+                       ? frame_->Bind(&ShopPopup::OnTapLoginBonusSetCaption, TextOf(item, "caption_page"))
+                       : frame_->Bind(&ShopPopup::OnTapLoginBonusSetDetail, TextOf(item, "webview_page")));
     row.Find<Label>("Info/Label").SetText(Message::ShopLoginBonusSetDetial);
-    (isHeart ? mHeartCreateContainer : mPointCreateContainer)[productId] = &row;
+    createContainer_[productId] = &row;
 }
 
-void ShopPopup::SetFreeLabel(bool isHeart, const Json& item, Node& row) {
+void ShopPackTab::SetFreeLabel(const Json& item, Node& row) const {
     const int free = item.Get<int>(isHeart ? "free_heart" : "free_point", 0);
     const int sale = item.Get<int>(isHeart ? "sale_heart" : "sale_point", 0);
     const int limit = item.Get<int>("limit_count", 0);
@@ -179,7 +171,7 @@ void ShopPopup::SetFreeLabel(bool isHeart, const Json& item, Node& row) {
     row.Find("Sale").SetActive(isSale);
 }
 
-void ShopPopup::SetBonusItemLabel(const Json& item, Node& row) {
+void ShopPackTab::SetBonusItemLabel(const Json& item, Node& row) {
     Node& bonus = row.Find("BonusItem");
     const int limit = item.Get<int>("limit_count", 0), count = item.Get<int>("bonus_item", 0);
     if (limit < 1 || count < 1) {
@@ -191,12 +183,13 @@ void ShopPopup::SetBonusItemLabel(const Json& item, Node& row) {
     itemCount.depth = 11;
     bonus.Find<Label>("Count").SetText(Format(Message::ShopBonusItemCount, limit));
     const std::string url = MasterDao::SetPathUrl(TextOf(item, "bonus_item_file_name"));
-    if (!url.empty()) StartTask(ShowBonusItemPicture(Ref<Picture>(bonus.Get<Picture>()), url));
+    // On the frame: the tab is still hidden while it is built.
+    if (!url.empty()) frame_->StartTask(ShowBonusItemPicture(Ref<Picture>(bonus.Get<Picture>()), url));
     bonus.SetActive(true);
     bonusItemNoteFlag = true;
 }
 
-Task ShopPopup::ShowBonusItemPicture(Ref<Picture> picture, std::string url) {
+Task ShopPackTab::ShowBonusItemPicture(Ref<Picture> picture, std::string url) {
     // At once, drawn or not: the row takes the picture's proportions at a width of 65.
     const TexturePtr texture = co_await CommonWebRequest::Texture(url);
     if (!texture || !picture || texture->Height() == 0) co_return;
@@ -206,7 +199,7 @@ Task ShopPopup::ShowBonusItemPicture(Ref<Picture> picture, std::string url) {
     picture->depth = 10;
 }
 
-void ShopPopup::SetBonusItemNote(Node& table) {
+void ShopPackTab::SetBonusItemNote(Node& table) {
     if (Node* note = table.TryFind("_Note")) {
         note->Find<Label>("Label").SetText(Message::ShopBonusItemNote);
         if (bonusItemNoteFlag) {
@@ -219,21 +212,19 @@ void ShopPopup::SetBonusItemNote(Node& table) {
     table.Get<Table>().Reposition();
 }
 
-std::string ShopPopup::SetEndLimitedItemTime(const DateTime& now, const DateTime& end) {
+std::string ShopPackTab::SetEndLimitedItemTime(const DateTime& now, const DateTime& end) {
     const TimeSpan left = end - now;
     if (left.Days() > 0) return Format(Message::ShopLimitedItemCountDownDate, left.Days());
     return Format(Message::ShopLimitedItemCountDownHour, Format("{0:D2}", left.Hours()),
                   Format("{0:D2}", left.Minutes()), Format("{0:D2}", left.Seconds()));
 }
 
-void ShopPopup::IsLimitedItemCountDown() {
-    nowLimitedItemTime = nowLimitedItemTime.AddSeconds(Clock::DeltaTime());
-    if (!uLimitedItemList) return;
+void ShopPackTab::IsLimitedItemCountDown(const DateTime& now) {
     for (auto& [productId, isCounting] : isLimitedItemCount) {
-        const auto entry = uLimitedItemList->find(productId);
-        if (!isCounting || entry == uLimitedItemList->end() || !entry->second.label) continue;
-        const auto end = ParseDate(entry->second.limitTime);
-        const TimeSpan left = end ? *end - nowLimitedItemTime : TimeSpan::FromSeconds(-1);
+        const auto entry = uLimitedItemList.find(productId);
+        if (!isCounting || entry == uLimitedItemList.end() || !entry->second.label) continue;
+        const auto end = ShopPopup::ParseDate(entry->second.limitTime);
+        const TimeSpan left = end ? *end - now : TimeSpan::FromSeconds(-1);
         Label& label = *entry->second.label;
         if (left < TimeSpan()) {
             isCounting = false;
@@ -247,8 +238,8 @@ void ShopPopup::IsLimitedItemCountDown() {
     }
 }
 
-void ShopPopup::SetSaleIcon(bool isHeart) {
-    Node& icon = Find(isHeart ? "ShopMenu/TabPanel/ShopTab/HeartSale" : "ShopMenu/TabPanel/ShopTab/Sale");
+void ShopPackTab::SetSaleIcon(Node& strip, bool isHeart) {
+    Node& icon = strip.Find(isHeart ? "HeartSale" : "Sale");
     if (!UserDao::saleFlag) {
         icon.SetActive(false);
         return;
@@ -261,53 +252,10 @@ void ShopPopup::SetSaleIcon(bool isHeart) {
     }
 }
 
-void ShopPopup::CreateUnlimitedTicketContainer() {
-    if (isCreatedUnlimitedTicket) return;
-    Node& container = Find("ShopMenu/ShopScroll/ScrollPanel/Lists/TicketContainer");
-    Table& table = RowsOf(container);
-    Node& rows = table.GetNode();
-    rows.Find("Z_Buttons").SetActive(false);
-    const std::vector<Json>& items = ShopDao::MUnlimitedTicketItemList();
-    int index = 0;
-    for (const Json& item : items) {
-        Node& row = Copy(rows, "ItemBase", index++);
-        const std::string productId = ShopDao::ProductId(item);
-        auto& buy = row.Find<Sprite>("BuyButton");
-        if (item["ticket_buy_flag"].IsBool() && item["ticket_buy_flag"].AsBool()) {
-            TapAction::Set(buy.GetNode(), Bind(&ShopPopup::OnTapUnlimitedTicket, productId));
-            row.Find("Mask").SetActive(false);
-        } else {
-            buy.color = *Color::Parse("#878787B5");
-            if (auto* button = buy.GetNode().TryGet<Button>()) button->SetEnabled(false);
-        }
-        const std::string name = TextOf(item, "name");
-        const std::string hours = item["limit_time"].HasValue() ? item["limit_time"].ToString() : "";
-        const bool isLong = Text::Utf16Length(name) > 10;
-        row.Find<Label>("Name").SetText(
-            Format(isLong ? Message::ShopUnlimitedTicketOverFlow : Message::ShopUnlimitedTicket, name, hours));
-        row.Find<Label>("BuyButton/Label").SetText(GetPrice(productId));
-        row.Find<Label>("info/Label").SetText(Message::ShopUnlimitedTicketInfo);
-        TapAction::Set(row.Find("info"), Bind(&ShopPopup::OnTapInfo, TextOf(item, "unlimited_info_url")));
-    }
-    Node& placeholder = rows.Find("DefalutNoTicket");
-    if (!items.empty()) {
-        placeholder.Destroy();
-    } else if (ShopDao::MUnlimitedTicketNoItemName.empty()) {
-        Debug::LogError("No Image Path.");
-        placeholder.SetActive(false);
-    } else {
-        placeholder.Find<Label>("Label").SetText(ShopDao::MUnlimitedTicketNoItemName);
-        placeholder.SetActive(true);
-    }
-    Node& legal = rows.Find("Z_Buttons");
-    legal.SetActive(true);
-    legal.Find<Label>("ButtonTorihikiHou/Label").SetText(Message::ShopButtonTorihikiHou);
-    legal.Find<Label>("ButtonKessaiHou/Label").SetText(Message::ShopButtonKessaiHou);
-    legal.Find("ButtonTorihikiHou").SetActive(false);
-    legal.Find("ButtonKessaiHou").SetActive(false);
-    rows.Find("X_HowToButton").SetActive(true);
-    TapAction::Set(rows.Find("X_HowToButton/Button"), Bind(&ShopPopup::OnHowToUnlimitedTicket));
-    rows.Find<Label>("X_HowToButton/Label").SetText(Message::ShopHowToUnlimitedTicket);
-    table.Reposition();
-    isCreatedUnlimitedTicket = true;
+void ShopPackTab::OnTapPoint(const std::string&) {
+    ShopPopup::TellNotForSale();
+}
+
+void ShopPackTab::OnTapHeart(const std::string&) {
+    ShopPopup::TellNotForSale();
 }
