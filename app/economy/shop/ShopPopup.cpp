@@ -8,10 +8,8 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/SceneName.h"
-#include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/TapAction.h"
 #include "app/data/FunctionDao.h"
-#include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
@@ -30,20 +28,15 @@
 #include "app/shell/frame/TicketTutorials.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/vote/data/VoteHomeDao.h"
-#include "framework/Debug.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
 #include "platform/data/Format.h"
 #include "platform/host/PhoneServices.h"
 #include "platform/layout/Layout.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/Table.h"
-#include "platform/ui/TapArea.h"
 
 REGISTER_COMPONENT(ShopPopup);
 
@@ -62,7 +55,7 @@ constexpr float kTabSlide = 0.3f;
 constexpr char kSubscribeContainer[] = "Prefabs/Popup/Shop/SubscribeContainer";
 
 const Color kPink = *Color::Parse("#CE5296FF"), kGrey = *Color::Parse("#9B9B9BFF"), kWhite = *Color::Parse("#FFFFFF"),
-            kNavy = *Color::Parse("#0E1438"), kInactive = *Color::Parse("#878787B5");
+            kNavy = *Color::Parse("#0E1438");
 
 std::string Digits(int number) {
     return std::to_string(number);

@@ -11,6 +11,8 @@
 #include "platform/draw/Texture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
 class ShopDaoTest : public CoreTest {
@@ -119,5 +121,28 @@ TEST(ShopTextTest, TheExpiringAmountsNameWhatLapsesFirst) {
         UserDao::freePointInvalidDate = c.coinDate;
         UserDao::freeHeartInvalidDate = c.heartDate;
         EXPECT_EQ(ShopPopup::InvalidLabelText(), c.expected) << c.coinDate << " / " << c.heartDate;
+    }
+}
+
+TEST_F(ShopDaoTest, ThePassTabStandsByItsCornerAndScrollsWithTheListInBothShops) {
+    for (const bool isSmall : {true, false}) {
+        SCOPED_TRACE(isSmall ? "small" : "full");
+        SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::SUBSCRIBE);
+        Node& shop = ShopPopup::Open({}, isSmall).GetNode();
+        RunSeconds(3);
+        Node& lists = shop.Find("ShopMenu/ShopScroll/ScrollPanel/Lists");
+        Node& container = lists.Find("SubscribeContainer");
+        EXPECT_TRUE(container.IsActive());
+        // The full shop's ties to the scroll area hold only at the start: 460 wide, its top at the area's.
+        const Rect rect = container.Get<Widget>().RectIn(lists);
+        EXPECT_EQ(rect.Left(), -230);
+        EXPECT_EQ(rect.width, 460);
+        EXPECT_EQ(rect.Top(), isSmall ? 50 : 0);
+        auto& view = shop.Find<ScrollView>("ShopMenu/ShopScroll/ScrollPanel");
+        view.MoveTo(view.GetNode().position + Vec2{0, 120});
+        RunSeconds(0.1f);
+        EXPECT_EQ(container.Get<Widget>().RectIn(lists).Top(), rect.Top());
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
     }
 }
