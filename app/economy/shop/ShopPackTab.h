@@ -23,7 +23,7 @@ public:
     bool isHeart = false;
     bool isCreated = false;
 
-    /// Builds the rows once (`CreatePointContainer`, `CreateHeartContainer`).
+    /// Builds the rows once; the shop's `CreatePointContainer` and `CreateHeartContainer`.
     void Create(ShopPopup& frame);
     /// The limited offers' time left, at the shop's clock.
     void IsLimitedItemCountDown(const DateTime& now);

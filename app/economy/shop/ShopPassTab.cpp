@@ -15,7 +15,6 @@
 #include "app/economy/subscription/SubscribeHistoryDao.h"
 #include "app/economy/subscription/SubscriptionMessage.h"
 #include "app/economy/subscription/SubscriptionSelectInfo.h"
-#include "app/shell/web/WebViewPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Task.h"
 #include "platform/data/Format.h"
@@ -25,7 +24,6 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
-#include "platform/ui/TapArea.h"
 
 REGISTER_COMPONENT(ShopPassTab);
 
@@ -117,7 +115,7 @@ Node& ShopPassTab::SubscribeRow(std::string_view name) const {
     return Find("Rows").Find(name);
 }
 
-void ShopPassTab::Create(ShopPopup& frame) {
+void ShopPassTab::CreateSubscribeContainer(ShopPopup& frame) {
     frame_ = &frame;
     if (isCreatedSubscribe) return;
     if (IsNewSubscription()) {

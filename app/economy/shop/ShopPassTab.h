@@ -18,8 +18,8 @@ public:
     int mSubscribeSelect = 0;
     bool isCreatedSubscribe = false;
 
-    /// Builds the tab once (`CreateSubscribeContainer`).
-    void Create(ShopPopup& frame);
+    /// Builds the tab once.
+    void CreateSubscribeContainer(ShopPopup& frame);
     /// Once built: hides it, fetches the shop's data again and rebuilds it, shown again if its tab is.
     void UpdateSubscribeContainer();
     /// Each frame: sizes the regular pass's card to its picture once that has come.

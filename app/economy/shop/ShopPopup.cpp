@@ -160,6 +160,10 @@ ShopPopup& ShopPopup::Open(Action close, bool isSmall) {
                                                     std::move(close));
 }
 
+Node& ShopPopup::ShopStrip() const {
+    return Find(IsSmall() ? "ShopMenu/Tab" : "ShopMenu/TabPanel/ShopTab");
+}
+
 TAB ShopPopup::OpeningTab() const {
     const TAB tab = SessionData::Get(SHOP_POPUP_TAB, TAB::POINT);
     if (tab == TAB::SUBSCRIBE || tab == TAB::HEART || (tab == TAB::UNLIMITED_TICKET && !IsSmall())) return tab;
@@ -175,7 +179,7 @@ void ShopPopup::OnCreate() {
     scroll.SetActive(true);
     mPointContainer = &scroll.Find<ShopPackTab>("ScrollPanel/Lists/PointContainer");
     mHeartContainer = &scroll.Find<ShopPackTab>("ScrollPanel/Lists/HeartContainer");
-    CreateSubscribeContainer();
+    MakeSubscribeContainer();
     for (const char* content : {"PointContainer", "HeartContainer", "SubscribeContainer"}) {
         scroll.Find(std::string("ScrollPanel/Lists/") + content).SetActive(false);
     }
@@ -184,7 +188,7 @@ void ShopPopup::OnCreate() {
         mUnlimitedTicketContainer->GetNode().SetActive(false);
     }
 
-    Node& strip = Find("ShopMenu/TabPanel/ShopTab");
+    Node& strip = ShopStrip();
     strip.SetActive(true);
     SetText(strip, "SubscribeTab/Label", Message::ShopTabSubscrive);
     SetText(strip, "PointTab/Label", Message::ShopTabPoint);
@@ -210,7 +214,7 @@ void ShopPopup::OnCreate() {
     if (!IsSmall()) {
         SetChangeTab(isHistory ? MAIN_TAB::HISTORY : MAIN_TAB::SHOP);
         Find("ShopMenu/ShopScroll").SetActive(!isHistory);
-        Find("ShopMenu/TabPanel/ShopTab").SetActive(!isHistory);
+        ShopStrip().SetActive(!isHistory);
         Find("ShopMenu/HistoryScroll").SetActive(isHistory);
         Find("ShopMenu/TabPanel/HistoryTab").SetActive(isHistory);
     }
@@ -221,7 +225,7 @@ void ShopPopup::OnCreate() {
 
 // The pass tab comes from a layout of its own, 460 wide from its top left corner. The full shop then ties it to the
 // scroll area's sides and top, once: after that it scrolls with the other tabs.
-void ShopPopup::CreateSubscribeContainer() {
+void ShopPopup::MakeSubscribeContainer() {
     Node& panel = Find("ShopMenu/ShopScroll/ScrollPanel");
     Node& container = Layout::Instantiate(kSubscribeContainer, &panel.Find("Lists"));
     container.name = "SubscribeContainer";
@@ -247,8 +251,8 @@ Task ShopPopup::ShowTask() {
 Task ShopPopup::GetShopInfo() {
     co_await ShopDao::Using();
     if (mSubscribeContainer) mSubscribeContainer->mSubscribeSelect = ShopDao::MSubscribeSelect;
-    ShopPackTab::SetSaleIcon(Find("ShopMenu/TabPanel/ShopTab"), false);
-    ShopPackTab::SetSaleIcon(Find("ShopMenu/TabPanel/ShopTab"), true);
+    ShopPackTab::SetSaleIcon(ShopStrip(), false);
+    ShopPackTab::SetSaleIcon(ShopStrip(), true);
 }
 
 Task ShopPopup::ShowShopTask() {
@@ -269,7 +273,7 @@ Task ShopPopup::ShowShopTask() {
         UnlimitedTicketFinishPopup();
     }
     if (NOW_TAB == 1) {
-        Find("ShopMenu/TabPanel/ShopTab").SetActive(false);
+        ShopStrip().SetActive(false);
         Find("ShopMenu/ShopScroll").SetActive(false);
     } else {
         ShowShopMenu();
@@ -286,7 +290,7 @@ void ShopPopup::ShowShopMenu() {
     StartTask(Fade(menu, 0, 1, kTabSlide));
     const TAB tab = OpeningTab();
     for (const TabPlace& place : kShopTabs) {
-        if (place.tab == tab) Find("ShopMenu/TabPanel/ShopTab/TabBar").position = IsSmall() ? place.small : place.full;
+        if (place.tab == tab) ShopStrip().Find("TabBar").position = IsSmall() ? place.small : place.full;
     }
     StartTask(ChangeTab(tab));
 }
@@ -305,22 +309,34 @@ void ShopPopup::EnterTab(TAB tab) {
     switch (tab) {
         case TAB::SUBSCRIBE:
             uLimitedItemList = nullptr;
-            mSubscribeContainer->Create(*this);
+            mSubscribeContainer->CreateSubscribeContainer(*this);
             break;
         case TAB::UNLIMITED_TICKET:
             uLimitedItemList = nullptr;
-            mUnlimitedTicketContainer->Create(*this);
+            mUnlimitedTicketContainer->CreateUnlimitedTicketContainer(*this);
             break;
-        default: {
-            ShopPackTab& packs = tab == TAB::HEART ? *mHeartContainer : *mPointContainer;
-            uLimitedItemList = &packs;
-            packs.Create(*this);
-            // The limited offers of both tabs count by the clock of the first one built.
-            if (!insertNowTimeFlag && packs.firstNowTime) {
-                nowLimitedItemTime = *packs.firstNowTime;
-                insertNowTimeFlag = true;
-            }
-        }
+        case TAB::HEART:
+            uLimitedItemList = mHeartContainer;
+            CreateHeartContainer();
+            break;
+        default: uLimitedItemList = mPointContainer; CreatePointContainer();
+    }
+}
+
+void ShopPopup::CreatePointContainer() {
+    CreatePackContainer(*mPointContainer);
+}
+
+void ShopPopup::CreateHeartContainer() {
+    CreatePackContainer(*mHeartContainer);
+}
+
+void ShopPopup::CreatePackContainer(ShopPackTab& packs) {
+    packs.Create(*this);
+    // The limited offers of both tabs count by the clock of the first one built.
+    if (!insertNowTimeFlag && packs.firstNowTime) {
+        nowLimitedItemTime = *packs.firstNowTime;
+        insertNowTimeFlag = true;
     }
 }
 
@@ -330,7 +346,7 @@ Task ShopPopup::ChangeTab(TAB nextTab) {
     isChanging = true;
     EnterTab(nextTab);
     // The tab chosen turns pink and the one it leaves navy again, as the marker slides.
-    Node& strip = Find("ShopMenu/TabPanel/ShopTab");
+    Node& strip = ShopStrip();
     Vec2 target;
     for (const TabPlace& place : kShopTabs) {
         Node* tab = strip.TryFind(place.name);
@@ -376,7 +392,7 @@ void ShopPopup::OnUnlimitedTicketButton() {
 }
 
 void ShopPopup::SetTabEvent() {
-    Node& strip = Find("ShopMenu/TabPanel/ShopTab");
+    Node& strip = ShopStrip();
     OnTap(strip, "PointTab", Bind(&ShopPopup::OnPointButton));
     OnTap(strip, "HeartTab", Bind(&ShopPopup::OnHeartButton));
     OnTap(strip, "SubscribeTab", Bind(&ShopPopup::OnSubscribeButton));
@@ -476,7 +492,7 @@ void ShopPopup::OnHistoryTab() {
     if (NOW_TAB == 1 || isChanging) return;
     SetChangeTab(MAIN_TAB::HISTORY);
     Find("ShopMenu/ShopScroll").SetActive(false);
-    Find("ShopMenu/TabPanel/ShopTab").SetActive(false);
+    ShopStrip().SetActive(false);
     Find("ShopMenu/HistoryScroll").SetActive(true);
     Find("ShopMenu/TabPanel/HistoryTab").SetActive(true);
     // Later taps only change sides: the sub-tab and its place in the list stay as they were.
@@ -493,7 +509,7 @@ void ShopPopup::OnShopTab() {
     Find("ShopMenu/HistoryScroll").SetActive(false);
     Find("ShopMenu/TabPanel/HistoryTab").SetActive(false);
     Find("ShopMenu/ShopScroll").SetActive(true);
-    Find("ShopMenu/TabPanel/ShopTab").SetActive(true);
+    ShopStrip().SetActive(true);
     if (!firstShopDisplay) {
         firstShopDisplay = true;
         ShowShopMenu();

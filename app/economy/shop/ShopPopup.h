@@ -104,7 +104,9 @@ protected:
 
 private:
     TAB OpeningTab() const;
-    void CreateSubscribeContainer();
+    /// The shop side's strip of tabs, at its place in each popup.
+    Node& ShopStrip() const;
+    void MakeSubscribeContainer();
 
     Task ShowTask();
     Task ShowShopTask();
@@ -113,6 +115,9 @@ private:
     Task ChangeTab(TAB nextTab);
     Node& Content(TAB tab) const;
     void EnterTab(TAB tab);
+    void CreatePointContainer();
+    void CreateHeartContainer();
+    void CreatePackContainer(ShopPackTab& packs);
     void SetChangeTab(MAIN_TAB changeTab);
     void SetTabEvent();
     void SetChangeToHistoryTabEvent();

@@ -31,7 +31,7 @@ std::string RowName(int index) {
 
 }  // namespace
 
-void ShopTicketTab::Create(ShopPopup& frame) {
+void ShopTicketTab::CreateUnlimitedTicketContainer(ShopPopup& frame) {
     if (isCreated) return;
     auto& table = Find<Table>("Rows");
     // Rows are laid out in the order of their names: the tickets by number, then the how-to and the legal blocks.

@@ -13,8 +13,8 @@ class ShopTicketTab : public Component {
 public:
     bool isCreated = false;
 
-    /// Builds the rows once (`CreateUnlimitedTicketContainer`).
-    void Create(ShopPopup& frame);
+    /// Builds the rows once.
+    void CreateUnlimitedTicketContainer(ShopPopup& frame);
 
     // Buying: this version sells nothing, and says so.
     void OnTapUnlimitedTicket(const std::string& productId);
