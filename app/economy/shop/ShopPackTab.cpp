@@ -1,6 +1,5 @@
 #include "app/economy/shop/ShopPackTab.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/core/Message.h"
@@ -12,6 +11,7 @@
 #include "app/economy/shop/ShopDao.h"
 #include "app/economy/shop/ShopMessage.h"
 #include "app/economy/shop/ShopPopup.h"
+#include "app/economy/shop/ShopRows.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
@@ -20,39 +20,16 @@
 
 REGISTER_COMPONENT(ShopPackTab);
 
+using namespace ShopRows;
+
 namespace {
 
 // How wide a bonus item's picture is drawn.
 constexpr int kBonusItemWidth = 65;
 
-std::string TextOf(const Json& item, std::string_view key) {
-    const Json& value = item[key];
-    return value.IsString() ? value.AsString() : std::string();
-}
-
-std::string RowName(int index) {
-    std::string name = std::to_string(index);
-    return std::string(std::max(0, 3 - static_cast<int>(name.size())), '0') + name;
-}
-
 std::string PackName(bool isHeart, const Json& item) {
     const std::string name = TextOf(item, "name");
     return isHeart ? name + Message::HeartUnit : Format(Message::ShopPt, name);
-}
-
-// Rows are laid out in the order of their names: the rows by number, then the how-to and legal blocks, then the note.
-Table& RowsOf(Node& container) {
-    auto& table = container.Find<Table>("Rows");
-    table.comesBefore = [](const Node& a, const Node& b) { return a.name < b.name; };
-    return table;
-}
-
-Node& Copy(Node& table, const char* templateName, int index) {
-    Node& base = table.Find(templateName);
-    Node& row = base.Clone(table);
-    row.name = RowName(index);
-    row.SetActive(true);
-    return row;
 }
 
 }  // namespace
@@ -85,11 +62,7 @@ void ShopPackTab::Create(ShopPopup& frame) {
     }
     SetBonusItemNote(table.GetNode());
 
-    Node& legal = table.Find("Z_Buttons");
-    legal.Find<Label>("ButtonTorihikiHou/Label").SetText(Message::ShopButtonTorihikiHou);
-    legal.Find<Label>("ButtonKessaiHou/Label").SetText(Message::ShopButtonKessaiHou);
-    legal.Find("ButtonTorihikiHou").SetActive(false);
-    legal.Find("ButtonKessaiHou").SetActive(false);
+    SetLegal(table.Find("Z_Buttons"));
     if (Node* howTo = table.TryFind("X_HowToButton"); howTo && frame.IsSmall()) howTo->SetActive(false);
     if (Node* howTo = table.TryFind("X_HowToButton"); howTo && !frame.IsSmall()) {
         howTo->Find<Label>("Label").SetText(isHeart ? Message::ShopHowToHeart : Message::ShopHowToPoint);

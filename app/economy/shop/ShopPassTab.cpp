@@ -234,15 +234,7 @@ void ShopPassTab::CreateNewSubscribeLayout() {
     OnTap(buyOld, "OldSubscribeGuide", Bind(&ShopPassTab::OnOldSubscribeGuide));
     SetText(SubscribeRow("60_DescriptionButton"), "Button/Label", Message::ShopDescriptionSubscrive);
     OnTap(SubscribeRow("60_DescriptionButton"), "Button", Bind(&ShopPassTab::OnHowToSubscribe));
-    Node& bottom = SubscribeRow("99_BottomButtons");
-    OnTap(bottom, "ButtonTermOfUse", frame_->Bind(&ShopPopup::OnPolicyButton));
-    OnTap(bottom, "ButtonPlivacyPolicy", frame_->Bind(&ShopPopup::OnPrivacyPolicyButton));
-    SetText(bottom, "ButtonSubscribeHelp/Label", Message::ShopButtonSubscribeHelp);
-    OnTap(bottom, "ButtonSubscribeHelp", Bind(&ShopPassTab::OnSubscribeHelp));
-    SetText(bottom, "ButtonTorihikiHou/Label", Message::ShopButtonTorihikiHou);
-    OnTap(bottom, "ButtonTorihikiHou", frame_->Bind(&ShopPopup::OnTorihikiHou));
-    bottom.Find("ButtonSubscribeHelp").position.x = 0;
-    bottom.Find("ButtonTorihikiHou").SetActive(false);
+    SetLinks(SubscribeRow("99_BottomButtons"));
 
     if (!ShopDao::MNewSubscriptionSelectInfo().empty()) {
         SetSubscriptionSelectButton(buyNew.Find("Texture"), newPanel.Find("Buttons"));
@@ -352,6 +344,13 @@ void ShopPassTab::CreateOldSubscribeLayout() {
         }
     }
     SetText(info, "Label", Message::ShopSubscribeMessage);
+    SetLinks(buttons);
+    Find("Rows").Get<Table>().RepositionLater();
+}
+
+// The terms, the privacy policy and the help under either layout; the help takes the middle, and the legal notice
+// stays hidden.
+void ShopPassTab::SetLinks(Node& buttons) {
     OnTap(buttons, "ButtonTermOfUse", frame_->Bind(&ShopPopup::OnPolicyButton));
     OnTap(buttons, "ButtonPlivacyPolicy", frame_->Bind(&ShopPopup::OnPrivacyPolicyButton));
     SetText(buttons, "ButtonSubscribeHelp/Label", Message::ShopButtonSubscribeHelp);
@@ -360,7 +359,6 @@ void ShopPassTab::CreateOldSubscribeLayout() {
     OnTap(buttons, "ButtonTorihikiHou", frame_->Bind(&ShopPopup::OnTorihikiHou));
     buttons.Find("ButtonSubscribeHelp").position.x = 0;
     buttons.Find("ButtonTorihikiHou").SetActive(false);
-    Find("Rows").Get<Table>().RepositionLater();
 }
 
 void ShopPassTab::SetSubscribeTexture() {

@@ -44,6 +44,7 @@ private:
                          const std::string& detail, bool userSelectedType, int type);
     void SetSubscriptionPurchaseButton(Node& buyOldPlan, Node& buyNewPlan);
     void AfterSubscriptionSelect(int selectTypeBefore);
+    void SetLinks(Node& buttons);
     Node& SubscribeRow(std::string_view name) const;
 
     Ref<ShopPopup> frame_;

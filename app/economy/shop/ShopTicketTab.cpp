@@ -5,6 +5,7 @@
 #include "app/economy/shop/ShopDao.h"
 #include "app/economy/shop/ShopMessage.h"
 #include "app/economy/shop/ShopPopup.h"
+#include "app/economy/shop/ShopRows.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
@@ -15,35 +16,23 @@
 
 REGISTER_COMPONENT(ShopTicketTab);
 
+using namespace ShopRows;
+
 namespace {
 
 const Color kInactive = *Color::Parse("#878787B5");
-
-std::string TextOf(const Json& item, std::string_view key) {
-    const Json& value = item[key];
-    return value.IsString() ? value.AsString() : std::string();
-}
-
-std::string RowName(int index) {
-    std::string name = std::to_string(index);
-    return std::string(std::max(0, 3 - static_cast<int>(name.size())), '0') + name;
-}
 
 }  // namespace
 
 void ShopTicketTab::CreateUnlimitedTicketContainer(ShopPopup& frame) {
     if (isCreated) return;
-    auto& table = Find<Table>("Rows");
-    // Rows are laid out in the order of their names: the tickets by number, then the how-to and the legal blocks.
-    table.comesBefore = [](const Node& a, const Node& b) { return a.name < b.name; };
+    Table& table = RowsOf(GetNode());
     Node& rows = table.GetNode();
     rows.Find("Z_Buttons").SetActive(false);
     const std::vector<Json>& items = ShopDao::MUnlimitedTicketItemList();
     int index = 0;
     for (const Json& item : items) {
-        Node& row = rows.Find("ItemBase").Clone(rows);
-        row.name = RowName(index++);
-        row.SetActive(true);
+        Node& row = Copy(rows, "ItemBase", index++);
         const std::string productId = ShopDao::ProductId(item);
         auto& buy = row.Find<Sprite>("BuyButton");
         if (item["ticket_buy_flag"].IsBool() && item["ticket_buy_flag"].AsBool()) {
@@ -74,10 +63,7 @@ void ShopTicketTab::CreateUnlimitedTicketContainer(ShopPopup& frame) {
     }
     Node& legal = rows.Find("Z_Buttons");
     legal.SetActive(true);
-    legal.Find<Label>("ButtonTorihikiHou/Label").SetText(Message::ShopButtonTorihikiHou);
-    legal.Find<Label>("ButtonKessaiHou/Label").SetText(Message::ShopButtonKessaiHou);
-    legal.Find("ButtonTorihikiHou").SetActive(false);
-    legal.Find("ButtonKessaiHou").SetActive(false);
+    SetLegal(legal);
     rows.Find("X_HowToButton").SetActive(true);
     TapAction::Set(rows.Find("X_HowToButton/Button"), frame.Bind(&ShopPopup::OnHowToUnlimitedTicket));
     rows.Find<Label>("X_HowToButton/Label").SetText(Message::ShopHowToUnlimitedTicket);
