@@ -25,7 +25,7 @@ const Color kInactive = *Color::Parse("#878787B5");
 }  // namespace
 
 void ShopTicketTab::CreateUnlimitedTicketContainer(ShopPopup& frame) {
-    if (isCreated) return;
+    if (isCreatedUnlimitedTicket) return;
     Table& table = RowsOf(GetNode());
     Node& rows = table.GetNode();
     rows.Find("Z_Buttons").SetActive(false);
@@ -68,7 +68,7 @@ void ShopTicketTab::CreateUnlimitedTicketContainer(ShopPopup& frame) {
     TapAction::Set(rows.Find("X_HowToButton/Button"), frame.Bind(&ShopPopup::OnHowToUnlimitedTicket));
     rows.Find<Label>("X_HowToButton/Label").SetText(Message::ShopHowToUnlimitedTicket);
     table.Reposition();
-    isCreated = true;
+    isCreatedUnlimitedTicket = true;
 }
 
 void ShopTicketTab::OnTapUnlimitedTicket(const std::string&) {

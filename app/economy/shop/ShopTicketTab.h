@@ -11,7 +11,7 @@ class ShopPopup;
 
 class ShopTicketTab : public Component {
 public:
-    bool isCreated = false;
+    bool isCreatedUnlimitedTicket = false;
 
     /// Builds the rows once.
     void CreateUnlimitedTicketContainer(ShopPopup& frame);

@@ -2,10 +2,12 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/data/FunctionDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/HistoryPopup.h"
 #include "app/economy/shop/HistoryTabs.h"
 #include "app/economy/shop/ShopDao.h"
+#include "app/economy/shop/ShopMessage.h"
 #include "app/economy/shop/ShopPackTab.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "platform/draw/Texture.h"
@@ -145,4 +147,21 @@ TEST_F(ShopDaoTest, ThePassTabStandsByItsCornerAndScrollsWithTheListInBothShops)
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }
+}
+
+TEST_F(ShopDaoTest, OnlyTheShopsPassHistoryNamesTheRegularPassWhereTheCustomOneIsOffered) {
+    const Json row{{"m_function_l_id", FunctionDao::FUNCTION_L_NEW_SUBSCRIPTION}, {"enable_flag", 1}};
+    FunctionDao::Singleton().SetFunctionLData(Json::Array({row}));
+    const auto caption = [](Node& popup) {
+        return popup.Find<Label>("ShopMenu/TabPanel/HistoryTab/SubscribeHistoryTab/Label").Text();
+    };
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::HISTORY);
+    Node& shop = ShopPopup::Open().GetNode();
+    RunSeconds(3);
+    EXPECT_EQ(caption(shop), Message::ShopTabNewSubscribeHistory);
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    Node& history = CommonPopupManager::ShowPopup(KestleConfig::POPUP_HISTORY);
+    RunSeconds(3);
+    EXPECT_EQ(caption(history), Message::ShopTabSubscribeHistory);
 }
