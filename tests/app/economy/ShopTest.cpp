@@ -66,15 +66,20 @@ TEST(ShopTextTest, ALimitedOfferCountsDaysThenHours) {
     EXPECT_EQ(ShopPackTab::SetEndLimitedItemTime(now, now.AddHours(3).AddMinutes(5).AddSeconds(9)), "03:05:09 left");
 }
 
-TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsAndLeavesThemForItsShop) {
+TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsSwitchesToTheHeartsAndLeavesThemForItsShop) {
     Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_HISTORY);
     RunSeconds(3);
     Node& grid = popup.Find("ShopMenu/HistoryScroll/ScrollPanel/Lists/PointHistoryContainer/Grid");
     EXPECT_TRUE(grid.IsActive());
     EXPECT_EQ(grid.Find<Label>("00000/ReasonLabel").Text(), "Welcome gift");
     EXPECT_EQ(grid.Find<Label>("00000/PointLabel").Text(), "+1000 Coins");
+    popup.Get<HistoryPopup>().OnHeartHistoryButton();
+    RunSeconds(2);
+    Node& lists = popup.Find("ShopMenu/HistoryScroll/ScrollPanel/Lists");
+    EXPECT_FALSE(lists.Find("PointHistoryContainer").IsActive());
+    EXPECT_EQ(lists.Find<Label>("HeartHistoryContainer/Grid/00000/HeartLabel").Text(), "+100 Hearts");
     popup.Get<HistoryPopup>().OnShopButton();
-    EXPECT_FALSE(grid.IsActive());
+    EXPECT_FALSE(popup.Find("ShopMenu/HistoryScroll").IsActive());
     EXPECT_TRUE(popup.Find("ShopMenu/ShopScroll").IsActive());
     EXPECT_TRUE(popup.Find("ShopMenu/TabPanel/ShopTab").IsActive());
     EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::POINT);
