@@ -6,7 +6,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/SeeMorePopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -74,5 +74,5 @@ void BgImageStoryContainer::CreateBanner3(int index, const Row<MHomeLayoutBanner
 
 void BgImageStoryContainer::ShowPopupStoryDetail(int gstoryId) {
     EventLogDao::SetStoryDetailRoute(contentHeaderLabel);
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }

@@ -9,7 +9,7 @@
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/StoryListContainer.h"
 #include "app/home/tabs/NewTabDao.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Label.h"
@@ -89,5 +89,5 @@ void HighlyRecommendContainer::CreateBannerNewStoryList(const std::vector<StoryI
 
 void HighlyRecommendContainer::ShowPopupStoryDetail(int gstoryId) {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_HIGHLY_RECOMMEND_CONTAINER);
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }
