@@ -40,7 +40,8 @@ void BgImageStoryContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Ro
         CreateBanner3(tiles++, entry);
     }
     Find<Grid>(kGrid).Reposition();
-    if (tiles == 0) return;
+    // Without a story to stand on it, the picture is neither fetched nor given its room.
+    if (tiles == 0) return Find("Background").SetActive(false);
     auto& background = Find<Picture>("Background/BgTexture");
     // Without a header or more to see, the picture is a low band behind the tiles.
     if (layout.displayLabel.empty() && bannerList.size() <= kMostTiles) {
