@@ -3,15 +3,13 @@
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
-#include "app/economy/shop/ShopHistoryList.h"
 #include "app/economy/shop/ShopMessage.h"
+#include "app/economy/shop/ShopPopup.h"
 #include "app/shell/ShellOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT(HistoryPopup);
@@ -22,26 +20,6 @@ using TAB = HistoryPopup::TAB;
 namespace {
 
 constexpr float kTabSlide = 0.3f;
-const Color kPink = *Color::Parse("#CE5296FF"), kNavy = *Color::Parse("#0E1438");
-
-struct Place {
-    const char *container, *button;
-    Vec2 at;
-};
-
-constexpr Place kPlaces[] = {{"SubscribeHistoryContainer", "SubscribeHistoryTab", {-164, -25}},
-                             {"PointHistoryContainer", "PointHistoryTab", {-60, -25}},
-                             {"HeartHistoryContainer", "HeartHistoryTab", {60, -25}},
-                             {"UnlimitedTicketHistoryContainer", "UnlimitedTicketHistoryTab", {164, -25}}};
-
-const Place& PlaceOf(TAB tab) {
-    return kPlaces[static_cast<int>(tab)];
-}
-
-// The shop numbers its history tabs after its four catalogue tabs.
-ShopPopupTab ShopTabOf(TAB tab) {
-    return static_cast<ShopPopupTab>(static_cast<int>(tab) + static_cast<int>(ShopPopupTab::SUBSCRIBE_HISTORY));
-}
 
 Task Fade(Node& node, float from, float to, float seconds) {
     TweenAlpha::Begin(node, to, seconds).Restart(from, to);
@@ -55,31 +33,23 @@ void HistoryPopup::Describe(Binder<HistoryPopup>& bind) {
     bind.Handler("OnHistoryButton", &HistoryPopup::OnHistoryButton);
     bind.Handler("OnHeartHistoryButton", &HistoryPopup::OnHeartHistoryButton);
     bind.Handler("OnUnlimitedTicketHistoryButton", &HistoryPopup::OnUnlimitedTicketHistoryButton);
-    bind.Handler("OnSubscribeMoreButton", &HistoryPopup::OnSubscribeMoreButton);
-    bind.Handler("OnMoreButton", &HistoryPopup::OnMoreButton);
-    bind.Handler("OnHeartMoreButton", &HistoryPopup::OnHeartMoreButton);
-    bind.Handler("OnUnlimitedTicketMoreButton", &HistoryPopup::OnUnlimitedTicketMoreButton);
     bind.Handler("OnShopButton", &HistoryPopup::OnShopButton);
     bind.Handler("OnCloseButton", &HistoryPopup::OnCloseButton);
 }
 
-Node& HistoryPopup::Container(TAB tab) const {
-    return Find("ShopMenu/HistoryScroll/ScrollPanel/Lists").Find(PlaceOf(tab).container);
+HistoryTabs& HistoryPopup::Lists() const {
+    return Find<HistoryTabs>("ShopMenu/HistoryScroll");
 }
 
 void HistoryPopup::OnCreate() {
     Find("ShopMenu").SetActive(false);
     Find("CloseButton").SetActive(true);
     Find("ShopMenu/HistoryScroll").SetActive(true);
-    Find("ShopMenu/TabPanel/HistoryTab").SetActive(true);
-    for (const Place& place : kPlaces) {
-        Find("ShopMenu/HistoryScroll/ScrollPanel/Lists").Find(place.container).SetActive(false);
-    }
     Node& strip = Find("ShopMenu/TabPanel/HistoryTab");
-    strip.Find<Label>("SubscribeHistoryTab/Label").SetText(Message::ShopTabSubscribeHistory);
-    strip.Find<Label>("PointHistoryTab/Label").SetText(Message::ShopTabHistory);
-    strip.Find<Label>("HeartHistoryTab/Label").SetText(Message::ShopTabHeartHistory);
-    strip.Find<Label>("UnlimitedTicketHistoryTab/Label").SetText(Message::ShopTabUnlimitedTicketHistory);
+    strip.SetActive(true);
+    // Its own switch: the pass history keeps its plain caption, and the list goes back to its top only on leaving
+    // another sub-tab.
+    Lists().Start(strip, {.isChanging = nullptr, .resetsOnEverySwitch = false, .namesRegularPass = false});
     SetPopupHeaderPoint();
 
     // The time now is the header's clock where the scene has a header, else the one the ticket came with.
@@ -115,76 +85,35 @@ void HistoryPopup::OnUpdate() {
 }
 
 Task HistoryPopup::ShowTask() {
-    for (ShopPopupTab tab : {ShopPopupTab::HISTORY, ShopPopupTab::HEART_HISTORY, ShopPopupTab::UNLIMITED_HISTORY,
-                             ShopPopupTab::SUBSCRIBE_HISTORY}) {
-        co_await FetchHistoryList(tab);
-    }
+    co_await HistoryTabs::FetchAll();
     Node& menu = Find("ShopMenu");
     menu.Get<Widget>().color.a = 0;
     menu.SetActive(true);
     StartTask(Fade(menu, 0, 1, kTabSlide));
     const int asked = static_cast<int>(SessionData::Get(HISTORY_POPUP_TAB, TAB::HISTORY));
     const TAB tab = asked >= 0 && asked <= 3 ? static_cast<TAB>(asked) : TAB::HISTORY;
-    Find("ShopMenu/TabPanel/HistoryTab/TabBar").position = PlaceOf(tab).at;
-    co_await ChangeTab(tab);
+    Lists().PlaceMarker(tab);
+    co_await Lists().ChangeTab(tab);
 }
 
-Task HistoryPopup::ChangeTab(TAB next) {
-    if (isChanging || (!isFirst && next == mNowTab)) co_return;
-    isChanging = true;
-    co_await FetchHistoryList(ShopTabOf(next));
-    BuildHistoryList(Container(next), ShopTabOf(next));
-    Node& strip = Find("ShopMenu/TabPanel/HistoryTab");
-    TweenColor::Begin(strip.Find(std::string(PlaceOf(next).button) + "/Label"), kPink, kTabSlide);
-    if (!isFirst) TweenColor::Begin(strip.Find(std::string(PlaceOf(mNowTab).button) + "/Label"), kNavy, kTabSlide);
-    if (isFirst) {
-        strip.Find("TabBar").position = PlaceOf(next).at;
-    } else {
-        TweenPosition::Begin(strip.Find("TabBar"), PlaceOf(next).at, kTabSlide);
-        Node& shown = Container(mNowTab);
-        co_await Fade(shown, 1, 0, kTabSlide / 2);
-        shown.SetActive(false);
-        Find<ScrollView>("ShopMenu/HistoryScroll/ScrollPanel").ResetPosition();
-    }
-    Node& content = Container(next);
-    content.Get<Widget>().color.a = 0;
-    content.SetActive(true);
-    co_await Fade(content, 0, 1, kTabSlide);
-    isChanging = false;
-    isFirst = false;
-    mNowTab = next;
+void HistoryPopup::ChangeTab(TAB next) {
+    StartTask(Lists().ChangeTab(next));
 }
 
 void HistoryPopup::OnSubscribeHistoryButton() {
-    StartTask(ChangeTab(TAB::SUBSCRIBE_HISTORY));
+    ChangeTab(TAB::SUBSCRIBE_HISTORY);
 }
 
 void HistoryPopup::OnHistoryButton() {
-    StartTask(ChangeTab(TAB::HISTORY));
+    ChangeTab(TAB::HISTORY);
 }
 
 void HistoryPopup::OnHeartHistoryButton() {
-    StartTask(ChangeTab(TAB::HEART_HISTORY));
+    ChangeTab(TAB::HEART_HISTORY);
 }
 
 void HistoryPopup::OnUnlimitedTicketHistoryButton() {
-    StartTask(ChangeTab(TAB::UNLIMITED_HISTORY));
-}
-
-void HistoryPopup::OnSubscribeMoreButton() {
-    ShowAllHistoryRows(Container(TAB::SUBSCRIBE_HISTORY));
-}
-
-void HistoryPopup::OnMoreButton() {
-    ShowAllHistoryRows(Container(TAB::HISTORY));
-}
-
-void HistoryPopup::OnHeartMoreButton() {
-    ShowAllHistoryRows(Container(TAB::HEART_HISTORY));
-}
-
-void HistoryPopup::OnUnlimitedTicketMoreButton() {
-    ShowAllHistoryRows(Container(TAB::UNLIMITED_HISTORY));
+    ChangeTab(TAB::UNLIMITED_HISTORY);
 }
 
 void HistoryPopup::OnShopButton() {

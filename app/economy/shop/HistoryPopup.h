@@ -1,8 +1,10 @@
 // The four histories of the shop under a balance header of their own. An opener sets `HISTORY_POPUP_TAB` first.
-// Its Shop switch leaves the histories for good, for the popup's own shop area.
+// Its Shop switch leaves the histories for good, for the popup's own shop area. The lists are the shop's own
+// (`HistoryTabs`).
 #pragma once
 
 #include "app/core/SessionDataKey.h"
+#include "app/economy/shop/HistoryTabs.h"
 #include "platform/core/Binder.h"
 #include "platform/data/DateTime.h"
 
@@ -16,10 +18,6 @@ public:
     void OnHistoryButton();
     void OnHeartHistoryButton();
     void OnUnlimitedTicketHistoryButton();
-    void OnSubscribeMoreButton();
-    void OnMoreButton();
-    void OnHeartMoreButton();
-    void OnUnlimitedTicketMoreButton();
     void OnShopButton();
     void OnCloseButton();
 
@@ -29,12 +27,11 @@ protected:
 
 private:
     Task ShowTask();
-    Task ChangeTab(TAB next);
+    void ChangeTab(TAB next);
     void SetPopupHeaderPoint();
-    Node& Container(TAB tab) const;
+    HistoryTabs& Lists() const;
 
-    bool isChanging = false, isFirst = true, isClose = false;
-    TAB mNowTab = TAB::HISTORY;
+    bool isClose = false;
     DateTime limitTime, nowTime;
     bool hasRunningTicket = false;
 };

@@ -8,7 +8,6 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/SceneName.h"
-#include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/TapAction.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/MasterDao.h"
@@ -16,28 +15,27 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
-#include "app/economy/shop/HistoryDao.h"
+#include "app/economy/shop/HistoryTabs.h"
 #include "app/economy/shop/ShopAppealPopups.h"
 #include "app/economy/shop/ShopDao.h"
 #include "app/economy/shop/ShopMessage.h"
+#include "app/economy/shop/ShopPackTab.h"
+#include "app/economy/shop/ShopPassTab.h"
+#include "app/economy/shop/ShopTicketTab.h"
 #include "app/economy/ticket/TicketEndNotice.h"
 #include "app/personal/terms/PolicyPopup.h"
 #include "app/personal/terms/TermsMessage.h"
 #include "app/shell/ShellOpeners.h"
 #include "app/vote/data/VoteHomeDao.h"
-#include "framework/Debug.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
 #include "platform/data/Format.h"
 #include "platform/host/PhoneServices.h"
-#include "platform/ui/Button.h"
+#include "platform/layout/Layout.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
-#include "platform/ui/Table.h"
-#include "platform/ui/TapArea.h"
 
 REGISTER_COMPONENT(ShopPopup);
 
@@ -53,9 +51,10 @@ using TAB = ShopPopup::TAB;
 namespace {
 
 constexpr float kTabSlide = 0.3f;
+constexpr char kSubscribeContainer[] = "Prefabs/Popup/Shop/SubscribeContainer";
 
 const Color kPink = *Color::Parse("#CE5296FF"), kGrey = *Color::Parse("#9B9B9BFF"), kWhite = *Color::Parse("#FFFFFF"),
-            kNavy = *Color::Parse("#0E1438"), kInactive = *Color::Parse("#878787B5");
+            kNavy = *Color::Parse("#0E1438");
 
 std::string Digits(int number) {
     return std::to_string(number);
@@ -99,19 +98,6 @@ constexpr TabPlace kShopTabs[] = {{TAB::SUBSCRIBE, "SubscribeTab", {-164, -25}, 
                                   {TAB::HEART, "HeartTab", {60, -25}, {150, -25}},
                                   {TAB::UNLIMITED_TICKET, "UnlimitedTicketTab", {170, -25}, {0, 0}}};
 
-struct HistoryPlace {
-    TAB tab;
-    const char* container;
-    const char* button;
-    Vec2 at;
-};
-
-constexpr HistoryPlace kHistoryTabs[] = {
-    {TAB::SUBSCRIBE_HISTORY, "SubscribeHistoryContainer", "SubscribeHistoryTab", {-164, -25}},
-    {TAB::HISTORY, "PointHistoryContainer", "PointHistoryTab", {-60, -25}},
-    {TAB::HEART_HISTORY, "HeartHistoryContainer", "HeartHistoryTab", {60, -25}},
-    {TAB::UNLIMITED_HISTORY, "UnlimitedTicketHistoryContainer", "UnlimitedTicketHistoryTab", {164, -25}}};
-
 void Slide(Node& marker, Vec2 to, bool isAtOnce) {
     if (isAtOnce) {
         marker.position = to;
@@ -128,6 +114,11 @@ Task Fade(Node& content, float from, float to, float seconds) {
 
 void ToTop(Node& scroll) {
     scroll.Find<ScrollView>("ScrollPanel").ResetPosition();
+}
+
+// The shop numbers its history tabs after its four catalogue tabs.
+HistoryPopupTab HistoryTabOf(TAB tab) {
+    return static_cast<HistoryPopupTab>(static_cast<int>(tab) - static_cast<int>(TAB::SUBSCRIBE_HISTORY));
 }
 
 }  // namespace
@@ -147,10 +138,6 @@ void ShopPopup::Describe(Binder<ShopPopup>& bind) {
     bind.Handler("OnHistoryButton", &ShopPopup::OnHistoryButton);
     bind.Handler("OnHeartHistoryButton", &ShopPopup::OnHeartHistoryButton);
     bind.Handler("OnUnlimitedTicketHistoryButton", &ShopPopup::OnUnlimitedTicketHistoryButton);
-    bind.Handler("OnSubscribeMoreButton", &ShopPopup::OnSubscribeMoreButton);
-    bind.Handler("OnMoreButton", &ShopPopup::OnMoreButton);
-    bind.Handler("OnHeartMoreButton", &ShopPopup::OnHeartMoreButton);
-    bind.Handler("OnUnlimitedTicketMoreButton", &ShopPopup::OnUnlimitedTicketMoreButton);
     bind.Handler("OnBeginnerHelp", &ShopPopup::OnBeginnerHelp);
     bind.Handler("OnPointHelp", &ShopPopup::OnPointHelp);
     bind.Handler("OnHeartHelp", &ShopPopup::OnHeartHelp);
@@ -172,6 +159,10 @@ ShopPopup& ShopPopup::Open(Action close, bool isSmall) {
                                                     std::move(close));
 }
 
+Node& ShopPopup::ShopStrip() const {
+    return Find(IsSmall() ? "ShopMenu/Tab" : "ShopMenu/TabPanel/ShopTab");
+}
+
 TAB ShopPopup::OpeningTab() const {
     const TAB tab = SessionData::Get(SHOP_POPUP_TAB, TAB::POINT);
     if (tab == TAB::SUBSCRIBE || tab == TAB::HEART || (tab == TAB::UNLIMITED_TICKET && !IsSmall())) return tab;
@@ -185,12 +176,18 @@ void ShopPopup::OnCreate() {
     Find("CloseButton").SetActive(false);
     Node& scroll = Find("ShopMenu/ShopScroll");
     scroll.SetActive(true);
+    mPointContainer = &scroll.Find<ShopPackTab>("ScrollPanel/Lists/PointContainer");
+    mHeartContainer = &scroll.Find<ShopPackTab>("ScrollPanel/Lists/HeartContainer");
+    MakeSubscribeContainer();
     for (const char* content : {"PointContainer", "HeartContainer", "SubscribeContainer"}) {
         scroll.Find(std::string("ScrollPanel/Lists/") + content).SetActive(false);
     }
-    if (!IsSmall()) scroll.Find("ScrollPanel/Lists/TicketContainer").SetActive(false);
+    if (!IsSmall()) {
+        mUnlimitedTicketContainer = &scroll.Find<ShopTicketTab>("ScrollPanel/Lists/TicketContainer");
+        mUnlimitedTicketContainer->GetNode().SetActive(false);
+    }
 
-    Node& strip = Find("ShopMenu/TabPanel/ShopTab");
+    Node& strip = ShopStrip();
     strip.SetActive(true);
     SetText(strip, "SubscribeTab/Label", Message::ShopTabSubscrive);
     SetText(strip, "PointTab/Label", Message::ShopTabPoint);
@@ -198,16 +195,14 @@ void ShopPopup::OnCreate() {
     if (!IsSmall()) {
         SetText(strip, "UnlimitedTicketTab/Label", Message::ShopTabUnlimitedTicket);
         SetText(GetNode(), "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderNoUnlimitedTicket);
-        Find("ShopMenu/HistoryScroll").SetActive(true);
-        for (const HistoryPlace& place : kHistoryTabs)
-            Find("ShopMenu/HistoryScroll/ScrollPanel/Lists").Find(place.container).SetActive(false);
+        Node& historyScroll = Find("ShopMenu/HistoryScroll");
+        historyScroll.SetActive(true);
         Node& history = Find("ShopMenu/TabPanel/HistoryTab");
         history.SetActive(true);
-        SetText(history, "SubscribeHistoryTab/Label",
-                IsNewSubscription() ? Message::ShopTabNewSubscribeHistory : Message::ShopTabSubscribeHistory);
-        SetText(history, "PointHistoryTab/Label", Message::ShopTabHistory);
-        SetText(history, "HeartHistoryTab/Label", Message::ShopTabHeartHistory);
-        SetText(history, "UnlimitedTicketHistoryTab/Label", Message::ShopTabUnlimitedTicketHistory);
+        mHistory = &historyScroll.Get<HistoryTabs>();
+        // One switch at a time, on either side.
+        mHistory->Start(
+            history, {.isChanging = &isChanging, .resetsOnEverySwitch = true, .namesRegularPass = IsNewSubscription()});
         SetUnlimitedTicket();
     }
     const TAB tab = SessionData::Get(SHOP_POPUP_TAB, TAB::POINT);
@@ -218,13 +213,33 @@ void ShopPopup::OnCreate() {
     if (!IsSmall()) {
         SetChangeTab(isHistory ? MAIN_TAB::HISTORY : MAIN_TAB::SHOP);
         Find("ShopMenu/ShopScroll").SetActive(!isHistory);
-        Find("ShopMenu/TabPanel/ShopTab").SetActive(!isHistory);
+        ShopStrip().SetActive(!isHistory);
         Find("ShopMenu/HistoryScroll").SetActive(isHistory);
         Find("ShopMenu/TabPanel/HistoryTab").SetActive(isHistory);
     }
     SessionData::Set(NO_POPUP_WEBVIW, 0);
     StartResidentTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_POPUP_VIEW, ToString(SessionData::Get(SCENE_NAME)),
                                                  "ShopPopup"));
+}
+
+// The pass tab comes from a layout of its own, 460 wide from its top left corner. The full shop then ties it to the
+// scroll area's sides and top, once: after that it scrolls with the other tabs.
+void ShopPopup::MakeSubscribeContainer() {
+    Node& panel = Find("ShopMenu/ShopScroll/ScrollPanel");
+    Node& container = Layout::Instantiate(kSubscribeContainer, &panel.Find("Lists"));
+    container.name = "SubscribeContainer";
+    container.scale = {1, 1};
+    container.position = IsSmall() ? Vec2{-230, 50} : Vec2{-230, 105};
+    if (!IsSmall()) {
+        auto& widget = container.Get<Widget>();
+        const Ref<Node> area(&panel);
+        widget.anchors.left = {.target = area, .relative = 0, .absolute = 2};
+        widget.anchors.right = {.target = area, .relative = 1, .absolute = -2};
+        widget.anchors.top = {.target = area, .relative = 1, .absolute = 0};
+        widget.UpdateAnchors();
+        widget.anchors.Clear();
+    }
+    mSubscribeContainer = &container.Get<ShopPassTab>();
 }
 
 Task ShopPopup::ShowTask() {
@@ -234,9 +249,9 @@ Task ShopPopup::ShowTask() {
 
 Task ShopPopup::GetShopInfo() {
     co_await ShopDao::Using();
-    mSubscribeSelect = ShopDao::MSubscribeSelect;
-    SetSaleIcon(false);
-    SetSaleIcon(true);
+    if (mSubscribeContainer) mSubscribeContainer->mSubscribeSelect = ShopDao::MSubscribeSelect;
+    ShopPackTab::SetSaleIcon(ShopStrip(), false);
+    ShopPackTab::SetSaleIcon(ShopStrip(), true);
 }
 
 Task ShopPopup::ShowShopTask() {
@@ -247,13 +262,17 @@ Task ShopPopup::ShowShopTask() {
             .SetHpAppealInfo(ShopDao::SaleLabel, ShopDao::HpUrl, ShopDao::HpUrlLabel, ShopDao::SaleImage);
     }
     co_await GetStoreInfo();
-    SetPopupHeaderPoint();
-    if (!IsSmall()) {
+    if (IsSmall()) {
+        // The small shop's header shows its balances too.
+        SetPopupHeaderPoint();
+    } else {
+        SetChangeToHistoryTabEvent();
+        SetPopupHeaderPoint();
         SetUnlimitedTicket();
         UnlimitedTicketFinishPopup();
     }
     if (NOW_TAB == 1) {
-        Find("ShopMenu/TabPanel/ShopTab").SetActive(false);
+        ShopStrip().SetActive(false);
         Find("ShopMenu/ShopScroll").SetActive(false);
     } else {
         ShowShopMenu();
@@ -270,18 +289,53 @@ void ShopPopup::ShowShopMenu() {
     StartTask(Fade(menu, 0, 1, kTabSlide));
     const TAB tab = OpeningTab();
     for (const TabPlace& place : kShopTabs) {
-        if (place.tab == tab) Find("ShopMenu/TabPanel/ShopTab/TabBar").position = IsSmall() ? place.small : place.full;
+        if (place.tab == tab) ShopStrip().Find("TabBar").position = IsSmall() ? place.small : place.full;
     }
     StartTask(ChangeTab(tab));
 }
 
 Node& ShopPopup::Content(TAB tab) const {
-    Node& scroll = Find("ShopMenu/ShopScroll/ScrollPanel/Lists");
     switch (tab) {
-        case TAB::SUBSCRIBE: return scroll.Find("SubscribeContainer");
-        case TAB::HEART: return scroll.Find("HeartContainer");
-        case TAB::UNLIMITED_TICKET: return scroll.Find("TicketContainer");
-        default: return scroll.Find("PointContainer");
+        case TAB::SUBSCRIBE: return mSubscribeContainer->GetNode();
+        case TAB::HEART: return mHeartContainer->GetNode();
+        case TAB::UNLIMITED_TICKET: return mUnlimitedTicketContainer->GetNode();
+        default: return mPointContainer->GetNode();
+    }
+}
+
+// Each part builds its tab the first time it is entered.
+void ShopPopup::EnterTab(TAB tab) {
+    switch (tab) {
+        case TAB::SUBSCRIBE:
+            uLimitedItemList = nullptr;
+            mSubscribeContainer->CreateSubscribeContainer(*this);
+            break;
+        case TAB::UNLIMITED_TICKET:
+            uLimitedItemList = nullptr;
+            mUnlimitedTicketContainer->CreateUnlimitedTicketContainer(*this);
+            break;
+        case TAB::HEART:
+            uLimitedItemList = mHeartContainer;
+            CreateHeartContainer();
+            break;
+        default: uLimitedItemList = mPointContainer; CreatePointContainer();
+    }
+}
+
+void ShopPopup::CreatePointContainer() {
+    CreatePackContainer(*mPointContainer);
+}
+
+void ShopPopup::CreateHeartContainer() {
+    CreatePackContainer(*mHeartContainer);
+}
+
+void ShopPopup::CreatePackContainer(ShopPackTab& packs) {
+    packs.Create(*this);
+    // The limited offers of both tabs count by the clock of the first one built.
+    if (!insertNowTimeFlag && packs.firstNowTime) {
+        nowLimitedItemTime = *packs.firstNowTime;
+        insertNowTimeFlag = true;
     }
 }
 
@@ -289,23 +343,9 @@ Task ShopPopup::ChangeTab(TAB nextTab) {
     if (isChanging || (!isShopFirst && nextTab == mNowShopTab)) co_return;
     if (nextTab == TAB::UNLIMITED_TICKET && IsSmall()) co_return;
     isChanging = true;
-    switch (nextTab) {
-        case TAB::SUBSCRIBE:
-            uLimitedItemList = nullptr;
-            CreateSubscribeContainer();
-            break;
-        case TAB::HEART:
-            uLimitedItemList = &uLimitedItemHeartList;
-            CreateHeartContainer();
-            break;
-        case TAB::UNLIMITED_TICKET:
-            uLimitedItemList = nullptr;
-            CreateUnlimitedTicketContainer();
-            break;
-        default: uLimitedItemList = &uLimitedItemPointList; CreatePointContainer();
-    }
+    EnterTab(nextTab);
     // The tab chosen turns pink and the one it leaves navy again, as the marker slides.
-    Node& strip = Find("ShopMenu/TabPanel/ShopTab");
+    Node& strip = ShopStrip();
     Vec2 target;
     for (const TabPlace& place : kShopTabs) {
         Node* tab = strip.TryFind(place.name);
@@ -351,7 +391,7 @@ void ShopPopup::OnUnlimitedTicketButton() {
 }
 
 void ShopPopup::SetTabEvent() {
-    Node& strip = Find("ShopMenu/TabPanel/ShopTab");
+    Node& strip = ShopStrip();
     OnTap(strip, "PointTab", Bind(&ShopPopup::OnPointButton));
     OnTap(strip, "HeartTab", Bind(&ShopPopup::OnHeartButton));
     OnTap(strip, "SubscribeTab", Bind(&ShopPopup::OnSubscribeButton));
@@ -384,7 +424,7 @@ void ShopPopup::ShowSideLook(Node& sides, bool isShop) {
 }
 
 void ShopPopup::OnUpdate() {
-    SetSubscribeTexture();
+    mSubscribeContainer->SetSubscribeTexture();
     if (!IsSmall()) UnlimitedTicketCountDown();
     IsLimitedItemCountDown();
 }
@@ -401,6 +441,94 @@ void ShopPopup::OnCloseButton() {
 
 void ShopPopup::OnDestroy() {
     if (IsRunningScene(SceneName::VoteHomeScene)) VoteHomeDao::UpdateTicketFlag = true;
+}
+
+void ShopPopup::IsLimitedItemCountDown() {
+    nowLimitedItemTime = nowLimitedItemTime.AddSeconds(Clock::DeltaTime());
+    if (uLimitedItemList) uLimitedItemList->IsLimitedItemCountDown(nowLimitedItemTime);
+}
+
+// ---- History side ----
+
+void ShopPopup::SetChangeToHistoryTabEvent() {
+    TapAction::Set(Find("ShopMenu/Header/Tab/HistoryTab"), Bind(&ShopPopup::OnHistoryTab));
+}
+
+Task ShopPopup::ShowHistoryTask() {
+    Node& strip = Find("ShopMenu/TabPanel/HistoryTab");
+    OnTap(strip, "SubscribeHistoryTab", Bind(&ShopPopup::OnSubscribeHistoryButton));
+    OnTap(strip, "PointHistoryTab", Bind(&ShopPopup::OnHistoryButton));
+    OnTap(strip, "HeartHistoryTab", Bind(&ShopPopup::OnHeartHistoryButton));
+    OnTap(strip, "UnlimitedTicketHistoryTab", Bind(&ShopPopup::OnUnlimitedTicketHistoryButton));
+    TapAction::Set(Find("ShopMenu/Header/Tab/ShopTab"), Bind(&ShopPopup::OnShopTab));
+    co_await HistoryTabs::FetchAll();
+    if (NOW_TAB == 1) {
+        Find("CloseButton").SetActive(true);
+        ShowHistoryMenu();
+    }
+}
+
+void ShopPopup::ShowHistoryMenu() {
+    Node& menu = Find("ShopMenu");
+    menu.Get<Widget>().color.a = 0;
+    menu.SetActive(true);
+    StartTask(Fade(menu, 0, 1, kTabSlide));
+    const TAB asked = SessionData::Get(SHOP_POPUP_TAB, TAB::POINT);
+    const bool isNamed =
+        asked == TAB::SUBSCRIBE_HISTORY || asked == TAB::HEART_HISTORY || asked == TAB::UNLIMITED_HISTORY;
+    const HistoryPopupTab tab = HistoryTabOf(isNamed ? asked : TAB::HISTORY);
+    mHistory->PlaceMarker(tab);
+    ChangeHistoryTab(tab);
+}
+
+void ShopPopup::ChangeHistoryTab(HistoryPopupTab next) {
+    StartTask(mHistory->ChangeTab(next));
+}
+
+// A tap while a tab of either side is switching is dropped whole, so the first display of the histories is never
+// marked done without its list.
+void ShopPopup::OnHistoryTab() {
+    if (NOW_TAB == 1 || isChanging) return;
+    SetChangeTab(MAIN_TAB::HISTORY);
+    Find("ShopMenu/ShopScroll").SetActive(false);
+    ShopStrip().SetActive(false);
+    Find("ShopMenu/HistoryScroll").SetActive(true);
+    Find("ShopMenu/TabPanel/HistoryTab").SetActive(true);
+    // Later taps only change sides: the sub-tab and its place in the list stay as they were.
+    if (!firstHisotryDisplay) {
+        firstHisotryDisplay = true;
+        ShowHistoryMenu();
+    }
+}
+
+void ShopPopup::OnShopTab() {
+    if (NOW_TAB == 0 || isChanging) return;
+    SessionData::Set(SHOP_POPUP_TAB, TAB::POINT);
+    SetChangeTab(MAIN_TAB::SHOP);
+    Find("ShopMenu/HistoryScroll").SetActive(false);
+    Find("ShopMenu/TabPanel/HistoryTab").SetActive(false);
+    Find("ShopMenu/ShopScroll").SetActive(true);
+    ShopStrip().SetActive(true);
+    if (!firstShopDisplay) {
+        firstShopDisplay = true;
+        ShowShopMenu();
+    }
+}
+
+void ShopPopup::OnSubscribeHistoryButton() {
+    ChangeHistoryTab(HistoryPopupTab::SUBSCRIBE_HISTORY);
+}
+
+void ShopPopup::OnHistoryButton() {
+    ChangeHistoryTab(HistoryPopupTab::HISTORY);
+}
+
+void ShopPopup::OnHeartHistoryButton() {
+    ChangeHistoryTab(HistoryPopupTab::HEART_HISTORY);
+}
+
+void ShopPopup::OnUnlimitedTicketHistoryButton() {
+    ChangeHistoryTab(HistoryPopupTab::UNLIMITED_HISTORY);
 }
 
 // ---- Store prices ----
@@ -516,7 +644,7 @@ void ShopPopup::SetPopupHeaderPoint() {
         coase.SetText(Message::ShopHeaderSubscribe);
         freeStory.SetText(Format(Message::ShopHeaderSubscribeStory, UserDao::memberStoryTicket));
     }
-    if (IsSmall()) return UpdateSubscribeContainer();
+    if (IsSmall()) return mSubscribeContainer->UpdateSubscribeContainer();
 
     Find("ShopMenu/InvalidLabel").SetActive(false);
     // The renewal date sits under the pass's state. The stories left keep their own line beside it, as the ticket's
@@ -553,7 +681,7 @@ void ShopPopup::SetPopupHeaderPoint() {
         }
     }
     RedrawTicket();
-    UpdateSubscribeContainer();
+    mSubscribeContainer->UpdateSubscribeContainer();
 }
 
 void ShopPopup::SetUnlimitedTicket() {
@@ -728,20 +856,4 @@ void ShopPopup::TellNotForSale() {
     CommonPopupManager::ShowSmallPopupMessage(
         std::string(KestleConfig::LABEL_COLOR_NAVY) + Message::ShopPurchaseUnavailable,
         {Message::OK, CommonPopupManager::ClosePopup});
-}
-
-void ShopPopup::OnTapPoint(const std::string&) {
-    TellNotForSale();
-}
-
-void ShopPopup::OnTapHeart(const std::string&) {
-    TellNotForSale();
-}
-
-void ShopPopup::OnTapUnlimitedTicket(const std::string&) {
-    TellNotForSale();
-}
-
-void ShopPopup::OnTapSubscribe(const std::string&) {
-    TellNotForSale();
 }

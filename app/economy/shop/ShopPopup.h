@@ -16,17 +16,20 @@
 #include "platform/data/DateTime.h"
 #include "platform/data/Json.h"
 
-class Label;
-class Picture;
+class HistoryTabs;
+class ShopPackTab;
+class ShopPassTab;
+class ShopTicketTab;
 
+/// The frame: the balances over the tab strip, the opening and the switch between tabs and sides. Each tab is a part on
+/// its container (`ShopPassTab`, `ShopPackTab` for coins and for hearts, `ShopTicketTab`, and the histories'
+/// `HistoryTabs`), which the frame tells when its tab is entered.
 class ShopPopup : public Component {
 public:
     using TAB = ShopPopupTab;
     enum class ShopPopupType { SHOP_POPUP, SHOP_SMALL_POPUP };
     enum class MAIN_TAB { SHOP, HISTORY };
-    enum class UnlimitedTicketType { Purchase = 1, Free = 2 };
     enum class SubscribeItemType { OLD = 1, NEW = 2 };
-    static constexpr int TYPE_ADD = 0, TYPE_USE = 1, DATA_FREE_POINT = 0, DISPLAY_LIMIT_COUNT = 9;
 
     static void Describe(Binder<ShopPopup>& bind);
 
@@ -34,6 +37,9 @@ public:
     static ShopPopup& Open(Action close = {}, bool isSmall = false);
 
     ShopPopupType shopPopupType = ShopPopupType::SHOP_POPUP;
+    bool IsSmall() const { return shopPopupType == ShopPopupType::SHOP_SMALL_POPUP; }
+    /// The shop tab shown, once one has been.
+    TAB ShownTab() const { return mNowShopTab; }
 
     // Tabs of the shop side.
     void OnSubscribeButton();
@@ -49,10 +55,6 @@ public:
     void OnHistoryButton();
     void OnHeartHistoryButton();
     void OnUnlimitedTicketHistoryButton();
-    void OnSubscribeMoreButton();
-    void OnMoreButton();
-    void OnHeartMoreButton();
-    void OnUnlimitedTicketMoreButton();
 
     // Links and the guides.
     void OnBeginnerHelp();
@@ -70,23 +72,14 @@ public:
     void OnShopDetailButton();
     void OntapTutorialBackground();
     void OnTapUnlimitedTicketTutorialBackground();
+    /// A page over the shop; an empty address opens nothing unless `evenEmpty`.
+    void OpenPage(const std::string& url, bool evenEmpty = false);
 
-    // Buying: this version sells nothing, and says so.
+    /// Buying: this version sells nothing, and says so.
     static void TellNotForSale();
-    void OnTapPoint(const std::string& productId);
-    void OnTapHeart(const std::string& productId);
-    void OnTapUnlimitedTicket(const std::string& productId);
-    void OnTapSubscribe(const std::string& productId);
 
-    // The pass tab: its pages, the custom pass's bonus choice, and a member's change of bonus.
-    void OnWhatSubscribe();
-    void OnGuideSubscribe();
-    void OnHowToSubscribe();
-    void OnOldSubscribeGuide();
-    void OnSubscribeHelp();
-    void OnTapNewSubscribe(const std::string& productId, const std::vector<Json>& subscriptionSelectInfo);
-    void OnTapSubscriptionSelect(int subscriptionSelectId, int beforeSelectBonusType, int afterSelectBonusType);
-
+    /// The shop's data afresh, with the pass tab's bonus kind and the strip's sale marks.
+    Task GetShopInfo();
     /// The price label of a product: the store's text, "---" when it gave none, "exc" when its record has no price.
     std::string GetPrice(const std::string& productId) const;
     static std::string PriceIn(const std::map<std::string, Json>& products, const std::string& productId);
@@ -98,11 +91,6 @@ public:
     static void ShowTicketTimeLeft(Node& popup, bool isRunning, TimeSpan left);
     /// A date and time as the server writes them; nothing for an empty or unreadable text.
     static std::optional<DateTime> ParseDate(const std::string& text);
-    /// The text of a limited offer's time left.
-    static std::string SetEndLimitedItemTime(const DateTime& now, const DateTime& end);
-    /// The amount column of a history row; empty where the row keeps its design's text.
-    static std::string PointAmount(int type, int data, int freePoint, int chargePoint);
-    static std::string HeartAmount(int type, int freeHeart, int chargeHeart);
     /// The free coins of the header, with their nearest expiry.
     static std::string FreePointText();
     static std::string FreeHeartText();
@@ -115,18 +103,24 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool IsSmall() const { return shopPopupType == ShopPopupType::SHOP_SMALL_POPUP; }
     TAB OpeningTab() const;
+    /// The shop side's strip of tabs, at its place in each popup.
+    Node& ShopStrip() const;
+    void MakeSubscribeContainer();
 
     Task ShowTask();
     Task ShowShopTask();
-    Task GetShopInfo();
     Task GetStoreInfo();
     void ShowShopMenu();
     Task ChangeTab(TAB nextTab);
     Node& Content(TAB tab) const;
+    void EnterTab(TAB tab);
+    void CreatePointContainer();
+    void CreateHeartContainer();
+    void CreatePackContainer(ShopPackTab& packs);
     void SetChangeTab(MAIN_TAB changeTab);
     void SetTabEvent();
+    void SetChangeToHistoryTabEvent();
 
     // Header.
     void SetPopupHeaderPoint();
@@ -136,62 +130,27 @@ private:
     void UnlimitedTicketFinishPopup();
     void ShowTutorial();
     void ShowUnlimitedTicketTutorial();
-    void OpenPage(const std::string& url, bool evenEmpty = false);
-
-    // Coin and heart packs.
-    void CreatePointContainer() { CreatePackContainer(false); }
-    void CreateHeartContainer() { CreatePackContainer(true); }
-    void CreatePackContainer(bool isHeart);
-    void CreatePackRow(bool isHeart, Node& row, const Json& item, int index);
-    void CreateLimiteditemContainer(bool isHeart, const Json& item, int index);
-    void CreateLoginBonusSaleContainer(bool isHeart, const Json& item, int index);
-    static void SetFreeLabel(bool isHeart, const Json& item, Node& row);
-    void SetBonusItemLabel(const Json& item, Node& row);
-    Task ShowBonusItemPicture(Ref<Picture> picture, std::string url);
-    void SetBonusItemNote(Node& table);
-    void SetSaleIcon(bool isHeart);
     void IsLimitedItemCountDown();
-    void CreateSubscribeContainer();
-    void UpdateSubscribeContainer();
-    Task UpdateSubscribe();
-    void CreateNewSubscribeLayout();
-    void CreateOldSubscribeLayout();
-    void SetSubscriptionSelectButton(Node& labelParent, Node& buttonParent);
-    void SetSelectButton(Node& buttonObject, int subscriptionSelectId, const std::string& displayName,
-                         const std::string& detail, bool userSelectedType, int type);
-    void SetSubscriptionPurchaseButton(Node& buyOldPlan, Node& buyNewPlan);
-    void SetSubscribeTexture();
-    void AfterSubscriptionSelect(int selectTypeBefore);
-    Node& SubscribeRow(std::string_view name) const;
-    void CreateUnlimitedTicketContainer();
 
     // Histories.
     Task ShowHistoryTask();
     void ShowHistoryMenu();
-    Task ChangeHistoryTab(TAB nextTab);
-    void CreateHistoryList(TAB tab);
-    Node& HistoryContainer(TAB tab) const;
-    void ShowAllRows(TAB tab);
-    static Task FetchHistory(TAB tab);
+    void ChangeHistoryTab(HistoryPopupTab next);
 
     bool isChanging = false, isShopFirst = true, isClose = false;
     TAB mNowShopTab = TAB::POINT;
     int NOW_TAB = 0;
     int tutorialStep = 0, unlimitedTicketTutorialStep = 0;
-    int mSubscribeSelect = 0;
-    bool isSubscribeTextureLoaded = false, isResizeSubscribeTexture = false;
-    bool isCreatedSubscribe = false, isCreatedPoint = false, isCreatedHeart = false, isCreatedUnlimitedTicket = false;
+
+    // The tabs' parts.
+    Ref<ShopPassTab> mSubscribeContainer;
+    Ref<ShopPackTab> mPointContainer, mHeartContainer;
+    Ref<ShopTicketTab> mUnlimitedTicketContainer;
+    Ref<HistoryTabs> mHistory;
 
     std::map<std::string, Json> mProductMap;
-    std::map<std::string, Ref<Node>> mPointCreateContainer, mHeartCreateContainer;
-    bool bonusItemNoteFlag = false;
-    struct LimitedItem {
-        std::string limitTime;
-        Ref<Label> label;
-    };
-    std::map<std::string, bool> isLimitedItemCount;
-    std::map<std::string, LimitedItem> uLimitedItemPointList, uLimitedItemHeartList;
-    std::map<std::string, LimitedItem>* uLimitedItemList = nullptr;
+    // The pack tab whose limited offers count down, and the clock they count by.
+    Ref<ShopPackTab> uLimitedItemList;
     DateTime nowLimitedItemTime;
     bool insertNowTimeFlag = false;
 
@@ -200,7 +159,5 @@ private:
     bool hasRunningTicket = false;
 
     // History side.
-    bool isHistoryFirst = true, firstShopDisplay = false, firstHisotryDisplay = false;
-    TAB mNowHistoryTab = TAB::HISTORY;
-    std::map<TAB, bool> isCreatedHistory;
+    bool firstShopDisplay = false, firstHisotryDisplay = false;
 };

@@ -2,13 +2,19 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/data/FunctionDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/HistoryPopup.h"
+#include "app/economy/shop/HistoryTabs.h"
 #include "app/economy/shop/ShopDao.h"
+#include "app/economy/shop/ShopMessage.h"
+#include "app/economy/shop/ShopPackTab.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "platform/draw/Texture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
 class ShopDaoTest : public CoreTest {
@@ -46,29 +52,34 @@ TEST_F(ShopDaoTest, AValueOfTheWrongKindStopsTheReadingThere) {
 }
 
 TEST(ShopTextTest, HistoryAmounts) {
-    EXPECT_EQ(ShopPopup::PointAmount(0, 0, 5, 3), "+5 Coins");
-    EXPECT_EQ(ShopPopup::PointAmount(0, 1, 5, 3), "+8 Coins");
-    EXPECT_EQ(ShopPopup::PointAmount(1, 0, 5, 3), "-8 Coins");
-    EXPECT_EQ(ShopPopup::PointAmount(2, 0, 5, 3), "");
-    EXPECT_EQ(ShopPopup::HeartAmount(0, 5, 3), "+8 Hearts");
-    EXPECT_EQ(ShopPopup::HeartAmount(1, 5, 3), "-8 Hearts");
+    EXPECT_EQ(HistoryTabs::PointAmount(0, 0, 5, 3), "+5 Coins");
+    EXPECT_EQ(HistoryTabs::PointAmount(0, 1, 5, 3), "+8 Coins");
+    EXPECT_EQ(HistoryTabs::PointAmount(1, 0, 5, 3), "-8 Coins");
+    EXPECT_EQ(HistoryTabs::PointAmount(2, 0, 5, 3), "");
+    EXPECT_EQ(HistoryTabs::HeartAmount(0, 5, 3), "+8 Hearts");
+    EXPECT_EQ(HistoryTabs::HeartAmount(1, 5, 3), "-8 Hearts");
 }
 
 TEST(ShopTextTest, ALimitedOfferCountsDaysThenHours) {
     const DateTime now(2027, 1, 7, 12);
-    EXPECT_EQ(ShopPopup::SetEndLimitedItemTime(now, now.AddDays(2).AddHours(5)), "2 days left");
-    EXPECT_EQ(ShopPopup::SetEndLimitedItemTime(now, now.AddHours(3).AddMinutes(5).AddSeconds(9)), "03:05:09 left");
+    EXPECT_EQ(ShopPackTab::SetEndLimitedItemTime(now, now.AddDays(2).AddHours(5)), "2 days left");
+    EXPECT_EQ(ShopPackTab::SetEndLimitedItemTime(now, now.AddHours(3).AddMinutes(5).AddSeconds(9)), "03:05:09 left");
 }
 
-TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsAndLeavesThemForItsShop) {
+TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsSwitchesToTheHeartsAndLeavesThemForItsShop) {
     Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_HISTORY);
     RunSeconds(3);
     Node& grid = popup.Find("ShopMenu/HistoryScroll/ScrollPanel/Lists/PointHistoryContainer/Grid");
     EXPECT_TRUE(grid.IsActive());
     EXPECT_EQ(grid.Find<Label>("00000/ReasonLabel").Text(), "Welcome gift");
     EXPECT_EQ(grid.Find<Label>("00000/PointLabel").Text(), "+1000 Coins");
+    popup.Get<HistoryPopup>().OnHeartHistoryButton();
+    RunSeconds(2);
+    Node& lists = popup.Find("ShopMenu/HistoryScroll/ScrollPanel/Lists");
+    EXPECT_FALSE(lists.Find("PointHistoryContainer").IsActive());
+    EXPECT_EQ(lists.Find<Label>("HeartHistoryContainer/Grid/00000/HeartLabel").Text(), "+100 Hearts");
     popup.Get<HistoryPopup>().OnShopButton();
-    EXPECT_FALSE(grid.IsActive());
+    EXPECT_FALSE(popup.Find("ShopMenu/HistoryScroll").IsActive());
     EXPECT_TRUE(popup.Find("ShopMenu/ShopScroll").IsActive());
     EXPECT_TRUE(popup.Find("ShopMenu/TabPanel/ShopTab").IsActive());
     EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::POINT);
@@ -118,4 +129,44 @@ TEST(ShopTextTest, TheExpiringAmountsNameWhatLapsesFirst) {
         UserDao::freeHeartInvalidDate = c.heartDate;
         EXPECT_EQ(ShopPopup::InvalidLabelText(), c.expected) << c.coinDate << " / " << c.heartDate;
     }
+}
+
+TEST_F(ShopDaoTest, ThePassTabStandsByItsCornerAndScrollsWithTheListInBothShops) {
+    for (const bool isSmall : {true, false}) {
+        SCOPED_TRACE(isSmall ? "small" : "full");
+        SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::SUBSCRIBE);
+        Node& shop = ShopPopup::Open({}, isSmall).GetNode();
+        RunSeconds(3);
+        Node& lists = shop.Find("ShopMenu/ShopScroll/ScrollPanel/Lists");
+        Node& container = lists.Find("SubscribeContainer");
+        EXPECT_TRUE(container.IsActive());
+        // The full shop's ties to the scroll area hold only at the start: 460 wide, its top at the area's.
+        const Rect rect = container.Get<Widget>().RectIn(lists);
+        EXPECT_EQ(rect.Left(), -230);
+        EXPECT_EQ(rect.width, 460);
+        EXPECT_EQ(rect.Top(), isSmall ? 50 : 0);
+        auto& view = shop.Find<ScrollView>("ShopMenu/ShopScroll/ScrollPanel");
+        view.MoveTo(view.GetNode().position + Vec2{0, 120});
+        RunSeconds(0.1f);
+        EXPECT_EQ(container.Get<Widget>().RectIn(lists).Top(), rect.Top());
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
+TEST_F(ShopDaoTest, OnlyTheShopsPassHistoryNamesTheRegularPassWhereTheCustomOneIsOffered) {
+    const Json row{{"m_function_l_id", FunctionDao::FUNCTION_L_NEW_SUBSCRIPTION}, {"enable_flag", 1}};
+    FunctionDao::Singleton().SetFunctionLData(Json::Array({row}));
+    const auto caption = [](Node& popup) {
+        return popup.Find<Label>("ShopMenu/TabPanel/HistoryTab/SubscribeHistoryTab/Label").Text();
+    };
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::HISTORY);
+    Node& shop = ShopPopup::Open().GetNode();
+    RunSeconds(3);
+    EXPECT_EQ(caption(shop), Message::ShopTabNewSubscribeHistory);
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    Node& history = CommonPopupManager::ShowPopup(KestleConfig::POPUP_HISTORY);
+    RunSeconds(3);
+    EXPECT_EQ(caption(history), Message::ShopTabSubscribeHistory);
 }

@@ -1,6 +1,5 @@
-// The shop's monthly pass tab. With the custom pass on offer it shows both passes, what a member has of each, and the
-// custom pass's three kinds of bonus, one of which a member can change to; without it, the regular pass alone. The
-// tab is built on its first showing and rebuilt in place after each refresh of the balances.
+#include "app/economy/shop/ShopPassTab.h"
+
 #include "app/core/Message.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
@@ -25,7 +24,8 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
-#include "platform/ui/TapArea.h"
+
+REGISTER_COMPONENT(ShopPassTab);
 
 namespace {
 
@@ -111,11 +111,12 @@ void FillOldPlan(Node& panel) {
 
 }  // namespace
 
-Node& ShopPopup::SubscribeRow(std::string_view name) const {
-    return Find("ShopMenu/ShopScroll/ScrollPanel/Lists/SubscribeContainer/Rows").Find(name);
+Node& ShopPassTab::SubscribeRow(std::string_view name) const {
+    return Find("Rows").Find(name);
 }
 
-void ShopPopup::CreateSubscribeContainer() {
+void ShopPassTab::CreateSubscribeContainer(ShopPopup& frame) {
+    frame_ = &frame;
     if (isCreatedSubscribe) return;
     if (IsNewSubscription()) {
         CreateNewSubscribeLayout();
@@ -125,29 +126,29 @@ void ShopPopup::CreateSubscribeContainer() {
     isCreatedSubscribe = true;
 }
 
-void ShopPopup::UpdateSubscribeContainer() {
-    if (!isCreatedSubscribe) return;
-    Find("ShopMenu/ShopScroll/ScrollPanel/Lists/SubscribeContainer").SetActive(false);
-    StartTask(UpdateSubscribe());
+void ShopPassTab::UpdateSubscribeContainer() {
+    if (!isCreatedSubscribe || !frame_) return;
+    GetNode().SetActive(false);
+    frame_->StartTask(UpdateSubscribe());
 }
 
-Task ShopPopup::UpdateSubscribe() {
-    co_await GetShopInfo();
-    Node& scroll = Find("ShopMenu/ShopScroll");
+Task ShopPassTab::UpdateSubscribe() {
+    co_await frame_->GetShopInfo();
+    Node& scroll = frame_->Find("ShopMenu/ShopScroll");
     ResetScroll(scroll);
     if (IsNewSubscription()) {
         CreateNewSubscribeLayout();
     } else {
         CreateOldSubscribeLayout();
     }
-    Node& container = Find("ShopMenu/ShopScroll/ScrollPanel/Lists/SubscribeContainer");
+    Node& container = GetNode();
     // Only the tab on show comes back into sight.
-    container.SetActive(mNowShopTab == TAB::SUBSCRIBE);
+    container.SetActive(frame_->ShownTab() == ShopPopupTab::SUBSCRIBE);
     container.Find<Table>("Rows").Reposition();
     ResetScroll(scroll);
 }
 
-void ShopPopup::CreateNewSubscribeLayout() {
+void ShopPassTab::CreateNewSubscribeLayout() {
     for (const char* row : {"0_Head", "1_Info", "1_MemberInfo", "99_Buttons"}) SubscribeRow(row).SetActive(false);
 
     Node& buyNew = SubscribeRow("30_BuyNewPlan");
@@ -161,8 +162,8 @@ void ShopPopup::CreateNewSubscribeLayout() {
     const bool isNew = UserDao::newSubscriptionContinuedMonths >= 1;
     const bool isNeither = !isOld && !isNew;
     SubscribeRow("10_HowToButton").SetActive(isNeither);
-    SubscribeRow("20_GuideButton").SetActive(isOld && !isNew && !IsSmall());
-    buyNew.SetActive(isNeither || (IsSmall() && isOld && !isNew));
+    SubscribeRow("20_GuideButton").SetActive(isOld && !isNew && !frame_->IsSmall());
+    buyNew.SetActive(isNeither || (frame_->IsSmall() && isOld && !isNew));
     buyOld.SetActive(!isOld);
     SubscribeRow("60_DescriptionButton").SetActive(!isNeither);
     SubscribeRow("99_BottomButtons").SetActive(true);
@@ -189,7 +190,7 @@ void ShopPopup::CreateNewSubscribeLayout() {
         newPanel.Find<Sprite>("Continue/ContinueBonus").SetSprite("shop_subscription_new_continue_bonus_en");
     }
 
-    if (IsSmall()) {
+    if (frame_->IsSmall()) {
         for (const char* row : {"10_HowToButton", "60_DescriptionButton", "99_BottomButtons"}) {
             SubscribeRow(row).SetActive(false);
         }
@@ -227,21 +228,13 @@ void ShopPopup::CreateNewSubscribeLayout() {
                                                       picture.Get<TweenAlpha>().Restart(0, 1);
                                                   });
     }
-    OnTap(guideRow, "Button", Bind(&ShopPopup::OnGuideSubscribe));
+    OnTap(guideRow, "Button", Bind(&ShopPassTab::OnGuideSubscribe));
     SetText(SubscribeRow("10_HowToButton"), "Button/Label", Message::ShopHowToSubscrive);
-    OnTap(SubscribeRow("10_HowToButton"), "Button", Bind(&ShopPopup::OnWhatSubscribe));
-    OnTap(buyOld, "OldSubscribeGuide", Bind(&ShopPopup::OnOldSubscribeGuide));
+    OnTap(SubscribeRow("10_HowToButton"), "Button", Bind(&ShopPassTab::OnWhatSubscribe));
+    OnTap(buyOld, "OldSubscribeGuide", Bind(&ShopPassTab::OnOldSubscribeGuide));
     SetText(SubscribeRow("60_DescriptionButton"), "Button/Label", Message::ShopDescriptionSubscrive);
-    OnTap(SubscribeRow("60_DescriptionButton"), "Button", Bind(&ShopPopup::OnHowToSubscribe));
-    Node& bottom = SubscribeRow("99_BottomButtons");
-    OnTap(bottom, "ButtonTermOfUse", Bind(&ShopPopup::OnPolicyButton));
-    OnTap(bottom, "ButtonPlivacyPolicy", Bind(&ShopPopup::OnPrivacyPolicyButton));
-    SetText(bottom, "ButtonSubscribeHelp/Label", Message::ShopButtonSubscribeHelp);
-    OnTap(bottom, "ButtonSubscribeHelp", Bind(&ShopPopup::OnSubscribeHelp));
-    SetText(bottom, "ButtonTorihikiHou/Label", Message::ShopButtonTorihikiHou);
-    OnTap(bottom, "ButtonTorihikiHou", Bind(&ShopPopup::OnTorihikiHou));
-    bottom.Find("ButtonSubscribeHelp").position.x = 0;
-    bottom.Find("ButtonTorihikiHou").SetActive(false);
+    OnTap(SubscribeRow("60_DescriptionButton"), "Button", Bind(&ShopPassTab::OnHowToSubscribe));
+    SetLinks(SubscribeRow("99_BottomButtons"));
 
     if (!ShopDao::MNewSubscriptionSelectInfo().empty()) {
         SetSubscriptionSelectButton(buyNew.Find("Texture"), newPanel.Find("Buttons"));
@@ -249,10 +242,10 @@ void ShopPopup::CreateNewSubscribeLayout() {
     SetSubscriptionPurchaseButton(buyOld, buyNew);
     if (UserDao::newSubscriptionContinuedMonths > 0) FillNewPlan(newPanel);
     if (UserDao::subscriptionContinuedMonths > 0) FillOldPlan(oldPanel);
-    Find("ShopMenu/ShopScroll/ScrollPanel/Lists/SubscribeContainer/Rows").Get<Table>().RepositionLater();
+    Find("Rows").Get<Table>().RepositionLater();
 }
 
-void ShopPopup::SetSubscriptionSelectButton(Node& labelParent, Node& buttonParent) {
+void ShopPassTab::SetSubscriptionSelectButton(Node& labelParent, Node& buttonParent) {
     for (const char* name : {"PointSelectButton", "HalfSelectButton", "HeartSelectButton"}) {
         buttonParent.Find(name).SetActive(false);
     }
@@ -265,11 +258,11 @@ void ShopPopup::SetSubscriptionSelectButton(Node& labelParent, Node& buttonParen
     }
 }
 
-void ShopPopup::SetSelectButton(Node& buttonObject, int subscriptionSelectId, const std::string& displayName,
-                                const std::string& detail, bool userSelectedType, int type) {
+void ShopPassTab::SetSelectButton(Node& buttonObject, int subscriptionSelectId, const std::string& displayName,
+                                  const std::string& detail, bool userSelectedType, int type) {
     buttonObject.SetActive(true);
     SetText(buttonObject, "Selected/Label", Message::ShopMemberInfoItemSelected);
-    OnTap(buttonObject, "", Bind(&ShopPopup::OnTapSubscriptionSelect, subscriptionSelectId, mSubscribeSelect, type));
+    OnTap(buttonObject, "", Bind(&ShopPassTab::OnTapSubscriptionSelect, subscriptionSelectId, mSubscribeSelect, type));
     SetText(buttonObject, "Label", displayName);
     SetText(buttonObject, "Detail", detail);
     // The kind the member has now cannot be chosen again.
@@ -281,25 +274,27 @@ void ShopPopup::SetSelectButton(Node& buttonObject, int subscriptionSelectId, co
     buttonObject.Find("Selected").SetActive(userSelectedType);
 }
 
-void ShopPopup::SetSubscriptionPurchaseButton(Node& buyOldPlan, Node& buyNewPlan) {
+void ShopPassTab::SetSubscriptionPurchaseButton(Node& buyOldPlan, Node& buyNewPlan) {
     bool isOldDone = false;
     for (const Json& plan : ShopDao::MSubscribeItemList()) {
         const Json& type = plan["type"];
-        const bool isOld = !type.HasValue() || type.ToInt() == static_cast<int>(SubscribeItemType::OLD);
+        const bool isOld = !type.HasValue() || type.ToInt() == static_cast<int>(ShopPopup::SubscribeItemType::OLD);
         const std::string productId = ShopDao::ProductId(plan);
         if (isOld && !isOldDone) {
-            SetText(buyOldPlan, "BuyButton/Label", Format(Message::ShopCourseAdmissionOld, GetPrice(productId)));
-            OnTap(buyOldPlan, "BuyButton", Bind(&ShopPopup::OnTapSubscribe, productId));
+            SetText(buyOldPlan, "BuyButton/Label",
+                    Format(Message::ShopCourseAdmissionOld, frame_->GetPrice(productId)));
+            OnTap(buyOldPlan, "BuyButton", Bind(&ShopPassTab::OnTapSubscribe, productId));
             isOldDone = true;
         } else {
-            SetText(buyNewPlan, "BuyButton/Label", Format(Message::ShopCourseAdmissionNew, GetPrice(productId)));
+            SetText(buyNewPlan, "BuyButton/Label",
+                    Format(Message::ShopCourseAdmissionNew, frame_->GetPrice(productId)));
             OnTap(buyNewPlan, "BuyButton",
-                  Bind(&ShopPopup::OnTapNewSubscribe, productId, ShopDao::MNewSubscriptionSelectInfo()));
+                  Bind(&ShopPassTab::OnTapNewSubscribe, productId, ShopDao::MNewSubscriptionSelectInfo()));
         }
     }
 }
 
-void ShopPopup::CreateOldSubscribeLayout() {
+void ShopPassTab::CreateOldSubscribeLayout() {
     for (const char* row : {"10_HowToButton", "20_GuideButton", "30_BuyNewPlan", "40_MemberInfo", "50_BuyOldPlan",
                             "60_DescriptionButton", "99_BottomButtons"}) {
         SubscribeRow(row).SetActive(false);
@@ -309,23 +304,23 @@ void ShopPopup::CreateOldSubscribeLayout() {
     Node& memberInfo = SubscribeRow("1_MemberInfo");
     for (const Json& plan : ShopDao::MSubscribeItemList()) {
         const Json& type = plan["type"];
-        if (type.HasValue() && type.ToInt() != static_cast<int>(SubscribeItemType::OLD)) continue;
+        if (type.HasValue() && type.ToInt() != static_cast<int>(ShopPopup::SubscribeItemType::OLD)) continue;
         const std::string productId = ShopDao::ProductId(plan);
         head.SetActive(true);
-        SetText(head, "BuyButton/Label", Format(Message::ShopCourseAdmission, GetPrice(productId)));
-        OnTap(head, "BuyButton", Bind(&ShopPopup::OnTapSubscribe, productId));
+        SetText(head, "BuyButton/Label", Format(Message::ShopCourseAdmission, frame_->GetPrice(productId)));
+        OnTap(head, "BuyButton", Bind(&ShopPassTab::OnTapSubscribe, productId));
         const bool isMember = UserDao::subscriptionContinuedMonths >= 1;
         Show(head, "BuyButton", !isMember);
         Show(head, "SubscribeInfo", isMember);
         if (isMember) FillOldPlan(head.Find("SubscribeInfo"));
-        info.SetActive(!isMember || IsSmall());
-        memberInfo.SetActive(isMember && !IsSmall());
-        if (isMember && !IsSmall()) {
+        info.SetActive(!isMember || frame_->IsSmall());
+        memberInfo.SetActive(isMember && !frame_->IsSmall());
+        if (isMember && !frame_->IsSmall()) {
             SetText(memberInfo, "X_HowToButton/Label", Message::ShopHowToSubscrive);
-            OnTap(memberInfo, "X_HowToButton", Bind(&ShopPopup::OnHowToSubscribe));
+            OnTap(memberInfo, "X_HowToButton", Bind(&ShopPassTab::OnHowToSubscribe));
         }
-        if ((!isMember || IsSmall()) && !ShopDao::ShopPlanInfoImgUrl.empty()) {
-            StartTask([](Ref<Node> info, std::string url, bool* isLoaded) -> Task {
+        if ((!isMember || frame_->IsSmall()) && !ShopDao::ShopPlanInfoImgUrl.empty()) {
+            frame_->StartTask([](Ref<Node> info, std::string url, bool* isLoaded) -> Task {
                 const TexturePtr texture = co_await CommonWebRequest::Texture(std::move(url));
                 if (!texture || !info) co_return;
                 Node& texturePart = info->Find("Texture");
@@ -342,25 +337,31 @@ void ShopPopup::CreateOldSubscribeLayout() {
 
     Node& buttons = SubscribeRow("99_Buttons");
     buttons.SetActive(true);
-    if (IsSmall()) {
+    if (frame_->IsSmall()) {
         for (const char* name :
              {"ButtonTermOfUse", "ButtonPlivacyPolicy", "ButtonSubscribeHelp", "ButtonTorihikiHou"}) {
             buttons.Find(name).SetActive(false);
         }
     }
     SetText(info, "Label", Message::ShopSubscribeMessage);
-    OnTap(buttons, "ButtonTermOfUse", Bind(&ShopPopup::OnPolicyButton));
-    OnTap(buttons, "ButtonPlivacyPolicy", Bind(&ShopPopup::OnPrivacyPolicyButton));
-    SetText(buttons, "ButtonSubscribeHelp/Label", Message::ShopButtonSubscribeHelp);
-    OnTap(buttons, "ButtonSubscribeHelp", Bind(&ShopPopup::OnSubscribeHelp));
-    SetText(buttons, "ButtonTorihikiHou/Label", Message::ShopButtonTorihikiHou);
-    OnTap(buttons, "ButtonTorihikiHou", Bind(&ShopPopup::OnTorihikiHou));
-    buttons.Find("ButtonSubscribeHelp").position.x = 0;
-    buttons.Find("ButtonTorihikiHou").SetActive(false);
-    Find("ShopMenu/ShopScroll/ScrollPanel/Lists/SubscribeContainer/Rows").Get<Table>().RepositionLater();
+    SetLinks(buttons);
+    Find("Rows").Get<Table>().RepositionLater();
 }
 
-void ShopPopup::SetSubscribeTexture() {
+// The terms, the privacy policy and the help under either layout; the help takes the middle, and the legal notice
+// stays hidden.
+void ShopPassTab::SetLinks(Node& buttons) {
+    OnTap(buttons, "ButtonTermOfUse", frame_->Bind(&ShopPopup::OnPolicyButton));
+    OnTap(buttons, "ButtonPlivacyPolicy", frame_->Bind(&ShopPopup::OnPrivacyPolicyButton));
+    SetText(buttons, "ButtonSubscribeHelp/Label", Message::ShopButtonSubscribeHelp);
+    OnTap(buttons, "ButtonSubscribeHelp", Bind(&ShopPassTab::OnSubscribeHelp));
+    SetText(buttons, "ButtonTorihikiHou/Label", Message::ShopButtonTorihikiHou);
+    OnTap(buttons, "ButtonTorihikiHou", frame_->Bind(&ShopPopup::OnTorihikiHou));
+    buttons.Find("ButtonSubscribeHelp").position.x = 0;
+    buttons.Find("ButtonTorihikiHou").SetActive(false);
+}
+
+void ShopPassTab::SetSubscribeTexture() {
     if (!isSubscribeTextureLoaded || !isCreatedSubscribe || isResizeSubscribeTexture) return;
     Node& info = SubscribeRow("1_Info");
     Arranger::Settle(info);
@@ -372,50 +373,55 @@ void ShopPopup::SetSubscribeTexture() {
     // The text above, the picture below it.
     info.Find("Label").position = {-204, static_cast<float>(height / 2 - 10)};
     info.Find("Texture").position = {0, static_cast<float>(height / 2 - 20 - labelHeight - textureHeight / 2)};
-    Find("ShopMenu/ShopScroll/ScrollPanel/Lists/SubscribeContainer/Rows").Get<Table>().Reposition();
-    ResetScroll(Find("ShopMenu/ShopScroll"));
+    Find("Rows").Get<Table>().Reposition();
+    ResetScroll(frame_->Find("ShopMenu/ShopScroll"));
     isResizeSubscribeTexture = true;
 }
 
 // ---- Taps ----
 
-void ShopPopup::OnTapNewSubscribe(const std::string& productId, const std::vector<Json>& subscriptionSelectInfo) {
+void ShopPassTab::OnTapNewSubscribe(const std::string& productId, const std::vector<Json>& subscriptionSelectInfo) {
     CommonPopupManager::ShowPopup<ShopSubscriptionSelectPopup>(KestleConfig::POPUP_SHOP_SUBSCRIPTION_SELECT)
         .ShowPopup(productId, subscriptionSelectInfo, "");
 }
 
-void ShopPopup::OnTapSubscriptionSelect(int subscriptionSelectId, int beforeSelectBonusType, int afterSelectBonusType) {
+void ShopPassTab::OnTapSubscriptionSelect(int subscriptionSelectId, int beforeSelectBonusType,
+                                          int afterSelectBonusType) {
     const int selectTypeBefore = SubscriptionSelectDao::subscriptionSelectType;
     CommonPopupManager::ShowPopup<ShopSubscriptionChangeConfirmPopup>(
         KestleConfig::POPUP_SHOP_SUBSCRIPTION_CHANGE_CONFIRM,
-        Bind(&ShopPopup::AfterSubscriptionSelect, selectTypeBefore))
+        Bind(&ShopPassTab::AfterSubscriptionSelect, selectTypeBefore))
         .ShowPopup(subscriptionSelectId, beforeSelectBonusType, afterSelectBonusType);
 }
 
 // The highlight follows the member's kind once the service has taken the change.
-void ShopPopup::AfterSubscriptionSelect(int selectTypeBefore) {
+void ShopPassTab::AfterSubscriptionSelect(int selectTypeBefore) {
     const int selectType = SubscriptionSelectDao::subscriptionSelectType;
     if (selectType == selectTypeBefore) return;
     mSubscribeSelect = selectType;
     CreateNewSubscribeLayout();
 }
 
-void ShopPopup::OnWhatSubscribe() {
-    OpenPage(ShopDao::MWhatSubscribeUrl);
+void ShopPassTab::OnWhatSubscribe() {
+    frame_->OpenPage(ShopDao::MWhatSubscribeUrl);
 }
 
-void ShopPopup::OnGuideSubscribe() {
-    OpenPage(ShopDao::MNewSubscribeNoticeUrl);
+void ShopPassTab::OnGuideSubscribe() {
+    frame_->OpenPage(ShopDao::MNewSubscribeNoticeUrl);
 }
 
-void ShopPopup::OnHowToSubscribe() {
-    OpenPage(ShopDao::MHowToSubscribeUrl);
+void ShopPassTab::OnHowToSubscribe() {
+    frame_->OpenPage(ShopDao::MHowToSubscribeUrl);
 }
 
-void ShopPopup::OnOldSubscribeGuide() {
-    OpenPage(ShopDao::MOldSubscribeGuideUrl);
+void ShopPassTab::OnOldSubscribeGuide() {
+    frame_->OpenPage(ShopDao::MOldSubscribeGuideUrl);
 }
 
-void ShopPopup::OnSubscribeHelp() {
-    OpenPage(ShopDao::MSubscribeHelpUrl);
+void ShopPassTab::OnSubscribeHelp() {
+    frame_->OpenPage(ShopDao::MSubscribeHelpUrl);
+}
+
+void ShopPassTab::OnTapSubscribe(const std::string&) {
+    ShopPopup::TellNotForSale();
 }

@@ -1,0 +1,21 @@
+// The shop's tab of unlimited reading tickets, on "TicketContainer" (the full shop only): a row for each ticket, whose
+// button is greyed where the reader may not buy it, the server's placeholder when none is sold, the how-to and the
+// legal links. Built on its first showing.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Binder.h"
+
+class ShopPopup;
+
+class ShopTicketTab : public Component {
+public:
+    bool isCreatedUnlimitedTicket = false;
+
+    /// Builds the rows once.
+    void CreateUnlimitedTicketContainer(ShopPopup& frame);
+
+    // Buying: this version sells nothing, and says so.
+    void OnTapUnlimitedTicket(const std::string& productId);
+};
