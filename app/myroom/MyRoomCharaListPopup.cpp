@@ -1,12 +1,12 @@
 #include "app/myroom/MyRoomCharaListPopup.h"
 
+#include "app/core/Message.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/economy/shop/ShopMessage.h"
-#include "app/gacha/itemdetail/ItemDetailMessage.h"
 #include "app/home/onboarding/HomePanels.h"
 #include "app/myroom/MyRoomCharaDao.h"
 #include "app/myroom/MyRoomCharaReleasePopup.h"

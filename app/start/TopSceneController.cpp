@@ -27,9 +27,7 @@
 #include "app/data/logs/ErrorCallDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/data/RankingTabDao.h"
-#include "app/personal/account/AccountMessage.h"
-#include "app/personal/account/TransferPopup.h"
-#include "app/personal/account/TrasferSelectionPopup.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/start/StartChecks.h"
 #include "app/start/StartMessage.h"
@@ -168,7 +166,7 @@ Task TopSceneController::OfferRestore() {
     // will not make it.
     bool isTransferPutOff = false;
     // A transfer that succeeds starts the scene again, with the account it brought.
-    while (StartChecks::HasLostAccount() || (!isTransferPutOff && !TransferPopup::UnconfirmedMail().empty())) {
+    while (StartChecks::HasLostAccount() || (!isTransferPutOff && !UnconfirmedTransferMail().empty())) {
         // The identity that could not be read first; then a take-over that was sent and never answered.
         const bool isLost = StartChecks::HasLostAccount();
         if (isLost) {
@@ -179,7 +177,7 @@ Task TopSceneController::OfferRestore() {
         } else {
             const Answer answer = co_await CommonPopupManager::Ask(TransferUnconfirmedMessage, TransferAgain,
                                                                    TransferLater, TransferNever);
-            if (answer == Answer::Third) TransferPopup::ForgetUnconfirmed();
+            if (answer == Answer::Third) ForgetUnconfirmedTransfer();
             if (answer != Answer::Left) {
                 isTransferPutOff = true;
                 continue;
@@ -189,7 +187,7 @@ Task TopSceneController::OfferRestore() {
         OnTransferButton();
         co_await WaitUntil([this] { return isFinishTransferPopup_; });
         // The choice hands over to the transfer form, which must close too.
-        co_await WaitWhile([] { return Scene::FindComponent<TransferPopup>() != nullptr; });
+        co_await WaitWhile([] { return IsTransferOpen(); });
     }
 }
 
@@ -342,9 +340,7 @@ void TopSceneController::OnTapBackground() {
 }
 
 void TopSceneController::OnTransferButton() {
-    CommonPopupManager::ShowPopup<TrasferSelectionPopup>(KestleConfig::POPUP_TRANSFER_SELECTION,
-                                                         Bind([this] { isFinishTransferPopup_ = true; }))
-        .ShowPopup();
+    OpenTransferChoice(Bind([this] { isFinishTransferPopup_ = true; }));
 }
 
 void TopSceneController::OnOrmelTransferButton() {

@@ -69,10 +69,6 @@ void ShowFever(Node& area) {
                           });
 }
 
-VotePopup* OpenVotePopup() {
-    return Scene::FindComponent<VotePopup>();
-}
-
 void Say(const std::string& text, MessagePopup::Format format, Action close = {}) {
     CommonPopupManager::ShowSmallPopupMessage(text, std::move(close), 20, std::move(format), false, false,
                                               KestleConfig::LABEL_COLOR_NAVY);
@@ -237,10 +233,15 @@ void VotePopup::OnSendButton() {
         Say(Message::VoteStatusGoTicketExchange, {Message::Yes, onYes, Message::No, onNo});
         return;
     }
-    CommonPopupManager::ShowPopup<VoteConfirmPopup>(KestleConfig::POPUP_VOTE_CONFIRM, Bind([this] {
-                                                        if (useTicketCallBack) useTicketCallBack();
-                                                    }))
-        .ShowConfirmPopup(voteCharaId, mVoteId, useTicket, voteAmbassadorFlag);
+    auto& confirm = CommonPopupManager::ShowPopup<VoteConfirmPopup>(KestleConfig::POPUP_VOTE_CONFIRM, Bind([this] {
+                                                                        if (useTicketCallBack) useTicketCallBack();
+                                                                    }));
+    confirm.back = Bind([this, charaId = voteCharaId, voteId = mVoteId, ambassadorFlag = voteAmbassadorFlag] {
+        isDone = false;
+        ShowPopup(charaId, voteId, ambassadorFlag);
+    });
+    confirm.done = Bind([] { CommonPopupManager::ClosePopup(); });
+    confirm.ShowConfirmPopup(voteCharaId, mVoteId, useTicket, voteAmbassadorFlag);
 }
 
 // ---- The confirmation ----
@@ -340,9 +341,11 @@ void VoteConfirmPopup::ShowResultPopup() {
         case VoteStatus::Success: {
             const int groupId = VoteSelectNumberDao::GroupId;
             const std::string groupName = groupId != 0 ? VoteSelectNumberDao::GroupName : "";
+            Action done = this->done;
             CommonPopupManager::ClosePopup();
-            CommonPopupManager::ShowPopup<VoteThanksPopup>(KestleConfig::POPUP_VOTE_THANKS)
-                .ShowPopup(groupId, groupName);
+            auto& thanks = CommonPopupManager::ShowPopup<VoteThanksPopup>(KestleConfig::POPUP_VOTE_THANKS);
+            thanks.done = std::move(done);
+            thanks.ShowPopup(groupId, groupName);
             return;
         }
         case VoteStatus::NotVote: {
@@ -360,12 +363,9 @@ void VoteConfirmPopup::ShowResultPopup() {
 }
 
 void VoteConfirmPopup::OnCloseButton() {
-    const int charaId = voteCharaId, voteId = mVoteId, ambassadorFlag = voteAmbassadorFlag;
+    const Action back = this->back;
     CommonPopupManager::ClosePopup();
-    if (VotePopup* popup = OpenVotePopup()) {
-        popup->isDone = false;
-        popup->ShowPopup(charaId, voteId, ambassadorFlag);
-    }
+    if (back) back();
 }
 
 // ---- The thanks ----
@@ -383,6 +383,7 @@ void VoteThanksPopup::ShowPopup(int groupId, const std::string& groupName) {
 }
 
 void VoteThanksPopup::OnClose() {
+    const Action done = this->done;
     CommonPopupManager::ClosePopup();
-    if (OpenVotePopup()) CommonPopupManager::ClosePopup();
+    if (done) done();
 }

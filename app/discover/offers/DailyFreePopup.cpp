@@ -1,7 +1,7 @@
 #include "app/discover/offers/DailyFreePopup.h"
 
 #include <cmath>
-#include "app/rewards/challenge/ChallengePopup.h"
+#include "app/rewards/RewardsOpeners.h"
 
 #include "app/core/Message.h"
 #include "app/core/SessionData.h"
@@ -361,7 +361,7 @@ void DailyFreePopup::OnCloseButton() {
     CommonPopupManager::ClosePopup();
     SessionData::Set(DAILY_FREE_ID, 0);
     // A mission board beneath shows what this changed.
-    if (Scene::Single<ChallengePopup>()) ChallengePopup::Refresh();
+    RefreshMissions();
 }
 
 void DailyFreePopup::RedisplayAnimation(bool erase, int dailyFreeId) {

@@ -14,8 +14,6 @@ inline constexpr char TutorialMessage23[] =
 inline constexpr char StoryContinue[] = "Continue";
 inline constexpr char ContinueSenarioNameLabel[] = "[b]{0}[/b]";
 inline constexpr char NotExistStory[] = "No stories available";
-inline constexpr char ReleaseSortLabel[] = "Oldest";
-inline constexpr char NewStorySortLabel[] = "Newest";
 inline constexpr char AllStoryButton[] = "All";
 inline constexpr char NotPurchaseStoryButton[] = "Not Purchased";
 inline constexpr char PurchaseStoryButton[] = "Purchased";
@@ -27,13 +25,5 @@ inline constexpr char StorySearch[] = "Search Stories";
 inline constexpr char HideUnavailableLabel[] = "Hide unavailable";
 inline constexpr char TutorialMessage7[] =
     "[0e1438]What kind of mood are you in?\nYou can search for\n[ce5396]your perfect story!";
-
-inline constexpr char ScoreNoticeHeader[] = "[u]Note![/u]";
-inline constexpr char ScoreNoticeMessage[] =
-    "Even if you keep reading,\nthe Love Meter won't change. \n\nTo adjust the Love Meter\nand unlock the alternate "
-    "ending,\nyou'll need to reread Episode 1 again.";
-inline constexpr char ScoreNoticeRead[] = "Read on";
-inline constexpr char TapBuyRouteStartStory[] =
-    "BUY_ROUTE_START_STORY : buy_route={0} : gstory_id={1}, scenario_id={2}";
 
 }  // namespace Message

@@ -47,13 +47,6 @@ void TitleStoryTab::Describe(Binder<TitleStoryTab>& bind) {
     bind.Handler("OnSortButton", &TitleStoryTab::OnSortButton);
 }
 
-TitleStoryTab* TitleStoryTab::Live(bool isSub) {
-    for (TitleStoryTab* tab : Scene::Root().AllBelow<TitleStoryTab>(Node::Search::All)) {
-        if (tab->rules_.isSub == isSub) return tab;
-    }
-    return nullptr;
-}
-
 std::string TitleStoryTab::RowName(int index, bool isSortAscending) {
     return Text::PadLeft(std::to_string(isSortAscending ? index : 999 - index), 3, '0');
 }
@@ -273,12 +266,12 @@ void TitleStoryTab::OnExchangeStory(int index, int storyId, bool saleFlag) {
 Task TitleStoryTab::CouponCheck(int index, int storyId, bool saleFlag) {
     co_await GetCouponListDao::Using(storyId);
     if (GetCouponListDao::GetCouponList.empty()) co_return SetPurchaseButton(index);
-    // Turning the coupon down comes back to SetPurchaseButton of this list.
     GstoryExchangeCouponPopup::Show({.itemId = GetCouponListDao::mExchangeGetItemId,
                                      .storyId = storyId,
                                      .modeFlag = rules_.caller,
                                      .idx = index,
-                                     .saleFlag = saleFlag},
+                                     .saleFlag = saleFlag,
+                                     .declined = Bind(&TitleStoryTab::SetPurchaseButton, index)},
                                     Bind(&TitleStoryTab::UpdateGstoryPurchaseState, index));
 }
 

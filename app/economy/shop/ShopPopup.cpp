@@ -21,12 +21,11 @@
 #include "app/economy/shop/ShopMessage.h"
 #include "app/economy/ticket/TicketEndNotice.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
-#include "app/personal/terms/PolicyPopup.h"
-#include "app/personal/terms/TermsMessage.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/shell/frame/TicketTutorials.h"
 #include "app/shell/web/WebViewPopup.h"
-#include "app/vote/data/VoteHomeDao.h"
+#include "app/vote/VoteOpeners.h"
 #include "framework/Debug.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
@@ -402,7 +401,7 @@ void ShopPopup::OnCloseButton() {
 }
 
 void ShopPopup::OnDestroy() {
-    if (IsRunningScene(SceneName::VoteHomeScene)) VoteHomeDao::UpdateTicketFlag = true;
+    MarkVoteTicketsChanged();
 }
 
 // ---- Store prices ----
@@ -651,13 +650,11 @@ void ShopPopup::OnTapLoginBonusSetCaption(const std::string& message) {
 }
 
 void ShopPopup::OnPolicyButton() {
-    CommonPopupManager::ShowPopup<PolicyPopup>(KestleConfig::POPUP_POLICY)
-        .ShowPopup(KestleConfig::API_GET_POLICY, Message::TitlePolicyAgree);
+    OpenTerms();
 }
 
 void ShopPopup::OnPrivacyPolicyButton() {
-    CommonPopupManager::ShowPopup<PolicyPopup>(KestleConfig::POPUP_POLICY)
-        .ShowPopup(KestleConfig::API_GET_PRIVACY_POLICY, Message::TitlePrivacyPolicyAgree);
+    OpenPrivacyPolicy();
 }
 
 void ShopPopup::OnShopDetailButton() {

@@ -1,6 +1,8 @@
 // The texts of the reading tickets.
 #pragma once
 
+#include "app/core/Message.h"
+
 namespace Message {
 
 inline constexpr char UnlimitedTicketTimeOverNotScriptMessage[] =
@@ -23,8 +25,6 @@ inline constexpr char BeginnerTicketUsingNotice[] =
     "Reading Ticket will expire during an ongoing session \ndepending on how long your plan is.";
 inline constexpr char BeginnerTicketUseFailed[] =
     "Your ticket could not be used just now.\nIt is still yours: please try again.";
-inline constexpr char ReleaseSortLabel[] = "Oldest";
-inline constexpr char NewStorySortLabel[] = "Newest";
 inline constexpr char AllPullDown[] = "All";
 inline constexpr char MoreRead[] = "Read More";
 inline constexpr char Finish[] = "Close";

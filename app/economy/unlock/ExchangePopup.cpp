@@ -15,7 +15,7 @@
 #include "app/economy/coupon/CouponGetPopup.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/economy/unlock/UnlockMessage.h"
-#include "app/vote/data/VoteHomeDao.h"
+#include "app/vote/VoteOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
@@ -34,7 +34,7 @@ constexpr char kWaiting[] = "LoadingContainer", kOffer[] = "ExchangeContainer", 
 
 void OpenGetVoteTickePopup(const std::string& name, int number, Action close) {
     const auto onYes = [] {
-        if (IsRunningScene(SceneName::VoteHomeScene)) VoteHomeDao::UpdateTicketFlag = true;
+        MarkVoteTicketsChanged();
         CommonPopupManager::ClosePopup();
     };
     CommonPopupManager::ShowSmallPopupMessage(

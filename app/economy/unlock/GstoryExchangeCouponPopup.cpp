@@ -1,7 +1,6 @@
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
 
 #include "app/core/popup/CommonPopupManager.h"
-#include "app/discover/title/TitleStoryTab.h"
 #include "app/economy/sale/StoryTimeSalePopup.h"
 #include "app/economy/unlock/CouponStoryListPopup.h"
 #include "app/economy/unlock/ExchangeAllChoicePopup.h"
@@ -64,17 +63,12 @@ void GstoryExchangeCouponPopup::OnTapCloseButton() {
     }
 }
 
-namespace {
-
-void ReturnToTitleList(bool isSub, int index) {
-    if (TitleStoryTab* list = TitleStoryTab::Live(isSub)) list->SetPurchaseButton(index);
-}
-
-}  // namespace
-
 void GstoryExchangeCouponPopup::ReturnToCaller() const {
     switch (offer_.modeFlag) {
-        case TITLELIST: return ReturnToTitleList(false, offer_.idx);
+        case TITLELIST:
+        case SUBLIST:
+            if (offer_.declined) offer_.declined();
+            return;
         case SEEMORE:
             if (auto* list = Scene::FindComponent<SeeMorePopup>()) list->SetPurchase(offer_.idx, offer_.storyId);
             return;
@@ -83,7 +77,6 @@ void GstoryExchangeCouponPopup::ReturnToCaller() const {
                 list->SetExchange(offer_.idx, offer_.storyId);
             }
             return;
-        case SUBLIST: return ReturnToTitleList(true, offer_.idx);
         case USER_SALE:
             if (auto* sale = Scene::FindComponent<StoryTimeSalePopup>()) sale->OnExchangePopup(offer_.itemId);
             return;

@@ -14,6 +14,7 @@ public:
         int idx = 0;  // the story's place in the caller's list
         bool saleFlag = false;
         bool detailHwFlag = false;  // what is on offer is all the story's paid choices
+        Action declined;            // what turning the coupon down leads to, for a caller that gives it
     };
 
     static void Describe(Binder<GstoryExchangeCouponPopup>& bind);

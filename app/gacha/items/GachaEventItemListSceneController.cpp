@@ -18,8 +18,8 @@
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/gacha/list/GachaEventListSceneController.h"
 #include "app/gacha/result/GachaResultEffectController.h"
-#include "app/myroom/MyRoomDao.h"
-#include "app/personal/album/AlbumDownloadPopup.h"
+#include "app/myroom/MyRoomOpeners.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/shell/effects/UberUnlit.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "framework/store/TXPermanentData.h"
@@ -185,7 +185,7 @@ Task GachaEventItemListSceneController::Load() {
         compIllustButton_->SetActive(false);
     }
     // The series' music plays only while the room has music of its own.
-    if (GachaEventTopDao::mDto && !GachaEventTopDao::mDto->bgmFileName.empty() && !MyRoomDao::bgm.empty()) {
+    if (GachaEventTopDao::mDto && !GachaEventTopDao::mDto->bgmFileName.empty() && !RoomMusic().empty()) {
         StartTask(GachaMusic::Play(GachaEventTopDao::mDto->bgmFileName));
     }
     co_await CommonSceneManager::StartScene();
@@ -383,8 +383,7 @@ Task GachaEventItemListSceneController::BackToList() {
 }
 
 void GachaEventItemListSceneController::OnSaveCompleteIllust() {
-    CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM)
-        .SetThumnailTexture(GachaEventItemListDao::GetCompleteImageUrl(), true);
+    OpenStill(GachaEventItemListDao::GetCompleteImageUrl(), true);
 }
 
 void GachaEventItemListSceneController::OnOddsButton() {

@@ -6,7 +6,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/utility/CoverAhead.h"
 #include "app/data/MasterDao.h"
-#include "app/discover/title/FavoriteTitleListPopup.h"
+#include "app/discover/DiscoverOpeners.h"
 #include "app/home/data/HomeLayoutTables.h"
 #include "app/home/data/HomeOffers.h"
 
@@ -158,7 +158,7 @@ void Prefetch(const Json& data) {
         return;
     }
     if (showsStarred && !SessionData::Get(SessionDataKey::FAVORITE_TITLE_POPUP_FLAG)) {
-        FavoriteTitleListPopup::FetchAhead();
+        FetchFavoriteTitlesAhead();
     }
 }
 

@@ -3,8 +3,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/discover/offers/DailyFreePopup.h"
-#include "app/discover/offers/RandomFreePopup.h"
+#include "app/discover/DiscoverOpeners.h"
 #include "app/home/data/HomeDao.h"
 #include "app/shell/frame/CommonController.h"
 #include "app/story/detail/StoryDetailPopup.h"
@@ -28,9 +27,9 @@ Task HomeOpeners::ShowPopupSeeMore(int layoutId) {
 }
 
 void HomeOpeners::ShowPopupDailyFree(int dailyFreeId) {
-    DailyFreePopup::Show(dailyFreeId);
+    OpenDailyFree(dailyFreeId);
 }
 
 void HomeOpeners::ShowPopupRandomFree(int randomFreeId) {
-    RandomFreePopup::Show(randomFreeId);
+    OpenRandomFree(randomFreeId);
 }

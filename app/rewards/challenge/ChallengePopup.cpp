@@ -14,11 +14,10 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/discover/offers/DailyFreePopup.h"
+#include "app/discover/DiscoverOpeners.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/home/data/HomeDao.h"
-#include "app/personal/account/TransferPopup.h"
-#include "app/personal/mypage/NotificationSettingPopup.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/rewards/challenge/ChallengeListDao.h"
 #include "app/rewards/challenge/ChallengeMessage.h"
 #include "app/rewards/roulette/RoulettePopup.h"
@@ -465,19 +464,17 @@ void ChallengePopup::ShowTitleScene(int titleId, int charaId) {
 }
 
 void ChallengePopup::ShowPopupTransfer() {
-    CommonPopupManager::ShowPopup<TransferPopup>(KestleConfig::POPUP_TRANSFER, &ChallengePopup::Refresh);
+    OpenTransfer(&ChallengePopup::Refresh);
 }
 
 void ChallengePopup::ShowPopupDailyFree(int dailyFreeId) {
     const auto first = HomeDao::isFirstFrag.Find(dailyFreeId);
     SessionData::Set(DAILY_FREE_EFFECT_START_FLAG, first && *first);
-    DailyFreePopup::Show(dailyFreeId);
+    OpenDailyFree(dailyFreeId);
 }
 
 void ChallengePopup::ShowPopupNotification() {
-    CommonPopupManager::ShowPopup<NotificationSettingPopup>(KestleConfig::POPUP_NOTIFICATION_SETTING,
-                                                            &ChallengePopup::Refresh)
-        .ShowNotificationSettingPopup();
+    OpenNotificationSettings(&ChallengePopup::Refresh);
 }
 
 void ChallengePopup::OnRewardButton() {

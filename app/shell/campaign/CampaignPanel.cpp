@@ -1,7 +1,6 @@
 #include "app/shell/campaign/CampaignPanel.h"
 
 #include <algorithm>
-#include "app/rewards/challenge/ChallengePopup.h"
 
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
@@ -14,10 +13,10 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/discover/title/TitleAnnounceContainer.h"
+#include "app/discover/DiscoverOpeners.h"
 #include "app/economy/coupon/CouponListPopup.h"
 #include "app/home/data/HomeDao.h"
-#include "app/rewards/GiftGetPopup.h"
+#include "app/rewards/RewardsOpeners.h"
 #include "app/shell/campaign/CampaignMessage.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/campaign/GiftDao.h"
@@ -112,8 +111,8 @@ void CampaignPanel::OntapCampaignButton() {
     auto& menu = Get<SlideMenu>();
     if (menu.menuIsShowing) {
         Component::StartTask(menu.StartSlideFooter(false, true));
-    } else if (TitleAnnounceContainer* header = TitleAnnounceContainer::Running()) {
-        header->SwitchMovie();  // the title's movie holds while the panel covers it
+    } else {
+        SwitchTitleMovie();  // the title's movie holds while the panel covers it
     }
     SessionData::Set(NO_POPUP_WEBVIW, 0);
     if (campaignPanelFlag_) return;
@@ -139,7 +138,7 @@ Task CampaignPanel::CampaignClose() {
     isRoll_ = false;
     ClearGrids();
     root_->SetActive(false);
-    if (TitleAnnounceContainer* header = TitleAnnounceContainer::Running()) header->SwitchMovie();
+    SwitchTitleMovie();
 }
 
 Task CampaignPanel::StartTask() {
@@ -329,7 +328,7 @@ void CampaignPanel::OntapCloseCampaignButton() {
         campaignRecieveItemLatestFlag_ = false;
     }
     couponBalloon_->SetActive(false);
-    if (std::exchange(missionFlag, false)) ChallengePopup::Show();
+    if (std::exchange(missionFlag, false)) OpenMissions();
     SessionData::Set(NO_POPUP_WEBVIW, 1);
 }
 
@@ -380,8 +379,7 @@ Task CampaignPanel::GetGiftBoxPopupList(std::string stockId) {
 void CampaignPanel::ShowAcquiredMessagePopup(int resultStatus) {
     switch (resultStatus) {
         case GiftDao::STATUS_RECEIVED:
-            CommonPopupManager::ShowPopup<GiftGetPopup>(KestleConfig::POPUP_GIFT_GET)
-                .ShowGiftGetPopup(GiftDao::acquiredPointsCount, GiftDao::acquiredHeartsCount);
+            OpenGiftReceipt(GiftDao::acquiredPointsCount, GiftDao::acquiredHeartsCount);
             break;
         case GiftDao::STATUS_AMOUNT_LIMIT:
             CommonPopupManager::ShowSmallPopupMessage(Message::NotAcquiredAmountLimitMessage);

@@ -5,7 +5,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/UserDao.h"
 #include "app/home/data/HomeDao.h"
-#include "app/rewards/challenge/ChallengePopup.h"
+#include "app/rewards/RewardsOpeners.h"
 #include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/CommonController.h"
 #include "app/shell/frame/GeneralPanel.h"
@@ -107,7 +107,7 @@ void MenuEntries::OnDiscountSetsButton() {
 }
 
 void MenuEntries::OnChallengeButton() {
-    ChallengePopup::Show();
+    OpenMissions();
     if (SessionData::Get(SessionDataKey::SCENE_NAME, SceneName::HomeScene) != SceneName::HomeScene) return;
     if (const auto start = DateTime::TryParse(HomeDao::challengeStartDate)) {
         SetData(PrefsDataKey::CHALLENGE_START_DATE, start->ToString());

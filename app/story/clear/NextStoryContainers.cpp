@@ -12,7 +12,6 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
-#include "app/discover/offers/OffersMessage.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/story/clear/NextFreeStoryData.h"
 #include "app/story/clear/ReadOnMessage.h"

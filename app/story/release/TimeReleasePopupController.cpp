@@ -9,7 +9,6 @@
 #include "app/core/services/LocalPushHelper.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
-#include "app/discover/offers/OffersMessage.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/story/release/ReleaseMessage.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"

@@ -9,9 +9,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
-#include "app/personal/name/NameMessage.h"
-#include "app/personal/profile/ProfileEditPopup.h"
-#include "app/personal/profile/ProfileMessage.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/story/review/ReviewMessage.h"
 #include "app/story/review/StoryReviewEditPopup.h"
 #include "app/story/review/StoryReviewReportPopup.h"
@@ -116,10 +114,10 @@ void StoryReviewCheckPopup::SetProfileParam() {
     firstName = UserDao::firstName;
     birthdayNumber = UserDao::birthDay;
     birthday = BirthdayText(UserDao::birthDay);
-    const ProfileEditPopup* editor = ProfileEditPopup::Open();
+    const std::optional<ProfileDraft> editor = ProfileBeingEdited();
     if (!editor) return;
-    selectImageFileId = editor->selectImageFileId;
-    introductionComment = editor->introductionComment;
+    selectImageFileId = editor->imageId;
+    introductionComment = editor->introduction;
     profilePrivateFlag = editor->privateFlag;
 }
 

@@ -1,6 +1,6 @@
 #include "app/story/title/TitleDetailPopup.h"
 
-#include "app/personal/album/AlbumListPopup.h"
+#include "app/personal/PersonalOpeners.h"
 
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
@@ -9,6 +9,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/TitleMovie.h"
 #include "app/core/services/SNSShare.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/FitToContent.h"
@@ -18,7 +19,6 @@
 #include "app/data/MTranslateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/discover/title/TitleMovie.h"
 #include "app/story/detail/BestStoryPanel.h"
 #include "app/story/detail/StoryDetailDao.h"
 #include "app/story/detail/StoryDetailMessage.h"
@@ -268,9 +268,7 @@ void TitleDetailPopup::OnTapTitleInfo() {
 
 void TitleDetailPopup::OnTapAlbumButton() {
     HideMovie();
-    auto& popup = CommonPopupManager::ShowPopup<AlbumListPopup>(KestleConfig::POPUP_ALBUM_LIST);
-    viewPopup_ = Ref<Node>(&popup.GetNode());
-    popup.SetAlbumList(AlbumListPopup::MAIN_TITLE_TAB, titleId_);
+    viewPopup_ = Ref<Node>(&OpenTitleAlbum(titleId_));
     isViewPopup_ = true;
 }
 
