@@ -2,6 +2,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/DailyFreePopup.h"
 #include "app/discover/offers/HomeRecommendPopup.h"
 #include "app/discover/offers/RandomFreePopup.h"

@@ -5,6 +5,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
 #include "app/gacha/GachaDao.h"
+#include "app/gacha/GachaKeys.h"
 #include "app/myroom/MyRoomOpeners.h"
 
 using namespace SessionDataKey;

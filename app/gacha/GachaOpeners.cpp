@@ -7,6 +7,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/gacha/GachaDao.h"
 #include "app/gacha/GachaEventHelper.h"
+#include "app/gacha/GachaPaths.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/gacha/play/GachaPlayExchangePopup.h"
 #include "platform/core/Scene.h"

@@ -12,6 +12,7 @@
 #include "app/myroom/MyRoomCharaReleasePopup.h"
 #include "app/myroom/MyRoomDao.h"
 #include "app/myroom/MyRoomKeysMessage.h"
+#include "app/myroom/MyRoomPaths.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"

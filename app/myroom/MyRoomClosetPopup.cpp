@@ -14,6 +14,8 @@
 #include "app/myroom/MyRoomCharaDao.h"
 #include "app/myroom/MyRoomDao.h"
 #include "app/myroom/MyRoomExchangePopup.h"
+#include "app/myroom/MyRoomKeys.h"
+#include "app/myroom/MyRoomPaths.h"
 #include "app/story/bundle/BundleMessage.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"

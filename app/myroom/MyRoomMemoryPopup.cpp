@@ -12,6 +12,7 @@
 #include "app/myroom/MyRoomDao.h"
 #include "app/myroom/MyRoomMemoryDao.h"
 #include "app/myroom/MyRoomMemoryMessage.h"
+#include "app/myroom/MyRoomPaths.h"
 #include "app/personal/PersonalOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"

@@ -7,6 +7,7 @@
 #include "app/myroom/MyRoomClosetPopup.h"
 #include "app/myroom/MyRoomDao.h"
 #include "app/myroom/MyRoomExchangePopup.h"
+#include "app/myroom/MyRoomPaths.h"
 
 void OpenBonusChance(int gachaSeriesId) {
     CommonPopupManager::ShowPopup<MyRoomBonusChancePopup>(KestleConfig::POPUP_MYROOM_BONUS_CHANCE)

@@ -2,6 +2,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/account/TransferPopup.h"
 #include "app/personal/account/TrasferSelectionPopup.h"
 #include "app/personal/album/AlbumDownloadPopup.h"

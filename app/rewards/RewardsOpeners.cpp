@@ -4,6 +4,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/rewards/GiftGetPopup.h"
 #include "app/rewards/LoginBonusPopup.h"
+#include "app/rewards/RewardsPaths.h"
 #include "app/rewards/SeriesBonusPopup.h"
 #include "app/rewards/challenge/ChallengePopup.h"
 #include "platform/core/Scene.h"

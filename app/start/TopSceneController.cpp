@@ -31,6 +31,7 @@
 #include "app/shell/web/WebViewPopup.h"
 #include "app/start/StartChecks.h"
 #include "app/start/StartMessage.h"
+#include "app/start/StartPaths.h"
 #include "framework/account/TXUserRegisterUtility.h"
 #include "framework/account/TXWakeUp.h"
 #include "framework/device/TXPlugin.h"

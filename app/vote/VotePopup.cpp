@@ -10,6 +10,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/vote/VoteMessage.h"
+#include "app/vote/VotePaths.h"
 #include "app/vote/VoteTicketPopup.h"
 #include "app/vote/data/VoteHomeDao.h"
 #include "app/vote/data/VoteTicketDao.h"

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "app/vote/VotePaths.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Color.h"
 

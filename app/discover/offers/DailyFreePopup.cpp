@@ -16,6 +16,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
+#include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/DailyFreeDao.h"
 #include "app/discover/offers/DailyFreeExchangeComfirmPopup.h"
 #include "app/discover/offers/OfferViews.h"

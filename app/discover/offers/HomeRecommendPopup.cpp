@@ -10,6 +10,7 @@
 #include "app/data/FavoriteUpdateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/OffersMessage.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/data/HomeRecommendDao.h"

@@ -10,6 +10,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/OfferViews.h"
 #include "app/discover/offers/OffersMessage.h"
 #include "app/discover/offers/RandomFreeDao.h"

@@ -10,6 +10,7 @@
 #include "app/data/FavoriteUpdateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/discover/DiscoverPaths.h"
 #include "app/discover/title/ImgPopup.h"
 #include "app/discover/title/TitleMessage.h"
 #include "app/discover/title/TitleSceneController.h"

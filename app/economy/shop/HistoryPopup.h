@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/core/SessionDataKey.h"
+#include "app/economy/EconomyKeys.h"
 #include "platform/core/Binder.h"
 #include "platform/data/DateTime.h"
 

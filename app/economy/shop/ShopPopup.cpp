@@ -15,6 +15,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/shop/HistoryDao.h"
 #include "app/economy/shop/ShopAppealPopups.h"
 #include "app/economy/shop/ShopDao.h"

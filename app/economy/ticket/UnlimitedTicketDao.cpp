@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
+#include "app/economy/EconomyPaths.h"
 
 namespace {
 

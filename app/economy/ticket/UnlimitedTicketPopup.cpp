@@ -8,6 +8,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/economy/EconomyKeys.h"
 #include "app/economy/ticket/TicketMessage.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
 #include "app/story/detail/StoryDetailPopup.h"

@@ -5,6 +5,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/ticket/TicketMessage.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
 #include "app/economy/ticket/UnlimitedTicketPopup.h"

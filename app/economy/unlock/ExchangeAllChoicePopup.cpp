@@ -8,6 +8,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "app/story/detail/StoryDetailDao.h"
 #include "app/story/detail/StoryDetailPopup.h"

@@ -9,6 +9,7 @@
 #include "app/core/utility/EncryptUtility.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/unlock/GiftMessage.h"
 #include "app/economy/unlock/UnlockMessage.h"

@@ -1,6 +1,7 @@
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
 
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/sale/StoryTimeSalePopup.h"
 #include "app/economy/unlock/CouponStoryListPopup.h"
 #include "app/economy/unlock/ExchangeAllChoicePopup.h"

@@ -8,6 +8,7 @@
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeTicketPopup.h"

@@ -8,6 +8,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "platform/data/Format.h"

@@ -14,6 +14,7 @@
 #include "app/gacha/GachaEventHelper.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaMusic.h"
+#include "app/gacha/GachaPaths.h"
 #include "app/gacha/GachaPictures.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/gacha/list/GachaEventListSceneController.h"

@@ -15,6 +15,7 @@
 #include "app/economy/shop/OpenShop.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaMusic.h"
+#include "app/gacha/GachaPaths.h"
 #include "app/gacha/GachaPictures.h"
 #include "app/gacha/coupon/CouponGachaListPopup.h"
 #include "app/gacha/list/GachaEventListSceneController.h"

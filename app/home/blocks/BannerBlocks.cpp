@@ -5,6 +5,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/Carousel.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/home/HomePaths.h"
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/SeeMorePopup.h"

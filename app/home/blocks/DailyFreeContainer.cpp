@@ -4,6 +4,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
+#include "app/home/HomePaths.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/scene/HomeOpeners.h"

@@ -7,6 +7,7 @@
 #include "app/core/services/SystemOpener.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/home/HomePaths.h"
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"

@@ -10,6 +10,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/DiscoverOpeners.h"
+#include "app/home/HomePaths.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/story/detail/StoryDetailMessage.h"

@@ -15,6 +15,7 @@
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
+#include "app/home/HomeKeys.h"
 #include "app/home/blocks/SeeMoreMessage.h"
 #include "app/home/data/HomeCaptionDao.h"
 #include "app/home/data/HomeDao.h"

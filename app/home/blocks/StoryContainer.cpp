@@ -8,6 +8,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/home/HomePaths.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"

@@ -14,6 +14,7 @@
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
+#include "app/home/HomePaths.h"
 #include "app/home/blocks/BlockCaptions.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"

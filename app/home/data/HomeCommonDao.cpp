@@ -7,6 +7,7 @@
 #include "app/core/store/ReccomendData.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
+#include "app/home/HomePaths.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/tabs/FeatureTabDao.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"

@@ -6,6 +6,7 @@
 #include "app/core/services/AdjustSettings.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
+#include "app/home/HomePaths.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "framework/Debug.h"
 

@@ -13,6 +13,7 @@
 #include "app/economy/sale/StoryTimeSalePopup.h"
 #include "app/economy/sale/TimeSaleDao.h"
 #include "app/economy/ticket/TicketEndNotice.h"
+#include "app/home/HomeKeys.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/onboarding/HomePanels.h"
 #include "app/myroom/MyRoomOpeners.h"

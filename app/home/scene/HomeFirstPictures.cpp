@@ -7,6 +7,8 @@
 #include "app/core/utility/CoverAhead.h"
 #include "app/data/MasterDao.h"
 #include "app/discover/DiscoverOpeners.h"
+#include "app/home/HomeKeys.h"
+#include "app/home/HomePaths.h"
 #include "app/home/data/HomeLayoutTables.h"
 #include "app/home/data/HomeOffers.h"
 

@@ -5,6 +5,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/DiscoverOpeners.h"
 #include "app/economy/shop/ShopPopup.h"
+#include "app/home/HomeKeys.h"
 #include "app/home/scene/HomeOpeners.h"
 #include "app/shell/web/WebViewPopup.h"
 

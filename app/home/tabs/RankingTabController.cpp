@@ -1,6 +1,7 @@
 #include "app/home/tabs/RankingTabController.h"
 
 #include "app/core/config/KestleConfig.h"
+#include "app/home/HomePaths.h"
 #include "app/home/data/RankingTabDao.h"
 #include "platform/layout/Layout.h"
 

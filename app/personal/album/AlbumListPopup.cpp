@@ -10,6 +10,8 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/economy/ticket/TicketMessage.h"
+#include "app/personal/PersonalKeys.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/album/AlbumListSceneController.h"
 #include "app/personal/album/AlbumMessage.h"
 #include "app/personal/album/AlbumPreviewPopup.h"

@@ -11,6 +11,8 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/personal/PersonalKeys.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/album/AlbumDao.h"
 #include "app/personal/album/AlbumListPopup.h"
 #include "app/personal/album/AlbumMessage.h"

@@ -12,6 +12,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
+#include "app/personal/PersonalKeys.h"
 #include "app/personal/bookshelf/BookshelfDao.h"
 #include "app/personal/bookshelf/BookshelfMessage.h"
 #include "app/personal/bookshelf/BookshelfSceneController.h"

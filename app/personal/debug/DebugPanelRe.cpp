@@ -9,6 +9,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/UserDao.h"
 #include "app/gacha/GachaOpeners.h"
+#include "app/personal/PersonalKeys.h"
 #include "app/personal/debug/DebugMessage.h"
 #include "app/personal/debug/DebugTools.h"
 #include "framework/device/TXPlugin.h"

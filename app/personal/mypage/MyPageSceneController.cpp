@@ -17,6 +17,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/ticket/TicketEndNotice.h"
 #include "app/home/data/HomeDao.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/account/TrasferSelectionPopup.h"
 #include "app/personal/mypage/LanguagePopup.h"
 #include "app/personal/mypage/MyPageDao.h"

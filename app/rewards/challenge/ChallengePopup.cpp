@@ -18,6 +18,8 @@
 #include "app/economy/shop/OpenShop.h"
 #include "app/home/data/HomeDao.h"
 #include "app/personal/PersonalOpeners.h"
+#include "app/rewards/RewardsKeys.h"
+#include "app/rewards/RewardsPaths.h"
 #include "app/rewards/challenge/ChallengeListDao.h"
 #include "app/rewards/challenge/ChallengeMessage.h"
 #include "app/rewards/roulette/RoulettePopup.h"

@@ -17,6 +17,7 @@
 #include "app/economy/coupon/CouponListPopup.h"
 #include "app/home/data/HomeDao.h"
 #include "app/rewards/RewardsOpeners.h"
+#include "app/shell/ShellKeys.h"
 #include "app/shell/campaign/CampaignMessage.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/campaign/GiftDao.h"

@@ -5,6 +5,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
+#include "app/shell/ShellPaths.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/story/bundle/BundleMessage.h"

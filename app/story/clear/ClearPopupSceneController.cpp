@@ -17,6 +17,8 @@
 #include "app/economy/ticket/BeginnerTicketUsePopup.h"
 #include "app/economy/ticket/TicketEndNotice.h"
 #include "app/economy/ticket/TicketMessage.h"
+#include "app/story/StoryKeys.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/clear/ClearMessage.h"
 #include "app/story/play/PersonalConfig.h"
 #include "app/story/release/TimeReleasePopupController.h"

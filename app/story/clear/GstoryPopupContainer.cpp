@@ -6,6 +6,7 @@
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/MasterDao.h"
 #include "app/discover/DiscoverOpeners.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/clear/BuyNextChapterPopup.h"
 #include "app/story/clear/ClearMessage.h"
 #include "app/story/clear/StoryEndNextDetailDao.h"

@@ -13,6 +13,8 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
+#include "app/story/StoryKeys.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/clear/NextFreeStoryData.h"
 #include "app/story/clear/ReadOnMessage.h"
 #include "app/story/clear/StoryEndNextDetailDao.h"

@@ -5,6 +5,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/logs/LogCallDao.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/detail/StoryDetailDao.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "platform/core/Scene.h"

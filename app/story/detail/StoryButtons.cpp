@@ -10,6 +10,7 @@
 #include "app/data/FunctionDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/detail/BestStoryPanel.h"
 #include "app/story/detail/BulkStoryDownloadPanel.h"
 #include "app/story/detail/StoryDetailMessage.h"

@@ -19,6 +19,7 @@
 #include "app/economy/unlock/GiftPopup.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/shell/web/WebViewPopup.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryButtons.h"
 #include "app/story/detail/StoryDetailHints.h"

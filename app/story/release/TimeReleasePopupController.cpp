@@ -10,6 +10,8 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/OpenShop.h"
+#include "app/story/StoryKeys.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/release/ReleaseMessage.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "app/story/release/TimeReleaseCountDown.h"

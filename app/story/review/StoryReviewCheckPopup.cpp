@@ -10,6 +10,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/personal/PersonalOpeners.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/review/ReviewMessage.h"
 #include "app/story/review/StoryReviewEditPopup.h"
 #include "app/story/review/StoryReviewReportPopup.h"

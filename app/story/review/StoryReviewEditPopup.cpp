@@ -8,6 +8,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/review/ReviewMessage.h"
 #include "app/story/review/StoryReviewCheckPopup.h"
 #include "app/story/review/StoryReviewListDao.h"

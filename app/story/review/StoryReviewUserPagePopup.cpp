@@ -11,6 +11,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/data/HomeDao.h"
 #include "app/personal/PersonalOpeners.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/review/ReviewMessage.h"
 #include "app/story/review/StoryReviewUserPageDao.h"

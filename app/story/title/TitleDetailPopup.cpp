@@ -19,6 +19,7 @@
 #include "app/data/MTranslateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/detail/BestStoryPanel.h"
 #include "app/story/detail/StoryDetailDao.h"
 #include "app/story/detail/StoryDetailMessage.h"

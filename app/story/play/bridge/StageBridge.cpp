@@ -11,6 +11,8 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/ErrorCallDao.h"
 #include "app/economy/coupon/CouponGetPopup.h"
+#include "app/story/StoryKeys.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/dialogs/NMenuDialog.h"
 #include "app/story/play/StorySession.h"
 #include "app/story/play/choice/PaidChoices.h"

@@ -7,6 +7,7 @@
 #include "app/data/tutorial/TutorialUpdateDao.h"
 #include "app/economy/coupon/CouponHWListPopup.h"
 #include "app/economy/shop/ShopPopup.h"
+#include "app/story/StoryKeys.h"
 #include "app/story/play/PersonalConfig.h"
 #include "app/story/play/PlayMessage.h"
 #include "app/story/play/choice/CounterPulse.h"
