@@ -16,6 +16,7 @@
 #include "app/home/data/HomeDao.h"
 #include "app/personal/PersonalKeys.h"
 #include "app/personal/debug/DebugMessage.h"
+#include "engine/player/debug/PackageManager.h"
 #include "framework/account/Identity.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
@@ -59,7 +60,13 @@ TaskOf<bool> IsDebugReader() {
                                           *isDone = true;
                                       });
     while (!*isDone) co_await NextFrame();
-    co_return *reply && (**reply)["is_debug"].IsBool() && (**reply)["is_debug"].AsBool();
+    const bool isDebug = *reply && (**reply)["is_debug"].IsBool() && (**reply)["is_debug"].AsBool();
+    TellDebugReader(isDebug);
+    co_return isDebug;
+}
+
+void TellDebugReader(bool isDebug) {
+    ScriptEngine::PackageManager::Allow(isDebug);
 }
 
 void DeleteStore() {
