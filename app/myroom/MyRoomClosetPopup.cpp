@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -16,7 +17,6 @@
 #include "app/myroom/MyRoomExchangePopup.h"
 #include "app/myroom/MyRoomKeys.h"
 #include "app/myroom/MyRoomPaths.h"
-#include "app/story/bundle/BundleMessage.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"

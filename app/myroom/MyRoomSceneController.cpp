@@ -32,8 +32,8 @@
 #include "app/myroom/MyRoomNoticePopup.h"
 #include "app/myroom/MyRoomPaths.h"
 #include "app/myroom/MyRoomStatusMessagePopup.h"
-#include "app/shell/web/WebViewPopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/shell/ShellOpeners.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
@@ -691,7 +691,7 @@ void MyRoomSceneController::OnTapScoreHistory() {
 }
 
 void MyRoomSceneController::OnTapOpenWebView(std::string url) {
-    WebViewPopup::Show(url);
+    OpenWebPage(url);
 }
 
 void MyRoomSceneController::OnTapCoffee() {
@@ -745,12 +745,12 @@ void MyRoomSceneController::OnTapNoticeButton(int flag) {
 void MyRoomSceneController::OnTapEntranceNoticeButton() {
     if (!TXPermanentData::GetData(PrefsDataKey::ENDOFBREAK_FIRST_NOTICE_FLAG).empty()) return OnTapNoticeButton(1);
     TXPermanentData::SetData(PrefsDataKey::ENDOFBREAK_FIRST_NOTICE_FLAG, "1");
-    WebViewPopup::Show(KestleConfig::WEBVIEW_MYROOM_NOTICE_HELP(), Bind(&MyRoomSceneController::OnTapNoticeButton, 1));
+    OpenWebPage(KestleConfig::WEBVIEW_MYROOM_NOTICE_HELP(), Bind(&MyRoomSceneController::OnTapNoticeButton, 1));
 }
 
 void MyRoomSceneController::ShowPopupStoryDetail(int gid) {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_MY_ROOM_SCENE_CONTROLLER);
-    StoryDetailPopup::Show(gid);
+    OpenStoryDetail(gid);
 }
 
 // The entrance's "Acquired Items": the items of the event the reader last opened in this run, or else the running

@@ -57,16 +57,11 @@ Node& OpenTitleAlbum(int titleId) {
 }
 
 void OpenProfileEditor(std::string introduction, int privateFlag, int imageId, bool isChoosingIcon,
-                       std::function<void(std::string introduction, int privateFlag, int imageId)> saved,
-                       Action close) {
+                       std::function<void(std::string introduction, int privateFlag, int imageId)> saved, Action close,
+                       Action iconExchanged) {
     CommonPopupManager::ShowPopup<ProfileEditPopup>(KestleConfig::POPUP_PROFILE_EDIT, std::move(close))
-        .ShowPopup(std::move(introduction), privateFlag, imageId, isChoosingIcon, std::move(saved));
-}
-
-std::optional<ProfileDraft> ProfileBeingEdited() {
-    const ProfileEditPopup* editor = ProfileEditPopup::Open();
-    if (!editor) return std::nullopt;
-    return ProfileDraft{editor->selectImageFileId, editor->introductionComment, editor->privateFlag};
+        .ShowPopup(std::move(introduction), privateFlag, imageId, isChoosingIcon, std::move(saved),
+                   std::move(iconExchanged));
 }
 
 void OpenTerms() {

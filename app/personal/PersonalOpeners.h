@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/core/Event.h"
@@ -30,19 +29,11 @@ void OpenMusic(const std::string& url, bool isRoomMusic, Action close = {});
 /// A title's album; gives the popup, for an opener that watches whether it is still open.
 Node& OpenTitleAlbum(int titleId);
 
-/// The profile editor, filled from these. `saved` hears what was saved; `close` runs when the editor closes.
-/// `isChoosingIcon` opens it at the icons.
+/// The profile editor, filled from these. `saved` hears what was saved; `close` runs when the editor closes;
+/// `iconExchanged` once an icon was bought from its list, which closes it. `isChoosingIcon` opens it at the icons.
 void OpenProfileEditor(std::string introduction, int privateFlag, int imageId, bool isChoosingIcon,
                        std::function<void(std::string introduction, int privateFlag, int imageId)> saved = {},
-                       Action close = {});
-/// What the open profile editor holds for a check before saving.
-struct ProfileDraft {
-    int imageId = 0;
-    std::string introduction;
-    int privateFlag = 0;
-};
-/// Nothing when no editor is open.
-std::optional<ProfileDraft> ProfileBeingEdited();
+                       Action close = {}, Action iconExchanged = {});
 
 /// The terms of use.
 void OpenTerms();

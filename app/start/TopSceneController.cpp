@@ -28,7 +28,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/data/RankingTabDao.h"
 #include "app/personal/PersonalOpeners.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "app/start/StartChecks.h"
 #include "app/start/StartMessage.h"
 #include "app/start/StartPaths.h"
@@ -325,8 +325,8 @@ Task TopSceneController::ShowBirthdayCautionPopup() {
     if (flag.empty()) {
         TXPermanentData::SetData(BIRTHDAY_CAUTION_POPUP_FLAG, "0");
     } else if (flag == "0") {
-        WebViewPopup::Show(KestleConfig::WEBVIEW_BIRTHDAY_CAUTION,
-                           [] { TXPermanentData::SetData(BIRTHDAY_CAUTION_POPUP_FLAG, "1"); });
+        OpenWebPage(KestleConfig::WEBVIEW_BIRTHDAY_CAUTION,
+                    [] { TXPermanentData::SetData(BIRTHDAY_CAUTION_POPUP_FLAG, "1"); });
     }
 }
 
@@ -345,5 +345,5 @@ void TopSceneController::OnTransferButton() {
 }
 
 void TopSceneController::OnOrmelTransferButton() {
-    WebViewPopup::Show(KestleConfig::WEBVIEW_ORMEL_TRANSFER);
+    OpenWebPage(KestleConfig::WEBVIEW_ORMEL_TRANSFER);
 }

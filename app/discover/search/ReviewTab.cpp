@@ -9,7 +9,7 @@
 #include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/OffersMessage.h"
 #include "app/discover/search/SearchMessage.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -151,7 +151,7 @@ void SearchCommentControllor::OnTapNextButton(Ref<Node> row, int list, int heigh
 
 void SearchCommentControllor::ShowPopupStoryDetail(int storyId, int reviewId, int revieType) {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_SEARCH_COMMENT_CONTROLLER);
-    StoryDetailPopup::Show(storyId);
+    OpenStoryDetail(storyId);
     StartTask(AddReviewHistory(storyId, reviewId, revieType));
 }
 

@@ -11,7 +11,7 @@
 #include "app/economy/EconomyKeys.h"
 #include "app/economy/ticket/TicketMessage.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/Debug.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -147,5 +147,5 @@ Task UnlimitedTicketPopup::ShowMore() {
 
 void UnlimitedTicketPopup::OnTapStory(int gstoryId) {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_UNLIMITED_TICKET_POPUP);
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }

@@ -5,7 +5,7 @@
 #include "app/home/HomePaths.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/SeeMorePopup.h"
-#include "app/story/bundle/BundleDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Grid.h"
@@ -59,5 +59,5 @@ void BundleContainer::CreateBanner(int index, const Row<MBundleDto>& bundle, Nod
 }
 
 void BundleContainer::ShowPopupBundleDetail(int bundleId) {
-    BundleDetailPopup::Show(bundleId);
+    OpenBundleDetail(bundleId);
 }

@@ -9,7 +9,6 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
-#include "app/personal/PersonalOpeners.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/review/ReviewMessage.h"
 #include "app/story/review/StoryReviewEditPopup.h"
@@ -115,11 +114,6 @@ void StoryReviewCheckPopup::SetProfileParam() {
     firstName = UserDao::firstName;
     birthdayNumber = UserDao::birthDay;
     birthday = BirthdayText(UserDao::birthDay);
-    const std::optional<ProfileDraft> editor = ProfileBeingEdited();
-    if (!editor) return;
-    selectImageFileId = editor->imageId;
-    introductionComment = editor->introduction;
-    profilePrivateFlag = editor->privateFlag;
 }
 
 void StoryReviewCheckPopup::SetReportParam() {

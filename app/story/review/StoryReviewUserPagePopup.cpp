@@ -647,7 +647,8 @@ void StoryReviewUserPagePopup::OnProfileEditButton(bool flag) {
                           isReturnEditPopup = true;
                           userInfoGetFlag = FLAG_ON;
                           Restart();
-                      }));
+                      }),
+                      Bind(&StoryReviewUserPagePopup::OnProfileEditButton, true));
 }
 
 void StoryReviewUserPagePopup::OnTapIconButton() {
