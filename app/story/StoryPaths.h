@@ -10,17 +10,12 @@ inline constexpr char WEBVIEW_SPECIAL_ITEM_URL[] = "/webview/special_item.php?g=
 // Paths on the API host
 inline constexpr char API_GET_RECOMMEND[] = "/api/get_recommend_api.php";
 inline constexpr char API_GET_SCRIPT[] = "/api/get_script_api.php";
-inline constexpr char API_STORY_DETAIL[] = "/api/story_detail_api.php";
 inline constexpr char API_STORY_END[] = "/api/story_end_api.php";
-inline constexpr char API_STORY_END_NEXT_DETAIL[] = "/api/story_end_next_detail_api.php";
 inline constexpr char API_STORY_START[] = "/api/story_start_api.php";
 inline constexpr char API_STORY_PAIDSELECT_SELECTED[] = "/api/story_choice_answer_api.php";
 inline constexpr char API_GET_STORY_SCRIPT_LIST_API[] = "/api/get_script_list_api.php";
 inline constexpr char API_STORY_END_DAILY_FREE[] = "/api/story_end_daily_free_api.php";
 inline constexpr char API_STORY_END_RANDOM_FREE[] = "/api/story_end_random_free_api.php";
-inline constexpr char API_GET_TIME_RELEASE_INFO[] = "/api/get_play_limit_release_api.php";
-inline constexpr char API_TIME_RELASE_REQUEST[] = "/api/post_play_limit_release_api.php";
-inline constexpr char API_TIME_RELASE_CLEAR[] = "/api/post_play_limit_reset_api.php";
 inline constexpr char API_REVIEW_LIST[] = "/api/review_list_api.php";
 inline constexpr char API_REVIEW_LIKE[] = "/api/review_like_api.php";
 inline constexpr char API_REVIEW_CHECK[] = "/api/review_check_api.php";

@@ -56,6 +56,11 @@ std::string VOTE_TUTORIAL_INFO_2();
 
 // Paths on the API host
 
+inline constexpr char API_GET_TIME_RELEASE_INFO[] = "/api/get_play_limit_release_api.php";
+inline constexpr char API_STORY_DETAIL[] = "/api/story_detail_api.php";
+inline constexpr char API_STORY_END_NEXT_DETAIL[] = "/api/story_end_next_detail_api.php";
+inline constexpr char API_TIME_RELASE_CLEAR[] = "/api/post_play_limit_reset_api.php";
+inline constexpr char API_TIME_RELASE_REQUEST[] = "/api/post_play_limit_release_api.php";
 inline constexpr char API_GET_MASTER_CHECK[] = "/api/top_api.php";
 inline constexpr char API_GET_COMMON_USER[] = "/api/user_api.php";
 inline constexpr char API_GET_EXCHANGE_ITEM[] = "/api/get_exchange_item_api.php";

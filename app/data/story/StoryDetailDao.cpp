@@ -4,7 +4,6 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
-#include "app/story/StoryPaths.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
-#include "app/story/StoryPaths.h"
 
 namespace {
 
