@@ -5,6 +5,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/data/master/MGstoryDao.h"
+#include "app/gacha/GachaPaths.h"
 #include "framework/Debug.h"
 #include "platform/core/Scope.h"
 #include "platform/data/DateTime.h"

@@ -5,7 +5,8 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
 #include "app/gacha/GachaDao.h"
-#include "app/myroom/MyRoomBonusChancePopup.h"
+#include "app/gacha/GachaKeys.h"
+#include "app/myroom/MyRoomOpeners.h"
 
 using namespace SessionDataKey;
 
@@ -14,8 +15,7 @@ REGISTER_COMPONENT(GachaEventHelper);
 namespace {
 
 void Show(int gachaSeriesId) {
-    CommonPopupManager::ShowPopup<MyRoomBonusChancePopup>(KestleConfig::POPUP_MYROOM_BONUS_CHANCE)
-        .ShowPopup(gachaSeriesId);
+    OpenBonusChance(gachaSeriesId);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/gacha/GachaDao.h"
+#include "app/gacha/GachaPaths.h"
 #include "framework/Debug.h"
 
 void GachaItemDto::Read(const Json& row) {

@@ -6,8 +6,7 @@
 #include "app/core/scene/SceneName.h"
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/discover/offers/DailyFreePopup.h"
-#include "app/discover/offers/RandomFreePopup.h"
+#include "app/discover/DiscoverOpeners.h"
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeCommonDao.h"
@@ -73,12 +72,12 @@ void ReloadHomeAfterRandomFree() {
 }  // namespace
 
 void HomeOpeners::ShowPopupDailyFree(int dailyFreeId) {
-    DailyFreePopup::Show(dailyFreeId, ShowDailyFreeMet);
+    OpenDailyFree(dailyFreeId, ShowDailyFreeMet);
 }
 
 void HomeOpeners::ShowPopupRandomFree(int randomFreeId, Action close) {
-    RandomFreePopup::Show(randomFreeId, 0, {.drawShown = ShowRandomFreeDrawn, .storyBought = ReloadHomeAfterRandomFree},
-                          std::move(close));
+    OpenRandomFree(randomFreeId, {.drawShown = ShowRandomFreeDrawn, .storyBought = ReloadHomeAfterRandomFree},
+                   std::move(close));
 }
 
 void OpenSeeMore(int layoutType, int layoutId, const Rows<MHomeLayoutBannerDto>& banners, int popupId, Action close) {

@@ -2,6 +2,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/myroom/MyRoomPaths.h"
 #include "framework/Debug.h"
 
 Task MyRoomBonusChanceDao::Using(int mGachaSeriesId) {

@@ -9,6 +9,7 @@
 #include "app/economy/EconomyOpeners.h"
 #include "app/myroom/BonusChanceMessage.h"
 #include "app/myroom/MyRoomBonusChanceDao.h"
+#include "app/myroom/MyRoomPaths.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"

@@ -4,6 +4,7 @@
 //     CommonPopupManager::ShowPopup<MyRoomBonusChancePopup>(KestleConfig::POPUP_MYROOM_BONUS_CHANCE).ShowPopup(id);
 #pragma once
 
+#include "app/myroom/MyRoomPaths.h"
 #include "platform/core/Binder.h"
 
 class MyRoomBonusChancePopup : public Component {

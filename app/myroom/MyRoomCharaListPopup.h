@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/myroom/MyRoomPaths.h"
 #include "platform/core/Binder.h"
 
 class Label;

@@ -10,6 +10,7 @@
 #include "app/myroom/MyRoomCharaExchangePopup.h"
 #include "app/myroom/MyRoomCharaListPopup.h"
 #include "app/myroom/MyRoomKeysMessage.h"
+#include "app/myroom/MyRoomPaths.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"

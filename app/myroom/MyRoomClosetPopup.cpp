@@ -10,11 +10,15 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/UserDao.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/economy/shop/ShopMessage.h"
+#include "app/gacha/GachaOpeners.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/myroom/ClosetMessage.h"
 #include "app/myroom/MyRoomCharaDao.h"
 #include "app/myroom/MyRoomDao.h"
 #include "app/myroom/MyRoomExchangePopup.h"
+#include "app/myroom/MyRoomKeys.h"
+#include "app/myroom/MyRoomPaths.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -455,9 +459,8 @@ void MyRoomClosetPopup::OnItemInfoIcon(TAB tab, int index) {
     if (index < 0 || index >= static_cast<int>(list.size())) return;
     const ClosetItemDto& item = list[index];
     const bool isMusic = tab == TAB::BACKGROUNDMUSIC_TAB;
-    CommonPopupManager::ShowPopup<GachaItemDetailPopup>(KestleConfig::POPUP_GACHA_ITEM_DETAIL)
-        .ShowItemDetailPopupTask(item.getItemId, isMusic ? FLAG_ON : item.releaseFlag,
-                                 isMusic && item.releaseFlag == FLAG_OFF, MyRoomDao::bgm);
+    OpenItemDetail(item.getItemId, isMusic ? FLAG_ON : item.releaseFlag, isMusic && item.releaseFlag == FLAG_OFF,
+                   MyRoomDao::bgm);
 }
 
 // A purchase begun here and left unmade ends with the closet, so that no later purchase elsewhere comes back to it.

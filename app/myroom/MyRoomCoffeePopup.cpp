@@ -16,6 +16,7 @@
 #include "app/myroom/ClosetMessage.h"
 #include "app/myroom/MyRoomCoffeeCheckDao.h"
 #include "app/myroom/MyRoomDao.h"
+#include "app/myroom/MyRoomPaths.h"
 #include "framework/Debug.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"

@@ -10,6 +10,7 @@
 #include "app/myroom/MyRoomCharaListPopup.h"
 #include "app/myroom/MyRoomCharaReleasePopup.h"
 #include "app/myroom/MyRoomClosetPopup.h"
+#include "app/myroom/MyRoomKeys.h"
 #include "app/myroom/MyRoomKeysMessage.h"
 #include "app/story/StoryOpeners.h"
 #include "platform/data/Format.h"

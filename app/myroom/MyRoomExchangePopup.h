@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/core/SessionDataKey.h"
+#include "app/myroom/MyRoomPaths.h"
 #include "platform/core/Binder.h"
 
 class MyRoomExchangePopup : public Component {

@@ -8,12 +8,14 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/FadingPicture.h"
 #include "app/data/MasterDao.h"
+#include "app/gacha/GachaOpeners.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
+#include "app/home/onboarding/HomePanels.h"
 #include "app/myroom/MyRoomDao.h"
 #include "app/myroom/MyRoomMemoryDao.h"
 #include "app/myroom/MyRoomMemoryMessage.h"
-#include "app/personal/album/AlbumDownloadPopup.h"
-#include "app/personal/album/DownloadMoviePanel.h"
+#include "app/myroom/MyRoomPaths.h"
+#include "app/personal/PersonalOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -416,19 +418,17 @@ void MyRoomMemoryPopup::MessageStartStory(int gstoryId) {
 }
 
 void MyRoomMemoryPopup::OnStoryThumbnail(const MemoryStoryDto& dto) {
-    CommonPopupManager::ShowPopup<GachaItemDetailPopup>(KestleConfig::POPUP_GACHA_ITEM_DETAIL)
-        .ShowItemDetailPopupTask(dto.getItemId, dto.releaseFlag, false, "");
+    OpenItemDetail(dto.getItemId, dto.releaseFlag, false, "");
 }
 
 void MyRoomMemoryPopup::OnTapThumbnail(std::string downloadFileName) {
-    CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM)
-        .SetThumnailTexture(std::move(downloadFileName), true);
+    OpenStill(std::move(downloadFileName), true);
 }
 
 void MyRoomMemoryPopup::OnTapThumbnailMovie(std::string downloadFileName) {
     if (downloadFileName.empty()) return;
     SessionData::Set(MOVIE_RETURN_SCENE, SessionData::Get(SCENE_NAME, SceneName::HomeScene));
-    DownloadMoviePanel::Show().LocalMoviePlay(downloadFileName, kMovieFolder);
+    OpenMovie(downloadFileName, kMovieFolder);
 }
 
 void MyRoomMemoryPopup::OnCloseButton() {

@@ -7,7 +7,7 @@
 #include "app/core/utility/DeviceInfo.h"
 #include "app/data/UserDao.h"
 #include "app/myroom/MyRoomMessage.h"
-#include "app/personal/mypage/NotificationSettingPopup.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/ui/Label.h"
@@ -94,9 +94,7 @@ void MyRoomNoticePopup::OnTapEndofBreakNoticeChangeButton() {
     registPushFlag = on;  // 1 now asks to stop the notices, 0 to receive them
     if (on == FLAG_OFF && !DeviceInfo::PushNotificationSettings()) {
         // Only the guide to the system's settings: the switch waits until the reader is back.
-        auto& guide = CommonPopupManager::ShowPopup<NotificationSettingPopup>(KestleConfig::POPUP_NOTIFICATION_SETTING);
-        guide.finishOpenersSwitch = Bind(&MyRoomNoticePopup::FinishWaitingSwitch);
-        guide.ShowNotificationGuidePopup(true);
+        OpenNotificationGuide(Bind(&MyRoomNoticePopup::FinishWaitingSwitch));
         return;
     }
     StartTask(StartSetPushNoticeData(ENDOFBREAK_NOTIFICATION_TYPE, on));

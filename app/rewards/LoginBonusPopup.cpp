@@ -7,6 +7,7 @@
 #include "app/rewards/BonusStampCell.h"
 #include "app/rewards/CountUpLabel.h"
 #include "app/rewards/RewardsMessage.h"
+#include "app/rewards/RewardsPaths.h"
 #include "app/rewards/roulette/RoulettePopup.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"

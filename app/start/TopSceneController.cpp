@@ -28,12 +28,14 @@
 #include "app/data/home/RankingTabDao.h"
 #include "app/data/logs/ErrorCallDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/personal/account/AccountMessage.h"
 #include "app/personal/account/TransferPopup.h"
 #include "app/personal/account/TrasferSelectionPopup.h"
 #include "app/shell/ShellOpeners.h"
 #include "app/start/StartChecks.h"
 #include "app/start/StartMessage.h"
+#include "app/start/StartPaths.h"
 #include "framework/account/TXUserRegisterUtility.h"
 #include "framework/account/TXWakeUp.h"
 #include "framework/device/TXPlugin.h"
@@ -169,7 +171,7 @@ Task TopSceneController::OfferRestore() {
     // will not make it.
     bool isTransferPutOff = false;
     // A transfer that succeeds starts the scene again, with the account it brought.
-    while (StartChecks::HasLostAccount() || (!isTransferPutOff && !TransferPopup::UnconfirmedMail().empty())) {
+    while (StartChecks::HasLostAccount() || (!isTransferPutOff && !UnconfirmedTransferMail().empty())) {
         // The identity that could not be read first; then a take-over that was sent and never answered.
         const bool isLost = StartChecks::HasLostAccount();
         if (isLost) {
@@ -180,7 +182,7 @@ Task TopSceneController::OfferRestore() {
         } else {
             const Answer answer = co_await CommonPopupManager::Ask(TransferUnconfirmedMessage, TransferAgain,
                                                                    TransferLater, TransferNever);
-            if (answer == Answer::Third) TransferPopup::ForgetUnconfirmed();
+            if (answer == Answer::Third) ForgetUnconfirmedTransfer();
             if (answer != Answer::Left) {
                 isTransferPutOff = true;
                 continue;
@@ -190,7 +192,7 @@ Task TopSceneController::OfferRestore() {
         OnTransferButton();
         co_await WaitUntil([this] { return isFinishTransferPopup_; });
         // The choice hands over to the transfer form, which must close too.
-        co_await WaitWhile([] { return Scene::FindComponent<TransferPopup>() != nullptr; });
+        co_await WaitWhile([] { return IsTransferOpen(); });
     }
 }
 
@@ -347,9 +349,7 @@ void TopSceneController::OnTapBackground() {
 }
 
 void TopSceneController::OnTransferButton() {
-    CommonPopupManager::ShowPopup<TrasferSelectionPopup>(KestleConfig::POPUP_TRANSFER_SELECTION,
-                                                         Bind([this] { isFinishTransferPopup_ = true; }))
-        .ShowPopup();
+    OpenTransferChoice(Bind([this] { isFinishTransferPopup_ = true; }));
 }
 
 void TopSceneController::OnOrmelTransferButton() {

@@ -10,6 +10,7 @@
 #include "app/core/services/KeyChainHelper.h"
 #include "app/core/store/PrefsSaveJsonData.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/start/StartPaths.h"
 #include "framework/account/TXTransferUtility.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Runtime.h"

@@ -6,6 +6,7 @@
 #include "app/vote/VoteCharaCell.h"
 #include "app/vote/VoteListParts.h"
 #include "app/vote/VoteMessage.h"
+#include "app/vote/VotePaths.h"
 #include "app/vote/VotePopup.h"
 #include "app/vote/data/VoteHomeDao.h"
 #include "app/vote/data/VoteTicketDao.h"

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "app/vote/VotePaths.h"
 #include "app/vote/data/VoteRecords.h"
 #include "platform/core/Binder.h"
 

@@ -21,6 +21,7 @@
 #include "app/vote/VoteCharaCommentPopup.h"
 #include "app/vote/VoteListParts.h"
 #include "app/vote/VoteMessage.h"
+#include "app/vote/VotePaths.h"
 #include "app/vote/VotePopup.h"
 #include "app/vote/VoteTicketPopup.h"
 #include "app/vote/data/VoteHomeDao.h"

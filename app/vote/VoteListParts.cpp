@@ -8,6 +8,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/vote/VoteMessage.h"
+#include "app/vote/VotePaths.h"
 #include "app/vote/VotePopup.h"
 #include "app/vote/data/VoteTicketDao.h"
 #include "framework/store/TXPermanentData.h"

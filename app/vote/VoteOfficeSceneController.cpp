@@ -17,6 +17,7 @@
 #include "app/vote/VoteCharaCell.h"
 #include "app/vote/VoteListParts.h"
 #include "app/vote/VoteMessage.h"
+#include "app/vote/VotePaths.h"
 #include "app/vote/VotePopup.h"
 #include "app/vote/data/VoteOfficeDao.h"
 #include "app/vote/data/VoteTicketDao.h"

@@ -10,6 +10,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/vote/VoteMessage.h"
+#include "app/vote/VotePaths.h"
 #include "app/vote/VoteTicketPopup.h"
 #include "app/vote/data/VoteHomeDao.h"
 #include "app/vote/data/VoteTicketDao.h"
@@ -67,10 +68,6 @@ void ShowFever(Node& area) {
                           [ref = Ref<Node>(fever)](const TexturePtr& texture) {
                               if (texture && ref) ref->SetActive(true);
                           });
-}
-
-VotePopup* OpenVotePopup() {
-    return Scene::FindComponent<VotePopup>();
 }
 
 void Say(const std::string& text, MessagePopup::Format format, Action close = {}) {
@@ -237,10 +234,15 @@ void VotePopup::OnSendButton() {
         Say(Message::VoteStatusGoTicketExchange, {Message::Yes, onYes, Message::No, onNo});
         return;
     }
-    CommonPopupManager::ShowPopup<VoteConfirmPopup>(KestleConfig::POPUP_VOTE_CONFIRM, Bind([this] {
-                                                        if (useTicketCallBack) useTicketCallBack();
-                                                    }))
-        .ShowConfirmPopup(voteCharaId, mVoteId, useTicket, voteAmbassadorFlag);
+    auto& confirm = CommonPopupManager::ShowPopup<VoteConfirmPopup>(KestleConfig::POPUP_VOTE_CONFIRM, Bind([this] {
+                                                                        if (useTicketCallBack) useTicketCallBack();
+                                                                    }));
+    confirm.back = Bind([this, charaId = voteCharaId, voteId = mVoteId, ambassadorFlag = voteAmbassadorFlag] {
+        isDone = false;
+        ShowPopup(charaId, voteId, ambassadorFlag);
+    });
+    confirm.done = Bind([] { CommonPopupManager::ClosePopup(); });
+    confirm.ShowConfirmPopup(voteCharaId, mVoteId, useTicket, voteAmbassadorFlag);
 }
 
 // ---- The confirmation ----
@@ -340,9 +342,11 @@ void VoteConfirmPopup::ShowResultPopup() {
         case VoteStatus::Success: {
             const int groupId = VoteSelectNumberDao::GroupId;
             const std::string groupName = groupId != 0 ? VoteSelectNumberDao::GroupName : "";
+            Action done = this->done;
             CommonPopupManager::ClosePopup();
-            CommonPopupManager::ShowPopup<VoteThanksPopup>(KestleConfig::POPUP_VOTE_THANKS)
-                .ShowPopup(groupId, groupName);
+            auto& thanks = CommonPopupManager::ShowPopup<VoteThanksPopup>(KestleConfig::POPUP_VOTE_THANKS);
+            thanks.done = std::move(done);
+            thanks.ShowPopup(groupId, groupName);
             return;
         }
         case VoteStatus::NotVote: {
@@ -360,12 +364,9 @@ void VoteConfirmPopup::ShowResultPopup() {
 }
 
 void VoteConfirmPopup::OnCloseButton() {
-    const int charaId = voteCharaId, voteId = mVoteId, ambassadorFlag = voteAmbassadorFlag;
+    const Action back = this->back;
     CommonPopupManager::ClosePopup();
-    if (VotePopup* popup = OpenVotePopup()) {
-        popup->isDone = false;
-        popup->ShowPopup(charaId, voteId, ambassadorFlag);
-    }
+    if (back) back();
 }
 
 // ---- The thanks ----
@@ -383,6 +384,7 @@ void VoteThanksPopup::ShowPopup(int groupId, const std::string& groupName) {
 }
 
 void VoteThanksPopup::OnClose() {
+    const Action done = this->done;
     CommonPopupManager::ClosePopup();
-    if (OpenVotePopup()) CommonPopupManager::ClosePopup();
+    if (done) done();
 }

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "app/vote/VotePaths.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Color.h"
 
@@ -64,6 +65,8 @@ public:
 
     int ticketCount = 0, voteCharaId = 0, voteAmbassadorFlag = 0, mVoteId = 0;
     bool isDone = false;
+    /// Set by the vote popup that opens it: going back fills that again, and the thanks after a vote close it.
+    Action back, done;
 
 private:
     void SetLayout();
@@ -79,4 +82,7 @@ public:
 
     void ShowPopup(int groupId, const std::string& groupName);
     void OnClose();
+
+    /// What closing it closes too: the vote popup, as the confirmation passes it on.
+    Action done;
 };

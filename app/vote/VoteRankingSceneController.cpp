@@ -11,6 +11,7 @@
 #include "app/core/scene/FixedWaits.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/vote/VoteCharaCell.h"
+#include "app/vote/VoteKeys.h"
 #include "app/vote/VoteListParts.h"
 #include "app/vote/VoteMessage.h"
 #include "app/vote/VotePopup.h"

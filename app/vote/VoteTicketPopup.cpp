@@ -11,6 +11,7 @@
 #include "app/data/UserDao.h"
 #include "app/economy/EconomyOpeners.h"
 #include "app/vote/VoteMessage.h"
+#include "app/vote/VotePaths.h"
 #include "app/vote/data/VoteHomeDao.h"
 #include "app/vote/data/VoteTicketDao.h"
 #include "framework/Debug.h"

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "app/vote/VotePaths.h"
 #include "platform/core/Binder.h"
 
 class VoteTicketPopup : public Component {

@@ -158,11 +158,6 @@ void StoryBundleInfoDto::Read(const Json& row) {
     row.Required("bundle_story_popup_caption", bundlStoryPopupCaption);
 }
 
-void TouchVoiceInfoDto::Read(const Json& row) {
-    row.Optional("voice_file_name", voiceFileName);
-    row.Optional("display_comment", displayComment);
-}
-
 void AlbumInfoDto::Read(const Json& row) {
     row.Required("release_flag", releaseFlag);
     row.Required("album_type", albumType);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/data/AlbumDto.h"
 #include "app/data/Row.h"
 #include "engine/player/PlayMode.h"
 #include "platform/core/Task.h"
@@ -94,12 +95,6 @@ struct StoryBundleInfoDto {
 
     int bundleId = 0;
     std::string bundlStoryPopupCaption;
-};
-
-struct TouchVoiceInfoDto {
-    void Read(const Json& row);
-
-    std::string voiceFileName, displayComment, touchPosition;
 };
 
 struct AlbumInfoDto {

@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
+#include "app/discover/DiscoverPaths.h"
 
 void DailyFreeInfoDto::Read(const Json& row) {
     if (!row.IsObject()) return;

@@ -7,6 +7,7 @@
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
+#include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/DailyFreePopup.h"
 #include "app/discover/offers/OffersMessage.h"
 #include "platform/data/Format.h"

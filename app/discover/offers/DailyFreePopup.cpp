@@ -1,7 +1,7 @@
 #include "app/discover/offers/DailyFreePopup.h"
 
 #include <cmath>
-#include "app/rewards/challenge/ChallengePopup.h"
+#include "app/rewards/RewardsOpeners.h"
 
 #include "app/core/Message.h"
 #include "app/core/SessionData.h"
@@ -18,6 +18,7 @@
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
+#include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/DailyFreeDao.h"
 #include "app/discover/offers/DailyFreeExchangeComfirmPopup.h"
 #include "app/discover/offers/OfferViews.h"
@@ -368,7 +369,7 @@ void DailyFreePopup::OnCloseButton() {
     CommonPopupManager::ClosePopup();
     SessionData::Set(DAILY_FREE_ID, 0);
     // A mission board beneath shows what this changed.
-    if (Scene::Single<ChallengePopup>()) ChallengePopup::Refresh();
+    RefreshMissions();
 }
 
 void DailyFreePopup::RedisplayAnimation(bool erase, int dailyFreeId) {

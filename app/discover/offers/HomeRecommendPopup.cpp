@@ -12,6 +12,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/OffersMessage.h"
 #include "app/home/data/HomeRecommendDao.h"
 #include "app/story/StoryOpeners.h"

@@ -6,7 +6,6 @@
 namespace Message {
 
 inline constexpr char CountDown[] = "Free after {0:D2}:{1:D2}:{2:D2}!";
-inline constexpr char TitleGuide[] = "Title info";
 inline constexpr char CharaGuide[] = "Characters";
 inline constexpr char ReadStory[] = "Read a Main Story";
 inline constexpr char AllCharaClearMessage[] = "All characters have already been purchased.";
@@ -63,10 +62,5 @@ inline constexpr char RewardStoryPopupNoPlayMovie[] =
 
 inline constexpr char HomeRecommendPopupInfo[] = "Add stories you can't read right away to your TBR List!!";
 inline constexpr char HomeRecommendPopupRead[] = "Read this";
-inline constexpr char Like[] = "Like";
-inline constexpr char StoryReviewReadNext[] = ">>Continued";
-
-inline constexpr char RecommendTitleMessage[] = "[000000]Recommendations based on recent reads[-]";
-inline constexpr char ReadButtonMessage[] = "[ffffff]Read 1 Episode free[-]";
 
 }  // namespace Message

@@ -11,6 +11,7 @@
 #include "app/core/widgets/MeetHimEffectController.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/OfferViews.h"
 #include "app/discover/offers/OffersMessage.h"
 #include "app/discover/offers/RandomFreeDao.h"

@@ -5,15 +5,9 @@
 //     RandomFreePopup::Show(randomFreeId);
 #pragma once
 
+#include "app/discover/DiscoverOpeners.h"
 #include "app/discover/offers/OfferCountDown.h"
 #include "platform/core/Binder.h"
-
-/// What the opener of the offer is told: that a new draw was introduced, and that the story was bought. The popups
-/// that the offer opens carry them on to the offer that they open again.
-struct RandomFreeCallbacks {
-    Action drawShown;
-    Action storyBought;
-};
 
 class RandomFreePopup : public Component {
 public:

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/discover/DiscoverPaths.h"
 #include "engine/player/PlayMode.h"
 #include "platform/core/Binder.h"
 

@@ -6,6 +6,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/OffersMessage.h"
 #include "app/discover/search/SearchMessage.h"
 #include "app/story/StoryOpeners.h"

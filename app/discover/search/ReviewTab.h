@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/discover/search/SearchCommentDao.h"
+#include "app/data/SearchCommentDao.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Color.h"
 

@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
 #include "app/data/logs/LogCallDao.h"
+#include "app/discover/DiscoverPaths.h"
 #include "app/discover/search/SearchMessage.h"
 #include "platform/data/Format.h"
 

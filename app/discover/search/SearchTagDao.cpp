@@ -4,6 +4,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/discover/DiscoverPaths.h"
 #include "framework/Debug.h"
 #include "platform/data/Text.h"
 

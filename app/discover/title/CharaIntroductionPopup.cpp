@@ -6,6 +6,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/discover/DiscoverPaths.h"
 #include "app/discover/title/ImgPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"

@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/discover/DiscoverPaths.h"
 #include "framework/Debug.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Screen.h"

@@ -26,12 +26,4 @@ inline constexpr char HideUnavailableLabel[] = "Hide unavailable";
 inline constexpr char TutorialMessage7[] =
     "[0e1438]What kind of mood are you in?\nYou can search for\n[ce5396]your perfect story!";
 
-inline constexpr char ScoreNoticeHeader[] = "[u]Note![/u]";
-inline constexpr char ScoreNoticeMessage[] =
-    "Even if you keep reading,\nthe Love Meter won't change. \n\nTo adjust the Love Meter\nand unlock the alternate "
-    "ending,\nyou'll need to reread Episode 1 again.";
-inline constexpr char ScoreNoticeRead[] = "Read on";
-inline constexpr char TapBuyRouteStartStory[] =
-    "BUY_ROUTE_START_STORY : buy_route={0} : gstory_id={1}, scenario_id={2}";
-
 }  // namespace Message

@@ -11,6 +11,8 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/master/TitlePageTables.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
+#include "app/discover/DiscoverKeys.h"
+#include "app/discover/DiscoverPaths.h"
 #include "app/discover/title/TitleAnnounceContainer.h"
 #include "app/discover/title/TitleMessage.h"
 #include "app/economy/EconomyOpeners.h"

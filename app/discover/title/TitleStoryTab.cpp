@@ -45,13 +45,6 @@ void TitleStoryTab::Describe(Binder<TitleStoryTab>& bind) {
     bind.Handler("OnSortButton", &TitleStoryTab::OnSortButton);
 }
 
-TitleStoryTab* TitleStoryTab::Live(bool isSub) {
-    for (TitleStoryTab* tab : Scene::Root().AllBelow<TitleStoryTab>(Node::Search::All)) {
-        if (tab->rules_.isSub == isSub) return tab;
-    }
-    return nullptr;
-}
-
 std::string TitleStoryTab::RowName(int index, bool isSortAscending) {
     return Text::PadLeft(std::to_string(isSortAscending ? index : 999 - index), 3, '0');
 }

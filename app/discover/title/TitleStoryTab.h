@@ -20,8 +20,6 @@ public:
     };
 
     static void Describe(Binder<TitleStoryTab>& bind);
-    /// The live list of that kind, if it is on screen.
-    static TitleStoryTab* Live(bool isSub);
 
     void OnTapStory(int index);
     void OnReadStory(int index);

@@ -9,6 +9,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/master/TagTables.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
+#include "app/discover/DiscoverPaths.h"
 #include "app/discover/search/SearchMessage.h"
 #include "app/discover/title/TitleMessage.h"
 #include "framework/Debug.h"

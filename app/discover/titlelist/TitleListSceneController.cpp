@@ -12,6 +12,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/DiscoverPaths.h"
 #include "app/discover/search/SearchMessage.h"
 #include "app/discover/search/SearchTagDao.h"
 #include "app/discover/search/SearchTopSceneController.h"

@@ -5,6 +5,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
+#include "app/economy/EconomyPaths.h"
 
 namespace {
 

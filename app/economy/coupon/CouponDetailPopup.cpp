@@ -11,6 +11,7 @@
 #include "app/data/CampaignTitleListDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/coupon/CouponDetailDao.h"
 #include "app/economy/coupon/CouponMessage.h"
 #include "app/economy/coupon/CouponStoryContainer.h"

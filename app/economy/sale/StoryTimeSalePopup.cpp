@@ -9,6 +9,7 @@
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/sale/SaleMessage.h"
 #include "app/economy/sale/TimeSaleDao.h"
 #include "app/economy/unlock/ExchangePopup.h"

@@ -3,6 +3,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
+#include "app/economy/EconomyKeys.h"
 #include "app/economy/shop/ShopMessage.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/shell/ShellOpeners.h"

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/core/SessionDataKey.h"
+#include "app/economy/EconomyKeys.h"
 #include "app/economy/shop/HistoryTabs.h"
 #include "platform/core/Binder.h"
 #include "platform/data/DateTime.h"

@@ -7,6 +7,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
+#include "app/economy/EconomyPaths.h"
 #include "framework/store/TXPermanentData.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "app/core/widgets/TapAction.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/UserDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/shop/ShopDao.h"
 #include "app/economy/shop/ShopMessage.h"
 #include "app/economy/shop/ShopPopup.h"

@@ -15,6 +15,8 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
+#include "app/economy/EconomyPaths.h"
+#include "app/economy/shop/HistoryDao.h"
 #include "app/economy/shop/HistoryTabs.h"
 #include "app/economy/shop/ShopAppealPopups.h"
 #include "app/economy/shop/ShopDao.h"
@@ -23,10 +25,13 @@
 #include "app/economy/shop/ShopPassTab.h"
 #include "app/economy/shop/ShopTicketTab.h"
 #include "app/economy/ticket/TicketEndNotice.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/personal/terms/PolicyPopup.h"
 #include "app/personal/terms/TermsMessage.h"
 #include "app/shell/ShellOpeners.h"
+#include "app/vote/VoteOpeners.h"
 #include "app/vote/data/VoteHomeDao.h"
+#include "framework/Debug.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
@@ -440,7 +445,7 @@ void ShopPopup::OnCloseButton() {
 }
 
 void ShopPopup::OnDestroy() {
-    if (IsRunningScene(SceneName::VoteHomeScene)) VoteHomeDao::UpdateTicketFlag = true;
+    MarkVoteTicketsChanged();
 }
 
 void ShopPopup::IsLimitedItemCountDown() {
@@ -777,13 +782,11 @@ void ShopPopup::OnTapLoginBonusSetCaption(const std::string& message) {
 }
 
 void ShopPopup::OnPolicyButton() {
-    CommonPopupManager::ShowPopup<PolicyPopup>(KestleConfig::POPUP_POLICY)
-        .ShowPopup(KestleConfig::API_GET_POLICY, Message::TitlePolicyAgree);
+    OpenTerms();
 }
 
 void ShopPopup::OnPrivacyPolicyButton() {
-    CommonPopupManager::ShowPopup<PolicyPopup>(KestleConfig::POPUP_POLICY)
-        .ShowPopup(KestleConfig::API_GET_PRIVACY_POLICY, Message::TitlePrivacyPolicyAgree);
+    OpenPrivacyPolicy();
 }
 
 void ShopPopup::OnShopDetailButton() {

@@ -5,6 +5,8 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/widgets/TapAction.h"
+#include "app/economy/EconomyKeys.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/shop/ShopDao.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/subscription/SubscribeHistoryDao.h"

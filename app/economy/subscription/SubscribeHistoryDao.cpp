@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
+#include "app/economy/EconomyPaths.h"
 
 void SubscribeHistoryDto::Read(const Json& row) {
     RequiredText(row, "planname", planname);

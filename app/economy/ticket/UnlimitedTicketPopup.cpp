@@ -9,6 +9,7 @@
 #include "app/data/UnlimitedTicketDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/economy/EconomyKeys.h"
 #include "app/economy/ticket/TicketMessage.h"
 #include "app/story/StoryOpeners.h"
 #include "framework/Debug.h"

@@ -6,6 +6,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UnlimitedTicketDao.h"
 #include "app/data/UserDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/ticket/TicketMessage.h"
 #include "app/economy/ticket/UnlimitedTicketPopup.h"
 #include "platform/animation/Tween.h"

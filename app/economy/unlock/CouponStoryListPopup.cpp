@@ -4,6 +4,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/coupon/CouponDetailDao.h"
 #include "app/economy/coupon/CouponDetailPopup.h"
 #include "app/economy/ticket/BeginnerTicketUsePopup.h"

@@ -9,6 +9,7 @@
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/story/StoryDetailDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "app/story/StoryOpeners.h"
 #include "framework/store/TXPermanentData.h"

@@ -16,7 +16,7 @@
 #include "app/economy/EconomyOpeners.h"
 #include "app/economy/coupon/CouponGetPopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
-#include "app/vote/data/VoteHomeDao.h"
+#include "app/vote/VoteOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
@@ -35,7 +35,7 @@ constexpr char kWaiting[] = "LoadingContainer", kOffer[] = "ExchangeContainer", 
 
 void OpenGetVoteTickePopup(const std::string& name, int number, Action close) {
     const auto onYes = [] {
-        if (IsRunningScene(SceneName::VoteHomeScene)) VoteHomeDao::UpdateTicketFlag = true;
+        MarkVoteTicketsChanged();
         CommonPopupManager::ClosePopup();
     };
     CommonPopupManager::ShowSmallPopupMessage(

@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
+#include "app/economy/EconomyPaths.h"
 
 Task GetCouponListDao::Using(int gstoryId) {
     Reset();

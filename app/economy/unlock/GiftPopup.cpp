@@ -10,6 +10,7 @@
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/story/StoryDetailDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/unlock/GiftMessage.h"
 #include "app/economy/unlock/UnlockMessage.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/story/StoryDetailDao.h"
-#include "app/discover/title/TitleStoryTab.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/sale/StoryTimeSalePopup.h"
 #include "app/economy/unlock/CouponStoryListPopup.h"
 #include "app/economy/unlock/ExchangeAllChoicePopup.h"

@@ -9,6 +9,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeTicketPopup.h"
 #include "app/economy/unlock/UnlockMessage.h"

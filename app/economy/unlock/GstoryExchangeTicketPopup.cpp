@@ -10,6 +10,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"

@@ -6,6 +6,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/economy/EconomyOpeners.h"
 #include "app/gacha/GachaMessage.h"
+#include "app/gacha/GachaPaths.h"
 #include "app/gacha/play/GachaPlayExchangePopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/DateTime.h"

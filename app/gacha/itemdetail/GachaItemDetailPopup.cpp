@@ -10,14 +10,14 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/gacha/GachaKeys.h"
 #include "app/gacha/GachaMusic.h"
+#include "app/gacha/GachaPaths.h"
 #include "app/gacha/GachaPictures.h"
 #include "app/gacha/itemdetail/ItemDetailDao.h"
 #include "app/gacha/itemdetail/ItemDetailMessage.h"
-#include "app/myroom/MyRoomCharaListPopup.h"
-#include "app/myroom/MyRoomClosetPopup.h"
-#include "app/personal/album/AlbumDownloadPopup.h"
-#include "app/personal/album/BgmPlayPopup.h"
+#include "app/myroom/MyRoomOpeners.h"
+#include "app/personal/PersonalOpeners.h"
 #include "framework/sound/TXSoundUtility.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -142,20 +142,18 @@ void GachaItemDetailPopup::OnStoryButton(int gstoryId) {
 }
 
 void GachaItemDetailPopup::OnIllustButton(std::string downloadFileName) {
-    CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM)
-        .SetThumnailTexture(std::move(downloadFileName), true);
+    OpenStill(std::move(downloadFileName), true);
 }
 
 void GachaItemDetailPopup::OnMyroomBgButton(std::string downloadFileName) {
-    CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM)
-        .SetThumnailTexture(std::move(downloadFileName), false);
+    OpenStill(std::move(downloadFileName), false);
 }
 
 void GachaItemDetailPopup::OnBgmButton(std::string downloadFileName, std::string beforeBgm) {
     // Closing the music brings back what the room was playing before, if anything.
-    BgmPlayPopup::Show(Bind([this, beforeBgm] {
-        if (!beforeBgm.empty()) StartTask(PlaySetBgm(beforeBgm));
-    })).LocalBgmPlay(downloadFileName.substr(0, downloadFileName.find('?')), BgmPlayPopup::DIRECTORY_TYPE::MYROOM);
+    OpenMusic(downloadFileName.substr(0, downloadFileName.find('?')), true, Bind([this, beforeBgm] {
+                  if (!beforeBgm.empty()) StartTask(PlaySetBgm(beforeBgm));
+              }));
 }
 
 void GachaItemDetailPopup::OnOpenClosetButton(int charaId, int itemType, bool isMember, bool isCharaRelease) {
@@ -165,10 +163,10 @@ void GachaItemDetailPopup::OnOpenClosetButton(int charaId, int itemType, bool is
     };
     if (!isMember) return notice(GachaItemDetailNoticePopup::NOTICE_TYPE_NOMEMBER, 0);
     if (!isCharaRelease) return notice(GachaItemDetailNoticePopup::NOTICE_TYPE_NORELEASE, charaId);
-    using TAB = MyRoomClosetPopup::TAB;
-    MyRoomClosetPopup::Show(charaId, itemType == Dao::GET_ITEM_TYPE_MYROOM_CHARA_DRESS          ? TAB::DRESS_TAB
-                                     : itemType == Dao::GET_ITEM_TYPE_MYROOM_CHARA_COMMENT_PACK ? TAB::COMMENT_PACK_TAB
-                                                                                                : TAB::DEFAULT);
+    using TAB = MyRoomClosetTab;
+    OpenCloset(charaId, itemType == Dao::GET_ITEM_TYPE_MYROOM_CHARA_DRESS          ? TAB::DRESS_TAB
+                        : itemType == Dao::GET_ITEM_TYPE_MYROOM_CHARA_COMMENT_PACK ? TAB::COMMENT_PACK_TAB
+                                                                                   : TAB::DEFAULT);
 }
 
 void GachaItemDetailPopup::OnCloseButton() {
@@ -207,7 +205,7 @@ void GachaItemDetailNoticePopup::OnShopButton() {
 }
 
 void GachaItemDetailNoticePopup::OnCharaListPopup() {
-    MyRoomCharaListPopup::Show();
+    OpenCharaList();
 }
 
 void GachaItemDetailNoticePopup::OnCloseButton() {

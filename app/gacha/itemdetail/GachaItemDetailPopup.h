@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/gacha/GachaPaths.h"
 #include "platform/core/Binder.h"
 
 class GachaItemDetailPopup : public Component {

@@ -5,6 +5,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/gacha/GachaDao.h"
+#include "app/gacha/GachaPaths.h"
 
 TaskOf<bool> ItemDetailDao::Using(int mGetItemId) {
     isDone = false;

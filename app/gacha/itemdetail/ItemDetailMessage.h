@@ -18,6 +18,5 @@ inline constexpr char MyRoomStatusMessageMonthlyAccessPass[] = "Monthly Access P
 inline constexpr char GachaItemDetailNoticeHeader[] = "[0E143A]You haven't unlocked\n[CE5296]\"{0}\"[0E143A] yet.";
 inline constexpr char GachaItemDetailNoticeMessage[] =
     "[0E143A]*Once you can visit him,\nyou can use Outfits and Dialogues acquired.";
-inline constexpr char MyRoomCharaListPopupHeaderLabel[] = "Hang out with him";
 
 }  // namespace Message

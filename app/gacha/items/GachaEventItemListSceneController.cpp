@@ -15,12 +15,13 @@
 #include "app/gacha/GachaEventHelper.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaMusic.h"
+#include "app/gacha/GachaPaths.h"
 #include "app/gacha/GachaPictures.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/gacha/list/GachaEventListSceneController.h"
 #include "app/gacha/result/GachaResultEffectController.h"
-#include "app/myroom/MyRoomDao.h"
-#include "app/personal/album/AlbumDownloadPopup.h"
+#include "app/myroom/MyRoomOpeners.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Animator.h"
@@ -191,7 +192,7 @@ Task GachaEventItemListSceneController::Load() {
         compIllustButton_->SetActive(false);
     }
     // The series' music plays only while the room has music of its own.
-    if (GachaEventTopDao::mDto && !GachaEventTopDao::mDto->bgmFileName.empty() && !MyRoomDao::bgm.empty()) {
+    if (GachaEventTopDao::mDto && !GachaEventTopDao::mDto->bgmFileName.empty() && !RoomMusic().empty()) {
         StartTask(GachaMusic::Play(GachaEventTopDao::mDto->bgmFileName));
     }
     co_await CommonSceneManager::StartScene();
@@ -390,8 +391,7 @@ Task GachaEventItemListSceneController::BackToList() {
 }
 
 void GachaEventItemListSceneController::OnSaveCompleteIllust() {
-    CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM)
-        .SetThumnailTexture(GachaEventItemListDao::GetCompleteImageUrl(), true);
+    OpenStill(GachaEventItemListDao::GetCompleteImageUrl(), true);
 }
 
 void GachaEventItemListSceneController::OnOddsButton() {

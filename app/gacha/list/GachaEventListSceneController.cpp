@@ -14,7 +14,9 @@
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/GachaPictures.h"
 #include "app/home/HomeOpeners.h"
+#include "app/home/onboarding/Onboarding.h"
 #include "app/myroom/MyRoomDao.h"
+#include "app/myroom/MyRoomOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -99,7 +101,7 @@ void GachaEventListSceneController::OnCreate() {
 }
 
 void GachaEventListSceneController::OnStart() {
-    if (!MyRoomDao::bgm.empty()) StartTask(GachaMusic::Play(MyRoomDao::bgm));  // the room's own music
+    if (!RoomMusic().empty()) StartTask(GachaMusic::Play(RoomMusic()));  // the room's own music
     StartTask(LoadTab(true));
 }
 

@@ -11,6 +11,7 @@
 #include "app/economy/EconomyOpeners.h"
 #include "app/gacha/GachaDao.h"
 #include "app/gacha/GachaMessage.h"
+#include "app/gacha/GachaPaths.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Scope.h"
 #include "platform/data/Format.h"

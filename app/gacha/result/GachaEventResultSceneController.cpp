@@ -9,12 +9,14 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/EconomyOpeners.h"
 #include "app/gacha/GachaEventHelper.h"
+#include "app/gacha/GachaKeys.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaMusic.h"
+#include "app/gacha/GachaPaths.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/gacha/play/GachaPlayExchangePopup.h"
 #include "app/gacha/result/GachaResultEffectController.h"
-#include "app/myroom/MyRoomDao.h"
+#include "app/myroom/MyRoomOpeners.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
@@ -94,7 +96,7 @@ Task GachaEventResultSceneController::Begin() {
     }
     SetCompleteStatus(beforeItemCount);
     // The series' music plays only while the room has music of its own.
-    if (GachaEventTopDao::mDto && !GachaEventTopDao::mDto->bgmFileName.empty() && !MyRoomDao::bgm.empty()) {
+    if (GachaEventTopDao::mDto && !GachaEventTopDao::mDto->bgmFileName.empty() && !RoomMusic().empty()) {
         StartTask(GachaMusic::Play(GachaEventTopDao::mDto->bgmFileName));
     }
     if (GachaPlayDao::bonusPopupDisplayFlag == 1) {

@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/gacha/GachaPaths.h"
 #include "app/gacha/GachaPictures.h"
 #include "app/gacha/result/GachaEventResultPopup.h"
 #include "platform/animation/Animator.h"

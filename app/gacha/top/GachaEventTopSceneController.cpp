@@ -15,12 +15,13 @@
 #include "app/economy/EconomyOpeners.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaMusic.h"
+#include "app/gacha/GachaPaths.h"
 #include "app/gacha/GachaPictures.h"
 #include "app/gacha/coupon/CouponGachaListPopup.h"
 #include "app/gacha/list/GachaEventListSceneController.h"
 #include "app/gacha/play/GachaPlayExchangePopup.h"
 #include "app/gacha/release/GachaEventReleasePopup.h"
-#include "app/myroom/MyRoomDao.h"
+#include "app/myroom/MyRoomOpeners.h"
 #include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Animator.h"
@@ -119,7 +120,7 @@ Task GachaEventTopSceneController::Load() {
 Task GachaEventTopSceneController::CreateEventLayout(GachaEventTopDto dto) {
     if (!isRedraw_) {
         // The series' music plays only while the room has music of its own.
-        if (!dto.bgmFileName.empty() && !MyRoomDao::bgm.empty()) {
+        if (!dto.bgmFileName.empty() && !RoomMusic().empty()) {
             StartTask(GachaMusic::Play(dto.bgmFileName, kMusicVolume));
         }
         GachaPictures::ShowFramed(page_->Find<Picture>("Key/LpTexture"), page_->Find("Key/Texture480Container"),

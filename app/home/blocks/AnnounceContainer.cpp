@@ -7,6 +7,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
 #include "app/home/HomeMessage.h"
+#include "app/home/HomePaths.h"
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "framework/store/TXPermanentData.h"

@@ -6,6 +6,7 @@
 #include "app/core/widgets/Carousel.h"
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/home/HomePaths.h"
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/SeeMorePopup.h"

@@ -7,6 +7,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/home/HomeOpeners.h"
+#include "app/home/HomePaths.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/shell/ShellOpeners.h"

@@ -10,7 +10,8 @@
 #include "app/data/FavoriteUpdateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/discover/offers/HomeRecommendPopup.h"
+#include "app/discover/DiscoverOpeners.h"
+#include "app/home/HomePaths.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/story/StoryOpeners.h"
@@ -165,8 +166,8 @@ void HomeRecommendContainer::ShowFavorite(Node& button, int favoriteFlag, int gs
 }
 
 void HomeRecommendContainer::ShowHomeRecommendPopup() {
-    HomeRecommendPopup::Open(homeLayoutDto_ ? homeLayoutDto_->homeLayoutId : 0,
-                             Bind(&HomeRecommendContainer::FavoriteButtonUpdate));
+    OpenHomeRecommend(homeLayoutDto_ ? homeLayoutDto_->homeLayoutId : 0,
+                      Bind(&HomeRecommendContainer::FavoriteButtonUpdate));
 }
 
 void HomeRecommendContainer::FavoriteButtonUpdate() {

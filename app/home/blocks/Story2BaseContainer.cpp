@@ -5,6 +5,7 @@
 #include "app/core/widgets/RatingStars.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/home/HomePaths.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/SeeMorePopup.h"

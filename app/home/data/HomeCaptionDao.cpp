@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
 #include "app/data/home/HomeDao.h"
+#include "app/home/HomePaths.h"
 
 Task HomeCaptionDao::Using(Json sendDic) {
     co_await CommonWebRequest::AsynchronousAPI(KestleConfig::API_GET_HOME_CAPTION, sendDic, {}, [](const auto& reply) {

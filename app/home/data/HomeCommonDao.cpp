@@ -8,6 +8,7 @@
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
+#include "app/home/HomePaths.h"
 #include "app/home/tabs/FeatureTabDao.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/home/tabs/NewTabDao.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/data/Row.h"
-#include "app/discover/search/SearchCommentDao.h"
+#include "app/data/SearchCommentDao.h"
 #include "platform/core/Task.h"
 
 // Each list is empty while its call runs and after one that failed.

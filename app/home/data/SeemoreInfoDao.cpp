@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
+#include "app/home/HomePaths.h"
 #include "framework/Debug.h"
 
 Task SeemoreInfoDao::Using(Json sendDic) {

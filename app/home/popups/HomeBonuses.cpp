@@ -8,18 +8,12 @@
 #include "app/data/home/HomeDao.h"
 #include "app/home/popups/HomeChainMessage.h"
 #include "app/home/popups/HomePopupChain.h"
-#include "app/rewards/LoginBonusPopup.h"
-#include "app/rewards/SeriesBonusPopup.h"
+#include "app/rewards/RewardsOpeners.h"
 
 REGISTER_COMPONENT(HomeBonuses);
 
 namespace {
 
-constexpr char kBeginnerEffect[] = "Prefabs/Popup/BeginnerLoginBonusEffectPopup";
-constexpr char kBeginnerCard[] = "Prefabs/Popup/BeginnerLoginBonusPopup";
-constexpr char kComeBackEffect[] = "Prefabs/Popup/ComeBackEffectPopup";
-constexpr char kComeBackCard[] = "Prefabs/Popup/ComeBackBonusPopup";
-constexpr char kLoginBonusSet[] = "Prefabs/Popup/LoginBonusSetPopup";
 constexpr float kLoginCardDelay = 0.5f;
 
 bool IsFirstLaunchDue() {
@@ -47,32 +41,19 @@ void HomeBonuses::BookReminders() {
 }
 
 Task HomeBonuses::StartBeginnerLoginBonus() {
-    return ShowSeries(ReadRecords<BeginnerLoginBonusDto>(HomeDao::mBeginnerLoginBonusList), kBeginnerEffect,
-                      kBeginnerCard);
+    return ShowSeries(ReadRecords<BeginnerLoginBonusDto>(HomeDao::mBeginnerLoginBonusList), BonusSeries::Beginner);
 }
 
 Task HomeBonuses::StartComeBackBonus() {
-    return ShowSeries(ReadRecords<ComeBackBonusDto>(HomeDao::mComeBackBonusList), kComeBackEffect, kComeBackCard);
+    return ShowSeries(ReadRecords<ComeBackBonusDto>(HomeDao::mComeBackBonusList), BonusSeries::ComeBack);
 }
 
 // The first day of a series opens with its effect, and the card follows when the effect's clip is over.
 template <class Series>
-Task HomeBonuses::ShowSeries(std::vector<Series> records, const char* effectPath, const char* cardPath) {
+Task HomeBonuses::ShowSeries(std::vector<Series> records, BonusSeries series) {
     for (const Series& record : records) {
         isCardClosed_ = false;
-        Action showCard = Bind([this, record, cardPath] {
-            CommonPopupManager::ShowPopup<SeriesBonusPopup>(cardPath, Bind([this] { isCardClosed_ = true; }))
-                .SetData(record);
-        });
-        if (record.getLoginCount == 1) {
-            auto& effect = CommonPopupManager::ShowPopup<BonusEffectPopup>(effectPath);
-            effect.onAnimationEnd = [showCard] {
-                CommonPopupManager::ClosePopup();
-                showCard();
-            };
-        } else {
-            showCard();
-        }
+        OpenBonusSeriesDay(series, record, Bind([this] { isCardClosed_ = true; }));
         co_await WaitUntil([this] { return isCardClosed_; });
     }
 }
@@ -114,9 +95,8 @@ void HomeBonuses::StartLoginBonus(std::size_t i) {
         UserDao::freeHeart = before_.prevFreeHeart;
         StartLoginBonus(i + 1);
     });
-    auto& popup = CommonPopupManager::ShowPopup<LoginBonusPopup>(KestleConfig::POPUP_LOGIN_BONUS, close);
-    popup.SetData(bonus, before_.prevFreePoint + before_.prevChargePoint,
-                  before_.prevFreeHeart + before_.prevChargeHeart);
+    OpenLoginBonus(bonus, before_.prevFreePoint + before_.prevChargePoint,
+                   before_.prevFreeHeart + before_.prevChargeHeart, close);
     if (bonus.GetLoginBonusInfo) {
         before_.prevFreePoint += bonus.GetLoginBonusInfo->AddPoint;
         before_.prevFreeHeart += bonus.GetLoginBonusInfo->AddHeart;
@@ -130,9 +110,7 @@ void HomeBonuses::OpenLoginBonusSetPopup() {
 
 void HomeBonuses::StartLoginBonusSet(std::size_t i) {
     if (i < sets_.size()) {
-        return CommonPopupManager::ShowPopup<LoginBonusSetPopup>(kLoginBonusSet,
-                                                                 Bind(&HomeBonuses::StartLoginBonusSet, i + 1))
-            .ShowPopup(sets_[i]);
+        return OpenLoginBonusSet(sets_[i], Bind(&HomeBonuses::StartLoginBonusSet, i + 1));
     }
     OpenChain(false);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/data/home/BonusRecords.h"
+#include "app/rewards/RewardsOpeners.h"
 #include "platform/core/Binder.h"
 
 class HomeBonuses : public Component {
@@ -22,7 +23,7 @@ public:
 
 private:
     template <class Series>
-    Task ShowSeries(std::vector<Series> records, const char* effectPath, const char* cardPath);
+    Task ShowSeries(std::vector<Series> records, BonusSeries series);
     void StartLoginBonus(std::size_t i);
     void OpenLoginBonusSetPopup();
     void StartLoginBonusSet(std::size_t i);

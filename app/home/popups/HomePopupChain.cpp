@@ -10,11 +10,18 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
+#include "app/discover/DiscoverOpeners.h"
 #include "app/discover/title/FavoriteTitleListPopup.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/economy/coupon/CouponGetPopup.h"
+#include "app/economy/sale/StoryTimeSalePopup.h"
+#include "app/economy/sale/TimeSaleDao.h"
+#include "app/economy/ticket/TicketEndNotice.h"
+#include "app/home/HomeKeys.h"
 #include "app/home/onboarding/HomePanels.h"
 #include "app/home/popups/HomeIconButtons.h"
 #include "app/myroom/MyRoomBonusChancePopup.h"
+#include "app/myroom/MyRoomOpeners.h"
 #include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
@@ -74,7 +81,7 @@ void HomePopupChain::OpenFavoriteTitlePopup() {
     for (const auto& [titleId, flag] : UserDao::titleFavoriteList) hasFavourite |= flag.ToInt() == 1;
     if (HomeDao::isFavoriteTitlePopUpFlag && !SessionData::Get(FAVORITE_TITLE_POPUP_FLAG) && hasFavourite) {
         SessionData::Set(FAVORITE_TITLE_POPUP_FLAG, true);
-        FavoriteTitleListPopup::Show(Bind([this] { OpenContinuePanel(Bind(&HomePopupChain::PanelCallback)); }));
+        OpenFavoriteTitles(Bind([this] { OpenContinuePanel(Bind(&HomePopupChain::PanelCallback)); }));
         return;
     }
     OpenContinuePanel(Bind(&HomePopupChain::PanelCallback));
@@ -170,7 +177,7 @@ void HomePopupChain::UnlimitedTicketFinishPopup() {
 void HomePopupChain::BonusChancePopup() {
     if (HomeDao::bonusPopupDisplayGachaId <= 0) return;
     const int gachaId = std::exchange(HomeDao::bonusPopupDisplayGachaId, 0);
-    CommonPopupManager::ShowPopup<MyRoomBonusChancePopup>(KestleConfig::POPUP_MYROOM_BONUS_CHANCE).ShowPopup(gachaId);
+    OpenBonusChance(gachaId);
 }
 
 // The sale shows by itself once; the server is told so, and the chain goes on when it closes.

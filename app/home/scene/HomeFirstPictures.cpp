@@ -8,7 +8,10 @@
 #include "app/data/MasterDao.h"
 #include "app/data/home/HomeLayoutTables.h"
 #include "app/data/home/HomeOffers.h"
+#include "app/discover/DiscoverOpeners.h"
 #include "app/discover/title/FavoriteTitleListPopup.h"
+#include "app/home/HomeKeys.h"
+#include "app/home/HomePaths.h"
 
 namespace HomeFirstPictures {
 namespace {
@@ -158,7 +161,7 @@ void Prefetch(const Json& data) {
         return;
     }
     if (showsStarred && !SessionData::Get(SessionDataKey::FAVORITE_TITLE_POPUP_FLAG)) {
-        FavoriteTitleListPopup::FetchAhead();
+        FetchFavoriteTitlesAhead();
     }
 }
 

@@ -3,8 +3,11 @@
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/DiscoverOpeners.h"
 #include "app/discover/offers/HomeRecommendPopup.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/economy/shop/ShopPopup.h"
+#include "app/home/HomeKeys.h"
 #include "app/home/HomeOpeners.h"
 #include "app/shell/ShellOpeners.h"
 
@@ -25,7 +28,7 @@ void ReopenRecommend() {
     if (SessionData::Take(HOME_RECOMMEND_POPUP_STORY_START_FLAG) != 1) {
         return SessionData::Set(HOME_RECOMMEND_POPUP_SCROLL_TAP_GSTORY_ID, 0);
     }
-    HomeRecommendPopup::Open(SessionData::Take(HOME_RECOMMEND_POPUP_LAYOUT_ID));
+    OpenHomeRecommend(SessionData::Take(HOME_RECOMMEND_POPUP_LAYOUT_ID));
 }
 
 void ReopenStoryDetail(SessionKey<int> flag, SessionKey<int> gstoryId) {

@@ -14,6 +14,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
 #include "app/home/HomeMessage.h"
+#include "app/home/HomePaths.h"
 #include "app/home/blocks/AnnounceContainer.h"
 #include "app/home/data/HomeCommonDao.h"
 #include "app/home/data/HomeRecommendDao.h"

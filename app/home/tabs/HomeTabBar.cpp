@@ -2,6 +2,7 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/home/HomePaths.h"
 #include "app/home/tabs/NewTabTitleFilterController.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"

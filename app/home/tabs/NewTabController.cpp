@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/home/HomePaths.h"
 #include "app/home/blocks/StoryListContainer.h"
 #include "app/home/tabs/NewTabDao.h"
 #include "framework/Debug.h"

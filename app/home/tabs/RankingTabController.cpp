@@ -2,6 +2,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/data/home/RankingTabDao.h"
+#include "app/home/HomePaths.h"
 #include "platform/layout/Layout.h"
 
 REGISTER_COMPONENT(RankingTabController);

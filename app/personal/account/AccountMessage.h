@@ -31,12 +31,6 @@ inline constexpr char TransferConfirmMessage[] =
 inline constexpr char TransferUnheardMessage[] =
     "No answer came from the server. Your data may have been transferred already: please retry to finish the "
     "transfer to this device.";
-inline constexpr char TransferUnconfirmedMessage[] =
-    "A data transfer to this device did not finish. If it moved your account, your other device can no longer use "
-    "it: transfer again with the same mail address and password to bring it here.";
-inline constexpr char TransferAgain[] = "Transfer";
-inline constexpr char TransferLater[] = "Later";
-inline constexpr char TransferNever[] = "Don't transfer";
 inline constexpr char PASSWORD_CANNNOT_BE_ENTERED[] = "Password cannot be entered.";
 inline constexpr char TransferFbError1Message[] = "Data cannot be transferred to your current device.";
 inline constexpr char TransferFbLogoutMessage[] = "Successfully logged out.";

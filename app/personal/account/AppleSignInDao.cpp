@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
+#include "app/personal/PersonalPaths.h"
 
 TaskOf<bool> AppleSignInDao::Using(Json sendDic) {
     if (isDone) co_return true;

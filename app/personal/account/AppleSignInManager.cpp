@@ -1,6 +1,7 @@
 #include "app/personal/account/AppleSignInManager.h"
 
 #include "app/core/SessionData.h"
+#include "app/personal/PersonalKeys.h"
 #include "app/personal/account/AppleSignInDao.h"
 #include "framework/Debug.h"
 #include "framework/device/TXPlatformAccount.h"

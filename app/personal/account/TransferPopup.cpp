@@ -9,6 +9,7 @@
 #include "app/core/store/PrefsSaveJsonData.h"
 #include "app/data/Reply.h"
 #include "app/data/logs/LogCallDao.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/account/AccountMessage.h"
 #include "app/personal/name/NameRules.h"
 #include "framework/account/TXTransferUtility.h"

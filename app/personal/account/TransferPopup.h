@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/personal/PersonalPaths.h"
 #include "framework/account/ApiOutcome.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Color.h"

@@ -4,6 +4,8 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/FunctionDao.h"
+#include "app/personal/PersonalKeys.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/account/AccountMessage.h"
 #include "app/personal/account/AppleSignInDao.h"
 #include "app/personal/account/TransferPopup.h"

@@ -4,6 +4,7 @@
 //     CommonPopupManager::ShowPopup<TrasferSelectionPopup>(KestleConfig::POPUP_TRANSFER_SELECTION, close).ShowPopup();
 #pragma once
 
+#include "app/personal/PersonalPaths.h"
 #include "framework/device/TXPlatformAccount.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Task.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/personal/PersonalPaths.h"
 #include "framework/Debug.h"
 
 AlbumListDto::AlbumListDto(const Json& dataList) {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/personal/album/AlbumDto.h"
+#include "app/data/AlbumDto.h"
 #include "platform/core/Task.h"
 
 struct AlbumListDto {

@@ -3,6 +3,7 @@
 //     CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM).SetThumnailTexture(url, true);
 #pragma once
 
+#include "app/personal/PersonalPaths.h"
 #include "platform/core/Binder.h"
 #include "platform/io/Files.h"
 

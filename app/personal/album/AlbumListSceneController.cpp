@@ -1,5 +1,6 @@
 #include "app/personal/album/AlbumListSceneController.h"
 
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/EventLogConfig.h"
 #include "app/core/config/KestleConfig.h"
@@ -10,7 +11,8 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/discover/title/TitleMessage.h"
+#include "app/personal/PersonalKeys.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/album/AlbumDao.h"
 #include "app/personal/album/AlbumListPopup.h"
 #include "app/personal/album/AlbumMessage.h"

@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/album/MediaFiles.h"
 #include "platform/ui/Sprite.h"
 

@@ -6,6 +6,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/popup/MessagePopup.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/album/MediaFiles.h"
 #include "platform/core/Scene.h"
 

@@ -6,6 +6,7 @@
 //     CommonPopupManager::ShowPopup<DownloadMoviePanel>(KestleConfig::PANEL_DL_MOVIE).LocalMoviePlay(url, "12");
 #pragma once
 
+#include "app/personal/PersonalPaths.h"
 #include "platform/core/Binder.h"
 #include "platform/io/Files.h"
 

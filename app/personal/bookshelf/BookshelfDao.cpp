@@ -2,6 +2,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/personal/PersonalPaths.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"

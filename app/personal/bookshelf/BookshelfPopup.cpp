@@ -5,6 +5,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/personal/PersonalKeys.h"
 #include "app/personal/bookshelf/BookshelfMessage.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Arranger.h"

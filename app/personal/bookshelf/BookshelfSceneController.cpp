@@ -16,6 +16,8 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/personal/PersonalKeys.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/bookshelf/BookshelfDao.h"
 #include "app/personal/bookshelf/BookshelfMessage.h"
 #include "app/personal/bookshelf/BookshelfPopup.h"

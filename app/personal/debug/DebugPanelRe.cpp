@@ -8,8 +8,8 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/UserDao.h"
-#include "app/gacha/GachaDao.h"
-#include "app/gacha/play/GachaPlayExchangePopup.h"
+#include "app/gacha/GachaOpeners.h"
+#include "app/personal/PersonalKeys.h"
 #include "app/personal/debug/DebugMessage.h"
 #include "app/personal/debug/DebugTools.h"
 #include "framework/device/TXPlugin.h"
@@ -413,16 +413,7 @@ Task DebugPanelRe::PlayGacha(int gachaId, int type, int playNumber) {
     gachaType = type;
     gachaPlayNumber = playNumber;
     isDebugGachaPlay = true;
-    GachaPlayDao::Reset();
-    if (!co_await GachaPlayDao::Using(gachaId, type, playNumber, 0, 0)) co_return;
-    if (GachaPlayDao::playStatus != 0) {
-        const auto top = [] { Scene::StartTask(CommonSceneManager::LoadScene(SceneName::TopScene)); };
-        CommonPopupManager::ShowSmallPopupMessage(GachaPlayExchangePopup::RefusalOf(GachaPlayDao::playStatus).message,
-                                                  {Message::OK, [] { CommonPopupManager::ClosePopup(); }}, top);
-        co_return;
-    }
-    SessionData::Set(GACHA_EVENT_SCENE_GACHA_ID, gachaId);
-    co_await CommonSceneManager::LoadScene(SceneName::GachaEventResultScene);
+    co_await DrawAtOnce(gachaId, type, playNumber);
 }
 
 // ---- Reminders ----

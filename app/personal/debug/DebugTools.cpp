@@ -14,6 +14,7 @@
 #include "app/core/utility/FileUtility.h"
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
+#include "app/personal/PersonalKeys.h"
 #include "app/personal/debug/DebugMessage.h"
 #include "engine/player/debug/PackageManager.h"
 #include "framework/account/Identity.h"

@@ -3,6 +3,7 @@
 //     CommonPopupManager::ShowPopup<LanguagePopup>(KestleConfig::POPUP_LANGUAGE_POPUP, close).ShowLanguagePopup();
 #pragma once
 
+#include "app/personal/PersonalPaths.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Task.h"
 

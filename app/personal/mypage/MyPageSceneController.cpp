@@ -17,6 +17,8 @@
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/economy/ticket/TicketEndNotice.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/account/TrasferSelectionPopup.h"
 #include "app/personal/mypage/LanguagePopup.h"
 #include "app/personal/mypage/MyPageDao.h"

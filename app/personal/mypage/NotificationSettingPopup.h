@@ -13,6 +13,7 @@
 
 #include "app/data/Row.h"
 #include "app/data/user/UserRecords.h"
+#include "app/personal/PersonalPaths.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Geometry.h"
 

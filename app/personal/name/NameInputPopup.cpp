@@ -5,6 +5,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/UserDao.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/name/NameMessage.h"
 #include "app/personal/name/NameRules.h"
 #include "app/story/StoryOpeners.h"

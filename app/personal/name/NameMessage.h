@@ -7,10 +7,7 @@ namespace Message {
 
 inline constexpr char ProfileLabel[] = "Edit Profile";
 inline constexpr char AttentionMessage[] = "What you enter here is handled as our [u]Privacy Policy[/u] describes.";
-inline constexpr char NickName[] = "Nickname";
 inline constexpr char FirstName[] = "First Name";
-inline constexpr char LastName[] = "Last Name";
-inline constexpr char BirthDay[] = "Birthday";
 inline constexpr char BirthDayYear[] = "Year";
 inline constexpr char BirthDayMonth[] = "Month";
 inline constexpr char BirthDayDay[] = "Day";

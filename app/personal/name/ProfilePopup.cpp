@@ -3,6 +3,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/name/NameMessage.h"
 #include "app/personal/name/NameRules.h"
 #include "app/personal/terms/PolicyPopup.h"

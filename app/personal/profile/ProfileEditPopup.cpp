@@ -10,6 +10,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/name/NameRules.h"
 #include "app/personal/profile/IconItemPopups.h"
 #include "app/personal/profile/ProfileMessage.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/profile/ProfileImageDao.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Task.h"

@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
+#include "app/personal/PersonalPaths.h"
 #include "framework/Debug.h"
 
 namespace {

@@ -9,7 +9,6 @@ inline constexpr char DisplayReview[] = "This information will be viewable in co
 inline constexpr char DisplayReviewAttention[] = "Tick \"Make Profile Private\" below to keep it to yourself.";
 inline constexpr char ProfileImage[] = "Profile Image";
 inline constexpr char SelectProfileImage[] = "Choose an image";
-inline constexpr char Introduction[] = "Introduction";
 inline constexpr char PrivateProfile[] = "Make Profile Private";
 inline constexpr char PrivateProfileAttention[] =
     "This will hide your profile from others.\nYour nickname in comments will be shown as [No Name].";

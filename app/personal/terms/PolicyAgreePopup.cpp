@@ -3,6 +3,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/terms/PolicyPopup.h"
 #include "app/personal/terms/TermsMessage.h"
 #include "framework/device/TXPermissionUtility.h"

@@ -3,6 +3,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/Reply.h"
+#include "app/personal/PersonalPaths.h"
 #include "platform/data/Text.h"
 #include "platform/ui/Label.h"
 

@@ -4,6 +4,7 @@
 //         .ShowPopup(KestleConfig::API_GET_POLICY, Message::TitlePolicyAgree);
 #pragma once
 
+#include "app/personal/PersonalPaths.h"
 #include "platform/core/Binder.h"
 
 class PolicyPopup : public Component {

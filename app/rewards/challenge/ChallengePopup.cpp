@@ -15,10 +15,14 @@
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/DiscoverOpeners.h"
 #include "app/economy/EconomyOpeners.h"
 #include "app/home/HomeOpeners.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/personal/account/TransferPopup.h"
 #include "app/personal/mypage/NotificationSettingPopup.h"
+#include "app/rewards/RewardsKeys.h"
+#include "app/rewards/RewardsPaths.h"
 #include "app/rewards/challenge/ChallengeListDao.h"
 #include "app/rewards/challenge/ChallengeMessage.h"
 #include "app/rewards/roulette/RoulettePopup.h"
@@ -464,7 +468,7 @@ void ChallengePopup::ShowTitleScene(int titleId, int charaId) {
 }
 
 void ChallengePopup::ShowPopupTransfer() {
-    CommonPopupManager::ShowPopup<TransferPopup>(KestleConfig::POPUP_TRANSFER, &ChallengePopup::Refresh);
+    OpenTransfer(&ChallengePopup::Refresh);
 }
 
 void ChallengePopup::ShowPopupDailyFree(int dailyFreeId) {
@@ -474,9 +478,7 @@ void ChallengePopup::ShowPopupDailyFree(int dailyFreeId) {
 }
 
 void ChallengePopup::ShowPopupNotification() {
-    CommonPopupManager::ShowPopup<NotificationSettingPopup>(KestleConfig::POPUP_NOTIFICATION_SETTING,
-                                                            &ChallengePopup::Refresh)
-        .ShowNotificationSettingPopup();
+    OpenNotificationSettings(&ChallengePopup::Refresh);
 }
 
 void ChallengePopup::OnRewardButton() {

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "app/rewards/RewardsPaths.h"
 #include "app/rewards/roulette/RouletteDao.h"
 #include "app/rewards/roulette/RouletteSpin.h"
 #include "platform/core/Binder.h"

@@ -1,7 +1,6 @@
 #include "app/shell/campaign/CampaignPanel.h"
 
 #include <algorithm>
-#include "app/rewards/challenge/ChallengePopup.h"
 
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
@@ -15,9 +14,13 @@
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/discover/DiscoverOpeners.h"
 #include "app/discover/title/TitleAnnounceContainer.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/economy/coupon/CouponListPopup.h"
 #include "app/rewards/GiftGetPopup.h"
+#include "app/rewards/RewardsOpeners.h"
+#include "app/shell/ShellKeys.h"
 #include "app/shell/campaign/CampaignMessage.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/campaign/GiftDao.h"
@@ -112,8 +115,8 @@ void CampaignPanel::OntapCampaignButton() {
     auto& menu = Get<SlideMenu>();
     if (menu.menuIsShowing) {
         Component::StartTask(menu.StartSlideFooter(false, true));
-    } else if (TitleAnnounceContainer* header = TitleAnnounceContainer::Running()) {
-        header->SwitchMovie();  // the title's movie holds while the panel covers it
+    } else {
+        SwitchTitleMovie();  // the title's movie holds while the panel covers it
     }
     SessionData::Set(NO_POPUP_WEBVIW, 0);
     if (campaignPanelFlag_) return;
@@ -139,7 +142,7 @@ Task CampaignPanel::CampaignClose() {
     isRoll_ = false;
     ClearGrids();
     root_->SetActive(false);
-    if (TitleAnnounceContainer* header = TitleAnnounceContainer::Running()) header->SwitchMovie();
+    SwitchTitleMovie();
 }
 
 Task CampaignPanel::StartTask() {
@@ -327,7 +330,7 @@ void CampaignPanel::OntapCloseCampaignButton() {
         campaignRecieveItemLatestFlag_ = false;
     }
     couponBalloon_->SetActive(false);
-    if (std::exchange(missionFlag, false)) ChallengePopup::Show();
+    if (std::exchange(missionFlag, false)) OpenMissions();
     SessionData::Set(NO_POPUP_WEBVIW, 1);
 }
 
@@ -378,8 +381,7 @@ Task CampaignPanel::GetGiftBoxPopupList(std::string stockId) {
 void CampaignPanel::ShowAcquiredMessagePopup(int resultStatus) {
     switch (resultStatus) {
         case GiftDao::STATUS_RECEIVED:
-            CommonPopupManager::ShowPopup<GiftGetPopup>(KestleConfig::POPUP_GIFT_GET)
-                .ShowGiftGetPopup(GiftDao::acquiredPointsCount, GiftDao::acquiredHeartsCount);
+            OpenGiftReceipt(GiftDao::acquiredPointsCount, GiftDao::acquiredHeartsCount);
             break;
         case GiftDao::STATUS_AMOUNT_LIMIT:
             CommonPopupManager::ShowSmallPopupMessage(Message::NotAcquiredAmountLimitMessage);

@@ -8,6 +8,8 @@
 #include "app/core/utility/EncryptUtility.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
+#include "app/shell/ShellKeys.h"
+#include "app/shell/ShellPaths.h"
 #include "app/shell/campaign/CampaignMessage.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "platform/animation/Tween.h"

@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
+#include "app/shell/ShellPaths.h"
 #include "framework/Debug.h"
 
 void GiftDto::Read(const Json& row) {

@@ -8,7 +8,9 @@
 #include "app/data/MTranslateDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/economy/ticket/UnlimitedTicketTitlePopup.h"
 #include "app/gacha/GachaEventHelper.h"
+#include "app/gacha/GachaOpeners.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/FrameBadges.h"
@@ -174,7 +176,7 @@ void HeaderFooterPanel::SetColor() {
 Task HeaderFooterPanel::OnSceneButton(std::string scene) {
     const SceneName next = ParseSceneName(scene).value();
     if (OffersBonusChance(next) &&
-        GachaEventHelper::OfferInstead(SessionData::Get(SessionDataKey::GACHA_EVENT_SCENE_GACHA_ID)))
+        OfferBonusChanceInstead(SessionData::Get(SessionDataKey::GACHA_EVENT_SCENE_GACHA_ID)))
         co_return;
     co_await CommonSceneManager::LoadScene(next);
 }

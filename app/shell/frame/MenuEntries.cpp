@@ -5,6 +5,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
+#include "app/rewards/RewardsOpeners.h"
 #include "app/rewards/challenge/ChallengePopup.h"
 #include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/CommonController.h"
@@ -107,7 +108,7 @@ void MenuEntries::OnDiscountSetsButton() {
 }
 
 void MenuEntries::OnChallengeButton() {
-    ChallengePopup::Show();
+    OpenMissions();
     if (SessionData::Get(SessionDataKey::SCENE_NAME, SceneName::HomeScene) != SceneName::HomeScene) return;
     if (const auto start = DateTime::TryParse(HomeDao::challengeStartDate)) {
         SetData(PrefsDataKey::CHALLENGE_START_DATE, start->ToString());

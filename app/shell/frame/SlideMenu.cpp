@@ -1,6 +1,6 @@
 #include "app/shell/frame/SlideMenu.h"
 
-#include "app/discover/title/TitleAnnounceContainer.h"
+#include "app/discover/DiscoverOpeners.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 
@@ -12,7 +12,7 @@ constexpr float kClosedX = -345, kWay = 200, kDuration = 0.3f;
 
 /// The title page's movie would lie over the menu.
 void SwitchMovie() {
-    if (TitleAnnounceContainer* header = TitleAnnounceContainer::Running()) header->SwitchMovie();
+    SwitchTitleMovie();
 }
 
 }  // namespace

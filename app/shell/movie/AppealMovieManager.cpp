@@ -8,6 +8,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/shell/ShellPaths.h"
 #include "app/shell/movie/AppealMoviePopup.h"
 #include "framework/Debug.h"
 #include "framework/device/TXPlugin.h"

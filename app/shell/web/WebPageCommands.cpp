@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <vector>
-#include "app/rewards/challenge/ChallengePopup.h"
+#include "app/rewards/RewardsOpeners.h"
 
 #include "app/core/Message.h"
 #include "app/core/NotBuilt.h"
@@ -19,8 +19,14 @@
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/logs/LogCallDao.h"
+#include "app/discover/DiscoverOpeners.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/economy/coupon/CouponDetailPopup.h"
+#include "app/economy/subscription/ShopSubscriptionPopups.h"
 #include "app/home/HomeOpeners.h"
+#include "app/home/blocks/SeeMorePopup.h"
+#include "app/home/data/SeemoreInfoDao.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/personal/album/AlbumDownloadPopup.h"
 #include "app/personal/album/BgmPlayPopup.h"
 #include "app/personal/album/DownloadMoviePanel.h"
@@ -132,8 +138,7 @@ public:
         }
         if (name == "SceneMove") return SceneMove();
         if (name == "IllustPopup") {
-            CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM, Cover())
-                .SetThumnailTexture(MasterDao::SetPathUrl(Text("illust_path")), true);
+            OpenStill(MasterDao::SetPathUrl(Text("illust_path")), true, Cover());
             return;
         }
         if (name == "CouponPopup") return CouponPopup();
@@ -148,7 +153,7 @@ public:
             return;
         }
         if (name == "BGMPopup") {
-            BgmPlayPopup::Show(Cover()).LocalBgmPlay(Text("bgm_path"), BgmPlayPopup::DIRECTORY_TYPE::DEFAULT);
+            OpenMusic(Text("bgm_path"), false, Cover());
             return;
         }
         if (name == "ShopPopup") return OpenShop(ShopTab(), Cover());
@@ -158,7 +163,7 @@ public:
             return;
         }
         if (name == "ChallengePopup") {
-            CommonPopupManager::ShowPopup<ChallengePopup>(KestleConfig::POPUP_CHALLENGE, Cover());
+            OpenMissions(Cover());
             return;
         }
         if (name == "ClosePopup" && !isPanel_) return CommonPopupManager::ClosePopup();
@@ -286,7 +291,7 @@ private:
     void MovieStart() const {
         SessionData::Set(MOVIE_RETURN_SCENE, SessionData::Get(SCENE_NAME, HomeScene));
         SessionData::Set(WEBVIEW_POPUP_FLAG, 1);
-        DownloadMoviePanel::Show(Cover()).LocalMoviePlay(MasterDao::SetPathUrl(Text("movie_path")), "webview_movie");
+        OpenMovie(MasterDao::SetPathUrl(Text("movie_path")), "webview_movie", Cover());
     }
 
     void SeeMore(int layoutId) const {

@@ -9,8 +9,11 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/economy/unlock/ExchangePopup.h"
+#include "app/gacha/GachaOpeners.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/myroom/MyRoomExchangePopup.h"
+#include "app/myroom/MyRoomOpeners.h"
 #include "app/story/bundle/BundleDetailDao.h"
 #include "app/story/bundle/BundleMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
@@ -206,16 +209,13 @@ void BundleDetailPopup::OnClosetItemExchange(const BundleClosetItemDto& item, in
                                                                             : MyRoomClosetTab::DEFAULT;
     const int bundleId = bundle_;
     CommonPopupManager::ClosePopup();
-    CommonPopupManager::ShowPopup<MyRoomExchangePopup>(KestleConfig::POPUP_MYROOM_EXCHANGE)
-        .ShowMyRoomClosetExchangePopup(item.point, item.exchangeGetItemId, item.name, item.ImageFilePath(), tab,
-                                       bundleId);
+    OpenClosetItemPurchase(item.point, item.exchangeGetItemId, item.name, item.ImageFilePath(), tab, bundleId);
 }
 
 // Music can always be heard, as a sample when it is not the reader's.
 void BundleDetailPopup::OnItemInfoIcon(int getItemId, int category, int releaseFlag) {
     const bool isMusic = category == BundleDetailDao::GET_ITEM_TYPE_BGM;
-    CommonPopupManager::ShowPopup<GachaItemDetailPopup>(KestleConfig::POPUP_GACHA_ITEM_DETAIL)
-        .ShowItemDetailPopupTask(getItemId, isMusic ? 1 : releaseFlag, isMusic && releaseFlag != 1, "");
+    OpenItemDetail(getItemId, isMusic ? 1 : releaseFlag, isMusic && releaseFlag != 1, "");
 }
 
 void BundleDetailPopup::CreateStoryButton(int gstoryId, int index) {

@@ -3,6 +3,8 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
+#include "app/story/StoryKeys.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/chat/ChatDialog.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Format.h"

@@ -3,6 +3,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/data/UserDao.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/chat/ChatItems.h"
 #include "app/story/chat/ChatLine.h"
 #include "platform/animation/Tween.h"

@@ -1,6 +1,7 @@
 #include "app/story/chat/ChatItems.h"
 
 #include "app/core/config/KestleConfig.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/TitlePicture.h"
 #include "app/story/chat/ChatLine.h"
 #include "platform/data/Format.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/story/StoryKeys.h"
 #include "app/story/comic/ComicController.h"
 #include "engine/player/StoryHandler.h"
 

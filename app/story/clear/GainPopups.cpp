@@ -2,6 +2,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/story/StoryKeys.h"
 #include "app/story/clear/ClearMessage.h"
 #include "platform/core/Binder.h"
 #include "platform/data/Format.h"

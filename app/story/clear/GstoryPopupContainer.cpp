@@ -6,7 +6,8 @@
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/MasterDao.h"
 #include "app/data/story/StoryEndNextDetailDao.h"
-#include "app/discover/offers/RewardStoryPopup.h"
+#include "app/discover/DiscoverOpeners.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/clear/BuyNextChapterPopup.h"
 #include "app/story/clear/ClearMessage.h"
 #include "platform/data/Format.h"
@@ -76,12 +77,11 @@ void GstoryPopupContainer::OnNextChapterButton() {
 }
 
 void GstoryPopupContainer::OnFollowRewardPlayTexture() {
-    using Popup = RewardStoryPopup;
     const StoryEndNextDetailDto& offer = StoryEndNextDetailDao::storyEndNextDetailData;
-    auto& popup = CommonPopupManager::ShowPopup<Popup>(KestleConfig::POPUP_REWARD, Bind(&GstoryPopupContainer::Show));
-    popup.gstoryId = gstoryId_;
-    popup.ShowPopupRewardReleaseItemTypeStory(
-        offer.rewardFlag == 1 || offer.chapterRewardFlag == 1,
-        offer.chapterRewardFlag == 1 ? Popup::REWARD_TYPE_CHAPTER : Popup::REWARD_TYPE_STORY_CHAPTER, 0,
-        offer.chapterExchangeItemId, offer.scenarioId, ScriptEngine::E_PlayMode::normal);
+    OpenChapterClip({.gstoryId = gstoryId_,
+                     .isPlayable = offer.rewardFlag == 1 || offer.chapterRewardFlag == 1,
+                     .isChapterReward = offer.chapterRewardFlag == 1,
+                     .exchangeItemId = offer.chapterExchangeItemId,
+                     .scenarioId = offer.scenarioId},
+                    Bind(&GstoryPopupContainer::Show));
 }

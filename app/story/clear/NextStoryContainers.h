@@ -6,6 +6,7 @@
 
 #include "app/data/master/MGstoryDao.h"
 #include "app/data/master/MTitleDao.h"
+#include "app/story/StoryKeys.h"
 #include "app/story/clear/RecommendThumbnails.h"
 #include "platform/core/Binder.h"
 

@@ -7,6 +7,8 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/LogCallDao.h"
+#include "app/story/StoryKeys.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/clear/ReadOnMessage.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Format.h"

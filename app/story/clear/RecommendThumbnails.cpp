@@ -3,7 +3,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
-#include "app/discover/offers/ReccomendDetailPopup.h"
+#include "app/discover/DiscoverOpeners.h"
 #include "platform/data/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
@@ -62,5 +62,5 @@ void RecommendThumbnails::Create(Node& panel, const std::vector<int>& ids, std::
 }
 
 void RecommendThumbnails::OpenDetail(int gstoryId, const std::string& caption) {
-    CommonPopupManager::ShowPopup<ReccomendDetailPopup>(ReccomendDetailPopup::ResourcePath()).Show(gstoryId, caption);
+    OpenRecommendDetail(gstoryId, caption);
 }

@@ -6,6 +6,8 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/MasterDao.h"
+#include "app/story/StoryKeys.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/clear/ReadOnMessage.h"
 #include "app/story/clear/StoryRatingRegistDao.h"
 #include "app/story/review/StoryReviewEditPopup.h"

@@ -4,6 +4,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/TitlePicture.h"
 #include "app/story/list/ReaderMessage.h"
 #include "framework/store/TXPermanentData.h"

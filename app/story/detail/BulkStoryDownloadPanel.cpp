@@ -8,6 +8,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/store/PrefsCustomData.h"
 #include "app/data/MasterDao.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "framework/device/TXPlugin.h"
 #include "platform/core/Scene.h"

@@ -5,6 +5,7 @@
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/UnlimitedTicketDao.h"
 #include "app/shell/ShellOpeners.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"

@@ -8,10 +8,15 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/story/TimeReleaseDao.h"
+#include "app/discover/DiscoverOpeners.h"
 #include "app/discover/offers/RewardStoryPopup.h"
-#include "app/discover/title/HWScorePopup.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/economy/unlock/ExchangeAllChoicePopup.h"
+#include "app/economy/unlock/ExchangePopup.h"
+#include "app/economy/unlock/GstoryExchangeCouponPopup.h"
+#include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/story/bundle/BundleDetailPopup.h"
+#include "app/story/detail/HWScorePopup.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"
@@ -126,15 +131,15 @@ void StoryActions::ExchangeAllChoice() {
 }
 
 void StoryActions::RewardPlayConfirmPopup(const ChapterInfoDto& chapter) {
-    using Popup = RewardStoryPopup;
-    auto& popup = CommonPopupManager::ShowPopup<Popup>(KestleConfig::POPUP_REWARD, WhenClosed());
-    popup.gstoryId = story->gstoryId;
     const bool isChapterReward = chapter.releaseType == ChapterInfoDto::ReleaseType::RewardChapter;
     // A chapter's own clip can always be played; the story's clips only while the story allows them.
-    const int playFlag = isChapterReward || story->rewardEnablePlayFlag == 1 ? 1 : 0;
-    popup.ShowPopupRewardReleaseItemTypeStory(
-        playFlag, isChapterReward ? Popup::REWARD_TYPE_CHAPTER : Popup::REWARD_TYPE_STORY_CHAPTER, 0,
-        chapter.exchangeItemId, chapter.scenarioId, story->playMode);
+    OpenChapterClip({.gstoryId = story->gstoryId,
+                     .isPlayable = isChapterReward || story->rewardEnablePlayFlag == 1,
+                     .isChapterReward = isChapterReward,
+                     .exchangeItemId = chapter.exchangeItemId,
+                     .scenarioId = chapter.scenarioId,
+                     .playMode = story->playMode},
+                    WhenClosed());
 }
 
 void StoryActions::OnTapBundleInfo(int bundleId) {

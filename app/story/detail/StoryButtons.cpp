@@ -11,6 +11,7 @@
 #include "app/data/FunctionDao.h"
 #include "app/data/UnlimitedTicketDao.h"
 #include "app/data/UserDao.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/detail/BestStoryPanel.h"
 #include "app/story/detail/BulkStoryDownloadPanel.h"
 #include "app/story/detail/StoryDetailMessage.h"

@@ -50,4 +50,13 @@ inline constexpr char PlayLimitTutorialMessage3[] =
     "Once the timer counts down, the next episode will unlock.\n\n*You cannot go back to replay episodes you have "
     "already read.";
 
+// The notice before a chapter that no longer moves the love meter.
+inline constexpr char ScoreNoticeHeader[] = "[u]Note![/u]";
+inline constexpr char ScoreNoticeMessage[] =
+    "Even if you keep reading,\nthe Love Meter won't change. \n\nTo adjust the Love Meter\nand unlock the alternate "
+    "ending,\nyou'll need to reread Episode 1 again.";
+inline constexpr char ScoreNoticeRead[] = "Read on";
+inline constexpr char TapBuyRouteStartStory[] =
+    "BUY_ROUTE_START_STORY : buy_route={0} : gstory_id={1}, scenario_id={2}";
+
 }  // namespace Message

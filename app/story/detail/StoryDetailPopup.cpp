@@ -17,6 +17,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/EconomyOpeners.h"
 #include "app/shell/ShellOpeners.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryButtons.h"
 #include "app/story/detail/StoryDetailHints.h"

@@ -1,5 +1,6 @@
 #include "app/story/detail/StoryDetailTabs.h"
 
+#include "app/core/Message.h"  // StoryReviewReadNext
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
@@ -8,9 +9,7 @@
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/MasterDao.h"
-#include "app/discover/offers/OffersMessage.h"  // StoryReviewReadNext
-#include "app/personal/album/AlbumDownloadPopup.h"
-#include "app/personal/album/DownloadMoviePanel.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/TouchVoicePopup.h"
 #include "app/story/review/StoryReviewPanel.h"
@@ -150,11 +149,11 @@ void StoryDetailTabs::OnTapThumbnailMovie(const std::string& fileName) const {
                      SessionData::Get(SessionDataKey::SCENE_NAME, SceneName::HomeScene));
     SessionData::Set(SessionDataKey::STORY_DETAIL_POPUP_FROM_MOVIE_FLAG, 1);
     SessionData::Set(SessionDataKey::MOVIE_GSTORY_ID, story.gstoryId);
-    DownloadMoviePanel::Show().LocalMoviePlay(MasterDao::SetPathUrl(fileName), std::to_string(story.titleId));
+    OpenMovie(MasterDao::SetPathUrl(fileName), std::to_string(story.titleId));
 }
 
 void StoryDetailTabs::OnTapThumbnail(const std::string& url) const {
-    CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM).SetThumnailTexture(url, true);
+    OpenStill(url, true);
 }
 
 void StoryDetailTabs::OnTapThumbnailTouchVoice(const std::string& url,

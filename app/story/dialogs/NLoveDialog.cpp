@@ -1,6 +1,7 @@
 #include "app/story/dialogs/NLoveDialog.h"
 
 #include "app/core/config/KestleConfig.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/TitlePicture.h"
 #include "app/story/play/PersonalConfig.h"
 #include "platform/ui/Picture.h"

@@ -1,6 +1,7 @@
 #include "app/story/list/StoryList.h"
 
 #include "app/core/SessionData.h"
+#include "app/story/StoryKeys.h"
 #include "app/story/TitlePicture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"

@@ -1,6 +1,7 @@
 #include "app/story/novel/NovelController.h"
 
 #include "app/core/config/KestleConfig.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/novel/NovelDialog.h"
 #include "platform/data/Regex.h"
 

@@ -1,6 +1,7 @@
 #include "app/story/novel/NovelDialog.h"
 
 #include "app/core/SessionData.h"
+#include "app/story/StoryKeys.h"
 #include "app/story/novel/NovelRows.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "app/personal/album/AlbumDto.h"
+#include "app/data/AlbumDto.h"
 #include "app/story/play/SelectPayData.h"
 #include "engine/Config.h"
 

@@ -3,6 +3,7 @@
 #include "app/core/SessionData.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/story/StoryKeys.h"
 #include "app/story/play/PersonalConfig.h"
 #include "app/story/play/StorySession.h"
 #include "app/story/play/choice/PaidChoices.h"

@@ -13,6 +13,8 @@
 #include "app/data/story/TimeReleaseDao.h"
 #include "app/discover/offers/OffersMessage.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/story/StoryKeys.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/release/ReleaseMessage.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "platform/core/Scene.h"

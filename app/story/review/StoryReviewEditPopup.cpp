@@ -1,5 +1,5 @@
 #include "app/story/review/StoryReviewEditPopup.h"
-#include "app/personal/profile/ProfileEditPopup.h"
+#include "app/personal/PersonalOpeners.h"
 
 #include "app/core/Message.h"
 #include "app/core/config/KestleConfig.h"
@@ -8,6 +8,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/review/ReviewMessage.h"
 #include "app/story/review/StoryReviewCheckPopup.h"
 #include "app/story/review/StoryReviewListDao.h"
@@ -287,18 +288,17 @@ void StoryReviewEditPopup::OnTapHelpButton() {
 }
 
 void StoryReviewEditPopup::OnTapProfile() {
-    CommonPopupManager::ShowPopup<ProfileEditPopup>(KestleConfig::POPUP_PROFILE_EDIT)
-        .ShowPopup(introduction, profilePrivateFlag, imageId, false,
-                   Bind([this](std::string newIntroduction, int newPrivateFlag, int newImageId) {
-                       introduction = std::move(newIntroduction);
-                       profilePrivateFlag = newPrivateFlag;
-                       imageId = newImageId;
-                       // The nickname may have been changed there too; the review goes out under the current one.
-                       nickname =
-                           UserDao::nickName.empty() ? std::string(Message::StoryReviewNickname) : UserDao::nickName;
-                       Find<Label>(std::string(kProfile) + "/Name").SetText(nickname);
-                       ShowProfileIcon();
-                   }));
+    OpenProfileEditor(introduction, profilePrivateFlag, imageId, false,
+                      Bind([this](std::string newIntroduction, int newPrivateFlag, int newImageId) {
+                          introduction = std::move(newIntroduction);
+                          profilePrivateFlag = newPrivateFlag;
+                          imageId = newImageId;
+                          // The nickname may have been changed there too; the review goes out under the current one.
+                          nickname =
+                              UserDao::nickName.empty() ? std::string(Message::StoryReviewNickname) : UserDao::nickName;
+                          Find<Label>(std::string(kProfile) + "/Name").SetText(nickname);
+                          ShowProfileIcon();
+                      }));
 }
 
 Task StoryReviewEditPopup::OnInquiryButton() {

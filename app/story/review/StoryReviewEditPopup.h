@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "app/story/StoryPaths.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Task.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/story/StoryPaths.h"
 #include "framework/Debug.h"
 
 Task StoryReviewListDao::Using(Json sendDic, Action callback) {

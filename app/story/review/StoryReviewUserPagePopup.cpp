@@ -1,5 +1,4 @@
 #include "app/story/review/StoryReviewUserPagePopup.h"
-#include "app/personal/profile/ProfileEditPopup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +10,9 @@
 #include "app/data/MasterDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/personal/name/NameMessage.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/review/ReviewMessage.h"
 #include "app/story/review/StoryReviewUserPageDao.h"
@@ -643,13 +644,12 @@ void StoryReviewUserPagePopup::OnTapStoryIcon(int mGstoryId) {
 void StoryReviewUserPagePopup::OnProfileEditButton(bool flag) {
     using Dao = StoryReviewUserPageDao;
     selectIconFlag = false;
-    CommonPopupManager::ShowPopup<ProfileEditPopup>(KestleConfig::POPUP_PROFILE_EDIT, Bind([this] {
-                                                        isReturnEditPopup = true;
-                                                        userInfoGetFlag = FLAG_ON;
-                                                        Restart();
-                                                    }))
-        .ShowPopup(Dao::introduction, Dao::privateFlag, Dao::mProfileImageId, flag, {},
-                   Bind(&StoryReviewUserPagePopup::OnProfileEditButton, true));
+    OpenProfileEditor(Dao::introduction, Dao::privateFlag, Dao::mProfileImageId, flag, {}, Bind([this] {
+                          isReturnEditPopup = true;
+                          userInfoGetFlag = FLAG_ON;
+                          Restart();
+                      }),
+                      Bind(&StoryReviewUserPagePopup::OnProfileEditButton, true));
 }
 
 void StoryReviewUserPagePopup::OnTapIconButton() {

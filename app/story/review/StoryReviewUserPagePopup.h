@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 
+#include "app/story/StoryPaths.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Task.h"
 

@@ -1,7 +1,7 @@
 // The texts of a title's detail popup.
 #pragma once
 
-#include "app/discover/offers/OffersMessage.h"
+#include "app/core/Message.h"
 
 namespace Message {
 

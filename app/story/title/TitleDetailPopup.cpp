@@ -1,6 +1,6 @@
 #include "app/story/title/TitleDetailPopup.h"
 
-#include "app/personal/album/AlbumListPopup.h"
+#include "app/personal/PersonalOpeners.h"
 
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
@@ -9,6 +9,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/TitleMovie.h"
 #include "app/core/services/SNSShare.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/FitToContent.h"
@@ -19,7 +20,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/story/StoryDetailDao.h"
-#include "app/discover/title/TitleMovie.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/detail/BestStoryPanel.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/review/StoryReviewPanel.h"
@@ -268,9 +269,7 @@ void TitleDetailPopup::OnTapTitleInfo() {
 
 void TitleDetailPopup::OnTapAlbumButton() {
     HideMovie();
-    auto& popup = CommonPopupManager::ShowPopup<AlbumListPopup>(KestleConfig::POPUP_ALBUM_LIST);
-    viewPopup_ = Ref<Node>(&popup.GetNode());
-    popup.SetAlbumList(AlbumListPopup::MAIN_TITLE_TAB, titleId_);
+    viewPopup_ = Ref<Node>(&OpenTitleAlbum(titleId_));
     isViewPopup_ = true;
 }
 

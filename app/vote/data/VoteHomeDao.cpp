@@ -4,6 +4,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
+#include "app/vote/VotePaths.h"
 
 using namespace SessionDataKey;
 

@@ -4,6 +4,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/Resident.h"
 #include "app/core/services/IronSourceManager.h"
+#include "app/discover/DiscoverPaths.h"
 #include "platform/host/RewardedVideo.h"
 #include "tests/app/home/HomeTest.h"
 

@@ -1,4 +1,4 @@
-#include "app/discover/search/SearchCommentDao.h"
+#include "app/data/SearchCommentDao.h"
 #include "app/discover/search/SearchResultDao.h"
 #include "app/discover/search/SearchTagDao.h"
 #include "tests/support/LocalService.h"

@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/UserDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"

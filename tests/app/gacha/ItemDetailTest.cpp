@@ -1,5 +1,7 @@
 #include "app/core/SessionData.h"
 #include "app/data/MasterDao.h"
+#include "app/gacha/GachaKeys.h"
+#include "app/gacha/GachaPaths.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "tests/app/core/CoreTest.h"
 

@@ -6,6 +6,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
+#include "app/home/HomePaths.h"
 #include "tests/app/home/HomeTest.h"
 
 using testing::Contains;

@@ -2,6 +2,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/myroom/MyRoomBonusChanceDao.h"
 #include "app/myroom/MyRoomBonusChancePopup.h"
+#include "app/myroom/MyRoomPaths.h"
 #include "platform/core/Scene.h"
 #include "tests/app/core/CoreTest.h"
 

@@ -7,6 +7,7 @@
 #include "app/myroom/MyRoomClosetPopup.h"
 #include "app/myroom/MyRoomCoffeePopup.h"
 #include "app/myroom/MyRoomDao.h"
+#include "app/myroom/MyRoomKeys.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 #include "tests/app/core/CoreTest.h"

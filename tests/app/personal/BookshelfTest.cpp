@@ -1,4 +1,5 @@
 #include "app/core/config/KestleConfig.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/bookshelf/BookshelfDao.h"
 #include "app/personal/bookshelf/BookshelfSceneController.h"
 #include "platform/core/Scene.h"

@@ -1,4 +1,5 @@
 #include "app/core/net/CommonWebRequest.h"
+#include "app/personal/PersonalKeys.h"
 #include "app/personal/debug/DebugTools.h"
 #include "engine/player/debug/PackageManager.h"
 #include "tests/app/core/CoreTest.h"

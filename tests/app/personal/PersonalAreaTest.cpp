@@ -1,5 +1,6 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/account/TransferPopup.h"
 #include "app/personal/mypage/MyPageSceneController.h"
 #include "app/personal/mypage/NotificationSettingPopup.h"

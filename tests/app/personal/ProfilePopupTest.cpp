@@ -2,6 +2,7 @@
 
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/name/NameMessage.h"
 #include "platform/ui/TextInput.h"
 #include "tests/app/core/CoreTest.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/rewards/RewardsPaths.h"
 #include "tests/app/core/CoreTest.h"
 
 class ChallengeListDaoTest : public CoreTest {

@@ -5,6 +5,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/SceneName.h"
+#include "app/shell/ShellPaths.h"
 #include "tests/app/home/HomeTest.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "app/vote/VoteCharaCell.h"
 #include "app/vote/VoteListParts.h"
 #include "app/vote/VoteOfficeSceneController.h"
+#include "app/vote/VotePaths.h"
 #include "app/vote/VoteRankingSceneController.h"
 #include "app/vote/VoteTitleSortPopup.h"
 #include "app/vote/data/VoteOfficeDao.h"

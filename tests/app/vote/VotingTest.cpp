@@ -5,6 +5,7 @@
 #include "app/economy/shop/ShopPopup.h"
 #include "app/vote/VoteListParts.h"
 #include "app/vote/VoteMessage.h"
+#include "app/vote/VotePaths.h"
 #include "app/vote/VotePopup.h"
 #include "app/vote/VoteTicketPopup.h"
 #include "app/vote/data/VoteHomeDao.h"

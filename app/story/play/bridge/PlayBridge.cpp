@@ -11,6 +11,7 @@
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/dialogs/NLoveDialog.h"
 #include "app/story/dialogs/NSecretDialog.h"
 #include "app/story/play/PlayMessage.h"

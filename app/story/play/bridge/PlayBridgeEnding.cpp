@@ -9,6 +9,8 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
+#include "app/story/StoryKeys.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/clear/ClearPopupSceneController.h"
 #include "app/story/play/MaskingTransitionPlayer.h"
 #include "app/story/play/StorySession.h"

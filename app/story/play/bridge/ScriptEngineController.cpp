@@ -1,6 +1,7 @@
 #include "app/story/play/bridge/ScriptEngineController.h"
 
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/dialogs/NLoveRodDialog.h"
 #include "app/story/play/choice/PaidChoices.h"
 

@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/master/MGstoryDao.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/dialogs/NLoveDialog.h"
 #include "app/story/play/loader/StoryFiles.h"
 #include "app/story/play/loader/VerticalStoryFiles.h"

@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/play/PersonalConfig.h"
 #include "engine/player/StoryHandler.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/core/config/KestleConfig.h"
+#include "app/story/StoryPaths.h"
 #include "engine/model/Loader.h"
 #include "engine/model/Package.h"
 #include "platform/data/Xml.h"

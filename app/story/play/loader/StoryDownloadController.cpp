@@ -14,6 +14,8 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/ErrorCallDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/story/StoryKeys.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/play/PersonalConfig.h"
 #include "app/story/play/PlayMessage.h"
 #include "app/story/play/StorySession.h"

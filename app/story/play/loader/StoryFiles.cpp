@@ -8,6 +8,7 @@
 #include "app/core/utility/EngineConfig.h"
 #include "app/core/utility/FileUtility.h"
 #include "app/data/MasterDao.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/play/loader/ScriptMaterials.h"
 #include "framework/TXAppConfig.h"
 #include "framework/device/TXPlugin.h"

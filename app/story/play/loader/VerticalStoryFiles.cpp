@@ -2,6 +2,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/utility/EngineConfig.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/play/loader/StoryFiles.h"
 #include "engine/Config.h"
 #include "engine/model/Loader.h"

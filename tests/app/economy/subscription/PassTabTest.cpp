@@ -2,6 +2,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/FunctionDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/subscription/ShopSubscriptionPopups.h"
 #include "framework/store/TXPermanentData.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/SessionData.h"
+#include "app/story/StoryKeys.h"
 #include "app/story/play/bridge/ScriptEngineController.h"
 #include "tests/support/LocalService.h"
 

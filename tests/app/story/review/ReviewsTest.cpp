@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/review/StoryReviewCheckPopup.h"
 #include "app/story/review/StoryReviewEditPopup.h"
 #include "app/story/review/StoryReviewListDao.h"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/SessionData.h"
+#include "app/story/StoryKeys.h"
 #include "app/story/play/choice/PaidChoices.h"
 
 // A coupon is used by its id, and the answer call takes 0 for hearts: one without an id is not offered, lest the

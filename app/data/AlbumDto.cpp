@@ -1,6 +1,11 @@
-#include "app/personal/album/AlbumDto.h"
+#include "app/data/AlbumDto.h"
 
 #include "app/data/MasterDao.h"
+
+void TouchVoiceInfoDto::Read(const Json& row) {
+    row.Optional("voice_file_name", voiceFileName);
+    row.Optional("display_comment", displayComment);
+}
 
 void AlbumDto::Read(const Json& row) {
     row.Required("m_album_id", albumId);

@@ -2,10 +2,17 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "app/data/story/StoryDetailDao.h"
 #include "platform/data/Json.h"
+
+/// A spot of a picture that speaks when touched.
+struct TouchVoiceInfoDto {
+    void Read(const Json& row);
+
+    std::string voiceFileName, displayComment, touchPosition;
+};
 
 struct AlbumDto {
     void Read(const Json& row);

@@ -1,4 +1,4 @@
-#include "app/discover/title/TitleMovie.h"
+#include "app/core/scene/TitleMovie.h"
 
 #include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"

@@ -1,4 +1,4 @@
-#include "app/discover/search/SearchCommentDao.h"
+#include "app/data/SearchCommentDao.h"
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
