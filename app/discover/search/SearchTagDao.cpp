@@ -8,9 +8,12 @@
 #include "framework/Debug.h"
 #include "platform/data/Text.h"
 
+// A tag is known by its id and shown and searched by its name: without either it is damaged.
 void SearchTagDto::Tag::Read(const Json& row) {
-    row.Optional("m_search_tag_id", m_search_tag_id);
-    row.Optional("name", name);
+    if (!row["m_search_tag_id"].HasValue() || !row["name"].HasValue()) throw JsonError("A tag without its id or name");
+    row.Required("m_search_tag_id", m_search_tag_id);
+    row.Required("name", name);
+    if (name.empty()) throw JsonError("A tag without a name");
     row.Optional("search_keyword", search_keyword);
 }
 

@@ -76,6 +76,8 @@ void HighlyRecommendContainer::CreateBanner() {
     panel.Find("Cover/NewBand").SetActive(story->newStoryFlag);
     panel.Find<Label>("Story").SetText(story->name);
     panel.Find<Label>("CharaArea/Comment").SetText(info->charaComment);
+    // A character with nothing to say has no balloon.
+    panel.Find("CharaArea/Balloon").SetActive(!info->charaComment.empty());
 
     // For the tap log, which names the story.
     const MHomeLayoutBannerDto entry{.homeLayoutId = dto ? dto->homeLayoutId : 0, .gstoryId = story->gstoryId};

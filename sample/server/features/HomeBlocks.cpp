@@ -147,11 +147,19 @@ Json FreeBlock(const Call& call, const std::vector<View>& blocks) {
     return free;
 }
 
+// The pick's character on a clear ground, the picture that the new tab's card shows at its own proportions. The
+// reader's own character has none, and a story of hers shows the title's.
+std::string PickPicture(const Call& call, const Story& story) {
+    const Title& title = call.catalogue.GetTitle(story.titleId);
+    if (story.characterId == title.heroine.id) return title.Path("intro.jpg");
+    return title.Path("characters/" + call.catalogue.GetCharacter(story.characterId).row["key"].Text() +
+                      "_standing.png");
+}
+
 Object NewBlock(const Call& call) {
     std::vector<const Story*> stories = AllStories(call);
     std::ranges::stable_sort(stories, std::greater(), [](const Story* story) { return story->row["new"].Flag(); });
     const Story& pick = *stories.at(0);
-    const Title& title = call.catalogue.GetTitle(pick.titleId);
     Array latest, months;
     for (std::size_t index = 0; index < 5 && index < stories.size(); ++index) {
         latest.push_back(Object{{"gsid", stories[index]->id}, {"rd", DateText(call.now - index * 86400)}});
@@ -168,7 +176,7 @@ Object NewBlock(const Call& call) {
     for (const Story* story : stories) ids.push_back(story->id);
     const Object recommended{{"gsid", pick.id},
                              {"rd", DateText(call.now)},
-                             {"chara_image_file_name", call.catalogue.WeeklyCached(title.Path("intro.jpg"))},
+                             {"chara_image_file_name", call.catalogue.WeeklyCached(PickPicture(call, pick))},
                              {"chara_comment", "I saved you a seat. Stay for one chapter, and then we’ll see."}};
     // The same pick by story, beside the next of the latest, whose character has nothing to say.
     Array recommendedByStory{recommended};
