@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/discover/offers/OfferCountDown.h"
+#include "app/discover/offers/OfferViews.h"
 #include "platform/core/Binder.h"
 
 class DailyFreePopup : public Component {
@@ -46,16 +47,12 @@ private:
     void SetStoryTab();
     void CreateEpisodeButton(Node& grid, const struct OfferChapterDto& chapter);
     void EffectStep();
-    Task ShowEffect();
     void EffectEnd();
     void TutorialStep();
-    void ShowCloseControls(bool shown);
     void ShowTutorialStep(int step, bool shown);
     void FitToCard();
 
     float fittedGain_ = 0;
-    int moveGstoryId_ = 0;
-    bool isErase_ = false;
-    bool isLoading_ = false;
+    OfferPopupSteps steps_{*this};
     OfferCountDown countDown_;
 };
