@@ -1,12 +1,11 @@
 #include "app/discover/offers/HomeRecommendPopup.h"
 
-#include <cmath>
-
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/ReviewCard.h"
 #include "app/data/FavoriteUpdateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
@@ -30,13 +29,6 @@ using namespace SessionDataKey;
 namespace {
 
 constexpr char kGrid[] = "ScrollPanel/Grid";
-constexpr int kStars = 5;
-constexpr float kLikeIconStep = 8;
-
-// The like icon moves a step to the left for every digit after the first.
-int LikeDigitsOver(int likes) {
-    return likes >= 1 ? static_cast<int>(std::floor(std::log10(likes))) : 1;
-}
 
 }  // namespace
 
@@ -124,10 +116,8 @@ void HomeRecommendPopup::BuildRow(Node& row, const RecommendReviewListDto& revie
     }
     row.Find<Label>("StoryTitle").SetText(review.storyTitle);
     row.Find<Label>("LikeCount").SetText(std::string(Message::Like) + Format(" {0}", review.likeCount));
-    row.Find("LikeIcon").position.x -= kLikeIconStep * static_cast<float>(LikeDigitsOver(review.likeCount));
-    for (int star = 1; star <= kStars; ++star) {
-        row.Find(Format("ReviewPanel/Review{0}/Filled", star)).SetActive(review.ratingNumber > star - 1);
-    }
+    ReviewCard::ShiftLikeIcon(row.Find("LikeIcon"), review.likeCount);
+    ReviewCard::ShowStars(row.Find("ReviewPanel"), review.ratingNumber);
     row.Find<Label>("ReviewTitle").SetText(review.reviewTitle);
 
     auto& comment = row.Find<Label>("ReviewComment");

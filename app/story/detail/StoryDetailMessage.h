@@ -1,6 +1,8 @@
 // The texts of a story's read and buy buttons, its chapters and its first-time hints.
 #pragma once
 
+#include "app/core/Message.h"  // the review covers' texts
+
 namespace Message {
 
 inline constexpr char ReadFirst[] = "Read a Sample";
@@ -28,8 +30,6 @@ inline constexpr char FirstRemind[] =
     "Starting from Episode 1 will erase previous play data. Would you like to continue?";
 
 inline constexpr char ReviewLike[] = "Like {0}";
-inline constexpr char StoryReviewJudgeMessage[] = "This comment is under investigation.";
-inline constexpr char StoryReviewSpoilMessage[] = "This comment contains spoilers.";
 inline constexpr char ReviewSeeMoreLabel[] = "See more >";
 
 inline constexpr char GiftRemind[] = "Would you like to gift\n\"{0}\"\nto a friend?";

@@ -15,8 +15,6 @@ inline constexpr char StoryReviewLisNoteTop[] = "You can post a comment\nafter f
 inline constexpr char StoryReviewListNoteBottom[] = "You can post a comment after finishing a story.";
 inline constexpr char StoryReviewListNoReview[] =
     "[b]No comments yet.[/b]\n\nTell us what you thought by tapping\nbelow on \"Write a Comment\".";
-inline constexpr char StoryReviewJudgeMessage[] = "This comment is under investigation.";
-inline constexpr char StoryReviewSpoilMessage[] = "This comment contains spoilers.";
 inline constexpr char StoryReviewReport[] = "Report Comment";
 inline constexpr char StoryReviewReported[] = "Reported.";
 
