@@ -10,7 +10,8 @@ void RatingStars::SetScore(double score) {
 }
 
 void RatingStars::Fill(Node& stars, double score) {
-    for (int star = 1; const Node* child : stars.Children()) child->Find<Sprite>("Filled").fillAmount = FillOf(score, star++);
+    for (int star = 1; const Node* child : stars.Children())
+        child->Find<Sprite>("Filled").fillAmount = FillOf(score, star++);
 }
 
 float RatingStars::FillOf(double score, int star) {

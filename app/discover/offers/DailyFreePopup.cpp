@@ -95,9 +95,8 @@ Task DailyFreePopup::LoadTask(int dailyFreeId) {
     steps_.BeginLoad();
     const bool isLoaded = co_await DailyFreeDao::Using({{"m_daily_free_id", dailyFreeId}});
     // A reply without his records cannot be laid out, and reads as one with nobody left to meet.
-    if (!steps_.TakeAnswer(isLoaded, DailyFreeDao::checkResult,
-                           DailyFreeDao::dailyFreeInfo && DailyFreeDao::gStoryinfo, Message::AllCharaClearMessage,
-                           Message::AllCharaClearMessage)) {
+    if (!steps_.TakeAnswer(isLoaded, DailyFreeDao::checkResult, DailyFreeDao::dailyFreeInfo && DailyFreeDao::gStoryinfo,
+                           Message::AllCharaClearMessage, Message::AllCharaClearMessage)) {
         co_return;
     }
     dailyFree = dailyFreeId;
@@ -121,12 +120,12 @@ void DailyFreePopup::SetInformation() {
     titleId = story.titleId;
     charaId = info.charaId;
     steps_.ShowStory(Find(kInformation), {.charaId = charaId,
-                                           .titleId = titleId,
-                                           .gstoryId = gstoryId,
-                                           .storyName = story.gstoryName,
-                                           .caption = story.caption,
-                                           .charaComment = info.charaComment,
-                                           .charaPicture = info.CharaImg()});
+                                          .titleId = titleId,
+                                          .gstoryId = gstoryId,
+                                          .storyName = story.gstoryName,
+                                          .caption = story.caption,
+                                          .charaComment = info.charaComment,
+                                          .charaPicture = info.CharaImg()});
     Node& panel = Find(kInformation);
     panel.Find<Label>("CharaCaptionLabel").SetText(info.charaDetail);
     countDown_.Start(info.nextReleaseTime, info.nowTime);
