@@ -42,6 +42,20 @@ constexpr std::pair<TAB, const char*> kTabs[] = {
 constexpr Vec2 kTabBar[] = {{-170, -24}, {-55, -24}, {55, -24}, {170, -24}};
 constexpr Vec2 kLiteTabBar[] = {{0, -24}, {-140, -24}, {0, -24}, {140, -24}};
 
+// The list's place and its grids' are given in the design's frame and turned into ours here, and nowhere else. In
+// the design the list rests 148 below the popup's middle; ours is taller above the list (the character, the tabs
+// and the filters), so its list rests 324 higher, at 176. Inside the list the design counts x from the list's left
+// edge and y from 12 above its top, where ours counts from the middle of its top edge.
+constexpr float SCROLL_POSITION_Y = -148;
+constexpr float kPopupFrameY = 324;
+constexpr Vec2 GRID_POSITION_REWARD_STORY{230, -50}, GRID_POSITION_EVENT_STORY{230, -50}, GRID_POSITION_ALBUM{75, -98},
+    GRID_POSITION_MESSAGE{230, -50};
+constexpr float kListFrameY = -12;
+
+Vec2 InList(const Node& scrollPanel, Vec2 designed) {
+    return {designed.x - scrollPanel.Get<Panel>().clipRegion.width / 2, designed.y + kListFrameY};
+}
+
 std::string Counter(int released, int all) {
     return std::to_string(released) + "/" + std::to_string(all);
 }
@@ -77,7 +91,6 @@ Vec2 MyRoomMemoryPopup::TabBarPosition(TAB tab) const {
 
 void MyRoomMemoryPopup::OnCreate() {
     Find("ScrollPanel").SetActive(true);
-    scrollHome_ = Find("ScrollPanel").position;
     Find<Label>("Header/Label").SetText(Message::RoomMemoryPopupHeaderLabel);
     const std::pair<TAB, const char*> labels[] = {{TAB::REWARD, Message::RoomMemoryPopupRewardStoryTab},
                                                   {TAB::SECRET, Message::RoomMemoryPopupEventStoryTab},
@@ -171,12 +184,12 @@ Task MyRoomMemoryPopup::ChangeTab(TAB nextTab) {
     isChanging = isShowPopupFirst = isFilterChanging = false;
 }
 
-// Back to where the layout put it, whatever the rows shown now: a filter change resets it before the tab is built
+// Back to the list's place at rest, whatever the rows shown now: a filter change resets it before the tab is built
 // again, and a place measured on the rows that are about to go would leave a band above the new ones.
 void MyRoomMemoryPopup::ResetScroll() {
     auto& scroll = Find<ScrollView>("ScrollPanel");
     scroll.StopMoving();
-    scroll.GetNode().position = scrollHome_;
+    scroll.GetNode().position.y = SCROLL_POSITION_Y + kPopupFrameY;
     scroll.Get<Panel>().clipOffset = {};
 }
 
@@ -218,8 +231,8 @@ void MyRoomMemoryPopup::SetCounter(int released, int all) {
     Find<Label>("PossessionNumber").SetText(Counter(released, all));
 }
 
-// A fresh grid from the container's template; the template's row is in it.
-Node& MyRoomMemoryPopup::MakeGrid(Node& container) {
+// A fresh grid from the container's template at the tab's place; the template's row is in it.
+Node& MyRoomMemoryPopup::MakeGrid(Node& container, Vec2 designed) {
     if (Node* old = container.TryFind("Grid")) {
         old->name.clear();
         old->Destroy();
@@ -229,6 +242,7 @@ Node& MyRoomMemoryPopup::MakeGrid(Node& container) {
     Node& grid = base.Clone(container);
     grid.name = "Grid";
     grid.scale = {1, 1};
+    grid.position = InList(Find("ScrollPanel"), designed);
     base.SetActive(false);
     return grid;
 }
@@ -266,7 +280,7 @@ void MyRoomMemoryPopup::CreateRewardStoryContainer() {
         return SetCounter(MyRoomMemoryDao::rewardStoryReleaseCount, MyRoomMemoryDao::rewardStoryAllCount);
     }
     Node& container = Container(TAB::REWARD);
-    Node& grid = MakeGrid(container);
+    Node& grid = MakeGrid(container, GRID_POSITION_REWARD_STORY);
     grid.Find<Label>("ItemBase/ReadButton/Label").SetText(Message::RoomMemoryPopupReadItem);
     int rows = 0;
     for (const MemoryStoryDto& story : MyRoomMemoryDao::rewardStoryList) {
@@ -295,7 +309,7 @@ void MyRoomMemoryPopup::CreateEventStoryContainer() {
     Find("PossessionNumber").SetActive(true);
     if (isCreatedEventStory) return SetCounter(eventStoryReleaseCount, eventStoryAllCount);
     Node& container = Container(TAB::SECRET);
-    Node& grid = MakeGrid(container);
+    Node& grid = MakeGrid(container, GRID_POSITION_EVENT_STORY);
     grid.Find<Label>("ItemBase/ReadButton/Label").SetText(Message::RoomMemoryPopupReadItem);
     int rows = 0, leftOut = 0, leftOutReleased = 0;
     for (const MemoryStoryDto& story : MyRoomMemoryDao::eventStoryList) {
@@ -326,7 +340,7 @@ void MyRoomMemoryPopup::CreateAlbumContainer() {
     Find("PossessionNumber").SetActive(true);
     if (isCreatedAlbum) return SetCounter(MyRoomMemoryDao::albumReleaseCount, MyRoomMemoryDao::albumAllCount);
     Node& container = Container(TAB::ALBUM);
-    Node& grid = MakeGrid(container);
+    Node& grid = MakeGrid(container, GRID_POSITION_ALBUM);
     Node& base = grid.Find("ItemBase");
     int rows = 0;
     for (const MemoryAlbumDto& entry : MyRoomMemoryDao::albumList) {
@@ -367,7 +381,7 @@ void MyRoomMemoryPopup::CreateAlbumContainer() {
 // Built anew at every showing, whatever the filter.
 void MyRoomMemoryPopup::CreateMessageContainer() {
     Find("PossessionNumber").SetActive(false);
-    Node& grid = MakeGrid(Container(TAB::MESSAGE));
+    Node& grid = MakeGrid(Container(TAB::MESSAGE), GRID_POSITION_MESSAGE);
     Node& base = grid.Find("ItemBase");
     for (const MemoryMessageDto& message : MyRoomMemoryDao::messageList) {
         Node& row = base.Clone(grid);

@@ -67,12 +67,10 @@ private:
     void CreateMessageContainer();
 
     Node& Container(TAB tab) const;
-    Node& MakeGrid(Node& container);
+    Node& MakeGrid(Node& container, Vec2 designed);
     /// A story's row; false when its story or title is not in the master data.
     bool CreateStoryRow(Node& grid, const MemoryStoryDto& story, bool isEvent);
     void SetCounter(int released, int all);
     Vec2 TabBarPosition(TAB tab) const;
     const char* TabName(TAB tab) const;
-
-    Vec2 scrollHome_;  // the scroll panel's place at rest, with no clip offset
 };

@@ -1,5 +1,7 @@
 #include "app/discover/search/UIController.h"
 
+#include <cmath>
+
 #include "app/core/SessionData.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
@@ -18,9 +20,20 @@ REGISTER_COMPONENT(UIController);
 
 namespace {
 
-/// The form stays put until the results have moved this far.
-constexpr float kStill = 10;
-constexpr float kSubTabGap = 4;
+// How far the results have scrolled decides where the form and the category tabs go: at rest below 10; from there
+// the form goes with the results and the tabs stand under the header, at -79; from 230 on the form is out of view at
+// 420. Those places are in the design's frame, whose origin lies 358 below the top of our form clip (so that -79 puts
+// the tabs' top edge on the header tabs' lower edge); `Designed` turns them into ours, and nothing else does. The
+// tabs stay under the header from 230 on too: 41 lower, the results would show through above them.
+constexpr float kStill = 10, kFormGone = 230;
+constexpr float kPinnedSubTabY = -79, kGoneFormY = 420;
+constexpr float kDesignFrameY = 358;
+// The category tabs stand 30 under the place of the tag view, which in the design is its lower edge.
+constexpr float kSubTabUnderTags = 30;
+
+Vec2 Designed(float y) {
+    return {0, y + kDesignFrameY};
+}
 
 void ShowTab(Node& tab, bool active) {
     tab.Find("Underline").SetActive(active);
@@ -50,8 +63,6 @@ void UIController::Describe(Binder<UIController>& bind) {
 void UIController::OnCreate() {
     _IniSearchFormPanelPos = _SearchFormPanel->position;
     _IniSubTabRootPos = _SubTabRoot->position;
-    _IniContainersTablePos = _ContainersTable->position;
-    formTravel_ = _IniSearchFormPanelPos.y - _IniSubTabRootPos.y + 44;
     _ScrollView->onDragStart.Add(Bind([this] { _DragStart = _isOnTap = true; }));
     _ScrollView->onDragEnd.Add(Bind([this] { _isOnTap = false; }));
     _ScrollView->onStopped.Add(Bind([this] { _DragStart = false; }));
@@ -113,16 +124,20 @@ void UIController::ShowResultList(SearchResultDto::Category category) {
     }
 }
 
+// Up to two lines of tags the category tabs go under them, and the lists move up by as much; from three lines on the
+// tag view keeps its height and the tabs their place.
 void UIController::SetSubTabPos() {
-    // The tag view hangs from the form's top; the category tabs go right under it, and the lists under them.
-    const Node& view = _TagListContainer->GetNode();
-    const float tagsBottom = _IniSearchFormPanelPos.y + view.position.y - _TagListContainer->Height();
-    const float before = _IniSubTabRootPos.y;
-    _IniSubTabRootPos.y = tagsBottom - kSubTabGap - 22;
-    _SubTabRoot->position = _IniSubTabRootPos;
-    _ContainersTable->position.y += _IniSubTabRootPos.y - before;
-    _IniContainersTablePos = _ContainersTable->position;
-    formTravel_ = _IniSearchFormPanelPos.y - _IniSubTabRootPos.y + 44;
+    const float h0 = _SubTabRoot->position.y;
+    if (_TagListContainer->_lineCount <= 2) {
+        // Our tag view hangs from the form's top, so its lower edge is where the design has its place.
+        const Node& view = _TagListContainer->GetNode();
+        const float tagView = _IniSearchFormPanelPos.y + view.position.y - _TagListContainer->Height();
+        _SubTabRoot->position = {0, tagView - kSubTabUnderTags};
+    }
+    _IniSubTabRootPos = _SubTabRoot->position;
+    if (const float d = h0 - _SubTabRoot->position.y; d != 0) {
+        _ContainersTable->position = {_ContainersTable->position.x, _ContainersTable->position.y + std::abs(d)};
+    }
 }
 
 void UIController::resetSearchTag(const std::string& tagName) {
@@ -142,14 +157,15 @@ void UIController::OnUpdate() {
     PlaceMovingParts(_ScrollView->GetNode().position.y);
 }
 
-// The form goes with the results until it is out of sight; the category tabs go with them up to the header.
 void UIController::PlaceMovingParts(float y) {
     if (y < kStill) {
         _SearchFormPanel->position = _IniSearchFormPanelPos;
         _SubTabRoot->position = _IniSubTabRootPos;
-        return;
+    } else if (y < kFormGone) {
+        _SearchFormPanel->position = {0, _IniSearchFormPanelPos.y + y};
+        _SubTabRoot->position = Designed(kPinnedSubTabY);
+    } else {
+        _SearchFormPanel->position = Designed(kGoneFormY);
+        _SubTabRoot->position = Designed(kPinnedSubTabY);
     }
-    if (pinnedSubTabY_ == 0) pinnedSubTabY_ = _IniSearchFormPanelPos.y - 22;
-    _SearchFormPanel->position = {_IniSearchFormPanelPos.x, _IniSearchFormPanelPos.y + std::min(y, formTravel_)};
-    _SubTabRoot->position = {0, std::min(_IniSubTabRootPos.y + y, pinnedSubTabY_)};
 }

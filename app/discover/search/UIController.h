@@ -47,9 +47,7 @@ private:
     Ref<Node> _Tab_Title, _Tab_Search, _Tab_Comment;
     Ref<ScrollView> _ScrollView;
     Ref<TagListContainer> _TagListContainer;
-    Vec2 _IniSearchFormPanelPos, _IniSubTabRootPos, _IniContainersTablePos;
-    /// Where the category tabs stop as the results scroll up, and how far the form goes with them before it hides.
-    float pinnedSubTabY_ = 0, formTravel_ = 0;
+    Vec2 _IniSearchFormPanelPos, _IniSubTabRootPos;
     bool _DragStart = false;
     bool _isOnTap = false;
     SearchTopTab tab_ = SearchTopTab::title;

@@ -32,6 +32,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ScrollView.h"
@@ -47,6 +48,11 @@ REGISTER_COMPONENT(GachaEventItemListSceneController);
 namespace {
 
 constexpr int kGachaStoryGenre = 9;
+// Where the list goes while the illustration is shown, in the design's frame: the panel at (0, -7) with its clip
+// moved by (0, -11). Ours rests at (0, -333) with no clip offset where the design's rests at those, so each is
+// turned into ours by that difference, here only.
+constexpr Vec2 kIllustListPosition{0, -7}, kIllustListClipOffset{0, -11};
+constexpr Vec2 kListFrame{0, -326}, kListClipFrame{0, 11};
 constexpr char kEffectParts[][40] = {"HeartParticle/PurpleHeart_Big_Right",
                                      "HeartParticle/PurpleHeart_Big_Left",
                                      "HeartParticle/PinkHeart_Big_Right",
@@ -317,7 +323,8 @@ Task GachaEventItemListSceneController::LoadCompleteIllust() {
     scrollPanel->Find("Odds").SetActive(false);
     if (auto* scroll = scrollPanel->TryGet<ScrollView>()) {
         scroll->StopMoving();
-        scroll->ResetPosition();
+        scrollPanel->position = kIllustListPosition + kListFrame;
+        scrollPanel->Get<Panel>().clipOffset = kIllustListClipOffset + kListClipFrame;
         scroll->SetEnabled(false);
     }
     completePanel->SetActive(true);
