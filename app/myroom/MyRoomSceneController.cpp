@@ -58,7 +58,6 @@ using Dao = MyRoomDao;
 
 namespace {
 
-constexpr float kVoiceVolume = 0.05f, kMusicVolume = 0.3f;
 constexpr Vec2 LABEL_TWEEN_SCALE_SMALL{1.1f, 1.1f}, LABEL_TWEEN_SCALE_LARGE{1.5f, 1.5f};
 constexpr char kUserFirstName[] = "[USER_FIRST_NAME]", kUserLastName[] = "[USER_LAST_NAME]";
 constexpr int kMyRoomTutorialType = 1;
@@ -114,18 +113,6 @@ MyRoomSceneController* MyRoomSceneController::Running() {
     return Scene::FindComponent<MyRoomSceneController>();
 }
 
-std::string MyRoomSceneController::SoundName(const std::string& url) {
-    return url.substr(0, url.find('?'));
-}
-
-std::optional<Files::Path> MyRoomSceneController::LocalSoundPath(const std::string& url) {
-    const std::string name = SoundName(url);
-    if (name.empty()) return std::nullopt;
-    const Files::Path folder =
-        Paths::Persistent() / "Audio" / TXSoundUtility::TypeName(TXSoundUtility::SoundType::BGM) / "MyRoom";
-    return Files::TrySafeJoin(folder, name);
-}
-
 std::string MyRoomSceneController::getImgFaceType(int faceType) {
     for (const CharaImageListDto& image : Dao::charaImageList)
         if (image.faceType == faceType) return image.Img();
@@ -159,6 +146,7 @@ void MyRoomSceneController::OnCreate() {
     entrancePanel_ = Find("MainCamera/EntrancePanel");
     info_ = scrollPanel_->Find("Info");
     comment_ = scrollPanel_->Find("RandomComment");
+    voices.Attach(comment_);
     for (const char* button : {"SelectCharaButton/Label", "SelectCharaRightButton/Label"})
         entrancePanel_->Find<Label>(button).SetText(Message::MyRoomChooseHim);
     entrancePanel_->Find<Label>("ViewItemButton/Label").SetText(Message::MyRoomAcquiredItems);
@@ -172,7 +160,7 @@ void MyRoomSceneController::OnCreate() {
 
 void MyRoomSceneController::OnStart() {
     isFirstRandomCommentFlag = true;
-    isLoad = false;
+    voices.isLoad = false;
     StartTask(StartRoom());
 }
 
@@ -280,7 +268,7 @@ void MyRoomSceneController::OnTutorialClosed() {
         Scene::StartTask(MyRoomSettingDao::Using(KestleConfig::API_MYROOM_SETTING,
                                                  {{"chara_id", charaId}, {"setting_type", 4}, {"setting_id", 0}}));
     } else if (!Dao::bgm.empty() && Dao::myRoomStatus == Dao::MYROOM_STATUS_PLAYING) {
-        StartTask(LocalBgmPlay(Dao::bgm));
+        StartTask(voices.LocalBgmPlay(Dao::bgm));
     }
     isMyRoomTutorial = false;
     // Like every entrance notice, the trial's start is told once a trial.
@@ -433,7 +421,7 @@ void MyRoomSceneController::SetInfo() {
     if (Dao::bgm.empty() || isMyRoomTutorial) {
         TXSoundUtility::Stop(TXSoundUtility::SoundType::BGM, 0.2f);
     } else {
-        StartTask(LocalBgmPlay(Dao::bgm));
+        StartTask(voices.LocalBgmPlay(Dao::bgm));
     }
     info.Find("Mask").SetActive(Dao::liteFlag == 1);
     if (Dao::liteFlag == 1) info.Find<Label>("Mask/Label").SetText(Message::MyRoomLiteMask);
@@ -498,7 +486,7 @@ Task MyRoomSceneController::ShowCharaImg(std::string url) {
 }
 
 void MyRoomSceneController::OnTapChara() {
-    if (isLoad) return;
+    if (voices.isLoad) return;
     auto& bounce = scrollPanel_->Find<TweenScale>("CharaTexture");
     bounce.SetEnabled(true);
     bounce.Restart();
@@ -536,7 +524,7 @@ void MyRoomSceneController::OnTapChara() {
     }
     if (chosen) {
         comment_->Find("VoiceIcon").SetActive(!chosen->voiceFile.empty());
-        PlaySetVoice(chosen->voiceFile);
+        voices.PlaySetVoice(chosen->voiceFile);
     }
     isErase = false;
 }
@@ -552,69 +540,6 @@ void MyRoomSceneController::CommentFinish() {
     comment_->SetActive(false);
     ChangeCharaImg(DEFALT_FACE_TYPE);
     isErase = false;
-}
-
-// ---- Voices and music
-
-void MyRoomSceneController::PlaySetVoice(std::string voiceurl) {
-    auto& source = comment_->Get<AudioSource>();
-    source.clip = nullptr;
-    if (voiceurl.empty()) return;
-    const std::optional<Files::Path> local = LocalSoundPath(voiceurl);
-    if (!local) return;
-    isLoad = true;
-    StartTask(PlayVoice(voiceurl, *local));
-}
-
-Task MyRoomSceneController::PlayVoice(std::string voiceurl, Files::Path fullPath) {
-    if (!Files::Exists(fullPath)) co_await CommonWebRequest::Download(MasterDao::SetPathUrl(voiceurl), fullPath, false);
-    if (!Files::Exists(fullPath)) {
-        isLoad = false;
-        co_return;
-    }
-    AudioClipPtr clip;
-    try {
-        clip = AudioClip::FromFile(fullPath);
-    } catch (const MediaError&) {
-        clip = nullptr;  // a damaged file plays nothing
-    }
-    PlayStart(clip);
-}
-
-void MyRoomSceneController::PlayStart(AudioClipPtr clip) {
-    if (!clip) {
-        isLoad = false;
-        return;
-    }
-    auto& source = comment_->Get<AudioSource>();
-    source.clip = clip;
-    source.Play();
-    TXSoundUtility::SetVolume(TXSoundUtility::SoundType::BGM, kVoiceVolume);
-    CommentDisplayTime(clip->Length());
-    StartTask(Checking());
-}
-
-Task MyRoomSceneController::Checking() {
-    co_await WaitSeconds(0.3f);
-    isLoad = false;
-    while (comment_->Get<AudioSource>().IsPlaying()) co_await WaitSeconds(Clock::kFixedStep);
-    TXSoundUtility::SetVolume(TXSoundUtility::SoundType::BGM, kMusicVolume);
-}
-
-Task MyRoomSceneController::LocalBgmPlay(std::string bgmurl) {
-    const std::string name = SoundName(bgmurl);
-    const std::optional<Files::Path> local = LocalSoundPath(bgmurl);
-    if (!local) co_return;
-    if (!Files::Exists(*local)) {
-        const std::string url = MasterDao::SetPathUrl(name);
-        if (url.empty()) co_return;
-        if (!co_await CommonWebRequest::Download(url, *local, true)) isDlError = true;
-        co_await WaitSeconds(0.5f);
-        if (isDlError) co_return;
-    }
-    option.isLoop = true;
-    TXSoundUtility::Play("MyRoom/" + name, TXSoundUtility::SoundType::BGM, option);
-    TXSoundUtility::SetVolume(TXSoundUtility::SoundType::BGM, kMusicVolume);
 }
 
 // ---- Affection

@@ -11,13 +11,10 @@
 #include <string>
 
 #include "app/myroom/MyRoomDao.h"
-#include "framework/sound/TXSoundUtility.h"
+#include "app/myroom/MyRoomVoices.h"
 #include "platform/core/Binder.h"
 #include "platform/data/DateTime.h"
-#include "platform/io/Files.h"
-#include "platform/media/AudioClip.h"
 
-class AudioSource;
 class Picture;
 
 class MyRoomSceneController : public Component {
@@ -30,11 +27,6 @@ public:
     static void Describe(Binder<MyRoomSceneController>& bind);
     static MyRoomSceneController* Running();
 
-    /// Where a voice or the music of the room is kept: under Audio/BGM/MyRoom, by the name before any "?". Nothing for
-    /// a name that would leave that folder.
-    static std::optional<Files::Path> LocalSoundPath(const std::string& url);
-    /// The name before any "?".
-    static std::string SoundName(const std::string& url);
     /// The address of his first picture with that face, or empty.
     static std::string getImgFaceType(int faceType);
     /// "HH:mm:ss" as a span; nothing for a text that is no time of a day.
@@ -49,8 +41,6 @@ public:
     void OnTapChara();
     void CommentDisplayTime(float time);
     void CommentFinish();
-    void PlaySetVoice(std::string voiceurl);
-    Task LocalBgmPlay(std::string bgmurl);
     Task SetAppealTask();
     void MeterUp(float start, float end);
     void OnTapOpenWebView(std::string url);
@@ -78,17 +68,16 @@ public:
     int titleId = 0, charaId = 0;
     bool isErase = false;
     bool isFirstCharaSet = false;
-    bool isLoad = false;
     int lastRandomComment = 0;
     bool isFirstRandomCommentFlag = true;
     bool isCountDownFlag = false;
     TimeSpan breakTime, breakEndTime, diffTime;
     float meterRating = 0;
     bool isCommentScoreUpFlag = false;
-    bool isDlError = false;
     bool isMyRoomTutorial = false;
     int liteFlag = 0;
-    Tarnix::TXSoundUtility::BGMOption option{.isCrossFade = false, .isLoop = false, .fadeTime = 0};
+    /// His voice and the room's music.
+    MyRoomVoices voices{*this};
 
 protected:
     void OnCreate() override;
@@ -117,9 +106,6 @@ private:
     float Ratio() const;
     Task ShowCharaImg(std::string url);
     Task ShowPicture(Ref<Picture> picture, std::string url);
-    Task PlayVoice(std::string voiceurl, Files::Path fullPath);
-    void PlayStart(AudioClipPtr clip);
-    Task Checking();
     Task TranslateLevel();
     void ReloadIfMember();
     void AfterLevelUpPopup();
