@@ -3,6 +3,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/myroom/MyRoomSceneController.h"
+#include "app/myroom/MyRoomView.h"
 #include "platform/core/Clock.h"
 #include "platform/io/Paths.h"
 #include "platform/media/AudioSource.h"
@@ -61,7 +62,7 @@ void MyRoomVoices::PlayStart(AudioClipPtr clip) {
     source.clip = clip;
     source.Play();
     TXSoundUtility::SetVolume(TXSoundUtility::SoundType::BGM, kVoiceVolume);
-    room_.CommentDisplayTime(clip->Length());
+    room_.View().CommentDisplayTime(clip->Length());
     room_.StartTask(Checking());
 }
 
