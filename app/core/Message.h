@@ -10,6 +10,8 @@ inline constexpr char AllFreeRead[] = "Read all chapters for free";
 inline constexpr char TrialRead[] = "Read a sample";
 inline constexpr char Back[] = "Back";
 inline constexpr char HeartwovenSaleText[] = "Heart choices on sale!";
+inline constexpr char Like[] = "Like";
+inline constexpr char ReviewLike[] = "Like {0}";
 inline constexpr char StoryReviewJudgeMessage[] = "This comment is under investigation.";
 inline constexpr char StoryReviewSpoilMessage[] = "This comment contains spoilers.";
 

@@ -5,6 +5,7 @@
 #include "app/core/Message.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/widgets/RatingStars.h"
+#include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 
 namespace ReviewCard {
@@ -25,6 +26,10 @@ void ShiftLikeIcon(Node& icon, int likeCount, int digitsWhenNone) {
     icon.position.x -= LikeIconShift(likeCount, digitsWhenNone);
 }
 
+void ShowLikeCount(Label& label, int likeCount) {
+    label.SetText(Format(Message::ReviewLike, likeCount));
+}
+
 void ShowStars(Node& panel, double score) {
     RatingStars::Fill(panel, score);
 }
@@ -32,7 +37,9 @@ void ShowStars(Node& panel, double score) {
 void TintLike(Node& like, bool isLiked, bool withButton) {
     const Color color = isLiked ? KestleConfig::COLOR_PINK : KestleConfig::COLOR_GRAY;
     if (withButton) like.Get<Widget>().color = color;
-    like.Find<Label>("Label").color = color;
+    auto& label = like.Find<Label>("Label");
+    label.SetText(Message::Like);
+    label.color = color;
     like.Find<Widget>("Icon").color = color;
 }
 

@@ -3,6 +3,7 @@
 // cover over a spoiler or a review under investigation. Where the lists differ on purpose, they pass the difference.
 #pragma once
 
+class Label;
 class Node;
 
 namespace ReviewCard {
@@ -12,11 +13,14 @@ namespace ReviewCard {
 float LikeIconShift(int likeCount, int digitsWhenNone = 1);
 void ShiftLikeIcon(Node& icon, int likeCount, int digitsWhenNone = 1);
 
+/// "Like 12".
+void ShowLikeCount(Label& label, int likeCount);
+
 /// The five stars of "ReviewPanel" filled up to a rating.
 void ShowStars(Node& panel, double score);
 
-/// The like button in pink once liked, else gray: its "Label" and its "Icon", and the button's own picture where
-/// `withButton`.
+/// The like button, "Like" in pink once liked, else gray: its "Label" and its "Icon", and the button's own picture
+/// where `withButton`.
 void TintLike(Node& like, bool isLiked, bool withButton);
 
 /// What the answer of a like call changes: the flag turns over and the count follows it, never below zero.

@@ -115,7 +115,7 @@ void HomeRecommendPopup::BuildRow(Node& row, const RecommendReviewListDto& revie
         LazyLoadTexture::Show(row.Find<Picture>("TitleLogo"), title->ImgUrl());
     }
     row.Find<Label>("StoryTitle").SetText(review.storyTitle);
-    row.Find<Label>("LikeCount").SetText(std::string(Message::Like) + Format(" {0}", review.likeCount));
+    ReviewCard::ShowLikeCount(row.Find<Label>("LikeCount"), review.likeCount);
     ReviewCard::ShiftLikeIcon(row.Find("LikeIcon"), review.likeCount);
     ReviewCard::ShowStars(row.Find("ReviewPanel"), review.ratingNumber);
     row.Find<Label>("ReviewTitle").SetText(review.reviewTitle);

@@ -63,7 +63,6 @@ inline constexpr char RewardStoryPopupNoPlayMovie[] =
 
 inline constexpr char HomeRecommendPopupInfo[] = "Add stories you can't read right away to your TBR List!!";
 inline constexpr char HomeRecommendPopupRead[] = "Read this";
-inline constexpr char Like[] = "Like";
 inline constexpr char StoryReviewReadNext[] = ">>Continued";
 
 inline constexpr char RecommendTitleMessage[] = "[000000]Recommendations based on recent reads[-]";

@@ -108,7 +108,7 @@ void SearchCommentControllor::CreateRow(Node& grid, const Node& base, const Revi
     } else {
         row.Find("Date").SetActive(false);
     }
-    row.Find<Label>("LikeCount").SetText(std::string(Message::Like) + " " + std::to_string(review.likeCount));
+    ReviewCard::ShowLikeCount(row.Find<Label>("LikeCount"), review.likeCount);
     row.Find("LikeIcon").position.x -= LikeIconShift(review.likeCount, list);
     ReviewCard::ShowStars(row.Find("ReviewPanel"), review.ratingNumber);
 

@@ -21,7 +21,6 @@ inline constexpr char RankingSortCount[] = "Most Reviewed";
 inline constexpr char RankingTitleText[] = "- {0} -";
 
 inline constexpr char HomeRecommendPopupRead[] = "Read this";
-inline constexpr char Like[] = "Like";
 inline constexpr char StoryReviewReadNext[] = ">>Continued";
 
 inline constexpr char PrologueLabel[] = "Read the Prologue";

@@ -79,7 +79,7 @@ void HomeRecommendContainer::CreateBanner(const Rows<RecommendReviewListDto>& re
         LazyLoadTexture::Show(card.Find<Picture>("TitleLogo"), title->ImgUrl());
         card.Find<Label>("StoryTitle").SetText(review->storyTitle);
 
-        card.Find<Label>("LikeCount").SetText(std::string(Message::Like) + " " + std::to_string(review->likeCount));
+        ReviewCard::ShowLikeCount(card.Find<Label>("LikeCount"), review->likeCount);
         ReviewCard::ShiftLikeIcon(card.Find("LikeIcon"), review->likeCount);
         ReviewCard::ShowStars(card.Find("ReviewPanel"), review->ratingNumber);
 

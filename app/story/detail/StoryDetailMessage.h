@@ -1,7 +1,7 @@
 // The texts of a story's read and buy buttons, its chapters and its first-time hints.
 #pragma once
 
-#include "app/core/Message.h"  // the review covers' texts
+#include "app/core/Message.h"  // the review cards' texts
 
 namespace Message {
 
@@ -29,7 +29,6 @@ inline constexpr char CheckReview[] = "Comments ({0})";
 inline constexpr char FirstRemind[] =
     "Starting from Episode 1 will erase previous play data. Would you like to continue?";
 
-inline constexpr char ReviewLike[] = "Like {0}";
 inline constexpr char ReviewSeeMoreLabel[] = "See more >";
 
 inline constexpr char GiftRemind[] = "Would you like to gift\n\"{0}\"\nto a friend?";

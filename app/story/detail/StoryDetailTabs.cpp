@@ -205,7 +205,7 @@ void StoryDetailTabs::CreateReview(int index, const StoryReviewListDto& review) 
     reviewTabSize_ += info.Get<Widget>().Height();
 
     info.Find<Label>("Name").SetText(review.nickname);
-    info.Find<Label>("LikeCount").SetText(Format(Message::ReviewLike, review.likeCount));
+    ReviewCard::ShowLikeCount(info.Find<Label>("LikeCount"), review.likeCount);
     info.Find<Label>("Date").SetText(review.editDate);
 
     // The placeholder stays over the picture until the picture has come, and for good when it does not.

@@ -1,7 +1,7 @@
 // The texts of the review list, the review editor, the check, the report form and the reviewer page.
 #pragma once
 
-#include "app/discover/offers/OffersMessage.h"  // Like, StoryReviewReadNext
+#include "app/discover/offers/OffersMessage.h"  // StoryReviewReadNext
 
 namespace Message {
 

@@ -218,7 +218,7 @@ void StoryReviewPanel::CreateReview(int index, const StoryReviewListDto& dto) {
 
     Node& info = item.Find("Info");
     info.Find<Label>("Name").SetText(dto.nickname);
-    info.Find<Label>("LikeCount").SetText(std::string(Message::Like) + Format(" {0}", dto.likeCount));
+    ReviewCard::ShowLikeCount(info.Find<Label>("LikeCount"), dto.likeCount);
     info.Find<Label>("Date").SetText(dto.editDate);
     ReviewCard::ShiftLikeIcon(info.Find("LikeIcon"), dto.likeCount);
 
@@ -250,7 +250,6 @@ void StoryReviewPanel::CreateReview(int index, const StoryReviewListDto& dto) {
         item.Find("Buttons").SetActive(false);
     }
     Node& like = item.Find("Buttons/Like");
-    like.Find<Label>("Label").SetText(Message::Like);
     ChangeLike(like, dto.likeFlag);
 
     Node& report = item.Find("Buttons/Report");
@@ -319,7 +318,7 @@ Task StoryReviewPanel::OnTapLike(Ref<Node> item, int reviewId) {
     const auto record = std::ranges::find(reviews, reviewId, &StoryReviewListDto::reviewId);
     if (record == reviews.end()) co_return;
     ReviewCard::ToggleLike(record->likeFlag, record->likeCount);
-    item->Find<Label>("Info/LikeCount").SetText(std::string(Message::Like) + Format(" {0}", record->likeCount));
+    ReviewCard::ShowLikeCount(item->Find<Label>("Info/LikeCount"), record->likeCount);
     ChangeLike(item->Find("Buttons/Like"), record->likeFlag);
 }
 

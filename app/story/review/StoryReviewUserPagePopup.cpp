@@ -428,7 +428,6 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
     LiftMarksOverEmptyLines(info, comment, DEFAULT_COMMENT_LINE);
     entry.Find<Label>("ButtonPanel/ReviewDate").SetText(dto.editDate);
     Node& like = entry.Find("ButtonPanel/LikeButton");
-    like.Find<Label>("Label").SetText(Message::Like);
     ChangeLike(like, dto.likeFlag);
     const bool isLikeList = IsSelf() && tab == LIKE;
     info.Find("Sender").SetActive(isLikeList);
