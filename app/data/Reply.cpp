@@ -9,14 +9,23 @@ void RequiredText(const Json& row, std::string_view key, std::string& field) {
     field = value.IsNull() ? std::string() : value.AsString();
 }
 
+void RefuseNullId(const Json& value, std::string_view name) {
+    if (value.IsNull()) throw JsonError(std::string(name) + " is null");
+}
+
 std::optional<int> OptionalId(const Json& row, std::string_view key) {
     if (!row.Has(key)) return std::nullopt;
-    if (row[key].IsNull()) throw JsonError(std::string(key) + " is null");
-    return row.Get<int>(key);
+    return RequiredId(row, key);
+}
+
+bool OptionalId(const Json& row, std::string_view key, int& field) {
+    const std::optional<int> id = OptionalId(row, key);
+    if (id) field = *id;
+    return id.has_value();
 }
 
 std::string IdText(const Json& value) {
-    if (value.IsNull()) throw JsonError("an id is null");
+    RefuseNullId(value, "an id");
     return value.ToText();
 }
 

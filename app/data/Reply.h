@@ -18,9 +18,22 @@ using ReplyReader = std::function<void(const Json& data)>;
 // A member that must be a text where it is given: null reads as empty, and any other kind throws.
 void RequiredText(const Json& row, std::string_view key, std::string& field);
 
-// A member that names a record, where it is given. Null names nothing: read as 0 it would name record 0, so it throws.
+// Ids. Null names nothing: read as 0 it would name record 0 (a story 0, a chapter 0), so a null id makes the reply
+// damaged and throws, whether the id must be there or may be left out.
+void RefuseNullId(const Json& value, std::string_view name);
+
+// A member that names a record and must be there: absent throws as well. T is int, or std::string for an id kept as
+// text.
+template <class T = int>
+T RequiredId(const Json& row, std::string_view key) {
+    RefuseNullId(row[key], key);
+    return row.Get<T>(key);
+}
+// A member that names a record, where it is given.
 std::optional<int> OptionalId(const Json& row, std::string_view key);
-// An id that is a member's value, such as one of a list: null throws here too.
+// The same into a field, which keeps what it holds when the member is absent; true when it was read.
+bool OptionalId(const Json& row, std::string_view key, int& field);
+// An id that is a member's value, such as one of a list.
 std::string IdText(const Json& value);
 
 // False when there is no reply, or when `read` meets a missing key or a bad value, which is logged.

@@ -180,8 +180,11 @@ void DailyFreePopup::OnUpdate() {
     }
 }
 
+// The chapters' card stands at its place on the card as laid out 800 high; on a taller card it stands as much lower as
+// the stage's growth has moved what lies below the stage.
 void DailyFreePopup::SetStoryTab() {
     Node& tab = Find(kStoryTab);
+    tab.position = kStoryTabPosition - Vec2{0, fittedGain_ / 2};
     Node& grid = tab.Find("StoryGrid");
     grid.DestroyChildren();
     for (const OfferChapterDto& chapter : DailyFreeDao::chapterInfoList) CreateEpisodeButton(grid, chapter);
@@ -189,11 +192,27 @@ void DailyFreePopup::SetStoryTab() {
 
     auto& arranger = grid.Get<Grid>();
     arranger.Reposition();
-    const int perLine = std::max(arranger.perLine, 1);
-    const auto count = static_cast<int>(arranger.Items().size());
-    const int lines = (count + perLine - 1) / perLine;
-    tab.Find<Widget>("TabBackground").SetHeight(static_cast<int>(lines * arranger.cell.y) + 10);
+    grid.position = kStoryGridPosition;
+    auto& background = tab.Find<Widget>("TabBackground");
+    background.SetHeight(TabHeight(static_cast<int>(arranger.Items().size()), arranger.perLine, arranger.cell.y));
     tab.SetActive(!DailyFreeDao::chapterInfoList.empty());
+    PlaceNextCharaButton(tab.IsActiveSelf() ? background.GetNode().position.y - static_cast<float>(background.Height())
+                                            : background.GetNode().position.y);
+}
+
+int DailyFreePopup::TabHeight(int buttons, int perLine, float cellHeight) {
+    const int lines = (buttons + std::max(perLine, 1) - 1) / std::max(perLine, 1);
+    return static_cast<int>(static_cast<float>(lines) * cellHeight) + 10;
+}
+
+// The way to the next character follows the chapters' card, whose height goes with the chapters, and so does the
+// hint that points at it.
+void DailyFreePopup::PlaceNextCharaButton(float tabBottom) {
+    Node& button = Find("PopupPanel/ScrollPanel/Button0");
+    const float y = Find(kStoryTab).position.y + tabBottom - kNextCharaGap - button.Get<Widget>().Size().y / 2;
+    const float by = y - button.position.y;
+    button.position.y = y;
+    for (const char* hint : {"TutorialPanel/TutorialMask4", "TutorialPanel/MessageLabel4"}) Find(hint).position.y += by;
 }
 
 // A chapter whose sort number is not a whole number cannot take its place among the others and is left out.

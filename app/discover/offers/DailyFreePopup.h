@@ -33,6 +33,9 @@ public:
     void RedisplayAnimation(bool erase, int dailyFreeId);
     void PopupPanelFinish();
 
+    /// The chapters' card: so many lines of buttons and a margin.
+    static int TabHeight(int buttons, int perLine, float cellHeight);
+
     int dailyFree = 0;
     int tutorialCnt = 0;
     int titleId = 0, gstoryId = 0, charaId = 0;
@@ -45,12 +48,16 @@ private:
     Task LoadTask(int dailyFreeId);
     void SetInformation();
     void SetStoryTab();
+    void PlaceNextCharaButton(float tabBottom);
     void CreateEpisodeButton(Node& grid, const struct OfferChapterDto& chapter);
     void EffectStep();
     void EffectEnd();
     void TutorialStep();
     void ShowTutorialStep(int step, bool shown);
     void FitToCard();
+
+    static constexpr Vec2 kStoryTabPosition{0, -587}, kStoryGridPosition{-150, -33};
+    static constexpr float kNextCharaGap = 16;
 
     float fittedGain_ = 0;
     OfferPopupSteps steps_{*this};

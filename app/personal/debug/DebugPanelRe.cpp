@@ -239,7 +239,7 @@ Task DebugPanelRe::DebugConnect(int debugType, int gachaId) {
     }
     if ((*reply)["now_datetime"].IsString()) debugNowTime = (*reply)["now_datetime"].AsString();
     if ((*reply)["real_datetime"].IsString()) nowTime = (*reply)["real_datetime"].AsString();
-    if ((*reply)["is_debug"].IsBool()) isDebug = (*reply)["is_debug"].AsBool();
+    if ((*reply)["is_debug"].IsBool()) DebugTools::TellDebugReader(isDebug = (*reply)["is_debug"].AsBool());
 }
 
 // ---- The main list ----

@@ -15,6 +15,7 @@
 #include "app/data/UserDao.h"
 #include "app/home/data/HomeDao.h"
 #include "app/personal/debug/DebugMessage.h"
+#include "engine/player/debug/PackageManager.h"
 #include "framework/account/Identity.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
@@ -58,7 +59,13 @@ TaskOf<bool> IsDebugReader() {
                                           *isDone = true;
                                       });
     while (!*isDone) co_await NextFrame();
-    co_return *reply && (**reply)["is_debug"].IsBool() && (**reply)["is_debug"].AsBool();
+    const bool isDebug = *reply && (**reply)["is_debug"].IsBool() && (**reply)["is_debug"].AsBool();
+    TellDebugReader(isDebug);
+    co_return isDebug;
+}
+
+void TellDebugReader(bool isDebug) {
+    ScriptEngine::PackageManager::Allow(isDebug);
 }
 
 void DeleteStore() {

@@ -20,8 +20,11 @@ std::string Uid();
 /// The user id with all but its last four characters hidden.
 std::string MaskedUid(const std::string& uid);
 
-/// Asks the service quietly; false when it says no or cannot be reached.
+/// Asks the service quietly; false when it says no or cannot be reached. The answer goes to `TellDebugReader`.
 TaskOf<bool> IsDebugReader();
+/// What only a debug reader may use beside the menus follows the service's latest answer: the story engine's listener
+/// for pushed packages.
+void TellDebugReader(bool isDebug);
 
 void DeleteStore();
 void DeleteFiles();

@@ -17,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
@@ -26,6 +27,7 @@ REGISTER_COMPONENT(BundleDetailPopup);
 namespace {
 
 constexpr int kMusicJacketSize = 136;
+constexpr char kStoryTab[] = "PopupPanel/ScrollPanel/Content/StoryTab";
 
 }  // namespace
 
@@ -67,7 +69,7 @@ void BundleDetailPopup::SetInformationPanel(int bundleId) {
     Node& panel = Find("PopupPanel/ScrollPanel/Content/InformationPanel/Stack");
     if (const Row<MBundleDto> master = MasterDao::mBundleDao.GetDto(bundleId)) {
         panel.Find<Label>("BundleLabel").SetText(master->name);
-        Find<Label>("PopupPanel/ScrollPanel/Content/StoryTab/Stack/StoryListLabel").SetText(Message::StoryList);
+        Find<Label>(std::string(kStoryTab) + "/StoryListLabel").SetText(Message::StoryList);
         panel.Find<Label>("SetWarningLabel").SetText(Message::BundleWarningLabel2);
         panel.Find<Label>("CaptionLabel").SetText(master->caption);
         auto& picture = panel.Find<Picture>("Thumbnail/Texture");
@@ -110,7 +112,7 @@ void BundleDetailPopup::SetInformationPanel(int bundleId) {
 }
 
 void BundleDetailPopup::SetBundleItemList() {
-    Node& grid = Find("PopupPanel/ScrollPanel/Content/StoryTab/Stack/StoryGrid");
+    Node& grid = Find(std::string(kStoryTab) + "/StoryGrid");
     grid.DestroyChildren();
     int index = 0;
     bool hasRoomItems = false;
@@ -133,14 +135,40 @@ void BundleDetailPopup::SetBundleItemList() {
         CreateClosetItem(found->second, index++, category);
         hasRoomItems = true;
     }
-    auto& warning = Find<Label>("PopupPanel/ScrollPanel/Content/StoryTab/Stack/WarningLabel");
+    PlaceCards(index);
+    auto& warning = Find<Label>(std::string(kStoryTab) + "/WarningPanel/WarningLabel");
     warning.SetText(Message::BundleWarningLabel);
     warning.SetActive(hasRoomItems);
 }
 
+// One card keeps to the first column, two fill the line from the left, and more take the grid's own places, centred
+// on its node. The sheet holds the lines of cards and a margin; the warning stands a little under the last card, in
+// the screen's own units.
+void BundleDetailPopup::PlaceCards(int cards) {
+    Node& tab = Find(kStoryTab);
+    Node& grid = tab.Find("StoryGrid");
+    auto& arranger = grid.Get<Grid>();
+    grid.position = kGridPosition;
+    arranger.pivot = Pivot::Top;
+    if (cards == 1) grid.position.x = kOneCardX;
+    if (cards == 2) arranger.pivot = Pivot::TopRight;
+    arranger.Reposition();
+    tab.Find<Widget>("TabBackground").SetHeight(TabHeight(cards, arranger.perLine, arranger.cell.y));
+
+    const std::vector<Node*> placed = arranger.Items();
+    if (placed.empty()) return;
+    Node& warning = tab.Find("WarningPanel");
+    warning.SetWorldPosition({warning.WorldPosition().x, placed.back()->WorldPosition().y - kWarningBelowLastCard});
+}
+
+int BundleDetailPopup::TabHeight(int cards, int perLine, float cellHeight) {
+    const int lines = (cards + std::max(perLine, 1) - 1) / std::max(perLine, 1);
+    return static_cast<int>(static_cast<float>(lines) * cellHeight) + 10;
+}
+
 void BundleDetailPopup::CreateClosetItem(const BundleClosetItemDto& item, int index, int category) {
-    Node& stack = Find("PopupPanel/ScrollPanel/Content/StoryTab/Stack");
-    Node& card = stack.Find("ClosetObject").Clone(stack.Find("StoryGrid"));
+    Node& tab = Find(kStoryTab);
+    Node& card = tab.Find("ItemButtonBase/ClosetObject").Clone(tab.Find("StoryGrid"));
     card.name = Format("{0:00000}", index);
     card.SetActive(true);
     const bool isOwned = item.releaseFlag == 1;
@@ -152,7 +180,7 @@ void BundleDetailPopup::CreateClosetItem(const BundleClosetItemDto& item, int in
     } else {
         button.SetEnabled(false);
     }
-    card.Find("PurchasedBand").SetActive(isOwned);
+    if (isOwned) ShowPurchasedBand(card);
     auto& picture = card.Find<Picture>("Texture");
     picture.texture = nullptr;
     // A piece of music shows its jacket a little larger than the other items' pictures.
@@ -193,8 +221,8 @@ void BundleDetailPopup::OnItemInfoIcon(int getItemId, int category, int releaseF
 void BundleDetailPopup::CreateStoryButton(int gstoryId, int index) {
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
     const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(story->titleId);
-    Node& card = Find("PopupPanel/ScrollPanel/Content/StoryTab/Stack/StoryObject")
-                     .Clone(Find("PopupPanel/ScrollPanel/Content/StoryTab/Stack/StoryGrid"));
+    Node& tab = Find(kStoryTab);
+    Node& card = tab.Find("ItemButtonBase/StoryObject").Clone(tab.Find("StoryGrid"));
     card.name = Format("{0:00000}", index);
     card.SetActive(true);
     // A story whose title the masters do not know keeps its place as a blank card that takes no tap.
@@ -209,7 +237,13 @@ void BundleDetailPopup::CreateStoryButton(int gstoryId, int index) {
     auto& logo = card.Find<Picture>("TitleLogo");
     logo.texture = nullptr;
     LazyLoadTexture::Show(logo, title->ImgUrl());
-    card.Find("PurchasedBand").SetActive(UserDao::isGstoryPurchase(gstoryId));
+    if (UserDao::isGstoryPurchase(gstoryId)) ShowPurchasedBand(card);
+}
+
+void BundleDetailPopup::ShowPurchasedBand(Node& card) {
+    Node& band = card.Find("PurchasedBand");
+    band.position.y -= kPurchasedBandDrop;
+    band.SetActive(true);
 }
 
 void BundleDetailPopup::OnBundlePointButton(int exchangeItemId) {

@@ -12,10 +12,15 @@ public:
     static BundleDetailPopup& Show(int bundleId);
     void ShowBundleDetailPopup(int bundleId);
 
+    /// The sheet under the cards: so many lines of them and a margin.
+    static int TabHeight(int cards, int perLine, float cellHeight);
+
 private:
     Task ShowBundlePopupTask(int bundleId);
     void SetInformationPanel(int bundleId);
     void SetBundleItemList();
+    void PlaceCards(int cards);
+    static void ShowPurchasedBand(Node& card);
     void CreateStoryButton(int gstoryId, int index);
     void CreateClosetItem(const struct BundleClosetItemDto& item, int index, int category);
     void OnItemInfoIcon(int getItemId, int category, int releaseFlag);
@@ -24,6 +29,11 @@ private:
     void OnBundlePointButton(int exchangeItemId);
     void OnTapStory(int gstoryId);
     void OnCloseButton();
+
+    static constexpr Vec2 kGridPosition{0, -97};
+    static constexpr float kOneCardX = -140, kPurchasedBandDrop = 0.5f;
+    /// In world units, of which the screen's height is two.
+    static constexpr float kWarningBelowLastCard = 0.25f;
 
     int bundle_ = 0;
 };

@@ -40,6 +40,17 @@ void ChapterList::SetStoryTab(const MGstoryDto& master) {
     SetEndingSet(master);
     SetHelp(master);
     PlaceGrid(chapters.empty() && !HasEndingSet());
+    PlaceLinks();
+}
+
+// In the page's frame the card stands at y -503 and the arrows and the share buttons at -474, the arrows 180 either
+// side; the card's own frame has the card's place at its origin, so the links stand over it by the difference.
+void ChapterList::PlaceLinks() {
+    Node& links = Find("Links");
+    links.position = {0, kLinksY - kTabY};
+    links.Find("PreviousPanel").position = {-kArrowX, 0};
+    links.Find("NextPanel").position = {kArrowX, 0};
+    links.Find("SNSPanel").position.y = 0;
 }
 
 // The grid stands below the help button when that is shown, and the card takes the room above the grid and its lines.

@@ -30,11 +30,13 @@ private:
     void SetEndingSet(const MGstoryDto& master);
     void SetHelp(const MGstoryDto& master);
     void PlaceGrid(bool isEmpty);
+    void PlaceLinks();
 
     void OnTapDescriptionButton() const;
 
     static constexpr int kTabBaseHeight = 71, kTabBaseHeightWithoutHelp = 10;
     static constexpr Vec2 kGridBelowHelp{-150, -81}, kGridAtTop{-150, -33};
+    static constexpr float kTabY = -503, kLinksY = -474, kArrowX = 180;
 
     Ref<StoryActions> actions_;
 };

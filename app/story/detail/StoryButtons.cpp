@@ -55,7 +55,7 @@ void StoryButtons::Fill(const MGstoryDto& master, const MTitleDto& title) {
     story_ = StoryDetailDao::gStoryinfo;
     isTicketReading_ = UnlimitedTicketStoryListDao::IsTicketReading(story_->gstoryId);
     for (const char* part : {"Button1", "Button1/BalloonObject", "Button2", "Button2/SaleObject", "Button2/Discount",
-                             "Button2/CouponBalloon", "Remaining", "Row/Button3", "Row/Button3/Capacity"}) {
+                             "Button2/CouponBalloon", "Button2/Remaining", "Row/Button3", "Row/Button3/Capacity"}) {
         Find(part).SetActive(false);
     }
     main_->Find("Label").SetActive(true);
@@ -66,6 +66,7 @@ void StoryButtons::Fill(const MGstoryDto& master, const MTitleDto& title) {
     SetKeepButton(master);
     Find("Row/ButtonBestStory").SetActive(FunctionDao::Singleton().isEnableReview());
     ChangeBestStoryIcon();
+    PlaceButtons();
 
     // The page has one accent: on reading while a ticket runs or there is nothing else, otherwise on buying or going
     // on.
@@ -76,6 +77,27 @@ void StoryButtons::Fill(const MGstoryDto& master, const MTitleDto& title) {
     for (TitleTint* price : main_->Find("SaleObject").AllBelow<TitleTint>(Node::Search::All)) {
         price->tint = main_->Find<TitleTint>("Label").tint;
     }
+}
+
+StoryButtons::Places StoryButtons::PlacesFor(const PlayLimitInfoDto* limit) {
+    Places places;
+    if (limit && limit->IsWaiting()) {
+        places.main += kMainShiftWhileWaiting;
+        places.row -= kRowShiftWhileWaiting;
+    } else if (limit) {
+        // Its chapter is there to read at once: the read button takes the second button's place.
+        places.read = places.main;
+    }
+    return places;
+}
+
+// The rows stand at fixed heights: the third button and the best stories side by side, in one row.
+void StoryButtons::PlaceButtons() {
+    const Row<PlayLimitInfoDto>& limit = StoryDetailDao::playLimitInfoDto;
+    const Places places = PlacesFor(limit ? &*limit : nullptr);
+    read_->GetNode().position.y = places.read;
+    main_->GetNode().position.y = places.main;
+    Find("Row").position.y = places.row;
 }
 
 void StoryButtons::SetReadButton(const MGstoryDto& master) {
@@ -120,7 +142,7 @@ void StoryButtons::SetMainButton(const MGstoryDto& master, const MTitleDto& titl
 void StoryButtons::ShowWait(const PlayLimitInfoDto& limit, const MTitleDto& title) {
     main_->Show(Format(Message::ReadChapter, limit.chapterName), kBookIcon,
                 actions_->Bind(&StoryActions::StartPlayLimitNextStory, limit));
-    auto& remaining = Find<Label>("Remaining");
+    auto& remaining = Find<Label>("Button2/Remaining");
     remaining.SetActive(true);
     // It keeps this text when there is nothing to count.
     remaining.SetText(Format(Message::StoryRelease, title.textColor1Str));

@@ -15,7 +15,18 @@ public:
 
     void Fill(const MGstoryDto& master, const MTitleDto& title);
 
+    /// The heights of the read button, the buy or go-on button, and the row of the other two.
+    struct Places {
+        float read = kReadY, main = kMainY, row = kRowY;
+        bool operator==(const Places&) const = default;
+    };
+    static Places PlacesFor(const PlayLimitInfoDto* limit);
+
 private:
+    static constexpr float kReadY = 100.3f, kMainY = 47.1f, kRowY = -5.4f;
+    static constexpr float kMainShiftWhileWaiting = 7, kRowShiftWhileWaiting = 3;
+
+    void PlaceButtons();
     void SetReadButton(const MGstoryDto& master);
     Action ReadFirstChapter();
     void SetMainButton(const MGstoryDto& master, const MTitleDto& title);

@@ -31,7 +31,7 @@ void StoryDetailHints::ShowTutorial() {
         Begin(*registerAtEnd_, {{chapters_, Message::PlayLimitTutorialMessage1},
                                 {buttons_->Find("Button1"), Message::PlayLimitTutorialMessage2}});
     } else if (Begin(StoryDetailPopupPlayLimitReadAfter,
-                     {{buttons_->Find("Remaining"), Message::PlayLimitTutorialMessage3}})) {
+                     {{buttons_->Find("Button2/Remaining"), Message::PlayLimitTutorialMessage3}})) {
         TutorialUpdateDao::Register(StoryDetailPopupPlayLimitReadAfter);
     }
 }

@@ -160,7 +160,7 @@ void StoryDetailPopup::Fill(const MGstoryDto& master, const MTitleDto& title) {
     page.FindBelow<ChapterList>()->SetStoryTab(master);
     page.FindBelow<StoryDetailTabs>()->Fill();
 
-    const Node& links = page.Find("ScrollPanel/Content/Links");
+    const Node& links = page.Find("ScrollPanel/Content/StoryTab/Links");
     ShowArrow(links.Find("PreviousPanel"), "PreviousStoryButton", story_->backGstoryId != 0);
     ShowArrow(links.Find("NextPanel"), "NextStoryButton", story_->nextGstoryId != 0);
     SetShareButtons(links.Find("SNSPanel"), StoryDetailDao::giftInfo.displayFlag == 1);

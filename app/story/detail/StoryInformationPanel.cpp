@@ -44,13 +44,26 @@ void StoryInformationPanel::ShowCover(const MGstoryDto& master) {
 
 void StoryInformationPanel::ShowHeartwovenMark(const MGstoryDto& master) {
     const bool isCollected = StoryDetailDao::choiceStoryPossessionFlag == 1;
-    Find("Head/Facts/Chapter").SetActive(isCollected);
+    Node& mark = Find("Head/Facts/Chapter");
+    mark.SetActive(isCollected);
+    if (isCollected) WidenCollectedMark(mark);
 
     Node& balloon = Find("Head/Facts/HeartwovenCouponBalloon");
     balloon.SetActive(!isCollected && (master.hwDiscountRate != 0 || StoryDetailDao::couponHwFlag == 1));
     balloon.Find<Label>("Label").SetText(master.hwDiscountRate != 0
                                              ? Format(Message::HeartwovenSaleBalloon, master.hwDiscountRate)
                                              : Message::HeartwovenCoupon);
+}
+
+// The mark takes the collector's edition's longer text by growing leftwards from its place, measured from where it
+// stood at first, as the panel is filled again for each story it shows.
+void StoryInformationPanel::WidenCollectedMark(Node& mark) {
+    auto& sprite = mark.Get<Widget>();
+    auto& label = mark.Find<Widget>("Label");
+    if (!collectedMark_) collectedMark_ = MarkPlace{mark.position.x, sprite.Width(), label.Width()};
+    mark.position.x = collectedMark_->x - kCollectedMarkLeft;
+    sprite.SetWidth(collectedMark_->width + kCollectedMarkWider);
+    label.SetWidth(collectedMark_->labelWidth + kCollectedMarkWider);
 }
 
 void StoryInformationPanel::ShowReviews(const MGstoryDto& master) {

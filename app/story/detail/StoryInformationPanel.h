@@ -14,6 +14,7 @@ public:
 private:
     void ShowCover(const MGstoryDto& master);
     void ShowHeartwovenMark(const MGstoryDto& master);
+    void WidenCollectedMark(Node& mark);
     void ShowReviews(const MGstoryDto& master);
 
     void OnTapTitleGuide() const;
@@ -21,5 +22,13 @@ private:
     /// The full list of comments, and a note of the tap in the event log.
     void OnTapReview();
 
+    struct MarkPlace {
+        float x;
+        int width, labelWidth;
+    };
+    static constexpr float kCollectedMarkLeft = 30;
+    static constexpr int kCollectedMarkWider = 60;
+
     Row<GStoryInfoDto> story_;
+    std::optional<MarkPlace> collectedMark_;
 };

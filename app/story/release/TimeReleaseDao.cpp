@@ -12,17 +12,12 @@ TimeReleaseStatus ReadStatus(const Json& data, std::string_view key) {
     return status >= lack_of_pt && status <= relased ? status : error;
 }
 
-// An id that is sent as null names nothing: the reply is damaged, and its record says `error`.
-void TakeId(const Json& data, std::string_view key, int& field) {
-    if (data[key].IsNull()) throw JsonError(std::string(key) + " is null");
-    data.Optional(key, field);
-}
-
 // What plays once a chapter is open must be named, or what would open is a chapter 0.
 void RequireScenario(TimeReleaseStatus status, int scenarioId) {
     if (status == TimeReleaseStatus::relased && scenarioId <= 0) throw JsonError("The opened chapter is not named");
 }
 
+// A damaged reply, such as one whose ids are null, leaves the record empty, and so saying `error`.
 template <class Dto>
 TaskOf<bool> AskAboutChapter(const char* path, int chapterId, Dto* record) {
     *record = {};
@@ -37,15 +32,15 @@ void TimeReleaseStoryInfoDto::Read(const Json& data) {
     data.Optional("chapter_name", chapter_name);
     data.Optional("exchange_point", exchange_point);
     data.Optional("release_time", release_time);
-    TakeId(data, "next_chapter_id", next_chapter_id);
-    TakeId(data, "next_scenario_id", next_scenario_id);
-    TakeId(data, "m_gstory_id", m_gstory_id);
+    OptionalId(data, "next_chapter_id", next_chapter_id);
+    OptionalId(data, "next_scenario_id", next_scenario_id);
+    OptionalId(data, "m_gstory_id", m_gstory_id);
     RequireScenario(check_result, next_scenario_id);
 }
 
 void TimeReleaseRequestDto::Read(const Json& data) {
     exchange_result = ReadStatus(data, "exchange_result");
-    TakeId(data, "next_scenario_id", scenario_id);
+    OptionalId(data, "next_scenario_id", scenario_id);
     RequireScenario(exchange_result == TimeReleaseStatus::can_release ? TimeReleaseStatus::relased : exchange_result,
                     scenario_id);
 }

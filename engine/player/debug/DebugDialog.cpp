@@ -78,7 +78,7 @@ void DebugDialog::OnUpdate() {
 void DebugDialog::PlayPushedPackage() {
     const auto host = StoryHandler::Singleton();
     const auto package = host ? Packager.Get() : std::nullopt;
-    if (!package || package->Type != PackageManager::PackageType::FILE) return;
+    if (!package || package->Type != PackageManager::PackageType::FILE || !PackageManager::IsAllowed()) return;
     host->ImportStory(package->Name, package->Bytes);
     LoadStory("0", package->Name);
 }

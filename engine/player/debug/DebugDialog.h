@@ -1,5 +1,6 @@
 // The developer's overlay for test builds: loads a story by its ids, shows the engine's log and the memory in use, and
-// plays the packages that a desktop tool pushes. It draws nothing unless the engine's configuration is a debug one.
+// plays the packages that a desktop tool pushes for a debug reader. It draws nothing unless the engine's configuration
+// is a debug one.
 #pragma once
 
 #include "engine/SiteConfig.h"

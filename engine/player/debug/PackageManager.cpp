@@ -53,7 +53,12 @@ PackageManager::~PackageManager() {
 bool PackageManager::Listen() {
     const bool wasListening = IsListening();
     Close();
-    return !wasListening && Logged("", [this] {
+    if (wasListening) return false;
+    if (!IsAllowed()) {
+        Log::Singleton().Error("Pushed packages are for debug readers only");
+        return false;
+    }
+    return Logged("", [this] {
         _Listener = std::make_unique<TcpListener>(port_);
         port_ = _Listener->Port();
         isListening_ = true;
@@ -72,6 +77,7 @@ void PackageManager::Close() {
 void PackageManager::StartListening() {
     Logged("", [this] {
         while (auto peer = _Listener->Accept(kTimeoutSeconds)) {
+            if (!IsAllowed()) break;
             Logged("", [&] {
                 if (auto package = Package::Parse(peer->ReceiveAll(kMostBytes))) Add(std::move(*package));
             });

@@ -2,6 +2,9 @@
 //
 // On the wire: the type's name in four letters; for FILE the name; then the body. Name and body each stand behind their
 // length (32 bits, little-endian).
+//
+// A pushed package is a story that plays at once, so nothing listens, and nothing pushed is played, until the app has
+// allowed it: only for a reader whom the service names a debug reader, as it does for the debug menus.
 #pragma once
 
 #include <atomic>
@@ -36,7 +39,12 @@ public:
     explicit PackageManager(int port = PORT);  // 0 takes a free one when it first listens
     ~PackageManager();
 
-    bool Listen();  // stops listening instead, and answers false, when it is listening
+    /// For the whole run, until the app says otherwise; false at first. A listener that is no longer allowed stops at
+    /// its next connection, unread.
+    static void Allow(bool isAllowed) { isAllowed_ = isAllowed; }
+    static bool IsAllowed() { return isAllowed_; }
+
+    bool Listen();  // stops listening instead, and answers false, when it is listening or is not allowed
     bool IsListening() const { return isListening_; }
     void Close();
     int Port() const { return port_; }
@@ -52,6 +60,8 @@ private:
     void StartSending(const Package& package) const;
 
     int port_;
+    static inline std::atomic<bool> isAllowed_ = false;
+
     std::unique_ptr<TcpListener> _Listener;
     std::thread _Thread;
     std::atomic<bool> isListening_ = false;

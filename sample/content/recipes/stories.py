@@ -84,7 +84,8 @@ def _script(title, story, source, stem):
         folder = f"contents/{title.domain}/" if compiled.format == "vertical" else _materials(title)
         for path in compiled.served:
             yield folder + path, material(title, story, path)
-    if compiled.format != story.presentation:
+    # A novel may have a chapter told as a chat, with a script of its own, which the richer world's catalogue names.
+    if compiled.format != story.presentation and not (story.presentation == "novel" and compiled.format == "chat"):
         raise ValueError(f"{source}: the catalogue has this as a {story.presentation} story")
 
     folder = "json/story" if compiled.format == "vertical" else f"gstory/{story.id}/scripts"
@@ -94,11 +95,22 @@ def _script(title, story, source, stem):
         yield f"menus/{stem}.json", Data(json.dumps(compiled.choices))
 
 
+def _has_chat(story):
+    """A chat story, or one with a chapter told as a chat."""
+    return story.presentation == "chat" or any(_told_as(source, story) == "chat" for source, _ in _sources(story))
+
+
+def _told_as(source, story):
+    """The format that a source names on its first line, which may differ from its story's for one chapter."""
+    first = source.read_text(encoding="utf-8").split("\n", 1)[0]
+    return first.removeprefix("@format ").strip() if first.startswith("@format ") else story.presentation
+
+
 def _surroundings(title, story):
     """What the app asks for by a fixed name."""
     if story.presentation in ("novel", "chat", "comic"):
         yield "background_img.png", Print(wallpaper(title, title.art, WALLPAPER))
-    if story.presentation == "chat":
+    if _has_chat(story):
         yield f"chatfiction_background_{story.id}.png", Print(wallpaper(title, story.art, WALLPAPER))
 
 

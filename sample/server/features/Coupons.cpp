@@ -3,6 +3,7 @@
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/Access.h"
 #include "sample/server/features/Progress.h"
+#include "sample/server/features/TitleCopies.h"
 
 namespace {
 
@@ -19,16 +20,21 @@ bool Covers(int type, View coupon, const Story& story) {
     return coupon["scope"].Text() == "all" || ItemOf(story) != 0;
 }
 
+// The copies of titles that a reader may have (`repeatTitles`) are titles of her own, so a coupon names them too, with
+// their originals' stories: a coupon for every story can name more titles than a page of logos holds.
 Array Stories(const Call& call, int type, View coupon) {
+    std::vector<std::pair<int, const Title*>> titles;
+    for (const Title& title : call.catalogue.titles) titles.emplace_back(title.id, &title);
+    for (const auto& copy : TitleCopies(call)) titles.push_back(copy);
     Array stories;
-    for (const Title& title : call.catalogue.titles) {
-        for (const Story& story : title.stories) {
+    for (const auto& [titleId, title] : titles) {
+        for (const Story& story : title->stories) {
             if (!Covers(type, coupon, story)) continue;
             stories.push_back(Object{{"name", story.name},
                                      {"m_gstory_id", story.id},
-                                     {"m_title_id", title.id},
+                                     {"m_title_id", titleId},
                                      {"genre_type", story.isMain ? kMainStory : kSideStory},
-                                     {"release_date", title.row["releaseDate"].Text()},
+                                     {"release_date", title->row["releaseDate"].Text()},
                                      {"image_url", "cover.jpg"}});
         }
     }

@@ -84,8 +84,10 @@ void ScriptInRicherForms(Object& reply) {
 
 Object GetScript(Call& call) {
     const Script script = ReadableScript(call, WantedScript(call));
+    // A chapter told otherwise than its story has a script of its own, under another name (`script` of its row).
+    const View own = script.IsEnding() ? View() : script.chapter.row["script"];
     Object reply{{"scenario_id", script.id},
-                 {"script_id", std::to_string(script.id)},
+                 {"script_id", std::to_string(own.Exists() ? own.Int() : script.id)},
                  {"score_base_list", script.story.row["meter"]["zones"].Copy()}};
     reply = With(With(reply, Identity(script)), Meter(script.story, Progress(call, script.story).Before(script.id)));
     if (call.isRichWorld) ScriptInRicherForms(reply);
@@ -160,6 +162,12 @@ bool IsOfOffer(const Call& call) {
     return call.path == "/api/story_end_daily_free_api.php" || call.path == "/api/story_end_random_free_api.php";
 }
 
+// The view that plays a chapter plays the next one too, so a chapter told otherwise (a chat after a novel's chapter)
+// is not gone on to: the reading ends before it, and the clear screen opens it in its own view.
+bool IsToldOtherwise(const Call& call, const Script& script, const Chapter& next) {
+    return Script::Get(call.catalogue, Script::OpeningOf(next)).ChapterStoryType() != script.ChapterStoryType();
+}
+
 void StopBefore(Call& call, const Script& next, Object& reply) {
     Progress(call, next.story).MoveTo(next.id);
     reply["next_scenario_id"] = next.id;
@@ -210,7 +218,29 @@ void GiveEndGains(const Call& call, const Script& script, Object& reply) {
     gains.Remove();
 }
 
+// In the richer world the affection that a finished story brought its character is told at the next home start.
+void NoteAffection(const Call& call, const Script& script) {
+    if (!call.isRichWorld || !script.story.row["meter"].Exists()) return;
+    call.reader["affectionNotice"] = Object{{"chara", script.story.characterId},
+                                            {"story", script.story.id},
+                                            {"score", Progress(call, script.story).Before(script.id + 1).score}};
+}
+
+// Told once; the richer world says so with a null when there is nothing to tell.
+void AddAffectionNotice(Call& call, Field home) {
+    Field notice = call.reader["affectionNotice"];
+    if (notice.Exists()) {
+        home["notice_data"] = Object{{"m_chara_id", notice["chara"].Int()},
+                                     {"m_gstory_id", notice["story"].Int()},
+                                     {"score", notice["score"].Int()}};
+        notice.Remove();
+    } else if (call.isRichWorld && !home["notice_data"].Exists()) {
+        home["notice_data"] = nullptr;
+    }
+}
+
 void Finish(Call& call, const Script& script, Object& reply) {
+    NoteAffection(call, script);
     Progress(call, script.story).MoveTo(0);
     reply["clear_flag"] = reply["scenario_play_end_flag"] = 1;
     if (script.chapter.isSecret) return;
@@ -263,7 +293,8 @@ Object EndScript(Call& call) {
     if (LeadsToEnding(script)) {
         GoOn(call, Script::Get(call.catalogue, progress.Ending()), reply);
     } else {
-        if (const Chapter* next = NextChapter(script); next && IsOfOffer(call)) {
+        if (const Chapter* next = NextChapter(script);
+            next && (IsOfOffer(call) || IsToldOtherwise(call, script, *next))) {
             StopBefore(call, Script::Get(call.catalogue, Script::OpeningOf(*next)), reply);
         } else if (next) {
             GoOn(call, Script::Get(call.catalogue, Script::OpeningOf(*next)), reply);
@@ -286,6 +317,7 @@ const Feature kReading([](Routes& routes) {
     routes.Api("/api/story_end_api.php", EndScript);
     routes.Api("/api/story_end_daily_free_api.php", EndScript);
     routes.Api("/api/story_end_random_free_api.php", EndScript);
+    routes.HomeBlock(AddAffectionNotice);
 });
 
 }  // namespace

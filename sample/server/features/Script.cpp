@@ -11,8 +11,10 @@ Script Script::Get(const Catalogue& catalogue, int id) {
     return script;
 }
 
+// A chapter may be told otherwise than its story, as a chat chapter in a novel.
 int Script::ChapterStoryType() const {
-    std::string presentation = story.row["presentation"].Text();
+    const View own = chapter.row["presentation"];
+    const std::string presentation = own.Exists() ? own.Text() : story.row["presentation"].Text();
     return presentation == "chat" ? 1 : presentation == "comic" ? 2 : 0;
 }
 

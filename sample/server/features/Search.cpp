@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "sample/server/core/Feature.h"
+#include "sample/server/features/TitleCopies.h"
 #include "sample/server/features/Titles.h"
 
 namespace {
@@ -173,8 +174,6 @@ Object Search(Call& call) {
                          {"list", std::move(page)}}}};
 }
 
-// For measuring long lists: `set repeatTitles N` gives a reader N titles, the sample's over and over under new ids,
-// all of them in the genre of all titles.
 constexpr int kAllTitlesTag = 31, kFirstCopy = 1001;
 
 int CopiesOf(const Call& call) {
@@ -235,3 +234,9 @@ const Feature kSearch([](Routes& routes) {
 });
 
 }  // namespace
+
+std::vector<std::pair<int, const Title*>> TitleCopies(const Call& call) {
+    std::vector<std::pair<int, const Title*>> copies;
+    for (int copy = 0; copy < CopiesOf(call); ++copy) copies.emplace_back(kFirstCopy + copy, &OriginalOf(call, copy));
+    return copies;
+}

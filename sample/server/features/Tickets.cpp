@@ -17,20 +17,22 @@ struct Ticket {
 
     Json Info(const Call& call) const {
         if (!IsUsed(call) || State(call)["endTold"].Long() == EndsAt(call)) return nullptr;
-        return Object{{idKey, 1},
-                      {"ticket_name", name},
-                      {"ticket_use_status", IsRunning(call) ? kInUse : kEnded},
-                      {"limit_time", DateText(EndsAt(call))},
-                      {"limit_time_interval", kHours},
-                      {"now_time", DateText(call.now)}};
+        Object info{{"ticket_name", name},
+                    {"ticket_use_status", IsRunning(call) ? kInUse : kEnded},
+                    {"limit_time", DateText(EndsAt(call))},
+                    {"limit_time_interval", kHours},
+                    {"now_time", DateText(call.now)}};
+        // The sample has one ticket of each kind.
+        info[isBeginners ? "m_get_item_id" : "m_unlimited_ticket_id"] = 1;
+        return info;
     }
 
-    const char *key, *replyKey, *idKey, *name;
+    const char *key, *replyKey, *name;
+    bool isBeginners;
 };
 
-constexpr Ticket kUnlimited{"unlimitedTicket", "unlimited_ticket_info", "m_unlimited_ticket_id",
-                            "1 Hour Unlimited Reading"};
-constexpr Ticket kBeginner{"beginnerTicket", "used_beginner_ticket_data", "m_get_item_id", "Beginner's Reading Hour"};
+constexpr Ticket kUnlimited{"unlimitedTicket", "unlimited_ticket_info", "1 Hour Unlimited Reading", false};
+constexpr Ticket kBeginner{"beginnerTicket", "used_beginner_ticket_data", "Beginner's Reading Hour", true};
 
 // An end is told once. After that the ticket is an empty list, which makes the app drop it. A beginner's ticket that
 // is held and not yet used is offered with the time left to use it.

@@ -74,10 +74,11 @@ Object StoryRow(const Story& story) {
 namespace {
 
 void AddToMaster(Call& call, Field master) {
+    // The link scheme of each title's own app, by title id, which the start's check of installed apps asks for.
+    Field schemes = master["m_tutorial_title_list"];
     for (const Title& title : call.catalogue.titles) {
         master["m_title"].Add(TitleRow(call.catalogue, title));
-        master["m_tutorial_title_list"][title.id] =
-            Object{{"m_title_id", title.id}, {"active_scheme_name", "amberwick." + title.domain}};
+        schemes[title.id] = Object{{"m_title_id", title.id}, {"active_scheme_name", "amberwick." + title.domain}};
         for (const Character& character : title.characters) master["m_chara"].Add(CharacterRow(character));
         for (const Story& story : title.stories) {
             master["m_gstory"][story.id].Merge(StoryRow(story));

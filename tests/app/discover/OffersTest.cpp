@@ -184,3 +184,20 @@ TEST_F(OffersTest, ADailyFreeCharacterWhosePictureFailsLeavesThePopupClosable) {
     EXPECT_TRUE(popup.Find("PopupPanel/PopupElements/ClosePanel").IsActiveSelf());
     EXPECT_FALSE(popup.Find("MeetHimEffect").IsActiveSelf());
 }
+
+// The chapters' card stands at its place with the chapters at theirs, as tall as their lines and a margin, and the way
+// to the next character follows under it.
+TEST_F(OffersTest, TheDailyFreeChaptersStandAtTheirPlace) {
+    DailyFreePopup::Show(1);
+    RunSeconds(2);
+    const Node& popup = Scene::Find("DailyFreePopup(Clone)");
+    const Node& tab = popup.Find("PopupPanel/ScrollPanel/StoryTab");
+    EXPECT_EQ(tab.position, Vec2(0, -587));
+    EXPECT_EQ(tab.Find("StoryGrid").position, Vec2(-150, -33));
+    const auto& background = tab.Find<Widget>("TabBackground");
+    EXPECT_EQ(background.Height(), 70);  // three chapters, three to a line
+    EXPECT_EQ(DailyFreePopup::TabHeight(3, 2, 60), 130);
+    const Node& next = popup.Find("PopupPanel/ScrollPanel/Button0");
+    EXPECT_LT(next.position.y + next.Get<Widget>().Size().y / 2,
+              tab.position.y + background.GetNode().position.y - static_cast<float>(background.Height()));
+}

@@ -1,5 +1,6 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/personal/debug/DebugTools.h"
+#include "engine/player/debug/PackageManager.h"
 #include "tests/app/core/CoreTest.h"
 
 class DebugPanelTest : public CoreTest {
@@ -23,6 +24,22 @@ TEST_F(DebugPanelTest, TheServiceRefusesDebugActionsToAnOrdinaryReader) {
     ASSERT_TRUE(status);
     EXPECT_FALSE((*status)["is_debug"].AsBool());
     EXPECT_FALSE((*status)["gacha_list"].HasValue());
+}
+
+// A pushed story package plays at once, so the engine's listener follows the service's answer, as the menus do.
+TEST_F(DebugPanelTest, OnlyADebugReaderMayPushStoryPackages) {
+    using ScriptEngine::PackageManager;
+    PackageManager listener(0);
+    EXPECT_FALSE(Await(DebugTools::IsDebugReader()));
+    EXPECT_FALSE(listener.Listen());
+
+    service.Command("set debug true");
+    EXPECT_TRUE(Await(DebugTools::IsDebugReader()));
+    EXPECT_TRUE(listener.Listen());
+
+    service.Command("set debug false");
+    EXPECT_FALSE(Await(DebugTools::IsDebugReader()));
+    EXPECT_FALSE(PackageManager::IsAllowed());
 }
 
 TEST(DebugPanelTextTest, TheUserIdShowsOnlyItsLastFourCharacters) {

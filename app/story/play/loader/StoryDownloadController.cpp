@@ -39,13 +39,6 @@ using Tarnix::TXDownloadUtility::TXDownloadApiHandler;
 
 namespace {
 
-/// An id that is null names nothing: read as 0, it would open story 0 or chapter 0, so the reply is damaged.
-template <class T>
-T Id(const Json& reply, std::string_view key) {
-    if (reply[key].IsNull()) throw JsonError(std::string(key) + " is null");
-    return reply.Get<T>(key);
-}
-
 bool IsChatOrComic() {
     return SessionData::Get(CHAT_STORY_FLAG) || SessionData::Get(COMIC_STORY_FLAG);
 }
@@ -107,6 +100,7 @@ void StoryDownloadController::Describe(Binder<StoryDownloadController>& bind) {
     bind.Field("background", &StoryDownloadController::background);
     bind.Field("progressBar", &StoryDownloadController::progressBar);
     bind.Field("progressLabel", &StoryDownloadController::progressLabel);
+    bind.Field("loadingImage", &StoryDownloadController::loadingImage);
     bind.Handler("OnTapBackground", &StoryDownloadController::OnTapBackground);
 }
 
@@ -128,8 +122,21 @@ void StoryDownloadController::OnTapBackground() {
 }
 
 void StoryDownloadController::OnCreate() {
+    if (loadingImage) PlaceLoadingImage(*loadingImage);
     CommonSceneManager::AwakeScene();
     StartResidentTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_SCREEN_VIEW, "StoryScene"));
+}
+
+// The marker keeps to the card's lower right corner: on the landscape card, of 854 by 480, it stands at (390, -200) at
+// four fifths of its size. The upright card is as tall as the landscape one is wide, and the same spot would lie beyond
+// its right edge, so the marker keeps the same distance from that card's corner instead.
+Vec2 StoryDownloadController::LoadingImagePlace(Vec2 card) {
+    return kLoadingImagePlace - kLandscapeCard / 2 * Vec2(1, -1) + card / 2 * Vec2(1, -1);
+}
+
+void StoryDownloadController::PlaceLoadingImage(Node& image) {
+    image.scale = {kLoadingImageScale, kLoadingImageScale};
+    image.position = LoadingImagePlace(image.Parent()->Get<Widget>().Size());
 }
 
 void StoryDownloadController::OnStart() {
@@ -169,10 +176,10 @@ TaskOf<bool> StoryDownloadController::GetScriptTask() {
 
 void StoryDownloadController::ReadScriptReply(const Json& reply) {
     SessionData::ScenarioSessionDataClear();
-    SessionData::Set(GSTORY_ID, Id<int>(reply, "gstory_id"));
-    SessionData::Set(TITLE_ID, Id<int>(reply, "title_id"));
-    SessionData::Set(SCRIPT_ID, Id<std::string>(reply, "script_id"));
-    SessionData::Set(SCENARIO_ID, Id<int>(reply, "scenario_id"));
+    SessionData::Set(GSTORY_ID, RequiredId<int>(reply, "gstory_id"));
+    SessionData::Set(TITLE_ID, RequiredId<int>(reply, "title_id"));
+    SessionData::Set(SCRIPT_ID, RequiredId<std::string>(reply, "script_id"));
+    SessionData::Set(SCENARIO_ID, RequiredId<int>(reply, "scenario_id"));
     SessionData::Set(SCORE, reply.Get<std::optional<int>>("score").value_or(PersonalConfig::kNoScore));
     SessionData::Set(BRANCH_SCORE, reply.Get<int>("branch_score"));
     SessionData::Set(TOTAL_MAX_SCORE, reply.Get<int>("total_max_score"));

@@ -22,6 +22,9 @@ public:
 
     void OnTapBackground();
 
+    /// Where the loading marker stands on a card of that size.
+    static Vec2 LoadingImagePlace(Vec2 card);
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -48,8 +51,13 @@ private:
     static double LeastShown();
 
     static constexpr double kLeastShown = 0.5, kLeastShownVertical = 1;
+    static constexpr Vec2 kLandscapeCard{854, 480}, kLoadingImagePlace{390, -200};
+    static constexpr float kLoadingImageScale = 0.8f;
+
+    static void PlaceLoadingImage(Node& image);
 
     Ref<Node> background;
+    Ref<Node> loadingImage;
     Ref<ProgressBar> progressBar;
     Ref<Label> progressLabel;  // only in the upright scene
     ScriptEngine::E_PlayMode _playMode = ScriptEngine::E_PlayMode::normal;

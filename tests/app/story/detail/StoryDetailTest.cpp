@@ -178,7 +178,7 @@ TEST_F(StoryDetailTest, TheChaptersCardIsAsTallAsItsLines) {
     ASSERT_GT(lines, 0);
     const bool hasHelp = tab.Find("DescriptionButton").IsActiveSelf();
     EXPECT_EQ(grid.position, hasHelp ? Vec2(-150, -81) : Vec2(-150, -33));
-    EXPECT_EQ(tab.Find<Widget>("TabBackground").Height(), (hasHelp ? 71 : 10) + lines * 116);
+    EXPECT_EQ(tab.Find<Widget>("TabBackground").Height(), (hasHelp ? 71 : 10) + lines * 72);
 }
 
 TEST_F(StoryDetailTest, TicketListsNameEachTitleAndCharacterOnce) {
@@ -245,7 +245,7 @@ TEST_F(StoryDetailTest, TheShareButtonNarrowsBesideTheGiftButton) {
         Patch(Format(R"(gift_info {{"display_flag":{0},"contains_flag":0}})", gift));
         auto& popup = StoryDetailPopup::Show(102);
         RunSeconds(2);
-        const Node& panel = popup.GetNode().Find("PopupPanel/ScrollPanel/Content/Links/SNSPanel");
+        const Node& panel = popup.GetNode().Find("PopupPanel/ScrollPanel/Content/StoryTab/Links/SNSPanel");
         EXPECT_EQ(panel.Find("GiftButton").IsActiveSelf(), gift == 1);
         const Node& share = panel.Find("ShareButton");
         EXPECT_EQ(share.position.x, x) << gift;
@@ -273,4 +273,28 @@ TEST_F(StoryDetailTest, ChaptersStandInTheOrderOfTheirNumbers) {
     EXPECT_LT(at("11"), at("100"));
     EXPECT_EQ(std::ranges::count_if(names, [](const std::string& name) { return name < "11" && name.size() == 2; }),
               at("11"));
+}
+
+// The buttons stand at fixed heights: a chapter being waited for moves the second button up and the row below it down,
+// and a chapter that can be read at once takes the read button to the second button's place.
+TEST_F(StoryDetailTest, TheButtonsStandAtTheirHeights) {
+    struct Case {
+        int story;
+        const char* setUp;
+        float read, main, row;
+    };
+    const Case cases[] = {{102, "", 100.3f, 47.1f, -5.4f},
+                          {404, "", 47.1f, 47.1f, -5.4f},
+                          {404, "set stories.404.cleared.4041 1799240520", 100.3f, 54.1f, -8.4f}};
+    for (const Case& each : cases) {
+        if (*each.setUp) service.Command(each.setUp);
+        StoryDetailPopup::Show(each.story);
+        RunSeconds(2);
+        const Node& buttons = Scene::Find("InformationPanel").Find("Stack/Buttons");
+        EXPECT_FLOAT_EQ(buttons.Find("Button1").position.y, each.read) << each.story << each.setUp;
+        EXPECT_FLOAT_EQ(buttons.Find("Button2").position.y, each.main) << each.story << each.setUp;
+        EXPECT_FLOAT_EQ(buttons.Find("Row").position.y, each.row) << each.story << each.setUp;
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
 }

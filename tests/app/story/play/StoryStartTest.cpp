@@ -49,6 +49,18 @@ TEST_F(StoryStartTest, AnIdIsReadWhereItIsGivenAndANullOneIsRefused) {
     const Json reply = Json::Parse(R"({"number": 7, "text": "8", "zero": 0, "null": null})");
     const std::pair<const char*, std::optional<int>> cases[] = {
         {"number", 7}, {"text", 8}, {"zero", 0}, {"absent", std::nullopt}};
-    for (const auto& [key, id] : cases) EXPECT_EQ(OptionalId(reply, key), id) << key;
+    for (const auto& [key, id] : cases) {
+        EXPECT_EQ(OptionalId(reply, key), id) << key;
+        int field = -1;
+        EXPECT_EQ(OptionalId(reply, key, field), id.has_value()) << key;
+        EXPECT_EQ(field, id.value_or(-1)) << key;
+    }
+    EXPECT_EQ(RequiredId(reply, "text"), 8);
+    EXPECT_EQ(RequiredId<std::string>(reply, "number"), "7");
+    int field = -1;
     EXPECT_THROW(OptionalId(reply, "null"), JsonError);
+    EXPECT_THROW(OptionalId(reply, "null", field), JsonError);
+    EXPECT_THROW(RequiredId(reply, "null"), JsonError);
+    EXPECT_THROW(RequiredId(reply, "absent"), JsonError);
+    EXPECT_THROW(IdText(reply["null"]), JsonError);
 }

@@ -24,7 +24,26 @@ Package Receive(PackageManager& manager) {
     }
 }
 
+TEST(PackageListener, ListensOnlyWhileAllowed) {
+    PackageManager manager(0);
+    EXPECT_FALSE(manager.Listen());
+    EXPECT_FALSE(manager.IsListening());
+    EXPECT_NE(TakeErrors(), "");
+
+    PackageManager::Allow(true);
+    ASSERT_TRUE(manager.Listen());
+    manager.Send("first");
+    EXPECT_THAT(Receive(manager), testing::FieldsAre(STRN, "", "first"));
+
+    PackageManager::Allow(false);
+    manager.Send("second");
+    while (manager.IsListening()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    EXPECT_FALSE(manager.Get().has_value());
+    EXPECT_THROW(TcpSocket::Connect(manager.Port(), 60), std::system_error);
+}
+
 TEST(PackageListener, RefusesBadPeersAndGoesOnListening) {
+    PackageManager::Allow(true);
     PackageManager manager(0);
     ASSERT_TRUE(manager.Listen());
     const std::string refused[] = {"FILE..",
@@ -48,6 +67,7 @@ TEST(PackageListener, RefusesBadPeersAndGoesOnListening) {
 }
 
 TEST(PackageListener, ListeningAgainStopsIt) {
+    PackageManager::Allow(true);
     PackageManager manager(0);
     ASSERT_TRUE(manager.Listen());
     EXPECT_FALSE(PackageManager(manager.Port()).Listen());
@@ -59,6 +79,7 @@ TEST(PackageListener, ListeningAgainStopsIt) {
 using DebugOverlay = StageTest;
 
 TEST_F(DebugOverlay, PlaysAPushedPackageWhateverItsNameHolds) {
+    PackageManager::Allow(true);
     BuildStage();
     PackageManager& packager = Node::Create("Overlay").Add<DebugDialog>(0).Packager;
     ASSERT_TRUE(packager.Listen());
@@ -72,6 +93,18 @@ TEST_F(DebugOverlay, PlaysAPushedPackageWhateverItsNameHolds) {
     EXPECT_THAT(app.texts, ElementsAre("Pushed"));
     EXPECT_EQ(Engine().GetConfig()->ScenarioId, name);
     EXPECT_EQ(Engine().GetConfig()->UserFirstName, "Ada");
+}
+
+TEST_F(DebugOverlay, DropsWhatIsPushedUnlessAllowed) {
+    BuildStage();
+    PackageManager& packager = Node::Create("Overlay").Add<DebugDialog>(0).Packager;
+    Script script;
+    script.Say("Pushed");
+    packager.Add({FILE, "pushed", script.Package()});
+    RunFrames(3);
+    EXPECT_FALSE(packager.Get().has_value());
+    EXPECT_THAT(app.texts, testing::IsEmpty());
+    EXPECT_NE(Engine().GetConfig()->ScenarioId, "pushed");
 }
 
 TEST_F(DebugOverlay, HasItsControlsOnlyAgainstATestServer) {

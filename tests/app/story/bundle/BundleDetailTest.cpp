@@ -1,0 +1,52 @@
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/data/MasterDao.h"
+#include "app/story/bundle/BundleDetailPopup.h"
+#include "platform/ui/Widget.h"
+#include "tests/app/core/CoreTest.h"
+
+class BundleDetailTest : public CoreTest {
+protected:
+    BundleDetailTest() {
+        service.Command("set tutorialsDone true");
+        RegisterReader();
+        Await(MasterDao::Using(false));
+    }
+};
+
+// A set of one keeps its card in the first column and a set of two fills its line from the left, as the first line of
+// a longer set does; the sheet holds the lines of cards, and the warning stands a quarter of a world unit under the
+// last card.
+TEST_F(BundleDetailTest, CardsFillTheirLinesFromTheLeft) {
+    const auto items = [](std::initializer_list<int> stories) {
+        std::string list;
+        for (int sort = 1; int story : stories) {
+            const std::string n = std::to_string(sort++);
+            list += (list.empty() ? "[" : ",") + std::string(R"({"bgiid":)") + n + R"(,"bid":1,"giid":)" +
+                    std::to_string(100'000 + story) + R"(,"gict":1,"sort":)" + n + "}";
+        }
+        return list + "]";
+    };
+    struct Case {
+        std::string items;
+        std::vector<float> xs;
+    };
+    const Case cases[] = {
+        {items({202}), {-140}}, {items({202, 204}), {-140, 0}}, {items({202, 204, 205, 206}), {-140, 0, 140, -140}}};
+    for (const Case& each : cases) {
+        service.Command("fail /api/bundle_detail_api.php patch bundle_item_list " + each.items + " times 1");
+        BundleDetailPopup::Show(1);
+        RunSeconds(2);
+        const Node& tab = Scene::Find("BundleDetailPopup(Clone)").Find("PopupPanel/ScrollPanel/Content/StoryTab");
+        const Node& grid = tab.Find("StoryGrid");
+        const int count = static_cast<int>(each.xs.size());
+        ASSERT_EQ(grid.ChildCount(), count);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_FLOAT_EQ(grid.position.x + grid.Child(i).position.x, each.xs[i]) << count << " cards";
+        }
+        const int lines = (count + 2) / 3;
+        EXPECT_EQ(tab.Find<Widget>("TabBackground").Height(), lines * 184 + 10);
+        EXPECT_NEAR(tab.Find("WarningPanel").WorldPosition().y, grid.Child(count - 1).WorldPosition().y - 0.25f, 1e-4f);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
