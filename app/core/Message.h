@@ -14,6 +14,23 @@ inline constexpr char Like[] = "Like";
 inline constexpr char ReviewLike[] = "Like {0}";
 inline constexpr char StoryReviewJudgeMessage[] = "This comment is under investigation.";
 inline constexpr char StoryReviewSpoilMessage[] = "This comment contains spoilers.";
+inline constexpr char ReadChapter[] = "Read {0}";
+inline constexpr char ReadMore[] = "Continue";
+inline constexpr char SaleAfterPoint[] = "→ {0} {0:Coin|Coins}";
+inline constexpr char SaleDiscountPoint[] = "{0} {0:Coin|Coins} Off!";
+inline constexpr char AddToCart[] = "Add to \nTBR List";
+inline constexpr char RemoveFromCart[] = "Remove from \nTBR List";
+inline constexpr char ReviewCount[] = "({0})";
+inline constexpr char FirstRemind[] =
+    "Starting from Episode 1 will erase previous play data. Would you like to continue?";
+inline constexpr char MyRoomClosetPopupScoreNum[] = "[b]+{0}[-]";
+inline constexpr char BundleNoSets[] = "There are no discount sets right now.";
+inline constexpr char StoryClearPopupMessage2[] = "      You have finished reading {0}";
+inline constexpr char HomeSceneName[] = "Home";
+inline constexpr char TitleListSceneName[] = "Titles";
+inline constexpr char VipRoomSceneName[] = "VIP Room";
+inline constexpr char MyPageSceneName[] = "Profile & Settings";
+inline constexpr char RandomFreeEffectLabel[] = "[0E143AFF]Dive into his Main\nStory for free!";
 
 inline constexpr char TopVersion[] = "{0}_{1}";
 inline constexpr char TopBuyDataTransferLable[] = "Transfer from old apps";

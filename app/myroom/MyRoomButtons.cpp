@@ -13,8 +13,8 @@
 #include "app/myroom/MyRoomEntrance.h"
 #include "app/myroom/MyRoomNoticePopup.h"
 #include "app/myroom/MyRoomSceneController.h"
-#include "app/shell/web/WebViewPopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/shell/ShellOpeners.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Format.h"
 
@@ -48,7 +48,7 @@ void MyRoomButtons::OnTapScoreHistory() {
 }
 
 void MyRoomButtons::OnTapOpenWebView(std::string url) {
-    WebViewPopup::Show(url);
+    OpenWebPage(url);
 }
 
 void MyRoomButtons::OnTapCoffee() {
@@ -102,12 +102,12 @@ void MyRoomButtons::OnTapNoticeButton(int flag) {
 void MyRoomButtons::OnTapEntranceNoticeButton() {
     if (!TXPermanentData::GetData(PrefsDataKey::ENDOFBREAK_FIRST_NOTICE_FLAG).empty()) return OnTapNoticeButton(1);
     TXPermanentData::SetData(PrefsDataKey::ENDOFBREAK_FIRST_NOTICE_FLAG, "1");
-    WebViewPopup::Show(KestleConfig::WEBVIEW_MYROOM_NOTICE_HELP(), Bind(&MyRoomButtons::OnTapNoticeButton, 1));
+    OpenWebPage(KestleConfig::WEBVIEW_MYROOM_NOTICE_HELP(), Bind(&MyRoomButtons::OnTapNoticeButton, 1));
 }
 
 void MyRoomButtons::ShowPopupStoryDetail(int gid) {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_MY_ROOM_SCENE_CONTROLLER);
-    StoryDetailPopup::Show(gid);
+    OpenStoryDetail(gid);
 }
 
 // The entrance's "Acquired Items": the items of the event the reader last opened in this run, or else the running

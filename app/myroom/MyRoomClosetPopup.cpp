@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -14,7 +15,6 @@
 #include "app/myroom/MyRoomCharaDao.h"
 #include "app/myroom/MyRoomDao.h"
 #include "app/myroom/MyRoomExchangePopup.h"
-#include "app/story/bundle/BundleMessage.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"

@@ -11,7 +11,7 @@
 #include "app/myroom/MyRoomCharaReleasePopup.h"
 #include "app/myroom/MyRoomClosetPopup.h"
 #include "app/myroom/MyRoomKeysMessage.h"
-#include "app/story/bundle/BundleDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -115,12 +115,12 @@ void MyRoomExchangePopup::AfterExchange(int itemType, int bundleId) {
         MyRoomClosetPopup::Show(0, MyRoomClosetTab::DEFAULT);  // his stored closet, rebuilt with the new item
         return;
     }
-    BundleDetailPopup::Show(bundleId);
+    OpenBundleDetail(bundleId);
 }
 
 void MyRoomExchangePopup::OnBundlePopupButton(int bundleId) {
     CommonPopupManager::ClosePopup();
-    BundleDetailPopup::Show(bundleId);
+    OpenBundleDetail(bundleId);
 }
 
 // A purchase given up here leaves no closet mark for a later one elsewhere to find.

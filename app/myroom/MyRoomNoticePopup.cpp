@@ -8,7 +8,7 @@
 #include "app/data/UserDao.h"
 #include "app/myroom/MyRoomMessage.h"
 #include "app/personal/mypage/NotificationSettingPopup.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/ui/Label.h"
 
@@ -104,7 +104,7 @@ void MyRoomNoticePopup::OnTapEndofBreakNoticeChangeButton() {
 }
 
 void MyRoomNoticePopup::OnHelpButton() {
-    WebViewPopup::Show(KestleConfig::WEBVIEW_MYROOM_NOTICE_HELP());
+    OpenWebPage(KestleConfig::WEBVIEW_MYROOM_NOTICE_HELP());
 }
 
 void MyRoomNoticePopup::OnCloseButton() {

@@ -5,11 +5,6 @@
 
 namespace Message {
 
-inline constexpr char HomeSceneName[] = "Home";
-inline constexpr char TitleListSceneName[] = "Titles";
-inline constexpr char VipRoomSceneName[] = "VIP Room";
-inline constexpr char MyPageSceneName[] = "Profile & Settings";
-
 inline constexpr char NewsButtonName[] = "News";
 inline constexpr char FreeButtonName[] = "Free";
 inline constexpr char CampaignButtonName[] = "Campaign";
@@ -35,7 +30,5 @@ inline constexpr char TutorialMessage20[] =
     "[0e1438]These stories can be read in Unlimited Reading Time.\nChoose one you like!\n\n[ce5396]Enjoy your reading!";
 inline constexpr char TutorialMessage26[] = "[0e1438]Beginners Campaign\nON NOW!";
 inline constexpr char TutorialMessage28[] = "[0e1438]Access all [ce5396]Current Reading[0e1438] here!";
-
-inline constexpr char RandomFreeEffectLabel[] = "[0E143AFF]Dive into his Main\nStory for free!";
 
 }  // namespace Message

@@ -30,7 +30,7 @@
 #include "app/personal/account/AccountMessage.h"
 #include "app/personal/account/TransferPopup.h"
 #include "app/personal/account/TrasferSelectionPopup.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "app/start/StartChecks.h"
 #include "app/start/StartMessage.h"
 #include "framework/account/TXUserRegisterUtility.h"
@@ -326,8 +326,8 @@ Task TopSceneController::ShowBirthdayCautionPopup() {
     if (flag.empty()) {
         TXPermanentData::SetData(BIRTHDAY_CAUTION_POPUP_FLAG, "0");
     } else if (flag == "0") {
-        WebViewPopup::Show(KestleConfig::WEBVIEW_BIRTHDAY_CAUTION,
-                           [] { TXPermanentData::SetData(BIRTHDAY_CAUTION_POPUP_FLAG, "1"); });
+        OpenWebPage(KestleConfig::WEBVIEW_BIRTHDAY_CAUTION,
+                    [] { TXPermanentData::SetData(BIRTHDAY_CAUTION_POPUP_FLAG, "1"); });
     }
 }
 
@@ -348,5 +348,5 @@ void TopSceneController::OnTransferButton() {
 }
 
 void TopSceneController::OnOrmelTransferButton() {
-    WebViewPopup::Show(KestleConfig::WEBVIEW_ORMEL_TRANSFER);
+    OpenWebPage(KestleConfig::WEBVIEW_ORMEL_TRANSFER);
 }

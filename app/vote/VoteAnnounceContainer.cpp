@@ -8,7 +8,7 @@
 #include "app/core/services/SystemOpener.h"
 #include "app/core/widgets/Carousel.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "app/vote/data/VoteHomeDao.h"
 #include "framework/Debug.h"
 #include "platform/core/Scene.h"
@@ -82,7 +82,7 @@ void VoteAnnounceContainer::OnTapBanner(int actionType, const std::string& actio
         case kBrowser: StartTask(OpenInBrowser(actionData)); return;
         case kWebView:
             SessionData::Set(NO_POPUP_WEBVIW, 0);
-            WebViewPopup::Show(actionData, [] { SessionData::Set(NO_POPUP_WEBVIW, 1); });
+            OpenWebPage(actionData, [] { SessionData::Set(NO_POPUP_WEBVIW, 1); });
             return;
         default: Debug::Log("This banner does nothing: " + std::to_string(actionType));
     }

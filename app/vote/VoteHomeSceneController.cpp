@@ -14,10 +14,8 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/ticket/TicketEndNotice.h"
-#include "app/shell/frame/HeaderFooterPanel.h"
-#include "app/shell/web/EventWebviewPanel.h"
-#include "app/shell/web/WebViewPopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/shell/ShellOpeners.h"
+#include "app/story/StoryOpeners.h"
 #include "app/vote/VoteAnnounceContainer.h"
 #include "app/vote/VoteCharaCell.h"
 #include "app/vote/VoteCharaCommentPopup.h"
@@ -117,7 +115,7 @@ Task VoteHomeSceneController::Start() {
     // The ended event says so, and the visit's other notices still come, over that message.
     if (activeType == 0) openGoHomePopup();
 
-    HeaderFooterPanel::SetUnlimitedTicket();
+    RedrawTicket();
     if (UserDao::unlimitedTicketInfo && UserDao::unlimitedTicketInfo->ticketUseStatus == TimedTicketDto::kEnded)
         TicketEndNotice::ShowUnlimited(*UserDao::unlimitedTicketInfo);
     if (UserDao::usedBeginnerTicketData && UserDao::usedBeginnerTicketData->ticketUseStatus == TimedTicketDto::kEnded)
@@ -336,7 +334,7 @@ void VoteHomeSceneController::CreateWebView() {
     Node& copy = table.Find("WebView").Clone(table);
     copy.name = "Webview";
     copy.SetActive(true);
-    copy.Find<EventWebviewPanel>("WebviewPanel").SetUrl(WithVote(KestleConfig::WEBVIEW_VOTE_SCENE_EVENT, voteId));
+    ShowEventWebPage(copy.Find("WebviewPanel"), WithVote(KestleConfig::WEBVIEW_VOTE_SCENE_EVENT, voteId));
 }
 
 void VoteHomeSceneController::OnUpdate() {
@@ -370,12 +368,12 @@ void VoteHomeSceneController::openGoHomePopup() {
 void VoteHomeSceneController::ShowPopupStoryDetail(int gstoryId) {
     Debug::Log("CLICK.STORYID:" + std::to_string(gstoryId));
     SessionData::Set(NO_POPUP_WEBVIW, 0);
-    StoryDetailPopup::Show(gstoryId, [] { SessionData::Set(NO_POPUP_WEBVIW, 1); });
+    OpenStoryDetail(gstoryId, [] { SessionData::Set(NO_POPUP_WEBVIW, 1); });
 }
 
 void VoteHomeSceneController::OnTapOpenWebView(const std::string& url) {
     SessionData::Set(NO_POPUP_WEBVIW, 0);
-    WebViewPopup::Show(url, [] { SessionData::Set(NO_POPUP_WEBVIW, 1); });
+    OpenWebPage(url, [] { SessionData::Set(NO_POPUP_WEBVIW, 1); });
 }
 
 void VoteHomeSceneController::OnTapOpenPopup(const std::string& popupPath) {
@@ -425,8 +423,8 @@ void VoteHomeSceneController::TapTicketExchangeButton() {
 }
 
 void VoteHomeSceneController::ShowTutorial(VoteTutorialType type, const std::string& actionData) {
-    WebViewPopup::Show(Format(KestleConfig::WEBVIEW_COMMON_VOTE, voteId, actionData),
-                       Bind(&VoteHomeSceneController::OpenGetVoteTickePopup));
+    OpenWebPage(Format(KestleConfig::WEBVIEW_COMMON_VOTE, voteId, actionData),
+                Bind(&VoteHomeSceneController::OpenGetVoteTickePopup));
     Scene::StartTask(VoteTutorialUpdateDao::Using(voteId, type));
 }
 

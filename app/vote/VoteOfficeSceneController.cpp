@@ -13,7 +13,7 @@
 #include "app/core/scene/FixedWaits.h"
 #include "app/core/store/PrefsCustomData.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "app/vote/VoteCharaCell.h"
 #include "app/vote/VoteListParts.h"
 #include "app/vote/VoteMessage.h"
@@ -358,7 +358,7 @@ void VoteOfficeSceneController::OnTapTitleSortButton() {
 
 void VoteOfficeSceneController::OnHowToButton() {
     const int eventId = VoteOfficeDao::VoteEventDto ? VoteOfficeDao::VoteEventDto->mVoteId : voteId;
-    WebViewPopup::Show(Format(KestleConfig::WEBVIEW_COMMON_VOTE, eventId, KestleConfig::VOTE_HOWTO()));
+    OpenWebPage(Format(KestleConfig::WEBVIEW_COMMON_VOTE, eventId, KestleConfig::VOTE_HOWTO()));
 }
 
 void VoteOfficeSceneController::OnBackLinkButton() {

@@ -25,8 +25,8 @@
 #include "app/home/data/HomeDao.h"
 #include "app/home/popups/HomeIconButtons.h"
 #include "app/home/tabs/FreeTabContainer.h"
-#include "app/shell/web/WebViewPopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/shell/ShellOpeners.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
@@ -106,7 +106,7 @@ Task DailyFreePopup::LoadTask(int dailyFreeId) {
     RedisplayAnimation(false, 0);
 
     if (UserDao::GetDtoTutoriaDisplay(TutorialType::DailyFreePopupFirstTime)) {
-        WebViewPopup::Show(KestleConfig::WEBVIEW_HOME_DAILY_FREE_HELP(), Bind(&DailyFreePopup::EffectStep));
+        OpenWebPage(KestleConfig::WEBVIEW_HOME_DAILY_FREE_HELP(), Bind(&DailyFreePopup::EffectStep));
     } else {
         EffectStep();
     }
@@ -327,7 +327,7 @@ void DailyFreePopup::OnTapNextCharaGacha() {
 }
 
 void DailyFreePopup::OnTapTitleGuide() {
-    WebViewPopup::Show(Format(KestleConfig::WEBVIEW_COMMON_TITLE(), titleId));
+    OpenWebPage(Format(KestleConfig::WEBVIEW_COMMON_TITLE(), titleId));
 }
 
 void DailyFreePopup::OnTapCharaGuide() {
@@ -338,7 +338,7 @@ void DailyFreePopup::OnTapCharaGuide() {
 
 void DailyFreePopup::OnTapStoryDetail() {
     SessionData::Set(EVENT_LOG_STORY_DETAL_ROUTE, std::string(EventLogDao::ROUTE_DAILY_FREE_POPUP));
-    StoryDetailPopup::Show(DailyFreeDao::dailyFreeInfo ? DailyFreeDao::dailyFreeInfo->mainPartGstoryId : gstoryId);
+    OpenStoryDetail(DailyFreeDao::dailyFreeInfo ? DailyFreeDao::dailyFreeInfo->mainPartGstoryId : gstoryId);
 }
 
 void DailyFreePopup::OnCloseButton() {

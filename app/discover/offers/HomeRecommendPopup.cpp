@@ -1,5 +1,6 @@
 #include "app/discover/offers/HomeRecommendPopup.h"
 
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
@@ -12,8 +13,7 @@
 #include "app/discover/offers/OffersMessage.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/data/HomeRecommendDao.h"
-#include "app/story/detail/StoryDetailMessage.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
@@ -193,7 +193,7 @@ void HomeRecommendPopup::ShowPopupStoryDetail(int storyId, int reviewId, int rev
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_HOME_RECOMMEND_POPUP);
     SessionData::Set(HOME_RECOMMEND_POPUP_SCROLL_TAP_GSTORY_ID, storyId);
     SessionData::Delete(HOME_RECOMMEND_POPUP_FAVORITE_DIC);
-    StoryDetailPopup::Show(storyId, Bind(&HomeRecommendPopup::TakeDetailChanges));
+    OpenStoryDetail(storyId, Bind(&HomeRecommendPopup::TakeDetailChanges));
     CommonWebRequest::AsynchronousAPI(
         KestleConfig::API_ADD_REVIEW_HISTORY,
         {{"m_gstory_id", storyId}, {"u_story_review_id", reviewId}, {"review_get_type", revieType}});

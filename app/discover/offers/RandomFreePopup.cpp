@@ -15,8 +15,6 @@
 #include "app/discover/offers/RandomFreeDao.h"
 #include "app/discover/offers/RandomFreeSpendingPopups.h"
 #include "app/home/popups/HomeIconButtons.h"
-#include "app/shell/ShellMessage.h"
-#include "app/story/detail/StoryDetailMessage.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

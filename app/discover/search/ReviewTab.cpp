@@ -7,7 +7,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/offers/OffersMessage.h"
 #include "app/discover/search/SearchMessage.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -146,7 +146,7 @@ void SearchCommentControllor::OnTapNextButton(Ref<Node> row, int list, int heigh
 
 void SearchCommentControllor::ShowPopupStoryDetail(int storyId, int reviewId, int revieType) {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_SEARCH_COMMENT_CONTROLLER);
-    StoryDetailPopup::Show(storyId);
+    OpenStoryDetail(storyId);
     StartTask(AddReviewHistory(storyId, reviewId, revieType));
 }
 

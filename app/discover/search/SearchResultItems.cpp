@@ -6,7 +6,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -33,7 +33,7 @@ void OpenStory(int gstoryId, const char* route) {
     // A story that the catalogue withholds has no detail to show.
     if (!MasterDao::mGstoryDao.GetDto(gstoryId)) return;
     EventLogDao::SetStoryDetailRoute(route);
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "app/discover/search/SearchResultListPopup.h"
 #include "app/discover/search/SearchTagDao.h"
 #include "app/discover/search/SearchTopSceneController.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/Debug.h"
 #include "platform/animation/Tween.h"
 #include "platform/input/Input.h"
@@ -218,5 +218,5 @@ void SearchTopResultListContainer::CreateBanner(int gstoryId) {
 void SearchTopResultListContainer::ShowPopupStoryDetail(int gstoryId) {
     Debug::Log("CLICK.STORYID:" + std::to_string(gstoryId));
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_SEARCH_TOP_RESULT_LIST_CONTAINER);
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }

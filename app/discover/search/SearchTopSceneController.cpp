@@ -10,7 +10,7 @@
 #include "app/discover/search/SearchTopResultListContainer.h"
 #include "app/discover/search/TagListContainer.h"
 #include "app/discover/search/UIController.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Text.h"
 
@@ -35,7 +35,7 @@ void SearchTopSceneController::ReturnFromStory() {
     if (SessionData::Get(SessionDataKey::STORY_DETAIL_POPUP_FLAG) != 1) return;
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_STORY_END);
     SessionData::Set(SessionDataKey::STORY_DETAIL_POPUP_FLAG, 0);
-    StoryDetailPopup::Show(SessionData::Get(SessionDataKey::GSTORY_ID));
+    OpenStoryDetail(SessionData::Get(SessionDataKey::GSTORY_ID));
 }
 
 Task SearchTopSceneController::LoadTags() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/discover/search/SearchTagDao.h"
 #include "app/discover/search/SearchTopSceneController.h"
@@ -9,6 +10,7 @@
 #include "app/discover/search/UIController.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT(TagListContainer);
 
@@ -53,17 +55,19 @@ void TagListContainer::ResetPosition() {
     _ScrollView->ResetPosition();
 }
 
-float TagListContainer::Height() const {
-    // As much room below the last line as above the first.
-    return _lineCount < _LIMIT_LINE_COUNT ? 2 * std::abs(_root->position.y) + std::abs(_Y)
-                                          : _ScrollView->Get<Panel>().clipRegion.height;
+float TagListContainer::Bottom() const {
+    const Node& view = _ScrollView->GetNode();
+    const Affine toList = view.TransformTo(GetNode());
+    if (_lineCount >= _LIMIT_LINE_COUNT) return toList.MapBounds(_ScrollView->ViewRect()).Bottom();
+    const std::optional<Rect> tags = Widget::BoundsBelow(*_root, GetNode());
+    return tags ? tags->Bottom() : toList.Map(_root->position).y;
 }
 
-// The view takes the height of the lines, so that what stands under it can move up.
+// The view takes the height of the lines, so that what stands under it can move up. Around the root's height above
+// the view's node, it reaches from above the first line to just under the last.
 void TagListContainer::SetScrollViewRect() {
     auto& panel = _ScrollView->Get<Panel>();
-    const float height = Height();
-    panel.clipRegion = Rect::Around({0, -height / 2}, {panel.clipRegion.width, height});
+    panel.clipRegion = Rect::Around({0, 37}, {panel.clipRegion.width, std::abs(_root->position.y) + std::abs(_Y)});
     panel.clipOffset = {};
     ResetPosition();
 }

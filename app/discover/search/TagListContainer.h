@@ -1,5 +1,6 @@
 // The search form's tags, one button each, laid out in lines of at most 430 units. Up to two lines the view shrinks to
-// them; from three on it keeps its height and scrolls.
+// them; from three on it keeps its height and scrolls. The first line lies on the root, which the layout puts 48 above
+// the view's node, and the lines go down from there 40 apart.
 #pragma once
 
 #include "platform/core/Binder.h"
@@ -14,8 +15,9 @@ public:
     void LineUp();
     void ResetPosition();
     void SetScrollViewRect();
-    /// Of the view, once the tags are laid out.
-    float Height() const;
+    /// The lower edge of the tags that the view shows, in the coordinates of the list's node: the last line's, or the
+    /// view's own when it scrolls.
+    float Bottom() const;
     Node& Root() const { return *_root; }
 
     static constexpr int _LIMIT_LINE_COUNT = 3;

@@ -12,7 +12,9 @@
 #include "app/discover/search/TagListContainer.h"
 #include "platform/layout/Theme.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
 
 using namespace SessionDataKey;
 
@@ -28,8 +30,10 @@ namespace {
 constexpr float kStill = 10, kFormGone = 230;
 constexpr float kPinnedSubTabY = -79, kGoneFormY = 420;
 constexpr float kDesignFrameY = 358;
-// The category tabs stand 30 under the place of the tag view, which in the design is its lower edge.
-constexpr float kSubTabUnderTags = 30;
+// The category tabs' middle stands 34 under the lowest tag that the view shows, which leaves 12 between the two; they
+// go by the tags themselves, as the view keeps its place whatever the number of lines, so that one line leaves no
+// empty row above the tabs and two do not reach into them.
+constexpr float kSubTabUnderTags = 34;
 
 Vec2 Designed(float y) {
     return {0, y + kDesignFrameY};
@@ -63,6 +67,7 @@ void UIController::Describe(Binder<UIController>& bind) {
 void UIController::OnCreate() {
     _IniSearchFormPanelPos = _SearchFormPanel->position;
     _IniSubTabRootPos = _SubTabRoot->position;
+    _IniScrollPanelOffset = _ScrollView->Get<Panel>().clipOffset;
     _ScrollView->onDragStart.Add(Bind([this] { _DragStart = _isOnTap = true; }));
     _ScrollView->onDragEnd.Add(Bind([this] { _isOnTap = false; }));
     _ScrollView->onStopped.Add(Bind([this] { _DragStart = false; }));
@@ -129,10 +134,14 @@ void UIController::ShowResultList(SearchResultDto::Category category) {
 void UIController::SetSubTabPos() {
     const float h0 = _SubTabRoot->position.y;
     if (_TagListContainer->_lineCount <= 2) {
-        // Our tag view hangs from the form's top, so its lower edge is where the design has its place.
-        const Node& view = _TagListContainer->GetNode();
-        const float tagView = _IniSearchFormPanelPos.y + view.position.y - _TagListContainer->Height();
-        _SubTabRoot->position = {0, tagView - kSubTabUnderTags};
+        const Node& list = _TagListContainer->GetNode();
+        const float tags = _IniSearchFormPanelPos.y + list.position.y + _TagListContainer->Bottom();
+        _SubTabRoot->position = {0, tags - kSubTabUnderTags};
+        // The form's back ends where the tabs begin, so that it hides nothing of the results that move up under them.
+        const float tabsTop = _SubTabRoot->position.y + _SubTabRoot->Get<Widget>().Height() / 2;
+        const int formHeight = static_cast<int>(std::round(_IniSearchFormPanelPos.y - tabsTop));
+        _SearchFormPanel->Get<Widget>().SetHeight(formHeight);
+        _SearchFormPanel->Find<Widget>("Back").SetHeight(formHeight);
     }
     _IniSubTabRootPos = _SubTabRoot->position;
     if (const float d = h0 - _SubTabRoot->position.y; d != 0) {
@@ -146,10 +155,13 @@ void UIController::resetSearchTag(const std::string& tagName) {
 
 void UIController::ScrollInit(int) {
     _DragStart = false;
+    // Whatever momentum or spring is under way would move the results on.
     _ScrollView->StopMoving();
-    _ScrollView->ResetPosition();
+    _ScrollView->GetNode().position = {0, 0};
+    _ScrollView->Get<Panel>().clipOffset = _IniScrollPanelOffset;
     _SearchFormPanel->position = _IniSearchFormPanelPos;
     _SubTabRoot->position = _IniSubTabRootPos;
+    _ScrollView->UpdateBar();
 }
 
 void UIController::OnUpdate() {

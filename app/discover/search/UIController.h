@@ -47,6 +47,8 @@ private:
     Ref<Node> _Tab_Title, _Tab_Search, _Tab_Comment;
     Ref<ScrollView> _ScrollView;
     Ref<TagListContainer> _TagListContainer;
+    /// The results' clip offset at rest, with their view at (0, 0).
+    Vec2 _IniScrollPanelOffset;
     Vec2 _IniSearchFormPanelPos, _IniSubTabRootPos;
     bool _DragStart = false;
     bool _isOnTap = false;

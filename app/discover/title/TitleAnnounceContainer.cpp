@@ -14,9 +14,8 @@
 #include "app/discover/title/TitleMovie.h"
 #include "app/home/blocks/IHomeBanner.h"
 #include "app/home/data/HomeDao.h"
-#include "app/shell/campaign/CampaignPopups.h"
-#include "app/shell/web/WebViewPopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/shell/ShellOpeners.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -194,12 +193,12 @@ void TitleAnnounceContainer::OnTapBanner(Row<MTitleAnnounceBannerDto> banner) {
         case ACTION::GSTORY_POPUP:
             if (!id) return;
             EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_BANNER);
-            StoryDetailPopup::Show(*id);
+            OpenStoryDetail(*id);
             return;
         case ACTION::WEB_BROWSER: SystemOpener::Open(text); return;
-        case ACTION::WEB_VIEW: WebViewPopup::Show(text); return;
+        case ACTION::WEB_VIEW: OpenWebPage(text); return;
         case ACTION::CAMPAIGN_PAGE:
-            CampaignListPopup::Show();
+            OpenCampaignList();
             if (HomeDao::campaignLatestDate > Tarnix::TXPermanentData::GetData(PrefsDataKey::NEW_DISPLAY_CAMPAIGN)) {
                 Tarnix::TXPermanentData::SetData(PrefsDataKey::NEW_DISPLAY_CAMPAIGN, HomeDao::campaignLatestDate);
             }

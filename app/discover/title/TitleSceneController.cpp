@@ -15,8 +15,8 @@
 #include "app/discover/title/TitleMessage.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/economy/shop/ShopPopup.h"
-#include "app/shell/web/WebViewPopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/shell/ShellOpeners.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
@@ -177,7 +177,7 @@ void TitleSceneController::ChooseFirstTab(int titleId, const Rows<MGstoryDto>& m
         EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_STORY_END);
         SessionData::Set(STORY_DETAIL_POPUP_FLAG, 0);
         const int story = SessionData::Get(GSTORY_ID);
-        StoryDetailPopup::Show(story);
+        OpenStoryDetail(story);
         SessionData::Take(TITLE_SCENE_SELECT_TAB);
         const tab first = getTab(story, mainList, subList);
         if (first == tab::MAIN) SessionData::Set(TITLE_SCENE_SELECT_CHARA, getGstoryCharaId(titleId, story));
@@ -187,7 +187,7 @@ void TitleSceneController::ChooseFirstTab(int titleId, const Rows<MGstoryDto>& m
         EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_STORY_END);
         SessionData::Set(STORY_DETAIL_POPUP_FROM_MOVIE_FLAG, 0);
         const int story = SessionData::Get(MOVIE_GSTORY_ID);
-        StoryDetailPopup::Show(story);
+        OpenStoryDetail(story);
         // Without a tab stored before the movie the page opens on its top.
         const int before = SessionData::Take(TITLE_SCENE_SELECT_TAB);
         if (before == 2) SessionData::Set(TITLE_SCENE_SELECT_CHARA, getGstoryCharaId(titleId, story));
@@ -195,7 +195,7 @@ void TitleSceneController::ChooseFirstTab(int titleId, const Rows<MGstoryDto>& m
     }
     if (SessionData::Get(WEBVIEW_POPUP_FLAG) == 1) {
         SessionData::Set(WEBVIEW_POPUP_FLAG, 0);
-        WebViewPopup::Show(SessionData::Take(WEBVIEW_URL));
+        OpenWebPage(SessionData::Take(WEBVIEW_URL));
         return OnTab(tab::TOP);
     }
     const int asked = SessionData::Get(TITLE_SCENE_SELECT_TAB_FROM_WEBVIEW);
@@ -327,7 +327,7 @@ void TitleSceneController::ShowTutorialLp(int titleId) {
     if (!UserDao::GetDtoTutoriaDisplay(TutorialType::TitleSceneFirstTime, titleId)) return;
     using ACTION = MTitleAnnounceBannerDto::ACTION_TYPE;
     for (const auto& banner : MasterDao::mTitleAnnounceBannerDao.GetDtoListTitle(titleId)) {
-        if (banner->actionType == ACTION::WEB_VIEW && banner->tutorialId == 1) WebViewPopup::Show(banner->actionData);
+        if (banner->actionType == ACTION::WEB_VIEW && banner->tutorialId == 1) OpenWebPage(banner->actionData);
     }
     StartTask(TutorialUpdateDao::Using(TutorialType::TitleSceneFirstTime, true, titleId));
 }

@@ -1,5 +1,6 @@
 #include "app/discover/title/TitleStoryTab.h"
 
+#include "app/core/Message.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/links/StoryHelper.h"
 #include "app/core/scene/CommonSceneManager.h"
@@ -13,8 +14,7 @@
 #include "app/economy/unlock/GetCouponListDao.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
-#include "app/story/detail/StoryDetailMessage.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -254,7 +254,7 @@ void TitleStoryTab::SetExchangeButton(Node& row, const MGstoryDto& story) const 
 void TitleStoryTab::OnTapStory(int index) {
     if (index < 0 || index >= std::ssize(mMGstoryDtoList)) return;
     EventLogDao::SetStoryDetailRoute(rules_.route);
-    StoryDetailPopup::Show(mMGstoryDtoList[index]->gstoryId, Bind(&TitleStoryTab::Rebuild));
+    OpenStoryDetail(mMGstoryDtoList[index]->gstoryId, Bind(&TitleStoryTab::Rebuild));
 }
 
 void TitleStoryTab::OnReadStory(int index) {

@@ -13,7 +13,7 @@
 #include "app/discover/title/TitleMessage.h"
 #include "app/discover/title/TitleMovie.h"
 #include "app/discover/title/TitleSceneController.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "framework/Debug.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
@@ -151,7 +151,7 @@ void TitleTopContainer::OnTapObject(int index) {
     const MTitleLayoutDto& row = *mTitlePageDtoList[index];
     switch (row.type) {
         case TYPE::TITLE_WEBVIEW:
-        case TYPE::TITLE_CREDIT: WebViewPopup::Show(row.File()); return;
+        case TYPE::TITLE_CREDIT: OpenWebPage(row.File()); return;
         case TYPE::TITLE_MOVIE: {
             // The first movie row is the title's movie, whichever was tapped.
             const auto first = std::ranges::find(mTitlePageDtoList, TYPE::TITLE_MOVIE,
@@ -207,7 +207,7 @@ Task TitleTopContainer::FavoriteTask() {
     const BusyScope sending(isDone);
     if (Tarnix::TXPermanentData::GetData(kPushNoticeInfoFlag).empty()) {
         Tarnix::TXPermanentData::SetData(kPushNoticeInfoFlag, "1");
-        WebViewPopup::Show(KestleConfig::WEBVIEW_PUSH_NOTICE_INFO());
+        OpenWebPage(KestleConfig::WEBVIEW_PUSH_NOTICE_INFO());
     }
     // The server turns the state that it is sent.
     const std::optional<int> answer = co_await FavoriteUpdateDao::Using(

@@ -1,5 +1,6 @@
 #include "app/discover/titlelist/TitleListController.h"
 
+#include "app/core/Message.h"
 #include "app/core/language/LanguageManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
@@ -9,8 +10,7 @@
 #include "app/discover/search/SearchMessage.h"
 #include "app/discover/search/SearchTagDao.h"
 #include "app/discover/titlelist/TitleItem.h"
-#include "app/shell/ShellMessage.h"
-#include "app/story/title/TitleDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Button.h"
@@ -158,7 +158,7 @@ void TitleListController::GridSort(const Rows<MTitleDto>& list) {
 }
 
 void TitleListController::OnTapTitle(int titleId) {
-    TitleDetailPopup::Show(titleId);
+    OpenTitleDetail(titleId);
 }
 
 void TitleListController::OnUpdate() {

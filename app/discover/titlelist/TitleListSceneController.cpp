@@ -18,8 +18,7 @@
 #include "app/discover/search/UIController.h"
 #include "app/discover/titlelist/TitleItem.h"
 #include "app/discover/titlelist/TitleTagListContainer.h"
-#include "app/story/detail/StoryDetailPopup.h"
-#include "app/story/title/TitleDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/Debug.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
@@ -284,7 +283,7 @@ void TitleListSceneController::OnTagClearButton() {
 }
 
 void TitleListSceneController::OnTapTitle(int titleId) {
-    TitleDetailPopup::Show(titleId);
+    OpenTitleDetail(titleId);
 }
 
 void TitleListSceneController::OnTapPrologue(int titleId) {

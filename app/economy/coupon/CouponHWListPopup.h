@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/story/play/choice/HWCouponInfoDto.h"
+#include "app/data/story/HWCouponInfoDto.h"
 #include "platform/core/Binder.h"
 
 class CouponHWListPopup : public Component {

@@ -5,7 +5,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/coupon/CouponDetailPopup.h"
 #include "app/economy/coupon/CouponMessage.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
@@ -47,9 +47,18 @@ Task CouponStoryContainer::ShowGstoryTask(int genreType, int titleId) {
     Node& grid = Find("StoryGrid");
     if (grid.ChildCount() > 0) {
         auto& fade = grid.Get<TweenAlpha>();
-        for (Node* row : grid.Children()) row->DestroyAfter(static_cast<float>(fade.duration + kFadeExtra));
+        std::vector<Ref<Node>> fading;
+        for (Node* row : grid.Children()) {
+            fading.emplace_back(row);
+            row->DestroyAfter(static_cast<float>(fade.duration + kFadeExtra));
+        }
         fade.Restart(1, 0);
         co_await WaitSeconds(fade.duration + kFadeExtra);
+        // Their timers end in this same frame, perhaps after this task: the rows go now, so that the grid lays out
+        // the new rows alone, each in its place, rather than after the old ones.
+        for (const Ref<Node>& row : fading) {
+            if (row) row->Destroy();
+        }
     }
 
     const bool hasStories = !storyList.empty();
@@ -129,5 +138,5 @@ void CouponStoryContainer::OnSortButton() {
 
 void CouponStoryContainer::OnTapStory(int gstoryId) {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_COUPON_STORY_CONTAINER);
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }

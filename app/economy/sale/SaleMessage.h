@@ -1,7 +1,7 @@
 // The texts of the time sale.
 #pragma once
 
-#include "app/story/clear/ClearMessage.h"  // StoryClearPopupMessage2
+#include "app/core/Message.h"
 
 namespace Message {
 

@@ -15,7 +15,7 @@
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
 #include "app/home/data/HomeCommonDao.h"
 #include "app/home/popups/HomeIconButtons.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Scene.h"
@@ -200,7 +200,7 @@ Task StoryTimeSalePopup::CloseCheck() {
     const int gstoryId = gstoryId_;
     OnCloseButton();
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_STORY_TIME_SALE_POPUP);
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
     Scene::StartTask(RefreshHome());
 }
 

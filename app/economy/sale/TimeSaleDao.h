@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/story/detail/StoryDetailDao.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "platform/core/Task.h"
 #include "platform/data/Json.h"
 

@@ -5,8 +5,7 @@
 #include "app/data/UserDao.h"
 #include "app/economy/shop/ShopHistoryList.h"
 #include "app/economy/shop/ShopMessage.h"
-#include "app/shell/frame/HeaderFooterPanel.h"
-#include "app/shell/frame/TicketCountDown.h"
+#include "app/shell/ShellOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
 #include "platform/data/Format.h"
@@ -88,9 +87,7 @@ void HistoryPopup::OnCreate() {
     if (ticket && ticket->ticketUseStatus == 1) {
         const auto end = DateTime::TryParseExact(ticket->limitTime, "yyyy-MM-dd HH:mm:ss");
         auto now = DateTime::TryParseExact(ticket->nowTime, "yyyy-MM-dd HH:mm:ss");
-        if (HeaderFooterPanel::Singleton() && TicketCountDown::nowTimeDelta != DateTime()) {
-            now = TicketCountDown::nowTimeDelta;
-        }
+        if (const std::optional<DateTime> clock = HeaderClock()) now = *clock;
         if (end && now) {
             limitTime = *end;
             nowTime = *now;

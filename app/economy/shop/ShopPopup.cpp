@@ -23,9 +23,7 @@
 #include "app/economy/ticket/UnlimitedTicketDao.h"
 #include "app/personal/terms/PolicyPopup.h"
 #include "app/personal/terms/TermsMessage.h"
-#include "app/shell/frame/HeaderFooterPanel.h"
-#include "app/shell/frame/TicketTutorials.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "app/vote/data/VoteHomeDao.h"
 #include "framework/Debug.h"
 #include "framework/store/TXPermanentData.h"
@@ -398,7 +396,7 @@ void ShopPopup::OnCloseButton() {
     isClose = true;
     // Back in the scene, the header may point at a ticket that runs now.
     if (IsSmall()) return;
-    if (const Ref<TicketTutorials> tutorials = Scene::Single<TicketTutorials>()) tutorials->ShowUnlitedTicketTutorial();
+    ShowUnlimitedTicketHint();
 }
 
 void ShopPopup::OnDestroy() {
@@ -554,7 +552,7 @@ void ShopPopup::SetPopupHeaderPoint() {
             endDate.SetText(Format(Message::ShopSubscribeEndDate, end->ToString("yy/MM/dd")));
         }
     }
-    HeaderFooterPanel::SetUnlimitedTicket();
+    RedrawTicket();
     UpdateSubscribeContainer();
 }
 
@@ -604,7 +602,7 @@ void ShopPopup::UnlimitedTicketFinishPopup() {
 
 void ShopPopup::OpenPage(const std::string& url, bool evenEmpty) {
     if (url.empty() && !evenEmpty) return;
-    WebViewPopup::Show(url);
+    OpenWebPage(url);
 }
 
 void ShopPopup::OnBeginnerHelp() {

@@ -16,7 +16,6 @@
 #include "app/economy/subscription/SubscribeHistoryDao.h"
 #include "app/economy/subscription/SubscriptionMessage.h"
 #include "app/economy/subscription/SubscriptionSelectInfo.h"
-#include "app/shell/web/WebViewPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Task.h"
 #include "platform/data/Format.h"

@@ -10,7 +10,7 @@
 #include "app/economy/subscription/SubscribeHistoryDao.h"
 #include "app/economy/subscription/SubscriptionMessage.h"
 #include "app/economy/subscription/SubscriptionSelectInfo.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Screen.h"
@@ -126,7 +126,7 @@ void ShopSubscriptionPopup::OnTapNewSubscribe(const std::string& productId,
 }
 
 void ShopSubscriptionPopup::OnWhatSubscribe() {
-    if (!ShopDao::MWhatSubscribeUrl.empty()) WebViewPopup::Show(ShopDao::MWhatSubscribeUrl);
+    if (!ShopDao::MWhatSubscribeUrl.empty()) OpenWebPage(ShopDao::MWhatSubscribeUrl);
 }
 
 void ShopSubscriptionPopup::OnCloseButton() {

@@ -9,9 +9,9 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "app/economy/ticket/TicketMessage.h"
-#include "app/story/clear/ClearPopupSceneController.h"
-#include "app/story/detail/StoryDetailDao.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Scope.h"
@@ -101,7 +101,7 @@ Task BeginnerTicketUsePopup::OnUseAndReadButton() {
 
     // The chapter that follows, with the presentation of its story.
     StoryHelper::Open(SessionData::Get(GSTORY_ID), SessionData::Get(SCENARIO_ID));
-    ClearPopupSceneController::ClearPopupSession();
+    ClearStoryEndPopups();
     UserDao::beginnerTicketData = nullptr;
 }
 

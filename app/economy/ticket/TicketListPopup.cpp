@@ -3,10 +3,10 @@
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/data/UserDao.h"
 #include "app/economy/ticket/TicketEndNotice.h"
-#include "app/shell/frame/HeaderFooterPanel.h"
-#include "app/story/release/TimeReleaseCountDown.h"
+#include "app/shell/ShellOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/DateTime.h"
 #include "platform/ui/Label.h"
@@ -24,7 +24,7 @@ void TicketListPopup::OnCreate() {
 }
 
 bool TicketListPopup::ShowList(int closing) {
-    HeaderFooterPanel::SetUnlimitedTicket();
+    RedrawTicket();
     const auto ticket = UserDao::unlimitedTicketInfo;
     if (ticket && ticket->ticketUseStatus == TimedTicketDto::kEnded) {
         for (int i = 0; i < closing; ++i) CommonPopupManager::ClosePopup();

@@ -10,7 +10,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/ticket/TicketMessage.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/Debug.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -146,5 +146,5 @@ Task UnlimitedTicketPopup::ShowMore() {
 
 void UnlimitedTicketPopup::OnTapStory(int gstoryId) {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_UNLIMITED_TICKET_POPUP);
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }

@@ -5,7 +5,7 @@
 //     CouponStoryListPopup::Show(itemId, storyId, flag, closeTheQuestion);
 #pragma once
 
-#include "app/story/clear/StoryEndNextDetailDao.h"
+#include "app/data/story/StoryEndNextDetailDao.h"
 #include "platform/core/Binder.h"
 
 namespace CouponChoice {

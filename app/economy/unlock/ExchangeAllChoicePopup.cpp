@@ -8,9 +8,9 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "app/economy/unlock/UnlockMessage.h"
-#include "app/story/detail/StoryDetailDao.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
@@ -185,5 +185,5 @@ void ExchangeAllChoicePopup::OnClosePopupButton() {
     Store::Delete(PrefsDataKey::SELECT_COUPON_ITEM_ID);
     CommonPopupManager::ClosePopup();
     CommonPopupManager::ClosePopup();
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }

@@ -1,7 +1,7 @@
 // The reader's coupons that can unlock one story, and the exchange item that goes with them.
 #pragma once
 
-#include "app/story/detail/StoryDetailDao.h"
+#include "app/data/story/StoryDetailDao.h"
 
 class GetCouponListDao {
 public:

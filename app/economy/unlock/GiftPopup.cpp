@@ -9,11 +9,11 @@
 #include "app/core/utility/EncryptUtility.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/unlock/GiftMessage.h"
 #include "app/economy/unlock/UnlockMessage.h"
-#include "app/shell/web/WebViewPopup.h"
-#include "app/story/detail/StoryDetailDao.h"
+#include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scope.h"
 #include "platform/data/Format.h"
@@ -181,7 +181,7 @@ Task GiftPopup::SendGift() {
 }
 
 void GiftPopup::OnGiftHelp() {
-    WebViewPopup::Show(KestleConfig::WEBVIEW_GIFT_HELP_URL);
+    OpenWebPage(KestleConfig::WEBVIEW_GIFT_HELP_URL);
 }
 
 void GiftPopup::OnCloseButton() {

@@ -1,6 +1,7 @@
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
 
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "app/discover/title/TitleStoryTab.h"
 #include "app/economy/sale/StoryTimeSalePopup.h"
 #include "app/economy/unlock/CouponStoryListPopup.h"
@@ -9,7 +10,6 @@
 #include "app/economy/unlock/UnlockMessage.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/blocks/StoryListContainer.h"
-#include "app/story/detail/StoryDetailDao.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"

@@ -9,6 +9,7 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/EncryptUtility.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/UberUnlit.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/master/MGstoryDao.h"
 #include "app/gacha/GachaEventHelper.h"
@@ -20,8 +21,7 @@
 #include "app/gacha/result/GachaResultEffectController.h"
 #include "app/myroom/MyRoomDao.h"
 #include "app/personal/album/AlbumDownloadPopup.h"
-#include "app/shell/effects/UberUnlit.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Curve.h"
@@ -397,10 +397,9 @@ void GachaEventItemListSceneController::OnSaveCompleteIllust() {
 void GachaEventItemListSceneController::OnOddsButton() {
     if (!GachaEventTopDao::mDto) return;
     using EncryptUtility::Encode;
-    WebViewPopup::Show(Format(KestleConfig::WEBVIEW_GACHA_RATE(), Encode(GachaEventTopDao::mDto->BannerImagePath()),
-                              Encode(NumberText(GachaEventTopDao::oddsNormal)),
-                              Encode(NumberText(GachaEventTopDao::oddsRare)),
-                              Encode(NumberText(GachaEventTopDao::oddsSr))));
+    OpenWebPage(Format(KestleConfig::WEBVIEW_GACHA_RATE(), Encode(GachaEventTopDao::mDto->BannerImagePath()),
+                       Encode(NumberText(GachaEventTopDao::oddsNormal)), Encode(NumberText(GachaEventTopDao::oddsRare)),
+                       Encode(NumberText(GachaEventTopDao::oddsSr))));
 }
 
 void GachaEventItemListSceneController::OnClickItemIcon(int gachaItemId) {

@@ -21,7 +21,7 @@
 #include "app/gacha/play/GachaPlayExchangePopup.h"
 #include "app/gacha/release/GachaEventReleasePopup.h"
 #include "app/myroom/MyRoomDao.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
@@ -358,16 +358,16 @@ void GachaEventTopSceneController::OnReturnRoomButton() {
 }
 
 void GachaEventTopSceneController::OnHelpIcon() {
-    WebViewPopup::Show(Format(KestleConfig::WEBVIEW_HELP_INFO, EncryptUtility::Encode(KestleConfig::GACHA_HELP_INFO)));
+    OpenWebPage(Format(KestleConfig::WEBVIEW_HELP_INFO, EncryptUtility::Encode(KestleConfig::GACHA_HELP_INFO)));
 }
 
 void GachaEventTopSceneController::OnItemInfoButton() {
     if (!GachaEventTopDao::mDto) return;
     using EncryptUtility::Encode;
-    WebViewPopup::Show(Format(
-        KestleConfig::WEBVIEW_COMMON_GACHA, Encode(std::to_string(mGachaId_)), Encode(KestleConfig::GACHA_ITEM_INFO),
-        Encode(GachaEventTopDao::mDto->BannerImagePath()), Encode(NumberText(GachaEventTopDao::oddsNormal)),
-        Encode(NumberText(GachaEventTopDao::oddsRare)), Encode(NumberText(GachaEventTopDao::oddsSr))));
+    OpenWebPage(Format(KestleConfig::WEBVIEW_COMMON_GACHA, Encode(std::to_string(mGachaId_)),
+                       Encode(KestleConfig::GACHA_ITEM_INFO), Encode(GachaEventTopDao::mDto->BannerImagePath()),
+                       Encode(NumberText(GachaEventTopDao::oddsNormal)), Encode(NumberText(GachaEventTopDao::oddsRare)),
+                       Encode(NumberText(GachaEventTopDao::oddsSr))));
 }
 
 void GachaEventTopSceneController::OnInfoItemComplete() {

@@ -8,8 +8,7 @@
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/scene/HomeOpeners.h"
-#include "app/shell/campaign/CampaignPopups.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
@@ -79,7 +78,7 @@ void OpenFreePopup(const std::string& word) {
 }  // namespace
 
 void BannerActions::OpenCampaignList() {
-    CampaignListPopup::Show();
+    ::OpenCampaignList();
     if (HomeDao::campaignLatestDate > TXPermanentData::GetData(PrefsDataKey::NEW_DISPLAY_CAMPAIGN)) {
         TXPermanentData::SetData(PrefsDataKey::NEW_DISPLAY_CAMPAIGN, HomeDao::campaignLatestDate);
     }
@@ -104,7 +103,7 @@ void BannerActions::Run(int actionType, const std::string& actionData, const std
             if (id) HomeOpeners::ShowPopupStoryDetail(*id, EventLogDao::ROUTE_BANNER);
             break;
         case kBrowser: Scene::StartTask(SystemOpener::AskToOpen(text)); break;
-        case kWebView: WebViewPopup::Show(text); break;
+        case kWebView: OpenWebPage(text); break;
         case kList:
             if (openList) openList();
             break;

@@ -6,7 +6,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/SeeMorePopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -40,7 +40,8 @@ void BgImageStoryContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Ro
         CreateBanner3(tiles++, entry);
     }
     Find<Grid>(kGrid).Reposition();
-    if (tiles == 0) return;
+    // Without a story to stand on it, the picture is neither fetched nor given its room.
+    if (tiles == 0) return Find("Background").SetActive(false);
     auto& background = Find<Picture>("Background/BgTexture");
     // Without a header or more to see, the picture is a low band behind the tiles.
     if (layout.displayLabel.empty() && bannerList.size() <= kMostTiles) {
@@ -74,5 +75,5 @@ void BgImageStoryContainer::CreateBanner3(int index, const Row<MHomeLayoutBanner
 
 void BgImageStoryContainer::ShowPopupStoryDetail(int gstoryId) {
     EventLogDao::SetStoryDetailRoute(contentHeaderLabel);
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }

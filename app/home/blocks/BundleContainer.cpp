@@ -4,7 +4,7 @@
 #include "app/data/MasterDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/SeeMorePopup.h"
-#include "app/story/bundle/BundleDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Grid.h"
@@ -58,5 +58,5 @@ void BundleContainer::CreateBanner(int index, const Row<MBundleDto>& bundle, Nod
 }
 
 void BundleContainer::ShowPopupBundleDetail(int bundleId) {
-    BundleDetailPopup::Show(bundleId);
+    OpenBundleDetail(bundleId);
 }

@@ -8,7 +8,7 @@
 #include "app/home/data/HomeDao.h"
 #include "app/home/scene/HomeOpeners.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "framework/Debug.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Grid.h"
@@ -83,5 +83,5 @@ void DailyFreeContainer::OnTapBanner(Row<DailyFreeListDto> offer) {
 }
 
 void DailyFreeContainer::OnHelpButton() {
-    if (!HomeFreeLayoutDao::dailyFreeHelpUrl.empty()) WebViewPopup::Show(HomeFreeLayoutDao::dailyFreeHelpUrl);
+    if (!HomeFreeLayoutDao::dailyFreeHelpUrl.empty()) OpenWebPage(HomeFreeLayoutDao::dailyFreeHelpUrl);
 }

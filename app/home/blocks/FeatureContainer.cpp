@@ -13,7 +13,7 @@
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/scene/HomeOpeners.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
@@ -139,7 +139,7 @@ void FeatureContainer::ShowPopupSeeMore(Rows<MFeatureListDto> list, std::string 
             }
             return;
         case 5: StartTask(SystemOpener::AskToOpen(text)); return;
-        case 6: WebViewPopup::Show(text); return;
+        case 6: OpenWebPage(text); return;
         case 7: return OpenByWord(text);
         default: return;
     }

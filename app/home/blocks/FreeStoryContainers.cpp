@@ -10,7 +10,7 @@
 #include "app/home/blocks/StoryListContainer.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/home/tabs/NewTabDao.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
 #include "platform/layout/Layout.h"
@@ -64,7 +64,7 @@ void ShowMoreOf(const IHomeBanner& block, const MHomeLayoutDto& layout, E_HomeLa
 }
 
 void OpenHelp(const std::string& url) {
-    if (!url.empty()) WebViewPopup::Show(url);
+    if (!url.empty()) OpenWebPage(url);
 }
 
 }  // namespace

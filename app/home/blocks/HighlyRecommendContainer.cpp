@@ -9,12 +9,11 @@
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/StoryListContainer.h"
 #include "app/home/tabs/NewTabDao.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/Table.h"
 
 namespace {
 
@@ -36,12 +35,22 @@ void HighlyRecommendContainer::SetHomeBanner(Row<MHomeLayoutDto> homeLayoutDto) 
     dto = std::move(homeLayoutDto);
     CreateBanner();
     if (!NewTabDao::latestReleaseStoryList.empty()) CreateBannerNewStoryList(NewTabDao::latestReleaseStoryList);
-    Find<Table>("Contents").Reposition();
+}
+
+Vec2 HighlyRecommendContainer::CharaSize(Vec2 picture) {
+    const double ratio = static_cast<double>(picture.x) / picture.y;
+    const int width = ratio >= 1 ? 300 : 250;
+    // To the nearest whole unit, a half to the even one.
+    return {static_cast<float>(width), static_cast<float>(std::nearbyint(width / ratio))};
 }
 
 void HighlyRecommendContainer::CreateBanner() {
     const std::optional<HighlyRecommendInfoDto>& info = NewTabDao::highlyRecommendInfoDto;
-    if (!info || info->gstoryId == 0) return Find("Contents/HighlyPanel").DestroyNow();
+    if (!info || info->gstoryId == 0) {
+        Find("HighlyPanel").DestroyNow();
+        storyListPosition = {0, 200};
+        return;
+    }
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(info->gstoryId);
     if (!story) return;
     const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(story->titleId);
@@ -51,13 +60,12 @@ void HighlyRecommendContainer::CreateBanner() {
         const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(story->charaId);
         charaUrl = chara ? chara->ImgUrl() : "";
     }
-    Node& panel = Find("Contents/HighlyPanel");
+    Node& panel = Find("HighlyPanel");
     Ref<Node> ref(panel);
-    // The character stands wide or tall, at its own proportions.
+    // The character stands wide or tall, at the proportions of the picture as it was sent.
     LazyLoadTexture::Show(panel.Find<Picture>("CharaArea/Chara"), charaUrl, [ref](const TexturePtr& texture) {
-        const double ratio = static_cast<double>(texture->Width()) / texture->Height();
-        const int width = ratio >= 1 ? 300 : 250;
-        ref->Find<Picture>("CharaArea/Chara").SetSize(width, static_cast<int>(std::nearbyint(width / ratio)));
+        const Vec2 size = CharaSize(texture->OwnSize());
+        ref->Find<Picture>("CharaArea/Chara").SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
         Reveal(ref, "CharaArea/LoadingChara", "CharaArea/Chara", texture);
     });
     LazyLoadTexture::Show(panel.Find<Picture>("Cover/Texture"), story->ImgUrl(), [ref](const TexturePtr& texture) {
@@ -66,7 +74,7 @@ void HighlyRecommendContainer::CreateBanner() {
     if (title) LazyLoadTexture::Show(panel.Find<Picture>("TitleLogo"), title->ImgUrl());
     panel.Find("Cover/NewBand").SetActive(story->newStoryFlag);
     panel.Find<Label>("Story").SetText(story->name);
-    panel.Find<Label>("Balloon/Comment").SetText(info->charaComment);
+    panel.Find<Label>("CharaArea/Comment").SetText(info->charaComment);
 
     // For the tap log, which names the story.
     const MHomeLayoutBannerDto entry{.homeLayoutId = dto ? dto->homeLayoutId : 0, .gstoryId = story->gstoryId};
@@ -79,8 +87,10 @@ void HighlyRecommendContainer::CreateBanner() {
 void HighlyRecommendContainer::CreateBannerNewStoryList(const std::vector<StoryInfoDto>& gstoryList) {
     std::vector<int> ids;
     for (const StoryInfoDto& info : gstoryList) ids.push_back(info.gstoryId);
-    Node& node = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_LIST, &Find("Contents"));
+    Node& node = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_LIST, &GetNode());
     node.name = "StoryList";
+    node.position = storyListPosition;
+    node.scale = {1, 1};
     const auto& choices = NewTabDao::tables.mHomeScenarioChoiceBannerDao;
     auto& list = node.Get<StoryListContainer>();
     list.SetHomeBannerNewStory(ids, choices ? choices->GetDtoList() : Rows<MHomeLayoutBannerDto>{});
@@ -89,5 +99,5 @@ void HighlyRecommendContainer::CreateBannerNewStoryList(const std::vector<StoryI
 
 void HighlyRecommendContainer::ShowPopupStoryDetail(int gstoryId) {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_HIGHLY_RECOMMEND_CONTAINER);
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }

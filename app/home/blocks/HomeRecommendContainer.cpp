@@ -1,5 +1,6 @@
 #include "app/home/blocks/HomeRecommendContainer.h"
 
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
@@ -11,8 +12,7 @@
 #include "app/discover/offers/HomeRecommendPopup.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
-#include "app/story/detail/StoryDetailMessage.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -127,7 +127,7 @@ void HomeRecommendContainer::OnTapNextButton(Ref<Node> card, int height) {
 
 void HomeRecommendContainer::ShowPopupStoryDetail(int storyId, int reviewId, int revieType) {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_HOME_RECOMMEND_CONTAINER);
-    StoryDetailPopup::Show(storyId, Bind(&HomeRecommendContainer::FavoriteButtonUpdate));
+    OpenStoryDetail(storyId, Bind(&HomeRecommendContainer::FavoriteButtonUpdate));
     StartTask(AddReviewHistory(storyId, reviewId, revieType));
 }
 

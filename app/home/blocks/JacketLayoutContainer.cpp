@@ -7,7 +7,7 @@
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/SeeMoreTitlePopup.h"
 #include "app/home/scene/HomeOpeners.h"
-#include "app/story/title/TitleDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
@@ -113,7 +113,7 @@ void JacketLayoutContainer::ShowDetail(int titleId, MHomeLayoutDto::ACTION_TYPE 
         case 4:
         case 5:
         case 6: return;
-        case 8: TitleDetailPopup::Show(titleId); return;
+        case 8: OpenTitleDetail(titleId); return;
         default: HomeOpeners::ShowPopupTitleDetail(titleId);
     }
 }

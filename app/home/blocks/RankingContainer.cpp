@@ -12,7 +12,7 @@
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/scene/HomeSceneController.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/Debug.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -342,7 +342,7 @@ void RankingContainer::ShowPopupStoryDetail(int gstoryId) {
         EventLogDao::SetStoryDetailRoute(isWeek ? EventLogDao::ROUTE_RANKING_WEEK_CHARA_TAB
                                                 : EventLogDao::ROUTE_RANKING_MONTH_CHARA_TAB);
     }
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }
 
 void RankingContainer::ShowTitleScene(int titleId) {

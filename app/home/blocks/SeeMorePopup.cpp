@@ -1,5 +1,6 @@
 #include "app/home/blocks/SeeMorePopup.h"
 
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/EventLogConfig.h"
 #include "app/core/links/StoryHelper.h"
@@ -19,11 +20,8 @@
 #include "app/home/data/HomeCaptionDao.h"
 #include "app/home/data/HomeDao.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
-#include "app/shell/web/WebViewPopup.h"
-#include "app/story/bundle/BundleDetailPopup.h"
-#include "app/story/detail/StoryDetailMessage.h"
-#include "app/story/detail/StoryDetailPopup.h"
-#include "app/story/title/TitleDetailPopup.h"
+#include "app/shell/ShellOpeners.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -469,7 +467,7 @@ void SeeMorePopup::SaveScroll() const {
 void SeeMorePopup::ShowPopupStoryDetail(int gstoryId) {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_SEE_MORE_POPUP + HeaderText());
     SaveScroll();
-    StoryDetailPopup::Show(gstoryId, Bind(&SeeMorePopup::RefreshPurchases));
+    OpenStoryDetail(gstoryId, Bind(&SeeMorePopup::RefreshPurchases));
 }
 
 void SeeMorePopup::RefreshPurchases() {
@@ -528,7 +526,7 @@ void SeeMorePopup::ShowTitleDetail(int titleId) {
 }
 
 void SeeMorePopup::ShowPopupTitleDetail(int titleId) {
-    TitleDetailPopup::Show(titleId);
+    OpenTitleDetail(titleId);
 }
 
 void SeeMorePopup::OnTapPrologue(int titleId) {
@@ -543,9 +541,7 @@ void SeeMorePopup::OnTapPrologue(int titleId) {
 }
 
 void SeeMorePopup::ShowPopupBundleDetail(int bundleId) {
-    CommonPopupManager::ShowPopup<BundleDetailPopup>(KestleConfig::POPUP_BUNDLE_DETAIL,
-                                                     Bind(&SeeMorePopup::RefreshBundles))
-        .ShowBundleDetailPopup(bundleId);
+    OpenBundleDetail(bundleId, Bind(&SeeMorePopup::RefreshBundles));
 }
 
 void SeeMorePopup::RefreshBundles() {
@@ -559,7 +555,7 @@ void SeeMorePopup::RefreshBundles() {
 }
 
 void SeeMorePopup::ShowWebview(const std::string& url) {
-    WebViewPopup::Show(url);
+    OpenWebPage(url);
 }
 
 void SeeMorePopup::ShowUrl(const std::string& url) {

@@ -8,7 +8,7 @@
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/SeeMorePopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
@@ -125,5 +125,5 @@ void Story2BaseContainer::OnUpdate() {
 
 void Story2BaseContainer::ShowPopupStoryDetail(int gstoryId) {
     EventLogDao::SetStoryDetailRoute(headerLabel.empty() ? EventLogDao::ROUTE_STORY_2_BASE_CONTAINER : headerLabel);
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }

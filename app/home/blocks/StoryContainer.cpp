@@ -13,7 +13,7 @@
 #include "app/home/data/HomeDao.h"
 #include "app/home/scene/HomeOpeners.h"
 #include "app/home/tabs/NewTabDao.h"
-#include "app/story/title/TitleDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
@@ -132,7 +132,7 @@ void StoryContainer::ShowDetail(Row<MGstoryDto> story) {
         case TITLE_PAGE: HomeOpeners::ShowPopupTitleDetail(story->titleId); break;
         case WEB_BROWSER:
         case WEB_VIEW: break;
-        case TITLE_POPUP: TitleDetailPopup::Show(story->titleId); break;
+        case TITLE_POPUP: OpenTitleDetail(story->titleId); break;
         default: HomeOpeners::ShowPopupStoryDetail(story->gstoryId, EventLogConfig::ROUTE_BANNER);
     }
 }

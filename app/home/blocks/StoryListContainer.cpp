@@ -1,5 +1,6 @@
 #include "app/home/blocks/StoryListContainer.h"
 
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/links/StoryHelper.h"
@@ -7,9 +8,11 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/RatingStars.h"
+#include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/data/story/TimeReleaseDao.h"
 #include "app/economy/unlock/GetCouponListDao.h"
 #include "app/economy/unlock/GstoryExchangeCouponPopup.h"
 #include "app/economy/unlock/GstoryExchangePopup.h"
@@ -20,11 +23,7 @@
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeCaptionDao.h"
 #include "app/home/data/HomeDao.h"
-#include "app/story/detail/StoryDetailMessage.h"
-#include "app/story/detail/StoryDetailPopup.h"
-#include "app/story/release/TimeLimitReleaseConfirm.h"
-#include "app/story/release/TimeReleaseCountDown.h"
-#include "app/story/release/TimeReleaseDao.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
@@ -271,7 +270,7 @@ void StoryListContainer::ShowWaitingButtons(Node& row, const MGstoryDto& story,
     if (*next <= *now) return ShowReleased(row, progress.nextScenarioId, id);
 
     exchange.onTap.Clear();  // a row drawn again keeps one call
-    TimeLimitReleaseConfirm::Singleton()->SetCallTrigger(exchange, progress.nextChapterId);
+    OfferEarlyRelease(exchange, progress.nextChapterId);
     // The wait goes on while the home is open, and the chapter opens where it ends.
     SetText(row, "Remaining", TimeLeftText(*next - *now));
     countDown.timeText = &StoryListContainer::TimeLeftText;
@@ -296,7 +295,7 @@ void StoryListContainer::OnUpdate() {
 
 void StoryListContainer::ShowPopupStoryDetail(int gstoryId) {
     if (!headerLabel.empty()) EventLogDao::SetStoryDetailRoute(headerLabel);
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }
 
 void StoryListContainer::OnReadStory(int gstoryId) {

@@ -7,7 +7,7 @@
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/SeeMoreTitlePopup.h"
 #include "app/home/scene/HomeOpeners.h"
-#include "app/story/title/TitleDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 
@@ -80,6 +80,6 @@ void TitleContainer::AddLogoAndLabel(Node& banner, const MTitleDto& title) {
 
 void TitleContainer::ShowDetail(int titleId, MHomeLayoutDto::ACTION_TYPE actionType) {
     using enum MHomeLayoutDto::ACTION_TYPE;
-    if (actionType == TITLE_POPUP) TitleDetailPopup::Show(titleId);
+    if (actionType == TITLE_POPUP) OpenTitleDetail(titleId);
     if (actionType == TITLE_PAGE) HomeOpeners::ShowPopupTitleDetail(titleId);
 }

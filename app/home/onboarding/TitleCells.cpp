@@ -6,7 +6,7 @@
 #include "app/core/widgets/ButtonActionManager.h"
 #include "app/data/MasterDao.h"
 #include "app/home/popups/HomeChainMessage.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "framework/Debug.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
@@ -38,7 +38,7 @@ void TitleCells::SetRecommended(Node& cell, int titleId, const std::string& capt
 }
 
 void TitleCells::ShowTitleGuide(int titleId) {
-    WebViewPopup::Show(Format(KestleConfig::WEBVIEW_COMMON_TITLE(), titleId));
+    OpenWebPage(Format(KestleConfig::WEBVIEW_COMMON_TITLE(), titleId));
 }
 
 void TitleCells::StartPrologue(int titleId) {

@@ -16,8 +16,7 @@
 #include "app/home/data/HomeDao.h"
 #include "app/home/onboarding/HomePanels.h"
 #include "app/myroom/MyRoomBonusChancePopup.h"
-#include "app/shell/frame/HeaderTutorials.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
@@ -45,14 +44,14 @@ void HomePopupChain::OpenPopup() {
         if (count > 0 && num == count - 1) SessionData::Set(STARTUPOPUP_FLAG, true);
         if (num >= count) return OpenTail();
         const MStartupPopupDto& page = *pages[num];
-        if (!HeaderTutorials::TakeStartupPageIfDue(page)) {
+        if (!TakeStartupPageIfDue(page)) {
             ++num;
             continue;
         }
-        WebViewPopup::Show(page.url, Bind([this] {
-                               ++num;
-                               OpenPopup();
-                           }));
+        OpenWebPage(page.url, Bind([this] {
+                        ++num;
+                        OpenPopup();
+                    }));
         return;
     }
 }
@@ -122,7 +121,7 @@ void HomePopupChain::OpenBirthdayCouponPopup(std::size_t loopCount) {
 void HomePopupChain::OpenSubscriptionAppealPopup() {
     const std::string shown = TXPermanentData::GetData(PrefsDataKey::SUBSCRIPTION_APPEAL_POPUP_FLAG);
     if (HomeDao::subscriptionAppealPopup.empty() || !(shown.empty() || shown == "0")) return;
-    WebViewPopup::Show(HomeDao::subscriptionAppealPopup);
+    OpenWebPage(HomeDao::subscriptionAppealPopup);
     TXPermanentData::SetData(PrefsDataKey::SUBSCRIPTION_APPEAL_POPUP_FLAG, "1");
 }
 

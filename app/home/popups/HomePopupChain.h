@@ -4,7 +4,7 @@
 // ended, the bonus-chance offer and the time sale. Popups pushed in one frame are seen newest first.
 #pragma once
 
-#include "app/story/clear/NextFreeStoryData.h"
+#include "app/data/story/NextFreeStoryData.h"
 #include "platform/core/Binder.h"
 
 class HomePopupChain : public Component {

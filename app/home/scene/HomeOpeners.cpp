@@ -1,20 +1,21 @@
 #include "app/home/scene/HomeOpeners.h"
 
 #include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/offers/DailyFreePopup.h"
 #include "app/discover/offers/RandomFreePopup.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/data/HomeDao.h"
-#include "app/shell/frame/CommonController.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/core/Scene.h"
 
 using namespace SessionDataKey;
 
 void HomeOpeners::ShowPopupStoryDetail(int gstoryId, const char* route) {
     EventLogDao::SetStoryDetailRoute(route);
-    StoryDetailPopup::Show(gstoryId);
+    OpenStoryDetail(gstoryId);
 }
 
 void HomeOpeners::ShowPopupTitleDetail(int titleId) {
@@ -24,7 +25,15 @@ void HomeOpeners::ShowPopupTitleDetail(int titleId) {
 
 Task HomeOpeners::ShowPopupSeeMore(int layoutId) {
     if (layoutId < 1 || !HomeDao::mHomeLayoutDao || !HomeDao::mHomeLayoutBannerDao) co_return;
-    if (HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId)) co_await CommonController::ShowPopupSeeMore(layoutId);
+    const Row<MHomeLayoutDto> row = HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId);
+    if (!row) co_return;
+    SessionData::Set(HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG, 1);
+    SessionData::Set(HOME_FEATURE_STORY_SEEMORE_LAYOUT_ID, layoutId);
+    const Rows<MHomeLayoutBannerDto> rows = HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(layoutId);
+    co_await CommonPopupManager::UntilClosed([&](Action close) {
+        SeeMorePopup::Show(std::move(close))
+            .ShowSeeMorePopup(static_cast<int>(row->homeLayoutType), layoutId, rows, row->popupId, "", true);
+    });
 }
 
 void HomeOpeners::ShowPopupDailyFree(int dailyFreeId) {

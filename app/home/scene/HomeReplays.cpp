@@ -6,7 +6,7 @@
 #include "app/discover/offers/HomeRecommendPopup.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/home/scene/HomeOpeners.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 
 using namespace SessionDataKey;
 
@@ -43,7 +43,7 @@ Task HomeReplays::ReopenPopups() {
     ReopenRecommend();
     ReopenStoryDetail(STORY_DETAIL_POPUP_FLAG, GSTORY_ID);
     ReopenStoryDetail(STORY_DETAIL_POPUP_FROM_MOVIE_FLAG, MOVIE_GSTORY_ID);
-    if (SessionData::Take(WEBVIEW_POPUP_FLAG) == 1) WebViewPopup::Show(SessionData::Take(WEBVIEW_URL));
+    if (SessionData::Take(WEBVIEW_POPUP_FLAG) == 1) OpenWebPage(SessionData::Take(WEBVIEW_URL));
     if (SessionData::Take(DAILY_FREE_POPUP_FLAG) == 1) HomeOpeners::ShowPopupDailyFree(SessionData::Get(DAILY_FREE_ID));
     if (SessionData::Take(RANDOM_FREE_POPUP_FLAG) == 1)
         HomeOpeners::ShowPopupRandomFree(SessionData::Get(RANDOM_FREE_ID));

@@ -1,5 +1,6 @@
 #include "app/home/scene/HomeSceneController.h"
 
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -21,11 +22,7 @@
 #include "app/home/scene/HomeFirstPictures.h"
 #include "app/home/scene/HomeReplays.h"
 #include "app/home/tabs/HomeTabTables.h"
-#include "app/shell/ShellMessage.h"
-#include "app/shell/campaign/CampaignPanel.h"
-#include "app/shell/frame/HeaderFooterPanel.h"
-#include "app/shell/frame/HeaderTutorials.h"
-#include "app/shell/movie/AppealMovieManager.h"
+#include "app/shell/ShellOpeners.h"
 #include "framework/Debug.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
@@ -109,10 +106,10 @@ TaskOf<bool> HomeSceneController::Fetch() {
 
 /// All that may open over the home screen at its start, in order.
 Task HomeSceneController::Greet() {
-    if (auto* panel = CampaignPanel::Find()) panel->CheckCampaignBatch();
-    HeaderFooterPanel::Singleton()->Get<HeaderTutorials>().ShowTutorialInfo();
+    RefreshCampaignBadge();
+    ShowHeaderHints();
     co_await HomeReplays::ReopenPopups();
-    if (AppealMovieManager::IsPlayable()) co_await AppealMovieManager::PlayAppealMovie();
+    co_await PlayAppealMovieIfDue();
     co_await CheckXsollaPaymentNotice();
     HomeIconButtons::CheckSubscriptionUpdate();
     Get<HomeIconButtons>().SetIconButton();
@@ -125,7 +122,7 @@ Task HomeSceneController::Greet() {
     if (!HomeDao::NotificationListActionType(HomeDao::ATION_TYPE_NEWS).empty()) {
         TXPermanentData::SetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG, "1");
     }
-    HeaderFooterPanel::SetUnlimitedTicket();
+    RedrawTicket();
     auto& chain = Get<HomePopupChain>();
     chain.UnlimitedTicketFinishPopup();
     chain.BonusChancePopup();

@@ -6,7 +6,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/home/data/HomeDao.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/DateTime.h"
@@ -85,7 +85,7 @@ void NotificationContainer::actionNotification(int actionType) {
     ShowNoticeCount();
     switch (actionType) {
         case kNews:
-            WebViewPopup::Show(NewsTopicsUrl);
+            OpenWebPage(NewsTopicsUrl);
             TXPermanentData::SetData(
                 PrefsDataKey::NEW_DISPLAY_NEWS,
                 DateTime::FromUnixSeconds(HomeDao::nowTimeStamp).ToLocal().ToString("yyyy-MM-dd HH:mm:ss"));

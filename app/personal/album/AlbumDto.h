@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/story/detail/StoryDetailDao.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "platform/data/Json.h"
 
 struct AlbumDto {

@@ -14,7 +14,7 @@
 #include "app/personal/album/AlbumMessage.h"
 #include "app/personal/album/AlbumPreviewPopup.h"
 #include "app/personal/album/DownloadMoviePanel.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Arranger.h"
@@ -244,7 +244,7 @@ void AlbumListPopup::OnTapStory(int storyId, int) {
         SessionData::Set(STORY_DETAIL_POPUP_OPEN_FLAG, false);
         SessionData::Set(ALBUM_OPEN_POPUP_FLAG, false);
         CommonPopupManager::ClosePopup();
-        StoryDetailPopup::Show(storyId);
+        OpenStoryDetail(storyId);
         return;
     }
     SessionData::Set(ALBUM_SELECT_GSTORY_ID, storyId);

@@ -15,7 +15,7 @@
 #include "app/personal/album/AlbumListPopup.h"
 #include "app/personal/album/AlbumMessage.h"
 #include "app/personal/bookshelf/ShelfTitleButton.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Arranger.h"
 #include "platform/ui/Button.h"
@@ -123,10 +123,10 @@ void AlbumListSceneController::OnAlbumClosed() {
 void AlbumListSceneController::OpenStoryDetailPopup() {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_ALBUM_LIST_SCENE_CONTROLLER);
     SessionData::Set(STORY_DETAIL_POPUP_OPEN_FLAG, false);
-    StoryDetailPopup::Show(SessionData::Get(ALBUM_SELECT_GSTORY_ID), Bind([this] {
-                               if (SessionData::Get(STORY_DETAIL_POPUP_OPEN_FLAG)) return;
-                               currentSortId = SessionData::Get(ALBUM_TITLE_SELECT_SORT_ID, 0);
-                               SessionData::Set(ALBUM_OPEN_POPUP_FLAG, true);
-                               StartTask(StartAlbum());
-                           }));
+    OpenStoryDetail(SessionData::Get(ALBUM_SELECT_GSTORY_ID), Bind([this] {
+                        if (SessionData::Get(STORY_DETAIL_POPUP_OPEN_FLAG)) return;
+                        currentSortId = SessionData::Get(ALBUM_TITLE_SELECT_SORT_ID, 0);
+                        SessionData::Set(ALBUM_OPEN_POPUP_FLAG, true);
+                        StartTask(StartAlbum());
+                    }));
 }

@@ -5,7 +5,7 @@
 #include "app/personal/album/AlbumDownloadPopup.h"
 #include "app/personal/album/AlbumMessage.h"
 #include "app/personal/album/MediaFiles.h"
-#include "app/story/detail/TouchVoicePopup.h"
+#include "app/story/StoryOpeners.h"
 #include "engine/player/PlaySetting.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scope.h"
@@ -110,7 +110,7 @@ void AlbumPreviewPopup::CheckPictureType() {
     if (!speaks) return;
     for (const TouchVoiceInfoDto& voice : found->VoiceList) {
         Node* spot = grid.TryFind("TouchVoiceButton" + voice.touchPosition);
-        if (!spot || !TouchVoicePopup::VoicePath(voice.voiceFileName)) continue;
+        if (!spot || !TouchVoicePath(voice.voiceFileName)) continue;
         spot->SetActive(true);
         spot->Get<Button>().onTap.Set(
             Bind(&AlbumPreviewPopup::OnTouchVoiceButton, voice.voiceFileName, voice.displayComment));
@@ -125,7 +125,7 @@ Task AlbumPreviewPopup::OnSaveButton() {
 }
 
 Task AlbumPreviewPopup::OnTouchVoiceButton(std::string voiceFileName, std::string displayComment) {
-    if (AudioClipPtr clip = co_await TouchVoicePopup::LoadVoice(std::move(voiceFileName))) {
+    if (AudioClipPtr clip = co_await LoadTouchVoice(std::move(voiceFileName))) {
         PlayAudio(clip, displayComment);
     }
 }
@@ -135,7 +135,7 @@ void AlbumPreviewPopup::PlayAudio(const AudioClipPtr& clip, const std::string& d
     Node& balloon = Find("PopupBackGround/TouchVoiceCommentBg");
     balloon.SetActive(true);
     balloon.Find<Label>("Label").SetText(displayComment);
-    TouchVoicePopup::PlayKept(VoiceObject(), clip, DEFAULT_VOLUME);
+    PlayTouchVoice(VoiceObject(), clip, DEFAULT_VOLUME);
     hideComment_.Stop();
     hideComment_ = StartTask(HideCommentAfter(clip->Length()));
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/story/detail/StoryDetailDao.h"
+#include "app/data/story/StoryDetailDao.h"
 
 struct TouchVoiceListData {
     void Set(std::string url, std::vector<TouchVoiceInfoDto> list) {

@@ -20,8 +20,8 @@
 #include "app/personal/bookshelf/BookshelfMessage.h"
 #include "app/personal/bookshelf/BookshelfPopup.h"
 #include "app/personal/bookshelf/ShelfTitleButton.h"
-#include "app/shell/web/WebViewPopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/shell/ShellOpeners.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -391,8 +391,8 @@ void BookshelfSceneController::OnTapTitle(int titleId, bool isTap) {
 
 Task BookshelfSceneController::OpenBookshelfPopup(int titleId) {
     CommonWebRequest::GetLoadingPanel().Visible(500);
-    if (Scene::FindComponent<StoryDetailPopup>()) {
-        co_await WaitWhile([] { return Scene::FindComponent<StoryDetailPopup>(); });
+    if (IsStoryDetailShown()) {
+        co_await WaitWhile([] { return IsStoryDetailShown(); });
     }
     auto& popup = CommonPopupManager::ShowPopup<BookshelfPopup>(KestleConfig::POPUP_BOOKSHELF, Bind([this] {
                                                                     CommonWebRequest::GetLoadingPanel().Invisibul();
@@ -414,8 +414,8 @@ void BookshelfSceneController::SetStoryDetailRouteEvent() const {
 void BookshelfSceneController::OpenStoryDetailPopup() {
     SetStoryDetailRouteEvent();
     SessionData::Set(STORY_DETAIL_POPUP_OPEN_FLAG, false);
-    StoryDetailPopup::Show(SessionData::Get(BOOKSHELF_SELECT_STORY_ID),
-                           Bind(&BookshelfSceneController::OnStoryDetailClosed), StoryDetailPopup::From::Bookshelf);
+    OpenStoryDetail(SessionData::Get(BOOKSHELF_SELECT_STORY_ID), Bind(&BookshelfSceneController::OnStoryDetailClosed),
+                    StoryDetailFrom::Bookshelf);
 }
 
 void BookshelfSceneController::OnStoryDetailClosed() {
@@ -430,7 +430,7 @@ void BookshelfSceneController::OnStoryDetailClosed() {
 
 void BookshelfSceneController::OnBookshelfHelp() {
     if (BookshelfDao::favoriteHelpUrl.empty()) return;
-    WebViewPopup::Show(BookshelfDao::favoriteHelpUrl);
+    OpenWebPage(BookshelfDao::favoriteHelpUrl);
 }
 
 void BookshelfSceneController::ShowTutorial() {

@@ -1,4 +1,5 @@
 // The story tabs of the bookshelf: up to 30 stories, then the rest behind "See More".
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/EventLogConfig.h"
 #include "app/core/config/KestleConfig.h"
@@ -15,8 +16,7 @@
 #include "app/personal/bookshelf/BookshelfDao.h"
 #include "app/personal/bookshelf/BookshelfMessage.h"
 #include "app/personal/bookshelf/BookshelfSceneController.h"
-#include "app/story/detail/StoryDetailMessage.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -180,7 +180,7 @@ void BookshelfSceneController::OnTapStory(int storyId) {
     SessionData::Set(BOOKSHELF_SELECT_STORY_SORT, 0);
     SessionData::Set(BOOKSHELFPOPUP_OPEN_FLAG, false);
     KeepScrollPlace();
-    StoryDetailPopup::Show(storyId, Bind([this] { StartTask(StartBookshelf()); }));
+    OpenStoryDetail(storyId, Bind([this] { StartTask(StartBookshelf()); }));
 }
 
 void BookshelfSceneController::OnReadStory(int gstoryId, int continueScenarioId) {

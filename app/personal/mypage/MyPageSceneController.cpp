@@ -25,11 +25,8 @@
 #include "app/personal/name/ProfilePopup.h"
 #include "app/personal/terms/PolicyDisagreePopup.h"
 #include "app/personal/terms/TermsMessage.h"
-#include "app/shell/ShellMessage.h"
-#include "app/shell/frame/HeaderFooterPanel.h"
-#include "app/shell/web/WebViewPopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
-#include "app/story/review/StoryReviewUserPagePopup.h"
+#include "app/shell/ShellOpeners.h"
+#include "app/story/StoryOpeners.h"
 #include "engine/player/PermanentMemory.h"
 #include "engine/player/StoryHandler.h"
 #include "framework/device/TXSkeinBanner.h"
@@ -161,9 +158,9 @@ Task MyPageSceneController::StartTask() {
     if (SessionData::Get(STORY_DETAIL_POPUP_FLAG, 0) == 1) {
         SessionData::Set(STORY_DETAIL_POPUP_FLAG, 0);
         EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_STORY_END);
-        StoryDetailPopup::Show(SessionData::Get(GSTORY_ID));
+        OpenStoryDetail(SessionData::Get(GSTORY_ID));
     }
-    HeaderFooterPanel::SetUnlimitedTicket();
+    RedrawTicket();
     Component::StartTask(CommonSceneManager::StartScene());
     UnlimitedTicketFinishPopup();
     SetButtomBanner();
@@ -260,7 +257,7 @@ void MyPageSceneController::OnShowProfileTab() {
     ShowTab(*profileTab_, true);
     if (alreadySetProfile) return;
     if (FunctionDao::Singleton().isEnableReview()) {
-        profilePage_->Find<StoryReviewUserPagePopup>("UserPage").ShowPopupProfile();
+        ShowOwnReviewerPage(profilePage_->Find("UserPage"));
     } else {
         CommonPopupManager::ShowPopup(KestleConfig::POPUP_PLOFILE);
     }
@@ -370,11 +367,11 @@ void MyPageSceneController::OnCloseTermsButton() {
 }
 
 void MyPageSceneController::OnHowToPlayButton() {
-    WebViewPopup::Show(KestleConfig::WEBVIEW_HOWTOPLAY_URL);
+    OpenWebPage(KestleConfig::WEBVIEW_HOWTOPLAY_URL);
 }
 
 void MyPageSceneController::OnFaqButton() {
-    WebViewPopup::Show(KestleConfig::WEBVIEW_QUESTION_URL);
+    OpenWebPage(KestleConfig::WEBVIEW_QUESTION_URL);
 }
 
 void MyPageSceneController::OnTermsOfUseButton() {

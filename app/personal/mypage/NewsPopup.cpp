@@ -2,7 +2,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 
 REGISTER_COMPONENT(NewsPopup);
 
@@ -23,9 +23,9 @@ void NewsPopup::OnCloseButton() {
 
 // Each page opens over this popup, which stays below it.
 void NewsPopup::OnReleaseInfoButton() {
-    WebViewPopup::Show(KestleConfig::WEBVIEW_NEWS_RELEASE_URL);
+    OpenWebPage(KestleConfig::WEBVIEW_NEWS_RELEASE_URL);
 }
 
 void NewsPopup::OnErrorInfoButton() {
-    WebViewPopup::Show(KestleConfig::WEBVIEW_NEWS_ERROR_URL);
+    OpenWebPage(KestleConfig::WEBVIEW_NEWS_ERROR_URL);
 }

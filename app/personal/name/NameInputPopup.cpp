@@ -7,7 +7,7 @@
 #include "app/data/UserDao.h"
 #include "app/personal/name/NameMessage.h"
 #include "app/personal/name/NameRules.h"
-#include "app/story/play/StorySession.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
@@ -74,5 +74,5 @@ void NameInputPopup::OnPressSampleButton() {
 
 void NameInputPopup::OnCloseButton() {
     CommonPopupManager::ClosePopup();
-    Scene::StartTask(StorySession::Leave());
+    Scene::StartTask(LeaveStory());
 }

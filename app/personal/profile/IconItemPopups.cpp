@@ -6,7 +6,6 @@
 #include "app/data/UserDao.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/personal/profile/ProfileMessage.h"
-#include "app/story/review/StoryReviewUserPagePopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -60,7 +59,8 @@ void IconItemExchangePopup::Describe(Binder<IconItemExchangePopup>& bind) {
 }
 
 void IconItemExchangePopup::ShowProfileIconExchangePopup(const std::string& name, int point, int exchangeItemId,
-                                                         const std::string& imageUrl) {
+                                                         const std::string& imageUrl, Action exchanged) {
+    exchanged_ = std::move(exchanged);
     Find<Label>("ExchangeButton/Label").SetText(Message::IconExchangelabel);
     Find<Label>("ItemName").SetText(name);
     Find<Label>("Confirm").SetText(Format(Message::IconExhangeConfirm, point));
@@ -69,12 +69,12 @@ void IconItemExchangePopup::ShowProfileIconExchangePopup(const std::string& name
     ShowIcon(Find("Icon"), imageUrl, true);
 }
 
-// Exchanged or not, the editor below goes too, and the reader's page opens a fresh one on its icon list.
+// Exchanged or not, the editor below goes too, and its opener may open a fresh one on its icon list.
 void IconItemExchangePopup::OnExchangeButton(int itemId) {
-    CommonPopupManager::ShowPopup<ExchangePopup>(KestleConfig::POPUP_EXCHANGE, [] {
+    CommonPopupManager::ShowPopup<ExchangePopup>(KestleConfig::POPUP_EXCHANGE, [exchanged = exchanged_] {
         CommonPopupManager::ClosePopup();
         CommonPopupManager::ClosePopup();
-        if (auto* page = Scene::FindComponent<StoryReviewUserPagePopup>()) page->OnProfileEditButton(true);
+        if (exchanged) exchanged();
     }).ShowPopupExchangeItem(itemId, 0);
 }
 

@@ -21,8 +21,12 @@ class IconItemExchangePopup : public Component {
 public:
     static void Describe(Binder<IconItemExchangePopup>& bind);
 
+    /// `exchanged` runs once the exchange popup and the editor under it have gone.
     void ShowProfileIconExchangePopup(const std::string& name, int point, int exchangeItemId,
-                                      const std::string& imageUrl);
+                                      const std::string& imageUrl, Action exchanged);
     void OnExchangeButton(int itemId);
     void OnCloseButton();
+
+private:
+    Action exchanged_;
 };

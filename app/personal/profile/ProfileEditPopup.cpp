@@ -15,7 +15,7 @@
 #include "app/personal/profile/ProfileMessage.h"
 #include "app/personal/terms/PolicyPopup.h"
 #include "app/personal/terms/TermsMessage.h"
-#include "app/story/review/StoryReviewCheckPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -84,12 +84,13 @@ bool ProfileEditPopup::IsBirthdayRegistered() const {
     return Find(kRows).Find("BirthdayRow/BirthdayInfo").IsActiveSelf();
 }
 
-void ProfileEditPopup::ShowPopup(std::string introductionStr, int flag, int imageId, bool selectFlag,
-                                 Callback callback) {
+void ProfileEditPopup::ShowPopup(std::string introductionStr, int flag, int imageId, bool selectFlag, Callback callback,
+                                 Action iconExchanged) {
     introductionComment = std::move(introductionStr);
     privateFlag = flag;
     selectImageFileId = imageId;
     callback_ = std::move(callback);
+    iconExchanged_ = std::move(iconExchanged);
     FillForm();
     if (selectFlag) ShowSelectImagePopup();
 }
@@ -195,8 +196,7 @@ void ProfileEditPopup::OnCloseButton() {
 }
 
 void ProfileEditPopup::OnTapPolicyButton() {
-    CommonPopupManager::ShowPopup<StoryReviewCheckPopup>(KestleConfig::POPUP_STORY_REVIEW_CHECK)
-        .ShowPopup(StoryReviewCheckPopup::PROFILE_POLICY, {});
+    ShowProfilePolicy();
 }
 
 void ProfileEditPopup::OnPrivacyLink() {
@@ -241,12 +241,11 @@ Task ProfileEditPopup::OnPressOkButton() {
         joinBirthDay = std::to_string(birthday);
         UserDao::birthDay = birthday;
     }
-    CommonPopupManager::ShowPopup<StoryReviewCheckPopup>(KestleConfig::POPUP_STORY_REVIEW_CHECK, Bind([this] {
-                                                             isRoll = false;
-                                                             Find<Button>("Form/OkButton").SetEnabled(true);
-                                                             CommonPopupManager::ClosePopup();
-                                                         }))
-        .ShowPopup(StoryReviewCheckPopup::PROFILE_CHECK, Bind(&ProfileEditPopup::OnResult));
+    CheckProfile(selectImageFileId, introductionComment, privateFlag, Bind(&ProfileEditPopup::OnResult), Bind([this] {
+                     isRoll = false;
+                     Find<Button>("Form/OkButton").SetEnabled(true);
+                     CommonPopupManager::ClosePopup();
+                 }));
 }
 
 void ProfileEditPopup::OnResult(bool isSaved) {
@@ -426,7 +425,7 @@ void ProfileEditPopup::OnTapInfoButton(const std::string& name, const std::strin
 
 void ProfileEditPopup::OnTapExchangeIcon(const std::string& name, int point, int itemId, const std::string& imageUrl) {
     CommonPopupManager::ShowPopup<IconItemExchangePopup>(KestleConfig::POPUP_ICON_EXCHANGE_POPUP)
-        .ShowProfileIconExchangePopup(name, point, itemId, imageUrl);
+        .ShowProfileIconExchangePopup(name, point, itemId, imageUrl, iconExchanged_);
 }
 
 Task ProfileEditPopup::OnTapSetImage() {

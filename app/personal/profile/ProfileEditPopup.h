@@ -28,7 +28,9 @@ public:
     static void Describe(Binder<ProfileEditPopup>& bind);
     static ProfileEditPopup* Open();
 
-    void ShowPopup(std::string introductionStr, int flag, int imageId, bool selectFlag, Callback callback = {});
+    /// `iconExchanged` runs once an icon was bought from the editor's list, which closes the editor.
+    void ShowPopup(std::string introductionStr, int flag, int imageId, bool selectFlag, Callback callback = {},
+                   Action iconExchanged = {});
 
     Task OnPressOkButton();
     void OnTapCheckPrivate();
@@ -80,6 +82,7 @@ private:
     bool IsBirthdayRegistered() const;
 
     Callback callback_;
+    Action iconExchanged_;
     std::map<int, std::string> imageFileDic;
     std::string imageFileName;
     std::string joinBirthDay, nowBirthday;

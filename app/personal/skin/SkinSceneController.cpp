@@ -6,7 +6,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/personal/skin/SkinDao.h"
 #include "app/personal/skin/SkinMessage.h"
-#include "app/shell/frame/HeaderFooterPanel.h"
+#include "app/shell/ShellOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/io/Prefs.h"
 #include "platform/ui/Button.h"
@@ -59,6 +59,6 @@ void SkinSceneController::OnTapApplyButton(int skinId, const std::string& color)
     Prefs::SetInt("skin_bg_name", skinId);
     Prefs::SetString("skin_color", color);
     Prefs::Save();
-    if (const auto header = HeaderFooterPanel::Singleton()) header->SetColor();
+    RecolorHeader();
     WindowMargin::Create().SetMaskTexture();
 }

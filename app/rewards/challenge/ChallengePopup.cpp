@@ -22,12 +22,11 @@
 #include "app/rewards/challenge/ChallengeListDao.h"
 #include "app/rewards/challenge/ChallengeMessage.h"
 #include "app/rewards/roulette/RoulettePopup.h"
-#include "app/shell/campaign/CampaignPanel.h"
-#include "app/shell/frame/HeaderFooterPanel.h"
-#include "app/shell/web/WebViewPopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/shell/ShellOpeners.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
+#include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -173,7 +172,7 @@ Task ChallengePopup::ShowTask() {
     if (!LanguageManager::isDefault()) {
         co_await MTranslateDao::Using({{"language_code", static_cast<int>(LanguageManager::currentLanguage())},
                                        {"translation_type", MTranslateDao::TYPE_CHALLENGES_NAME}});
-        header.SetText(HeaderFooterPanel::GetSceneHeaderName(englishHeaderText));
+        header.SetText(SceneHeaderName(englishHeaderText));
     } else {
         header.SetText(englishHeaderText);
     }
@@ -414,7 +413,7 @@ void ChallengePopup::OnClearChallengeButton() {
 
 void ChallengePopup::ShowPopupStoryDetail(int gstoryId) {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_CHALLENGE_POPUP);
-    StoryDetailPopup::Show(gstoryId, &ChallengePopup::Refresh);
+    OpenStoryDetail(gstoryId, &ChallengePopup::Refresh);
 }
 
 void ChallengePopup::ShowPopupShop() {
@@ -434,7 +433,7 @@ void ChallengePopup::ShowTapChallenge(std::string message, int challengeId) {
 Task ChallengePopup::ShowTapChallengeClear(int challengeId) {
     if (!co_await CheckChallenge(challengeId)) co_return;
     CommonPopupManager::ShowPopup(KestleConfig::POPUP_THANKS_CHALLENGE, &ChallengePopup::Refresh);
-    if (CampaignPanel* panel = CampaignPanel::Find()) panel->CheckCampaignBatch();
+    RefreshCampaignBadge();
 }
 
 void ChallengePopup::ShowTitleScene(int titleId, int charaId) {
@@ -488,13 +487,11 @@ void ChallengePopup::OnRewardButton() {
 
 void ChallengePopup::OnOpenGiftButton() {
     CommonPopupManager::ClosePopup();
-    SessionData::Set(CAMPAIGN_SELECT_TAB, CampaignPanel::GIFT_TAB);
-    CampaignPanel::missionFlag = true;
-    if (CampaignPanel* panel = CampaignPanel::Find()) panel->OntapCampaignButton();
+    OpenGiftBoxFromMissions();
 }
 
 void ChallengePopup::OnChallengeHelp() {
-    WebViewPopup::Show(mChallengeHelpUrl);
+    OpenWebPage(mChallengeHelpUrl);
 }
 
 void ChallengePopup::OnCloseButton() {

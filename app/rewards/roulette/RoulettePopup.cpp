@@ -10,7 +10,7 @@
 #include "app/data/UserDao.h"
 #include "app/rewards/CountUpLabel.h"
 #include "app/rewards/roulette/RouletteMessage.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
@@ -269,7 +269,7 @@ void RoulettePopup::OnCloseResult() {
 }
 
 void RoulettePopup::OnTapHelp() {
-    if (!helpUrl.empty()) WebViewPopup::Show(helpUrl);
+    if (!helpUrl.empty()) OpenWebPage(helpUrl);
 }
 
 void RoulettePopup::OnCloseButton() {

@@ -24,7 +24,7 @@
 #include "app/shell/frame/HeaderFooterPanel.h"
 #include "app/shell/frame/SlideMenu.h"
 #include "app/shell/web/WebViewPopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
@@ -336,12 +336,12 @@ void CampaignPanel::OntapCloseCampaignButton() {
 void CampaignPanel::OpenStoryDetailPopup() {
     EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_CAMPAIGN_PANEL);
     SessionData::Set(STORY_DETAIL_POPUP_OPEN_FLAG, false);
-    StoryDetailPopup::Show(SessionData::Get(CAMPAIGN_SELECT_STORY_ID), Bind([this] {
-                               // The detail moved on to another story: show that one again.
-                               if (SessionData::Get(STORY_DETAIL_POPUP_OPEN_FLAG)) return OpenStoryDetailPopup();
-                               Component::StartTask(StartTask());
-                           }),
-                           StoryDetailPopup::From::Campaign);
+    OpenStoryDetail(SessionData::Get(CAMPAIGN_SELECT_STORY_ID), Bind([this] {
+                        // The detail moved on to another story: show that one again.
+                        if (SessionData::Get(STORY_DETAIL_POPUP_OPEN_FLAG)) return OpenStoryDetailPopup();
+                        Component::StartTask(StartTask());
+                    }),
+                    StoryDetailFrom::Campaign);
 }
 
 Task CampaignPanel::AfterPlayback() {

@@ -1,5 +1,6 @@
 #include "app/shell/frame/CommonController.h"
 
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -7,7 +8,6 @@
 #include "app/home/data/HomeDao.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebViewPopup.h"
-#include "app/story/bundle/BundleMessage.h"
 #include "platform/core/Scene.h"
 
 namespace CommonController {
@@ -39,19 +39,6 @@ void OpenDiscountSets() {
     }
     const Row<MHomeLayoutDto> row = layouts->GetDtoListLayoutType(E_HomeLayoutType::bundleLayoutType);
     SeeMorePopup::Show().ShowSeeMoreBundlPopup(row->homeLayoutId, row->popupId, std::nullopt);
-}
-
-Task ShowPopupSeeMore(int layoutId) {
-    SessionData::Set(SessionDataKey::HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG, 1);
-    SessionData::Set(SessionDataKey::HOME_FEATURE_STORY_SEEMORE_LAYOUT_ID, layoutId);
-    if (!HomeDao::mHomeLayoutDao || !HomeDao::mHomeLayoutBannerDao) co_return;
-    const Row<MHomeLayoutDto> row = HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId);
-    if (!row) co_return;
-    const Rows<MHomeLayoutBannerDto> rows = HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(layoutId);
-    co_await CommonPopupManager::UntilClosed([&](Action close) {
-        SeeMorePopup::Show(std::move(close))
-            .ShowSeeMorePopup(static_cast<int>(row->homeLayoutType), layoutId, rows, row->popupId, "", true);
-    });
 }
 
 }  // namespace CommonController

@@ -13,7 +13,5 @@ void OpenSchedule();
 void OpenEnquete();
 /// Shows nothing when the home layout has no block of sets.
 void OpenDiscountSets();
-/// The whole list of a home block. It ends when that is closed.
-Task ShowPopupSeeMore(int layoutId);
 
 }  // namespace CommonController

@@ -14,7 +14,7 @@
 #include "app/shell/frame/FrameBadges.h"
 #include "app/shell/frame/TicketCountDown.h"
 #include "app/shell/frame/TicketTutorials.h"
-#include "app/story/review/StoryReviewPanel.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -111,8 +111,7 @@ void HeaderFooterPanel::OnCreate() {
     Get<FrameBadges>().SetEnabled(headerFooterflag_);
     if (!headerFooterflag_ || !SetResolution::IsScreenPortrait()) return;
     GetNode().Add<CampaignPanel>();
-    Layout::Instantiate("Prefabs/Common/StoryReviewPanel", GetNode()).name = "StoryReviewPanel";
-    GetNode().Add<StoryReviewPanel>();
+    AttachStoryReviewPanel(GetNode());
 }
 
 void HeaderFooterPanel::OnStart() {

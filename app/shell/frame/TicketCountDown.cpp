@@ -1,7 +1,7 @@
 #include "app/shell/frame/TicketCountDown.h"
 
+#include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/data/UserDao.h"
-#include "app/story/release/TimeReleaseCountDown.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 

@@ -1,5 +1,6 @@
 #include "app/shell/movie/AppealMoviePopup.h"
 
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -12,7 +13,6 @@
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/data/HomeDao.h"
 #include "app/shell/campaign/CampaignPopups.h"
-#include "app/story/detail/StoryDetailMessage.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"

@@ -30,8 +30,7 @@
 #include "app/personal/album/DownloadMoviePanel.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebPageHost.h"
-#include "app/story/bundle/BundleDetailPopup.h"
-#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/Debug.h"
 #include "framework/TXConfig.h"
 #include "platform/core/Scene.h"
@@ -152,8 +151,7 @@ public:
                                                                      std::nullopt);
         }
         if (name == "DetailBundlePopup") {
-            CommonPopupManager::ShowPopup<BundleDetailPopup>(KestleConfig::POPUP_BUNDLE_DETAIL, Cover())
-                .ShowBundleDetailPopup(Int("bundle_id"));
+            OpenBundleDetail(Int("bundle_id"), Cover());
             return;
         }
         if (name == "BGMPopup") {
@@ -240,7 +238,7 @@ private:
     void DetailPopup() {
         if (const auto route = Optional("buy_route")) SessionData::Set(TAPLOG_BUY_ROUTE, *route);
         EventLogDao::SetStoryDetailRoute(std::string(EventLogDao::ROUTE_WEBVIEW) + "&" + LoggableUrl(host_.webViewUrl));
-        StoryDetailPopup::Show(Int("gstory_id"), Cover());
+        OpenStoryDetail(Int("gstory_id"), Cover());
     }
 
     void SceneMove() {

@@ -1,13 +1,14 @@
 // The texts of a bundle's page.
 #pragma once
 
+#include "app/core/Message.h"
+
 namespace Message {
 
 inline constexpr char BundleLimitMessage[] = "Item is no longer available.";
 inline constexpr char PurchaseTabLabel[] = "Purchased";
 inline constexpr char BundleExchangeNotReplaced[] = "Cannot be Exchanged";
 inline constexpr char BundleExchangeComp[] = "Already Exchanged";
-inline constexpr char MyRoomClosetPopupScoreNum[] = "[b]+{0}[-]";
 inline constexpr char BundlePoint[] = "{0} {0:Coin|Coins}";
 inline constexpr char BundleAfterPoint[] = "⇒ {0} {0:Coin|Coins}";
 inline constexpr char BundleSaleLabel[] = "{0} {0:Coin|Coins}\nOFF";
@@ -15,6 +16,5 @@ inline constexpr char StoryList[] = "Story List";
 inline constexpr char BundleWarningLabel2[] = "Tap the image below to purchase items separately.";
 inline constexpr char BundleWarningLabel[] =
     "*Outfits, Dialogues, Backgrounds and BGM can only be set\nby going to \"His Room\" inside the VIP Room.";
-inline constexpr char BundleNoSets[] = "There are no discount sets right now.";
 
 }  // namespace Message

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/data/master/MTitleDao.h"
-#include "app/story/clear/StoryEndNextDetailDao.h"
+#include "app/data/story/StoryEndNextDetailDao.h"
 #include "platform/core/Binder.h"
 
 class BuyNextChapterPopup : public Component {

@@ -1,6 +1,8 @@
 // The texts shown after a chapter.
 #pragma once
 
+#include "app/core/Message.h"
+
 namespace Message {
 
 inline constexpr char GetHeartPopupMessage[] = "[0e1438]You completed the last episode!\nYou received [ce5396]{0} ♥!";
@@ -8,7 +10,6 @@ inline constexpr char ReleaseSecretStory[] =
     "Secret Story Unlocked!\n\nCongratulations, your hidden mission has been completed.\nTap below to start the Secret "
     "Story!";
 inline constexpr char ReadReleaseStory[] = "Read Now!";
-inline constexpr char StoryClearPopupMessage2[] = "      You have finished reading {0}";
 
 inline constexpr char AllPurchaseLabel[] = "Buy Story\n({0} {0:Coin|Coins})";
 inline constexpr char ChapterPurchaseLabel[] = "Purchase {0} \n({1} {1:Coin|Coins})";

@@ -4,7 +4,7 @@
 #include "app/core/widgets/TitleButton.h"
 #include "app/core/widgets/TitleTint.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
@@ -164,5 +164,5 @@ void ChapterList::SetHelp(const MGstoryDto& master) {
 }
 
 void ChapterList::OnTapDescriptionButton() const {
-    WebViewPopup::Show(Format(KestleConfig::WEBVIEW_SPECIAL_ITEM_URL, actions_->story->gstoryId));
+    OpenWebPage(Format(KestleConfig::WEBVIEW_SPECIAL_ITEM_URL, actions_->story->gstoryId));
 }

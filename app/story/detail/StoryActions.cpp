@@ -7,6 +7,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/data/story/TimeReleaseDao.h"
 #include "app/discover/offers/RewardStoryPopup.h"
 #include "app/discover/title/HWScorePopup.h"
 #include "app/economy/unlock/ExchangeAllChoicePopup.h"
@@ -17,7 +18,6 @@
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"
-#include "app/story/release/TimeReleaseDao.h"
 #include "platform/core/Scene.h"
 
 REGISTER_COMPONENT(StoryActions);
@@ -80,7 +80,13 @@ Task StoryActions::StartPlayLimitFirstStory(PlayLimitInfoDto limit) {
 }
 
 void StoryActions::StartPlayLimitNextStory(const PlayLimitInfoDto& limit) {
-    if (limit.TimeLeft() > TimeSpan()) return TimeLimitReleaseConfirm::Singleton()->ShowPopup(0);
+    if (limit.TimeLeft() > TimeSpan()) {
+        // The page goes while the offer is made, and comes back for the same story where the reader does not read.
+        return TimeLimitReleaseConfirm::Singleton()->ShowPopup(0, [gstoryId = story->gstoryId] {
+            EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_TIME_LIMIT_RELEASE_CONFIRM);
+            StoryDetailPopup::Show(gstoryId);
+        });
+    }
     StartStory(limit.nextScenarioId, limit.nextChapterStoryType, 0);
 }
 

@@ -1,7 +1,7 @@
 // What the buttons and chapters of the story detail do: start reading, or open the popup that unlocks.
 #pragma once
 
-#include "app/story/detail/StoryDetailDao.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "platform/core/Binder.h"
 
 class StoryActions : public Component {

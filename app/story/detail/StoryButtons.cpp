@@ -5,6 +5,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/store/PrefsCustomData.h"
+#include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/FavoriteUpdateDao.h"
 #include "app/data/FunctionDao.h"
@@ -14,7 +15,6 @@
 #include "app/story/detail/BulkStoryDownloadPanel.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
-#include "app/story/release/TimeReleaseCountDown.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
@@ -79,13 +79,17 @@ void StoryButtons::Fill(const MGstoryDto& master, const MTitleDto& title) {
     }
 }
 
-StoryButtons::Places StoryButtons::PlacesFor(const PlayLimitInfoDto* limit) {
+// The row under the buttons makes room for the time left while a chapter is waited for. The second button rises over
+// that time, and the read button takes its place when there is nothing to wait for, only where the second button tells
+// of the wait: one that unlocks every choice keeps its place, and the read button stays above it.
+StoryButtons::Places StoryButtons::PlacesFor(const PlayLimitInfoDto* limit, bool unlocksAllChoices) {
     Places places;
-    if (limit && limit->IsWaiting()) {
+    if (!limit) return places;
+    if (limit->IsWaiting()) places.row -= kRowShiftWhileWaiting;
+    if (unlocksAllChoices) return places;
+    if (limit->IsWaiting()) {
         places.main += kMainShiftWhileWaiting;
-        places.row -= kRowShiftWhileWaiting;
-    } else if (limit) {
-        // Its chapter is there to read at once: the read button takes the second button's place.
+    } else {
         places.read = places.main;
     }
     return places;
@@ -94,7 +98,7 @@ StoryButtons::Places StoryButtons::PlacesFor(const PlayLimitInfoDto* limit) {
 // The rows stand at fixed heights: the third button and the best stories side by side, in one row.
 void StoryButtons::PlaceButtons() {
     const Row<PlayLimitInfoDto>& limit = StoryDetailDao::playLimitInfoDto;
-    const Places places = PlacesFor(limit ? &*limit : nullptr);
+    const Places places = PlacesFor(limit ? &*limit : nullptr, StoryDetailDao::exchangeAllChoiceFlag == 1);
     read_->GetNode().position.y = places.read;
     main_->GetNode().position.y = places.main;
     Find("Row").position.y = places.row;

@@ -20,7 +20,7 @@ public:
         float read = kReadY, main = kMainY, row = kRowY;
         bool operator==(const Places&) const = default;
     };
-    static Places PlacesFor(const PlayLimitInfoDto* limit);
+    static Places PlacesFor(const PlayLimitInfoDto* limit, bool unlocksAllChoices);
 
 private:
     static constexpr float kReadY = 100.3f, kMainY = 47.1f, kRowY = -5.4f;

@@ -2,8 +2,8 @@
 
 #include "app/core/widgets/Spotlight.h"
 #include "app/data/UserDao.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
-#include "app/story/detail/StoryDetailDao.h"
 #include "app/story/detail/StoryDetailMessage.h"
 
 REGISTER_COMPONENT(StoryDetailHints);

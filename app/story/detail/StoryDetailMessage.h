@@ -9,25 +9,16 @@ inline constexpr char ReadFirst[] = "Read a Sample";
 inline constexpr char ReadTrial[] = "Read a Sample";
 inline constexpr char ReadUnlimited[] = "Unlimited Reading Time";
 inline constexpr char ReadAllFree[] = "Read whole story for free";
-inline constexpr char ReadChapter[] = "Read {0}";
-inline constexpr char ReadMore[] = "Continue";
 inline constexpr char StoryBundle[] = "Purchase Discount Sets";
 inline constexpr char AllChoiceLabel[] = "Full unlock";
 inline constexpr char PurchaseStory[] = "{0} {0:Coin|Coins}";
-inline constexpr char SaleAfterPoint[] = "→ {0} {0:Coin|Coins}";
-inline constexpr char SaleDiscountPoint[] = "{0} {0:Coin|Coins} Off!";
 inline constexpr char StoryRelease[] = "{0}Now Available![-]";
 inline constexpr char StoryRemaining[] = "{0}Remaining: {1}[-]";
 inline constexpr char StoryDownload[] = "Download\n Story";
 inline constexpr char ReStoryDownload[] = "Downloaded. \n(Redownload)";
-inline constexpr char AddToCart[] = "Add to \nTBR List";
-inline constexpr char RemoveFromCart[] = "Remove from \nTBR List";
 inline constexpr char HeartwovenSaleBalloon[] = "{0}% OFF";
 inline constexpr char HeartwovenCoupon[] = "Heart Coupons\nValid";
-inline constexpr char ReviewCount[] = "({0})";
 inline constexpr char CheckReview[] = "Comments ({0})";
-inline constexpr char FirstRemind[] =
-    "Starting from Episode 1 will erase previous play data. Would you like to continue?";
 
 inline constexpr char ReviewSeeMoreLabel[] = "See more >";
 

@@ -17,8 +17,7 @@
 #include "app/economy/ticket/TicketEndNotice.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
 #include "app/economy/unlock/GiftPopup.h"
-#include "app/shell/frame/HeaderFooterPanel.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryButtons.h"
 #include "app/story/detail/StoryDetailHints.h"
@@ -96,7 +95,7 @@ Task StoryDetailPopup::ShowStoryPopupTask() {
     if (!master || !title) co_return Find("Failure").SetActive(true);
 
     RememberVisit();
-    if (story_->lpUrl && story_->storyDetailHistoryFlag == 1) WebViewPopup::Show(*story_->lpUrl);
+    if (story_->lpUrl && story_->storyDetailHistoryFlag == 1) OpenWebPage(*story_->lpUrl);
     Fill(*master, *title);
     Find<StoryDetailHints>("Hints").ShowTutorial();
     co_await Fade(0, 1);
@@ -115,7 +114,7 @@ TaskOf<bool> StoryDetailPopup::AnnounceEndedTickets() {
     const auto beginner = UserDao::usedBeginnerTicketData;
     if (!HasEnded(unlimited) && !HasEnded(beginner)) co_return true;
 
-    HeaderFooterPanel::SetUnlimitedTicket();
+    RedrawTicket();
     if (HasEnded(unlimited)) {
         // The ticket's own lists may lie underneath, and go with it.
         UserDao::ResetUnlimitedTicketInfo();

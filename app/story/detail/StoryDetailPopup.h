@@ -6,13 +6,13 @@
 
 #include "app/data/master/MGstoryDao.h"
 #include "app/data/master/MTitleDao.h"
-#include "app/story/detail/StoryDetailDao.h"
+#include "app/data/story/StoryDetailDao.h"
+#include "app/story/StoryOpeners.h"
 #include "platform/core/Binder.h"
 
 class StoryDetailPopup : public Component {
 public:
-    /// The bookshelf and the campaign panel come back to the story that was shown last.
-    enum class From { List, Bookshelf, Campaign };
+    using From = StoryDetailFrom;
 
     static void Describe(Binder<StoryDetailPopup>& bind);
 

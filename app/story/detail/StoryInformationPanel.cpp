@@ -8,7 +8,7 @@
 #include "app/data/FunctionDao.h"
 #include "app/data/MTranslateDao.h"
 #include "app/data/logs/EventLogDao.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/review/StoryReviewPanel.h"
 #include "platform/data/Format.h"
@@ -80,11 +80,11 @@ void StoryInformationPanel::ShowReviews(const MGstoryDto& master) {
 }
 
 void StoryInformationPanel::OnTapTitleGuide() const {
-    WebViewPopup::Show(Format(KestleConfig::WEBVIEW_COMMON_TITLE(), story_->titleId));
+    OpenWebPage(Format(KestleConfig::WEBVIEW_COMMON_TITLE(), story_->titleId));
 }
 
 void StoryInformationPanel::OnTapLandingPage() const {
-    WebViewPopup::Show(*story_->lpUrl);
+    OpenWebPage(*story_->lpUrl);
 }
 
 void StoryInformationPanel::OnTapReview() {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/data/master/MGstoryDao.h"
-#include "app/story/detail/StoryDetailDao.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "platform/core/Binder.h"
 
 class StoryInformationPanel : public Component {

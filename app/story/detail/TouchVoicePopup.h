@@ -2,7 +2,7 @@
 // volume and shows it as a caption while it lasts.
 #pragma once
 
-#include "app/story/detail/StoryDetailDao.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Ref.h"
 #include "platform/io/Files.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/scene/SetResolution.h"
 #include "app/core/scene/WindowMargin.h"
-#include "app/shell/web/WebViewPopup.h"
+#include "app/shell/ShellOpeners.h"
 #include "app/story/play/bridge/ScriptEngineController.h"
 #include "engine/player/StoryHandler.h"
 #include "platform/core/Binder.h"
@@ -39,8 +39,7 @@ void PlayJsonController::OnCreate() {
 
 void PlayJsonController::OnStart() {
     Strart();
-    WebViewPopup::Watch(
-        {.opened = Bind(&PlayJsonController::OnPageOpened), .closed = Bind(&PlayJsonController::SendWebviewClose)});
+    WatchWebPages(Bind(&PlayJsonController::OnPageOpened), Bind(&PlayJsonController::SendWebviewClose));
 }
 
 void PlayJsonController::Strart() {

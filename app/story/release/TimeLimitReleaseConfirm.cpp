@@ -10,13 +10,11 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
-#include "app/data/logs/EventLogDao.h"
+#include "app/data/story/StoryDetailDao.h"
+#include "app/data/story/TimeReleaseDao.h"
 #include "app/economy/shop/OpenShop.h"
 #include "app/economy/unlock/UnlockMessage.h"
-#include "app/story/detail/StoryDetailDao.h"
-#include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/ReleaseMessage.h"
-#include "app/story/release/TimeReleaseDao.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
@@ -39,11 +37,12 @@ TimeLimitReleaseConfirm& TimeLimitReleaseConfirm::Make() {
 }
 
 void TimeLimitReleaseConfirm::SetCallTrigger(TapArea& eTrigger, int nextChapterId) {
-    eTrigger.onTap.Add(Bind(&TimeLimitReleaseConfirm::ShowPopup, nextChapterId));
+    eTrigger.onTap.Add(Bind([this, nextChapterId] { ShowPopup(nextChapterId); }));
 }
 
-void TimeLimitReleaseConfirm::ShowPopup(int nextChapterId) {
+void TimeLimitReleaseConfirm::ShowPopup(int nextChapterId, Action back) {
     isStoryListButtonFlag = nextChapterId != 0;
+    back_ = std::move(back);
     if (!isStoryListButtonFlag) {
         const Row<PlayLimitInfoDto>& limit = StoryDetailDao::playLimitInfoDto;
         nextChapterId = limit ? limit->nextChapterId : 0;
@@ -164,8 +163,5 @@ void TimeLimitReleaseConfirm::Return() {
 
 void TimeLimitReleaseConfirm::RefreshDetalPopup() {
     ClosePopup();
-    const Row<GStoryInfoDto>& story = StoryDetailDao::gStoryinfo;
-    if (!story) return;
-    EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_TIME_LIMIT_RELEASE_CONFIRM);
-    StoryDetailPopup::Show(story->gstoryId);
+    if (back_) back_();
 }

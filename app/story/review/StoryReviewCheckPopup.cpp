@@ -10,7 +10,6 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/personal/name/NameMessage.h"
-#include "app/personal/profile/ProfileEditPopup.h"
 #include "app/personal/profile/ProfileMessage.h"
 #include "app/story/review/ReviewMessage.h"
 #include "app/story/review/StoryReviewEditPopup.h"
@@ -116,11 +115,6 @@ void StoryReviewCheckPopup::SetProfileParam() {
     firstName = UserDao::firstName;
     birthdayNumber = UserDao::birthDay;
     birthday = BirthdayText(UserDao::birthDay);
-    const ProfileEditPopup* editor = ProfileEditPopup::Open();
-    if (!editor) return;
-    selectImageFileId = editor->selectImageFileId;
-    introductionComment = editor->introductionComment;
-    profilePrivateFlag = editor->privateFlag;
 }
 
 void StoryReviewCheckPopup::SetReportParam() {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "app/story/detail/StoryDetailDao.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "platform/core/Event.h"
 #include "platform/core/Task.h"
 #include "platform/data/Json.h"

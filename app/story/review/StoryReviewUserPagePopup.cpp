@@ -627,7 +627,8 @@ void StoryReviewUserPagePopup::OnProfileEditButton(bool flag) {
                                                         userInfoGetFlag = FLAG_ON;
                                                         Restart();
                                                     }))
-        .ShowPopup(Dao::introduction, Dao::privateFlag, Dao::mProfileImageId, flag);
+        .ShowPopup(Dao::introduction, Dao::privateFlag, Dao::mProfileImageId, flag, {},
+                   Bind(&StoryReviewUserPagePopup::OnProfileEditButton, true));
 }
 
 void StoryReviewUserPagePopup::OnTapIconButton() {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "app/data/master/MTitleDao.h"
-#include "app/story/detail/StoryDetailDao.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "platform/core/Binder.h"
 
 class StoryReviewPanel;

@@ -5,8 +5,10 @@
 #include "app/discover/search/SearchFormUI.h"
 #include "app/discover/search/SearchTopSceneController.h"
 #include "app/discover/search/TagButtonItem.h"
+#include "app/discover/search/TagListContainer.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextInput.h"
@@ -225,6 +227,83 @@ TEST_F(SearchTopTest, AChipOfATitleSearchesForItsTag) {
     EXPECT_EQ(Scene::Find("TitleList/Grid").ChildCount(), 1);
     EXPECT_TRUE(Scene::Find("TagView/View/Root/#Fantasy").Get<TagButtonItem>().IsSelected());
     EXPECT_EQ(SessionData::Get(SEARCHTOP_TAB), SearchTopTab::search);
+}
+
+}  // namespace
+
+namespace {
+
+// How many of the service's tags are sent, and the lines they take.
+class SearchTagLinesTest : public SearchTopTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+Rect InForm(const Node& node, const Rect& rect) {
+    return node.TransformTo(Scene::Find("FormClip")).MapBounds(rect);
+}
+
+TEST_P(SearchTagLinesTest, UpToTwoLinesTheViewIsCutToThemAndTheTabsAndResultsFollow) {
+    const auto [count, lines] = GetParam();
+    // Names of 8 characters, 88 wide: four to a line.
+    std::string tags = "[";
+    for (int i = 1; i <= count; ++i) {
+        const std::string id = std::to_string(1000 + i);
+        tags += (i > 1 ? "," : "") + std::string(R"({"m_search_tag_id": )") + id + R"(, "name": "#Tag)" + id +
+                R"(", "search_keyword": ""})";
+    }
+    service.Command("fail /api/get_search_tags_api.php patch tags " + tags + "]");
+    OpenKeywordTab();
+    const Node& view = Scene::Find("TagView/View");
+    const Panel& clip = view.Get<Panel>();
+    const Node& root = view.Find("Root");
+    ASSERT_EQ(root.ChildCount(), count);
+    EXPECT_EQ(Scene::Find("TagView").Get<TagListContainer>()._lineCount, lines);
+    if (lines < 3) {
+        EXPECT_EQ(clip.clipRegion, Rect::Around({0, 37}, {448, 48 + 40.0f * (lines - 1)}));
+    } else {
+        EXPECT_EQ(clip.clipRegion, Rect::Around({0, 8}, {448, 108})) << "as laid out";
+    }
+    EXPECT_EQ(clip.clipOffset, Vec2());
+
+    // Every tag of the first lines is whole in view, and the category tabs stand 12 under the lowest.
+    const Rect shown = InForm(view, clip.ClipRect());
+    float lowest = view.TransformTo(Scene::Find("FormClip")).Map(root.position).y;
+    int i = 0;
+    for (const Node* tag : root.Children()) {
+        const Rect face = InForm(tag->Find("Btn"), tag->Find<Widget>("Btn").LocalRect());
+        if (face.Top() < shown.Bottom()) continue;  // scrolled to
+        EXPECT_GE(face.Bottom(), shown.Bottom()) << tag->name;
+        EXPECT_LE(face.Top(), shown.Top()) << tag->name;
+        lowest = i++ == 0 ? face.Bottom() : std::min(lowest, face.Bottom());
+    }
+    const Node& tabs = Scene::Find("FormClip/SubTabRoot");
+    const Rect tabsRect = InForm(tabs, tabs.Get<Widget>().LocalRect());
+    EXPECT_NEAR(tabsRect.Top(), lowest - 12, 1) << "a label stands a unit below its face";
+    // The form's back ends there, and the results begin under the tabs as much higher as the tabs are.
+    const Node& form = Scene::Find("FormClip/SearchFormPanel");
+    EXPECT_FLOAT_EQ(InForm(form, form.Find<Widget>("Back").LocalRect()).Bottom(), tabsRect.Top());
+    const float raised = tabsRect.Top() - (301 - 224);
+    EXPECT_FLOAT_EQ(Scene::Find("Keyword/ScrollPanel/ContainersTable").position.y, -268 + raised);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, SearchTagLinesTest,
+                         testing::Values(std::pair{3, 1}, std::pair{6, 2}, std::pair{10, 3}, std::pair{14, 4},
+                                         std::pair{0, 1}));
+
+TEST_F(SearchTopTest, TheButtonUpPutsTheResultsAndTheFormBackAtRest) {
+    OpenKeywordTab();
+    Search("a");
+    Node& results = Scene::Find("PanelSearch/Keyword/ScrollPanel");
+    const Vec2 offset = results.Get<Panel>().clipOffset;
+    const Vec2 form = Scene::Find("FormClip/SearchFormPanel").position;
+    DragAndHold(kOnResults, {0, 150}, 5);
+    Release();
+    RunSeconds(0.2);
+    ASSERT_GT(results.position.y, 10);
+    Tap(Scene::Find("TopLinkButton/Button"));
+    RunFrames(2);
+    EXPECT_EQ(results.position, Vec2());
+    EXPECT_EQ(results.Get<Panel>().clipOffset, offset);
+    EXPECT_EQ(Scene::Find("FormClip/SearchFormPanel").position, form);
+    EXPECT_FLOAT_EQ(results.Get<ScrollView>().Amount(), 0);
 }
 
 }  // namespace

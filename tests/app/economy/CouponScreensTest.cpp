@@ -6,6 +6,8 @@
 #include "app/economy/coupon/CouponListPopup.h"
 #include "app/economy/unlock/GiftPopup.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 #include "tests/support/Gestures.h"
@@ -123,6 +125,37 @@ TEST_F(CouponScreensTest, OpeningTheLogosOfNineTitlesMovesTheTabsAndStoriesByThe
     EXPECT_EQ(panel.Get<Widget>().Height(), 90);
     EXPECT_NEAR(tabs.position.y, tabsAt, 0.01f);
     EXPECT_NEAR(storyList.position.y, storiesAt, 0.01f);
+}
+
+// Narrowed to one title, the list holds that title's stories alone, one under another from the list's top, as the
+// whole list did: the rows it had are gone before the new ones are laid out.
+TEST_F(CouponScreensTest, AListNarrowedToOneTitleStandsWithoutGaps) {
+    RegisterReader();
+    service.Command("set coupons.4 1");
+    Json stories = Json::Array();
+    for (const auto& [story, title] : {std::pair{101, 1}, {102, 2}, {103, 1}, {104, 2}, {105, 1}}) {
+        stories.Add(Json{{"name", "Story " + std::to_string(story)},
+                         {"m_gstory_id", story},
+                         {"m_title_id", title},
+                         {"genre_type", 1},
+                         {"release_date", "2026-01-01 00:00:00"},
+                         {"image_url", "cover.jpg"}});
+    }
+    service.Command("fail /api/get_coupon_detail_api.php patch applicable_gstory_list " + stories.Dump());
+    Await(MasterDao::Using(false));
+    Node& popup = CouponDetailPopup::Show(4, 1, CouponDetailPopup::NORMAL, {}).GetNode();
+    Node& grid = popup.Find("ScrollPanel/Content/StoryContainer/StoryGrid");
+    ASSERT_TRUE(RunUntil([&] { return grid.ChildCount() == 5; }, 10));
+    RunSeconds(1);
+    const float top = grid.Child(0).position.y, cell = grid.Get<Grid>().cell.y;
+
+    Tap(popup.Find("ScrollPanel/Content/TitleFrame/TitlePanel/LogoGrid/0002/Button"));
+    RunSeconds(2);
+    ASSERT_EQ(grid.ChildCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(grid.Child(i).Find<Label>("Name").Text(), i == 0 ? "Story 102" : "Story 104");
+        EXPECT_NEAR(grid.Child(i).position.y, top - static_cast<float>(i) * cell, 0.01f) << i;
+    }
 }
 
 TEST_F(CouponScreensTest, TheGiftRefusesAnIdBeforeAskingTheServer) {

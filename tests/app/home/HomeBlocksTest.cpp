@@ -1,3 +1,4 @@
+#include "app/home/blocks/HighlyRecommendContainer.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/HomeRecommendContainer.h"
 #include "app/home/blocks/RankingContainer.h"
@@ -214,6 +215,17 @@ TEST_F(HomeBlocksTest, APictureBlockWithoutAHeaderOrMoreToSeeLiesLowBehindItsSto
     }
 }
 
+TEST_F(HomeBlocksTest, APictureBlockWhoseStoriesAreAllUnknownShowsItsHeaderAlone) {
+    service.Command(R"(fail /api/home_common_api.php patch home.m_home_layout_banner )"
+                    R"([{"hlid": 1, "tid": 1, "gsid": 99991}, {"hlid": 1, "tid": 1, "gsid": 99992}])");
+    OpenHome(R"([{"id": 1, "type": 4, "kind": "stories", "label": "Over the cafe", "img": "titles/cafe/banner.jpg",
+                  "stories": [101, 102]}])");
+    const Node& block = Block("0010");
+    EXPECT_FALSE(block.Find("Background").IsActive());
+    EXPECT_FALSE(block.Find("StoryBannerTable/BannerPanel").IsActive());
+    EXPECT_FLOAT_EQ(Widget::BoundsBelow(block, block)->height, 48) << "the header's";
+}
+
 TEST_F(HomeBlocksTest, ATitleInTheSpotlightUnderAHeaderHasALowerPictureRaisedToIt) {
     OpenHome(
         R"([{"id": 1, "type": 5, "kind": "titles", "label": "In the spotlight", "img": "titles/cafe/banner.jpg", "titles": [2]},
@@ -226,6 +238,74 @@ TEST_F(HomeBlocksTest, ATitleInTheSpotlightUnderAHeaderHasALowerPictureRaisedToI
     EXPECT_EQ(headed.Get<TapArea>().size, Vec2(480, 230));
     EXPECT_EQ(bare.Get<Widget>().Height(), 238);
     EXPECT_EQ(headed.Parent()->Find<Label>("TitleBase/AdSprite/Label").color, Color::FromBytes(0x0E, 0x14, 0x3A));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HighlyRecommendChara, AWidePictureStands300WideATallOne250AtItsOwnProportions) {
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{600, 400}, {300, 200}},
+        {{400, 600}, {250, 375}},
+        {{960, 540}, {300, 169}},
+        {{500, 500}, {300, 300}},
+        {{600, 820}, {250, 342}},
+        // 300 / (104 / 39) is 112.5 exactly: a half goes to the even unit.
+        {{400, 1001}, {250, 626}},
+        {{104, 39}, {300, 112}},
+    };
+    for (const auto& [picture, size] : cases) {
+        EXPECT_EQ(HighlyRecommendContainer::CharaSize(picture), size) << picture.x << "x" << picture.y;
+    }
+}
+
+class HighlyRecommendTest : public HomeTest {
+protected:
+    void OpenWith(const std::string& patch = {}) {
+        if (!patch.empty()) service.Command("fail /api/home_common_api.php patch " + patch);
+        OpenHome(R"([{"id": 34, "type": 17, "name": "Highly recommended", "label": ""}])");
+    }
+    static Node& BlockNode() { return Block("0010"); }
+    /// The top edge of what the block shows, in its own units.
+    static float Top(const Node& node) { return Widget::BoundsBelow(node, BlockNode())->Top(); }
+};
+
+TEST_F(HighlyRecommendTest, ThePanelFillsTheTopOfTheBlockAndTheLatestReleasesBegin140UnderItsNode) {
+    OpenWith();
+    const Node& panel = BlockNode().Find("HighlyPanel");
+    const Node& list = BlockNode().Find("StoryList");
+    EXPECT_EQ(list.position, Vec2(0, -140));
+    EXPECT_FLOAT_EQ(Top(panel), 200);
+    EXPECT_FLOAT_EQ(Top(list), -140);
+    EXPECT_GT(Widget::BoundsBelow(panel, BlockNode())->Bottom(), -140);
+    EXPECT_EQ(TextOf(panel, "CharaArea/Comment"), "I saved you a seat. Stay for one chapter, and then we’ll see.");
+    EXPECT_EQ(list.Find("StoryBannerTable/StoryPanel/StoryGrid").Children().size(), 8U);  // seven and "See all"
+}
+
+TEST_F(HighlyRecommendTest, WithoutARecommendationTheListMovesUpToTheBlocksTopEdge) {
+    for (const char* none : {"new.highly_recommend_info []", "new.highly_recommend_info.gsid 0"}) {
+        OpenWith(none);
+        EXPECT_FALSE(BlockNode().TryFind("HighlyPanel")) << none;
+        const Node& list = BlockNode().Find("StoryList");
+        EXPECT_EQ(list.position, Vec2(0, 200)) << none;
+        EXPECT_FLOAT_EQ(Top(list), 200) << none;
+        service.Command("heal");
+    }
+}
+
+TEST_F(HighlyRecommendTest, AStoryMissingFromTheCatalogueLeavesThePanelAsDrawnAndTheListUnderIt) {
+    OpenWith("new.highly_recommend_info.gsid 99999");
+    const Node& panel = BlockNode().Find("HighlyPanel");
+    EXPECT_TRUE(panel.IsActive());
+    EXPECT_EQ(TextOf(panel, "Story"), "");
+    EXPECT_EQ(BlockNode().Find("StoryList").position, Vec2(0, -140));
+}
+
+TEST_F(HighlyRecommendTest, WithoutLatestReleasesOnlyThePanelShows) {
+    OpenWith("new.latest_release_story_list []");
+    EXPECT_TRUE(BlockNode().Find("HighlyPanel").IsActive());
+    EXPECT_FALSE(BlockNode().TryFind("StoryList"));
 }
 
 }  // namespace

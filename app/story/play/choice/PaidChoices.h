@@ -3,7 +3,7 @@
 // Layout: Prefabs/Story/PaidChoices, with the heart and score counters.
 #pragma once
 
-#include "app/story/play/choice/HWCouponInfoDto.h"
+#include "app/data/story/HWCouponInfoDto.h"
 #include "engine/player/BlockData.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Scene.h"

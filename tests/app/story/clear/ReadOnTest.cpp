@@ -1,9 +1,9 @@
 // The records behind the offers after a chapter.
 #include <gtest/gtest.h>
 
-#include "app/story/clear/NextFreeStoryData.h"
+#include "app/data/story/NextFreeStoryData.h"
+#include "app/data/story/StoryEndNextDetailDao.h"
 #include "app/story/clear/RecommendThumbnails.h"
-#include "app/story/clear/StoryEndNextDetailDao.h"
 #include "app/story/release/TimeReleasePopupController.h"
 
 TEST(NextFreeStoryDataTest, ANameWithCommasReadsBackWhole) {

@@ -1,12 +1,12 @@
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/data/MasterDao.h"
+#include "app/data/story/TimeReleaseDao.h"
 #include "app/economy/ticket/UnlimitedTicketDao.h"
 #include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"
-#include "app/story/release/TimeReleaseCountDown.h"
-#include "app/story/release/TimeReleaseDao.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Grid.h"
@@ -276,7 +276,8 @@ TEST_F(StoryDetailTest, ChaptersStandInTheOrderOfTheirNumbers) {
 }
 
 // The buttons stand at fixed heights: a chapter being waited for moves the second button up and the row below it down,
-// and a chapter that can be read at once takes the read button to the second button's place.
+// and a chapter that can be read at once takes the read button to the second button's place, unless that place holds
+// the button that unlocks every choice.
 TEST_F(StoryDetailTest, TheButtonsStandAtTheirHeights) {
     struct Case {
         int story;
@@ -285,7 +286,11 @@ TEST_F(StoryDetailTest, TheButtonsStandAtTheirHeights) {
     };
     const Case cases[] = {{102, "", 100.3f, 47.1f, -5.4f},
                           {404, "", 47.1f, 47.1f, -5.4f},
-                          {404, "set stories.404.cleared.4041 1799240520", 100.3f, 54.1f, -8.4f}};
+                          {404, "set stories.404.cleared.4041 1799240520", 100.3f, 54.1f, -8.4f},
+                          // A button that unlocks every choice keeps the second place, whether a chapter is waited for
+                          // or not, and the read button stays above it.
+                          {404, "set stories.404.page.is_exchange_all_choice_flag 1", 100.3f, 47.1f, -8.4f},
+                          {404, "set stories.404.cleared {}", 100.3f, 47.1f, -5.4f}};
     for (const Case& each : cases) {
         if (*each.setUp) service.Command(each.setUp);
         StoryDetailPopup::Show(each.story);

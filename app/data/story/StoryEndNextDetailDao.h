@@ -1,7 +1,7 @@
 // What can be offered after a chapter: the next one and the whole story, with their prices, sales and coupons.
 #pragma once
 
-#include "app/story/detail/StoryDetailDao.h"
+#include "app/data/story/StoryDetailDao.h"
 
 using CouponCheckDto = CouponInfoDto;
 

@@ -1,4 +1,4 @@
-#include "app/story/clear/NextFreeStoryData.h"
+#include "app/data/story/NextFreeStoryData.h"
 
 #include "app/core/config/PrefsDataKey.h"
 #include "framework/store/TXPermanentData.h"

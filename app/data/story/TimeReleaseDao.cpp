@@ -1,4 +1,4 @@
-#include "app/story/release/TimeReleaseDao.h"
+#include "app/data/story/TimeReleaseDao.h"
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"

@@ -1,4 +1,4 @@
-#include "app/story/play/choice/HWCouponInfoDto.h"
+#include "app/data/story/HWCouponInfoDto.h"
 
 #include "app/data/MasterDao.h"
 

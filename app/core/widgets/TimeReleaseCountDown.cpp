@@ -1,4 +1,4 @@
-#include "app/story/release/TimeReleaseCountDown.h"
+#include "app/core/widgets/TimeReleaseCountDown.h"
 
 #include <algorithm>
 #include <cmath>

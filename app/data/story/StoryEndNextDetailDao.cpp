@@ -1,4 +1,4 @@
-#include "app/story/clear/StoryEndNextDetailDao.h"
+#include "app/data/story/StoryEndNextDetailDao.h"
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"

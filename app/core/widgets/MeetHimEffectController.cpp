@@ -1,7 +1,7 @@
-#include "app/shell/effects/MeetHimEffectController.h"
+#include "app/core/widgets/MeetHimEffectController.h"
 
-#include "app/shell/ShellMessage.h"
-#include "app/shell/effects/UberUnlit.h"
+#include "app/core/Message.h"
+#include "app/core/widgets/UberUnlit.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"

@@ -1,4 +1,4 @@
-#include "app/shell/effects/UberUnlit.h"
+#include "app/core/widgets/UberUnlit.h"
 
 #include "platform/ui/Picture.h"
 
