@@ -2,7 +2,8 @@
 # bench/idle.sh [BUILD]: the app's processor use at rest, in a real window on a virtual X server, on a screen of each
 # part of the app (bench/scripts/idle.journey, which finds its way by the screens' own controls). Prints one line a
 # screen, in percent of one core; then `rest_pss_mib`, the app's proportional memory on a new reader's home at rest,
-# its web program's counted (bench/scripts/rest-memory.journey); then `start_to_picture_ms`, from `scripts/run` to the
+# its web program's counted, and `rest_private_mib`, what of it the app wrote (its heap, stacks and written pages),
+# which no other program shares and so holds on any machine (bench/scripts/rest-memory.journey); then `start_to_picture_ms`, from `scripts/run` to the
 # window's first picture with nothing to build, the median of a few fresh installs (only for this folder's own build,
 # which is what `scripts/run` opens). Fails when one is over its budget.
 set -euo pipefail
@@ -12,6 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "${1:-$root/build}" && pwd)/bin
 budget=3
 pss_budget=70
+private_budget=40
 start_budget=300
 starts=3
 
@@ -21,7 +23,7 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "${SHOTS:=$scratch}"
 cd "$SHOTS"
 "$bin/amberwick-drive" --window "$root/bench/scripts/idle.journey" | tee "$scratch/idle.txt"
-"$bin/amberwick-drive" --window "$root/bench/scripts/rest-memory.journey" | grep '^rest_pss_mib' | tee -a "$scratch/idle.txt"
+"$bin/amberwick-drive" --window "$root/bench/scripts/rest-memory.journey" | grep '^rest_p' | tee -a "$scratch/idle.txt"
 
 # The milliseconds from the launch to the first grab that is neither all black nor all white, if one is yet.
 first_picture() {
@@ -59,9 +61,10 @@ if [ "$bin" = "$root/build/bin" ]; then
     echo "start_to_picture_ms: $median (of ${starts_taken[*]})" | tee -a "$scratch/idle.txt"
 fi
 
-awk -v budget="$budget" -v pss="$pss_budget" -v start="$start_budget" -F': ' '
+awk -v budget="$budget" -v pss="$pss_budget" -v private="$private_budget" -v start="$start_budget" -F': ' '
     function over(limit) { print "over " limit ": " $1; failed++ }
     $1 == "rest_pss_mib" { if ($2 + 0 > pss) over(pss " MiB"); next }
+    $1 == "rest_private_mib" { if ($2 + 0 > private) over(private " MiB"); next }
     $1 == "start_to_picture_ms" { if ($2 == "" || $2 + 0 > start) over(start " ms"); next }
     { share = $2; sub(/%.*/, "", share); if (share + 0 > budget) over(budget "%") }
     END { exit failed > 0 }' "$scratch/idle.txt"

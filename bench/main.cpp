@@ -38,10 +38,11 @@ const Lane kAlone[] = {{{"start", 3}, {"usable", 3}}, {{"chapter", 2}}, {{"chapt
 /// The long list's timed round trip and its memory's three, each in a process of its own, beside the lanes.
 constexpr Scenario kLongest[] = {{"long", 1}, {"long-memory", 1}};
 /// The longest first (by their times one by one), so that the last to finish are short.
-constexpr Scenario kOthers[] = {
-    {"ranking", 3}, {"rounds", 3}, {"bookshelf", 3}, {"vote-ranking", 3}, {"stage", 3}, {"vote-office", 3},
-    {"coupons", 3}, {"myroom", 3}, {"see-more", 3},  {"closet", 3},       {"road", 3},  {"gacha", 3},
-    {"home", 3},    {"shop", 3},   {"search", 3},    {"titles", 3},       {"data", 1}};
+constexpr Scenario kOthers[] = {{"ranking", 3},  {"rounds", 3},      {"bookshelf", 3}, {"vote-ranking", 3},
+                                {"stage", 3},    {"vote-office", 3}, {"coupons", 3},   {"myroom", 3},
+                                {"see-more", 3}, {"closet", 3},      {"road", 3},      {"gacha", 3},
+                                {"home", 3},     {"shop", 3},        {"search", 3},    {"titles", 3},
+                                {"reviewer", 3}, {"liked", 3},       {"data", 1}};
 /// A mode of its own, since its ten rounds take minutes.
 constexpr Scenario kTour[] = {{"tour-rounds", 1}, {"tour", 3}};
 

@@ -21,6 +21,7 @@
 #include "app/core/utility/DeviceInfo.h"
 #include "app/core/utility/EncryptUtility.h"
 #include "app/core/utility/FileUtility.h"
+#include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MTranslateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
@@ -261,8 +262,12 @@ void TopSceneController::SetTopImage() {
 
 Task TopSceneController::ShowTopImage() {
     if (const auto image = MasterDao::mTopImageDao.GetDto(UserDao::playerType == kKnownPlayer ? kKnownPlayer : 1)) {
-        TexturePtr texture = co_await CommonWebRequest::Texture(image->Img());
-        backgroundPanel_->Find<Picture>("Texture").texture = std::move(texture);
+        // At the size that the screen covers (the picture is drawn for the largest of phones), and gone with the
+        // screen, which shows once a start.
+        Picture& picture = backgroundPanel_->Find<Picture>("Texture");
+        TexturePtr texture = co_await CommonWebRequest::Texture(image->Img(), LazyLoadTexture::CoverOf(picture),
+                                                                CommonWebRequest::Keeping::WithItsWidget);
+        picture.texture = std::move(texture);
     }
     backgroundPanel_->Find("Texture").SetActive(true);
     uinfoLabel_->SetActive(true);

@@ -6,8 +6,10 @@
 
 #include "platform/backend/ItemPainter.h"
 #include "platform/backend/Pixels.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/draw/Renderer.h"
+#include "platform/io/Memory.h"
 
 namespace {
 
@@ -57,13 +59,17 @@ public:
     }
 
     void Update(Items items) {
+        LetGoOfTheScreenBefore();
         const bool isResized = Resize();
         // All up to the last blur makes a backdrop, which stays as it is while only what is in front changes.
         const auto blur = std::find_if(items.rbegin(), items.rend(), [](const DrawItem& item) {
             return std::holds_alternative<BlurPaint>(item.paint);
         });
-        const Items behind = items.first(items.rend() - blur);
+        Items behind = items.first(items.rend() - blur);
         const Items front = items.subspan(behind.size());
+        // Under an opaque item that fills the screen (a popup of the screen's size) the backdrop never shows: it is
+        // let go, with its copies of pictures, and made anew in the frame in which it shows again.
+        if (!behind.empty() && CoveringItem(front, image.rect())) behind = {};
 
         std::vector<QRect> patches{image.rect()};
         if (isResized || IsBackdropDue(behind)) {
@@ -198,15 +204,35 @@ private:
     /// that is being built, say, or a popup over the dimmed screen behind a list in it, which need not be painted
     /// under it.
     std::size_t Hidden(QPainter& painter, Items items, const QRect& patch) {
+        return CoveringItem(items, patch, &painter).value_or(0);
+    }
+
+    /// The topmost of the items that is opaque and wholly fills the area, if any.
+    std::optional<std::size_t> CoveringItem(Items items, const QRect& area, QPainter* painter = nullptr) {
+        std::optional<QPainter> own;
         for (std::size_t i = items.size(); i-- > 0;) {
             const DrawItem& item = items[i];
             if (!ItemPainter::IsOpaque(item)) continue;
+            if (!painter) painter = &own.emplace();
             const QRect shown = AreaOf(item) & OnDevice(item.clip.solid);
-            for (const QRect& filled : ItemPainter(painter, item, toDevice_, cache_).FilledAreas()) {
-                if ((filled & shown).contains(patch)) return i;
+            for (const QRect& filled : ItemPainter(*painter, item, toDevice_, cache_).FilledAreas()) {
+                if ((filled & shown).contains(area)) return i;
             }
         }
-        return 0;
+        return {};
+    }
+
+    /// The copies made for the scene before, which the new one has not drawn, go once it is at rest: those of built-in
+    /// art never go by themselves, and within the budget they would stay for as long as the new scene stands.
+    void LetGoOfTheScreenBefore() {
+        if (Scene::BuiltCount() != scene_) {
+            scene_ = Scene::BuiltCount();
+            sceneRound_ = cache_.Round();
+            isSceneAtRest_ = false;
+        }
+        if (isSceneAtRest_ || !Renderer::IsAtRest()) return;
+        isSceneAtRest_ = true;
+        if (cache_.LetGoUnusedSince(sceneRound_)) Memory::GiveBack();
     }
 
     bool IsBackdropDue(Items behind) const {
@@ -374,6 +400,10 @@ private:
     std::vector<DrawItem> seen_;
     bool wasStill_ = true;
     int framesOfBackdrop_ = 0;
+    /// The scene last drawn, the cache's round when it came, and whether it has been at rest since.
+    int scene_ = 0;
+    int sceneRound_ = 0;
+    bool isSceneAtRest_ = false;
 };
 
 }  // namespace

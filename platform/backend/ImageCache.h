@@ -57,6 +57,23 @@ public:
         ++round_;
     }
 
+    /// The round that the images used until the next trim are in.
+    int Round() const { return round_; }
+    /// Drops what has not been used since that round. Gives whether anything went.
+    bool LetGoUnusedSince(int round) {
+        const std::size_t count = entries_.size();
+        for (auto entry = entries_.begin(); entry != entries_.end();) {
+            if (entry->round >= round) {
+                ++entry;
+                continue;
+            }
+            bytes_ -= entry->image.sizeInBytes();
+            index_.erase(entry->key);
+            entry = entries_.erase(entry);
+        }
+        return entries_.size() != count;
+    }
+
     bool Has(std::uint64_t key) const { return index_.contains(key); }
 
     /// The image kept under the key, if any, leaving the order of use as it is.

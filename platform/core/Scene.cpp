@@ -31,6 +31,10 @@ void Replace(std::string name, Action build) {
     World::Get().nextScene.emplace(std::move(name), std::move(build));
 }
 
+int BuiltCount() {
+    return World::Get().scenesBuilt;
+}
+
 Event<const std::string&>& Loaded() {
     static Event<const std::string&> loaded;
     return loaded;

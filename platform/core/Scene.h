@@ -15,6 +15,8 @@ const std::string& Name();
 void Replace(std::string name, Action build);
 /// Raised with each scene's name once it has been built, also for one that gave way at once.
 Event<const std::string&>& Loaded();
+/// How many scenes have been built so far, which tells one visit of a scene from the next.
+int BuiltCount();
 
 /// The unnamed node above the top-level nodes, for walking the whole tree.
 Node& Root();

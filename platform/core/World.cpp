@@ -74,6 +74,7 @@ void World::LoadNextScene() {
         auto [name, build] = *std::exchange(nextScene, std::nullopt);
         DestroyScene(true);
         sceneName = std::move(name);
+        ++scenesBuilt;
         if (build) Guarded("loading a scene", [&build = build] { Node::BuildTogether(build); });
         Scene::Loaded()(sceneName);
     }

@@ -9,6 +9,7 @@ struct World {
 
     Node root;
     std::string sceneName;
+    int scenesBuilt = 0;
     std::vector<TaskHandle> sceneTasks;
     std::optional<std::pair<std::string, Action>> nextScene;
 

@@ -1,7 +1,8 @@
 // `idle "name" [SECONDS]`: the app left alone in a real window, in real time, and the processor time it takes there.
 // It prints `name: 1.2%`, in percent of one core, over SECONDS (10 by default) after two to settle the window in, and
 // how many of those frames painted something. A page's web program and the browser's processes below it count too.
-// `pss KEY`: the app's proportional memory as it stands, its web program's counted, as `KEY: 68.2 MiB`.
+// `pss KEY [PRIVATE_KEY]`: the app's proportional memory as it stands, its web program's counted, as `KEY: 68.2 MiB`;
+// with PRIVATE_KEY, a second line of what is the app's alone, whatever else runs.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -78,11 +79,13 @@ Seconds TreeProcessorTime(int root) {
     return Seconds(ticks / static_cast<double>(sysconf(_SC_CLK_TCK)));
 }
 
-/// A process's memory, in KiB: proportional (each page shared with others counted in part), resident, and its own.
+/// A process's memory, in KiB: proportional (each page shared with others counted in part), resident, its own, and
+/// what it wrote: its heap, its stacks and its copies of pages of its files.
 struct Memory {
     double proportional = 0;
     double resident = 0;
     double own = 0;
+    double written = 0;
 };
 
 Memory MemoryOf(const std::string& process) {
@@ -93,24 +96,35 @@ Memory MemoryOf(const std::string& process) {
         if (key == "Pss:") file >> kibibytes, memory.proportional = kibibytes;
         if (key == "Rss:") file >> kibibytes, memory.resident = kibibytes;
         if (key == "Private_Clean:" || key == "Private_Dirty:") file >> kibibytes, memory.own += kibibytes;
+        if (key == "Anonymous:") file >> kibibytes, memory.written = kibibytes;
         file.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
     return memory;
 }
 
 /// The proportional share depends on what else runs, which shares the libraries: the resident memory and the app's
-/// own are printed beside it.
+/// own are printed beside it. The private pages of a library's code are shared as soon as another program loads it,
+/// and those of a program just built count as written until the system has saved them; what the app wrote is its
+/// own on any machine.
 void ReportMemory(Journey&, Journey::Arguments words) {
     const Memory app = MemoryOf("self");
-    double web = 0;
+    Memory web;
     if (const int program = WebHost::RunningProcess()) {
         std::map<int, Process> processes = Processes();
-        for (const int id : Tree(program, processes)) web += MemoryOf(std::to_string(id)).proportional;
+        for (const int id : Tree(program, processes)) {
+            const Memory one = MemoryOf(std::to_string(id));
+            web.proportional += one.proportional;
+            web.written += one.written;
+        }
     }
     constexpr double kKibibytes = 1024;
     std::printf("%s: %.1f MiB (resident %.1f, its own %.1f; %.1f the web program's)\n", words[0].text.c_str(),
-                (app.proportional + web) / kKibibytes, app.resident / kKibibytes, app.own / kKibibytes,
-                web / kKibibytes);
+                (app.proportional + web.proportional) / kKibibytes, app.resident / kKibibytes, app.own / kKibibytes,
+                web.proportional / kKibibytes);
+    if (words.size() > 1) {
+        std::printf("%s: %.1f MiB (its heap, stacks and written pages; %.1f the web program's)\n",
+                    words[1].text.c_str(), (app.written + web.written) / kKibibytes, web.written / kKibibytes);
+    }
     std::fflush(stdout);
 }
 
@@ -154,6 +168,6 @@ void Idle(Journey& journey, Journey::Arguments words) {
     std::fflush(stdout);
 }
 
-const Journey::Command commands[] = {{"idle", 1, 2, Idle}, {"pss", 1, 1, ReportMemory}};
+const Journey::Command commands[] = {{"idle", 1, 2, Idle}, {"pss", 1, 2, ReportMemory}};
 
 }  // namespace

@@ -77,10 +77,13 @@ void ResetAccount();
 
 /// Whether the file is at `savePath` now. With `errPopupFlag`, a failure lets the reader retry or give up.
 TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag = true);
+/// Whether a picture fetched is kept in memory beside the widget that shows it.
+enum class Keeping { ForLists, WithItsWidget };
 /// A picture, from the cache if its address asks for one. Null when it cannot be had. The last ones of those are
-/// also kept in memory, up to a budget, for a list that scrolls back to them. With a size in pixels to cover, a larger
-/// picture is decoded no larger than it needs to be (`Texture::Decode`).
-TaskOf<TexturePtr> Texture(std::string url, Vec2 cover = {});
+/// also kept in memory, up to a budget, for a list that scrolls back to them, unless the screen that shows it is seen
+/// once (the start screen's): that one goes with its widget. With a size in pixels to cover, a larger picture is
+/// decoded no larger than it needs to be (`Texture::Decode`).
+TaskOf<TexturePtr> Texture(std::string url, Vec2 cover = {}, Keeping keeping = Keeping::ForLists);
 /// Saves to their cache, side by side, the pictures of addresses that ask for one and are not there yet, for a screen
 /// that is about to show them; `Texture` waits for a picture on its way. Nothing is shown when one fails.
 void Prefetch(const std::vector<std::string>& urls);

@@ -114,7 +114,7 @@ TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag) 
     }
 }
 
-TaskOf<TexturePtr> Texture(std::string url, Vec2 cover) {
+TaskOf<TexturePtr> Texture(std::string url, Vec2 cover, Keeping keeping) {
     // A record without a picture gives no address: there is nothing to fetch, and the bare host is no picture.
     if (url.empty()) co_return nullptr;
     if (TexturePtr kept = Kept(url, cover)) co_return kept;
@@ -134,7 +134,7 @@ TaskOf<TexturePtr> Texture(std::string url, Vec2 cover) {
     if (!texture) co_return nullptr;
     texture->origin = url;
     texture->cover = cover;
-    if (path) KeptPictures().Keep(key, texture);
+    if (path && keeping == Keeping::ForLists) KeptPictures().Keep(key, texture);
     co_return texture;
 }
 

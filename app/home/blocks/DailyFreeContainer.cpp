@@ -3,6 +3,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/data/HomeDao.h"
@@ -60,7 +61,8 @@ void DailyFreeContainer::CreateBanner(int index, const Row<DailyFreeListDto>& of
 }
 
 Task DailyFreeContainer::LoadOffer(Ref<Node> banner, std::string url) {
-    const TexturePtr texture = co_await CommonWebRequest::Texture(url);
+    const TexturePtr texture =
+        co_await CommonWebRequest::Texture(url, LazyLoadTexture::CoverOf(banner->Find<Picture>("Texture")));
     if (texture) RevealPicture(*banner, texture);
 }
 

@@ -101,7 +101,9 @@ Node& TutorialIntroPanel::CreateBanner(int index, const std::string& imgUrl, boo
     }
     Ref<Node> target = slide;
     Scene::StartTask([](Ref<Node> slide, std::string url) -> Task {
-        TexturePtr texture = co_await CommonWebRequest::Texture(url);
+        // At the size of its frame: a title's jacket is larger than the slide shows it.
+        TexturePtr texture =
+            co_await CommonWebRequest::Texture(url, LazyLoadTexture::CoverOf(slide->Find<Picture>("Texture")));
         if (!texture || !slide) co_return;
         slide->Find("Loading").SetActive(false);
         Node& picture = slide->Find("Texture");

@@ -28,7 +28,6 @@
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
 
 REGISTER_COMPONENT(StoryDetailPopup);
 
@@ -166,7 +165,7 @@ void StoryDetailPopup::Fill(const MGstoryDto& master, const MTitleDto& title) {
 
     TitleTint::Paint(GetNode(), title);
     FitToContent::Arrange(page);
-    page.Find<ScrollView>("ScrollPanel").ResetPosition();
+    page.FindBelow<StoryDetailTabs>()->PlaceTitlePanel();
 }
 
 /// Alone, the share button takes the wide form; beside the gift button, the narrow one, and the gift its twin.

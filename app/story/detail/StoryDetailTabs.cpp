@@ -16,6 +16,7 @@
 #include "app/story/review/StoryReviewPanel.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
@@ -43,6 +44,10 @@ constexpr float kReviewTabMargin = 50;
 constexpr Vec2 kReviewListPosition{0, -44};
 /// The rows are measured after the frames that lay their texts out.
 constexpr double kReviewTabDelay = 0.1;
+
+/// How far the way to the title's page stands below what is above it, in world units (the screen's height is 2):
+/// below the middle of the last chapter's tile, of the last picture or secret chapter, or below the comments' card.
+constexpr float kTitleBelowChapter = 0.2f, kTitleBelowPicture = 0.25f, kTitleBelowReviews = 0.1f;
 
 }  // namespace
 
@@ -171,6 +176,7 @@ Task StoryDetailTabs::SetReivewTab() {
         if (row->name != "ReviewSeeMore") row->Destroy();
     }
     reviewTabSize_ = 0;
+    areReviewsPlaced_ = false;
     const auto& reviews = StoryDetailDao::reviewList;
     tab.SetActive(FunctionDao::Singleton().isEnableReview() && !reviews.empty());
     if (!tab.IsActiveSelf()) co_return;
@@ -189,11 +195,40 @@ Task StoryDetailTabs::SetReivewTab() {
     table.position = kReviewListPosition;
     reviewTabSize_ += kReviewTabMargin;
     tab.Get<Widget>().SetHeight(static_cast<int>(reviewTabSize_));
-    // The rest of the page stands below the tab as it has grown.
-    if (auto* scroll = GetNode().FindAbove<ScrollView>()) {
-        FitToContent::Arrange(scroll->GetNode());
-        scroll->ResetPosition();
+    areReviewsPlaced_ = true;
+    if (auto* scroll = GetNode().FindAbove<ScrollView>()) FitToContent::Arrange(scroll->GetNode());
+    PlaceTitlePanel();
+}
+
+// The chapters come first, then the secret chapters, the album and the comments, each part that is shown below the
+// one before. The way to the title's page follows the last of them.
+void StoryDetailTabs::PlaceTitlePanel() {
+    auto* scroll = GetNode().FindAbove<ScrollView>();
+    if (!scroll) return;
+    const auto lastOf = [](const Node& tab, const char* grid) -> const Node* {
+        if (!tab.IsActiveSelf()) return nullptr;
+        const std::vector<Node*> items = tab.Find<Grid>(grid).Items();
+        return items.empty() ? nullptr : items.back();
+    };
+    const Node& reviews = Find("ReviewTab");
+    float y = 0;
+    if (reviews.IsActiveSelf() && areReviewsPlaced_) {
+        const Node& popup = actions_->GetNode();
+        y = reviews.WorldPosition().y - popup.WorldTransform().Map({0, reviewTabSize_}).y - kTitleBelowReviews;
+    } else if (const Node* picture = lastOf(Find("AlbumTab"), "Stack/AlbumGrid")) {
+        y = picture->WorldPosition().y - kTitleBelowPicture;
+    } else if (const Node* secret = lastOf(Find("SecretStoryTab"), "Stack/SecretGrid")) {
+        // Its tiles are as tall as the pictures, and the way stands as far below them.
+        y = secret->WorldPosition().y - kTitleBelowPicture;
+    } else {
+        // A story without chapters has the line that says so in the place of its first tile.
+        const Node& chapters = scroll->GetNode().Find("Content/StoryTab");
+        const Node* last = lastOf(chapters, "StoryGrid");
+        y = (last ? *last : chapters.Find("NoChapters")).WorldPosition().y - kTitleBelowChapter;
     }
+    Node& panel = scroll->GetNode().Find("TitlePanel");
+    panel.SetWorldPosition({panel.WorldPosition().x, y});
+    scroll->ResetPosition();
 }
 
 void StoryDetailTabs::CreateReview(int index, const StoryReviewListDto& review) {

@@ -9,6 +9,9 @@ public:
     static void Describe(Binder<StoryDetailTabs>& bind);
 
     void Fill();
+    /// Puts the way to the title's page under the last part of the page that is shown, and the list at its start.
+    /// The comments' card counts once it has been laid out.
+    void PlaceTitlePanel();
 
 private:
     void SetSecretStoryTab();
@@ -28,6 +31,7 @@ private:
 
     Ref<StoryActions> actions_;
     float reviewTabSize_ = 0;
+    bool areReviewsPlaced_ = false;
     TaskHandle reviewTask_;
     // The album card's own layout, before a story of several endings gives it more room.
     std::optional<float> albumStackTop_, albumPadding_;

@@ -59,11 +59,15 @@ const char kLongComment[] =
     "Thank you to whoever wrote this.\n"
     "Five stars, and a sixth if I could.";
 
-// The seeded reviews of a story: the first story of each title has several pages of them. A story retold with
-// another's scripts has none yet.
-int SeededCount(const Story& story) {
+// The seeded reviews of a story: the first story of each title has several pages of them, or, for measuring long
+// lists, as many as `seededReviews` says, up to 99 (a seeded review's id is its story's and its place). A story retold
+// with another's scripts has none yet.
+constexpr int kSeededOfAFirstStory = 23, kMostSeeded = 99;
+int SeededCount(const Call& call, const Story& story) {
     if (story.row["scriptsOf"].Exists()) return 0;
-    return story.number == 1 ? 23 : story.id % 4;
+    const View wanted = call.reader["seededReviews"];
+    const int first = wanted.Exists() ? std::clamp(wanted.Int(), 0, kMostSeeded) : kSeededOfAFirstStory;
+    return story.number == 1 ? first : story.id % 4;
 }
 
 Object Seeded(const Call& call, const Story& story, int index) {
@@ -141,7 +145,7 @@ Object OwnSeeded(const Call& call, const Story& story, int kind) {
 std::vector<Object> AllReviews(const Call& call, const Story& story) {
     std::vector<Object> reviews;
     if (const int kind = OwnKindOf(call, story); kind >= 0) reviews.push_back(OwnSeeded(call, story, kind));
-    for (int index = 0; index < SeededCount(story); ++index) reviews.push_back(Seeded(call, story, index));
+    for (int index = 0; index < SeededCount(call, story); ++index) reviews.push_back(Seeded(call, story, index));
     for (const auto& [id, review] : call.store.Shared()["reviews"].Members()) {
         if (review["m_gstory_id"].Int() == story.id) reviews.push_back(review.Copy().as_object());
     }
@@ -161,7 +165,7 @@ Object FindReview(Call& call, int id) {
         }
     } else if (id > 0) {
         const Story& story = call.catalogue.GetStory(id / 100);
-        if (id % 100 < SeededCount(story)) return Seeded(call, story, id % 100);
+        if (id % 100 < SeededCount(call, story)) return Seeded(call, story, id % 100);
     }
     throw ApiError("That comment is no longer there.");
 }
@@ -395,6 +399,12 @@ constexpr int kOldest = 1, kMostLiked = 2, kPrivateFirst = 3;
 constexpr int kReviewTab = 0, kLikeTab = 2;
 constexpr int kUserPageSize = 4;
 
+// Four to a page, or as many as `reviewPageSize` says, for measuring a long page.
+int UserPageSize(const Call& call) {
+    const int size = call.reader["reviewPageSize"].Int();
+    return size > 0 ? size : kUserPageSize;
+}
+
 std::vector<Object> ReviewsBy(const Call& call, int writer) {
     std::vector<Object> reviews;
     for (const Title& title : call.catalogue.titles) {
@@ -425,10 +435,11 @@ Object PageEntry(const Call& call, const Object& review, bool isWriter) {
 }
 
 Array OnePage(const Call& call, std::vector<Object> reviews, int page, bool isWriter, int& maxPage) {
-    maxPage = (static_cast<int>(reviews.size()) + kUserPageSize - 1) / kUserPageSize;
+    const int size = UserPageSize(call);
+    maxPage = (static_cast<int>(reviews.size()) + size - 1) / size;
     Array rows;
-    const int from = (std::clamp(page, 1, std::max(maxPage, 1)) - 1) * kUserPageSize;
-    for (int at = from; at < std::min<int>(from + kUserPageSize, reviews.size()); ++at) {
+    const int from = (std::clamp(page, 1, std::max(maxPage, 1)) - 1) * size;
+    for (int at = from; at < std::min<int>(from + size, reviews.size()); ++at) {
         rows.push_back(PageEntry(call, reviews[at], isWriter));
     }
     return rows;

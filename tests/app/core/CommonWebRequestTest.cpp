@@ -367,6 +367,25 @@ TEST_F(CommonWebRequestTest, AnUncachedPictureDecodedAheadServesTheNextAskOfAnyS
     EXPECT_EQ(TakePaths().size(), 1u) << "an address without a cache is not kept beyond the one ask";
 }
 
+TEST_F(CommonWebRequestTest, APictureOfAScreenSeenOnceGoesWithItsWidgetAndOthersStayInMemory) {
+    MasterDao::mCacheTypeParamName = "type";
+    const std::string once = Host("a/once.png", ::Texture::Create(3, 2)->EncodePng()) + "?type=3";
+    const std::string listed = Host("a/listed.png", ::Texture::Create(3, 2)->EncodePng()) + "?type=3";
+    std::weak_ptr<::Texture> gone;
+    {
+        const TexturePtr shown = Await(CommonWebRequest::Texture(once, {}, Keeping::WithItsWidget));
+        ASSERT_TRUE(shown);
+        gone = shown;
+    }
+    EXPECT_TRUE(gone.expired());
+    EXPECT_FALSE(Kept(once));
+    ASSERT_TRUE(Await(CommonWebRequest::Texture(listed)));
+    EXPECT_TRUE(Kept(listed));
+    TakePaths();
+    EXPECT_TRUE(Await(CommonWebRequest::Texture(once)));
+    EXPECT_TRUE(TakePaths().empty()) << "the disk's copy serves it again";
+}
+
 TEST_F(CommonWebRequestTest, APictureIsCachedOnlyWhenAskedAndADamagedCopyIsAMiss) {
     MasterDao::mCacheTypeParamName = "type";
     const std::string url = Host("a/b.png", ::Texture::Create(3, 2)->EncodePng());

@@ -34,4 +34,22 @@ TEST(ImageCacheTest, AnImageGoesWithThePictureItWasMadeFromAndTheRestKeepToTheBu
     EXPECT_EQ(makes, 3);
 }
 
+TEST(ImageCacheTest, WhatWasNotUsedSinceARoundCanBeLetGoWithinTheBudget) {
+    ImageCache cache;
+    const qsizetype budget = 1000 * Made(8).sizeInBytes();
+    cache.Get(1, [] { return Made(8); });
+    cache.Get(2, [] { return Made(8); });
+    cache.Trim(budget);
+    const int since = cache.Round();
+    cache.Get(2, [] { return Made(8); });
+    cache.Get(3, [] { return Made(8); });
+    cache.Trim(budget);
+    EXPECT_TRUE(cache.LetGoUnusedSince(since));
+    EXPECT_FALSE(cache.Has(1));
+    EXPECT_TRUE(cache.Has(2));
+    EXPECT_TRUE(cache.Has(3));
+    EXPECT_EQ(cache.Bytes(), 2 * Made(8).sizeInBytes());
+    EXPECT_FALSE(cache.LetGoUnusedSince(since));
+}
+
 }  // namespace

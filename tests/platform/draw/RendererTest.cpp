@@ -233,6 +233,31 @@ TEST_F(RendererTest, APictureOnScreenWhenABlurComesIsNotScaledAgainForTheBackdro
     EXPECT_EQ(scalings, 1);
 }
 
+TEST_F(RendererTest, ABackdropThatAScreenFillingPopupHidesIsLetGoAndMadeAgainWhenItShows) {
+    stage.Add<Camera>().blur = 12;
+    int scalings = 0;
+    ScreenOfScaledArt(Box(stage, Color::White()), scalings);
+    Box(stage, kRed, {-100, 0});
+    Node& popup = Put<Camera>(stage).GetNode();
+    popup.SetLayer("Popup");
+    Picture& sheet = Box(popup, kGreen);
+    sheet.SetSize(480, 854);
+    RunFrames();
+    Canvas::Paint();
+    const std::size_t screen = std::size_t(Canvas::Image().sizeInBytes());
+    EXPECT_EQ(Canvas::HeldBytes().screens, screen);
+    EXPECT_EQ(Canvas::HeldBytes().backdropCopies, 0u);
+    EXPECT_THAT(At(-100, 0), LooksLike(kGreen));
+
+    // The sheet fades out, as a closing popup does: what lies behind shows through it blurred, as a whole paint has it.
+    sheet.color.a = 0.5f;
+    RunFrames();
+    Canvas::Paint();
+    EXPECT_EQ(Canvas::HeldBytes().screens, 3 * screen);
+    const QImage mended = Canvas::Image().copy();
+    EXPECT_TRUE(PaintedWhole() == mended);
+}
+
 // A sliced sprite painted again at the size it had is copied whole from then on; the copy must look as the slices did.
 TEST_F(RendererTest, ASlicedSpritePaintedAgainLooksAsItDidWhenItWasStretched) {
     Screen::Resize(240, 427, 1.5f);

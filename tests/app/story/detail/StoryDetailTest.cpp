@@ -303,3 +303,55 @@ TEST_F(StoryDetailTest, TheButtonsStandAtTheirHeights) {
         RunSeconds(1);
     }
 }
+
+// The way to the title's page follows the last part of the page that is shown, at that part's distance: below the
+// middle of its last chapter (or of the line that says there is none), secret chapter or picture, or below the
+// comments' card. It stands over none of the cards, also where a secret chapter is the last.
+TEST_F(StoryDetailTest, TheWayToTheTitleFollowsTheLastPartOfThePage) {
+    struct Case {
+        const char* setUp;
+        const char* last;
+        float below;
+    };
+    const Case cases[] = {{"set storyPageReviews 8", "Tabs/ReviewTab", 0.1f},
+                          {"set storyPageReviews 0", "Tabs/AlbumTab/Stack/AlbumGrid", 0.25f},
+                          {"set stories.101.page.album_info []", "Tabs/SecretStoryTab/Stack/SecretGrid", 0.25f},
+                          {"set stories.101.page.secret_story_info []", "StoryTab/StoryGrid", 0.2f},
+                          {"set stories.101.page.chapter_info {}", "StoryTab/NoChapters", 0.2f}};
+    for (const Case& each : cases) {
+        service.Command(each.setUp);
+        auto& popup = StoryDetailPopup::Show(101);
+        RunSeconds(2);
+        const Node& content = popup.GetNode().Find("PopupPanel/ScrollPanel/Content");
+        const Node& last = content.Find(each.last);
+        float from = last.WorldPosition().y;
+        if (const auto* grid = last.TryGet<Grid>()) {
+            ASSERT_FALSE(grid->Items().empty()) << each.setUp;
+            from = grid->Items().back()->WorldPosition().y;
+        } else if (last.name == "ReviewTab") {
+            from = last.Get<Widget>().WorldRect().Bottom();
+        }
+        const Node& panel = popup.GetNode().Find("PopupPanel/ScrollPanel/TitlePanel");
+        EXPECT_NEAR(panel.WorldPosition().y, from - each.below, 1e-4) << each.setUp;
+
+        // Each card stands 18 below the one before (the album 20 further in a story of several endings), and the way
+        // to the title below them all.
+        const float buttonTop = panel.Find<Widget>("TitleButton").WorldRect().Top();
+        const Widget* before = nullptr;
+        for (const char* card : {"StoryTab/TabBackground", "Tabs/SecretStoryTab", "Tabs/AlbumTab", "Tabs/ReviewTab"}) {
+            const auto& shown = content.Find<Widget>(card);
+            if (!shown.GetNode().IsActive()) continue;
+            EXPECT_LT(buttonTop, shown.WorldRect().Bottom()) << each.setUp << card;
+            if (before) {
+                const bool isAfterEndings =
+                    shown.GetNode().name == "AlbumTab" && content.Find("Tabs/EndingsGap").IsActive();
+                EXPECT_NEAR(before->RectIn(content).Bottom() - shown.RectIn(content).Top(), isAfterEndings ? 38 : 18,
+                            0.5)
+                    << each.setUp << card;
+            }
+            before = &shown;
+        }
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
