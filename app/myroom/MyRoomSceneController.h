@@ -4,21 +4,27 @@
 // may start a break that counts down here. Around the room: his welcome story, the first-time hint, the entrance
 // notices, the message stories he sends, the trial's notice line, the banners and the buttons to the other rooms.
 //
+// This is the frame: it starts the scene and hands each part its share. The parts are components beside it on the
+// scene's screen, each in a file named for it: what greets the reader (`MyRoomEntrance`), the room's view and his
+// comments (`MyRoomView`), the meter and the break (`MyRoomAffection`), the small buttons (`MyRoomButtons`); and his
+// voice and the room's music (`MyRoomVoices`), which the frame holds.
+//
 //     StartTask(CommonSceneManager::LoadScene(SceneName::MyRoomScene));
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "app/core/scene/SceneName.h"
 #include "app/myroom/MyRoomDao.h"
-#include "framework/sound/TXSoundUtility.h"
+#include "app/myroom/MyRoomVoices.h"
 #include "platform/core/Binder.h"
 #include "platform/data/DateTime.h"
-#include "platform/io/Files.h"
-#include "platform/media/AudioClip.h"
 
-class AudioSource;
-class Picture;
+class MyRoomAffection;
+class MyRoomButtons;
+class MyRoomEntrance;
+class MyRoomView;
 
 class MyRoomSceneController : public Component {
 public:
@@ -30,101 +36,43 @@ public:
     static void Describe(Binder<MyRoomSceneController>& bind);
     static MyRoomSceneController* Running();
 
-    /// Where a voice or the music of the room is kept: under Audio/BGM/MyRoom, by the name before any "?". Nothing for
-    /// a name that would leave that folder.
-    static std::optional<Files::Path> LocalSoundPath(const std::string& url);
-    /// The name before any "?".
-    static std::string SoundName(const std::string& url);
     /// The address of his first picture with that face, or empty.
     static std::string getImgFaceType(int faceType);
     /// "HH:mm:ss" as a span; nothing for a text that is no time of a day.
     static std::optional<TimeSpan> ReadLimitTime(const std::string& text);
     /// The comment with the reader's names in it.
     static std::string FillNames(std::string comment);
-
-    // The room.
-    void SetInfo();
-    void SwitchLimitTimeLabel(bool isEffectFlag);
-    void ChangeCharaImg(int faceType);
-    void OnTapChara();
-    void CommentDisplayTime(float time);
-    void CommentFinish();
-    void PlaySetVoice(std::string voiceurl);
-    Task LocalBgmPlay(std::string bgmurl);
-    Task SetAppealTask();
-    void MeterUp(float start, float end);
-    void OnTapOpenWebView(std::string url);
-    void OnTapScoreHistory();
-    void OnTapCoffee();
-    void SetIconAfterLevel();
-    void OnStartStory(int gstoryId);
-    /// The story that the level-up just closed released; later replies no longer name it.
-    void OnTapHistoryPopIcon() { OnStartStory(releasedStoryId_); }
-
-    // Around it.
-    void OnTapCharaChangeButton();
-    void OnTapHistoryButton();
-    void OnTapClosetButton();
-    void OnTapEventButton();
-    void OnTapSubscription();
-    void OnTapNoticeButton(int flag);
-    void OnTapEntranceNoticeButton();
-    void ShowPopupStoryDetail(int gid);
-    void OnTapViewItemButton();
-    void OnTapFreeGachaButton();
     /// Whether the free play's mark is due: a server date newer than the one last seen.
     static bool IsFreeGachaNew(const std::string& serverDate, const std::string& seenDate);
+    /// Leaves the room for another scene.
+    static void Open(SceneName scene);
+
+    MyRoomEntrance& Entrance() const;
+    MyRoomView& View() const;
+    MyRoomAffection& Affection() const;
+    MyRoomButtons& Buttons() const;
+
+    /// Set once the scene has started: the break's countdown and the meter move from then on.
+    bool IsStarted() const { return isStarted_; }
+    /// The room's own panel, the entrance's panel, and the room's head with his name, level, meter and break.
+    Node& ScrollPanel() const { return *scrollPanel_; }
+    Node& EntrancePanel() const { return *entrancePanel_; }
+    Node& Info() const { return *info_; }
+    /// His comment, whose audio source speaks it.
+    Node& Comment() const { return *comment_; }
 
     int titleId = 0, charaId = 0;
-    bool isErase = false;
-    bool isFirstCharaSet = false;
-    bool isLoad = false;
-    int lastRandomComment = 0;
-    bool isFirstRandomCommentFlag = true;
-    bool isCountDownFlag = false;
-    TimeSpan breakTime, breakEndTime, diffTime;
-    float meterRating = 0;
-    bool isCommentScoreUpFlag = false;
-    bool isDlError = false;
-    bool isMyRoomTutorial = false;
     int liteFlag = 0;
-    Tarnix::TXSoundUtility::BGMOption option{.isCrossFade = false, .isLoop = false, .fadeTime = 0};
+    /// His voice and the room's music.
+    MyRoomVoices voices{*this};
 
 protected:
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
 
 private:
     Task StartRoom();
-    Task OnStartWelcomeStory();
-    void SetEntrance(int myroomStatus);
-    void ShowTutorial();
-    void OnTutorialClosed();
-    void SetStatusMessagePopup();
-    void OnStatusMessagePopup();
-    void OnStatusMessageClosed();
-    void OpenFirstLevelUpPopup();
-    void OpenAddStoryPopup();
-    void OpenLevelUpPopup(Action close);
-    void SetFooterBadge();
-    void SetCompelMessage();
-    void checkCompelMessage();
-    void HideTrialBadge();
-    void SetNoticeInfo();
-    void SetBanner();
-    void RefreshScore();
-    float Ratio() const;
-    Task ShowCharaImg(std::string url);
-    Task ShowPicture(Ref<Picture> picture, std::string url);
-    Task PlayVoice(std::string voiceurl, Files::Path fullPath);
-    void PlayStart(AudioClipPtr clip);
-    Task Checking();
-    Task TranslateLevel();
-    void ReloadIfMember();
-    void AfterLevelUpPopup();
 
     Ref<Node> scrollPanel_, entrancePanel_, info_, comment_;
     bool isStarted_ = false;
-    int releasedStoryId_ = 0;
 };

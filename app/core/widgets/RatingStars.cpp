@@ -6,7 +6,14 @@
 REGISTER_COMPONENT(RatingStars);
 
 void RatingStars::SetScore(double score) {
-    for (int before = 0; const Node* star : GetNode().Children()) {
-        star->Find<Sprite>("Filled").fillAmount = Clamp01(score - before++);
-    }
+    Fill(GetNode(), score);
+}
+
+void RatingStars::Fill(Node& stars, double score) {
+    for (int star = 1; const Node* child : stars.Children())
+        child->Find<Sprite>("Filled").fillAmount = FillOf(score, star++);
+}
+
+float RatingStars::FillOf(double score, int star) {
+    return Clamp01(static_cast<float>(score - (star - 1)));
 }

@@ -12,7 +12,6 @@
 #include "app/core/scene/SceneName.h"
 #include "app/core/services/LocalPushHelper.h"
 #include "app/core/utility/LazyLoadTexture.h"
-#include "app/core/widgets/MeetHimEffectController.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
@@ -83,23 +82,13 @@ void DailyFreePopup::Redisplay(int dailyFreeId) {
 }
 
 Task DailyFreePopup::LoadTask(int dailyFreeId) {
-    isLoading_ = true;
-    Find("PopupPanel").SetActive(false);
-    Find("PopupBackGround").SetActive(false);
+    steps_.BeginLoad();
     const bool isLoaded = co_await DailyFreeDao::Using({{"m_daily_free_id", dailyFreeId}});
-    isLoading_ = false;
-    // Only what this call brought decides; a failed one closes the popup with word of it.
-    if (!isLoaded) {
-        ShowLoadFailed();
+    // A reply without his records cannot be laid out, and reads as one with nobody left to meet.
+    if (!steps_.TakeAnswer(isLoaded, DailyFreeDao::checkResult, DailyFreeDao::dailyFreeInfo && DailyFreeDao::gStoryinfo,
+                           Message::AllCharaClearMessage, Message::AllCharaClearMessage)) {
         co_return;
     }
-    if (DailyFreeDao::checkResult == 0 || !DailyFreeDao::dailyFreeInfo || !DailyFreeDao::gStoryinfo) {
-        CommonPopupManager::ShowSmallPopupMessage(Message::AllCharaClearMessage, CommonPopupManager::ClosePopup, 20, {},
-                                                  false, false, KestleConfig::LABEL_COLOR_NAVY);
-        co_return;
-    }
-    Find("PopupPanel").SetActive(true);
-    Find("PopupBackGround").SetActive(true);
     dailyFree = dailyFreeId;
     SessionData::Set(DAILY_FREE_ID, dailyFreeId);
     SetInformation();
@@ -111,7 +100,7 @@ Task DailyFreePopup::LoadTask(int dailyFreeId) {
     } else {
         EffectStep();
     }
-    StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_POPUP_VIEW, ToString(SceneOfOpener()), "DailyFreePopup"));
+    steps_.LogView("DailyFreePopup");
 }
 
 void DailyFreePopup::SetInformation() {
@@ -120,22 +109,16 @@ void DailyFreePopup::SetInformation() {
     gstoryId = story.gstoryId;
     titleId = story.titleId;
     charaId = info.charaId;
-    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
-    const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(gstoryId);
-    const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(charaId);
-
+    steps_.ShowStory(Find(kInformation), {.charaId = charaId,
+                                          .titleId = titleId,
+                                          .gstoryId = gstoryId,
+                                          .storyName = story.gstoryName,
+                                          .caption = story.caption,
+                                          .charaComment = info.charaComment,
+                                          .charaPicture = info.CharaImg()});
     Node& panel = Find(kInformation);
-    panel.Find<Label>("CharaLabel").SetText(chara ? chara->name : "");
-    panel.Find<Label>("StoryLabel").SetText(story.gstoryName);
-    panel.Find<Label>("CaptionLabel").SetText(story.caption);
     panel.Find<Label>("CharaCaptionLabel").SetText(info.charaDetail);
-    panel.Find<Label>("CharaComment/Label").SetText(info.charaComment);
-
     countDown_.Start(info.nextReleaseTime, info.nowTime);
-
-    ShowOfferPicture(panel.Find<Picture>("CharaTexture"), info.CharaImg());
-    if (title) ShowOfferPicture(panel.Find<Picture>("LogoTexture"), title->ImgUrl());
-    if (master) ShowOfferPicture(panel.Find<Picture>("ThumbnailTexture"), master->ImgUrl());
 
     const std::pair<const char*, const char*> buttons[] = {{"Guides/Button1", Message::TitleGuide},
                                                            {"Guides/Button2", Message::CharaGuide},
@@ -245,35 +228,17 @@ void DailyFreePopup::CreateEpisodeButton(Node& grid, const OfferChapterDto& chap
     button.Get<Button>().onTap.Set(Bind(&DailyFreePopup::StartStory, chapter.scenarioId));
 }
 
-void DailyFreePopup::ShowCloseControls(bool shown) {
-    Find("PopupPanel/PopupElements/ClosePanel").SetActive(shown);
-    Find("CloseZoneButton").SetActive(shown);
-}
-
 void DailyFreePopup::EffectStep() {
     if (!SessionData::Get(DAILY_FREE_EFFECT_START_FLAG, false)) return TutorialStep();
     SessionData::Set(DAILY_FREE_EFFECT_START_FLAG, false);
-    ShowCloseControls(false);
     // The home's daily free icon shows only while that flag is raised.
     if (SceneOfOpener() == SceneName::HomeScene) SessionData::Set(DAILY_FREE_ICON_FLAG, false);
     if (met) met();
-    StartTask(ShowEffect());
-}
-
-Task DailyFreePopup::ShowEffect() {
-    const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(charaId);
-    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
-    TexturePtr picture = co_await CommonWebRequest::Texture(DailyFreeDao::dailyFreeInfo->CharaImg());
-    // Without his picture there is nothing to reveal; the popup goes on as after the effect, and can be closed.
-    if (!picture) co_return EffectEnd();
-    auto& effect = Find<MeetHimEffectController>("MeetHimEffect");
-    effect.SetActive(true);
-    effect.OnFinishAnimation = Bind(&DailyFreePopup::EffectEnd);
-    effect.SetData(picture, chara ? chara->name : "", title ? title->name : "", 0);
+    steps_.Reveal(DailyFreeDao::dailyFreeInfo->CharaImg(), charaId, titleId, 0, Bind(&DailyFreePopup::EffectEnd));
 }
 
 void DailyFreePopup::EffectEnd() {
-    ShowCloseControls(true);
+    steps_.ShowCloseControls(true);
     HomeDao::isFirstFrag.Set(dailyFree, false);
     LocalPushHelper::CancelLocalPush(dailyFree + LOCALPUSH_DAILY_FREE);
     constexpr int kDailyFreeNotification = 5;
@@ -373,13 +338,9 @@ void DailyFreePopup::OnCloseButton() {
 }
 
 void DailyFreePopup::RedisplayAnimation(bool erase, int dailyFreeId) {
-    isErase_ = erase;
-    moveGstoryId_ = dailyFreeId;
-    FadeOfferPanels(GetNode(), erase);
+    steps_.Fade(erase, dailyFreeId);
 }
 
 void DailyFreePopup::PopupPanelFinish() {
-    if (!isErase_) return;
-    isErase_ = false;
-    StartTask(LoadTask(moveGstoryId_));
+    if (const std::optional<int> id = steps_.Faded()) StartTask(LoadTask(*id));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/discover/offers/OfferCountDown.h"
+#include "app/discover/offers/OfferViews.h"
 #include "platform/core/Binder.h"
 
 class DailyFreePopup : public Component {
@@ -53,10 +54,8 @@ private:
     void PlaceNextCharaButton(float tabBottom);
     void CreateEpisodeButton(Node& grid, const struct OfferChapterDto& chapter);
     void EffectStep();
-    Task ShowEffect();
     void EffectEnd();
     void TutorialStep();
-    void ShowCloseControls(bool shown);
     void ShowTutorialStep(int step, bool shown);
     void FitToCard();
 
@@ -64,8 +63,6 @@ private:
     static constexpr float kNextCharaGap = 16;
 
     float fittedGain_ = 0;
-    int moveGstoryId_ = 0;
-    bool isErase_ = false;
-    bool isLoading_ = false;
+    OfferPopupSteps steps_{*this};
     OfferCountDown countDown_;
 };

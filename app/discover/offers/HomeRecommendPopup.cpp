@@ -1,13 +1,12 @@
 #include "app/discover/offers/HomeRecommendPopup.h"
 
-#include <cmath>
-
 #include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/ReviewCard.h"
 #include "app/data/FavoriteUpdateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/home/HomeDao.h"
@@ -31,13 +30,6 @@ using namespace SessionDataKey;
 namespace {
 
 constexpr char kGrid[] = "ScrollPanel/Grid";
-constexpr int kStars = 5;
-constexpr float kLikeIconStep = 8;
-
-// The like icon moves a step to the left for every digit after the first.
-int LikeDigitsOver(int likes) {
-    return likes >= 1 ? static_cast<int>(std::floor(std::log10(likes))) : 1;
-}
 
 }  // namespace
 
@@ -124,11 +116,9 @@ void HomeRecommendPopup::BuildRow(Node& row, const RecommendReviewListDto& revie
         LazyLoadTexture::Show(row.Find<Picture>("TitleLogo"), title->ImgUrl());
     }
     row.Find<Label>("StoryTitle").SetText(review.storyTitle);
-    row.Find<Label>("LikeCount").SetText(std::string(Message::Like) + Format(" {0}", review.likeCount));
-    row.Find("LikeIcon").position.x -= kLikeIconStep * static_cast<float>(LikeDigitsOver(review.likeCount));
-    for (int star = 1; star <= kStars; ++star) {
-        row.Find(Format("ReviewPanel/Review{0}/Filled", star)).SetActive(review.ratingNumber > star - 1);
-    }
+    ReviewCard::ShowLikeCount(row.Find<Label>("LikeCount"), review.likeCount);
+    ReviewCard::ShiftLikeIcon(row.Find("LikeIcon"), review.likeCount);
+    ReviewCard::ShowStars(row.Find("ReviewPanel"), review.ratingNumber);
     row.Find<Label>("ReviewTitle").SetText(review.reviewTitle);
 
     auto& comment = row.Find<Label>("ReviewComment");

@@ -8,7 +8,6 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/SceneName.h"
 #include "app/core/utility/LazyLoadTexture.h"
-#include "app/core/widgets/MeetHimEffectController.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/DiscoverPaths.h"
@@ -32,21 +31,12 @@ namespace {
 constexpr char kInformation[] = "PopupPanel/InformationPanel";
 constexpr Color kNavy = Color::FromBytes(0x0E, 0x14, 0x3A);
 
-SceneName SceneOfOpener() {
-    return SessionData::Get(SCENE_NAME, SceneName::HomeScene);
-}
-
 // A draw that can be laid out and read: all four records, and a story and a chapter that are named. An id sent as
 // null reads as 0, which names nothing; such a reply is damaged, and is not taken for an offer that has run out.
 bool IsDrawComplete() {
     return RandomFreeDao::randomFreeInfo && RandomFreeDao::gStoryinfo && RandomFreeDao::chapterInfo &&
            RandomFreeDao::discountGstoryinfo && RandomFreeDao::gStoryinfo->gstoryId > 0 &&
            RandomFreeDao::chapterInfo->scenarioId > 0;
-}
-
-void ShowMessageThenClose(const char* message) {
-    CommonPopupManager::ShowSmallPopupMessage(message, CommonPopupManager::ClosePopup, 20, {}, false, false,
-                                              KestleConfig::LABEL_COLOR_NAVY);
 }
 
 }  // namespace
@@ -79,17 +69,12 @@ void RandomFreePopup::Redisplay(int randomFreeId) {
 }
 
 Task RandomFreePopup::LoadTask(int randomFreeId) {
-    Find("PopupPanel").SetActive(false);
-    Find("PopupBackGround").SetActive(false);
+    steps_.BeginLoad();
     const bool isLoaded = co_await RandomFreeDao::Using(
         {{"m_random_free_id", randomFreeId}, {"next_story_flag", std::exchange(nextStoryFlag, 0)}});
-    // Only what this call brought decides; a failed one closes the popup with word of it.
-    if (!isLoaded) co_return ShowLoadFailed();
-    if (RandomFreeDao::checkResult == 0) co_return ShowMessageThenClose(Message::AllStoryClearMessage);
-    if (!IsDrawComplete()) co_return ShowLoadFailed();
-
-    Find("PopupPanel").SetActive(true);
-    Find("PopupBackGround").SetActive(true);
+    if (!steps_.TakeAnswer(isLoaded, RandomFreeDao::checkResult, IsDrawComplete(), Message::AllStoryClearMessage)) {
+        co_return;
+    }
     randomFree = randomFreeId;
     randomFreeStory = RandomFreeDao::randomFreeInfo->mRandomFreeStoryId;
     if (RandomFreeDao::randomFreeInfo->haveReadingStoryFlag == 1) {
@@ -101,7 +86,7 @@ Task RandomFreePopup::LoadTask(int randomFreeId) {
     SetInformation();
     RedisplayAnimation(false, 0);
     EffectStep();
-    StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_POPUP_VIEW, ToString(SceneOfOpener()), "RandomFreePopup"));
+    steps_.LogView("RandomFreePopup");
 }
 
 void RandomFreePopup::AfterHaveStoryPopup(int randomFreeId, int randomFreeStoryId) {
@@ -120,24 +105,21 @@ void RandomFreePopup::SetInformation() {
     charaId = story.charaId;
     titleId = story.titleId;
     gstoryId = story.gstoryId;
-    const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(charaId);
-    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
     const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(gstoryId);
 
     Node& panel = Find(kInformation);
-    panel.Find<Label>("CharaLabel").SetText(chara ? chara->name : "");
-    panel.Find<Label>("StoryLabel").SetText(story.gstoryName);
-    panel.Find<Label>("CaptionLabel").SetText(story.caption);
-    panel.Find("CharaComment").SetActive(!story.charaComment.empty());
-    panel.Find<Label>("CharaComment/Label").SetText(story.charaComment);
+    steps_.ShowStory(panel, {.charaId = charaId,
+                             .titleId = titleId,
+                             .gstoryId = gstoryId,
+                             .storyName = story.gstoryName,
+                             .caption = story.caption,
+                             .charaComment = story.charaComment,
+                             .charaPicture = story.CharaImg(),
+                             .hidesEmptyComment = true});
     panel.Find<Label>("ChapterNameLabel").SetText(chapter.chapterName);
     panel.Find<Label>("DiscountLabel/Header").SetText(Message::RandomFreeDiscounHeaderLabel);
     panel.Find<Label>("DiscountLabel/DiscountPercentage")
         .SetText(Format(Message::RandomFreeDiscounLabel, info.discountPercentage));
-
-    ShowOfferPicture(panel.Find<Picture>("CharaTexture"), story.CharaImg());
-    if (title) ShowOfferPicture(panel.Find<Picture>("LogoTexture"), title->ImgUrl());
-    if (master) ShowOfferPicture(panel.Find<Picture>("ThumbnailTexture"), master->ImgUrl());
 
     panel.Find<Label>("ReadButton/Label").SetText(Message::RandamStoryReadLabel);
     panel.Find<Button>("ReadButton").onTap.Set(Bind(&RandomFreePopup::StartStory, chapter.scenarioId));
@@ -189,30 +171,13 @@ void RandomFreePopup::OnUpdate() {
     }
 }
 
-void RandomFreePopup::ShowCloseControls(bool shown) {
-    Find("PopupPanel/PopupElements/ClosePanel").SetActive(shown);
-    Find("CloseZoneButton").SetActive(shown);
-}
-
 // The reply decides: a draw that the reader has not seen yet is introduced.
 void RandomFreePopup::EffectStep() {
     if (RandomFreeDao::randomFreeInfo->effectFlag != 1) return;
     SessionData::Set(RANDOM_FREE_EFFECT_START_FLAG, false);
     if (callbacks.drawShown) callbacks.drawShown();
-    StartTask(ShowEffect());
-}
-
-Task RandomFreePopup::ShowEffect() {
-    ShowCloseControls(false);
-    const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(charaId);
-    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
-    TexturePtr picture = co_await CommonWebRequest::Texture(RandomFreeDao::gStoryinfo->CharaImg());
-    // Without his picture there is nothing to reveal, and the popup stays one that can be closed.
-    if (!picture) co_return ShowCloseControls(true);
-    auto& effect = Find<MeetHimEffectController>("MeetHimEffect");
-    effect.SetActive(true);
-    effect.OnFinishAnimation = Bind(&RandomFreePopup::ShowCloseControls, true);
-    effect.SetData(picture, chara ? chara->name : "", title ? title->name : "", 1);
+    steps_.Reveal(RandomFreeDao::gStoryinfo->CharaImg(), charaId, titleId, 1,
+                  Bind([this] { steps_.ShowCloseControls(true); }));
 }
 
 void RandomFreePopup::StartStory(int scenarioId) {
@@ -253,15 +218,12 @@ void RandomFreePopup::OnCloseButton() {
 }
 
 void RandomFreePopup::RedisplayAnimation(bool erase, int id) {
-    isErase_ = erase;
-    moveGstoryId_ = id;
-    FadeOfferPanels(GetNode(), erase);
+    steps_.Fade(erase, id);
 }
 
+// The offer on show is loaded again, whichever id the fade kept.
 void RandomFreePopup::PopupPanelFinish() {
-    if (!isErase_) return;
-    isErase_ = false;
-    StartTask(LoadTask(randomFree));
+    if (steps_.Faded()) StartTask(LoadTask(randomFree));
 }
 
 void RandomFreeHaveStoryMessagePopup::Describe(Binder<RandomFreeHaveStoryMessagePopup>& bind) {

@@ -7,6 +7,7 @@
 
 #include "app/discover/DiscoverOpeners.h"
 #include "app/discover/offers/OfferCountDown.h"
+#include "app/discover/offers/OfferViews.h"
 #include "platform/core/Binder.h"
 
 class RandomFreePopup : public Component {
@@ -46,11 +47,8 @@ private:
     Task LoadTask(int randomFreeId);
     void SetInformation();
     void EffectStep();
-    Task ShowEffect();
-    void ShowCloseControls(bool shown);
 
-    int moveGstoryId_ = 0;
-    bool isErase_ = false;
+    OfferPopupSteps steps_{*this};
     OfferCountDown chapterCountDown_, saleCountDown_;
 };
 

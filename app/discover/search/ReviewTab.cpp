@@ -1,10 +1,9 @@
 #include "app/discover/search/ReviewTab.h"
 
-#include <cmath>
-
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/ReviewCard.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/OffersMessage.h"
@@ -43,9 +42,9 @@ void ReviewTab::CreateLayout() {
     content.position = {};
 }
 
+// Without likes the heart keeps its place in the newest reviews only.
 int SearchCommentControllor::LikeIconShift(int likeCount, int list) {
-    if (likeCount < 1) return list == SearchCommentDao::TAB_NEW ? 0 : 8;
-    return 8 * static_cast<int>(std::log10(likeCount));
+    return static_cast<int>(ReviewCard::LikeIconShift(likeCount, list == SearchCommentDao::TAB_NEW ? 0 : 1));
 }
 
 void SearchCommentControllor::OnStart() {
@@ -110,12 +109,9 @@ void SearchCommentControllor::CreateRow(Node& grid, const Node& base, const Revi
     } else {
         row.Find("Date").SetActive(false);
     }
-    row.Find<Label>("LikeCount").SetText(std::string(Message::Like) + " " + std::to_string(review.likeCount));
+    ReviewCard::ShowLikeCount(row.Find<Label>("LikeCount"), review.likeCount);
     row.Find("LikeIcon").position.x -= LikeIconShift(review.likeCount, list);
-    for (int star = 1; star <= 5; ++star) {
-        row.Find<Sprite>("ReviewPanel/Review" + std::to_string(star) + "/Filled").fillAmount =
-            review.ratingNumber > star - 1 ? 1 : 0;
-    }
+    ReviewCard::ShowStars(row.Find("ReviewPanel"), review.ratingNumber);
 
     row.Find<Label>("ReviewTitle").SetText(review.reviewTitle);
     auto& comment = row.Find<Label>("ReviewComment");

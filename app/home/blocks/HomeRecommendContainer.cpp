@@ -1,12 +1,11 @@
 #include "app/home/blocks/HomeRecommendContainer.h"
 
-#include <cmath>
-
 #include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/ReviewCard.h"
 #include "app/data/FavoriteUpdateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
@@ -42,11 +41,6 @@ REGISTER_COMPONENT(HomeRecommendContainer);
 
 void HomeRecommendContainer::Describe(Binder<HomeRecommendContainer>& bind) {
     bind.Handler("ShowHomeRecommendPopup", &HomeRecommendContainer::ShowHomeRecommendPopup);
-}
-
-int HomeRecommendContainer::LikeIconShift(int likeCount) {
-    const int digits = likeCount < 1 ? 1 : static_cast<int>(std::log10(likeCount));
-    return 8 * digits;
 }
 
 void HomeRecommendContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Rows<RecommendReviewListDto>& reviews) {
@@ -86,12 +80,9 @@ void HomeRecommendContainer::CreateBanner(const Rows<RecommendReviewListDto>& re
         LazyLoadTexture::Show(card.Find<Picture>("TitleLogo"), title->ImgUrl());
         card.Find<Label>("StoryTitle").SetText(review->storyTitle);
 
-        card.Find<Label>("LikeCount").SetText(std::string(Message::Like) + " " + std::to_string(review->likeCount));
-        card.Find("LikeIcon").position.x -= LikeIconShift(review->likeCount);
-        for (int star = 1; star <= 5; ++star) {
-            card.Find<Sprite>("ReviewPanel/Review" + std::to_string(star) + "/Filled").fillAmount =
-                review->ratingNumber > star - 1 ? 1 : 0;
-        }
+        ReviewCard::ShowLikeCount(card.Find<Label>("LikeCount"), review->likeCount);
+        ReviewCard::ShiftLikeIcon(card.Find("LikeIcon"), review->likeCount);
+        ReviewCard::ShowStars(card.Find("ReviewPanel"), review->ratingNumber);
 
         card.Find<Label>("ReviewTitle").SetText(review->reviewTitle);
         auto& comment = card.Find<Label>("ReviewComment");

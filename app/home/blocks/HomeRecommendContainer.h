@@ -13,9 +13,6 @@ public:
     static void Describe(Binder<HomeRecommendContainer>& bind);
     void SetHomeBanner(const MHomeLayoutDto& layout, const Rows<RecommendReviewListDto>& reviews);
 
-    /// The like icon's move to the left for a count of that many digits.
-    static int LikeIconShift(int likeCount);
-
 private:
     void CreateBanner(const Rows<RecommendReviewListDto>& reviews);
     void OnTapNextButton(Ref<Node> card, int height);

@@ -1,7 +1,7 @@
 // The texts of a story's read and buy buttons, its chapters and its first-time hints.
 #pragma once
 
-#include "app/core/Message.h"
+#include "app/core/Message.h"  // the review cards' texts
 
 namespace Message {
 
@@ -20,9 +20,6 @@ inline constexpr char HeartwovenSaleBalloon[] = "{0}% OFF";
 inline constexpr char HeartwovenCoupon[] = "Heart Coupons\nValid";
 inline constexpr char CheckReview[] = "Comments ({0})";
 
-inline constexpr char ReviewLike[] = "Like {0}";
-inline constexpr char StoryReviewJudgeMessage[] = "This comment is under investigation.";
-inline constexpr char StoryReviewSpoilMessage[] = "This comment contains spoilers.";
 inline constexpr char ReviewSeeMoreLabel[] = "See more >";
 
 inline constexpr char GiftRemind[] = "Would you like to gift\n\"{0}\"\nto a friend?";

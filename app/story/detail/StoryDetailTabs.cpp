@@ -5,7 +5,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/FitToContent.h"
-#include "app/core/widgets/RatingStars.h"
+#include "app/core/widgets/ReviewCard.h"
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/MasterDao.h"
@@ -239,7 +239,7 @@ void StoryDetailTabs::CreateReview(int index, const StoryReviewListDto& review) 
     reviewTabSize_ += info.Get<Widget>().Height();
 
     info.Find<Label>("Name").SetText(review.nickname);
-    info.Find<Label>("LikeCount").SetText(Format(Message::ReviewLike, review.likeCount));
+    ReviewCard::ShowLikeCount(info.Find<Label>("LikeCount"), review.likeCount);
     info.Find<Label>("Date").SetText(review.editDate);
 
     // The placeholder stays over the picture until the picture has come, and for good when it does not.
@@ -255,7 +255,7 @@ void StoryDetailTabs::CreateReview(int index, const StoryReviewListDto& review) 
         });
     }
 
-    info.Find<RatingStars>("ReviewPanel/Stars").SetScore(review.ratingNumber);
+    ReviewCard::ShowStars(info.Find("ReviewPanel/Stars"), review.ratingNumber);
 
     info.Find<Label>("ReviewTitle").SetText(review.reviewTitle);
     auto& comment = entry.Find<Label>("Review/ReviewComment");
@@ -270,13 +270,8 @@ void StoryDetailTabs::CreateReview(int index, const StoryReviewListDto& review) 
     if (buttons.IsActiveSelf()) buttons.Find<Label>("Next").SetText(Message::StoryReviewReadNext);
 
     // Under investigation outweighs a spoiler: the text is not the reader's to see either way.
-    if (review.spoilFlag == 1 || review.reportStatus == 2) {
-        const bool isJudged = review.reportStatus == 2;
+    if (ReviewCard::ShowCover(attention, review.spoilFlag, review.reportStatus)) {
         attention.SetActive(true);
-        Node& note = attention.Find(isJudged ? "Judge" : "Spoil");
-        note.SetActive(true);
-        note.Find<Label>("Label").SetText(isJudged ? Message::StoryReviewJudgeMessage
-                                                   : Message::StoryReviewSpoilMessage);
         info.Find("ReviewTitle").SetActive(false);
         entry.Find("Review").SetActive(false);
         buttons.SetActive(false);

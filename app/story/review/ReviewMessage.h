@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/core/Message.h"
+#include "app/discover/offers/OffersMessage.h"  // StoryReviewReadNext
 
 namespace Message {
 
@@ -15,8 +16,6 @@ inline constexpr char StoryReviewLisNoteTop[] = "You can post a comment\nafter f
 inline constexpr char StoryReviewListNoteBottom[] = "You can post a comment after finishing a story.";
 inline constexpr char StoryReviewListNoReview[] =
     "[b]No comments yet.[/b]\n\nTell us what you thought by tapping\nbelow on \"Write a Comment\".";
-inline constexpr char StoryReviewJudgeMessage[] = "This comment is under investigation.";
-inline constexpr char StoryReviewSpoilMessage[] = "This comment contains spoilers.";
 inline constexpr char StoryReviewReport[] = "Report Comment";
 inline constexpr char StoryReviewReported[] = "Reported.";
 

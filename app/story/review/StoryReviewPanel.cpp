@@ -1,11 +1,10 @@
 #include "app/story/review/StoryReviewPanel.h"
 
-#include <cmath>
-
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/ReviewCard.h"
 #include "app/data/MasterDao.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/review/ReviewMessage.h"
@@ -65,11 +64,6 @@ StoryReviewPanel::PagerPlan StoryReviewPanel::PlanPager(int nowPage, int maxPage
     plan.next = plan.start + PAGER_COUNT;
     plan.end = maxPage;
     return plan;
-}
-
-float StoryReviewPanel::LikeIconShift(int likeCount) {
-    const int digits = likeCount < 1 ? 1 : static_cast<int>(std::floor(std::log10(likeCount)));
-    return 8.0f * static_cast<float>(digits);
 }
 
 Node& StoryReviewPanel::Root() const {
@@ -225,18 +219,15 @@ void StoryReviewPanel::CreateReview(int index, const StoryReviewListDto& dto) {
 
     Node& info = item.Find("Info");
     info.Find<Label>("Name").SetText(dto.nickname);
-    info.Find<Label>("LikeCount").SetText(std::string(Message::Like) + Format(" {0}", dto.likeCount));
+    ReviewCard::ShowLikeCount(info.Find<Label>("LikeCount"), dto.likeCount);
     info.Find<Label>("Date").SetText(dto.editDate);
-    info.Find("LikeIcon").position.x -= LikeIconShift(dto.likeCount);
+    ReviewCard::ShiftLikeIcon(info.Find("LikeIcon"), dto.likeCount);
 
     const std::string icon = MasterDao::mProfileImageDao.GetProfileImage(dto.imageId);
     info.Find("Icon").SetActive(!icon.empty());
     info.Find("NoImage").SetActive(icon.empty());
     if (!icon.empty()) LazyLoadTexture::Show(info.Find<Picture>("Icon"), icon);
-    for (int star = 1; star <= 5; ++star) {
-        info.Find<Sprite>(Format("ReviewPanel/Review{0}/Filled", star)).fillAmount =
-            static_cast<float>(dto.ratingNumber) > static_cast<float>(star - 1) ? 1.0f : 0.0f;
-    }
+    ReviewCard::ShowStars(info.Find("ReviewPanel"), dto.ratingNumber);
 
     info.Find<Label>("ReviewTitle").SetText(dto.reviewTitle);
     auto& comment = item.Find<Label>("Review/ReviewComment");
@@ -251,20 +242,15 @@ void StoryReviewPanel::CreateReview(int index, const StoryReviewListDto& dto) {
     next.SetActive(height > folded);
     next.Find<Label>("Label").SetText(Message::StoryReviewReadNext);
 
-    const bool isJudged = dto.reportStatus == StoryReviewListDao::REPORT_STATUS_JUDGE;
-    if (dto.spoilFlag == FLAG_ON || isJudged) {
-        Node& attention = item.Find("Attention");
+    Node& attention = item.Find("Attention");
+    for (const char* cover : {"Judge", "Spoil"}) attention.Find(cover).SetActive(false);
+    if (ReviewCard::ShowCover(attention, dto.spoilFlag, dto.reportStatus)) {
         attention.SetActive(true);
-        attention.Find("Judge").SetActive(isJudged);
-        attention.Find("Spoil").SetActive(!isJudged);
-        attention.Find<Label>(isJudged ? "Judge/Label" : "Spoil/Label")
-            .SetText(isJudged ? Message::StoryReviewJudgeMessage : Message::StoryReviewSpoilMessage);
         info.Find("ReviewTitle").SetActive(false);
         item.Find("Review").SetActive(false);
         item.Find("Buttons").SetActive(false);
     }
     Node& like = item.Find("Buttons/Like");
-    like.Find<Label>("Label").SetText(Message::Like);
     ChangeLike(like, dto.likeFlag);
 
     Node& report = item.Find("Buttons/Report");
@@ -295,10 +281,7 @@ void StoryReviewPanel::CreateReview(int index, const StoryReviewListDto& dto) {
 }
 
 void StoryReviewPanel::ChangeLike(Node& like, int flag) {
-    const Color color = flag == FLAG_ON ? KestleConfig::COLOR_PINK : KestleConfig::COLOR_GRAY;
-    Tint(like, color);
-    like.Find<Label>("Label").color = color;
-    Tint(like.Find("Icon"), color);
+    ReviewCard::TintLike(like, flag == FLAG_ON, true);
 }
 
 void StoryReviewPanel::RepositionTables(Node& item) {
@@ -335,10 +318,8 @@ Task StoryReviewPanel::OnTapLike(Ref<Node> item, int reviewId) {
     auto& reviews = StoryReviewListDao::reviewList;
     const auto record = std::ranges::find(reviews, reviewId, &StoryReviewListDto::reviewId);
     if (record == reviews.end()) co_return;
-    const bool wasLiked = record->likeFlag == FLAG_ON;
-    record->likeFlag = wasLiked ? FLAG_OFF : FLAG_ON;
-    if (const int count = record->likeCount + (wasLiked ? -1 : 1); count >= 0) record->likeCount = count;
-    item->Find<Label>("Info/LikeCount").SetText(std::string(Message::Like) + Format(" {0}", record->likeCount));
+    ReviewCard::ToggleLike(record->likeFlag, record->likeCount);
+    ReviewCard::ShowLikeCount(item->Find<Label>("Info/LikeCount"), record->likeCount);
     ChangeLike(item->Find("Buttons/Like"), record->likeFlag);
 }
 

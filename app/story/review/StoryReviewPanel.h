@@ -33,8 +33,6 @@ public:
         std::vector<int> pages;  // the numbers shown, in order
     };
     static PagerPlan PlanPager(int nowPage, int maxPage);
-    /// How far the like icon moves left for the digits of a count.
-    static float LikeIconShift(int likeCount);
 
     void OnTapReviewList(int id);
     void OnTapCloseReviewList();

@@ -17,11 +17,6 @@ struct StoryReviewUserPageReviewDto {
     std::string reviewTitle, comment, editDate;
     int likeFlag = 0, spoilFlag = 0, privateFlag = 0, reportStatus = 0;
     std::string nickname;
-
-    /// A count below 0 is not kept.
-    void SetLikeCount(int count) {
-        if (count >= 0) likeCount = count;
-    }
 };
 
 struct StoryReviewUserPageBestStoryDto {

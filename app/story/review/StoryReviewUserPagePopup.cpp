@@ -7,6 +7,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/ReviewCard.h"
 #include "app/data/MasterDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
@@ -124,13 +125,6 @@ void StoryReviewUserPagePopup::Describe(Binder<StoryReviewUserPagePopup>& bind) 
     bind.Handler("OnChangeLikePullDown", &StoryReviewUserPagePopup::OnChangeLikePullDown);
     bind.Handler("OnProfileEditButton", &StoryReviewUserPagePopup::OnProfileEditButton);
     bind.Handler("OnCloseButton", &StoryReviewUserPagePopup::OnCloseButton);
-}
-
-float StoryReviewUserPagePopup::FillOf(float score, int star, bool isFillDecimal) {
-    if (!isFillDecimal) return score > static_cast<float>(star - 1) ? 1.0f : 0.0f;
-    if (score >= static_cast<float>(star)) return 1;
-    if (score >= static_cast<float>(star - 1)) return std::fmod(score, 1.0f);
-    return 0;
 }
 
 int StoryReviewUserPagePopup::PrivateBlockWidth(int nameLength) {
@@ -379,10 +373,9 @@ void StoryReviewUserPagePopup::CreateReviewContainer(TAB tab) {
     container.Get<Table>().Reposition();
 }
 
-void StoryReviewUserPagePopup::SetStars(Node& info, float score, bool isFillDecimal) {
-    for (int star = 1; star <= 5; ++star) {
-        info.Find<Sprite>(Format("ReviewPanel/Review{0}/Filled", star)).fillAmount = FillOf(score, star, isFillDecimal);
-    }
+// A reader's own rating is whole, and fills whole stars; a story's average fills the last one in part.
+void StoryReviewUserPagePopup::SetStars(Node& info, double score) {
+    ReviewCard::ShowStars(info.Find("ReviewPanel"), score);
 }
 
 void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserPageReviewDto& dto) {
@@ -394,7 +387,7 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
 
     Node& info = entry.Find("Info");
     LazyLoadTexture::Show(info.Find<Picture>("Icon"), story->ImgUrl());
-    SetStars(info, static_cast<float>(dto.ratingNumber), false);
+    SetStars(info, dto.ratingNumber);
     info.Find<Label>("LikeLabel").SetText(Message::Like);
     info.Find<Label>("LikeCount").SetText(std::to_string(dto.likeCount));
     info.Find<Label>("Story").SetText(story->name);
@@ -426,22 +419,16 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
         const bool isPrivate = isOwnList && dto.privateFlag == FLAG_ON;
         info.Find("PrivateMark").SetActive(isPrivate);
         if (isPrivate) MoveMarksBelowPrivate(info, kMarksBelowPrivate);
-        if (dto.spoilFlag == FLAG_ON || dto.reportStatus == 2) {
-            if (!isOwnList) {
-                const bool isJudged = dto.reportStatus == 2;
-                info.Find(isJudged ? "Judge" : "Spoil").SetActive(true);
-                info.Find<Label>(isJudged ? "Judge/Label" : "Spoil/Label")
-                    .SetText(isJudged ? Message::StoryReviewJudgeMessage : Message::StoryReviewSpoilMessage);
-                hideContent();
-            } else {
-                ShowOwnMarks(info, dto.spoilFlag, dto.reportStatus);
-            }
+        // One's own reviews carry marks where others' are covered.
+        if (isOwnList) {
+            if (dto.spoilFlag == FLAG_ON || dto.reportStatus == 2) ShowOwnMarks(info, dto.spoilFlag, dto.reportStatus);
+        } else if (ReviewCard::ShowCover(info, dto.spoilFlag, dto.reportStatus)) {
+            hideContent();
         }
     }
     LiftMarksOverEmptyLines(info, comment, DEFAULT_COMMENT_LINE);
     entry.Find<Label>("ButtonPanel/ReviewDate").SetText(dto.editDate);
     Node& like = entry.Find("ButtonPanel/LikeButton");
-    like.Find<Label>("Label").SetText(Message::Like);
     ChangeLike(like, dto.likeFlag);
     const bool isLikeList = IsSelf() && tab == LIKE;
     info.Find("Sender").SetActive(isLikeList);
@@ -507,7 +494,7 @@ void StoryReviewUserPagePopup::CreateBestStory(int rank) {
     Node& info = entry.Find("Info");
     info.Find<Sprite>("Badge").SetSprite(badge);
     LazyLoadTexture::Show(info.Find<Picture>("Icon"), story->ImgUrl());
-    SetStars(info, static_cast<float>(story->ratingAverage), true);
+    SetStars(info, static_cast<float>(story->ratingAverage));
     info.Find<Label>("ReviewCount").SetText(Format("({0})", story->ratingCount));
     info.Find<Label>("Story").SetText(story->name);
     info.Find<Label>("Title").SetText(title->name);
@@ -526,11 +513,7 @@ void StoryReviewUserPagePopup::CreateBestStory(int rank) {
     const bool isPrivate = IsSelf() && dto->privateFlag == FLAG_ON;
     info.Find("PrivateMark").SetActive(isPrivate);
     if (isPrivate) MoveMarksBelowPrivate(info, kBestMarksBelowPrivate);
-    if (!IsSelf() && (dto->spoilFlag == FLAG_ON || dto->reportStatus == 2)) {
-        const bool isJudged = dto->reportStatus == 2;
-        info.Find(isJudged ? "Judge" : "Spoil").SetActive(true);
-        info.Find<Label>(isJudged ? "Judge/Label" : "Spoil/Label")
-            .SetText(isJudged ? Message::StoryReviewJudgeMessage : Message::StoryReviewSpoilMessage);
+    if (!IsSelf() && ReviewCard::ShowCover(info, dto->spoilFlag, dto->reportStatus)) {
         for (const char* path :
              {"Info/ReviewTitle", "Info/ReviewComment", "Next", "Info/SpoilMark", "Info/JudgeMark"}) {
             entry.Find(path).SetActive(false);
@@ -585,9 +568,7 @@ void StoryReviewUserPagePopup::CreatePager(int maxPage, TAB tab) {
 }
 
 void StoryReviewUserPagePopup::ChangeLike(Node& like, int flag) {
-    const Color color = flag == FLAG_ON ? kPink : kGray;
-    like.Find<Label>("Label").color = color;
-    like.Find<Sprite>("Icon").color = color;
+    ReviewCard::TintLike(like, flag == FLAG_ON, false);
 }
 
 void StoryReviewUserPagePopup::OnTapNext(Node& entry) {
@@ -623,9 +604,7 @@ Task StoryReviewUserPagePopup::OnTapLike(Ref<Node> entry, int reviewId) {
     for (auto* list : {&StoryReviewUserPageDao::reviewList, &StoryReviewUserPageDao::likeList}) {
         for (StoryReviewUserPageReviewDto& dto : *list) {
             if (dto.uStoryReviewId != reviewId) continue;
-            const bool wasLiked = dto.likeFlag == FLAG_ON;
-            dto.likeFlag = wasLiked ? FLAG_OFF : FLAG_ON;
-            dto.SetLikeCount(dto.likeCount + (wasLiked ? -1 : 1));
+            ReviewCard::ToggleLike(dto.likeFlag, dto.likeCount);
             entry->Find<Label>("Info/LikeCount").SetText(std::to_string(dto.likeCount));
             ChangeLike(entry->Find("ButtonPanel/LikeButton"), dto.likeFlag);
             co_return;

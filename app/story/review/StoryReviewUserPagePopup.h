@@ -40,8 +40,6 @@ public:
     void OnCloseButton();
     void OnTapStoryIcon(int mGstoryId);
 
-    /// Stars: whole for a reader's own rating; for an average, the star above it filled by the fraction.
-    static float FillOf(float score, int star, bool isFillDecimal);
     /// The width of the private block for a name of so many letters.
     static int PrivateBlockWidth(int nameLength);
     /// The introduction on one line.
@@ -75,7 +73,7 @@ private:
     void CreateBestStory(int rank);
     void CreatePager(int maxPage, TAB tab);
     void DestroyList(TAB tab);
-    void SetStars(Node& info, float score, bool isFillDecimal);
+    void SetStars(Node& info, double score);
     void ChangeLike(Node& like, int flag);
     void OnTapNext(Node& entry);
     void OnTapSpoil(Node& entry);

@@ -1,5 +1,6 @@
 // The shared widgets, through the pieces that layouts use.
 #include "app/core/widgets/RatingStars.h"
+#include "app/core/widgets/ReviewCard.h"
 #include "app/core/widgets/TitleTint.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Sprite.h"
@@ -30,6 +31,28 @@ TEST_F(WidgetsTest, ARatingTakesItsScoreFromTheScreenAndTheTitlesColour) {
     TitleTint::Paint(stars, title);
     EXPECT_EQ(stars.Find<Sprite>("Star5/Filled").color, title.textColor1);
     EXPECT_EQ(stars.Find<Sprite>("Star5/Empty").color, title.textColor1.WithAlpha(0.2f));
+}
+
+// Every list of reviews moves the heart beside the count a step for each digit after the first; what a count of
+// none does is the list's own.
+TEST(ReviewCardTest, TheLikeIconMakesRoomForEachDigitAfterTheFirst) {
+    struct Case {
+        int likes;
+        float shift, shiftWhenNoneStays;
+    };
+    for (const Case& c : {Case{0, 8, 0}, Case{-1, 8, 0}, Case{1, 0, 0}, Case{5, 0, 0}, Case{9, 0, 0}, Case{10, 8, 8},
+                          Case{42, 8, 8}, Case{100, 16, 16}, Case{250, 16, 16}, Case{999, 16, 16}}) {
+        EXPECT_EQ(ReviewCard::LikeIconShift(c.likes), c.shift) << c.likes;
+        EXPECT_EQ(ReviewCard::LikeIconShift(c.likes, 0), c.shiftWhenNoneStays) << c.likes;
+    }
+}
+
+TEST(ReviewCardTest, ALikeAnswerTurnsTheFlagOverAndTheCountFollowsButNotBelowZero) {
+    for (auto [flag, count, flagAfter, countAfter] : {std::tuple{0, 4, 1, 5}, {1, 4, 0, 3}, {1, 0, 0, 0}}) {
+        ReviewCard::ToggleLike(flag, count);
+        EXPECT_EQ(flag, flagAfter);
+        EXPECT_EQ(count, countAfter);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "tests/app/home/HomeTest.h"
 
 using namespace SessionDataKey;
@@ -47,8 +48,8 @@ TEST_F(HomeRecommendPopupTest, RowsSkipUnknownTitlesAndNumberOnWithoutGaps) {
     const float base = Row("Base").Find("LikeIcon").position.x;
     EXPECT_EQ(Row("001").Find("LikeIcon").position.x, base - 8);
     EXPECT_EQ(Row("002").Find("LikeIcon").position.x, base - 16);
-    EXPECT_TRUE(Row("001").Find("ReviewPanel/Review4/Filled").IsActiveSelf());
-    EXPECT_FALSE(Row("001").Find("ReviewPanel/Review5/Filled").IsActiveSelf());
+    EXPECT_EQ(Row("001").Find<Sprite>("ReviewPanel/Review4/Filled").fillAmount, 1);
+    EXPECT_EQ(Row("001").Find<Sprite>("ReviewPanel/Review5/Filled").fillAmount, 0);
 }
 
 TEST_F(HomeRecommendPopupTest, EachToggleSendsWhatTheRowShowsAndTheCloseHandsTheAnswersOn) {

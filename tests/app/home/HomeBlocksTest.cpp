@@ -37,11 +37,6 @@ TEST(StoryListTimeLeft, CountsWholeDaysAsHoursAndTheLastHourInMinutes) {
     for (const auto& [left, text] : cases) EXPECT_EQ(StoryListContainer::TimeLeftText(left), text);
 }
 
-TEST(HomeRecommendLikes, TheIconMakesRoomForEachDigitBeyondTheFirst) {
-    const std::pair<int, int> cases[] = {{0, 8}, {5, 0}, {9, 0}, {42, 8}, {250, 16}};
-    for (const auto& [likes, shift] : cases) EXPECT_EQ(HomeRecommendContainer::LikeIconShift(likes), shift) << likes;
-}
-
 TEST(RankingOrder, EachOrderFallsBackOnTheOtherKey) {
     const RankingDto few{.ratingCount = 10, .ratingAverage = 4.2}, better{.ratingCount = 10, .ratingAverage = 4.5},
         many{.ratingCount = 30, .ratingAverage = 4.2};

@@ -1,4 +1,5 @@
 #include "app/myroom/MyRoomSceneController.h"
+#include "app/myroom/MyRoomVoices.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,11 @@ class MyRoomSceneTest : public DataTest {};
 // Voices and music are named by the server; what it names stays in the room's own folder.
 TEST_F(MyRoomSceneTest, SoundsStayInTheRoomsFolder) {
     const auto folder = Paths::Persistent() / "Audio" / "BGM" / "MyRoom";
-    EXPECT_EQ(Room::LocalSoundPath("myroom/lucian_theme.mp3?v=3"), folder / "myroom" / "lucian_theme.mp3");
+    EXPECT_EQ(MyRoomVoices::LocalSoundPath("myroom/lucian_theme.mp3?v=3"), folder / "myroom" / "lucian_theme.mp3");
     for (const char* name : {"../../Data/settings.json", "myroom/../../x.mp3", "..", "?only=query", ""})
-        EXPECT_FALSE(Room::LocalSoundPath(name)) << name;
+        EXPECT_FALSE(MyRoomVoices::LocalSoundPath(name)) << name;
     // A rooted name is taken as one inside the folder.
-    EXPECT_EQ(Room::LocalSoundPath("/etc/passwd")->parent_path().parent_path(), folder);
+    EXPECT_EQ(MyRoomVoices::LocalSoundPath("/etc/passwd")->parent_path().parent_path(), folder);
 }
 
 TEST_F(MyRoomSceneTest, ABreakIsReadAsATimeOfDay) {

@@ -2,6 +2,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/widgets/RatingStars.h"
 #include "app/data/MasterDao.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/review/StoryReviewCheckPopup.h"
@@ -38,12 +39,6 @@ TEST(StoryReviewPagerTest, ShowsTheBlockOfFiveAroundThePageAndLightsOnlyArrowsTh
         EXPECT_EQ(plan.prev, c.prev);
         EXPECT_EQ(plan.next, c.next);
         EXPECT_EQ(plan.end, c.max);
-    }
-}
-
-TEST(StoryReviewPanelTest, TheLikeIconMakesRoomForEachDigitAfterTheFirst) {
-    for (auto [likes, shift] : {std::pair{0, 8.0f}, {5, 0.0f}, {25, 8.0f}, {100, 16.0f}}) {
-        EXPECT_EQ(StoryReviewPanel::LikeIconShift(likes), shift) << likes;
     }
 }
 
@@ -121,16 +116,17 @@ TEST_F(StoryReviewListTest, OthersNeverGetAHiddenOrTakenDownReviewNorTheTextOfOn
 
 TEST(StoryReviewUserPageLooksTest, StarsNamesAndTheIntroductionAsTheProfileShowsThem) {
     using Page = StoryReviewUserPagePopup;
-    for (auto [score, star, isDecimal, fill] : {std::tuple{0.0f, 1, false, 0.0f},
-                                                {3.0f, 3, false, 1.0f},
-                                                {3.0f, 4, false, 0.0f},
-                                                {3.4f, 3, true, 1.0f},
-                                                {3.4f, 4, true, 0.4f},
-                                                {3.4f, 5, true, 0.0f},
-                                                {4.0f, 4, true, 1.0f},
-                                                {4.0f, 5, true, 0.0f},
-                                                {0.5f, 1, true, 0.5f}}) {
-        EXPECT_NEAR(Page::FillOf(score, star, isDecimal), fill, 1e-5) << score << " star " << star;
+    // A reader's own rating is whole and fills whole stars; a story's average fills the star above it in part.
+    for (auto [score, star, fill] : {std::tuple{0.0, 1, 0.0f},
+                                     {3.0, 3, 1.0f},
+                                     {3.0, 4, 0.0f},
+                                     {3.4, 3, 1.0f},
+                                     {3.4, 4, 0.4f},
+                                     {3.4, 5, 0.0f},
+                                     {4.0, 4, 1.0f},
+                                     {4.0, 5, 0.0f},
+                                     {0.5, 1, 0.5f}}) {
+        EXPECT_NEAR(RatingStars::FillOf(score, star), fill, 1e-5) << score << " star " << star;
     }
     for (auto [length, width] : {std::pair{0, 220}, {6, 220}, {7, 245}, {8, 245}, {9, 270}}) {
         EXPECT_EQ(Page::PrivateBlockWidth(length), width) << length;
@@ -171,8 +167,6 @@ TEST_F(StoryReviewUserPageTest, AReplyThatLeavesAListOutKeepsTheOneBefore) {
     EXPECT_EQ(StoryReviewUserPageDao::bestStoryList.size(), best);
     ASSERT_EQ(StoryReviewUserPageDao::reviewList.size(), 1u);
     EXPECT_EQ(StoryReviewUserPageDao::reviewList[0].likeFlag, 0);
-    StoryReviewUserPageDao::reviewList[0].SetLikeCount(-1);
-    EXPECT_EQ(StoryReviewUserPageDao::reviewList[0].likeCount, 0);
 
     // Held until reset.
     Await(StoryReviewUserPageDao::Using({}));
