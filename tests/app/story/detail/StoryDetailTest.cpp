@@ -162,6 +162,15 @@ TEST_F(StoryDetailTest, ThePageOpensWithItsCommentsOfEveryKindAndTheirShareOfThe
     EXPECT_FALSE(row(2).Find("Info/ReviewTitle").IsActiveSelf());
     EXPECT_TRUE(row(6).Find("Attention/Judge").IsActiveSelf());
     EXPECT_FALSE(row(6).Find("Attention/Spoil").IsActiveSelf());
+    // The notes are in the title's text colour, as the rest of the card.
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(201);
+    ASSERT_TRUE(story);
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(story->titleId);
+    ASSERT_TRUE(title);
+    for (const auto& [index, note] : {std::pair{2, "Attention/Spoil"}, {6, "Attention/Judge"}}) {
+        EXPECT_EQ(row(index).Find<Label>(Format("{0}/Label", note)).color, title->textColor1) << note;
+        EXPECT_EQ(row(index).Find<Widget>(Format("{0}/Icon", note)).color, title->textColor1) << note;
+    }
     const int shares = 20 + 106 + 40 + 20 + 20 + 106 + 40 + 40;
     EXPECT_EQ(tab.Get<Widget>().Height(), 8 * 86 + shares + 32 + 50);
     EXPECT_EQ(tab.Find("Reviews").position, Vec2(0, -44));
