@@ -12,6 +12,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "tests/app/core/CoreTest.h"
 
 using testing::ElementsAre;
@@ -162,11 +163,12 @@ TEST_F(StoryDetailTest, ThePageOpensWithItsCommentsOfEveryKindAndTheirShareOfThe
     EXPECT_FALSE(row(2).Find("Info/ReviewTitle").IsActiveSelf());
     EXPECT_TRUE(row(6).Find("Attention/Judge").IsActiveSelf());
     EXPECT_FALSE(row(6).Find("Attention/Spoil").IsActiveSelf());
-    // The notes are in the title's text colour, as the rest of the card.
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(201);
     ASSERT_TRUE(story);
     const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(story->titleId);
     ASSERT_TRUE(title);
+    // The stars are in the title's icon colour; the notes in its text colour, as the rest of the card.
+    EXPECT_EQ(row(0).Find<Sprite>("Info/ReviewPanel/Stars/Star1/Filled").color, title->textColor4);
     for (const auto& [index, note] : {std::pair{2, "Attention/Spoil"}, {6, "Attention/Judge"}}) {
         EXPECT_EQ(row(index).Find<Label>(Format("{0}/Label", note)).color, title->textColor1) << note;
         EXPECT_EQ(row(index).Find<Widget>(Format("{0}/Icon", note)).color, title->textColor1) << note;
