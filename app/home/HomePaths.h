@@ -8,7 +8,6 @@ namespace KestleConfig {
 inline constexpr char API_GET_HOME[] = "/api/home_common_api.php";
 inline constexpr char API_GET_HOME_CAPTION[] = "/api/home_caption_api.php";
 inline constexpr char API_GET_SEEMORE_INFO[] = "/api/get_seemore_info_api.php";
-inline constexpr char API_GET_HOME_RECOMMEND[] = "/api/home_recommend_api.php";
 
 // Layouts
 inline constexpr char PREFAB_HOME_FREE[] = "Prefabs/Scene/Home/Tab/FreeTab";

@@ -9,8 +9,6 @@
 #include "app/core/widgets/FadingPicture.h"
 #include "app/data/MasterDao.h"
 #include "app/gacha/GachaOpeners.h"
-#include "app/gacha/itemdetail/GachaItemDetailPopup.h"
-#include "app/home/onboarding/HomePanels.h"
 #include "app/myroom/MyRoomDao.h"
 #include "app/myroom/MyRoomMemoryDao.h"
 #include "app/myroom/MyRoomMemoryMessage.h"

@@ -61,6 +61,7 @@ inline constexpr char API_POST_NOTIFICATION[] = "/api/post_notification_api.php"
 inline constexpr char API_GET_UNLIMITED_TIKCET_HISTORY[] = "/api/get_unlimited_ticket_history_api.php";
 inline constexpr char API_GET_UNLIMITED_TICKET_STORY_LIST[] = "/api/get_unlimited_ticket_story_list_api.php";
 inline constexpr char API_GET_UNLIMITED_TICKET_TITLE_LIST[] = "/api/get_unlimited_ticket_title_list_api.php";
+inline constexpr char API_GET_HOME_RECOMMEND[] = "/api/home_recommend_api.php";
 
 inline constexpr char API_GET_TIME_RELEASE_INFO[] = "/api/get_play_limit_release_api.php";
 inline constexpr char API_STORY_DETAIL[] = "/api/story_detail_api.php";

@@ -14,8 +14,6 @@
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/GachaPictures.h"
 #include "app/home/HomeOpeners.h"
-#include "app/home/onboarding/Onboarding.h"
-#include "app/myroom/MyRoomDao.h"
 #include "app/myroom/MyRoomOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"

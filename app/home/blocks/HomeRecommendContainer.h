@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/core/widgets/IHomeBanner.h"
-#include "app/home/data/HomeRecommendDao.h"
+#include "app/data/home/HomeRecommendDao.h"
 
 class HomeRecommendContainer : public IHomeBanner {
 public:

@@ -9,7 +9,6 @@
 #include "app/data/home/HomeLayoutTables.h"
 #include "app/data/home/HomeOffers.h"
 #include "app/discover/DiscoverOpeners.h"
-#include "app/discover/title/FavoriteTitleListPopup.h"
 #include "app/home/HomeKeys.h"
 #include "app/home/HomePaths.h"
 

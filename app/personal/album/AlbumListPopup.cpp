@@ -10,7 +10,6 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/economy/EconomyOpeners.h"
-#include "app/economy/ticket/TicketMessage.h"
 #include "app/personal/PersonalKeys.h"
 #include "app/personal/PersonalPaths.h"
 #include "app/personal/album/AlbumListSceneController.h"

@@ -12,8 +12,6 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/EconomyOpeners.h"
-#include "app/economy/unlock/GstoryExchangePopup.h"
-#include "app/economy/unlock/UnlockMessage.h"
 #include "app/personal/PersonalKeys.h"
 #include "app/personal/bookshelf/BookshelfDao.h"
 #include "app/personal/bookshelf/BookshelfMessage.h"

@@ -17,7 +17,6 @@
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/economy/EconomyOpeners.h"
-#include "app/economy/ticket/TicketEndNotice.h"
 #include "app/personal/PersonalPaths.h"
 #include "app/personal/account/TrasferSelectionPopup.h"
 #include "app/personal/mypage/LanguagePopup.h"

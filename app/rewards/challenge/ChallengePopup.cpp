@@ -19,8 +19,6 @@
 #include "app/economy/EconomyOpeners.h"
 #include "app/home/HomeOpeners.h"
 #include "app/personal/PersonalOpeners.h"
-#include "app/personal/account/TransferPopup.h"
-#include "app/personal/mypage/NotificationSettingPopup.h"
 #include "app/rewards/RewardsKeys.h"
 #include "app/rewards/RewardsPaths.h"
 #include "app/rewards/challenge/ChallengeListDao.h"

@@ -6,7 +6,6 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/home/HomeDao.h"
 #include "app/home/HomeOpeners.h"
-#include "app/home/blocks/SeeMorePopup.h"
 #include "app/shell/ShellPaths.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/web/WebViewPopup.h"

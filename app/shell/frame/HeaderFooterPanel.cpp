@@ -8,8 +8,6 @@
 #include "app/data/MTranslateDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/EconomyOpeners.h"
-#include "app/economy/ticket/UnlimitedTicketTitlePopup.h"
-#include "app/gacha/GachaEventHelper.h"
 #include "app/gacha/GachaOpeners.h"
 #include "app/shell/ShellMessage.h"
 #include "app/shell/campaign/CampaignPanel.h"

@@ -6,7 +6,6 @@
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/rewards/RewardsOpeners.h"
-#include "app/rewards/challenge/ChallengePopup.h"
 #include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/CommonController.h"
 #include "app/shell/frame/GeneralPanel.h"

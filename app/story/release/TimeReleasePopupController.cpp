@@ -11,7 +11,6 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/story/TimeReleaseDao.h"
-#include "app/discover/offers/OffersMessage.h"
 #include "app/economy/EconomyOpeners.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/StoryPaths.h"

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/core/Message.h"
-#include "app/discover/offers/OffersMessage.h"  // StoryReviewReadNext
 
 namespace Message {
 

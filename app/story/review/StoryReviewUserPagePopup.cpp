@@ -12,7 +12,6 @@
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/personal/PersonalOpeners.h"
-#include "app/personal/name/NameMessage.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/review/ReviewMessage.h"

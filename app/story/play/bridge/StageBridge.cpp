@@ -11,7 +11,6 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/ErrorCallDao.h"
 #include "app/economy/EconomyOpeners.h"
-#include "app/economy/coupon/CouponGetPopup.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/dialogs/NMenuDialog.h"

@@ -6,8 +6,6 @@
 #include "app/data/UserDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
 #include "app/economy/EconomyOpeners.h"
-#include "app/economy/coupon/CouponHWListPopup.h"
-#include "app/economy/shop/ShopPopup.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/play/PersonalConfig.h"
 #include "app/story/play/PlayMessage.h"

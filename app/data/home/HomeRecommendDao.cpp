@@ -1,10 +1,9 @@
-#include "app/home/data/HomeRecommendDao.h"
+#include "app/data/home/HomeRecommendDao.h"
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
-#include "app/home/HomePaths.h"
 #include "framework/Debug.h"
 
 namespace {
