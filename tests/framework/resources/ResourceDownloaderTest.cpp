@@ -19,6 +19,11 @@ struct View : ILoadingResourceView {
     std::tuple<int, int, float> last;
 };
 
+/// Asks for the download at once, as a second screen would within the same frame, and keeps what it is told.
+Task Join(bool handleError, std::shared_ptr<ILoadingResourceView> view, std::optional<DownloadResult>* told) {
+    *told = co_await StartDownloadAndWait(handleError, std::move(view));
+}
+
 TEST_F(ResourceDownloaderTest, OneRunServesAllCallersAndFilesThatComeLate) {
     for (const char* name : {"kept", "forced"}) Files::Write(dataDir.path / name, "old");
     for (const char* name : {"a", "a", "kept", "broken"}) Queue(name);
@@ -27,7 +32,10 @@ TEST_F(ResourceDownloaderTest, OneRunServesAllCallersAndFilesThatComeLate) {
     Queue("forced", true);
 
     const auto view = std::make_shared<View>();
-    EXPECT_EQ(Await(StartDownloadAndWait(true, view)), DownloadResult::Succeeded);
+    std::optional<DownloadResult> told;
+    StartResidentTask(Join(true, view, &told));
+    EXPECT_TRUE(RunUntil([&] { return told.has_value(); }));
+    EXPECT_EQ(told, DownloadResult::Succeeded);
     EXPECT_THAT(TakePaths(), ElementsAre("/a", "/broken", "/forced"));
     EXPECT_EQ(view->last, std::tuple(3, 3, 1.0f));
     EXPECT_EQ(Files::Read(dataDir.path / "kept") + Files::Read(dataDir.path / "forced"), "oldnew");
@@ -37,7 +45,10 @@ TEST_F(ResourceDownloaderTest, WithErrorHandlingAFailureDropsTheQueue) {
     for (const char* name : {"broken", "b"}) Queue(name);
     service.Command("fail /broken http 404");
     StartResidentTask(StartDownloadAndWait(true));
-    EXPECT_EQ(Await(StartDownloadAndWait()), DownloadResult::Failed);
+    std::optional<DownloadResult> told;
+    StartResidentTask(Join(false, nullptr, &told));
+    EXPECT_TRUE(RunUntil([&] { return told.has_value(); }));
+    EXPECT_EQ(told, DownloadResult::Failed);
     EXPECT_EQ(RegisteredCount(), 0);
     EXPECT_THAT(TakePaths(), ElementsAre("/broken"));
 }
