@@ -20,6 +20,12 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
 include_directories(${PROJECT_SOURCE_DIR})
+# The release build leaves out code that nothing calls and folds identical functions whose address nothing takes. The
+# system maps a program's code in runs of pages around each one read, so the smaller the code, the less is resident.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT AMBERWICK_SANITIZE)
+    add_compile_options(-ffunction-sections -fdata-sections)
+    add_link_options(LINKER:--gc-sections LINKER:--icf=safe)
+endif()
 
 if(AMBERWICK_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
