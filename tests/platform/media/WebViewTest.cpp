@@ -7,16 +7,16 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QWidget>
 
-#include "platform/backend/HostWidget.h"
 #include "platform/backend/MediaProbe.h"
 #include "platform/backend/QtApp.h"
 #include "platform/core/Screen.h"
 #include "platform/io/Files.h"
 #include "platform/media/WebHost.h"
+#include "platform/media/WebLayer.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -169,22 +169,29 @@ TEST_F(WebViewTest, PagesLieAtTheirMarginsAndLetTheAppShowThrough) {
 }
 
 TEST_F(WebViewTest, OfTheKeysInAPageOnlyEscapeReachesTheWindow) {
-    const Site site("<input value='Name'>");
-    struct : QWidget {
-        void keyPressEvent(QKeyEvent* event) override { keys.push_back(event->key()); }
-        std::vector<int> keys;
-    } window;
-    window.resize(Screen::Width(), Screen::Height());
-    window.show();
-    HostWidget::Set(&window);
-    WebView& view = Open(site.Origin() + "/");
-    EXPECT_TRUE(MediaProbe::ClickPageText("Name"));
-    for (const auto& [key, text] : {std::pair(Qt::Key_A, "a"), std::pair(Qt::Key_Escape, "")}) {
+    const Site site("<input value='Name' oninput='Amberwick.call(value)'>");
+    Open(site.Origin() + "/");
+    const auto key = [](Qt::Key key, const char* text) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(window.childAt(240, 427), &press);
+        return WebLayer::Route(press);
+    };
+    // A click in the page gives it the keyboard, as the window hands the click on.
+    ASSERT_TRUE(MediaProbe::ClickPageText("Name"));
+    EXPECT_TRUE(key(Qt::Key_A, "a"));
+    EXPECT_FALSE(key(Qt::Key_Escape, ""));
+    EXPECT_TRUE(WaitFor([&] { return !messages.empty(); }));
+    ASSERT_THAT(messages, ElementsAre(Pair(testing::SizeIs(5), site.Origin())));
+
+    // A press elsewhere takes it back, and Tab moves it into the page again.
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        EXPECT_FALSE(WebLayer::Route(event));
     }
-    EXPECT_THAT(window.keys, ElementsAre(Qt::Key_Escape));
-    view.RemoveNow();
+    EXPECT_FALSE(key(Qt::Key_B, "b"));
+    EXPECT_TRUE(key(Qt::Key_Tab, "\t"));
+    EXPECT_TRUE(key(Qt::Key_Tab, "\t"));
+    EXPECT_FALSE(key(Qt::Key_Escape, ""));
 }
 
 TEST_F(WebViewTest, FailedLoadsAreReportedAndLocalFilesNeverShown) {
