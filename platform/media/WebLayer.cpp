@@ -69,6 +69,8 @@ void GiveKeyboard(Page* page, Qt::FocusReason reason) {
 
 bool RouteMouse(const QMouseEvent& event) {
     const bool isPress = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+    // A first button down begins anew, even should the last release have been lost.
+    if (isPress && event.buttons() == event.button()) isHeld = false;
     Page* target = isHeld ? pressed : ShownAt(event.position());
     const bool isGone = isHeld && pressed && !Lives(pressed);
     if (isPress && !isHeld) {

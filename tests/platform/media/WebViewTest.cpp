@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QWheelEvent>
 
 #include "platform/backend/MediaProbe.h"
 #include "platform/backend/QtApp.h"
@@ -192,6 +193,38 @@ TEST_F(WebViewTest, OfTheKeysInAPageOnlyEscapeReachesTheWindow) {
     EXPECT_TRUE(key(Qt::Key_Tab, "\t"));
     EXPECT_TRUE(key(Qt::Key_Tab, "\t"));
     EXPECT_FALSE(key(Qt::Key_Escape, ""));
+}
+
+TEST_F(WebViewTest, WhatFollowsAPressGoesWhereThePressWent) {
+    const Site site("<p>Read on</p>");
+    WebView& view = Open(site.Origin() + "/");
+    const auto mouse = [](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, at, button, held, Qt::NoModifier);
+        return WebLayer::Route(event);
+    };
+    const QPointF page(240, 400), app(240, 50);
+    // A drag from the app over the page stays the app's, and one from the page over the app the page's.
+    EXPECT_FALSE(mouse(QEvent::MouseButtonPress, app, Qt::LeftButton));
+    EXPECT_FALSE(mouse(QEvent::MouseMove, page, Qt::LeftButton));
+    EXPECT_FALSE(mouse(QEvent::MouseButtonRelease, page, Qt::NoButton));
+    EXPECT_TRUE(mouse(QEvent::MouseMove, page, Qt::NoButton));
+    EXPECT_TRUE(mouse(QEvent::MouseButtonPress, page, Qt::LeftButton));
+    EXPECT_TRUE(mouse(QEvent::MouseMove, app, Qt::LeftButton));
+    EXPECT_TRUE(mouse(QEvent::MouseButtonRelease, app, Qt::NoButton));
+    EXPECT_FALSE(mouse(QEvent::MouseMove, app, Qt::NoButton));
+
+    QWheelEvent wheel(page, page, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    EXPECT_TRUE(WebLayer::Route(wheel));
+
+    // What is left of a press in a page that goes meanwhile reaches nobody, the app included.
+    EXPECT_TRUE(mouse(QEvent::MouseButtonPress, page, Qt::LeftButton));
+    view.GetNode().DestroyNow();
+    RunFrames();
+    EXPECT_TRUE(mouse(QEvent::MouseMove, app, Qt::LeftButton));
+    EXPECT_TRUE(mouse(QEvent::MouseButtonRelease, app, Qt::NoButton));
+    EXPECT_FALSE(mouse(QEvent::MouseButtonPress, page, Qt::LeftButton));
+    EXPECT_FALSE(WebLayer::Route(wheel));
 }
 
 TEST_F(WebViewTest, FailedLoadsAreReportedAndLocalFilesNeverShown) {
