@@ -7,14 +7,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QWidget>
 
 #include "platform/core/Screen.h"
 #include "platform/data/Json.h"
 #include "platform/data/Text.h"
 #include "platform/media/MoviePlayback.h"
+#include "platform/media/WebHostPage.h"
+#include "platform/media/WebLayer.h"
 #include "platform/media/WebViews.h"
-#include "platform/modules/web/WebPage.h"
 
 namespace MediaProbe {
 namespace {
@@ -82,49 +82,49 @@ void AwaitDrawing(WebPage& page) {
 }
 
 /// The browser does not tell when a picture has arrived, so this takes the first that it sees twice in a row.
-QImage SteadyPicture(WebPage& page) {
+QImage SteadyPicture(WebHost::Page& page) {
     QImage picture;
     for (int look = 0; look < kMostLooks; ++look) {
         AwaitDrawing(page);
-        QImage next(page.Widget().size(), QImage::Format_ARGB32_Premultiplied);
+        QImage next(page.Area().size(), QImage::Format_ARGB32_Premultiplied);
         next.fill(Qt::transparent);
-        page.Widget().render(&next, {}, {}, QWidget::DrawChildren);
+        QPainter painter(&next);
+        page.Paint(painter);
+        painter.end();
         if (std::exchange(picture, next) == next) break;
     }
     return picture;
 }
 
 /// Back to front.
-std::vector<WebPage*> ShownPages() {
-    std::vector<WebPage*> pages = WebViews::Pages();
-    std::erase_if(pages, [](WebPage* page) { return !page->Widget().isVisible(); });
+std::vector<WebHost::Page*> ShownPages() {
+    std::vector<WebHost::Page*> pages = WebViews::Pages();
+    std::erase_if(pages, [](WebHost::Page* page) { return !page->IsShown(); });
     return pages;
 }
 
-WebPage* PageAt(QPoint point) {
-    WebPage* found = nullptr;
-    for (WebPage* page : ShownPages()) {
-        if (page->Widget().geometry().contains(point)) found = page;
+WebHost::Page* PageAt(QPoint point) {
+    WebHost::Page* found = nullptr;
+    for (WebHost::Page* page : ShownPages()) {
+        if (page->Area().contains(point)) found = page;
     }
     return found;
 }
 
-void Press(WebPage& page, QPoint point) {
-    QWidget& view = page.Widget();
-    QWidget* target = view.focusProxy() ? view.focusProxy() : &view;
-    const QPoint local = point - view.geometry().topLeft();
+/// As the window hands on a press and a release there, which also gives the page the keyboard.
+void Press(QPoint point) {
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, local, view.mapToGlobal(local), Qt::LeftButton, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &event);
+        QMouseEvent event(type, point, point, Qt::LeftButton, held, Qt::NoModifier);
+        WebLayer::Route(event);
     }
 }
 
-void Click(WebPage& page, QPoint point) {
-    if (!MayDraw(page)) return Press(page, point);
+void Click(WebHost::Page& page, QPoint point) {
+    if (!MayDraw(page)) return Press(point);
     AwaitDrawing(page);
     Await(page, "addEventListener('click', () => setTimeout(done), {capture: true, once: true});", kClickPatience,
-          [&] { Press(page, point); });
+          [&] { Press(point); });
 }
 
 }  // namespace
@@ -152,7 +152,8 @@ double SettledMilliseconds() {
 
 std::string PageText() {
     std::vector<std::string> texts;
-    for (WebPage* page : ShownPages()) texts.push_back(Ask(*page, "document.body ? document.body.innerText : ''"));
+    for (WebHost::Page* page : ShownPages())
+        texts.push_back(Ask(*page, "document.body ? document.body.innerText : ''"));
     return Text::Join(texts, "\n");
 }
 
@@ -161,17 +162,17 @@ bool IsPageAt(int x, int y) {
 }
 
 bool ClickPageAt(int x, int y) {
-    WebPage* page = PageAt({x, y});
+    WebHost::Page* page = PageAt({x, y});
     if (page) Click(*page, {x, y});
     return page != nullptr;
 }
 
 bool ClickPageText(std::string_view text) {
-    for (WebPage* page : ShownPages()) {
+    for (WebHost::Page* page : ShownPages()) {
         AwaitDrawing(*page);
         const auto place = Text::Split(Ask(*page, kFindElement + ("(" + Json(text).Dump() + ")")), ',');
         if (place.size() != 2) continue;
-        const QRect area = page->Widget().geometry();
+        const QRect area = page->Area();
         const QPoint point = area.topLeft() + QPoint(area.width() * Text::ParseDouble(place[0]),
                                                      area.height() * Text::ParseDouble(place[1]));
         if (PageAt(point) != page) continue;
@@ -182,12 +183,12 @@ bool ClickPageText(std::string_view text) {
 }
 
 void PaintPages(QImage& screenshot) {
-    for (WebPage* page : ShownPages()) {
+    for (WebHost::Page* page : ShownPages()) {
         const QImage picture = SteadyPicture(*page);
         QPainter painter(&screenshot);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setWindow(0, 0, Screen::Width(), Screen::Height());
-        painter.drawImage(page->Widget().geometry(), picture);
+        painter.drawImage(page->Area(), picture);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/backend/QtApp.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include "platform/backend/QtRemarks.h"
 
@@ -26,7 +26,7 @@ void EnsureQtApp() {
     // software renderer on a machine without a GPU) is never loaded, which is about a third of the memory at start.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
     // Never destroyed: static caches of fonts and pictures may outlive `main`.
-    new QApplication(count, arguments);
+    new QGuiApplication(count, arguments);
 }
 
 void WantWindow() {

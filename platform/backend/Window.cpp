@@ -1,17 +1,20 @@
 #include "platform/backend/Window.h"
 
-#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRasterWindow>
 #include <QScreen>
 #include <QTimer>
-#include <QWidget>
 #include <csignal>
 #include <exception>
 
 #include "platform/backend/Canvas.h"
-#include "platform/backend/HostWidget.h"
+#include "platform/backend/HostWindow.h"
 #include "platform/backend/QtApp.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
@@ -19,6 +22,7 @@
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/io/Resources.h"
+#include "platform/media/WebLayer.h"
 
 namespace {
 
@@ -50,17 +54,18 @@ std::optional<Input::Key> KeyOf(const QKeyEvent& event) {
     }
 }
 
-class AppWidget final : public QWidget {
+/// A plain window that shows the painter's frames, with the web pages over them, and hands the pointer and keys to the
+/// app or to a page.
+class AppWindow final : public QRasterWindow {
 public:
     /// `frame` runs each frame in place of the app's own, until it gives false.
-    explicit AppWidget(std::function<bool()> frame) : frame_(std::move(frame)) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        setMouseTracking(true);
-        setFocusPolicy(Qt::StrongFocus);
-        setMinimumSize(kSmallestSide, kSmallestSide);
+    explicit AppWindow(std::function<bool()> frame) : frame_(std::move(frame)) {
+        setMinimumSize({kSmallestSide, kSmallestSide});
         TakeScreenShape();
         timer_.setTimerType(Qt::PreciseTimer);
         connect(&timer_, &QTimer::timeout, this, [this] { RunFrame(); });
+        connect(this, &QWindow::windowStateChanged, this,
+                [](Qt::WindowState state) { state == Qt::WindowMinimized ? Runtime::Pause() : Runtime::Resume(); });
     }
 
     void StartFrames() { timer_.start(0); }
@@ -71,28 +76,31 @@ private:
     void RunFrame() {
         if (isInFrame_) return;
         const BusyScope busy(isInFrame_);
-        if (wasToldToEnd || Runtime::IsQuitRequested()) return QApplication::exit();
+        if (wasToldToEnd || Runtime::IsQuitRequested()) return QGuiApplication::exit();
         const int interval = Runtime::IsPaused() ? kPausedPollMilliseconds : 1000 / Clock::FrameRate();
         if (timer_.interval() != interval) timer_.setInterval(interval);
         if (Runtime::IsPaused()) return;
 
-        Screen::Resize(width(), height(), static_cast<float>(devicePixelRatioF()));
+        Screen::Resize(width(), height(), static_cast<float>(devicePixelRatio()));
         try {
-            if (!frame_()) return QApplication::exit();
+            if (!frame_()) return QGuiApplication::exit();
         } catch (...) {
             failure_ = std::current_exception();
-            return QApplication::exit();
+            return QGuiApplication::exit();
         }
         if (Screen::GetOrientation() != orientation_) TakeScreenShape();
         FollowCaret();
+        FollowPointer();
 
-        const QTransform toWidget = QTransform::fromScale(1 / Screen::Density(), 1 / Screen::Density());
-        for (const QRect& changed : Canvas::Paint()) update(toWidget.mapRect(QRectF(changed)).toAlignedRect());
+        const QTransform toWindow = QTransform::fromScale(1 / Screen::Density(), 1 / Screen::Density());
+        QRegion changed = WebLayer::TakeChanges();
+        for (const QRect& rect : Canvas::Paint()) changed += toWindow.mapRect(QRectF(rect)).toAlignedRect();
+        if (!changed.isEmpty()) update(changed);
     }
 
     void TakeScreenShape() {
         orientation_ = Screen::GetOrientation();
-        if (isMaximized() || isFullScreen()) return;
+        if (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
         const QSize wanted(Screen::Width(), Screen::Height());
         const QRect desktop = screen()->availableGeometry();
         QRect place({}, wanted.scaled(wanted.boundedTo(desktop.size() * kLargestShare), Qt::KeepAspectRatio));
@@ -100,24 +108,72 @@ private:
         place.moveLeft(std::max(desktop.left(), std::min(place.left(), desktop.right() - place.width())));
         place.moveTop(std::max(desktop.top(), std::min(place.top(), desktop.bottom() - place.height())));
         setGeometry(place);
-        Screen::Resize(width(), height(), static_cast<float>(devicePixelRatioF()));
+        Screen::Resize(width(), height(), static_cast<float>(devicePixelRatio()));
     }
 
+    /// Tells the input method where text is typed: at the app's caret, or in the page that has the keyboard, which
+    /// keeps its caret to itself.
     void FollowCaret() {
-        const std::optional<Rect> caret = Input::TextCaret();
-        if (std::exchange(caret_, caret) == caret) return;
-        setAttribute(Qt::WA_InputMethodEnabled, caret.has_value());
+        std::optional<QRect> typing;
+        if (const auto page = WebLayer::KeyboardArea()) {
+            typing = QRect(page->center().x(), page->top(), 1, page->height());
+        } else if (const auto caret = Input::TextCaret()) {
+            typing = QRectF(caret->x, height() - caret->Top(), caret->width, caret->height).toAlignedRect();
+        }
+        if (std::exchange(typing_, typing) == typing) return;
         QGuiApplication::inputMethod()->update(Qt::ImEnabled | Qt::ImCursorRectangle);
+    }
+
+    void FollowPointer() {
+        const Qt::CursorShape shape = pointer_ ? WebLayer::CursorAt(*pointer_) : Qt::ArrowCursor;
+        if (cursor().shape() != shape) setCursor(shape);
     }
 
     Vec2 PointOf(const QSinglePointEvent& event) const {
         return {event.position().x(), height() - event.position().y()};
     }
 
-    void paintEvent(QPaintEvent*) override {
+    bool event(QEvent* event) override {
+        if (event->isSinglePointEvent()) pointer_ = static_cast<QSinglePointEvent*>(event)->position();
+        if (event->type() == QEvent::Leave) pointer_.reset();
+        if (WebLayer::Route(*event)) {
+            FollowPointer();
+            return true;
+        }
+        switch (event->type()) {
+            case QEvent::InputMethod: {
+                const auto& typed = static_cast<const QInputMethodEvent&>(*event);
+                if (!typed.commitString().isEmpty()) Input::TypeText(typed.commitString().toStdString());
+                Input::Compose(typed.preeditString().toStdString());
+                return true;
+            }
+            case QEvent::InputMethodQuery: {
+                auto& query = static_cast<QInputMethodQueryEvent&>(*event);
+                if (query.queries() & Qt::ImEnabled) query.setValue(Qt::ImEnabled, typing_.has_value());
+                if ((query.queries() & Qt::ImCursorRectangle) && typing_) {
+                    query.setValue(Qt::ImCursorRectangle, *typing_);
+                }
+                query.accept();
+                return true;
+            }
+            case QEvent::FocusOut: Input::PointerCancel(); break;
+            default: break;
+        }
+        const bool isHandled = QRasterWindow::event(event);
+        if (event->type() == QEvent::MouseMove) FollowPointer();
+        return isHandled;
+    }
+
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        if (Canvas::Image().isNull()) return painter.fillRect(rect(), Qt::white);
-        painter.drawImage(QRectF(rect()), Canvas::Image());
+        painter.setClipRegion(event->region());
+        const QRect whole({}, size());
+        if (Canvas::Image().isNull()) {
+            painter.fillRect(whole, Qt::white);
+        } else {
+            painter.drawImage(QRectF(whole), Canvas::Image());
+        }
+        WebLayer::Paint(painter);
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -145,28 +201,16 @@ private:
         }
     }
 
-    void inputMethodEvent(QInputMethodEvent* event) override {
-        if (!event->commitString().isEmpty()) Input::TypeText(event->commitString().toStdString());
-        Input::Compose(event->preeditString().toStdString());
-    }
-
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override {
-        if (query != Qt::ImCursorRectangle || !caret_) return QWidget::inputMethodQuery(query);
-        return QRectF(caret_->x, height() - caret_->Top(), caret_->width, caret_->height).toAlignedRect();
-    }
-
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Input::PointerCancel();
-        if (event->type() == QEvent::WindowStateChange) isMinimized() ? Runtime::Pause() : Runtime::Resume();
-    }
-
     void closeEvent(QCloseEvent*) override { Runtime::RequestQuit(); }
 
     std::function<bool()> frame_;
     std::exception_ptr failure_;
     QTimer timer_;
     Screen::Orientation orientation_{};
-    std::optional<Rect> caret_;
+    /// Where the input method is told that text is typed, in the window's pixels; none while nothing takes text.
+    std::optional<QRect> typing_;
+    /// Where the pointer was last seen over the window.
+    std::optional<QPointF> pointer_;
     bool isInFrame_ = false;
 };
 
@@ -181,33 +225,33 @@ void Window::Run(const std::string& title, const Action& start) {
     EnsureQtApp();
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { wasToldToEnd = 1; });
 
-    AppWidget widget([] {
+    AppWindow window([] {
         Runtime::RunFrame();
         return true;
     });
-    widget.setWindowTitle(QString::fromStdString(title));
-    if (const auto icon = Resources::Find("Common/app_icon", {".png"})) widget.setWindowIcon(QIcon(icon->c_str()));
-    HostWidget::Set(&widget);
+    window.setTitle(QString::fromStdString(title));
+    if (const auto icon = Resources::Find("Common/app_icon", {".png"})) window.setIcon(QIcon(icon->c_str()));
+    HostWindow::Set(&window);
     const Finally end([] {
         Runtime::Shutdown();
-        HostWidget::Set(nullptr);
+        HostWindow::Set(nullptr);
     });
 
     start();
-    widget.show();
-    widget.StartFrames();
-    QApplication::exec();
-    if (widget.Failure()) std::rethrow_exception(widget.Failure());
+    window.show();
+    window.StartFrames();
+    QGuiApplication::exec();
+    if (window.Failure()) std::rethrow_exception(window.Failure());
 }
 
 void Window::Show(const std::string& title, const std::function<bool()>& frame) {
     if (!IsWindowWanted())
         throw std::runtime_error("this run has no window: the display was not asked for at its start");
     EnsureQtApp();
-    AppWidget widget(frame);
-    widget.setWindowTitle(QString::fromStdString(title));
-    widget.show();
-    widget.StartFrames();
-    QApplication::exec();
-    if (widget.Failure()) std::rethrow_exception(widget.Failure());
+    AppWindow window(frame);
+    window.setTitle(QString::fromStdString(title));
+    window.show();
+    window.StartFrames();
+    QGuiApplication::exec();
+    if (window.Failure()) std::rethrow_exception(window.Failure());
 }

@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "platform/backend/HostWidget.h"
+#include "platform/backend/HostWindow.h"
 #include "platform/data/QtText.h"
 #include "platform/data/Url.h"
 #include "platform/host/Clipboard.h"
@@ -30,14 +30,14 @@ bool OpenUrl(const std::string& url) {
                         !address.query(QUrl::FullyDecoded).contains(QRegularExpression("(?i)(^|&)attach"));
     if (!address.isValid() || !(isWeb || isMail)) return false;
     HostRecord::Add("Desktop::OpenUrl", url);
-    return openerWorks && (!HostWidget::Get() || QDesktopServices::openUrl(address));
+    return openerWorks && (!HostWindow::Get() || QDesktopServices::openUrl(address));
 }
 
 bool Share(const std::string& text, const std::string& url) {
     HostRecord::Add("Desktop::Share", text, {{"url", url}});
     const std::string message = text + "\n" + url;
     Clipboard::SetText(message);
-    if (!HostWidget::Get()) return openerWorks;
+    if (!HostWindow::Get()) return openerWorks;
     return OpenUrl("mailto:?body=" + Url::Escape(message));
 }
 
@@ -51,7 +51,7 @@ void OpenAppSettings() {
 
 std::filesystem::path GalleryFolder(const std::string& folder) {
     std::filesystem::path pictures = Paths::Persistent() / "Pictures";
-    if (HostWidget::Get()) {
+    if (HostWindow::Get()) {
         // The toolkit reads the desktop's list of user folders, but not the environment. A relative folder would
         // follow wherever the program was started from.
         const char* chosen = std::getenv("XDG_PICTURES_DIR");

@@ -1,7 +1,9 @@
 #include "platform/host/Device.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
+
 #include <QLocale>
-#include <QNetworkInterface>
 #include <QSysInfo>
 #include <QTimeZone>
 #include <QVersionNumber>
@@ -70,10 +72,14 @@ std::string Country() {
 }
 
 Connection GetConnection() {
-    for (const QNetworkInterface& link : QNetworkInterface::allInterfaces()) {
-        if (link.flags().testFlag(QNetworkInterface::IsUp)) return Connection::LocalNetwork;
+    ifaddrs* links = nullptr;
+    if (getifaddrs(&links) != 0) return Connection::None;
+    bool isUp = false;
+    for (const ifaddrs* link = links; link && !isUp; link = link->ifa_next) {
+        isUp = (link->ifa_flags & IFF_UP) && !(link->ifa_flags & IFF_LOOPBACK);
     }
-    return Connection::None;
+    freeifaddrs(links);
+    return isUp ? Connection::LocalNetwork : Connection::None;
 }
 
 std::string InstallationId(const std::string& purpose) {

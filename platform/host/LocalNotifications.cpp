@@ -2,9 +2,9 @@
 
 #include <QProcess>
 #include <QTimer>
-#include <QWidget>
+#include <QWindow>
 
-#include "platform/backend/HostWidget.h"
+#include "platform/backend/HostWindow.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
 #include "platform/data/QtText.h"
@@ -19,7 +19,7 @@ std::map<int, Reminder> pending;
 
 void Show(const Reminder& reminder) {
     HostRecord::Add("LocalNotifications::Show", reminder.message, {{"title", reminder.title}});
-    if (!HostWidget::Get()) return;
+    if (!HostWindow::Get()) return;
     // The desktop reads the body as markup, and the program takes backslashes as escapes.
     const QString body = ToQString(reminder.message).toHtmlEscaped().replace("\\", "\\\\");
     QProcess::startDetached("notify-send", {"--app-name", kAppName, "--", ToQString(reminder.title), body});
@@ -36,8 +36,8 @@ void ShowDue() {
 /// A minimised app runs no frames.
 void WatchWhilePaused() {
     ShowDue();
-    if (Runtime::IsPaused() && !pending.empty() && HostWidget::Get()) {
-        QTimer::singleShot(std::chrono::seconds(1), HostWidget::Get(), &WatchWhilePaused);
+    if (Runtime::IsPaused() && !pending.empty() && HostWindow::Get()) {
+        QTimer::singleShot(std::chrono::seconds(1), HostWindow::Get(), &WatchWhilePaused);
     }
 }
 

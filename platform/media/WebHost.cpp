@@ -8,18 +8,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
-#include <QWidget>
 #include <map>
 #include <thread>
 
 #include "platform/io/Paths.h"
 #include "platform/media/WebChannel.h"
+#include "platform/media/WebHostPage.h"
 
 extern char** environ;
 
@@ -73,47 +72,12 @@ std::weak_ptr<Program> running;
 std::shared_ptr<Program> startedAhead;
 std::chrono::steady_clock::time_point heldUntil;
 
-class PageWidget final : public QWidget {
+/// Any page's pictures and states so far.
+std::uint64_t looks = 0;
+
+class RemotePage final : public Page {
 public:
-    PageWidget(QWidget* parent, RemotePage& page) : QWidget(parent), page_(page) {
-        setMouseTracking(true);
-        setFocusPolicy(Qt::StrongFocus);
-        setAttribute(Qt::WA_InputMethodEnabled);
-        hide();
-    }
-
-    QImage picture;
-    bool isStopped = false;
-
-private:
-    void paintEvent(QPaintEvent*) override;
-    void resizeEvent(QResizeEvent*) override;
-    void showEvent(QShowEvent*) override;
-    void hideEvent(QHideEvent*) override;
-    void mousePressEvent(QMouseEvent* event) override { SendMouse(*event); }
-    void mouseReleaseEvent(QMouseEvent* event) override { SendMouse(*event); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override { SendMouse(*event); }
-    void mouseMoveEvent(QMouseEvent* event) override { SendMouse(*event); }
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override { SendKey(*event); }
-    void keyReleaseEvent(QKeyEvent* event) override { SendKey(*event); }
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void focusInEvent(QFocusEvent*) override { SendFocus(true); }
-    void focusOutEvent(QFocusEvent*) override { SendFocus(false); }
-    /// Tab moves within the page.
-    bool focusNextPrevChild(bool) override { return false; }
-
-    void SendMouse(const QMouseEvent& event);
-    void SendKey(QKeyEvent& event);
-    void SendFocus(bool isIn);
-
-    RemotePage& page_;
-};
-
-class RemotePage final : public WebPage {
-public:
-    RemotePage(QWidget* parent, Listener listener)
-        : listener_(std::move(listener)), program_(Program::Running()), widget_(parent, *this) {
+    explicit RemotePage(Listener listener) : listener_(std::move(listener)), program_(Program::Running()) {
         memory_ = memfd_create("web page", MFD_CLOEXEC);
         id_ = program_->Add(*this);
         if (memory_ < 0 || !program_->Send(id_, {{"k", "open"}}, memory_)) Stop();
@@ -126,10 +90,25 @@ public:
         if (memory_ >= 0) close(memory_);
     }
 
-    QWidget& Widget() override { return widget_; }
+    QRect Area() const override { return area_; }
+
+    void SetArea(const QRect& area) override {
+        if (std::exchange(area_, area).size() != area.size()) Resized(area.size());
+    }
+
+    bool IsShown() const override { return isShown_; }
+
+    void SetShown(bool shown) override {
+        if (std::exchange(isShown_, shown) != shown) Send({{"k", "visible"}, {"on", shown}});
+    }
+
+    void Paint(QPainter& painter) const override;
+    std::uint64_t Look() const override { return look_; }
+    Qt::CursorShape Cursor() const override { return cursor_; }
+    void Deliver(const QEvent& event) override;
 
     void Load(const std::string& url) override {
-        if (widget_.isStopped) return listener_.onError(kStopped);
+        if (isStopped_) return listener_.onError(kStopped);
         ++loadsAsked_;
         isLoading_ = true;
         hasLoaded_ = false;
@@ -140,7 +119,7 @@ public:
     bool HasLoaded() const override { return hasLoaded_; }
 
     void Evaluate(const std::string& script, TextHandler done) override {
-        if (widget_.isStopped) return done({});
+        if (isStopped_) return done({});
         evaluations_[++lastEvaluation_] = std::move(done);
         Send({{"k", "evaluate"}, {"id", lastEvaluation_}, {"script", QString::fromStdString(script)}});
     }
@@ -152,7 +131,7 @@ public:
     }
 
     void Send(const QJsonObject& message) {
-        if (!widget_.isStopped) program_->Send(id_, message);
+        if (!isStopped_) program_->Send(id_, message);
     }
 
     void Resized(QSize size) {
@@ -187,17 +166,17 @@ public:
             listener_.onError(message.value("reason").toString().toStdString());
         } else if (kind == "cursor") {
             const int shape = message.value("shape").toInt();
-            if (shape >= 0 && shape <= Qt::LastCursor) widget_.setCursor(static_cast<Qt::CursorShape>(shape));
+            if (shape >= 0 && shape <= Qt::LastCursor) cursor_ = static_cast<Qt::CursorShape>(shape);
         }
     }
 
     /// The program has gone, or never came.
     void Stop() {
-        if (std::exchange(widget_.isStopped, true)) return;
+        if (std::exchange(isStopped_, true)) return;
         isLoading_ = false;
         hasLoaded_ = false;
-        widget_.picture = {};
-        widget_.update();
+        picture_ = {};
+        look_ = ++looks;
         for (auto& [id, done] : std::exchange(evaluations_, {})) done({});
         listener_.onError(kStopped);
     }
@@ -207,11 +186,11 @@ private:
     void TakePicture(int width, int height) {
         const auto bytes = static_cast<size_t>(std::max(width, 0)) * std::max(height, 0) * 4;
         if (!Map(bytes) || bytes == 0) return;
-        widget_.picture =
+        picture_ =
             QImage(static_cast<const uchar*>(map_), width, height, width * 4, QImage::Format_ARGB32_Premultiplied)
                 .copy();
+        look_ = ++looks;
         Send({{"k", "took"}});
-        widget_.update();
     }
 
     bool Map(size_t bytes) {
@@ -226,9 +205,18 @@ private:
         return true;
     }
 
+    void SendMouse(const QMouseEvent& event);
+    void SendWheel(const QWheelEvent& event);
+    void SendKey(const QKeyEvent& event);
+
     Listener listener_;
     std::shared_ptr<Program> program_;
-    PageWidget widget_;
+    QRect area_;
+    QImage picture_;
+    std::uint64_t look_ = ++looks;
+    Qt::CursorShape cursor_ = Qt::ArrowCursor;
+    bool isShown_ = false;
+    bool isStopped_ = false;
     int id_ = 0;
     int memory_ = -1;
     void* map_ = nullptr;
@@ -288,84 +276,81 @@ void Program::OnGone() {
     }
 }
 
-void PageWidget::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    if (isStopped) {
-        painter.fillRect(rect(), Qt::white);
+void RemotePage::Paint(QPainter& painter) const {
+    if (isStopped_) {
+        const QRect area({}, area_.size());
+        painter.fillRect(area, Qt::white);
         painter.setPen(QColor(0x0e, 0x14, 0x38));
         QFont font = painter.font();
-        font.setPixelSize(std::max(12, height() / 36));
+        font.setPixelSize(std::max(12, area.height() / 36));
         painter.setFont(font);
-        painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
+        painter.drawText(area.adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap,
                          "This page could not be shown. Close it and try again.");
-    } else if (!picture.isNull()) {
-        painter.drawImage(0, 0, picture);
+    } else if (!picture_.isNull()) {
+        painter.drawImage(0, 0, picture_);
     }
 }
 
-void PageWidget::resizeEvent(QResizeEvent*) {
-    page_.Resized(size());
+void RemotePage::Deliver(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: return SendMouse(static_cast<const QMouseEvent&>(event));
+        case QEvent::Wheel: return SendWheel(static_cast<const QWheelEvent&>(event));
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: return SendKey(static_cast<const QKeyEvent&>(event));
+        case QEvent::InputMethod: {
+            const auto& typed = static_cast<const QInputMethodEvent&>(event);
+            return Send({{"k", "text"}, {"commit", typed.commitString()}, {"preedit", typed.preeditString()}});
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: return Send({{"k", "focus"}, {"on", event.type() == QEvent::FocusIn}});
+        default: return;
+    }
 }
 
-void PageWidget::showEvent(QShowEvent*) {
-    page_.Send({{"k", "visible"}, {"on", true}});
+void RemotePage::SendMouse(const QMouseEvent& event) {
+    Send({{"k", "mouse"},
+          {"type", static_cast<int>(event.type())},
+          {"x", event.position().x()},
+          {"y", event.position().y()},
+          {"button", static_cast<int>(event.button())},
+          {"buttons", static_cast<int>(event.buttons().toInt())},
+          {"modifiers", static_cast<int>(event.modifiers().toInt())}});
 }
 
-void PageWidget::hideEvent(QHideEvent*) {
-    page_.Send({{"k", "visible"}, {"on", false}});
+void RemotePage::SendWheel(const QWheelEvent& event) {
+    Send({{"k", "wheel"},
+          {"x", event.position().x()},
+          {"y", event.position().y()},
+          {"ax", event.angleDelta().x()},
+          {"ay", event.angleDelta().y()},
+          {"px", event.pixelDelta().x()},
+          {"py", event.pixelDelta().y()},
+          {"phase", static_cast<int>(event.phase())},
+          {"inverted", event.inverted()},
+          {"buttons", static_cast<int>(event.buttons().toInt())},
+          {"modifiers", static_cast<int>(event.modifiers().toInt())}});
 }
 
-void PageWidget::SendMouse(const QMouseEvent& event) {
-    page_.Send({{"k", "mouse"},
-                {"type", static_cast<int>(event.type())},
-                {"x", event.position().x()},
-                {"y", event.position().y()},
-                {"button", static_cast<int>(event.button())},
-                {"buttons", static_cast<int>(event.buttons().toInt())},
-                {"modifiers", static_cast<int>(event.modifiers().toInt())}});
-}
-
-void PageWidget::wheelEvent(QWheelEvent* event) {
-    page_.Send({{"k", "wheel"},
-                {"x", event->position().x()},
-                {"y", event->position().y()},
-                {"ax", event->angleDelta().x()},
-                {"ay", event->angleDelta().y()},
-                {"px", event->pixelDelta().x()},
-                {"py", event->pixelDelta().y()},
-                {"phase", static_cast<int>(event->phase())},
-                {"inverted", event->inverted()},
-                {"buttons", static_cast<int>(event->buttons().toInt())},
-                {"modifiers", static_cast<int>(event->modifiers().toInt())}});
-}
-
-void PageWidget::SendKey(QKeyEvent& event) {
-    // Esc stays the app's back key while the page has the keyboard.
-    if (event.key() == Qt::Key_Escape) return event.ignore();
-    page_.Send({{"k", "key"},
-                {"type", static_cast<int>(event.type())},
-                {"key", event.key()},
-                {"modifiers", static_cast<int>(event.modifiers().toInt())},
-                {"text", event.text()},
-                {"repeat", event.isAutoRepeat()},
-                {"count", event.count()},
-                {"scan", static_cast<qint64>(event.nativeScanCode())},
-                {"virtual", static_cast<qint64>(event.nativeVirtualKey())},
-                {"native", static_cast<qint64>(event.nativeModifiers())}});
-}
-
-void PageWidget::inputMethodEvent(QInputMethodEvent* event) {
-    page_.Send({{"k", "text"}, {"commit", event->commitString()}, {"preedit", event->preeditString()}});
-}
-
-void PageWidget::SendFocus(bool isIn) {
-    page_.Send({{"k", "focus"}, {"on", isIn}});
+void RemotePage::SendKey(const QKeyEvent& event) {
+    Send({{"k", "key"},
+          {"type", static_cast<int>(event.type())},
+          {"key", event.key()},
+          {"modifiers", static_cast<int>(event.modifiers().toInt())},
+          {"text", event.text()},
+          {"repeat", event.isAutoRepeat()},
+          {"count", event.count()},
+          {"scan", static_cast<qint64>(event.nativeScanCode())},
+          {"virtual", static_cast<qint64>(event.nativeVirtualKey())},
+          {"native", static_cast<qint64>(event.nativeModifiers())}});
 }
 
 }  // namespace
 
-std::unique_ptr<WebPage> CreatePage(QWidget* parent, const WebPage::Listener& listener) {
-    return std::make_unique<RemotePage>(parent, listener);
+std::unique_ptr<Page> CreatePage(const WebPage::Listener& listener) {
+    return std::make_unique<RemotePage>(listener);
 }
 
 void StartAhead(std::chrono::milliseconds idle) {

@@ -1,14 +1,14 @@
 #include "platform/media/WebView.h"
 
 #include <QCoreApplication>
-#include <QWidget>
 #include <chrono>
 
-#include "platform/backend/HostWidget.h"
+#include "platform/backend/HostWindow.h"
 #include "platform/backend/QtApp.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Screen.h"
 #include "platform/media/WebHost.h"
+#include "platform/media/WebHostPage.h"
 #include "platform/media/WebViews.h"
 
 namespace {
@@ -41,8 +41,8 @@ const Runtime::Step placeStep(Runtime::Phase::Arrange, &WebViews::PlaceAll);
 
 }  // namespace
 
-std::vector<WebPage*> WebViews::Pages() {
-    std::vector<WebPage*> pages;
+std::vector<WebHost::Page*> WebViews::Pages() {
+    std::vector<WebHost::Page*> pages;
     for (const Ref<WebView>& view : views) {
         if (view && view->page_) pages.push_back(view->page_.get());
     }
@@ -52,7 +52,7 @@ std::vector<WebPage*> WebViews::Pages() {
 void WebViews::DeliverEvents() {
     WebHost::EndIdleStart();
     // Without a window nobody else runs Qt's event loop.
-    if (!HostWidget::Get() && (!Pages().empty() || WebHost::IsStartedAhead())) QCoreApplication::processEvents();
+    if (!HostWindow::Get() && (!Pages().empty() || WebHost::IsStartedAhead())) QCoreApplication::processEvents();
     if (Runtime::IsFrozen()) return;
     for (const Action& event : std::exchange(dueEvents, {})) Guarded("a web view's event", event);
 }
@@ -92,8 +92,7 @@ void WebView::LoadUrl(const std::string& url) {
             .onLoaded = InNextFrame(*this, [this](auto& address) { onLoaded(address); }),
             .onError = InNextFrame(*this, [this](auto& reason) { onError(reason); }),
         };
-        page_ = WebHost::CreatePage(HostWidget::Get(), listener);
-        if (!HostWidget::Get()) page_->Widget().setWindowFlag(Qt::FramelessWindowHint);
+        page_ = WebHost::CreatePage(listener);
         page_->SetTransparent(isTransparent_);
         Place();
     }
@@ -123,11 +122,10 @@ void WebView::SetTransparent(bool transparent) {
 void WebView::Place() {
     const QRect area = QRect(0, 0, Screen::Width(), Screen::Height())
                            .adjusted(margins_.left, margins_.top, -margins_.right, -margins_.bottom);
-    QWidget& widget = page_->Widget();
-    if (area.isValid() && area != widget.geometry()) widget.setGeometry(area);
+    if (area.isValid()) page_->SetArea(area);
     const bool isLandscape = Screen::GetOrientation() == Screen::Orientation::Landscape;
     const double phoneWidth = isLandscape ? kPhoneHeight : kPhoneWidth;
     const double phoneHeight = isLandscape ? kPhoneWidth : kPhoneHeight;
     page_->SetZoom(std::min(Screen::Width() / phoneWidth, Screen::Height() / phoneHeight));
-    widget.setVisible(isVisible_ && area.isValid() && IsActiveAndEnabled() && !Runtime::IsFrozen());
+    page_->SetShown(isVisible_ && area.isValid() && IsActiveAndEnabled() && !Runtime::IsFrozen());
 }

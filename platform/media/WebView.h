@@ -4,7 +4,9 @@
 
 #include "platform/core/Component.h"
 
-class WebPage;
+namespace WebHost {
+class Page;
+}  // namespace WebHost
 
 class WebView : public Component {
 public:
@@ -56,7 +58,7 @@ private:
     void Place();
 
     /// Made for the first address.
-    std::unique_ptr<WebPage> page_;
+    std::unique_ptr<WebHost::Page> page_;
     std::string url_;
     Margins margins_;
     bool isTransparent_ = false;

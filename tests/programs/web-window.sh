@@ -35,6 +35,9 @@ at 240 230 click 1
 xdotool type "Adaa"
 xdotool key BackSpace exclam
 said "page text Ada!"
+# The input method hands the page a composed character too.
+xdotool key dead_acute e
+said "page text Ada!é"
 
 at 240 500 click --repeat 3 5
 said "page scrolled"

@@ -32,8 +32,9 @@ said "scrolled"
 
 at 240 197 click 1
 xdotool type "Adaa"
-xdotool key BackSpace exclam Return
-said "text Ada!"
+# A dead key and its letter come as one character from the input method.
+xdotool key BackSpace exclam dead_acute e Return
+said "text Ada!é"
 
 at 240 777 click 1
 said "size 854x480"

@@ -1,9 +1,7 @@
-#include "platform/modules/web/WebPage.h"
+#include "platform/modules/web/BrowserPage.h"
 
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
@@ -78,14 +76,12 @@ QWebEngineProfile* SharedProfile() {
 }
 
 /// Opens no dialogs: they would run the app's frames from inside the browser.
-class BrowserPage : public WebPage, private QWebEnginePage {
+class EnginePage : public BrowserPage, private QWebEnginePage {
 public:
-    BrowserPage(QWidget* parent, Listener listener)
-        : QWebEnginePage(SharedProfile()), listener_(std::move(listener)), view_(parent) {
+    explicit EnginePage(Listener listener) : QWebEnginePage(SharedProfile()), listener_(std::move(listener)) {
         view_.setPage(this);
         view_.setContextMenuPolicy(Qt::PreventContextMenu);
         view_.hide();
-        if (parent) QCoreApplication::instance()->installEventFilter(this);
         connect(this, &QWebEnginePage::loadingChanged, [this](const auto& info) { OnLoadingChanged(info); });
         connect(this, &QWebEnginePage::newWindowRequested, [this](QWebEngineNewWindowRequest& request) {
             if (request.isUserInitiated() && IsWebAddress(request.requestedUrl())) Open(request.requestedUrl());
@@ -97,7 +93,7 @@ public:
         });
     }
 
-    ~BrowserPage() override { disconnect(); }
+    ~EnginePage() override { disconnect(); }
 
     QWidget& Widget() override { return view_; }
 
@@ -152,14 +148,6 @@ private:
         if (!isLoading) SetLoading(false);
     }
 
-    /// Esc stays the app's back key while the page has the keyboard.
-    bool eventFilter(QObject* target, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress || target != view_.focusProxy()) return false;
-        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) return false;
-        QCoreApplication::sendEvent(view_.parentWidget(), event);
-        return true;
-    }
-
     bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
         return IsWebAddress(url) || (!isMainFrame && url.scheme() == "about");
     }
@@ -184,6 +172,6 @@ private:
 
 }  // namespace
 
-WebPage* CreateWebPage(QWidget* parent, const WebPage::Listener* listener) {
-    return new BrowserPage(parent, *listener);
+BrowserPage* CreateBrowserPage(const WebPage::Listener& listener) {
+    return new EnginePage(listener);
 }

@@ -1,11 +1,9 @@
-// A browser view. The web program runs these for the app, which shows them through `WebHost`, behind this same face.
-// Its callbacks come from Qt's event loop.
+// A browser page, as the app and the web program both know it: the program runs the browser's own (`BrowserPage`) for
+// the app, which shows them through `WebHost`. Its callbacks come from Qt's event loop.
 #pragma once
 
 #include <functional>
 #include <string>
-
-class QWidget;
 
 class WebPage {
 public:
@@ -21,7 +19,6 @@ public:
 
     virtual ~WebPage() = default;
 
-    virtual QWidget& Widget() = 0;
     virtual void Load(const std::string& url) = 0;
     virtual bool IsLoading() const = 0;
     /// Whether the latest load ended with a page: false before the first, while one runs and once one has failed.
@@ -31,6 +28,3 @@ public:
     /// Screen pixels for each pixel of the page.
     virtual void SetZoom(double zoom) = 0;
 };
-
-/// Needs Qt's application object. The caller owns the result, which is hidden at first.
-WebPage* CreateWebPage(QWidget* parent, const WebPage::Listener* listener);

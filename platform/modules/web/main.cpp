@@ -26,7 +26,7 @@
 
 #include "platform/backend/QtRemarks.h"
 #include "platform/media/WebChannel.h"
-#include "platform/modules/web/WebPage.h"
+#include "platform/modules/web/BrowserPage.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ public:
                 },
             .onLoadingChanged = [this](bool isLoading) { TellLoading(isLoading); },
         };
-        page_.reset(CreateWebPage(nullptr, &listener));
+        page_.reset(CreateBrowserPage(listener));
         Widget().setWindowFlag(Qt::FramelessWindowHint);
     }
 
@@ -205,7 +205,7 @@ private:
 
     const int id_;
     const int memory_;
-    std::unique_ptr<WebPage> page_;
+    std::unique_ptr<BrowserPage> page_;
     int loadsAsked_ = 0;
     bool isChanged_ = false;
     bool isDrawingDue_ = false;

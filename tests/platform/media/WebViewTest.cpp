@@ -7,16 +7,17 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QWidget>
+#include <QWheelEvent>
 
-#include "platform/backend/HostWidget.h"
 #include "platform/backend/MediaProbe.h"
 #include "platform/backend/QtApp.h"
 #include "platform/core/Screen.h"
 #include "platform/io/Files.h"
 #include "platform/media/WebHost.h"
+#include "platform/media/WebLayer.h"
 #include "tests/support/SceneTest.h"
 
 namespace {
@@ -169,22 +170,61 @@ TEST_F(WebViewTest, PagesLieAtTheirMarginsAndLetTheAppShowThrough) {
 }
 
 TEST_F(WebViewTest, OfTheKeysInAPageOnlyEscapeReachesTheWindow) {
-    const Site site("<input value='Name'>");
-    struct : QWidget {
-        void keyPressEvent(QKeyEvent* event) override { keys.push_back(event->key()); }
-        std::vector<int> keys;
-    } window;
-    window.resize(Screen::Width(), Screen::Height());
-    window.show();
-    HostWidget::Set(&window);
-    WebView& view = Open(site.Origin() + "/");
-    EXPECT_TRUE(MediaProbe::ClickPageText("Name"));
-    for (const auto& [key, text] : {std::pair(Qt::Key_A, "a"), std::pair(Qt::Key_Escape, "")}) {
+    const Site site("<input value='Name' oninput='Amberwick.call(value)'>");
+    Open(site.Origin() + "/");
+    const auto key = [](Qt::Key key, const char* text) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-        QCoreApplication::sendEvent(window.childAt(240, 427), &press);
+        return WebLayer::Route(press);
+    };
+    // A click in the page gives it the keyboard, as the window hands the click on.
+    ASSERT_TRUE(MediaProbe::ClickPageText("Name"));
+    EXPECT_TRUE(key(Qt::Key_A, "a"));
+    EXPECT_FALSE(key(Qt::Key_Escape, ""));
+    EXPECT_TRUE(WaitFor([&] { return !messages.empty(); }));
+    ASSERT_THAT(messages, ElementsAre(Pair(testing::SizeIs(5), site.Origin())));
+
+    // A press elsewhere takes it back, and Tab moves it into the page again.
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        EXPECT_FALSE(WebLayer::Route(event));
     }
-    EXPECT_THAT(window.keys, ElementsAre(Qt::Key_Escape));
-    view.RemoveNow();
+    EXPECT_FALSE(key(Qt::Key_B, "b"));
+    EXPECT_TRUE(key(Qt::Key_Tab, "\t"));
+    EXPECT_TRUE(key(Qt::Key_Tab, "\t"));
+    EXPECT_FALSE(key(Qt::Key_Escape, ""));
+}
+
+TEST_F(WebViewTest, WhatFollowsAPressGoesWhereThePressWent) {
+    const Site site("<p>Read on</p>");
+    WebView& view = Open(site.Origin() + "/");
+    const auto mouse = [](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, at, button, held, Qt::NoModifier);
+        return WebLayer::Route(event);
+    };
+    const QPointF page(240, 400), app(240, 50);
+    // A drag from the app over the page stays the app's, and one from the page over the app the page's.
+    EXPECT_FALSE(mouse(QEvent::MouseButtonPress, app, Qt::LeftButton));
+    EXPECT_FALSE(mouse(QEvent::MouseMove, page, Qt::LeftButton));
+    EXPECT_FALSE(mouse(QEvent::MouseButtonRelease, page, Qt::NoButton));
+    EXPECT_TRUE(mouse(QEvent::MouseMove, page, Qt::NoButton));
+    EXPECT_TRUE(mouse(QEvent::MouseButtonPress, page, Qt::LeftButton));
+    EXPECT_TRUE(mouse(QEvent::MouseMove, app, Qt::LeftButton));
+    EXPECT_TRUE(mouse(QEvent::MouseButtonRelease, app, Qt::NoButton));
+    EXPECT_FALSE(mouse(QEvent::MouseMove, app, Qt::NoButton));
+
+    QWheelEvent wheel(page, page, {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    EXPECT_TRUE(WebLayer::Route(wheel));
+
+    // What is left of a press in a page that goes meanwhile reaches nobody, the app included.
+    EXPECT_TRUE(mouse(QEvent::MouseButtonPress, page, Qt::LeftButton));
+    view.GetNode().DestroyNow();
+    RunFrames();
+    EXPECT_TRUE(mouse(QEvent::MouseMove, app, Qt::LeftButton));
+    EXPECT_TRUE(mouse(QEvent::MouseButtonRelease, app, Qt::NoButton));
+    EXPECT_FALSE(mouse(QEvent::MouseButtonPress, page, Qt::LeftButton));
+    EXPECT_FALSE(WebLayer::Route(wheel));
 }
 
 TEST_F(WebViewTest, FailedLoadsAreReportedAndLocalFilesNeverShown) {

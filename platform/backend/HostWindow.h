@@ -1,13 +1,13 @@
-// The widget that shows the app, for what must be its child: web views. Its coordinates are `Screen` pixels.
+// The window that shows the app, in a run that has one. Its coordinates are `Screen` pixels.
 #pragma once
 
-class QWidget;
+class QWindow;
 
-namespace HostWidget {
+namespace HostWindow {
 
 /// The window registers itself before the first frame, and runs `Runtime::Shutdown` before it goes.
-void Set(QWidget* widget);
+void Set(QWindow* window);
 /// Null in a run without a window. Such a run also leaves the desktop alone: no browser opens and nothing notifies.
-QWidget* Get();
+QWindow* Get();
 
-}  // namespace HostWidget
+}  // namespace HostWindow
