@@ -120,9 +120,25 @@ TEST_F(HttpTest, NeverSendsABodyTwiceOnItsOwn) {
     Http second({.url = Address(), .form = {{"id", "2"}}, .timeoutSeconds = 10});
     for (request.clear(); !request.ends_with("id=2");) request += peer.Receive();
     { TcpSocket closing = std::move(peer); }
-    // The library may connect again, and there give up before it sends.
-    if (std::optional<TcpSocket> again = listener.Accept(1)) EXPECT_EQ(again->Receive(), "");
+    // It may connect again, and there give up before it sends.
+    if (std::optional<TcpSocket> again = listener.AcceptWithin(1)) EXPECT_EQ(again->Receive(), "");
     EXPECT_EQ(Outcome(second), Http::kFailed);
+}
+
+// A request without a body that finds its kept-alive connection closed goes again, once, on a new one.
+TEST_F(HttpTest, SendsAGetAgainOnAFreshConnection) {
+    Http first({.url = Address()});
+    TcpSocket peer = Accept();
+    peer.Send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    EXPECT_EQ(Outcome(first), 200);
+
+    Http second({.url = Address(), .timeoutSeconds = kPatience});
+    for (request.clear(); !request.ends_with("\r\n\r\n");) request += peer.Receive();
+    { TcpSocket closing = std::move(peer); }
+    Answer("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nagain");
+    EXPECT_THAT(request, testing::StartsWith("GET /a HTTP/1.1\r\n"));
+    EXPECT_EQ(Outcome(second), 200);
+    EXPECT_EQ(second.Body(), "again");
 }
 
 // Work that the caller asks for on a good body, such as decoding a picture, is done before the exchange reports, and
@@ -179,8 +195,30 @@ TEST_F(HttpTest, RefusesInsecureRequests) {
     }
     Http http({.url = Address()});
     Answer("HTTP/1.1 302 Found\r\nLocation: " + outside + "\r\nContent-Length: 0\r\n\r\n");
-    EXPECT_EQ(listener.Accept(kPatience)->Receive(), "");
+    // Nothing goes to the address outside: at most a connection that says nothing.
+    if (std::optional<TcpSocket> stray = listener.AcceptWithin(1)) EXPECT_EQ(stray->Receive(), "");
     EXPECT_EQ(Outcome(http), Http::kFailed);
+    EXPECT_EQ(http.Error(), "The address must be https, or http on this machine");
+}
+
+// A secure address elsewhere is reached through the environment's proxy, which is asked to connect to it.
+TEST_F(HttpTest, TunnelsThroughTheProxyToARemoteAddress) {
+    setenv("https_proxy", Format("127.0.0.1:{0}", listener.Port()).c_str(), 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    Http http({.url = "https://books.example/a"});
+    {
+        TcpSocket proxy = Accept();
+        EXPECT_THAT(request, testing::StartsWith("CONNECT books.example:443 HTTP/1.1\r\nHost: books.example:443\r\n"));
+        proxy.Send("HTTP/1.1 200 Connection established\r\n\r\n");
+        EXPECT_EQ(proxy.Receive().substr(0, 1), "\x16");  // a TLS handshake begins
+    }
+    EXPECT_EQ(Outcome(http), Http::kFailed);
+
+    Http refused({.url = "https://books.example/a"});
+    Answer("HTTP/1.1 407 Proxy Authentication Required\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_EQ(Outcome(refused), Http::kFailed);
+    EXPECT_THAT(refused.Error(), HasSubstr("HTTP 407"));
 }
 
 TEST_F(HttpTest, RefusesABodyLongerThanAllowedHoweverItIsSent) {
