@@ -35,7 +35,7 @@ constexpr size_t kConnectionsPerHost = 12;
 constexpr auto kMostIdle = std::chrono::seconds(1);
 /// An address that neither answers nor refuses gives way to the host's next one after this long.
 constexpr auto kNextAddressAfter = std::chrono::seconds(5);
-constexpr auto kNamesKept = std::chrono::seconds(60);
+constexpr auto kNamesKept = std::chrono::seconds(60), kFailuresKept = std::chrono::seconds(1);
 constexpr int kBusyPollMilliseconds = 100, kIdlePollMilliseconds = 60'000;
 constexpr const char* kInsecureAddress = "The address must be https, or http on this machine";
 constexpr const char* kLostBeforeAnswer = "The connection closed before the answer came";
@@ -50,7 +50,8 @@ void WakeNetwork() {
     }
 }
 
-// The system's resolver, asked on a thread of its own, since it may wait long on a name. Answers are kept a minute.
+// The system's resolver, asked on a thread of its own, since it may wait long on a name. Addresses are kept a minute,
+// a failure only for the exchanges that wait for it now.
 class Names {
 public:
     struct Known {
@@ -64,7 +65,8 @@ public:
         const std::string key = host + ' ' + std::to_string(port);
         TakeAnswers();
         if (auto known = known_.find(key); known != known_.end()) {
-            if (Steady::now() - known->second.when < kNamesKept) return &known->second;
+            const auto kept = known->second.error.empty() ? kNamesKept : kFailuresKept;
+            if (Steady::now() - known->second.when < kept) return &known->second;
             known_.erase(known);
         }
         std::string error;

@@ -103,6 +103,15 @@ TEST_F(HttpTest, DroppingItCancels) {
     EXPECT_EQ(peer.Receive(), "");
 }
 
+// A name is looked up away from the network thread, and of its addresses the one that answers is used.
+TEST_F(HttpTest, ReachesAHostByItsName) {
+    Http http({.url = Format("http://localhost:{0}/a", listener.Port())});
+    Answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
+    EXPECT_THAT(request, HasSubstr(Format("\r\nHost: localhost:{0}\r\n", listener.Port())));
+    EXPECT_EQ(Outcome(http), 200);
+    EXPECT_EQ(http.Body(), "hi");
+}
+
 TEST_F(HttpTest, RefusedConnectionFails) {
     std::string address = Address();
     listener.Close();
