@@ -7,19 +7,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <list>
-#include <map>
 #include <mutex>
-#include <set>
 #include <thread>
-#include <tuple>
 
 #include "platform/data/Text.h"
+#include "platform/io/HttpConnection.h"
 #include "platform/io/HttpProxy.h"
-#include "platform/io/HttpSocket.h"
-#include "platform/io/HttpWire.h"
 #include "platform/io/Workers.h"
 
 namespace {
@@ -33,9 +27,6 @@ constexpr size_t kConnectionsPerHost = 12;
 /// sent on one that it closed as the body went out cannot be sent again (see Exchange::Lost). Connections idle longer
 /// than this are closed, so that a call never races the server's close.
 constexpr auto kMostIdle = std::chrono::seconds(1);
-/// An address that neither answers nor refuses gives way to the host's next one after this long.
-constexpr auto kNextAddressAfter = std::chrono::seconds(5);
-constexpr auto kNamesKept = std::chrono::seconds(60), kFailuresKept = std::chrono::seconds(1);
 constexpr int kBusyPollMilliseconds = 100, kIdlePollMilliseconds = 60'000;
 constexpr const char* kInsecureAddress = "The address must be https, or http on this machine";
 constexpr const char* kLostBeforeAnswer = "The connection closed before the answer came";
@@ -49,223 +40,6 @@ void WakeNetwork() {
         [[maybe_unused]] ssize_t written = write(descriptor, &one, sizeof one);
     }
 }
-
-// The system's resolver, asked on a thread of its own, since it may wait long on a name. Addresses are kept a minute,
-// a failure only for the exchanges that wait for it now.
-class Names {
-public:
-    struct Known {
-        std::vector<SocketAddress> addresses;
-        std::string error;
-        Steady::time_point when;
-    };
-
-    // Null while it is being looked up. An address needs no lookup.
-    const Known* Find(const std::string& host, int port) {
-        const std::string key = host + ' ' + std::to_string(port);
-        TakeAnswers();
-        if (auto known = known_.find(key); known != known_.end()) {
-            const auto kept = known->second.error.empty() ? kNamesKept : kFailuresKept;
-            if (Steady::now() - known->second.when < kept) return &known->second;
-            known_.erase(known);
-        }
-        std::string error;
-        if (std::vector<SocketAddress> addresses = LookUp(host, port, true, error); !addresses.empty())
-            return &(known_[key] = {std::move(addresses), "", Steady::now()});
-        Ask(host, port, key);
-        return nullptr;
-    }
-
-private:
-    struct Shared {
-        std::mutex mutex;
-        std::condition_variable asked;
-        std::deque<std::tuple<std::string, int, std::string>> questions;
-        std::vector<std::pair<std::string, Known>> answers;
-    };
-
-    void Ask(const std::string& host, int port, const std::string& key) {
-        if (!asking_.insert(key).second) return;
-        if (!thread_) {
-            thread_ = true;
-            std::thread([shared = shared_] { Serve(*shared); }).detach();
-        }
-        std::lock_guard lock(shared_->mutex);
-        shared_->questions.emplace_back(host, port, key);
-        shared_->asked.notify_one();
-    }
-
-    // Left running at exit, as a lookup cannot be stopped.
-    static void Serve(Shared& shared) {
-        while (true) {
-            std::unique_lock lock(shared.mutex);
-            shared.asked.wait(lock, [&] { return !shared.questions.empty(); });
-            auto [host, port, key] = std::move(shared.questions.front());
-            shared.questions.pop_front();
-            lock.unlock();
-            Known known;
-            known.addresses = LookUp(host, port, false, known.error);
-            if (known.addresses.empty() && known.error.empty()) known.error = "Cannot find the address of " + host;
-            known.when = Steady::now();
-            lock.lock();
-            shared.answers.emplace_back(key, std::move(known));
-            lock.unlock();
-            WakeNetwork();
-        }
-    }
-
-    void TakeAnswers() {
-        std::lock_guard lock(shared_->mutex);
-        for (auto& [key, known] : shared_->answers) {
-            asking_.erase(key);
-            known_[key] = std::move(known);
-        }
-        shared_->answers.clear();
-    }
-
-    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
-    bool thread_ = false;
-    std::map<std::string, Known> known_;
-    std::set<std::string> asking_;
-};
-
-// Where a connection leads: the server, and the proxy on the way if there is one.
-struct Route {
-    Route(const Url& target, std::optional<Url> via) : target(target), proxy(std::move(via)) {
-        key = target.scheme + "://" + HttpWire::Authority(target, true);
-        if (proxy) key += " via " + HttpWire::Authority(*proxy, true);
-    }
-
-    Url target;
-    std::optional<Url> proxy;
-    std::string key;
-};
-
-// A connection to a server, made once and kept for further exchanges while the server keeps it.
-class Connection {
-public:
-    explicit Connection(Route to) : route(std::move(to)), socket(HttpWire::Authority(Next(), true)) {}
-
-    enum class Stage { LookingUp, Connecting, Tunnelling, Handshaking, Ready };
-
-    // Takes the steps to a connection ready for a request, as far as they go without waiting.
-    HttpSocket::Io Advance(Names& names) {
-        using Io = HttpSocket::Io;
-        while (true) {
-            switch (stage_) {
-                case Stage::LookingUp: {
-                    const Names::Known* known = names.Find(Next().host, Next().port);
-                    if (!known) return Io::Waits;
-                    if (!known->error.empty()) return Fail(known->error);
-                    addresses_ = known->addresses;
-                    stage_ = Stage::Connecting;
-                    if (Io started = StartAttempt(); started != Io::Done) return started;
-                    break;
-                }
-                case Stage::Connecting: {
-                    Io connected = socket.FinishConnect();
-                    const bool isLast = tried_ + 1 >= addresses_.size();
-                    if (connected == Io::Waits && (isLast || Steady::now() - attemptStart_ < kNextAddressAfter))
-                        return Io::Waits;
-                    if (connected != Io::Done) {
-                        if (++tried_ >= addresses_.size()) return Fail(socket.Error());
-                        if (Io started = StartAttempt(); started != Io::Done) return started;
-                        break;
-                    }
-                    Connected();
-                    break;
-                }
-                case Stage::Tunnelling:
-                    if (Io tunnelled = Tunnel(); tunnelled != Io::Done) return tunnelled;
-                    break;
-                case Stage::Handshaking:
-                    if (Io handshaken = socket.Handshake(); handshaken != Io::Done) {
-                        return handshaken == Io::Waits ? Io::Waits : Fail(socket.Error());
-                    }
-                    stage_ = Stage::Ready;
-                    break;
-                case Stage::Ready: return Io::Done;
-            }
-        }
-    }
-
-    const std::string& Error() const { return error_; }
-
-    const Route route;
-    HttpSocket socket;
-    Steady::time_point idleSince;
-
-private:
-    const Url& Next() const { return route.proxy ? *route.proxy : route.target; }
-
-    HttpSocket::Io Fail(std::string error) {
-        error_ = std::move(error);
-        return HttpSocket::Io::Failed;
-    }
-
-    // Tries the addresses in turn from the one to try next, until one connects or waits.
-    HttpSocket::Io StartAttempt() {
-        using Io = HttpSocket::Io;
-        for (; tried_ < addresses_.size(); ++tried_) {
-            attemptStart_ = Steady::now();
-            Io started = socket.Connect(addresses_[tried_]);
-            if (started == Io::Waits) return Io::Waits;
-            if (started == Io::Done) {
-                Connected();
-                return Io::Done;
-            }
-        }
-        return Fail(socket.Error());
-    }
-
-    void Connected() {
-        if (route.proxy) {
-            stage_ = Stage::Tunnelling;
-            const std::string authority = HttpWire::Authority(route.target, true);
-            tunnelRequest_ = HttpWire::RequestText("CONNECT", route.target, authority, {{"Host", authority}}, "");
-            tunnelAnswer_ = std::make_unique<HttpAnswerReader>(0, true);
-        } else {
-            StartSecurity();
-        }
-    }
-
-    void StartSecurity() {
-        stage_ = route.target.scheme == "https" ? Stage::Handshaking : Stage::Ready;
-        if (stage_ == Stage::Handshaking) socket.StartTls(route.target.host);
-    }
-
-    HttpSocket::Io Tunnel() {
-        using Io = HttpSocket::Io;
-        if (Io sent = socket.Send(tunnelRequest_, tunnelSent_); sent != Io::Done) {
-            return sent == Io::Waits ? sent : Fail(socket.Error());
-        }
-        while (tunnelAnswer_->GetState() == HttpAnswerReader::State::Head) {
-            std::string bytes;
-            Io received = socket.Receive(bytes);
-            if (received == Io::Waits) return received;
-            if (received != Io::Done) return Fail("The proxy closed the connection");
-            tunnelAnswer_->Read(bytes);
-        }
-        const std::string proxy = HttpWire::Authority(*route.proxy, true);
-        if (tunnelAnswer_->GetState() == HttpAnswerReader::State::Failed)
-            return Fail("The proxy " + proxy + " gave a bad answer: " + tunnelAnswer_->error);
-        if (tunnelAnswer_->status / 100 != 2)
-            return Fail("The proxy " + proxy + " refused the connection: HTTP " +
-                        std::to_string(tunnelAnswer_->status));
-        tunnelAnswer_.reset();
-        StartSecurity();
-        return Io::Done;
-    }
-
-    Stage stage_ = Stage::LookingUp;
-    std::vector<SocketAddress> addresses_;
-    size_t tried_ = 0;
-    Steady::time_point attemptStart_;
-    std::string tunnelRequest_;
-    size_t tunnelSent_ = 0;
-    std::unique_ptr<HttpAnswerReader> tunnelAnswer_;
-    std::string error_;
-};
 
 class Pool;
 
@@ -288,7 +62,7 @@ public:
     bool HasEnded() const { return isPreparing_ || transfer_->HasEnded(); }
 
     // Goes as far as it can without waiting.
-    void Step(Pool& pool, Names& names);
+    void Step(Pool& pool, HttpNames& names);
 
     // What its connection waits for, if it has one that does.
     std::optional<pollfd> Waits() const {
@@ -296,7 +70,7 @@ public:
         return pollfd{.fd = connection_->socket.Descriptor(), .events = connection_->socket.Events()};
     }
 
-    const Route* RouteInUse() const { return connection_ ? &connection_->route : nullptr; }
+    const HttpRoute* RouteInUse() const { return connection_ ? &connection_->route : nullptr; }
 
 private:
     using Io = HttpSocket::Io;
@@ -321,7 +95,7 @@ private:
     std::string body_;
     int hops_ = 0;
 
-    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<HttpConnection> connection_;
     std::string request_;
     size_t sent_ = 0;
     bool isReused_ = false, retried_ = false, isAnswered_ = false;
@@ -339,13 +113,13 @@ public:
     explicit Pool(const std::list<std::unique_ptr<Exchange>>& exchanges) : exchanges_(exchanges) {}
 
     // A connection that is idle or new for the route; null while the server has as many as it may.
-    std::unique_ptr<Connection> Take(const Route& route, bool fresh, bool& isReused) {
+    std::unique_ptr<HttpConnection> Take(const HttpRoute& route, bool fresh, bool& isReused) {
         for (auto idle = idle_.begin(); idle != idle_.end() && !fresh;) {
             if ((*idle)->route.key != route.key) {
                 ++idle;
                 continue;
             }
-            std::unique_ptr<Connection> connection = std::move(*idle);
+            std::unique_ptr<HttpConnection> connection = std::move(*idle);
             idle = idle_.erase(idle);
             if (Steady::now() - connection->idleSince <= kMostIdle && !connection->socket.IsStale()) {
                 isReused = true;
@@ -354,7 +128,7 @@ public:
         }
         size_t count = std::ranges::count_if(idle_, [&](const auto& idle) { return idle->route.key == route.key; });
         for (const auto& exchange : exchanges_) {
-            if (const Route* used = exchange->RouteInUse(); used && used->key == route.key) ++count;
+            if (const HttpRoute* used = exchange->RouteInUse(); used && used->key == route.key) ++count;
         }
         if (count >= kConnectionsPerHost) {
             // An idle one gives way to one that has work.
@@ -363,10 +137,10 @@ public:
             idle_.erase(idle);
         }
         isReused = false;
-        return std::make_unique<Connection>(route);
+        return std::make_unique<HttpConnection>(route);
     }
 
-    void GiveBack(std::unique_ptr<Connection> connection) {
+    void GiveBack(std::unique_ptr<HttpConnection> connection) {
         connection->idleSince = Steady::now();
         idle_.push_back(std::move(connection));
     }
@@ -379,7 +153,7 @@ public:
 
 private:
     const std::list<std::unique_ptr<Exchange>>& exchanges_;
-    std::list<std::unique_ptr<Connection>> idle_;
+    std::list<std::unique_ptr<HttpConnection>> idle_;
 };
 
 void Exchange::StartHop() {
@@ -391,13 +165,13 @@ void Exchange::StartHop() {
     kept_.clear();
 }
 
-void Exchange::Step(Pool& pool, Names& names) {
+void Exchange::Step(Pool& pool, HttpNames& names) {
     while (!HasEnded()) {
         if (!connection_) {
             std::string error;
             std::optional<Url> proxy = proxies_.For(url_, error);
             if (!error.empty()) return Fail(error);
-            connection_ = pool.Take(Route(url_, std::move(proxy)), retried_, isReused_);
+            connection_ = pool.Take(HttpRoute(url_, std::move(proxy)), retried_, isReused_);
             if (!connection_) return;
         }
         if (Io ready = connection_->Advance(names); ready != Io::Done) {
@@ -597,7 +371,7 @@ private:
 
         std::list<std::unique_ptr<Exchange>> exchanges;
         Pool pool(exchanges);
-        Names names;
+        HttpNames names(WakeNetwork);
         while (!closing_) {
             {
                 std::lock_guard lock(mutex_);
