@@ -1,6 +1,7 @@
 #include "platform/io/Tcp.h"
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -104,6 +105,13 @@ std::optional<TcpSocket> TcpListener::Accept(double timeoutSeconds) {
         if (error.code() == std::errc::invalid_argument) return std::nullopt;  // no longer listening
         throw;
     }
+}
+
+std::optional<TcpSocket> TcpListener::AcceptWithin(double timeoutSeconds) {
+    pollfd ready{.fd = socket_.descriptor_, .events = POLLIN};
+    if (Checked("Cannot accept", [&] { return poll(&ready, 1, static_cast<int>(timeoutSeconds * 1000)); }) == 0)
+        return std::nullopt;
+    return Accept(timeoutSeconds);
 }
 
 void TcpListener::Close() {

@@ -34,6 +34,8 @@ public:
 
     // Waits for the next connection, which gets the time-out. Nothing once closed.
     std::optional<TcpSocket> Accept(double timeoutSeconds);
+    // The same, but waits at most that long for it: nothing if none came.
+    std::optional<TcpSocket> AcceptWithin(double timeoutSeconds);
     // From any thread; wakes Accept.
     void Close();
 

@@ -1,7 +1,9 @@
 #include "platform/io/Http.h"
 
 #include <gmock/gmock.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 
 #include <future>
 #include <thread>
@@ -101,6 +103,15 @@ TEST_F(HttpTest, DroppingItCancels) {
     EXPECT_EQ(peer.Receive(), "");
 }
 
+// A name is looked up away from the network thread, and of its addresses the one that answers is used.
+TEST_F(HttpTest, ReachesAHostByItsName) {
+    Http http({.url = Format("http://localhost:{0}/a", listener.Port())});
+    Answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
+    EXPECT_THAT(request, HasSubstr(Format("\r\nHost: localhost:{0}\r\n", listener.Port())));
+    EXPECT_EQ(Outcome(http), 200);
+    EXPECT_EQ(http.Body(), "hi");
+}
+
 TEST_F(HttpTest, RefusedConnectionFails) {
     std::string address = Address();
     listener.Close();
@@ -120,9 +131,25 @@ TEST_F(HttpTest, NeverSendsABodyTwiceOnItsOwn) {
     Http second({.url = Address(), .form = {{"id", "2"}}, .timeoutSeconds = 10});
     for (request.clear(); !request.ends_with("id=2");) request += peer.Receive();
     { TcpSocket closing = std::move(peer); }
-    // The library may connect again, and there give up before it sends.
-    if (std::optional<TcpSocket> again = listener.Accept(1)) EXPECT_EQ(again->Receive(), "");
+    // It may connect again, and there give up before it sends.
+    if (std::optional<TcpSocket> again = listener.AcceptWithin(1)) EXPECT_EQ(again->Receive(), "");
     EXPECT_EQ(Outcome(second), Http::kFailed);
+}
+
+// A request without a body that finds its kept-alive connection closed goes again, once, on a new one.
+TEST_F(HttpTest, SendsAGetAgainOnAFreshConnection) {
+    Http first({.url = Address()});
+    TcpSocket peer = Accept();
+    peer.Send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    EXPECT_EQ(Outcome(first), 200);
+
+    Http second({.url = Address(), .timeoutSeconds = kPatience});
+    for (request.clear(); !request.ends_with("\r\n\r\n");) request += peer.Receive();
+    { TcpSocket closing = std::move(peer); }
+    Answer("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nagain");
+    EXPECT_THAT(request, testing::StartsWith("GET /a HTTP/1.1\r\n"));
+    EXPECT_EQ(Outcome(second), 200);
+    EXPECT_EQ(second.Body(), "again");
 }
 
 // Work that the caller asks for on a good body, such as decoding a picture, is done before the exchange reports, and
@@ -169,6 +196,31 @@ TEST_F(HttpTest, FollowsRedirectsAndPassesOnTheStatus) {
     EXPECT_EQ(http.Error(), "HTTP 503");
 }
 
+// A form sent to a page that has moved goes on to the new one only after a 307 or 308; eight redirects are followed.
+TEST_F(HttpTest, SendsAFormOnOnlyWhereTheRedirectSaysSo) {
+    const struct {
+        std::string status;
+        bool sendsItOn;
+    } cases[] = {{"301 Moved Permanently", false},
+                 {"302 Found", false},
+                 {"303 See Other", false},
+                 {"307 Temporary Redirect", true},
+                 {"308 Permanent Redirect", true}};
+    for (const auto& [status, sendsItOn] : cases) {
+        Http http({.url = Address(), .form = {{"id", "1"}}});
+        Answer("HTTP/1.1 " + status + "\r\nLocation: /b\r\nConnection: close\r\nContent-Length: 0\r\n\r\n", "id=1");
+        Answer("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 0\r\n\r\n", sendsItOn ? "id=1" : "\r\n\r\n");
+        EXPECT_THAT(request, testing::StartsWith(sendsItOn ? "POST /b " : "GET /b ")) << status;
+        EXPECT_EQ(request.ends_with("id=1"), sendsItOn) << status;
+        EXPECT_EQ(Outcome(http), 200) << status;
+    }
+
+    Http looping({.url = Address()});
+    for (int hop = 0; hop <= 8; ++hop)
+        Answer("HTTP/1.1 302 Found\r\nLocation: /a\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_EQ(Outcome(looping), Http::kFailed);
+}
+
 TEST_F(HttpTest, RefusesInsecureRequests) {
     // This address reaches the listener without counting as loopback.
     std::string outside = Format("http://0.0.0.0:{0}/", listener.Port());
@@ -179,8 +231,30 @@ TEST_F(HttpTest, RefusesInsecureRequests) {
     }
     Http http({.url = Address()});
     Answer("HTTP/1.1 302 Found\r\nLocation: " + outside + "\r\nContent-Length: 0\r\n\r\n");
-    EXPECT_EQ(listener.Accept(kPatience)->Receive(), "");
+    // Nothing goes to the address outside: at most a connection that says nothing.
+    if (std::optional<TcpSocket> stray = listener.AcceptWithin(1)) EXPECT_EQ(stray->Receive(), "");
     EXPECT_EQ(Outcome(http), Http::kFailed);
+    EXPECT_EQ(http.Error(), "The address must be https, or http on this machine");
+}
+
+// A secure address elsewhere is reached through the environment's proxy, which is asked to connect to it.
+TEST_F(HttpTest, TunnelsThroughTheProxyToARemoteAddress) {
+    setenv("https_proxy", Format("127.0.0.1:{0}", listener.Port()).c_str(), 1);
+    unsetenv("no_proxy");
+    unsetenv("NO_PROXY");
+    Http http({.url = "https://books.example/a"});
+    {
+        TcpSocket proxy = Accept();
+        EXPECT_THAT(request, testing::StartsWith("CONNECT books.example:443 HTTP/1.1\r\nHost: books.example:443\r\n"));
+        proxy.Send("HTTP/1.1 200 Connection established\r\n\r\n");
+        EXPECT_EQ(proxy.Receive().substr(0, 1), "\x16");  // a TLS handshake begins
+    }
+    EXPECT_EQ(Outcome(http), Http::kFailed);
+
+    Http refused({.url = "https://books.example/a"});
+    Answer("HTTP/1.1 407 Proxy Authentication Required\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_EQ(Outcome(refused), Http::kFailed);
+    EXPECT_THAT(refused.Error(), HasSubstr("HTTP 407"));
 }
 
 TEST_F(HttpTest, RefusesABodyLongerThanAllowedHoweverItIsSent) {
@@ -276,6 +350,62 @@ TEST_F(HttpTest, RefusesAnUntrustedCertificate) {
 
     EXPECT_EQ(Outcome(http), Http::kFailed);
     EXPECT_THAT(http.Error(), HasSubstr("self-signed certificate"));
+}
+
+// A server whose certificate the system's store holds (here through SSL_CERT_FILE) is talked to as any other.
+TEST_F(HttpTest, TalksToATrustedServerOverTls) {
+    auto key = Owned(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    auto certificate = Owned(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    auto address =
+        Owned(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1"), X509_EXTENSION_free);
+    X509_add_ext(certificate.get(), address.get(), -1);
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    TempDir folder;
+    const Files::Path trusted = folder.path / "trusted.pem";
+    PEM_write_bio_X509(Owned(BIO_new_file(trusted.c_str(), "w"), BIO_free_all).get(), certificate.get());
+    setenv("SSL_CERT_FILE", trusted.c_str(), 1);
+
+    auto context = Owned(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
+    auto tls = Owned(SSL_new(context.get()), SSL_free);
+    SSL_use_certificate(tls.get(), certificate.get());
+    SSL_use_PrivateKey(tls.get(), key.get());
+    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
+    SSL_set_accept_state(tls.get());
+
+    Http http({.url = Address("https")});
+    TcpSocket peer = listener.Accept(kPatience).value();
+    // The server's side goes through memory: what it has written is sent before it waits for more.
+    auto flush = [&] {
+        char* bytes = nullptr;
+        long size = BIO_get_mem_data(SSL_get_wbio(tls.get()), &bytes);
+        if (size > 0) peer.Send({bytes, static_cast<size_t>(size)});
+        (void)BIO_reset(SSL_get_wbio(tls.get()));
+    };
+    char buffer[4096];
+    for (request.clear(); !request.ends_with("\r\n\r\n");) {
+        if (int size = SSL_read(tls.get(), buffer, sizeof buffer); size > 0) {
+            request.append(buffer, size);
+            continue;
+        }
+        flush();
+        std::string next = peer.Receive();
+        ASSERT_FALSE(next.empty()) << request;
+        BIO_write(SSL_get_rbio(tls.get()), next.data(), static_cast<int>(next.size()));
+    }
+    const std::string answer = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n";
+    SSL_write(tls.get(), answer.data(), static_cast<int>(answer.size()));
+    flush();
+
+    EXPECT_THAT(request, testing::StartsWith("GET /a HTTP/1.1\r\nHost: 127.0.0.1:"));
+    EXPECT_EQ(Outcome(http), 200);
+    EXPECT_EQ(http.Body(), "hello");
 }
 
 TEST(Tcp, ReceivesUpToALimitAndCloseWakesAccept) {
