@@ -25,8 +25,6 @@ SSL_CTX* ClientContext() {
         SSL_CTX_set_min_proto_version(made, TLS1_2_VERSION);
         SSL_CTX_set_default_verify_paths(made);
         SSL_CTX_set_verify(made, SSL_VERIFY_PEER, nullptr);
-        // Servers often hang up without a goodbye; the framing of the answer tells whether it came whole.
-        SSL_CTX_set_options(made, SSL_OP_IGNORE_UNEXPECTED_EOF);
         SSL_CTX_set_mode(made, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
         static constexpr unsigned char kHttp11[] = "\x08http/1.1";
         SSL_CTX_set_alpn_protos(made, kHttp11, sizeof kHttp11 - 1);
@@ -136,7 +134,10 @@ HttpSocket::Io HttpSocket::TlsOutcome(int result, const char* action) {
         case SSL_ERROR_NONE: return Io::Done;
         case SSL_ERROR_WANT_READ: events_ = POLLIN; return Io::Waits;
         case SSL_ERROR_WANT_WRITE: events_ = POLLOUT; return Io::Waits;
-        case SSL_ERROR_ZERO_RETURN: error_ = "The server closed the connection"; return Io::Closed;
+        case SSL_ERROR_ZERO_RETURN:
+            error_ = "The server closed the connection";
+            hasEndedCleanly_ = true;
+            return Io::Closed;
         case SSL_ERROR_SYSCALL:
             if (errno == 0 || errno == ECONNRESET || errno == EPIPE) {
                 error_ = "The server closed the connection";
@@ -144,6 +145,13 @@ HttpSocket::Io HttpSocket::TlsOutcome(int result, const char* action) {
             }
             return SystemFailure(action, errno);
         default: {
+            // Servers often hang up without the secure goodbye. An answer framed by its length or its chunks still
+            // tells whether it came whole; one that runs to the close does not, since anyone on the way could have
+            // cut it (`HasEndedCleanly`).
+            if (ERR_GET_REASON(ERR_peek_error()) == SSL_R_UNEXPECTED_EOF_WHILE_READING) {
+                error_ = "The server closed the connection";
+                return Io::Closed;
+            }
             char reason[256];
             ERR_error_string_n(ERR_get_error(), reason, sizeof reason);
             error_ = std::string(action) + ' ' + peer_ + " failed: " + reason;
@@ -202,6 +210,7 @@ HttpSocket::Io HttpSocket::Receive(std::string& into) {
             outcome = Io::Done;
         } else if (read == 0 || errno == ECONNRESET) {
             error_ = "The server closed the connection";
+            hasEndedCleanly_ = read == 0;
             outcome = Io::Closed;
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
             events_ = POLLIN;

@@ -46,6 +46,8 @@ public:
     int Descriptor() const { return descriptor_; }
     short Events() const { return events_; }  // what the last step that Waits waits for, for poll()
     bool IsSecure() const { return tls_ != nullptr; }
+    // Whether the far end closed the connection as it should (for TLS, with its goodbye), rather than it breaking off.
+    bool HasEndedCleanly() const { return hasEndedCleanly_; }
     const std::string& Error() const { return error_; }
 
 private:
@@ -57,5 +59,6 @@ private:
     int descriptor_ = -1;
     SSL* tls_ = nullptr;
     short events_ = 0;
+    bool hasEndedCleanly_ = false;
     std::string error_;
 };

@@ -196,7 +196,7 @@ void Exchange::Step(Pool& pool, HttpNames& names) {
                 if (Lost(connection_->socket.Error())) break;
                 return;
             } else if (received == Io::Closed) {
-                answer_->Close();
+                answer_->Close(connection_->socket.HasEndedCleanly());
             } else {
                 return Fail(connection_->socket.Error());
             }

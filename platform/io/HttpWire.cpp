@@ -110,8 +110,8 @@ void HttpAnswerReader::Read(std::string_view bytes) {
     }
 }
 
-void HttpAnswerReader::Close() {
-    if (state_ == State::Body && framing_ == Framing::ToClose) {
+void HttpAnswerReader::Close(bool isClean) {
+    if (state_ == State::Body && framing_ == Framing::ToClose && isClean) {
         Unpack({}, true);
         if (state_ == State::Body) state_ = State::Done;
     } else if (state_ == State::Head || state_ == State::Body) {

@@ -45,8 +45,9 @@ public:
 
     // Takes the next bytes. The body, unpacked, is added to `body`, which the caller may empty between reads.
     void Read(std::string_view bytes);
-    // The peer closed: that ends a body that runs to the close, and fails any other one not yet whole.
-    void Close();
+    // The peer closed: that ends a body that runs to the close, if it closed cleanly, and fails any other one not yet
+    // whole. A connection that broke off may have cut the body anywhere.
+    void Close(bool isClean = true);
 
     State GetState() const { return state_; }
     bool HasHead() const { return state_ == State::Body || state_ == State::Done; }

@@ -373,39 +373,54 @@ TEST_F(HttpTest, TalksToATrustedServerOverTls) {
     setenv("SSL_CERT_FILE", trusted.c_str(), 1);
 
     auto context = Owned(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
-    auto tls = Owned(SSL_new(context.get()), SSL_free);
-    SSL_use_certificate(tls.get(), certificate.get());
-    SSL_use_PrivateKey(tls.get(), key.get());
-    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
-    SSL_set_accept_state(tls.get());
-
-    Http http({.url = Address("https")});
-    TcpSocket peer = listener.Accept(kPatience).value();
-    // The server's side goes through memory: what it has written is sent before it waits for more.
-    auto flush = [&] {
-        char* bytes = nullptr;
-        long size = BIO_get_mem_data(SSL_get_wbio(tls.get()), &bytes);
-        if (size > 0) peer.Send({bytes, static_cast<size_t>(size)});
-        (void)BIO_reset(SSL_get_wbio(tls.get()));
+    // An answer that runs to the close is whole only if the server said its goodbye: a connection that merely broke
+    // off may have been cut by anyone on the way. The last answer keeps its connection, so it comes last.
+    const struct Case {
+        std::string answer;
+        bool saysGoodbye;
+        int status;
+    } cases[] = {
+        {"HTTP/1.1 200 OK\r\n\r\nhello", true, 200},
+        {"HTTP/1.1 200 OK\r\n\r\nhello", false, Http::kFailed},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", false, 200},
     };
-    char buffer[4096];
-    for (request.clear(); !request.ends_with("\r\n\r\n");) {
-        if (int size = SSL_read(tls.get(), buffer, sizeof buffer); size > 0) {
-            request.append(buffer, size);
-            continue;
-        }
-        flush();
-        std::string next = peer.Receive();
-        ASSERT_FALSE(next.empty()) << request;
-        BIO_write(SSL_get_rbio(tls.get()), next.data(), static_cast<int>(next.size()));
-    }
-    const std::string answer = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n";
-    SSL_write(tls.get(), answer.data(), static_cast<int>(answer.size()));
-    flush();
+    for (const Case& test : cases) {
+        auto tls = Owned(SSL_new(context.get()), SSL_free);
+        SSL_use_certificate(tls.get(), certificate.get());
+        SSL_use_PrivateKey(tls.get(), key.get());
+        SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), BIO_new(BIO_s_mem()));
+        SSL_set_accept_state(tls.get());
 
-    EXPECT_THAT(request, testing::StartsWith("GET /a HTTP/1.1\r\nHost: 127.0.0.1:"));
-    EXPECT_EQ(Outcome(http), 200);
-    EXPECT_EQ(http.Body(), "hello");
+        Http http({.url = Address("https")});
+        std::optional<TcpSocket> peer = listener.Accept(kPatience);
+        ASSERT_TRUE(peer);
+        // The server's side goes through memory: what it has written is sent before it waits for more.
+        auto flush = [&] {
+            char* bytes = nullptr;
+            long size = BIO_get_mem_data(SSL_get_wbio(tls.get()), &bytes);
+            if (size > 0) peer->Send({bytes, static_cast<size_t>(size)});
+            (void)BIO_reset(SSL_get_wbio(tls.get()));
+        };
+        char buffer[4096];
+        for (request.clear(); !request.ends_with("\r\n\r\n");) {
+            if (int size = SSL_read(tls.get(), buffer, sizeof buffer); size > 0) {
+                request.append(buffer, size);
+                continue;
+            }
+            flush();
+            std::string next = peer->Receive();
+            ASSERT_FALSE(next.empty()) << request;
+            BIO_write(SSL_get_rbio(tls.get()), next.data(), static_cast<int>(next.size()));
+        }
+        SSL_write(tls.get(), test.answer.data(), static_cast<int>(test.answer.size()));
+        if (test.saysGoodbye) SSL_shutdown(tls.get());
+        flush();
+        if (!test.answer.ends_with("\r\n\r\n")) peer.reset();
+
+        EXPECT_THAT(request, testing::StartsWith("GET /a HTTP/1.1\r\nHost: 127.0.0.1:"));
+        EXPECT_EQ(Outcome(http), test.status) << test.answer << (test.saysGoodbye ? ", with a goodbye" : "");
+        if (test.status == 200) EXPECT_EQ(http.Body(), "hello");
+    }
 }
 
 TEST(Tcp, ReceivesUpToALimitAndCloseWakesAccept) {

@@ -41,6 +41,7 @@ TEST(HttpAnswerReader, ReadsAnAnswerInAnyPieces) {
         State state;
         std::string body;  // or the error, in part
         bool keeps = false;
+        bool breaksOff = false;  // the connection broke off rather than closed
     } cases[] = {
         {{"HTTP/1.1 200 OK\r\nContent-Le", "ngth: 5\r\n\r", "\nhel", "lo"}, false, State::Done, "hello", true},
         {{chunked, "4", "\r\nWiki\r", "\n1", "0;name=x\r\n0123456789abcdef\r\n0\r\n", "\r\n"},
@@ -52,6 +53,7 @@ TEST(HttpAnswerReader, ReadsAnAnswerInAnyPieces) {
         {{chunked + "3\r\nabcd\r\n"}, false, State::Failed, "longer than its size"},
         {{"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nab"}, true, State::Failed, "ended early"},
         {{"HTTP/1.1 200 OK\r\n\r\nup to ", "the close"}, true, State::Done, "up to the close"},
+        {{"HTTP/1.1 200 OK\r\n\r\nup to the"}, true, State::Failed, "ended early", false, true},
         {{"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 204 No Content\r\n\r\n"}, false, State::Done, "", true},
         {{"HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 1\r\n\r\n1"}, false, State::Done, "1"},
         {{"HTTP/1.0 200 OK\r\nContent-Length: 1\r\n\r\n1"}, false, State::Done, "1"},
@@ -88,7 +90,7 @@ TEST(HttpAnswerReader, ReadsAnAnswerInAnyPieces) {
                     body += std::exchange(reader.body, {});
                 }
             }
-            if (test.closes) reader.Close();
+            if (test.closes) reader.Close(!test.breaksOff);
             body += reader.body;
             const std::string name = "case " + std::to_string(index) + (bytewise ? ", a byte at a time" : "");
             EXPECT_EQ(reader.GetState(), test.state) << name;
