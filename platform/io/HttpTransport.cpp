@@ -14,6 +14,7 @@
 #include "platform/data/Text.h"
 #include "platform/io/HttpConnection.h"
 #include "platform/io/HttpProxy.h"
+#include "platform/io/Memory.h"
 #include "platform/io/Workers.h"
 
 namespace {
@@ -372,6 +373,7 @@ private:
         std::list<std::unique_ptr<Exchange>> exchanges;
         Pool pool(exchanges);
         HttpNames names(WakeNetwork);
+        bool wasBusy = false;
         while (!closing_) {
             {
                 std::lock_guard lock(mutex_);
@@ -382,6 +384,12 @@ private:
             for (auto& exchange : exchanges) exchange->Step(pool, names);
             // Dropping an exchange closes its connection.
             std::erase_if(exchanges, [](const auto& exchange) { return exchange->HasEnded(); });
+            // What the exchanges' buffers took goes back to the system once none is left, as the workers' does.
+            if (!exchanges.empty()) {
+                wasBusy = true;
+            } else if (std::exchange(wasBusy, false)) {
+                Memory::GiveBackThisThread();
+            }
             const bool hasIdle = pool.CloseOld();
 
             std::vector<pollfd> waits{{.fd = wake_, .events = POLLIN}};
