@@ -6,10 +6,10 @@
 #include <QImageReader>
 #include <QPainter>
 #include <atomic>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <cmath>
 #include <mutex>
 #include <unordered_set>
 
@@ -74,7 +74,8 @@ TexturePtr ReadFile(const std::filesystem::path& file) {
 
 /// How a built-in picture is made, as work for any thread; none when there is no such picture.
 std::function<TexturePtr()> BuiltInMaker(std::string_view path) {
-    if (const auto file = Resources::Find(path, {".png", ".jpg", ".svg"})) return [file = *file] { return ReadFile(file); };
+    if (const auto file = Resources::Find(path, {".png", ".jpg", ".svg"}))
+        return [file = *file] { return ReadFile(file); };
     const SpriteArt* art = SpriteTable::Find(path);
     if (!art) return {};
     return [art = *art] { return FromArt(art); };
@@ -103,7 +104,8 @@ std::map<std::string, Ahead>& Aheads() {
 }
 
 void ForgetStaleAheads() {
-    std::erase_if(Aheads(), [](const auto& entry) { return Clock::RealTime() - entry.second.since > kMostAheadSeconds; });
+    std::erase_if(Aheads(),
+                  [](const auto& entry) { return Clock::RealTime() - entry.second.since > kMostAheadSeconds; });
 }
 
 /// The picture made ahead, if it is ready; one still being made is made again by the caller instead of waited for.

@@ -39,7 +39,8 @@ namespace {
 /// The stage's built-in pictures are made on the workers while the screen before fades.
 const bool kPicturesAhead = [] {
     using enum SceneName;
-    for (const SceneName scene : {PlayScene, PlaySceneNovelMode, PlaySceneChatMode, PlaySceneComicMode, VerticalPlayScene})
+    for (const SceneName scene :
+         {PlayScene, PlaySceneNovelMode, PlaySceneChatMode, PlaySceneComicMode, VerticalPlayScene})
         CommonSceneManager::SetCallsAhead(scene, StoryHandler::LoadAhead);
     return true;
 }();
