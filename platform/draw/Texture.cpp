@@ -72,12 +72,13 @@ TexturePtr ReadFile(const std::filesystem::path& file) {
     throw ContentError(file.string() + " is not a readable picture");
 }
 
-/// How a built-in picture is made, as work for any thread; none when there is no such picture.
-std::function<TexturePtr()> BuiltInMaker(std::string_view path) {
+/// How a built-in picture is made; none when there is no such picture. An icon's glyphs come from a font of the
+/// thread that first drew one, so only the others may be made on another thread.
+std::function<TexturePtr()> BuiltInMaker(std::string_view path, bool isForAnyThread = false) {
     if (const auto file = Resources::Find(path, {".png", ".jpg", ".svg"}))
         return [file = *file] { return ReadFile(file); };
     const SpriteArt* art = SpriteTable::Find(path);
-    if (!art) return {};
+    if (!art || (isForAnyThread && art->kind == SpriteArt::Kind::Icon)) return {};
     return [art = *art] { return FromArt(art); };
 }
 
@@ -235,7 +236,7 @@ void Texture::LoadAhead(std::string_view path) {
     ForgetStaleAheads();
     const std::string key = BuiltInKey(path);
     if (!Loaded()[key].expired() || Aheads().contains(key)) return;
-    auto make = BuiltInMaker(path);
+    auto make = BuiltInMaker(path, true);
     if (!make) return;
     EnsureQtApp();
     Aheads()[key] = {Workers::Run(std::move(make)), Clock::RealTime()};
