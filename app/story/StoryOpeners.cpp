@@ -2,6 +2,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/bundle/BundleDetailPopup.h"
 #include "app/story/clear/ClearPopupSceneController.h"
 #include "app/story/detail/StoryDetailPopup.h"
@@ -17,6 +18,10 @@
 
 void OpenStoryDetail(int gstoryId, Action close, StoryDetailFrom from) {
     StoryDetailPopup::Show(gstoryId, std::move(close), from);
+}
+
+void PlanStoryDetail() {
+    Layout::Plan(KestleConfig::POPUP_STORY_DETAIL);
 }
 
 bool IsStoryDetailShown() {

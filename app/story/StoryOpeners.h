@@ -25,6 +25,9 @@ enum class StoryDetailFrom { List, Bookshelf, Campaign };
 void OpenStoryDetail(int gstoryId, Action close = {}, StoryDetailFrom from = StoryDetailFrom::List);
 /// Whether a story's page is open in this scene.
 bool IsStoryDetailShown();
+/// Reads and plans the story page's layout, for a quiet frame of a screen that opens it, so that its first opening
+/// only builds it.
+void PlanStoryDetail();
 
 /// A title's detail, over the present screen.
 void OpenTitleDetail(int titleId);

@@ -18,6 +18,7 @@
 #include "engine/player/stage/DisplayManager.h"
 #include "engine/player/stage/HierarchyBuilder.h"
 #include "engine/player/stage/HierarchyVerticalBuilder.h"
+#include "engine/player/stage/StageBuilder.h"
 #include "framework/device/TXPlugin.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
@@ -36,6 +37,12 @@ void ShowLoadingDialog(bool show) {
 
 Ref<StoryHandler> StoryHandler::Singleton() {
     return Scene::Single<StoryHandler>();
+}
+
+void StoryHandler::LoadAhead() {
+    for (const char* name : {BG_LOADING_NAME, StageBuilder::BG_MASK_NAME, StageBuilder::CAMERAMASK_NAME, "wink"}) {
+        Texture::LoadAhead(BuiltInPath(name));
+    }
 }
 
 void StoryHandler::OnCreate() {

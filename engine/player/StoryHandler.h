@@ -28,6 +28,9 @@ public:
     static constexpr auto LOADER_SCENE = "StoryLoad";
 
     static Ref<StoryHandler> Singleton();  // empty when the scene has none
+    /// Starts making the built-in pictures that a new stage shows or holds from its first frame (its loading picture
+    /// is a screenful) on the workers, for a play scene about to be built.
+    static void LoadAhead();
 
     // Set by the stage builder.
     Ref<AudioPlayer> AudioPlayerBgm, AudioPlayerSe, AudioPlayerVoice;

@@ -81,7 +81,7 @@ public:
                 patches = Changes(front_, front);
                 for (const QRect& area : RepaintBackdrop(*changed)) AddPatch(patches, area);
             } else {
-                PaintBackdrop();
+                PaintBackdrop(!isResized);
             }
             backdropCache_.Trim(image.sizeInBytes() * kCachedBackdropScreens);
             framesOfBackdrop_ = 0;
@@ -271,24 +271,54 @@ private:
         return patches;
     }
 
-    void PaintBackdrop() {
+    /// What the screen shows, as painted in the frame before, may serve as what lies behind a blur that has just come
+    /// over it: with no backdrop then, it shows `front_`, which the items behind the blur mostly are. Gives where they
+    /// differ, unless that is too much to be worth it.
+    std::optional<std::vector<QRect>> ScreenShownBehind(Items behind) const {
+        const auto isBlur = [](const DrawItem& item) { return std::holds_alternative<BlurPaint>(item.paint); };
+        if (!backdrop_.isNull() || paintCount == 0 || std::ranges::any_of(behind, isBlur)) return {};
+        std::vector<QRect> patches = Changes(front_, behind);
+        float changedArea = 0;
+        for (const QRect& patch : patches) changedArea += float(patch.width()) * patch.height();
+        if (changedArea > kMostBackdropShare * float(image.width()) * image.height()) return {};
+        return patches;
+    }
+
+    void PaintBackdrop(bool isScreenKept) {
         if (behind_.empty()) {
             backdrop_ = sharp_ = {};
             backdropCache_ = ImageCache(&cache_);
             return;
         }
+        const Items items = Items(behind_).first(behind_.size() - 1);
+        const std::optional<std::vector<QRect>> shown = isScreenKept ? ScreenShownBehind(items) : std::nullopt;
         // Made anew a few times a second under a moving screen, so their pixels are kept rather than taken afresh.
         if (sharp_.size() != image.size()) sharp_ = QImage(image.size(), image.format());
         if (backdrop_.size() != image.size()) backdrop_ = QImage(image.size(), image.format());
-        sharp_.fill(Qt::black);
+        // The screen's own pixels, mended where what lies behind the blur differs from them; else painted whole.
+        if (shown) {
+            std::memcpy(sharp_.bits(), image.constBits(), std::size_t(sharp_.sizeInBytes()));
+        } else {
+            sharp_.fill(Qt::black);
+        }
         QPainter painter(&sharp_);
-        for (const DrawItem& item : Items(behind_).first(behind_.size() - 1)) {
-            if (const auto* blur = std::get_if<BlurPaint>(&item.paint)) {
-                const QRect area = OnDevice(item.rect);
-                const float reach = blur->radius * Screen::Density();
-                DrawBlurred(painter, area, Blurred(sharp_, area, reach), area);
-            } else {
-                PaintItem(painter, item, sharp_.rect(), backdropCache_);
+        if (shown) {
+            for (const QRect& patch : *shown) {
+                painter.setClipRect(patch);
+                painter.fillRect(patch, Qt::black);
+                for (const DrawItem& item : items.subspan(Hidden(painter, items, patch))) {
+                    PaintItem(painter, item, patch, backdropCache_);
+                }
+            }
+        } else {
+            for (const DrawItem& item : items) {
+                if (const auto* blur = std::get_if<BlurPaint>(&item.paint)) {
+                    const QRect area = OnDevice(item.rect);
+                    const float reach = blur->radius * Screen::Density();
+                    DrawBlurred(painter, area, Blurred(sharp_, area, reach), area);
+                } else {
+                    PaintItem(painter, item, sharp_.rect(), backdropCache_);
+                }
             }
         }
         painter.end();

@@ -7,15 +7,21 @@
 #include <QPainter>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <unordered_set>
 
 #include "platform/backend/ArtPainter.h"
+#include "platform/backend/QtApp.h"
 #include "platform/backend/QtColor.h"
 #include "platform/backend/TextureImage.h"
 #include "platform/core/Binder.h"
+#include "platform/core/Clock.h"
 #include "platform/io/Files.h"
 #include "platform/io/Resources.h"
+#include "platform/io/Workers.h"
 
 namespace {
 
@@ -55,19 +61,61 @@ TexturePtr FromArt(SpriteArt art) {
     return std::make_shared<Texture>(Texture::Image{redraw(WholePixels(art.size)), redraw});
 }
 
-TexturePtr ReadBuiltIn(std::string_view path) {
-    const auto file = Resources::Find(path, {".png", ".jpg", ".svg"});
-    if (!file) {
-        const SpriteArt* art = SpriteTable::Find(path);
-        return art ? FromArt(*art) : nullptr;
-    }
-    const std::string bytes = Files::Read(*file);
-    if (file->extension() != ".svg") {
+/// On any thread.
+TexturePtr ReadFile(const std::filesystem::path& file) {
+    const std::string bytes = Files::Read(file);
+    if (file.extension() != ".svg") {
         if (TexturePtr texture = Texture::Decode(bytes)) return texture;
     } else if (const auto size = SvgSize(bytes)) {
         return FromArt({.kind = SpriteArt::Kind::Svg, .size = *size, .svg = bytes});
     }
-    throw ContentError(file->string() + " is not a readable picture");
+    throw ContentError(file.string() + " is not a readable picture");
+}
+
+/// How a built-in picture is made; none when there is no such picture. An icon's glyphs come from a font of the
+/// thread that first drew one, so only the others may be made on another thread.
+std::function<TexturePtr()> BuiltInMaker(std::string_view path, bool isForAnyThread = false) {
+    if (const auto file = Resources::Find(path, {".png", ".jpg", ".svg"}))
+        return [file = *file] { return ReadFile(file); };
+    const SpriteArt* art = SpriteTable::Find(path);
+    if (!art || (isForAnyThread && art->kind == SpriteArt::Kind::Icon)) return {};
+    return [art = *art] { return FromArt(art); };
+}
+
+std::string BuiltInKey(std::string_view path) {
+    return SpriteTable::Language() + ':' + std::string(path);
+}
+
+std::map<std::string, std::weak_ptr<Texture>>& Loaded() {
+    static auto& loaded = *new std::map<std::string, std::weak_ptr<Texture>>;
+    return loaded;
+}
+
+/// A picture asked for ahead is held until it is loaded, or for this long.
+constexpr double kMostAheadSeconds = 5;
+
+struct Ahead {
+    Job<TexturePtr> made;
+    double since = 0;
+};
+
+std::map<std::string, Ahead>& Aheads() {
+    static auto& aheads = *new std::map<std::string, Ahead>;
+    return aheads;
+}
+
+void ForgetStaleAheads() {
+    std::erase_if(Aheads(),
+                  [](const auto& entry) { return Clock::RealTime() - entry.second.since > kMostAheadSeconds; });
+}
+
+/// The picture made ahead, if it is ready; one still being made is made again by the caller instead of waited for.
+TexturePtr TakeAhead(const std::string& key) {
+    const auto ahead = Aheads().find(key);
+    if (ahead == Aheads().end()) return nullptr;
+    Job<TexturePtr> made = std::move(ahead->second.made);
+    Aheads().erase(ahead);
+    return made.IsDone() ? made.Take() : nullptr;
 }
 
 }  // namespace
@@ -167,14 +215,31 @@ TexturePtr Texture::Load(std::string_view path) {
 }
 
 TexturePtr Texture::TryLoad(std::string_view path) {
-    static std::map<std::string, std::weak_ptr<Texture>> loaded;
-    const std::string key = SpriteTable::Language() + ':' + std::string(path);
-    TexturePtr texture = loaded[key].lock();
-    if (!texture && (texture = ReadBuiltIn(path))) {
-        texture->name = path;
-        loaded[key] = texture;
+    const std::string key = BuiltInKey(path);
+    TexturePtr texture = Loaded()[key].lock();
+    if (texture) return texture;
+    if (!Aheads().empty()) {
+        texture = TakeAhead(key);
+        ForgetStaleAheads();
     }
+    if (!texture) {
+        const auto make = BuiltInMaker(path);
+        if (!make) return nullptr;
+        texture = make();
+    }
+    texture->name = path;
+    Loaded()[key] = texture;
     return texture;
+}
+
+void Texture::LoadAhead(std::string_view path) {
+    ForgetStaleAheads();
+    const std::string key = BuiltInKey(path);
+    if (!Loaded()[key].expired() || Aheads().contains(key)) return;
+    auto make = BuiltInMaker(path, true);
+    if (!make) return;
+    EnsureQtApp();
+    Aheads()[key] = {Workers::Run(std::move(make)), Clock::RealTime()};
 }
 
 TexturePtr Texture::White() {

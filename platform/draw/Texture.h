@@ -50,6 +50,10 @@ public:
     static TexturePtr Load(std::string_view path);
     /// Null when there is no such picture; a broken one still throws.
     static TexturePtr TryLoad(std::string_view path);
+    /// Starts making a built-in picture on the workers, for a `Load` or `TryLoad` of it soon after, which takes it as
+    /// it is if it is ready by then and else makes it as usual. It is held until then, for a few seconds at most.
+    /// Main thread only.
+    static void LoadAhead(std::string_view path);
     /// For a picture widget that shows a plain colour.
     static TexturePtr White();
     /// Calls `visit` with every texture alive now, on any thread, for an account of where the pictures' memory lies.

@@ -63,14 +63,18 @@ void Layout::LoadScene(const std::string& name) {
     Scene::Replace(name, [layout] { layout.Build(); });
 }
 
-void Layout::PlanScene(const std::string& name) {
-    const Layout layout = TryLoad("Scenes/" + name);
+void Layout::Plan(std::string_view path) {
+    const Layout layout = TryLoad(path);
     if (!layout) return;
     try {
         layout.GetFile().Tops();
     } catch (const std::exception&) {
-        // Told when the scene is loaded, where the failure is handled.
+        // Told when it is built, where the failure is handled.
     }
+}
+
+void Layout::PlanScene(const std::string& name) {
+    Plan("Scenes/" + name);
 }
 
 Layout::File& Layout::GetFile() const {

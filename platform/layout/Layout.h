@@ -35,8 +35,10 @@ public:
 
     /// Replaces the scene with assets/Scenes/<name>.xml as `Scene::Replace` does. Throws at once if there is none.
     static void LoadScene(const std::string& name);
-    /// Reads and plans assets/Scenes/<name>.xml now, if it is not yet, so that the frame that loads it only builds.
-    /// Nothing if there is no such file; a broken one fails when it is loaded.
+    /// Reads and plans a layout now, if it is not yet, so that the frame that first builds it only builds. Nothing if
+    /// there is no such file; a broken one fails when it is built.
+    static void Plan(std::string_view path);
+    /// `Plan` for assets/Scenes/<name>.xml.
     static void PlanScene(const std::string& name);
 
 private:

@@ -25,6 +25,7 @@
 #include "app/home/scene/HomeReplays.h"
 #include "app/home/tabs/HomeTabTables.h"
 #include "app/shell/ShellOpeners.h"
+#include "app/story/StoryOpeners.h"
 #include "framework/Debug.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
@@ -96,6 +97,10 @@ Task HomeSceneController::Open() {
     StartTask(CommonSceneManager::StartScene());
     co_await Greet();
     co_await SetupContent();
+    // Every block opens a story's page: its layout is planned now, once the home has slid in and draws little, rather
+    // than in the frame of the first tap on one.
+    co_await NextFrame();
+    PlanStoryDetail();
 }
 
 TaskOf<bool> HomeSceneController::Fetch() {

@@ -1,5 +1,9 @@
 #include "engine/player/stage/BlindEffect.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
 #include "engine/SiteConfig.h"
 #include "engine/player/stage/DisplayManager.h"
 #include "engine/player/stage/StageTime.h"
@@ -7,15 +11,18 @@
 namespace ScriptEngine {
 namespace {
 
-// Black slats. Turned upside down, the picture covers its own gaps.
+// Black slats. Turned upside down, the picture covers its own gaps. Made in the frame that builds the stage, so its
+// rows are written in place rather than a colour at a time.
 TexturePtr MakeShutter() {
     constexpr int kSide = 256, kSlatPitch = 16, kGapFrom = 9, kGapTo = 14;
-    std::vector<Color> pixels;
+    TexturePtr shutter = Texture::Create(kSide, kSide, Color::Black());
+    const std::span<std::uint32_t> pixels = shutter->EditPixels();
     for (int y = 0; y < kSide; ++y) {
         const bool isGap = y % kSlatPitch >= kGapFrom && y % kSlatPitch <= kGapTo;
-        pixels.insert(pixels.end(), kSide, isGap ? Color::Clear() : Color::Black());
+        // Row 0 is at the bottom, and the pixels run from the top.
+        if (isGap) std::ranges::fill(pixels.subspan(std::size_t(kSide - 1 - y) * kSide, kSide), 0);
     }
-    return Texture::FromPixels(kSide, kSide, pixels);
+    return shutter;
 }
 
 Task Pause(float seconds) {

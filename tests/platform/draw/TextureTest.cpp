@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "platform/draw/PictureSize.h"
 #include "platform/draw/TextureCache.h"
 #include "platform/io/Files.h"
@@ -5,6 +8,8 @@
 #include "tests/support/PixelTest.h"
 
 namespace {
+
+using namespace std::chrono_literals;
 
 class TextureTest : public PixelTest {
 protected:
@@ -85,6 +90,35 @@ TEST_F(TextureTest, LoadsFilesAndSpritesAndNamesWhatIsWrong) {
     for (const char* path : {"Art/broken", "Art/absent"}) {
         EXPECT_THAT([&] { Texture::Load(path); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(path)));
     }
+}
+
+TEST_F(TextureTest, APictureLoadedAheadIsTheOneMadeOnAWorkerAndFailsAsALoadDoes) {
+    Files::Write(dataDir.path / "Art/broken.png", "\x89PNG and no more");
+    Files::Write(dataDir.path / "Art/half.svg",
+                 R"(<svg width="2" height="2"><rect width="1" height="2" fill="red"/></svg>)");
+    Resources::AddRoot(dataDir.path);
+    const auto alive = [] {
+        int count = 0;
+        Texture::ForEachAlive([&](const Texture&) { ++count; });
+        return count;
+    };
+    const int before = alive();
+    for (const char* path : {"Art/half", "Art/broken", "Art/absent", "icon:favorite"}) Texture::LoadAhead(path);
+    for (int wait = 0; wait < 500 && alive() == before; ++wait) std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(20ms);  // for the broken one, which makes nothing
+
+    const std::uint64_t now = Texture::Create(1, 1)->Version();
+    picture.texture = Texture::Load("Art/half");
+    EXPECT_LT(picture.texture->Version(), now);
+    EXPECT_EQ(picture.texture->name, "Art/half");
+    EXPECT_THAT(At(-1, 0), LooksLike(kRed));
+    EXPECT_THAT(At(0, 0), LooksLike(Color::Black()));
+    EXPECT_EQ(Texture::Load("Art/half"), picture.texture);
+    // An icon is drawn with the main thread's font, here.
+    EXPECT_GT(Texture::Load("icon:favorite")->Version(), now);
+    EXPECT_THAT([] { Texture::Load("Art/broken"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("Art/broken")));
+    EXPECT_EQ(Texture::TryLoad("Art/absent"), nullptr);
 }
 
 TEST_F(TextureTest, UvRectanglesCropMirrorClampAndRepeat) {

@@ -6,6 +6,7 @@
 #include "app/core/links/ShortCutStoryHelper.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
 #include "app/core/store/DlcVersionListData.h"
 #include "app/core/store/PrefsCustomData.h"
 #include "app/data/Reply.h"
@@ -32,6 +33,19 @@
 using namespace ScriptEngine;
 using namespace SessionDataKey;
 using namespace Tarnix;
+
+namespace {
+
+/// The stage's built-in pictures are made on the workers while the screen before fades.
+const bool kPicturesAhead = [] {
+    using enum SceneName;
+    for (const SceneName scene :
+         {PlayScene, PlaySceneNovelMode, PlaySceneChatMode, PlaySceneComicMode, VerticalPlayScene})
+        CommonSceneManager::SetCallsAhead(scene, StoryHandler::LoadAhead);
+    return true;
+}();
+
+}  // namespace
 
 Ref<PlayBridge> PlayBridge::Current() {
     return Scene::Single<PlayBridge>();
