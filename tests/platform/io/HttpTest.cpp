@@ -318,7 +318,9 @@ auto Owned(T* object, void (*release)(T*)) {
     return std::unique_ptr<T, void (*)(T*)>(object, release);
 }
 
-TEST_F(HttpTest, RefusesAnUntrustedCertificate) {
+/// A key and a certificate that it signed for 127.0.0.1, by its common name and, if `namesAddress`, by its address
+/// too, as a client that checks the host wants.
+auto SelfSigned(bool namesAddress) {
     auto key = Owned(EVP_EC_gen("P-256"), EVP_PKEY_free);
     auto certificate = Owned(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
@@ -328,7 +330,17 @@ TEST_F(HttpTest, RefusesAnUntrustedCertificate) {
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
     X509_set_pubkey(certificate.get(), key.get());
+    if (namesAddress) {
+        auto address =
+            Owned(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1"), X509_EXTENSION_free);
+        X509_add_ext(certificate.get(), address.get(), -1);
+    }
     X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::pair(std::move(key), std::move(certificate));
+}
+
+TEST_F(HttpTest, RefusesAnUntrustedCertificate) {
+    auto [key, certificate] = SelfSigned(false);
 
     auto context = Owned(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
     auto tls = Owned(SSL_new(context.get()), SSL_free);
@@ -354,19 +366,7 @@ TEST_F(HttpTest, RefusesAnUntrustedCertificate) {
 
 // A server whose certificate the system's store holds (here through SSL_CERT_FILE) is talked to as any other.
 TEST_F(HttpTest, TalksToATrustedServerOverTls) {
-    auto key = Owned(EVP_EC_gen("P-256"), EVP_PKEY_free);
-    auto certificate = Owned(X509_new(), X509_free);
-    X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
-                               0);
-    X509_set_issuer_name(certificate.get(), name);
-    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
-    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
-    X509_set_pubkey(certificate.get(), key.get());
-    auto address =
-        Owned(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1"), X509_EXTENSION_free);
-    X509_add_ext(certificate.get(), address.get(), -1);
-    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    auto [key, certificate] = SelfSigned(true);
     TempDir folder;
     const Files::Path trusted = folder.path / "trusted.pem";
     PEM_write_bio_X509(Owned(BIO_new_file(trusted.c_str(), "w"), BIO_free_all).get(), certificate.get());
