@@ -1,5 +1,7 @@
 #include "platform/io/HttpTransport.h"
 
+#include <openssl/crypto.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/eventfd.h>
@@ -341,6 +343,9 @@ void Exchange::Prepare(HttpResult result) {
 class NetworkThread {
 public:
     NetworkThread() {
+        // The TLS library cleans up at exit after whatever was made before it started: started here, it outlives this
+        // thread, which hands back its own state of the library as it ends.
+        OPENSSL_init_ssl(0, nullptr);
         wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
         wakeDescriptor = wake_;
         thread_ = std::thread([this] { Serve(); });
@@ -403,6 +408,7 @@ private:
             uint64_t count;
             [[maybe_unused]] ssize_t read = ::read(wake_, &count, sizeof count);
         }
+        OPENSSL_thread_stop();
     }
 
     int wake_;

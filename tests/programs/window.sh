@@ -2,6 +2,9 @@
 set -euo pipefail
 [ -n "${UNDER_XVFB:-}" ] || UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# A layout with dead keys, read by the window as it starts: a key that xdotool had to map for the moment could be
+# read by the window after the map was put back, on a busy machine.
+setxkbmap -layout us -variant intl
 
 log=$(mktemp)
 XDG_PICTURES_DIR=/probe/Pictures "$1/window-probe" >>"$log" &
