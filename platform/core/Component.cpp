@@ -31,6 +31,7 @@ void Component::RemoveNow() {
     if (isDying_) return;
     RunLastHooks();
     Expire();
+    ++Node::shapeChanges_;
     auto& siblings = node_->components_;
     const auto self =
         std::find_if(siblings.begin(), siblings.end(), [this](auto& other) { return other.get() == this; });

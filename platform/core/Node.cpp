@@ -30,7 +30,13 @@ std::vector<Component*> AllComponents(const std::vector<Node*>& nodes) {
 }  // namespace
 
 Node::Node() = default;
-Node::~Node() = default;
+Node::~Node() {
+    ++shapeChanges_;
+}
+
+unsigned long long Node::ShapeChanges() {
+    return shapeChanges_;
+}
 
 Node& Node::Create(std::string name, Node* parent) {
     std::unique_ptr<Node> node(new Node);
@@ -196,7 +202,9 @@ Node* Node::FindPath(std::string_view path, bool acceptDoomed) const {
 }
 
 void Node::SetActive(bool active) {
-    if (std::exchange(isActiveSelf_, active) != active) Refresh();
+    if (std::exchange(isActiveSelf_, active) == active) return;
+    ++shapeChanges_;
+    Refresh();
 }
 
 Layer Node::GetLayer() const {
@@ -285,6 +293,7 @@ void Node::KeepAcrossScenes() {
 }
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
+    ++shapeChanges_;
     Component& added = *components_.emplace_back(std::move(component));
     added.node_ = this;
     Tree::RequestHooks(added);
@@ -307,6 +316,7 @@ bool Node::SearchComponents(Search search, const std::function<bool(Component&)>
 }
 
 Node& Node::Adopt(std::unique_ptr<Node> child) {
+    ++shapeChanges_;
     Node& added = *children_.emplace_back(std::move(child));
     added.parent_ = this;
     added.Refresh();
@@ -314,6 +324,7 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+    ++shapeChanges_;
     auto& siblings = std::exchange(parent_, nullptr)->children_;
     const auto place =
         std::find_if(siblings.begin(), siblings.end(), [this](auto& node) { return node.get() == this; });
@@ -325,12 +336,14 @@ std::unique_ptr<Node> Node::Detach() {
 void Node::Park(std::optional<Rect> bounds) {
     parkedBounds_ = bounds;
     if (std::exchange(isParkedSelf_, true)) return;
+    ++shapeChanges_;
     // Updates skip the components from now on, and the frame's end takes them off the list of those that run.
     Walk([](Node& node) { node.isParked_ = true; });
 }
 
 void Node::Unpark() {
     if (!std::exchange(isParkedSelf_, false)) return;
+    ++shapeChanges_;
     parkedBounds_.reset();
     const bool isStillParked = parent_ && parent_->isParked_;
     Walk([&](Node& node) {

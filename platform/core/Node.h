@@ -145,6 +145,10 @@ public:
 
     // For code that walks the whole tree every frame. The tree must not change meanwhile; doomed entries are included.
 
+    /// Grows whenever a node is added, removed, moved among its siblings or to another parent, shown, hidden, parked
+    /// or unparked, or a component is added or removed anywhere. What a walk found stands as long as this does.
+    static unsigned long long ShapeChanges();
+
     const std::vector<std::unique_ptr<Node>>& RawChildren() const { return children_; }
     const std::vector<std::unique_ptr<Component>>& RawComponents() const { return components_; }
     const std::optional<Layer>& OwnLayer() const { return layer_; }
@@ -167,6 +171,8 @@ private:
     /// Brings what the subtree inherits up to date, ending tasks and running hooks as that demands.
     void Refresh();
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
+
+    static inline unsigned long long shapeChanges_ = 0;
 
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;

@@ -23,9 +23,24 @@ bool Touches(const Rect& rect, const Rect& clip) {
 /// Walks the tree once and makes the frame's list.
 class FrameBuilder {
 public:
-    FrameBuilder() {
-        for (const CameraView& view : CameraView::All()) passes_.push_back({view});
+    FrameBuilder() : buffers_(Borrow()), passes_(buffers_->passes), onScreen_(buffers_->onScreen) {
+        std::size_t index = 0;
+        for (const CameraView& view : CameraView::All()) {
+            if (index == passes_.size()) passes_.emplace_back();
+            passes_[index].view = view;
+            passes_[index++].turns.clear();
+        }
+        passes_.resize(index);
+        onScreen_.clear();
         for (const auto& node : Scene::Root().RawChildren()) Visit(*node, {});
+    }
+    FrameBuilder(const FrameBuilder&) = delete;
+    FrameBuilder& operator=(const FrameBuilder&) = delete;
+    ~FrameBuilder() {
+        if (buffers_ == &Kept())
+            Kept().isLent = false;
+        else
+            delete buffers_;
     }
 
     void Fill(DrawList& list) {
@@ -49,6 +64,24 @@ private:
         CameraView view;
         std::vector<Turn> turns;
     };
+
+    /// What a frame's walk fills. One set is kept from frame to frame, so that a frame like the one before allocates
+    /// nothing; a list made while another is being made (as by a drawable that captures the screen) gets its own.
+    struct Buffers {
+        std::vector<Pass> passes;
+        std::vector<Component*> onScreen;
+        bool isLent = false;
+    };
+
+    static Buffers& Kept() {
+        static Buffers& kept = *new Buffers;
+        return kept;
+    }
+
+    static Buffers* Borrow() {
+        if (std::exchange(Kept().isLent, true)) return new Buffers;
+        return &Kept();
+    }
 
     /// Whether the node is on screen. One that has no extent of its own also counts when something below it is.
     bool Visit(const Node& node, Inherited inherited) {
@@ -107,8 +140,9 @@ private:
         }
     }
 
-    std::vector<Pass> passes_;
-    std::vector<Component*> onScreen_;
+    Buffers* buffers_;
+    std::vector<Pass>& passes_;
+    std::vector<Component*>& onScreen_;
 };
 
 DrawList& TheList() {

@@ -36,47 +36,85 @@ void ApplyAxis(const Node& node, const Anchor& low, const Anchor& high, float Re
     }
 }
 
-/// Also brings the roots up to date, which all anchors below them depend on.
-void CollectAnchored(const Node& node, std::vector<Component*>& anchored) {
-    for (const auto& component : node.RawComponents()) {
-        if (Widget* widget = component->As<Widget>()) {
-            if (widget->anchors.IsSet()) anchored.push_back(widget);
-        } else if (Panel* panel = component->As<Panel>()) {
-            if (panel->anchors.IsSet()) anchored.push_back(panel);
-        } else if (Root* root = component->As<Root>(); root && root->IsEnabled()) {
-            root->Rescale();
+/// What of the tree the anchors concern, in tree order: the anchored widgets and panels, and the roots, which all
+/// anchors below them depend on. Kept while the tree keeps its shape and no edge is tied anew.
+struct Arranged {
+    const Node* top = nullptr;
+    unsigned long long shape = 0;
+    unsigned long long ties = 0;
+    struct Anchorable {
+        Widget* widget = nullptr;
+        Panel* panel = nullptr;
+    };
+    std::vector<Anchorable> anchorable;
+    std::vector<Root*> roots;
+
+    void Collect(const Node& node) {
+        for (const auto& component : node.RawComponents()) {
+            if (Widget* widget = component->As<Widget>()) {
+                if (widget->anchors.IsSet()) anchorable.push_back({.widget = widget});
+            } else if (Panel* panel = component->As<Panel>()) {
+                if (panel->anchors.IsSet()) anchorable.push_back({.panel = panel});
+            } else if (Root* root = component->As<Root>()) {
+                roots.push_back(root);
+            }
+        }
+        for (const auto& child : node.RawChildren()) {
+            if (child->IsActiveSelf() && !child->IsParkedSelf()) Collect(*child);
         }
     }
-    for (const auto& child : node.RawChildren()) {
-        if (child->IsActiveSelf() && !child->IsParkedSelf()) CollectAnchored(*child, anchored);
+
+    void UpdateFor(const Node& node) {
+        if (top == &node && shape == Node::ShapeChanges() && ties == Anchors::Changes()) return;
+        top = &node;
+        shape = Node::ShapeChanges();
+        ties = Anchors::Changes();
+        anchorable.clear();
+        roots.clear();
+        Collect(node);
     }
-}
+};
 
 }  // namespace
+
+void Anchors::Tie(Edge edge, const Anchor& anchor) {
+    ++changes_;
+    At(edge) = anchor;
+}
+
+void Anchors::Clear() {
+    ++changes_;
+    *this = {};
+}
 
 void Anchors::Stretch(Node& target, Vec2 margin) {
     Set("stretch", {{target}, {margin.x, margin.y}});
 }
 
 Rect Anchors::Apply(const Node& node, Rect rect) const {
-    ApplyAxis(node, left, right, &Rect::x, &Rect::width, rect);
-    ApplyAxis(node, bottom, top, &Rect::y, &Rect::height, rect);
+    ApplyAxis(node, left_, right_, &Rect::x, &Rect::width, rect);
+    ApplyAxis(node, bottom_, top_, &Rect::y, &Rect::height, rect);
     return rect;
 }
 
 void Anchors::UpdateBelow(Node& top) {
-    std::vector<Component*> anchored;
-    CollectAnchored(top, anchored);
+    // The frame loop calls this every frame, mostly on a tree that has not changed its shape since the frame before.
+    static Arranged arranged;
+    arranged.UpdateFor(top);
+    for (Root* root : arranged.roots) {
+        if (root->IsEnabled()) root->Rescale();
+    }
     // The second round serves those whose target comes later in the tree.
     for (int round = 0; round < 2; ++round) {
-        for (Component* component : anchored) {
-            if (Widget* widget = component->As<Widget>()) widget->UpdateAnchors();
-            if (Panel* panel = component->As<Panel>()) panel->UpdateAnchors();
+        for (const Arranged::Anchorable& each : arranged.anchorable) {
+            if (each.widget) each.widget->UpdateAnchors();
+            if (each.panel) each.panel->UpdateAnchors();
         }
     }
 }
 
 void Anchors::Set(std::string_view attribute, const Written& value) {
+    ++changes_;
     const std::vector<float>& numbers = value.numbers;
     const auto tie = [&](Anchor& edge, float relative, float absolute) {
         edge = {value.anchor.target, relative, absolute, value.anchor.isToScreen};
@@ -85,18 +123,21 @@ void Anchors::Set(std::string_view attribute, const Written& value) {
     if (attribute.starts_with("stretch")) {
         const bool isBoth = attribute == "stretch";
         if (attribute != "stretchY") {
-            tie(left, 0, margin(0));
-            tie(right, 1, -margin(isBoth ? 2 : 1));
+            tie(left_, 0, margin(0));
+            tie(right_, 1, -margin(isBoth ? 2 : 1));
         }
         if (attribute != "stretchX") {
-            tie(bottom, 0, margin(isBoth ? 1 : 0));
-            tie(top, 1, -margin(isBoth ? 3 : 1));
+            tie(bottom_, 0, margin(isBoth ? 1 : 0));
+            tie(top_, 1, -margin(isBoth ? 3 : 1));
         }
         return;
     }
     if (numbers.size() > 2) throw ContentError("an edge takes a target, a relative and an absolute offset");
-    Anchor& edge = attribute == "left" ? left : attribute == "right" ? right : attribute == "bottom" ? bottom : top;
-    const float sameEdge = &edge == &right || &edge == &top ? 1 : 0;
+    Anchor& edge = At(attribute == "left"     ? Edge::Left
+                      : attribute == "right"  ? Edge::Right
+                      : attribute == "bottom" ? Edge::Bottom
+                                              : Edge::Top);
+    const float sameEdge = &edge == &right_ || &edge == &top_ ? 1 : 0;
     tie(edge, numbers.size() == 2 ? numbers.front() : sameEdge, numbers.empty() ? 0 : numbers.back());
 }
 

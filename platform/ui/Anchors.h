@@ -22,12 +22,22 @@ struct Anchor {
     bool IsSet() const { return isToScreen || target; }
 };
 
-struct Anchors {
-    Anchor left, right{.relative = 1}, bottom, top{.relative = 1};
+class Anchors {
+public:
+    enum class Edge { Left, Right, Bottom, Top };
 
+    void Tie(Edge edge, const Anchor& anchor);
+    /// Moves an edge by `by` beyond where it is tied.
+    void Shift(Edge edge, float by) { At(edge).absolute += by; }
     void Stretch(Node& target, Vec2 margin = {});
-    void Clear() { *this = {}; }
-    bool IsSet() const { return left.IsSet() || right.IsSet() || bottom.IsSet() || top.IsSet(); }
+    void Clear();
+    const Anchor& Left() const { return left_; }
+    const Anchor& Right() const { return right_; }
+    const Anchor& Bottom() const { return bottom_; }
+    const Anchor& Top() const { return top_; }
+    bool IsSet() const { return left_.IsSet() || right_.IsSet() || bottom_.IsSet() || top_.IsSet(); }
+    /// Grows whenever an edge is tied or untied anywhere, so that the frame loop may keep its list of what is anchored.
+    static unsigned long long Changes() { return changes_; }
 
     /// Where the anchors put `rect`. Both are in the coordinates of the parent of `node`.
     Rect Apply(const Node& node, Rect rect) const;
@@ -50,6 +60,12 @@ struct Anchors {
 
 private:
     void Set(std::string_view attribute, const Written& value);
+    Anchor& At(Edge edge) {
+        return edge == Edge::Left ? left_ : edge == Edge::Right ? right_ : edge == Edge::Bottom ? bottom_ : top_;
+    }
+
+    static inline unsigned long long changes_ = 0;
+    Anchor left_, right_{.relative = 1}, bottom_, top_{.relative = 1};
 };
 
 void ParseField(FieldText field, Anchors::Written& value);

@@ -85,14 +85,14 @@ void Widget::UpdateAnchors() {
     const auto wanted = [&] { return anchors.Apply(node, Affine::From(node.position).MapBounds(LocalRect())); };
     const Vec2 before = Size();
     Rect rect = wanted();
-    if (anchors.left.IsSet() && anchors.right.IsSet()) SetWidth(Whole(rect.width));
-    if (anchors.bottom.IsSet() && anchors.top.IsSet()) SetHeight(Whole(rect.height));
+    if (anchors.Left().IsSet() && anchors.Right().IsSet()) SetWidth(Whole(rect.width));
+    if (anchors.Bottom().IsSet() && anchors.Top().IsSet()) SetHeight(Whole(rect.height));
     // A label's height follows its width.
     if (Size() != before) rect = wanted();
 
     const Vec2 position = Vec2(rect.x, rect.y) + rect.Size() * PivotOffset(pivot);
-    if (anchors.left.IsSet() || anchors.right.IsSet()) node.position.x = position.x;
-    if (anchors.bottom.IsSet() || anchors.top.IsSet()) node.position.y = position.y;
+    if (anchors.Left().IsSet() || anchors.Right().IsSet()) node.position.x = position.x;
+    if (anchors.Bottom().IsSet() || anchors.Top().IsSet()) node.position.y = position.y;
 }
 
 Rect Widget::LocalRect() const {

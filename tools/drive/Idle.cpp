@@ -143,6 +143,8 @@ void Idle(Journey& journey, Journey::Arguments words) {
     double share = -1, webShare = 0;
     int frames = 0;
     int paintsFrom = 0;
+    // The calls that move the service's clock are the driver's, which a reader's app does not make.
+    journey.HoldServiceClock(true);
     Window::Show("Amberwick", [&] {
         journey.RunFrames();
         const Wall::time_point now = Wall::now();
@@ -160,6 +162,7 @@ void Idle(Journey& journey, Journey::Arguments words) {
         frames += from.has_value();
         return true;
     });
+    journey.HoldServiceClock(false);
     if (share < 0) throw std::runtime_error("the window was closed before the time was up");
     const std::string web =
         WebHost::RunningProcess() ? Format(", {0:0.0}% of it the web program's", webShare * 100) : "";

@@ -271,9 +271,14 @@ void Journey::NoteAnswer(const std::string& url, int status) {
     trouble_ = "unexpected HTTP status " + std::to_string(status) + " from " + path;
 }
 
+void Journey::HoldServiceClock(bool holds) {
+    holdsServiceClock_ = holds;
+    if (!holds) MoveServiceClock();
+}
+
 void Journey::MoveServiceClock() {
     const std::int64_t behind = Clock::UnixMilliseconds() / 1000 - serviceSeconds_;
-    if (!service_ || behind <= 0) return;
+    if (!service_ || behind <= 0 || holdsServiceClock_) return;
     try {
         GetService().Command("clock add " + std::to_string(behind));
     } catch (const std::exception&) {

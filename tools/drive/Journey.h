@@ -54,6 +54,9 @@ public:
     /// While the app is paused only the clock moves.
     void RunSeconds(double seconds);
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double mostSeconds);
+    /// The service's clock follows the real one by a call a second; while it is held it stands, and it catches up
+    /// when let go. A measure of the app's own work holds it.
+    void HoldServiceClock(bool holds);
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to);
 
@@ -95,6 +98,7 @@ private:
     std::string dataFolder_ = "app";
     std::optional<Service> service_;
     std::int64_t serviceSeconds_ = 0;
+    bool holdsServiceClock_ = false;
     std::vector<std::string> allowedPaths_;
     std::vector<std::string> allowedFailures_;
     bool expectsLateAnswers_ = false;

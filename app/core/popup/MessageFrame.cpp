@@ -48,5 +48,5 @@ void MessageFrame::ShowLesserButton(const std::string& name, const std::string& 
     auto& card = Get<Widget>();
     card.SetHeight(card.Height() + kLesserRow);
     Find("Label").position.y += kLesserRow / 2.0f;
-    Find<Widget>("Buttons").anchors.bottom.absolute += kLesserRow;
+    Find<Widget>("Buttons").anchors.Shift(Anchors::Edge::Bottom, kLesserRow);
 }

@@ -235,9 +235,9 @@ void ShopPopup::MakeSubscribeContainer() {
     if (!IsSmall()) {
         auto& widget = container.Get<Widget>();
         const Ref<Node> area(&panel);
-        widget.anchors.left = {.target = area, .relative = 0, .absolute = 2};
-        widget.anchors.right = {.target = area, .relative = 1, .absolute = -2};
-        widget.anchors.top = {.target = area, .relative = 1, .absolute = 0};
+        widget.anchors.Tie(Anchors::Edge::Left, {.target = area, .relative = 0, .absolute = 2});
+        widget.anchors.Tie(Anchors::Edge::Right, {.target = area, .relative = 1, .absolute = -2});
+        widget.anchors.Tie(Anchors::Edge::Top, {.target = area, .relative = 1, .absolute = 0});
         widget.UpdateAnchors();
         widget.anchors.Clear();
     }

@@ -282,7 +282,7 @@ TEST_F(RendererTest, PaintsOnDemandAndOnlyWhatChanged) {
     Picture& box = Box(stage, Color::White());
     box.texture = Texture::Create(2, 2, kRed);
     Put<Label>(stage, {0, 300}).SetText("Still");
-    Box(stage, kBlue, {0, -300}).anchors.left = {stage, 0.3f, 1};
+    Box(stage, kBlue, {0, -300}).anchors.Tie(Anchors::Edge::Left, {stage, 0.3f, 1});
     RunFrames(3);
     EXPECT_EQ(Renderer::PaintCount(), 0);
     Canvas::Paint();

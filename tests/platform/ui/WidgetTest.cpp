@@ -17,7 +17,7 @@ TEST_F(WidgetTest, RootFitsTheDesignAndAnchorsFollowTheScreen) {
     Widget& bar = Put<Widget>(stage);
     bar.SetHeight(50);
     bar.anchors.Stretch(stage, {10, 0});
-    bar.anchors.top = {};
+    bar.anchors.Tie(Anchors::Edge::Top, {});
     Screen::Resize(960, 2000);
     RunFrames();
     EXPECT_EQ(stage.Get<Root>().ActiveHeight(), 1000);
@@ -32,12 +32,43 @@ TEST_F(WidgetTest, AnchorsReachTargetsLaterInTheTreeWithinOneFrame) {
     Widget& bubble = Put<Widget>(stage);
     Label& label = Put<Label>(stage);
     label.SetText("A line that is too long for its narrow column");
-    label.anchors.left = {stage, 0, 20};
-    label.anchors.right = {stage, 0.5f, 0};
-    label.anchors.top = {stage, 1, -20};
+    label.anchors.Tie(Anchors::Edge::Left, {stage, 0, 20});
+    label.anchors.Tie(Anchors::Edge::Right, {stage, 0.5f, 0});
+    label.anchors.Tie(Anchors::Edge::Top, {stage, 1, -20});
     bubble.anchors.Stretch(label.GetNode(), {-10, -10});
     RunFrames();
     EXPECT_THAT(bubble.RectIn(stage), Covers(Rect::FromEdges(-230, 357, 10, 417)));
+}
+
+TEST_F(WidgetTest, AnchorsHoldAsTheTreeChangesBetweenFrames) {
+    Widget& early = Put<Widget>(stage);
+    RunFrames();
+    // Anchors given to a widget already on screen, and to widgets shown, added or unparked since the frame before.
+    early.anchors.Stretch(stage, {10, 10});
+    Node& group = stage.AddChild("Group");
+    group.SetActive(false);
+    Widget& shown = Put<Widget>(group);
+    shown.anchors.Stretch(stage, {20, 20});
+    Node& shelf = stage.AddChild("Shelf");
+    shelf.Park(std::nullopt);
+    Widget& unparked = Put<Widget>(shelf);
+    unparked.anchors.Stretch(stage, {30, 30});
+    RunFrames();
+    EXPECT_THAT(early.RectIn(stage), Covers(Rect::FromEdges(-230, -417, 230, 417)));
+
+    group.SetActive(true);
+    shelf.Unpark();
+    Widget& added = Put<Widget>(stage);
+    added.anchors.Stretch(early.GetNode(), {5, 5});
+    RunFrames();
+    EXPECT_THAT(shown.RectIn(stage), Covers(Rect::FromEdges(-220, -407, 220, 407)));
+    EXPECT_THAT(unparked.RectIn(stage), Covers(Rect::FromEdges(-210, -397, 210, 397)));
+    EXPECT_THAT(added.RectIn(stage), Covers(Rect::FromEdges(-225, -412, 225, 412)));
+
+    // A widget destroyed between frames is forgotten, not touched.
+    early.GetNode().DestroyNow();
+    RunFrames();
+    EXPECT_THAT(added.RectIn(stage), Covers(Rect::FromEdges(-225, -412, 225, 412)));
 }
 
 TEST_F(WidgetTest, AnAnchoredClipStaysPutWhileItsPanelScrolls) {
