@@ -1,5 +1,6 @@
 #include "platform/animation/Tween.h"
 
+#include "platform/draw/Renderer.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 
@@ -89,6 +90,10 @@ float TweenProperty::Alpha::Read(Node& node) {
 
 void TweenProperty::Alpha::Write(Node& node, float value) {
     AlphaOf(node) = Clamp01(value);
+}
+
+void TweenProperty::Alpha::Begin(Node& node, float from, float to) {
+    if (from <= 0 && to > 0) Renderer::DrawAhead(node);
 }
 
 Color TweenProperty::Tint::Read(Node& node) {

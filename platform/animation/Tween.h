@@ -93,6 +93,7 @@ public:
         from = start;
         to = end;
         Restart();
+        if constexpr (requires { Property::Begin(GetNode(), start, end); }) Property::Begin(GetNode(), start, end);
     }
 
     Value Current() const { return Property::Read(GetNode()); }
@@ -130,6 +131,8 @@ struct Alpha {
     static constexpr float kRest = 1;
     static float Read(Node& node);
     static void Write(Node& node, float value);
+    /// A fade in from nothing has the painter make what the node draws in the frames before it shows.
+    static void Begin(Node& node, float from, float to);
 };
 
 /// Of the node's widget.

@@ -1,5 +1,6 @@
 #include "platform/backend/Canvas.h"
 
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <ranges>
@@ -32,6 +33,9 @@ constexpr float kMovingShare = 0.25f;
 constexpr std::size_t kMostSkipped = 6;
 /// Past this share of its area, a blurred backdrop is made whole rather than in parts.
 constexpr float kMostBackdropShare = 0.5f;
+/// What a frame spends at most on making the pictures of what is about to fade in (`Renderer::Ahead`), beyond the one
+/// it is making when the time runs out.
+constexpr double kMostMillisecondsAhead = 5;
 
 /// Fades the image out from `solid` to `rect`.
 void FadeEdges(QImage& image, const QRect& rect, const QRect& solid) {
@@ -105,6 +109,23 @@ public:
         }
         cache_.Trim(image.sizeInBytes() * kCachedScreens);
         ++paintCount;
+    }
+
+    /// Makes, or keeps from being let go, the pictures of what is about to show, by painting it out of sight: the
+    /// frame that first shows it then only copies them. Cut short by the time, it goes on in the next frame, and what
+    /// is not yet made then is made as it shows.
+    void MakeAhead(Items ahead) {
+        if (ahead.empty() || image.isNull()) return;
+        const auto start = std::chrono::steady_clock::now();
+        const std::chrono::duration<double, std::milli> most(kMostMillisecondsAhead);
+        static QImage& outOfSight = *new QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&outOfSight);
+        for (const DrawItem& item : ahead) {
+            if (std::holds_alternative<BlurPaint>(item.paint)) continue;
+            painter.setClipRect(QRect(-1, -1, 1, 1));
+            ItemPainter(painter, item, toDevice_, cache_, ItemPainter::Ahead::Yes).Paint();
+            if (std::chrono::steady_clock::now() - start > most) break;
+        }
     }
 
     Canvas::Held HeldBytes() const {
@@ -442,6 +463,7 @@ namespace Canvas {
 
 QRegion Paint() {
     Surface::Get().Update(Renderer::LastFrame().items);
+    Surface::Get().MakeAhead(Renderer::Ahead().items);
     return std::exchange(Surface::Get().changed, {});
 }
 

@@ -127,8 +127,9 @@ bool IsPlainBox(const SpriteArt& art) {
 
 }  // namespace
 
-ItemPainter::ItemPainter(QPainter& painter, const DrawItem& item, const Affine& toDevice, ImageCache& cache)
-    : painter_(painter), item_(item), cache_(cache) {
+ItemPainter::ItemPainter(QPainter& painter, const DrawItem& item, const Affine& toDevice, ImageCache& cache,
+                         Ahead ahead)
+    : painter_(painter), item_(item), cache_(cache), isAhead_(ahead == Ahead::Yes) {
     const Affine transform = toDevice * item.toScreen;
     Vec2 corner = transform.Map({item.rect.Left(), item.rect.Top()});
     Vec2 across = transform.xAxis * item.rect.width;
@@ -312,11 +313,12 @@ void ItemPainter::Paint(const SpritePaint& paint) {
     if (!isSmoothed) painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // Stretching the slices costs far more than copying them: one painted again at the size it had, as through a fade
     // or a scroll, is kept stretched at that size from its second paint on. One painted once, or resized from frame to
-    // frame, is stretched each time, and so keeps no copy the size of the screen.
+    // frame, is stretched each time, and so keeps no copy the size of the screen. One about to fade in is kept
+    // stretched from the start, since its fade paints it again and again.
     if (paint.mode == SpriteMode::Sliced && isSnapped_ && !isWedge && image.size() != whole.size()) {
         const std::uint64_t stretched = HashOf(key, ToRgba(item_.color.WithAlpha(1)), whole.size(), isSmoothed);
         const std::uint64_t seen = HashOf(stretched, kSeen);
-        if (cache_.Has(stretched) || cache_.Has(seen)) {
+        if (isAhead_ || cache_.Has(stretched) || cache_.Has(seen)) {
             image = cache_.Get(stretched, [&] {
                 QImage copy = BlankImage(whole.size());
                 QPainter painter(&copy);

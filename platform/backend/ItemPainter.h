@@ -10,8 +10,12 @@
 
 class ItemPainter {
 public:
+    /// Ahead, the item is about to show: its slices are kept stretched at once rather than from its second paint.
+    enum class Ahead { No, Yes };
+
     /// `toDevice` maps the screen's pixels to those of the painter's device.
-    ItemPainter(QPainter& painter, const DrawItem& item, const Affine& toDevice, ImageCache& cache);
+    ItemPainter(QPainter& painter, const DrawItem& item, const Affine& toDevice, ImageCache& cache,
+                Ahead ahead = Ahead::No);
 
     /// Within the painter's clip, which must hold the item's.
     void Paint();
@@ -49,4 +53,5 @@ private:
     QSize size_;
     /// Upright and on whole pixels.
     bool isSnapped_ = false;
+    bool isAhead_ = false;
 };

@@ -1,5 +1,7 @@
 #include "platform/draw/Renderer.h"
 
+#include <ranges>
+
 #include "platform/backend/Canvas.h"
 #include "platform/backend/TextureImage.h"
 #include "platform/core/Clock.h"
@@ -20,6 +22,24 @@ bool Touches(const Rect& rect, const Rect& clip) {
            rect.Bottom() < clip.Top();
 }
 
+/// A subtree that is about to fade in, and until when it is drawn ahead at most.
+struct AheadNode {
+    Ref<Node> node;
+    double until = 0;
+};
+
+std::vector<AheadNode>& AheadNodes() {
+    static auto& nodes = *new std::vector<AheadNode>;
+    return nodes;
+}
+
+DrawList& AheadList() {
+    static DrawList& list = *new DrawList;
+    return list;
+}
+
+constexpr double kMostSecondsAhead = 1;
+
 /// Walks the tree once and makes the frame's list.
 class FrameBuilder {
 public:
@@ -33,6 +53,24 @@ public:
         passes_.resize(index);
         onScreen_.clear();
         for (const auto& node : Scene::Root().RawChildren()) Visit(*node, {});
+    }
+
+    /// What the subtrees waiting to fade in would draw, were they shown: the painter makes their pictures ahead.
+    void FillAhead(DrawList& list) {
+        list.items.clear();
+        std::erase_if(AheadNodes(), [](const AheadNode& ahead) {
+            return !ahead.node || ahead.node->IsDoomed() || Clock::RealTime() > ahead.until;
+        });
+        if (AheadNodes().empty()) return;
+        for (Pass& pass : passes_) pass.turns.clear();
+        std::erase_if(AheadNodes(), [&](const AheadNode& ahead) { return !VisitAhead(*ahead.node); });
+        for (Pass& pass : passes_) {
+            std::ranges::stable_sort(pass.turns, {}, &Turn::depths);
+            for (const Turn& turn : pass.turns) {
+                list.context = turn.context;
+                Guarded("drawing", [&] { turn.drawable->Draw(list); });
+            }
+        }
     }
     FrameBuilder(const FrameBuilder&) = delete;
     FrameBuilder& operator=(const FrameBuilder&) = delete;
@@ -100,6 +138,35 @@ private:
             for (const auto& component : node.RawComponents()) onScreen_.push_back(component.get());
         }
         return isOnScreen || isChildOnScreen;
+    }
+
+    /// False once the node shows, or could not: its own frames draw it from then on.
+    bool VisitAhead(const Node& top) {
+        if (!top.IsActive() || top.IsParked()) return true;
+        std::vector<const Node*> path;
+        for (const Node* node = &top; node && node != &Scene::Root(); node = node->Parent()) path.push_back(node);
+        Inherited inherited;
+        for (const Node* node : std::views::reverse(path)) inherited.Enter(*node);
+        if (inherited.outerAlpha > 0 && inherited.alpha > 0) return false;
+        // As it will stand once it has faded in; what is transparent of its own below it stays out.
+        inherited.alpha = inherited.outerAlpha = 1;
+        ListAhead(top, inherited);
+        return true;
+    }
+
+    void ListAhead(const Node& node, const Inherited& inherited) {
+        if (inherited.toWorld.xAxis == Vec2() || inherited.toWorld.yAxis == Vec2()) return;
+        if (!node.RawComponents().empty()) {
+            for (Pass& pass : passes_) {
+                if (pass.view.Shows(inherited.layer)) Enlist(node, inherited, pass);
+            }
+        }
+        for (const auto& child : node.RawChildren()) {
+            if (!child->IsActiveSelf() || child->IsParkedSelf()) continue;
+            Inherited below = inherited;
+            below.Enter(*child);
+            ListAhead(*child, below);
+        }
     }
 
     static bool Enlist(const Node& node, const Inherited& inherited, Pass& pass) {
@@ -188,6 +255,7 @@ void DrawFrame() {
     std::swap(TheList().items, Still().before);
     frame.Fill(TheList());
     NoteStillness(TheList());
+    frame.FillAhead(AheadList());
     frame.NotifyDrawn();
 }
 
@@ -200,6 +268,18 @@ namespace Renderer {
 
 const DrawList& LastFrame() {
     return TheList();
+}
+
+void DrawAhead(Node& node) {
+    const double until = Clock::RealTime() + kMostSecondsAhead;
+    for (AheadNode& ahead : AheadNodes()) {
+        if (ahead.node.Get() == &node) return void(ahead.until = until);
+    }
+    AheadNodes().push_back({Ref<Node>(&node), until});
+}
+
+const DrawList& Ahead() {
+    return AheadList();
 }
 
 void Refresh() {

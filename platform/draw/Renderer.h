@@ -4,10 +4,16 @@
 
 #include "platform/draw/DrawList.h"
 
+class Node;
+
 namespace Renderer {
 
 /// The list of the last frame.
 const DrawList& LastFrame();
+/// For a node that is about to fade in from nothing: until it shows, for a second at most, what it would draw were it
+/// shown is listed in `Ahead` each frame, so that the painter can make its pictures in the frames before.
+void DrawAhead(Node& node);
+const DrawList& Ahead();
 /// Arranges the tree and rebuilds the list without running a frame.
 void Refresh();
 /// The screen as the tree is now, at the screen's density.

@@ -1,3 +1,4 @@
+#include "platform/animation/Tween.h"
 #include "platform/backend/Canvas.h"
 #include "platform/backend/TextureImage.h"
 #include "platform/core/Random.h"
@@ -276,6 +277,53 @@ TEST_F(RendererTest, ASlicedSpritePaintedAgainLooksAsItDidWhenItWasStretched) {
         Canvas::Paint();
     }
     EXPECT_TRUE(Canvas::Snapshot() == stretched);
+}
+
+// What fades in from nothing is made while it waits to show, so the frame that first shows it only copies.
+TEST_F(RendererTest, WhatFadesInFromNothingIsMadeAheadAndLooksAsIfMadeThen) {
+    SpriteTable::Add(
+        R"(<S><Shape name="ahead_card" radius="12" shadow="10" shadowColor="#0008" shadowOffset="0,-4"/></S>)", "");
+    Box(stage, kBlue).SetSize(1000, 1000);
+    Panel& popup = Put<Panel>(stage);
+    popup.alpha = 0;
+    Sprite& card = Put<Sprite>(popup.GetNode());
+    card.SetSprite("ahead_card");
+    card.SetSize(300, 170);
+    Put<Label>(popup.GetNode(), {0, 40}).SetText("Made ahead");
+    RunFrames();
+    Canvas::Paint();
+    const std::size_t before = Canvas::HeldBytes().copyCount;
+
+    TweenAlpha::Begin(popup.GetNode(), 1, 0.2f, {}, 0.1f);
+    RunFrames();
+    Canvas::Paint();
+    const std::size_t madeAhead = Canvas::HeldBytes().copyCount;
+    // The card's art, its slices stretched at its size, and the label's text.
+    EXPECT_GE(madeAhead, before + 3);
+    EXPECT_THAT(At(0, 0), LooksLike(kBlue));
+    RunFrames(4);
+    Canvas::Paint();
+    ASSERT_GT(popup.alpha, 0);
+    EXPECT_EQ(Canvas::HeldBytes().copyCount, madeAhead);
+    EXPECT_TRUE(Renderer::Ahead().items.empty());
+
+    RunFrames(20);
+    ASSERT_EQ(popup.alpha, 1);
+    const QImage faded = Canvas::Snapshot().copy();
+    EXPECT_TRUE(faded == PaintedWhole());
+}
+
+// One that never comes is drawn ahead for a second at most.
+TEST_F(RendererTest, WhatWaitsToFadeInIsDrawnAheadForASecondAtMost) {
+    Panel& popup = Put<Panel>(stage);
+    popup.alpha = 0;
+    Box(popup.GetNode(), kRed);
+    TweenAlpha::Begin(popup.GetNode(), 1, 0.2f, {}, 5);
+    RunFrames();
+    EXPECT_FALSE(Renderer::Ahead().items.empty());
+    RunFrames(70);
+    EXPECT_EQ(popup.alpha, 0);
+    EXPECT_TRUE(Renderer::Ahead().items.empty());
 }
 
 TEST_F(RendererTest, PaintsOnDemandAndOnlyWhatChanged) {
