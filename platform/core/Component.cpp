@@ -19,6 +19,13 @@ std::size_t detail::NextTypeIndex() {
     return next++;
 }
 
+bool detail::NoteMatch(std::vector<signed char>*& matches, std::size_t index, bool isMatch) {
+    if (!matches) matches = new std::vector<signed char>;
+    if (index >= matches->size()) matches->resize(index + 1);
+    (*matches)[index] = isMatch ? 1 : -1;
+    return isMatch;
+}
+
 void Component::SetEnabled(bool enabled) {
     if (std::exchange(isEnabled_, enabled) != enabled && node_) Tree::RequestHooks(*this);
 }

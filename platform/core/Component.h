@@ -19,6 +19,8 @@ struct ComponentType {
 };
 
 std::size_t NextTypeIndex();
+/// Keeps what `Component::As` found for a type of component. Gives `isMatch`.
+bool NoteMatch(std::vector<signed char>*& matches, std::size_t index, bool isMatch);
 
 }  // namespace detail
 
@@ -97,12 +99,15 @@ public:
 
     /// A `dynamic_cast` that is quick enough for walking the tree.
     template <class T>
-    T* As() {
+    [[gnu::always_inline]] T* As() {
         if constexpr (std::is_base_of_v<Component, T>) {
-            static auto& matches = *new std::vector<signed char>;
-            if (type_->index >= matches.size()) matches.resize(type_->index + 1);
-            signed char& match = matches[type_->index];
-            if (match == 0) match = dynamic_cast<T*>(this) ? 1 : -1;
+            // Per type of component, whether it is a `T`: 1, -1, or 0 while not yet known. Only the tree's thread asks.
+            static std::vector<signed char>* matches = nullptr;
+            const std::size_t index = type_->index;
+            const signed char match = matches && index < matches->size() ? (*matches)[index] : 0;
+            if (match == 0)
+                return detail::NoteMatch(matches, index, dynamic_cast<T*>(this) != nullptr) ? static_cast<T*>(this)
+                                                                                            : nullptr;
             return match > 0 ? static_cast<T*>(this) : nullptr;
         } else {
             return dynamic_cast<T*>(this);
