@@ -158,7 +158,7 @@ private:
         if (inherited.toWorld.xAxis == Vec2() || inherited.toWorld.yAxis == Vec2()) return;
         if (!node.RawComponents().empty()) {
             for (Pass& pass : passes_) {
-                if (pass.view.Shows(inherited.layer)) Enlist(node, inherited, pass);
+                if (pass.view.Shows(inherited.layer)) Enlist(node, inherited, pass, Listing::Ahead);
             }
         }
         for (const auto& child : node.RawChildren()) {
@@ -169,7 +169,11 @@ private:
         }
     }
 
-    static bool Enlist(const Node& node, const Inherited& inherited, Pass& pass) {
+    /// Ahead, nothing is shown yet: the drawables are not told of their place, which they would take for the one they
+    /// had in the frame before.
+    enum class Listing { Shown, Ahead };
+
+    static bool Enlist(const Node& node, const Inherited& inherited, Pass& pass, Listing listing = Listing::Shown) {
         DrawList::Context context{pass.view.worldToScreen * inherited.toWorld, 1, inherited.ClipIn(pass.view)};
         const auto shows = [&](const Rect& rect) {
             return Touches(context.toScreen.MapBounds(rect), context.clip.rect);
@@ -180,7 +184,7 @@ private:
             if (!shows(drawable->DrawBounds())) continue;
             // A widget's own alpha is in the colour that it draws with.
             context.alpha = component->As<Widget>() ? inherited.outerAlpha : inherited.alpha;
-            context.isResizing = drawable->TrackResizing(context.toScreen);
+            context.isResizing = listing == Listing::Shown && drawable->TrackResizing(context.toScreen);
             pass.turns.push_back({{inherited.panelDepth, drawable->depth}, drawable, context});
         }
         const Widget* widget = node.TryGet<Widget>();

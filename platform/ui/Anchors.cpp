@@ -82,9 +82,17 @@ void Anchors::Tie(Edge edge, const Anchor& anchor) {
     At(edge) = anchor;
 }
 
-void Anchors::Clear() {
+Anchors& Anchors::operator=(const Anchors& other) {
     ++changes_;
-    *this = {};
+    left_ = other.left_;
+    right_ = other.right_;
+    bottom_ = other.bottom_;
+    top_ = other.top_;
+    return *this;
+}
+
+void Anchors::Clear() {
+    *this = Anchors();
 }
 
 void Anchors::Stretch(Node& target, Vec2 margin) {

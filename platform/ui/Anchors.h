@@ -26,6 +26,11 @@ class Anchors {
 public:
     enum class Edge { Left, Right, Bottom, Top };
 
+    Anchors() = default;
+    Anchors(const Anchors&) = default;
+    /// Counted as a change, as every way of tying an edge is.
+    Anchors& operator=(const Anchors& other);
+
     void Tie(Edge edge, const Anchor& anchor);
     /// Moves an edge by `by` beyond where it is tied.
     void Shift(Edge edge, float by) { At(edge).absolute += by; }

@@ -313,6 +313,21 @@ TEST_F(RendererTest, WhatFadesInFromNothingIsMadeAheadAndLooksAsIfMadeThen) {
     EXPECT_TRUE(faded == PaintedWhole());
 }
 
+// Drawing ahead leaves no trace in what the drawables remember, such as the size that tells them apart from one that
+// is being resized: a popup that grows as it shows is drawn in its first frame as any first frame is.
+TEST_F(RendererTest, DrawingAheadLeavesTheFirstShownFrameAsItWouldBe) {
+    Panel& popup = Put<Panel>(stage);
+    popup.alpha = 0;
+    Box(popup.GetNode(), kRed);
+    TweenAlpha::Begin(popup.GetNode(), 1, 0.2f, {}, 5);
+    RunFrames(2);
+    popup.GetNode().scale = {1.2f, 1.2f};
+    popup.alpha = 1;
+    RunFrames();
+    ASSERT_FALSE(Renderer::LastFrame().items.empty());
+    for (const DrawItem& item : Renderer::LastFrame().items) EXPECT_FALSE(item.isResizing);
+}
+
 // One that never comes is drawn ahead for a second at most.
 TEST_F(RendererTest, WhatWaitsToFadeInIsDrawnAheadForASecondAtMost) {
     Panel& popup = Put<Panel>(stage);
