@@ -294,14 +294,17 @@ TEST_F(RendererTest, WhatFadesInFromNothingIsMadeAheadAndLooksAsIfMadeThen) {
     Canvas::Paint();
     const std::size_t before = Canvas::HeldBytes().copyCount;
 
-    TweenAlpha::Begin(popup.GetNode(), 1, 0.2f, {}, 0.1f);
-    RunFrames();
-    Canvas::Paint();
+    TweenAlpha::Begin(popup.GetNode(), 1, 0.2f, {}, 0.3f);
+    // Each frame makes what its time allows, one picture at least: three are enough for the card and the label.
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        Canvas::Paint();
+    }
     const std::size_t madeAhead = Canvas::HeldBytes().copyCount;
     // The card's art, its slices stretched at its size, and the label's text.
     EXPECT_GE(madeAhead, before + 3);
     EXPECT_THAT(At(0, 0), LooksLike(kBlue));
-    RunFrames(4);
+    RunFrames(20);
     Canvas::Paint();
     ASSERT_GT(popup.alpha, 0);
     EXPECT_EQ(Canvas::HeldBytes().copyCount, madeAhead);
