@@ -31,13 +31,13 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override;
-    void OnLateUpdate() override { BannerReposition(); }
+    /// After the list has moved in this frame.
+    void OnLateUpdate() override;
 
 private:
     float ListY() const;
+    /// Moves the carousel by the list's step since the last frame, as far as its limits.
     void BannerReposition();
-    void TrackDirection(float step);
     void ResetButtons(bool areShown);
     void FadeButtons(float iconStep, float topLinkStep);
     Task CheckIsScroll();
@@ -48,8 +48,12 @@ private:
     Ref<Node> slideContainer_, announcePanel_;
     Ref<Panel> buttonGroup_, topLink_;
 
+    float contentsPositionBase_ = 0;
     float announcePosittionBase_ = 0;
+    /// Where the carousel has left the screen.
+    float announcePosittionMoveLimit_ = 0;
     float scrollPositionBefore_ = 0;
+    bool isScroll_ = false;
     bool isShowTopLink_ = false;
     bool isFirstHomeAccess_ = true;
     TaskHandle settling_;
