@@ -3,6 +3,7 @@
 #include "app/home/blocks/HomeRecommendContainer.h"
 #include "app/home/blocks/RankingContainer.h"
 #include "app/home/blocks/StoryListContainer.h"
+#include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PullDownList.h"
@@ -306,6 +307,20 @@ TEST_F(HighlyRecommendTest, WithoutLatestReleasesOnlyThePanelShows) {
     OpenWith("new.latest_release_story_list []");
     EXPECT_TRUE(BlockNode().Find("HighlyPanel").IsActive());
     EXPECT_FALSE(BlockNode().TryFind("StoryList"));
+}
+
+TEST_F(HomeBlocksTest, TheDailyFreeBlockHasADotForEachOfferAndTheFirstLit) {
+    OpenHome(R"([{"id": 1, "kind": "dailyFree", "name": "Daily Free", "label": "Today's free story"}])");
+    Node& block = Block("0010");
+    const std::vector<std::string> banners = Names(block.Find("BannerPanel/BannerGrid"));
+    ASSERT_GE(banners.size(), 2u);
+    Node& dots = block.Find("BannerPanel/DotGrid");
+    EXPECT_TRUE(dots.IsActive());
+    EXPECT_EQ(Names(dots), banners) << "named by the index, as the banners";
+    for (Node* dot : dots.Children()) {
+        if (dot->IsActiveSelf()) EXPECT_EQ(dot->Get<TweenColor>().Progress(), dot->name == "0" ? 1 : 0) << dot->name;
+    }
+    EXPECT_FLOAT_EQ(block.Find("Margin").position.y, (std::ssize(banners) - 1) * -206.0f - 166);
 }
 
 }  // namespace
