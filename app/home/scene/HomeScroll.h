@@ -20,6 +20,8 @@ public:
     void ShowScrollBar();
     void ShowButtonGroupAndHideTopLink() { ResetButtons(true); }
     void HideButtonGroupAndHideTopLink() { ResetButtons(false); }
+    /// The carousel's place once it has left the screen.
+    float AnnouncePosittionMoveLimit() const { return announcePosittionMoveLimit_; }
     /// Takes the list's present place for where it was, so that a move made by code is not taken for a scroll.
     void TakePlace() { scrollPositionBefore_ = ListY(); }
 

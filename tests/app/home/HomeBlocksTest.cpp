@@ -3,10 +3,12 @@
 #include "app/home/blocks/HomeRecommendContainer.h"
 #include "app/home/blocks/RankingContainer.h"
 #include "app/home/blocks/StoryListContainer.h"
+#include "app/home/scene/HomeScroll.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PullDownList.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TapArea.h"
@@ -96,6 +98,22 @@ TEST_F(HomeBlocksTest, AChangeOfRangeDropsTheRowsThatWereStillToCome) {
     ASSERT_EQ(names.size(), 25u);
     EXPECT_EQ(names.back(), "25");
     EXPECT_NE(ranking.MoreStart(), RankingContainer::SCROLL_STATUS::displaying);
+}
+
+TEST_F(HomeBlocksTest, TheRankingGivesThePageTheSmallBarOnlyWhileItIsScrolledAsFarAsTheCarouselGoes) {
+    OpenHome(R"([{"id": 1, "type": 9, "name": "Ranking", "label": "Ranking"}])");
+    ASSERT_TRUE(RunUntil([] { return Grid().ChildCount() > 0; }, 10));
+    ScrollView& page = *Scene::Find("Ranking").FindAbove<ScrollView>();
+    Node& bar = Scene::Find("ListFrame").Find("ScrollBarSmall");
+    const float limit = Scene::FindComponent<HomeScroll>()->AnnouncePosittionMoveLimit();
+    const std::pair<float, bool> cases[] = {
+        {0, false}, {limit - 1, false}, {limit, true}, {limit + 300, true}, {100, false}};
+    for (const auto& [y, isAttached] : cases) {
+        page.MoveTo({0, y});
+        RunFrames(1);
+        EXPECT_EQ(page.Bar() == &bar.Get<ScrollBar>(), isAttached) << "the page at " << y;
+        EXPECT_EQ(bar.IsActiveSelf(), isAttached) << "the page at " << y;
+    }
 }
 
 TEST_F(HomeBlocksTest, AStoryListShowsWaitsPricesAndTheCaptionsThatCameLater) {
