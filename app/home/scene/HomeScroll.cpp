@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kCalmSeconds = 4;
+constexpr float kSettleDelay = 1, kCalmSeconds = 3;
 constexpr float kSettleSeconds = 0.3f;
 // Alpha a frame.
 constexpr float kQuickFade = 0.1f, kSlowFade = 0.05f;
@@ -80,8 +80,12 @@ void HomeScroll::ShowScrollBar() {
 }
 
 Task HomeScroll::CheckIsScroll() {
-    co_await WaitSeconds(kCalmSeconds);
-    if (!isScrollKeywordSearch && !Scene::TryFind("HeaderFooterPanel/TutorialPanel")) co_await HideScrollBar();
+    co_await WaitSeconds(kSettleDelay);
+    // Any frame of movement in the calm, here or in the search's list, leaves the settling to a later move.
+    for (const double end = Clock::Time() + kCalmSeconds; Clock::Time() < end; co_await NextFrame()) {
+        if (isScroll_ || isScrollKeywordSearch) co_return;
+    }
+    if (!Scene::TryFind("HeaderFooterPanel/TutorialPanel")) co_await HideScrollBar();
 }
 
 Task HomeScroll::HideScrollBar() {

@@ -6,8 +6,10 @@
 #include "app/data/home/HomeDao.h"
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/scene/HomeScroll.h"
 #include "platform/animation/Tween.h"
 #include "platform/draw/Texture.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
@@ -185,6 +187,25 @@ TEST_F(HomeSceneTest, TheHeadCarouselMovesByEachStepOfTheListAsFarAsItsLimits) {
         list.MoveTo({0, y});
         RunFrames(1);
         EXPECT_FLOAT_EQ(Head().position.y - base, carousel) << "the list at " << y;
+    }
+}
+
+TEST_F(HomeSceneTest, TheTopLinkSettlesInOnlyAfterACalmInWhichTheSearchsListDidNotMoveEither) {
+    OpenHome();
+    auto& list = Scene::Find("ContentsPanel").Get<ScrollView>();
+    auto& scroll = *Scene::FindComponent<HomeScroll>();
+    const auto& topLink = Scene::Find("TopLinkButton").Get<Panel>();
+    for (const bool isSearchMoved : {true, false}) {
+        for (const float y : {100.0f, 200.0f}) {  // on the way down
+            list.MoveTo({0, y + (isSearchMoved ? 0 : 200)});
+            RunFrames(1);
+        }
+        RunSeconds(2);
+        scroll.isScrollKeywordSearch = isSearchMoved;
+        RunFrames(2);
+        scroll.isScrollKeywordSearch = false;
+        RunSeconds(4);
+        EXPECT_EQ(topLink.alpha, isSearchMoved ? 0 : 1) << isSearchMoved;
     }
 }
 
