@@ -78,6 +78,12 @@ TEST_F(SceneSwitchTest, TheKindOfStoryChoosesItsScenes) {
     GotoPlayScene(*Scene::FindComponent<Root>());
     EXPECT_TRUE(Reaches(PlaySceneChatMode));
     EXPECT_EQ(SessionData::Get(REAL_NOW_SCENE_NAME), PlaySceneChatMode);
+
+    // A play mode that the app does not know still opens a player: the loading card has no way back of its own.
+    SessionData::DeleteAll();
+    SessionData::Set(PLAY_MODE, ScriptEngine::E_PlayMode(3));
+    GotoPlayScene(*Scene::FindComponent<Root>());
+    EXPECT_TRUE(Reaches(PlayScene));
 }
 
 TEST_F(SceneSwitchTest, TheCoverBlocksTapsUntilTheSceneStartsUnlessAPageOpenedIt) {
