@@ -99,6 +99,29 @@ TEST_F(SceneSwitchTest, TheCoverBlocksTapsUntilTheSceneStartsUnlessAPageOpenedIt
     EXPECT_EQ(SessionData::Get(WEBVIEW_STORY_START_FLAG), 0);
 }
 
+TEST_F(SceneSwitchTest, TheCoverIsSizedForTheWayItIsMadeFor) {
+    using enum SetResolution::Resolution;
+    const struct {
+        SetResolution::Resolution screen;
+        SceneName from, to;
+        Vec2 size, at;
+    } cases[] = {
+        {Portrait, TopScene, HomeScene, {480, 865}, {0, 6}},
+        {LandScape_Left, HomeScene, PlayScene, {1000, 1000}, {0, 0}},
+    };
+    for (const auto& [screen, from, to, size, at] : cases) {
+        SetResolution::Set(screen);
+        SessionData::Set(SCENE_NAME, from);
+        SessionData::Set(NEXT_SCENE_NAME, to);
+        Layout::LoadScene("TitleScene");
+        RunFrames(2);
+        AwakeScene();
+        const Node& sheet = Scene::Find("ScreenPanel/Screen");
+        EXPECT_EQ(sheet.Get<Widget>().Size(), size) << ToString(to);
+        EXPECT_EQ(sheet.position, at) << ToString(to);
+    }
+}
+
 TEST_F(SceneSwitchTest, TheErrorExitEndsAtTheStartWhateverSwitchWentBefore) {
     LoadSceneSync(PlayScene);
     RunFrames(2);
