@@ -108,6 +108,10 @@ Object BuyItem(Call& call) {
     if (item.couponId != 0) call.reader["coupons"][item.couponId] -= 1;
     if (item.chapter) call.reader["ownedChapters"][item.chapter->id] = true;
     if (!item.chapter || PriceOf(call, item.story) == 0) call.reader["ownedStories"][item.story.id] = true;
+    // The attribution event of a story bought, which the app reports with the reader's device ids.
+    if (const View token = call.catalogue.File("shop")["storyExchangeToken"]; token.Exists()) {
+        call.user["story_exchange_token"] = token.Text();
+    }
     Object reply{{"exchange_result", true}};
     if (Object won = WinVoteTickets(call); !won.empty()) reply["get_vote_ticket"] = std::move(won);
     return reply;
