@@ -57,6 +57,30 @@ TEST_F(SpendsAtOnceTest, OneOfFourUsesOfOneKeyOpensTheRoom) {
     EXPECT_EQ(Run("get myroom.keys"), "0");
 }
 
+// Every kind of item sold for coins: a second purchase, sent after the first was answered, is refused and costs
+// nothing.
+TEST_F(SpendsAtOnceTest, ASecondPurchaseOfWhatIsOwnedIsRefusedForEveryKind) {
+    Run("set coins 5000");
+    // A chapter, a story, a closet item, a room item, a profile icon and a discount set.
+    for (const int item : {202022, 100103, 723103, 700002, 800003, 900001}) {
+        const int before = std::stoi(Run("get coins"));
+        EXPECT_EQ(Data(reader, kExchange, {{"m_exchange_item_id", item}})["exchange_result"], Json(true)) << item;
+        const int after = std::stoi(Run("get coins"));
+        EXPECT_LT(after, before) << item;
+        EXPECT_EQ(Data(reader, kExchange, {{"m_exchange_item_id", item}})["exchange_result"], Json(false)) << item;
+        EXPECT_EQ(std::stoi(Run("get coins")), after) << item;
+    }
+}
+
+// All of a story's paid choices at once: the second purchase is answered as an error (9), and costs nothing.
+TEST_F(SpendsAtOnceTest, TheChoicesOfAStoryAreBoughtOnce) {
+    constexpr const char* kAllChoices = "/api/post_exchange_all_choice_api.php";
+    Run("set hearts 100");
+    EXPECT_EQ(Data(reader, kAllChoices, {{"m_gstory_id", 401}})["exchange_result"], Json(1));
+    EXPECT_EQ(Data(reader, kAllChoices, {{"m_gstory_id", 401}})["exchange_result"], Json(9));
+    EXPECT_EQ(Run("get hearts"), "70");
+}
+
 // A retry of a use whose answer was lost is given that answer; a new use for him is refused.
 TEST_F(SpendsAtOnceTest, ARetryHasItsAnswerAgainAndAnotherUseIsRefused) {
     Run("set myroom.keys 2");
