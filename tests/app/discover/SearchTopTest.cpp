@@ -2,6 +2,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/UserDao.h"
+#include "app/discover/search/MainScrollObserver.h"
 #include "app/discover/search/SearchFormUI.h"
 #include "app/discover/search/SearchTopSceneController.h"
 #include "app/discover/search/TagButtonItem.h"
@@ -37,8 +38,10 @@ protected:
         RunSeconds(1);
     }
 
-    /// Holds the results at their end until the next page has come.
+    /// Holds the results at their end until the next page has come. A page that came after the finger left waits
+    /// for a drag's end first, which the short drag gives.
     void ReadMore() {
+        Drag(kOnResults, {0, 60});
         Scene::Find("PanelSearch/Keyword/ScrollPanel").Get<ScrollView>().SetAmount(1);
         DragAndHold(kOnResults, {0, 600}, 5);
         DragOn({0, 300}, 20);
@@ -67,6 +70,25 @@ TEST_F(SearchTopTest, AWordWithTwentyFiveStoriesReadsOnPageByPage) {
     ReadMore();
     EXPECT_EQ(StoryGrid().ChildCount(), 20);
     EXPECT_EQ(Searches(), asked) << "what was read before comes from what was kept";
+}
+
+// A list that has read on hands the trigger back at `displayFinish`, also when the finger has already left: the next
+// drag only ends that state, and the one after reads on.
+TEST_F(SearchTopTest, AReadOnThatEndsAfterTheFingerLeftWaitsForADragsEnd) {
+    using State = MainScrollObserver::APISTAT;
+    OpenKeywordTab();
+    MainScrollObserver& observer = *MainScrollObserver::Singleton();
+    auto& results = Scene::Find("PanelSearch/Keyword/ScrollPanel").Get<ScrollView>();
+    observer.m_moreStart = State::apiStart;
+    ASSERT_FALSE(results.IsDragging());
+    observer.CallBackedScrollDown();
+    EXPECT_EQ(observer.m_moreStart, State::displayFinish);
+    results.onDragStart();
+    EXPECT_EQ(observer.m_moreStart, State::displayFinish);
+    results.onDragEnd();
+    EXPECT_EQ(observer.m_moreStart, State::none);
+    results.onDragStart();
+    EXPECT_EQ(observer.m_moreStart, State::dragStart);
 }
 
 TEST_F(SearchTopTest, APageThatComesAfterANewSearchIsDropped) {
