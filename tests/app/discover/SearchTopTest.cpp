@@ -348,9 +348,9 @@ TEST_F(SearchTopTest, TheFormAndTheCategoryTabsFollowTheResults) {
         results.onDragStart();
         results.MoveTo({0, c.y});
         RunFrames(1);
-        const Vec2 formAt = std::isnan(c.formY)  ? formRest
-                            : c.formY == c.y     ? Vec2(0, formRest.y + c.y)
-                                                 : UIController::Designed(c.formY);
+        const Vec2 formAt = std::isnan(c.formY) ? formRest
+                            : c.formY == c.y    ? Vec2(0, formRest.y + c.y)
+                                                : UIController::Designed(c.formY);
         EXPECT_EQ(form.position, formAt) << c.y;
         EXPECT_EQ(tabs.position, std::isnan(c.tabsY) ? tabsRest : UIController::Designed(c.tabsY)) << c.y;
     }

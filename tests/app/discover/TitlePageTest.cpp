@@ -278,7 +278,7 @@ TEST(TitleTagsTest, TagsFollowEachOtherAndWrapAtTheTablesWidth) {
     const Case cases[] = {
         {350, {tag, tag, tag, tag, tag}, {{0, 0}, {175, 0}, {0, -45}, {175, -45}, {0, -90}}, 90},
         {325, {tag, tag}, {{0, 0}, {175, 0}}, 0},  // just as wide as the table: no wrap
-        {100, {tag}, {{0, -45}}, 45},                // wider than the table: a row lower from the start
+        {100, {tag}, {{0, -45}}, 45},              // wider than the table: a row lower from the start
         {400, {{60, 24}, {330, 20}, {30, 20}}, {{0, 0}, {0, -45}, {355, -45}}, 45},  // the wrapping label's height
     };
     for (const Case& c : cases) {

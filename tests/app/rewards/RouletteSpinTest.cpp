@@ -101,7 +101,8 @@ TEST(RouletteSpinSteps, ASlowDownTakesItsStepsWithoutStoppingShortOfThePrize) {
         {64, 3.0f, 62, RouletteSpin::SLOWEST_SPEED},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(RouletteSpin::SlowDown(c.speed, c.t, c.rest).value_or(NAN), c.expected, 1e-4f) << c.speed << " over " << c.t;
+        EXPECT_NEAR(RouletteSpin::SlowDown(c.speed, c.t, c.rest).value_or(NAN), c.expected, 1e-4f)
+            << c.speed << " over " << c.t;
     }
 }
 
