@@ -448,14 +448,20 @@ void StoryReviewPanel::OnPressHeader() {
 
 void StoryReviewPanel::OnUpdate() {
     if (!isDrag_ || !root_ || !Root().IsActive()) return;
+    FollowFinger();
+}
+
+void StoryReviewPanel::FollowFinger() {
     const float screenRate = 854.0f / static_cast<float>(std::max(Screen::Height(), 1));
     const float dy = (Input::Pointer().y - tapStartPosition_.y) * screenRate;
     if (dy < 0) Root().position = {0, dy};
 }
 
+// Where the finger was let go decides, also when its last movement comes with the release.
 void StoryReviewPanel::OnDragEnd() {
     if (!isDrag_) return;
     isDrag_ = false;
+    if (root_ && Root().IsActive()) FollowFinger();
     const float y = Root().position.y;
     if (y >= SNAP_BACK_Y)
         Component::StartTask(ReviewListOpen(y));

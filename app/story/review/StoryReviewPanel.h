@@ -71,6 +71,7 @@ private:
     Task ReviewListOpen(float positionY);
     Task ReviewListClose(float positionY);
     void OnPressHeader();
+    void FollowFinger();
     void OnDragEnd();
 
     Node& Root() const;

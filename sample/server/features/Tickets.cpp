@@ -42,6 +42,9 @@ void AddToUser(Call& call, Field user) {
         user["beginner_ticket_data"] =
             Object{{"m_get_item_id", held}, {"hours", left / 3600}, {"minutes", left % 3600 / 60}};
     }
+    const Field beginner = kBeginner.State(call);
+    user["beginner_ticket_valid_flag"] =
+        beginner["held"].Int() != 0 && !kBeginner.IsUsed(call) && beginner["expiresAt"].Long() > call.now;
     for (const Ticket& ticket : {kUnlimited, kBeginner}) {
         if (!ticket.IsUsed(call)) continue;
         const Json info = ticket.Info(call);
