@@ -35,7 +35,8 @@ std::string ShownDateText(std::string_view dateText) {
     // "2027-01-07 12:00:00" or "2027-01-07": the day, its parts joined as above.
     const auto isDigits = [&](size_t from, size_t count) {
         const auto start = dateText.begin() + static_cast<std::ptrdiff_t>(from);
-        return std::all_of(start, start + static_cast<std::ptrdiff_t>(count), [](char c) { return c >= '0' && c <= '9'; });
+        return std::all_of(start, start + static_cast<std::ptrdiff_t>(count),
+                           [](char c) { return c >= '0' && c <= '9'; });
     };
     if (dateText.size() < 10 || !isDigits(0, 4) || dateText[4] != '-' || !isDigits(5, 2) || dateText[7] != '-' ||
         !isDigits(8, 2)) {
