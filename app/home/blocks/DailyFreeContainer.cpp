@@ -51,7 +51,12 @@ void DailyFreeContainer::SetBanner(const MHomeLayoutDto& layout, const Rows<Dail
     // Each banner beyond the first moves what follows down.
     if (mBannerDotNum > 1) Find("Margin").position.y = (mBannerDotNum - 1) * -kBannerPitch + kMarginBase;
     // The banners do not move, so the first dot stays lit.
-    dots.Find<TweenColor>("0").Restart();
+    if (Tween* first = GetDotGridTween(0)) first->Restart();
+}
+
+Tween* DailyFreeContainer::GetDotGridTween(int index) {
+    Node* dot = Find("BannerPanel/DotGrid").TryFind(std::to_string(index));
+    return dot ? dot->TryGet<TweenColor>() : nullptr;
 }
 
 void DailyFreeContainer::CreateBanner(int index, const Row<DailyFreeListDto>& offer) {

@@ -81,8 +81,8 @@ TEST_F(DownloadTest, TriesEndAtTheFirstSuccess) {
 
 TEST_F(DownloadTest, AStalledDownloadIsMarkedAsTimedOutAndEndsInTheNextFrame) {
     TcpListener silent(0);
-    Stepper watch(TXWWWRequestExtension::WithTimeout(
-        Http({.url = "http://127.0.0.1:" + std::to_string(silent.Port())}), 0.5f, [](float) {}));
+    Stepper watch(TXWWWRequestExtension::WithTimeout(Http({.url = "http://127.0.0.1:" + std::to_string(silent.Port())}),
+                                                     0.5f, [](float) {}));
     const double start = Clock::Time();
     int framesAfterTheLimit = 0;
     while (watch.Step() && Clock::Time() < start + 5) {
