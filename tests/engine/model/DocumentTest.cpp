@@ -94,6 +94,11 @@ TEST(StoryDocument, WalksMeetSubclassesAndSharedUnits) {
     move->RemoveSelf();
     EXPECT_THAT(Titles(block), ElementsAre("[piece] p", "[move]"));
 
+    auto next = std::make_shared<ArticlePiece>("q");
+    piece.SetNext(next);
+    EXPECT_EQ(piece.GetNext(), next);
+    EXPECT_EQ(next->GetPrevious().get(), &piece);  // the chain is walked both ways
+
     sheet.reset();
     EXPECT_FALSE(move->GetParent());
 }
