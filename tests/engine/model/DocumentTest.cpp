@@ -124,6 +124,16 @@ TEST(StoryDocument, LabelsPiecesOnceAndKeepsOnlyNamedPictures) {
     EXPECT_EQ(story.Resources.at("bg.png").Data, "data");
 }
 
+TEST(StoryDocument, AModelIsTheSameWhenItsNamesAre) {
+    ArticleLive2D model, other;
+    model.Uri = other.Uri = "m";
+    model.FaceMotion = other.FaceMotion = "smile";
+    EXPECT_TRUE(model.IsEquals(&other));
+    other.BodyMotion = "wave";
+    EXPECT_FALSE(model.IsEquals(&other));
+    EXPECT_FALSE(model.IsEquals(nullptr));
+}
+
 TEST(StoryDocument, AColourCodeThatIsNoColourIsBlack) {
     ActTextColor act;
     act.ColorCode = "#FF8000";
