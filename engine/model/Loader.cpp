@@ -68,11 +68,12 @@ std::shared_ptr<StoryBody> Loader::ReadPackage(std::string_view bytes) {
 std::shared_ptr<StoryBody> Loader::ReadPlainPackage(std::string_view bytes) {
     PackageReader reader(bytes);
     reader.CheckHeader();
-    if (reader.Header != HEADER_XML && reader.Header != HEADER_JSON) throw std::runtime_error("Not a story package");
+    // A file that is no package, or a package without a script, is simply no story; what is broken is logged.
+    if (reader.Header != HEADER_XML && reader.Header != HEADER_JSON) return nullptr;
     Header = reader.Header == HEADER_XML ? HeaderType::XML : HeaderType::JSON;
 
     auto index = reader.Take();
-    if (!index) throw std::runtime_error("The package has no script");
+    if (!index) return nullptr;
     auto story = RetrieveIndex(Encoding::Decode(index->Data, Charset::Utf8));
     while (story && !reader.IsEnd()) {
         auto entry = reader.Take();
