@@ -94,9 +94,7 @@ std::shared_ptr<StoryBody> Loader::RetrieveIndex(std::string_view content) {
 
 std::shared_ptr<StoryBody> Loader::RetrieveJson(std::string_view content) {
     if (Site::SystemConfig::Instance().ScriptFileFormat() != Site::ScriptFileFormat::JSON) return nullptr;
-    auto story = jsonStoryConvert.CreateStoryBody(content);
-    if (!story) throw std::runtime_error("Not a vertical script");
-    return story;
+    return jsonStoryConvert.CreateStoryBody(content);  // null, and nothing to log, for what is not a list of records
 }
 
 std::shared_ptr<StoryBody> Loader::RetrieveXml(std::string_view content) const {
