@@ -81,7 +81,7 @@ Object GetHistory(Call& call) {
     if (kUnlimited.IsUsed(call)) {
         history.push_back(Object{{"type", kFreeTicket},
                                  {"name", kUnlimited.name},
-                                 {"use_date", DateText(kUnlimited.State(call)["usedAt"].Long())},
+                                 {"use_date", ShownDateText(kUnlimited.State(call)["usedAt"].Long())},
                                  {"limit_time_interval", kHours}});
     }
     return {{"u_unlimited_ticket_history", history}};

@@ -74,8 +74,6 @@ Object GetTitleQuestion(Call& call) {
     return {{"title_recommend_info", Object{{"display_message", question["text"].Text()}, {"question_list", answers}}}};
 }
 
-constexpr int kPrologueLayout = 3;
-
 constexpr int64_t kHour = 3600;
 
 // Seconds from now to the last day of a limited pack's offer, which runs its hours from the reader's first sight of it
@@ -140,24 +138,12 @@ Object GetTutorialTitles(Call& call) {
     return reply;
 }
 
-// A title's prologue is its first story.
-void AddPrologues(Call& call, Field master) {
-    for (const Title& title : call.catalogue.titles) {
-        master["m_title_layout"].Add(Object{{"tid", title.id},
-                                            {"type", kPrologueLayout},
-                                            {"name", "Prologue"},
-                                            {"img", "banner.jpg"},
-                                            {"file", std::to_string(title.stories.at(0).id)}});
-    }
-}
-
 const Feature kTutorials([](Routes& routes) {
     routes.Api("/api/tutorial_regist_api.php", RegisterTutorial);
     routes.Api("/api/get_tutorial_introduction_api.php", GetIntroduction);
     routes.Api("/api/get_title_recommend_api.php", GetTitleQuestion);
     routes.Api("/api/get_tutorial_title_list_api.php", GetTutorialTitles);
     routes.UserBlock(AddToUser);
-    routes.MasterBlock(AddPrologues);
 });
 
 }  // namespace
