@@ -111,9 +111,9 @@ TEST_F(StoryLoader, GarbageAndCutPackagesGiveNoStoryAndAnError) {
 
 TEST_F(StoryLoader, AFileThatIsNoPackageGivesNoStoryAndNoError) {
     // No magic of the three, a magic cut short, or no script after it: fewer than four bytes begin no entry.
-    for (std::string input : {""s, "QS4"s, "<GAME/>"s, PackageOf("QS4Z", {{"index.xml", kScript}}), "QS4X"s,
-                              "QS4X\1\0\0"s, "QS4J"s,
-                              CipherLoader::Encode(""), CipherLoader::Encode(CipherLoader::Encode(package))}) {
+    for (std::string input :
+         {""s, "QS4"s, "<GAME/>"s, PackageOf("QS4Z", {{"index.xml", kScript}}), "QS4X"s, "QS4X\1\0\0"s, "QS4J"s,
+          CipherLoader::Encode(""), CipherLoader::Encode(CipherLoader::Encode(package))}) {
         EXPECT_FALSE(Loader().TryLoad(input)) << input;
         EXPECT_EQ(TakeErrors(), "") << input;
     }

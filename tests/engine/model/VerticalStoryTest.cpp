@@ -93,14 +93,13 @@ TEST_F(VerticalStory, ListsItsFilesAndReadsThemUnlessPreloading) {
     EXPECT_THAT(names.at(Type::CHARA_IMG),
                 ElementsAre("kai_01.png", "kai_02.png", "mina_01.png", "mina_02.png", "face", "body.png"));
     EXPECT_THAT(names.at(Type::BGM), ElementsAre("night.mp3"));
-    // What is no list of records is no script; a file named as two kinds is a fault of the script.
-    for (auto [bad, error] : {std::pair{"{}", ""}, {"[", ""}, {"null", ""},
-                              {R"([{"Sound_Se":"a.mp3","Sound_Bgm":"a.mp3"}])", "Loader.Load(): "}}) {
+    // What is no list of records is no script, and is not logged; a file named as two kinds is a fault of the script.
+    for (auto bad : {"{}", "[", "null"}) {
         EXPECT_FALSE(Loader().GetJsonUseImageList(bad)) << bad;
-        const std::string errors = TakeErrors();
-        if (*error) EXPECT_THAT(errors, HasSubstr(error)) << bad;
-        else EXPECT_EQ(errors, "") << bad;
+        EXPECT_EQ(TakeErrors(), "") << bad;
     }
+    EXPECT_FALSE(Loader().GetJsonUseImageList(R"([{"Sound_Se":"a.mp3","Sound_Bgm":"a.mp3"}])"));
+    EXPECT_THAT(TakeErrors(), HasSubstr("Loader.Load(): "));
 }
 
 TEST_F(VerticalStory, ANameCannotLeaveItsFolder) {
