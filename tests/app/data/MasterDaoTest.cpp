@@ -154,6 +154,10 @@ TEST_F(MasterDaoTest, ABadConfigurationValueKeepsTheKeysBeforeIt) {
     EXPECT_EQ(MasterDao::mCacheKeepDays, 7);
     EXPECT_EQ(MasterDao::mCacheSizeLimit, 5'000'000'000);
     EXPECT_EQ(MasterDao::FooterVipMessage(), "New\nitems");
+
+    Configure(R"({"cache_type": "x", "src_file_path": [1]})");
+    EXPECT_TRUE(MasterDao::mCacheType.IsNull());
+    EXPECT_TRUE(MasterDao::mSrcFilePath.IsNull());
 }
 
 TEST_F(MasterDaoTest, GoesStaleAfterFifteenMinutes) {
