@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -27,13 +28,16 @@ constexpr long kConnectionsPerHost = 12;
 /// sent on one that it closed as the body went out cannot be sent again (see NetworkExchange::RewindBody). Connections idle
 /// longer than this are not used again, so that a call never races the server's close.
 constexpr long kMostIdleSeconds = 1;
-/// What a server can make the network wait, whatever the caller's own time-out: the way to a connection ready for the
-/// request (the lookup, the connection, a proxy's tunnel and the TLS handshake), and then a time without a byte.
-constexpr long kMostConnectMilliseconds = 10'000;
+/// What a server can make the network wait, whatever the caller's own time-out: the lookup of its name, the connection,
+/// then a proxy's tunnel with the TLS handshake, and then a time without a byte.
+constexpr auto kMostLookup = std::chrono::seconds(10), kMostConnect = std::chrono::seconds(5),
+               kMostHandshake = std::chrono::seconds(5);
 constexpr long kMostSilentSeconds = 20;
 /// The heads of one answer together, interim ones included: a server that sends "100 Continue" without end is cut off.
 constexpr size_t kMostHeadBytes = 64 << 10;
 constexpr int kBusyPollMilliseconds = 100, kIdlePollMilliseconds = 60'000;
+
+using Steady = std::chrono::steady_clock;
 
 constexpr const char* kInsecureAddress = "The address must be https, or http on this machine";
 constexpr const char* kTooLong = "The answer is longer than allowed";
@@ -134,7 +138,14 @@ public:
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 0L);
         Set(CURLOPT_MAXAGE_CONN, kMostIdleSeconds);
-        Set(CURLOPT_CONNECTTIMEOUT_MS, kMostConnectMilliseconds);
+        // The limits on the way to a connection are kept here (see Watch), as the library's own would wait for a
+        // lookup that it stops.
+        Set(CURLOPT_RESOLVER_START_FUNCTION, OnLookup);
+        Set(CURLOPT_RESOLVER_START_DATA, this);
+        Set(CURLOPT_OPENSOCKETFUNCTION, OnConnect);
+        Set(CURLOPT_OPENSOCKETDATA, this);
+        Set(CURLOPT_PREREQFUNCTION, OnReady);
+        Set(CURLOPT_PREREQDATA, this);
         Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
         Set(CURLOPT_LOW_SPEED_TIME, kMostSilentSeconds);
         Set(CURLOPT_NOSIGNAL, 1L);
@@ -173,9 +184,15 @@ public:
 
     /// Also once its body is with a worker: the network has no more to do for it.
     bool HasEnded() const { return isPreparing_ || transfer_->HasEnded(); }
+    // Whether the library is still looking up a name for it. An exchange is not taken from the library then, as the
+    // library would wait for the lookup to end, keeping every other exchange waiting: it is left to fail as soon as
+    // the name is known.
+    bool IsLookingUp() const { return stage_ == Stage::LookingUp; }
 
     // The library is done with the present request.
     void Finish(CURLcode code);
+    // Ends it if its way to the server takes too long.
+    void Watch(Steady::time_point now);
 
 private:
     template <class Value>
@@ -200,6 +217,9 @@ private:
     // For a secure answer that runs to the close: whether the server closed it cleanly.
     void AwaitGoodbye();
     bool TakeGoodbye();
+    static int OnLookup(void*, void*, void* self);
+    static curl_socket_t OnConnect(void* self, curlsocktype, curl_sockaddr* address);
+    static int OnReady(void* self, char*, char*, int, int);
     static size_t OnHead(char* bytes, size_t, size_t count, void* self);
     bool TakeHeadLine(std::string_view line);
     static size_t OnBody(char* bytes, size_t, size_t count, void* self);
@@ -220,6 +240,11 @@ private:
     size_t sent_ = 0;  // of `post_`
     int hops_ = 0;
 
+    // Of the present request's way to the server: a connection that is reused has none.
+    enum class Stage { Waiting, LookingUp, Connecting, Ready };
+    Stage stage_ = Stage::Waiting;
+    Steady::time_point stageStart_;
+
     // Of the present request's answer.
     size_t headBytes_ = 0;
     std::optional<std::string> length_;  // as the head gave it
@@ -236,6 +261,7 @@ private:
 };
 
 void NetworkExchange::StartHop() {
+    stage_ = Stage::Waiting;
     headBytes_ = 0;
     length_.reset();
     lengthsDiffer_ = isPacked_ = isChunked_ = hasHead_ = follows_ = saves_ = false;
@@ -274,8 +300,14 @@ void NetworkExchange::StartHop() {
 }
 
 void NetworkExchange::Finish(CURLcode code) {
+    stage_ = Stage::Waiting;
     curl_multi_remove_handle(multi_, easy_);
     isAdded_ = false;
+    // Its caller gave up meanwhile.
+    if (HasEnded()) {
+        TakeGoodbye();
+        return;
+    }
     const int status = static_cast<int>(Info<long>(CURLINFO_RESPONSE_CODE));
     // The server answered; only the disk failed.
     if (saveError_) {
@@ -328,6 +360,43 @@ void NetworkExchange::Redirect(int status) {
     url_ = *std::move(next);
     address_ = AddressOf(url_);
     StartHop();
+}
+
+void NetworkExchange::Watch(Steady::time_point now) {
+    if (HasEnded()) return;
+    const auto spent = now - stageStart_;
+    if (stage_ == Stage::LookingUp && spent > kMostLookup) {
+        Fail("The server's name took too long to look up", Http::kTimedOut);
+    } else if (stage_ == Stage::Connecting && !Info<curl_off_t>(CURLINFO_CONNECT_TIME_T) && spent > kMostConnect) {
+        Fail("The server took too long to take the connection", Http::kTimedOut);
+    } else if (stage_ == Stage::Connecting && spent > kMostConnect + kMostHandshake) {
+        Fail("The server took too long to make the connection secure", Http::kTimedOut);
+    }
+}
+
+int NetworkExchange::OnLookup(void*, void*, void* self) {
+    auto& exchange = *static_cast<NetworkExchange*>(self);
+    exchange.stage_ = Stage::LookingUp;
+    exchange.stageStart_ = Steady::now();
+    return 0;
+}
+
+// Each address tried opens a socket, once the name is known; an exchange that has ended meanwhile goes no further.
+curl_socket_t NetworkExchange::OnConnect(void* self, curlsocktype, curl_sockaddr* address) {
+    auto& exchange = *static_cast<NetworkExchange*>(self);
+    if (exchange.stage_ != Stage::Connecting) {
+        exchange.stage_ = Stage::Connecting;
+        exchange.stageStart_ = Steady::now();
+    }
+    if (exchange.HasEnded()) return CURL_SOCKET_BAD;
+    return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
+// The connection is ready and the request about to go.
+int NetworkExchange::OnReady(void* self, char*, char*, int, int) {
+    auto& exchange = *static_cast<NetworkExchange*>(self);
+    exchange.stage_ = Stage::Ready;
+    return exchange.HasEnded() ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
 }
 
 void NetworkExchange::Fail(std::string error, int status) {
@@ -507,6 +576,7 @@ public:
             left = std::exchange(network.arrivals, {});
         }
         for (const auto& transfer : left) transfer->End({.status = Http::kFailed, .error = "The program is closing"});
+        if (leavesLookups_) return;
         curl_multi_cleanup(multi_);
         curl_global_cleanup();
     }
@@ -537,8 +607,11 @@ private:
             while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
                 if (message->msg == CURLMSG_DONE) NetworkExchange::Of(message->easy_handle).Finish(message->data.result);
             }
+            const Steady::time_point now = Steady::now();
+            for (NetworkExchange& exchange : exchanges) exchange.Watch(now);
             // Dropping an exchange hangs up if it was still talking.
-            exchanges.remove_if([](const NetworkExchange& exchange) { return exchange.HasEnded(); });
+            exchanges.remove_if(
+                [](const NetworkExchange& exchange) { return exchange.HasEnded() && !exchange.IsLookingUp(); });
             // What the exchanges' buffers took goes back to the system once none is left, as the workers' does.
             if (!exchanges.empty()) {
                 wasBusy = true;
@@ -548,11 +621,18 @@ private:
             curl_multi_poll(multi_, nullptr, 0, exchanges.empty() ? kIdlePollMilliseconds : kBusyPollMilliseconds,
                             nullptr);
         }
-        // Those still running end here, while the library is still there.
-        exchanges.clear();
+        // Those still running end here, while the library is still there, but for those whose names are being looked
+        // up: the program does not wait for the system's resolver, and leaves them with the library as it ends.
+        exchanges.remove_if([](const NetworkExchange& exchange) { return !exchange.IsLookingUp(); });
+        if (!exchanges.empty()) {
+            static auto* const left = new std::list<NetworkExchange>;
+            left->splice(left->end(), exchanges);
+            leavesLookups_ = true;
+        }
     }
 
     CURLM* multi_ = nullptr;
+    bool leavesLookups_ = false;
     std::thread thread_;
 };
 
