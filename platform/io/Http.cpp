@@ -25,8 +25,8 @@ constexpr int kMaxRedirects = 8;
 /// A screen's first pictures, a dozen or more, come side by side.
 constexpr long kConnectionsPerHost = 12;
 /// A server may close a kept-alive connection once it has been idle a while (the local service after 2 s), and a body
-/// sent on one that it closed as the body went out cannot be sent again (see NetworkExchange::RewindBody). Connections idle
-/// longer than this are not used again, so that a call never races the server's close.
+/// sent on one that it closed as the body went out cannot be sent again (see NetworkExchange::RewindBody). Connections
+/// idle longer than this are not used again, so that a call never races the server's close.
 constexpr long kMostIdleSeconds = 1;
 /// What a server can make the network wait, whatever the caller's own time-out: the lookup of its name, the connection,
 /// then a proxy's tunnel with the TLS handshake, and then a time without a byte.
@@ -249,7 +249,7 @@ private:
     size_t headBytes_ = 0;
     std::optional<std::string> length_;  // as the head gave it
     bool lengthsDiffer_ = false, isPacked_ = false, isChunked_ = false;
-    bool hasHead_ = false, follows_ = false, saves_ = false;
+    bool follows_ = false, saves_ = false;
     const char* refusal_ = nullptr;  // why the answer was cut off, if it was
     int64_t received_ = 0;           // of the body, unpacked
     std::string body_;               // for the caller or for `prepare`
@@ -264,7 +264,7 @@ void NetworkExchange::StartHop() {
     stage_ = Stage::Waiting;
     headBytes_ = 0;
     length_.reset();
-    lengthsDiffer_ = isPacked_ = isChunked_ = hasHead_ = follows_ = saves_ = false;
+    lengthsDiffer_ = isPacked_ = isChunked_ = follows_ = saves_ = false;
     refusal_ = nullptr;
     received_ = 0;
     body_.clear();
@@ -466,7 +466,6 @@ bool NetworkExchange::TakeHeadLine(std::string_view line) {
         refusal_ = "The answer gives two lengths";
         return false;
     }
-    hasHead_ = true;
     curl_header* location = nullptr;
     follows_ = (status == 301 || status == 302 || status == 303 || status == 307 || status == 308) &&
                curl_easy_header(easy_, "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK;
@@ -605,7 +604,8 @@ private:
             curl_multi_perform(multi_, &running);
             int left = 0;
             while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
-                if (message->msg == CURLMSG_DONE) NetworkExchange::Of(message->easy_handle).Finish(message->data.result);
+                if (message->msg == CURLMSG_DONE)
+                    NetworkExchange::Of(message->easy_handle).Finish(message->data.result);
             }
             const Steady::time_point now = Steady::now();
             for (NetworkExchange& exchange : exchanges) exchange.Watch(now);

@@ -236,8 +236,8 @@ TEST_F(HttpTest, FollowsRedirectsAndPassesOnTheStatus) {
     Http http({.url = Address(), .headers = {{"X-Reader", "7"}}});
     Answer("HTTP/1.1 302 Found\r\nLocation: /b\r\nConnection: close\r\nContent-Length: 4\r\n\r\ngone");
     EXPECT_THAT(request, HasSubstr("X-Reader: 7"));
-    Answer(Format("HTTP/1.1 307 Moved\r\nLocation: http://localhost:{0}/c\r\nConnection: close\r\n\r\n",
-                  listener.Port()));
+    Answer(
+        Format("HTTP/1.1 307 Moved\r\nLocation: http://localhost:{0}/c\r\nConnection: close\r\n\r\n", listener.Port()));
     EXPECT_THAT(request, testing::AllOf(testing::StartsWith("GET /b "), HasSubstr("X-Reader: 7")));
     Answer("HTTP/1.1 503 Busy\r\nContent-Length: 4\r\n\r\nbusy");
     EXPECT_THAT(request, testing::AllOf(testing::StartsWith("GET /c "), testing::Not(HasSubstr("X-Reader"))));
@@ -254,10 +254,12 @@ TEST_F(HttpTest, ReadsEachFramingOrRefusesIt) {
         int status;
     } cases[] = {
         {std::string("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: 10\r\n\r\n"
-                     "\x4B\x49\x4D\xCB\x49\x2C\x49\x4D\x01\x00", 76),
+                     "\x4B\x49\x4D\xCB\x49\x2C\x49\x4D\x01\x00",
+                     76),
          200},
         {std::string("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: 16\r\n\r\n"
-                     "\x78\xDA\x4B\x49\x4D\xCB\x49\x2C\x49\x4D\x01\x00\x0E\x79\x03\x3A", 82),
+                     "\x78\xDA\x4B\x49\x4D\xCB\x49\x2C\x49\x4D\x01\x00\x0E\x79\x03\x3A",
+                     82),
          200},
         {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\nContent-Length: 8\r\n\r\ndeflated", 200},
         {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\nContent-Length: 4\r\n\r\ndeflated", Http::kFailed},
