@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <openssl/ssl.h>
 #include <signal.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -120,6 +121,69 @@ CURLcode ListenForGoodbyes(CURL*, void* context, void*) {
     return CURLE_OK;
 }
 
+// Unpacks a gzip or deflate body as it comes, and tells whether it came whole: the library's own unpacking takes a
+// packed body cut short for a whole one.
+class Unpacker {
+public:
+    // Nothing for a way of packing that is not known.
+    static std::unique_ptr<Unpacker> For(std::string_view encoding) {
+        const std::string name = Text::ToLower(encoding);
+        if (name != "gzip" && name != "x-gzip" && name != "deflate") return nullptr;
+        return std::unique_ptr<Unpacker>(new Unpacker(name == "deflate"));
+    }
+
+    Unpacker(const Unpacker&) = delete;
+    Unpacker& operator=(const Unpacker&) = delete;
+    ~Unpacker() {
+        if (isStarted_) inflateEnd(&stream_);
+    }
+
+    // Adds what `packed` unpacks to, stopping once that passes `most` bytes; false when it is malformed.
+    bool Add(std::string_view packed, std::string& plain, size_t most) {
+        if (!isStarted_) {
+            // Deflate comes with zlib's wrapping or without, as servers differ; the wrapping's two first bytes tell.
+            pending_.append(packed);
+            if (isDeflate_ && pending_.size() < 2) return true;
+            const auto first = static_cast<unsigned char>(pending_[0]),
+                       second = static_cast<unsigned char>(pending_[1]);
+            const bool isWrapped = !isDeflate_ || ((first & 0x0f) == Z_DEFLATED && (first * 256 + second) % 31 == 0);
+            if (inflateInit2(&stream_, !isDeflate_ ? 16 + MAX_WBITS : isWrapped ? MAX_WBITS : -MAX_WBITS) != Z_OK)
+                return false;
+            isStarted_ = true;
+            std::string bytes = std::exchange(pending_, {});
+            return Inflate(bytes, plain, most);
+        }
+        return Inflate(packed, plain, most);
+    }
+
+    // Whether the packed stream ended, or nothing came at all.
+    bool IsWhole() const { return hasEnded_ || (!isStarted_ && pending_.empty()); }
+
+private:
+    explicit Unpacker(bool isDeflate) : isDeflate_(isDeflate) {}
+
+    bool Inflate(std::string_view packed, std::string& plain, size_t most) {
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+        stream_.avail_in = static_cast<uInt>(packed.size());
+        do {
+            char buffer[16 << 10];
+            stream_.next_out = reinterpret_cast<Bytef*>(buffer);
+            stream_.avail_out = sizeof buffer;
+            const int result = inflate(&stream_, Z_NO_FLUSH);
+            if (result == Z_BUF_ERROR) break;  // nothing more to do until more comes
+            if (result != Z_OK && result != Z_STREAM_END) return false;
+            plain.append(buffer, sizeof buffer - stream_.avail_out);
+            hasEnded_ = result == Z_STREAM_END;
+        } while (!hasEnded_ && plain.size() <= most && (stream_.avail_in > 0 || stream_.avail_out == 0));
+        return true;
+    }
+
+    const bool isDeflate_;
+    z_stream stream_{};
+    bool isStarted_ = false, hasEnded_ = false;
+    std::string pending_;  // the first bytes, until they tell how deflate is wrapped
+};
+
 // One transfer in the hands of the library: a request for each redirect, followed here rather than by the library,
 // so that every address it leads to is checked before anything goes there.
 class NetworkExchange {
@@ -156,7 +220,8 @@ public:
         Set(CURLOPT_SSL_CTX_FUNCTION, ListenForGoodbyes);
         Set(CURLOPT_HTTPPROXYTUNNEL, 1L);
         Set(CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-        Set(CURLOPT_ACCEPT_ENCODING, "");
+        Set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+        Set(CURLOPT_HTTP_CONTENT_DECODING, 0L);
         Set(CURLOPT_USERAGENT, "Amberwick/" AMBERWICK_VERSION);
         Set(CURLOPT_ERRORBUFFER, error_);
         Set(CURLOPT_HEADERFUNCTION, OnHead);
@@ -223,7 +288,7 @@ private:
     static size_t OnHead(char* bytes, size_t, size_t count, void* self);
     bool TakeHeadLine(std::string_view line);
     static size_t OnBody(char* bytes, size_t, size_t count, void* self);
-    bool Keep(std::string_view bytes);
+    bool Keep(std::string_view sent);
     static size_t SendBody(char* buffer, size_t, size_t count, void* self);
     static int RewindBody(void* self, curl_off_t offset, int origin);
 
@@ -248,6 +313,8 @@ private:
     // Of the present request's answer.
     size_t headBytes_ = 0;
     std::optional<std::string> length_;  // as the head gave it
+    std::string encoding_;
+    std::unique_ptr<Unpacker> unpacker_;
     bool lengthsDiffer_ = false, isPacked_ = false, isChunked_ = false;
     bool follows_ = false, saves_ = false;
     const char* refusal_ = nullptr;  // why the answer was cut off, if it was
@@ -264,6 +331,8 @@ void NetworkExchange::StartHop() {
     stage_ = Stage::Waiting;
     headBytes_ = 0;
     length_.reset();
+    encoding_.clear();
+    unpacker_.reset();
     lengthsDiffer_ = isPacked_ = isChunked_ = follows_ = saves_ = false;
     refusal_ = nullptr;
     received_ = 0;
@@ -322,6 +391,7 @@ void NetworkExchange::Finish(CURLcode code) {
     }
     if (status < 200) return Fail("The server gave no answer");
     if (!TakeGoodbye()) return Fail("The connection broke off before the answer was whole");
+    if (unpacker_ && !unpacker_->IsWhole()) return Fail("The answer's packed body was cut short");
     if (follows_) return Redirect(status);
     if (saves_) {
         try {
@@ -443,7 +513,10 @@ bool NetworkExchange::TakeHeadLine(std::string_view line) {
             if (length_ && *length_ != value) lengthsDiffer_ = true;
             length_ = value;
         } else if (name == "content-encoding") {
-            isPacked_ = isPacked_ || !Text::EqualsIgnoreCase(value, "identity");
+            if (!Text::EqualsIgnoreCase(value, "identity")) {
+                isPacked_ = true;
+                encoding_ = encoding_.empty() ? value : encoding_ + ", " + value;
+            }
         } else if (name == "transfer-encoding") {
             isChunked_ = isChunked_ || Text::Contains(Text::ToLower(value), "chunked");
         }
@@ -459,6 +532,7 @@ bool NetworkExchange::TakeHeadLine(std::string_view line) {
     if (status / 100 == 1) {
         // An interim answer; the real one follows.
         length_.reset();
+        encoding_.clear();
         lengthsDiffer_ = isPacked_ = isChunked_ = false;
         return true;
     }
@@ -473,6 +547,10 @@ bool NetworkExchange::TakeHeadLine(std::string_view line) {
     if (!follows_ && !length_ && !isChunked_ && status != 204 && status != 304 &&
         Info<long>(CURLINFO_HTTP_VERSION) < CURL_HTTP_VERSION_2_0)
         AwaitGoodbye();
+    if (isPacked_ && !follows_ && !(unpacker_ = Unpacker::For(encoding_))) {
+        refusal_ = "The answer is packed in a way that is not known";
+        return false;
+    }
     // A body that says it is too long is refused before it comes; a packed one is judged as it unpacks.
     const curl_off_t announced = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
     if (!follows_ && !isPacked_ && announced > transfer_->request.mostBytes) {
@@ -505,8 +583,15 @@ size_t NetworkExchange::OnBody(char* bytes, size_t, size_t count, void* self) {
 
 // The body of a 2xx answer goes to the file to be saved, if any, and stays in memory only for `prepare`; others stay
 // in memory, to be read as an error. That of a redirect that is followed goes nowhere.
-bool NetworkExchange::Keep(std::string_view bytes) {
+bool NetworkExchange::Keep(std::string_view sent) {
     if (follows_) return true;
+    std::string unpacked;
+    const auto allowed = static_cast<size_t>(std::max<int64_t>(0, transfer_->request.mostBytes - received_));
+    if (unpacker_ && !unpacker_->Add(sent, unpacked, allowed)) {
+        refusal_ = "The answer's packed body is malformed";
+        return false;
+    }
+    const std::string_view bytes = unpacker_ ? std::string_view(unpacked) : sent;
     received_ += std::ssize(bytes);
     if (received_ > transfer_->request.mostBytes) {
         refusal_ = kTooLong;

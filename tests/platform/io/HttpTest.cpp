@@ -246,8 +246,8 @@ TEST_F(HttpTest, FollowsRedirectsAndPassesOnTheStatus) {
     EXPECT_EQ(http.Body(), "busy");
 }
 
-// Deflate comes with zlib's wrapping or without; a head that contradicts itself, or a switch to another protocol that
-// nobody asked for, is no answer.
+// Deflate comes with zlib's wrapping or without; a head that contradicts itself, a switch to another protocol that
+// nobody asked for, what is not HTTP, and a body that does not unpack whole are no answer.
 TEST_F(HttpTest, ReadsEachFramingOrRefusesIt) {
     const struct {
         std::string answer;
@@ -264,6 +264,14 @@ TEST_F(HttpTest, ReadsEachFramingOrRefusesIt) {
         {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\nContent-Length: 8\r\n\r\ndeflated", 200},
         {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\nContent-Length: 4\r\n\r\ndeflated", Http::kFailed},
         {"HTTP/1.1 101 Switching Protocols\r\nUpgrade: other\r\n\r\ndeflated", Http::kFailed},
+        {"SSH-2.0-OpenSSH_9.2\r\n\r\n", Http::kFailed},
+        {"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\nnot packed", Http::kFailed},
+        {"HTTP/1.1 200 OK\r\nContent-Encoding: lzma\r\nContent-Length: 8\r\n\r\ndeflated", Http::kFailed},
+        // The first half of a packed body, whole as far as its length goes.
+        {std::string("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 16\r\n\r\n"
+                     "\x1F\x8B\x08\x00\x00\x00\x00\x00\x02\x03\x4B\x49\x4D\xCB\x49\x2C",
+                     79),
+         Http::kFailed},
     };
     for (const auto& [answer, status] : cases) {
         Http http({.url = Address()});
