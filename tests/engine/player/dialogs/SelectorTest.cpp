@@ -136,7 +136,6 @@ TEST_P(FallbackTest, WithoutPicturesOrGameThereAreTextButtons) {
     EXPECT_FALSE(NSelectorController::Singleton()->IsShown());
 }
 
-
 TEST_F(SelectorTest, TheAnswerComesOnlyAfterTheFadeHasShownItsEnd) {
     Ask(script, DEFAULT, {"Stay", "Go"});
     Read(script);

@@ -65,7 +65,6 @@ TEST_F(CameraEffectsTest, TheFlashFiresOnceUntilItIsTurnedOff) {
     EXPECT_EQ(watch(), "..*...*...*.....");
 }
 
-
 TEST_F(CameraEffectsTest, ASlowFrameMovesTheBlindByATenthOfASecond) {
     Clock::SetFrameRate(2);
     BlindEffect& blind = *BlindEffect::Singleton();
