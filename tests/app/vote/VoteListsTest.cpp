@@ -305,7 +305,8 @@ TEST_F(VoteListsTest, TheHomeClosesItsMainButtonsByPhaseWithoutGreyingThem) {
         Layout::LoadScene("VoteHomeScene");
         RunSeconds(3);
         Node& table = Scene::Find("List/ScrollPanel/ContentsTable");
-        for (const auto& [button, open] : {std::pair{"VotePopupButton", c.votes}, {"TicketExchangeButton", c.votes},
+        for (const auto& [button, open] : {std::pair{"VotePopupButton", c.votes},
+                                           {"TicketExchangeButton", c.votes},
                                            {"VoteRankingButton", c.ranks}}) {
             Node& built = table.Find(std::string("003/") + button);
             EXPECT_EQ(!built.Get<Button>().onTap.IsEmpty(), open) << c.phase << " " << button;

@@ -270,4 +270,3 @@ INSTANTIATE_TEST_SUITE_P(Phases, VoteTapTest,
                                          VoteTapCase{3, Message::VoteStatusNotPost, false, true},
                                          VoteTapCase{4, Message::VoteStatusNotPost, false, false},
                                          VoteTapCase{5, "", false, false}));
-
