@@ -9,6 +9,7 @@
 #include "app/story/review/StoryReviewEditPopup.h"
 #include "app/story/review/StoryReviewListDao.h"
 #include "app/story/review/StoryReviewPanel.h"
+#include "app/story/review/StoryReviewReportPopup.h"
 #include "app/story/review/StoryReviewUserPageDao.h"
 #include "app/story/review/StoryReviewUserPagePopup.h"
 #include "platform/data/Format.h"
@@ -218,4 +219,12 @@ TEST_F(StoryReviewUserPageTest, OwnReviewsShowEachMarkInItsPlaceAndNoBorders) {
     }
     EXPECT_EQ(at(4, "Reject")->y, -30);
     EXPECT_FALSE(entry(4).Find("Info/ReviewPanel").IsActiveSelf());
+}
+
+// The note that a reason is needed stands at the same place across the screen, whatever the form's own layout.
+TEST_F(StoryReviewListTest, TheReportFormPlacesItsReasonNoteAcrossTheScreen) {
+    auto& form = CommonPopupManager::ShowPopup<StoryReviewReportPopup>(KestleConfig::POPUP_STORY_REVIEW_REPORT);
+    form.ShowPopup(20100, "Marigold", "Lovely");
+    RunSeconds(1);
+    EXPECT_NEAR(form.GetNode().Find("ReportBlock/ReasonNoteLabel").WorldPosition().x, 0.3f, 1e-4);
 }
