@@ -1,0 +1,33 @@
+// The popups that open after a chapter.
+#include "app/core/SessionData.h"
+#include "app/story/StoryKeys.h"
+#include "app/story/StoryPaths.h"
+#include "platform/draw/Texture.h"
+#include "tests/app/core/CoreTest.h"
+
+using namespace SessionDataKey;
+
+using ClearPopupsTest = CoreTest;
+
+// The album's flag and address are given up when the picture's fetch has ended, got or not, and not before.
+TEST_F(ClearPopupsTest, TheAlbumPopupGivesUpItsPictureOnlyOnceTheFetchHasEnded) {
+    // A picture that cannot be had is given up all the same.
+    Unhost("gone.png");
+    SessionData::Set(GET_ALBUM_CG_POPUP_FLAG, 1);
+    SessionData::Set(GET_ALBUM_CG_URL, UrlOf("gone.png"));
+    CommonPopupManager::ShowPopup(KestleConfig::POPUP_STORY_CLEAR_GET_ALBUM);
+    RunSeconds(2);
+    EXPECT_EQ(SessionData::Get(GET_ALBUM_CG_POPUP_FLAG), 0);
+    EXPECT_EQ(SessionData::Get(GET_ALBUM_CG_URL), "");
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    // Closed while its picture is on its way: what the clear scene's close action reads still asks for the popup.
+    service.Command("fail /late.png late 3 times 1");
+    SessionData::Set(GET_ALBUM_CG_POPUP_FLAG, 1);
+    SessionData::Set(GET_ALBUM_CG_URL, Host("late.png", Texture::Create(4, 3)->EncodePng()));
+    CommonPopupManager::ShowPopup(KestleConfig::POPUP_STORY_CLEAR_GET_ALBUM);
+    CommonPopupManager::ClosePopup();
+    EXPECT_EQ(SessionData::Get(GET_ALBUM_CG_POPUP_FLAG), 1);
+    EXPECT_EQ(SessionData::Get(GET_ALBUM_CG_URL), UrlOf("late.png"));
+}
