@@ -2,6 +2,9 @@
 #include "app/core/SessionData.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/StoryPaths.h"
+#include "app/data/MasterDao.h"
+#include "app/story/clear/RecommendThumbnails.h"
+#include "platform/core/Color.h"
 #include "platform/draw/Texture.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -30,4 +33,13 @@ TEST_F(ClearPopupsTest, TheAlbumPopupGivesUpItsPictureOnlyOnceTheFetchHasEnded) 
     CommonPopupManager::ClosePopup();
     EXPECT_EQ(SessionData::Get(GET_ALBUM_CG_POPUP_FLAG), 1);
     EXPECT_EQ(SessionData::Get(GET_ALBUM_CG_URL), UrlOf("late.png"));
+}
+
+// The names under the recommended stories are in the colour of their own, not the theme's navy.
+TEST_F(ClearPopupsTest, RecommendedStoriesNamesHaveTheirOwnColour) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    Node& container = CommonPopupManager::ShowPopup(KestleConfig::POPUP_STORY_CLEAR).Find("RecommendPopup");
+    RecommendThumbnails::Create(container, {202, 101}, [](int) {});
+    EXPECT_EQ(container.Find("Table/202/StoryLabel").Get<Label>().color, Color::Rgb(0x0E143A));
 }
