@@ -1,8 +1,8 @@
 // The popups that open after a chapter.
 #include "app/core/SessionData.h"
+#include "app/data/MasterDao.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/StoryPaths.h"
-#include "app/data/MasterDao.h"
 #include "app/story/clear/RecommendThumbnails.h"
 #include "platform/core/Color.h"
 #include "platform/draw/Texture.h"
