@@ -4,6 +4,7 @@
 #include "app/story/StoryKeys.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/clear/RecommendThumbnails.h"
+#include "app/story/clear/StoryClearPopup.h"
 #include "platform/core/Color.h"
 #include "platform/draw/Texture.h"
 #include "tests/app/core/CoreTest.h"
@@ -42,4 +43,18 @@ TEST_F(ClearPopupsTest, RecommendedStoriesNamesHaveTheirOwnColour) {
     Node& container = CommonPopupManager::ShowPopup(KestleConfig::POPUP_STORY_CLEAR).Find("RecommendPopup");
     RecommendThumbnails::Create(container, {202, 101}, [](int) {});
     EXPECT_EQ(container.Find("Table/202/StoryLabel").Get<Label>().color, Color::Rgb(0x0E143A));
+}
+
+// Having finished a chapter, the read-on offer says so, set in by the blanks of its text.
+TEST_F(ClearPopupsTest, TheReadOnOfferSaysWhatWasFinishedAsItsTextStands) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    SessionData::Set(GSTORY_ID, 202);
+    SessionData::Set(CHAPTER_ID, 2021);
+    SessionData::Set(NEXT_CHAPTER_ID, 2022);
+    auto& popup = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    popup.ShowClearPopup(StoryClearPopup::GSTORY);
+    RunSeconds(2);
+    const std::string text = popup.GetNode().Find<Label>("GStoryPopup/Offer/StoryObject/MessageLabel").Text();
+    EXPECT_TRUE(text.starts_with("      You have finished reading ")) << text;
 }
