@@ -127,6 +127,22 @@ TEST_F(HomeTabsTest, AListThatTheHomeCallLeftOutIsFetchedAndJoinsTheHomeTablesOn
     EXPECT_EQ(HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(401).size(), 32u);
 }
 
+// A list's own call reads its tables in the reply's order, and takes a null announce or choice list for an empty one.
+TEST_F(HomeTabsTest, AListsOwnCallStopsAtABadRowInTheRepliesOrderAndTakesANullAnnounceListAsEmpty) {
+    EXPECT_FALSE(
+        SeemoreInfoDao::Read(Json::Parse(R"({"m_home_layout_banner": [{"hlid": 1, "tid": 1, "gsid": 101}, {"tid": 1}],
+        "m_home_layout_list": [{"hlid": 1, "type": 2, "name": "After", "category": 1, "label": "", "sort": 10, "img": "",
+                                "icon": "", "mpid": 0}]})")));
+    EXPECT_FALSE(HomeDao::mHomeLayoutDao) << "it comes after the bad row";
+
+    ASSERT_TRUE(SeemoreInfoDao::Read(
+        Json::Parse(R"({"m_announce_banner_feature_list": null, "m_scenario_choice_story_list": null})")));
+    ASSERT_TRUE(HomeDao::mAnnounceBannerDao);
+    EXPECT_TRUE(HomeDao::mAnnounceBannerDao->GetDtoList().empty());
+    ASSERT_TRUE(SeemoreInfoDao::tables.mHomeScenarioChoiceBannerDao);
+    EXPECT_TRUE(SeemoreInfoDao::tables.mHomeScenarioChoiceBannerDao->GetDtoList().empty());
+}
+
 TEST_F(HomeTabsTest, EachTabShowsItsOwnBlocksInTheServicesOrder) {
     OpenHome();
     const auto header = [](const char* tab, const char* block) {
