@@ -389,3 +389,17 @@ TEST_F(StoryDetailTest, TheWayToTheTitleFollowsTheLastPartOfThePage) {
         RunSeconds(1);
     }
 }
+
+// The page's records are read in their order: a chapter that cannot be read ends the reading there, and what comes
+// after the chapters (the place to go on from) stays blank, while the story before them stays read.
+TEST_F(StoryDetailTest, AChapterThatCannotBeReadLeavesWhatFollowsItBlank) {
+    service.Command(R"(set stories.102.page.continue_info {"continue_chapter_no":3,"continue_scenario_id":10203,)"
+                    R"("continue_chapter_id":1023,"scenario_status_chapter_id":1023})");
+    Patch("chapter_info.1.chapter_name");
+    Scene::StartTask(StoryDetailDao::Using({{"gstory_id", 102}}));
+    RunSeconds(2);
+    EXPECT_FALSE(StoryDetailDao::isDone);
+    ASSERT_TRUE(StoryDetailDao::gStoryinfo);
+    EXPECT_EQ(StoryDetailDao::gStoryinfo->gstoryId, 102);
+    EXPECT_EQ(StoryDetailDao::continueInfo.continueChapterNo, 0);
+}
