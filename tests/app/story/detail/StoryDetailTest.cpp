@@ -403,3 +403,19 @@ TEST_F(StoryDetailTest, AChapterThatCannotBeReadLeavesWhatFollowsItBlank) {
     EXPECT_EQ(StoryDetailDao::gStoryinfo->gstoryId, 102);
     EXPECT_EQ(StoryDetailDao::continueInfo.continueChapterNo, 0);
 }
+
+// A chapter's tile says its name as it stands, and below it in brackets what it takes to read it, when anything.
+TEST_F(StoryDetailTest, AChapterTileSaysItsNameAndWhatItTakes) {
+    const std::pair<int, const char*> cases[] = {{0, "Ex"}, {2, "Ex\n(30 Coins)"}, {7, "Ex"}};
+    for (const auto& [type, text] : cases) {
+        service.Command(Format(R"(set stories.102.page.chapter_info.1 {{"chapter_clear_type":1,"chapter_name":"Ex",)"
+                               R"("chapter_no":1,"display_flag":1,"release_type":{0},"scenario_id":10201,)"
+                               R"("chapter_id":1021,"point":30,"exchange_item_id":5,"chapter_story_type":0}})",
+                               type));
+        StoryDetailPopup::Show(102);
+        RunSeconds(2);
+        EXPECT_EQ(Scene::Find("StoryGrid").Find("01").Find<Label>("Label").Text(), text) << type;
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
