@@ -1,4 +1,5 @@
 #include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/data/MasterDao.h"
@@ -417,5 +418,28 @@ TEST_F(StoryDetailTest, AChapterTileSaysItsNameAndWhatItTakes) {
         EXPECT_EQ(Scene::Find("StoryGrid").Find("01").Find<Label>("Label").Text(), text) << type;
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
+    }
+}
+
+// A bought secret chapter says its name as it stands and that it was bought; its clear mark is pink for a chapter that
+// gave its picture and navy for one that was read, in any title's colours, and the rest say nothing of themselves.
+TEST_F(StoryDetailTest, ASecretChapterSaysItWasBoughtAndMarksItsClearInTheAppsColours) {
+    service.Command(R"(set stories.101.page.secret_story_info {"7":{"chapter_clear_type":2,"chapter_name":"Sec",)"
+                    R"("chapter_no":7,"display_flag":1,"release_type":3,"scenario_id":10171,"chapter_id":1017,)"
+                    R"("point":0,"exchange_item_id":0,"chapter_story_type":0},"8":{"chapter_clear_type":1,)"
+                    R"("chapter_name":"Sec8","chapter_no":8,"display_flag":1,"release_type":2,"scenario_id":10181,)"
+                    R"("chapter_id":1018,"point":0,"exchange_item_id":0,"chapter_story_type":0}})");
+    StoryDetailPopup::Show(101);
+    RunSeconds(2);
+    const struct {
+        const char* tile;
+        const char* text;
+        Color mark;
+    } cases[] = {{"0007", "Sec\n(Purchased)", KestleConfig::COLOR_PINK}, {"0008", "???", KestleConfig::COLOR_NAVY}};
+    for (const auto& each : cases) {
+        const Node& tile = Scene::Find("SecretGrid").Find(each.tile);
+        EXPECT_EQ(tile.Find<Label>("Label").Text(), each.text) << each.tile;
+        ASSERT_TRUE(tile.Find("IconTexture").IsActiveSelf()) << each.tile;
+        EXPECT_EQ(tile.Find<Widget>("IconTexture").color, each.mark) << each.tile;
     }
 }
