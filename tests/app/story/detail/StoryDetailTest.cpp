@@ -10,6 +10,7 @@
 #include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -442,4 +443,24 @@ TEST_F(StoryDetailTest, ASecretChapterSaysItWasBoughtAndMarksItsClearInTheAppsCo
         ASSERT_TRUE(tile.Find("IconTexture").IsActiveSelf()) << each.tile;
         EXPECT_EQ(tile.Find<Widget>("IconTexture").color, each.mark) << each.tile;
     }
+}
+
+// A bought story without a place to go on from has a grey "Continue" that takes no tap; its download button tells the
+// story's size in the title's text colour by the colour's tag.
+TEST_F(StoryDetailTest, ABoughtStoryWithNowhereToGoOnIsGreyAndTellsItsSize) {
+    service.Command("set ownedStories.103 true");
+    service.Command("set stories.103.page.continue_info.continue_scenario_id 0");
+    Patch(R"(gstory_info.file_size "12.3 MB")");
+    StoryDetailPopup::Show(103);
+    RunSeconds(2);
+    const Node& buttons = Scene::Find("InformationPanel").Find("Stack/Buttons");
+    const Node& main = buttons.Find("Button2");
+    EXPECT_EQ(main.Find<Label>("Label").Text(), "Continue");
+    EXPECT_FALSE(main.Get<Button>().IsEnabled());
+    EXPECT_EQ(main.Get<Widget>().color, Color(0.5f, 0.5f, 0.5f, 1));
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(MasterDao::mGstoryDao.GetDto(103)->titleId);
+    const auto& capacity = buttons.Find<Label>("Row/Button3/Capacity");
+    ASSERT_TRUE(capacity.GetNode().IsActive());
+    EXPECT_EQ(capacity.Text(), title->textColor1Str + "12.3 MB");
+    EXPECT_EQ(capacity.color, Color::White());
 }
