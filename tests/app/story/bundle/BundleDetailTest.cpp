@@ -60,6 +60,7 @@ TEST_F(BundleDetailTest, EverySetTellsWhereItsRoomItemsAreWorn) {
     ASSERT_GT(tab.Find("StoryGrid").ChildCount(), 0);
     const auto& warning = tab.Find<Label>("WarningPanel/WarningLabel");
     EXPECT_TRUE(warning.GetNode().IsActive());
-    EXPECT_EQ(warning.Text(), "*Outfits, Dialogues, Backgrounds and BGM can only be set\nby going to \"His Room\" inside "
-                              "the VIP Room.");
+    EXPECT_EQ(warning.Text(),
+              "*Outfits, Dialogues, Backgrounds and BGM can only be set\nby going to \"His Room\" inside "
+              "the VIP Room.");
 }
