@@ -81,9 +81,9 @@ inline constexpr char UserRestoreResultTopButton[] = "Top page";
 inline constexpr char UserRestoreHeaderNickName[] = "Nickname: ";
 inline constexpr char UserRestoreHeaderLastName[] = "MC surname: ";
 inline constexpr char UserRestoreHeaderFirstName[] = "MC first name:";
-inline constexpr char XsollaPointMessage[] = "{0} {0:coin|coins} received.";
-inline constexpr char XsollaHeartMessage[] = "{0} {0:heart|hearts} received.";
-inline constexpr char XsollaBothMessage[] = "{0} {0:coin|coins}, {1} {1:heart|hearts} received.";
+inline constexpr char XsollaPointMessage[] = "{0} coins received.";
+inline constexpr char XsollaHeartMessage[] = "{0} hearts received.";
+inline constexpr char XsollaBothMessage[] = "{0} coins, {1} hearts received.";
 inline constexpr char LackSpace[] =
     "[000000]There is not enough memory on your device.\n\nYou may not be able to play this app properly if you do not "
     "have enough space.";

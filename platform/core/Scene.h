@@ -10,8 +10,8 @@ const std::string& Name();
 /// Replaces the scene: destroys all but the nodes kept across scenes, then calls `build`. A request made during a
 /// frame's updates and tasks is met at the end of that frame, before it is drawn; one made between frames, early in the
 /// next. Of several requests the last holds. `Layout::LoadScene` builds a scene from its layout file.
-/// A scene that asks for the next one while it is being built, as one that only turns the screen does, gives way to
-/// it in the same frame, before anything of it has started or been drawn.
+/// A scene that asks for the next one while it is being built, as an end screen with nothing to show does, gives way
+/// to it in the same frame, before anything of it has started or been drawn.
 void Replace(std::string name, Action build);
 /// Raised with each scene's name once it has been built, also for one that gave way at once.
 Event<const std::string&>& Loaded();

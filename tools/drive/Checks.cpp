@@ -45,7 +45,8 @@ std::ptrdiff_t CountCalls(Journey& journey, Arguments words) {
 bool HostWasAsked(Arguments words) {
     const std::vector<std::string> subjects = HostRecord::SubjectsOf(words[0].text);
     return std::any_of(subjects.begin(), subjects.end(), [&](const std::string& subject) {
-        return words.size() < 2 || Text::Contains(subject, words[1].text);
+        // An empty text asks for an empty subject, such as an event whose token a deployment leaves empty.
+        return words.size() < 2 || (words[1].text.empty() ? subject.empty() : Text::Contains(subject, words[1].text));
     });
 }
 

@@ -6,8 +6,8 @@
 // left a place on purpose. Whenever it stops on a scene without a popup, the scene must come to rest with no busy flag
 // left up, since a flag that stays up leaves its control dead. A run that fails prints its last actions first, so that
 // the road to the fault can be walked again by hand. A scene only passed through counts with 0, also one that gives way
-// in the frame it is built and so is never drawn, as the one between two scenes. A third word is a text that the monkey
-// types too, now and then, such as another reader's support id.
+// before an action falls in it, as the one between two scenes often does. A third word is a text that the monkey types
+// too, now and then, such as another reader's support id.
 #include <algorithm>
 #include <climits>
 #include <deque>

@@ -2,6 +2,7 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/FixedWaits.h"
 #include "app/core/scene/ScreenPanel.h"
 #include "app/core/scene/SetResolution.h"
 #include "app/core/scene/WindowMargin.h"
@@ -12,33 +13,51 @@
 
 REGISTER_COMPONENT(SceneConnectController);
 
+namespace {
+
+/// The background's size where the screen turns back upright, or the start or the restore comes next.
+constexpr float kTurnedBackgroundSize = 1500;
+
+}  // namespace
+
 void SceneConnectController::OnCreate() {
+    using enum SceneName;
     using enum SetResolution::Resolution;
     const SceneName next = SessionData::Get(SessionDataKey::NEXT_SCENE_NAME);
     const bool wasPortrait = SetResolution::IsScreenPortrait();
-    SetResolution::Set(IsWideStoryScene(next) ? LandScape_Left : Portrait);
-    if (SetResolution::IsScreenPortrait()) WindowMargin::Create();
+    Node& background = Find("MainCamera/BackgroundPanel/Texture");
 
     if (ScreenPanel::IsReadingScene(next)) {
         // On the way into a chapter the screen keeps the loading card's colour.
         Find<Camera>("MainCamera").clear = ScreenPanel::kDarkSheet;
         Find<Widget>("MainCamera/BackgroundPanel/Background").color = ScreenPanel::kDarkSheet;
-        ScreenPanel::DarkenSheet(Find("MainCamera/BackgroundPanel/Texture"));
+        ScreenPanel::DarkenSheet(background);
     }
     if (IsWideStoryScene(next) || IsUprightStoryScene(next)) {
+        SetResolution::Set(IsWideStoryScene(next) ? LandScape_Left : Portrait);
+        if (SetResolution::IsScreenPortrait()) WindowMargin::Create();
         // SCENE_NAME keeps the scene that the reader came from, for the story to return to.
         SessionData::Delete(SessionDataKey::NEXT_SCENE_NAME);
-    } else {
-        if (wasPortrait) CommonSceneManager::AwakeScene();
-        CommonSceneManager::RecordNextScene();
+        return;
     }
-    HandOver();
+    if (!wasPortrait || next == TopScene || next == UserRestoreScene) {
+        auto& sheet = background.Get<Widget>();
+        sheet.anchors.Clear();
+        sheet.SetSize(kTurnedBackgroundSize, kTurnedBackgroundSize);
+    }
+    SetResolution::Set(Portrait);
+    WindowMargin::Create();
+    if (wasPortrait) CommonSceneManager::AwakeScene();
+    CommonSceneManager::RecordNextScene();
+}
+
+void SceneConnectController::OnStart() {
+    StartTask(HandOver());
 }
 
 namespace {
 
-// The screen before is freed at the end of the frame that loaded this one, so the next frame hands its pages back, once
-// the scene after this one has been built.
+// The screen before is freed at the end of the frame that loaded this one, so the next frame hands its pages back.
 Task GiveBackMemory() {
     co_await NextFrame();
     Memory::GiveBack();
@@ -46,10 +65,11 @@ Task GiveBackMemory() {
 
 }  // namespace
 
-// The screen has turned, and nothing else is waited for: the next scene is built in this same frame, under a cover of
-// its own, so this one is never drawn.
-void SceneConnectController::HandOver() {
+// The screen has turned; this one shows while its cover lifts, and then the next scene is loaded in its place.
+Task SceneConnectController::HandOver() {
     StartTask(CommonSceneManager::StartScene());
     StartResidentTask(GiveBackMemory());
+    FixedWaits::Note(kStandSeconds);
+    co_await WaitRealSeconds(kStandSeconds);
     CommonSceneManager::Connect();
 }

@@ -1,5 +1,6 @@
 #include "app/core/Message.h"
 #include "app/core/SessionData.h"
+#include "app/core/scene/FixedWaits.h"
 #include "app/core/scene/SetResolution.h"
 #include "app/core/scene/WindowMargin.h"
 #include "app/core/widgets/ButtonActionManager.h"
@@ -49,15 +50,24 @@ TEST_F(SceneSwitchTest, ASwitchTakesItsRouteTurnsTheScreenAndRemembersWhereTheRe
     }
 }
 
-TEST_F(SceneSwitchTest, TheConnectSceneGivesWayInTheFrameThatBuiltItAndIsNeverDrawn) {
-    std::vector<std::int64_t> frames;
-    Scene::Loaded().Set([&](const std::string&) { frames.push_back(Clock::Frame()); });
-    Scene::StartTask(LoadScene(PlayScene));
-    RunFrames(30);
-    Scene::Loaded().Clear();
-    ASSERT_EQ(frames.size(), 2u);
-    EXPECT_EQ(frames[0], frames[1]);
-    EXPECT_EQ(Scene::Name(), "PlayScene");
+TEST_F(SceneSwitchTest, TheConnectSceneStandsHalfASecondBeforeTheNextSceneAndThatWaitIsFixed) {
+    for (const SceneName target : {HomeScene, PlayScene}) {
+        std::vector<double> loaded;
+        Scene::Loaded().Set([&](const std::string&) { loaded.push_back(Clock::RealTime()); });
+        const double began = Clock::RealTime();
+        Scene::StartTask(LoadScene(target));
+        ASSERT_TRUE(RunUntil([&] { return loaded.size() == 1; }, 1));
+        RunSeconds(0.4);
+        EXPECT_EQ(Scene::Name(), "SceneConnectScene") << ToString(target);
+        RunSeconds(0.2);
+        Scene::Loaded().Clear();
+        ASSERT_EQ(loaded.size(), 2u) << ToString(target);
+        EXPECT_NEAR(loaded[1] - loaded[0], 0.5, 1.0 / 30) << ToString(target);
+        EXPECT_TRUE(IsRunningScene(target));
+        // These bare scenes have no cover to darken: the connect scene's stand is all that is fixed.
+        EXPECT_NEAR(FixedWaits::Within(began, began + 10), 0.5, 1e-6) << ToString(target);
+        RunSeconds(1);
+    }
 }
 
 // Every scene has its layout now; one that lacked it would lead home.

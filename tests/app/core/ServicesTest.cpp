@@ -71,6 +71,12 @@ TEST_F(ServicesTest, AWebPaymentIsAnnouncedOnceOnComingBack) {
     Press("Yes");
     LeaveAndComeBack();
     EXPECT_EQ(ShownMessage(), "");
+
+    // The texts stand as they are, whatever the amount.
+    service.Command("set webPayment.coins 1");
+    service.Command("set webPayment.hearts 0");
+    LeaveAndComeBack();
+    EXPECT_EQ(ShownMessage(), "1 coins received.");
 }
 
 TEST_F(ServicesTest, TheNoClipsMessageLeavesThePopupThatAskedOpen) {
