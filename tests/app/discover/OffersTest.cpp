@@ -1,7 +1,7 @@
-#include "app/core/scene/SceneName.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/SceneName.h"
 #include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/DailyFreeDao.h"
 #include "app/discover/offers/DailyFreeExchangeComfirmPopup.h"
