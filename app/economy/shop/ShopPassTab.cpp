@@ -221,9 +221,11 @@ void ShopPassTab::CreateNewSubscribeLayout() {
                                                       image.color = Color::White();
                                                       image.SetSize(texture->Width(), texture->Height());
                                                       row.Find("Banner").SetActive(false);
-                                                      auto& rowWidget = row.Get<Widget>();
-                                                      rowWidget.SetHeight(texture->Height() + 20);
-                                                      picture.position.y = 0;
+                                                      // The row hangs from its top, so its middle is half its
+                                                      // height down.
+                                                      const int rowHeight = texture->Height() + 20;
+                                                      row.Get<Widget>().SetHeight(rowHeight);
+                                                      picture.position.y = -(rowHeight / 2);
                                                       if (Node* rows = row.Parent())
                                                           rows->Get<Table>().RepositionLater();
                                                       picture.Get<TweenAlpha>().Restart(0, 1);

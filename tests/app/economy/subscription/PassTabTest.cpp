@@ -2,6 +2,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/FunctionDao.h"
+#include "app/economy/EconomyKeys.h"
 #include "app/economy/EconomyPaths.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/subscription/ShopSubscriptionPopups.h"
@@ -76,14 +77,15 @@ TEST_F(PassTabTest, TheRowsFollowThePassesHeld) {
     }
 }
 
-// A plan without a kind is a regular one; only the first regular plan takes the regular button.
+// A plan without a kind is a regular one; only the first regular plan takes the regular button, and each later plan
+// the custom one in turn. A product the store leaves out has no price.
 TEST_F(PassTabTest, PlansGoToTheirButtonsAtTheirPrices) {
     Settings::Set("STORE_PRICES", Json::Parse(R"(["first=$1.00", "second=$2.00"])"));
     service.Command(R"(fail /api/get_shop_api.php patch subscribe_item [{"product_id":"first"},)"
-                    R"({"product_id":"second","type":1}])");
+                    R"({"product_id":"second","type":1},{"product_id":"unsold"}])");
     const Node& rows = OpenTab();
     EXPECT_EQ(Text(rows, "50_BuyOldPlan/BuyButton/Label"), "Regular Monthly Access Pass $1.00");
-    EXPECT_EQ(Text(rows, "30_BuyNewPlan/BuyButton/Label"), "Custom Monthly Access Pass $2.00");
+    EXPECT_EQ(Text(rows, "30_BuyNewPlan/BuyButton/Label"), "Custom Monthly Access Pass ---");
 }
 
 TEST_F(PassTabTest, TheRenewalAndTheBirthdayShowOnlyWhatTheyCanRead) {
@@ -162,3 +164,5 @@ TEST_F(PassTabTest, TheFirstBonusChoiceOffersTheKindsThereAre) {
     Press("Yes");
     EXPECT_EQ(ShownMessage(), "Purchases cannot be made in this version of the app.\nNothing has been charged.");
 }
+
+
