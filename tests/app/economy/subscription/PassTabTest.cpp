@@ -10,6 +10,8 @@
 #include "platform/core/Scene.h"
 #include "platform/io/Settings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
+#include "platform/core/Screen.h"
 #include "tests/app/core/CoreTest.h"
 
 class PassTabTest : public CoreTest {
@@ -166,3 +168,19 @@ TEST_F(PassTabTest, TheFirstBonusChoiceOffersTheKindsThereAre) {
 }
 
 
+// On a landscape screen the choice is lower and its list shows through a window of 460 by 320.
+TEST_F(PassTabTest, TheChoiceFitsALandscapeScreen) {
+    Screen::SetOrientation(Screen::Orientation::Landscape);
+    const Node& choice = CommonPopupManager::ShowPopup(KestleConfig::POPUP_SHOP_SUBSCRIPTION_SELECT);
+    RunSeconds(1);
+    EXPECT_EQ(choice.Get<Widget>().Height(), 360);
+    const auto window =
+        ShopSubscriptionSelectPopup::InChoiceList({0, -83}, {0, 64}, Rect::Around({0, 0}, {460, 320}));
+    EXPECT_EQ(choice.Find("Scroll").position, window.scroll);
+    // The window's middle is the design's: the scroll's place moved by the clip offset.
+    const Rect clip = choice.Find<Panel>("Scroll/ScrollPanel").ClipRect();
+    EXPECT_EQ(window.scroll.y + clip.Center().y, -83 + 64);
+    EXPECT_EQ(clip.Size(), Vec2(460, 320));
+    EXPECT_EQ(choice.Find("Header").position, Vec2(0, 159));
+    EXPECT_EQ(choice.Find("CloseButton").position, Vec2(0, -210));
+}
