@@ -142,8 +142,8 @@ void ShopSubscriptionSelectPopup::Describe(Binder<ShopSubscriptionSelectPopup>& 
 }
 
 ShopSubscriptionSelectPopup::ListWindow ShopSubscriptionSelectPopup::InChoiceList(Vec2 designedScroll,
-                                                                                 Vec2 designedClipOffset,
-                                                                                 Rect designedClip) {
+                                                                                  Vec2 designedClipOffset,
+                                                                                  Rect designedClip) {
     // The design centres its list's window on the scroll's place moved by the clip offset; ours hangs the list from
     // the scroll's place, so the scroll stands at the window's top and the window lies under it.
     const Vec2 center = designedScroll + designedClipOffset + designedClip.Center();

@@ -2,16 +2,15 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/FunctionDao.h"
-#include "app/economy/EconomyKeys.h"
 #include "app/economy/EconomyPaths.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/subscription/ShopSubscriptionPopups.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/io/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
-#include "platform/core/Screen.h"
 #include "tests/app/core/CoreTest.h"
 
 class PassTabTest : public CoreTest {
@@ -167,15 +166,13 @@ TEST_F(PassTabTest, TheFirstBonusChoiceOffersTheKindsThereAre) {
     EXPECT_EQ(ShownMessage(), "Purchases cannot be made in this version of the app.\nNothing has been charged.");
 }
 
-
 // On a landscape screen the choice is lower and its list shows through a window of 460 by 320.
 TEST_F(PassTabTest, TheChoiceFitsALandscapeScreen) {
     Screen::SetOrientation(Screen::Orientation::Landscape);
     const Node& choice = CommonPopupManager::ShowPopup(KestleConfig::POPUP_SHOP_SUBSCRIPTION_SELECT);
     RunSeconds(1);
     EXPECT_EQ(choice.Get<Widget>().Height(), 360);
-    const auto window =
-        ShopSubscriptionSelectPopup::InChoiceList({0, -83}, {0, 64}, Rect::Around({0, 0}, {460, 320}));
+    const auto window = ShopSubscriptionSelectPopup::InChoiceList({0, -83}, {0, 64}, Rect::Around({0, 0}, {460, 320}));
     EXPECT_EQ(choice.Find("Scroll").position, window.scroll);
     // The window's middle is the design's: the scroll's place moved by the clip offset.
     const Rect clip = choice.Find<Panel>("Scroll/ScrollPanel").ClipRect();
