@@ -12,7 +12,7 @@
 #include "platform/io/Settings.h"
 #include "platform/io/Tcp.h"
 #include "tests/support/TempDir.h"
-#include "tools/drive/Service.h"
+#include "tests/support/ServiceEnd.h"
 
 constexpr const char* kUser = "/api/user_api.php";
 
