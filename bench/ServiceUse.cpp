@@ -49,8 +49,7 @@ std::optional<Use> ReadUse(pid_t process, double seconds) {
 
 /// The service that the journey's process started.
 std::optional<pid_t> ServiceOf(pid_t parent) {
-    const std::string children =
-        Files::TryRead(Format("/proc/{0}/task/{0}/children", parent)).value_or("");
+    const std::string children = Files::TryRead(Format("/proc/{0}/task/{0}/children", parent)).value_or("");
     for (const std::string& child : Text::SplitNonEmpty(Text::Trim(children), " ")) {
         std::error_code error;
         const auto program = std::filesystem::read_symlink("/proc/" + child + "/exe", error);

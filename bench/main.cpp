@@ -154,7 +154,8 @@ bool Run(int count, char** words) {
     const bool isService = arguments.TakeFlag("--service");
     const std::vector<std::string> scripts = arguments.Rest();
     if (scripts.size() > 1) throw std::invalid_argument("name one script at most (see --help)");
-    if ((isTour || isService) && !scripts.empty()) throw std::invalid_argument("name no script with a mode (see --help)");
+    if ((isTour || isService) && !scripts.empty())
+        throw std::invalid_argument("name no script with a mode (see --help)");
     if (isService) {
         ServiceUse::PrintFigures();
         return true;

@@ -299,6 +299,24 @@ TEST_F(ServiceTest, FailsAsOrderedAndListsTheCalls) {
     EXPECT_EQ(Run("calls"), "[]");
 }
 
+// A long run keeps only the latest calls, and says so rather than give a count from part of them.
+TEST_F(ServiceTest, TheListOfCallsRefusesOnceItHasLetTheOldestGo) {
+    auto request = [&](int count) {
+        std::string requests;
+        for (int i = 0; i < count; ++i) requests += "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
+        TcpSocket socket = TcpSocket::Connect(Url::Parse(service->Origin())->port, 30);
+        socket.Send(requests + "GET /nowhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        socket.ReceiveAll(1 << 24);
+    };
+    request(4'999);
+    EXPECT_EQ(service->Calls("/nowhere").size(), 5'000u);
+    request(0);
+    EXPECT_THAT([&] { Run("calls"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("forget-calls")));
+    Run("forget-calls");
+    request(0);
+    EXPECT_EQ(service->Calls("/nowhere").size(), 1u);
+}
+
 TEST_F(ServiceTest, FollowsItsClockAndDataVersion) {
     setenv("TZ", "UTC", 1);
     service.emplace(folder.path);

@@ -96,11 +96,10 @@ void Service::Stop() {
                                  " s of being asked to, and was killed");
     }
     if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return;
-    throw std::runtime_error(WIFSIGNALED(*status) ? "the local service was ended by signal " +
-                                                        std::to_string(WTERMSIG(*status))
-                                                  : "the local service ended with status " +
-                                                        std::to_string(WEXITSTATUS(*status)) +
-                                                        " (a sanitizer's report is in its error output)");
+    throw std::runtime_error(WIFSIGNALED(*status)
+                                 ? "the local service was ended by signal " + std::to_string(WTERMSIG(*status))
+                                 : "the local service ended with status " + std::to_string(WEXITSTATUS(*status)) +
+                                       " (a sanitizer's report is in its error output)");
 }
 
 void Service::SetFailureHandler(std::function<void(const std::string&)> handler) {

@@ -46,10 +46,9 @@ std::string Decode(std::string_view text, bool plusIsSpace) {
     std::string decoded;
     decoded.reserve(text.size());
     const auto digit = [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-               : std::isxdigit(static_cast<unsigned char>(c))
-                   ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
-                   : -1;
+        return std::isdigit(static_cast<unsigned char>(c))    ? c - '0'
+               : std::isxdigit(static_cast<unsigned char>(c)) ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                                                              : -1;
     };
     for (size_t at = 0; at < text.size(); ++at) {
         if (text[at] == '%' && at + 2 < text.size() && digit(text[at + 1]) >= 0 && digit(text[at + 2]) >= 0) {
@@ -151,12 +150,13 @@ private:
         parser_->header_limit(kHeadLimit);
         parser_->body_limit(kBodyLimit);
         stream_.expires_after(server_.readTimeout);
-        http::async_read_header(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code error, size_t) {
-            if (error) return self->Refuse(error);
-            self->isWaiting = false;
-            self->since = Clock::now();
-            self->AwaitContinue();
-        });
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = shared_from_this()](beast::error_code error, size_t) {
+                                    if (error) return self->Refuse(error);
+                                    self->isWaiting = false;
+                                    self->since = Clock::now();
+                                    self->AwaitContinue();
+                                });
     }
 
     // A client that asks before it sends a large body is told to go on.
@@ -165,9 +165,10 @@ private:
         if (parser_->is_done() || !beast::iequals(head[http::field::expect], "100-continue")) return ReadBody();
         static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
         stream_.expires_after(kWriteWait);
-        asio::async_write(stream_, asio::buffer(kContinue), [self = shared_from_this()](beast::error_code error, size_t) {
-            if (!error) self->ReadBody();
-        });
+        asio::async_write(stream_, asio::buffer(kContinue),
+                          [self = shared_from_this()](beast::error_code error, size_t) {
+                              if (!error) self->ReadBody();
+                          });
     }
 
     void ReadBody() {
@@ -229,8 +230,8 @@ private:
     void Delay(Response response) {
         if (!stream_.socket().is_open()) return;
         if (response.delaySeconds <= 0) return Answer(std::move(response), keepsAlive_);
-        delay_.expires_after(std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(response.delaySeconds)));
+        delay_.expires_after(
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(response.delaySeconds)));
         delay_.async_wait([self = shared_from_this(), response = std::move(response)](beast::error_code error) mutable {
             if (!error) self->Answer(std::move(response), self->keepsAlive_);
         });

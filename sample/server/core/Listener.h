@@ -13,6 +13,7 @@ struct ListenOptions {
     double readTimeoutSeconds = 2;
 };
 
-// Serves on loopback until SIGINT or SIGTERM, on one thread for every connection and a few for the handlers; `onListening`
-// is told the origin. It returns once the handlers at work have finished, having hung up on every connection.
+// Serves on loopback until SIGINT or SIGTERM, on one thread for every connection and a few for the handlers;
+// `onListening` is told the origin. It returns once the handlers at work have finished, having hung up on every
+// connection.
 void Listen(Service& service, ListenOptions options, const std::function<void(std::string)>& onListening);
