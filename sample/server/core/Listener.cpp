@@ -208,6 +208,8 @@ private:
         for (const auto& [name, value] : fields) Field(request.fields)[name] = value;
         const bool isCommand = isPost && server_.options.takesCommands && request.path == "/control";
         parser_.reset();
+        // What a large request made room for goes with it, rather than stay with the connection.
+        if (buffer_.size() == 0 && buffer_.capacity() > kFirstRead * 8) buffer_.shrink_to_fit();
 
         // The loop goes on with other connections meanwhile; it waits for this one's answer as for a read.
         asio::post(server_.workers, [self = shared_from_this(), work = asio::make_work_guard(server_.loop),
@@ -239,7 +241,8 @@ private:
 
     void Answer(Response response, bool keepsAlive) {
         answer_.emplace();
-        answer_->result(static_cast<unsigned>(response.status));
+        const bool isStatus = response.status >= 100 && response.status <= 999;
+        answer_->result(isStatus ? static_cast<unsigned>(response.status) : 500);
         answer_->set(http::field::content_type, response.type);
         const size_t size = response.body.size();
         answer_->body() = std::move(response.body);
