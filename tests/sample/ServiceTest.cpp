@@ -409,8 +409,8 @@ std::string ReadUntilClosed(int socket) {
 TEST_F(ServiceTest, HangsUpOnClientsThatStallAndServesTheOthersMeanwhile) {
     service.emplace(folder.path, Paths::Share(), std::vector<std::string>{"--read-timeout", "0.2"});
     const int port = Url::Parse(service->Origin())->port;
-    // More than there are workers, each promising a body that never comes, or sending nothing at all: from three
-    // clients, each within what one client may hold, so that only hanging up on them can free a worker.
+    // Many, each promising a body that never comes, or sending nothing at all: from three clients, each within what one
+    // client may hold, so that only the time limits hang up on them.
     std::vector<int> stalled;
     for (int i = 0; i < 300; ++i) {
         const char* from[] = {"127.0.0.2", "127.0.0.3", "127.0.0.4"};
@@ -432,7 +432,7 @@ TEST_F(ServiceTest, HangsUpOnClientsThatStallAndServesTheOthersMeanwhile) {
 TEST_F(ServiceTest, HangsUpOnHeadsThatTrickleAndOnAClientsExtraConnections) {
     service.emplace(folder.path, Paths::Share(), std::vector<std::string>{"--read-timeout", "0.5"});
     const int port = Url::Parse(service->Origin())->port;
-    // As many as there are workers, from one client, each sending a byte of a head that never ends every 0.1 s: no
+    // Twice what one client may hold, from one client, each sending a byte of a head that never ends every 0.1 s: no
     // single wait is long, but the head is.
     std::vector<int> slow;
     for (int i = 0; i < 256; ++i) slow.push_back(ConnectFrom("127.0.0.2", port));
