@@ -11,7 +11,10 @@
 struct TouchVoiceInfoDto {
     void Read(const Json& row);
 
-    std::string voiceFileName, displayComment, touchPosition;
+    std::string voiceFileName;
+    /// The line shown while it plays; none when the server sends none, and then nothing shows.
+    std::optional<std::string> displayComment;
+    std::string touchPosition;
 };
 
 struct AlbumDto {

@@ -1,6 +1,7 @@
 #include "framework/download/DlcVersionList.h"
 
 #include "framework/TXAppConfig.h"
+#include "platform/data/Text.h"
 
 namespace Tarnix::TXDownloadUtility {
 namespace {
@@ -9,6 +10,15 @@ constexpr char itemKeyFilePath[] = "file_path";
 constexpr char itemKeyFileDir[] = "file_dir";
 constexpr char itemKeyHash[] = "hash";
 constexpr char itemKeyDownloadGroup[] = "download_group";
+
+/// Whether some line holds an array of objects, "[{" and later "}]". A text without one is not a list.
+bool HoldsObjectArray(std::string_view text) {
+    for (const std::string_view line : Text::Split(text, '\n')) {
+        const size_t open = line.find("[{"), close = line.rfind("}]");
+        if (open != std::string_view::npos && close != std::string_view::npos && close > open) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -32,11 +42,15 @@ TaskOf<DlcVersionList> DlcVersionList::Load() {
     const auto text = co_await TXLocalFileAccess::ReadAsync(TARNIX_DOWNLOAD_LIST_PATH());
     if (!text) co_return list;
     try {
-        for (const DlcItem& item : Json::Parse(*text).To<std::vector<DlcItem>>()) list.AddItem(item);
+        if (!HoldsObjectArray(*text)) throw JsonError("The content list holds no entries");
+        const Json rows = Json::Parse(*text);
+        // What is no list is read as an empty one, and left to be written over.
+        if (!rows.IsArray()) co_return list;
+        for (const Json& row : rows.Items()) list.AddItem(row.To<DlcItem>());
     } catch (const JsonError&) {
         list.items.clear();
+        TXLocalFileAccess::Delete(TARNIX_DOWNLOAD_LIST_PATH());
     }
-    if (list.items.empty()) TXLocalFileAccess::Delete(TARNIX_DOWNLOAD_LIST_PATH());
     co_return list;
 }
 

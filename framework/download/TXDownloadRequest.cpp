@@ -82,8 +82,11 @@ TaskOf<TXDownloadData> TXDownloadRequest::Access(RequestItem item, float timeout
     auto fetched =
         co_await TXWWWRequestExtension::WithTimoutAndTries([&] { return Http(request); }, timeout, 1, onProgress);
     if (fetched.result == Result::Timeout) co_return {TXDownloadResult::ErrorDownloadTimeout};
-    // Whatever kept the file from being saved lies on the device, not on the network.
-    if (fetched.saveError) co_return {TXDownloadResult::ErrorStorage};
+    // Whatever kept the file from being saved lies on the device, not on the network; only a full disk is told apart.
+    if (fetched.saveError) {
+        co_return {fetched.saveError == std::errc::no_space_on_device ? TXDownloadResult::ErrorStorage
+                                                                      : TXDownloadResult::ErrorUnknown};
+    }
     if (fetched.result != Result::Success) co_return {TXDownloadResult::ErrorDownloadConnect};
     if (onProgress) onProgress(1);
     if (savesOnly_ || prepare_ || item.savePath.empty()) {

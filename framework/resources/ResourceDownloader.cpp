@@ -21,13 +21,13 @@ struct ResourceInfo {
 struct Run {
     bool hasLeader = false;
     int downloadedCount = 0;
+    /// The files of the run, counted again as each file begins: one registered meanwhile counts from the next.
+    int totalDownloadCount = 0;
     std::optional<DownloadResult> result;
     std::vector<std::shared_ptr<ILoadingResourceView>> views;
 
     void Report(float progress) const {
-        for (const auto& view : std::vector(views)) {
-            view->UpdateProgress(downloadedCount, downloadedCount + RegisteredCount(), progress);
-        }
+        for (const auto& view : std::vector(views)) view->UpdateProgress(downloadedCount, totalDownloadCount, progress);
     }
 };
 
@@ -37,8 +37,10 @@ std::weak_ptr<Run> currentRun;
 
 Task ExecDownload(std::shared_ptr<Run> run, bool handleError) {
     BusyScope leading(run->hasLeader);
+    run->totalDownloadCount = run->downloadedCount + RegisteredCount();
     run->Report(0);
     while (!resourceInfoQueue.empty()) {
+        run->totalDownloadCount = run->downloadedCount + RegisteredCount();
         const ResourceInfo file = resourceInfoQueue.front();
         const Tarnix::TXDownloadResult download = co_await Tarnix::TXDownloadUtility::StartSave(
             file.url, file.savePath, [run](float progress) { run->Report(progress); });
@@ -50,7 +52,7 @@ Task ExecDownload(std::shared_ptr<Run> run, bool handleError) {
         }
         resourceInfoQueue.pop_front();
         ++run->downloadedCount;
-        run->Report(resourceInfoQueue.empty() ? 1 : 0);
+        run->Report(run->downloadedCount == run->totalDownloadCount ? 1 : 0);
     }
     run->result = DownloadResult::Succeeded;
 }

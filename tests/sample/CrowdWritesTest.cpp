@@ -772,7 +772,11 @@ TEST_F(OneReaderTest, TwoDevicesEachBuyTheCandiesTheyWereOffered) {
     }
     EXPECT_EQ(Balance("myroom.candies"), 1 + 4);
     EXPECT_EQ(Balance("coins"), 1000 - 2 * 2 * 40);
-    // A purchase sent again after its answer was lost takes nothing more.
-    EXPECT_EQ(Data(reader, "/api/post_exchange_item_api.php", offer)["exchange_result"], Json(true));
+    // A purchase sent again after its answer was lost has that answer and takes nothing more; a third, with no offer
+    // left, is refused.
+    Json retry = offer;
+    retry.Set("retry_count", 1);
+    EXPECT_EQ(Data(reader, "/api/post_exchange_item_api.php", retry)["exchange_result"], Json(true));
+    EXPECT_EQ(Data(reader, "/api/post_exchange_item_api.php", offer)["exchange_result"], Json(false));
     EXPECT_EQ(Balance("coins"), 1000 - 2 * 2 * 40);
 }

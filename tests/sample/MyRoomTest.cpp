@@ -67,7 +67,7 @@ TEST_F(MyRoomTest, OnlyAKnownCharacterMayBeChosen) {
 }
 
 // Garrick is locked, with a key for 150 coins; Jace has none for sale, and no key opens him. A key opens one
-// character for good, and a use for one opened already spends nothing.
+// character for good, and a use for one opened already is refused and spends nothing.
 TEST_F(MyRoomTest, AKeyOpensOneLockedCharacterForGood) {
     constexpr const char* kList = "/api/myroom_chara_list_api.php";
     constexpr const char* kRelease = "/api/myroom_chara_release_api.php";
@@ -84,9 +84,9 @@ TEST_F(MyRoomTest, AKeyOpensOneLockedCharacterForGood) {
     EXPECT_EQ(Data(reader, "/api/post_exchange_item_api.php", buy)["exchange_result"], Json(true));
     EXPECT_EQ(Run("get coins"), "850");
     EXPECT_EQ(Data(reader, kList)["myroom_key_count"], Json(1));
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int result : {1, 0}) {
         const Json used = Data(reader, kRelease, use);
-        EXPECT_EQ(used["use_result"], Json(1));
+        EXPECT_EQ(used["use_result"], Json(result));
         EXPECT_EQ(used["myroom_key_count"], Json(0));
     }
     EXPECT_EQ(Data(reader, kSetting, {{"chara_id", 32}})["setting_result"], Json(1));

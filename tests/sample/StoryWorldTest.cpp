@@ -65,15 +65,15 @@ TEST_F(StoryWorldTest, TheRichWorldIsSwitchedOnAndOffWhileTheServiceRuns) {
     EXPECT_EQ(Page()["chapter_info"].Size(), 3u);
 }
 
-// The ending set is sold once, and what it gives shows on the page.
+// The ending set is sold once (a second purchase is refused), and what it gives shows on the page.
 TEST_F(StoryWorldTest, TheEndingSetIsBoughtOnceAndGivesItsPictures) {
     Run("world rich");
     Run("set coins 300");
     EXPECT_EQ(Data(reader, kItem, {{"m_exchange_item_id", kEndingSet}}).Get("exchange_point", 0), 120);
     EXPECT_EQ(Page()["album_info"]["13"].Get("release_flag", -1), 0);
-    for (int time = 0; time < 2; ++time) {
+    for (const bool isBought : {true, false}) {
         const Json bought = Data(reader, kBuy, {{"m_exchange_item_id", kEndingSet}});
-        EXPECT_TRUE(bought.Get("exchange_result", false));
+        EXPECT_EQ(bought.Get("exchange_result", !isBought), isBought);
     }
     EXPECT_EQ(Run("get coins"), "180");
     const Json page = Page();

@@ -149,3 +149,27 @@ TEST_F(WorldTest, TheNextDailyFreeCharacterIsAskedForOnceTodaysHasBeenMet) {
         EXPECT_FALSE(asks(reader)) << "the next one is new";
     }
 }
+
+// The keys of the user record that the app keeps for no screen, in each world's forms: the plans not held as texts,
+// a survey count (null in the richer world, which leaves the app the count it has), a beginner's ticket still to use,
+// the series whose bonus chance was last offered, and a device id that never differs.
+TEST_F(WorldTest, TheUserRecordCarriesTheStateItKeepsForTheApp) {
+    const Device reader = Register();
+    Run("set pass.months 1");
+    Run("set beginnerTicket {\"held\":9101,\"expiresAt\":1800000000}");
+    Run("set bonusChance.offered 2");
+    for (const auto& [world, surveys] : {std::pair{"plain", Json(1)}, {"rich", Json(nullptr)}}) {
+        Run(std::string("world ") + world);
+        const Json user = User(reader);
+        EXPECT_EQ(user["enable_subscription"], Json::Parse(R"(["pass_custom"])")) << world;
+        EXPECT_EQ(user["enquate_count"], surveys) << world;
+        EXPECT_EQ(user["beginner_ticket_valid_flag"], Json(true)) << world;
+        EXPECT_EQ(user["bonus_play_gacha_series_id"], Json(2)) << world;
+        EXPECT_EQ(user["idfv_difference_flag"], Json(0)) << world;
+    }
+    Run("set beginnerTicket.usedAt " + std::to_string(kJanuary7));
+    Run("set pass.months 0");
+    const Json user = User(reader);
+    EXPECT_EQ(user["beginner_ticket_valid_flag"], Json(false)) << "used";
+    EXPECT_EQ(user["enable_subscription"], Json::Parse(R"(["pass_regular","pass_custom"])"));
+}

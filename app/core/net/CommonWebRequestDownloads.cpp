@@ -220,8 +220,11 @@ std::optional<Files::Path> GetSaveFilePath(const std::string& url) {
     Url::Fields query = StringUtility::ParseQueryString(address->query);
     if (!query.contains(MasterDao::mCacheTypeParamName)) return std::nullopt;
 
+    // A type that is no number names no cache, as one that is no cache type does.
+    const std::optional<int> number = Text::TryParseInt(query[MasterDao::mCacheTypeParamName]);
+    if (!number) return std::nullopt;
     using FileUtility::CACHE_TYPE;
-    const auto type = static_cast<CACHE_TYPE>(Text::ParseInt(query[MasterDao::mCacheTypeParamName]));
+    const auto type = static_cast<CACHE_TYPE>(*number);
     const Files::Path folder =
         type == CACHE_TYPE::Daily ? FileUtility::GetTodayDirPath() : FileUtility::GetCacheDirPath(type);
     if (folder.empty()) return std::nullopt;

@@ -22,10 +22,18 @@ constexpr float kDarkDotAlpha = 0.12f;
 void ScreenPanel::OnCreate() {
     Find("Screen/LoadTexture").SetActive(IsRunningScene(SceneName::TopScene));
 
-    // Between two main screens the header and the footer stay in sight.
-    const bool isFramed = SetResolution::IsScreenPortrait() && Scene::TryFind("HeaderFooterPanel") &&
-                          SessionData::Get(SessionDataKey::SCENE_NAME) != SceneName::TopScene;
-    if (isFramed) Find<Widget>("Screen").SetSize(480, 721);
+    using namespace SessionDataKey;
+    auto& sheet = Find<Widget>("Screen");
+    const bool isLeavingTheStart = SessionData::Get(SCENE_NAME) == SceneName::TopScene;
+    if (!SetResolution::IsScreenPortrait()) {
+        sheet.GetNode().position = {};
+    } else if (isLeavingTheStart && SessionData::Get(NEXT_SCENE_NAME) == SceneName::HomeScene) {
+        // The sheet of the way from the start to the home.
+        sheet.SetSize(480, 865);
+    } else if (!isLeavingTheStart && Scene::TryFind("HeaderFooterPanel")) {
+        // Between two main screens the header and the footer stay in sight.
+        sheet.SetSize(480, 721);
+    }
     const std::optional<SceneName> scene = ParseSceneName(Scene::Name());
     if (scene && IsReadingScene(*scene)) Darken();
 }

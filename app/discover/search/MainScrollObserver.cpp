@@ -31,11 +31,7 @@ void MainScrollObserver::Reset() {
 }
 
 void MainScrollObserver::CallBackedScrollDown() {
-    if (_ScrollView->IsDragging()) {
-        m_moreStart = APISTAT::displayFinish;
-    } else {
-        Reset();
-    }
+    m_moreStart = APISTAT::displayFinish;
 }
 
 void MainScrollObserver::OnUpdate() {

@@ -15,7 +15,8 @@ public:
     static void Describe(Binder<MainScrollObserver>& bind);
     static Ref<MainScrollObserver> Singleton() { return Scene::Single<MainScrollObserver>(); }
 
-    /// A list has added its next page, or found none. When the finger has already left, the next drag reads on.
+    /// A list has added its next page, or found none; the drag's end waits for the next drag. When the finger had
+    /// already left, the next drag only ends this one, and the drag after it reads on.
     void CallBackedScrollDown();
     /// Waits for the next drag, whatever happened to the one before (a message may have taken its end).
     void Reset();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "app/discover/search/SearchTagDao.h"
 #include "app/discover/search/SearchTopSceneController.h"
@@ -51,16 +50,12 @@ void TagListContainer::LineUp() {
     if (const Ref<UIController> ui = UIController::Singleton()) ui->SetSubTabPos();
 }
 
-void TagListContainer::ResetPosition() {
-    _ScrollView->ResetPosition();
+Node& TagListContainer::ScrollViewNode() const {
+    return _ScrollView->GetNode();
 }
 
-float TagListContainer::Bottom() const {
-    const Node& view = _ScrollView->GetNode();
-    const Affine toList = view.TransformTo(GetNode());
-    if (_lineCount >= _LIMIT_LINE_COUNT) return toList.MapBounds(_ScrollView->ViewRect()).Bottom();
-    const std::optional<Rect> tags = Widget::BoundsBelow(*_root, GetNode());
-    return tags ? tags->Bottom() : toList.Map(_root->position).y;
+void TagListContainer::ResetPosition() {
+    _ScrollView->ResetPosition();
 }
 
 // The view takes the height of the lines, so that what stands under it can move up. Around the root's height above

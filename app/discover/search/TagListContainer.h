@@ -15,10 +15,8 @@ public:
     void LineUp();
     void ResetPosition();
     void SetScrollViewRect();
-    /// The lower edge of the tags that the view shows, in the coordinates of the list's node: the last line's, or the
-    /// view's own when it scrolls.
-    float Bottom() const;
     Node& Root() const { return *_root; }
+    Node& ScrollViewNode() const;
 
     static constexpr int _LIMIT_LINE_COUNT = 3;
     float _Width = 430, _perX = 10, _perY = 40, _iniX = 0;

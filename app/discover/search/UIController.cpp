@@ -25,19 +25,14 @@ namespace {
 // How far the results have scrolled decides where the form and the category tabs go: at rest below 10; from there
 // the form goes with the results and the tabs stand under the header, at -79; from 230 on the form is out of view at
 // 420. Those places are in the design's frame, whose origin lies 358 below the top of our form clip (so that -79 puts
-// the tabs' top edge on the header tabs' lower edge); `Designed` turns them into ours, and nothing else does. The
-// tabs stay under the header from 230 on too: 41 lower, the results would show through above them.
+// the tabs' top edge on the header tabs' lower edge); `Designed` and `InDesign` turn one into the other, and nothing
+// else does. From 230 on the design lowers the tabs to -120: 41 under the header, where the results would show
+// through above them. They go no lower than under the header.
 constexpr float kStill = 10, kFormGone = 230;
-constexpr float kPinnedSubTabY = -79, kGoneFormY = 420;
+constexpr float kPinnedSubTabY = -79, kGoneFormY = 420, kPastFormSubTabY = -120;
 constexpr float kDesignFrameY = 358;
-// The category tabs' middle stands 34 under the lowest tag that the view shows, which leaves 12 between the two; they
-// go by the tags themselves, as the view keeps its place whatever the number of lines, so that one line leaves no
-// empty row above the tabs and two do not reach into them.
-constexpr float kSubTabUnderTags = 34;
-
-Vec2 Designed(float y) {
-    return {0, y + kDesignFrameY};
-}
+// Up to two lines of tags the category tabs stand this far under the tag view's place.
+constexpr float kSubTabUnderTagView = 30;
 
 void ShowTab(Node& tab, bool active) {
     tab.Find("Underline").SetActive(active);
@@ -45,6 +40,14 @@ void ShowTab(Node& tab, bool active) {
 }
 
 }  // namespace
+
+Vec2 UIController::Designed(float y) {
+    return {0, y + kDesignFrameY};
+}
+
+float UIController::InDesign(float y) {
+    return y - kDesignFrameY;
+}
 
 void UIController::Describe(Binder<UIController>& bind) {
     bind.Field("titlesPanel", &UIController::_Panel_Titles);
@@ -129,14 +132,14 @@ void UIController::ShowResultList(SearchResultDto::Category category) {
     }
 }
 
-// Up to two lines of tags the category tabs go under them, and the lists move up by as much; from three lines on the
-// tag view keeps its height and the tabs their place.
+// Up to two lines of tags the category tabs go under the tag view, and the lists move up by as much; from three lines
+// on the tag view keeps its height and the tabs their place.
 void UIController::SetSubTabPos() {
     const float h0 = _SubTabRoot->position.y;
     if (_TagListContainer->_lineCount <= 2) {
-        const Node& list = _TagListContainer->GetNode();
-        const float tags = _IniSearchFormPanelPos.y + list.position.y + _TagListContainer->Bottom();
-        _SubTabRoot->position = {0, tags - kSubTabUnderTags};
+        const Node& view = _TagListContainer->ScrollViewNode();
+        const float y = InDesign(view.TransformTo(*_SubTabRoot->Parent()).Map(Vec2()).y);
+        _SubTabRoot->position = Designed(y - kSubTabUnderTagView);
         // The form's back ends where the tabs begin, so that it hides nothing of the results that move up under them.
         const float tabsTop = _SubTabRoot->position.y + _SubTabRoot->Get<Widget>().Height() / 2;
         const int formHeight = static_cast<int>(std::round(_IniSearchFormPanelPos.y - tabsTop));
@@ -178,6 +181,6 @@ void UIController::PlaceMovingParts(float y) {
         _SubTabRoot->position = Designed(kPinnedSubTabY);
     } else {
         _SearchFormPanel->position = Designed(kGoneFormY);
-        _SubTabRoot->position = Designed(kPinnedSubTabY);
+        _SubTabRoot->position = Designed(std::max(kPastFormSubTabY, kPinnedSubTabY));
     }
 }

@@ -111,6 +111,25 @@ Task TitleSubContainer::ShowGstory() {
     SearchTagStory(false);
 }
 
+TitleSubContainer::TagLayout TitleSubContainer::PlaceTags(float width, const std::vector<Vec2>& labels) {
+    TagLayout layout;
+    float x = 0, y = 0;
+    for (const Vec2& label : labels) {
+        if (width < x + label.x) {
+            layout.grows += label.y + kTagGap;
+            y -= label.y + kTagGap;
+            x = 0;
+        }
+        layout.places.push_back({x, y});
+        x += label.x + kTagGap;
+    }
+    return layout;
+}
+
+Vec2 TitleSubContainer::InTagTable(Vec2 designed, Vec2 label, float tableWidth) {
+    return {designed.x - tableWidth / 2 + label.x / 2, designed.y - label.y / 2};
+}
+
 void TitleSubContainer::CreateTag() {
     Node& table = Find("TagContainer/TagTable");
     Node& base = table.Find("TagBase");
@@ -118,7 +137,8 @@ void TitleSubContainer::CreateTag() {
     const float width = tableWidget.Size().x;
     std::vector<int> order = mGstorysTagIdOrder;
     std::ranges::stable_sort(order, {}, [&](int tagId) { return mGstorysTagIdList.at(tagId); });
-    float x = 0, y = 0;
+    std::vector<Node*> tags;
+    std::vector<Vec2> labels;
     for (int tagId : order) {
         Node& tag = base.Clone(table);
         tag.name = std::to_string(tagId);
@@ -127,16 +147,15 @@ void TitleSubContainer::CreateTag() {
         auto& label = tag.Find<Label>("Label");
         label.SetText(MasterDao::mTagDao.GetDto(tagId)->Name());
         PaintTag(tagId);
-        const Vec2 size = label.Size();
-        if (width < x + size.x) {
-            tableWidget.SetHeight(tableWidget.Size().y + size.y + kTagGap);
-            y -= size.y + kTagGap;
-            x = 0;
-        }
-        // The label's top left corner lies at (x, y) from the table's, and its pill around it.
-        tag.Get<Widget>().SetSize(size.x + kTagPadding.x, size.y + kTagPadding.y);
-        tag.position = {x - width / 2 + size.x / 2, y - size.y / 2};
-        x += size.x + kTagGap;
+        tags.push_back(&tag);
+        labels.push_back(label.Size());
+    }
+    const TagLayout layout = PlaceTags(width, labels);
+    tableWidget.SetHeight(tableWidget.Size().y + layout.grows);
+    for (std::size_t index = 0; index < tags.size(); ++index) {
+        // The pill lies around the label.
+        tags[index]->Get<Widget>().SetSize(labels[index].x + kTagPadding.x, labels[index].y + kTagPadding.y);
+        tags[index]->position = InTagTable(layout.places[index], labels[index], width);
     }
     base.Destroy();
     if (auto* stack = GetNode().TryGet<Table>()) stack->RepositionLater();

@@ -25,6 +25,16 @@ public:
     /// Whether a story's name or one of its tags contains the text; ideographic spaces count as blanks.
     static bool MatchesText(const std::string& text, const MGstoryDto& story, const std::vector<int>& tagIds);
 
+    /// Where the tags of a table `width` wide go, in the design's frame: each label's top left corner from the table's,
+    /// in order; and how much the table grows for the rows after the first.
+    struct TagLayout {
+        std::vector<Vec2> places;
+        float grows = 0;
+    };
+    static TagLayout PlaceTags(float width, const std::vector<Vec2>& labels);
+    /// A place of the design's frame in ours: the middle of the tag's pill, from the middle of the table's top edge.
+    static Vec2 InTagTable(Vec2 designed, Vec2 label, float tableWidth);
+
     std::map<int, int> mGstorysTagIdList;  // tag id to its sort number, as met
     std::vector<int> mGstorysTagIdOrder;   // the order they were met in
     std::vector<int> mOnTagIdList;

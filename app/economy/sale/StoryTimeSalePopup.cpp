@@ -5,6 +5,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/data/UserDao.h"
@@ -29,10 +30,10 @@ using namespace SessionDataKey;
 
 namespace {
 
-/// Whole days are left out: the sale of a day and two hours reads 02:00:00.
+/// Whole days count as hours, so that the sale of a day and two hours reads 26:00:00: a clock of the hours within the
+/// day would pass 00:00:00 a day before the sale ends.
 std::string ClockText(TimeSpan left) {
-    const long long seconds = std::max<long long>(left.totalMilliseconds / 1000, 0);
-    return Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    return TimeReleaseCountDown::ToText(std::max(left, TimeSpan()));
 }
 
 constexpr Color kSalePink{0.81f, 0.32f, 0.59f, 1};

@@ -54,6 +54,8 @@ namespace {
 
 constexpr float kTabSlide = 0.3f;
 constexpr char kSubscribeContainer[] = "Prefabs/Popup/Shop/SubscribeContainer";
+// The design's frame of the full shop's list: its origin lies this far under the list's top.
+constexpr float kListFrameY = 105;
 
 const Color kPink = *Color::Parse("#CE5296FF"), kGrey = *Color::Parse("#9B9B9BFF"), kWhite = *Color::Parse("#FFFFFF"),
             kNavy = *Color::Parse("#0E1438");
@@ -173,6 +175,10 @@ TAB ShopPopup::OpeningTab() const {
 
 // ---- The frame ----
 
+Vec2 ShopPopup::InShopList(Vec2 designed) {
+    return {designed.x, designed.y - kListFrameY};
+}
+
 void ShopPopup::OnCreate() {
     Find("ShopMenu").SetActive(false);
     Find("CloseButton").SetActive(false);
@@ -181,8 +187,8 @@ void ShopPopup::OnCreate() {
     mPointContainer = &scroll.Find<ShopPackTab>("ScrollPanel/Lists/PointContainer");
     mHeartContainer = &scroll.Find<ShopPackTab>("ScrollPanel/Lists/HeartContainer");
     MakeSubscribeContainer();
-    for (const char* content : {"PointContainer", "HeartContainer", "SubscribeContainer"}) {
-        scroll.Find(std::string("ScrollPanel/Lists/") + content).SetActive(false);
+    for (Node* content : {&mPointContainer->GetNode(), &mHeartContainer->GetNode(), &mSubscribeContainer->GetNode()}) {
+        content->SetActive(false);
     }
     if (!IsSmall()) {
         mUnlimitedTicketContainer = &scroll.Find<ShopTicketTab>("ScrollPanel/Lists/TicketContainer");
@@ -224,24 +230,30 @@ void ShopPopup::OnCreate() {
                                                  "ShopPopup"));
 }
 
-// The pass tab comes from a layout of its own, 460 wide from its top left corner. The full shop then ties it to the
-// scroll area's sides and top, once: after that it scrolls with the other tabs.
+// The pass tab comes from a layout of its own, 460 wide from its top left corner, and hangs on the scroll area's list
+// beside the other tabs. The full shop ties it to the scroll area's sides and top, once, at its start: after that it
+// scrolls with the other tabs.
 void ShopPopup::MakeSubscribeContainer() {
     Node& panel = Find("ShopMenu/ShopScroll/ScrollPanel");
-    Node& container = Layout::Instantiate(kSubscribeContainer, &panel.Find("Lists"));
+    Node& container = Layout::Instantiate(kSubscribeContainer, &panel);
     container.name = "SubscribeContainer";
     container.scale = {1, 1};
-    container.position = IsSmall() ? Vec2{-230, 50} : Vec2{-230, 105};
+    container.position = IsSmall() ? Vec2{-230, 50} : InShopList({-230, 105});
     if (!IsSmall()) {
         auto& widget = container.Get<Widget>();
         const Ref<Node> area(&panel);
         widget.anchors.Tie(Anchors::Edge::Left, {.target = area, .relative = 0, .absolute = 2});
         widget.anchors.Tie(Anchors::Edge::Right, {.target = area, .relative = 1, .absolute = -2});
         widget.anchors.Tie(Anchors::Edge::Top, {.target = area, .relative = 1, .absolute = 0});
-        widget.UpdateAnchors();
-        widget.anchors.Clear();
     }
     mSubscribeContainer = &container.Get<ShopPassTab>();
+}
+
+void ShopPopup::OnStart() {
+    if (IsSmall()) return;
+    auto& widget = mSubscribeContainer->Get<Widget>();
+    widget.UpdateAnchors();
+    widget.anchors.Clear();
 }
 
 Task ShopPopup::ShowTask() {

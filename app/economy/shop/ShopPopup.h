@@ -96,9 +96,12 @@ public:
     static std::string FreeHeartText();
     /// What of the free coins and hearts lapses first, and when: "On 2/6 3:00 200 Coins will expire."
     static std::string InvalidLabelText();
+    /// A place on the full shop's list, given in the design's frame (origin 105 under the list's top), in ours.
+    static Vec2 InShopList(Vec2 designed);
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
     void OnDestroy() override;
 

@@ -83,8 +83,9 @@ void BeginnerTicketUsePopup::SetHorizontalMode() {
 
 bool BeginnerTicketUsePopup::IsTicketRunning() const {
     if (!IsInUse(UserDao::unlimitedTicketInfo)) return false;
-    CommonPopupManager::ShowPopupMessage(
-        Message::BeginnerTicketUsingNotice, [] { CommonPopupManager::ClosePopup(); }, 20);
+    // Its one button closes the notice alone: the ticket stays offered beneath it.
+    CommonPopupManager::ShowPopupMessage(Message::BeginnerTicketUsingNotice, {}, 20,
+                                         {Message::OK, [] { CommonPopupManager::ClosePopup(); }});
     return true;
 }
 

@@ -34,6 +34,8 @@ constexpr char kWeekColor[] = "#CE5296FF", kMonthColor[] = "#8D6DBFFF", kGrey[] 
 constexpr char kTabs[] = "StoryBannerTable/Tab/";
 constexpr double kRebuildDelay = 0.3, kReadMoreDelay = 0.5;
 constexpr float kRangeIconX = -80;
+/// The height of `ContentHeader`, under which the block's table stands.
+constexpr float kHeaderHeight = 48;
 
 // Made by the builder without its row, so its taps send no tap log.
 const HomeBlockKind kKind({E_HomeLayoutType::rankingLayoutType}, [](const HomeBlockOrder& order) {
@@ -69,7 +71,9 @@ int RankingContainer::CompareAverage(const RankingDto& a, const RankingDto& b) {
 }
 
 void RankingContainer::SetHomeBannerHeader(const std::string& displayLabel) {
+    // Without a heading, the block's own table takes its place.
     Find("ContentHeader").SetActive(!displayLabel.empty());
+    Find("StoryBannerTable").position.y = displayLabel.empty() ? 0 : -kHeaderHeight;
     Find<Label>("ContentHeader/Label").SetText(displayLabel);
     Find("ContentHeader/Icon").SetActive(false);
 }

@@ -8,7 +8,9 @@
 #include "platform/data/Format.h"
 #include "platform/layout/Layout.h"
 #include "platform/layout/Theme.h"
+#include "platform/ui/Anchors.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
 
@@ -20,6 +22,10 @@ struct TabInfo {
     const char* name;
     const char* prefab;
 };
+
+/// On the New tab the title filter's pill stands in a strip of its own above the list, so that neither the carousel
+/// nor a card ever scrolls under it.
+constexpr float kFilterStrip = 48;
 
 // The home tab is made by the scene's start.
 constexpr TabInfo kTabs[] = {{"Home", nullptr},
@@ -43,11 +49,17 @@ void HomeTabBar::Describe(Binder<HomeTabBar>& bind) {
     bind.Field("container", &HomeTabBar::container_);
     bind.Field("titleFilter", &HomeTabBar::titleFilter_);
     bind.Field("list", &HomeTabBar::list_);
+    bind.Field("frame", &HomeTabBar::frame_);
     bind.Handler("OnTab", &HomeTabBar::OnTab);
 }
 
 Ref<HomeTabBar> HomeTabBar::Singleton() {
     return Scene::Single<HomeTabBar>();
+}
+
+void HomeTabBar::OnStart() {
+    frameY_ = frame_->position.y;
+    ShowSelected();
 }
 
 void HomeTabBar::OnTab(int tab) {
@@ -80,4 +92,11 @@ void HomeTabBar::ShowSelected() {
         if (content && !isSelected) Hide(*content);
     }
     titleFilter_->SetActive(selected_ == Tab::New);
+    // The frame's top edge is tied to the tabs; it and all it holds move down by the strip together.
+    const float strip = selected_ == Tab::New ? kFilterStrip : 0;
+    frame_->position.y = frameY_ - strip;
+    Panel& frame = frame_->Get<Panel>();
+    Anchor top = frame.anchors.Top();
+    top.absolute = -strip;
+    frame.anchors.Tie(Anchors::Edge::Top, top);
 }

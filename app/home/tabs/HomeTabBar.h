@@ -18,12 +18,14 @@ public:
     Tab Selected() const { return selected_; }
 
 protected:
-    void OnStart() override { ShowSelected(); }
+    void OnStart() override;
 
 private:
     void ShowSelected();
 
-    Ref<Node> container_, titleFilter_;
+    Ref<Node> container_, titleFilter_, frame_;
     Ref<ScrollView> list_;
+    /// Where the list's frame stands while no strip is kept above it.
+    float frameY_ = 0;
     Tab selected_ = Tab::Home;
 };

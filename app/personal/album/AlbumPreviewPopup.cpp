@@ -113,7 +113,7 @@ void AlbumPreviewPopup::CheckPictureType() {
         if (!spot || !TouchVoicePath(voice.voiceFileName)) continue;
         spot->SetActive(true);
         spot->Get<Button>().onTap.Set(
-            Bind(&AlbumPreviewPopup::OnTouchVoiceButton, voice.voiceFileName, voice.displayComment));
+            Bind(&AlbumPreviewPopup::OnTouchVoiceButton, voice.voiceFileName, voice.displayComment.value_or("")));
     }
 }
 

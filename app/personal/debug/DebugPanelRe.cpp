@@ -29,6 +29,12 @@ namespace {
 
 constexpr Vec2 kButtonPlace{-105, 300};
 constexpr int kRowStep = 50;  // each button of a list stands this far below the one before
+// A list's place and its buttons' are the design's: the list at (86, -12) in the body, each button at x -86 from 170
+// down. The design's body frame lies 110 right of and 25 under ours, which keeps the buttons left of the info page;
+// `InBody` is the one place that turns one into the other.
+constexpr Vec2 kListPlace{86, -12};
+constexpr float kButtonX = -86, kFirstButtonY = 170;
+constexpr Vec2 kBodyFrame{-110, 25};
 
 // There is one menu for the run; the start scene, seen again, brings no second.
 Ref<DebugPanelRe> theMenu;
@@ -43,6 +49,10 @@ void TellSmall(const std::string& message, int fontSize) {
 }
 
 }  // namespace
+
+Vec2 DebugPanelRe::InBody(Vec2 designed) {
+    return designed + kBodyFrame;
+}
 
 void DebugPanelRe::Describe(Binder<DebugPanelRe>& bind) {
     bind.Field("backGround", &DebugPanelRe::backGround);
@@ -161,7 +171,8 @@ void DebugPanelRe::CreateMenu(const std::string& panelName, DebugButtonType, con
     menuButton->SetActive(panelName != "MENULIST");
     heightsixe = 0;
     Node& panel = backGround->Find("ButtonScrollPanel").Clone(&*backGround);
-    panel.name = panelName;  // the clone stands where the layout puts the list, left of the info page
+    panel.name = panelName;
+    panel.position = InBody(kListPlace);
     panel.SetActive(true);
     Node& base = panel.Find("ButtonBase");
     int index = 0;
@@ -169,7 +180,7 @@ void DebugPanelRe::CreateMenu(const std::string& panelName, DebugButtonType, con
         Node& button = base.Clone(&panel);
         button.name = Format("{0:D3}", index++);
         button.Find<Label>("Label").SetText(item.label);
-        button.position = {0, static_cast<float>(170 - heightsixe)};
+        button.position = {kButtonX, kFirstButtonY - heightsixe};
         button.SetActive(true);
         button.Get<Button>().onTap.Set([self = Ref<DebugPanelRe>(this), action = item.action, at = Ref<Node>(&panel)] {
             if (self && at) ((*self).*action)(*at);
@@ -187,7 +198,7 @@ void DebugPanelRe::CreateGachaMenu(void (DebugPanelRe::*action)(int)) {
         Node& button = base.Clone(&panel);
         button.name = Format("{0:D3}", gachaId);
         button.Find<Label>("Label").SetText(title);
-        button.position = {0, static_cast<float>(170 - heightsixe)};
+        button.position = {kButtonX, kFirstButtonY - heightsixe};
         button.SetActive(true);
         button.Get<Button>().onTap.Set([self = Ref<DebugPanelRe>(this), action, gachaId] {
             if (self) ((*self).*action)(gachaId);

@@ -6,12 +6,12 @@
 
 #include <optional>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/core/Binder.h"
 #include "platform/core/Event.h"
+#include "platform/data/OrderedMap.h"
 
 class Label;
 class ScrollView;
@@ -73,8 +73,11 @@ public:
     void OnTapGachaRelease(int gachaId);
     void OnTapGachaAutoPlay(int gachaId, int gachaType = 0, int gachaPlayNumber = 0);
 
-    // What an automatic gacha play left for its result page.
-    static inline std::map<int, std::string> gachaListDic;
+    /// A place of the menu's body given in the design's frame, in ours.
+    static Vec2 InBody(Vec2 designed);
+
+    // The gachas of the last debug call, in its order, and what an automatic gacha play left for its result page.
+    static inline OrderedMap<int, std::string> gachaListDic;
     static inline int gachaSereiseId = 0, gachaType = 0, gachaPlayNumber = 0;
     static inline bool isDebugGachaPlay = false;
     static inline std::string gachaResult;

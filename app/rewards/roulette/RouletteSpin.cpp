@@ -31,34 +31,34 @@ int RouletteSpin::Rest() const {
     return rest < 0 ? rest + 360 : rest;
 }
 
+std::optional<float> RouletteSpin::SlowDown(float speed, float t, std::optional<int> rest) {
+    const float steps = t / STEP_SECONDS;
+    // Only the last slow-down may bring the board to rest, and only on the prize.
+    const auto slowTo = [](float slowed) { return std::max(SLOWEST_SPEED, slowed); };
+    if (speed > MIDDLE_SPEED) return std::max(MIDDLE_SPEED, speed - 3 * steps);
+    if (speed > 24 && speed != MIDDLE_SPEED) return slowTo(speed - 1.5f * steps);
+    if (speed == MIDDLE_SPEED) {
+        // The prize must be known before the board leaves its steady turn.
+        if (rest && *rest >= 60 && *rest <= 64) return slowTo(MIDDLE_SPEED - 2.5f * steps);
+        return std::nullopt;
+    }
+    const float slowed = speed > 10 ? slowTo(speed - 1.3f * steps) : speed;
+    return rest == 0 ? 0 : slowed;
+}
+
 void RouletteSpin::Step(float seconds) {
     if (!isStarted_) return;
     angle_ += seconds * speed_;
     if (!isStopped_ || popupWait_ <= 0) return;
 
-    const float t = compareTime_ + seconds;
-    const float steps = t / STEP_SECONDS;
-    const float carried = std::fmod(t, STEP_SECONDS);
-    // Only the last slow-down may bring the board to rest, and only on the prize.
-    const auto slowTo = [&](float speed) { speed_ = std::max(SLOWEST_SPEED, speed); };
-    if (speed_ > MIDDLE_SPEED) {
-        speed_ = std::max(MIDDLE_SPEED, speed_ - 3 * steps);
-        compareTime_ = carried;
-    } else if (speed_ > 24 && speed_ != MIDDLE_SPEED) {
-        slowTo(speed_ - 1.5f * steps);
-        compareTime_ = carried;
-    } else if (speed_ == MIDDLE_SPEED) {
-        // The prize must be known before the board leaves its steady turn.
-        if (stopPosition_ && Rest() >= 60 && Rest() <= 64) {
-            slowTo(MIDDLE_SPEED - 2.5f * steps);
-            compareTime_ = carried;
-        }
-    } else if (speed_ > 0) {
-        if (speed_ > 10) slowTo(speed_ - 1.3f * steps);
-        compareTime_ = carried;
-        if (Rest() == 0) speed_ = 0;
-    } else {
+    if (speed_ <= 0) {
         popupWait_ -= seconds;
         speed_ = 0;
+        return;
+    }
+    const float t = compareTime_ + seconds;
+    if (const auto slowed = SlowDown(speed_, t, stopPosition_ ? std::optional(Rest()) : std::nullopt)) {
+        speed_ = *slowed;
+        compareTime_ = std::fmod(t, STEP_SECONDS);
     }
 }

@@ -14,8 +14,9 @@ public:
     static constexpr float MIDDLE_SPEED = 64;
     /// Each slow-down step is counted in tenths of a second.
     static constexpr float STEP_SECONDS = 0.1f;
-    /// A long frame slows the board no further than this, so that it rests on the prize only.
-    static constexpr float SLOWEST_SPEED = 8;
+    /// A long frame slows the board no further than this: a step alone could bring it to rest short of its prize,
+    /// where it would stay. Below the 10 or a little under at which the last slow-down leaves it.
+    static constexpr float SLOWEST_SPEED = 5;
 
     /// The board's angle, in degrees, for a stop position in 120ths of a turn.
     static float AngleOf(int stopPosition) { return 360.0f * stopPosition / STOPS_PER_TURN; }
@@ -27,6 +28,9 @@ public:
     /// Rests at once where it is, and the result is due.
     void Halt();
     void Step(float seconds);
+    /// One frame's slow-down of a turning board: the new speed, from the speed, the carried time with the frame's, and
+    /// the whole degrees still to turn (none while the prize is unknown); none while it keeps its steady turn.
+    static std::optional<float> SlowDown(float speed, float t, std::optional<int> rest);
 
     bool IsTurning() const { return isStarted_; }
     bool IsStopping() const { return isStarted_ && isStopped_; }

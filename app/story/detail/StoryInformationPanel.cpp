@@ -50,9 +50,11 @@ void StoryInformationPanel::ShowHeartwovenMark(const MGstoryDto& master) {
 
     Node& balloon = Find("Head/Facts/HeartwovenCouponBalloon");
     balloon.SetActive(!isCollected && (master.hwDiscountRate != 0 || StoryDetailDao::couponHwFlag == 1));
-    balloon.Find<Label>("Label").SetText(master.hwDiscountRate != 0
-                                             ? Format(Message::HeartwovenSaleBalloon, master.hwDiscountRate)
-                                             : Message::HeartwovenCoupon);
+    auto& label = balloon.Find<Label>("Label");
+    if (!couponBalloonFontSize_) couponBalloonFontSize_ = label.fontSize;
+    const bool isOnSale = master.hwDiscountRate != 0;
+    label.fontSize = isOnSale ? kSaleBalloonFontSize : *couponBalloonFontSize_;
+    label.SetText(isOnSale ? Format(Message::HeartwovenSaleBalloon, master.hwDiscountRate) : Message::HeartwovenCoupon);
 }
 
 // The mark takes the collector's edition's longer text by growing leftwards from its place, measured from where it

@@ -31,4 +31,7 @@ private:
 
     Row<GStoryInfoDto> story_;
     std::optional<MarkPlace> collectedMark_;
+    /// A heart sale's balloon is in smaller type than the layout's, which the coupons' keeps.
+    static constexpr int kSaleBalloonFontSize = 11;
+    std::optional<int> couponBalloonFontSize_;
 };

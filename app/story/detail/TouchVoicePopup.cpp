@@ -45,7 +45,7 @@ void TouchVoicePopup::SetTouchVoiceInfoDto(const std::vector<TouchVoiceInfoDto>&
         if (!spot || !VoicePath(voice.voiceFileName)) continue;
         spot->SetActive(true);
         spot->Get<Button>().onTap.Add(
-            Bind(&TouchVoicePopup::OnTouchVoiceButton, voice.voiceFileName, voice.displayComment));
+            Bind(&TouchVoicePopup::OnTouchVoiceButton, voice.voiceFileName, voice.displayComment.value_or("")));
     }
 }
 

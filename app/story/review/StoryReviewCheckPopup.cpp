@@ -16,6 +16,7 @@
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
@@ -54,6 +55,23 @@ void SetButton(Node& section, bool enabled) {
 void Reveal(Node& section) {
     section.SetActive(true);
     section.Find<Table>("ScrollPanel/Rows").Reposition();
+}
+
+/// The rules are laid out for a long text. A shorter one takes the view's height it needs, and the card closes in
+/// around it from above and below, so that it stays in the middle with its heading and its button.
+void FitPolicy(Node& popup, Node& section) {
+    constexpr float kMargin = 16;
+    auto& view = section.Find<Panel>("ScrollPanel");
+    const float laidOut = view.clipRegion.height;
+    const float needed = static_cast<float>(section.Find<Label>("ScrollPanel/TextLabel").Height()) + kMargin;
+    if (needed >= laidOut) return;
+    const float inset = (laidOut - needed) / 2;
+    view.clipRegion = Rect::Around({view.clipRegion.Center().x, -needed / 2}, {view.clipRegion.width, needed});
+    for (const char* above : {"ContentHeader", "Line1"}) popup.Find(above).position.y -= inset;
+    view.GetNode().position.y -= inset;
+    section.Find("ButtonClose").position.y += inset;
+    auto& frame = popup.Find<Widget>("Frame");
+    frame.SetHeight(frame.Height() - static_cast<int>(2 * inset));
 }
 
 void SetNote(Node& section, const std::string& text, Color color = KestleConfig::COLOR_NAVY) {
@@ -283,6 +301,7 @@ void StoryReviewCheckPopup::ShowPolicy() {
     section.Find<Label>("ScrollPanel/TextLabel").SetText(policyText);
     section.Find<Label>("ButtonClose/Label").SetText(Message::Close);
     section.SetActive(true);
+    FitPolicy(GetNode(), section);
 }
 
 void StoryReviewCheckPopup::OnRegistButton() {

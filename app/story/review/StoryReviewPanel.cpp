@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Root.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
@@ -72,7 +73,7 @@ Node& StoryReviewPanel::Root() const {
 
 void StoryReviewPanel::OnCreate() {
     root_ = &Find("StoryReviewPanel");
-    scrollPanelPosition_ = Root().Find("ScrollPanel").position;
+    scrollPanelPosition_ = laidOutScrollPanelPosition_ = Root().Find("ScrollPanel").position;
     Root().SetActive(false);
     auto& header = Root().Find<TapArea>("Header");
     header.onPress.Add(Bind(&StoryReviewPanel::OnPressHeader));
@@ -83,11 +84,28 @@ void StoryReviewPanel::OnCreate() {
     nowPage = PAGE_DEFAULT;
 }
 
+// As tall as the screen, whose shape may have changed since the list was last open: the sheet takes its height, the
+// header keeps to its top, and the list starts under the tabs, half the height gained above where it was laid out.
+void StoryReviewPanel::FitToScreen() {
+    const auto* root = GetNode().FindAbove<::Root>();
+    if (!root) return;
+    constexpr int kLaidOutHeight = 854;
+    const int height = std::max(root->ActiveHeight(), kLaidOutHeight);
+    Root().Find<Widget>("Sheet").SetHeight(height);
+    scrollPanelPosition_ = laidOutScrollPanelPosition_ + Vec2(0, static_cast<float>(height - kLaidOutHeight) / 2);
+    // At rest, with no offset: the list's start is where its clip, tied to the tabs and the sheet, begins.
+    Node& scroll = Root().Find("ScrollPanel");
+    scroll.position = scrollPanelPosition_;
+    scroll.Get<Panel>().clipOffset = {};
+    scroll.Get<Panel>().UpdateAnchors();
+}
+
 void StoryReviewPanel::OnTapReviewList(int id) {
     gstoryId = id;
     isDestroyView = false;
     gstoryIdList.push_back(id);
     firstFlag_ = true;
+    FitToScreen();
     Root().SetActive(true);
     Root().Get<Panel>().alpha = 0;
     Component::StartTask(StartTask());
@@ -430,14 +448,20 @@ void StoryReviewPanel::OnPressHeader() {
 
 void StoryReviewPanel::OnUpdate() {
     if (!isDrag_ || !root_ || !Root().IsActive()) return;
+    FollowFinger();
+}
+
+void StoryReviewPanel::FollowFinger() {
     const float screenRate = 854.0f / static_cast<float>(std::max(Screen::Height(), 1));
     const float dy = (Input::Pointer().y - tapStartPosition_.y) * screenRate;
     if (dy < 0) Root().position = {0, dy};
 }
 
+// Where the finger was let go decides, also when its last movement comes with the release.
 void StoryReviewPanel::OnDragEnd() {
     if (!isDrag_) return;
     isDrag_ = false;
+    if (root_ && Root().IsActive()) FollowFinger();
     const float y = Root().position.y;
     if (y >= SNAP_BACK_Y)
         Component::StartTask(ReviewListOpen(y));

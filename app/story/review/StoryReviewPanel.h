@@ -71,13 +71,16 @@ private:
     Task ReviewListOpen(float positionY);
     Task ReviewListClose(float positionY);
     void OnPressHeader();
+    void FollowFinger();
     void OnDragEnd();
 
     Node& Root() const;
+    void FitToScreen();
     Ref<Node> root_;
     bool firstFlag_ = false;
     bool backFlag_ = false;
     bool isDrag_ = false;
     Vec2 tapStartPosition_;
-    Vec2 scrollPanelPosition_;
+    /// Where the list rests, and where the layout put it for a screen 854 high.
+    Vec2 scrollPanelPosition_, laidOutScrollPanelPosition_;
 };

@@ -1,4 +1,4 @@
-"""The shop's pictures: the starter pack's picture, the vote ticket that some coin packs give as a bonus and that
+"""The shop's pictures: the starter packs' pictures, of coins and of hearts, the vote ticket that some coin packs give as a bonus and that
 the vote's own screens show beside the votes a reader casts, and the banners of the richer world: the custom pass's
 announcement, the regular pass's plan and the web store's sale."""
 
@@ -39,8 +39,8 @@ def _coin(x, y, size):
     )
 
 
-def _starter_pack():
-    """A gift box with a ribbon, coins spilling out beside it, on the blush of the row it stands in."""
+def _starter_pack(beside):
+    """A gift box with a ribbon, what it holds spilling out beside it, on the blush of the row it stands in."""
     box = across(PINK, "#F58BBE")
     lid = across(tint(PINK, 0.15), "#F7A0CA")
     parts = [
@@ -56,10 +56,7 @@ def _starter_pack():
         path("M122,64C140,38 166,44 158,58C152,68 132,66 122,64Z", WHITE),
         circle(122, 63, 7, tint(PINK, 0.75)),
         heart(92, 128, 16, WHITE, opacity=0.85),
-        # Coins beside it, the back ones first.
-        _coin(214, 142, 17),
-        _coin(246, 150, 15),
-        _coin(226, 112, 19),
+        *beside,
         sparkle(56, 40, 9, WHITE),
         sparkle(204, 56, 12, WHITE),
         sparkle(258, 92, 7, AMBER),
@@ -67,6 +64,26 @@ def _starter_pack():
         circle(264, 40, 3.5, WHITE, opacity=0.8),
     ]
     return document(288, 192, *parts)
+
+
+# Beside the coin pack's box, coins, the back ones first.
+_COINS = (_coin(214, 142, 17), _coin(246, 150, 15), _coin(226, 112, 19))
+
+
+def _heart(x, y, size):
+    """A heart seen a little from above, in the rose of the shop's hearts, with its rim below and a shine."""
+    return place(
+        x,
+        y,
+        heart(0, 4, 10, shade(PINK, 0.45)),
+        heart(0, 0, 10, across("#F58BBE", PINK)),
+        ellipse(-4.5, -4.5, 2.6, 1.8, WHITE, opacity=0.6),
+        scale=size / 10,
+    )
+
+
+# Beside the heart set's box, hearts, the back ones first.
+_HEARTS = (_heart(214, 146, 17), _heart(248, 152, 14), _heart(228, 112, 20))
 
 
 def _banner(width, height, paint, title, line):
@@ -85,7 +102,8 @@ def _banner(width, height, paint, title, line):
 
 def outputs():
     # Drawn at 96x64 in the row: three times that keeps it sharp on a large window.
-    yield hosted("common/shop/starter_pack.jpg", Picture(_starter_pack()))
+    yield hosted("common/shop/starter_pack.jpg", Picture(_starter_pack(_COINS)))
+    yield hosted("common/shop/heart_starter_pack.jpg", Picture(_starter_pack(_HEARTS)))
     yield hosted("common/shop/bonus_vote_ticket.png", Picture(_vote_ticket()))
     # The vote popups draw it 200 wide.
     yield hosted("common/vote/ticket.png", Picture(_vote_ticket(256)))

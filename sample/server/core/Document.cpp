@@ -22,13 +22,26 @@ Value* ItemAt(Value& list, std::string_view key) {
 
 View& View::operator=(const View& other) {
     value_ = other.Find();
+    isRequest_ = other.isRequest_;
     return *this;
+}
+
+View View::OfRequest(const Json& params) {
+    View view(params);
+    view.isRequest_ = true;
+    return view;
+}
+
+View View::Inner(const Json& value) const {
+    View inner(value);
+    inner.isRequest_ = isRequest_;
+    return inner;
 }
 
 View View::operator[](const Key& key) const {
     const Json* value = Find();
     const Json* member = value && value->is_object() ? value->get_object().if_contains(key.text) : nullptr;
-    return member ? View(*member) : View();
+    return member ? Inner(*member) : View();
 }
 
 bool View::Exists() const {
@@ -46,6 +59,7 @@ int64_t View::Long(int64_t fallback) const {
     if (!Exists()) return fallback;
     double number = Number();
     if (!(std::abs(number) < 0x1p53)) throw std::invalid_argument("A number is out of range");
+    if (isRequest_ && number != std::trunc(number)) throw std::invalid_argument("A number is not whole");
     return static_cast<int64_t>(number);
 }
 
@@ -73,14 +87,16 @@ Json View::Copy() const {
 
 std::vector<View> View::Items() const {
     const Json* value = Find();
-    if (!value || !value->is_array()) return {};
-    return {value->get_array().begin(), value->get_array().end()};
+    std::vector<View> items;
+    if (!value || !value->is_array()) return items;
+    for (const Json& item : value->get_array()) items.push_back(Inner(item));
+    return items;
 }
 
 std::vector<std::pair<std::string, View>> View::Members() const {
     std::vector<std::pair<std::string, View>> members;
     if (const Json* value = Find(); value && value->is_object()) {
-        for (const auto& member : value->get_object()) members.emplace_back(member.key(), member.value());
+        for (const auto& member : value->get_object()) members.emplace_back(member.key(), Inner(member.value()));
     }
     return members;
 }

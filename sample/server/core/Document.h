@@ -31,14 +31,17 @@ public:
     View() = default;
     View(const Json& value) : value_(&value) {}
     View(const Json&&) = delete;
-    View(const View& other) : value_(other.Find()) {}
+    View(const View& other) : value_(other.Find()), isRequest_(other.isRequest_) {}
+    // A request's parameters, in which a number must be whole: 1e3 is 1000, and 1.5 is refused, not cut to 1.
+    static View OfRequest(const Json& params);
     View& operator=(const View& other);
     virtual ~View() = default;
 
     View operator[](const Key& key) const;
     bool Exists() const;  // and is not null
 
-    // The fallback is for a missing value. Numbers, flags and decimal texts convert; other kinds throw.
+    // The fallback is for a missing value. Numbers, flags and decimal texts convert; other kinds throw, as does a
+    // number of a request that is not whole.
     int Int(int fallback = 0) const;
     int64_t Long(int64_t fallback = 0) const;
     double Number(double fallback = 0) const;
@@ -55,7 +58,10 @@ protected:
     virtual const Json* Find() const { return value_; }
 
 private:
+    View Inner(const Json& value) const;
+
     const Json* value_ = nullptr;
+    bool isRequest_ = false;
 };
 
 // A place in a document. It stays good however the document changes, and only writing brings it into being.

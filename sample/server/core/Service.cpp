@@ -194,7 +194,7 @@ Call Service::MakeCall(const Exchange& exchange, const std::optional<Reader>& re
               .catalogue = control_.isRichWorld ? site_.richCatalogue : site_.catalogue,
               .store = store_,
               .path = exchange.path,
-              .params = exchange.params,
+              .params = View::OfRequest(exchange.params),
               .now = control_.Now(),
               .reader = reader.value_or(Reader(0, visitor)),
               .user = Field(blocks)[kUserBlock],

@@ -1,5 +1,6 @@
 #include "sample/server/core/Text.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -28,6 +29,22 @@ std::string ShownDateText(int64_t unixSeconds) {
     localtime_r(&time, &fields);
     char text[32];
     return {text, std::strftime(text, sizeof text, "%Y/%m/%d", &fields)};
+}
+
+std::string ShownDateText(std::string_view dateText) {
+    // "2027-01-07 12:00:00" or "2027-01-07": the day, its parts joined as above.
+    const auto isDigits = [&](size_t from, size_t count) {
+        const auto start = dateText.begin() + static_cast<std::ptrdiff_t>(from);
+        return std::all_of(start, start + static_cast<std::ptrdiff_t>(count),
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dateText.size() < 10 || !isDigits(0, 4) || dateText[4] != '-' || !isDigits(5, 2) || dateText[7] != '-' ||
+        !isDigits(8, 2)) {
+        return std::string(dateText);
+    }
+    std::string shown(dateText.substr(0, 10));
+    shown[4] = shown[7] = '/';
+    return shown;
 }
 
 std::string ReadFile(const std::filesystem::path& file, size_t mostBytes) {

@@ -16,6 +16,8 @@ bool PathMatches(std::string_view pattern, std::string_view path);
 std::string DateText(int64_t unixSeconds);
 // A date as the service words it for a reader where the app shows the text as it comes: "2026/12/21".
 std::string ShownDateText(int64_t unixSeconds);
+// The same for a moment kept as `DateText` writes it; a text of another form stays as it is.
+std::string ShownDateText(std::string_view dateText);
 
 // Throws when the file cannot be read.
 std::string ReadFile(const std::filesystem::path& file, size_t mostBytes = SIZE_MAX);

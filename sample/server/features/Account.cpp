@@ -263,6 +263,8 @@ Object CheckTransferInfo(Call& call) {
 
 void AddToUser(Call& call, Field user) {
     user["password_regist_flag"] = call.reader["transfer"]["passwordHash"].Exists();
+    // A phone's vendor id may change under an account; a desktop has none, so it never differs.
+    user["idfv_difference_flag"] = 0;
 }
 
 const Feature kAccount([](Routes& routes) {

@@ -33,12 +33,19 @@ void AddToHome(Call& call, Field home) {
     pending.Remove();
     if (IsPassMember(call) || call.reader["bonusChance"]["rejected"][std::to_string(seriesId)].Exists()) return;
     home["bonus_popup_display_gacha_id"] = seriesId;
+    call.reader["bonusChance"]["offered"] = seriesId;
+}
+
+// The series whose bonus chance was last offered, which the app keeps for the plays it then makes.
+void AddToUser(Call& call, Field user) {
+    user["bonus_play_gacha_series_id"] = call.reader["bonusChance"]["offered"].Int();
 }
 
 const Feature kBonusChance([](Routes& routes) {
     routes.Api("/api/myroom_bonus_chance_api.php", GetBonusChance);
     routes.Api("/api/post_bonus_chance_reject_api.php", RejectBonusChance);
     routes.HomeBlock(AddToHome);
+    routes.UserBlock(AddToUser);
 });
 
 }  // namespace

@@ -167,7 +167,7 @@ Object GetBundleItem(Call& call) {
 Object BuyBundle(Call& call) {
     View bundle = BundleById(call, call.Param("m_exchange_item_id").Int() - kBundleItems);
     const Prices prices = PricesOf(call, bundle);
-    if (prices.before == 0) return {{"exchange_result", true}};
+    if (prices.before == 0) return {{"exchange_result", false}};  // all of it is owned already
     if (!Spend(call, kCoins, prices.after, "A discount set")) return {{"exchange_result", false}};
     for (View id : bundle["stories"].Items()) call.reader["ownedStories"][id.Int()] = true;
     for (View id : bundle["items"].Items()) call.reader["ownedItems"][id.Int()] = true;

@@ -331,8 +331,8 @@ Object BuyClosetItem(Call& call) {
         const int count = call.Param("exchange_count").Int();
         if (count < 1 || count > kMostCandies) throw ApiError("That is not a number of candies.");
         Field offers = call.reader["myroom"]["candyOffer"];
-        // Every offer was taken already: this is the same purchase again, whose answer was lost.
-        if (offers.Int() < 1) return {{"exchange_result", true}};
+        // Every offer was taken already (a retry whose answer was lost is given that answer before it comes here).
+        if (offers.Int() < 1) return {{"exchange_result", false}};
         if (!Spend(call, kCoins, candy["price"].Int() * count, "Candy × " + std::to_string(count)))
             return {{"exchange_result", false}};
         call.reader["myroom"]["candies"] = Candies(call) + count;
@@ -340,7 +340,7 @@ Object BuyClosetItem(Call& call) {
         return {{"exchange_result", true}};
     }
     const View item = *ItemById(call, id - kClosetItems);
-    if (Owns(call, item)) return {{"exchange_result", true}};
+    if (Owns(call, item)) return {{"exchange_result", false}};
     if (item["price"].Int() <= 0) throw ApiError("This is not for sale.");
     if (!Spend(call, kCoins, item["price"].Int(), item["name"].Text())) return {{"exchange_result", false}};
     Field keeping = Keeping(call, item["chara"].Int());

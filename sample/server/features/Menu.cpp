@@ -49,6 +49,12 @@ void AddToUser(Call& call, Field user) {
     const View menu = call.catalogue.File("menu");
     user["news_topics_date"] = menu["newsDate"].Text();
     user["enquate_date"] = menu["survey"]["date"].Text();
+    // The surveys open to answer; the richer world sends a null, which leaves the app the count it has.
+    if (call.isRichWorld) {
+        user["enquate_count"] = nullptr;
+    } else {
+        user["enquate_count"] = menu["survey"].Exists() ? 1 : 0;
+    }
 }
 
 const Feature kMenu([](Routes& routes) {

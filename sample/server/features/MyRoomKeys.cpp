@@ -9,6 +9,9 @@
 
 namespace {
 
+// What a key's use answers: 1 opened him, any other value is a refusal.
+constexpr int kKeyRefused = 0, kKeyUsed = 1;
+
 std::vector<View> Characters(const Call& call) {
     return call.catalogue.File("myroom")["characters"].Items();
 }
@@ -53,23 +56,19 @@ Object CharaList(Call& call) {
     return {{"chara_list", list}, {"myroom_key_count", Keys(call).Int()}};
 }
 
-// A key spent on a character opened already is not spent: a retried use succeeds for nothing. One whose key is not
-// sold is not opened by a key either.
+// A use for a character opened already spends no key and is refused, as one with no key left is (a retry whose answer
+// was lost is given that answer before it comes here). One whose key is not sold is not opened by a key either.
 Object UseKey(Call& call) {
     const int itemId = call.Param("m_get_item_id").Int();
     View person = RoomCharacter(call, itemId - kRoomCharaItems);
-    int result = 1;
-    if (!IsRoomCharaOpen(call, person)) {
-        if (Keys(call).Int() < 1 || person["keyPrice"].Int() <= 0) {
-            result = 0;
-        } else {
-            Keys(call) -= 1;
-            Field keeping = RoomKeeping(call, person["id"].Int());
-            keeping["unlocked"] = true;
-            keeping["unlockedAt"] = call.now;
-        }
+    const bool isUsed = !IsRoomCharaOpen(call, person) && Keys(call).Int() >= 1 && person["keyPrice"].Int() > 0;
+    if (isUsed) {
+        Keys(call) -= 1;
+        Field keeping = RoomKeeping(call, person["id"].Int());
+        keeping["unlocked"] = true;
+        keeping["unlockedAt"] = call.now;
     }
-    return {{"use_result", result}, {"myroom_key_count", Keys(call).Int()}};
+    return {{"use_result", isUsed ? kKeyUsed : kKeyRefused}, {"myroom_key_count", Keys(call).Int()}};
 }
 
 }  // namespace

@@ -5,19 +5,23 @@ namespace {
 
 constexpr int kAll = 1, kTitle = 3, kLastKind = 7;
 
+constexpr const char* kRegister = "/api/push_regist_api.php";
+
+Object NoticeRow(int kind, int titleId, int ignore) {
+    return {{"m_push_notice_type_id", kind}, {"title_id", titleId}, {"ignore_push_flag", ignore}};
+}
+
+// The richer world answers a switch with the one row that changed, as a server that sends changes does.
 void AddToUser(Call& call, Field user) {
+    if (call.isRichWorld && call.path == kRegister) return;
     Field list = user["u_push_notice_list"];
     list = Array();  // sent even when empty, which masks the app's switches
     if (call.reader["pushNoticesNone"].Flag()) return;
     for (int kind = kAll; kind <= kLastKind; ++kind) {
-        list.Add(Object{{"m_push_notice_type_id", kind},
-                        {"title_id", 0},
-                        {"ignore_push_flag", call.reader["pushOff"][kind].Int()}});
+        list.Add(NoticeRow(kind, 0, call.reader["pushOff"][kind].Int()));
     }
     for (const Title& title : call.catalogue.titles) {
-        list.Add(Object{{"m_push_notice_type_id", kTitle},
-                        {"title_id", title.id},
-                        {"ignore_push_flag", call.reader["pushTitleOff"][title.id].Int()}});
+        list.Add(NoticeRow(kTitle, title.id, call.reader["pushTitleOff"][title.id].Int()));
     }
 }
 
@@ -32,11 +36,12 @@ Object RegisterPush(Call& call) {
         if (kind != kTitle) throw ApiError("Only stories have notices of their own.");
         call.reader["pushTitleOff"][call.catalogue.GetTitle(titleId).id] = ignore;
     }
+    call.user["u_push_notice_list_update"] = Array{NoticeRow(kind, titleId, ignore)};
     return {};
 }
 
 const Feature kNotifications([](Routes& routes) {
-    routes.Api("/api/push_regist_api.php", RegisterPush);
+    routes.Api(kRegister, RegisterPush);
     routes.UserBlock(AddToUser);
 });
 

@@ -280,7 +280,8 @@ Object BuyRandomFreeStory(Call& call) {
     const Draw draw = CurrentDraw(call);
     const Story& story = *draw.story;
     const Object bought{{"exchange_result", true}, {"scenario_id", Script::OpeningOf(*draw.chapter)}};
-    if (Owns(call, story)) return bought;
+    // Owned already, as by a second purchase sent with the first, it is refused like any other purchase of it.
+    if (Owns(call, story)) return {{"exchange_result", false}};
     const bool isOffered = call.Param("m_exchange_item_id").Int() == ItemOf(story) && ItemOf(story) != 0 &&
                            draw.isOnSale && call.now < draw.saleEndsAt;
     // The reader agreed to the price that was shown; another one is not charged.

@@ -90,12 +90,12 @@ Object AnswerChoice(Call& call) {
 }
 
 // The price is the catalogue's, whatever the app sends; each coupon used takes its discount off, up to one coupon a
-// paid choice. Having them already succeeds for nothing: the reader may never have had the first answer.
+// paid choice. Having them already is refused, as buying them a second time is.
 Object ExchangeAllChoices(Call& call) {
     const Story& story = call.catalogue.GetStory(call.Param("m_gstory_id").Int());
     const View offer = story.row["allChoices"];
     if (!offer.Exists()) return {{"exchange_result", kRefused}};
-    if (HasAllChoices(call, story)) return {{"exchange_result", kPaid}};
+    if (HasAllChoices(call, story)) return {{"exchange_result", kRefused}};
 
     int price = offer["hearts"].Int(), used = 0;
     const int couponId = call.params["coupon_m_get_item_id"].Int();

@@ -42,6 +42,17 @@ void AddToUser(Call& call, Field user) {
     user["member_story_ticket"] = pass["tickets"].Int();
 }
 
+// The plans that the reader may still take: those she does not hold.
+void AddPlansToUser(Call& call, Field user) {
+    const View pass = call.reader["pass"];
+    Array plans;
+    for (const View& plan : call.catalogue.File("shop")["passes"]["plans"].Items()) {
+        const bool isHeld = pass[plan["type"].Int() == 2 ? "newMonths" : "months"].Int() >= 1;
+        if (!isHeld) plans.push_back(Json(plan["product_id"].Text()));
+    }
+    user["enable_subscription"] = std::move(plans);
+}
+
 // The pass's page is offered at the home screen to a reader who holds neither pass, when "passAppeal" asks for it; the
 // app shows it once.
 void AddToHome(Call& call, Field home) {
@@ -53,6 +64,7 @@ void AddToHome(Call& call, Field home) {
 const Feature kPasses([](Routes& routes) {
     routes.Api("/api/post_ticket_use_api.php", UseTicket);
     routes.UserBlock(AddToUser);
+    routes.UserBlock(AddPlansToUser);
     routes.HomeBlock(AddToHome);
 });
 

@@ -133,11 +133,11 @@ Object GetIconItem(Call& call) {
             {"is_exchange", Owns(call, *icon)}};
 }
 
-// An icon owned already succeeds for nothing, as a story does.
+// An icon owned already is refused, as a story is.
 Object BuyIcon(Call& call) {
     const std::optional<View> icon = IconForSale(call, call.Param("m_exchange_item_id").Int());
     if (!icon) throw ApiError("This is not for sale.");
-    if (Owns(call, *icon)) return {{"exchange_result", true}};
+    if (Owns(call, *icon)) return {{"exchange_result", false}};
     if (!Spend(call, kCoins, (*icon)["price"].Int(), "Profile icon")) return {{"exchange_result", false}};
     call.reader["icons"][(*icon)["id"].Int()] = true;
     return {{"exchange_result", true}};

@@ -59,7 +59,7 @@ Object GetEndingSet(const Call& call, const Story& story) {
 }
 
 Object BuyEndingSet(Call& call, const Story& story) {
-    if (call.reader["endingSets"][story.id].Flag()) return {{"exchange_result", true}};
+    if (call.reader["endingSets"][story.id].Flag()) return {{"exchange_result", false}};
     if (!Spend(call, kCoins, story.row["endingSet"]["price"].Int())) return {{"exchange_result", false}};
     call.reader["endingSets"][story.id] = true;
     return {{"exchange_result", true}};
@@ -87,7 +87,9 @@ Object GetItem(Call& call) {
             {"is_exchange", item.isOwned}};
 }
 
-// What is owned already succeeds for nothing: the reader may never have had the answer to the purchase.
+// What is owned already is refused, as a second purchase of it is: a retry of a purchase whose answer was lost is given
+// that answer again before it comes here, so only another call, such as the same tap sent twice or from a second
+// device, finds the story owned. Of calls made at once, one buys and the others are refused.
 Object BuyItem(Call& call) {
     if (call.params["random_free_id"].Exists()) return BuyRandomFreeStory(call);
     if (call.params["ticket_m_get_item_id"].Exists()) return UseBeginnerTicket(call);
@@ -100,12 +102,16 @@ Object BuyItem(Call& call) {
         return BuyEndingSet(call, *story);
     }
     const Item item = RequestedItem(call);
-    if (item.isOwned) return {{"exchange_result", true}};
+    if (item.isOwned) return {{"exchange_result", false}};
     if (!Spend(call, kCoins, item.price)) return {{"exchange_result", false}};
 
     if (item.couponId != 0) call.reader["coupons"][item.couponId] -= 1;
     if (item.chapter) call.reader["ownedChapters"][item.chapter->id] = true;
     if (!item.chapter || PriceOf(call, item.story) == 0) call.reader["ownedStories"][item.story.id] = true;
+    // The attribution event of a story bought, which the app reports with the reader's device ids.
+    if (const View token = call.catalogue.File("shop")["storyExchangeToken"]; token.Exists()) {
+        call.user["story_exchange_token"] = token.Text();
+    }
     Object reply{{"exchange_result", true}};
     if (Object won = WinVoteTickets(call); !won.empty()) reply["get_vote_ticket"] = std::move(won);
     return reply;

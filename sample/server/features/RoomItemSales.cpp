@@ -1,5 +1,5 @@
 // The room's items of catalogue/items.json (outfits, dialogues, backgrounds and music) sold one at a time for coins,
-// through the common exchange call. One owned already succeeds for nothing, as a story does.
+// through the common exchange call. One owned already is refused, as a story is.
 #include "sample/server/core/Feature.h"
 #include "sample/server/features/MyRoom.h"
 #include "sample/server/features/Wallet.h"
@@ -34,7 +34,7 @@ Object GetRoomItem(Call& call) {
 Object BuyRoomItem(Call& call) {
     const View item = RequestedItem(call);
     Field owned = call.reader["ownedItems"][item["id"].Int()];
-    if (owned.Flag()) return {{"exchange_result", true}};
+    if (owned.Flag()) return {{"exchange_result", false}};
     if (!Spend(call, kCoins, item["price"].Int(), "Room item")) return {{"exchange_result", false}};
     owned = true;
     return {{"exchange_result", true}};

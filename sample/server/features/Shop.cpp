@@ -95,6 +95,28 @@ Object GetShop(Call& call) {
     return data;
 }
 
-const Feature kShop([](Routes& routes) { routes.Api("/api/get_shop_api.php", GetShop); });
+// Whether a sale runs, which lets the shop mark its tabs: the richer world runs one while a pack on sale may still be
+// bought; the plain world runs none.
+void AddToUser(Call& call, Field user) {
+    const View shop = call.catalogue.File("shop");
+    bool isSale = false;
+    if (!call.isRichWorld) {
+        user["sale_flag"] = false;
+        return;
+    }
+    for (const auto& [list, sale] : {std::pair{"point_item", "sale_point"}, {"heart_item", "sale_heart"}}) {
+        for (const View& pack : shop[list].Items()) {
+            if (pack["richWorld"].Flag() && !call.isRichWorld) continue;
+            const int left = pack["limit_count"].Int() - call.reader["packsBought"][pack["product_id"].Text()].Int();
+            isSale = isSale || (pack[sale].Int() >= 1 && left >= 1);
+        }
+    }
+    user["sale_flag"] = isSale;
+}
+
+const Feature kShop([](Routes& routes) {
+    routes.Api("/api/get_shop_api.php", GetShop);
+    routes.UserBlock(AddToUser);
+});
 
 }  // namespace

@@ -6,7 +6,14 @@ namespace {
 Object GetHistory(Call& call) {
     Array history;
     const auto rows = call.reader["passLedger"].Items();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) history.push_back(row->Copy());
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        // On a reader's date, which the app shows as it comes.
+        Json entry = row->Copy();
+        if (const auto* date = entry.as_object().if_contains("date"); date && date->is_string()) {
+            entry.as_object()["date"] = ShownDateText(std::string_view(date->as_string()));
+        }
+        history.push_back(std::move(entry));
+    }
     return {{"u_subscription_history", history}};
 }
 

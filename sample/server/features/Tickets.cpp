@@ -42,6 +42,9 @@ void AddToUser(Call& call, Field user) {
         user["beginner_ticket_data"] =
             Object{{"m_get_item_id", held}, {"hours", left / 3600}, {"minutes", left % 3600 / 60}};
     }
+    const Field beginner = kBeginner.State(call);
+    user["beginner_ticket_valid_flag"] =
+        beginner["held"].Int() != 0 && !kBeginner.IsUsed(call) && beginner["expiresAt"].Long() > call.now;
     for (const Ticket& ticket : {kUnlimited, kBeginner}) {
         if (!ticket.IsUsed(call)) continue;
         const Json info = ticket.Info(call);
@@ -78,7 +81,7 @@ Object GetHistory(Call& call) {
     if (kUnlimited.IsUsed(call)) {
         history.push_back(Object{{"type", kFreeTicket},
                                  {"name", kUnlimited.name},
-                                 {"use_date", DateText(kUnlimited.State(call)["usedAt"].Long())},
+                                 {"use_date", ShownDateText(kUnlimited.State(call)["usedAt"].Long())},
                                  {"limit_time_interval", kHours}});
     }
     return {{"u_unlimited_ticket_history", history}};

@@ -35,6 +35,23 @@ void AddToUser(Call& call, Field user) {
         }
     }
     user["u_tutorial"] = rows;
+
+    Object dates;
+    for (const auto& [titleId, at] : call.reader["tutorialTitleDates"].Members()) dates[titleId] = DateText(at.Long());
+    // The richer world sends an empty record as an empty list, as some servers do.
+    if (!dates.empty()) {
+        user["show_tutorial_title_list"] = std::move(dates);
+    } else if (call.isRichWorld) {
+        user["show_tutorial_title_list"] = Array();
+    }
+
+    // A starter pack bought calls off the reminder of its last day, once.
+    const View starter = call.catalogue.File("tutorials")["reminders"]["starterPack"];
+    Field told = call.reader["reminderCalledOff"];
+    if (call.reader["packsBought"][starter["product"].Text()].Int() > 0 && !told.Flag()) {
+        user["cancel_limited_id"] = starter["limitedItemId"].Int();
+        told = 1;
+    }
 }
 
 Object GetIntroduction(Call& call) {
@@ -56,8 +73,6 @@ Object GetTitleQuestion(Call& call) {
     });
     return {{"title_recommend_info", Object{{"display_message", question["text"].Text()}, {"question_list", answers}}}};
 }
-
-constexpr int kPrologueLayout = 3;
 
 constexpr int64_t kHour = 3600;
 
@@ -107,6 +122,8 @@ Object GetTutorialTitles(Call& call) {
     Object titles;
     for (int number = 0; const Title& title : call.catalogue.titles) {
         ++number;
+        // The day the list first showed the title, from which its page counts before it puts its guide first.
+        if (Field shown = call.reader["tutorialTitleDates"][title.id]; !shown.Exists()) shown = call.now;
         titles[std::to_string(number)] = Object{{"m_title_id", title.id},
                                                 {"caption", title.row["tagline"].Text()},
                                                 {"sort_number", number},
@@ -121,24 +138,12 @@ Object GetTutorialTitles(Call& call) {
     return reply;
 }
 
-// A title's prologue is its first story.
-void AddPrologues(Call& call, Field master) {
-    for (const Title& title : call.catalogue.titles) {
-        master["m_title_layout"].Add(Object{{"tid", title.id},
-                                            {"type", kPrologueLayout},
-                                            {"name", "Prologue"},
-                                            {"img", "banner.jpg"},
-                                            {"file", std::to_string(title.stories.at(0).id)}});
-    }
-}
-
 const Feature kTutorials([](Routes& routes) {
     routes.Api("/api/tutorial_regist_api.php", RegisterTutorial);
     routes.Api("/api/get_tutorial_introduction_api.php", GetIntroduction);
     routes.Api("/api/get_title_recommend_api.php", GetTitleQuestion);
     routes.Api("/api/get_tutorial_title_list_api.php", GetTutorialTitles);
     routes.UserBlock(AddToUser);
-    routes.MasterBlock(AddPrologues);
 });
 
 }  // namespace

@@ -71,7 +71,7 @@ void AddPast(const Call& call, Field reader) {
     for (int month = kMonths; month >= 1; --month) {
         const int64_t at = call.now - month * 30 * kDay;
         reader["passLedger"].Add(
-            Object{{"planname", "Monthly Access Pass"}, {"date", DateText(at).substr(0, 10)}, {"name", "1,000 Coins"}});
+            Object{{"planname", "Monthly Access Pass"}, {"date", DateText(at).substr(0, 10)}, {"name", "1000 Coins"}});
         AddRow(reader, kCoins, kAdded, kPassCoins, at, "Monthly Access Pass");
         AddRow(reader, kCoins, kUsed, kPassCoins, at + 3600, "Unlocked a story");
     }
@@ -128,12 +128,16 @@ Object GetPaymentNotice(Call& call) {
     return notice;
 }
 
-// The richer world writes the amounts as texts, as some servers do.
+// Newest first, each on a reader's date, which the app shows as it comes. The richer world writes the amounts as
+// texts, as some servers do.
 Array Ledger(const Call& call, Currency currency) {
     Array rows;
     const auto entries = call.reader[currency.ledger].Items();
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         Json row = entry->Copy();
+        if (const auto* date = row.as_object().if_contains("date"); date && date->is_string()) {
+            row.as_object()["date"] = ShownDateText(std::string_view(date->as_string()));
+        }
         if (call.isRichWorld) {
             for (auto& [key, value] : row.as_object()) {
                 if (key != "type" && key != "data" && value.is_int64()) value = std::to_string(value.as_int64());

@@ -407,5 +407,7 @@ TEST_F(CommonWebRequestTest, APictureIsCachedOnlyWhenAskedAndADamagedCopyIsAMiss
     EXPECT_TRUE(fetches("?type=3"));
 
     EXPECT_EQ(GetSaveFilePath(url + "?type=11"), std::nullopt);
+    EXPECT_EQ(GetSaveFilePath(url + "?type=abc"), std::nullopt);
+    EXPECT_TRUE(fetches("?type=abc"));
     EXPECT_EQ(GetSaveFilePath(UrlOf("a/../../Data/rsp?type=1")), std::nullopt);
 }

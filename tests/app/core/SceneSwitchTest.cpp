@@ -78,6 +78,12 @@ TEST_F(SceneSwitchTest, TheKindOfStoryChoosesItsScenes) {
     GotoPlayScene(*Scene::FindComponent<Root>());
     EXPECT_TRUE(Reaches(PlaySceneChatMode));
     EXPECT_EQ(SessionData::Get(REAL_NOW_SCENE_NAME), PlaySceneChatMode);
+
+    // A play mode that the app does not know still opens a player: the loading card has no way back of its own.
+    SessionData::DeleteAll();
+    SessionData::Set(PLAY_MODE, ScriptEngine::E_PlayMode(3));
+    GotoPlayScene(*Scene::FindComponent<Root>());
+    EXPECT_TRUE(Reaches(PlayScene));
 }
 
 TEST_F(SceneSwitchTest, TheCoverBlocksTapsUntilTheSceneStartsUnlessAPageOpenedIt) {
@@ -91,6 +97,29 @@ TEST_F(SceneSwitchTest, TheCoverBlocksTapsUntilTheSceneStartsUnlessAPageOpenedIt
     AwakeScene();
     EXPECT_THAT(Buttons(), ElementsAre("Page"));
     EXPECT_EQ(SessionData::Get(WEBVIEW_STORY_START_FLAG), 0);
+}
+
+TEST_F(SceneSwitchTest, TheCoverIsSizedForTheWayItIsMadeFor) {
+    using enum SetResolution::Resolution;
+    const struct {
+        SetResolution::Resolution screen;
+        SceneName from, to;
+        Vec2 size, at;
+    } cases[] = {
+        {Portrait, TopScene, HomeScene, {480, 865}, {0, 6}},
+        {LandScape_Left, HomeScene, PlayScene, {1000, 1000}, {0, 0}},
+    };
+    for (const auto& [screen, from, to, size, at] : cases) {
+        SetResolution::Set(screen);
+        SessionData::Set(SCENE_NAME, from);
+        SessionData::Set(NEXT_SCENE_NAME, to);
+        Layout::LoadScene("TitleScene");
+        RunFrames(2);
+        AwakeScene();
+        const Node& sheet = Scene::Find("ScreenPanel/Screen");
+        EXPECT_EQ(sheet.Get<Widget>().Size(), size) << ToString(to);
+        EXPECT_EQ(sheet.position, at) << ToString(to);
+    }
 }
 
 TEST_F(SceneSwitchTest, TheErrorExitEndsAtTheStartWhateverSwitchWentBefore) {

@@ -1,11 +1,15 @@
 // The search screen with the local service: the keyword tab's form, lists and paging, and the title tab's filter.
+#include <cmath>
+
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/UserDao.h"
+#include "app/discover/search/MainScrollObserver.h"
 #include "app/discover/search/SearchFormUI.h"
 #include "app/discover/search/SearchTopSceneController.h"
 #include "app/discover/search/TagButtonItem.h"
 #include "app/discover/search/TagListContainer.h"
+#include "app/discover/search/UIController.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -37,8 +41,10 @@ protected:
         RunSeconds(1);
     }
 
-    /// Holds the results at their end until the next page has come.
+    /// Holds the results at their end until the next page has come. A page that came after the finger left waits
+    /// for a drag's end first, which the short drag gives.
     void ReadMore() {
+        Drag(kOnResults, {0, 60});
         Scene::Find("PanelSearch/Keyword/ScrollPanel").Get<ScrollView>().SetAmount(1);
         DragAndHold(kOnResults, {0, 600}, 5);
         DragOn({0, 300}, 20);
@@ -67,6 +73,25 @@ TEST_F(SearchTopTest, AWordWithTwentyFiveStoriesReadsOnPageByPage) {
     ReadMore();
     EXPECT_EQ(StoryGrid().ChildCount(), 20);
     EXPECT_EQ(Searches(), asked) << "what was read before comes from what was kept";
+}
+
+// A list that has read on hands the trigger back at `displayFinish`, also when the finger has already left: the next
+// drag only ends that state, and the one after reads on.
+TEST_F(SearchTopTest, AReadOnThatEndsAfterTheFingerLeftWaitsForADragsEnd) {
+    using State = MainScrollObserver::APISTAT;
+    OpenKeywordTab();
+    MainScrollObserver& observer = *MainScrollObserver::Singleton();
+    auto& results = Scene::Find("PanelSearch/Keyword/ScrollPanel").Get<ScrollView>();
+    observer.m_moreStart = State::apiStart;
+    ASSERT_FALSE(results.IsDragging());
+    observer.CallBackedScrollDown();
+    EXPECT_EQ(observer.m_moreStart, State::displayFinish);
+    results.onDragStart();
+    EXPECT_EQ(observer.m_moreStart, State::displayFinish);
+    results.onDragEnd();
+    EXPECT_EQ(observer.m_moreStart, State::none);
+    results.onDragStart();
+    EXPECT_EQ(observer.m_moreStart, State::dragStart);
 }
 
 TEST_F(SearchTopTest, APageThatComesAfterANewSearchIsDropped) {
@@ -263,7 +288,7 @@ TEST_P(SearchTagLinesTest, UpToTwoLinesTheViewIsCutToThemAndTheTabsAndResultsFol
     }
     EXPECT_EQ(clip.clipOffset, Vec2());
 
-    // Every tag of the first lines is whole in view, and the category tabs stand 12 under the lowest.
+    // Every tag of the first lines is whole in view.
     const Rect shown = InForm(view, clip.ClipRect());
     float lowest = view.TransformTo(Scene::Find("FormClip")).Map(root.position).y;
     int i = 0;
@@ -274,9 +299,13 @@ TEST_P(SearchTagLinesTest, UpToTwoLinesTheViewIsCutToThemAndTheTabsAndResultsFol
         EXPECT_LE(face.Top(), shown.Top()) << tag->name;
         lowest = i++ == 0 ? face.Bottom() : std::min(lowest, face.Bottom());
     }
+    // Up to two lines the category tabs stand 30 under the tag view's own place, as the design puts them, and from
+    // three on where the layout has them.
     const Node& tabs = Scene::Find("FormClip/SubTabRoot");
     const Rect tabsRect = InForm(tabs, tabs.Get<Widget>().LocalRect());
-    EXPECT_NEAR(tabsRect.Top(), lowest - 12, 1) << "a label stands a unit below its face";
+    const float viewY = view.TransformTo(Scene::Find("FormClip")).Map(Vec2()).y;
+    EXPECT_EQ(tabs.position, lines < 3 ? UIController::Designed(UIController::InDesign(viewY) - 30) : Vec2(0, 55));
+    EXPECT_LE(tabsRect.Top(), lowest) << "under the tags";
     // The form's back ends there, and the results begin under the tabs as much higher as the tabs are.
     const Node& form = Scene::Find("FormClip/SearchFormPanel");
     EXPECT_FLOAT_EQ(InForm(form, form.Find<Widget>("Back").LocalRect()).Bottom(), tabsRect.Top());
@@ -297,6 +326,36 @@ TEST_F(SearchTopTest, ATagWithoutAnIdOrANameIsLeftOutOfTheLines) {
     ASSERT_EQ(root.ChildCount(), 1);
     EXPECT_EQ(root.Children()[0]->name, "#Kept");
     EXPECT_EQ(root.Children()[0]->position, Vec2());
+}
+
+// As the results scroll the form goes with them and the category tabs stop under the header tabs. Past 230 the design
+// lowers the tabs to -120, which in our frame would open a gap above them through which the results show; they stay
+// under the header there too.
+TEST_F(SearchTopTest, TheFormAndTheCategoryTabsFollowTheResults) {
+    struct Case {
+        float y;
+        float formY;  // in the design's frame, or NAN for the form's rest
+        float tabsY;
+    };
+    const Case cases[] = {{9, NAN, NAN}, {100, 100, -79}, {230, 420, -79}};
+    OpenKeywordTab();
+    Search("romance");
+    Node& form = Scene::Find("FormClip/SearchFormPanel");
+    Node& tabs = Scene::Find("FormClip/SubTabRoot");
+    const Vec2 formRest = form.position, tabsRest = tabs.position;
+    auto& results = Scene::Find("PanelSearch/Keyword/ScrollPanel").Get<ScrollView>();
+    for (const Case& c : cases) {
+        results.onDragStart();
+        results.MoveTo({0, c.y});
+        RunFrames(1);
+        const Vec2 formAt = std::isnan(c.formY) ? formRest
+                            : c.formY == c.y    ? Vec2(0, formRest.y + c.y)
+                                                : UIController::Designed(c.formY);
+        EXPECT_EQ(form.position, formAt) << c.y;
+        EXPECT_EQ(tabs.position, std::isnan(c.tabsY) ? tabsRest : UIController::Designed(c.tabsY)) << c.y;
+    }
+    const Rect tabsRect = tabs.TransformTo(Scene::Find("FormClip")).MapBounds(tabs.Get<Widget>().LocalRect());
+    EXPECT_EQ(tabsRect.Top(), 301) << "on the header tabs' lower edge";
 }
 
 TEST_F(SearchTopTest, TheButtonUpPutsTheResultsAndTheFormBackAtRest) {

@@ -265,7 +265,30 @@ TEST_F(TitleSceneTest, TheScoreNoticeReadsOnInTheStoryOfThePageThatOpenedIt) {
         << calls.Items()[0]["params"].Dump();
 }
 
-TEST_F(TitleSceneTest, TagsStandALabelAndTheGapApartAndAWrapAddsALabelAndTheGap) {
+// Tags go from the table's top left corner, a label's width and 25 apart, and a tag that would pass the table's width
+// begins a row that is a label's height and 25 lower.
+TEST(TitleTagsTest, TagsFollowEachOtherAndWrapAtTheTablesWidth) {
+    struct Case {
+        float width;
+        std::vector<Vec2> labels;
+        std::vector<Vec2> places;
+        float grows;
+    };
+    const Vec2 tag{150, 20};
+    const Case cases[] = {
+        {350, {tag, tag, tag, tag, tag}, {{0, 0}, {175, 0}, {0, -45}, {175, -45}, {0, -90}}, 90},
+        {325, {tag, tag}, {{0, 0}, {175, 0}}, 0},  // just as wide as the table: no wrap
+        {100, {tag}, {{0, -45}}, 45},              // wider than the table: a row lower from the start
+        {400, {{60, 24}, {330, 20}, {30, 20}}, {{0, 0}, {0, -45}, {355, -45}}, 45},  // the wrapping label's height
+    };
+    for (const Case& c : cases) {
+        const TitleSubContainer::TagLayout layout = TitleSubContainer::PlaceTags(c.width, c.labels);
+        EXPECT_EQ(layout.places, c.places) << c.width;
+        EXPECT_FLOAT_EQ(layout.grows, c.grows) << c.width;
+    }
+}
+
+TEST_F(TitleSceneTest, TheTagTableStandsItsTagsWhereTheRuleSays) {
     SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
     Layout::LoadScene("TitleScene");
     ASSERT_TRUE(RunUntil([] { return TitleSceneController::Running() != nullptr; }, 20));
@@ -286,29 +309,17 @@ TEST_F(TitleSceneTest, TagsStandALabelAndTheGapApartAndAWrapAddsALabelAndTheGap)
     const float width = table.Get<Widget>().Size().x;
     const std::vector<Node*> tags = table.Children();
     ASSERT_GE(tags.size(), 2u);
-    // Each label's left edge, from the table's.
-    const auto leftOf = [&](const Node& tag) {
-        return tag.position.x - tag.Find<Label>("Label").Size().x / 2 + width / 2;
-    };
-    float height = 30;
-    int wraps = 0;
-    for (std::size_t index = 1; index < tags.size(); ++index) {
-        const Node& before = *tags[index - 1];
-        const Vec2 label = before.Find<Label>("Label").Size();
-        const float next = leftOf(before) + label.x + 25;
-        const float nextLabel = tags[index]->Find<Label>("Label").Size().x;
-        if (width < next + nextLabel) {
-            ++wraps;
-            height += tags[index]->Find<Label>("Label").Size().y + 25;
-            EXPECT_NEAR(leftOf(*tags[index]), 0, 0.01f) << tags[index]->name;
-            EXPECT_NEAR(tags[index]->position.y, before.position.y - (label.y + 25), 0.01f);
-        } else {
-            EXPECT_NEAR(leftOf(*tags[index]), next, 0.01f) << tags[index]->name;
-            EXPECT_NEAR(tags[index]->position.y, before.position.y, 0.01f);
-        }
+    // Each tag stands where the design's rule puts its label, through the one turn into our frame.
+    std::vector<Vec2> labels;
+    for (const Node* tag : tags) labels.push_back(tag->Find<Label>("Label").Size());
+    const TitleSubContainer::TagLayout layout = TitleSubContainer::PlaceTags(width, labels);
+    ASSERT_EQ(layout.places.size(), tags.size());
+    for (std::size_t index = 0; index < tags.size(); ++index) {
+        EXPECT_EQ(tags[index]->position, TitleSubContainer::InTagTable(layout.places[index], labels[index], width))
+            << tags[index]->name;
     }
-    EXPECT_GT(wraps, 0);
-    EXPECT_NEAR(table.Get<Widget>().Size().y, height, 0.01f);
+    EXPECT_GT(layout.grows, 0) << "a narrow table wraps";
+    EXPECT_NEAR(table.Get<Widget>().Size().y, 30 + layout.grows, 0.01f);
 }
 
 }  // namespace

@@ -136,19 +136,25 @@ TEST_F(ShopDaoTest, ThePassTabStandsByItsCornerAndScrollsWithTheListInBothShops)
         SCOPED_TRACE(isSmall ? "small" : "full");
         SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::SUBSCRIBE);
         Node& shop = ShopPopup::Open({}, isSmall).GetNode();
+        // Made on the scroll area's list, at the design's place for each shop; the full one's ties to the scroll area
+        // wait for its start.
+        Node& list = shop.Find("ShopMenu/ShopScroll/ScrollPanel");
+        Node& container = list.Find("SubscribeContainer");
+        EXPECT_EQ(container.Parent(), &list);
+        EXPECT_EQ(container.position, isSmall ? Vec2(-230, 50) : ShopPopup::InShopList({-230, 105}));
+        EXPECT_EQ(container.Get<Widget>().anchors.IsSet(), !isSmall);
         RunSeconds(3);
-        Node& lists = shop.Find("ShopMenu/ShopScroll/ScrollPanel/Lists");
-        Node& container = lists.Find("SubscribeContainer");
         EXPECT_TRUE(container.IsActive());
+        EXPECT_FALSE(container.Get<Widget>().anchors.IsSet()) << "tied once";
         // The full shop's ties to the scroll area hold only at the start: 460 wide, its top at the area's.
-        const Rect rect = container.Get<Widget>().RectIn(lists);
+        const Rect rect = container.Get<Widget>().RectIn(list);
         EXPECT_EQ(rect.Left(), -230);
         EXPECT_EQ(rect.width, 460);
         EXPECT_EQ(rect.Top(), isSmall ? 50 : 0);
-        auto& view = shop.Find<ScrollView>("ShopMenu/ShopScroll/ScrollPanel");
+        auto& view = list.Get<ScrollView>();
         view.MoveTo(view.GetNode().position + Vec2{0, 120});
         RunSeconds(0.1f);
-        EXPECT_EQ(container.Get<Widget>().RectIn(lists).Top(), rect.Top());
+        EXPECT_EQ(container.Get<Widget>().RectIn(list).Top(), rect.Top());
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }

@@ -47,6 +47,7 @@ TEST_F(AlbumDataTest, GroupsAndEntriesKeepTheRepliesOrder) {
     const AlbumDto& voiced = main[0].albumListDto.at(0);
     ASSERT_TRUE(voiced.touchVoiceInfoList);
     EXPECT_EQ(voiced.touchVoiceInfoList->at(0).touchPosition, "2");
+    EXPECT_EQ(voiced.touchVoiceInfoList->at(0).displayComment, std::nullopt) << "absent, not empty";
     EXPECT_EQ(voiced.touchVoiceInfoList->at(1).displayComment, "Hi");
     const AlbumDto& movie = main[2].albumListDto.at(0);
     EXPECT_EQ(movie.albumType, AlbumListPopup::ALBUM_TYPE_MOVIE);

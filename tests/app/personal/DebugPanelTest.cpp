@@ -1,5 +1,6 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/personal/PersonalKeys.h"
+#include "app/personal/debug/DebugPanelRe.h"
 #include "app/personal/debug/DebugTools.h"
 #include "engine/player/debug/PackageManager.h"
 #include "tests/app/core/CoreTest.h"
@@ -41,6 +42,37 @@ TEST_F(DebugPanelTest, OnlyADebugReaderMayPushStoryPackages) {
     service.Command("set debug false");
     EXPECT_FALSE(Await(DebugTools::IsDebugReader()));
     EXPECT_FALSE(PackageManager::IsAllowed());
+}
+
+// A list stands at the design's place in the menu's body, its buttons 50 apart from 170 down; the gachas come in the
+// order of the reply, named by their ids in three digits or more.
+TEST_F(DebugPanelTest, TheListsStandAtTheirDesignedPlaceAndTheGachasInTheReplysOrder) {
+    service.Command("set debug true");
+    Node& menu = Layout::Instantiate("Prefabs/Debug/DebugPanelRe");
+    RunSeconds(1);
+    Tap(menu.Find("Menu/DebugButton"));
+    RunSeconds(1);
+    Node& body = menu.Find("Menu/Body");
+    Node& main = body.Find("MENULIST");
+    EXPECT_EQ(main.position, DebugPanelRe::InBody({86, -12}));
+    EXPECT_EQ(main.Find("000").position, Vec2(-86, 170));
+    EXPECT_EQ(main.Find("010").position, Vec2(-86, -330));
+
+    service.Command(R"(fail /api/debug_button_api.php patch gacha_list {"30":{"title":"B"},"7":{"title":"A"},)"
+                    R"("1234":{"title":"C"}} times 1)");
+    Tap(main.Find("003"));
+    RunSeconds(1);
+    Node& gachas = body.Find("GACHAFULLOPEN");
+    EXPECT_EQ(gachas.position, DebugPanelRe::InBody({86, -12}));
+    std::vector<std::string> names, titles;
+    for (const Node* button : gachas.Children()) {
+        if (!button->IsActiveSelf()) continue;
+        names.push_back(button->name);
+        titles.push_back(button->Find<Label>("Label").Text());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"030", "007", "1234"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"B", "A", "C"}));
+    EXPECT_EQ(gachas.Find("007").position, Vec2(-86, 120));
 }
 
 TEST(DebugPanelTextTest, TheUserIdShowsOnlyItsLastFourCharacters) {

@@ -1,6 +1,7 @@
 #include "app/rewards/roulette/RouletteSpin.h"
 
 #include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,27 @@ TEST(RouletteSpinSteps, SlowsToTheSteadyTurnThenWaitsForThePrize) {
     const float ahead = std::fmod(360 - spin.Angle(), 360.0f);
     EXPECT_GE(ahead, 58);
     EXPECT_LE(ahead, 65);
+}
+
+// One frame's slow-down, from the speed, the time carried with the frame's, and the whole degrees still to turn. The
+// last slow-down takes 1.3 a tenth of a second off above 10; no step takes the board to rest short of its prize, which
+// it would then rest off: the speed holds at 5 there.
+TEST(RouletteSpinSteps, ASlowDownTakesItsStepsWithoutStoppingShortOfThePrize) {
+    struct Case {
+        float speed, t;
+        std::optional<int> rest;
+        float expected;
+    };
+    const Case cases[] = {
+        {20, 1.0f, 30, 7},  // a long frame: 20 - 13
+        {12, 1.0f, 30, RouletteSpin::SLOWEST_SPEED},
+        {30, 2.0f, 90, RouletteSpin::SLOWEST_SPEED},
+        {64, 3.0f, 62, RouletteSpin::SLOWEST_SPEED},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(RouletteSpin::SlowDown(c.speed, c.t, c.rest).value_or(NAN), c.expected, 1e-4f)
+            << c.speed << " over " << c.t;
+    }
 }
 
 TEST(RouletteBoardTest, EachPrizeStandsUnderThePointerAtItsSlotAngle) {

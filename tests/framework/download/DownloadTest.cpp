@@ -47,9 +47,11 @@ TEST_F(DownloadTest, DownloadsToOnePathTakeTurnsAndAnAbandonedOneBlocksNobody) {
     EXPECT_EQ(Files::Read(file), "C");
 }
 
+// Only a full disk is a failure of storage; a file that cannot be written for any other reason is unknown.
 TEST_F(DownloadTest, AFileThatCannotBeSavedIsTheDevicesFailureNotTheNetworks) {
     Files::Write(file.parent_path(), "a file where the folder should be");
-    EXPECT_EQ(Await(StartSave(Host("a", "A"), file)), TXDownloadResult::ErrorStorage);
+    EXPECT_EQ(Await(StartSave(Host("a", "A"), file)), TXDownloadResult::ErrorUnknown);
+    EXPECT_EQ(Await(StartDownload(Host("a", "A"), file)).result, TXDownloadResult::ErrorUnknown);
 }
 
 TEST_F(DownloadTest, AStallEndsAfterTenSeconds) {

@@ -64,6 +64,20 @@ TEST_F(TXDownloadApiHandlerTest, FilesAreHashedWhenTheServerAsksOrTheListIsDamag
     EXPECT_THAT(Fetched(), ElementsAre("/dlc/1/a"));
 }
 
+// A list is an array of objects on one line; a text without one is deleted, and one that is no array stays.
+TEST_F(TXDownloadApiHandlerTest, AListFileIsReadOnlyWhenItHoldsObjectsOnOneLine) {
+    const std::string row = R"({"file_path":"1/b","file_dir":"","hash":"0","download_group":"1"})";
+    const std::pair<std::string, bool> cases[] = {
+        {"[\n" + row + "\n]", false},
+        {R"({"x":[{"a":1}]})", true},
+    };
+    for (const auto& [text, stays] : cases) {
+        Files::Write(TARNIX_DOWNLOAD_LIST_PATH(), text);
+        EXPECT_THAT(Await(DlcVersionList::Load()).items.Keys(), IsEmpty()) << text;
+        EXPECT_EQ(Files::Exists(TARNIX_DOWNLOAD_LIST_PATH()), stays) << text;
+    }
+}
+
 TEST_F(TXDownloadApiHandlerTest, FilesGoWhenAllGroupsNoLongerListThemOrTheirGroupIsDeleted) {
     Fetched();
     Unhost("dlc/1/a");

@@ -41,6 +41,26 @@ TEST_F(ResourceDownloaderTest, OneRunServesAllCallersAndFilesThatComeLate) {
     EXPECT_EQ(Files::Read(dataDir.path / "kept") + Files::Read(dataDir.path / "forced"), "oldnew");
 }
 
+// The total counts the files queued as each file begins, so one that comes while a file is on its way counts from the
+// next file on.
+TEST_F(ResourceDownloaderTest, AFileThatComesDuringAnotherCountsFromTheNext) {
+    struct Late : ILoadingResourceView {
+        void UpdateProgress(int done, int total, float progress) override {
+            if (done == 0 && progress == 1 && !std::exchange(hasQueued, true)) queue();
+            if (progress == 1) seen.emplace_back(done, total);
+        }
+        std::function<void()> queue;
+        bool hasQueued = false;
+        /// The ends of files, and the reports after them.
+        std::vector<std::pair<int, int>> seen;
+    };
+    const auto view = std::make_shared<Late>();
+    view->queue = [this] { Queue("b"); };
+    Queue("a");
+    EXPECT_EQ(Await(StartDownloadAndWait(false, view)), DownloadResult::Succeeded);
+    EXPECT_THAT(view->seen, ElementsAre(std::pair(0, 1), std::pair(1, 1), std::pair(1, 2), std::pair(2, 2)));
+}
+
 TEST_F(ResourceDownloaderTest, WithErrorHandlingAFailureDropsTheQueue) {
     for (const char* name : {"broken", "b"}) Queue(name);
     service.Command("fail /broken http 404");

@@ -20,13 +20,13 @@ protected:
     static std::string Text(const char* path) { return Scene::Find(path).Get<Label>().PlainText(); }
 };
 
-// The sale's own story is shown, a day is left out of the clock, and the service charges the sale's price.
+// The sale's own story is shown, its clock counts a day as 24 hours, and the service charges the sale's price.
 TEST_F(TimeSaleTest, TheSaleStoryIsBoughtAtItsPriceAndItsPageFollows) {
     service.Command(R"(set timeSale {"story":303,"price":40,"endsAt":1799416800,"after":"Episode 3"})");
     StoryTimeSalePopup::Open();
     RunSeconds(1);
     EXPECT_EQ(Text("SalePopup/TitleLabel"), "Terms of Surrender");
-    EXPECT_THAT(Text("SalePopup/TimeText"), testing::StartsWith("01:59:5"));
+    EXPECT_THAT(Text("SalePopup/TimeText"), testing::StartsWith("25:59:5"));
     Press("Purchase");
     Press("Yes");
     Press("Close");

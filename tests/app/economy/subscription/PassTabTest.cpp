@@ -31,7 +31,7 @@ protected:
         SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::SUBSCRIBE);
         Node& shop = ShopPopup::Open({}, isSmall).GetNode();
         RunSeconds(3);
-        return shop.Find("ShopMenu/ShopScroll/ScrollPanel/Lists/SubscribeContainer/Rows");
+        return shop.Find("ShopMenu/ShopScroll/ScrollPanel/SubscribeContainer/Rows");
     }
 
     static std::string Text(const Node& rows, std::string_view path) { return rows.Find<Label>(path).PlainText(); }

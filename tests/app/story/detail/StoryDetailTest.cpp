@@ -315,6 +315,29 @@ TEST_F(StoryDetailTest, TheButtonsStandAtTheirHeights) {
     }
 }
 
+// While a chapter is waited for, the time left under the second button is in the title's accent; a heart sale's
+// balloon is in the small type of its design.
+TEST_F(StoryDetailTest, TheTimeLeftIsInTheAccentAndTheHeartSaleBalloonIsSmall) {
+    service.Command("set stories.404.cleared.4041 1799240520");
+    StoryDetailPopup::Show(404);
+    RunSeconds(2);
+    const Label& remaining = Scene::Find("InformationPanel").Find<Label>("Stack/Buttons/Button2/Remaining");
+    ASSERT_TRUE(remaining.GetNode().IsActive());
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(MasterDao::mGstoryDao.GetDto(404)->titleId);
+    EXPECT_EQ(remaining.color, title->bgColor4);
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    service.Command("world rich");
+    MasterDao::Reset();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    StoryDetailPopup::Show(101);
+    RunSeconds(2);
+    const Label& balloon = Scene::Find("HeartwovenCouponBalloon/Label").Get<Label>();
+    EXPECT_EQ(balloon.Text(), "30% OFF");
+    EXPECT_EQ(balloon.fontSize, 11);
+}
+
 // The way to the title's page follows the last part of the page that is shown, at that part's distance: below the
 // middle of its last chapter (or of the line that says there is none), secret chapter or picture, or below the
 // comments' card. It stands over none of the cards, also where a secret chapter is the last.
