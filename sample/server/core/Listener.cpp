@@ -215,11 +215,12 @@ private:
         asio::post(server_.workers, [self = shared_from_this(), work = asio::make_work_guard(server_.loop),
                                      request = std::move(request), body = std::move(body), isCommand]() mutable {
             Response response;
+            const std::string path = request.path;
             try {
                 Service& service = self->server_.service;
                 response = isCommand ? service.RunCommand(body) : service.Answer(std::move(request));
             } catch (const std::exception& error) {
-                std::cerr << request.path << ": " << error.what() << std::endl;
+                std::cerr << path << ": " << error.what() << std::endl;
                 response = {.status = 500};
             }
             Server& server = self->server_;
