@@ -20,7 +20,7 @@ std::optional<std::string> Word(const Rows<MTranslateDto>& list, int id) {
 void MTranslateDto::Read(const Json& row) {
     row.Required("m_translate_id", translateId);
     row.Required("language_code", languageCode);
-    row.Required("word", word);
+    RequiredText(row, "word", word);
     hasWord = !row["word"].IsNull();
     row.Required("translation_type", translationType);
     row.Required("link_primary_id", linkPrimaryId);

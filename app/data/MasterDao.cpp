@@ -19,6 +19,11 @@ void Replace(const Json& block, const char* key, T& field) {
     if (block.Has(key)) block.Required(key, field);
 }
 
+// A map of the configuration that is not an object is no map.
+void ReplaceMap(const Json& block, const char* key, Json& field) {
+    if (block.Has(key)) field = block[key].IsObject() ? block[key] : Json(nullptr);
+}
+
 void ReadTitleSchemes(const Json& rows) {
     MasterDao::titleSchemeList.clear();
     if (!rows.IsObject()) return;
@@ -120,8 +125,8 @@ void MasterDao::CheckConfigData(const Json& data) {
         Replace(other, "cache_story_resource_keep_days", mCacheStoryResourceKeepDays);
         Replace(other, "cache_size_limit", mCacheSizeLimit);
         Replace(other, "cache_type_param_name", mCacheTypeParamName);
-        Replace(other, "cache_type", mCacheType);
-        Replace(other, "src_file_path", mSrcFilePath);
+        ReplaceMap(other, "cache_type", mCacheType);
+        ReplaceMap(other, "src_file_path", mSrcFilePath);
         Replace(other, "show_ormel_transfer_button", mShowOrmelTransferButton);
         Replace(other, "m_policy_version", mPolicyVersion);
     } catch (const JsonError& error) {

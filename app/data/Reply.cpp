@@ -3,12 +3,6 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "framework/Debug.h"
 
-void RequiredText(const Json& row, std::string_view key, std::string& field) {
-    const Json& value = row.At(key);
-    if (!value.IsNull() && !value.IsString()) throw JsonError(std::string(key) + " is not a text");
-    field = value.IsNull() ? std::string() : value.AsString();
-}
-
 void RefuseNullId(const Json& value, std::string_view name) {
     if (value.IsNull()) throw JsonError(std::string(name) + " is null");
 }

@@ -10,13 +10,11 @@
 #include <functional>
 #include <optional>
 
+#include "app/data/Row.h"
 #include "platform/core/Task.h"
 #include "platform/data/Json.h"
 
 using ReplyReader = std::function<void(const Json& data)>;
-
-// A member that must be a text where it is given: null reads as empty, and any other kind throws.
-void RequiredText(const Json& row, std::string_view key, std::string& field);
 
 // Ids. Null names nothing: read as 0 it would name record 0 (a story 0, a chapter 0), so a null id makes the reply
 // damaged and throws, whether the id must be there or may be left out.

@@ -40,6 +40,21 @@ private:
 template <class T>
 using Rows = std::vector<Row<T>>;
 
+// A member that must be a text where it is given: null reads as empty, and any other kind throws.
+inline std::string RowText(const Json& row, std::string_view key) {
+    const Json& value = row.At(key);
+    if (value.IsNull()) return "";
+    if (!value.IsString()) throw JsonError(std::string(key) + " is not a text");
+    return value.AsString();
+}
+inline void RequiredText(const Json& row, std::string_view key, std::string& field) {
+    field = RowText(row, key);
+}
+// Leaves the field alone when the member is absent or null.
+inline void OptionalText(const Json& row, std::string_view key, std::string& field) {
+    if (row[key].HasValue()) field = RowText(row, key);
+}
+
 // Throws for anything but a list of objects, null included.
 template <class T>
 Rows<T> ReadRows(const Json& list) {

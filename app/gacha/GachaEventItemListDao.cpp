@@ -35,7 +35,7 @@ std::string GachaItemDto::GetDownloadFileUrl() const {
 
 void GachaEventItemListDao::Clear() {
     maxGetCount = getCount = 0;
-    completeImage.clear();
+    completeImage.reset();
     lowQualityImage.clear();
     bannerImage.clear();
     myroomTrialStatus = false;
@@ -83,7 +83,7 @@ const GachaItemDto* GachaEventItemListDao::GetDto(int gachaItemId) {
 }
 
 std::string GachaEventItemListDao::GetCompleteImageUrl() {
-    return MasterDao::SetPathUrl(completeImage);
+    return MasterDao::SetPathUrl(completeImage.value_or(""));
 }
 
 std::string GachaEventItemListDao::GetLowQualityImageUrl() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,9 @@ public:
 
     static inline bool isDone = false;
     static inline int maxGetCount = 0, getCount = 0;
-    static inline std::string completeImage, lowQualityImage, bannerImage;
+    /// Null when the reply sent none; only an empty one means that the series has no illustration.
+    static inline std::optional<std::string> completeImage;
+    static inline std::string lowQualityImage, bannerImage;
     static inline bool myroomTrialStatus = false;
     static inline std::vector<GachaItemDto> gachaItemList;
     static inline std::map<std::string, float> oddsList;

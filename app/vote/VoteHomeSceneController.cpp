@@ -235,13 +235,14 @@ void VoteHomeSceneController::CreateVoteButton() {
         }
         exchange.Get<Button>().onTap.Set(Bind(&VoteHomeSceneController::TapTicketExchangeButton));
     } else {
-        VoteCharaCell::Close(vote, true);
-        VoteCharaCell::Close(exchange, true);
+        // Closed, though not greyed: only the characters' own buttons go grey.
+        VoteCharaCell::Close(vote, false);
+        VoteCharaCell::Close(exchange, false);
     }
     if (rankingActive) {
         ranking.Get<Button>().onTap.Set(Bind(&VoteHomeSceneController::TapVoteRankingButton));
     } else {
-        VoteCharaCell::Close(ranking, true);
+        VoteCharaCell::Close(ranking, false);
     }
     Node& tickets = block.Find("TicketHistoryButton");
     if (const std::string icon = VoteHomeDao::mVoteDto->TicketIconUrl(); !icon.empty()) {

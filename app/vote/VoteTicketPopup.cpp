@@ -21,6 +21,7 @@
 #include "platform/data/Text.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TextInput.h"
 
 REGISTER_COMPONENT(VoteTicketPopup);
@@ -200,6 +201,8 @@ void VoteTicketConfirmPopup::Describe(Binder<VoteTicketConfirmPopup>& bind) {
 }
 
 void VoteTicketConfirmPopup::SetLayout(int heart) {
+    for (const char* container : {"ExchangeContainer", "MessageContainer"})
+        Find(container).Find<Sprite>("Header/Label").SetSprite(headerLabel);
     useExchangeHeart = heart;
     getExchangeTicket = heart * VoteTicketCheckDao::TicketExchangeRatio;
     Find("MessageContainer").SetActive(false);

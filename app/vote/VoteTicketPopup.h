@@ -50,6 +50,8 @@ public:
 
     int useExchangeHeart = 0, getExchangeTicket = 0;
     int exchangeHeart = 0, exchangeTicket = 0;
+    /// The mark of both headers, the question's and the result's.
+    static constexpr const char* headerLabel = "senkyo_pop_text_en";
 
 private:
     Task Exchange();

@@ -1,5 +1,7 @@
 #include "engine/model/Article.h"
 
+#include <tuple>
+
 #include "engine/model/HashForm.h"
 
 namespace ScriptEngine {
@@ -83,6 +85,11 @@ bool ArticlePrefab::Describe(HashForm& form) {
 bool ArticleAnimation::Describe(HashForm& form) {
     form.Key("uri", Uri);
     return Article::Describe(form);
+}
+
+bool ArticleLive2D::IsEquals(const ArticleLive2D* model) const {
+    return model && std::tie(Uri, Texture, FaceMotion, BodyMotion) ==
+                        std::tie(model->Uri, model->Texture, model->FaceMotion, model->BodyMotion);
 }
 
 bool ArticleLive2D::Describe(HashForm& form) {

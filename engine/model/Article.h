@@ -141,6 +141,8 @@ protected:
 // An animated model.
 class ArticleLive2D : public ArticleAnimation {
 public:
+    bool IsEquals(const ArticleLive2D* model) const;  // the same model, texture and motions
+
     std::string Texture;
     std::string FaceMotion;
     std::string BodyMotion;

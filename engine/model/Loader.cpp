@@ -68,11 +68,12 @@ std::shared_ptr<StoryBody> Loader::ReadPackage(std::string_view bytes) {
 std::shared_ptr<StoryBody> Loader::ReadPlainPackage(std::string_view bytes) {
     PackageReader reader(bytes);
     reader.CheckHeader();
-    if (reader.Header != HEADER_XML && reader.Header != HEADER_JSON) throw std::runtime_error("Not a story package");
+    // A file that is no package, or a package without a script, is simply no story; what is broken is logged.
+    if (reader.Header != HEADER_XML && reader.Header != HEADER_JSON) return nullptr;
     Header = reader.Header == HEADER_XML ? HeaderType::XML : HeaderType::JSON;
 
     auto index = reader.Take();
-    if (!index) throw std::runtime_error("The package has no script");
+    if (!index) return nullptr;
     auto story = RetrieveIndex(Encoding::Decode(index->Data, Charset::Utf8));
     while (story && !reader.IsEnd()) {
         auto entry = reader.Take();
@@ -93,9 +94,7 @@ std::shared_ptr<StoryBody> Loader::RetrieveIndex(std::string_view content) {
 
 std::shared_ptr<StoryBody> Loader::RetrieveJson(std::string_view content) {
     if (Site::SystemConfig::Instance().ScriptFileFormat() != Site::ScriptFileFormat::JSON) return nullptr;
-    auto story = jsonStoryConvert.CreateStoryBody(content);
-    if (!story) throw std::runtime_error("Not a vertical script");
-    return story;
+    return jsonStoryConvert.CreateStoryBody(content);  // null, and nothing to log, for what is not a list of records
 }
 
 std::shared_ptr<StoryBody> Loader::RetrieveXml(std::string_view content) const {

@@ -1,5 +1,6 @@
 // Turns a story package, or the JSON script of a vertical story, into a StoryBody, and writes a story as a package.
-// No TryLoad throws: what is garbage or cut short gives null and an error in the engine's log.
+// No TryLoad throws: what is no package gives null, and what is broken or cut short gives null and an error in the
+// engine's log.
 #pragma once
 
 #include <filesystem>

@@ -9,6 +9,7 @@ namespace ScriptEngine {
 namespace {
 
 constexpr size_t kHeaderSize = 4;
+constexpr size_t kLengthSize = 4;
 
 }  // namespace
 
@@ -17,7 +18,7 @@ const std::string& PackageReader::CheckHeader() {
 }
 
 std::optional<PackageEntry> PackageReader::Take() {
-    if (IsEnd()) return std::nullopt;
+    if (bytes_.Remaining() < kLengthSize) return std::nullopt;  // no further entry begins here
     try {
         return PackageEntry{std::string(bytes_.ReadSized()), std::string(bytes_.ReadSized())};
     } catch (const std::out_of_range& error) {

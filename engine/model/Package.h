@@ -20,8 +20,9 @@ class PackageReader {
 public:
     explicit PackageReader(std::string_view bytes) : bytes_(bytes) {}
 
-    const std::string& CheckHeader();    // shorter than four bytes when the package is
-    std::optional<PackageEntry> Take();  // nothing at the end, and for a broken entry, which is logged
+    const std::string& CheckHeader();  // shorter than four bytes when the package is
+    // Nothing where fewer than four bytes are left, and for a broken entry, which is logged.
+    std::optional<PackageEntry> Take();
     bool IsEnd() const { return bytes_.IsEnd(); }
 
     std::string Header;

@@ -55,6 +55,7 @@ void Unit::RemoveSelf() {
 
 void Unit::SetNext(const UnitPtr& unit) {
     _Next = unit;
+    if (unit) unit->_Previous = weak_from_this();
 }
 
 }  // namespace ScriptEngine

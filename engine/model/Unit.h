@@ -49,9 +49,11 @@ public:
     }
     void RemoveSelf();
 
+    // The chain of pieces that the player walks. Only this sets the links, and it sets both ends.
     void SetNext(const UnitPtr& unit);
     UnitPtr GetParent() const { return _Parent.lock(); }
     UnitPtr GetNext() const { return _Next.lock(); }
+    UnitPtr GetPrevious() const { return _Previous.lock(); }
 
     // The walks go depth first, and never give the unit that they start from.
     template <class T>
@@ -106,6 +108,7 @@ private:
 
     std::weak_ptr<Unit> _Parent;
     std::weak_ptr<Unit> _Next;
+    std::weak_ptr<Unit> _Previous;
 };
 
 }  // namespace ScriptEngine

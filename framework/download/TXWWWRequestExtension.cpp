@@ -33,7 +33,11 @@ TaskOf<Outcome> WithTimeout(Http www, float timeOut, ProgressHandler onProgress)
             lastProgress = www.Progress();
             lastProgressTime = Clock::Time();
         }
-        if (Clock::Time() - lastProgressTime >= timeOut) co_return Ended(TIMEOUT_MESSAGE);
+        if (Clock::Time() - lastProgressTime >= timeOut) {
+            // The frame that finds it gives the marker, and the watch ends in the next.
+            co_await NextFrame();
+            co_return Ended(TIMEOUT_MESSAGE);
+        }
         if (onProgress) onProgress(www.Progress());
         co_await NextFrame();
     }

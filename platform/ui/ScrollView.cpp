@@ -112,7 +112,8 @@ ScrollBar* ScrollView::Bar() const {
 void ScrollView::SetBar(ScrollBar* bar) {
     if (bar_ && bar_->view_.Get() == this) bar_->view_ = nullptr;
     bar_ = bar;
-    if (bar) bar->view_ = this;
+    // A bar given while the list is scrolled shows where it is at once.
+    if (bar) UpdateBar();
 }
 
 void ScrollView::UpdateBar() {

@@ -290,7 +290,7 @@ def hostile_names(world):
 
     refused = ["read 102 1", 'wait-for "Unable to load file."', 'tap "Yes"', "wait-for scene HomeScene"]
     links = [f"link {link}" for link in (f"amberwick://title/{up}/bait", f"file://{outside}/bait")]
-    logged = [f'allow failure "{text}"' for text in ("PackageReader", "refused the file name", "Not a vertical script")]
+    logged = [f'allow failure "{text}"' for text in ("PackageReader", "refused the file name")]
     world.run(*logged, TERMS, *links, "wait 2", *refused * 3, "download 1", "read 401 1",
               f'tap-until "Line {len(names) - 1}."')
     with contextlib.suppress(BlockingIOError):

@@ -5,15 +5,31 @@
 
 namespace LanguageManager {
 
+namespace {
+
 constexpr char LANGUAGE_CODE_KEY[] = "LANGUAGE_CODE";
 
+/// What this run holds: `none` until the store has been read or a language written.
+LanguageCode _currentLanguage = LanguageCode::none;
+
+}  // namespace
+
+void LoadLanguageOption() {
+    _currentLanguage =
+        static_cast<LanguageCode>(Prefs::GetInt(LANGUAGE_CODE_KEY, static_cast<int>(LanguageCode::none)));
+}
+
 LanguageCode currentLanguage() {
-    return static_cast<LanguageCode>(Prefs::GetInt(LANGUAGE_CODE_KEY, static_cast<int>(LanguageCode::none)));
+    // Nothing stored reads as `none` too, so the store is asked again until a language is chosen.
+    if (_currentLanguage == LanguageCode::none) LoadLanguageOption();
+    return _currentLanguage;
 }
 
 void SetCurrentLanguage(LanguageCode language) {
-    if (language == currentLanguage()) return;
+    // Against what this run holds, so the first choice of a run drops the scripts even if it was stored already.
+    if (language == _currentLanguage) return;
     Prefs::SetInt(LANGUAGE_CODE_KEY, static_cast<int>(language));
+    _currentLanguage = language;
     Prefs::Save();
     FileUtility::DeleteDirectory(FileUtility::GetCacheDirPath(FileUtility::CACHE_TYPE::Story));
 }

@@ -12,9 +12,11 @@ enum class LanguageCode { none = -1, en, fr, de };
 inline constexpr std::array<std::pair<const char*, LanguageCode>, 3> languageMap{
     {{"ENGLISH", LanguageCode::en}, {"FRENCH", LanguageCode::fr}, {"GERMAN", LanguageCode::de}}};
 
+/// Reads the stored language into what this run holds.
+void LoadLanguageOption();
 /// `none` until one has been chosen.
 LanguageCode currentLanguage();
-/// A change also deletes the cached story scripts, which are in the old language.
+/// A change from what this run holds also deletes the cached story scripts, which may be in another language.
 void SetCurrentLanguage(LanguageCode language);
 
 constexpr bool isDefaultLang(LanguageCode lang) {

@@ -6,10 +6,10 @@ void MBundleDto::Read(const Json& row) {
     row.Required("bid", bundleId);
     row.Required("giid", getItemId);
     row.Required("epn", point);
-    row.Required("name", name);
-    row.Required("label", label);
-    row.Required("img", imgUrl);
-    row.Required("caption", caption);
+    RequiredText(row, "name", name);
+    RequiredText(row, "label", label);
+    RequiredText(row, "img", imgUrl);
+    RequiredText(row, "caption", caption);
     row.Required("sort", sortNumber);
 }
 

@@ -5,7 +5,7 @@
 void MTopImageDto::Read(const Json& row) {
     row.Required("topid", topImageId);
     row.Required("imgtype", imageType);
-    row.Required("img", img);
+    RequiredText(row, "img", img);
 }
 
 std::string MTopImageDto::Img() const {
@@ -14,7 +14,7 @@ std::string MTopImageDto::Img() const {
 
 void MProfileImageDto::Read(const Json& row) {
     row.Required("m_profile_image_id", profileImageId);
-    row.Required("image_file_name", img);
+    RequiredText(row, "image_file_name", img);
 }
 
 std::string MProfileImageDto::Img() const {

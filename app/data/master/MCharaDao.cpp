@@ -5,10 +5,10 @@
 void MCharaDto::Read(const Json& row) {
     row.Required("cid", charaId);
     row.Required("tid", titleId);
-    row.Required("name", name);
-    row.Required("img", imgUrl);
-    row.Required("intro_img1", introductionImgUrl1);
-    row.Required("intro_img2", introductionImgUrl2);
+    RequiredText(row, "name", name);
+    RequiredText(row, "img", imgUrl);
+    RequiredText(row, "intro_img1", introductionImgUrl1);
+    RequiredText(row, "intro_img2", introductionImgUrl2);
     row.Required("secret", secretFlag);
 }
 

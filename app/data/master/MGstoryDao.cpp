@@ -20,9 +20,9 @@ void MGstoryDto::Read(const Json& row) {
     row.Optional("st", storyType);
     row.Optional("tid", titleId);
     row.Optional("cid", charaId);
-    row.Optional("img", imgUrl);
-    row.Optional("name", name);
-    row.Optional("detail", detail);
+    OptionalText(row, "img", imgUrl);
+    OptionalText(row, "name", name);
+    OptionalText(row, "detail", detail);
     row.Optional("dlgrid", dlgroupId);
     row.Optional("epn", exchangePoint);
     row.Optional("sbepn", saleBeforeExchangePoint);

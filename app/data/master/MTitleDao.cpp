@@ -19,17 +19,17 @@ Color ReadColor(const Json& row, std::string_view key) {
 void MTitleDto::Read(const Json& row) {
     row.Required("tid", titleId);
     row.Required("tscid", subCategoryId);
-    row.Required("name", name);
-    row.Required("kana", kana);
-    row.Required("img", imgUrl);
-    row.Required("intro", introImgUrl);
-    row.Required("cptn", caption);
-    row.Required("release_date", releaseDate);
-    row.Required("domain", domainName);
+    RequiredText(row, "name", name);
+    RequiredText(row, "kana", kana);
+    RequiredText(row, "img", imgUrl);
+    RequiredText(row, "intro", introImgUrl);
+    RequiredText(row, "cptn", caption);
+    RequiredText(row, "release_date", releaseDate);
+    RequiredText(row, "domain", domainName);
     row.Required("dlgrid", dlgroupId);
     row.Required("common_flag", commonFlag);
-    row.Optional("jacket", jacketUrl);
-    row.Optional("message", message);
+    OptionalText(row, "jacket", jacketUrl);
+    OptionalText(row, "message", message);
 
     bgColor1 = ReadColor(row, "bg_color1");
     bgColor2 = ReadColor(row, "bg_color2");
@@ -61,5 +61,5 @@ std::string MTitleDto::JacketUrl() const {
 
 void MTitleSubCategoryDto::Read(const Json& row) {
     row.Required("tscid", categoryId);
-    row.Required("name", name);
+    RequiredText(row, "name", name);
 }

@@ -4,7 +4,7 @@
 
 void MTagDto::Read(const Json& row) {
     row.Required("tag", tagId);
-    row.Required("name", name);
+    RequiredText(row, "name", name);
     row.Required("sort", sort);
 }
 

@@ -5,9 +5,9 @@
 void MTitleLayoutDto::Read(const Json& row) {
     row.Required("tid", titleId);
     row.Required("type", type);
-    row.Required("name", name);
-    row.Required("img", imgUrl);
-    row.Required("file", file);
+    RequiredText(row, "name", name);
+    RequiredText(row, "img", imgUrl);
+    RequiredText(row, "file", file);
 }
 
 std::string MTitleLayoutDto::ImgUrl() const {
@@ -24,9 +24,9 @@ std::string MTitleLayoutDto::File() const {
 }
 
 void MTitleAnnounceBannerDto::Read(const Json& row) {
-    row.Required("img", imgUrl);
+    RequiredText(row, "img", imgUrl);
     row.Required("type", actionType);
-    row.Required("data", actionData);
+    RequiredText(row, "data", actionData);
     row.Required("tflg", tutorialId);
     row.Required("tid", titleId);
 }
@@ -47,7 +47,7 @@ Rows<MTitleAnnounceBannerDto> MTitleAnnounceBannerDao::GetDtoListTitle(int title
 
 void MTitleIntroductionLabelDto::Read(const Json& row) {
     row.Required("tid", titleId);
-    row.Required("label", label);
+    RequiredText(row, "label", label);
     bgColor = ReadColor(row, "bg_color");
     textColor = ReadColor(row, "text_color");
 }

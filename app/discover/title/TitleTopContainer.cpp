@@ -124,7 +124,7 @@ void TitleTopContainer::CreatePrologueButton(int index, const MTitleLayoutDto& r
 
 void TitleTopContainer::CreateDetail(Node& grid, int index, const MTitleLayoutDto& row, bool isSwipeable) {
     Node& item = Find("DetailBase").Clone(grid);
-    item.name = Text::PadLeft(std::to_string(index), 3, '0');
+    item.name = std::to_string(index);
     item.SetActive(true);
     item.Get<Button>().onTap.Set(Bind(&TitleTopContainer::OnTapObject, index));
     item.Find<Label>("Label").SetText(row.name);

@@ -20,6 +20,13 @@ using namespace CommonPopupManager;
 
 REGISTER_COMPONENT(CouponGachaListPopup);
 
+namespace {
+
+/// Where the list stands in its panel: its top, just under the panel's edge.
+constexpr Vec2 GRID_POSITION_COUPON_LIST{0, 200};
+
+}  // namespace
+
 void CouponGachaListPopup::Describe(Binder<CouponGachaListPopup>& bind) {
     bind.Field("couponPanel", &CouponGachaListPopup::couponPanel_);
     bind.Handler("OnTapSelectButton", &CouponGachaListPopup::OnTapSelectButton);
@@ -47,6 +54,8 @@ void CouponGachaListPopup::SetLayout(int selectGachaSeriesId, int selectGachaTyp
 void CouponGachaListPopup::CreateList() {
     Node& grid = couponPanel_->Find("Grid");
     Node& base = couponPanel_->Find("ItemBase");
+    grid.scale = {1, 1};
+    grid.position = GRID_POSITION_COUPON_LIST;
     const std::vector<GachaCouponDto> coupons = GachaEventTopDao::gachaCouponList;
     for (std::size_t i = 0; i < coupons.size(); ++i) {
         const GachaCouponDto& coupon = coupons[i];

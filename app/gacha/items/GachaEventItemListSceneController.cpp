@@ -185,8 +185,9 @@ Task GachaEventItemListSceneController::Load() {
     scrollPanel->Find("Empty").SetActive(!isLoaded_);
     scrollPanel->Find("Banner").SetActive(isLoaded_);
     scrollPanel->Find<Label>("Empty/Label").SetText(Message::GachaItemListEmpty);
-    // After a failed load the masks of another series must not be stored under this one.
-    if (isLoaded_ && !GachaEventItemListDao::completeImage.empty()) {
+    // After a failed load the masks of another series must not be stored under this one. Only an empty name says
+    // that the series has no illustration; one that was not sent still shows the masks over the small one.
+    if (isLoaded_ && GachaEventItemListDao::completeImage != "") {
         SetCompleteIllust();
     } else {
         compIllustButton_->SetActive(false);

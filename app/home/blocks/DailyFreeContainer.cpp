@@ -45,8 +45,18 @@ void DailyFreeContainer::SetBanner(const MHomeLayoutDto& layout, const Rows<Dail
     mBannerDotNum = static_cast<int>(dailyFreeListDto.size());
     ShowHeader(layout);
     Find<Grid>("BannerPanel/BannerGrid").Reposition();
+    Node& dots = Find("BannerPanel/DotGrid");
+    dots.SetActive(true);
+    dots.Get<Grid>().Reposition();
     // Each banner beyond the first moves what follows down.
     if (mBannerDotNum > 1) Find("Margin").position.y = (mBannerDotNum - 1) * -kBannerPitch + kMarginBase;
+    // The banners do not move, so the first dot stays lit.
+    if (Tween* first = GetDotGridTween(0)) first->Restart();
+}
+
+Tween* DailyFreeContainer::GetDotGridTween(int index) {
+    Node* dot = Find("BannerPanel/DotGrid").TryFind(std::to_string(index));
+    return dot ? dot->TryGet<TweenColor>() : nullptr;
 }
 
 void DailyFreeContainer::CreateBanner(int index, const Row<DailyFreeListDto>& offer) {
@@ -54,6 +64,10 @@ void DailyFreeContainer::CreateBanner(int index, const Row<DailyFreeListDto>& of
     Node& banner = grid.Find("BannerBase").Clone(grid);
     banner.name = std::to_string(index);
     banner.SetActive(true);
+    Node& dots = Find("BannerPanel/DotGrid");
+    Node& dot = dots.Find("DotBase").Clone(dots);
+    dot.name = std::to_string(index);
+    dot.SetActive(true);
     for (Node* target : {&banner, &banner.Find("TextureConfirm")}) {
         BindItem(*target, offer, dailyFreeLayoutType, Bind(&DailyFreeContainer::OnTapBanner, offer));
     }

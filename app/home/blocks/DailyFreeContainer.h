@@ -4,6 +4,8 @@
 
 #include "app/core/widgets/IHomeBanner.h"
 
+class Tween;
+
 class DailyFreeContainer : public IHomeBanner {
 public:
     static constexpr int kBannerPitch = 206;
@@ -13,6 +15,8 @@ public:
 
 private:
     void CreateBanner(int index, const Row<DailyFreeListDto>& offer);
+    /// The lighting of a page dot.
+    Tween* GetDotGridTween(int index);
     void OnTapBanner(Row<DailyFreeListDto> offer);
     void OnHelpButton();
     Task LoadOffer(Ref<Node> banner, std::string url);

@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PullDownList.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
@@ -81,6 +82,16 @@ void RankingContainer::SetHomeBannerHeader(const std::string& displayLabel) {
 void RankingContainer::SetMoreStart(SCROLL_STATUS status) {
     moreStart = status;
     if (status == none) _dragvalueCount = 0;
+}
+
+void RankingContainer::OnCreate() {
+    // It is hidden while no list has it.
+    if (Node* frame = Scene::TryFind("ListFrame"); Node* bar = frame ? frame->TryFind("ScrollBarSmall") : nullptr) {
+        scrollBar = Ref(bar->Get<ScrollBar>());
+    }
+    if (auto home = HomeSceneController::Singleton()) {
+        announceBannerMoveLimit = home->Get<HomeScroll>().AnnouncePosittionMoveLimit();
+    }
 }
 
 void RankingContainer::OnStart() {
@@ -316,9 +327,18 @@ void RankingContainer::OnStoppedMoving() {
 }
 
 void RankingContainer::OnUpdate() {
-    if (moreStart != dragStart || !scrollView || !isReady_) return;
+    if (!scrollView) return;
+    ShowScrollBar(scrollView->GetNode().position.y >= announceBannerMoveLimit);
+    if (moreStart != dragStart || !isReady_) return;
     // A frame with the page held at its end.
-    if (scrollView->Amount() >= 1.0f && ++_dragvalueCount > ScrollMoreReadDelay) ReadMore();
+    if (displayAnnounce && scrollBar->Value() >= 1.0f && ++_dragvalueCount > ScrollMoreReadDelay) ReadMore();
+}
+
+void RankingContainer::ShowScrollBar(bool isShown) {
+    if (!scrollBar || !scrollView || isShown == displayAnnounce) return;
+    displayAnnounce = isShown;
+    scrollView->SetBar(isShown ? scrollBar.Get() : nullptr);
+    scrollBar->GetNode().SetActive(isShown);
 }
 
 void RankingContainer::ReadMore() {

@@ -5,6 +5,7 @@
 #include "app/core/widgets/IHomeBanner.h"
 #include "app/data/home/RankingTabDao.h"
 
+class ScrollBar;
 class ScrollView;
 class Table;
 
@@ -26,8 +27,10 @@ public:
     void SetMoreStart(SCROLL_STATUS status);
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDisable() override { ShowScrollBar(false); }
 
 private:
     struct Ranking {
@@ -61,6 +64,8 @@ private:
     void OnDragStarted();
     void OnDragFinished();
     void OnStoppedMoving();
+    /// The page's small scroll bar, which it has while it is scrolled as far as the carousel has gone.
+    void ShowScrollBar(bool isShown);
     void ReadMore();
     Task AddRowsLater();
 
@@ -68,6 +73,9 @@ private:
     void ShowTitleScene(int titleId);
 
     Ref<ScrollView> scrollView;
+    Ref<ScrollBar> scrollBar;
+    bool displayAnnounce = false;
+    float announceBannerMoveLimit = 0;
     Ref<Node> mBannerBase;
     Ranking titles_{RankingDao::SUMMARY_TITLE, {}, 0, "StoryBannerTable/BannerPanel/BannerGridPanel/TitleGrid"};
     Ranking charas_{RankingDao::SUMMARY_CHARA, {}, 0, "StoryBannerTable/BannerPanel/BannerGridPanel/CharaGrid"};

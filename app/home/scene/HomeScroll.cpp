@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float kCalmSeconds = 4;
+constexpr float kSettleDelay = 1, kCalmSeconds = 3;
 constexpr float kSettleSeconds = 0.3f;
 // Alpha a frame.
 constexpr float kQuickFade = 0.1f, kSlowFade = 0.05f;
@@ -27,7 +27,9 @@ void HomeScroll::Describe(Binder<HomeScroll>& bind) {
 }
 
 void HomeScroll::OnCreate() {
+    contentsPositionBase_ = ListY();
     announcePosittionBase_ = announcePanel_->position.y;
+    announcePosittionMoveLimit_ = announcePosittionBase_ + announcePanel_->Get<Widget>().Height();
     list_->onDragStart.Add(Bind([this] { isOnTap = true; }));
     list_->onDragEnd.Add(Bind([this] { isOnTap = false; }));
 }
@@ -36,34 +38,36 @@ float HomeScroll::ListY() const {
     return list_->GetNode().position.y;
 }
 
-void HomeScroll::OnUpdate() {
-    const float step = ListY() - std::exchange(scrollPositionBefore_, ListY());
-    if (step == 0) {
-        isScrollDown = false;
-        return;
-    }
+void HomeScroll::OnLateUpdate() {
+    if (ListY() == scrollPositionBefore_) isScroll_ = isScrollDown = false;
+    BannerReposition();
+    if (isScroll_) ShowScrollBar();
+}
+
+void HomeScroll::BannerReposition() {
+    const float y = ListY();
+    if (list_->SpringTarget() && contentsPositionBase_ < y && y < ScrollSpringVerticalLimit) list_->StopMoving();
+    if (y == scrollPositionBefore_) return;
+    const float step = y - std::exchange(scrollPositionBefore_, y);
+    // The carousel does not follow the list back from an end.
     if (const auto target = list_->SpringTarget()) {
         if (target->y > ScrollSpringVerticalLimit) isBottomSpring = true;
         return;
     }
-    TrackDirection(step);
-    ShowScrollBar();
-}
-
-void HomeScroll::BannerReposition() {
-    // From the list's place and not from its steps, so that the two cannot drift apart.
-    const float height = announcePanel_->Get<Widget>().Height();
+    isScroll_ = true;
+    // Taking the list back to its top moves the carousel on its own.
     if (announcePanel_->Get<TweenPosition>().IsEnabled()) return;
-    announcePanel_->position.y = announcePosittionBase_ + std::clamp(ListY(), 0.0f, height);
-}
-
-void HomeScroll::TrackDirection(float step) {
+    float& carousel = announcePanel_->position.y;
     if (step > 0) {
-        if (ListY() > 0) isScrollDown = true;
-        return;
+        if (y > contentsPositionBase_) isScrollDown = true;
+        if (carousel >= announcePosittionMoveLimit_) return;
+        carousel = std::min(carousel + step, announcePosittionMoveLimit_);
+    } else {
+        if (!isScrollDown && isOnTap) isBottomSpring = false;
+        if (!isBottomSpring) isScrollDown = false;
+        if (carousel <= announcePosittionBase_ || y >= ScrollSpringVerticalLimit) return;
+        carousel = std::max(carousel + step, announcePosittionBase_);
     }
-    if (!isScrollDown && isOnTap) isBottomSpring = false;
-    if (!isBottomSpring) isScrollDown = false;
 }
 
 void HomeScroll::ShowScrollBar() {
@@ -76,8 +80,12 @@ void HomeScroll::ShowScrollBar() {
 }
 
 Task HomeScroll::CheckIsScroll() {
-    co_await WaitSeconds(kCalmSeconds);
-    if (!isScrollKeywordSearch && !Scene::TryFind("HeaderFooterPanel/TutorialPanel")) co_await HideScrollBar();
+    co_await WaitSeconds(kSettleDelay);
+    // Any frame of movement in the calm, here or in the search's list, leaves the settling to a later move.
+    for (const double end = Clock::Time() + kCalmSeconds; Clock::Time() < end; co_await NextFrame()) {
+        if (isScroll_ || isScrollKeywordSearch) co_return;
+    }
+    if (!Scene::TryFind("HeaderFooterPanel/TutorialPanel")) co_await HideScrollBar();
 }
 
 Task HomeScroll::HideScrollBar() {

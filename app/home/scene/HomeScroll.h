@@ -20,6 +20,8 @@ public:
     void ShowScrollBar();
     void ShowButtonGroupAndHideTopLink() { ResetButtons(true); }
     void HideButtonGroupAndHideTopLink() { ResetButtons(false); }
+    /// The carousel's place once it has left the screen.
+    float AnnouncePosittionMoveLimit() const { return announcePosittionMoveLimit_; }
     /// Takes the list's present place for where it was, so that a move made by code is not taken for a scroll.
     void TakePlace() { scrollPositionBefore_ = ListY(); }
 
@@ -31,13 +33,13 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnUpdate() override;
-    void OnLateUpdate() override { BannerReposition(); }
+    /// After the list has moved in this frame.
+    void OnLateUpdate() override;
 
 private:
     float ListY() const;
+    /// Moves the carousel by the list's step since the last frame, as far as its limits.
     void BannerReposition();
-    void TrackDirection(float step);
     void ResetButtons(bool areShown);
     void FadeButtons(float iconStep, float topLinkStep);
     Task CheckIsScroll();
@@ -48,8 +50,12 @@ private:
     Ref<Node> slideContainer_, announcePanel_;
     Ref<Panel> buttonGroup_, topLink_;
 
+    float contentsPositionBase_ = 0;
     float announcePosittionBase_ = 0;
+    /// Where the carousel has left the screen.
+    float announcePosittionMoveLimit_ = 0;
     float scrollPositionBefore_ = 0;
+    bool isScroll_ = false;
     bool isShowTopLink_ = false;
     bool isFirstHomeAccess_ = true;
     TaskHandle settling_;

@@ -165,7 +165,8 @@ Task NSelectorDialog::Hiding() {
         badge->PlayChoceAnimation();
         co_await WaitSeconds(0.5f);
     }
-    for (float elapsed = 0; elapsed < kFadeTime; elapsed += Clock::DeltaTime()) {
+    // The fade's end is shown for a frame, also when the frames add up to its time exactly.
+    for (float elapsed = 0; elapsed <= kFadeTime; elapsed += Clock::DeltaTime()) {
         Fade(elapsed / kFadeTime);
         co_await NextFrame();
     }

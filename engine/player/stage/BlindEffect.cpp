@@ -100,7 +100,9 @@ void BlindEffect::AssignShape(const ShapeMotion& motion, float t) {
 Task BlindEffect::ActingShapes(ShapeMotion motion, float time) {
     AssignShape(motion, 0);
     co_await Pause(STEP_WAIT);
-    for (float pass = 0; pass < time; pass += DeltaTime()) {
+    // The motion's last step lands on its end as well when the frames add up to the span exactly. A span of 0 goes
+    // straight to the end.
+    for (float pass = 0; time > 0 && pass <= time; pass += DeltaTime()) {
         AssignShape(motion, pass / time);
         co_await NextFrame();
     }

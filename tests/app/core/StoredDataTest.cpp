@@ -109,15 +109,21 @@ TEST_F(StoredDataTest, ADamagedBackupIsReplacedAndAnOldOneIsRemadeOnce) {
     EXPECT_TRUE(keepsAStrayKey());
 }
 
-TEST_F(StoredDataTest, OnlyAChangeOfLanguageDropsTheCachedScripts) {
+TEST_F(StoredDataTest, AChangeFromTheLanguageHeldInThisRunDropsTheCachedScripts) {
     using enum LanguageManager::LanguageCode;
     const Files::Path script = FileUtility::GetCacheDirPath(FileUtility::CACHE_TYPE::Story) / "1/2/3.bytes";
-    EXPECT_TRUE(LanguageManager::isDefault());
-    Files::Write(script, "English");
-    LanguageManager::SetCurrentLanguage(fr);
-    EXPECT_FALSE(Files::Exists(script));
-    Files::Write(script, "French");
-    LanguageManager::SetCurrentLanguage(fr);
-    EXPECT_TRUE(Files::Exists(script));
+    // Stored by an earlier run, and not read in this one.
+    Prefs::SetInt("LANGUAGE_CODE", 2);
+    const std::pair<LanguageManager::LanguageCode, bool> writes[] = {
+        {de, true},   // the same as the stored one, but none is held yet
+        {de, false},  // the one held
+        {fr, true},
+    };
+    for (const auto& [language, isDropped] : writes) {
+        Files::Write(script, "a script");
+        LanguageManager::SetCurrentLanguage(language);
+        EXPECT_EQ(Files::Exists(script), !isDropped) << static_cast<int>(language);
+        EXPECT_EQ(Prefs::GetInt("LANGUAGE_CODE", -1), static_cast<int>(language));
+    }
     EXPECT_FALSE(LanguageManager::isDefault());
 }

@@ -120,6 +120,12 @@ TEST_F(DataCallsTest, ANullTranslationLeavesTheScreenItsOwnText) {
     EXPECT_EQ(MTranslateDao::GetGeneralTextById(12), std::nullopt);
     EXPECT_EQ(MTranslateDao::GetGeneralTextById(13), "");
     EXPECT_TRUE(MTranslateDao::IsGeneralTextListSet());
+
+    // A number is no translated text.
+    EXPECT_THROW(Json::Parse(R"({"m_translate_id": 4, "language_code": 2, "translation_type": 4, "link_primary_id": 14,
+                                 "word": 5})")
+                     .To<MTranslateDto>(),
+                 JsonError);
 }
 
 TEST_F(DataCallsTest, AHintStaysDueUntilTheServerHasRegisteredIt) {

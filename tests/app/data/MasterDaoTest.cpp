@@ -61,9 +61,12 @@ TEST_F(MasterDaoTest, AFaultyTableEndsTheMergeThere) {
     EXPECT_TRUE(MasterDao::mTitleDao.GetDto(1));
     EXPECT_FALSE(MasterDao::mTagDao.GetDto(1));
 
-    for (const char* block : {R"({"m_tag": null})", R"({"m_novel": [null]})", R"({"m_gstory": null})",
-                              R"({"m_gstory": {"1": 5}})", R"({"m_gstory": {"1": {"gsid": 3000000000}}})",
-                              R"({"m_function_l": [{"enable_flag": "maybe"}]})", R"({"appeal_movie": {}})"}) {
+    for (const char* block :
+         {R"({"m_tag": null})", R"({"m_novel": [null]})", R"({"m_gstory": null})", R"({"m_gstory": {"1": 5}})",
+          R"({"m_gstory": {"1": {"gsid": 3000000000}}})", R"({"m_function_l": [{"enable_flag": "maybe"}]})",
+          R"({"appeal_movie": {}})", R"({"m_gstory": {"1": {"gsid": 1, "name": 5}}})",
+          R"({"m_tag": [{"tag": 1, "name": true, "sort": 1}]})",
+          R"({"m_title_layout": [{"tid": 1, "type": 3, "name": "", "img": "", "file": 1205}]})"}) {
         EXPECT_TRUE(MergeText(block)) << block;
     }
     for (const char* block : {"null", "[1]", R"({"m_bundle": null})", R"({"m_tutorial_title_list": 1})"}) {
@@ -154,6 +157,10 @@ TEST_F(MasterDaoTest, ABadConfigurationValueKeepsTheKeysBeforeIt) {
     EXPECT_EQ(MasterDao::mCacheKeepDays, 7);
     EXPECT_EQ(MasterDao::mCacheSizeLimit, 5'000'000'000);
     EXPECT_EQ(MasterDao::FooterVipMessage(), "New\nitems");
+
+    Configure(R"({"cache_type": "x", "src_file_path": [1]})");
+    EXPECT_TRUE(MasterDao::mCacheType.IsNull());
+    EXPECT_TRUE(MasterDao::mSrcFilePath.IsNull());
 }
 
 TEST_F(MasterDaoTest, GoesStaleAfterFifteenMinutes) {

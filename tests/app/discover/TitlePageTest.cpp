@@ -166,6 +166,22 @@ TEST_F(TitleSceneTest, BannersGoWithTheirDotsWhenTheMovieTakesTheirPlace) {
     }
 }
 
+TEST_F(TitleSceneTest, TheTopTabsItemsAreNamedByTheirRowsIndex) {
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("PrologueButtonGrid/100") != nullptr; }, 20));
+    const auto names = [](const char* grid) {
+        std::vector<std::string> shown;
+        for (Node* item : Scene::Find(grid).Children()) {
+            if (item->IsActiveSelf()) shown.push_back(item->name);
+        }
+        return shown;
+    };
+    // The prologue, a page, the movie, three pictures and the credits.
+    EXPECT_THAT(names("DetailGrid"), ElementsAre("1", "2", "3", "4", "5"));
+    EXPECT_THAT(names("CreditGrid"), ElementsAre("6"));
+}
+
 TEST_F(TitleSceneTest, EachTabBringsTheUnderlineAndTheStripToTheirPlaces) {
     SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
     Layout::LoadScene("TitleScene");

@@ -106,7 +106,7 @@ TEST_F(GachaDaoTest, DrawsNeverRepeatAndChargeWhatTheyCost) {
 TEST_F(GachaDaoTest, AFailedItemListIsEmpty) {
     ASSERT_TRUE(Await(GachaEventItemListDao::Using(1)));
     EXPECT_EQ(GachaEventItemListDao::gachaItemList.size(), 12u);
-    EXPECT_FALSE(GachaEventItemListDao::completeImage.empty());
+    EXPECT_NE(GachaEventItemListDao::completeImage.value_or(""), "");
     EXPECT_FALSE(GachaEventItemListDao::GetDto(999));
     ASSERT_TRUE(GachaEventItemListDao::GetDto(101));
     EXPECT_EQ(GachaEventItemListDao::GetDto(101)->itemType, 1);
@@ -116,7 +116,7 @@ TEST_F(GachaDaoTest, AFailedItemListIsEmpty) {
     EXPECT_FALSE(Await(GachaEventItemListDao::Using(2)));
     EXPECT_TRUE(GachaEventItemListDao::gachaItemList.empty());
     EXPECT_EQ(GachaEventItemListDao::maxGetCount, 0);
-    EXPECT_TRUE(GachaEventItemListDao::completeImage.empty());
+    EXPECT_FALSE(GachaEventItemListDao::completeImage);
 
     GachaEventItemListDao::Reset();
     ASSERT_TRUE(Await(GachaEventItemListDao::Using(6)));

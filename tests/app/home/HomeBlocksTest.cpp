@@ -3,9 +3,12 @@
 #include "app/home/blocks/HomeRecommendContainer.h"
 #include "app/home/blocks/RankingContainer.h"
 #include "app/home/blocks/StoryListContainer.h"
+#include "app/home/scene/HomeScroll.h"
+#include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PullDownList.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TapArea.h"
@@ -95,6 +98,22 @@ TEST_F(HomeBlocksTest, AChangeOfRangeDropsTheRowsThatWereStillToCome) {
     ASSERT_EQ(names.size(), 25u);
     EXPECT_EQ(names.back(), "25");
     EXPECT_NE(ranking.MoreStart(), RankingContainer::SCROLL_STATUS::displaying);
+}
+
+TEST_F(HomeBlocksTest, TheRankingGivesThePageTheSmallBarOnlyWhileItIsScrolledAsFarAsTheCarouselGoes) {
+    OpenHome(R"([{"id": 1, "type": 9, "name": "Ranking", "label": "Ranking"}])");
+    ASSERT_TRUE(RunUntil([] { return Grid().ChildCount() > 0; }, 10));
+    ScrollView& page = *Scene::Find("Ranking").FindAbove<ScrollView>();
+    Node& bar = Scene::Find("ListFrame").Find("ScrollBarSmall");
+    const float limit = Scene::FindComponent<HomeScroll>()->AnnouncePosittionMoveLimit();
+    const std::pair<float, bool> cases[] = {
+        {0, false}, {limit - 1, false}, {limit, true}, {limit + 300, true}, {100, false}};
+    for (const auto& [y, isAttached] : cases) {
+        page.MoveTo({0, y});
+        RunFrames(1);
+        EXPECT_EQ(page.Bar() == &bar.Get<ScrollBar>(), isAttached) << "the page at " << y;
+        EXPECT_EQ(bar.IsActiveSelf(), isAttached) << "the page at " << y;
+    }
 }
 
 TEST_F(HomeBlocksTest, AStoryListShowsWaitsPricesAndTheCaptionsThatCameLater) {
@@ -306,6 +325,20 @@ TEST_F(HighlyRecommendTest, WithoutLatestReleasesOnlyThePanelShows) {
     OpenWith("new.latest_release_story_list []");
     EXPECT_TRUE(BlockNode().Find("HighlyPanel").IsActive());
     EXPECT_FALSE(BlockNode().TryFind("StoryList"));
+}
+
+TEST_F(HomeBlocksTest, TheDailyFreeBlockHasADotForEachOfferAndTheFirstLit) {
+    OpenHome(R"([{"id": 1, "kind": "dailyFree", "name": "Daily Free", "label": "Today's free story"}])");
+    Node& block = Block("0010");
+    const std::vector<std::string> banners = Names(block.Find("BannerPanel/BannerGrid"));
+    ASSERT_GE(banners.size(), 2u);
+    Node& dots = block.Find("BannerPanel/DotGrid");
+    EXPECT_TRUE(dots.IsActive());
+    EXPECT_EQ(Names(dots), banners) << "named by the index, as the banners";
+    for (Node* dot : dots.Children()) {
+        if (dot->IsActiveSelf()) EXPECT_EQ(dot->Get<TweenColor>().Progress(), dot->name == "0" ? 1 : 0) << dot->name;
+    }
+    EXPECT_FLOAT_EQ(block.Find("Margin").position.y, (std::ssize(banners) - 1) * -206.0f - 166);
 }
 
 }  // namespace

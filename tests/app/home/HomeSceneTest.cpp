@@ -6,10 +6,14 @@
 #include "app/data/home/HomeDao.h"
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/scene/HomeScroll.h"
 #include "platform/animation/Tween.h"
 #include "platform/draw/Texture.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/home/HomeTest.h"
 
 using namespace SessionDataKey;
@@ -164,13 +168,44 @@ TEST_F(HomeSceneTest, ADragBelongsToTheRowOrToThePageByTheWayItSetsOff) {
     EXPECT_FLOAT_EQ(rowX, -166.5f);
 }
 
-TEST_F(HomeSceneTest, TheHeadCarouselKeepsItsPlaceAboveTheListWhateverTheScrolling) {
+TEST_F(HomeSceneTest, TheHeadCarouselMovesByEachStepOfTheListAsFarAsItsLimits) {
     OpenHome();
     const float base = Head().position.y;
-    DragAndHold(kOnStories, {0, -90});
-    for (float by : {140.0f, 300.0f, -270.0f, -200.0f}) {
-        DragOn({0, by}, 3);
-        EXPECT_FLOAT_EQ(Head().position.y - base, std::clamp(ListY(), 0.0f, 212.0f));
+    ASSERT_FLOAT_EQ(Head().Get<Widget>().Height(), 212) << "so it has left the screen at base + 212";
+    auto& list = Scene::Find("ContentsPanel").Get<ScrollView>();
+    // Where the list is put, one frame each, and where the carousel is then, above its base.
+    const std::pair<float, float> steps[] = {
+        {50, 50},    // follows the list up
+        {300, 212},  // no further than its limit
+        {250, 212},  // the list is still past 212: it stays
+        {150, 112},  // a step across 212 moves it by the whole step
+        {100, 62},   //
+        {0, 0},      // no lower than its base
+        {-30, 0},
+    };
+    for (const auto& [y, carousel] : steps) {
+        list.MoveTo({0, y});
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(Head().position.y - base, carousel) << "the list at " << y;
+    }
+}
+
+TEST_F(HomeSceneTest, TheTopLinkSettlesInOnlyAfterACalmInWhichTheSearchsListDidNotMoveEither) {
+    OpenHome();
+    auto& list = Scene::Find("ContentsPanel").Get<ScrollView>();
+    auto& scroll = *Scene::FindComponent<HomeScroll>();
+    const auto& topLink = Scene::Find("TopLinkButton").Get<Panel>();
+    for (const bool isSearchMoved : {true, false}) {
+        for (const float y : {100.0f, 200.0f}) {  // on the way down
+            list.MoveTo({0, y + (isSearchMoved ? 0 : 200)});
+            RunFrames(1);
+        }
+        RunSeconds(2);
+        scroll.isScrollKeywordSearch = isSearchMoved;
+        RunFrames(2);
+        scroll.isScrollKeywordSearch = false;
+        RunSeconds(4);
+        EXPECT_EQ(topLink.alpha, isSearchMoved ? 0 : 1) << isSearchMoved;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -291,4 +292,26 @@ TEST_F(VoteListsTest, TheLinksFadeInByAddingTheCurveToTheirAlphaEachFrame) {
     // Each step is the curve's value at that moment, so the steps grow.
     EXPECT_GT(alphas[2] - alphas[1], alphas[1] - alphas[0] + 1e-4f);
     EXPECT_EQ(links.backLink->Get<Widget>().color.a, links.topLink->Get<Widget>().color.a);
+}
+
+TEST_F(VoteListsTest, TheHomeClosesItsMainButtonsByPhaseWithoutGreyingThem) {
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    struct Case {
+        int phase;
+        bool votes, ranks;
+    };
+    for (const Case& c : {Case{3, false, true}, Case{2, true, false}}) {
+        service.Command("set vote.phase " + std::to_string(c.phase));
+        Layout::LoadScene("VoteHomeScene");
+        RunSeconds(3);
+        Node& table = Scene::Find("List/ScrollPanel/ContentsTable");
+        for (const auto& [button, open] : {std::pair{"VotePopupButton", c.votes},
+                                           {"TicketExchangeButton", c.votes},
+                                           {"VoteRankingButton", c.ranks}}) {
+            Node& built = table.Find(std::string("003/") + button);
+            EXPECT_EQ(!built.Get<Button>().onTap.IsEmpty(), open) << c.phase << " " << button;
+            EXPECT_EQ(built.Get<Sprite>().color, table.Find(std::string("4Buttons/") + button).Get<Sprite>().color)
+                << c.phase << " " << button;
+        }
+    }
 }

@@ -13,6 +13,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TextInput.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -123,6 +124,10 @@ TEST_F(VotingTest, TooFewTicketsAreMadeUpWithHeartsAndTheVoteGoesThrough) {
     Exchange().Find<TextInput>("Panel/HeartNum").SetValue("5");
     EXPECT_EQ(Exchange().Find<Label>("Panel/Ticket/AfterLabel").PlainText(), "60");
     Press("Exchange");
+    // Both headers of the confirmation, the question's and the result's, carry the exchange's mark.
+    const auto& confirm = *Scene::FindComponent<VoteTicketConfirmPopup>();
+    for (const char* header : {"ExchangeContainer/Header/Label", "MessageContainer/Header/Label"})
+        EXPECT_EQ(confirm.Find<Sprite>(header).SpriteName(), VoteTicketConfirmPopup::headerLabel) << header;
     Press("Yes");
     RunSeconds(1);
     EXPECT_EQ(Tickets(), 60);

@@ -94,6 +94,11 @@ TEST(StoryDocument, WalksMeetSubclassesAndSharedUnits) {
     move->RemoveSelf();
     EXPECT_THAT(Titles(block), ElementsAre("[piece] p", "[move]"));
 
+    auto next = std::make_shared<ArticlePiece>("q");
+    piece.SetNext(next);
+    EXPECT_EQ(piece.GetNext(), next);
+    EXPECT_EQ(next->GetPrevious().get(), &piece);  // the chain is walked both ways
+
     sheet.reset();
     EXPECT_FALSE(move->GetParent());
 }
@@ -117,6 +122,16 @@ TEST(StoryDocument, LabelsPiecesOnceAndKeepsOnlyNamedPictures) {
     story.GarbageCollectResources();
     EXPECT_THAT(story.Resources.Keys(), ElementsAre("bg.png"));
     EXPECT_EQ(story.Resources.at("bg.png").Data, "data");
+}
+
+TEST(StoryDocument, AModelIsTheSameWhenItsNamesAre) {
+    ArticleLive2D model, other;
+    model.Uri = other.Uri = "m";
+    model.FaceMotion = other.FaceMotion = "smile";
+    EXPECT_TRUE(model.IsEquals(&other));
+    other.BodyMotion = "wave";
+    EXPECT_FALSE(model.IsEquals(&other));
+    EXPECT_FALSE(model.IsEquals(nullptr));
 }
 
 TEST(StoryDocument, AColourCodeThatIsNoColourIsBlack) {

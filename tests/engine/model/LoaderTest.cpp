@@ -87,26 +87,35 @@ TEST_F(StoryLoader, EveryFormThatItWritesLoadsAgain) {
 
 TEST_F(StoryLoader, GarbageAndCutPackagesGiveNoStoryAndAnError) {
     std::vector<std::string> inputs{
-        "<GAME/>",
         "QS4X\xFF\xFF\xFF\x7Fi",
         "QS4X\1\0\0\0i\xFF\xFF\xFF\xFF"s,
-        "QS4C12345678\xFF\xFF\xFF\x7F",
-        CipherLoader::Encode(CipherLoader::Encode(package)),
         PackageOf("QS4X", {{"index.xml", "<GAME>"}}),
         PackageOf("QS4X", {{"index.xml", "<GAME><SCENARIO><TEXTS><TEXT/></TEXTS></SCENARIO></GAME>"}}),
         PackageOf("QS4J", {{"index.json", "{\"sheets\":" + std::string(100000, '[')}}),
     };
     const size_t indexEnd = PackageOf("QS4X", {{"index.xml", kScript}}).size();
     for (const std::string& whole : {package, CipherLoader::Encode(package)}) {
-        for (size_t size = 0; size < whole.size(); ++size) {
-            // There it is a package without files; a cut payload is deciphered as far as it goes.
-            const size_t cipherHead = whole == package ? 0 : 16;
-            if (size != indexEnd + cipherHead) inputs.push_back(whole.substr(0, size));
+        // A cut payload is deciphered as far as it goes. Shorter than a magic and a length, it is no package at
+        // all, and at the index's end it is a package without files.
+        const size_t cipherHead = whole == package ? 0 : 16;
+        for (size_t size = 4; size < whole.size(); ++size) {
+            const bool isNoPackage = size >= cipherHead && size < cipherHead + 8;
+            if (!isNoPackage && size != indexEnd + cipherHead) inputs.push_back(whole.substr(0, size));
         }
     }
     for (const std::string& input : inputs) {
         EXPECT_FALSE(Loader().TryLoad(input)) << input.substr(0, 80);
         EXPECT_NE(TakeErrors(), "") << input.substr(0, 80);
+    }
+}
+
+TEST_F(StoryLoader, AFileThatIsNoPackageGivesNoStoryAndNoError) {
+    // No magic of the three, a magic cut short, or no script after it: fewer than four bytes begin no entry.
+    for (std::string input :
+         {""s, "QS4"s, "<GAME/>"s, PackageOf("QS4Z", {{"index.xml", kScript}}), "QS4X"s, "QS4X\1\0\0"s, "QS4J"s,
+          CipherLoader::Encode(""), CipherLoader::Encode(CipherLoader::Encode(package))}) {
+        EXPECT_FALSE(Loader().TryLoad(input)) << input;
+        EXPECT_EQ(TakeErrors(), "") << input;
     }
 }
 

@@ -93,10 +93,13 @@ TEST_F(VerticalStory, ListsItsFilesAndReadsThemUnlessPreloading) {
     EXPECT_THAT(names.at(Type::CHARA_IMG),
                 ElementsAre("kai_01.png", "kai_02.png", "mina_01.png", "mina_02.png", "face", "body.png"));
     EXPECT_THAT(names.at(Type::BGM), ElementsAre("night.mp3"));
-    for (auto bad : {"{}", "[", R"([{"Sound_Se":"a.mp3","Sound_Bgm":"a.mp3"}])"}) {
+    // What is no list of records is no script, and is not logged; a file named as two kinds is a fault of the script.
+    for (auto bad : {"{}", "[", "null"}) {
         EXPECT_FALSE(Loader().GetJsonUseImageList(bad)) << bad;
-        EXPECT_THAT(TakeErrors(), HasSubstr("Loader.Load(): "));
+        EXPECT_EQ(TakeErrors(), "") << bad;
     }
+    EXPECT_FALSE(Loader().GetJsonUseImageList(R"([{"Sound_Se":"a.mp3","Sound_Bgm":"a.mp3"}])"));
+    EXPECT_THAT(TakeErrors(), HasSubstr("Loader.Load(): "));
 }
 
 TEST_F(VerticalStory, ANameCannotLeaveItsFolder) {

@@ -79,6 +79,20 @@ TEST_F(DownloadTest, TriesEndAtTheFirstSuccess) {
     EXPECT_THAT(TakePaths(), IsEmpty());
 }
 
+TEST_F(DownloadTest, AStalledDownloadIsMarkedAsTimedOutAndEndsInTheNextFrame) {
+    TcpListener silent(0);
+    Stepper watch(TXWWWRequestExtension::WithTimeout(Http({.url = "http://127.0.0.1:" + std::to_string(silent.Port())}),
+                                                     0.5f, [](float) {}));
+    const double start = Clock::Time();
+    int framesAfterTheLimit = 0;
+    while (watch.Step() && Clock::Time() < start + 5) {
+        if (Clock::Time() - start >= 0.5) ++framesAfterTheLimit;
+        Runtime::RunFrame();
+    }
+    EXPECT_EQ(watch.Result().value().result, TXWWWRequestExtension::Result::Timeout);
+    EXPECT_EQ(framesAfterTheLimit, 1) << "the frame that finds it sets the marker, and the next ends the watch";
+}
+
 TEST_F(DownloadTest, TheCacheKeepsOnlyTheLatestVersionOfAnAddress) {
     const std::string url = Host("x", "one");
     EXPECT_EQ(Await(StartDownloadOrCache(url)).asset, "one");

@@ -1,20 +1,64 @@
 #include "platform/io/Http.h"
 
+#include <arpa/inet.h>
+#include <curl/curl.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <netdb.h>
+#include <netinet/in.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <future>
 #include <thread>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Scope.h"
 #include "platform/data/Format.h"
 #include "platform/io/Background.h"
 #include "platform/io/Tcp.h"
 #include "tests/support/TempDir.h"
 
 using testing::HasSubstr;
+
+namespace {
+
+// Names under "held.test" are looked up only once the test lets them go, and then are unknown; names under
+// "quick.test" are this machine at once. The rest are the system's.
+struct HeldNames {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool released = false;
+
+    void Release() {
+        std::lock_guard lock(mutex);
+        released = true;
+        changed.notify_all();
+    }
+};
+
+HeldNames& Held() {
+    static auto* held = new HeldNames;
+    return *held;
+}
+
+}  // namespace
+
+extern "C" int getaddrinfo(const char* name, const char* service, const addrinfo* hints, addrinfo** found) {
+    static auto* const system = reinterpret_cast<decltype(&getaddrinfo)>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    const std::string_view host = name ? name : "";
+    if (host.ends_with(".held.test")) {
+        std::unique_lock lock(Held().mutex);
+        Held().changed.wait(lock, [] { return Held().released; });
+        return EAI_NONAME;
+    }
+    return system(host.ends_with(".quick.test") ? "127.0.0.1" : name, service, hints, found);
+}
 
 namespace {
 
@@ -187,13 +231,69 @@ TEST_F(HttpTest, PreparesAGoodBodyBeforeItReportsWhileOthersGoOn) {
     EXPECT_EQ(*prepared, "png, saved");
 }
 
+// The caller's headers go on to the same server only: localhost is another than 127.0.0.1.
 TEST_F(HttpTest, FollowsRedirectsAndPassesOnTheStatus) {
-    Http http({.url = Address()});
-    Answer("HTTP/1.1 302 Found\r\nLocation: /b\r\nConnection: close\r\nContent-Length: 0\r\n\r\n");
-    Answer("HTTP/1.1 503 Busy\r\nContent-Length: 0\r\n\r\n");
-    EXPECT_THAT(request, HasSubstr("GET /b "));
+    Http http({.url = Address(), .headers = {{"X-Reader", "7"}}});
+    Answer("HTTP/1.1 302 Found\r\nLocation: /b\r\nConnection: close\r\nContent-Length: 4\r\n\r\ngone");
+    EXPECT_THAT(request, HasSubstr("X-Reader: 7"));
+    Answer(
+        Format("HTTP/1.1 307 Moved\r\nLocation: http://localhost:{0}/c\r\nConnection: close\r\n\r\n", listener.Port()));
+    EXPECT_THAT(request, testing::AllOf(testing::StartsWith("GET /b "), HasSubstr("X-Reader: 7")));
+    Answer("HTTP/1.1 503 Busy\r\nContent-Length: 4\r\n\r\nbusy");
+    EXPECT_THAT(request, testing::AllOf(testing::StartsWith("GET /c "), testing::Not(HasSubstr("X-Reader"))));
     EXPECT_EQ(Outcome(http), 503);
     EXPECT_EQ(http.Error(), "HTTP 503");
+    EXPECT_EQ(http.Body(), "busy");
+}
+
+// Deflate comes with zlib's wrapping or without; a head that contradicts itself, a switch to another protocol that
+// nobody asked for, what is not HTTP, and a body that does not unpack whole are no answer.
+TEST_F(HttpTest, ReadsEachFramingOrRefusesIt) {
+    const struct {
+        std::string answer;
+        int status;
+    } cases[] = {
+        {std::string("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: 10\r\n\r\n"
+                     "\x4B\x49\x4D\xCB\x49\x2C\x49\x4D\x01\x00",
+                     76),
+         200},
+        {std::string("HTTP/1.1 200 OK\r\nContent-Encoding: deflate\r\nContent-Length: 16\r\n\r\n"
+                     "\x78\xDA\x4B\x49\x4D\xCB\x49\x2C\x49\x4D\x01\x00\x0E\x79\x03\x3A",
+                     82),
+         200},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\nContent-Length: 8\r\n\r\ndeflated", 200},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\nContent-Length: 4\r\n\r\ndeflated", Http::kFailed},
+        {"HTTP/1.1 101 Switching Protocols\r\nUpgrade: other\r\n\r\ndeflated", Http::kFailed},
+        {"SSH-2.0-OpenSSH_9.2\r\n\r\n", Http::kFailed},
+        {"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\nnot packed", Http::kFailed},
+        {"HTTP/1.1 200 OK\r\nContent-Encoding: lzma\r\nContent-Length: 8\r\n\r\ndeflated", Http::kFailed},
+        // The first half of a packed body, whole as far as its length goes.
+        {std::string("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nContent-Length: 16\r\n\r\n"
+                     "\x1F\x8B\x08\x00\x00\x00\x00\x00\x02\x03\x4B\x49\x4D\xCB\x49\x2C",
+                     79),
+         Http::kFailed},
+    };
+    for (const auto& [answer, status] : cases) {
+        Http http({.url = Address()});
+        Answer(answer);
+        EXPECT_EQ(Outcome(http), status) << answer;
+        if (status == 200) EXPECT_EQ(http.Body(), "deflated") << answer;
+    }
+}
+
+// A screen's pictures come side by side, up to twelve at once from one server; the rest wait for a free connection.
+TEST_F(HttpTest, TalksToAServerOverTwelveConnectionsAtMost) {
+    std::vector<Http> pictures;
+    for (int picture = 0; picture < 13; ++picture) pictures.emplace_back(HttpRequest{.url = Address()});
+    std::vector<TcpSocket> peers;
+    for (int connection = 0; connection < 12; ++connection) peers.push_back(Accept());
+    EXPECT_FALSE(listener.AcceptWithin(0.5));
+    peers.front().Send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    // The last goes on the connection that came free.
+    for (request.clear(); !request.ends_with("\r\n\r\n");) request += peers.front().Receive();
+    for (TcpSocket& peer : peers) peer.Send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    Background::Settle(kPatience);
+    for (const Http& picture : pictures) EXPECT_EQ(picture.Status(), 200);
 }
 
 // A form sent to a page that has moved goes on to the new one only after a 307 or 308; eight redirects are followed.
@@ -421,6 +521,108 @@ TEST_F(HttpTest, TalksToATrustedServerOverTls) {
         EXPECT_EQ(Outcome(http), test.status) << test.answer << (test.saysGoodbye ? ", with a goodbye" : "");
         if (test.status == 200) EXPECT_EQ(http.Body(), "hello");
     }
+}
+
+/// A listener that takes no connection: its queue is full, so further ones wait for an answer that never comes.
+struct FullListener {
+    FullListener() {
+        listening = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(listening, 0);
+        socklen_t size = sizeof address;
+        getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size);
+        port = ntohs(address.sin_port);
+        // Connect until one waits.
+        for (bool answered = true; answered;) {
+            const int filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            fillers.push_back(filler);
+            connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            pollfd wait{.fd = filler, .events = POLLOUT};
+            answered = poll(&wait, 1, 200) == 1;
+        }
+    }
+    ~FullListener() {
+        for (int filler : fillers) close(filler);
+        close(listening);
+    }
+
+    int listening, port;
+    std::vector<int> fillers;
+};
+
+// Whatever a server does, it holds up nothing but its own exchange, and that for a while only, even where the caller
+// gives no time of its own: a server that never takes the connection, one that never answers the TLS handshake, one
+// that stops sending, one that sends interim answers without end.
+TEST_F(HttpTest, BoundsWhatAServerCanMakeItWait) {
+    FullListener full;
+    Http unaccepted({.url = Format("http://127.0.0.1:{0}/a", full.port)});
+    Http unshaken({.url = Address("https")});
+    TcpSocket shaking = listener.Accept(kPatience).value();
+    EXPECT_EQ(shaking.Receive().substr(0, 1), "\x16");  // the client's greeting, which is never answered
+    Http stalled({.url = Address()});
+    TcpSocket stalling = Accept();
+    stalling.Send("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nab");
+    Http endless({.url = Address()});
+    std::jthread interim([peer = Accept()]() mutable {
+        try {
+            while (true) peer.Send("HTTP/1.1 100 Continue\r\n\r\n");
+        } catch (const std::system_error&) {
+            // The client hung up.
+        }
+    });
+
+    Http quick({.url = Address(), .timeoutSeconds = kPatience});
+    Answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+    while (!quick.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(quick.Body(), "ok");
+    EXPECT_FALSE(unaccepted.IsDone() || unshaken.IsDone() || stalled.IsDone());
+
+    EXPECT_EQ(Outcome(endless), Http::kFailed);
+    EXPECT_THAT(endless.Error(), HasSubstr("head is too long"));
+    for (const Http* waiting : {&unaccepted, &unshaken, &stalled}) {
+        EXPECT_EQ(Outcome(*waiting), Http::kTimedOut) << waiting->Error();
+    }
+}
+
+// Names are looked up side by side: one that takes long keeps no other waiting, also once its caller has given up.
+TEST_F(HttpTest, LooksUpNamesSideBySide) {
+    ASSERT_TRUE(curl_version_info(CURLVERSION_NOW)->features & CURL_VERSION_ASYNCHDNS);
+    unsetenv("https_proxy");
+    unsetenv("HTTPS_PROXY");
+    unsetenv("all_proxy");
+    unsetenv("ALL_PROXY");
+    const Finally release([] { Held().Release(); });
+    Http slow({.url = "https://books.held.test/a"});
+    std::optional<Http> forsaken(HttpRequest{.url = "https://pictures.held.test/a"});
+    Background::Settle(0.1);
+    forsaken.reset();
+
+    Http quick({.url = Format("https://books.quick.test:{0}/a", listener.Port())});
+    EXPECT_TRUE(listener.AcceptWithin(kPatience));
+    while (!quick.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(quick.Status(), Http::kFailed);
+    EXPECT_FALSE(slow.IsDone());
+    Held().Release();
+    EXPECT_EQ(Outcome(slow), Http::kFailed);
+    EXPECT_THAT(slow.Error(), HasSubstr("resolve"));
+}
+
+// The program may end at any moment: with a name being looked up, an answer on its way and a body being prepared.
+TEST_F(HttpTest, EndsWithTheProgramWhileExchangesRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto endAmidExchanges = [&] {
+        Http looking({.url = "https://books.held.test/a"});
+        Http waiting({.url = Address()});
+        TcpSocket peer = Accept();
+        Http preparing({.url = Address(), .prepare = [](const std::string&) {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                        }});
+        Answer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::exit(0);
+    };
+    EXPECT_EXIT(endAmidExchanges(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Tcp, ReceivesUpToALimitAndCloseWakesAccept) {

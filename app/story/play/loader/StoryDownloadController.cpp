@@ -124,6 +124,9 @@ void StoryDownloadController::OnTapBackground() {
 }
 
 void StoryDownloadController::OnCreate() {
+    // Empty, whatever the card's layout shows, until the first progress comes.
+    if (progressBar) progressBar->SetValue(0);
+    if (progressLabel) progressLabel->SetText("");
     if (loadingImage) PlaceLoadingImage(*loadingImage);
     CommonSceneManager::AwakeScene();
     StartResidentTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_SCREEN_VIEW, "StoryScene"));

@@ -5,6 +5,8 @@
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/story/play/bridge/PlayBridge.h"
+#include "platform/layout/Layout.h"
+#include "platform/ui/ProgressBar.h"
 #include "tests/support/LocalService.h"
 
 namespace {
@@ -63,4 +65,14 @@ TEST_F(StoryStartTest, AnIdIsReadWhereItIsGivenAndANullOneIsRefused) {
     EXPECT_THROW(RequiredId(reply, "null"), JsonError);
     EXPECT_THROW(RequiredId(reply, "absent"), JsonError);
     EXPECT_THROW(IdText(reply["null"]), JsonError);
+}
+
+TEST_F(StoryStartTest, TheLoadingCardEmptiesItsProgressBarWhenItIsMade) {
+    Node& card = Layout::Parse(R"(<Node component="StoryDownloadController" progressBar="@Bar">
+                                    <Gauge name="Bar" width="280" value="0.6"/>
+                                  </Node>)",
+                               "Card")
+                     .Instantiate();
+    EXPECT_EQ(card.Find<ProgressBar>("Bar").Value(), 0);
+    card.SetActive(false);  // it would go on to ask for a script
 }

@@ -136,5 +136,16 @@ TEST_P(FallbackTest, WithoutPicturesOrGameThereAreTextButtons) {
     EXPECT_FALSE(NSelectorController::Singleton()->IsShown());
 }
 
+TEST_F(SelectorTest, TheAnswerComesOnlyAfterTheFadeHasShownItsEnd) {
+    Ask(script, DEFAULT, {"Stay", "Go"});
+    Read(script);
+    TapChoice(1);
+    Clock::SetFrameRate(2);
+    // Frames of half a second: the fade shows 0, 1/3, 2/3 and all of its way, and answers in the next.
+    RunFrames(3);
+    EXPECT_THAT(host.answers, ElementsAre());
+    RunFrames();
+    EXPECT_THAT(host.answers, ElementsAre(1));
+}
 }  // namespace
 }  // namespace ScriptEngine

@@ -65,5 +65,15 @@ TEST_F(CameraEffectsTest, TheFlashFiresOnceUntilItIsTurnedOff) {
     EXPECT_EQ(watch(), "..*...*...*.....");
 }
 
+TEST_F(CameraEffectsTest, ASlowFrameMovesTheBlindByATenthOfASecond) {
+    Clock::SetFrameRate(2);
+    BlindEffect& blind = *BlindEffect::Singleton();
+    blind.On(SHUTTER_IN);
+    // A frame to begin, 0.2 s of pause, 0.6 s of motion with its end frame, the end shapes, and 0.2 s of pause.
+    RunFrames(10);
+    EXPECT_TRUE(blind.IsActive());
+    RunFrames(1);
+    EXPECT_FALSE(blind.IsActive());
+}
 }  // namespace
 }  // namespace ScriptEngine
