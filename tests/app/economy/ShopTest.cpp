@@ -176,3 +176,15 @@ TEST_F(ShopDaoTest, OnlyTheShopsPassHistoryNamesTheRegularPassWhereTheCustomOneI
     RunSeconds(3);
     EXPECT_EQ(caption(history), Message::ShopTabSubscribeHistory);
 }
+
+TEST_F(ShopDaoTest, TheTicketTabsRowTemplateLeavesTheTableForThePopupHidden) {
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::UNLIMITED_TICKET);
+    Node& shop = ShopPopup::Open().GetNode();
+    RunSeconds(3);
+    Node& rows = shop.Find("ShopMenu/ShopScroll/ScrollPanel/Lists/TicketContainer/Rows");
+    EXPECT_EQ(rows.TryFind("ItemBase"), nullptr);
+    Node* itemBase = shop.TryFind("ItemBase");
+    ASSERT_NE(itemBase, nullptr);
+    EXPECT_FALSE(itemBase->IsActiveSelf());
+    EXPECT_TRUE(rows.Find("000").IsActive());
+}
