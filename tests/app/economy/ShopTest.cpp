@@ -71,6 +71,7 @@ TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsSwitchesToTheHeartsAndLeavesTh
     RunSeconds(3);
     Node& grid = popup.Find("ShopMenu/HistoryScroll/ScrollPanel/Lists/PointHistoryContainer/Grid");
     EXPECT_TRUE(grid.IsActive());
+    EXPECT_EQ(grid.position, HistoryTabs::InContainer({230, -20}));
     EXPECT_EQ(grid.Find<Label>("00000/ReasonLabel").Text(), "Welcome gift");
     EXPECT_EQ(grid.Find<Label>("00000/PointLabel").Text(), "+1000 Coins");
     popup.Get<HistoryPopup>().OnHeartHistoryButton();
