@@ -84,6 +84,9 @@ TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsSwitchesToTheHeartsAndLeavesTh
     EXPECT_TRUE(popup.Find("ShopMenu/ShopScroll").IsActive());
     EXPECT_TRUE(popup.Find("ShopMenu/TabPanel/ShopTab").IsActive());
     EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::POINT);
+    // Its switch keeps fixed words of its own, not the shop header's.
+    EXPECT_EQ(popup.Find<Label>("ShopMenu/Header/Tab/ShopTab/Label").Text(), "ショップ");
+    EXPECT_EQ(popup.Find<Label>("ShopMenu/Header/Tab/HistoryTab/Label").Text(), "履歴");
 }
 
 TEST_F(ShopDaoTest, ABonusItemsPictureIsFetchedAtOnceAndDrawnSixtyFiveWideInItsOwnProportions) {
