@@ -343,6 +343,7 @@ void MyRoomMemoryPopup::CreateAlbumContainer() {
     Node& grid = MakeGrid(container, GRID_POSITION_ALBUM);
     Node& base = grid.Find("ItemBase");
     int rows = 0;
+    std::vector<std::string> owned;
     for (const MemoryAlbumDto& entry : MyRoomMemoryDao::albumList) {
         const bool isOwned = entry.releaseFlag != 0;
         if (nowFilterButton == FILTER::OWN && !isOwned) continue;
@@ -351,6 +352,7 @@ void MyRoomMemoryPopup::CreateAlbumContainer() {
         row.Find("Icon").SetActive(isOwned);
         row.Find("NoImage").SetActive(!isOwned);
         if (isOwned) {
+            owned.push_back(entry.ThumbnailFileName());
             LazyLoadTexture::Show(row.Find<Picture>("Icon"), entry.ThumbnailFileName());
             auto& button = row.Get<Button>();
             if (entry.albumType == ALBUM_TYPE_STILL) {
@@ -365,6 +367,9 @@ void MyRoomMemoryPopup::CreateAlbumContainer() {
         row.SetActive(true);
         ++rows;
     }
+    // Every owned picture is asked for now, not only those of the rows in view: the album is a short list, and a
+    // reader who scrolls finds them there. Each row still shows its own as it is drawn.
+    CommonWebRequest::Prefetch(owned);
     auto& empty = container.Find<Label>("EmptyLabel");
     empty.GetNode().SetActive(nowFilterButton == FILTER::OWN && rows == 0);
     empty.SetText(Message::MyRoomCharaNoneItem);

@@ -48,8 +48,10 @@ Task RankingTabDao::Using() {
     auto ranking = std::make_shared<RankingDao>();
     rankingDao = ranking;
     const bool isRead = ReadReply(reply, [&](const Json& data) {
-        const Json& block = data.Get<Json>("ranking");
-        if (!block.IsObject()) throw JsonError("the ranking is not an object");
+        const Json& block = data["ranking"];
+        if (block.IsAbsent()) throw JsonError("the reply has no ranking");
+        // A null or some other value is empty rankings, and no fault of the reply's.
+        if (!block.IsObject()) return;
         if (block["ranking_list"].HasValue()) ranking->SetRankingList(block["ranking_list"]);
         if (block["ranking_chara_story"].HasValue()) ranking->SetCahraStory(block["ranking_chara_story"]);
         if (block["ranking_story_caption"].HasValue()) ranking->SetStoryCaption(block["ranking_story_caption"]);

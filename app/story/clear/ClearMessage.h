@@ -5,6 +5,7 @@
 
 namespace Message {
 
+inline constexpr char GetAlbumPopupMessage[] = "[0e1438]You received [ce5396]CG[0e1438]!";
 inline constexpr char GetHeartPopupMessage[] = "[0e1438]You completed the last episode!\nYou received [ce5396]{0} ♥!";
 inline constexpr char ReleaseSecretStory[] =
     "Secret Story Unlocked!\n\nCongratulations, your hidden mission has been completed.\nTap below to start the Secret "

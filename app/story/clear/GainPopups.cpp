@@ -1,5 +1,6 @@
 // The popups that tell what the end of a story gave. Each takes what it shows out of `SessionData` as it opens.
 #include "app/core/SessionData.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/story/StoryKeys.h"
@@ -31,8 +32,19 @@ REGISTER_COMPONENT(StoryClearGetHeartPopup);
 
 class StoryClearGetAlbumPopup : public GainPopup {
     void OnCreate() override {
-        LazyLoadTexture::Show(Find<Picture>("AlbumTexture"), SessionData::Take(GET_ALBUM_CG_URL));
-        SessionData::Delete(GET_ALBUM_CG_POPUP_FLAG);
+        Find<Label>("TopLabel").SetText(Message::GetAlbumPopupMessage);
+        StartTask(ShowPicture());
+    }
+
+    // The picture is given once its fetch has ended, got or not; a popup closed before that comes again.
+    Task ShowPicture() {
+        Picture& picture = Find<Picture>("AlbumTexture");
+        if (TexturePtr texture = co_await CommonWebRequest::Texture(SessionData::Get(GET_ALBUM_CG_URL),
+                                                                    LazyLoadTexture::CoverOf(picture))) {
+            picture.texture = std::move(texture);
+        }
+        SessionData::Set(GET_ALBUM_CG_POPUP_FLAG, 0);
+        SessionData::Set(GET_ALBUM_CG_URL, "");
     }
 };
 REGISTER_COMPONENT(StoryClearGetAlbumPopup);

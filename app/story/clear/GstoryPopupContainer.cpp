@@ -11,7 +11,6 @@
 #include "app/story/clear/BuyNextChapterPopup.h"
 #include "app/story/clear/ClearMessage.h"
 #include "platform/data/Format.h"
-#include "platform/data/Text.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 
@@ -61,8 +60,7 @@ void GstoryPopupContainer::SetPanel() {
     const Node& story = Find("Offer/StoryObject");
     story.Find<Label>("TitleLabel").SetText(offer.gstoryName);
     story.Find<Label>("MessageLabel")
-        .SetText(hasFinished ? Text::TrimStart(Format(Message::StoryClearPopupMessage2, offer.caption))
-                             : offer.caption);
+        .SetText(hasFinished ? Format(Message::StoryClearPopupMessage2, offer.caption) : offer.caption);
     if (const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(gstoryId_)) {
         LazyLoadTexture::Show(story.Find<Picture>("Cover/Picture"), master->ImgUrl());
     }

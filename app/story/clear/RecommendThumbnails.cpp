@@ -4,6 +4,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/discover/DiscoverOpeners.h"
+#include "platform/core/Color.h"
 #include "platform/data/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/Picture.h"
 
 namespace {
+
+constexpr Color kStoryNameColor = Color::Rgb(0x0E143A);
 
 void HideWhenShown(Picture& picture, std::string url, Node& loading) {
     LazyLoadTexture::Show(picture, std::move(url), [mark = Ref<Node>(&loading)](const TexturePtr&) {
@@ -52,7 +55,9 @@ void RecommendThumbnails::Create(Node& panel, const std::vector<int>& ids, std::
         HideWhenShown(thumbnail.Find<Picture>("ThumbnailTexture"), story->ImgUrl(),
                       thumbnail.Find("ThumbnailTexture/Loading"));
         LazyLoadTexture::Show(thumbnail.Find<Picture>("TitleTexture"), title->ImgUrl());
-        thumbnail.Find<Label>("StoryLabel").SetText(story->name);
+        Label& name = thumbnail.Find<Label>("StoryLabel");
+        name.SetText(story->name);
+        name.color = kStoryNameColor;
         thumbnail.Get<Button>().onTap.Set([onTap, id] { onTap(id); });
         thumbnail.SetActive(true);
         ++made;

@@ -160,10 +160,15 @@ Task TimeReleasePopupController::RequestTimeReleaseStory(int chapterId) {
 
 void TimeReleasePopupController::ShowSkipExchanged(int scenarioId) {
     Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_SKIP_EXCHANGE, [] {});
-    popup.Find<Label>("PopupTitleLabel").SetText(Message::SelectPay_Skip_Popup);
-    popup.Find<Label>("MessageLabel")
-        .SetText(Format(Message::SelectPay_Skip_Message, TimeReleaseStoryInfoDao::m_Dto.exchange_point));
-    popup.Find<Label>("CoutioinLabel").SetText(Message::SelectPay_Skip_Coution);
+    // The texts bring their own colours.
+    const auto fill = [&popup](const char* name, const std::string& text) {
+        Label& label = popup.Find<Label>(name);
+        label.color = Color::White();
+        label.SetText(text);
+    };
+    fill("PopupTitleLabel", Message::SelectPay_Skip_Popup);
+    fill("MessageLabel", Format(Message::SelectPay_Skip_Message, TimeReleaseStoryInfoDao::m_Dto.exchange_point));
+    fill("CoutioinLabel", Message::SelectPay_Skip_Coution);
     Node& skip = popup.Find("SkipExchangeContainer/SkipExchangeButton");
     skip.Find<Label>("Label").SetText(Message::Yes);
     skip.Get<Button>().onTap.Set(

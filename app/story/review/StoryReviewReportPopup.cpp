@@ -15,6 +15,8 @@ REGISTER_COMPONENT(StoryReviewReportPopup);
 namespace {
 
 constexpr char kInput[] = "ReportBlock/DetailInput/LabelDetail";
+// Where "*required" stands across the screen, in world units (of which the screen's height is two).
+constexpr float kReasonNoteWorldX = 0.3f;
 
 std::string BoxPath(int type) {
     return Format("ReportBlock/ReportType/Type{0}/CheckBox", type);
@@ -55,6 +57,8 @@ void StoryReviewReportPopup::ShowPopup(int id, std::string name, std::string com
     Find<Label>("ReviewBlock/ReviewUserName/Label").SetText(reviewUserName);
     Find<Label>("ReviewBlock/ReviewComment/Label").SetText(reviewComment);
     Find<TextInput>(kInput).limit = COMMENT_LIMIT;
+    Node& note = Find("ReportBlock/ReasonNoteLabel");
+    note.SetWorldPosition({kReasonNoteWorldX, note.WorldPosition().y});
 }
 
 void StoryReviewReportPopup::OnTapCheckBox(int type) {

@@ -502,6 +502,7 @@ void StoryReviewUserPagePopup::CreateBestStory(int rank) {
     comment.SetText(dto->comment);
     entry.Find("Next").SetActive(Fold(comment, DEFAULT_BEST_STORY_COMMENT_LINE, DEFAULT_BEST_STORY_COMMENT_SIZE));
     if (dto->reviewTitle.empty() && dto->comment.empty()) {
+        comment.align = TextAlign::Center;
         comment.SetText(Message::StoryReviewUserPageBestNoReview);
         comment.color = kGray;
     }

@@ -109,6 +109,12 @@ Object GetSeeMoreInfo(Call& call) {
             AddLayout(call, Field(reply), {block}, {.announces = "m_announce_banner_feature_list"});
             Field own(reply);
             own["home_caption_list"] = Captions(call, View(one));
+            // The richer server writes a list of banners or of stories read by choice that it has none of as null.
+            if (call.isRichWorld) {
+                if (own["m_announce_banner_feature_list"].Items().empty())
+                    own["m_announce_banner_feature_list"] = nullptr;
+                own["m_scenario_choice_story_list"] = nullptr;
+            }
             return reply.as_object();
         }
     }

@@ -235,4 +235,26 @@ TEST_F(HomeChainTest, ALoginBonusSetListsItsGroupsInOrderAndThanksForItsCompleti
     EXPECT_TRUE(popup.Find("ContentHeader/Icon").IsActiveSelf());
 }
 
+// A mouse button is let go in a frame of its own, after the last movement: that movement tells where the slide goes.
+TEST_F(HomeChainTest, ADraggedSlideFollowsTheLastMovementOnceMovedATenthOfItsWidth) {
+    RegisterReader();
+    Node& popup = CommonPopupManager::ShowPopup(TutorialIntroPanel::kPath);
+    auto& slides = popup.Get<TutorialIntroPanel>();
+    slides.ShowPopup(TutorialIntroPanel::START);
+    ASSERT_TRUE(RunUntil([&] { return slides.mBannerDotNum == 3; }));
+    RunSeconds(1);
+    const Node& grid = popup.Find("TutprialIntro/Offset/BannerGrid");
+    const Vec2 middle = PointOf(popup.Find("TutprialIntro"));
+    struct Case {
+        float left, back, x;
+    };
+    for (const Case each : {Case{60, 0, -500}, Case{40, 5, -500}, Case{60, 5, -500}, Case{460, 0, -1000}}) {
+        DragAndHold(middle, {-each.left, 0});
+        if (each.back != 0) DragOn({each.back, 0}, 1);
+        Release();
+        RunSeconds(1);
+        EXPECT_EQ(grid.position.x, each.x) << each.left << " left, " << each.back << " back";
+    }
+}
+
 }  // namespace

@@ -66,6 +66,11 @@ TEST_F(HomeTabsTest, ABadRowStopsATabsBlockAndKeepsWhatCameBefore) {
         HomeFreeLayoutDao::homeFreeDataDao(Json::Parse(R"({"m_home_daily_free": {"daily_free_image_off": "off"}})")));
     EXPECT_EQ(HomeFreeLayoutDao::dailyFreeImageOn, "on");
     EXPECT_FALSE(HomeFreeLayoutDao::mHomeFreeStoryBannerDao);
+    // The content host alone is no picture: a banner whose picture was never named fetches nothing.
+    MasterDao::mSrcDomain = "https://host/src/";
+    HomeFreeLayoutDao::dailyFreeImageOff.clear();
+    EXPECT_EQ(HomeFreeLayoutDao::GetDailyFreeMeetImage(true), "https://host/src/on");
+    EXPECT_EQ(HomeFreeLayoutDao::GetDailyFreeMeetImage(false), "");
 }
 
 TEST_F(HomeTabsTest, TheFreeBlockBringsTheCaptionsOfItsFeaturesAndOfItsStoriesThatOpenDayByDay) {
@@ -120,6 +125,22 @@ TEST_F(HomeTabsTest, AListThatTheHomeCallLeftOutIsFetchedAndJoinsTheHomeTablesOn
     Await(SeemoreInfoDao::Using(ask));
     Await(SeemoreInfoDao::Using(ask));
     EXPECT_EQ(HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(401).size(), 32u);
+}
+
+// A list's own call reads its tables in the reply's order, and takes a null announce or choice list for an empty one.
+TEST_F(HomeTabsTest, AListsOwnCallStopsAtABadRowInTheRepliesOrderAndTakesANullAnnounceListAsEmpty) {
+    EXPECT_FALSE(
+        SeemoreInfoDao::Read(Json::Parse(R"({"m_home_layout_banner": [{"hlid": 1, "tid": 1, "gsid": 101}, {"tid": 1}],
+        "m_home_layout_list": [{"hlid": 1, "type": 2, "name": "After", "category": 1, "label": "", "sort": 10, "img": "",
+                                "icon": "", "mpid": 0}]})")));
+    EXPECT_FALSE(HomeDao::mHomeLayoutDao) << "it comes after the bad row";
+
+    ASSERT_TRUE(SeemoreInfoDao::Read(
+        Json::Parse(R"({"m_announce_banner_feature_list": null, "m_scenario_choice_story_list": null})")));
+    ASSERT_TRUE(HomeDao::mAnnounceBannerDao);
+    EXPECT_TRUE(HomeDao::mAnnounceBannerDao->GetDtoList().empty());
+    ASSERT_TRUE(SeemoreInfoDao::tables.mHomeScenarioChoiceBannerDao);
+    EXPECT_TRUE(SeemoreInfoDao::tables.mHomeScenarioChoiceBannerDao->GetDtoList().empty());
 }
 
 TEST_F(HomeTabsTest, EachTabShowsItsOwnBlocksInTheServicesOrder) {

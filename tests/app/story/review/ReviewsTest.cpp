@@ -9,6 +9,7 @@
 #include "app/story/review/StoryReviewEditPopup.h"
 #include "app/story/review/StoryReviewListDao.h"
 #include "app/story/review/StoryReviewPanel.h"
+#include "app/story/review/StoryReviewReportPopup.h"
 #include "app/story/review/StoryReviewUserPageDao.h"
 #include "app/story/review/StoryReviewUserPagePopup.h"
 #include "platform/data/Format.h"
@@ -218,4 +219,25 @@ TEST_F(StoryReviewUserPageTest, OwnReviewsShowEachMarkInItsPlaceAndNoBorders) {
     }
     EXPECT_EQ(at(4, "Reject")->y, -30);
     EXPECT_FALSE(entry(4).Find("Info/ReviewPanel").IsActiveSelf());
+}
+
+// The note that a reason is needed stands at the same place across the screen, whatever the form's own layout.
+TEST_F(StoryReviewListTest, TheReportFormPlacesItsReasonNoteAcrossTheScreen) {
+    auto& form = CommonPopupManager::ShowPopup<StoryReviewReportPopup>(KestleConfig::POPUP_STORY_REVIEW_REPORT);
+    form.ShowPopup(20100, "Marigold", "Lovely");
+    RunSeconds(1);
+    EXPECT_NEAR(form.GetNode().Find("ReportBlock/ReasonNoteLabel").WorldPosition().x, 0.3f, 1e-4);
+}
+
+// A best story the reader wrote nothing about says so in the middle of the comment's place.
+TEST_F(StoryReviewUserPageTest, ABestStoryWithoutAReviewSaysSoCentred) {
+    service.Command(R"(fail /api/review_user_page_api.php patch best_story_list [{"m_gstory_id":201,"rank":1,)"
+                    R"("review_title":"","comment":"","spoil_flag":0,"private_flag":0,"report_status":1}] times 1)");
+    auto& page = CommonPopupManager::ShowPopup<StoryReviewUserPagePopup>(KestleConfig::POPUP_STORY_REVIEW_USER_PAGE);
+    page.ShowPopup(20100);
+    RunSeconds(2);
+    page.OnTapBestStoryTab();
+    RunSeconds(1);
+    const auto& comment = Scene::Find("BestStoryContainer/001/Info/ReviewComment").Get<Label>();
+    EXPECT_EQ(comment.align, TextAlign::Center);
 }

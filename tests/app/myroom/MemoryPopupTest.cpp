@@ -1,0 +1,43 @@
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/data/MasterDao.h"
+#include "app/myroom/MyRoomDao.h"
+#include "app/myroom/MyRoomMemoryDao.h"
+#include "app/myroom/MyRoomMemoryPopup.h"
+#include "app/myroom/MyRoomPaths.h"
+#include "platform/draw/Texture.h"
+#include "tests/app/core/CoreTest.h"
+
+class MemoryPopupTest : public CoreTest {
+protected:
+    MemoryPopupTest() {
+        RegisterReader();
+        service.Command("set myroom.current 31");
+        service.Command("set myroom.charas.31.welcomed true");
+        MyRoomDao::charaId = 31;
+        Await(MasterDao::Using(false));
+        MasterDao::mCacheTypeParamName = "cache_type";
+    }
+};
+
+// The album asks for the picture of every entry the reader owns as it is built, those below the view too.
+TEST_F(MemoryPopupTest, TheAlbumAsksForEveryOwnedPictureAtOnce) {
+    auto& popup = CommonPopupManager::ShowPopup<MyRoomMemoryPopup>(KestleConfig::POPUP_MYROOM_MEMORY);
+    RunSeconds(3);
+    ASSERT_FALSE(MyRoomMemoryDao::albumList.empty());
+    const MemoryAlbumDto still = MyRoomMemoryDao::albumList.front();
+    MyRoomMemoryDao::albumList.clear();
+    for (int i = 0; i < 30; ++i) {
+        MemoryAlbumDto entry = still;
+        entry.sortNumber = i + 1;
+        entry.releaseFlag = i % 10 == 9 ? 0 : 1;
+        entry.thumbnailFileName =
+            Host("album/" + std::to_string(i) + ".png", ::Texture::Create(4, 4)->EncodePng()) + "?cache_type=2";
+        MyRoomMemoryDao::albumList.push_back(entry);
+    }
+    TakePaths();
+    popup.OnAlbumTab();
+    RunSeconds(5);
+    int asked = 0;
+    for (const std::string& path : TakePaths()) asked += path.find("album/") != std::string::npos;
+    EXPECT_EQ(asked, 27);
+}
