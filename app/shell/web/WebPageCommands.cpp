@@ -75,7 +75,6 @@ const std::vector<Rule>& Rules() {
     return rules;
 }
 
-
 /// The address that follows the command, which may hold "&" and "=" of its own.
 std::string ExternalAddress(std::string message) {
     for (size_t at; (at = message.find(kExternalLinkPrefix)) != std::string::npos;) {
