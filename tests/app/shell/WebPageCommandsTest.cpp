@@ -84,7 +84,6 @@ TEST_F(WebPageCommandsTest, ALoggedAddressKeepsThePagesValuesAndLosesTheReadersO
     EXPECT_EQ(WebPageCommands::LoggableUrl("/webview/a.php"), "/webview/a.php");
 }
 
-
 // With no vote event at hand the page still closes, and no vote of an earlier visit is left for the vote screens.
 TEST_F(WebPageCommandsTest, AMoveToTheVoteScreensWithoutAVoteEventForgetsTheLastVote) {
     for (const char* scene : {"VoteHomeScene", "VoteRankingScene", "VoteOfficeScene"}) {
