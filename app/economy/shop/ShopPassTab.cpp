@@ -373,9 +373,10 @@ void ShopPassTab::SetSubscribeTexture() {
     const int height = labelHeight + textureHeight + 30;
     info.Get<Widget>().SetSize(460, height);
     info.Find<Widget>("Card").SetSize(440, height - 4);
-    // The text above, the picture below it.
-    info.Find("Label").position = {-204, static_cast<float>(height / 2 - 10)};
-    info.Find("Texture").position = {0, static_cast<float>(height / 2 - 20 - labelHeight - textureHeight / 2)};
+    // The text, centred, goes half the picture's height under the row's middle, which leaves the picture the top of
+    // the row above it and the text a margin of 15 below.
+    info.Find("Label").position = {0, static_cast<float>(-(textureHeight / 2))};
+    info.Find("Texture").position = {0, static_cast<float>(height / 2 - 10 - textureHeight / 2)};
     Find("Rows").Get<Table>().Reposition();
     ResetScroll(frame_->Find("ShopMenu/ShopScroll"));
     isResizeSubscribeTexture = true;
