@@ -31,9 +31,10 @@ void CouponListDto::Read(const Json& row) {
     row.Required("start_date", startDate);
     if (startDate == "0000-00-00 00:00:00") startDate = nowDate.ToString();
     row.Required("end_date", endDate);
-    // An end that cannot be read never passes.
+    // An end that cannot be read spoils the reply like a missing key.
     const auto end = DateTime::TryParse(endDate);
-    expiredFlag = end && nowDate > *end;
+    if (!end) throw JsonError("end_date is not a date: " + endDate);
+    expiredFlag = nowDate > *end;
     row.Required("coupon_type", couponType);
     row.Required("caption", caption);
     row.Required("image_url", imageUrl);
@@ -57,6 +58,7 @@ void ReadCampaignTitles(const Json& data) {
     auto& campaigns = *CampaignTitleListDao::campaignDataDic;
     auto& coupons = *CampaignTitleListDao::couponDataDic;
     if (data["campaign_list"].HasValue()) {
+        if (!data["campaign_list"].IsObject()) throw JsonError("campaign_list is not an object");
         for (const auto& [titleId, rows] : data["campaign_list"].Members()) {
             auto& list = campaigns.Set(Json(titleId).ToInt(), {});
             for (const Json& row : rows.Items()) list.push_back(row.To<CampaignTitleListDto>());

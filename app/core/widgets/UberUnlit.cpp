@@ -108,9 +108,13 @@ void BacklightShaderHelper::Describe(Binder<BacklightShaderHelper>& bind) {
     bind.Field("colorTint", &BacklightShaderHelper::colorTint);
 }
 
+void BacklightShaderHelper::OnEnable() {
+    if (const Picture* picture = TryGet<Picture>()) passedTint_ = picture->color;
+}
+
 void BacklightShaderHelper::UpdateShaderData() {
     Picture& picture = Get<Picture>();
-    const bool isTintNew = !passedTint_ || Differ(*passedTint_, colorTint);
+    const bool isTintNew = Differ(passedTint_, colorTint);
     if (isTintNew || picture.material.GetFloat("_Intensity") != intensity) {
         picture.color = colorTint;
         passedTint_ = colorTint;

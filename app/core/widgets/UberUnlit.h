@@ -80,9 +80,11 @@ public:
     Color colorTint;
 
 protected:
+    /// What the picture wears when the helper wakes counts as the tint passed last.
+    void OnEnable() override;
     void UpdateShaderData() override;
 
 private:
     /// The picture takes the tint when that or the intensity changes, so others may fade it in between.
-    std::optional<Color> passedTint_;
+    Color passedTint_;
 };

@@ -53,8 +53,11 @@ void FrameBadges::SetInfoBadge() {
     notice_->SetActive(!HomeDao::mNotificationList.empty());
     // The server's dates are of one width, so as texts they sort in time order.
     campaign_->SetActive(HomeDao::campaignLatestDate > GetData(PrefsDataKey::FOOTER_INFO_BADGE_DATE));
-    survey_->SetActive(HasKey(PrefsDataKey::NEW_DISPLAY_ENQUETE) && UserDao::mEnquateDate != "0" &&
-                       UserDao::mEnquateDate != GetData(PrefsDataKey::NEW_DISPLAY_ENQUETE));
+    // Until the surveys were first opened the badge keeps its state in the layout.
+    if (HasKey(PrefsDataKey::NEW_DISPLAY_ENQUETE)) {
+        survey_->SetActive(UserDao::mEnquateDate != "0" &&
+                           UserDao::mEnquateDate != GetData(PrefsDataKey::NEW_DISPLAY_ENQUETE));
+    }
     info_->SetActive(HomeDao::profileImageBadgeFlag == 1);
 }
 
@@ -68,20 +71,24 @@ void FrameBadges::SetChallengeBadge() {
 void FrameBadges::SetVipBadge() {
     if (HomeDao::yourBdMessageFlag == 1) {
         yourBirthday_->SetActive(SessionData::Get(FOOTER_YOUR_BIRTHDAY_MESSAGE_FLAG, true));
-        if (yourBirthday_->IsActiveSelf()) hisBirthday_->SetActive(false);
+        if (yourBirthday_->IsActiveSelf()) {
+            hisBirthday_->SetActive(false);
+            trial_->SetActive(false);
+            vip_->SetActive(false);
+        }
     } else if (HomeDao::hisBdMessageFlag == 1) {
         if (!yourBirthday_->IsActiveSelf()) {
             hisBirthday_->SetActive(SessionData::Get(FOOTER_HIS_BIRTHDAY_MESSAGE_FLAG, true));
+        }
+        if (hisBirthday_->IsActiveSelf()) {
+            trial_->SetActive(false);
+            vip_->SetActive(false);
         }
     } else {
         trial_->SetActive(IsTrialNew());
         vip_->SetActive(!trial_->IsActiveSelf() && IsFreeGachaNew());
         yourBirthday_->SetActive(false);
         hisBirthday_->SetActive(false);
-    }
-    if (yourBirthday_->IsActiveSelf() || hisBirthday_->IsActiveSelf()) {
-        trial_->SetActive(false);
-        vip_->SetActive(false);
     }
     compelMessage_->SetActive(HomeDao::normalMessageFlag == 1);
 }

@@ -51,6 +51,7 @@ void MenuEntries::Describe(Binder<MenuEntries>& bind) {
 void MenuEntries::OnNewsButton() {
     newsPanel_->SetColor();
     CommonController::OpenNewsTopics();
+    newsPanel_->GetNode().position = Vec2(0, 0);
     newsPanel_->SetActive(true);
     SetData(PrefsDataKey::NEW_DISPLAY_NEWS, UserDao::mNewsTopicsDate);
     SetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG, "0");
@@ -109,8 +110,12 @@ void MenuEntries::OnDiscountSetsButton() {
 void MenuEntries::OnChallengeButton() {
     OpenMissions();
     if (SessionData::Get(SessionDataKey::SCENE_NAME, SceneName::HomeScene) != SceneName::HomeScene) return;
-    if (const auto start = DateTime::TryParse(HomeDao::challengeStartDate)) {
-        SetData(PrefsDataKey::CHALLENGE_START_DATE, start->ToString());
+    if (!HomeDao::challengeStartDate.empty()) {
+        // A start that cannot be read keeps the one before, as an empty one does.
+        if (const auto start = DateTime::TryParse(HomeDao::challengeStartDate)) challengeStartDate_ = *start;
+    }
+    if (challengeStartDate_ != DateTime()) {
+        SetData(PrefsDataKey::CHALLENGE_START_DATE, challengeStartDate_.ToString());
     }
     if (!IsRouletteWaiting()) SessionData::Set(SessionDataKey::FOOTER_CHALLENGE_BADGE_FLAG, false);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/core/Binder.h"
+#include "platform/data/DateTime.h"
 
 class GeneralPanel;
 
@@ -27,4 +28,6 @@ private:
     void CloseMenu();
 
     Ref<GeneralPanel> newsPanel_, noticePanel_;
+    /// The missions' start last read from the home data; a home reply without one keeps it.
+    DateTime challengeStartDate_;
 };

@@ -147,3 +147,17 @@ TEST_F(CampaignsTest, TheMovieIsKeptUnderItsPlainNameAndShownOnce) {
 }
 
 }  // namespace
+
+TEST_F(CampaignsTest, AReplyOfTheWrongShapeLeavesTheCallUnloaded) {
+    const std::string coupon = R"({"m_get_item_id":1,"count":1,"get_latest_date":"","name":"n",)"
+                               R"("start_date":"2020-01-01 00:00:00","end_date":"soon","coupon_type":1,)"
+                               R"("caption":"c","image_url":""})";
+    for (const std::string& change : {std::string("campaign_list []"), "coupon_list [" + coupon + "]"}) {
+        SCOPED_TRACE(change);
+        service.Command("fail /api/get_campaign_title_api.php patch " + change + " times 1");
+        CampaignTitleListDao::Reset();
+        Await(CampaignTitleListDao::Using());
+        EXPECT_FALSE(CampaignTitleListDao::isDone);
+        EXPECT_TRUE(CampaignTitleListDao::CouponDataDic().empty());
+    }
+}

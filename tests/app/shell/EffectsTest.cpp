@@ -102,4 +102,20 @@ TEST_F(EffectsTest, ABacklightTintsItsPictureAgainWhenItsIntensityChanges) {
     EXPECT_EQ(picture.material.GetFloat("_Intensity"), 1);
 }
 
+TEST_F(EffectsTest, ABacklightWakesWithThePicturesColourAsTheTintPassed) {
+    Node& node = Node::Create("Silhouette");
+    Picture& picture = node.Add<Picture>();
+    auto& backlight = node.Add<BacklightShaderHelper>();
+    backlight.colorTint = Color::Black();
+    RunFrames();
+    picture.color = Color::Rgb(0xFF0000);
+    RunFrames();
+    EXPECT_EQ(picture.color, Color::Rgb(0xFF0000));
+    backlight.SetEnabled(false);
+    RunFrames();
+    backlight.SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(picture.color, Color::Black());
+}
+
 }  // namespace

@@ -95,6 +95,10 @@ TEST_F(HeaderFooterTest, BadgesFollowWhatWasSeen) {
     HomeDao::campaignLatestDate = "2027-01-06 00:00:00";
     EXPECT_TRUE(Shows("MenuPanel/CampaignButton/Dot"));
 
+    // Until the surveys were first opened, the badge keeps its state in the layout.
+    Frame().Find("MenuPanel/SurveysButton/Dot").SetActive(true);
+    UserDao::mEnquateDate = "2027-01-01 00:00:00";
+    EXPECT_TRUE(Shows("MenuPanel/SurveysButton/Dot"));
     SetData(PrefsDataKey::NEW_DISPLAY_ENQUETE, "seen");
     for (const auto& [date, isNew] : {std::pair{"seen", false}, {"other", true}, {"0", false}}) {
         UserDao::mEnquateDate = date;
@@ -112,6 +116,11 @@ TEST_F(HeaderFooterTest, BadgesFollowWhatWasSeen) {
     HomeDao::yourBdMessageFlag = 1;
     SessionData::Set(SessionDataKey::FOOTER_YOUR_BIRTHDAY_MESSAGE_FLAG, true);
     EXPECT_TRUE(Shows("Footer/YourBirthday") && !Shows("Footer/FreePlay"));
+    // A balloon of the reader's that is not showing leaves the free play as it was, whatever the other balloon does.
+    SessionData::Set(SessionDataKey::FOOTER_YOUR_BIRTHDAY_MESSAGE_FLAG, false);
+    Frame().Find("Footer/FreePlay").SetActive(true);
+    Frame().Find("Footer/HisBirthday").SetActive(true);
+    EXPECT_TRUE(Shows("Footer/FreePlay"));
 }
 
 TEST_F(HeaderFooterTest, AWaitingRouletteKeepsTheMissionBadge) {
@@ -127,6 +136,25 @@ TEST_F(HeaderFooterTest, AWaitingRouletteKeepsTheMissionBadge) {
         Frame().Find<Button>("MenuPanel/ChallengeButton").onTap();
         EXPECT_EQ(Shows("MenuPanel/ChallengeButton/Dot"), stays) << lastPlay;
     }
+}
+
+TEST_F(HeaderFooterTest, TheNewsOpenInPlaceAndMissionsKeepTheirStart) {
+    OpenHome();
+    OpenMenu();
+    Frame().Find("NewsPanel").position = Vec2(40, 40);
+    Frame().Find<Button>("MenuPanel/NewsButton").onTap();
+    EXPECT_EQ(Frame().Find("NewsPanel").position, Vec2(0, 0));
+
+    // A home reply without a start stores the one read before.
+    UserDao::rouletteRemainingCount = 0;
+    HomeDao::challengeStartDate = "2027-03-01 10:00:00";
+    Frame().Find<Button>("MenuPanel/ChallengeButton").onTap();
+    const std::string stored = GetData(PrefsDataKey::CHALLENGE_START_DATE);
+    EXPECT_EQ(DateTime::TryParse(stored), DateTime(2027, 3, 1, 10));
+    Delete(PrefsDataKey::CHALLENGE_START_DATE);
+    HomeDao::challengeStartDate = "";
+    Frame().Find<Button>("MenuPanel/ChallengeButton").onTap();
+    EXPECT_EQ(GetData(PrefsDataKey::CHALLENGE_START_DATE), stored);
 }
 
 TEST_F(HeaderFooterTest, PointersComeOneAtATime) {
@@ -226,3 +254,4 @@ TEST_F(HeaderFooterTest, ASceneNameKeepsToOneLineWhileItStaysReadable) {
         EXPECT_GE(label.Printed().fontSize, 15) << name;
     }
 }
+
