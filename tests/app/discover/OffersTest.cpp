@@ -65,6 +65,17 @@ TEST_F(OffersTest, ADailyFreeReplyWithABadChapterChangesNothingAndSaysSo) {
     EXPECT_TRUE(DailyFreeDao::chapterInfoList.empty());
 }
 
+TEST_F(OffersTest, AnEmptyChapterListMayComeAsAnEmptyArrayButNoOtherArray) {
+    // The server writes an empty map as an empty array; that is a character without chapters yet.
+    Patch("/api/get_daily_free_detail_api.php", "chapter_info", "[]");
+    ASSERT_TRUE(Await(DailyFreeDao::Using({{"m_daily_free_id", 1}})));
+    EXPECT_TRUE(DailyFreeDao::chapterInfoList.empty());
+    Patch("/api/get_daily_free_detail_api.php", "chapter_info", R"([{"display_flag": 1}])");
+    Scene::StartTask(DailyFreeDao::Using({{"m_daily_free_id", 1}}));
+    RunSeconds(1);
+    EXPECT_FALSE(DailyFreeDao::isDone);
+}
+
 TEST_F(OffersTest, TheHeartExchangeOffersWhatItsStatusAllows) {
     // Twelve hours are left, which cost two hearts of the reader's hundred; each case changes one thing.
     struct Case {
