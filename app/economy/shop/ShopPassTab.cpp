@@ -221,9 +221,11 @@ void ShopPassTab::CreateNewSubscribeLayout() {
                                                       image.color = Color::White();
                                                       image.SetSize(texture->Width(), texture->Height());
                                                       row.Find("Banner").SetActive(false);
-                                                      auto& rowWidget = row.Get<Widget>();
-                                                      rowWidget.SetHeight(texture->Height() + 20);
-                                                      picture.position.y = 0;
+                                                      // The row hangs from its top, so its middle is half its
+                                                      // height down.
+                                                      const int rowHeight = texture->Height() + 20;
+                                                      row.Get<Widget>().SetHeight(rowHeight);
+                                                      picture.position.y = -(rowHeight / 2);
                                                       if (Node* rows = row.Parent())
                                                           rows->Get<Table>().RepositionLater();
                                                       picture.Get<TweenAlpha>().Restart(0, 1);
@@ -371,9 +373,10 @@ void ShopPassTab::SetSubscribeTexture() {
     const int height = labelHeight + textureHeight + 30;
     info.Get<Widget>().SetSize(460, height);
     info.Find<Widget>("Card").SetSize(440, height - 4);
-    // The text above, the picture below it.
-    info.Find("Label").position = {-204, static_cast<float>(height / 2 - 10)};
-    info.Find("Texture").position = {0, static_cast<float>(height / 2 - 20 - labelHeight - textureHeight / 2)};
+    // The text, centred, goes half the picture's height under the row's middle, which leaves the picture the top of
+    // the row above it and the text a margin of 15 below.
+    info.Find("Label").position = {0, static_cast<float>(-(textureHeight / 2))};
+    info.Find("Texture").position = {0, static_cast<float>(height / 2 - 10 - textureHeight / 2)};
     Find("Rows").Get<Table>().Reposition();
     ResetScroll(frame_->Find("ShopMenu/ShopScroll"));
     isResizeSubscribeTexture = true;

@@ -573,14 +573,9 @@ TaskOf<std::map<std::string, Json>> ShopPopup::AskStorePrices(std::vector<std::s
             *failed = !succeeded;
         });
         while (!*answer) co_await NextFrame();
-        // A failed request leaves its products at "---"; one the store does not know has an empty record, which shows
-        // as "exc".
+        // A failed request, and a product the store does not return, leave their products at "---".
         if (*failed) continue;
-        for (const std::string& id : batch) {
-            const auto price = (*answer)->find(id);
-            const Json record = price != (*answer)->end() ? Json{{"price", price->second}} : Json::Object();
-            products.try_emplace(id, record);
-        }
+        for (const auto& [id, price] : **answer) products.try_emplace(id, Json{{"price", price}});
     }
     co_return products;
 }

@@ -141,21 +141,28 @@ void ShopSubscriptionSelectPopup::Describe(Binder<ShopSubscriptionSelectPopup>& 
     bind.Handler("OnCloseButton", &ShopSubscriptionSelectPopup::OnCloseButton);
 }
 
+ShopSubscriptionSelectPopup::ListWindow ShopSubscriptionSelectPopup::InChoiceList(Vec2 designedScroll,
+                                                                                  Vec2 designedClipOffset,
+                                                                                  Rect designedClip) {
+    // The design centres its list's window on the scroll's place moved by the clip offset; ours hangs the list from
+    // the scroll's place, so the scroll stands at the window's top and the window lies under it.
+    const Vec2 center = designedScroll + designedClipOffset + designedClip.Center();
+    const Vec2 size = designedClip.Size();
+    return {{center.x, center.y + size.y / 2}, {}, Rect::Around({0, -size.y / 2}, size)};
+}
+
 // Over a landscape screen the popup is lower, its list is clipped to what fits, and the close mark goes under it.
 void ShopSubscriptionSelectPopup::OnCreate() {
     if (Screen::GetOrientation() != Screen::Orientation::Landscape) return;
     constexpr int kHeight = 360;
     // The popup's own card is its background.
     GetNode().Get<Widget>().SetHeight(kHeight);
-    // The window onto the list is 460 by 320 around (0, -83 + 64). The list hangs from the scroll's place, so the
-    // scroll stands at the window's top and the window lies under it.
-    constexpr Vec2 kWindow{460, 320};
-    constexpr float kWindowCenter = -83 + 64;
+    const ListWindow window = InChoiceList({0, -83}, {0, 64}, Rect::Around({0, 0}, {460, 320}));
     Node& scroll = Find("Scroll");
-    scroll.position = {0, kWindowCenter + kWindow.y / 2};
+    scroll.position = window.scroll;
     auto& panel = scroll.Find<Panel>("ScrollPanel");
-    panel.clipOffset = {};
-    panel.clipRegion = Rect::Around({0, -kWindow.y / 2}, kWindow);
+    panel.clipOffset = window.clipOffset;
+    panel.clipRegion = window.clipRegion;
     Find("Header").position = {0, 159};
     Find("CloseButton").position = {0, -210};
     scroll.Find<ScrollView>("ScrollPanel").ResetPosition();

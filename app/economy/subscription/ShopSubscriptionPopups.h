@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Binder.h"
+#include "platform/core/Geometry.h"
 #include "platform/data/Json.h"
 
 /// The custom pass's offer on a page of its own, for a reader who does not hold it.
@@ -44,6 +45,14 @@ public:
                    const std::string& argPriceText);
     void OnSelectItem(const std::string& productId, int subscriptionSelectId, int subscriptionSelectType);
     void OnCloseButton();
+
+    /// The list's window on a landscape screen: where the scroll stands, and its panel's clip.
+    struct ListWindow {
+        Vec2 scroll, clipOffset;
+        Rect clipRegion;
+    };
+    /// The design's scroll place, clip offset and clip region, in this popup's frame.
+    static ListWindow InChoiceList(Vec2 designedScroll, Vec2 designedClipOffset, Rect designedClip);
 
 protected:
     void OnCreate() override;

@@ -7,8 +7,10 @@
 #include "app/economy/subscription/ShopSubscriptionPopups.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/io/Settings.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
 #include "tests/app/core/CoreTest.h"
 
 class PassTabTest : public CoreTest {
@@ -76,14 +78,15 @@ TEST_F(PassTabTest, TheRowsFollowThePassesHeld) {
     }
 }
 
-// A plan without a kind is a regular one; only the first regular plan takes the regular button.
+// A plan without a kind is a regular one; only the first regular plan takes the regular button, and each later plan
+// the custom one in turn. A product the store leaves out has no price.
 TEST_F(PassTabTest, PlansGoToTheirButtonsAtTheirPrices) {
     Settings::Set("STORE_PRICES", Json::Parse(R"(["first=$1.00", "second=$2.00"])"));
     service.Command(R"(fail /api/get_shop_api.php patch subscribe_item [{"product_id":"first"},)"
-                    R"({"product_id":"second","type":1}])");
+                    R"({"product_id":"second","type":1},{"product_id":"unsold"}])");
     const Node& rows = OpenTab();
     EXPECT_EQ(Text(rows, "50_BuyOldPlan/BuyButton/Label"), "Regular Monthly Access Pass $1.00");
-    EXPECT_EQ(Text(rows, "30_BuyNewPlan/BuyButton/Label"), "Custom Monthly Access Pass $2.00");
+    EXPECT_EQ(Text(rows, "30_BuyNewPlan/BuyButton/Label"), "Custom Monthly Access Pass ---");
 }
 
 TEST_F(PassTabTest, TheRenewalAndTheBirthdayShowOnlyWhatTheyCanRead) {
@@ -161,4 +164,20 @@ TEST_F(PassTabTest, TheFirstBonusChoiceOffersTheKindsThereAre) {
               "'Hearts Only Subscription type'");
     Press("Yes");
     EXPECT_EQ(ShownMessage(), "Purchases cannot be made in this version of the app.\nNothing has been charged.");
+}
+
+// On a landscape screen the choice is lower and its list shows through a window of 460 by 320.
+TEST_F(PassTabTest, TheChoiceFitsALandscapeScreen) {
+    Screen::SetOrientation(Screen::Orientation::Landscape);
+    const Node& choice = CommonPopupManager::ShowPopup(KestleConfig::POPUP_SHOP_SUBSCRIPTION_SELECT);
+    RunSeconds(1);
+    EXPECT_EQ(choice.Get<Widget>().Height(), 360);
+    const auto window = ShopSubscriptionSelectPopup::InChoiceList({0, -83}, {0, 64}, Rect::Around({0, 0}, {460, 320}));
+    EXPECT_EQ(choice.Find("Scroll").position, window.scroll);
+    // The window's middle is the design's: the scroll's place moved by the clip offset.
+    const Rect clip = choice.Find<Panel>("Scroll/ScrollPanel").ClipRect();
+    EXPECT_EQ(window.scroll.y + clip.Center().y, -83 + 64);
+    EXPECT_EQ(clip.Size(), Vec2(460, 320));
+    EXPECT_EQ(choice.Find("Header").position, Vec2(0, 159));
+    EXPECT_EQ(choice.Find("CloseButton").position, Vec2(0, -210));
 }
