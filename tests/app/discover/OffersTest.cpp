@@ -84,11 +84,12 @@ TEST_F(OffersTest, TheHeartExchangeOffersWhatItsStatusAllows) {
         bool exchangeShown, releaseShown, exchangeEnabled;
         TimeSpan left = TimeSpan::FromHours(3) + TimeSpan::FromMinutes(20);
         const char* wait = "03:20";
-    } const cases[] = {{"check_heart_count", 0, false, true, true},
-                       {"heart_time", 6, true, false, true},
-                       {"check_result", 2, true, false, false},
-                       // A wait of a day and more shows all its hours, not what is left of them past the day.
-                       {"check_result", 3, true, false, true, TimeSpan::FromHours(26) + TimeSpan::FromMinutes(5), "26:05"}};
+    } const cases[] = {
+        {"check_heart_count", 0, false, true, true},
+        {"heart_time", 6, true, false, true},
+        {"check_result", 2, true, false, false},
+        // A wait of a day and more shows all its hours, not what is left of them past the day.
+        {"check_result", 3, true, false, true, TimeSpan::FromHours(26) + TimeSpan::FromMinutes(5), "26:05"}};
     for (const Case& c : cases) {
         Patch("/api/get_daily_free_heart_exchange_api.php", c.key, std::to_string(c.value));
         auto& popup =
