@@ -61,7 +61,7 @@ void SearchCommentDao::Read(const Json& data) {
         ReadList(data, "latest_review_list", latestReviewList);
         ReadList(data, "recommend_review_list", recommendReviewList);
     } catch (const JsonError& error) {
-        Debug::LogError("The reviews could not be read: the reply is not as expected");
+        Debug::LogError("データ取得失敗（インターフェースが異なる）");
         Debug::LogException(error);
     }
 }

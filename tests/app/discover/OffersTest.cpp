@@ -65,26 +65,43 @@ TEST_F(OffersTest, ADailyFreeReplyWithABadChapterChangesNothingAndSaysSo) {
     EXPECT_TRUE(DailyFreeDao::chapterInfoList.empty());
 }
 
+TEST_F(OffersTest, AnEmptyChapterListMayComeAsAnEmptyArrayButNoOtherArray) {
+    // The server writes an empty map as an empty array; that is a character without chapters yet.
+    Patch("/api/get_daily_free_detail_api.php", "chapter_info", "[]");
+    ASSERT_TRUE(Await(DailyFreeDao::Using({{"m_daily_free_id", 1}})));
+    EXPECT_TRUE(DailyFreeDao::chapterInfoList.empty());
+    Patch("/api/get_daily_free_detail_api.php", "chapter_info", R"([{"display_flag": 1}])");
+    Scene::StartTask(DailyFreeDao::Using({{"m_daily_free_id", 1}}));
+    RunSeconds(1);
+    EXPECT_FALSE(DailyFreeDao::isDone);
+}
+
 TEST_F(OffersTest, TheHeartExchangeOffersWhatItsStatusAllows) {
     // Twelve hours are left, which cost two hearts of the reader's hundred; each case changes one thing.
     struct Case {
         const char* key;
         int value;
         bool exchangeShown, releaseShown, exchangeEnabled;
-    } const cases[] = {{"check_heart_count", 0, false, true, true},
-                       {"heart_time", 6, true, false, true},
-                       {"check_result", 2, true, false, false}};
+        TimeSpan left = TimeSpan::FromHours(3) + TimeSpan::FromMinutes(20);
+        const char* wait = "03:20";
+    } const cases[] = {
+        {"check_heart_count", 0, false, true, true},
+        {"heart_time", 6, true, false, true},
+        {"check_result", 2, true, false, false},
+        // A wait of a day and more shows all its hours, not what is left of them past the day.
+        {"check_result", 3, true, false, true, TimeSpan::FromHours(26) + TimeSpan::FromMinutes(5), "26:05"}};
     for (const Case& c : cases) {
         Patch("/api/get_daily_free_heart_exchange_api.php", c.key, std::to_string(c.value));
         auto& popup =
             CommonPopupManager::ShowPopup<DailyFreeExchangeComfirmPopup>(KestleConfig::POPUP_DAILY_FREE_EXCHANGE);
-        popup.ShowPopupDailyFreeExchange(1, TimeSpan::FromHours(3) + TimeSpan::FromMinutes(20));
+        popup.ShowPopupDailyFreeExchange(1, c.left);
         RunSeconds(1);
         const Node& view = popup.Find("ExchangeContainer");
         EXPECT_EQ(view.Find("ExchangeButton").IsActiveSelf(), c.exchangeShown) << c.key;
         EXPECT_EQ(view.Find("ReleaseButton").IsActiveSelf(), c.releaseShown) << c.key;
         EXPECT_EQ(view.Find<Button>("ExchangeButton").GetState() != Button::State::Disabled, c.exchangeEnabled);
-        EXPECT_EQ(view.Find<Label>("DetailLabel").PlainText(), "Wait 03:20 or use ♡  to meet your next boyfriend!");
+        EXPECT_EQ(view.Find<Label>("DetailLabel").PlainText(),
+                  std::string("Wait ") + c.wait + " or use ♡  to meet your next boyfriend!");
         CommonPopupManager::ClosePopup();
     }
 }
