@@ -40,6 +40,21 @@ TEST_F(ExchangePopupTest, TheCouponOutlastsAPostWithoutAnAnswer) {
     EXPECT_EQ(SessionData::Get(CLEAR_POPUP_EXCHANGE_COMP_FLAG), 1);
 }
 
+// With no price to show, the popup says the exchange cannot be made and keeps its close button, rather than staying
+// blank with no way out.
+TEST_F(ExchangePopupTest, AReaderWhoGivesUpOnThePriceCanStillLeave) {
+    service.Command("fail /api/get_exchange_item_api.php http 408 times 1");
+    bool isClosed = false;
+    auto& popup = ExchangePopup::Show(kStoryOf100Coins, [&] { isClosed = true; });
+    GiveUp();
+    RunSeconds(1);
+    EXPECT_FALSE(popup.Find("ExchangeContainer").IsActiveSelf());
+    EXPECT_EQ(popup.Find<Label>("MessageContainer/MessageLabel").PlainText(), "Could not exchange.");
+    Press("Close");
+    EXPECT_TRUE(isClosed);
+    EXPECT_EQ(service.Calls(KestleConfig::API_POST_EXCHANGE_ITEM).size(), 0u);
+}
+
 TEST_F(ExchangePopupTest, YesBuysNothingBeforeTheItemHasComeNorTwice) {
     auto& popup = ExchangePopup::Show(kStoryOf100Coins);
     popup.OnExchangeButton();
