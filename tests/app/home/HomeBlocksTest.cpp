@@ -342,3 +342,34 @@ TEST_F(HomeBlocksTest, TheDailyFreeBlockHasADotForEachOfferAndTheFirstLit) {
 }
 
 }  // namespace
+
+TEST_F(HomeBlocksTest, AnUnfoldedReviewMovesWhatFollowsByItsGrowthAndTakesTapsAcrossTheBlock) {
+    OpenHome(R"([{"id": 36, "type": 21, "name": "Reviews", "label": "Readers recommend"}])");
+    Node& cards = Block("0010").Find("Contents/Table");
+    Node* folded = nullptr;
+    for (Node* card : cards.Children())
+        if (!folded && card->IsActiveSelf() && card->Find("NextButton").IsActiveSelf()) folded = card;
+    ASSERT_NE(folded, nullptr) << "the sample needs a review longer than two lines";
+    const Node& next = cards.Find(std::to_string(std::stoi(folded->name) + 1));
+    const float nextY = next.position.y, lineY = folded->Find("Line").position.y,
+                dateY = folded->Find("Date").position.y;
+
+    Tap(folded->Find("NextButton"));
+    RunFrames(2);
+    const auto& comment = folded->Find<Label>("ReviewComment");
+    const float grown = static_cast<float>(comment.Height() - HomeRecommendContainer::DEFAULT_COMMENT_SIZE);
+    ASSERT_GT(grown, 0);
+    EXPECT_FALSE(folded->Find("NextButton").IsActiveSelf());
+    EXPECT_FLOAT_EQ(next.position.y, nextY - grown);
+    EXPECT_FLOAT_EQ(folded->Find("Line").position.y, lineY - grown);
+    EXPECT_FLOAT_EQ(folded->Find("Date").position.y, dateY - grown);
+
+    const auto& tap = folded->Find<TapArea>("ReviewComment");
+    ASSERT_TRUE(tap.size.has_value());
+    EXPECT_EQ(tap.center.x, HomeRecommendContainer::CommentTapX(60));
+    EXPECT_EQ(tap.size->x, 480);
+    EXPECT_FLOAT_EQ(tap.center.y, comment.LocalRect().Center().y);
+    EXPECT_FLOAT_EQ(tap.size->y, comment.LocalRect().height);
+    // Edge to edge of the block.
+    EXPECT_FLOAT_EQ(comment.GetNode().position.x + tap.center.x - tap.size->x / 2, -240);
+}
