@@ -5,6 +5,7 @@
 #include "app/home/blocks/StoryListContainer.h"
 #include "app/home/scene/HomeScroll.h"
 #include "platform/animation/Tween.h"
+#include "platform/ui/Button.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PullDownList.h"
@@ -257,6 +258,11 @@ TEST_F(HomeBlocksTest, ATitleInTheSpotlightUnderAHeaderHasALowerPictureRaisedToI
     EXPECT_EQ(headed.Get<TapArea>().size, Vec2(480, 230));
     EXPECT_EQ(bare.Get<Widget>().Height(), 238);
     EXPECT_EQ(headed.Parent()->Find<Label>("TitleBase/AdSprite/Label").color, Color::FromBytes(0x0E, 0x14, 0x3A));
+    // Neither the picture nor the prologue control darkens under the finger.
+    for (const Node* block : {headed.Parent(), bare.Parent()}) {
+        EXPECT_FALSE(block->Find("PrologueSprite").Get<Button>().tints);
+        EXPECT_FALSE(block->Find("Texture").Get<Button>().tints);
+    }
 }
 
 }  // namespace
@@ -373,3 +379,4 @@ TEST_F(HomeBlocksTest, AnUnfoldedReviewMovesWhatFollowsByItsGrowthAndTakesTapsAc
     // Edge to edge of the block.
     EXPECT_FLOAT_EQ(comment.GetNode().position.x + tap.center.x - tap.size->x / 2, -240);
 }
+
