@@ -11,6 +11,7 @@
 
 #include "bench/Frames.h"
 #include "bench/Meter.h"
+#include "bench/ServiceUse.h"
 #include "bench/Tour.h"
 #include "platform/data/Format.h"
 #include "platform/io/CommandLine.h"
@@ -19,10 +20,12 @@
 
 namespace {
 
-constexpr const char* kHelp = R"(Usage: amberwick-bench [--tour | SCRIPT]
+constexpr const char* kHelp = R"(Usage: amberwick-bench [--tour | --service | SCRIPT]
 
 Measures the app's speed and memory, and prints the medians as one JSON object (see docs/performance.md).
 With --tour, it takes the tour of every screen and popup instead, one round three times and ten rounds once.
+With --service, it measures the local service instead: a reader's calls beside thousands of idle and slow connections,
+and its memory and threads under long random use of the app.
 With SCRIPT, such as bench/scripts/stage.journey, it runs only that, once, and prints its samples.)";
 
 struct Scenario {
@@ -148,9 +151,15 @@ bool Run(int count, char** words) {
     CommandLine arguments(count, words);
     if (arguments.TakeFlag("--help")) return std::puts(kHelp) >= 0;
     const bool isTour = arguments.TakeFlag("--tour");
+    const bool isService = arguments.TakeFlag("--service");
     const std::vector<std::string> scripts = arguments.Rest();
     if (scripts.size() > 1) throw std::invalid_argument("name one script at most (see --help)");
-    if (isTour && !scripts.empty()) throw std::invalid_argument("--tour takes no script (see --help)");
+    if ((isTour || isService) && !scripts.empty())
+        throw std::invalid_argument("name no script with a mode (see --help)");
+    if (isService) {
+        ServiceUse::PrintFigures();
+        return true;
+    }
     if (isTour) {
         PrintFigures(SampleSideBySide(kTour));
         return true;

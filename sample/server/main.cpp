@@ -76,6 +76,15 @@ void Run(Options options) {
 
 }  // namespace
 
+#if __has_feature(address_sanitizer)
+// Every file and page that the service answers frees its bytes, and the sanitizer's default quarantine of freed memory
+// (256 MiB), with the pages it keeps in its pools, held most of a gigabyte over a long run: a smaller quarantine still
+// catches a use just after a free, and free pages go back to the system.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=32:allocator_release_to_os_interval_ms=1000";
+}
+#endif
+
 int main(int count, char** arguments) {
     try {
         Run(ReadOptions({arguments, static_cast<size_t>(count)}));

@@ -108,7 +108,14 @@ def new_world():
             try:
                 yield World(pathlib.Path(root), service.stdout.readline().split()[-1])
             finally:
-                service.kill()
+                # Asked to end, so that a sanitizer build's leak checker looks at it; killed only after a grace.
+                service.terminate()
+                try:
+                    code = service.wait(timeout=30)
+                except subprocess.TimeoutExpired:
+                    service.kill()
+                    code = service.wait()
+                check(code == 0, f"the local service ended with status {code}")
 
 
 def kill_after_writes(app, folder, count):

@@ -2,6 +2,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <cctype>
@@ -298,6 +299,24 @@ TEST_F(ServiceTest, FailsAsOrderedAndListsTheCalls) {
     EXPECT_EQ(Run("calls"), "[]");
 }
 
+// A long run keeps only the latest calls, and says so rather than give a count from part of them.
+TEST_F(ServiceTest, TheListOfCallsRefusesOnceItHasLetTheOldestGo) {
+    auto request = [&](int count) {
+        std::string requests;
+        for (int i = 0; i < count; ++i) requests += "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
+        TcpSocket socket = TcpSocket::Connect(Url::Parse(service->Origin())->port, 30);
+        socket.Send(requests + "GET /nowhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        socket.ReceiveAll(1 << 24);
+    };
+    request(4'999);
+    EXPECT_EQ(service->Calls("/nowhere").size(), 5'000u);
+    request(0);
+    EXPECT_THAT([&] { Run("calls"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("forget-calls")));
+    Run("forget-calls");
+    request(0);
+    EXPECT_EQ(service->Calls("/nowhere").size(), 1u);
+}
+
 TEST_F(ServiceTest, FollowsItsClockAndDataVersion) {
     setenv("TZ", "UTC", 1);
     service.emplace(folder.path);
@@ -390,8 +409,8 @@ std::string ReadUntilClosed(int socket) {
 TEST_F(ServiceTest, HangsUpOnClientsThatStallAndServesTheOthersMeanwhile) {
     service.emplace(folder.path, Paths::Share(), std::vector<std::string>{"--read-timeout", "0.2"});
     const int port = Url::Parse(service->Origin())->port;
-    // More than there are workers, each promising a body that never comes, or sending nothing at all: from three
-    // clients, each within what one client may hold, so that only hanging up on them can free a worker.
+    // Many, each promising a body that never comes, or sending nothing at all: from three clients, each within what one
+    // client may hold, so that only the time limits hang up on them.
     std::vector<int> stalled;
     for (int i = 0; i < 300; ++i) {
         const char* from[] = {"127.0.0.2", "127.0.0.3", "127.0.0.4"};
@@ -413,7 +432,7 @@ TEST_F(ServiceTest, HangsUpOnClientsThatStallAndServesTheOthersMeanwhile) {
 TEST_F(ServiceTest, HangsUpOnHeadsThatTrickleAndOnAClientsExtraConnections) {
     service.emplace(folder.path, Paths::Share(), std::vector<std::string>{"--read-timeout", "0.5"});
     const int port = Url::Parse(service->Origin())->port;
-    // As many as there are workers, from one client, each sending a byte of a head that never ends every 0.1 s: no
+    // Twice what one client may hold, from one client, each sending a byte of a head that never ends every 0.1 s: no
     // single wait is long, but the head is.
     std::vector<int> slow;
     for (int i = 0; i < 256; ++i) slow.push_back(ConnectFrom("127.0.0.2", port));
@@ -447,6 +466,39 @@ TEST_F(ServiceTest, HangsUpOnHeadsThatTrickleAndOnAClientsExtraConnections) {
     EXPECT_LT(*answeredAfter, 1.5);
     EXPECT_EQ(hungUp, slow.size()) << "heads that still trickle after " << seconds() << " s";
     for (int socket : slow) close(socket);
+}
+
+// An idle connection or one whose head trickles holds no thread: with thousands of them open, within what each client
+// may hold and long before any of them is due to be hung up on, a reader's calls are answered as ever.
+TEST_F(ServiceTest, HoldsThousandsOfIdleAndTricklingConnectionsWhileItAnswersAReader) {
+    service.emplace(folder.path, Paths::Share(), std::vector<std::string>{"--read-timeout", "60"});
+    const int port = Url::Parse(service->Origin())->port;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+    ASSERT_GE(files.rlim_cur, 2'400u) << "too few files allowed for this test";
+
+    const Device device = Register();
+    // 2,000 idle from twenty clients, and 300 trickling from three.
+    std::vector<int> idle, trickling;
+    for (int i = 0; i < 2'000; ++i) {
+        idle.push_back(ConnectFrom(("127.0.1." + std::to_string(10 + i % 20)).c_str(), port));
+    }
+    const std::string_view head = "GET /api/user_api.php HTTP/1.1\r\nX-Slow: ";
+    for (int i = 0; i < 300; ++i) {
+        trickling.push_back(ConnectFrom(("127.0.2." + std::to_string(10 + i % 3)).c_str(), port));
+        send(trickling.back(), head.data(), head.size(), MSG_NOSIGNAL);
+    }
+    // Each on a connection of its own, which gives up after a while rather than wait in a queue.
+    for (int call = 0; call < 5; ++call) {
+        for (int socket : trickling) send(socket, "a", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        EXPECT_EQ(CallAlone(device, kUser, Json::Object())["result"], Json(true));
+    }
+    EXPECT_EQ(std::ranges::count_if(idle, IsHungUp), 0);
+    EXPECT_EQ(std::ranges::count_if(trickling, IsHungUp), 0);
+    for (int socket : idle) close(socket);
+    for (int socket : trickling) close(socket);
 }
 
 }  // namespace

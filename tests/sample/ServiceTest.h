@@ -11,8 +11,8 @@
 #include "platform/io/Http.h"
 #include "platform/io/Settings.h"
 #include "platform/io/Tcp.h"
+#include "tests/support/ServiceEnd.h"
 #include "tests/support/TempDir.h"
-#include "tools/drive/Service.h"
 
 constexpr const char* kUser = "/api/user_api.php";
 

@@ -5,7 +5,7 @@
 #include "framework/account/TXUserRegisterUtility.h"
 #include "platform/io/Files.h"
 #include "tests/support/SceneTest.h"
-#include "tools/drive/Service.h"
+#include "tests/support/ServiceEnd.h"
 
 class LocalServiceTest : public SceneTest {
 protected:

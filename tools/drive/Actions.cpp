@@ -121,6 +121,11 @@ void Server(Journey& journey, Arguments words) {
     }
 }
 
+// For a long run's record: what the service holds by now.
+void ServiceUse(Journey& journey, Arguments) {
+    std::cout << "service: " << journey.GetService().DescribeUse() << '\n';
+}
+
 void Allow(Journey& journey, Arguments words) {
     if (words[0].Is("http")) return journey.AllowHttpErrors(words[1].text);
     if (words[0].Is("failure")) return journey.AllowFailure(words[1].text);
@@ -179,6 +184,7 @@ const Journey::Command commands[] = {
     {"restart", 0, Journey::kAnyNumber, Restart},
     {"wait", 1, 1, [](Journey& journey, Arguments words) { journey.RunSeconds(Text::ParseDouble(words[0].text)); }},
     {"server", 1, Journey::kAnyNumber, Server},
+    {"service-use", 0, 0, ServiceUse},
     {"shell", 1, 1,
      [](Journey&, Arguments words) {
          if (std::system(words[0].text.c_str()) != 0) throw std::runtime_error("the command failed");

@@ -89,23 +89,35 @@ Journey::Journey(Options options, std::vector<std::string> commandLine)
 }
 
 Journey::~Journey() {
-    Runtime::Shutdown();
-    Background::Settle(kLongestTransferWhenLate);
-    Prefs::Close();
-    SetFailureObserver(nullptr);
-    Http::SetObserver(nullptr);
-    service_.reset();
+    Finish();
     std::error_code ignored;
     std::filesystem::remove_all(scratch_, ignored);
 }
 
 bool Journey::Run() {
     Begin();
+    bool passed = false;
     try {
         for (RunFrames(); index_ < steps_.size(); ++index_) RunStep();
-        return true;
+        passed = true;
     } catch (const std::exception& error) {
         Explain(error.what());
+    }
+    return Finish() && passed;
+}
+
+bool Journey::Finish() {
+    if (std::exchange(isFinished_, true)) return true;
+    Runtime::Shutdown();
+    Background::Settle(kLongestTransferWhenLate);
+    Prefs::Close();
+    SetFailureObserver(nullptr);
+    Http::SetObserver(nullptr);
+    try {
+        if (service_) service_->Stop();
+        return true;
+    } catch (const std::exception& error) {
+        std::cerr << options_.script.string() << ": " << error.what() << '\n';
         return false;
     }
 }

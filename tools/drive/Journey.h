@@ -43,7 +43,8 @@ public:
     Journey(Options options, std::vector<std::string> commandLine);
     ~Journey();
 
-    /// False, after telling why, when a step fails.
+    /// False, after telling why, when a step fails or the service it started does not end well (as with a leak that the
+    /// leak checker of a sanitizer build found in it).
     bool Run();
 
     // For commands. They fail by throwing.
@@ -81,6 +82,8 @@ public:
 
 private:
     void Begin();
+    /// Quits the app and stops the service; false, after telling why, when the service did not end well.
+    bool Finish();
     void RunStep();
     void SettleTransfers() const;
     void NoteFailure(const std::string& text, const std::string& trace);
@@ -106,4 +109,5 @@ private:
     std::string watchesFailures_;
     /// The first thing that went wrong in the app.
     std::string trouble_;
+    bool isFinished_ = false;
 };

@@ -4,15 +4,41 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
 #include <csignal>
+#include <iostream>
+#include <thread>
 
+#include "platform/data/Format.h"
 #include "platform/data/Text.h"
+#include "platform/io/Files.h"
 #include "platform/io/Http.h"
 #include "platform/io/Settings.h"
 
 namespace {
 
 constexpr std::string_view kGreeting = "listening on ";
+// Long enough for a sanitizer build's leak checker to go through the service's heap.
+constexpr auto kGrace = std::chrono::seconds(30);
+
+std::function<void(const std::string&)>& FailureHandler() {
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
+// The status of a child that has ended, or nothing while it runs on past the deadline.
+std::optional<int> AwaitEnd(pid_t process, std::chrono::steady_clock::time_point deadline) {
+    auto pause = std::chrono::microseconds(200);
+    for (;;) {
+        int status = 0;
+        const pid_t ended = waitpid(process, &status, WNOHANG);
+        if (ended == process) return status;
+        if (ended < 0 && errno != EINTR) return -1;
+        if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::microseconds(20'000));
+    }
+}
 
 std::string ReadLine(int file) {
     std::string line;
@@ -47,9 +73,47 @@ Service::Service(const std::filesystem::path& dataDir, const std::filesystem::pa
 }
 
 Service::~Service() {
+    try {
+        Stop();
+    } catch (const std::exception& error) {
+        if (FailureHandler()) {
+            FailureHandler()(error.what());
+        } else {
+            std::cerr << error.what() << std::endl;
+        }
+    }
+}
+
+void Service::Stop() {
     if (!IsOwn()) return;
-    kill(process_, SIGKILL);
-    waitpid(process_, nullptr, 0);
+    const pid_t process = std::exchange(process_, 0);
+    kill(process, SIGTERM);
+    std::optional<int> status = AwaitEnd(process, std::chrono::steady_clock::now() + kGrace);
+    if (!status) {
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+        throw std::runtime_error("the local service did not end within " + std::to_string(kGrace.count()) +
+                                 " s of being asked to, and was killed");
+    }
+    if (WIFEXITED(*status) && WEXITSTATUS(*status) == 0) return;
+    throw std::runtime_error(WIFSIGNALED(*status)
+                                 ? "the local service was ended by signal " + std::to_string(WTERMSIG(*status))
+                                 : "the local service ended with status " + std::to_string(WEXITSTATUS(*status)) +
+                                       " (a sanitizer's report is in its error output)");
+}
+
+void Service::SetFailureHandler(std::function<void(const std::string&)> handler) {
+    FailureHandler() = std::move(handler);
+}
+
+std::string Service::DescribeUse() const {
+    const std::string status = Files::TryRead("/proc/" + std::to_string(process_) + "/status").value_or("");
+    const auto read = [&](const std::string& key) {
+        const size_t at = status.find("\n" + key + ":");
+        return at == std::string::npos ? 0.0 : std::strtod(status.c_str() + at + key.size() + 2, nullptr);
+    };
+    return Format("{0:F1} MiB resident (peak {1:F1} MiB), {2} threads", read("VmRSS") / 1024, read("VmHWM") / 1024,
+                  static_cast<int>(read("Threads")));
 }
 
 std::filesystem::path Service::MakeBareShare(const std::filesystem::path& folder) {

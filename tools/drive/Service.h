@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,18 @@ public:
     /// program started and stops, which this object leaves running.
     Service(pid_t process, std::string origin) : process_(process), origin_(std::move(origin)) {}
     Service(const Service&) = delete;
+    /// Stops it as `Stop` does, and tells the failure handler why, if it did not end well.
     ~Service();
+
+    /// Asks it to end (SIGTERM), and kills it if it has not ended within a grace. Throws when it did not end of itself
+    /// with status 0, as when the leak checker of a sanitizer build found a leak; once stopped, it does nothing.
+    void Stop();
+    /// What a stop that went wrong in the destructor is told to, in place of the standard error stream: a test's
+    /// fixture makes it a failure of the test.
+    static void SetFailureHandler(std::function<void(const std::string&)> handler);
+
+    /// Its resident memory, the most it held, and its threads, as "61.2 MiB resident (peak 70.1 MiB), 5 threads".
+    std::string DescribeUse() const;
 
     /// Makes a share folder with the sample's catalogue and pages and an empty content host.
     static std::filesystem::path MakeBareShare(const std::filesystem::path& folder);

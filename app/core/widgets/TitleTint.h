@@ -3,7 +3,7 @@
 //     <Label style="storyName" component="TitleTint" tint="text1"/>
 //     TitleTint::Paint(GetNode(), *title);
 //
-// The widget keeps its own opacity.
+// The widget keeps its own opacity. A part that is disabled keeps the colour the screen gave it.
 #pragma once
 
 #include "app/data/master/MTitleDao.h"

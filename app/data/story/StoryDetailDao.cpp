@@ -29,26 +29,26 @@ void ReadDetail(const Json& data) {
         field = data[key].IsObject() ? data.Get<T>(key) : T();
     };
 
+    // In the order of the reply's records, so that a record that cannot be read leaves those after it blank.
     record("gstory_info", Dao::gStoryinfo);
     record("special_item_info", Dao::specialIteminfo);
-    record("continue_info", Dao::continueInfo);
-    record("play_limit_info", Dao::playLimitInfoDto);
-    record("bundle_info", Dao::storyBundleInfoDto);
-    record("gift_info", Dao::giftInfo);
     Dao::albumInfoList = ReadNumbered<AlbumInfoDto>(object("album_info"));
     Dao::secretStoryInfoList = ReadNumbered<ChapterInfoDto>(object("secret_story_info"));
     Dao::chapterInfoList = ReadNumbered<ChapterInfoDto>(data["chapter_info"]);
+    record("continue_info", Dao::continueInfo);
+    record("play_limit_info", Dao::playLimitInfoDto);
+    Dao::choiceStoryMultiEndFlag = data.Get("choice_story_multi_end_flag", 0);
+    Dao::choiceStoryPossessionFlag = data.Get("choice_story_possession_flag", 0);
+    record("bundle_info", Dao::storyBundleInfoDto);
 
     Dao::reviewList.clear();
     if (data["review_list"].IsArray()) data.Required("review_list", Dao::reviewList);
+    Dao::reviewTotalNumber = data.Get("review_total_number", 0);
+    Dao::bestStoryRank = data.Get("best_story_rank", 0);
+    record("gift_info", Dao::giftInfo);
     Dao::couponInfoList.clear();
     const Json coupons = object("story_coupon_list");
     for (const auto& [key, coupon] : coupons.Members()) Dao::couponInfoList.emplace_back(coupon.To<CouponInfoDto>());
-
-    Dao::choiceStoryMultiEndFlag = data.Get("choice_story_multi_end_flag", 0);
-    Dao::choiceStoryPossessionFlag = data.Get("choice_story_possession_flag", 0);
-    Dao::reviewTotalNumber = data.Get("review_total_number", 0);
-    Dao::bestStoryRank = data.Get("best_story_rank", 0);
     Dao::couponHwFlag = data.Get("hw_coupon_flag", 0);
     Dao::exchangeAllChoiceFlag = data.Get("is_exchange_all_choice_flag", 0);
     Dao::allChoiceHeartNumber = data.Get("all_choice_heart_number", 0);

@@ -21,6 +21,7 @@ using TAB = HistoryPopup::TAB;
 namespace {
 
 constexpr float kTabSlide = 0.3f;
+constexpr char kShopSide[] = "ショップ", kHistorySide[] = "履歴";
 
 Task Fade(Node& node, float from, float to, float seconds) {
     TweenAlpha::Begin(node, to, seconds).Restart(from, to);
@@ -121,10 +122,10 @@ void HistoryPopup::OnShopButton() {
     SessionData::Set(SHOP_POPUP_TAB, ShopPopupTab::POINT);
     Find("ShopMenu/HistoryScroll").SetActive(false);
     Find("ShopMenu/TabPanel/HistoryTab").SetActive(false);
-    // The shop's own words for its two sides, as the shop's header has them.
+    // This switch keeps its fixed words whatever the shop's header says.
     Node& sides = Find("ShopMenu/Header/Tab");
-    sides.Find<Label>("ShopTab/Label").SetText(Message::ShopHeaderTabShop);
-    sides.Find<Label>("HistoryTab/Label").SetText(Message::ShopHeaderTabHistory);
+    sides.Find<Label>("ShopTab/Label").SetText(kShopSide);
+    sides.Find<Label>("HistoryTab/Label").SetText(kHistorySide);
     ShopPopup::ShowSideLook(sides, true);
     Find("ShopMenu/ShopScroll").SetActive(true);
     Find("ShopMenu/TabPanel/ShopTab").SetActive(true);

@@ -36,6 +36,10 @@ const Place& PlaceOf(TAB tab) {
     return kPlaces[static_cast<int>(tab)];
 }
 
+// The lists' design measures a container from its left edge, 230 left of its centre, and from 20 above the top of its
+// list; our containers are measured from their centre and the top of their list.
+constexpr Vec2 kContainerOrigin{230, -20};
+
 std::string RowName(size_t index) {
     std::string name = std::to_string(index);
     return std::string(name.size() < 5 ? 5 - name.size() : 0, '0') + name;
@@ -175,6 +179,8 @@ Task HistoryTabs::ChangeTab(TAB next) {
 
 void HistoryTabs::BuildList(Node& container, TAB tab) {
     Node& grid = ListGrid::Renew(container);
+    grid.scale = {1, 1};
+    grid.position = InContainer({230, -20});
     auto& table = grid.Get<Table>();
     Node& item = grid.Find("ItemBase");
     const size_t count = CountOf(tab);
@@ -199,6 +205,10 @@ void HistoryTabs::ShowAllRows(Node& container) {
     grid->Find("More").SetActive(false);
     grid->Find("Label").SetActive(false);
     grid->Get<Table>().Reposition();
+}
+
+Vec2 HistoryTabs::InContainer(Vec2 designed) {
+    return designed - kContainerOrigin;
 }
 
 std::string HistoryTabs::PointAmount(int type, int data, int freePoint, int chargePoint) {

@@ -52,6 +52,8 @@ public:
     static std::string PointAmount(int type, int data, int freePoint, int chargePoint);
     static std::string HeartAmount(int type, int freeHeart, int chargeHeart);
 
+    /// A place of the lists' design, in a container's frame.
+    static Vec2 InContainer(Vec2 designed);
     /// The list of the last fetch, built anew in its container.
     static void BuildList(Node& container, TAB tab);
     /// More: every row, and no button.

@@ -67,6 +67,10 @@ void ShopTicketTab::CreateUnlimitedTicketContainer(ShopPopup& frame) {
     rows.Find("X_HowToButton").SetActive(true);
     TapAction::Set(rows.Find("X_HowToButton/Button"), frame.Bind(&ShopPopup::OnHowToUnlimitedTicket));
     rows.Find<Label>("X_HowToButton/Label").SetText(Message::ShopHowToUnlimitedTicket);
+    // The row template leaves the table for the popup's root, hidden, so the table holds only the rows and the blocks.
+    Node& itemBase = rows.Find("ItemBase");
+    itemBase.SetParent(&frame.GetNode());
+    itemBase.SetActive(false);
     table.Reposition();
     isCreatedUnlimitedTicket = true;
 }

@@ -27,8 +27,9 @@ void SkinDto::Read(const Json& row) {
     row.Required("sort_number", sortNo);
 }
 
+// The content host and the path as it came, with no check of the path.
 std::string SkinDto::ImgFileName() const {
-    return MasterDao::SetPathUrl(imgFileName);
+    return MasterDao::mSrcDomain + imgFileName;
 }
 
 TaskOf<bool> SkinDao::Using() {

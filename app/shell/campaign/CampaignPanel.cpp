@@ -47,8 +47,6 @@ namespace {
 
 constexpr Vec2 kClosed{0, -854};
 constexpr float kSlideSeconds = 0.3f, kSlideWait = 0.35f;
-/// Room that the coupon button takes above the lists.
-constexpr float kCouponRoom = 56;
 
 /// The stored date, or the floor before every server date when none is stored. Server dates are of one width, so as
 /// texts they sort in time order.
@@ -300,12 +298,8 @@ void CampaignPanel::SetCoupon() {
         return;
     }
     // The lists take the button's room.
-    if (scroll.position.y < 244 + kCouponRoom) {
-        scroll.position.y += kCouponRoom;
-        auto& panel = scroll.Get<Panel>();
-        panel.clipRegion = Rect::Around(panel.clipRegion.Center() + Vec2{0, -kCouponRoom / 2},
-                                        panel.clipRegion.Size() + Vec2{0, kCouponRoom});
-    }
+    scroll.position = FromBoxFrame({scroll.position.x, 0});
+    scroll.Get<Panel>().clipRegion = Rect::Around({0, -160}, {480, 710});
 }
 
 void CampaignPanel::OnTapCouponButton() {

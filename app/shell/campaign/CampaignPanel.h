@@ -34,6 +34,10 @@ public:
 
     bool IsOpen() const { return campaignPanelFlag_; }
 
+    /// The box's lists are placed in a frame whose origin lies 105 below this layout's origin of the lists' node: the
+    /// top of their room without the coupon button, 195 above that origin, is the top of the room here, 300.
+    static constexpr Vec2 FromBoxFrame(Vec2 point) { return point + Vec2{0, 105}; }
+
 protected:
     void OnCreate() override;
     void OnUpdate() override { CheckCampaignBatch(); }

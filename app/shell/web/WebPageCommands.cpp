@@ -28,6 +28,7 @@
 #include "app/story/StoryOpeners.h"
 #include "framework/Debug.h"
 #include "framework/TXConfig.h"
+#include "platform/core/Failure.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
@@ -74,10 +75,6 @@ const std::vector<Rule>& Rules() {
     return rules;
 }
 
-bool IsVoteScene(SceneName scene) {
-    return scene == VoteHomeScene || scene == VoteRankingScene || scene == VoteOfficeScene;
-}
-
 /// The address that follows the command, which may hold "&" and "=" of its own.
 std::string ExternalAddress(std::string message) {
     for (size_t at; (at = message.find(kExternalLinkPrefix)) != std::string::npos;) {
@@ -91,7 +88,6 @@ bool SceneMoveIsSound(const Command& command) {
     if (!scene) return true;  // closes the page and goes nowhere, as the page asked
     if (*scene == TitleScene) return command.args.contains("title_id");
     if (*scene == GachaEventTopScene) return command.args.contains("gacha_event_id");
-    if (IsVoteScene(*scene)) return HomeDao::mVoteEventDto != nullptr;
     return true;
 }
 
@@ -178,9 +174,7 @@ private:
     }
 
     void StoryPlay(bool isChat) {
-        if (isChat) {
-            SessionData::Set(CHAT_STORY_FLAG, true);
-        } else {
+        if (!isChat) {
             if (SessionData::Get(TUTORIAL_TITLE_RECOMMEND)) {
                 SessionData::Delete(TUTORIAL_TITLE_RECOMMEND);
                 Scene::StartTask(LogCallDao::DoLogCallPostAPI(
@@ -205,6 +199,8 @@ private:
                 StoryHelper::SetSpecialStorySession(master->storyType, 0);
             }
         }
+        // The page's word that the story is a chat one stands over the catalogue's.
+        if (isChat) SessionData::Set(CHAT_STORY_FLAG, true);
         if (!isChat) {
             if (const auto mode = Optional("play_mode")) SessionData::Set(PLAY_MODE, ScriptEngine::E_PlayMode(*mode));
         }
@@ -266,6 +262,8 @@ private:
             case VoteRankingScene:
             case VoteOfficeScene:
                 SessionData::Delete(VOTE_ID, VOTE_TOP_NAME);
+                // Without a current vote event there is nowhere to go; the page is closed all the same.
+                if (!HomeDao::mVoteEventDto) return;
                 SessionData::Set(VOTE_ID, HomeDao::mVoteEventDto->mVoteId);
                 SessionData::Set(VOTE_TOP_NAME, HomeDao::mVoteEventDto->voteName);
                 return Load(*scene);
@@ -388,7 +386,7 @@ std::optional<Command> Parse(std::string_view message) {
 
 void Run(WebPageHost& host, const std::string& message, bool isPanel) {
     const std::optional<Command> command = Parse(message);
-    if (!command) return Debug::LogWarning("A page's command names a key twice, and is dropped");
+    if (!command) return ReportFailure("A page's command names a key twice, and is dropped");
     const auto rule = std::ranges::find(Rules(), std::string_view(command->name), &Rule::name);
     if (rule == Rules().end()) return;
     if (!IsSound(*command, *rule, message))

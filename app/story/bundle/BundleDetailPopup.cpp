@@ -115,7 +115,6 @@ void BundleDetailPopup::SetBundleItemList() {
     Node& grid = Find(std::string(kStoryTab) + "/StoryGrid");
     grid.DestroyChildren();
     int index = 0;
-    bool hasRoomItems = false;
     for (const BundleItemDto& item : BundleDetailDao::bundleItemList) {
         using D = BundleDetailDao;
         const int category = item.getItemCategoryType;
@@ -133,12 +132,12 @@ void BundleDetailPopup::SetBundleItemList() {
         const auto found = items ? items->find(item.getItemId) : D::dressDic.end();
         if (!items || found == items->end()) continue;
         CreateClosetItem(found->second, index++, category);
-        hasRoomItems = true;
     }
     PlaceCards(index);
     auto& warning = Find<Label>(std::string(kStoryTab) + "/WarningPanel/WarningLabel");
     warning.SetText(Message::BundleWarningLabel);
-    warning.SetActive(hasRoomItems);
+    // Every set tells where its room items are worn, whether it holds any or only stories.
+    warning.SetActive(true);
 }
 
 // One card keeps to the first column, two fill the line from the left, and more take the grid's own places, centred

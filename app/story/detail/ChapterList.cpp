@@ -120,8 +120,7 @@ void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
     tile.name = Format("{0:00}", chapter.sortNo);
     tile.SetActive(true);
     tile.Find<Label>("Number").SetText(std::to_string(chapter.chapterNo));
-    tile.Find<Label>("Label").SetText("[b]" + chapter.chapterName + "[/b]" +
-                                      (offer.state.empty() ? "" : "\n(" + offer.state + ")"));
+    tile.Find<Label>("Label").SetText(chapter.chapterName + (offer.state.empty() ? "" : "\n(" + offer.state + ")"));
     if (offer.onTap) tile.Get<Button>().onTap.Set(offer.onTap);
     if (!isLocked) {
         tile.Find("ContinueTexture").SetActive(chapter.chapterId == StoryDetailDao::continueInfo.continueChapterId);

@@ -27,6 +27,8 @@ using Look = TitleButton::Look;
 namespace {
 
 constexpr char kBookIcon[] = "story_detail_icon_book", kCoinIcon[] = "story_detail_icon_point_en";
+/// A bought story that has no place to go on from.
+constexpr Color kNoWayOnColor{0.5f, 0.5f, 0.5f, 1};
 
 bool IsAllFree(const MGstoryDto& master) {
     return master.allStoryFreeFlag == MGstoryDao::ALL_FREE_STORY_TYPE_NORMAL ||
@@ -60,11 +62,12 @@ void StoryButtons::Fill(const MGstoryDto& master, const MTitleDto& title) {
         Find(part).SetActive(false);
     }
     main_->Find("Label").SetActive(true);
+    main_->Get<TitleTint>().SetEnabled(true);
     Get<TimeReleaseCountDown>().Reset();
 
     SetReadButton(master);
     SetMainButton(master, title);
-    SetKeepButton(master);
+    SetKeepButton(master, title);
     Find("Row/ButtonBestStory").SetActive(FunctionDao::Singleton().isEnableReview());
     ChangeBestStoryIcon();
     PlaceButtons();
@@ -139,6 +142,11 @@ void StoryButtons::SetMainButton(const MGstoryDto& master, const MTitleDto& titl
         const Action goOn = actions_->Bind(&StoryActions::StartStory, scenarioId,
                                            UserDao::GetGstoryContinueChapterStoryType(story_->gstoryId), 0);
         main_->Show(Message::ReadMore, kBookIcon, scenarioId != 0 ? goOn : nullptr);
+        // With nowhere to go on from, the button is grey and takes no tap.
+        if (scenarioId == 0) {
+            main_->Get<TitleTint>().SetEnabled(false);
+            main_->Get<Widget>().color = kNoWayOnColor;
+        }
     } else if (story_->storyExchangeFlag == 1 && (story_->point > 0 || !IsAllFree(master))) {
         ShowPrice();
     }
@@ -171,15 +179,19 @@ void StoryButtons::ShowPrice() {
     ShowMark(main_->Find("CouponBalloon"), hasCoupon, isOnSale && hasCoupon);
 }
 
-void StoryButtons::SetKeepButton(const MGstoryDto& master) {
+void StoryButtons::SetKeepButton(const MGstoryDto& master, const MTitleDto& title) {
     if (story_->storyExCompFlag == 0) return ShowFavorite(story_->favoriteFlag);
     if (story_->storyExCompFlag != 1 || StoryDetailDao::chapterInfoList.empty() || master.IsVertical()) return;
 
     const bool isKept = PrefsCustomData::IsCheckData(PrefsDataKey::BULK_DOWNLOAD_DATA, story_->gstoryId);
     keep_->Show(isKept ? Message::ReStoryDownload : Message::StoryDownload, "story_detail_icon_download",
                 Bind(&StoryButtons::OnTapBulkEvent));
-    keep_->Find("Capacity").SetActive(true);
-    keep_->Find<Label>("Capacity").SetText(story_->fileSize);
+    // The size comes in the title's text colour by its tag, on a white label, as the tag multiplies.
+    auto& capacity = keep_->Find<Label>("Capacity");
+    capacity.SetActive(true);
+    capacity.Get<TitleTint>().SetEnabled(false);
+    capacity.color = Color::White();
+    capacity.SetText(title.textColor1Str + story_->fileSize);
 }
 
 void StoryButtons::ShowFavorite(int favorite) {

@@ -32,7 +32,7 @@ private:
     void SetMainButton(const MGstoryDto& master, const MTitleDto& title);
     void ShowWait(const PlayLimitInfoDto& limit, const MTitleDto& title);
     void ShowPrice();
-    void SetKeepButton(const MGstoryDto& master);
+    void SetKeepButton(const MGstoryDto& master, const MTitleDto& title);
     void ShowFavorite(int favorite);
 
     Task OnFavoriteEvent(int favorite);

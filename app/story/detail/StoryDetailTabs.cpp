@@ -2,6 +2,7 @@
 
 #include "app/core/Message.h"  // StoryReviewReadNext
 #include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/FitToContent.h"
@@ -82,15 +83,17 @@ void StoryDetailTabs::CreateSecretStoryButton(const ChapterInfoDto& chapter) {
     tile.name = Format("{0:0000}", chapter.sortNo);
     tile.SetActive(true);
     tile.Find<Label>("Number").SetText(isBought ? std::to_string(chapter.chapterNo) : "?");
-    tile.Find<Label>("Label").SetText(
-        isBought ? "[b]" + chapter.chapterName + "[/b]\n(" + Message::PurchaseChapter + ")" : "???");
+    tile.Find<Label>("Label").SetText(isBought ? chapter.chapterName + "\n(" + Message::PurchaseChapter + ")" : "???");
+    tile.Find("ContinueTexture").SetActive(chapter.chapterId == StoryDetailDao::continueInfo.continueChapterId);
+    // A secret chapter's clear mark is in the app's own pink or navy, whatever the title's colours.
     using ClearType = ChapterInfoDto::ClearType;
     auto& clearMark = tile.Find<TitleTint>("IconTexture");
     clearMark.SetActive(chapter.chapterClearType != ClearType::NotCleared &&
                         chapter.releaseType != ChapterInfoDto::ReleaseType::No);
-    if (chapter.chapterClearType == ClearType::AlbumClear) clearMark.tint = TitleTint::Role::Bg4;
+    clearMark.SetEnabled(false);
+    clearMark.Get<Widget>().color =
+        chapter.chapterClearType == ClearType::AlbumClear ? KestleConfig::COLOR_PINK : KestleConfig::COLOR_NAVY;
     if (!isBought) return;
-    tile.Find("ContinueTexture").SetActive(chapter.chapterId == StoryDetailDao::continueInfo.continueChapterId);
     tile.Get<Button>().onTap.Set(
         actions_->Bind(&StoryActions::StartStory, chapter.scenarioId, chapter.chapterStoryType, chapter.chapterId));
 }

@@ -2,10 +2,33 @@
 
 #include <ctime>
 
+void CallList::Add(const Json& call) {
+    calls_.push_back(::Dump(call));
+    if (calls_.size() <= kMost) return;
+    calls_.pop_front();
+    ++dropped_;
+}
+
+std::string CallList::Dump() const {
+    if (dropped_ > 0) {
+        throw std::runtime_error("More than " + std::to_string(kMost) +
+                                 " calls were made since the list was emptied; forget-calls empties it");
+    }
+    std::string list = "[";
+    for (const std::string& call : calls_) list += (list.size() > 1 ? "," : "") + call;
+    return list + "]";
+}
+
+void CallList::Clear() {
+    calls_.clear();
+    calls_.shrink_to_fit();
+    dropped_ = 0;
+}
+
 std::string Control::Run(std::string_view line) {
     line = line.substr(0, line.find_last_not_of(" \r\n") + 1);
     std::string command = TakeWord(line);
-    if (command == "calls") return Dump(calls);
+    if (command == "calls") return calls.Dump();
     if (command == "get") return Dump(LatestReader().Dotted(line).Copy());
     if (command == "clock" && line.empty()) return std::to_string(Now());
     if (command == "world" && line.empty()) return isRichWorld ? "rich" : "plain";
@@ -24,7 +47,7 @@ std::string Control::Run(std::string_view line) {
         if (line != "rich" && line != "plain") throw std::invalid_argument("world, world rich, or world plain");
         isRichWorld = line == "rich";
     } else if (command == "forget-calls") {
-        calls.clear();
+        calls.Clear();
     } else if (command == "reader") {
         // Another reader becomes the one that the commands after it address.
         const Json id = ParseJsonOrText(line);

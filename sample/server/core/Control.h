@@ -1,7 +1,25 @@
 // The test commands of sample/README.md, and what they act on: the clock, the faults and the list of calls.
 #pragma once
 
+#include <deque>
+
 #include "sample/server/core/Faults.h"
+
+// The requests since the list was last emptied, each kept as its text. It holds the latest `kMost`, so that a long run
+// does not fill the memory with them; once it has let older ones go, reading it is refused until it is emptied, so
+// that nobody counts calls from part of the list.
+class CallList {
+public:
+    static constexpr size_t kMost = 5000;
+
+    void Add(const Json& call);
+    std::string Dump() const;
+    void Clear();
+
+private:
+    std::deque<std::string> calls_;
+    size_t dropped_ = 0;
+};
 
 class Control {
 public:
@@ -15,7 +33,7 @@ public:
     void Preset(Field state) const;
 
     Faults faults;
-    Array calls;
+    CallList calls;
     // The rich world sends every form of what the app reads; the plain one is what a newcomer meets.
     bool isRichWorld = false;
 

@@ -105,12 +105,12 @@ Response Service::Answer(Request request) {
 
     if (fault) fault->Spoil(response);
     if (listsCalls_) {
-        control_.calls.push_back(Object{{"path", exchange.path},
-                                        {"status", response.status},
-                                        {"params", exchange.params},
-                                        {"key", exchange.key},
-                                        {"injected", fault.has_value()},
-                                        {"hashed", exchange.isHashed}});
+        control_.calls.Add(Object{{"path", exchange.path},
+                                  {"status", response.status},
+                                  {"params", exchange.params},
+                                  {"key", exchange.key},
+                                  {"injected", fault.has_value()},
+                                  {"hashed", exchange.isHashed}});
     }
     return response;
 }

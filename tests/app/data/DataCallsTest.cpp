@@ -15,7 +15,7 @@
 #include "platform/io/Background.h"
 #include "platform/io/Http.h"
 #include "tests/support/SceneTest.h"
-#include "tools/drive/Service.h"
+#include "tests/support/ServiceEnd.h"
 
 using testing::ElementsAre;
 

@@ -1,6 +1,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/SceneName.h"
 #include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/DailyFreeDao.h"
 #include "app/discover/offers/DailyFreeExchangeComfirmPopup.h"
@@ -201,4 +202,17 @@ TEST_F(OffersTest, TheDailyFreeChaptersStandAtTheirPlace) {
     const Node& next = popup.Find("PopupPanel/ScrollPanel/Button0");
     EXPECT_LT(next.position.y + next.Get<Widget>().Size().y / 2,
               tab.position.y + background.GetNode().position.y - static_cast<float>(background.Height()));
+}
+
+// The chapter opened at once for hearts plays in the drawn story's own presentation, as one read for free does: a
+// load uses up the play mode it was given, so leaving it unset would open a novel on the stage.
+TEST_F(OffersTest, AChapterOpenedForHeartsKeepsTheStorysPresentation) {
+    Patch("/api/get_random_free_detail_api.php", "gstory_info.play_mode", "2");
+    ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
+    auto& popup = CommonPopupManager::ShowPopup<RandomFreeUnlockConfirmPopup>(KestleConfig::POPUP_RANDOM_FREE_UNLOCK);
+    popup.ShowPopupRandomFreeUnlock(1, RandomFreeDao::randomFreeInfo->mRandomFreeStoryId, 3,
+                                    RandomFreeDao::chapterInfo->scenarioId);
+    popup.OnStoryStartButton();
+    EXPECT_EQ(SessionData::Get(NEXT_SCENE_NAME), SceneName::StorySceneNovel);
+    EXPECT_EQ(SessionData::Get(RANDOM_FREE_POPUP_FLAG), 1);
 }

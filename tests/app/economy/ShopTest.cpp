@@ -71,6 +71,7 @@ TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsSwitchesToTheHeartsAndLeavesTh
     RunSeconds(3);
     Node& grid = popup.Find("ShopMenu/HistoryScroll/ScrollPanel/Lists/PointHistoryContainer/Grid");
     EXPECT_TRUE(grid.IsActive());
+    EXPECT_EQ(grid.position, HistoryTabs::InContainer({230, -20}));
     EXPECT_EQ(grid.Find<Label>("00000/ReasonLabel").Text(), "Welcome gift");
     EXPECT_EQ(grid.Find<Label>("00000/PointLabel").Text(), "+1000 Coins");
     popup.Get<HistoryPopup>().OnHeartHistoryButton();
@@ -83,6 +84,9 @@ TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsSwitchesToTheHeartsAndLeavesTh
     EXPECT_TRUE(popup.Find("ShopMenu/ShopScroll").IsActive());
     EXPECT_TRUE(popup.Find("ShopMenu/TabPanel/ShopTab").IsActive());
     EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::POINT);
+    // Its switch keeps fixed words of its own, not the shop header's.
+    EXPECT_EQ(popup.Find<Label>("ShopMenu/Header/Tab/ShopTab/Label").Text(), "ショップ");
+    EXPECT_EQ(popup.Find<Label>("ShopMenu/Header/Tab/HistoryTab/Label").Text(), "履歴");
 }
 
 TEST_F(ShopDaoTest, ABonusItemsPictureIsFetchedAtOnceAndDrawnSixtyFiveWideInItsOwnProportions) {
@@ -175,4 +179,16 @@ TEST_F(ShopDaoTest, OnlyTheShopsPassHistoryNamesTheRegularPassWhereTheCustomOneI
     Node& history = CommonPopupManager::ShowPopup(KestleConfig::POPUP_HISTORY);
     RunSeconds(3);
     EXPECT_EQ(caption(history), Message::ShopTabSubscribeHistory);
+}
+
+TEST_F(ShopDaoTest, TheTicketTabsRowTemplateLeavesTheTableForThePopupHidden) {
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::UNLIMITED_TICKET);
+    Node& shop = ShopPopup::Open().GetNode();
+    RunSeconds(3);
+    Node& rows = shop.Find("ShopMenu/ShopScroll/ScrollPanel/Lists/TicketContainer/Rows");
+    EXPECT_EQ(rows.TryFind("ItemBase"), nullptr);
+    Node* itemBase = shop.TryFind("ItemBase");
+    ASSERT_NE(itemBase, nullptr);
+    EXPECT_FALSE(itemBase->IsActiveSelf());
+    EXPECT_TRUE(rows.Find("000").IsActive());
 }

@@ -1,5 +1,6 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/data/MasterDao.h"
 #include "app/personal/PersonalPaths.h"
 #include "app/personal/account/TransferPopup.h"
 #include "app/personal/mypage/MyPageSceneController.h"
@@ -57,6 +58,15 @@ TEST_F(PersonalAreaTest, ASkinsNumbersMayComeAsTextsOrNull) {
     ASSERT_TRUE(Await(SkinDao::Using()));
     EXPECT_EQ(countOf(1), 0);
     EXPECT_EQ(countOf(0), 1) << "a null id reads as 0";
+}
+
+TEST(SkinPreview, IsTheContentHostFollowedByThePathAsItCame) {
+    MasterDao::mSrcDomain = "https://content.test/";
+    for (const char* path : {"skin/2.png", "", "skin/UNKNOWN.png"}) {
+        SkinDto skin;
+        skin.imgFileName = path;
+        EXPECT_EQ(skin.ImgFileName(), std::string("https://content.test/") + path);
+    }
 }
 
 TEST(NotificationSwitches, FollowTheLastEntryOfEachKindAndAnyTitleThatIsOn) {

@@ -7,7 +7,7 @@
 #include "framework/account/TXUserRegisterUtility.h"
 #include "framework/store/TXPermanentData.h"
 #include "tests/support/SceneTest.h"
-#include "tools/drive/Service.h"
+#include "tests/support/ServiceEnd.h"
 
 using testing::ElementsAre;
 using testing::Pair;

@@ -2,6 +2,7 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/data/MasterDao.h"
 #include "app/shell/web/EventWebviewPanel.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "platform/host/HostRecord.h"
@@ -44,6 +45,8 @@ TEST_F(WebPageCommandsTest, ABadCommandChangesNothingAndAGoodOneActs) {
         EXPECT_FALSE(SessionData::Has(SCENE_NAME)) << bad;
         EXPECT_FALSE(SessionData::Has(SHOP_POPUP_TAB)) << bad;
     }
+    // A repeated key is a fault of the page, and is reported as one.
+    EXPECT_THAT(TakeFailures(), ElementsAre(testing::HasSubstr("twice")));
     Send("MovieStart&movie_path=common/movie/a.mp4");
     EXPECT_EQ(SessionData::Get(WEBVIEW_POPUP_FLAG), 1);
     for (const auto& [tab, shown] : {std::pair{"history", ShopPopupTab::POINT},
@@ -81,6 +84,17 @@ TEST_F(WebPageCommandsTest, ALoggedAddressKeepsThePagesValuesAndLosesTheReadersO
     EXPECT_EQ(WebPageCommands::LoggableUrl("/webview/a.php"), "/webview/a.php");
 }
 
+// With no vote event at hand the page still closes, and no vote of an earlier visit is left for the vote screens.
+TEST_F(WebPageCommandsTest, AMoveToTheVoteScreensWithoutAVoteEventForgetsTheLastVote) {
+    for (const char* scene : {"VoteHomeScene", "VoteRankingScene", "VoteOfficeScene"}) {
+        SessionData::Set(VOTE_ID, 9);
+        SessionData::Set(VOTE_TOP_NAME, std::string("Spring"));
+        Send(std::string("SceneMove&scene_name=") + scene);
+        EXPECT_FALSE(SessionData::Has(VOTE_ID)) << scene;
+        EXPECT_FALSE(SessionData::Has(VOTE_TOP_NAME)) << scene;
+    }
+}
+
 class EventPanelCommandsTest : public CoreTest {
 protected:
     void Send(const std::string& message) { WebPageCommands::Run(panel, message, true); }
@@ -109,6 +123,19 @@ TEST_F(EventPanelCommandsTest, OnlyAWebAddressGoesToTheBrowserAndThePageHidesWhi
     RunSeconds(0.5);
     EXPECT_EQ(SessionData::Get(NO_POPUP_WEBVIW), 1);
     EXPECT_THAT(HostRecord::SubjectsOf("Desktop::OpenUrl"), ElementsAre("https://x.example/a?b=1&c=2"));
+}
+
+// The page says the story is told as a chat, whatever the catalogue has for it.
+TEST_F(EventPanelCommandsTest, AChatStoryFromAPageIsAChatWhateverTheCatalogueSays) {
+    service.Command("set tutorialsDone true");
+    RegisterReader();
+    Await(MasterDao::Using(false));
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(101);
+    ASSERT_TRUE(story);
+    ASSERT_EQ(story->storyType, MGstoryDao::TYPE_MAIN);
+    Send("ChatStoryPlay&gstory_id=101");
+    EXPECT_TRUE(SessionData::Get(CHAT_STORY_FLAG));
+    EXPECT_EQ(SessionData::Get(STORY_GSTORY_ID), 101);
 }
 
 TEST_F(EventPanelCommandsTest, APopupThatThePageOpensHidesThePanelUntilItCloses) {

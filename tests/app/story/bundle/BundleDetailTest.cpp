@@ -1,6 +1,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
 #include "app/story/bundle/BundleDetailPopup.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -49,4 +50,17 @@ TEST_F(BundleDetailTest, CardsFillTheirLinesFromTheLeft) {
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }
+}
+
+// The note on where the room's items are worn stands on every set, also on one of stories only.
+TEST_F(BundleDetailTest, EverySetTellsWhereItsRoomItemsAreWorn) {
+    BundleDetailPopup::Show(1);
+    RunSeconds(2);
+    const Node& tab = Scene::Find("BundleDetailPopup(Clone)").Find("PopupPanel/ScrollPanel/Content/StoryTab");
+    ASSERT_GT(tab.Find("StoryGrid").ChildCount(), 0);
+    const auto& warning = tab.Find<Label>("WarningPanel/WarningLabel");
+    EXPECT_TRUE(warning.GetNode().IsActive());
+    EXPECT_EQ(warning.Text(),
+              "*Outfits, Dialogues, Backgrounds and BGM can only be set\nby going to \"His Room\" inside "
+              "the VIP Room.");
 }

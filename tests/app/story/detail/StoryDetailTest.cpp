@@ -1,4 +1,5 @@
 #include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/data/MasterDao.h"
@@ -9,6 +10,7 @@
 #include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -388,4 +390,77 @@ TEST_F(StoryDetailTest, TheWayToTheTitleFollowsTheLastPartOfThePage) {
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }
+}
+
+// The page's records are read in their order: a chapter that cannot be read ends the reading there, and what comes
+// after the chapters (the place to go on from) stays blank, while the story before them stays read.
+TEST_F(StoryDetailTest, AChapterThatCannotBeReadLeavesWhatFollowsItBlank) {
+    service.Command(R"(set stories.102.page.continue_info {"continue_chapter_no":3,"continue_scenario_id":10203,)"
+                    R"("continue_chapter_id":1023,"scenario_status_chapter_id":1023})");
+    Patch("chapter_info.1.chapter_name");
+    Scene::StartTask(StoryDetailDao::Using({{"gstory_id", 102}}));
+    RunSeconds(2);
+    EXPECT_FALSE(StoryDetailDao::isDone);
+    ASSERT_TRUE(StoryDetailDao::gStoryinfo);
+    EXPECT_EQ(StoryDetailDao::gStoryinfo->gstoryId, 102);
+    EXPECT_EQ(StoryDetailDao::continueInfo.continueChapterNo, 0);
+}
+
+// A chapter's tile says its name as it stands, and below it in brackets what it takes to read it, when anything.
+TEST_F(StoryDetailTest, AChapterTileSaysItsNameAndWhatItTakes) {
+    const std::pair<int, const char*> cases[] = {{0, "Ex"}, {2, "Ex\n(30 Coins)"}, {7, "Ex"}};
+    for (const auto& [type, text] : cases) {
+        service.Command(Format(R"(set stories.102.page.chapter_info.1 {{"chapter_clear_type":1,"chapter_name":"Ex",)"
+                               R"("chapter_no":1,"display_flag":1,"release_type":{0},"scenario_id":10201,)"
+                               R"("chapter_id":1021,"point":30,"exchange_item_id":5,"chapter_story_type":0}})",
+                               type));
+        StoryDetailPopup::Show(102);
+        RunSeconds(2);
+        EXPECT_EQ(Scene::Find("StoryGrid").Find("01").Find<Label>("Label").Text(), text) << type;
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
+// A bought secret chapter says its name as it stands and that it was bought; its clear mark is pink for a chapter that
+// gave its picture and navy for one that was read, in any title's colours, and the rest say nothing of themselves.
+TEST_F(StoryDetailTest, ASecretChapterSaysItWasBoughtAndMarksItsClearInTheAppsColours) {
+    service.Command(R"(set stories.101.page.secret_story_info {"7":{"chapter_clear_type":2,"chapter_name":"Sec",)"
+                    R"("chapter_no":7,"display_flag":1,"release_type":3,"scenario_id":10171,"chapter_id":1017,)"
+                    R"("point":0,"exchange_item_id":0,"chapter_story_type":0},"8":{"chapter_clear_type":1,)"
+                    R"("chapter_name":"Sec8","chapter_no":8,"display_flag":1,"release_type":2,"scenario_id":10181,)"
+                    R"("chapter_id":1018,"point":0,"exchange_item_id":0,"chapter_story_type":0}})");
+    StoryDetailPopup::Show(101);
+    RunSeconds(2);
+    const struct {
+        const char* tile;
+        const char* text;
+        Color mark;
+    } cases[] = {{"0007", "Sec\n(Purchased)", KestleConfig::COLOR_PINK}, {"0008", "???", KestleConfig::COLOR_NAVY}};
+    for (const auto& each : cases) {
+        const Node& tile = Scene::Find("SecretGrid").Find(each.tile);
+        EXPECT_EQ(tile.Find<Label>("Label").Text(), each.text) << each.tile;
+        ASSERT_TRUE(tile.Find("IconTexture").IsActiveSelf()) << each.tile;
+        EXPECT_EQ(tile.Find<Widget>("IconTexture").color, each.mark) << each.tile;
+    }
+}
+
+// A bought story without a place to go on from has a grey "Continue" that takes no tap; its download button tells the
+// story's size in the title's text colour by the colour's tag.
+TEST_F(StoryDetailTest, ABoughtStoryWithNowhereToGoOnIsGreyAndTellsItsSize) {
+    service.Command("set ownedStories.103 true");
+    service.Command("set stories.103.page.continue_info.continue_scenario_id 0");
+    Patch(R"(gstory_info.file_size "12.3 MB")");
+    StoryDetailPopup::Show(103);
+    RunSeconds(2);
+    const Node& buttons = Scene::Find("InformationPanel").Find("Stack/Buttons");
+    const Node& main = buttons.Find("Button2");
+    EXPECT_EQ(main.Find<Label>("Label").Text(), "Continue");
+    EXPECT_FALSE(main.Get<Button>().IsEnabled());
+    EXPECT_EQ(main.Get<Widget>().color, Color(0.5f, 0.5f, 0.5f, 1));
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(MasterDao::mGstoryDao.GetDto(103)->titleId);
+    const auto& capacity = buttons.Find<Label>("Row/Button3/Capacity");
+    ASSERT_TRUE(capacity.GetNode().IsActive());
+    EXPECT_EQ(capacity.Text(), title->textColor1Str + "12.3 MB");
+    EXPECT_EQ(capacity.color, Color::White());
 }

@@ -1,0 +1,34 @@
+// The gift box on the home's header.
+#include "app/shell/campaign/CampaignPanel.h"
+#include "app/shell/frame/HeaderFooterPanel.h"
+#include "platform/ui/Panel.h"
+#include "tests/app/home/HomeTest.h"
+
+namespace {
+
+class CampaignPanelTest : public HomeTest {
+protected:
+    static Node& Frame() { return HeaderFooterPanel::Singleton()->GetNode(); }
+    static Node& Box() { return Frame().Find("CampaignPanel"); }
+    void OpenBox() {
+        Tap(Frame().Find("Header/CampaignButton"));
+        RunSeconds(1);
+    }
+};
+
+TEST_F(CampaignPanelTest, WithoutCouponsTheListsTakeTheButtonsRoom) {
+    service.Command("set switches.coupon false");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    OpenHome();
+    for (int open = 0; open < 2; ++open) {
+        OpenBox();
+        EXPECT_FALSE(Box().Find("CouponButton").IsActiveSelf());
+        Node& scroll = Box().Find("ScrollPanel");
+        EXPECT_EQ(scroll.position, CampaignPanel::FromBoxFrame({0, 0}));
+        EXPECT_EQ(scroll.Get<Panel>().clipRegion, Rect::Around({0, -160}, {480, 710}));
+        Tap(Box().Find("Header/CampaignButton"));
+        RunSeconds(1);
+    }
+}
+
+}  // namespace
