@@ -65,13 +65,7 @@ std::string Digits(int number) {
 }
 
 std::string Hearts(int number) {
-    return Digits(number) + (number == 1 ? Message::HeartUnitOne : Message::HeartUnit);
-}
-
-// The free ones that lapse first, on a line of their own: "200 Coins expire 2027-02-06". The day is what the server
-// sent up to its time of day.
-std::string Expiring(const std::string& amount, int count, const std::string& date) {
-    return "\n" + Format(Message::ShopHeaderInvalidDate, amount, count, date.substr(0, date.find(' ')));
+    return Digits(number) + Message::HeartUnit;
 }
 
 std::string TimeLeft(const char* pattern, TimeSpan left) {
@@ -596,15 +590,15 @@ std::string ShopPopup::PriceIn(const std::map<std::string, Json>& products, cons
 std::string ShopPopup::FreePointText() {
     std::string text = Format(Message::ShopHeaderFree, UserDao::freePoint);
     if (UserDao::freePointInvalidDate.empty()) return text;
-    return text + Expiring(Format(Message::ShopPt, UserDao::freePointInvalidCount), UserDao::freePointInvalidCount,
-                           UserDao::freePointInvalidDate);
+    return text + Message::ShopHeaderInvalidDate + UserDao::freePointInvalidDate + " " +
+           Format(Message::ShopPt, UserDao::freePointInvalidCount);
 }
 
 std::string ShopPopup::FreeHeartText() {
     std::string text = Format(Message::ShopHeaderHeartFree, UserDao::freeHeart);
     if (UserDao::freeHeartInvalidDate.empty()) return text;
-    return text + Expiring(Hearts(UserDao::freeHeartInvalidCount), UserDao::freeHeartInvalidCount,
-                           UserDao::freeHeartInvalidDate);
+    return text + Message::ShopHeaderInvalidDate + UserDao::freeHeartInvalidDate + " " +
+           Hearts(UserDao::freeHeartInvalidCount);
 }
 
 std::string ShopPopup::InvalidLabelText() {

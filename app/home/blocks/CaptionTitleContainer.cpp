@@ -12,6 +12,7 @@
 #include "app/home/scene/HomeSceneController.h"
 #include "framework/Debug.h"
 #include "platform/data/Text.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
@@ -61,6 +62,7 @@ void CaptionTitleContainer::SetLayout(const MHomeLayoutDto& layout, const Rows<M
     }
     ShowPicture(Find("TitleBase"), title->IntroImgUrl());
     LazyLoadTexture::Show(Find<Picture>("TitleBase/TitleLogo"), title->ImgUrl());
+    for (const char* path : {"PrologueSprite", "Texture"}) Find(path).Get<Button>().tints = false;
     if (!layout.displayLabel.empty()) {
         // Under a header the picture is lower and rises to it, over a wider tap area.
         Node& picture = Find("Texture");

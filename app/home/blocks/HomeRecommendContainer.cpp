@@ -115,6 +115,11 @@ void HomeRecommendContainer::OnTapNextButton(Ref<Node> card, int height) {
     comment.maxLines = 0;
     comment.SetText(comment.Text());
     card->Find("NextButton").SetActive(false);
+    // The tap area follows the unfolded text down and spans the block across.
+    auto& tap = card->Find<TapArea>("ReviewComment");
+    const Rect fitted = comment.LocalRect();
+    tap.size = Vec2{COMMENT_TAP_WIDTH, fitted.Size().y};
+    tap.center = {CommentTapX(COMMENT_TAP_CENTER_X), fitted.Center().y};
     // A folded comment stands DEFAULT_COMMENT_SIZE high; the card grows by the rest.
     const float grown = static_cast<float>(std::max(0, height - DEFAULT_COMMENT_SIZE));
     for (const char* part : kBelowComment) card->Find(part).position.y -= grown;

@@ -26,7 +26,7 @@ void NovelDialog::Describe(Binder<NovelDialog>& bind) {
 
 std::string NovelDialog::Title() const {
     using namespace SessionDataKey;
-    return Format("{0}  {1}", SessionData::Get(TITLE_NAME), ChapterText());
+    return Format("{0}  {1}話", SessionData::Get(TITLE_NAME), SessionData::Get(CHAPTER_NO));
 }
 
 Node& NovelDialog::Enter(Node& row, const char* prefix) {

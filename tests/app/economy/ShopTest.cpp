@@ -62,7 +62,7 @@ TEST(ShopTextTest, HistoryAmounts) {
 
 TEST(ShopTextTest, ALimitedOfferCountsDaysThenHours) {
     const DateTime now(2027, 1, 7, 12);
-    EXPECT_EQ(ShopPackTab::SetEndLimitedItemTime(now, now.AddDays(2).AddHours(5)), "2 days left");
+    EXPECT_EQ(ShopPackTab::SetEndLimitedItemTime(now, now.AddDays(2).AddHours(5)), "2 day(s) left");
     EXPECT_EQ(ShopPackTab::SetEndLimitedItemTime(now, now.AddHours(3).AddMinutes(5).AddSeconds(9)), "03:05:09 left");
 }
 

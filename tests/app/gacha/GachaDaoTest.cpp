@@ -1,5 +1,6 @@
 #include "app/gacha/GachaDao.h"
 
+#include <functional>
 #include <set>
 
 #include "app/gacha/GachaEventItemListDao.h"
@@ -121,6 +122,24 @@ TEST_F(GachaDaoTest, AFailedItemListIsEmpty) {
     GachaEventItemListDao::Reset();
     ASSERT_TRUE(Await(GachaEventItemListDao::Using(6)));
     EXPECT_GE(GachaEventItemListDao::gachaItemList.size(), 100u);
+}
+
+// A reply that leaves out the banner, the counts or the odds shows none of the series loaded before it.
+TEST_F(GachaDaoTest, AnItemListKeepsNothingOfTheSeriesBefore) {
+    const std::pair<const char*, std::function<bool()>> cases[] = {
+        {"banner_image", [] { return GachaEventItemListDao::GetBannerImageUrl().empty(); }},
+        {"gacha_item_odds", [] { return GachaEventItemListDao::oddsList.empty(); }},
+        {"gacha_get_status", [] { return GachaEventItemListDao::maxGetCount == 0; }},
+    };
+    for (const auto& [key, isBlank] : cases) {
+        GachaEventItemListDao::Reset();
+        ASSERT_TRUE(Await(GachaEventItemListDao::Using(1)));
+        ASSERT_FALSE(isBlank()) << key;
+        GachaEventItemListDao::Reset();
+        service.Command(std::string("fail /api/gacha_item_list_api.php patch ") + key + " times 1");
+        ASSERT_TRUE(Await(GachaEventItemListDao::Using(2)));
+        EXPECT_TRUE(isBlank()) << key;
+    }
 }
 
 // A list that failed shows no events, neither the other tab's nor an earlier visit's.

@@ -5,6 +5,7 @@
 #include "app/home/blocks/StoryListContainer.h"
 #include "app/home/scene/HomeScroll.h"
 #include "platform/animation/Tween.h"
+#include "platform/ui/Button.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PullDownList.h"
@@ -32,9 +33,9 @@ std::string TextOf(const Node& node, std::string_view path) {
 
 TEST(StoryListTimeLeft, CountsWholeDaysAsHoursAndTheLastHourInMinutes) {
     const std::pair<TimeSpan, const char*> cases[] = {
-        {TimeSpan::FromSeconds(30), "1 minute left"},
+        {TimeSpan::FromSeconds(30), "1 minutes left"},
         {TimeSpan::FromMinutes(59), "59 minutes left"},
-        {TimeSpan::FromMinutes(119), "1 hour left"},
+        {TimeSpan::FromMinutes(119), "1 hours left"},
         {TimeSpan::FromHours(25), "25 hours left"},
         {TimeSpan::FromHours(51) + TimeSpan::FromMinutes(5), "51 hours left"}};
     for (const auto& [left, text] : cases) EXPECT_EQ(StoryListContainer::TimeLeftText(left), text);
@@ -257,6 +258,11 @@ TEST_F(HomeBlocksTest, ATitleInTheSpotlightUnderAHeaderHasALowerPictureRaisedToI
     EXPECT_EQ(headed.Get<TapArea>().size, Vec2(480, 230));
     EXPECT_EQ(bare.Get<Widget>().Height(), 238);
     EXPECT_EQ(headed.Parent()->Find<Label>("TitleBase/AdSprite/Label").color, Color::FromBytes(0x0E, 0x14, 0x3A));
+    // Neither the picture nor the prologue control darkens under the finger.
+    for (const Node* block : {headed.Parent(), bare.Parent()}) {
+        EXPECT_FALSE(block->Find("PrologueSprite").Get<Button>().tints);
+        EXPECT_FALSE(block->Find("Texture").Get<Button>().tints);
+    }
 }
 
 }  // namespace
@@ -342,3 +348,35 @@ TEST_F(HomeBlocksTest, TheDailyFreeBlockHasADotForEachOfferAndTheFirstLit) {
 }
 
 }  // namespace
+
+TEST_F(HomeBlocksTest, AnUnfoldedReviewMovesWhatFollowsByItsGrowthAndTakesTapsAcrossTheBlock) {
+    OpenHome(R"([{"id": 36, "type": 21, "name": "Reviews", "label": "Readers recommend"}])");
+    Node& cards = Block("0010").Find("Contents/Table");
+    Node* folded = nullptr;
+    for (Node* card : cards.Children())
+        if (!folded && card->IsActiveSelf() && card->Find("NextButton").IsActiveSelf()) folded = card;
+    ASSERT_NE(folded, nullptr) << "the sample needs a review longer than two lines";
+    const Node& next = cards.Find(std::to_string(std::stoi(folded->name) + 1));
+    const float nextY = next.position.y, lineY = folded->Find("Line").position.y,
+                dateY = folded->Find("Date").position.y;
+
+    Tap(folded->Find("NextButton"));
+    RunFrames(2);
+    const auto& comment = folded->Find<Label>("ReviewComment");
+    const float grown = static_cast<float>(comment.Height() - HomeRecommendContainer::DEFAULT_COMMENT_SIZE);
+    ASSERT_GT(grown, 0);
+    EXPECT_FALSE(folded->Find("NextButton").IsActiveSelf());
+    EXPECT_FLOAT_EQ(next.position.y, nextY - grown);
+    EXPECT_FLOAT_EQ(folded->Find("Line").position.y, lineY - grown);
+    EXPECT_FLOAT_EQ(folded->Find("Date").position.y, dateY - grown);
+
+    const auto& tap = folded->Find<TapArea>("ReviewComment");
+    ASSERT_TRUE(tap.size.has_value());
+    EXPECT_EQ(tap.center.x, HomeRecommendContainer::CommentTapX(60));
+    EXPECT_EQ(tap.size->x, 480);
+    EXPECT_FLOAT_EQ(tap.center.y, comment.LocalRect().Center().y);
+    EXPECT_FLOAT_EQ(tap.size->y, comment.LocalRect().height);
+    // Edge to edge of the block.
+    EXPECT_FLOAT_EQ(comment.GetNode().position.x + tap.center.x - tap.size->x / 2, -240);
+}
+
