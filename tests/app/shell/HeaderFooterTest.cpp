@@ -254,4 +254,3 @@ TEST_F(HeaderFooterTest, ASceneNameKeepsToOneLineWhileItStaysReadable) {
         EXPECT_GE(label.Printed().fontSize, 15) << name;
     }
 }
-
