@@ -5,8 +5,8 @@
 #include "app/home/blocks/StoryListContainer.h"
 #include "app/home/scene/HomeScroll.h"
 #include "platform/animation/Tween.h"
-#include "platform/ui/Button.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PullDownList.h"
 #include "platform/ui/ScrollBar.h"
@@ -379,4 +379,3 @@ TEST_F(HomeBlocksTest, AnUnfoldedReviewMovesWhatFollowsByItsGrowthAndTakesTapsAc
     // Edge to edge of the block.
     EXPECT_FLOAT_EQ(comment.GetNode().position.x + tap.center.x - tap.size->x / 2, -240);
 }
-
