@@ -175,6 +175,17 @@ TEST_F(HomeBlocksTest, ABannerOfCode7OpensTheListOfTheLayoutThatItsTextNames) {
     EXPECT_TRUE(Scene::TryFind("CampaignListPopup(Clone)"));
 }
 
+TEST_F(HomeBlocksTest, ACarouselShownTwiceOverNamesEachCopyAfterTheOriginals) {
+    OpenHome(R"([{"id": 41, "type": 3, "kind": "banners", "banners": [{"story": 101}, {"story": 102}]},
+                 {"id": 42, "type": 7, "kind": "banners", "banners": [{"story": 101}, {"story": 102}]},
+                 {"id": 43, "type": 12, "kind": "banners", "label": "Quick",
+                  "banners": [{"story": 101}, {"story": 102}, {"story": 103}]}])");
+    EXPECT_THAT(Names(Block("0010").Find("BannerGrid")), ElementsAre("0", "1", "2", "2"));
+    EXPECT_THAT(Names(Block("0020").Find("BannerGrid")), ElementsAre("0", "1", "2", "2"));
+    EXPECT_THAT(Names(Block("0030").Find("BannerTable/BannerPanel/BannerGrid")),
+                ElementsAre("0", "1", "2", "3", "3", "3"));
+}
+
 TEST_F(HomeBlocksTest, ARowOfStoriesGoesOnOrBackByWhereTheFingerLetGoOfIt) {
     OpenHome(R"([{"id": 1, "kind": "stories", "label": "Row", "stories": [101, 102, 103, 104, 105, 106]}])");
     Node& row = Block("0010").Find("StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid");

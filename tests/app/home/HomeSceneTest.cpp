@@ -36,12 +36,13 @@ protected:
 
     static DragRow& RowOf(const Node& block) { return *block.FindBelow<DragRow>(); }
 
-    /// The head carousel's banner that rests in the middle, and its lit dot: "2/0".
+    /// The place in the head carousel of the banner that rests in the middle, and its lit dot: "2/0".
     static std::string Shown() {
         RunSeconds(0.6);
         std::string shown;
-        for (const Ref<Node>& banner : RowOf(Head()).Items()) {
-            if (std::abs(PointOf(*banner).x - 240) < 0.01f) shown += banner->name;
+        for (int place = 0; const Ref<Node>& banner : RowOf(Head()).Items()) {
+            if (std::abs(PointOf(*banner).x - 240) < 0.01f) shown += std::to_string(place);
+            ++place;
         }
         for (Node* dot : Head().Find("DotGrid").Children()) {
             if (dot->Get<TweenColor>().Progress() == 1) shown += "/" + dot->name;
@@ -241,6 +242,17 @@ TEST_F(HomeSceneTest, ABannerWithABadTextSetsNothing) {
 
     tap(BannerActions::kScene, "HomeScene");
     EXPECT_EQ(SessionData::Get(NEXT_SCENE_NAME), SceneName::HomeScene);
+}
+
+TEST_F(HomeSceneTest, ABannerForTheTitleListOpensTheSearchScreenOnTheTabItWasLeftAt) {
+    OpenHome();
+    SessionData::Set(SEARCHTOP_TAB, SearchTopTab::search);
+    MAnnounceBannerDto banner;
+    banner.actionType = BannerActions::kScene;
+    banner.actionData = "TitleListScene";
+    BannerActions::Run(banner, "route");
+    EXPECT_EQ(SessionData::Get(NEXT_SCENE_NAME), SceneName::SearchTop);
+    EXPECT_EQ(SessionData::Get(SEARCHTOP_TAB), SearchTopTab::search);
 }
 
 TEST_F(HomeSceneTest, ATimeSaleReloadsTheDataOnceAndOnlyAtItsEnd) {
