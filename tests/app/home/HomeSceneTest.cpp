@@ -169,6 +169,27 @@ TEST_F(HomeSceneTest, ADragBelongsToTheRowOrToThePageByTheWayItSetsOff) {
     EXPECT_FLOAT_EQ(rowX, -166.5f);
 }
 
+TEST_F(HomeSceneTest, ALoneBannerHeldSidewaysKeepsThePageStillUntilLetGo) {
+    OpenHome(R"([{"id": 1, "kind": "banners", "atHead": true, "banners": [{"title": 1}]},
+                 {"id": 2, "kind": "titles", "label": "One", "titles": [1]},
+                 {"id": 3, "kind": "stories", "stories": [101, 102, 103, 104]},
+                 {"id": 4, "kind": "stories", "stories": [201, 202, 203, 204]},
+                 {"id": 5, "kind": "stories", "stories": [301, 302, 303, 304]}])");
+    const Vec2 onTitle = PointOf(Block("0020").Find("TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid/1"));
+    for (Vec2 from : {kOnCarousel, onTitle}) {
+        const float before = ListY();
+        DragAndHold(from, {30, 0});
+        DragOn({0, 60});
+        EXPECT_EQ(ListY(), before) << from.y;
+        Release();
+        RunSeconds(0.5);
+        DragAndHold(from, {0, 40});
+        Release();
+        EXPECT_NEAR(ListY(), before + 40, 0.01) << "the page follows a finger that sets off upwards";
+        RunSeconds(0.5);
+    }
+}
+
 TEST_F(HomeSceneTest, TheHeadCarouselMovesByEachStepOfTheListAsFarAsItsLimits) {
     OpenHome();
     const float base = Head().position.y;
