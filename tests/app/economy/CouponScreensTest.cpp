@@ -1,11 +1,16 @@
 #include <algorithm>
 
+#include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/MasterDao.h"
 #include "app/economy/coupon/CouponDetailPopup.h"
+#include "app/economy/coupon/CouponHWListPopup.h"
 #include "app/economy/coupon/CouponListPopup.h"
+#include "app/economy/unlock/CouponStoryListPopup.h"
 #include "app/economy/unlock/GiftPopup.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/animation/Tween.h"
+#include "platform/draw/Texture.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
@@ -173,4 +178,17 @@ TEST_F(CouponScreensTest, TheGiftRefusesAnIdBeforeAskingTheServer) {
         {"0-1_a", Check::Ok},
     };
     for (const auto& [typed, check] : cases) EXPECT_EQ(GiftPopup::CheckSupportId(typed, own), check) << typed;
+}
+
+// A coupon's picture in the lists that pick one fades in when it arrives, as in the list of every coupon.
+TEST_F(CouponScreensTest, AChoiceCouponsPictureFadesInOnArrival) {
+    auto& popup = CommonPopupManager::ShowPopup<CouponHWListPopup>(KestleConfig::POPUP_COUPON_HW_LIST);
+    popup.SetLayout(30, false, {}, {});
+    Node& grid = popup.Find("CouponScroll/CouponPanel/Grid");
+    Node& row = grid.Find("ItemBase").Clone(grid);
+    const std::string picture = Host("coupon.png", Texture::Create(8, 8, Color::White())->EncodePng());
+    CouponChoice::ShowItem(0, row, {"10 Hearts off", 1, "2027-01-01 00:00:00", "9999-12-31 23:59:59", picture}, {}, {});
+    RunSeconds(1);
+    EXPECT_FALSE(row.Find("Texture/Loading").IsActive());
+    EXPECT_TRUE(row.Find("Texture").TryGet<TweenAlpha>());
 }
