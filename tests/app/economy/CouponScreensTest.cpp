@@ -113,6 +113,13 @@ TEST_F(CouponScreensTest, OpeningTheLogosOfNineTitlesMovesTheTabsAndStoriesByThe
     ASSERT_TRUE(RunUntil(
         [&] { return popup.Find("ScrollPanel/Content/TitleFrame/TitlePanel/LogoGrid").ChildCount() == 9; }, 10));
     RunSeconds(1);
+    // Each logo is named by its title, in the titles' order; closed, the panel shows the first four.
+    std::vector<std::string> names;
+    for (Node* logo : popup.Find("ScrollPanel/Content/TitleFrame/TitlePanel/LogoGrid").Children()) {
+        names.push_back(logo->name + (logo->IsActive() ? "" : " hidden"));
+    }
+    EXPECT_THAT(names, testing::ElementsAre("1", "2", "3", "4", "5 hidden", "6 hidden", "1001 hidden", "1002 hidden",
+                                            "1003 hidden"));
     Node& tabs = popup.Find("ScrollPanel/Content/Tabs");
     Node& storyList = popup.Find("ScrollPanel/Content/StoryContainer");
     Node& panel = popup.Find("ScrollPanel/Content/TitleFrame/TitlePanel");
@@ -154,7 +161,7 @@ TEST_F(CouponScreensTest, AListNarrowedToOneTitleStandsWithoutGaps) {
     RunSeconds(1);
     const float top = grid.Child(0).position.y, cell = grid.Get<Grid>().cell.y;
 
-    Tap(popup.Find("ScrollPanel/Content/TitleFrame/TitlePanel/LogoGrid/0002/Button"));
+    Tap(popup.Find("ScrollPanel/Content/TitleFrame/TitlePanel/LogoGrid/2/Button"));
     RunSeconds(2);
     ASSERT_EQ(grid.ChildCount(), 2);
     for (int i = 0; i < 2; ++i) {
