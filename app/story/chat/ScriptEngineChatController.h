@@ -17,6 +17,7 @@ protected:
     Traits GetTraits() const override;
     void OnStoryEnded(const Json& reply, PersonalConfig& config) override;
     void RequestClearPopups(const PersonalConfig&) override { CountStoryClear(); }
+    void OnDestroy() override;
 
 private:
     bool _returnFlag = false;
