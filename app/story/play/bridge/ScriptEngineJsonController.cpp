@@ -36,8 +36,8 @@ void ScriptEngineJsonController::RegisterWithBuilder() {
 }
 
 Json ScriptEngineJsonController::StartMap() const {
-    const Json map =
-        InsertAfter(StageBridge::StartMap(), PersonalConfig::TEMP_DIR, PersonalConfig::TEMP_JSON_DIR, StoryFiles::VerticalFolder());
+    const Json map = InsertAfter(StageBridge::StartMap(), PersonalConfig::TEMP_DIR, PersonalConfig::TEMP_JSON_DIR,
+                                 StoryFiles::VerticalFolder());
     return InsertAfter(map, "score", "total_max_score", SessionData::Get(SessionDataKey::TOTAL_MAX_SCORE));
 }
 
