@@ -88,6 +88,8 @@ void JacketLayoutContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>
     if (entries.empty()) return Debug::LogError(isFavorites ? "favoritesList is null" : "homeLayoutBannerList is null");
 
     auto& row = Find<Carousel>(kRow);
+    // More covers than stand still take a press, even when too few of them were built to move.
+    row.grabsStill = entries.size() > displayLimitCount;
     for (const Row<Entry>& entry : entries) {
         if (row.Items().size() == scrollLimitCount) break;
         const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(entry->titleId);
