@@ -42,9 +42,3 @@ void ScriptEngineChatController::onClickReturnButton() {
     _returnFlag = true;
     _Handler->Finish();
 }
-
-// Whichever way the scene was left, the next story opened is not taken for a chat, as some openers only raise the flag.
-void ScriptEngineChatController::OnDestroy() {
-    ListBridge::OnDestroy();
-    SessionData::Delete(CHAT_STORY_FLAG);
-}

@@ -17,7 +17,6 @@ protected:
     Traits GetTraits() const override;
     void OnStoryEnded(const Json& reply, PersonalConfig& config) override;
     void RequestClearPopups(const PersonalConfig&) override { CountStoryClear(); }
-    void OnDestroy() override;
 
 private:
     bool _returnFlag = false;

@@ -32,7 +32,7 @@ protected:
               <ReaderMenu name="Menu" class="ChatMenuDialog"/>
               <Node name="Hint"/>
             </Node>)",
-                                "Chat")
+                                   "Chat")
                       .Instantiate(root)
                       .Get<Bridge>();
         RunFrames();
@@ -54,11 +54,4 @@ TEST_F(ChatBridgeTest, TheNextScriptNamedByTheReplyIsTheOneInPlayEvenWhenThereIs
         bridge->OnStoryEnded(reply, config);
         EXPECT_EQ(SessionData::Get(SCENARIO_ID), scenarioId) << text;
     }
-}
-
-TEST_F(ChatBridgeTest, LeavingTheSceneAnyWayLowersTheChatFlag) {
-    SessionData::Set(CHAT_STORY_FLAG, true);
-    bridge->GetNode().Destroy();
-    RunFrames();
-    EXPECT_FALSE(SessionData::Get(CHAT_STORY_FLAG));
 }
