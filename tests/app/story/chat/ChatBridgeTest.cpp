@@ -32,7 +32,7 @@ protected:
               <ReaderMenu name="Menu" class="ChatMenuDialog"/>
               <Node name="Hint"/>
             </Node>)",
-                                   "Chat")
+                                "Chat")
                       .Instantiate(root)
                       .Get<Bridge>();
         RunFrames();
