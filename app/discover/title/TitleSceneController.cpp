@@ -259,7 +259,8 @@ void TitleSceneController::PinScroll() {
 }
 
 void TitleSceneController::OnDragStart() {
-    const Vec2 pointer = Input::Pointer();
+    // A swipe is measured from where the finger came down, not from where it was first seen to drag.
+    const Vec2 pointer = Input::PressPoint();
     mBeforeX = pointer.x;
     mBeforeY = pointer.y;
     isScroll = true;
