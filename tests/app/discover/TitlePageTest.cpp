@@ -365,4 +365,21 @@ TEST_F(TitleSceneTest, ASwipeIsMeasuredFromWhereTheFingerCameDown) {
     }
 }
 
+TEST_F(TitleSceneTest, TheCharacterCountTakesTheColoursOfTheCharacterButton) {
+    Host("titles/lantern/movie.mp4", "movie");
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("PrologueButtonGrid/100") != nullptr; }, 20));
+    RunSeconds(1);
+    TitleSceneController::Running()->OnTab(tab::MAIN);
+    RunSeconds(2);
+    TakeFailures();
+    const MTitleDto& title = *MasterDao::mTitleDao.GetDto(1);
+    const Node& chara = *Scene::Find("CharaContainer/CharaButton").Parent();
+    EXPECT_EQ(chara.Find<Label>("Count").color, title.textColor2);
+    EXPECT_EQ(chara.Find<Label>("CountMax").color, title.textColor2);
+    EXPECT_EQ(chara.Find<Widget>("CountBack").color, title.bgColor4);
+    EXPECT_EQ(chara.Find<Label>("CountMax").Text(), "/3");
+}
+
 }  // namespace
