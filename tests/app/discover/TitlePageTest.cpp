@@ -363,6 +363,15 @@ TEST_F(TitleSceneTest, ASwipeIsMeasuredFromWhereTheFingerCameDown) {
         RunSeconds(1.5);
         EXPECT_EQ(page.nowTab, expected) << by.x << "," << by.y;
     }
+    // A wheel's scroll, far from where the last press was, is no swipe.
+    page.OnTab(tab::MAIN);
+    RunSeconds(1.5);
+    Drag({240, 500}, {-60, 0});
+    Input::PointerMove({440, 500});
+    RunFrames(1);
+    Input::Wheel({440, 500}, {0, -100});
+    RunSeconds(1.5);
+    EXPECT_EQ(page.nowTab, tab::MAIN);
 }
 
 TEST_F(TitleSceneTest, TheCharacterCountTakesTheColoursOfTheCharacterButton) {
