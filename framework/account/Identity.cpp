@@ -35,13 +35,11 @@ std::optional<Identity> Identity::FromReply(const Json& data) {
     auto text = [&](const char* key) {
         return data[key].IsString() || data[key].IsNumber() ? data[key].ToString() : "";
     };
-    // The key must be a text that keys the cipher: anything else would be kept and fail every later call, so such a
-    // reply is as damaged as one without a key.
-    const Json& key = data[TXConfig::POST_KEY_AES_KEY];
-    const bool isKey =
-        key.IsString() && (key.AsString().size() == 16 || key.AsString().size() == 24 || key.AsString().size() == 32);
-    Identity identity{text(TXConfig::POST_KEY_UID), text(TXConfig::POST_KEY_INSTALL_TOKEN),
-                      isKey ? key.AsString() : ""};
+    // The key's text must key the cipher: any other length would be kept and fail every later call, so such a reply
+    // is as damaged as one without a key.
+    const std::string key = text(TXConfig::POST_KEY_AES_KEY);
+    const bool isKey = key.size() == 16 || key.size() == 24 || key.size() == 32;
+    Identity identity{text(TXConfig::POST_KEY_UID), text(TXConfig::POST_KEY_INSTALL_TOKEN), isKey ? key : ""};
     if (identity.uid.empty() || identity.installToken.empty() || identity.aesKey.empty()) return std::nullopt;
     return identity;
 }

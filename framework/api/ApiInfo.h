@@ -53,8 +53,8 @@ struct ApiErrorInfo {
 struct ApiResponseInfo {
     bool result = false;
     std::string url;
-    /// The envelope's "data", or the whole envelope when it has none. Of a plain request, the body as a JSON string.
-    /// Null when nothing usable came.
+    /// The envelope's "data", or the whole envelope when it has none (as a JSON string when it does not parse). Of a
+    /// plain request, the body as a JSON string. Null when nothing usable came.
     Json data;
     ApiErrorInfo errorInfo;
 };

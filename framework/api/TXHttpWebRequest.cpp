@@ -33,8 +33,10 @@ void AddCommonGetParam(Json& query) {
 
 /// Reads the envelope. What is missing or malformed keeps its default.
 void ReceptCommonPostParam(const std::string& text, ApiResponseInfo& response) {
-    const Json envelope = Json::TryParse(text).value_or(Json());
-    response.data = envelope.Has(POST_KEY_DATA) ? envelope[POST_KEY_DATA] : envelope;
+    const std::optional<Json> parsed = Json::TryParse(text);
+    const Json envelope = parsed.value_or(Json());
+    // Without a "data" member the whole answer is the data, as a text when it is no JSON.
+    response.data = envelope.Has(POST_KEY_DATA) ? envelope[POST_KEY_DATA] : parsed ? *parsed : Json(text);
     const Json& result = envelope[POST_KEY_RESULT];
     response.result = result.HasValue() && Text::EqualsIgnoreCase(result.ToString(), "true");
     if (response.result) return;

@@ -35,8 +35,9 @@ using namespace SessionDataKey;
 
 namespace {
 
-// The small form's card sits at the top of its own, smaller sheet.
-constexpr float kMiniCardDrop = 244;
+// The small form moves the card 200 down, in the frame of the full sheet; our small sheet stands 44 lower in that frame
+// than the one the card was placed for, so the card drops by both to sit at the top of it.
+constexpr float kMiniCardDrop = 200, kSmallSheetLower = 44;
 const Color kPink = Color::Rgb(0xCE5296), kWhite = Color::Rgb(0xFFFFFF);
 
 // Hides "Loading" and fades the picture in once it is there.
@@ -133,7 +134,7 @@ Task CouponDetailPopup::SetLayout() {
     } else if (popupMode_ == MINI) {
         Find("bgSmall").SetActive(true);
         showCaption();
-        Find("ScrollPanel").position.y -= kMiniCardDrop;
+        Find("ScrollPanel").position.y -= kMiniCardDrop + kSmallSheetLower;
         Find("CloseZoneButton").SetActive(false);
         Relayout();
     } else {
@@ -203,7 +204,7 @@ Task CouponDetailPopup::SetStoryLayout() {
 void CouponDetailPopup::CreateTitleLogo(int titleId) {
     Node& panel = Find("ScrollPanel/Content/TitleFrame/TitlePanel");
     Node& logo = panel.Find("TitleButtonBase").Clone(panel.Find("LogoGrid"));
-    logo.name = Format("{0:D4}", titleId);
+    logo.name = std::to_string(titleId);
     logo.SetActive(true);
     const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
     if (title) ShowPicture(logo, title->ImgUrl(), "Texture", "Texture/Loading");
@@ -259,7 +260,7 @@ void CouponDetailPopup::OnTabTitleButton(int titleId) {
     isRoll = true;
     Find<CouponStoryContainer>("ScrollPanel/Content/StoryContainer").storyListIdx = 0;
     Node& grid = Find("ScrollPanel/Content/TitleFrame/TitlePanel/LogoGrid");
-    const std::string tapped = Format("{0:D4}", titleId);
+    const std::string tapped = std::to_string(titleId);
     if (refineTitleFlag_ && selectTitle_ == titleId) {
         grid.Find(tapped + "/TitleMask").SetActive(true);
         refineTitleFlag_ = false;

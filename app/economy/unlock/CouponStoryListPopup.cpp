@@ -12,6 +12,7 @@
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/animation/Tween.h"
 #include "platform/data/DateTime.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
@@ -82,7 +83,9 @@ void CouponChoice::ShowItem(int index, Node& item, const Card& coupon, Action on
     Ref<Node> kept = &item;
     auto& picture = item.Find<Picture>("Texture");
     LazyLoadTexture::Show(picture, coupon.imageUrl, [kept](const TexturePtr&) {
-        if (kept) kept->Find("Texture/Loading").SetActive(false);
+        if (!kept) return;
+        kept->Find("Texture/Loading").SetActive(false);
+        TweenAlpha::Begin(kept->Find("Texture"), 1, 0.2f).Restart(0, 1);
     });
     item.Find<Button>("Texture").onTap.Set(std::move(onIcon));
     item.Find<Label>("Name").SetText(coupon.name);

@@ -1,11 +1,16 @@
 #include <algorithm>
 
+#include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/MasterDao.h"
 #include "app/economy/coupon/CouponDetailPopup.h"
+#include "app/economy/coupon/CouponHWListPopup.h"
 #include "app/economy/coupon/CouponListPopup.h"
+#include "app/economy/unlock/CouponStoryListPopup.h"
 #include "app/economy/unlock/GiftPopup.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/animation/Tween.h"
+#include "platform/draw/Texture.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
@@ -108,6 +113,13 @@ TEST_F(CouponScreensTest, OpeningTheLogosOfNineTitlesMovesTheTabsAndStoriesByThe
     ASSERT_TRUE(RunUntil(
         [&] { return popup.Find("ScrollPanel/Content/TitleFrame/TitlePanel/LogoGrid").ChildCount() == 9; }, 10));
     RunSeconds(1);
+    // Each logo is named by its title, in the titles' order; closed, the panel shows the first four.
+    std::vector<std::string> names;
+    for (Node* logo : popup.Find("ScrollPanel/Content/TitleFrame/TitlePanel/LogoGrid").Children()) {
+        names.push_back(logo->name + (logo->IsActive() ? "" : " hidden"));
+    }
+    EXPECT_THAT(names, testing::ElementsAre("1", "2", "3", "4", "5 hidden", "6 hidden", "1001 hidden", "1002 hidden",
+                                            "1003 hidden"));
     Node& tabs = popup.Find("ScrollPanel/Content/Tabs");
     Node& storyList = popup.Find("ScrollPanel/Content/StoryContainer");
     Node& panel = popup.Find("ScrollPanel/Content/TitleFrame/TitlePanel");
@@ -149,7 +161,7 @@ TEST_F(CouponScreensTest, AListNarrowedToOneTitleStandsWithoutGaps) {
     RunSeconds(1);
     const float top = grid.Child(0).position.y, cell = grid.Get<Grid>().cell.y;
 
-    Tap(popup.Find("ScrollPanel/Content/TitleFrame/TitlePanel/LogoGrid/0002/Button"));
+    Tap(popup.Find("ScrollPanel/Content/TitleFrame/TitlePanel/LogoGrid/2/Button"));
     RunSeconds(2);
     ASSERT_EQ(grid.ChildCount(), 2);
     for (int i = 0; i < 2; ++i) {
@@ -173,4 +185,17 @@ TEST_F(CouponScreensTest, TheGiftRefusesAnIdBeforeAskingTheServer) {
         {"0-1_a", Check::Ok},
     };
     for (const auto& [typed, check] : cases) EXPECT_EQ(GiftPopup::CheckSupportId(typed, own), check) << typed;
+}
+
+// A coupon's picture in the lists that pick one fades in when it arrives, as in the list of every coupon.
+TEST_F(CouponScreensTest, AChoiceCouponsPictureFadesInOnArrival) {
+    auto& popup = CommonPopupManager::ShowPopup<CouponHWListPopup>(KestleConfig::POPUP_COUPON_HW_LIST);
+    popup.SetLayout(30, false, {}, {});
+    Node& grid = popup.Find("CouponScroll/CouponPanel/Grid");
+    Node& row = grid.Find("ItemBase").Clone(grid);
+    const std::string picture = Host("coupon.png", Texture::Create(8, 8, Color::White())->EncodePng());
+    CouponChoice::ShowItem(0, row, {"10 Hearts off", 1, "2027-01-01 00:00:00", "9999-12-31 23:59:59", picture}, {}, {});
+    RunSeconds(1);
+    EXPECT_FALSE(row.Find("Texture/Loading").IsActive());
+    EXPECT_TRUE(row.Find("Texture").TryGet<TweenAlpha>());
 }

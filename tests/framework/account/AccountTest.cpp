@@ -61,9 +61,9 @@ TEST_F(AccountTest, TheFirstLaunchRegistersAndLaterOnesUseTheReadersKey) {
 }
 
 TEST_F(AccountTest, AUselessRegistrationAnswerIsAnErrorThatCanBeRetriedLater) {
-    // A key that is a number, or of a length that keys no cipher, would be kept and fail every later call.
+    // A key of a length that keys no cipher would be kept and fail every later call.
     const std::vector<std::string> faults{"garbage", "patch secret_key", R"(patch install_token "")",
-                                          "patch secret_key 1234567890123456",
+                                          "patch secret_key 12345678901234567",
                                           R"(patch secret_key "0123456789abcdefX")"};
     for (const std::string& fault : faults) service.Command("fail /user_registration_api.php " + fault + " times 1");
 
@@ -80,6 +80,13 @@ TEST_F(AccountTest, AUselessRegistrationAnswerIsAnErrorThatCanBeRetriedLater) {
     EXPECT_TRUE(TXUserRegisterUtility::IsRegistered());
 }
 
+TEST_F(AccountTest, AKeySentAsANumberIsKeptAsItsDigits) {
+    service.Command("fail /user_registration_api.php patch secret_key 1234567890123456 times 1");
+    RegisterReader();
+    EXPECT_TRUE(TXUserRegisterUtility::IsRegistered());
+    EXPECT_EQ(TXPermanentData::GetData(KEY::AES_KEY), "1234567890123456");
+}
+
 TEST_F(AccountTest, OnlyATransferThatBringsAWholeIdentityReplacesTheStore) {
     const std::string otherUid = MakeOtherAccount();
     RegisterReader();
@@ -88,7 +95,7 @@ TEST_F(AccountTest, OnlyATransferThatBringsAWholeIdentityReplacesTheStore) {
 
     EXPECT_FALSE(Await(Transfer("wrong")).success);
     for (const std::string fault :
-         {R"(patch secret_key "")", "patch secret_key 1234567890123456", R"(patch secret_key "short")",
+         {R"(patch secret_key "")", "patch secret_key 12345678901234567", R"(patch secret_key "short")",
           "patch zimvo_uid null", "patch status false", "http 500"}) {
         service.Command("fail /user_transfer_api.php " + fault + " times 1");
         EXPECT_FALSE(Await(Transfer("right")).success) << fault;

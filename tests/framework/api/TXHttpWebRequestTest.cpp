@@ -92,7 +92,7 @@ TEST_F(TXHttpWebRequestTest, OddEnvelopesAreReadAsFarAsTheyGo) {
         {R"({"result":1,"data":0,"error":7})", false, ErrorStatus::ApiError, "0"},
         {R"({"data":0,"error":{"error_status":"7000","error_message":"Soon"}})", false, ErrorStatus::Maintenance, "0",
          "Soon"},
-        {"{broken}", false, ErrorStatus::ApiError, "null"},
+        {"{broken}", false, ErrorStatus::ApiError, R"("{broken}")"},
         {"{\n\"result\":true\n}", false, ErrorStatus::None, "null"},
         {"{\"result\":true,\"data\":\"\xff\"}", false, ErrorStatus::None, "null"},
     };
