@@ -145,7 +145,7 @@ void BookshelfSceneController::OnCreate() {
 
     if (SessionData::Get(FINISH_UNLIMITED_TICKET) == 1) {
         SessionData::Set(FINISH_UNLIMITED_TICKET, 0);
-        OpenShop(ShopPopupTab::POINT);
+        OpenShopAsSet();  // on the tab that the end of the chapter chose
     }
     if (SessionData::Get(STORY_DETAIL_POPUP_FLAG) == 1) {
         currentTabId = SessionData::Get(BOOKSHELF_SELECT_TAB, currentTabId);

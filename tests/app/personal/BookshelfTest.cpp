@@ -141,3 +141,16 @@ TEST_F(BookshelfServiceTest, TheListsPlaceIsKeptFromWhereItRests) {
     EXPECT_NEAR(Scene::Find("Shelf/ScrollPanel").position.y, resting + 120, 0.5);
     EXPECT_EQ(SessionData::Get(BOOKSHELF_SCROLL_RECOVERY_FLAG, -1), 0);
 }
+
+// A reading ticket that ended in the chapter just read sends the reader to the shop on its tab.
+TEST_F(BookshelfServiceTest, TheShopOpensOnTheTabTheChapterEndChose) {
+    Await(MasterDao::Using(false));
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::UNLIMITED_TICKET);
+    SessionData::Set(SessionDataKey::FINISH_UNLIMITED_TICKET, 1);
+    Layout::LoadScene("BookshelfScene");
+    RunSeconds(3);
+    Node* tickets = Scene::TryFind("ShopMenu/ShopScroll/ScrollPanel/Lists/TicketContainer");
+    ASSERT_NE(tickets, nullptr);
+    EXPECT_TRUE(tickets->IsActive());
+    EXPECT_EQ(SessionData::Get(SessionDataKey::FINISH_UNLIMITED_TICKET, -1), 0);
+}
