@@ -36,3 +36,37 @@ TEST_F(MyRoomSceneTest, TheFreePlayIsMarkedUntilItsDateHasBeenSeen) {
 }
 
 }  // namespace
+
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/data/UserDao.h"
+#include "app/myroom/MyRoomEntrance.h"
+#include "tests/app/core/CoreTest.h"
+
+namespace {
+
+// The room's scene as a reader in the trial finds it, laid out from the local service.
+class RoomSceneTest : public CoreTest {
+protected:
+    RoomSceneTest() {
+        RegisterReader();
+        EXPECT_TRUE(Await(CommonWebRequest::Api(KestleConfig::API_GET_MASTER_CHECK)));
+    }
+    static MyRoomSceneController& Open() {
+        Layout::LoadScene("MyRoomScene");
+        EXPECT_TRUE(RunUntil([] { return Room::Running() && Room::Running()->IsStarted(); }, 20));
+        RunSeconds(1);
+        return *Room::Running();
+    }
+};
+
+// The first-time hint shows only in the room itself; at the entrance it still waits, and so do the music and the
+// popups that follow it.
+TEST_F(RoomSceneTest, TheHintWaitsAtTheEntrance) {
+    ASSERT_TRUE(UserDao::GetDtoTutoriaDisplay(TutorialType::MyRoomFirstTime, 0));
+    MyRoomSceneController& room = Open();
+    EXPECT_TRUE(room.EntrancePanel().IsActiveSelf());
+    EXPECT_TRUE(room.Entrance().isMyRoomTutorial);
+}
+
+}  // namespace
