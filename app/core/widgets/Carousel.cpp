@@ -46,9 +46,11 @@ void Carousel::OnUpdate() {
 
 void Carousel::OnLateUpdate() {
     if (!CanMove()) return;
-    // Each item lies at whichever of its places, a lap apart, is nearest to the middle.
+    // An item that has gone more than half a lap from the middle goes round to its place nearest to it; one at half a
+    // lap exactly stays on the side where it is.
     for (int index = 0; const Ref<Node>& each : Items()) {
         const float first = pitch * index++;
+        if (std::abs(X() + each->position.x) <= Lap() / 2) continue;
         each->position.x = first - Lap() * std::round((first + X()) / Lap());
     }
 }
