@@ -47,7 +47,7 @@ void OpenByWord(const std::string& word) {
         case VoteHomeScene:
         case VoteRankingScene:
         case VoteOfficeScene: return OpenVote(*scene);
-        case TitleListScene: SessionData::Set(SEARCHTOP_TAB, SearchTopTab::title); return Open(SearchTop);
+        case TitleListScene: return Open(SearchTop);  // on whichever tab it had
         case MyPageScene:
         case MyRoomScene:
         case BookshelfScene:

@@ -40,7 +40,11 @@ TEST_F(MyRoomSceneTest, TheFreePlayIsMarkedUntilItsDateHasBeenSeen) {
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/UserDao.h"
+#include "app/core/widgets/Carousel.h"
+#include "app/myroom/MyRoomAnnounceContainer.h"
 #include "app/myroom/MyRoomEntrance.h"
+#include "app/core/SessionData.h"
+#include "platform/core/Scene.h"
 #include "tests/app/core/CoreTest.h"
 
 namespace {
@@ -67,6 +71,33 @@ TEST_F(RoomSceneTest, TheHintWaitsAtTheEntrance) {
     MyRoomSceneController& room = Open();
     EXPECT_TRUE(room.EntrancePanel().IsActiveSelf());
     EXPECT_TRUE(room.Entrance().isMyRoomTutorial);
+}
+
+// Two banners are shown twice over; at rest the copy half a lap away stays on the side it came from, so the strip
+// reads 0, 188, 376 and -188 until it moves.
+TEST_F(RoomSceneTest, TheBannersWrapOnlyOncePastHalfALap) {
+    service.Command("set myroom.current 31");
+    service.Command("set myroom.charas.31.welcomed true");
+    service.Command(R"(fail /api/myroom_top_api.php patch myroom_data.banner_list )"
+                    R"([{"banner_id": 1, "img": "", "type": 7, "data": ""}, {"banner_id": 2, "img": "", "type": 7, "data": ""}])");
+    Open();
+    auto& strip = *Scene::FindComponent<Carousel>();
+    strip.interval = 0;
+    RunFrames(2);
+    std::vector<float> at;
+    for (const Ref<Node>& banner : strip.Items()) at.push_back(banner->position.x + strip.GetNode().position.x);
+    EXPECT_EQ(at, (std::vector<float>{0, 188, 376, -188}));
+}
+
+// A banner that names the titles opens the search screen and leaves it on the tab it had.
+TEST_F(RoomSceneTest, ABannerForTheTitlesOpensTheSearchScreenOnItsOwnTab) {
+    service.Command("set myroom.current 31");
+    service.Command("set myroom.charas.31.welcomed true");
+    Open();
+    SessionData::Set(SessionDataKey::SEARCHTOP_TAB, SearchTopTab::comment);
+    Scene::FindComponent<MyRoomAnnounceContainer>()->OnTapBanner(1, "TitleListScene", "");
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::SearchTop); }, 10));
+    EXPECT_EQ(SessionData::Get(SessionDataKey::SEARCHTOP_TAB), SearchTopTab::comment);
 }
 
 }  // namespace
