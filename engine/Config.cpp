@@ -2,8 +2,10 @@
 
 #include "engine/EnumName.h"
 #include "engine/Log.h"
+#include "framework/Debug.h"
 #include "platform/core/Screen.h"
 #include "platform/data/Format.h"
+#include "platform/io/Files.h"
 #include "platform/io/Settings.h"
 
 namespace ScriptEngine {
@@ -110,6 +112,16 @@ void Config::Merge(const Config& other) {
 void Config::ParseJson(std::string_view text) {
     const Json dic = Json::TryParse(text).value_or(Json());
     Parse(dic.IsObject() ? dic : Json());
+}
+
+std::string Config::GetAudioFiles() const {
+    std::vector<std::string> paths;  // in the order of their names, as listed
+    for (const auto& file : Files::List(Files::Path(TempAudioDir))) {
+        if (file.extension() == ".mp3") paths.push_back(file.string());
+    }
+    const std::string text = "audio_files=" + Text::Join(paths, LINE_BREAK);
+    Debug::Log(text);
+    return text;
 }
 
 bool Config::IsDebugUrl() const {

@@ -63,6 +63,10 @@ public:
     void ParseJson(std::string_view text);
     std::string ToJson() const { return ToHash().Dump(); }
 
+    /// "audio_files=" and the paths of the sounds in TempAudioDir, a line each; also written to the debug log.
+    std::string GetAudioFiles() const;
+    bool IsParametersValid() const { return !GstoryTypeId.empty() && !ScenarioId.empty(); }
+
     bool IsDebugUrl() const;
     static bool IsDebugPackageName();  // by the setting PACKAGE_NAME
     bool IsDebug() const { return IsDebugUrl() || IsDebugPackageName(); }
@@ -85,11 +89,12 @@ public:
         if (other != T{}) field = other;
     }
 
-    std::string LocalDirRoot;    // the app's folder of the title's story files
-    std::string LocalDirScript;  // the app's folder of vertical scripts
-    int preLoadFlag = 0;         // 1: a vertical script is converted without reading its files
-    std::string TempDir;         // the story file cache
-    std::string TempJsonDir;     // the folder of a vertical story's files
+    std::string LocalDirRoot;       // the app's folder of the title's story files
+    std::string LocalDirScript;     // the app's folder of vertical scripts
+    int preLoadFlag = 0;            // 1: a vertical script is converted without reading its files
+    std::string LINE_BREAK = "\n";  // between the lines of a text this gives
+    std::string TempDir;            // the story file cache
+    std::string TempJsonDir;        // the folder of a vertical story's files
     std::string TempAudioDir;
     std::string ApiUrl;
     std::string SrcUrl;

@@ -33,6 +33,7 @@ struct Error {
         std::any Argument;  // free for the raiser
 
         bool IsEnableRetry() const { return !OnRetry.empty(); }
+        bool IsEnableFinish() const { return !OnFinish.empty(); }
 
         // Each action fires once.
         void InvokeRetry() { Invoke(OnRetry); }

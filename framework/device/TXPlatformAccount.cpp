@@ -1,8 +1,5 @@
 #include "framework/device/TXPlatformAccount.h"
 
-#include <cstdlib>
-
-#include "framework/Debug.h"
 #include "framework/api/TXHttpWebRequest.h"
 #include "platform/io/Settings.h"
 
@@ -10,13 +7,6 @@ namespace Tarnix::TXPlatformAccount {
 namespace {
 
 constexpr char kProviderSetting[] = "PLATFORM_ACCOUNT_API";
-
-std::optional<Credential> lastCredential;
-
-std::string DesktopAccount() {
-    const char* name = std::getenv("USER");
-    return name && *name ? name : "reader";
-}
 
 TaskOf<std::optional<Json>> Ask(std::string page, Json query) {
     TXHttpWebRequest request(Settings::Text(kProviderSetting) + page, {}, std::move(query));
@@ -29,24 +19,6 @@ TaskOf<std::optional<Json>> Ask(std::string page, Json query) {
 
 bool IsSupported() {
     return Settings::Has(kProviderSetting) && !Settings::Text(kProviderSetting).empty();
-}
-
-TaskOf<std::optional<Credential>> SignIn() {
-    if (!IsSupported()) co_return std::nullopt;
-    const std::optional<Json> answer = co_await Ask("/sign_in.php", {{"account", DesktopAccount()}});
-    if (!answer || !answer->IsObject()) co_return std::nullopt;
-    try {
-        lastCredential = Credential{answer->Get<std::string>("user_id"), answer->Get<std::string>("identity_token"),
-                                    answer->Get("email", ""), answer->Get("full_name", "")};
-    } catch (const JsonError& error) {
-        Debug::LogException(error);
-        co_return std::nullopt;
-    }
-    co_return lastCredential;
-}
-
-TaskOf<std::optional<Credential>> QuickSignIn() {
-    co_return lastCredential;
 }
 
 TaskOf<std::optional<CredentialState>> GetCredentialState(std::string userId) {

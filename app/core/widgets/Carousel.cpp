@@ -24,7 +24,8 @@ void Carousel::Describe(Binder<Carousel>& bind) {
 void Carousel::Fill(int count, const std::function<void(Node&, int)>& fill) {
     ClearItems();
     const int total = count == doubledAt ? 2 * count : count;
-    for (int place = 0; place < total; ++place) fill(AddItem(std::to_string(place)), place % count);
+    // The copies of a doubled list all take the name that follows the originals.
+    for (int place = 0; place < total; ++place) fill(AddItem(std::to_string(std::min(place, count))), place % count);
     if (!dots) return;
 
     dots->DestroyChildren();

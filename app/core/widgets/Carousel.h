@@ -19,7 +19,8 @@ public:
 
     static void Describe(Binder<Carousel>& bind);
 
-    /// Replaces the items with one for each index from 0, named by its place.
+    /// Replaces the items with one for each index from 0, named by it; the copies of a doubled list are all named
+    /// `count`.
     void Fill(int count, const std::function<void(Node& item, int index)>& fill);
 
 protected:

@@ -9,6 +9,7 @@ void DragRow::Describe(Binder<DragRow>& bind) {
     bind.Field("item", &DragRow::item);
     bind.Field("pitch", &DragRow::pitch);
     bind.Field("leastToMove", &DragRow::leastToMove);
+    bind.Field("grabsStill", &DragRow::grabsStill);
     bind.Field("dragArea", &DragRow::dragArea_);
 }
 
@@ -45,7 +46,7 @@ void DragRow::Listen(TapArea& area) {
 }
 
 void DragRow::Press(Ref<TapArea> area) {
-    if (!CanMove()) return;
+    if (items_.empty() || (!CanMove() && !grabsStill)) return;
     isHeld_ = true;
     swipe_ = {};
     undecided_ = {};
@@ -73,7 +74,7 @@ void DragRow::Drag(Ref<TapArea> area, Vec2 pixels) {
     swipe_.lastStep = step.x;
     swipe_.travel += swipe_.lastStep;
     lastStepFrame_ = Clock::Frame();
-    OnPull(swipe_.lastStep);
+    if (CanMove()) OnPull(swipe_.lastStep);
 }
 
 void DragRow::Release(Ref<TapArea> area) {

@@ -15,6 +15,9 @@ public:
     float pitch = 100;
     /// With fewer items the row stands still.
     int leastToMove = 2;
+    /// A row that stands still takes a press all the same: the page does not follow a finger that set off sideways on
+    /// it, until it lets go.
+    bool grabsStill = false;
 
     /// The fields, and dragArea: a tap area behind the items, for the gaps between them.
     static void Describe(Binder<DragRow>& bind);

@@ -17,8 +17,9 @@ void SnapRow::OnCreate() {
 }
 
 void SnapRow::OnLetGo(Swipe swipe) {
-    // Nothing when the page took the drag, or when the finger let go within ten pixels of where it pressed.
-    if (swipe.travel == 0 || std::abs(swipe.pixels) <= kStayPixels) return;
+    // Nothing when the finger let go within ten pixels of where it pressed. A drag that the page took counts too: it
+    // went sideways as far as that before it went ten units up or down.
+    if (std::abs(swipe.pixels) <= kStayPixels) return;
     // The stops lie a pitch apart from the first. Let go left of where it pressed, the row goes on to the stop past
     // the pitches it has covered; right of it, it goes one back.
     const float passed = std::floor(X() / -pitch);

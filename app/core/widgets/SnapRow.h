@@ -20,7 +20,10 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnPull(float step) override { X() = Clamp(X() + step); }
+    /// It follows the finger only while it stands within its ends: a step may take it past one, where it stays.
+    void OnPull(float step) override {
+        if (Clamp(X()) == X()) X() += step;
+    }
     void OnLetGo(Swipe swipe) override;
 
 private:

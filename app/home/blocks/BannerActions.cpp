@@ -47,7 +47,8 @@ void OpenByWord(const std::string& word) {
         case VoteHomeScene:
         case VoteRankingScene:
         case VoteOfficeScene: return OpenVote(*scene);
-        case TitleListScene: return Open(SearchTop);  // on whichever tab it had
+        // The search screen, on whichever tab it was left at.
+        case TitleListScene: return Open(SearchTop);
         case MyPageScene:
         case MyRoomScene:
         case BookshelfScene:

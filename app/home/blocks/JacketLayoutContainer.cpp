@@ -37,7 +37,7 @@ void BuildFavorites(const HomeBlockOrder& order) {
 const HomeBlockKind kKind({jacket}, Build, BuildFavorites);
 
 void ShowEndAndReward(Node& jacket, const MHomeLayoutBannerDto& entry) {
-    const std::optional<DateTime> end = entry.endDate.empty() ? std::nullopt : DateTime::TryParse(entry.endDate);
+    const std::optional<DateTime> end = entry.endDate ? DateTime::TryParse(*entry.endDate) : std::nullopt;
     if (end) {
         jacket.Find<Label>("Thumbnail/Ribbon/Label")
             .SetText(Format(Message::FreeStoryEndTime, end->Month(), end->Day(), end->Hour(), end->Minute()));
@@ -88,6 +88,8 @@ void JacketLayoutContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>
     if (entries.empty()) return Debug::LogError(isFavorites ? "favoritesList is null" : "homeLayoutBannerList is null");
 
     auto& row = Find<Carousel>(kRow);
+    // More covers than stand still take a press, even when too few of them were built to move.
+    row.grabsStill = entries.size() > displayLimitCount;
     for (const Row<Entry>& entry : entries) {
         if (row.Items().size() == scrollLimitCount) break;
         const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(entry->titleId);

@@ -96,8 +96,10 @@ void StoryContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>& entri
     }
     if (row.Items().empty()) return Find("StoryBannerTable").SetActive(false);
 
-    // Entries that made no tile count for both.
+    // Entries that made no tile count for both. A row of enough entries takes a press even when it has too few tiles
+    // to move.
     if (std::ssize(entries) < row.leastToMove) row.CentreOn(-row.GetNode().Parent()->position.x);
+    row.grabsStill = std::ssize(entries) >= row.leastToMove;
     // The layout's own rows as they are; a reader's list as rows of its stories.
     Rows<MHomeLayoutBannerDto> all;
     if constexpr (std::is_same_v<Entry, MHomeLayoutBannerDto>) {

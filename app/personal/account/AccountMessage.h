@@ -9,7 +9,6 @@ inline constexpr char TransferSelectionTitle[] = "Data Transfer";
 inline constexpr char TransferSelectionCaption[] =
     "Keep your stories, coins and hearts when you change devices.\nChoose how to transfer your data.";
 inline constexpr char TransferByPassword[] = "Mail Address & Password";
-inline constexpr char SignInWithPlatform[] = "Sign in with Platform Account";
 inline constexpr char SignInWithPlatformCaption[] = "Link your data to your platform account.";
 inline constexpr char SignOutOfPlatform[] = "Unlink Platform Account";
 inline constexpr char TapTransfer[] = "TRANSFER : {0}";
@@ -40,8 +39,5 @@ inline constexpr char TransferFbUnlinkConfirm[] =
     "want "
     "to move your play data to a new device, please do not unlink your\n{0} account.";
 inline constexpr char PlatformAccountName[] = "platform";
-inline constexpr char PlatformTakeOverMessage[] =
-    "This platform account is linked to other game data.\nTransfer that data to this device?";
-inline constexpr char PlatformSignInFailedMessage[] = "Could not sign in with your platform account.";
 
 }  // namespace Message

@@ -3,15 +3,12 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
-#include "app/data/FunctionDao.h"
 #include "app/personal/PersonalKeys.h"
 #include "app/personal/PersonalPaths.h"
 #include "app/personal/account/AccountMessage.h"
 #include "app/personal/account/AppleSignInDao.h"
 #include "app/personal/account/TransferPopup.h"
-#include "framework/Debug.h"
-#include "framework/account/TXTransferUtility.h"
-#include "framework/store/TXPermanentData.h"
+#include "framework/device/TXPlatformAccount.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
@@ -19,22 +16,19 @@
 
 REGISTER_COMPONENT(TrasferSelectionPopup);
 REGISTER_COMPONENT(TransferUnlinkConfirmPopup);
-REGISTER_COMPONENT(TransferFbCompletePopup);
 
 using namespace CommonPopupManager;
 using namespace SessionDataKey;
 
 namespace {
 
-constexpr char APPLE_SIGN_IN_HAVE_DONE[] = "APPLE_SIGN_IN_HAVE_DONE";
-
 bool IsLinked() {
     const std::string id = SessionData::Get(APPLE_USER_ID);
     return !id.empty() && id != "0";
 }
 
-void Inform(const std::string& text, Action close = {}) {
-    ShowSmallPopupMessage(text, std::move(close), 20);
+void Inform(const std::string& text) {
+    ShowSmallPopupMessage(text, {}, 20);
 }
 
 }  // namespace
@@ -54,14 +48,15 @@ void TrasferSelectionPopup::OnDestroy() {
     AppleSignInDao::Reset();
 }
 
-// The platform account is offered where the feature is on and the device has such a service.
+// Only the transfer by mail address and password is offered, whatever the feature switch says: the sign-in with a
+// platform account and its caption stay hidden, and the transfer button takes their place. A link that the account
+// already has (the server tells of it) can be undone.
 void TrasferSelectionPopup::ShowPopup() {
-    const bool offers = FunctionDao::Singleton().isEnableAppleSignIn() && Tarnix::TXPlatformAccount::IsSupported();
     SessionData::Set(APPLE_SIGN_IN_UNSUPPORT, !Tarnix::TXPlatformAccount::IsSupported());
-    Find("ButtonAppleSignIn").SetActive(offers && !IsLinked());
-    Find("LabelSignInWithApple").SetActive(offers && !IsLinked());
-    Find("ButtonAppleSignOut").SetActive(offers && IsLinked());
-    if (!offers) Find("ButtonPassword").position.y = 60;
+    Find("ButtonAppleSignIn").SetActive(false);
+    Find("LabelSignInWithApple").SetActive(false);
+    Find("ButtonAppleSignOut").SetActive(IsLinked());
+    Find("ButtonPassword").position.y = 60;
 }
 
 void TrasferSelectionPopup::OnTransferButton() {
@@ -73,86 +68,10 @@ void TrasferSelectionPopup::OnCloseButton() {
     ClosePopup();
 }
 
-Task TrasferSelectionPopup::OnSignInWithAppleButton() {
-    if (isBusy_) co_return;
-    isBusy_ = true;
-    const auto credential = co_await Tarnix::TXPlatformAccount::SignIn();
-    isBusy_ = false;
-    if (!credential) {
-        Debug::LogWarning("Sign in with platform account failed");
-        {
-            Inform(Message::PlatformSignInFailedMessage);
-            co_return;
-        }
-    }
-    SetupAppleSignInData(*credential);
-}
-
-void TrasferSelectionPopup::SetupAppleSignInData(const Tarnix::TXPlatformAccount::Credential& credential) {
-    appleUserId = credential.userId;
-    identityToken = credential.identityToken;
-    if (!credential.identityToken.empty()) SessionData::Set(APPLE_IDENTITY_TOKEN, credential.identityToken);
-    email = !credential.email.empty() && credential.email != SessionData::Get(APPLE_EMAIL) ? credential.email : "";
-    fullName = credential.fullName;
-    isAppleSignInApiStart = true;
-}
-
-void TrasferSelectionPopup::OnUpdate() {
-    if (std::exchange(isAppleSignInApiStart, false)) CallAppleSignInApi();
-}
-
-void TrasferSelectionPopup::CallAppleSignInApi() {
-    StartResidentTask(AppleSignInTask(appleUserId, identityToken, email, fullName));
-    ClosePopup();
-}
-
-Task TrasferSelectionPopup::AppleSignInTask(std::string appleUserId, std::string identityToken, std::string email,
-                                            std::string fullName) {
-    Json post{{"apple_user_id", appleUserId}, {"apple_login_state", SIGN_IN}, {"identity_token", identityToken}};
-    if (!email.empty()) post.Set("email", email);
-    if (!fullName.empty()) post.Set("full_name", fullName);
-    if (!co_await AppleSignInDao::Using(std::move(post))) co_return;
-    switch (AppleSignInDao::appleRegistStatus) {
-        case AppleSignInDao::AppleStatusRegistError:
-        case AppleSignInDao::AppleStatusRegistOtherError: {
-            Inform(Message::TransferFbError1Message);
-            co_return;
-        }
-        case AppleSignInDao::AppleStatusRegistComplete:
-            Tarnix::TXPermanentData::SetData(APPLE_SIGN_IN_HAVE_DONE, "1");
-            CommonPopupManager::ShowPopup<TransferFbCompletePopup>(KestleConfig::POPUP_TRANSFER_FB_COMPLETE);
-            co_return;
-        case AppleSignInDao::AppleStatusRegistAlready: co_await TakeOver(appleUserId, identityToken); co_return;
-        default: co_return;
-    }
-}
-
-// The account holds other data: this device may take that over, as a transfer by mail address does.
-Task TrasferSelectionPopup::TakeOver(std::string appleUserId, std::string identityToken) {
-    if (co_await Ask(Message::PlatformTakeOverMessage, Message::Yes, Message::No) != Answer::Left) co_return;
-    const Tarnix::ApiOutcome outcome = co_await Tarnix::TXTransferUtility::StartTransfer(
-        "", "", "", Json{{"apple_user_id", appleUserId}, {"identity_token", identityToken}});
-    if (outcome.success) {
-        Inform(Message::TransferCompleteMessage, TransferDone::Restart);
-        co_return;
-    }
-    const Json& data = outcome.data;
-    const std::string message = data.IsObject() ? data.Get("error_message", "") : "";
-    Inform(message.empty() ? std::string(Message::TransferFailedMessage) : message);
-}
-
 void TrasferSelectionPopup::OnAppleSignOutButton() {
     ClosePopup();
     CommonPopupManager::ShowPopup<TransferUnlinkConfirmPopup>(KestleConfig::POPUP_TRANSFER_UNLINK_CONFIRM)
         .ShowPopup(TransferUnlinkConfirmPopup::TransferUnlockConfirmPopupType::UnlinkApple);
-}
-
-void TransferFbCompletePopup::Describe(Binder<TransferFbCompletePopup>& bind) {
-    bind.Handler("OnCloseButton", &TransferFbCompletePopup::OnCloseButton);
-}
-
-void TransferFbCompletePopup::OnCloseButton() {
-    ClosePopup();
 }
 
 // The unlink confirmation

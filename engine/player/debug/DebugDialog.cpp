@@ -17,6 +17,13 @@ namespace {
 
 constexpr float kRow = 40;
 constexpr Color kGreen{0, 1, 0, 1};
+// Where the log's text begins, in fractions of the overlay's view from its bottom left corner.
+constexpr Vec2 kLogAt{0.1f, 0.9f};
+
+// The overlay's camera shows two units from the bottom of its view to the top, around its centre.
+Vec2 ViewToCamera(Vec2 fraction, const Rect& view) {
+    return {(2 * fraction.x - 1) * view.width / view.height, 2 * fraction.y - 1};
+}
 
 std::shared_ptr<Config> HostConfig() {
     const auto host = StoryHandler::Singleton();
@@ -61,11 +68,11 @@ void DebugDialog::OnStart() {
 }
 
 void DebugDialog::OnUpdate() {
-    // The text starts a tenth in from the top left corner, at one unit a pixel.
+    // The text is drawn at one unit a pixel.
     const Rect view = _Camera->ScreenRect();
     if (view.height > 0) {
         _Output->GetNode().scale = Vec2{2, 2} / view.height;
-        _Output->GetNode().position = {-0.8f * view.width / view.height, 0.8f};
+        _Output->GetNode().position = ViewToCamera(kLogAt, view);
     }
 
     PlayPushedPackage();

@@ -5,7 +5,6 @@
 #include "sample/server/core/Ciphers.h"
 #include "sample/server/core/Feature.h"
 #include "sample/server/core/Identity.h"
-#include "sample/server/features/PlatformAccounts.h"
 
 namespace {
 
@@ -184,13 +183,6 @@ std::optional<Reader> SignIn(Call& call) {
     return reader;
 }
 
-// A platform account that is linked to a reader takes that reader over, as a mail address and password do.
-std::optional<Reader> SignInWithPlatformAccount(Call& call) {
-    const std::string userId = call.params["apple_user_id"].Text();
-    if (!IsGenuinePlatformCredential(call, userId, call.params["identity_token"].Text())) return std::nullopt;
-    return call.store.FindBy("platformAccount.id", userId);
-}
-
 Object Refusal(const std::string& message) {
     return {{"status", false}, {"error_flag", 1}, {"error_message", message}};
 }
@@ -205,10 +197,6 @@ Object TakeOver(Call& call, const Reader& reader) {
 }
 
 Object Transfer(Call& call) {
-    if (call.params["apple_user_id"].Exists()) {
-        std::optional<Reader> reader = SignInWithPlatformAccount(call);
-        return reader ? TakeOver(call, *reader) : Refusal("This account cannot be used.");
-    }
     try {
         std::optional<Reader> reader = SignIn(call);
         return reader ? TakeOver(call, *reader) : Refusal("The mail address or the password is wrong.");

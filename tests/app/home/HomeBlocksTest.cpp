@@ -6,6 +6,7 @@
 #include "app/home/scene/HomeScroll.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PullDownList.h"
@@ -175,6 +176,17 @@ TEST_F(HomeBlocksTest, ABannerOfCode7OpensTheListOfTheLayoutThatItsTextNames) {
     EXPECT_TRUE(Scene::TryFind("CampaignListPopup(Clone)"));
 }
 
+TEST_F(HomeBlocksTest, ACarouselShownTwiceOverNamesEachCopyAfterTheOriginals) {
+    OpenHome(R"([{"id": 41, "type": 3, "kind": "banners", "banners": [{"story": 101}, {"story": 102}]},
+                 {"id": 42, "type": 7, "kind": "banners", "banners": [{"story": 101}, {"story": 102}]},
+                 {"id": 43, "type": 12, "kind": "banners", "label": "Quick",
+                  "banners": [{"story": 101}, {"story": 102}, {"story": 103}]}])");
+    EXPECT_THAT(Names(Block("0010").Find("BannerGrid")), ElementsAre("0", "1", "2", "2"));
+    EXPECT_THAT(Names(Block("0020").Find("BannerGrid")), ElementsAre("0", "1", "2", "2"));
+    EXPECT_THAT(Names(Block("0030").Find("BannerTable/BannerPanel/BannerGrid")),
+                ElementsAre("0", "1", "2", "3", "3", "3"));
+}
+
 TEST_F(HomeBlocksTest, ARowOfStoriesGoesOnOrBackByWhereTheFingerLetGoOfIt) {
     OpenHome(R"([{"id": 1, "kind": "stories", "label": "Row", "stories": [101, 102, 103, 104, 105, 106]}])");
     Node& row = Block("0010").Find("StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid");
@@ -193,6 +205,33 @@ TEST_F(HomeBlocksTest, ARowOfStoriesGoesOnOrBackByWhereTheFingerLetGoOfIt) {
         RunSeconds(0.5);
         EXPECT_NEAR(row.position.x, resting, 1) << out << " then " << back;
     }
+}
+
+TEST_F(HomeBlocksTest, ARowPulledPastItsEndStopsThereUntilLetGo) {
+    OpenHome(R"([{"id": 1, "kind": "stories", "label": "Row", "stories": [101, 102, 103, 104, 105, 106]}])");
+    Node& row = Block("0010").Find("StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid");
+    const float rest = row.position.x;
+    // It follows the finger while it stands within its ends, so one step can take it past one.
+    DragAndHold(PointOf(row.Find("01")), {30, 0}, 1);
+    EXPECT_NEAR(row.position.x, rest + 30, 1);
+    DragOn({-60, 0});
+    EXPECT_NEAR(row.position.x, rest + 30, 1);
+    Release();
+    RunSeconds(0.5);
+    EXPECT_NEAR(row.position.x, rest, 1);
+}
+
+TEST_F(HomeBlocksTest, ARowLetGoForThePageStillSnapsWhenTheFingerWentSidewaysFarEnough) {
+    // On a screen twice as dense, ten units are twenty pixels: the finger can go more than ten pixels sideways before
+    // the page takes the drag.
+    Screen::Resize(960, 1708);
+    OpenHome(R"([{"id": 1, "kind": "stories", "label": "Row", "stories": [101, 102, 103, 104, 105, 106]}])");
+    Node& row = Block("0010").Find("StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid");
+    DragAndHold(PointOf(row.Find("01")), {-15, 30});
+    Release();
+    RunSeconds(0.5);
+    Screen::Resize(480, 854);
+    EXPECT_NEAR(row.position.x, -318, 1) << "on from its first stop, as the finger went left";
 }
 
 TEST_F(HomeBlocksTest, AMonthOfEarlierReleasesHeadsItsWholeListWithTheMonth) {

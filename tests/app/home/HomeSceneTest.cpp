@@ -36,12 +36,13 @@ protected:
 
     static DragRow& RowOf(const Node& block) { return *block.FindBelow<DragRow>(); }
 
-    /// The head carousel's banner that rests in the middle, and its lit dot: "2/0".
+    /// The place in the head carousel of the banner that rests in the middle, and its lit dot: "2/0".
     static std::string Shown() {
         RunSeconds(0.6);
         std::string shown;
-        for (const Ref<Node>& banner : RowOf(Head()).Items()) {
-            if (std::abs(PointOf(*banner).x - 240) < 0.01f) shown += banner->name;
+        for (int place = 0; const Ref<Node>& banner : RowOf(Head()).Items()) {
+            if (std::abs(PointOf(*banner).x - 240) < 0.01f) shown += std::to_string(place);
+            ++place;
         }
         for (Node* dot : Head().Find("DotGrid").Children()) {
             if (dot->Get<TweenColor>().Progress() == 1) shown += "/" + dot->name;
@@ -168,6 +169,27 @@ TEST_F(HomeSceneTest, ADragBelongsToTheRowOrToThePageByTheWayItSetsOff) {
     EXPECT_FLOAT_EQ(rowX, -166.5f);
 }
 
+TEST_F(HomeSceneTest, ALoneBannerHeldSidewaysKeepsThePageStillUntilLetGo) {
+    OpenHome(R"([{"id": 1, "kind": "banners", "atHead": true, "banners": [{"title": 1}]},
+                 {"id": 2, "kind": "titles", "label": "One", "titles": [1]},
+                 {"id": 3, "kind": "stories", "stories": [101, 102, 103, 104]},
+                 {"id": 4, "kind": "stories", "stories": [201, 202, 203, 204]},
+                 {"id": 5, "kind": "stories", "stories": [301, 302, 303, 304]}])");
+    const Vec2 onTitle = PointOf(Block("0020").Find("TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid/1"));
+    for (Vec2 from : {kOnCarousel, onTitle}) {
+        const float before = ListY();
+        DragAndHold(from, {30, 0});
+        DragOn({0, 60});
+        EXPECT_EQ(ListY(), before) << from.y;
+        Release();
+        RunSeconds(0.5);
+        DragAndHold(from, {0, 40});
+        Release();
+        EXPECT_NEAR(ListY(), before + 40, 0.01) << "the page follows a finger that sets off upwards";
+        RunSeconds(0.5);
+    }
+}
+
 TEST_F(HomeSceneTest, TheHeadCarouselMovesByEachStepOfTheListAsFarAsItsLimits) {
     OpenHome();
     const float base = Head().position.y;
@@ -241,6 +263,17 @@ TEST_F(HomeSceneTest, ABannerWithABadTextSetsNothing) {
 
     tap(BannerActions::kScene, "HomeScene");
     EXPECT_EQ(SessionData::Get(NEXT_SCENE_NAME), SceneName::HomeScene);
+}
+
+TEST_F(HomeSceneTest, ABannerForTheTitleListOpensTheSearchScreenOnTheTabItWasLeftAt) {
+    OpenHome();
+    SessionData::Set(SEARCHTOP_TAB, SearchTopTab::search);
+    MAnnounceBannerDto banner;
+    banner.actionType = BannerActions::kScene;
+    banner.actionData = "TitleListScene";
+    BannerActions::Run(banner, "route");
+    EXPECT_EQ(SessionData::Get(NEXT_SCENE_NAME), SceneName::SearchTop);
+    EXPECT_EQ(SessionData::Get(SEARCHTOP_TAB), SearchTopTab::search);
 }
 
 TEST_F(HomeSceneTest, ATimeSaleReloadsTheDataOnceAndOnlyAtItsEnd) {

@@ -4,6 +4,7 @@
 #include "engine/player/PermanentMemory.h"
 #include "engine/player/PlaySetting.h"
 #include "engine/player/TextProgress.h"
+#include "platform/io/Files.h"
 #include "tests/engine/model/StoryTest.h"
 #include "tests/support/SceneTest.h"
 
@@ -32,6 +33,22 @@ TEST(Config, MergeTakesOnlyWhatIsSetAndNeverTheLabel) {
     config->Merge(*Config::Factory({{"qid", "9"}, {"sheet_label", "x"}, {"bgm_flag", 1}}));
     EXPECT_EQ(config->ToJson(), R"({"qid":"9","scenario_id":"1","sheet_number":4,"choice_answer":{"1":"2"}})");
     EXPECT_EQ(config->EnableBgm, Config::Tribool::TRUE);
+}
+
+TEST_F(Settings, TheAudioFilesAreTheSoundsDirectlyInTheFolderAndAPositionNeedsAStoryAndAScript) {
+    Config config;
+    config.TempAudioDir = (dataDir.path / "audio").string();
+    EXPECT_EQ(config.GetAudioFiles(), "audio_files=");
+    for (const char* name : {"b.mp3", "a.mp3", "c.ogg", "d.mp3.txt"}) Files::Write(dataDir.path / "audio" / name, "");
+    Files::Write(dataDir.path / "audio/below/e.mp3", "");
+    EXPECT_EQ(config.GetAudioFiles(), "audio_files=" + (dataDir.path / "audio/a.mp3").string() + "\n" +
+                                          (dataDir.path / "audio/b.mp3").string());
+
+    EXPECT_FALSE(config.IsParametersValid());
+    config.GstoryTypeId = "3";
+    EXPECT_FALSE(config.IsParametersValid());
+    config.ScenarioId = "7";
+    EXPECT_TRUE(config.IsParametersValid());
 }
 
 TEST(Config, TestValuesFillOnlyWhatTheConfigurationLeavesEmpty) {
