@@ -73,8 +73,8 @@ TEST_F(RoomSceneTest, TheHintWaitsAtTheEntrance) {
     EXPECT_TRUE(room.Entrance().isMyRoomTutorial);
 }
 
-// Two banners are shown twice over; at rest the copy half a lap away stays on the side it came from, so the strip
-// reads 0, 188, 376 and -188 until it moves.
+// Two banners are shown twice over, as banners 2 and 3; at rest the copy half a lap away stays on the side it came
+// from, so the strip reads 0, 188, 376 and -188 until it moves.
 TEST_F(RoomSceneTest, TheBannersWrapOnlyOncePastHalfALap) {
     service.Command("set myroom.current 31");
     service.Command("set myroom.charas.31.welcomed true");
@@ -85,8 +85,13 @@ TEST_F(RoomSceneTest, TheBannersWrapOnlyOncePastHalfALap) {
     strip.interval = 0;
     RunFrames(2);
     std::vector<float> at;
-    for (const Ref<Node>& banner : strip.Items()) at.push_back(banner->position.x + strip.GetNode().position.x);
+    std::vector<std::string> names;
+    for (const Ref<Node>& banner : strip.Items()) {
+        at.push_back(banner->position.x + strip.GetNode().position.x);
+        names.push_back(banner->name);
+    }
     EXPECT_EQ(at, (std::vector<float>{0, 188, 376, -188}));
+    EXPECT_EQ(names, (std::vector<std::string>{"0", "1", "2", "3"}));
 }
 
 // A banner that names the titles opens the search screen and leaves it on the tab it had.
