@@ -3,7 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/widgets/Carousel.h"
+#include "app/data/UserDao.h"
+#include "app/myroom/MyRoomAnnounceContainer.h"
+#include "app/myroom/MyRoomEntrance.h"
+#include "platform/core/Scene.h"
 #include "platform/io/Paths.h"
+#include "tests/app/core/CoreTest.h"
 #include "tests/app/data/DataTest.h"
 
 namespace {
@@ -35,20 +44,6 @@ TEST_F(MyRoomSceneTest, TheFreePlayIsMarkedUntilItsDateHasBeenSeen) {
     EXPECT_FALSE(Room::IsFreeGachaNew("", "2027-01-06 00:00:00"));
 }
 
-}  // namespace
-
-#include "app/core/config/KestleConfig.h"
-#include "app/core/net/CommonWebRequest.h"
-#include "app/data/UserDao.h"
-#include "app/core/widgets/Carousel.h"
-#include "app/myroom/MyRoomAnnounceContainer.h"
-#include "app/myroom/MyRoomEntrance.h"
-#include "app/core/SessionData.h"
-#include "platform/core/Scene.h"
-#include "tests/app/core/CoreTest.h"
-
-namespace {
-
 // The room's scene as a reader in the trial finds it, laid out from the local service.
 class RoomSceneTest : public CoreTest {
 protected:
@@ -78,8 +73,9 @@ TEST_F(RoomSceneTest, TheHintWaitsAtTheEntrance) {
 TEST_F(RoomSceneTest, TheBannersWrapOnlyOncePastHalfALap) {
     service.Command("set myroom.current 31");
     service.Command("set myroom.charas.31.welcomed true");
-    service.Command(R"(fail /api/myroom_top_api.php patch myroom_data.banner_list )"
-                    R"([{"banner_id": 1, "img": "", "type": 7, "data": ""}, {"banner_id": 2, "img": "", "type": 7, "data": ""}])");
+    service.Command(
+        R"(fail /api/myroom_top_api.php patch myroom_data.banner_list )"
+        R"([{"banner_id": 1, "img": "", "type": 7, "data": ""}, {"banner_id": 2, "img": "", "type": 7, "data": ""}])");
     Open();
     auto& strip = *Scene::FindComponent<Carousel>();
     strip.interval = 0;
