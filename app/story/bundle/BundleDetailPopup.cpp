@@ -73,7 +73,7 @@ void BundleDetailPopup::SetInformationPanel(int bundleId) {
         panel.Find<Label>("BundleLabel").SetText(master->name);
         Find<Label>(std::string(kStoryTab) + "/StoryListLabel").SetText(Message::StoryList);
         panel.Find<Label>("SetWarningLabel").SetText(Message::BundleWarningLabel2);
-        panel.Find<Label>("CaptionLabel").SetText(master->caption);
+        panel.Find<Label>("CaptionLabel").SetText("[0e1438]" + master->caption);
         auto& picture = panel.Find<Picture>("Thumbnail/Texture");
         picture.texture = nullptr;
         LazyLoadTexture::Show(picture, master->ImgUrl());

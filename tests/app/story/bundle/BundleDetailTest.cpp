@@ -67,8 +67,9 @@ TEST_F(BundleDetailTest, EverySetTellsWhereItsRoomItemsAreWorn) {
               "the VIP Room.");
 }
 
-// The buy button says the set's state; on a sale it holds the old price, struck through in red, over the price
-// charged, with the saving above it, and the note on owned items only when they take the price below the set's own.
+// The caption is in the navy of body text. The buy button says the set's state; on a sale it holds the old price,
+// struck through in red, over the price charged, with the saving above it, and the note on owned items only when they
+// take the price below the set's own.
 TEST_F(BundleDetailTest, TheBuyButtonSaysTheStateAndASaleShowsBothPrices) {
     const struct {
         const char* info;  // default before and after, this reader's before and after
@@ -91,6 +92,7 @@ TEST_F(BundleDetailTest, TheBuyButtonSaysTheStateAndASaleShowsBothPrices) {
         BundleDetailPopup::Show(1);
         RunSeconds(2);
         const Node& button = Scene::Find("Button2");
+        EXPECT_TRUE(button.Find<Label>("../CaptionLabel").Text().starts_with("[0e1438]"));
         EXPECT_EQ(button.Find<Label>("Label").Text(), c.label) << c.info;
         EXPECT_EQ(button.Find<Sprite>("MarkSprite").SpriteName(), "story_detail_icon_point_en") << c.info;
         const Node& cross = button.Find("Label/textCrossLabel");
