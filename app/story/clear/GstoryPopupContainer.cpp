@@ -32,7 +32,7 @@ void GstoryPopupContainer::ShowFromFreeEndStory(int gstory) {
 }
 
 void GstoryPopupContainer::Show() {
-    for (Node* shown : {&GetNode(), &Find("../Background"), &Find("../ClosePanel")}) shown->SetActive(true);
+    for (Node* shown : {&GetNode(), &Find("../Backgroud"), &Find("../ClosePanel")}) shown->SetActive(true);
     StartTask(Fetch());
 }
 
@@ -53,7 +53,7 @@ void GstoryPopupContainer::SetPanel() {
     const bool offersExchange = !offersReward && offer.firstExchangeStoryFlag == 0;
     Find("Offer/FollowItem").SetActive(offersReward);
     Find("Offer/FollowExchange").SetActive(offersExchange);
-    Find<Widget>("../Background").SetHeight(offersReward || offersExchange ? changeBackGroundSpriteHeight : baseHeight);
+    Find<Widget>("../Backgroud").SetHeight(offersReward || offersExchange ? changeBackGroundSpriteHeight : baseHeight);
 
     const bool hasFinished =
         from_ == transitionFrom::READ_FREE_END && SessionData::Get(CHAPTER_ID) != SessionData::Get(NEXT_CHAPTER_ID);

@@ -50,7 +50,7 @@ void NextPopupContainer::Describe(Binder<NextPopupContainer>& bind) {
 }
 
 void NextPopupContainer::Show() {
-    for (Node* shown : {&GetNode(), &Find("../Background"), &Find("../ClosePanel")}) shown->SetActive(true);
+    for (Node* shown : {&GetNode(), &Find("../Backgroud"), &Find("../ClosePanel")}) shown->SetActive(true);
     Find<Label>("Message").SetText(Message::NextpPopupMessage);
     Find<Label>("OkButton/Label").SetText(Message::Yes);
 }

@@ -33,8 +33,8 @@ void RecommendPopupContainer::Show() {
 }
 
 void RecommendPopupContainer::ShowFrame() {
-    for (Node* shown : {&GetNode(), &Find("../Background"), &Find("../ClosePanel")}) shown->SetActive(true);
-    Find<Widget>("../Background").SetHeight(frameHeight);
+    for (Node* shown : {&GetNode(), &Find("../Backgroud"), &Find("../ClosePanel")}) shown->SetActive(true);
+    Find<Widget>("../Backgroud").SetHeight(frameHeight);
 }
 
 std::optional<Json> RecommendPopupContainer::Request() const {

@@ -40,7 +40,7 @@ TEST_F(ClearPopupsTest, TheAlbumPopupGivesUpItsPictureOnlyOnceTheFetchHasEnded) 
 TEST_F(ClearPopupsTest, RecommendedStoriesNamesHaveTheirOwnColour) {
     RegisterReader();
     ASSERT_TRUE(Await(MasterDao::Using(false)));
-    Node& container = CommonPopupManager::ShowPopup(KestleConfig::POPUP_STORY_CLEAR).Find("RecommendPopup");
+    Node& container = CommonPopupManager::ShowPopup(KestleConfig::POPUP_STORY_CLEAR).Find("ReccomendPopup");
     RecommendThumbnails::Create(container, {202, 101}, [](int) {});
     EXPECT_EQ(container.Find("Table/202/StoryLabel").Get<Label>().color, Color::Rgb(0x0E143A));
 }
@@ -57,4 +57,27 @@ TEST_F(ClearPopupsTest, TheReadOnOfferSaysWhatWasFinishedAsItsTextStands) {
     RunSeconds(2);
     const std::string text = popup.GetNode().Find<Label>("GStoryPopup/Offer/StoryObject/MessageLabel").Text();
     EXPECT_TRUE(text.starts_with("      You have finished reading ")) << text;
+}
+
+// Each mode shows its own part by the name the popup gives it, and the popup's frame only where that part has none.
+TEST_F(ClearPopupsTest, EachModeShowsItsPartAndTheFrameOnlyWhereThePartHasNone) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    SessionData::Set(RECOMMEND_GSTORY_ID, 202);
+    const std::tuple<StoryClearPopup::CLEAR_POPUP_TYPE, const char*, bool> cases[] = {
+        {StoryClearPopup::NEXTSTORY, "NextStoryPopup", true},
+        {StoryClearPopup::RECCOMNED, "ReccomendPopup", true},
+        {StoryClearPopup::GSTORYRECOMMEND, "GstoryReccomendPopup", false},
+    };
+    for (const auto& [mode, part, isFramed] : cases) {
+        auto& popup = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+        popup.ShowClearPopup(mode);
+        RunFrames(2);
+        const Node& node = popup.GetNode();
+        EXPECT_TRUE(node.Find(part).IsActiveSelf()) << part;
+        EXPECT_EQ(node.Find("Backgroud").IsActiveSelf(), isFramed) << part;
+        EXPECT_EQ(node.Find("ClosePanel").IsActiveSelf(), isFramed) << part;
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
 }
