@@ -51,11 +51,11 @@ TEST_F(TXLocalFileAccessTest, TooLittleRoomRefusesAWriteOnceItsFolderIsMade) {
             GTEST_SKIP() << "this system mounts no disk for a test";
         }
         const testing::TestInfo& info = *testing::UnitTest::GetInstance()->current_test_info();
-        const std::string command =
-            Format("unshare -Urm sh -c 'mount -t tmpfs -o size=64k tmpfs {0} && AMBERWICK_SMALL_DISK={0} {1} "
-                   "--gtest_filter={2}.{3}'",
-                   dataDir.path.string(), std::filesystem::read_symlink("/proc/self/exe").string(),
-                   info.test_suite_name(), info.name());
+        const std::string command = Format(
+            "unshare -Urm sh -c 'mount -t tmpfs -o size=64k tmpfs {0} && AMBERWICK_SMALL_DISK={0} {1} "
+            "--gtest_filter={2}.{3}'",
+            dataDir.path.string(), std::filesystem::read_symlink("/proc/self/exe").string(), info.test_suite_name(),
+            info.name());
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         return;
