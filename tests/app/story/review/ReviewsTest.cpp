@@ -14,6 +14,7 @@
 #include "app/story/review/StoryReviewUserPagePopup.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
 #include "tests/app/core/CoreTest.h"
 
 using testing::ElementsAreArray;
@@ -172,6 +173,58 @@ TEST_F(StoryReviewUserPageTest, AReplyThatLeavesAListOutKeepsTheOneBefore) {
     // Held until reset.
     Await(StoryReviewUserPageDao::Using({}));
     EXPECT_EQ(StoryReviewUserPageDao::reviewList.size(), 1u);
+}
+
+// Another reader's page takes its reading counts and introduction up into the rows left by the count of comments
+// and the private block; one's own page moves the pull-downs down to make room for it; and each list stands and is
+// clipped where its page and tab put it.
+TEST_F(StoryReviewUserPageTest, ThePageLaysItsRowsAndListsOutByPageAndTab) {
+    using Page = StoryReviewUserPagePopup;
+    service.Command("set ownReviewKinds true");
+    const auto onPage = [](const Node& node) {
+        float y = 0;
+        for (const Node* at = &node; at && !at->TryGet<Page>(); at = at->Parent()) y += at->position.y;
+        return y;
+    };
+    const struct {
+        int reviewId;
+        Page::TAB tab;
+        float panelAndOffset, clipCenter, clipHeight;  // in the design's frame
+    } cases[] = {
+        {20100, Page::REVIEW, 105 - 105, -129, 476},
+        {20100, Page::BEST_STORY, 140 - 140, -109, 516},
+        {0, Page::REVIEW, 77 - 50, -149, 406},
+        {0, Page::BEST_STORY, 77 - 50, -149, 406},
+        {0, Page::LIKE, 77 - 50, -149, 406},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "review " << c.reviewId << " tab " << c.tab);
+        auto& page = CommonPopupManager::ShowPopup<Page>(KestleConfig::POPUP_STORY_REVIEW_USER_PAGE);
+        page.ShowPopup(c.reviewId);
+        RunSeconds(2);
+        if (c.tab == Page::BEST_STORY) page.OnTapBestStoryTab();
+        if (c.tab == Page::LIKE) page.OnTapLikeTab();
+        RunFrames(2);
+        const Node& root = page.GetNode();
+        const bool isOthers = c.reviewId != 0;
+        ASSERT_EQ(page.nowPageType, isOthers ? Page::OTHERS : Page::SELF);
+        const Node& panel = root.Find(isOthers ? "ScrollPanel/ScrollOthers" : "ScrollPanel/ScrollSelf");
+        const auto& clip = panel.Get<Panel>();
+        EXPECT_FLOAT_EQ(onPage(panel) + clip.clipOffset.y, Page::InOurFrame({0, c.panelAndOffset}).y);
+        EXPECT_FLOAT_EQ(clip.clipRegion.Center().y, c.clipCenter);
+        EXPECT_FLOAT_EQ(clip.clipRegion.height, c.clipHeight);
+        if (isOthers) {
+            for (const char* row : {"UserInfo/ReadStory", "UserInfo/ReadTitle"}) {
+                EXPECT_FLOAT_EQ(onPage(root.Find(row)), Page::InOurFrame({0, 246}).y) << row;
+            }
+            EXPECT_FLOAT_EQ(onPage(root.Find("UserInfo/Introduction")), Page::InOurFrame({0, 210}).y);
+        } else {
+            EXPECT_FLOAT_EQ(onPage(root.Find("SortPullDown")), Page::InOurFrame({0, 113}).y);
+            EXPECT_FLOAT_EQ(onPage(root.Find("LikeSortPullDown")), Page::InOurFrame({0, 113}).y);
+        }
+        CommonPopupManager::ClosePopup();
+        RunFrames(2);
+    }
 }
 
 // One's own reviews: the private mark takes the marks' row and they move a row down; the investigation's mark takes
