@@ -26,6 +26,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/TapArea.h"
 
 REGISTER_COMPONENT(StoryReviewUserPagePopup);
 
@@ -97,14 +98,15 @@ void MoveMarksBelowPrivate(Node& info, float height) {
     for (const char* mark : {"SpoilMark", "JudgeMark"}) info.Find(mark).position.y = height;
 }
 
-// The marks stand below a comment of all its folded lines; a shorter one lifts them by the lines it leaves empty, so
-// that no blank band parts them from the words they are about.
-void LiftMarksOverEmptyLines(Node& info, const Label& comment, int lines) {
-    const int used = std::max(comment.Printed().lineCount, 1);
-    if (used >= lines) return;
-    const float pitch = comment.Measure("A\nA").y - comment.Measure("A").y;  // from one line to the next
-    const float lift = static_cast<float>(lines - used) * pitch;
-    for (const char* mark : {"SpoilMark", "JudgeMark", "PrivateMark"}) info.Find(mark).position.y += lift;
+// The comment's tap area, fitted to its text, then as wide as the entry: the entry's design measures it from the
+// comment's place there, 135 right of where our comment begins.
+constexpr float kCommentTapCenter = 75, kCommentTapWidth = 450;
+
+void FitCommentTapArea(Label& comment) {
+    auto& area = comment.Get<TapArea>();
+    const Rect text = comment.TextRect();
+    area.center = {StoryReviewUserPagePopup::InComment({kCommentTapCenter, 0}).x, text.Center().y};
+    area.size = Vec2{kCommentTapWidth, text.height};
 }
 
 void ShowOwnMarks(Node& info, int spoilFlag, int reportStatus) {
@@ -436,6 +438,7 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
     info.Find<Label>("ReviewTitle").SetText(dto.reviewTitle);
     auto& comment = info.Find<Label>("ReviewComment");
     comment.SetText(dto.comment);
+    FitCommentTapArea(comment);
     entry.Find("Next").SetActive(Fold(comment, DEFAULT_COMMENT_LINE, DEFAULT_COMMENT_SIZE));
     info.Find<Label>("SpoilMark/Label").SetText(Message::Spoil);
     info.Find<Label>("JudgeMark/Label").SetText(Message::StoryReviewUserPageJudgeMark);
@@ -467,7 +470,6 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
             hideContent();
         }
     }
-    LiftMarksOverEmptyLines(info, comment, DEFAULT_COMMENT_LINE);
     entry.Find<Label>("ButtonPanel/ReviewDate").SetText(dto.editDate);
     Node& like = entry.Find("ButtonPanel/LikeButton");
     ChangeLike(like, dto.likeFlag);
@@ -542,6 +544,7 @@ void StoryReviewUserPagePopup::CreateBestStory(int rank) {
     info.Find<Label>("ReviewTitle").SetText(dto->reviewTitle);
     auto& comment = info.Find<Label>("ReviewComment");
     comment.SetText(dto->comment);
+    FitCommentTapArea(comment);
     entry.Find("Next").SetActive(Fold(comment, DEFAULT_BEST_STORY_COMMENT_LINE, DEFAULT_BEST_STORY_COMMENT_SIZE));
     if (dto->reviewTitle.empty() && dto->comment.empty()) {
         comment.align = TextAlign::Center;
@@ -563,7 +566,6 @@ void StoryReviewUserPagePopup::CreateBestStory(int rank) {
     } else if (IsSelf()) {
         ShowOwnMarks(info, dto->spoilFlag, dto->reportStatus);
     }
-    LiftMarksOverEmptyLines(info, comment, DEFAULT_BEST_STORY_COMMENT_LINE);
     Ref<Node> held(&entry);
     const int storyId = dto->mGstoryId;
     info.Find<Button>("Icon").onTap.Set(Bind(&StoryReviewUserPagePopup::OnTapStoryIcon, storyId));
@@ -623,6 +625,7 @@ void StoryReviewUserPagePopup::OnTapNext(Node& entry) {
         entry.Find(mark).position.y -= comment.Printed().size.y - cut;
     }
     entry.Find("Next").SetActive(false);
+    FitCommentTapArea(comment);
     entry.Get<Table>().Reposition();
     Container(nowSelectTab).Get<Table>().Reposition();
 }

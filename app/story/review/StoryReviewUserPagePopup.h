@@ -50,6 +50,11 @@ public:
     };
     static ListPlace ListPlaceOf(PAGE_TYPE page, TAB tab);
 
+    /// A place in the frame of an entry's comment as the design has it, in ours: the design's comment stands 135
+    /// right of where ours begins, at the entry's left edge.
+    static constexpr Vec2 kDesignCommentToOurs{135, 0};
+    static Vec2 InComment(Vec2 designed) { return designed + kDesignCommentToOurs; }
+
     /// The width of the private block for a name of so many letters.
     static int PrivateBlockWidth(int nameLength);
     /// The introduction on one line.

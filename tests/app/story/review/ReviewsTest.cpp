@@ -15,6 +15,7 @@
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/TapArea.h"
 #include "tests/app/core/CoreTest.h"
 
 using testing::ElementsAreArray;
@@ -228,8 +229,9 @@ TEST_F(StoryReviewUserPageTest, ThePageLaysItsRowsAndListsOutByPageAndTab) {
 }
 
 // One's own reviews: the private mark takes the marks' row and they move a row down; the investigation's mark takes
-// the spoiler's place when that is not shown; a deleted review says so where its stars were; no borders. Below a
-// comment of four lines the marks stand where the layout puts them, and below a shorter one as far below its last line.
+// the spoiler's place when that is not shown; a deleted review says so where its stars were; no borders. The marks
+// keep their places below a comment of four lines, also under a shorter one. A comment's tap area spans its text's
+// lines and the entry's width.
 TEST_F(StoryReviewUserPageTest, OwnReviewsShowEachMarkInItsPlaceAndNoBorders) {
     service.Command("set ownReviewKinds true");
     CommonPopupManager::ShowPopup<StoryReviewUserPagePopup>(KestleConfig::POPUP_STORY_REVIEW_USER_PAGE).ShowPopup(0);
@@ -239,11 +241,6 @@ TEST_F(StoryReviewUserPageTest, OwnReviewsShowEachMarkInItsPlaceAndNoBorders) {
         const Node& node = entry(place).Find(std::string("Info/") + mark);
         return node.IsActiveSelf() ? std::optional(node.position) : std::nullopt;
     };
-    // How far below the comment's last line a mark stands.
-    const auto below = [&](int place, const char* mark) {
-        const auto& comment = entry(place).Find<Label>("Info/ReviewComment");
-        return comment.GetNode().position.y - comment.Printed().size.y - at(place, mark).value_or(Vec2()).y;
-    };
     for (int place = 1; place <= 4; ++place) {
         EXPECT_FALSE(entry(place).Find("ButtonPanel/BorderTop").IsActiveSelf()) << place;
         EXPECT_FALSE(entry(place).Find("ButtonPanel/BorderBottom").IsActiveSelf()) << place;
@@ -251,25 +248,21 @@ TEST_F(StoryReviewUserPageTest, OwnReviewsShowEachMarkInItsPlaceAndNoBorders) {
     ASSERT_EQ(entry(4).Find<Label>("Info/ReviewComment").Printed().lineCount, 4);
     EXPECT_EQ(at(4, "JudgeMark"), Vec2(-196, -136));  // not a spoiler
     EXPECT_EQ(at(4, "SpoilMark"), std::nullopt);
-    const float row = below(4, "JudgeMark");
-    ASSERT_EQ(entry(3).Find<Label>("Info/ReviewComment").Printed().lineCount, 1);
-    EXPECT_EQ(at(3, "SpoilMark")->x, -196);
-    EXPECT_NEAR(below(3, "SpoilMark"), row, 2);
+    const auto& comment = entry(3).Find<Label>("Info/ReviewComment");
+    ASSERT_EQ(comment.Printed().lineCount, 1);
+    EXPECT_EQ(at(3, "SpoilMark"), Vec2(-196, -136));
+    const auto& area = comment.Get<TapArea>();
+    EXPECT_FLOAT_EQ(area.center.x, StoryReviewUserPagePopup::InComment({75, 0}).x);
+    EXPECT_FLOAT_EQ(area.size->x, 450);
+    EXPECT_FLOAT_EQ(area.size->y, comment.TextRect().height);
 
     Scene::Find("ReviewContainer/Z_Pager/PageTable/PageGrid/Page2").Get<Button>().onTap();
     RunSeconds(2);
-    EXPECT_EQ(at(1, "SpoilMark")->x, -196);
-    EXPECT_EQ(at(1, "JudgeMark")->x, -104);
-    EXPECT_EQ(at(2, "PrivateMark")->x, -196);
-    EXPECT_EQ(at(3, "SpoilMark")->x, -196);
-    EXPECT_EQ(at(3, "JudgeMark")->x, -104);
-    for (const auto& [place, mark, rows] : {std::tuple{1, "SpoilMark", 0},
-                                            {1, "JudgeMark", 0},
-                                            {2, "PrivateMark", 0},
-                                            {3, "SpoilMark", 1},
-                                            {3, "JudgeMark", 1}}) {
-        EXPECT_NEAR(below(place, mark), row + 24.0f * static_cast<float>(rows), 2) << place << mark;
-    }
+    EXPECT_EQ(at(1, "SpoilMark"), Vec2(-196, -136));
+    EXPECT_EQ(at(1, "JudgeMark"), Vec2(-104, -136));
+    EXPECT_EQ(at(2, "PrivateMark"), Vec2(-196, -136));
+    EXPECT_EQ(at(3, "SpoilMark"), Vec2(-196, -160));  // below the private mark
+    EXPECT_EQ(at(3, "JudgeMark"), Vec2(-104, -160));
     EXPECT_EQ(at(4, "Reject")->y, -30);
     EXPECT_FALSE(entry(4).Find("Info/ReviewPanel").IsActiveSelf());
 }
