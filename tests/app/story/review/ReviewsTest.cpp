@@ -275,6 +275,15 @@ TEST_F(StoryReviewListTest, TheReportFormPlacesItsReasonNoteAcrossTheScreen) {
     EXPECT_NEAR(form.GetNode().Find("ReportBlock/ReasonNoteLabel").WorldPosition().x, 0.3f, 1e-4);
 }
 
+// The narrow editor's inquiry link stands at its place across the screen, whatever the note's own layout.
+TEST_F(StoryReviewListTest, TheEditorsInquiryLinkStandsAtItsPlaceAcrossTheScreen) {
+    auto& editor = CommonPopupManager::ShowPopup<StoryReviewEditPopup>(KestleConfig::POPUP_STORY_REVIEW_EDIT);
+    editor.ShowPopup(201);
+    RunSeconds(1);
+    EXPECT_NEAR(editor.GetNode().Find("ReviewBlock/Note/Link").WorldPosition().x,
+                StoryReviewEditPopup::kNoteLinkWorldX, 1e-4);
+}
+
 // A best story the reader wrote nothing about says so in the middle of the comment's place.
 TEST_F(StoryReviewUserPageTest, ABestStoryWithoutAReviewSaysSoCentred) {
     service.Command(R"(fail /api/review_user_page_api.php patch best_story_list [{"m_gstory_id":201,"rank":1,)"
