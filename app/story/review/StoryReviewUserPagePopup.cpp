@@ -332,15 +332,16 @@ void StoryReviewUserPagePopup::SetChangeTab() {
     }
     TabObject().Find<Label>("ReviewTab/Label").SetText(Message::StoryReviewUserPageTabComment);
     TabObject().Find<Label>("BestStoryTab/Label").SetText(Message::StoryReviewUserPageTabBestStory);
-    if (Label* like = TabObject().TryFind<Label>("LikeTab/Label")) like->SetText(Message::StoryReviewUserPageTabNiceList);
+    if (Label* like = TabObject().TryFind<Label>("LikeTab/Label"))
+        like->SetText(Message::StoryReviewUserPageTabNiceList);
     Find("SortPullDown").SetActive(nowSelectTab == REVIEW);
     Find("LikeSortPullDown").SetActive(nowSelectTab == LIKE);
     // The list stands and is clipped by page and tab: its top edge lower where a pull-down stands above it.
     const ListPlace place = ListPlaceOf(nowPageType, nowSelectTab);
     auto& clip = panel.Get<Panel>();
     panel.position.y = place.height;
-    clip.clipRegion = Rect::Around({clip.clipRegion.Center().x, place.clipCenter},
-                                   {clip.clipRegion.Size().x, place.clipHeight});
+    clip.clipRegion =
+        Rect::Around({clip.clipRegion.Center().x, place.clipCenter}, {clip.clipRegion.Size().x, place.clipHeight});
     clip.clipOffset.y = place.clipOffset;
     Container(nowSelectTab).Get<Table>().Reposition();
     view.ResetPosition();

@@ -192,10 +192,8 @@ TEST_F(StoryReviewUserPageTest, ThePageLaysItsRowsAndListsOutByPageAndTab) {
         Page::TAB tab;
         float panelAndOffset, clipCenter, clipHeight;  // in the design's frame
     } cases[] = {
-        {20100, Page::REVIEW, 105 - 105, -129, 476},
-        {20100, Page::BEST_STORY, 140 - 140, -109, 516},
-        {0, Page::REVIEW, 77 - 50, -149, 406},
-        {0, Page::BEST_STORY, 77 - 50, -149, 406},
+        {20100, Page::REVIEW, 105 - 105, -129, 476}, {20100, Page::BEST_STORY, 140 - 140, -109, 516},
+        {0, Page::REVIEW, 77 - 50, -149, 406},       {0, Page::BEST_STORY, 77 - 50, -149, 406},
         {0, Page::LIKE, 77 - 50, -149, 406},
     };
     for (const auto& c : cases) {
@@ -280,8 +278,8 @@ TEST_F(StoryReviewListTest, TheEditorsInquiryLinkStandsAtItsPlaceAcrossTheScreen
     auto& editor = CommonPopupManager::ShowPopup<StoryReviewEditPopup>(KestleConfig::POPUP_STORY_REVIEW_EDIT);
     editor.ShowPopup(201);
     RunSeconds(1);
-    EXPECT_NEAR(editor.GetNode().Find("ReviewBlock/Note/Link").WorldPosition().x,
-                StoryReviewEditPopup::kNoteLinkWorldX, 1e-4);
+    EXPECT_NEAR(editor.GetNode().Find("ReviewBlock/Note/Link").WorldPosition().x, StoryReviewEditPopup::kNoteLinkWorldX,
+                1e-4);
 }
 
 // A best story the reader wrote nothing about says so in the middle of the comment's place.
