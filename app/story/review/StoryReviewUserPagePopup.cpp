@@ -98,8 +98,9 @@ void MoveMarksBelowPrivate(Node& info, float height) {
     for (const char* mark : {"SpoilMark", "JudgeMark"}) info.Find(mark).position.y = height;
 }
 
-// The comment's tap area, fitted to its text, then as wide as the entry: the entry's design measures it from the
-// comment's place there, 135 right of where our comment begins.
+// The comment's tap area, fitted to its text as shown (all of a long comment's lines would lie over the entry's
+// buttons and the pager below), then as wide as the entry: the entry's design measures it from the comment's place
+// there, 135 right of where our comment begins.
 constexpr float kCommentTapCenter = 75, kCommentTapWidth = 450;
 
 void FitCommentTapArea(Label& comment) {
@@ -439,8 +440,8 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
     info.Find<Label>("ReviewTitle").SetText(dto.reviewTitle);
     auto& comment = info.Find<Label>("ReviewComment");
     comment.SetText(dto.comment);
-    FitCommentTapArea(comment);
     entry.Find("Next").SetActive(Fold(comment, DEFAULT_COMMENT_LINE, DEFAULT_COMMENT_SIZE));
+    FitCommentTapArea(comment);
     info.Find<Label>("SpoilMark/Label").SetText(Message::Spoil);
     info.Find<Label>("JudgeMark/Label").SetText(Message::StoryReviewUserPageJudgeMark);
     info.Find<Label>("PrivateMark/Label").SetText(Message::Spoil);
@@ -545,8 +546,8 @@ void StoryReviewUserPagePopup::CreateBestStory(int rank) {
     info.Find<Label>("ReviewTitle").SetText(dto->reviewTitle);
     auto& comment = info.Find<Label>("ReviewComment");
     comment.SetText(dto->comment);
-    FitCommentTapArea(comment);
     entry.Find("Next").SetActive(Fold(comment, DEFAULT_BEST_STORY_COMMENT_LINE, DEFAULT_BEST_STORY_COMMENT_SIZE));
+    FitCommentTapArea(comment);
     if (dto->reviewTitle.empty() && dto->comment.empty()) {
         comment.align = TextAlign::Center;
         comment.SetText(Message::StoryReviewUserPageBestNoReview);
