@@ -20,10 +20,13 @@ void ReserveTicket(const char* text, const Json& push, int tagBase) {
 }
 
 // "local_push_another" and "local_push_heart_another_jp" always reserve; the others only while nothing has.
-void ReserveFirstOffer(const Json& data) {
+void ReserveFirstOffer(const Json& data, BeginnerReminders::Offers offers) {
     bool reserved = false;
     for (const auto& [key, push] : data.Members()) {
         if (!push.IsObject()) continue;
+        if (offers == BeginnerReminders::Offers::PlainOnly && key != "local_push" && key != "local_push_heart") {
+            continue;
+        }
         const int offerTag = BeginnerReminders::kOfferTagBase + push.Get<int>("limited_item_id", 0);
         if (key == "local_push_another") {
             Reserve(Message::LocalPushBeginnerItemAnother, push, offerTag);
@@ -46,12 +49,12 @@ void ReserveFirstOffer(const Json& data) {
 
 }  // namespace
 
-void BeginnerReminders::Apply(const Json& data) {
+void BeginnerReminders::Apply(const Json& data, Offers offers) {
     if (int flag; data.Optional("beginner_flag", flag)) {
         Tarnix::TXPermanentData::SetData(PrefsDataKey::LIMITED_ITEM_BEGINNER, std::to_string(flag));
     }
     if (!UserDao::pushFlag(0)) return;
-    ReserveFirstOffer(data);
+    ReserveFirstOffer(data, offers);
     if (!FunctionDao::Singleton().isEnableBeginnerReading()) return;
     const Json& tickets = data["local_push_beginner_ticket"];
     ReserveTicket(Message::LocalPushBeginnerTicket, tickets["beginner_ticket_push"], kTicketTagBase);

@@ -21,7 +21,7 @@ namespace {
 /// A link skips the welcome of the home screen, which would have made this call.
 Task TutorialLimitItem() {
     const auto data = co_await CommonWebRequest::Api(KestleConfig::API_GET_TUTORIAL_TITLE_LIST_API, Json::Object());
-    if (data && data->IsObject()) BeginnerReminders::Apply(*data);
+    if (data && data->IsObject()) BeginnerReminders::Apply(*data, BeginnerReminders::Offers::PlainOnly);
 }
 
 }  // namespace
@@ -65,26 +65,38 @@ Task DeepLinkController::Follow(std::string link) {
 }
 
 std::optional<SceneName> DeepLinkController::Route(const std::string& link) {
-    static const Regex titleLink("://title/([0-9]+)(?:/gstory/([0-9]+))?");
-    static const Regex homeLink("://home/([0-9]+)(?:/layout/([0-9]+))?");
-    const auto title = titleLink.Match(link);
-    const auto match = title ? title : homeLink.Match(link);
-    if (!match) return std::nullopt;
+    // The forms are tried in this order, each anywhere in the link; the first that is found decides. Its ids are read
+    // where it was found, as an id elsewhere in the link belongs to no form.
+    static const Regex storyDetail("://title/([0-9]+)/gstory/([0-9]+)");
+    static const Regex titleTop("://title/([0-9]+)");
+    static const Regex homeSeeMore("://home/([0-9]+)/layout/([0-9]+)");
+    static const Regex home("://home/([0-9]+)");
+    const auto id = [](const RegexMatch& match, int group) { return Text::TryParseInt(match[group]).value_or(0); };
 
-    const bool hasDetail = !(*match)[2].empty();
-    const int id = Text::TryParseInt((*match)[1]).value_or(0);
-    const int detailId = Text::TryParseInt((*match)[2]).value_or(0);
-    if (id < 1 || (hasDetail && detailId < 1)) return std::nullopt;
-
-    if (!title) {
-        if (hasDetail) SessionData::Set(HOME_SEEMORE_LAYOUT_ID, detailId);
+    if (const auto match = storyDetail.Match(link)) {
+        const int titleId = id(*match, 1), gstoryId = id(*match, 2);
+        if (titleId < 1 || gstoryId < 1) return std::nullopt;
+        SessionData::Set(TITLE_ID, titleId);
+        SessionData::Set(TITLE_SCENE_TITLE_ID, titleId);
+        SessionData::Set(STORY_DETAIL_POPUP_FLAG, 1);
+        SessionData::Set(GSTORY_ID, gstoryId);
+        return SceneName::TitleScene;
+    }
+    if (const auto match = titleTop.Match(link)) {
+        const int titleId = id(*match, 1);
+        if (titleId < 1) return std::nullopt;
+        SessionData::Set(TITLE_SCENE_TITLE_ID, titleId);
+        return SceneName::TitleScene;
+    }
+    if (const auto match = homeSeeMore.Match(link)) {
+        const int layoutId = id(*match, 2);
+        if (id(*match, 1) < 1 || layoutId < 1) return std::nullopt;
+        SessionData::Set(HOME_SEEMORE_LAYOUT_ID, layoutId);
         return SceneName::HomeScene;
     }
-    SessionData::Set(TITLE_SCENE_TITLE_ID, id);
-    if (hasDetail) {
-        SessionData::Set(TITLE_ID, id);
-        SessionData::Set(STORY_DETAIL_POPUP_FLAG, 1);
-        SessionData::Set(GSTORY_ID, detailId);
+    if (const auto match = home.Match(link)) {
+        if (id(*match, 1) < 1) return std::nullopt;
+        return SceneName::HomeScene;
     }
-    return SceneName::TitleScene;
+    return std::nullopt;
 }

@@ -1,5 +1,5 @@
 // The waits on the way between two screens that the screens' rules fix (a cover's fade, the wipe at a chapter's end, a
-// loading card's least time), kept so that a measure of a change can tell them from what the app could shorten.
+// loading card's rest), kept so that a measure of a change can tell them from what the app could shorten.
 #pragma once
 
 #include <vector>

@@ -39,8 +39,12 @@ void WriteWithAccount(Json backup) {
 
 }  // namespace
 
+// The folder is made whenever the path is asked for, for a read as well.
 Files::Path GetFilePath() {
-    return Files::Path(TXPlugin::GetPersistentDataPath()) / "Data" / "rsp";
+    const Files::Path folder = Files::Path(TXPlugin::GetPersistentDataPath()) / "Data";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder / "rsp";
 }
 
 std::optional<Json> Load() {

@@ -122,7 +122,7 @@ struct MHomeLayoutBannerDto {
     auto Identity() const { return std::tie(homeLayoutId, titleId, gstoryId, endDate); }
 
     int homeLayoutId = 0, titleId = 0, gstoryId = 0;
-    std::string endDate{};
+    std::optional<std::string> endDate{};  // an empty one is not an absent one
     int rewardFlag = 0;
     std::optional<ScenarioChoiceStoryDto> scenarioChoiceDto{};
 };

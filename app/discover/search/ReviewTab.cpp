@@ -29,6 +29,12 @@ constexpr char kRecommendGrid[] = "BannerPanel/BannerGridPanel/RecommendGrid";
 /// What lies under a review's text, which moves down as the text unfolds.
 constexpr const char* kBelowComment[] = {"Line", "Date", "NextButton"};
 
+/// The rows' rules measure a review's text 18 units a line, so that its four folded lines stand DEFAULT_COMMENT_SIZE
+/// high; ours stand at their style's pitch. A text is taken to that measure by its lines.
+float RuleHeight(const Label& text) {
+    return static_cast<float>(text.Printed().lineCount) * 18;
+}
+
 }  // namespace
 
 Task ReviewTab::Open() {
@@ -117,27 +123,29 @@ void SearchCommentControllor::CreateRow(Node& grid, const Node& base, const Revi
     auto& comment = row.Find<Label>("ReviewComment");
     comment.maxLines = 0;
     comment.SetText(review.reviewComment);
-    const int fullHeight = comment.Height();
+    const float fullHeight = comment.Height(), height = RuleHeight(comment);
     comment.maxLines = DEFAULT_COMMENT_LINE;
     comment.SetText(review.reviewComment);
-    if (fullHeight > DEFAULT_COMMENT_SIZE) {
+    if (height > DEFAULT_COMMENT_SIZE) {
         row.Find("NextButton").SetActive(true);
         row.Find<Label>("NextButton/Label").SetText(Message::StoryReviewReadNext);
+        // What the text grows by here, as its rules' height less DEFAULT_COMMENT_SIZE is what it grows by there.
+        const int grows = static_cast<int>(fullHeight - comment.Height());
         row.Find<TapArea>("NextButton")
-            .onTap.Set(Bind(&SearchCommentControllor::OnTapNextButton, Ref(row), list, fullHeight));
+            .onTap.Set(Bind(&SearchCommentControllor::OnTapNextButton, Ref(row), list, grows));
     }
     row.SetActive(true);
 }
 
-void SearchCommentControllor::OnTapNextButton(Ref<Node> row, int list, int height) {
+void SearchCommentControllor::OnTapNextButton(Ref<Node> row, int list, int grows) {
     if (!row) return;
     auto& comment = row->Find<Label>("ReviewComment");
     comment.maxLines = 0;
     comment.SetText(comment.Text());
     row->Find("NextButton").SetActive(false);
-    // A folded text stands DEFAULT_COMMENT_SIZE high: the row grows by the rest, so the rows after it move down by
-    // as much and the list's end stays reachable.
-    const int grown = std::max(0, height - DEFAULT_COMMENT_SIZE);
+    // The row grows by what the text gained, so the rows after it move down by as much and the list's end stays
+    // reachable.
+    const int grown = std::max(0, grows);
     for (const char* part : kBelowComment) row->Find(part).position.y -= static_cast<float>(grown);
     auto& card = row->Find<Widget>("Card");
     card.SetHeight(card.Height() + grown);

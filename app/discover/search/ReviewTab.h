@@ -44,7 +44,7 @@ private:
     void SetComment();
     template <class Review>
     void CreateRow(Node& grid, const Node& base, const Review& review, int list, int index);
-    void OnTapNextButton(Ref<Node> row, int list, int height);
+    void OnTapNextButton(Ref<Node> row, int list, int grows);
     void ShowPopupStoryDetail(int storyId, int reviewId, int revieType);
     Task AddReviewHistory(int storyId, int reviewId, int revieType);
     Task SwitchTab(int tab);

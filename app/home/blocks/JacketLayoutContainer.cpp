@@ -37,7 +37,7 @@ void BuildFavorites(const HomeBlockOrder& order) {
 const HomeBlockKind kKind({jacket}, Build, BuildFavorites);
 
 void ShowEndAndReward(Node& jacket, const MHomeLayoutBannerDto& entry) {
-    const std::optional<DateTime> end = entry.endDate.empty() ? std::nullopt : DateTime::TryParse(entry.endDate);
+    const std::optional<DateTime> end = entry.endDate ? DateTime::TryParse(*entry.endDate) : std::nullopt;
     if (end) {
         jacket.Find<Label>("Thumbnail/Ribbon/Label")
             .SetText(Format(Message::FreeStoryEndTime, end->Month(), end->Day(), end->Hour(), end->Minute()));

@@ -91,10 +91,10 @@ void Story2BaseContainer::SetLayout(Node& place, const MHomeLayoutBannerDto& ent
     captions_.Watch(place.Find<Label>("CaptionLabel"), story->gstoryId);
 
     auto& display = place.Find<Label>("DisplayLabel/Label");
-    if (entry.endDate.empty()) {
+    if (entry.endDate.value_or("").empty()) {
         place.Find("DisplayLabel").SetActive(!story->detail.empty() && homeLayoutType != allFreeStory);
         display.SetText(story->detail);
-    } else if (const std::optional<DateTime> end = DateTime::TryParse(entry.endDate)) {
+    } else if (const std::optional<DateTime> end = DateTime::TryParse(*entry.endDate)) {
         display.SetText(Format(Message::FreeStoryEndTime, end->Month(), end->Day(), end->Hour(), end->Minute()));
     }
     place.Find("Cover/RewardLabel").SetActive(entry.rewardFlag == 1);

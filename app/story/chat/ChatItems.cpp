@@ -20,6 +20,7 @@ constexpr char kHeroineIcon[] = "icon_heroine.png";
 constexpr int kItemGap = 50;
 constexpr int kBubblePadding = 30;
 constexpr int kCloudPadding = 50;
+/// A narration's back reaches 9 past its text above and below, and 10 more keep it from the next item.
 constexpr int kNarrationPadding = 28;
 
 /// A character without a picture gets a plain figure.

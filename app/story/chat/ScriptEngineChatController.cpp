@@ -25,8 +25,9 @@ TaskOf<bool> ScriptEngineChatController::OnEndScript(Record config) {
     co_return isAnswered;
 }
 
-void ScriptEngineChatController::OnStoryEnded(const Json&, PersonalConfig& config) {
-    if (config.NextScenario() != 0) SessionData::Set(SCENARIO_ID, config.NextScenario());
+void ScriptEngineChatController::OnStoryEnded(const Json& reply, PersonalConfig& config) {
+    // The last script of a chapter names 0; a reply that leaves the number out keeps the one of the script that ended.
+    if (reply["next_scenario_id"].HasValue()) SessionData::Set(SCENARIO_ID, config.NextScenario());
     view_->ClearDialog();
 }
 

@@ -35,7 +35,10 @@ TEST_F(LinksTest, EachFormOfLinkHasItsTarget) {
                           {"app://title/0/gstory/5"},
                           {"app://title/5/gstory/0"},
                           {"app://title/99999999999"},
-                          {"app://shop/1"}};
+                          {"app://shop/1"},
+                          // The forms are tried in turn over the whole link, and the ids come from where one was found.
+                          {"a://title/3 b://title/4/gstory/5", TitleScene, 4, 5},
+                          {"a://home/2 b://home/1/layout/8", HomeScene, 0, 0, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
         SessionData::DeleteAll();
@@ -74,4 +77,14 @@ TEST_F(LinksTest, OfTheBeginnersOffersOnlyTheFirstIsRemindedOf) {
     UserDao::pushNoticeList = {{}};
     BeginnerReminders::Apply(reply);
     EXPECT_THAT(LocalNotifications::Pending(), testing::ElementsAre(testing::Key(81)));
+
+    // The other campaigns' words count as the first offer for the home's welcome; a link's reading passes them by.
+    const Json otherWordsFirst{{"local_push_another", {{"push_time", 60}, {"limited_item_id", 5}}},
+                               {"local_push", {{"push_time", 60}, {"limited_item_id", 6}}}};
+    for (const auto& [offers, tag] :
+         {std::pair{BeginnerReminders::Offers::WithOtherWords, 85}, {BeginnerReminders::Offers::PlainOnly, 86}}) {
+        for (int pending : {81, 85, 86}) LocalNotifications::Cancel(pending);
+        BeginnerReminders::Apply(otherWordsFirst, offers);
+        EXPECT_THAT(LocalNotifications::Pending(), testing::ElementsAre(testing::Key(tag)));
+    }
 }

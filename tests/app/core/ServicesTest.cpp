@@ -130,7 +130,8 @@ TEST_F(ServicesTest, TheStartEventCarriesDeviceIdsOnlyAfterConsent) {
 
 TEST_F(ServicesTest, OnlyAPushMessageWithAnIdIsReported) {
     auto& push = Resident<PushNotificationAchievementController>("Push");
-    for (const char* data : {"junk", "[1]", R"({"open_pattern_id":2})", R"({"reserve_id":77})"}) {
+    for (const char* data : {"junk", "[1]", R"({"open_pattern_id":2})", R"({"reserve_id":77})",
+                             R"({"reserve_id":78,"notification":"x"})"}) {
         RunSeconds(2);
         push.SendAchievementLog(data);
     }

@@ -8,6 +8,7 @@
 #include "app/core/utility/EncryptUtility.h"
 #include "app/core/utility/FileUtility.h"
 #include "app/start/StartChecks.h"
+#include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/io/Prefs.h"
 #include "tests/app/data/DataTest.h"
@@ -41,6 +42,11 @@ TEST_F(StoredDataTest, AListMovesAKnownIdToItsEndAndDropsTheOldestWhenFull) {
 }
 
 TEST_F(StoredDataTest, TheBackupBringsBackTheAccountAndTheListedKeysOnly) {
+    // A read makes the backup's folder.
+    const Files::Path folder = Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "Data";
+    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(PrefsSaveJsonData::Load());
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
     SignIn("reader");
     SetData(RESUME_STORY_ID, "12");
     SetData(RECCOMEND_DATA, "1,2");

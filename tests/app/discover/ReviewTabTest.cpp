@@ -69,12 +69,28 @@ TEST_F(ReviewTabTest, EveryReviewBecomesARowWithItsStarsAndOnlyLongOnesFold) {
     const std::vector<Node*> rows = newest.Children();
     Node& folded = *rows.at(at);
     const float before = rows.at(at - 1)->position.y, after = rows.at(at + 1)->position.y;
+    const float foldedHeight = folded.Find<Label>("ReviewComment").Height();
     folded.Find<TapArea>("NextButton").onTap();
     RunFrames(2);
     EXPECT_FALSE(folded.Find("NextButton").IsActiveSelf());
     EXPECT_EQ(rows.at(at - 1)->position.y, before);
-    // A folded text counts as 72 high, whatever its four lines measure.
-    EXPECT_EQ(after - rows.at(at + 1)->position.y, folded.Find<Label>("ReviewComment").Height() - 72);
+    EXPECT_EQ(after - rows.at(at + 1)->position.y, folded.Find<Label>("ReviewComment").Height() - foldedHeight);
+}
+
+TEST_F(ReviewTabTest, OnlyATextOfMoreThanFourLinesFolds) {
+    // Four lines are all that a folded text shows, so they have nothing to unfold, however high they stand here.
+    const auto review = [](const char* text) {
+        return Json::Parse(R"({"u_story_review_id":1,"m_gstory_id":101,"m_title_id":1,"review_title":"T",
+            "edit_date":"","like_count":0,"rating_number":3,"story_title":"S","story_icon_url":"",
+            "review_get_type":3,"favorite_flag":0})")
+            .Set("review_comment", text);
+    };
+    const Json reviews = Json::Array({review("one"), review("a\nb\nc\nd"), review("a\nb\nc\nd\ne")});
+    service.Command("fail /api/review_search_api.php patch recommend_review_list " + reviews.Dump());
+    OpenReviews();
+    EXPECT_FALSE(Grid("RecommendGrid").Find("1/NextButton").IsActiveSelf());
+    EXPECT_FALSE(Grid("RecommendGrid").Find("2/NextButton").IsActiveSelf());
+    EXPECT_TRUE(Grid("RecommendGrid").Find("3/NextButton").IsActiveSelf());
 }
 
 TEST_F(ReviewTabTest, ChangingTabsFetchesBothListsAgainAndTheTabShownFetchesNothing) {

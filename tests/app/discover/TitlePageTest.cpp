@@ -11,10 +11,12 @@
 #include "app/story/detail/HWScorePopup.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/TapArea.h"
 #include "platform/ui/Widget.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/LocalService.h"
@@ -336,6 +338,57 @@ TEST_F(TitleSceneTest, TheTagTableStandsItsTagsWhereTheRuleSays) {
     }
     EXPECT_GT(layout.grows, 0) << "a narrow table wraps";
     EXPECT_NEAR(table.Get<Widget>().Size().y, 30 + layout.grows, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TitleSceneTest, ASwipeIsMeasuredFromWhereTheFingerCameDown) {
+    // The header's movie is at hand, so that nothing asks the reader to try again over the page.
+    Host("titles/lantern/movie.mp4", "movie");
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("PrologueButtonGrid/100") != nullptr; }, 20));
+    RunSeconds(1);
+    TakeFailures();
+    auto& page = *TitleSceneController::Running();
+    ASSERT_TRUE(page.subTabValid);
+    // In pixels, on the tabs; each swipe starts from the tab the one before it left open.
+    const std::pair<Vec2, tab> cases[] = {{{-60, 0}, tab::TOP}, {{-70, -51}, tab::TOP}, {{-70, -50}, tab::MAIN},
+                                          {{-70, 0}, tab::SUB}, {{-70, 0}, tab::SUB},   {{70, 0}, tab::MAIN},
+                                          {{70, 0}, tab::TOP}};
+    for (const auto& [by, expected] : cases) {
+        Drag({240, 500}, by);
+        RunSeconds(1.5);
+        EXPECT_EQ(page.nowTab, expected) << by.x << "," << by.y;
+    }
+    // A wheel's scroll, far from where the last press was, is no swipe.
+    page.OnTab(tab::MAIN);
+    RunSeconds(1.5);
+    Drag({240, 500}, {-60, 0});
+    Input::PointerMove({440, 500});
+    RunFrames(1);
+    Input::Wheel({440, 500}, {0, -100});
+    RunSeconds(1.5);
+    EXPECT_EQ(page.nowTab, tab::MAIN);
+}
+
+TEST_F(TitleSceneTest, TheCharacterCountTakesTheColoursOfTheCharacterButton) {
+    Host("titles/lantern/movie.mp4", "movie");
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("PrologueButtonGrid/100") != nullptr; }, 20));
+    RunSeconds(1);
+    TitleSceneController::Running()->OnTab(tab::MAIN);
+    RunSeconds(2);
+    TakeFailures();
+    const MTitleDto& title = *MasterDao::mTitleDao.GetDto(1);
+    const Node& chara = *Scene::Find("CharaContainer/CharaButton").Parent();
+    EXPECT_EQ(chara.Find<Label>("Count").color, title.textColor2);
+    EXPECT_EQ(chara.Find<Label>("CountMax").color, title.textColor2);
+    EXPECT_EQ(chara.Find<Widget>("CountBack").color, title.bgColor4);
+    EXPECT_EQ(chara.Find<Label>("CountMax").Text(), "/3");
 }
 
 }  // namespace

@@ -43,10 +43,13 @@ TEST_F(HomeDaoTest, AMergeAddsOnlyWhatIsNew) {
     HomeDao::SetMHomeLayoutBanner(first);
     HomeDao::SetMHomeLayoutBanner(Json::Parse(R"([{"hlid": 1, "tid": 1, "gsid": 101, "reward_flag": 1},
                                                   {"hlid": 1, "tid": 1, "gsid": 101, "end_date": "soon"},
-                                                  {"hlid": 1, "tid": 1, "gsid": 101, "end_date": "soon"}])")
+                                                  {"hlid": 1, "tid": 1, "gsid": 101, "end_date": "soon"},
+                                                  {"hlid": 1, "tid": 1, "gsid": 101, "end_date": null},
+                                                  {"hlid": 1, "tid": 1, "gsid": 101, "end_date": ""}])")
                                       .To<MHomeLayoutBannerDao>());
     const auto rows = HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(1);
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2]->endDate, "");
     EXPECT_EQ(rows[0]->rewardFlag, 0);
     EXPECT_EQ(first.GetDtoList().size(), 1u);
 

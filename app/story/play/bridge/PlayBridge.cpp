@@ -100,6 +100,16 @@ Json PlayBridge::StartMap() const {
             {Config::LANGUAGE_PARAM, "English"}};
 }
 
+Json PlayBridge::InsertAfter(const Json& map, std::string_view after, std::string key, Json value) {
+    if (!map.Has(after)) return Json(map).Set(std::move(key), std::move(value));
+    Json inserted = Json::Object();
+    for (const auto& [known, knownValue] : map.Members()) {
+        inserted.Set(known, knownValue);
+        if (known == after) inserted.Set(key, value);
+    }
+    return inserted;
+}
+
 void PlayBridge::OnEngineStart(std::shared_ptr<Config>) {
     _Handler = StoryHandler::Singleton();
     DelegateEngine2Site& calls = _Handler->Engine2Site;

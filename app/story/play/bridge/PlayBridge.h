@@ -101,8 +101,11 @@ protected:
     virtual void RequestClearPopups(const PersonalConfig& config);
     /// After a prologue the clear scene leads to the title's page.
     virtual bool IsPrologue(const MGstoryDto& story) const;
-    /// Adds one to the stored number of story ends, and gives that.
-    static int CountStoryClear();
+    /// Adds one to the stored number of story ends, and gives that. Where none is stored it starts one, and gives
+    /// nothing.
+    static std::optional<int> CountStoryClear();
+    /// `map` with `key` set just after `after`, or at the end where `after` is not in it.
+    static Json InsertAfter(const Json& map, std::string_view after, std::string key, Json value);
 
     static bool HasHiddenGenre(const MGstoryDto& story);
     /// Makes an engine callback of a handler that takes the record.

@@ -137,16 +137,21 @@ void PlayBridge::RequestClearPopups(const PersonalConfig& config) {
         SessionData::Set(GSTORY_POPUP_FLAG, 1);
     }
     if (config.RecommendCount == 0) return;
-    // The very first story end never recommends.
-    const int count = CountStoryClear();
-    if (count > 1 && count >= config.RecommendCount && config.NextPopup == 0) {
+    // The very first story end only starts the count.
+    const std::optional<int> count = CountStoryClear();
+    if (count && *count >= config.RecommendCount && config.NextPopup == 0) {
         SessionData::Set(RECOMMEND_GSTORY_ID, config.GstoryId);
         SessionData::Set(RECOMMEND_POPUP_FLAG, 1);
     }
 }
 
-int PlayBridge::CountStoryClear() {
+std::optional<int> PlayBridge::CountStoryClear() {
     using namespace Tarnix::TXPermanentData;
+    if (!HasKeyAndNullOrEmptyCheck(PrefsDataKey::STORY_CLEAR_COUNT)) {
+        SetData(PrefsDataKey::STORY_CLEAR_COUNT, "1");
+        return std::nullopt;
+    }
+    // The recommendations set it back to 0 when they open.
     const int count = Text::TryParseInt(GetData(PrefsDataKey::STORY_CLEAR_COUNT)).value_or(0) + 1;
     SetData(PrefsDataKey::STORY_CLEAR_COUNT, std::to_string(count));
     return count;

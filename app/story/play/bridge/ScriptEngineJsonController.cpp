@@ -36,9 +36,9 @@ void ScriptEngineJsonController::RegisterWithBuilder() {
 }
 
 Json ScriptEngineJsonController::StartMap() const {
-    return StageBridge::StartMap()
-        .Set(PersonalConfig::TEMP_JSON_DIR, StoryFiles::VerticalFolder())
-        .Set("total_max_score", SessionData::Get(SessionDataKey::TOTAL_MAX_SCORE));
+    const Json map = InsertAfter(StageBridge::StartMap(), PersonalConfig::TEMP_DIR, PersonalConfig::TEMP_JSON_DIR,
+                                 StoryFiles::VerticalFolder());
+    return InsertAfter(map, "score", "total_max_score", SessionData::Get(SessionDataKey::TOTAL_MAX_SCORE));
 }
 
 void ScriptEngineJsonController::ShowGetAlbumCG(Action close) {

@@ -62,7 +62,7 @@ PlayBridge::Traits StageBridge::StageTraits(Vec2 basicSize, SceneName clearScene
 }
 
 Json StageBridge::StartMap() const {
-    return PlayBridge::StartMap().Set("score_base_list", SessionData::Get(SCORE_BASE_LIST));
+    return InsertAfter(PlayBridge::StartMap(), "score", "score_base_list", SessionData::Get(SCORE_BASE_LIST));
 }
 
 void StageBridge::OnEngineStart(std::shared_ptr<Config> config) {

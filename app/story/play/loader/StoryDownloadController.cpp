@@ -26,7 +26,6 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
-#include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
 #include "platform/data/Xml.h"
@@ -55,14 +54,6 @@ std::vector<int> WithoutRepeats(const std::vector<int>& numbers) {
         if (std::ranges::count(kept, number) == 0) kept.push_back(number);
     }
     return kept;
-}
-
-/// Side by side: each is a file of its own, and one that fails only leaves the engine without it.
-Task DownloadEach(std::vector<std::string> materials) {
-    std::vector<TaskHandle> downloads;
-    for (const std::string& name : materials)
-        downloads.push_back(Scene::StartTask(StoryFiles::DownloadScriptMaterial(name)));
-    for (const TaskHandle& download : downloads) co_await download;
 }
 
 TaskOf<bool> Refuse() {
@@ -161,14 +152,12 @@ Task StoryDownloadController::Load() {
     // The card shows through the lifting cover while its script and pictures load.
     const TaskHandle lifting = StartTask(CommonSceneManager::StartScene());
     ShowBackground();
-    shownAt_ = Clock::Time();
-    FixedWaits::Note(LeastShown());
     if (!co_await DownloadStory()) {
         co_await lifting;
         co_return co_await StorySession::Leave();
     }
-    // A loaded story has stayed its least time, which the lifting takes too; the fade to the chapter may begin in this
-    // frame rather than in those in which the lifting's waits run out.
+    // The story has rested on the card, which the lifting takes too; the fade to the chapter may begin in this frame
+    // rather than in those in which the lifting's waits run out.
     co_await HandOver();
 }
 
@@ -238,16 +227,16 @@ TaskOf<bool> StoryDownloadController::DownloadScript() {
 
     if (_playMode == E_PlayMode::novel) materials.emplace_back(KestleConfig::NOVEL_BACKGROUND_IMG_FILE_NAME);
     if (isChat) materials.push_back(Format(KestleConfig::CHAT_BACKGROUND_IMG_FILE_NAME, gstoryId));
-    co_await DownloadEach(materials);
-    co_await DownloadEach(ScriptMaterials::OfLoveMeter(scoreDiplayId));
+    co_await StoryFiles::DownloadScriptMaterials(materials);
+    co_await StoryFiles::DownloadScriptMaterials(ScriptMaterials::OfLoveMeter(scoreDiplayId));
     isTap = true;
-    co_await StayAtLeast(LeastShown());
+    co_await Rest(LeastShown());
     co_return true;
 }
 
 TaskOf<bool> StoryDownloadController::DownloadJsonScript() {
     using namespace QU4::ResourceLoader;
-    co_await DownloadEach(ScriptMaterials::OfLoveMeter(scoreDiplayId));
+    co_await StoryFiles::DownloadScriptMaterials(ScriptMaterials::OfLoveMeter(scoreDiplayId));
     const std::string scriptId = SessionData::Get(SCRIPT_ID);
     const Files::Path savePath = VerticalStoryFiles::ScriptPath(scriptId);
     ResourceDownloader::RegisterDownloadInfo(VerticalStoryFiles::ScriptUrl(scriptId), savePath);
@@ -265,7 +254,7 @@ TaskOf<bool> StoryDownloadController::DownloadJsonScript() {
     if (!co_await VerticalStoryFiles::DownloadResources(savePath)) {
         co_return co_await RefuseScript(savePath, "not a list of records");
     }
-    co_await StayAtLeast(LeastShown());
+    co_await Rest(LeastShown());
     co_return true;
 }
 
@@ -274,10 +263,12 @@ double StoryDownloadController::LeastShown() {
 }
 
 // The sum of frame times falls a hair short of round numbers: fifteen frames of a thirtieth of a second, compared as
-// they are, did not make half a second, and the card stayed a frame longer than its least time.
-Task StoryDownloadController::StayAtLeast(double seconds) {
+// they are, did not make half a second, and the card stayed a frame longer than its rest.
+Task StoryDownloadController::Rest(double seconds) {
     constexpr double kSlack = 1e-4;
-    co_await WaitUntil([this, seconds] { return Clock::Time() + kSlack >= shownAt_ + seconds; });
+    FixedWaits::Note(seconds);
+    const double from = Clock::Time();
+    co_await WaitUntil([from, seconds] { return Clock::Time() + kSlack >= from + seconds; });
 }
 
 TaskOf<bool> StoryDownloadController::RefuseScript(Files::Path path, std::string reason) {

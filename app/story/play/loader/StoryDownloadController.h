@@ -43,11 +43,10 @@ private:
     /// The bar and the percentage of the title's and story's own files.
     void ShowProgress(const Tarnix::TXDownloadUtility::TXDownloadApiHandler::ProgressInfo& info);
     Task HandOver();
-    /// Until the card has been in sight that long, counted from when it began to show: its script and pictures load
-    /// meanwhile, and a story already on the device waits for nothing else.
-    Task StayAtLeast(double seconds);
-    /// The card's least time for the story that it opens: half a second after a script, a second after a vertical
-    /// story's files.
+    /// The card's rest once the story is in place, before the chapter opens; a tap may cut it short.
+    Task Rest(double seconds);
+    /// The card's rest for the story that it opens: half a second after a script, a second after a vertical story's
+    /// files.
     static double LeastShown();
 
     static constexpr double kLeastShown = 0.5, kLeastShownVertical = 1;
@@ -64,5 +63,4 @@ private:
     int scoreDiplayId = 0;
     /// All is in place, so a tap may cut the last wait short.
     bool isTap = false;
-    double shownAt_ = 0;
 };

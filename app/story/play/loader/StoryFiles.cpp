@@ -91,6 +91,10 @@ Task DownloadScriptMaterial(std::string fileName) {
     co_await CommonWebRequest::Download(url, *savePath, false);
 }
 
+Task DownloadScriptMaterials(std::vector<std::string> fileNames) {
+    for (const std::string& name : fileNames) co_await DownloadScriptMaterial(name);
+}
+
 Task DownloadMaterialsOf(Files::Path script, bool isChat) {
     std::vector<std::string> materials;
     try {
@@ -98,7 +102,7 @@ Task DownloadMaterialsOf(Files::Path script, bool isChat) {
     } catch (const XmlError&) {
         co_return;  // the engine tells of the script itself
     }
-    for (const std::string& name : materials) co_await DownloadScriptMaterial(name);
+    co_await DownloadScriptMaterials(std::move(materials));
 }
 
 Progress ProgressOf(const TXDownloadApiHandler::ProgressInfo& info) {

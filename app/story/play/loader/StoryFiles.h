@@ -23,6 +23,8 @@ Files::Path ScriptPath(int gstoryId, const std::string& scriptId);
 TaskOf<bool> DownloadScript(std::string gstoryId, std::string scriptId, Files::Path savePath);
 /// A sound, a movie or a picture that a script names. One that fails is just missing.
 Task DownloadScriptMaterial(std::string fileName);
+/// Those files one after another, in their order.
+Task DownloadScriptMaterials(std::vector<std::string> fileNames);
 /// Everything that the script at `script` names, so that a script fetched in mid-story, an ending among them, has its
 /// voices and movies too. An unreadable script names nothing.
 Task DownloadMaterialsOf(Files::Path script, bool isChat);

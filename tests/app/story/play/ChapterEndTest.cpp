@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "app/core/SessionData.h"
+#include "app/core/config/PrefsDataKey.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/play/bridge/ScriptEngineController.h"
+#include "framework/store/TXPermanentData.h"
 #include "tests/support/LocalService.h"
 
 using namespace SessionDataKey;
@@ -51,6 +53,12 @@ TEST_F(ChapterEndTest, RecommendsOnceEnoughStoriesHaveEndedUnlessANextStoryIsOff
         End({{"recommend_count", 3}, {"next_popup_flag", offersNext}});
         EXPECT_EQ(SessionData::Get(RECOMMEND_POPUP_FLAG), recommends);
     }
+    // The recommendations count again from 0 once they have opened; only a count never begun waits a story end.
+    Tarnix::TXPermanentData::SetData(PrefsDataKey::STORY_CLEAR_COUNT, "0");
+    SessionData::Set(RECOMMEND_POPUP_FLAG, 0);
+    End({{"recommend_count", 1}, {"next_popup_flag", 0}});
+    EXPECT_EQ(SessionData::Get(RECOMMEND_POPUP_FLAG), 1);
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::STORY_CLEAR_COUNT), "1");
 }
 
 TEST_F(ChapterEndTest, AFreeOfferIsClosedByItsOwnCall) {
