@@ -132,10 +132,10 @@ Task NextGstoryReccomendPopupContainer::Load() {
     Node& panel = Find("ReccomendPanel");
     panel.Find<Label>("ReccomendLabel").SetText(Message::RecommendTitleMessage);
     const std::vector<int> none;
-    RecommendThumbnails::Create(panel, recommend_.ids ? *recommend_.ids : none,
-                                Bind(&NextGstoryReccomendPopupContainer::OnTapThumbnail));
-    // Without recommendations the block would be an empty frame.
-    panel.SetActive(recommend_.ids && !recommend_.ids->empty());
+    const int made = RecommendThumbnails::Create(panel, recommend_.ids ? *recommend_.ids : none,
+                                                 Bind(&NextGstoryReccomendPopupContainer::OnTapThumbnail));
+    // The block keeps its heading; without a story to show, a line under it says so rather than leaving a blank card.
+    panel.Find("NoReccomend").SetActive(made == 0);
 }
 
 void NextGstoryReccomendPopupContainer::OnTapThumbnail(int gstory) {

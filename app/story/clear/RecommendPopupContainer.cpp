@@ -34,7 +34,10 @@ void RecommendPopupContainer::Show() {
 
 void RecommendPopupContainer::ShowFrame() {
     for (Node* shown : {&GetNode(), &Find("../Backgroud"), &Find("../ClosePanel")}) shown->SetActive(true);
-    Find<Widget>("../Backgroud").SetHeight(frameHeight);
+    auto& background = Find<Widget>("../Backgroud");
+    // The close button keeps to the corner of the taller frame.
+    Find("../ClosePanel").position.y += static_cast<float>(frameHeight - background.Height()) / 2;
+    background.SetHeight(frameHeight);
 }
 
 std::optional<Json> RecommendPopupContainer::Request() const {

@@ -186,6 +186,10 @@ void StoryReviewEditPopup::OnTapReviewButton(int star) {
 void StoryReviewEditPopup::ChangeEditButton() {
     Node& note = Find("ReviewBlock/Note");
     note.Get<Label>().SetText(Message::StoryReviewEditNote);
+    if (!IsWide()) {
+        Node& link = note.Find("Link");
+        link.SetWorldPosition({kNoteLinkWorldX, link.WorldPosition().y});
+    }
     Node& button = Find("ContentHeader/EditButton");
     if (MayPost(reviewTitle, reviewComment, ratingNumber)) {
         if (isEdited) return;
