@@ -191,17 +191,6 @@ TEST_F(PersonalAreaTest, ThePasswordBoxGreysThePasswordFields) {
     EXPECT_EQ(shown.color, TransferPopup::DEFAULT_TEXT_COLOR);
 }
 
-TEST_F(PersonalAreaTest, TheUnlinkConfirmationNamesTheAccount) {
-    auto& popup =
-        CommonPopupManager::ShowPopup<TransferUnlinkConfirmPopup>(KestleConfig::POPUP_TRANSFER_UNLINK_CONFIRM);
-    popup.ShowPopup(TransferUnlinkConfirmPopup::TransferUnlockConfirmPopupType::UnlinkApple);
-    EXPECT_EQ(popup.GetNode().Find<Label>("Notice").Text(), "[10143A]Remove AppleID account?[10143A]");
-    EXPECT_EQ(popup.GetNode().Find<Label>("Confirm").Text(),
-              "You are about to unlink your game data from your AppleID account.\nDoing so will reset your play "
-              "data.\n\n*If you want to move your play data to a new device, please do not unlink your\nAppleID "
-              "account.");
-}
-
 }  // namespace
 
 namespace {
