@@ -202,8 +202,7 @@ void StoryReviewEditPopup::ChangeEditButton() {
         button.Get<Widget>().color = KestleConfig::COLOR_BLUE_GRAY;
         button.Find<Label>("Label").color = KestleConfig::COLOR_WHITE;
         button.Get<Button>().SetEnabled(false);
-        // The note helps with what was written, so an editor that nothing was written in yet keeps it out of sight.
-        note.SetActive(!reviewTitle.empty() || !reviewComment.empty());
+        note.SetActive(true);
         isEdited = false;
     }
 }
