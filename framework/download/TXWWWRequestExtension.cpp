@@ -42,6 +42,8 @@ TaskOf<Outcome> WithTimeout(Http www, float timeOut, ProgressHandler onProgress)
         co_await NextFrame();
     }
 
+    // As with a time-out, the frame that finds the download done gives its outcome, and the watch ends in the next.
+    co_await NextFrame();
     if (!www.Error().empty()) {
         Outcome failed = Ended(www.Error());
         failed.saveError = www.SaveError();

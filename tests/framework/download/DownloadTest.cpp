@@ -93,6 +93,21 @@ TEST_F(DownloadTest, AStalledDownloadIsMarkedAsTimedOutAndEndsInTheNextFrame) {
     EXPECT_EQ(framesAfterTheLimit, 1) << "the frame that finds it sets the marker, and the next ends the watch";
 }
 
+// An ended download, failed or not, is judged in the frame that finds it, and the watch ends in the next, as it does
+// on a time-out.
+TEST_F(DownloadTest, AnEndedDownloadIsJudgedInOneFrameAndTheWatchEndsInTheNext) {
+    using TXWWWRequestExtension::Result;
+    service.Command("fail /b http 500 times 1");
+    for (const auto& [name, result] : {std::pair{"a", Result::Success}, std::pair{"b", Result::Error}}) {
+        int runningFrames = 0, waits = 0;
+        Stepper watch(
+            TXWWWRequestExtension::WithTimeout(Http({.url = Host(name, "body")}), 10, [&](float) { ++runningFrames; }));
+        ASSERT_TRUE(RunUntil([&] { return !watch.Step() || (++waits, false); })) << name;
+        EXPECT_EQ(watch.Result().value().result, result) << name;
+        EXPECT_EQ(waits, runningFrames + 1) << name;
+    }
+}
+
 TEST_F(DownloadTest, TheCacheKeepsOnlyTheLatestVersionOfAnAddress) {
     const std::string url = Host("x", "one");
     EXPECT_EQ(Await(StartDownloadOrCache(url)).asset, "one");
