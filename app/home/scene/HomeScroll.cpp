@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/Widget.h"
 
 namespace {
@@ -23,6 +24,7 @@ void HomeScroll::Describe(Binder<HomeScroll>& bind) {
     bind.Field("announcePanel", &HomeScroll::announcePanel_);
     bind.Field("buttonGroup", &HomeScroll::buttonGroup_);
     bind.Field("topLink", &HomeScroll::topLink_);
+    bind.Field("bar", &HomeScroll::bar_);
     bind.Handler("OnTopLinkButton", &HomeScroll::MoveScrollTop);
 }
 
@@ -92,6 +94,8 @@ Task HomeScroll::HideScrollBar() {
     for (const double end = Clock::Time() + kSettleSeconds; Clock::Time() < end; co_await NextFrame()) {
         buttonGroup_->alpha < 1 ? FadeButtons(-kQuickFade, kSlowFade) : FadeButtons(kSlowFade, -kQuickFade);
     }
+    // The bar draws its handle again as soon as the list moves.
+    if (bar_) bar_->HideHandle();
     const bool isBack = std::exchange(isBottomSpring, false);
     topLink_->alpha = isShowTopLink_ || isBack ? 1 : 0;
     buttonGroup_->alpha = 1 - topLink_->alpha;
