@@ -35,6 +35,7 @@ def _time_sale():
         place(118, 46, circle(0, 0, 31, WHITE), ICONS["clock"], scale=0.9),
         rect(24, 122, 120, 36, AMBER, rx=18),
         text(84, 148, "SALE", 26, WHITE, font_weight="bold"),
+        scale=1 / 3,
     )
 
 
@@ -47,6 +48,7 @@ def _daily_free():
         place(124, 40, sparkle(0, 0, 22, AMBER)),
         rect(24, 122, 120, 36, PINK, rx=18),
         text(84, 148, "FREE", 26, WHITE, font_weight="bold"),
+        scale=1 / 3,
     )
 
 
@@ -93,7 +95,7 @@ def outputs():
     yield hosted("common/home/recommend_header.png", Picture(_recommend_header()))
     # Drawn at 400 by 184 units in the menu's notifications.
     yield hosted("common/home/notification.png", Picture(_notification()))
-    # Drawn at 56 units beside the blocks: three times that keeps it sharp on a large window.
+    # Beside the blocks, where an icon button shows its picture at the picture's own size: 56 by 56.
     yield hosted("common/home/time_sale.png", Picture(_time_sale()))
     yield hosted("common/home/daily_free.png", Picture(_daily_free()))
     for name, shapes in ICONS.items():

@@ -252,6 +252,22 @@ TEST_F(HomeSceneTest, TheSettleHidesTheListsHandleUntilTheListMovesAgain) {
     EXPECT_TRUE(handle.IsEnabled());
 }
 
+TEST_F(HomeSceneTest, AnIconButtonsPictureShowsAtItsOwnSizeAndTheVotesRisesForAFever) {
+    Host("titles/crown/characters/lucian_badge.png", Texture::Create(60, 48)->EncodePng());
+    for (const int fever : {1, 2}) {
+        SCOPED_TRACE(fever);
+        service.Command("set vote.fever " + std::to_string(fever));
+        OpenHome();
+        RunSeconds(2);
+        Node& button = Scene::Find("IconButtonGroup/Grid/VoteButton");
+        const auto& icon = button.Find<Picture>("Icon");
+        ASSERT_TRUE(icon.texture);
+        EXPECT_EQ(icon.Size(), Vec2(60, 48));
+        EXPECT_EQ(icon.GetNode().position.y, fever == 1 ? 0 : -8);
+        EXPECT_EQ(button.Find("Fever").IsActiveSelf(), fever != 1);
+    }
+}
+
 TEST_F(HomeSceneTest, AStoryRowThatPlaysAtOnceNamesTheStoryAndItsPresentation) {
     OpenHome(R"([{"id": 5, "kind": "stories", "name": "Chats", "action": 2, "stories": [201]}])");
     Node& tile = *RowOf(Block("0010")).Items().at(0);
