@@ -32,6 +32,7 @@ void HomeScroll::OnCreate() {
     contentsPositionBase_ = ListY();
     announcePosittionBase_ = announcePanel_->position.y;
     announcePosittionMoveLimit_ = announcePosittionBase_ + announcePanel_->Get<Widget>().Height();
+    if (bar_) bar_->HideHandle();
     list_->onDragStart.Add(Bind([this] { isOnTap = true; }));
     list_->onDragEnd.Add(Bind([this] { isOnTap = false; }));
 }
