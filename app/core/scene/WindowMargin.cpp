@@ -66,7 +66,8 @@ void WindowMargin::ResizeWindowMask() {
     const int height = root->DesignSize().y;
     // A frame that reaches the screen's top and bottom edges fills those bands itself.
     const bool isHeightFilled = FindFullFrames();
-    const bool fitsWidth = (root->GetFit() == Root::Fit::Width || root->GetFit() == Root::Fit::Contain) && !isHeightFilled;
+    const bool fitsWidth =
+        (root->GetFit() == Root::Fit::Width || root->GetFit() == Root::Fit::Contain) && !isHeightFilled;
     // And one that reaches its sides, such as a story's stage on a long landscape screen, fills the bands there.
     const bool fitsHeight =
         (root->GetFit() == Root::Fit::Height || root->GetFit() == Root::Fit::Contain) && !IsFullWidthFrameShown();

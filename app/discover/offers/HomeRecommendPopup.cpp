@@ -54,12 +54,13 @@ void HomeRecommendPopup::ShowPopup(std::string displayLabel) {
     if (!HomeRecommendDao::headerImageFileName.empty()) {
         // The header takes the size of the picture that the server chose for it.
         Node& header = Find("ContentHeader");
-        header.GetOrAdd<LazyLoadTexture>().SetUrl(HomeRecommendDao::HeaderImageFileUrl(),
-                                                  [header = Ref<Picture>(&header.Get<Picture>())](const TexturePtr& texture) {
-                                                      if (!header || !texture) return;
-                                                      header->texture = texture;
-                                                      header->SetSize(texture->Width(), texture->Height());
-                                                  });
+        header.GetOrAdd<LazyLoadTexture>().SetUrl(
+            HomeRecommendDao::HeaderImageFileUrl(),
+            [header = Ref<Picture>(&header.Get<Picture>())](const TexturePtr& texture) {
+                if (!header || !texture) return;
+                header->texture = texture;
+                header->SetSize(texture->Width(), texture->Height());
+            });
     }
     scrollPanelDefaultPosY = Find("ScrollPanel").position.y;
     StartTask(BuildTask());

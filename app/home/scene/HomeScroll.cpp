@@ -3,8 +3,8 @@
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 
 namespace {

@@ -25,7 +25,7 @@ public:
 
     // Both are empty until the first Adjust.
     Rect BackgroundRect;  // the stage, in stage units
-    Rect CameraRect;      // in fractions of the screen; on a screen wider than the stage it reaches past the top and bottom
+    Rect CameraRect;  // in fractions of the screen; on a screen wider than the stage it reaches past the top and bottom
 
 protected:
     void OnStart() override;

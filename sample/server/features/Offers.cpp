@@ -315,7 +315,8 @@ void AddOffersToHome(const Call& call, Field home) {
     const Story& drawn = *CurrentDraw(call).story;
     home["random_free"] =
         Array{Object{{"m_random_free_id", Offers(call)["randomFree"]["id"].Int()},
-                     {"icon_file_name", call.catalogue.WeeklyCached(BadgeOf(call, call.catalogue.GetCharacter(drawn.characterId)))}}};
+                     {"icon_file_name",
+                      call.catalogue.WeeklyCached(BadgeOf(call, call.catalogue.GetCharacter(drawn.characterId)))}}};
 }
 
 namespace {
