@@ -21,7 +21,6 @@ inline constexpr char MyRoomClosetPopupRemoveItem[] = "(Remove)";
 inline constexpr char MyRoomClosetPopupChangeItem[] = "[0e1438]Are you sure you would like {0}?";
 inline constexpr char MyRoomClosetPopupNoChangeItem[] =
     "You haven't selected anything. \nPlease select an item you'd like to change.";
-inline constexpr char MyRoomClosetPopupNotSaved[] = "Your choice could not be saved.\nPlease try again.";
 
 // Candies.
 inline constexpr char MyRoomCoffeeTitleLabel[] = "[b]Candy";

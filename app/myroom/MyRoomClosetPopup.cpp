@@ -435,12 +435,9 @@ void MyRoomClosetPopup::OnDecideButton() {
     StartTask(SetTask({{"chara_id", closetCharaId}, {"setting_type", typeList}, {"setting_id", idList}}));
 }
 
-// Only this call's own answer counts: one that did not store the choice leaves the closet open with it.
+// Only this call's own answer counts: one that did not store the choice leaves the closet open with it, as it was.
 Task MyRoomClosetPopup::SetTask(Json sendDic) {
-    if (!co_await MyRoomSettingDao::Using(KestleConfig::API_MYROOM_SETTING, std::move(sendDic))) {
-        CommonPopupManager::ShowSmallPopupMessage(Message::MyRoomClosetPopupNotSaved, {}, 20);
-        co_return;
-    }
+    if (!co_await MyRoomSettingDao::Using(KestleConfig::API_MYROOM_SETTING, std::move(sendDic))) co_return;
     OnCloseButton();
     Scene::StartTask(CommonSceneManager::LoadScene(SceneName::MyRoomScene));
 }

@@ -111,7 +111,7 @@ void MyRoomEntrance::ShowTutorial() {
         OpenTutorialIntro(TutorialIntro::MYROOM, Bind(&MyRoomEntrance::OnTutorialClosed));
         return;
     }
-    isMyRoomTutorial = false;
+    // At the entrance the hint still waits for the room: the music and the popups that follow it wait with it.
     if (!UserDao::IsSubscriptionMember() && Dao::entrancePopupStatus == Dao::MYROOM_POPUP_TRIAL_FIRST &&
         TXPermanentData::GetData(EntranceKey()) != std::to_string(Dao::MYROOM_POPUP_TRIAL_FIRST)) {
         OnStatusMessagePopup();

@@ -29,7 +29,7 @@ public:
     void SetNoticeInfo();
     void SetBanner();
 
-    /// The first-time hint is on: the music and the message stories wait for it.
+    /// The first-time hint is still to be seen: the music and the popups after it wait for it.
     bool isMyRoomTutorial = false;
 
 private:

@@ -16,9 +16,11 @@ std::map<Files::Path, std::shared_ptr<Job<Result>>>& RunningWrites() {
     return writes;
 }
 
+// The folder is made first and the room is measured there: too little refuses the write before any of it is written.
 Result Write(const Files::Path& path, const std::string& data) {
-    if (std::ssize(data) >= Files::FreeSpace(path.parent_path())) return Result::ErrorStorageNoSpace;
     try {
+        Files::MakeFolder(path.parent_path());
+        if (std::ssize(data) >= Files::FreeSpace(path.parent_path())) return Result::ErrorStorageNoSpace;
         Files::Write(path, data);
         return Result::Success;
     } catch (const FileError& error) {

@@ -17,6 +17,7 @@ void Carousel::Describe(Binder<Carousel>& bind) {
     bind.Field("interval", &Carousel::interval);
     bind.Field("snaps", &Carousel::snaps);
     bind.Field("doubledAt", &Carousel::doubledAt);
+    bind.Field("copiesNamedOn", &Carousel::copiesNamedOn);
     bind.Field("dots", &Carousel::dots);
     bind.Field("dot", &Carousel::dot);
 }
@@ -24,8 +25,9 @@ void Carousel::Describe(Binder<Carousel>& bind) {
 void Carousel::Fill(int count, const std::function<void(Node&, int)>& fill) {
     ClearItems();
     const int total = count == doubledAt ? 2 * count : count;
-    // The copies of a doubled list all take the name that follows the originals.
-    for (int place = 0; place < total; ++place) fill(AddItem(std::to_string(std::min(place, count))), place % count);
+    // The copies of a doubled list all take the name that follows the originals, or each its own place.
+    for (int place = 0; place < total; ++place)
+        fill(AddItem(std::to_string(copiesNamedOn ? place : std::min(place, count))), place % count);
     if (!dots) return;
 
     dots->DestroyChildren();
@@ -47,9 +49,11 @@ void Carousel::OnUpdate() {
 
 void Carousel::OnLateUpdate() {
     if (!CanMove()) return;
-    // Each item lies at whichever of its places, a lap apart, is nearest to the middle.
+    // An item that has gone more than half a lap from the middle goes round to its place nearest to it; one at half a
+    // lap exactly stays on the side where it is.
     for (int index = 0; const Ref<Node>& each : Items()) {
         const float first = pitch * index++;
+        if (std::abs(X() + each->position.x) <= Lap() / 2) continue;
         each->position.x = first - Lap() * std::round((first + X()) / Lap());
     }
 }

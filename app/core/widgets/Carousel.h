@@ -14,13 +14,15 @@ public:
     bool snaps = true;
     /// A list of exactly this length is shown twice over, or its wrap would be seen.
     int doubledAt = 2;
+    /// The copies of a doubled list are named on from the originals, each by its place, rather than all alike.
+    bool copiesNamedOn = false;
     /// The row of page dots, if there is one, and a hidden dot whose colour tween lights it.
     Ref<Node> dots, dot;
 
     static void Describe(Binder<Carousel>& bind);
 
     /// Replaces the items with one for each index from 0, named by it; the copies of a doubled list are all named
-    /// `count`.
+    /// `count`, or by their places with `copiesNamedOn`.
     void Fill(int count, const std::function<void(Node& item, int index)>& fill);
 
 protected:

@@ -33,7 +33,8 @@ const HomeBlockKind kKind({E_HomeLayoutType::homeRecommend}, [](const HomeBlockO
 });
 
 /// Everything under the comment, which moves down as the comment unfolds.
-constexpr const char* kBelowComment[] = {"Line", "Date", "Read", "FavoriteButton", "NextButton"};
+// What lies under the comment on its card: the buttons stand above it.
+constexpr const char* kBelowComment[] = {"Line", "Date"};
 
 }  // namespace
 

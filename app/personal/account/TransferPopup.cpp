@@ -151,8 +151,8 @@ void TransferPopup::OnCheckTransfer() {
         if (!isOn) {
             *saved = input.Value();
             input.SetValue("");
+            input.hintColor = Color::Gray();  // before the hint, which takes the colour as it is shown
             input.SetHint(Message::PASSWORD_CANNNOT_BE_ENTERED);
-            input.hintColor = Color::Gray();
         } else {
             input.SetHint("");
             input.SetValue(*saved);

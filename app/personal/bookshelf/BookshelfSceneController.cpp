@@ -145,7 +145,7 @@ void BookshelfSceneController::OnCreate() {
 
     if (SessionData::Get(FINISH_UNLIMITED_TICKET) == 1) {
         SessionData::Set(FINISH_UNLIMITED_TICKET, 0);
-        OpenShop(ShopPopupTab::POINT);
+        OpenShopAsSet();  // on the tab that the end of the chapter chose
     }
     if (SessionData::Get(STORY_DETAIL_POPUP_FLAG) == 1) {
         currentTabId = SessionData::Get(BOOKSHELF_SELECT_TAB, currentTabId);
@@ -194,24 +194,37 @@ Task BookshelfSceneController::StartBookshelf() {
     if (UserDao::GetDtoTutoriaDisplay(TutorialType::BookshelfSceneFirstTime, 0)) OnBookshelfHelp();
 }
 
+BookshelfSceneController::ScrollPlace BookshelfSceneController::ToLayout(ScrollPlace inTemplate) const {
+    return {restingPosition_.y + inTemplate.localY - scrollPanelLocalPositionY,
+            restingClip_.y + inTemplate.clipY - scrollPanelClipOffsetY};
+}
+
+BookshelfSceneController::ScrollPlace BookshelfSceneController::ToTemplate(ScrollPlace inLayout) const {
+    return {inLayout.localY - restingPosition_.y + scrollPanelLocalPositionY,
+            inLayout.clipY - restingClip_.y + scrollPanelClipOffsetY};
+}
+
 void BookshelfSceneController::KeepScrollPlace() const {
+    const ScrollPlace place = ToTemplate({scrollPanel_->position.y, scrollPanel_->Get<Panel>().clipOffset.y});
     SessionData::Set(BOOKSHELF_SCROLL_RECOVERY_FLAG, 1);
-    SessionData::Set(BOOKSHELF_SCROLL_LOCAL_POSITION_Y, scrollPanel_->position.y);
-    SessionData::Set(BOOKSHELF_SCROLL_CLIP_OFFSET_Y, scrollPanel_->Get<Panel>().clipOffset.y);
+    SessionData::Set(BOOKSHELF_SCROLL_LOCAL_POSITION_Y, place.localY);
+    SessionData::Set(BOOKSHELF_SCROLL_CLIP_OFFSET_Y, place.clipY);
 }
 
 void BookshelfSceneController::RestoreScrollPlace() {
     // The lists are laid out first, so that the view can reach as far as it was.
     Arranger::Settle(*scrollPanel_);
-    const float y = SessionData::Get(BOOKSHELF_SCROLL_LOCAL_POSITION_Y, restingPosition_.y);
-    scrollView_->MoveTo({restingPosition_.x, y});
+    const ScrollPlace place = ToLayout({SessionData::Get(BOOKSHELF_SCROLL_LOCAL_POSITION_Y, scrollPanelLocalPositionY),
+                                        SessionData::Get(BOOKSHELF_SCROLL_CLIP_OFFSET_Y, scrollPanelClipOffsetY)});
+    // The view keeps its clip offset with its place.
+    scrollView_->MoveTo({restingPosition_.x, place.localY});
     SessionData::Set(BOOKSHELF_SCROLL_RECOVERY_FLAG, 0);
 }
 
 void BookshelfSceneController::ScrollReset() {
     SessionData::Set(BOOKSHELF_SCROLL_RECOVERY_FLAG, 0);
-    SessionData::Set(BOOKSHELF_SCROLL_LOCAL_POSITION_Y, restingPosition_.y);
-    SessionData::Set(BOOKSHELF_SCROLL_CLIP_OFFSET_Y, restingClip_.y);
+    SessionData::Set(BOOKSHELF_SCROLL_LOCAL_POSITION_Y, scrollPanelLocalPositionY);
+    SessionData::Set(BOOKSHELF_SCROLL_CLIP_OFFSET_Y, scrollPanelClipOffsetY);
     SessionData::Set(BOOKSHELF_SEE_MORE_FAVORITE, 0);
     SessionData::Set(BOOKSHELF_SEE_MORE_NEW_STORY, 0);
     SessionData::Set(BOOKSHELF_SEE_MORE_READING, 0);

@@ -19,6 +19,9 @@ public:
     static constexpr int displayLimitCount = 30;
     static constexpr char TUTORIAL_BOOKSHELF_PREFAB_PATH[] = "Prefabs/Panel/Tutorial/BookshelfTutorial";
     static constexpr char TUTORIAL_BOOKSHELF_PREFAB_NAME[] = "BookshelfTutorial";
+    /// Where the list rests, as the session keeps its place: the list's height and its clip offset in the frame of
+    /// the shelf's template, which `ToLayout` turns into this layout's.
+    static constexpr float scrollPanelLocalPositionY = 21.0f, scrollPanelClipOffsetY = 0.0f;
 
     static void Describe(Binder<BookshelfSceneController>& bind);
 
@@ -75,6 +78,13 @@ private:
     void OnStoryDetailClosed();
     void SetStoryDetailRouteEvent() const;
     void ShowTutorial();
+    struct ScrollPlace {
+        float localY = 0, clipY = 0;
+    };
+    /// The template rests its list at `scrollPanelLocalPositionY` with `scrollPanelClipOffsetY`, this layout where it
+    /// lays it out: a place differs from the resting one by as much in either frame.
+    ScrollPlace ToLayout(ScrollPlace inTemplate) const;
+    ScrollPlace ToTemplate(ScrollPlace inLayout) const;
     void KeepScrollPlace() const;
     void RestoreScrollPlace();
     void ShowEmptyState();

@@ -28,7 +28,6 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
-#include "platform/layout/Theme.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -47,6 +46,7 @@ namespace {
 
 constexpr Vec2 kClosed{0, -854};
 constexpr float kSlideSeconds = 0.3f, kSlideWait = 0.35f;
+const Color kLabelColorWhite = *Color::Parse("#FFFFFF"), kLabelColorPink = *Color::Parse("#CE5296");
 
 /// The stored date, or the floor before every server date when none is stored. Server dates are of one width, so as
 /// texts they sort in time order.
@@ -219,9 +219,9 @@ void CampaignPanel::SetButtonLayout() {
     const bool isReceive = currentTabId_ == RECEIVE_ITEM_TAB;
     for (const auto& [name, isSelected] : {std::pair{"ReceiveItemTab", isReceive}, {"GiftTab", !isReceive}}) {
         auto& tab = root_->Find<Sprite>(name);
-        tab.color = Theme::GetColor(isSelected ? "pink" : "rose");
+        tab.SetSprite(isSelected ? "bookshelf_tab_selected" : "bookshelf_tab_unselected");
         tab.SetHeight(isSelected ? 52 : 42);
-        tab.Find<Label>("Label").color = Theme::GetColor(isSelected ? "white" : "pink");
+        tab.Find<Label>("Label").color = isSelected ? kLabelColorWhite : kLabelColorPink;
     }
     root_->Find("ScrollPanel/TitleTable").SetActive(isReceive);
     root_->Find("ScrollPanel/GiftGrid").SetActive(!isReceive);

@@ -13,6 +13,7 @@
 #include "app/myroom/MyRoomOpeners.h"
 #include "app/story/bundle/BundleDetailDao.h"
 #include "app/story/bundle/BundleMessage.h"
+#include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
 
 REGISTER_COMPONENT(BundleDetailPopup);
 
@@ -71,7 +73,7 @@ void BundleDetailPopup::SetInformationPanel(int bundleId) {
         panel.Find<Label>("BundleLabel").SetText(master->name);
         Find<Label>(std::string(kStoryTab) + "/StoryListLabel").SetText(Message::StoryList);
         panel.Find<Label>("SetWarningLabel").SetText(Message::BundleWarningLabel2);
-        panel.Find<Label>("CaptionLabel").SetText(master->caption);
+        panel.Find<Label>("CaptionLabel").SetText("[0e1438]" + master->caption);
         auto& picture = panel.Find<Picture>("Thumbnail/Texture");
         picture.texture = nullptr;
         LazyLoadTexture::Show(picture, master->ImgUrl());
@@ -87,28 +89,31 @@ void BundleDetailPopup::SetInformationPanel(int bundleId) {
     };
     tap.SetEnabled(true);
     button.Find("SaleObject").SetActive(false);
-    button.Find("Label").SetActive(true);
-    panel.Find("Price/Discount").SetActive(false);
+    button.Find("Label/textCrossLabel").SetActive(false);
     panel.Find("Note").SetActive(false);
 
     using enum BundleItemInfoDto::ExchangeType;
     if (info.bundleExchangeType == Bought) return closed(Message::PurchaseTabLabel);
     if (info.bundleExchangeType == NotForSale) return closed(Message::BundleExchangeNotReplaced);
+    button.Find<Sprite>("MarkSprite").SetSprite(ICON_POINT_NAME);
     if (info.bundleBeforePoint <= 0) return closed(Message::BundleExchangeComp);
     if (info.bundleAfterPoint <= 0) return closed(Message::BundleExchangeNotReplaced);
 
     tap.onTap.Set(Bind(&BundleDetailPopup::OnBundlePointButton, info.bundleExchangeItemId));
-    button.Find<Label>("Label").SetText(Format(Message::BundlePoint, info.bundleAfterPoint));
+    auto& label = button.Find<Label>("Label");
+    label.SetText(Format(Message::PurchaseStory, info.bundleAfterPoint));
     if (info.defaultBeforePoint == info.defaultAfterPoint) return;
 
-    Node& prices = button.Find("SaleObject");
-    prices.SetActive(true);
-    button.Find("Label").SetActive(false);
-    prices.Find<Label>("BeforePointLabel").SetText(Format(Message::BundlePoint, info.bundleBeforePoint));
-    prices.Find<Label>("AfterPointLabel").SetText(Format(Message::BundleAfterPoint, info.bundleAfterPoint));
-    panel.Find("Price/Discount").SetActive(true);
-    panel.Find<Label>("Price/Discount/Label").SetText(Format(Message::BundleSaleLabel, info.bundleDiffPoint));
+    // The old price, struck through, over the price charged.
+    sumBundleStoryPointLabel = Format(Message::PurchaseStory, info.bundleBeforePoint) + Message::BeforePurchasePoint;
+    label.SetText(sumBundleStoryPointLabel + Format(Message::PurchaseStory, info.bundleAfterPoint));
+    auto& cross = label.GetNode().Find<Label>("textCrossLabel");
+    cross.SetText(Message::TextCrossLabel);
+    cross.GetNode().SetActive(true);
     panel.Find("Note").SetActive(info.bundleAfterPoint < info.defaultAfterPoint);
+    Node& sale = button.Find("SaleObject");
+    sale.Find<Label>("DiscountLabel").SetText(Format(Message::BundleSaleLabel, info.bundleDiffPoint));
+    sale.SetActive(true);
 }
 
 void BundleDetailPopup::SetBundleItemList() {

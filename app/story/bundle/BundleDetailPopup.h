@@ -3,6 +3,8 @@
 //     CommonPopupManager::ShowPopup<BundleDetailPopup>(KestleConfig::POPUP_BUNDLE_DETAIL).ShowBundleDetailPopup(id);
 #pragma once
 
+#include <string>
+
 #include "platform/core/Binder.h"
 
 class BundleDetailPopup : public Component {
@@ -34,6 +36,8 @@ private:
     static constexpr float kOneCardX = -140, kPurchasedBandDrop = 0.5f;
     /// In world units, of which the screen's height is two.
     static constexpr float kWarningBelowLastCard = 0.25f;
+    static constexpr char ICON_POINT_NAME[] = "story_detail_icon_point_en";
 
     int bundle_ = 0;
+    std::string sumBundleStoryPointLabel;  // the old price and the arrow, on a sale
 };

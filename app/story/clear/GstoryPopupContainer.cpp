@@ -19,7 +19,9 @@ using namespace SessionDataKey;
 REGISTER_COMPONENT(GstoryPopupContainer);
 
 void GstoryPopupContainer::Describe(Binder<GstoryPopupContainer>& bind) {
-    bind.Field("baseHeight", &GstoryPopupContainer::baseHeight);
+    bind.Field("changeBackGroundSpriteHeight", &GstoryPopupContainer::changeBackGroundSpriteHeight);
+    bind.Field("changeDotTileSpriteHeight", &GstoryPopupContainer::changeDotTileSpriteHeight);
+    bind.Field("changeClosePanelTransform", &GstoryPopupContainer::changeClosePanelTransform);
     bind.Handler("Show", &GstoryPopupContainer::Show);
     bind.Handler("OnNextChapterButton", &GstoryPopupContainer::OnNextChapterButton);
     bind.Handler("OnFollowRewardPlayTexture", &GstoryPopupContainer::OnFollowRewardPlayTexture);
@@ -32,7 +34,7 @@ void GstoryPopupContainer::ShowFromFreeEndStory(int gstory) {
 }
 
 void GstoryPopupContainer::Show() {
-    for (Node* shown : {&GetNode(), &Find("../Background"), &Find("../ClosePanel")}) shown->SetActive(true);
+    for (Node* shown : {&GetNode(), &Find("../Backgroud"), &Find("../ClosePanel")}) shown->SetActive(true);
     StartTask(Fetch());
 }
 
@@ -53,7 +55,11 @@ void GstoryPopupContainer::SetPanel() {
     const bool offersExchange = !offersReward && offer.firstExchangeStoryFlag == 0;
     Find("Offer/FollowItem").SetActive(offersReward);
     Find("Offer/FollowExchange").SetActive(offersExchange);
-    Find<Widget>("../Background").SetHeight(offersReward || offersExchange ? changeBackGroundSpriteHeight : baseHeight);
+    if (offersReward || offersExchange) {
+        ChangeFollowBackGroundSize();
+    } else if (isChangePanel) {
+        ChangeBaseBackGroundsize();
+    }
 
     const bool hasFinished =
         from_ == transitionFrom::READ_FREE_END && SessionData::Get(CHAPTER_ID) != SessionData::Get(NEXT_CHAPTER_ID);
@@ -66,6 +72,28 @@ void GstoryPopupContainer::SetPanel() {
     }
     mTitleDto_ = MasterDao::mTitleDao.GetDto(offer.titleId);
     if (mTitleDto_) TitleTint::Paint(Find(".."), *mTitleDto_);
+}
+
+void GstoryPopupContainer::ChangeFollowBackGroundSize() {
+    auto& background = Find<Widget>("../Backgroud");
+    auto& dotTile = Find<Widget>("../Backgroud/DotTile");
+    Node& closePanel = Find("../ClosePanel");
+    if (!isChangePanel) {
+        BaseBackGroundSpriteHeight = background.Height();
+        BaseDotTileSpriteHeight = dotTile.Height();
+        BaseClosePanelLocalPosition = closePanel.position;
+    }
+    background.SetHeight(changeBackGroundSpriteHeight);
+    dotTile.SetHeight(changeDotTileSpriteHeight);
+    closePanel.position.y = InOurFrame({0, changeClosePanelTransform}).y;
+    isChangePanel = true;
+}
+
+void GstoryPopupContainer::ChangeBaseBackGroundsize() {
+    Find<Widget>("../Backgroud").SetHeight(BaseBackGroundSpriteHeight);
+    Find<Widget>("../Backgroud/DotTile").SetHeight(BaseDotTileSpriteHeight);
+    Find("../ClosePanel").position = BaseClosePanelLocalPosition;
+    isChangePanel = false;
 }
 
 void GstoryPopupContainer::OnNextChapterButton() {

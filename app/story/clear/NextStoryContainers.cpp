@@ -50,7 +50,7 @@ void NextPopupContainer::Describe(Binder<NextPopupContainer>& bind) {
 }
 
 void NextPopupContainer::Show() {
-    for (Node* shown : {&GetNode(), &Find("../Background"), &Find("../ClosePanel")}) shown->SetActive(true);
+    for (Node* shown : {&GetNode(), &Find("../Backgroud"), &Find("../ClosePanel")}) shown->SetActive(true);
     Find<Label>("Message").SetText(Message::NextpPopupMessage);
     Find<Label>("OkButton/Label").SetText(Message::Yes);
 }
@@ -132,10 +132,10 @@ Task NextGstoryReccomendPopupContainer::Load() {
     Node& panel = Find("ReccomendPanel");
     panel.Find<Label>("ReccomendLabel").SetText(Message::RecommendTitleMessage);
     const std::vector<int> none;
-    RecommendThumbnails::Create(panel, recommend_.ids ? *recommend_.ids : none,
-                                Bind(&NextGstoryReccomendPopupContainer::OnTapThumbnail));
-    // Without recommendations the block would be an empty frame.
-    panel.SetActive(recommend_.ids && !recommend_.ids->empty());
+    const int made = RecommendThumbnails::Create(panel, recommend_.ids ? *recommend_.ids : none,
+                                                 Bind(&NextGstoryReccomendPopupContainer::OnTapThumbnail));
+    // The block keeps its heading; without a story to show, a line under it says so rather than leaving a blank card.
+    panel.Find("NoReccomend").SetActive(made == 0);
 }
 
 void NextGstoryReccomendPopupContainer::OnTapThumbnail(int gstory) {

@@ -33,8 +33,11 @@ void RecommendPopupContainer::Show() {
 }
 
 void RecommendPopupContainer::ShowFrame() {
-    for (Node* shown : {&GetNode(), &Find("../Background"), &Find("../ClosePanel")}) shown->SetActive(true);
-    Find<Widget>("../Background").SetHeight(frameHeight);
+    for (Node* shown : {&GetNode(), &Find("../Backgroud"), &Find("../ClosePanel")}) shown->SetActive(true);
+    auto& background = Find<Widget>("../Backgroud");
+    // The close button keeps to the corner of the taller frame.
+    Find("../ClosePanel").position.y += static_cast<float>(frameHeight - background.Height()) / 2;
+    background.SetHeight(frameHeight);
 }
 
 std::optional<Json> RecommendPopupContainer::Request() const {

@@ -40,7 +40,7 @@ std::string RecommendList::CaptionOf(int gstoryId) const {
     return found == captions.end() ? "" : found->second;
 }
 
-void RecommendThumbnails::Create(Node& panel, const std::vector<int>& ids, std::function<void(int)> onTap) {
+int RecommendThumbnails::Create(Node& panel, const std::vector<int>& ids, std::function<void(int)> onTap) {
     Node& grid = panel.Find("Table");
     Node& base = grid.Find("ThumbnailButtonBase");
     int made = 0;
@@ -64,6 +64,7 @@ void RecommendThumbnails::Create(Node& panel, const std::vector<int>& ids, std::
     }
     base.SetActive(false);
     grid.Get<Grid>().Reposition();
+    return made;
 }
 
 void RecommendThumbnails::OpenDetail(int gstoryId, const std::string& caption) {

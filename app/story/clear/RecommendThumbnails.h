@@ -25,8 +25,8 @@ namespace RecommendThumbnails {
 inline constexpr int MAX_COUNT = 3;
 
 /// Clones `panel`'s "Table/ThumbnailButtonBase" for the first ids whose story and title the master tables know, and
-/// hides the template. A tap on a thumbnail calls `onTap` with its story id.
-void Create(Node& panel, const std::vector<int>& ids, std::function<void(int)> onTap);
+/// hides the template. A tap on a thumbnail calls `onTap` with its story id. Gives how many it made.
+int Create(Node& panel, const std::vector<int>& ids, std::function<void(int)> onTap);
 
 /// The recommended story's own popup, upright in the upright clear scene, over whatever is open.
 void OpenDetail(int gstoryId, const std::string& caption);

@@ -35,7 +35,7 @@ void ReviewPopupContainer::Describe(Binder<ReviewPopupContainer>& bind) {
 
 void ReviewPopupContainer::Show() {
     ratingState = RATING5;
-    for (Node* shown : {&GetNode(), &Find("../Background"), &Find("../ClosePanel")}) shown->SetActive(true);
+    for (Node* shown : {&GetNode(), &Find("../Backgroud"), &Find("../ClosePanel")}) shown->SetActive(true);
     Find<Label>("Message").SetText(Message::ReviewMessage);
     Find<Label>("WriteLabel").SetText(Message::ReviewWriteLabel);
     Find<Label>("WriteNoteLabel").SetText(Message::ReviewWriteNoteLabel);

@@ -18,12 +18,12 @@ void StoryClearPopup::ShowClearPopup(CLEAR_POPUP_TYPE popup_type) {
         case GSTORY:
             return Find<GstoryPopupContainer>("GStoryPopup")
                 .ShowFromFreeEndStory(SessionData::Get(SessionDataKey::GSTORY_ID));
-        case NEXTSTORY: return Find<NextPopupContainer>("NextPopup").Show();
-        case RECCOMNED: return Find<RecommendPopupContainer>("RecommendPopup").Show();
+        case NEXTSTORY: return Find<NextPopupContainer>("NextStoryPopup").Show();
+        case RECCOMNED: return Find<RecommendPopupContainer>("ReccomendPopup").Show();
         case REVIEW: return Find<ReviewPopupContainer>("ReviewPopup").Show();
         case FREEGSTORYRECOMMEND: return Find<FreeGstoryRecommendPopupContainer>("FreeGstoryRecommendPopup").Show();
-        // These three bring their own frame and way out, in place of "Background" and "ClosePanel".
-        case GSTORYRECOMMEND: return Find<NextGstoryReccomendPopupContainer>("NextGstoryReccomendPopup").Show();
+        // These three bring their own frame and way out, in place of "Backgroud" and "ClosePanel".
+        case GSTORYRECOMMEND: return Find<NextGstoryReccomendPopupContainer>("GstoryReccomendPopup").Show();
         case NEXTGSTORYFREE: return Find<NextStoryFreePopupContainer>("NextStoryFreePopup").Show();
         case NEXTSTORYPURCHASE: return Find<NextStoryPurchasePopupContainer>("NextStoryPurchasePopup").Show();
     }

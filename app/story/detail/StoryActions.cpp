@@ -69,7 +69,11 @@ void StoryActions::StartStoryPastNotice(int scenarioId, int chapterStoryType) {
 
 Task StoryActions::StartPlayLimitFirstStory(PlayLimitInfoDto limit) {
     if (!limit.IsWaiting()) co_return StartStory(limit.firstScenarioId, limit.nextChapterStoryType, 0);
+    const int asked = story->gstoryId;
     if (co_await Ask(Message::FirstRemind, Message::Yes, Message::No) != Answer::Left) co_return;
+    // The page may have turned to another story while the question stood: its chapter would open in that story's
+    // presentation.
+    if (!story || story->gstoryId != asked) co_return;
     StoryDetailPopup::InitBookshelfFlag();
     StartResidentTask(TimeReleaseResetDao::Using(story->gstoryId));
     const Row<ChapterInfoDto> first = FirstRowWith(StoryDetailDao::chapterInfoList, &ChapterInfoDto::chapterNo, 1);

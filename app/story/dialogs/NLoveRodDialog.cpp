@@ -26,7 +26,11 @@ void NLoveRodDialog::Show(int score, int branch, const std::vector<int>& scoreBa
                              [](const Part& part) { return part.first->texture || HasTitlePicture(part.second); }))
         return;
     _Max = static_cast<float>(branch);
-    if (!std::exchange(_SetFlag, true)) SetLoveObject(scoreBaseList);
+    if (!std::exchange(_SetFlag, true)) {
+        // Taken before the zones cut the rod down to where the next one begins.
+        rodWidth_ = static_cast<float>(RodObjectN->Width());
+        SetLoveObject(scoreBaseList);
+    }
 
     const float from = std::exchange(_LovePositionTo, AdaptMovePotision(score));
     const bool hasChanged = std::exchange(BaseScore, score) != score;
@@ -68,14 +72,15 @@ void NLoveRodDialog::SetLoveObject(const std::vector<int>& scoreBaseList) {
 void NLoveRodDialog::_SetPosition(int baseScore, Picture& rod, Picture& label, Picture& nextRod) {
     const float share = static_cast<float>(baseScore) / _Max;
     if (share <= 0 || share >= 1) return;
+    const float reach = share * static_cast<float>(rod.Width());
     rod.uv.width = share;
-    rod.SetWidth(static_cast<int>(std::lround(AdaptMovePotision(baseScore))));
-    label.GetNode().position.x += AdaptMovePotision(baseScore);
+    rod.SetWidth(static_cast<int>(std::lround(reach)));
+    label.GetNode().position.x += reach;
     nextRod.SetActive(true);
 }
 
 float NLoveRodDialog::AdaptMovePotision(int value) const {
-    return static_cast<float>(value) / _Max * (NeedleXPosiMan - NeedleXPosiMin);
+    return static_cast<float>(value) / _Max * rodWidth_;
 }
 
 Task NLoveRodDialog::Showing(float way) {

@@ -36,6 +36,8 @@ private:
     Task Showing(float way);
 
     float _Max = 25;
+    /// The first zone's rod as laid out, along which the needle's way is measured.
+    float rodWidth_ = NeedleXPosiMan - NeedleXPosiMin;
     float _LovePositionTo = 0;
     int BaseScore = 0;
     bool _SetFlag = false;

@@ -33,7 +33,7 @@ inline constexpr char Spoil[] = "Spoilers";
 inline constexpr char StoryReviewPrivate[] = "Hide Comment";
 inline constexpr char Share[] = "Share";
 inline constexpr char StoryReviewEditNote[] =
-    "[0E143AFF]If your comment cannot be shown because of an error, please go [-][CE5296FF][u]here[/u][-][0E143AFF]."
+    "[0E143AFF]We are unable to view your comment due to an error. Please go [-][CE5296FF][u]here[/u][-][0E143AFF]."
     "\nEmoji may not display properly, so please avoid using them.[-]";
 inline constexpr char StoryReviewEditCommentChar[] = "{0}/1000 char.";
 

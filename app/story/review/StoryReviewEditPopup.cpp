@@ -186,6 +186,10 @@ void StoryReviewEditPopup::OnTapReviewButton(int star) {
 void StoryReviewEditPopup::ChangeEditButton() {
     Node& note = Find("ReviewBlock/Note");
     note.Get<Label>().SetText(Message::StoryReviewEditNote);
+    if (!IsWide()) {
+        Node& link = note.Find("Link");
+        link.SetWorldPosition({kNoteLinkWorldX, link.WorldPosition().y});
+    }
     Node& button = Find("ContentHeader/EditButton");
     if (MayPost(reviewTitle, reviewComment, ratingNumber)) {
         if (isEdited) return;
@@ -198,8 +202,7 @@ void StoryReviewEditPopup::ChangeEditButton() {
         button.Get<Widget>().color = KestleConfig::COLOR_BLUE_GRAY;
         button.Find<Label>("Label").color = KestleConfig::COLOR_WHITE;
         button.Get<Button>().SetEnabled(false);
-        // The note helps with what was written, so an editor that nothing was written in yet keeps it out of sight.
-        note.SetActive(!reviewTitle.empty() || !reviewComment.empty());
+        note.SetActive(true);
         isEdited = false;
     }
 }

@@ -21,6 +21,8 @@ public:
     static constexpr int TITLE_LIMIT = 30, COMMENT_LIMIT = 1000;
     static constexpr float DEFAULT_COMMENT_SIZE = 158;
     static constexpr int FLAG_ON = 1, FLAG_OFF = 0;
+    /// Where the narrow editor's inquiry link stands across the screen, in world units (two over the screen's height).
+    static constexpr float kNoteLinkWorldX = -0.05f;
 
     static void Describe(Binder<StoryReviewEditPopup>& bind);
     /// The editor that is open, the narrow one before the wide one; what the check popup reads.

@@ -26,6 +26,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/TapArea.h"
 
 REGISTER_COMPONENT(StoryReviewUserPagePopup);
 
@@ -97,14 +98,16 @@ void MoveMarksBelowPrivate(Node& info, float height) {
     for (const char* mark : {"SpoilMark", "JudgeMark"}) info.Find(mark).position.y = height;
 }
 
-// The marks stand below a comment of all its folded lines; a shorter one lifts them by the lines it leaves empty, so
-// that no blank band parts them from the words they are about.
-void LiftMarksOverEmptyLines(Node& info, const Label& comment, int lines) {
-    const int used = std::max(comment.Printed().lineCount, 1);
-    if (used >= lines) return;
-    const float pitch = comment.Measure("A\nA").y - comment.Measure("A").y;  // from one line to the next
-    const float lift = static_cast<float>(lines - used) * pitch;
-    for (const char* mark : {"SpoilMark", "JudgeMark", "PrivateMark"}) info.Find(mark).position.y += lift;
+// The comment's tap area, fitted to its text as shown (all of a long comment's lines would lie over the entry's
+// buttons and the pager below), then as wide as the entry: the entry's design measures it from the comment's place
+// there, 135 right of where our comment begins.
+constexpr float kCommentTapCenter = 75, kCommentTapWidth = 450;
+
+void FitCommentTapArea(Label& comment) {
+    auto& area = comment.Get<TapArea>();
+    const Rect text = comment.TextRect();
+    area.center = {StoryReviewUserPagePopup::InComment({kCommentTapCenter, 0}).x, text.Center().y};
+    area.size = Vec2{kCommentTapWidth, text.height};
 }
 
 void ShowOwnMarks(Node& info, int spoilFlag, int reportStatus) {
@@ -139,8 +142,18 @@ std::string StoryReviewUserPagePopup::OneLine(std::string text) {
     return text;
 }
 
+StoryReviewUserPagePopup::ListPlace StoryReviewUserPagePopup::ListPlaceOf(PAGE_TYPE page, TAB tab) {
+    if (page == SELF) return {77, -149, 406, -50};
+    if (tab == BEST_STORY) return {140, -109, 516, -140};
+    return {105, -129, 476, -105};
+}
+
 Node& StoryReviewUserPagePopup::ScrollPanel() const {
-    return Find("ScrollPanel/Scroll");
+    return Find(IsSelf() ? "ScrollPanel/ScrollSelf" : "ScrollPanel/ScrollOthers");
+}
+
+Node& StoryReviewUserPagePopup::TabObject() const {
+    return Find(IsSelf() ? "Tab/TabSelf" : "Tab/TabOthers");
 }
 
 Node& StoryReviewUserPagePopup::Container(TAB tab) const {
@@ -158,12 +171,16 @@ void StoryReviewUserPagePopup::ShowPopup(int reviewId) {
     for (const char* path : {"UserInfo/Icon", "UserInfo/NoImage", "UserInfo/LabelButton"}) {
         Find<Button>(path).onTap.Set(Bind(&StoryReviewUserPagePopup::OnTapIconButton));
     }
-    for (int tab = REVIEW; tab <= LIKE; ++tab) {
-        Find<Button>(std::string("Tab/") + kTabs[tab]).onTap.Set(Bind([this, tab] {
-            if (tab == REVIEW) OnTapReviewTab();
-            if (tab == BEST_STORY) OnTapBestStoryTab();
-            if (tab == LIKE) OnTapLikeTab();
-        }));
+    for (const char* tabs : {"Tab/TabOthers/", "Tab/TabSelf/"}) {
+        for (int tab = REVIEW; tab <= LIKE; ++tab) {
+            Button* button = TryFind<Button>(std::string(tabs) + kTabs[tab]);
+            if (!button) continue;
+            button->onTap.Set(Bind([this, tab] {
+                if (tab == REVIEW) OnTapReviewTab();
+                if (tab == BEST_STORY) OnTapBestStoryTab();
+                if (tab == LIKE) OnTapLikeTab();
+            }));
+        }
     }
     Find<PullDownList>("SortPullDown").onChange.Add(Bind(&StoryReviewUserPagePopup::OnChangePullDown));
     Find<PullDownList>("LikeSortPullDown").onChange.Add(Bind(&StoryReviewUserPagePopup::OnChangeLikePullDown));
@@ -211,15 +228,24 @@ void StoryReviewUserPagePopup::SetPage() {
     info.Find("New").SetActive(!isOthers && HomeDao::profileImageBadgeFlag == FLAG_ON);
     info.Find<Button>("Icon").SetEnabled(!isOthers);
     info.Find<Button>("NoImage").SetEnabled(!isOthers);
-    Find("Tab/LikeTab").SetActive(!isOthers);
-    Find("Tab/ReviewTab").position.x = isOthers ? -77 : -154;
-    Find("Tab/BestStoryTab").position.x = isOthers ? 77 : 0;
-    if (!isOthers) {
+    if (isOthers) {
+        // Without the count of comments and the private block, the reading counts and the introduction move up.
+        info.Find("ReadStory").position.y = 246;
+        info.Find("ReadTitle").position.y = 246;
+        info.Find("Introduction").position.y = 210;
+    } else {
         info.Find<Label>("PrivateProfile/Note").SetText(Message::StoryReviewUserPagePrivateLabel);
         info.Find<Label>("PrivateProfile/PlayerName").SetText(Message::StoryReviewUserPageStoryName);
         info.Find<Label>("PrivateProfile/Birthday").SetText(Message::BirthDay);
         Find<Label>("EditButton/Label").SetText(Message::StoryReviewUserPageEditButton);
+        for (const char* pullDown : {"SortPullDown", "LikeSortPullDown"}) {
+            Find(pullDown).position.y = InOurFrame({0, 113}).y;
+        }
     }
+    Find("Tab/TabOthers").SetActive(isOthers);
+    Find("Tab/TabSelf").SetActive(!isOthers);
+    Find("ScrollPanel/ScrollOthers").SetActive(isOthers);
+    Find("ScrollPanel/ScrollSelf").SetActive(!isOthers);
 }
 
 void StoryReviewUserPagePopup::SetUserInfo() {
@@ -236,7 +262,7 @@ void StoryReviewUserPagePopup::SetUserInfo() {
     info.Find<Label>("ReadTitle").SetText(Message::StoryReviewUserPageReadTitleLabel);
     info.Find<Label>("ReadTitle/Count").SetText(Format("{0:#,0}", Dao::readTitleCount));
     info.Find<Label>("Introduction").SetText(OneLine(Dao::introduction));
-    Find<Label>("Tab/ReviewTab/Count").SetText(Format(Message::StoryReviewUserPageReviewTab, Dao::reviewCount));
+    TabObject().Find<Label>("ReviewTab/Count").SetText(Format(Message::StoryReviewUserPageReviewTab, Dao::reviewCount));
     if (!IsSelf()) return;
     info.Find<Label>("PrivateProfile/PlayerName/Label").SetText(Dao::name);
     const int width = PrivateBlockWidth(static_cast<int>(Text::CodePoints(Dao::name).size()));
@@ -290,25 +316,37 @@ void StoryReviewUserPagePopup::OnChangeLikePullDown() {
 }
 
 void StoryReviewUserPagePopup::SetChangeTab() {
-    ScrollPanel().Get<Panel>().alpha = 0;
+    Node& panel = ScrollPanel();
+    auto& view = panel.Get<ScrollView>();
+    view.StopMoving();
+    panel.Get<Panel>().alpha = 0;
     for (int tab = REVIEW; tab <= LIKE; ++tab) {
-        Node& button = Find(std::string("Tab/") + kTabs[tab]);
+        Node* button = TabObject().TryFind(kTabs[tab]);
+        if (!button) continue;
         const bool isSelected = tab == nowSelectTab;
-        button.Find<Sprite>("Back").SetSprite(isSelected ? "waku_on" : "waku_off");
+        button->Find<Sprite>("Back").SetSprite(isSelected ? "waku_on" : "waku_off");
         const Color color = isSelected ? KestleConfig::COLOR_WHITE : kPink;
-        button.Find<Sprite>("Icon").color = color;
-        TintText(button.Find<Label>("Label"), color);
-        if (Label* count = button.TryFind<Label>("Count")) TintText(*count, color);
-        Container(static_cast<TAB>(tab)).SetActive(isSelected);
+        button->Find<Sprite>("Icon").color = color;
+        TintText(button->Find<Label>("Label"), color);
+        if (Label* count = button->TryFind<Label>("Count")) TintText(*count, color);
+        if (Node* container = panel.TryFind(kContainers[tab])) container->SetActive(isSelected);
     }
-    Find<Label>("Tab/ReviewTab/Label").SetText(Message::StoryReviewUserPageTabComment);
-    Find<Label>("Tab/BestStoryTab/Label").SetText(Message::StoryReviewUserPageTabBestStory);
-    Find<Label>("Tab/LikeTab/Label").SetText(Message::StoryReviewUserPageTabNiceList);
+    TabObject().Find<Label>("ReviewTab/Label").SetText(Message::StoryReviewUserPageTabComment);
+    TabObject().Find<Label>("BestStoryTab/Label").SetText(Message::StoryReviewUserPageTabBestStory);
+    if (Label* like = TabObject().TryFind<Label>("LikeTab/Label"))
+        like->SetText(Message::StoryReviewUserPageTabNiceList);
     Find("SortPullDown").SetActive(nowSelectTab == REVIEW);
     Find("LikeSortPullDown").SetActive(nowSelectTab == LIKE);
+    // The list stands and is clipped by page and tab: its top edge lower where a pull-down stands above it.
+    const ListPlace place = ListPlaceOf(nowPageType, nowSelectTab);
+    auto& clip = panel.Get<Panel>();
+    panel.position.y = place.height;
+    clip.clipRegion =
+        Rect::Around({clip.clipRegion.Center().x, place.clipCenter}, {clip.clipRegion.Size().x, place.clipHeight});
+    clip.clipOffset.y = place.clipOffset;
     Container(nowSelectTab).Get<Table>().Reposition();
-    ScrollPanel().Get<ScrollView>().ResetPosition();
-    ScrollPanel().Get<Panel>().alpha = 1;
+    view.ResetPosition();
+    clip.alpha = 1;
 }
 
 void StoryReviewUserPagePopup::OnTapReviewTab() {
@@ -345,9 +383,17 @@ void StoryReviewUserPagePopup::Restart() {
 }
 
 void StoryReviewUserPagePopup::DestroyList(TAB tab) {
-    for (Node* child : Container(tab).Children()) {
+    Node& panel = ScrollPanel();
+    panel.Get<Panel>().alpha = 0;
+    Node& container = Container(tab);
+    container.SetActive(true);
+    panel.position.y = 0;
+    panel.Get<Panel>().clipOffset = {};
+    panel.Get<ScrollView>().ResetPosition();
+    for (Node* child : container.Children()) {
         if (child->name != "Z_Pager") child->Destroy();
     }
+    container.SetActive(false);
 }
 
 void StoryReviewUserPagePopup::CreateReviewContainer(TAB tab) {
@@ -395,6 +441,7 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
     auto& comment = info.Find<Label>("ReviewComment");
     comment.SetText(dto.comment);
     entry.Find("Next").SetActive(Fold(comment, DEFAULT_COMMENT_LINE, DEFAULT_COMMENT_SIZE));
+    FitCommentTapArea(comment);
     info.Find<Label>("SpoilMark/Label").SetText(Message::Spoil);
     info.Find<Label>("JudgeMark/Label").SetText(Message::StoryReviewUserPageJudgeMark);
     info.Find<Label>("PrivateMark/Label").SetText(Message::Spoil);
@@ -425,7 +472,6 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
             hideContent();
         }
     }
-    LiftMarksOverEmptyLines(info, comment, DEFAULT_COMMENT_LINE);
     entry.Find<Label>("ButtonPanel/ReviewDate").SetText(dto.editDate);
     Node& like = entry.Find("ButtonPanel/LikeButton");
     ChangeLike(like, dto.likeFlag);
@@ -501,6 +547,7 @@ void StoryReviewUserPagePopup::CreateBestStory(int rank) {
     auto& comment = info.Find<Label>("ReviewComment");
     comment.SetText(dto->comment);
     entry.Find("Next").SetActive(Fold(comment, DEFAULT_BEST_STORY_COMMENT_LINE, DEFAULT_BEST_STORY_COMMENT_SIZE));
+    FitCommentTapArea(comment);
     if (dto->reviewTitle.empty() && dto->comment.empty()) {
         comment.align = TextAlign::Center;
         comment.SetText(Message::StoryReviewUserPageBestNoReview);
@@ -521,7 +568,6 @@ void StoryReviewUserPagePopup::CreateBestStory(int rank) {
     } else if (IsSelf()) {
         ShowOwnMarks(info, dto->spoilFlag, dto->reportStatus);
     }
-    LiftMarksOverEmptyLines(info, comment, DEFAULT_BEST_STORY_COMMENT_LINE);
     Ref<Node> held(&entry);
     const int storyId = dto->mGstoryId;
     info.Find<Button>("Icon").onTap.Set(Bind(&StoryReviewUserPagePopup::OnTapStoryIcon, storyId));
@@ -581,6 +627,7 @@ void StoryReviewUserPagePopup::OnTapNext(Node& entry) {
         entry.Find(mark).position.y -= comment.Printed().size.y - cut;
     }
     entry.Find("Next").SetActive(false);
+    FitCommentTapArea(comment);
     entry.Get<Table>().Reposition();
     Container(nowSelectTab).Get<Table>().Reposition();
 }
@@ -638,5 +685,6 @@ void StoryReviewUserPagePopup::OnTapIconButton() {
 
 void StoryReviewUserPagePopup::OnCloseButton() {
     Find("SortPullDown").SetActive(false);
+    Find("ScrollPanel").SetActive(false);
     CommonPopupManager::ClosePopup();
 }

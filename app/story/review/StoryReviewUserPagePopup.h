@@ -40,6 +40,21 @@ public:
     void OnCloseButton();
     void OnTapStoryIcon(int mGstoryId);
 
+    /// The page's design stands 20 below our popup's middle. The profile, the tabs and the lists lie in nodes that
+    /// stand at the design's middle, so that the places the page gives their children are the design's own.
+    static constexpr Vec2 kDesignToOurs{0, -20};
+    static Vec2 InOurFrame(Vec2 designed) { return designed + kDesignToOurs; }
+    /// Where the shown list stands and what it shows, by page and tab, in the design's frame.
+    struct ListPlace {
+        float height, clipCenter, clipHeight, clipOffset;
+    };
+    static ListPlace ListPlaceOf(PAGE_TYPE page, TAB tab);
+
+    /// A place in the frame of an entry's comment as the design has it, in ours: the design's comment stands 135
+    /// right of where ours begins, at the entry's left edge.
+    static constexpr Vec2 kDesignCommentToOurs{135, 0};
+    static Vec2 InComment(Vec2 designed) { return designed + kDesignCommentToOurs; }
+
     /// The width of the private block for a name of so many letters.
     static int PrivateBlockWidth(int nameLength);
     /// The introduction on one line.
@@ -80,6 +95,7 @@ private:
     Task OnTapLike(Ref<Node> entry, int reviewId);
     Node& Container(TAB tab) const;
     Node& ScrollPanel() const;
+    Node& TabObject() const;
     bool IsSelf() const { return nowPageType == SELF; }
 
     bool isFilling_ = false;

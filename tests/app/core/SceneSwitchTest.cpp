@@ -114,20 +114,25 @@ TEST_F(SceneSwitchTest, TheCoverIsSizedForTheWayItIsMadeFor) {
     const struct {
         SetResolution::Resolution screen;
         SceneName from, to;
+        bool hasHeader;
         Vec2 size, at;
     } cases[] = {
-        {Portrait, TopScene, HomeScene, {480, 865}, {0, 6}},
-        {LandScape_Left, HomeScene, PlayScene, {1000, 1000}, {0, 0}},
+        {Portrait, TopScene, HomeScene, false, {480, 865}, {0, 6}},
+        {Portrait, HomeScene, TitleScene, true, {480, 721}, {0, 6}},
+        // Without a header and a footer to keep in sight, the sheet hides the whole screen.
+        {Portrait, HomeScene, TitleScene, false, {1000, 1000}, {0, 6}},
+        {LandScape_Left, HomeScene, PlayScene, false, {1000, 1000}, {0, 0}},
     };
-    for (const auto& [screen, from, to, size, at] : cases) {
+    for (const auto& [screen, from, to, hasHeader, size, at] : cases) {
         SetResolution::Set(screen);
         SessionData::Set(SCENE_NAME, from);
         SessionData::Set(NEXT_SCENE_NAME, to);
         Layout::LoadScene("TitleScene");
         RunFrames(2);
+        if (hasHeader) Node::Create("HeaderFooterPanel");
         AwakeScene();
         const Node& sheet = Scene::Find("ScreenPanel/Screen");
-        EXPECT_EQ(sheet.Get<Widget>().Size(), size) << ToString(to);
+        EXPECT_EQ(sheet.Get<Widget>().Size(), size) << ToString(to) << (hasHeader ? " with a header" : "");
         EXPECT_EQ(sheet.position, at) << ToString(to);
     }
 }

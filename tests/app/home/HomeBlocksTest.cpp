@@ -424,7 +424,8 @@ TEST_F(HomeBlocksTest, AnUnfoldedReviewMovesWhatFollowsByItsGrowthAndTakesTapsAc
     ASSERT_NE(folded, nullptr) << "the sample needs a review longer than two lines";
     const Node& next = cards.Find(std::to_string(std::stoi(folded->name) + 1));
     const float nextY = next.position.y, lineY = folded->Find("Line").position.y,
-                dateY = folded->Find("Date").position.y;
+                dateY = folded->Find("Date").position.y, readY = folded->Find("Read").position.y,
+                keepY = folded->Find("FavoriteButton").position.y;
 
     Tap(folded->Find("NextButton"));
     RunFrames(2);
@@ -435,6 +436,9 @@ TEST_F(HomeBlocksTest, AnUnfoldedReviewMovesWhatFollowsByItsGrowthAndTakesTapsAc
     EXPECT_FLOAT_EQ(next.position.y, nextY - grown);
     EXPECT_FLOAT_EQ(folded->Find("Line").position.y, lineY - grown);
     EXPECT_FLOAT_EQ(folded->Find("Date").position.y, dateY - grown);
+    // Of the card, only its line and date move.
+    EXPECT_FLOAT_EQ(folded->Find("Read").position.y, readY);
+    EXPECT_FLOAT_EQ(folded->Find("FavoriteButton").position.y, keepY);
 
     const auto& tap = folded->Find<TapArea>("ReviewComment");
     ASSERT_TRUE(tap.size.has_value());

@@ -155,8 +155,8 @@ TEST_F(ClosetTest, AChoiceThatWasNotStoredStaysToBeSentAgain) {
     service.Command("fail /api/myroom_setting_api.php patch setting_result 0 times 1");
     closet.onComfirmPopup();
     Press("Yes");
-    EXPECT_EQ(ShownMessage(), "Your choice could not be saved.\nPlease try again.");
-    Press("Yes");
+    // The closet tells nothing of its own: it is still there, with the choice.
+    EXPECT_EQ(ShownMessage(), "");
     ASSERT_EQ(Scene::FindComponent<MyRoomClosetPopup>(), &closet);
     EXPECT_EQ(closet.ConfirmText(), "Winter Coat");
     closet.onComfirmPopup();

@@ -3,7 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/widgets/Carousel.h"
+#include "app/data/UserDao.h"
+#include "app/myroom/MyRoomAnnounceContainer.h"
+#include "app/myroom/MyRoomEntrance.h"
+#include "platform/core/Scene.h"
 #include "platform/io/Paths.h"
+#include "tests/app/core/CoreTest.h"
 #include "tests/app/data/DataTest.h"
 
 namespace {
@@ -33,6 +42,63 @@ TEST_F(MyRoomSceneTest, TheFreePlayIsMarkedUntilItsDateHasBeenSeen) {
     EXPECT_TRUE(Room::IsFreeGachaNew("2027-01-07 00:00:00", "not a date"));
     EXPECT_FALSE(Room::IsFreeGachaNew("2027-01-07 00:00:00", "2027-01-07 00:00:00"));
     EXPECT_FALSE(Room::IsFreeGachaNew("", "2027-01-06 00:00:00"));
+}
+
+// The room's scene as a reader in the trial finds it, laid out from the local service.
+class RoomSceneTest : public CoreTest {
+protected:
+    RoomSceneTest() {
+        RegisterReader();
+        EXPECT_TRUE(Await(CommonWebRequest::Api(KestleConfig::API_GET_MASTER_CHECK)));
+    }
+    static MyRoomSceneController& Open() {
+        Layout::LoadScene("MyRoomScene");
+        EXPECT_TRUE(RunUntil([] { return Room::Running() && Room::Running()->IsStarted(); }, 20));
+        RunSeconds(1);
+        return *Room::Running();
+    }
+};
+
+// The first-time hint shows only in the room itself; at the entrance it still waits, and so do the music and the
+// popups that follow it.
+TEST_F(RoomSceneTest, TheHintWaitsAtTheEntrance) {
+    ASSERT_TRUE(UserDao::GetDtoTutoriaDisplay(TutorialType::MyRoomFirstTime, 0));
+    MyRoomSceneController& room = Open();
+    EXPECT_TRUE(room.EntrancePanel().IsActiveSelf());
+    EXPECT_TRUE(room.Entrance().isMyRoomTutorial);
+}
+
+// Two banners are shown twice over, as banners 2 and 3; at rest the copy half a lap away stays on the side it came
+// from, so the strip reads 0, 188, 376 and -188 until it moves.
+TEST_F(RoomSceneTest, TheBannersWrapOnlyOncePastHalfALap) {
+    service.Command("set myroom.current 31");
+    service.Command("set myroom.charas.31.welcomed true");
+    service.Command(
+        R"(fail /api/myroom_top_api.php patch myroom_data.banner_list )"
+        R"([{"banner_id": 1, "img": "", "type": 7, "data": ""}, {"banner_id": 2, "img": "", "type": 7, "data": ""}])");
+    Open();
+    auto& strip = *Scene::FindComponent<Carousel>();
+    strip.interval = 0;
+    RunFrames(2);
+    std::vector<float> at;
+    std::vector<std::string> names;
+    for (const Ref<Node>& banner : strip.Items()) {
+        at.push_back(banner->position.x + strip.GetNode().position.x);
+        names.push_back(banner->name);
+    }
+    EXPECT_EQ(at, (std::vector<float>{0, 188, 376, -188}));
+    EXPECT_EQ(names, (std::vector<std::string>{"0", "1", "2", "3"}));
+}
+
+// A banner that names the titles opens the search screen and leaves it on the tab it had.
+TEST_F(RoomSceneTest, ABannerForTheTitlesOpensTheSearchScreenOnItsOwnTab) {
+    service.Command("set myroom.current 31");
+    service.Command("set myroom.charas.31.welcomed true");
+    Open();
+    SessionData::Set(SessionDataKey::SEARCHTOP_TAB, SearchTopTab::comment);
+    Scene::FindComponent<MyRoomAnnounceContainer>()->OnTapBanner(1, "TitleListScene", "");
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::SearchTop); }, 10));
+    EXPECT_EQ(SessionData::Get(SessionDataKey::SEARCHTOP_TAB), SearchTopTab::comment);
 }
 
 }  // namespace

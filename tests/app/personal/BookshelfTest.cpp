@@ -1,4 +1,7 @@
+#include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/data/MasterDao.h"
+#include "app/personal/PersonalKeys.h"
 #include "app/personal/PersonalPaths.h"
 #include "app/personal/bookshelf/BookshelfDao.h"
 #include "app/personal/bookshelf/BookshelfSceneController.h"
@@ -117,4 +120,37 @@ TEST_F(BookshelfServiceTest, ADamagedPageIsNotKept) {
     service.Command("fail " + path + " patch bookshelf_purchase.0.story_id \"101\" times 1");
     Await(BookshelfPurchasedDao::Using(BookshelfPurchasedDao::Request(1, 0, 0)));
     EXPECT_EQ(IdsOf(BookshelfPurchasedDao::PurchaseStoryList()), (std::vector<int>{101}));
+}
+
+// The session keeps the list's place from where the list rests: 21 up with no clip offset, as the shelf's template
+// has it, whatever this layout's own resting place.
+TEST_F(BookshelfServiceTest, TheListsPlaceIsKeptFromWhereItRests) {
+    using namespace SessionDataKey;
+    Await(MasterDao::Using(false));
+    Layout::LoadScene("BookshelfScene");
+    RunSeconds(2);
+    EXPECT_EQ(SessionData::Get(BOOKSHELF_SCROLL_LOCAL_POSITION_Y, -1.0f), 21.0f);
+    EXPECT_EQ(SessionData::Get(BOOKSHELF_SCROLL_CLIP_OFFSET_Y, -1.0f), 0.0f);
+    const float resting = Scene::Find("Shelf/ScrollPanel").position.y;
+
+    SessionData::Set(BOOKSHELF_SCROLL_RECOVERY_FLAG, 1);
+    SessionData::Set(BOOKSHELF_SCROLL_LOCAL_POSITION_Y, 21.0f + 120);
+    SessionData::Set(BOOKSHELF_SCROLL_CLIP_OFFSET_Y, -120.0f);
+    Layout::LoadScene("BookshelfScene");
+    RunSeconds(2);
+    EXPECT_NEAR(Scene::Find("Shelf/ScrollPanel").position.y, resting + 120, 0.5);
+    EXPECT_EQ(SessionData::Get(BOOKSHELF_SCROLL_RECOVERY_FLAG, -1), 0);
+}
+
+// A reading ticket that ended in the chapter just read sends the reader to the shop on its tab.
+TEST_F(BookshelfServiceTest, TheShopOpensOnTheTabTheChapterEndChose) {
+    Await(MasterDao::Using(false));
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::UNLIMITED_TICKET);
+    SessionData::Set(SessionDataKey::FINISH_UNLIMITED_TICKET, 1);
+    Layout::LoadScene("BookshelfScene");
+    RunSeconds(3);
+    Node* tickets = Scene::TryFind("ShopMenu/ShopScroll/ScrollPanel/Lists/TicketContainer");
+    ASSERT_NE(tickets, nullptr);
+    EXPECT_TRUE(tickets->IsActive());
+    EXPECT_EQ(SessionData::Get(SessionDataKey::FINISH_UNLIMITED_TICKET, -1), 0);
 }

@@ -3,6 +3,7 @@
 #include "app/data/MasterDao.h"
 #include "app/personal/PersonalPaths.h"
 #include "app/personal/account/TransferPopup.h"
+#include "app/personal/account/TrasferSelectionPopup.h"
 #include "app/personal/mypage/MyPageSceneController.h"
 #include "app/personal/mypage/NotificationSettingPopup.h"
 #include "app/personal/name/NameMessage.h"
@@ -15,6 +16,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextInput.h"
 #include "tests/app/core/CoreTest.h"
 
 namespace {
@@ -168,6 +170,25 @@ TEST(TransferPopupTest, OffersARetryOnlyWhenNoVerdictCame) {
         EXPECT_EQ(TransferPopup::IsUnheard(c.outcome), c.isUnheard)
             << static_cast<int>(c.outcome.errorStatus) << " " << c.outcome.data.Dump();
     }
+}
+
+// Turned off, the password box greys out both password fields with its notice; turned on, it gives them back.
+TEST_F(PersonalAreaTest, ThePasswordBoxGreysThePasswordFields) {
+    Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_TRANSFER);
+    RunFrames(2);
+    Node& reg = popup.Find("Scroll/ScrollPanel/register");
+    reg.Find<TextInput>("register_input_password").SetValue("lantern42");
+    popup.Get<TransferPopup>().OnCheckTransfer();
+    RunFrames(2);
+    const Label& shown = reg.Find<Label>("register_input_password/Label");
+    EXPECT_EQ(shown.PlainText(), "Password cannot be entered.");
+    EXPECT_EQ(shown.color, Color::Gray());
+    EXPECT_EQ(reg.Find<Label>("register_input_password_confirm/Label").color, Color::Gray());
+
+    popup.Get<TransferPopup>().OnCheckTransfer();
+    RunFrames(2);
+    EXPECT_EQ(reg.Find<TextInput>("register_input_password").Value(), "lantern42");
+    EXPECT_EQ(shown.color, TransferPopup::DEFAULT_TEXT_COLOR);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ protected:
     AppealMoviePopupTest() { OpenHome(); }
 };
 
-// A banner that names the titles chooses the title tab; the offer leaves the search screen on the tab it had.
+// The offer's titles action, as a banner's, leaves the search screen on the tab it had.
 TEST_F(AppealMoviePopupTest, TheTitlesActionOpensTheSearchScreenOnTheTabItHad) {
     using namespace SessionDataKey;
     SessionData::Set(SEARCHTOP_TAB, SearchTopTab::comment);

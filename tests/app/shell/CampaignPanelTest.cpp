@@ -2,6 +2,7 @@
 #include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "tests/app/home/HomeTest.h"
 
 namespace {
@@ -29,6 +30,21 @@ TEST_F(CampaignPanelTest, WithoutCouponsTheListsTakeTheButtonsRoom) {
         Tap(Box().Find("Header/CampaignButton"));
         RunSeconds(1);
     }
+}
+
+TEST_F(CampaignPanelTest, TheSelectedTabStandsTallInItsOwnLook) {
+    OpenHome();
+    OpenBox();
+    const auto look = [&](const char* tab) {
+        const auto& sprite = Box().Find<Sprite>(tab);
+        return std::pair(sprite.SpriteName(), sprite.Height());
+    };
+    EXPECT_EQ(look("ReceiveItemTab"), std::pair(std::string("bookshelf_tab_selected"), 52));
+    EXPECT_EQ(look("GiftTab"), std::pair(std::string("bookshelf_tab_unselected"), 42));
+    Tap(Box().Find("GiftTab"));
+    RunSeconds(1);
+    EXPECT_EQ(look("ReceiveItemTab"), std::pair(std::string("bookshelf_tab_unselected"), 42));
+    EXPECT_EQ(look("GiftTab"), std::pair(std::string("bookshelf_tab_selected"), 52));
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "framework/store/TXLocalFileAccess.h"
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <future>
 
+#include "platform/data/Format.h"
 #include "platform/io/Workers.h"
 #include "tests/support/SceneTest.h"
 
@@ -37,6 +41,32 @@ TEST_F(TXLocalFileAccessTest, ThreeWritesRunAtOnceAndEachHoldsItsPathEvenWhenAba
     EXPECT_EQ(Await(WriteAsync(folder / "a", "third")), Result::Success);
     EXPECT_EQ(Read(folder / "a"), "third");
     EXPECT_EQ(Await(WriteAsync(folder / "a/below", "x")), Result::Error);
+}
+
+// On a disk of a few blocks of its own, which the case mounts by running itself again where it may.
+TEST_F(TXLocalFileAccessTest, TooLittleRoomRefusesAWriteOnceItsFolderIsMade) {
+    const char* disk = std::getenv("AMBERWICK_SMALL_DISK");
+    if (!disk) {
+        if (std::system("unshare -Urm mount -t tmpfs tmpfs /tmp >/dev/null 2>&1") != 0) {
+            GTEST_SKIP() << "this system mounts no disk for a test";
+        }
+        const testing::TestInfo& info = *testing::UnitTest::GetInstance()->current_test_info();
+        const std::string command = Format(
+            "unshare -Urm sh -c 'mount -t tmpfs -o size=64k tmpfs {0} && AMBERWICK_SMALL_DISK={0} {1} "
+            "--gtest_filter={2}.{3}'",
+            dataDir.path.string(), std::filesystem::read_symlink("/proc/self/exe").string(), info.test_suite_name(),
+            info.name());
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return;
+    }
+    const Files::Path file = Files::Path(disk) / "new/folder/file";
+    const std::string room(Files::FreeSpace(disk), 'x');
+    EXPECT_EQ(Await(WriteAsync(file, room)), Result::ErrorStorageNoSpace);
+    EXPECT_TRUE(Files::FolderExists(file.parent_path()));
+    EXPECT_FALSE(Files::Exists(file));
+    EXPECT_EQ(Await(WriteAsync(file, room.substr(1))), Result::Success);
+    EXPECT_EQ(Read(file), room.substr(1));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/data/MasterDao.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/StoryPaths.h"
+#include "app/story/clear/GstoryPopupContainer.h"
 #include "app/story/clear/RecommendThumbnails.h"
 #include "app/story/clear/StoryClearPopup.h"
 #include "platform/core/Color.h"
@@ -40,7 +41,7 @@ TEST_F(ClearPopupsTest, TheAlbumPopupGivesUpItsPictureOnlyOnceTheFetchHasEnded) 
 TEST_F(ClearPopupsTest, RecommendedStoriesNamesHaveTheirOwnColour) {
     RegisterReader();
     ASSERT_TRUE(Await(MasterDao::Using(false)));
-    Node& container = CommonPopupManager::ShowPopup(KestleConfig::POPUP_STORY_CLEAR).Find("RecommendPopup");
+    Node& container = CommonPopupManager::ShowPopup(KestleConfig::POPUP_STORY_CLEAR).Find("ReccomendPopup");
     RecommendThumbnails::Create(container, {202, 101}, [](int) {});
     EXPECT_EQ(container.Find("Table/202/StoryLabel").Get<Label>().color, Color::Rgb(0x0E143A));
 }
@@ -57,4 +58,61 @@ TEST_F(ClearPopupsTest, TheReadOnOfferSaysWhatWasFinishedAsItsTextStands) {
     RunSeconds(2);
     const std::string text = popup.GetNode().Find<Label>("GStoryPopup/Offer/StoryObject/MessageLabel").Text();
     EXPECT_TRUE(text.starts_with("      You have finished reading ")) << text;
+}
+
+// The next story's recommendations keep their heading when there are none, and say so under it.
+TEST_F(ClearPopupsTest, ANextStoryWithoutRecommendationsKeepsTheBlocksHeading) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    service.Command("fail /api/get_recommend_api.php patch gstory_list [] times 1");
+    SessionData::Set(NEXT_GSTORY_ID, 202);
+    SessionData::Set(RECOMMEND_GSTORY_ID, 201);
+    auto& popup = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    popup.ShowClearPopup(StoryClearPopup::GSTORYRECOMMEND);
+    RunSeconds(2);
+    const Node& block = popup.GetNode().Find("GstoryReccomendPopup/ReccomendPanel");
+    EXPECT_TRUE(block.IsActive());
+    EXPECT_EQ(block.Find<Label>("ReccomendLabel").PlainText(), "Recommendations based on recent reads");
+    EXPECT_FALSE(block.Find("Table/ThumbnailButtonBase").IsActive());
+    EXPECT_TRUE(block.Find("NoReccomend").IsActive());
+}
+
+// A block below the story makes the frame taller, its dotted sheet with it, and lifts the close button; an offer
+// without one gives back exactly what the frame had before the first time, however many blocks came between.
+TEST_F(ClearPopupsTest, TheReadOnFrameGrowsForABlockAndComesBackAsItWas) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    SessionData::Set(GSTORY_ID, 202);
+    SessionData::Set(CHAPTER_ID, 2021);
+    SessionData::Set(NEXT_CHAPTER_ID, 2022);
+    auto& popup = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    Node& frame = popup.GetNode();
+    const auto& background = frame.Find<Widget>("Backgroud");
+    const auto& dotTile = frame.Find<Widget>("Backgroud/DotTile");
+    const Node& closePanel = frame.Find("ClosePanel");
+    const int baseHeight = background.Height(), baseDotTile = dotTile.Height();
+    const Vec2 baseClose = closePanel.position;
+    const struct {
+        const char* patch;  // of the offer's story
+        bool grows;
+    } cases[] = {
+        {"reward_flag 1", true},
+        {"first_exchange_story_flag 0", true},
+        {"first_exchange_story_flag 2", false},
+    };
+    for (const auto& c : cases) {
+        service.Command(std::string("fail /api/story_end_next_detail_api.php patch gstory_info.") + c.patch +
+                        " times 1");
+        popup.ShowClearPopup(StoryClearPopup::GSTORY);
+        RunSeconds(2);
+        if (c.grows) {
+            EXPECT_EQ(background.Height(), 360) << c.patch;
+            EXPECT_EQ(dotTile.Height(), 330) << c.patch;
+            EXPECT_EQ(closePanel.position, Vec2(baseClose.x, GstoryPopupContainer::InOurFrame({0, 205}).y)) << c.patch;
+        } else {
+            EXPECT_EQ(background.Height(), baseHeight) << c.patch;
+            EXPECT_EQ(dotTile.Height(), baseDotTile) << c.patch;
+            EXPECT_EQ(closePanel.position, baseClose) << c.patch;
+        }
+    }
 }

@@ -14,6 +14,8 @@
 #include "app/story/review/StoryReviewUserPagePopup.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TapArea.h"
 #include "tests/app/core/CoreTest.h"
 
 using testing::ElementsAreArray;
@@ -174,9 +176,60 @@ TEST_F(StoryReviewUserPageTest, AReplyThatLeavesAListOutKeepsTheOneBefore) {
     EXPECT_EQ(StoryReviewUserPageDao::reviewList.size(), 1u);
 }
 
+// Another reader's page takes its reading counts and introduction up into the rows left by the count of comments
+// and the private block; one's own page moves the pull-downs down to make room for it; and each list stands and is
+// clipped where its page and tab put it.
+TEST_F(StoryReviewUserPageTest, ThePageLaysItsRowsAndListsOutByPageAndTab) {
+    using Page = StoryReviewUserPagePopup;
+    service.Command("set ownReviewKinds true");
+    const auto onPage = [](const Node& node) {
+        float y = 0;
+        for (const Node* at = &node; at && !at->TryGet<Page>(); at = at->Parent()) y += at->position.y;
+        return y;
+    };
+    const struct {
+        int reviewId;
+        Page::TAB tab;
+        float panelAndOffset, clipCenter, clipHeight;  // in the design's frame
+    } cases[] = {
+        {20100, Page::REVIEW, 105 - 105, -129, 476}, {20100, Page::BEST_STORY, 140 - 140, -109, 516},
+        {0, Page::REVIEW, 77 - 50, -149, 406},       {0, Page::BEST_STORY, 77 - 50, -149, 406},
+        {0, Page::LIKE, 77 - 50, -149, 406},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "review " << c.reviewId << " tab " << c.tab);
+        auto& page = CommonPopupManager::ShowPopup<Page>(KestleConfig::POPUP_STORY_REVIEW_USER_PAGE);
+        page.ShowPopup(c.reviewId);
+        RunSeconds(2);
+        if (c.tab == Page::BEST_STORY) page.OnTapBestStoryTab();
+        if (c.tab == Page::LIKE) page.OnTapLikeTab();
+        RunFrames(2);
+        const Node& root = page.GetNode();
+        const bool isOthers = c.reviewId != 0;
+        ASSERT_EQ(page.nowPageType, isOthers ? Page::OTHERS : Page::SELF);
+        const Node& panel = root.Find(isOthers ? "ScrollPanel/ScrollOthers" : "ScrollPanel/ScrollSelf");
+        const auto& clip = panel.Get<Panel>();
+        EXPECT_FLOAT_EQ(onPage(panel) + clip.clipOffset.y, Page::InOurFrame({0, c.panelAndOffset}).y);
+        EXPECT_FLOAT_EQ(clip.clipRegion.Center().y, c.clipCenter);
+        EXPECT_FLOAT_EQ(clip.clipRegion.height, c.clipHeight);
+        if (isOthers) {
+            for (const char* row : {"UserInfo/ReadStory", "UserInfo/ReadTitle"}) {
+                EXPECT_FLOAT_EQ(onPage(root.Find(row)), Page::InOurFrame({0, 246}).y) << row;
+            }
+            EXPECT_FLOAT_EQ(onPage(root.Find("UserInfo/Introduction")), Page::InOurFrame({0, 210}).y);
+        } else {
+            EXPECT_FLOAT_EQ(onPage(root.Find("SortPullDown")), Page::InOurFrame({0, 113}).y);
+            EXPECT_FLOAT_EQ(onPage(root.Find("LikeSortPullDown")), Page::InOurFrame({0, 113}).y);
+        }
+        CommonPopupManager::ClosePopup();
+        RunFrames(2);
+    }
+}
+
 // One's own reviews: the private mark takes the marks' row and they move a row down; the investigation's mark takes
-// the spoiler's place when that is not shown; a deleted review says so where its stars were; no borders. Below a
-// comment of four lines the marks stand where the layout puts them, and below a shorter one as far below its last line.
+// the spoiler's place when that is not shown; a deleted review says so where its stars were; no borders. The marks
+// keep their places below a comment of four lines, also under a shorter one. A comment's tap area spans its text's
+// lines and the entry's width.
 TEST_F(StoryReviewUserPageTest, OwnReviewsShowEachMarkInItsPlaceAndNoBorders) {
     service.Command("set ownReviewKinds true");
     CommonPopupManager::ShowPopup<StoryReviewUserPagePopup>(KestleConfig::POPUP_STORY_REVIEW_USER_PAGE).ShowPopup(0);
@@ -186,11 +239,6 @@ TEST_F(StoryReviewUserPageTest, OwnReviewsShowEachMarkInItsPlaceAndNoBorders) {
         const Node& node = entry(place).Find(std::string("Info/") + mark);
         return node.IsActiveSelf() ? std::optional(node.position) : std::nullopt;
     };
-    // How far below the comment's last line a mark stands.
-    const auto below = [&](int place, const char* mark) {
-        const auto& comment = entry(place).Find<Label>("Info/ReviewComment");
-        return comment.GetNode().position.y - comment.Printed().size.y - at(place, mark).value_or(Vec2()).y;
-    };
     for (int place = 1; place <= 4; ++place) {
         EXPECT_FALSE(entry(place).Find("ButtonPanel/BorderTop").IsActiveSelf()) << place;
         EXPECT_FALSE(entry(place).Find("ButtonPanel/BorderBottom").IsActiveSelf()) << place;
@@ -198,25 +246,21 @@ TEST_F(StoryReviewUserPageTest, OwnReviewsShowEachMarkInItsPlaceAndNoBorders) {
     ASSERT_EQ(entry(4).Find<Label>("Info/ReviewComment").Printed().lineCount, 4);
     EXPECT_EQ(at(4, "JudgeMark"), Vec2(-196, -136));  // not a spoiler
     EXPECT_EQ(at(4, "SpoilMark"), std::nullopt);
-    const float row = below(4, "JudgeMark");
-    ASSERT_EQ(entry(3).Find<Label>("Info/ReviewComment").Printed().lineCount, 1);
-    EXPECT_EQ(at(3, "SpoilMark")->x, -196);
-    EXPECT_NEAR(below(3, "SpoilMark"), row, 2);
+    const auto& comment = entry(3).Find<Label>("Info/ReviewComment");
+    ASSERT_EQ(comment.Printed().lineCount, 1);
+    EXPECT_EQ(at(3, "SpoilMark"), Vec2(-196, -136));
+    const auto& area = comment.Get<TapArea>();
+    EXPECT_FLOAT_EQ(area.center.x, StoryReviewUserPagePopup::InComment({75, 0}).x);
+    EXPECT_FLOAT_EQ(area.size->x, 450);
+    EXPECT_FLOAT_EQ(area.size->y, comment.TextRect().height);
 
     Scene::Find("ReviewContainer/Z_Pager/PageTable/PageGrid/Page2").Get<Button>().onTap();
     RunSeconds(2);
-    EXPECT_EQ(at(1, "SpoilMark")->x, -196);
-    EXPECT_EQ(at(1, "JudgeMark")->x, -104);
-    EXPECT_EQ(at(2, "PrivateMark")->x, -196);
-    EXPECT_EQ(at(3, "SpoilMark")->x, -196);
-    EXPECT_EQ(at(3, "JudgeMark")->x, -104);
-    for (const auto& [place, mark, rows] : {std::tuple{1, "SpoilMark", 0},
-                                            {1, "JudgeMark", 0},
-                                            {2, "PrivateMark", 0},
-                                            {3, "SpoilMark", 1},
-                                            {3, "JudgeMark", 1}}) {
-        EXPECT_NEAR(below(place, mark), row + 24.0f * static_cast<float>(rows), 2) << place << mark;
-    }
+    EXPECT_EQ(at(1, "SpoilMark"), Vec2(-196, -136));
+    EXPECT_EQ(at(1, "JudgeMark"), Vec2(-104, -136));
+    EXPECT_EQ(at(2, "PrivateMark"), Vec2(-196, -136));
+    EXPECT_EQ(at(3, "SpoilMark"), Vec2(-196, -160));  // below the private mark
+    EXPECT_EQ(at(3, "JudgeMark"), Vec2(-104, -160));
     EXPECT_EQ(at(4, "Reject")->y, -30);
     EXPECT_FALSE(entry(4).Find("Info/ReviewPanel").IsActiveSelf());
 }
@@ -227,6 +271,15 @@ TEST_F(StoryReviewListTest, TheReportFormPlacesItsReasonNoteAcrossTheScreen) {
     form.ShowPopup(20100, "Marigold", "Lovely");
     RunSeconds(1);
     EXPECT_NEAR(form.GetNode().Find("ReportBlock/ReasonNoteLabel").WorldPosition().x, 0.3f, 1e-4);
+}
+
+// The narrow editor's inquiry link stands at its place across the screen, whatever the note's own layout.
+TEST_F(StoryReviewListTest, TheEditorsInquiryLinkStandsAtItsPlaceAcrossTheScreen) {
+    auto& editor = CommonPopupManager::ShowPopup<StoryReviewEditPopup>(KestleConfig::POPUP_STORY_REVIEW_EDIT);
+    editor.ShowPopup(201);
+    RunSeconds(1);
+    EXPECT_NEAR(editor.GetNode().Find("ReviewBlock/Note/Link").WorldPosition().x, StoryReviewEditPopup::kNoteLinkWorldX,
+                1e-4);
 }
 
 // A best story the reader wrote nothing about says so in the middle of the comment's place.

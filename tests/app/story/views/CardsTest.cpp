@@ -110,6 +110,24 @@ TEST_F(CardsTest, TheRodKeepsItsZonesAndItsNeedleFollowsTheScoreEvenAfterAnEarly
     EXPECT_EQ(meter.RodObjectN->Width(), 208);
 }
 
+// A title whose rods are shorter than the needle's way: the zones and the score are measured along the rod.
+TEST_F(CardsTest, TheZonesAndTheNeedleAreMeasuredAlongTheRod) {
+    Provide({"rod_object_bg.png", "rod_object_needle.png", "rod_object_n.png", "rod_object_h.png", "rod_object_sh.png",
+             "rod_object_label_n.png", "rod_object_label_h.png", "rod_object_label_sh.png"});
+    auto& meter = Make<NLoveRodDialog>("NLoveRodDialog");
+    meter.RodObjectN->SetWidth(400);
+    meter.RodObjectH->SetWidth(400);
+    const float labelH = meter.LabelObjectH->GetNode().position.x;
+    const float labelSH = meter.LabelObjectSH->GetNode().position.x;
+    meter.Show(15, 25, {10, 20});
+    RunSeconds(3);
+    EXPECT_EQ(meter.RodObjectN->Width(), 160);
+    EXPECT_EQ(meter.RodObjectH->Width(), 320);
+    EXPECT_EQ(meter.LabelObjectH->GetNode().position.x - labelH, 160);
+    EXPECT_EQ(meter.LabelObjectSH->GetNode().position.x - labelSH, 320);
+    EXPECT_NEAR(meter.NeedleObject->GetNode().position.x, -20, 0.1);
+}
+
 TEST_F(CardsTest, AClearNoticeGoesBeforeASecretOne) {
     auto& card = Make<NSecretDialog>("NSecretDialog");
     const std::tuple<int, int, std::string> cases[] = {
