@@ -58,9 +58,13 @@ Rect Camera::ScreenRect() const {
 }
 
 Affine Camera::WorldToScreen() const {
-    const Rect rect = ScreenRect();
-    const float scale = rect.height / 2;
-    return Affine::From(rect.Center() - GetNode().WorldPosition() * scale, {scale, scale});
+    // Over the whole viewport: a part of it beyond the screen is only cut off, and what is on the screen keeps its
+    // scale and place.
+    const Vec2 screen(Screen::Width(), Screen::Height());
+    const Rect whole = Rect::FromEdges(viewport.Left() * screen.x, viewport.Bottom() * screen.y,
+                                       viewport.Right() * screen.x, viewport.Top() * screen.y);
+    const float scale = whole.height / 2;
+    return Affine::From(whole.Center() - GetNode().WorldPosition() * scale, {scale, scale});
 }
 
 void Camera::OnCreate() {

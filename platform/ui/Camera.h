@@ -13,7 +13,8 @@ public:
     int depth = 0;
     /// The layers shown; without a mask, the layer of the camera's own node.
     std::optional<LayerMask> mask;
-    /// In fractions of the screen, from the bottom left. What lies beyond the screen is cut off.
+    /// In fractions of the screen, from the bottom left. It may reach beyond the screen: the camera maps over all of
+    /// it, and what lies beyond the screen is cut off.
     Rect viewport{0, 0, 1, 1};
     /// Fills the viewport first.
     std::optional<Color> clear;

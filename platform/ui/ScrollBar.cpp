@@ -28,7 +28,12 @@ void ScrollBar::Show() {
     const float handle = HandleShare();
     const float from = Value() * (1 - handle);
     Cover(from, from + handle);
-    if (fill) fill->SetEnabled(size_ < 1);
+    if (fill) fill->SetEnabled(size_ < 1 && !isHandleHidden_);
+}
+
+void ScrollBar::HideHandle() {
+    isHandleHidden_ = true;
+    Show();
 }
 
 void ScrollBar::OnPress(bool isPressed) {
@@ -45,6 +50,7 @@ void ScrollBar::OnDrag(Vec2) {
 }
 
 void ScrollBar::Follow(float value, float size) {
+    if (size != size_ || (std::isnan(value) ? 0 : Clamp01(value)) != Value()) isHandleHidden_ = false;
     size_ = size;
     ProgressBar::SetValue(value, isLeading_ ? Notify::No : Notify::Yes);
 }

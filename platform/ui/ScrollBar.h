@@ -15,6 +15,8 @@ public:
     void SetValue(float value, Notify notify = Notify::Yes) override;
     /// The share of the list that is in view. It shrinks while the list is pulled past an end.
     float Size() const { return size_; }
+    /// Leaves the handle undrawn until the list moves.
+    void HideHandle();
 
 protected:
     void Show() override;
@@ -33,4 +35,5 @@ private:
     float grip_ = 0;
     /// While the bar is moving the view.
     bool isLeading_ = false;
+    bool isHandleHidden_ = false;
 };

@@ -43,14 +43,20 @@ void WindowMargin::SetMaskTexture() {
 
 // A search of the whole scene in every frame would cost a long list more than the rest of its frame, so the frame once
 // found is kept, and one that is not there is looked for again after a second, or at once when the window changes.
-bool WindowMargin::FindFullHeightFrame() {
+bool WindowMargin::FindFullFrames() {
     const Vec2 screen(Screen::Width(), Screen::Height());
-    if (!fullHeightFrame_ && (--framesToASearch_ <= 0 || screen != searchedScreen_)) {
-        fullHeightFrame_ = Scene::FindByTag("FillsHeight");
+    if ((!fullHeightFrame_ || !fullWidthFrame_) && (--framesToASearch_ <= 0 || screen != searchedScreen_)) {
+        if (!fullHeightFrame_) fullHeightFrame_ = Scene::FindByTag("FillsHeight");
+        if (!fullWidthFrame_) fullWidthFrame_ = Scene::FindByTag("FillsWidth");
         framesToASearch_ = kFramesBetweenSearches;
         searchedScreen_ = screen;
     }
     return fullHeightFrame_ && fullHeightFrame_->IsActive();
+}
+
+bool WindowMargin::IsFullWidthFrameShown() const {
+    // The tag comes and goes with the frame's shape.
+    return fullWidthFrame_ && fullWidthFrame_->IsActive() && fullWidthFrame_->tag == "FillsWidth";
 }
 
 void WindowMargin::ResizeWindowMask() {
@@ -59,9 +65,12 @@ void WindowMargin::ResizeWindowMask() {
     const int width = root->DesignSize().x;
     const int height = root->DesignSize().y;
     // A frame that reaches the screen's top and bottom edges fills those bands itself.
+    const bool isHeightFilled = FindFullFrames();
     const bool fitsWidth =
-        (root->GetFit() == Root::Fit::Width || root->GetFit() == Root::Fit::Contain) && !FindFullHeightFrame();
-    const bool fitsHeight = root->GetFit() == Root::Fit::Height || root->GetFit() == Root::Fit::Contain;
+        (root->GetFit() == Root::Fit::Width || root->GetFit() == Root::Fit::Contain) && !isHeightFilled;
+    // And one that reaches its sides, such as a story's stage on a long landscape screen, fills the bands there.
+    const bool fitsHeight =
+        (root->GetFit() == Root::Fit::Height || root->GetFit() == Root::Fit::Contain) && !IsFullWidthFrameShown();
 
     // The masks are turned in their layout so that their width runs across the band. The one named for the top
     // stands below the design area and the one named for the bottom above it; their layout turns each picture the

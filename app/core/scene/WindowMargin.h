@@ -18,11 +18,13 @@ protected:
 
 private:
     void ResizeWindowMask();
-    /// A frame that reaches the screen's top and bottom edges fills those bands itself.
-    bool FindFullHeightFrame();
+    /// A frame that reaches the screen's top and bottom edges fills those bands itself; it also looks for one that
+    /// reaches its sides.
+    bool FindFullFrames();
+    bool IsFullWidthFrameShown() const;
 
     static constexpr int kFramesBetweenSearches = 30;
-    Ref<Node> fullHeightFrame_;
+    Ref<Node> fullHeightFrame_, fullWidthFrame_;
     int framesToASearch_ = 0;
     Vec2 searchedScreen_;
 };

@@ -52,7 +52,15 @@ void HomeRecommendPopup::ShowPopup(std::string displayLabel) {
     Find<Label>("ContentHeader/Header").SetText(displayLabel);
     Find<Label>("ContentHeader/Info").SetText(Message::HomeRecommendPopupInfo);
     if (!HomeRecommendDao::headerImageFileName.empty()) {
-        LazyLoadTexture::Show(Find<Picture>("ContentHeader"), HomeRecommendDao::HeaderImageFileUrl());
+        // The header takes the size of the picture that the server chose for it.
+        Node& header = Find("ContentHeader");
+        header.GetOrAdd<LazyLoadTexture>().SetUrl(
+            HomeRecommendDao::HeaderImageFileUrl(),
+            [header = Ref<Picture>(&header.Get<Picture>())](const TexturePtr& texture) {
+                if (!header || !texture) return;
+                header->texture = texture;
+                header->SetSize(texture->Width(), texture->Height());
+            });
     }
     scrollPanelDefaultPosY = Find("ScrollPanel").position.y;
     StartTask(BuildTask());

@@ -36,6 +36,7 @@
 #include "platform/host/PhoneServices.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 
@@ -171,6 +172,10 @@ TAB ShopPopup::OpeningTab() const {
 
 Vec2 ShopPopup::InShopList(Vec2 designed) {
     return {designed.x, designed.y - kListFrameY};
+}
+
+Vec2 ShopPopup::InHeader(Vec2 designed) {
+    return designed;
 }
 
 void ShopPopup::OnCreate() {
@@ -650,9 +655,9 @@ void ShopPopup::SetPopupHeaderPoint() {
     if (IsSmall()) return mSubscribeContainer->UpdateSubscribeContainer();
 
     Find("ShopMenu/InvalidLabel").SetActive(false);
-    // The renewal date sits under the pass's state. The stories left keep their own line beside it, as the ticket's
-    // time takes the place to the right.
-    Find("ShopMenu/EndDetailLabel").position = {Find("ShopMenu/EndDetailLabel").position.x, 212};
+    freeStory.GetNode().position = InHeader({6, 228});
+    Node& endDetail = Find("ShopMenu/EndDetailLabel");
+    endDetail.position = {endDetail.position.x, InHeader({0, 212}).y};
     if (UserDao::unlimitedTicketInfo) {
         SetText(GetNode(), "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderUnlimitedTicket);
         SetUnlimitedTicket();
@@ -791,20 +796,38 @@ void ShopPopup::OnShopDetailButton() {
     CommonPopupManager::ShowPopup(KestleConfig::POPUP_SHOP_DETAIL);
 }
 
+void ShopPopup::RaiseTutorialOverList() {
+    if (!IsSmall()) return;
+    // A list without a depth of its own draws in the popup's order, under the guide that follows it; a guide at depth
+    // 1 would then sort under the whole popup layer and never be seen.
+    const Panel* list = Find("ShopMenu/ShopScroll/ScrollPanel").TryGet<Panel>();
+    if (list && list->depth != 0) Find("ShopMenu/TutorialPanel").GetOrAdd<Panel>().depth = list->depth + 1;
+}
+
+const char* ShopPopup::TutorialPicture() const {
+    if (IsSmall()) return IsNewSubscription() ? "tutorial_img_small_new_en" : "tutorial_img_small_en";
+    return IsNewSubscription() ? "tutorial_img_new_en" : "tutorial_img_en";
+}
+
 void ShopPopup::ShowTutorial() {
     Node& panel = Find("ShopMenu/TutorialPanel");
+    RaiseTutorialOverList();
     Find("ShopMenu/TutorialMask").SetActive(false);
     if (!UserDao::GetDtoTutoriaDisplay(TutorialType::PurchasePopupFirstTime, 0)) {
         panel.SetActive(false);
         return;
     }
     panel.SetActive(true);
+    auto& picture = panel.Find<Sprite>("TutorialTexture/Texture");
+    picture.isLocalized = false;
+    picture.SetSprite(TutorialPicture());
     panel.Find("TutorialTexture").SetActive(true);
     panel.Find("MessageLabel").SetActive(false);
 }
 
 void ShopPopup::OntapTutorialBackground() {
     Node& panel = Find("ShopMenu/TutorialPanel");
+    RaiseTutorialOverList();
     if (tutorialStep != 0) {
         panel.SetActive(false);
         Find("ShopMenu/TutorialMask").SetActive(false);

@@ -56,6 +56,10 @@ public:
     void OnHeartHistoryButton();
     void OnUnlimitedTicketHistoryButton();
 
+    // The header of balances and the first opening's guide, which the show sequence fills and shows.
+    void SetPopupHeaderPoint();
+    void ShowTutorial();
+
     // Links and the guides.
     void OnBeginnerHelp();
     void OnPointHelp();
@@ -98,6 +102,9 @@ public:
     static std::string InvalidLabelText();
     /// A place on the full shop's list, given in the design's frame (origin 105 under the list's top), in ours.
     static Vec2 InShopList(Vec2 designed);
+    /// A place among the header's labels, given in the design's frame, in ours: "ShopMenu" spans the card and is
+    /// centred on it as the design's menu is, so the design's places stand as they are.
+    static Vec2 InHeader(Vec2 designed);
 
 protected:
     void OnCreate() override;
@@ -126,13 +133,15 @@ private:
     void SetChangeToHistoryTabEvent();
 
     // Header.
-    void SetPopupHeaderPoint();
     void SetInvalidLabel();
     void SetUnlimitedTicket();
     void UnlimitedTicketCountDown();
     void UnlimitedTicketFinishPopup();
-    void ShowTutorial();
     void ShowUnlimitedTicketTutorial();
+    /// The small shop's guide lies over its list.
+    void RaiseTutorialOverList();
+    /// The first guide's picture of what the header holds, by popup and by the passes offered.
+    const char* TutorialPicture() const;
     void IsLimitedItemCountDown();
 
     // Histories.

@@ -106,8 +106,14 @@ void JacketLayoutContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>
     }
     Find("TitleBannerTable").SetActive(!row.Items().empty());
     if (!isFavorites && !row.Items().empty()) showMore();
-    if (row.Items().size() <= displayLimitCount)
-        row.GetNode().position.x = -row.pitch * (row.Items().size() - 1) / 2.0f;
+    // Three entries or fewer stand centred on the block; a longer row keeps the place where the layout starts it, also
+    // when fewer of its covers could be built.
+    if (entries.size() <= displayLimitCount) row.GetNode().position = CentredRow(row, {0, 0});
+}
+
+Vec2 JacketLayoutContainer::CentredRow(const Carousel& row, Vec2 designed) {
+    // The row lays its covers out from the first one's middle; centred on a place, it starts half its length before.
+    return {designed.x - row.pitch * (row.Items().size() - 1) / 2.0f, designed.y};
 }
 
 void JacketLayoutContainer::ShowDetail(int titleId, MHomeLayoutDto::ACTION_TYPE actionType) {

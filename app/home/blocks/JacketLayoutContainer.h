@@ -3,6 +3,8 @@
 
 #include "app/core/widgets/IHomeBanner.h"
 
+class Carousel;
+
 class JacketLayoutContainer : public IHomeBanner {
 public:
     static constexpr std::size_t scrollLimitCount = 20;
@@ -18,4 +20,6 @@ private:
     template <class Entry>
     void Fill(const MHomeLayoutDto& layout, const Rows<Entry>& entries);
     void ShowDetail(int titleId, MHomeLayoutDto::ACTION_TYPE actionType);
+    /// Where the row goes to stand centred on a place of the block, as a row whose pivot is its middle would.
+    static Vec2 CentredRow(const Carousel& row, Vec2 designed);
 };

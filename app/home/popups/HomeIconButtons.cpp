@@ -136,17 +136,16 @@ Node& HomeIconButtons::AddButton(const std::string& name, const std::string& ima
 void HomeIconButtons::SetButtonIconImage(Node& button, const std::string& imageUrl, bool isEvent) {
     if (imageUrl.empty()) return;
     const bool isRaised = isEvent && HomeDao::mVoteEventDto && HomeDao::mVoteEventDto->feverOdds != 1;
-    auto& shownIn = button.Find<Picture>("Icon");
-    button.Add<LazyLoadTexture>().SetUrl(
-        imageUrl,
-        [button = Ref(button), isRaised](const TexturePtr& texture) {
-            auto& icon = button->Find<Picture>("Icon");
-            icon.texture = texture;
-            icon.GetNode().position.y = isRaised ? -8 : 0;
-            button->Find("Mark").SetActive(false);
-            button->Get<TweenAlpha>().Restart();
-        },
-        shownIn);
+    // The icon takes the size of its picture, which is fetched whole for that.
+    button.Add<LazyLoadTexture>().SetUrl(imageUrl, [button = Ref(button), isRaised](const TexturePtr& texture) {
+        auto& icon = button->Find<Picture>("Icon");
+        icon.texture = texture;
+        const Vec2 own = texture->OwnSize();
+        icon.SetSize(static_cast<int>(own.x), static_cast<int>(own.y));
+        icon.GetNode().position.y = isRaised ? -8 : 0;
+        button->Find("Mark").SetActive(false);
+        button->Get<TweenAlpha>().Restart();
+    });
 }
 
 void HomeIconButtons::RepositionIconGroup() {

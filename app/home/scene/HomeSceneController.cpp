@@ -157,6 +157,7 @@ void HomeSceneController::SetBannerLayout() {
 Task HomeSceneController::SetupContent() {
     Node& tab = Layout::Instantiate(KestleConfig::PREFAB_HOME, *container_);
     tab.name = "Home";
+    // Without the carousel over it, the tab moves up into the carousel's place, or a band as high would stand empty.
     if (!announcePanel_->IsActiveSelf()) tab.position.y += announcePanel_->Get<Widget>().Height();
     co_await Get<HomeScroll>().SlideIn();
 }

@@ -3,6 +3,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
 
@@ -23,6 +24,7 @@ void HomeScroll::Describe(Binder<HomeScroll>& bind) {
     bind.Field("announcePanel", &HomeScroll::announcePanel_);
     bind.Field("buttonGroup", &HomeScroll::buttonGroup_);
     bind.Field("topLink", &HomeScroll::topLink_);
+    bind.Field("bar", &HomeScroll::bar_);
     bind.Handler("OnTopLinkButton", &HomeScroll::MoveScrollTop);
 }
 
@@ -30,6 +32,7 @@ void HomeScroll::OnCreate() {
     contentsPositionBase_ = ListY();
     announcePosittionBase_ = announcePanel_->position.y;
     announcePosittionMoveLimit_ = announcePosittionBase_ + announcePanel_->Get<Widget>().Height();
+    if (bar_) bar_->HideHandle();
     list_->onDragStart.Add(Bind([this] { isOnTap = true; }));
     list_->onDragEnd.Add(Bind([this] { isOnTap = false; }));
 }
@@ -92,6 +95,8 @@ Task HomeScroll::HideScrollBar() {
     for (const double end = Clock::Time() + kSettleSeconds; Clock::Time() < end; co_await NextFrame()) {
         buttonGroup_->alpha < 1 ? FadeButtons(-kQuickFade, kSlowFade) : FadeButtons(kSlowFade, -kQuickFade);
     }
+    // The bar draws its handle again as soon as the list moves.
+    if (bar_) bar_->HideHandle();
     const bool isBack = std::exchange(isBottomSpring, false);
     topLink_->alpha = isShowTopLink_ || isBack ? 1 : 0;
     buttonGroup_->alpha = 1 - topLink_->alpha;

@@ -5,6 +5,7 @@
 #include "platform/core/Binder.h"
 
 class Panel;
+class ScrollBar;
 class ScrollView;
 
 class HomeScroll : public Component {
@@ -49,6 +50,8 @@ private:
     Ref<ScrollView> list_;
     Ref<Node> slideContainer_, announcePanel_;
     Ref<Panel> buttonGroup_, topLink_;
+    /// The list's bar, whose handle is hidden once the list has settled.
+    Ref<ScrollBar> bar_;
 
     float contentsPositionBase_ = 0;
     float announcePosittionBase_ = 0;

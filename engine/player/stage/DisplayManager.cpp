@@ -52,9 +52,12 @@ void DisplayManager::Fit() {
         FitBasicSize(real);
     }
 
+    // A stage wider than the screen's shape fills its width and loses its top and bottom; the screen's margins then
+    // leave the bands at its sides to it.
     for (const Ref<Camera>& camera : cameras_) {
-        if (camera) camera->viewport = CameraRect.Intersected(kWholeScreen);
+        if (camera) camera->viewport = CameraRect;
     }
+    GetNode().tag = CameraRect.Left() <= 0 && CameraRect.Right() >= 1 ? kFillsWidthTag : "";
     for (const Ref<Panel>& panel : FramedPanels) {
         panel->clipping = Panel::Clipping::Hard;
         panel->clipRegion = Rect::Around({}, BackgroundRect.Size());

@@ -14,6 +14,8 @@ public:
     static Ref<DisplayManager> Singleton() { return Scene::Single<DisplayManager>(); }
 
     static Vec2 StageSize();  // of BackgroundRect; zero in a scene without a stage
+    // The tag of the stage while it reaches the screen's left and right edges.
+    static constexpr const char* kFillsWidthTag = "FillsWidth";
 
     void Adjust(const Config& config, const std::vector<Camera*>& cameras);
 
@@ -23,7 +25,7 @@ public:
 
     // Both are empty until the first Adjust.
     Rect BackgroundRect;  // the stage, in stage units
-    Rect CameraRect;      // in fractions of the screen; the cameras get the part of it that lies on the screen
+    Rect CameraRect;  // in fractions of the screen; on a screen wider than the stage it reaches past the top and bottom
 
 protected:
     void OnStart() override;

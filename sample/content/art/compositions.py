@@ -126,6 +126,13 @@ def icon(title, person):
     )
 
 
+def badge(title, person):
+    """The icon, round, at the size of the home screen's icon buttons, which show a picture at its own size."""
+    edge = "M128,0A128,128 0 1 1 128,256A128,128 0 1 1 128,0Z"
+    ground = rect(0, 0, 256, 256, down(tint(title.art.glow, 0.6), title.art.glow))
+    return document(256, 256, clipped(edge, ground, posed(person, 128, 138, 0.64)), scale=56 / 256)
+
+
 def standing(title, person):
     """The character alone on a clear ground, for the offers that reveal him."""
     return document(600, 820, posed(person, 300, 250, 1.2))

@@ -14,6 +14,7 @@ def _pictures(title):
     yield f"characters/{title.heroine.key}_icon.png", compositions.icon(title, title.heroine)
     for person in title.characters:
         yield f"characters/{person.key}_icon.png", compositions.icon(title, person)
+        yield f"characters/{person.key}_badge.png", compositions.badge(title, person)
         yield f"characters/{person.key}_intro1.jpg", compositions.portrait_card(title, person)
         yield f"characters/{person.key}_intro2.jpg", compositions.profile_card(title, person)
         yield f"characters/{person.key}_standing.png", compositions.standing(title, person)

@@ -35,6 +35,7 @@ def _time_sale():
         place(118, 46, circle(0, 0, 31, WHITE), ICONS["clock"], scale=0.9),
         rect(24, 122, 120, 36, AMBER, rx=18),
         text(84, 148, "SALE", 26, WHITE, font_weight="bold"),
+        scale=1 / 3,
     )
 
 
@@ -47,6 +48,7 @@ def _daily_free():
         place(124, 40, sparkle(0, 0, 22, AMBER)),
         rect(24, 122, 120, 36, PINK, rx=18),
         text(84, 148, "FREE", 26, WHITE, font_weight="bold"),
+        scale=1 / 3,
     )
 
 
@@ -67,10 +69,33 @@ def _notification():
     )
 
 
+def _recommend_header():
+    """Over the list of the readers' recommendations: a band of blush under a soft light, with blossoms and hearts at its
+    ends, so that the popup's heading and hint read in its middle."""
+    width, height = 440, 120
+    return document(
+        width,
+        height,
+        rect(0, 0, width, height, across("#F7D3E4", "#FCEFF5", "#FCEFF5", "#F7D3E4")),
+        glow(220, 60, 190, WHITE, strength=0.8, squash=0.45),
+        # Clear of the heading and the hint in the middle, and of the close button at the top right.
+        place(28, 32, blossom(0, 0, 22, tint(PINK, 0.35))),
+        place(26, 88, blossom(0, 0, 15, tint(PINK, 0.55))),
+        place(54, 106, heart(0, 0, 8, tint(PINK, 0.2))),
+        place(66, 20, sparkle(0, 0, 7, AMBER)),
+        place(412, 86, blossom(0, 0, 19, tint(PINK, 0.4))),
+        place(386, 108, heart(0, 0, 8, tint(PINK, 0.1))),
+        place(372, 20, sparkle(0, 0, 7, AMBER)),
+        place(400, 54, sparkle(0, 0, 5, WHITE)),
+    )
+
+
 def outputs():
+    # Its own size is the size of the recommendations' header, which takes the size of what it shows.
+    yield hosted("common/home/recommend_header.png", Picture(_recommend_header()))
     # Drawn at 400 by 184 units in the menu's notifications.
     yield hosted("common/home/notification.png", Picture(_notification()))
-    # Drawn at 56 units beside the blocks: three times that keeps it sharp on a large window.
+    # Beside the blocks, where an icon button shows its picture at the picture's own size: 56 by 56.
     yield hosted("common/home/time_sale.png", Picture(_time_sale()))
     yield hosted("common/home/daily_free.png", Picture(_daily_free()))
     for name, shapes in ICONS.items():

@@ -318,5 +318,5 @@ Object RecommendedReviews(const Call& call) {
                    {"favorite_flag", call.reader["favouriteStories"][story->id].Int()}});
         ++number;
     }
-    return {{"recommend_review_list", reviews}, {"header_image_file_name", ""}};
+    return {{"recommend_review_list", reviews}, {"header_image_file_name", "common/home/recommend_header.png"}};
 }

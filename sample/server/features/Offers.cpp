@@ -39,6 +39,11 @@ std::string PortraitOf(const Call& call, const Character& character) {
         .Path("characters/" + character.row["key"].Text() + "_standing.png");
 }
 
+// The character's round icon, at the size of the home screen's icon buttons.
+std::string BadgeOf(const Call& call, const Character& character) {
+    return call.catalogue.GetTitle(character.titleId).Path("characters/" + character.row["key"].Text() + "_badge.png");
+}
+
 int ChapterOfPosition(const Call& call, const Story& story) {
     const int position = Progress(call, story).Position();
     return position == 0 ? 0 : position / 10;
@@ -311,7 +316,7 @@ void AddOffersToHome(const Call& call, Field home) {
     home["random_free"] =
         Array{Object{{"m_random_free_id", Offers(call)["randomFree"]["id"].Int()},
                      {"icon_file_name",
-                      call.catalogue.WeeklyCached(PortraitOf(call, call.catalogue.GetCharacter(drawn.characterId)))}}};
+                      call.catalogue.WeeklyCached(BadgeOf(call, call.catalogue.GetCharacter(drawn.characterId)))}}};
 }
 
 namespace {

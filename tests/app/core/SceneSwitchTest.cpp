@@ -184,6 +184,15 @@ TEST_F(SceneSwitchTest, MarginsFillTheBandsAndFollowTheWindow) {
     EXPECT_THAT(band("MaskBottom", 400, 900), ElementsAre(-150, 250, 300, 176));
     EXPECT_THAT(band("MaskLeft", 600, 800), ElementsAre(-226, -250, 76, 500));
     EXPECT_EQ(&WindowMargin::Create(), margin.Get());
+    // A frame that reaches the screen's sides, as a story's stage on a long landscape screen does, takes the bands
+    // there while it does.
+    Node& stage = Node::Create("Stage");
+    stage.tag = "FillsWidth";
+    band("MaskLeft", 600, 801);
+    EXPECT_FALSE(margin->Find("MaskLeft").IsActiveSelf());
+    stage.tag = "";
+    RunFrames(1);
+    EXPECT_TRUE(margin->Find("MaskLeft").IsActiveSelf());
 }
 
 TEST_F(SceneSwitchTest, APressedButtonSpringsBackAndRestsWhenDisabled) {

@@ -2,7 +2,9 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/data/home/HomeRecommendDao.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
 #include "tests/app/home/HomeTest.h"
 
@@ -106,4 +108,16 @@ TEST_F(HomeRecommendPopupTest, TheStoryPageOverTheListChangesItsRowsAndTheMapTha
     EXPECT_EQ(changes.size(), 2u);
     EXPECT_EQ(*changes.Find(101), 1);
     EXPECT_EQ(*changes.Find(102), 0);
+}
+
+TEST_F(HomeRecommendPopupTest, TheHeaderTakesThePicturesOwnSizeOnceItArrives) {
+    // A picture of another shape than the layout's header, so that its own size shows.
+    Host("recommend/header.png", Texture::Create(400, 100)->EncodePng());
+    HomeRecommendDao::headerImageFileName = "recommend/header.png";
+    HomeRecommendPopup::Open(0);
+    auto& header = Scene::Find("HomeRecommendPopup(Clone)/ContentHeader").Get<Picture>();
+    RunSeconds(3);
+    ASSERT_TRUE(header.texture);
+    EXPECT_EQ(header.texture->Width(), 400);
+    EXPECT_EQ(header.Size(), Vec2(400, 100));
 }

@@ -12,8 +12,10 @@
 #include "app/economy/shop/ShopPopup.h"
 #include "platform/draw/Texture.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -191,4 +193,64 @@ TEST_F(ShopDaoTest, TheTicketTabsRowTemplateLeavesTheTableForThePopupHidden) {
     ASSERT_NE(itemBase, nullptr);
     EXPECT_FALSE(itemBase->IsActiveSelf());
     EXPECT_TRUE(rows.Find("000").IsActive());
+}
+
+TEST_F(ShopDaoTest, TheFullShopsHeaderPutsTheStoriesLeftAndTheRenewalDateAtTheirDesignedPlaces) {
+    UserDao::subscriptionContinuedMonths = 2;
+    UserDao::memberStoryTicket = 3;
+    for (const bool isSmall : {false, true}) {
+        SCOPED_TRACE(isSmall ? "small" : "full");
+        Node& shop = ShopPopup::Open({}, isSmall).GetNode();
+        RunSeconds(3);
+        UserDao::subscriptionContinuedMonths = 2;
+        UserDao::memberStoryTicket = 3;
+        Node& freeStory = shop.Find("ShopMenu/FreeStoryLabel");
+        const Vec2 laidOut = freeStory.position;
+        shop.Get<ShopPopup>().SetPopupHeaderPoint();
+        EXPECT_EQ(freeStory.Get<Label>().Text(), "(Remaining Stories: 3)");
+        if (isSmall) {
+            EXPECT_EQ(freeStory.position, laidOut);
+        } else {
+            EXPECT_EQ(freeStory.position, ShopPopup::InHeader({6, 228}));
+            EXPECT_EQ(shop.Find("ShopMenu/EndDetailLabel").position.y, ShopPopup::InHeader({0, 212}).y);
+            EXPECT_FALSE(shop.Find("ShopMenu/InvalidLabel").IsActiveSelf());
+        }
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
+TEST_F(ShopDaoTest, TheFirstShopsGuideShowsThePictureOfItsHeader) {
+    struct Case {
+        bool isSmall, isCustomPassOffered;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {false, true, "tutorial_img_new_en"},
+        {false, false, "tutorial_img_en"},
+        {true, true, "tutorial_img_small_new_en"},
+        {true, false, "tutorial_img_small_en"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const Json row{{"m_function_l_id", FunctionDao::FUNCTION_L_NEW_SUBSCRIPTION},
+                       {"enable_flag", c.isCustomPassOffered ? 1 : 0}};
+        FunctionDao::Singleton().SetFunctionLData(Json::Array({row}));
+        Node& shop = ShopPopup::Open({}, c.isSmall).GetNode();
+        RunSeconds(3);
+        UserDao::tutorialList.clear();
+        // A list with a depth of its own has the small shop's guide right above it.
+        shop.Find("ShopMenu/ShopScroll/ScrollPanel").Get<Panel>().depth = 3;
+        shop.Get<ShopPopup>().ShowTutorial();
+        Node& panel = shop.Find("ShopMenu/TutorialPanel");
+        EXPECT_TRUE(panel.IsActiveSelf());
+        auto& texture = panel.Find<Sprite>("TutorialTexture/Texture");
+        EXPECT_EQ(texture.SpriteName(), c.picture);
+        EXPECT_FALSE(texture.isLocalized);
+        EXPECT_TRUE(panel.Find("TutorialTexture").IsActiveSelf());
+        EXPECT_FALSE(panel.Find("MessageLabel").IsActiveSelf());
+        if (c.isSmall) EXPECT_EQ(panel.Get<Panel>().depth, 4);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
 }

@@ -7,6 +7,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
+#include "platform/data/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PullDownList.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TapArea.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/home/HomeTest.h"
 
 using testing::ElementsAre;
@@ -242,6 +244,31 @@ TEST_F(HomeBlocksTest, AMonthOfEarlierReleasesHeadsItsWholeListWithTheMonth) {
     ASSERT_TRUE(list);
     EXPECT_EQ(list->first, "December Updates");
     EXPECT_EQ(list->second, 7);
+}
+
+TEST_F(HomeBlocksTest, CoversStandInTheMiddleOnlyForThreeEntriesOrFewerAndElseFromTheRowsStart) {
+    // Title 99 is in no master: its entry builds no cover but counts.
+    struct Case {
+        const char* titles;
+        std::vector<float> places;  // of each cover built, from the block's middle
+    };
+    const Case cases[] = {
+        {"[1, 2]", {-80, 80}},
+        {"[1, 99, 2]", {-80, 80}},
+        {"[1, 99, 98, 2]", {-160, 0}},
+        {"[1, 99, 2, 3]", {-160, 0, 160}},
+        {"[1, 2, 3, 4, 5]", {-160, 0, 160, 320, -320}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.titles);
+        OpenHome(std::string(R"([{"id": 44, "type": 22, "kind": "titles", "label": "Covers", "titles": )") + c.titles +
+                 "}]");
+        Node& table = Block("0010").Find("TitleBannerTable");
+        for (size_t index = 0; index < c.places.size(); ++index) {
+            const Node& jacket = table.Find(Format("BannerPanel/BannerGridPanel/BannerGrid/{0:00}", index + 1));
+            EXPECT_FLOAT_EQ(jacket.Get<Widget>().RectIn(table).Center().x, c.places[index]) << index;
+        }
+    }
 }
 
 TEST_F(HomeBlocksTest, ALayoutOfCoversWithoutAnyBuildsNoBlock) {

@@ -11,7 +11,9 @@
 #include "platform/draw/Texture.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/ScrollBar.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/home/HomeTest.h"
@@ -228,6 +230,41 @@ TEST_F(HomeSceneTest, TheTopLinkSettlesInOnlyAfterACalmInWhichTheSearchsListDidN
         scroll.isScrollKeywordSearch = false;
         RunSeconds(4);
         EXPECT_EQ(topLink.alpha, isSearchMoved ? 0 : 1) << isSearchMoved;
+    }
+}
+
+TEST_F(HomeSceneTest, TheSettleHidesTheListsHandleUntilTheListMovesAgain) {
+    OpenHome();
+    auto& list = Scene::Find("ContentsPanel").Get<ScrollView>();
+    Node& bar = *Scene::Find("ListFrame").TryFind("ScrollBarSmall");
+    bar.SetActive(true);
+    list.SetBar(&bar.Get<ScrollBar>());
+    const auto& handle = bar.Find<Sprite>("Handle");
+    list.MoveTo({0, 100});
+    RunFrames(1);
+    ASSERT_TRUE(handle.IsEnabled());
+    RunSeconds(3.9f);
+    EXPECT_TRUE(handle.IsEnabled()) << "not before the calm has lasted";
+    RunSeconds(0.6f);
+    EXPECT_FALSE(handle.IsEnabled());
+    list.MoveTo({0, 140});
+    RunFrames(2);
+    EXPECT_TRUE(handle.IsEnabled());
+}
+
+TEST_F(HomeSceneTest, AnIconButtonsPictureShowsAtItsOwnSizeAndTheVotesRisesForAFever) {
+    Host("titles/crown/characters/lucian_badge.png", Texture::Create(60, 48)->EncodePng());
+    for (const int fever : {1, 2}) {
+        SCOPED_TRACE(fever);
+        service.Command("set vote.fever " + std::to_string(fever));
+        OpenHome();
+        RunSeconds(2);
+        Node& button = Scene::Find("IconButtonGroup/Grid/VoteButton");
+        const auto& icon = button.Find<Picture>("Icon");
+        ASSERT_TRUE(icon.texture);
+        EXPECT_EQ(icon.Size(), Vec2(60, 48));
+        EXPECT_EQ(icon.GetNode().position.y, fever == 1 ? 0 : -8);
+        EXPECT_EQ(button.Find("Fever").IsActiveSelf(), fever != 1);
     }
 }
 

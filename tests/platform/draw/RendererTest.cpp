@@ -99,16 +99,17 @@ TEST_F(RendererTest, SoftClipFadesTowardsItsEdge) {
     EXPECT_THAT(At(0, -40), LooksLike(Color::Black()));
 }
 
-TEST_F(RendererTest, CameraClearsItsClampedViewportAndMapsBothWays) {
+TEST_F(RendererTest, CameraClearsTheScreensPartOfItsViewportAndMapsOverAllOfItBothWays) {
     Camera& camera = stage.Add<Camera>();
     camera.clear = kBlue;
+    // 240 to 1200 pixels across and -854 to 1708 up: its middle, (720, 427), is off the screen, 1281 pixels a unit.
     camera.viewport = {0.5f, -1, 2, 3};
     Box(stage, kRed);
     EXPECT_THAT(At(-1, 0), LooksLike(Color::Black()));
     EXPECT_THAT(At(0, 0), LooksLike(kBlue));
-    EXPECT_THAT(At(120, 49), LooksLike(kRed));
-    EXPECT_EQ(camera.WorldToScreen({0, 1}), Vec2(360, 854));
-    EXPECT_NEAR(camera.ScreenToWorld({360, 0}).y, -1, 1e-5);
+    EXPECT_THAT(At(239, 0), LooksLike(kBlue));
+    EXPECT_EQ(camera.WorldToScreen({0, 1}), Vec2(720, 1708));
+    EXPECT_NEAR(camera.ScreenToWorld({720, 0}).y, -1.0f / 3, 1e-5);
 }
 
 TEST_F(RendererTest, BlurSparesLaterCamerasAndFollowsWhatIsBehind) {

@@ -48,7 +48,7 @@ TEST_F(StageBuilderTest, AVerticalStageFillsTheScreenAndHasFigureLayers) {
     EXPECT_EQ(FireEffect::Singleton()->FrontObject->GetNode().name, "fire");
 }
 
-TEST_F(StageBuilderTest, TheWholeStageAndNothingBeyondItShowsOnEveryScreen) {
+TEST_F(StageBuilderTest, TheStageFillsTheScreensWidthAndAWiderScreenLosesItsTopAndBottom) {
     BuildLandscape();
     auto tooLarge = Plain(kRed);
     tooLarge->Add<ActFix>(FarType::BACKGROUND, AnchorType::CENTER, 3).WidthScale = 3;
@@ -56,9 +56,9 @@ TEST_F(StageBuilderTest, TheWholeStageAndNothingBeyondItShowsOnEveryScreen) {
 
     RunSeconds(1.5);
 
-    // The screen, and the stage's size on it.
+    // The screen, and the stage's size on it: 1200 by 675 on the 1200 by 540 screen, of which the middle 540 shows.
     const std::pair<Vec2, Vec2> fits[] = {
-        {{1280, 720}, {1280, 720}}, {{1200, 540}, {960, 540}}, {{960, 720}, {960, 540}}};
+        {{1280, 720}, {1280, 720}}, {{1200, 540}, {1200, 540}}, {{960, 720}, {960, 540}}};
     for (const auto& [screen, shown] : fits) {
         Screen::Resize(screen.x, screen.y);
         RunFrames(2);
@@ -67,7 +67,7 @@ TEST_F(StageBuilderTest, TheWholeStageAndNothingBeyondItShowsOnEveryScreen) {
         for (int x = 0; x < screen.x; ++x) red.x += picture->GetPixel(x, screen.y / 2) == kRed;
         for (int y = 0; y < screen.y; ++y) red.y += picture->GetPixel(screen.x / 2, y) == kRed;
         EXPECT_THAT(red, IsNear(shown.x, shown.y, 2)) << screen.x;
-        EXPECT_NE(picture->GetPixel(5, 20), Color::Black()) << "a margin shows the pattern";
+        if (shown.y < screen.y) EXPECT_NE(picture->GetPixel(5, 20), Color::Black()) << "a margin shows the pattern";
     }
 }
 
