@@ -142,7 +142,8 @@ Task TitleSceneController::Open() {
     const Rows<MGstoryDto> mainList = MGstoryDao::Singleton().GetDtoListTitleGenre(titleId, MGstoryDao::GENRE_MAIN);
     if (SessionData::Get(FINISH_UNLIMITED_TICKET) == 1) {
         SessionData::Set(FINISH_UNLIMITED_TICKET, 0);
-        OpenShop(ShopPopupTab{});
+        // On the tab that the chapter's end chose.
+        OpenShopAsSet();
     }
     // The page chooses its tab once the shop, if open, has closed.
     if (IsShopOpen()) co_await WaitWhile(IsShopOpen);

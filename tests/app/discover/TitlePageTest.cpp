@@ -168,6 +168,22 @@ TEST_F(TitleSceneTest, BannersGoWithTheirDotsWhenTheMovieTakesTheirPlace) {
     }
 }
 
+// A reading ticket that ran out during a chapter begun here: the shop opens on the tab that the chapter's end chose.
+TEST_F(TitleSceneTest, BackFromAChapterWhoseTicketRanOutTheShopOpensOnTheTabItWasGiven) {
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    SessionData::Set(SessionDataKey::FINISH_UNLIMITED_TICKET, 1);
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::UNLIMITED_TICKET);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil(
+        [] {
+            const Node* tickets = Scene::TryFind("ShopMenu/ShopScroll/ScrollPanel/Lists/TicketContainer");
+            return tickets && tickets->IsActive();
+        },
+        20));
+    TakeFailures();
+    EXPECT_EQ(SessionData::Get(SessionDataKey::FINISH_UNLIMITED_TICKET), 0);
+}
+
 TEST_F(TitleSceneTest, TheTopTabsItemsAreNamedByTheirRowsIndex) {
     SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
     Layout::LoadScene("TitleScene");
