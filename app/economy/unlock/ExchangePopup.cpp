@@ -100,7 +100,8 @@ Task ExchangePopup::Exchange() {
         data["get_vote_ticket"].Optional("ticket_number", mTicketNumber_);
     });
     if (!isAnswered && mDisplayMode_ == NORMAL) {
-        isOnOffer_ = true;  // as it was, coupon and all
+        // The exchange may have been made all the same: the offer is asked again, and tells so if it was.
+        co_await ShowTask();
         co_return;
     }
     if (mDisplayMode_ == COMPLETE) LogPurchase();
@@ -124,7 +125,10 @@ void ExchangePopup::SetDisplay() {
         case NORMAL:
         case SHORT: return ShowOffer();
         case FAILED: return ShowPanel(kResult, Message::ExchangeFailed);
-        case EXCHANGED: return ShowPanel(kResult, Message::ExchangeExchanged);
+        case EXCHANGED:
+            // The reader has it: an opener waiting for the exchange may go on.
+            if (SessionData::Get(CLEAR_POPUP_EXCHANGE_FLAG) == 1) SessionData::Set(CLEAR_POPUP_EXCHANGE_COMP_FLAG, 1);
+            return ShowPanel(kResult, Message::ExchangeExchanged);
         case FREESTORY: return ShowPanel(kFreeStory, Message::NextFreePopupMessage);
         case COMPLETE:
             if (SessionData::Get(CLEAR_POPUP_EXCHANGE_FLAG) == 1) SessionData::Set(CLEAR_POPUP_EXCHANGE_COMP_FLAG, 1);
