@@ -1,5 +1,6 @@
 #include "tools/drive/Journey.h"
 
+#include <fnmatch.h>
 #include <unistd.h>
 #include <iostream>
 
@@ -55,8 +56,9 @@ std::filesystem::path MakeScratchFolder() {
     return name;
 }
 
-bool Matches(std::string_view path, std::string_view pattern) {
-    return pattern.ends_with('*') ? path.starts_with(pattern.substr(0, pattern.size() - 1)) : path == pattern;
+// A pattern's `*` stands for any run of characters, slashes too.
+bool Matches(const std::string& path, const std::string& pattern) {
+    return fnmatch(pattern.c_str(), path.c_str(), 0) == 0;
 }
 
 }  // namespace
