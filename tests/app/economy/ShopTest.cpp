@@ -117,6 +117,24 @@ TEST_F(ShopDaoTest, ABonusItemsPictureIsFetchedAtOnceAndDrawnSixtyFiveWideInItsO
     }
 }
 
+// The free part of a pack runs on from "Free" without a blank; a counted sale adds its coins to it and says how often.
+TEST_F(ShopDaoTest, APacksFreeCoinsFollowTheWordFreeAndASaleAddsToThem) {
+    service.Command(R"(fail /api/get_shop_api.php patch point_item [
+        {"product_id": "a", "name": "100", "free_point": 10, "sale_point": 20, "limit_count": 3},
+        {"product_id": "b", "name": "200", "free_point": 10, "sale_point": 5, "limit_count": 0},
+        {"product_id": "c", "name": "300", "free_point": 0}] times 1)");
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::POINT);
+    Node& shop = ShopPopup::Open({}, false).GetNode();
+    RunSeconds(3);
+    const Node& rows = shop.Find("ShopMenu/ShopScroll/ScrollPanel/Lists/PointContainer/Rows");
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"000", "[b]3 times[/b] left\nFree+30 Coins", true}, {"001", "Free+10 Coins", false}, {"002", "", false}};
+    for (const auto& [row, text, isSale] : cases) {
+        EXPECT_EQ(rows.Find<Label>(std::string(row) + "/FreePoint").Text(), text) << row;
+        EXPECT_EQ(rows.Find(std::string(row) + "/Sale").IsActiveSelf(), isSale) << row;
+    }
+}
+
 TEST(ShopTextTest, TheExpiringAmountsNameWhatLapsesFirst) {
     struct Case {
         const char *coinDate, *heartDate, *expected;
