@@ -267,7 +267,9 @@ void TransferPopup::ForgetUnconfirmed() {
 bool TransferPopup::IsUnheard(const Tarnix::ApiOutcome& outcome) {
     // A transfer already running is refused before anything is sent.
     if (outcome.success || outcome.errorStatus == Tarnix::ErrorStatus::Exception) return false;
-    return !outcome.data.IsObject() || !outcome.data.Has("status");
+    // A refusal that names its reason, or a deleted account, is a verdict as much as the status is.
+    const Json& data = outcome.data;
+    return !data.IsObject() || !(data.Has("status") || data.Has("error_flag") || data.Has("user_delete_flag"));
 }
 
 void TransferPopup::OnTransferResult(const Tarnix::ApiOutcome& outcome, const std::string& password) {

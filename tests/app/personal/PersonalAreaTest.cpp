@@ -165,6 +165,8 @@ TEST(TransferPopupTest, OffersARetryOnlyWhenNoVerdictCame) {
         {{.errorStatus = ErrorStatus::ApiError}, true},  // an HTTP error or an error envelope
         {{}, true},                                      // a body that is no envelope
         {{.data = Json::Parse(R"({"zimvo_uid": "x"})")}, true},
+        {{.data = Json::Parse(R"({"error_flag": 1, "error_message": "Wrong."})")}, false},
+        {{.data = Json::Parse(R"({"user_delete_flag": 1, "private_code": "PC9"})")}, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TransferPopup::IsUnheard(c.outcome), c.isUnheard)
