@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -45,6 +46,17 @@ constexpr const char* kTooLong = "The answer is longer than allowed";
 constexpr const char* kLostBeforeAnswer = "The connection closed before the answer came";
 
 Http::Observer endObserver;
+
+/// Whether the folder that `file` goes in, or the nearest one above it that is there, has more free space than
+/// `length`. Where the system cannot tell, the write itself finds out.
+bool HasRoomFor(const Files::Path& file, curl_off_t length) {
+    std::error_code error;
+    Files::Path folder = file.parent_path();
+    while (!folder.empty() && !std::filesystem::exists(folder, error) && folder != folder.parent_path())
+        folder = folder.parent_path();
+    const std::filesystem::space_info space = std::filesystem::space(folder.empty() ? "." : folder, error);
+    return error || static_cast<std::uintmax_t>(length) < space.free;
+}
 
 struct HttpResult {
     int status = 0;
@@ -555,6 +567,11 @@ bool NetworkExchange::TakeHeadLine(std::string_view line) {
     const curl_off_t announced = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
     if (!follows_ && !isPacked_ && announced > transfer_->request.mostBytes) {
         refusal_ = kTooLong;
+        return false;
+    }
+    // A file is saved only where there is room for all of it; the server's answer stands.
+    if (saves_ && !isPacked_ && announced >= 0 && !HasRoomFor(transfer_->request.saveTo, announced)) {
+        saveError_ = std::make_error_code(std::errc::no_space_on_device);
         return false;
     }
     return true;

@@ -20,8 +20,6 @@ constexpr char kHeroineIcon[] = "icon_heroine.png";
 constexpr int kItemGap = 50;
 constexpr int kBubblePadding = 30;
 constexpr int kCloudPadding = 50;
-/// A narration's back reaches 9 past its text above and below, and 10 more keep it from the next item.
-constexpr int kNarrationPadding = 28;
 
 /// A character without a picture gets a plain figure.
 void ShowIcon(Node& icon, const std::string& name) {
@@ -103,5 +101,5 @@ int ChatStamp::Set(const std::string& name, const std::string& stampFileNameBase
 int ChatNormalLine::Set(const std::string& text) {
     Label& label = Find<Label>("Text");
     label.SetText(text);
-    return label.Height() + kNarrationPadding;
+    return label.Height();
 }

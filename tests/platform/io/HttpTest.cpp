@@ -14,6 +14,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -405,6 +406,14 @@ TEST_F(HttpTest, StreamsOnlyAWholeGoodBodyIntoItsFile) {
     EXPECT_EQ(Outcome(longer), Http::kFailed);
     EXPECT_EQ(Files::Read(file), "hello");
     EXPECT_EQ(Files::List(file.parent_path()).size(), 1);
+
+    // A file longer than the free space of its folder is not begun; the folder stays as it was.
+    const auto free = static_cast<std::int64_t>(std::filesystem::space(folder.path).free);
+    Http roomless({.url = Address(), .mostBytes = INT64_MAX, .saveTo = folder.path / "new" / "file"});
+    Answer("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(free * 2 + 1) + "\r\n\r\nhello");
+    EXPECT_EQ(Outcome(roomless), 200);
+    EXPECT_EQ(roomless.SaveError(), std::errc::no_space_on_device);
+    EXPECT_FALSE(Files::Exists(folder.path / "new" / "file"));
 
     Http unwritable({.url = Address(), .saveTo = file / "inside"});
     Answer("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello");

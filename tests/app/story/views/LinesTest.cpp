@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/story/chat/ChatDialog.h"
 #include "app/story/chat/ChatLine.h"
 #include "app/story/novel/NovelDialog.h"
 #include "app/story/novel/NovelRows.h"
@@ -77,4 +78,35 @@ TEST(ChatLine, TheFirstKindOfMarksDecides) {
         {"<cat.png>", Stamp},  {"\"\" () <>", Narration},    {"It is 6\" long.", Narration},
     };
     for (const auto& [message, kind] : cases) EXPECT_EQ(KindOfChatLine(message), kind) << message;
+}
+
+class ChatDialogTest : public SceneTest {};
+
+// Each item goes where the one before it ended; narration takes its text's height, and what follows it stands 70 lower.
+TEST_F(ChatDialogTest, ItemsHangBelowEachOtherAndKeepTheirDistanceFromNarration) {
+    Node& root = Node::Create("Root");
+    root.Add<Root>();
+    ChatDialog& dialog = Layout::Parse(R"(
+        <Node component="ChatDialog" scrollView="@Talk/ScrollPanel" childRoot="@Talk/ScrollPanel/Items">
+          <ScrollArea name="Talk" size="480,600"><Node name="Items"/></ScrollArea>
+        </Node>)",
+                                       "List")
+                             .Instantiate(root)
+                             .Get<ChatDialog>();
+    const ScriptEngine::Player player;
+    const auto add = [&](std::string speaker, std::string message) -> Node& {
+        ScriptEngine::Line line(player);
+        line.articleText = std::make_shared<ScriptEngine::ArticleText>();
+        line.articleText->Speaker = std::move(speaker);
+        line.articleText->Message = std::move(message);
+        return dialog.AddLine(line);
+    };
+    Node& first = add("", "The umbrella is green, enormous and not yours.");
+    Node& second = add("", "A phone number is scratched into the handle, and under it a name that has worn away.");
+    Node& speech = add("Jules", "\"Is he hurt?\"");
+    const float firstHeight = first.Find<Label>("Text").Height(), secondHeight = second.Find<Label>("Text").Height();
+    EXPECT_FLOAT_EQ(first.position.y, ChatDialog::COMMENT_INIT_Y);
+    EXPECT_FLOAT_EQ(second.position.y, ChatDialog::COMMENT_INIT_Y - firstHeight);
+    EXPECT_FLOAT_EQ(speech.position.y, ChatDialog::COMMENT_INIT_Y - firstHeight - secondHeight - 70);
+    EXPECT_GT(secondHeight, firstHeight);
 }
