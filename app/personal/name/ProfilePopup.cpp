@@ -71,6 +71,8 @@ Task ProfilePopup::OnPressOkButton() {
     const std::string last = Field("LastName").Value();
     const int birthday = *Birthday();
     const Json post{{"nickname", nick}, {"first_name", first}, {"last_name", last}, {"birthday", birthday}};
+    // Only a saved profile is called complete, and only then does the device take it as the reader's: a failed call
+    // leaves the form as it was typed, for another try.
     if (!co_await CommonWebRequest::Api(KestleConfig::API_POST_PROFILE, post)) co_return;
     UserDao::nickName = nick;
     UserDao::firstName = first;

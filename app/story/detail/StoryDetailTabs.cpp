@@ -49,6 +49,15 @@ constexpr double kReviewTabDelay = 0.1;
 /// below the middle of the last chapter's tile, of the last picture or secret chapter, or below the comments' card.
 constexpr float kTitleBelowChapter = 0.2f, kTitleBelowPicture = 0.25f, kTitleBelowReviews = 0.1f;
 
+/// A secret chapter that is not on sale at all is a grey tile with white words, in any title's colours; one that can
+/// be bought keeps the locked tile's look.
+constexpr Color kNotOnSaleTile{0.5f, 0.5f, 0.5f, 1}, kNotOnSaleText{1, 1, 1, 1};
+
+void KeepColor(Node& node, Color color) {
+    if (auto* tint = node.TryGet<TitleTint>()) tint->SetEnabled(false);
+    node.Get<Widget>().color = color;
+}
+
 }  // namespace
 
 void StoryDetailTabs::Describe(Binder<StoryDetailTabs>& bind) {
@@ -93,6 +102,10 @@ void StoryDetailTabs::CreateSecretStoryButton(const ChapterInfoDto& chapter) {
     clearMark.SetEnabled(false);
     clearMark.Get<Widget>().color =
         chapter.chapterClearType == ClearType::AlbumClear ? KestleConfig::COLOR_PINK : KestleConfig::COLOR_NAVY;
+    if (chapter.releaseType == ChapterInfoDto::ReleaseType::No) {
+        KeepColor(tile, kNotOnSaleTile);
+        for (const char* text : {"Label", "Number"}) KeepColor(tile.Find(text), kNotOnSaleText);
+    }
     if (!isBought) return;
     tile.Get<Button>().onTap.Set(
         actions_->Bind(&StoryActions::StartStory, chapter.scenarioId, chapter.chapterStoryType, chapter.chapterId));

@@ -1,6 +1,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/widgets/Carousel.h"
+#include "app/vote/VoteAnnounceContainer.h"
 #include "app/vote/data/VoteHomeDao.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -53,6 +54,20 @@ TEST_F(VoteAnnounceContainerTest, TheBannersAndTheirDotStayTogetherAfterManyAdva
     ASSERT_EQ(shown.size(), 3u) << "one banner in the middle and one dot lit";
     EXPECT_EQ(shown[0], shown[2]) << shown;
     EXPECT_LT(std::abs(Strip().GetNode().position.x), 5 * Strip().pitch) << "the strip is shifted back by whole laps";
+}
+
+// Two banners are shown twice over, the copies named on from the originals, and each copy lights its banner's dot.
+TEST_F(VoteAnnounceContainerTest, TwoBannersAreDoubledAndTheCopiesNamedOn) {
+    VoteHomeDao::mVoteAnnounceBannerList.resize(2);
+    Scene::FindComponent<VoteAnnounceContainer>()->setBanner({});
+    std::vector<std::string> names;
+    for (const Ref<Node>& banner : Strip().Items()) names.push_back(banner->name);
+    EXPECT_THAT(names, testing::ElementsAre("0", "1", "2", "3"));
+    EXPECT_EQ(Strip().dots->ChildCount(), 2);
+    for (const char* shown : {"1/1", "2/0", "3/1"}) {
+        RunSeconds(5.5);
+        EXPECT_EQ(Shown(), shown);
+    }
 }
 
 TEST_F(VoteAnnounceContainerTest, AFingerThatSetsOffAslantSwipesTheBannersOnceItHasGoneTenAcross) {

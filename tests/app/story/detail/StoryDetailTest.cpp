@@ -423,13 +423,17 @@ TEST_F(StoryDetailTest, AChapterTileSaysItsNameAndWhatItTakes) {
 }
 
 // A bought secret chapter says its name as it stands and that it was bought; its clear mark is pink for a chapter that
-// gave its picture and navy for one that was read, in any title's colours, and the rest say nothing of themselves.
+// gave its picture and navy for one that was read, in any title's colours, and the rest say nothing of themselves. One
+// that is not on sale at all is grey with white words and shows no mark.
 TEST_F(StoryDetailTest, ASecretChapterSaysItWasBoughtAndMarksItsClearInTheAppsColours) {
-    service.Command(R"(set stories.101.page.secret_story_info {"7":{"chapter_clear_type":2,"chapter_name":"Sec",)"
-                    R"("chapter_no":7,"display_flag":1,"release_type":3,"scenario_id":10171,"chapter_id":1017,)"
-                    R"("point":0,"exchange_item_id":0,"chapter_story_type":0},"8":{"chapter_clear_type":1,)"
-                    R"("chapter_name":"Sec8","chapter_no":8,"display_flag":1,"release_type":2,"scenario_id":10181,)"
-                    R"("chapter_id":1018,"point":0,"exchange_item_id":0,"chapter_story_type":0}})");
+    service.Command(
+        R"(set stories.101.page.secret_story_info {"7":{"chapter_clear_type":2,"chapter_name":"Sec",)"
+        R"("chapter_no":7,"display_flag":1,"release_type":3,"scenario_id":10171,"chapter_id":1017,)"
+        R"("point":0,"exchange_item_id":0,"chapter_story_type":0},"8":{"chapter_clear_type":1,)"
+        R"("chapter_name":"Sec8","chapter_no":8,"display_flag":1,"release_type":2,"scenario_id":10181,)"
+        R"("chapter_id":1018,"point":0,"exchange_item_id":0,"chapter_story_type":0},"12":{)"
+        R"("chapter_clear_type":1,"chapter_name":"Sec12","chapter_no":12,"display_flag":1,"release_type":0,)"
+        R"("scenario_id":10191,"chapter_id":1019,"point":0,"exchange_item_id":0,"chapter_story_type":0}})");
     StoryDetailPopup::Show(101);
     RunSeconds(2);
     const struct {
@@ -443,6 +447,12 @@ TEST_F(StoryDetailTest, ASecretChapterSaysItWasBoughtAndMarksItsClearInTheAppsCo
         ASSERT_TRUE(tile.Find("IconTexture").IsActiveSelf()) << each.tile;
         EXPECT_EQ(tile.Find<Widget>("IconTexture").color, each.mark) << each.tile;
     }
+    const Node& notOnSale = Scene::Find("SecretGrid").Find("0012");
+    EXPECT_EQ(notOnSale.Find<Label>("Label").Text(), "???");
+    EXPECT_FALSE(notOnSale.Find("IconTexture").IsActiveSelf());
+    EXPECT_EQ(notOnSale.Get<Widget>().color, (Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(notOnSale.Find<Widget>("Label").color, Color::White());
+    EXPECT_NE(Scene::Find("SecretGrid").Find("0008").Get<Widget>().color, notOnSale.Get<Widget>().color);
 }
 
 // A bought story without a place to go on from has a grey "Continue" that takes no tap; its download button tells the
