@@ -4,6 +4,7 @@
 
 #include "framework/Debug.h"
 #include "framework/TXAppConfig.h"
+#include "framework/device/TXPermissionUtility.h"
 #include "platform/core/Screen.h"
 #include "platform/data/Format.h"
 #include "platform/host/Device.h"
@@ -204,7 +205,11 @@ bool IsPermissionDisplayed(AndroidPermission permission) {
 
 void ShowDialogToRequestPermission(AndroidPermission permission) {
     const std::string permissionStr = GetPermissionStr(permission);
-    Permissions::Request(permissionStr, [permissionStr](bool) { OnRequestPermissionResult(permissionStr); });
+    // The answer goes to the receiver once a request has made it, and straight on before that.
+    Permissions::Request(permissionStr, [permissionStr](bool) {
+        if (auto* receiver = TXPermissionUtility::Receiver()) return receiver->OnRequestPermissionResult(permissionStr);
+        OnRequestPermissionResult(permissionStr);
+    });
 }
 
 // A desktop has no page of an app's permissions to open.

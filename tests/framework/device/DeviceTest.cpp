@@ -62,6 +62,19 @@ TEST_F(DeviceTest, APermissionsAnswerNamesItAndTheBareNameComesFromItsString) {
 TEST_F(DeviceTest, APermissionRequestWaitsForItsMark) {
     const TaskHandle task =
         StartResidentTask(TXPermissionUtility::RequestPermission(TXPlugin::AndroidPermission::POST_NOTIFICATIONS));
+    // The first request makes the one object that the platform's answers go to; a second makes none.
+    TXPermissionUtility::RequestPermissionResultReceiver* receiver = TXPermissionUtility::Receiver();
+    ASSERT_TRUE(receiver);
+    EXPECT_EQ(receiver->GetNode().name, "RequestPermissionResultReceiver");
+    const TaskHandle again =
+        StartResidentTask(TXPermissionUtility::RequestPermission(TXPlugin::AndroidPermission::CAMERA));
+    EXPECT_EQ(TXPermissionUtility::Receiver(), receiver);
+    std::vector<std::string> answers;
+    TXPlugin::onRequestPermissionResult.Add([&](const std::string& permission) { answers.push_back(permission); });
+    TXPlugin::ShowDialogToRequestPermission(TXPlugin::AndroidPermission::CAMERA);
+    RunFrames();
+    EXPECT_THAT(answers, testing::ElementsAre("android.permission.CAMERA"));
+
     TXPermissionUtility::SetPermissionChecked("POST_NOTIFICATIONS", false);
     RunSeconds(1);
     EXPECT_TRUE(task.IsRunning());
