@@ -42,6 +42,10 @@ bool DownloadClient::Save(const std::string& name, std::string_view bytes) {
     });
 }
 
+bool DownloadClient::Save(const std::string& name, const char* content) {
+    return !content || !*content || Save(name, std::string_view(content));
+}
+
 std::optional<std::string> DownloadClient::LoadBytes(const std::string& name) const {
     std::optional<std::string> bytes;
     if (const auto file = FindFile(name)) {

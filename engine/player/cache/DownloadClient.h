@@ -25,6 +25,8 @@ public:
     std::filesystem::path GetPath(const std::string& name) const;
 
     bool Save(const std::string& name, std::string_view bytes);
+    /// A text to save: none, or an empty one, is saved by writing nothing.
+    bool Save(const std::string& name, const char* content);
     std::optional<std::string> LoadBytes(const std::string& name) const;
     bool Exists(std::string_view url) const;  // its file name, directly in RootDir
     std::vector<std::filesystem::path> ListupFiles(std::string_view ext) const;

@@ -35,6 +35,17 @@ TEST_F(StoryCache, ImportsLoadsAndDeletesPackages) {
     EXPECT_NE(TakeErrors(), "");
 }
 
+// Bytes are written as they are, none too; a text that is none or empty writes nothing.
+TEST_F(StoryCache, SavesBytesAndTextsButNoEmptyText) {
+    EXPECT_TRUE(client.Save("bytes.bytes", std::string_view()));
+    EXPECT_TRUE(client.Save("text.json", "{}"));
+    EXPECT_TRUE(client.Save("empty.json", ""));
+    EXPECT_TRUE(client.Save("none.json", nullptr));
+    EXPECT_THAT(Files::ListRecursive(root), ElementsAre(root / "bytes.bytes", root / "text.json"));
+    EXPECT_EQ(client.LoadBytes("text.json"), "{}");
+    EXPECT_EQ(client.GetStatus("empty.json"), DownloadClient::CacheStatus::Empty);
+}
+
 TEST_F(StoryCache, NoNameLeavesTheFolder) {
     Files::MakeFolder(root);
     Files::Write(folder.path / "outside.bytes", script.Package());
