@@ -49,7 +49,7 @@ TEST_F(ShelfTest, PurchasesAreDatedAndOrdered) {
 // Every character with a main story has a group in the title's order, even an empty one, and the title's movie
 // comes with its first story's picture.
 TEST_F(ShelfTest, AlbumGroupsFollowTheCharacters) {
-    EXPECT_EQ(Data(reader, kAlbumTitles)["title_id_list"].Size(), 0u);
+    EXPECT_EQ(Data(reader, kAlbumTitles).Size(), 0u);
     Run("set stories.101.album true");
     Run("set stories.101.readAt 1800000000");
     const Json album = Data(reader, kAlbum, {{"title_id", 1}});
@@ -63,5 +63,5 @@ TEST_F(ShelfTest, AlbumGroupsFollowTheCharacters) {
     EXPECT_EQ(rowan[2]["release_flag"], Json(1));
     EXPECT_EQ(album["main_album_list"]["12"][0]["release_flag"], Json(0));
     EXPECT_GT(album["sub_album_list"].Size(), 0u);
-    EXPECT_EQ(Data(reader, kAlbumTitles)["title_id_list"], Json::Array({1}));
+    EXPECT_EQ(Data(reader, kAlbumTitles), Json::Array({1}));
 }

@@ -12,7 +12,9 @@ AlbumListDto::AlbumListDto(const Json& dataList) {
 
 void AlbumTitleDao::Read(const Json& data) {
     AlbumtitleDto.TitleIdList.clear();
-    for (const Json& id : data["title_id_list"].Items()) {
+    // The data is the list itself.
+    if (!data.IsArray()) throw JsonError("the titles with an album are no list");
+    for (const Json& id : data.Items()) {
         // A null names no title: read as 0 it would be a title that is not there, so the list is damaged.
         if (id.IsNull()) throw JsonError("a title id is null");
         AlbumtitleDto.TitleIdList.push_back(id.ToInt());

@@ -12,6 +12,7 @@ struct RouteOptions {
     bool quiet = false;   // the reply has no user block
     bool master = false;  // it has all master tables
     bool config = false;  // it has the configuration
+    bool list = false;    // the reply's data is the handler's "list" alone, with no blocks
     // The salt for the posted password, found before the handler runs: the hashing is slow, and is done outside the
     // lock that every call takes. An account that is not known has a salt all the same.
     std::string (*saltFor)(Store& store, const View& params) = nullptr;

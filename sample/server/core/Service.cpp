@@ -146,6 +146,7 @@ Response Service::AnswerApi(Exchange& exchange, const Route* route) {
         // What anyone may call costs nothing, and its answer may hold secrets.
         if (!route->options.anyone && store_.HasChanges()) receipt.Keep(data);
     }
+    if (route->options.list) return DataEnvelope(View(data)["list"].Copy());
     Json reply = CommonBlocks(call, route->options);
     Field(reply).Merge(data);
     return DataEnvelope(std::move(reply));

@@ -63,8 +63,7 @@ void InRicherForms(Array& entries) {
     }
 }
 
-// The titles that the reader has opened a story of, the latest first. The list has a key of its own, since the data
-// of a reply also carries the common blocks.
+// The titles that the reader has opened a story of, the latest first: the reply's data is the list alone.
 Object TitlesWithAlbum(Call& call) {
     std::vector<std::pair<int64_t, int>> titles;
     for (const Title& title : call.catalogue.titles) {
@@ -86,7 +85,7 @@ Object TitlesWithAlbum(Call& call) {
             ids.push_back(id);
         }
     }
-    return {{"title_id_list", ids}};
+    return {{"list", ids}};
 }
 
 Object AlbumOfTitle(Call& call) {
@@ -114,7 +113,7 @@ Object AlbumOfTitle(Call& call) {
 }
 
 const Feature kAlbum([](Routes& routes) {
-    routes.Api("/api/get_title_id_list_owns_album_api.php", TitlesWithAlbum);
+    routes.Api("/api/get_title_id_list_owns_album_api.php", TitlesWithAlbum, {.list = true});
     routes.Api("/api/get_album_list_by_title_api.php", AlbumOfTitle);
 });
 

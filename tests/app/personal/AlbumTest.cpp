@@ -84,15 +84,19 @@ TEST_F(AlbumDataTest, ABrokenEntryKeepsWhatCameBefore) {
 }
 
 TEST_F(AlbumDataTest, TitlesNewestOrOldest) {
-    AlbumTitleDao::Read(Json::Parse(R"({"title_id_list": [5, 9, 2]})"));
+    AlbumTitleDao::Read(Json::Parse("[5, 9, 2]"));
     EXPECT_EQ(AlbumTitleDao::AlbumtitleDto.TitleIdList, (std::vector<int>{5, 9, 2}));
     EXPECT_EQ(AlbumTitleDao::AlbumtitleDto.GetReverseTitleIdList(), (std::vector<int>{2, 9, 5}));
     EXPECT_TRUE(AlbumTitleDao::isDone);
 
     // A null names no title: the list is damaged, and is not taken as done.
     AlbumTitleDao::Reset();
-    EXPECT_THROW(AlbumTitleDao::Read(Json::Parse(R"({"title_id_list": [5, null]})")), JsonError);
-    EXPECT_FALSE(AlbumTitleDao::isDone);
+    // So is data that is no list.
+    AlbumTitleDao::Reset();
+    for (const char* data : {"[5, null]", R"({"title_id_list": [5]})"}) {
+        EXPECT_THROW(AlbumTitleDao::Read(Json::Parse(data)), JsonError) << data;
+        EXPECT_FALSE(AlbumTitleDao::isDone) << data;
+    }
 }
 
 TEST(AlbumPreviewTest, StepsGoRoundAtTheEnds) {
