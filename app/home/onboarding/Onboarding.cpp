@@ -376,6 +376,12 @@ void TitleRecommendPopup::Describe(Binder<TitleRecommendPopup>& bind) {
     bind.Handler("ShowTutorialInfo", &TitleRecommendPopup::ShowTutorialInfo);
 }
 
+void TitleRecommendPopup::OnCreate() {
+    templateLabelPosition_ = DispryLabel_->position;
+    templateCellHeight_ = ContentGrid_->Get<Grid>().cell.y;
+    TitleRecommendPop(0);
+}
+
 void TitleRecommendPopup::TitleRecommendPop(int nextQuestionId) {
     Initialize();
     StartTask(ShowPopup(nextQuestionId));
@@ -407,6 +413,10 @@ Task TitleRecommendPopup::ShowPopup(int nextQuestionId) {
     } else if (info.mQuestionList.size() == 3) {
         DispryLabel_->position = {0, 150};
         grid.cell.y = 100;
+    } else {
+        // The question before may have moved them.
+        DispryLabel_->position = templateLabelPosition_;
+        grid.cell.y = templateCellHeight_;
     }
     for (std::size_t i = 0; i < info.mQuestionList.size(); ++i) {
         Node& answer = ImageBase_->Clone(*ContentGrid_);

@@ -104,7 +104,7 @@ public:
     void PopupResult(int titleId, const std::string& titleCaption);
 
 protected:
-    void OnCreate() override { TitleRecommendPop(0); }
+    void OnCreate() override;
 
 private:
     void Initialize();
@@ -116,4 +116,7 @@ private:
 
     Ref<Node> CntentBody_, ResultDisplay_, ContentGrid_, ImageBase_, DispryLabel_, tutorialPanelBase_;
     bool isAsking_ = false;
+    /// Where the layout puts the question and how tall it makes an answer, for a count that has no place of its own.
+    Vec2 templateLabelPosition_;
+    float templateCellHeight_ = 0;
 };

@@ -1,6 +1,7 @@
 // The start of the home screen: the bonus cards and their counts, the panels' stored offer, and the first titles.
 #include <set>
 
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/home/onboarding/Onboarding.h"
@@ -10,6 +11,7 @@
 #include "app/rewards/LoginBonusPopup.h"
 #include "app/rewards/SeriesBonusPopup.h"
 #include "platform/ui/Arranger.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Sprite.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -254,6 +256,52 @@ TEST_F(HomeChainTest, ADraggedSlideFollowsTheLastMovementOnceMovedATenthOfItsWid
         Release();
         RunSeconds(1);
         EXPECT_EQ(grid.position.x, each.x) << each.left << " left, " << each.back << " back";
+    }
+}
+
+// Two and three answers have places of their own; any other count stands as the layout has it, also when the question
+// before had two or three.
+TEST_F(HomeChainTest, AQuestionOfAnyOtherCountStandsAsTheLayoutPutsIt) {
+    RegisterReader();
+    const auto answers = [](int count) {
+        std::string list = "[";
+        for (int i = 0; i < count; ++i) {
+            list += std::string(i ? "," : "") + R"({"answer_image_name": "a.png", "title_id": 0, "title_caption": "c",
+                "next_m_title_recommend_question_id": )" +
+                    (i == 0 ? "2" : "0") + "}";
+        }
+        return list + "]";
+    };
+    const auto ask = [&](int count) {
+        service.Command("fail /api/get_title_recommend_api.php patch title_recommend_info.question_list " +
+                        Json::Parse(answers(count)).Dump() + " times 1");
+    };
+    const auto placement = [] {
+        const Node& body = Scene::Find("ContentBody");
+        return std::pair{body.Find("DisplayLabel").position, body.Find<Grid>("ContentGrid").cell.y};
+    };
+    ask(1);
+    CommonPopupManager::ShowPopup(TitleRecommendPopup::kPath, [] {});
+    RunSeconds(2);
+    const auto laidOut = placement();
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    const struct {
+        int first, next;
+    } cases[] = {{3, 4}, {2, 1}};
+    for (const auto& [first, next] : cases) {
+        ask(first);
+        CommonPopupManager::ShowPopup(TitleRecommendPopup::kPath, [] {});
+        RunSeconds(2);
+        ask(next);
+        Tap(Scene::Find("ContentBody").Find("ContentGrid/0"));
+        RunSeconds(2);
+        EXPECT_EQ(static_cast<int>(Scene::Find("ContentBody").Find("ContentGrid").ChildCount()) - 1, next)
+            << first << " then " << next;
+        EXPECT_EQ(placement(), laidOut) << first << " then " << next;
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
     }
 }
 
