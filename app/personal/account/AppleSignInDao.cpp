@@ -4,6 +4,33 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
 #include "app/personal/PersonalPaths.h"
+#include "framework/Debug.h"
+
+namespace {
+
+template <class T>
+const T& Checked(const T& field) {
+    if (!AppleSignInDao::isDone) Debug::LogError("MasterDaoへのアクセスはUsing後!!");
+    return field;
+}
+
+}  // namespace
+
+int AppleSignInDao::AppleRegistStatus() {
+    return Checked(appleRegistStatus);
+}
+
+const std::string& AppleSignInDao::NewLastName() {
+    return Checked(newLastName);
+}
+
+const std::string& AppleSignInDao::NewFirstName() {
+    return Checked(newFirstName);
+}
+
+const std::string& AppleSignInDao::FullName() {
+    return Checked(fullName);
+}
 
 TaskOf<bool> AppleSignInDao::Using(Json sendDic) {
     if (isDone) co_return true;

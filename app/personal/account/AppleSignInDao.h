@@ -10,7 +10,7 @@ class AppleSignInDao {
 public:
     static constexpr int AppleStatusRegistError = 0, AppleStatusRegistComplete = 1, AppleStatusRegistAlready = 2,
                          AppleStatusRegistOtherError = 3;
-    /// No answer yet to this call.
+    /// What a call leaves until its reply names a verdict: a reply without one is not taken for a failure.
     static constexpr int AppleStatusNone = -1;
     static constexpr int SIGN_IN = 1, SIGN_OUT = 0;
 
@@ -18,7 +18,13 @@ public:
     static TaskOf<bool> Using(Json sendDic);
     static void Reset() { isDone = false; }
 
+    /// What the last reply said. Read before any reply was taken, they log the mistake and give what they hold.
+    static int AppleRegistStatus();
+    static const std::string& NewLastName();
+    static const std::string& NewFirstName();
+    static const std::string& FullName();
+
     static inline bool isDone = false;
-    static inline int appleRegistStatus = AppleStatusNone;
+    static inline int appleRegistStatus = AppleStatusRegistError;
     static inline std::string newLastName, newFirstName, fullName;
 };

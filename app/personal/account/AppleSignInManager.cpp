@@ -56,7 +56,7 @@ void AppleSignInManager::CallAppleSignOutApi(std::string appleUserId) {
 Task AppleSignInManager::SignOut(std::string appleUserId) {
     AppleSignInDao::Reset();  // this call's own verdict, never one held from an earlier call
     if (!co_await AppleSignInDao::Using({{"apple_user_id", appleUserId}, {"apple_login_state", SIGN_OUT}})) co_return;
-    if (AppleSignInDao::appleRegistStatus != AppleSignInDao::AppleStatusRegistComplete) co_return;
+    if (AppleSignInDao::AppleRegistStatus() != AppleSignInDao::AppleStatusRegistComplete) co_return;
     SessionData::Set(APPLE_USER_ID, std::string("0"));
     SessionData::Set(APPLE_EMAIL, std::string());
 }

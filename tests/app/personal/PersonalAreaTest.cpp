@@ -2,6 +2,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
 #include "app/personal/PersonalPaths.h"
+#include "app/personal/account/AppleSignInDao.h"
 #include "app/personal/account/TransferPopup.h"
 #include "app/personal/account/TrasferSelectionPopup.h"
 #include "app/personal/mypage/MyPageSceneController.h"
@@ -151,6 +152,23 @@ TEST(TransferChecks, TakeMailAddressesAndPasswordsOfTheRightForm) {
 }
 
 // Only a take-over that brought back no verdict may have been made unseen, and is offered again.
+// The platform account's verdict reads "failed" before any call, as the server's first answer would; a call clears it,
+// so that one that fails, or whose reply names none, leaves none.
+TEST_F(PersonalAreaTest, ThePlatformAccountsVerdictIsTheLastReplys) {
+    EXPECT_EQ(AppleSignInDao::AppleRegistStatus(), AppleSignInDao::AppleStatusRegistError);
+    const Json post{{"apple_user_id", "u1"}, {"apple_login_state", AppleSignInDao::SIGN_IN}};
+    service.Command(std::string("fail ") + KestleConfig::API_POST_APPLE_SIGNIN +
+                    R"( patch apple_regist_status "2" times 1)");
+    EXPECT_TRUE(Await(AppleSignInDao::Using(post)));
+    EXPECT_EQ(AppleSignInDao::AppleRegistStatus(), AppleSignInDao::AppleStatusRegistAlready);
+    AppleSignInDao::Reset();
+    service.Command(std::string("fail ") + KestleConfig::API_POST_APPLE_SIGNIN + " garbage times 1");
+    EXPECT_FALSE(Await(AppleSignInDao::Using(post)));
+    EXPECT_FALSE(AppleSignInDao::isDone);
+    EXPECT_EQ(AppleSignInDao::appleRegistStatus, AppleSignInDao::AppleStatusNone);
+    TakeFailures();
+}
+
 TEST(TransferPopupTest, OffersARetryOnlyWhenNoVerdictCame) {
     using Tarnix::ErrorStatus;
     const Json refusal = Json::Parse(R"({"status": false, "error_flag": 1, "error_message": "Wrong."})");
