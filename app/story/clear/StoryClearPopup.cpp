@@ -27,6 +27,7 @@ void StoryClearPopup::ShowClearPopup(CLEAR_POPUP_TYPE popup_type) {
         case NEXTGSTORYFREE: return Find<NextStoryFreePopupContainer>("NextStoryFreePopup").Show();
         case NEXTSTORYPURCHASE: return Find<NextStoryPurchasePopupContainer>("NextStoryPurchasePopup").Show();
     }
+    // A mode that names no container would leave an empty frame without a way out.
     CommonPopupManager::ClosePopup();
 }
 

@@ -6,6 +6,7 @@
 #include "app/story/clear/GstoryPopupContainer.h"
 #include "app/story/clear/RecommendThumbnails.h"
 #include "app/story/clear/StoryClearPopup.h"
+#include "app/story/clear/StoryRatingRegistDao.h"
 #include "platform/core/Color.h"
 #include "platform/draw/Texture.h"
 #include "tests/app/core/CoreTest.h"
@@ -115,4 +116,17 @@ TEST_F(ClearPopupsTest, TheReadOnFrameGrowsForABlockAndComesBackAsItWas) {
             EXPECT_EQ(closePanel.position, baseClose) << c.patch;
         }
     }
+}
+
+// A rating that never reached the server is not taken for the one before it: the reader is not thanked again.
+TEST_F(ClearPopupsTest, AFailedRatingKeepsNoStatusOfTheOneBefore) {
+    RegisterReader();
+    ASSERT_TRUE(Await(StoryRatingRegistDao::Using({{"gstory_id", 201}, {"rating_number", 4}})));
+    ASSERT_EQ(StoryRatingRegistDao::RatingStatus, 1);
+    service.Command("fail /api/story_rating_regist_api.php http 500");
+    Node::Create("Rating").StartTask(StoryRatingRegistDao::Using({{"gstory_id", 201}, {"rating_number", 5}}));
+    RunSeconds(3);
+    GiveUp();
+    RunSeconds(1);
+    EXPECT_EQ(StoryRatingRegistDao::RatingStatus, 0);
 }
