@@ -13,6 +13,7 @@
 #include "app/story/clear/ClearMessage.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "platform/animation/Tween.h"
+#include "platform/core/Clock.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -94,8 +95,11 @@ Task BuyNextChapterPopup::RunTimeSale() {
     const auto now = DateTime::TryParse(offer_.timeSaleLimitNow);
     const auto limit = DateTime::TryParse(offer_.timeSaleLimit);
     if (!now || !limit) co_return;
-    co_await WaitRealSeconds((*limit - *now).TotalSeconds());
+    // The sale holds while the time left is zero or more, and ends in the first frame past its end.
+    const double end = Clock::RealTime() + (*limit - *now).TotalSeconds();
+    co_await WaitUntil([end] { return Clock::RealTime() > end; });
 
+    // Its end brings back the price from before it, which is the story's price again.
     ShowPrice(offer_.saleBeforePoint);
     if (mTitleDto_) TitleTint::Paint(Find(kStoryButton), *mTitleDto_);
     Find<TapArea>(kStoryButton).SetEnabled(false);

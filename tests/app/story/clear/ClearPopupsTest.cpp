@@ -3,12 +3,16 @@
 #include "app/data/MasterDao.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/StoryPaths.h"
+#include "app/story/clear/BuyNextChapterPopup.h"
 #include "app/story/clear/GstoryPopupContainer.h"
 #include "app/story/clear/RecommendThumbnails.h"
 #include "app/story/clear/StoryClearPopup.h"
 #include "app/story/clear/StoryRatingRegistDao.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/draw/Texture.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TapArea.h"
 #include "tests/app/core/CoreTest.h"
 
 using namespace SessionDataKey;
@@ -129,4 +133,31 @@ TEST_F(ClearPopupsTest, AFailedRatingKeepsNoStatusOfTheOneBefore) {
     GiveUp();
     RunSeconds(1);
     EXPECT_EQ(StoryRatingRegistDao::RatingStatus, 0);
+}
+
+// A time sale holds through its last moment and ends in the frame after it. The story's button then asks the price
+// from before the sale, and takes taps again once it has faded in.
+TEST_F(ClearPopupsTest, ATimeSaleEndsInTheFrameAfterItsLastMomentAtThePriceFromBeforeIt) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    StoryEndNextDetailDto& offer = StoryEndNextDetailDao::storyEndNextDetailData;
+    offer = {};
+    offer.storyExchangeFlag = 1;
+    offer.point = 200;
+    offer.timeSaleFlag = true;
+    offer.saleBeforePoint = 400;
+    offer.timeSaleLimitNow = "2027-01-07 10:00:00";
+    offer.timeSaleLimit = "2027-01-07 10:00:01";
+    Clock::SetFrameRate(4);
+    auto& popup = CommonPopupManager::ShowPopup<BuyNextChapterPopup>(KestleConfig::POPUP_GSTORY_BUY_NEXT_CHAPTER);
+    popup.OnNextChapterButton(MasterDao::mTitleDao.GetDto(2), 201);
+    const Node& story = popup.Find("ButtonObject/StoryPurchaseButton");
+    RunFrames(4);
+    EXPECT_TRUE(story.Find("SaleObject").IsActiveSelf()) << "a second on, nothing is left, and the sale holds";
+    RunFrames(1);
+    EXPECT_FALSE(story.Find("SaleObject").IsActiveSelf());
+    EXPECT_EQ(story.Find<Label>("Label").Text(), "Buy Story\n(400 Coins)");
+    EXPECT_FALSE(story.Get<TapArea>().IsEnabled());
+    RunSeconds(1);
+    EXPECT_TRUE(story.Get<TapArea>().IsEnabled());
 }
