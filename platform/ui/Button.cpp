@@ -76,6 +76,13 @@ void Button::SetSprite(State state, std::string name) {
     if (!IsEnabled()) Refresh();
 }
 
+std::string Button::SpriteOf(State state) const {
+    const Sprite* sprite = Face() ? Face()->As<Sprite>() : nullptr;
+    if (!sprite) return {};
+    const std::string own = sprite_.Own(sprite->SpriteName());
+    return state == State::Normal ? own : sprites_[Index(state)].value_or(own);
+}
+
 void Button::SetEnabled(bool enabled) {
     TapArea::SetEnabled(enabled);
     Refresh();

@@ -33,6 +33,8 @@ public:
     /// The same colour in every state.
     void SetColors(Color color);
     void SetSprite(State state, std::string name);
+    /// What the face shows in that state: its own sprite, unless the state has one; empty if the face is no sprite.
+    std::string SpriteOf(State state) const;
     void SetEnabled(bool enabled);
 
 protected:

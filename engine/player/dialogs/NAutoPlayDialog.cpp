@@ -12,6 +12,7 @@ void NAutoPlayDialog::Describe(Binder<NAutoPlayDialog>& bind) {
 
 void NAutoPlayDialog::OnCreate() {
     _SpriteSpeed = GetNode().FindBelow<Sprite>();
+    _Button = GetNode().FindBelow<Button>();
     SceneDialog::OnCreate();
 }
 
@@ -21,7 +22,14 @@ void NAutoPlayDialog::Show(std::optional<TextProgress> option) {
     SetActive(true);
     if (!_Option.IsAutoForward()) return;
     const int rank = static_cast<int>(_Option.CurrentSpeed) - static_cast<int>(TextSpeed::AUTO_LOW) + 1;
-    _SpriteSpeed->SetSprite("autoplay_" + std::to_string(rank));
+    SetSpriteName("autoplay_" + std::to_string(rank));
+}
+
+void NAutoPlayDialog::SetSpriteName(const std::string& name) {
+    _SpriteSpeed->SetSprite(name);
+    for (const Button::State state : {Button::State::Normal, Button::State::Hover, Button::State::Pressed}) {
+        _Button->SetSprite(state, name);
+    }
 }
 
 void NAutoPlayDialog::OnPressSpeed() {

@@ -4,6 +4,7 @@
 #include "engine/player/TextProgress.h"
 #include "engine/player/dialogs/Pulse.h"
 #include "engine/player/dialogs/SceneDialog.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
 
 namespace ScriptEngine {
@@ -20,9 +21,13 @@ protected:
     void OnUpdate() override { pulse_.Step(*_SpriteSpeed); }
 
 private:
+    /// The speed's picture, and the button's face at rest, hovered and pressed.
+    void SetSpriteName(const std::string& name);
+
     TextProgress _Option;
     Pulse pulse_{3};
     Ref<Sprite> _SpriteSpeed;
+    Ref<Button> _Button;
 };
 
 }  // namespace ScriptEngine

@@ -3,6 +3,7 @@
 #include "engine/player/dialogs/NHistoryDialog.h"
 #include "engine/player/dialogs/NJumpDialog.h"
 #include "platform/host/HostRecord.h"
+#include "platform/ui/Button.h"
 #include "tests/engine/DialogsTest.h"
 
 namespace ScriptEngine {
@@ -22,8 +23,37 @@ protected:
         EXPECT_FALSE(ui->Find("Menu/MenuDialog").IsActive());
     }
 
+    // The speed's picture, and the button's face at rest, hovered and pressed.
+    static void ExpectFaces(const Node& mark, const std::string& sprite) {
+        const Button& button = mark.Get<Button>();
+        for (const Button::State state : {Button::State::Normal, Button::State::Hover, Button::State::Pressed}) {
+            EXPECT_EQ(button.SpriteOf(state), sprite) << static_cast<int>(state);
+        }
+    }
+
     Script script;
 };
+
+// Only a speed of automatic play changes the pictures; nothing hides the mark.
+TEST_F(MenuTest, TheAutoPlayMarkShowsTheSpeedOfAutomaticPlayOnly) {
+    const struct {
+        std::optional<TextSpeed> speed;
+        bool isShown;
+        const char* sprite;
+    } kCases[] = {
+        {TextSpeed::AUTO_HIGH, true, "autoplay_3"},  {TextSpeed::SKIP, true, "autoplay_3"},
+        {std::nullopt, false, "autoplay_3"},         {TextSpeed::AUTO_NORMAL, true, "autoplay_2"},
+        {TextSpeed::MANUAL_LOW, true, "autoplay_2"}, {TextSpeed::AUTO_LOW, true, "autoplay_1"},
+    };
+    Node& mark = ui->Find("Dialogs/TextArea/AutoPlayDialog");
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.sprite);
+        NAutoPlayDialog::Singleton()->Show(c.speed ? std::optional(TextProgress{*c.speed}) : std::nullopt);
+        EXPECT_EQ(mark.IsActiveSelf(), c.isShown);
+        EXPECT_EQ(mark.Find<Sprite>("Speed").SpriteName(), c.sprite);
+        ExpectFaces(mark, c.sprite);
+    }
+}
 
 TEST_F(MenuTest, AutoPlaysWithoutTheReadyMarkAndItsMarkCyclesTheSpeed) {
     Choose("Auto");
@@ -31,6 +61,7 @@ TEST_F(MenuTest, AutoPlaysWithoutTheReadyMarkAndItsMarkCyclesTheSpeed) {
     for (const char* sprite : {"autoplay_2", "autoplay_3", "autoplay_1"}) {
         Tap(mark);
         EXPECT_EQ(mark.Find<Sprite>("Speed").SpriteName(), sprite);
+        ExpectFaces(mark, sprite);
     }
     EXPECT_EQ(Engine().Progress().CurrentSpeed, TextSpeed::AUTO_LOW);
     ASSERT_TRUE(RunUntil([] { return Message() == "Line 2"; }));
