@@ -42,6 +42,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TapArea.h"
 
@@ -122,7 +123,7 @@ void MyPageSceneController::OnCreate() {
     sliderSe_ = page.Find<Slider>("SliderButtons/HeightGrid/Se/Slider");
     seTapSound_ = sliderSe_->GetNode().Find("Thumb").GetOrAdd<AudioSource>();
     sliderSe_->GetNode().Get<TapArea>().onRelease.Add(Bind(&MyPageSceneController::PlaySeTapSound));
-    banner_ = page.Find("Banner");
+    banner_ = settingsPanel_->Find("Banner");
 
     profileTab_->Find<Label>("Label").SetText(Message::ProfileTabLabel);
     settingsTab_->Find<Label>("Label").SetText(Message::SettingsTabLabel);
@@ -236,7 +237,25 @@ Task MyPageSceneController::SetBanner() {
         banner_->Get<Widget>().color = Color::White();
         co_return;
     }
-    banner_->SetActive(false);  // the page closes up over its place
+    banner_->SetActive(false);
+    // The page reaches over the banner's place.
+    const Rect clip = settingsPanel_->Find<Panel>("Scroll/ScrollPanel").clipRegion;
+    SetPageClip(Rect::Around({clip.Center().x, 20}, {clip.width, 714}));
+}
+
+void MyPageSceneController::SetPageClip(Rect designed) {
+    // The list's end stands this far above the footer, clear of its balloons, as the profile tab's list ends.
+    constexpr float kEndAboveFooter = 56;
+    const PageEdges edges = InOurFrame(designed);
+    Node& scroll = settingsPanel_->Find("Scroll/ScrollPanel");
+    Anchors& anchors = scroll.Get<Panel>().anchors;
+    Node& screen = Find("MainCamera");
+    anchors.Tie(Anchors::Edge::Top,
+                {.target = Ref<Node>(screen.Find("Frame/Tabs/Back")), .absolute = -edges.belowTabs});
+    anchors.Tie(
+        Anchors::Edge::Bottom,
+        {.target = Ref<Node>(screen.Find("HeaderFooterPanel/Footer")), .relative = 1, .absolute = edges.aboveFooter});
+    scroll.Get<ScrollView>().endMargin = kEndAboveFooter - edges.aboveFooter;
 }
 
 Task MyPageSceneController::OnTapBanner() {

@@ -21,6 +21,19 @@ class MyPageSceneController : public Component {
 public:
     static void Describe(Binder<MyPageSceneController>& bind);
 
+    /// Where a band of the settings page that the design places lies on ours: how far its top edge stands below the
+    /// lower edge of our tabs, and its bottom edge above the top of the footer. The design's page begins at 377, under
+    /// the tabs, and its units are ours; on a taller screen the page grows at the footer, so a bottom edge keeps to it.
+    struct PageEdges {
+        float belowTabs, aboveFooter;
+    };
+    static constexpr float kDesignPageTop = 377;
+    /// From our tabs down to the footer (the layout's `view`), on the 480 by 854 screen that the design is drawn for.
+    static constexpr float kPageHeight = 678;
+    static constexpr PageEdges InOurFrame(Rect designed) {
+        return {kDesignPageTop - designed.Top(), designed.Bottom() - (kDesignPageTop - kPageHeight)};
+    }
+
     void OnShowProfileTab();
     void OnShowSettingsTab();
     void OnVolumeSliderChange();
@@ -60,6 +73,9 @@ private:
     void SetButtomBanner();
     void SetLink(Node& button, const std::string& picture, const std::string& target);
     Task SetBanner();
+    /// Ties the clip of the settings page to the band that the design gives, and keeps the list's end clear of the
+    /// footer's balloons.
+    void SetPageClip(Rect designed);
     void SetVolumeSliders(const ScriptEngine::PlaySetting& setting);
     void EnableVibration(bool value);
     void HandSetting();

@@ -5,6 +5,7 @@
 #include "app/personal/account/AppleSignInDao.h"
 #include "app/personal/account/TransferPopup.h"
 #include "app/personal/account/TrasferSelectionPopup.h"
+#include "app/personal/mypage/MyPageDao.h"
 #include "app/personal/mypage/MyPageSceneController.h"
 #include "app/personal/mypage/NotificationSettingPopup.h"
 #include "app/personal/name/NameMessage.h"
@@ -14,8 +15,13 @@
 #include "engine/player/PlaySetting.h"
 #include "engine/player/StoryHandler.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
+#include "platform/draw/Texture.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextInput.h"
 #include "tests/app/core/CoreTest.h"
@@ -240,6 +246,54 @@ TEST_F(PersonalAreaTest, MyPageKeepsTheStoredVolumesAndGivesTheVoicesTheEffectsV
     EXPECT_TRUE(tapSound.IsPlaying());
     EXPECT_NEAR(tapSound.Volume(), 0.6, 0.01);
     EXPECT_NEAR(ScriptEngine::PlaySetting::Load().SeVolume, 0.6, 0.01);
+}
+
+// Without a picture the banner hides, and the settings reach over its place: from under the tabs to below the
+// footer's top edge on any screen, while their end still stops clear of the footer's balloons. With one, the banner
+// stands in its own place above the footer, and the settings end above it.
+TEST_F(PersonalAreaTest, MySettingsReachOverTheBannersPlaceWhenItHasNoPicture) {
+    const struct {
+        int height;
+        bool hasPicture;
+    } kCases[] = {{854, false}, {1040, false}, {854, true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::to_string(c.height) + (c.hasPicture ? " with a picture" : ""));
+        Screen::Resize(480, c.height);
+        if (c.hasPicture) {
+            AdvDao::imgUrl = Host("banner.png", Texture::Create(8, 2)->EncodePng());
+            AdvDao::leadUrl = "https://amberwick.example/";
+        }
+        Layout::LoadScene("MyPageScene");
+        RunSeconds(2);
+        Scene::FindComponent<MyPageSceneController>()->OnShowSettingsTab();
+        RunFrames(2);
+        const Node& camera = Scene::Find("UIRoot/MainCamera");
+        const Node& settings = camera.Find("Frame/SettingsPanel");
+        Node& scroll = settings.Find("Scroll/ScrollPanel");
+        const Rect shown = scroll.TransformTo(camera).MapBounds(scroll.Get<Panel>().ClipRect());
+        const Rect footer = camera.Find<Widget>("HeaderFooterPanel/Footer").RectIn(camera);
+        EXPECT_NEAR(shown.Top(), camera.Find<Widget>("Frame/Tabs/Back").RectIn(camera).Bottom(), 1);
+        const Node* banner = settings.TryFind("Banner");
+        ASSERT_TRUE(banner) << "the banner lies apart from the list";
+        EXPECT_EQ(banner->IsActiveSelf(), c.hasPicture);
+        if (c.hasPicture) {
+            const Picture& picture = banner->Get<Picture>();
+            EXPECT_TRUE(picture.texture);
+            EXPECT_EQ(picture.color, Color::White());
+            const Rect place = picture.RectIn(camera);
+            EXPECT_GT(shown.Bottom(), place.Top());
+            EXPECT_GT(place.Bottom(), footer.Top());
+            continue;
+        }
+        EXPECT_NEAR(shown.height, 714 + (c.height - 854), 1);
+
+        scroll.Get<ScrollView>().SetAmount(1);
+        RunFrames(2);
+        const Rect end = scroll.Find<Widget>("Page/Link").RectIn(camera);
+        const Rect balloon = camera.Find<Widget>("HeaderFooterPanel/Footer/Trial").RectIn(camera);
+        EXPECT_GT(end.Bottom(), balloon.Top() + 8);
+    }
+    Screen::Resize(480, 854);
 }
 
 }  // namespace
