@@ -8,7 +8,6 @@
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
-#include "platform/input/HitTest.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -270,7 +269,7 @@ TEST_F(HomeBlocksTest, ARowOfTwoThatIsHalfFullTakesTapsOnlyOnItsStoryAndStillScr
 
     // A little right of the row's middle lies the row's own area, over the empty place; it opens nothing.
     const Vec2 empty = PointOf(story) + Vec2{story.Get<Widget>().Width() * 0.75f, 0};
-    EXPECT_EQ(HitTest().AreaAt(empty), &half);
+    EXPECT_EQ(Input::TapAreaAt(empty), &half);
     TapAt(empty);
     RunFrames(2);
     EXPECT_FALSE(Scene::TryFind("StoryDetailPopup(Clone)"));
