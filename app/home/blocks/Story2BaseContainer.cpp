@@ -60,6 +60,11 @@ void Story2BaseContainer::SetHomeBanner(const MHomeLayoutDto& header, E_HomeLayo
         Node& row = base.Clone(table.GetNode());
         row.name = Format("{0:00}", ++baneerCount);
         row.SetActive(true);
+        if (!isCaption) {
+            auto& area = row.Get<TapArea>();
+            area.size->y = kShortPlace;
+            area.center.y = -kShortPlace / 2.0f;
+        }
         return row;
     };
     Node* row = &addRow();
@@ -72,6 +77,11 @@ void Story2BaseContainer::SetHomeBanner(const MHomeLayoutDto& header, E_HomeLayo
             row = &addRow();
         }
         isFull = CreateBanner(*row, *entry);
+    }
+    // The last row of an odd count centres its area on its one story.
+    if (!row->Find("Item1").IsActiveSelf() || !row->Find("Item2").IsActiveSelf()) {
+        auto& area = row->Get<TapArea>();
+        area.center = InOurRow({-125, -40, 5}, area.size->y);
     }
     table.Reposition();
     captions_.RequestMissing();

@@ -2,6 +2,7 @@
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/HomeRecommendContainer.h"
 #include "app/home/blocks/RankingContainer.h"
+#include "app/home/blocks/Story2BaseContainer.h"
 #include "app/home/blocks/StoryListContainer.h"
 #include "app/home/scene/HomeScroll.h"
 #include "platform/animation/Tween.h"
@@ -234,6 +235,52 @@ TEST_F(HomeBlocksTest, ARowLetGoForThePageStillSnapsWhenTheFingerWentSidewaysFar
     RunSeconds(0.5);
     Screen::Resize(480, 854);
     EXPECT_NEAR(row.position.x, -318, 1) << "on from its first stop, as the finger went left";
+}
+
+TEST_F(HomeBlocksTest, ARowOfTwoThatIsHalfFullTakesTapsOnlyOnItsStoryAndStillScrollsThePage) {
+    OpenHome(R"([{"id": 21, "type": 14, "label": "Odd", "stories": [101, 102, 103]},
+                 {"id": 22, "type": 14, "label": "Even", "stories": [101, 102, 103, 104]}])");
+    const auto area = [](const char* block, const char* row) -> TapArea& {
+        return Block(block).Find("StoryBannerTable/StoryTable").Find<TapArea>(row);
+    };
+    const float height = Block("0010").Find<Widget>("StoryBannerTable/StoryTable/01/Item1/EventTrigger").Height();
+    // Full rows keep the area as the row lays it out, under both places; the last one of an odd count moves it
+    // onto its one story.
+    const std::tuple<const char*, const char*, Vec2> cases[] = {
+        {"0010", "01", {0, -height / 2}},
+        {"0010", "02", Story2BaseContainer::InOurRow({-125, -40, 5}, height)},
+        {"0020", "01", {0, -height / 2}},
+        {"0020", "02", {0, -height / 2}},
+    };
+    for (const auto& [block, row, center] : cases) {
+        const TapArea& tap = area(block, row);
+        EXPECT_TRUE(tap.GetNode().IsActive()) << block << "/" << row;
+        EXPECT_FLOAT_EQ(tap.center.x, center.x) << block << "/" << row;
+        EXPECT_FLOAT_EQ(tap.center.y, center.y) << block << "/" << row;
+        ASSERT_TRUE(tap.size.has_value());
+        EXPECT_FLOAT_EQ(tap.size->y, height) << block << "/" << row;
+    }
+    TapArea& half = area("0010", "02");
+    const Node& story = half.GetNode().Find("Item1/EventTrigger");
+    const Vec2 storyMiddle = story.TransformTo(half.GetNode()).Map(story.Get<Widget>().LocalRect().Center());
+    EXPECT_FLOAT_EQ(half.center.x, storyMiddle.x);
+    EXPECT_FLOAT_EQ(half.center.y, storyMiddle.y);
+    EXPECT_FALSE(half.GetNode().Find("Item2").IsActiveSelf());
+
+    // A little right of the row's middle lies the row's own area, over the empty place; it opens nothing.
+    const Vec2 empty = PointOf(story) + Vec2{story.Get<Widget>().Width() * 0.75f, 0};
+    EXPECT_EQ(Input::TapAreaAt(empty), &half);
+    TapAt(empty);
+    RunFrames(2);
+    EXPECT_FALSE(Scene::TryFind("StoryDetailPopup(Clone)"));
+    // A drag that starts there scrolls the page.
+    const float listY = Scene::Find("ContentsPanel").position.y;
+    Drag(empty, {0, 120});
+    EXPECT_GT(Scene::Find("ContentsPanel").position.y, listY + 50);
+
+    Tap(half.GetNode().Find("Item1/EventTrigger"));
+    RunFrames(2);
+    EXPECT_TRUE(Scene::TryFind("StoryDetailPopup(Clone)"));
 }
 
 TEST_F(HomeBlocksTest, AMonthOfEarlierReleasesHeadsItsWholeListWithTheMonth) {

@@ -80,6 +80,8 @@ protected:
 };
 
 TEST_F(VoteListsTest, TheOfficeListsEveryCandidateAndTheRankingCountsAVote) {
+    // The other readers' votes come in by the hour, so the ranks of the hour before are those of a fixed hour.
+    service.Command("clock set 1798716600");
     ASSERT_TRUE(VoteOfficeDao::VoteInfoListDao);
     EXPECT_EQ(VoteOfficeDao::VoteInfoListDao->GetCharaDtoList().size(), 210u);
     EXPECT_EQ(VoteOfficeDao::MGroupDtoDic.Keys(), (std::vector<int>{1, 2, 3}));
