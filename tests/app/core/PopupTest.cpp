@@ -116,6 +116,24 @@ TEST_F(PopupTest, AMessageCarriesItsColourTagOnce) {
     Press("OK");
     EXPECT_EQ(taps, "a");
 
+    // Two buttons bring the balloon and the close button; one of them acts once, the close button closes once.
+    int unlockClosed = 0;
+    MessagePopup& unlock = ShowSmallPopupMessage(
+        "Unlock?", [&] { ++unlockClosed; }, 20, {"Buy", [&] { taps += "b"; }, "Later", [&] { taps += "l"; }}, true,
+        true);
+    RunSeconds(1);
+    EXPECT_EQ(label().Text(), "[0e1438]Unlock?");
+    EXPECT_EQ(TopPopup()->Find<Label>("Balloon/Label").Text(), Message::MessageSmallPopupBalloonLabel);
+    EXPECT_TRUE(TopPopup()->Find("Balloon").IsActiveSelf());
+    EXPECT_TRUE(TopPopup()->Find("CloseZoneButton").IsActiveSelf());
+    Press("Later");
+    Press("Buy");
+    EXPECT_EQ(taps, "al");
+    Tap(TopPopup()->Find("CloseButton"));
+    unlock.OnCloseButton();
+    RunSeconds(2);
+    EXPECT_EQ(unlockClosed, 1);
+
     ShowSmallPopupMessage("[0e1438]Already navy.");
     RunSeconds(1);
     EXPECT_EQ(label().Text(), "[0e1438]Already navy.");
