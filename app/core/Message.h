@@ -27,13 +27,13 @@ inline constexpr char StoryReviewJudgeMessage[] = "This comment is under investi
 inline constexpr char StoryReviewSpoilMessage[] = "This comment contains spoilers.";
 inline constexpr char ReadChapter[] = "Read {0}";
 inline constexpr char ReadMore[] = "Continue";
-inline constexpr char SaleAfterPoint[] = "→ {0} Coins";
-inline constexpr char SaleDiscountPoint[] = "{0} Coins Off!";
+inline constexpr char SaleAfterPoint[] = "→ {0} {0:Coin|Coins}";
+inline constexpr char SaleDiscountPoint[] = "{0} {0:Coin|Coins} Off!";
 inline constexpr char AddToCart[] = "Add to \nTBR List";
 inline constexpr char RemoveFromCart[] = "Remove from \nTBR List";
 inline constexpr char ReviewCount[] = "({0})";
 inline constexpr char FirstRemind[] =
-    "Starting from Episode 1will erase previous play data. Would you like to continue?";
+    "Starting from Episode 1 will erase previous play data. Would you like to continue?";
 inline constexpr char MyRoomClosetPopupScoreNum[] = "[b]+{0}[-]";
 inline constexpr char BundleNoSets[] = "There are no discount sets right now.";
 inline constexpr char StoryClearPopupMessage2[] = "      You have finished reading {0}";
@@ -45,11 +45,11 @@ inline constexpr char RandomFreeEffectLabel[] = "[0E143AFF]Dive into his Main\nS
 
 // Words of spending and of reading tickets that screens beyond the shop show too.
 inline constexpr char ExchangeItemText[] = "Exchange Coins for {0}?";
-inline constexpr char ExchangePointText[] = "{0} Coins";
+inline constexpr char ExchangePointText[] = "{0} {0:Coin|Coins}";
 inline constexpr char ExchangeLabelItem[] = "Cost: ";
 inline constexpr char ExchangeLabelDiff[] = "Remaining Coins: ";
 inline constexpr char ExchangeLabelShort[] = "Necessary Coins: ";
-inline constexpr char ExchangeComplete[] = "Exchanged.\n\nCurrent Coins: {0} Coins";
+inline constexpr char ExchangeComplete[] = "Exchanged.\n\nCurrent Coins: {0} {0:Coin|Coins}";
 inline constexpr char ExchangeFailed[] = "Could not exchange.";
 inline constexpr char TapBuyRouteExchangePoint[] =
     "BUY_ROUTE_EXCHANGE_POINT : buy_route={0} : exchange_get_item_id={1} : point={2}";
@@ -81,9 +81,9 @@ inline constexpr char UserRestoreResultTopButton[] = "Top page";
 inline constexpr char UserRestoreHeaderNickName[] = "Nickname: ";
 inline constexpr char UserRestoreHeaderLastName[] = "MC surname: ";
 inline constexpr char UserRestoreHeaderFirstName[] = "MC first name:";
-inline constexpr char XsollaPointMessage[] = "{0} coins received.";
-inline constexpr char XsollaHeartMessage[] = "{0} hearts received.";
-inline constexpr char XsollaBothMessage[] = "{0} coins, {1} hearts received.";
+inline constexpr char XsollaPointMessage[] = "{0} {0:coin|coins} received.";
+inline constexpr char XsollaHeartMessage[] = "{0} {0:heart|hearts} received.";
+inline constexpr char XsollaBothMessage[] = "{0} {0:coin|coins}, {1} {1:heart|hearts} received.";
 inline constexpr char LackSpace[] =
     "[000000]There is not enough memory on your device.\n\nYou may not be able to play this app properly if you do not "
     "have enough space.";

@@ -10,9 +10,9 @@ inline constexpr char GachaEventItemListSceneName[] = "Event";
 inline constexpr char GachaEventListBackButton[] = "Back";
 inline constexpr char GachaEventListTabActive[] = "On Now!";
 inline constexpr char GachaEventListTabBackNumber[] = "Past Events";
-inline constexpr char GachaEventListEmptyLabel[] = "There are currently no Event running.";
+inline constexpr char GachaEventListEmptyLabel[] = "There are currently no Events running.";
 inline constexpr char GachaEventListFailed[] = "The events could not be loaded.";
-inline constexpr char GachaEventListReleasePoint[] = "{0} Coins";
+inline constexpr char GachaEventListReleasePoint[] = "{0} {0:Coin|Coins}";
 inline constexpr char GachaEventListGachaEnd[] = "Event finished.";
 inline constexpr char GachaEventListEndDate[] = "Available until {0}/{1} {2:D2}:{3:D2}";
 
@@ -23,7 +23,7 @@ inline constexpr char GachaEventItemInfoButton[] = "Prize\nList";
 inline constexpr char GachaEventItemCompleteInfo[] = "Completion Status";
 inline constexpr char GachaEventItemCompleteNumber[] = "/{0}";
 inline constexpr char GachaEventGetItemList[] = "Prizes\nAcquired";
-inline constexpr char GachaEventReleaseGachaPoint[] = "{0} Coins";
+inline constexpr char GachaEventReleaseGachaPoint[] = "{0} {0:Coin|Coins}";
 inline constexpr char GachaEventGachaEnd[] = "The Event\nhas concluded.";
 inline constexpr char GachaEventGachaOnlyMember[] = "Participation limited to Monthly Access Pass members.";
 inline constexpr char GachaEventGachaUseHeart[] = "[ce5396]♡[0e1438] × {0}";
@@ -53,12 +53,12 @@ inline constexpr char GachaPlayTapHeart[] = "Choose a heart";
 
 inline constexpr char GachaEventReleaseCaption[] = "The Event has concluded.\nYou need more Coins to access.";
 inline constexpr char GachaEventReleaseNote[] =
-    "*Simple unlocking an Event will not earn you event prizes.\nYou can earn a random event prize by offering "
+    "*Simply unlocking an Event will not earn you event prizes.\nYou can earn a random event prize by offering "
     "Hearts.\n*If you have not made a free Offering of Hearts while the Event was originally running, then you will "
     "be able to make one free offering after unlocking.";
 inline constexpr char GachaEventReleaseNote2[] = "※There is a chance this Event could re-open.";
 inline constexpr char GachaEventReleaseUserPoint[] = "Current Coins：{0}";
-inline constexpr char GachaEventReleasePoint[] = "{0} Coins";
+inline constexpr char GachaEventReleasePoint[] = "{0} {0:Coin|Coins}";
 inline constexpr char GachaEventReleaseLackPoint[] =
     "You do not have enough Coins.\nWould you like to add more？\n\nCoins needed：  {0}\nCurrent Coins：  {1}";
 inline constexpr char GachaReleaseTitleCaption[] = "Unlock\n\"{0}\"\n?";

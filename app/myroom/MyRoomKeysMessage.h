@@ -10,7 +10,7 @@ inline constexpr char MyRoomCharaListPopupAttentionLabel[] =
     "You will retain your current Affection Level & Obtained Items.";
 inline constexpr char MyRoomCharaReleaseNoLabel[] = "You can't \nvisit him yet.";
 inline constexpr char MyRoomCharaListPopupLevelLabel[] = "[0e1438]Affection Lv.[ce5396]{0}";
-inline constexpr char MyRoomCharaListPopupScoreLabel[] = "Total Pts.{0}";
+inline constexpr char MyRoomCharaListPopupScoreLabel[] = "Total Pts. {0}";
 inline constexpr char MyRoomCharaListPopupScorePop[] = "Pts.\n{0}";
 inline constexpr char MyRoomCharaListPopupComfirmMessage[] = "Change to {0}?";
 inline constexpr char MyRoomCharaListPopupComfirmFirstMessage[] =
@@ -20,7 +20,7 @@ inline constexpr char MyRoomCharaListPopupCancelButton[] = "Cancel";
 inline constexpr char MyRoomCharaLiteAttention[] =
     "This is the Lite version.\nSome features such as Affection Level\nand birthday messages may not exist.";
 inline constexpr char MyRoomCharaStoryAddLaterAttention[] =
-    "[0e1438]<Important>\n{0}does not have\nan Affection Lv. Story you can unlock.[ce5396]\n\nYou can still earn "
+    "[0e1438]<Important>\n{0} does not have\nan Affection Lv. Story you can unlock.[ce5396]\n\nYou can still earn "
     "Pts.\nnow to unlock the story at a later date\nafter it's released.";
 
 // Using a key.
@@ -36,13 +36,14 @@ inline constexpr char MyRoomCharaExchangeHeaderLabel[] = "You don't have a room 
 inline constexpr char MyRoomCharaExchangeKeyTitleLabel[] = "Current Coins:";
 inline constexpr char MyRoomCharaExchangeKeyUseLabel[] = "Purchase";
 inline constexpr char MyRoomCharaExchangeCancelLabel[] = "Cancel";
-inline constexpr char MyRoomCharaExchangeConfirmLabel[] = "Would you like to purchase a room key for {0} Coins?";
+inline constexpr char MyRoomCharaExchangeConfirmLabel[] =
+    "Would you like to purchase a room key for {0} {0:Coin|Coins}?";
 inline constexpr char MyRoomCharaExchangePointLabel[] = "{0}";
 inline constexpr char MyRoomCharaExchangeShortageLabel[] = "You do not have enough Coins.";
 
 // Buying a closet item or a key from the room's own exchange.
 inline constexpr char MyRoomExchangePopupCharaLabel[] = "Room Key";
-inline constexpr char MyRoomExchangePopupComfirmMessage[] = "Would you like to purchase {1} for {0} Coins?";
+inline constexpr char MyRoomExchangePopupComfirmMessage[] = "Would you like to purchase {1} for {0} {0:Coin|Coins}?";
 inline constexpr char MyRoomExchangePopupPointLabel[] = "Current Coins: {0}";
 inline constexpr char MyRoomExchangePopupExchangeButton[] = "Purchase";
 inline constexpr char MyRoomExchangePopupBundleExchange[] = "Purchase\nDiscount Sets";

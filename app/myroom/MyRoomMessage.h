@@ -16,7 +16,7 @@ inline constexpr char MyRoomChooseHim[] = "Choose him";
 inline constexpr char MyRoomAcquiredItems[] = "Acquired Items";
 inline constexpr char MyRoomMonthlyAccessPass[] = "Monthly Access Pass details";
 inline constexpr char MyRoomNoticeTrial[] = "[0E143AFF]{0} until [CE5296FF][b]{1}/{2}[/b]";
-inline constexpr char MyRoomNoticePlainTrial[] = "[0E143AFF]Try out the VIP Room until[CE5296FF][b]{0}/{1}[/b]";
+inline constexpr char MyRoomNoticePlainTrial[] = "[0E143AFF]Try out the VIP Room until [CE5296FF][b]{0}/{1}[/b]";
 inline constexpr char MyRoomAddStory[] =
     "New Affection Lv. Story Added\n\n Affection Lv. Story added for \n{0}.\n\n *Tap on Memories button "
     "in\nupper-right "
@@ -24,12 +24,12 @@ inline constexpr char MyRoomAddStory[] =
 inline constexpr char MyRoomAddStoryYes[] = "Yes";
 
 // The level-up.
-inline constexpr char MyRoomLevelUpChara[] = "[0e1438]Your Affection Lv.[ce5396]{0}[0e1438] with \nhas increased![-]";
+inline constexpr char MyRoomLevelUpChara[] = "[0e1438]Your Affection Lv. [ce5396]{0}[0e1438] with \nhas increased![-]";
 inline constexpr char MyRoomLevelUpLevel[] = "[b]{0}[-]";
 inline constexpr char MyRoomLevelUpGet[] = "You've won the following";
 inline constexpr char MyRoomLevelUpNone[] = "You have obtained no new items.";
 inline constexpr char MyRoomLevelUpFirstChara[] =
-    "[ce5396]The {0}[0e1438]stories you have read have been added to your total Pts.![-]";
+    "[ce5396]The {0}[0e1438] stories you have read have been added to your total Pts.![-]";
 inline constexpr char MyRoomLevelUpFirstLabel[] = "Current Affection Lv.";
 
 // The entrance notices.
@@ -47,9 +47,9 @@ inline constexpr char MyRoomStatusMessageReEnrollmentTitleLabel[] = "\"VIP Room\
 inline constexpr char MyRoomStatusReEnrollmentDate[] =
     "[0e1438]One month has passed since your\nMonthly Access Pass expired,\nso your Affection has been reset.";
 inline constexpr char MyRoomStatusReEnrollmentBody[] =
-    "※Your Obtained Item are still available,\nso enjoy your private room with him!";
+    "※Your Obtained Items are still available,\nso enjoy your private room with him!";
 inline constexpr char MyRoomStatusTrialFirstDate[] =
-    "[0e1438]Users without a Monthly Acces Pass\ncan try[ce5396] a free trial until {0}/{1}.";
+    "[0e1438]Users without a Monthly Access Pass\ncan try[ce5396] a free trial until {0}/{1}.";
 inline constexpr char MyRoomStatusTrialFirstBody[] =
     "Your play history will transfer\nif you decide to become a Monthly Access Pass Holder later.";
 

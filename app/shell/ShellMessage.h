@@ -15,7 +15,7 @@ inline constexpr char MissionsButtonName[] = "Missions";
 inline constexpr char HomeButtonName[] = "HOME";
 inline constexpr char BookshelfButtonName[] = "Bookshelf";
 inline constexpr char TitlesButtonName[] = "Titles";
-inline constexpr char VipButtonName[] = "V.I.P.Room";
+inline constexpr char VipButtonName[] = "V.I.P. Room";
 inline constexpr char ProfileSettingsButtonName[] = "Profile & Settings";
 
 inline constexpr int NewsButtonId = 1, FreeButtonId = 2, CampaignButtonId = 3, ScheduleButtonId = 4,

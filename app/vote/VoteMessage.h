@@ -7,7 +7,7 @@ namespace Message {
 inline constexpr char VoteTicketName[] = "[212D7C][b]{0}[-]";
 inline constexpr char VoteTicketLabel[] = "[212D7C]Choose how many Hearts to exchange.[-]";
 inline constexpr char VoteTicketSubLabel[] =
-    "[212D7C]You can exchange [-][E52A90]1[-][212D7C] Heart for [-][E52A90]{0}[-][212D7C] Votes.[-]";
+    "[212D7C]You can exchange [-][E52A90]1[-][212D7C] Heart for [-][E52A90]{0}[-][212D7C] {0:Vote|Votes}.[-]";
 inline constexpr char VoteTicketExchangeHeart[] = "Hearts";
 inline constexpr char VoteTicketExchangeHeartLabel[] = "{0}";
 inline constexpr char VoteTicketExchangeTicket[] = "Votes";
@@ -16,11 +16,13 @@ inline constexpr char VoteTicketShortageLabel[] = "[212D7C]You don't have enough
 inline constexpr char VoteTicketExchangeButton[] = "Exchange";
 inline constexpr char VoteTicketInputError[] = "[212D7C]There was a problem\nwith the number you entered.[-]";
 inline constexpr char VoteTicketConfirmLabel[] =
-    "[212D7C]You will exchange\n[-][E52A90]{0}[-][212D7C] Hearts\nfor\n[-][E52A90]{1}[-][212D7C] Votes.[-]";
+    "[212D7C]You will exchange\n[-][E52A90]{0}[-][212D7C] {0:Heart|Hearts}\nfor\n[-][E52A90]{1}[-][212D7C] "
+    "{1:Vote|Votes}.[-]";
 inline constexpr char VoteTicketConfirmSubLabel[] =
     "[212D7C]This exchange cannot be undone.\nAre you sure you want to exchange?";
 inline constexpr char VoteTicketConfirmLabel2[] =
-    "[212D7C]You exchanged\n[-][E52A90]{0}[-][212D7C] Hearts\nfor\n[-][E52A90]{1}[-][212D7C] Votes.[-]";
+    "[212D7C]You exchanged\n[-][E52A90]{0}[-][212D7C] {0:Heart|Hearts}\nfor\n[-][E52A90]{1}[-][212D7C] "
+    "{1:Vote|Votes}.[-]";
 inline constexpr char VoteTicketSubMessage[] = "[212D7C]Finished[-]";
 
 // Voting
@@ -28,7 +30,7 @@ inline constexpr char VoteCommonMultiRanking[] = "General Ranking";
 inline constexpr char VoteCommonTicketItemLabel[] = "Current Votes: {0}";
 inline constexpr char VotePopupVoteButton[] = "Vote";
 inline constexpr char VotePopupRangeAllLabel[] = "All";
-inline constexpr char VoteCommonRankingTicket[] = "[E52A90FF]{0} Votes";
+inline constexpr char VoteCommonRankingTicket[] = "[E52A90FF]{0} {0:Vote|Votes}";
 inline constexpr char VoteStatusGoTicketExchange[] =
     "[212D7CFF]You don't have enough Votes.\nExchange Hearts for more [E52A90FF]Votes[212D7CFF]?";
 inline constexpr char VoteConfirmPopupCharaName[] = "{0}";
@@ -40,7 +42,7 @@ inline constexpr char VotePostNoAnswer[] = "[212D7C]Your vote could not be sent.
 
 // The vote home
 inline constexpr char VoteTicket[] = "[212D7C]{0}[-]";
-inline constexpr char VoteTicketAcquiredLabelTop[] = "{0}\n{1} Votes has been sent.";
+inline constexpr char VoteTicketAcquiredLabelTop[] = "{0}\n{1} {1:Vote has|Votes have} been sent.";
 inline constexpr char VoteTicketComfirmMessageTop[] = "\n\n*You can view your History by tapping your Votes.";
 inline constexpr char VoteNewsLabel[] = "[E52A90]♥News[-]";
 inline constexpr char VoteMoreViewLabel[] = "[E52A90]See More[-]";

@@ -61,7 +61,7 @@ class Kind:
 
 
 ROOM = (f"include {JOURNEYS}/myroom/room.steps",)
-IN_ROOM = (f"include {JOURNEYS}/home/home.steps", "tap Footer/VipButton", 'wait-for "Users without a Monthly Acces Pass"',
+IN_ROOM = (f"include {JOURNEYS}/home/home.steps", "tap Footer/VipButton", 'wait-for "Users without a Monthly Access Pass"',
            "tap OkButton")
 TO_GACHA = ("server set gacha.1.freeUsed 1", f"include {JOURNEYS}/gacha/gacha.steps", "tap ActiveGridParent/000/Button",
             "wait-for scene GachaEventTopScene", "wait-for node MultiGachaTexture", "wait 2")

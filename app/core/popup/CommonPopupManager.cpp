@@ -1,5 +1,8 @@
 #include "app/core/popup/CommonPopupManager.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/core/popup/MessageAccountErrorPopup.h"
 #include "app/core/popup/PopupPanel.h"
 #include "app/core/scene/Overlay.h"
@@ -17,6 +20,17 @@ PopupPanel& Stack() {
 
 void CloseAllTo(std::string_view className) {
     while (mPopupPanel && mPopupPanel->Holds(className)) mPopupPanel->Close();
+}
+
+/// The text in `colour`: a text that already begins with that very tag keeps the one it has, so that a caller who
+/// coloured it too does not tag it twice.
+std::string Coloured(const std::string& colour, const std::string& message) {
+    const bool isTagged =
+        message.size() >= colour.size() &&
+        std::equal(colour.begin(), colour.end(), message.begin(), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
+    return isTagged ? message : colour + message;
 }
 
 /// Also ends when the popup goes with its scene.
@@ -44,7 +58,7 @@ void ShowPopupMessage(const std::string& message, Action close, int fontsize, Me
 MessagePopup& ShowSmallPopupMessage(const std::string& message, Action close, int fontsize, MessagePopup::Format format,
                                     bool closeButton, bool balloonFlag, const std::string& color) {
     auto& popup = ShowPopup<MessagePopup>(KestleConfig::POPUP_MESSAGE_SMALL, std::move(close));
-    popup.SetData(color + message, fontsize, std::move(format), closeButton, balloonFlag);
+    popup.SetData(Coloured(color, message), fontsize, std::move(format), closeButton, balloonFlag);
     return popup;
 }
 
@@ -54,7 +68,7 @@ MessagePopup& ShowSmallPopupMessage(const std::string& message, MessagePopup::Fo
 
 Node& ShowAccountErrorPopupMessage(const std::string& message, Action close, int fontsize, const std::string& color) {
     auto& popup = ShowPopup<MessageAccountErrorPopup>(KestleConfig::POPUP_MESSAGE_ACCOUNT_ERROR, std::move(close));
-    popup.SetData(color + message, fontsize);
+    popup.SetData(Coloured(color, message), fontsize);
     return popup.GetNode();
 }
 

@@ -1,6 +1,6 @@
 #include "app/core/popup/MessageFrame.h"
 
-#include "app/core/config/KestleConfig.h"
+#include "platform/data/Regex.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
 #include "platform/ui/Widget.h"
@@ -19,10 +19,13 @@ constexpr int kLesserRow = 44;
 }  // namespace
 
 void MessageFrame::SetText(const std::string& message, int fontsize) {
+    static const Regex colourTag(R"(\[[a-zA-Z0-9]{6}\])");
     auto& label = Find<Label>("Label");
+    // A text with a colour tag of its own is coloured by the tag alone; any other keeps the card's colour.
+    if (colourTag.IsMatch(message)) label.color = Color::White();
     label.fontSize = fontsize;
     label.overflow = Label::Overflow::GrowHeight;
-    label.SetText(KestleConfig::LABEL_COLOR_NAVY + message);
+    label.SetText(message);
 
     int height = std::max(label.Height(), kLeastTextHeight);
     if (const Root* root = GetNode().FindAbove<Root>()) {

@@ -8,7 +8,7 @@
 
 class MessageFrame : public Component {
 public:
-    /// What the text's own colour tags leave uncoloured is navy.
+    /// The text as it comes; with a colour tag the label is white, so that the tag alone colours it.
     void SetText(const std::string& message, int fontsize = 20);
     /// `name` is that of a child of "Buttons".
     void ShowButton(const std::string& name, const std::string& text);

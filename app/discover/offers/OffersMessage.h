@@ -22,7 +22,7 @@ inline constexpr char NextCharaCheckMessage[] =
     "[0E143AFF]You cannot return to this character after proceeding. OK?[-]";
 inline constexpr char ChoiceUseHaert[] =
     "[CE5296FF]Wait {0:D2}:{1:D2}[0E143AFF] or use ♡ [0E143AFF] to meet your next boyfriend![-]";
-inline constexpr char HeartReductionTime[] = "[CE5296FF]Shorten waiting time by {0} hours with ♡ x 1![-]";
+inline constexpr char HeartReductionTime[] = "[CE5296FF]Shorten waiting time by {0} {0:hour|hours} with ♡ x 1![-]";
 inline constexpr char NowHeart[] = "[FF0000FF](Current number of ♡ : {0:D1})[-]";
 inline constexpr char SkipNextChara[] = "[000000]Use ♡ ×{0:D1}[-] to meet your next boyfriend.";
 inline constexpr char NextChara[] = "Meet your next boyfriend.";
@@ -32,7 +32,7 @@ inline constexpr char DailyFreeErrorMessage[] =
     "All characters have already been purchased. Please wait for new characters to be added.";
 inline constexpr char ExchangeHeart[] = "You used ♡ × {0:D1}. Go meet your next boyfriend!";
 inline constexpr char DailyFreeTutorialMessage5[] =
-    "Wait {0} hours, or [0E143AFF] use ? to meet your new boyfriend![-]";
+    "Wait {0} {0:hour|hours}, or [0E143AFF] use ? to meet your new boyfriend![-]";
 inline constexpr char OfferCallFailed[] = "The server could not be reached.\nPlease go back and look again.";
 
 inline constexpr char AllStoryClearMessage[] = "All stories have already been purchased.";
@@ -42,7 +42,7 @@ inline constexpr char RandamStoryReadLabel[] = "Read Now\n(FREE)";
 inline constexpr char LockCountDown[] = "Free in\n{0:D2}:{1:D2}:{2:D2}";
 inline constexpr char RandomFreeDiscounHeaderLabel[] = "Now Only";
 inline constexpr char RandomFreeDiscounLabel[] = "{0}% OFF!";
-inline constexpr char RandomFreeBuyStoryLabel[] = "Buy with\n{0} Coins";
+inline constexpr char RandomFreeBuyStoryLabel[] = "Buy with\n{0} {0:Coin|Coins}";
 inline constexpr char RandomFreeStoryLimitTimeLabel[] = "*{0:D2}:{1:D2}:{2:D2} left";
 inline constexpr char RandomFreeStoryHaveLabel[] =
     "[0E143AFF]You already have this story.\nLet’s find you someone new!";

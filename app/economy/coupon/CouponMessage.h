@@ -16,7 +16,7 @@ inline constexpr char CouponSeeMore[] = "See more";
 inline constexpr char CouponSeeLess[] = "Close";
 inline constexpr char CouponMainStories[] = "Main Stories";
 inline constexpr char CouponSpecialStories[] = "Special Stories";
-inline constexpr char CouponTicketLimit[] = "Expires in {0} hours and {1} minutes.";
+inline constexpr char CouponTicketLimit[] = "Expires in {0} {0:hour|hours} and {1} {1:minute|minutes}.";
 inline constexpr char CouponTicketReading[] = "Story you're currently reading.";
 inline constexpr char CouponTicketUseAndRead[] = "Use the ticket and read NOW♥";
 inline constexpr char CouponTicketNext[] = "Next: {0}";
@@ -34,6 +34,6 @@ inline constexpr char CouponHWQuit[] = "Quit";
 inline constexpr char CouponHWUseSale[] =
     "Do you want to use {0}?\n\nHearts needed:♥{1}\nCurrent Hearts:♥{2}\n\n[ff0000]Discounts apply to [b]regular "
     "prices.[/b]\n[0e1438]*Coupons [u]don’t apply to sale prices[/u].";
-inline constexpr char CouponHWUse[] = "Are you use you want to use {0}?\n\nHearts Needed : {1}\nCurrent Hearts : {2}";
+inline constexpr char CouponHWUse[] = "Are you sure you want to use {0}?\n\nHearts Needed : {1}\nCurrent Hearts : {2}";
 
 }  // namespace Message

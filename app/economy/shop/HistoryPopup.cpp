@@ -21,7 +21,6 @@ using TAB = HistoryPopup::TAB;
 namespace {
 
 constexpr float kTabSlide = 0.3f;
-constexpr char kShopSide[] = "ショップ", kHistorySide[] = "履歴";
 
 Task Fade(Node& node, float from, float to, float seconds) {
     TweenAlpha::Begin(node, to, seconds).Restart(from, to);
@@ -71,7 +70,7 @@ void HistoryPopup::OnCreate() {
 
 void HistoryPopup::SetPopupHeaderPoint() {
     Find<Label>("ShopMenu/PointLabel").SetText(Format(Message::ShopPt, UserDao::TotalPoint()));
-    Find<Label>("ShopMenu/HeartLabel").SetText(std::to_string(UserDao::Heart()) + Message::HeartUnit);
+    Find<Label>("ShopMenu/HeartLabel").SetText(Format(Message::HeartUnit, UserDao::Heart()));
     Find<Label>("ShopMenu/FreePointLabel").SetText(ShopPopup::FreePointText());
     Find<Label>("ShopMenu/FreeHeartLabel").SetText(ShopPopup::FreeHeartText());
     const bool isMember = UserDao::IsSubscriptionMember();
@@ -122,10 +121,10 @@ void HistoryPopup::OnShopButton() {
     SessionData::Set(SHOP_POPUP_TAB, ShopPopupTab::POINT);
     Find("ShopMenu/HistoryScroll").SetActive(false);
     Find("ShopMenu/TabPanel/HistoryTab").SetActive(false);
-    // This switch keeps its fixed words whatever the shop's header says.
+    // This switch keeps the plain words "Shop" and "History", whatever the shop's header says.
     Node& sides = Find("ShopMenu/Header/Tab");
-    sides.Find<Label>("ShopTab/Label").SetText(kShopSide);
-    sides.Find<Label>("HistoryTab/Label").SetText(kHistorySide);
+    sides.Find<Label>("ShopTab/Label").SetText(Message::ShopHeaderTabShop);
+    sides.Find<Label>("HistoryTab/Label").SetText(Message::ShopHeaderTabHistory);
     ShopPopup::ShowSideLook(sides, true);
     Find("ShopMenu/ShopScroll").SetActive(true);
     Find("ShopMenu/TabPanel/ShopTab").SetActive(true);

@@ -21,7 +21,7 @@ void ShopDetailPopup::Describe(Binder<ShopDetailPopup>& bind) {
 
 void ShopDetailPopup::OnCreate() {
     const auto coins = [](int amount) { return Format(Message::ShopPt, amount); };
-    const auto hearts = [](int amount) { return std::to_string(amount) + Message::HeartUnit; };
+    const auto hearts = [](int amount) { return Format(Message::HeartUnit, amount); };
     Find<Label>("Point/RemainLabel/Point").SetText(coins(UserDao::TotalPoint()));
     Find<Label>("Point/ChargeLabel/ChargePoint").SetText(coins(UserDao::chargePoint));
     Find<Label>("Point/FreeLabel/FreePoint").SetText(coins(UserDao::freePoint));

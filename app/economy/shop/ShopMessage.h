@@ -5,17 +5,17 @@
 
 namespace Message {
 
-inline constexpr char ShopPt[] = "{0} Coins";
-inline constexpr char HeartUnit[] = " Hearts";
+inline constexpr char ShopPt[] = "{0} {0:Coin|Coins}";
+inline constexpr char HeartUnit[] = "{0} {0:Heart|Hearts}";  // a number of hearts with its unit
 inline constexpr char HeartSymbol[] = "♥×";
-inline constexpr char ShopPlusPoint[] = "+{0} Coins";
-inline constexpr char ShopMinusPoint[] = "-{0} Coins";
-inline constexpr char ShopPlusHeart[] = "+{0} Hearts";
-inline constexpr char ShopMinusHeart[] = "-{0} Hearts";
+inline constexpr char ShopPlusPoint[] = "+{0} {0:Coin|Coins}";
+inline constexpr char ShopMinusPoint[] = "-{0} {0:Coin|Coins}";
+inline constexpr char ShopPlusHeart[] = "+{0} {0:Heart|Hearts}";
+inline constexpr char ShopMinusHeart[] = "-{0} {0:Heart|Hearts}";
 inline constexpr char ShopFreePoint[] = "Free";  // then "+30 Coins", with no blank between
-inline constexpr char ShopSaleLimitCount[] = "[b]{0} times[/b] left\n";
+inline constexpr char ShopSaleLimitCount[] = "[b]{0} {0:time|times}[/b] left\n";
 inline constexpr char ShopBonusItemAddNumber[] = "+{0}";
-inline constexpr char ShopBonusItemCount[] = "[ce5296][b]{0}[/b][0e143a]times left";
+inline constexpr char ShopBonusItemCount[] = "[ce5296][b]{0}[/b][0e143a] {0:time|times} left";
 inline constexpr char ShopBonusItemNote[] = "*Bonus Votes can only be used in certain Events.";
 inline constexpr char ShopBeginnerItemTimeLabel[] = "1 time only!";
 inline constexpr char ShopLimitedItemCountDownDate[] = "{0} day(s) left";
@@ -48,7 +48,7 @@ inline constexpr char NoHistory[] = "No history available";
 
 inline constexpr char ShopHeaderFree[] = "(Free Coins: {0})";
 inline constexpr char ShopHeaderHeartFree[] = "(Free Hearts: {0})";
-inline constexpr char ShopHeaderInvalidDate[] = "Nearest Expiration Date:";
+inline constexpr char ShopHeaderInvalidDate[] = " Nearest Expiration Date: ";
 inline constexpr char ShopHeaderSubscribeStatus[] = "Monthly Access Pass Status";
 inline constexpr char ShopHeaderSubscribeNone[] = "No Monthly Acc. Pass";
 inline constexpr char ShopHeaderSubscribe[] = "Mon. Acc. Pass Holder";

@@ -29,7 +29,7 @@ constexpr int kBonusItemWidth = 65;
 
 std::string PackName(bool isHeart, const Json& item) {
     const std::string name = TextOf(item, "name");
-    return isHeart ? name + Message::HeartUnit : Format(Message::ShopPt, name);
+    return Format(isHeart ? Message::HeartUnit : Message::ShopPt, name);
 }
 
 }  // namespace

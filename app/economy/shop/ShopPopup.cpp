@@ -66,7 +66,7 @@ std::string Digits(int number) {
 }
 
 std::string Hearts(int number) {
-    return Digits(number) + Message::HeartUnit;
+    return Format(Message::HeartUnit, Digits(number));
 }
 
 std::string TimeLeft(const char* pattern, TimeSpan left) {

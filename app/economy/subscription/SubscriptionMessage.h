@@ -18,13 +18,16 @@ inline constexpr char ShopSubscriptionOldPlanCaution[] =
 inline constexpr char ShopCourseAdmissionNew[] = "Custom Monthly Access Pass {0}";
 inline constexpr char ShopCourseAdmissionOld[] = "Regular Monthly Access Pass {0}";
 inline constexpr char ShopCourseAdmission[] = "Become a Monthly Access\nPass Holder {0}";
-inline constexpr char ShopSubscriptionSelectItemPoint[] = "{0}coins";
-inline constexpr char ShopSubscriptionSelectItemHalf[] = "{0}coins+{1}♥";
+inline constexpr char ShopSubscriptionSelectItemPoint[] = "{0} {0:coin|coins}";
+inline constexpr char ShopSubscriptionSelectItemHalf[] = "{0} {0:coin|coins}+{1}♥";
 inline constexpr char ShopSubscriptionSelectItemHeart[] = "{0}♥";
-inline constexpr char ShopSubscriptionSelectItemPointDetail[] = "*Purchased Coins: {0} Coins/Free Coins: {1} Coins";
+inline constexpr char ShopSubscriptionSelectItemPointDetail[] =
+    "*Purchased Coins: {0} {0:Coin|Coins}/Free Coins: {1} {1:Coin|Coins}";
 inline constexpr char ShopSubscriptionSelectItemHalfDetail[] =
-    "※Purchased Coins: {0} Coins/Free Coins: {1} Coins\n\u3000Purchased Hearts: {2} Hearts/Free Hearts: {3} Hearts";
-inline constexpr char ShopSubscriptionSelectItemHeartDetail[] = "*Purchased Hearts: {0} Hearts/Free Hearts: {1} Hearts";
+    "※Purchased Coins: {0} {0:Coin|Coins}/Free Coins: {1} {1:Coin|Coins}\n\u3000Purchased Hearts: {2} "
+    "{2:Heart|Hearts}/Free Hearts: {3} {3:Heart|Hearts}";
+inline constexpr char ShopSubscriptionSelectItemHeartDetail[] =
+    "*Purchased Hearts: {0} {0:Heart|Hearts}/Free Hearts: {1} {1:Heart|Hearts}";
 inline constexpr char ShopMemberInfoItemSelected[] = "Processing";
 inline constexpr char ShopMemberInfoHeader[] = "Change Desired Items";
 inline constexpr char ShopMemberInfoSelect[] = "▼Please choose the items you want to receive▼";
@@ -32,12 +35,12 @@ inline constexpr char ShopMemberInfoNewCaution[] =
     "[8D6DBF]*Change in items received will be reflected in-app the following month.\n*Changes may take time to "
     "finalize, so make sure to change your subscription type well before your next month begins.";
 inline constexpr char ShopMemberInfoContinueCapiton[] = "Continue";
-inline constexpr char ShopMemberInfoContinueMonth[] = "{0} Months";
+inline constexpr char ShopMemberInfoContinueMonth[] = "{0} {0:Month|Months}";
 inline constexpr char ShopMemberInfoEndDate[] = "Next Update: {1}/{2}/{0} JST";
 inline constexpr char ShopMemberInfoFreeStoryCaption[] = "Remaining Stories";
-inline constexpr char ShopMemberInfoFreeStory[] = "{0} Stories";
+inline constexpr char ShopMemberInfoFreeStory[] = "{0} {0:Story|Stories}";
 inline constexpr char ShopMemberInfoFreeStoryCautionLabel[] =
-    "{0} unexchanged stories will expire with the next update.";
+    "{0} unexchanged {0:story|stories} will expire with the next update.";
 inline constexpr char ShopMemberInfoBirthdayCapiton[] = "Birthday";
 inline constexpr char ShopMemberInfoBirthday[] = "{1}/{2}/{0}";
 inline constexpr char ShopMemberInfoNoBirthday[] = "Not Set";

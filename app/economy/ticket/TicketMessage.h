@@ -15,7 +15,8 @@ inline constexpr char BeginnerTicketCancelButton[] = "Use Later";
 inline constexpr char BeginnerTicketCancelNotice[] = "(Found in HOME > Present > Coupon)";
 inline constexpr char BeginnerTicketCancelNotice2[] = "(Found in HOME > Present > Coupon)";
 inline constexpr char BeginnerTicketContinueButton[] = "Continue";
-inline constexpr char BeginnerTicketLimitTime[] = "[0e1438]Expires in\n[ff0000]{0} hours and {1} minutes.";
+inline constexpr char BeginnerTicketLimitTime[] =
+    "[0e1438]Expires in\n[ff0000]{0} {0:hour|hours} and {1} {1:minute|minutes}.";
 inline constexpr char BeginnerTicketUsingNotice[] =
     "You are currently using Unlimited Reading Time.\nAs such, you cannot use the FREE 1 Hour Unlimited Reading "
     "Ticket.\nPlease use it after your current session is over.\n\n*There is a chance that your FREE 1 Hour Unlimited "

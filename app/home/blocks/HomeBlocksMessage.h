@@ -7,8 +7,8 @@ namespace Message {
 
 inline constexpr char FreeStoryEndTime[] = "Until {0}/{1} {2:D2}:{3:D2} JST";
 inline constexpr char FreeStoryRemainingNow[] = "Read now!";
-inline constexpr char FreeStoryRemainingMinutes[] = "{0} minutes left";
-inline constexpr char FreeStoryRemainingHour[] = "{0} hours left";
+inline constexpr char FreeStoryRemainingMinutes[] = "{0} {0:minute|minutes} left";
+inline constexpr char FreeStoryRemainingHour[] = "{0} {0:hour|hours} left";
 inline constexpr char NewReleaseMonth[] = "{0} Updates";
 
 inline constexpr char RankingWeekTab[] = "Weekly Ranking";

@@ -20,7 +20,7 @@ inline constexpr char TransferRegisterCausion[] =
 inline constexpr char TransferInfoErrorMessage[] =
     "Either your mail address or password has not been entered, or the format is incorrect.";
 inline constexpr char RegisterConfirmMessage[] =
-    "The follow information will be registered.\n Is this okay?\n\n Mail Address: \n{0}\n\n Password:\n{1}";
+    "The following information will be registered.\n Is this okay?\n\n Mail Address: \n{0}\n\n Password:\n{1}";
 inline constexpr char TransferMailAddressDuplicateMessage[] = "This mail address is already registered.";
 inline constexpr char TransferCheckNoAnswerMessage[] = "The mail address could not be checked. Please try again later.";
 inline constexpr char RegisterTransferIdCompleteMessage[] = "Mail address & password successfully registered.";

@@ -5,7 +5,7 @@
 
 namespace Message {
 
-inline constexpr char RouletteCountLabel[] = "{0} times left";
+inline constexpr char RouletteCountLabel[] = "{0} {0:time|times} left";
 inline constexpr char RouletteViewingVideoLbal[] = "Watch clips to earn Coins!";
 inline constexpr char RouletteTapStopLabel[] = "Here it goes!\nTap to stop!";
 inline constexpr char RouletteSkipLabel[] = "Tap \"Skip\"\nto see results now!";

@@ -12,11 +12,11 @@ inline constexpr char ReleaseSecretStory[] =
     "Story!";
 inline constexpr char ReadReleaseStory[] = "Read Now!";
 
-inline constexpr char AllPurchaseLabel[] = "Buy Story\n({0} Coins)";
-inline constexpr char ChapterPurchaseLabel[] = "Purchase {0} \n({1} Coins)";
+inline constexpr char AllPurchaseLabel[] = "Buy Story\n({0} {0:Coin|Coins})";
+inline constexpr char ChapterPurchaseLabel[] = "Purchase {0} \n({1} {1:Coin|Coins})";
 inline constexpr char ChapterNoPurchaseLabel[] = "Purchase {0}";
-inline constexpr char TimeSaleAfterPoint[] = "→ {0} Coins";
-inline constexpr char TimeSaleBeforePoint[] = "{0} Coins";
+inline constexpr char TimeSaleAfterPoint[] = "→ {0} {0:Coin|Coins}";
+inline constexpr char TimeSaleBeforePoint[] = "{0} {0:Coin|Coins}";
 inline constexpr char TimeSaleLabel[] = "Limited Time!";
 
 }  // namespace Message

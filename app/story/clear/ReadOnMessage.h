@@ -20,7 +20,7 @@ inline constexpr char NextpPopupMessage[] =
 inline constexpr char NextGstoryTitleMessage[] = "[000000]Next story[-]";
 inline constexpr char TapReadNextStory[] = "TAP_READ_NEXT_STORY : gstory_id={0}";
 inline constexpr char NextStoryPurchaseMessage[] = "completed";
-inline constexpr char NextStoryPurchaseButton[] = "Purchase {0} ({1} Coin)";
+inline constexpr char NextStoryPurchaseButton[] = "Purchase {0} ({1} {1:Coin|Coins})";
 inline constexpr char NextStoryPurchaseButton2[] = "Read {0}";
 
 }  // namespace Message

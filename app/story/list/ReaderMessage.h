@@ -6,6 +6,8 @@
 namespace Message {
 
 inline constexpr char ChatStoryFinishLabel[] = "Quit";
+inline constexpr char EpisodeNumber[] = "Episode {0}";
+inline constexpr char NovelTitle[] = "{0}  {1}";  // the title, then "Episode 1"
 inline constexpr char ComicStoryPopup[] = "Continue?\n(Story will close after final episode.)";
 
 }  // namespace Message

@@ -3,6 +3,8 @@
 #include "app/core/SessionData.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/TitlePicture.h"
+#include "app/story/list/ReaderMessage.h"
+#include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
@@ -33,7 +35,7 @@ void StoryList::DisableScroll() {
 
 std::string StoryList::ChapterText() {
     const std::string name = SessionData::Get(SessionDataKey::CHAPTER_NAME);
-    return name.empty() ? "Episode " + std::to_string(SessionData::Get(SessionDataKey::CHAPTER_NO)) : name;
+    return name.empty() ? Format(Message::EpisodeNumber, SessionData::Get(SessionDataKey::CHAPTER_NO)) : name;
 }
 
 void StoryList::ShowTitle() {

@@ -2,6 +2,7 @@
 
 #include "app/core/SessionData.h"
 #include "app/story/StoryKeys.h"
+#include "app/story/list/ReaderMessage.h"
 #include "app/story/novel/NovelRows.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
@@ -26,7 +27,9 @@ void NovelDialog::Describe(Binder<NovelDialog>& bind) {
 
 std::string NovelDialog::Title() const {
     using namespace SessionDataKey;
-    return Format("{0}  {1}話", SessionData::Get(TITLE_NAME), SessionData::Get(CHAPTER_NO));
+    // The chapter by its number, in the words the chat uses.
+    return Format(Message::NovelTitle, SessionData::Get(TITLE_NAME),
+                  Format(Message::EpisodeNumber, SessionData::Get(CHAPTER_NO)));
 }
 
 Node& NovelDialog::Enter(Node& row, const char* prefix) {

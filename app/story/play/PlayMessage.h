@@ -12,7 +12,7 @@ inline constexpr char ChatStoryRestart[] = "Continue from where you left off?";
 inline constexpr char CouponExchangeMessage[] = "Would you like to use a coupon?";
 inline constexpr char SelectPay_Error_LackPt[] =
     "You don't have enough Hearts.\nAdd more?\n\nHearts Needed: {0}\nCurrent Hearts: {1}";
-inline constexpr char SelectPay_HeartEnd_Message[] = "{1} pts remaining until {0}";
+inline constexpr char SelectPay_HeartEnd_Message[] = "{1} {1:pt|pts} remaining until {0}";
 inline constexpr char SelectPay_Tutorial_Discription[] =
     "These special selections require Hearts, and may lead to scintillating & exciting outcomes!";
 inline constexpr char SelectPay_Tutorial_Score[] =

@@ -107,13 +107,14 @@ void AddToUser(Call& call, Field user) {
     const View expiry = call.reader["coinExpiry"];
     const int expiring = std::min(expiry["count"].Int(), freeCoins);
     const bool isDue = expiry.Exists() && expiring > 0 && expiry["at"].Long() > call.now;
-    user["free_point_invalid_date"] = isDue ? DateText(expiry["at"].Long()) : "";
+    // The app shows the day as it comes, so it is worded as the histories word theirs.
+    user["free_point_invalid_date"] = isDue ? ShownDateText(expiry["at"].Long()) : "";
     user["free_point_invalid_count"] = isDue ? expiring : 0;
     const int freeHearts = call.reader["hearts"].Int();
     const View heartExpiry = call.reader["heartExpiry"];
     const int lapsing = std::min(heartExpiry["count"].Int(), freeHearts);
     const bool isHeartDue = heartExpiry.Exists() && lapsing > 0 && heartExpiry["at"].Long() > call.now;
-    user["free_heart_invalid_date"] = isHeartDue ? DateText(heartExpiry["at"].Long()) : "";
+    user["free_heart_invalid_date"] = isHeartDue ? ShownDateText(heartExpiry["at"].Long()) : "";
     user["free_heart_invalid_count"] = isHeartDue ? lapsing : 0;
 }
 

@@ -109,7 +109,7 @@ TEST_F(CommonWebRequestTest, EachFailureHasItsTextAndButtons) {
     };
     for (const auto& [error, text, buttons] : cases) {
         CheckErrorInfoAction(error, {}, error.retryCount);
-        EXPECT_EQ(ShownMessage(), text);
+        EXPECT_EQ(ShownMarkup(), "[0e1438]" + text);
         EXPECT_EQ(Buttons(), buttons) << text;
     }
 }

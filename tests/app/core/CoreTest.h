@@ -39,6 +39,13 @@ protected:
         return label ? label->PlainText() : "";
     }
 
+    /// The same with its markup.
+    static std::string ShownMarkup() {
+        const std::vector<Node*> buttons = ReachableButtons();
+        const Label* label = buttons.empty() ? nullptr : buttons[0]->TryFind<Label>("../../Label");
+        return label ? label->Text() : "";
+    }
+
     static void Press(const std::string& text) {
         for (Node* button : ReachableButtons()) {
             if (button->Find<Label>("Label").PlainText() == text) return Tap(*button);

@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Placement.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -95,6 +96,60 @@ TEST_F(PopupTest, OneActionButtonActsOnceAndTheCloseZoneStillCloses) {
     EXPECT_EQ(taps, "R");
     TapAt({10, 10});
     EXPECT_THAT(Buttons(), ElementsAre("Page"));
+}
+
+// The small message is navy by its one tag, on a white label so that the tag alone colours it; the large one shows its
+// text as it comes, in the card's own colour.
+TEST_F(PopupTest, AMessageCarriesItsColourTagOnce) {
+    const Color white = *Color::Parse("#FFFFFF"), navy = *Color::Parse("#0E1438");
+    std::string taps;
+    const auto label = []() -> Label& { return TopPopup()->Find<Label>("Label"); };
+
+    ShowSmallPopupMessage("Saved.", {}, 24, {"OK", [&] { taps += "a"; }}, false, true);
+    RunSeconds(1);
+    EXPECT_EQ(label().Text(), "[0e1438]Saved.");
+    EXPECT_EQ(label().fontSize, 24);
+    EXPECT_EQ(label().color, white);
+    EXPECT_THAT(Buttons(), ElementsAre("OK"));
+    EXPECT_FALSE(TopPopup()->Find("Balloon").IsActiveSelf());
+    Press("OK");
+    Press("OK");
+    EXPECT_EQ(taps, "a");
+
+    // Two buttons bring the balloon and the close button; one of them acts once, the close button closes once.
+    int unlockClosed = 0;
+    MessagePopup& unlock = ShowSmallPopupMessage(
+        "Unlock?", [&] { ++unlockClosed; }, 20, {"Buy", [&] { taps += "b"; }, "Later", [&] { taps += "l"; }}, true,
+        true);
+    RunSeconds(1);
+    EXPECT_EQ(label().Text(), "[0e1438]Unlock?");
+    EXPECT_EQ(TopPopup()->Find<Label>("Balloon/Label").Text(), Message::MessageSmallPopupBalloonLabel);
+    EXPECT_TRUE(TopPopup()->Find("Balloon").IsActiveSelf());
+    EXPECT_TRUE(TopPopup()->Find("CloseZoneButton").IsActiveSelf());
+    Press("Later");
+    Press("Buy");
+    EXPECT_EQ(taps, "al");
+    Tap(TopPopup()->Find("CloseButton"));
+    unlock.OnCloseButton();
+    RunSeconds(2);
+    EXPECT_EQ(unlockClosed, 1);
+
+    ShowSmallPopupMessage("[0e1438]Already navy.");
+    RunSeconds(1);
+    EXPECT_EQ(label().Text(), "[0e1438]Already navy.");
+    ShowAccountErrorPopupMessage("Banned.");
+    RunSeconds(1);
+    EXPECT_EQ(ShownMarkup(), "[0e1438]Banned.");
+
+    int closed = 0;
+    ShowPopupMessage("[b]Note[-]", [&] { ++closed; }, 20, {"Go", {}});
+    RunSeconds(1);
+    EXPECT_EQ(label().Text(), "[b]Note[-]");
+    EXPECT_EQ(label().color, navy);
+    EXPECT_THAT(Buttons(), ElementsAre("Yes"));
+    Press("Yes");
+    RunSeconds(1);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(PopupTest, CloseAllGoesDownToTheLowestMessageAndNoFurther) {

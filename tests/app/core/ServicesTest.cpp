@@ -76,7 +76,7 @@ TEST_F(ServicesTest, AWebPaymentIsAnnouncedOnceOnComingBack) {
     service.Command("set webPayment.coins 1");
     service.Command("set webPayment.hearts 0");
     LeaveAndComeBack();
-    EXPECT_EQ(ShownMessage(), "1 coins received.");
+    EXPECT_EQ(ShownMessage(), "1 coin received.");
 }
 
 TEST_F(ServicesTest, TheNoClipsMessageLeavesThePopupThatAskedOpen) {

@@ -86,9 +86,9 @@ TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsSwitchesToTheHeartsAndLeavesTh
     EXPECT_TRUE(popup.Find("ShopMenu/ShopScroll").IsActive());
     EXPECT_TRUE(popup.Find("ShopMenu/TabPanel/ShopTab").IsActive());
     EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::POINT);
-    // Its switch keeps fixed words of its own, not the shop header's.
-    EXPECT_EQ(popup.Find<Label>("ShopMenu/Header/Tab/ShopTab/Label").Text(), "ショップ");
-    EXPECT_EQ(popup.Find<Label>("ShopMenu/Header/Tab/HistoryTab/Label").Text(), "履歴");
+    // Its switch keeps plain words of its own, not the shop header's.
+    EXPECT_EQ(popup.Find<Label>("ShopMenu/Header/Tab/ShopTab/Label").Text(), "Shop");
+    EXPECT_EQ(popup.Find<Label>("ShopMenu/Header/Tab/HistoryTab/Label").Text(), "History");
 }
 
 TEST_F(ShopDaoTest, ABonusItemsPictureIsFetchedAtOnceAndDrawnSixtyFiveWideInItsOwnProportions) {
@@ -145,6 +145,8 @@ TEST(ShopTextTest, TheExpiringAmountsNameWhatLapsesFirst) {
         {"2027-02-06 03:00:00", "2027-01-09 03:00:00", "[0e1438]On 1/9 3:00 [ce5396]♥×12 Hearts[0e1438] will expire."},
         {"2027-02-06 03:00:00", "2027-02-06 03:00:00",
          "[0e1438]On 2/6 3:00 [bcaf75]200 Coins[0e1438]・[ce5396]♥×12 Hearts[0e1438] will expire."},
+        // The day alone, as the local service words it for a reader.
+        {"2027/02/06", "", "[0e1438]On 2/6 3:00 [bcaf75]200 Coins[0e1438] will expire."},
     };
     UserDao::freePointInvalidCount = 200;
     UserDao::freeHeartInvalidCount = 12;
@@ -152,6 +154,30 @@ TEST(ShopTextTest, TheExpiringAmountsNameWhatLapsesFirst) {
         UserDao::freePointInvalidDate = c.coinDate;
         UserDao::freeHeartInvalidDate = c.heartDate;
         EXPECT_EQ(ShopPopup::InvalidLabelText(), c.expected) << c.coinDate << " / " << c.heartDate;
+    }
+}
+
+// The header's free amounts: the nearest expiry a blank apart, its date as it came, and a count that agrees with one.
+TEST(ShopTextTest, TheFreeAmountsGiveTheirNearestExpiry) {
+    struct Case {
+        const char* date;
+        int count;
+        const char *coins, *hearts;
+    };
+    const Case cases[] = {
+        {"", 200, "(Free Coins: 3000)", "(Free Hearts: 40)"},
+        {"2027-02-06 12:00:00", 200, "(Free Coins: 3000) Nearest Expiration Date: 2027-02-06 12:00:00 200 Coins",
+         "(Free Hearts: 40) Nearest Expiration Date: 2027-02-06 12:00:00 200 Hearts"},
+        {"2027/02/06", 1, "(Free Coins: 3000) Nearest Expiration Date: 2027/02/06 1 Coin",
+         "(Free Hearts: 40) Nearest Expiration Date: 2027/02/06 1 Heart"},
+    };
+    UserDao::freePoint = 3000;
+    UserDao::freeHeart = 40;
+    for (const Case& c : cases) {
+        UserDao::freePointInvalidDate = UserDao::freeHeartInvalidDate = c.date;
+        UserDao::freePointInvalidCount = UserDao::freeHeartInvalidCount = c.count;
+        EXPECT_EQ(ShopPopup::FreePointText(), c.coins);
+        EXPECT_EQ(ShopPopup::FreeHeartText(), c.hearts);
     }
 }
 

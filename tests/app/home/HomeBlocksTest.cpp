@@ -37,9 +37,9 @@ std::string TextOf(const Node& node, std::string_view path) {
 
 TEST(StoryListTimeLeft, CountsWholeDaysAsHoursAndTheLastHourInMinutes) {
     const std::pair<TimeSpan, const char*> cases[] = {
-        {TimeSpan::FromSeconds(30), "1 minutes left"},
+        {TimeSpan::FromSeconds(30), "1 minute left"},
         {TimeSpan::FromMinutes(59), "59 minutes left"},
-        {TimeSpan::FromMinutes(119), "1 hours left"},
+        {TimeSpan::FromMinutes(119), "1 hour left"},
         {TimeSpan::FromHours(25), "25 hours left"},
         {TimeSpan::FromHours(51) + TimeSpan::FromMinutes(5), "51 hours left"}};
     for (const auto& [left, text] : cases) EXPECT_EQ(StoryListContainer::TimeLeftText(left), text);
