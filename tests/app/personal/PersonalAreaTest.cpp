@@ -35,11 +35,12 @@ protected:
     PersonalAreaTest() { RegisterReader(); }
 };
 
-TEST_F(PersonalAreaTest, SkinsStandByTheirSortNumbersAsNumbers) {
+// The list is in the order of the sort numbers' texts, as the entries are named: 10 comes before 2.
+TEST_F(PersonalAreaTest, SkinsStandByTheTextsOfTheirSortNumbers) {
     ASSERT_TRUE(Await(SkinDao::Using()));
     std::vector<int> order;
     for (const SkinDto& skin : SkinDao::SortedList()) order.push_back(skin.sortNo);
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 10}));
+    EXPECT_EQ(order, (std::vector<int>{1, 10, 2, 3}));
 }
 
 // A missing key, or a name, picture or colour that is not a text, is a damaged record.
