@@ -205,12 +205,13 @@ TEST_F(ShopDaoTest, ThePassTabStandsByItsCornerAndScrollsWithTheListInBothShops)
         SCOPED_TRACE(isSmall ? "small" : "full");
         SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::SUBSCRIBE);
         Node& shop = ShopPopup::Open({}, isSmall).GetNode();
-        // Made on the scroll area's list, at the design's place for each shop; the full one's ties to the scroll area
-        // wait for its start.
+        // Made on the scroll area's list, at its place for each shop; the full one's ties to the scroll area wait for
+        // its start.
         Node& list = shop.Find("ShopMenu/ShopScroll/ScrollPanel");
         Node& container = list.Find("SubscribeContainer");
         EXPECT_EQ(container.Parent(), &list);
-        EXPECT_EQ(container.position, isSmall ? Vec2(-230, 50) : ShopPopup::InShopList({-230, 105}));
+        EXPECT_EQ(container.position, isSmall ? Vec2(-230, 50) : Vec2(-230, 105));
+        EXPECT_FALSE(container.IsActive()) << "nothing shows before the ties have placed it";
         EXPECT_EQ(container.Get<Widget>().anchors.IsSet(), !isSmall);
         RunSeconds(3);
         EXPECT_TRUE(container.IsActive());
