@@ -42,19 +42,10 @@ constexpr std::pair<TAB, const char*> kTabs[] = {
 constexpr Vec2 kTabBar[] = {{-170, -24}, {-55, -24}, {55, -24}, {170, -24}};
 constexpr Vec2 kLiteTabBar[] = {{0, -24}, {-140, -24}, {0, -24}, {140, -24}};
 
-// The list's place and its grids' are given in the design's frame and turned into ours here, and nowhere else. In
-// the design the list rests 148 below the popup's middle; ours is taller above the list (the character, the tabs
-// and the filters), so its list rests 324 higher, at 176. Inside the list the design counts x from the list's left
-// edge and y from 12 above its top, where ours counts from the middle of its top edge.
+// Where the list rests, and where each tab's grid stands in it: from the list's left edge and 12 below its top.
 constexpr float SCROLL_POSITION_Y = -148;
-constexpr float kPopupFrameY = 324;
 constexpr Vec2 GRID_POSITION_REWARD_STORY{230, -50}, GRID_POSITION_EVENT_STORY{230, -50}, GRID_POSITION_ALBUM{75, -98},
     GRID_POSITION_MESSAGE{230, -50};
-constexpr float kListFrameY = -12;
-
-Vec2 InList(const Node& scrollPanel, Vec2 designed) {
-    return {designed.x - scrollPanel.Get<Panel>().clipRegion.width / 2, designed.y + kListFrameY};
-}
 
 std::string Counter(int released, int all) {
     return std::to_string(released) + "/" + std::to_string(all);
@@ -189,7 +180,7 @@ Task MyRoomMemoryPopup::ChangeTab(TAB nextTab) {
 void MyRoomMemoryPopup::ResetScroll() {
     auto& scroll = Find<ScrollView>("ScrollPanel");
     scroll.StopMoving();
-    scroll.GetNode().position.y = SCROLL_POSITION_Y + kPopupFrameY;
+    scroll.GetNode().position.y = SCROLL_POSITION_Y;
     scroll.Get<Panel>().clipOffset = {};
 }
 
@@ -232,7 +223,7 @@ void MyRoomMemoryPopup::SetCounter(int released, int all) {
 }
 
 // A fresh grid from the container's template at the tab's place; the template's row is in it.
-Node& MyRoomMemoryPopup::MakeGrid(Node& container, Vec2 designed) {
+Node& MyRoomMemoryPopup::MakeGrid(Node& container, Vec2 place) {
     if (Node* old = container.TryFind("Grid")) {
         old->name.clear();
         old->Destroy();
@@ -242,7 +233,7 @@ Node& MyRoomMemoryPopup::MakeGrid(Node& container, Vec2 designed) {
     Node& grid = base.Clone(container);
     grid.name = "Grid";
     grid.scale = {1, 1};
-    grid.position = InList(Find("ScrollPanel"), designed);
+    grid.position = place;
     base.SetActive(false);
     return grid;
 }

@@ -68,7 +68,7 @@ private:
     void CreateMessageContainer();
 
     Node& Container(TAB tab) const;
-    Node& MakeGrid(Node& container, Vec2 designed);
+    Node& MakeGrid(Node& container, Vec2 place);
     /// A story's row; false when its story or title is not in the master data.
     bool CreateStoryRow(Node& grid, const MemoryStoryDto& story, bool isEvent);
     void SetCounter(int released, int all);

@@ -24,13 +24,10 @@ namespace {
 
 // How far the results have scrolled decides where the form and the category tabs go: at rest below 10; from there
 // the form goes with the results and the tabs stand under the header, at -79; from 230 on the form is out of view at
-// 420. Those places are in the design's frame, whose origin lies 358 below the top of our form clip (so that -79 puts
-// the tabs' top edge on the header tabs' lower edge); `Designed` and `InDesign` turn one into the other, and nothing
-// else does. From 230 on the design lowers the tabs to -120: 41 under the header, where the results would show
-// through above them. They go no lower than under the header.
+// 420 and the tabs stand 41 lower, at -120. The form's clip has its origin where -79 puts the tabs' top edge on the
+// header tabs' lower edge.
 constexpr float kStill = 10, kFormGone = 230;
 constexpr float kPinnedSubTabY = -79, kGoneFormY = 420, kPastFormSubTabY = -120;
-constexpr float kDesignFrameY = 358;
 // Up to two lines of tags the category tabs stand this far under the tag view's place.
 constexpr float kSubTabUnderTagView = 30;
 
@@ -40,14 +37,6 @@ void ShowTab(Node& tab, bool active) {
 }
 
 }  // namespace
-
-Vec2 UIController::Designed(float y) {
-    return {0, y + kDesignFrameY};
-}
-
-float UIController::InDesign(float y) {
-    return y - kDesignFrameY;
-}
 
 void UIController::Describe(Binder<UIController>& bind) {
     bind.Field("titlesPanel", &UIController::_Panel_Titles);
@@ -138,8 +127,8 @@ void UIController::SetSubTabPos() {
     const float h0 = _SubTabRoot->position.y;
     if (_TagListContainer->_lineCount <= 2) {
         const Node& view = _TagListContainer->ScrollViewNode();
-        const float y = InDesign(view.TransformTo(*_SubTabRoot->Parent()).Map(Vec2()).y);
-        _SubTabRoot->position = Designed(y - kSubTabUnderTagView);
+        const float y = view.TransformTo(*_SubTabRoot->Parent()).Map(Vec2()).y;
+        _SubTabRoot->position = {0, y - kSubTabUnderTagView};
         // The form's back ends where the tabs begin, so that it hides nothing of the results that move up under them.
         const float tabsTop = _SubTabRoot->position.y + _SubTabRoot->Get<Widget>().Height() / 2;
         const int formHeight = static_cast<int>(std::round(_IniSearchFormPanelPos.y - tabsTop));
@@ -178,9 +167,9 @@ void UIController::PlaceMovingParts(float y) {
         _SubTabRoot->position = _IniSubTabRootPos;
     } else if (y < kFormGone) {
         _SearchFormPanel->position = {0, _IniSearchFormPanelPos.y + y};
-        _SubTabRoot->position = Designed(kPinnedSubTabY);
+        _SubTabRoot->position = {0, kPinnedSubTabY};
     } else {
-        _SearchFormPanel->position = Designed(kGoneFormY);
-        _SubTabRoot->position = Designed(std::max(kPastFormSubTabY, kPinnedSubTabY));
+        _SearchFormPanel->position = {0, kGoneFormY};
+        _SubTabRoot->position = {0, kPastFormSubTabY};
     }
 }

@@ -33,9 +33,6 @@ public:
 
     SearchTopTab CurrentTab() const { return tab_; }
 
-    /// A place of the form clip given in the design's frame, in ours; and back.
-    static Vec2 Designed(float y);
-    static float InDesign(float y);
     TagListContainer& Tags() const;
 
 protected:

@@ -41,7 +41,7 @@ constexpr float kHideAfter = 1, kHideWait = 3, kFadeTime = 0.3f;
 constexpr const char* kTabNames[] = {"", "TopTab", "MainTab", "SubTab"};
 constexpr const char* kBodyNames[] = {"", "TopContainer", "MainContainer", "SubContainer"};
 // Where the underline stands under each tab, and where each tab's body stands in the strip, which stands at minus the
-// open body's x.
+// open body's x on the scroll view's origin.
 constexpr Vec2 kBarPositions[] = {{}, {-160, -26}, {0, -26}, {160, -26}};
 constexpr Vec2 kContainerPositions[] = {{}, {0, 15}, {480, 15}, {960, 15}};
 
@@ -98,12 +98,11 @@ void TitleSceneController::OnCreate() {
                                          Format("|title={0}|", loggedId)));
 
     scrollView_ = Find<ScrollView>("MainCamera/ControllPanel/ScrollPanel");
-    slide_ = scrollView_->Find("Page/SlideContainer");
+    slide_ = scrollView_->Find("SlideContainer");
     announce_ = scrollView_->Find("Page/Announce");
     tabs_ = scrollView_->Find("Page/Tabs");
     topLink_ = Find("MainCamera/TopLinkButton/TopLinkButtonBase");
     scrollBaseY_ = scrollView_->GetNode().position.y;
-    slideBaseY_ = slide_->position.y;
     // Whatever is dragged on the page, a sideways drag changes the tab.
     scrollView_->onDragStart.Add(Bind(&TitleSceneController::OnDragStart));
     scrollView_->onDragEnd.Add(Bind(&TitleSceneController::FricChangeTab));
@@ -232,14 +231,14 @@ Task TitleSceneController::ChangeTab(tab nextTab) {
     strip.from = slide_->position;
     if (nowTab != tab::DEFAULT) {
         bar.from = kBarPositions[static_cast<int>(nowTab)];
-        strip.from = {-Body(nowTab).position.x, slideBaseY_};
+        strip.from = {-Body(nowTab).position.x, 0};
         tabs_->Find<TweenColor>(kTabNames[static_cast<int>(nowTab)]).PlayReverse();
         Body(nowTab).SetActive(false);
     }
     PinScroll();
 
     bar.to = kBarPositions[static_cast<int>(nextTab)];
-    strip.to = {-Body(nextTab).position.x, slideBaseY_};
+    strip.to = {-Body(nextTab).position.x, 0};
     tabs_->Find<TweenColor>(kTabNames[static_cast<int>(nextTab)]).PlayForward();
     if (nextTab == tab::TOP) ShowTutorialTitle();
     Body(nextTab).SetActive(true);

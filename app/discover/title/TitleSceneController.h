@@ -67,5 +67,5 @@ private:
     Ref<ScrollView> scrollView_;
     Ref<Node> slide_, announce_, tabs_, topLink_;
     float mBeforeX = 0, mBeforeY = 0, mTotalX = 0, mTotalY = 0;
-    float scrollBaseY_ = 0, slideBaseY_ = 0;
+    float scrollBaseY_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
 #include "app/economy/EconomyPaths.h"
+#include "framework/Debug.h"
 
 namespace {
 
@@ -55,4 +56,14 @@ TaskOf<bool> PointHistoryDao::Using() {
 
 TaskOf<bool> HeartHistoryDao::Using() {
     return Fetch(KestleConfig::API_GET_HEART_HISTORY, "u_heart_history", heartHistoryList, isDone);
+}
+
+const std::vector<PointHistoryDto>& PointHistoryDao::PointHistoryList() {
+    if (!isDone) Debug::LogError("PointHistoryDaoへのアクセスはUsing後!!");
+    return pointHistoryList;
+}
+
+const std::vector<HeartHistoryDto>& HeartHistoryDao::HeartHistoryList() {
+    if (!isDone) Debug::LogError("HeartHistoryDaoへのアクセスはUsing後!!");
+    return heartHistoryList;
 }

@@ -32,6 +32,8 @@ public:
     static TaskOf<bool> Using();
     static inline bool isDone = false;
     static inline std::vector<PointHistoryDto> pointHistoryList;
+    /// The list; read while its call has not ended, it says so in the log.
+    static const std::vector<PointHistoryDto>& PointHistoryList();
 };
 
 class HeartHistoryDao {
@@ -39,4 +41,6 @@ public:
     static TaskOf<bool> Using();
     static inline bool isDone = false;
     static inline std::vector<HeartHistoryDto> heartHistoryList;
+    /// The list; read while its call has not ended, it says so in the log.
+    static const std::vector<HeartHistoryDto>& HeartHistoryList();
 };

@@ -58,7 +58,7 @@ Task Fade(Node& content, float from, float to, float seconds) {
 void FillRow(TAB tab, size_t index, Node& row) {
     switch (tab) {
         case TAB::HISTORY: {
-            const PointHistoryDto& record = PointHistoryDao::pointHistoryList[index];
+            const PointHistoryDto& record = PointHistoryDao::PointHistoryList()[index];
             SetText(row, "DateLabel", record.date);
             SetText(row, "ReasonLabel", record.name);
             const std::string amount =
@@ -67,7 +67,7 @@ void FillRow(TAB tab, size_t index, Node& row) {
             break;
         }
         case TAB::HEART_HISTORY: {
-            const HeartHistoryDto& record = HeartHistoryDao::heartHistoryList[index];
+            const HeartHistoryDto& record = HeartHistoryDao::HeartHistoryList()[index];
             SetText(row, "DateLabel", record.date);
             SetText(row, "ReasonLabel", record.name);
             const std::string amount = HistoryTabs::HeartAmount(record.type, record.freeHeart, record.chargeHeart);
@@ -94,8 +94,8 @@ void FillRow(TAB tab, size_t index, Node& row) {
 
 size_t CountOf(TAB tab) {
     switch (tab) {
-        case TAB::HISTORY: return PointHistoryDao::pointHistoryList.size();
-        case TAB::HEART_HISTORY: return HeartHistoryDao::heartHistoryList.size();
+        case TAB::HISTORY: return PointHistoryDao::PointHistoryList().size();
+        case TAB::HEART_HISTORY: return HeartHistoryDao::HeartHistoryList().size();
         case TAB::SUBSCRIBE_HISTORY: return SubscribeHistoryDao::subscribeHistoryList.size();
         default: return UnlimitedTicketHistoryDao::unlimitedTicketHistoryList.size();
     }

@@ -55,8 +55,6 @@ namespace {
 
 constexpr float kTabSlide = 0.3f;
 constexpr char kSubscribeContainer[] = "Prefabs/Popup/Shop/SubscribeContainer";
-// The design's frame of the full shop's list: its origin lies this far under the list's top.
-constexpr float kListFrameY = 105;
 
 const Color kPink = *Color::Parse("#CE5296FF"), kGrey = *Color::Parse("#9B9B9BFF"), kWhite = *Color::Parse("#FFFFFF"),
             kNavy = *Color::Parse("#0E1438");
@@ -170,10 +168,6 @@ TAB ShopPopup::OpeningTab() const {
 
 // ---- The frame ----
 
-Vec2 ShopPopup::InShopList(Vec2 designed) {
-    return {designed.x, designed.y - kListFrameY};
-}
-
 Vec2 ShopPopup::InHeader(Vec2 designed) {
     return designed;
 }
@@ -237,7 +231,7 @@ void ShopPopup::MakeSubscribeContainer() {
     Node& container = Layout::Instantiate(kSubscribeContainer, &panel);
     container.name = "SubscribeContainer";
     container.scale = {1, 1};
-    container.position = IsSmall() ? Vec2{-230, 50} : InShopList({-230, 105});
+    container.position = IsSmall() ? Vec2{-230, 50} : Vec2{-230, 105};
     if (!IsSmall()) {
         auto& widget = container.Get<Widget>();
         const Ref<Node> area(&panel);

@@ -15,8 +15,11 @@ public:
 
     static void Describe(Binder<SeeMorePopup>& bind);
     static SeeMorePopup& Show(Action close = {});
-    /// Puts a list's window, y and offsetY up the popup and height high, with the list at rest at its top. The
-    /// window of a list's panel hangs below the panel's origin.
+    /// Gives a list's panel its place without a header: the panel at y up the popup, its window height high and
+    /// centred on the panel's origin, moved by a clip offset of offsetY. That window stands on the popup where those
+    /// numbers put it, but our scroll view takes a clip offset for scrolling done, and the window of our lists hangs
+    /// below the panel's origin: so the offset goes into the panel's place, the offset itself is 0, and the list
+    /// rests at the window's top. This is the one place that turns those numbers into ours.
     static void PlaceListWindow(Node& panel, float y, float height, float offsetY);
 
     // A caller calls one of these, once, on a fresh popup.

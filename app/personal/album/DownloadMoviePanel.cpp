@@ -9,10 +9,18 @@
 #include "app/personal/PersonalPaths.h"
 #include "app/personal/album/MediaFiles.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Drawable.h"
 
 using namespace SessionDataKey;
 
 REGISTER_COMPONENT(DownloadMoviePanel);
+
+namespace {
+
+// The loading indicator stands in front of whatever else the panel draws.
+constexpr int kLoadingDepth = 700;
+
+}  // namespace
 
 void DownloadMoviePanel::Describe(Binder<DownloadMoviePanel>&) {}
 
@@ -45,7 +53,7 @@ void DownloadMoviePanel::LocalMoviePlay(const std::string& movieUrl, const std::
         for (const Files::Path& folder : Files::ListFolders(movieDir)) Files::Delete(folder);
         Files::MakeFolder(titleDir);
     }
-    loadingPanel->SetActive(true);
+    ShowLoading(true);
     StartTask(DownloadMovie(movieUrl, *fullPath));
 }
 
@@ -61,9 +69,16 @@ Task DownloadMoviePanel::DownloadMovie(std::string movieUrl, Files::Path fullPat
 
 Task DownloadMoviePanel::FollowMessages() {
     while (true) {
-        loadingPanel->SetActive(Scene::FindComponent<MessagePopup>() == nullptr);
+        ShowLoading(Scene::FindComponent<MessagePopup>() == nullptr);
         co_await NextFrame();
     }
+}
+
+void DownloadMoviePanel::ShowLoading(bool shown) {
+    if (shown && !loadingPanel->IsActiveSelf()) {
+        for (Drawable* part : loadingPanel->AllBelow<Drawable>(Node::Search::All)) part->depth = kLoadingDepth;
+    }
+    loadingPanel->SetActive(shown);
 }
 
 void DownloadMoviePanel::GiveUp() {

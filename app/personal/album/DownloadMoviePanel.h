@@ -28,6 +28,8 @@ protected:
 
 private:
     Task FollowMessages();
+    /// Shows the indicator, at its depth, or hides it.
+    void ShowLoading(bool shown);
     void GiveUp();
 
     Ref<Node> loadingPanel;

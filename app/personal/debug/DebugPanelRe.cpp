@@ -29,12 +29,9 @@ namespace {
 
 constexpr Vec2 kButtonPlace{-105, 300};
 constexpr int kRowStep = 50;  // each button of a list stands this far below the one before
-// A list's place and its buttons' are the design's: the list at (86, -12) in the body, each button at x -86 from 170
-// down. The design's body frame lies 110 right of and 25 under ours, which keeps the buttons left of the info page;
-// `InBody` is the one place that turns one into the other.
+// A list stands at (86, -12) in the body, each of its buttons at x -86 from 170 down.
 constexpr Vec2 kListPlace{86, -12};
 constexpr float kButtonX = -86, kFirstButtonY = 170;
-constexpr Vec2 kBodyFrame{-110, 25};
 
 // There is one menu for the run; the start scene, seen again, brings no second.
 Ref<DebugPanelRe> theMenu;
@@ -49,10 +46,6 @@ void TellSmall(const std::string& message, int fontSize) {
 }
 
 }  // namespace
-
-Vec2 DebugPanelRe::InBody(Vec2 designed) {
-    return designed + kBodyFrame;
-}
 
 void DebugPanelRe::Describe(Binder<DebugPanelRe>& bind) {
     bind.Field("backGround", &DebugPanelRe::backGround);
@@ -172,7 +165,7 @@ void DebugPanelRe::CreateMenu(const std::string& panelName, DebugButtonType, con
     heightsixe = 0;
     Node& panel = backGround->Find("ButtonScrollPanel").Clone(&*backGround);
     panel.name = panelName;
-    panel.position = InBody(kListPlace);
+    panel.position = kListPlace;
     panel.SetActive(true);
     Node& base = panel.Find("ButtonBase");
     int index = 0;

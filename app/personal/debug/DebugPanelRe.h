@@ -73,9 +73,6 @@ public:
     void OnTapGachaRelease(int gachaId);
     void OnTapGachaAutoPlay(int gachaId, int gachaType = 0, int gachaPlayNumber = 0);
 
-    /// A place of the menu's body given in the design's frame, in ours.
-    static Vec2 InBody(Vec2 designed);
-
     // The gachas of the last debug call, in its order, and what an automatic gacha play left for its result page.
     static inline OrderedMap<int, std::string> gachaListDic;
     static inline int gachaSereiseId = 0, gachaType = 0, gachaPlayNumber = 0;

@@ -8,6 +8,8 @@
 #include "app/personal/name/NameRules.h"
 #include "app/personal/terms/PolicyPopup.h"
 #include "app/personal/terms/TermsMessage.h"
+#include "platform/core/Scope.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextInput.h"
 
@@ -65,14 +67,20 @@ Task ProfilePopup::OnPressOkButton() {
     if (isRoll) co_return;
     BusyScope busy(isRoll);
     if (const char* problem = FindProblem()) co_return co_await CommonPopupManager::Tell(problem);
+    // Sent once: the button takes no tap until the reader has closed what the call led to.
+    Find<Button>("OkButton").SetEnabled(false);
+    const Finally enable([ok = Ref<Node>(&Find("OkButton"))] {
+        if (ok) ok->Get<Button>().SetEnabled(true);
+    });
 
     const std::string nick = Field("NickName").Value();
     const std::string first = Field("FirstName").Value();
     const std::string last = Field("LastName").Value();
     const int birthday = *Birthday();
     const Json post{{"nickname", nick}, {"first_name", first}, {"last_name", last}, {"birthday", birthday}};
-    // Only a saved profile is called complete, and only then does the device take it as the reader's: a failed call
-    // leaves the form as it was typed, for another try.
+    // Only a saved profile is called complete, and only then does the device take it as the reader's: telling of it
+    // before the reply would report a failed save as done. A failed call leaves the form as it was typed, for another
+    // try.
     if (!co_await CommonWebRequest::Api(KestleConfig::API_POST_PROFILE, post)) co_return;
     UserDao::nickName = nick;
     UserDao::firstName = first;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
@@ -52,6 +53,6 @@ TaskOf<bool> SkinDao::Using() {
 
 std::vector<SkinDto> SkinDao::SortedList() {
     std::vector<SkinDto> sorted = skinList;
-    std::ranges::stable_sort(sorted, {}, &SkinDto::sortNo);
+    std::ranges::stable_sort(sorted, {}, [](const SkinDto& skin) { return std::to_string(skin.sortNo); });
     return sorted;
 }

@@ -23,7 +23,8 @@ class SkinDao {
 public:
     /// Fetches afresh. False when this call got no readable reply.
     static TaskOf<bool> Using();
-    /// By their sort numbers, as numbers; the server's order among equals.
+    /// By the texts of their sort numbers, as the screen names its entries ("1", "10", "2"); the server's order among
+    /// equals.
     static std::vector<SkinDto> SortedList();
 
     static inline bool isDone = false;

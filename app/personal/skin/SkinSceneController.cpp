@@ -30,7 +30,7 @@ void SkinSceneController::OnStart() {
 
 Task SkinSceneController::StartTask() {
     co_await SkinDao::Using();
-    // In the order of their sort numbers as numbers, so that 10 follows 2.
+    // In the order of the entries' names, the texts of their sort numbers: "10" comes before "2".
     for (const SkinDto& skin : SkinDao::SortedList()) CreateSkinButton(skin);
     mGrid->Get<Grid>().Reposition();
     mSkinsButtonBase->SetActive(false);

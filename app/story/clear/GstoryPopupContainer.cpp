@@ -85,7 +85,7 @@ void GstoryPopupContainer::ChangeFollowBackGroundSize() {
     }
     background.SetHeight(changeBackGroundSpriteHeight);
     dotTile.SetHeight(changeDotTileSpriteHeight);
-    closePanel.position.y = InOurFrame({0, changeClosePanelTransform}).y;
+    closePanel.position.y = changeClosePanelTransform;
     isChangePanel = true;
 }
 

@@ -8,13 +8,9 @@ class GstoryPopupContainer : public Component {
 public:
     enum class transitionFrom { RECOMMEND, READ_FREE_END };
 
-    /// The frame's sizes and the close button's height with a block below the story, in the design's frame.
+    /// The frame's sizes and the close button's height above the popup's middle with a block below the story.
     int changeBackGroundSpriteHeight = 360, changeDotTileSpriteHeight = 330;
     float changeClosePanelTransform = 205;
-
-    /// The design stands the close button across the frame's top edge; ours sits within its corner, this much lower.
-    static constexpr Vec2 kDesignToOurs{0, -57};
-    static Vec2 InOurFrame(Vec2 designed) { return designed + kDesignToOurs; }
 
     static void Describe(Binder<GstoryPopupContainer>& bind);
 

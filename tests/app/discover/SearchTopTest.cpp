@@ -304,12 +304,12 @@ TEST_P(SearchTagLinesTest, UpToTwoLinesTheViewIsCutToThemAndTheTabsAndResultsFol
     const Node& tabs = Scene::Find("FormClip/SubTabRoot");
     const Rect tabsRect = InForm(tabs, tabs.Get<Widget>().LocalRect());
     const float viewY = view.TransformTo(Scene::Find("FormClip")).Map(Vec2()).y;
-    EXPECT_EQ(tabs.position, lines < 3 ? UIController::Designed(UIController::InDesign(viewY) - 30) : Vec2(0, 55));
+    EXPECT_EQ(tabs.position, lines < 3 ? Vec2(0, viewY - 30) : Vec2(0, 301 - 246 - 358));
     EXPECT_LE(tabsRect.Top(), lowest) << "under the tags";
     // The form's back ends there, and the results begin under the tabs as much higher as the tabs are.
     const Node& form = Scene::Find("FormClip/SearchFormPanel");
     EXPECT_FLOAT_EQ(InForm(form, form.Find<Widget>("Back").LocalRect()).Bottom(), tabsRect.Top());
-    const float raised = tabsRect.Top() - (301 - 224);
+    const float raised = tabsRect.Top() - (301 - 358 - 224);
     EXPECT_FLOAT_EQ(Scene::Find("Keyword/ScrollPanel/ContainersTable").position.y, -268 + raised);
 }
 
@@ -328,16 +328,16 @@ TEST_F(SearchTopTest, ATagWithoutAnIdOrANameIsLeftOutOfTheLines) {
     EXPECT_EQ(root.Children()[0]->position, Vec2());
 }
 
-// As the results scroll the form goes with them and the category tabs stop under the header tabs. Past 230 the design
-// lowers the tabs to -120, which in our frame would open a gap above them through which the results show; they stay
-// under the header there too.
+// As the results scroll the form goes with them and the category tabs stop under the header tabs; past 230 they stand
+// 41 lower, where the results show above them.
 TEST_F(SearchTopTest, TheFormAndTheCategoryTabsFollowTheResults) {
     struct Case {
         float y;
-        float formY;  // in the design's frame, or NAN for the form's rest
+        float formY;  // or NAN for the form's rest
         float tabsY;
+        float belowHeader;  // how far the tabs' top edge stands under the header tabs' lower edge on screen
     };
-    const Case cases[] = {{9, NAN, NAN}, {100, 100, -79}, {230, 420, -79}};
+    const Case cases[] = {{9, NAN, NAN, NAN}, {100, 100, -79, 0}, {229, 229, -79, 0}, {230, 420, -120, 41}};
     OpenKeywordTab();
     Search("romance");
     Node& form = Scene::Find("FormClip/SearchFormPanel");
@@ -350,12 +350,15 @@ TEST_F(SearchTopTest, TheFormAndTheCategoryTabsFollowTheResults) {
         RunFrames(1);
         const Vec2 formAt = std::isnan(c.formY) ? formRest
                             : c.formY == c.y    ? Vec2(0, formRest.y + c.y)
-                                                : UIController::Designed(c.formY);
+                                                : Vec2(0, c.formY);
         EXPECT_EQ(form.position, formAt) << c.y;
-        EXPECT_EQ(tabs.position, std::isnan(c.tabsY) ? tabsRest : UIController::Designed(c.tabsY)) << c.y;
+        EXPECT_EQ(tabs.position, std::isnan(c.tabsY) ? tabsRest : Vec2(0, c.tabsY)) << c.y;
+        if (std::isnan(c.belowHeader)) continue;
+        const Node &screen = Scene::Find("Frame"), &header = screen.Find("HeaderTabs");
+        const float headerBottom = header.TransformTo(screen).MapBounds(header.Get<Widget>().LocalRect()).Bottom();
+        const float tabsTop = tabs.TransformTo(screen).MapBounds(tabs.Get<Widget>().LocalRect()).Top();
+        EXPECT_FLOAT_EQ(headerBottom - tabsTop, c.belowHeader) << c.y;
     }
-    const Rect tabsRect = tabs.TransformTo(Scene::Find("FormClip")).MapBounds(tabs.Get<Widget>().LocalRect());
-    EXPECT_EQ(tabsRect.Top(), 301) << "on the header tabs' lower edge";
 }
 
 TEST_F(SearchTopTest, TheButtonUpPutsTheResultsAndTheFormBackAtRest) {

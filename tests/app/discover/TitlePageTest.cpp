@@ -224,7 +224,9 @@ TEST_F(TitleSceneTest, EachTabBringsTheUnderlineAndTheStripToTheirPlaces) {
         const Vec2 bar = Scene::Find("Tabs/Bar").position;
         EXPECT_FLOAT_EQ(bar.x, each.bar.x) << each.body;
         EXPECT_FLOAT_EQ(bar.y, each.bar.y) << each.body;
-        EXPECT_FLOAT_EQ(Scene::Find("SlideContainer").position.x, each.stripX) << each.body;
+        // The strip stands in the scroll view at minus the body's place, at the top of the view.
+        const Node& view = Scene::Find("ControllPanel/ScrollPanel");
+        EXPECT_EQ(Scene::Find("SlideContainer").TransformTo(view).Map(Vec2()), Vec2(each.stripX, 0)) << each.body;
         EXPECT_FLOAT_EQ(Scene::Find(std::string("SlideContainer/") + each.body).position.y, 15);
     }
 }

@@ -4,6 +4,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/UserDao.h"
+#include "app/economy/shop/HistoryDao.h"
 #include "app/economy/shop/HistoryPopup.h"
 #include "app/economy/shop/HistoryTabs.h"
 #include "app/economy/shop/ShopDao.h"
@@ -11,6 +12,7 @@
 #include "app/economy/shop/ShopPackTab.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "platform/draw/Texture.h"
+#include "platform/io/Settings.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
@@ -18,6 +20,11 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+using testing::Not;
 
 class ShopDaoTest : public CoreTest {
 protected:
@@ -66,6 +73,44 @@ TEST(ShopTextTest, ALimitedOfferCountsDaysThenHours) {
     const DateTime now(2027, 1, 7, 12);
     EXPECT_EQ(ShopPackTab::SetEndLimitedItemTime(now, now.AddDays(2).AddHours(5)), "2 day(s) left");
     EXPECT_EQ(ShopPackTab::SetEndLimitedItemTime(now, now.AddHours(3).AddMinutes(5).AddSeconds(9)), "03:05:09 left");
+}
+
+// A history read while its call has not ended says so in the log, and gives the empty list: before the first call,
+// and after one that failed, which leaves nothing of the call before it.
+TEST_F(ShopDaoTest, AHistoryReadBeforeItsCallHasEndedIsLoggedAndEmpty) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const struct {
+        const char* path;
+        std::function<TaskOf<bool>()> fetch;
+        std::function<std::size_t()> read;
+        const char* line;
+    } cases[] = {
+        {"/api/get_heart_history_api.php", [] { return HeartHistoryDao::Using(); },
+         [] { return HeartHistoryDao::HeartHistoryList().size(); }, "HeartHistoryDaoへのアクセスはUsing後!!"},
+        {"/api/get_point_history_api.php", [] { return PointHistoryDao::Using(); },
+         [] { return PointHistoryDao::PointHistoryList().size(); }, "PointHistoryDaoへのアクセスはUsing後!!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto readLogged = [&c](std::size_t& size) {
+            testing::internal::CaptureStderr();
+            size = c.read();
+            return testing::internal::GetCapturedStderr();
+        };
+        std::size_t size = 1;
+        EXPECT_THAT(readLogged(size), HasSubstr(c.line));
+        EXPECT_EQ(size, 0u);
+        ASSERT_TRUE(Await(c.fetch()));
+        EXPECT_THAT(readLogged(size), Not(HasSubstr(c.line)));
+        EXPECT_GT(size, 0u);
+        service.Command(std::string("fail ") + c.path + " http 500");
+        Node::Create("Fetch").StartTask(c.fetch());
+        RunSeconds(3);
+        GiveUp();
+        RunSeconds(1);
+        EXPECT_THAT(readLogged(size), HasSubstr(c.line));
+        EXPECT_EQ(size, 0u);
+    }
 }
 
 TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsSwitchesToTheHeartsAndLeavesThemForItsShop) {
@@ -186,12 +231,13 @@ TEST_F(ShopDaoTest, ThePassTabStandsByItsCornerAndScrollsWithTheListInBothShops)
         SCOPED_TRACE(isSmall ? "small" : "full");
         SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::SUBSCRIBE);
         Node& shop = ShopPopup::Open({}, isSmall).GetNode();
-        // Made on the scroll area's list, at the design's place for each shop; the full one's ties to the scroll area
-        // wait for its start.
+        // Made on the scroll area's list, at its place for each shop; the full one's ties to the scroll area wait for
+        // its start.
         Node& list = shop.Find("ShopMenu/ShopScroll/ScrollPanel");
         Node& container = list.Find("SubscribeContainer");
         EXPECT_EQ(container.Parent(), &list);
-        EXPECT_EQ(container.position, isSmall ? Vec2(-230, 50) : ShopPopup::InShopList({-230, 105}));
+        EXPECT_EQ(container.position, isSmall ? Vec2(-230, 50) : Vec2(-230, 105));
+        EXPECT_FALSE(container.IsActive()) << "nothing shows before the ties have placed it";
         EXPECT_EQ(container.Get<Widget>().anchors.IsSet(), !isSmall);
         RunSeconds(3);
         EXPECT_TRUE(container.IsActive());

@@ -87,11 +87,14 @@ TEST_F(SeeMorePopupTest, ReadingFromAListTheHomeOpenedAsksForItBackAtItsPlace) {
 namespace {
 
 TEST_F(SeeMorePopupTest, AListWithoutAHeaderTakesItsPlace) {
-    // Neither a label nor a layout name: each list's window stands at its own height and place in the popup.
+    // Neither a label nor a layout name: each list's panel goes to its place up the popup with its window, centred on
+    // the panel's origin and so high, moved by its clip offset. The popup shows that window where those numbers put
+    // it, with the list at rest at its top.
     struct Case {
         const char* popup;
         std::function<void()> open;
-        float height, centre;
+        float y, height, offsetY;
+        const char* list;
     };
     const Case cases[] = {
         {"SeeMorePopup(Clone)",
@@ -99,20 +102,20 @@ TEST_F(SeeMorePopupTest, AListWithoutAHeaderTakesItsPlace) {
              SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(E_HomeLayoutType::storyLayoutType), 0, {}, 0, "",
                                                    true);
          },
-         720, 40 - 26},
-        {"SeeMoreTitlesPopup(Clone)", [] { SeeMoreTitlePopup::Show().ShowPopup(0, 0, std::nullopt, 0, "", true); }, 675,
-         72 - 72},
+         40, 720, -26, "Table"},
+        {"SeeMoreTitlesPopup(Clone)", [] { SeeMoreTitlePopup::Show().ShowPopup(0, 0, std::nullopt, 0, "", true); }, 72,
+         675, -72, "Rows"},
     };
     for (const Case& c : cases) {
         c.open();
         const Node& popup = Scene::Find(c.popup);
         EXPECT_FALSE(popup.Find("ContentHeader").IsActiveSelf()) << c.popup;
         const Node& panel = popup.Find("ScrollPanel");
-        const Rect window = panel.Get<Panel>().ClipRect();
+        const Rect window = panel.TransformTo(popup).MapBounds(panel.Get<Panel>().ClipRect());
         EXPECT_FLOAT_EQ(window.height, c.height) << c.popup;
-        EXPECT_FLOAT_EQ(panel.position.y + window.Center().y, c.centre) << c.popup;
-        // The list at rest starts at the window's top.
-        EXPECT_FLOAT_EQ(panel.position.y, c.centre + c.height / 2) << c.popup;
+        EXPECT_FLOAT_EQ(window.Center().y, c.y + c.offsetY) << c.popup;
+        const Node& list = panel.Find(c.list);
+        EXPECT_FLOAT_EQ(list.TransformTo(popup).Map(Vec2()).y, window.Top() - 8) << c.popup;
     }
 }
 

@@ -5,6 +5,8 @@
 #include "app/myroom/MyRoomMemoryPopup.h"
 #include "app/myroom/MyRoomPaths.h"
 #include "platform/draw/Texture.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
 class MemoryPopupTest : public CoreTest {
@@ -40,4 +42,33 @@ TEST_F(MemoryPopupTest, TheAlbumAsksForEveryOwnedPictureAtOnce) {
     int asked = 0;
     for (const std::string& path : TakePaths()) asked += path.find("album/") != std::string::npos;
     EXPECT_EQ(asked, 27);
+}
+
+// A filter change puts the list back at its place at rest, and a tab's grid stands at its own place in the list; the
+// album's first pictures then show whole at the top of the list's window.
+TEST_F(MemoryPopupTest, TheListAndTheAlbumsGridStandAtTheirPlaces) {
+    auto& popup = CommonPopupManager::ShowPopup<MyRoomMemoryPopup>(KestleConfig::POPUP_MYROOM_MEMORY);
+    RunSeconds(3);
+    popup.OnAlbumTab();
+    RunSeconds(2);
+    popup.OnOwnButton();
+    RunSeconds(2);
+    popup.OnAllButton();
+    RunSeconds(2);
+    const Node& scroll = popup.GetNode().Find("ScrollPanel");
+    const Node& frame = popup.GetNode();
+    EXPECT_FLOAT_EQ(scroll.TransformTo(frame).Map(Vec2()).y, -148);
+    EXPECT_EQ(scroll.Get<Panel>().clipOffset, Vec2());
+    const Node& grid = scroll.Find("AlbumContainer/Grid");
+    EXPECT_EQ(grid.position, Vec2(75, -98));
+
+    const Rect window = scroll.TransformTo(frame).MapBounds(scroll.Get<Panel>().ClipRect());
+    const std::vector<Node*> cells = grid.Children();
+    const auto shown = std::ranges::find_if(cells, [](const Node* cell) { return cell->IsActiveSelf(); });
+    ASSERT_NE(shown, cells.end());
+    const Node& first = **shown;
+    const Rect cell = first.TransformTo(frame).MapBounds(first.Get<Widget>().LocalRect());
+    EXPECT_LE(cell.Top(), window.Top());
+    EXPECT_GE(cell.Top(), window.Top() - 32);
+    EXPECT_GE(cell.Left(), window.Left());
 }

@@ -44,8 +44,8 @@ TEST_F(DebugPanelTest, OnlyADebugReaderMayPushStoryPackages) {
     EXPECT_FALSE(PackageManager::IsAllowed());
 }
 
-// A list stands at the design's place in the menu's body, its buttons 50 apart from 170 down; the gachas come in the
-// order of the reply, named by their ids in three digits or more.
+// A list stands at its place in the menu's body, its buttons 50 apart from 170 down; the gachas come in the order of
+// the reply, named by their ids in three digits or more.
 TEST_F(DebugPanelTest, TheListsStandAtTheirDesignedPlaceAndTheGachasInTheReplysOrder) {
     service.Command("set debug true");
     Node& menu = Layout::Instantiate("Prefabs/Debug/DebugPanelRe");
@@ -54,7 +54,7 @@ TEST_F(DebugPanelTest, TheListsStandAtTheirDesignedPlaceAndTheGachasInTheReplysO
     RunSeconds(1);
     Node& body = menu.Find("Menu/Body");
     Node& main = body.Find("MENULIST");
-    EXPECT_EQ(main.position, DebugPanelRe::InBody({86, -12}));
+    EXPECT_EQ(main.TransformTo(body).Map(Vec2()), Vec2(86, -12));
     EXPECT_EQ(main.Find("000").position, Vec2(-86, 170));
     EXPECT_EQ(main.Find("010").position, Vec2(-86, -330));
 
@@ -63,7 +63,7 @@ TEST_F(DebugPanelTest, TheListsStandAtTheirDesignedPlaceAndTheGachasInTheReplysO
     Tap(main.Find("003"));
     RunSeconds(1);
     Node& gachas = body.Find("GACHAFULLOPEN");
-    EXPECT_EQ(gachas.position, DebugPanelRe::InBody({86, -12}));
+    EXPECT_EQ(gachas.TransformTo(body).Map(Vec2()), Vec2(86, -12));
     std::vector<std::string> names, titles;
     for (const Node* button : gachas.Children()) {
         if (!button->IsActiveSelf()) continue;

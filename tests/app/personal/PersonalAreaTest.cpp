@@ -5,6 +5,7 @@
 #include "app/personal/account/AppleSignInDao.h"
 #include "app/personal/account/TransferPopup.h"
 #include "app/personal/account/TrasferSelectionPopup.h"
+#include "app/personal/album/DownloadMoviePanel.h"
 #include "app/personal/mypage/MyPageDao.h"
 #include "app/personal/mypage/MyPageSceneController.h"
 #include "app/personal/mypage/NotificationSettingPopup.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Screen.h"
 #include "platform/draw/Texture.h"
 #include "platform/media/AudioSource.h"
+#include "platform/ui/Drawable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
@@ -35,11 +37,12 @@ protected:
     PersonalAreaTest() { RegisterReader(); }
 };
 
-TEST_F(PersonalAreaTest, SkinsStandByTheirSortNumbersAsNumbers) {
+// The list is in the order of the sort numbers' texts, as the entries are named: 10 comes before 2.
+TEST_F(PersonalAreaTest, SkinsStandByTheTextsOfTheirSortNumbers) {
     ASSERT_TRUE(Await(SkinDao::Using()));
     std::vector<int> order;
     for (const SkinDto& skin : SkinDao::SortedList()) order.push_back(skin.sortNo);
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 10}));
+    EXPECT_EQ(order, (std::vector<int>{1, 10, 2, 3}));
 }
 
 // A missing key, or a name, picture or colour that is not a text, is a damaged record.
@@ -67,6 +70,22 @@ TEST_F(PersonalAreaTest, ASkinsNumbersMayComeAsTextsOrNull) {
     ASSERT_TRUE(Await(SkinDao::Using()));
     EXPECT_EQ(countOf(1), 0);
     EXPECT_EQ(countOf(0), 1) << "a null id reads as 0";
+}
+
+// While a movie is fetched, the panel's indicator stands in front of it at its own depth; then the movie plays.
+TEST_F(PersonalAreaTest, AMovieBeingFetchedShowsTheIndicatorInFront) {
+    Files::Write(dataDir.path / "assets/Scenes/MovieScene.xml", "<Screen/>");
+    const std::string url = Host("m/23.mp4", "movie");
+    service.Command("fail /m/23.mp4 late 2 times 1");
+    DownloadMoviePanel& panel = DownloadMoviePanel::Show();
+    panel.LocalMoviePlay(url, "5");
+    RunFrames(3);
+    const Node& loading = panel.GetNode().Find("Loading");
+    ASSERT_TRUE(loading.IsActive());
+    const std::vector<Drawable*> parts = loading.AllBelow<Drawable>();
+    ASSERT_FALSE(parts.empty());
+    for (const Drawable* part : parts) EXPECT_EQ(part->depth, 700) << part->GetNode().name;
+    EXPECT_TRUE(Reaches(SceneName::MovieScene));
 }
 
 TEST(SkinPreview, IsTheContentHostFollowedByThePathAsItCame) {

@@ -4,6 +4,7 @@
 #include "app/data/UserDao.h"
 #include "app/personal/PersonalPaths.h"
 #include "app/personal/name/NameMessage.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/TextInput.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -60,6 +61,21 @@ TEST_F(ProfilePopupTest, ReportsSuccessOnlyOnAReply) {
     ASSERT_TRUE(RunUntil([] { return ShownMessage() == Message::NamePostComp; }));
     EXPECT_EQ(UserDao::firstName, "Ann");
     EXPECT_EQ(UserDao::birthDay, 19990307);
+}
+
+// Once the form is sent, its button takes no tap until the reader has closed what the call led to.
+TEST_F(ProfilePopupTest, TheSentFormsButtonIsDisabledUntilItsMessageCloses) {
+    service.Command("fail /api/post_profile_api.php late 3 times 1");
+    Open({{"FirstName", "Ann"}});
+    const auto& ok = popup->Find<Button>("OkButton");
+    Press("Register");
+    EXPECT_EQ(ok.GetState(), Button::State::Disabled);
+    ASSERT_TRUE(RunUntil([] { return ShownMessage() == Message::NamePostComp; }));
+    EXPECT_EQ(ok.GetState(), Button::State::Disabled);
+    CommonPopupManager::ClosePopup();
+    RunFrames(2);
+    EXPECT_NE(ok.GetState(), Button::State::Disabled);
+    EXPECT_EQ(service.Calls(KestleConfig::API_POST_PROFILE).size(), 1u);
 }
 
 }  // namespace

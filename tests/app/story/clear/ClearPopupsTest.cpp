@@ -113,7 +113,8 @@ TEST_F(ClearPopupsTest, TheReadOnFrameGrowsForABlockAndComesBackAsItWas) {
         if (c.grows) {
             EXPECT_EQ(background.Height(), 360) << c.patch;
             EXPECT_EQ(dotTile.Height(), 330) << c.patch;
-            EXPECT_EQ(closePanel.position, Vec2(baseClose.x, GstoryPopupContainer::InOurFrame({0, 205}).y)) << c.patch;
+            // 205 above the popup's middle, across the taller frame's top edge.
+            EXPECT_EQ(closePanel.TransformTo(frame).Map(Vec2()), Vec2(baseClose.x, 205)) << c.patch;
         } else {
             EXPECT_EQ(background.Height(), baseHeight) << c.patch;
             EXPECT_EQ(dotTile.Height(), baseDotTile) << c.patch;
