@@ -125,6 +125,20 @@ TEST_F(SelectorTest, APictureAnswersWithItsChoicesOwnPosition) {
     EXPECT_EQ(Message(), "Blue");
 }
 
+struct BetweenTheChoicesTest : SelectorTest, testing::WithParamInterface<std::pair<int, std::string>> {};
+INSTANTIATE_TEST_SUITE_P(Taps, BetweenTheChoicesTest, testing::Values(std::pair{2, "Stay"}, std::pair{1, "Go right"}));
+
+TEST_P(BetweenTheChoicesTest, WhatStandsBetweenTheChoicesTakesNoButtonAndTheTappedOneIsPlayed) {
+    const auto& [index, message] = GetParam();
+    Ask(script, DEFAULT, {"Go left", "Go right", "Stay"}).UnitsInsert(1, std::make_shared<ArticleText>());
+    Read(script);
+    TapChoice(index);
+    EXPECT_FALSE(Buttons().TryFind("choice_3"));
+    EXPECT_EQ(Answer(), index);
+    EXPECT_EQ(Message(), message);
+    EXPECT_EQ(Engine().Player.Status, Player::StatusType::Playing);
+}
+
 struct FallbackTest : SelectorTest, testing::WithParamInterface<SelectorStyleType> {};
 INSTANTIATE_TEST_SUITE_P(Styles, FallbackTest, testing::Values(IMAGE, ANIMATION));
 
