@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "app/core/SessionData.h"
+#include "app/story/chat/ChatController.h"
 #include "app/story/chat/ScriptEngineChatController.h"
 #include "platform/layout/Layout.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
+#include "tests/engine/Script.h"
 #include "tests/support/SceneTest.h"
 
 using namespace SessionDataKey;
@@ -53,5 +56,32 @@ TEST_F(ChatBridgeTest, TheNextScriptNamedByTheReplyIsTheOneInPlayEvenWhenThereIs
         config.Parse(reply);
         bridge->OnStoryEnded(reply, config);
         EXPECT_EQ(SessionData::Get(SCENARIO_ID), scenarioId) << text;
+    }
+}
+
+// A line among the options takes no row, and a tap on an option's row makes the story go on with that option.
+TEST_F(ChatBridgeTest, ATapOnAnOptionPlaysThatOptionWhateverStandsBetweenTheOptions) {
+    ScriptEngine::Script script;
+    script.Ask({{"Go left", "left"}, {"Go right", "right"}, {"Stay", "stay"}})
+        .UnitsInsert(1, std::make_shared<ScriptEngine::ArticleText>());
+    script.Say({"left", "right", "stay"});
+    auto& rows = bridge->Get<ChatSelectController>();
+    for (const auto& [option, message] : {std::pair{"Stay", "stay"}, {"Go right", "right"}, {"Go left", "left"}}) {
+        auto config = std::make_shared<ScriptEngine::Config>();
+        ScriptEngine::Player player;
+        player.SetConfig(config);
+        player.Load(script.story, *config);
+        rows.ShowSelector(*player.CurrentSelector, [&](int index) { player.SelectChoice(index); });
+        std::vector<std::string> shown;
+        ChatSelectItem* tapped = nullptr;
+        for (ChatSelectItem* item : bridge->GetNode().Find("List").AllBelow<ChatSelectItem>()) {
+            shown.push_back(item->GetNode().FindBelow<Label>()->Text());
+            if (shown.back() == option) tapped = item;
+        }
+        EXPECT_THAT(shown, testing::ElementsAre("Go left", "Go right", "Stay"));
+        ASSERT_TRUE(tapped);
+        tapped->Button_Selected();
+        EXPECT_EQ(player.Status, ScriptEngine::Player::StatusType::Playing) << option;
+        EXPECT_EQ(player.CurrentText ? player.CurrentText->Message : "", message) << option;
     }
 }
