@@ -3,7 +3,10 @@
 
 #include "app/core/SessionData.h"
 #include "app/story/chat/ChatController.h"
+#include "app/story/chat/ChatDialog.h"
 #include "app/story/chat/ScriptEngineChatController.h"
+#include "engine/player/StoryHandler.h"
+#include "engine/player/audio/AudioPlayer.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
@@ -15,6 +18,7 @@ using namespace SessionDataKey;
 namespace {
 
 struct Bridge : ScriptEngineChatController {
+    using ScriptEngineChatController::_Handler;
     using ScriptEngineChatController::OnStoryEnded;
 };
 REGISTER_COMPONENT(Bridge);
@@ -57,6 +61,26 @@ TEST_F(ChatBridgeTest, TheNextScriptNamedByTheReplyIsTheOneInPlayEvenWhenThereIs
         bridge->OnStoryEnded(reply, config);
         EXPECT_EQ(SessionData::Get(SCENARIO_ID), scenarioId) << text;
     }
+}
+
+// The chat is left at once, and whatever is placed after that begins at the top again, with no gap after narration.
+TEST_F(ChatBridgeTest, TheReturnButtonPutsTheNextItemBackAtTheTop) {
+    ChatDialog& dialog = bridge->GetNode().Find<ChatDialog>("List");
+    const ScriptEngine::Player player;
+    const auto add = [&](std::string message) -> Node& {
+        ScriptEngine::Line line(player);
+        line.articleText = std::make_shared<ScriptEngine::ArticleText>();
+        line.articleText->Speaker = "Jules";
+        line.articleText->Message = std::move(message);
+        return dialog.AddLine(line);
+    };
+    add("The umbrella is green, enormous and not yours.");
+    bridge->State = PlayBridge::ControllState::READY;
+    auto& engine = Node::Create("Engine").Add<ScriptEngine::StoryHandler>();
+    engine.AudioPlayerBgm = engine.AudioPlayerSe = engine.GetNode().Add<ScriptEngine::AudioPlayer>();
+    bridge->_Handler = engine;
+    bridge->onClickReturnButton();
+    EXPECT_FLOAT_EQ(add("\"Is he hurt?\"").position.y, ChatDialog::COMMENT_INIT_Y);
 }
 
 // A line among the options takes no row, and a tap on an option's row makes the story go on with that option.
