@@ -115,6 +115,7 @@ TEST_F(SelectorTest, APictureAnswersWithItsChoicesOwnPosition) {
     selector.GetChoice(0)->Image = "missing.png";
     selector.GetChoice(1)->Image = script.Show(script.Piece(), kRed).Name;
     selector.GetChoice(2)->Image = script.Show(script.Piece(), kBlue).Name;
+    selector.UnitsInsert(1, std::make_shared<ArticleText>());  // takes no place among the pictures
     Read(script);
     RunSeconds(0.5);
     EXPECT_THAT(At(-100, 72), LooksLike(kRed));
