@@ -46,7 +46,8 @@ void ActiveOnlyTarget() {
     }
 }
 
-/// Disables the text choices and waits until they stand still. False when the selector is of another style.
+/// Disables the text choices and waits until they stand still. False when the selector is of another style: a picture
+/// menu or a mini-game has no text buttons to wait for, and waiting on would hold the paid choice for good.
 TaskOf<bool> HoldChoices() {
     const Ref<NSelectorDialog> dialog = NSelectorDialog::Singleton();
     EnableAllChoices(false);
