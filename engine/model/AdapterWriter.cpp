@@ -26,7 +26,7 @@ void AppendStorySelector(const Xml& scenario, const ArticleSelector& selector) {
     AppendLabelNumber(scenario, "SELECT_BEGIN_NO", selector.BeginLabel);
     int position = 0;
     for (char letter : kChoiceLetters) {
-        auto choice = selector.GetChoice(position++);
+        auto choice = selector.NthChoice(position++);
         if (!choice) break;
         std::string key = std::string("SELECT_") + letter;
         Append(scenario, key, choice->Text);

@@ -26,6 +26,13 @@ std::shared_ptr<ArticleChoice> ArticleSelector::GetChoice(int index) const {
     return index >= 0 && index < std::ssize(Units) ? As<ArticleChoice>(Units[index]) : nullptr;
 }
 
+// A menu may hold a text or an act between its choices. Taken by the child's position, a tap on one choice would play
+// the one before it, or put the player in error on the unit between them.
+std::shared_ptr<ArticleChoice> ArticleSelector::NthChoice(int number) const {
+    const auto choices = Children<ArticleChoice>();
+    return number >= 0 && number < std::ssize(choices) ? choices[number] : nullptr;
+}
+
 bool ArticleSelector::Describe(HashForm& form) {
     form.Key("style", Style);
     form.Key("begin", BeginLabel);

@@ -49,6 +49,8 @@ protected:
 class ArticleSelector : public Article {
 public:
     std::shared_ptr<ArticleChoice> GetChoice(int index) const;  // null when there is none at that position
+    /// The choice of that number, from 0, counting the choices only: the number by which every presentation answers.
+    std::shared_ptr<ArticleChoice> NthChoice(int number) const;
 
     SelectorStyleType Style = SelectorStyleType::DEFAULT;
     std::string BeginLabel;  // of the block that the menu follows

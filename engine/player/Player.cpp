@@ -111,7 +111,7 @@ void Player::SelectChoice(int number) {
     const auto selector = std::exchange(CurrentSelector, nullptr);
     if (!selector) return;
     const bool isDone = Logged("Player.SelectChoice(): ", [&] {
-        const auto choice = selector->GetChoice(number);
+        const auto choice = selector->NthChoice(number);
         if (!choice || !CurrentSheet) throw std::out_of_range(Format("There is no choice {0}", number));
         if (!_Choiced.contains(CurrentSheet->Number)) _Choiced.Set(CurrentSheet->Number, number);
 
@@ -332,7 +332,7 @@ std::string Player::HistoryJson() const {
         }
         const auto selector = piece->Search<ArticleSelector>();
         const int* answer = _Choiced.Find(sheet);
-        if (const auto choice = selector && answer ? selector->GetChoice(*answer) : nullptr) {
+        if (const auto choice = selector && answer ? selector->NthChoice(*answer) : nullptr) {
             entries.Add(Json(place).Set("choice", choice->Text));
         }
     }

@@ -40,7 +40,7 @@ public:
     bool Back();    // gives text and pictures only, and never goes onto a choice
     bool Replay();  // the current piece again, whole
 
-    void SelectChoice(int number);               // counted from 0
+    void SelectChoice(int number);               // among the choices, from 0
     void SeekHistory(const std::string& label);  // to the last entry when the label has not been read
     void SeekLabel(const std::string& label);    // in the current sheet; an empty one is its first piece
     void JumpToSheet(int number);

@@ -75,6 +75,10 @@ void ChatDialog::AddScroll() {
 
 void ChatDialog::Clear() {
     StoryList::Clear();
+    ResetPlace();
+}
+
+void ChatDialog::ResetPlace() {
     _Y = COMMENT_INIT_Y;
     isSpace = false;
 }

@@ -15,6 +15,8 @@ public:
     /// Goes to the bottom of the list.
     void AddScroll();
     void Clear() override;
+    /// The next item goes to the top again, with no gap after narration.
+    void ResetPlace();
 
     /// The last item of a replay. It is the one that the list reports when it stops.
     Ref<Node> mainChatObject;

@@ -3,6 +3,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/story/StoryKeys.h"
+#include "app/story/chat/ChatDialog.h"
 #include "app/story/comic/ComicController.h"
 #include "engine/player/StoryHandler.h"
 
@@ -40,5 +41,6 @@ void ScriptEngineChatController::onClickReturnButton() {
     if (!IsReady()) return;
     view_->enableGraphicsRoot();
     _returnFlag = true;
+    view_->List().Get<ChatDialog>().ResetPlace();
     _Handler->Finish();
 }

@@ -40,7 +40,7 @@ void NSelectorPrefabDialog::FillCaptions() {
     for (Label* label : _Prefab->AllBelow<Label>(Node::Search::All)) {
         const std::string& name = label->GetNode().name;
         const auto index = name.starts_with(kPrefix) ? Text::TryParseInt(name.substr(kPrefix.size())) : std::nullopt;
-        if (const auto choice = _Selector->GetChoice(index.value_or(-1))) label->SetText(choice->Text);
+        if (const auto choice = _Selector->NthChoice(index.value_or(-1))) label->SetText(choice->Text);
     }
 }
 

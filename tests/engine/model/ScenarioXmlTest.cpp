@@ -163,10 +163,14 @@ TEST(ScenarioXml, ASwapOrShakeReplacesTheMotions) {
 }
 
 TEST(ScenarioXml, WrittenBranchesKeepTheirTextNumbers) {
-    auto story = Read(Adapter::SaveXml(*Glasshouse()).ToString());
+    auto glasshouse = Glasshouse();
+    // What stands before the choices is no choice, and keeps none of them from being written.
+    BlockOf(*glasshouse, 0)->Search<ArticleSelector>()->UnitsInsert(0, std::make_shared<ArticleText>());
+    auto story = Read(Adapter::SaveXml(*glasshouse).ToString());
     ASSERT_TRUE(story);
     EXPECT_THAT(Titles(*story->Sheets.at(1)), ElementsAre("[block] s1.t1", "[block] s1.t12"));
     auto selector = BlockOf(*story, 0)->Search<ArticleSelector>();
+    ASSERT_TRUE(selector && selector->GetChoice(1));
     EXPECT_EQ(selector->GetChoice(0)->ToLabel, "s1.t12");
     EXPECT_EQ(selector->GetChoice(1)->ToLabel, "start");
     EXPECT_EQ(selector->Style, SelectorStyleType::WITH_CONFIRM);

@@ -73,6 +73,28 @@ TEST_F(Cursor, AChoiceMayLeadStraightToAnotherAndTheSheetKeepsItsFirstAnswer) {
     EXPECT_EQ(player.Choiced(), (Json{{"1", "1"}}));
 }
 
+// The app numbers the choices it shows among the choices alone, whatever else the menu holds.
+TEST_F(Cursor, AnAnswerCountsTheChoicesOnlyAndIsRecordedAndToldAsSuch) {
+    script.Ask({{"Go left", "left"}, {"Go right", "right"}, {"Stay", "stay"}}, "ask")
+        .UnitsInsert(1, std::make_shared<ArticleText>());
+    script.Say({"left", "right", "stay"});
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {0, "left", "Go left"}, {1, "right", "Go right"}, {2, "stay", "Stay"}};
+    for (const auto& [answer, message, choice] : cases) {
+        Load();
+        player.SelectChoice(answer);
+        EXPECT_EQ(player.Status, Player::StatusType::Playing) << choice;
+        EXPECT_EQ(Message(), message) << choice;
+        EXPECT_EQ(player.Choiced(), (Json{{"1", std::to_string(answer + 1)}})) << choice;
+        EXPECT_THAT(player.HistoryJson(),
+                    HasSubstr(R"({"sheet":1,"label":"ask","choice":")" + std::string(choice) + "\"}"));
+    }
+    Load();
+    player.SelectChoice(3);
+    EXPECT_EQ(player.Status, Player::StatusType::Error);
+    EXPECT_THAT(TakeErrors(), HasSubstr("Player.SelectChoice(): "));
+}
+
 TEST_F(Cursor, AChoiceThatLandsOnAJumpGoesOnFromItsTarget) {
     script.Ask({{"on", "jump"}});
     script.Piece("jump").Add<ActJump>().ToLabel = "target";

@@ -8,6 +8,7 @@
 #include "engine/player/StoryHandler.h"
 #include "engine/player/dialogs/NSelectorDialog.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT(SelectPayTutorialController);
 
@@ -16,6 +17,9 @@ using ScriptEngine::NSelectorDialog;
 namespace {
 
 constexpr float kBalloonLift = 80;
+// A group's root, in the frame of the choices (the layout gives each group that frame).
+constexpr Vec2 kShownAt{0, 0};
+constexpr Vec2 kHiddenAt{0, 1000};
 
 std::shared_ptr<const SelectPayData> Prices() {
     const auto config = PersonalConfig::Current();
@@ -35,16 +39,29 @@ void EnableAllChoices(bool isEnabled) {
 
 void ActiveOnlyTarget() {
     Node* target = TargetChoice();
-    target ? target->FindBelow<Button>()->SetEnabled(true) : EnableAllChoices(true);
+    if (!target) return EnableAllChoices(true);
+    target->FindBelow<Button>(Node::Search::All)->SetEnabled(true);
+    for (Button* button : target->AllBelow<Button>(Node::Search::All)) {
+        if (auto* widget = button->GetNode().TryGet<Widget>()) widget->color = Color::White();
+    }
 }
 
-/// Disables the text choices and waits until they stand still. False when the selector is of another style.
+/// Disables the text choices and waits until they stand still. False when the selector is of another style: a picture
+/// menu or a mini-game has no text buttons to wait for, and waiting on would hold the paid choice for good.
 TaskOf<bool> HoldChoices() {
     const Ref<NSelectorDialog> dialog = NSelectorDialog::Singleton();
     EnableAllChoices(false);
     co_await NextFrame();
     co_await WaitWhile([&] { return dialog->_Step == NSelectorDialog::StepStatus::Showing; });
     co_return dialog->_Step == NSelectorDialog::StepStatus::Shown;
+}
+
+void ActiveAll(Node& group) {
+    group.position = kShownAt;
+}
+
+void InActiveAll(Node& group) {
+    group.position = kHiddenAt;
 }
 
 }  // namespace
@@ -56,6 +73,10 @@ void SelectPayTutorialController::Describe(Binder<SelectPayTutorialController>& 
     bind.Field("giftGroup", &SelectPayTutorialController::_heartPt);
     bind.Field("scoreGroup", &SelectPayTutorialController::_Score);
     bind.Handler("OnMask", &SelectPayTutorialController::OnMask);
+}
+
+void SelectPayTutorialController::OnStart() {
+    for (const Ref<Node>& group : {_Choice, _heartPt, _Score}) InActiveAll(*group);
 }
 
 bool SelectPayTutorialController::IsTutorial() {
@@ -71,48 +92,59 @@ bool SelectPayTutorialController::IsScoreTutorial() {
 }
 
 Task SelectPayTutorialController::PlayStart() {
-    if (co_await HoldChoices()) Explain(TutorialStep::Discription, *_Choice, Message::SelectPay_Tutorial_Discription);
+    if (!co_await HoldChoices()) co_return;
+    Explain(*_Choice, Message::SelectPay_Tutorial_Discription, true);
+    _mask->SetActive(true);
+    tutorialStep = TutorialStep::Discription;
+    co_await NextFrame();
 }
 
 Task SelectPayTutorialController::StartScoreTutorial() {
-    if (co_await HoldChoices()) Explain(TutorialStep::Score, *_Score, Message::SelectPay_Tutorial_Score);
+    if (!co_await HoldChoices()) co_return;
+    Explain(*_Score, Message::SelectPay_Tutorial_Score, false);
+    _mask->SetActive(true);
+    tutorialStep = TutorialStep::Score;
+    co_await NextFrame();
 }
 
+// The step is the gift's only once the counter has shown it and come to rest.
 Task SelectPayTutorialController::StartAddHeartTutorial() {
-    Explain(TutorialStep::AddHeart, *_heartPt, Message::SelectPay_Tutorial_AddHeart);
+    Explain(*_heartPt, Message::SelectPay_Tutorial_AddHeart, true);
+    _mask->SetActive(false);
     co_await AddPoint(UserDao::Heart() + Prices()->scenario_choice_tutorial->add_heart_number);
+    tutorialStep = TutorialStep::AddHeart;
     ActiveOnlyTarget();
+    co_await NextFrame();
 }
 
 Task SelectPayTutorialController::Selected() {
-    _heartPt->SetActive(false);
+    InActiveAll(*_heartPt);
     co_await AddPoint(UserDao::Heart());
+    co_await NextFrame();
 }
 
-void SelectPayTutorialController::Explain(TutorialStep step, Node& group, const std::string& text) {
-    tutorialStep = step;
+void SelectPayTutorialController::Explain(Node& group, const std::string& text, bool isOverTarget) {
     Node& balloon = group.Find("message");
-    if (const Node* target = step == TutorialStep::Score ? nullptr : TargetChoice()) {
+    if (const Node* target = isOverTarget ? TargetChoice() : nullptr) {
         balloon.position = {0, target->position.y + kBalloonLift};
     }
+    ActiveAll(group);
     balloon.Find<Label>("Label").SetText(text);
-    group.SetActive(true);
-    _mask->SetActive(step != TutorialStep::AddHeart);
+    balloon.SetActive(true);
 }
 
 void SelectPayTutorialController::OnMask() {
-    // A second tap does nothing until the next step is up.
-    const TutorialStep step = std::exchange(tutorialStep, TutorialStep::None);
-    if (step == TutorialStep::Discription) {
-        _Choice->SetActive(false);
+    if (tutorialStep == TutorialStep::Discription) {
+        InActiveAll(*_Choice);
         StartTask(IsScoreTutorial() ? StartScoreTutorial() : StartAddHeartTutorial());
-    } else if (step == TutorialStep::Score) {
-        _Score->SetActive(false);
-        StartTask(TutorialUpdate());
+    } else if (tutorialStep == TutorialStep::Score) {
+        InActiveAll(*_Score);
         if (IsTutorial()) {
+            StartTask(TutorialUpdate());
             StartTask(StartAddHeartTutorial());
         } else {
             _Label_HeartPt->GetNode().Parent()->Get<Button>().SetEnabled(true);
+            StartTask(TutorialUpdate());
             EnableAllChoices(true);
         }
     }
@@ -120,7 +152,7 @@ void SelectPayTutorialController::OnMask() {
 
 Task SelectPayTutorialController::TutorialUpdate() {
     if (IsScoreTutorial()) co_await TutorialUpdateDao::Using(TutorialType::SelectPayScore);
-    _mask->SetActive(false);
+    if (_mask->IsActive()) _mask->SetActive(false);
 }
 
 Task SelectPayTutorialController::AddPoint(int addPoint) {

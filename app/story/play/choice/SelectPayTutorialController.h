@@ -26,17 +26,20 @@ public:
 
     void OnMask();
 
-private:
     enum class TutorialStep { None, Discription, Score, AddHeart };
+    /// The step that is explained, or was last; None before the first of the scene.
+    TutorialStep tutorialStep = TutorialStep::None;
 
+private:
     Task StartAddHeartTutorial();
     Task TutorialUpdate();
     Task AddPoint(int addPoint);
-    void Explain(TutorialStep step, Node& group, const std::string& text);
+    /// Shows the group with its balloon, which goes over the target choice where asked.
+    void Explain(Node& group, const std::string& text, bool isOverTarget);
+    void OnStart() override;
 
     Ref<Label> _Label_HeartPt;
     Ref<Node> _mask;
-    /// Each has a balloon, "message", with a "Label".
+    /// The groups' roots, which are shown and put away by their place. Each has a balloon, "message", with a "Label".
     Ref<Node> _Choice, _heartPt, _Score;
-    TutorialStep tutorialStep = TutorialStep::None;
 };

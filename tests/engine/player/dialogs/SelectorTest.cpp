@@ -115,6 +115,7 @@ TEST_F(SelectorTest, APictureAnswersWithItsChoicesOwnPosition) {
     selector.GetChoice(0)->Image = "missing.png";
     selector.GetChoice(1)->Image = script.Show(script.Piece(), kRed).Name;
     selector.GetChoice(2)->Image = script.Show(script.Piece(), kBlue).Name;
+    selector.UnitsInsert(1, std::make_shared<ArticleText>());  // takes no place among the pictures
     Read(script);
     RunSeconds(0.5);
     EXPECT_THAT(At(-100, 72), LooksLike(kRed));
@@ -123,6 +124,20 @@ TEST_F(SelectorTest, APictureAnswersWithItsChoicesOwnPosition) {
     TapAt({300, 291});
     EXPECT_EQ(Answer(), 2);
     EXPECT_EQ(Message(), "Blue");
+}
+
+struct BetweenTheChoicesTest : SelectorTest, testing::WithParamInterface<std::pair<int, std::string>> {};
+INSTANTIATE_TEST_SUITE_P(Taps, BetweenTheChoicesTest, testing::Values(std::pair{2, "Stay"}, std::pair{1, "Go right"}));
+
+TEST_P(BetweenTheChoicesTest, WhatStandsBetweenTheChoicesTakesNoButtonAndTheTappedOneIsPlayed) {
+    const auto& [index, message] = GetParam();
+    Ask(script, DEFAULT, {"Go left", "Go right", "Stay"}).UnitsInsert(1, std::make_shared<ArticleText>());
+    Read(script);
+    TapChoice(index);
+    EXPECT_FALSE(Buttons().TryFind("choice_3"));
+    EXPECT_EQ(Answer(), index);
+    EXPECT_EQ(Message(), message);
+    EXPECT_EQ(Engine().Player.Status, Player::StatusType::Playing);
 }
 
 struct FallbackTest : SelectorTest, testing::WithParamInterface<SelectorStyleType> {};
