@@ -91,6 +91,14 @@ class SourcesTest(unittest.TestCase):
                 dark, light = sorted((luminance(title.textColors[text]), luminance(title.bgColors[ground])))
                 self.assertGreater(light / dark, 4, (title.domain, text, ground))
 
+    def test_every_story_has_a_catch_line_of_its_own(self):
+        # Lists show it on one line in pink above the synopsis, so it must be short and say something else.
+        for title in catalogue.TITLES:
+            for story in title.stories + getattr(title, "roomStories", []):
+                catch = getattr(story, "catch", "")
+                self.assertTrue(0 < len(catch) <= 50, (story.id, catch))
+                self.assertNotEqual(catch, story.caption, story.id)
+
     def test_every_melody_fills_its_bars(self):
         for name, tune in TUNES.items():
             self.assertEqual([len(bar) for bar in tune.melody.split()], [len(tune.figure)] * len(tune.chords), name)

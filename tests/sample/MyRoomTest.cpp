@@ -66,8 +66,8 @@ TEST_F(MyRoomTest, OnlyAKnownCharacterMayBeChosen) {
     EXPECT_NE(ErrorOf(reader, kAppeal, {{"chara_id", 31}}), 0) << "no room yet";
 }
 
-// Garrick is locked, with a key for 150 coins; Jace has none for sale, and no key opens him. A key opens one
-// character for good, and a use for one opened already is refused and spends nothing.
+// Garrick is locked, with a key for 150 coins, and Jace with one for 250. A key opens one character for good, and a
+// use for one opened already, or without a key, is refused and spends nothing.
 TEST_F(MyRoomTest, AKeyOpensOneLockedCharacterForGood) {
     constexpr const char* kList = "/api/myroom_chara_list_api.php";
     constexpr const char* kRelease = "/api/myroom_chara_release_api.php";
@@ -92,13 +92,9 @@ TEST_F(MyRoomTest, AKeyOpensOneLockedCharacterForGood) {
     EXPECT_EQ(Data(reader, kSetting, {{"chara_id", 32}})["setting_result"], Json(1));
 
     const Json jace = Data(reader, kList)["chara_list"][4];
-    EXPECT_EQ(jace["exchange_flag"], Json(0));
-    EXPECT_NE(ErrorOf(reader, "/api/get_exchange_item_api.php", {{"m_exchange_item_id", 750041}}), 0);
-    Run("set myroom.keys 1");
-    const Json refused = Data(reader, kRelease, {{"m_get_item_id", jace["m_get_item_id"]}});
-    EXPECT_EQ(refused["use_result"], Json(0)) << "no key opens him";
-    EXPECT_EQ(refused["myroom_key_count"], Json(1));
-    EXPECT_EQ(Data(reader, kList)["chara_list"][4]["release_flag"], Json(0));
+    EXPECT_EQ(jace["exchange_flag"], Json(1));
+    EXPECT_EQ(jace["point"], Json(250));
+    EXPECT_EQ(jace["release_flag"], Json(0));
 }
 
 // Lucian's memories follow his level, his gacha story and his answers: the level story opens at his second level, the

@@ -1,5 +1,7 @@
 // The richer world beside the plain one: the home's check of the reader on birthdays, and the past that a reader of the
 // richer world comes with, whose ledgers must still add up to her balances.
+#include <set>
+
 #include "tests/sample/ServiceTest.h"
 
 namespace {
@@ -172,4 +174,22 @@ TEST_F(WorldTest, TheUserRecordCarriesTheStateItKeepsForTheApp) {
     const Json user = User(reader);
     EXPECT_EQ(user["beginner_ticket_valid_flag"], Json(false)) << "used";
     EXPECT_EQ(user["enable_subscription"], Json::Parse(R"(["pass_regular","pass_custom"])"));
+}
+
+// The election's candidates beside the titles' characters are people of their own: a first name and a surname, and a
+// portrait that no other candidate shares.
+TEST_F(WorldTest, EveryCandidateHasANameAndAPortraitOfHisOwn) {
+    const Device reader = Register();
+    const Json office = Data(reader, "/api/get_vote_office_api.php", {{"vote_id", 7}});
+    std::set<std::string> names, portraits;
+    for (const Json& candidate : office["vote_info_list"].Items()) {
+        const std::string name = candidate["chara_name"].ToText();
+        EXPECT_TRUE(names.insert(name).second) << name;
+        EXPECT_TRUE(portraits.insert(candidate["image_file_name"].ToText()).second) << name;
+        if (candidate["chara_id"].ToInt() < 1000) continue;
+        const size_t blank = name.find(' ');
+        ASSERT_NE(blank, std::string::npos) << name;
+        EXPECT_GT(name.size() - blank - 1, 1u) << name << ": a surname, not an initial";
+    }
+    EXPECT_EQ(names.size(), 210u);
 }

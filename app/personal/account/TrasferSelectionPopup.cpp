@@ -50,13 +50,16 @@ void TrasferSelectionPopup::OnDestroy() {
 
 // Only the transfer by mail address and password is offered, whatever the feature switch says: the sign-in with a
 // platform account and its caption stay hidden, and the transfer button takes their place. A link that the account
-// already has (the server tells of it) can be undone.
+// already has (the server tells of it) can be undone; its button then stands where the text button that closes would,
+// and the frame's own close button closes.
 void TrasferSelectionPopup::ShowPopup() {
     SessionData::Set(APPLE_SIGN_IN_UNSUPPORT, !Tarnix::TXPlatformAccount::IsSupported());
-    Find("ButtonAppleSignIn").SetActive(false);
-    Find("LabelSignInWithApple").SetActive(false);
-    Find("ButtonAppleSignOut").SetActive(IsLinked());
-    Find("ButtonPassword").position.y = 60;
+    Find("Choices/ButtonAppleSignIn").SetActive(false);
+    Find("Choices/LabelSignInWithApple").SetActive(false);
+    const bool isLinked = IsLinked();
+    Find("Choices/ButtonAppleSignOut").SetActive(isLinked);
+    Find("Choices/CloseTextButton").SetActive(!isLinked);
+    Find("Choices/ButtonPassword").position.y = 60;
 }
 
 void TrasferSelectionPopup::OnTransferButton() {

@@ -41,17 +41,22 @@ void ReaderMenu::Close() {
     StartTask(Sliding(false));
 }
 
+// The sheet waits beside the column while hidden, which a wide window would show in its margin: it is drawn only
+// while it is out.
 Task ReaderMenu::Sliding(bool isOpening) {
     _Status = isOpening ? status::showing : status::hiding;
+    if (isOpening) _Tween->GetNode().SetActive(true);
     isOpening ? _Tween->PlayForward() : _Tween->PlayReverse();
     co_await _Tween->Finished();
     _Status = isOpening ? status::show : status::hide;
+    if (!isOpening) _Tween->GetNode().SetActive(false);
 }
 
 void ReaderMenu::HideSoon() {
     StopAllTasks();
     _Tween->Stop();
     _Tween->SetProgress(0);
+    _Tween->GetNode().SetActive(false);
     _Status = status::hide;
 }
 

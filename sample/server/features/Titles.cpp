@@ -52,7 +52,7 @@ Object StoryRow(const Story& story) {
                {"cid", story.characterId == story.titleId * kHeroinePerTitle ? 0 : story.characterId},
                {"img", "cover.jpg"},
                {"name", story.name},
-               {"detail", story.row["caption"].Text()},
+               {"detail", story.row["catch"].Text()},
                {"epn", story.Price()},
                {"sbepn", story.row["priceBeforeSale"].Int()},
                {"bepn", story.row["priceBeforeSale"].Int(story.Price())},

@@ -71,8 +71,9 @@ int GroupOfTitle(const Call& call, int titleId) {
     return 0;
 }
 
-// The titles' characters first, under their own ids, then as many more as the event names, who borrow their
-// pictures.
+// The titles' characters first, under their own ids, then as many more as the event names, each with a first name
+// and a surname of its lists and a portrait of his own (the content's vote recipe draws one for each id), who borrow
+// their titles.
 std::vector<Candidate> Candidates(const Call& call) {
     std::vector<Candidate> list;
     for (const Title& title : call.catalogue.titles) {
@@ -84,11 +85,17 @@ std::vector<Candidate> Candidates(const Call& call) {
     }
     const size_t real = list.size();
     const auto names = Event(call)["names"].Items();
+    const auto surnames = Event(call)["surnames"].Items();
     for (size_t i = real; i < static_cast<size_t>(Event(call)["candidates"].Int()) && real > 0; ++i) {
         Candidate copy = list[i % real];
         copy.id = 1000 + static_cast<int>(i);
-        copy.name = names.empty() ? "Candidate " + std::to_string(i + 1)
-                                  : names[i % names.size()].Text() + " " + std::string(1, 'A' + i / names.size() % 26);
+        if (names.empty()) {
+            copy.name = "Candidate " + std::to_string(i + 1);
+        } else {
+            copy.name = names[i % names.size()].Text();
+            if (!surnames.empty()) copy.name += " " + surnames[i / names.size() % surnames.size()].Text();
+        }
+        copy.picture = "vote/candidates/" + std::to_string(copy.id) + ".png";
         // Every few share a day, so that the order of equal dates shows.
         const int day = static_cast<int>(i / 3);
         char date[24];
