@@ -63,5 +63,5 @@ void HomeBlockKind::CreateTabLayout(const HomeBlockOrder& order) {
     // A block that fails leaves the others alone.
     if (const Builder build = BuilderFor(order)) Guarded("a home block", [&] { build(order); });
     // Before anything is drawn, or the blocks would lie on one another for a frame and all fetch their pictures.
-    order.table.RepositionLater();
+    if (!order.isStopped) order.table.RepositionLater();
 }
