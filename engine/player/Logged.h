@@ -4,17 +4,18 @@
 #include <exception>
 
 #include "engine/Log.h"
+#include "platform/core/Trace.h"
 
 namespace ScriptEngine {
 
-// Runs `action`. When it throws, logs its message behind `prefix` and answers false.
+// Runs `action`. When it throws, logs its message behind `prefix`, with what was running then, and answers false.
 template <class Action>
 bool Logged(std::string_view prefix, Action&& action) {
     try {
         action();
         return true;
     } catch (const std::exception& error) {
-        Log::Singleton().Error(std::string(prefix) + error.what() + "@");
+        Log::Singleton().Error(std::string(prefix) + error.what() + "@ " + CurrentTrace());
         return false;
     }
 }
