@@ -24,7 +24,9 @@ Builder BuilderFor(const HomeBlockOrder& order) {
     const MHomeLayoutDto& row = *order.row;
     if (Kinds().byName.contains(row.name)) return Kinds().byName[row.name];
     if (row.name == "Favorites") {
+        // Without the reader's favourites the table is laid out again; with none among them, left as it is.
         const auto& favorites = order.tables.favoritesDao;
+        if (favorites && favorites->GetDtoList().empty()) order.Stop();
         return favorites && !favorites->GetDtoList().empty() ? Kinds().favoritesByType[row.homeLayoutType] : nullptr;
     }
     const Builder build = Kinds().byType[row.homeLayoutType];

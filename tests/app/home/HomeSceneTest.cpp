@@ -107,25 +107,33 @@ TEST_F(HomeSceneTest, ARowThatStopsForWantOfItsTableAsksForNoNewLayout) {
     const std::optional<MAnnounceBannerDao> noAnnounces;
     const std::optional<MFeatureGroupDao> noGroups;
     const std::optional<MFeatureListDao> noLists;
-    const std::optional<UFavoritesDao> noFavorites;
+    const std::optional<UFavoritesDao> noFavorites, emptyFavorites = UFavoritesDao{};
     const HomeTableSet none{noBanners, noAnnounces, noGroups, noLists, noBanners, noFavorites};
+    const HomeTableSet noneFavored{noBanners, noAnnounces, noGroups, noLists, noBanners, emptyFavorites};
     const struct {
         E_HomeLayoutType type;
         bool isLaidOut;
+        const char* name = "";
+        const HomeTableSet* tables = &none;
     } cases[] = {
-        {E_HomeLayoutType::bannerLayoutType, false},     {E_HomeLayoutType::titleLayoutType, false},
-        {E_HomeLayoutType::story2baseLayoutType, false}, {E_HomeLayoutType::randomFreeLayoutType, true},
+        {E_HomeLayoutType::bannerLayoutType, false},
+        {E_HomeLayoutType::titleLayoutType, false},
+        {E_HomeLayoutType::story2baseLayoutType, false},
+        {E_HomeLayoutType::titleLayoutType, false, "Favorites", &noneFavored},
+        {E_HomeLayoutType::randomFreeLayoutType, true},
         {E_HomeLayoutType::rankingLayoutType, true},
+        {E_HomeLayoutType::titleLayoutType, true, "Favorites"},
     };
-    for (const auto& [type, isLaidOut] : cases) {
-        SCOPED_TRACE(static_cast<int>(type));
+    for (const auto& [type, isLaidOut, name, tables] : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(type)) + name);
         probe.position.y = placed + 999;
         MHomeLayoutDto row;
         row.homeLayoutId = 40;
         row.homeLayoutType = type;
         row.category = E_HomeLayoutCategoryType::COMMON;
         row.sortNumber = 900;
-        HomeBlockKind::CreateTabLayout({row, table, none});
+        row.name = name;
+        HomeBlockKind::CreateTabLayout({row, table, *tables});
         RunFrames(1);
         EXPECT_EQ(probe.position.y == placed, isLaidOut);
         for (Node* block : table.Items())
