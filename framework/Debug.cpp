@@ -1,7 +1,9 @@
 #include "framework/Debug.h"
 
 #include <iostream>
+#include <string>
 
+#include "platform/core/Trace.h"
 #include "platform/io/Settings.h"
 
 namespace Debug {
@@ -30,7 +32,7 @@ void LogError(std::string_view message) {
 }
 
 void LogException(const std::exception& error) {
-    Write("exception: ", error.what());
+    if (isDebugBuild()) Write("exception: ", std::string(error.what()) + '\n' + CurrentTrace());
 }
 
 }  // namespace Debug

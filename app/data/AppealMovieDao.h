@@ -22,9 +22,12 @@ public:
         return movies;
     }
 
-    void SetList(const Json& dataList) { mDtoList_ = ReadRows<AppealMovieDto>(dataList); }
-    Row<AppealMovieDto> GetDtoFirst() const { return mDtoList_.empty() ? nullptr : mDtoList_.front(); }
+    /// Keeps the list as it came: only its first record is read, when it is asked for, so that the records after it
+    /// need not have the same form.
+    void SetList(const Json& dataList);
+    /// None when the list is empty or its first record cannot be read.
+    Row<AppealMovieDto> GetDtoFirst() const;
 
 private:
-    Rows<AppealMovieDto> mDtoList_;
+    Json mDtoList_ = Json::Array();
 };

@@ -9,6 +9,7 @@
 #include "app/gacha/GachaDao.h"
 #include "app/gacha/GachaPaths.h"
 #include "framework/Debug.h"
+#include "platform/core/Trace.h"
 
 void GachaItemDto::Read(const Json& row) {
     row.Optional("m_gacha_item_id", mGachaItemId);
@@ -70,7 +71,8 @@ void GachaEventItemListDao::Read(const Json& data) {
         for (const char* name : {"odds_normal", "odds_rare", "odds_sr"}) {
             // Odds without one of their names are of another form: what came before them stands, and the series'
             // odds stay as they were.
-            if (odds[name].IsAbsent()) return Debug::LogError("データ取得失敗（インターフェースが異なる）");
+            if (odds[name].IsAbsent())
+                return Debug::LogError("データ取得失敗（インターフェースが異なる）\n" + CurrentTrace());
             if (odds[name].HasValue()) oddsList[name] = odds[name].ToFloat();
         }
         GachaEventTopDao::setGachaOdds(oddsList);

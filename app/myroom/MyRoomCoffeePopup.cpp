@@ -178,7 +178,7 @@ void MyRoomCoffeePopup::AfterUse(const char* message) {
 }
 
 void MyRoomCoffeePopup::OnTapRewardButton() {
-    RewardedClip::Play(*this, {.type = CANDY_TYPE, .forId = MyRoomDao::charaId, .onWatched = [this] {
+    RewardedClip::Play(*this, {.type = CANDY_TYPE, .onWatched = [this] {
                                    StartTask(RewardedClip::ReportEnd(CANDY_TYPE, "m_chara_id", MyRoomDao::charaId));
                                    RewardCallBack();
                                }});

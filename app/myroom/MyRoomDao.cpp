@@ -1,6 +1,7 @@
 #include "app/myroom/MyRoomDao.h"
 
 #include "app/core/net/CommonWebRequest.h"
+#include "app/core/services/IronSourceManager.h"
 #include "app/data/MasterDao.h"
 #include "framework/Debug.h"
 #include "platform/data/DateTime.h"
@@ -51,6 +52,10 @@ const bool kReadsReplies = [] {
     CommonWebRequest::AddCommonReader(MyRoomDao::CheckCommonUserData);
     return true;
 }();
+
+/// A rewarded video of the room is played for the character in it.
+const bool kNamesTheCharacter =
+    IronSourceManager::SetCurrentId(IronSourceManager::kMyRoomCoffee, [] { return MyRoomDao::charaId; });
 
 }  // namespace
 

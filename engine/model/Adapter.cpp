@@ -10,6 +10,7 @@
 #include "engine/model/ScenarioLayers.h"
 #include "engine/model/ScenarioLine.h"
 #include "engine/model/ScenarioWords.h"
+#include "platform/core/Trace.h"
 #include "platform/data/Format.h"
 
 namespace ScriptEngine {
@@ -173,7 +174,7 @@ bool Adapter::LoadXml(const Xml& document) {
         for (const Xml& scenario : document.Select("//SCENARIO")) GenerateSheet(scenario);
         return true;
     } catch (const std::exception& error) {
-        Log::Singleton().Error(Format("{0}@", error.what()));
+        Log::Singleton().Error(Format("{0}@{1}", error.what(), CurrentTrace()));
         return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/model/ByteReader.h"
+#include "platform/core/Trace.h"
 #include "platform/data/Crypto.h"
 #include "platform/data/Format.h"
 #include "platform/io/Settings.h"
@@ -53,7 +54,7 @@ std::optional<std::string> CipherLoader::Decode(std::string_view file) {
         std::string payload(reader.Read(std::min(static_cast<size_t>(length), reader.Remaining())));
         return filterXor(payload, GenerateHash(salt));
     } catch (const std::exception& error) {
-        Log::Singleton().Error(Format("CipherLoader.Load(): err={0} stack", error.what()));
+        Log::Singleton().Error(Format("CipherLoader.Load(): err={0} stack{1}", error.what(), CurrentTrace()));
         return std::nullopt;
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/SiteConfig.h"
 #include "engine/model/Adapter.h"
 #include "engine/model/CipherLoader.h"
+#include "platform/core/Trace.h"
 #include "platform/data/Encoding.h"
 #include "platform/data/Format.h"
 #include "platform/io/Files.h"
@@ -20,7 +21,7 @@ bool TrySave(const std::filesystem::path& path, Make make) {
         Files::Write(path, make());
         return true;
     } catch (const std::exception& error) {
-        Log::Singleton().Error(error.what());
+        Log::Singleton().Error(Format("{0}@{1}", error.what(), CurrentTrace()));
         return false;
     }
 }
@@ -34,7 +35,7 @@ std::shared_ptr<StoryBody> Loader::Guarded(Read read) {
     } catch (const FileError& error) {
         Log::Singleton().Error(Format("Loader.TryLoad(): {0}", error.what()));
     } catch (const std::exception& error) {
-        Log::Singleton().Error(Format("Loader.Load(): {0}@", error.what()));
+        Log::Singleton().Error(Format("Loader.Load(): {0}@{1}", error.what(), CurrentTrace()));
     }
     return Story = nullptr;
 }

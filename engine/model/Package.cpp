@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "platform/core/Trace.h"
 #include "platform/data/Format.h"
 
 namespace ScriptEngine {
@@ -22,7 +23,7 @@ std::optional<PackageEntry> PackageReader::Take() {
     try {
         return PackageEntry{std::string(bytes_.ReadSized()), std::string(bytes_.ReadSized())};
     } catch (const std::out_of_range& error) {
-        Log::Singleton().Error(Format("PackageReader.Take(): {0}@ ", error.what()));
+        Log::Singleton().Error(Format("PackageReader.Take(): {0}@ {1}", error.what(), CurrentTrace()));
         return std::nullopt;
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/model/FileName.h"
 #include "engine/model/HashForm.h"
+#include "platform/core/Trace.h"
 #include "platform/data/Crypto.h"
 #include "platform/data/Format.h"
 #include "platform/io/Files.h"
@@ -64,7 +65,7 @@ std::shared_ptr<StoryBody> StoryBody::Parse(const Json& hash) {
         }
         return story;
     } catch (const std::exception& error) {
-        Log::Singleton().Error(Format("{0}@", error.what()));
+        Log::Singleton().Error(Format("{0}@{1}", error.what(), CurrentTrace()));
         return nullptr;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/player/Logged.h"
 #include "platform/core/Scope.h"
+#include "platform/core/Trace.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
 
@@ -81,7 +82,8 @@ bool Player::Next() {
         TakePiece(_HistoryIndex, _HistoryIndex + 1 < HistorySize() ? PlayType::ForwardPlayed : PlayType::ForwardNew);
         return true;
     } catch (const std::exception& error) {
-        Log::Singleton().Error(Format("Player.Next(): {0} pointer={1}@", error.what(), CurrentPointerString()));
+        Log::Singleton().Error(
+            Format("Player.Next(): {0} pointer={1}@ {2}", error.what(), CurrentPointerString(), CurrentTrace()));
         Status = StatusType::Error;
         return false;
     }

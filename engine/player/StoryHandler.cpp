@@ -111,7 +111,7 @@ void StoryHandler::OnLoadScript(const std::string& scriptName, int sheetNumber, 
 }
 
 void StoryHandler::AssignConfig(const std::string& json) {
-    Logged("Load(): ", [&] {
+    Logged("Load(): ", "\n", [&] {
         if (!json.empty()) Log::Singleton().Info("AssignConfig(): " + json);
         _IsFinished = false;
         fetch_ = Fetch::First;

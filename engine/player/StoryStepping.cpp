@@ -13,7 +13,7 @@ namespace ScriptEngine {
 
 void StoryHandler::OnPressAnywhere() {
     if (!_Config) return;
-    Logged("OnPress(): ", [this] {
+    Logged("OnPress(): ", "@", [this] {
         if (_Config->IsDebug()) DebugDialog::Singleton()->Dump();
         if (!_Progress.IsManual()) {
             ChangeAuto2Manual();
@@ -31,7 +31,7 @@ void StoryHandler::MoveLastUnit() {
 
 bool StoryHandler::ReadyToNext() {
     bool isHeld = false;
-    Logged("ReadyToNext(): ", [&] {
+    Logged("ReadyToNext(): ", "@", [&] {
         isHeld = IsRunningEffect() || !Engine2Site.OnShowFullText();
         if (!isHeld) MoveNextUnit();
     });

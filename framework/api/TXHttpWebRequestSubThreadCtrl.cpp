@@ -30,17 +30,29 @@ void SetFields(QHttp& http, const ApiRequestInfo& request) {
     http.SetParam(TXConfig::POST_KEY_UID, request.uid);
 }
 
+}  // namespace
+
 Answer QhttpErrorCheck(int code) {
     TXLog("HTTP Response Err : " + std::to_string(code));
-    if (code == QHttp::QHTTP_CODE_TIMEOUT) {
-        return {.connectStatus = ConnectStatus::Timeout,
-                .errorInfo = {.errorStatus = ErrorStatus::Timeout, .code = static_cast<int>(ERROR_CODE::Timeout)}};
+    const auto saveFailure = [](const char* message) {
+        return Answer{.connectStatus = ConnectStatus::UnknownError,
+                      .errorInfo = {.errorStatus = ErrorStatus::Exception,
+                                    .code = static_cast<int>(ERROR_CODE::Exception),
+                                    .exception = message}};
+    };
+    switch (code) {
+        case QHttp::QHTTP_CODE_SAVE_PATH_ERROR:
+        case QHttp::QHTTP_CODE_SAVE_ACCESS_ERROR: return saveFailure("SAVE_PATH_ERROR");
+        case QHttp::QHTTP_CODE_SAVE_IO_ERROR: return saveFailure("SAVE_IO_ERROR");
+        case QHttp::QHTTP_CODE_SAVE_STORAGE_ERROR: return saveFailure("SAVE_STORAGE_ERROR");
+        case QHttp::QHTTP_CODE_TIMEOUT:
+            return {.connectStatus = ConnectStatus::Timeout,
+                    .errorInfo = {.errorStatus = ErrorStatus::Timeout, .code = static_cast<int>(ERROR_CODE::Timeout)}};
+        default:
+            return {.connectStatus = ConnectStatus::WebError,
+                    .errorInfo = {.errorStatus = ErrorStatus::ApiError, .code = code, .exception = ""}};
     }
-    return {.connectStatus = ConnectStatus::WebError,
-            .errorInfo = {.errorStatus = ErrorStatus::ApiError, .code = code, .exception = ""}};
 }
-
-}  // namespace
 
 TaskOf<Answer> StartThread(ApiRequestInfo apiRequestInfo) {
     const std::string address = (apiRequestInfo.isPlain ? "" : TXAppConfig::API_DOMAIN()) + apiRequestInfo.url;

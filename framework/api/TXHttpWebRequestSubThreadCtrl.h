@@ -18,4 +18,8 @@ struct Answer {
 
 TaskOf<Answer> StartThread(ApiRequestInfo apiRequestInfo);
 
+/// What an exchange that ended with `code`, anything but 200, answers: a save code of the transport is an
+/// `Exception`, its time-out a `Timeout`, and any other an `ApiError` with the code itself.
+Answer QhttpErrorCheck(int code);
+
 }  // namespace Tarnix::TXHttpWebRequestSubThreadCtrl

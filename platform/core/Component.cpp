@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Scheduler.h"
+#include "platform/core/Trace.h"
 #include "platform/core/Tree.h"
 
 namespace {
@@ -64,6 +65,14 @@ void Component::NotifyDrawn() {
 }
 
 void Component::RunHook(void (Component::*hook)(), const char* hookName) {
+    const struct {
+        const Component* component;
+        const char* hookName;
+    } running{this, hookName};
+    const TracePlace here(&running, [](const void* context) {
+        const auto& [component, name] = *static_cast<const decltype(running)*>(context);
+        return detail::NameOfType(typeid(*component)) + "::" + name + "\non " + component->node_->Path();
+    });
     try {
         (this->*hook)();
     } catch (...) {

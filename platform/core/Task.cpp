@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/Trace.h"
 
 namespace detail {
 
@@ -11,7 +12,8 @@ namespace detail {
 /// wait.
 class Fiber : public std::enable_shared_from_this<Fiber> {
 public:
-    static inline Fiber* current = nullptr;
+    // Tasks run on the main thread only; elsewhere there is none.
+    static inline thread_local Fiber* current = nullptr;
 
     Ref<const Node> node;
     float progress = 0;
@@ -43,17 +45,28 @@ public:
         failedFrames_ += std::string("task ") + leaf_->function + '\n';
     }
 
+    /// The tasks that run, innermost first, and the node they run on.
+    std::string Trace() const {
+        std::string trace;
+        for (const Frame* frame = leaf_; frame; frame = frame->parent)
+            trace += std::string("task ") + frame->function + '\n';
+        return trace + Place() + '\n';
+    }
+
+    /// The fiber whose run started this one's, if any.
+    Fiber* outer = nullptr;
+
     void Run(bool onlyIfDue) {
         if (isExecuting_) return;
         AbandonOrphans();
         if (HasEnded()) return;
 
         const auto keepAlive = shared_from_this();
-        Fiber* outer = std::exchange(current, this);
+        outer = std::exchange(current, this);
         isExecuting_ = true;
         if (!onlyIfDue || (IsDue() && !isStopping_)) Execute();
         isExecuting_ = false;
-        current = outer;
+        current = std::exchange(outer, nullptr);
 
         if (root_->handle.done()) {
             error = root_->error;
@@ -159,6 +172,35 @@ void CheckOutcome(const Frame* frame, bool needsValue) {
 }  // namespace detail
 
 using detail::Fiber;
+
+namespace {
+
+thread_local const TracePlace* innermostPlace = nullptr;
+
+}  // namespace
+
+TracePlace::TracePlace(const void* context, Describe describe) noexcept
+    : context(context), describe(describe), outer(innermostPlace) {
+    innermostPlace = this;
+}
+
+TracePlace::~TracePlace() {
+    innermostPlace = outer;
+}
+
+const TracePlace* TracePlace::Innermost() {
+    return innermostPlace;
+}
+
+std::string CurrentTrace() {
+    std::string trace;
+    for (const Fiber* fiber = Fiber::current; fiber; fiber = fiber->outer) trace += fiber->Trace();
+    for (const TracePlace* place = TracePlace::Innermost(); place; place = place->outer) {
+        trace += place->describe(place->context) + '\n';
+    }
+    if (!trace.empty()) trace.pop_back();
+    return trace;
+}
 
 namespace {
 

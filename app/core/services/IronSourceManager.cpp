@@ -1,5 +1,7 @@
 #include "app/core/services/IronSourceManager.h"
 
+#include <map>
+
 #include "app/core/Message.h"
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -10,23 +12,42 @@
 #include "platform/host/RewardedVideo.h"
 #include "platform/io/Settings.h"
 
+namespace {
+
+std::map<int, int (*)()>& CurrentIds() {
+    static std::map<int, int (*)()> ids;
+    return ids;
+}
+
+int CurrentId(int type) {
+    const auto id = CurrentIds().find(type);
+    return id == CurrentIds().end() ? 0 : id->second();
+}
+
+}  // namespace
+
+bool IronSourceManager::SetCurrentId(int type, int (*currentId)()) {
+    CurrentIds()[type] = currentId;
+    return true;
+}
+
 void IronSourceManager::OnCreate() {
     RewardedVideo::Start(Settings::Text("REWARDED_VIDEO_APP_KEY"));
 }
 
-void IronSourceManager::TapShowReward(int type, int forId) {
+void IronSourceManager::TapShowReward(int type, int exchangeItemId) {
     rewaredRouletteId = rewaredCharaId = rewaredExchangeItemId = 0;
     if (type != 0 && RewardedVideo::IsAvailable()) {
-        Scene::StartTask(PlayTask(type, forId));
+        Scene::StartTask(PlayTask(type, exchangeItemId));
     } else {
         ReportNoVideo();
     }
 }
 
-Task IronSourceManager::PlayTask(int type, int forId) {
-    if (type == kRoulette) rewaredRouletteId = forId;
-    if (type == kMyRoomCoffee) rewaredCharaId = forId;
-    if (type == kRewardStory) rewaredExchangeItemId = forId;
+Task IronSourceManager::PlayTask(int type, int exchangeItemId) {
+    rewaredRouletteId = type == kRoulette ? CurrentId(kRoulette) : 0;
+    rewaredCharaId = type == kMyRoomCoffee ? CurrentId(kMyRoomCoffee) : 0;
+    rewaredExchangeItemId = type == kRewardStory ? exchangeItemId : 0;
     co_await RewardPlayDao::PlayReward({{"reward_type", type},
                                         {"play_flag", REWARD_PLAY_FLAG_START},
                                         {"m_roulette_id", rewaredRouletteId},

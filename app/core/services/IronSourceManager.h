@@ -18,8 +18,12 @@ public:
     void SetShowFailedCallback(Action callback) { showFailedCallback_ = std::move(callback); }
 
     /// Hides the loading indicator, which the screen has shown. With no video to play it says so and calls nothing.
-    /// `forId` is what the video is played for: the roulette, the character in the room or the exchange item.
-    void TapShowReward(int type, int forId = 0);
+    /// `exchangeItemId` counts for a video played for an exchange item only: the roulette and the character in the
+    /// room are the current ones, as their features tell (`SetCurrentId`).
+    void TapShowReward(int type, int exchangeItemId = 0);
+
+    /// What a video of `type` is played for, given by the feature that keeps it, from a constant in its own file.
+    static bool SetCurrentId(int type, int (*currentId)());
 
     // What the last video was played for; 0 where it does not apply.
     int rewaredRouletteId = 0;
@@ -32,7 +36,7 @@ protected:
     void OnAppResume() override { RewardedVideo::SetPaused(false); }
 
 private:
-    Task PlayTask(int type, int forId);
+    Task PlayTask(int type, int exchangeItemId);
     void ReportNoVideo();
     void Raise(Action IronSourceManager::*callback);
 

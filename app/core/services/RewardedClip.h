@@ -13,7 +13,7 @@ namespace RewardedClip {
 struct Offer {
     /// `IronSourceManager::kRoulette`, `kRewardStory` or `kMyRoomCoffee`.
     int type = 0;
-    /// What it is played for: the roulette, the character in the room or the exchange item.
+    /// The exchange item it is played for; the roulette and the room's character are the current ones.
     int forId = 0;
     /// Counts once the clip closes, even early; otherwise only once it was watched to its end.
     bool countsOnClose = false;

@@ -136,6 +136,7 @@ bool writeFile(const Files::Path& path, std::string_view fileName, std::optional
         return true;
     } catch (const FileError& error) {
         Debug::LogError(std::string("File Write Err ") + error.what());
+        Debug::LogException(error);
         return false;
     }
 }

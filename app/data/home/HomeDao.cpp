@@ -121,9 +121,14 @@ void NotificationDto::Read(const Json& row) {
 
 bool HomeDao::homeDataDao(const Json& block) {
     if (!block.IsObject()) return false;
-    if (ReadReply(block, ReadHome)) return true;
-    Debug::LogError("ホーム画面データ取得失敗（インターフェースが異なる）");
-    return false;
+    try {
+        ReadHome(block);
+        return true;
+    } catch (const std::runtime_error& error) {
+        Debug::LogError("ホーム画面データ取得失敗（インターフェースが異なる）");
+        Debug::LogException(error);
+        return false;
+    }
 }
 
 void HomeDao::SetGstoryCaptionList(const Json& captions) {

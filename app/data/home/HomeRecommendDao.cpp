@@ -17,12 +17,16 @@ TaskOf<std::optional<Json>> Ask(int type) {
 }
 
 bool ReadReviews(const std::optional<Json>& reply, Rows<RecommendReviewListDto>& reviews, std::string& headerImage) {
-    const bool isRead = ReadReply(reply, [&](const Json& data) {
-        if (data["recommend_review_list"].IsArray()) data.Required("recommend_review_list", reviews);
-        data.Optional("header_image_file_name", headerImage);
-    });
-    if (reply && !isRead) Debug::LogError("データ取得失敗（インターフェースが異なる）");
-    return isRead;
+    if (!reply) return false;
+    try {
+        if ((*reply)["recommend_review_list"].IsArray()) reply->Required("recommend_review_list", reviews);
+        reply->Optional("header_image_file_name", headerImage);
+        return true;
+    } catch (const std::runtime_error& error) {
+        Debug::LogError("データ取得失敗（インターフェースが異なる）");
+        Debug::LogException(error);
+        return false;
+    }
 }
 
 }  // namespace

@@ -47,15 +47,19 @@ Task RankingTabDao::Using() {
     // What was read before a bad row stays.
     auto ranking = std::make_shared<RankingDao>();
     rankingDao = ranking;
-    const bool isRead = ReadReply(reply, [&](const Json& data) {
+    try {
+        const Json& data = *reply;
         const Json& block = data["ranking"];
         if (block.IsAbsent()) throw JsonError("the reply has no ranking");
         // A null or some other value is empty rankings, and no fault of the reply's.
-        if (!block.IsObject()) return;
-        if (block["ranking_list"].HasValue()) ranking->SetRankingList(block["ranking_list"]);
-        if (block["ranking_chara_story"].HasValue()) ranking->SetCahraStory(block["ranking_chara_story"]);
-        if (block["ranking_story_caption"].HasValue()) ranking->SetStoryCaption(block["ranking_story_caption"]);
-    });
-    if (!isRead) Debug::LogError("ランキングデータ取得失敗");
+        if (block.IsObject()) {
+            if (block["ranking_list"].HasValue()) ranking->SetRankingList(block["ranking_list"]);
+            if (block["ranking_chara_story"].HasValue()) ranking->SetCahraStory(block["ranking_chara_story"]);
+            if (block["ranking_story_caption"].HasValue()) ranking->SetStoryCaption(block["ranking_story_caption"]);
+        }
+    } catch (const std::runtime_error& error) {
+        Debug::LogError("ランキングデータ取得失敗");
+        Debug::LogException(error);
+    }
     isDone = true;
 }

@@ -10,6 +10,6 @@ public:
     enum class LOG_TYPE { TAPLOG = 1, ABTEST, NEXT_STORY_RECOMMEND };
     static constexpr float LOG_CALL_INTERVAL = 1;
 
-    // Dropped when the last log of its type is no more than `interval` seconds old.
+    // Dropped when the last log sent, of whatever type, is no more than `interval` seconds old.
     static Task DoLogCallPostAPI(std::string message, LOG_TYPE type, float interval = LOG_CALL_INTERVAL);
 };

@@ -23,8 +23,10 @@ void Take(const Json& row, std::string_view key, std::string& field) {
 }  // namespace
 
 TaskOf<bool> StoryEndNextDetailDao::Using(Json sendDic) {
+    isDone = false;
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_STORY_END_NEXT_DETAIL, sendDic);
-    co_return ReadReply(reply, [](const Json& data) { storyEndNextDetailData = data.To<StoryEndNextDetailDto>(); });
+    isDone = ReadReply(reply, [](const Json& data) { storyEndNextDetailData = data.To<StoryEndNextDetailDto>(); });
+    co_return isDone;
 }
 
 void StoryEndNextDetailDto::Read(const Json& data) {

@@ -42,4 +42,6 @@ public:
     static TaskOf<bool> Using(Json sendDic);
 
     static inline StoryEndNextDetailDto storyEndNextDetailData;
+    /// False from the start of a call until its reply is read.
+    static inline bool isDone = false;
 };

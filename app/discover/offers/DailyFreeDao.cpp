@@ -41,28 +41,21 @@ TaskOf<bool> DailyFreeDao::Using(Json sendDic) {
     gStoryinfo.reset();
     chapterInfoList.clear();
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_DAILY_FREE_DETAIL, std::move(sendDic));
-    // Read into copies, so that a reply that breaks off midway changes nothing.
-    auto info = dailyFreeInfo;
-    auto story = gStoryinfo;
-    auto chapters = chapterInfoList;
-    int check = checkResult;
-    isDone = co_await ReadReplyOrRestart(reply, [&](const Json& data) {
+    // Each key is stored as it is read: a reply that breaks off midway leaves what came before the break.
+    isDone = co_await ReadReplyOrRestart(reply, [](const Json& data) {
         if (!data.IsObject()) return;
-        if (data["daily_free_info"].HasValue()) info = data.Get<DailyFreeInfoDto>("daily_free_info");
-        if (data["gstory_info"].HasValue()) story = data.Get<DailyFreeGStoryInfoDto>("gstory_info");
+        if (data["daily_free_info"].HasValue()) dailyFreeInfo = data.Get<DailyFreeInfoDto>("daily_free_info");
+        if (data["gstory_info"].HasValue()) gStoryinfo = data.Get<DailyFreeGStoryInfoDto>("gstory_info");
         if (const Json& list = data["chapter_info"]; list.HasValue()) {
+            std::vector<OfferChapterDto> chapters;
             chapters.reserve(list.Members().size());  // throws for anything but an object
             for (const auto& [sortNo, row] : list.Members()) {
                 OfferChapterDto& chapter = chapters.emplace_back(row.To<OfferChapterDto>());
                 chapter.sortNo = sortNo;
             }
+            chapterInfoList = std::move(chapters);
         }
-        data.Optional("check_result", check);
+        data.Optional("check_result", checkResult);
     });
-    if (!isDone) co_return false;
-    dailyFreeInfo = std::move(info);
-    gStoryinfo = std::move(story);
-    chapterInfoList = std::move(chapters);
-    checkResult = check;
-    co_return true;
+    co_return isDone;
 }

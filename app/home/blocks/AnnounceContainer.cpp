@@ -18,7 +18,7 @@ using namespace Tarnix;
 namespace {
 
 const HomeBlockKind kKind({E_HomeLayoutType::bannerLayoutType}, [](const HomeBlockOrder& order) {
-    if (!order.tables.announceBannerDao) return;
+    if (!order.tables.announceBannerDao) return order.Stop();
     order.AddLogged<AnnounceContainer>(KestleConfig::PREFAB_HOME_LAYOUT_ANNOUNCE)
         .setBanner(order.row->homeLayoutId, order.tables.announceBannerDao->GetDtoList());
 });

@@ -22,7 +22,7 @@ constexpr float kLowBackgroundDrop = 10;
 const Color kStoryNameColor = Color::FromBytes(0x0E, 0x14, 0x3A);
 
 const HomeBlockKind kKind({storyWithBackgroundLayoutType}, [](const HomeBlockOrder& order) {
-    if (!order.tables.homeLayoutBannerDao) return;
+    if (!order.tables.homeLayoutBannerDao) return order.Stop();
     order.AddLogged<BgImageStoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_BG_IMAGE_STORY)
         .SetHomeBanner(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
 });

@@ -23,7 +23,7 @@ using enum E_HomeLayoutType;
 namespace {
 
 const HomeBlockKind kKind({titleWithCaptionLayoutType}, [](const HomeBlockOrder& order) {
-    if (!order.tables.homeLayoutBannerDao) return;
+    if (!order.tables.homeLayoutBannerDao) return order.Stop();
     order.AddLogged<CaptionTitleContainer>(KestleConfig::PREFAB_HOME_LAYOUT_CAPTION_TITLE)
         .SetLayout(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
 });

@@ -25,7 +25,7 @@ namespace {
 constexpr float kMarginBase = -166;
 
 const HomeBlockKind kKind({dailyFreeLayoutType}, [](const HomeBlockOrder& order) {
-    if (!HomeDao::mDailyFree) return;
+    if (!HomeDao::mDailyFree) return order.Stop();
     HomeFreeLayoutDao::SetLayoutData(order.row);
     order.AddLogged<DailyFreeContainer>(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE)
         .SetBanner(*order.row, HomeDao::mDailyFree->dailyFreeList);

@@ -30,9 +30,9 @@ using enum SceneName;
 namespace {
 
 const HomeBlockKind kKind({E_HomeLayoutType::featureStoryLayoutType}, [](const HomeBlockOrder& order) {
-    if (!order.tables.featureGroupDao || !order.tables.featureListDao) return;
+    if (!order.tables.featureGroupDao || !order.tables.featureListDao) return order.Stop();
     const auto groups = order.tables.featureGroupDao->GetHomeLayoutDtoList(order.row->homeLayoutId);
-    if (groups.empty() || order.tables.featureListDao->GetDtoList().empty()) return;
+    if (groups.empty() || order.tables.featureListDao->GetDtoList().empty()) return order.Stop();
     order.AddLogged<FeatureContainer>(KestleConfig::PREFAB_HOME_LAYOUT_FEATURE)
         .SetFeatureLayout(*order.row, groups, *order.tables.featureListDao);
 });

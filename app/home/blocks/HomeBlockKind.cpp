@@ -24,7 +24,9 @@ Builder BuilderFor(const HomeBlockOrder& order) {
     const MHomeLayoutDto& row = *order.row;
     if (Kinds().byName.contains(row.name)) return Kinds().byName[row.name];
     if (row.name == "Favorites") {
+        // Without the reader's favourites the table is laid out again; with none among them, left as it is.
         const auto& favorites = order.tables.favoritesDao;
+        if (favorites && favorites->GetDtoList().empty()) order.Stop();
         return favorites && !favorites->GetDtoList().empty() ? Kinds().favoritesByType[row.homeLayoutType] : nullptr;
     }
     const Builder build = Kinds().byType[row.homeLayoutType];
@@ -63,5 +65,5 @@ void HomeBlockKind::CreateTabLayout(const HomeBlockOrder& order) {
     // A block that fails leaves the others alone.
     if (const Builder build = BuilderFor(order)) Guarded("a home block", [&] { build(order); });
     // Before anything is drawn, or the blocks would lie on one another for a frame and all fetch their pictures.
-    order.table.RepositionLater();
+    if (!order.isStopped) order.table.RepositionLater();
 }

@@ -33,10 +33,14 @@ struct HomeBlockOrder {
         return block;
     }
     Node& AddNode(std::string_view resource) const;
+    /// For a row whose kind needs a table or entries that did not come: nothing is built, and the table is left as
+    /// it lies.
+    void Stop() const { isStopped = true; }
 
     Row<MHomeLayoutDto> row;
     Table& table;
     const HomeTableSet& tables;
+    mutable bool isStopped = false;
 };
 
 struct HomeBlockKind {

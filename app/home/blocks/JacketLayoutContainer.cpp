@@ -22,10 +22,10 @@ constexpr char kRow[] = "TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid
 constexpr int kRewardBelowRibbon = -67;
 
 void Build(const HomeBlockOrder& order) {
-    if (!order.tables.homeLayoutBannerDao) return;
+    if (!order.tables.homeLayoutBannerDao) return order.Stop();
     // A layout without covers has no block at all.
     const auto covers = order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId);
-    if (covers.empty()) return;
+    if (covers.empty()) return order.Stop();
     order.AddLogged<JacketLayoutContainer>(KestleConfig::PREFAB_HOME_LAYOUT_JACKET).SetJacketLayout(*order.row, covers);
 }
 

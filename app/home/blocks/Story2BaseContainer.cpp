@@ -25,7 +25,7 @@ namespace {
 constexpr int kShortPlace = 216;
 
 void Build(const HomeBlockOrder& order) {
-    if (!order.tables.homeLayoutBannerDao) return;
+    if (!order.tables.homeLayoutBannerDao) return order.Stop();
     order.AddLogged<Story2BaseContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY_2BASE)
         .SetHomeBanner(*order.row, order.row->homeLayoutType,
                        order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));

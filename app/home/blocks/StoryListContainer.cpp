@@ -39,7 +39,7 @@ constexpr char kGrid[] = "StoryBannerTable/StoryPanel/StoryGrid";
 constexpr char kNoRelease[] = "0000-00-00 00:00:00";
 
 const HomeBlockKind kKind({storyListLayoutType}, [](const HomeBlockOrder& order) {
-    if (!order.tables.homeLayoutBannerDao) return;
+    if (!order.tables.homeLayoutBannerDao) return order.Stop();
     const int layoutId = order.row->homeLayoutId;
     const auto& choices = order.tables.homeScenarioChoiceBannerDao;
     order.AddLogged<StoryListContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY_LIST)

@@ -20,7 +20,7 @@ constexpr char kStrip[] = "TitleBannerTable/BannerPanel/BannerGridPanel/BannerGr
 constexpr std::size_t kMostBanners = 10;
 
 void Build(const HomeBlockOrder& order) {
-    if (!order.tables.homeLayoutBannerDao) return;
+    if (!order.tables.homeLayoutBannerDao) return order.Stop();
     order.AddLogged<TitleContainer>(KestleConfig::PREFAB_HOME_LAYOUT_TITLE)
         .SetHomeBanner(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
 }

@@ -40,9 +40,14 @@ void ReadTables(const Json& data) {
 }  // namespace
 
 bool SeemoreInfoDao::Read(const Json& data) {
-    if (ReadReply(data, ReadTables)) return true;
-    Debug::LogError(kErrorText);
-    return false;
+    try {
+        ReadTables(data);
+        return true;
+    } catch (const std::runtime_error& error) {
+        Debug::LogError(kErrorText);
+        Debug::LogException(error);
+        return false;
+    }
 }
 
 Task SeemoreInfoDao::Using(Json sendDic) {

@@ -88,9 +88,14 @@ bool IsOtherTabsRow(const Row<MHomeLayoutDto>& row) {
 
 bool Read(const Json& block, const char* error, const std::function<void(const Json&)>& read) {
     if (!block.IsObject()) return false;
-    if (ReadReply(block, read)) return true;
-    Debug::LogError(error);
-    return false;
+    try {
+        read(block);
+        return true;
+    } catch (const std::runtime_error& failure) {
+        Debug::LogError(error);
+        Debug::LogException(failure);
+        return false;
+    }
 }
 
 }  // namespace HomeTabBuild

@@ -9,6 +9,7 @@
 #include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
+#include "platform/core/Scene.h"
 #include "platform/data/DateTime.h"
 #include "platform/ui/Drawable.h"
 #include "platform/ui/Label.h"
@@ -41,7 +42,9 @@ void NotificationContainer::OnStart() {
     mCountLabelDepth = Find<Drawable>("Label").depth;
     for (int type : HomeDao::ActionTypeList()) CreateButton(type);
     ShowNoticeCount();
-    mPopupButtonBase->SetParent(GetNode().Parent());
+    // Out of the container, which then holds only its buttons.
+    Node* controller = Scene::TryFind("Controller");
+    mPopupButtonBase->SetParent(controller ? controller : GetNode().Parent());
     mPopupButtonBase->SetActive(false);
 }
 

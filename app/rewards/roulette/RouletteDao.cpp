@@ -2,8 +2,17 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/core/services/IronSourceManager.h"
 #include "app/data/Reply.h"
 #include "app/rewards/RewardsPaths.h"
+
+namespace {
+
+/// A rewarded video of the roulette is played for the roulette that is shown.
+const bool kNamesTheRoulette =
+    IronSourceManager::SetCurrentId(IronSourceManager::kRoulette, [] { return RouletteDao::rouletteId; });
+
+}  // namespace
 
 void RouletteDto::Read(const Json& row) {
     if (row.IsNull()) return;

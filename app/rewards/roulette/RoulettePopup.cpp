@@ -144,12 +144,11 @@ void RoulettePopup::SetItemBoard() {
 
 void RoulettePopup::OnClickStart() {
     if (spin.IsTurning()) return;
-    RewardedClip::Play(
-        *this,
-        {.type = IronSourceManager::kRoulette, .forId = RouletteDao::rouletteId, .onWatched = [this] {
-             StartTask(RewardedClip::ReportEnd(IronSourceManager::kRoulette, "m_roulette_id", RouletteDao::rouletteId));
-             RewardCallBack();
-         }});
+    RewardedClip::Play(*this, {.type = IronSourceManager::kRoulette, .onWatched = [this] {
+                                   StartTask(RewardedClip::ReportEnd(IronSourceManager::kRoulette, "m_roulette_id",
+                                                                     RouletteDao::rouletteId));
+                                   RewardCallBack();
+                               }});
 }
 
 void RoulettePopup::OnUpdate() {

@@ -55,7 +55,7 @@ void TimeLimitReleaseConfirm::ShowPopup(int nextChapterId, Action back) {
 Task TimeLimitReleaseConfirm::RequestTimeReleaseInfo(int nextChapterId) {
     // A failed check leaves the record saying `error`: nothing is charged on an earlier chapter's state.
     co_await TimeReleaseStoryInfoDao::Using(nextChapterId);
-    switch (TimeReleaseStoryInfoDao::m_Dto.check_result) {
+    switch (TimeReleaseStoryInfoDao::_Dto().check_result) {
         case lack_of_pt: co_return ShowLackOpPt();
         case can_release:
             co_return ShowExPTConfirmConsent(
@@ -74,7 +74,7 @@ constexpr Vec2 kOwnPointLabelPosition{40, 5};
 }  // namespace
 
 void TimeLimitReleaseConfirm::ShowExPTConfirmConsent(Action onClosed, Action onExchanged) {
-    const TimeReleaseStoryInfoDto& check = TimeReleaseStoryInfoDao::m_Dto;
+    const TimeReleaseStoryInfoDto& check = TimeReleaseStoryInfoDao::_Dto();
     ClosePopup();
     Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_EXCHANGE, std::move(onClosed));
     Node& container = popup.Find("ExchangeContainer");
@@ -104,12 +104,12 @@ void TimeLimitReleaseConfirm::ShowExPTConfirmConsent(Action onClosed, Action onE
 
 void TimeLimitReleaseConfirm::RequestRelease() {
     ClosePopup();
-    StartTask(RequestTimeReleaseStory(TimeReleaseStoryInfoDao::m_Dto.next_chapter_id));
+    StartTask(RequestTimeReleaseStory(TimeReleaseStoryInfoDao::_Dto().next_chapter_id));
 }
 
 Task TimeLimitReleaseConfirm::RequestTimeReleaseStory(int nextChapterId) {
     co_await TimeReleaseRequestDao::Using(nextChapterId);
-    const TimeReleaseRequestDto& release = TimeReleaseRequestDao::m_Dto;
+    const TimeReleaseRequestDto& release = TimeReleaseRequestDao::_Dto();
     if (release.exchange_result == can_release || release.exchange_result == relased) {
         co_return StartStory(release.scenario_id);
     }
@@ -117,7 +117,7 @@ Task TimeLimitReleaseConfirm::RequestTimeReleaseStory(int nextChapterId) {
 }
 
 void TimeLimitReleaseConfirm::StartStory(int scenarioId) {
-    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(TimeReleaseStoryInfoDao::m_Dto.m_gstory_id);
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(TimeReleaseStoryInfoDao::_Dto().m_gstory_id);
     SessionData::Set(STORY_SCENARIO_ID, scenarioId);
     // Back from reading, the reader finds this story's page again.
     if (!isStoryListButtonFlag) SessionData::Set(STORY_DETAIL_POPUP_FLAG, 1);
@@ -135,7 +135,7 @@ void TimeLimitReleaseConfirm::ShowPlanePopup(const std::string& msg) {
 
 void TimeLimitReleaseConfirm::ShowLackOpPt() {
     ShowSmallPopupMessage(
-        Format(Message::TimeRelease_LackPt, TimeReleaseStoryInfoDao::m_Dto.exchange_point, UserDao::TotalPoint()),
+        Format(Message::TimeRelease_LackPt, TimeReleaseStoryInfoDao::_Dto().exchange_point, UserDao::TotalPoint()),
         {Message::Shop, Bind([this] {
              // The shop opens over this message, which goes when the shop closes.
              OpenShop(ShopPopupTab::POINT, Bind([this] {

@@ -51,16 +51,16 @@ void TimeReleasePopupController::ShowPopup() {
 Task TimeReleasePopupController::RequestTimeReleaseInfo(int chapterId) {
     // A failed check leaves the record saying `error`, so nothing is decided on an earlier chapter's state.
     co_await TimeReleaseStoryInfoDao::Using(chapterId);
-    switch (TimeReleaseStoryInfoDao::m_Dto.check_result) {
+    switch (TimeReleaseStoryInfoDao::_Dto().check_result) {
         case lack_of_pt:
         case can_release: Skip() == SkipPopupStatus::SKIP ? ShowLackOfPt() : ShowTimeRelase(); break;
-        case relased: GotoStoryPlay(TimeReleaseStoryInfoDao::m_Dto.next_scenario_id); break;
+        case relased: GotoStoryPlay(TimeReleaseStoryInfoDao::_Dto().next_scenario_id); break;
         case error: ShowError(); break;
     }
 }
 
 void TimeReleasePopupController::ShowTimeRelase() {
-    const TimeReleaseStoryInfoDto& check = TimeReleaseStoryInfoDao::m_Dto;
+    const TimeReleaseStoryInfoDto& check = TimeReleaseStoryInfoDao::_Dto();
     SetHeartwovenNotification(check.release_time, check.m_gstory_id);
     MessagePopup& popup = ShowSmallPopupMessage(
         Format(Message::TimeRelease_Confirm_Popup, check.release_time, check.chapter_name),
@@ -97,7 +97,7 @@ void TimeReleasePopupController::ShowLackOfPt() {
     const bool isSkip = Skip() == SkipPopupStatus::SKIP;
     if (!isSkip) ClosePopup();
     ShowSmallPopupMessage(
-        Format(Message::TimeRelease_LackPt, TimeReleaseStoryInfoDao::m_Dto.exchange_point, UserDao::TotalPoint()),
+        Format(Message::TimeRelease_LackPt, TimeReleaseStoryInfoDao::_Dto().exchange_point, UserDao::TotalPoint()),
         {Message::Shop, Bind([this] {
              SessionData::Delete(SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG);
              // The check that follows the shop closes this message.
@@ -123,7 +123,7 @@ void TimeReleasePopupController::ShowError() {
 }
 
 void TimeReleasePopupController::CheckTimeRelease() {
-    const TimeReleaseStoryInfoDto& check = TimeReleaseStoryInfoDao::m_Dto;
+    const TimeReleaseStoryInfoDto& check = TimeReleaseStoryInfoDao::_Dto();
     switch (check.check_result) {
         case lack_of_pt: return ShowLackOfPt();
         case can_release: return ShowLastConfirmPtExchange();
@@ -142,12 +142,12 @@ void TimeReleasePopupController::RequestRelease() {
     if (isRequestRelease) return;
     isRequestRelease = true;
     ClosePopup();  // its close action finds a release under way, and checks nothing
-    StartTask(RequestTimeReleaseStory(TimeReleaseStoryInfoDao::m_Dto.next_chapter_id));
+    StartTask(RequestTimeReleaseStory(TimeReleaseStoryInfoDao::_Dto().next_chapter_id));
 }
 
 Task TimeReleasePopupController::RequestTimeReleaseStory(int chapterId) {
     co_await TimeReleaseRequestDao::Using(chapterId);
-    const TimeReleaseRequestDto& release = TimeReleaseRequestDao::m_Dto;
+    const TimeReleaseRequestDto& release = TimeReleaseRequestDao::_Dto();
     switch (release.exchange_result) {
         case lack_of_pt: co_return ShowLackOfPt();
         case can_release:
@@ -167,7 +167,7 @@ void TimeReleasePopupController::ShowSkipExchanged(int scenarioId) {
         label.SetText(text);
     };
     fill("PopupTitleLabel", Message::SelectPay_Skip_Popup);
-    fill("MessageLabel", Format(Message::SelectPay_Skip_Message, TimeReleaseStoryInfoDao::m_Dto.exchange_point));
+    fill("MessageLabel", Format(Message::SelectPay_Skip_Message, TimeReleaseStoryInfoDao::_Dto().exchange_point));
     fill("CoutioinLabel", Message::SelectPay_Skip_Coution);
     Node& skip = popup.Find("SkipExchangeContainer/SkipExchangeButton");
     skip.Find<Label>("Label").SetText(Message::Yes);

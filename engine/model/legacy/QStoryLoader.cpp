@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/model/ByteReader.h"
+#include "platform/core/Trace.h"
 #include "platform/data/Format.h"
 #include "platform/io/Files.h"
 
@@ -172,7 +173,7 @@ std::shared_ptr<QStory> QStoryLoader::Load(std::string_view bytes) {
         story->Resources = Resources;
         return story;
     } catch (const std::exception& error) {
-        Log::Singleton().Error(Format("Load(): {0}", error.what()));
+        Log::Singleton().Error(Format("Load(): {0}\n{1}", error.what(), CurrentTrace()));
         return nullptr;
     }
 }
@@ -205,7 +206,7 @@ bool QStoryLoader::Save(const std::filesystem::path& path) const {
         Files::Write(path, bytes);
         return true;
     } catch (const std::exception& error) {
-        Log::Singleton().Error(Format("Save(): {0}\n", error.what()));
+        Log::Singleton().Error(Format("Save(): {0}\n{1}", error.what(), CurrentTrace()));
         return false;
     }
 }

@@ -70,7 +70,7 @@ void StoryResource::ClearCurrentStatus(const std::string& id) {
 std::optional<std::string> StoryResource::ImportStory(const std::filesystem::path& path) {
     std::optional<std::string> id;
     if (path.extension() == ".bytes") {
-        Logged("", [&] { id = ImportStory(path.parent_path(), path.stem(), Files::Read(path)); });
+        Logged("", "@", [&] { id = ImportStory(path.parent_path(), path.stem(), Files::Read(path)); });
     }
     return id;
 }
@@ -78,7 +78,7 @@ std::optional<std::string> StoryResource::ImportStory(const std::filesystem::pat
 std::optional<std::string> StoryResource::ImportStory(const std::optional<std::filesystem::path>& dir,
                                                       const std::string& id, std::string_view bytes) {
     bool isStored = false;
-    Logged("", [&] {
+    Logged("", "@", [&] {
         if (HasHeader(bytes, kAnimationHeader)) {
             isStored = dir && LoadAnimation(id, *dir);
         } else if (HasHeader(bytes, kPackageHeader)) {

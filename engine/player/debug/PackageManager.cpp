@@ -26,7 +26,7 @@ std::optional<PackageManager::Package> PackageManager::Package::Parse(std::strin
     Package package{EnumNamed<PackageType>(bytes.substr(0, kTagSize))};
     if (package.Type == PackageType::NONE) return package;
 
-    const bool isRead = Logged("", [&] {
+    const bool isRead = Logged("", "@", [&] {
         ByteReader reader(bytes.substr(kTagSize));
         if (package.Type == PackageType::FILE) {
             package.Name = reader.ReadSized();
@@ -58,7 +58,7 @@ bool PackageManager::Listen() {
         Log::Singleton().Error("Pushed packages are for debug readers only");
         return false;
     }
-    return Logged("", [this] {
+    return Logged("", "@", [this] {
         _Listener = std::make_unique<TcpListener>(port_);
         port_ = _Listener->Port();
         isListening_ = true;
@@ -75,10 +75,10 @@ void PackageManager::Close() {
 
 // A peer that stalls or sends too much loses only its own connection.
 void PackageManager::StartListening() {
-    Logged("", [this] {
+    Logged("", "@", [this] {
         while (auto peer = _Listener->Accept(kTimeoutSeconds)) {
             if (!IsAllowed()) break;
-            Logged("", [&] {
+            Logged("", "@", [&] {
                 if (auto package = Package::Parse(peer->ReceiveAll(kMostBytes))) Add(std::move(*package));
             });
         }
@@ -112,7 +112,7 @@ void PackageManager::Send(std::string name, std::string bytes) const {
 }
 
 void PackageManager::StartSending(const Package& package) const {
-    Logged("", [&] { TcpSocket::Connect(port_, kTimeoutSeconds).Send(package.ToBytes()); });
+    Logged("", "@", [&] { TcpSocket::Connect(port_, kTimeoutSeconds).Send(package.ToBytes()); });
 }
 
 }  // namespace ScriptEngine

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/player/cache/ResourceManager.h"
+#include "platform/core/Trace.h"
 #include "platform/data/Text.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TapArea.h"
@@ -22,7 +23,7 @@ bool NSelectorPrefabDialog::Show(std::shared_ptr<ArticleSelector> selector) {
         // The built-in resources answer at once.
         _Resource->LoadObjectTemplate(_Selector->Prefab, [this](Layout game) { OnLoaded(game); });
     } catch (const std::exception& error) {
-        Log::Singleton().Error("No Instantiate :" + _Selector->Prefab + "@" + error.what());
+        Log::Singleton().Error("No Instantiate :" + _Selector->Prefab + "@" + error.what() + "\n" + CurrentTrace());
     }
     if (!_Prefab || !_Prefab->FindBelow<TapArea>(Node::Search::All)) Destroy();
     return IsShown();

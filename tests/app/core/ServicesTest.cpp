@@ -10,6 +10,8 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/home/data/HomeCommonDao.h"
+#include "app/myroom/MyRoomDao.h"
+#include "app/rewards/roulette/RouletteDao.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/host/HostRecord.h"
 #include "platform/ui/Picture.h"
@@ -96,6 +98,38 @@ TEST_F(ServicesTest, ARewardedVideoIsAnnouncedToTheServerAndRewardsWhenWatched) 
     ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
     EXPECT_THAT(heard, ElementsAre("rewarded", "closed"));
     EXPECT_EQ(service.Calls("/api/reward_play_api.php").at(0)["params"]["m_exchange_item_id"], Json(31));
+}
+
+TEST_F(ServicesTest, EachRewardedVideoNamesOnlyWhatItsKindIsPlayedFor) {
+    // The roulette and the room's character are the current ones; the caller's id counts for an exchange item only.
+    RouletteDao::rouletteId = 5;
+    MyRoomDao::charaId = 12;
+    const struct {
+        int type, forId;
+        std::vector<int> sent;  // the five fields, in the order they go
+    } cases[] = {
+        {IronSourceManager::kMyRoomCoffee, 99, {4, 0, 0, 0, 12}},
+        {IronSourceManager::kRoulette, 99, {1, 0, 5, 0, 0}},
+        {IronSourceManager::kRewardStory, 31, {2, 0, 0, 31, 0}},
+    };
+    auto& videos = Resident<IronSourceManager>("Videos");
+    for (const auto& [type, forId, sent] : cases) {
+        SCOPED_TRACE(type);
+        bool isClosed = false;
+        videos.SetClosedCallback([&] { isClosed = true; });
+        videos.TapShowReward(type, forId);
+        ASSERT_TRUE(RunUntil([&] { return isClosed; }));
+        const Json params = service.Calls("/api/reward_play_api.php").back()["params"];
+        std::vector<std::string> keys;
+        std::vector<int> values;
+        for (const auto& [key, value] : params.Members()) {
+            if (key != "reward_type" && key != "play_flag" && !key.starts_with("m_")) continue;
+            keys.push_back(key);
+            values.push_back(value.ToInt());
+        }
+        EXPECT_THAT(keys, ElementsAre("reward_type", "play_flag", "m_roulette_id", "m_exchange_item_id", "m_chara_id"));
+        EXPECT_EQ(values, sent);
+    }
 }
 
 TEST_F(ServicesTest, AReviewIsAskedForAtEveryFifthEndUntilTheReaderWritesOne) {

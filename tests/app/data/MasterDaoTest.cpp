@@ -74,6 +74,27 @@ TEST_F(MasterDaoTest, AFaultyTableEndsTheMergeThere) {
     }
 }
 
+// Only the first promotional movie is ever read, and only when it is asked for: a later record may lack what the
+// first holds, and a broken first record is no movie rather than a broken master.
+TEST_F(MasterDaoTest, OnlyTheFirstPromotionalMovieIsRead) {
+    ASSERT_FALSE(MergeText(R"({"appeal_movie": [
+        {"m_title_id": 12, "m_gstory_id": 3401, "m_scenario_id": 77, "action_type": 2,
+         "movie_file_name": "pv_0520.mp4", "image_file_name": "appeal_0520.png", "message": "New season!",
+         "button_label": "Read now"},
+        {"movie_file_name": "pv_0401.mp4"}]})"));
+    const Row<AppealMovieDto> movie = MasterDao::appealMovieDao.GetDtoFirst();
+    ASSERT_TRUE(movie);
+    EXPECT_EQ(movie->movieFileName, "pv_0520.mp4");
+    EXPECT_EQ(movie->mGstoryId, 3401);
+    EXPECT_EQ(movie->actionData, "");
+    EXPECT_EQ(movie->buttonLabel, "Read now");
+
+    ASSERT_FALSE(MergeText(R"({"appeal_movie": [{"movie_file_name": 5}, {"movie_file_name": "pv_0401.mp4"}]})"));
+    EXPECT_FALSE(MasterDao::appealMovieDao.GetDtoFirst());
+    ASSERT_FALSE(MergeText(R"({"appeal_movie": []})"));
+    EXPECT_FALSE(MasterDao::appealMovieDao.GetDtoFirst());
+}
+
 TEST_F(MasterDaoTest, StoriesMergeInPlaceAndListByVisibilityThenOrder) {
     ASSERT_FALSE(MergeText(R"({
         "m_genre": [{"id": 1, "type": 1, "sort": 0}, {"id": 2, "type": 2, "sort": 0}, {"id": 3, "type": 3, "sort": 0}],

@@ -53,15 +53,20 @@ TEST_F(OffersTest, DailyFreeChaptersKeepTheReplysOrderAndReadLeniently) {
     EXPECT_EQ(DailyFreeDao::gStoryinfo->playMode, ScriptEngine::E_PlayMode::normal);
 }
 
-TEST_F(OffersTest, ADailyFreeReplyWithABadChapterChangesNothingAndSaysSo) {
+// The keys are read in their order, each stored as it is read: a chapter that breaks the reply leaves the story read
+// before it, and no chapters.
+TEST_F(OffersTest, ADailyFreeReplyWithABadChapterKeepsWhatCameBeforeAndSaysSo) {
     ASSERT_TRUE(Await(DailyFreeDao::Using({{"m_daily_free_id", 1}})));
     const int charaId = DailyFreeDao::dailyFreeInfo->charaId;
+    const int gstoryId = DailyFreeDao::gStoryinfo->gstoryId;
     service.Command("fail /api/get_daily_free_detail_api.php patch chapter_info.1.is_continue_flag times 1");
     Scene::StartTask(DailyFreeDao::Using({{"m_daily_free_id", 1}}));
     RunSeconds(1);
     EXPECT_TRUE(Scene::TryFind("MessagePopup(Clone)"));  // on its way back to the start
     EXPECT_FALSE(DailyFreeDao::isDone);
-    EXPECT_EQ(DailyFreeDao::dailyFreeInfo->charaId, charaId);  // the character that was read before
+    EXPECT_EQ(DailyFreeDao::dailyFreeInfo->charaId, charaId);
+    ASSERT_TRUE(DailyFreeDao::gStoryinfo);
+    EXPECT_EQ(DailyFreeDao::gStoryinfo->gstoryId, gstoryId);
     EXPECT_TRUE(DailyFreeDao::chapterInfoList.empty());
 }
 

@@ -7,6 +7,7 @@
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/scene/HomeScroll.h"
+#include "app/home/tabs/NotificationContainer.h"
 #include "platform/animation/Tween.h"
 #include "platform/draw/Texture.h"
 #include "platform/ui/Panel.h"
@@ -90,6 +91,83 @@ TEST_F(HomeSceneTest, ABlockIsLeftOutWhenATableItNeedsOrItsEntriesAreMissing) {
          table,
          {HomeDao::mHomeLayoutBannerDao, HomeDao::mAnnounceBannerDao, noGroups, noLists, noBanners, noFavorites}});
     EXPECT_EQ(column.ChildCount(), 1u);
+}
+
+// A row that stops for want of its table builds nothing and leaves the table as it lies; a row that builds nothing
+// for its own kind still has the table laid out again.
+TEST_F(HomeSceneTest, ARowThatStopsForWantOfItsTableAsksForNoNewLayout) {
+    OpenHome();
+    Node& column = Scene::Root().AddChild("Column");
+    Table& table = column.Add<Table>();
+    Node& probe = column.AddChild("Probe");
+    probe.Add<Widget>().SetSize(10, 10);
+    RunFrames(2);
+    const float placed = probe.position.y;
+    const std::optional<MHomeLayoutBannerDao> noBanners;
+    const std::optional<MAnnounceBannerDao> noAnnounces;
+    const std::optional<MFeatureGroupDao> noGroups;
+    const std::optional<MFeatureListDao> noLists;
+    const std::optional<UFavoritesDao> noFavorites, emptyFavorites = UFavoritesDao{};
+    const HomeTableSet none{noBanners, noAnnounces, noGroups, noLists, noBanners, noFavorites};
+    const HomeTableSet noneFavored{noBanners, noAnnounces, noGroups, noLists, noBanners, emptyFavorites};
+    const struct {
+        E_HomeLayoutType type;
+        bool isLaidOut;
+        const char* name = "";
+        const HomeTableSet* tables = &none;
+    } cases[] = {
+        {E_HomeLayoutType::bannerLayoutType, false},
+        {E_HomeLayoutType::titleLayoutType, false},
+        {E_HomeLayoutType::story2baseLayoutType, false},
+        {E_HomeLayoutType::titleLayoutType, false, "Favorites", &noneFavored},
+        {E_HomeLayoutType::randomFreeLayoutType, true},
+        {E_HomeLayoutType::rankingLayoutType, true},
+        {E_HomeLayoutType::titleLayoutType, true, "Favorites"},
+    };
+    for (const auto& [type, isLaidOut, name, tables] : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(type)) + name);
+        probe.position.y = placed + 999;
+        MHomeLayoutDto row;
+        row.homeLayoutId = 40;
+        row.homeLayoutType = type;
+        row.category = E_HomeLayoutCategoryType::COMMON;
+        row.sortNumber = 900;
+        row.name = name;
+        HomeBlockKind::CreateTabLayout({row, table, *tables});
+        RunFrames(1);
+        EXPECT_EQ(probe.position.y == placed, isLaidOut);
+        for (Node* block : table.Items())
+            if (block != &probe) block->Destroy();
+        RunFrames(1);
+    }
+}
+
+// The notifications' template waits out of the way, under the scene's "Controller", so that the container holds only
+// its buttons.
+TEST_F(HomeSceneTest, TheNotificationTemplateWaitsUnderTheController) {
+    OpenHome();
+    auto* notifications = Scene::Root().FindBelow<NotificationContainer>(Node::Search::All);
+    ASSERT_TRUE(notifications);
+    Node* panel = &notifications->GetNode();
+    while (panel->name != "NotificationPanel") panel = panel->Parent();
+    panel->SetActive(true);
+    RunFrames(2);
+    const Node& controller = Scene::Find("Controller");
+    const Node& base = controller.Find("PopupButtonBase");
+    EXPECT_FALSE(base.IsActiveSelf());
+    for (const Node* child : notifications->GetNode().Children()) EXPECT_NE(child->name, "PopupButtonBase");
+}
+
+// Every log keeps one time: an experiment's log that follows the tap log of the same tap is dropped.
+TEST_F(HomeSceneTest, ATapOnABannerOfAnExperimentSendsTheTapLogAlone) {
+    OpenHome(R"([{"id": 1, "kind": "banners", "sort": 30, "banners": [{"title": 1, "abtest": 17}]}])");
+    RunSeconds(2);
+    const size_t before = service.Calls("/api/log_call_api.php").size();
+    Tap(*RowOf(Block("0030")).Items().at(0));
+    RunSeconds(1);
+    const auto calls = service.Calls("/api/log_call_api.php");
+    ASSERT_EQ(calls.size(), before + 1);
+    EXPECT_EQ(calls.back()["params"]["log_type"], Json(1));
 }
 
 TEST_F(HomeSceneTest, TheCarouselAdvancesSnapsAndWraps) {

@@ -1,5 +1,6 @@
 #include "app/personal/profile/ProfileImageDao.h"
 
+#include "platform/io/Settings.h"
 #include "tests/app/core/CoreTest.h"
 
 namespace {
@@ -40,6 +41,17 @@ TEST_F(ProfileImageDaoTest, ReadsEachFormOfAnIcon) {
     EXPECT_EQ(ProfileImageDao::acquiredList.front().mProfileImageId, 4);
     Fetch("acquired_list.0.title_id null");
     EXPECT_EQ(ProfileImageDao::acquiredList.front().titleId, 0);
+}
+
+// The log tells what failed and what was running then.
+TEST_F(ProfileImageDaoTest, ADamagedIconIsLoggedWithItsTrace) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    Fetch("acquired_list.0.caption");
+    const std::string log = testing::internal::GetCapturedStderr();
+    const size_t error = log.find("error: データ取得失敗（インターフェースが異なる）\n");
+    ASSERT_NE(error, std::string::npos) << log;
+    EXPECT_THAT(log.substr(error), testing::HasSubstr("task static Task ProfileImageDao::Using")) << log;
 }
 
 TEST_F(ProfileImageDaoTest, SendsNothingWhileAReplyIsHeld) {

@@ -1,6 +1,7 @@
 #include "engine/model/legacy/QGuiLabel.h"
 #include "engine/model/legacy/QStoryLoader.h"
 #include "engine/model/legacy/QStoryPlayer.h"
+#include "platform/core/Task.h"
 #include "tests/engine/model/StoryTest.h"
 #include "tests/support/TempDir.h"
 
@@ -99,6 +100,10 @@ TEST(OlderForm, Version23HasItsOwnTokensAndNoRoot) {
     EXPECT_THAT(loader.Load(Package(Value(kViewName, "\x89\x4A")))->ViewNames, ElementsAre("雨"));
 }
 
+TaskOf<bool> LoadWithoutVersion() {
+    co_return QStoryLoader().Load(kStory) != nullptr;
+}
+
 TEST(OlderForm, BrokenPackagesGiveNoStoryAndAnError) {
     for (const std::string& bytes : {
              ""s,
@@ -116,6 +121,15 @@ TEST(OlderForm, BrokenPackagesGiveNoStoryAndAnError) {
     }
     EXPECT_FALSE(QStoryLoader().Load(kStory));
     EXPECT_THAT(TakeErrors(), HasSubstr("Not SET Ormel XML Version"));
+
+    // With what was running then.
+    Stepper<bool> loading(LoadWithoutVersion());
+    while (loading.Step()) {
+    }
+    EXPECT_EQ(loading.Result(), false);
+    const std::string errors = TakeErrors();
+    EXPECT_THAT(errors, HasSubstr("Load(): Not SET Ormel XML Version\ntask "));
+    EXPECT_THAT(errors, HasSubstr("LoadWithoutVersion"));
 }
 
 TEST(OlderForm, PlaysThroughAChoiceToTheEnd) {

@@ -1,5 +1,6 @@
 #include "engine/player/Player.h"
 
+#include "platform/core/Task.h"
 #include "tests/engine/Script.h"
 
 namespace ScriptEngine {
@@ -153,6 +154,11 @@ TEST_F(Cursor, TellsItsHistoryAndResumesFromIt) {
     EXPECT_EQ(Message(), "two");
 }
 
+Task Answer(Player* player, int choice) {
+    player->SelectChoice(choice);
+    co_return;
+}
+
 TEST_F(Cursor, ABadAnswerOrACircleOfJumpsIsAnError) {
     script.Ask({{"on", "circle"}});
     auto& circle = script.Piece("circle");
@@ -163,6 +169,13 @@ TEST_F(Cursor, ABadAnswerOrACircleOfJumpsIsAnError) {
         EXPECT_EQ(player.Status, Player::StatusType::Error);
         EXPECT_THAT(TakeErrors(), HasSubstr(error));
     }
+
+    // The error comes with what was running.
+    Load();
+    Stepper<void> answering(Answer(&player, 5));
+    while (answering.Step()) {
+    }
+    EXPECT_THAT(TakeErrors(), HasSubstr("@ task "));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "framework/api/TXHttpWebRequest.h"
 
+#include "framework/api/TXHttpWebRequestSubThreadCtrl.h"
+
 #include <future>
 
 #include "framework/store/TXPermanentData.h"
@@ -78,6 +80,34 @@ TEST_F(TXHttpWebRequestTest, EachFailureHasItsStatusAndCode) {
     }
     TXPermanentDataCore::SetData(TXPermanentData::KEY::AES_KEY, "too short");
     EXPECT_EQ(Call().errorInfo.errorStatus, ErrorStatus::Exception);
+}
+
+TEST(QhttpErrorCheckTest, AnExchangeThatDidNotEndWith200CarriesNoBodyAndSaysWhy) {
+    using TXHttpWebRequestSubThreadCtrl::ConnectStatus;
+    const struct {
+        int state;
+        ErrorStatus status;
+        int code;
+        std::optional<std::string> exception;
+        ConnectStatus connectStatus;
+    } cases[] = {
+        {503, ErrorStatus::ApiError, 503, "", ConnectStatus::WebError},
+        {408, ErrorStatus::Timeout, 9900, std::nullopt, ConnectStatus::Timeout},
+        {1000, ErrorStatus::Exception, 9999, "SAVE_PATH_ERROR", ConnectStatus::UnknownError},
+        {1001, ErrorStatus::Exception, 9999, "SAVE_IO_ERROR", ConnectStatus::UnknownError},
+        // Denied access reads as a bad path; the transport's 1003 is no account moved elsewhere.
+        {1002, ErrorStatus::Exception, 9999, "SAVE_PATH_ERROR", ConnectStatus::UnknownError},
+        {1003, ErrorStatus::Exception, 9999, "SAVE_STORAGE_ERROR", ConnectStatus::UnknownError},
+    };
+    for (const auto& [state, status, code, exception, connectStatus] : cases) {
+        SCOPED_TRACE(state);
+        const auto answer = TXHttpWebRequestSubThreadCtrl::QhttpErrorCheck(state);
+        EXPECT_EQ(answer.connectStatus, connectStatus);
+        EXPECT_EQ(answer.text, "");
+        EXPECT_EQ(answer.errorInfo.errorStatus, status);
+        EXPECT_EQ(answer.errorInfo.code, code);
+        EXPECT_EQ(answer.errorInfo.exception, exception);
+    }
 }
 
 TEST_F(TXHttpWebRequestTest, OddEnvelopesAreReadAsFarAsTheyGo) {

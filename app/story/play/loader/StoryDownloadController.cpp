@@ -26,6 +26,7 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Trace.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
 #include "platform/data/Xml.h"
@@ -273,7 +274,7 @@ Task StoryDownloadController::Rest(double seconds) {
 
 TaskOf<bool> StoryDownloadController::RefuseScript(Files::Path path, std::string reason) {
     FileUtility::DeleteFile(path);
-    const std::string report = Format("Xml load failure : {0} | {1} | {2}", path.string(), reason, "StoryScene");
+    const std::string report = Format("Xml load failure : {0} | {1} | {2}", path.string(), reason, CurrentTrace());
     StartResidentTask(ErrorCallDao::DoErrorCallPostAPI(report, ErrorCallDao::ERROR_TYPE::INFO));
     co_return co_await Refuse();
 }

@@ -1,6 +1,7 @@
 // The popups that open after a chapter.
 #include "app/core/SessionData.h"
 #include "app/data/MasterDao.h"
+#include "app/data/story/StoryEndNextDetailDao.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/clear/BuyNextChapterPopup.h"
@@ -134,6 +135,24 @@ TEST_F(ClearPopupsTest, AFailedRatingKeepsNoStatusOfTheOneBefore) {
     GiveUp();
     RunSeconds(1);
     EXPECT_EQ(StoryRatingRegistDao::RatingStatus, 0);
+}
+
+// Done once a reply was read; a failed call leaves the offer before it, and says it is not done.
+TEST_F(ClearPopupsTest, TheOfferIsDoneOnlyOnceItsReplyIsRead) {
+    RegisterReader();
+    const Json ask{{"gstory_id", 104}, {"chapter_id", 1041}, {"next_chapter_id", 1042}};
+    ASSERT_TRUE(Await(StoryEndNextDetailDao::Using(ask)));
+    EXPECT_TRUE(StoryEndNextDetailDao::isDone);
+    const std::string name = StoryEndNextDetailDao::storyEndNextDetailData.gstoryName;
+    ASSERT_NE(name, "");
+
+    service.Command("fail /api/story_end_next_detail_api.php http 408");
+    Node::Create("Offer").StartTask(StoryEndNextDetailDao::Using(ask));
+    EXPECT_FALSE(StoryEndNextDetailDao::isDone) << "not done while its call is on its way";
+    GiveUp();
+    RunSeconds(1);
+    EXPECT_FALSE(StoryEndNextDetailDao::isDone);
+    EXPECT_EQ(StoryEndNextDetailDao::storyEndNextDetailData.gstoryName, name);
 }
 
 // A time sale holds through its last moment and ends in the frame after it. The story's button then asks the price

@@ -60,7 +60,8 @@ TEST_F(StoryDetailTest, TheSampleButtonReadsTheFirstChapterThatIsNotLocked) {
 }
 
 // A reply that names its chapter, scenario or story as null, or opens a chapter without naming what to play, is
-// damaged: the record says `error` rather than leading to a chapter 0.
+// damaged: the record says `error` rather than leading to a chapter 0. (A scenario left out is one named before,
+// so the run's first calls leave it out.)
 TEST_F(StoryDetailTest, AReleaseReplyThatNamesNothingSaysError) {
     using enum TimeReleaseStatus;
     service.Command("clock set 1000000");
@@ -69,10 +70,10 @@ TEST_F(StoryDetailTest, AReleaseReplyThatNamesNothingSaysError) {
         const char* path;
         const char* patch;
     } cases[] = {
+        {"1", "/api/get_play_limit_release_api.php", "next_scenario_id"},
         {"999995", "/api/get_play_limit_release_api.php", "next_chapter_id null"},
         {"999995", "/api/get_play_limit_release_api.php", "m_gstory_id null"},
         {"1", "/api/get_play_limit_release_api.php", "next_scenario_id null"},
-        {"1", "/api/get_play_limit_release_api.php", "next_scenario_id"},
         {"999995", "/api/post_play_limit_release_api.php", "next_scenario_id null"},
         {"999995", "/api/post_play_limit_release_api.php", "next_scenario_id"},
     };
@@ -103,20 +104,42 @@ TEST_F(StoryDetailTest, AReleaseStateSentAsTextIsReadAndAnUnknownOneIsAnError) {
     }
 }
 
-TEST_F(StoryDetailTest, AFailedReleaseCallLeavesNothingOfTheChapterBefore) {
+// Each record is overwritten by what a reply names, key by key; what it leaves out, or a call that failed, leaves the
+// values before. On the run's first call those are 0, `lack_of_pt` for a state.
+TEST_F(StoryDetailTest, AReleaseRecordKeepsWhatAReplyLeavesOutAndAllAfterAFailedCall) {
     using enum TimeReleaseStatus;
     const auto& check = TimeReleaseStoryInfoDao::m_Dto;
     const auto& release = TimeReleaseRequestDao::m_Dto;
     service.Command("clock set 1000000");
     service.Command("set stories.104.cleared.1041 999995");
     ASSERT_TRUE(Await(TimeReleaseStoryInfoDao::Using(1042)));
+    EXPECT_TRUE(TimeReleaseStoryInfoDao::isDone);
     EXPECT_EQ(check.check_result, can_release);
     EXPECT_EQ(check.release_time, "22:59:55");
-    for (TimeReleaseStatus expected : {can_release, relased}) {
-        ASSERT_TRUE(Await(TimeReleaseRequestDao::Using(1042)));
-        EXPECT_EQ(release.exchange_result, expected);
-        EXPECT_EQ(service.Command("get coins"), "970");
-    }
+    const std::string name = check.chapter_name;
+    const int scenarioId = check.next_scenario_id;
+    ASSERT_NE(name, "");
+
+    service.Command("fail /api/get_play_limit_release_api.php patch chapter_name times 1");
+    ASSERT_TRUE(Await(TimeReleaseStoryInfoDao::Using(1042)));
+    EXPECT_EQ(check.chapter_name, name);
+    service.Command("fail /api/get_play_limit_release_api.php patch check_result 7 times 1");
+    ASSERT_TRUE(Await(TimeReleaseStoryInfoDao::Using(1042)));
+    EXPECT_EQ(check.check_result, error);
+    EXPECT_EQ(check.next_chapter_id, 1042);
+
+    service.Command("fail /api/post_play_limit_release_api.php patch exchange_result times 1");
+    ASSERT_TRUE(Await(TimeReleaseRequestDao::Using(1042)));
+    EXPECT_EQ(release.exchange_result, lack_of_pt);
+    EXPECT_EQ(release.scenario_id, scenarioId);
+    EXPECT_EQ(service.Command("get coins"), "970");
+    service.Command("fail /api/post_play_limit_release_api.php patch next_scenario_id times 1");
+    ASSERT_TRUE(Await(TimeReleaseRequestDao::Using(1042)));
+    EXPECT_EQ(release.exchange_result, relased);
+    EXPECT_EQ(release.scenario_id, scenarioId);
+    service.Command("fail /api/post_play_limit_release_api.php patch exchange_result -1 times 1");
+    ASSERT_TRUE(Await(TimeReleaseRequestDao::Using(1042)));
+    EXPECT_EQ(release.exchange_result, error);
 
     service.Command("fail /api/* http 408");
     Scene::StartTask(TimeReleaseStoryInfoDao::Using(1043));
@@ -124,10 +147,13 @@ TEST_F(StoryDetailTest, AFailedReleaseCallLeavesNothingOfTheChapterBefore) {
     Scene::StartTask(TimeReleaseRequestDao::Using(1043));
     GiveUp();
     RunSeconds(1);
+    EXPECT_FALSE(TimeReleaseStoryInfoDao::isDone);
+    EXPECT_FALSE(TimeReleaseRequestDao::isDone);
     EXPECT_EQ(check.check_result, error);
-    EXPECT_EQ(check.next_chapter_id, 0);
+    EXPECT_EQ(check.chapter_name, name);
+    EXPECT_EQ(check.next_chapter_id, 1042);
     EXPECT_EQ(release.exchange_result, error);
-    EXPECT_EQ(release.scenario_id, 0);
+    EXPECT_EQ(release.scenario_id, scenarioId);
 }
 
 TEST_F(StoryDetailTest, TheConsentToAnEarlyChapterPutsTheCoinsHeldBesideTheirLabel) {
