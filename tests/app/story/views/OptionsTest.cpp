@@ -1,7 +1,10 @@
 #include "app/story/dialogs/NOptionDialog.h"
+#include "app/story/list/ReaderMenu.h"
 #include "platform/host/HostRecord.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Widget.h"
 #include "tests/engine/StageTest.h"
 
 namespace {
@@ -46,6 +49,28 @@ TEST_F(OptionsTest, OneSliderServesSoundsAndVoicesAndBothAreHeardBeforeTheyAreSt
 
     SetSlider("Music", 0.4f);
     EXPECT_NEAR(Engine().Setting().VoiceVolume, 0.2, 0.01);
+}
+
+TEST_F(OptionsTest, TheBoardAndVibrationTakeTheirPlacesAFrameAfterTheVolumes) {
+    Engine().OnSetVibration(false);
+    Open();
+    Options().Hide();
+    PlaySetting setting = Engine().Setting();
+    setting.BgmVolume = 0.3f;
+    setting.BackBoardColor.a = 0.8f;
+    setting.EnableVibrate = true;
+    const float boardBefore = Options().Find<Slider>("Sheet/Board").Value();
+    Options().Show(setting);
+    EXPECT_NEAR(Options().Find<Slider>("Sheet/Music").Value(), 0.3, 1e-6);
+    EXPECT_FLOAT_EQ(Options().Find<Slider>("Sheet/Board").Value(), boardBefore);
+    const bool checkedBefore = Options().Find("Sheet/VibrationOn/Check").IsActiveSelf();
+
+    RunFrames();
+    EXPECT_NEAR(Options().Find<Slider>("Sheet/Board").Value(), 0.8, 1e-6);
+    EXPECT_NEAR(Options().Find<Widget>("Sheet/Scenery/Preview").color.a, 0.8, 1e-6);
+    EXPECT_TRUE(Options().Find("Sheet/VibrationOn/Check").IsActiveSelf());
+    EXPECT_FALSE(Options().Find("Sheet/VibrationOff/Check").IsActiveSelf());
+    EXPECT_FALSE(checkedBefore);
 }
 
 TEST_F(OptionsTest, EitherWayOutStoresTheBoardAndVibration) {
