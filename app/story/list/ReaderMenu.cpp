@@ -44,12 +44,11 @@ void ReaderMenu::Close() {
 Task ReaderMenu::Sliding(bool isOpening) {
     _Status = isOpening ? status::showing : status::hiding;
     isOpening ? _Tween->PlayForward() : _Tween->PlayReverse();
-    co_await _Tween->Finished();
+    co_await WaitSeconds(_Tween->duration);
     _Status = isOpening ? status::show : status::hide;
 }
 
 void ReaderMenu::HideSoon() {
-    StopAllTasks();
     _Tween->Stop();
     _Tween->SetProgress(0);
     _Status = status::hide;
