@@ -187,7 +187,6 @@ Task NTextDialog::Vibrating(Ref<Node> node, Vec2 origin, float share) {
 }
 
 void NTextDialog::HideSoon() {
-    HideReadyMark();
     SetActive(false);
 }
 

@@ -143,6 +143,13 @@ TEST_F(TextBoxTest, JapaneseStreamsACharacterAFrameIntoCells) {
     RunFrames();
     EXPECT_TRUE(box.ShowFullText());
     EXPECT_TRUE(IsReady());
+    // Hiding the box at once leaves the ready mark to the next line, which clears it.
+    box.HideSoon();
+    EXPECT_TRUE(IsReady());
+    box.Show(As<ArticleText>(text.shared_from_this()));
+    EXPECT_FALSE(IsReady());
+    RunFrames(20);
+    ASSERT_TRUE(box.ShowFullText());
 
     box.Hide();
     RunSeconds(0.5);
