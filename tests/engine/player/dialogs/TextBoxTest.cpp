@@ -80,12 +80,16 @@ TEST_F(TextBoxTest, ActsShapeOnlyTheirOwnText) {
     EXPECT_TRUE(Box().Find("NamePlate").IsActive());
     EXPECT_NE(Box().Find("Lines").position.x, -250);
 
+    // The shake is the one act that outlives its text: it runs its course under the next line.
     TapStage();
-    RunFrames(3);
+    bool shakes = false;
+    for (int frame = 0; frame < 10; ++frame, RunFrames()) shakes |= Box().Find("Lines").position.x != -250;
+    EXPECT_TRUE(shakes);
     EXPECT_EQ(second.fontSize, 37);
     EXPECT_EQ(second.GetNode().position.y, -78);
     EXPECT_EQ(Box().Find<Sprite>("Board").SpriteName(), "text_box");
     EXPECT_FALSE(Box().Find("NamePlate").IsActive());
+    RunSeconds(2.5);
     EXPECT_EQ(Box().Find("Lines").position.x, -250);
 }
 
