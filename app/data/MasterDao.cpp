@@ -68,6 +68,8 @@ TaskOf<bool> MasterDao::Using(bool loading) {
         co_await ErrorCallDao::DoErrorCallPostAPI("MasterDao Response All Comp Time : " + SpanText(elapsed),
                                                   ErrorCallDao::ERROR_TYPE::INFO);
     }
+    // Only an answered top call counts as made: a failed one, counted, would leave the app without its catalogue,
+    // every list empty, until the next start over.
     if (reply) isDone = true;
     co_return reply.has_value();
 }

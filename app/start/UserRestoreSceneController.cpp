@@ -124,7 +124,8 @@ Task UserRestoreSceneController::callTransferAPI() {
         co_await CommonPopupManager::Tell(Message::TransferFailedMessage);
         co_return co_await OnTopButton();
     }
-    // Before the message, so that the old account's backup is gone even if the reader quits there.
+    // Before the message, so that the old account's backup is gone even if the reader quits there: left for the
+    // message's close, it could bring the old account back over the one just taken over.
     KeyChainHelper::SaveZimvoUid();
     ShortCutStoryHelper::RemoveStory();
     PrefsSaveJsonData::Delete();

@@ -20,6 +20,8 @@ const std::string& PackageReader::CheckHeader() {
 
 std::optional<PackageEntry> PackageReader::Take() {
     if (bytes_.Remaining() < kLengthSize) return std::nullopt;  // no further entry begins here
+    // An entry that runs past the end is refused, and with it the package, which is then fetched again: taken as it
+    // comes, a cut picture or script would be shown and kept as if it were whole.
     try {
         return PackageEntry{std::string(bytes_.ReadSized()), std::string(bytes_.ReadSized())};
     } catch (const std::out_of_range& error) {

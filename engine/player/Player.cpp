@@ -109,7 +109,8 @@ bool Player::Replay() {
 }
 
 void Player::SelectChoice(int number) {
-    // Taken first: the piece that the choice leads to may hold the next one.
+    // Taken first: the piece that the choice leads to may hold the next one, which clearing afterwards would drop and
+    // leave the story waiting for an answer to a choice that is no longer there.
     const auto selector = std::exchange(CurrentSelector, nullptr);
     if (!selector) return;
     const bool isDone = Logged("Player.SelectChoice(): ", [&] {

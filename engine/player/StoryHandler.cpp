@@ -183,7 +183,8 @@ void StoryHandler::TryStartStory() {
     starting_ = StartTask(StartStory(id));
 }
 
-// A damaged script is asked for once more, and then reported.
+// A damaged script is asked for once more, and then reported: read from the cache as it is, it would leave an empty
+// stage that no tap moves on.
 void StoryHandler::FetchAgain(const std::string& id) {
     _StoryDownload->Delete(id);  // so that the app is asked for it anew
     if (std::exchange(fetch_, Fetch::Second) == Fetch::Second) GiveUpLoading();

@@ -70,7 +70,7 @@ void StoryHandler::MoveNextUnit() {
 void StoryHandler::OnSelectChoice(int index) {
     Player.SelectChoice(index);
     AssignStoryUnits();
-    if (!Player.CurrentSelector) ShowProgressMark();
+    ShowProgressMark();
 }
 
 void StoryHandler::OnReceiveJumpOrder(StoryJumpType jump) {

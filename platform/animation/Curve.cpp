@@ -20,7 +20,7 @@ Curve Curve::Mirrored() const {
     if (keys.empty()) return WithSlopes(1, 1).Mirrored();
     Curve mirrored;
     for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-        mirrored.keys.push_back({1 - key->time, key->value, -key->outSlope, -key->inSlope});
+        mirrored.keys.push_back({1 - key->time, key->value, -key->inSlope, -key->outSlope});
     }
     return mirrored;
 }

@@ -26,7 +26,8 @@ struct Curve {
     static Curve EaseOutBack() { return WithSlopes(4.7f, 0); }
 
     float At(float time) const;
-    /// The curve played backwards over 0 to 1.
+    /// The curve played backwards over 0 to 1: each key's time t becomes 1 - t and both its slopes change sign, each
+    /// staying on its side of the key.
     Curve Mirrored() const;
 
 private:

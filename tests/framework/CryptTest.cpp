@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/data/Crypto.h"
 #include "platform/io/Settings.h"
 
 namespace {
@@ -23,6 +24,13 @@ TEST(CryptTest, MatchesOpensslForEachKeySizeAndPadsOnlyAPartialBlock) {
     for (const auto& [text, key, cipher] : vectors) {
         EXPECT_EQ(Crypt::EncryptAESBase64(text, "0123456789ABCDEF", key), cipher);
         EXPECT_EQ(Crypt::DecryptBase64AES(cipher, "0123456789ABCDEF", key), text);
+    }
+}
+
+// A key of another length keys nothing: enciphered with a key made up from it, the server could read no body.
+TEST(CryptTest, AKeyOfAnotherLengthIsRefused) {
+    for (const char* key : {"abcd", "0123456789abcdef0", "0123456789abcdef0123456789abcdef0"}) {
+        EXPECT_THROW(Crypt::EncryptAESBase64("hello", "0123456789ABCDEF", key), CryptoError) << key;
     }
 }
 

@@ -61,7 +61,8 @@ inline bool OlderForm(std::string_view bytes) {
     if (!story) return false;
     reader.Xml->WriteBinaryXml(reader.Charset);
     writer.SetVersion30();
-    return writer.Load(*story);
+    writer.Load(*story);
+    return static_cast<bool>(writer.Xml->Root);
 }
 
 inline const std::map<std::string, bool (*)(std::string_view)> kTargets{

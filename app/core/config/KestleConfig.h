@@ -181,6 +181,8 @@ inline constexpr char COMMENT_TAB_COLOR_ON_NEW[] = "#CE5296FF";
 inline constexpr char COMMENT_TAB_COLOR_ON_RECOMMEND[] = "#CE5296FF";
 inline constexpr char COMMENT_TAB_COLOR_OFF[] = "#9B9B9BFF";
 
+// The two whites are 1 in each channel: colours here run from 0 to 1, and a channel of 255 would not be white but a
+// value that every fade, tint or blend from it multiplies, so a label fading out of it would stay white to its end.
 inline constexpr Color STORY_TEXT_COLOR = Color::White();
 inline constexpr Color SELECTOR_TEXT_COLOR = Color::FromBytes(1, 1, 1);
 inline constexpr Color HISTORY_TEXT_COLOR = Color::FromBytes(1, 1, 1);

@@ -65,16 +65,19 @@ Task DeepLinkController::Follow(std::string link) {
 }
 
 std::optional<SceneName> DeepLinkController::Route(const std::string& link) {
-    // The forms are tried in this order, each anywhere in the link; the first that is found decides. Its ids are read
-    // where it was found, as an id elsewhere in the link belongs to no form.
-    static const Regex storyDetail("://title/([0-9]+)/gstory/([0-9]+)");
-    static const Regex titleTop("://title/([0-9]+)");
-    static const Regex homeSeeMore("://home/([0-9]+)/layout/([0-9]+)");
-    static const Regex home("://home/([0-9]+)");
-    const auto id = [](const RegexMatch& match, int group) { return Text::TryParseInt(match[group]).value_or(0); };
+    // The forms are tried in this order, each anywhere in the link; the first that is found decides. Each id is the
+    // number after the first "<word>/" anywhere in the link, wherever the form was found; 0 when it is too long.
+    static const Regex storyDetail("://title/[0-9]+/gstory/[0-9]+");
+    static const Regex titleTop("://title/[0-9]+");
+    static const Regex homeSeeMore("://home/[0-9]+/layout/[0-9]+");
+    static const Regex home("://home/[0-9]+");
+    const auto patternToInt = [&](const char* word) {
+        const auto match = Regex(std::string(word) + "/([0-9]+)").Match(link);
+        return match ? Text::TryParseInt((*match)[1]).value_or(0) : 0;
+    };
 
-    if (const auto match = storyDetail.Match(link)) {
-        const int titleId = id(*match, 1), gstoryId = id(*match, 2);
+    if (storyDetail.Match(link)) {
+        const int titleId = patternToInt("title"), gstoryId = patternToInt("gstory");
         if (titleId < 1 || gstoryId < 1) return std::nullopt;
         SessionData::Set(TITLE_ID, titleId);
         SessionData::Set(TITLE_SCENE_TITLE_ID, titleId);
@@ -82,20 +85,20 @@ std::optional<SceneName> DeepLinkController::Route(const std::string& link) {
         SessionData::Set(GSTORY_ID, gstoryId);
         return SceneName::TitleScene;
     }
-    if (const auto match = titleTop.Match(link)) {
-        const int titleId = id(*match, 1);
+    if (titleTop.Match(link)) {
+        const int titleId = patternToInt("title");
         if (titleId < 1) return std::nullopt;
         SessionData::Set(TITLE_SCENE_TITLE_ID, titleId);
         return SceneName::TitleScene;
     }
-    if (const auto match = homeSeeMore.Match(link)) {
-        const int layoutId = id(*match, 2);
-        if (id(*match, 1) < 1 || layoutId < 1) return std::nullopt;
+    if (homeSeeMore.Match(link)) {
+        const int layoutId = patternToInt("layout");
+        if (patternToInt("home") < 1 || layoutId < 1) return std::nullopt;
         SessionData::Set(HOME_SEEMORE_LAYOUT_ID, layoutId);
         return SceneName::HomeScene;
     }
-    if (const auto match = home.Match(link)) {
-        if (id(*match, 1) < 1) return std::nullopt;
+    if (home.Match(link)) {
+        if (patternToInt("home") < 1) return std::nullopt;
         return SceneName::HomeScene;
     }
     return std::nullopt;

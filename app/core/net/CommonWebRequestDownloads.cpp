@@ -220,7 +220,8 @@ std::optional<Files::Path> GetSaveFilePath(const std::string& url) {
     Url::Fields query = StringUtility::ParseQueryString(address->query);
     if (!query.contains(MasterDao::mCacheTypeParamName)) return std::nullopt;
 
-    // A type that is no number names no cache, as one that is no cache type does.
+    // A type that is no number names no cache, as one that is no cache type does: read as a number, it would fail
+    // the fetch, and the picture's caller would never hear back.
     const std::optional<int> number = Text::TryParseInt(query[MasterDao::mCacheTypeParamName]);
     if (!number) return std::nullopt;
     using FileUtility::CACHE_TYPE;

@@ -6,7 +6,6 @@
 #include "app/core/scene/Overlay.h"
 #include "framework/Debug.h"
 #include "platform/animation/Tween.h"
-#include "platform/core/Clock.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Camera.h"
 
@@ -23,12 +22,6 @@ constexpr float kLingerTime = 1.2f;
 
 void FadeIn(Node& popup, float delay, float time) {
     TweenAlpha::Begin(popup, 1, time, {}, delay).Restart(0, 1);
-}
-
-/// One that waits for another to fade out begins a frame before that one has gone: its first step, which shows
-/// nothing, falls in the last frame of the other, so that no frame between them shows neither.
-void FadeInAfter(Node& popup, float fadeOut, float time) {
-    FadeIn(popup, std::max(0.0f, fadeOut - 1.0f / float(Clock::FrameRate())), time);
 }
 
 void FadeOut(const Ref<Node>& popup, float time) {
@@ -60,7 +53,7 @@ Node& PopupPanel::Show(const Layout& panel, Action callback) {
     GuardFor(delay + kPushTime);
 
     if (stack_.size() < kSheetNum) {
-        FadeInAfter(popup, delay, kPushTime);
+        FadeIn(popup, delay, kPushTime);
     } else {
         TweenProperty::Alpha::Write(popup, 0);
         if (!std::exchange(isAlerting_, true))
@@ -80,7 +73,7 @@ void PopupPanel::Close() {
 
     if (!stack_.empty() && stack_.back().popup) {
         // The new top, or one that the close action pushed, waits for the closed one to fade out first.
-        FadeInAfter(*stack_.back().popup, kCloseTime, kCloseTime);
+        FadeIn(*stack_.back().popup, kCloseTime, kCloseTime);
         FixedWaits::Note(kCloseTime);
     } else {
         Dim(false, kCloseTime, kCloseTime);

@@ -14,7 +14,8 @@ void UpdateMessagePopup::RepeatForceUpdateMessage() {
 }
 
 void UpdateMessagePopup::OnOkButton() {
-    // The update message comes back either way, beneath the word that the store did not open.
+    // The update message comes back either way, beneath the word that the store did not open: pushed after it, the
+    // copy, which cannot be closed, would hide that word for good, and a tap that opened nothing would look answered.
     RepeatForceUpdateMessage();
     SystemOpener::Open(KestleConfig::STORE_URL());
 }

@@ -71,6 +71,8 @@ SceneName ChooseStoryScene() {
     return isUpright ? StorySceneNovel : StoryScene;
 }
 
+/// Any play mode but the novel's opens the standard player: choosing none would leave the reader on the loading card,
+/// which has no way back of its own.
 SceneName ChoosePlayScene() {
     if (SessionData::Get(CHAT_STORY_FLAG)) return PlaySceneChatMode;
     if (SessionData::Get(COMIC_STORY_FLAG)) return PlaySceneComicMode;
@@ -150,6 +152,8 @@ void LoadSceneSync(SceneName sceneName) {
 Task ErrorScene() {
     co_await CommonPopupManager::Tell(Message::DataError);
     if (mScreenPanel) co_await mScreenPanel->FadeOut();
+    // The start is named as the way's end: the connect scene turns the screen for what that names, and a scene left
+    // from a story would hold the start on its side.
     BeginSwitch(TopScene);
     Load(SceneConnectScene);
 }

@@ -25,14 +25,20 @@ void ScreenPanel::OnCreate() {
     using namespace SessionDataKey;
     auto& sheet = Find<Widget>("Screen");
     const bool isLeavingTheStart = SessionData::Get(SCENE_NAME) == SceneName::TopScene;
+    auto& panel = Get<Panel>();
+    panel.clipping = Panel::Clipping::Soft;
     if (!SetResolution::IsScreenPortrait()) {
         sheet.GetNode().position = {};
-    } else if (isLeavingTheStart && SessionData::Get(NEXT_SCENE_NAME) == SceneName::HomeScene) {
-        // The sheet of the way from the start to the home.
-        sheet.SetSize(480, 865);
-    } else if (!isLeavingTheStart && Scene::TryFind("HeaderFooterPanel")) {
-        // Between two main screens the header and the footer stay in sight.
-        sheet.SetSize(480, 721);
+        panel.clipRegion = Rect::Around({}, {860, 650});
+    } else {
+        if (isLeavingTheStart && SessionData::Get(NEXT_SCENE_NAME) == SceneName::HomeScene) {
+            // The sheet of the way from the start to the home.
+            sheet.SetSize(480, 865);
+        } else if (!isLeavingTheStart) {
+            // Between two scenes of the app the header's and the footer's bands stay out of it.
+            sheet.SetSize(480, 721);
+        }
+        panel.clipRegion = Rect::Around({}, {650, 870});
     }
     const std::optional<SceneName> scene = ParseSceneName(Scene::Name());
     if (scene && IsReadingScene(*scene)) Darken();

@@ -69,6 +69,8 @@ int64_t DeviceInfo::GetFreeSpace(const Files::Path& path) {
 }
 
 int64_t DeviceInfo::GetDirectoryFileSize(const Files::Path& path) {
+    // A missing folder weighs nothing: the size goes into the report of a failure, and an error here would lose that
+    // report in its turn.
     return Files::Size(path);
 }
 

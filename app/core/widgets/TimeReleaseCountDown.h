@@ -1,5 +1,7 @@
 // Counts a remaining time down, once a second, inside a label's text. It counts towards a moment, so a count that
-// got no updates for a while (a list item parked far from the view) shows the right time as soon as it is drawn.
+// got no updates for a while (a list item parked far from the view) shows the right time as soon as it is drawn:
+// counted by frames, such a row would come back showing the time it had when it left, and every count would fall
+// behind by the rest of each second's last frame.
 //
 //     countDown.StartCountDown(label, "{0} opens in {1}", {name, TimeReleaseCountDown::ToText(left)}, 1);
 #pragma once

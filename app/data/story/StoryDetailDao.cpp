@@ -21,7 +21,8 @@ Rows<T> ReadNumbered(const Json& object) {
     return rows;
 }
 
-/// Replaces everything, so that what a reply leaves out is blank and not the previous story's.
+/// Replaces everything, so that what a reply leaves out is blank and not the previous story's, which the page would
+/// show as this story's own (its chapters, gift or reviews).
 void ReadDetail(const Json& data) {
     using Dao = StoryDetailDao;
     const auto object = [&](const char* key) { return data[key].IsObject() ? data[key] : Json(); };

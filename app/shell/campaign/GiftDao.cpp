@@ -23,6 +23,8 @@ std::string GiftDto::IconFilePath() const {
 
 TaskOf<bool> GiftDao::Using(Json sendDic) {
     isDone = false;
+    // Each call reports only its own hand-over: a failed call or a reply without the outcome would otherwise show the
+    // last receipt again, as if the same gift had been taken twice.
     giftsAcquiredStatus = STATUS_NONE;
     acquiredPointsCount = acquiredHeartsCount = 0;
     const std::optional<Json> reply =

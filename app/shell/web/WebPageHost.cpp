@@ -21,7 +21,7 @@ using namespace Tarnix;
 
 namespace {
 
-/// The view lies over all widgets, so it goes as soon as its own widget begins to fade.
+/// The view lies over all widgets: it goes once its own widget has faded to this, and comes back once it is there.
 constexpr float kVisibleAlpha = 0.9f;
 
 bool IsOriginOf(const std::string& origin, const std::string& address) {
@@ -92,7 +92,11 @@ void WebPageHost::Place() {
 }
 
 void WebPageHost::OnUpdate() {
-    webView_->SetVisible(Get<Widget>().color.a > kVisibleAlpha);
+    const float alpha = Get<Widget>().color.a;
+    if (webView_->IsVisible() && alpha <= kVisibleAlpha)
+        webView_->SetVisible(false);
+    else if (!webView_->IsVisible() && alpha >= kVisibleAlpha)
+        webView_->SetVisible(true);
 }
 
 void WebPageHost::OnDisable() {

@@ -42,7 +42,8 @@ void BundleItemDto::Read(const Json& row) {
     row.Required("sort", sort);
 }
 
-// A reply answers for its own bundle only: what it leaves out is empty, not the bundle before.
+// A reply answers for its own bundle only: what it leaves out is empty, not the bundle before, whose price and items
+// the popup would otherwise offer as this set's.
 TaskOf<bool> BundleDetailDao::Using(Json sendDic) {
     bundleItemInfo.reset();
     bundleItemList.clear();

@@ -54,6 +54,8 @@ void ReadSecretStory() {
         Scene::StartTask(CommonSceneManager::ErrorScene());
         return;
     }
+    // The story just read, whose secret chapter this is: the last story page opened may be another's, and its id
+    // would open this chapter as a chapter of that story.
     const int gstoryId = SessionData::Get(GSTORY_ID);
     ClearPopupSceneController::ClearPopupSession();
     SessionData::Set(STORY_GSTORY_ID, gstoryId);

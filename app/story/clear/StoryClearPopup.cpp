@@ -27,7 +27,8 @@ void StoryClearPopup::ShowClearPopup(CLEAR_POPUP_TYPE popup_type) {
         case NEXTGSTORYFREE: return Find<NextStoryFreePopupContainer>("NextStoryFreePopup").Show();
         case NEXTSTORYPURCHASE: return Find<NextStoryPurchasePopupContainer>("NextStoryPurchasePopup").Show();
     }
-    // A mode that names no container would leave an empty frame without a way out.
+    // A mode that names no container would leave an empty frame without a way out, and the scene, which goes on
+    // when the popup closes, stuck behind it.
     CommonPopupManager::ClosePopup();
 }
 

@@ -76,6 +76,8 @@ Task StoryActions::StartPlayLimitFirstStory(PlayLimitInfoDto limit) {
     if (!story || story->gstoryId != asked) co_return;
     StoryDetailPopup::InitBookshelfFlag();
     StartResidentTask(TimeReleaseResetDao::Using(story->gstoryId));
+    // With chapter 1's presentation flags, as any start sets them: without them a chat or comic story begun again
+    // here would open in the presentation of the story read before, and ask for files it does not have.
     const Row<ChapterInfoDto> first = FirstRowWith(StoryDetailDao::chapterInfoList, &ChapterInfoDto::chapterNo, 1);
     LoadStory(limit.firstScenarioId, first ? first->chapterStoryType : limit.nextChapterStoryType);
 }

@@ -32,9 +32,16 @@ void NOptionDialog::Show(PlaySetting option) {
     SetActive(true);
     SliderBgmComponent->SetValue(option.BgmVolume, Notify::No);
     SliderSeComponent->SetValue(option.SeVolume, Notify::No);
-    SliderComponent->SetValue(option.BackBoardColor.a, Notify::No);
+    shown_.Stop();
+    shown_ = StartTask(ShowBoardAndVibration());
+}
+
+Task NOptionDialog::ShowBoardAndVibration() {
+    co_await NextFrame();
+    if (!_Option) co_return;
+    SliderComponent->SetValue(_Option->BackBoardColor.a, Notify::No);
     OnSliderChange();
-    EnableVibration(option.EnableVibrate);
+    EnableVibration(_Option->EnableVibrate);
 }
 
 void NOptionDialog::Hide() {

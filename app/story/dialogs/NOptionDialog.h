@@ -28,9 +28,12 @@ public:
 private:
     void EnableVibration(bool value);
     void PlaySampleSound();
+    /// A frame after the dialog shows.
+    Task ShowBoardAndVibration();
 
     std::optional<ScriptEngine::PlaySetting> _Option;
     Ref<Button> VibrationOnComponent, VibrationOffComponent;
     Ref<Slider> SliderComponent, SliderBgmComponent, SliderSeComponent;
     Ref<Widget> PreviewComponent;
+    TaskHandle shown_;
 };

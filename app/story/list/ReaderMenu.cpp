@@ -47,13 +47,12 @@ Task ReaderMenu::Sliding(bool isOpening) {
     _Status = isOpening ? status::showing : status::hiding;
     if (isOpening) _Tween->GetNode().SetActive(true);
     isOpening ? _Tween->PlayForward() : _Tween->PlayReverse();
-    co_await _Tween->Finished();
+    co_await WaitSeconds(_Tween->duration);
     _Status = isOpening ? status::show : status::hide;
     if (!isOpening) _Tween->GetNode().SetActive(false);
 }
 
 void ReaderMenu::HideSoon() {
-    StopAllTasks();
     _Tween->Stop();
     _Tween->SetProgress(0);
     _Tween->GetNode().SetActive(false);

@@ -254,7 +254,8 @@ void StoryReviewPanel::CreateReview(int index, const StoryReviewListDto& dto) {
     const float height = comment.Printed().size.y;
     comment.maxLines = DEFAULT_COMMENT_LINE;
     comment.SetText(dto.comment);
-    // The fold is the height of the shown lines in this layout's font, so a cut text always offers the rest.
+    // The fold is the height of the shown lines in this layout's font, so a cut text always offers the rest: in this
+    // font thirteen lines stand well under 482, and a comment cut there would hide its end with nothing to open it.
     const float folded = std::min(DEFAULT_COMMENT_SIZE, comment.Printed().size.y);
     Node& next = item.Find("Buttons/Next");
     next.SetActive(height > folded);

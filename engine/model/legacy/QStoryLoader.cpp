@@ -189,7 +189,7 @@ bool QStoryLoader::Load(const QStory& story) {
         return false;
     }
     Xml->Root = ToXml(story);
-    return true;
+    return false;
 }
 
 bool QStoryLoader::Save(const std::filesystem::path& path) const {

@@ -29,7 +29,9 @@ public:
     // Failures are logged and give null or false.
     std::shared_ptr<QStory> Load(std::string_view bytes);
     std::shared_ptr<QStory> LoadFile(const std::filesystem::path& path);
-    bool Load(const QStory& story);  // into the document, which must be empty, as after SetVersion30
+    /// Into the document, which must be empty, as after SetVersion30. Always false; only a document that was not
+    /// empty logs an error.
+    bool Load(const QStory& story);
     bool Save(const std::filesystem::path& path) const;
 
     void SaveXml(const std::filesystem::path& path) const;  // as ordinary XML; throws FileError

@@ -71,6 +71,8 @@ const QStory::IBand* QStoryPlayer::Next() {
 
 bool QStoryPlayer::SwitchChoice(int index) {
     if (!_Sheet || !_Sheet->Selector) return false;
+    // Checked before it is recorded: a choice that cannot be played, recorded first, would stand for the sheet as the
+    // reader's choice, and the one then played would never be recorded.
     const QStory::Choice& choice = _Sheet->Selector->Choices.at(index);
     CurrentBand = &_Sheet->Texts.at(choice.NextTextNo);
     Choiced.emplace(std::to_string(_Sheet->No), std::to_string(index + 1));

@@ -1,5 +1,6 @@
 // One loaded sound of a channel, on a node of its own. It is as loud as the channel's volume times its own level, which
-// starts at silence and which only fades change; so a change of the reader's settings never undoes a fade.
+// starts at silence and which only fades change; so a change of the reader's settings never undoes a fade. Were the
+// channel's volume written over every sound, a music faded out under the next would come back over it.
 #pragma once
 
 #include "platform/media/AudioSource.h"

@@ -42,7 +42,6 @@ void NEnglishDialog::Initialize() {
 void NEnglishDialog::Clear() {
     ExitChapterMode();
     NTextDialog::Clear();
-    _LineRoot->position = _PositionLineRootOrigin;
     for (const auto& line : _DialogLine) {
         line->SetText({});
         line->color = Site::TextBoxConfig::Instance().TextColor();

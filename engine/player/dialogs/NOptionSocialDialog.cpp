@@ -28,7 +28,13 @@ void NOptionSocialDialog::Show(PlaySetting option) {
     SliderSeVolume->SetValue(option.SeVolume, Notify::No);
     SliderVoiceVolume->SetValue(option.VoiceVolume, Notify::No);
     SetActive(true);
-    EnableVibration(option.EnableVibrate);
+    shown_.Stop();
+    shown_ = StartTask(ShowVibration());
+}
+
+Task NOptionSocialDialog::ShowVibration() {
+    co_await NextFrame();
+    if (_PlayOption) EnableVibration(_PlayOption->EnableVibrate);
 }
 
 void NOptionSocialDialog::Hide() {
@@ -41,7 +47,8 @@ void NOptionSocialDialog::OnPressVibrationOn() {
     Device::Vibrate();
 }
 
-// The story that is playing follows at once, as it does for a slider.
+// The story that is playing follows at once, as it does for a slider: were a switch alone handed over only with the
+// next slider's move, a reader who turned vibration off would go on feeling the story vibrate to its end.
 void NOptionSocialDialog::SetVibration(bool enable) {
     if (!_PlayOption) return;
     _PlayOption->EnableVibrate = enable;

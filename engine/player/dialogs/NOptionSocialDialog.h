@@ -27,8 +27,11 @@ public:
 private:
     void SetVibration(bool enable);
     void EnableVibration(bool enable);
+    /// A frame after the dialog shows.
+    Task ShowVibration();
 
     std::optional<PlaySetting> _PlayOption;
+    TaskHandle shown_;
 };
 
 }  // namespace ScriptEngine

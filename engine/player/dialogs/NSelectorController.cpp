@@ -23,6 +23,8 @@ void NSelectorController::Show(std::shared_ptr<ArticleSelector> selector, Select
     if (!selector) return;
     _OnSelectChoice = std::move(handler);
     if (AnyDialog([&](auto& dialog) { return dialog.Show(selector); }) || IsShown()) return;
+    // A choice that no dialog takes (no pictures, no game) still gets text buttons: shown nowhere, it would hold the
+    // story for ever, as the story waits for an answer.
     if (const auto buttons = NSelectorDialog::Singleton()) buttons->ShowAsText(selector);
 }
 
@@ -31,6 +33,8 @@ void NSelectorController::SelectChoice(int index) {
     Host::Instance().OnChoiceSelected(index, handler);
 }
 
+// Hidden before it answers, as a dialog is: the answer may show the next choice at once, which a later hide would
+// take away and leave the story waiting with nothing to tap.
 void NSelectorController::Finish(int index) {
     Hide();
     SelectChoice(index);

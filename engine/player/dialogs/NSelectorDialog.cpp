@@ -149,7 +149,8 @@ void NSelectorDialog::OnPressYes() {
     if (_Step == StepStatus::Confirm) StartTask(Hiding());
 }
 
-// After "Yes" the answer stands, though the buttons are still fading.
+// After "Yes" the answer stands, though the buttons are still fading: a "No" then would bring the buttons back while
+// the answer already given goes on to play, and a second tap would answer twice.
 void NSelectorDialog::OnPressNo() {
     if (_Step != StepStatus::Confirm) return;
     ShowConfirmation(false);
@@ -170,6 +171,8 @@ Task NSelectorDialog::Hiding() {
         Fade(elapsed / kFadeTime);
         co_await NextFrame();
     }
+    // Cleared before it answers: the answer may show the next choice at once, and clearing after it would take that
+    // choice's buttons away and hold the story with nothing to tap.
     Destory();
     NSelectorController::Singleton()->SelectChoice(index);
 }

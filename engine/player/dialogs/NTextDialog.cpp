@@ -90,7 +90,6 @@ void NTextDialog::Clear() {
     _FullText.clear();
     _StreamCount = 0;
     _Acting.Stop();
-    vibrating_.Stop();
 }
 
 void NTextDialog::Show(std::shared_ptr<ArticleText> text) {
@@ -122,7 +121,7 @@ bool NTextDialog::HasMotion(const ArticleText& text, TextEffectType effect) cons
 }
 
 void NTextDialog::ApplyMotions(const ArticleText& text) {
-    if (HasMotion(text, TextEffectType::VIBRATION)) vibrating_ = StartTask(VibratingDialog());
+    if (HasMotion(text, TextEffectType::VIBRATION)) StartTask(VibratingDialog());
     EnableBigText(HasMotion(text, TextEffectType::BIG) ? FontSize::BIG : FontSize::NORMAL);
 }
 
@@ -187,7 +186,6 @@ Task NTextDialog::Vibrating(Ref<Node> node, Vec2 origin, float share) {
 }
 
 void NTextDialog::HideSoon() {
-    HideReadyMark();
     SetActive(false);
 }
 

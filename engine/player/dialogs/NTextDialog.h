@@ -76,7 +76,6 @@ private:
     float _StreamSpeed = 25;
     std::vector<Ref<Label>> _Characters;
     TaskHandle _Acting;
-    TaskHandle vibrating_;
 };
 
 }  // namespace ScriptEngine

@@ -48,7 +48,8 @@ void DragObject::OnPress(bool pressed) {
     pressed ? Grab() : Release();
 }
 
-// Catching the target on its way back ends that journey, and with it any pick that was to follow.
+// Catching the target on its way back ends that journey, and with it any pick that was to follow: left to run, the
+// journey would pick while the reader holds the piece, and a drag given up would count as a pick.
 void DragObject::Grab() {
     OnDragStart();
     mLastPos.reset();

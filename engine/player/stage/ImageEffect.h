@@ -62,7 +62,8 @@ private:
     TexturePtr _OriginTexture;
     std::shared_ptr<ArticleImage> _Image;
     TaskHandle settingUp_;
-    // It outlasts its busy time by a frame or two, and its last point must not fall on the next unit's picture.
+    // It outlasts its busy time by a frame or two, and the story waits for it too: its last point, landing after the
+    // story has gone on, would move, scale or tint the next unit's picture by an act that is not its own.
     TaskHandle lastMotion_;
     ActCoroutine<ActMove> _Moving{this, &ImageEffect::Moving};
     ActCoroutine<ActMoveSequence> _MovingSequence{this, &ImageEffect::MovingSequence};

@@ -302,6 +302,12 @@ TEST_F(CommonWebRequestTest, ADeletedAccountLeadsToTheRestoreSceneAndAnOldAppToT
     Press("OK");
     EXPECT_THAT(HostRecord::SubjectsOf("Desktop::OpenUrl"), ElementsAre(HasSubstr("/store/apps/details?id=")));
     EXPECT_THAT(Buttons(), ElementsAre("OK"));
+
+    // With no browser, the word of it stands above the notice that comes back, which nothing can close.
+    Desktop::SetOpenerWorks(false);
+    Press("OK");
+    Desktop::SetOpenerWorks(true);
+    EXPECT_EQ(ShownMessage(), Message::OpenerNoBrowser);
 }
 
 TEST_F(CommonWebRequestTest, AnAbandonedCallTakesItsIndicatorAway) {

@@ -1,5 +1,6 @@
 #include "app/core/utility/FileUtility.h"
 
+#include "app/core/utility/DeviceInfo.h"
 #include "app/core/utility/EngineConfig.h"
 #include "platform/io/Settings.h"
 #include "tests/support/SceneTest.h"
@@ -73,6 +74,15 @@ TEST_F(FileUtilityTest, ASizeCountsEveryFileBelowTheFolder) {
     for (const char* name : {"Size/a", "Size/b/c", "Size/b/d/e"}) Put(name);
     EXPECT_EQ(GetDirectorySize(GetCacheDirPath(CACHE_TYPE::Size)), 15);
     EXPECT_EQ(CalcDirectorySize(GetCacheDirPath(CACHE_TYPE::Size, "b")), 10);
+}
+
+// The size goes into the report of a failure, which a folder not yet made must not make fail in its turn.
+TEST_F(FileUtilityTest, TheReportedSizeIsInWholeKilobytesAndAMissingFolderWeighsNothing) {
+    Files::Write(Paths::Persistent() / "Report/a", std::string(999, 'x'));
+    EXPECT_EQ(DeviceInfo::GetDeviceSaveMaterialSize(Paths::Persistent() / "Report"), "999Byte");
+    Files::Write(Paths::Persistent() / "Report/b", std::string(1501, 'x'));
+    EXPECT_EQ(DeviceInfo::GetDeviceSaveMaterialSize(Paths::Persistent() / "Report"), "2KB");
+    EXPECT_EQ(DeviceInfo::GetDeviceSaveMaterialSize(Paths::Persistent() / "Missing"), "0Byte");
 }
 
 TEST_F(FileUtilityTest, AnExtensionIsTakenAsItIsSpelledAndAFilesKindAlsoFromItsWholeName) {

@@ -36,8 +36,10 @@ TEST_F(LinksTest, EachFormOfLinkHasItsTarget) {
                           {"app://title/5/gstory/0"},
                           {"app://title/99999999999"},
                           {"app://shop/1"},
-                          // The forms are tried in turn over the whole link, and the ids come from where one was found.
-                          {"a://title/3 b://title/4/gstory/5", TitleScene, 4, 5},
+                          // The forms are tried in turn over the whole link, and each id is the first of its word
+                          // anywhere in it, wherever the form was found.
+                          {"a://title/3 b://title/4/gstory/5", TitleScene, 3, 5},
+                          {"a://home/0 b://home/1/layout/8"},
                           {"a://home/2 b://home/1/layout/8", HomeScene, 0, 0, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);

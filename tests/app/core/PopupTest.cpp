@@ -46,7 +46,8 @@ TEST_F(PopupTest, ACloseActionMayShowTheNextPopup) {
     EXPECT_NEAR(FixedWaits::Within(tapped, tapped + 10), 0.2, 1e-6);
 }
 
-TEST_F(PopupTest, APopupOverAnotherShowsInTheFrameInWhichTheOneBelowHasGone) {
+// The next one begins its fade once the one before has faded out, so one frame between them shows neither.
+TEST_F(PopupTest, APopupOverAnotherFadesInOnceTheOneBelowHasFadedOut) {
     const Ref<Node> first = ShowSmallPopupMessage("first").GetNode();
     RunSeconds(1);
     const Ref<Node> second = ShowSmallPopupMessage("second").GetNode();
@@ -60,9 +61,9 @@ TEST_F(PopupTest, APopupOverAnotherShowsInTheFrameInWhichTheOneBelowHasGone) {
         }
         return seen;
     };
-    EXPECT_EQ(follow(20), std::string(8, '1') + std::string(12, '2'));
+    EXPECT_EQ(follow(20), std::string(8, '1') + "-" + std::string(11, '2'));
     ClosePopup();
-    EXPECT_EQ(follow(15), std::string(5, '2') + std::string(10, '1'));
+    EXPECT_EQ(follow(15), std::string(5, '2') + "-" + std::string(9, '1'));
 }
 
 TEST_F(PopupTest, TheScreenStaysTappableAfterMisuse) {

@@ -6,6 +6,7 @@
 #include "app/core/widgets/ButtonActionManager.h"
 #include "platform/data/Text.h"
 #include "platform/media/FullScreenMovie.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Root.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -115,15 +116,16 @@ TEST_F(SceneSwitchTest, TheCoverIsSizedForTheWayItIsMadeFor) {
         SetResolution::Resolution screen;
         SceneName from, to;
         bool hasHeader;
-        Vec2 size, at;
+        Vec2 size, at, clip;
     } cases[] = {
-        {Portrait, TopScene, HomeScene, false, {480, 865}, {0, 6}},
-        {Portrait, HomeScene, TitleScene, true, {480, 721}, {0, 6}},
-        // Without a header and a footer to keep in sight, the sheet hides the whole screen.
-        {Portrait, HomeScene, TitleScene, false, {1000, 1000}, {0, 6}},
-        {LandScape_Left, HomeScene, PlayScene, false, {1000, 1000}, {0, 0}},
+        {Portrait, TopScene, HomeScene, false, {480, 865}, {0, 6}, {650, 870}},
+        {Portrait, TopScene, TitleScene, false, {1000, 1000}, {0, 6}, {650, 870}},
+        {Portrait, HomeScene, TitleScene, true, {480, 721}, {0, 6}, {650, 870}},
+        // With a header or without, the bands of the header and the footer stay out of the sheet.
+        {Portrait, HomeScene, TitleScene, false, {480, 721}, {0, 6}, {650, 870}},
+        {LandScape_Left, HomeScene, PlayScene, false, {1000, 1000}, {0, 0}, {860, 650}},
     };
-    for (const auto& [screen, from, to, hasHeader, size, at] : cases) {
+    for (const auto& [screen, from, to, hasHeader, size, at, clip] : cases) {
         SetResolution::Set(screen);
         SessionData::Set(SCENE_NAME, from);
         SessionData::Set(NEXT_SCENE_NAME, to);
@@ -134,6 +136,9 @@ TEST_F(SceneSwitchTest, TheCoverIsSizedForTheWayItIsMadeFor) {
         const Node& sheet = Scene::Find("ScreenPanel/Screen");
         EXPECT_EQ(sheet.Get<Widget>().Size(), size) << ToString(to) << (hasHeader ? " with a header" : "");
         EXPECT_EQ(sheet.position, at) << ToString(to);
+        const Panel& cover = Scene::Find("ScreenPanel").Get<Panel>();
+        EXPECT_EQ(cover.clipping, Panel::Clipping::Soft);
+        EXPECT_EQ(cover.clipRegion, Rect::Around({}, clip)) << ToString(to);
     }
 }
 

@@ -101,6 +101,13 @@ TEST_F(CampaignsTest, AGiftCallReportsOnlyItsOwnOutcome) {
     EXPECT_EQ(GiftDao::giftsAcquiredStatus, GiftDao::STATUS_NONE);
     EXPECT_EQ(GiftDao::acquiredPointsCount, 0);
     EXPECT_EQ(GiftDao::giftBoxPopupList.size(), 1u);
+
+    // A reply that tells of no hand-over, after one that did, shows no receipt again.
+    ASSERT_TRUE(Await(GiftDao::Using({{"u_stock_id", std::to_string(GiftDao::giftBoxPopupList[0].uStockId)}})));
+    ASSERT_EQ(GiftDao::giftsAcquiredStatus, GiftDao::STATUS_RECEIVED);
+    service.Command("fail /api/stock_receive_api.php patch gifts_acquired_status times 1");
+    Await(GiftDao::Using({{"u_stock_id", ""}}));
+    EXPECT_EQ(GiftDao::giftsAcquiredStatus, GiftDao::STATUS_NONE);
 }
 
 // Of two titles of one date, the earliest-first order keeps the list's order and the newest-first order turns it.

@@ -83,6 +83,12 @@ TEST_F(HeaderFooterTest, TheCountDownGoesOnAcrossScenes) {
     Scene::Replace("MyPageScene", [] { Layout::Instantiate("Prefabs/Common/HeaderFooterPanel", Node::Create("")); });
     RunFrames(3);
     EXPECT_EQ(TextOf("Header/UnlimitedTicketLabel"), "100:08:19");
+
+    // A ticket begun since counts from its own times, not on towards the end of the one before.
+    UserDao::unlimitedTicketInfo = UnlimitedTicketInfoDto{{1, "2027-01-08 12:00:10", "2027-01-07 12:00:00"}};
+    Scene::Replace("HomeScene", [] { Layout::Instantiate("Prefabs/Common/HeaderFooterPanel", Node::Create("")); });
+    RunFrames(3);
+    EXPECT_EQ(TextOf("Header/UnlimitedTicketLabel"), "24:00:09");
 }
 
 TEST_F(HeaderFooterTest, BadgesFollowWhatWasSeen) {

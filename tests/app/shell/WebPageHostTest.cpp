@@ -67,9 +67,16 @@ TEST_F(WebPageHostTest, TheEventPanelsViewFollowsItsOpacityAndGoesWithIt) {
     EXPECT_GT(view->GetMargins().top, Screen::Height() / 2);
     EXPECT_FALSE(Scene::TryFind("LoadingPanel"));
 
-    widget.color.a = 0.1f;
-    RunFrames();
-    EXPECT_FALSE(view->IsVisible());
+    // Shown, it goes at 0.9 or less; hidden, it comes at 0.9 or more: exactly 0.9 shows a hidden view once more.
+    const struct {
+        float alpha;
+        bool isVisible;
+    } steps[] = {{0.95f, true}, {0.9f, false}, {0.1f, false}, {0.9f, true}, {0.95f, true}, {0.1f, false}};
+    for (const auto& step : steps) {
+        widget.color.a = step.alpha;
+        RunFrames();
+        EXPECT_EQ(view->IsVisible(), step.isVisible) << "at " << step.alpha;
+    }
     node.Destroy();
     RunFrames(2);
     EXPECT_FALSE(view);

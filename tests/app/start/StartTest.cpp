@@ -100,9 +100,18 @@ TEST_F(StartTest, ADeletedAccountIsRestoredAndTakenOverByItsCodeAndPassword) {
     SessionData::Set(PRIVATE_CODE, code);
     SessionData::Set(PASSWORD, "secret");
     CommonSceneManager::LoadSceneSync(SceneName::UserRestoreScene);
-    for (const char* button : {"RestoreButton", "YesButton", "CenterButton"}) Press(button);
-    EXPECT_FALSE(SessionData::Has(PASSWORD));
+    PrefsSaveJsonData::SaveFirst();
+    ASSERT_TRUE(PrefsSaveJsonData::Load());
+    for (const char* button : {"RestoreButton", "YesButton"}) Press(button);
+    // The old account's backup is gone while the message still stands: a reader who quits there keeps the new one.
+    ASSERT_TRUE(RunUntil([] {
+        return std::ranges::any_of(Input::TappableAreas(), [](const Input::Tappable& tappable) {
+            return tappable.area->GetNode().name == "CenterButton";
+        });
+    }));
     EXPECT_FALSE(PrefsSaveJsonData::Load());
+    Press("CenterButton");
+    EXPECT_FALSE(SessionData::Has(PASSWORD));
 
     Press("TopButton");
     Press("ButtonPolicyCheck");

@@ -73,8 +73,11 @@ TEST(OlderForm, ReadsWritesAndReadsAgain) {
     QStoryLoader writer;
     writer.SetVersion30();
     writer.Resources = first->Resources;
-    ASSERT_TRUE(writer.Load(*first));
+    // Writing the model into the document answers false, whether or not it was written.
     EXPECT_FALSE(writer.Load(*first));
+    EXPECT_EQ(TakeErrors(), "");
+    EXPECT_FALSE(writer.Load(*first));
+    EXPECT_THAT(TakeErrors(), HasSubstr("Load(): "));
     ASSERT_TRUE(writer.Save(folder.path / "new/story.dat"));
 
     for (const auto& story : {first, Load30(Files::Read(folder.path / "new/story.dat"))}) {

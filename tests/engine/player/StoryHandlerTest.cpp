@@ -121,6 +121,20 @@ TEST_F(Playing, SkipRestsAtAChoiceAndGoesOnAfterIt) {
     EXPECT_EQ(Engine().PlayerChoiced(), (Json{{"1", "2"}}));
 }
 
+// The mark comes back with the answer, also when the answer leads straight to another choice.
+TEST_F(Playing, SkipsMarkComesBackWithEachAnswer) {
+    script.Say("one");
+    script.Ask({{"left", "second"}, {"right", "second"}});
+    script.Ask({{"up", "last"}, {"down", "last"}}, "second");
+    script.Say("last", "last");
+    Play(script);
+    Engine().OnFastForward();
+    RunSeconds(1);
+    EXPECT_FALSE(app.showsSkip);
+    app.choose(0);
+    EXPECT_TRUE(app.showsSkip);
+}
+
 TEST_F(Playing, TheJumpOrderStopsAtTheChoiceWithAllOfItInTheHistory) {
     SayUpToAChoice();
     Play(script);

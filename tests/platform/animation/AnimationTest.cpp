@@ -90,9 +90,10 @@ TEST(CurveTest, EasesAndMirrors) {
     EXPECT_LT(Curve::EaseInBack().At(0.3f), 0);
     EXPECT_FLOAT_EQ(Curve::EaseIn().Mirrored().At(0.25f), Curve::EaseIn().At(0.75f));
     EXPECT_FLOAT_EQ(Curve::Linear().Mirrored().At(0.25f), 0.75f);
-    // Played backwards, a key's slope on the way in is the one it had on the way out.
+    // Played backwards, a key keeps each slope on its own side, turned round.
     const Curve uneven{{{0, 0, 5, 0}, {1, 1, 0, 5}}};
-    EXPECT_FLOAT_EQ(uneven.Mirrored().At(0.25f), uneven.At(0.75f));
+    EXPECT_FLOAT_EQ(uneven.At(0.75f), 0.84375f);
+    EXPECT_FLOAT_EQ(uneven.Mirrored().At(0.25f), 0.375f);
 }
 
 TEST_F(AnimationTest, ClipsDriveFieldsCallHandlersAndFollowTransitions) {

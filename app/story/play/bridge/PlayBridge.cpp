@@ -139,6 +139,8 @@ Task PlayBridge::DownloadCurrentStory(Record config) {
     if (!StoryFiles::CanFetch(config->GotoScenarioId)) {
         co_await CommonPopupManager::Tell(Message::FileLoadError);
     } else if (co_await FetchScript(config)) {
+        // Free again once fetched: a scene that kept the mark would never fetch the next script the engine asks for,
+        // and the story would wait on it for good.
         isTry = false;
         co_return;
     }

@@ -27,6 +27,8 @@ TaskOf<bool> StorySelectPayDao::Using(int choiced_select_index, int coupon_id) {
               {"coupon_m_get_item_id", coupon_id}};
     if (UserDao::GetDtoTutoriaDisplay(TutorialType::SelectPay)) post.Set("tutorial_id", TutorialType::SelectPay);
 
+    // A call that fails, or a reply that names no result, is no sale: kept from the last answer, a "Success" would
+    // play the paid choice though nothing was charged for it.
     _StorySelectPay.pay_result = StorySelectPayDto::Status::Error;
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_STORY_PAIDSELECT_SELECTED, post);
     co_return ReadReply(reply, [](const Json& data) { _StorySelectPay.Read(data); });

@@ -109,7 +109,7 @@ Progress ProgressOf(const TXDownloadApiHandler::ProgressInfo& info) {
     const int done = info.downloadedCount + 1;
     const int asked = info.downloadRequestCount;
     if (asked <= 0) return {1, 100};
-    // Capped, as the last file's own report would read past the whole.
+    // Capped: the last file's own report would read past the whole, such as "110/100%", which no download can be.
     return {std::min(1.0f, static_cast<float>(done) / static_cast<float>(asked)),
             std::min(100, (info.downloadedCount * 100 + 100) / asked)};
 }

@@ -1,5 +1,6 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
+#include "app/story/bundle/BundleDetailDao.h"
 #include "app/story/bundle/BundleDetailPopup.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
@@ -55,6 +56,21 @@ TEST_F(BundleDetailTest, CardsFillTheirLinesFromTheLeft) {
 }
 
 // The note on where the room's items are worn stands on every set, also on one of stories only.
+// A reply that names no items or price leaves the set with none, not with those of the set shown before.
+TEST_F(BundleDetailTest, ASetWhoseReplyLeavesItsItemsOutShowsNoneOfTheSetBefore) {
+    ASSERT_TRUE(Await(BundleDetailDao::Using({{"m_bundle_id", 1}})));
+    ASSERT_FALSE(BundleDetailDao::bundleItemList.empty());
+    ASSERT_TRUE(BundleDetailDao::bundleItemInfo);
+    service.Command("fail /api/bundle_detail_api.php patch bundle_item_list times 1");
+    Await(BundleDetailDao::Using({{"m_bundle_id", 1}}));
+    EXPECT_TRUE(BundleDetailDao::bundleItemList.empty());
+    EXPECT_TRUE(BundleDetailDao::bundleItemInfo);
+    service.Command("fail /api/bundle_detail_api.php patch bundle_info times 1");
+    Await(BundleDetailDao::Using({{"m_bundle_id", 1}}));
+    EXPECT_FALSE(BundleDetailDao::bundleItemInfo);
+    EXPECT_FALSE(BundleDetailDao::bundleItemList.empty());
+}
+
 TEST_F(BundleDetailTest, EverySetTellsWhereItsRoomItemsAreWorn) {
     BundleDetailPopup::Show(1);
     RunSeconds(2);

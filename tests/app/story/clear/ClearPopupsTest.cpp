@@ -83,6 +83,16 @@ TEST_F(ClearPopupsTest, ANextStoryWithoutRecommendationsKeepsTheBlocksHeading) {
     EXPECT_TRUE(block.Find("NoReccomend").IsActive());
 }
 
+// A mode that names no container would leave an empty, dimmed popup with no way out: it closes.
+TEST_F(ClearPopupsTest, AModeThatNamesNoContainerClosesThePopup) {
+    bool closed = false;
+    auto& popup =
+        CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR, [&] { closed = true; });
+    popup.ShowClearPopup(static_cast<StoryClearPopup::CLEAR_POPUP_TYPE>(9));
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
+}
+
 // A block below the story makes the frame taller, its dotted sheet with it, and lifts the close button; an offer
 // without one gives back exactly what the frame had before the first time, however many blocks came between.
 TEST_F(ClearPopupsTest, TheReadOnFrameGrowsForABlockAndComesBackAsItWas) {

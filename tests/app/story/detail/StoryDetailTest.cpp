@@ -262,6 +262,20 @@ TEST_F(CountDownTest, CountsOnlyARealDurationAndEndsOnce) {
     EXPECT_EQ(ends, 1);
 }
 
+// The count goes on while its row is parked away from the view: counting frames, it would come back showing the time
+// it had when it left.
+TEST_F(CountDownTest, ACountParkedForAWhileShowsTheTimeLeftWhenItComesBack) {
+    auto& label = Node::Create("Label").Add<Label>();
+    auto& countDown = Node::Create("Clock").Add<TimeReleaseCountDown>();
+    countDown.StartCountDown(label, "{0} {1}", {"in", "00:00:10"}, 1);
+    RunFrames();
+    countDown.GetNode().SetActive(false);
+    RunSeconds(5);
+    countDown.GetNode().SetActive(true);
+    RunFrames();
+    EXPECT_EQ(label.Text(), "in 00:00:05");
+}
+
 // Only the arrow to a story that exists is shown, at its side of the share buttons, and only a shown one nudges.
 TEST_F(StoryDetailTest, OnlyTheArrowToAnotherStoryShowsAndNudges) {
     Patch("gstory_info.back_gstory_id 0");

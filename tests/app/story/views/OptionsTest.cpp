@@ -1,7 +1,10 @@
 #include "app/story/dialogs/NOptionDialog.h"
+#include "app/story/list/ReaderMenu.h"
 #include "platform/host/HostRecord.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Widget.h"
 #include "tests/engine/StageTest.h"
 
 namespace {
@@ -48,6 +51,28 @@ TEST_F(OptionsTest, OneSliderServesSoundsAndVoicesAndBothAreHeardBeforeTheyAreSt
     EXPECT_NEAR(Engine().Setting().VoiceVolume, 0.2, 0.01);
 }
 
+TEST_F(OptionsTest, TheBoardAndVibrationTakeTheirPlacesAFrameAfterTheVolumes) {
+    Engine().OnSetVibration(false);
+    Open();
+    Options().Hide();
+    PlaySetting setting = Engine().Setting();
+    setting.BgmVolume = 0.3f;
+    setting.BackBoardColor.a = 0.8f;
+    setting.EnableVibrate = true;
+    const float boardBefore = Options().Find<Slider>("Sheet/Board").Value();
+    Options().Show(setting);
+    EXPECT_NEAR(Options().Find<Slider>("Sheet/Music").Value(), 0.3, 1e-6);
+    EXPECT_FLOAT_EQ(Options().Find<Slider>("Sheet/Board").Value(), boardBefore);
+    const bool checkedBefore = Options().Find("Sheet/VibrationOn/Check").IsActiveSelf();
+
+    RunFrames();
+    EXPECT_NEAR(Options().Find<Slider>("Sheet/Board").Value(), 0.8, 1e-6);
+    EXPECT_NEAR(Options().Find<Widget>("Sheet/Scenery/Preview").color.a, 0.8, 1e-6);
+    EXPECT_TRUE(Options().Find("Sheet/VibrationOn/Check").IsActiveSelf());
+    EXPECT_FALSE(Options().Find("Sheet/VibrationOff/Check").IsActiveSelf());
+    EXPECT_FALSE(checkedBefore);
+}
+
 TEST_F(OptionsTest, EitherWayOutStoresTheBoardAndVibration) {
     const std::function<void()> closes[] = {[] { Tap(Options().Find("Sheet/CloseButton")); }, [] { TapAt({20, 20}); }};
     const auto buzzes = [] { return HostRecord::SubjectsOf("Device::Vibrate").size(); };
@@ -72,6 +97,28 @@ TEST_F(OptionsTest, EitherWayOutStoresTheBoardAndVibration) {
         EXPECT_FALSE(PlaySetting::Load().EnableVibrate);
         board = 0.3f;
     }
+}
+
+// A tap on the story puts the menu away at once; a slide that was under way still ends as it began, so the menu then
+// counts as open, and the next tap on its button closes it.
+TEST_F(OptionsTest, AMenuPutAwayWhileItSlidesInCountsAsOpenUntilItsButtonIsTapped) {
+    Node& root = Node::Create("MenuRoot");
+    root.Add<Root>(Vec2{480, 854});
+    auto& menu =
+        Layout::Parse(R"(<ReaderMenu class="ChatMenuDialog"/>)", "Menu").Instantiate(root).Get<ChatMenuDialog>();
+    RunFrames();
+    const Node& sheet = menu.GetNode().Find("Sheet");
+    menu.Toggle();
+    RunFrames(2);
+    menu.HideSoon();
+    EXPECT_EQ(sheet.position.x, 260);
+    RunSeconds(0.5);
+    menu.Toggle();
+    RunSeconds(0.5);
+    EXPECT_EQ(sheet.position.x, 260);
+    menu.Toggle();
+    RunSeconds(0.5);
+    EXPECT_EQ(sheet.position.x, 20);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/player/dialogs/NFinishDialog.h"
 #include "engine/player/dialogs/NHistoryDialog.h"
 #include "engine/player/dialogs/NJumpDialog.h"
+#include "engine/player/dialogs/NOptionSocialDialog.h"
 #include "platform/host/HostRecord.h"
 #include "platform/ui/Button.h"
 #include "tests/engine/DialogsTest.h"
@@ -114,6 +115,22 @@ TEST_F(MenuTest, OptionsApplyAtOnceAndAreStoredOnClosing) {
     EXPECT_NEAR(PlaySetting::Load().BackBoardColor.a, 0.5, 0.02);
     Tap(options.Find("CloseButton"));
     EXPECT_NEAR(PlaySetting::Load().BackBoardColor.a, 0.9, 0.02);
+}
+
+TEST_F(MenuTest, TheOptionsSetTheirVibrationButtonsAFrameAfterTheyShow) {
+    NOptionSocialDialog& options = *NOptionSocialDialog::Singleton();
+    PlaySetting setting = Engine().Setting();
+    setting.EnableVibrate = false;
+    options.Show(setting);
+    RunFrames();
+    const auto isOnDisabled = [&] { return options.ButtonVibrationOn->GetState() == Button::State::Disabled; };
+    EXPECT_FALSE(isOnDisabled());
+    setting.EnableVibrate = true;
+    options.Show(setting);
+    EXPECT_FALSE(isOnDisabled());
+    RunFrames();
+    EXPECT_TRUE(isOnDisabled());
+    options.Hide();
 }
 
 TEST_F(MenuTest, OnlyTheFinishDialogsHomeButtonIsLogged) {

@@ -80,12 +80,16 @@ TEST_F(TextBoxTest, ActsShapeOnlyTheirOwnText) {
     EXPECT_TRUE(Box().Find("NamePlate").IsActive());
     EXPECT_NE(Box().Find("Lines").position.x, -250);
 
+    // The shake is the one act that outlives its text: it runs its course under the next line.
     TapStage();
-    RunFrames(3);
+    bool shakes = false;
+    for (int frame = 0; frame < 10; ++frame, RunFrames()) shakes |= Box().Find("Lines").position.x != -250;
+    EXPECT_TRUE(shakes);
     EXPECT_EQ(second.fontSize, 37);
     EXPECT_EQ(second.GetNode().position.y, -78);
     EXPECT_EQ(Box().Find<Sprite>("Board").SpriteName(), "text_box");
     EXPECT_FALSE(Box().Find("NamePlate").IsActive());
+    RunSeconds(2.5);
     EXPECT_EQ(Box().Find("Lines").position.x, -250);
 }
 
@@ -143,6 +147,13 @@ TEST_F(TextBoxTest, JapaneseStreamsACharacterAFrameIntoCells) {
     RunFrames();
     EXPECT_TRUE(box.ShowFullText());
     EXPECT_TRUE(IsReady());
+    // Hiding the box at once leaves the ready mark to the next line, which clears it.
+    box.HideSoon();
+    EXPECT_TRUE(IsReady());
+    box.Show(As<ArticleText>(text.shared_from_this()));
+    EXPECT_FALSE(IsReady());
+    RunFrames(20);
+    ASSERT_TRUE(box.ShowFullText());
 
     box.Hide();
     RunSeconds(0.5);

@@ -47,6 +47,35 @@ TEST_F(MiniGameTest, ADragPicksOnlyBeyondTheCancelDistance) {
     ExpectAnswer(1);
 }
 
+// Caught on its way back, the piece picks nothing: the pick that was to follow the journey back would come while the
+// reader holds it, and a cancelled drag would count as a pick.
+TEST_F(MiniGameTest, APieceCaughtOnItsWayBackPicksNothing) {
+    Node& game = Start("SelectorDrag");
+    const Vec2 piece = PointOf(game.Find("Pick1"));
+    DragAndHold(piece, {0, -100});
+    Release();
+    RunFrames(2);
+    DragAndHold(PointOf(game.Find("Pick1/Piece")), {0, 0}, 1);
+    RunSeconds(1.5);
+    EXPECT_EQ(Answer(), -1);
+    Release();
+}
+
+TEST_F(MiniGameTest, AGamesPickMayLeadStraightToAnotherChoice) {
+    Script script;
+    ArticleSelector& game = script.Ask({{"Stay", "", 2}, {"Go", "", 2}});
+    game.Style = SelectorStyleType::ANIMATION;
+    game.Prefab = "SelectorTap";
+    script.NextSheet();
+    Ask(script, SelectorStyleType::DEFAULT, {"Left", "Right"});
+    Read(script);
+    RunSeconds(0.5);
+    Tap(ui->Find("Dialogs/Selector/SelectorPrefabDialog").Child(0).Find("Pick1"));
+    EXPECT_EQ(Answer(), 1);
+    TapChoice(0);
+    EXPECT_EQ(Answer(), 0);
+}
+
 TEST_F(MiniGameTest, AFlickPicksOnlyWithinItsAngle) {
     Node& game = Start("SelectorFlick");
     Flick(PointOf(game.Find("Pick0")), {0, -100});
