@@ -47,12 +47,13 @@ Task ReaderMenu::Sliding(bool isOpening) {
     _Status = isOpening ? status::showing : status::hiding;
     if (isOpening) _Tween->GetNode().SetActive(true);
     isOpening ? _Tween->PlayForward() : _Tween->PlayReverse();
-    co_await WaitSeconds(_Tween->duration);
+    co_await _Tween->Finished();
     _Status = isOpening ? status::show : status::hide;
     if (!isOpening) _Tween->GetNode().SetActive(false);
 }
 
 void ReaderMenu::HideSoon() {
+    StopAllTasks();
     _Tween->Stop();
     _Tween->SetProgress(0);
     _Tween->GetNode().SetActive(false);

@@ -99,26 +99,4 @@ TEST_F(OptionsTest, EitherWayOutStoresTheBoardAndVibration) {
     }
 }
 
-// A tap on the story puts the menu away at once; a slide that was under way still ends as it began, so the menu then
-// counts as open, and the next tap on its button closes it.
-TEST_F(OptionsTest, AMenuPutAwayWhileItSlidesInCountsAsOpenUntilItsButtonIsTapped) {
-    Node& root = Node::Create("MenuRoot");
-    root.Add<Root>(Vec2{480, 854});
-    auto& menu =
-        Layout::Parse(R"(<ReaderMenu class="ChatMenuDialog"/>)", "Menu").Instantiate(root).Get<ChatMenuDialog>();
-    RunFrames();
-    const Node& sheet = menu.GetNode().Find("Sheet");
-    menu.Toggle();
-    RunFrames(2);
-    menu.HideSoon();
-    EXPECT_EQ(sheet.position.x, 260);
-    RunSeconds(0.5);
-    menu.Toggle();
-    RunSeconds(0.5);
-    EXPECT_EQ(sheet.position.x, 260);
-    menu.Toggle();
-    RunSeconds(0.5);
-    EXPECT_EQ(sheet.position.x, 20);
-}
-
 }  // namespace
