@@ -45,7 +45,10 @@ NovelScrollItem& NovelDialog::AddTextRow(const char* prefix) {
 Node* NovelDialog::AddChild(const ScriptEngine::Line& line, const std::string& text) {
     if (text.empty()) return nullptr;
     NovelScrollItem& first = AddTextRow("line_");
-    const std::vector<std::string> rows = BreakIntoRows(text, _ColumMax);
+    const Label& label = first.Find<Label>("Label");
+    const std::vector<std::string> rows = BreakIntoRows(text, [&](const std::string& row) {
+        return Text::Utf16Length(row) <= _ColumMax && label.Measure(row).x <= label.Size().x;
+    });
     for (const std::string& row : rows) (&row == &rows.front() ? first : AddTextRow("line_")).Set(row, line);
     return &first.GetNode();
 }

@@ -1,14 +1,23 @@
 #include "app/story/novel/NovelRows.h"
 
-#include "app/core/utility/StringUtility.h"
 #include "platform/data/Text.h"
 
-std::vector<std::string> BreakIntoRows(const std::string& text, int columns) {
+std::vector<std::string> BreakIntoRows(const std::string& text, const std::function<bool(const std::string&)>& fits) {
     std::vector<std::string> rows;
-    // Each part of a line break apart is cut on its own: a row shows one line, so a break inside one would hide
-    // what follows it.
     for (const std::string& paragraph : Text::SplitNonEmpty(text, "\n")) {
-        for (std::string& row : StringUtility::SubstringAtCount(paragraph, columns)) rows.push_back(std::move(row));
+        const std::u32string letters = Text::CodePoints(paragraph);
+        for (std::u32string_view rest = letters; !rest.empty();) {
+            // The longest start that fits, by bisection; one letter is taken in any case.
+            size_t length = 1;
+            for (size_t most = rest.size(); length < most;) {
+                const size_t middle = (length + most + 1) / 2;
+                fits(Text::FromCodePoints(rest.substr(0, middle))) ? length = middle : most = middle - 1;
+            }
+            const size_t space = length < rest.size() ? rest.rfind(U' ', length) : rest.npos;
+            const bool endsAtSpace = space != rest.npos && space > 0;
+            rows.push_back(Text::FromCodePoints(rest.substr(0, endsAtSpace ? space : length)));
+            rest.remove_prefix(endsAtSpace ? space + 1 : length);
+        }
     }
     return rows;
 }

@@ -1,9 +1,9 @@
 // Breaks a novel's line into rows.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
-/// Rows of `columns` characters (UTF-16 units) each, the last shorter; none for an empty text. A line break starts a
-/// row of its own.
-std::vector<std::string> BreakIntoRows(const std::string& text, int columns);
+/// Each row is as long as `fits` allows, and ends between words where the text has any. None for an empty text.
+std::vector<std::string> BreakIntoRows(const std::string& text, const std::function<bool(const std::string&)>& fits);

@@ -11,19 +11,21 @@
 #include "platform/ui/Root.h"
 #include "tests/support/SceneTest.h"
 
-TEST(NovelRows, AreCutEveryTenCharactersWhereverTheyFall) {
+TEST(NovelRows, BreakBetweenWordsAndOnlyWhereTheyMust) {
     using Rows = std::vector<std::string>;
     const std::pair<std::string, Rows> cases[] = {
         {"", {}},
         {"0123456789", {"0123456789"}},
         {"0123456789a", {"0123456789", "a"}},
-        {"The garden was quiet", {"The garden", " was quiet"}},
-        {"A glasshouse door", {"A glasshou", "se door"}},
+        {"The garden was quiet", {"The garden", "was quiet"}},
+        {"A glasshouse door", {"A", "glasshouse", "door"}},
         {"One.\nTwo.", {"One.", "Two."}},
         {"あいうえおかきくけこさ", {"あいうえおかきくけこ", "さ"}},
         {"012345678😀", {"012345678", "😀"}},
     };
-    for (const auto& [text, rows] : cases) EXPECT_EQ(BreakIntoRows(text, 10), rows) << text;
+    for (const auto& [text, rows] : cases) {
+        EXPECT_EQ(BreakIntoRows(text, [](const std::string& row) { return Text::Utf16Length(row) <= 10; }), rows);
+    }
 }
 
 class NovelRowsTest : public SceneTest {};
@@ -49,7 +51,7 @@ TEST_F(NovelRowsTest, EachRowHoldsItsPieceOfTheLineAsItStands) {
     using Rows = std::vector<std::string>;
     const std::pair<std::string, Rows> cases[] = {
         {"Ren「Wait for me」", {"Ren「Wait for me」"}},
-        {"The garden was quiet and the door stood open.", {"The garden was quiet an", "d the door stood open."}},
+        {"The garden was quiet and the door stood open.", {"The garden was quiet", "and the door stood", "open."}},
         {"[ce5396]Red[-] roses", {"[ce5396]Red[-] roses"}},
     };
     const ScriptEngine::Player player;
