@@ -52,6 +52,8 @@ Task ReaderMenu::Sliding(bool isOpening) {
     if (!isOpening) _Tween->GetNode().SetActive(false);
 }
 
+// Putting the menu away also ends its slide: a slide left to end as it began would count the hidden menu as open, and
+// the reader's next tap on the menu button would then show nothing.
 void ReaderMenu::HideSoon() {
     StopAllTasks();
     _Tween->Stop();

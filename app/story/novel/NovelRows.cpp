@@ -6,6 +6,9 @@ std::vector<std::string> BreakIntoRows(const std::string& text, const std::funct
     std::vector<std::string> rows;
     for (const std::string& paragraph : Text::SplitNonEmpty(text, "\n")) {
         const std::u32string letters = Text::CodePoints(paragraph);
+        // A row ends between words where the line has any, and only when the next letter would not fit: cut at a
+        // fixed count of letters, an English line loses the ends of its words to the next row ("an" / "d the
+        // door"), which a reader takes for broken text.
         for (std::u32string_view rest = letters; !rest.empty();) {
             // The longest start that fits, by bisection; one letter is taken in any case.
             size_t length = 1;
