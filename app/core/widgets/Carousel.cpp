@@ -22,9 +22,9 @@ void Carousel::Describe(Binder<Carousel>& bind) {
     bind.Field("dot", &Carousel::dot);
 }
 
-void Carousel::Fill(int count, const std::function<void(Node&, int)>& fill) {
+void Carousel::Fill(int count, const std::function<void(Node&, int)>& fill, std::optional<int> listCount) {
     ClearItems();
-    const int total = count == doubledAt ? 2 * count : count;
+    const int total = listCount.value_or(count) == doubledAt ? 2 * count : count;
     // The copies of a doubled list all take the name that follows the originals, or each its own place.
     for (int place = 0; place < total; ++place)
         fill(AddItem(std::to_string(copiesNamedOn ? place : std::min(place, count))), place % count);

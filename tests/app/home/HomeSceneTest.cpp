@@ -96,7 +96,7 @@ TEST_F(HomeSceneTest, TheCarouselAdvancesSnapsAndWraps) {
     OpenHome(R"([{"id": 1, "kind": "banners", "atHead": true, "banners": [{"title": 1}, {"title": 2}]}])");
     EXPECT_EQ(Shown(), "0/0");
     Flick(kOnCarousel, {63, 0});
-    EXPECT_EQ(Shown(), "3/1") << "two banners are shown twice over";
+    EXPECT_EQ(Shown(), "1/1") << "the home's announce table holds more than these two, so they are not doubled";
     Flick(kOnCarousel, {-63, 0});
     EXPECT_EQ(Shown(), "0/0");
     Flick(kOnCarousel, {-21, 0});
@@ -104,7 +104,7 @@ TEST_F(HomeSceneTest, TheCarouselAdvancesSnapsAndWraps) {
     Drag(kOnCarousel, {-210, 0});
     EXPECT_EQ(Shown(), "0/0") << "a finger at rest goes back";
 
-    for (const char* next : {"1/1", "2/0", "3/1", "0/0", "1/1"}) {
+    for (const char* next : {"1/1", "0/0", "1/1", "0/0", "1/1"}) {
         RunSeconds(4.95);
         EXPECT_EQ(Shown(), next);
     }
