@@ -329,4 +329,19 @@ TEST_F(HomeSceneTest, ATimeSaleReloadsTheDataOnceAndOnlyAtItsEnd) {
     onSale.Stop();
 }
 
+// A sale whose end has passed already is not counted down: each reload for it would find it passed again, and the
+// home would reload under its loading cover without end.
+TEST_F(HomeSceneTest, ATimeSaleThatHasEndedAlreadyReloadsNothing) {
+    const auto homeCalls = [&] { return service.Calls("/api/home_common_api.php").size(); };
+    service.Command(R"(fail /api/home_common_api.php patch home )"
+                    R"({"sale_time_limit_now":"2027-01-07T12:00:10","sale_time_limit":"2027-01-07T12:00:00"} times 1)");
+    const TaskHandle onSale = StartResidentTask([]() -> Task {
+        for (;; co_await WaitEndOfFrame()) UserDao::timeSaleItem = {{101, 10}};
+    }());
+    OpenHome();
+    RunSeconds(3);
+    EXPECT_EQ(homeCalls(), 1u);
+    onSale.Stop();
+}
+
 }  // namespace
