@@ -196,7 +196,7 @@ void ShopPassTab::CreateNewSubscribeLayout() {
             SubscribeRow(row).SetActive(false);
         }
         // The guide to the regular pass gives its place to the rest of the row, once: moved again at each build, the
-        // buy button would climb another 100 out of its row each time the tab is shown, until it could not be tapped.
+        // buy button would climb another 100 out of its row with each build of the tab, until it could not be tapped.
         Node& guide = buyOld.Find("OldSubscribeGuide");
         if (guide.IsActiveSelf()) {
             guide.SetActive(false);
