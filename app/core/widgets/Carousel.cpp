@@ -49,6 +49,11 @@ void Carousel::OnUpdate() {
 
 void Carousel::OnLateUpdate() {
     if (!CanMove()) return;
+    // At rest 500 items or more from its start, the row is pulled back by 500 items.
+    const float far = kPullBackItems * pitch, x = X();
+    if (x == restX_ && x > far) X() -= far;
+    if (x == restX_ && x < -far) X() += far;
+    restX_ = x;
     // An item that has gone more than half a lap from the middle goes round to its place nearest to it; one at half a
     // lap exactly stays on the side where it is.
     for (int index = 0; const Ref<Node>& each : Items()) {
@@ -64,11 +69,9 @@ void Carousel::OnLetGo(Swipe swipe) {
 }
 
 void Carousel::MoveTo(int place, float seconds) {
-    // Whole laps are taken off, so that the position stays small and exact.
     const int count = std::ssize(Items());
-    X() += place / count * Lap();
-    GlideTo(place % count * -pitch, seconds);
-    LightDot(place % count + count);
+    GlideTo(place * -pitch, seconds);
+    LightDot((place % count + count) % count);
     idleSeconds_ = 0;
 }
 

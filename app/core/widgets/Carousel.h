@@ -41,5 +41,9 @@ private:
     void MoveTo(int place, float seconds);
     void LightDot(int place);
 
+    static constexpr int kPullBackItems = 500;
+
     float idleSeconds_ = 0;
+    /// Where the row stood in the frame before.
+    float restX_ = 0;
 };
