@@ -12,7 +12,6 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/draw/Texture.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
@@ -209,8 +208,7 @@ TEST_F(CouponScreensTest, ATicketsDetailClosesByATapBesideIt) {
     auto& popup = CouponDetailPopup::Show(1, CouponDetailDao::beginnerTicket1, CouponDetailPopup::TICKET);
     RunSeconds(2);
     EXPECT_FALSE(popup.Find("CloseButton").IsActiveSelf());
-    ASSERT_TRUE(popup.Find("CloseZoneButton").IsActiveSelf());
-    popup.Find<Button>("CloseZoneButton").onTap();
+    TapAt({240, 846});
     RunSeconds(1);
     EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
 }
