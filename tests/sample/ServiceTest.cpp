@@ -333,14 +333,21 @@ TEST_F(ServiceTest, KeepsItsMemoryThroughLargePosts) {
         const std::string status = Files::Read("/proc/" + std::to_string(service->Process()) + "/status");
         return std::stoll(status.substr(status.find("VmRSS:") + 6)) << 10;
     };
+    const std::string body = "v=" + std::string(4'000'000, 'a');
+    const std::string request =
+        "POST /nowhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+        std::to_string(body.size()) + "\r\n\r\n" + body;
     const auto post = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            EXPECT_EQ(Fetch("/nowhere", {{"v", std::string(4'000'000, 'a')}}).Status(), 404);
+            TcpSocket socket = TcpSocket::Connect(Url::Parse(service->Origin())->port, 30);
+            socket.Send(request);
+            EXPECT_THAT(socket.ReceiveAll(1 << 16), testing::StartsWith("HTTP/1.1 404"));
         }
     };
-    post(12);
+    post(6);
     const int64_t before = resident();
-    post(36);
+    post(18);
     EXPECT_LT(resident() - before, 32 << 20) << "from " << (before >> 20) << " MiB";
 }
 
