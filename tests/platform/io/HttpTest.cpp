@@ -537,8 +537,8 @@ TEST_F(HttpTest, TalksToATrustedServerOverTls) {
     auto context = Owned(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
     // An answer that runs to the close is whole only if the server said its goodbye: a connection that merely broke
     // off may have been cut by anyone on the way; nor is one whole that falls short of a length too long to count. A
-    // handshake has time of its own after the connection was taken. The last answer keeps its connection, so it comes
-    // last.
+    // handshake that the server finishes 6 s after it took the connection is waited for. The last answer keeps its
+    // connection, so it comes last.
     const struct Case {
         std::string answer;
         bool saysGoodbye;
