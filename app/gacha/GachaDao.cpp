@@ -61,7 +61,8 @@ TaskOf<bool> GachaEventListDao::Using(int listType) {
             list.emplace_back().Read(row);
         }
     });
-    // A failure shows no events rather than those of the other tab or an earlier visit.
+    // A failure shows no events: the list kept from before would show the other tab's events, or an earlier visit's, on
+    // this tab as its own.
     mDtoList = ok ? std::move(list) : std::vector<GachaEventListDto>{};
     co_return ok;
 }
@@ -116,7 +117,8 @@ std::string GachaCouponDto::ImageUrl() const {
 TaskOf<bool> GachaEventTopDao::Using(int mGachaSeriesId) {
     const BusyScope running(isDone);
     mGachaId = mGachaSeriesId;
-    // The record of another series must not outlive a failed call.
+    // The record of another series must not outlive a failed call: its price, coupons and plays would be offered on
+    // this series' page.
     mDto.reset();
     const auto reply =
         co_await CommonWebRequest::Api(KestleConfig::API_GACHA_TOP, Json{{"m_gacha_series_id", mGachaSeriesId}});
@@ -210,7 +212,8 @@ TaskOf<bool> GachaPlayDao::Using(int gachaSeriesId, int gachaType, int gachaPlay
     co_return ok;
 }
 
-// The reply is read whole before anything is kept, so a bad one leaves the fields of the play before.
+// The reply is read whole before anything is kept, so a bad one leaves the fields of the play before and is no play:
+// taken in part, this play's status would stand beside the play before's items, shown as won again.
 void GachaPlayDao::Read(const Json& data) {
     auto status = playStatus, hearts = exchangeHeartNumber, free = freePlayFlag, freeCount = freePlayCount;
     auto max = maxGetCount, got = getCount;
@@ -238,7 +241,8 @@ void GachaPlayDao::Read(const Json& data) {
     maxGetCount = max;
     getCount = got;
     myroomTrialStatus = trial;
-    // Each play names its own items; one that names none has none.
+    // Each play names its own items; one that names none has none, where the items kept would show the last play's
+    // prizes as won again.
     getItemInfoList = std::move(items);
     beginnerSetHeartStatusFlag = beginner;
     bonusPopupDisplayFlag = bonus;

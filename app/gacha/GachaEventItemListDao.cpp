@@ -48,6 +48,8 @@ TaskOf<bool> GachaEventItemListDao::Using(int gachaSeriesId) {
     if (isDone) co_return true;
     const auto reply =
         co_await CommonWebRequest::Api(KestleConfig::API_GACHA_ITEM_LIST, Json{{"m_gacha_series_id", gachaSeriesId}});
+    // Blank for each series: what a reply leaves out would otherwise show the series before's prizes, banner and
+    // counts as this one's.
     Clear();
     isDone = ReadReply(reply, Read);
     if (!isDone) Clear();

@@ -88,13 +88,13 @@ void MyRoomAffection::SwitchLimitTimeLabel(bool isEffectFlag) {
             PopScale(touch, Dao::untilBreak < Dao::untilBreakMax ? LABEL_TWEEN_SCALE_SMALL : LABEL_TWEEN_SCALE_LARGE);
         LocalPushHelper::CancelLocalPush(Room().charaId + MyRoomSceneController::BREAK_PUSH_ID_BASE);
     }
-    // Offered while the break runs here: once its countdown has passed, the last reply's time is out of date.
+    // Offered while the last reply names a break, also once its countdown has passed here.
     const FunctionDao& functions = FunctionDao::Singleton();
     Room()
         .Info()
         .Find("RewardIcon")
         .SetActive(functions.isEnableReward() && functions.isEnableRewardCandy() && Dao::rewardRemainingCount > 0 &&
-                   isCountDownFlag);
+                   Dao::limitTime != Dao::NO_BREAK);
 }
 
 Task MyRoomAffection::SetAppealTask() {

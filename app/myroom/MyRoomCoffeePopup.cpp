@@ -188,7 +188,8 @@ void MyRoomCoffeePopup::RewardCallBack() {
     StartTask(RecoveryTask());
 }
 
-// Judged by this reply alone: one without "reward_result" ended nothing.
+// Judged by this reply alone: one without "reward_result" ended nothing. The result kept from an earlier clip would
+// tell the reader of a break ended that the server did not end.
 Task MyRoomCoffeePopup::RecoveryTask() {
     RESULT_REWARD = 0;
     const std::optional<Json> reply = co_await CommonWebRequest::Api(

@@ -123,7 +123,7 @@ void SeriesBonusPopup::PlayAnimationByIndex(AnimationIndex index) {
 }
 
 // The balances that came with the bonus already hold today's gain, so the header counts up to them from before it,
-// and the balances themselves stay as the service told them.
+// and the balances themselves stay as the service told them: added to them again, the gain would show twice.
 void SeriesBonusPopup::SetHeader() {
     headerPointContainer_->Find<CountUpLabel>("PointLabel").SetParam(UserDao::TotalPoint() - getPoint_, false);
     headerHeartContainer_->Find<CountUpLabel>("HeartLabel").SetParam(UserDao::Heart() - getHeart_, false);

@@ -310,6 +310,8 @@ Task VoteConfirmPopup::Post() {
                                                                {"ambassador_flag", voteAmbassadorFlag}});
     if (!isAnswered) {
         // Nothing is known of the vote, so there is no shortage to offer an exchange for: the reader may send it again.
+        // Read as the status 0 that the call starts from, a lost answer would tell a reader with votes enough that she
+        // has too few, and offer to sell her more.
         isDone = false;
         Say(Message::VotePostNoAnswer, {Message::OK, [] { CommonPopupManager::ClosePopup(); }});
         co_return;

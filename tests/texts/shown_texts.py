@@ -44,8 +44,8 @@ JAPANESE_TEXTS = {
 }
 # Folders whose texts no reader sees: the developers' panel and the names that logs give to places.
 UNSHOWN_FOLDERS = ("app/personal/debug/", "app/data/logs/")
-# Whatever a log call is handed goes to developers.
-LOG_CALL = re.compile(r"(?:\bLog\w*|Debug::\w+)\s*\(")
+# Whatever a log call is handed goes to developers, as does the text a record logs when it is read too early.
+LOG_CALL = re.compile(r"(?:\bLog\w*|Debug::\w+|\bChecked<\w+>)\s*\(")
 ROUTE_NAME = re.compile(r"\bROUTE_\w+")
 # Formats whose first value is a colour tag, not a number.
 TAG_VALUES = {"StoryRelease", "StoryRemaining"}

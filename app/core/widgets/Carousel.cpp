@@ -22,9 +22,9 @@ void Carousel::Describe(Binder<Carousel>& bind) {
     bind.Field("dot", &Carousel::dot);
 }
 
-void Carousel::Fill(int count, const std::function<void(Node&, int)>& fill) {
+void Carousel::Fill(int count, const std::function<void(Node&, int)>& fill, std::optional<int> listCount) {
     ClearItems();
-    const int total = count == doubledAt ? 2 * count : count;
+    const int total = listCount.value_or(count) == doubledAt ? 2 * count : count;
     // The copies of a doubled list all take the name that follows the originals, or each its own place.
     for (int place = 0; place < total; ++place)
         fill(AddItem(std::to_string(copiesNamedOn ? place : std::min(place, count))), place % count);
@@ -49,6 +49,11 @@ void Carousel::OnUpdate() {
 
 void Carousel::OnLateUpdate() {
     if (!CanMove()) return;
+    // At rest 500 items or more from its start, the row is pulled back by 500 items.
+    const float far = kPullBackItems * pitch, x = X();
+    if (x == restX_ && x > far) X() -= far;
+    if (x == restX_ && x < -far) X() += far;
+    restX_ = x;
     // An item that has gone more than half a lap from the middle goes round to its place nearest to it; one at half a
     // lap exactly stays on the side where it is.
     for (int index = 0; const Ref<Node>& each : Items()) {
@@ -64,11 +69,9 @@ void Carousel::OnLetGo(Swipe swipe) {
 }
 
 void Carousel::MoveTo(int place, float seconds) {
-    // Whole laps are taken off, so that the position stays small and exact.
     const int count = std::ssize(Items());
-    X() += place / count * Lap();
-    GlideTo(place % count * -pitch, seconds);
-    LightDot(place % count + count);
+    GlideTo(place * -pitch, seconds);
+    LightDot((place % count + count) % count);
     idleSeconds_ = 0;
 }
 

@@ -5,6 +5,8 @@
 //     carousel.Fill(banners.size(), [&](Node& item, int index) { ... });
 #pragma once
 
+#include <optional>
+
 #include "app/core/widgets/DragRow.h"
 
 class Carousel : public DragRow {
@@ -22,8 +24,9 @@ public:
     static void Describe(Binder<Carousel>& bind);
 
     /// Replaces the items with one for each index from 0, named by it; the copies of a doubled list are all named
-    /// `count`, or by their places with `copiesNamedOn`.
-    void Fill(int count, const std::function<void(Node& item, int index)>& fill);
+    /// `count`, or by their places with `copiesNamedOn`. The list is doubled when `listCount` (the items' own count
+    /// unless given) is `doubledAt`.
+    void Fill(int count, const std::function<void(Node& item, int index)>& fill, std::optional<int> listCount = {});
 
 protected:
     void OnUpdate() override;
@@ -38,5 +41,9 @@ private:
     void MoveTo(int place, float seconds);
     void LightDot(int place);
 
+    static constexpr int kPullBackItems = 500;
+
     float idleSeconds_ = 0;
+    /// Where the row stood in the frame before.
+    float restX_ = 0;
 };

@@ -27,7 +27,8 @@ struct OfferCountDown {
         return std::nullopt;
     }
 
-    /// Hours in all, so that a day and an hour read 25, then minutes and seconds.
+    /// Hours in all, so that a day and an hour read 25, then minutes and seconds. The hours of the day alone would show
+    /// 01:00:00 with a day still to wait, and reach 00:00:00 only to start again at 23:59:59.
     static std::string Write(const char* format, TimeSpan span) {
         const int64_t seconds = std::abs(static_cast<int64_t>(span.TotalSeconds()));
         return Format(format, static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),

@@ -57,27 +57,17 @@ TaskOf<bool> RandomFreeDao::Using(Json sendDic) {
     gStoryinfo.reset();
     chapterInfo.reset();
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_RANDOM_FREE_DETAIL, std::move(sendDic));
-    // Read into copies, so that a reply that breaks off midway changes nothing.
-    auto info = randomFreeInfo;
-    auto story = gStoryinfo;
-    auto chapter = chapterInfo;
-    auto sale = discountGstoryinfo;
-    int check = checkResult;
-    isDone = co_await ReadReplyOrRestart(reply, [&](const Json& data) {
+    // Each record is stored as it is read: a reply that breaks off keeps those before the break, and leads back to
+    // the start.
+    isDone = co_await ReadReplyOrRestart(reply, [](const Json& data) {
         if (!data.IsObject()) return;
-        if (data["random_free_info"].HasValue()) info = data.Get<RandomFreeInfoDto>("random_free_info");
-        if (data["gstory_info"].HasValue()) story = data.Get<RandomFreeGStoryInfoDto>("gstory_info");
-        if (data["chapter_info"].HasValue()) chapter = data.Get<OfferChapterDto>("chapter_info");
+        if (data["random_free_info"].HasValue()) randomFreeInfo = data.Get<RandomFreeInfoDto>("random_free_info");
+        if (data["gstory_info"].HasValue()) gStoryinfo = data.Get<RandomFreeGStoryInfoDto>("gstory_info");
+        if (data["chapter_info"].HasValue()) chapterInfo = data.Get<OfferChapterDto>("chapter_info");
         if (data["discount_gstory_info"].HasValue()) {
-            sale = data.Get<RandomFreeDiscountGstoryInfoDto>("discount_gstory_info");
+            discountGstoryinfo = data.Get<RandomFreeDiscountGstoryInfoDto>("discount_gstory_info");
         }
-        data.Optional("check_result", check);
+        data.Optional("check_result", checkResult);
     });
-    if (!isDone) co_return false;
-    randomFreeInfo = std::move(info);
-    gStoryinfo = std::move(story);
-    chapterInfo = std::move(chapter);
-    discountGstoryinfo = std::move(sale);
-    checkResult = check;
-    co_return true;
+    co_return isDone;
 }

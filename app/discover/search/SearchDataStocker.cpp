@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Binder.h"
+#include "platform/data/Text.h"
 
 using Category = SearchResultDto::Category;
 
@@ -32,8 +33,10 @@ void SearchDataStocker::StockData<T>::Add(int limit_min, const Records<T>& recor
     }
 }
 
+// The words without their blanks: "a b" and "ab" are one search.
 std::string SearchDataStocker::ConvertKey(const SearchResultDto::Send& send) {
-    return send.org_search_words() + "|" + NameOf(send.sort_type) + "|" + NameOf(send.order_type);
+    const std::string words = Text::Replace(Text::Replace(Text::Trim(send.org_search_words()), " ", ""), "\u3000", "");
+    return words + NameOf(send.sort_type) + NameOf(send.order_type);
 }
 
 const SearchDataStocker::Stock* SearchDataStocker::Find(const SearchResultDto::Send& send) const {

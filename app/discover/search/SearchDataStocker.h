@@ -52,7 +52,8 @@ public:
         StockData<SearchResultDto::Chara> chara;
     };
 
-    /// The words as sent, spaces and all, then the sort and the order: "a b" and "ab" are two searches.
+    /// The words without their blanks (ideographic ones too), then the names of the sort and the order: "a b" and "ab"
+    /// are one search.
     static std::string ConvertKey(const SearchResultDto::Send& send);
 
     /// The entry, when it holds the page that `send` asks for in its category.

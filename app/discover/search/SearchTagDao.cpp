@@ -8,12 +8,10 @@
 #include "framework/Debug.h"
 #include "platform/data/Text.h"
 
-// A tag is known by its id and shown and searched by its name: without either it is damaged.
+// Every key is optional: one left out keeps its field as it was.
 void SearchTagDto::Tag::Read(const Json& row) {
-    if (!row["m_search_tag_id"].HasValue() || !row["name"].HasValue()) throw JsonError("A tag without its id or name");
-    row.Required("m_search_tag_id", m_search_tag_id);
-    row.Required("name", name);
-    if (name.empty()) throw JsonError("A tag without a name");
+    row.Optional("m_search_tag_id", m_search_tag_id);
+    row.Optional("name", name);
     row.Optional("search_keyword", search_keyword);
 }
 
@@ -32,7 +30,8 @@ TaskOf<bool> SearchTagDao::Using() {
     const Json& data = *reply;
     m_Dto.m_Response._tags.clear();
     if (const Json tags = data[SearchTagDto::Response::key_tags]; tags.IsArray()) {
-        // A tag that cannot be read is left out, as one that is no object.
+        // A tag with a value of the wrong kind is left out: the failure would otherwise end the screen's start
+        // unhandled.
         for (const Json& tag : tags.Items()) {
             try {
                 if (tag.IsObject()) m_Dto.m_Response._tags.push_back(tag.To<SearchTagDto::Tag>());

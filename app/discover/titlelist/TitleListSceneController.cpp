@@ -114,10 +114,6 @@ void TitleListSceneController::CreateTitleButton(const MTitleDto& title) {
     item.Find<Sprite>("TitleFavoriteButton/Icon")
         .SetSprite(favoriteList[id] == FAVORITE_ON ? "icon_star_on" : "icon_star_off");
 
-    const bool hasPrologue = std::ranges::any_of(MasterDao::mTitlePageDao.GetDtoListTitle(id), [](const auto& row) {
-        return row->type == MTitleLayoutDto::TYPE::PROLOGUE;
-    });
-    item.Find("PrologueButton").SetActive(hasPrologue);
     item.Find<Button>("PrologueButton").onTap.Set(Bind(&TitleListSceneController::OnTapPrologue, id));
     item.Find<Button>("Button").onTap.Set(Bind(&TitleListSceneController::OnTapTitle, id));
     item.Find<Button>("CaptionButton")

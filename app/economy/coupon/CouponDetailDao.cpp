@@ -77,7 +77,8 @@ Task CouponDetailDao::Using(int getItemId) {
     mDtoMainList.clear();
     mDtoSubList.clear();
     CouponTitleDic.clear();
-    // Each coupon has its own series: one without any shows none rather than the last coupon's banners.
+    // Each coupon has its own series: kept from the call before, a coupon without any would offer the last coupon's
+    // gacha series as its own, where this one cannot be used.
     getMGachaDtoList.clear();
     getBeginnerDto.reset();
     const auto reply =

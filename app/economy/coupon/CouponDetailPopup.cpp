@@ -124,8 +124,8 @@ Task CouponDetailPopup::SetLayout() {
 
     ShowCard(coupon);
     if (popupMode_ == TICKET) {
+        // No close button: a tap beside the card closes it.
         Find("bgStory").SetActive(true);
-        Find("CloseButton").SetActive(true);
         content.Find("TicketContainer").SetActive(true);
         target.SetActive(true);
         Relayout();

@@ -155,8 +155,6 @@ void ShopPackTab::SetBonusItemLabel(const Json& item, Node& row) {
     itemCount.SetText(Format(Message::ShopBonusItemAddNumber, count));
     itemCount.depth = 11;
     bonus.Find<Label>("Count").SetText(Format(Message::ShopBonusItemCount, limit));
-    // A sale counts down the same times in the free label beside it, which says so once for the row.
-    bonus.Find("Count").SetActive(item.Get<int>(isHeart ? "sale_heart" : "sale_point", 0) < 1);
     const std::string url = MasterDao::SetPathUrl(TextOf(item, "bonus_item_file_name"));
     // On the frame: the tab is still hidden while it is built.
     if (!url.empty()) frame_->StartTask(ShowBonusItemPicture(Ref<Picture>(bonus.Get<Picture>()), url));

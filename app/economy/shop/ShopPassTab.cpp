@@ -195,7 +195,8 @@ void ShopPassTab::CreateNewSubscribeLayout() {
         for (const char* row : {"10_HowToButton", "60_DescriptionButton", "99_BottomButtons"}) {
             SubscribeRow(row).SetActive(false);
         }
-        // The guide to the regular pass gives its place to the rest of the row, once.
+        // The guide to the regular pass gives its place to the rest of the row, once: moved again at each build, the
+        // buy button would climb another 100 out of its row with each build of the tab, until it could not be tapped.
         Node& guide = buyOld.Find("OldSubscribeGuide");
         if (guide.IsActiveSelf()) {
             guide.SetActive(false);

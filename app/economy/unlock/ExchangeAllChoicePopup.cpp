@@ -154,7 +154,8 @@ Task ExchangeAllChoicePopup::Exchange() {
         post.Set("coupon_m_get_item_id", mCouponGetItemId_);
         post.Set("consume_coupon_count", consumeCouponCount_);
     }
-    // The coupon stays stored until the service has answered, so that a Yes after a failed call sends it again.
+    // The coupon stays stored until the service has answered, so that a Yes after a failed call sends it again: dropped
+    // before, the second Yes would charge the whole price for the coupon the reader chose.
     isPosting_ = true;
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_POST_EXCHANGE_ALL_CHOICE, post);
     isPosting_ = false;

@@ -19,7 +19,8 @@ Task GetCouponListDao::Using(int gstoryId) {
         data.Optional("m_exchange_get_item_id", itemId);
     });
     if (!isRead) co_return;
-    // Without the story's exchange item a coupon has nothing to go with: the ordinary unlock follows.
+    // Without the story's exchange item a coupon has nothing to go with: the ordinary unlock follows. The item kept
+    // from the story before would be what the coupon bought.
     if (itemId == 0) coupons.clear();
     GetCouponList = std::move(coupons);
     mExchangeGetItemId = itemId;

@@ -57,7 +57,8 @@ void GiftPopup::ShowPopup() {
 }
 
 GiftPopup::IdCheck GiftPopup::CheckSupportId(const std::string& supportId, const std::string& ownUserId) {
-    // Support ids are scrambled with an alphabet that holds "-" and "_" besides letters and digits.
+    // Support ids are scrambled with an alphabet that holds "-" and "_" besides letters and digits: letters and digits
+    // alone would refuse many a friend's real id, and the story could never be given to her.
     static const std::regex kPattern("^[0-9][a-zA-Z0-9_-]+$");
     if (supportId.empty()) return IdCheck::Empty;
     if (!std::regex_match(supportId, kPattern)) return IdCheck::Malformed;

@@ -50,7 +50,8 @@ void GachaItemDetailPopup::ShowItemDetailPopupTask(int closetMGetItemId, int clo
     StartTask(LoadTask());
 }
 
-// An item that could not be loaded shows nothing of another and offers no action.
+// An item that could not be loaded shows nothing of another and offers no action: shown with what was held, it would
+// be the item opened before, whose button would open that item's story or closet.
 Task GachaItemDetailPopup::LoadTask() {
     if (!co_await Dao::Using(mGetItemId)) {
         Find("ItemIcon/Loading").SetActive(false);

@@ -35,11 +35,17 @@ REGISTER_COMPONENT(AnnounceContainer);
 void AnnounceContainer::setBanner(int homeLayoutId, const Rows<MAnnounceBannerDto>& bannerList) {
     const auto banners = RowsWith(bannerList, &MAnnounceBannerDto::homeLayoutId, homeLayoutId);
     StopAllTasks();
-    Find<Carousel>("BannerGrid").Fill(banners.size(), [&](Node& item, int index) {
-        const auto& banner = banners[index];
-        BindItem(item, banner, E_HomeLayoutType::bannerLayoutType, Bind(&AnnounceContainer::OnTapBanner, banner));
-        StartTask(ShowFramedPicture(item, banner->ImgUrl()));
-    });
+    // Doubled by the count of the whole list given, not of the banners of this layout.
+    Find<Carousel>("BannerGrid")
+        .Fill(
+            banners.size(),
+            [&](Node& item, int index) {
+                const auto& banner = banners[index];
+                BindItem(item, banner, E_HomeLayoutType::bannerLayoutType,
+                         Bind(&AnnounceContainer::OnTapBanner, banner));
+                StartTask(ShowFramedPicture(item, banner->ImgUrl()));
+            },
+            static_cast<int>(bannerList.size()));
 }
 
 void AnnounceContainer::OnTapBanner(Row<MAnnounceBannerDto> banner) {

@@ -310,8 +310,8 @@ Task StoryListContainer::StartPlayLimitFirstStory(int scenarioId, int gstoryId) 
         CommonPopupManager::Answer::Left) {
         co_return;
     }
-    // Episode 1 only once the story has been put back to it.
-    if (!co_await TimeReleaseResetDao::Using(gstoryId)) co_return;
+    // The story is put back to its start on the way, without waiting for the answer.
+    StartResidentTask(TimeReleaseResetDao::Using(gstoryId));
     LoadStory(scenarioId, gstoryId);
 }
 

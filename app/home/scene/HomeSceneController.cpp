@@ -168,7 +168,8 @@ Task HomeSceneController::OnRetry() {
 
 void HomeSceneController::SetTimeLimit() {
     const auto now = DateTime::TryParse(HomeDao::timeSaleLimitNow), limit = DateTime::TryParse(HomeDao::timeSaleLimit);
-    // A limit that has passed already would only reload again and again.
+    // A limit that has passed already is not counted down: each reload would find it passed again, and the home would
+    // reload under its loading cover without end.
     if (now && limit && *limit > *now) saleSeconds_ = (*limit - *now).TotalSeconds();
 }
 

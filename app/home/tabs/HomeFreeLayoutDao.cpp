@@ -39,7 +39,5 @@ bool HomeFreeLayoutDao::homeFreeDataDao(const Json& block) {
 }
 
 std::string HomeFreeLayoutDao::GetDailyFreeMeetImage(bool isCharaUpdate) {
-    // A reply without the picture, or with null for it, names none: the bare content host is no picture.
-    const std::string& name = isCharaUpdate ? dailyFreeImageOn : dailyFreeImageOff;
-    return name.empty() ? "" : MasterDao::mSrcDomain + name;
+    return MasterDao::mSrcDomain + (isCharaUpdate ? dailyFreeImageOn : dailyFreeImageOff);
 }

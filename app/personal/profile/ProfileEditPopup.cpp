@@ -140,9 +140,8 @@ void ProfileEditPopup::FillForm() {
         Field("BirthdayRow/BirthdayInput/Month").SetValue(digits.substr(4, 2));
         Field("BirthdayRow/BirthdayInput/Day").SetValue(digits.substr(6, 2));
         nowBirthday = digits;
-        // Once registered it cannot change, also before the reply to the tutorial's call has come back.
-        readOnly = !UserDao::GetDtoTutoriaDisplay(TutorialType::BirthdayRegistration, 0) ||
-                   Permanent::HasKeyAndNullOrEmptyCheck(PROFILE_BIRTHDAY_FLAG);
+        // Read-only once the reader's tutorial record says that the registration is done.
+        readOnly = !UserDao::GetDtoTutoriaDisplay(TutorialType::BirthdayRegistration, 0);
     }
     rows.Find("BirthdayRow/BirthdayInput").SetActive(!readOnly);
     rows.Find("BirthdayRow/BirthdayInfo").SetActive(readOnly);

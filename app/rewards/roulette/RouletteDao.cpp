@@ -31,28 +31,31 @@ TaskOf<bool> RouletteDao::Using() {
     if (!reply) co_return false;
     isDone = co_await ReadReplyOrRestart(std::move(reply), [](const Json& data) {
         if (!data.IsObject()) throw JsonError("the roulette is not an object");
-        // Read whole before any field changes, so that a bad reply leaves the last roulette as it was.
-        std::vector<RouletteDto> prizes = itemList;
-        const Json& items = data["item_list"];
-        if (items.IsNull()) prizes.clear();
-        if (items.HasValue()) {
-            prizes.clear();
-            for (const Json& item : items.Items()) {
-                if (!item.IsNull() && !item.IsObject()) throw JsonError("a prize is not an object");
-                prizes.push_back(item.To<RouletteDto>());
+        // Entry by entry, in the reply's order: a reply that breaks off keeps what came before the break, and leads
+        // back to the start.
+        for (const auto& [key, value] : data.Members()) {
+            if (key == "item_list") {
+                itemList.assign(value.IsNull() ? 0 : value.Size(), RouletteDto{});
+                if (value.IsNull()) continue;
+                if (!value.IsArray()) throw JsonError("item_list is not a list");
+                for (int index = 0; const Json& item : value.Items()) {
+                    if (!item.IsNull() && !item.IsObject()) throw JsonError("a prize is not an object");
+                    itemList[index++] = item.To<RouletteDto>();
+                }
+            } else if (value.IsNull()) {
+                continue;
+            } else if (key == "m_roulette_id") {
+                rouletteId = value.To<int>();
+            } else if (key == "reward_enable_flag") {
+                rewardEnableFlag = value.To<int>();
+            } else if (key == "roulette_wheel_type") {
+                rouletteWheelType = value.To<int>();
+            } else if (key == "fever_flag") {
+                feverFlag = value.To<int>();
+            } else if (key == "help_url") {
+                helpUrl = value.ToText();
             }
         }
-        int id = rouletteId, enable = rewardEnableFlag, wheel = rouletteWheelType, fever = feverFlag;
-        data.Optional("m_roulette_id", id);
-        data.Optional("reward_enable_flag", enable);
-        data.Optional("roulette_wheel_type", wheel);
-        data.Optional("fever_flag", fever);
-        if (data["help_url"].HasValue()) helpUrl = data["help_url"].ToText();
-        rouletteId = id;
-        rewardEnableFlag = enable;
-        rouletteWheelType = wheel;
-        feverFlag = fever;
-        itemList = std::move(prizes);
     });
     co_return isDone;
 }

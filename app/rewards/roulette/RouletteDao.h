@@ -50,6 +50,7 @@ struct RouletteResult {
 class RouletterResultDao {
 public:
     /// Takes "m_roulette_id". Nothing when the spin failed or its reply could not be read, so that nothing of an
-    /// earlier spin is ever taken for this one's.
+    /// earlier spin is ever taken for this one's: a result read in part over the last one would stop the board on the
+    /// last spin's prize and show it as won again.
     static TaskOf<std::optional<RouletteResult>> Using(Json sendDic);
 };

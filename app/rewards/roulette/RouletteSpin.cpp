@@ -33,7 +33,8 @@ int RouletteSpin::Rest() const {
 
 std::optional<float> RouletteSpin::SlowDown(float speed, float t, std::optional<int> rest) {
     const float steps = t / STEP_SECONDS;
-    // Only the last slow-down may bring the board to rest, and only on the prize.
+    // Only the last slow-down may bring the board to rest, and only on the prize. The speed has a floor: a long frame
+    // would otherwise take it to nothing or below, and the board would stop short of the prize won, under another one.
     const auto slowTo = [](float slowed) { return std::max(SLOWEST_SPEED, slowed); };
     if (speed > MIDDLE_SPEED) return std::max(MIDDLE_SPEED, speed - 3 * steps);
     if (speed > 24 && speed != MIDDLE_SPEED) return slowTo(speed - 1.5f * steps);

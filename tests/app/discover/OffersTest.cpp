@@ -155,6 +155,18 @@ TEST_F(OffersTest, ARandomFreeDrawReadsEveryFormItsFieldsCome) {
     EXPECT_EQ(RandomFreeDao::gStoryinfo->gstoryId, storyId);
 }
 
+// A draw whose reply breaks off at its chapter keeps the records read before it, on the way back to the start.
+TEST_F(OffersTest, ARandomFreeReplyThatBreaksOffKeepsWhatCameBeforeTheBreak) {
+    ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
+    service.Command("fail /api/get_random_free_detail_api.php patch chapter_info 5 times 1");
+    Scene::StartTask(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}}));
+    RunSeconds(1);
+    EXPECT_TRUE(Scene::TryFind("MessagePopup(Clone)"));
+    EXPECT_FALSE(RandomFreeDao::isDone);
+    EXPECT_TRUE(RandomFreeDao::gStoryinfo);
+    EXPECT_FALSE(RandomFreeDao::chapterInfo);
+}
+
 // Locked: the lock shows the time left on the server's clock and takes no taps; opening at once is the other button.
 TEST_F(OffersTest, ALockedChapterCountsDownOnTheLockWhichTakesNoTaps) {
     Patch("/api/get_random_free_detail_api.php", "random_free_info",

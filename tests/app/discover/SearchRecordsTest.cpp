@@ -36,16 +36,17 @@ std::vector<int> Ids(const std::optional<Records<SearchResultDto::Gstory>>& page
     return ids;
 }
 
-TEST(SearchRecordsTest, WordsApartAndWordsTogetherAreTwoSearches) {
+TEST(SearchRecordsTest, WordsApartAndWordsTogetherAreOneSearch) {
     SearchDataStocker cache;
     cache.AddCurrent(Request("ab"), Stories(1, 3));
     EXPECT_TRUE(cache.Get(Request("ab")));
-    EXPECT_FALSE(cache.Get(Request("a b")));
+    EXPECT_TRUE(cache.Get(Request("a b"))) << "blanks are no part of the key";
+    EXPECT_TRUE(cache.Get(Request(" a\u3000b ")));
     EXPECT_FALSE(cache.Get(Request(" ab", Category::title))) << "another category is asked for anew";
     auto newest = Request("ab");
     newest.order_type = OrderType::asc;
     EXPECT_FALSE(cache.Get(newest));
-    EXPECT_EQ(SearchDataStocker::ConvertKey(Request("#a  b")), "#a b|release_date|desc");
+    EXPECT_EQ(SearchDataStocker::ConvertKey(Request("#a  b")), "#abrelease_datedesc");
 }
 
 TEST(SearchRecordsTest, PagesOfTenAreHeldUntilAnEmptyAnswerEndsTheList) {

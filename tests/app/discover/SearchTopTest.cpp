@@ -317,15 +317,16 @@ INSTANTIATE_TEST_SUITE_P(Tags, SearchTagLinesTest,
                          testing::Values(std::pair{3, 1}, std::pair{6, 2}, std::pair{10, 3}, std::pair{14, 4},
                                          std::pair{0, 1}));
 
-TEST_F(SearchTopTest, ATagWithoutAnIdOrANameIsLeftOutOfTheLines) {
+// Every key of a tag may be left out: a tag without its name or id still takes its place in the lines.
+TEST_F(SearchTopTest, ATagWithoutAnIdOrANameKeepsItsPlaceInTheLines) {
     const std::string tags = R"([{"m_search_tag_id": 1001, "name": null}, {"m_search_tag_id": 1002, "name": ""},
         {"m_search_tag_id": null, "name": "#NoId"}, {"name": "#Absent"}, {"m_search_tag_id": "1004", "name": "#Kept"}])";
     service.Command("fail /api/get_search_tags_api.php patch tags " + Json::Parse(tags).Dump());
     OpenKeywordTab();
     const Node& root = Scene::Find("TagView/View/Root");
-    ASSERT_EQ(root.ChildCount(), 1);
-    EXPECT_EQ(root.Children()[0]->name, "#Kept");
-    EXPECT_EQ(root.Children()[0]->position, Vec2());
+    std::vector<std::string> names;
+    for (const Node* chip : root.Children()) names.push_back(chip->name);
+    EXPECT_THAT(names, testing::ElementsAre("", "", "#NoId", "#Absent", "#Kept"));
 }
 
 // As the results scroll the form goes with them and the category tabs stop under the header tabs; past 230 they stand

@@ -80,6 +80,17 @@ TEST_F(TitleListTest, TheBalloonBehindTheOpenTagListIsAsHighAsTheList) {
     EXPECT_EQ(Scene::TryFind("TagPanel/FukidashiPanel"), nullptr);
 }
 
+// A title without a prologue keeps its prologue button, which then does nothing.
+TEST_F(TitleListTest, APrologueButtonWithoutAPrologueDoesNothing) {
+    MasterDao::mTitlePageDao.Read(Json::Array());
+    Open("SearchTop");
+    Node* prologue = Scene::TryFind("Grid/1/PrologueButton");
+    ASSERT_TRUE(prologue);
+    Tap(*prologue);
+    RunSeconds(1);
+    EXPECT_TRUE(Scene::TryFind("Grid/1/PrologueButton")) << "still on the search screen";
+}
+
 TEST_F(TitleListTest, ManyGenresTakeLowerRows) {
     Json tags = Json::Array();
     for (int id = 1; id <= 13; ++id) tags.Add(Json{{"m_search_tag_id", id}, {"name", "#g"}, {"search_keyword", "G"}});

@@ -1,4 +1,5 @@
 #include "app/economy/coupon/CouponDetailDao.h"
+#include "app/economy/unlock/GetCouponListDao.h"
 
 #include "app/core/config/KestleConfig.h"
 #include "app/data/UserDao.h"
@@ -35,4 +36,16 @@ TEST_F(CouponDetailDaoTest, BoughtStoriesAreLeftOutAndSaidSo) {
     EXPECT_TRUE(std::ranges::none_of(rest, [&](const auto& story) { return story.gstoryId == bought; }));
     EXPECT_TRUE(std::ranges::all_of(rest, [&](const auto& story) { return story.titleId == title; }));
     EXPECT_TRUE(CouponDetailDao::GetDtoList(7, 0, true).empty());
+}
+
+// A story whose coupon reply names no exchange item offers no coupons: the item kept from the story before would be
+// what a coupon bought.
+TEST_F(CouponDetailDaoTest, ACouponListWithoutTheStorysExchangeItemOffersNone) {
+    service.Command("set coupons.1 1");
+    Await(GetCouponListDao::Using(205));
+    ASSERT_NE(GetCouponListDao::mExchangeGetItemId, 0);
+    service.Command("fail /api/get_coupon_list_api.php patch m_exchange_get_item_id times 1");
+    Await(GetCouponListDao::Using(202));
+    EXPECT_EQ(GetCouponListDao::mExchangeGetItemId, 0);
+    EXPECT_TRUE(GetCouponListDao::GetCouponList.empty());
 }

@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/MasterDao.h"
+#include "app/economy/coupon/CouponDetailDao.h"
 #include "app/economy/coupon/CouponDetailPopup.h"
 #include "app/economy/coupon/CouponHWListPopup.h"
 #include "app/economy/coupon/CouponListPopup.h"
@@ -198,4 +199,16 @@ TEST_F(CouponScreensTest, AChoiceCouponsPictureFadesInOnArrival) {
     RunSeconds(1);
     EXPECT_FALSE(row.Find("Texture/Loading").IsActive());
     EXPECT_TRUE(row.Find("Texture").TryGet<TweenAlpha>());
+}
+
+// A beginner ticket's detail shows no close button; a tap beside it closes it.
+TEST_F(CouponScreensTest, ATicketsDetailClosesByATapBesideIt) {
+    RegisterReader();
+    service.Command("set coupons.1 1");
+    auto& popup = CouponDetailPopup::Show(1, CouponDetailDao::beginnerTicket1, CouponDetailPopup::TICKET);
+    RunSeconds(2);
+    EXPECT_FALSE(popup.Find("CloseButton").IsActiveSelf());
+    TapAt({240, 846});
+    RunSeconds(1);
+    EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
 }

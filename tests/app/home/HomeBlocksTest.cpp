@@ -1,3 +1,5 @@
+#include "app/data/home/HomeDao.h"
+#include "app/home/blocks/AnnounceContainer.h"
 #include "app/home/blocks/HighlyRecommendContainer.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/HomeRecommendContainer.h"
@@ -184,10 +186,22 @@ TEST_F(HomeBlocksTest, ACarouselShownTwiceOverNamesEachCopyAfterTheOriginals) {
                  {"id": 42, "type": 7, "kind": "banners", "banners": [{"story": 101}, {"story": 102}]},
                  {"id": 43, "type": 12, "kind": "banners", "label": "Quick",
                   "banners": [{"story": 101}, {"story": 102}, {"story": 103}]}])");
-    EXPECT_THAT(Names(Block("0010").Find("BannerGrid")), ElementsAre("0", "1", "2", "2"));
+    // The announce carousel doubles by the whole announce table, which holds seven banners here.
+    EXPECT_THAT(Names(Block("0010").Find("BannerGrid")), ElementsAre("0", "1"));
     EXPECT_THAT(Names(Block("0020").Find("BannerGrid")), ElementsAre("0", "1", "2", "2"));
     EXPECT_THAT(Names(Block("0030").Find("BannerTable/BannerPanel/BannerGrid")),
                 ElementsAre("0", "1", "2", "3", "3", "3"));
+}
+
+TEST_F(HomeBlocksTest, AnAnnounceCarouselIsShownTwiceOverWhenTheWholeListGivenHoldsTwoBanners) {
+    OpenHome(R"([{"id": 41, "type": 3, "kind": "banners", "banners": [{"story": 101}, {"story": 102}]}])");
+    const Rows<MAnnounceBannerDto> all = HomeDao::mAnnounceBannerDao->GetDtoList();
+    const Rows<MAnnounceBannerDto> own = RowsWith(all, &MAnnounceBannerDto::homeLayoutId, 41);
+    ASSERT_EQ(own.size(), 2u);
+    ASSERT_GT(all.size(), 2u) << "the other tabs' banners are in the table too";
+    EXPECT_THAT(Names(Block("0010").Find("BannerGrid")), ElementsAre("0", "1"));
+    Block("0010").Get<AnnounceContainer>().setBanner(41, own);
+    EXPECT_THAT(Names(Block("0010").Find("BannerGrid")), ElementsAre("0", "1", "2", "2"));
 }
 
 TEST_F(HomeBlocksTest, ARowOfStoriesGoesOnOrBackByWhereTheFingerLetGoOfIt) {

@@ -174,7 +174,7 @@ TEST_F(HomeSceneTest, TheCarouselAdvancesSnapsAndWraps) {
     OpenHome(R"([{"id": 1, "kind": "banners", "atHead": true, "banners": [{"title": 1}, {"title": 2}]}])");
     EXPECT_EQ(Shown(), "0/0");
     Flick(kOnCarousel, {63, 0});
-    EXPECT_EQ(Shown(), "3/1") << "two banners are shown twice over";
+    EXPECT_EQ(Shown(), "1/1") << "the home's announce table holds more than these two, so they are not doubled";
     Flick(kOnCarousel, {-63, 0});
     EXPECT_EQ(Shown(), "0/0");
     Flick(kOnCarousel, {-21, 0});
@@ -182,7 +182,7 @@ TEST_F(HomeSceneTest, TheCarouselAdvancesSnapsAndWraps) {
     Drag(kOnCarousel, {-210, 0});
     EXPECT_EQ(Shown(), "0/0") << "a finger at rest goes back";
 
-    for (const char* next : {"1/1", "2/0", "3/1", "0/0", "1/1"}) {
+    for (const char* next : {"1/1", "0/0", "1/1", "0/0", "1/1"}) {
         RunSeconds(4.95);
         EXPECT_EQ(Shown(), next);
     }
@@ -404,6 +404,21 @@ TEST_F(HomeSceneTest, ATimeSaleReloadsTheDataOnceAndOnlyAtItsEnd) {
     EXPECT_EQ(homeCalls(), 1u);
     RunSeconds(6);
     EXPECT_TRUE(RunUntil([&] { return homeCalls() == 2; }, 5));
+    onSale.Stop();
+}
+
+// A sale whose end has passed already is not counted down: each reload for it would find it passed again, and the
+// home would reload under its loading cover without end.
+TEST_F(HomeSceneTest, ATimeSaleThatHasEndedAlreadyReloadsNothing) {
+    const auto homeCalls = [&] { return service.Calls("/api/home_common_api.php").size(); };
+    service.Command(R"(fail /api/home_common_api.php patch home )"
+                    R"({"sale_time_limit_now":"2027-01-07T12:00:10","sale_time_limit":"2027-01-07T12:00:00"} times 1)");
+    const TaskHandle onSale = StartResidentTask([]() -> Task {
+        for (;; co_await WaitEndOfFrame()) UserDao::timeSaleItem = {{101, 10}};
+    }());
+    OpenHome();
+    RunSeconds(3);
+    EXPECT_EQ(homeCalls(), 1u);
     onSale.Stop();
 }
 

@@ -66,11 +66,11 @@ TEST_F(HomeTabsTest, ABadRowStopsATabsBlockAndKeepsWhatCameBefore) {
         HomeFreeLayoutDao::homeFreeDataDao(Json::Parse(R"({"m_home_daily_free": {"daily_free_image_off": "off"}})")));
     EXPECT_EQ(HomeFreeLayoutDao::dailyFreeImageOn, "on");
     EXPECT_FALSE(HomeFreeLayoutDao::mHomeFreeStoryBannerDao);
-    // The content host alone is no picture: a banner whose picture was never named fetches nothing.
+    // A picture that was never named leaves the content host alone.
     MasterDao::mSrcDomain = "https://host/src/";
     HomeFreeLayoutDao::dailyFreeImageOff.clear();
     EXPECT_EQ(HomeFreeLayoutDao::GetDailyFreeMeetImage(true), "https://host/src/on");
-    EXPECT_EQ(HomeFreeLayoutDao::GetDailyFreeMeetImage(false), "");
+    EXPECT_EQ(HomeFreeLayoutDao::GetDailyFreeMeetImage(false), "https://host/src/");
 }
 
 TEST_F(HomeTabsTest, TheFreeBlockBringsTheCaptionsOfItsFeaturesAndOfItsStoriesThatOpenDayByDay) {

@@ -1,6 +1,9 @@
 #include "app/core/config/KestleConfig.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
 #include "app/personal/PersonalPaths.h"
 #include "app/personal/account/AppleSignInDao.h"
 #include "app/personal/account/TransferPopup.h"
@@ -15,6 +18,7 @@
 #include "app/personal/terms/PolicyPopup.h"
 #include "engine/player/PlaySetting.h"
 #include "engine/player/StoryHandler.h"
+#include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/draw/Texture.h"
@@ -352,4 +356,17 @@ TEST_F(PersonalAreaTest, EachPartOfThePolicyStandsHalfTheLastOnesHeightBelowIt) 
         // Drawn at half size, so each part begins where the one above ends.
         EXPECT_NEAR(parts[i]->RectIn(panel).Top(), parts[i - 1]->RectIn(panel).Bottom(), 1);
     }
+}
+
+// The birthday stays open to editing until the reader's tutorial record says that its registration is done.
+TEST_F(PersonalAreaTest, TheBirthdayIsReadOnlyOnlyOnceTheRecordSaysItWasRegistered) {
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    ASSERT_TRUE(UserDao::GetDtoTutoriaDisplay(TutorialType::BirthdayRegistration, 0));
+    UserDao::birthDay = 19990412;
+    Tarnix::TXPermanentData::SetData(PrefsDataKey::PROFILE_FIRST_FLAG, "1");
+    Tarnix::TXPermanentData::SetData(PrefsDataKey::PROFILE_BIRTHDAY_FLAG, "True");
+    CommonPopupManager::ShowPopup<ProfileEditPopup>(KestleConfig::POPUP_PROFILE_EDIT).ShowPopup("", 0, 0, false);
+    RunSeconds(1);
+    EXPECT_TRUE(Scene::TryFind("BirthdayRow/BirthdayInput"));
+    EXPECT_FALSE(Scene::TryFind("BirthdayRow/BirthdayInfo"));
 }

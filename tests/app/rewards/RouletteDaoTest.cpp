@@ -28,3 +28,18 @@ TEST_F(RouletteDaoTest, ASpinWithoutItsPrizeGivesNoResult) {
     service.Command("fail /api/get_roulette_result_api.php patch get_item_info {} times 1");
     EXPECT_FALSE(Spin());
 }
+
+// A roulette whose reply breaks off at a prize keeps what was read before the break, on the way back to the start:
+// the list is the new one, blank from the prize that broke off.
+TEST_F(RouletteDaoTest, AReplyThatBreaksOffAtAPrizeKeepsWhatCameBeforeTheBreak) {
+    ASSERT_TRUE(RouletteDao::isDone);
+    const std::vector<RouletteDto> before = RouletteDao::itemList;
+    ASSERT_GE(before.size(), 3u);
+    service.Command("fail /api/get_roulette_api.php patch item_list.1.bonus_rank times 1");
+    Scene::StartTask(RouletteDao::Using());
+    RunSeconds(1);
+    EXPECT_FALSE(RouletteDao::isDone);
+    ASSERT_EQ(RouletteDao::itemList.size(), before.size());
+    EXPECT_EQ(RouletteDao::itemList[0].rouletteItemId, before[0].rouletteItemId);
+    EXPECT_EQ(RouletteDao::itemList[2].rouletteItemId, 0);
+}

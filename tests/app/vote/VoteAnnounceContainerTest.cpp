@@ -53,7 +53,26 @@ TEST_F(VoteAnnounceContainerTest, TheBannersAndTheirDotStayTogetherAfterManyAdva
     const std::string shown = Shown();
     ASSERT_EQ(shown.size(), 3u) << "one banner in the middle and one dot lit";
     EXPECT_EQ(shown[0], shown[2]) << shown;
-    EXPECT_LT(std::abs(Strip().GetNode().position.x), 5 * Strip().pitch) << "the strip is shifted back by whole laps";
+}
+
+// At rest 500 banners or more from its start, the strip is pulled back by 500 and shows the same banner.
+TEST_F(VoteAnnounceContainerTest, AStripFarAwayIsPulledBackByFiveHundredBanners) {
+    Strip().interval = 60;
+    RunSeconds(0.6);
+    Node& strip = Strip().GetNode();
+    strip.position.x = -502 * Strip().pitch;
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(strip.position.x, -2 * Strip().pitch);
+    EXPECT_EQ(Shown().substr(0, 1), "2");
+}
+
+// The strip travels on with each advance, past its first lap.
+TEST_F(VoteAnnounceContainerTest, TheStripTravelsOnPastItsFirstLap) {
+    Strip().interval = 0.05f;
+    for (int advance = 0; advance < 7; ++advance) RunSeconds(0.6);
+    Strip().interval = 60;
+    RunSeconds(0.6);
+    EXPECT_LE(Strip().GetNode().position.x, -5 * Strip().pitch);
 }
 
 // Two banners are shown twice over, the copies named on from the originals, and each copy lights its banner's dot.
