@@ -143,6 +143,9 @@ TEST_F(Settings, APlayPositionIsScrambledSixBitsALetterAfterItsSwapAndPaddingDig
     EXPECT_EQ(Decode(elevenUnknown), std::nullopt);
     EXPECT_THROW(Decode(bytes("x1AB")), std::invalid_argument);
     EXPECT_EQ(Decode("x1AB"), std::nullopt);
+    // Positions stored by earlier versions of the app read back.
+    EXPECT_EQ(Decode("01dhUMmj06mHURiAORS7eqe6dkgxZJVf"), R"({"scenario_id":"章3"})");
+    EXPECT_EQ(Decode("71VhUMmT0FmyURiAORS7eqeFVkgxZJdf"), R"({"scenario_id":"章3"})");
     EXPECT_EQ(Encode(""), "");
     EXPECT_EQ(Decode(""), "");
     EXPECT_EQ(Decode(bytes("")), std::vector<std::uint8_t>{});
