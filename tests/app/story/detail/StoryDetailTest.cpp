@@ -10,6 +10,7 @@
 #include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
+#include "platform/io/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -102,6 +103,37 @@ TEST_F(StoryDetailTest, AReleaseStateSentAsTextIsReadAndAnUnknownOneIsAnError) {
         ASSERT_TRUE(Await(TimeReleaseStoryInfoDao::Using(1042))) << sent;
         EXPECT_EQ(TimeReleaseStoryInfoDao::m_Dto.check_result, read) << sent;
     }
+}
+
+// A record read before its call has answered is logged as such, for each of the three calls.
+TEST_F(StoryDetailTest, AReleaseRecordReadBeforeItsAnswerIsLogged) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    service.Command("clock set 1000000");
+    service.Command("set stories.104.cleared.1041 999995");
+    const auto logged = [](const std::function<void()>& read) {
+        testing::internal::CaptureStderr();
+        read();
+        return testing::internal::GetCapturedStderr();
+    };
+    const auto readAll = [] {
+        (void)TimeReleaseStoryInfoDao::_Dto();
+        (void)TimeReleaseRequestDao::_Dto();
+        (void)TimeReleaseResetDao::ResetResult();
+    };
+    const std::string before = logged(readAll);
+    for (const char* line : {"TimeRelaseStoryInfoDao\u3078\u306e\u30a2\u30af\u30bb\u30b9\u306fUsing\u5f8c!!",
+                             "TimeReleaseRequestDao\u3078\u306e\u30a2\u30af\u30bb\u30b9\u306fUsing\u5f8c!!",
+                             "TimeReleaseClearDao\u3078\u306e\u30a2\u30af\u30bb\u30b9\u306fUsing\u5f8c!!"}) {
+        EXPECT_THAT(before, testing::HasSubstr(line));
+    }
+    ASSERT_TRUE(Await(TimeReleaseStoryInfoDao::Using(1042)));
+    EXPECT_EQ(logged([] { (void)TimeReleaseStoryInfoDao::_Dto(); }), "");
+    service.Command("fail /api/get_play_limit_release_api.php http 500 times 1");
+    Node::Create("Check").StartTask(TimeReleaseStoryInfoDao::Using(1042));
+    RunSeconds(2);
+    GiveUp();
+    RunSeconds(1);
+    EXPECT_THAT(logged([] { (void)TimeReleaseStoryInfoDao::_Dto(); }), testing::HasSubstr("TimeRelaseStoryInfoDao"));
 }
 
 // Each record is overwritten by what a reply names, key by key; what it leaves out, or a call that failed, leaves the
