@@ -84,11 +84,8 @@ Task StoryActions::StartPlayLimitFirstStory(PlayLimitInfoDto limit) {
 
 void StoryActions::StartPlayLimitNextStory(const PlayLimitInfoDto& limit) {
     if (limit.TimeLeft() > TimeSpan()) {
-        // The page goes while the offer is made, and comes back for the same story where the reader does not read.
-        return TimeLimitReleaseConfirm::Singleton()->ShowPopup(0, [gstoryId = story->gstoryId] {
-            EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_TIME_LIMIT_RELEASE_CONFIRM);
-            StoryDetailPopup::Show(gstoryId);
-        });
+        // The page goes while the offer is made, and comes back where the reader does not read.
+        return TimeLimitReleaseConfirm::Singleton()->ShowPopup(0);
     }
     StartStory(limit.nextScenarioId, limit.nextChapterStoryType, 0);
 }

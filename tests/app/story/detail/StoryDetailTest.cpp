@@ -4,6 +4,7 @@
 #include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UnlimitedTicketDao.h"
+#include "app/data/logs/EventLogDao.h"
 #include "app/data/story/TimeReleaseDao.h"
 #include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryDetailPopup.h"
@@ -202,6 +203,25 @@ TEST_F(StoryDetailTest, TheConsentToAnEarlyChapterPutsTheCoinsHeldBesideTheirLab
     EXPECT_FLOAT_EQ(label.y + label.height / 2, 5);
     EXPECT_FLOAT_EQ(coins.y + coins.height / 2, 5);
     EXPECT_FALSE(container.Find("ItemPoint").IsActive());
+}
+
+// Where the reader turns an early chapter down, the page of the story fetched last comes back, fetched again, and
+// its log names the early release as the way to it.
+TEST_F(StoryDetailTest, TurningDownAnEarlyChapterBringsThePageOfTheStoryBack) {
+    ASSERT_TRUE(Await(StoryDetailDao::Using({{"gstory_id", 102}})));
+    const std::size_t fetches = service.Calls("/api/story_detail_api.php").size();
+    const Ref<Node> consent(CommonPopupManager::ShowSmallPopupMessage("Consent").GetNode());
+    TimeLimitReleaseConfirm::Singleton()->RefreshDetalPopup();
+    RunSeconds(2);
+    EXPECT_FALSE(consent);
+    ASSERT_TRUE(Scene::Single<StoryDetailPopup>());
+    EXPECT_EQ(CommonPopupManager::TopPopup(), &Scene::Single<StoryDetailPopup>()->GetNode());
+    const auto calls = service.Calls("/api/story_detail_api.php");
+    ASSERT_EQ(calls.size(), fetches + 1);
+    EXPECT_EQ(calls.back()["params"]["gstory_id"], Json(102));
+    const auto route = SessionData::Get(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE);
+    EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_TIME_LIMIT_RELEASE_CONFIRM);
+    EXPECT_EQ(route, SessionData::Get(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE));
 }
 
 // A story's page with comments opens as any other, and its comments' card is as tall as their shares: a head of 86
