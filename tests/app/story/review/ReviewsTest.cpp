@@ -181,6 +181,7 @@ TEST_F(StoryReviewUserPageTest, AReplyThatLeavesAListOutKeepsTheOneBefore) {
 // clipped where its page and tab put it.
 TEST_F(StoryReviewUserPageTest, ThePageLaysItsRowsAndListsOutByPageAndTab) {
     using Page = StoryReviewUserPagePopup;
+    constexpr float kDesignMiddle = -20;  // where the page's design stands below the popup's middle
     service.Command("set ownReviewKinds true");
     const auto onPage = [](const Node& node) {
         float y = 0;
@@ -209,17 +210,17 @@ TEST_F(StoryReviewUserPageTest, ThePageLaysItsRowsAndListsOutByPageAndTab) {
         ASSERT_EQ(page.nowPageType, isOthers ? Page::OTHERS : Page::SELF);
         const Node& panel = root.Find(isOthers ? "ScrollPanel/ScrollOthers" : "ScrollPanel/ScrollSelf");
         const auto& clip = panel.Get<Panel>();
-        EXPECT_FLOAT_EQ(onPage(panel) + clip.clipOffset.y, Page::InOurFrame({0, c.panelAndOffset}).y);
+        EXPECT_FLOAT_EQ(onPage(panel) + clip.clipOffset.y, kDesignMiddle + c.panelAndOffset);
         EXPECT_FLOAT_EQ(clip.clipRegion.Center().y, c.clipCenter);
         EXPECT_FLOAT_EQ(clip.clipRegion.height, c.clipHeight);
         if (isOthers) {
             for (const char* row : {"UserInfo/ReadStory", "UserInfo/ReadTitle"}) {
-                EXPECT_FLOAT_EQ(onPage(root.Find(row)), Page::InOurFrame({0, 246}).y) << row;
+                EXPECT_FLOAT_EQ(onPage(root.Find(row)), kDesignMiddle + 246) << row;
             }
-            EXPECT_FLOAT_EQ(onPage(root.Find("UserInfo/Introduction")), Page::InOurFrame({0, 210}).y);
+            EXPECT_FLOAT_EQ(onPage(root.Find("UserInfo/Introduction")), kDesignMiddle + 210);
         } else {
-            EXPECT_FLOAT_EQ(onPage(root.Find("SortPullDown")), Page::InOurFrame({0, 113}).y);
-            EXPECT_FLOAT_EQ(onPage(root.Find("LikeSortPullDown")), Page::InOurFrame({0, 113}).y);
+            EXPECT_FLOAT_EQ(onPage(root.Find("Sort/SortPullDown")), kDesignMiddle + 113);
+            EXPECT_FLOAT_EQ(onPage(root.Find("Sort/LikeSortPullDown")), kDesignMiddle + 113);
         }
         CommonPopupManager::ClosePopup();
         RunFrames(2);
