@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TapArea.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
 using testing::ElementsAreArray;
@@ -253,6 +254,9 @@ TEST_F(StoryReviewUserPageTest, OwnReviewsShowEachMarkInItsPlaceAndNoBorders) {
     const auto& area = comment.Get<TapArea>();
     EXPECT_FLOAT_EQ(area.center.x, StoryReviewUserPagePopup::InComment({75, 0}).x);
     EXPECT_FLOAT_EQ(area.size->x, 450);
+    const Node& info = entry(3).Find("Info");
+    EXPECT_FLOAT_EQ(comment.GetNode().TransformTo(info).Map(area.center).x, info.Get<Widget>().LocalRect().Center().x)
+        << "the area is centred on the entry";
     EXPECT_FLOAT_EQ(area.size->y, comment.TextRect().height);
 
     Scene::Find("ReviewContainer/Z_Pager/PageTable/PageGrid/Page2").Get<Button>().onTap();
