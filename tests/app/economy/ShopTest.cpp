@@ -310,8 +310,8 @@ TEST_F(ShopDaoTest, TheFullShopsHeaderPutsTheStoriesLeftAndTheRenewalDateAtTheir
         if (isSmall) {
             EXPECT_EQ(freeStory.position, laidOut);
         } else {
-            EXPECT_EQ(freeStory.position, ShopPopup::InHeader({6, 228}));
-            EXPECT_EQ(shop.Find("ShopMenu/EndDetailLabel").position.y, ShopPopup::InHeader({0, 212}).y);
+            EXPECT_EQ(freeStory.position, Vec2(6, 228));
+            EXPECT_EQ(shop.Find("ShopMenu/EndDetailLabel").position.y, 212);
             EXPECT_FALSE(shop.Find("ShopMenu/InvalidLabel").IsActiveSelf());
         }
         CommonPopupManager::ClosePopup();
