@@ -7,6 +7,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/story/TimeReleaseDao.h"
 #include "app/story/detail/ChapterList.h"
+#include "app/story/detail/StoryActions.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "platform/animation/Tween.h"
@@ -565,4 +566,27 @@ TEST_F(StoryDetailTest, ABoughtStoryWithNowhereToGoOnIsGreyAndTellsItsSize) {
     ASSERT_TRUE(capacity.GetNode().IsActive());
     EXPECT_EQ(capacity.Text(), title->textColor1Str + "12.3 MB");
     EXPECT_EQ(capacity.color, Color::White());
+}
+
+// Begun again from its first chapter, a waiting story opens in that chapter's presentation, as any start does.
+TEST_F(StoryDetailTest, AWaitingStoryBegunAgainOpensInItsFirstChaptersPresentation) {
+    ChapterInfoDto first;
+    first.chapterNo = 1;
+    first.scenarioId = 5001;
+    first.chapterStoryType = KestleConfig::COMIC_STORY_CHAPTER_TYPE;
+    StoryDetailDao::chapterInfoList.clear();
+    StoryDetailDao::chapterInfoList.push_back(first);
+    GStoryInfoDto story;
+    story.gstoryId = 102;
+    StoryActions& actions = Node::Create("Actions").Add<StoryActions>();
+    actions.story = story;
+    PlayLimitInfoDto limit;
+    limit.firstScenarioId = 5001;
+    limit.nextReleaseTime = "2099-01-01 00:00:00";
+    limit.nextChapterId = 2;
+    Scene::StartTask(actions.StartPlayLimitFirstStory(limit));
+    RunSeconds(1);
+    Press("Yes");
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 5001);
+    EXPECT_TRUE(SessionData::Get(SessionDataKey::COMIC_STORY_FLAG));
 }
