@@ -142,6 +142,19 @@ TEST_F(HomeSceneTest, ARowThatStopsForWantOfItsTableAsksForNoNewLayout) {
     }
 }
 
+// The home tab is loaded at the same place whether the carousel shows over the list or not: without one, the list's
+// head stays where the carousel would rest.
+TEST_F(HomeSceneTest, TheHomeTabLoadsAtItsPlaceWithOrWithoutTheCarousel) {
+    for (const bool carousel : {true, false}) {
+        OpenHome(std::string(R"([{"id": 1, "kind": "stories", "sort": 10, "stories": [101, 102]})") +
+                 (carousel ? R"(, {"id": 2, "kind": "banners", "atHead": true, "banners": [{"title": 1}]}])" : "]"));
+        EXPECT_EQ(Scene::Find("AnnounceSlot").Find("Announce").IsActiveSelf(), carousel);
+        const Node& tab = Scene::Find("HomeContainer/Home");
+        EXPECT_FLOAT_EQ(tab.position.y, 240) << "carousel " << carousel;
+        EXPECT_FLOAT_EQ(tab.position.x, 0);
+    }
+}
+
 // The notifications' template waits out of the way, under the scene's "Controller", so that the container holds only
 // its buttons.
 TEST_F(HomeSceneTest, TheNotificationTemplateWaitsUnderTheController) {
