@@ -8,6 +8,7 @@
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/scene/HomeScroll.h"
 #include "app/home/tabs/NotificationContainer.h"
+#include "app/story/detail/StoryDetailPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/draw/Texture.h"
 #include "platform/ui/Panel.h"
@@ -153,6 +154,19 @@ TEST_F(HomeSceneTest, TheHomeTabLoadsAtItsPlaceWithOrWithoutTheCarousel) {
         EXPECT_FLOAT_EQ(tab.position.y, 240) << "carousel " << carousel;
         EXPECT_FLOAT_EQ(tab.position.x, 0);
     }
+}
+
+// A story's end asks for its page again only where it names the story: a page of no story would be refused by the
+// service, and the reader, home from a story, would meet an error message asking to retry or quit.
+TEST_F(HomeSceneTest, AStorysEndThatNamesNoStoryReopensNoStoryPage) {
+    SessionData::Set(STORY_DETAIL_POPUP_FLAG, 1);
+    SessionData::Set(GSTORY_ID, 0);
+    OpenHome();
+    RunSeconds(2);
+    EXPECT_TRUE(service.Calls("/api/story_detail_api.php").empty());
+    EXPECT_EQ(Scene::Root().FindBelow<StoryDetailPopup>(Node::Search::All), nullptr);
+    EXPECT_EQ(CommonPopupManager::TopPopup(), nullptr);
+    EXPECT_EQ(SessionData::Get(STORY_DETAIL_POPUP_FLAG), 0);
 }
 
 // The notifications' template waits out of the way, under the scene's "Controller", so that the container holds only
