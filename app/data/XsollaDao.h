@@ -17,7 +17,13 @@ public:
 
     // The reply also refreshes `UserDao::xsollaPaymentNotice`.
     static TaskOf<bool> Using();
+    // Reads "notice_point" and "notice_heart" of a notice object; other members are left aside.
+    static UXsollaPaymentNoticeDto GetUXsollaPaymentNoticeDto(const Json& responseDic);
 
-    // Empty while a call runs and after one that failed.
-    static inline std::optional<UXsollaPaymentNoticeDto> dto;
+    // `_dto` once a call has been answered; none while one runs and after one that failed.
+    static std::optional<UXsollaPaymentNoticeDto> dto();
+
+    static inline bool isDone = false;
+    // The notice of the last reply that was an object.
+    static inline std::optional<UXsollaPaymentNoticeDto> _dto;
 };

@@ -111,6 +111,11 @@ void OpenSelectStoryTutorial(Action close) {
     CommonPopupManager::ShowPopup(SelectStoryTutorialPanel::kPath, std::move(close));
 }
 
+void ResetHomeTab() {
+    if (!IsRunningScene(SceneName::HomeScene)) return;
+    if (const auto home = HomeSceneController::Singleton()) home->ResetHomeTab();
+}
+
 static_assert(kLastCommonBannerAction == BannerActions::kGachaEvent);
 
 void RunBannerAction(int actionType, const std::string& actionData, const std::string& imageUrl, const char* route) {

@@ -40,6 +40,9 @@ void OpenFreeStories();
 /// `SeemoreInfoDao`).
 Task FetchSeeMoreTables(Json send);
 
+/// Tells the home, when it is the scene, that a story has just been unlocked.
+void ResetHomeTab();
+
 // ---- Announce banners ----
 
 /// The last of the banner actions that a banner anywhere may ask for (a gacha event); the home's lists know more.

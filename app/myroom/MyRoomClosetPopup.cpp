@@ -39,14 +39,8 @@ namespace {
 
 constexpr float kFadeTime = 0.2f, kSlideTime = 0.2f;
 constexpr float kTabBarY = -18;  // under the tab labels, at each tab's own x
-// Where a built tab's grid goes, in the design's frame, which counts x from the list's left edge and y from 12 above
-// its top; ours counts from the middle of its top edge. This is the one place that turns one into the other.
+// Where a built tab's grid goes: from the list's left edge and 12 below its top.
 constexpr Vec2 GRID_POSITION{75, -90};
-constexpr float kListFrameY = -12;
-
-Vec2 InList(const Node& scrollPanel, Vec2 designed) {
-    return {designed.x - scrollPanel.Get<Panel>().clipRegion.width / 2, designed.y + kListFrameY};
-}
 constexpr char kPink[] = "#CE5296FF", kWhite[] = "#FFFFFF";
 const Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
@@ -180,7 +174,7 @@ void MyRoomClosetPopup::CreateTab(const TabParts& parts) {
     Node& grid = gridBase.Clone(table);
     grid.name = "Grid";
     grid.scale = {1, 1};
-    grid.position = InList(Find("ScrollPanel"), GRID_POSITION);
+    grid.position = GRID_POSITION;
     gridBase.SetActive(false);
     Node& base = container.Find("ItemBase");
     base.Find<Label>("NoLabel/Label").SetText(Message::MyRoomClosetPopupNoAcquired);
@@ -382,7 +376,9 @@ void MyRoomClosetPopup::ShowCounter(int itemType) {
 
 void MyRoomClosetPopup::ResetScroll() {
     auto& view = Find<ScrollView>("ScrollPanel");
-    view.ResetPosition();
+    view.StopMoving();
+    view.GetNode().position.y = 0;
+    view.Get<Panel>().clipOffset = {};
 }
 
 std::string MyRoomClosetPopup::ConfirmText() const {

@@ -5,9 +5,13 @@
 #include <signal.h>
 #include <zlib.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <list>
 #include <mutex>
@@ -28,15 +32,22 @@ constexpr int kMaxRedirects = 8;
 constexpr long kConnectionsPerHost = 12;
 /// A server may close a kept-alive connection once it has been idle a while (the local service after 2 s), and a body
 /// sent on one that it closed as the body went out cannot be sent again (see NetworkExchange::RewindBody). Connections
-/// idle longer than this are not used again, so that a call never races the server's close.
-constexpr long kMostIdleSeconds = 1;
+/// idle a second or longer are not used again, so that a call never races the server's close. The library counts the
+/// idle time in whole seconds, cut down, and lets go of a connection only once that count is past its limit: a limit
+/// of 0 lets go of one idle for a whole second, where 1 would keep one idle for 1.99 s.
+constexpr long kMostIdleWholeSeconds = 0;
 /// What a server can make the network wait, whatever the caller's own time-out: the lookup of its name, the connection,
-/// then a proxy's tunnel with the TLS handshake, and then a time without a byte.
+/// then a proxy's tunnel with the TLS handshake, which have this much more than the connection (and what the connection
+/// left of its own), and then a time without a byte.
 constexpr auto kMostLookup = std::chrono::seconds(10), kMostConnect = std::chrono::seconds(5),
                kMostHandshake = std::chrono::seconds(5);
 constexpr long kMostSilentSeconds = 20;
 /// The heads of one answer together, interim ones included: a server that sends "100 Continue" without end is cut off.
 constexpr size_t kMostHeadBytes = 64 << 10;
+/// A packed body gives more than it takes, or about as much for what does not pack. One that gives less than half of
+/// what came, once a MiB has come, is refused: a stream of empty blocks gives nothing at all, so that no limit on the
+/// unpacked size ends it, and it would run as long as the server liked.
+constexpr int64_t kPackedBytesJudged = 1 << 20;
 constexpr int kBusyPollMilliseconds = 100, kIdlePollMilliseconds = 60'000;
 
 using Steady = std::chrono::steady_clock;
@@ -113,6 +124,23 @@ std::string Trimmed(std::string_view text) {
     const size_t start = text.find_first_not_of(" \t\r\n");
     if (start == std::string_view::npos) return "";
     return std::string(text.substr(start, text.find_last_not_of(" \t\r\n") + 1 - start));
+}
+
+// Whether a Content-Length is a count of bytes that can be kept: digits only, the same value again after a comma at
+// most, as some servers repeat it. The library reads a length that overflows as no length at all and a number with
+// anything after it as that number, and would then take a body cut short for a whole one.
+bool IsReadableLength(std::string_view value) {
+    std::string first;
+    for (size_t start = 0; start <= value.size();) {
+        const size_t comma = std::min(value.find(',', start), value.size());
+        const std::string item = Trimmed(value.substr(start, comma - start));
+        // 18 digits fit a signed 64-bit count whatever they are.
+        if (item.empty() || item.size() > 18 || item.find_first_not_of("0123456789") != std::string::npos) return false;
+        if (first.empty()) first = item;
+        if (item != first) return false;
+        start = comma + 1;
+    }
+    return true;
 }
 
 // Whether each secure connection whose answer runs to the close has said its goodbye, by the connection. The library
@@ -213,7 +241,7 @@ public:
         Set(CURLOPT_PRIVATE, this);
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_FOLLOWLOCATION, 0L);
-        Set(CURLOPT_MAXAGE_CONN, kMostIdleSeconds);
+        Set(CURLOPT_MAXAGE_CONN, kMostIdleWholeSeconds);
         // The limits on the way to a connection are kept here (see Watch), as the library's own would wait for a
         // lookup that it stops.
         Set(CURLOPT_RESOLVER_START_FUNCTION, OnLookup);
@@ -285,6 +313,8 @@ private:
     }
 
     void StartHop();
+    // Whether a socket that it opened has reached the server.
+    bool IsConnected() const;
     // Sets out for where the answer leads, or fails.
     void Redirect(int status);
     void Fail(std::string error, int status = Http::kFailed);
@@ -321,6 +351,10 @@ private:
     enum class Stage { Waiting, LookingUp, Connecting, Ready };
     Stage stage_ = Stage::Waiting;
     Steady::time_point stageStart_;
+    // While it connects: the sockets opened, with the address each goes to, and whether one of them has been found
+    // connected, so that what is left is a proxy's tunnel and the TLS handshake.
+    std::vector<std::pair<curl_socket_t, sockaddr_storage>> sockets_;
+    bool isConnected_ = false;
 
     // Of the present request's answer.
     size_t headBytes_ = 0;
@@ -331,6 +365,7 @@ private:
     bool follows_ = false, saves_ = false;
     const char* refusal_ = nullptr;  // why the answer was cut off, if it was
     int64_t received_ = 0;           // of the body, unpacked
+    int64_t packed_ = 0;             // of the body as it came, when it is packed
     std::string body_;               // for the caller or for `prepare`
     std::optional<Files::Writer> file_;
     std::error_code saveError_;
@@ -347,7 +382,7 @@ void NetworkExchange::StartHop() {
     unpacker_.reset();
     lengthsDiffer_ = isPacked_ = isChunked_ = follows_ = saves_ = false;
     refusal_ = nullptr;
-    received_ = 0;
+    received_ = packed_ = 0;
     body_.clear();
     *error_ = '\0';
 
@@ -444,16 +479,41 @@ void NetworkExchange::Redirect(int status) {
     StartHop();
 }
 
+// Each step has its own bound, and a failure names the step that ran out. The library tells of the connection's time
+// only once the handshake after it is done too, so the connection is found on the sockets themselves.
 void NetworkExchange::Watch(Steady::time_point now) {
     if (HasEnded()) return;
-    const auto spent = now - stageStart_;
-    if (stage_ == Stage::LookingUp && spent > kMostLookup) {
+    if (stage_ == Stage::LookingUp && now - stageStart_ > kMostLookup) {
         Fail("The server's name took too long to look up", Http::kTimedOut);
-    } else if (stage_ == Stage::Connecting && !Info<curl_off_t>(CURLINFO_CONNECT_TIME_T) && spent > kMostConnect) {
-        Fail("The server took too long to take the connection", Http::kTimedOut);
-    } else if (stage_ == Stage::Connecting && spent > kMostConnect + kMostHandshake) {
-        Fail("The server took too long to make the connection secure", Http::kTimedOut);
+    } else if (stage_ == Stage::Connecting) {
+        isConnected_ = isConnected_ || IsConnected();
+        if (!isConnected_ && now - stageStart_ > kMostConnect) {
+            Fail("The server took too long to take the connection", Http::kTimedOut);
+        } else if (isConnected_ && now - stageStart_ > kMostConnect + kMostHandshake) {
+            Fail("The server took too long to make the connection secure", Http::kTimedOut);
+        }
     }
+}
+
+bool NetworkExchange::IsConnected() const {
+    return std::ranges::any_of(sockets_, [](const auto& opened) {
+        const auto& [socket, address] = opened;
+        sockaddr_storage peer{};
+        socklen_t size = sizeof peer;
+        // A socket that the library has closed may have come back as another; it counts only if it leads to the same
+        // place.
+        if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) != 0 || peer.ss_family != address.ss_family)
+            return false;
+        if (peer.ss_family == AF_INET) {
+            const auto &to = reinterpret_cast<const sockaddr_in&>(peer),
+                       &asked = reinterpret_cast<const sockaddr_in&>(address);
+            return to.sin_port == asked.sin_port && to.sin_addr.s_addr == asked.sin_addr.s_addr;
+        }
+        const auto &to = reinterpret_cast<const sockaddr_in6&>(peer),
+                   &asked = reinterpret_cast<const sockaddr_in6&>(address);
+        return to.sin6_port == asked.sin6_port &&
+               std::memcmp(&to.sin6_addr, &asked.sin6_addr, sizeof to.sin6_addr) == 0;
+    });
 }
 
 int NetworkExchange::OnLookup(void*, void*, void* self) {
@@ -469,9 +529,17 @@ curl_socket_t NetworkExchange::OnConnect(void* self, curlsocktype, curl_sockaddr
     if (exchange.stage_ != Stage::Connecting) {
         exchange.stage_ = Stage::Connecting;
         exchange.stageStart_ = Steady::now();
+        exchange.sockets_.clear();
+        exchange.isConnected_ = false;
     }
     if (exchange.HasEnded()) return CURL_SOCKET_BAD;
-    return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    const curl_socket_t opened = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (opened != CURL_SOCKET_BAD && (address->family == AF_INET || address->family == AF_INET6)) {
+        sockaddr_storage to{};
+        std::memcpy(&to, &address->addr, std::min<size_t>(address->addrlen, sizeof to));
+        exchange.sockets_.emplace_back(opened, to);
+    }
+    return opened;
 }
 
 // The connection is ready and the request about to go.
@@ -552,6 +620,10 @@ bool NetworkExchange::TakeHeadLine(std::string_view line) {
         refusal_ = "The answer gives two lengths";
         return false;
     }
+    if (length_ && !IsReadableLength(*length_)) {
+        refusal_ = "The answer gives a length that cannot be read";
+        return false;
+    }
     curl_header* location = nullptr;
     follows_ = (status == 301 || status == 302 || status == 303 || status == 307 || status == 308) &&
                curl_easy_header(easy_, "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK;
@@ -612,6 +684,11 @@ bool NetworkExchange::Keep(std::string_view sent) {
     received_ += std::ssize(bytes);
     if (received_ > transfer_->request.mostBytes) {
         refusal_ = kTooLong;
+        return false;
+    }
+    if (unpacker_) packed_ += std::ssize(sent);
+    if (packed_ > kPackedBytesJudged && received_ < packed_ / 2) {
+        refusal_ = "The answer's packed body unpacks to next to nothing";
         return false;
     }
     if (saves_) {

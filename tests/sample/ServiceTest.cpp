@@ -299,22 +299,56 @@ TEST_F(ServiceTest, FailsAsOrderedAndListsTheCalls) {
     EXPECT_EQ(Run("calls"), "[]");
 }
 
-// A long run keeps only the latest calls, and says so rather than give a count from part of them.
+// A long run keeps only the latest calls that fit in 4 MiB, and says so rather than give a count from part of them; a
+// long text is kept cut, and the call says so.
 TEST_F(ServiceTest, TheListOfCallsRefusesOnceItHasLetTheOldestGo) {
-    auto request = [&](int count) {
+    auto request = [&](int count, size_t size) {
+        const std::string line = "GET /nowhere?v=" + std::string(size, 'a') + " HTTP/1.1\r\nHost: x\r\n";
         std::string requests;
-        for (int i = 0; i < count; ++i) requests += "GET /nowhere HTTP/1.1\r\nHost: x\r\n\r\n";
+        for (int i = 0; i < count; ++i) requests += line + "\r\n";
         TcpSocket socket = TcpSocket::Connect(Url::Parse(service->Origin())->port, 30);
-        socket.Send(requests + "GET /nowhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        socket.Send(requests + line + "Connection: close\r\n\r\n");
         socket.ReceiveAll(1 << 24);
     };
-    request(4'999);
-    EXPECT_EQ(service->Calls("/nowhere").size(), 5'000u);
-    request(0);
+    // Each call takes some 10,100 bytes.
+    request(399, 10'000);
+    EXPECT_EQ(service->Calls("/nowhere").size(), 400u);
+    request(19, 10'000);
     EXPECT_THAT([&] { Run("calls"); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("forget-calls")));
     Run("forget-calls");
-    request(0);
-    EXPECT_EQ(service->Calls("/nowhere").size(), 1u);
+    request(0, 10'000);
+    request(0, 20'000);
+    const std::vector<Json> calls = service->Calls("/nowhere");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0]["params"]["v"].ToString().size(), 10'000u);
+    EXPECT_FALSE(calls[0].Has("cut"));
+    EXPECT_EQ(calls[1]["params"]["v"].ToString().size(), 16u << 10);
+    EXPECT_EQ(calls[1]["cut"], Json::Parse(R"(["v"])"));
+}
+
+// What the list keeps of large posts is cut, so the service's memory stays as it was however many come: once the
+// handlers' heaps have held a few such bodies, it stays flat.
+TEST_F(ServiceTest, KeepsItsMemoryThroughLargePosts) {
+    const auto resident = [&] {
+        const std::string status = Files::Read("/proc/" + std::to_string(service->Process()) + "/status");
+        return std::stoll(status.substr(status.find("VmRSS:") + 6)) << 10;
+    };
+    const std::string body = "v=" + std::string(4'000'000, 'a');
+    const std::string request =
+        "POST /nowhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+        "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+        std::to_string(body.size()) + "\r\n\r\n" + body;
+    const auto post = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            TcpSocket socket = TcpSocket::Connect(Url::Parse(service->Origin())->port, 30);
+            socket.Send(request);
+            EXPECT_THAT(socket.ReceiveAll(1 << 16), testing::StartsWith("HTTP/1.1 404"));
+        }
+    };
+    post(6);
+    const int64_t before = resident();
+    post(18);
+    EXPECT_LT(resident() - before, 32 << 20) << "from " << (before >> 20) << " MiB";
 }
 
 TEST_F(ServiceTest, FollowsItsClockAndDataVersion) {

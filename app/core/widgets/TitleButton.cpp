@@ -24,5 +24,8 @@ void TitleButton::SetLook(Look look) {
     const bool isAccent = look == Look::Accent;
     Get<TitleTint>().tint = isAccent ? Bg4 : Bg3;
     Find<TitleTint>("Label").tint = isAccent ? Text2 : Text1;
-    Find<TitleTint>("MarkSprite").tint = isAccent ? Text2 : Text4;
+    // The icon is "MarkSprite", or "DefaultSprite" on a button that shows a mark of its own in its place.
+    for (const char* icon : {"MarkSprite", "DefaultSprite"}) {
+        if (auto* tint = TryFind<TitleTint>(icon)) tint->tint = isAccent ? Text2 : Text4;
+    }
 }

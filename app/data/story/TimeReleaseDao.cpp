@@ -76,6 +76,13 @@ TimeReleaseRequestDto& TimeReleaseRequestDao::_Dto() {
 }
 
 TaskOf<bool> TimeReleaseResetDao::Using(int gstoryId) {
+    isDone = false;
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_TIME_RELASE_CLEAR, {{"gstory_id", gstoryId}});
-    co_return ReadReply(reply, [](const Json& data) { data.Required("reset_flag", resetResult); });
+    isDone = ReadReply(reply, [](const Json& data) { data.Required("reset_flag", resetResult); });
+    co_return isDone;
+}
+
+int TimeReleaseResetDao::ResetResult() {
+    if (!isDone) Debug::LogError("TimeReleaseClearDaoへのアクセスはUsing後!!");
+    return resetResult;
 }

@@ -61,6 +61,10 @@ public:
 class TimeReleaseResetDao {
 public:
     static TaskOf<bool> Using(int gstoryId);
+    /// The reset flag, which logs that it is read before a call has succeeded.
+    static int ResetResult();
 
     static inline int resetResult = 0;
+    /// False from the start of a call until its reply is read.
+    static inline bool isDone = false;
 };

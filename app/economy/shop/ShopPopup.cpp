@@ -168,10 +168,6 @@ TAB ShopPopup::OpeningTab() const {
 
 // ---- The frame ----
 
-Vec2 ShopPopup::InHeader(Vec2 designed) {
-    return designed;
-}
-
 void ShopPopup::OnCreate() {
     Find("ShopMenu").SetActive(false);
     Find("CloseButton").SetActive(false);
@@ -649,9 +645,10 @@ void ShopPopup::SetPopupHeaderPoint() {
     if (IsSmall()) return mSubscribeContainer->UpdateSubscribeContainer();
 
     Find("ShopMenu/InvalidLabel").SetActive(false);
-    freeStory.GetNode().position = InHeader({6, 228});
+    // "ShopMenu" spans the card and is centred on it, so the header's labels take their places as they are given.
+    freeStory.GetNode().position = {6, 228};
     Node& endDetail = Find("ShopMenu/EndDetailLabel");
-    endDetail.position = {endDetail.position.x, InHeader({0, 212}).y};
+    endDetail.position = {endDetail.position.x, 212};
     if (UserDao::unlimitedTicketInfo) {
         SetText(GetNode(), "ShopMenu/UnlimitedTicketLabel", Message::ShopHeaderUnlimitedTicket);
         SetUnlimitedTicket();

@@ -100,9 +100,6 @@ public:
     static std::string FreeHeartText();
     /// What of the free coins and hearts lapses first, and when: "On 2/6 3:00 200 Coins will expire."
     static std::string InvalidLabelText();
-    /// A place among the header's labels, given in the design's frame, in ours: "ShopMenu" spans the card and is
-    /// centred on it as the design's menu is, so the design's places stand as they are.
-    static Vec2 InHeader(Vec2 designed);
 
 protected:
     void OnCreate() override;

@@ -89,6 +89,9 @@ void ExchangePopup::OnExchangeButton() {
     if (mDisplayMode_ == NORMAL) StartTask(Exchange());
 }
 
+// The coupon stays with the popup for an exchange sent again after one that had no answer. Dropped once the first
+// was sent, the second would charge the full price while the popup still offers the item at the coupon's price; the
+// server takes a coupon once, so one that the first exchange used cannot be used twice.
 Task ExchangePopup::Exchange() {
     Json post = Request();
     post.Set("push_notification_setting_flag", DeviceInfo::PushNotificationSettings() ? "1" : "0");

@@ -12,6 +12,7 @@
 #include "app/economy/EconomyOpeners.h"
 #include "app/economy/EconomyPaths.h"
 #include "app/economy/unlock/UnlockMessage.h"
+#include "app/home/HomeOpeners.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -76,6 +77,7 @@ Task GstoryExchangeTicketPopup::ExecTicketUseApi() {
     const std::string success = Format(Message::ExchangeGstoryUseTicketSuccess, UserDao::memberStoryTicket);
     switch (status) {
         case USED: {
+            ResetHomeTab();
             if (const int route = SessionData::Get(TAPLOG_BUY_ROUTE)) {
                 StartTask(LogCallDao::DoLogCallPostAPI(
                     Format(Message::TapBuyRouteExchangeTicket, route, mGstoryDto_->gstoryId),
@@ -93,7 +95,10 @@ Task GstoryExchangeTicketPopup::ExecTicketUseApi() {
             });
             break;
         }
-        case ACQUIRED: co_await UntilClosed([&](Action closed) { ShowSmallPopupMessage(success, closed); }); break;
+        case ACQUIRED:
+            ResetHomeTab();
+            co_await UntilClosed([&](Action closed) { ShowSmallPopupMessage(success, closed); });
+            break;
         case NO_TICKET_LEFT: ShowSmallPopupMessage(Message::ExchangeGstoryUseTicketLimit); break;
         case NOT_ON_PASS: ShowSmallPopupMessage(Message::ShopNoSubscriptionExchange, {Message::OK, ClosePopup}); break;
         default: break;

@@ -49,11 +49,15 @@ REGISTER_COMPONENT(GachaEventItemListSceneController);
 namespace {
 
 constexpr int kGachaStoryGenre = 9;
-// Where the list goes while the illustration is shown, in the design's frame: the panel at (0, -7) with its clip
-// moved by (0, -11). Ours rests at (0, -333) with no clip offset where the design's rests at those, so each is
-// turned into ours by that difference, here only.
+// Where the list goes while the illustration is shown: the panel at (0, -7), its place at rest, with its clip moved by
+// (0, -11). The design's window rests moved by that much where ours rests with none, so the offset is turned into ours
+// here, and nowhere else: the window stays where it rests, and the list keeps its start once it scrolls again.
 constexpr Vec2 kIllustListPosition{0, -7}, kIllustListClipOffset{0, -11};
-constexpr Vec2 kListFrame{0, -326}, kListClipFrame{0, 11};
+constexpr Vec2 kRestClipOffset{0, -11};
+
+Vec2 InOurClip(Vec2 designed) {
+    return designed - kRestClipOffset;
+}
 constexpr char kEffectParts[][40] = {"HeartParticle/PurpleHeart_Big_Right",
                                      "HeartParticle/PurpleHeart_Big_Left",
                                      "HeartParticle/PinkHeart_Big_Right",
@@ -325,8 +329,8 @@ Task GachaEventItemListSceneController::LoadCompleteIllust() {
     scrollPanel->Find("Odds").SetActive(false);
     if (auto* scroll = scrollPanel->TryGet<ScrollView>()) {
         scroll->StopMoving();
-        scrollPanel->position = kIllustListPosition + kListFrame;
-        scrollPanel->Get<Panel>().clipOffset = kIllustListClipOffset + kListClipFrame;
+        scrollPanel->position = kIllustListPosition;
+        scrollPanel->Get<Panel>().clipOffset = InOurClip(kIllustListClipOffset);
         scroll->SetEnabled(false);
     }
     completePanel->SetActive(true);

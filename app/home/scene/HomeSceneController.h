@@ -19,6 +19,8 @@ public:
     void ShowScrollBar() const { Get<HomeScroll>().ShowScrollBar(); }
     /// Fetches the home data again, as when a time sale has ended. The blocks stay as they are.
     Task ReloadHomeDao();
+    /// Called after a story is unlocked while the home is the scene. The home tab is not rebuilt, so this does nothing.
+    void ResetHomeTab() {}
 
 protected:
     void OnCreate() override;

@@ -92,8 +92,6 @@ void NotificationContainer::actionNotification(int actionType) {
             TXPermanentData::SetData(
                 PrefsDataKey::NEW_DISPLAY_NEWS,
                 DateTime::FromUnixSeconds(HomeDao::nowTimeStamp).ToLocal().ToString("yyyy-MM-dd HH:mm:ss"));
-            // The menu's news badge was lit for this news.
-            TXPermanentData::SetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG, "0");
             break;
         case kHearts: ShowMessage(kHeartsText); break;
         case kBonus: ShowMessage(kBonusText); break;

@@ -61,6 +61,9 @@ Task NameInputPopup::OnPressOkButton() {
     if (!IsAcceptable(first)) co_return co_await CommonPopupManager::Tell(Message::FirstNameInputError);
 
     const Json post{{"first_name", first}, {"last_name", last}};
+    // The names become the reader's only once the service has kept them: taken before the reply, a save that failed
+    // would pass for done, and the next story would open with names the service never got. A failed call leaves the
+    // form as typed, for another try.
     if (!co_await CommonWebRequest::Api(KestleConfig::API_POST_PROFILE, post)) co_return;
     UserDao::firstName = first;
     UserDao::lastName = last;

@@ -44,6 +44,8 @@ Task GstoryPopupContainer::Fetch() {
               {"next_chapter_id", SessionData::Get(NEXT_CHAPTER_ID)}};
     if (from_ == transitionFrom::RECOMMEND) post.Set("recommend_flag", 1);
     const bool hasOffer = co_await StoryEndNextDetailDao::Using(post);
+    // A failed call says so instead of laying out what the holder keeps: that is an earlier reply's offer, perhaps of
+    // another story, with its name and prices, or an empty one that offers nothing.
     Find("Offer").SetActive(hasOffer);
     Find("Failure").SetActive(!hasOffer);
     if (hasOffer) SetPanel();

@@ -9,6 +9,7 @@
 #include "app/story/list/ReaderMessage.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Format.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Placement.h"
 #include "platform/ui/ScrollBar.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr float kFirstPageY = -85;
 constexpr char kGuideSeen[] = "checked";
-constexpr char kEndMark[] = "Prefabs/Scene/ComicPlay/ComicEnd";
 /// In view lengths beyond the view: a page farther away lets go of its picture, and one that comes nearer reads it
 /// again. Apart, so that a page on the edge does not read and let go by turns.
 constexpr float kPagesLetGoBeyond = 1.5f;
@@ -36,12 +36,14 @@ int ComicPage::Set(const std::string& pageNumber) {
     fileName_ = Format(KestleConfig::COMIC_PAGE_IMG_FILE_NAME, pageNumber);
     // The strip's width in pixels; the height follows from the picture's proportions.
     cover_ = {LazyLoadTexture::CoverOf(page).x, 1};
-    // The strip is laid out from the pictures' headers; those near the view are decoded on the workers.
-    const std::optional<Vec2> size = TitlePictureSize(fileName_, cover_);
+    // The strip is laid out from the pictures' own sizes, read from their headers, whatever the screen's pixels; those
+    // near the view are decoded on the workers.
+    const std::optional<Vec2> size = TitlePictureSize(fileName_, {});
     isMissing_ = !size;
     Find("PageBase").SetActive(isMissing_);
     if (size) {
-        // The layout's width is the strip's. A wider picture is fitted to it.
+        // A page takes its picture's size. One wider than the strip would lose its sides off the screen, a plainly
+        // wrong page: it is brought down to the strip's width in its own proportions.
         const int width = std::min(int(size->x), page.Width());
         page.SetSize(width, int(size->y) * width / int(size->x));
     }
@@ -82,6 +84,7 @@ void ComicController::Describe(Binder<ComicController>& bind) {
     bind.Field("scrollBar", &ComicController::_ScrollBar);
     bind.Field("guide", &ComicController::_Guide);
     bind.Field("header", &ComicController::_Header);
+    bind.Field("camera", &ComicController::_Camera);
     bind.Handler("onTap", &ComicController::onTap);
     bind.Handler("onDragScroll", &ComicController::onDragScroll);
 }
@@ -97,29 +100,35 @@ void ComicController::OnStart() {
 }
 
 void ComicController::ServeBlocks(DelegateEngine2Site& calls) {
-    calls.OnShowChatBlock.Set(Bind(&ComicController::OnShowComicPage));
+    calls.OnShowChatBlock.Set([this](const ChatBlockData& block) { OnShowComicPage(&block); });
 }
 
-void ComicController::OnShowComicPage(const ChatBlockData& block) {
+void ComicController::OnShowComicPage(const ChatBlockData* block) {
+    _Y = kFirstPageY;
     OnAfterLoadScript();
     _Header->SetActive(true);
-    float y = kFirstPageY;
-    const auto place = [&](std::string_view layout) -> Node& {
-        Node& item = Layout::Instantiate(layout, *_ChildRoot);
-        item.position = {0, y};
-        return item;
-    };
-    for (const ScriptEngine::Line& line : block.Lines) {
-        if (line.articleText) y -= place(KestleConfig::COMIC_PAGE).Get<ComicPage>().Set(line.articleText->Speaker);
+    if (!block) return;
+    _CurrentBlock = *block;
+    for (_LINE_INDEX = 0; _LINE_INDEX < int(block->Lines.size()); ++_LINE_INDEX) {
+        const ScriptEngine::Line& line = block->Lines[_LINE_INDEX];
+        if (line.articleText) AddPage(line);
     }
-    place(kEndMark);
+    isAllPage = true;
     isPossiblePopup = true;
     barSize = 0;  // the longer strip shrinks the bar too, and that is no pull
     HideGraphicsRoot();
+    if (_Camera) _Camera->viewport = {0, 0, 1, 1};
+}
+
+void ComicController::AddPage(const ScriptEngine::Line& line) {
+    Node& page = Layout::Instantiate(KestleConfig::COMIC_PAGE, *_ChildRoot);
+    page.position = {0, _Y};
+    page.scale = {1, 1};
+    _Y -= float(page.Get<ComicPage>().Set(line.articleText->Speaker));
 }
 
 void ComicController::OnUpdate() {
-    if (isPossiblePopup && _ScrollBar->Value() >= 1 && barSize > _ScrollBar->Size()) {
+    if (isAllPage && isPossiblePopup && _ScrollBar->Value() >= 1 && barSize > _ScrollBar->Size()) {
         StartTask(nextPopup());
     } else {
         barSize = _ScrollBar->Size();
@@ -130,6 +139,8 @@ Task ComicController::nextPopup() {
     using namespace CommonPopupManager;
     isPossiblePopup = false;
     if (co_await Ask(Message::ComicStoryPopup, Message::Yes, Message::No) == Answer::Left) {
+        _Y = kFirstPageY;
+        isAllPage = false;
         LoadNext();
     } else {
         isPossiblePopup = true;

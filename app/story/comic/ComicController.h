@@ -3,6 +3,7 @@
 
 #include "app/story/list/BlockView.h"
 
+class Camera;
 class ScrollBar;
 
 /// A page of the strip. Only the pages near the view hold their pictures, decoded at the width that they are drawn at;
@@ -29,7 +30,8 @@ class ComicController : public BlockView {
 public:
     static void Describe(Binder<ComicController>& bind);
 
-    void OnShowComicPage(const ScriptEngine::ChatBlockData& block);
+    /// Null lays out nothing: the strip is only set to begin again under the header.
+    void OnShowComicPage(const ScriptEngine::ChatBlockData* block);
     void onTap();
     void onDragScroll();
 
@@ -38,13 +40,23 @@ protected:
     void OnUpdate() override;
     void ServeBlocks(ScriptEngine::DelegateEngine2Site& calls) override;
 
+    /// Where the next page goes: under the header at each block.
+    static inline float _Y = 0;
+    ScriptEngine::ChatBlockData _CurrentBlock;
+    /// The line being laid out, those without text counted too.
+    int _LINE_INDEX = 0;
+    bool isAllPage = false;
+    /// Whether the question may be asked: it is not open.
+    bool isPossiblePopup = false;
+
 private:
+    void AddPage(const ScriptEngine::Line& line);
     Task nextPopup();
 
     Ref<Node> _ChildRoot, _Guide, _Header;
     Ref<ScrollBar> _ScrollBar;
-    /// Whether the question may be asked: the pages are laid out, and it is not open or answered with yes.
-    bool isPossiblePopup = false;
+    /// Optional: the scene may have none, and is then shown whole.
+    Ref<Camera> _Camera;
     bool isActiveHeader = true;
     float barSize = 0;
 };

@@ -71,24 +71,23 @@ Task StoryActions::StartPlayLimitFirstStory(PlayLimitInfoDto limit) {
     if (!limit.IsWaiting()) co_return StartStory(limit.firstScenarioId, limit.nextChapterStoryType, 0);
     const int asked = story->gstoryId;
     if (co_await Ask(Message::FirstRemind, Message::Yes, Message::No) != Answer::Left) co_return;
-    // The page may have turned to another story while the question stood: its chapter would open in that story's
-    // presentation.
+    // The page may have turned to another story while the question stood. Going on would erase the progress of the
+    // story now shown, which the reader was never asked about, and open the chapter asked for under that story's
+    // play mode: lost data and a plainly wrong start. The answer then comes to nothing.
     if (!story || story->gstoryId != asked) co_return;
     StoryDetailPopup::InitBookshelfFlag();
     StartResidentTask(TimeReleaseResetDao::Using(story->gstoryId));
-    // With chapter 1's presentation flags, as any start sets them: without them a chat or comic story begun again
-    // here would open in the presentation of the story read before, and ask for files it does not have.
+    // With chapter 1's presentation flags, as any start sets them. Every story that ends clears them, so without them
+    // a chat, comic or upright story begun again here would open in the plain player and not in its own
+    // presentation: a plainly wrong result.
     const Row<ChapterInfoDto> first = FirstRowWith(StoryDetailDao::chapterInfoList, &ChapterInfoDto::chapterNo, 1);
     LoadStory(limit.firstScenarioId, first ? first->chapterStoryType : limit.nextChapterStoryType);
 }
 
 void StoryActions::StartPlayLimitNextStory(const PlayLimitInfoDto& limit) {
     if (limit.TimeLeft() > TimeSpan()) {
-        // The page goes while the offer is made, and comes back for the same story where the reader does not read.
-        return TimeLimitReleaseConfirm::Singleton()->ShowPopup(0, [gstoryId = story->gstoryId] {
-            EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_TIME_LIMIT_RELEASE_CONFIRM);
-            StoryDetailPopup::Show(gstoryId);
-        });
+        // The page goes while the offer is made, and comes back where the reader does not read.
+        return TimeLimitReleaseConfirm::Singleton()->ShowPopup(0);
     }
     StartStory(limit.nextScenarioId, limit.nextChapterStoryType, 0);
 }

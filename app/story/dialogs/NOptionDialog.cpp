@@ -1,9 +1,11 @@
 #include "app/story/dialogs/NOptionDialog.h"
 
 #include "engine/player/StoryHandler.h"
-#include "engine/player/audio/AudioEffectPlayer.h"
+#include "framework/sound/TXSoundUtility.h"
 #include "platform/core/Binder.h"
 #include "platform/host/Device.h"
+#include "platform/media/AudioClip.h"
+#include "platform/media/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
@@ -28,6 +30,7 @@ void NOptionDialog::Describe(Binder<NOptionDialog>& bind) {
 }
 
 void NOptionDialog::Show(PlaySetting option) {
+    GetNode().position.y = 0;
     _Option = option;
     SetActive(true);
     SliderBgmComponent->SetValue(option.BgmVolume, Notify::No);
@@ -54,6 +57,8 @@ void NOptionDialog::Hide() {
 
 void NOptionDialog::OnPressClose() {
     _Option->BackBoardColor = Color::White().WithAlpha(SliderComponent->Value());
+    StoryHandler::Singleton()->OnReceivePlaySetting(*_Option);
+    _Option->Save();
     Hide();
 }
 
@@ -78,9 +83,15 @@ void NOptionDialog::OnVolumeSliderChange() {
     if (!_Option) return;
     _Option->BgmVolume = SliderBgmComponent->Value();
     _Option->SeVolume = _Option->VoiceVolume = SliderSeComponent->Value();
+    SampleSound().SetVolume(SliderSeComponent->Value());
     StoryHandler::Singleton()->OnReceivePlaySetting(*_Option);
 }
 
+AudioSource& NOptionDialog::SampleSound() {
+    return SliderSeComponent->GetNode().Find("Thumb").GetOrAdd<AudioSource>();
+}
+
 void NOptionDialog::PlaySampleSound() {
-    AudioEffectPlayer::Singleton()->PlayOnSelect();
+    static const AudioClipPtr tap = AudioClip::FromResource("Audio/SE/tap");
+    if (!Tarnix::TXSoundUtility::GetMute(Tarnix::TXSoundUtility::SoundType::SE)) SampleSound().PlayOneShot(tap);
 }

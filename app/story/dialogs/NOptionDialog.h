@@ -7,6 +7,7 @@
 #include "engine/player/PlaySetting.h"
 #include "engine/player/dialogs/SceneDialog.h"
 
+class AudioSource;
 class Button;
 class Slider;
 class Widget;
@@ -27,6 +28,8 @@ public:
 
 private:
     void EnableVibration(bool value);
+    /// The effects slider's knob plays it, as loud as the effects.
+    AudioSource& SampleSound();
     void PlaySampleSound();
     /// A frame after the dialog shows.
     Task ShowBoardAndVibration();

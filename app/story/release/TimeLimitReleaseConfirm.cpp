@@ -41,9 +41,8 @@ void TimeLimitReleaseConfirm::SetCallTrigger(TapArea& eTrigger, int nextChapterI
     eTrigger.onTap.Add(Bind([this, nextChapterId] { ShowPopup(nextChapterId); }));
 }
 
-void TimeLimitReleaseConfirm::ShowPopup(int nextChapterId, Action back) {
+void TimeLimitReleaseConfirm::ShowPopup(int nextChapterId) {
     isStoryListButtonFlag = nextChapterId != 0;
-    back_ = std::move(back);
     if (!isStoryListButtonFlag) {
         const Row<PlayLimitInfoDto>& limit = StoryDetailDao::playLimitInfoDto;
         nextChapterId = limit ? limit->nextChapterId : 0;
@@ -164,5 +163,6 @@ void TimeLimitReleaseConfirm::Return() {
 
 void TimeLimitReleaseConfirm::RefreshDetalPopup() {
     ClosePopup();
-    if (back_) back_();
+    EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_TIME_LIMIT_RELEASE_CONFIRM);
+    if (const Row<GStoryInfoDto>& story = StoryDetailDao::gStoryinfo) StoryDetailPopup::Show(story->gstoryId);
 }

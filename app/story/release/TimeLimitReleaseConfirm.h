@@ -13,11 +13,11 @@ public:
 
     /// Adds to the button's taps a call of `ShowPopup(nextChapterId)`; 0 takes the chapter of the story's page.
     void SetCallTrigger(TapArea& eTrigger, int nextChapterId);
-    /// `back` is how a story's page comes back where the flow ends without reading; a list, which names its chapter,
-    /// has its popups closed only.
-    void ShowPopup(int nextChapterId, Action back = {});
+    /// Where the flow ends without reading, the story's page comes back; a list, which names its chapter, has its
+    /// popups closed only.
+    void ShowPopup(int nextChapterId);
     void RequestRelease();
-    /// Closes the top popup and brings the story's page back.
+    /// Closes the top popup and brings back the page of the story whose details were fetched last.
     void RefreshDetalPopup();
 
     /// The spend-coins popup, laid out from the last check, with `onExchanged` on its Yes. Every close runs `onClosed`.
@@ -33,5 +33,4 @@ private:
     void Return();
 
     bool isStoryListButtonFlag = false;
-    Action back_;
 };

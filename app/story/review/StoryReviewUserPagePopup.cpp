@@ -182,8 +182,8 @@ void StoryReviewUserPagePopup::ShowPopup(int reviewId) {
             }));
         }
     }
-    Find<PullDownList>("SortPullDown").onChange.Add(Bind(&StoryReviewUserPagePopup::OnChangePullDown));
-    Find<PullDownList>("LikeSortPullDown").onChange.Add(Bind(&StoryReviewUserPagePopup::OnChangeLikePullDown));
+    Find<PullDownList>("Sort/SortPullDown").onChange.Add(Bind(&StoryReviewUserPagePopup::OnChangePullDown));
+    Find<PullDownList>("Sort/LikeSortPullDown").onChange.Add(Bind(&StoryReviewUserPagePopup::OnChangeLikePullDown));
     StoryReviewUserPageDao::Reset();
     storyReviewId = reviewId;
     Component::StartTask(StartTask());
@@ -238,8 +238,8 @@ void StoryReviewUserPagePopup::SetPage() {
         info.Find<Label>("PrivateProfile/PlayerName").SetText(Message::StoryReviewUserPageStoryName);
         info.Find<Label>("PrivateProfile/Birthday").SetText(Message::BirthDay);
         Find<Label>("EditButton/Label").SetText(Message::StoryReviewUserPageEditButton);
-        for (const char* pullDown : {"SortPullDown", "LikeSortPullDown"}) {
-            Find(pullDown).position.y = InOurFrame({0, 113}).y;
+        for (const char* pullDown : {"Sort/SortPullDown", "Sort/LikeSortPullDown"}) {
+            Find(pullDown).position.y = 113;
         }
     }
     Find("Tab/TabOthers").SetActive(isOthers);
@@ -284,11 +284,11 @@ void StoryReviewUserPagePopup::CreateContainer() {
 
 void StoryReviewUserPagePopup::SetSortPulldownList() {
     isFilling_ = true;
-    auto& sort = Find<PullDownList>("SortPullDown");
+    auto& sort = Find<PullDownList>("Sort/SortPullDown");
     sort.Clear();
     sort.items.assign(std::begin(kSorts), std::end(kSorts) - (IsSelf() ? 0 : 1));
     sort.SetValue(kSorts[nowSortType], Notify::No);
-    auto& likeSort = Find<PullDownList>("LikeSortPullDown");
+    auto& likeSort = Find<PullDownList>("Sort/LikeSortPullDown");
     likeSort.Clear();
     likeSort.items.assign(std::begin(kLikeSorts), std::end(kLikeSorts));
     likeSort.SetValue(kLikeSorts[nowLikeSortType], Notify::No);
@@ -296,7 +296,7 @@ void StoryReviewUserPagePopup::SetSortPulldownList() {
 }
 
 void StoryReviewUserPagePopup::OnChangePullDown() {
-    const std::string& value = Find<PullDownList>("SortPullDown").Value();
+    const std::string& value = Find<PullDownList>("Sort/SortPullDown").Value();
     if (isFirstDisplay || isFilling_ || value.empty()) return;
     for (int sort = EDIT_NEW; sort <= PRIVATE; ++sort) {
         if (value == kSorts[sort]) nowSortType = static_cast<SORT_TYPE>(sort);
@@ -306,7 +306,7 @@ void StoryReviewUserPagePopup::OnChangePullDown() {
 }
 
 void StoryReviewUserPagePopup::OnChangeLikePullDown() {
-    const std::string& value = Find<PullDownList>("LikeSortPullDown").Value();
+    const std::string& value = Find<PullDownList>("Sort/LikeSortPullDown").Value();
     if (isFirstDisplay || isFilling_ || value.empty()) return;
     for (int sort = LIKE_NEW; sort <= LIKE_OLD; ++sort) {
         if (value == kLikeSorts[sort]) nowLikeSortType = static_cast<LIKE_SORT_TYPE>(sort);
@@ -335,8 +335,8 @@ void StoryReviewUserPagePopup::SetChangeTab() {
     TabObject().Find<Label>("BestStoryTab/Label").SetText(Message::StoryReviewUserPageTabBestStory);
     if (Label* like = TabObject().TryFind<Label>("LikeTab/Label"))
         like->SetText(Message::StoryReviewUserPageTabNiceList);
-    Find("SortPullDown").SetActive(nowSelectTab == REVIEW);
-    Find("LikeSortPullDown").SetActive(nowSelectTab == LIKE);
+    Find("Sort/SortPullDown").SetActive(nowSelectTab == REVIEW);
+    Find("Sort/LikeSortPullDown").SetActive(nowSelectTab == LIKE);
     // The list stands and is clipped by page and tab: its top edge lower where a pull-down stands above it.
     const ListPlace place = ListPlaceOf(nowPageType, nowSelectTab);
     auto& clip = panel.Get<Panel>();
@@ -684,7 +684,7 @@ void StoryReviewUserPagePopup::OnTapIconButton() {
 }
 
 void StoryReviewUserPagePopup::OnCloseButton() {
-    Find("SortPullDown").SetActive(false);
+    Find("Sort/SortPullDown").SetActive(false);
     Find("ScrollPanel").SetActive(false);
     CommonPopupManager::ClosePopup();
 }

@@ -40,10 +40,9 @@ public:
     void OnCloseButton();
     void OnTapStoryIcon(int mGstoryId);
 
-    /// The page's design stands 20 below our popup's middle. The profile, the tabs and the lists lie in nodes that
-    /// stand at the design's middle, so that the places the page gives their children are the design's own.
-    static constexpr Vec2 kDesignToOurs{0, -20};
-    static Vec2 InOurFrame(Vec2 designed) { return designed + kDesignToOurs; }
+    // The page's design stands 20 below our popup's middle. The profile, the tabs, the pull-downs and the lists lie
+    // in nodes that stand at the design's middle, so that the places the page gives their children are the design's
+    // own.
     /// Where the shown list stands and what it shows, by page and tab, in the design's frame.
     struct ListPlace {
         float height, clipCenter, clipHeight, clipOffset;

@@ -186,12 +186,12 @@ Task TitleDetailPopup::FavoriteTask() {
 
 void TitleDetailPopup::ChangeBestStoryIcon() {
     Node& button = Find("PopupPanel/ScrollPanel/Content/InformationPanel/Stack/Buttons/Row2/BestStoryButton");
-    Node& mark = button.Find("Rank");
+    Node& mark = button.Find("MarkSprite");
     mark.SetActive(bestStoryRank_ != BEST_RANK_UNSELECTED);
     if (bestStoryRank_ != BEST_RANK_UNSELECTED) {
         mark.Get<Sprite>().SetSprite(Format("rank_icon_0{0}", bestStoryRank_));
     }
-    button.Find("MarkSprite").SetActive(bestStoryRank_ == BEST_RANK_UNSELECTED);
+    button.Find("DefaultSprite").SetActive(bestStoryRank_ == BEST_RANK_UNSELECTED);
 }
 
 void TitleDetailPopup::OnTapBestStory() {

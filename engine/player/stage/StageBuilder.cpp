@@ -157,25 +157,19 @@ void StageBuilder::MakeClearCamera() {
     StartTask(ShowingBackMask(node));
 }
 
-// The pattern that shows around a stage which does not fill the screen.
+// The pattern that shows where the stage cameras draw nothing, at the stage's own size, tiled eight times across.
 Task StageBuilder::ShowingBackMask(Ref<Node> camera) {
     const TexturePtr texture = Texture::TryLoad(BuiltInPath(CAMERAMASK_NAME));
     if (!texture) co_return;
     co_await WaitFrames(3);
     if (!camera) co_return;
     Node& center = AddWidget<Widget>(*camera, "center", plan_.size).GetNode();
-    const Ref<Picture> mask = AddWidget<Picture>(center, "camera_mask", plan_.size);
+    Picture& mask = AddWidget<Picture>(center, "camera_mask", plan_.size);
     texture->wrap = Texture::Wrap::Repeat;
-    mask->texture = texture;
-    mask->color.a = 0;
-    TweenAlpha::Begin(mask->GetNode(), 1, kBackMaskFadeSeconds);
-    while (mask) {  // the window may change its shape at any time
-        const Vec2 size = _Root->ActiveSize();
-        mask->SetSize(static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y)));
-        mask->uv =
-            Rect::Around(kBackMaskTiles / 2, kBackMaskTiles * Vec2{size.x / plan_.size.x, size.y / plan_.size.y});
-        co_await NextFrame();
-    }
+    mask.texture = texture;
+    mask.uv = {0, 0, kBackMaskTiles.x, kBackMaskTiles.y};
+    mask.color.a = 0;
+    TweenAlpha::Begin(mask.GetNode(), 1, kBackMaskFadeSeconds);
 }
 
 void StageBuilder::MakeAudio() {

@@ -1,18 +1,49 @@
 #include "sample/server/core/Control.h"
 
+#include <malloc.h>
+
 #include <ctime>
 
-void CallList::Add(const Json& call) {
+namespace {
+
+// Cuts each text within `value` that is longer than the list keeps, at a character's start, and adds its dotted path
+// to `cut`.
+void CutLongTexts(Json& value, const std::string& path, Array& cut) {
+    if (boost::json::string* text = value.if_string(); text && text->size() > CallList::kMostValueBytes) {
+        size_t end = CallList::kMostValueBytes;
+        while (end > 0 && (static_cast<unsigned char>((*text)[end]) & 0xC0) == 0x80) --end;
+        text->resize(end);
+        text->shrink_to_fit();
+        cut.emplace_back(path);
+    } else if (Object* members = value.if_object()) {
+        for (auto& [name, member] : *members)
+            CutLongTexts(member, path.empty() ? std::string(name) : path + '.' + std::string(name), cut);
+    } else if (Array* items = value.if_array()) {
+        for (size_t index = 0; index < items->size(); ++index)
+            CutLongTexts((*items)[index], path.empty() ? std::to_string(index) : path + '.' + std::to_string(index),
+                         cut);
+    }
+}
+
+}  // namespace
+
+void CallList::Add(Json call) {
+    Array cut;
+    if (Json* params = call.as_object().if_contains("params")) CutLongTexts(*params, "", cut);
+    if (!cut.empty()) call.as_object()["cut"] = std::move(cut);
     calls_.push_back(::Dump(call));
-    if (calls_.size() <= kMost) return;
-    calls_.pop_front();
-    ++dropped_;
+    bytes_ += calls_.back().size();
+    while (bytes_ > kMostBytes) {
+        bytes_ -= calls_.front().size();
+        calls_.pop_front();
+        hasDropped_ = true;
+    }
 }
 
 std::string CallList::Dump() const {
-    if (dropped_ > 0) {
-        throw std::runtime_error("More than " + std::to_string(kMost) +
-                                 " calls were made since the list was emptied; forget-calls empties it");
+    if (hasDropped_) {
+        throw std::runtime_error(
+            "More calls were made since the list was emptied than it keeps; forget-calls empties it");
     }
     std::string list = "[";
     for (const std::string& call : calls_) list += (list.size() > 1 ? "," : "") + call;
@@ -22,7 +53,10 @@ std::string CallList::Dump() const {
 void CallList::Clear() {
     calls_.clear();
     calls_.shrink_to_fit();
-    dropped_ = 0;
+    bytes_ = 0;
+    hasDropped_ = false;
+    // What they held goes back to the system, rather than stay with the heap for later.
+    malloc_trim(0);
 }
 
 std::string Control::Run(std::string_view line) {

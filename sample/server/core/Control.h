@@ -5,20 +5,23 @@
 
 #include "sample/server/core/Faults.h"
 
-// The requests since the list was last emptied, each kept as its text. It holds the latest `kMost`, so that a long run
-// does not fill the memory with them; once it has let older ones go, reading it is refused until it is emptied, so
-// that nobody counts calls from part of the list.
+// The requests since the list was last emptied, each kept as its text. It holds the latest that fit in `kMostBytes`,
+// so that a long run, or one of large posts, does not fill the memory with them; a text longer than `kMostValueBytes`
+// among a call's parameters is kept cut to that, and the call's `cut` names it. Once the list has let older calls go,
+// reading it is refused until it is emptied, so that nobody counts calls from part of the list.
 class CallList {
 public:
-    static constexpr size_t kMost = 5000;
+    static constexpr size_t kMostBytes = size_t{4} << 20;
+    static constexpr size_t kMostValueBytes = size_t{16} << 10;
 
-    void Add(const Json& call);
+    void Add(Json call);
     std::string Dump() const;
     void Clear();
 
 private:
     std::deque<std::string> calls_;
-    size_t dropped_ = 0;
+    size_t bytes_ = 0;
+    bool hasDropped_ = false;
 };
 
 class Control {

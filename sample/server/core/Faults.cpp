@@ -25,7 +25,8 @@ double ToNumber(std::string_view word) {
 void PatchData(Response& response, std::string_view change) {
     Json envelope = ParseJsonOrText(response.body);
     if (!View(envelope)["data"].Exists()) return;
-    Field field = Field(envelope)["data"].Dotted(TakeWord(change));
+    const std::string path = TakeWord(change);
+    Field field = path == "." ? Field(envelope)["data"] : Field(envelope)["data"].Dotted(path);
     change.empty() ? field.Remove() : field = ParseJsonOrText(change);
     response.body = Dump(envelope);
 }

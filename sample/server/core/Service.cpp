@@ -107,7 +107,7 @@ Response Service::Answer(Request request) {
     if (listsCalls_) {
         control_.calls.Add(Object{{"path", exchange.path},
                                   {"status", response.status},
-                                  {"params", exchange.params},
+                                  {"params", std::move(exchange.params)},
                                   {"key", exchange.key},
                                   {"injected", fault.has_value()},
                                   {"hashed", exchange.isHashed}});

@@ -1,10 +1,12 @@
 // The data calls against the local service: both sides must agree.
 #include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/EncryptUtility.h"
 #include "app/data/MTranslateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/XsollaDao.h"
 #include "app/data/logs/ErrorCallDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/tutorial/TitleRecommendDao.h"
@@ -158,6 +160,43 @@ TEST_F(DataCallsTest, AWebPaymentIsAnnouncedOnce) {
         EXPECT_EQ(UserDao::xsollaPaymentNotice->notice_heart, announced);
         EXPECT_EQ(UserDao::chargeHeart, 30);
     }
+}
+
+// The call's own record: the notice of the last reply that was an object, and none while a call runs or after one
+// that failed; a reply that is no object keeps the notice before, also across a failed call.
+TEST_F(DataCallsTest, TheWebPaymentRecordKeepsTheLastNoticeThroughRepliesThatAreNoObject) {
+    using Notice = std::optional<std::pair<int, int>>;
+    const auto read = [] {
+        const auto notice = XsollaDao::dto();
+        return notice ? Notice{{notice->notice_point, notice->notice_heart}} : std::nullopt;
+    };
+    const auto notice =
+        XsollaDao::GetUXsollaPaymentNoticeDto(Json::Parse(R"({"notice_heart": "30", "notice_pointx": 7, "foo": 5})"));
+    EXPECT_EQ(notice.notice_point, 0);
+    EXPECT_EQ(notice.notice_heart, 30);
+
+    service.Command("set webPayment.hearts 30");
+    ASSERT_TRUE(Await(XsollaDao::Using()));
+    EXPECT_TRUE(XsollaDao::isDone);
+    EXPECT_EQ(read(), Notice({0, 30}));
+    service.Command("fail /api/get_xsolla_payment_notice_api.php patch . [1,2] times 1");
+    ASSERT_TRUE(Await(XsollaDao::Using()));
+    EXPECT_TRUE(XsollaDao::isDone);
+    EXPECT_EQ(read(), Notice({0, 30}));
+
+    service.Command("fail /api/get_xsolla_payment_notice_api.php http 500 times 1");
+    Node::Create("Check").StartTask(XsollaDao::Using());
+    RunFrames(1);
+    EXPECT_EQ(read(), std::nullopt) << "none while the call runs";
+    RunSeconds(2);
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    EXPECT_FALSE(XsollaDao::isDone);
+    EXPECT_EQ(read(), std::nullopt);
+    EXPECT_EQ(XsollaDao::_dto->notice_heart, 30);
+    service.Command("fail /api/get_xsolla_payment_notice_api.php patch . \"text\" times 1");
+    ASSERT_TRUE(Await(XsollaDao::Using()));
+    EXPECT_EQ(read(), Notice({0, 30}));
 }
 
 TEST_F(DataCallsTest, ReportsAreThrottled) {

@@ -170,7 +170,7 @@ TEST_F(SearchTopTest, ACategoryAndASortSearchAgain) {
     EXPECT_EQ(service.Calls("/api/get_search_result_api.php").back()["params"]["category"].ToInt(), 3);
     Tap(Scene::Find("SubTab_Story"));
     RunSeconds(1);
-    EXPECT_EQ(StoryGrid().ChildCount(), 2) << "from what was kept";
+    EXPECT_EQ(StoryGrid().ChildCount(), 5) << "from what was kept";
 }
 
 TEST_F(SearchTopTest, ATitleIsNarrowedByItsStoredWordAndByAnyChosenTag) {

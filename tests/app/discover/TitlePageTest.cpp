@@ -350,9 +350,14 @@ TEST_F(TitleSceneTest, TheTagTableStandsItsTagsWhereTheRuleSays) {
     for (const Node* tag : tags) labels.push_back(tag->Find<Label>("Label").Size());
     const TitleSubContainer::TagLayout layout = TitleSubContainer::PlaceTags(width, labels);
     ASSERT_EQ(layout.places.size(), tags.size());
+    // On screen each label's top left corner stands at its place from the table's top left corner.
+    const Rect box = table.Get<Widget>().LocalRect();
     for (std::size_t index = 0; index < tags.size(); ++index) {
         EXPECT_EQ(tags[index]->position, TitleSubContainer::InTagTable(layout.places[index], labels[index], width))
             << tags[index]->name;
+        const Vec2 middle = tags[index]->TransformTo(table).Map(Vec2());
+        EXPECT_FLOAT_EQ(middle.x - labels[index].x / 2 - box.Left(), layout.places[index].x) << tags[index]->name;
+        EXPECT_FLOAT_EQ(middle.y + labels[index].y / 2 - box.Top(), layout.places[index].y) << tags[index]->name;
     }
     EXPECT_GT(layout.grows, 0) << "a narrow table wraps";
     EXPECT_NEAR(table.Get<Widget>().Size().y, 30 + layout.grows, 0.01f);

@@ -22,17 +22,20 @@ protected:
     ExchangePopupTest() { RegisterReader(); }
 };
 
+// The exchange sent again is charged the coupon's price, which the popup still shows.
 TEST_F(ExchangePopupTest, TheCouponOutlastsAPostWithoutAnAnswer) {
     service.Command("set coupons.1 1");
     Tarnix::TXPermanentData::SetData(PrefsDataKey::SELECT_COUPON_ITEM_ID, "1");
     SessionData::Set(CLEAR_POPUP_EXCHANGE_FLAG, 1);
-    ExchangePopup::Show(kStoryOf100Coins);
+    auto& popup = ExchangePopup::Show(kStoryOf100Coins);
     Tarnix::TXPermanentData::Delete(PrefsDataKey::SELECT_COUPON_ITEM_ID);
 
     service.Command("fail /api/post_exchange_item_api.php http 408 times 1");
     Press("Yes");
     GiveUp();
+    RunSeconds(1);
     EXPECT_EQ(SessionData::Get(CLEAR_POPUP_EXCHANGE_COMP_FLAG), 0);
+    EXPECT_EQ(popup.Find<Label>("ExchangeContainer/ItemPoint").PlainText(), "80 Coins");
     Press("Yes");
     RunSeconds(1);
     EXPECT_EQ(UserDao::TotalPoint(), 920);

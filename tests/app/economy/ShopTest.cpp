@@ -122,7 +122,16 @@ TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsSwitchesToTheHeartsAndLeavesTh
     RunSeconds(3);
     Node& grid = popup.Find("ShopMenu/HistoryScroll/ScrollPanel/Lists/PointHistoryContainer/Grid");
     EXPECT_TRUE(grid.IsActive());
+    // The list's grid stands 230 right of a container's left edge and 20 below it: in the middle of the list's
+    // window, its first row at the window's top.
     EXPECT_EQ(grid.position, HistoryTabs::InContainer({230, -20}));
+    const Node& scroll = popup.Find("ShopMenu/HistoryScroll/ScrollPanel");
+    const Rect window = scroll.TransformTo(popup).MapBounds(scroll.Get<Panel>().ClipRect());
+    const Rect first = grid.Find<Widget>("00000").RectIn(popup);
+    EXPECT_FLOAT_EQ(grid.TransformTo(popup).Map(Vec2()).x, window.Center().x);
+    EXPECT_FLOAT_EQ(first.Center().x, window.Center().x);
+    EXPECT_LE(first.Top(), window.Top());
+    EXPECT_GE(first.Top(), window.Top() - 24);
     EXPECT_EQ(grid.Find<Label>("00000/ReasonLabel").Text(), "Welcome gift");
     EXPECT_EQ(grid.Find<Label>("00000/PointLabel").Text(), "+1000 Coins");
     popup.Get<HistoryPopup>().OnHeartHistoryButton();
@@ -305,8 +314,8 @@ TEST_F(ShopDaoTest, TheFullShopsHeaderPutsTheStoriesLeftAndTheRenewalDateAtTheir
         if (isSmall) {
             EXPECT_EQ(freeStory.position, laidOut);
         } else {
-            EXPECT_EQ(freeStory.position, ShopPopup::InHeader({6, 228}));
-            EXPECT_EQ(shop.Find("ShopMenu/EndDetailLabel").position.y, ShopPopup::InHeader({0, 212}).y);
+            EXPECT_EQ(freeStory.position, Vec2(6, 228));
+            EXPECT_EQ(shop.Find("ShopMenu/EndDetailLabel").position.y, 212);
             EXPECT_FALSE(shop.Find("ShopMenu/InvalidLabel").IsActiveSelf());
         }
         CommonPopupManager::ClosePopup();

@@ -11,8 +11,14 @@
 #include "app/gacha/result/GachaResultEffectController.h"
 #include "app/gacha/top/GachaEventTopSceneController.h"
 #include "platform/core/Node.h"
+#include "platform/core/Scene.h"
 #include "platform/draw/Texture.h"
+#include "platform/layout/Layout.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
+#include "tests/support/LocalService.h"
 
 using Items = GachaEventItemListSceneController;
 
@@ -142,4 +148,34 @@ TEST(GachaRulesTest, MusicStaysInItsFolder) {
     for (const char* name : {"../../Story/1/script.bytes", "bgm/../../x.mp3", "a\\b.mp3", ""}) {
         EXPECT_FALSE(GachaMusic::LocalFile(name)) << name;
     }
+}
+
+class GachaItemListTest : public LocalServiceTest {
+protected:
+    GachaItemListTest() { RegisterReader(); }
+};
+
+// While the illustration shows, the list stands at its place at rest, its clip moved as its rest has it: the banner
+// and the list's window stay where they were, and back on the list it is still at its start.
+TEST_F(GachaItemListTest, TheIllustrationLeavesTheListAndItsWindowAtRest) {
+    Layout::LoadScene("GachaEventItemListScene");
+    RunSeconds(2);
+    const Node& camera = Scene::Find("UIRoot/MainCamera");
+    Node& list = camera.Find("Frame/List/ScrollPanel");
+    const auto window = [&] { return list.TransformTo(camera).MapBounds(list.Get<Panel>().ClipRect()); };
+    const Rect restWindow = window();
+    const Rect restBanner = list.Find<Widget>("Banner").RectIn(camera);
+    EXPECT_EQ(list.position, Vec2(0, -7));
+    EXPECT_EQ(list.Get<Panel>().clipOffset, Vec2());
+
+    Scene::FindComponent<Items>()->OnCompIllustButton();
+    RunSeconds(1);
+    EXPECT_TRUE(camera.Find("Frame/CompletePanel").IsActiveSelf());
+    EXPECT_EQ(list.position, Vec2(0, -7));
+    EXPECT_EQ(window(), restWindow);
+    EXPECT_EQ(list.Find<Widget>("Banner").RectIn(camera), restBanner);
+
+    Scene::FindComponent<Items>()->OnItemListButton();
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(list.Get<ScrollView>().Amount(), 0) << "the list is at its start, as at rest";
 }

@@ -1,4 +1,9 @@
+#include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/data/MasterDao.h"
 #include "app/data/home/HomeDao.h"
+#include "app/home/HomePaths.h"
 #include "app/home/blocks/AnnounceContainer.h"
 #include "app/home/blocks/HighlyRecommendContainer.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
@@ -11,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/data/Format.h"
+#include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PullDownList.h"
@@ -140,6 +146,99 @@ TEST_F(HomeBlocksTest, AStoryListShowsWaitsPricesAndTheCaptionsThatCameLater) {
     // Odd stories have no caption in the home data; they come by the caption call.
     ASSERT_TRUE(RunUntil([&] { return !TextOf(grid, "0002/CaptionLabel").empty(); }, 10));
     EXPECT_FALSE(TextOf(grid, "0000/CaptionLabel").empty());
+}
+
+// A list of its own shows at most three stories, and a story the master does not know still takes one of the places.
+// A story on sale shows its price before and after; a story that opens by waiting is read from its start only once the
+// reader agrees to lose her progress.
+TEST_F(HomeBlocksTest, AStoryListCountsPlacesOfUnknownStoriesAndShowsSalesAndStartsAgainOnlyWhenAsked) {
+    OpenHome();
+    const int titleId = MasterDao::mGstoryDao.GetDto(101)->titleId;
+    const auto story = [title = std::to_string(titleId)](int id, const std::string& fields) {
+        const std::string key = std::to_string(id);
+        return '"' + key + R"(": {"gsid": )" + key + R"(, "st": 2, "tid": )" + title + ", " + fields + "}";
+    };
+    MasterDao::mGstoryDao.setList(
+        Json::Parse("{" + story(9012, R"("name": "Twelve", "epn": 80, "sbepn": 100, "eiflg": 1, "ra": 4.2, "rc": 37)") +
+                    ", " + story(9013, R"("name": "Thirteen", "epn": 50, "eiflg": 1)") + ", " +
+                    story(9014, R"("name": "Fourteen", "epn": 80, "sbepn": 80, "eiflg": 1)") + "}"));
+    HomeDao::SetGstoryCaptionList(Json::Parse(R"({"9012": "On sale", "9013": "Waiting", "9014": "Even"})"));
+    Rows<MHomeLayoutBannerDto> entries;
+    for (int id : {9011, 9012, 9013, 9014, 101}) entries.emplace_back(MHomeLayoutBannerDto{5, titleId, id});
+    MHomeLayoutBannerDto waiting{5, titleId, 9013};
+    waiting.scenarioChoiceDto = ScenarioChoiceStoryDto{.firstScenarioId = 1301,
+                                                       .nextScenarioId = 1304,
+                                                       .nextChapterId = 120,
+                                                       .nowTime = "2026-12-31 10:00:00",
+                                                       .nextReleaseTime = "2027-01-02 13:00:00",
+                                                       .chapterName = "Episode 4"};
+    MHomeLayoutDto layout;
+    layout.homeLayoutId = 5;
+    layout.displayLabel = "Popular";
+    layout.popupId = 9;
+    Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_LIST, Scene::Find("ContentsTable"));
+    block.Get<StoryListContainer>().SetHomeBanner(layout, E_HomeLayoutType::storyListLayoutType, entries,
+                                                  {Row<MHomeLayoutBannerDto>(waiting)});
+    RunFrames(2);
+    const Node& grid = block.Find("StoryBannerTable/StoryPanel/StoryGrid");
+    std::vector<std::string> rows;
+    for (Node* row : grid.Get<Table>().Items()) rows.push_back(row->name);
+    EXPECT_THAT(rows, ElementsAre("0001", "0002", "Z_MoreStory"));
+    EXPECT_EQ(TextOf(block, "ContentHeader/Label"), "Popular");
+
+    const Node& sale = grid.Find("0001");
+    EXPECT_FALSE(sale.Find("ReadButton").IsActiveSelf());
+    EXPECT_TRUE(sale.Find("ExchangeButton").IsActiveSelf());
+    EXPECT_FALSE(sale.Find("ExchangeButton/Label").IsActiveSelf());
+    EXPECT_TRUE(sale.Find("ExchangeButton/SaleObject").IsActiveSelf());
+    EXPECT_EQ(TextOf(sale, "ExchangeButton/SaleObject/BeforePointLabel"), "100 Coins");
+    EXPECT_EQ(TextOf(sale, "ExchangeButton/SaleObject/AfterPointLabel"), "→ 80 Coins");
+    EXPECT_EQ(TextOf(sale, "ExchangeButton/SaleObject/DiscountLabel/Label"), "20 Coins Off!");
+    EXPECT_EQ(TextOf(sale, "RatingCount"), "(37)");
+    EXPECT_FALSE(sale.Find("Remaining").IsActiveSelf());
+    // A price before the sale that is no higher leaves the plain price.
+    Node& even = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_LIST, Scene::Find("ContentsTable"));
+    even.Get<StoryListContainer>().SetHomeBanner(layout, E_HomeLayoutType::storyListLayoutType,
+                                                 {Row(MHomeLayoutBannerDto{5, titleId, 9014})}, {});
+    RunFrames(1);
+    const Node& plain = even.Find("StoryBannerTable/StoryPanel/StoryGrid/0000");
+    EXPECT_EQ(TextOf(plain, "ExchangeButton/Label"), "80 Coins");
+    EXPECT_TRUE(plain.Find("ExchangeButton/Label").IsActiveSelf());
+    EXPECT_FALSE(plain.Find("ExchangeButton/SaleObject").IsActiveSelf());
+
+    const Node& wait = grid.Find("0002");
+    EXPECT_EQ(TextOf(wait, "ReadButton/Label"), "Read");
+    EXPECT_EQ(TextOf(wait, "ExchangeButton/Label"), "Read Episode 4");
+    EXPECT_EQ(TextOf(wait, "Remaining"), "51 hours left");
+
+    const auto answer = [](const char* button) {
+        Node& popup = Scene::Find("MessagePopup(Clone)");
+        std::vector<std::string> texts;
+        for (Label* label : popup.AllBelow<Label>()) texts.push_back(label->PlainText());
+        EXPECT_THAT(texts, testing::Contains(
+                               "Starting from Episode 1 will erase previous play data. Would you like to continue?"));
+        for (Label* label : popup.AllBelow<Label>()) {
+            if (label->PlainText() == button) return Tap(*label->GetNode().Parent());
+        }
+        ADD_FAILURE() << "No button " << button;
+    };
+    SessionData::Set(SessionDataKey::STORY_SCENARIO_ID, 0);
+    wait.Find<TapArea>("ReadButton").onTap();
+    RunSeconds(1);
+    answer("No");
+    RunSeconds(1);
+    EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 0);
+    EXPECT_TRUE(service.Calls(KestleConfig::API_TIME_RELASE_CLEAR).empty());
+
+    wait.Find<TapArea>("ReadButton").onTap();
+    RunSeconds(1);
+    answer("Yes");
+    RunFrames(2);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 1301);
+    const auto resets = service.Calls(KestleConfig::API_TIME_RELASE_CLEAR);
+    ASSERT_EQ(resets.size(), 1u);
+    EXPECT_EQ(resets[0]["params"]["gstory_id"], Json(9013));
 }
 
 /// The header of the whole list that is open, and how many stories it holds; empty when none is open.

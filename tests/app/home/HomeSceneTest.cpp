@@ -1,4 +1,5 @@
 #include "app/core/SessionData.h"
+#include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/SceneName.h"
 #include "app/core/widgets/DragRow.h"
@@ -8,9 +9,13 @@
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/scene/HomeScroll.h"
 #include "app/home/tabs/NotificationContainer.h"
+#include "app/shell/web/WebViewPopup.h"
 #include "app/story/detail/StoryDetailPopup.h"
+#include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/draw/Texture.h"
+#include "platform/ui/Drawable.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollBar.h"
@@ -183,6 +188,41 @@ TEST_F(HomeSceneTest, TheNotificationTemplateWaitsUnderTheController) {
     const Node& base = controller.Find("PopupButtonBase");
     EXPECT_FALSE(base.IsActiveSelf());
     for (const Node* child : notifications->GetNode().Children()) EXPECT_NE(child->name, "PopupButtonBase");
+}
+
+// A button for each waiting kind, in the order the kinds first came, drawn below the count and a lower kind above a
+// higher one; the count says how many wait behind the top one. The news stores the home's time in the reader's own
+// zone, and leaves the menu's news badge to the menu.
+TEST_F(HomeSceneTest, NotificationButtonsStackByKindAndTheNewsKeepsTheLocalTimeOfTheHome) {
+    setenv("TZ", "JST-9", 1);
+    OpenHome();
+    ASSERT_TRUE(HomeDao::homeDataDao(Json::Parse(R"({"now_data_timestamp": 1767225600, "notification_popup_list": [
+        {"npid": 11, "type": 3, "now_time": "a"}, {"npid": 12, "type": 1, "now_time": "b"},
+        {"npid": 13, "type": 7, "now_time": "c"}]})")));
+    Tarnix::TXPermanentData::SetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG, "1");
+    auto* notifications = Scene::Root().FindBelow<NotificationContainer>(Node::Search::All);
+    ASSERT_TRUE(notifications);
+    Node* panel = &notifications->GetNode();
+    while (panel->name != "NotificationPanel") panel = panel->Parent();
+    panel->SetActive(true);
+    RunFrames(2);
+
+    Node& container = notifications->GetNode();
+    std::vector<std::pair<std::string, int>> buttons;
+    for (Node* child : container.Children()) {
+        if (child->name != "Label") buttons.emplace_back(child->name, child->Find<Drawable>("Texture").depth);
+    }
+    EXPECT_THAT(buttons, ElementsAre(std::pair{"3", 27}, std::pair{"1", 29}, std::pair{"7", 23}));
+    EXPECT_TRUE(container.Find("Label").IsActiveSelf());
+    EXPECT_EQ(container.Find<Label>("Label/Count").PlainText(), "2");
+
+    notifications->OnClickButton(1);
+    ASSERT_TRUE(RunUntil([] { return Scene::Single<WebViewPopup>() != nullptr; }, 5));
+    EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, NotificationContainer::NewsTopicsUrl);
+    EXPECT_FALSE(container.Find("1").IsActiveSelf());
+    EXPECT_EQ(container.Find<Label>("Label/Count").PlainText(), "1");
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::NEW_DISPLAY_NEWS), "2026-01-01 09:00:00");
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG), "1");
 }
 
 // Every log keeps one time: an experiment's log that follows the tap log of the same tap is dropped.

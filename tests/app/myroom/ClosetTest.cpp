@@ -11,6 +11,8 @@
 #include "app/myroom/MyRoomKeys.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 #include "tests/support/Gestures.h"
 
@@ -236,6 +238,34 @@ TEST_F(ClosetTest, AClipWithoutAResultEndsNothing) {
     EXPECT_TRUE(Reaches(SceneName::MyRoomScene));
     EXPECT_EQ(MyRoomCoffeePopup::RESULT_REWARD, 0);
     EXPECT_EQ(ShownMessage(), "");
+}
+
+// A filter change puts a scrolled list back at its place at rest, and a tab's grid stands at its place in the list;
+// its first items then show whole at the top of the list's window.
+TEST_F(ClosetTest, TheListAndItsGridStandAtTheirPlaces) {
+    auto& closet = Open(TAB::DRESS_TAB);
+    Node& scroll = closet.GetNode().Find("ScrollPanel");
+    scroll.position.y += 120;
+    closet.OnOwnButton();
+    RunSeconds(1);
+    closet.OnAllButton();
+    RunSeconds(1);
+    const Node& frame = closet.GetNode();
+    EXPECT_EQ(scroll.TransformTo(frame).Map(Vec2()), Vec2());
+    EXPECT_EQ(scroll.Get<Panel>().clipOffset, Vec2());
+    const Node& grid = scroll.Find("DressContainer/Table/Grid");
+    EXPECT_EQ(grid.position, Vec2(75, -90));
+
+    const Rect window = scroll.TransformTo(frame).MapBounds(scroll.Get<Panel>().ClipRect());
+    const std::vector<Node*> cells = grid.Children();
+    const auto shown = std::ranges::find_if(cells, [](const Node* cell) { return cell->IsActiveSelf(); });
+    ASSERT_NE(shown, cells.end());
+    const Node& first = **shown;
+    const Rect cell = first.TransformTo(frame).MapBounds(first.Get<Widget>().LocalRect());
+    EXPECT_LE(cell.Top(), window.Top());
+    EXPECT_GE(cell.Top(), window.Top() - 32);
+    EXPECT_GE(cell.Left(), window.Left());
+    EXPECT_LE(cell.Right(), window.Left() + 160);
 }
 
 // A key's use speaks of its own call: a reply that leaves the result out, after an earlier use went through, is no use.

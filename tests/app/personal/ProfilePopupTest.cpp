@@ -1,5 +1,6 @@
 #include "app/personal/name/ProfilePopup.h"
 
+#include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
 #include "app/personal/PersonalPaths.h"
@@ -79,3 +80,16 @@ TEST_F(ProfilePopupTest, TheSentFormsButtonIsDisabledUntilItsMessageCloses) {
 }
 
 }  // namespace
+
+TEST_F(ProfilePopupTest, TheNameInputKeepsTheNamesOnlyOnceSaved) {
+    service.Command("fail /api/post_profile_api.php garbage times 1");
+    auto& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_NAME_INPUT);
+    RunFrames(2);
+    popup.Find<TextInput>("FirstName").SetValue("Ann");
+    popup.Find<TextInput>("LastName").SetValue("Lee");
+    Press("OK");
+    RunSeconds(1);
+    EXPECT_EQ(UserDao::firstName, "Robin");
+    EXPECT_EQ(UserDao::lastName, "Ashby");
+    EXPECT_EQ(service.Calls(KestleConfig::API_POST_PROFILE).size(), 1u);
+}

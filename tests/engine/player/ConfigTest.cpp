@@ -3,6 +3,7 @@
 #include "engine/player/NativeConfig.h"
 #include "engine/player/PermanentMemory.h"
 #include "engine/player/PlaySetting.h"
+#include "engine/player/QLSecurityUtil.h"
 #include "engine/player/TextProgress.h"
 #include "platform/io/Files.h"
 #include "tests/engine/model/StoryTest.h"
@@ -91,6 +92,63 @@ TEST_F(Settings, APositionIsStoredScrambledInAnyOfItsForms) {
         Prefs::SetString(key, damaged);
         EXPECT_FALSE(NativeConfig::LoadLocal("12")) << damaged;
     }
+}
+
+// The swap step exchanges the neighbours num - 1 and num at a pitch of num + 1, as long as both are in the table.
+TEST(QLSecurityUtil, TheSwapStepExchangesNeighboursAtItsPitchAndUndoesItself) {
+    using namespace QLSecurityUtil;
+    const CodeTable plain = createCodeTable();
+    ASSERT_EQ(plain.size(), 64u);
+    EXPECT_EQ(plain.front(), "000000");
+    EXPECT_EQ(plain[17], "010001");
+    EXPECT_EQ(plain.back(), "111111");
+    std::vector<int> everyPair;
+    for (int first = 0; first < 64; first += 2) everyPair.push_back(first);
+    for (const auto& [num, firsts] : std::vector<std::pair<int, std::vector<int>>>{
+             {9, {8, 18, 28, 38, 48, 58}}, {63, {62}}, {1, everyPair}, {0, {}}, {64, {}}, {-1, {}}}) {
+        CodeTable expected = plain;
+        for (int first : firsts) std::swap(expected[first], expected[first + 1]);
+        CodeTable table = createCodeTable();
+        EXPECT_EQ(CtConv(num, table), expected) << num;
+        EXPECT_EQ(CtConv(num, table), plain) << num;
+    }
+}
+
+TEST_F(Settings, APlayPositionIsScrambledSixBitsALetterAfterItsSwapAndPaddingDigits) {
+    using namespace QLSecurityUtil;
+    const auto letter = [](int at) { return std::string(1, text_table[at]); };
+    const auto bytes = [](std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    EXPECT_EQ(Hex2(0x41), "01000001");
+    EXPECT_EQ(Hex2(0xA9), "10101001");
+    EXPECT_EQ(ComvByte("01000001", 8), 0x41);
+    EXPECT_EQ(ComvByte("1011", 3), 0b101);
+
+    // "A" is 010000 01(0000): both groups are 16, which the swap step 1 moves to 17.
+    for (int tries = 0; tries < 10 && Encode("A")[0] != '1'; ++tries) Clock::Skip(0.001);
+    EXPECT_EQ(Encode("A"), "11" + letter(17) + letter(17));
+    EXPECT_EQ(Decode("11" + letter(17) + letter(17)), "A");
+    EXPECT_EQ(Decode("01" + letter(16) + letter(16)), "A");
+    for (const auto& [text, size, padding] : {std::tuple{"AB", 5u, '2'}, {"ABC", 6u, '0'}, {"\u00e9", 5u, '2'}}) {
+        const std::string scrambled = Encode(text);
+        EXPECT_EQ(scrambled.size(), size) << text;
+        EXPECT_EQ(scrambled[1], padding) << text;
+        EXPECT_EQ(Decode(scrambled), text);
+    }
+
+    // Ten characters in a row that are not of the alphabet are skipped; eleven end the reading.
+    const std::string tenUnknown = "01" + letter(16) + std::string(10, '!') + letter(16);
+    const std::string elevenUnknown = "01" + letter(16) + std::string(11, '!') + letter(16);
+    EXPECT_EQ(Decode(bytes(tenUnknown)), std::vector<std::uint8_t>{0x41});
+    EXPECT_EQ(Decode(bytes(elevenUnknown)), std::nullopt);
+    EXPECT_EQ(Decode(elevenUnknown), std::nullopt);
+    EXPECT_THROW(Decode(bytes("x1AB")), std::invalid_argument);
+    EXPECT_EQ(Decode("x1AB"), std::nullopt);
+    // Positions stored by earlier versions of the app read back.
+    EXPECT_EQ(Decode("01dhUMmj06mHURiAORS7eqe6dkgxZJVf"), R"({"scenario_id":"章3"})");
+    EXPECT_EQ(Decode("71VhUMmT0FmyURiAORS7eqeFVkgxZJdf"), R"({"scenario_id":"章3"})");
+    EXPECT_EQ(Encode(""), "");
+    EXPECT_EQ(Decode(""), "");
+    EXPECT_EQ(Decode(bytes("")), std::vector<std::uint8_t>{});
 }
 
 TEST_F(Settings, ReaderSettingsLast) {

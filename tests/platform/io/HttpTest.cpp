@@ -197,6 +197,55 @@ TEST_F(HttpTest, SendsAGetAgainOnAFreshConnection) {
     EXPECT_EQ(second.Body(), "again");
 }
 
+// A connection idle for a second or more is not used again, as the server may be about to close it.
+TEST_F(HttpTest, UsesAnIdleConnectionAgainWithinASecondOnly) {
+    for (const auto& [idle, isReused] : {std::pair(0.75, true), std::pair(1.1, false)}) {
+        Http first({.url = Address()});
+        TcpSocket peer = Accept();
+        peer.Send("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+        EXPECT_EQ(Outcome(first), 200);
+        std::this_thread::sleep_for(std::chrono::duration<double>(idle));
+
+        Http second({.url = Address(), .timeoutSeconds = kPatience});
+        // The old connection carries the request, or is closed for a new one.
+        std::string again;
+        for (std::string next = " "; !next.empty() && !again.ends_with("\r\n\r\n");) again += next = peer.Receive();
+        EXPECT_EQ(!again.empty(), isReused) << idle << " s idle";
+        const std::string_view answer = "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n\r\nok";
+        if (again.empty()) {
+            Answer(answer);
+        } else {
+            peer.Send(answer);
+        }
+        EXPECT_EQ(Outcome(second), 200);
+    }
+}
+
+// A packed body that gives next to nothing for what comes ends without any limit of the caller's, long before the
+// server would end it.
+TEST_F(HttpTest, EndsAPackedBodyThatUnpacksToNothing) {
+    Http http({.url = Address()});
+    size_t sent = 0;
+    {
+        TcpSocket peer = Accept();
+        peer.Send("HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\nConnection: close\r\n\r\n");
+        peer.Send(std::string("\x1F\x8B\x08\x00\x00\x00\x00\x00\x00\x03", 10));
+        // Empty blocks that are not the last: each five bytes, and nothing in them.
+        std::string empty;
+        for (int block = 0; block < 1000; ++block) empty.append("\x00\x00\x00\xFF\xFF", 5);
+        try {
+            for (; sent < (size_t{64} << 20); sent += empty.size()) peer.Send(empty);
+            // The last block, and the check and length of nothing.
+            peer.Send(std::string("\x01\x00\x00\xFF\xFF\x00\x00\x00\x00\x00\x00\x00\x00", 13));
+        } catch (const std::system_error&) {
+            // The client hung up.
+        }
+    }
+    EXPECT_EQ(Outcome(http), Http::kFailed);
+    EXPECT_EQ(http.Error(), "The answer's packed body unpacks to next to nothing");
+    EXPECT_LT(sent, size_t{8} << 20);
+}
+
 // Work that the caller asks for on a good body, such as decoding a picture, is done before the exchange reports, and
 // keeps no other exchange waiting meanwhile.
 TEST_F(HttpTest, PreparesAGoodBodyBeforeItReportsWhileOthersGoOn) {
@@ -247,8 +296,9 @@ TEST_F(HttpTest, FollowsRedirectsAndPassesOnTheStatus) {
     EXPECT_EQ(http.Body(), "busy");
 }
 
-// Deflate comes with zlib's wrapping or without; a head that contradicts itself, a switch to another protocol that
-// nobody asked for, what is not HTTP, and a body that does not unpack whole are no answer.
+// Deflate comes with zlib's wrapping or without; a head that contradicts itself, a length that is no count of bytes
+// (one past what can be counted, here with a close after five bytes, or one with more after the number), a switch to
+// another protocol that nobody asked for, what is not HTTP, and a body that does not unpack whole are no answer.
 TEST_F(HttpTest, ReadsEachFramingOrRefusesIt) {
     const struct {
         std::string answer;
@@ -264,6 +314,9 @@ TEST_F(HttpTest, ReadsEachFramingOrRefusesIt) {
          200},
         {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\nContent-Length: 8\r\n\r\ndeflated", 200},
         {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\nContent-Length: 4\r\n\r\ndeflated", Http::kFailed},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 8, 8\r\n\r\ndeflated", 200},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nhello", Http::kFailed},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 8 bytes\r\n\r\ndeflated", Http::kFailed},
         {"HTTP/1.1 101 Switching Protocols\r\nUpgrade: other\r\n\r\ndeflated", Http::kFailed},
         {"SSH-2.0-OpenSSH_9.2\r\n\r\n", Http::kFailed},
         {"HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\nnot packed", Http::kFailed},
@@ -483,14 +536,19 @@ TEST_F(HttpTest, TalksToATrustedServerOverTls) {
 
     auto context = Owned(SSL_CTX_new(TLS_server_method()), SSL_CTX_free);
     // An answer that runs to the close is whole only if the server said its goodbye: a connection that merely broke
-    // off may have been cut by anyone on the way. The last answer keeps its connection, so it comes last.
+    // off may have been cut by anyone on the way; nor is one whole that falls short of a length too long to count. A
+    // handshake that the server finishes 6 s after it took the connection is waited for. The last answer keeps its
+    // connection, so it comes last.
     const struct Case {
         std::string answer;
         bool saysGoodbye;
         int status;
+        std::chrono::seconds handshakeAfter{0};
     } cases[] = {
         {"HTTP/1.1 200 OK\r\n\r\nhello", true, 200},
         {"HTTP/1.1 200 OK\r\n\r\nhello", false, Http::kFailed},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 99999999999999999999\r\n\r\nhello", false, Http::kFailed},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", true, 200, std::chrono::seconds(6)},
         {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n", false, 200},
     };
     for (const Case& test : cases) {
@@ -503,6 +561,7 @@ TEST_F(HttpTest, TalksToATrustedServerOverTls) {
         Http http({.url = Address("https")});
         std::optional<TcpSocket> peer = listener.Accept(kPatience);
         ASSERT_TRUE(peer);
+        std::this_thread::sleep_for(test.handshakeAfter);
         // The server's side goes through memory: what it has written is sent before it waits for more.
         auto flush = [&] {
             char* bytes = nullptr;
@@ -518,7 +577,7 @@ TEST_F(HttpTest, TalksToATrustedServerOverTls) {
             }
             flush();
             std::string next = peer->Receive();
-            ASSERT_FALSE(next.empty()) << request;
+            ASSERT_FALSE(next.empty()) << request << http.Error();
             BIO_write(SSL_get_rbio(tls.get()), next.data(), static_cast<int>(next.size()));
         }
         SSL_write(tls.get(), test.answer.data(), static_cast<int>(test.answer.size()));
@@ -527,7 +586,8 @@ TEST_F(HttpTest, TalksToATrustedServerOverTls) {
         if (!test.answer.ends_with("\r\n\r\n")) peer.reset();
 
         EXPECT_THAT(request, testing::StartsWith("GET /a HTTP/1.1\r\nHost: 127.0.0.1:"));
-        EXPECT_EQ(Outcome(http), test.status) << test.answer << (test.saysGoodbye ? ", with a goodbye" : "");
+        EXPECT_EQ(Outcome(http), test.status)
+            << test.answer << (test.saysGoodbye ? ", with a goodbye" : "") << ", " << http.Error();
         if (test.status == 200) EXPECT_EQ(http.Body(), "hello");
     }
 }
@@ -589,8 +649,12 @@ TEST_F(HttpTest, BoundsWhatAServerCanMakeItWait) {
 
     EXPECT_EQ(Outcome(endless), Http::kFailed);
     EXPECT_THAT(endless.Error(), HasSubstr("head is too long"));
-    for (const Http* waiting : {&unaccepted, &unshaken, &stalled}) {
+    // Each is told by the step that ran out.
+    const std::pair<const Http*, std::string> waited[] = {
+        {&unaccepted, "take the connection"}, {&unshaken, "make the connection secure"}, {&stalled, "too slow"}};
+    for (const auto& [waiting, error] : waited) {
         EXPECT_EQ(Outcome(*waiting), Http::kTimedOut) << waiting->Error();
+        EXPECT_THAT(waiting->Error(), HasSubstr(error));
     }
 }
 

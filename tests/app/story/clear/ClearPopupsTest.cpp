@@ -134,6 +134,28 @@ TEST_F(ClearPopupsTest, TheReadOnFrameGrowsForABlockAndComesBackAsItWas) {
     }
 }
 
+// An offer that could not be fetched is not laid out from the one held before, which may be another story's.
+TEST_F(ClearPopupsTest, AFailedReadOnOfferSaysSoInsteadOfShowingTheOneBefore) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    SessionData::Set(GSTORY_ID, 202);
+    SessionData::Set(CHAPTER_ID, 2021);
+    SessionData::Set(NEXT_CHAPTER_ID, 2022);
+    auto& popup = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    popup.ShowClearPopup(StoryClearPopup::GSTORY);
+    RunSeconds(2);
+    const Node& panel = popup.GetNode().Find("GStoryPopup");
+    ASSERT_TRUE(panel.Find("Offer").IsActiveSelf());
+
+    service.Command("fail /api/story_end_next_detail_api.php http 500");
+    popup.ShowClearPopup(StoryClearPopup::GSTORY);
+    RunSeconds(3);
+    GiveUp();
+    RunSeconds(1);
+    EXPECT_FALSE(panel.Find("Offer").IsActiveSelf());
+    EXPECT_TRUE(panel.Find("Failure").IsActiveSelf());
+}
+
 // A rating that never reached the server is not taken for the one before it: the reader is not thanked again.
 TEST_F(ClearPopupsTest, AFailedRatingKeepsNoStatusOfTheOneBefore) {
     RegisterReader();

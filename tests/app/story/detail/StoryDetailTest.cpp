@@ -4,12 +4,15 @@
 #include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UnlimitedTicketDao.h"
+#include "app/data/logs/EventLogDao.h"
 #include "app/data/story/TimeReleaseDao.h"
 #include "app/story/detail/ChapterList.h"
+#include "app/story/detail/StoryActions.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
+#include "platform/io/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
@@ -104,6 +107,37 @@ TEST_F(StoryDetailTest, AReleaseStateSentAsTextIsReadAndAnUnknownOneIsAnError) {
     }
 }
 
+// A record read before its call has answered is logged as such, for each of the three calls.
+TEST_F(StoryDetailTest, AReleaseRecordReadBeforeItsAnswerIsLogged) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    service.Command("clock set 1000000");
+    service.Command("set stories.104.cleared.1041 999995");
+    const auto logged = [](const std::function<void()>& read) {
+        testing::internal::CaptureStderr();
+        read();
+        return testing::internal::GetCapturedStderr();
+    };
+    const auto readAll = [] {
+        (void)TimeReleaseStoryInfoDao::_Dto();
+        (void)TimeReleaseRequestDao::_Dto();
+        (void)TimeReleaseResetDao::ResetResult();
+    };
+    const std::string before = logged(readAll);
+    for (const char* line : {"TimeRelaseStoryInfoDao\u3078\u306e\u30a2\u30af\u30bb\u30b9\u306fUsing\u5f8c!!",
+                             "TimeReleaseRequestDao\u3078\u306e\u30a2\u30af\u30bb\u30b9\u306fUsing\u5f8c!!",
+                             "TimeReleaseClearDao\u3078\u306e\u30a2\u30af\u30bb\u30b9\u306fUsing\u5f8c!!"}) {
+        EXPECT_THAT(before, testing::HasSubstr(line));
+    }
+    ASSERT_TRUE(Await(TimeReleaseStoryInfoDao::Using(1042)));
+    EXPECT_EQ(logged([] { (void)TimeReleaseStoryInfoDao::_Dto(); }), "");
+    service.Command("fail /api/get_play_limit_release_api.php http 500 times 1");
+    Node::Create("Check").StartTask(TimeReleaseStoryInfoDao::Using(1042));
+    RunSeconds(2);
+    GiveUp();
+    RunSeconds(1);
+    EXPECT_THAT(logged([] { (void)TimeReleaseStoryInfoDao::_Dto(); }), testing::HasSubstr("TimeRelaseStoryInfoDao"));
+}
+
 // Each record is overwritten by what a reply names, key by key; what it leaves out, or a call that failed, leaves the
 // values before. On the run's first call those are 0, `lack_of_pt` for a state.
 TEST_F(StoryDetailTest, AReleaseRecordKeepsWhatAReplyLeavesOutAndAllAfterAFailedCall) {
@@ -170,6 +204,25 @@ TEST_F(StoryDetailTest, TheConsentToAnEarlyChapterPutsTheCoinsHeldBesideTheirLab
     EXPECT_FLOAT_EQ(label.y + label.height / 2, 5);
     EXPECT_FLOAT_EQ(coins.y + coins.height / 2, 5);
     EXPECT_FALSE(container.Find("ItemPoint").IsActive());
+}
+
+// Where the reader turns an early chapter down, the page of the story fetched last comes back, fetched again, and
+// its log names the early release as the way to it.
+TEST_F(StoryDetailTest, TurningDownAnEarlyChapterBringsThePageOfTheStoryBack) {
+    ASSERT_TRUE(Await(StoryDetailDao::Using({{"gstory_id", 102}})));
+    const std::size_t fetches = service.Calls("/api/story_detail_api.php").size();
+    const Ref<Node> consent(CommonPopupManager::ShowSmallPopupMessage("Consent").GetNode());
+    TimeLimitReleaseConfirm::Singleton()->RefreshDetalPopup();
+    RunSeconds(2);
+    EXPECT_FALSE(consent);
+    ASSERT_TRUE(Scene::Single<StoryDetailPopup>());
+    EXPECT_EQ(CommonPopupManager::TopPopup(), &Scene::Single<StoryDetailPopup>()->GetNode());
+    const auto calls = service.Calls("/api/story_detail_api.php");
+    ASSERT_EQ(calls.size(), fetches + 1);
+    EXPECT_EQ(calls.back()["params"]["gstory_id"], Json(102));
+    const auto route = SessionData::Get(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE);
+    EventLogDao::SetStoryDetailRoute(EventLogDao::ROUTE_TIME_LIMIT_RELEASE_CONFIRM);
+    EXPECT_EQ(route, SessionData::Get(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE));
 }
 
 // A story's page with comments opens as any other, and its comments' card is as tall as their shares: a head of 86
@@ -513,4 +566,27 @@ TEST_F(StoryDetailTest, ABoughtStoryWithNowhereToGoOnIsGreyAndTellsItsSize) {
     ASSERT_TRUE(capacity.GetNode().IsActive());
     EXPECT_EQ(capacity.Text(), title->textColor1Str + "12.3 MB");
     EXPECT_EQ(capacity.color, Color::White());
+}
+
+// Begun again from its first chapter, a waiting story opens in that chapter's presentation, as any start does.
+TEST_F(StoryDetailTest, AWaitingStoryBegunAgainOpensInItsFirstChaptersPresentation) {
+    ChapterInfoDto first;
+    first.chapterNo = 1;
+    first.scenarioId = 5001;
+    first.chapterStoryType = KestleConfig::COMIC_STORY_CHAPTER_TYPE;
+    StoryDetailDao::chapterInfoList.clear();
+    StoryDetailDao::chapterInfoList.push_back(first);
+    GStoryInfoDto story;
+    story.gstoryId = 102;
+    StoryActions& actions = Node::Create("Actions").Add<StoryActions>();
+    actions.story = story;
+    PlayLimitInfoDto limit;
+    limit.firstScenarioId = 5001;
+    limit.nextReleaseTime = "2099-01-01 00:00:00";
+    limit.nextChapterId = 2;
+    Scene::StartTask(actions.StartPlayLimitFirstStory(limit));
+    RunSeconds(1);
+    Press("Yes");
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 5001);
+    EXPECT_TRUE(SessionData::Get(SessionDataKey::COMIC_STORY_FLAG));
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TapArea.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
 using testing::ElementsAreArray;
@@ -181,6 +182,7 @@ TEST_F(StoryReviewUserPageTest, AReplyThatLeavesAListOutKeepsTheOneBefore) {
 // clipped where its page and tab put it.
 TEST_F(StoryReviewUserPageTest, ThePageLaysItsRowsAndListsOutByPageAndTab) {
     using Page = StoryReviewUserPagePopup;
+    constexpr float kDesignMiddle = -20;  // where the page's design stands below the popup's middle
     service.Command("set ownReviewKinds true");
     const auto onPage = [](const Node& node) {
         float y = 0;
@@ -209,17 +211,17 @@ TEST_F(StoryReviewUserPageTest, ThePageLaysItsRowsAndListsOutByPageAndTab) {
         ASSERT_EQ(page.nowPageType, isOthers ? Page::OTHERS : Page::SELF);
         const Node& panel = root.Find(isOthers ? "ScrollPanel/ScrollOthers" : "ScrollPanel/ScrollSelf");
         const auto& clip = panel.Get<Panel>();
-        EXPECT_FLOAT_EQ(onPage(panel) + clip.clipOffset.y, Page::InOurFrame({0, c.panelAndOffset}).y);
+        EXPECT_FLOAT_EQ(onPage(panel) + clip.clipOffset.y, kDesignMiddle + c.panelAndOffset);
         EXPECT_FLOAT_EQ(clip.clipRegion.Center().y, c.clipCenter);
         EXPECT_FLOAT_EQ(clip.clipRegion.height, c.clipHeight);
         if (isOthers) {
             for (const char* row : {"UserInfo/ReadStory", "UserInfo/ReadTitle"}) {
-                EXPECT_FLOAT_EQ(onPage(root.Find(row)), Page::InOurFrame({0, 246}).y) << row;
+                EXPECT_FLOAT_EQ(onPage(root.Find(row)), kDesignMiddle + 246) << row;
             }
-            EXPECT_FLOAT_EQ(onPage(root.Find("UserInfo/Introduction")), Page::InOurFrame({0, 210}).y);
+            EXPECT_FLOAT_EQ(onPage(root.Find("UserInfo/Introduction")), kDesignMiddle + 210);
         } else {
-            EXPECT_FLOAT_EQ(onPage(root.Find("SortPullDown")), Page::InOurFrame({0, 113}).y);
-            EXPECT_FLOAT_EQ(onPage(root.Find("LikeSortPullDown")), Page::InOurFrame({0, 113}).y);
+            EXPECT_FLOAT_EQ(onPage(root.Find("Sort/SortPullDown")), kDesignMiddle + 113);
+            EXPECT_FLOAT_EQ(onPage(root.Find("Sort/LikeSortPullDown")), kDesignMiddle + 113);
         }
         CommonPopupManager::ClosePopup();
         RunFrames(2);
@@ -252,6 +254,9 @@ TEST_F(StoryReviewUserPageTest, OwnReviewsShowEachMarkInItsPlaceAndNoBorders) {
     const auto& area = comment.Get<TapArea>();
     EXPECT_FLOAT_EQ(area.center.x, StoryReviewUserPagePopup::InComment({75, 0}).x);
     EXPECT_FLOAT_EQ(area.size->x, 450);
+    const Node& info = entry(3).Find("Info");
+    EXPECT_FLOAT_EQ(comment.GetNode().TransformTo(info).Map(area.center).x, info.Get<Widget>().LocalRect().Center().x)
+        << "the area is centred on the entry";
     EXPECT_FLOAT_EQ(area.size->y, comment.TextRect().height);
 
     Scene::Find("ReviewContainer/Z_Pager/PageTable/PageGrid/Page2").Get<Button>().onTap();

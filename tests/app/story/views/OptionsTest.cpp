@@ -1,7 +1,13 @@
+#include "app/story/dialogs/NMenuDialog.h"
 #include "app/story/dialogs/NOptionDialog.h"
+
+#include <numbers>
+
 #include "app/story/list/ReaderMenu.h"
+#include "platform/core/Clock.h"
 #include "platform/host/HostRecord.h"
 #include "platform/layout/Layout.h"
+#include "platform/media/AudioSource.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
@@ -51,6 +57,22 @@ TEST_F(OptionsTest, OneSliderServesSoundsAndVoicesAndBothAreHeardBeforeTheyAreSt
     EXPECT_NEAR(Engine().Setting().VoiceVolume, 0.2, 0.01);
 }
 
+// The effects slider's knob plays its own sample, as loud as the effects it sets.
+TEST_F(OptionsTest, TheSoundSliderPlaysItsSampleAtTheVolumeItSets) {
+    Open();
+    SetSlider("Sound", 0.2f);
+    const AudioSource* sample = Options().Find("Sheet/Sound/Thumb").TryGet<AudioSource>();
+    ASSERT_TRUE(sample);
+    EXPECT_NEAR(sample->Volume(), 0.2, 0.01);
+    EXPECT_TRUE(sample->IsPlaying());
+}
+
+TEST_F(OptionsTest, TheDialogOpensAtTheTopOfItsLayer) {
+    Options().GetNode().position.y = 37;
+    Open();
+    EXPECT_EQ(Options().GetNode().position.y, 0);
+}
+
 TEST_F(OptionsTest, TheBoardAndVibrationTakeTheirPlacesAFrameAfterTheVolumes) {
     Engine().OnSetVibration(false);
     Open();
@@ -97,6 +119,49 @@ TEST_F(OptionsTest, EitherWayOutStoresTheBoardAndVibration) {
         EXPECT_FALSE(PlaySetting::Load().EnableVibrate);
         board = 0.3f;
     }
+}
+
+// The stage's menu starts where the scene puts it, shown, and slides out to its hidden place as the square of a
+// sine of the time: slow at first, then fast, then slow again. A tap or a short drag does nothing while it slides.
+TEST_F(OptionsTest, TheMenuSlidesOutAlongTheSquareOfASine) {
+    Clock::SetFrameRate(20);
+    Node& camera = Scene::Find("Camera");
+    Layout::Instantiate("Prefabs/Story/NMenuDialog", camera);
+    NMenuDialog& menu = *NMenuDialog::Singleton();
+    const float shownX = menu.GetNode().position.x, hiddenX = 0;
+    ASSERT_EQ(shownX, -150);
+
+    std::vector<float> xs;
+    for (int frame = 0; frame < 20 && menu.IsShown(); ++frame) {
+        RunFrames();
+        if (xs.empty() && menu.GetNode().position.x == shownX) continue;  // not sliding yet
+        xs.push_back(menu.GetNode().position.x);
+        if (xs.size() == 3) {
+            menu.OnPress(true);
+            menu.OnDrag({30, 0});
+            menu.OnDrag({-30, 0});
+            menu.OnPressOption();
+            EXPECT_FALSE(Options().IsShown());
+        }
+    }
+    ASSERT_EQ(xs.size(), 10u);
+    for (int step = 1; step <= 10; ++step) {
+        const float sine = std::sin(std::numbers::pi_v<float> / 2 * step * 0.05f / 0.5f);
+        EXPECT_NEAR(xs[step - 1], shownX + (hiddenX - shownX) * sine * sine, 0.01) << step;
+    }
+    EXPECT_NEAR(xs[2], -119.08, 0.01);
+    EXPECT_NEAR(xs[5], -51.82, 0.01);
+    EXPECT_NEAR(xs[8], -3.67, 0.01);
+
+    menu.ShowSoon();
+    RunFrames(2);
+    EXPECT_TRUE(menu.IsActive());
+    EXPECT_EQ(menu.GetNode().position.x, shownX);
+    menu.OnDrag({30, 0});
+    EXPECT_TRUE(menu.IsActive());
+    menu.OnDrag({31, 0});
+    EXPECT_FALSE(menu.IsActive());
+    EXPECT_TRUE(menu.IsShown());
 }
 
 }  // namespace

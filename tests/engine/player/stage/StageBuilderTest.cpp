@@ -71,6 +71,23 @@ TEST_F(StageBuilderTest, TheStageFillsTheScreensWidthAndAWiderScreenLosesItsTopA
     }
 }
 
+// The back mask has the stage's own size and its pattern eight tiles across, on any screen; it fades in over a second.
+TEST_F(StageBuilderTest, TheBackMaskKeepsTheStagesSizeAndTiles) {
+    BuildLandscape(2400, 1080);
+    RunFrames(3);
+    const Picture& mask = Scene::Find("camera_clear/center/camera_mask").Get<Picture>();
+    EXPECT_LT(mask.color.a, 0.5f);
+    for (const Vec2 screen : {Vec2{2400, 1080}, Vec2{1334, 750}, Vec2{960, 720}}) {
+        Screen::Resize(screen.x, screen.y);
+        RunFrames(2);
+        EXPECT_THAT(Scene::Find("camera_clear/center").Get<Widget>().Size(), IsNear(800, 450, 0)) << screen.x;
+        EXPECT_THAT(mask.Size(), IsNear(800, 450, 0)) << screen.x;
+        EXPECT_EQ(mask.uv, (Rect{0, 0, 8, 4.5f})) << screen.x;
+    }
+    RunSeconds(1);
+    EXPECT_EQ(mask.color.a, 1);
+}
+
 TEST_F(StageBuilderTest, FittingTheHeightLeavesMarginsAtTheSides) {
     BuildLandscape(2400, 1080);
     Config config;
