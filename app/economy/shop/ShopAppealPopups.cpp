@@ -63,10 +63,9 @@ void HpAppealPopup::OnOpneUrlButton() {
     StartTask(AskToOpen());
 }
 
-// The address comes from the server, so an empty one or one of another kind is never handed to the system.
 Task HpAppealPopup::AskToOpen() {
     const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
     if (answer != CommonPopupManager::Answer::Left) co_return;
     Tarnix::TXPermanentData::SetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG, "1");
-    if (SystemOpener::IsWebAddress(hpUrl)) SystemOpener::Open(hpUrl);
+    SystemOpener::Open(hpUrl);
 }

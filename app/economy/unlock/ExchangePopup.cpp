@@ -96,6 +96,8 @@ Task ExchangePopup::Exchange() {
     Json post = Request();
     post.Set("push_notification_setting_flag", DeviceInfo::PushNotificationSettings() ? "1" : "0");
     isOnOffer_ = false;
+    // The chosen coupon stays with the popup: an exchange tried again after a post that got no answer would otherwise
+    // be charged the whole price.
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_POST_EXCHANGE_ITEM, post);
     const bool isAnswered = ReadReply(reply, [this](const Json& data) {
         mDisplayMode_ = data.Get<bool>("exchange_result") ? COMPLETE : FAILED;

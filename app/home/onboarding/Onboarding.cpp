@@ -145,7 +145,7 @@ void TutorialIntroPanel::ShowNextBanner() {
 
 // Once moved by more than a tenth of a slide, the slide follows the last movement; otherwise it falls back. A
 // release that comes in a frame of its own, as a mouse button's does, has not moved since the frame before: the
-// movement before it tells the way.
+// movement before it tells the way, or every slide swiped on with a mouse would fall back.
 void TutorialIntroPanel::RepositionBanner() {
     if (mBannerList_.empty()) return;
     const float p = mBannerGrid_->position.x / -BANNER_CELL;

@@ -29,6 +29,8 @@ void ReopenRecommend() {
     OpenHomeRecommend(SessionData::Take(HOME_RECOMMEND_POPUP_LAYOUT_ID));
 }
 
+// Only a story that is named: the service refuses a page of no story, and the reader, home from a story, would meet an
+// error message out of nowhere.
 void ReopenStoryDetail(SessionKey<int> flag, SessionKey<int> gstoryId) {
     if (SessionData::Take(flag) != 1 || SessionData::Get(gstoryId) == 0) return;
     HomeOpeners::ShowPopupStoryDetail(SessionData::Get(gstoryId), EventLogDao::ROUTE_STORY_END);

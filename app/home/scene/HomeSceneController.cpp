@@ -31,7 +31,6 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Format.h"
 #include "platform/layout/Layout.h"
-#include "platform/ui/Widget.h"
 
 using namespace SessionDataKey;
 using namespace Tarnix;
@@ -157,8 +156,6 @@ void HomeSceneController::SetBannerLayout() {
 Task HomeSceneController::SetupContent() {
     Node& tab = Layout::Instantiate(KestleConfig::PREFAB_HOME, *container_);
     tab.name = "Home";
-    // Without the carousel over it, the tab moves up into the carousel's place, or a band as high would stand empty.
-    if (!announcePanel_->IsActiveSelf()) tab.position.y += announcePanel_->Get<Widget>().Height();
     co_await Get<HomeScroll>().SlideIn();
 }
 

@@ -34,7 +34,9 @@ const std::string& AppleSignInDao::FullName() {
 
 TaskOf<bool> AppleSignInDao::Using(Json sendDic) {
     if (isDone) co_return true;
-    appleRegistStatus = AppleStatusNone;
+    // Each call starts from the failure that the run starts from: a 1 left by an earlier call would report this one's
+    // failure as done.
+    appleRegistStatus = AppleStatusRegistError;
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_POST_APPLE_SIGNIN, std::move(sendDic));
     co_return isDone = ReadReply(reply, [](const Json& data) {
         if (!data.IsObject()) throw JsonError("not an object");

@@ -10,11 +10,9 @@ class AppleSignInDao {
 public:
     static constexpr int AppleStatusRegistError = 0, AppleStatusRegistComplete = 1, AppleStatusRegistAlready = 2,
                          AppleStatusRegistOtherError = 3;
-    /// What a call leaves until its reply names a verdict: a reply without one is not taken for a failure.
-    static constexpr int AppleStatusNone = -1;
     static constexpr int SIGN_IN = 1, SIGN_OUT = 0;
 
-    /// Does nothing while a reply is held. The status is cleared first, so a call that fails leaves none.
+    /// Does nothing while a reply is held. The status goes back to 0 first, so a call that fails leaves a failure.
     static TaskOf<bool> Using(Json sendDic);
     static void Reset() { isDone = false; }
 

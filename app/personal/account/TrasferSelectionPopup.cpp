@@ -111,8 +111,7 @@ void TransferUnlinkConfirmPopup::AppleSignOut() {
 
 Task TransferUnlinkConfirmPopup::SignOut(std::string appleUserId) {
     const Json post{{"apple_user_id", appleUserId}, {"apple_login_state", TrasferSelectionPopup::SIGN_OUT}};
-    // A call that got no answer has said so already, and leaves no verdict to act on.
-    if (!co_await AppleSignInDao::Using(post)) co_return;
+    co_await AppleSignInDao::Using(post);
     switch (AppleSignInDao::AppleRegistStatus()) {
         case AppleSignInDao::AppleStatusRegistComplete:
             SessionData::Set(APPLE_USER_ID, std::string("0"));

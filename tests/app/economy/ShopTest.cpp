@@ -2,16 +2,20 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/services/SystemOpener.h"
 #include "app/data/FunctionDao.h"
 #include "app/data/UserDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "app/economy/shop/HistoryDao.h"
 #include "app/economy/shop/HistoryPopup.h"
 #include "app/economy/shop/HistoryTabs.h"
+#include "app/economy/shop/ShopAppealPopups.h"
 #include "app/economy/shop/ShopDao.h"
 #include "app/economy/shop/ShopMessage.h"
 #include "app/economy/shop/ShopPackTab.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "platform/draw/Texture.h"
+#include "platform/host/HostRecord.h"
 #include "platform/io/Settings.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -349,6 +353,32 @@ TEST_F(ShopDaoTest, TheFirstShopsGuideShowsThePictureOfItsHeader) {
         EXPECT_TRUE(panel.Find("TutorialTexture").IsActiveSelf());
         EXPECT_FALSE(panel.Find("MessageLabel").IsActiveSelf());
         if (c.isSmall) EXPECT_EQ(panel.Get<Panel>().depth, 4);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
+// The sale's address goes to the system whatever it is; the system opens only a web page, and says when it opened
+// nothing.
+TEST_F(ShopDaoTest, TheWebSalesLinkHandsItsAddressToTheSystem) {
+    for (const auto& [url, opens] :
+         {std::pair{"https://example.com/sale", true}, {"file:///etc/passwd", false}, {"", false}}) {
+        auto& popup = CommonPopupManager::ShowPopup<HpAppealPopup>(KestleConfig::POPUP_SHOP_HP_APPEAL);
+        popup.SetHpAppealInfo("Sale", url, "", "");
+        const size_t before = HostRecord::SubjectsOf("Desktop::OpenUrl").size();
+        popup.OnOpneUrlButton();
+        RunFrames(2);
+        Press("Yes");
+        RunSeconds(1);
+        const auto opened = HostRecord::SubjectsOf("Desktop::OpenUrl");
+        EXPECT_EQ(opened.size(), before + (opens ? 1 : 0)) << url;
+        if (opens) {
+            EXPECT_EQ(opened.back(), url);
+        } else {
+            EXPECT_EQ(ShownMessage(), Message::OpenerNoPage) << url;
+            CommonPopupManager::ClosePopup();
+        }
+        EXPECT_NE(Scene::FindComponent<HpAppealPopup>(), nullptr) << url;
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }

@@ -587,6 +587,9 @@ TEST_F(HomeBlocksTest, AnUnfoldedReviewMovesWhatFollowsByItsGrowthAndTakesTapsAc
                 dateY = folded->Find("Date").position.y, readY = folded->Find("Read").position.y,
                 keepY = folded->Find("FavoriteButton").position.y;
 
+    // The block starts under the carousel's place, so the page is scrolled up to bring the button into reach.
+    folded->FindAbove<ScrollView>()->MoveTo({0, 212});
+    RunFrames(1);
     Tap(folded->Find("NextButton"));
     RunFrames(2);
     const auto& comment = folded->Find<Label>("ReviewComment");

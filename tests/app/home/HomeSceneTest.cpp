@@ -10,6 +10,7 @@
 #include "app/home/scene/HomeScroll.h"
 #include "app/home/tabs/NotificationContainer.h"
 #include "app/shell/web/WebViewPopup.h"
+#include "app/story/detail/StoryDetailPopup.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/draw/Texture.h"
@@ -145,6 +146,32 @@ TEST_F(HomeSceneTest, ARowThatStopsForWantOfItsTableAsksForNoNewLayout) {
             if (block != &probe) block->Destroy();
         RunFrames(1);
     }
+}
+
+// The home tab is loaded at the same place whether the carousel shows over the list or not: without one, the list's
+// head stays where the carousel would rest.
+TEST_F(HomeSceneTest, TheHomeTabLoadsAtItsPlaceWithOrWithoutTheCarousel) {
+    for (const bool carousel : {true, false}) {
+        OpenHome(std::string(R"([{"id": 1, "kind": "stories", "sort": 10, "stories": [101, 102]})") +
+                 (carousel ? R"(, {"id": 2, "kind": "banners", "atHead": true, "banners": [{"title": 1}]}])" : "]"));
+        EXPECT_EQ(Scene::Find("AnnounceSlot").Find("Announce").IsActiveSelf(), carousel);
+        const Node& tab = Scene::Find("HomeContainer/Home");
+        EXPECT_FLOAT_EQ(tab.position.y, 240) << "carousel " << carousel;
+        EXPECT_FLOAT_EQ(tab.position.x, 0);
+    }
+}
+
+// A story's end asks for its page again only where it names the story: a page of no story would be refused by the
+// service, and the reader, home from a story, would meet an error message asking to retry or quit.
+TEST_F(HomeSceneTest, AStorysEndThatNamesNoStoryReopensNoStoryPage) {
+    SessionData::Set(STORY_DETAIL_POPUP_FLAG, 1);
+    SessionData::Set(GSTORY_ID, 0);
+    OpenHome();
+    RunSeconds(2);
+    EXPECT_TRUE(service.Calls("/api/story_detail_api.php").empty());
+    EXPECT_EQ(Scene::Root().FindBelow<StoryDetailPopup>(Node::Search::All), nullptr);
+    EXPECT_EQ(CommonPopupManager::TopPopup(), nullptr);
+    EXPECT_EQ(SessionData::Get(STORY_DETAIL_POPUP_FLAG), 0);
 }
 
 // The notifications' template waits out of the way, under the scene's "Controller", so that the container holds only

@@ -3,6 +3,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/Resident.h"
 #include "app/core/services/IronSourceManager.h"
+#include "app/myroom/MyRoomCharaDao.h"
 #include "app/myroom/MyRoomClosetDao.h"
 #include "app/myroom/MyRoomClosetPopup.h"
 #include "app/myroom/MyRoomCoffeePopup.h"
@@ -265,4 +266,16 @@ TEST_F(ClosetTest, TheListAndItsGridStandAtTheirPlaces) {
     EXPECT_GE(cell.Top(), window.Top() - 32);
     EXPECT_GE(cell.Left(), window.Left());
     EXPECT_LE(cell.Right(), window.Left() + 160);
+}
+
+// A key's use speaks of its own call: a reply that leaves the result out, after an earlier use went through, is no use.
+TEST_F(ClosetTest, AKeyUseWhoseReplyLeavesTheResultOutOpensNothing) {
+    service.Command("set myroom.keys 1");
+    Await(MyRoomCharaReleaseDao::Using({{"m_get_item_id", 760032}}));
+    ASSERT_EQ(MyRoomCharaReleaseDao::useResult, 1);
+    MyRoomCharaReleaseDao::Reset();
+    service.Command("fail /api/myroom_chara_release_api.php patch use_result times 1");
+    Await(MyRoomCharaReleaseDao::Using({{"m_get_item_id", 760032}}));
+    EXPECT_TRUE(MyRoomCharaReleaseDao::isDone);
+    EXPECT_EQ(MyRoomCharaReleaseDao::useResult, 0);
 }

@@ -181,8 +181,8 @@ TEST(TransferChecks, TakeMailAddressesAndPasswordsOfTheRightForm) {
 }
 
 // Only a take-over that brought back no verdict may have been made unseen, and is offered again.
-// The platform account's verdict reads "failed" before any call, as the server's first answer would; a call clears it,
-// so that one that fails, or whose reply names none, leaves none.
+// The platform account's verdict reads "failed" before any call, as the server's first answer would; each call starts
+// from that again, so that one that fails, or whose reply names none, leaves a failure, never an earlier verdict.
 TEST_F(PersonalAreaTest, ThePlatformAccountsVerdictIsTheLastReplys) {
     EXPECT_EQ(AppleSignInDao::AppleRegistStatus(), AppleSignInDao::AppleStatusRegistError);
     const Json post{{"apple_user_id", "u1"}, {"apple_login_state", AppleSignInDao::SIGN_IN}};
@@ -194,7 +194,7 @@ TEST_F(PersonalAreaTest, ThePlatformAccountsVerdictIsTheLastReplys) {
     service.Command(std::string("fail ") + KestleConfig::API_POST_APPLE_SIGNIN + " garbage times 1");
     EXPECT_FALSE(Await(AppleSignInDao::Using(post)));
     EXPECT_FALSE(AppleSignInDao::isDone);
-    EXPECT_EQ(AppleSignInDao::appleRegistStatus, AppleSignInDao::AppleStatusNone);
+    EXPECT_EQ(AppleSignInDao::appleRegistStatus, AppleSignInDao::AppleStatusRegistError);
     TakeFailures();
 }
 

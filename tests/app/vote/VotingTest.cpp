@@ -70,6 +70,22 @@ TEST_F(VotingTest, TheServiceKeepsTheTicketsAndCountsADivisionVoteHalfOverall) {
     EXPECT_EQ(Scene::FindComponent<VotePopup>(), nullptr);
 }
 
+// A reply that leaves the odds out tells of no fever: the tickets still count once each, on the screen and in what is
+// posted, rather than as no votes at all.
+TEST_F(VotingTest, AVoteWithoutOddsCountsEachTicketOnce) {
+    auto& popup = OpenVote(0);
+    VoteSelectNumberDao::FeverOdds = 0;
+    popup.OnTapRange(5);
+    EXPECT_EQ(popup.Find<Label>("MultiTicket/Label").PlainText(), "5 Votes");
+    EXPECT_FALSE(popup.Find("MultiTicket/Fever").IsActiveSelf());
+    Press("Vote");
+    Press("Vote");
+    RunSeconds(1);
+    const auto posts = service.Calls(KestleConfig::API_POST_VOTE_TICKET);
+    ASSERT_FALSE(posts.empty());
+    EXPECT_EQ(posts.back()["params"]["rate"], Json(1));
+}
+
 TEST_F(VotingTest, AVoteWithoutAnAnswerStaysToBeSentAgain) {
     auto& popup = OpenVote(0);
     popup.OnTapRange(5);

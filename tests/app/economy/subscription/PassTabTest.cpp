@@ -11,6 +11,7 @@
 #include "platform/io/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
 class PassTabTest : public CoreTest {
@@ -75,6 +76,25 @@ TEST_F(PassTabTest, TheRowsFollowThePassesHeld) {
         EXPECT_EQ(shown, c.rows) << c.months << " " << c.newMonths << " " << c.isSmall << " " << c.isCustomOffered;
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
+    }
+}
+
+// The small shop gives the regular plan's guide place to the rest of its row once; the header's updates, after a
+// purchase for instance, build the tab again and leave the row as it was.
+TEST_F(PassTabTest, TheSmallShopsRegularPlanKeepsItsPlacesWhenTheTabIsBuiltAgain) {
+    Node& old = OpenTab(true).Find("50_BuyOldPlan");
+    ASSERT_TRUE(old.IsActiveSelf());
+    const auto places = [&] {
+        std::vector<float> ys{static_cast<float>(old.Get<Widget>().Height())};
+        for (const char* part : {"Head", "BuyButton", "Caution"}) ys.push_back(old.Find(part).position.y);
+        return ys;
+    };
+    const std::vector<float> first = places();
+    EXPECT_FALSE(old.Find("OldSubscribeGuide").IsActiveSelf());
+    for (int build = 0; build < 2; ++build) {
+        Scene::FindComponent<ShopPopup>()->SetPopupHeaderPoint();
+        RunSeconds(2);
+        EXPECT_EQ(places(), first) << "build " << build;
     }
 }
 
