@@ -210,6 +210,38 @@ protected:
     }
 };
 
+constexpr char kThreeBanners[] = R"([{"img": "a.jpg", "type": 0, "data": "", "tflg": 0, "tid": 1},
+    {"img": "b.jpg", "type": 0, "data": "", "tflg": 0, "tid": 1},
+    {"img": "c.jpg", "type": 0, "data": "", "tflg": 0, "tid": 1}])";
+
+TEST_F(TitleHeaderTest, TheBannersMoveOnCellByCellFromWhereTheRowIsAndAlsoUnderAPopup) {
+    auto& header = Open(kThreeBanners);
+    const float& x = header.Find("BannerGrid").position.x;
+    ASSERT_EQ(Row(header).Items().size(), 3u);
+    RunSeconds(5);
+    EXPECT_FLOAT_EQ(x, 0) << "not before five and a half seconds";
+    EXPECT_EQ(LitDots(header), "0");
+    for (const auto& [cell, dot] : {std::pair{-430.f, "1"}, {-860.f, "2"}, {-1290.f, "0"}}) {
+        RunSeconds(cell == -430.f ? 0.8 : 5.5);
+        EXPECT_FLOAT_EQ(x, cell);
+        EXPECT_EQ(LitDots(header), dot) << cell;
+    }
+
+    // A popup over the page does not hold the carousel.
+    RunSeconds(1);
+    CommonPopupManager::ShowSmallPopupMessage("Hello");
+    RunSeconds(5);
+    EXPECT_FLOAT_EQ(x, -1720);
+    EXPECT_EQ(LitDots(header), "1");
+    CommonPopupManager::ClosePopup();
+
+    // A row left halfway between two cells goes on to the one after the cell it has reached, not after the nearer.
+    header.Find("BannerGrid").position.x = -1935;
+    RunSeconds(5);
+    EXPECT_FLOAT_EQ(x, -2150);
+    EXPECT_EQ(LitDots(header), "2");
+}
+
 // The sorted list is first, third, then the tutorial banner; the row four cells on shows the second of them again.
 TEST_F(TitleHeaderTest, ATapActsOnTheBannerOfTheSortedListThatTheCellShows) {
     struct Case {
