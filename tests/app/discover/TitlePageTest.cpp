@@ -284,7 +284,7 @@ TEST_F(TitleHeaderTest, ATapActsOnTheBannerOfTheSortedListThatTheCellShows) {
         EXPECT_EQ(HostRecord::SubjectsOf("Desktop::OpenUrl").size(), browsed + each.opensBrowser) << each.data;
         if (each.opensBrowser) EXPECT_FALSE(CommonPopupManager::IsShowingPopup()) << "the reader is not asked first";
         EXPECT_EQ(service.Calls("/api/log_call_api.php").size(), logs) << "no tap log";
-        EXPECT_EQ(RunUntil([] { return Scene::Name() != "TitleScene"; }, 5), each.leaves) << each.data;
+        EXPECT_EQ(RunUntil([] { return Scene::Name() == "StoryScene"; }, 5), each.leaves) << each.data;
     }
     TakeFailures();
 }
