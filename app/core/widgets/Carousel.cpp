@@ -15,6 +15,8 @@ REGISTER_COMPONENT(Carousel);
 void Carousel::Describe(Binder<Carousel>& bind) {
     bind.Base<DragRow>();
     bind.Field("interval", &Carousel::interval);
+    bind.Field("waitsUnderPopups", &Carousel::waitsUnderPopups);
+    bind.Field("movesOnFromCellReached", &Carousel::movesOnFromCellReached);
     bind.Field("snaps", &Carousel::snaps);
     bind.Field("doubledAt", &Carousel::doubledAt);
     bind.Field("copiesNamedOn", &Carousel::copiesNamedOn);
@@ -42,9 +44,10 @@ void Carousel::Fill(int count, const std::function<void(Node&, int)>& fill, std:
 
 void Carousel::OnUpdate() {
     // Under a popup it would only stir the blur behind it: it waits, and moves a whole interval after the popup goes.
-    if (CommonPopupManager::IsShowingPopup()) idleSeconds_ = 0;
+    if (waitsUnderPopups && CommonPopupManager::IsShowingPopup()) idleSeconds_ = 0;
     if (interval <= 0 || !CanMove() || IsHeld() || (idleSeconds_ += Clock::DeltaTime()) <= interval) return;
-    MoveTo(std::lround(Place()) + 1, kAdvanceSeconds);
+    const float place = Place();
+    MoveTo(static_cast<int>(movesOnFromCellReached ? std::floor(place) : std::lround(place)) + 1, kAdvanceSeconds);
 }
 
 void Carousel::OnLateUpdate() {

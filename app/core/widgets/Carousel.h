@@ -1,5 +1,5 @@
 // An endless row. As it comes, it snaps to an item when let go and moves on by itself, though not under a popup; the
-// layout gives the numbers.
+// layout gives the numbers, and says where a row waits or moves on otherwise.
 //
 //     <Carousel name="BannerGrid" pitch="420" item="@BannerBase" dots="@DotGrid" dot="@DotBase"/>
 //     carousel.Fill(banners.size(), [&](Node& item, int index) { ... });
@@ -13,6 +13,10 @@ class Carousel : public DragRow {
 public:
     /// Seconds between two moves of its own; 0 for none.
     float interval = 5.5f;
+    /// Under a popup the time to the next move stands still, and starts again from nothing when the popup goes.
+    bool waitsUnderPopups = true;
+    /// A move of its own goes on from the item whose cell the row has reached, rather than from the nearest one.
+    bool movesOnFromCellReached = false;
     bool snaps = true;
     /// A list of exactly this length is shown twice over, or its wrap would be seen.
     int doubledAt = 2;

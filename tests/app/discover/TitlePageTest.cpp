@@ -1,7 +1,10 @@
 #include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/widgets/Carousel.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/logs/EventLogDao.h"
 #include "app/data/story/StoryDetailDao.h"
 #include "app/discover/title/TitleAnnounceContainer.h"
 #include "app/discover/title/TitleMainContainer.h"
@@ -10,8 +13,11 @@
 #include "app/discover/title/TitleSubContainer.h"
 #include "app/story/detail/HWScorePopup.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
+#include "platform/draw/Texture.h"
+#include "platform/host/HostRecord.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -169,6 +175,142 @@ TEST_F(TitleSceneTest, BannersGoWithTheirDotsWhenTheMovieTakesTheirPlace) {
 }
 
 // A reading ticket that ran out during a chapter begun here: the shop opens on the tab that the chapter's end chose.
+// The header's carousel, built afresh from the given banners of title 1 with its row at the start and its time to the
+// next move from nothing.
+class TitleHeaderTest : public TitleSceneTest {
+protected:
+    TitleAnnounceContainer& Open(const std::string& banners) {
+        if (!TitleAnnounceContainer::Running()) {
+            // The header's movie is at hand, so that nothing asks the reader to try again over the page.
+            Host("titles/lantern/movie.mp4", "movie");
+            SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+            Layout::LoadScene("TitleScene");
+            EXPECT_TRUE(RunUntil([] { return Scene::TryFind("PrologueButtonGrid/100") != nullptr; }, 20));
+            RunSeconds(1);
+            TakeFailures();
+        }
+        auto& header = *TitleAnnounceContainer::Running();
+        MasterDao::mTitleAnnounceBannerDao.Read(Json::Parse(banners));
+        header.isMovie = true;
+        header.ShowMovie();
+        header.Find("BannerGrid").position.x = 0;
+        header.ShowBanner();
+        RunFrames(2);
+        Drag(PointOf(*Row(header).Items().at(0)), {0, 0});
+        RunSeconds(0.3);
+        return header;
+    }
+    static const Carousel& Row(const TitleAnnounceContainer& header) { return header.Find<Carousel>("BannerGrid"); }
+    static std::string LitDots(const TitleAnnounceContainer& header) {
+        std::string lit;
+        for (Node* dot : header.Find("DotGrid").Children()) {
+            if (dot->Get<TweenColor>().Progress() == 1) lit += dot->name;
+        }
+        return lit;
+    }
+};
+
+constexpr char kThreeBanners[] = R"([{"img": "a.jpg", "type": 0, "data": "", "tflg": 0, "tid": 1},
+    {"img": "b.jpg", "type": 0, "data": "", "tflg": 0, "tid": 1},
+    {"img": "c.jpg", "type": 0, "data": "", "tflg": 0, "tid": 1}])";
+
+TEST_F(TitleHeaderTest, TheBannersMoveOnCellByCellFromWhereTheRowIsAndAlsoUnderAPopup) {
+    auto& header = Open(kThreeBanners);
+    const float& x = header.Find("BannerGrid").position.x;
+    ASSERT_EQ(Row(header).Items().size(), 3u);
+    RunSeconds(5);
+    EXPECT_FLOAT_EQ(x, 0) << "not before five and a half seconds";
+    EXPECT_EQ(LitDots(header), "0");
+    for (const auto& [cell, dot] : {std::pair{-430.f, "1"}, {-860.f, "2"}, {-1290.f, "0"}}) {
+        RunSeconds(cell == -430.f ? 0.8 : 5.5);
+        EXPECT_FLOAT_EQ(x, cell);
+        EXPECT_EQ(LitDots(header), dot) << cell;
+    }
+
+    // A popup over the page does not hold the carousel.
+    RunSeconds(1);
+    CommonPopupManager::ShowSmallPopupMessage("Hello");
+    RunSeconds(5);
+    EXPECT_FLOAT_EQ(x, -1720);
+    EXPECT_EQ(LitDots(header), "1");
+    CommonPopupManager::ClosePopup();
+
+    // A row left halfway between two cells goes on to the one after the cell it has reached, not after the nearer.
+    header.Find("BannerGrid").position.x = -1935;
+    RunSeconds(5);
+    EXPECT_FLOAT_EQ(x, -2150);
+    EXPECT_EQ(LitDots(header), "2");
+}
+
+// The sorted list is first, third, then the tutorial banner; the row four cells on shows the second of them again.
+TEST_F(TitleHeaderTest, ATapActsOnTheBannerOfTheSortedListThatTheCellShows) {
+    struct Case {
+        int type;
+        const char* data;
+        int scenario;
+        bool opensBrowser, leaves;
+    };
+    const Case cases[] = {{2, "0", -1, false, false},
+                          {1, "VoteHomeScene", -1, false, false},
+                          {5, "https://example.org/b", -1, true, false},
+                          {2, "5005", 5005, false, true}};
+    for (const Case& each : cases) {
+        const std::string second =
+            Json{{"img", "b.jpg"}, {"type", each.type}, {"data", each.data}, {"tflg", 0}, {"tid", 1}}.Dump();
+        auto& header = Open(R"([{"img": "a.jpg", "type": 0, "data": "", "tflg": 0, "tid": 1},
+            {"img": "t.jpg", "type": 0, "data": "", "tflg": 1, "tid": 1}, )" +
+                            second + "]");
+        header.Find("BannerGrid").position.x = -1720;
+        RunFrames(2);
+        const Ref<Node>* shown = nullptr;
+        for (const Ref<Node>& item : Row(header).Items()) {
+            if (std::abs(item->position.x - 1720) < 0.01f) shown = &item;
+        }
+        ASSERT_TRUE(shown);
+        EXPECT_EQ((*shown)->name, "1");
+        SessionData::Set(SessionDataKey::STORY_SCENARIO_ID, -1);
+        SessionData::Set(SessionDataKey::STORY_CHAPTER_ID, -1);
+        const size_t logs = service.Calls("/api/log_call_api.php").size();
+        const size_t browsed = HostRecord::SubjectsOf("Desktop::OpenUrl").size();
+
+        Tap(**shown);
+        RunSeconds(1);
+        EXPECT_EQ(SessionData::Get(SessionDataKey::EVENT_LOG_BANNER_ROUTE),
+                  EventLogDao::ROUTE_TITLE_ANNOUNCE_CONTAINER);
+        EXPECT_EQ(SessionData::Get(SessionDataKey::EVENT_LOG_BANNER_IMAGE_URL),
+                  MasterDao::mTitleAnnounceBannerDao.GetDtoListTitle(1).at(2)->ImgUrl());
+        EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), each.scenario) << each.data;
+        EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_CHAPTER_ID), -1);
+        EXPECT_EQ(HostRecord::SubjectsOf("Desktop::OpenUrl").size(), browsed + each.opensBrowser) << each.data;
+        if (each.opensBrowser) EXPECT_FALSE(CommonPopupManager::IsShowingPopup()) << "the reader is not asked first";
+        EXPECT_EQ(service.Calls("/api/log_call_api.php").size(), logs) << "no tap log";
+        EXPECT_EQ(RunUntil([] { return Scene::Name() == "StoryScene"; }, 5), each.leaves) << each.data;
+    }
+    TakeFailures();
+}
+
+// Only a picture from 1.78 to 1.79 times as wide as high, both included, fills the banner; any other is framed, also
+// 854 x 480 (1.779) and exactly 16:9 (1.778).
+TEST_F(TitleHeaderTest, ABannersPictureIsFramedUnlessItsProportionsAreTheBannersOwn) {
+    const std::pair<Vec2, bool> cases[] = {
+        {{1602, 900}, true}, {{1790, 1000}, true}, {{854, 480}, false}, {{1920, 1080}, false}};
+    Json banners = Json::Array();
+    for (int index = 0; const auto& [size, isStandard] : cases) {
+        const std::string name = "t/" + std::to_string(index++) + ".png";
+        Host(name, Texture::Create(static_cast<int>(size.x), static_cast<int>(size.y))->EncodePng());
+        banners.Add(Json{{"img", name}, {"type", 0}, {"data", ""}, {"tflg", 0}, {"tid", 1}});
+    }
+    auto& header = Open(banners.Dump());
+    RunSeconds(2);
+    for (const Ref<Node>& banner : Row(header).Items()) {
+        const auto& [size, isStandard] = cases[std::stoi(banner->name)];
+        EXPECT_FALSE(banner->Find("Loading").IsActiveSelf());
+        EXPECT_EQ(banner->Find("Texture").IsActiveSelf(), isStandard) << size.x << 'x' << size.y;
+        EXPECT_EQ(banner->Find("Texture480Container").IsActiveSelf(), !isStandard) << size.x << 'x' << size.y;
+        EXPECT_TRUE(banner->Find<Picture>(isStandard ? "Texture" : "Texture480Container/Texture").texture) << size.x;
+    }
+}
+
 TEST_F(TitleSceneTest, BackFromAChapterWhoseTicketRanOutTheShopOpensOnTheTabItWasGiven) {
     SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
     SessionData::Set(SessionDataKey::FINISH_UNLIMITED_TICKET, 1);
