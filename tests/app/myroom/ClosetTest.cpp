@@ -14,6 +14,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
+#include "tests/app/myroom/ListWindow.h"
 #include "tests/support/Gestures.h"
 
 using namespace SessionDataKey;
@@ -256,16 +257,7 @@ TEST_F(ClosetTest, TheListAndItsGridStandAtTheirPlaces) {
     const Node& grid = scroll.Find("DressContainer/Table/Grid");
     EXPECT_EQ(grid.position, Vec2(75, -90));
 
-    const Rect window = scroll.TransformTo(frame).MapBounds(scroll.Get<Panel>().ClipRect());
-    const std::vector<Node*> cells = grid.Children();
-    const auto shown = std::ranges::find_if(cells, [](const Node* cell) { return cell->IsActiveSelf(); });
-    ASSERT_NE(shown, cells.end());
-    const Node& first = **shown;
-    const Rect cell = first.TransformTo(frame).MapBounds(first.Get<Widget>().LocalRect());
-    EXPECT_LE(cell.Top(), window.Top());
-    EXPECT_GE(cell.Top(), window.Top() - 32);
-    EXPECT_GE(cell.Left(), window.Left());
-    EXPECT_LE(cell.Right(), window.Left() + 160);
+    ExpectFirstCellAtTheWindowsTop(scroll, grid, frame, 160);
 }
 
 // A key's use speaks of its own call: a reply that leaves the result out, after an earlier use went through, is no use.

@@ -8,6 +8,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
+#include "tests/app/myroom/ListWindow.h"
 
 class MemoryPopupTest : public CoreTest {
 protected:
@@ -62,13 +63,5 @@ TEST_F(MemoryPopupTest, TheListAndTheAlbumsGridStandAtTheirPlaces) {
     const Node& grid = scroll.Find("AlbumContainer/Grid");
     EXPECT_EQ(grid.position, Vec2(75, -98));
 
-    const Rect window = scroll.TransformTo(frame).MapBounds(scroll.Get<Panel>().ClipRect());
-    const std::vector<Node*> cells = grid.Children();
-    const auto shown = std::ranges::find_if(cells, [](const Node* cell) { return cell->IsActiveSelf(); });
-    ASSERT_NE(shown, cells.end());
-    const Node& first = **shown;
-    const Rect cell = first.TransformTo(frame).MapBounds(first.Get<Widget>().LocalRect());
-    EXPECT_LE(cell.Top(), window.Top());
-    EXPECT_GE(cell.Top(), window.Top() - 32);
-    EXPECT_GE(cell.Left(), window.Left());
+    ExpectFirstCellAtTheWindowsTop(scroll, grid, frame);
 }
