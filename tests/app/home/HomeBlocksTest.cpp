@@ -278,6 +278,45 @@ TEST_F(HomeBlocksTest, AWaitingStorysNextEpisodeOpensEarlyAndAFailedReleaseEndsO
     EXPECT_TRUE(IsRunningScene(SceneName::HomeScene));
 }
 
+// A story on sale passes its sale to the coupon question, which names the price before it; the whole list takes
+// every entry of the layout; a waiting story's next episode that is out already is read at once.
+TEST_F(HomeBlocksTest, AStoryListsButtonsOpenTheCouponsTheWholeListAndAnEpisodeThatIsOut) {
+    service.Command("clock set 1799323200");
+    service.Command("set stories.104.cleared.1041 1799300000");
+    service.Command("set releasedAt.1042 1799323200");
+    service.Command("set coupons.1 1");
+    OpenHome(R"([{"id": 1, "type": 16, "kind": "stories", "label": "Lists", "stories": [603, 104, 105, 201]}])");
+    Node& grid = Block("0010").Find("StoryBannerTable/StoryPanel/StoryGrid");
+    const Label& caption = grid.Find<Label>("0000/CaptionLabel");
+    EXPECT_EQ(caption.color, *Color::Parse("#9B9B9BFF"));
+    EXPECT_EQ(caption.effectColor, *Color::Parse("#9B9B9BFF"));
+
+    grid.Find<TapArea>("0000/ExchangeButton").onTap();
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("GstoryExchangeCouponPopup(Clone)") != nullptr; }, 5));
+    const auto asked = service.Calls("/api/get_coupon_list_api.php");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back()["params"]["m_gstory_id"], Json(603));
+    const Label& attention = Scene::Find("GstoryExchangeCouponPopup(Clone)").Find<Label>("AttentionLabel");
+    EXPECT_TRUE(attention.GetNode().IsActiveSelf());
+    EXPECT_THAT(attention.PlainText(), testing::HasSubstr("100"));
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    grid.Find<TapArea>("Z_MoreStory/label").onTap();
+    RunFrames(2);
+    const Node& whole = Scene::Find("SeeMorePopup(Clone)/ScrollPanel/Table/Story/StoryGrid");
+    int stories = 0;
+    for (Node* child : whole.Children()) stories += child->IsActiveSelf() && !child->IsDoomed() ? 1 : 0;
+    EXPECT_EQ(stories, 4);
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    EXPECT_EQ(TextOf(grid, "0001/Remaining"), "Read now!");
+    grid.Find<TapArea>("0001/ExchangeButton").onTap();
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 10421);
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::StoryScene); }, 5));
+}
+
 /// The header of the whole list that is open, and how many stories it holds; empty when none is open.
 std::optional<std::pair<std::string, int>> OpenList() {
     Node* popup = Scene::TryFind("SeeMorePopup(Clone)");
