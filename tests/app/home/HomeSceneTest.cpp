@@ -8,6 +8,7 @@
 #include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/RandomFreeDao.h"
 #include "app/discover/offers/RandomFreeSpendingPopups.h"
+#include "app/economy/shop/ShopPopup.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeTicketPopup.h"
 #include "app/home/blocks/BannerActions.h"
@@ -229,6 +230,35 @@ TEST_F(HomeSceneTest, NotificationButtonsStackByKindAndTheNewsKeepsTheLocalTimeO
     EXPECT_EQ(container.Find<Label>("Label/Count").PlainText(), "1");
     EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::NEW_DISPLAY_NEWS), "2026-01-01 09:00:00");
     EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG), "1");
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    // The shop opens on the tab kept for it, the coins' when none is.
+    notifications->OnClickButton(3);
+    ASSERT_TRUE(RunUntil([] { return Scene::FindComponent<ShopPopup>() != nullptr; }, 5));
+    RunSeconds(1);
+    EXPECT_EQ(Scene::FindComponent<ShopPopup>()->ShownTab(), ShopPopupTab::POINT);
+    EXPECT_FALSE(container.Find("3").IsActiveSelf());
+    EXPECT_FALSE(container.Find("Label").IsActiveSelf());
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    // A kind that the home no longer holds is not reported, and its button stays; another kind only goes.
+    const auto reports = [&] { return service.Calls("/api/post_notification_api.php").size(); };
+    const std::size_t reported = reports();
+    ASSERT_TRUE(HomeDao::homeDataDao(Json::Parse(R"({"notification_popup_list": []})")));
+    notifications->OnClickButton(7);
+    RunSeconds(1);
+    EXPECT_EQ(reports(), reported);
+    EXPECT_TRUE(container.Find("7").IsActiveSelf());
+    ASSERT_TRUE(HomeDao::homeDataDao(
+        Json::Parse(R"({"notification_popup_list": [{"npid": 14, "type": 7, "now_time": "d"}]})")));
+    const Node* top = CommonPopupManager::TopPopup();
+    notifications->OnClickButton(7);
+    RunSeconds(1);
+    EXPECT_EQ(reports(), reported + 1);
+    EXPECT_FALSE(container.Find("7").IsActiveSelf());
+    EXPECT_EQ(CommonPopupManager::TopPopup(), top);
 }
 
 // A story unlocked over the home tells the home, whose tab stays as it is: bought for coins, opened with a pass's
