@@ -5,6 +5,7 @@
 #include "engine/player/dialogs/NAutoPlayDialog.h"
 #include "engine/player/dialogs/NSelectorController.h"
 #include "engine/player/dialogs/NSelectorDialog.h"
+#include "platform/layout/Layout.h"
 #include "tests/engine/StageTest.h"
 
 namespace ScriptEngine {
@@ -39,7 +40,12 @@ protected:
         Node& camera = root.AddChild("Camera");
         camera.Add<Camera>().depth = 50;
         ui = camera;
-        Layout::Instantiate(isPortrait ? "Story/Dialogs/Portrait" : "Story/Dialogs/Landscape", camera).name = "Dialogs";
+        const Layout dialogs =
+            isPortrait
+                ? Layout::Load("Story/Dialogs/Portrait")
+                : Layout::Parse(R"(<Include src="Story/Dialogs/Landscape" japaneseBox=")" + japaneseBox + R"("/>)",
+                                "Story/Dialogs/Landscape");
+        dialogs.Instantiate(camera).name = "Dialogs";
         Layout::Instantiate("Story/Dialogs/SocialMenu", camera).name = "Menu";
         BuildStage();
         RunFrames(2);
@@ -73,6 +79,8 @@ protected:
 
     TestHost& host = *new TestHost;
     Ref<Node> ui;
+    /// The landscape dialogs' text box for Japanese, which a play scene of the app replaces by its own.
+    std::string japaneseBox = "NTextDialog";
 };
 
 }  // namespace ScriptEngine

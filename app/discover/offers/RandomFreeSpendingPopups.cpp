@@ -16,6 +16,7 @@
 #include "app/discover/offers/RandomFreeDao.h"
 #include "app/discover/offers/RandomFreePopup.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/home/HomeOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -266,6 +267,7 @@ void RandomFreeExchangeStoryPopup::SetDisplay() {
             message.SetText(Format(MESSAGE().at(COMPLETE), mTotalPoint));
             message.fontSize = 20;
             ShowView("CompleteMessageContainer");
+            ResetHomeTab();  // only while the home is the scene
             if (offer.storyBought) offer.storyBought();
             return;
         }

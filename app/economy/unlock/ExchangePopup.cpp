@@ -16,6 +16,7 @@
 #include "app/economy/EconomyOpeners.h"
 #include "app/economy/coupon/CouponGetPopup.h"
 #include "app/economy/unlock/UnlockMessage.h"
+#include "app/home/HomeOpeners.h"
 #include "app/vote/VoteOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
@@ -138,6 +139,7 @@ void ExchangePopup::SetDisplay() {
         case COMPLETE:
             if (SessionData::Get(CLEAR_POPUP_EXCHANGE_FLAG) == 1) SessionData::Set(CLEAR_POPUP_EXCHANGE_COMP_FLAG, 1);
             ShowPanel(kResult, Format(Message::ExchangeComplete, UserDao::TotalPoint()));
+            ResetHomeTab();  // only while the home is the scene
     }
 }
 

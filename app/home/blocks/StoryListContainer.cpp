@@ -37,6 +37,7 @@ namespace {
 
 constexpr char kGrid[] = "StoryBannerTable/StoryPanel/StoryGrid";
 constexpr char kNoRelease[] = "0000-00-00 00:00:00";
+const Color kCaptionColor = *Color::Parse("#9B9B9BFF");
 
 const HomeBlockKind kKind({storyListLayoutType}, [](const HomeBlockOrder& order) {
     if (!order.tables.homeLayoutBannerDao) return order.Stop();
@@ -168,7 +169,9 @@ Node* StoryListContainer::CreateRow(Fill& fill, int index, int gstoryId) {
     ShowPicture(row.Find("Cover"), story->ImgUrl());
     LazyLoadTexture::Show(row.Find<Picture>("TitleLogo"), title->ImgUrl());
 
-    captions_.Watch(row.Find<Label>("CaptionLabel"), gstoryId);
+    auto& caption = row.Find<Label>("CaptionLabel");
+    caption.color = caption.effectColor = kCaptionColor;
+    captions_.Watch(caption, gstoryId);
 
     const bool hasRating = story->storyType != MGstoryDao::TYPE_PROLOGUE &&
                            story->storyType != MGstoryDao::TYPE_COMPLETE &&

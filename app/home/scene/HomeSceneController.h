@@ -19,8 +19,12 @@ public:
     void ShowScrollBar() const { Get<HomeScroll>().ShowScrollBar(); }
     /// Fetches the home data again, as when a time sale has ended. The blocks stay as they are.
     Task ReloadHomeDao();
-    /// Called after a story is unlocked while the home is the scene. The home tab is not rebuilt, so this does nothing.
-    void ResetHomeTab() {}
+    /// Called after a story is unlocked while the home is the scene. The home tab is not rebuilt: only the call is
+    /// counted.
+    void ResetHomeTab() { ++tabResets; }
+
+    /// How often the tab was asked to be reset.
+    int tabResets = 0;
 
 protected:
     void OnCreate() override;

@@ -14,6 +14,7 @@
 #include "app/data/story/StoryDetailDao.h"
 #include "app/data/story/TimeReleaseDao.h"
 #include "app/economy/EconomyOpeners.h"
+#include "app/home/HomeOpeners.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/ReleaseMessage.h"
 #include "platform/core/Scene.h"
@@ -128,6 +129,7 @@ void TimeLimitReleaseConfirm::ShowPlanePopup(const std::string& msg) {
     ClosePopup();
     ShowSmallPopupMessage(msg, {Message::Close, Bind([this] {
                                     ClosePopup();
+                                    ResetHomeTab();  // only while the home is the scene
                                     Return();
                                 })});
 }

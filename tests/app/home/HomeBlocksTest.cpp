@@ -11,6 +11,7 @@
 #include "app/home/blocks/RankingContainer.h"
 #include "app/home/blocks/Story2BaseContainer.h"
 #include "app/home/blocks/StoryListContainer.h"
+#include "app/home/scene/HomeSceneController.h"
 #include "app/home/scene/HomeScroll.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -67,6 +68,21 @@ class HomeBlocksTest : public HomeTest {
 protected:
     static Node& Grid() { return Scene::Find("Ranking/StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid"); }
     static std::string FirstStory() { return TextOf(Grid().Find("1"), "Story"); }
+
+    /// The texts of the message popup in front.
+    static std::vector<std::string> MessageTexts() {
+        std::vector<std::string> texts;
+        for (Label* label : Scene::Find("MessagePopup(Clone)").AllBelow<Label>()) texts.push_back(label->PlainText());
+        return texts;
+    }
+
+    /// Taps the button of the message popup in front that reads so.
+    static void Answer(const std::string& button) {
+        for (Label* label : Scene::Find("MessagePopup(Clone)").AllBelow<Label>()) {
+            if (label->PlainText() == button) return Tap(*label->GetNode().Parent());
+        }
+        ADD_FAILURE() << "No button " << button;
+    }
 };
 
 TEST_F(HomeBlocksTest, ARankingShowsItsFirstRowsAndChangesRangeAndOrderWithoutAskingAgain) {
@@ -212,15 +228,9 @@ TEST_F(HomeBlocksTest, AStoryListCountsPlacesOfUnknownStoriesAndShowsSalesAndSta
     EXPECT_EQ(TextOf(wait, "Remaining"), "51 hours left");
 
     const auto answer = [](const char* button) {
-        Node& popup = Scene::Find("MessagePopup(Clone)");
-        std::vector<std::string> texts;
-        for (Label* label : popup.AllBelow<Label>()) texts.push_back(label->PlainText());
-        EXPECT_THAT(texts, testing::Contains(
-                               "Starting from Episode 1 will erase previous play data. Would you like to continue?"));
-        for (Label* label : popup.AllBelow<Label>()) {
-            if (label->PlainText() == button) return Tap(*label->GetNode().Parent());
-        }
-        ADD_FAILURE() << "No button " << button;
+        EXPECT_THAT(MessageTexts(), testing::Contains("Starting from Episode 1 will erase previous play data. Would "
+                                                      "you like to continue?"));
+        Answer(button);
     };
     SessionData::Set(SessionDataKey::STORY_SCENARIO_ID, 0);
     wait.Find<TapArea>("ReadButton").onTap();
@@ -239,6 +249,72 @@ TEST_F(HomeBlocksTest, AStoryListCountsPlacesOfUnknownStoriesAndShowsSalesAndSta
     const auto resets = service.Calls(KestleConfig::API_TIME_RELASE_CLEAR);
     ASSERT_EQ(resets.size(), 1u);
     EXPECT_EQ(resets[0]["params"]["gstory_id"], Json(9013));
+}
+
+// The next episode's button of a waiting story asks to open it early, for the chapter that waits. A release that
+// fails says so, and its Close leaves the reader on the home, which is told, with no story page.
+TEST_F(HomeBlocksTest, AWaitingStorysNextEpisodeOpensEarlyAndAFailedReleaseEndsOnTheHome) {
+    service.Command("clock set 1799323200");
+    service.Command("set stories.104.cleared.1041 1799323200");
+    OpenHome(R"([{"id": 1, "type": 16, "kind": "stories", "label": "Lists", "stories": [104]}])");
+    Block("0010").Find<TapArea>("StoryBannerTable/StoryPanel/StoryGrid/0000/ExchangeButton").onTap();
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("ExchangePopup(Clone)") != nullptr; }, 5));
+    const auto checks = service.Calls(KestleConfig::API_GET_TIME_RELEASE_INFO);
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0]["params"]["chapter_id"], Json(1042));
+
+    service.Command(std::string("fail ") + KestleConfig::API_TIME_RELASE_REQUEST + " patch exchange_result 0 times 1");
+    RunSeconds(1);
+    Tap(Scene::Find("ExchangePopup(Clone)/ExchangeContainer/ExchangeButton"));
+    RunSeconds(1);
+    EXPECT_THAT(MessageTexts(), testing::Contains("An unexpected error has occurred. \n\nIf the problem persists, "
+                                                  "please try restarting your device."));
+    const int resets = HomeSceneController::Singleton()->tabResets;
+    Answer("Close");
+    RunSeconds(1);
+    EXPECT_EQ(HomeSceneController::Singleton()->tabResets, resets + 1);
+    EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
+    EXPECT_TRUE(service.Calls("/api/story_detail_api.php").empty());
+    EXPECT_TRUE(IsRunningScene(SceneName::HomeScene));
+}
+
+// A story on sale passes its sale to the coupon question, which names the price before it; the whole list takes
+// every entry of the layout; a waiting story's next episode that is out already is read at once.
+TEST_F(HomeBlocksTest, AStoryListsButtonsOpenTheCouponsTheWholeListAndAnEpisodeThatIsOut) {
+    service.Command("clock set 1799323200");
+    service.Command("set stories.104.cleared.1041 1799300000");
+    service.Command("set releasedAt.1042 1799323200");
+    service.Command("set coupons.1 1");
+    OpenHome(R"([{"id": 1, "type": 16, "kind": "stories", "label": "Lists", "stories": [603, 104, 105, 201]}])");
+    Node& grid = Block("0010").Find("StoryBannerTable/StoryPanel/StoryGrid");
+    const Label& caption = grid.Find<Label>("0000/CaptionLabel");
+    EXPECT_EQ(caption.color, *Color::Parse("#9B9B9BFF"));
+    EXPECT_EQ(caption.effectColor, *Color::Parse("#9B9B9BFF"));
+
+    grid.Find<TapArea>("0000/ExchangeButton").onTap();
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("GstoryExchangeCouponPopup(Clone)") != nullptr; }, 5));
+    const auto asked = service.Calls("/api/get_coupon_list_api.php");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back()["params"]["m_gstory_id"], Json(603));
+    const Label& attention = Scene::Find("GstoryExchangeCouponPopup(Clone)").Find<Label>("AttentionLabel");
+    EXPECT_TRUE(attention.GetNode().IsActiveSelf());
+    EXPECT_THAT(attention.PlainText(), testing::HasSubstr("100"));
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    grid.Find<TapArea>("Z_MoreStory/label").onTap();
+    RunFrames(2);
+    const Node& whole = Scene::Find("SeeMorePopup(Clone)/ScrollPanel/Table/Story/StoryGrid");
+    int stories = 0;
+    for (Node* child : whole.Children()) stories += child->IsActiveSelf() && !child->IsDoomed() ? 1 : 0;
+    EXPECT_EQ(stories, 4);
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    EXPECT_EQ(TextOf(grid, "0001/Remaining"), "Read now!");
+    grid.Find<TapArea>("0001/ExchangeButton").onTap();
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 10421);
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::StoryScene); }, 5));
 }
 
 /// The header of the whole list that is open, and how many stories it holds; empty when none is open.

@@ -5,8 +5,15 @@
 #include "app/core/widgets/DragRow.h"
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
+#include "app/discover/DiscoverPaths.h"
+#include "app/discover/offers/RandomFreeDao.h"
+#include "app/discover/offers/RandomFreeSpendingPopups.h"
+#include "app/economy/shop/ShopPopup.h"
+#include "app/economy/unlock/ExchangePopup.h"
+#include "app/economy/unlock/GstoryExchangeTicketPopup.h"
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/scene/HomeSceneController.h"
 #include "app/home/scene/HomeScroll.h"
 #include "app/home/tabs/NotificationContainer.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -223,6 +230,75 @@ TEST_F(HomeSceneTest, NotificationButtonsStackByKindAndTheNewsKeepsTheLocalTimeO
     EXPECT_EQ(container.Find<Label>("Label/Count").PlainText(), "1");
     EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::NEW_DISPLAY_NEWS), "2026-01-01 09:00:00");
     EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG), "1");
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    // The shop opens on the tab kept for it, the coins' when none is.
+    notifications->OnClickButton(3);
+    ASSERT_TRUE(RunUntil([] { return Scene::FindComponent<ShopPopup>() != nullptr; }, 5));
+    RunSeconds(1);
+    EXPECT_EQ(Scene::FindComponent<ShopPopup>()->ShownTab(), ShopPopupTab::POINT);
+    EXPECT_FALSE(container.Find("3").IsActiveSelf());
+    EXPECT_FALSE(container.Find("Label").IsActiveSelf());
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    // A kind that the home no longer holds is not reported, and its button stays; another kind only goes.
+    const auto reports = [&] { return service.Calls("/api/post_notification_api.php").size(); };
+    const std::size_t reported = reports();
+    ASSERT_TRUE(HomeDao::homeDataDao(Json::Parse(R"({"notification_popup_list": []})")));
+    notifications->OnClickButton(7);
+    RunSeconds(1);
+    EXPECT_EQ(reports(), reported);
+    EXPECT_TRUE(container.Find("7").IsActiveSelf());
+    ASSERT_TRUE(HomeDao::homeDataDao(
+        Json::Parse(R"({"notification_popup_list": [{"npid": 14, "type": 7, "now_time": "d"}]})")));
+    const Node* top = CommonPopupManager::TopPopup();
+    notifications->OnClickButton(7);
+    RunSeconds(1);
+    EXPECT_EQ(reports(), reported + 1);
+    EXPECT_FALSE(container.Find("7").IsActiveSelf());
+    EXPECT_EQ(CommonPopupManager::TopPopup(), top);
+}
+
+// A story unlocked over the home tells the home, whose tab stays as it is: bought for coins, opened with a pass's
+// ticket, or bought as the random free story.
+TEST_F(HomeSceneTest, AStoryUnlockedOverTheHomeTellsTheHome) {
+    service.Command("set pass.months 1");
+    service.Command("set pass.tickets 2");
+    OpenHome();
+    const auto resets = [] { return HomeSceneController::Singleton()->tabResets; };
+    const auto close = [] {
+        while (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    };
+
+    ExchangePopup::Show(100103);
+    RunSeconds(1);
+    Tap(Scene::Find("ExchangePopup(Clone)/ExchangeContainer/ExchangeButton"));
+    RunSeconds(1);
+    EXPECT_EQ(resets(), 1);
+    close();
+
+    Node& ticket = GstoryExchangeTicketPopup::Show(603).GetNode();
+    RunSeconds(1);
+    Tap(ticket.Find("ExchangeButton"));
+    RunSeconds(1);
+    ASSERT_EQ(service.Calls("/api/post_ticket_use_api.php").size(), 1u);
+    EXPECT_EQ(resets(), 2);
+    close();
+
+    ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
+    auto& random =
+        CommonPopupManager::ShowPopup<RandomFreeExchangeStoryPopup>(KestleConfig::POPUP_RANDOM_FREE_EXCHANGE);
+    random.ShowPopupExchangeStory(1, true);
+    RunSeconds(1);
+    service.Command(
+        R"(fail /api/post_exchange_item_api.php patch . {"exchange_result": true, "scenario_id": 1011} times 1)");
+    random.OnExchangeButton();
+    RunSeconds(1);
+    ASSERT_TRUE(random.Find("CompleteMessageContainer").IsActiveSelf());
+    EXPECT_EQ(resets(), 3);
 }
 
 // Every log keeps one time: an experiment's log that follows the tap log of the same tap is dropped.

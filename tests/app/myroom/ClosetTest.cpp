@@ -8,7 +8,10 @@
 #include "app/myroom/MyRoomClosetPopup.h"
 #include "app/myroom/MyRoomCoffeePopup.h"
 #include "app/myroom/MyRoomDao.h"
+#include "app/myroom/MyRoomExchangePopup.h"
 #include "app/myroom/MyRoomKeys.h"
+#include "app/myroom/MyRoomPaths.h"
+#include "app/story/bundle/BundleDetailPopup.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -216,6 +219,57 @@ TEST_F(ClosetTest, ItReopensOnItsLastTabAndForgetsAPurchaseWhenClosed) {
     RunSeconds(1);
     EXPECT_FALSE(SessionData::Has(MYROOM_CLOSET_OPEN_FLAG));
     EXPECT_EQ(Open().nowSelectTab, TAB::DRESS_TAB);
+}
+
+// After the exchange, bought or not: one begun in the closet, or of an item that no set holds, closes what lies below
+// and opens his closet afresh, without the closet's mark; one begun from a set's detail, which gave way to it, closes
+// nothing and brings the set back.
+TEST_F(ClosetTest, AfterTheExchangeTheClosetComesBackAfreshOrTheSetDoes) {
+    const struct {
+        bool isFromCloset;
+        int bundle;
+        bool bringsSet;
+    } kCases[] = {{true, 2, false}, {false, 2, true}, {false, 0, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.isFromCloset ? "from the closet" : "from elsewhere") + ", set " +
+                     std::to_string(c.bundle));
+        Ref<Node> below;
+        if (c.isFromCloset) {
+            auto& closet = Open();
+            closet.OpenExchangePopup(60, 723133, "By the Sea", "", TAB::BACKGROUNDMUSIC_TAB, c.bundle);
+            below = closet.GetNode();
+        } else {
+            below = CommonPopupManager::ShowSmallPopupMessage("Below").GetNode();
+            CommonPopupManager::ShowPopup<MyRoomExchangePopup>(KestleConfig::POPUP_MYROOM_EXCHANGE)
+                .ShowMyRoomClosetExchangePopup(60, 723133, "By the Sea", "", TAB::BACKGROUNDMUSIC_TAB, c.bundle);
+        }
+        RunSeconds(1);
+        Node& offer = Scene::FindComponent<MyRoomExchangePopup>()->GetNode();
+        EXPECT_EQ(offer.Find("Panel/ExchangeBundleButton").IsActiveSelf(), c.bundle != 0);
+        EXPECT_EQ(offer.Find("Panel/ExchangeButton").position.x, c.bundle != 0 ? -80 : 0);
+        const std::size_t sets = service.Calls("/api/bundle_detail_api.php").size();
+        const std::size_t closets = service.Calls("/api/myroom_closet_api.php").size();
+        Tap(offer.Find("Panel/ExchangeButton"));
+        ASSERT_TRUE(RunUntil([] { return Scene::TryFind("ExchangePopup(Clone)") != nullptr; }, 5));
+        RunSeconds(1);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(2);
+
+        EXPECT_EQ(static_cast<bool>(below), c.bringsSet);
+        EXPECT_FALSE(SessionData::Has(MYROOM_CLOSET_OPEN_FLAG));
+        const auto setCalls = service.Calls("/api/bundle_detail_api.php");
+        EXPECT_EQ(setCalls.size(), sets + (c.bringsSet ? 1 : 0));
+        if (c.bringsSet) EXPECT_EQ(setCalls.back()["params"]["m_bundle_id"], Json(c.bundle));
+        EXPECT_EQ(Scene::FindComponent<BundleDetailPopup>() != nullptr, c.bringsSet);
+        const MyRoomClosetPopup* closet = Scene::FindComponent<MyRoomClosetPopup>();
+        ASSERT_EQ(closet != nullptr, !c.bringsSet);
+        if (closet) {
+            EXPECT_EQ(closet->closetCharaId, kLucian);
+            EXPECT_GT(service.Calls("/api/myroom_closet_api.php").size(), closets);
+        }
+        while (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
 }
 
 TEST_F(ClosetTest, WithoutTheClipServiceTheCoffeeSaysThereIsNoClip) {

@@ -22,7 +22,9 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/draw/Texture.h"
+#include "platform/host/HostRecord.h"
 #include "platform/media/AudioSource.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Drawable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -317,6 +319,51 @@ TEST_F(PersonalAreaTest, MySettingsReachOverTheBannersPlaceWhenItHasNoPicture) {
         EXPECT_GT(end.Bottom(), balloon.Top() + 8);
     }
     Screen::Resize(480, 854);
+}
+
+// The three links take their pictures from the content host and, once the reader agrees, open their pages in the
+// browser; a link that names no page asks all the same and opens nothing.
+TEST_F(PersonalAreaTest, MyPagesLinksShowTheirPicturesAndOpenTheirPagesOnceAsked) {
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));  // which names the content host
+    const std::string png = Texture::Create(8, 2)->EncodePng();
+    for (const char* name : {"img/l.png", "img/s.png", "img/t.png"}) Host(name, png);
+    const Json links = Json::Parse(R"({"line_link_image": "img/l.png", "site_link_image": "img/s.png",
+        "twitter_link_image": "img/t.png", "line_link_url": "https://l.example", "site_link_url": "https://s.example",
+        "twitter_link_url": null})");
+    service.Command("fail /api/get_mypage_api.php patch link_list " + links.Dump());
+    Layout::LoadScene("MyPageScene");
+    RunSeconds(2);
+    Scene::FindComponent<MyPageSceneController>()->OnShowSettingsTab();
+    RunSeconds(1);
+    Node& scroll = Scene::Find("UIRoot/MainCamera/Frame/SettingsPanel/Scroll/ScrollPanel");
+    scroll.Get<ScrollView>().SetAmount(1);  // the pictures come once the links are in view
+    RunSeconds(1);
+    Node& buttons = scroll.Find("Page/Link");
+    const auto opened = [] { return HostRecord::SubjectsOf("Desktop::OpenUrl"); };
+    const struct {
+        const char* button;
+        const char* picture;
+        const char* answer;
+        std::vector<std::string> pages;
+    } kCases[] = {{"Line", "img/l.png", "No", {}},
+                  {"Line", "img/l.png", "Yes", {"https://l.example"}},
+                  {"Site", "img/s.png", "Yes", {"https://l.example", "https://s.example"}},
+                  {"Twitter", "img/t.png", "Yes", {"https://l.example", "https://s.example"}}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.button) + " " + c.answer);
+        Node& button = buttons.Find(c.button);
+        const Picture& picture = button.Find<Picture>("Texture");
+        ASSERT_TRUE(picture.texture);
+        EXPECT_EQ(picture.texture->origin, UrlOf(c.picture));
+        EXPECT_FALSE(button.Find("Loading").IsActiveSelf());
+        const Node* top = CommonPopupManager::TopPopup();
+        button.Get<Button>().onTap();
+        EXPECT_EQ(ShownMessage(), "Go to the web page?");
+        Press(c.answer);
+        RunSeconds(1);
+        EXPECT_EQ(CommonPopupManager::TopPopup(), top);
+        EXPECT_EQ(opened(), c.pages);
+    }
 }
 
 }  // namespace

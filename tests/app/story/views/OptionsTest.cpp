@@ -4,6 +4,9 @@
 #include <numbers>
 
 #include "app/story/list/ReaderMenu.h"
+#include "app/story/play/bridge/PlayBridge.h"
+#include "engine/player/dialogs/NBackwardDialog.h"
+#include "engine/player/dialogs/NSkipDialog.h"
 #include "platform/core/Clock.h"
 #include "platform/host/HostRecord.h"
 #include "platform/layout/Layout.h"
@@ -11,7 +14,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Widget.h"
-#include "tests/engine/StageTest.h"
+#include "tests/engine/DialogsTest.h"
 
 namespace {
 
@@ -162,6 +165,75 @@ TEST_F(OptionsTest, TheMenuSlidesOutAlongTheSquareOfASine) {
     menu.OnDrag({31, 0});
     EXPECT_FALSE(menu.IsActive());
     EXPECT_TRUE(menu.IsShown());
+}
+
+// The menu of a stage with its dialogs and a bridge that is ready, on frames of 0.15 s.
+class MenuTest : public DialogsTest {
+protected:
+    struct ReadyBridge : PlayBridge {
+        Traits GetTraits() const override { return {}; }
+        bool OnPressAnywhere() override { return false; }
+        void LockControls(bool) override {}
+        void OnCreate() override { State = ControllState::READY; }
+    };
+
+    MenuTest() {
+        script.Say("One");
+        script.Say("Two");
+        Read(script);
+        Node::Create("Bridge").Add<ReadyBridge>();
+        Layout::Instantiate("Prefabs/Story/NMenuDialog", *ui);
+        Clock::SetFrameRate(20);
+        Clock::SetTimeScale(3);
+    }
+    ~MenuTest() override { Clock::SetTimeScale(1); }
+
+    static NMenuDialog& Menu() { return *NMenuDialog::Singleton(); }
+    static float X() { return Menu().GetNode().position.x; }
+
+    Script script;
+};
+
+// Hidden, a press slides the menu in, along the square of a sine, and the same press does not send it back. Coming
+// in, it turns auto into the manual speed of its rank and hides the marks of auto, skip and rewind. At rest again, a
+// press sends it out.
+TEST_F(MenuTest, APressAtRestSlidesTheMenuTheOtherWayAndItsComingEndsAuto) {
+    const float shownX = X();
+    RunFrames(4);
+    ASSERT_FALSE(Menu().IsShown());
+    ASSERT_EQ(X(), 0);
+    TextProgress progress = Engine().Progress();
+    progress.CurrentSpeed = TextSpeed::AUTO_NORMAL;
+    Engine().OnReceiveTextProgress(progress);
+    RunFrames();
+    ASSERT_TRUE(NAutoPlayDialog::Singleton()->IsShown());
+    NSkipDialog::Singleton()->Show(true);
+    NBackwardDialog::Singleton()->Show(true);
+
+    Menu().OnPress(true);
+    EXPECT_TRUE(Menu().IsActive());
+    EXPECT_EQ(Engine().Progress().CurrentSpeed, TextSpeed::MANUAL_NORMAL);
+    EXPECT_FALSE(NAutoPlayDialog::Singleton()->IsShown());
+    EXPECT_FALSE(NSkipDialog::Singleton()->IsShown());
+    EXPECT_FALSE(NBackwardDialog::Singleton()->IsShown());
+    for (const float count : {0.35f, 0.20f, 0.05f}) {
+        RunFrames();
+        const float sine = std::sin(std::numbers::pi_v<float> / 2 * count / 0.5f);
+        EXPECT_NEAR(X(), shownX * (1 - sine * sine), 0.01) << count;
+        Menu().OnPress(true);  // nothing while it slides
+        EXPECT_TRUE(Menu().IsActive());
+    }
+    RunFrames();
+    EXPECT_EQ(X(), shownX);
+    RunFrames();
+    EXPECT_EQ(X(), shownX);
+
+    Menu().OnPress(true);
+    EXPECT_FALSE(Menu().IsActive());
+    EXPECT_TRUE(Menu().IsShown());
+    RunFrames(4);
+    EXPECT_FALSE(Menu().IsShown());
+    EXPECT_EQ(X(), 0);
 }
 
 }  // namespace
