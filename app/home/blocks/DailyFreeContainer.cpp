@@ -13,6 +13,7 @@
 #include "app/shell/ShellOpeners.h"
 #include "framework/Debug.h"
 #include "platform/animation/Tween.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/TapArea.h"
@@ -23,6 +24,7 @@ using enum E_HomeLayoutType;
 namespace {
 
 constexpr float kMarginBase = -166;
+constexpr int kDesignHeight = 854;
 
 const HomeBlockKind kKind({dailyFreeLayoutType}, [](const HomeBlockOrder& order) {
     if (!HomeDao::mDailyFree) return order.Stop();
@@ -40,6 +42,7 @@ void DailyFreeContainer::Describe(Binder<DailyFreeContainer>& bind) {
 }
 
 void DailyFreeContainer::SetBanner(const MHomeLayoutDto& layout, const Rows<DailyFreeListDto>& dailyFreeListDto) {
+    if (Screen::Height() > 0) mScreenRate = static_cast<float>(kDesignHeight) / static_cast<float>(Screen::Height());
     if (dailyFreeListDto.empty()) return Debug::LogError("dailyFreeList is null");
     for (int index = 0; index < std::ssize(dailyFreeListDto); ++index) CreateBanner(index, dailyFreeListDto[index]);
     mBannerDotNum = static_cast<int>(dailyFreeListDto.size());

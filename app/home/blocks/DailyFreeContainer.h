@@ -13,6 +13,9 @@ public:
     static void Describe(Binder<DailyFreeContainer>& bind);
     void SetBanner(const MHomeLayoutDto& layout, const Rows<DailyFreeListDto>& dailyFreeListDto);
 
+    /// The design's height over the screen's, in pixels, as the block was built.
+    float mScreenRate = 1;
+
 private:
     void CreateBanner(int index, const Row<DailyFreeListDto>& offer);
     /// The lighting of a page dot.

@@ -5,6 +5,7 @@
 #include "app/data/home/HomeDao.h"
 #include "app/home/HomePaths.h"
 #include "app/home/blocks/AnnounceContainer.h"
+#include "app/home/blocks/DailyFreeContainer.h"
 #include "app/home/blocks/HighlyRecommendContainer.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/HomeRecommendContainer.h"
@@ -647,6 +648,15 @@ TEST_F(HomeBlocksTest, TheDailyFreeBlockHasADotForEachOfferAndTheFirstLit) {
         if (dot->IsActiveSelf()) EXPECT_EQ(dot->Get<TweenColor>().Progress(), dot->name == "0" ? 1 : 0) << dot->name;
     }
     EXPECT_FLOAT_EQ(block.Find("Margin").position.y, (std::ssize(banners) - 1) * -206.0f - 166);
+}
+
+// The design's height over the screen's, as it stood when the block was built.
+TEST_F(HomeBlocksTest, TheDailyFreeBlockKeepsTheScreensRate) {
+    Screen::Resize(480, 1220);
+    Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE, &Node::Create("Blocks"));
+    auto& container = block.Get<DailyFreeContainer>();
+    container.SetBanner(MHomeLayoutDto{}, {DailyFreeListDto{}});
+    EXPECT_FLOAT_EQ(container.mScreenRate, 0.7f);
 }
 
 }  // namespace
