@@ -140,9 +140,9 @@ TEST_F(Settings, APlayPositionIsScrambledSixBitsALetterAfterItsSwapAndPaddingDig
     const std::string elevenUnknown = "01" + letter(16) + std::string(11, '!') + letter(16);
     EXPECT_EQ(Decode(bytes(tenUnknown)), std::vector<std::uint8_t>{0x41});
     EXPECT_EQ(Decode(bytes(elevenUnknown)), std::nullopt);
-    EXPECT_EQ(Decode(elevenUnknown), std::nullopt);
+    EXPECT_THROW(Decode(elevenUnknown), std::invalid_argument);
     EXPECT_THROW(Decode(bytes("x1AB")), std::invalid_argument);
-    EXPECT_EQ(Decode("x1AB"), std::nullopt);
+    EXPECT_THROW(Decode("x1AB"), std::invalid_argument);
     // Positions stored by earlier versions of the app read back.
     EXPECT_EQ(Decode("01dhUMmj06mHURiAORS7eqe6dkgxZJVf"), R"({"scenario_id":"章3"})");
     EXPECT_EQ(Decode("71VhUMmT0FmyURiAORS7eqeFVkgxZJdf"), R"({"scenario_id":"章3"})");
