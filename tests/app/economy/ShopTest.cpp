@@ -342,6 +342,49 @@ TEST_F(ShopDaoTest, TheTicketRowsAreBuiltOnceAndAllGreyedWhenTheTabIsMadeInactiv
     }
 }
 
+// Without tickets the tab shows the server's placeholder, or, when it names none, only its fixed blocks and a log line.
+TEST_F(ShopDaoTest, AnEmptyTicketTabShowsThePlaceholderTheServerNames) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    for (const bool isNamed : {true, false}) {
+        SCOPED_TRACE(isNamed);
+        service.Command("fail /api/get_shop_api.php patch unlimited_ticket_item [] times 1");
+        SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::POINT);
+        ShopPopup& shop = ShopPopup::Open();
+        RunSeconds(3);
+        ASSERT_EQ(ShopDao::MUnlimitedTicketNoItemName, "No Unlimited Reading Time is on sale right now.");
+        if (!isNamed) ShopDao::MUnlimitedTicketNoItemName.clear();
+        testing::internal::CaptureStderr();
+        shop.OnUnlimitedTicketButton();
+        RunSeconds(2);
+        const std::string log = testing::internal::GetCapturedStderr();
+        const Node& rows = shop.Find("ShopMenu/ShopScroll/ScrollPanel/Lists/TicketContainer/Rows");
+        EXPECT_EQ(rows.Find("DefalutNoTicket").IsActiveSelf(), isNamed);
+        EXPECT_EQ(log.find("No Image Path.") != std::string::npos, !isNamed);
+        EXPECT_EQ(rows.TryFind("000"), nullptr);
+        EXPECT_TRUE(rows.Find("X_HowToButton").IsActiveSelf());
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
+// An ended ticket's "Read More" opens the shop again on the ticket tab.
+TEST_F(ShopDaoTest, AnEndedTicketsReadMoreOpensTheTicketTab) {
+    Tarnix::TXPermanentData::SetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG, "1");
+    service.Command("clock set 1799323200");
+    service.Command("set unlimitedTicket.usedAt 1799316000");
+    const Ref<Node> shop(ShopPopup::Open().GetNode());
+    RunSeconds(3);
+    EXPECT_EQ(ShownMessage(), "It's been 01:00:00, so\n1 Hour Unlimited Reading\nhas ended.");
+    EXPECT_THAT(Buttons(), testing::ElementsAre("Read More", "Close"));
+    Press("Read More");
+    RunSeconds(2);
+    EXPECT_FALSE(shop);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::UNLIMITED_TICKET);
+    ShopPopup* again = Scene::FindComponent<ShopPopup>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->ShownTab(), ShopPopupTab::UNLIMITED_TICKET);
+}
+
 // The header counts whole hours past a day; an ended ticket is told by its hours, and two that ended together are told
 // one after the other, each message in place of what was in front: the shop first, then the first message.
 TEST_F(ShopDaoTest, EndedTicketsAreToldOneAfterTheOtherInPlaceOfTheShop) {

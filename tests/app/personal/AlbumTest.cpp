@@ -6,7 +6,9 @@
 #include "app/personal/album/DownloadMoviePanel.h"
 #include "app/personal/album/MediaFiles.h"
 #include "app/story/detail/TouchVoicePopup.h"
+#include "engine/player/PlaySetting.h"
 #include "framework/device/TXPlugin.h"
+#include "platform/io/Prefs.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Label.h"
 #include "tests/support/Gestures.h"
@@ -146,10 +148,11 @@ TEST_F(AlbumDataTest, MediaNamesStayInTheirFolders) {
 }
 
 // A tap on another spot while a line plays takes the one voice over, and the caption lasts for the new clip from its
-// tap: the first clip's hide is dropped.
+// tap: the first clip's hide is dropped. A voice volume of 0 plays silently, with the caption.
 TEST_F(AlbumDataTest, AnotherSpotTakesTheVoiceOverAndItsCaptionLastsForItsOwnClip) {
     Files::Write(*TouchVoicePopup::VoicePath("voice/ch1/v01.mp3"), Silence(2.5));
     Files::Write(*TouchVoicePopup::VoicePath("voice/ch1/v02.mp3"), Silence(4));
+    Prefs::SetFloat(ScriptEngine::PlaySetting::VOICE_VOLUME, 0);
     auto& popup = CommonPopupManager::ShowPopup<TouchVoicePopup>("Prefabs/Popup/TouchVoicePopup");
     popup.SetTouchVoiceInfoDto({{"voice/ch1/v01.mp3", "Hello", "2"},
                                 {"voice/ch1/v09.mp3", "Nowhere", "9"},
@@ -162,6 +165,8 @@ TEST_F(AlbumDataTest, AnotherSpotTakesTheVoiceOverAndItsCaptionLastsForItsOwnCli
     EXPECT_EQ(caption(), "Hello");
     Node* voice = Scene::TryFind("TouchVoice");
     ASSERT_TRUE(voice);
+    EXPECT_TRUE(voice->Get<AudioSource>().IsPlaying());
+    EXPECT_EQ(voice->Get<AudioSource>().Volume(), 0);
     RunSeconds(1);
     Tap(popup.Find("PopupBackGround/TouchVoiceGrid/TouchVoiceButton3"));
     EXPECT_EQ(caption(), "Bye");

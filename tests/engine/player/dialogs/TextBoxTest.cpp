@@ -1,6 +1,8 @@
 #include "engine/player/dialogs/NEnglishDialog.h"
+#include "engine/player/dialogs/Pulse.h"
 #include "engine/player/stage/DisplayManager.h"
 #include "engine/player/stage/StageTime.h"
+#include "platform/data/Text.h"
 #include "tests/engine/DialogsTest.h"
 
 namespace ScriptEngine {
@@ -258,6 +260,75 @@ TEST_F(TextBoxTest, JapaneseTakesItsBalloonAndShakesWithinTheStagesWidth) {
     }
     RunSeconds(2);
     EXPECT_EQ(box.GetNode().position, origin);
+}
+
+// Colour acts paint the cells from their start up to their end, the later over the earlier, a code that is no colour
+// black; the big size takes 15 larger cells a line until a text without it. An empty message is whole at once.
+TEST_F(TextBoxTest, JapaneseColoursItsCellsAndTakesTheBigSizeForOneText) {
+    parameters.Set(Config::LANGUAGE_PARAM, "Japanese");
+    Script script;
+    script.Say("-");
+    Read(script);
+    auto& box = ui->Find<NTextDialog>("Dialogs/TextArea/TextDialog");
+    const auto cells = box.GridText->GetNode().AllBelow<Label>();
+    ASSERT_GE(cells.size(), 20u);
+    Script lines;
+    auto& text = *lines.Say("ABCDEFGHIJKLMNOPQRST").Search<ArticleText>();
+    for (const auto& [code, from, to] : {std::tuple{"#FF0000", 2, 5}, {"#00FF00", 4, 6}, {"#GG0000", 18, 40}}) {
+        auto& act = text.Add<ActTextColor>();
+        act.ColorCode = code;
+        act.From = from;
+        act.To = to;
+    }
+    text.Add<ActTextMotion>().Effect = TextEffectType::BIG;
+    text.Add<ActTextMotion>().Effect = TextEffectType::NONE;
+    box.Show(As<ArticleText>(text.shared_from_this()));
+    const Color plain = cells[0]->color;
+    std::vector<std::string> colours;
+    for (std::size_t i = 0; i < 20; ++i) {
+        const Color color = cells[i]->color.WithAlpha(1);
+        colours.push_back(color == plain                      ? "-"
+                          : color == *Color::Parse("#FF0000") ? "r"
+                          : color == *Color::Parse("#00FF00") ? "g"
+                          : color == Color::Black()           ? "b"
+                                                              : "?");
+    }
+    EXPECT_EQ(Text::Join(colours, ""), "--rrgg------------bb");
+    EXPECT_EQ(cells[0]->fontSize, NTextDialog::FONT_SIZE_BIG);
+    EXPECT_EQ(box.GridText->perLine, 15);
+    EXPECT_EQ(box.GridText->cell, Vec2(30, 34));
+
+    auto& next = *lines.Say("Plain").Search<ArticleText>();
+    box.Show(As<ArticleText>(next.shared_from_this()));
+    EXPECT_EQ(cells[0]->fontSize, NTextDialog::FONT_SIZE_DEFAULT);
+    EXPECT_EQ(box.GridText->perLine, 23);
+    EXPECT_EQ(box.GridText->cell, Vec2(20, 24));
+
+    int reports = 0;
+    box.OnShownFullText.Add([&] { ++reports; });
+    auto& empty = *lines.Say("").Search<ArticleText>();
+    empty.Speaker = "Ren";
+    box.Show(As<ArticleText>(empty.shared_from_this()));
+    EXPECT_TRUE(box.IsFullTextShown());
+    RunFrames(3);
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(box.LabelName->Text(), "Ren");
+}
+
+// The skip mark pulses between grey and white: 0.75 first, white after nine steps of ten degrees, 0.5 at 270.
+TEST_F(TextBoxTest, TheSkipMarkPulsesOnceEveryThirtySixFrames) {
+    Widget& mark = Node::Create("Mark").Add<Widget>();
+    Pulse pulse(10);
+    std::vector<float> greys;
+    for (int step = 0; step <= 36; ++step) {
+        pulse.Step(mark);
+        greys.push_back(mark.color.r);
+    }
+    EXPECT_FLOAT_EQ(greys[0], 0.75f);
+    EXPECT_NEAR(greys[9], 1, 1e-6);
+    EXPECT_NEAR(greys[27], 0.5f, 1e-6);
+    EXPECT_NEAR(greys[36], 0.75f, 1e-6) << "back at the start";
+    EXPECT_EQ(mark.color.a, 1);
 }
 
 }  // namespace
