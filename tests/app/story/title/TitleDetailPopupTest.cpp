@@ -55,6 +55,10 @@ TEST_F(TitleDetailPopupTest, TheLastPrologueRowIsShownAndOneTitleSwapsItsColours
         const Ref<Node> popup(TitleDetailPopup::Show(titleId).GetNode());
         ASSERT_TRUE(RunUntil([&] { return popup->Find("PopupPanel").IsActiveSelf(); }, 10));
         RunSeconds(1);
+        const Json view = service.Calls("/api/event_log_api.php").front()["params"];
+        EXPECT_EQ(view["action"].ToString(), "popup_view");
+        EXPECT_EQ(view["popup"].ToString(), "TitleDetailPopup");
+        EXPECT_EQ(view["params"].ToString(), Format("|title={0}|", titleId));
         EXPECT_EQ(service.Calls("/api/get_mgstory_by_chara_api.php").back()["params"]["chara_id"].ToInt(), 11);
         EXPECT_EQ(service.Calls("/api/story_detail_api.php").back()["params"]["gstory_id"].ToInt(), 102);
         EXPECT_THAT(SessionData::Get(SessionDataKey::MOVIE_URL), testing::EndsWith(Format("/{0}/movie.mp4", titleId)));
@@ -70,6 +74,30 @@ TEST_F(TitleDetailPopupTest, TheLastPrologueRowIsShownAndOneTitleSwapsItsColours
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }
+}
+
+// The prologue starts once however often it is tapped; a title without layout rows opens nothing and goes to the
+// error message.
+TEST_F(TitleDetailPopupTest, ThePrologueStartsOnceAndATitleWithoutRowsShowsNothing) {
+    MakeTitle(36);
+    const Ref<Node> popup(TitleDetailPopup::Show(36).GetNode());
+    ASSERT_TRUE(RunUntil([&] { return popup->Find("PopupPanel").IsActiveSelf(); }, 10));
+    RunSeconds(1);
+    int stories = 0;
+    Scene::Loaded().Add([&](const std::string& scene) { stories += scene == "StoryScene"; });
+    auto& prologue = popup->Find<TapArea>("PopupPanel/ScrollPanel/Content/FirstProloguePanel/Button");
+    prologue.onTap();
+    prologue.onTap();
+    EXPECT_TRUE(RunUntil([&] { return stories > 0; }, 10));
+    RunSeconds(2);
+    EXPECT_EQ(stories, 1);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_GSTORY_ID), 102);
+
+    MasterDao::mTitlePageDao.Read(Json::Array());
+    const Ref<Node> empty(TitleDetailPopup::Show(36).GetNode());
+    EXPECT_EQ(ShownMessage(), "An unexpected error has occurred. Return to the title screen.");
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->Find("PopupPanel").IsActiveSelf());
 }
 
 }  // namespace
