@@ -15,8 +15,13 @@ void NativeConfig::SaveLocal() const {
 }
 
 std::shared_ptr<Config> NativeConfig::LoadLocal(const std::string& storyType) {
-    const auto text = QLSecurityUtil::Decode(Prefs::GetString(GetPreferenceKey(storyType)));
-    const auto position = Json::TryParse(text.value_or(""));
+    std::string text;
+    try {
+        text = QLSecurityUtil::Decode(Prefs::GetString(GetPreferenceKey(storyType)));
+    } catch (const std::invalid_argument&) {
+        return nullptr;  // a damaged position reads as none stored
+    }
+    const auto position = Json::TryParse(text);
     return position ? Factory(*position) : nullptr;
 }
 

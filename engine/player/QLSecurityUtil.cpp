@@ -91,14 +91,10 @@ std::optional<std::vector<std::uint8_t>> QLSecurityUtil::Decode(const std::vecto
     return bytes;
 }
 
-std::optional<std::string> QLSecurityUtil::Decode(std::string_view scrambled) {
-    try {
-        const auto bytes = Decode(std::vector<std::uint8_t>(scrambled.begin(), scrambled.end()));
-        if (!bytes) return std::nullopt;
-        return std::string(bytes->begin(), bytes->end());
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    }
+std::string QLSecurityUtil::Decode(std::string_view scrambled) {
+    const auto bytes = Decode(std::vector<std::uint8_t>(scrambled.begin(), scrambled.end()));
+    if (!bytes) throw std::invalid_argument("A scrambled text holds too many characters of another alphabet");
+    return std::string(bytes->begin(), bytes->end());
 }
 
 }  // namespace ScriptEngine

@@ -35,7 +35,7 @@ std::string Encode(std::string_view text);
 // The bytes that were scrambled; nothing when eleven characters in a row are not of the alphabet (fewer are
 // skipped). Throws std::invalid_argument when the first character is not a digit.
 std::optional<std::vector<std::uint8_t>> Decode(const std::vector<std::uint8_t>& b);
-// The same for a text; nothing for any form that cannot be read.
-std::optional<std::string> Decode(std::string_view scrambled);
+// The same for a text. Throws std::invalid_argument for any form that cannot be read.
+std::string Decode(std::string_view scrambled);
 
 }  // namespace ScriptEngine::QLSecurityUtil

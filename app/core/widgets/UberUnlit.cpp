@@ -26,27 +26,55 @@ REGISTER_COMPONENT(UberUnlitUIColorAdjust);
 REGISTER_COMPONENT(UberUnlitUIPattern);
 
 void UberUnlitUIBase::OnCreate() {
-    Get<Picture>().material.kind = kind_;
+    isDrawn_ = false;
+    CacheRenderTarget().material.kind = kind_;
+}
+
+void UberUnlitUIBase::OnEnable() {
+    if (TryGet<Picture>()) passed_ = CacheRenderTarget().material;
+}
+
+Picture& UberUnlitUIBase::CacheRenderTarget() {
+    return Get<Picture>();
+}
+
+Material* UberUnlitUIBase::GetRenderingMaterial() {
+    return isDrawn_ ? &CacheRenderTarget().material : nullptr;
 }
 
 void UberUnlitUIBase::Pass(const char* property, float value) {
-    Material& material = Get<Picture>().material;
-    if (material.GetFloat(property) != value) material.SetFloat(property, value);
+    if (passed_.GetFloat(property) == value) return;
+    if (Material* material = GetRenderingMaterial()) {
+        material->SetFloat(property, value);
+        passed_.SetFloat(property, value);
+    }
 }
 
 void UberUnlitUIBase::Pass(const char* property, Color value) {
-    Material& material = Get<Picture>().material;
-    if (Differ(material.GetColor(property), value)) material.SetColor(property, value);
+    if (!Differ(passed_.GetColor(property), value)) return;
+    if (Material* material = GetRenderingMaterial()) {
+        material->SetColor(property, value);
+        passed_.SetColor(property, value);
+    }
 }
 
-void UberUnlitUIBase::Pass(const char* property, Vec2 scale, Vec2 offset, const TexturePtr& texture) {
-    Material& material = Get<Picture>().material;
-    const Material::Map held = material.GetMap(property);
-    if (texture && texture != held.texture) material.EditMap(property).texture = texture;
-    if (Differ(held.scale, scale) || Differ(held.offset, offset)) {
-        Material::Map& map = material.EditMap(property);
-        map.scale = scale;
-        map.offset = offset;
+void UberUnlitUIBase::Pass(const char* property, Vec2 scale, Vec2 offset) {
+    const Material::Map held = passed_.GetMap(property);
+    const bool isScaleNew = Differ(held.scale, scale), isOffsetNew = Differ(held.offset, offset);
+    if (!isScaleNew && !isOffsetNew) return;
+    if (Material* material = GetRenderingMaterial()) {
+        for (Material* map : {material, &passed_}) {
+            if (isScaleNew) map->EditMap(property).scale = scale;
+            if (isOffsetNew) map->EditMap(property).offset = offset;
+        }
+    }
+}
+
+void UberUnlitUIBase::Pass(const char* property, const TexturePtr& texture) {
+    if (passed_.GetMap(property).texture == texture) return;
+    if (Material* material = GetRenderingMaterial()) {
+        material->EditMap(property).texture = texture;
+        passed_.EditMap(property).texture = texture;
     }
 }
 
@@ -72,7 +100,7 @@ void UberUnlitUIColorAdjust::Describe(Binder<UberUnlitUIColorAdjust>& bind) {
 }
 
 void UberUnlitUIColorAdjust::UpdateShaderData() {
-    Pass("_HSVShift", HSVShift);
+    Pass("_HSVShift", Color{HSVShift.r, HSVShift.g, HSVShift.b, 0});
     Pass("_GlayScaleColorTint", glayScaleColorTint);
     Pass("_InvColorIntensity", invColorIntensity);
 }
@@ -90,7 +118,8 @@ void UberUnlitUIPattern::Describe(Binder<UberUnlitUIPattern>& bind) {
 }
 
 void UberUnlitUIPattern::UpdateShaderData() {
-    Pass(MATERIAL_PATTERN, patternScale, patternOffset, patternTexture);
+    Pass(MATERIAL_PATTERN, patternTexture);
+    Pass(MATERIAL_PATTERN, patternScale, patternOffset);
     Pass("_PatternColorTint", patternColorTint);
     Pass("_PatternAngle", patternAngle);
     Pass(MATERIAL_MASK, maskScale, maskOffset);
@@ -109,15 +138,19 @@ void BacklightShaderHelper::Describe(Binder<BacklightShaderHelper>& bind) {
 }
 
 void BacklightShaderHelper::OnEnable() {
-    if (const Picture* picture = TryGet<Picture>()) passedTint_ = picture->color;
+    if (!TryGet<Picture>()) return;
+    passedTint_ = CacheRenderTarget().color;
+    passedIntensity_ = CacheRenderTarget().material.GetFloat("_Intensity");
 }
 
 void BacklightShaderHelper::UpdateShaderData() {
-    Picture& picture = Get<Picture>();
-    const bool isTintNew = Differ(passedTint_, colorTint);
-    if (isTintNew || picture.material.GetFloat("_Intensity") != intensity) {
+    Picture& picture = CacheRenderTarget();
+    if (Differ(passedTint_, colorTint) || passedIntensity_ != intensity) {
         picture.color = colorTint;
         passedTint_ = colorTint;
     }
-    Pass("_Intensity", intensity);
+    if (Material* material = GetRenderingMaterial(); material && passedIntensity_ != intensity) {
+        material->SetFloat("_Intensity", intensity);
+        passedIntensity_ = intensity;
+    }
 }

@@ -5,6 +5,8 @@
 #include "platform/core/Binder.h"
 #include "platform/draw/Material.h"
 
+class Picture;
+
 namespace UberUnlit {
 
 class UberUnlitUIBase : public Component {
@@ -12,17 +14,30 @@ protected:
     explicit UberUnlitUIBase(Material::Kind kind = Material::Kind::Effects) : kind_(kind) {}
 
     void OnCreate() override;
+    /// What the picture's material holds now counts as passed on.
+    void OnEnable() override;
+    void OnFirstDrawn() override { isDrawn_ = true; }
     void OnLateUpdate() override { UpdateShaderData(); }
     virtual void UpdateShaderData() = 0;
 
-    // Each leaves the material alone while it holds that value, or a colour or vector all but equal to it.
+    /// The picture on the own node.
+    Picture& CacheRenderTarget();
+    /// The material the picture is drawn with: none until it has first been on screen. Every picture holds a material
+    /// of its own, so what is written here reaches no other picture that the layout gave the same one.
+    Material* GetRenderingMaterial();
+
+    // Each passes a setting on only when it has changed since it was last passed on (a colour or a vector by more
+    // than a hair), and only once the picture is drawn; until then the change waits.
     void Pass(const char* property, float value);
     void Pass(const char* property, Color value);
-    /// Without a texture, the material keeps its own.
-    void Pass(const char* property, Vec2 scale, Vec2 offset, const TexturePtr& texture = nullptr);
+    void Pass(const char* property, Vec2 scale, Vec2 offset);
+    void Pass(const char* property, const TexturePtr& texture);
 
 private:
     Material::Kind kind_;
+    bool isDrawn_ = false;
+    /// Each setting as it was last passed on.
+    Material passed_;
 };
 
 class UberUnlitUIAlphaMask : public UberUnlitUIBase {
@@ -40,7 +55,7 @@ protected:
 
 class UberUnlitUIColorAdjust : public UberUnlitUIBase {
 public:
-    /// In a layout, the three parts of `HSVShift` are hue, saturation and value.
+    /// In a layout, the three parts of `HSVShift` are hue, saturation and value; its fourth is not passed on.
     static void Describe(Binder<UberUnlitUIColorAdjust>& bind);
 
     Color HSVShift{0, 1, 1, 0};
@@ -87,4 +102,5 @@ protected:
 private:
     /// The picture takes the tint when that or the intensity changes, so others may fade it in between.
     Color passedTint_;
+    float passedIntensity_ = 0;
 };

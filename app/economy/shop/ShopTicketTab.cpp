@@ -1,5 +1,7 @@
 #include "app/economy/shop/ShopTicketTab.h"
 
+#include <charconv>
+
 #include "app/core/Message.h"
 #include "app/core/widgets/TapAction.h"
 #include "app/economy/shop/ShopDao.h"
@@ -22,6 +24,11 @@ namespace {
 
 const Color kInactive = *Color::Parse("#878787B5");
 
+void MakeInactive(Sprite& buy) {
+    buy.color = kInactive;
+    if (auto* button = buy.GetNode().TryGet<Button>()) button->SetEnabled(false);
+}
+
 }  // namespace
 
 void ShopTicketTab::CreateUnlimitedTicketContainer(ShopPopup& frame) {
@@ -39,8 +46,7 @@ void ShopTicketTab::CreateUnlimitedTicketContainer(ShopPopup& frame) {
             TapAction::Set(buy.GetNode(), Bind(&ShopTicketTab::OnTapUnlimitedTicket, productId));
             row.Find("Mask").SetActive(false);
         } else {
-            buy.color = kInactive;
-            if (auto* button = buy.GetNode().TryGet<Button>()) button->SetEnabled(false);
+            MakeInactive(buy);
         }
         const std::string name = TextOf(item, "name");
         const std::string hours = item["limit_time"].HasValue() ? item["limit_time"].ToString() : "";
@@ -73,6 +79,23 @@ void ShopTicketTab::CreateUnlimitedTicketContainer(ShopPopup& frame) {
     itemBase.SetActive(false);
     table.Reposition();
     isCreatedUnlimitedTicket = true;
+}
+
+void ShopTicketTab::UpdateUnlimiteTicketContainer(ShopPopup& frame) {
+    if (!isCreatedUnlimitedTicket) return;
+    SetActive(false);
+    frame.StartTask(UpdateUnlimiteTicket(frame));
+}
+
+Task ShopTicketTab::UpdateUnlimiteTicket(ShopPopup& frame) {
+    co_await frame.GetShopInfo();
+    for (Node* row : RowsOf(GetNode()).GetNode().Children()) {
+        int index = 0;
+        const auto [end, error] = std::from_chars(row->name.data(), row->name.data() + row->name.size(), index);
+        if (error == std::errc() && end == row->name.data() + row->name.size())
+            MakeInactive(row->Find<Sprite>("BuyButton"));
+    }
+    SetActive(true);
 }
 
 void ShopTicketTab::OnTapUnlimitedTicket(const std::string&) {

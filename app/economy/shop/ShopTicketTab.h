@@ -15,7 +15,13 @@ public:
 
     /// Builds the rows once.
     void CreateUnlimitedTicketContainer(ShopPopup& frame);
+    /// Once built: hides the tab, fetches the shop's data again, and then shows it with every row's buy button greyed
+    /// and off, whatever the new data says. The rows are not built again and no price is asked for.
+    void UpdateUnlimiteTicketContainer(ShopPopup& frame);
 
     // Buying: this version sells nothing, and says so.
     void OnTapUnlimitedTicket(const std::string& productId);
+
+private:
+    Task UpdateUnlimiteTicket(ShopPopup& frame);
 };

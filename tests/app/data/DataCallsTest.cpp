@@ -184,11 +184,24 @@ TEST_F(DataCallsTest, TheWebPaymentRecordKeepsTheLastNoticeThroughRepliesThatAre
     EXPECT_TRUE(XsollaDao::isDone);
     EXPECT_EQ(read(), Notice({0, 30}));
 
+    // Only the common parameters go, under the loading indicator; a failure is told by the wrapper's own popup.
+    const auto keys = [&](const std::string& path) {
+        const Json params = service.Calls(path).back()["params"];
+        std::vector<std::string> names;
+        for (const auto& [name, value] : params.Members()) names.emplace_back(name);
+        return names;
+    };
+    EXPECT_EQ(keys("/api/get_xsolla_payment_notice_api.php"), keys("/api/user_api.php"));
+    std::vector<bool> indicated;
+    CommonWebRequest::WatchFailures({.failed = [&](const CommonWebRequest::FailureWatch::Failure& failure) {
+        indicated.push_back(failure.showsIndicator && failure.notice);
+    }});
     service.Command("fail /api/get_xsolla_payment_notice_api.php http 500 times 1");
     Node::Create("Check").StartTask(XsollaDao::Using());
     RunFrames(1);
     EXPECT_EQ(read(), std::nullopt) << "none while the call runs";
     RunSeconds(2);
+    EXPECT_THAT(indicated, ElementsAre(true));
     CommonPopupManager::ClosePopup();
     RunSeconds(1);
     EXPECT_FALSE(XsollaDao::isDone);

@@ -1,5 +1,6 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/services/SystemOpener.h"
@@ -14,9 +15,13 @@
 #include "app/economy/shop/ShopMessage.h"
 #include "app/economy/shop/ShopPackTab.h"
 #include "app/economy/shop/ShopPopup.h"
+#include "app/economy/shop/ShopTicketTab.h"
+#include "app/economy/ticket/TicketEndNotice.h"
+#include "framework/store/TXPermanentData.h"
 #include "platform/draw/Texture.h"
 #include "platform/host/HostRecord.h"
 #include "platform/io/Settings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
@@ -296,6 +301,124 @@ TEST_F(ShopDaoTest, TheTicketTabsRowTemplateLeavesTheTableForThePopupHidden) {
     ASSERT_NE(itemBase, nullptr);
     EXPECT_FALSE(itemBase->IsActiveSelf());
     EXPECT_TRUE(rows.Find("000").IsActive());
+}
+
+// A ticket's row: its name on a line of its own up to ten characters, a greyed button where it is not on offer, and the
+// tab's fixed blocks. Made inactive, the tab fetches the shop again and greys every row, whatever the new data says.
+TEST_F(ShopDaoTest, TheTicketRowsAreBuiltOnceAndAllGreyedWhenTheTabIsMadeInactive) {
+    const std::string tickets =
+        R"([{"product_id":"ut.1h","name":"Quick Read","limit_time":1,"ticket_buy_flag":true,"unlimited_info_url":"https://x/1"},)"
+        R"({"product_id":"ut.24h","name":"Weekend Pass","limit_time":24,"ticket_buy_flag":false,"unlimited_info_url":""}])";
+    service.Command("fail /api/get_shop_api.php patch unlimited_ticket_item " + tickets + " times 1");
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::UNLIMITED_TICKET);
+    ShopPopup& shop = ShopPopup::Open();
+    RunSeconds(3);
+    auto& tab = shop.Find<ShopTicketTab>("ShopMenu/ShopScroll/ScrollPanel/Lists/TicketContainer");
+    Node& rows = tab.Find("Rows");
+    const Color grey = *Color::Parse("#878787B5");
+    EXPECT_EQ(rows.Find<Label>("000/Name").PlainText(), "Quick Read\n(1h)");
+    EXPECT_EQ(rows.Find<Label>("001/Name").PlainText(), "Weekend Pass (24h)");
+    EXPECT_FALSE(rows.Find("000/Mask").IsActiveSelf());
+    EXPECT_TRUE(rows.Find<Button>("000/BuyButton").IsEnabled());
+    EXPECT_EQ(rows.Find<Sprite>("001/BuyButton").color, grey);
+    EXPECT_FALSE(rows.Find<Button>("001/BuyButton").IsEnabled());
+    EXPECT_EQ(rows.Find<Label>("000/info/Label").PlainText(), "Details");
+    EXPECT_EQ(rows.TryFind("DefalutNoTicket"), nullptr);
+    EXPECT_EQ(rows.Find<Label>("X_HowToButton/Label").PlainText(), "What's Unlimited\nReading Time?");
+
+    const Node* first = &rows.Find("000");
+    const std::size_t fetches = service.Calls("/api/get_shop_api.php").size();
+    service.Command("fail /api/get_shop_api.php patch unlimited_ticket_item " + tickets + " times 1");
+    tab.UpdateUnlimiteTicketContainer(shop);
+    EXPECT_FALSE(tab.GetNode().IsActiveSelf());
+    RunSeconds(2);
+    EXPECT_TRUE(tab.GetNode().IsActiveSelf());
+    EXPECT_EQ(service.Calls("/api/get_shop_api.php").size(), fetches + 1);
+    EXPECT_EQ(&rows.Find("000"), first) << "not built again";
+    EXPECT_EQ(rows.TryFind("002"), nullptr);
+    for (const char* row : {"000/BuyButton", "001/BuyButton"}) {
+        EXPECT_EQ(rows.Find<Sprite>(row).color, grey) << row;
+        EXPECT_FALSE(rows.Find<Button>(row).IsEnabled()) << row;
+    }
+}
+
+// Without tickets the tab shows the server's placeholder, or, when it names none, only its fixed blocks and a log line.
+TEST_F(ShopDaoTest, AnEmptyTicketTabShowsThePlaceholderTheServerNames) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    for (const bool isNamed : {true, false}) {
+        SCOPED_TRACE(isNamed);
+        service.Command("fail /api/get_shop_api.php patch unlimited_ticket_item [] times 1");
+        SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::POINT);
+        ShopPopup& shop = ShopPopup::Open();
+        RunSeconds(3);
+        ASSERT_EQ(ShopDao::MUnlimitedTicketNoItemName, "No Unlimited Reading Time is on sale right now.");
+        if (!isNamed) ShopDao::MUnlimitedTicketNoItemName.clear();
+        testing::internal::CaptureStderr();
+        shop.OnUnlimitedTicketButton();
+        RunSeconds(2);
+        const std::string log = testing::internal::GetCapturedStderr();
+        const Node& rows = shop.Find("ShopMenu/ShopScroll/ScrollPanel/Lists/TicketContainer/Rows");
+        EXPECT_EQ(rows.Find("DefalutNoTicket").IsActiveSelf(), isNamed);
+        EXPECT_EQ(log.find("No Image Path.") != std::string::npos, !isNamed);
+        EXPECT_EQ(rows.TryFind("000"), nullptr);
+        EXPECT_TRUE(rows.Find("X_HowToButton").IsActiveSelf());
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
+// An ended ticket's "Read More" opens the shop again on the ticket tab.
+TEST_F(ShopDaoTest, AnEndedTicketsReadMoreOpensTheTicketTab) {
+    Tarnix::TXPermanentData::SetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG, "1");
+    service.Command("clock set 1799323200");
+    service.Command("set unlimitedTicket.usedAt 1799316000");
+    const Ref<Node> shop(ShopPopup::Open().GetNode());
+    RunSeconds(3);
+    EXPECT_EQ(ShownMessage(), "It's been 01:00:00, so\n1 Hour Unlimited Reading\nhas ended.");
+    EXPECT_THAT(Buttons(), testing::ElementsAre("Read More", "Close"));
+    Press("Read More");
+    RunSeconds(2);
+    EXPECT_FALSE(shop);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::UNLIMITED_TICKET);
+    ShopPopup* again = Scene::FindComponent<ShopPopup>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->ShownTab(), ShopPopupTab::UNLIMITED_TICKET);
+}
+
+// The header counts whole hours past a day; an ended ticket is told by its hours, and two that ended together are told
+// one after the other, each message in place of what was in front: the shop first, then the first message.
+TEST_F(ShopDaoTest, EndedTicketsAreToldOneAfterTheOtherInPlaceOfTheShop) {
+    Node& header = Node::Create("Header");
+    header.AddChild("ShopMenu").AddChild("UnlimitedTicketLabel").Add<Label>();
+    header.Find("ShopMenu").AddChild("RemainingTime").Add<Label>();
+    const auto shown = [&] {
+        return header.Find<Label>("ShopMenu/UnlimitedTicketLabel").PlainText() + "|" +
+               header.Find<Label>("ShopMenu/RemainingTime").PlainText();
+    };
+    ShopPopup::ShowTicketTimeLeft(header, true,
+                                  TimeSpan::FromHours(30) + TimeSpan::FromMinutes(5) + TimeSpan::FromSeconds(9));
+    EXPECT_EQ(shown(), "Unlimited Reading Time|(30:05:09 left)");
+    ShopPopup::ShowTicketTimeLeft(header, true, TimeSpan::FromSeconds(-1));
+    EXPECT_EQ(shown(), "Unlimited Reading Time Unpurchased|");
+    EXPECT_EQ(TicketEndNotice::TimeOverText({.ticketUseStatus = 2, .limitTimeInterval = 3, .ticketName = "3h Ticket"}),
+              "[0e1438]It's been 03:00:00, so\n[ce5396]3h Ticket\n[0e1438]has ended.");
+    EXPECT_EQ(TicketEndNotice::TimeOverText({.ticketUseStatus = 2, .limitTimeInterval = 120, .ticketName = "Starter"}),
+              "[0e1438]It's been 120:00:00, so\n[ce5396]Starter\n[0e1438]has ended.");
+
+    Tarnix::TXPermanentData::SetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG, "1");  // no web sale over the shop
+    service.Command("clock set 1799323200");
+    service.Command("set unlimitedTicket.usedAt 1799316000");
+    service.Command("set beginnerTicket.usedAt 1799316000");
+    const Ref<Node> shop(ShopPopup::Open().GetNode());
+    RunSeconds(3);
+    EXPECT_FALSE(shop);
+    EXPECT_EQ(ShownMessage(), "It's been 01:00:00, so\nBeginner's Reading Hour\nhas ended.");
+    EXPECT_THAT(Buttons(), testing::ElementsAre("OK"));
+    Press("OK");
+    EXPECT_EQ(ShownMessage(), "Did you have a good time reading?\n\nPlease continue to enjoy playing\nAmberwick.");
+    Press("OK");
+    RunSeconds(1);
+    EXPECT_FALSE(CommonPopupManager::IsShowingPopup()) << "the first ticket's message went with the second's opening";
 }
 
 TEST_F(ShopDaoTest, TheFullShopsHeaderPutsTheStoriesLeftAndTheRenewalDateAtTheirDesignedPlaces) {

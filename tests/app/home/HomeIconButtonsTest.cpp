@@ -3,11 +3,14 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
+#include "app/data/home/HomeLayoutTables.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/ui/Label.h"
 #include "tests/app/home/HomeTest.h"
 
 using namespace SessionDataKey;
+using testing::ElementsAre;
 using namespace Tarnix;
 
 namespace {
@@ -64,6 +67,53 @@ TEST_F(HomeIconButtonsTest, ARenewedPassIsToldOnceAndAShorterOneIsStoredInSilenc
     UserDao::subscriptionContinuedMonths = 2;
     HomeIconButtons::CheckSubscriptionUpdate();
     EXPECT_EQ(TXPermanentData::GetData(PrefsDataKey::SUBSCRIPTION_MONTH_CHECK), "2");
+}
+
+}  // namespace
+
+namespace {
+
+// The icons stand in a fixed order, the random free ones named by their ids. The layout's rows are read only up to the
+// first daily free one, so a random free row after it brings no random icons. Each pass starts from an empty row.
+TEST_F(HomeIconButtonsTest, IconsStandInTheirOrderAndTheRandomOnesNeedTheirRowsFirst) {
+    OpenHome();
+    HomeDao::mVoteEventDto = MVoteEventDto{.activeStatusId = 1, .mVoteId = 4, .homeButtonFlag = 1, .feverOdds = 2};
+    const auto layout = [](std::vector<E_HomeLayoutType> types) {
+        std::vector<Row<MHomeLayoutDto>> rows;
+        for (const E_HomeLayoutType type : types) {
+            MHomeLayoutDto row;
+            row.homeLayoutType = type;
+            row.homeLayoutId = static_cast<int>(rows.size()) + 1;
+            rows.emplace_back(row);
+        }
+        MHomeLayoutDao table;
+        table.SetDtoList(rows);
+        HomeDao::mHomeLayoutDao = table;
+    };
+    DailyFreeDto daily;
+    daily.newDailyFreeInfo = NewDailyFreeInfoDto{.dailyFreeId = 70};
+    daily.dailyFreeList = {Row<DailyFreeListDto>(DailyFreeListDto{}), Row<DailyFreeListDto>(DailyFreeListDto{})};
+    HomeDao::mDailyFree = daily;
+    HomeDao::mRandomFreeList = {RandomFreeDto{.randomFreeId = 8}, RandomFreeDto{.randomFreeId = 5}};
+    UserDao::timeSaleItem.resize(1);
+    SessionData::Set(DAILY_FREE_ICON_FLAG, true);
+    const auto icons = [] {
+        Buttons().SetIconButton();
+        RunFrames(2);
+        std::vector<std::string> names;
+        for (Node* child : Scene::Find("IconButtonGroup/Grid").Children()) {
+            if (!child->IsDoomed()) names.push_back(child->name);
+        }
+        return names;
+    };
+
+    using enum E_HomeLayoutType;
+    layout({randomFreeLayoutType, dailyFreeLayoutType, randomFreeLayoutType});
+    EXPECT_THAT(icons(),
+                ElementsAre("VoteButton", "DailyFreeButton", "RandomFreeButton8", "RandomFreeButton5", "SaleButton"));
+    EXPECT_TRUE(Scene::Find("IconButtonGroup/Grid/VoteButton/Fever").IsActiveSelf());
+    layout({dailyFreeLayoutType, randomFreeLayoutType});
+    EXPECT_THAT(icons(), ElementsAre("VoteButton", "DailyFreeButton", "SaleButton"));
 }
 
 }  // namespace

@@ -8,10 +8,14 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/widgets/Carousel.h"
 #include "app/data/UserDao.h"
+#include "app/myroom/MyRoomAffection.h"
 #include "app/myroom/MyRoomAnnounceContainer.h"
+#include "app/myroom/MyRoomDao.h"
 #include "app/myroom/MyRoomEntrance.h"
 #include "platform/core/Scene.h"
+#include "platform/host/LocalNotifications.h"
 #include "platform/io/Paths.h"
+#include "platform/ui/Label.h"
 #include "tests/app/core/CoreTest.h"
 #include "tests/app/data/DataTest.h"
 
@@ -99,6 +103,28 @@ TEST_F(RoomSceneTest, ABannerForTheTitlesOpensTheSearchScreenOnItsOwnTab) {
     Scene::FindComponent<MyRoomAnnounceContainer>()->OnTapBanner(1, "TitleListScene", "");
     EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::SearchTop); }, 10));
     EXPECT_EQ(SessionData::Get(SessionDataKey::SEARCHTOP_TAB), SearchTopTab::comment);
+}
+
+// At the top level the score and the taps left give way to their maxed-out texts. A break that a reply begins is
+// reminded at its end, by the reply's time of it, under an id of the character's own.
+TEST_F(RoomSceneTest, AMaxedLevelHidesItsCountsAndABreakIsRemindedAtItsEnd) {
+    service.Command("set myroom.current 31");
+    service.Command("set myroom.charas.31.welcomed true");
+    MyRoomSceneController& room = Open();
+    auto& affection = room.Get<MyRoomAffection>();
+    MyRoomDao::level = MyRoomDao::levelMax = 10;
+    affection.ShowAffection();
+    EXPECT_EQ(room.Info().Find<Label>("Score/Label").PlainText(), "Your Affection Lv. has maxed out");
+    EXPECT_EQ(room.Info().Find<Label>("LimitTime/Touch/Label").PlainText(), "Touch him x -");
+
+    ASSERT_EQ(room.charaId, 31);
+    service.Command(R"(fail /api/myroom_appeal_api.php patch myroom_data.chara_info.limit_time "01:00:05" times 1)");
+    room.StartTask(affection.SetAppealTask());
+    ASSERT_TRUE(RunUntil([] { return LocalNotifications::Pending().contains(1031); }, 5));
+    const LocalNotifications::Reminder& reminder = LocalNotifications::Pending().at(1031);
+    EXPECT_EQ(reminder.message, "Lucian's Recovery Time has ended!\u2728\nGo pay him a visit!");
+    EXPECT_NEAR(reminder.dueUnixMilliseconds - Clock::UnixMilliseconds(), 3605 * 1000, 100);
+    EXPECT_EQ(room.Info().Find<Label>("LimitTime/Time/TimeLabel").PlainText(), "01:00:05");
 }
 
 }  // namespace

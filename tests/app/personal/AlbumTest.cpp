@@ -1,3 +1,4 @@
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/personal/album/AlbumDao.h"
 #include "app/personal/album/AlbumListPopup.h"
 #include "app/personal/album/AlbumPreviewPopup.h"
@@ -5,8 +6,14 @@
 #include "app/personal/album/DownloadMoviePanel.h"
 #include "app/personal/album/MediaFiles.h"
 #include "app/story/detail/TouchVoicePopup.h"
+#include "engine/player/PlaySetting.h"
 #include "framework/device/TXPlugin.h"
+#include "platform/io/Prefs.h"
+#include "platform/media/AudioSource.h"
+#include "platform/ui/Label.h"
+#include "tests/support/Gestures.h"
 #include "tests/support/SceneTest.h"
+#include "tests/support/Silence.h"
 
 namespace {
 
@@ -138,4 +145,37 @@ TEST_F(AlbumDataTest, MediaNamesStayInTheirFolders) {
     EXPECT_EQ(DownloadMoviePanel::MoviePath("http://host/a/movie.mp4", "a/b"), std::nullopt);
     EXPECT_EQ(DownloadMoviePanel::MoviePath("http://host/a/", "12"), std::nullopt);
     EXPECT_EQ(MediaFiles::FileNameOf("http://host/a/b.jpg#x"), "b.jpg");
+}
+
+// A tap on another spot while a line plays takes the one voice over, and the caption lasts for the new clip from its
+// tap: the first clip's hide is dropped. A voice volume of 0 plays silently, with the caption.
+TEST_F(AlbumDataTest, AnotherSpotTakesTheVoiceOverAndItsCaptionLastsForItsOwnClip) {
+    Files::Write(*TouchVoicePopup::VoicePath("voice/ch1/v01.mp3"), Silence(2.5));
+    Files::Write(*TouchVoicePopup::VoicePath("voice/ch1/v02.mp3"), Silence(4));
+    Prefs::SetFloat(ScriptEngine::PlaySetting::VOICE_VOLUME, 0);
+    auto& popup = CommonPopupManager::ShowPopup<TouchVoicePopup>("Prefabs/Popup/TouchVoicePopup");
+    popup.SetTouchVoiceInfoDto({{"voice/ch1/v01.mp3", "Hello", "2"},
+                                {"voice/ch1/v09.mp3", "Nowhere", "9"},
+                                {"voice/ch1/v02.mp3", "Bye", "3"}});
+    RunSeconds(1);
+    const Node& balloon = popup.Find("PopupBackGround/TouchVoiceCommentBg");
+    const auto caption = [&] { return balloon.IsActive() ? balloon.Find<Label>("Label").PlainText() : "-"; };
+
+    Tap(popup.Find("PopupBackGround/TouchVoiceGrid/TouchVoiceButton2"));
+    EXPECT_EQ(caption(), "Hello");
+    Node* voice = Scene::TryFind("TouchVoice");
+    ASSERT_TRUE(voice);
+    EXPECT_TRUE(voice->Get<AudioSource>().IsPlaying());
+    EXPECT_EQ(voice->Get<AudioSource>().Volume(), 0);
+    RunSeconds(1);
+    Tap(popup.Find("PopupBackGround/TouchVoiceGrid/TouchVoiceButton3"));
+    EXPECT_EQ(caption(), "Bye");
+    EXPECT_EQ(Scene::TryFind("TouchVoice"), voice);
+    EXPECT_EQ(voice->Get<AudioSource>().clip->Length(), 4);
+    RunSeconds(2);
+    EXPECT_EQ(caption(), "Bye") << "past the first clip's end";
+    RunSeconds(1.8);
+    EXPECT_EQ(caption(), "Bye");
+    RunSeconds(0.4);
+    EXPECT_EQ(caption(), "-");
 }

@@ -16,6 +16,7 @@
 #include "app/personal/profile/ProfileEditPopup.h"
 #include "app/personal/skin/SkinDao.h"
 #include "app/personal/terms/PolicyPopup.h"
+#include "app/story/review/StoryReviewCheckPopup.h"
 #include "engine/player/PlaySetting.h"
 #include "engine/player/StoryHandler.h"
 #include "framework/store/TXPermanentData.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TextInput.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -403,6 +405,67 @@ TEST_F(PersonalAreaTest, EachPartOfThePolicyStandsHalfTheLastOnesHeightBelowIt) 
         // Drawn at half size, so each part begins where the one above ends.
         EXPECT_NEAR(parts[i]->RectIn(panel).Top(), parts[i - 1]->RectIn(panel).Bottom(), 1);
     }
+}
+
+// A registered birthday shows read-only, passes the check as it stands and is sent unchanged; the first save on this
+// device marks its registration done again. The profile's rules show at the first opening only, and the private box
+// turns on and off.
+TEST_F(PersonalAreaTest, ARegisteredBirthdayIsSavedAsItStandsAndMarkedDoneOnThisDevice) {
+    service.Command("set tutorials.0.27 1");
+    service.Command("set birthday 19900501");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    ASSERT_FALSE(UserDao::GetDtoTutoriaDisplay(TutorialType::BirthdayRegistration, 0));
+    ASSERT_EQ(UserDao::birthDay, 19900501);
+    UserDao::nickName = "mia";
+    UserDao::lastName = "Lee";
+    UserDao::firstName = "Ann";
+    std::vector<std::tuple<std::string, int, int>> saved;
+    auto& popup = CommonPopupManager::ShowPopup<ProfileEditPopup>(KestleConfig::POPUP_PROFILE_EDIT);
+    popup.ShowPopup("Hi", 0, 0, false,
+                    [&](std::string text, int flag, int imageId) { saved.emplace_back(text, flag, imageId); });
+    RunSeconds(1);
+    EXPECT_TRUE(Scene::FindComponent<StoryReviewCheckPopup>()) << "the rules come first";
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    const Node& birthday = popup.Find("Form/Scroll/ScrollPanel/Rows/BirthdayRow");
+    EXPECT_FALSE(birthday.Find("BirthdayInput").IsActiveSelf());
+    std::vector<std::string> shown;
+    for (const char* part : {"BirthdayInfo/Year", "BirthdayInfo/Month", "BirthdayInfo/Day"}) {
+        shown.push_back(birthday.Find<Label>(part).PlainText());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("1990 Year", "05 Month", "01 Day"));
+    const Sprite& check = popup.Find<Sprite>("Form/Scroll/ScrollPanel/Rows/PrivateRow/Check");
+    for (const char* sprite : {"btn_check_on", "btn_check_off", "btn_check_on"}) {
+        popup.OnTapCheckPrivate();
+        EXPECT_EQ(check.SpriteName(), sprite);
+    }
+
+    Scene::StartTask(popup.OnPressOkButton());
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("ButtonRegist"); }, 10));
+    RunSeconds(1);
+    Tap(Scene::Find("ButtonRegist"));
+    ASSERT_TRUE(RunUntil([] { return ShownMessage() == "Done"; }, 10));
+    Press("Yes");
+    RunSeconds(1);
+    EXPECT_THAT(saved, testing::ElementsAre(std::tuple<std::string, int, int>{"Hi", 1, 0}));
+    EXPECT_EQ(service.Calls("/api/profile_edit_api.php").back()["params"]["birthday"].ToInt(), 19900501);
+    EXPECT_EQ(UserDao::birthDay, 19900501);
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::PROFILE_BIRTHDAY_FLAG), "True");
+    ASSERT_FALSE(service.Calls(KestleConfig::API_TUTORIAL_REGIST).empty());
+    const Json marked = service.Calls(KestleConfig::API_TUTORIAL_REGIST).back()["params"];
+    EXPECT_EQ(marked["tutorial_id"].ToInt(), 27);
+    EXPECT_EQ(marked["display_flag"].ToInt(), 1);
+
+    // Opened again: no rules, and a birthday of another length than eight digits leaves the inputs empty and open.
+    UserDao::birthDay = 1990501;
+    auto& again = CommonPopupManager::ShowPopup<ProfileEditPopup>(KestleConfig::POPUP_PROFILE_EDIT);
+    again.ShowPopup("", 0, 0, false);
+    RunSeconds(1);
+    EXPECT_FALSE(Scene::FindComponent<StoryReviewCheckPopup>());
+    const Node& open = again.Find("Form/Scroll/ScrollPanel/Rows/BirthdayRow");
+    EXPECT_TRUE(open.Find("BirthdayInput").IsActiveSelf());
+    EXPECT_FALSE(open.Find("BirthdayInfo").IsActiveSelf());
+    EXPECT_EQ(open.Find<TextInput>("BirthdayInput/Year").Value(), "");
 }
 
 // The birthday stays open to editing until the reader's tutorial record says that its registration is done.

@@ -3,6 +3,7 @@
 #include "app/shell/effects/FavoriteButtonController.h"
 #include "app/shell/effects/TagListShowButtonController.h"
 #include "platform/layout/Layout.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Picture.h"
 #include "tests/support/SceneTest.h"
 
@@ -11,11 +12,29 @@ namespace {
 class EffectsTest : public SceneTest {
 protected:
     template <class T>
-    static T& Make(const std::string& name) {
-        T& effect = Layout::Instantiate("Prefabs/Effects/" + name, Node::Create("")).Get<T>();
+    T& Make(const std::string& name) {
+        T& effect = Layout::Instantiate("Prefabs/Effects/" + name, &Stage()).Get<T>();
         RunFrames();
         return effect;
     }
+
+    /// Under a camera.
+    Node& Stage() {
+        if (!stage_) (stage_ = &Node::Create("Stage"))->Add<Camera>();
+        return *stage_;
+    }
+
+    /// A picture before the camera, but `away` from its view until it is moved in.
+    Picture& Shown(const std::string& name, float away = 0) {
+        Node& node = Node::Create(name, &Stage());
+        node.position = {away, 0};
+        Picture& picture = node.Add<Picture>();
+        picture.SetSize(100, 100);
+        return picture;
+    }
+
+private:
+    Node* stage_ = nullptr;
 };
 
 TEST_F(EffectsTest, TheRevealEndsOnceHoweverFastItIsTapped) {
@@ -66,10 +85,9 @@ TEST_F(EffectsTest, TheTagButtonRestsOnlyWhileItsPanelIsClosed) {
 }
 
 TEST_F(EffectsTest, AMaterialSettingIsPassedOnOnlyWhenItHasReallyChanged) {
-    Node& node = Node::Create("Illustration");
-    Picture& picture = node.Add<Picture>();
-    auto& adjust = node.Add<UberUnlit::UberUnlitUIColorAdjust>();
-    RunFrames();
+    Picture& picture = Shown("Illustration");
+    auto& adjust = picture.GetNode().Add<UberUnlit::UberUnlitUIColorAdjust>();
+    RunFrames(2);
     const std::uint64_t still = picture.material.Fingerprint();
 
     adjust.glayScaleColorTint.a = 1e-6f;
@@ -85,9 +103,61 @@ TEST_F(EffectsTest, AMaterialSettingIsPassedOnOnlyWhenItHasReallyChanged) {
     EXPECT_NEAR(picture.material.GetColor("_HSVShift").g, 1, 1e-5);
 }
 
+// A setting is compared with what the component passed on last, which it reads from the material when it wakes: what
+// others write into the material stays while the setting stands still, and a change waits until the picture is drawn.
+TEST_F(EffectsTest, OnlyASettingChangedSinceItWasLastPassedOnIsWrittenOnceThePictureIsDrawn) {
+    Picture& picture = Shown("Illustration", 5000);
+    picture.material.kind = Material::Kind::Effects;
+    picture.material.SetColor("_GlayScaleColorTint", {0.5f, 0.5f, 0.5f, 0.25f});
+    auto& adjust = picture.GetNode().Add<UberUnlit::UberUnlitUIColorAdjust>();
+    adjust.glayScaleColorTint.a = 0.25f;
+    RunFrames(2);
+    picture.material.SetColor("_InvColorIntensity", {0.75f, 0, 0, 0});
+
+    adjust.HSVShift = {0.2f, 1, 1, 1};
+    RunFrames(2);
+    EXPECT_EQ(picture.material.GetColor("_HSVShift"), Color(0, 1, 1, 0)) << "not drawn yet";
+    picture.GetNode().position = {};
+    RunFrames(2);
+    EXPECT_EQ(picture.material.GetColor("_HSVShift"), Color(0.2f, 1, 1, 0));
+    EXPECT_EQ(picture.material.GetFloat("_InvColorIntensity"), 0.75f);
+    EXPECT_EQ(picture.material.GetColor("_GlayScaleColorTint").a, 0.25f);
+
+    // Colours and vectors change when their squared distance reaches 1e-10, floats when they differ at all.
+    auto& pattern = Shown("Heart").GetNode().Add<UberUnlit::UberUnlitUIPattern>();
+    const Material& hearts = pattern.Get<Picture>().material;
+    RunFrames(2);
+    pattern.patternColorTint = {0.500001f, 0.5f, 0.5f, 1};
+    RunFrames();
+    EXPECT_EQ(hearts.GetColor("_PatternColorTint").r, 0.5f);
+    pattern.patternColorTint.r = 0.5001f;
+    pattern.patternAngle = 1e-7f;
+    pattern.patternScale = {2, 1};
+    pattern.maskOffset = {0.1f, 0};
+    RunFrames();
+    EXPECT_EQ(hearts.GetColor("_PatternColorTint"), Color(0.5001f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(hearts.GetFloat("_PatternAngle"), 1e-7f);
+    EXPECT_EQ(hearts.GetMap(UberUnlit::UberUnlitUIPattern::MATERIAL_PATTERN).scale, Vec2(2, 1));
+    EXPECT_EQ(hearts.GetMap(UberUnlit::UberUnlitUIPattern::MATERIAL_MASK).offset, Vec2(0.1f, 0));
+    EXPECT_EQ(hearts.GetMap(UberUnlit::UberUnlitUIPattern::MATERIAL_MASK).scale, Vec2(1, 1));
+
+    // The back-light tints its picture at once, and passes its intensity once the picture is drawn.
+    Picture& silhouette = Shown("Silhouette", 5000);
+    auto& backlight = silhouette.GetNode().Add<BacklightShaderHelper>();
+    RunFrames();
+    backlight.colorTint = {1, 0, 0, 1};
+    backlight.intensity = 0.5f;
+    RunFrames();
+    EXPECT_EQ(silhouette.color, Color(1, 0, 0, 1));
+    EXPECT_EQ(silhouette.material.GetFloat("_Intensity"), 0);
+    silhouette.GetNode().position = {};
+    RunFrames(2);
+    EXPECT_EQ(silhouette.material.GetFloat("_Intensity"), 0.5f);
+}
+
 TEST_F(EffectsTest, ABacklightTintsItsPictureAgainWhenItsIntensityChanges) {
-    Node& node = Node::Create("Silhouette");
-    Picture& picture = node.Add<Picture>();
+    Picture& picture = Shown("Silhouette");
+    Node& node = picture.GetNode();
     auto& backlight = node.Add<BacklightShaderHelper>();
     backlight.colorTint = Color::Black();
     RunFrames();
@@ -103,8 +173,8 @@ TEST_F(EffectsTest, ABacklightTintsItsPictureAgainWhenItsIntensityChanges) {
 }
 
 TEST_F(EffectsTest, ABacklightWakesWithThePicturesColourAsTheTintPassed) {
-    Node& node = Node::Create("Silhouette");
-    Picture& picture = node.Add<Picture>();
+    Picture& picture = Shown("Silhouette");
+    Node& node = picture.GetNode();
     auto& backlight = node.Add<BacklightShaderHelper>();
     backlight.colorTint = Color::Black();
     RunFrames();

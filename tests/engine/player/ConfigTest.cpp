@@ -126,6 +126,8 @@ TEST_F(Settings, APlayPositionIsScrambledSixBitsALetterAfterItsSwapAndPaddingDig
     // "A" is 010000 01(0000): both groups are 16, which the swap step 1 moves to 17.
     for (int tries = 0; tries < 10 && Encode("A")[0] != '1'; ++tries) Clock::Skip(0.001);
     EXPECT_EQ(Encode("A"), "11" + letter(17) + letter(17));
+    for (int tries = 0; tries < 10 && Encode("A")[0] != '0'; ++tries) Clock::Skip(0.001);
+    EXPECT_EQ(Encode("A"), "01" + letter(16) + letter(16));
     EXPECT_EQ(Decode("11" + letter(17) + letter(17)), "A");
     EXPECT_EQ(Decode("01" + letter(16) + letter(16)), "A");
     for (const auto& [text, size, padding] : {std::tuple{"AB", 5u, '2'}, {"ABC", 6u, '0'}, {"\u00e9", 5u, '2'}}) {
@@ -140,9 +142,9 @@ TEST_F(Settings, APlayPositionIsScrambledSixBitsALetterAfterItsSwapAndPaddingDig
     const std::string elevenUnknown = "01" + letter(16) + std::string(11, '!') + letter(16);
     EXPECT_EQ(Decode(bytes(tenUnknown)), std::vector<std::uint8_t>{0x41});
     EXPECT_EQ(Decode(bytes(elevenUnknown)), std::nullopt);
-    EXPECT_EQ(Decode(elevenUnknown), std::nullopt);
+    EXPECT_THROW(Decode(elevenUnknown), std::invalid_argument);
     EXPECT_THROW(Decode(bytes("x1AB")), std::invalid_argument);
-    EXPECT_EQ(Decode("x1AB"), std::nullopt);
+    EXPECT_THROW(Decode("x1AB"), std::invalid_argument);
     // Positions stored by earlier versions of the app read back.
     EXPECT_EQ(Decode("01dhUMmj06mHURiAORS7eqe6dkgxZJVf"), R"({"scenario_id":"章3"})");
     EXPECT_EQ(Decode("71VhUMmT0FmyURiAORS7eqeFVkgxZJdf"), R"({"scenario_id":"章3"})");

@@ -138,6 +138,30 @@ TEST_F(StoryDetailTest, AReleaseRecordReadBeforeItsAnswerIsLogged) {
     EXPECT_THAT(logged([] { (void)TimeReleaseStoryInfoDao::_Dto(); }), testing::HasSubstr("TimeRelaseStoryInfoDao"));
 }
 
+// The reset of a story's waits needs its flag, as a number or its text: a reply without one is no answer, keeps the
+// flag before and is logged when read. A chapter's number goes as it is, 0 too.
+TEST_F(StoryDetailTest, TheResetOfAStorysWaitsIsDoneOnlyWithItsFlag) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    service.Command("fail /api/post_play_limit_reset_api.php patch reset_flag \"1\" times 1");
+    ASSERT_TRUE(Await(TimeReleaseResetDao::Using(104)));
+    EXPECT_EQ(service.Calls("/api/post_play_limit_reset_api.php").back()["params"]["gstory_id"].ToInt(), 104);
+    EXPECT_TRUE(TimeReleaseResetDao::isDone);
+    EXPECT_EQ(TimeReleaseResetDao::resetResult, 1);
+
+    service.Command("fail /api/post_play_limit_reset_api.php patch reset_flag times 1");
+    EXPECT_FALSE(Await(TimeReleaseResetDao::Using(104)));
+    EXPECT_FALSE(TimeReleaseResetDao::isDone);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(TimeReleaseResetDao::ResetResult(), 1);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("TimeReleaseClearDao\u3078\u306e\u30a2\u30af\u30bb\u30b9\u306fUsing\u5f8c!!"));
+
+    service.Command("fail /api/get_play_limit_release_api.php http 500 times 1");
+    Scene::StartTask(TimeReleaseStoryInfoDao::Using(0));
+    GiveUp();
+    EXPECT_EQ(service.Calls("/api/get_play_limit_release_api.php").back()["params"]["chapter_id"].ToInt(), 0);
+}
+
 // Each record is overwritten by what a reply names, key by key; what it leaves out, or a call that failed, leaves the
 // values before. On the run's first call those are 0, `lack_of_pt` for a state.
 TEST_F(StoryDetailTest, AReleaseRecordKeepsWhatAReplyLeavesOutAndAllAfterAFailedCall) {

@@ -1,4 +1,8 @@
 #include "engine/player/dialogs/NEnglishDialog.h"
+#include "engine/player/dialogs/Pulse.h"
+#include "engine/player/stage/DisplayManager.h"
+#include "engine/player/stage/StageTime.h"
+#include "platform/data/Text.h"
 #include "tests/engine/DialogsTest.h"
 
 namespace ScriptEngine {
@@ -56,6 +60,10 @@ TEST_F(TextBoxTest, ALineBreakStartsALineAndTheLastLineKeepsTheRest) {
     script.Say("One\nTwo\n" + kLong + " The end.");
     Read(script);
     WaitForText();
+    // The box for Japanese keeps out of a story in English, and is handed no text.
+    const Node& japanese = ui->Find("Dialogs/TextArea/TextDialog");
+    EXPECT_FALSE(japanese.IsActiveSelf());
+    EXPECT_EQ(japanese.Get<NTextDialog>().LabelName->Text(), "");
     EXPECT_THAT(Lines(), ElementsAre("One", "Two", testing::_, testing::EndsWith("The end.")));
     EXPECT_FALSE(Box().Find<Label>("Lines/Line4").Printed().isCut);
 }
@@ -160,6 +168,167 @@ TEST_F(TextBoxTest, JapaneseStreamsACharacterAFrameIntoCells) {
     EXPECT_LT(box.GetNode().position.y, -100);
     RunSeconds(0.6);
     EXPECT_FALSE(box.GetNode().IsActive());
+}
+
+// Twenty characters at speed 75 and 60 frames a second: one a frame, each at half alpha on its first frame, the text
+// reported whole once the pause of five more has been counted. A tap mid-way shows every character from the next frame
+// and answers false until the pause is over.
+TEST_F(TextBoxTest, JapaneseReportsItsTextWholeOnlyAfterItsPause) {
+    parameters.Set(Config::LANGUAGE_PARAM, "Japanese");
+    Script script;
+    script.Say("-");
+    Read(script);
+    auto& box = ui->Find<NTextDialog>("Dialogs/TextArea/TextDialog");
+    const auto cells = box.GridText->GetNode().AllBelow<Label>();
+    int reports = 0;
+    box.OnShownFullText.Add([&] { ++reports; });
+    Script twenty;
+    auto& text = *twenty.Say("ABCDEFGHIJKLMNOPQRST").Search<ArticleText>();
+    text.Speaker = "Ren";
+    const auto show = [&] { box.Show(As<ArticleText>(text.shared_from_this())); };
+
+    Clock::SetFrameRate(60);
+    box.SetTextOption(75, 5, Color::White());
+    show();
+    RunFrames(1);
+    EXPECT_EQ(cells[0]->Text(), "A");
+    EXPECT_EQ(cells[0]->color.a, 0.5f);
+    EXPECT_EQ(cells[1]->Text(), "");
+    RunFrames(19);
+    EXPECT_EQ(cells[19]->Text(), "T");
+    EXPECT_EQ(cells[18]->color.a, 1);
+    RunFrames(4);
+    EXPECT_FALSE(box.IsFullTextShown());
+    EXPECT_EQ(reports, 0);
+    RunFrames(1);
+    EXPECT_TRUE(box.IsFullTextShown());
+    RunFrames(3);
+    EXPECT_EQ(reports, 1);
+
+    show();
+    RunFrames(10);
+    EXPECT_FALSE(box.ShowFullText());
+    RunFrames(1);
+    EXPECT_EQ(cells[19]->Text(), "T");
+    EXPECT_TRUE(std::ranges::all_of(cells.begin(), cells.begin() + 20, [](Label* cell) { return cell->color.a == 1; }));
+    RunFrames(1);
+    EXPECT_FALSE(box.ShowFullText()) << "22 of 25 counted";
+    RunFrames(3);
+    EXPECT_TRUE(box.ShowFullText());
+
+    // At speed 30 a character takes two frames.
+    box.SetTextOption(30, 5, Color::White());
+    show();
+    RunFrames(1);
+    EXPECT_EQ(cells[0]->Text(), "");
+    RunFrames(1);
+    EXPECT_EQ(cells[0]->Text(), "A");
+}
+
+// A balloon act gives the box the sprite of its side; a shake swings it by at most 0.04 of the stage's width, four
+// times over two seconds, and puts it back where it was.
+TEST_F(TextBoxTest, JapaneseTakesItsBalloonAndShakesWithinTheStagesWidth) {
+    parameters.Set(Config::LANGUAGE_PARAM, "Japanese");
+    Script script;
+    script.Say("-");
+    Read(script);
+    Clock::SetFrameRate(60);
+    auto& box = ui->Find<NTextDialog>("Dialogs/TextArea/TextDialog");
+    Script lines;
+    auto& right = *lines.Say("Look").Search<ArticleText>();
+    right.Add<ActTextBalloon>().Orientation = BalloonOrientationType::RIGHT;
+    auto& plain = *lines.Say("Again").Search<ArticleText>();
+    auto& none = *lines.Say("Once more").Search<ArticleText>();
+    none.Add<ActTextBalloon>().Orientation = BalloonOrientationType::NONE;
+    for (const auto& [text, sprite] :
+         {std::pair{&right, "text_box_right"}, {&none, "text_box"}, {&right, "text_box_right"}, {&plain, "text_box"}}) {
+        box.Show(As<ArticleText>(text->shared_from_this()));
+        EXPECT_EQ(box.SpriteBackground->SpriteName(), sprite);
+    }
+
+    auto& shaking = *lines.Say("Thunder!").Search<ArticleText>();
+    shaking.Add<ActTextMotion>().Effect = TextEffectType::VIBRATION;
+    box.Show(As<ArticleText>(shaking.shared_from_this()));
+    const Vec2 origin = box.GetNode().position;
+    const float width = DisplayManager::StageSize().x;
+    ASSERT_GT(width, 0);
+    for (int frame = 1; frame <= 8; ++frame) {
+        RunFrames(1);
+        const float elapsed = frame / 60.0f;
+        EXPECT_NEAR(box.GetNode().position.x - origin.x, Swing(elapsed / 2) * 0.04f * width, 0.01f * width) << frame;
+        EXPECT_EQ(box.GetNode().position.y, origin.y);
+    }
+    RunSeconds(2);
+    EXPECT_EQ(box.GetNode().position, origin);
+}
+
+// Colour acts paint the cells from their start up to their end, the later over the earlier, a code that is no colour
+// black; the big size takes 15 larger cells a line until a text without it. An empty message is whole at once.
+TEST_F(TextBoxTest, JapaneseColoursItsCellsAndTakesTheBigSizeForOneText) {
+    parameters.Set(Config::LANGUAGE_PARAM, "Japanese");
+    Script script;
+    script.Say("-");
+    Read(script);
+    auto& box = ui->Find<NTextDialog>("Dialogs/TextArea/TextDialog");
+    const auto cells = box.GridText->GetNode().AllBelow<Label>();
+    ASSERT_GE(cells.size(), 20u);
+    Script lines;
+    auto& text = *lines.Say("ABCDEFGHIJKLMNOPQRST").Search<ArticleText>();
+    for (const auto& [code, from, to] : {std::tuple{"#FF0000", 2, 5}, {"#00FF00", 4, 6}, {"#GG0000", 18, 40}}) {
+        auto& act = text.Add<ActTextColor>();
+        act.ColorCode = code;
+        act.From = from;
+        act.To = to;
+    }
+    text.Add<ActTextMotion>().Effect = TextEffectType::BIG;
+    text.Add<ActTextMotion>().Effect = TextEffectType::NONE;
+    box.Show(As<ArticleText>(text.shared_from_this()));
+    const Color plain = cells[0]->color;
+    std::vector<std::string> colours;
+    for (std::size_t i = 0; i < 20; ++i) {
+        const Color color = cells[i]->color.WithAlpha(1);
+        colours.push_back(color == plain                      ? "-"
+                          : color == *Color::Parse("#FF0000") ? "r"
+                          : color == *Color::Parse("#00FF00") ? "g"
+                          : color == Color::Black()           ? "b"
+                                                              : "?");
+    }
+    EXPECT_EQ(Text::Join(colours, ""), "--rrgg------------bb");
+    EXPECT_EQ(cells[0]->fontSize, NTextDialog::FONT_SIZE_BIG);
+    EXPECT_EQ(box.GridText->perLine, 15);
+    EXPECT_EQ(box.GridText->cell, Vec2(30, 34));
+
+    auto& next = *lines.Say("Plain").Search<ArticleText>();
+    box.Show(As<ArticleText>(next.shared_from_this()));
+    EXPECT_EQ(cells[0]->fontSize, NTextDialog::FONT_SIZE_DEFAULT);
+    EXPECT_EQ(box.GridText->perLine, 23);
+    EXPECT_EQ(box.GridText->cell, Vec2(20, 24));
+
+    int reports = 0;
+    box.OnShownFullText.Add([&] { ++reports; });
+    auto& empty = *lines.Say("").Search<ArticleText>();
+    empty.Speaker = "Ren";
+    box.Show(As<ArticleText>(empty.shared_from_this()));
+    EXPECT_TRUE(box.IsFullTextShown());
+    RunFrames(3);
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(box.LabelName->Text(), "Ren");
+}
+
+// The skip mark pulses between grey and white: 0.75 first, white after nine steps of ten degrees, 0.5 at 270.
+TEST_F(TextBoxTest, TheSkipMarkPulsesOnceEveryThirtySixFrames) {
+    Widget& mark = Node::Create("Mark").Add<Widget>();
+    Pulse pulse(10);
+    std::vector<float> greys;
+    for (int step = 0; step <= 36; ++step) {
+        pulse.Step(mark);
+        greys.push_back(mark.color.r);
+    }
+    EXPECT_FLOAT_EQ(greys[0], 0.75f);
+    EXPECT_NEAR(greys[9], 1, 1e-6);
+    EXPECT_NEAR(greys[27], 0.5f, 1e-6);
+    EXPECT_NEAR(greys[36], 0.75f, 1e-6) << "back at the start";
+    EXPECT_EQ(mark.color.a, 1);
 }
 
 }  // namespace
