@@ -85,9 +85,11 @@ void BundleDetailPopup::SetInformationPanel(int bundleId) {
     tap.onTap.Set({});
     const auto closed = [&](const std::string& text) {
         button.Find<Label>("Label").SetText(text);
+        button.Find("Mask").SetActive(true);
         tap.SetEnabled(false);
     };
     tap.SetEnabled(true);
+    button.Find("Mask").SetActive(false);
     button.Find("SaleObject").SetActive(false);
     button.Find("Label/textCrossLabel").SetActive(false);
     panel.Find("Note").SetActive(false);

@@ -5,6 +5,7 @@
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TapArea.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -88,35 +89,42 @@ TEST_F(BundleDetailTest, EverySetTellsWhereItsRoomItemsAreWorn) {
 // take the price below the set's own.
 TEST_F(BundleDetailTest, TheBuyButtonSaysTheStateAndASaleShowsBothPrices) {
     const struct {
-        const char* info;  // default before and after, this reader's before and after
+        const char* info;  // exchange type, default before and after, this reader's before and after
         const char* label;
-        bool isSale, isNote;
+        bool isSale, isNote, isMasked;
     } cases[] = {
-        {"1000,800,900,700", "900 Coins           \n      ⇒ 700 Coins", true, true},
-        {"1000,800,1000,800", "1000 Coins           \n      ⇒ 800 Coins", true, false},
-        {"800,800,800,800", "800 Coins", false, false},
-        {"1000,800,0,700", "Already Exchanged", false, false},
+        {"0,1000,800,900,700", "900 Coins           \n      ⇒ 700 Coins", true, true, false},
+        {"0,1000,800,1000,800", "1000 Coins           \n      ⇒ 800 Coins", true, false, false},
+        {"0,800,800,800,800", "800 Coins", false, false, false},
+        // A set that cannot be bought says why under a cover, and takes no tap.
+        {"1,1000,800,900,700", "Purchased", false, false, true},
+        {"2,1000,800,900,700", "Cannot be Exchanged", false, false, true},
+        {"0,1000,800,0,700", "Already Exchanged", false, false, true},
+        {"0,1000,800,900,0", "Cannot be Exchanged", false, false, true},
     };
     for (const auto& c : cases) {
-        int p[4];
-        std::sscanf(c.info, "%d,%d,%d,%d", &p[0], &p[1], &p[2], &p[3]);
+        int p[5];
+        std::sscanf(c.info, "%d,%d,%d,%d,%d", &p[0], &p[1], &p[2], &p[3], &p[4]);
         service.Command(Format(R"(fail /api/bundle_detail_api.php patch bundle_info {{"bundle_exchange_item_id":9,)"
-                               R"("bundle_exchange_type":0,"result_status":1,"default_before_point":{0},)"
-                               R"("default_after_point":{1},"need_user_before_point":{2},)"
-                               R"("need_user_after_point":{3},"diff_point":200}} times 1)",
-                               p[0], p[1], p[2], p[3]));
+                               R"("bundle_exchange_type":{0},"result_status":1,"default_before_point":{1},)"
+                               R"("default_after_point":{2},"need_user_before_point":{3},)"
+                               R"("need_user_after_point":{4},"diff_point":200}} times 1)",
+                               p[0], p[1], p[2], p[3], p[4]));
         BundleDetailPopup::Show(1);
         RunSeconds(2);
         const Node& button = Scene::Find("Button2");
         EXPECT_TRUE(button.Find<Label>("../CaptionLabel").Text().starts_with("[0e1438]"));
         EXPECT_EQ(button.Find<Label>("Label").Text(), c.label) << c.info;
-        EXPECT_EQ(button.Find<Sprite>("MarkSprite").SpriteName(), "story_detail_icon_point_en") << c.info;
+        if (p[0] == 0)
+            EXPECT_EQ(button.Find<Sprite>("MarkSprite").SpriteName(), "story_detail_icon_point_en") << c.info;
         const Node& cross = button.Find("Label/textCrossLabel");
         EXPECT_EQ(cross.IsActiveSelf(), c.isSale) << c.info;
         if (c.isSale) EXPECT_EQ(cross.Get<Label>().Text(), "[FF0000FF][s]----------[/s][-]");
         EXPECT_EQ(button.Find("SaleObject").IsActiveSelf(), c.isSale) << c.info;
         if (c.isSale) EXPECT_EQ(button.Find<Label>("SaleObject/DiscountLabel").Text(), "200 Coins\nOFF");
         EXPECT_EQ(button.Find("../Note").IsActiveSelf(), c.isNote) << c.info;
+        EXPECT_EQ(button.Find("Mask").IsActiveSelf(), c.isMasked) << c.info;
+        EXPECT_EQ(button.Get<TapArea>().IsEnabled(), !c.isMasked) << c.info;
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }
