@@ -78,6 +78,9 @@ std::shared_ptr<StoryBody> Loader::ReadPlainPackage(std::string_view bytes) {
     auto story = RetrieveIndex(Encoding::Decode(index->Data, Charset::Utf8));
     while (story && !reader.IsEnd()) {
         auto entry = reader.Take();
+        // A package cut short, or broken, in one of its files is no story, not one with the files read so far: the
+        // player then fetches it again, where read as it stands a cut or missing picture would be shown, and the cut
+        // file kept, as if the package were whole.
         if (!entry) throw std::runtime_error("The package is cut short");
         if (entry->Name.empty()) break;
         story->Resources.Set(entry->Name, Resource(entry->Name, std::move(entry->Data)));
