@@ -12,6 +12,7 @@
 #include "app/vote/data/VoteHomeDao.h"
 #include "app/vote/data/VoteTicketDao.h"
 #include "platform/core/Scene.h"
+#include "platform/draw/Texture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
@@ -76,7 +77,11 @@ TEST_F(VotingTest, TheServiceKeepsTheTicketsAndCountsADivisionVoteHalfOverall) {
 TEST_F(VotingTest, AllTicketsWithAFeverAreConfirmedAndPostedOnce) {
     service.Command("set vote.events.7.tickets 1234");
     service.Command("set vote.fever 3");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));  // the content host's address
+    Host("common/vote/ticket.png", Texture::Create(400, 85, Color::White())->EncodePng());
     auto& popup = OpenVote(2);
+    // The ticket's picture at 200 wide is 42.5 high, and the half goes to the even number.
+    EXPECT_TRUE(RunUntil([&] { return popup.Find<Picture>("GroupTicket/ImageTexture").Size() == Vec2(200, 42); }, 5));
     const int before = VoteHomeDao::totalTicketCount = 1234;
     popup.OnTapRange(0);
     EXPECT_EQ(popup.Find<Label>("DrumRoll/Label").PlainText(), "All");

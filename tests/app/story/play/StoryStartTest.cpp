@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "app/core/SessionData.h"
+#include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/scene/SceneName.h"
+#include "app/core/store/PrefsCustomData.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/story/play/bridge/PlayBridge.h"
@@ -142,6 +144,8 @@ TEST_F(StoryStartTest, AScriptIsFetchedOnceAtATimeAndAFailureLeavesTheStory) {
     SessionData::Set(SessionDataKey::GSTORY_ID, 101);
     const std::string scripts = "contents/lantern/gstory/101/scripts/";
     Host(scripts + "10111.bytes", "QS4X");
+    // Downloaded in bulk, the story is still asked for a script that its download lost.
+    PrefsCustomData::Set(PrefsDataKey::BULK_DOWNLOAD_DATA, 101, 0);
     auto& bridge = Node::Create("Bridge").Add<LandscapeBridge>();
     const auto record = std::make_shared<PersonalConfig>();
     record->GstoryTypeId = "101";
