@@ -10,9 +10,11 @@
 #include "app/core/store/PrefsCustomData.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
+#include "app/story/StoryKeys.h"
 #include "app/story/play/bridge/PlayBridge.h"
 #include "app/story/play/bridge/ScriptEngineController.h"
 #include "app/story/play/bridge/ScriptEngineJsonController.h"
+#include "app/story/play/choice/PaidChoices.h"
 #include "app/story/play/loader/StoryFiles.h"
 #include "app/story/play/loader/VerticalStoryFiles.h"
 #include "framework/resources/ResourceDownloader.h"
@@ -41,6 +43,7 @@ struct LandscapeBridge : ScriptEngineController {
 struct VerticalBridge : ScriptEngineJsonController {
     void Started(const Json& reply, PersonalConfig& config) { PlayBridge::OnStoryStarted(reply, config); }
     using ScriptEngineJsonController::AwaitPrefetch;
+    using ScriptEngineJsonController::StoryStart;
 };
 
 class StoryStartTest : public LocalServiceTest {
@@ -181,4 +184,24 @@ TEST_F(StoryStartTest, AVerticalStartWithItsFilesAtHandFetchesNothing) {
     bridge.StartTask(bridge.AwaitPrefetch());
     RunSeconds(2);
     for (const std::string& path : TakePaths()) EXPECT_FALSE(path.starts_with("/contents/")) << path;
+}
+
+// The choices wait while a vertical start fetches what follows: until a frame after the second run, when what the
+// next script names is there. No coupon is offered on this stage.
+TEST_F(StoryStartTest, AVerticalStartHoldsTheChoicesUntilWhatFollowsIsFetched) {
+    service.Command("set allUnlocked true");
+    SessionData::Set(SessionDataKey::TITLE_ID, 4);
+    SessionData::Set(SessionDataKey::GSTORY_ID, 401);
+    Host("contents/encore/json/story/40121.json", R"([{"version": 1}, {"Sound_Bgm": "song.mp3"}])");
+    Host("contents/encore/audio/bgm/song.mp3", "music");
+    const Ref<PaidChoices> choices(&Layout::Instantiate("Prefabs/Story/PaidChoices").Get<PaidChoices>());
+    auto& bridge = Node::Create("Bridge").Add<VerticalBridge>();
+    const auto record = std::make_shared<PersonalConfig>();
+    record->MScenarioId = 40111;
+    bridge.StartTask(bridge.StoryStart(record));
+    EXPECT_TRUE(choices->_OnBusyStartApi);
+    ASSERT_TRUE(RunUntil([&] { return !choices->_OnBusyStartApi; }, 10));
+    EXPECT_TRUE(Files::Exists(StoryFiles::VerticalFolder() + "audio/song.mp3"));
+    EXPECT_TRUE(PaidChoices::CouponInfoList.empty());
+    EXPECT_FALSE(SessionData::Get(SessionDataKey::SELECT_PAY_COUPON_AVAILABLE_FLAG));
 }
