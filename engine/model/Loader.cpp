@@ -58,6 +58,10 @@ std::optional<StoryJsonConvert::ResourceNames> Loader::GetJsonUseImageList(std::
     return jsonStoryConvert.ResourcesList;
 }
 
+std::shared_ptr<StoryBody> Loader::LoadDat(const std::filesystem::path& /*path*/) {
+    throw std::logic_error("No implementation !");
+}
+
 // The payload is never deciphered again, so wrapping upon wrapping cannot exhaust the stack.
 std::shared_ptr<StoryBody> Loader::ReadPackage(std::string_view bytes) {
     if (!bytes.starts_with(CipherLoader::HEADER)) return ReadPlainPackage(bytes);
