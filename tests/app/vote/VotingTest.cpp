@@ -79,9 +79,17 @@ TEST_F(VotingTest, AllTicketsWithAFeverAreConfirmedAndPostedOnce) {
     service.Command("set vote.fever 3");
     Await(CommonWebRequest::Api("/api/user_api.php", {}, false));  // the content host's address
     Host("common/vote/ticket.png", Texture::Create(400, 85, Color::White())->EncodePng());
+    ASSERT_TRUE(Await(VoteSelectNumberDao::Using(
+        {{"vote_id", kEvent}, {"vote_chara_id", kRowan}, {"group_id", 2}, {"ambassador_flag", 0}})));
+    const std::string chara = VoteSelectNumberDao::CharaImgUrl();
+    ASSERT_TRUE(chara.starts_with(UrlOf(""))) << chara;
+    Host(chara.substr(UrlOf("").size(), chara.find('?') - UrlOf("").size()),
+         Texture::Create(60, 90, Color::White())->EncodePng());
     auto& popup = OpenVote(2);
-    // The ticket's picture at 200 wide is 42.5 high, and the half goes to the even number.
+    // The ticket's picture at 200 wide is 42.5 high, the half going to the even number; a character narrower than
+    // high is 100 wide.
     EXPECT_TRUE(RunUntil([&] { return popup.Find<Picture>("GroupTicket/ImageTexture").Size() == Vec2(200, 42); }, 5));
+    EXPECT_TRUE(RunUntil([&] { return popup.Find<Picture>("Chara/Icon").Size() == Vec2(100, 150); }, 5));
     const int before = VoteHomeDao::totalTicketCount = 1234;
     popup.OnTapRange(0);
     EXPECT_EQ(popup.Find<Label>("DrumRoll/Label").PlainText(), "All");
