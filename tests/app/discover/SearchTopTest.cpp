@@ -18,6 +18,7 @@
 #include "platform/ui/PullDownList.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TapArea.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/discover/SearchTest.h"
@@ -345,7 +346,11 @@ TEST_F(SearchTopTest, TheTagsFillLinesAndFewLinesShrinkTheirWindow) {
         const Node& view = Scene::Find("TagView/View");
         const Node& root = view.Find("Root");
         for (size_t i = 0; i < c.count; ++i) EXPECT_EQ(root.Find(names[i]).position, c.places[i]) << names[i];
-        EXPECT_EQ(root.Find("#love/Btn").Get<Widget>().Size().x, 55);
+        const Node& love = root.Find("#love/Btn");
+        EXPECT_EQ(love.Get<Widget>().Size().x, 55);
+        EXPECT_EQ(love.Get<TapArea>().size, Vec2(55, 50));
+        EXPECT_EQ(love.Get<TapArea>().center, Vec2(27.5f, 0));
+        EXPECT_EQ(love.Find("Label").position, Vec2(0, -1));
         const Panel& panel = view.Get<Panel>();
         EXPECT_EQ(panel.clipRegion, c.shrinks ? Rect::Around({0, 37}, {448, std::abs(root.position.y) + 40})
                                               : Rect::Around({0, 8}, {448, 108}));
