@@ -112,6 +112,7 @@ TEST_F(StoryLoader, GarbageAndCutPackagesGiveNoStoryAndAnError) {
         PackageOf("QS4X", {{"index.xml", "<GAME>"}}),
         PackageOf("QS4X", {{"index.xml", "<GAME><SCENARIO><TEXTS><TEXT/></TEXTS></SCENARIO></GAME>"}}),
         PackageOf("QS4J", {{"index.json", "{\"sheets\":" + std::string(100000, '[')}}),
+        package + "\xFF\xFF\xFF\xFF"s,  // a broken entry after a whole file
     };
     const size_t indexEnd = PackageOf("QS4X", {{"index.xml", kScript}}).size();
     for (const std::string& whole : {package, CipherLoader::Encode(package)}) {
