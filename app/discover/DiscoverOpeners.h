@@ -10,11 +10,10 @@
 /// Shows the daily free character; `met` runs once the reader has met him.
 void OpenDailyFree(int dailyFreeId, Action met = {});
 
-/// What the opener of the random free offer is told: that a new draw was introduced, and that the story was bought.
-/// The popups that the offer opens carry them on to the offer that they open again.
+/// What the opener of the random free offer is told: that a new draw was introduced. The popups that the offer opens
+/// carry it on to the offer that they open again.
 struct RandomFreeCallbacks {
     Action drawShown;
-    Action storyBought;
 };
 /// Shows the random free story; `close` runs when it closes.
 void OpenRandomFree(int randomFreeId, RandomFreeCallbacks callbacks = {}, Action close = {});

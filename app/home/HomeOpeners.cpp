@@ -63,12 +63,6 @@ void ShowRandomFreeDrawn() {
     if (auto buttons = HomeIconButtons::Singleton()) buttons->SetIconButton();
 }
 
-/// A story bought from the offer over the home has the home reload what it shows.
-void ReloadHomeAfterRandomFree() {
-    if (!IsRunningScene(SceneName::HomeScene)) return;
-    if (Ref<HomeSceneController> home = HomeSceneController::Singleton()) home->StartTask(home->ReloadHomeDao());
-}
-
 }  // namespace
 
 void HomeOpeners::ShowPopupDailyFree(int dailyFreeId) {
@@ -76,8 +70,7 @@ void HomeOpeners::ShowPopupDailyFree(int dailyFreeId) {
 }
 
 void HomeOpeners::ShowPopupRandomFree(int randomFreeId, Action close) {
-    OpenRandomFree(randomFreeId, {.drawShown = ShowRandomFreeDrawn, .storyBought = ReloadHomeAfterRandomFree},
-                   std::move(close));
+    OpenRandomFree(randomFreeId, {.drawShown = ShowRandomFreeDrawn}, std::move(close));
 }
 
 void OpenSeeMore(int layoutType, int layoutId, const Rows<MHomeLayoutBannerDto>& banners, int popupId, Action close) {

@@ -58,6 +58,10 @@ std::optional<StoryJsonConvert::ResourceNames> Loader::GetJsonUseImageList(std::
     return jsonStoryConvert.ResourcesList;
 }
 
+std::shared_ptr<StoryBody> Loader::LoadDat(const std::filesystem::path& /*path*/) {
+    throw std::logic_error("No implementation !");
+}
+
 // The payload is never deciphered again, so wrapping upon wrapping cannot exhaust the stack.
 std::shared_ptr<StoryBody> Loader::ReadPackage(std::string_view bytes) {
     if (!bytes.starts_with(CipherLoader::HEADER)) return ReadPlainPackage(bytes);
@@ -78,6 +82,9 @@ std::shared_ptr<StoryBody> Loader::ReadPlainPackage(std::string_view bytes) {
     auto story = RetrieveIndex(Encoding::Decode(index->Data, Charset::Utf8));
     while (story && !reader.IsEnd()) {
         auto entry = reader.Take();
+        // A package cut short, or broken, in one of its files is no story, not one with the files read so far: the
+        // player then fetches it again, where read as it stands a cut or missing picture would be shown, and the cut
+        // file kept, as if the package were whole.
         if (!entry) throw std::runtime_error("The package is cut short");
         if (entry->Name.empty()) break;
         story->Resources.Set(entry->Name, Resource(entry->Name, std::move(entry->Data)));

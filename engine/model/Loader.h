@@ -35,6 +35,8 @@ public:
     std::shared_ptr<StoryBody> TryLoadFile(const std::filesystem::path& path);  // a package
     std::shared_ptr<StoryBody> TryLoadJsonFile(std::string_view bytes);         // a vertical script
     std::optional<StoryJsonConvert::ResourceNames> GetJsonUseImageList(std::string_view bytes);
+    // The older data form is not read: this throws std::logic_error "No implementation !".
+    [[noreturn]] static std::shared_ptr<StoryBody> LoadDat(const std::filesystem::path& path);
 
     std::string ToQs4j() const;
     void SaveQs4j(const std::filesystem::path& path) const;  // throws FileError

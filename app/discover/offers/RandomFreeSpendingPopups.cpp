@@ -268,7 +268,6 @@ void RandomFreeExchangeStoryPopup::SetDisplay() {
             message.fontSize = 20;
             ShowView("CompleteMessageContainer");
             ResetHomeTab();  // only while the home is the scene
-            if (offer.storyBought) offer.storyBought();
             return;
         }
     }
@@ -310,7 +309,9 @@ void RandomFreeExchangeStoryPopup::OnOkStoryButton() {
     const int scenario = mScenarioId;
     CommonPopupManager::ClosePopup();  // and the offer beneath with it
     SessionData::Set(STORY_DETAIL_POPUP_FLAG, 1);
-    SessionData::Set(GSTORY_ID, gstoryId);  // the detail that opens after the chapter
+    // The page that opens after the chapter is the bought story's, not that of whichever story was opened last.
+    SessionData::Set(GSTORY_ID, gstoryId);
+    // The story's own presentation, not whatever the last story left behind.
     if (RandomFreeDao::gStoryinfo) SessionData::Set(PLAY_MODE, RandomFreeDao::gStoryinfo->playMode);
     StoryHelper::Open(gstoryId, scenario);
 }

@@ -131,7 +131,9 @@ void SearchFormUI::OnPopupListSelected() {
                                           &SearchResultDao::SortOrderPair::title);
     if (preset == SearchResultDao::_SortOrderPair().end()) return;
     _sortOrder = *preset;
-    // The list tells of its first value as the screen starts; only a choice searches.
+    // Only a choice searches, not the list's telling of its first value as the screen starts. Counting notifications
+    // instead, two for a list's filling and its first value, would leave the reader's first choice unsorted: this list
+    // tells of its filling not at all, and of its first value at most once.
     if (isReady_) SubmitSearch();
 }
 

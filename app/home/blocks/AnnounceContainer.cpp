@@ -23,12 +23,12 @@ const HomeBlockKind kKind({E_HomeLayoutType::bannerLayoutType}, [](const HomeBlo
         .setBanner(order.row->homeLayoutId, order.tables.announceBannerDao->GetDtoList());
 });
 
-bool IsOddZimvoUid() {
+}  // namespace
+
+bool AnnounceContainer::IsOddZimvoUid() {
     const auto uid = EncryptUtility::Decode(TXPermanentData::GetData(TXPermanentData::KEY::UID));
     return Text::TryParseInt(uid.value_or("")).value_or(0) % 2 != 0;
 }
-
-}  // namespace
 
 REGISTER_COMPONENT(AnnounceContainer);
 

@@ -1,5 +1,6 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/SceneName.h"
 #include "app/discover/DiscoverPaths.h"
@@ -11,6 +12,9 @@
 #include "app/discover/offers/RandomFreeDao.h"
 #include "app/discover/offers/RandomFreePopup.h"
 #include "app/discover/offers/RandomFreeSpendingPopups.h"
+#include "app/home/HomeOpeners.h"
+#include "app/home/HomePaths.h"
+#include "platform/data/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "tests/app/home/HomeTest.h"
@@ -195,6 +199,62 @@ TEST_F(OffersTest, ABuyAfterTheSaleRanOutFailsWithoutAsking) {
     popup.OnExchangeButton();
     RunSeconds(1);
     EXPECT_TRUE(service.Calls("/api/post_exchange_item_api.php").empty());
+}
+
+// Once the free chapters are read the drawn story is on sale. Its buy posts once however often "Yes" is tapped, shows
+// the balance left, logs the tap and the exchange, raises the after-reading flag, and "Yes" opens the bought chapter
+// with the story's page to follow.
+TEST_F(OffersTest, ABuyOnSaleShowsTheBalanceLeftAndOpensTheBoughtChapter) {
+    const std::string now = service.Command("clock");
+    for (const char* chapter : {"2051", "2052"})
+        service.Command("set stories.205.cleared." + std::string(chapter) + " " + now);
+    ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
+    ASSERT_EQ(RandomFreeDao::randomFreeInfo->exchangeStoryFlag, 1);
+    const int item = RandomFreeDao::discountGstoryinfo->exchangeGetItemId;
+    const int price = RandomFreeDao::discountGstoryinfo->needPoints;
+    service.Command("set coins " + std::to_string(price + 50));
+    service.Command("set chargedCoins 0");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+
+    // Over the home, which a purchase leaves as it is.
+    OpenHome();
+    HomeOpeners::ShowPopupRandomFree(1, {});
+    RunSeconds(3);
+    SessionData::Set(TAPLOG_BUY_ROUTE, 3);
+    SessionData::Set(CLEAR_POPUP_EXCHANGE_FLAG, 1);
+    ASSERT_NE(Scene::FindComponent<RandomFreePopup>(), nullptr);
+    Scene::FindComponent<RandomFreePopup>()->BuyStory();
+    RunSeconds(1);
+    auto& popup = *Scene::FindComponent<RandomFreeExchangeStoryPopup>();
+    const size_t homeCalls = service.Calls(KestleConfig::API_GET_HOME).size();
+    popup.OnExchangeButton();
+    popup.OnExchangeButton();
+    RunSeconds(2);
+    const auto posts = service.Calls("/api/post_exchange_item_api.php");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0]["params"]["m_exchange_item_id"].ToInt(), item);
+    EXPECT_EQ(posts[0]["params"]["random_free_id"].ToInt(), 1);
+    EXPECT_EQ(posts[0]["params"]["exchange_point"].ToInt(), price);
+    EXPECT_TRUE(popup.Find("CompleteMessageContainer").IsActiveSelf());
+    EXPECT_FALSE(popup.Find("ExchangeContainer").IsActiveSelf());
+    EXPECT_EQ(popup.Find<Label>("CompleteMessageContainer/MessageLabel").Text(),
+              "Exchanged.\n\nCurrent Coins: 50 Coins");
+    const auto logs = service.Calls("/api/log_call_api.php");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0]["params"]["content"].ToString(),
+              Format("BUY_ROUTE_EXCHANGE_POINT : buy_route=3 : exchange_get_item_id={0} : point={1}", item, price));
+    const auto events = service.Calls("/api/event_log_api.php");
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [&](const Json& call) {
+        return call["params"].Dump().find(Format("|item={0}|", item)) != std::string::npos &&
+               call["params"].Dump().find(Format("|point={0}|", price)) != std::string::npos;
+    }));
+    EXPECT_EQ(SessionData::Get(CLEAR_POPUP_EXCHANGE_COMP_FLAG), 1);
+    EXPECT_EQ(service.Calls(KestleConfig::API_GET_HOME).size(), homeCalls);
+
+    popup.OnOkStoryButton();
+    EXPECT_EQ(SessionData::Get(STORY_SCENARIO_ID), 20531);
+    EXPECT_EQ(SessionData::Get(STORY_DETAIL_POPUP_FLAG), 1);
+    EXPECT_EQ(SessionData::Get(GSTORY_ID), 205);
 }
 
 TEST_F(OffersTest, AnUnlockAnsweredTrueCountsAsDone) {

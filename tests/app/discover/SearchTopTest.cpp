@@ -6,6 +6,8 @@
 #include "app/data/UserDao.h"
 #include "app/discover/search/MainScrollObserver.h"
 #include "app/discover/search/SearchFormUI.h"
+#include "app/discover/search/SearchResultDao.h"
+#include "app/discover/search/SearchTagDao.h"
 #include "app/discover/search/SearchTopSceneController.h"
 #include "app/discover/search/TagButtonItem.h"
 #include "app/discover/search/TagListContainer.h"
@@ -13,9 +15,12 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/PullDownList.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TapArea.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/discover/SearchTest.h"
 
 using namespace SessionDataKey;
@@ -318,6 +323,74 @@ INSTANTIATE_TEST_SUITE_P(Tags, SearchTagLinesTest,
                                          std::pair{0, 1}));
 
 // Every key of a tag may be left out: a tag without its name or id still takes its place in the lines.
+// Tags go on a line while they fit within 430 and start a new one when they do not, or when the line is full after
+// one. Fewer than three lines shrink the tags' window to them; three keep it as laid out.
+TEST_F(SearchTopTest, TheTagsFillLinesAndFewLinesShrinkTheirWindow) {
+    const std::string names[] = {"#love", "#adventure", "#longnametagsherexyzabcde", "#x", "#abcdefghij"};
+    struct Case {
+        size_t count;
+        std::vector<Vec2> places;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {5, {{0, 0}, {65, 0}, {0, -40}, {285, -40}, {0, -80}}, false},
+        {4, {{0, 0}, {65, 0}, {0, -40}, {285, -40}}, true},
+    };
+    for (const Case& c : cases) {
+        Json tags = Json::Array();
+        for (size_t i = 0; i < c.count; ++i)
+            tags.Add({{"m_search_tag_id", 2000 + static_cast<int>(i)}, {"name", names[i]}});
+        service.Command("fail /api/get_search_tags_api.php patch tags " + tags.Dump() + " times 1");
+        SearchTagDao::Reset();
+        OpenKeywordTab();
+        const Node& view = Scene::Find("TagView/View");
+        const Node& root = view.Find("Root");
+        for (size_t i = 0; i < c.count; ++i) EXPECT_EQ(root.Find(names[i]).position, c.places[i]) << names[i];
+        const Node& love = root.Find("#love/Btn");
+        EXPECT_EQ(love.Get<Widget>().Size().x, 55);
+        EXPECT_EQ(love.Get<TapArea>().size, Vec2(55, 50));
+        EXPECT_EQ(love.Get<TapArea>().center, Vec2(27.5f, 0));
+        EXPECT_EQ(love.Find("Label").position, Vec2(0, -1));
+        const Panel& panel = view.Get<Panel>();
+        EXPECT_EQ(panel.clipRegion, c.shrinks ? Rect::Around({0, 37}, {448, std::abs(root.position.y) + 40})
+                                              : Rect::Around({0, 8}, {448, 108}));
+        if (c.shrinks) EXPECT_EQ(panel.clipOffset, Vec2());
+        Open("HomeScene");
+    }
+}
+
+// The sort list searches at the reader's choice, with its pair. A tag chosen that is held already starts nothing; one
+// let go that is not held searches. An input over 30 long is cut to 30 and searches nothing; one emptied searches.
+TEST_F(SearchTopTest, WhatTheFormSearchesAt) {
+    OpenKeywordTab();
+    RunSeconds(1);
+    const auto searched = [] { return std::exchange(SearchTopSceneController::_Send, std::nullopt).has_value(); };
+    searched();
+    const auto& tags = SearchTagDao::m_Dto.m_Response._tags;
+    ASSERT_GE(tags.size(), 2u);
+    TagButtonItem::OnTagSelected(tags[0], true);
+    EXPECT_TRUE(searched());
+    const auto& newest = SearchResultDao::_SortOrderPair()[1];
+    Scene::Find("SortList").Get<PullDownList>().SetValue(newest.title);
+    ASSERT_TRUE(SearchTopSceneController::_Send);
+    EXPECT_EQ(SearchTopSceneController::_Send->sort_type, newest.sortType);
+    EXPECT_EQ(SearchTopSceneController::_Send->order_type, newest.orderType);
+    searched();
+    TagButtonItem::OnTagSelected(tags[0], true);
+    EXPECT_FALSE(searched());
+    TagButtonItem::OnTagSelected(tags[1], false);
+    EXPECT_TRUE(searched());
+    EXPECT_EQ(Form()._tagStack.size(), 1u);
+
+    auto& input = Form().GetNode().Find<TextInput>("Frame/PanelSearch/FormClip/SearchFormPanel/Input");
+    input.SetValue(std::string(31, 'a'));
+    EXPECT_EQ(input.Value(), std::string(30, 'a'));
+    EXPECT_FALSE(searched());
+    input.SetValue("");
+    EXPECT_TRUE(searched());
+    EXPECT_EQ(Form().InputMergeToTags(), " " + tags[0].name + " ");
+}
+
 TEST_F(SearchTopTest, ATagWithoutAnIdOrANameKeepsItsPlaceInTheLines) {
     const std::string tags = R"([{"m_search_tag_id": 1001, "name": null}, {"m_search_tag_id": 1002, "name": ""},
         {"m_search_tag_id": null, "name": "#NoId"}, {"name": "#Absent"}, {"m_search_tag_id": "1004", "name": "#Kept"}])";

@@ -2,6 +2,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/SceneName.h"
+#include "app/core/utility/EncryptUtility.h"
 #include "app/core/widgets/DragRow.h"
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
@@ -11,6 +12,7 @@
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeTicketPopup.h"
+#include "app/home/blocks/AnnounceContainer.h"
 #include "app/home/blocks/BannerActions.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/scene/HomeSceneController.h"
@@ -311,6 +313,28 @@ TEST_F(HomeSceneTest, ATapOnABannerOfAnExperimentSendsTheTapLogAlone) {
     const auto calls = service.Calls("/api/log_call_api.php");
     ASSERT_EQ(calls.size(), before + 1);
     EXPECT_EQ(calls.back()["params"]["log_type"], Json(1));
+}
+
+// The experiment's log names the reader's kind by the parity of her id, a negative one too.
+TEST_F(HomeSceneTest, AnExperimentsLogTellsOddIdsFromEvenOnes) {
+    OpenHome(R"([{"id": 1, "kind": "banners", "sort": 30, "banners": [{"title": 1, "abtest": 17}]}])");
+    RunSeconds(2);
+    const std::string own = Tarnix::TXPermanentData::GetData(Tarnix::TXPermanentData::KEY::UID);
+    const bool isOwnOdd = AnnounceContainer::IsOddZimvoUid();
+    for (const auto& [uid, isOdd] : {std::pair{"-3", true}, {"4", false}, {"7", true}, {"-8", false}}) {
+        Tarnix::TXPermanentDataCore::SetData(Tarnix::TXPermanentData::KEY::UID, EncryptUtility::Encode(uid));
+        EXPECT_EQ(AnnounceContainer::IsOddZimvoUid(), isOdd) << uid;
+    }
+    Tarnix::TXPermanentDataCore::SetData(Tarnix::TXPermanentData::KEY::UID, own);
+
+    Block("0030").FindBelow<AnnounceContainer>()->SendTabBannerInfo(7, "ban_01");
+    RunSeconds(1);
+    const auto calls = service.Calls("/api/log_call_api.php");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back()["params"]["content"].ToString(), std::string("ABTEST_OF_HOME_ANNOUNCE_BANNER : user_type=") +
+                                                                (isOwnOdd ? "another" : "normal") +
+                                                                " : abtest_id=7 : image_file_name=ban_01");
+    EXPECT_EQ(calls.back()["params"]["log_type"], Json(2));
 }
 
 TEST_F(HomeSceneTest, TheCarouselAdvancesSnapsAndWraps) {

@@ -2,8 +2,10 @@
 #include "app/home/blocks/SeeMoreTitlePopup.h"
 
 #include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "tests/app/home/HomeTest.h"
@@ -85,6 +87,53 @@ TEST_F(SeeMorePopupTest, ReadingFromAListTheHomeOpenedAsksForItBackAtItsPlace) {
 }  // namespace
 
 namespace {
+
+// The titles' header is the popup's record where the layout exists and the record has a label, and else the label
+// given. Five titles take three rows, of two, two and one; a null list builds none and sends no event.
+TEST_F(SeeMorePopupTest, TheTitlesTakeTheirHeaderAndTwoToARow) {
+    OpenHome();
+    const int layoutId = HomeDao::mHomeLayoutDao->GetDtoList().front()->homeLayoutId;
+    const std::string record = HomeDao::mMorePopupHeaderDao->GetDtoListLayout(1)->label;
+    ASSERT_FALSE(record.empty());
+    Rows<MHomeLayoutBannerDto> rows;
+    for (const auto& title : MasterDao::mTitleDao.GetDtoList()) {
+        if (rows.size() < 5) rows.push_back(MHomeLayoutBannerDto{.homeLayoutId = layoutId, .titleId = title->titleId});
+    }
+    ASSERT_EQ(rows.size(), 5u);
+    const auto rowsShown = [] {
+        std::vector<size_t> cells;
+        for (Node* row : Scene::Find("SeeMoreTitlesPopup(Clone)/ScrollPanel/Rows").Children()) {
+            if (!row->IsActiveSelf() || row->name == "RowBase") continue;
+            size_t count = 0;
+            for (Node* cell : row->Find("Grid").Children()) count += cell->IsActiveSelf() ? 1 : 0;
+            cells.push_back(count);
+        }
+        return cells;
+    };
+    for (const auto& [layout, header] : {std::pair{layoutId, record}, {987654, std::string("Given")}}) {
+        service.Command("forget-calls");
+        SeeMoreTitlePopup::Show().ShowPopup(3, layout, rows, 1, "Given", true);
+        RunSeconds(1);
+        const Node& popup = Scene::Find("SeeMoreTitlesPopup(Clone)");
+        EXPECT_TRUE(popup.Find("ContentHeader").IsActiveSelf());
+        EXPECT_EQ(popup.Find("ContentHeader").Find<Label>("Label").Text(), header);
+        EXPECT_EQ(rowsShown(), (std::vector<size_t>{2, 2, 1}));
+        const auto events = service.Calls("/api/event_log_api.php");
+        EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                                [](const Json& call) {
+                                    return call["params"].Dump().find("SelectPrologueTutorial") != std::string::npos;
+                                }),
+                  1);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+    service.Command("forget-calls");
+    SeeMoreTitlePopup::Show().ShowPopup(3, layoutId, std::nullopt, 1, "Given", true);
+    RunSeconds(1);
+    EXPECT_EQ(Scene::Find("SeeMoreTitlesPopup(Clone)/ContentHeader/Label").Get<Label>().Text(), record);
+    EXPECT_TRUE(rowsShown().empty());
+    EXPECT_TRUE(service.Calls("/api/event_log_api.php").empty());
+}
 
 TEST_F(SeeMorePopupTest, AListWithoutAHeaderTakesItsPlace) {
     // Neither a label nor a layout name: each list's panel goes to its place up the popup with its window, centred on

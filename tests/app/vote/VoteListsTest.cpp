@@ -9,13 +9,17 @@
 #include "app/vote/VoteListParts.h"
 #include "app/vote/VoteOfficeSceneController.h"
 #include "app/vote/VotePaths.h"
+#include "app/vote/VotePopup.h"
 #include "app/vote/VoteRankingSceneController.h"
 #include "app/vote/VoteTitleSortPopup.h"
 #include "app/vote/data/VoteOfficeDao.h"
 #include "app/vote/data/VoteTicketDao.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/draw/Texture.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
@@ -316,4 +320,121 @@ TEST_F(VoteListsTest, TheHomeClosesItsMainButtonsByPhaseWithoutGreyingThem) {
                 << c.phase << " " << button;
         }
     }
+}
+
+// A picture taller than wide keeps the narrow width and takes the height of its proportions, a half going to the even
+// number: the ticket's icon on the home, 126 by 101 at 63 wide, is 50 high, and a candidate 200 by 253 at 100 wide is
+// 126 high.
+TEST_F(VoteListsTest, PicturesTakeTheHeightOfTheirProportionsRoundedToEven) {
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    service.Command("set tutorialsDone true");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));  // the content host's address
+    Host("common/vote/ticket.png", Texture::Create(126, 101, Color::White())->EncodePng());
+    Layout::LoadScene("VoteHomeScene");
+    constexpr char kIcon[] = "List/ScrollPanel/ContentsTable/003/TicketHistoryButton/TicketIcon";
+    ASSERT_TRUE(RunUntil([&] { return Scene::TryFind(kIcon) != nullptr; }, 5));
+    auto& icon = Scene::Find(kIcon).Get<Picture>();
+    // A first visit's popups, under which the home is not drawn.
+    for (int popup = 0; popup < 10 && CommonPopupManager::IsShowingPopup(); ++popup) {
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+    // Fetched once it is drawn: the list is scrolled until it shows.
+    auto& list = Scene::Find("List/ScrollPanel").Get<ScrollView>();
+    for (float amount = 0; amount <= 1 && icon.Size() != Vec2(63, 50); amount += 0.1f) {
+        list.SetAmount(amount);
+        RunSeconds(0.5);
+    }
+    EXPECT_TRUE(icon.Size() == Vec2(63, 50))
+        << icon.Size().x << "x" << icon.Size().y << testing::PrintToString(TakePaths());
+
+    Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_VOTE_CHARA_COMMENT);
+    Node& row = popup.Find("CharaBase").Clone(popup);
+    row.SetActive(true);
+    const std::string url = Host("vote/ren.png", Texture::Create(200, 253, Color::White())->EncodePng());
+    VoteCharaCell::Fill(
+        row, {11, "Ren", "", url, 4, 0}, true, false, [] {}, [] {});
+    auto& picture = row.Find<Picture>("Texture");
+    EXPECT_TRUE(RunUntil([&] { return picture.Size() == Vec2(100, 126); }, 5))
+        << picture.Size().x << "x" << picture.Size().y;
+}
+
+// The office shows 200 candidates, and 200 more once a drag has left the list at its end for more than 20 frames, half
+// a second later; once all are shown such a wait brings nothing. A division shows 100 at first, then 200 more.
+TEST_F(VoteListsTest, TheOfficeShowsItsCandidatesAPageAtATime) {
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    service.Command("set vote.phase 2");
+    const std::optional<Json> reply =
+        Await(CommonWebRequest::Api(KestleConfig::API_GET_VOTE_OFFICE, {{"m_vote_group_id", 0}}));
+    ASSERT_TRUE(reply);
+    const std::vector<Json> real = (*reply)["vote_info_list"].Items();
+    Json many = Json::Array();
+    for (int i = 0; i < 450; ++i) {
+        Json row = real[i % real.size()];
+        if (i >= std::ssize(real)) row.Set("chara_id", 5000 + i);
+        row.Set("ambassador_flag", 0);
+        row.Set("m_vote_group_id_list", Json::Array({i < 150 ? 1 : 2}));
+        many.Add(std::move(row));
+    }
+    service.Command("fail " + std::string(KestleConfig::API_GET_VOTE_OFFICE) + " patch vote_info_list " + many.Dump());
+    VoteListParts::DropChoicesOfOtherEvent(7);
+    Layout::LoadScene("VoteOfficeScene");
+    RunSeconds(3);
+    Office* office = Office::Singleton();
+    ASSERT_TRUE(office);
+    auto& scroll = office->GetNode().Find("ListFrame/List/ScrollPanel").Get<ScrollView>();
+    const auto cells = [&](const char* panel) {
+        int count = 0;
+        for (const Node* cell :
+             office->GetNode().Find(std::string("ListFrame/List/ScrollPanel/") + panel + "/Grid").Children()) {
+            count += cell->name != "CharaBase" ? 1 : 0;
+        }
+        return count;
+    };
+    const auto waitAtEnd = [&](int frames) {
+        Drag({240, 400}, {0, 40});
+        scroll.SetAmount(1);
+        RunFrames(frames);
+        scroll.SetAmount(0.5f);
+        RunSeconds(1);
+    };
+    EXPECT_EQ(cells("MultiPanel"), 200);
+    waitAtEnd(20);
+    EXPECT_EQ(cells("MultiPanel"), 200);
+    scroll.SetAmount(1);
+    RunFrames(1);
+    RunSeconds(0.4);
+    EXPECT_EQ(cells("MultiPanel"), 200) << "half a second after the 21st frame";
+    RunSeconds(0.2);
+    EXPECT_EQ(cells("MultiPanel"), 400);
+    RunSeconds(1);
+    waitAtEnd(21);
+    EXPECT_EQ(cells("MultiPanel"), 450);
+    waitAtEnd(21);
+    EXPECT_EQ(cells("MultiPanel"), 450);
+
+    office->OnGroupTab();
+    office->OnTapGroupSort(1);
+    RunSeconds(1);
+    EXPECT_EQ(cells("GroupPanel"), 100);
+    waitAtEnd(21);
+    EXPECT_EQ(cells("GroupPanel"), 150);
+
+    // A tap asks for the vote of its candidate, without the ambassador's mark, and opens the vote while voting is open.
+    office->OnMultiTab();
+    RunFrames(2);
+    const auto grid = office->GetNode().Find("ListFrame/List/ScrollPanel/MultiPanel/Grid").Children();
+    const auto known = std::ranges::find_if(
+        grid, [](const Node* cell) { return cell->name != "CharaBase" && std::stoi(cell->name) < 5000; });
+    ASSERT_NE(known, grid.end());
+    Node& cell = **known;
+    cell.Get<Button>().onTap();
+    RunSeconds(1);
+    const auto asked = service.Calls("/api/get_vote_select_number_api.php");
+    ASSERT_FALSE(asked.empty());
+    const Json& params = asked.back()["params"];
+    EXPECT_EQ(params["vote_chara_id"].ToString(), cell.name);
+    EXPECT_EQ(params["group_id"].ToInt(), 0);
+    EXPECT_FALSE(params.Has("ambassador_flag"));
+    EXPECT_NE(Scene::FindComponent<VotePopup>(), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/core/scene/SceneName.h"
 #include "app/data/UserDao.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/vote/VoteListParts.h"
@@ -11,6 +12,7 @@
 #include "app/vote/data/VoteHomeDao.h"
 #include "app/vote/data/VoteTicketDao.h"
 #include "platform/core/Scene.h"
+#include "platform/draw/Texture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
@@ -68,6 +70,74 @@ TEST_F(VotingTest, TheServiceKeepsTheTicketsAndCountsADivisionVoteHalfOverall) {
     Press("OK");
     RunSeconds(2);
     EXPECT_EQ(Scene::FindComponent<VotePopup>(), nullptr);
+}
+
+// All of 1,234 tickets in a division with a fever of 3: the counts with their separators, the confirmation's, one post
+// however often "Vote" is tapped, and the thanks in the division's colour.
+TEST_F(VotingTest, AllTicketsWithAFeverAreConfirmedAndPostedOnce) {
+    service.Command("set vote.events.7.tickets 1234");
+    service.Command("set vote.fever 3");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));  // the content host's address
+    Host("common/vote/ticket.png", Texture::Create(400, 85, Color::White())->EncodePng());
+    ASSERT_TRUE(Await(VoteSelectNumberDao::Using(
+        {{"vote_id", kEvent}, {"vote_chara_id", kRowan}, {"group_id", 2}, {"ambassador_flag", 0}})));
+    const std::string chara = VoteSelectNumberDao::CharaImgUrl();
+    ASSERT_TRUE(chara.starts_with(UrlOf(""))) << chara;
+    Host(chara.substr(UrlOf("").size(), chara.find('?') - UrlOf("").size()),
+         Texture::Create(60, 90, Color::White())->EncodePng());
+    auto& popup = OpenVote(2);
+    // The ticket's picture at 200 wide is 42.5 high, the half going to the even number; a character narrower than
+    // high is 100 wide.
+    EXPECT_TRUE(RunUntil([&] { return popup.Find<Picture>("GroupTicket/ImageTexture").Size() == Vec2(200, 42); }, 5));
+    EXPECT_TRUE(RunUntil([&] { return popup.Find<Picture>("Chara/Icon").Size() == Vec2(100, 150); }, 5));
+    const int before = VoteHomeDao::totalTicketCount = 1234;
+    popup.OnTapRange(0);
+    EXPECT_EQ(popup.Find<Label>("DrumRoll/Label").PlainText(), "All");
+    EXPECT_EQ(popup.useTicket, 1234);
+    EXPECT_EQ(popup.Find<Label>("GroupTicket/GroupLabel").Text(), "[E52A90FF]3,702 Votes");
+    EXPECT_EQ(popup.Find<Label>("GroupTicket/MultiLabel").Text(), "[E52A90FF]1,851 Votes");
+    Press("Vote");
+    auto* confirm = Scene::FindComponent<VoteConfirmPopup>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->Find<Label>("TicketLabel/NeedTicket").PlainText(), "Votes Needed: 1,234");
+    EXPECT_EQ(confirm->Find<Label>("TicketLabel/OwnTicket").PlainText(), "Current Votes: 1,234");
+    EXPECT_EQ(confirm->Find<Label>("Message").PlainText(), "Cast your vote?");
+    EXPECT_EQ(confirm->Find<Label>("GroupTicket/GroupLabel").Text(), "[E52A90FF]3,702 Votes");
+    EXPECT_EQ(confirm->Find<Label>("GroupTicket/MultiLabel").Text(), "[E52A90FF]1,851 Votes");
+    EXPECT_THAT(Buttons(), testing::IsSupersetOf({"Vote", "Back"}));
+    confirm->OnSendButton();
+    confirm->OnSendButton();
+    RunSeconds(1);
+    const auto posts = service.Calls(KestleConfig::API_POST_VOTE_TICKET);
+    ASSERT_EQ(posts.size(), 1u);
+    for (const auto& [key, value] : {std::pair{"vote_id", kEvent},
+                                     {"vote_chara_id", kRowan},
+                                     {"group_id", 2},
+                                     {"use_ticket", 1234},
+                                     {"rate", 3},
+                                     {"ambassador_flag", 0}}) {
+        EXPECT_EQ(posts[0]["params"][key].ToInt(), value) << key;
+    }
+    EXPECT_EQ(VoteHomeDao::totalTicketCount, before - 1234);
+    auto* thanks = Scene::FindComponent<VoteThanksPopup>();
+    ASSERT_NE(thanks, nullptr);
+    EXPECT_EQ(thanks->Find<Sprite>("TitleBackground").color, VotePopup::colorPurple);
+    EXPECT_EQ(thanks->Find<Label>("TitleBackground/TitleLabel").PlainText(), VoteSelectNumberDao::GroupName);
+}
+
+// What the vote's answer says when it is not a vote counted, and where its button leads.
+TEST_F(VotingTest, AVoteRefusedSaysWhyAndLeadsOn) {
+    for (const auto& [status, text, scene] : {std::tuple{2, Message::VoteStatusNotVote, SceneName::HomeScene},
+                                              std::tuple{3, Message::VoteStatusNotPost, SceneName::VoteHomeScene}}) {
+        service.Command("fail /api/post_vote_ticket_api.php patch vote_status " + std::to_string(status) + " times 1");
+        auto& popup = OpenVote(0);
+        popup.OnTapRange(1);
+        Press("Vote");
+        Press("Vote");
+        EXPECT_EQ(ShownMessage(), text);
+        Press("OK");
+        EXPECT_TRUE(Reaches(scene)) << status;
+    }
 }
 
 // A reply that leaves the odds out tells of no fever: the tickets still count once each, on the screen and in what is
@@ -266,6 +336,9 @@ TEST_P(VoteTapTest, FromTheOfficeOrTheRanking) {
     Await(VoteListParts::OpenVote(Request(), kRowan, kEvent, 0));
     EXPECT_EQ(Scene::FindComponent<VotePopup>() != nullptr, GetParam().listOpens);
     EXPECT_EQ(ShownMessage(), GetParam().listMessage);
+    if (*GetParam().listMessage == '\0') return;
+    Press("OK");
+    EXPECT_TRUE(Reaches(GetParam().status == 0 ? SceneName::HomeScene : SceneName::VoteHomeScene));
 }
 
 TEST_P(VoteTapTest, FromTheVoteHome) {

@@ -33,6 +33,26 @@ TEST_F(StoryLoader, ReadsAPackageWrittenByHand) {
     EXPECT_TRUE(story->Resources.at("a.png").IsImage());
 }
 
+// A magic is four bytes, cut or filled with zeros; an entry is its name and its data, each behind its byte count.
+TEST_F(StoryLoader, WritesTheContainerByteForByte) {
+    PackageWriter writer;
+    writer.PushHeader("QS");
+    writer.PushHeader("QS4XY");
+    writer.Push("a.png", "\1\2\3");
+    writer.Push("\u00e9", "");
+    EXPECT_EQ(writer.Bytes, "QS\0\0QS4X\5\0\0\0a.png\3\0\0\0\1\2\3\2\0\0\0\xC3\xA9\0\0\0\0"s);
+    EXPECT_THROW(
+        {
+            try {
+                Loader::LoadDat("story.dat");
+            } catch (const std::logic_error& error) {
+                EXPECT_STREQ(error.what(), "No implementation !");
+                throw;
+            }
+        },
+        std::logic_error);
+}
+
 TEST_F(StoryLoader, DeciphersWithThePadOfSeedAndSalt) {
     // printf wick12345678 | sha1sum
     const std::string pad = Crypto::FromHex("da389b1386d481761ad4bbee25903bb4ccc4c28e");
@@ -92,6 +112,7 @@ TEST_F(StoryLoader, GarbageAndCutPackagesGiveNoStoryAndAnError) {
         PackageOf("QS4X", {{"index.xml", "<GAME>"}}),
         PackageOf("QS4X", {{"index.xml", "<GAME><SCENARIO><TEXTS><TEXT/></TEXTS></SCENARIO></GAME>"}}),
         PackageOf("QS4J", {{"index.json", "{\"sheets\":" + std::string(100000, '[')}}),
+        package + "\xFF\xFF\xFF\xFF"s,  // a broken entry after a whole file
     };
     const size_t indexEnd = PackageOf("QS4X", {{"index.xml", kScript}}).size();
     for (const std::string& whole : {package, CipherLoader::Encode(package)}) {

@@ -173,12 +173,16 @@ TEST_F(Playing, AMovieAndAPlayerOrderAdvanceByThemselves) {
     EXPECT_THAT(app.texts, ElementsAre("passing", "resting"));
 }
 
+// A package cut short in its last picture holds a whole script, but is no story: played, it would show the cut
+// picture and keep the file as if it were whole.
 TEST_F(Playing, AnUnreadableScriptIsFetchedOnceMoreAndThenReported) {
     script.Say("mended");
+    script.story->Resources.Set("bg.png", {"bg.png", std::string(40, 'p')});
     BuildStage();
     Layout::Instantiate("Story/Dialogs/Error", Scene::Find("camera_widget/center")).Get<Panel>().depth = 2000;
     int downloads = 0;
-    std::string served = "QS4J cut";
+    std::string served = script.Package();
+    served.resize(served.size() - 3);
     Engine().Engine2Site.OnBeforeLoadScript.Set([&](auto) {
         ++downloads;
         Files::Write(CacheFile(), served);

@@ -1,5 +1,6 @@
 #include "framework/resources/ResourceDownloader.h"
 
+#include "platform/io/Settings.h"
 #include "tests/support/LocalService.h"
 
 namespace {
@@ -24,17 +25,25 @@ Task Join(bool handleError, std::shared_ptr<ILoadingResourceView> view, std::opt
     *told = co_await StartDownloadAndWait(handleError, std::move(view));
 }
 
+// A pair queued twice, or with an address or a place left empty, is queued once or not at all; a file that fails is
+// logged and passed over.
 TEST_F(ResourceDownloaderTest, OneRunServesAllCallersAndFilesThatComeLate) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
     for (const char* name : {"kept", "forced"}) Files::Write(dataDir.path / name, "old");
     for (const char* name : {"a", "a", "kept", "broken"}) Queue(name);
+    RegisterDownloadInfo("", dataDir.path / "x");
+    RegisterDownloadInfo(UrlOf("y"), "");
+    EXPECT_EQ(RegisteredCount(), 2);
     service.Command("fail /broken http 404");
     StartResidentTask(StartDownloadAndWait());
     Queue("forced", true);
 
     const auto view = std::make_shared<View>();
     std::optional<DownloadResult> told;
+    testing::internal::CaptureStderr();
     StartResidentTask(Join(true, view, &told));
     EXPECT_TRUE(RunUntil([&] { return told.has_value(); }));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Download failed : " + UrlOf("broken")));
     EXPECT_EQ(told, DownloadResult::Succeeded);
     EXPECT_THAT(TakePaths(), ElementsAre("/a", "/broken", "/forced"));
     EXPECT_EQ(view->last, std::tuple(3, 3, 1.0f));
@@ -59,6 +68,12 @@ TEST_F(ResourceDownloaderTest, AFileThatComesDuringAnotherCountsFromTheNext) {
     Queue("a");
     EXPECT_EQ(Await(StartDownloadAndWait(false, view)), DownloadResult::Succeeded);
     EXPECT_THAT(view->seen, ElementsAre(std::pair(0, 1), std::pair(1, 1), std::pair(1, 2), std::pair(2, 2)));
+}
+
+TEST_F(ResourceDownloaderTest, NothingQueuedSucceedsWithoutWaitingAFrame) {
+    std::optional<DownloadResult> told;
+    StartResidentTask(Join(false, nullptr, &told));
+    EXPECT_EQ(told, DownloadResult::Succeeded);
 }
 
 TEST_F(ResourceDownloaderTest, WithErrorHandlingAFailureDropsTheQueue) {

@@ -133,7 +133,8 @@ std::function<void(std::shared_ptr<Config>)> PlayBridge::WithRecord(std::functio
     };
 }
 
-// The engine asks in every frame until the script is there, also for a story whose bulk download has lost it.
+// The engine asks in every frame until the script is there. A story downloaded in bulk is asked for too: one whose
+// bulk download has lost a script would otherwise wait on it for good.
 Task PlayBridge::DownloadCurrentStory(Record config) {
     if (std::exchange(isTry, true)) co_return;
     if (!StoryFiles::CanFetch(config->GotoScenarioId)) {
@@ -144,6 +145,8 @@ Task PlayBridge::DownloadCurrentStory(Record config) {
         isTry = false;
         co_return;
     }
+    // After a failure the mark stays while the story is left: the engine asks until the scene has gone, and a mark
+    // cleared would fetch it again and tell the reader of the failure again after she gave up.
     co_await StorySession::Leave();
 }
 

@@ -114,8 +114,12 @@ protected:
     /// Empty until the engine has started.
     Ref<ScriptEngine::StoryHandler> _Handler;
 
-private:
+    /// Fetches the script that the engine asks for, one at a time.
     Task DownloadCurrentStory(Record config);
+    /// A script is being fetched.
+    bool isTry = false;
+
+private:
     Task AfterScriptLoad(Record config);
     Task ShowSecretDialog(Record config);
     void OnCheckedNextStory(Record config);
@@ -124,6 +128,5 @@ private:
 
     std::shared_ptr<PersonalStoryResource> _StoryResource;
     ScriptEngine::FinishDestination _FinishDestination = ScriptEngine::FinishDestination::DEFAULT;
-    bool isTry = false;
     bool playbackStarted = false;
 };

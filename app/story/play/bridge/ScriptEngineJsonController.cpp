@@ -3,19 +3,22 @@
 #include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/utility/EngineConfig.h"
 #include "app/data/master/MGstoryDao.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/dialogs/NLoveDialog.h"
 #include "app/story/play/loader/StoryFiles.h"
 #include "app/story/play/loader/VerticalStoryFiles.h"
 #include "engine/player/stage/HierarchyVerticalBuilder.h"
+#include "framework/resources/ResourceDownloader.h"
 
 REGISTER_COMPONENT(ScriptEngineJsonController);
 
 namespace {
 
-TaskOf<bool> FetchWithResources(std::string scriptId, TaskHandle after) {
-    co_await after;
+using namespace QU4::ResourceLoader;
+
+TaskOf<bool> FetchWithResources(std::string scriptId) {
     const Files::Path path = VerticalStoryFiles::ScriptPath(scriptId);
     if (Files::Exists(path)) {
         co_await VerticalStoryFiles::DownloadResources(path);
@@ -46,15 +49,36 @@ void ScriptEngineJsonController::ShowGetAlbumCG(Action close) {
 }
 
 TaskOf<bool> ScriptEngineJsonController::FetchScript(Record config) {
-    return FetchWithResources(config->GotoScenarioId, lastPrefetch_);
+    return FetchWithResources(config->GotoScenarioId);
+}
+
+TaskOf<std::optional<Json>> ScriptEngineJsonController::StoryStart(Record config) {
+    following_.clear();
+    co_return co_await StageBridge::StoryStart(std::move(config));
 }
 
 void ScriptEngineJsonController::Prefetch(const std::string& scriptId, const Json&) {
-    lastPrefetch_ = StartTask(FetchWithResources(scriptId, lastPrefetch_));
+    ResourceDownloader::RegisterDownloadInfo(VerticalStoryFiles::ScriptUrl(scriptId),
+                                             VerticalStoryFiles::ScriptPath(scriptId), false);
+    following_.push_back(scriptId);
 }
 
+// The queue's first run brings the scripts, its second what they name. One transfer of a script is enough: the queue's.
+// A script that it could not bring is fetched once more by itself, which tells the reader when that fails too; it
+// names nothing meanwhile.
 Task ScriptEngineJsonController::AwaitPrefetch() {
-    co_await lastPrefetch_;
+    const std::vector<std::string> following = std::exchange(following_, {});
+    co_await ResourceDownloader::StartDownloadAndWait();
+    for (const std::string& scriptId : following) {
+        const Files::Path path = VerticalStoryFiles::ScriptPath(scriptId);
+        if (!Files::Exists(path)) StartTask(CommonWebRequest::Download(VerticalStoryFiles::ScriptUrl(scriptId), path));
+    }
+    const auto engineConfig = VerticalStoryFiles::CreateEngineConfig();
+    for (const std::string& scriptId : following) {
+        VerticalStoryFiles::CreateDLResources(engineConfig->LocalDirScript + scriptId + EngineConfig::EXT_FILE_JSON,
+                                              engineConfig, false);
+    }
+    co_await ResourceDownloader::StartDownloadAndWait();
 }
 
 Task ScriptEngineJsonController::ShowLoveMeter(Record config) {

@@ -1,5 +1,5 @@
-// The bridge of the vertical stage. Its scripts are JSON and carry no pictures, so each is fetched together with all
-// the files that it names.
+// The bridge of the vertical stage. Its scripts are JSON and carry no pictures, so the scripts that may follow are
+// fetched at each start together with all the files that they name.
 #pragma once
 
 #include "app/story/play/bridge/StageBridge.h"
@@ -11,12 +11,13 @@ protected:
     Json StartMap() const override;
     void ShowGetAlbumCG(Action close) override;
     TaskOf<bool> FetchScript(Record config) override;
+    TaskOf<std::optional<Json>> StoryStart(Record config) override;
     void Prefetch(const std::string& scriptId, const Json& reply) override;
     Task AwaitPrefetch() override;
     Task ShowLoveMeter(Record config) override;
     bool IsPrologue(const MGstoryDto& story) const override;
 
 private:
-    /// Each fetch waits for the one before, so this is the only one to wait for.
-    TaskHandle lastPrefetch_;
+    /// The scripts that the last start's reply named, whose files the start fetches once they are there.
+    std::vector<std::string> following_;
 };

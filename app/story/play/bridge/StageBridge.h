@@ -36,11 +36,13 @@ protected:
     void OnAppQuit() override;
     void OnDestroy() override;
 
-private:
-    /// What the stage does as the app is paused: back to reading by hand, and the screen may dim.
-    void StopAutoPlay();
+    /// Logs and reports a change from the last script's end to this one's start of 7 s or more.
     void ReportSlowChange(const PersonalConfig& config) const;
 
     /// When the last script ended, in real seconds.
     std::optional<double> scriptEndTime_;
+
+private:
+    /// What the stage does as the app is paused: back to reading by hand, and the screen may dim.
+    void StopAutoPlay();
 };

@@ -5,7 +5,10 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/play/bridge/ScriptEngineController.h"
+#include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/core/Clock.h"
+#include "platform/io/Settings.h"
 #include "tests/support/LocalService.h"
 
 using namespace SessionDataKey;
@@ -14,7 +17,9 @@ namespace {
 
 struct Bridge : ScriptEngineController {
     using ScriptEngineController::OnStoryEnded;
+    using ScriptEngineController::ReportSlowChange;
     using ScriptEngineController::RequestClearPopups;
+    using ScriptEngineController::scriptEndTime_;
     using ScriptEngineController::StoryEndPath;
 };
 
@@ -66,4 +71,33 @@ TEST_F(ChapterEndTest, AFreeOfferIsClosedByItsOwnCall) {
     EXPECT_EQ(bridge.StoryEndPath(), "/api/story_end_random_free_api.php");
     SessionData::Set(DAILY_FREE_POPUP_FLAG, 1);
     EXPECT_EQ(bridge.StoryEndPath(), "/api/story_end_daily_free_api.php");
+}
+
+// A script that took 7 s or more from the end of the one before to start is logged and reported with its time to the
+// ten-millionth of a second; a quicker one, or one without a scenario, is neither.
+TEST_F(ChapterEndTest, ASlowChangeOfScriptIsLoggedAndReported) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    RegisterReader();
+    const std::string uid = Tarnix::TXPermanentData::GetData(Tarnix::TXPermanentData::KEY::UID);
+    const struct {
+        double seconds;
+        int scenario;
+        bool isReported;
+    } cases[] = {{6.999, 700, false}, {7.5, 0, false}, {7.5, 700, true}};
+    for (const auto& c : cases) {
+        config.MScenarioId = c.scenario;
+        bridge.scriptEndTime_ = Clock::RealTime() - c.seconds;
+        testing::internal::CaptureStderr();
+        bridge.ReportSlowChange(config);
+        RunSeconds(1);
+        const std::string logged = testing::internal::GetCapturedStderr();
+        const auto reports = service.Calls("/api/error_call_api.php");
+        EXPECT_EQ(logged.find("00:00:07.5000000 : ScreenChangeTime") != std::string::npos, c.isReported) << logged;
+        ASSERT_EQ(reports.size(), c.isReported ? 1u : 0u) << c.seconds << " " << c.scenario;
+        if (!c.isReported) continue;
+        EXPECT_EQ(reports[0]["params"]["content"].ToString(),
+                  "ScriptEngineScreenChangeTime=00:00:07.5000000 : LoadScenarioId=700 : pid=" +
+                      std::to_string(Tarnix::TXPlugin::GetPlatformID()) + " : uid=" + uid);
+        EXPECT_EQ(reports[0]["params"]["error_type"].ToInt(), 2);
+    }
 }

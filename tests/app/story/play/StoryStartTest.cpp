@@ -2,9 +2,22 @@
 #include <gtest/gtest.h>
 
 #include "app/core/SessionData.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/SceneName.h"
+#include "app/core/store/PrefsCustomData.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
+#include "app/story/StoryKeys.h"
 #include "app/story/play/bridge/PlayBridge.h"
+#include "app/story/play/bridge/ScriptEngineController.h"
+#include "app/story/play/bridge/ScriptEngineJsonController.h"
+#include "app/story/play/choice/PaidChoices.h"
+#include "app/story/play/loader/StoryFiles.h"
+#include "app/story/play/loader/VerticalStoryFiles.h"
+#include "framework/resources/ResourceDownloader.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/ProgressBar.h"
 #include "tests/support/LocalService.h"
@@ -20,6 +33,17 @@ struct Bridge : PlayBridge {
     void Prefetch(const std::string& scriptId, const Json&) override { fetched.push_back(scriptId); }
 
     std::vector<std::string> fetched;
+};
+
+struct LandscapeBridge : ScriptEngineController {
+    using PlayBridge::DownloadCurrentStory;
+    using PlayBridge::isTry;
+};
+
+struct VerticalBridge : ScriptEngineJsonController {
+    void Started(const Json& reply, PersonalConfig& config) { PlayBridge::OnStoryStarted(reply, config); }
+    using ScriptEngineJsonController::AwaitPrefetch;
+    using ScriptEngineJsonController::StoryStart;
 };
 
 class StoryStartTest : public LocalServiceTest {
@@ -75,4 +99,109 @@ TEST_F(StoryStartTest, TheLoadingCardEmptiesItsProgressBarWhenItIsMade) {
                      .Instantiate();
     EXPECT_EQ(card.Find<ProgressBar>("Bar").Value(), 0);
     card.SetActive(false);  // it would go on to ask for a script
+}
+
+// Each script that may follow is queued; the queue's first run brings the scripts, and its second what they name and
+// the device lacks. A script that does not come is asked for once more, and names nothing.
+TEST_F(StoryStartTest, AVerticalStartFetchesTheFollowingScriptsAndThenWhatTheyName) {
+    SessionData::Set(SessionDataKey::TITLE_ID, 4);
+    const std::string scripts = "contents/encore/json/story/";
+    Host(scripts + "901.json",
+         R"([{"version": 1}, {"People_Area_Face": "ann_smile", "People_Area_Base": "bob.png"},
+             {"People_Area_Face": "x.png.bak", "Sound_Bgm": "song.mp3"}])");
+    const std::string folder = StoryFiles::VerticalFolder();
+    Files::Write(folder + "img_s/animation/story/chara/bob.png", "here already");
+
+    auto& bridge = Node::Create("Bridge").Add<VerticalBridge>();
+    bridge.Started(Json::Parse(R"({"following_next_script_id": {"b": "901", "a": 902}})"), config);
+    EXPECT_EQ(QU4::ResourceLoader::ResourceDownloader::RegisteredCount(), 2);
+    bridge.StartTask(bridge.AwaitPrefetch());
+    RunSeconds(3);
+
+    const std::string chara = "/contents/encore/img_s/animation/story/chara/";
+    const std::vector<std::string> paths = TakePaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/" + scripts + "901.json"), 1);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/" + scripts + "902.json"), 2);
+    EXPECT_TRUE(CommonPopupManager::IsShowingPopup()) << "902 failed twice";
+    const auto script = std::find(paths.begin(), paths.end(), "/" + scripts + "901.json");
+    EXPECT_THAT(std::vector(script, paths.end()),
+                testing::IsSupersetOf({chara + "ann_smile.png", chara + "x.png.bak",
+                                       std::string("/contents/encore/audio/bgm/song.mp3")}));
+    for (const std::string& path : paths) EXPECT_EQ(path.find("bob.png"), std::string::npos) << path;
+    EXPECT_TRUE(Files::Exists(folder + "json/story/901.json"));
+    EXPECT_TRUE(Files::FolderExists(folder + "audio/"));
+    EXPECT_EQ(QU4::ResourceLoader::ResourceDownloader::RegisteredCount(), 0);
+
+    const auto engineConfig = VerticalStoryFiles::CreateEngineConfig();
+    for (const std::string& dir :
+         {engineConfig->TempDir, engineConfig->TempJsonDir, engineConfig->TempAudioDir, engineConfig->LocalDirRoot}) {
+        EXPECT_EQ(dir, folder);
+    }
+    EXPECT_EQ(engineConfig->LocalDirScript, folder + "json/story/");
+}
+
+// The engine asks for a missing script every frame: it is fetched once at a time. Fetched, the next may be asked for;
+// failed, the story is left for the scene it came from, and the mark stays so that nothing asks again on the way out.
+TEST_F(StoryStartTest, AScriptIsFetchedOnceAtATimeAndAFailureLeavesTheStory) {
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));  // the content host's address
+    SessionData::Set(SessionDataKey::GSTORY_ID, 101);
+    const std::string scripts = "contents/lantern/gstory/101/scripts/";
+    Host(scripts + "10111.bytes", "QS4X");
+    // Downloaded in bulk, the story is still asked for a script that its download lost.
+    PrefsCustomData::Set(PrefsDataKey::BULK_DOWNLOAD_DATA, 101, 0);
+    auto& bridge = Node::Create("Bridge").Add<LandscapeBridge>();
+    const auto record = std::make_shared<PersonalConfig>();
+    record->GstoryTypeId = "101";
+    for (const char* script : {"10111", "10199"}) {
+        record->GotoScenarioId = script;
+        for (int frame = 0; frame < 3; ++frame) bridge.StartTask(bridge.DownloadCurrentStory(record));
+        RunSeconds(1);
+        const std::vector<std::string> paths = TakePaths();
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), "/" + scripts + script + ".bytes"), 1)
+            << script << testing::PrintToString(paths);
+    }
+    EXPECT_TRUE(Files::Exists(StoryFiles::ScriptPath(101, "10111")));
+    EXPECT_TRUE(bridge.isTry);
+    EXPECT_TRUE(CommonPopupManager::IsShowingPopup());
+    CommonPopupManager::ClosePopup();  // gives up
+    RunFrames(2);
+    ASSERT_TRUE(bridge.isTry);
+    bridge.StartTask(bridge.DownloadCurrentStory(record));
+    RunFrames(2);
+    const std::vector<std::string> after = TakePaths();
+    EXPECT_EQ(std::count(after.begin(), after.end(), "/" + scripts + "10199.bytes"), 0);
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::HomeScene); }, 10));
+}
+
+// A second start with the scripts and their files at hand fetches nothing.
+TEST_F(StoryStartTest, AVerticalStartWithItsFilesAtHandFetchesNothing) {
+    SessionData::Set(SessionDataKey::TITLE_ID, 4);
+    Files::Write(StoryFiles::VerticalFolder() + "json/story/901.json",
+                 R"([{"version": 1}, {"Sound_Bgm": "song.mp3"}])");
+    Files::Write(StoryFiles::VerticalFolder() + "audio/song.mp3", "music");
+    auto& bridge = Node::Create("Bridge").Add<VerticalBridge>();
+    bridge.Started(Json::Parse(R"({"following_next_script_id": {"a": 901}})"), config);
+    bridge.StartTask(bridge.AwaitPrefetch());
+    RunSeconds(2);
+    for (const std::string& path : TakePaths()) EXPECT_FALSE(path.starts_with("/contents/")) << path;
+}
+
+// The choices wait while a vertical start fetches what follows: until a frame after the second run, when what the
+// next script names is there. No coupon is offered on this stage.
+TEST_F(StoryStartTest, AVerticalStartHoldsTheChoicesUntilWhatFollowsIsFetched) {
+    service.Command("set allUnlocked true");
+    SessionData::Set(SessionDataKey::TITLE_ID, 4);
+    SessionData::Set(SessionDataKey::GSTORY_ID, 401);
+    Host("contents/encore/json/story/40121.json", R"([{"version": 1}, {"Sound_Bgm": "song.mp3"}])");
+    Host("contents/encore/audio/bgm/song.mp3", "music");
+    const Ref<PaidChoices> choices(&Layout::Instantiate("Prefabs/Story/PaidChoices").Get<PaidChoices>());
+    auto& bridge = Node::Create("Bridge").Add<VerticalBridge>();
+    const auto record = std::make_shared<PersonalConfig>();
+    record->MScenarioId = 40111;
+    bridge.StartTask(bridge.StoryStart(record));
+    EXPECT_TRUE(choices->_OnBusyStartApi);
+    ASSERT_TRUE(RunUntil([&] { return !choices->_OnBusyStartApi; }, 10));
+    EXPECT_TRUE(Files::Exists(StoryFiles::VerticalFolder() + "audio/song.mp3"));
+    EXPECT_TRUE(PaidChoices::CouponInfoList.empty());
+    EXPECT_FALSE(SessionData::Get(SessionDataKey::SELECT_PAY_COUPON_AVAILABLE_FLAG));
 }

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/scene/SceneName.h"
+#include "app/gacha/GachaPaths.h"
+#include "app/gacha/release/GachaEventReleasePopup.h"
+#include "tests/app/core/CoreTest.h"
+
+namespace {
+
+class GachaReleaseTest : public CoreTest {
+protected:
+    GachaReleaseTest() {
+        for (const char* scene : {"GachaEventTopScene", "GachaEventItemListScene"}) {
+            Files::Write(dataDir.path / "assets" / "Scenes" / (std::string(scene) + ".xml"), "<Screen/>");
+        }
+        service.Command("set tutorialsDone true");
+        RegisterReader();
+        Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    }
+};
+
+}  // namespace
+
+// Each answer to an unlock has its message and leads on from its button. One outside the three has no text of its own
+// and takes the general failure's; it leads to the event's top, as a refusal does.
+TEST_F(GachaReleaseTest, EachAnswerSaysWhatItMeansAndLeadsOn) {
+    const struct {
+        const char* status;
+        const char* text;
+        SceneName next;
+    } cases[] = {
+        {"1", "You do not have enough Coins.", SceneName::GachaEventTopScene},
+        {"2", "An error has occurred", SceneName::GachaEventItemListScene},
+        {"7", "An error has occurred", SceneName::GachaEventTopScene},
+        {"-1", "An error has occurred", SceneName::GachaEventTopScene},
+        {"", "An error has occurred", SceneName::GachaEventItemListScene},  // no status at all
+    };
+    for (const auto& c : cases) {
+        service.Command("fail /api/gacha_back_number_release.php patch use_status" +
+                        (*c.status ? " " + std::string(c.status) : "") + " times 1");
+        auto& popup =
+            CommonPopupManager::ShowPopup<GachaReleaseExchangePopup>(KestleConfig::POPUP_GACHA_RELEASE_EXCAHNGE);
+        popup.ShowPopup(4, 300, "Winter Ball");
+        popup.OnGachaPlayExecute();
+        EXPECT_EQ(ShownMessage(), c.text) << c.status;
+        Press("OK");
+        EXPECT_TRUE(Reaches(c.next)) << c.status;
+        Layout::LoadScene("HomeScene");
+        RunFrames(2);
+    }
+}
