@@ -1,5 +1,5 @@
 // What one scene hands to the next. It lives in memory only, and the start scene empties it.
-// A key knows its value's type, so a read or a write with another type does not compile.
+// A key knows its value's type, so a read or a write with another type does not compile through it.
 //
 //     SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, titleId);
 //     int gstoryId = SessionData::Get(SessionDataKey::GSTORY_ID);
@@ -18,10 +18,15 @@ public:
         dataMap_[key.name] = std::move(data);
     }
 
+    /// A value of another type than asked for, as one key named twice with two types would leave, reads as absent,
+    /// and is reported.
     template <class T>
     static T Get(SessionKey<T> key, std::type_identity_t<T> defaultValue = {}) {
         const auto entry = dataMap_.find(key.name);
-        return entry == dataMap_.end() ? defaultValue : std::any_cast<T>(entry->second);
+        if (entry == dataMap_.end()) return defaultValue;
+        if (const T* value = std::any_cast<T>(&entry->second)) return *value;
+        ReportOtherType(key.name);
+        return defaultValue;
     }
 
     /// Reads a mark that acts once, and forgets it.
@@ -53,5 +58,7 @@ public:
     static void ScenarioSessionDataClear();
 
 private:
+    static void ReportOtherType(std::string_view name);
+
     static inline std::map<std::string_view, std::any> dataMap_;
 };

@@ -92,6 +92,9 @@ bool Player::Next() {
 void Player::PullNext() {
     const auto last = PieceAt(HistorySize() - 1);
     if (const auto next = last ? As<ArticlePiece>(last->GetNext()) : nullptr) {
+        // A piece that the history holds already (the script led back to a piece whose chain runs on into one read
+        // before) is taken again where it stands there. Adding it adds nothing, and left past the history's end the
+        // cursor would stop on the spot, with the rest of the script never read.
         _HistoryIndex = AddHistory(next->Label);
     } else {
         JumpToSheet(CurrentSheet->Number + 1);

@@ -14,6 +14,8 @@ void StoryHelper::SetContinueSession(int gstoryId, int scenarioId) {
     if (MasterDao::mNovelDao.isNovel(gstoryId)) SessionData::Set(PLAY_MODE, ScriptEngine::E_PlayMode::novel);
 }
 
+// All three are set anew, the others lowered: a story left by a link passes no end that lowers its flag, and a flag
+// left raised would open this story in that one's presentation, a stage story as a chat.
 void StoryHelper::SetSpecialStorySession(int storyType, int chapterStoryType) {
     const bool isComic =
         storyType == MGstoryDao::TYPE_COMIC || chapterStoryType == KestleConfig::COMIC_STORY_CHAPTER_TYPE;

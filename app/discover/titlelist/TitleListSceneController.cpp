@@ -145,9 +145,9 @@ bool TitleListSceneController::Passes(const MTitleDto& title, const std::string&
     return wordMatch && tagMatch;
 }
 
-// Captions close first: an open one would keep its height on a row that moves.
+// Open captions stay open: the table stacks each title at its own height, so an open one keeps its room wherever the
+// filter puts it.
 void TitleListSceneController::SearchTitle() {
-    CloseCaptions();
     const std::string word = TXPermanentData::GetData(PrefsDataKey::TITLE_SEARCH_WORD);
     for (const Row<MTitleDto>& title : MasterDao::mTitleDao.GetDtoList()) {
         if (Node* item = mGrid->TryFind(std::to_string(title->titleId))) {
@@ -159,12 +159,6 @@ void TitleListSceneController::SearchTitle() {
     PlaceTagPanel();
     // The tag panel, which the reader is using, stays in view at the end of what is left.
     if (auto* list = mScrollPanel->TryGet<ScrollView>(); list && hasBuilt_) list->SetAmount(1);
-}
-
-void TitleListSceneController::CloseCaptions() {
-    for (Node* item : mGrid->Children()) {
-        if (item != mComingSoon.Get()) SetCaption(*item, false);
-    }
 }
 
 void TitleListSceneController::SetCaption(Node& item, bool open) {
@@ -183,7 +177,8 @@ void TitleListSceneController::OnTapCaptionButton(Node& title) {
     PlaceTagPanel();
 }
 
-// Right under the last row, which an open caption makes taller.
+// Right under the last row, which an open caption makes taller: left where it was, the panel would lie under the rows
+// that the caption pushed down, its search box and buttons hidden behind a title.
 void TitleListSceneController::PlaceTagPanel() {
     float bottom = mGrid->position.y;
     for (Node* child : mGrid->Children()) {

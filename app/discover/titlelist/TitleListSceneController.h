@@ -50,7 +50,6 @@ private:
     void CreateTitleButton(const MTitleDto& title);
     void SetChips(Node& item, int titleId);
     void SearchTitle();
-    void CloseCaptions();
     void SetCaption(Node& item, bool open);
     void PlaceTagPanel();
     void BuildTagRows();

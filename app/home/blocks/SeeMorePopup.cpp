@@ -481,7 +481,8 @@ void SeeMorePopup::OnReadStory(int index, int gstoryId) {
     }
     const int scenarioId = UserDao::GetGstoryContinueScenario(gstoryId);
     EventLogDao::SetStoryStartRoute(std::string(EventLogConfig::ROUTE_SEE_MORE_POPUP) + "=" + HeaderText());
-    // The presentation follows the story's type, and the chapter's where the reader goes on with one.
+    // The presentation follows the story's type, comics too, and the chapter's where the reader goes on with one: by
+    // the vertical and chat types alone, a comic, or a chat chapter of a stage story, would be played on the stage.
     StoryHelper::Open(gstoryId, scenarioId < 1 ? 0 : scenarioId, UserDao::GetGstoryContinueChapterStoryType(gstoryId));
 }
 

@@ -3,7 +3,6 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
-#include "app/core/widgets/Spotlight.h"
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
@@ -15,6 +14,7 @@
 #include "platform/data/DateTime.h"
 #include "platform/data/Format.h"
 #include "platform/data/Rounding.h"
+#include "platform/ui/Label.h"
 
 REGISTER_COMPONENT(HeaderTutorials);
 
@@ -22,6 +22,10 @@ using namespace Tarnix::TXPermanentData;
 using enum TutorialType;
 
 namespace {
+
+// Where the masks stand in the overlay, which is centred on the screen as the header and the footer are: each lights
+// its own button, the one of the campaign's balances in the header, the room's and the shelf's in the footer.
+constexpr Vec2 kBeginnerItemMask{135, 400}, kVipMask{97, -390}, kReadingMask{96, -390};
 
 bool IsAtHome() {
     return SessionData::Get(SessionDataKey::SCENE_NAME, SceneName::HomeScene) == SceneName::HomeScene;
@@ -50,6 +54,9 @@ bool HeaderTutorials::TakeStartupPageIfDue(const MStartupPopupDto& page) {
 
 void HeaderTutorials::Describe(Binder<HeaderTutorials>& bind) {
     bind.Field("tutorialPanel", &HeaderTutorials::tutorialPanel_);
+    bind.Field("mask", &HeaderTutorials::mask_);
+    bind.Field("maskBeginnerItem", &HeaderTutorials::maskBeginnerItem_);
+    bind.Field("mask6", &HeaderTutorials::mask6_);
     bind.Handler("OntapTutorialBackground", &HeaderTutorials::OntapTutorialBackground);
 }
 
@@ -71,24 +78,28 @@ void HeaderTutorials::ShowTutorialTitleList() {
 void HeaderTutorials::ShowTutorial() {
     if (!IsAtHome() || TakeIfDue(FooterTitleListButton)) return;
     if (Text::TryParseInt(GetData(PrefsDataKey::LIMITED_ITEM_BEGINNER)).value_or(0) != 0) {
+        ShowPointer("BeginnerItemMessageLabel", Message::TutorialMessage26, *maskBeginnerItem_, kBeginnerItemMask);
         SetData(PrefsDataKey::LIMITED_ITEM_BEGINNER, "0");
-        PointAt("Header/Balances", Message::TutorialMessage26);
     } else if (UserDao::IsSubscriptionMember() && TakeIfDue(FooterVipButton)) {
-        PointAt("Footer/VipButton", Message::TutorialMessage3);
+        ShowPointer("MessageLabel3", Message::TutorialMessage3, *mask_, kVipMask);
     } else if (GetData(PrefsDataKey::READING_STORY_FLAG) == "1" && TakeIfDue(ReadingStory)) {
-        PointAt("Footer/BookshelfButton", Message::TutorialMessage28);
+        ShowPointer("MessageLabel6", Message::TutorialMessage28, *mask6_, kReadingMask);
     } else {
         tutorialPanel_->SetActive(false);
     }
 }
 
-void HeaderTutorials::PointAt(std::string_view path, const char* text) {
+void HeaderTutorials::ShowPointer(const char* message, const char* text, Node& mask, Vec2 place) {
     tutorialPanel_->SetActive(true);
-    tutorialPanel_->PointAt(Find(path), text);
+    for (const char* name : kMessages) tutorialPanel_->Find(name).SetActive(std::string_view(name) == message);
+    tutorialPanel_->Find<Label>(std::string(message) + "/Label").SetText(text);
+    mask.position = place;
+    mask.SetActive(true);
 }
 
 void HeaderTutorials::OntapTutorialBackground() {
     tutorialPanel_->SetActive(false);
+    for (Ref<Node>* mask : {&mask_, &maskBeginnerItem_, &mask6_}) (*mask)->SetActive(false);
     if (!SessionData::Get(SessionDataKey::STARTUPOPUP_FLAG)) OpenPopup();
     ShowTutorial();
     if (pointerGone_) pointerGone_();

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/core/Binder.h"
+#include "platform/core/Geometry.h"
 
-class Spotlight;
 struct MStartupPopupDto;
 
 class HeaderTutorials : public Component {
@@ -21,12 +21,20 @@ public:
     /// Whether a start-up page is due, by the hours since it was shown. If so, it counts as shown from now on.
     static bool TakeStartupPageIfDue(const MStartupPopupDto& page);
 
+    /// The messages of the overlay, by their names.
+    static constexpr const char* kMessages[] = {"MessageLabel1",           "MessageLabel2", "MessageLabel3",
+                                                "MessageLabel4",           "MessageLabel5", "MessageLabel6",
+                                                "BeginnerItemMessageLabel"};
+
 private:
     void ShowTutorialTitleList();
-    void PointAt(std::string_view path, const char* text);
+    /// Shows the overlay with that message alone, and that mask at its place.
+    void ShowPointer(const char* message, const char* text, Node& mask, Vec2 place);
     void OntapTutorialBackground();
 
-    Ref<Spotlight> tutorialPanel_;
+    Ref<Node> tutorialPanel_;
+    /// The room's, the campaign's and the shelf's.
+    Ref<Node> mask_, maskBeginnerItem_, mask6_;
     Action pointerGone_;
     /// The next start-up page.
     std::size_t num_ = 0;

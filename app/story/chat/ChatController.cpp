@@ -75,8 +75,9 @@ void ChatController::OnShowChatBlock(const ChatBlockData& block) {
     SessionData::Get(CHAT_STORY_RESTART_FLAG) ? Replay() : ViewTextMove();
 }
 
+// Before the first block, and between scripts, there is no block to read a line of.
 void ChatController::OnTapAnyWhere() {
-    if (_isBusy || !WaitsForTap()) return;
+    if (_isBusy || !_CurrentBlock) return;
     if (!IsPositionOfThisChapter()) {
         TXPermanentData::SetData(CHAT_STORY_SCENARIO_ID, std::to_string(SessionData::Get(SCENARIO_ID)));
     }
@@ -94,7 +95,7 @@ void ChatController::ViewTextMove() {
     if (const std::optional<int> next = NextLine()) {
         _LINE_INDEX = *next;
         StartTask(ViewText());
-    } else if (ReadStatus() == Player::StatusType::None) {
+    } else if (_Status == E_STATUS::playing && ReadStatus() == Player::StatusType::None) {
         LoadNext();
     }
 }

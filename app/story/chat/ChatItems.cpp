@@ -60,6 +60,8 @@ void ChatFukidashi::Switch(bool hasIcon) {
     // Without an icon the bubble moves into its place.
     const float shift = hasIcon ? 0 : 64;
     const float edge = 116 + shift;
+    // Her name ends where her bubble ends, with a picture as without one: left at the others' place on the left, and
+    // drawn leftwards from it, it would stand at the screen's far edge, across from her words and over another's icon.
     Find<Label>("Name").pivot = Pivot::Right;
     Find("Name").position = {edge, 40};
     Find("Icon").position.x *= -1;

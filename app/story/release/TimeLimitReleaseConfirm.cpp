@@ -53,8 +53,9 @@ void TimeLimitReleaseConfirm::ShowPopup(int nextChapterId) {
 }
 
 Task TimeLimitReleaseConfirm::RequestTimeReleaseInfo(int nextChapterId) {
-    // A failed check leaves the record saying `error`: nothing is charged on an earlier chapter's state.
-    co_await TimeReleaseStoryInfoDao::Using(nextChapterId);
+    // A failed call leaves the record of the check before, which may be another chapter's: deciding on it would offer
+    // that chapter, and charge for it. The reader is told of the failure instead.
+    if (!co_await TimeReleaseStoryInfoDao::Using(nextChapterId)) co_return ShowPlanePopup(Message::ApiErrorUnknown);
     switch (TimeReleaseStoryInfoDao::_Dto().check_result) {
         case lack_of_pt: co_return ShowLackOpPt();
         case can_release:
@@ -108,9 +109,10 @@ void TimeLimitReleaseConfirm::RequestRelease() {
 }
 
 Task TimeLimitReleaseConfirm::RequestTimeReleaseStory(int nextChapterId) {
-    co_await TimeReleaseRequestDao::Using(nextChapterId);
+    // As for the check: a release that failed opens nothing that an earlier release named.
+    const bool isDone = co_await TimeReleaseRequestDao::Using(nextChapterId);
     const TimeReleaseRequestDto& release = TimeReleaseRequestDao::_Dto();
-    if (release.exchange_result == can_release || release.exchange_result == relased) {
+    if (isDone && (release.exchange_result == can_release || release.exchange_result == relased)) {
         co_return StartStory(release.scenario_id);
     }
     ShowPlanePopup(Message::ApiErrorUnknown);

@@ -49,8 +49,9 @@ void TimeReleasePopupController::ShowPopup() {
 }
 
 Task TimeReleasePopupController::RequestTimeReleaseInfo(int chapterId) {
-    // A failed check leaves the record saying `error`, so nothing is decided on an earlier chapter's state.
-    co_await TimeReleaseStoryInfoDao::Using(chapterId);
+    // A failed call leaves the record of the check before, which may be another chapter's: deciding on it would open
+    // that chapter, or offer it for coins. The reader is told of the failure instead.
+    if (!co_await TimeReleaseStoryInfoDao::Using(chapterId)) co_return ShowError();
     switch (TimeReleaseStoryInfoDao::_Dto().check_result) {
         case lack_of_pt:
         case can_release: Skip() == SkipPopupStatus::SKIP ? ShowLackOfPt() : ShowTimeRelase(); break;
@@ -146,7 +147,8 @@ void TimeReleasePopupController::RequestRelease() {
 }
 
 Task TimeReleasePopupController::RequestTimeReleaseStory(int chapterId) {
-    co_await TimeReleaseRequestDao::Using(chapterId);
+    // As for the check: a release that failed opens nothing that an earlier release named.
+    if (!co_await TimeReleaseRequestDao::Using(chapterId)) co_return ShowError();
     const TimeReleaseRequestDto& release = TimeReleaseRequestDao::_Dto();
     switch (release.exchange_result) {
         case lack_of_pt: co_return ShowLackOfPt();
@@ -182,8 +184,9 @@ void TimeReleasePopupController::ShowSkipExchanged(int scenarioId) {
 void TimeReleasePopupController::onSkipExPopupButton(int scenario_id, SkipPopupStatus status) {
     SessionData::Set(SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG, status);
     ClosePopup();
-    // The story scene fetches the script and opens the play scene of the story's own presentation; a script that
-    // cannot be had is told and leads back.
+    // Through the story scene, which fetches the script and opens the play scene of the story's own presentation: the
+    // landscape play scene, opened straight, would play a chat, comic, vertical or novel story as a stage story. A
+    // script that cannot be had is told there and leads back.
     GotoStoryPlay(scenario_id);
 }
 

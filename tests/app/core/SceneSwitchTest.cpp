@@ -5,6 +5,7 @@
 #include "app/core/scene/WindowMargin.h"
 #include "app/core/widgets/ButtonActionManager.h"
 #include "platform/data/Text.h"
+#include "platform/io/Settings.h"
 #include "platform/media/FullScreenMovie.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Root.h"
@@ -216,4 +217,17 @@ TEST_F(SceneSwitchTest, APressedButtonSpringsBackAndRestsWhenDisabled) {
     spring->SetEnabled(false);
     RunSeconds(0.2);
     EXPECT_FLOAT_EQ(button->scale.x, 2);
+}
+
+// A key that two parts would name with two types: read as the other, its value reads as absent, and is reported.
+TEST(SessionDataTest, AValueReadAsAnotherTypeReadsAsAbsentAndIsReported) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    constexpr SessionKey<int> sceneAsNumber{"SCENE_NAME"};
+    SessionData::Set(SessionDataKey::SCENE_NAME, SceneName::TitleScene);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SessionData::Get(sceneAsNumber), 0);
+    EXPECT_EQ(SessionData::Get(sceneAsNumber, 5), 5);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("【SessionData】保持データと要求データの型が異なります：SCENE_NAME"));
+    EXPECT_EQ(SessionData::Get(SessionDataKey::SCENE_NAME), SceneName::TitleScene);
 }

@@ -215,8 +215,8 @@ TEST_F(SearchTopTest, ATitleIsNarrowedByItsStoredWordAndByAnyChosenTag) {
     tapTag("TagButton2");  // Rockstars
     tapTag("TagButton1");  // Royalty
     EXPECT_EQ(shown(), "34");
-    EXPECT_FALSE(Scene::Find("PanelTitles/Titles/ScrollPanel/Grid").Find("2/CaptionBg").IsActiveSelf())
-        << "filtering closes what was open";
+    EXPECT_TRUE(Scene::Find("PanelTitles/Titles/ScrollPanel/Grid").Find("2/CaptionBg").IsActiveSelf())
+        << "a caption stays open while its title is filtered out";
     box.SetValue("Encore");
     Tap(Scene::Find("TagPanel/SearchButton"));
     EXPECT_EQ(shown(), "4");

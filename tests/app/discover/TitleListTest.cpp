@@ -91,6 +91,35 @@ TEST_F(TitleListTest, APrologueButtonWithoutAPrologueDoesNothing) {
     EXPECT_TRUE(Scene::TryFind("Grid/1/PrologueButton")) << "still on the search screen";
 }
 
+// An open caption makes its title 160 taller and pushes what follows down, the tag panel too, so that nothing lies
+// over the search box; a search keeps it open, with its room.
+TEST_F(TitleListTest, AnOpenCaptionPushesTheTitlesAndTheTagPanelDownAndStaysOpenThroughASearch) {
+    Open("SearchTop");
+    Ref<TitleListSceneController> titles = TitleListSceneController::Singleton();
+    ASSERT_TRUE(titles);
+    Node& first = Scene::Find("Grid/1");
+    Node& second = Scene::Find("Grid/2");
+    Node& panel = Scene::Find("TagPanel");
+    const float secondY = second.position.y, panelY = panel.position.y;
+    titles->OnTapCaptionButton(first);
+    RunFrames(1);
+    EXPECT_TRUE(first.Find("CaptionBg").IsActiveSelf());
+    EXPECT_FLOAT_EQ(second.position.y, secondY - 160);
+    EXPECT_FLOAT_EQ(panel.position.y, panelY - 160);
+
+    titles->OnTitleSearchButton();
+    RunFrames(1);
+    EXPECT_TRUE(first.Find("CaptionBg").IsActiveSelf());
+    EXPECT_FALSE(first.Find("CaptionButton/OpenArrow").IsActiveSelf());
+    EXPECT_FLOAT_EQ(second.position.y, secondY - 160);
+    EXPECT_FLOAT_EQ(panel.position.y, panelY - 160);
+
+    titles->OnTapCaptionButton(first);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(second.position.y, secondY);
+    EXPECT_FLOAT_EQ(panel.position.y, panelY);
+}
+
 TEST_F(TitleListTest, ManyGenresTakeLowerRows) {
     Json tags = Json::Array();
     for (int id = 1; id <= 13; ++id) tags.Add(Json{{"m_search_tag_id", id}, {"name", "#g"}, {"search_keyword", "G"}});

@@ -84,6 +84,16 @@ TEST_F(SeeMorePopupTest, ReadingFromAListTheHomeOpenedAsksForItBackAtItsPlace) {
     EXPECT_EQ(SessionData::Get(STORY_GSTORY_ID), 101);
 }
 
+// A comic opens as a comic, even after a chat left by a link, whose flag it lowers.
+TEST_F(SeeMorePopupTest, AStoryReadFromTheListOpensInItsOwnPresentation) {
+    SessionData::Set(CHAT_STORY_FLAG, true);
+    auto& popup = Open({206});
+    popup.OnReadStory(0, 206);
+    EXPECT_TRUE(SessionData::Get(COMIC_STORY_FLAG));
+    EXPECT_FALSE(SessionData::Get(CHAT_STORY_FLAG));
+    EXPECT_FALSE(SessionData::Get(VERTICAL_STORY_FLAG));
+}
+
 }  // namespace
 
 namespace {

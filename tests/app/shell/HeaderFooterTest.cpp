@@ -13,7 +13,9 @@
 #include "platform/io/Prefs.h"
 #include "platform/layout/Theme.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Camera.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/home/HomeTest.h"
 
 using namespace Tarnix::TXPermanentData;
@@ -170,8 +172,8 @@ TEST_F(HeaderFooterTest, PointersComeOneAtATime) {
     SetDue(TutorialType::FooterVipButton);  // not for this reader, who has no subscription
     SetDue(TutorialType::ReadingStory);
     Frame().Get<HeaderTutorials>().ShowTutorialInfo();
-    for (const char* text : {"Beginners Campaign", "Current Reading"}) {
-        EXPECT_THAT(TextOf("TutorialPanel/Pointer/Bubble/Label"), testing::HasSubstr(text));
+    for (const char* path : {"TutorialPanel/BeginnerItemMessageLabel/Label", "TutorialPanel/MessageLabel6/Label"}) {
+        EXPECT_TRUE(Frame().Find<Label>(path).GetNode().IsActive()) << path;
         RunSeconds(0.5);
         TapAt({240, 400});
     }
@@ -186,28 +188,67 @@ TEST_F(HeaderFooterTest, PointersComeOneAtATime) {
     EXPECT_FALSE(Shows("TutorialPanel"));
 }
 
-// The pointer bobs between the place it is put at and 10 below it, from each new place.
-TEST_F(HeaderFooterTest, APointerBobsTenBelowEachPlaceItIsPutAt) {
+// Each pointer's mask stands where its numbers put it on a screen of 480 by 854, and lights its button there; its
+// message alone shows, as it is written.
+TEST_F(HeaderFooterTest, EachPointersMaskStandsAtItsPlaceAndLightsItsButton) {
     OpenHome();
-    SetData(PrefsDataKey::LIMITED_ITEM_BEGINNER, "5");
     SetData(PrefsDataKey::READING_STORY_FLAG, "1");
-    SetDue(TutorialType::ReadingStory);
-    Frame().Get<HeaderTutorials>().ShowTutorialInfo();
-    Node& pointer = Frame().Find("TutorialPanel/Pointer");
-    for (int step = 0; step < 2; ++step) {
-        const Vec2 place = pointer.position;
-        float lowest = place.y, highest = place.y;
-        for (int frame = 0; frame < 60; ++frame) {
-            RunSeconds(1.0 / 60);
-            lowest = std::min(lowest, pointer.position.y);
-            highest = std::max(highest, pointer.position.y);
-            EXPECT_EQ(pointer.position.x, place.x);
+    const struct {
+        std::function<void()> due;
+        const char* message;
+        const char* mask;
+        Vec2 place;
+        const char* button;
+        const char* text;
+    } pointers[] = {
+        {[] { SetData(PrefsDataKey::LIMITED_ITEM_BEGINNER, "5"); },
+         "BeginnerItemMessageLabel",
+         "HeaderMasks/maskBeginnerItem",
+         {135, 400},
+         "Header/Balances",
+         "[0e1438]Beginners Campaign\nON NOW!"},
+        {[] {
+             UserDao::subscriptionContinuedMonths = 1;
+             SetDue(TutorialType::FooterVipButton);
+         },
+         "MessageLabel3",
+         "FooterMasks/mask",
+         {97, -390},
+         "Footer/VipButton",
+         "[0e1438]This page is \nfor [ce5396]Monthly Access Pass Holders only"},
+        {[] {
+             UserDao::subscriptionContinuedMonths = 0;
+             SetDue(TutorialType::ReadingStory);
+         },
+         "MessageLabel6",
+         "FooterMasks/mask6",
+         {96, -390},
+         "Footer/BookshelfButton",
+         "[0e1438]Access all [ce5396]Current Reading[0e1438] here!"},
+    };
+    const Node& panel = Frame().Find("TutorialPanel");
+    for (const auto& pointer : pointers) {
+        pointer.due();
+        Frame().Get<HeaderTutorials>().ShowTutorial();
+        RunFrames(2);
+        const Node& mask = panel.Find(pointer.mask);
+        ASSERT_TRUE(mask.IsActive()) << pointer.mask;
+        EXPECT_EQ(mask.position, pointer.place) << pointer.mask;
+        const Camera& camera = *Camera::For(mask.GetLayer());
+        // In pixels from the bottom left.
+        EXPECT_EQ(camera.WorldToScreen(mask.WorldPosition()), Vec2(240 + pointer.place.x, 427 + pointer.place.y))
+            << pointer.mask;
+        const Rect hole = mask.Find<Widget>("Hole").RectIn(Frame());
+        const Rect button = Widget::BoundsBelow(Frame().Find(pointer.button), Frame()).value();
+        EXPECT_TRUE(hole.Contains({button.x, button.y}) && hole.Contains({button.Right(), button.Top()}))
+            << pointer.mask;
+        for (const char* message : HeaderTutorials::kMessages) {
+            EXPECT_EQ(panel.Find(message).IsActiveSelf(), std::string_view(message) == pointer.message) << message;
         }
-        EXPECT_NEAR(highest, place.y, 0.5f);
-        EXPECT_NEAR(lowest, place.y - 10, 0.5f);
-        if (step == 0) TapAt({240, 400});
-        RunFrames(1);
-        EXPECT_NE(pointer.position.y, place.y) << "the next hint stands elsewhere";
+        EXPECT_EQ(panel.Find<Label>(std::string(pointer.message) + "/Label").Text(), pointer.text);
+        TapAt({240, 400});
+        EXPECT_FALSE(mask.IsActiveSelf()) << pointer.mask;
+        EXPECT_FALSE(Shows("TutorialPanel")) << pointer.mask;
     }
 }
 
@@ -222,6 +263,27 @@ TEST_F(HeaderFooterTest, OnlyATapOnTheMarkEndsTheTicketHint) {
     TapAt(PointOf(Frame().Find("Header/UnlimitedTicketLabel/Back")));
     EXPECT_FALSE(Shows("UnlimitedTicketTutorialPanel"));
     EXPECT_TRUE(RunUntil([] { return !UserDao::GetDtoTutoriaDisplay(TutorialType::UseUnlimitedTicketFirstTime); }));
+}
+
+// A hint's pointer bobs between the place it is put at and 10 below it.
+TEST_F(HeaderFooterTest, AHintsPointerBobsTenBelowItsPlace) {
+    service.Command("clock set 1799323200");
+    service.Command("set unlimitedTicket.usedAt 1799323200");
+    OpenHome();
+    SetDue(TutorialType::UseUnlimitedTicketFirstTime);
+    Frame().Get<TicketTutorials>().ShowUnlitedTicketTutorial();
+    RunFrames(1);
+    const Node& pointer = Frame().Find("UnlimitedTicketTutorialPanel/Pointer");
+    const Vec2 place = pointer.position;
+    float lowest = place.y, highest = place.y;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunSeconds(1.0 / 60);
+        lowest = std::min(lowest, pointer.position.y);
+        highest = std::max(highest, pointer.position.y);
+        EXPECT_EQ(pointer.position.x, place.x);
+    }
+    EXPECT_NEAR(highest, place.y, 0.5f);
+    EXPECT_NEAR(lowest, place.y - 10, 0.5f);
 }
 
 TEST_F(HeaderFooterTest, AStartUpPageWaitsForItsIntervalInRoundedHours) {

@@ -154,6 +154,24 @@ TEST_F(Cursor, TellsItsHistoryAndResumesFromIt) {
     EXPECT_EQ(Message(), "two");
 }
 
+// Led back to a piece whose chain runs into the choice already read, the reader meets that choice again.
+TEST_F(Cursor, APieceLedBackToGoesOnAlongItsChainIntoWhatWasReadBefore) {
+    script.Piece("start").Add<ActJump>().ToLabel = "ask";
+    script.Say("two", "two");
+    script.Ask({{"back", "two"}, {"on", "four"}}, "ask");
+    script.Say("four", "four");
+    Load();
+    ASSERT_TRUE(player.CurrentSelector);
+    player.SelectChoice(0);
+    EXPECT_EQ(Message(), "two");
+    ASSERT_TRUE(player.Next());
+    EXPECT_EQ(player.CurrentPointerString(), "ask[1/3]");
+    ASSERT_TRUE(player.CurrentSelector);
+    player.SelectChoice(1);
+    EXPECT_THAT(ReadOn(), ElementsAre("four"));
+    EXPECT_EQ(player.Status, Player::StatusType::Finished);
+}
+
 Task Answer(Player* player, int choice) {
     player->SelectChoice(choice);
     co_return;

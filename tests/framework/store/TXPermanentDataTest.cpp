@@ -1,5 +1,9 @@
 #include "framework/store/TXPermanentData.h"
 
+#include <csignal>
+
+#include "framework/account/Identity.h"
+
 #include "platform/io/Files.h"
 #include "platform/io/Paths.h"
 #include "platform/io/Prefs.h"
@@ -48,6 +52,19 @@ TEST_F(TXPermanentDataTest, NothingReadOutlivesTheSettingsItCameFrom) {
     Prefs::Close();
     Files::Delete(Paths::Persistent() / "prefs.json");
     EXPECT_EQ(GetData(KEY::UID), "");
+}
+
+// The three values that the server knows the reader by reach the settings on the disk together, as they are stored:
+// a kill at once after keeps the whole account.
+TEST_F(TXPermanentDataTest, AnIdentityIsOnTheDiskWholeOnceStored) {
+    auto storeThenKill = [] {
+        Identity{"reader-1", "token-1", "0123456789abcdef"}.Store();
+        raise(SIGKILL);
+    };
+    EXPECT_EXIT(storeThenKill(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(GetData(KEY::UID), "reader-1");
+    EXPECT_EQ(GetData(KEY::INSTALL_TOKEN), "token-1");
+    EXPECT_EQ(GetData(KEY::AES_KEY), "0123456789abcdef");
 }
 
 TEST_F(TXPermanentDataTest, DeleteAllTakesEveryKeyOfTheStoreAndNoOther) {

@@ -2,14 +2,24 @@
 #include <gtest/gtest.h>
 
 #include "app/core/SessionData.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/data/UserDao.h"
+#include "app/story/StoryKeys.h"
 #include "app/story/chat/ChatController.h"
 #include "app/story/chat/ChatDialog.h"
 #include "app/story/chat/ScriptEngineChatController.h"
+#include "app/story/list/UrgeButton.h"
 #include "engine/player/StoryHandler.h"
 #include "engine/player/audio/AudioPlayer.h"
+#include "engine/player/stage/HierarchyBuilder.h"
+#include "framework/TXAppConfig.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/io/Files.h"
+#include "platform/io/Settings.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
+#include "platform/ui/Widget.h"
 #include "tests/engine/Script.h"
 #include "tests/support/SceneTest.h"
 
@@ -30,7 +40,8 @@ protected:
         root.Add<Root>();
         bridge = &Layout::Parse(R"(
             <Node component="Bridge,ChatController,ChatSelectController" view="@." menu="@Menu"
-                  ChatController.list="@List" ChatSelectController.list="@List" tapHint="@Hint">
+                  ChatController.list="@List" ChatSelectController.list="@List" tapHint="@Hint"
+                  nextPrompt="Prefabs/Scene/ChatPlay/ChatUrgeNext">
               <Node name="List" component="ChatDialog" scrollView="@Talk/ScrollPanel" childRoot="@Talk/ScrollPanel/Items"
                     title="@Title" background="@Picture" defaultBackground="@Plain">
                 <ScrollArea name="Talk" size="480,600"><Node name="Items"/></ScrollArea>
@@ -81,6 +92,69 @@ TEST_F(ChatBridgeTest, TheReturnButtonPutsTheNextItemBackAtTheTop) {
     bridge->_Handler = engine;
     bridge->onClickReturnButton();
     EXPECT_FLOAT_EQ(add("\"Is he hurt?\"").position.y, ChatDialog::COMMENT_INIT_Y);
+}
+
+// The heroine speaks on the right: her icon, her bubble and her name above it move across, the bubble 64 further in
+// where she has no picture; the others keep the left.
+TEST_F(ChatBridgeTest, TheHeroinesNameStandsOverHerBubbleOnTheRight) {
+    ChatDialog& dialog = bridge->GetNode().Find<ChatDialog>("List");
+    UserDao::firstName = "Robin";
+    SessionData::Set(TITLE_ID, 7);
+    const ScriptEngine::Player player;
+    const auto say = [&](std::string speaker) -> Node& {
+        ScriptEngine::Line line(player);
+        line.articleText = std::make_shared<ScriptEngine::ArticleText>();
+        line.articleText->Speaker = std::move(speaker);
+        line.articleText->Message = "\"Is he hurt?\"";
+        return dialog.AddLine(line);
+    };
+    const struct {
+        const char* speaker;
+        bool hasPicture;
+        Vec2 name, bubble;
+        bool isHeroine;
+    } cases[] = {
+        {"Robin", true, {116, 40}, {116, 0}, true},
+        {"Robin", false, {180, 40}, {180, 0}, true},
+        {"Jules", false, {-116, 40}, {-116, 25}, false},
+    };
+    const std::string heroine = Tarnix::TXAppConfig::TARNIX_DOWNLOAD_API_DLC_SAVE_ROOT() + "7/icon_heroine.png";
+    for (const auto& c : cases) {
+        if (c.hasPicture) {
+            Files::Write(heroine, Texture::White()->EncodePng());
+        } else {
+            Files::Delete(heroine);
+        }
+        const Node& bubble = say(c.speaker);
+        EXPECT_EQ(bubble.Find("Name").position, c.name) << c.speaker << c.hasPicture;
+        if (c.isHeroine) EXPECT_EQ(bubble.Find<Label>("Name").pivot, Pivot::Right) << c.hasPicture;
+        EXPECT_EQ(bubble.Find("Bubble").position, c.bubble) << c.speaker << c.hasPicture;
+    }
+}
+
+// A tap keeps the reading position whatever the chapter's state, and reveals what is left; only a chapter that is
+// playing is closed by it, so a tap on the prompt for the next chapter closes nothing.
+TEST_F(ChatBridgeTest, ATapKeepsThePlaceAndClosesOnlyAPlayingChapter) {
+    using PrefsDataKey::CHAT_STORY_SCENARIO_ID;
+    Settings::Set("DEFAULT_AES_KEY", "5a3c9e71d04b48f6a2e7c1b893d65f20");
+    Settings::Set("PERMANENT_DATA_DEFAULT_IV", "AmberwickSample1");
+    Node::Create(ScriptEngine::HierarchyBuilder::GRAPHICS_ROOT);
+    SessionData::Set(SCENARIO_ID, 50111);
+    SessionData::Set(CHAT_STORY_RESTART_FLAG, false);
+    Tarnix::TXPermanentData::Delete(CHAT_STORY_SCENARIO_ID);
+    auto& chat = bridge->Get<ChatController>();
+    const ScriptEngine::Player player;
+    ScriptEngine::ChatBlockData block;
+    block.Lines.emplace_back(player);
+    block.Lines.back().articleText = std::make_shared<ScriptEngine::ArticleText>();
+    block.Lines.back().articleText->Message = "The umbrella is green, enormous and not yours.";
+    chat.OnShowChatBlock(block);
+    RunFrames(2);
+    chat.UrgeReadNextChapter({});
+    chat.OnTapAnyWhere();
+    RunFrames(2);
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(CHAT_STORY_SCENARIO_ID), "50111");
+    EXPECT_TRUE(bridge->GetNode().Find("List").FindBelow<ChatUrgeButton>()) << "the prompt stays";
 }
 
 // A line among the options takes no row, and a tap on an option's row makes the story go on with that option.

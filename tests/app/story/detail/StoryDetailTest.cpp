@@ -1,3 +1,4 @@
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -6,10 +7,12 @@
 #include "app/data/UnlimitedTicketDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/story/TimeReleaseDao.h"
+#include "app/story/StoryKeys.h"
 #include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryActions.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"
+#include "app/story/release/TimeReleasePopupController.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
 #include "platform/io/Settings.h"
@@ -212,6 +215,69 @@ TEST_F(StoryDetailTest, AReleaseRecordKeepsWhatAReplyLeavesOutAndAllAfterAFailed
     EXPECT_EQ(check.next_chapter_id, 1042);
     EXPECT_EQ(release.exchange_result, error);
     EXPECT_EQ(release.scenario_id, scenarioId);
+}
+
+// A check or a release whose call fails decides nothing on the record of the one before, which named another
+// chapter: the reader is told of the failure, and no chapter is offered, charged or opened.
+TEST_F(StoryDetailTest, AFailedCheckOrReleaseOpensAndOffersNothingThatTheOneBeforeNamed) {
+    service.Command("clock set 1000000");
+    service.Command("set stories.104.cleared.1041 999995");
+    SessionData::Set(SessionDataKey::NEXT_CHAPTER_ID, 1043);
+    const std::function<void()> flows[] = {
+        [] { TimeLimitReleaseConfirm::Singleton()->ShowPopup(1043); },
+        [] { TimeReleasePopupController::Singleton()->ShowPopup(); },
+        [] { TimeLimitReleaseConfirm::Singleton()->RequestRelease(); },
+        [] {
+            TimeReleasePopupController::Singleton()->SetRequestRelease(false);
+            TimeReleasePopupController::Singleton()->RequestRelease();
+        },
+    };
+    for (int flow = 0; flow < 4; ++flow) {
+        // The check before found the chapter open, and the release before opened it.
+        service.Command("fail /api/get_play_limit_release_api.php patch check_result 2 times 1");
+        ASSERT_TRUE(Await(TimeReleaseStoryInfoDao::Using(1042)));
+        ASSERT_TRUE(Await(TimeReleaseRequestDao::Using(1042)));
+        const std::string coins = service.Command("get coins");
+        service.Command("fail /api/get_play_limit_release_api.php http 408");
+        service.Command("fail /api/post_play_limit_release_api.php http 408");
+        flows[flow]();
+        GiveUp();
+        EXPECT_EQ(ShownMessage(), Message::ApiErrorUnknown) << flow;
+        EXPECT_FALSE(Scene::TryFind("ExchangeContainer")) << flow;
+        EXPECT_FALSE(Reaches(SceneName::StoryScene)) << flow;
+        EXPECT_EQ(service.Command("get coins"), coins) << flow;
+        service.Command("heal");
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
+// Either answer to uninterrupted play opens the chapter through the story scene of its presentation: a chat's is the
+// upright one, not the landscape play scene.
+TEST_F(StoryDetailTest, AChapterOpenedEarlyPlaysInItsStorysOwnPresentation) {
+    using enum ::SkipPopupStatus;
+    service.Command("clock set 1000000");
+    for (const auto& [button, status] : {std::pair{"SkipExchangeButton", SKIP}, {"CloseButton", LATER}}) {
+        service.Command("set stories.604.cleared.6041 999995");
+        SessionData::Set(SessionDataKey::NEXT_GSTORY_ID, 604);
+        SessionData::Set(SessionDataKey::NEXT_CHAPTER_ID, 6042);
+        SessionData::Set(SessionDataKey::CHAT_STORY_FLAG, false);
+        SessionData::Delete(SessionDataKey::SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG);
+        ASSERT_TRUE(Await(TimeReleaseStoryInfoDao::Using(6042)));
+        ASSERT_EQ(TimeReleaseStoryInfoDao::m_Dto.check_result, TimeReleaseStatus::can_release);
+        Ref<TimeReleasePopupController> flow = TimeReleasePopupController::Singleton();
+        flow->SetRequestRelease(false);
+        flow->RequestRelease();
+        RunSeconds(1);
+        Tap(Scene::Find(std::string("SkipExchangeContainer/") + button));
+        // The upright story scene, which fetches the chapter for the chat's play scene.
+        EXPECT_TRUE(Reaches(SceneName::StorySceneNovel)) << button;
+        EXPECT_TRUE(SessionData::Get(SessionDataKey::CHAT_STORY_FLAG)) << button;
+        EXPECT_EQ(SessionData::Get(SessionDataKey::SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG, NONE), status) << button;
+        Layout::LoadScene("HomeScene");
+        RunFrames(2);
+        ASSERT_TRUE(Await(TimeReleaseResetDao::Using(604)));
+    }
 }
 
 TEST_F(StoryDetailTest, TheConsentToAnEarlyChapterPutsTheCoinsHeldBesideTheirLabel) {
