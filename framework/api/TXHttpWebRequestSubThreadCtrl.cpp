@@ -55,9 +55,10 @@ Answer QhttpErrorCheck(int code) {
 }
 
 TaskOf<Answer> StartThread(ApiRequestInfo apiRequestInfo) {
-    const std::string address = (apiRequestInfo.isPlain ? "" : TXAppConfig::API_DOMAIN()) + apiRequestInfo.url;
+    const std::string address = (apiRequestInfo.isPlain ? "" : TXAppConfig::API_DOMAIN()) + apiRequestInfo.url +
+                                apiRequestInfo.GetParameterToString();
     TXLog("URL : " + address);
-    QHttp http(address + apiRequestInfo.GetParameterToString());
+    QHttp http(address);
     http.SetTimeout(TXAppConfig::API_TIMEOUT / 1000);
     try {
         SetFields(http, apiRequestInfo);

@@ -25,6 +25,9 @@ public:
 
     std::string GetCurrentCacheName(const std::string& id) const;
     bool IsCurrentReady(const std::string& id) const;
+    // The status query knows only Ready and Empty, so these answer false.
+    bool IsCurrentRequesting(const std::string& id) const;
+    bool IsCurrentError(const std::string& id) const;
     void ClearCurrentStatus(const std::string& id);
 
     // Stores a story package, or a story made for a vector animation whose files lie in `dir`. Gives the id.

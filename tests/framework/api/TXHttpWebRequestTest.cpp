@@ -170,7 +170,9 @@ TEST_F(TXHttpWebRequestTest, OnlyADevelopmentBuildLogsAndNeverASecret) {
     };
     EXPECT_EQ(log(), "");
     Settings::Set("DEVELOPMENT_BUILD", true);
-    EXPECT_EQ(log(), "【TARNIX】URL : " + service.Origin() + kPath + "\n");
+    // The address with its query, which names the reader by the id shown as the support id, and no more.
+    const std::string query = "?uid=" + TXPermanentData::GetData(TXPermanentData::KEY::UID) + "&pfid=25";
+    EXPECT_EQ(log(), "【TARNIX】URL : " + service.Origin() + kPath + query + "\n");
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ TEST_F(StoryCache, ImportsLoadsAndDeletesPackages) {
     EXPECT_THAT(Files::ListRecursive(root), ElementsAre(root / "kept/3.bytes"));
     EXPECT_EQ(client.PrintStatus(), "1.bytes=Empty\n2.bytes=Empty\nkept/3.bytes=Ready\n");
     EXPECT_FALSE(cache.LoadCurrentStory("1"));
+    // The status is asked of the file alone, which is there or not: never requested, never failed.
+    for (auto status : {DownloadClient::CacheStatus::Requesting, DownloadClient::CacheStatus::Error}) {
+        client.SetStatus("kept/3.bytes", status);
+        EXPECT_FALSE(cache.IsCurrentRequesting("kept/3"));
+        EXPECT_FALSE(cache.IsCurrentError("kept/3"));
+    }
 
     EXPECT_FALSE(cache.ImportStory(std::nullopt, "4", "no"));
     EXPECT_EQ(TakeErrors(), "");
