@@ -18,7 +18,7 @@ inline constexpr char StoryDownload[] = "Download\n Story";
 inline constexpr char ReStoryDownload[] = "Downloaded. \n(Redownload)";
 inline constexpr char HeartwovenSaleBalloon[] = "{0}% OFF";
 inline constexpr char HeartwovenCoupon[] = "Heart Coupons\nValid";
-inline constexpr char CheckReview[] = "Comments ({0})";
+inline constexpr char CheckReview[] = "Comments({0})";
 
 inline constexpr char ReviewSeeMoreLabel[] = "See more >";
 

@@ -324,7 +324,7 @@ TEST_F(StoryDetailTest, ThePageOpensWithItsCommentsOfEveryKindAndTheirShareOfThe
     ASSERT_FLOAT_EQ(Scene::Find("PopupPanel").Get<Panel>().alpha, 1);
     const Node& tab = Scene::Find("ReviewTab");
     const auto row = [&](int index) -> const Node& { return tab.Find(Format("Reviews/{0:000}", index)); };
-    EXPECT_EQ(tab.Find<Label>("Heading/ReviewLabel").PlainText(), "Comments (21)");
+    EXPECT_EQ(tab.Find<Label>("Heading/ReviewLabel").PlainText(), "Comments(21)");
     EXPECT_TRUE(tab.Find("Reviews/ReviewSeeMore").IsActiveSelf());
     EXPECT_FALSE(row(0).Find("Buttons").IsActiveSelf());
     EXPECT_TRUE(row(1).Find("Buttons").IsActiveSelf());
