@@ -59,3 +59,17 @@ TEST_F(TimeReleasePopupTest, ReadingOnOpensTheReleasedChapterInItsOwnPlayer) {
         EXPECT_EQ(SessionData::Get(SCORE_BASE_LIST), (std::vector<int>{3, 1, 2}));
     }
 }
+
+// A script reply that names no script would leave the reader on the emptied end screen, with no way on: it is told,
+// and leads back to the start.
+TEST_F(TimeReleasePopupTest, AScriptReplyThatNamesNoScriptLeadsBackToTheStart) {
+    service.Command("fail /api/get_script_api.php patch script_id times 1");
+    SessionData::Set(NEXT_GSTORY_ID, 101);
+    SessionData::Set(NEXT_CHAPTER_ID, 1012);
+    Controller::Singleton()->onSkipExPopupButton(10121, Controller::SkipPopupStatus::SKIP);
+    RunSeconds(2);
+    EXPECT_NE(ShownMessage(), "");
+    Press(Buttons().at(0));
+    EXPECT_TRUE(Reaches(SceneName::TopScene));
+    TakeFailures();
+}
