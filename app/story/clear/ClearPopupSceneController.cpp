@@ -141,6 +141,8 @@ TaskOf<bool> ClearPopupSceneController::ShowNext() {
     } else if (SessionData::Take(STORE_REVIEW_POPUP_FLAG)) {
         co_await StoreReviewManager::RequestReview();
     } else if (SessionData::Take(PLAY_LIMIT_POPUP_FLAG)) {
+        // Taken, not only read: the novel, chat and comic endings never write this flag, and one left standing would
+        // hand the next such ending over to a wait for another story's chapter, in place of its own popups.
         const Ref<TimeReleasePopupController> release = TimeReleasePopupController::Singleton();
         release->SetOption(true);
         ClearPopupSession(!IsVertical());

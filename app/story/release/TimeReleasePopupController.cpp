@@ -4,16 +4,19 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/links/StoryHelper.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/services/LocalPushHelper.h"
 #include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/data/MasterDao.h"
+#include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/story/TimeReleaseDao.h"
 #include "app/economy/EconomyOpeners.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/StoryPaths.h"
+#include "app/story/play/loader/StoryDownloadController.h"
 #include "app/story/release/ReleaseMessage.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "platform/core/Scene.h"
@@ -184,10 +187,26 @@ void TimeReleasePopupController::ShowSkipExchanged(int scenarioId) {
 void TimeReleasePopupController::onSkipExPopupButton(int scenario_id, SkipPopupStatus status) {
     SessionData::Set(SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG, status);
     ClosePopup();
-    // Through the story scene, which fetches the script and opens the play scene of the story's own presentation: the
-    // landscape play scene, opened straight, would play a chat, comic, vertical or novel story as a stage story. A
-    // script that cannot be had is told there and leads back.
-    GotoStoryPlay(scenario_id);
+    // Only a stage story's chapter is opened straight in the landscape play scene. Any other is opened through the
+    // story scene, which fetches the script and opens the play scene of the story's own presentation: the landscape
+    // scene cannot play an upright script (that chapter would never play) and would play a chat, comic or novel story
+    // as a stage story.
+    const int gstoryId = SessionData::Get(NEXT_GSTORY_ID);
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
+    const bool isStage = story && !StoryHelper::IsUpright(story->storyType) &&
+                         story->storyType != MGstoryDao::TYPE_CHAT && story->storyType != MGstoryDao::TYPE_COMIC &&
+                         !MasterDao::mNovelDao.isNovel(gstoryId);
+    if (!isStage) return GotoStoryPlay(scenario_id);
+    StartTask(GetScriptTask({{"scenario_id", scenario_id}}));
+}
+
+Task TimeReleasePopupController::GetScriptTask(Json post) {
+    const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_SCRIPT, std::move(post));
+    if (!reply) co_return;
+    // A reply that names no script would leave the reader on the emptied clear scene with no way out: it is told, and
+    // leads back to the start.
+    if (!co_await ReadReplyOrRestart(reply, StoryDownloadController::ReadScriptKeys)) co_return;
+    co_await CommonSceneManager::LoadScene(SceneName::PlayScene);
 }
 
 void TimeReleasePopupController::GotoStoryPlay(int scenario_id) {

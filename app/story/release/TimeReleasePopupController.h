@@ -5,6 +5,7 @@
 
 #include "app/core/SessionDataKey.h"
 #include "platform/core/Binder.h"
+#include "platform/data/Json.h"
 
 class TimeReleaseCountDown;
 
@@ -41,6 +42,8 @@ private:
     void ShowLastConfirmPtExchange();
     void CheckTimeRelease();
     void ShowSkipExchanged(int scenarioId);
+    /// Opens the released chapter straight on the landscape stage.
+    Task GetScriptTask(Json post);
     static void GotoStoryPlay(int scenario_id);
     static void GotoBackScene();
     static SkipPopupStatus Skip();

@@ -1,11 +1,14 @@
+#include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/personal/PersonalKeys.h"
 #include "app/personal/PersonalPaths.h"
 #include "app/personal/account/AppleSignInDao.h"
+#include "app/personal/account/AppleSignInManager.h"
 #include "app/personal/account/TransferPopup.h"
 #include "app/personal/account/TrasferSelectionPopup.h"
 #include "app/personal/album/DownloadMoviePanel.h"
@@ -24,6 +27,7 @@
 #include "platform/core/Screen.h"
 #include "platform/draw/Texture.h"
 #include "platform/host/HostRecord.h"
+#include "platform/io/Settings.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Drawable.h"
@@ -200,6 +204,51 @@ TEST_F(PersonalAreaTest, ThePlatformAccountsVerdictIsTheLastReplys) {
     EXPECT_FALSE(AppleSignInDao::isDone);
     EXPECT_EQ(AppleSignInDao::appleRegistStatus, AppleSignInDao::AppleStatusRegistError);
     TakeFailures();
+}
+
+// A verdict read before any reply says so in the log; once one is read, the next call sends nothing until the screen
+// that makes it starts afresh.
+TEST_F(PersonalAreaTest, ThePlatformAccountsVerdictIsReadOnceUntilReset) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(AppleSignInDao::AppleRegistStatus(), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("MasterDaoへのアクセスはUsing後!!"));
+    service.Command(std::string("fail ") + KestleConfig::API_POST_APPLE_SIGNIN +
+                    R"( patch . {"apple_regist_status": "1", "full_name": "A B"} times 1)");
+    const Json post{{"apple_user_id", "u1"}, {"apple_login_state", AppleSignInDao::SIGN_OUT}};
+    EXPECT_TRUE(Await(AppleSignInDao::Using(post)));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(AppleSignInDao::AppleRegistStatus(), AppleSignInDao::AppleStatusRegistComplete);
+    EXPECT_EQ(AppleSignInDao::FullName(), "A B");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(Await(AppleSignInDao::Using(post)));
+    EXPECT_EQ(service.Calls(KestleConfig::API_POST_APPLE_SIGNIN).size(), 1u);
+}
+
+// The watch on the platform account asks the provider only of a link that stands, and only where there is a provider;
+// without one it marks the service unsupported.
+TEST_F(PersonalAreaTest, ThePlatformAccountsWatchAsksOnlyOfALinkThatStands) {
+    const struct {
+        const char* linked;
+        bool hasProvider, isAsked;
+    } cases[] = {{"pa.linked", true, true}, {"0", true, false}, {"", true, false}, {"pa.linked", false, false}};
+    service.Command("set platformAccount.id pa.linked");
+    service.Command("set platformAccount.revoked true");
+    for (const auto& c : cases) {
+        if (!c.hasProvider) Settings::Set("PLATFORM_ACCOUNT_API", std::string());
+        service.Command("forget-calls");
+        SessionData::Set(SessionDataKey::APPLE_USER_ID, std::string(c.linked));
+        Node& watch = Node::Create("Watch");
+        watch.Add<AppleSignInManager>();
+        RunSeconds(3);
+        EXPECT_EQ(SessionData::Get(SessionDataKey::APPLE_SIGN_IN_UNSUPPORT), !c.hasProvider) << c.linked;
+        // The provider says the one link withdrawn, which is undone.
+        EXPECT_EQ(service.Calls("/account_provider/credential_state.php").size(), c.isAsked ? 1u : 0u) << c.linked;
+        EXPECT_EQ(service.Calls(KestleConfig::API_POST_APPLE_SIGNIN).size(), c.isAsked ? 1u : 0u) << c.linked;
+        EXPECT_EQ(SessionData::Get(SessionDataKey::APPLE_USER_ID), c.isAsked ? "0" : c.linked);
+        watch.Destroy();
+        RunFrames(2);
+    }
 }
 
 TEST(TransferPopupTest, OffersARetryOnlyWhenNoVerdictCame) {

@@ -169,7 +169,7 @@ TaskOf<bool> StoryDownloadController::GetScriptTask() {
     co_return true;
 }
 
-void StoryDownloadController::ReadScriptReply(const Json& reply) {
+void StoryDownloadController::ReadScriptKeys(const Json& reply) {
     SessionData::ScenarioSessionDataClear();
     SessionData::Set(GSTORY_ID, RequiredId<int>(reply, "gstory_id"));
     SessionData::Set(TITLE_ID, RequiredId<int>(reply, "title_id"));
@@ -177,8 +177,12 @@ void StoryDownloadController::ReadScriptReply(const Json& reply) {
     SessionData::Set(SCENARIO_ID, RequiredId<int>(reply, "scenario_id"));
     SessionData::Set(SCORE, reply.Get<std::optional<int>>("score").value_or(PersonalConfig::kNoScore));
     SessionData::Set(BRANCH_SCORE, reply.Get<int>("branch_score"));
-    SessionData::Set(TOTAL_MAX_SCORE, reply.Get<int>("total_max_score"));
     SessionData::Set(SCORE_BASE_LIST, WithoutRepeats(reply.Get<std::vector<int>>("score_base_list")));
+}
+
+void StoryDownloadController::ReadScriptReply(const Json& reply) {
+    ReadScriptKeys(reply);
+    SessionData::Set(TOTAL_MAX_SCORE, reply.Get<int>("total_max_score"));
     reply.Required("score_display_type", scoreDiplayId);
     _playMode = Parse2Session(reply);
 }

@@ -19,6 +19,9 @@ public:
     /// Copies a reply's chapter number, names and play mode into the session. Gives `novel` for every upright story.
     static ScriptEngine::E_PlayMode Parse2Session(const Json& responseDataDic);
     static void ClearNovelModeSession();
+    /// Puts the script that a reply of the script call names, with its scores, in place of the last story's. Throws
+    /// when one of them is missing.
+    static void ReadScriptKeys(const Json& reply);
 
     void OnTapBackground();
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/core/SessionData.h"
+#include "app/data/MasterDao.h"
+#include "app/story/play/loader/VerticalStoryFiles.h"
 #include "tests/support/LocalService.h"
 
 TEST(StoryFiles, TheLoadingBarCountsTheFileOnItsWayAndTheLabelItsWholePercent) {
@@ -49,4 +51,32 @@ TEST_F(StoryMaterialsTest, TheMaterialsAreFetchedOneAfterAnother) {
     ASSERT_EQ(arrivals.size(), names.size());
     EXPECT_LT(arrivals[0], arrivals[1]);
     EXPECT_LT(arrivals[1], arrivals[2]);
+}
+
+// An upright story's figures are pictures: one named without ".png" takes it, one that holds it anywhere in its name
+// keeps its name, and other kinds keep theirs. Each comes from the title's folder of the content host into the story's
+// folder of its kind, unless the device has it already.
+TEST_F(StoryMaterialsTest, AnUprightStorysFiguresArePicturesAndWhatIsHeldIsNotFetchedAgain) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    SessionData::Set(SessionDataKey::TITLE_ID, 1);
+    const std::string from = "contents/lantern/", to = StoryFiles::VerticalFolder();
+    Host(from + "img_s/animation/story/chara/rei_smile.png", "smile");
+    Host(from + "img_s/animation/story/chara/a.png_old", "old figure");
+    Host(from + "img_s/animation/story/chara/rei_smile", "unended");
+    Host(from + "audio/bgm/m1", "music");
+    Host(from + "audio/bgm/m2", "newer music");
+    Files::Write(to + "audio/m2", "held music");
+    const Files::Path script = to + "json/story/s102.json";
+    Files::Write(script, R"([{"version": 1},
+        {"People_Area_Face": "rei_smile", "People_Area_Base": "a.png_old", "Sound_Bgm": "m1"},
+        {"Sound_Bgm_Stop": "1", "Sound_Bgm": "m2"}])");
+
+    ASSERT_TRUE(Await(VerticalStoryFiles::DownloadResources(script)));
+    EXPECT_EQ(Files::TryRead(to + "img_s/animation/story/chara/rei_smile.png"), "smile");
+    EXPECT_FALSE(Files::Exists(to + "img_s/animation/story/chara/rei_smile"));
+    EXPECT_EQ(Files::TryRead(to + "img_s/animation/story/chara/a.png_old"), "old figure");
+    EXPECT_FALSE(Files::Exists(to + "img_s/animation/story/chara/a.png_old.png"));
+    EXPECT_EQ(Files::TryRead(to + "audio/m1"), "music");
+    EXPECT_EQ(Files::TryRead(to + "audio/m2"), "held music");
 }

@@ -1,6 +1,7 @@
 #include "engine/player/stage/AssetBundleManager.h"
 #include "engine/player/stage/DisplayManager.h"
 #include "engine/player/stage/ParticleEffects.h"
+#include "platform/io/Settings.h"
 #include "platform/ui/TapArea.h"
 #include "tests/engine/player/stage/EffectTest.h"
 
@@ -32,10 +33,30 @@ TEST_F(StageBuilderTest, BuildsOneStageAndTellsItsController) {
     EXPECT_EQ(Scene::Find("widget-loading").Get<Panel>().depth, 1700);
     EXPECT_THAT(Scene::Find("widget-anywhere").Get<TapArea>().size.value(), IsNear(1000, 450, 0));
 
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
     Node::Create("Second").Add<HierarchyBuilder>().FisrtScenarioId = "7";
     RunFrames(2);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("warning: StoryHandler is loaded ALREADY."));
     EXPECT_EQ(Scene::Root().AllBelow<StoryHandler>().size(), 1u);
     EXPECT_EQ(PermanentMemory::Singleton()->Get("Story"), R"({"scenario_id":"7"})");
+}
+
+// The upright builder stops as quietly: the stage it built stays, and no warning is written.
+TEST_F(StageBuilderTest, ASecondUprightBuildKeepsTheStageWithoutAWord) {
+    Bridge& bridge = Node::Create("Bridge").Add<Bridge>();
+    HierarchyVerticalBuilder::SetMainController(bridge);
+    BuildVertical(1080, 2400);
+    const Node* stage = Scene::TryFind(HierarchyVerticalBuilder::GRAPHICS_ROOT);
+    ASSERT_NE(stage, nullptr);
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    Node::Create("Second").Add<HierarchyVerticalBuilder>();
+    RunFrames(2);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(bridge.calls, "awake startawake ");
+    EXPECT_EQ(Scene::Root().AllBelow<StoryHandler>().size(), 1u);
+    EXPECT_EQ(Scene::TryFind(HierarchyVerticalBuilder::GRAPHICS_ROOT), stage);
 }
 
 TEST_F(StageBuilderTest, AVerticalStageFillsTheScreenAndHasFigureLayers) {

@@ -1,0 +1,75 @@
+// A waiting chapter opened for coins, and read on without being asked.
+#include "app/core/SessionData.h"
+#include "app/data/MasterDao.h"
+#include "app/story/StoryKeys.h"
+#include "app/story/release/TimeReleasePopupController.h"
+#include "tests/app/core/CoreTest.h"
+
+using namespace SessionDataKey;
+using Controller = TimeReleasePopupController;
+
+class TimeReleasePopupTest : public CoreTest {
+protected:
+    TimeReleasePopupTest() {
+        RegisterReader();
+        Await(MasterDao::Using(false));
+        SessionData::Set(SCENE_NAME, SceneName::TitleScene);
+    }
+};
+
+// Yes on reading on without being asked fetches the released chapter's script and plays it on the landscape stage at
+// once, its score unknown and its zones each kept once. An upright story's chapter goes through the story scene,
+// which plays it upright.
+TEST_F(TimeReleasePopupTest, ReadingOnOpensTheReleasedChapterInItsOwnPlayer) {
+    const struct {
+        int gstoryId, chapterId, scenarioId;
+        SceneName scene;
+        size_t scriptCalls;  // made before the scene opens
+    } cases[] = {
+        {401, 4012, 40121, SceneName::StorySceneNovel, 1},  // the upright story scene's own call
+        {101, 1012, 10121, SceneName::PlayScene, 1},
+    };
+    for (const auto& c : cases) {
+        service.Command("forget-calls");
+        service.Command(
+            R"(fail /api/get_script_api.php patch . {"gstory_id":101,"title_id":1,"script_id":"10121","scenario_id":10121,"score":null,"branch_score":4,"score_base_list":[3,1,3,2]} times 1)");
+        SessionData::Set(NEXT_GSTORY_ID, c.gstoryId);
+        SessionData::Set(NEXT_CHAPTER_ID, c.chapterId);
+        Controller::Singleton()->onSkipExPopupButton(c.scenarioId, Controller::SkipPopupStatus::SKIP);
+        EXPECT_EQ(SessionData::Get(SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG), Controller::SkipPopupStatus::SKIP);
+        EXPECT_TRUE(Reaches(c.scene)) << c.gstoryId;
+        const auto scripts = service.Calls("/api/get_script_api.php");
+        ASSERT_EQ(scripts.size(), c.scriptCalls) << c.gstoryId;
+        if (c.scene == SceneName::StorySceneNovel) {
+            EXPECT_EQ(scripts[0]["params"]["gstory_id"].ToInt(), 401);
+            EXPECT_EQ(SessionData::Get(STORY_SCENARIO_ID), 40121);
+            EXPECT_EQ(SessionData::Get(STORY_GSTORY_ID), 401);
+            EXPECT_EQ(SessionData::Get(STORY_CHAPTER_ID), 4012);
+            continue;
+        }
+        const Json& sent = scripts[0]["params"];
+        EXPECT_EQ(sent["scenario_id"].ToInt(), 10121);
+        EXPECT_FALSE(sent.Has("gstory_id") || sent.Has("chapter_id")) << sent.Dump();
+        EXPECT_EQ(SessionData::Get(GSTORY_ID), 101);
+        EXPECT_EQ(SessionData::Get(TITLE_ID), 1);
+        EXPECT_EQ(SessionData::Get(SCRIPT_ID), "10121");
+        EXPECT_EQ(SessionData::Get(SCENARIO_ID), 10121);
+        EXPECT_EQ(SessionData::Get(SCORE), std::numeric_limits<int>::min());
+        EXPECT_EQ(SessionData::Get(BRANCH_SCORE), 4);
+        EXPECT_EQ(SessionData::Get(SCORE_BASE_LIST), (std::vector<int>{3, 1, 2}));
+    }
+}
+
+// A script reply that names no script would leave the reader on the emptied end screen, with no way on: it is told,
+// and leads back to the start.
+TEST_F(TimeReleasePopupTest, AScriptReplyThatNamesNoScriptLeadsBackToTheStart) {
+    service.Command("fail /api/get_script_api.php patch script_id times 1");
+    SessionData::Set(NEXT_GSTORY_ID, 101);
+    SessionData::Set(NEXT_CHAPTER_ID, 1012);
+    Controller::Singleton()->onSkipExPopupButton(10121, Controller::SkipPopupStatus::SKIP);
+    RunSeconds(2);
+    EXPECT_NE(ShownMessage(), "");
+    Press(Buttons().at(0));
+    EXPECT_TRUE(Reaches(SceneName::TopScene));
+    TakeFailures();
+}
