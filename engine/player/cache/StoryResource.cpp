@@ -63,6 +63,15 @@ bool StoryResource::IsCurrentReady(const std::string& id) const {
     return Cache().GetStatus(GetCurrentCacheName(id)) == DownloadClient::CacheStatus::Ready;
 }
 
+bool StoryResource::IsCurrentRequesting(const std::string& id) const {
+    return Cache().GetStatus(GetCurrentCacheName(id)) == DownloadClient::CacheStatus::Requesting;
+}
+
+bool StoryResource::IsCurrentError(const std::string& id) const {
+    Cache().GetStatus(GetCurrentCacheName(id));
+    return false;
+}
+
 void StoryResource::ClearCurrentStatus(const std::string& id) {
     Cache().ClearStatus(GetCurrentCacheName(id));
 }

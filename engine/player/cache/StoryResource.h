@@ -25,6 +25,9 @@ public:
 
     std::string GetCurrentCacheName(const std::string& id) const;
     bool IsCurrentReady(const std::string& id) const;
+    /// The status is read from the cache's folder, which tells only whether the script is there: neither holds.
+    bool IsCurrentRequesting(const std::string& id) const;
+    bool IsCurrentError(const std::string& id) const;
     void ClearCurrentStatus(const std::string& id);
 
     // Stores a story package, or a story made for a vector animation whose files lie in `dir`. Gives the id.

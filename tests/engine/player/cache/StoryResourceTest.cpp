@@ -57,6 +57,24 @@ TEST_F(StoryCache, NoNameLeavesTheFolder) {
     EXPECT_THAT(Files::ListRecursive(folder.path), ElementsAre(folder.path / "outside.bytes"));
 }
 
+// The status is asked of the folder, whatever was set in the table: a script is there or it is not, and is never
+// being fetched or failed.
+TEST_F(StoryCache, AScriptIsReadyByItsFileAloneAndNeverRequestingOrFailed) {
+    using enum DownloadClient::CacheStatus;
+    ASSERT_TRUE(client.Save("1.bytes", script.Package()));
+    for (const DownloadClient::CacheStatus set : {Requesting, Error, Empty}) {
+        for (const char* id : {"1", "2"}) {
+            client.SetStatus(std::string(id) + ".bytes", set);
+            EXPECT_FALSE(cache.IsCurrentRequesting(id)) << id;
+            EXPECT_FALSE(cache.IsCurrentError(id)) << id;
+            EXPECT_EQ(cache.IsCurrentReady(id), id == std::string("1")) << id;
+        }
+    }
+    client.SetStatus("1.bytes", Error);
+    cache.IsCurrentError("1");
+    EXPECT_EQ(client.PrintStatus(), "1.bytes=Ready\n2.bytes=Empty\n");
+}
+
 TEST_F(StoryCache, VerticalScriptsHaveAFolderOfTheirOwn) {
     Host::Install(std::make_unique<VerticalHost>());
     Files::Write(root / "1.json", "[]");
