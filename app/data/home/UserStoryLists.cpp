@@ -1,5 +1,7 @@
 #include "app/data/home/UserStoryLists.h"
 
+#include <algorithm>
+
 void UFavoritesDto::Read(const Json& row) {
     row.Required("tid", titleId);
     row.Optional("gsid", gstoryId);
@@ -19,7 +21,32 @@ void UStoryDao::Read(const Json& lists) {
     if (lists["title"].IsArray()) lists.Required("title", mTitleDtoList);
 }
 
-void UStoryDao::SetDtoList(const OrderedMap<std::string, Rows<UStoryDto>>& lists) {
-    if (const auto* stories = lists.Find("story")) AppendNewRows(mStoryDtoList, *stories);
-    if (const auto* titles = lists.Find("title")) AppendNewRows(mTitleDtoList, *titles);
+namespace {
+
+bool Holds(const Rows<UStoryDto>& list, const UStoryDto& targetDto) {
+    return std::ranges::any_of(list, [&](const Row<UStoryDto>& dto) {
+        return dto->titleId == targetDto.titleId && dto->gstoryId == targetDto.gstoryId;
+    });
+}
+
+}  // namespace
+
+void UStoryDao::SetDtoList(const DtoList& setDtoList) {
+    for (const auto& [key, given] : setDtoList) {
+        const bool isTitle = key == "title";
+        if (!isTitle && key != "story") continue;
+        // A copy, as the list given may be this one's own.
+        for (const Row<UStoryDto>& dto : Rows<UStoryDto>(given)) {
+            if (isTitle ? isSetTitleDto(*dto) : isSetStoryDto(*dto)) continue;
+            (isTitle ? mTitleDtoList : mStoryDtoList).push_back(dto);
+        }
+    }
+}
+
+bool UStoryDao::isSetTitleDto(const UStoryDto& targetDto) const {
+    return Holds(mTitleDtoList, targetDto);
+}
+
+bool UStoryDao::isSetStoryDto(const UStoryDto& targetDto) const {
+    return Holds(mStoryDtoList, targetDto);
 }

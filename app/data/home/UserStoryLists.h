@@ -22,9 +22,23 @@ struct UStoryDto {
 };
 
 struct UStoryDao {
+    using DtoList = OrderedMap<std::string, Rows<UStoryDto>>;
+
+    /// Only the arrays under "story" and "title" are taken.
     void Read(const Json& lists);
+
+    /// The lists handed in to be merged, by key. One read from a reply leaves it empty.
+    const DtoList& GetDtoList() const { return dtoList; }
+    const Rows<UStoryDto>& GetTitleDtoList() const { return mTitleDtoList; }
+    /// What the home's block of the list shows.
+    const Rows<UStoryDto>& GetStoryDtoList() const { return mStoryDtoList; }
+
     /// Adds what is new under the keys "story" and "title".
-    void SetDtoList(const OrderedMap<std::string, Rows<UStoryDto>>& lists);
+    void SetDtoList(const DtoList& setDtoList);
+    /// Whether a record of the same title and story is there already.
+    bool isSetTitleDto(const UStoryDto& targetDto) const;
+    bool isSetStoryDto(const UStoryDto& targetDto) const;
 
     Rows<UStoryDto> mStoryDtoList, mTitleDtoList;
+    DtoList dtoList;
 };

@@ -42,6 +42,7 @@ void UIController::Describe(Binder<UIController>& bind) {
     bind.Field("titlesPanel", &UIController::_Panel_Titles);
     bind.Field("searchPanel", &UIController::_Panel_Search);
     bind.Field("commentPanel", &UIController::_Panel_Comment);
+    bind.Field("comment", &UIController::comment_);
     bind.Field("searchForm", &UIController::_SearchFormPanel);
     bind.Field("subTabs", &UIController::_SubTabRoot);
     bind.Field("lists", &UIController::_ContainersTable);
@@ -68,14 +69,16 @@ void UIController::OnCreate() {
     _Tab_Search->Find<Label>("Label").SetText(Message::SearchStrings::FindByKeyWord);
     _Tab_Comment->Find<Label>("Label").SetText(Message::SearchStrings::FindByComment);
     _Tab_Comment->SetActive(MasterDao::functionDao.isEnableReview());
+    openOn_ = SessionData::Get(SEARCHTOP_TAB);
+    Tab_SwithToTitle();
 }
 
 // A link that names this screen's keyword or comment tab has stored it before the screen was loaded.
 void UIController::OnStart() {
-    switch (SessionData::Get(SEARCHTOP_TAB)) {
+    switch (openOn_) {
         case SearchTopTab::search: return Tab_SwithToSearch();
         case SearchTopTab::comment: return Tab_SwithToComment();
-        default: return Tab_SwithToTitle();
+        default: return;
     }
 }
 
@@ -84,9 +87,12 @@ void UIController::Switch(SearchTopTab tab, const char* logButton) {
     ShowTab(*_Tab_Title, tab == SearchTopTab::title);
     ShowTab(*_Tab_Search, tab == SearchTopTab::search);
     ShowTab(*_Tab_Comment, tab == SearchTopTab::comment);
+    // The comments stand in place of the panels, none of which shows with them.
     _Panel_Titles->SetActive(tab == SearchTopTab::title);
     _Panel_Search->SetActive(tab == SearchTopTab::search);
-    _Panel_Comment->SetActive(tab == SearchTopTab::comment);
+    _Panel_Comment->SetActive(false);
+    comment_->SetActive(tab == SearchTopTab::comment);
+    if (tab == SearchTopTab::comment) comment_->position = GRID_POSITION_COMMENT;
     SessionData::Set(SEARCHTOP_TAB, tab);
     if (tab != SearchTopTab::title) ScrollInit();
     if (!logButton) return;

@@ -13,6 +13,9 @@ class TagListContainer;
 
 class UIController : public Component {
 public:
+    /// Where the comments are placed while their tab is shown, in the frame of the screen's tabs and panels.
+    static constexpr Vec2 GRID_POSITION_COMMENT{0, 300};
+
     static void Describe(Binder<UIController>& bind);
     static Ref<UIController> Singleton() { return Scene::Single<UIController>(); }
 
@@ -45,6 +48,8 @@ private:
     void PlaceMovingParts(float y);
 
     Ref<Node> _Panel_Titles, _Panel_Search, _Panel_Comment, _SearchFormPanel, _SubTabRoot, _ContainersTable;
+    /// The comments, which their tab shows in place of the three panels.
+    Ref<Node> comment_;
     Ref<Node> _Tab_Title, _Tab_Search, _Tab_Comment;
     Ref<ScrollView> _ScrollView;
     Ref<TagListContainer> _TagListContainer;
@@ -54,4 +59,6 @@ private:
     bool _DragStart = false;
     bool _isOnTap = false;
     SearchTopTab tab_ = SearchTopTab::title;
+    /// The tab that a link stored before the screen was made, which it opens on once it has shown the titles.
+    SearchTopTab openOn_ = SearchTopTab::title;
 };

@@ -45,9 +45,9 @@ void CreateStoryLayout(const HomeBlockOrder& order) {
         if (*missing) Debug::LogError(missing);
         return;
     }
-    if (kList->mStoryDtoList.empty()) return;
-    order.AddLogged<StoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY)
-        .SetStoryList(*order.row, kList->mStoryDtoList);
+    const Rows<UStoryDto>& stories = kList->GetStoryDtoList();
+    if (stories.empty()) return;
+    order.AddLogged<StoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_STORY).SetStoryList(*order.row, stories);
 }
 
 constexpr char kNoPurchased[] = "UPurchaseDao is null", kNoReading[] = "UCurrentlyReadingDao is null",

@@ -21,8 +21,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
-#include "platform/ui/Placement.h"
-#include "platform/ui/Root.h"
 
 REGISTER_COMPONENT(ContinueStoryPanel);
 REGISTER_COMPONENT(NextFreeStoryPanel);
@@ -30,19 +28,9 @@ REGISTER_COMPONENT(ScoreClearStoryPanel);
 
 namespace {
 
-/// How far above the bottom of the screen the score-clear panel's flick begins, in the units of the layout that the
-/// screens are drawn for (on a 480x854 window, pixels), so that it begins over the same part of the panel on a window
-/// of any height.
+/// How far above the bottom of the screen, in its pixels, the score-clear panel's flick must begin. On a window lower
+/// than this no flick sends the panel away, and it leaves by itself.
 constexpr float kTopOfScreen = 700;
-
-/// The height of a point of the screen above the bottom of the layout that `node` lies in, in the layout's units.
-float HeightInLayout(const Node& node, Vec2 pixel) {
-    const Root* root = node.FindAbove<Root>();
-    const Camera* camera = Placement::Of(node).camera;
-    if (!root || !camera) return pixel.y;
-    const Vec2 local = root->GetNode().WorldTransform().Inverse().Map(camera->ScreenToWorld(pixel));
-    return local.y + root->DesignSize().y / 2;
-}
 
 }  // namespace
 
@@ -149,7 +137,7 @@ void ScoreClearStoryPanel::SetData() {
 }
 
 bool ScoreClearStoryPanel::IsFlick(Vec2 start, Vec2 delta) const {
-    return delta.y >= 0 && HeightInLayout(GetNode(), start) > kTopOfScreen && std::abs(delta.x) < std::abs(delta.y);
+    return delta.y >= 0 && start.y > kTopOfScreen && std::abs(delta.x) < std::abs(delta.y);
 }
 
 void ScoreClearStoryPanel::Play(const char* clip) {

@@ -25,7 +25,7 @@ public:
 
     std::string GetCurrentCacheName(const std::string& id) const;
     bool IsCurrentReady(const std::string& id) const;
-    // The status query knows only Ready and Empty, so these answer false.
+    /// The status is read from the cache's folder, which tells only whether the script is there: neither holds.
     bool IsCurrentRequesting(const std::string& id) const;
     bool IsCurrentError(const std::string& id) const;
     void ClearCurrentStatus(const std::string& id);

@@ -13,8 +13,10 @@
 #include "app/discover/search/TagListContainer.h"
 #include "app/discover/search/UIController.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/core/Screen.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Placement.h"
 #include "platform/ui/PullDownList.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
@@ -147,6 +149,44 @@ TEST_F(SearchTopTest, ALinkThatNamesATabOpensIt) {
     EXPECT_TRUE(Scene::Find("PanelSearch").IsActive());
     EXPECT_EQ(Scene::TryFind("PanelTitles"), nullptr);
     EXPECT_EQ(service.Calls("/api/event_log_api.php").back()["params"]["button"].ToString(), "SearchWord");
+}
+
+// The screen shows the titles first, as a tap would, before the tab a link stored; the comments' tab shows none of the
+// three panels but the comments, placed 300 above the frame's middle, so that their own tabs begin under the header
+// tabs; the titles' tab puts them away again.
+TEST_F(SearchTopTest, EachTabShowsItsPanelAndTheCommentsStandAloneUnderTheTabs) {
+    SessionData::Set(SEARCHTOP_TAB, SearchTopTab::search);
+    Open("SearchTop");
+    const auto tapped = [this] {
+        std::vector<std::string> buttons;
+        for (const Json& call : service.Calls("/api/event_log_api.php"))
+            if (call["params"]["action"].ToString() == "button_tap")
+                buttons.push_back(call["params"]["button"].ToString());
+        return buttons;
+    };
+    EXPECT_EQ(tapped(), (std::vector<std::string>{"SearchTitle", "SearchWord"}));
+
+    Tap(Scene::Find("HeaderTabs/Tab_Comment"));
+    RunSeconds(2);
+    Node& frame = Scene::Find("Frame");
+    for (const char* panel : {"PanelTitles", "PanelSearch", "PanelComment"})
+        EXPECT_FALSE(frame.Find(panel).IsActiveSelf()) << panel;
+    const Node& comment = frame.Find("Comment");
+    EXPECT_TRUE(comment.IsActiveSelf());
+    EXPECT_EQ(comment.position, UIController::GRID_POSITION_COMMENT);
+    EXPECT_EQ(comment.position, (Vec2{0, 300}));
+    EXPECT_EQ(SessionData::Get(SEARCHTOP_TAB), SearchTopTab::comment);
+    EXPECT_EQ(tapped().back(), "SearchComment");
+    const Rect tabs = Placement::Of(frame.Find("HeaderTabs")).rect;
+    const Placement reviews = Placement::Of(frame.Find("Comment/Comment/Scroll/ScrollPanel"));
+    EXPECT_TRUE(reviews.isShown);
+    EXPECT_NEAR(reviews.rect.Top(), tabs.Bottom(), 1);
+    EXPECT_NEAR(static_cast<float>(Screen::Height()) - reviews.rect.Top(), 120, 1);
+
+    Tap(Scene::Find("HeaderTabs/Tab_Title"));
+    RunFrames(2);
+    EXPECT_FALSE(comment.IsActiveSelf());
+    EXPECT_TRUE(frame.Find("PanelTitles").IsActiveSelf());
 }
 
 TEST_F(SearchTopTest, TheKeywordTabShowsTheLatestSearchAgainFromWhatWasKept) {

@@ -3,6 +3,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/Resident.h"
 #include "app/core/services/IronSourceManager.h"
+#include "app/data/MasterDao.h"
 #include "app/myroom/MyRoomCharaDao.h"
 #include "app/myroom/MyRoomClosetDao.h"
 #include "app/myroom/MyRoomClosetPopup.h"
@@ -13,6 +14,7 @@
 #include "app/myroom/MyRoomPaths.h"
 #include "app/story/bundle/BundleDetailPopup.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
@@ -26,7 +28,7 @@ using Pairs = std::pair<std::vector<int>, std::vector<int>>;
 
 namespace {
 
-Json Row(int id, const std::string& name) {
+Json ItemRow(int id, const std::string& name) {
     return Json::Parse(R"({"id": )" + std::to_string(id) + R"(, "type": 1, "m_get_item_id": 0,
         "m_exchange_get_item_id": 0, "exchange_flag": 0, "name": ")" +
                        name + R"(", "point": 0, "score": "5",
@@ -46,18 +48,18 @@ std::vector<std::string> Names(const std::vector<ClosetItemDto>& list) {
 TEST(ClosetDaoTest, AMissingListKeepsItsRowsAndABadRowEndsTheReading) {
     Json first = Json::Object();
     for (const char* list : {"dress_list", "comment_pack_list", "bg_image_list", "bgm_list"})
-        first.Set(list, Json::Array({Row(1, std::string(list) + " 1")}));
+        first.Set(list, Json::Array({ItemRow(1, std::string(list) + " 1")}));
     first.Set("bgm_all_count", 4);
     first.Set("dress_release_count", 2);
     MyRoomClosetDao::Read(first);
     EXPECT_EQ(MyRoomClosetDao::dressList[0].score, 5);
 
-    Json broken = Row(3, "broken");
+    Json broken = ItemRow(3, "broken");
     broken.Remove("voice_pack_flag");
     const Json second = Json::Parse(R"({"dress_all_count": "7", "dress_release_count": "some",
                                             "bgm_all_count": null, "bg_image_list": "none"})")
-                            .Set("dress_list", Json::Array({Row(2, "kept"), broken, Row(4, "never read")}))
-                            .Set("comment_pack_list", Json::Array({Row(5, "later list")}));
+                            .Set("dress_list", Json::Array({ItemRow(2, "kept"), broken, ItemRow(4, "never read")}))
+                            .Set("comment_pack_list", Json::Array({ItemRow(5, "later list")}));
     MyRoomClosetDao::Read(second);
     EXPECT_EQ(Names(MyRoomClosetDao::dressList), std::vector<std::string>{"kept"});
     EXPECT_EQ(Names(MyRoomClosetDao::commentPackList), std::vector<std::string>{"comment_pack_list 1"});
@@ -267,6 +269,30 @@ TEST_F(ClosetTest, AfterTheExchangeTheClosetComesBackAfreshOrTheSetDoes) {
             EXPECT_EQ(closet->closetCharaId, kLucian);
             EXPECT_GT(service.Calls("/api/myroom_closet_api.php").size(), closets);
         }
+        while (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
+// In his break the candies' badge counts the clips left today, its noun agreeing with the count; with none left it
+// bids the reader come back tomorrow.
+TEST_F(ClosetTest, TheCandiesBadgeCountsTheClipsLeftToday) {
+    service.Command("clock set 1799323200");
+    service.Command("set myroom.charas.31.breakEnd 1900000000");
+    service.Command("set myroom.charas.31.clips.day 20825");
+    ASSERT_TRUE(Await(MasterDao::Using(false)));  // the switches of clips and candies
+    const std::pair<int, const char*> rows[] = {{0, "[CE5296FF][b]3[/b][-] times left"},
+                                                {1, "[CE5296FF][b]2[/b][-] times left"},
+                                                {2, "[CE5296FF][b]1[/b][-] time left"},
+                                                {3, "See you tomorrow!"}};
+    for (const auto& [used, badge] : rows) {
+        service.Command("set myroom.charas.31.clips.count " + std::to_string(used));
+        auto& candies = MyRoomCoffeePopup::Show();
+        RunSeconds(2);
+        EXPECT_EQ(MyRoomDao::rewardRemainingCount, 3 - used);
+        EXPECT_EQ(candies.Find<Label>("Panel/CountIcon/Label").Text(), badge) << used;
+        EXPECT_TRUE(candies.Find("Panel/CountIcon").IsActiveSelf()) << used;
+        EXPECT_EQ(candies.Find<Button>("Panel/RewardButton").GetState() != Button::State::Disabled, used < 3) << used;
         while (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }

@@ -6,6 +6,7 @@
 #include "app/data/UserDao.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/vote/VoteCharaCell.h"
+#include "app/vote/VoteCharaCommentPopup.h"
 #include "app/vote/VoteListParts.h"
 #include "app/vote/VoteOfficeSceneController.h"
 #include "app/vote/VotePaths.h"
@@ -210,6 +211,28 @@ TEST_F(VoteCommentCardTest, RanksAndButtonsFollowThePhaseAndTheReaderIsNamed) {
     EXPECT_EQ(row.Find<Label>("RankSprite/RankLabel").PlainText(), "-");
     EXPECT_EQ(row.Find("RankSprite/RankLabel").position.x, 69);
     EXPECT_EQ(row.Find("RankSprite/RankLabel").position.y, -6);
+}
+
+// A cell is named by its place in the list after the prefix, its place written as it is: the eleventh is "0010".
+TEST_F(VoteCommentCardTest, EachCellIsNamedByItsPlaceInTheList) {
+    RegisterReader();
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    Json entries = Json::Array();
+    for (int i = 0; i < 11; ++i) {
+        entries.Add(Json::Parse(R"({"chara_id": )" + std::to_string(100 + i) + R"(, "chara_name": "C",
+            "image_file_name": "", "chara_comment": "", "current_rank": 0, "last_m_vote_group_id": 0,
+            "ambassador_flag": 0})"));
+    }
+    service.Command("fail /api/get_vote_chara_comment_api.php patch vote_chara_comment_list " + entries.Dump() +
+                    " times 1");
+    auto& popup = CommonPopupManager::ShowPopup<VoteCharaCommentPopup>(KestleConfig::POPUP_VOTE_CHARA_COMMENT);
+    popup.ShowCharaCommentPop();
+    RunSeconds(2);
+    std::vector<std::string> names;
+    for (const Node* cell : popup.Find("ScrollPanel/VoteCharaTable/VoteCharaGrid").Children())
+        names.push_back(cell->name);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"000", "001", "002", "003", "004", "005", "006", "007", "008", "009", "0010"}));
 }
 
 TEST_F(VoteListsTest, EachVisitOfTheRankingAsksWithTheStampOfTheReplyBefore) {

@@ -28,12 +28,6 @@ TEST_F(StoryCache, ImportsLoadsAndDeletesPackages) {
     EXPECT_THAT(Files::ListRecursive(root), ElementsAre(root / "kept/3.bytes"));
     EXPECT_EQ(client.PrintStatus(), "1.bytes=Empty\n2.bytes=Empty\nkept/3.bytes=Ready\n");
     EXPECT_FALSE(cache.LoadCurrentStory("1"));
-    // The status is asked of the file alone, which is there or not: never requested, never failed.
-    for (auto status : {DownloadClient::CacheStatus::Requesting, DownloadClient::CacheStatus::Error}) {
-        client.SetStatus("kept/3.bytes", status);
-        EXPECT_FALSE(cache.IsCurrentRequesting("kept/3"));
-        EXPECT_FALSE(cache.IsCurrentError("kept/3"));
-    }
 
     EXPECT_FALSE(cache.ImportStory(std::nullopt, "4", "no"));
     EXPECT_EQ(TakeErrors(), "");
@@ -61,6 +55,24 @@ TEST_F(StoryCache, NoNameLeavesTheFolder) {
     cache.Delete("../outside");
     EXPECT_FALSE(cache.ImportStory(std::nullopt, "../planted", script.Package()));
     EXPECT_THAT(Files::ListRecursive(folder.path), ElementsAre(folder.path / "outside.bytes"));
+}
+
+// The status is asked of the folder, whatever was set in the table: a script is there or it is not, and is never
+// being fetched or failed.
+TEST_F(StoryCache, AScriptIsReadyByItsFileAloneAndNeverRequestingOrFailed) {
+    using enum DownloadClient::CacheStatus;
+    ASSERT_TRUE(client.Save("1.bytes", script.Package()));
+    for (const DownloadClient::CacheStatus set : {Requesting, Error, Empty}) {
+        for (const char* id : {"1", "2"}) {
+            client.SetStatus(std::string(id) + ".bytes", set);
+            EXPECT_FALSE(cache.IsCurrentRequesting(id)) << id;
+            EXPECT_FALSE(cache.IsCurrentError(id)) << id;
+            EXPECT_EQ(cache.IsCurrentReady(id), id == std::string("1")) << id;
+        }
+    }
+    client.SetStatus("1.bytes", Error);
+    cache.IsCurrentError("1");
+    EXPECT_EQ(client.PrintStatus(), "1.bytes=Ready\n2.bytes=Empty\n");
 }
 
 TEST_F(StoryCache, VerticalScriptsHaveAFolderOfTheirOwn) {
