@@ -30,16 +30,12 @@ void HomeOpeners::ShowPopupTitleDetail(int titleId) {
     Scene::StartTask(CommonSceneManager::LoadScene(SceneName::TitleScene));
 }
 
-Task HomeOpeners::ShowPopupSeeMore(int layoutId) {
-    if (layoutId < 1 || !HomeDao::mHomeLayoutDao || !HomeDao::mHomeLayoutBannerDao) co_return;
-    const Row<MHomeLayoutDto> row = HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId);
-    if (!row) co_return;
+Task HomeOpeners::ShowPopupSeeMore(int layoutType, int layoutId, Rows<MHomeLayoutBannerDto> homeLayoutBannerList,
+                                   int popupId) {
     SessionData::Set(HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG, 1);
     SessionData::Set(HOME_FEATURE_STORY_SEEMORE_LAYOUT_ID, layoutId);
-    const Rows<MHomeLayoutBannerDto> rows = HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(layoutId);
-    co_await CommonPopupManager::UntilClosed([&](Action close) {
-        OpenSeeMore(static_cast<int>(row->homeLayoutType), layoutId, rows, row->popupId, std::move(close));
-    });
+    co_await CommonPopupManager::UntilClosed(
+        [&](Action close) { OpenSeeMore(layoutType, layoutId, homeLayoutBannerList, popupId, std::move(close)); });
 }
 
 namespace {

@@ -15,8 +15,10 @@ struct HomeOpeners {
     static void ShowPopupStoryDetail(int gstoryId, const char* route);
     /// Opens the title's page.
     static void ShowPopupTitleDetail(int titleId);
-    /// The whole list of a block. It ends when that is closed, or at once if there is no such block.
-    static Task ShowPopupSeeMore(int layoutId);
+    /// The whole list of a block, under its own label. Marks the list as open for the story screens, and ends when
+    /// it is closed.
+    static Task ShowPopupSeeMore(int layoutType, int layoutId, Rows<MHomeLayoutBannerDto> homeLayoutBannerList,
+                                 int popupId);
     /// Once the character is met, the home (if it is the scene) redraws its icon column and its free tab.
     static void ShowPopupDailyFree(int dailyFreeId);
     /// A new draw redraws the home's icon column, and a story bought there reloads the home. `close` runs when the

@@ -1,7 +1,9 @@
 #include "framework/api/QHttp.h"
 
 #include "framework/Debug.h"
+#include "framework/device/TXPlugin.h"
 #include "platform/data/Encoding.h"
+#include "platform/io/OnWorker.h"
 
 namespace Tarnix {
 namespace {
@@ -23,11 +25,25 @@ Task QHttp::ExecAPI() {
 }
 
 Task QHttp::ExecDownload(Files::Path savePath) {
-    if (!savePath.empty()) {
-        request_.saveTo = std::move(savePath);
-        request_.mostBytes = kMostSavedBytes;
+    if (!savePath.empty()) request_.mostBytes = kMostSavedBytes;
+    if (!co_await Exchange() || savePath.empty() || code != QHTTP_CODE_SUCCESS) co_return;
+    // Shared with the save, which goes on should this task be abandoned.
+    auto body = std::make_shared<std::string>(std::move(data));
+    code = co_await OnWorker([savePath, body] { return Save(savePath, *body); });
+    data = std::move(*body);
+}
+
+int QHttp::Save(const Files::Path& file, const std::string& body) {
+    try {
+        Files::MakeFolder(file.parent_path());
+        // Measured before any byte is written: a save that would fill the disk leaves room for the app's own files.
+        if (std::ssize(body) >= TXPlugin::GetFreeSpace(file.parent_path())) return QHTTP_CODE_SAVE_STORAGE_ERROR;
+        if (body.empty()) return QHTTP_CODE_SAVE_PATH_ERROR;
+        Files::Write(file, body);
+        return QHTTP_CODE_SUCCESS;
+    } catch (const FileError& error) {
+        return SaveCode(error.code());
     }
-    co_await Exchange();
 }
 
 std::string QHttp::TakeText() {
@@ -47,7 +63,6 @@ TaskOf<bool> QHttp::Exchange() {
         code = http.Status();
         if (onProgress) onProgress(http.Progress());
     }
-    if (http.SaveError()) code = SaveCode(http.SaveError());
     data = http.TakeBody();
     co_return true;
 }

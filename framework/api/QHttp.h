@@ -35,8 +35,9 @@ public:
     void SetParam(std::string key, std::string value) { request_.form.Set(std::move(key), std::move(value)); }
 
     Task ExecAPI();
-    /// Streams the body into the file, whatever its length, leaving `data` empty. With an empty path the body stays
-    /// in `data`, as long as a reply may be.
+    /// Receives the body into `data` and then, after a 200, saves it to the file on a worker, replacing what was
+    /// there. A body as long as the free space there, or longer, is not written (`QHTTP_CODE_SAVE_STORAGE_ERROR`).
+    /// The body stays in `data` whatever the save gives. With an empty path nothing is saved.
     Task ExecDownload(Files::Path savePath);
 
     /// Moves the body out, without a byte-order mark, if it is UTF-8.
@@ -45,6 +46,8 @@ public:
 private:
     /// False when the object has run before.
     TaskOf<bool> Exchange();
+
+    static int Save(const Files::Path& file, const std::string& body);
 
     HttpRequest request_;
     bool isExec_ = false;

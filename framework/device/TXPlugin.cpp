@@ -11,7 +11,6 @@
 #include "platform/host/LinkService.h"
 #include "platform/host/LocalNotifications.h"
 #include "platform/host/PhoneServices.h"
-#include "platform/io/Files.h"
 #include "platform/io/Memory.h"
 #include "platform/io/Paths.h"
 
@@ -135,7 +134,7 @@ std::string GetPersistentDataPath() {
 }
 
 std::int64_t GetFreeSpace(const std::string& path) {
-    return Files::FreeSpace(path);
+    return Device::FreeSpace(path);
 }
 
 // The process's own figures: resident memory and what the system still has for it, and the heap.

@@ -30,7 +30,7 @@ ConnectionType GetConnectionType();
 std::string GetDeviceTime();
 /// Without a trailing "/". Put a name from outside below it only with `Files::SafeJoin`.
 std::string GetPersistentDataPath();
-/// In bytes.
+/// In bytes, as the device tells it (`Device::FreeSpace`). Any thread may ask.
 std::int64_t GetFreeSpace(const std::string& path);
 
 /// Sizes are in MiB.

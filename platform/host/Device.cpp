@@ -7,6 +7,7 @@
 #include <QSysInfo>
 #include <QTimeZone>
 #include <QVersionNumber>
+#include <atomic>
 
 #include "platform/data/Crypto.h"
 #include "platform/data/Text.h"
@@ -34,6 +35,9 @@ std::string InstallationSeed() {
     }
     return seed;
 }
+
+constexpr std::int64_t kDisksOwn = -1;
+std::atomic<std::int64_t> toldFreeSpace = kDisksOwn;
 
 }  // namespace
 
@@ -80,6 +84,15 @@ Connection GetConnection() {
     }
     freeifaddrs(links);
     return isUp ? Connection::LocalNetwork : Connection::None;
+}
+
+std::int64_t FreeSpace(const std::string& path) {
+    const std::int64_t told = toldFreeSpace;
+    return told == kDisksOwn ? Files::FreeSpace(path) : told;
+}
+
+void SetFreeSpace(std::optional<std::int64_t> bytes) {
+    toldFreeSpace = bytes.value_or(kDisksOwn);
 }
 
 std::string InstallationId(const std::string& purpose) {

@@ -1,6 +1,8 @@
 // Facts about the machine and the program, and the phone's few controls.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Device {
@@ -23,6 +25,12 @@ std::string Country();
 enum class Connection { None, LocalNetwork, Carrier };
 /// Any interface that is up counts, loopback too: the service may be on this machine.
 Connection GetConnection();
+
+/// Bytes free on the disk of `path`, also for a path that is yet to be made. Any thread may ask.
+std::int64_t FreeSpace(const std::string& path);
+/// Makes `FreeSpace` answer `bytes` whatever the disk holds, as on a phone that is nearly full; none gives the disk's
+/// own answer again.
+void SetFreeSpace(std::optional<std::int64_t> bytes);
 
 /// A stable, random text for this installation, different for each `purpose`. Erasing the stored settings keeps it.
 std::string InstallationId(const std::string& purpose);

@@ -14,11 +14,16 @@ constexpr char kPricesSetting[] = "STORE_PRICES";
 
 std::set<std::string> requestedPermissions;
 bool storeAnswers = true;
+std::function<std::string()> tokenSource;
 
 }  // namespace
 
 std::string Push::Token() {
-    return Device::InstallationId("push");
+    return tokenSource ? tokenSource() : Device::InstallationId("push");
+}
+
+void Push::SetTokenSource(std::function<std::string()> source) {
+    tokenSource = std::move(source);
 }
 
 void Push::CreateChannel(const std::string& id, const std::string& name, int importance) {

@@ -13,6 +13,9 @@ namespace Push {
 
 /// Stable for an installation. No message ever arrives for it.
 std::string Token();
+/// Makes `Token` ask `source`, as a phone's push service does, which has no token until it has registered; none gives
+/// the installation's own again.
+void SetTokenSource(std::function<std::string()> source);
 void CreateChannel(const std::string& id, const std::string& name, int importance);
 
 }  // namespace Push

@@ -4,14 +4,16 @@
 #include <variant>
 
 #include "app/data/home/HomeOffers.h"
+#include "app/data/home/RankingTabDao.h"
 #include "app/data/home/UserStoryLists.h"
 #include "app/data/master/BundleTables.h"
 #include "platform/core/Component.h"
 
 class HomeLayoutBannerItem : public Component {
 public:
-    using Record = std::variant<std::monostate, Row<MHomeLayoutBannerDto>, Row<MAnnounceBannerDto>, Row<MBundleDto>,
-                                Row<MFeatureGroupDto>, Row<DailyFreeListDto>, Row<UFavoritesDto>, Row<UStoryDto>>;
+    using Record =
+        std::variant<std::monostate, Row<MHomeLayoutBannerDto>, Row<MAnnounceBannerDto>, Row<MBundleDto>,
+                     Row<MFeatureGroupDto>, Row<RankingDto>, Row<DailyFreeListDto>, Row<UFavoritesDto>, Row<UStoryDto>>;
     struct Param {
         int id;
         std::string value;
@@ -25,13 +27,15 @@ public:
     /// Nothing for an item whose taps are not logged.
     std::optional<Param> GetParam1() const;
 
-private:
+    E_HomeLayoutType LayoutType() const { return layoutType_; }
+    /// Null unless the item stands for a record of that kind.
     template <class T>
     Row<T> RecordAs() const {
         const auto* row = std::get_if<Row<T>>(&record_);
         return row ? *row : nullptr;
     }
 
+private:
     Record record_;
     E_HomeLayoutType layoutType_{};
 };

@@ -159,11 +159,12 @@ void RankingContainer::SortList() {
 
 void RankingContainer::TakeRows(Ranking& ranking, int count) {
     const int end = std::min({ranking.taken + count, static_cast<int>(ranking.list.size()), displayLimitCount});
-    for (; ranking.taken < end; ++ranking.taken) CreateRow(ranking, ranking.taken, *ranking.list[ranking.taken]);
+    for (; ranking.taken < end; ++ranking.taken) CreateRow(ranking, ranking.taken, ranking.list[ranking.taken]);
     Find<Table>(ranking.gridPath).Reposition();
 }
 
-void RankingContainer::CreateRow(Ranking& ranking, int index, const RankingDto& dto) {
+void RankingContainer::CreateRow(Ranking& ranking, int index, const Row<RankingDto>& entry) {
+    const RankingDto& dto = *entry;
     // A row that cannot be shown still has its rank, which the next row does not take.
     Row<MGstoryDto> story;
     Row<MTitleDto> title;
@@ -198,7 +199,7 @@ void RankingContainer::CreateRow(Ranking& ranking, int index, const RankingDto& 
     const auto caption = RankingTabDao::rankingDao
                              ? RankingTabDao::rankingDao->GetStoryCaption(story ? story->gstoryId : 0)
                              : std::nullopt;
-    auto& tap = row.Get<TapArea>();
+    Action onTap;
     if (ranking.summaryType == RankingDao::SUMMARY_TITLE) {
         row.Find<Label>("Story").SetText(title->name);
         row.Find<Label>("TitleName").SetText("");
@@ -207,7 +208,7 @@ void RankingContainer::CreateRow(Ranking& ranking, int index, const RankingDto& 
         LazyLoadTexture::Show(row.Find<Picture>("Cover/Texture"), title->IntroImgUrl(),
                               [cover = Ref(row.Find("Cover/Loading"))](const TexturePtr&) { cover->SetActive(false); });
         row.Find("Cover/Texture/TitleLogo").SetActive(false);
-        tap.onTap.Set(Bind(&RankingContainer::ShowTitleScene, title->titleId));
+        onTap = Bind(&RankingContainer::ShowTitleScene, title->titleId);
     } else {
         row.Find<Label>("Story").SetText(chara ? chara->name : story->name);
         row.Find<Label>("TitleName").SetText(Format(Message::RankingTitleText, title->name));
@@ -216,9 +217,11 @@ void RankingContainer::CreateRow(Ranking& ranking, int index, const RankingDto& 
         LazyLoadTexture::Show(row.Find<Picture>("Cover/Texture"), story->ImgUrl(),
                               [cover = Ref(row.Find("Cover/Loading"))](const TexturePtr&) { cover->SetActive(false); });
         LazyLoadTexture::Show(row.Find<Picture>("Cover/Texture/TitleLogo"), title->ImgUrl());
-        tap.onTap.Set(Bind(&RankingContainer::ShowPopupStoryDetail, story->gstoryId));
+        onTap = Bind(&RankingContainer::ShowPopupStoryDetail, story->gstoryId);
     }
     for (const char* part : {"Rating", "Background", "Num"}) row.Find(part).SetActive(false);
+    // The row keeps its record, though its taps are never logged.
+    BindItem(row, entry, E_HomeLayoutType::rankingLayoutType, std::move(onTap));
     row.SetActive(true);
 }
 

@@ -44,7 +44,7 @@ private:
     void SetRanking();
     void SortList();
     void TakeRows(Ranking& ranking, int count);
-    void CreateRow(Ranking& ranking, int index, const RankingDto& dto);
+    void CreateRow(Ranking& ranking, int index, const Row<RankingDto>& entry);
     void ClearGrid();
     Ranking& Selected();
 

@@ -2,6 +2,7 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/DiscoverOpeners.h"
 #include "app/economy/EconomyOpeners.h"
@@ -13,9 +14,18 @@ using namespace SessionDataKey;
 
 namespace {
 
+/// The whole list of the home's block `layoutId`, as the home tables hold it; nothing when they do not.
+Task ShowSeeMoreOf(int layoutId) {
+    if (layoutId < 1 || !HomeDao::mHomeLayoutDao || !HomeDao::mHomeLayoutBannerDao) co_return;
+    const Row<MHomeLayoutDto> row = HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId);
+    if (!row) co_return;
+    co_await HomeOpeners::ShowPopupSeeMore(static_cast<int>(row->homeLayoutType), layoutId,
+                                           HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(layoutId), row->popupId);
+}
+
 Task ReopenSeeMore() {
     if (SessionData::Take(HOME_FEATURE_STORY_SEEMORE_POPUP_STORY_START_FLAG) == 1) {
-        co_await HomeOpeners::ShowPopupSeeMore(SessionData::Take(HOME_FEATURE_STORY_SEEMORE_LAYOUT_ID));
+        co_await ShowSeeMoreOf(SessionData::Take(HOME_FEATURE_STORY_SEEMORE_LAYOUT_ID));
     } else {
         SessionData::Set(HOME_FEATURE_STORY_SEEMORE_POPUP_SCROLL_LOCAL_POS_Y, 0);
         SessionData::Set(HOME_FEATURE_STORY_SEEMORE_POPUP_SCROLL_OFFSET_Y, 0);
@@ -53,5 +63,5 @@ Task HomeReplays::ReopenPopups() {
 }
 
 Task HomeReplays::FollowLink() {
-    return HomeOpeners::ShowPopupSeeMore(SessionData::Take(HOME_SEEMORE_LAYOUT_ID));
+    return ShowSeeMoreOf(SessionData::Take(HOME_SEEMORE_LAYOUT_ID));
 }

@@ -21,6 +21,10 @@ void OpenFree() {
     OpenFreeStories();
 }
 
+Task ShowPopupSeeMore(int layoutType, int layoutId, Rows<MHomeLayoutBannerDto> homeLayoutBannerList, int popupId) {
+    return HomeOpeners::ShowPopupSeeMore(layoutType, layoutId, std::move(homeLayoutBannerList), popupId);
+}
+
 void OpenCampaign() {
     CampaignListPopup::Show();
 }

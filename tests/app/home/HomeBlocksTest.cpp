@@ -146,6 +146,37 @@ TEST_F(HomeBlocksTest, TheRankingGivesThePageTheSmallBarOnlyWhileItIsScrolledAsF
     }
 }
 
+TEST_F(HomeBlocksTest, ARankingRowKeepsItsRecordButItsTapIsNeverLogged) {
+    OpenHome(R"([{"id": 1, "type": 9, "name": "Ranking", "label": "Ranking"}])");
+    ASSERT_TRUE(RunUntil([] { return Grid().ChildCount() > 0; }, 10));
+    Node& row = Grid().Find("1");
+    const auto* item = row.TryGet<HomeLayoutBannerItem>();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->LayoutType(), E_HomeLayoutType::rankingLayoutType);
+    const Row<RankingDto> record = item->RecordAs<RankingDto>();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(MasterDao::mGstoryDao.GetDto(record->id)->name, FirstStory());
+    EXPECT_FALSE(item->RecordAs<MHomeLayoutBannerDto>());
+
+    const auto tapLogs = [&] {
+        RunSeconds(1);
+        return std::ranges::count_if(service.Calls("/api/log_call_api.php"), [](const Json& call) {
+            return call["params"]["content"].ToString().starts_with("HOME_TAP_ACTION");
+        });
+    };
+    const auto before = tapLogs();
+    Tap(row);
+    RunFrames(2);
+    EXPECT_TRUE(Scene::TryFind("StoryDetailPopup(Clone)"));
+    // Nor would it be logged in a block that had its row.
+    MHomeLayoutDto layout;
+    layout.homeLayoutId = 1;
+    layout.homeLayoutType = E_HomeLayoutType::rankingLayoutType;
+    layout.category = E_HomeLayoutCategoryType::COMMON;
+    HomeSceneController::CallTapJoy(layout, *item);
+    EXPECT_EQ(tapLogs(), before);
+}
+
 TEST_F(HomeBlocksTest, AStoryListShowsWaitsPricesAndTheCaptionsThatCameLater) {
     service.Command("clock set 1799323200");
     service.Command("set stories.104.cleared.1041 1799323200");

@@ -6,6 +6,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
+#include "app/shell/frame/CommonController.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "tests/app/home/HomeTest.h"
@@ -82,6 +83,39 @@ TEST_F(SeeMorePopupTest, ReadingFromAListTheHomeOpenedAsksForItBackAtItsPlace) {
     EXPECT_EQ(SessionData::Get(HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG), 0);
     EXPECT_EQ(SessionData::Get(HOME_FEATURE_STORY_SEEMORE_POPUP_STORY_START_FLAG), 1);
     EXPECT_EQ(SessionData::Get(STORY_GSTORY_ID), 101);
+}
+
+// The opener shows what it is given, not what the home tables hold: they give this layout another type and no rows.
+// The layout's own label heads the list, and the popup's header is that of the popup id.
+TEST_F(SeeMorePopupTest, TheOpenerShowsTheListItIsGivenAndEndsOnlyOnceItIsClosed) {
+    HomeDao::mHomeLayoutDao = Json::Parse(R"([{"hlid": 40, "type": 1, "name": "L", "category": 1, "label": "Lists",
+                                                "sort": 1, "img": "", "icon": "", "mpid": 3}])")
+                                  .To<MHomeLayoutDao>();
+    HomeDao::mHomeLayoutBannerDao = Json::Parse("[]").To<MHomeLayoutBannerDao>();
+    HomeDao::mMorePopupHeaderDao = Json::Parse(R"([{"mpid": 3, "img": "", "text": "Three"},
+                                                    {"mpid": 7, "img": "", "text": "Seven"}])")
+                                       .To<MMorePopupHeaderDao>();
+    const Rows<MHomeLayoutBannerDto> given{MHomeLayoutBannerDto{.homeLayoutId = 40, .gstoryId = 101},
+                                           MHomeLayoutBannerDto{.homeLayoutId = 40, .gstoryId = 102}};
+    Node& host = Node::Create("Host");
+    const TaskHandle task = host.StartTask(
+        CommonController::ShowPopupSeeMore(static_cast<int>(E_HomeLayoutType::storyListLayoutType), 40, given, 7));
+    EXPECT_EQ(SessionData::Get(HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG), 1);
+    EXPECT_EQ(SessionData::Get(HOME_FEATURE_STORY_SEEMORE_LAYOUT_ID), 40);
+    RunFrames(3);
+    EXPECT_TRUE(task.IsRunning());
+    EXPECT_TRUE(Item("0") && Item("1"));
+    EXPECT_FALSE(Item("2"));
+    const Node& popup = Scene::Find("SeeMorePopup(Clone)");
+    EXPECT_EQ(popup.Find<Label>("ContentHeader/Label").Text(), "Lists");
+    EXPECT_EQ(popup.Find<Label>("ScrollPanel/Table/Label").PlainText(), "Seven");
+
+    Scene::FindComponent<SeeMorePopup>()->OnCloseButton();
+    RunFrames(2);
+    EXPECT_FALSE(task.IsRunning());
+    // The popup forgets the list as it closes.
+    EXPECT_EQ(SessionData::Get(HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG), 0);
+    EXPECT_EQ(SessionData::Get(HOME_FEATURE_STORY_SEEMORE_LAYOUT_ID), 0);
 }
 
 // A comic opens as a comic, even after a chat left by a link, whose flag it lowers.

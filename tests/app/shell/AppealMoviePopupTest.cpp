@@ -5,6 +5,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/SceneName.h"
+#include "app/data/logs/EventLogDao.h"
 #include "app/shell/ShellPaths.h"
 #include "tests/app/home/HomeTest.h"
 
@@ -24,6 +25,20 @@ TEST_F(AppealMoviePopupTest, TheTitlesActionOpensTheSearchScreenOnTheTabItHad) {
     popup.OnTapButton(AppealMoviePopup::kScene, "TitleListScene", 0, 0);
     EXPECT_EQ(SessionData::Get(SEARCHTOP_TAB), SearchTopTab::comment);
     EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::SearchTop); }, 10));
+}
+
+// The story action names the banner as the story page's way in, after the offer's own: as a banner's would.
+TEST_F(AppealMoviePopupTest, TheStoryPagesActionOpensItByTheRouteOfABanner) {
+    using namespace SessionDataKey;
+    auto& popup = CommonPopupManager::ShowPopup<AppealMoviePopup>(KestleConfig::POPUP_APPEAL_MOVIE);
+    RunSeconds(1);
+    service.Command("forget-calls");
+    popup.OnTapButton(AppealMoviePopup::kStoryDetail, "102", 0, 0);
+    EXPECT_EQ(SessionData::Get(EVENT_LOG_STORY_DETAL_ROUTE), EventLogDao::ROUTE_BANNER);
+    RunSeconds(2);
+    const auto details = service.Calls("/api/story_detail_api.php");
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0]["params"]["gstory_id"].ToInt(), 102);
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include "app/core/language/LanguageManager.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/popup/MessagePopup.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/store/PrefsSaveJsonData.h"
 #include "app/data/UserDao.h"
 #include "app/personal/terms/PolicyDisagreePopup.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/host/Device.h"
 #include "platform/io/Prefs.h"
 #include "platform/io/Settings.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TapArea.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/LocalService.h"
@@ -117,3 +120,50 @@ TEST_F(StartTest, ADeletedAccountIsRestoredAndTakenOverByItsCodeAndPassword) {
     Press("ButtonPolicyCheck");
     EXPECT_EQ(UserDao::nickName, "Wren");
 }
+
+namespace {
+
+struct FreeSpaceCase {
+    std::int64_t freeSpace;
+    bool warns;
+};
+
+class StartFreeSpaceTest : public StartTest, public testing::WithParamInterface<FreeSpaceCase> {
+protected:
+    ~StartFreeSpaceTest() override { Device::SetFreeSpace(std::nullopt); }
+
+    static bool IsTappable(const std::string& name) {
+        return std::ranges::any_of(Input::TappableAreas(), [&](const Input::Tappable& tappable) {
+            return tappable.area->GetNode().name == name;
+        });
+    }
+
+    /// Whether the popup in front warns of the room.
+    static bool IsWarned() {
+        const Node* popup = CommonPopupManager::TopPopup();
+        if (!popup || !popup->TryGet<MessagePopup>()) return false;
+        return std::ranges::any_of(popup->AllBelow<Label>(), [](const Label* label) {
+            return label->PlainText().starts_with("There is not enough memory on your device.");
+        });
+    }
+};
+
+// The start goes on with 400 MiB free on the data's disk; with a byte less it warns, and waits for the warning to be
+// closed.
+TEST_P(StartFreeSpaceTest, TheStartWarnsOfTooLittleRoomAndWaitsForTheWarningToBeClosed) {
+    Device::SetFreeSpace(GetParam().freeSpace);
+    App::Start();
+    if (GetParam().warns) {
+        ASSERT_TRUE(RunUntil(IsWarned, 10));
+        RunSeconds(2);
+        EXPECT_FALSE(IsTappable("ButtonPolicyCheck"));
+        Press("CenterButton");
+    }
+    Press("ButtonPolicyCheck");
+    EXPECT_FALSE(IsWarned());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, StartFreeSpaceTest,
+                         testing::Values(FreeSpaceCase{419430400, false}, FreeSpaceCase{419430399, true}));
+
+}  // namespace

@@ -1,9 +1,11 @@
 #include "framework/device/TXPermissionUtility.h"
+#include "framework/device/TXPlugin.h"
 #include "framework/device/TXSkeinUtility.h"
 #include "framework/device/TXWebViewUtility.h"
 #include "platform/core/Screen.h"
 #include "platform/host/HostRecord.h"
 #include "platform/host/LocalNotifications.h"
+#include "platform/host/PhoneServices.h"
 #include "platform/io/Settings.h"
 #include "tests/support/LocalService.h"
 
@@ -43,6 +45,21 @@ TEST_F(DeviceTest, FactsAreAskedOnceAndRemindersCountInSeconds) {
 
     TXPlugin::ReserveLocalPush("In a month", 30 * 86'400, 7);
     EXPECT_EQ(LocalNotifications::Pending().at(7).dueUnixMilliseconds - Clock::UnixMilliseconds(), 2'592'000'000);
+}
+
+// A push service that has not registered yet answers empty: that is kept, but asked again until a token comes.
+TEST_F(DeviceTest, AnEmptyTokenIsAskedForAgainAndATokenIsKeptUntilAnUpdateIsAsked) {
+    const std::vector<std::string> answers{"", "", "tok-9", "tok-10"};
+    size_t asked = 0;
+    Push::SetTokenSource([&] { return answers.at(std::min(asked++, answers.size() - 1)); });
+    const std::pair<bool, const char*> calls[] = {{false, ""},      {false, ""},      {false, "tok-9"},
+                                                  {false, "tok-9"}, {true, "tok-10"}, {false, "tok-10"}};
+    const size_t askedAfter[] = {1, 2, 3, 3, 4, 4};
+    for (size_t i = 0; i < std::size(calls); ++i) {
+        EXPECT_EQ(TXPlugin::GetPushToken(calls[i].first), calls[i].second) << i;
+        EXPECT_EQ(asked, askedAfter[i]) << i;
+    }
+    Push::SetTokenSource({});
 }
 
 TEST_F(DeviceTest, APermissionsAnswerNamesItAndTheBareNameComesFromItsString) {

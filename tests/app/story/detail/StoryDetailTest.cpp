@@ -10,7 +10,10 @@
 #include "app/story/StoryKeys.h"
 #include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryActions.h"
+#include "app/story/detail/StoryButtons.h"
 #include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/detail/StoryDetailTabs.h"
+#include "app/story/detail/StoryInformationPanel.h"
 #include "app/story/release/TimeLimitReleaseConfirm.h"
 #include "app/story/release/TimeReleasePopupController.h"
 #include "platform/animation/Tween.h"
@@ -347,6 +350,32 @@ TEST_F(StoryDetailTest, ThePageOpensWithItsCommentsOfEveryKindAndTheirShareOfThe
     const int shares = 20 + 106 + 40 + 20 + 20 + 106 + 40 + 40;
     EXPECT_EQ(tab.Get<Widget>().Height(), 8 * 86 + shares + 32 + 50);
     EXPECT_EQ(tab.Find("Reviews").position, Vec2(0, -44));
+}
+
+// The comments button, the best story's and the comments' card show only while reviews are switched on.
+TEST_F(StoryDetailTest, ReviewsSwitchedOffTakeTheCommentsButtonTheBestStoryAndTheCommentsAway) {
+    service.Command("set storyPageReviews 8");
+    for (const bool isOn : {true, false}) {
+        SCOPED_TRACE(isOn);
+        service.Command(std::string("set switches.review ") + (isOn ? "true" : "false"));
+        MasterDao::Reset();
+        Await(MasterDao::Using(false));
+        StoryDetailPopup::Show(201);
+        RunSeconds(2);
+        const auto part = [](auto* component, const char* path) -> const Node& {
+            EXPECT_NE(component, nullptr) << path;
+            return component->GetNode().Find(path);
+        };
+        const Node& comments =
+            part(Scene::Root().FindBelow<StoryInformationPanel>(Node::Search::All), "Head/Facts/ReviewButton");
+        EXPECT_EQ(comments.IsActiveSelf(), isOn);
+        EXPECT_EQ(comments.Find<Label>("Label").PlainText(), "Comments(21)");
+        EXPECT_EQ(part(Scene::Root().FindBelow<StoryButtons>(Node::Search::All), "Row/ButtonBestStory").IsActiveSelf(),
+                  isOn);
+        EXPECT_EQ(part(Scene::Root().FindBelow<StoryDetailTabs>(Node::Search::All), "ReviewTab").IsActiveSelf(), isOn);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
 }
 
 // The chapters stand below the help button when it is shown, and the card is as tall as the room above them and
