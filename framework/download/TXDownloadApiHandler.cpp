@@ -104,7 +104,8 @@ TaskOf<Result> TXDownloadApiHandler::Run(ProgressReporter onProgress) {
 
 TaskOf<Result> TXDownloadApiHandler::ProcessConnectApi() {
     dlcVersionList_ = co_await DlcVersionList::Load();
-    TXHttpWebRequest request(TXAppConfig::TARNIX_DOWNLOAD_API_URL, {{"download_group_list", groupList_}});
+    TXHttpWebRequest request(TXAppConfig::TARNIX_DOWNLOAD_API_URL,
+                             {{"download_group_list", groupList_ ? Json(*groupList_) : Json()}});
     const ApiResponseInfo response = co_await request.ConnectOnceAsync();
     if (!response.result) co_return ResultOf(response.errorInfo.errorStatus);
     const auto reply = DownloadReply::From(response.data);
@@ -113,7 +114,7 @@ TaskOf<Result> TXDownloadApiHandler::ProcessConnectApi() {
 
     const std::vector<ListedFile> listed = WithSafePaths(*reply->dlcList);
     const DlcVersionList comparison = reply->trustsVersionList ? dlcVersionList_ : DlcVersionList();
-    if (groupList_.empty()) {
+    if (IsAllGroups()) {
         std::set<std::string> paths;
         for (const ListedFile& file : listed) paths.insert(file.item.filePath);
         dlcVersionList_.DeleteFiles([&](const DlcItem& item) { return !paths.contains(item.filePath); });
@@ -150,9 +151,8 @@ TaskOf<Result> TXDownloadApiHandler::ProcessDownload(ProgressReporter onProgress
 
 Task TXDownloadApiHandler::DeleteStartAsync() {
     dlcVersionList_ = co_await DlcVersionList::Load();
-    const bool hasChanged = dlcVersionList_.DeleteFiles([&](const DlcItem& item) {
-        return groupList_.empty() || std::count(groupList_.begin(), groupList_.end(), item.downloadGroup) > 0;
-    });
+    const bool hasChanged = dlcVersionList_.DeleteFiles(
+        [&](const DlcItem& item) { return IsAllGroups() || std::ranges::count(*groupList_, item.downloadGroup) > 0; });
     if (hasChanged) co_await dlcVersionList_.Save();
 }
 

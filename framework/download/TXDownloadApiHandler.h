@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "framework/download/DlcVersionList.h"
@@ -44,8 +45,10 @@ public:
 
     ProcessStatus processStatus = ProcessStatus::None;
 
-    /// No groups stands for all of them; only then are files deleted that the server no longer lists.
-    explicit TXDownloadApiHandler(std::vector<int> groupList = {}) : groupList_(std::move(groupList)) {}
+    /// No groups stands for all of them; only then are files deleted that the server no longer lists. Made without a
+    /// list, it tells the server so with a null list.
+    TXDownloadApiHandler() = default;
+    explicit TXDownloadApiHandler(std::vector<int> groupList) : groupList_(std::move(groupList)) {}
 
     /// Fetches what is missing or has changed, reporting once a frame while a file is on its way, and once more with
     /// the outcome when the run ends.
@@ -57,7 +60,8 @@ private:
     TaskOf<Result> Run(ProgressReporter onProgress);
     TaskOf<Result> ProcessDownload(ProgressReporter onProgress);
 
-    std::vector<int> groupList_;
+    std::optional<std::vector<int>> groupList_;
+    bool IsAllGroups() const { return !groupList_ || groupList_->empty(); }
     Core::TXDownloadRequestDownloadOnly request_;
     DlcVersionList dlcVersionList_;
     /// Of the run under way.

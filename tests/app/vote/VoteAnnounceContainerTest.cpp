@@ -66,9 +66,26 @@ TEST_F(VoteAnnounceContainerTest, AStripFarAwayIsPulledBackByFiveHundredBanners)
     EXPECT_EQ(Shown().substr(0, 1), "2");
 }
 
-// The strip travels on with each advance, past its first lap.
+// An advance of its own goes on from the banner whose cell the strip has reached: left 0.7 of the way to the second,
+// it goes to the second, not past it.
+TEST_F(VoteAnnounceContainerTest, AnAdvanceGoesOnFromTheCellTheStripHasReached) {
+    Strip().interval = 60;
+    RunSeconds(1);
+    Node& strip = Strip().GetNode();
+    strip.position.x = -300;
+    RunFrames(2);
+    // Idle for over a second, with an interval of 0.5 it moves on in the next frame, once.
+    Strip().interval = 0.5f;
+    RunFrames(1);
+    Strip().interval = 60;
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(strip.position.x, -Strip().pitch);
+}
+
+// The strip travels on with each advance, past its first lap. Each advance comes once the glide before it has ended,
+// as with the real interval: one that came during a glide would go on from the cell reached, the same again.
 TEST_F(VoteAnnounceContainerTest, TheStripTravelsOnPastItsFirstLap) {
-    Strip().interval = 0.05f;
+    Strip().interval = 0.55f;
     for (int advance = 0; advance < 7; ++advance) RunSeconds(0.6);
     Strip().interval = 60;
     RunSeconds(0.6);

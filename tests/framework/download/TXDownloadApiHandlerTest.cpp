@@ -134,6 +134,25 @@ TEST_F(TXDownloadApiHandlerTest, EachFailureHasItsResult) {
     EXPECT_EQ(Update(), Result::ErrorDownloadStorage);
 }
 
+// The server is told the groups asked for: a list, empty ones too, or null for a handler made without one.
+TEST_F(TXDownloadApiHandlerTest, TheServerIsToldTheGroupsOrNullWithoutAList) {
+    const auto sent = [this] {
+        const Json calls = Json::Parse(service.Command("calls"));
+        for (const Json& call : calls.Items()) {
+            if (call["path"].ToString() == kApi) return call["params"]["download_group_list"].Dump();
+        }
+        return std::string("no call");
+    };
+    const std::pair<std::optional<std::vector<int>>, const char*> cases[] = {
+        {std::nullopt, "null"}, {std::vector<int>{}, "[]"}, {std::vector<int>{3, 7}, "[3,7]"}};
+    for (const auto& [groups, expected] : cases) {
+        service.Command("forget-calls");
+        TXDownloadApiHandler handler = groups ? TXDownloadApiHandler(*groups) : TXDownloadApiHandler();
+        Await(handler.ConnectStartAsync());
+        EXPECT_EQ(sent(), expected);
+    }
+}
+
 TEST_F(TXDownloadApiHandlerTest, APathThatLeavesTheFolderIsNeitherWrittenNorDeleted) {
     const Files::Path outside = Paths::Persistent() / "outside";
     const std::string list = R"([{"file_path":"../outside","file_dir":"","hash":"0","download_group":"1"}])";
