@@ -562,9 +562,13 @@ TaskOf<std::map<std::string, Json>> ShopPopup::AskStorePrices(std::vector<std::s
             *failed = !succeeded;
         });
         while (!*answer) co_await NextFrame();
-        // A failed request, and a product the store does not return, leave their products at "---".
+        // A failed request leaves its products at "---"; a product that an answer leaves out is one the store does not
+        // know, whose empty record reads "exc".
         if (*failed) continue;
-        for (const auto& [id, price] : **answer) products.try_emplace(id, Json{{"price", price}});
+        for (const std::string& id : batch) {
+            const auto price = (*answer)->find(id);
+            products.try_emplace(id, price == (*answer)->end() ? Json::Object() : Json{{"price", price->second}});
+        }
     }
     co_return products;
 }

@@ -19,6 +19,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 
 REGISTER_COMPONENT(StoryButtons);
 
@@ -218,9 +219,10 @@ void StoryButtons::OnTapBulkEvent() const {
 void StoryButtons::ChangeBestStoryIcon() {
     const int rank = StoryDetailDao::bestStoryRank;
     Node& button = Find("Row/ButtonBestStory");
-    button.Find("Rank").SetActive(rank != 0);
-    button.Find<Label>("Rank/Label").SetText(std::to_string(rank));
-    button.Find("MarkSprite").SetActive(rank == 0);
+    Node& mark = button.Find("MarkSprite");
+    mark.SetActive(rank != 0);
+    if (rank != 0) mark.Get<Sprite>().SetSprite(Format("rank_icon_0{0}", rank));
+    button.Find("DefaultSprite").SetActive(rank == 0);
 }
 
 void StoryButtons::OnTapBestStory() {

@@ -70,7 +70,9 @@ void DisplayManager::FitBasicSize(Vec2 real) {
     Vec2 size = real;
     if (fit_ == WIDTH) size.y = real.x * base.height / base.width;
     if (fit_ == HEIGHT) size.x = base.width * real.y / base.height;
-    const Rect fitted = Rect::Around(real / 2, size);
+    // A code that is none of the four leaves the stage where the last fit put it.
+    const bool isKnown = fit_ == NONE || fit_ == WIDTH || fit_ == HEIGHT || fit_ == WIDTH_HEIGHT;
+    const Rect fitted = isKnown ? Rect::Around(real / 2, size) : BackgroundRect;
     Log::Singleton().Info(Format("real={0} base={1} fit={2} > {3}", Print({0, 0, real.x, real.y}), Print(base),
                                  EnumName(fit_), Print(fitted)));
 

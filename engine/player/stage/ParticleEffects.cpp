@@ -44,9 +44,11 @@ bool BaseParticleEffect::IsActive() const {
 void BaseParticleEffect::Run(const TexturePtr& texture, const ActParticles& act, float positionY, float gravity,
                              float volume) {
     const ParticleSystem* chosen = (act.Far == TinyFarType::FRONT ? FrontObject : BackObject).Get();
+    // Both stand where the front one stands across the stage, at the edge's height.
+    const float x = FrontObject ? FrontObject->GetNode().position.x : 0;
     for (ParticleSystem* system : Systems()) {
         if (texture) system->texture = texture;
-        system->GetNode().position.y = positionY;
+        system->GetNode().position = {FrontObject ? x : system->GetNode().position.x, positionY};
         system->gravity = gravity;
         system->rate = volume;
         system->size = act.Size;

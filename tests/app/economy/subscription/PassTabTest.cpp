@@ -99,14 +99,14 @@ TEST_F(PassTabTest, TheSmallShopsRegularPlanKeepsItsPlacesWhenTheTabIsBuiltAgain
 }
 
 // A plan without a kind is a regular one; only the first regular plan takes the regular button, and each later plan
-// the custom one in turn. A product the store leaves out has no price.
+// the custom one in turn. A product the store does not know answers an empty record, which reads "exc".
 TEST_F(PassTabTest, PlansGoToTheirButtonsAtTheirPrices) {
     Settings::Set("STORE_PRICES", Json::Parse(R"(["first=$1.00", "second=$2.00"])"));
     service.Command(R"(fail /api/get_shop_api.php patch subscribe_item [{"product_id":"first"},)"
                     R"({"product_id":"second","type":1},{"product_id":"unsold"}])");
     const Node& rows = OpenTab();
     EXPECT_EQ(Text(rows, "50_BuyOldPlan/BuyButton/Label"), "Regular Monthly Access Pass $1.00");
-    EXPECT_EQ(Text(rows, "30_BuyNewPlan/BuyButton/Label"), "Custom Monthly Access Pass ---");
+    EXPECT_EQ(Text(rows, "30_BuyNewPlan/BuyButton/Label"), "Custom Monthly Access Pass exc");
 }
 
 TEST_F(PassTabTest, TheRenewalAndTheBirthdayShowOnlyWhatTheyCanRead) {

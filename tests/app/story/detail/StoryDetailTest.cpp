@@ -378,6 +378,25 @@ TEST_F(StoryDetailTest, ReviewsSwitchedOffTakeTheCommentsButtonTheBestStoryAndTh
     }
 }
 
+// The best-story button shows the rank chosen by its mark, and its own mark while there is none.
+TEST_F(StoryDetailTest, TheBestStoryButtonShowsTheRankChosenOrItsOwnMark) {
+    StoryDetailPopup::Show(201);
+    RunSeconds(2);
+    Node& button = Scene::Find("Row/ButtonBestStory");
+    const auto shows = [&](const char* mark) { return button.Find(mark).IsActiveSelf(); };
+    EXPECT_TRUE(shows("DefaultSprite"));
+    EXPECT_FALSE(shows("MarkSprite"));
+    for (int rank : {2, 0}) {
+        Tap(button);
+        RunSeconds(1);
+        Tap(Scene::Find(Format("BestListPopup/Best{0}", rank)));
+        RunSeconds(1);
+        EXPECT_EQ(shows("MarkSprite"), rank != 0) << rank;
+        EXPECT_EQ(shows("DefaultSprite"), rank == 0) << rank;
+        if (rank != 0) EXPECT_EQ(button.Find<Sprite>("MarkSprite").SpriteName(), "rank_icon_02");
+    }
+}
+
 // The chapters stand below the help button when it is shown, and the card is as tall as the room above them and
 // their lines.
 TEST_F(StoryDetailTest, TheChaptersCardIsAsTallAsItsLines) {

@@ -32,7 +32,10 @@ TEST_F(ParticleEffectsTest, EveryKindReachesOntoTheStageOnTheLayerAskedFor) {
         SCOPED_TRACE(EnumName(type));
         EXPECT_FALSE(effect.IsActive());
         auto act = Normal(type);
+        // Both systems stand where the front one stands across the stage.
+        effect.BackObject->GetNode().position.x = effect.FrontObject->GetNode().position.x + 7;
         ASSERT_TRUE(effect.On(green, act));
+        EXPECT_EQ(effect.BackObject->GetNode().position.x, effect.FrontObject->GetNode().position.x);
         RunSeconds(3);
         const Rect reach = effect.BackObject->GetNode().LocalTransform().MapBounds(effect.BackObject->DrawBounds());
         EXPECT_TRUE(reach.Contains({0, 0})) << reach.Bottom() << " to " << reach.Top();

@@ -116,6 +116,12 @@ TEST_F(StageBuilderTest, FittingTheHeightLeavesMarginsAtTheSides) {
     DisplayManager::Singleton()->Adjust(config, HierarchyBuilder::Singleton()->GetCameras());
     EXPECT_EQ(DisplayManager::Singleton()->BackgroundRect, (Rect{100.5f, 0, 800, 450}));
     EXPECT_NEAR(Scene::Find("camera_main").Get<Camera>().viewport.width, 0.7992, 1e-4);
+
+    // A code that is none of the four leaves the stage as the last fit made it.
+    config.DisplayFit = static_cast<Config::DisplayFitCode>(7);
+    DisplayManager::Singleton()->Adjust(config, HierarchyBuilder::Singleton()->GetCameras());
+    EXPECT_EQ(DisplayManager::Singleton()->BackgroundRect, (Rect{100.5f, 0, 800, 450}));
+    EXPECT_NEAR(Scene::Find("camera_main").Get<Camera>().viewport.width, 0.7992, 1e-4);
 }
 
 TEST_F(StageBuilderTest, ABundleIsLoadedOnceAndABrokenOneNotAtAll) {
