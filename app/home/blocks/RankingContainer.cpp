@@ -288,8 +288,9 @@ void RankingContainer::SelectSummary(int summaryType, const char* button) {
 void RankingContainer::OnChangePullDown() {
     const std::string value = Find<PullDownList>("StoryBannerTable/Sort/SortPullDown").Value();
     if (value.empty()) return;
-    // The pull-down also tells of the choice that the set-up made, and of a choice of the order already shown:
-    // neither rebuilds, but the reader's first change of order does.
+    // The set-up chooses its order before this handler listens, so the first change that arrives here is the
+    // reader's own. Ignoring it as the set-up's echo would leave the list in the old order under the order the reader
+    // just chose. A choice of the order already shown rebuilds nothing.
     const SORT chosen = value == Message::RankingSortAverage ? SORT::AVERAGE : SORT::COUNT;
     if (chosen == selectSort) return;
     selectSort = chosen;

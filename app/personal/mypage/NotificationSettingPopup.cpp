@@ -136,7 +136,8 @@ NotificationSettingPopup::Shown NotificationSettingPopup::ReadSwitches(const std
             entry.pushNoticeType >= ALL_NOTIFICATION_TYPE && entry.pushNoticeType <= HEARTWOVEN_NOTIFICATION_TYPE
                 ? entry.pushNoticeType
                 : ALL_NOTIFICATION_TYPE;
-        if (kind == ALL_NOTIFICATION_TYPE) shown.masked = entry.ignorePushFlag == BUTTON_OFF;
+        // A kind the app does not know draws on the switch for all, but only the entry for all masks the table.
+        if (entry.pushNoticeType == ALL_NOTIFICATION_TYPE) shown.masked = entry.ignorePushFlag == BUTTON_OFF;
         if (kind == TITLE_NOTIFICATION_TYPE && on) someTitleOn = true;
         shown.on[kind] = on || (kind == TITLE_NOTIFICATION_TYPE && someTitleOn);
     }

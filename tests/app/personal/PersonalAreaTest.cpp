@@ -125,7 +125,8 @@ TEST(NotificationSwitches, FollowTheLastEntryOfEachKindAndAnyTitleThatIsOn) {
     EXPECT_FALSE(oneTitle.on.at(2)) << "the later entry of a kind wins";
 
     const Shown unknownKind = NotificationSettingPopup::ReadSwitches({entry(1, 0, 0), entry(9, 0, 1)});
-    EXPECT_TRUE(unknownKind.masked) << "a kind outside 1 to 7 counts as the switch for all";
+    EXPECT_FALSE(unknownKind.on.at(1)) << "a kind outside 1 to 7 draws on the switch for all";
+    EXPECT_FALSE(unknownKind.masked) << "but only the entry for all masks the table";
 
     const Shown oddFlag = NotificationSettingPopup::ReadSwitches({entry(1, 0, 2)});
     EXPECT_FALSE(oddFlag.masked) << "only the off flag masks the table";

@@ -124,7 +124,8 @@ private:
     Task ShowSecretDialog(Record config);
     void OnCheckedNextStory(Record config);
     void OnGotoAnotherScene(Record config);
-    void ChooseReturnScene(const PersonalConfig& config) const;
+    /// True when the reader is sent to the title page.
+    bool ChooseReturnScene(const PersonalConfig& config) const;
 
     std::shared_ptr<PersonalStoryResource> _StoryResource;
     ScriptEngine::FinishDestination _FinishDestination = ScriptEngine::FinishDestination::DEFAULT;
