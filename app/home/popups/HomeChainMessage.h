@@ -12,7 +12,7 @@ inline constexpr char LocalPushComeBack[] =
 inline constexpr char LocalPushRemindComeBack[] =
     "More to receive! Stories, Coupons, and much more!\nWe're bringing you a special login bonus!";
 
-inline constexpr char ScoreClearLabel[] = "{0}'s Affection Pts. ({1})";
+inline constexpr char ScoreClearLabel[] = "{0}'s Affection Pts.({1})";
 inline constexpr char ScoreClearCaption[] = "Your Pts. went up by ({1})\nafter reading \"{0}\"";
 inline constexpr char ScoreClearStatus[] = "Story Completed";
 inline constexpr char TapReadNextStoryFromHome[] = "TAP_READ_NEXT_STORY_HOME : gstory_id={0}";
