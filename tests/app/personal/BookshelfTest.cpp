@@ -219,3 +219,33 @@ TEST_F(BookshelfServiceTest, AStoryBegunGoesOnAndABoughtOneIsRead) {
     EXPECT_EQ(SessionData::Get(STORY_SCENARIO_ID), 10121);
     EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::StoryScene); }, 5));
 }
+
+// A story bought through its price on the shelf trades that button for one that reads it, once its purchase closes.
+TEST_F(BookshelfServiceTest, AStoryBoughtFromTheShelfIsThenRead) {
+    using namespace SessionDataKey;
+    Await(MasterDao::Using(false));
+    int offered = 0;
+    for (int id = 101; id < 1000 && !offered; ++id) {
+        const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(id);
+        if (story && story->storyType == 2 && story->playLimitStoryFlag != 1 && story->exchangePoint >= 1 &&
+            story->exchangeItemPeriodFlag == 1 && MasterDao::mTitleDao.GetDto(story->titleId))
+            offered = id;
+    }
+    ASSERT_NE(offered, 0);
+    service.Command("set stories." + std::to_string(offered) + " {\"readAt\": 100}");
+    SessionData::Set(BOOKSHELF_SELECT_TAB, BookshelfSceneController::READING_TAB);
+    Layout::LoadScene("BookshelfScene");
+    RunSeconds(3);
+    Node& tile = Scene::Find("Shelf/ScrollPanel/StoryGrid").Find("0000");
+    ASSERT_TRUE(tile.Find("ExchangeButton").IsActiveSelf());
+    tile.Find<Button>("ExchangeButton").onTap();
+    RunSeconds(1);
+    service.Command("set ownedStories." + std::to_string(offered) + " true");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    ASSERT_TRUE(CommonPopupManager::IsShowingPopup());
+    CommonPopupManager::ClosePopup();
+    RunFrames(2);
+    EXPECT_FALSE(tile.Find("ExchangeButton").IsActiveSelf());
+    ASSERT_TRUE(tile.Find("ReadButton").IsActiveSelf());
+    EXPECT_EQ(tile.Find<Label>("ReadButton/Label").PlainText(), "Read");
+}
