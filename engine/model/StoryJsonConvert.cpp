@@ -110,8 +110,6 @@ std::shared_ptr<ActFix> SlotPlacement(int slot, int count, const std::string& ef
 class Conversion {
 public:
     explicit Conversion(StoryJsonConvert::ResourceNames& resources) : resources_(resources) {
-        background_->Add<ActMoveSequence>().AssignFix(*background_);
-        background_->Add<ActScaleSequence>().AssignFix(*background_);
         story_->AddSheet(sheet_);
     }
 
@@ -154,6 +152,9 @@ private:
     void AddLine(ArticleBlock& block, const Json& record, bool isFirstRecord) {
         const CameraEffectType transition = TransitionOf(record, isFirstRecord);
         if (std::string name = TextOf(record, "Background_Area"); !name.empty()) {
+            // The shared placement gains an empty move and scale for every background of the script.
+            background_->Add<ActMoveSequence>().AssignFix(*background_);
+            background_->Add<ActScaleSequence>().AssignFix(*background_);
             auto& image = block.Add<ArticleImage>();
             image.Name = AddResource(ResourceType::BACKGROUND, name);
             image.UnitsAdd(background_);

@@ -167,7 +167,9 @@ Task TransferPopup::OnRegisterButton() {
         LogCallDao::DoLogCallPostAPI(Format(Message::TapTransfer, "Register"), LogCallDao::LOG_TYPE::TAPLOG, 1));
     const Node& reg = Panel("register");
     const std::string mail = Value(reg.Find("register_input_id"));
-    const std::string password = transfer_check_flag == 1 ? Value(reg.Find("register_input_password")) : "";
+    // With the box off the field shows its notice, and what was typed before is what goes.
+    const std::string password =
+        transfer_check_flag == 1 ? Value(reg.Find("register_input_password")) : input_password_label;
     const std::string confirm = Value(reg.Find("register_input_password_confirm"));
     if (!IsRegistrable(mail, password, confirm, transfer_check_flag == 1)) {
         {

@@ -73,9 +73,9 @@ void ChatDialog::AddScroll() {
     _ScrollView->SetAmount(1);
 }
 
+// Where the next item goes is left as it was: the bridge puts it back at the top once a script's end is answered.
 void ChatDialog::Clear() {
     StoryList::Clear();
-    ResetPlace();
 }
 
 void ChatDialog::ResetPlace() {

@@ -29,6 +29,7 @@ TaskOf<bool> ScriptEngineChatController::OnEndScript(Record config) {
 void ScriptEngineChatController::OnStoryEnded(const Json& reply, PersonalConfig& config) {
     // The last script of a chapter names 0; a reply that leaves the number out keeps the one of the script that ended.
     if (reply["next_scenario_id"].HasValue()) SessionData::Set(SCENARIO_ID, config.NextScenario());
+    view_->List().Get<ChatDialog>().ResetPlace();
     view_->ClearDialog();
 }
 

@@ -131,7 +131,7 @@ void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
     auto& clearMark = tile.Find<TitleTint>("IconTexture");
     clearMark.SetActive(chapter.chapterClearType != ClearType::NotCleared &&
                         (!isLocked || StoryDetailDao::playLimitInfoDto));
-    if (chapter.chapterClearType == ClearType::AlbumClear && !offer.costsCoins) clearMark.tint = TitleTint::Role::Bg4;
+    clearMark.tint = chapter.chapterClearType == ClearType::AlbumClear ? TitleTint::Role::Bg4 : TitleTint::Role::Text1;
 }
 
 // The set sits in the grid after the chapters, on the right half of the last line: fillers pad the line before it.

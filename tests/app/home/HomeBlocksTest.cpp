@@ -6,6 +6,7 @@
 #include "app/home/HomePaths.h"
 #include "app/home/blocks/AnnounceContainer.h"
 #include "app/home/blocks/DailyFreeContainer.h"
+#include "app/home/blocks/FreeStoryContainers.h"
 #include "app/home/blocks/HighlyRecommendContainer.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/HomeRecommendContainer.h"
@@ -14,6 +15,8 @@
 #include "app/home/blocks/StoryListContainer.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "app/home/scene/HomeScroll.h"
+#include "app/home/tabs/HomeFreeLayoutDao.h"
+#include "app/shell/web/WebViewPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
@@ -728,4 +731,114 @@ TEST_F(HomeBlocksTest, AnUnfoldedReviewMovesWhatFollowsByItsGrowthAndTakesTapsAc
     EXPECT_FLOAT_EQ(tap.size->y, comment.LocalRect().height);
     // Edge to edge of the block.
     EXPECT_FLOAT_EQ(comment.GetNode().position.x + tap.center.x - tap.size->x / 2, -240);
+}
+
+// The free block's "See all" lists every free story, and its help button opens the page the reply named, if any.
+TEST_F(HomeBlocksTest, TheFreeBlockListsAllItsStoriesAndOpensItsHelpPage) {
+    OpenHome(R"([{"id": 5, "type": 18, "name": "Read it all\u3000for free", "label": "Free to read", "sort": 10}])");
+    ASSERT_TRUE(RunUntil([] { return Scene::FindComponent<FreeStoryContainer>() != nullptr; }, 10));
+    RunSeconds(2);
+    ASSERT_TRUE(HomeFreeLayoutDao::mHomeFreeStoryBannerDao);
+    const size_t count = HomeFreeLayoutDao::mHomeFreeStoryBannerDao->GetDtoList().size();
+    ASSERT_GT(count, FreeStoryContainer::SEE_MORE_STORY_COUNT);
+    auto& block = *Scene::FindComponent<FreeStoryContainer>();
+    block.Find<TapArea>("Contents/MoreStory/Label").onTap();
+    RunFrames(2);
+    const Node& whole = Scene::Find("SeeMorePopup(Clone)/ScrollPanel/Table/Story/StoryGrid");
+    size_t stories = 0;
+    for (Node* child : whole.Children()) stories += child->IsActiveSelf() && !child->IsDoomed() ? 1 : 0;
+    EXPECT_EQ(stories, count);
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    auto& help = block.Find<Button>("Contents/ContentHeader/HelpButton");
+    HomeFreeLayoutDao::freeStoryHelpUrl = "";
+    help.onTap();
+    RunSeconds(1);
+    EXPECT_EQ(Scene::Single<WebViewPopup>(), nullptr);
+    HomeFreeLayoutDao::freeStoryHelpUrl = "https://help.example/free";
+    help.onTap();
+    ASSERT_TRUE(RunUntil([] { return Scene::Single<WebViewPopup>() != nullptr; }, 5));
+    EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "https://help.example/free");
+}
+
+#include "app/story/detail/StoryDetailPopup.h"
+#include "app/story/title/TitleDetailPopup.h"
+
+// A tap on a story's tile or on a title's cover does what the block's click action says.
+TEST_F(HomeBlocksTest, ATapOnATileOrACoverDoesWhatItsBlocksActionSays) {
+    enum Outcome { Nothing, StoryDetail, TitleDetail, TitlePage };
+    const auto outcome = [] {
+        if (IsRunningScene(SceneName::TitleScene)) return TitlePage;
+        if (Scene::Single<TitleDetailPopup>()) return TitleDetail;
+        if (Scene::Single<StoryDetailPopup>()) return StoryDetail;
+        return Nothing;
+    };
+    const struct {
+        const char* block;
+        const char* tile;
+        int action;
+        Outcome outcome;
+    } cases[] = {
+        {"stories", "StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid/01", 3, TitlePage},
+        {"stories", "StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid/01", 8, TitleDetail},
+        {"stories", "StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid/01", 5, Nothing},
+        {"stories", "StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid/01", 0, StoryDetail},
+        {"titles", "TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid/01", 8, TitleDetail},
+        {"titles", "TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid/01", 5, Nothing},
+        {"titles", "TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid/01", 2, Nothing},
+        {"titles", "TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid/01", 3, TitlePage},
+        {"titles", "TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid/01", 0, TitlePage},
+    };
+    for (const auto& [block, tile, action, expected] : cases) {
+        const bool isStories = std::string(block) == "stories";
+        OpenHome(Format(R"([{{"id": 1, {0}"kind": "{1}", "label": "Row", "action": {2}, "{1}": [{3}]}}])",
+                        isStories ? "" : R"("type": 22, )", block, action, isStories ? "101, 102, 103" : "2, 1, 3"));
+        SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 0);
+        Block("0010").Find<TapArea>(tile).onTap();
+        RunSeconds(1);
+        EXPECT_EQ(outcome(), expected) << block << " " << action;
+        if (expected == TitlePage) {
+            const int titleId = isStories ? MasterDao::mGstoryDao.GetDto(101)->titleId : 2;
+            EXPECT_EQ(SessionData::Get(SessionDataKey::TITLE_SCENE_TITLE_ID), titleId) << block << " " << action;
+        }
+    }
+}
+
+#include "app/home/blocks/BundleContainer.h"
+
+// One bundle stands alone with its caption; more stand two to a table, without captions, and the rest are a tap away.
+TEST_F(HomeBlocksTest, OneBundleStandsAloneWithItsCaptionAndMoreShareATable) {
+    OpenHome();
+    const auto bundle = [](int id) {
+        return Format(R"({0}{{"bid":{1},"giid":{1},"epn":300,"name":"Set","label":"","img":"",)"
+                      R"("caption":"Two for one","sort":{1}}})",
+                      id == 1 ? "" : ",", id);
+    };
+    const struct {
+        int bundles;
+        const char* variant;
+        std::vector<std::string> tiles;
+        bool hasCaption, hasMore;
+    } cases[] = {{1, "BundleBannerMono", {"01"}, true, false}, {3, "BundleBannerTable", {"01", "02"}, false, true}};
+    for (const auto& [count, variant, tiles, hasCaption, hasMore] : cases) {
+        std::string list;
+        for (int id = 1; id <= count; ++id) list += bundle(id);
+        MasterDao::mBundleDao.Read(Json::Parse("[" + list + "]"));
+        auto& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_BUNDLE, Scene::Find("ContentsTable"))
+                          .Get<BundleContainer>();
+        block.SetHomeBanner(MHomeLayoutDto{.homeLayoutId = 9, .displayLabel = "Sets"});
+        RunFrames(1);
+        EXPECT_TRUE(block.Find(variant).IsActiveSelf()) << count;
+        std::vector<std::string> shown;
+        for (Node* tile : block.Find(variant).Find("BannerPanel/BannerGridPanel/BannerGrid").Children()) {
+            if (!tile->IsActiveSelf() || tile->IsDoomed()) continue;
+            shown.push_back(tile->name);
+            EXPECT_EQ(tile->Find("CaptionLabel").IsActiveSelf(), hasCaption) << count;
+            EXPECT_FALSE(tile->Find("DisplayLabel").IsActiveSelf()) << count;
+        }
+        EXPECT_EQ(shown, tiles) << count;
+        EXPECT_EQ(block.Find("MoreStory").IsActiveSelf(), hasMore) << count;
+        block.GetNode().Destroy();
+    }
 }

@@ -1,11 +1,17 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
 #include "app/personal/PersonalKeys.h"
 #include "app/personal/PersonalPaths.h"
 #include "app/personal/bookshelf/BookshelfDao.h"
+#include "app/personal/bookshelf/BookshelfPopup.h"
 #include "app/personal/bookshelf/BookshelfSceneController.h"
+#include "app/story/StoryKeys.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "tests/app/core/CoreTest.h"
 
 namespace {
@@ -153,4 +159,93 @@ TEST_F(BookshelfServiceTest, TheShopOpensOnTheTabTheChapterEndChose) {
     ASSERT_NE(tickets, nullptr);
     EXPECT_TRUE(tickets->IsActive());
     EXPECT_EQ(SessionData::Get(SessionDataKey::FINISH_UNLIMITED_TICKET, -1), 0);
+}
+
+// A bought title opens its stories over the shelf, from their start and in their first order; a title kept on its own
+// tab opens the title's page.
+TEST_F(BookshelfServiceTest, ATappedTitleOpensItsStoriesOrItsPage) {
+    using namespace SessionDataKey;
+    Await(MasterDao::Using(false));
+    const int titleId = MasterDao::mGstoryDao.GetDto(101)->titleId;
+    service.Command("set ownedStories.101 true");
+    service.Command("set favouriteTitles." + std::to_string(titleId) + " true");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    const auto tapTitle = [&](int tab) {
+        SessionData::Set(BOOKSHELF_SELECT_TAB, tab);
+        Layout::LoadScene("BookshelfScene");
+        RunSeconds(3);
+        SessionData::Set(BOOKSHELF_SELECT_STORY_SORT, 1);
+        SessionData::Set(BOOKSHELF_LIMIT_OFFSET, 36);
+        SessionData::Set(BOOKSHELFPOPUP_OPEN_FLAG, true);
+        Scene::Find("TitleGrid").Find(std::to_string(titleId)).Find<Button>("Button").onTap();
+        RunSeconds(2);
+    };
+
+    tapTitle(BookshelfSceneController::PURCHASE_TAB);
+    EXPECT_EQ(SessionData::Get(BOOKSHELF_SELECT_STORY_SORT), 0);
+    EXPECT_FALSE(SessionData::Has(BOOKSHELF_LIMIT_OFFSET));
+    EXPECT_FALSE(SessionData::Get(BOOKSHELFPOPUP_OPEN_FLAG));
+    EXPECT_EQ(SessionData::Get(BOOKSHELF_SELECT_TITLE_ID), titleId);
+    EXPECT_TRUE(Scene::Single<BookshelfPopup>());
+
+    tapTitle(BookshelfSceneController::BOOKMARK_TITLE_TAB);
+    EXPECT_EQ(SessionData::Get(TITLE_SCENE_TITLE_ID), titleId);
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::TitleScene); }, 5));
+}
+
+// On the reading tab a story begun offers to go on where it was left, and one bought and not begun to be read.
+TEST_F(BookshelfServiceTest, AStoryBegunGoesOnAndABoughtOneIsRead) {
+    using namespace SessionDataKey;
+    Await(MasterDao::Using(false));
+    service.Command("set stories.101 {\"position\": 10121, \"readAt\": 200}");
+    service.Command("set stories.103 {\"readAt\": 100}");
+    service.Command("set ownedStories.103 true");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    // Unbought, it would be offered for its price.
+    ASSERT_TRUE(UserDao::isGstoryPurchase(103));
+    ASSERT_GE(MasterDao::mGstoryDao.GetDto(103)->exchangePoint, 1);
+    SessionData::Set(BOOKSHELF_SELECT_TAB, BookshelfSceneController::READING_TAB);
+    Layout::LoadScene("BookshelfScene");
+    RunSeconds(3);
+    const Node& grid = Scene::Find("Shelf/ScrollPanel/StoryGrid");
+    const std::pair<const char*, const char*> cases[] = {{"0000", "Continue"}, {"0001", "Read"}};
+    for (const auto& [tile, text] : cases) {
+        const Node& read = grid.Find(tile).Find("ReadButton");
+        EXPECT_TRUE(read.IsActiveSelf()) << tile;
+        EXPECT_EQ(read.Find<Label>("Label").PlainText(), text) << tile;
+        EXPECT_FALSE(grid.Find(tile).Find("ExchangeButton").IsActiveSelf()) << tile;
+    }
+    grid.Find("0000").Find<Button>("ReadButton").onTap();
+    EXPECT_EQ(SessionData::Get(STORY_SCENARIO_ID), 10121);
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::StoryScene); }, 5));
+}
+
+// A story bought through its price on the shelf trades that button for one that reads it, once its purchase closes.
+TEST_F(BookshelfServiceTest, AStoryBoughtFromTheShelfIsThenRead) {
+    using namespace SessionDataKey;
+    Await(MasterDao::Using(false));
+    int offered = 0;
+    for (int id = 101; id < 1000 && !offered; ++id) {
+        const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(id);
+        if (story && story->storyType == 2 && story->playLimitStoryFlag != 1 && story->exchangePoint >= 1 &&
+            story->exchangeItemPeriodFlag == 1 && MasterDao::mTitleDao.GetDto(story->titleId))
+            offered = id;
+    }
+    ASSERT_NE(offered, 0);
+    service.Command("set stories." + std::to_string(offered) + " {\"readAt\": 100}");
+    SessionData::Set(BOOKSHELF_SELECT_TAB, BookshelfSceneController::READING_TAB);
+    Layout::LoadScene("BookshelfScene");
+    RunSeconds(3);
+    Node& tile = Scene::Find("Shelf/ScrollPanel/StoryGrid").Find("0000");
+    ASSERT_TRUE(tile.Find("ExchangeButton").IsActiveSelf());
+    tile.Find<Button>("ExchangeButton").onTap();
+    RunSeconds(1);
+    service.Command("set ownedStories." + std::to_string(offered) + " true");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    ASSERT_TRUE(CommonPopupManager::IsShowingPopup());
+    CommonPopupManager::ClosePopup();
+    RunFrames(2);
+    EXPECT_FALSE(tile.Find("ExchangeButton").IsActiveSelf());
+    ASSERT_TRUE(tile.Find("ReadButton").IsActiveSelf());
+    EXPECT_EQ(tile.Find<Label>("ReadButton/Label").PlainText(), "Read");
 }

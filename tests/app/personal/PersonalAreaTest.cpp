@@ -294,6 +294,35 @@ TEST_F(PersonalAreaTest, ThePasswordBoxGreysThePasswordFields) {
     EXPECT_EQ(shown.color, TransferPopup::DEFAULT_TEXT_COLOR);
 }
 
+// With the password box off, the password is neither tested nor checked with the address: it goes as it was typed.
+TEST_F(PersonalAreaTest, WithThePasswordBoxOffThePasswordGoesAsTyped) {
+    for (const std::string typed : {"ab!", ""}) {
+        Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_TRANSFER);
+        RunFrames(2);
+        Node& reg = popup.Find("Scroll/ScrollPanel/register");
+        reg.Find<TextInput>("register_input_id").SetValue("mia.ito@example.com");
+        reg.Find<TextInput>("register_input_password").SetValue(typed);
+        popup.Get<TransferPopup>().OnCheckTransfer();
+        RunFrames(2);
+        service.Command("forget-calls");
+        reg.Find<Button>("RegisterButton").onTap();
+        Press("Yes");
+        RunSeconds(2);
+        std::vector<std::string> sent;
+        const Json calls = Json::Parse(service.Command("calls"));
+        for (const Json& call : calls.Items()) {
+            const std::string path = call["path"].ToString();
+            if (path.find("transfer_info") == std::string::npos) continue;
+            sent.push_back(path + " " + call["params"]["password"].ToString() + " " +
+                           call["params"]["transfer_check_flag"].Dump());
+        }
+        EXPECT_EQ(sent, (std::vector<std::string>{"/api/user_transfer_info_register_api.php " + typed + " 0"}))
+            << typed;
+        while (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
+        RunFrames(2);
+    }
+}
+
 }  // namespace
 
 namespace {

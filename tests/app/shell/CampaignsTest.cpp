@@ -6,6 +6,7 @@
 #include "app/shell/movie/AppealMovieManager.h"
 #include "framework/account/TXUserRegisterUtility.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/data/Format.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/ServiceEnd.h"
 
@@ -155,16 +156,25 @@ TEST_F(CampaignsTest, TheMovieIsKeptUnderItsPlainNameAndShownOnce) {
 
 }  // namespace
 
+// The coupons read before a faulty one stay.
 TEST_F(CampaignsTest, AReplyOfTheWrongShapeLeavesTheCallUnloaded) {
-    const std::string coupon = R"({"m_get_item_id":1,"count":1,"get_latest_date":"","name":"n",)"
-                               R"("start_date":"2020-01-01 00:00:00","end_date":"soon","coupon_type":1,)"
-                               R"("caption":"c","image_url":""})";
-    for (const std::string& change : {std::string("campaign_list []"), "coupon_list [" + coupon + "]"}) {
+    const auto coupon = [](int id, const std::string& end, const std::string& caption) {
+        return Format(R"({{"m_get_item_id":{0},"count":1,"get_latest_date":"","name":"n",)"
+                      R"("start_date":"2020-01-01 00:00:00","end_date":"{1}","coupon_type":1,{2}"image_url":""}})",
+                      id, end, caption);
+    };
+    const std::string good = "9999-12-31 23:59:59", captioned = R"("caption":"c",)";
+    const std::pair<std::string, size_t> cases[] = {{"campaign_list []", 0},
+                                                    {"coupon_list [" + coupon(1, "soon", captioned) + "]", 0},
+                                                    {"coupon_list [" + coupon(1, good, captioned) + "," +
+                                                         coupon(2, good, captioned) + "," + coupon(3, good, "") + "]",
+                                                     2}};
+    for (const auto& [change, kept] : cases) {
         SCOPED_TRACE(change);
         service.Command("fail /api/get_campaign_title_api.php patch " + change + " times 1");
         CampaignTitleListDao::Reset();
         Await(CampaignTitleListDao::Using());
         EXPECT_FALSE(CampaignTitleListDao::isDone);
-        EXPECT_TRUE(CampaignTitleListDao::CouponDataDic().empty());
+        EXPECT_EQ(CampaignTitleListDao::CouponDataDic().size(), kept);
     }
 }

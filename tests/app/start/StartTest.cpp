@@ -1,12 +1,14 @@
 // What no journey can reach yet, or see: the real start scenes, on a content host without pictures.
 #include "app/App.h"
 #include "app/core/SessionData.h"
+#include "app/core/config/PrefsDataKey.h"
 #include "app/core/language/LanguageManager.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/popup/MessagePopup.h"
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/store/PrefsSaveJsonData.h"
+#include "app/core/utility/FileUtility.h"
 #include "app/data/UserDao.h"
 #include "app/personal/terms/PolicyDisagreePopup.h"
 #include "framework/store/TXPermanentData.h"
@@ -81,8 +83,17 @@ TEST_F(StartTest, RevokingTheAgreementMakesTheNextStartAFirstOne) {
     Press("RightButton");
     EXPECT_EQ(GetData(KEY::UID), uid);
 
+    // Withdrawn, the device keeps no file of the reader's either.
+    using FileUtility::CACHE_TYPE;
+    const Files::Path cached = FileUtility::GetCacheDirPath(CACHE_TYPE::dlc) / "kept.bin";
+    const Files::Path story = FileUtility::GetCacheDirPath(CACHE_TYPE::Story) / "4" / "88.bytes";
+    for (const Files::Path& file : {cached, story, PrefsSaveJsonData::GetFilePath()}) Files::Write(file, "x");
+    Tarnix::TXPermanentData::SetData(PrefsDataKey::BULK_DOWNLOAD_DATA, "[4]");
     Press("ButtonDisagree");
     Press("LeftButton");
+    for (const Files::Path& file : {cached, story, PrefsSaveJsonData::GetFilePath()})
+        EXPECT_FALSE(Files::Exists(file)) << file;
+    EXPECT_FALSE(Tarnix::TXPermanentData::HasKey(PrefsDataKey::BULK_DOWNLOAD_DATA));
     Press("ButtonPolicyCheck");
     EXPECT_NE(GetData(KEY::UID), uid);
     EXPECT_FALSE(Prefs::HasKey("skin_bg_name"));

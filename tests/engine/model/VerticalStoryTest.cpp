@@ -52,12 +52,16 @@ TEST_F(VerticalStory, GivesEachRecordItsBlock) {
     EXPECT_EQ(selector->GetChoice(0)->ToLabel + selector->GetChoice(1)->ToLabel, "s1.t4s1.t0");
 }
 
-// Were it to grow with each line, every walk over the sheet would take quadratic time.
-TEST_F(VerticalStory, TheSharedBackgroundPlacementStaysSmall) {
+// Every background of the script hangs the same placement, which gains an empty move and scale for each of them.
+TEST_F(VerticalStory, TheSharedBackgroundPlacementGainsTwoSequencesForEachBackground) {
     auto story = Loader().TryLoad(script);
     auto placement = BlockOf(*story, 2)->Search<ActFix>();
     EXPECT_EQ(placement, BlockOf(*story, 4)->Search<ActFix>());
-    EXPECT_THAT(Titles(*placement), ElementsAre("[move_sequence]", "[scale_sequence]"));
+    EXPECT_THAT(Titles(*placement),
+                ElementsAre("[move_sequence]", "[scale_sequence]", "[move_sequence]", "[scale_sequence]"));
+    auto move = placement->Search<ActMoveSequence>();
+    EXPECT_EQ(std::tuple(move->Far, move->Origin, move->WidthScale, move->HeightScale, move->Passes.size()),
+              std::tuple(FarType::BACKGROUND, AnchorType::CENTER, 0.0f, 1.0f, size_t{0}));
 }
 
 TEST_F(VerticalStory, PlacesCharactersByTheSlotsInUse) {

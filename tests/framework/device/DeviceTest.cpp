@@ -1,3 +1,4 @@
+#include "framework/device/TXFcm.h"
 #include "framework/device/TXPermissionUtility.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/device/TXSkeinUtility.h"
@@ -47,17 +48,22 @@ TEST_F(DeviceTest, FactsAreAskedOnceAndRemindersCountInSeconds) {
     EXPECT_EQ(LocalNotifications::Pending().at(7).dueUnixMilliseconds - Clock::UnixMilliseconds(), 2'592'000'000);
 }
 
-// A push service that has not registered yet answers empty: that is kept, but asked again until a token comes.
+// A push service that has not registered yet answers empty: that is kept, but asked again until a token comes. Both
+// roads to the token, the registration's and the device screens', keep their own.
 TEST_F(DeviceTest, AnEmptyTokenIsAskedForAgainAndATokenIsKeptUntilAnUpdateIsAsked) {
-    const std::vector<std::string> answers{"", "", "tok-9", "tok-10"};
-    size_t asked = 0;
-    Push::SetTokenSource([&] { return answers.at(std::min(asked++, answers.size() - 1)); });
-    const std::pair<bool, const char*> calls[] = {{false, ""},      {false, ""},      {false, "tok-9"},
-                                                  {false, "tok-9"}, {true, "tok-10"}, {false, "tok-10"}};
-    const size_t askedAfter[] = {1, 2, 3, 3, 4, 4};
-    for (size_t i = 0; i < std::size(calls); ++i) {
-        EXPECT_EQ(TXPlugin::GetPushToken(calls[i].first), calls[i].second) << i;
-        EXPECT_EQ(asked, askedAfter[i]) << i;
+    const std::pair<const char*, std::string (*)(bool)> roads[] = {{"plugin", &TXPlugin::GetPushToken},
+                                                                   {"push", &TXFcm::GetPushToken}};
+    for (const auto& [road, getPushToken] : roads) {
+        const std::vector<std::string> answers{"", "", "tok-9", "tok-10"};
+        size_t asked = 0;
+        Push::SetTokenSource([&] { return answers.at(std::min(asked++, answers.size() - 1)); });
+        const std::pair<bool, const char*> calls[] = {{false, ""},      {false, ""},      {false, "tok-9"},
+                                                      {false, "tok-9"}, {true, "tok-10"}, {false, "tok-10"}};
+        const size_t askedAfter[] = {1, 2, 3, 3, 4, 4};
+        for (size_t i = 0; i < std::size(calls); ++i) {
+            EXPECT_EQ(getPushToken(calls[i].first), calls[i].second) << road << " " << i;
+            EXPECT_EQ(asked, askedAfter[i]) << road << " " << i;
+        }
     }
     Push::SetTokenSource({});
 }

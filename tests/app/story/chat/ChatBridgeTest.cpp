@@ -75,6 +75,7 @@ TEST_F(ChatBridgeTest, TheNextScriptNamedByTheReplyIsTheOneInPlayEvenWhenThereIs
 }
 
 // The chat is left at once, and whatever is placed after that begins at the top again, with no gap after narration.
+// So does the next script once the end of a script has been answered; emptying the list alone moves nothing.
 TEST_F(ChatBridgeTest, TheReturnButtonPutsTheNextItemBackAtTheTop) {
     ChatDialog& dialog = bridge->GetNode().Find<ChatDialog>("List");
     const ScriptEngine::Player player;
@@ -85,6 +86,17 @@ TEST_F(ChatBridgeTest, TheReturnButtonPutsTheNextItemBackAtTheTop) {
         line.articleText->Message = std::move(message);
         return dialog.AddLine(line);
     };
+    const Node& rain = add("The umbrella is green, enormous and not yours.");
+    const float below = rain.position.y - rain.Find<Label>("Text").Height() - 70;
+    dialog.Clear();
+    EXPECT_FLOAT_EQ(add("\"Is he hurt?\"").position.y, below);
+
+    add("It rained.");
+    const Json reply = Json::Parse("{}");
+    PersonalConfig config;
+    bridge->OnStoryEnded(reply, config);
+    EXPECT_FLOAT_EQ(add("\"Is he hurt?\"").position.y, ChatDialog::COMMENT_INIT_Y);
+
     add("The umbrella is green, enormous and not yours.");
     bridge->State = PlayBridge::ControllState::READY;
     auto& engine = Node::Create("Engine").Add<ScriptEngine::StoryHandler>();

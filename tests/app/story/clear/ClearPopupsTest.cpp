@@ -2,6 +2,7 @@
 #include "app/core/SessionData.h"
 #include "app/data/MasterDao.h"
 #include "app/data/story/StoryEndNextDetailDao.h"
+#include "app/discover/offers/ReccomendDetailPopup.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/clear/BuyNextChapterPopup.h"
@@ -12,6 +13,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/draw/Texture.h"
+#include "platform/io/Files.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TapArea.h"
 #include "tests/app/core/CoreTest.h"
@@ -41,6 +43,20 @@ TEST_F(ClearPopupsTest, TheAlbumPopupGivesUpItsPictureOnlyOnceTheFetchHasEnded) 
     CommonPopupManager::ClosePopup();
     EXPECT_EQ(SessionData::Get(GET_ALBUM_CG_POPUP_FLAG), 1);
     EXPECT_EQ(SessionData::Get(GET_ALBUM_CG_URL), UrlOf("late.png"));
+}
+
+// A recommended story's detail is the one of the clear scene it was recommended in: the vertical one after a vertical
+// story.
+TEST_F(ClearPopupsTest, ARecommendedStorysDetailBelongsToTheClearSceneItIsShownIn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ClearPopupScene", "Prefabs/Popup/ReccomendDetailPopup"},
+        {"ClearPopupVerticalScene", "Prefabs/Popup/VerticalReccomendDetailPopup"}};
+    for (const auto& [scene, detail] : cases) {
+        Files::Write(dataDir.path / "assets" / "Scenes" / (std::string(scene) + ".xml"), "<Screen/>");
+        Layout::LoadScene(scene);
+        RunFrames(2);
+        EXPECT_EQ(ReccomendDetailPopup::ResourcePath(), std::string(detail)) << scene;
+    }
 }
 
 // The names under the recommended stories are in the colour of their own, not the theme's navy.

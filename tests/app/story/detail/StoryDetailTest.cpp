@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/widgets/TimeReleaseCountDown.h"
+#include "app/core/widgets/TitleTint.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UnlimitedTicketDao.h"
 #include "app/data/logs/EventLogDao.h"
@@ -637,17 +638,30 @@ TEST_F(StoryDetailTest, AChapterThatCannotBeReadLeavesWhatFollowsItBlank) {
     EXPECT_EQ(StoryDetailDao::continueInfo.continueChapterNo, 0);
 }
 
-// A chapter's tile says its name as it stands, and below it in brackets what it takes to read it, when anything.
+// A chapter's tile says its name as it stands, and below it in brackets what it takes to read it, when anything. Its
+// clear mark takes the title's fourth background colour for a chapter that gave its picture, and its first text colour
+// for one that was read, whatever the tile's look.
 TEST_F(StoryDetailTest, AChapterTileSaysItsNameAndWhatItTakes) {
-    const std::pair<int, const char*> cases[] = {{0, "Ex"}, {2, "Ex\n(30 Coins)"}, {7, "Ex"}};
-    for (const auto& [type, text] : cases) {
-        service.Command(Format(R"(set stories.102.page.chapter_info.1 {{"chapter_clear_type":1,"chapter_name":"Ex",)"
+    using Role = TitleTint::Role;
+    const struct {
+        int type, clear;
+        const char* text;
+        Role mark;
+    } cases[] = {{0, 1, "Ex", Role::Text1},
+                 {0, 2, "Ex", Role::Bg4},
+                 {2, 1, "Ex\n(30 Coins)", Role::Text1},
+                 {2, 2, "Ex\n(30 Coins)", Role::Bg4},
+                 {7, 1, "Ex", Role::Text1}};
+    for (const auto& [type, clear, text, mark] : cases) {
+        service.Command(Format(R"(set stories.102.page.chapter_info.1 {{"chapter_clear_type":{1},"chapter_name":"Ex",)"
                                R"("chapter_no":1,"display_flag":1,"release_type":{0},"scenario_id":10201,)"
                                R"("chapter_id":1021,"point":30,"exchange_item_id":5,"chapter_story_type":0}})",
-                               type));
+                               type, clear));
         StoryDetailPopup::Show(102);
         RunSeconds(2);
-        EXPECT_EQ(Scene::Find("StoryGrid").Find("01").Find<Label>("Label").Text(), text) << type;
+        const Node& tile = Scene::Find("StoryGrid").Find("01");
+        EXPECT_EQ(tile.Find<Label>("Label").Text(), text) << type;
+        EXPECT_EQ(tile.Find<TitleTint>("IconTexture").tint, mark) << type << " " << clear;
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }

@@ -299,3 +299,46 @@ TEST_F(StoryReviewUserPageTest, ABestStoryWithoutAReviewSaysSoCentred) {
     const auto& comment = Scene::Find("BestStoryContainer/001/Info/ReviewComment").Get<Label>();
     EXPECT_EQ(comment.align, TextAlign::Center);
 }
+
+#include "platform/ui/Label.h"
+#include "tests/app/home/HomeTest.h"
+
+namespace {
+
+class StoryReviewPanelTest : public HomeTest {
+protected:
+    StoryReviewPanelTest() {
+        Await(MasterDao::Using(false));
+        OpenHome();
+    }
+};
+
+// A comment longer than the thirteen lines it is cut to always offers the rest, though thirteen lines of this font
+// stand well under 482.
+TEST_F(StoryReviewPanelTest, ACommentCutShortAlwaysOffersTheRest) {
+    const auto review = [](int id, int lines) {
+        std::string comment;
+        for (int line = 1; line <= lines; ++line) comment += Format("Line {0}\\n", line);
+        return Format(R"({{"u_review_id":{0},"image_id":0,"nickname":"A","like_flag":0,"report_flag":0,)"
+                      R"("total_like_count":2,"spoil_flag":0,"report_status":1,"rating_number":4,"edit_date":"",)"
+                      R"("review_title":"T","comment":"{1}","profile_private_flag":0,"pickup_flag":0}})",
+                      id, comment);
+    };
+    service.Command("fail /api/review_list_api.php patch review_list [" + review(1, 3) + "," + review(2, 14) + "," +
+                    review(3, 60) + "]");
+    const Ref<StoryReviewPanel> panel = StoryReviewPanel::Singleton();
+    ASSERT_TRUE(panel);
+    panel->OnTapReviewList(201);
+    RunSeconds(2);
+    const Node& table = Scene::Find("ReviewTable");
+    const std::pair<const char*, bool> cases[] = {{"000", false}, {"001", true}, {"002", true}};
+    for (const auto& [item, isOffered] : cases) {
+        const Node& next = table.Find(item).Find("Buttons/Next");
+        EXPECT_EQ(next.IsActiveSelf(), isOffered) << item;
+        if (isOffered) EXPECT_EQ(next.Find<Label>("Label").PlainText(), ">>Continued") << item;
+    }
+    EXPECT_LT(table.Find("001").Find<Label>("Review/ReviewComment").Printed().size.y,
+              StoryReviewPanel::DEFAULT_COMMENT_SIZE);
+}
+
+}  // namespace
