@@ -164,7 +164,7 @@ TEST_F(StoryStartTest, AScriptIsFetchedOnceAtATimeAndAFailureLeavesTheStory) {
     EXPECT_TRUE(bridge.isTry);
     EXPECT_TRUE(CommonPopupManager::IsShowingPopup());
     CommonPopupManager::ClosePopup();  // gives up
-    RunFrames(2);
+    // Asked again on the way out, before the scene that goes is gone with the bridge, it fetches nothing.
     ASSERT_TRUE(bridge.isTry);
     bridge.StartTask(bridge.DownloadCurrentStory(record));
     RunFrames(2);
