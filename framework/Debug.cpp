@@ -19,20 +19,22 @@ bool isDebugBuild() {
     return Settings::Has("DEVELOPMENT_BUILD") && Settings::Flag("DEVELOPMENT_BUILD");
 }
 
-void Log(std::string_view message) {
+void Log(std::string_view message, const Object*) {
     Write("", message);
 }
 
-void LogWarning(std::string_view message) {
+void LogWarning(std::string_view message, const Object*) {
     Write("warning: ", message);
 }
 
-void LogError(std::string_view message) {
+void LogError(std::string_view message, const Object*) {
     Write("error: ", message);
 }
 
-void LogException(const std::exception& error) {
+void LogException(const std::exception& error, const Object*) {
     if (isDebugBuild()) Write("exception: ", std::string(error.what()) + '\n' + CurrentTrace());
 }
+
+void DrawLine(Vec2, Vec2, Color) {}
 
 }  // namespace Debug

@@ -5,13 +5,22 @@
 #include <exception>
 #include <string_view>
 
+#include "platform/core/Color.h"
+#include "platform/core/Geometry.h"
+
+class Object;
+
 namespace Debug {
 
 bool isDebugBuild();
 
-void Log(std::string_view message);
-void LogWarning(std::string_view message);
-void LogError(std::string_view message);
-void LogException(const std::exception& error);
+/// `context` names the object a line is about; the log front takes it and writes nothing of it.
+void Log(std::string_view message, const Object* context = nullptr);
+void LogWarning(std::string_view message, const Object* context = nullptr);
+void LogError(std::string_view message, const Object* context = nullptr);
+void LogException(const std::exception& error, const Object* context = nullptr);
+
+/// A line from `from` to `to` for looking at places while developing. It draws nothing, in either kind of build.
+void DrawLine(Vec2 from, Vec2 to, Color color);
 
 }  // namespace Debug

@@ -7,14 +7,23 @@
 
 #include <any>
 #include <map>
+#include <memory>
 #include <type_traits>
 
 #include "app/core/SessionDataKey.h"
 
 class SessionData {
 public:
+    /// Keeps a value of its own: a later change of the writer's variable is not seen.
     template <class T>
     static void Set(SessionKey<T> key, std::type_identity_t<T> data) {
+        dataMap_[key.name] = std::make_shared<T>(std::move(data));
+    }
+
+    /// Keeps `data` itself, shared with its writer: a list or map that the writer changes afterwards is read as it
+    /// stands then. A null one reads as absent.
+    template <class T>
+    static void Set(SessionKey<T> key, std::shared_ptr<std::type_identity_t<T>> data) {
         dataMap_[key.name] = std::move(data);
     }
 
@@ -24,7 +33,9 @@ public:
     static T Get(SessionKey<T> key, std::type_identity_t<T> defaultValue = {}) {
         const auto entry = dataMap_.find(key.name);
         if (entry == dataMap_.end()) return defaultValue;
-        if (const T* value = std::any_cast<T>(&entry->second)) return *value;
+        if (const auto* value = std::any_cast<std::shared_ptr<T>>(&entry->second)) {
+            return *value ? **value : defaultValue;
+        }
         ReportOtherType(key.name);
         return defaultValue;
     }
@@ -40,7 +51,10 @@ public:
     /// The stored list or map itself, made if need be. Do not keep the reference.
     template <class T>
     static T& Edit(SessionKey<T> key) {
-        return std::any_cast<T&>(dataMap_.try_emplace(key.name, T{}).first->second);
+        auto& held =
+            std::any_cast<std::shared_ptr<T>&>(dataMap_.try_emplace(key.name, std::shared_ptr<T>()).first->second);
+        if (!held) held = std::make_shared<T>();
+        return *held;
     }
 
     template <class T>

@@ -59,10 +59,10 @@ std::optional<std::string> CipherLoader::Decode(std::string_view file) {
     }
 }
 
-std::string CipherLoader::Encode(std::string_view package) {
+std::string CipherLoader::Encode(std::string& package) {
     const std::string salt = GenerateRandom(KEY_LENGTH);
-    std::string payload(package);
-    return HeaderBytes() + salt + LengthBytes(package) + filterXor(payload, GenerateHash(salt));
+    const std::string length = LengthBytes(package);
+    return HeaderBytes() + salt + length + filterXor(package, GenerateHash(salt));
 }
 
 }  // namespace ScriptEngine

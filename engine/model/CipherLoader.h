@@ -25,7 +25,8 @@ public:
     /// Nothing for another magic; nothing, and a logged error, for a file cut inside its head or with a negative
     /// length. A payload that is cut short is deciphered as far as it goes.
     static std::optional<std::string> Decode(std::string_view file);
-    static std::string Encode(std::string_view package);
+    /// The whole file. `package` is enciphered where it lies: afterwards it holds the file's payload.
+    static std::string Encode(std::string& package);
 
     /// From the system's source of random bytes, so that two files written in the same instant differ.
     static std::string GenerateRandom(std::int32_t length);

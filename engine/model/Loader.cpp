@@ -131,7 +131,10 @@ bool Loader::SaveQs4x(const std::filesystem::path& path) const {
 }
 
 bool Loader::SaveQs4c(const std::filesystem::path& path) const {
-    return TrySave(path, [&] { return CipherLoader::Encode(ToQs4j()); });
+    return TrySave(path, [&] {
+        std::string package = ToQs4j();
+        return CipherLoader::Encode(package);
+    });
 }
 
 }  // namespace ScriptEngine

@@ -35,7 +35,8 @@ inline bool Package(std::string_view bytes) {
 
 inline bool Cipher(std::string_view bytes) {
     bool loads = Package(std::string(CipherLoader::HEADER).append(bytes));
-    if (CipherLoader::Decode(CipherLoader::Encode(bytes)) != bytes) throw std::logic_error("The cipher loses bytes");
+    std::string data(bytes);
+    if (CipherLoader::Decode(CipherLoader::Encode(data)) != bytes) throw std::logic_error("The cipher loses bytes");
     return loads;
 }
 

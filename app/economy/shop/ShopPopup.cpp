@@ -488,10 +488,11 @@ void ShopPopup::ChangeHistoryTab(HistoryPopupTab next) {
     StartTask(mHistory->ChangeTab(next));
 }
 
-// A tap while a tab of either side is switching is dropped whole, so the first display of the histories is never
-// marked done without its list.
+// A tap while a tab of either side is switching is dropped whole: taken, it would mark the first display of the
+// histories done while that switch drops the list the display starts, and the histories would show no list.
+// The first tap runs the menu start also when the shop opened on the histories.
 void ShopPopup::OnHistoryTab() {
-    if (NOW_TAB == 1 || isChanging) return;
+    if (isChanging) return;
     SetChangeTab(MAIN_TAB::HISTORY);
     Find("ShopMenu/ShopScroll").SetActive(false);
     ShopStrip().SetActive(false);

@@ -60,6 +60,8 @@ void GachaEventResultPopup::ShowGachaResultPopup() {
         if (i == 1) cell.Get<Widget>().depth = kSecondItemDepth;
         Fill(cell, items[i]);
     }
+    // The template, now on the popup itself, is hidden once the cells are made: left shown, it would stand on the
+    // popup as an empty cell, a prize slot with no prize.
     base.SetActive(false);
     grid.Get<Arranger>().Reposition();
 }

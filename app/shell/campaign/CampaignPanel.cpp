@@ -297,7 +297,7 @@ void CampaignPanel::SetCoupon() {
         button.Find<Label>("Label").SetText(Message::CampaignCouponButton);
         return;
     }
-    // The lists take the button's room.
+    // The lists take the button's room, placed by FromBoxFrame so that their window ends on the screen.
     scroll.position = FromBoxFrame({scroll.position.x, 0});
     scroll.Get<Panel>().clipRegion = Rect::Around({0, -160}, {480, 710});
 }

@@ -35,7 +35,9 @@ public:
     bool IsOpen() const { return campaignPanelFlag_; }
 
     /// The box's lists are placed in a frame whose origin lies 105 below this layout's origin of the lists' node: the
-    /// top of their room without the coupon button, 195 above that origin, is the top of the room here, 300.
+    /// top of their room without the coupon button, 195 above that origin, is the top of the room here, 300, just
+    /// below the tabs. Placed in the box's own frame, the 710 high window would start some 110 below the tabs and end
+    /// 88 below the screen's edge, where no scrolling brings the last gift or title into sight.
     static constexpr Vec2 FromBoxFrame(Vec2 point) { return point + Vec2{0, 105}; }
 
 protected:

@@ -231,3 +231,26 @@ TEST(SessionDataTest, AValueReadAsAnotherTypeReadsAsAbsentAndIsReported) {
                 testing::HasSubstr("【SessionData】保持データと要求データの型が異なります：SCENE_NAME"));
     EXPECT_EQ(SessionData::Get(SessionDataKey::SCENE_NAME), SceneName::TitleScene);
 }
+
+// A list handed over by its pointer is the stored list itself, so what its writer adds later is read; a list handed
+// over as a value is the store's own.
+TEST(SessionDataTest, AListHandedOverByItsPointerIsSharedWithItsWriter) {
+    using SessionDataKey::SCORE_BASE_LIST;
+    auto scores = std::make_shared<std::vector<int>>(std::vector<int>{1, 2});
+    SessionData::Set(SCORE_BASE_LIST, scores);
+    scores->push_back(3);
+    EXPECT_EQ(SessionData::Get(SCORE_BASE_LIST), (std::vector<int>{1, 2, 3}));
+    SessionData::Edit(SCORE_BASE_LIST).push_back(4);
+    EXPECT_EQ(*scores, (std::vector<int>{1, 2, 3, 4}));
+
+    std::vector<int> own{7};
+    SessionData::Set(SCORE_BASE_LIST, own);
+    own.push_back(8);
+    EXPECT_EQ(SessionData::Get(SCORE_BASE_LIST), std::vector<int>{7});
+    EXPECT_EQ(*scores, (std::vector<int>{1, 2, 3, 4}));
+
+    SessionData::Set(SCORE_BASE_LIST, std::shared_ptr<std::vector<int>>());
+    EXPECT_EQ(SessionData::Get(SCORE_BASE_LIST, {5}), std::vector<int>{5});
+    SessionData::Edit(SCORE_BASE_LIST).push_back(6);
+    EXPECT_EQ(SessionData::Get(SCORE_BASE_LIST), std::vector<int>{6});
+}

@@ -506,3 +506,49 @@ TEST_F(ShopDaoTest, TheWebSalesLinkHandsItsAddressToTheSystem) {
         RunSeconds(1);
     }
 }
+
+// The first tap on History runs the histories' menu start even when the shop opened on them: the list chosen when
+// the shop opened comes back, and later taps leave the sub-tab shown.
+TEST_F(ShopDaoTest, TheFirstTapOnHistoryStartsItsMenuAlsoWhenTheShopOpenedThere) {
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::HISTORY);
+    auto& shop = ShopPopup::Open();
+    Node& lists = shop.GetNode().Find("ShopMenu/HistoryScroll/ScrollPanel/Lists");
+    const auto shown = [&lists] {
+        std::string names;
+        for (const char* name : {"PointHistoryContainer", "HeartHistoryContainer"}) {
+            const Node* row = lists.Find(name).TryFind("Grid/00000");
+            if (row && row->IsActive()) names += name;
+        }
+        return names;
+    };
+    RunSeconds(3);
+    ASSERT_EQ(shown(), "PointHistoryContainer");
+    shop.OnHeartHistoryButton();
+    RunSeconds(2);
+    ASSERT_EQ(shown(), "HeartHistoryContainer");
+    shop.OnHistoryTab();
+    RunSeconds(2);
+    EXPECT_EQ(shown(), "PointHistoryContainer");
+    shop.OnHeartHistoryButton();
+    RunSeconds(2);
+    shop.OnHistoryTab();
+    RunSeconds(2);
+    EXPECT_EQ(shown(), "HeartHistoryContainer");
+}
+
+// A tap on History while the shop's own tabs switch is dropped whole: taken, its menu start would be dropped by
+// that switch and the histories would show no list, the next taps on History too, until a sub-tab is tapped.
+TEST_F(ShopDaoTest, ATapOnHistoryWhileTheShopSwitchesIsDroppedAndTheNextShowsTheList) {
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::HEART_HISTORY);
+    auto& shop = ShopPopup::Open();
+    RunSeconds(3);
+    shop.OnHeartButton();
+    RunFrames(1);
+    shop.OnHistoryTab();
+    RunSeconds(2);
+    shop.OnHistoryTab();
+    RunSeconds(3);
+    const Node& hearts = shop.GetNode().Find("ShopMenu/HistoryScroll/ScrollPanel/Lists/HeartHistoryContainer");
+    const Node* row = hearts.TryFind("Grid/00000");
+    EXPECT_TRUE(row && row->IsActive());
+}

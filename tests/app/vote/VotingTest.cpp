@@ -363,3 +363,13 @@ INSTANTIATE_TEST_SUITE_P(Phases, VoteTapTest,
                                          VoteTapCase{3, Message::VoteStatusNotPost, false, true},
                                          VoteTapCase{4, Message::VoteStatusNotPost, false, false},
                                          VoteTapCase{5, "", false, false}));
+
+// The exchange's ticket picture is 120 wide; at 1.92 wide for 1 high it is 62.5 high, and the half goes to the even 62.
+TEST_F(VotingTest, TheExchangesTicketPictureRoundsAHalfToTheEvenHeight) {
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));  // the content host's address
+    Host("common/vote/ticket.png", Texture::Create(192, 100, Color::White())->EncodePng());
+    CommonPopupManager::ShowPopup<VoteTicketPopup>(KestleConfig::POPUP_VOTE_TICKET_EXCHANGE);
+    RunSeconds(1);
+    const auto& picture = Exchange().Find<Picture>("Panel/ImageTexture");
+    EXPECT_TRUE(RunUntil([&] { return picture.Size() == Vec2(120, 62); }, 5)) << picture.Size().y;
+}

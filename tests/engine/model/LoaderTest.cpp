@@ -14,6 +14,11 @@ const std::string kScript =
     "<GAME><SCENARIO><SCENARIO_ID>1</SCENARIO_ID><TEXTS><TEXT><TEXT_NO>2</TEXT_NO>"
     "<TEXT_TEXT>Hi</TEXT_TEXT></TEXT></TEXTS></SCENARIO></GAME>";
 
+// The file for a copy of `package`, which the cipher changes where it lies.
+std::string Enciphered(std::string package) {
+    return CipherLoader::Encode(package);
+}
+
 struct StoryLoader : testing::Test {
     StoryLoader() { Settings::Load(SourceFile("config/sample.json")); }
 
@@ -59,7 +64,7 @@ TEST_F(StoryLoader, DeciphersWithThePadOfSeedAndSalt) {
     std::string file = "QS4C12345678" + LengthBytes(package);
     for (size_t i = 0; i < package.size(); ++i) file += static_cast<char>(package[i] ^ pad[i % 20]);
     EXPECT_TRUE(Loader().TryLoad(file));
-    EXPECT_NE(CipherLoader::Encode(package), CipherLoader::Encode(package));
+    EXPECT_NE(Enciphered(package), Enciphered(package));
 
     CipherLoader::SetSeed("one");
     CipherLoader::SetSeed("two");
@@ -69,10 +74,14 @@ TEST_F(StoryLoader, DeciphersWithThePadOfSeedAndSalt) {
 
 TEST_F(StoryLoader, ACipheredFileCutInItsPayloadGivesWhatItHoldsAndOneCutInItsHeadGivesNothing) {
     const std::string payload(45, 'p');
-    const std::string file = CipherLoader::Encode(payload);
+    std::string data = payload;
+    const std::string file = CipherLoader::Encode(data);
     ASSERT_EQ(file.size(), 16 + payload.size());
-    EXPECT_EQ(CipherLoader::Encode("").size(), 16u);
-    EXPECT_EQ(CipherLoader::Decode(CipherLoader::Encode("")), "");
+    // The caller's bytes are enciphered where they lie.
+    EXPECT_EQ(data, file.substr(16));
+    EXPECT_EQ(CipherLoader::Decode(file), payload);
+    EXPECT_EQ(Enciphered("").size(), 16u);
+    EXPECT_EQ(CipherLoader::Decode(Enciphered("")), "");
     EXPECT_EQ(CipherLoader::Decode(file.substr(0, 16 + 30)), payload.substr(0, 30));
 
     std::string enciphered(payload);
@@ -115,7 +124,7 @@ TEST_F(StoryLoader, GarbageAndCutPackagesGiveNoStoryAndAnError) {
         package + "\xFF\xFF\xFF\xFF"s,  // a broken entry after a whole file
     };
     const size_t indexEnd = PackageOf("QS4X", {{"index.xml", kScript}}).size();
-    for (const std::string& whole : {package, CipherLoader::Encode(package)}) {
+    for (const std::string& whole : {package, Enciphered(package)}) {
         // A cut payload is deciphered as far as it goes. Shorter than a magic and a length, it is no package at
         // all, and at the index's end it is a package without files.
         const size_t cipherHead = whole == package ? 0 : 16;
@@ -132,9 +141,8 @@ TEST_F(StoryLoader, GarbageAndCutPackagesGiveNoStoryAndAnError) {
 
 TEST_F(StoryLoader, AFileThatIsNoPackageGivesNoStoryAndNoError) {
     // No magic of the three, a magic cut short, or no script after it: fewer than four bytes begin no entry.
-    for (std::string input :
-         {""s, "QS4"s, "<GAME/>"s, PackageOf("QS4Z", {{"index.xml", kScript}}), "QS4X"s, "QS4X\1\0\0"s, "QS4J"s,
-          CipherLoader::Encode(""), CipherLoader::Encode(CipherLoader::Encode(package))}) {
+    for (std::string input : {""s, "QS4"s, "<GAME/>"s, PackageOf("QS4Z", {{"index.xml", kScript}}), "QS4X"s,
+                              "QS4X\1\0\0"s, "QS4J"s, Enciphered(""), Enciphered(Enciphered(package))}) {
         EXPECT_FALSE(Loader().TryLoad(input)) << input;
         EXPECT_EQ(TakeErrors(), "") << input;
     }
