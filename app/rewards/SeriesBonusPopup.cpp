@@ -122,11 +122,11 @@ void SeriesBonusPopup::PlayAnimationByIndex(AnimationIndex index) {
     Get<Animator>().SetTrigger(index == AnimationIndex::GET_START ? "Get_Start" : "Result_End");
 }
 
-// The balances that came with the bonus already hold today's gain, so the header counts up to them from before it,
-// and the balances themselves stay as the service told them: added to them again, the gain would show twice.
+// The balances that came with the bonus are those from before today's gain: the header counts up from them, and the
+// gain goes into the free balances until the next reply brings the service's own.
 void SeriesBonusPopup::SetHeader() {
-    headerPointContainer_->Find<CountUpLabel>("PointLabel").SetParam(UserDao::TotalPoint() - getPoint_, false);
-    headerHeartContainer_->Find<CountUpLabel>("HeartLabel").SetParam(UserDao::Heart() - getHeart_, false);
+    headerPointContainer_->Find<CountUpLabel>("PointLabel").SetParam(UserDao::TotalPoint(), false);
+    headerHeartContainer_->Find<CountUpLabel>("HeartLabel").SetParam(UserDao::Heart(), false);
     StartTask(AddHeaderItem(true));
 }
 
@@ -140,6 +140,8 @@ Task SeriesBonusPopup::AddHeaderItem(bool immediate) {
         container->Find<CountUpLabel>(label).AddParam(gain, immediate);
         container->Find(icon).Get<TweenScale>().Restart();
     }
+    UserDao::freePoint += getPoint_;
+    UserDao::freeHeart += getHeart_;
 }
 
 void SeriesBonusPopup::OnTapResultSkip() {

@@ -251,9 +251,9 @@ void TopSceneController::SetTopImage() {
     }
     auto& check = GetNode().Add<InstallCheckController>();
     check.SendTitleList = MasterDao::titleSchemeList;
-    check.Callback = Bind([this](const InstallCheckController::TitleList& missing) {
+    check.Callback = Bind([this](const std::optional<InstallCheckController::TitleList>& missing) {
         UserDao::userInstallType = 1;
-        if (missing.size() != MasterDao::titleSchemeList.size())
+        if (missing && missing->size() != MasterDao::titleSchemeList.size())
             UserDao::userInstallType = UserDao::playerType = kKnownPlayer;
         StartTask(ShowTopImage());
     });

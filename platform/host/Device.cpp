@@ -38,6 +38,7 @@ std::string InstallationSeed() {
 
 constexpr std::int64_t kDisksOwn = -1;
 std::atomic<std::int64_t> toldFreeSpace = kDisksOwn;
+std::function<std::string()> modelSource;
 
 }  // namespace
 
@@ -46,8 +47,13 @@ std::string AppVersion() {
 }
 
 std::string Model() {
-    const std::string name = Text::Trim(Files::TryRead("/sys/class/dmi/id/product_name").value_or(""));
+    const std::string name =
+        modelSource ? modelSource() : Text::Trim(Files::TryRead("/sys/class/dmi/id/product_name").value_or(""));
     return name.empty() ? "unknown" : name;
+}
+
+void SetModelSource(std::function<std::string()> source) {
+    modelSource = std::move(source);
 }
 
 std::string OsVersion() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,9 @@ namespace Device {
 std::string AppVersion();
 /// "unknown" when the machine does not tell.
 std::string Model();
+/// Makes `Model` ask `source` for the machine's name, empty when it has none, as a phone whose maker left the property
+/// out; none reads the machine's own again.
+void SetModelSource(std::function<std::string()> source);
 /// One number, such as "12".
 std::string OsVersion();
 /// Empty: a desktop has none.

@@ -15,6 +15,7 @@ constexpr char kPricesSetting[] = "STORE_PRICES";
 std::set<std::string> requestedPermissions;
 bool storeAnswers = true;
 std::function<std::string()> tokenSource;
+std::function<std::optional<bool>(const std::string&)> installedAppsSource;
 
 }  // namespace
 
@@ -49,9 +50,13 @@ void AgeCheck::Run(Action onCompleted) {
     AnswerLater(std::move(onCompleted));
 }
 
-bool InstalledApps::Has(const std::string& scheme) {
+std::optional<bool> InstalledApps::Has(const std::string& scheme) {
     HostRecord::Add("InstalledApps::Has", scheme);
-    return false;
+    return installedAppsSource ? installedAppsSource(scheme) : false;
+}
+
+void InstalledApps::SetSource(std::function<std::optional<bool>(const std::string& scheme)> source) {
+    installedAppsSource = std::move(source);
 }
 
 bool AccountSignIn::IsSupported() {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +38,11 @@ void Run(Action onCompleted);
 
 namespace InstalledApps {
 
-/// Whether an app that takes links of this scheme is installed. None is.
-bool Has(const std::string& scheme);
+/// Whether an app that takes links of this scheme is installed, or none when the phone could not tell. On a desktop
+/// none is.
+std::optional<bool> Has(const std::string& scheme);
+/// Makes `Has` ask `source`, as a phone's list of its apps answers; none gives the desktop's own answer again.
+void SetSource(std::function<std::optional<bool>(const std::string& scheme)> source);
 
 }  // namespace InstalledApps
 

@@ -27,8 +27,19 @@ void Marketing::EnablePush() {
     HostRecord::Add("Marketing::EnablePush");
 }
 
-void Marketing::SetPushToken(const std::string&) {
+namespace {
+
+std::string marketingPushToken;
+
+}  // namespace
+
+void Marketing::SetPushToken(const std::string& token) {
     HostRecord::Add("Marketing::SetPushToken");
+    marketingPushToken = token;
+}
+
+std::string Marketing::PushToken() {
+    return marketingPushToken;
 }
 
 void Marketing::SetUserId(const std::string& userId) {

@@ -27,6 +27,8 @@ namespace Marketing {
 void Start(const std::string& appToken);
 void EnablePush();
 void SetPushToken(const std::string& token);
+/// The registration id last handed over, which the service keeps to reach this installation; empty before one.
+std::string PushToken();
 void SetUserId(const std::string& userId);
 
 }  // namespace Marketing

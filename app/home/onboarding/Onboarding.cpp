@@ -282,7 +282,7 @@ SelectStoryTutorialPanel::Choice SelectStoryTutorialPanel::Classify(
     return choice;
 }
 
-void SelectStoryTutorialPanel::OnCheckAnswer(const InstallCheckController::TitleList& missing) {
+void SelectStoryTutorialPanel::OnCheckAnswer(const std::optional<InstallCheckController::TitleList>& missing) {
     const Choice choice = Classify(titleList, tutorialTitleDisp, missing);
     isPossesion = choice.isPossesion;
     Node& panel = Find(isPossesion ? "ScrollPosseionPanel" : "ScrollPanel");

@@ -80,7 +80,7 @@ private:
     Task GetTutorialTitleList();
     void ReadTitleList(const Json& data);
     void CheckTitleList();
-    void OnCheckAnswer(const InstallCheckController::TitleList& missing);
+    void OnCheckAnswer(const std::optional<InstallCheckController::TitleList>& missing);
     Task LowerSearch(Ref<Node> grid, std::size_t titles);
     void SetLayout(int titleId);
     void SetMarzieLayout(int titleId);

@@ -135,6 +135,10 @@ void AddBonuses(Call& call, Field home) {
     Field state = call.reader["bonuses"];
     const int64_t today = DayOf(call.now);
     Array beginner, comeback, login, sets;
+    // The home reply carries the free balances from before the day's grants: each card adds its own gain to them.
+    const struct {
+        int coins, hearts;
+    } before{call.reader["coins"].Int(), call.reader["hearts"].Int()};
     if (!state["firstDay"].Exists()) {
         state["firstDay"] = today;
         state["seriesDay"] = today;
@@ -172,6 +176,8 @@ void AddBonuses(Call& call, Field home) {
         home["before_status"] = BalanceBefore(call);
         login.push_back(LoginCard(call, count));
     }
+    call.user["free_point"] = before.coins;
+    call.user["heart"] = before.hearts;
     home["beginner_bonus"] = beginner;
     home["comeback_bonus"] = comeback;
     home["login_bonus"] = login;

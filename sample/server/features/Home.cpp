@@ -231,8 +231,10 @@ Object MarkNotificationsSeen(Call& call) {
 
 const Feature kHome([](Routes& routes) {
     routes.Api("/api/home_common_api.php", GetHome);
-    routes.Api("/api/home_user_check_api.php", CheckUser);
-    routes.Api("/api/home_recommend_api.php", GetRecommendedReviews);
+    // Both come with the home call, which has brought the reader's balances: from before the day's bonuses, which
+    // the cards then add.
+    routes.Api("/api/home_user_check_api.php", CheckUser, {.quiet = true});
+    routes.Api("/api/home_recommend_api.php", GetRecommendedReviews, {.quiet = true});
     routes.Api("/api/home_caption_api.php", GetCaptions);
     routes.Api("/api/post_notification_api.php", MarkNotificationsSeen);
 });

@@ -5,6 +5,7 @@
 #include "app/core/services/AdjustSettings.h"
 #include "app/core/services/IronSourceManager.h"
 #include "app/core/services/PushNotificationAchievementController.h"
+#include "app/core/services/ReproInitializer.h"
 #include "app/core/services/StoreReviewManager.h"
 #include "app/core/services/SystemOpener.h"
 #include "app/core/utility/LazyLoadTexture.h"
@@ -14,6 +15,8 @@
 #include "app/rewards/roulette/RouletteDao.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/host/HostRecord.h"
+#include "platform/host/PhoneServices.h"
+#include "platform/host/Tracking.h"
 #include "platform/ui/Picture.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -205,4 +208,30 @@ TEST(SystemOpenerTest, OnlyAWebAddressGoesToTheBrowser) {
                             "mailto:a@b.c", "; rm -rf ~"}) {
         EXPECT_FALSE(SystemOpener::IsWebAddress(url)) << url;
     }
+}
+
+// The push service has no token until it has registered: the marketing service gets it on the try that brings one, 0.2
+// s apart, and after ten empty tries none at all.
+TEST_F(ServicesTest, TheMarketingServiceGetsThePushTokenOnTheTryThatBringsOne) {
+    const struct {
+        std::vector<std::string> answers;
+        size_t asked;
+        std::string handedOver;
+    } cases[] = {{{"", "", "", "tkn"}, 4, "tkn"}, {{""}, 10, ""}};
+    for (const auto& [answers, wantAsked, handedOver] : cases) {
+        size_t asked = 0;
+        Push::SetTokenSource([&] { return answers.at(std::min(asked++, answers.size() - 1)); });
+        const size_t handedBefore = HostRecord::SubjectsOf("Marketing::SetPushToken").size();
+        Marketing::SetPushToken("");
+        Node::Create("Marketing").Add<ReproInitializer>();
+        RunSeconds(0.5);
+        EXPECT_EQ(asked, 3u) << wantAsked;
+        EXPECT_EQ(Marketing::PushToken(), "");
+        RunSeconds(3);
+        EXPECT_EQ(asked, wantAsked);
+        EXPECT_EQ(Marketing::PushToken(), handedOver);
+        EXPECT_EQ(HostRecord::SubjectsOf("Marketing::SetPushToken").size() - handedBefore,
+                  handedOver.empty() ? 1u : 2u);
+    }
+    Push::SetTokenSource({});
 }

@@ -212,9 +212,9 @@ TEST_F(HomeChainTest, ASeriesCardStampsTodayFillsItsPlacesAndAddsTheGain) {
     EXPECT_EQ(cells.Find<Label>("StampCell5/ItemLabel").PlainText(), "Coins ×50");
     RunSeconds(4);
     EXPECT_TRUE(cells.Find("StampCell3/Stamp").IsActiveSelf());
-    // The balances came with the gain: the header counts up to them, and they stay.
-    EXPECT_EQ(card.Find<CountUpLabel>("Balances/HeaderPointContainer/PointLabel").CurrentParam(), 180);
-    EXPECT_EQ(UserDao::freePoint, 130);
+    // The balances came from before the gain: the header counts up from them, and the gain joins the free Coins.
+    EXPECT_EQ(card.Find<CountUpLabel>("Balances/HeaderPointContainer/PointLabel").CurrentParam(), 210);
+    EXPECT_EQ(UserDao::freePoint, 160);
 }
 
 TEST_F(HomeChainTest, ALoginBonusSetListsItsGroupsInOrderAndThanksForItsCompletion) {

@@ -1,4 +1,8 @@
 // What no journey can reach yet, or see: the real start scenes, on a content host without pictures.
+#include <functional>
+#include <memory>
+#include <optional>
+
 #include "app/App.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -13,6 +17,7 @@
 #include "app/personal/terms/PolicyDisagreePopup.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/host/Device.h"
+#include "platform/host/PhoneServices.h"
 #include "platform/io/Prefs.h"
 #include "platform/io/Settings.h"
 #include "platform/ui/Label.h"
@@ -176,5 +181,36 @@ TEST_P(StartFreeSpaceTest, TheStartWarnsOfTooLittleRoomAndWaitsForTheWarningToBe
 
 INSTANTIATE_TEST_SUITE_P(Bytes, StartFreeSpaceTest,
                          testing::Values(FreeSpaceCase{419430400, false}, FreeSpaceCase{419430399, true}));
+
+struct InstallCase {
+    const char* name;
+    std::function<std::optional<bool>(const std::string& scheme)> installed;
+    int installType, playerType;
+};
+
+class StartInstallTest : public StartTest, public testing::WithParamInterface<InstallCase> {
+protected:
+    ~StartInstallTest() override { InstalledApps::SetSource({}); }
+};
+
+// A reader not yet placed is asked for the other titles' apps: one found makes her a known player, none or a phone that
+// cannot tell leaves her a new one with her player type as it was.
+TEST_P(StartInstallTest, TheInstalledAppsPlaceANewReader) {
+    service.Command("set installType 0");
+    InstalledApps::SetSource(GetParam().installed);
+    UserDao::playerType = 1;
+    StartAndAgree();
+    ASSERT_TRUE(RunUntil([] { return UserDao::userInstallType != 0; }, 20));
+    EXPECT_EQ(UserDao::userInstallType, GetParam().installType);
+    EXPECT_EQ(UserDao::playerType, GetParam().playerType);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, StartInstallTest,
+    testing::Values(InstallCase{"None", [](const std::string&) { return false; }, 1, 1},
+                    InstallCase{"One", [asked = std::make_shared<int>(0)](const std::string&) { return ++*asked == 1; },
+                                2, 2},
+                    InstallCase{"Unknown", [](const std::string&) { return std::nullopt; }, 1, 1}),
+    [](const testing::TestParamInfo<InstallCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "framework/device/TXSkeinUtility.h"
 #include "framework/device/TXWebViewUtility.h"
 #include "platform/core/Screen.h"
+#include "platform/host/Device.h"
 #include "platform/host/HostRecord.h"
 #include "platform/host/LocalNotifications.h"
 #include "platform/host/PhoneServices.h"
@@ -66,6 +67,32 @@ TEST_F(DeviceTest, AnEmptyTokenIsAskedForAgainAndATokenIsKeptUntilAnUpdateIsAske
         }
     }
     Push::SetTokenSource({});
+}
+
+// A machine that does not tell its name is "unknown", and that answer is kept like any other until an update is asked.
+TEST_F(DeviceTest, AMissingModelIsUnknownAndKeptUntilAnUpdateIsAsked) {
+    std::string name;
+    size_t asked = 0;
+    Device::SetModelSource([&] {
+        ++asked;
+        return name;
+    });
+    const struct {
+        const char* name;
+        bool isUpdate;
+        const char* model;
+        size_t asked;
+    } calls[] = {{"", true, "unknown", 1},
+                 {"", false, "unknown", 1},
+                 {"Pixel 9", false, "unknown", 1},
+                 {"Pixel 9", true, "Pixel 9", 2},
+                 {"Pixel 9", false, "Pixel 9", 2}};
+    for (const auto& call : calls) {
+        name = call.name;
+        EXPECT_EQ(TXPlugin::GetModel(call.isUpdate), call.model) << call.name << call.isUpdate;
+        EXPECT_EQ(asked, call.asked) << call.name << call.isUpdate;
+    }
+    Device::SetModelSource({});
 }
 
 TEST_F(DeviceTest, APermissionsAnswerNamesItAndTheBareNameComesFromItsString) {

@@ -1,6 +1,10 @@
 // The first paid choice explained on a real stage, the score counter between, and the gift that pays for the choice.
+#include "app/core/SessionData.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/data/UserDao.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/story/play/PersonalConfig.h"
+#include "app/story/play/choice/PaidChoices.h"
 #include "app/story/play/choice/SelectPayTutorialController.h"
 #include "framework/account/TXUserRegisterUtility.h"
 #include "platform/layout/Layout.h"
@@ -122,4 +126,20 @@ TEST_F(SelectPayTutorialTest, EachStepInTurnAndTheTargetOnlyOnceTheGiftHasPulsed
     EXPECT_EQ(giftGroup.position, Vec2(0, 1000));
     EXPECT_EQ(Hearts().Text(), "35");
     EXPECT_THAT(Registrations(), ElementsAre("22/1/0"));
+}
+
+// The counter's shop opens on the hearts and forgets the tab when it closes, so that the next shop opens where it
+// likes.
+TEST_F(SelectPayTutorialTest, TheHeartsShopOpensOnItsTabAndForgetsItOnClosing) {
+    tutorial->GetNode().Get<PaidChoices>().Button_ShowShopDialog();
+    EXPECT_EQ(static_cast<int>(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB)), 2);
+    RunSeconds(2);
+    ASSERT_TRUE(IsShopOpen());
+    EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::HEART);
+    for (int popups = 0; popups < 3 && IsShopOpen(); ++popups) {
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+    ASSERT_FALSE(IsShopOpen());
+    EXPECT_FALSE(SessionData::Has(SessionDataKey::SHOP_POPUP_TAB));
 }
