@@ -490,7 +490,7 @@ void ShopPopup::ChangeHistoryTab(HistoryPopupTab next) {
 
 // A tap while a tab of either side is switching is dropped whole: taken, it would mark the first display of the
 // histories done while that switch drops the list the display starts, and the histories would show no list.
-// The first tap runs the menu start also when the shop opened on the histories.
+// The first tap on either side runs its menu start also when the shop opened on that side.
 void ShopPopup::OnHistoryTab() {
     if (isChanging) return;
     SetChangeTab(MAIN_TAB::HISTORY);
@@ -506,7 +506,7 @@ void ShopPopup::OnHistoryTab() {
 }
 
 void ShopPopup::OnShopTab() {
-    if (NOW_TAB == 0 || isChanging) return;
+    if (isChanging) return;
     SessionData::Set(SHOP_POPUP_TAB, TAB::POINT);
     SetChangeTab(MAIN_TAB::SHOP);
     Find("ShopMenu/HistoryScroll").SetActive(false);

@@ -536,6 +536,24 @@ TEST_F(ShopDaoTest, TheFirstTapOnHistoryStartsItsMenuAlsoWhenTheShopOpenedThere)
     EXPECT_EQ(shown(), "HeartHistoryContainer");
 }
 
+// The first tap on Shop runs the catalogue's menu start even when the shop opened on its own side: the coins come
+// back on the tab the tap stored, and a later tap only swaps sides.
+TEST_F(ShopDaoTest, TheFirstTapOnShopStartsItsMenuAlsoWhenTheShopOpenedThere) {
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::HEART);
+    auto& shop = ShopPopup::Open();
+    RunSeconds(3);
+    ASSERT_EQ(shop.ShownTab(), ShopPopupTab::HEART);
+    shop.OnShopTab();
+    RunSeconds(3);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::POINT);
+    EXPECT_EQ(shop.ShownTab(), ShopPopupTab::POINT);
+    shop.OnHeartButton();
+    RunSeconds(3);
+    shop.OnShopTab();
+    RunSeconds(3);
+    EXPECT_EQ(shop.ShownTab(), ShopPopupTab::HEART);
+}
+
 // A tap on History while the shop's own tabs switch is dropped whole: taken, its menu start would be dropped by
 // that switch and the histories would show no list, the next taps on History too, until a sub-tab is tapped.
 TEST_F(ShopDaoTest, ATapOnHistoryWhileTheShopSwitchesIsDroppedAndTheNextShowsTheList) {
