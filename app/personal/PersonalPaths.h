@@ -41,6 +41,7 @@ inline constexpr char POPUP_ALBUM_LIST[] = "Prefabs/Popup/AlbumListPopup";
 inline constexpr char POPUP_PREVIEW_ALBUM[] = "Prefabs/Popup/AlbumPreviewPopup";
 inline constexpr char POPUP_TRANSFER_SELECTION[] = "Prefabs/Popup/TransferSelectionPopup";
 inline constexpr char POPUP_TRANSFER_UNLINK_CONFIRM[] = "Prefabs/Popup/TransferUnlinkConfirmPopup";
+inline constexpr char POPUP_TRANSFER_FB_COMPLETE[] = "Prefabs/Popup/TransferFbCompletePopup";
 inline constexpr char PANEL_DL_MOVIE[] = "Prefabs/Panel/DownloadMoviePanel";
 
 }  // namespace KestleConfig

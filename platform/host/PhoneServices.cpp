@@ -59,10 +59,6 @@ void InstalledApps::SetSource(std::function<std::optional<bool>(const std::strin
     installedAppsSource = std::move(source);
 }
 
-bool AccountSignIn::IsSupported() {
-    return false;
-}
-
 void StorePrices::Request(const std::vector<std::string>& productIds,
                           std::function<void(bool succeeded, const Prices&)> done) {
     HostRecord::Add("StorePrices::Request", Text::Join(productIds, ","));

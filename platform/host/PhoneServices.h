@@ -46,13 +46,6 @@ void SetSource(std::function<std::optional<bool>(const std::string& scheme)> sou
 
 }  // namespace InstalledApps
 
-namespace AccountSignIn {
-
-/// False: there is no platform account to sign in with.
-bool IsSupported();
-
-}  // namespace AccountSignIn
-
 namespace StorePrices {
 
 /// Product id to price text.

@@ -4,7 +4,6 @@
 #include "app/personal/PersonalKeys.h"
 #include "app/personal/account/AppleSignInDao.h"
 #include "framework/Debug.h"
-#include "framework/device/TXPlatformAccount.h"
 #include "platform/core/Scene.h"
 
 REGISTER_COMPONENT(AppleSignInManager);
@@ -25,25 +24,39 @@ AppleSignInManager* AppleSignInManager::Singleton() {
 }
 
 void AppleSignInManager::OnStart() {
-    SessionData::Set(APPLE_SIGN_IN_UNSUPPORT, !Account::IsSupported());
-    if (!Account::IsSupported()) return;
+    if (Account::IsSupported()) appleAuthManager = Account::CreateManager();
+    if (!appleAuthManager) {
+        SessionData::Set(APPLE_SIGN_IN_UNSUPPORT, true);
+        return;
+    }
+    SessionData::Set(APPLE_SIGN_IN_UNSUPPORT, false);
+    appleAuthManager->SetCredentialsRevoked(Bind(&AppleSignInManager::OnRevoked));
     const std::string appleUserId = SessionData::Get(APPLE_USER_ID);
-    if (IsLinked(appleUserId)) StartTask(AskCredentialState(appleUserId));
+    if (IsLinked(appleUserId)) {
+        appleAuthManager->GetCredentialState(appleUserId, Bind(&AppleSignInManager::OnCredentialState),
+                                             Bind(&AppleSignInManager::OnCredentialStateError));
+    }
 }
 
-// A provider that cannot be asked has not withdrawn the account: only its own word unlinks the data.
-Task AppleSignInManager::AskCredentialState(std::string appleUserId) {
-    const std::optional<Account::CredentialState> state = co_await Account::GetCredentialState(appleUserId);
-    if (!state) {
-        Debug::LogWarning("Error while trying to get credential state " + appleUserId);
-        co_return;
-    }
-    if (*state == Account::CredentialState::Revoked || *state == Account::CredentialState::NotFound) {
+void AppleSignInManager::OnRevoked(const std::string& notice) {
+    Debug::Log("Received revoked callback " + notice);
+    isAppleSignOutApiStart = true;
+}
+
+void AppleSignInManager::OnCredentialState(Account::CredentialState state) {
+    if (state == Account::CredentialState::Revoked || state == Account::CredentialState::NotFound) {
         isAppleSignOutApiStart = true;
     }
 }
 
+// A platform that cannot tell of the account is taken to have revoked it.
+void AppleSignInManager::OnCredentialStateError(const std::string& error) {
+    Debug::LogWarning("Error while trying to get credential state " + error);
+    isAppleSignOutApiStart = true;
+}
+
 void AppleSignInManager::OnUpdate() {
+    if (appleAuthManager) appleAuthManager->Update();
     if (!std::exchange(isAppleSignOutApiStart, false)) return;
     const std::string appleUserId = SessionData::Get(APPLE_USER_ID);
     if (IsLinked(appleUserId)) CallAppleSignOutApi(appleUserId);

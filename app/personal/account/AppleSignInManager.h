@@ -1,9 +1,11 @@
-// Watches the platform account that the reader's data is linked to, and unlinks the data once the provider says the
-// account was withdrawn. A scene that offers the link holds one; it shows nothing.
+// Watches the platform account that the reader's data is linked to, and unlinks the data once the platform says the
+// account was revoked or is unknown, or cannot say. A scene that offers the link holds one; it shows nothing.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "framework/device/TXPlatformAccount.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Task.h"
 
@@ -20,9 +22,13 @@ protected:
     void OnUpdate() override;
 
 private:
-    Task AskCredentialState(std::string appleUserId);
+    void OnRevoked(const std::string& notice);
+    void OnCredentialState(Tarnix::TXPlatformAccount::CredentialState state);
+    void OnCredentialStateError(const std::string& error);
     /// Runs to its end after the scene has gone.
     static Task SignOut(std::string appleUserId);
 
+    /// Absent where the service is not supported.
+    std::unique_ptr<Tarnix::TXPlatformAccount::Manager> appleAuthManager;
     bool isAppleSignOutApiStart = false;
 };

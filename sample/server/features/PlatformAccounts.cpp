@@ -18,18 +18,23 @@ Response TellCredentialState(Call& call) {
     return JsonResponse(Object{{"state", state}});
 }
 
+// Every answer names the reader's names and the linked account's full name, as they stand after the call.
+Object Verdict(Call& call, int status, const std::string& fullName) {
+    return {{"apple_regist_status", status},
+            {"new_last_name", call.reader["lastName"].Text()},
+            {"new_first_name", call.reader["firstName"].Text()},
+            {"full_name", fullName}};
+}
+
 // Unlinking is the reader's own business. Linking is not offered.
 Object SignInOrOut(Call& call) {
     const std::string userId = call.Param("apple_user_id").Text();
     const int state = call.Param("apple_login_state").Int();
     Field link = call.reader["platformAccount"];
-    if (state != kSignOut || link["id"].Text() != userId) return {{"apple_regist_status", kOtherError}};
     const std::string fullName = link["fullName"].Text();
+    if (state != kSignOut || link["id"].Text() != userId) return Verdict(call, kOtherError, fullName);
     link.Remove();
-    return {{"apple_regist_status", kComplete},
-            {"new_last_name", call.reader["lastName"].Text()},
-            {"new_first_name", call.reader["firstName"].Text()},
-            {"full_name", fullName}};
+    return Verdict(call, kComplete, fullName);
 }
 
 void AddToUser(Call& call, Field user) {
