@@ -100,9 +100,8 @@ void UIController::SetHeader() {
     _Tab_Title->Find<Label>("Label").SetText(Message::SearchStrings::SelectByTitle);
     _Tab_Search->Find<Label>("Label").SetText(Message::SearchStrings::FindByKeyWord);
     _Tab_Comment->Find<Label>("Label").SetText(Message::SearchStrings::FindByComment);
-    Node* tabs = Scene::TryFind("MainCamera/ScrollPanel/Tabs");
-    if (!tabs) return;
-    // The tab strip spans this screen's width and stands 60 under its top, below the frame's strip.
+    if (!Scene::TryFind("MainCamera/ScrollPanel/Tabs")) return;
+    // Under a frame with a tab strip of its own, this screen's strip is tied to the screen and stands 60 lower.
     Node& strip = *_Tab_Title->Parent();
     auto& anchors = strip.Get<Widget>().anchors;
     anchors.Tie(Anchors::Edge::Left, {GetNode(), 0, 0});
@@ -110,7 +109,7 @@ void UIController::SetHeader() {
     anchors.Tie(Anchors::Edge::Bottom, {GetNode(), 0, -60});
     anchors.Tie(Anchors::Edge::Top, {GetNode(), 1, -60});
     strip.Get<Widget>().UpdateAnchors();
-    strip.SetParent(tabs->Parent());
+    strip.SetParent(GetNode().Parent());
 }
 
 void UIController::GetScrollPanel() {

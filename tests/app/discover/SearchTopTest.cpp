@@ -1,5 +1,6 @@
 // The search screen with the local service: the keyword tab's form, lists and paging, and the title tab's filter.
 #include <cmath>
+#include <tuple>
 
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -623,6 +624,34 @@ TEST_F(SearchTopTest, TheResultsAtTheirEndTellTheHomeFrameEachFrame) {
     }
     RunSeconds(6);
     EXPECT_EQ(Scene::Find("PanelSearch/TopLinkButton").Get<Panel>().alpha, 1);
+}
+
+// The tabs' labels are written as the screen starts; under a frame with a tab strip of its own the screen's strip is
+// tied to the screen, 60 lower, and hangs beside it.
+TEST_F(SearchTopTest, TheHeaderTabsHangUnderAFramesOwnStrip) {
+    Open("SearchTop");
+    UIController& ui = *UIController::Singleton();
+    Node& strip = Scene::Find("Frame/HeaderTabs");
+    EXPECT_EQ(strip.Find<Label>("Tab_Title/Label").Text(), "Select by\nTitle");
+    EXPECT_EQ(strip.Find<Label>("Tab_Search/Label").Text(), "Select by\nKeyword");
+    EXPECT_EQ(strip.Find<Label>("Tab_Comment/Label").Text(), "Select by\nComment");
+    Node& frame = *strip.Parent();
+
+    ui.SetHeader();
+    EXPECT_EQ(strip.Parent(), &frame);  // no strip of the frame's own: it stays
+
+    Scene::Find(UIController::kScrollPanelPath).AddChild("Tabs");
+    ui.SetHeader();
+    EXPECT_EQ(strip.Parent(), ui.GetNode().Parent());
+    const Anchors& anchors = strip.Get<Widget>().anchors;
+    for (const auto& [anchor, relative, absolute] : {std::tuple{anchors.Left(), 0.0f, 0.0f},
+                                                     {anchors.Right(), 1.0f, 0.0f},
+                                                     {anchors.Bottom(), 0.0f, -60.0f},
+                                                     {anchors.Top(), 1.0f, -60.0f}}) {
+        EXPECT_EQ(anchor.target.Get(), &ui.GetNode());
+        EXPECT_EQ(anchor.relative, relative);
+        EXPECT_EQ(anchor.absolute, absolute);
+    }
 }
 
 }  // namespace
