@@ -1,5 +1,6 @@
 #include "app/discover/search/MainScrollObserver.h"
 
+#include "app/core/widgets/HomeScroll.h"
 #include "app/discover/search/SearchTopSceneController.h"
 #include "platform/ui/ScrollView.h"
 
@@ -35,6 +36,10 @@ void MainScrollObserver::CallBackedScrollDown() {
 }
 
 void MainScrollObserver::OnUpdate() {
+    // The results at their end tell the home frame, which then offers the way back to the top.
+    if (_ScrollView->Amount() >= 1) {
+        if (const Ref<HomeScroll> home = HomeScroll::Singleton()) home->isBottomSpring = true;
+    }
     if (m_moreStart != APISTAT::dragStart || _ScrollView->Amount() < 1) return;
     if (++_dragvalueCount < kFramesAtEnd) return;
     m_moreStart = APISTAT::apiStart;

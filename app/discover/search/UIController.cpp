@@ -1,8 +1,10 @@
 #include "app/discover/search/UIController.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/core/SessionData.h"
+#include "app/core/widgets/HomeScroll.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/discover/search/SearchFormUI.h"
@@ -61,25 +63,95 @@ void UIController::OnCreate() {
     _IniSearchFormPanelPos = _SearchFormPanel->position;
     _IniSubTabRootPos = _SubTabRoot->position;
     _IniScrollPanelOffset = _ScrollView->Get<Panel>().clipOffset;
-    _ScrollView->onDragStart.Add(Bind([this] { _DragStart = _isOnTap = true; }));
+    _scrollBarValue = _ScrollView->Amount();
+    // While the results are dragged the home frame keeps its scroll helpers shown.
+    _ScrollView->onDragStart.Add(Bind([this] {
+        _DragStart = _isOnTap = true;
+        barMovedInDrag_ = false;
+        _preScrollY = _ScrollView->GetNode().position.y;
+        if (const Ref<HomeScroll> home = HomeScroll::Singleton()) home->isScrollKeywordSearch = true;
+    }));
     _ScrollView->onDragEnd.Add(Bind([this] { _isOnTap = false; }));
-    _ScrollView->onStopped.Add(Bind([this] { _DragStart = false; }));
+    // The frame settles its helpers once the bar has stood still for a while; a drag that held the results at an end
+    // moved no bar, and the frame is told once they stop instead.
+    _ScrollView->onStopped.Add(Bind([this] {
+        _DragStart = false;
+        if (const Ref<HomeScroll> home = HomeScroll::Singleton()) home->isScrollKeywordSearch = false;
+        if (!std::exchange(barMovedInDrag_, true)) ShowScrollBar();
+    }));
     SearchTopResultListContainer::OnDisplayed.Add(Bind([this](int count) { ScrollInit(count); }));
-    _Tab_Title->Find<Label>("Label").SetText(Message::SearchStrings::SelectByTitle);
-    _Tab_Search->Find<Label>("Label").SetText(Message::SearchStrings::FindByKeyWord);
-    _Tab_Comment->Find<Label>("Label").SetText(Message::SearchStrings::FindByComment);
     _Tab_Comment->SetActive(MasterDao::functionDao.isEnableReview());
     openOn_ = SessionData::Get(SEARCHTOP_TAB);
     Tab_SwithToTitle();
 }
 
-// A link that names this screen's keyword or comment tab has stored it before the screen was loaded.
 void UIController::OnStart() {
+    SetHeader();
+    GetScrollPanel();
+    // A link that names this screen's keyword or comment tab has stored it before the screen was loaded.
     switch (openOn_) {
         case SearchTopTab::search: return Tab_SwithToSearch();
         case SearchTopTab::comment: return Tab_SwithToComment();
         default: return;
     }
+}
+
+void UIController::SetHeader() {
+    _Tab_Title->Find<Label>("Label").SetText(Message::SearchStrings::SelectByTitle);
+    _Tab_Search->Find<Label>("Label").SetText(Message::SearchStrings::FindByKeyWord);
+    _Tab_Comment->Find<Label>("Label").SetText(Message::SearchStrings::FindByComment);
+    if (!Scene::TryFind("MainCamera/ScrollPanel/Tabs")) return;
+    // Under a frame with a tab strip of its own, this screen's strip is tied to the screen and stands 60 lower.
+    Node& strip = *_Tab_Title->Parent();
+    auto& anchors = strip.Get<Widget>().anchors;
+    anchors.Tie(Anchors::Edge::Left, {GetNode(), 0, 0});
+    anchors.Tie(Anchors::Edge::Right, {GetNode(), 1, 0});
+    anchors.Tie(Anchors::Edge::Bottom, {GetNode(), 0, -60});
+    anchors.Tie(Anchors::Edge::Top, {GetNode(), 1, -60});
+    strip.Get<Widget>().UpdateAnchors();
+    strip.SetParent(GetNode().Parent());
+}
+
+void UIController::GetScrollPanel() {
+    Node* frame = Scene::TryFind(kScrollPanelPath);
+    if (!frame) return;
+    scrollPanel = *frame;
+    frame->Get<Panel>().clipping = Panel::Clipping::Soft;
+    announcePanel = frame->Find("Announce");
+    contentsPanel = frame->Find("ContentsPanel");
+    if (const Ref<HomeScroll> home = HomeScroll::Singleton()) {
+        announcePositionMoveLimit = home->AnnouncePosittionMoveLimit();
+    }
+    contentsPositionBase = contentsPanel->position;
+    contentsPanelClipOffsetBase = contentsPanel->Get<Panel>().clipOffset;
+}
+
+void UIController::SetSearchForm() {
+    SetLocalY(*contentsPanel, ScrollSpringVerticalLimit);
+}
+
+void UIController::SetCommentForm() {
+    SetLocalY(*contentsPanel, ScrollSpringVerticalLimit);
+}
+
+void UIController::MoveFrame(SearchTopTab tab) {
+    if (!contentsPanel) GetScrollPanel();
+    // A scene without the home's frame shows its tabs all the same: there is nothing of the frame to move.
+    if (!contentsPanel) return;
+    auto& contents = contentsPanel->Get<ScrollView>();
+    switch (tab) {
+        case SearchTopTab::title: contents.SetEnabled(true); return;
+        case SearchTopTab::comment: contents.SetEnabled(true); return SetCommentForm();
+        case SearchTopTab::search: break;
+    }
+    contents.StopMoving();
+    contents.ResetPosition();
+    contentsPanel->Get<Panel>().clipOffset = contentsPanelClipOffsetBase;
+    contentsPanel->position = contentsPositionBase;
+    if (const Ref<HomeScroll> home = HomeScroll::Singleton()) home->TakePlace();
+    SetLocalY(*announcePanel, announcePositionMoveLimit);
+    contents.SetEnabled(false);
+    SetSearchForm();
 }
 
 void UIController::Switch(SearchTopTab tab, const char* logButton) {
@@ -95,6 +167,7 @@ void UIController::Switch(SearchTopTab tab, const char* logButton) {
     if (tab == SearchTopTab::comment) comment_->position = GRID_POSITION_COMMENT;
     SessionData::Set(SEARCHTOP_TAB, tab);
     if (tab != SearchTopTab::title) ScrollInit();
+    MoveFrame(tab);
     if (!logButton) return;
     StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_BUTTON_TAP, ToString(SessionData::Get(SCENE_NAME)), "",
                                          logButton, ""));
@@ -163,8 +236,27 @@ void UIController::ScrollInit(int) {
 }
 
 void UIController::OnUpdate() {
-    if (!_DragStart || !_Panel_Search->IsActive()) return;
-    PlaceMovingParts(_ScrollView->GetNode().position.y);
+    if (contentsPanel && _SearchFormPanel->IsActive() && _DragStart) {
+        PlaceMovingParts(_ScrollView->GetNode().position.y);
+    }
+    // The bar's change tells the frame which way the results go.
+    if (const float value = _ScrollView->Amount(); value != _scrollBarValue) {
+        ShowScrollBar();
+        _scrollBarValue = value;
+        barMovedInDrag_ = true;
+    }
+}
+
+void UIController::ShowScrollBar() {
+    const Ref<HomeScroll> home = HomeScroll::Singleton();
+    if (!home) return;
+    if (_ScrollView->Amount() > _scrollBarValue) {
+        home->isScrollDown = true;
+    } else {
+        if (!home->isScrollDown && _isOnTap) home->isBottomSpring = false;
+        if (!home->isBottomSpring) home->isScrollDown = false;
+    }
+    home->ShowScrollBar();
 }
 
 void UIController::PlaceMovingParts(float y) {

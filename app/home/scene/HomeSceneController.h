@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/core/widgets/HomeLayoutBannerItem.h"
+#include "app/core/widgets/HomeScroll.h"
 #include "app/home/HomeOpeners.h"
-#include "app/home/scene/HomeScroll.h"
 #include "platform/core/Scene.h"
 #include "platform/data/DateTime.h"
 

@@ -1,7 +1,7 @@
 #include "app/home/tabs/NewTabTitleFilterController.h"
 
+#include "app/core/widgets/HomeScroll.h"
 #include "app/data/MasterDao.h"
-#include "app/home/scene/HomeScroll.h"
 #include "app/home/tabs/NewTabController.h"
 #include "app/home/tabs/NewTabDao.h"
 #include "platform/animation/Tween.h"

@@ -1,8 +1,10 @@
 // The search screen with the local service: the keyword tab's form, lists and paging, and the title tab's filter.
 #include <cmath>
+#include <tuple>
 
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
+#include "app/core/widgets/HomeScroll.h"
 #include "app/data/UserDao.h"
 #include "app/discover/search/MainScrollObserver.h"
 #include "app/discover/search/SearchFormUI.h"
@@ -485,12 +487,171 @@ TEST_F(SearchTopTest, TheButtonUpPutsTheResultsAndTheFormBackAtRest) {
     Release();
     RunSeconds(0.2);
     ASSERT_GT(results.position.y, 10);
+    // The link shows once the results have settled on their way down, and goes as they go back up.
+    auto& link = Scene::Find("PanelSearch/TopLinkButton").Get<Panel>();
+    EXPECT_EQ(link.alpha, 0);
+    RunSeconds(6);
+    ASSERT_EQ(link.alpha, 1);
     Tap(Scene::Find("TopLinkButton/Button"));
     RunFrames(2);
+    EXPECT_EQ(link.alpha, 0);
     EXPECT_EQ(results.position, Vec2());
     EXPECT_EQ(results.Get<Panel>().clipOffset, offset);
     EXPECT_EQ(Scene::Find("FormClip/SearchFormPanel").position, form);
     EXPECT_FLOAT_EQ(results.Get<ScrollView>().Amount(), 0);
+}
+
+// The screen lives in the home's frame. Each tab leaves the frame's contents panel as its row says, whatever the reader
+// or an earlier tab did to it: the keyword tab puts it back at rest, holds it and lifts it to 212 with the announce
+// panel out of view; the comments' tab lets it scroll again at 212; the titles' tab lets it scroll where it is.
+TEST_F(SearchTopTest, EachTabLeavesTheHomeFramesContentsPanelAsItsRowSays) {
+    enum class To { title, search, searchByTag, comment };
+    struct Case {
+        To tab;
+        bool scrolls;
+        float contentsY;  // or NAN where the tab leaves it where it was
+        float announceY;  // likewise
+        SearchTopTab stored;
+    };
+    const Case cases[] = {
+        {To::search, false, 212, 212, SearchTopTab::search},
+        {To::title, true, NAN, NAN, SearchTopTab::title},
+        {To::searchByTag, false, 212, 212, SearchTopTab::search},
+        {To::comment, true, 212, NAN, SearchTopTab::comment},
+    };
+    Open("SearchTop");
+    UIController& ui = *UIController::Singleton();
+    Node& contents = Scene::Find(std::string(UIController::kScrollPanelPath) + "/ContentsPanel");
+    Node& announce = Scene::Find(std::string(UIController::kScrollPanelPath) + "/Announce");
+    EXPECT_EQ(Scene::Find(UIController::kScrollPanelPath).Get<Panel>().clipping, Panel::Clipping::Soft);
+    const Vec2 rest = contents.position, restOffset = contents.Get<Panel>().clipOffset;
+    for (const Case& c : cases) {
+        // Somewhere else, scrolling or not as the row expects it not to.
+        contents.position = {rest.x, 57};
+        contents.Get<Panel>().clipOffset = restOffset - Vec2(0, 57);
+        contents.Get<ScrollView>().SetEnabled(!c.scrolls);
+        announce.position = {5, -33};
+        switch (c.tab) {
+            case To::title: ui.Tab_SwithToTitle(); break;
+            case To::search: ui.Tab_SwithToSearch(); break;
+            case To::searchByTag: ui.Tab_SwithToSearchTitle(1); break;
+            case To::comment: ui.Tab_SwithToComment(); break;
+        }
+        const int row = static_cast<int>(c.tab);
+        EXPECT_EQ(contents.Get<ScrollView>().IsEnabled(), c.scrolls) << row;
+        EXPECT_EQ(contents.position, Vec2(rest.x, std::isnan(c.contentsY) ? 57 : c.contentsY)) << row;
+        const bool isReset = c.tab == To::search || c.tab == To::searchByTag;
+        EXPECT_EQ(contents.Get<Panel>().clipOffset, isReset ? restOffset : restOffset - Vec2(0, 57)) << row;
+        EXPECT_EQ(announce.position, Vec2(5, std::isnan(c.announceY) ? -33 : c.announceY)) << row;
+        EXPECT_EQ(SessionData::Get(SEARCHTOP_TAB), c.stored) << row;
+        EXPECT_EQ(Scene::Find("Frame").Find("Comment").IsActiveSelf(), c.tab == To::comment) << row;
+        RunFrames(1);
+    }
+}
+
+// Without the home's frame the tabs still switch, and nothing of the frame is looked for in vain.
+TEST_F(SearchTopTest, WithoutTheHomeFrameTheTabsStillSwitch) {
+    Open("SearchTop");
+    HomeScroll::Singleton()->RemoveNow();
+    Scene::Find(UIController::kScrollPanelPath).DestroyNow();
+    UIController& ui = *UIController::Singleton();
+    ui.Tab_SwithToSearch();
+    EXPECT_TRUE(Scene::Find("Frame/PanelSearch").IsActiveSelf());
+    ui.Tab_SwithToComment();
+    EXPECT_TRUE(Scene::Find("Frame/Comment").IsActiveSelf());
+    ui.Tab_SwithToTitle();
+    RunFrames(2);
+    EXPECT_TRUE(Scene::Find("Frame/PanelTitles").IsActiveSelf());
+    EXPECT_EQ(SessionData::Get(SEARCHTOP_TAB), SearchTopTab::title);
+}
+
+// The results' bar tells the home frame which way they go: up means down the list; otherwise a finger on the results
+// ends the stay at the bottom unless the list was going down, and the way down ends with the stay. Either way the frame
+// shows its helpers, which first fades its link back to the top.
+TEST_F(SearchTopTest, TheResultsBarTellsTheHomeFrameWhichWayTheyGo) {
+    struct Case {
+        float before, now;
+        bool onTap, wasDown, wasAtBottom;
+        bool isDown, isAtBottom;
+    };
+    const Case cases[] = {
+        {0.2f, 0.5f, true, false, true, true, true},     // down the list
+        {0.5f, 0.2f, true, false, true, false, false},   // a finger takes it back up from the bottom
+        {0.5f, 0.2f, true, true, true, true, true},      // it was going down: the stay holds
+        {0.5f, 0.2f, false, true, false, false, false},  // no stay: not going down either
+        {0.5f, 0.2f, false, false, true, false, true},   // no finger: the stay holds
+        {0.5f, 0.5f, false, true, true, true, true},     // no change is no way up
+    };
+    OpenKeywordTab();
+    Search("romance");
+    UIController& ui = *UIController::Singleton();
+    HomeScroll& home = *HomeScroll::Singleton();
+    auto& results = Scene::Find("PanelSearch/Keyword/ScrollPanel").Get<ScrollView>();
+    auto& topLink = Scene::Find("PanelSearch/TopLinkButton").Get<Panel>();
+    int row = 0;
+    for (const Case& c : cases) {
+        results.SetAmount(c.before);
+        RunFrames(1);
+        if (c.onTap)
+            results.onDragStart();
+        else
+            results.onDragEnd();
+        results.SetAmount(c.now);
+        home.isScrollDown = c.wasDown;
+        home.isBottomSpring = c.wasAtBottom;
+        topLink.alpha = 1;
+        ui.ShowScrollBar();
+        EXPECT_EQ(home.isScrollDown, c.isDown) << row;
+        EXPECT_EQ(home.isBottomSpring, c.isAtBottom) << row;
+        EXPECT_TRUE(topLink.GetNode().IsActiveSelf()) << row;
+        EXPECT_EQ(topLink.alpha, 0) << row++;
+        results.onDragEnd();
+    }
+}
+
+// The results held at their end tell the home frame so in each frame, which then offers the way back to the top once
+// the list has settled.
+TEST_F(SearchTopTest, TheResultsAtTheirEndTellTheHomeFrameEachFrame) {
+    OpenKeywordTab();
+    Search("romance");
+    HomeScroll& home = *HomeScroll::Singleton();
+    auto& results = Scene::Find("PanelSearch/Keyword/ScrollPanel").Get<ScrollView>();
+    for (const auto& [amount, atBottom] : {std::pair{0.99f, false}, {1.0f, true}, {1.3f, true}}) {
+        results.SetAmount(amount);
+        home.isBottomSpring = false;
+        RunFrames(1);
+        EXPECT_EQ(home.isBottomSpring, atBottom) << amount << " " << results.Amount();
+    }
+    RunSeconds(6);
+    EXPECT_EQ(Scene::Find("PanelSearch/TopLinkButton").Get<Panel>().alpha, 1);
+}
+
+// The tabs' labels are written as the screen starts; under a frame with a tab strip of its own the screen's strip is
+// tied to the screen, 60 lower, and hangs beside it.
+TEST_F(SearchTopTest, TheHeaderTabsHangUnderAFramesOwnStrip) {
+    Open("SearchTop");
+    UIController& ui = *UIController::Singleton();
+    Node& strip = Scene::Find("Frame/HeaderTabs");
+    EXPECT_EQ(strip.Find<Label>("Tab_Title/Label").Text(), "Select by\nTitle");
+    EXPECT_EQ(strip.Find<Label>("Tab_Search/Label").Text(), "Select by\nKeyword");
+    EXPECT_EQ(strip.Find<Label>("Tab_Comment/Label").Text(), "Select by\nComment");
+    Node& frame = *strip.Parent();
+
+    ui.SetHeader();
+    EXPECT_EQ(strip.Parent(), &frame);  // no strip of the frame's own: it stays
+
+    Scene::Find(UIController::kScrollPanelPath).AddChild("Tabs");
+    ui.SetHeader();
+    EXPECT_EQ(strip.Parent(), ui.GetNode().Parent());
+    const Anchors& anchors = strip.Get<Widget>().anchors;
+    for (const auto& [anchor, relative, absolute] : {std::tuple{anchors.Left(), 0.0f, 0.0f},
+                                                     {anchors.Right(), 1.0f, 0.0f},
+                                                     {anchors.Bottom(), 0.0f, -60.0f},
+                                                     {anchors.Top(), 1.0f, -60.0f}}) {
+        EXPECT_EQ(anchor.target.Get(), &ui.GetNode());
+        EXPECT_EQ(anchor.relative, relative);
+        EXPECT_EQ(anchor.absolute, absolute);
+    }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/home/scene/HomeScroll.h"
+#include "app/core/widgets/HomeScroll.h"
 
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
@@ -75,7 +75,7 @@ void HomeScroll::BannerReposition() {
 
 void HomeScroll::ShowScrollBar() {
     topLink_->SetActive(true);
-    buttonGroup_->SetActive(true);
+    if (buttonGroup_) buttonGroup_->SetActive(true);
     isShowTopLink_ = (!std::exchange(isFirstHomeAccess_, false) && isScrollDown) || isBottomSpring;
     FadeButtons(isShowTopLink_ ? -kQuickFade : kQuickFade, -1);
     settling_.Stop();
@@ -93,25 +93,31 @@ Task HomeScroll::CheckIsScroll() {
 
 Task HomeScroll::HideScrollBar() {
     for (const double end = Clock::Time() + kSettleSeconds; Clock::Time() < end; co_await NextFrame()) {
-        buttonGroup_->alpha < 1 ? FadeButtons(-kQuickFade, kSlowFade) : FadeButtons(kSlowFade, -kQuickFade);
+        IconAlpha() < 1 ? FadeButtons(-kQuickFade, kSlowFade) : FadeButtons(kSlowFade, -kQuickFade);
     }
     // The bar draws its handle again as soon as the list moves.
     if (bar_) bar_->HideHandle();
     const bool isBack = std::exchange(isBottomSpring, false);
     topLink_->alpha = isShowTopLink_ || isBack ? 1 : 0;
-    buttonGroup_->alpha = 1 - topLink_->alpha;
+    if (buttonGroup_) buttonGroup_->alpha = 1 - topLink_->alpha;
+}
+
+// A frame without icon buttons (the search's) fades its link back to the top alone.
+float HomeScroll::IconAlpha() const {
+    return buttonGroup_ ? buttonGroup_->alpha : 1;
 }
 
 void HomeScroll::FadeButtons(float iconStep, float topLinkStep) {
-    buttonGroup_->alpha = Clamp01(buttonGroup_->alpha + iconStep);
+    if (buttonGroup_) buttonGroup_->alpha = Clamp01(buttonGroup_->alpha + iconStep);
     topLink_->alpha = Clamp01(topLink_->alpha + topLinkStep);
 }
 
 void HomeScroll::ResetButtons(bool areShown) {
     isBottomSpring = isScrollDown = isShowTopLink_ = false;
     topLink_->SetActive(areShown);
-    buttonGroup_->SetActive(areShown);
     topLink_->alpha = 0;
+    if (!buttonGroup_) return;
+    buttonGroup_->SetActive(areShown);
     buttonGroup_->alpha = areShown ? 1 : 0;
 }
 

@@ -1,8 +1,11 @@
 // What follows the home list as it scrolls: the carousel above it leaves and returns with it, and a while after it has
-// stopped either the icon buttons are shown or, if the reader was on the way down, the link back to the top.
+// stopped either the icon buttons are shown or, if the reader was on the way down, the link back to the top. It is the
+// scrolling half of the home's controller, and it goes with the home's frame: the search screen, which lives in that
+// frame too, holds one and tells it of its own list's scrolling.
 #pragma once
 
 #include "platform/core/Binder.h"
+#include "platform/core/Scene.h"
 
 class Panel;
 class ScrollBar;
@@ -14,6 +17,8 @@ public:
     static constexpr float ScrollSpringVerticalLimit = 212;
 
     static void Describe(Binder<HomeScroll>& bind);
+    /// The home frame's controller of this scene; empty when the scene has no home frame.
+    static Ref<HomeScroll> Singleton() { return Scene::Single<HomeScroll>(); }
 
     /// Puts the list at its top and slides what it holds into view.
     Task SlideIn();
@@ -42,6 +47,7 @@ private:
     /// Moves the carousel by the list's step since the last frame, as far as its limits.
     void BannerReposition();
     void ResetButtons(bool areShown);
+    float IconAlpha() const;
     void FadeButtons(float iconStep, float topLinkStep);
     Task CheckIsScroll();
     Task HideScrollBar();
