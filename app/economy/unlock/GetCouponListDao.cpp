@@ -6,8 +6,12 @@
 #include "app/economy/EconomyPaths.h"
 
 Task GetCouponListDao::Using(int gstoryId) {
-    Reset();
+    if (isDone) co_return;
+    GetCouponList.clear();
+    mExchangeGetItemId = 0;
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_COUPON_LIST, {{"m_gstory_id", gstoryId}});
+    if (!reply) co_return;
+    isDone = true;
     Rows<CouponInfoDto> coupons;
     int itemId = 0;
     const bool isRead = ReadReply(reply, [&](const Json& data) {
@@ -18,6 +22,8 @@ Task GetCouponListDao::Using(int gstoryId) {
         }
         data.Optional("m_exchange_get_item_id", itemId);
     });
+    // A reply that broke off in its coupons has not reached the story's exchange item either, so its coupons have
+    // nothing to go with, as below.
     if (!isRead) co_return;
     // Without the story's exchange item a coupon has nothing to go with: the ordinary unlock follows. The item kept
     // from the story before would be what the coupon bought.

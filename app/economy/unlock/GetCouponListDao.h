@@ -6,12 +6,16 @@
 class GetCouponListDao {
 public:
     static void Reset() {
+        isDone = false;
         GetCouponList.clear();
         mExchangeGetItemId = 0;
     }
-    /// The list is empty when there are none, and after a call that failed.
+    /// Asks once until `Reset`; a call given up on asks again. The list is empty when there are none, and after a
+    /// reply that could not be read.
     static Task Using(int gstoryId);
 
     static inline Rows<CouponInfoDto> GetCouponList;
     static inline int mExchangeGetItemId = 0;
+    /// A reply has been taken in, also one that could not be read.
+    static inline bool isDone = false;
 };

@@ -8,6 +8,7 @@
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/story/StoryOpeners.h"
+#include "framework/Debug.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -22,9 +23,9 @@ constexpr float kLowBackgroundDrop = 10;
 const Color kStoryNameColor = Color::FromBytes(0x0E, 0x14, 0x3A);
 
 const HomeBlockKind kKind({storyWithBackgroundLayoutType}, [](const HomeBlockOrder& order) {
-    if (!order.tables.homeLayoutBannerDao) return order.Stop();
-    order.AddLogged<BgImageStoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_BG_IMAGE_STORY)
-        .SetHomeBanner(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
+    auto& block = order.AddLogged<BgImageStoryContainer>(KestleConfig::PREFAB_HOME_LAYOUT_BG_IMAGE_STORY);
+    if (!order.tables.homeLayoutBannerDao) return block.SetHomeBanner(*order.row, nullptr);
+    block.SetHomeBanner(*order.row, order.tables.homeLayoutBannerDao->GetDtoListLayout(order.row->homeLayoutId));
 });
 
 }  // namespace
@@ -55,6 +56,13 @@ void BgImageStoryContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Ro
         SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(E_HomeLayoutType::storyWithBackgroundLayoutType),
                                               layout.homeLayoutId, bannerList, layout.popupId, "", true);
     });
+}
+
+void BgImageStoryContainer::SetHomeBanner(const MHomeLayoutDto& layout, std::nullptr_t) {
+    contentHeaderLabel = layout.displayLabel;
+    ShowHeader(layout);
+    Debug::LogError("homeLayoutBannerList is null");
+    Find("Background").SetActive(false);
 }
 
 void BgImageStoryContainer::CreateBanner3(int index, const Row<MHomeLayoutBannerDto>& entry) {

@@ -8,6 +8,8 @@ public:
     static constexpr int kMostTiles = 3;
 
     void SetHomeBanner(const MHomeLayoutDto& layout, const Rows<MHomeLayoutBannerDto>& bannerList);
+    /// For a row whose banner table never came: its header alone.
+    void SetHomeBanner(const MHomeLayoutDto& layout, std::nullptr_t);
 
 private:
     void CreateBanner3(int index, const Row<MHomeLayoutBannerDto>& entry);

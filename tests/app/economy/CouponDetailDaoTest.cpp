@@ -3,6 +3,7 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/data/UserDao.h"
+#include "app/economy/EconomyPaths.h"
 #include "tests/app/core/CoreTest.h"
 
 class CouponDetailDaoTest : public CoreTest {
@@ -45,7 +46,27 @@ TEST_F(CouponDetailDaoTest, ACouponListWithoutTheStorysExchangeItemOffersNone) {
     Await(GetCouponListDao::Using(205));
     ASSERT_NE(GetCouponListDao::mExchangeGetItemId, 0);
     service.Command("fail /api/get_coupon_list_api.php patch m_exchange_get_item_id times 1");
+    GetCouponListDao::Reset();
     Await(GetCouponListDao::Using(202));
     EXPECT_EQ(GetCouponListDao::mExchangeGetItemId, 0);
     EXPECT_TRUE(GetCouponListDao::GetCouponList.empty());
+}
+
+// The answer is kept until Reset, also one that broke off in a coupon, which has not reached the exchange item.
+TEST_F(CouponDetailDaoTest, TheListIsAskedOnceUntilResetEvenWhenItBrokeOff) {
+    service.Command("set coupons.1 1");
+    Await(GetCouponListDao::Using(205));
+    Await(GetCouponListDao::Using(205));
+    EXPECT_EQ(service.Calls(KestleConfig::API_GET_COUPON_LIST).size(), 1u);
+    EXPECT_FALSE(GetCouponListDao::GetCouponList.empty());
+
+    GetCouponListDao::Reset();
+    service.Command(R"(fail /api/get_coupon_list_api.php patch . )"
+                    R"({"coupon_list": {"1": {"m_get_item_id": 1}}, "m_exchange_get_item_id": 5} times 1)");
+    Await(GetCouponListDao::Using(205));
+    EXPECT_TRUE(GetCouponListDao::isDone);
+    EXPECT_TRUE(GetCouponListDao::GetCouponList.empty());
+    EXPECT_EQ(GetCouponListDao::mExchangeGetItemId, 0);
+    Await(GetCouponListDao::Using(205));
+    EXPECT_EQ(service.Calls(KestleConfig::API_GET_COUPON_LIST).size(), 2u);
 }

@@ -23,6 +23,7 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/draw/Texture.h"
+#include "platform/io/Settings.h"
 #include "platform/ui/Drawable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -106,6 +107,35 @@ TEST_F(HomeSceneTest, ABlockIsLeftOutWhenATableItNeedsOrItsEntriesAreMissing) {
          table,
          {HomeDao::mHomeLayoutBannerDao, HomeDao::mAnnounceBannerDao, noGroups, noLists, noBanners, noFavorites}});
     EXPECT_EQ(column.ChildCount(), 1u);
+}
+
+// A row of stories over a picture whose banner table never came shows its header alone, and says so in the log.
+TEST_F(HomeSceneTest, AStoriesOverAPictureRowWithoutItsBannerTableShowsItsHeaderAlone) {
+    OpenHome();
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    Node& column = Scene::Root().AddChild("Column");
+    Table& table = column.Add<Table>();
+    const std::optional<MHomeLayoutBannerDao> noBanners;
+    const std::optional<MAnnounceBannerDao> noAnnounces;
+    const std::optional<MFeatureGroupDao> noGroups;
+    const std::optional<MFeatureListDao> noLists;
+    const std::optional<UFavoritesDao> noFavorites;
+    MHomeLayoutDto row;
+    row.homeLayoutId = 40;
+    row.homeLayoutType = E_HomeLayoutType::storyWithBackgroundLayoutType;
+    row.category = E_HomeLayoutCategoryType::COMMON;
+    row.sortNumber = 900;
+    row.displayLabel = "Over the cafe";
+    testing::internal::CaptureStderr();
+    HomeBlockKind::CreateTabLayout({row, table, {noBanners, noAnnounces, noGroups, noLists, noBanners, noFavorites}});
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("homeLayoutBannerList is null"));
+    RunFrames(1);
+    ASSERT_EQ(table.Items().size(), 1u);
+    const Node& block = *table.Items()[0];
+    EXPECT_EQ(block.Find<Label>("ContentHeader/Label").PlainText(), "Over the cafe");
+    EXPECT_TRUE(block.Find("ContentHeader").IsActive());
+    EXPECT_FALSE(block.Find("Background").IsActive());
+    EXPECT_FALSE(block.Find("MoreStory").IsActive());
 }
 
 // A row that stops for want of its table builds nothing and leaves the table as it lies; a row that builds nothing
