@@ -49,14 +49,16 @@ void TimeReleaseCountDown::Reset() {
 void TimeReleaseCountDown::OnUpdate() {
     if (!label_) return;
     Write();
-    if (shown_ > 0) return;
+    if (cutsSeconds ? endsAt_ - Clock::Time() >= 0 : shown_ > 0) return;
     Reset();
     onFinished();
 }
 
 void TimeReleaseCountDown::Write() {
-    // Whole seconds, rounded up, so that the text reads zero only at the end.
-    const auto seconds = static_cast<std::int64_t>(std::max(0.0, std::ceil(endsAt_ - Clock::Time() - 1e-6)));
+    // Whole seconds, rounded up so that the text reads zero only at the end, or cut.
+    const double remaining = std::max(0.0, endsAt_ - Clock::Time());
+    const auto seconds =
+        static_cast<std::int64_t>(cutsSeconds ? std::floor(remaining + 1e-6) : std::ceil(remaining - 1e-6));
     if (seconds == shown_) return;
     shown_ = seconds;
     const TimeSpan left = TimeSpan::FromSeconds(static_cast<double>(seconds));

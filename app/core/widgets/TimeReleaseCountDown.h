@@ -22,6 +22,9 @@ public:
     Event<> onFinished;
     /// How the time left is written into the text; `ToText` when empty.
     std::function<std::string(TimeSpan)> timeText;
+    /// Writes the whole seconds left as they stand, cut, and ends once the time left is below zero, for a count
+    /// that shows its full time when it starts and one second fewer a second later. Rounded up when false.
+    bool cutsSeconds = false;
 
     static void Describe(Binder<TimeReleaseCountDown>& bind);
 

@@ -45,7 +45,10 @@ void TicketListPopup::StartCountDown() {
     if (!ticket || ticket->ticketUseStatus != TimedTicketDto::kInUse) return;
     const auto limit = DateTime::TryParse(ticket->limitTime), now = DateTime::TryParse(ticket->nowTime);
     if (!limit || !now || *limit < *now) return;
-    Get<TimeReleaseCountDown>().StartCountDown(label, "{0}", {TimeReleaseCountDown::ToText(*limit - *now)}, 0);
+    // The time left as it stands: the ticket's full time at the start, one second fewer a second later.
+    auto& countDown = Get<TimeReleaseCountDown>();
+    countDown.cutsSeconds = true;
+    countDown.StartCountDown(label, "{0}", {TimeReleaseCountDown::ToText(*limit - *now)}, 0);
 }
 
 void TicketListPopup::ShowEntryPicture(Node& entry, std::string url) {

@@ -75,6 +75,7 @@ void JacketLayoutContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>
         // Every entry counts for the "See all", also those that are left out.
         ShowMore(entries.size() > scrollLimitCount, [layout, entries] {
             const int type = static_cast<int>(layout.homeLayoutType);
+            Debug::Log(Format("CLICK.SEEMORE.layoutType:{0}", type));
             if constexpr (isFavorites) {
                 SeeMoreTitlePopup::Show().ShowPopupFavorites(type, layout.homeLayoutId, entries, layout.popupId, "",
                                                              true);
@@ -122,7 +123,10 @@ void JacketLayoutContainer::ShowDetail(int titleId, MHomeLayoutDto::ACTION_TYPE 
         case 4:
         case 5:
         case 6: return;
-        case 8: OpenTitleDetail(titleId); return;
+        case 8:
+            Debug::Log(Format("CLICK.TITLEID:{0}", titleId));
+            OpenTitleDetail(titleId);
+            return;
         default: HomeOpeners::ShowPopupTitleDetail(titleId);
     }
 }
