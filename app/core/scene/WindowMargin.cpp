@@ -62,6 +62,10 @@ bool WindowMargin::IsFullWidthFrameShown() const {
 void WindowMargin::ResizeWindowMask() {
     const Root* root = GetNode().FindAbove<Root>();
     if (!root || Screen::Width() <= 0 || Screen::Height() <= 0) return;
+    // Margins that lack one of their masks are left as they are, rather than failing in every frame.
+    for (const char* mask : {"MaskTop", "MaskBottom", "MaskLeft", "MaskRight"}) {
+        if (!GetNode().TryFind<Picture>(mask)) return;
+    }
     const int width = root->DesignSize().x;
     const int height = root->DesignSize().y;
     // A frame that reaches the screen's top and bottom edges fills those bands itself.

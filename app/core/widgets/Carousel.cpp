@@ -26,10 +26,12 @@ void Carousel::Describe(Binder<Carousel>& bind) {
 
 void Carousel::Fill(int count, const std::function<void(Node&, int)>& fill, std::optional<int> listCount) {
     ClearItems();
-    const int total = listCount.value_or(count) == doubledAt ? 2 * count : count;
-    // The copies of a doubled list all take the name that follows the originals, or each its own place.
+    const int listed = listCount.value_or(count);
+    const int total = listed == doubledAt ? 2 * count : count;
+    // The copies of a doubled list all take the name that follows the list given (the announce block's copies are
+    // "2" even when only one of its two banners is of this layout), or each its own place.
     for (int place = 0; place < total; ++place)
-        fill(AddItem(std::to_string(copiesNamedOn ? place : std::min(place, count))), place % count);
+        fill(AddItem(std::to_string(copiesNamedOn || place < count ? place : listed)), place % count);
     if (!dots) return;
 
     dots->DestroyChildren();

@@ -28,8 +28,8 @@ public:
     static void Describe(Binder<Carousel>& bind);
 
     /// Replaces the items with one for each index from 0, named by it; the copies of a doubled list are all named
-    /// `count`, or by their places with `copiesNamedOn`. The list is doubled when `listCount` (the items' own count
-    /// unless given) is `doubledAt`.
+    /// by the length of the list given (`listCount`, else `count`), or by their places with `copiesNamedOn`. The list
+    /// is doubled when `listCount` (the items' own count unless given) is `doubledAt`.
     void Fill(int count, const std::function<void(Node& item, int index)>& fill, std::optional<int> listCount = {});
 
 protected:

@@ -199,6 +199,11 @@ TEST_F(SceneSwitchTest, MarginsFillTheBandsAndFollowTheWindow) {
     stage.tag = "";
     RunFrames(1);
     EXPECT_TRUE(margin->Find("MaskLeft").IsActiveSelf());
+
+    // Margins that lack one of their masks are left as they are.
+    const std::vector<long> before = band("MaskTop", 600, 801);
+    margin->Find("MaskRight").DestroyNow();
+    EXPECT_EQ(band("MaskTop", 400, 900), before);
 }
 
 TEST_F(SceneSwitchTest, APressedButtonSpringsBackAndRestsWhenDisabled) {

@@ -412,6 +412,11 @@ TEST_F(HomeBlocksTest, AnAnnounceCarouselIsShownTwiceOverWhenTheWholeListGivenHo
     EXPECT_THAT(Names(Block("0010").Find("BannerGrid")), ElementsAre("0", "1"));
     Block("0010").Get<AnnounceContainer>().setBanner(41, own);
     EXPECT_THAT(Names(Block("0010").Find("BannerGrid")), ElementsAre("0", "1", "2", "2"));
+    // With one of the two of this layout, its copy is still named after the two.
+    const Row<MAnnounceBannerDto> other =
+        *std::ranges::find_if(all, [](const auto& banner) { return banner->homeLayoutId != 41; });
+    Block("0010").Get<AnnounceContainer>().setBanner(41, {own[0], other});
+    EXPECT_THAT(Names(Block("0010").Find("BannerGrid")), ElementsAre("0", "2"));
 }
 
 TEST_F(HomeBlocksTest, ARowOfStoriesGoesOnOrBackByWhereTheFingerLetGoOfIt) {
