@@ -46,7 +46,9 @@ Task ExecDownload(std::shared_ptr<Run> run, bool handleError) {
             file.url, file.savePath, [run](float progress) { run->Report(progress); });
         if (download != Tarnix::TXDownloadResult::Success) Debug::LogError("Download failed : " + file.url);
         if (download != Tarnix::TXDownloadResult::Success && handleError) {
+            // The error step answers "quit" at once and lets a frame pass before the run ends.
             resourceInfoQueue.clear();
+            co_await NextFrame();
             run->result = DownloadResult::Failed;
             co_return;
         }

@@ -13,6 +13,7 @@ namespace {
 constexpr char kPricesSetting[] = "STORE_PRICES";
 
 std::set<std::string> requestedPermissions;
+bool permissionsGranted = true;
 bool storeAnswers = true;
 std::function<std::string()> tokenSource;
 std::function<std::optional<bool>(const std::string&)> installedAppsSource;
@@ -32,7 +33,11 @@ void Push::CreateChannel(const std::string& id, const std::string& name, int imp
 }
 
 bool Permissions::IsGranted(const std::string&) {
-    return true;
+    return permissionsGranted;
+}
+
+void Permissions::SetGranted(bool granted) {
+    permissionsGranted = granted;
 }
 
 bool Permissions::WasRequested(const std::string& permission) {

@@ -25,6 +25,8 @@ void CreateChannel(const std::string& id, const std::string& name, int importanc
 namespace Permissions {
 
 bool IsGranted(const std::string& permission);
+/// For the tests: makes `IsGranted` answer no, as a phone's does before the reader has allowed anything.
+void SetGranted(bool granted);
 bool WasRequested(const std::string& permission);
 void Request(const std::string& permission, std::function<void(bool granted)> done);
 

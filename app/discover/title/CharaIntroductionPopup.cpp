@@ -76,7 +76,9 @@ void CharaIntroductionPopup::OnUpdate() {
     const float squeeze = std::abs(std::cos(angle * std::numbers::pi_v<float> / 180));
     for (const auto& [face, isFront] : {std::pair("ImgContainer/Img1", true), std::pair("ImgContainer/Img2", false)}) {
         Node& node = Find(face);
-        node.SetActive(isFront == frontFaces);
+        const bool isFacing = isFront == frontFaces;
+        node.SetActive(isFacing);
+        node.Get<Picture>().depth = isFacing ? frontDepth : backDepth;
         node.scale.x = squeeze;
     }
 }

@@ -9,6 +9,8 @@
 class CharaIntroductionPopup : public Component {
 public:
     static constexpr float kTurnSeconds = 0.75f, kWidth = 392;
+    /// The drawing orders of the face turned towards the reader and of the one behind it.
+    static constexpr int frontDepth = 2, backDepth = 1;
 
     static void Describe(Binder<CharaIntroductionPopup>& bind);
     static CharaIntroductionPopup& Show(const std::string& url1, const std::string& url2);

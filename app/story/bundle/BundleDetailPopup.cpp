@@ -245,6 +245,7 @@ void BundleDetailPopup::CreateStoryButton(int gstoryId, int index) {
 
 void BundleDetailPopup::ShowPurchasedBand(Node& card) {
     Node& band = card.Find("PurchasedBand");
+    band.Get<Sprite>().SetSprite(PURCHASED_BAND_NAME);
     band.position.y -= kPurchasedBandDrop;
     band.SetActive(true);
 }

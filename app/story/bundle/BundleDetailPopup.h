@@ -37,6 +37,7 @@ private:
     /// In world units, of which the screen's height is two.
     static constexpr float kWarningBelowLastCard = 0.25f;
     static constexpr char ICON_POINT_NAME[] = "story_detail_icon_point_en";
+    static constexpr char PURCHASED_BAND_NAME[] = "purchased_band_en";
 
     int bundle_ = 0;
     std::string sumBundleStoryPointLabel;  // the old price and the arrow, on a sale

@@ -84,6 +84,8 @@ bool NEnglishDialog::NextBbCodeRightCheck(size_t start) {
     if (right == _FullText.npos) return false;
     const std::string tag = Slice(start, right + 1);
     if (!Markup::Strip(tag).empty()) return false;
+    // Every tag met so far, and not only the last, begins the next line: after a colour within a colour is closed,
+    // its "[-]" alone would drop the outer colour too, and the rest of the line would show in the plain colour.
     _BbCodeColor += tag;
     laidOut_ = right + 1;
     return true;

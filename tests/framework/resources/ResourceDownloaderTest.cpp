@@ -1,5 +1,6 @@
 #include "framework/resources/ResourceDownloader.h"
 
+#include "platform/core/Clock.h"
 #include "platform/io/Settings.h"
 #include "tests/support/LocalService.h"
 
@@ -76,15 +77,22 @@ TEST_F(ResourceDownloaderTest, NothingQueuedSucceedsWithoutWaitingAFrame) {
     EXPECT_EQ(told, DownloadResult::Succeeded);
 }
 
+// The error step answers at once and lets a frame pass: the queue is dropped a frame before the result is given.
 TEST_F(ResourceDownloaderTest, WithErrorHandlingAFailureDropsTheQueue) {
     for (const char* name : {"broken", "b"}) Queue(name);
     service.Command("fail /broken http 404");
     StartResidentTask(StartDownloadAndWait(true));
     std::optional<DownloadResult> told;
     StartResidentTask(Join(false, nullptr, &told));
-    EXPECT_TRUE(RunUntil([&] { return told.has_value(); }));
+    std::optional<std::int64_t> dropped;
+    EXPECT_TRUE(RunUntil([&] {
+        if (!dropped && RegisteredCount() == 0) dropped = Clock::Frame();
+        return told.has_value();
+    }));
     EXPECT_EQ(told, DownloadResult::Failed);
     EXPECT_EQ(RegisteredCount(), 0);
+    ASSERT_TRUE(dropped);
+    EXPECT_GT(Clock::Frame(), *dropped);
     EXPECT_THAT(TakePaths(), ElementsAre("/broken"));
 }
 

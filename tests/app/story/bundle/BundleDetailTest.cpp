@@ -129,3 +129,26 @@ TEST_F(BundleDetailTest, TheBuyButtonSaysTheStateAndASaleShowsBothPrices) {
         RunSeconds(1);
     }
 }
+
+// An item the reader owns is marked by the purchased band, a little lower than the card lays it, and opens its detail.
+TEST_F(BundleDetailTest, AnOwnedItemCarriesThePurchasedBand) {
+    service.Command(
+        R"(fail /api/bundle_detail_api.php patch . {"bundle_info":{"bundle_exchange_item_id":55,)"
+        R"("bundle_exchange_type":0,"result_status":1,"default_before_point":1500,"default_after_point":1000,)"
+        R"("need_user_before_point":1200,"need_user_after_point":900,"diff_point":300},)"
+        R"("bundle_item_list":[{"bgiid":1,"bid":1,"giid":10,"gict":1,"sort":1},)"
+        R"({"bgiid":2,"bid":1,"giid":12,"gict":16,"sort":2}],"gstory_list":{"10":999},)"
+        R"("dress_list":[{"m_get_item_id":12,"m_exchange_get_item_id":70,"exchange_flag":1,"name":"Dress",)"
+        R"("point":100,"score":5,"img":"","info_flag":0,"release_flag":1,"voice_pack_flag":0}]} times 1)");
+    BundleDetailPopup::Show(1);
+    RunSeconds(2);
+    const Node& grid =
+        Scene::Find("BundleDetailPopup(Clone)").Find("PopupPanel/ScrollPanel/Content/StoryTab/StoryGrid");
+    ASSERT_EQ(grid.ChildCount(), 1) << "a story the masters do not know takes no card and no place";
+    const Node& card = grid.Child(0);
+    EXPECT_EQ(card.name, "00000");
+    const Node& band = card.Find("PurchasedBand");
+    EXPECT_TRUE(band.IsActiveSelf());
+    EXPECT_EQ(band.Get<Sprite>().SpriteName(), "purchased_band_en");
+    EXPECT_FLOAT_EQ(band.position.y, -30.5f);
+}

@@ -55,6 +55,28 @@ TEST_F(TextBoxTest, BreaksBetweenWordsAndCarriesColourWhetherStreamedOrTapped) {
     EXPECT_EQ(Lines(), streamed);
 }
 
+// A colour within a colour, closed before a break: the next line goes on in the outer colour, as every tag met so far
+// begins it, and not only the last, whose "[-]" alone would drop the outer colour too.
+TEST_F(TextBoxTest, ALineAfterANestedColourClosedGoesOnInTheOuterColour) {
+    Script script;
+    script.Say("x");
+    Read(script);
+    WaitForText();
+    const Label& ruler = Box().Find<Label>("Ruler");
+    const std::string coloured = "[ff0000]red [00ff00]green[-]";
+    std::string prefix;
+    while (ruler.Measure(prefix + coloured + " friend").x <= 1000) prefix += "word ";
+    ASSERT_LE(ruler.Measure(prefix + coloured).x, 1000);
+    auto text = std::make_shared<ArticleText>();
+    text->Message = prefix + "[COLOR #ff0000]red [COLOR #00ff00]green[/COLOR] friend[/COLOR]";
+    Box().Get<NEnglishDialog>().Show(text);
+    WaitForText();
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(Markup::Strip(lines[1]), "friend");
+    EXPECT_EQ(Markup::Parse(lines[1]).front().color, Color::Rgb(0xFF0000));
+}
+
 TEST_F(TextBoxTest, ALineBreakStartsALineAndTheLastLineKeepsTheRest) {
     Script script;
     script.Say("One\nTwo\n" + kLong + " The end.");
