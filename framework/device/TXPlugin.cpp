@@ -156,9 +156,10 @@ void OutputMemoryInfo(int allocSize) {
 }
 
 // The desktop's reminders show while the app runs, minimised too, and are forgotten when it ends.
-void ReserveLocalPush(const std::string& message, int seconds, int tag, const std::string& title) {
+void ReserveLocalPush(const std::string& message, int seconds, int tag, const std::string& tickerMessages,
+                      const std::string& title) {
     CancelLocalPush(tag);
-    LocalNotifications::Schedule(tag, title, message, std::int64_t{seconds} * TimeSpan::kSecond);
+    LocalNotifications::Schedule(tag, title, message, std::int64_t{seconds} * TimeSpan::kSecond, tickerMessages);
 }
 
 void CancelLocalPush(int tag) {

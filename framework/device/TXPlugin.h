@@ -47,8 +47,10 @@ MemoryData GetMemoryInfo(int bufferSize, float useRatio, float vmRatio);
 /// Logs the memory in use with `allocSize` MiB more.
 void OutputMemoryInfo(int allocSize);
 
-/// Shows `message` in `seconds`, in place of the reminder pending under `tag`.
-void ReserveLocalPush(const std::string& message, int seconds, int tag, const std::string& title = {});
+/// Shows `message` in `seconds`, in place of the reminder pending under `tag`. `tickerMessages` is the line that runs
+/// along the top of the screen as it arrives.
+void ReserveLocalPush(const std::string& message, int seconds, int tag, const std::string& tickerMessages = {},
+                      const std::string& title = {});
 void CancelLocalPush(int tag);
 /// Keeps the screen from dimming.
 void SetLightingUp(bool isLightingUp);

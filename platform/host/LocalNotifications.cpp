@@ -46,10 +46,11 @@ const Runtime::Step step(Runtime::Phase::Input, &ShowDue);
 
 }  // namespace
 
-void Schedule(int id, std::string title, std::string message, std::int64_t delayMilliseconds) {
+void Schedule(int id, std::string title, std::string message, std::int64_t delayMilliseconds, std::string ticker) {
     HostRecord::Add("LocalNotifications::Schedule", message, {{"id", std::to_string(id)}});
     if (title.empty()) title = kAppName;
-    pending[id] = {std::move(title), std::move(message), Clock::UnixMilliseconds() + delayMilliseconds};
+    pending[id] = {std::move(title), std::move(message), std::move(ticker),
+                   Clock::UnixMilliseconds() + delayMilliseconds};
 }
 
 void Cancel(int id) {

@@ -10,12 +10,13 @@ namespace LocalNotifications {
 struct Reminder {
     std::string title;
     std::string message;
+    std::string ticker;  // the line a phone runs along its top as the reminder arrives
     std::int64_t dueUnixMilliseconds = 0;
 };
 
 /// Replaces the pending one with this id. An empty title is the app's name. Recorded as "LocalNotifications::Show"
 /// when it appears.
-void Schedule(int id, std::string title, std::string message, std::int64_t delayMilliseconds);
+void Schedule(int id, std::string title, std::string message, std::int64_t delayMilliseconds, std::string ticker = {});
 void Cancel(int id);
 const std::map<int, Reminder>& Pending();
 /// Whether the system lets the app notify. A desktop always does, unless a journey says otherwise.

@@ -7,7 +7,7 @@ namespace LocalPushHelper {
 
 /// `time` is in seconds from now.
 inline void ReserveLocalPush(const std::string& message, int time, int tag) {
-    Tarnix::TXPlugin::ReserveLocalPush(message, time, tag, "");
+    Tarnix::TXPlugin::ReserveLocalPush(message, time, tag);
 }
 
 using Tarnix::TXPlugin::CancelLocalPush;

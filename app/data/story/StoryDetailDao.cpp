@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
+#include "platform/data/Text.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ Rows<T> ReadNumbered(const Json& object) {
     Rows<T> rows;
     for (const auto& [key, value] : object.Members()) {
         T record = value.template To<T>();
-        record.sortNo = Json(key).ToInt();
+        record.sortNo = key;
         rows.emplace_back(std::move(record));
     }
     return rows;
@@ -103,6 +104,14 @@ void GStoryInfoDto::Read(const Json& row) {
     row.Required("special_info_flag", specialInfoFlag);
     row.Required("reward_enable_play_flag", rewardEnablePlayFlag);
     row.Required("file_size", fileSize);
+}
+
+int ChapterInfoDto::SortNumber() const {
+    return Text::TryParseInt(sortNo).value_or(0);
+}
+
+int AlbumInfoDto::SortNumber() const {
+    return Text::TryParseInt(sortNo).value_or(0);
 }
 
 void ChapterInfoDto::Read(const Json& row) {

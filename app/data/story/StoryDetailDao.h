@@ -53,7 +53,9 @@ struct ChapterInfoDto {
     int point = 0;
     int exchangeItemId = 0;
     int chapterStoryType = 0;
-    int sortNo = 0;
+    std::string sortNo;  // the key it came under, as sent
+    /// The sort number as a number, 0 for a key that is none.
+    int SortNumber() const;
 };
 
 /// A story whose chapters open one by one, after a wait or for coins.
@@ -110,7 +112,9 @@ struct AlbumInfoDto {
     Type albumType{};
     std::string thumbnailFileName, downloadFileName;
     int secretFlag = 0;
-    int sortNo = 0;
+    std::string sortNo;  // the key it came under, as sent
+    /// The sort number as a number, 0 for a key that is none.
+    int SortNumber() const;
     std::optional<std::vector<TouchVoiceInfoDto>> touchVoiceInfoList;  // none for a picture that takes no touches
 };
 

@@ -35,7 +35,7 @@ void ChapterList::SetStoryTab(const MGstoryDto& master) {
     actions_ = GetNode().FindAbove<StoryActions>();
     Find<Grid>("StoryGrid").comesBefore = ComesBefore;
     Rows<ChapterInfoDto> chapters = StoryDetailDao::ListedChapters();
-    std::ranges::stable_sort(chapters, {}, [](const Row<ChapterInfoDto>& chapter) { return chapter->sortNo; });
+    std::ranges::stable_sort(chapters, {}, [](const Row<ChapterInfoDto>& chapter) { return chapter->SortNumber(); });
     Find("StoryGrid").DestroyChildren();
     for (const Row<ChapterInfoDto>& chapter : chapters) CreateEpisodeButton(*chapter);
     SetEndingSet(master);
@@ -117,7 +117,7 @@ void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
     const bool isLocked = !offer.onTap && offer.isLocked;
     const char* look = isLocked ? "LockedEpisode" : offer.costsCoins ? "CoinEpisode" : "OpenEpisode";
     Node& tile = Find(look).Clone(Find("StoryGrid"));
-    tile.name = Format("{0:00}", chapter.sortNo);
+    tile.name = Format("{0:00}", chapter.SortNumber());
     tile.SetActive(true);
     tile.Find<Label>("Number").SetText(std::to_string(chapter.chapterNo));
     tile.Find<Label>("Label").SetText(chapter.chapterName + (offer.state.empty() ? "" : "\n(" + offer.state + ")"));

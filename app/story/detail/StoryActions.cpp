@@ -26,7 +26,7 @@ namespace {
 
 int SortNoOf(int chapterId) {
     const Row<ChapterInfoDto> chapter = StoryDetailDao::GetChapterInfoDto(chapterId);
-    return chapter ? chapter->sortNo : 0;
+    return chapter ? chapter->SortNumber() : 0;
 }
 
 /// In a collector's edition, reading again what has been scored leaves the love meter as it is.

@@ -89,7 +89,7 @@ void StoryDetailTabs::CreateSecretStoryButton(const ChapterInfoDto& chapter) {
     const bool isBought = chapter.releaseType == ChapterInfoDto::ReleaseType::AlreadyExchange;
     Node& tile = Find(isBought ? "SecretStoryTab/Stack/OpenSecret" : "SecretStoryTab/Stack/LockedSecret")
                      .Clone(Find("SecretStoryTab/Stack/SecretGrid"));
-    tile.name = Format("{0:0000}", chapter.sortNo);
+    tile.name = Format("{0:0000}", chapter.SortNumber());
     tile.SetActive(true);
     tile.Find<Label>("Number").SetText(isBought ? std::to_string(chapter.chapterNo) : "?");
     tile.Find<Label>("Label").SetText(isBought ? chapter.chapterName + "\n(" + Message::PurchaseChapter + ")" : "???");
@@ -135,7 +135,7 @@ void StoryDetailTabs::CreateAlbumButton(const AlbumInfoDto& entry) {
     const bool isOpen = entry.releaseFlag != 0;
     Node& button = Find(isOpen ? "AlbumTab/Stack/OpenPicture" : "AlbumTab/Stack/LockedPicture")
                        .Clone(Find("AlbumTab/Stack/AlbumGrid"));
-    button.name = Format("{0:00}", entry.sortNo);
+    button.name = Format("{0:00}", entry.SortNumber());
     button.SetActive(true);
     if (!isOpen) return;
 

@@ -47,6 +47,12 @@ TEST_F(DeviceTest, FactsAreAskedOnceAndRemindersCountInSeconds) {
 
     TXPlugin::ReserveLocalPush("In a month", 30 * 86'400, 7);
     EXPECT_EQ(LocalNotifications::Pending().at(7).dueUnixMilliseconds - Clock::UnixMilliseconds(), 2'592'000'000);
+    // The line that runs along the top of the screen as it arrives goes with it, and so does the title.
+    TXPlugin::ReserveLocalPush("Come back!", 90, 7, "New chapter", "Amberwick");
+    const LocalNotifications::Reminder& reminder = LocalNotifications::Pending().at(7);
+    EXPECT_EQ(reminder.message, "Come back!");
+    EXPECT_EQ(reminder.ticker, "New chapter");
+    EXPECT_EQ(reminder.title, "Amberwick");
 }
 
 // A push service that has not registered yet answers empty: that is kept, but asked again until a token comes. Both

@@ -60,6 +60,19 @@ TEST_F(StoryDetailTest, AReplyKeepsNothingOfTheStoryBefore) {
     }
 }
 
+// Chapters and album entries come in the reply's order, each keeping the key it came under as it was sent.
+TEST_F(StoryDetailTest, EntriesKeepTheRepliesOrderAndTheirKeysAsSent) {
+    const std::string chapter =
+        R"({"chapter_clear_type":0,"chapter_name":"c","chapter_no":1,"display_flag":1,)"
+        R"("release_type":1,"scenario_id":1,"point":0,"exchange_item_id":0,"chapter_story_type":0,)";
+    Patch(R"(chapter_info {"02":)" + chapter + R"("chapter_id":202},"01":)" + chapter + R"("chapter_id":201}})");
+    ASSERT_TRUE(Await(StoryDetailDao::Using({{"gstory_id", 102}})));
+    ASSERT_EQ(StoryDetailDao::chapterInfoList.size(), 2u);
+    EXPECT_EQ(StoryDetailDao::chapterInfoList[0]->chapterId, 202);
+    EXPECT_EQ(Format("{0}", StoryDetailDao::chapterInfoList[0]->sortNo), "02");
+    EXPECT_EQ(Format("{0}", StoryDetailDao::chapterInfoList[1]->sortNo), "01");
+}
+
 TEST_F(StoryDetailTest, TheSampleButtonReadsTheFirstChapterThatIsNotLocked) {
     Patch("chapter_info.1.release_type 0");
     StoryDetailPopup::Show(102);
