@@ -24,6 +24,7 @@
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/PullDownList.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/ScrollView.h"
@@ -789,7 +790,7 @@ TEST_F(HomeBlocksTest, TheFreeBlockListsAllItsStoriesAndOpensItsHelpPage) {
     CommonPopupManager::ClosePopup();
     RunSeconds(1);
 
-    auto& help = block.Find<Button>("Contents/ContentHeader/HelpButton");
+    auto& help = block.Find<Button>("Contents/Head/HelpButton");
     HomeFreeLayoutDao::freeStoryHelpUrl = "";
     help.onTap();
     RunSeconds(1);
@@ -798,6 +799,27 @@ TEST_F(HomeBlocksTest, TheFreeBlockListsAllItsStoriesAndOpensItsHelpPage) {
     help.onTap();
     ASSERT_TRUE(RunUntil([] { return Scene::Single<WebViewPopup>() != nullptr; }, 5));
     EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "https://help.example/free");
+}
+
+// Without a label the block loses its header but keeps its help button, and without a picture it keeps the picture's
+// frame, empty.
+TEST_F(HomeBlocksTest, AFreeBlockWithoutALabelOrAPictureKeepsItsHelpButtonAndAnEmptyFrame) {
+    OpenHome(R"([{"id": 5, "type": 18, "name": "Free", "label": "", "sort": 10},
+                 {"id": 6, "type": 19, "name": "Daily", "label": "", "sort": 20}])");
+    ASSERT_TRUE(RunUntil([] { return Scene::FindComponent<ScenarioChoiceStoryContainer>() != nullptr; }, 10));
+    RunSeconds(2);
+    for (const Node* block : {&Scene::FindComponent<FreeStoryContainer>()->GetNode(),
+                              &Scene::FindComponent<ScenarioChoiceStoryContainer>()->GetNode()}) {
+        Button* help = nullptr;
+        for (Button* button : block->AllBelow<Button>(Node::Search::All)) {
+            if (button->GetNode().name == "HelpButton") help = button;
+        }
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->GetNode().IsActive()) << block->name;
+        const Node& picture = block->Find("Contents/AppealImage");
+        EXPECT_TRUE(picture.IsActive()) << block->name;
+        EXPECT_FALSE(picture.Get<Picture>().texture) << block->name;
+    }
 }
 
 #include "app/story/detail/StoryDetailPopup.h"
