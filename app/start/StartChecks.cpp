@@ -102,10 +102,13 @@ void StartChecks::SetBirthdayPush() {
     if (GetData(USER_BIRTHDAY_DATE_) == birthdayText && *birthday >= today) return;
 
     const DateTime next = *birthday > today ? *birthday : *BirthdayIn(now->Year() + 1);
+    const bool wasReserved = HasKey(USER_BIRTHDAY_DATE_);
     if (const TimeSpan untilWeekBefore = next.AddDays(-7) - today; untilWeekBefore > TimeSpan()) {
+        if (wasReserved) CancelLocalPush(kWeekBeforeTag);
         ReserveLocalPush(Message::LocalPushBeforeBirthday, static_cast<int>(untilWeekBefore.TotalSeconds()),
                          kWeekBeforeTag);
     }
+    if (wasReserved) CancelLocalPush(kBirthdayTag);
     ReserveLocalPush(Message::LocalPushBirthday, static_cast<int>((next - *now).TotalSeconds()), kBirthdayTag);
     SetData(USER_BIRTHDAY_DATE_, birthdayText);
 }

@@ -54,6 +54,7 @@ void Schedule(int id, std::string title, std::string message, std::int64_t delay
 }
 
 void Cancel(int id) {
+    HostRecord::Add("LocalNotifications::Cancel", {}, {{"id", std::to_string(id)}});
     pending.erase(id);
 }
 

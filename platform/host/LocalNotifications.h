@@ -17,6 +17,7 @@ struct Reminder {
 /// Replaces the pending one with this id. An empty title is the app's name. Recorded as "LocalNotifications::Show"
 /// when it appears.
 void Schedule(int id, std::string title, std::string message, std::int64_t delayMilliseconds, std::string ticker = {});
+/// Recorded as "LocalNotifications::Cancel", whether or not one was pending.
 void Cancel(int id);
 const std::map<int, Reminder>& Pending();
 /// Whether the system lets the app notify. A desktop always does, unless a journey says otherwise.

@@ -60,7 +60,8 @@ void Carousel::OnLateUpdate() {
     if (x == restX_ && x < -far) X() += far;
     restX_ = x;
     // An item that has gone more than half a lap from the middle goes round to its place nearest to it; one at half a
-    // lap exactly stays on the side where it is.
+    // lap exactly stays on the side where it is. It goes there at once: a lap a frame would leave the row empty for
+    // seconds after a pull-back, while each item made its hundreds of laps back.
     for (int index = 0; const Ref<Node>& each : Items()) {
         const float first = pitch * index++;
         if (std::abs(X() + each->position.x) <= Lap() / 2) continue;

@@ -69,7 +69,7 @@ void ReadHome(const Json& home) {
     home.Optional("notification_button_image", HomeDao::notificationButtonImage);
     home.Optional("time_sale_button_image", HomeDao::timeSaleButtonImage);
     home.Optional("subscription_appeal_popup", HomeDao::subscriptionAppealPopup);
-    home.Optional("notification_popup_list", HomeDao::mNotificationList);
+    if (home.Optional("notification_popup_list", HomeDao::mNotificationList)) HomeDao::CreateActionTypeList();
     ReadOffers(home);
     home.Optional("favorite_title_popup_flag", HomeDao::isFavoriteTitlePopUpFlag);
     ReadChallenges(home);
@@ -165,10 +165,17 @@ std::vector<NotificationDto> HomeDao::NotificationListActionType(int actionType)
     return found;
 }
 
-std::vector<int> HomeDao::ActionTypeList() {
+const OrderedMap<int, bool>& HomeDao::ActionTypeList() {
+    static const OrderedMap<int, bool> none;
+    return mActionTypeList ? *mActionTypeList : none;
+}
+
+void HomeDao::CreateActionTypeList() {
     OrderedMap<int, bool> types;
-    for (const NotificationDto& notice : mNotificationList) types.Set(notice.actionType, true);
-    return types.Keys();
+    for (const NotificationDto& notice : mNotificationList) {
+        if (!types.contains(notice.actionType)) types.Set(notice.actionType, true);
+    }
+    mActionTypeList = std::move(types);
 }
 
 Task HomeDao::OpenNotification(int actionType, Action callback) {
@@ -182,4 +189,5 @@ Task HomeDao::OpenNotification(int actionType, Action callback) {
 
 void HomeDao::RemoveActionType(int actionType) {
     std::erase_if(mNotificationList, [&](const NotificationDto& notice) { return notice.actionType == actionType; });
+    CreateActionTypeList();
 }

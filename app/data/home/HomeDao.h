@@ -45,8 +45,9 @@ public:
 
     /// Also sets `notificationGetTime` to the time of the last of them.
     static std::vector<NotificationDto> NotificationListActionType(int actionType);
-    /// The types that have a notification, in the order of their first.
-    static std::vector<int> ActionTypeList();
+    /// Each type that has a notification, in the order of its first, to true; empty until a home block brought some.
+    static const OrderedMap<int, bool>& ActionTypeList();
+    static void CreateActionTypeList();
     /// Tells the server that those of this type were seen, and drops them even if it could not be told.
     /// Without any, not even `callback` runs.
     static Task OpenNotification(int actionType, Action callback = {});
@@ -85,6 +86,7 @@ public:
     static inline std::optional<Json> mBeforeStatus, scoreNoticeListDto;
 
     static inline std::vector<NotificationDto> mNotificationList;
+    static inline std::optional<OrderedMap<int, bool>> mActionTypeList;
     static inline std::string notificationGetTime;
 
     // From the user check alone.

@@ -41,16 +41,14 @@ const HomeBlockKind kPastRelease({pastReleaseLayoutType}, [](const HomeBlockOrde
 });
 
 /// The header, the picture and the words of a block that holds a list: the layout's name, with a line break for
-/// each ideographic space.
+/// each ideographic space. Without a label the header goes, but not the help button beside it; a picture that is
+/// missing leaves its frame empty.
 void ShowIntroduction(const IHomeBanner& block, const MHomeLayoutDto& layout) {
     Node& node = block.GetNode();
-    node.Find("Contents/ContentHeader").SetActive(!layout.displayLabel.empty());
-    node.Find<Label>("Contents/ContentHeader/Label").SetText(layout.displayLabel);
+    node.Find("Contents/Head/ContentHeader").SetActive(!layout.displayLabel.empty());
+    node.Find<Label>("Contents/Head/ContentHeader/Label").SetText(layout.displayLabel);
     node.Find<Label>("Contents/Description").SetText(Text::Replace(layout.name, "\u3000", "\n"));
-    // A block without a picture closes up rather than keep an empty frame for it.
-    const std::string picture = layout.BannerImagePath();
-    node.Find("Contents/AppealImage").SetActive(!picture.empty());
-    if (!picture.empty()) LazyLoadTexture::Show(node.Find<Picture>("Contents/AppealImage"), picture);
+    LazyLoadTexture::Show(node.Find<Picture>("Contents/AppealImage"), layout.BannerImagePath());
 }
 
 /// Its "See all", for more than 20.

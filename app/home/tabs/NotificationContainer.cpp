@@ -1,5 +1,7 @@
 #include "app/home/tabs/NotificationContainer.h"
 
+#include <algorithm>
+
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -40,7 +42,7 @@ void NotificationContainer::OnStart() {
     mPopupCountLabel = Find<Label>("Label/Count");
     mPopupButtonBase = Find("PopupButtonBase");
     mCountLabelDepth = Find<Drawable>("Label").depth;
-    for (int type : HomeDao::ActionTypeList()) CreateButton(type);
+    for (const auto& type : HomeDao::ActionTypeList()) CreateButton(type.first);
     ShowNoticeCount();
     // Out of the container, which then holds only its buttons.
     Node* controller = Scene::TryFind("Controller");
@@ -69,7 +71,8 @@ void NotificationContainer::CreateButton(int actionType) {
 }
 
 void NotificationContainer::ShowNoticeCount() {
-    const int count = static_cast<int>(HomeDao::ActionTypeList().size());
+    const auto& types = HomeDao::ActionTypeList();
+    const auto count = static_cast<int>(std::ranges::count_if(types, [](const auto& type) { return type.second; }));
     Find("Label").SetActive(count > 1);
     mPopupCountLabel->SetText(std::to_string(count - 1));
     empty_->SetActive(count == 0);

@@ -25,7 +25,7 @@ void TicketCountDown::Describe(Binder<TicketCountDown>& bind) {
 void TicketCountDown::OnStart() {
     const TimedTicketDto* ticket = TicketInUse();
     // The count goes on from the scene before only for the same ticket: for one begun since, it would count towards
-    // the end of the ticket before it.
+    // the end of the ticket before it, and show a time left that is not this ticket's.
     const bool wasCounting = ticket && DateTime::TryParse(ticket->limitTime) == limitTime_;
     wasCounting ? CountFrom(nowTimeDelta) : SetUnlimitedTicket();
 }

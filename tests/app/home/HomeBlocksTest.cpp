@@ -24,6 +24,7 @@
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/PullDownList.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/ScrollView.h"
@@ -419,6 +420,39 @@ TEST_F(HomeBlocksTest, AnAnnounceCarouselIsShownTwiceOverWhenTheWholeListGivenHo
     EXPECT_THAT(Names(Block("0010").Find("BannerGrid")), ElementsAre("0", "2"));
 }
 
+// At rest 500 banners or more from its start, the row is pulled back by 500 banners. The lit dot stays the dot it was,
+// and the next move lights the dot of the place it goes to, as a count of places moved on by 500 laps would give.
+TEST_F(HomeBlocksTest, AnAnnounceCarouselFarFromItsStartIsPulledBackAndItsDotsGoOnFromTheLitOne) {
+    OpenHome(
+        R"([{"id": 41, "type": 3, "kind": "banners", "banners": [{"story": 101}, {"story": 102}, {"story": 103}]}])");
+    Node& block = Block("0010");
+    Node& grid = block.Find("BannerGrid");
+    ASSERT_THAT(Names(grid), ElementsAre("0", "1", "2"));
+    const auto lit = [&] {
+        std::vector<std::string> names;
+        for (Node* dot : block.Find("DotGrid").Children()) {
+            if (dot->IsActiveSelf() && dot->Get<TweenColor>().Progress() > 0.5f) names.push_back(dot->name);
+        }
+        return names;
+    };
+    ASSERT_TRUE(RunUntil([&] { return grid.position.x == -420; }, 10)) << "its first move";
+    RunFrames(2);
+    ASSERT_THAT(lit(), ElementsAre("1"));
+
+    // As after 501 moves more, which the banners followed by 167 laps of three.
+    grid.position.x -= 501 * 420.0f;
+    for (Node* banner : grid.Children()) banner->position.x += 501 * 420.0f;
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(grid.position.x, -840);
+    EXPECT_THAT(lit(), ElementsAre("1"));
+    EXPECT_TRUE(std::ranges::any_of(grid.Children(), [&](const Node* banner) {
+        return std::abs(grid.position.x + banner->position.x) < 210;
+    })) << "the banners come back into view at once";
+    RunSeconds(6);
+    EXPECT_FLOAT_EQ(grid.position.x, -1260);
+    EXPECT_THAT(lit(), ElementsAre("0"));
+}
+
 TEST_F(HomeBlocksTest, ARowOfStoriesGoesOnOrBackByWhereTheFingerLetGoOfIt) {
     OpenHome(R"([{"id": 1, "kind": "stories", "label": "Row", "stories": [101, 102, 103, 104, 105, 106]}])");
     Node& row = Block("0010").Find("StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid");
@@ -756,7 +790,7 @@ TEST_F(HomeBlocksTest, TheFreeBlockListsAllItsStoriesAndOpensItsHelpPage) {
     CommonPopupManager::ClosePopup();
     RunSeconds(1);
 
-    auto& help = block.Find<Button>("Contents/ContentHeader/HelpButton");
+    auto& help = block.Find<Button>("Contents/Head/HelpButton");
     HomeFreeLayoutDao::freeStoryHelpUrl = "";
     help.onTap();
     RunSeconds(1);
@@ -765,6 +799,27 @@ TEST_F(HomeBlocksTest, TheFreeBlockListsAllItsStoriesAndOpensItsHelpPage) {
     help.onTap();
     ASSERT_TRUE(RunUntil([] { return Scene::Single<WebViewPopup>() != nullptr; }, 5));
     EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "https://help.example/free");
+}
+
+// Without a label the block loses its header but keeps its help button, and without a picture it keeps the picture's
+// frame, empty.
+TEST_F(HomeBlocksTest, AFreeBlockWithoutALabelOrAPictureKeepsItsHelpButtonAndAnEmptyFrame) {
+    OpenHome(R"([{"id": 5, "type": 18, "name": "Free", "label": "", "sort": 10},
+                 {"id": 6, "type": 19, "name": "Daily", "label": "", "sort": 20}])");
+    ASSERT_TRUE(RunUntil([] { return Scene::FindComponent<ScenarioChoiceStoryContainer>() != nullptr; }, 10));
+    RunSeconds(2);
+    for (const Node* block : {&Scene::FindComponent<FreeStoryContainer>()->GetNode(),
+                              &Scene::FindComponent<ScenarioChoiceStoryContainer>()->GetNode()}) {
+        Button* help = nullptr;
+        for (Button* button : block->AllBelow<Button>(Node::Search::All)) {
+            if (button->GetNode().name == "HelpButton") help = button;
+        }
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->GetNode().IsActive()) << block->name;
+        const Node& picture = block->Find("Contents/AppealImage");
+        EXPECT_TRUE(picture.IsActive()) << block->name;
+        EXPECT_FALSE(picture.Get<Picture>().texture) << block->name;
+    }
 }
 
 #include "app/story/detail/StoryDetailPopup.h"

@@ -74,10 +74,25 @@ TEST_F(HomeDaoTest, TheHomeCallIsMadeOnceAndTellsWhatWasOpenedLately) {
     EXPECT_EQ(HomeDao::uRecommendDao->mStoryDtoList.at(0)->gstoryId, 302);
 }
 
+TEST_F(HomeDaoTest, TheNotificationGroupsAreKeptFromTheLatestListThatCame) {
+    ASSERT_TRUE(Read(R"({"now_data_timestamp": 5})"));
+    EXPECT_FALSE(HomeDao::mActionTypeList);
+    ASSERT_TRUE(Read(R"({"notification_popup_list": []})"));
+    ASSERT_TRUE(HomeDao::mActionTypeList);
+    EXPECT_TRUE(HomeDao::mActionTypeList->empty());
+
+    ASSERT_TRUE(Read(R"({"notification_popup_list": [{"npid": 11, "type": 3, "now_time": "a"},
+        {"npid": 12, "type": 1, "now_time": "b"}, {"npid": 13, "type": 3, "now_time": "c"}]})"));
+    // The groups stay as the list left them until a list comes again or a group is opened.
+    HomeDao::mNotificationList.clear();
+    ASSERT_TRUE(Read(R"({"notification_popup_list": null})"));
+    EXPECT_THAT(HomeDao::ActionTypeList(), ElementsAre(std::pair(3, true), std::pair(1, true)));
+}
+
 TEST_F(HomeDaoTest, OpeningNotificationsReportsAndDropsTheirGroup) {
     ASSERT_TRUE(Read(R"({"notification_popup_list": [{"npid": 11, "type": 3, "now_time": "a"},
         {"npid": 12, "type": 1, "now_time": "b"}, {"npid": 13, "type": 3, "now_time": "c"}]})"));
-    EXPECT_THAT(HomeDao::ActionTypeList(), ElementsAre(3, 1));
+    EXPECT_THAT(HomeDao::ActionTypeList().Keys(), ElementsAre(3, 1));
     int done = 0;
     Await(HomeDao::OpenNotification(3, [&] { ++done; }));
     Await(HomeDao::OpenNotification(3, [&] { ++done; }));
@@ -86,7 +101,7 @@ TEST_F(HomeDaoTest, OpeningNotificationsReportsAndDropsTheirGroup) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0]["params"]["m_notification_popup_id"], Json::Array({11, 13}));
     EXPECT_EQ(done, 1);
-    EXPECT_THAT(HomeDao::ActionTypeList(), ElementsAre(1));
+    EXPECT_THAT(HomeDao::ActionTypeList().Keys(), ElementsAre(1));
     EXPECT_EQ(HomeDao::notificationGetTime, "c");
 }
 

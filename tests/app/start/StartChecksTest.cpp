@@ -3,6 +3,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/UserDao.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/host/HostRecord.h"
 #include "platform/host/LocalNotifications.h"
 #include "tests/app/data/DataTest.h"
 
@@ -23,6 +24,13 @@ protected:
             delays[tag] = (notice.dueUnixMilliseconds - Clock::UnixMilliseconds()) / 1000;
         }
         return delays;
+    }
+    static int CancelsOf(int tag) {
+        int cancels = 0;
+        for (const auto& entry : HostRecord::Entries()) {
+            cancels += entry.call == "LocalNotifications::Cancel" && entry.fields.at(0).second == std::to_string(tag);
+        }
+        return cancels;
     }
 };
 
@@ -72,5 +80,8 @@ TEST_F(StartChecksTest, BirthdayNoticesAreRenewedOnlyOnceTheDayHasPassed) {
     UserDao::birthDay = 19900320;
     const Delays first = NoticesAt("2026-03-10 00:00:00");
     EXPECT_EQ(NoticesAt("2026-03-20 09:00:00"), first);
+    // Each reservation replaces its own; one made over notices already reserved cancels them first as well.
+    EXPECT_EQ(std::pair(CancelsOf(kWeekBefore), CancelsOf(kGreeting)), std::pair(1, 1));
     EXPECT_EQ(NoticesAt("2026-03-21 00:00:00")[kGreeting], 364 * kDay);
+    EXPECT_EQ(std::pair(CancelsOf(kWeekBefore), CancelsOf(kGreeting)), std::pair(3, 3));
 }

@@ -46,14 +46,18 @@ void ReturnToTitlePage() {
 TaskOf<bool> PlayBridge::OnEndScript(Record config) {
     const std::optional<Json> reply = co_await CommonWebRequest::Api(StoryEndPath(), StoryEndRequest(*config));
     if (!reply) {
-        // The engine has dropped the script, so there is nothing here to go back to.
-        StartTask(StorySession::Leave());
+        OnStoryEndUnanswered();
         co_return false;
     }
     config->Parse(*reply);
     OnStoryEnded(*reply, *config);
     OnCheckedNextStory(config);
     co_return true;
+}
+
+void PlayBridge::OnStoryEndUnanswered() {
+    // The engine has dropped the script, so there is nothing here to go back to.
+    StartTask(StorySession::Leave());
 }
 
 std::string PlayBridge::StoryEndPath() const {
