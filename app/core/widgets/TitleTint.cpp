@@ -17,3 +17,8 @@ void TitleTint::Paint(const Node& top, const MTitleDto& title) {
         color = colors[static_cast<int>(part->tint)].WithAlpha(color.a);
     }
 }
+
+void TitleTint::Keep(Node& node, Color color) {
+    if (auto* tint = node.TryGet<TitleTint>()) tint->SetEnabled(false);
+    node.Get<Widget>().color = color;
+}

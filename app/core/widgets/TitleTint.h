@@ -20,6 +20,8 @@ public:
 
     /// Colours all at and below `top`, hidden or not.
     static void Paint(const Node& top, const MTitleDto& title);
+    /// Gives the node's widget a colour of its own, which no title's colours replace.
+    static void Keep(Node& node, Color color);
 };
 
 constexpr std::array<const char*, 8> FieldNames(TitleTint::Role) {

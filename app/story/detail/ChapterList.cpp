@@ -115,13 +115,20 @@ ChapterList::Offer ChapterList::PlayLimitOffer(const ChapterInfoDto& chapter, co
 void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
     const Offer offer = OfferFor(chapter);
     const bool isLocked = !offer.onTap && offer.isLocked;
-    const char* look = isLocked ? "LockedEpisode" : offer.costsCoins ? "CoinEpisode" : "OpenEpisode";
-    Node& tile = Find(look).Clone(Find("StoryGrid"));
+    Node& tile = Find("EpisodeButtonBase").Clone(Find("StoryGrid"));
     tile.name = Format("{0:00}", chapter.SortNumber());
+    tile.scale = {1, 1};
     tile.SetActive(true);
+    if (isLocked) {
+        ShowLocked(tile);
+    } else {
+        ShowLook(tile, offer.costsCoins ? kCoinLook : kNormalLook);
+    }
     tile.Find<Label>("Number").SetText(std::to_string(chapter.chapterNo));
     tile.Find<Label>("Label").SetText(chapter.chapterName + (offer.state.empty() ? "" : "\n(" + offer.state + ")"));
-    if (offer.onTap) tile.Get<Button>().onTap.Set(offer.onTap);
+    auto& button = tile.Get<Button>();
+    if (offer.onTap) button.onTap.Set(offer.onTap);
+    button.SetEnabled(static_cast<bool>(offer.onTap));
     if (!isLocked) {
         tile.Find("ContinueTexture").SetActive(chapter.chapterId == StoryDetailDao::continueInfo.continueChapterId);
     }
@@ -132,6 +139,24 @@ void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
     clearMark.SetActive(chapter.chapterClearType != ClearType::NotCleared &&
                         (!isLocked || StoryDetailDao::playLimitInfoDto));
     clearMark.tint = chapter.chapterClearType == ClearType::AlbumClear ? TitleTint::Role::Bg4 : TitleTint::Role::Text1;
+}
+
+// The page paints the roles in its title's colours once the tab is built.
+void ChapterList::ShowLook(Node& tile, const Look& look) {
+    tile.Get<TitleTint>().tint = look.sprite;
+    tile.Find<TitleTint>("Background").tint = look.background;
+    tile.Find<TitleTint>("Label").tint = look.label;
+    tile.Find<TitleTint>("Number").tint = look.number;
+}
+
+// A locked chapter is grey, rimmed and written in white, in any title's colours, and shows neither mark.
+void ChapterList::ShowLocked(Node& tile) {
+    TitleTint::Keep(tile, Color::White());
+    TitleTint::Keep(tile.Find("Background"), kLockedBackground);
+    for (const char* text : {"Label", "Number"}) TitleTint::Keep(tile.Find(text), Color::White());
+    tile.Find("Lock").SetActive(true);
+    tile.Find("IconTexture").SetActive(false);
+    tile.Find("ContinueTexture").SetActive(false);
 }
 
 // The set sits in the grid after the chapters, on the right half of the last line: fillers pad the line before it.

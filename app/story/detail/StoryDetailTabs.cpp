@@ -53,11 +53,6 @@ constexpr float kTitleBelowChapter = 0.2f, kTitleBelowPicture = 0.25f, kTitleBel
 /// be bought keeps the locked tile's look.
 constexpr Color kNotOnSaleTile{0.5f, 0.5f, 0.5f, 1}, kNotOnSaleText{1, 1, 1, 1};
 
-void KeepColor(Node& node, Color color) {
-    if (auto* tint = node.TryGet<TitleTint>()) tint->SetEnabled(false);
-    node.Get<Widget>().color = color;
-}
-
 }  // namespace
 
 void StoryDetailTabs::Describe(Binder<StoryDetailTabs>& bind) {
@@ -103,8 +98,8 @@ void StoryDetailTabs::CreateSecretStoryButton(const ChapterInfoDto& chapter) {
     clearMark.Get<Widget>().color =
         chapter.chapterClearType == ClearType::AlbumClear ? KestleConfig::COLOR_PINK : KestleConfig::COLOR_NAVY;
     if (chapter.releaseType == ChapterInfoDto::ReleaseType::No) {
-        KeepColor(tile, kNotOnSaleTile);
-        for (const char* text : {"Label", "Number"}) KeepColor(tile.Find(text), kNotOnSaleText);
+        TitleTint::Keep(tile, kNotOnSaleTile);
+        for (const char* text : {"Label", "Number"}) TitleTint::Keep(tile.Find(text), kNotOnSaleText);
     }
     if (!isBought) return;
     tile.Get<Button>().onTap.Set(

@@ -680,6 +680,55 @@ TEST_F(StoryDetailTest, AChapterTileSaysItsNameAndWhatItTakes) {
     }
 }
 
+// A chapter's tile is a button whose sprite rims a background, with its label over them. A chapter that can be read
+// is the title's first text colour over its plain button colour; one to buy for coins the text on the accent over the
+// accent; a locked one grey, rimmed and written in white, without marks or a tap. A kind of release the page does not
+// know keeps the plain look. The resume mark is the accent on the text on the accent.
+TEST_F(StoryDetailTest, AChapterTileTakesTheColoursOfWhatItTakes) {
+    service.Command(
+        R"(set stories.102.page.chapter_info {)"
+        R"("1":{"chapter_clear_type":1,"chapter_name":"Locked","chapter_no":1,"display_flag":1,"release_type":0,)"
+        R"("scenario_id":10201,"chapter_id":11,"point":0,"exchange_item_id":0,"chapter_story_type":0},)"
+        R"("2":{"chapter_clear_type":2,"chapter_name":"Coin","chapter_no":2,"display_flag":1,"release_type":2,)"
+        R"("scenario_id":10202,"chapter_id":12,"point":30,"exchange_item_id":702,"chapter_story_type":0},)"
+        R"("3":{"chapter_clear_type":0,"chapter_name":"Free","chapter_no":3,"display_flag":1,"release_type":1,)"
+        R"("scenario_id":10203,"chapter_id":13,"point":0,"exchange_item_id":0,"chapter_story_type":0},)"
+        R"("4":{"chapter_clear_type":1,"chapter_name":"Bought","chapter_no":4,"display_flag":1,"release_type":3,)"
+        R"("scenario_id":10204,"chapter_id":14,"point":0,"exchange_item_id":0,"chapter_story_type":0},)"
+        R"("5":{"chapter_clear_type":0,"chapter_name":"Odd","chapter_no":5,"display_flag":1,"release_type":7,)"
+        R"("scenario_id":10205,"chapter_id":15,"point":0,"exchange_item_id":0,"chapter_story_type":0}})");
+    service.Command(R"(set stories.102.page.continue_info {"continue_scenario_id":10203,"continue_chapter_no":3,)"
+                    R"("continue_chapter_id":13,"scenario_status_chapter_id":13})");
+    StoryDetailPopup::Show(102);
+    RunSeconds(2);
+    const MTitleDto& title = *MasterDao::mTitleDao.GetDto(MasterDao::mGstoryDao.GetDto(102)->titleId);
+    const Color grey{0.5f, 0.5f, 0.5f, 1}, white = Color::White();
+    const struct {
+        const char* tile;
+        Color sprite, background, label;
+        bool hasTap;
+    } cases[] = {{"01", white, grey, white, false},
+                 {"02", title.textColor2, title.bgColor4, title.textColor2, true},
+                 {"03", title.textColor1, title.bgColor3, title.textColor1, true},
+                 {"04", title.textColor1, title.bgColor3, title.textColor1, true},
+                 {"05", title.textColor1, title.bgColor3, title.textColor1, false}};
+    for (const auto& [name, sprite, background, label, hasTap] : cases) {
+        const Node& tile = Scene::Find("StoryGrid").Find(name);
+        EXPECT_EQ(tile.Get<Widget>().color, sprite) << name;
+        EXPECT_EQ(tile.Find<Widget>("Background").color, background) << name;
+        EXPECT_EQ(tile.Find<Widget>("Label").color, label) << name;
+        const auto* button = tile.TryGet<Button>();
+        EXPECT_EQ(button && button->IsEnabled() && !button->onTap.IsEmpty(), hasTap) << name;
+    }
+    const Node& locked = Scene::Find("StoryGrid").Find("01");
+    EXPECT_FALSE(locked.Find("IconTexture").IsActiveSelf());
+    EXPECT_FALSE(locked.Find("ContinueTexture").IsActiveSelf());
+    const Node& resumed = Scene::Find("StoryGrid").Find("03");
+    ASSERT_TRUE(resumed.Find("ContinueTexture").IsActiveSelf());
+    EXPECT_EQ(resumed.Find<Widget>("ContinueTexture").color, title.bgColor4);
+    EXPECT_EQ(resumed.Find<Widget>("ContinueTexture/Backgrounf").color, title.textColor2);
+}
+
 // A bought secret chapter says its name as it stands and that it was bought; its clear mark is pink for a chapter that
 // gave its picture and navy for one that was read, in any title's colours, and the rest say nothing of themselves. One
 // that is not on sale at all is grey with white words and shows no mark.
