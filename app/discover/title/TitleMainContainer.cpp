@@ -278,16 +278,20 @@ Task TitleMainContainer::ShowGstoryTask(int charaIndex) {
     co_await ClearRows();
 
     mMGstoryDtoList = StoriesOf(titleId_, chara.charaId);
-    bool any = false;
-    for (int index = 0, numbered = 0; index < std::ssize(mMGstoryDtoList); ++index) {
-        const MGstoryDto& story = *mMGstoryDtoList[index];
-        if (story.number == 1) ++numbered;
-        if (!IsRefinedIn(story)) continue;
-        CreateStory(index, story, numbered, story.number == 1);
-        any = true;
-    }
-    Find<Label>("Empty").SetText(any || mMGstoryDtoList.empty() ? "" : Message::NotExistStory);
+    const std::vector<StoryRow> rows = RowsOf(mMGstoryDtoList);
+    for (const StoryRow& row : rows) CreateStory(row.index, *mMGstoryDtoList[row.index], row.number, row.hasBadge);
+    Find<Label>("Empty").SetText(!rows.empty() || mMGstoryDtoList.empty() ? "" : Message::NotExistStory);
     ShowRows(false);
+}
+
+std::vector<TitleMainContainer::StoryRow> TitleMainContainer::RowsOf(const Rows<MGstoryDto>& stories) const {
+    std::vector<StoryRow> rows;
+    for (int index = 0, numbered = 0; index < std::ssize(stories); ++index) {
+        const MGstoryDto& story = *stories[index];
+        if (story.number == 1) ++numbered;
+        if (IsRefinedIn(story)) rows.push_back({index, numbered, story.number == 1});
+    }
+    return rows;
 }
 
 void TitleMainChara::Describe(Binder<TitleMainChara>&) {}

@@ -27,6 +27,16 @@ public:
     /// The stories listed for a character, in the order of their genres' sort numbers.
     static Rows<MGstoryDto> StoriesOf(int titleId, int charaId);
 
+    /// A row of the story list: its place in the list, and the number its badge carries where it has one.
+    struct StoryRow {
+        int index = 0;
+        int number = 0;
+        bool hasBadge = false;
+    };
+    /// The rows that the refine tab lets through. A badge counts every first story before it, also those the tab
+    /// leaves out, so that a story keeps its number under every tab.
+    std::vector<StoryRow> RowsOf(const Rows<MGstoryDto>& stories) const;
+
     Rows<MCharaDto> mMCharaDtoList;
     std::vector<Ref<Node>> mCharaImgList;
     int mCenterCharaIndex = 0;

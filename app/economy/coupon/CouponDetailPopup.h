@@ -30,6 +30,8 @@ public:
     static int RowNumber(int titleCount, bool isExpanded);
 
     void ShowCouponDetailPopup(int id, int type, int mode);
+    /// The form it was opened in: NORMAL, MINI or TICKET.
+    int Mode() const { return popupMode_; }
     /// Lays the page out again after a part of it changed its size.
     void Relayout();
     void OnCloseButton();

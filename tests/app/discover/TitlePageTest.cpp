@@ -63,6 +63,56 @@ TEST_F(TitlePageTest, ACharactersListFollowsTheGenresSortNumbersAndTakesOnlyTheP
     EXPECT_TRUE(TitleMainContainer::StoriesOf(7, 73).empty());
 }
 
+// A first story's badge counts every first story before it in the list, also those that the refine tab leaves out.
+TEST_F(TitlePageTest, ABadgeCountsTheFirstStoriesBeforeItWhateverTheTabLeavesOut) {
+    MasterDao::mGenreDao.Read(Json::Parse(R"([{"id": 10, "type": 1, "sort": 1}, {"id": 20, "type": 1, "sort": 2}])"));
+    MGstoryDao::Singleton().setList(Json::Parse(R"({
+        "81": {"gsid": 81, "geid": 10, "tid": 8, "cid": 0, "st": 1, "sort": 1, "num": 1},
+        "82": {"gsid": 82, "geid": 20, "tid": 8, "cid": 0, "st": 2, "sort": 2, "num": 1},
+        "83": {"gsid": 83, "geid": 10, "tid": 8, "cid": 1, "st": 2, "sort": 3, "num": 1},
+        "84": {"gsid": 84, "geid": 10, "tid": 8, "cid": 1, "st": 2, "sort": 4, "num": 2}})"));
+    UserDao::purchaseGstoryList = {83};
+    const Rows<MGstoryDto> stories = TitleMainContainer::StoriesOf(8, 1);
+    ASSERT_THAT(Ids(stories), ElementsAre(81, 83, 84, 82));
+    using TAB = TitleStoryTab::TAB;
+    using Rows = std::vector<std::tuple<int, int, bool>>;  // place, badge number, whether the badge shows
+    const std::pair<TAB, Rows> cases[] = {
+        {TAB::ALL, {{0, 1, true}, {1, 2, true}, {2, 2, false}, {3, 3, true}}},
+        {TAB::NOT_PURCHASE, {{0, 1, true}, {2, 2, false}, {3, 3, true}}},
+        {TAB::PURCHASE, {{1, 2, true}}},
+    };
+    TitleMainContainer main;
+    for (const auto& [refine, expected] : cases) {
+        main.nowSelectTab = refine;
+        Rows rows;
+        for (const auto& row : main.RowsOf(stories)) rows.emplace_back(row.index, row.number, row.hasBadge);
+        EXPECT_EQ(rows, expected) << static_cast<int>(refine);
+    }
+}
+
+// The cells stand 110 apart on a ring around the current one; one that lies just half the ring away keeps its side.
+TEST_F(TitlePageTest, TheRingWrapsACellOnlyPastHalfItsLength) {
+    const struct {
+        int count, current;
+        float offset;
+        std::vector<float> xs;
+    } cases[] = {
+        {5, 4, 0, {110, 220, -220, -110, 0}},
+        {5, 0, 30, {30, 140, 250, -190, -80}},
+        {4, 0, 0, {0, 110, 220, -110}},
+        {4, 0, -1, {-1, 109, 219, -111}},
+    };
+    for (const auto& c : cases) {
+        TitleMainContainer main;
+        for (int n = 0; n < c.count; ++n) main.mCharaImgList.emplace_back(Node::Create(std::to_string(n)));
+        main.mCenterCharaIndex = c.current;
+        main.RepositionChara(c.offset);
+        std::vector<float> xs;
+        for (const Ref<Node>& cell : main.mCharaImgList) xs.push_back(cell->position.x);
+        EXPECT_EQ(xs, c.xs) << c.count << " cells, current " << c.current << ", offset " << c.offset;
+    }
+}
+
 TEST_F(TitlePageTest, AStoryOpensTheTabOfItsListAndTheSpecialListWins) {
     const MGstoryDao& stories = MGstoryDao::Singleton();
     const Rows<MGstoryDto> main = stories.GetDtoListTitleGenre(7, MGstoryDao::GENRE_MAIN);

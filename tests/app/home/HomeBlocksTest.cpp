@@ -74,6 +74,34 @@ protected:
     static Node& Grid() { return Scene::Find("Ranking/StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid"); }
     static std::string FirstStory() { return TextOf(Grid().Find("1"), "Story"); }
 
+    /// Shows so many monthly rows of one story, and reads on at the end of the list until it has shown them all:
+    /// the rows that each read leaves shown.
+    void ReadMoreOf(int count, const std::vector<size_t>& pages) {
+        OpenHome(R"([{"id": 1, "type": 9, "name": "Ranking", "label": "Ranking"}])");
+        ASSERT_TRUE(RunUntil([] { return Grid().ChildCount() > 0; }, 10));
+        auto& ranking = Scene::Find("Ranking").Get<RankingContainer>();
+        ScrollView* page = Scene::Find("Ranking").FindAbove<ScrollView>();
+        ASSERT_NE(page, nullptr);
+        RankingDao& data = *RankingTabDao::rankingDao;
+        const Rows<RankingDto> stories = data.GetDtoList(RankingDao::RANGE_MONTH, RankingDao::SUMMARY_STORY);
+        ASSERT_FALSE(stories.empty());
+        const RankingDto row = *stories.front();
+        data.mRankingList.assign(count, row);
+        Scene::Find("Ranking/StoryBannerTable/Tab/Tab2/MonthlyTab").Get<TapArea>().onTap();
+        RunSeconds(1);
+        for (const size_t shown : pages) {
+            EXPECT_TRUE(RunUntil([&] { return Names(Grid()).size() == shown; }, 4))
+                << Names(Grid()).size() << " for " << shown;
+            // Held at the end of the page.
+            page->SetAmount(1);
+            RunFrames(1);
+            ranking.SetMoreStart(RankingContainer::SCROLL_STATUS::dragStart);
+        }
+        RunSeconds(2);
+        EXPECT_EQ(Names(Grid()).size(), pages.back());
+        EXPECT_EQ(ranking.MoreStart(), RankingContainer::SCROLL_STATUS::displayFinish);
+    }
+
     /// The texts of the message popup in front.
     static std::vector<std::string> MessageTexts() {
         std::vector<std::string> texts;
@@ -132,6 +160,15 @@ TEST_F(HomeBlocksTest, AChangeOfRangeDropsTheRowsThatWereStillToCome) {
     ASSERT_EQ(names.size(), 25u);
     EXPECT_EQ(names.back(), "25");
     EXPECT_NE(ranking.MoreStart(), RankingContainer::SCROLL_STATUS::displaying);
+}
+
+// Each read at the end of the list adds the next 25 rows, up to the list's end and never beyond 100 rows.
+TEST_F(HomeBlocksTest, ReadingMoreAddsTwentyFiveRowsAtATimeUpToTheListsEnd) {
+    ReadMoreOf(60, {25, 50, 60, 60});
+}
+
+TEST_F(HomeBlocksTest, ReadingMoreStopsAtAHundredRows) {
+    ReadMoreOf(130, {25, 50, 75, 100, 100});
 }
 
 TEST_F(HomeBlocksTest, TheRankingGivesThePageTheSmallBarOnlyWhileItIsScrolledAsFarAsTheCarouselGoes) {

@@ -3,8 +3,10 @@
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
+#include "app/economy/coupon/CouponDetailPopup.h"
 #include "app/shell/web/EventWebviewPanel.h"
 #include "app/shell/web/WebViewPopup.h"
+#include "platform/core/Scene.h"
 #include "platform/host/HostRecord.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
@@ -148,6 +150,23 @@ TEST_F(EventPanelCommandsTest, APopupThatThePageOpensHidesThePanelUntilItCloses)
         CommonPopupManager::ClosePopup();
         RunSeconds(0.5);
         EXPECT_EQ(SessionData::Get(NO_POPUP_WEBVIW), 1) << opens;
+    }
+}
+
+// A coupon that a page opens shows in the small form, and a beginner's ticket as a ticket.
+TEST_F(EventPanelCommandsTest, ACouponFromAPageShowsSmallUnlessItIsABeginnersTicket) {
+    const std::pair<int, int> cases[] = {{3, CouponDetailPopup::MINI},   {4, CouponDetailPopup::TICKET},
+                                         {5, CouponDetailPopup::TICKET}, {6, CouponDetailPopup::TICKET},
+                                         {7, CouponDetailPopup::MINI},   {1, CouponDetailPopup::MINI}};
+    for (const auto& [type, mode] : cases) {
+        Send("CouponPopup&get_item_id=1&coupon_type_id=" + std::to_string(type));
+        RunFrames(1);
+        const auto popup = Scene::FindComponent<CouponDetailPopup>();
+        ASSERT_TRUE(popup) << type;
+        EXPECT_EQ(popup->Mode(), mode) << type;
+        CommonPopupManager::ClosePopup();
+        popup->GetNode().DestroyNow();
+        RunFrames(1);
     }
 }
 

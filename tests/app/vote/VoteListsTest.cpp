@@ -329,7 +329,7 @@ TEST_F(VoteListsTest, TheHomeClosesItsMainButtonsByPhaseWithoutGreyingThem) {
         int phase;
         bool votes, ranks;
     };
-    for (const Case& c : {Case{3, false, true}, Case{2, true, false}}) {
+    for (const Case& c : {Case{3, false, true}, Case{2, true, false}, Case{0, false, false}}) {
         service.Command("set vote.phase " + std::to_string(c.phase));
         Layout::LoadScene("VoteHomeScene");
         RunSeconds(3);
@@ -342,6 +342,26 @@ TEST_F(VoteListsTest, TheHomeClosesItsMainButtonsByPhaseWithoutGreyingThem) {
             EXPECT_EQ(built.Get<Sprite>().color, table.Find(std::string("4Buttons/") + button).Get<Sprite>().color)
                 << c.phase << " " << button;
         }
+    }
+}
+
+// One topic of news shows without its more link and the second row of buttons; three bring the link.
+TEST_F(VoteListsTest, TheNewsLinksToMoreOnlyFromThreeTopics) {
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    service.Command("set vote.phase 3");
+    const std::string topic = R"({"display_date":"2027-03-05T10:00:00","topics_title":"Results!","link_url":""})";
+    for (const auto& [count, hasMore, hasSecondRow] :
+         {std::tuple{1, false, false}, {2, false, true}, {3, true, true}}) {
+        std::string topics = "[" + topic;
+        for (int n = 1; n < count; ++n) topics += "," + topic;
+        service.Command("fail /api/get_vote_home_api.php patch news_topics_list " + topics + "] times 1");
+        Layout::LoadScene("VoteHomeScene");
+        RunSeconds(3);
+        Node& news = Scene::Find("NewsBannerTable");
+        EXPECT_EQ(news.Find("ContentHeader/MoreView").IsActiveSelf(), hasMore) << count;
+        EXPECT_EQ(news.Find<Label>("BannerGrid/000/MonthDays").PlainText(), "03/05") << count;
+        EXPECT_EQ(Scene::Find("List/ScrollPanel/ContentsTable").Find("4Buttons/Container").IsActiveSelf(), hasSecondRow)
+            << count;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "framework/TXAppConfig.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Files.h"
+#include "platform/io/Resources.h"
 #include "platform/io/Workers.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Picture.h"
@@ -141,6 +142,24 @@ TEST_F(CardsTest, AClearNoticeGoesBeforeASecretOne) {
         EXPECT_EQ(card.Find<Sprite>("bg_pop").SpriteName(), sprite);
         Tap(card.Find("ok"));
     }
+}
+
+// A card whose picture the sprite sheet lacks stays away, rather than sliding in as an empty frame.
+TEST_F(CardsTest, ACardWhosePictureTheSheetLacksIsNotShown) {
+    std::string sheet = Resources::Read("Sprites/reading", {".xml"}).value();
+    const size_t line = sheet.find("\"pop_secret_voice\"");
+    ASSERT_NE(line, std::string::npos);
+    sheet.erase(sheet.rfind('\n', line), sheet.find('\n', line) - sheet.rfind('\n', line));
+    Files::Write(dataDir.path / "lacking" / "Sprites" / "reading.xml", sheet);
+    Resources::AddRoot(dataDir.path / "lacking");
+    ASSERT_FALSE(Sprite::Exists("pop_secret_voice")) << "the sheet was read before the test could take one out";
+    auto& card = Make<NSecretDialog>("NSecretDialog");
+    card.Show(0, 4);
+    RunSeconds(1);
+    EXPECT_FALSE(card.IsShowing());
+    EXPECT_FALSE(card.GetNode().IsActiveSelf());
+    card.Show(0, 3);
+    EXPECT_TRUE(card.IsShowing());
 }
 
 }  // namespace

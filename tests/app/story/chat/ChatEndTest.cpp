@@ -1,0 +1,178 @@
+// How a chat moves on at the end of a script, and how it is left at the end of its chapter.
+#include <gtest/gtest.h>
+
+#include "app/core/SessionData.h"
+#include "app/core/config/PrefsDataKey.h"
+#include "app/core/scene/SceneName.h"
+#include "app/data/MasterDao.h"
+#include "app/story/StoryKeys.h"
+#include "app/story/chat/ChatController.h"
+#include "app/story/chat/ChatDialog.h"
+#include "app/story/chat/ScriptEngineChatController.h"
+#include "app/story/dialogs/NLoveDialog.h"
+#include "app/story/play/PersonalConfig.h"
+#include "engine/Log.h"
+#include "engine/player/StoryHandler.h"
+#include "engine/player/audio/AudioPlayer.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/layout/Layout.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Root.h"
+#include "tests/app/core/CoreTest.h"
+
+using namespace SessionDataKey;
+using PrefsDataKey::STORY_CLEAR_COUNT;
+
+namespace {
+
+struct EndingBridge : ScriptEngineChatController {
+    using ScriptEngineChatController::_Handler;
+    using ScriptEngineChatController::OnStoryStarted;
+};
+REGISTER_COMPONENT(EndingBridge);
+
+class ChatEndTest : public CoreTest {
+protected:
+    ChatEndTest() {
+        Files::Write(dataDir.path / "assets" / "Scenes" / "ClearPopupScene.xml", "<Screen/>");
+        RegisterReader();
+        Await(MasterDao::Using(false));
+        SessionData::Set(TITLE_ID, 9);
+        SessionData::Set(CHAT_STORY_FLAG, true);
+        SessionData::Set(COMIC_STORY_FLAG, false);
+        bridge = &Layout::Parse(R"(
+            <Node>
+              <Node name="Chat" component="EndingBridge,ChatController,ChatSelectController" view="@." menu="@Menu"
+                    ChatController.list="@List" ChatSelectController.list="@List" tapHint="@Hint"
+                    nextPrompt="Prefabs/Scene/ChatPlay/ChatUrgeNext">
+                <Node name="List" component="ChatDialog" scrollView="@Talk/ScrollPanel"
+                      childRoot="@Talk/ScrollPanel/Items" title="@Title" background="@Picture" defaultBackground="@Plain">
+                  <ScrollArea name="Talk" size="480,600"><Node name="Items"/></ScrollArea>
+                  <Label name="Title"/><Picture name="Picture"/><Node name="Plain"/>
+                </Node>
+                <ReaderMenu name="Menu" class="ChatMenuDialog"/>
+                <Node name="Hint"/>
+              </Node>
+              <Include src="Prefabs/Story/NLoveDialog"/>
+              <Include src="Prefabs/Story/NSecretDialog"/>
+            </Node>)",
+                                "ChatEnd")
+                      .Instantiate(Root())
+                      .Find<EndingBridge>("Chat");
+        RunFrames();
+        auto& engine = Node::Create("Engine").Add<ScriptEngine::StoryHandler>();
+        engine.AudioPlayerBgm = engine.AudioPlayerSe = engine.AudioPlayerVoice =
+            engine.GetNode().Add<ScriptEngine::AudioPlayer>();
+        engine.UseConfig(std::make_shared<PersonalConfig>());
+        bridge->_Handler = engine;
+        bridge->State = PlayBridge::ControllState::READY;
+        // The engine hands the end of its story back to the bridge.
+        engine.Engine2Site.OnGotoAnotherScene.Set([this](std::shared_ptr<ScriptEngine::Config> config) {
+            bridge->StartTask(bridge->GoingToOtherScene(std::dynamic_pointer_cast<PersonalConfig>(config)));
+        });
+        // A prologue of a main genre, and the story after it, of character 15.
+        MasterDao::mGstoryDao.setList(Json::Parse(R"({
+            "9301": {"gsid": 9301, "geid": 1, "tid": 9, "cid": 0, "st": 1, "sort": 1},
+            "9302": {"gsid": 9302, "geid": 1, "tid": 9, "cid": 15, "st": 2, "sort": 2}})"));
+        Tarnix::TXPermanentData::SetData(STORY_CLEAR_COUNT, "7");
+    }
+
+    /// The record in play, at the end of a prologue that the reader has finished.
+    static std::shared_ptr<PersonalConfig> EndOfPrologue() {
+        const auto config = PersonalConfig::Current();
+        config->GstoryId = 9301;
+        config->NextGstoryTypeId = "9302";
+        config->IsClear = config->IsFreePlayEnd = PersonalConfig::Tribool::TRUE;
+        config->Score = 40;
+        return config;
+    }
+
+    static Node& Root() {
+        Node& root = Node::Create("Root");
+        root.Add<::Root>();
+        return root;
+    }
+
+    ChatDialog& Dialog() const { return bridge->GetNode().Find<ChatDialog>("List"); }
+
+    EndingBridge* bridge;
+};
+
+}  // namespace
+
+// The reply names the next script: the record is set on it, and the talk begins again at the top of an empty list.
+TEST_F(ChatEndTest, TheNextScriptOfTheReplyIsTheOneTheRecordMovesTo) {
+    service.Command(
+        R"(fail /api/story_end_api.php patch . {"next_scenario_id":"20112","next_gstory_type_id":"201","next_script_id":"s2"} times 1)");
+    SessionData::Set(CHAT_STORY_RESTART_FLAG, true);
+    const auto config = PersonalConfig::Current();
+    config->GstoryTypeId = "201";
+    config->MScenarioId = 20111;
+    const ScriptEngine::Player player;
+    ScriptEngine::Line line(player);
+    line.articleText = std::make_shared<ScriptEngine::ArticleText>();
+    line.articleText->Message = "It rained.";
+    Dialog().AddLine(line);
+    ScriptEngine::Log::Singleton().Clear();
+
+    const auto sent = std::make_shared<PersonalConfig>();
+    sent->GstoryTypeId = config->GstoryTypeId;
+    sent->MScenarioId = config->MScenarioId;
+    EXPECT_TRUE(Await(bridge->OnEndScript(sent)));
+
+    const auto calls = service.Calls("/api/story_end_api.php");
+    ASSERT_EQ(calls.size(), 1u);
+    const Json& post = calls[0]["params"];
+    EXPECT_EQ(post["gstory_id"].ToString(), "201");
+    EXPECT_EQ(post["scenario_id"].ToInt(), 20111);
+    EXPECT_EQ(post["title_id"].ToInt(), 9);
+    EXPECT_EQ(post["reward_chapter_appli_flag"].ToInt(), 1);
+    EXPECT_FALSE(post.Has("choice_answer")) << post.Dump();
+
+    EXPECT_EQ(SessionData::Get(SCENARIO_ID), 20112);
+    EXPECT_EQ(config->GstoryTypeId, "201");
+    EXPECT_EQ(config->GotoScenarioId, "s2");
+    EXPECT_EQ(config->MScenarioId, 20112);
+    EXPECT_NE(ScriptEngine::Log::Singleton().Info().find("GOTO: 201.s2.20112"), std::string::npos);
+    EXPECT_FALSE(SessionData::Get(CHAT_STORY_RESTART_FLAG));
+    EXPECT_TRUE(Dialog().GetNode().Find("Talk/ScrollPanel/Items").ChildCount() == 0);
+    EXPECT_FLOAT_EQ(Dialog().AddLine(line).position.y, ChatDialog::COMMENT_INIT_Y);
+}
+
+// A chapter without a name is titled by its number.
+TEST_F(ChatEndTest, AChapterWithoutANameIsTitledByItsNumber) {
+    const std::pair<const char*, const char*> cases[] = {{R"({"chapter_no": 3, "chapter_name": ""})", "Episode 3"},
+                                                         {R"({"chapter_no": 3, "chapter_name": "Rain"})", "Rain"}};
+    for (const auto& [reply, title] : cases) {
+        PersonalConfig config;
+        bridge->OnStoryStarted(Json::Parse(reply), config);
+        EXPECT_EQ(Dialog().GetNode().Find<Label>("Title").PlainText(), title) << reply;
+    }
+}
+
+// The end of a prologue leads to the clear scene, which then opens the title's page on the
+// character of the story after it; the story end is counted.
+TEST_F(ChatEndTest, TheEndOfAPrologueLeadsToItsTitlesPageOnTheNextStorysCharacter) {
+    EndOfPrologue();
+    bridge->_Handler->Finish();
+    RunFrames(3);
+    EXPECT_FALSE(IsRunningScene(SceneName::ClearPopupScene));
+    ASSERT_TRUE(RunUntil([] { return IsRunningScene(SceneName::ClearPopupScene); }, 30));
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(STORY_CLEAR_COUNT), "8");
+    EXPECT_EQ(SessionData::Get(SCENE_NAME), SceneName::TitleScene);
+    EXPECT_EQ(SessionData::Get(TITLE_SCENE_TITLE_ID), 9);
+    EXPECT_EQ(SessionData::Get(TITLE_SCENE_SELECT_TAB_FROM_WEBVIEW), 2);
+    EXPECT_EQ(SessionData::Get(WEBVIEW_POPUP_FLAG), 0);
+    EXPECT_EQ(SessionData::Get(TITLE_SCENE_SELECT_CHARA), 15);
+}
+
+// The return button leaves for the clear scene at once: no meter, and the story end is not counted.
+TEST_F(ChatEndTest, TheReturnButtonLeavesAtOnceWithoutCountingTheEnd) {
+    EndOfPrologue();
+    bridge->onClickReturnButton();
+    RunFrames(3);
+    EXPECT_FALSE(NLoveDialog::Singleton() && NLoveDialog::Singleton()->IsShowing());
+    EXPECT_TRUE(Reaches(SceneName::ClearPopupScene));
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(STORY_CLEAR_COUNT), "7");
+    EXPECT_NE(SessionData::Get(SCENE_NAME), SceneName::TitleScene);
+}
