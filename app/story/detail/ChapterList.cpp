@@ -35,7 +35,6 @@ void ChapterList::SetStoryTab(const MGstoryDto& master) {
     actions_ = GetNode().FindAbove<StoryActions>();
     Find<Grid>("StoryGrid").comesBefore = ComesBefore;
     Rows<ChapterInfoDto> chapters = StoryDetailDao::ListedChapters();
-    std::ranges::stable_sort(chapters, {}, [](const Row<ChapterInfoDto>& chapter) { return chapter->SortNumber(); });
     Find("StoryGrid").DestroyChildren();
     for (const Row<ChapterInfoDto>& chapter : chapters) CreateEpisodeButton(*chapter);
     SetEndingSet(master);

@@ -82,6 +82,19 @@ TEST_F(StoryDetailTest, TheSampleButtonReadsTheFirstChapterThatIsNotLocked) {
     EXPECT_TRUE(Reaches(SceneName::StoryScene));
 }
 
+// The first chapter that is not locked is the first in the reply's order, whatever the numbers of the others.
+TEST_F(StoryDetailTest, TheSampleButtonReadsTheFirstOpenChapterInTheRepliesOrder) {
+    const std::string chapter =
+        R"({"chapter_clear_type":0,"chapter_name":"c","display_flag":1,"release_type":1,"point":0,)"
+        R"("exchange_item_id":0,"chapter_story_type":0,)";
+    Patch(R"(chapter_info {"02":)" + chapter + R"("chapter_no":2,"chapter_id":202,"scenario_id":10222},"01":)" +
+          chapter + R"("chapter_no":1,"chapter_id":201,"scenario_id":10221}})");
+    StoryDetailPopup::Show(102);
+    RunSeconds(1);
+    Tap(Scene::Find("Button1"));
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 10222);
+}
+
 // A reply that names its chapter, scenario or story as null, or opens a chapter without naming what to play, is
 // damaged: the record says `error` rather than leading to a chapter 0. (A scenario left out is one named before,
 // so the run's first calls leave it out.)
