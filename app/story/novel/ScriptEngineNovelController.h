@@ -8,6 +8,4 @@ protected:
     Traits GetTraits() const override { return {.sendsStartEvent = false}; }
     void LockControls(bool isLocked) override;
     void OnChapterFinished(Record config) override { view_->UrgeReadNextChapter(std::move(config)); }
-    /// The view keeps waiting at the script's last line with scrolling off; its menu still finishes the story.
-    void OnStoryEndUnanswered() override {}
 };

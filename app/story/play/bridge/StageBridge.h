@@ -28,8 +28,6 @@ protected:
     std::string StoryEndPath() const override;
     Json StoryEndRequest(const PersonalConfig& config) const override;
     void OnStoryEnded(const Json& reply, PersonalConfig& config) override;
-    /// The stage stays where the script ended, neither on the next script nor at the chapter's end; its menu leads out.
-    void OnStoryEndUnanswered() override {}
     void OnChapterFinished(Record config) override;
     void RequestClearPopups(const PersonalConfig& config) override;
 
