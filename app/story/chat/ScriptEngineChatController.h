@@ -16,8 +16,6 @@ public:
 protected:
     Traits GetTraits() const override;
     void OnStoryEnded(const Json& reply, PersonalConfig& config) override;
-    /// The chat stays at the chapter's end as it was; its header's return button and the menu lead on from there.
-    void OnStoryEndUnanswered() override {}
     void RequestClearPopups(const PersonalConfig&) override { CountStoryClear(); }
 
 private:

@@ -40,7 +40,7 @@ public:
     /// A web page over the story has closed.
     void WebviewClose();
     /// Closes the script on the server, and then sets the engine on the next one or finishes it. Without a reply it
-    /// calls `OnStoryEndUnanswered` and gives false.
+    /// does neither, and gives false.
     virtual TaskOf<bool> OnEndScript(Record config);
     /// The end of the chapter, up to the load of the clear scene.
     virtual Task GoingToOtherScene(Record config);
@@ -92,8 +92,6 @@ protected:
     virtual Json StoryEndRequest(const PersonalConfig& config) const;
     /// When `config` has taken in the reply, and before the engine is moved on.
     virtual void OnStoryEnded(const Json& /*reply*/, PersonalConfig& /*config*/) {}
-    /// The end of a script had no answer. This one leaves the story.
-    virtual void OnStoryEndUnanswered();
 
     // The chapter ends
     virtual void OnReceiveFinish(ScriptEngine::FinishSetting finish);

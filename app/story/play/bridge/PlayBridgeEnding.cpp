@@ -45,19 +45,13 @@ void ReturnToTitlePage() {
 
 TaskOf<bool> PlayBridge::OnEndScript(Record config) {
     const std::optional<Json> reply = co_await CommonWebRequest::Api(StoryEndPath(), StoryEndRequest(*config));
-    if (!reply) {
-        OnStoryEndUnanswered();
-        co_return false;
-    }
+    // Without an answer the reader stays where the script ended: the request wrapper has told of the failure or
+    // started over, and the menu still leads out.
+    if (!reply) co_return false;
     config->Parse(*reply);
     OnStoryEnded(*reply, *config);
     OnCheckedNextStory(config);
     co_return true;
-}
-
-void PlayBridge::OnStoryEndUnanswered() {
-    // The engine has dropped the script, so there is nothing here to go back to.
-    StartTask(StorySession::Leave());
 }
 
 std::string PlayBridge::StoryEndPath() const {
