@@ -36,11 +36,15 @@ TEST_F(HomeIconButtonsTest, TheChallengeBadgeLightsForAPeriodNotOpenedYetOrARoul
         bool badge;
     };
     // In this order, as the screen keeps the last period it read, and a stored date that does not read leaves the
-    // one before.
+    // one before. The first rows name a period already opened, so that the home's own reply, whose period follows
+    // the day the test runs on, plays no part.
     const Case cases[] = {
-        {"", "", 1, "2027-01-06 10:00:00", true}, {"", "", 1, "2027-01-07 01:00:00", false},
-        {"2027-01-05 00:00:00", "", 0, "", true}, {"2027-01-05 00:00:00", "2027-01-05 00:00:00", 0, "", false},
-        {"", "not a date", 0, "", false},         {"2027-01-06 00:00:00", "", 0, "", true},
+        {"2027-01-01 00:00:00", "2027-01-01 00:00:00", 1, "2027-01-06 10:00:00", true},
+        {"2027-01-01 00:00:00", "2027-01-01 00:00:00", 1, "2027-01-07 01:00:00", false},
+        {"2027-01-05 00:00:00", "", 0, "", true},
+        {"2027-01-05 00:00:00", "2027-01-05 00:00:00", 0, "", false},
+        {"", "not a date", 0, "", false},
+        {"2027-01-06 00:00:00", "", 0, "", true},
     };
     HomeDao::nowTimeStamp = 1799323200;  // 2027-01-07 12:00 UTC
     for (const Case& each : cases) {
