@@ -11,9 +11,11 @@ using SelectChoiceHandler = std::function<void(int index)>;  // counted from 0
 
 struct Line {
     explicit Line(const Player& player)
-        : articleBgm(player.Sounds.front()), articleText(player.CurrentText), articleSelector(player.CurrentSelector) {}
+        : articleBgm(player.Sounds.empty() ? nullptr : player.Sounds.front()),
+          articleText(player.CurrentText),
+          articleSelector(player.CurrentSelector) {}
 
-    std::shared_ptr<ArticleSound> articleBgm;
+    std::shared_ptr<ArticleSound> articleBgm;  // none when the player has no sound channels
     std::shared_ptr<ArticleText> articleText;
     std::shared_ptr<ArticleSelector> articleSelector;
 };

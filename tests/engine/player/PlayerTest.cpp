@@ -1,5 +1,7 @@
 #include "engine/player/Player.h"
 
+#include "engine/player/BlockData.h"
+
 #include "platform/core/Task.h"
 #include "tests/engine/Script.h"
 
@@ -194,6 +196,16 @@ TEST_F(Cursor, ABadAnswerOrACircleOfJumpsIsAnError) {
     while (answering.Step()) {
     }
     EXPECT_THAT(TakeErrors(), HasSubstr("@ task "));
+}
+
+// A block handed to a view names the first channel's music, or none when the player has no channels at all.
+TEST(PlayerLine, TakesTheFirstChannelsMusicOrNone) {
+    Player player;
+    auto music = std::make_shared<ArticleSound>();
+    player.Sounds.front() = music;
+    EXPECT_EQ(Line(player).articleBgm, music);
+    player.Sounds.clear();
+    EXPECT_EQ(Line(player).articleBgm, nullptr);
 }
 
 }  // namespace
