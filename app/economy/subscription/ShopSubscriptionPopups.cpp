@@ -268,9 +268,8 @@ void ShopSubscriptionChangeConfirmPopup::ShowPopup(int subscriptionSelectId, int
     SetText(GetNode(), "Label3", Message::ShopSubscriptionChangeConfirmLabel3);
     SetText(GetNode(), "YesButton/Label", Message::Yes);
     SetText(GetNode(), "NoButton/Label", Message::No);
-    // A member who never chose has no kind to name.
-    SetText(GetNode(), "SelectItem1", SubscriptionSelectInfo::KindName(beforeSelectBonusType));
-    SetText(GetNode(), "SelectItem2", SubscriptionSelectInfo::KindName(afterSelectBonusType));
+    SetText(GetNode(), "SelectItem1", SubscriptionSelectInfo::ChangeKindName(beforeSelectBonusType));
+    SetText(GetNode(), "SelectItem2", SubscriptionSelectInfo::ChangeKindName(afterSelectBonusType));
     TapAction::Set(Find("YesButton"), Bind(&ShopSubscriptionChangeConfirmPopup::OnTapChange, subscriptionSelectId));
 }
 

@@ -35,6 +35,12 @@ std::string SubscriptionSelectInfo::ItemText() const {
     }
 }
 
+std::string SubscriptionSelectInfo::ChangeKindName(int type) {
+    return type == Point  ? Message::ShopSubscriptionConfirmTypePoint
+           : type == Half ? Message::ShopSubscriptionConfirmTypeHalf
+                          : Message::ShopSubscriptionConfirmTypeHeart;
+}
+
 std::string SubscriptionSelectInfo::DetailText() const {
     switch (type) {
         case Point: return Format(Message::ShopSubscriptionSelectItemPointDetail, chargePoint, FreeCoins());

@@ -33,7 +33,10 @@ struct SubscriptionSelectInfo {
     const char* ButtonName() const;
 
     /// The name of a kind in the two confirmations, empty for a number that is no kind.
+    /// The choice confirmation's names: none for a value that is no kind.
     static std::string KindName(int type);
+    /// The change confirmation's: any value that is neither points nor half and half is hearts.
+    static std::string ChangeKindName(int type);
 
     int subscriptionSelectId = 0, type = 0;
     int chargePoint = 0, freePoint = 0, bonusPoint = 0;

@@ -128,8 +128,8 @@ TEST_F(PassTabTest, TheRenewalAndTheBirthdayShowOnlyWhatTheyCanRead) {
     }
 }
 
-// A member who never chose has no kind to name; a change that the service did not take changes nothing and is not
-// said to have been made.
+// A member who never chose is named as taking hearts, the kind the change confirmation gives any value that is not
+// points or half and half; a change that the service did not take changes nothing and is not said to have been made.
 TEST_F(PassTabTest, AChangeOfBonusShowsOnlyOnceTheServiceHasTakenIt) {
     service.Command("set pass.newMonths 1");
     const Node& rows = OpenTab();
@@ -144,7 +144,7 @@ TEST_F(PassTabTest, AChangeOfBonusShowsOnlyOnceTheServiceHasTakenIt) {
     choose();
     RunSeconds(1);
     const Node& confirm = Scene::FindComponent<ShopSubscriptionChangeConfirmPopup>()->GetNode();
-    EXPECT_EQ(confirm.Find<Label>("SelectItem1").PlainText(), "");
+    EXPECT_EQ(confirm.Find<Label>("SelectItem1").PlainText(), "Hearts Only");
     EXPECT_EQ(confirm.Find<Label>("SelectItem2").PlainText(), "Half & Half");
     service.Command("fail /api/post_subscription_select_api.php garbage times 1");
     Press("Yes");
