@@ -13,6 +13,7 @@
 #include "app/vote/VotePopup.h"
 #include "app/vote/VoteRankingSceneController.h"
 #include "app/vote/VoteTitleSortPopup.h"
+#include "app/vote/data/VoteHomeDao.h"
 #include "app/vote/data/VoteOfficeDao.h"
 #include "app/vote/data/VoteTicketDao.h"
 #include "framework/store/TXPermanentData.h"
@@ -233,6 +234,23 @@ TEST_F(VoteCommentCardTest, EachCellIsNamedByItsPlaceInTheList) {
         names.push_back(cell->name);
     EXPECT_EQ(names,
               (std::vector<std::string>{"000", "001", "002", "003", "004", "005", "006", "007", "008", "009", "0010"}));
+}
+
+// The popup's vote is the one the session names, 0 when none is named, even while the vote home shows an event.
+TEST_F(VoteCommentCardTest, TheVoteIsTheSessionsAndNoneWhenTheSessionNamesNone) {
+    RegisterReader();
+    VoteHomeDao::mVoteDto = Json::Parse(R"({"active_status":1,"m_vote_id":8,"get_ticket_number":0,"vote_name":"",
+        "image_file_name":"","ticket_name":"","background_color":"","ticket_icon_file_name":""})")
+                                .To<MVoteDto>();
+    for (const int named : {0, 7}) {
+        if (named) SessionData::Set(SessionDataKey::VOTE_ID, named);
+        auto& popup = CommonPopupManager::ShowPopup<VoteCharaCommentPopup>(KestleConfig::POPUP_VOTE_CHARA_COMMENT);
+        popup.ShowCharaCommentPop();
+        RunSeconds(2);
+        EXPECT_EQ(popup.voteId, named);
+        EXPECT_EQ(popup.activeType, 1);
+    }
+    VoteHomeDao::mVoteDto.reset();
 }
 
 TEST_F(VoteListsTest, EachVisitOfTheRankingAsksWithTheStampOfTheReplyBefore) {
