@@ -516,6 +516,33 @@ TEST_F(ShopDaoTest, TheWebSalesLinkHandsItsAddressToTheSystem) {
     }
 }
 
+// Yes first marks that the link was followed, then closes the question, and only then hands the page on; No does none
+// of it.
+TEST_F(ShopDaoTest, TheWebSalesLinkIsMarkedAsFollowedBeforeItsPageOpens) {
+    auto& popup = CommonPopupManager::ShowPopup<HpAppealPopup>(KestleConfig::POPUP_SHOP_HP_APPEAL);
+    popup.SetHpAppealInfo("", "https://example.com/sale", "", "");
+    std::vector<std::pair<std::string, bool>> atOpen;  // the mark, and whether the appeal is in front
+    HostRecord::Watch([&](const HostRecord::Entry& entry) {
+        if (entry.call != "Desktop::OpenUrl") return;
+        atOpen.emplace_back(Tarnix::TXPermanentData::GetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG),
+                            CommonPopupManager::TopPopup() == &popup.GetNode());
+    });
+    popup.OnOpneUrlButton();
+    RunFrames(2);
+    Press("No");
+    RunSeconds(1);
+    EXPECT_TRUE(atOpen.empty());
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG), "");
+
+    popup.OnOpneUrlButton();
+    RunFrames(2);
+    Press("Yes");
+    RunSeconds(1);
+    HostRecord::Watch({});
+    EXPECT_THAT(atOpen, testing::ElementsAre(std::pair<std::string, bool>("1", true)));
+    EXPECT_EQ(CommonPopupManager::TopPopup(), &popup.GetNode());
+}
+
 // The first tap on History runs the histories' menu start even when the shop opened on them: the list chosen when
 // the shop opened comes back, and later taps leave the sub-tab shown.
 TEST_F(ShopDaoTest, TheFirstTapOnHistoryStartsItsMenuAlsoWhenTheShopOpenedThere) {
