@@ -421,7 +421,10 @@ TEST_F(VoteRankingTest, TheRowsKeepTheRepliesOrderWithTheirLooksAndTheCoverLifts
     EXPECT_EQ(vote["vote_id"].ToInt(), 7);
     EXPECT_EQ(vote["vote_chara_id"].ToInt(), divisionChara);
     EXPECT_EQ(vote["group_id"].ToInt(), division);
+    const int ambassador = VoteRankingMasterDao::GetVoteCharaDto(divisionChara)->ambassadorFlag;
+    EXPECT_EQ(vote["ambassador_flag"].ToInt(), ambassador);
     EXPECT_EQ(VotePopup::voteCharaId, divisionChara);
+    EXPECT_EQ(VotePopup::voteAmbassadorFlag, ambassador);
     EXPECT_EQ(Scene::FindComponent<VotePopup>()->mVoteId, 7);
 }
 
