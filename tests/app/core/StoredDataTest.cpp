@@ -10,6 +10,7 @@
 #include "app/start/StartChecks.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/io/Paths.h"
 #include "platform/io/Prefs.h"
 #include "tests/app/data/DataTest.h"
 
@@ -130,6 +131,9 @@ TEST_F(StoredDataTest, AChangeFromTheLanguageHeldInThisRunDropsTheCachedScripts)
         LanguageManager::SetCurrentLanguage(language);
         EXPECT_EQ(Files::Exists(script), !isDropped) << static_cast<int>(language);
         EXPECT_EQ(Prefs::GetInt("LANGUAGE_CODE", -1), static_cast<int>(language));
+        // A change reaches the disk at once.
+        const Json saved = Json::Parse(Files::TryRead(Paths::Persistent() / "prefs.json").value_or("{}"));
+        EXPECT_EQ(saved["LANGUAGE_CODE"].ToInt(), static_cast<int>(language));
     }
     EXPECT_FALSE(LanguageManager::isDefault());
 }
