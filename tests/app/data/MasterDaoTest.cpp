@@ -52,6 +52,25 @@ TEST_F(MasterDaoTest, ReplacesATableWholeAndKeepsRowsThatAreInUse) {
     EXPECT_EQ(kept->textColor4, Color::Rgb(0x123454));
 }
 
+// Of two rows with one id the id map finds the later, as a record of its own beside the list's.
+TEST_F(MasterDaoTest, SubCategoriesAndBundlesFindTheLaterRowOfAnIdInARecordOfTheirOwn) {
+    ASSERT_FALSE(MergeText(R"({"m_title_sub_category": [{"tscid": 5, "name": "A"}, {"tscid": 5, "name": "B"}],
+        "m_bundle": [{"bid": 3, "giid": 1, "epn": 10, "name": "A", "label": "", "img": "", "caption": "", "sort": 1},
+                     {"bid": 3, "giid": 2, "epn": 20, "name": "B", "label": "", "img": "", "caption": "", "sort": 2}]})"));
+    const Rows<MTitleSubCategoryDto> categories = MasterDao::mTitleSubCategoryDao.GetDtoList();
+    ASSERT_EQ(categories.size(), 2u);
+    EXPECT_EQ(categories[0]->name, "A");
+    const Row<MTitleSubCategoryDto> category = MasterDao::mTitleSubCategoryDao.GetDto(5);
+    EXPECT_EQ(category->name, "B");
+    EXPECT_NE(&*category, &*categories[1]);
+
+    const Rows<MBundleDto> bundles = MasterDao::mBundleDao.GetDtoList();
+    ASSERT_EQ(bundles.size(), 2u);
+    const Row<MBundleDto> bundle = MasterDao::mBundleDao.GetDto(3);
+    EXPECT_EQ(bundle->point, 20);
+    EXPECT_NE(&*bundle, &*bundles[1]);
+}
+
 TEST_F(MasterDaoTest, AFaultyTableEndsTheMergeThere) {
     MasterDao::isDone = true;
     EXPECT_TRUE(Merge({{"m_tag", Json::Parse(R"([{"tag": 1, "name": "love", "sort": 1}])")},
