@@ -1,4 +1,5 @@
 #include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/language/LanguageManager.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -10,6 +11,7 @@
 #include "app/shell/frame/TicketTutorials.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/data/Format.h"
 #include "platform/io/Prefs.h"
 #include "platform/layout/Theme.h"
 #include "platform/ui/Button.h"
@@ -249,6 +251,72 @@ TEST_F(HeaderFooterTest, EachPointersMaskStandsAtItsPlaceAndLightsItsButton) {
         TapAt({240, 400});
         EXPECT_FALSE(mask.IsActiveSelf()) << pointer.mask;
         EXPECT_FALSE(Shows("TutorialPanel")) << pointer.mask;
+    }
+}
+
+// Each call shows one pointer: the first only records the title list's hint as seen, the beginners' one records
+// nothing, and each tap on the background hides what was shown, shows the next and the home's scroll bar. Once the
+// start-up pages have all come, a tap opens none. A reader without the pass is never shown its pointer.
+TEST_F(HeaderFooterTest, EachTapOnAPointersBackgroundBringsTheNextAndRecordsItAsSeen) {
+    OpenHome();
+    auto& tutorials = Frame().Get<HeaderTutorials>();
+    Node& topLink = Scene::Find("TopLinkButton");
+    const auto registered = [this] {
+        RunSeconds(0.5);
+        std::vector<int> ids;
+        for (const Json& call : service.Calls(KestleConfig::API_TUTORIAL_REGIST)) {
+            EXPECT_EQ(call["params"]["display_flag"].ToInt(), 1);
+            EXPECT_EQ(call["params"]["title_id"].ToInt(), 0);
+            ids.push_back(call["params"]["tutorial_id"].ToInt());
+        }
+        service.Command("forget-calls");
+        return ids;
+    };
+    for (const bool isMember : {true, false}) {
+        SCOPED_TRACE(isMember);
+        HomeDao::mStartupPopupDao.emplace().Read(Json::Parse(R"([{"stpid":1,"url":"/a","di":24}])"));
+        SessionData::Set(SessionDataKey::STARTUPOPUP_FLAG, true);
+        SetData(PrefsDataKey::LIMITED_ITEM_BEGINNER, "5");
+        SetData(PrefsDataKey::READING_STORY_FLAG, "1");
+        for (TutorialType due :
+             {TutorialType::FooterTitleListButton, TutorialType::FooterVipButton, TutorialType::ReadingStory}) {
+            service.Command(Format("set tutorials.0.{0} 0", static_cast<int>(due)));
+            SetDue(due);
+        }
+        UserDao::subscriptionContinuedMonths = isMember ? 1 : 0;
+        registered();
+
+        tutorials.ShowTutorial();
+        EXPECT_FALSE(Shows("TutorialPanel"));
+        EXPECT_THAT(registered(), testing::ElementsAre(static_cast<int>(TutorialType::FooterTitleListButton)));
+        tutorials.ShowTutorial();
+        EXPECT_TRUE(Shows("TutorialPanel/BeginnerItemMessageLabel"));
+        EXPECT_EQ(GetData(PrefsDataKey::LIMITED_ITEM_BEGINNER), "0");
+        EXPECT_THAT(registered(), testing::IsEmpty());
+
+        std::vector<std::string> shown;
+        std::vector<int> seen;
+        for (int tap = 0; tap < 3 && Shows("TutorialPanel"); ++tap) {
+            topLink.SetActive(false);
+            RunSeconds(0.5);
+            TapAt({240, 400});
+            RunFrames(2);
+            EXPECT_TRUE(topLink.IsActiveSelf());
+            EXPECT_FALSE(Scene::Single<WebViewPopup>()) << "the start-up pages have all come";
+            for (const char* mask : {"HeaderMasks/maskBeginnerItem", "FooterMasks/mask", "FooterMasks/mask6"}) {
+                if (Frame().Find("TutorialPanel").Find(mask).IsActiveSelf()) shown.push_back(mask);
+            }
+            for (const int id : registered()) seen.push_back(id);
+        }
+        EXPECT_FALSE(Shows("TutorialPanel"));
+        if (isMember) {
+            EXPECT_THAT(shown, testing::ElementsAre("FooterMasks/mask", "FooterMasks/mask6"));
+            EXPECT_THAT(seen, testing::ElementsAre(static_cast<int>(TutorialType::FooterVipButton),
+                                                   static_cast<int>(TutorialType::ReadingStory)));
+        } else {
+            EXPECT_THAT(shown, testing::ElementsAre("FooterMasks/mask6"));
+            EXPECT_THAT(seen, testing::ElementsAre(static_cast<int>(TutorialType::ReadingStory)));
+        }
     }
 }
 
