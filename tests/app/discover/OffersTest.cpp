@@ -425,17 +425,27 @@ TEST_F(OffersTest, ADailyFreeReleaseAlreadyPastCountsNothing) {
     EXPECT_FALSE(LocalNotifications::Pending().contains(51));
 }
 
-// Each chapter's button is navy on white, with its marks in navy and pink; one starts its chapter in the story's own
-// presentation, with the keys that bring the reader back to the popup.
+// A chapter's button is named by its sort number in two digits, a hidden chapter has none, and each is navy on white
+// with its marks in navy and pink. One starts its chapter in the story's own presentation, with the keys that bring
+// the reader back to the popup.
 TEST_F(OffersTest, ADailyFreeChapterButtonStartsItsChapterInTheStorysPresentation) {
-    Patch("/api/get_daily_free_detail_api.php", "gstory_info.play_mode", "2");
-    auto& popup = DailyFreePopup::Show(1);
+    Patch("/api/get_daily_free_detail_api.php", "chapter_info", R"({
+        "1": {"display_flag":1,"chapter_id":1,"scenario_id":301,"chapter_name":"Ep 1","chapter_clear_type":1,
+              "is_continue_flag":false},
+        "2": {"display_flag":0,"chapter_id":2,"scenario_id":302,"chapter_name":"Ep 2","chapter_clear_type":0,
+              "is_continue_flag":false},
+        "3": {"display_flag":1,"chapter_id":3,"scenario_id":303,"chapter_name":"Ep 3","chapter_clear_type":0,
+              "is_continue_flag":true},
+        "12": {"display_flag":1,"chapter_id":12,"scenario_id":312,"chapter_name":"Ep 12","chapter_clear_type":0,
+               "is_continue_flag":false}})");
+    auto* popup = &DailyFreePopup::Show(1);
     RunSeconds(2);
-    const Node& grid = popup.Find("PopupPanel/ScrollPanel/StoryTab/StoryGrid");
+    const Node* grid = &popup->Find("PopupPanel/ScrollPanel/StoryTab/StoryGrid");
     const Color navy = Color::FromBytes(0x0E, 0x14, 0x3A), pink = Color::FromBytes(0xCE, 0x52, 0x96);
-    ASSERT_FALSE(grid.Children().empty());
-    for (const Node* button : grid.Children()) {
+    std::vector<std::string> names;
+    for (const Node* button : grid->Children()) {
         SCOPED_TRACE(button->name);
+        names.push_back(button->name);
         EXPECT_EQ(button->Get<Widget>().color, navy);
         EXPECT_EQ(button->Find<Widget>("Background").color, Color::White());
         EXPECT_EQ(button->Find<Label>("Label").color, navy);
@@ -443,9 +453,22 @@ TEST_F(OffersTest, ADailyFreeChapterButtonStartsItsChapterInTheStorysPresentatio
         EXPECT_EQ(button->Find<Widget>("ContinueTexture").color, pink);
         EXPECT_EQ(button->Find<Widget>("ContinueTexture/Backgrounf").color, Color::White());
     }
+    EXPECT_THAT(names, ElementsAre("01", "03", "12"));
+    EXPECT_EQ(grid->Find<Label>("01/Label").Text(), "Ep 1");
+    EXPECT_TRUE(grid->Find("01/IconTexture").IsActiveSelf());
+    EXPECT_FALSE(grid->Find("01/ContinueTexture").IsActiveSelf());
+    EXPECT_FALSE(grid->Find("03/IconTexture").IsActiveSelf());
+    EXPECT_TRUE(grid->Find("03/ContinueTexture").IsActiveSelf());
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    Patch("/api/get_daily_free_detail_api.php", "gstory_info.play_mode", "2");
+    popup = &DailyFreePopup::Show(1);
+    RunSeconds(2);
+    grid = &popup->Find("PopupPanel/ScrollPanel/StoryTab/StoryGrid");
     const OfferChapterDto& first = DailyFreeDao::chapterInfoList.front();
     ASSERT_EQ(first.displayFlag, 1);
-    grid.Find<Button>(Format("{0:00}", std::stoi(first.sortNo))).onTap();
+    grid->Find<Button>(Format("{0:00}", std::stoi(first.sortNo))).onTap();
     // The story scene's load takes the novel's play mode up as it begins, and goes to the novel's scene.
     EXPECT_EQ(SessionData::Get(NEXT_SCENE_NAME), SceneName::StorySceneNovel);
     RunFrames(1);

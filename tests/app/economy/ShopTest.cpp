@@ -614,6 +614,19 @@ TEST_F(ShopDaoTest, TheCoinTabPutsLimitedOffersAndSetsBeforeThePlainPacks) {
     EXPECT_EQ(tab.CountDownEntry("p1")->limitTime, "2027-01-02 02:00:00");
     EXPECT_EQ(tab.CountDownEntry("p1")->label.Get(), &rows.Find<Label>("000/Banner/LimitedItemTime"));
     EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "1 day(s) left");
+    EXPECT_EQ(rows.Find<Label>("000/LimitedCaption").Text(), "Only now");
+    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedCaptionLabel").Text(), "1 time only!");
+    EXPECT_EQ(rows.Find<Label>("000/FreePoint").Text(), "");
+    EXPECT_EQ(rows.Find<Label>("001/Info/Label").Text(), "Set Details");
+    EXPECT_EQ(rows.Find<Label>("002/FreePoint").Text(), "[b]3 times[/b] left\nFree+30 Coins");
+    EXPECT_EQ(rows.Find<Label>("002/BonusItem/ItemCount").Text(), "+2");
+    EXPECT_EQ(rows.Find<Label>("002/BonusItem/Count").Text(), "[ce5296][b]3[/b][0e143a] times left");
+    EXPECT_EQ(rows.Find<Label>("003/FreePoint").Text(), "Free+25 Coins");
+    EXPECT_FALSE(rows.Find("003/Sale").IsActiveSelf());
+    EXPECT_EQ(rows.Find<Label>("003/BonusItem/Count").Text(), "[ce5296][b]2[/b][0e143a] times left");
+    EXPECT_TRUE(rows.Find("_Note").IsActiveSelf());
+    EXPECT_EQ(rows.Find<Label>("_Note/Label").Text(), "*Bonus Votes can only be used in certain Events.");
+    EXPECT_EQ(rows.Find<Label>("X_HowToButton/Label").Text(), "What are Coins?");
 
     // The one bonus picture asked for is the first pack's; the last one's bonus keeps the layout's look.
     EXPECT_EQ(std::ranges::count(TakePaths(), std::string("/b.png")), 1);
