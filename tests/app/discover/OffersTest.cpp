@@ -152,6 +152,16 @@ TEST_F(OffersTest, ARandomFreeDrawReadsEveryFormItsFieldsCome) {
         {"discount_gstory_info.need_points \"120\"",
          [] { EXPECT_EQ(RandomFreeDao::discountGstoryinfo->needPoints, 120); }},
         {"random_free_info.unlock_heart null", [] { EXPECT_EQ(RandomFreeDao::randomFreeInfo->unlockHeart, 0); }},
+        {"random_free_info.re_lottery_heart true", [] { EXPECT_EQ(RandomFreeDao::randomFreeInfo->reLotteryHeart, 1); }},
+        {"random_free_info.read_flag \"1\"", [] { EXPECT_EQ(RandomFreeDao::randomFreeInfo->readFlag, 1); }},
+        // A fraction goes to the even whole number.
+        {"random_free_info.discount_percentage 30.5",
+         [] { EXPECT_EQ(RandomFreeDao::randomFreeInfo->discountPercentage, 30); }},
+        {"random_free_info.discount_percentage 31.5",
+         [] { EXPECT_EQ(RandomFreeDao::randomFreeInfo->discountPercentage, 32); }},
+        {"gstory_info.play_mode 2",
+         [] { EXPECT_EQ(RandomFreeDao::gStoryinfo->playMode, ScriptEngine::E_PlayMode::novel); }},
+        {"random_free_info", [] { EXPECT_TRUE(RandomFreeDao::randomFreeInfo); }},
         {"gstory_info.play_mode",
          [] { EXPECT_EQ(RandomFreeDao::gStoryinfo->playMode, ScriptEngine::E_PlayMode::normal); }},
         // A null text is none, and the empty text stays the empty text.
