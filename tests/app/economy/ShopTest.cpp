@@ -641,6 +641,16 @@ TEST_F(ShopDaoTest, TheCoinTabPutsLimitedOffersAndSetsBeforeThePlainPacks) {
     for (const char* legal : {"Z_Buttons/ButtonTorihikiHou", "Z_Buttons/ButtonKessaiHou"})
         EXPECT_FALSE(rows.Find(legal).IsActiveSelf()) << legal;
 
+    // At its end the count says "00:00:00" and stops there, whatever the clock says later.
+    auto& counting = container.Get<ShopPackTab>();
+    counting.IsLimitedItemCountDown(DateTime(2027, 1, 2, 1, 59, 59));
+    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "00:00:01 left");
+    counting.IsLimitedItemCountDown(DateTime(2027, 1, 2, 2, 0, 1));
+    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "00:00:00");
+    EXPECT_EQ(tab.IsCounting("p1"), false);
+    counting.IsLimitedItemCountDown(DateTime(2027, 1, 1, 0, 0, 0));
+    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "00:00:00");
+
     rows.Find<TapArea>("001/Info").onTap();
     RunFrames(2);
     ASSERT_TRUE(Scene::Single<WebViewPopup>());
