@@ -366,6 +366,30 @@ TEST_F(HeaderFooterTest, AStartUpPageWaitsForItsIntervalInRoundedHours) {
     EXPECT_TRUE(SessionData::Get(SessionDataKey::STARTUPOPUP_FLAG));
 }
 
+// Half an hour short of a day rounds to the even hour: 23.5 hours are 24 and the page opens, stamped at once; 23.4
+// and 22.5 hours are 23 and 22, and those pages wait. Reaching the last entry raises the flag, whether or not it opens.
+TEST_F(HeaderFooterTest, TheStartUpPagesFollowOneAnotherAsEachCloses) {
+    OpenHome();
+    HomeDao::mStartupPopupDao.emplace().Read(Json::Parse(R"([{"stpid":7,"url":"/a","di":24},
+        {"stpid":8,"url":"/b","di":24},{"stpid":9,"url":"/c","di":24}])"));
+    const int64_t now = HomeDao::nowTimeStamp;
+    const std::pair<const char*, int64_t> stamps[] = {{"STARTUP_POPUP_DATA_7", now - 84600},
+                                                      {"STARTUP_POPUP_DATA_8", now - 84240},
+                                                      {"STARTUP_POPUP_DATA_9", now - 81000}};
+    for (const auto& [key, stamp] : stamps) SetData(key, std::to_string(stamp));
+    Frame().Get<HeaderTutorials>().OpenPopup();
+    ASSERT_TRUE(Scene::Single<WebViewPopup>());
+    EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "/a");
+    EXPECT_EQ(GetData("STARTUP_POPUP_DATA_7"), std::to_string(now));
+    EXPECT_FALSE(SessionData::Get(SessionDataKey::STARTUPOPUP_FLAG));
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    EXPECT_FALSE(CommonPopupManager::IsShowingPopup()) << "the other two wait";
+    EXPECT_TRUE(SessionData::Get(SessionDataKey::STARTUPOPUP_FLAG));
+    EXPECT_EQ(GetData("STARTUP_POPUP_DATA_8"), std::to_string(now - 84240));
+    EXPECT_EQ(GetData("STARTUP_POPUP_DATA_9"), std::to_string(now - 81000));
+}
+
 // The hours are those of the wall clock: the night the clocks go forward, 23 hours make a day.
 TEST_F(HeaderFooterTest, AStartUpPageCountsTheHoursOfTheWallClock) {
     setenv("TZ", "GMT0BST,M3.5.0/1,M10.5.0", 1);
