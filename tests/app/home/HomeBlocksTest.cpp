@@ -4,6 +4,7 @@
 #include "app/core/widgets/HomeScroll.h"
 #include "app/data/MasterDao.h"
 #include "app/data/home/HomeDao.h"
+#include "app/data/logs/EventLogDao.h"
 #include "app/home/HomePaths.h"
 #include "app/home/blocks/AnnounceContainer.h"
 #include "app/home/blocks/DailyFreeContainer.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/PullDownList.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TapArea.h"
 #include "platform/ui/Widget.h"
@@ -1021,4 +1023,131 @@ TEST_F(HomeBlocksTest, OneBundleStandsAloneWithItsCaptionAndMoreShareATable) {
         RunSeconds(1);
         block.GetNode().Destroy();
     }
+}
+
+// Reviews whose title is unknown get no card, and the next card takes the number. A card shows its likes, stars and
+// favourite, opens its story, and keeps the favourite that the server answers; of two cards of one story only the
+// first follows what the popups change. Without reviews the block stays clear.
+TEST_F(HomeBlocksTest, RecommendedReviewsMakeACardEachAndKeepTheirFavourites) {
+    OpenHome();
+    int titleId = 0;
+    std::vector<int> stories;
+    for (const auto& title : MasterDao::mTitleDao.GetDtoList()) {
+        const auto listed = MasterDao::mGstoryDao.GetDtoListTitle(title->titleId);
+        if (listed.size() < 3) continue;
+        titleId = title->titleId;
+        for (int index = 0; index < 3; ++index) stories.push_back(listed[index]->gstoryId);
+        break;
+    }
+    ASSERT_NE(titleId, 0) << "the sample needs a title of three stories";
+    const auto review = [](int reviewId, int gstoryId, int titleId, int likes, int rating, int favorite) {
+        RecommendReviewListDto row;
+        row.storyReviewId = reviewId;
+        row.gstoryId = gstoryId;
+        row.titleId = titleId;
+        row.likeCount = likes;
+        row.ratingNumber = rating;
+        row.favoriteFlag = favorite;
+        row.reviewGetType = 2;
+        row.storyTitle = "Rose";
+        row.reviewComment = "short";
+        return Row<RecommendReviewListDto>(row);
+    };
+    const Rows<RecommendReviewListDto> reviews{
+        review(31, stories[0], titleId, 0, 3, 1), review(40, stories[1], 99999, 1, 1, 0),
+        review(32, stories[1], titleId, 250, 0, 0), review(33, stories[0], titleId, 10, 5, 1),
+        review(34, stories[2], titleId, 5, 1, 0)};
+
+    Node& empty = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_HOME_RECOMMEND, &Node::Create("Blocks"));
+    empty.Get<HomeRecommendContainer>().SetHomeBanner(MHomeLayoutDto{}, {});
+    EXPECT_EQ(empty.Get<Widget>().color.a, 0);
+    EXPECT_FALSE(empty.Find("ContentHeader").IsActiveSelf());
+
+    Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_HOME_RECOMMEND, &Node::Create("Blocks"));
+    Node& table = block.Find("Contents/Table");
+    const float iconX = table.Find("Base/LikeIcon").position.x;
+    MHomeLayoutDto layout;
+    layout.displayLabel = "Reader Picks";
+    block.Get<HomeRecommendContainer>().SetHomeBanner(layout, reviews);
+    EXPECT_EQ(block.Find<Label>("ContentHeader/Label").PlainText(), "Reader Picks");
+    EXPECT_EQ(block.Get<Widget>().color.a, 1);
+    std::vector<std::string> names;
+    for (Node* card : table.Children())
+        if (card->IsActiveSelf()) names.push_back(card->name);
+    EXPECT_THAT(names, ElementsAre("1", "2", "3", "4"));
+    const struct {
+        const char* card;
+        const char* likes;
+        float shift;
+        int stars;
+        const char* favorite;
+        const char* pin;
+    } cards[] = {{"1", "Like 0", -8, 3, "Remove from \nTBR List", "story_detail_icon_pin_2"},
+                 {"2", "Like 250", -16, 0, "Add to \nTBR List", "story_detail_icon_pin_1"},
+                 {"3", "Like 10", -8, 5, "Remove from \nTBR List", "story_detail_icon_pin_2"},
+                 {"4", "Like 5", 0, 1, "Add to \nTBR List", "story_detail_icon_pin_1"}};
+    const auto favoriteOf = [&table](const char* card) {
+        const Node& button = table.Find(card).Find("FavoriteButton");
+        return std::pair(button.Find<Label>("Label").Text(), button.Find<Sprite>("MarkSprite").SpriteName());
+    };
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card.card);
+        const Node& node = table.Find(card.card);
+        EXPECT_EQ(node.Find<Label>("LikeCount").PlainText(), card.likes);
+        EXPECT_FLOAT_EQ(node.Find("LikeIcon").position.x, iconX + card.shift);
+        for (int star = 1; star <= 5; ++star) {
+            const float fill = node.Find("ReviewPanel").Find<Sprite>(Format("Review{0}/Filled", star)).fillAmount;
+            EXPECT_EQ(fill, star <= card.stars ? 1 : 0) << star;
+        }
+        EXPECT_EQ(favoriteOf(card.card), std::pair(std::string(card.favorite), std::string(card.pin)));
+        EXPECT_EQ(node.Find<Label>("Read/Label").PlainText(), "Read this");
+    }
+
+    // A card sends the state it shows; the server's answer turns it, and what its next tap sends.
+    const auto toggle = [&](const char* card) {
+        service.Command("forget-calls");
+        table.Find(card).Find<TapArea>("FavoriteButton").onTap();
+        RunSeconds(2);
+        const std::vector<Json> calls = service.Calls(KestleConfig::API_STORY_FAVORITE);
+        EXPECT_EQ(calls.size(), 1u);
+        return calls.empty() ? Json() : calls[0]["params"];
+    };
+    const Json first = toggle("1");
+    EXPECT_EQ(first["favorite_flag"], Json("1"));
+    EXPECT_EQ(first["gstory_id"], Json(std::to_string(stories[0])));
+    EXPECT_EQ(favoriteOf("1"), std::pair(std::string("Add to \nTBR List"), std::string("story_detail_icon_pin_1")));
+    EXPECT_EQ(toggle("1")["favorite_flag"], Json("0"));
+    EXPECT_EQ(favoriteOf("1").first, "Remove from \nTBR List");
+
+    // The first card's story opens from "Read", the review is recorded as seen, and no tap is logged.
+    service.Command("forget-calls");
+    table.Find("1").Find<TapArea>("Read").onTap();
+    RunSeconds(2);
+    EXPECT_TRUE(Scene::TryFind("StoryDetailPopup(Clone)"));
+    EXPECT_THAT(SessionData::Get(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE),
+                testing::StartsWith(EventLogDao::ROUTE_HOME_RECOMMEND_CONTAINER));
+    const std::vector<Json> details = service.Calls(KestleConfig::API_STORY_DETAIL);
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0]["params"]["gstory_id"].ToInt(), stories[0]);
+    const std::vector<Json> seen = service.Calls(KestleConfig::API_ADD_REVIEW_HISTORY);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0]["params"]["m_gstory_id"].ToInt(), stories[0]);
+    EXPECT_EQ(seen[0]["params"]["u_story_review_id"].ToInt(), 31);
+    EXPECT_EQ(seen[0]["params"]["review_get_type"].ToInt(), 2);
+    for (const Json& logged : service.Calls(KestleConfig::API_EVENT_LOG))
+        EXPECT_NE(logged["params"]["action"].ToText(), EventLogDao::ACTION_BUTTON_TAP);
+
+    // Closing it brings the changes made there to the first card of each story: card 3 shows the same story as
+    // card 1, and keeps its own look.
+    OrderedMap<int, int> changes;
+    changes.Set(stories[0], 0);
+    changes.Set(stories[2], 1);
+    SessionData::Set(SessionDataKey::HOME_RECOMMEND_POPUP_FAVORITE_DIC, changes);
+    CommonPopupManager::ClosePopup();
+    EXPECT_TRUE(RunUntil([] { return !Scene::TryFind("StoryDetailPopup(Clone)"); }, 5));
+    EXPECT_EQ(favoriteOf("1").first, "Add to \nTBR List");
+    EXPECT_EQ(favoriteOf("3").first, "Remove from \nTBR List");
+    EXPECT_EQ(favoriteOf("4"),
+              std::pair(std::string("Remove from \nTBR List"), std::string("story_detail_icon_pin_2")));
+    EXPECT_FALSE(SessionData::Has(SessionDataKey::HOME_RECOMMEND_POPUP_FAVORITE_DIC));
 }
