@@ -2,6 +2,8 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/net/LoadingPanel.h"
 #include "app/data/MasterDao.h"
 #include "app/economy/coupon/CouponDetailDao.h"
 #include "app/economy/coupon/CouponDetailPopup.h"
@@ -14,6 +16,7 @@
 #include "platform/draw/Texture.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 #include "tests/support/Gestures.h"
@@ -199,6 +202,26 @@ TEST_F(CouponScreensTest, AChoiceCouponsPictureFadesInOnArrival) {
     RunSeconds(1);
     EXPECT_FALSE(row.Find("Texture/Loading").IsActive());
     EXPECT_TRUE(row.Find("Texture").TryGet<TweenAlpha>());
+}
+
+// The lists that pick a coupon leave the popup stack at its own depth, so the loading indicator and the input guard
+// stay above every popup once they have been open.
+TEST_F(CouponScreensTest, TheCouponListsLeaveTheLoadingIndicatorAboveThePopups) {
+    auto& choiceList = CommonPopupManager::ShowPopup<CouponHWListPopup>(KestleConfig::POPUP_COUPON_HW_LIST);
+    choiceList.SetLayout(30, false, {}, {});
+    auto& nextList = CouponNextStoryListPopup::Show(0);
+    RunSeconds(1);
+    const Node& stack = Scene::Find("PopupPanel");
+    const int stackDepth = stack.Get<Panel>().depth;
+    EXPECT_EQ(stackDepth, 600);
+    EXPECT_GT(stack.Find("PopupGuardPanel").Get<Panel>().depth, stackDepth);
+    LoadingPanel& loading = CommonWebRequest::GetLoadingPanel();
+    loading.Visible();
+    EXPECT_GT(loading.Get<Panel>().depth, stackDepth);
+    for (const Node* popup : {&choiceList.GetNode(), &nextList.GetNode()}) {
+        EXPECT_EQ(popup->Parent(), &stack);
+        EXPECT_FALSE(popup->TryGet<Panel>()) << popup->name;
+    }
 }
 
 // A beginner ticket's detail shows no close button; a tap beside it closes it.
