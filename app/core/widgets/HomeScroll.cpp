@@ -78,8 +78,8 @@ void HomeScroll::ShowScrollBar() {
     if (buttonGroup_) buttonGroup_->SetActive(true);
     isShowTopLink_ = (!std::exchange(isFirstHomeAccess_, false) && isScrollDown) || isBottomSpring;
     FadeButtons(isShowTopLink_ ? -kQuickFade : kQuickFade, -1);
-    settling_.Stop();
-    settling_ = StartTask(CheckIsScroll());
+    // Each frame of movement schedules a settling of its own; those that find the list still moving end at once.
+    StartTask(CheckIsScroll());
 }
 
 Task HomeScroll::CheckIsScroll() {

@@ -508,6 +508,22 @@ TEST_F(HomeSceneTest, TheTopLinkSettlesInOnlyAfterACalmInWhichTheSearchsListDidN
     }
 }
 
+// Every frame of movement schedules a settling of its own, a second on and after three calm seconds, and the first
+// that finds the calm settles: three frames of movement within a second have settled 4.3 s after the last.
+TEST_F(HomeSceneTest, EachFrameOfMovementSchedulesItsOwnSettling) {
+    OpenHome();
+    Clock::SetFrameRate(10);
+    auto& list = Scene::Find("ContentsPanel").Get<ScrollView>();
+    const auto& topLink = Scene::Find("TopLinkButton").Get<Panel>();
+    for (const float y : {50.0f, 250.0f, 300.0f}) {
+        list.MoveTo({0, y});
+        RunFrames(1);
+    }
+    RunSeconds(4.3);
+    EXPECT_EQ(topLink.alpha, 1);
+    EXPECT_EQ(Scene::Find("IconButtonGroup").Get<Panel>().alpha, 0);
+}
+
 TEST_F(HomeSceneTest, TheSettleHidesTheListsHandleUntilTheListMovesAgain) {
     OpenHome();
     auto& list = Scene::Find("ContentsPanel").Get<ScrollView>();
