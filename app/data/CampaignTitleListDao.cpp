@@ -5,7 +5,6 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
-#include "app/data/Reply.h"
 #include "framework/Debug.h"
 #include "platform/core/Scope.h"
 
@@ -85,15 +84,15 @@ Task CampaignTitleListDao::Using() {
     campaignDataDic.emplace();
     couponDataDic.emplace();
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_CAMPAIGN_TITLE);
+    if (!reply) co_return;
     // Rows are added one by one, so what was read before a faulty one stays.
-    isDone = ReadReply(reply, [](const Json& data) {
-        try {
-            ReadCampaignTitles(data);
-        } catch (const JsonError&) {
-            Debug::LogError("キャンペーンデータ取得失敗（インターフェースが異なる）");
-            throw;
-        }
-    });
+    try {
+        ReadCampaignTitles(*reply);
+        isDone = true;
+    } catch (const std::runtime_error& failure) {
+        Debug::LogError("キャンペーンデータ取得失敗（インターフェースが異なる）");
+        Debug::LogException(failure);
+    }
 }
 
 CampaignMap& CampaignTitleListDao::CampaignDataDic() {
