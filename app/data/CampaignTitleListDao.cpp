@@ -53,21 +53,23 @@ void CampaignTitleListDao::ReadIfUnknown(const Json& campaignList) {
 
 namespace {
 
+// The members in the reply's order: what comes before a faulty row is kept, the gift box's date included.
 void ReadCampaignTitles(const Json& data) {
     auto& campaigns = *CampaignTitleListDao::campaignDataDic;
     auto& coupons = *CampaignTitleListDao::couponDataDic;
-    if (data["campaign_list"].HasValue()) {
-        if (!data["campaign_list"].IsObject()) throw JsonError("campaign_list is not an object");
-        for (const auto& [titleId, rows] : data["campaign_list"].Members()) {
-            auto& list = campaigns.Set(Json(titleId).ToInt(), {});
-            for (const Json& row : rows.Items()) list.push_back(row.To<CampaignTitleListDto>());
+    for (const auto& [key, value] : data.Members()) {
+        if (!value.HasValue()) continue;
+        if (key == "campaign_list") {
+            if (!value.IsObject()) throw JsonError("campaign_list is not an object");
+            for (const auto& [titleId, rows] : value.Members()) {
+                auto& list = campaigns.Set(Json(titleId).ToInt(), {});
+                for (const Json& row : rows.Items()) list.push_back(row.To<CampaignTitleListDto>());
+            }
+        } else if (key == "coupon_list") {
+            for (const Json& row : value.Items()) coupons.push_back(row.To<CouponListDto>());
+        } else if (key == "ustock_latest_date") {
+            CampaignTitleListDao::ustockLatestDate = data.Get<std::string>("ustock_latest_date");
         }
-    }
-    if (data["coupon_list"].HasValue()) {
-        for (const Json& row : data["coupon_list"].Items()) coupons.push_back(row.To<CouponListDto>());
-    }
-    if (data["ustock_latest_date"].HasValue()) {
-        CampaignTitleListDao::ustockLatestDate = data.Get<std::string>("ustock_latest_date");
     }
 }
 
