@@ -59,8 +59,6 @@ void HomeScroll::BannerReposition() {
         return;
     }
     isScroll_ = true;
-    // Taking the list back to its top moves the carousel on its own.
-    if (announcePanel_->Get<TweenPosition>().IsEnabled()) return;
     float& carousel = announcePanel_->position.y;
     if (step > 0) {
         if (y > contentsPositionBase_) isScrollDown = true;
