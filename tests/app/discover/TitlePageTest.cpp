@@ -11,6 +11,7 @@
 #include "app/discover/title/TitleSceneController.h"
 #include "app/discover/title/TitleStoryTab.h"
 #include "app/discover/title/TitleSubContainer.h"
+#include "app/discover/title/TitleTopContainer.h"
 #include "app/story/detail/HWScorePopup.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
@@ -604,6 +605,28 @@ TEST_F(TitleSceneTest, TheCharacterCountTakesTheColoursOfTheCharacterButton) {
     EXPECT_EQ(chara.Find<Label>("CountMax").color, title.textColor2);
     EXPECT_EQ(chara.Find<Widget>("CountBack").color, title.bgColor4);
     EXPECT_EQ(chara.Find<Label>("CountMax").Text(), "/3");
+}
+
+// A resume point names its chapter in bold in the title's colour; the movie item plays under the download panel and
+// comes back to the title page.
+TEST_F(TitleSceneTest, AResumePointNamesItsChapterAndTheMovieOpensTheDownloadPanel) {
+    service.Command(R"(fail /api/title_top_api.php patch common_user_data {"title_continue": {"1": 10111},)"
+                    R"( "title_continue_gstory": {"1": 101}, "title_continue_name": {"1": "Ch.3"}} times 1)");
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("PrologueButtonGrid/0") != nullptr; }, 20));
+    RunSeconds(2);
+    TakeFailures();
+    Node& button = Scene::Find("PrologueButtonGrid/0");
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(1);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(button.Find<Label>("Label").PlainText(), "Continue");
+    EXPECT_EQ(button.Find<Label>("ContinueTitleLabel").Text(), title->textColor1Str + "[b]Ch.3[/b]");
+    auto* top = Scene::FindComponent<TitleTopContainer>();
+    top->OnTapObject(2);
+    RunFrames(2);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::MOVIE_RETURN_SCENE), SceneName::TitleScene);
+    EXPECT_TRUE(Scene::TryFind("DownloadMoviePanel(Clone)"));
 }
 
 }  // namespace
