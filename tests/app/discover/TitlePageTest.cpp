@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TapArea.h"
 #include "platform/ui/Widget.h"
 #include "tests/support/Gestures.h"
@@ -627,6 +628,34 @@ TEST_F(TitleSceneTest, AResumePointNamesItsChapterAndTheMovieOpensTheDownloadPan
     RunFrames(2);
     EXPECT_EQ(SessionData::Get(SessionDataKey::MOVIE_RETURN_SCENE), SceneName::TitleScene);
     EXPECT_TRUE(Scene::TryFind("DownloadMoviePanel(Clone)"));
+}
+
+// The star is sent as it was seen, once however often it is tapped meanwhile, and shows the picture of the answer.
+TEST_F(TitleSceneTest, TheStarSendsWhatItShowedOnceAndShowsTheAnswersPicture) {
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("PrologueButtonGrid/100") != nullptr; }, 20));
+    RunSeconds(1);
+    TakeFailures();
+    auto* top = Scene::FindComponent<TitleTopContainer>();
+    ASSERT_NE(top, nullptr);
+    const int favorite = top->favorite;
+    Tarnix::TXPermanentData::SetData("PUSH_NOTICE_INFO_FLAG", "1");
+    service.Command("fail /api/title_favorite_api.php late 1 times 1");
+    top->OnTapFavoriteButton();
+    top->OnTapFavoriteButton();
+    RunSeconds(3);
+    const auto calls = service.Calls("/api/title_favorite_api.php");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0]["params"]["favorite_flag"].ToText(), std::to_string(favorite));
+    EXPECT_EQ(calls[0]["params"]["title_id"].ToText(), "1");
+    EXPECT_NE(top->favorite, favorite);
+    const char* shown = top->favorite == TitleTopContainer::FAVORITE_ON ? "On" : "Off";
+    Node& star = Scene::Find("FavoriteButton");
+    EXPECT_TRUE(star.Find(shown).IsActiveSelf());
+    EXPECT_FALSE(star.Find(top->favorite == TitleTopContainer::FAVORITE_ON ? "Off" : "On").IsActiveSelf());
+    EXPECT_EQ(star.Find<Sprite>(shown).SpriteName(),
+              top->favorite == TitleTopContainer::FAVORITE_ON ? "icon_star_on" : "icon_star_off");
 }
 
 }  // namespace
