@@ -628,6 +628,7 @@ TEST_F(TitleSceneTest, AResumePointNamesItsChapterAndTheMovieOpensTheDownloadPan
     RunFrames(2);
     EXPECT_EQ(SessionData::Get(SessionDataKey::MOVIE_RETURN_SCENE), SceneName::TitleScene);
     EXPECT_TRUE(Scene::TryFind("DownloadMoviePanel(Clone)"));
+    EXPECT_THAT(SessionData::Get(SessionDataKey::MOVIE_URL), testing::HasSubstr("/movie/1/"));
 }
 
 // The star is sent as it was seen, once however often it is tapped meanwhile, and shows the picture of the answer.
