@@ -129,6 +129,8 @@ void RandomFreePopup::SetInformation() {
 
     panel.Find<ProgressBar>("Rating").SetValue(master ? static_cast<float>(master->ratingAverage / 5) : 0);
     panel.Find<Label>("RatingNum").SetText(Format(Message::ReviewCount, master ? master->ratingCount : 0));
+    // The bar's fill and the count are navy. Its track keeps the layout's light navy: a navy track under a navy fill
+    // would show every rating as a full bar.
     for (const char* name : {"Rating/Fill", "RatingNum"}) panel.Find<Widget>(name).color = kNavy;
 
     // Read wins over Sale, and Sale over Locked.

@@ -32,6 +32,9 @@ protected:
 TEST_F(StoredDataTest, AListMovesAKnownIdToItsEndAndDropsTheOldestWhenFull) {
     for (int id : {1, 7, 9, 7}) PrefsCustomData::Set("ids", id, 3);
     EXPECT_EQ(GetData("ids"), "1,9,7");
+    // A full list that holds the id only moves it: its oldest stays.
+    PrefsCustomData::Set("ids", 9, 3);
+    EXPECT_EQ(GetData("ids"), "1,7,9");
     PrefsCustomData::Set("ids", 4, 3);
     PrefsCustomData::Set("ids", 5, 0);
     PrefsCustomData::Remove("ids", 7);
