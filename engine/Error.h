@@ -24,6 +24,22 @@ struct Error {
 
     // A value: a thread that raises one works on its own copy.
     struct Item {
+        Item() = default;
+        // One text for the reader in either language and for the log.
+        Item(int code, std::string forUserAndSystem)
+            : Code(code),
+              ForJapanese(forUserAndSystem),
+              ForEnglish(forUserAndSystem),
+              ForSystem(std::move(forUserAndSystem)) {}
+        Item(int code, std::string forJapanese, std::string forEnglish, std::string forSystem)
+            : Code(code),
+              ForJapanese(std::move(forJapanese)),
+              ForEnglish(std::move(forEnglish)),
+              ForSystem(std::move(forSystem)) {}
+
+        // Its actions included.
+        Item Clone() const { return *this; }
+
         int Code = -1;
         std::string ForJapanese;
         std::string ForEnglish;
@@ -43,7 +59,8 @@ struct Error {
         void Invoke(std::vector<RetryHandler>& handlers);
     };
 
-    static Item Get(int code);  // an empty item for an unknown code
+    static Item Get(int code);  // a copy of the catalogue's entry, without actions; an empty item for an unknown code
+    static const std::vector<Item>& Catalogue();
 
     // Makes a text safe for a "key=value," report line.
     static std::string SafeConvert(std::string_view text);

@@ -33,4 +33,24 @@ TEST(EngineError, AnActionBelongsToItsCopyAndFiresOnce) {
     EXPECT_EQ(Error::SafeConvert("a = b, c;d\ne"), "a:b&c&d&e");
 }
 
+// One text serves the reader and the log alike; a clone keeps the actions that a catalogue copy starts without.
+TEST(EngineError, AnItemIsMadeOfOneTextOrThreeAndItsCloneKeepsItsActions) {
+    const Error::Item plain(Error::UNKNOWN, "Lost");
+    EXPECT_EQ(plain.ForJapanese + plain.ForEnglish + plain.ForSystem, "LostLostLost");
+    const Error::Item full(Error::NEXT_SCENARIO, "ja", "en", "system");
+    EXPECT_EQ(std::tuple(full.Code, full.ForJapanese, full.ForEnglish, full.ForSystem),
+              std::tuple(Error::NEXT_SCENARIO, "ja", "en", "system"));
+    EXPECT_EQ(Error::Item().Code, -1);
+
+    Error::Item item = Error::Get(Error::CONFIG_CLEAR);
+    int finishes = 0;
+    item.OnFinish.push_back([&](const Error::Item&) { ++finishes; });
+    Error::Item clone = item.Clone();
+    EXPECT_TRUE(clone.IsEnableFinish());
+    clone.InvokeFinish();
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(item.IsEnableFinish());
+    EXPECT_EQ(Error::Get(Error::CONFIG_CLEAR).ForSystem, "InvalidConfig");
+}
+
 }  // namespace ScriptEngine
