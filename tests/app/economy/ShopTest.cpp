@@ -17,6 +17,7 @@
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/shop/ShopTicketTab.h"
 #include "app/economy/ticket/TicketEndNotice.h"
+#include "app/economy/unlock/GetCouponListDao.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/draw/Texture.h"
 #include "platform/host/HostRecord.h"
@@ -84,8 +85,8 @@ TEST(ShopTextTest, ALimitedOfferCountsDaysThenHours) {
     EXPECT_EQ(ShopPackTab::SetEndLimitedItemTime(now, now.AddHours(3).AddMinutes(5).AddSeconds(9)), "03:05:09 left");
 }
 
-// A history read while its call has not ended says so in the log, and gives the empty list: before the first call,
-// and after one that failed, which leaves nothing of the call before it.
+// A history or a story's coupon list read while its call has not ended says so in the log, and gives the empty list:
+// before the first call, and after one that failed, which leaves nothing of the call before it.
 TEST_F(ShopDaoTest, AHistoryReadBeforeItsCallHasEndedIsLoggedAndEmpty) {
     Settings::Set("DEVELOPMENT_BUILD", true);
     const struct {
@@ -98,7 +99,15 @@ TEST_F(ShopDaoTest, AHistoryReadBeforeItsCallHasEndedIsLoggedAndEmpty) {
          [] { return HeartHistoryDao::HeartHistoryList().size(); }, "HeartHistoryDaoへのアクセスはUsing後!!"},
         {"/api/get_point_history_api.php", [] { return PointHistoryDao::Using(); },
          [] { return PointHistoryDao::PointHistoryList().size(); }, "PointHistoryDaoへのアクセスはUsing後!!"},
+        {"/api/get_coupon_list_api.php",
+         []() -> TaskOf<bool> {
+             GetCouponListDao::Reset();
+             co_await GetCouponListDao::Using(205);
+             co_return GetCouponListDao::isDone;
+         },
+         [] { return GetCouponListDao::GetCouponList().size(); }, "DaoへのアクセスはUsing後!!"},
     };
+    service.Command("set coupons.1 1");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const auto readLogged = [&c](std::size_t& size) {
@@ -505,6 +514,33 @@ TEST_F(ShopDaoTest, TheWebSalesLinkHandsItsAddressToTheSystem) {
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }
+}
+
+// Yes first marks that the link was followed, then closes the question, and only then hands the page on; No does none
+// of it.
+TEST_F(ShopDaoTest, TheWebSalesLinkIsMarkedAsFollowedBeforeItsPageOpens) {
+    auto& popup = CommonPopupManager::ShowPopup<HpAppealPopup>(KestleConfig::POPUP_SHOP_HP_APPEAL);
+    popup.SetHpAppealInfo("", "https://example.com/sale", "", "");
+    std::vector<std::pair<std::string, bool>> atOpen;  // the mark, and whether the appeal is in front
+    HostRecord::Watch([&](const HostRecord::Entry& entry) {
+        if (entry.call != "Desktop::OpenUrl") return;
+        atOpen.emplace_back(Tarnix::TXPermanentData::GetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG),
+                            CommonPopupManager::TopPopup() == &popup.GetNode());
+    });
+    popup.OnOpneUrlButton();
+    RunFrames(2);
+    Press("No");
+    RunSeconds(1);
+    EXPECT_TRUE(atOpen.empty());
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG), "");
+
+    popup.OnOpneUrlButton();
+    RunFrames(2);
+    Press("Yes");
+    RunSeconds(1);
+    HostRecord::Watch({});
+    EXPECT_THAT(atOpen, testing::ElementsAre(std::pair<std::string, bool>("1", true)));
+    EXPECT_EQ(CommonPopupManager::TopPopup(), &popup.GetNode());
 }
 
 // The first tap on History runs the histories' menu start even when the shop opened on them: the list chosen when

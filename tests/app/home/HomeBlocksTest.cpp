@@ -20,10 +20,12 @@
 #include "app/home/scene/HomeSceneController.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/shell/web/WebViewPopup.h"
+#include "app/story/detail/StoryDetailPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/data/Format.h"
+#include "platform/draw/Texture.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -705,6 +707,44 @@ TEST_F(HomeBlocksTest, APictureBlockWhoseStoriesAreAllUnknownShowsItsHeaderAlone
     EXPECT_FLOAT_EQ(Widget::BoundsBelow(block, block)->height, 48) << "the header's";
 }
 
+// Of five entries, one of a story no master knows: the tiles take the next three known ones, named by the tiles built;
+// the see-more lists all five under the block's label, and a tile names that label as the story page's way in.
+TEST_F(HomeBlocksTest, APictureBlocksTilesSkipUnknownStoriesAndItsMoreListsEveryEntry) {
+    service.Command(R"(fail /api/home_common_api.php patch home.m_home_layout_banner )"
+                    R"([{"hlid": 1, "tid": 1, "gsid": 101}, {"hlid": 1, "tid": 1, "gsid": 99991},)"
+                    R"( {"hlid": 1, "tid": 1, "gsid": 102}, {"hlid": 1, "tid": 1, "gsid": 103},)"
+                    R"( {"hlid": 1, "tid": 1, "gsid": 104}])");
+    OpenHome(R"([{"id": 1, "type": 4, "kind": "stories", "label": "Pick up", "img": "titles/cafe/banner.jpg",
+                  "stories": [101, 102, 103, 104]}])");
+    Node& block = Block("0010");
+    const Node& grid = block.Find("StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid");
+    EXPECT_THAT(Names(grid), ElementsAre("1", "2", "3"));
+    for (const auto& [tile, story] : {std::pair{"1", 101}, {"2", 102}, {"3", 103}}) {
+        EXPECT_EQ(TextOf(grid.Find(tile), "Story"), MasterDao::mGstoryDao.GetDto(story)->name) << tile;
+    }
+    // The tiles' template lies beside them, out of the grid and hidden.
+    EXPECT_FALSE(grid.TryFind("BannerBase"));
+    const Node* base = nullptr;
+    for (const Node* child : block.Children()) base = child->name == "BannerBase" ? child : base;
+    ASSERT_NE(base, nullptr);
+    EXPECT_FALSE(base->IsActiveSelf());
+
+    ASSERT_TRUE(block.Find("MoreStory").IsActiveSelf());
+    block.Find<TapArea>("MoreStory/Label").onTap();
+    RunSeconds(1);
+    const Node& more = Scene::Find("SeeMorePopup(Clone)");
+    EXPECT_EQ(TextOf(more, "ContentHeader/Label"), "Pick up");
+    EXPECT_THAT(Names(more.Find("ScrollPanel/Table/Story/StoryGrid")), ElementsAre("0", "2", "3", "4"));
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    SessionData::Set(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE, std::string("before"));
+    grid.Find<TapArea>("2").onTap();
+    RunSeconds(1);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE), "Pick up");
+    EXPECT_NE(Scene::Single<StoryDetailPopup>(), nullptr);
+}
+
 TEST_F(HomeBlocksTest, ATitleInTheSpotlightUnderAHeaderHasALowerPictureRaisedToIt) {
     OpenHome(
         R"([{"id": 1, "type": 5, "kind": "titles", "label": "In the spotlight", "img": "titles/cafe/banner.jpg", "titles": [2]},
@@ -774,6 +814,26 @@ TEST_F(HighlyRecommendTest, WithoutARecommendationTheListMovesUpToTheBlocksTopEd
         const Node& list = BlockNode().Find("StoryList");
         EXPECT_EQ(list.position, Vec2(0, 200)) << none;
         EXPECT_FLOAT_EQ(Top(list), 200) << none;
+        service.Command("heal");
+    }
+}
+
+// The character's picture comes from the record's own file on the content host, and sizes its widget as it arrives.
+TEST_F(HighlyRecommendTest, TheCharactersPictureSizesItsWidgetByItsProportionsAsItArrives) {
+    const struct {
+        const char* file;
+        int width, height;
+        Vec2 size;
+    } cases[] = {{"hr/tall.png", 200, 202, {250, 252}}, {"hr/wide.png", 500, 333, {300, 200}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Host(c.file, Texture::Create(c.width, c.height, Color::White())->EncodePng());
+        OpenWith(std::string("new.highly_recommend_info.chara_image_file_name \"") + c.file + "\"");
+        const Node& chara = BlockNode().Find("HighlyPanel/CharaArea/Chara");
+        ASSERT_TRUE(RunUntil([&] { return chara.Get<Picture>().texture != nullptr; }, 10));
+        EXPECT_EQ(chara.Get<Picture>().texture->OwnSize(), Vec2(c.width, c.height));
+        EXPECT_EQ(chara.Get<Widget>().Size(), c.size);
+        EXPECT_FALSE(BlockNode().Find("HighlyPanel/CharaArea/LoadingChara").IsActiveSelf());
         service.Command("heal");
     }
 }
@@ -949,22 +1009,26 @@ TEST_F(HomeBlocksTest, ATapOnATileOrACoverDoesWhatItsBlocksActionSays) {
 }
 
 #include "app/home/blocks/BundleContainer.h"
+#include "app/story/bundle/BundleDetailPopup.h"
 
 // One bundle stands alone with its caption; more stand two to a table, without captions, and the rest are a tap away.
+// A bundle's label shows only when it has one; its tap names no way in.
 TEST_F(HomeBlocksTest, OneBundleStandsAloneWithItsCaptionAndMoreShareATable) {
     OpenHome();
     const auto bundle = [](int id) {
-        return Format(R"({0}{{"bid":{1},"giid":{1},"epn":300,"name":"Set","label":"","img":"",)"
-                      R"("caption":"Two for one","sort":{1}}})",
-                      id == 1 ? "" : ",", id);
+        return Format(R"({0}{{"bid":{1},"giid":{1},"epn":300,"name":"Set","label":"{2}","img":"",)"
+                      R"("caption":"Big set","sort":{1}}})",
+                      id == 1 ? "" : ",", id, id == 2 ? "NEW" : "");
     };
     const struct {
         int bundles;
         const char* variant;
-        std::vector<std::string> tiles;
-        bool hasCaption, hasMore;
-    } cases[] = {{1, "BundleBannerMono", {"01"}, true, false}, {3, "BundleBannerTable", {"01", "02"}, false, true}};
-    for (const auto& [count, variant, tiles, hasCaption, hasMore] : cases) {
+        std::vector<std::string> tiles, labels;
+        const char* caption;
+        bool hasMore;
+    } cases[] = {{1, "BundleBannerMono", {"01"}, {""}, "Big set", false},
+                 {3, "BundleBannerTable", {"01", "02"}, {"", "NEW"}, "", true}};
+    for (const auto& [count, variant, tiles, labels, caption, hasMore] : cases) {
         std::string list;
         for (int id = 1; id <= count; ++id) list += bundle(id);
         MasterDao::mBundleDao.Read(Json::Parse("[" + list + "]"));
@@ -973,15 +1037,34 @@ TEST_F(HomeBlocksTest, OneBundleStandsAloneWithItsCaptionAndMoreShareATable) {
         block.SetHomeBanner(MHomeLayoutDto{.homeLayoutId = 9, .displayLabel = "Sets"});
         RunFrames(1);
         EXPECT_TRUE(block.Find(variant).IsActiveSelf()) << count;
-        std::vector<std::string> shown;
-        for (Node* tile : block.Find(variant).Find("BannerPanel/BannerGridPanel/BannerGrid").Children()) {
+        const Node& grid = block.Find(variant).Find("BannerPanel/BannerGridPanel/BannerGrid");
+        std::vector<std::string> shown, badges;
+        for (Node* tile : grid.Children()) {
             if (!tile->IsActiveSelf() || tile->IsDoomed()) continue;
             shown.push_back(tile->name);
-            EXPECT_EQ(tile->Find("CaptionLabel").IsActiveSelf(), hasCaption) << count;
-            EXPECT_FALSE(tile->Find("DisplayLabel").IsActiveSelf()) << count;
+            EXPECT_EQ(tile->Find("CaptionLabel").IsActiveSelf(), count == 1) << count;
+            EXPECT_EQ(TextOf(*tile, "CaptionLabel"), caption) << count;
+            badges.push_back(tile->Find("DisplayLabel").IsActiveSelf() ? TextOf(*tile, "DisplayLabel/Label") : "");
         }
         EXPECT_EQ(shown, tiles) << count;
+        EXPECT_EQ(badges, labels) << count;
+        EXPECT_FALSE(grid.TryFind("BannerBase")) << "moved out of the grid";
         EXPECT_EQ(block.Find("MoreStory").IsActiveSelf(), hasMore) << count;
+        if (hasMore) {
+            block.Find<TapArea>("MoreStory/Label").onTap();
+            RunSeconds(1);
+            EXPECT_THAT(Names(Scene::Find("SeeMorePopup(Clone)").Find("ScrollPanel/Table/Bundle/BundleGrid")),
+                        ElementsAre("0", "1", "2"));
+            CommonPopupManager::ClosePopup();
+            RunSeconds(1);
+        }
+        SessionData::Set(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE, std::string("before"));
+        grid.Find<TapArea>("01").onTap();
+        RunSeconds(1);
+        EXPECT_NE(Scene::Single<BundleDetailPopup>(), nullptr) << count;
+        EXPECT_EQ(SessionData::Get(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE), "before") << count;
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
         block.GetNode().Destroy();
     }
 }

@@ -420,6 +420,27 @@ TEST_F(HomeSceneTest, TheCarouselWaitsUnderAPopupAndMovesAWholeIntervalAfterItGo
     EXPECT_EQ(Shown(), "1/1");
 }
 
+// Let go, the carousel counts a whole interval afresh, whatever time had passed before it was held, and gives the page
+// back its drags.
+TEST_F(HomeSceneTest, LetGoTheCarouselCountsItsIntervalAfreshAndGivesThePageBack) {
+    OpenHome(R"([{"id": 1, "kind": "banners", "atHead": true, "banners": [{"title": 1}, {"title": 2}, {"title": 3}]},
+                 {"id": 2, "kind": "stories", "stories": [101, 102, 103, 104]},
+                 {"id": 3, "kind": "stories", "stories": [201, 202, 203, 204]},
+                 {"id": 4, "kind": "stories", "stories": [301, 302, 303, 304]}])");
+    RunSeconds(4);
+    Flick(kOnCarousel, {-63, 0});
+    EXPECT_EQ(Shown(), "1/1");
+    RunSeconds(4);
+    EXPECT_EQ(Shown(), "1/1") << "the time before the press does not count";
+    RunSeconds(0.9);
+    EXPECT_EQ(Shown(), "2/2");
+
+    const float before = ListY();
+    DragAndHold(kOnCarousel, {0, 40});
+    Release();
+    EXPECT_NEAR(ListY(), before + 40, 0.01);
+}
+
 TEST_F(HomeSceneTest, ADragBelongsToTheRowOrToThePageByTheWayItSetsOff) {
     OpenHome();
     const float& rowX = RowOf(Block("0020")).GetNode().position.x;

@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/home/HomeTest.h"
 
@@ -144,6 +145,29 @@ TEST_F(HeaderFooterTest, AWaitingRouletteKeepsTheMissionBadge) {
         Frame().Find<Button>("MenuPanel/ChallengeButton").onTap();
         EXPECT_EQ(Shows("MenuPanel/ChallengeButton/Dot"), stays) << lastPlay;
     }
+}
+
+// The news panel's bar wears the skin each time it opens: its back arrow keeps the skin's colour in every state.
+TEST_F(HeaderFooterTest, TheNewsBarWearsTheSkinAndItsBackArrowKeepsItInEveryState) {
+    OpenHome();
+    OpenMenu();
+    Prefs::SetString("skin_color", "#FF0080");
+    Prefs::SetInt("skin_bg_name", 3);
+    Frame().Find<Button>("MenuPanel/NewsButton").onTap();
+    RunFrames();
+    const Node& header = Frame().Find("NewsPanel/Header");
+    const Color skin = Color::Rgb(0xFF0080);
+    EXPECT_EQ(header.Find<Picture>("Background").texture->name, "Common/header_footer_bg_3");
+    EXPECT_EQ(header.Find<Label>("Label").color, skin);
+    EXPECT_EQ(header.Find<Widget>("BackArrow/Icon").color, skin);
+    auto& arrow = header.Find<Button>("BackArrow");
+    using State = Button::State;
+    for (const State state : {State::Hover, State::Disabled, State::Pressed, State::Normal}) {
+        EXPECT_EQ(arrow.ColorOf(state), skin) << static_cast<int>(state);
+    }
+    arrow.SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(header.Find<Widget>("BackArrow/Icon").color, skin);
 }
 
 TEST_F(HeaderFooterTest, TheNewsOpenInPlaceAndMissionsKeepTheirStart) {

@@ -167,11 +167,19 @@ TEST_F(StoryReviewUserPageTest, AReplyThatLeavesAListOutKeepsTheOneBefore) {
 
     // A later page carries no best stories, and a review without like_flag reads as not liked.
     service.Command(
-        R"(fail /api/review_user_page_api.php patch review_list [{"u_story_review_id":7,"like_flag":null}] times 1)");
+        R"(fail /api/review_user_page_api.php patch review_list [{"u_story_review_id":7,"like_flag":null,"like_count":2}] times 1)");
     Load(20100, 0);
     EXPECT_EQ(StoryReviewUserPageDao::bestStoryList.size(), best);
     ASSERT_EQ(StoryReviewUserPageDao::reviewList.size(), 1u);
-    EXPECT_EQ(StoryReviewUserPageDao::reviewList[0].likeFlag, 0);
+    StoryReviewUserPageReviewDto& review = StoryReviewUserPageDao::reviewList[0];
+    EXPECT_EQ(review.likeFlag, 0);
+
+    // The record takes a new like count but refuses one below 0.
+    EXPECT_EQ(review.LikeCount(), 2);
+    review.LikeCount(-1);
+    EXPECT_EQ(review.LikeCount(), 2);
+    review.LikeCount(0);
+    EXPECT_EQ(review.LikeCount(), 0);
 
     // Held until reset.
     Await(StoryReviewUserPageDao::Using({}));
