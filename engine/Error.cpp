@@ -5,8 +5,48 @@
 
 namespace ScriptEngine {
 
-void Error::Item::Invoke(std::vector<RetryHandler>& handlers) {
-    const auto taken = std::exchange(handlers, {});
+Error::Handlers& Error::Handlers::operator=(const Handlers& other) {
+    if (this == &other) return *this;
+    auto copy = other.Snapshot();
+    const std::lock_guard lock(mutex_);
+    list_ = std::move(copy);
+    return *this;
+}
+
+int Error::Handlers::Add(RetryHandler handler) {
+    const std::lock_guard lock(mutex_);
+    list_.emplace_back(++next_, std::move(handler));
+    return next_;
+}
+
+void Error::Handlers::Remove(int subscription) {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(list_, [subscription](const auto& entry) { return entry.first == subscription; });
+}
+
+bool Error::Handlers::IsEmpty() const {
+    const std::lock_guard lock(mutex_);
+    return list_.empty();
+}
+
+std::vector<Error::RetryHandler> Error::Handlers::TakeAll() {
+    std::vector<std::pair<int, RetryHandler>> taken;
+    {
+        const std::lock_guard lock(mutex_);
+        taken = std::exchange(list_, {});
+    }
+    std::vector<RetryHandler> handlers;
+    for (auto& [subscription, handler] : taken) handlers.push_back(std::move(handler));
+    return handlers;
+}
+
+std::vector<std::pair<int, Error::RetryHandler>> Error::Handlers::Snapshot() const {
+    const std::lock_guard lock(mutex_);
+    return list_;
+}
+
+void Error::Item::Invoke(Handlers& handlers) {
+    const auto taken = handlers.TakeAll();
     const Item item = *this;  // an action may close the dialog that owns this item
     for (const auto& handler : taken) handler(item);
 }

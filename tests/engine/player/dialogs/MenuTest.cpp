@@ -154,7 +154,7 @@ TEST_F(MenuTest, TheErrorBoxShowsTheLatestErrorAndThenOneFromItsRetry) {
     const auto box = NErrorDialog::Singleton();
     box->ShowAsync(Error::Item(Error::UNKNOWN, "first"));
     Error::Item second(Error::UNKNOWN, "second");
-    second.OnRetry.push_back([&](auto&) { box->ShowAsync(Error::Item(Error::UNKNOWN, "again")); });
+    second.OnRetry.Add([&](auto&) { box->ShowAsync(Error::Item(Error::UNKNOWN, "again")); });
     box->ShowAsync(second);
     for (const char* message : {"second", "again"}) {
         RunFrames(3);
