@@ -106,4 +106,8 @@ TEST_F(ChallengePopupTest, TimedRowsTellTheTimeLeftAndRowsSinceTheLastViewAreNew
     }
     EXPECT_EQ(limited.Find<Label>("00000/Bar/Label").Text(), "2/5");
     EXPECT_EQ(TXPermanentData::GetData(PrefsDataKey::NEW_DISPLAY_LIMITED_CHALLENGE), "2027-01-10 12:00:00");
+
+    popup.OnLimitedChallengeButton();  // the tab shown
+    RunFrames(60);
+    EXPECT_EQ(service.Calls("/api/get_challenge_list_api.php").size(), 2u);
 }
