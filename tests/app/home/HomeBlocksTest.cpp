@@ -1,9 +1,12 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/widgets/HomeLayoutBannerItem.h"
 #include "app/core/widgets/HomeScroll.h"
 #include "app/data/MasterDao.h"
 #include "app/data/home/HomeDao.h"
+#include "app/data/home/HomeLayoutTables.h"
+#include "app/data/home/UserStoryLists.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/HomePaths.h"
 #include "app/home/blocks/AnnounceContainer.h"
@@ -220,6 +223,49 @@ TEST_F(HomeBlocksTest, ARankingRowKeepsItsRecordButItsTapIsNeverLogged) {
     layout.category = E_HomeLayoutCategoryType::COMMON;
     HomeSceneController::CallTapJoy(layout, *item);
     EXPECT_EQ(tapLogs(), before);
+}
+
+// A tap in the fixed carousel is logged under category 0 whatever tab is shown; elsewhere under the tab. What the item
+// stands for gives the id and value: a banner its picture's name without folder or extension, a story listed for the
+// reader, with no banner row, that story.
+TEST_F(HomeBlocksTest, ATapIsLoggedUnderItsTabOrUnderNoneInTheCarouselWithWhatItStandsFor) {
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    SessionData::Set(SessionDataKey::TAPLOG_HOME_TAB_ID, 4);
+    MAnnounceBannerDto banner;
+    banner.homeAnounceId = 55;
+    banner.imgUrl = "img/banner/spring_sale.png";
+    auto& bannerItem = Node::Create("Banner").Add<HomeLayoutBannerItem>();
+    bannerItem.Init(Row<MAnnounceBannerDto>(banner), E_HomeLayoutType::bannerLayoutType);
+    MHomeLayoutDto carousel;
+    carousel.homeLayoutId = 17;
+    carousel.homeLayoutType = E_HomeLayoutType::bannerLayoutType;
+    carousel.name = "Top carousel";
+
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDtoListTitle(1).at(0);
+    UStoryDto listed;
+    listed.gstoryId = story->gstoryId;
+    auto& storyItem = Node::Create("Story").Add<HomeLayoutBannerItem>();
+    storyItem.Init(Row<UStoryDto>(listed), E_HomeLayoutType::storyLayoutType);
+    MHomeLayoutDto picks;
+    picks.homeLayoutId = 30;
+    picks.homeLayoutType = E_HomeLayoutType::storyLayoutType;
+    picks.name = "Picks";
+
+    const size_t before = service.Calls("/api/log_call_api.php").size();
+    // A log call within a moment of the one before is dropped, as with every kind of log.
+    HomeSceneController::CallTapJoy(carousel, bannerItem);
+    RunSeconds(0.5);
+    HomeSceneController::CallTapJoy(picks, storyItem);
+    RunSeconds(0.5);
+    const auto calls = service.Calls("/api/log_call_api.php");
+    ASSERT_EQ(calls.size(), before + 2);
+    EXPECT_EQ(calls[before]["params"]["content"].ToString(),
+              "HOME_TAP_ACTION : category_type=0 : layout_type=3 : home_layout_id=17 : layout_name=Top carousel : "
+              "param_id=55 : param_value=spring_sale : pid=25");
+    EXPECT_EQ(calls[before + 1]["params"]["content"].ToString(),
+              Format("HOME_TAP_ACTION : category_type=4 : layout_type=2 : home_layout_id=30 : layout_name=Picks : "
+                     "param_id={0} : param_value={1} : pid=25",
+                     story->gstoryId, story->name));
 }
 
 TEST_F(HomeBlocksTest, AStoryListShowsWaitsPricesAndTheCaptionsThatCameLater) {

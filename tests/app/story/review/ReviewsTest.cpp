@@ -32,7 +32,8 @@ TEST(StoryReviewPagerTest, ShowsTheBlockOfFiveAroundThePageAndLightsOnlyArrowsTh
         {1, 3, {1, 2, 3}, false, false, 0, 6},         {1, 5, {1, 2, 3, 4, 5}, false, false, 0, 6},
         {1, 6, {1, 2, 3, 4, 5}, false, true, 0, 6},    {7, 12, {6, 7, 8, 9, 10}, true, true, 5, 11},
         {7, 10, {6, 7, 8, 9, 10}, true, false, 5, 11}, {6, 10, {6, 7, 8, 9, 10}, true, false, 5, 11},
-        {11, 12, {11, 12}, true, false, 10, 16},
+        {11, 12, {11, 12}, true, false, 10, 16},       {5, 10, {1, 2, 3, 4, 5}, false, true, 0, 6},
+        {6, 11, {6, 7, 8, 9, 10}, true, true, 5, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.now << " of " << c.max);
