@@ -14,8 +14,11 @@
 #include "app/story/review/StoryReviewUserPagePopup.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TapArea.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -294,6 +297,40 @@ TEST_F(StoryReviewListTest, TheEditorsInquiryLinkStandsAtItsPlaceAcrossTheScreen
     RunSeconds(1);
     EXPECT_NEAR(editor.GetNode().Find("ReviewBlock/Note/Link").WorldPosition().x, StoryReviewEditPopup::kNoteLinkWorldX,
                 1e-4);
+}
+
+// The end of a comment that outgrows its box stays in view: the panel moves up by what lies below the box and the clip
+// goes down as far, unless the reader has scrolled away from the end; short again, it all goes back.
+TEST_F(StoryReviewListTest, ALongCommentKeepsItsEndInViewUntilTheReaderScrollsAway) {
+    auto& editor = CommonPopupManager::ShowPopup<StoryReviewEditPopup>(KestleConfig::POPUP_STORY_REVIEW_EDIT);
+    editor.ShowPopup(201);
+    RunSeconds(1);
+    Node& node = editor.GetNode();
+    auto& input = node.Find<TextInput>("ReviewBlock/ReviewComment/ScrollPanel/Comment");
+    Node& scroll = node.Find("ReviewBlock/ReviewComment/ScrollPanel");
+    const Vec2 initial = scroll.position;
+    const Rect view = scroll.Get<ScrollView>().ViewRect();
+    std::string comment;
+    for (int line = 0; line < 12; ++line) comment += "A line of the comment\n";
+    input.SetValue(comment);
+    const float h = node.Find<Label>("ReviewBlock/ReviewComment/ScrollPanel/Comment/Label").Printed().size.y;
+    ASSERT_GT(h, StoryReviewEditPopup::DEFAULT_COMMENT_SIZE);
+    const float below = h - StoryReviewEditPopup::DEFAULT_COMMENT_SIZE;
+    EXPECT_EQ(scroll.position, Vec2(initial.x, initial.y + below));
+    EXPECT_NEAR(scroll.Get<ScrollView>().ViewRect().y, view.y - below, 0.01);
+    const TapArea& tap = node.Find<TapArea>("ReviewBlock/ReviewComment/ScrollPanel/Comment");
+    EXPECT_NEAR(tap.center.y, -h / 2, 0.01);
+    EXPECT_NEAR(tap.size->y, h, 0.01);
+
+    scroll.Get<ScrollView>().MoveTo({initial.x, initial.y + 10});
+    input.SetValue(comment + "More\nMore\n");
+    EXPECT_EQ(scroll.position, Vec2(initial.x, initial.y + 10));
+
+    input.SetValue("Short");
+    EXPECT_NEAR(tap.center.y, -StoryReviewEditPopup::DEFAULT_COMMENT_SIZE / 2, 0.01);
+    EXPECT_NEAR(tap.size->y, StoryReviewEditPopup::DEFAULT_COMMENT_SIZE, 0.01);
+    EXPECT_EQ(scroll.position, initial);
+    EXPECT_NEAR(scroll.Get<ScrollView>().ViewRect().y, view.y, 0.01);
 }
 
 // A best story the reader wrote nothing about says so in the middle of the comment's place.
