@@ -86,6 +86,7 @@ Task MyRoomCharaReleaseDao::Using(Json sendDic) {
 }
 
 TaskOf<bool> MyRoomSettingDao::Using(std::string url, Json sendDic) {
+    // As with the key: a call that fails must not leave the last stored setting to be read as its own.
     settingResult = 0;
     const std::optional<Json> reply = co_await CommonWebRequest::Api(url, std::move(sendDic));
     if (!reply) co_return false;
