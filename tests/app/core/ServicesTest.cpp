@@ -3,6 +3,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/Resident.h"
 #include "app/core/services/AdjustSettings.h"
+#include "app/core/services/FirebaseAnalyticsManager.h"
 #include "app/core/services/IronSourceManager.h"
 #include "app/core/services/PushNotificationAchievementController.h"
 #include "app/core/services/ReproInitializer.h"
@@ -17,6 +18,7 @@
 #include "platform/host/HostRecord.h"
 #include "platform/host/PhoneServices.h"
 #include "platform/host/Tracking.h"
+#include "platform/io/Settings.h"
 #include "platform/ui/Picture.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -163,6 +165,35 @@ TEST_F(ServicesTest, TheStartEventCarriesDeviceIdsOnlyAfterConsent) {
     EXPECT_FALSE(sendsIds());
     Tarnix::TXPermanentData::SetData("POLICY_VERSION", "1");
     EXPECT_TRUE(sendsIds());
+}
+
+// Scene starts wait for the analytics service and are logged in their order once it is ready; when it cannot be used
+// that is logged as an error, and they never are.
+using AnalyticsTest = SceneTest;
+
+TEST_F(AnalyticsTest, SceneStartsAreLoggedInOrderOnlyOnceTheServiceIsReady) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    for (const bool isAvailable : {true, false}) {
+        Analytics::SetAvailable(isAvailable);
+        testing::internal::CaptureStderr();
+        Node::Create("Analytics").Add<FirebaseAnalyticsManager>();
+        FirebaseAnalyticsManager::AnalyticsLoadScene("HomeScene");
+        FirebaseAnalyticsManager::AnalyticsLoadScene("TitleScene");
+        const std::size_t before = HostRecord::SubjectsOf("Analytics::LogEvent").size();
+        RunFrames(3);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("error: The analytics service is not available") != std::string::npos, !isAvailable);
+        const std::vector<std::string> events = HostRecord::SubjectsOf("Analytics::LogEvent");
+        if (isAvailable) {
+            EXPECT_THAT(std::vector(events.begin() + static_cast<long>(before), events.end()),
+                        ElementsAre("scene_HomeScene", "scene_TitleScene"));
+        } else {
+            EXPECT_EQ(events.size(), before);
+        }
+        Scene::Find("Analytics").Destroy();
+        RunFrames();
+    }
+    Analytics::SetAvailable(true);
 }
 
 TEST_F(ServicesTest, OnlyAPushMessageWithAnIdIsReported) {
