@@ -21,6 +21,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/data/Format.h"
+#include "platform/io/Settings.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -765,8 +766,36 @@ TEST_F(HomeBlocksTest, TheDailyFreeBlockKeepsTheScreensRate) {
     Screen::Resize(480, 1220);
     Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE, &Node::Create("Blocks"));
     auto& container = block.Get<DailyFreeContainer>();
-    container.SetBanner(MHomeLayoutDto{}, {DailyFreeListDto{}});
+    container.SetBanner(MHomeLayoutDto{}, Rows<DailyFreeListDto>{DailyFreeListDto{}});
     EXPECT_FLOAT_EQ(container.mScreenRate, 0.7f);
+}
+
+// A list that the reply sent as null is logged; an empty one builds nothing, silently, and leaves the templates.
+TEST_F(HomeBlocksTest, TheDailyFreeBlockLogsOnlyAMissingList) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const std::pair<std::optional<Rows<DailyFreeListDto>>, bool> cases[] = {{std::nullopt, true},
+                                                                            {Rows<DailyFreeListDto>{}, false}};
+    for (const auto& [list, logged] : cases) {
+        Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE, &Node::Create("Blocks"));
+        const std::vector<std::string> templates = Names(block.Find("BannerPanel/BannerGrid"));
+        testing::internal::CaptureStderr();
+        block.Get<DailyFreeContainer>().SetBanner(MHomeLayoutDto{}, list);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("dailyFreeList is null") != std::string::npos, logged) << log;
+        EXPECT_EQ(Names(block.Find("BannerPanel/BannerGrid")), templates);
+    }
+}
+
+// The reply's null list is none, and an empty one is an empty list.
+TEST(DailyFreeDtoTest, ANullListIsNoneAndAnEmptyOneIsEmpty) {
+    const auto read = [](std::string_view list) {
+        return Json::Parse(Format(R"({{"new_daily_free_info": null, "daily_free_list": {0}}})", list))
+            .To<DailyFreeDto>();
+    };
+    EXPECT_FALSE(read("null").dailyFreeList);
+    ASSERT_TRUE(read("[]").dailyFreeList);
+    EXPECT_TRUE(read("[]").Offers().empty());
+    EXPECT_TRUE(read("null").Offers().empty());
 }
 
 }  // namespace
