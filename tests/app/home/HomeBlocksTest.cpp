@@ -6,6 +6,7 @@
 #include "app/data/home/HomeDao.h"
 #include "app/home/HomePaths.h"
 #include "app/home/blocks/AnnounceContainer.h"
+#include "app/home/blocks/CaptionTitleContainer.h"
 #include "app/home/blocks/DailyFreeContainer.h"
 #include "app/home/blocks/FreeStoryContainers.h"
 #include "app/home/blocks/HighlyRecommendContainer.h"
@@ -677,6 +678,34 @@ TEST_F(HomeBlocksTest, ATitleInTheSpotlightUnderAHeaderHasALowerPictureRaisedToI
         EXPECT_FALSE(block->Find("PrologueSprite").Get<Button>().tints);
         EXPECT_FALSE(block->Find("Texture").Get<Button>().tints);
     }
+}
+
+// A title without a label has no badge, and one whose page has no prologue row only sends the tap log for its
+// prologue control.
+TEST_F(HomeBlocksTest, ATitleInTheSpotlightWithoutALabelOrAPrologueShowsNoBadgeAndItsPrologueOpensNothing) {
+    OpenHome();
+    MasterDao::mTitlePageDao.Read(Json::Parse(R"([{"tid": 2, "type": 1, "name": "", "img": "", "file": "page"},
+                                                  {"tid": 2, "type": 4, "name": "", "img": "", "file": "about"}])"));
+    MasterDao::mTitleIntroductionLabelDao.Read(Json::Parse("[]"));
+    MHomeLayoutDto layout;
+    layout.homeLayoutId = 1;
+    layout.homeLayoutType = E_HomeLayoutType::titleWithCaptionLayoutType;
+    layout.displayLabel = "In the spotlight";
+    Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_CAPTION_TITLE, Scene::Root());
+    auto& container = block.Get<CaptionTitleContainer>();
+    container.SetLayoutData(Row<MHomeLayoutDto>(layout));
+    container.SetLayout(layout, Json::Parse(R"([{"hlid": 1, "tid": 2, "gsid": 0}])").To<Rows<MHomeLayoutBannerDto>>());
+    EXPECT_FALSE(block.Find("TitleBase/AdSprite").IsActiveSelf());
+
+    const auto tapLogs = [&] { return service.Calls("/api/log_call_api.php").size(); };
+    RunSeconds(1.5);
+    const size_t before = tapLogs();
+    SessionData::Set(SessionDataKey::STORY_GSTORY_ID, 0);
+    block.Find("PrologueSprite").Get<Button>().onTap();
+    RunSeconds(2);
+    EXPECT_EQ(tapLogs(), before + 1);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_GSTORY_ID), 0);
+    EXPECT_TRUE(IsRunningScene(SceneName::HomeScene));
 }
 
 }  // namespace
