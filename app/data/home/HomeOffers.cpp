@@ -36,6 +36,11 @@ void DailyFreeDto::Read(const Json& row) {
     row.Required("daily_free_list", dailyFreeList);
 }
 
+const Rows<DailyFreeListDto>& DailyFreeDto::Offers() const {
+    static const Rows<DailyFreeListDto> none;
+    return dailyFreeList ? *dailyFreeList : none;
+}
+
 void RandomFreeDto::Read(const Json& row) {
     row.Optional("m_random_free_id", randomFreeId);
     row.Optional("icon_file_name", iconFileName);

@@ -37,8 +37,11 @@ struct DailyFreeListDto {
 struct DailyFreeDto {
     void Read(const Json& row);
 
+    /// The offers, or none where the reply's list was null.
+    const Rows<DailyFreeListDto>& Offers() const;
+
     std::optional<NewDailyFreeInfoDto> newDailyFreeInfo;
-    Rows<DailyFreeListDto> dailyFreeList;
+    std::optional<Rows<DailyFreeListDto>> dailyFreeList;  // none for a null list, which the block logs
 };
 
 struct RandomFreeDto {

@@ -10,6 +10,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/HomePaths.h"
 #include "app/home/blocks/AnnounceContainer.h"
+#include "app/home/blocks/CaptionTitleContainer.h"
 #include "app/home/blocks/DailyFreeContainer.h"
 #include "app/home/blocks/FreeStoryContainers.h"
 #include "app/home/blocks/HighlyRecommendContainer.h"
@@ -27,6 +28,7 @@
 #include "platform/core/Screen.h"
 #include "platform/data/Format.h"
 #include "platform/draw/Texture.h"
+#include "platform/io/Settings.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -766,6 +768,34 @@ TEST_F(HomeBlocksTest, ATitleInTheSpotlightUnderAHeaderHasALowerPictureRaisedToI
     }
 }
 
+// A title without a label has no badge, and one whose page has no prologue row only sends the tap log for its
+// prologue control.
+TEST_F(HomeBlocksTest, ATitleInTheSpotlightWithoutALabelOrAPrologueShowsNoBadgeAndItsPrologueOpensNothing) {
+    OpenHome();
+    MasterDao::mTitlePageDao.Read(Json::Parse(R"([{"tid": 2, "type": 1, "name": "", "img": "", "file": "page"},
+                                                  {"tid": 2, "type": 4, "name": "", "img": "", "file": "about"}])"));
+    MasterDao::mTitleIntroductionLabelDao.Read(Json::Parse("[]"));
+    MHomeLayoutDto layout;
+    layout.homeLayoutId = 1;
+    layout.homeLayoutType = E_HomeLayoutType::titleWithCaptionLayoutType;
+    layout.displayLabel = "In the spotlight";
+    Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_CAPTION_TITLE, Scene::Root());
+    auto& container = block.Get<CaptionTitleContainer>();
+    container.SetLayoutData(Row<MHomeLayoutDto>(layout));
+    container.SetLayout(layout, Json::Parse(R"([{"hlid": 1, "tid": 2, "gsid": 0}])").To<Rows<MHomeLayoutBannerDto>>());
+    EXPECT_FALSE(block.Find("TitleBase/AdSprite").IsActiveSelf());
+
+    const auto tapLogs = [&] { return service.Calls("/api/log_call_api.php").size(); };
+    RunSeconds(1.5);
+    const size_t before = tapLogs();
+    SessionData::Set(SessionDataKey::STORY_GSTORY_ID, 0);
+    block.Find("PrologueSprite").Get<Button>().onTap();
+    RunSeconds(2);
+    EXPECT_EQ(tapLogs(), before + 1);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_GSTORY_ID), 0);
+    EXPECT_TRUE(IsRunningScene(SceneName::HomeScene));
+}
+
 }  // namespace
 
 namespace {
@@ -873,8 +903,36 @@ TEST_F(HomeBlocksTest, TheDailyFreeBlockKeepsTheScreensRate) {
     Screen::Resize(480, 1220);
     Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE, &Node::Create("Blocks"));
     auto& container = block.Get<DailyFreeContainer>();
-    container.SetBanner(MHomeLayoutDto{}, {DailyFreeListDto{}});
+    container.SetBanner(MHomeLayoutDto{}, Rows<DailyFreeListDto>{DailyFreeListDto{}});
     EXPECT_FLOAT_EQ(container.mScreenRate, 0.7f);
+}
+
+// A list that the reply sent as null is logged; an empty one builds nothing, silently, and leaves the templates.
+TEST_F(HomeBlocksTest, TheDailyFreeBlockLogsOnlyAMissingList) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const std::pair<std::optional<Rows<DailyFreeListDto>>, bool> cases[] = {{std::nullopt, true},
+                                                                            {Rows<DailyFreeListDto>{}, false}};
+    for (const auto& [list, logged] : cases) {
+        Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE, &Node::Create("Blocks"));
+        const std::vector<std::string> templates = Names(block.Find("BannerPanel/BannerGrid"));
+        testing::internal::CaptureStderr();
+        block.Get<DailyFreeContainer>().SetBanner(MHomeLayoutDto{}, list);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("dailyFreeList is null") != std::string::npos, logged) << log;
+        EXPECT_EQ(Names(block.Find("BannerPanel/BannerGrid")), templates);
+    }
+}
+
+// The reply's null list is none, and an empty one is an empty list.
+TEST(DailyFreeDtoTest, ANullListIsNoneAndAnEmptyOneIsEmpty) {
+    const auto read = [](std::string_view list) {
+        return Json::Parse(Format(R"({{"new_daily_free_info": null, "daily_free_list": {0}}})", list))
+            .To<DailyFreeDto>();
+    };
+    EXPECT_FALSE(read("null").dailyFreeList);
+    ASSERT_TRUE(read("[]").dailyFreeList);
+    EXPECT_TRUE(read("[]").Offers().empty());
+    EXPECT_TRUE(read("null").Offers().empty());
 }
 
 }  // namespace
