@@ -5,7 +5,6 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
-#include "app/data/Reply.h"
 #include "framework/Debug.h"
 #include "platform/core/Scope.h"
 
@@ -54,21 +53,23 @@ void CampaignTitleListDao::ReadIfUnknown(const Json& campaignList) {
 
 namespace {
 
+// The members in the reply's order: what comes before a faulty row is kept, the gift box's date included.
 void ReadCampaignTitles(const Json& data) {
     auto& campaigns = *CampaignTitleListDao::campaignDataDic;
     auto& coupons = *CampaignTitleListDao::couponDataDic;
-    if (data["campaign_list"].HasValue()) {
-        if (!data["campaign_list"].IsObject()) throw JsonError("campaign_list is not an object");
-        for (const auto& [titleId, rows] : data["campaign_list"].Members()) {
-            auto& list = campaigns.Set(Json(titleId).ToInt(), {});
-            for (const Json& row : rows.Items()) list.push_back(row.To<CampaignTitleListDto>());
+    for (const auto& [key, value] : data.Members()) {
+        if (!value.HasValue()) continue;
+        if (key == "campaign_list") {
+            if (!value.IsObject()) throw JsonError("campaign_list is not an object");
+            for (const auto& [titleId, rows] : value.Members()) {
+                auto& list = campaigns.Set(Json(titleId).ToInt(), {});
+                for (const Json& row : rows.Items()) list.push_back(row.To<CampaignTitleListDto>());
+            }
+        } else if (key == "coupon_list") {
+            for (const Json& row : value.Items()) coupons.push_back(row.To<CouponListDto>());
+        } else if (key == "ustock_latest_date") {
+            CampaignTitleListDao::ustockLatestDate = data.Get<std::string>("ustock_latest_date");
         }
-    }
-    if (data["coupon_list"].HasValue()) {
-        for (const Json& row : data["coupon_list"].Items()) coupons.push_back(row.To<CouponListDto>());
-    }
-    if (data["ustock_latest_date"].HasValue()) {
-        CampaignTitleListDao::ustockLatestDate = data.Get<std::string>("ustock_latest_date");
     }
 }
 
@@ -85,15 +86,15 @@ Task CampaignTitleListDao::Using() {
     campaignDataDic.emplace();
     couponDataDic.emplace();
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_CAMPAIGN_TITLE);
+    if (!reply) co_return;
     // Rows are added one by one, so what was read before a faulty one stays.
-    isDone = ReadReply(reply, [](const Json& data) {
-        try {
-            ReadCampaignTitles(data);
-        } catch (const JsonError&) {
-            Debug::LogError("キャンペーンデータ取得失敗（インターフェースが異なる）");
-            throw;
-        }
-    });
+    try {
+        ReadCampaignTitles(*reply);
+        isDone = true;
+    } catch (const std::runtime_error& failure) {
+        Debug::LogError("キャンペーンデータ取得失敗（インターフェースが異なる）");
+        Debug::LogException(failure);
+    }
 }
 
 CampaignMap& CampaignTitleListDao::CampaignDataDic() {

@@ -91,14 +91,19 @@ protected:
     Rows<T> mDtoList;
 };
 
+// Whether the id map of a table holds the list's own records or records of its own, made from the same rows.
+enum class IdRecords { Shared, Separate };
+
 // A table that also finds a row by its id. Of two rows with one id, that is the later.
-template <class T, int T::*kId>
+template <class T, int T::*kId, IdRecords kRecords = IdRecords::Shared>
 class IndexedTable : public RowTable<T> {
 public:
     void Read(const Json& list) {
         RowTable<T>::Read(list);
         mDtoDic_.clear();
-        for (const Row<T>& row : this->mDtoList) mDtoDic_[(*row).*kId] = row;
+        for (const Row<T>& row : this->mDtoList) {
+            mDtoDic_[(*row).*kId] = kRecords == IdRecords::Shared ? row : Row<T>(T(*row));
+        }
     }
     Row<T> GetDto(int id) const {
         auto found = mDtoDic_.find(id);

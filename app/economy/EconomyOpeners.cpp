@@ -58,7 +58,7 @@ void OpenStoryCouponExchange(StoryCouponOffer offer, Action close) {
 Task OfferStoryCoupon(StoryCouponOffer offer, Action noCoupon, Action close) {
     GetCouponListDao::Reset();
     co_await GetCouponListDao::Using(offer.storyId);
-    if (GetCouponListDao::GetCouponList.empty()) {
+    if (GetCouponListDao::GetCouponList().empty()) {
         if (noCoupon) noCoupon();
         co_return;
     }

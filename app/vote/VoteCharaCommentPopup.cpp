@@ -51,7 +51,6 @@ void VoteCharaCommentPopup::ShowCharaCommentPop() {
 Task VoteCharaCommentPopup::Load() {
     const bool isLoaded = co_await VoteCharaCommentDao::Using();
     voteId = SessionData::Get(VOTE_ID);
-    if (voteId == 0 && VoteHomeDao::mVoteDto) voteId = VoteHomeDao::mVoteDto->mVoteId;
     // The flags follow the vote home's event, which is what the reader sees under this popup.
     activeType = VoteHomeDao::mVoteDto ? VoteHomeDao::mVoteDto->activeStatusId : 0;
     voteActive = activeType == 1 || activeType == 2;

@@ -103,9 +103,10 @@ void SetData(const std::string& key, const std::string& value) {
     Write(storedKey, value);
 }
 
-std::vector<std::string> GetDataArray(const std::string& key) {
+std::optional<std::vector<std::string>> GetDataArray(const std::string& key) {
     const std::string joined = GetData(key);
-    return joined.empty() ? std::vector<std::string>() : Text::Split(joined, ',');
+    if (joined.empty()) return std::nullopt;
+    return Text::Split(joined, ',');
 }
 
 void SetDataArray(const std::string& key, const std::vector<std::string>& array) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ std::string GetData(const std::string& key);
 std::string GetData(KEY key);
 void SetData(const std::string& key, const std::string& value);
 
-// Items are joined with commas, unescaped. An empty value reads as no items.
-std::vector<std::string> GetDataArray(const std::string& key);
+// Items are joined with commas, unescaped. An empty or absent value reads as none, so a list of one empty item
+// cannot be told from no list.
+std::optional<std::vector<std::string>> GetDataArray(const std::string& key);
 void SetDataArray(const std::string& key, const std::vector<std::string>& array);
 
 bool HasKey(const std::string& key);

@@ -2,6 +2,7 @@
 // It is kept in memory only. Main thread only, like everything in this folder.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,8 @@ struct Entry {
 };
 
 void Add(std::string call, std::string subject = {}, Fields fields = {});
+/// Runs for each entry as it is added, for a test that asks what stood at that moment; an empty one stops it.
+void Watch(std::function<void(const Entry&)> watcher);
 /// Oldest first.
 std::vector<Entry> Entries();
 std::vector<std::string> SubjectsOf(std::string_view call);

@@ -76,6 +76,13 @@ void Button::SetSprite(State state, std::string name) {
     if (!IsEnabled()) Refresh();
 }
 
+std::optional<Color> Button::ColorOf(State state) const {
+    if (state != State::Normal) return colors_[Index(state)];
+    const Widget* widget = Face();
+    if (!widget) return std::nullopt;
+    return color_.Own(widget->color.WithAlpha(1)).WithAlpha(widget->color.a);
+}
+
 std::string Button::SpriteOf(State state) const {
     const Sprite* sprite = Face() ? Face()->As<Sprite>() : nullptr;
     if (!sprite) return {};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/core/Color.h"
 #include "platform/ui/TapArea.h"
@@ -32,6 +33,8 @@ public:
     void SetColor(State state, Color color);
     /// The same colour in every state.
     void SetColors(Color color);
+    /// The colour set for that state: the face's own for the normal one, none where another was given none.
+    std::optional<Color> ColorOf(State state) const;
     void SetSprite(State state, std::string name);
     /// What the face shows in that state: its own sprite, unless the state has one; empty if the face is no sprite.
     std::string SpriteOf(State state) const;

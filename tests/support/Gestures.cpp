@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/core/Runtime.h"
 #include "platform/ui/Placement.h"
 #include "platform/ui/TapArea.h"
@@ -23,6 +25,17 @@ void Tap(const Node& node) {
     const std::optional<Vec2> point = area ? Input::ReachablePoint(*area) : std::nullopt;
     ASSERT_TRUE(point) << node.Path() << " cannot be tapped";
     TapAt(*point);
+}
+
+std::vector<Node*> ReachableButtons() {
+    std::vector<Node*> buttons;
+    for (const Input::Tappable& tappable : Input::TappableAreas()) {
+        Node& node = tappable.area->GetNode();
+        if (node.name.ends_with("Button") ? node.TryFind("Label") != nullptr : node.name == "Page")
+            buttons.push_back(&node);
+    }
+    std::ranges::sort(buttons, {}, [](Node* button) { return button->position.x; });
+    return buttons;
 }
 
 void TapAt(Vec2 point) {

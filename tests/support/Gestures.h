@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Node.h"
 #include "platform/input/Input.h"
@@ -22,6 +23,10 @@ void Release();
 void Drag(Vec2 from, Vec2 by);
 /// Lets go in mid-movement.
 void Flick(Vec2 from, Vec2 by);
+
+/// The buttons that a tap can reach now, from left to right: the nodes named "...Button" that hold a "Label", and
+/// "Page".
+std::vector<Node*> ReachableButtons();
 
 /// Into the text input that was tapped last.
 void Type(std::string text);

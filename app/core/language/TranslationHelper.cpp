@@ -7,8 +7,8 @@
 
 namespace TranslationHelper {
 
-TaskOf<std::optional<TranslatedPath>> GetTranslatedPath(std::string originalFilePath, std::string gstoryId,
-                                                        Row<MTitleDto> titleDto) {
+Task GetTranslatedPath(std::string originalFilePath, std::string gstoryId, Row<MTitleDto> titleDto,
+                       std::function<void(const TranslatedPath&)> onFinishTranslate) {
     const Json sendDic{{"src_file_path", originalFilePath},
                        {"lang", LanguageManager::currentLanguage()},
                        {"contents", titleDto->domainName},
@@ -21,8 +21,7 @@ TaskOf<std::optional<TranslatedPath>> GetTranslatedPath(std::string originalFile
         isWhole =
             reply.Optional("translated_domain", path.domain) && reply.Optional("translated_file_path", path.savePath);
     });
-    if (isWhole) co_return path;
-    co_return std::nullopt;
+    if (isWhole && onFinishTranslate) onFinishTranslate(path);
 }
 
 }  // namespace TranslationHelper

@@ -1,12 +1,8 @@
 #include "app/core/scene/TitleMovie.h"
 
-#include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
-#include "app/core/scene/CommonSceneManager.h"
 #include "framework/device/TXPlugin.h"
 #include "platform/data/Url.h"
-
-using namespace SessionDataKey;
 
 std::optional<Files::Path> TitleMovie::LocalPath(const std::string& url, int titleId) {
     const std::string path = url.substr(0, url.find_first_of("?#"));
@@ -21,11 +17,4 @@ TaskOf<bool> TitleMovie::Fetch(std::string url, int titleId) {
     if (!file) co_return false;
     if (Files::Exists(*file)) co_return true;
     co_return co_await CommonWebRequest::Download(url, *file, true);
-}
-
-Task TitleMovie::Play(std::string url, int titleId) {
-    if (!co_await Fetch(url, titleId)) co_return;
-    SessionData::Set(MOVIE_URL, LocalPath(url, titleId)->string());
-    SessionData::Set(MOVIE_RETURN_SCENE, SceneName::TitleScene);
-    co_await CommonSceneManager::LoadScene(SceneName::MovieScene);
 }

@@ -12,7 +12,5 @@ namespace TitleMovie {
 std::optional<Files::Path> LocalPath(const std::string& url, int titleId);
 /// Downloads it unless it is there, letting the reader retry; false after giving up.
 TaskOf<bool> Fetch(std::string url, int titleId);
-/// Plays it full screen, downloading it first, and comes back to the title page.
-Task Play(std::string url, int titleId);
 
 }  // namespace TitleMovie

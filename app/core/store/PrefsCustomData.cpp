@@ -21,7 +21,7 @@ bool EraseFirst(std::vector<std::string>& list, int id) {
 
 std::vector<int> PrefsCustomData::Get(const std::string& prefskey) {
     std::vector<int> ids;
-    for (const std::string& piece : TXPermanentData::GetDataArray(prefskey)) {
+    for (const std::string& piece : TXPermanentData::GetDataArray(prefskey).value_or(std::vector<std::string>())) {
         const auto id = Text::TryParseInt(piece);
         if (!id) {
             TXPermanentData::Delete(prefskey);
@@ -33,7 +33,7 @@ std::vector<int> PrefsCustomData::Get(const std::string& prefskey) {
 }
 
 void PrefsCustomData::Set(const std::string& key, int id, int saveMaxcount) {
-    std::vector<std::string> list = TXPermanentData::GetDataArray(key);
+    std::vector<std::string> list = TXPermanentData::GetDataArray(key).value_or(std::vector<std::string>());
     EraseFirst(list, id);
     if (saveMaxcount > 0 && std::ssize(list) >= saveMaxcount) list.erase(list.begin());
     list.push_back(std::to_string(id));
@@ -41,7 +41,7 @@ void PrefsCustomData::Set(const std::string& key, int id, int saveMaxcount) {
 }
 
 void PrefsCustomData::Remove(const std::string& key, int id) {
-    std::vector<std::string> list = TXPermanentData::GetDataArray(key);
+    std::vector<std::string> list = TXPermanentData::GetDataArray(key).value_or(std::vector<std::string>());
     if (EraseFirst(list, id)) SavePrefsCsvFormat(key, list);
 }
 

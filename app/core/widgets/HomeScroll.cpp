@@ -1,6 +1,7 @@
 #include "app/core/widgets/HomeScroll.h"
 
 #include "platform/animation/Tween.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollBar.h"
@@ -58,8 +59,6 @@ void HomeScroll::BannerReposition() {
         return;
     }
     isScroll_ = true;
-    // Taking the list back to its top moves the carousel on its own.
-    if (announcePanel_->Get<TweenPosition>().IsEnabled()) return;
     float& carousel = announcePanel_->position.y;
     if (step > 0) {
         if (y > contentsPositionBase_) isScrollDown = true;
@@ -78,8 +77,8 @@ void HomeScroll::ShowScrollBar() {
     if (buttonGroup_) buttonGroup_->SetActive(true);
     isShowTopLink_ = (!std::exchange(isFirstHomeAccess_, false) && isScrollDown) || isBottomSpring;
     FadeButtons(isShowTopLink_ ? -kQuickFade : kQuickFade, -1);
-    settling_.Stop();
-    settling_ = StartTask(CheckIsScroll());
+    // Each frame of movement schedules a settling of its own; those that find the list still moving end at once.
+    StartTask(CheckIsScroll());
 }
 
 Task HomeScroll::CheckIsScroll() {
@@ -131,14 +130,30 @@ Task HomeScroll::SlideIn() {
     ShowButtonGroupAndHideTopLink();
 }
 
+// The list is at its top at once, and what it holds slides there from where it was. The list is held at its top for
+// as long as the carousel takes to come back, not at all when it is in its place; the buttons show then.
 Task HomeScroll::MoveScrollTop() {
-    // The list is at its top at once, and what it holds slides there from where it was.
-    slideContainer_->Get<TweenPosition>().from.y = ListY();
-    const Vec2 carousel = announcePanel_->position;
-    announcePanel_->Get<TweenPosition>().Restart(carousel, {carousel.x, announcePosittionBase_});
+    list_->StopMoving();
     list_->SetEnabled(false);
     Finally release([list = list_] {
         if (list) list->SetEnabled(true);
     });
-    co_await SlideIn();
+    float wait = 0;
+    const Vec2 carousel = announcePanel_->position;
+    if (carousel.y != announcePosittionBase_) {
+        auto& back = announcePanel_->Get<TweenPosition>();
+        back.Restart(carousel, {carousel.x, announcePosittionBase_});
+        wait = back.duration;
+    }
+    auto& slide = slideContainer_->Get<TweenPosition>();
+    slide.from.y = ListY();
+    list_->MoveTo({});
+    slide.Restart();
+    scrollPositionBefore_ = ListY();
+    for (float timer = Clock::DeltaTime(); timer <= wait; timer += Clock::DeltaTime()) {
+        list_->MoveTo({});
+        scrollPositionBefore_ = ListY();
+        co_await NextFrame();
+    }
+    ShowButtonGroupAndHideTopLink();
 }

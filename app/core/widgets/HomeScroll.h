@@ -67,5 +67,4 @@ private:
     bool isScroll_ = false;
     bool isShowTopLink_ = false;
     bool isFirstHomeAccess_ = true;
-    TaskHandle settling_;
 };

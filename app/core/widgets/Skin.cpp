@@ -2,6 +2,7 @@
 
 #include "platform/io/Prefs.h"
 #include "platform/layout/Theme.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Picture.h"
 
 TexturePtr Skin::Background() {
@@ -19,5 +20,14 @@ void Skin::Paint(const Node& top) {
         } else {
             widget->color = color.WithAlpha(widget->color.a);
         }
+    }
+    // A button whose face wears the skin keeps its colour when hovered, pressed or disabled.
+    for (Button* button : top.AllBelow<Button>(Node::Search::All)) {
+        const Widget* face = button->face ? button->face.Get() : button->TryGet<Widget>();
+        if (!face || face->GetNode().tag != "Skin") continue;
+        for (const Button::State state : {Button::State::Hover, Button::State::Disabled, Button::State::Pressed}) {
+            button->SetColor(state, color);
+        }
+        button->SetColor(Button::State::Normal, color.WithAlpha(face->color.a));
     }
 }

@@ -8,7 +8,8 @@
 namespace Skin {
 
 TexturePtr Background();
-/// Dresses the widgets below `top` whose node has the tag "Skin": a picture takes the background, any other the colour.
+/// Dresses the widgets below `top` whose node has the tag "Skin": a picture takes the background, any other the colour,
+/// which a button with such a face also takes for its hovered, pressed and disabled states.
 void Paint(const Node& top);
 
 }  // namespace Skin

@@ -8,6 +8,12 @@
 
 REGISTER_COMPONENT(TimeReleaseCountDown);
 
+namespace {
+
+constexpr float kInterval = 1;  // seconds a step
+
+}  // namespace
+
 void TimeReleaseCountDown::Describe(Binder<TimeReleaseCountDown>& bind) {
     bind.Field("onFinished", &TimeReleaseCountDown::onFinished);
 }
@@ -37,6 +43,10 @@ void TimeReleaseCountDown::StartCountDown(Label& label, std::string format, cons
     format_ = std::move(format);
     args_.assign(args.begin(), args.end());
     timeIndex_ = timeIndex;
+    if (!towardsMoment && !cutsSeconds) {
+        left_ = static_cast<std::int64_t>(span.TotalSeconds());
+        return WriteLeft();
+    }
     endsAt_ = Clock::Time() + span.TotalSeconds();
     Write();
 }
@@ -44,14 +54,31 @@ void TimeReleaseCountDown::StartCountDown(Label& label, std::string format, cons
 void TimeReleaseCountDown::Reset() {
     label_ = {};
     shown_ = -1;
+    timer_ = 0;
 }
 
 void TimeReleaseCountDown::OnUpdate() {
     if (!label_) return;
+    if (!towardsMoment && !cutsSeconds) {
+        timer_ += Clock::DeltaTime();
+        if (timer_ < kInterval) return;
+        timer_ = 0;
+        --left_;
+        WriteLeft();
+        if (left_ > 0) return;
+        Reset();
+        return onFinished();
+    }
     Write();
     if (cutsSeconds ? endsAt_ - Clock::Time() >= 0 : shown_ > 0) return;
     Reset();
     onFinished();
+}
+
+void TimeReleaseCountDown::WriteLeft() {
+    const TimeSpan left = TimeSpan::FromSeconds(static_cast<double>(left_));
+    args_[timeIndex_] = timeText ? timeText(left) : ToText(left);
+    label_->SetText(FormatList(format_, args_));
 }
 
 void TimeReleaseCountDown::Write() {

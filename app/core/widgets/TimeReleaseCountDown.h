@@ -1,7 +1,6 @@
-// Counts a remaining time down, once a second, inside a label's text. It counts towards a moment, so a count that
-// got no updates for a while (a list item parked far from the view) shows the right time as soon as it is drawn:
-// counted by frames, such a row would come back showing the time it had when it left, and every count would fall
-// behind by the rest of each second's last frame.
+// Counts a remaining time down inside a label's text: frame by frame, a second off each time the frames have added up
+// to one, the rest of that frame dropped. A count in a list item counts towards a moment instead (`towardsMoment`): a
+// parked item gets no frames, and counted by frames it would come back showing the time it had when it left.
 //
 //     countDown.StartCountDown(label, "{0} opens in {1}", {name, TimeReleaseCountDown::ToText(left)}, 1);
 #pragma once
@@ -25,6 +24,8 @@ public:
     /// Writes the whole seconds left as they stand, cut, and ends once the time left is below zero, for a count
     /// that shows its full time when it starts and one second fewer a second later. Rounded up when false.
     bool cutsSeconds = false;
+    /// Counts towards the moment at which the time runs out rather than by frames; `cutsSeconds` counts so too.
+    bool towardsMoment = false;
 
     static void Describe(Binder<TimeReleaseCountDown>& bind);
 
@@ -41,6 +42,7 @@ protected:
 
 private:
     void Write();
+    void WriteLeft();
 
     Ref<Label> label_;
     std::string format_;
@@ -48,4 +50,7 @@ private:
     int timeIndex_ = 0;
     double endsAt_ = 0;        // on `Clock::Time`
     std::int64_t shown_ = -1;  // the whole seconds written last
+    // Counted by frames.
+    std::int64_t left_ = 0;  // whole seconds
+    float timer_ = 0;
 };

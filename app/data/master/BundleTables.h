@@ -18,7 +18,7 @@ struct MBundleDto {
     int sortNumber = 0;
 };
 
-class MBundleDao : public IndexedTable<MBundleDto, &MBundleDto::bundleId> {
+class MBundleDao : public IndexedTable<MBundleDto, &MBundleDto::bundleId, IdRecords::Separate> {
 public:
     // Anything but a list means that there are no bundles.
     void Read(const Json& list) { IndexedTable::Read(list.IsArray() ? list : Json::Array()); }

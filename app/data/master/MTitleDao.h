@@ -43,4 +43,5 @@ struct MTitleSubCategoryDto {
     std::string name;
 };
 
-class MTitleSubCategoryDao : public IndexedTable<MTitleSubCategoryDto, &MTitleSubCategoryDto::categoryId> {};
+class MTitleSubCategoryDao
+    : public IndexedTable<MTitleSubCategoryDto, &MTitleSubCategoryDto::categoryId, IdRecords::Separate> {};

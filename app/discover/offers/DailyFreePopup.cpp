@@ -217,7 +217,7 @@ void DailyFreePopup::CreateEpisodeButton(Node& grid, const OfferChapterDto& chap
     button.Get<Widget>().color = kNavy;
     button.Find<Widget>("Background").color = Color::White();
     button.Find<Label>("Label").color = kNavy;
-    button.Find<Label>("Label").SetText(chapter.chapterName);
+    button.Find<Label>("Label").SetText(chapter.chapterName.value_or(""));
     Node& cleared = button.Find("IconTexture");
     cleared.SetActive(chapter.chapterClearType != CHAPTER_CLEAR_TYPE_NOT_CLEARED);
     cleared.Get<Widget>().color = kNavy;
@@ -242,7 +242,7 @@ void DailyFreePopup::EffectEnd() {
     HomeDao::isFirstFrag.Set(dailyFree, false);
     LocalPushHelper::CancelLocalPush(dailyFree + LOCALPUSH_DAILY_FREE);
     constexpr int kDailyFreeNotification = 5;
-    if (UserDao::pushFlag(kDailyFreeNotification) && countDown_.left.TotalSeconds() > 0) {
+    if (UserDao::pushFlag(kDailyFreeNotification)) {
         LocalPushHelper::ReserveLocalPush(Message::LocalPushDailyFree, static_cast<int>(countDown_.left.TotalSeconds()),
                                           dailyFree + LOCALPUSH_DAILY_FREE);
     }

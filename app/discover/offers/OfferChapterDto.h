@@ -1,6 +1,7 @@
 // A chapter of a free offer's story, as the daily and the random offer's calls both send it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/data/Json.h"
@@ -11,8 +12,8 @@ struct OfferChapterDto {
 
     int displayFlag = 0;  // 0: not listed
     int chapterId = 0, scenarioId = 0;
-    std::string chapterName;
-    int chapterClearType = 0;  // 1: read to the end
+    std::optional<std::string> chapterName;  // none when it came as null
+    int chapterClearType = 0;                // 1: read to the end
     bool isContinueFlag = false;
     std::string sortNo;  // the member's name in the daily offer's list; the random offer sends one chapter alone
 };

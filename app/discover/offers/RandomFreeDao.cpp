@@ -41,7 +41,7 @@ void RandomFreeGStoryInfoDto::Read(const Json& row) {
 
 std::string RandomFreeGStoryInfoDto::CharaImg() const {
     using Key = MasterDao::KEY;
-    return MasterDao::SetPathUrl(charaImg, Key::m_random_free_chara, MasterDao::SUB_KEY::image_file_name);
+    return MasterDao::SetPathUrl(charaImg.value_or(""), Key::m_random_free_chara, MasterDao::SUB_KEY::image_file_name);
 }
 
 void RandomFreeDiscountGstoryInfoDto::Read(const Json& row) {

@@ -16,7 +16,8 @@ struct RandomFreeInfoDto {
     int reLotteryHeart = 0, freeChapterNumber = 0, unlockHeart = 0;
     int discountPercentage = 0, discountTime = 0;
     int effectFlag = 0, readFlag = 0, exchangeStoryFlag = 0, haveReadingStoryFlag = 0;
-    std::string unlockTime, saleLimitTime, nowTime;  // the server's date-times
+    // The texts of these records are kept as they came: a null one is none, not the empty text.
+    std::optional<std::string> unlockTime, saleLimitTime, nowTime;  // the server's date-times
 };
 
 struct RandomFreeGStoryInfoDto {
@@ -25,7 +26,7 @@ struct RandomFreeGStoryInfoDto {
     std::string CharaImg() const;
 
     int gstoryId = 0, getItemId = 0, titleId = 0, charaId = 0;
-    std::string charaImg, charaComment, gstoryName, caption;
+    std::optional<std::string> charaImg, charaComment, gstoryName, caption;
     ScriptEngine::E_PlayMode playMode = ScriptEngine::E_PlayMode::normal;
 };
 

@@ -111,12 +111,12 @@ void RandomFreePopup::SetInformation() {
     steps_.ShowStory(panel, {.charaId = charaId,
                              .titleId = titleId,
                              .gstoryId = gstoryId,
-                             .storyName = story.gstoryName,
-                             .caption = story.caption,
-                             .charaComment = story.charaComment,
+                             .storyName = story.gstoryName.value_or(""),
+                             .caption = story.caption.value_or(""),
+                             .charaComment = story.charaComment.value_or(""),
                              .charaPicture = story.CharaImg(),
                              .hidesEmptyComment = true});
-    panel.Find<Label>("ChapterNameLabel").SetText(chapter.chapterName);
+    panel.Find<Label>("ChapterNameLabel").SetText(chapter.chapterName.value_or(""));
     panel.Find<Label>("DiscountLabel/Header").SetText(Message::RandomFreeDiscounHeaderLabel);
     panel.Find<Label>("DiscountLabel/DiscountPercentage")
         .SetText(Format(Message::RandomFreeDiscounLabel, info.discountPercentage));
@@ -129,6 +129,8 @@ void RandomFreePopup::SetInformation() {
 
     panel.Find<ProgressBar>("Rating").SetValue(master ? static_cast<float>(master->ratingAverage / 5) : 0);
     panel.Find<Label>("RatingNum").SetText(Format(Message::ReviewCount, master ? master->ratingCount : 0));
+    // The bar's fill and the count are navy. Its track keeps the layout's light navy: a navy track under a navy fill
+    // would show every rating as a full bar.
     for (const char* name : {"Rating/Fill", "RatingNum"}) panel.Find<Widget>(name).color = kNavy;
 
     // Read wins over Sale, and Sale over Locked.
@@ -153,9 +155,9 @@ void RandomFreePopup::SetInformation() {
         buy.Find<Label>("Label").SetText(
             Format(Message::RandomFreeBuyStoryLabel, RandomFreeDao::discountGstoryinfo->needPoints));
         buy.Get<Button>().onTap.Set(Bind(&RandomFreePopup::BuyStory));
-        saleCountDown_.Start(info.saleLimitTime, info.nowTime);
+        saleCountDown_.Start(info.saleLimitTime.value_or(""), info.nowTime.value_or(""));
     } else if (state == State::Locked) {
-        chapterCountDown_.Start(info.unlockTime, info.nowTime);
+        chapterCountDown_.Start(info.unlockTime.value_or(""), info.nowTime.value_or(""));
     }
 }
 

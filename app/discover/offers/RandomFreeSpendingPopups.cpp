@@ -223,7 +223,7 @@ void RandomFreeExchangeStoryPopup::ShowPopupExchangeStory(int randomFreeId, bool
         mExchangeItemId = RandomFreeDao::discountGstoryinfo->exchangeGetItemId;
         mExchangePoint = RandomFreeDao::discountGstoryinfo->needPoints;
     }
-    if (RandomFreeDao::gStoryinfo) gStoryName = RandomFreeDao::gStoryinfo->gstoryName;
+    if (RandomFreeDao::gStoryinfo) gStoryName = RandomFreeDao::gStoryinfo->gstoryName.value_or("");
     mRandomFreeId = randomFreeId;
     // A sale that has run out is not offered, and nothing is asked.
     if (!isSaleCountDownFlag || mExchangeItemId == 0) mDisplayMode = FAILED;

@@ -26,14 +26,8 @@ namespace {
 constexpr char kNewGrid[] = "BannerPanel/BannerGridPanel/NewGrid";
 constexpr char kRecommendGrid[] = "BannerPanel/BannerGridPanel/RecommendGrid";
 
-/// What lies under a review's text, which moves down as the text unfolds.
-constexpr const char* kBelowComment[] = {"Line", "Date", "NextButton"};
-
-/// The rows' rules measure a review's text 18 units a line, so that its four folded lines stand DEFAULT_COMMENT_SIZE
-/// high; ours stand at their style's pitch. A text is taken to that measure by its lines.
-float RuleHeight(const Label& text) {
-    return static_cast<float>(text.Printed().lineCount) * 18;
-}
+/// The review text's tap area once unfolded: this middle and width, in the text's own coordinates.
+constexpr float kCommentAreaX = 60, kCommentAreaWidth = 480;
 
 }  // namespace
 
@@ -120,37 +114,48 @@ void SearchCommentControllor::CreateRow(Node& grid, const Node& base, const Revi
     ReviewCard::ShowStars(row.Find("ReviewPanel"), review.ratingNumber);
 
     row.Find<Label>("ReviewTitle").SetText(review.reviewTitle);
+    // The text's lines are 18 high in the layout, so four of them stand DEFAULT_COMMENT_SIZE high.
     auto& comment = row.Find<Label>("ReviewComment");
     comment.maxLines = 0;
     comment.SetText(review.reviewComment);
-    const float fullHeight = comment.Height(), height = RuleHeight(comment);
+    const float height = comment.Height();
     comment.maxLines = DEFAULT_COMMENT_LINE;
     comment.SetText(review.reviewComment);
     if (height > DEFAULT_COMMENT_SIZE) {
-        row.Find("NextButton").SetActive(true);
-        row.Find<Label>("NextButton/Label").SetText(Message::StoryReviewReadNext);
-        // What the text grows by here, as its rules' height less DEFAULT_COMMENT_SIZE is what it grows by there.
-        const int grows = static_cast<int>(fullHeight - comment.Height());
-        row.Find<TapArea>("NextButton")
-            .onTap.Set(Bind(&SearchCommentControllor::OnTapNextButton, Ref(row), list, grows));
+        Node& next = row.Find("NextButton");
+        next.SetActive(true);
+        next.Find<Label>("Label").SetText(Message::StoryReviewReadNext);
+        next.Get<TapArea>().onTap.Set(
+            Bind(&SearchCommentControllor::OnTapNextButton, Ref(next), Ref(row), list, height, index));
     }
     row.SetActive(true);
 }
 
-void SearchCommentControllor::OnTapNextButton(Ref<Node> row, int list, int grows) {
+void SearchCommentControllor::OnTapNextButton(Ref<Node> nextButton, Ref<Node> row, int list, float height, int index) {
     if (!row) return;
+    const float grows = height - DEFAULT_COMMENT_SIZE;
     auto& comment = row->Find<Label>("ReviewComment");
     comment.maxLines = 0;
     comment.SetText(comment.Text());
-    row->Find("NextButton").SetActive(false);
-    // The row grows by what the text gained, so the rows after it move down by as much and the list's end stays
-    // reachable.
-    const int grown = std::max(0, grows);
-    for (const char* part : kBelowComment) row->Find(part).position.y -= static_cast<float>(grown);
-    auto& card = row->Find<Widget>("Card");
-    card.SetHeight(card.Height() + grown);
-    row->Get<Widget>().SetHeight(row->Get<Widget>().Height() + grown);
-    (list == SearchCommentDao::TAB_NEW ? mNewGrid : mRecommendGrid)->Get<Table>().Reposition();
+    if (nextButton) nextButton->SetActive(false);
+
+    // The grid is not laid out again: what lies below the text moves, and the card follows the separator.
+    const bool isNew = list == SearchCommentDao::TAB_NEW;
+    const Ref<Node>& grid = isNew ? mNewGrid : mRecommendGrid;
+    if (grid) {
+        int position = 0;
+        for (Node* child : grid->Children()) {
+            if (position++ > index) child->position.y -= grows;
+        }
+    }
+    row->Find("Line").position.y -= grows;
+    if (isNew) row->Find("Date").position.y -= grows;
+
+    auto& area = comment.Get<TapArea>();
+    area.size.reset();
+    const Rect fitted = area.LocalRect();
+    area.center = {kCommentAreaX, fitted.Center().y};
+    area.size = Vec2(kCommentAreaWidth, fitted.height);
 }
 
 void SearchCommentControllor::ShowPopupStoryDetail(int storyId, int reviewId, int revieType) {

@@ -44,7 +44,9 @@ private:
     void SetComment();
     template <class Review>
     void CreateRow(Node& grid, const Node& base, const Review& review, int list, int index);
-    void OnTapNextButton(Ref<Node> row, int list, int grows);
+    /// Unfolds the row's text, `height` high in full, and moves what lies below it down by what it gains beyond
+    /// DEFAULT_COMMENT_SIZE: the rows after `index` in its list, and its own separator and date.
+    void OnTapNextButton(Ref<Node> nextButton, Ref<Node> row, int list, float height, int index);
     void ShowPopupStoryDetail(int storyId, int reviewId, int revieType);
     Task AddReviewHistory(int storyId, int reviewId, int revieType);
     Task SwitchTab(int tab);

@@ -27,8 +27,8 @@ template <class T>
 void SearchDataStocker::StockData<T>::Add(int limit_min, const Records<T>& records) {
     if (records.empty()) {
         isResultNull = true;
-    } else if (limit_min == list_count()) {
-        // A page that is held already, or one that would leave a gap, is dropped.
+    } else if (!isGot(limit_min)) {
+        // A page that is held already is dropped.
         list.insert(list.end(), records.begin(), records.end());
     }
 }

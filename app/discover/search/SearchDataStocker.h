@@ -30,13 +30,18 @@ public:
     static constexpr int DIC_COUNT_MAX = 30;
     static constexpr int PAGE = 10;
 
-    /// The records of one category, page after page. A page is only ever appended where the list ends.
+    /// The records of one category, page after page, in the order they came.
     template <class T>
     struct StockData {
         int list_count() const { return static_cast<int>(list.size()); }
         /// Where the last page held begins.
         int limit_min_current() const { return list.size() <= PAGE ? 0 : (list_count() - 1) / PAGE * PAGE; }
-        bool isGot(int limit_min) const { return isResultNull || list_count() > limit_min; }
+        /// Held when the list has ended, or when the last page held begins at `limit_min` or after it.
+        bool isGot(int limit_min) const {
+            if (isResultNull) return true;
+            if (list_count() == 0) return false;
+            return limit_min_current() >= limit_min;
+        }
         /// From `index` on, at most `count`; empty past the end.
         Records<T> GetRange(int index, int count) const;
         void Add(int limit_min, const Records<T>& records);

@@ -5,7 +5,6 @@
 #include "app/core/links/StoryHelper.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/scene/CommonSceneManager.h"
-#include "app/core/scene/TitleMovie.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/FavoriteUpdateDao.h"
 #include "app/data/MasterDao.h"
@@ -14,6 +13,7 @@
 #include "app/discover/title/ImgPopup.h"
 #include "app/discover/title/TitleMessage.h"
 #include "app/discover/title/TitleSceneController.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/shell/ShellOpeners.h"
 #include "framework/Debug.h"
 #include "framework/store/TXPermanentData.h"
@@ -158,7 +158,10 @@ void TitleTopContainer::OnTapObject(int index) {
             const auto first = std::ranges::find(mTitlePageDtoList, TYPE::TITLE_MOVIE,
                                                  [](const Row<MTitleLayoutDto>& each) { return each->type; });
             const std::string url = MasterDao::SetPathUrl((*first)->File());
-            if (!url.empty()) Scene::StartTask(TitleMovie::Play(url, titleId_));
+            if (url.empty()) return;
+            // Played from the title's folder, or fetched into it first under the download panel.
+            SessionData::Set(MOVIE_RETURN_SCENE, SceneName::TitleScene);
+            OpenMovie(url, std::to_string(titleId_));
             return;
         }
         case TYPE::PROLOGUE: {

@@ -81,7 +81,10 @@ void TitleListController::CreateGenreButton(int tagId, const std::string& name) 
     button.name = std::to_string(tagId);
     button.scale = {1, 1};
     button.SetActive(true);
-    button.Find<Label>("ButtonSprite/Label").SetText(name);
+    auto& label = button.Find<Label>("ButtonSprite/Label");
+    label.SetText(name);
+    // The template wears the unselected look; its colour is finer than a layout's bytes can say.
+    label.color = kUnselectedLabel;
     button.Find<Button>("Button").onTap.Set([owner = Ref<TitleListController>(this), tagId] {
         if (owner) owner->StartTask(owner->OnTapGenre(tagId));
     });

@@ -32,6 +32,9 @@ public:
     void ShowCouponDetailPopup(int id, int type, int mode);
     /// The form it was opened in: NORMAL, MINI or TICKET.
     int Mode() const { return popupMode_; }
+    /// The coupon it shows, and its kind.
+    int GetItemId() const { return getItemId_; }
+    int CouponType() const { return couponType_; }
     /// Lays the page out again after a part of it changed its size.
     void Relayout();
     void OnCloseButton();

@@ -30,7 +30,9 @@ void CouponHWListPopup::Describe(Binder<CouponHWListPopup>& bind) {
 }
 
 void CouponHWListPopup::OnCreate() {
-    // It lies on the popup stack, above the player and its choices, so it needs no depth of its own.
+    // It lies on the popup stack, above the player and its choices. The stack's panel is not raised to 1020: it would
+    // stay there for the rest of the scene, with its dimmer, over the input guard and the loading indicator (700),
+    // so taps would reach popups while they fade and the indicator would be dimmed out behind them.
     Find<Label>("GuideMessage").SetText(Message::CouponHWGuide);
 }
 

@@ -61,6 +61,10 @@ void StoryTimeSalePopup::ShowStoryTimeSale(int gstory) {
     StartTask(ShowTask());
 }
 
+void StoryTimeSalePopup::Show() {
+    StartTask(ShowTask());
+}
+
 Task StoryTimeSalePopup::ShowTask() {
     Find("SalePopup").SetActive(false);
     co_await TimeSaleDao::Using();

@@ -12,6 +12,8 @@ public:
     static StoryTimeSalePopup& Open();
     /// The story shown is the server's sale, whatever `gstory` says.
     void ShowStoryTimeSale(int gstory);
+    /// As `ShowStoryTimeSale`, but a sale fetched already is shown without a call.
+    void Show();
     /// Shows the sale fetched already, without a call.
     void OneShowTimeSale();
     void OnExchangePopup(int exchangeItemId);

@@ -35,6 +35,22 @@ public:
     /// The text of a limited offer's time left.
     static std::string SetEndLimitedItemTime(const DateTime& now, const DateTime& end);
 
+    struct LimitedItem {
+        std::string limitTime;
+        Ref<Label> label;
+    };
+    /// The row of each product, as the last build made them.
+    const std::map<std::string, Ref<Node>>& CreatedRows() const { return createContainer_; }
+    /// Whether a limited offer still counts down, and its entry; none for a product that is no limited offer.
+    std::optional<bool> IsCounting(const std::string& productId) const {
+        const auto found = isLimitedItemCount.find(productId);
+        return found == isLimitedItemCount.end() ? std::nullopt : std::optional(found->second);
+    }
+    const LimitedItem* CountDownEntry(const std::string& productId) const {
+        const auto found = uLimitedItemList.find(productId);
+        return found == uLimitedItemList.end() ? nullptr : &found->second;
+    }
+
     // Buying: this version sells nothing, and says so.
     void OnTapPoint(const std::string& productId);
     void OnTapHeart(const std::string& productId);
@@ -52,10 +68,6 @@ private:
     Ref<ShopPopup> frame_;
     std::map<std::string, Ref<Node>> createContainer_;
     bool bonusItemNoteFlag = false;
-    struct LimitedItem {
-        std::string limitTime;
-        Ref<Label> label;
-    };
     std::map<std::string, bool> isLimitedItemCount;
     std::map<std::string, LimitedItem> uLimitedItemList;
 };

@@ -197,6 +197,7 @@ CouponNextStoryListPopup& CouponNextStoryListPopup::Show(int itemId, Action clos
 }
 
 void CouponNextStoryListPopup::OnCreate() {
+    // Like the choice's coupon list, it leaves the popup stack at its own depth (see CouponHWListPopup::OnCreate).
     Find<Label>("GuideMessage").SetText(Message::CouponGuideMessage);
 }
 

@@ -4,10 +4,11 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
 #include "app/economy/EconomyPaths.h"
+#include "framework/Debug.h"
 
 Task GetCouponListDao::Using(int gstoryId) {
     if (isDone) co_return;
-    GetCouponList.clear();
+    getCouponList.clear();
     mExchangeGetItemId = 0;
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_COUPON_LIST, {{"m_gstory_id", gstoryId}});
     if (!reply) co_return;
@@ -28,6 +29,11 @@ Task GetCouponListDao::Using(int gstoryId) {
     // Without the story's exchange item a coupon has nothing to go with: the ordinary unlock follows. The item kept
     // from the story before would be what the coupon bought.
     if (itemId == 0) coupons.clear();
-    GetCouponList = std::move(coupons);
+    getCouponList = std::move(coupons);
     mExchangeGetItemId = itemId;
+}
+
+const Rows<CouponInfoDto>& GetCouponListDao::GetCouponList() {
+    if (!isDone) Debug::LogError("DaoへのアクセスはUsing後!!");
+    return getCouponList;
 }

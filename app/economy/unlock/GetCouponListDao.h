@@ -7,14 +7,16 @@ class GetCouponListDao {
 public:
     static void Reset() {
         isDone = false;
-        GetCouponList.clear();
+        getCouponList.clear();
         mExchangeGetItemId = 0;
     }
     /// Asks once until `Reset`; a call given up on asks again. The list is empty when there are none, and after a
     /// reply that could not be read.
     static Task Using(int gstoryId);
 
-    static inline Rows<CouponInfoDto> GetCouponList;
+    /// The coupons of the last reply; read before a reply was taken in, it says so in the log.
+    static const Rows<CouponInfoDto>& GetCouponList();
+    static inline Rows<CouponInfoDto> getCouponList;
     static inline int mExchangeGetItemId = 0;
     /// A reply has been taken in, also one that could not be read.
     static inline bool isDone = false;

@@ -224,18 +224,26 @@ void GachaEventItemListSceneController::SetItemGrid() {
     int position = 1;
     for (const GachaItemDto& item : GachaEventItemListDao::gachaItemList) CreateItemIcon(item, position++);
     grid_->Get<Arranger>().Reposition();
-    // The odds sit under the last row, and the spacer under them.
+    SetOddsButton(position - 1);
+}
+
+// The odds sit under the last row, and the spacer under them.
+void GachaEventItemListSceneController::SetOddsButton(int itemCount) {
     Node& odds = scrollPanel->Find("Odds");
     odds.SetActive(isLoaded_);
     const auto& layout = grid_->Get<Grid>();
     const float cellHeight = layout.cell.y;
-    const int rows = std::max(1, RowsOf(position - 1, std::max(1, layout.perLine)));
+    const int rows = RowsOf(itemCount, layout.perLine);
     const float oddsHeight = static_cast<float>(odds.Get<Widget>().Height());
     odds.position = {odds.position.x,
                      grid_->position.y - cellHeight * 0.5f - cellHeight * (rows - 1) - oddsHeight * 0.5f};
+    MoveDummySpace(odds.position.y, oddsHeight);
+}
+
+void GachaEventItemListSceneController::MoveDummySpace(float oddsY, float oddsHeight) {
     Node& space = scrollPanel->Find("Space");
     const float spaceHeight = static_cast<float>(space.Get<Widget>().Height());
-    space.position = {space.position.x, odds.position.y - oddsHeight * 0.5f - spaceHeight * 0.5f};
+    space.position = {space.position.x, oddsY - oddsHeight * 0.5f - spaceHeight * 0.5f};
 }
 
 void GachaEventItemListSceneController::CreateItemIcon(const GachaItemDto& item, int position) {

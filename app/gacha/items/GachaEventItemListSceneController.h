@@ -73,6 +73,8 @@ private:
     Task Load();
     void SetBanner();
     void SetItemGrid();
+    void SetOddsButton(int itemCount);
+    void MoveDummySpace(float oddsY, float oddsHeight);
     void CreateItemIcon(const GachaItemDto& item, int position);
     void SetCompleteStatus();
     void SetCompleteIllust();

@@ -41,6 +41,9 @@ void BgImageStoryContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Ro
         if (!story || !MasterDao::mTitleDao.GetDto(story->titleId) || tiles == kMostTiles) continue;
         CreateBanner3(tiles++, entry);
     }
+    Node& base = Find(kGrid).Find("BannerBase");
+    base.SetParent(&GetNode());
+    base.SetActive(false);
     Find<Grid>(kGrid).Reposition();
     // Without a story to stand on it, the picture is neither fetched nor given its room.
     if (tiles == 0) return Find("Background").SetActive(false);

@@ -38,6 +38,9 @@ void BundleContainer::SetHomeBanner(const MHomeLayoutDto& layout) {
     for (std::size_t index = 0; index < std::min(bundles.size(), kMostTiles); ++index) {
         CreateBanner(static_cast<int>(index), bundles[index], variant.Find(kGrid));
     }
+    Node& base = variant.Find(kGrid).Find("BannerBase");
+    base.SetParent(&GetNode());
+    base.SetActive(false);
     variant.Find<Grid>(kGrid).Reposition();
     // Every bundle.
     ShowMore(bundles.size() > kMostTiles, [layoutId = layout.homeLayoutId, popupId = layout.popupId] {
@@ -51,7 +54,7 @@ void BundleContainer::CreateBanner(int index, const Row<MBundleDto>& bundle, Nod
     tile.SetActive(true);
     tile.Find<Label>("Bundle").SetText(bundle->name);
     tile.Find("CaptionLabel").SetActive(bundleBannerFlag);
-    tile.Find<Label>("CaptionLabel").SetText(bundle->caption);
+    if (bundleBannerFlag) tile.Find<Label>("CaptionLabel").SetText(bundle->caption);
     tile.Find("DisplayLabel").SetActive(!bundle->label.empty());
     tile.Find<Label>("DisplayLabel/Label").SetText(bundle->label);
     ShowPicture(tile.Find("Texture"), bundle->ImgUrl());

@@ -275,6 +275,7 @@ void StoryListContainer::ShowWaitingButtons(Node& row, const MGstoryDto& story,
     // The wait goes on while the home is open, and the chapter opens where it ends.
     SetText(row, "Remaining", TimeLeftText(*next - *now));
     countDown.timeText = &StoryListContainer::TimeLeftText;
+    countDown.towardsMoment = true;
     countDown.onFinished.Set(Bind(&StoryListContainer::ShowReleased, Ref<Node>(row), progress.nextScenarioId, id));
     countDown.StartCountDown(row.Find<Label>("Remaining"), "{0}", {TimeReleaseCountDown::ToText(*next - *now)}, 0);
 }

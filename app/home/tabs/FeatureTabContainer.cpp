@@ -6,6 +6,10 @@
 
 REGISTER_COMPONENT(FeatureTabContainer);
 
+void FeatureTabContainer::OnCreate() {
+    for (Node* placeholder : Find("ContentsTable").Children()) placeholder->SetActive(false);
+}
+
 Task FeatureTabContainer::Open() {
     co_await NextFrame();
     SetHomeLayout();

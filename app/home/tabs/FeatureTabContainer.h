@@ -8,6 +8,8 @@ public:
     void SetHomeLayout();
 
 protected:
+    /// What the tab's design holds in its column is a placeholder, and never shows.
+    void OnCreate() override;
     void OnStart() override { StartTask(Open()); }
 
 private:

@@ -9,6 +9,10 @@
 
 REGISTER_COMPONENT(HomeTabContainer);
 
+void HomeTabContainer::OnCreate() {
+    for (Node* placeholder : Find("ContentsTable").Children()) placeholder->SetActive(false);
+}
+
 Task HomeTabContainer::Open() {
     co_await NextFrame();
     SetHomeLayout();

@@ -12,11 +12,19 @@
 struct StoryReviewUserPageReviewDto {
     void Read(const Json& row);
 
+    int LikeCount() const { return likeCount; }
+    /// A negative count is refused and the count kept.
+    void LikeCount(int value) {
+        if (value >= 0) likeCount = value;
+    }
+
     int uStoryReviewId = 0, mGstoryId = 0, ratingNumber = 0;
-    int likeCount = 0;
     std::string reviewTitle, comment, editDate;
     int likeFlag = 0, spoilFlag = 0, privateFlag = 0, reportStatus = 0;
     std::string nickname;
+
+private:
+    int likeCount = 0;
 };
 
 struct StoryReviewUserPageBestStoryDto {

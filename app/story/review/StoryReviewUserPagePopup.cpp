@@ -434,7 +434,7 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
     LazyLoadTexture::Show(info.Find<Picture>("Icon"), story->ImgUrl());
     SetStars(info, dto.ratingNumber);
     info.Find<Label>("LikeLabel").SetText(Message::Like);
-    info.Find<Label>("LikeCount").SetText(std::to_string(dto.likeCount));
+    info.Find<Label>("LikeCount").SetText(std::to_string(dto.LikeCount()));
     info.Find<Label>("Story").SetText(story->name);
     info.Find<Label>("Title").SetText(title->name);
     info.Find<Label>("ReviewTitle").SetText(dto.reviewTitle);
@@ -651,8 +651,10 @@ Task StoryReviewUserPagePopup::OnTapLike(Ref<Node> entry, int reviewId) {
     for (auto* list : {&StoryReviewUserPageDao::reviewList, &StoryReviewUserPageDao::likeList}) {
         for (StoryReviewUserPageReviewDto& dto : *list) {
             if (dto.uStoryReviewId != reviewId) continue;
-            ReviewCard::ToggleLike(dto.likeFlag, dto.likeCount);
-            entry->Find<Label>("Info/LikeCount").SetText(std::to_string(dto.likeCount));
+            const bool wasLiked = dto.likeFlag == 1;
+            dto.likeFlag = wasLiked ? 0 : 1;
+            dto.LikeCount(dto.LikeCount() + (wasLiked ? -1 : 1));  // the record keeps its count rather than go below 0
+            entry->Find<Label>("Info/LikeCount").SetText(std::to_string(dto.LikeCount()));
             ChangeLike(entry->Find("ButtonPanel/LikeButton"), dto.likeFlag);
             co_return;
         }

@@ -50,6 +50,11 @@ PackageManager::~PackageManager() {
     Close();
 }
 
+bool PackageManager::IsEquals(std::string_view bytes, std::string_view header) {
+    const size_t length = std::min(bytes.size(), header.size());
+    return bytes.substr(0, length) == header.substr(0, length);
+}
+
 bool PackageManager::Listen() {
     const bool wasListening = IsListening();
     Close();

@@ -55,6 +55,9 @@ public:
     void Send(std::string message) const;
     void Send(std::string name, std::string bytes) const;
 
+    /// Whether `bytes` begin as `header` does, over the shorter of the two; empty `bytes` match any header.
+    static bool IsEquals(std::string_view bytes, std::string_view header);
+
 private:
     void StartListening();
     void StartSending(const Package& package) const;

@@ -66,13 +66,6 @@ protected:
 private:
     static std::vector<Node*> ReachableButtons() {
         RunSeconds(1);
-        std::vector<Node*> buttons;
-        for (const Input::Tappable& tappable : Input::TappableAreas()) {
-            Node& node = tappable.area->GetNode();
-            if (node.name.ends_with("Button") ? node.TryFind("Label") != nullptr : node.name == "Page")
-                buttons.push_back(&node);
-        }
-        std::ranges::sort(buttons, {}, [](Node* button) { return button->position.x; });
-        return buttons;
+        return ::ReachableButtons();
     }
 };

@@ -40,7 +40,9 @@ TEST_F(LinksTest, EachFormOfLinkHasItsTarget) {
                           // anywhere in it, wherever the form was found.
                           {"a://title/3 b://title/4/gstory/5", TitleScene, 3, 5},
                           {"a://home/0 b://home/1/layout/8"},
-                          {"a://home/2 b://home/1/layout/8", HomeScene, 0, 0, 8}};
+                          {"a://home/2 b://home/1/layout/8", HomeScene, 0, 0, 8},
+                          // "title" after another word is no title link: the home form takes it.
+                          {"app://home/5/title/3", HomeScene}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
         SessionData::DeleteAll();

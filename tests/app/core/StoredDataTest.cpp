@@ -10,6 +10,7 @@
 #include "app/start/StartChecks.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/io/Paths.h"
 #include "platform/io/Prefs.h"
 #include "tests/app/data/DataTest.h"
 
@@ -31,6 +32,9 @@ protected:
 TEST_F(StoredDataTest, AListMovesAKnownIdToItsEndAndDropsTheOldestWhenFull) {
     for (int id : {1, 7, 9, 7}) PrefsCustomData::Set("ids", id, 3);
     EXPECT_EQ(GetData("ids"), "1,9,7");
+    // A full list that holds the id only moves it: its oldest stays.
+    PrefsCustomData::Set("ids", 9, 3);
+    EXPECT_EQ(GetData("ids"), "1,7,9");
     PrefsCustomData::Set("ids", 4, 3);
     PrefsCustomData::Set("ids", 5, 0);
     PrefsCustomData::Remove("ids", 7);
@@ -115,6 +119,24 @@ TEST_F(StoredDataTest, ADamagedBackupIsReplacedAndAnOldOneIsRemadeOnce) {
     EXPECT_TRUE(keepsAStrayKey());
 }
 
+// Nothing stored reads as none, asked of the store again at each read; a number that names no language is held as
+// it is, and is no default one.
+TEST_F(StoredDataTest, TheLanguageIsReadUntilOneIsHeldAndAnUnknownNumberStaysAsItIs) {
+    using enum LanguageManager::LanguageCode;
+    Prefs::DeleteKey("LANGUAGE_CODE");
+    EXPECT_EQ(LanguageManager::currentLanguage(), none);
+    EXPECT_TRUE(LanguageManager::isDefault());
+    Prefs::SetInt("LANGUAGE_CODE", 7);
+    EXPECT_EQ(static_cast<int>(LanguageManager::currentLanguage()), 7);
+    Prefs::SetInt("LANGUAGE_CODE", 1);
+    EXPECT_EQ(static_cast<int>(LanguageManager::currentLanguage()), 7) << "held once read";
+    EXPECT_FALSE(LanguageManager::isDefault());
+    const std::pair<LanguageManager::LanguageCode, bool> defaults[] = {
+        {none, true}, {en, true}, {fr, false}, {de, false}, {static_cast<LanguageManager::LanguageCode>(7), false}};
+    for (const auto& [language, isDefault] : defaults)
+        EXPECT_EQ(LanguageManager::isDefaultLang(language), isDefault) << static_cast<int>(language);
+}
+
 TEST_F(StoredDataTest, AChangeFromTheLanguageHeldInThisRunDropsTheCachedScripts) {
     using enum LanguageManager::LanguageCode;
     const Files::Path script = FileUtility::GetCacheDirPath(FileUtility::CACHE_TYPE::Story) / "1/2/3.bytes";
@@ -130,6 +152,9 @@ TEST_F(StoredDataTest, AChangeFromTheLanguageHeldInThisRunDropsTheCachedScripts)
         LanguageManager::SetCurrentLanguage(language);
         EXPECT_EQ(Files::Exists(script), !isDropped) << static_cast<int>(language);
         EXPECT_EQ(Prefs::GetInt("LANGUAGE_CODE", -1), static_cast<int>(language));
+        // A change reaches the disk at once.
+        const Json saved = Json::Parse(Files::TryRead(Paths::Persistent() / "prefs.json").value_or("{}"));
+        EXPECT_EQ(saved["LANGUAGE_CODE"].ToInt(), static_cast<int>(language));
     }
     EXPECT_FALSE(LanguageManager::isDefault());
 }

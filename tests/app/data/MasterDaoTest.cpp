@@ -1,6 +1,9 @@
 #include "app/data/MasterDao.h"
 
 #include "app/data/UserDao.h"
+#include "app/data/master/ImageTables.h"
+#include "app/data/master/TagTables.h"
+#include "app/data/master/TitlePageTables.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Failure.h"
 #include "platform/data/Format.h"
@@ -50,6 +53,67 @@ TEST_F(MasterDaoTest, ReplacesATableWholeAndKeepsRowsThatAreInUse) {
     EXPECT_EQ(kept->domainName, "b");
     EXPECT_EQ(kept->textColor2Str, "[123452]");
     EXPECT_EQ(kept->textColor4, Color::Rgb(0x123454));
+}
+
+// A title page's file is the address for its kind of row; of two rows with one id an id map finds the later, as a
+// record of its own beside the list's where the table keeps one; banners keep to known titles; profile pictures are
+// made as they arrive; an empty or null bundle table is no fault; a top picture's id looks the first row up.
+TEST_F(MasterDaoTest, ThePresentationTablesReadTheirRowsAsTheirKindsSay) {
+    ASSERT_FALSE(Merge({{"m_title", Json::Array({Title(12, "abc")})}}));
+    ASSERT_FALSE(MergeText(R"({"m_profile_image": [{"m_profile_image_id": 1, "image_file_name": "p/1.png"},
+                                                    {"m_profile_image_id": 1, "image_file_name": "p/1b.png"}]})"));
+    Configure(R"({"src_domain": "https://cdn.x/", "cache_type_param_name": "v",
+                  "cache_type": {"m_title_layout": {"file_data": 4}},
+                  "src_file_path": {"m_title_layout": {"file_data": "contents/xxx/page/"}}})");
+    ASSERT_FALSE(MergeText(R"({
+        "m_title_layout": [{"tid": 12, "type": 3, "name": "n", "img": "b.png", "file": "1205"},
+                           {"tid": 12, "type": 2, "name": "n", "img": "b.png", "file": "op.mp4"},
+                           {"tid": 12, "type": 4, "name": "n", "img": "b.png", "file": "d.html"},
+                           {"tid": 12, "type": 9, "name": "n", "img": "b.png", "file": "e.html"},
+                           {"tid": 12, "type": 1, "name": "n", "img": "b.png", "file": "https://w/x"}],
+        "m_title_sub_category": [{"tscid": 5, "name": "A"}, {"tscid": 5, "name": "B"}],
+        "m_title_announce_banner_list": [{"img": "b1.png", "type": 6, "data": "u", "tflg": 0, "tid": 12},
+                                         {"img": "b2.png", "type": 6, "data": "u", "tflg": 0, "tid": 77}],
+        "m_top_image": [{"topid": 1, "imgtype": 2, "img": "UNKNOWN"}, {"topid": 2, "imgtype": 2, "img": "t.png"}],
+        "m_tag": [{"tag": 3, "name": "love", "sort": 1}],
+        "m_bundle": [{"bid": 3, "giid": 1, "epn": 10, "name": "A", "label": "", "img": "", "caption": "", "sort": 1},
+                     {"bid": 3, "giid": 2, "epn": 20, "name": "B", "label": "", "img": "", "caption": "", "sort": 2}]
+    })"));
+    std::vector<std::string> files;
+    for (const auto& page : MasterDao::mTitlePageDao.GetDtoListTitle(12)) files.push_back(page->File());
+    EXPECT_THAT(files, ElementsAre("1205", "contents/abc/page/op.mp4", "contents/abc/page/d.html?v=4",
+                                   "contents/abc/page/e.html?v=4", "https://w/x"));
+
+    const Rows<MTitleSubCategoryDto> categories = MasterDao::mTitleSubCategoryDao.GetDtoList();
+    ASSERT_EQ(categories.size(), 2u);
+    EXPECT_EQ(categories[0]->name, "A");
+    const Row<MTitleSubCategoryDto> category = MasterDao::mTitleSubCategoryDao.GetDto(5);
+    EXPECT_EQ(category->name, "B");
+    EXPECT_NE(&*category, &*categories[1]);
+    const Rows<MBundleDto> bundles = MasterDao::mBundleDao.GetDtoList();
+    ASSERT_EQ(bundles.size(), 2u);
+    const Row<MBundleDto> bundle = MasterDao::mBundleDao.GetDto(3);
+    EXPECT_EQ(bundle->point, 20);
+    EXPECT_NE(&*bundle, &*bundles[1]);
+
+    const Rows<MTitleAnnounceBannerDto> banners = MasterDao::mTitleAnnounceBannerDao.GetDtoList();
+    ASSERT_EQ(banners.size(), 1u);
+    EXPECT_EQ(banners[0]->titleId, 12);
+    EXPECT_EQ(banners[0]->actionType, MTitleAnnounceBannerDto::ACTION_TYPE::WEB_VIEW);
+    EXPECT_EQ(banners[0]->actionData, "u");
+    EXPECT_THAT(MasterDao::mTitleAnnounceBannerDao.GetDtoListTitle(77), IsEmpty());
+    EXPECT_EQ(MasterDao::mProfileImageDao.GetProfileImage(1), "p/1b.png") << "made before the host was known";
+    EXPECT_EQ(MasterDao::mProfileImageDao.GetProfileImage(2), "");
+    ASSERT_TRUE(MasterDao::mTopImageDao.GetDto(2));
+    EXPECT_EQ(MasterDao::mTopImageDao.GetDto(2)->topImageId, 1);
+    EXPECT_EQ(MasterDao::mTopImageDao.GetDto(2)->Img(), "");
+    EXPECT_FALSE(MasterDao::mTopImageDao.GetDto(3));
+    EXPECT_EQ(MasterDao::mTagDao.GetDto(3)->Name(), "#love");
+
+    for (const char* none : {R"({"m_bundle": []})", R"({"m_bundle": null})"}) {
+        EXPECT_FALSE(MergeText(none)) << none;
+        EXPECT_THAT(MasterDao::mBundleDao.GetDtoList(), IsEmpty()) << none;
+    }
 }
 
 TEST_F(MasterDaoTest, AFaultyTableEndsTheMergeThere) {

@@ -1,8 +1,13 @@
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/SceneName.h"
+#include "app/core/services/LocalPushHelper.h"
+#include "app/core/widgets/MeetHimEffectController.h"
+#include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/DailyFreeDao.h"
 #include "app/discover/offers/DailyFreeExchangeComfirmPopup.h"
@@ -14,12 +19,19 @@
 #include "app/discover/offers/RandomFreeSpendingPopups.h"
 #include "app/home/HomeOpeners.h"
 #include "app/home/HomePaths.h"
+#include "platform/core/Clock.h"
+#include "platform/data/DateTime.h"
 #include "platform/data/Format.h"
+#include "platform/draw/Texture.h"
+#include "platform/host/HostRecord.h"
+#include "platform/host/LocalNotifications.h"
+#include "platform/io/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "tests/app/home/HomeTest.h"
 
 using namespace SessionDataKey;
+using testing::ElementsAre;
 
 class OffersTest : public HomeTest {
 protected:
@@ -140,13 +152,37 @@ TEST_F(OffersTest, ARandomFreeDrawReadsEveryFormItsFieldsCome) {
         {"discount_gstory_info.need_points \"120\"",
          [] { EXPECT_EQ(RandomFreeDao::discountGstoryinfo->needPoints, 120); }},
         {"random_free_info.unlock_heart null", [] { EXPECT_EQ(RandomFreeDao::randomFreeInfo->unlockHeart, 0); }},
+        {"random_free_info.re_lottery_heart true", [] { EXPECT_EQ(RandomFreeDao::randomFreeInfo->reLotteryHeart, 1); }},
+        {"random_free_info.read_flag \"1\"", [] { EXPECT_EQ(RandomFreeDao::randomFreeInfo->readFlag, 1); }},
+        // A fraction goes to the even whole number.
+        {"random_free_info.discount_percentage 30.5",
+         [] { EXPECT_EQ(RandomFreeDao::randomFreeInfo->discountPercentage, 30); }},
+        {"random_free_info.discount_percentage 31.5",
+         [] { EXPECT_EQ(RandomFreeDao::randomFreeInfo->discountPercentage, 32); }},
+        {"gstory_info.play_mode 2",
+         [] { EXPECT_EQ(RandomFreeDao::gStoryinfo->playMode, ScriptEngine::E_PlayMode::novel); }},
+        {"random_free_info", [] { EXPECT_TRUE(RandomFreeDao::randomFreeInfo); }},
         {"gstory_info.play_mode",
          [] { EXPECT_EQ(RandomFreeDao::gStoryinfo->playMode, ScriptEngine::E_PlayMode::normal); }},
-        {"gstory_info.chara_comment null", [] { EXPECT_EQ(RandomFreeDao::gStoryinfo->charaComment, ""); }},
+        // A null text is none, and the empty text stays the empty text.
+        {"gstory_info.chara_comment null", [] { EXPECT_EQ(RandomFreeDao::gStoryinfo->charaComment, std::nullopt); }},
+        {"gstory_info.chara_comment \"\"", [] { EXPECT_EQ(RandomFreeDao::gStoryinfo->charaComment, ""); }},
+        {"random_free_info.sale_limit_time null",
+         [] { EXPECT_EQ(RandomFreeDao::randomFreeInfo->saleLimitTime, std::nullopt); }},
+        {"chapter_info.chapter_name null", [] { EXPECT_EQ(RandomFreeDao::chapterInfo->chapterName, std::nullopt); }},
         {"chapter_info", [] { EXPECT_FALSE(RandomFreeDao::chapterInfo); }},
         {"gstory_info", [] { EXPECT_FALSE(RandomFreeDao::gStoryinfo); }},
         {"check_result", [] { EXPECT_EQ(RandomFreeDao::checkResult, 1); }},
         {"discount_gstory_info", [] { ASSERT_TRUE(RandomFreeDao::discountGstoryinfo); }},
+        // Data that is no object is read as nothing: no story, no chapter, and the rest as it was.
+        {". [1]",
+         [] {
+             EXPECT_FALSE(RandomFreeDao::gStoryinfo);
+             EXPECT_FALSE(RandomFreeDao::chapterInfo);
+             EXPECT_TRUE(RandomFreeDao::randomFreeInfo);
+             EXPECT_TRUE(RandomFreeDao::discountGstoryinfo);
+             EXPECT_EQ(RandomFreeDao::checkResult, 1);
+         }},
     };
     for (const auto& [patch, check] : cases) {
         SCOPED_TRACE(patch);
@@ -159,16 +195,33 @@ TEST_F(OffersTest, ARandomFreeDrawReadsEveryFormItsFieldsCome) {
     EXPECT_EQ(RandomFreeDao::gStoryinfo->gstoryId, storyId);
 }
 
-// A draw whose reply breaks off at its chapter keeps the records read before it, on the way back to the start.
+// A draw whose reply breaks off at its chapter keeps the records read before it, on the way back to the start: it
+// is logged, the reader is told, the start scene is loaded, and only after that does the call end, unanswered.
 TEST_F(OffersTest, ARandomFreeReplyThatBreaksOffKeepsWhatCameBeforeTheBreak) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
     ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
     service.Command("fail /api/get_random_free_detail_api.php patch chapter_info 5 times 1");
-    Scene::StartTask(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}}));
+    std::optional<bool> answered;
+    Node& caller = Node::Create("Caller");
+    caller.KeepAcrossScenes();
+    caller.StartTask([](std::optional<bool>* answered) -> Task {
+        *answered = co_await RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}});
+    }(&answered));
+    testing::internal::CaptureStderr();
     RunSeconds(1);
-    EXPECT_TRUE(Scene::TryFind("MessagePopup(Clone)"));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("何かしらエラーしてます。"));
+    std::vector<std::string> texts;
+    for (Label* label : Scene::Find("MessagePopup(Clone)").AllBelow<Label>()) texts.push_back(label->PlainText());
+    EXPECT_THAT(texts, testing::Contains(std::string(Message::DataError)));
     EXPECT_FALSE(RandomFreeDao::isDone);
     EXPECT_TRUE(RandomFreeDao::gStoryinfo);
     EXPECT_FALSE(RandomFreeDao::chapterInfo);
+    CommonPopupManager::ClosePopup();
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::TopScene); }, 5));
+    EXPECT_FALSE(answered) << "the call waits on after the start scene is there";
+    ASSERT_TRUE(RunUntil([&answered] { return answered.has_value(); }, 15));
+    EXPECT_EQ(answered, false);
+    EXPECT_FALSE(RandomFreeDao::isDone);
 }
 
 // Locked: the lock shows the time left on the server's clock and takes no taps; opening at once is the other button.
@@ -296,6 +349,143 @@ TEST_F(OffersTest, TheDailyFreeChaptersStandAtTheirPlace) {
     const Node& next = popup.Find("PopupPanel/ScrollPanel/Button0");
     EXPECT_LT(next.position.y + next.Get<Widget>().Size().y / 2,
               tab.position.y + background.GetNode().position.y - static_cast<float>(background.Height()));
+}
+
+// The daily free popup counts down on the reply's own clock, moved on by each frame's time and never by the device's
+// calendar, and shows whole seconds cut, not rounded. Meeting him replaces his reminder with one due when the time
+// left, cut to whole seconds, has passed; without the reader's consent the earlier one is only cancelled.
+TEST_F(OffersTest, TheDailyFreeCountdownCutsTheRepliesTimeAndTheReminderFollowsIt) {
+    struct FrameRate {
+        int before = Clock::FrameRate();
+        ~FrameRate() { Clock::SetFrameRate(before); }
+    } restored;
+    Clock::SetFrameRate(4);
+    Host("titles/cafe/characters/theo_standing.png", Texture::Create(4, 4)->EncodePng());
+    for (const bool isConsented : {true, false}) {
+        SCOPED_TRACE(isConsented);
+        LocalPushHelper::ReserveLocalPush("an earlier one", 5, 51);
+        SessionData::Set(DAILY_FREE_EFFECT_START_FLAG, true);
+        auto& popup = DailyFreePopup::Show(1);
+        const auto& label = popup.Find<Label>("PopupPanel/ScrollPanel/InformationPanel/CountDownLabel");
+        ASSERT_TRUE(RunUntil([&] { return label.PlainText().starts_with("Free after "); }, 10));
+        // The first frame of the count has taken a quarter of a second off.
+        const auto& info = *DailyFreeDao::dailyFreeInfo;
+        const int64_t left = static_cast<int64_t>(
+            (DateTime::TryParse(info.nextReleaseTime).value() - DateTime::TryParse(info.nowTime).value())
+                .TotalSeconds());
+        ASSERT_GT(left, 60);
+        const auto shown = [](int64_t seconds) {
+            return Format("Free after {0:00}:{1:00}:{2:00}!", static_cast<int>(seconds / 3600),
+                          static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+        };
+        std::vector<std::string> labels{label.PlainText()};
+        Clock::Skip(3600);
+        for (int frame = 2; frame <= 5; ++frame) {
+            RunFrames(1);
+            labels.push_back(label.PlainText());
+        }
+        EXPECT_THAT(labels,
+                    ElementsAre(shown(left - 1), shown(left - 1), shown(left - 1), shown(left - 1), shown(left - 2)));
+
+        // He is met once his picture has come and the reader has seen him, three quarters into a second.
+        auto& effect = popup.Find<MeetHimEffectController>("MeetHimEffect");
+        int frames = 5;
+        while ((!effect.OnFinishAnimation || frames % 4 != 3) && frames < 400) {
+            RunFrames(1);
+            ++frames;
+        }
+        ASSERT_TRUE(effect.OnFinishAnimation);
+        // The reader's consent as the reply left it, to daily free reminders.
+        UPushNoticeDto notice;
+        notice.pushNoticeType = 5;
+        notice.ignorePushFlag = isConsented ? 0 : 1;
+        UserDao::pushNoticeList = {notice};
+        effect.OnFinishAnimation();
+        const int64_t cut = (left * 4 - frames) / 4;
+        EXPECT_FALSE(HomeDao::isFirstFrag.at(1));
+        const auto& pending = LocalNotifications::Pending();
+        if (isConsented) {
+            ASSERT_TRUE(pending.contains(51));
+            EXPECT_EQ(pending.at(51).message, "The secret door has opened. Go meet the man of your destiny!");
+            EXPECT_EQ(pending.at(51).dueUnixMilliseconds - Clock::UnixMilliseconds(), cut * 1000);
+        } else {
+            EXPECT_FALSE(pending.contains(51));
+        }
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
+// A release time already past stops the count on its first frame, and the label keeps the layout's text. Meeting
+// him then leaves a reminder that is due at once.
+TEST_F(OffersTest, ADailyFreeReleaseAlreadyPastCountsNothing) {
+    Patch("/api/get_daily_free_detail_api.php", "daily_free_info.next_release_time", R"("2000-01-01 00:00:00")");
+    SessionData::Set(DAILY_FREE_EFFECT_START_FLAG, true);
+    auto& popup = DailyFreePopup::Show(1);
+    const auto& label = popup.Find<Label>("PopupPanel/ScrollPanel/InformationPanel/CountDownLabel");
+    const std::string laidOut = label.Text();
+    RunSeconds(2);
+    ASSERT_TRUE(DailyFreeDao::isDone);
+    EXPECT_EQ(label.Text(), laidOut);
+    EXPECT_FALSE(HomeDao::isFirstFrag.at(1)) << "his picture is not there, so he is met at once";
+    ASSERT_TRUE(UserDao::pushFlag(5));
+    // Due already, it has appeared.
+    EXPECT_THAT(HostRecord::SubjectsOf("LocalNotifications::Show"),
+                testing::Contains("The secret door has opened. Go meet the man of your destiny!"));
+    EXPECT_FALSE(LocalNotifications::Pending().contains(51));
+}
+
+// A chapter's button is named by its sort number in two digits, a hidden chapter has none, and each is navy on white
+// with its marks in navy and pink. One starts its chapter in the story's own presentation, with the keys that bring
+// the reader back to the popup.
+TEST_F(OffersTest, ADailyFreeChapterButtonStartsItsChapterInTheStorysPresentation) {
+    Patch("/api/get_daily_free_detail_api.php", "chapter_info", R"({
+        "1": {"display_flag":1,"chapter_id":1,"scenario_id":301,"chapter_name":"Ep 1","chapter_clear_type":1,
+              "is_continue_flag":false},
+        "2": {"display_flag":0,"chapter_id":2,"scenario_id":302,"chapter_name":"Ep 2","chapter_clear_type":0,
+              "is_continue_flag":false},
+        "3": {"display_flag":1,"chapter_id":3,"scenario_id":303,"chapter_name":"Ep 3","chapter_clear_type":0,
+              "is_continue_flag":true},
+        "12": {"display_flag":1,"chapter_id":12,"scenario_id":312,"chapter_name":"Ep 12","chapter_clear_type":0,
+               "is_continue_flag":false}})");
+    auto* popup = &DailyFreePopup::Show(1);
+    RunSeconds(2);
+    const Node* grid = &popup->Find("PopupPanel/ScrollPanel/StoryTab/StoryGrid");
+    const Color navy = Color::FromBytes(0x0E, 0x14, 0x3A), pink = Color::FromBytes(0xCE, 0x52, 0x96);
+    std::vector<std::string> names;
+    for (const Node* button : grid->Children()) {
+        SCOPED_TRACE(button->name);
+        names.push_back(button->name);
+        EXPECT_EQ(button->Get<Widget>().color, navy);
+        EXPECT_EQ(button->Find<Widget>("Background").color, Color::White());
+        EXPECT_EQ(button->Find<Label>("Label").color, navy);
+        EXPECT_EQ(button->Find<Widget>("IconTexture").color, navy);
+        EXPECT_EQ(button->Find<Widget>("ContinueTexture").color, pink);
+        EXPECT_EQ(button->Find<Widget>("ContinueTexture/Backgrounf").color, Color::White());
+    }
+    EXPECT_THAT(names, ElementsAre("01", "03", "12"));
+    EXPECT_EQ(grid->Find<Label>("01/Label").Text(), "Ep 1");
+    EXPECT_TRUE(grid->Find("01/IconTexture").IsActiveSelf());
+    EXPECT_FALSE(grid->Find("01/ContinueTexture").IsActiveSelf());
+    EXPECT_FALSE(grid->Find("03/IconTexture").IsActiveSelf());
+    EXPECT_TRUE(grid->Find("03/ContinueTexture").IsActiveSelf());
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    Patch("/api/get_daily_free_detail_api.php", "gstory_info.play_mode", "2");
+    popup = &DailyFreePopup::Show(1);
+    RunSeconds(2);
+    grid = &popup->Find("PopupPanel/ScrollPanel/StoryTab/StoryGrid");
+    const OfferChapterDto& first = DailyFreeDao::chapterInfoList.front();
+    ASSERT_EQ(first.displayFlag, 1);
+    grid->Find<Button>(Format("{0:00}", std::stoi(first.sortNo))).onTap();
+    // The story scene's load takes the novel's play mode up as it begins, and goes to the novel's scene.
+    EXPECT_EQ(SessionData::Get(NEXT_SCENE_NAME), SceneName::StorySceneNovel);
+    RunFrames(1);
+    EXPECT_TRUE(!Scene::TryFind("DailyFreePopup(Clone)") || Scene::Find("DailyFreePopup(Clone)").IsDoomed());
+    EXPECT_EQ(SessionData::Get(STORY_SCENARIO_ID), first.scenarioId);
+    EXPECT_EQ(SessionData::Get(DAILY_FREE_POPUP_FLAG), 1);
+    EXPECT_EQ(SessionData::Get(DAILY_FREE_ID), 1);
 }
 
 // The chapter opened at once for hearts plays in the drawn story's own presentation, as one read for free does: a

@@ -4,6 +4,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TapArea.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/discover/SearchTest.h"
 
 namespace {
@@ -54,7 +55,8 @@ TEST_F(ReviewTabTest, EveryReviewBecomesARowWithItsStarsAndOnlyLongOnesFold) {
     }
     EXPECT_FALSE(Grid("RecommendGrid").Find("1/Date").IsActiveSelf());
 
-    // Unfolding moves the rows after it down by what the text gained, and those before it not at all.
+    // Unfolding moves the rows after it down by what the text stands above 72, and its own separator and date; the
+    // rows before it, the row itself and the grid's layout stay.
     Tab().OnNewTab();
     RunSeconds(1);
     const auto& latest = SearchCommentDao::LatestReviewList();
@@ -68,29 +70,59 @@ TEST_F(ReviewTabTest, EveryReviewBecomesARowWithItsStarsAndOnlyLongOnesFold) {
     RunFrames(5);
     const std::vector<Node*> rows = newest.Children();
     Node& folded = *rows.at(at);
-    const float before = rows.at(at - 1)->position.y, after = rows.at(at + 1)->position.y;
-    const float foldedHeight = folded.Find<Label>("ReviewComment").Height();
+    std::vector<float> places;
+    for (const Node* row : rows) places.push_back(row->position.y);
+    const float line = folded.Find("Line").position.y, date = folded.Find("Date").position.y;
+    const float rowHeight = folded.Get<Widget>().Height();
     folded.Find<TapArea>("NextButton").onTap();
     RunFrames(2);
+    const auto& comment = folded.Find<Label>("ReviewComment");
+    const float grows = comment.Height() - SearchCommentControllor::DEFAULT_COMMENT_SIZE;
+    EXPECT_GT(grows, 0);
     EXPECT_FALSE(folded.Find("NextButton").IsActiveSelf());
-    EXPECT_EQ(rows.at(at - 1)->position.y, before);
-    EXPECT_EQ(after - rows.at(at + 1)->position.y, folded.Find<Label>("ReviewComment").Height() - foldedHeight);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->position.y, places[i] - (i > at ? grows : 0)) << rows[i]->name;
+    }
+    EXPECT_EQ(folded.Find("Line").position.y, line - grows);
+    EXPECT_EQ(folded.Find("Date").position.y, date - grows);
+    EXPECT_EQ(folded.Get<Widget>().Height(), rowHeight);
+    // The text's tap area takes the unfolded text's height, the whole row's width beside it.
+    const auto& area = folded.Find<TapArea>("ReviewComment");
+    EXPECT_EQ(area.center, Vec2(60, comment.LocalRect().Center().y));
+    EXPECT_EQ(area.size, Vec2(480, comment.Height()));
+    // The card reaches down to the separator under the whole text.
+    EXPECT_LT(folded.Find<Widget>("Card").RectIn(folded).Bottom(), comment.RectIn(folded).Bottom());
 }
 
-TEST_F(ReviewTabTest, OnlyATextOfMoreThanFourLinesFolds) {
-    // Four lines are all that a folded text shows, so they have nothing to unfold, however high they stand here.
+TEST_F(ReviewTabTest, OnlyATextHigherThanFourLinesFoldsAndUnfoldsByWhatItStandsAboveThem) {
+    // A text's lines stand 18 high, so four of them stand 72: the height above which a text folds.
     const auto review = [](const char* text) {
         return Json::Parse(R"({"u_story_review_id":1,"m_gstory_id":101,"m_title_id":1,"review_title":"T",
             "edit_date":"","like_count":0,"rating_number":3,"story_title":"S","story_icon_url":"",
             "review_get_type":3,"favorite_flag":0})")
             .Set("review_comment", text);
     };
-    const Json reviews = Json::Array({review("one"), review("a\nb\nc\nd"), review("a\nb\nc\nd\ne")});
+    const Json reviews = Json::Array({review("one"), review("a\nb\nc\nd"), review("a\nb\nc\nd\ne"), review("two")});
     service.Command("fail /api/review_search_api.php patch recommend_review_list " + reviews.Dump());
     OpenReviews();
-    EXPECT_FALSE(Grid("RecommendGrid").Find("1/NextButton").IsActiveSelf());
-    EXPECT_FALSE(Grid("RecommendGrid").Find("2/NextButton").IsActiveSelf());
-    EXPECT_TRUE(Grid("RecommendGrid").Find("3/NextButton").IsActiveSelf());
+    Node& grid = Grid("RecommendGrid");
+    EXPECT_EQ(grid.Find<Label>("2/ReviewComment").Height(), 72);
+    EXPECT_FALSE(grid.Find("1/NextButton").IsActiveSelf());
+    EXPECT_FALSE(grid.Find("2/NextButton").IsActiveSelf());
+    EXPECT_TRUE(grid.Find("3/NextButton").IsActiveSelf());
+
+    // Five lines stand 90 high: the rows after move down 18, and in this list there is no date to move.
+    std::vector<float> places;
+    for (const Node* row : grid.Children()) places.push_back(row->position.y);
+    const float line = grid.Find("3/Line").position.y, date = grid.Find("3/Date").position.y;
+    grid.Find<TapArea>("3/NextButton").onTap();
+    RunFrames(2);
+    EXPECT_EQ(grid.Find<Label>("3/ReviewComment").Height(), 90);
+    EXPECT_EQ(grid.Find("1").position.y, places[0]);
+    EXPECT_EQ(grid.Find("3").position.y, places[2]);
+    EXPECT_EQ(grid.Find("4").position.y, places[3] - 18);
+    EXPECT_EQ(grid.Find("3/Line").position.y, line - 18);
+    EXPECT_EQ(grid.Find("3/Date").position.y, date);
 }
 
 TEST_F(ReviewTabTest, ChangingTabsFetchesBothListsAgainAndTheTabShownFetchesNothing) {

@@ -61,6 +61,10 @@ TEST(SearchRecordsTest, PagesOfTenAreHeldUntilAnEmptyAnswerEndsTheList) {
         {7, 10, false, {}},
         {15, 10, true, {11, 12, 13, 14, 15}},
         {15, 20, false, {}},
+        // Held is where the last page held begins, not how far the list reaches.
+        {15, 11, false, {}},
+        {15, 12, false, {}},
+        {20, 19, false, {}},
         {20, 10, true, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
     };
     for (const Case& test : cases) {
@@ -86,9 +90,14 @@ TEST(SearchRecordsTest, APageThatCameTwiceIsStoredOnce) {
     cache.AddCurrent(Request("x"), Stories(1, 10));
     cache.AddCurrent(Request("x", Category::gstory, 10), Stories(11, 5));
     cache.AddCurrent(Request("x", Category::gstory, 10), Stories(11, 5));
-    cache.AddCurrent(Request("x", Category::gstory, 30), Stories(31, 5));
     EXPECT_EQ(cache.Get(Request("x"))->gstory.list_count(), 15);
+    EXPECT_EQ(cache.Get(Request("x"))->gstory.limit_min_current(), 10);
     EXPECT_EQ(Ids(cache.GetGStoryListRange(Request("x", Category::gstory, 10))), (std::vector{11, 12, 13, 14, 15}));
+    // Any page not held is put after the list as it came.
+    cache.AddCurrent(Request("x", Category::gstory, 30), Stories(31, 5));
+    EXPECT_EQ(cache.Get(Request("x"))->gstory.list_count(), 20);
+    EXPECT_EQ(Ids(cache.GetGStoryListRange(Request("x", Category::gstory, 10))),
+              (std::vector{11, 12, 13, 14, 15, 31, 32, 33, 34, 35}));
 }
 
 TEST(SearchRecordsTest, TheOldestOfThirtySearchesMakesRoom) {

@@ -1,7 +1,9 @@
 // The two title lists: the rows of the search screen's tag panel, and the footer's list by genre.
+#include "app/core/scene/CommonSceneManager.h"
 #include "app/data/MasterDao.h"
 #include "app/discover/titlelist/TitleListController.h"
 #include "app/discover/titlelist/TitleListSceneController.h"
+#include "platform/host/HostRecord.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -49,11 +51,21 @@ TEST_F(TitleListTest, EachGenreListsItsTitlesAndAnEmptyOneSaysSo) {
     EXPECT_EQ(Scene::Find("Titles/ScrollPanel/Grid").Get<Grid>().cell.y, 150);
     EXPECT_EQ(Scene::Find("Genres/ScrollView/Grid/31/ButtonSprite").Get<Sprite>().SpriteName(), "genre_select");
     EXPECT_EQ(Scene::Find("Genres/ScrollView/Grid/1/ButtonSprite/Label").Get<Label>().Text(), "Fantasy");
+    // The unselected look's colour is not one of whole bytes: a genre never chosen has it exactly too.
+    const Color unselected{0.8773f, 0.2938f, 0.6121f, 1};
+    const auto labelColor = [](const char* genre) {
+        return Scene::Find("Genres/ScrollView/Grid").Find(genre).Find<Label>("ButtonSprite/Label").color;
+    };
+    EXPECT_EQ(labelColor("1"), unselected);
+    EXPECT_EQ(labelColor("7"), unselected);
+    EXPECT_EQ(labelColor("31"), Color::White());
 
     ChooseGenre(7);
     EXPECT_THAT(Items(), ElementsAre("2", "4", "6"));
     EXPECT_EQ(Scene::Find("Titles/ScrollPanel/Grid").Get<Grid>().cell.y, 283);
     EXPECT_EQ(Scene::Find("Genres/ScrollView/Grid/31/ButtonSprite").Get<Sprite>().SpriteName(), "genre_unselect");
+    EXPECT_EQ(labelColor("31"), unselected);
+    EXPECT_EQ(labelColor("7"), Color::White());
 
     ChooseGenre(9);
     EXPECT_THAT(Items(), ElementsAre("ComingSoon"));
@@ -118,6 +130,29 @@ TEST_F(TitleListTest, AnOpenCaptionPushesTheTitlesAndTheTagPanelDownAndStaysOpen
     RunFrames(1);
     EXPECT_FLOAT_EQ(second.position.y, secondY);
     EXPECT_FLOAT_EQ(panel.position.y, panelY);
+}
+
+// The scene names itself in the header, marks the footer's Titles button, and logs its view and its analytics event.
+TEST_F(TitleListTest, TheSceneWakesAsTheTitlesOfTheFooterAndLogsItsView) {
+    std::vector<std::pair<std::string, SelectedFooterButtonType>> woken;
+    CommonSceneManager::Frame frame = CommonSceneManager::GetFrame();
+    frame.awake = [&woken, shell = frame.awake](const std::string& title, SelectedFooterButtonType selected) {
+        woken.emplace_back(title, selected);
+        if (shell) shell(title, selected);
+    };
+    CommonSceneManager::SetFrame(frame);
+    service.Command("forget-calls");
+    Open("TitleListScene");
+    EXPECT_THAT(woken, ElementsAre(std::pair<std::string, SelectedFooterButtonType>("Titles",
+                                                                                    SelectedFooterButtonType::TITLES)));
+    EXPECT_TRUE(Scene::Find("Footer/TitlesButton/Selected").IsActiveSelf());
+    EXPECT_THAT(HostRecord::SubjectsOf("Analytics::LogEvent"), testing::Contains("scene_TitleListScene"));
+    const auto views = service.Calls("/api/event_log_api.php");
+    ASSERT_EQ(views.size(), 1u);
+    const Json& view = views.front()["params"];
+    EXPECT_EQ(view["action"].ToString(), "screen_view");
+    EXPECT_EQ(view["screen"].ToString(), "TitleListScene");
+    for (const char* empty : {"popup", "button", "params"}) EXPECT_EQ(view[empty].ToString(), "") << empty;
 }
 
 TEST_F(TitleListTest, ManyGenresTakeLowerRows) {

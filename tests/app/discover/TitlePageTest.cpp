@@ -11,6 +11,7 @@
 #include "app/discover/title/TitleSceneController.h"
 #include "app/discover/title/TitleStoryTab.h"
 #include "app/discover/title/TitleSubContainer.h"
+#include "app/discover/title/TitleTopContainer.h"
 #include "app/story/detail/HWScorePopup.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TapArea.h"
 #include "platform/ui/Widget.h"
 #include "tests/support/Gestures.h"
@@ -604,6 +606,57 @@ TEST_F(TitleSceneTest, TheCharacterCountTakesTheColoursOfTheCharacterButton) {
     EXPECT_EQ(chara.Find<Label>("CountMax").color, title.textColor2);
     EXPECT_EQ(chara.Find<Widget>("CountBack").color, title.bgColor4);
     EXPECT_EQ(chara.Find<Label>("CountMax").Text(), "/3");
+}
+
+// A resume point names its chapter in bold in the title's colour; the movie item plays under the download panel and
+// comes back to the title page.
+TEST_F(TitleSceneTest, AResumePointNamesItsChapterAndTheMovieOpensTheDownloadPanel) {
+    service.Command(R"(fail /api/title_top_api.php patch common_user_data {"title_continue": {"1": 10111},)"
+                    R"( "title_continue_gstory": {"1": 101}, "title_continue_name": {"1": "Ch.3"}} times 1)");
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("PrologueButtonGrid/0") != nullptr; }, 20));
+    RunSeconds(2);
+    TakeFailures();
+    Node& button = Scene::Find("PrologueButtonGrid/0");
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(1);
+    ASSERT_TRUE(title);
+    EXPECT_EQ(button.Find<Label>("Label").PlainText(), "Continue");
+    EXPECT_EQ(button.Find<Label>("ContinueTitleLabel").Text(), title->textColor1Str + "[b]Ch.3[/b]");
+    auto* top = Scene::FindComponent<TitleTopContainer>();
+    top->OnTapObject(2);
+    RunFrames(2);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::MOVIE_RETURN_SCENE), SceneName::TitleScene);
+    EXPECT_TRUE(Scene::TryFind("DownloadMoviePanel(Clone)"));
+    EXPECT_THAT(SessionData::Get(SessionDataKey::MOVIE_URL), testing::HasSubstr("/movie/1/"));
+}
+
+// The star is sent as it was seen, once however often it is tapped meanwhile, and shows the picture of the answer.
+TEST_F(TitleSceneTest, TheStarSendsWhatItShowedOnceAndShowsTheAnswersPicture) {
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("PrologueButtonGrid/100") != nullptr; }, 20));
+    RunSeconds(1);
+    TakeFailures();
+    auto* top = Scene::FindComponent<TitleTopContainer>();
+    ASSERT_NE(top, nullptr);
+    const int favorite = top->favorite;
+    Tarnix::TXPermanentData::SetData("PUSH_NOTICE_INFO_FLAG", "1");
+    service.Command("fail /api/title_favorite_api.php late 1 times 1");
+    top->OnTapFavoriteButton();
+    top->OnTapFavoriteButton();
+    RunSeconds(3);
+    const auto calls = service.Calls("/api/title_favorite_api.php");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0]["params"]["favorite_flag"].ToText(), std::to_string(favorite));
+    EXPECT_EQ(calls[0]["params"]["title_id"].ToText(), "1");
+    EXPECT_NE(top->favorite, favorite);
+    const char* shown = top->favorite == TitleTopContainer::FAVORITE_ON ? "On" : "Off";
+    Node& star = Scene::Find("FavoriteButton");
+    EXPECT_TRUE(star.Find(shown).IsActiveSelf());
+    EXPECT_FALSE(star.Find(top->favorite == TitleTopContainer::FAVORITE_ON ? "Off" : "On").IsActiveSelf());
+    EXPECT_EQ(star.Find<Sprite>(shown).SpriteName(),
+              top->favorite == TitleTopContainer::FAVORITE_ON ? "icon_star_on" : "icon_star_off");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(CouponDetailDaoTest, ACouponListWithoutTheStorysExchangeItemOffersNone) {
     GetCouponListDao::Reset();
     Await(GetCouponListDao::Using(202));
     EXPECT_EQ(GetCouponListDao::mExchangeGetItemId, 0);
-    EXPECT_TRUE(GetCouponListDao::GetCouponList.empty());
+    EXPECT_TRUE(GetCouponListDao::getCouponList.empty());
 }
 
 // The answer is kept until Reset, also one that broke off in a coupon, which has not reached the exchange item.
@@ -58,14 +58,14 @@ TEST_F(CouponDetailDaoTest, TheListIsAskedOnceUntilResetEvenWhenItBrokeOff) {
     Await(GetCouponListDao::Using(205));
     Await(GetCouponListDao::Using(205));
     EXPECT_EQ(service.Calls(KestleConfig::API_GET_COUPON_LIST).size(), 1u);
-    EXPECT_FALSE(GetCouponListDao::GetCouponList.empty());
+    EXPECT_FALSE(GetCouponListDao::getCouponList.empty());
 
     GetCouponListDao::Reset();
     service.Command(R"(fail /api/get_coupon_list_api.php patch . )"
                     R"({"coupon_list": {"1": {"m_get_item_id": 1}}, "m_exchange_get_item_id": 5} times 1)");
     Await(GetCouponListDao::Using(205));
     EXPECT_TRUE(GetCouponListDao::isDone);
-    EXPECT_TRUE(GetCouponListDao::GetCouponList.empty());
+    EXPECT_TRUE(GetCouponListDao::getCouponList.empty());
     EXPECT_EQ(GetCouponListDao::mExchangeGetItemId, 0);
     Await(GetCouponListDao::Using(205));
     EXPECT_EQ(service.Calls(KestleConfig::API_GET_COUPON_LIST).size(), 2u);

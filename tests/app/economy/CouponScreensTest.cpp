@@ -2,9 +2,12 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/net/LoadingPanel.h"
 #include "app/data/MasterDao.h"
 #include "app/economy/coupon/CouponDetailDao.h"
 #include "app/economy/coupon/CouponDetailPopup.h"
+#include "app/economy/coupon/CouponGetPopup.h"
 #include "app/economy/coupon/CouponHWListPopup.h"
 #include "app/economy/coupon/CouponListPopup.h"
 #include "app/economy/unlock/CouponStoryListPopup.h"
@@ -14,6 +17,8 @@
 #include "platform/draw/Texture.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 #include "tests/support/Gestures.h"
@@ -201,6 +206,26 @@ TEST_F(CouponScreensTest, AChoiceCouponsPictureFadesInOnArrival) {
     EXPECT_TRUE(row.Find("Texture").TryGet<TweenAlpha>());
 }
 
+// The lists that pick a coupon leave the popup stack at its own depth, so the loading indicator and the input guard
+// stay above every popup once they have been open.
+TEST_F(CouponScreensTest, TheCouponListsLeaveTheLoadingIndicatorAboveThePopups) {
+    auto& choiceList = CommonPopupManager::ShowPopup<CouponHWListPopup>(KestleConfig::POPUP_COUPON_HW_LIST);
+    choiceList.SetLayout(30, false, {}, {});
+    auto& nextList = CouponNextStoryListPopup::Show(0);
+    RunSeconds(1);
+    const Node& stack = Scene::Find("PopupPanel");
+    const int stackDepth = stack.Get<Panel>().depth;
+    EXPECT_EQ(stackDepth, 600);
+    EXPECT_GT(stack.Find("PopupGuardPanel").Get<Panel>().depth, stackDepth);
+    LoadingPanel& loading = CommonWebRequest::GetLoadingPanel();
+    loading.Visible();
+    EXPECT_GT(loading.Get<Panel>().depth, stackDepth);
+    for (const Node* popup : {&choiceList.GetNode(), &nextList.GetNode()}) {
+        EXPECT_EQ(popup->Parent(), &stack);
+        EXPECT_FALSE(popup->TryGet<Panel>()) << popup->name;
+    }
+}
+
 // A beginner ticket's detail shows no close button; a tap beside it closes it.
 TEST_F(CouponScreensTest, ATicketsDetailClosesByATapBesideIt) {
     RegisterReader();
@@ -211,4 +236,68 @@ TEST_F(CouponScreensTest, ATicketsDetailClosesByATapBesideIt) {
     TapAt({240, 846});
     RunSeconds(1);
     EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
+}
+
+// The popup of a coupon received says why, which and how many. Its check opens the coupon's detail above it, with no
+// close action of its own: a ticket as a ticket, another as usual, and a birthday coupon in the small form, with the
+// layout's icon even for a ticket. Closing the detail shows it again; closing it runs its opener's action once.
+TEST_F(CouponScreensTest, AReceivedCouponOpensItsDetailAboveAndClosesWithItsOpenersAction) {
+    RegisterReader();
+    const auto coupon = [](int id, int type, const char* condition, const char* name, int count) {
+        GetCouponInfoDto dto;
+        dto.mGetItemId = id;
+        dto.couponType = type;
+        dto.conditionType = condition;
+        dto.couponName = name;
+        dto.count = count;
+        return dto;
+    };
+    const struct {
+        GetCouponInfoDto dto;
+        bool isBirthday;
+        bool hasTicketIcon;
+        int mode;
+        const char* detail;
+    } cases[] = {
+        {coupon(801, 5, "Login Bonus", "Free Chapter", 2), false, true, CouponDetailPopup::TICKET,
+         "[0E143AFF]You have received\n[CE5296FF]Free Chapter:x2\n[0E143AFF]as a bonus for Login Bonus."},
+        {coupon(801, 3, "Login Bonus", "Free Chapter", 2), false, false, CouponDetailPopup::NORMAL, nullptr},
+        {coupon(803, 6, "x", "y", 1), false, true, CouponDetailPopup::TICKET, nullptr},
+        {coupon(804, 7, "x", "y", 1), false, false, CouponDetailPopup::NORMAL, nullptr},
+        {coupon(802, 4, "your birthday", "Birthday Ticket", 1), true, false, CouponDetailPopup::MINI,
+         "[0E143AFF]You have received\n[CE5296FF]Birthday Ticket:x1\n[0E143AFF]as a bonus for your birthday."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dto.mGetItemId);
+        int closed = 0;
+        auto& popup =
+            CommonPopupManager::ShowPopup<CouponGetPopup>(KestleConfig::POPUP_COUPON_GET, [&closed] { ++closed; });
+        const std::string laidOutIcon = popup.Find<Sprite>("HeaderIcon").SpriteName();
+        EXPECT_EQ(popup.Find<Label>("ContentHeader/Label").PlainText(), "Get Coupon");
+        EXPECT_EQ(popup.Find<Label>("CheckButton/Label").PlainText(), "Confirm");
+        EXPECT_EQ(popup.Find<Label>("CancelButton/Label").PlainText(), "Close");
+        c.isBirthday ? popup.showBirthdayPopup(c.dto) : popup.showPopup(c.dto);
+        EXPECT_EQ(popup.Find<Sprite>("HeaderIcon").SpriteName(),
+                  c.hasTicketIcon ? "unlimited_beginner_ticket" : laidOutIcon);
+        if (c.detail) EXPECT_EQ(popup.Find<Label>("DetailLabel").Text(), c.detail);
+
+        Press("Confirm");
+        RunSeconds(1);
+        const auto* detail = Scene::FindComponent<CouponDetailPopup>();
+        ASSERT_NE(detail, nullptr);
+        EXPECT_EQ(detail->GetItemId(), c.dto.mGetItemId);
+        EXPECT_EQ(detail->CouponType(), c.dto.couponType);
+        EXPECT_EQ(detail->Mode(), c.mode);
+        // Whatever the detail says on top of itself goes with it.
+        for (int popups = 0; CommonPopupManager::TopPopup() != &popup.GetNode() && popups < 3; ++popups) {
+            CommonPopupManager::ClosePopup();
+            RunSeconds(1);
+        }
+        EXPECT_EQ(closed, 0) << "the detail has no close action";
+        EXPECT_EQ(CommonPopupManager::TopPopup(), &popup.GetNode());
+        Press("Close");
+        RunSeconds(1);
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
+    }
 }

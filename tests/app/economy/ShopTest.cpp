@@ -17,6 +17,8 @@
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/shop/ShopTicketTab.h"
 #include "app/economy/ticket/TicketEndNotice.h"
+#include "app/economy/unlock/GetCouponListDao.h"
+#include "app/shell/web/WebViewPopup.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/draw/Texture.h"
 #include "platform/host/HostRecord.h"
@@ -27,11 +29,13 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TapArea.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
 #include <gmock/gmock.h>
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -84,8 +88,8 @@ TEST(ShopTextTest, ALimitedOfferCountsDaysThenHours) {
     EXPECT_EQ(ShopPackTab::SetEndLimitedItemTime(now, now.AddHours(3).AddMinutes(5).AddSeconds(9)), "03:05:09 left");
 }
 
-// A history read while its call has not ended says so in the log, and gives the empty list: before the first call,
-// and after one that failed, which leaves nothing of the call before it.
+// A history or a story's coupon list read while its call has not ended says so in the log, and gives the empty list:
+// before the first call, and after one that failed, which leaves nothing of the call before it.
 TEST_F(ShopDaoTest, AHistoryReadBeforeItsCallHasEndedIsLoggedAndEmpty) {
     Settings::Set("DEVELOPMENT_BUILD", true);
     const struct {
@@ -98,7 +102,15 @@ TEST_F(ShopDaoTest, AHistoryReadBeforeItsCallHasEndedIsLoggedAndEmpty) {
          [] { return HeartHistoryDao::HeartHistoryList().size(); }, "HeartHistoryDaoへのアクセスはUsing後!!"},
         {"/api/get_point_history_api.php", [] { return PointHistoryDao::Using(); },
          [] { return PointHistoryDao::PointHistoryList().size(); }, "PointHistoryDaoへのアクセスはUsing後!!"},
+        {"/api/get_coupon_list_api.php",
+         []() -> TaskOf<bool> {
+             GetCouponListDao::Reset();
+             co_await GetCouponListDao::Using(205);
+             co_return GetCouponListDao::isDone;
+         },
+         [] { return GetCouponListDao::GetCouponList().size(); }, "DaoへのアクセスはUsing後!!"},
     };
+    service.Command("set coupons.1 1");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const auto readLogged = [&c](std::size_t& size) {
@@ -507,6 +519,33 @@ TEST_F(ShopDaoTest, TheWebSalesLinkHandsItsAddressToTheSystem) {
     }
 }
 
+// Yes first marks that the link was followed, then closes the question, and only then hands the page on; No does none
+// of it.
+TEST_F(ShopDaoTest, TheWebSalesLinkIsMarkedAsFollowedBeforeItsPageOpens) {
+    auto& popup = CommonPopupManager::ShowPopup<HpAppealPopup>(KestleConfig::POPUP_SHOP_HP_APPEAL);
+    popup.SetHpAppealInfo("", "https://example.com/sale", "", "");
+    std::vector<std::pair<std::string, bool>> atOpen;  // the mark, and whether the appeal is in front
+    HostRecord::Watch([&](const HostRecord::Entry& entry) {
+        if (entry.call != "Desktop::OpenUrl") return;
+        atOpen.emplace_back(Tarnix::TXPermanentData::GetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG),
+                            CommonPopupManager::TopPopup() == &popup.GetNode());
+    });
+    popup.OnOpneUrlButton();
+    RunFrames(2);
+    Press("No");
+    RunSeconds(1);
+    EXPECT_TRUE(atOpen.empty());
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG), "");
+
+    popup.OnOpneUrlButton();
+    RunFrames(2);
+    Press("Yes");
+    RunSeconds(1);
+    HostRecord::Watch({});
+    EXPECT_THAT(atOpen, testing::ElementsAre(std::pair<std::string, bool>("1", true)));
+    EXPECT_EQ(CommonPopupManager::TopPopup(), &popup.GetNode());
+}
+
 // The first tap on History runs the histories' menu start even when the shop opened on them: the list chosen when
 // the shop opened comes back, and later taps leave the sub-tab shown.
 TEST_F(ShopDaoTest, TheFirstTapOnHistoryStartsItsMenuAlsoWhenTheShopOpenedThere) {
@@ -569,4 +608,87 @@ TEST_F(ShopDaoTest, ATapOnHistoryWhileTheShopSwitchesIsDroppedAndTheNextShowsThe
     const Node& hearts = shop.GetNode().Find("ShopMenu/HistoryScroll/ScrollPanel/Lists/HeartHistoryContainer");
     const Node* row = hearts.TryFind("Grid/00000");
     EXPECT_TRUE(row && row->IsActive());
+}
+
+// Limited offers and login bonus sets come first, each kind in the list's order, then the plain packs; one index
+// names them all, and a limited offer without its details gets no row. Only a plain pack with a bonus picture
+// fetches one; the tab's mark shows a counted sale; the legal buttons are hidden; a set's details open its page.
+TEST_F(ShopDaoTest, TheCoinTabPutsLimitedOffersAndSetsBeforeThePlainPacks) {
+    service.Command("world rich");  // where a sale runs
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    Host("b.png", Texture::Create(26, 1)->EncodePng());
+    service.Command(R"(fail /api/get_shop_api.php patch point_item [
+      {"product_id":"p0","name":"100","free_point":10,"sale_point":20,"limit_count":3,"bonus_item":2,
+       "bonus_item_file_name":"b.png","is_limited_item":false,"limited_item_info":null},
+      {"product_id":"p1","name":"500","free_point":0,"sale_point":0,"limit_count":0,"bonus_item":0,
+       "is_limited_item":true,"limited_item_info":{"limited_item_caption":"Only now",
+       "limited_item_time":"2027-01-02 02:00:00","limited_item_image_file_name":"","limited_now_date_time":"2027-01-01 00:00:00"}},
+      {"product_id":"p2","name":"Set","is_login_bonus_sale":true,"is_limited_item":false,"limited_item_info":null,
+       "webview_page":"https://w/set"},
+      {"product_id":"p3","name":"50","free_point":5,"sale_point":5,"limit_count":0,"is_limited_item":1,
+       "limited_item_info":{}},
+      {"product_id":"p4","name":"1000","free_point":"25","sale_point":0,"limit_count":2,"bonus_item":1,
+       "bonus_item_file_name":"","is_limited_item":false,"limited_item_info":null}] times 1)");
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::POINT);
+    service.Command("forget-calls");
+    Node& shop = ShopPopup::Open({}, false).GetNode();
+    RunSeconds(3);
+    Node& container = shop.Find("ShopMenu/ShopScroll/ScrollPanel/Lists/PointContainer");
+    const Node& rows = container.Find("Rows");
+    std::vector<std::string> names;
+    for (Node* row : rows.Children())
+        if (row->IsActiveSelf() && row->name.size() == 3 && std::isdigit(row->name[0]))
+            names.push_back(row->name + " " + row->Find<Label>("Name").PlainText());
+    EXPECT_THAT(names, ElementsAre("000 500 Coins", "001 Set", "002 100 Coins", "003 1000 Coins"));
+    const auto& tab = container.Get<ShopPackTab>();
+    std::vector<std::string> products;
+    for (const auto& [product, row] : tab.CreatedRows()) products.push_back(product + " " + row->name);
+    EXPECT_THAT(products, testing::UnorderedElementsAre("p1 000", "p2 001", "p0 002", "p4 003"));
+    EXPECT_EQ(tab.IsCounting("p1"), true);
+    EXPECT_EQ(tab.IsCounting("p3"), std::nullopt);
+    ASSERT_NE(tab.CountDownEntry("p1"), nullptr);
+    EXPECT_EQ(tab.CountDownEntry("p1")->limitTime, "2027-01-02 02:00:00");
+    EXPECT_EQ(tab.CountDownEntry("p1")->label.Get(), &rows.Find<Label>("000/Banner/LimitedItemTime"));
+    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "1 day(s) left");
+    EXPECT_EQ(rows.Find<Label>("000/LimitedCaption").Text(), "Only now");
+    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedCaptionLabel").Text(), "1 time only!");
+    EXPECT_EQ(rows.Find<Label>("000/FreePoint").Text(), "");
+    EXPECT_EQ(rows.Find<Label>("001/Info/Label").Text(), "Set Details");
+    EXPECT_EQ(rows.Find<Label>("002/FreePoint").Text(), "[b]3 times[/b] left\nFree+30 Coins");
+    EXPECT_EQ(rows.Find<Label>("002/BonusItem/ItemCount").Text(), "+2");
+    EXPECT_EQ(rows.Find<Label>("002/BonusItem/Count").Text(), "[ce5296][b]3[/b][0e143a] times left");
+    EXPECT_EQ(rows.Find<Label>("003/FreePoint").Text(), "Free+25 Coins");
+    EXPECT_FALSE(rows.Find("003/Sale").IsActiveSelf());
+    EXPECT_EQ(rows.Find<Label>("003/BonusItem/Count").Text(), "[ce5296][b]2[/b][0e143a] times left");
+    EXPECT_TRUE(rows.Find("_Note").IsActiveSelf());
+    EXPECT_EQ(rows.Find<Label>("_Note/Label").Text(), "*Bonus Votes can only be used in certain Events.");
+    EXPECT_EQ(rows.Find<Label>("X_HowToButton/Label").Text(), "What are Coins?");
+
+    // The one bonus picture asked for is the first pack's; the last one's bonus keeps the layout's look.
+    EXPECT_EQ(std::ranges::count(TakePaths(), std::string("/b.png")), 1);
+    EXPECT_TRUE(rows.Find("003/BonusItem").IsActiveSelf());
+    EXPECT_NE(rows.Find<Picture>("003/BonusItem").Width(), 65);
+
+    Node& strip = shop.Find("ShopMenu/TabPanel/ShopTab");
+    EXPECT_TRUE(strip.Find("Sale").IsActiveSelf()) << "the first pack's sale is counted";
+    UserDao::saleFlag = false;
+    ShopPackTab::SetSaleIcon(strip, false);
+    EXPECT_FALSE(strip.Find("Sale").IsActiveSelf());
+    for (const char* legal : {"Z_Buttons/ButtonTorihikiHou", "Z_Buttons/ButtonKessaiHou"})
+        EXPECT_FALSE(rows.Find(legal).IsActiveSelf()) << legal;
+
+    // At its end the count says "00:00:00" and stops there, whatever the clock says later.
+    auto& counting = container.Get<ShopPackTab>();
+    counting.IsLimitedItemCountDown(DateTime(2027, 1, 2, 1, 59, 59));
+    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "00:00:01 left");
+    counting.IsLimitedItemCountDown(DateTime(2027, 1, 2, 2, 0, 1));
+    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "00:00:00");
+    EXPECT_EQ(tab.IsCounting("p1"), false);
+    counting.IsLimitedItemCountDown(DateTime(2027, 1, 1, 0, 0, 0));
+    EXPECT_EQ(rows.Find<Label>("000/Banner/LimitedItemTime").Text(), "00:00:00");
+
+    rows.Find<TapArea>("001/Info").onTap();
+    RunFrames(2);
+    ASSERT_TRUE(Scene::Single<WebViewPopup>());
+    EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "https://w/set");
 }

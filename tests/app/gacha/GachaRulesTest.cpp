@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/core/SessionData.h"
+#include "app/gacha/GachaEventItemListDao.h"
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/GachaPictures.h"
 #include "app/gacha/coupon/CouponGachaListPopup.h"
@@ -14,6 +16,7 @@
 #include "platform/core/Scene.h"
 #include "platform/draw/Texture.h"
 #include "platform/layout/Layout.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
@@ -178,4 +181,28 @@ TEST_F(GachaItemListTest, TheIllustrationLeavesTheListAndItsWindowAtRest) {
     Scene::FindComponent<Items>()->OnItemListButton();
     RunSeconds(1);
     EXPECT_FLOAT_EQ(list.Get<ScrollView>().Amount(), 0) << "the list is at its start, as at rest";
+}
+
+// The odds lie half a cell under the grid's first row, a cell lower for each further row, their own half height below
+// that, and the spacer under them; a list without items puts them half a cell above the grid's top.
+TEST_F(GachaItemListTest, TheOddsAndTheSpacerFollowTheRowsOfItems) {
+    SessionData::Set(SessionDataKey::GACHA_EVENT_SCENE_GACHA_ID, 1);
+    for (const bool isEmpty : {false, true}) {
+        if (isEmpty) service.Command("fail /api/gacha_item_list_api.php patch gacha_item_list [] times 1");
+        Layout::LoadScene("GachaEventItemListScene");
+        RunSeconds(2);
+        Node& list = Scene::Find("UIRoot/MainCamera/Frame/List/ScrollPanel");
+        const Node& grid = list.Find("Grid");
+        const auto& layout = grid.Get<Grid>();
+        const int count = std::ssize(GachaEventItemListDao::gachaItemList);
+        ASSERT_EQ(count == 0, isEmpty);
+        const int rows = count / layout.perLine + (count % layout.perLine ? 1 : 0);
+        const Node& odds = list.Find("Odds");
+        const float oddsHeight = static_cast<float>(odds.Get<Widget>().Height());
+        const float oddsY = grid.position.y - layout.cell.y * 0.5f - layout.cell.y * (rows - 1) - oddsHeight * 0.5f;
+        EXPECT_FLOAT_EQ(odds.position.y, oddsY) << count << " items";
+        const Node& space = list.Find("Space");
+        EXPECT_FLOAT_EQ(space.position.y,
+                        oddsY - oddsHeight * 0.5f - static_cast<float>(space.Get<Widget>().Height()) * 0.5f);
+    }
 }

@@ -1,9 +1,13 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/widgets/HomeLayoutBannerItem.h"
 #include "app/core/widgets/HomeScroll.h"
 #include "app/data/MasterDao.h"
 #include "app/data/home/HomeDao.h"
+#include "app/data/home/HomeLayoutTables.h"
+#include "app/data/home/UserStoryLists.h"
+#include "app/data/logs/EventLogDao.h"
 #include "app/home/HomePaths.h"
 #include "app/home/blocks/AnnounceContainer.h"
 #include "app/home/blocks/CaptionTitleContainer.h"
@@ -18,10 +22,12 @@
 #include "app/home/scene/HomeSceneController.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/shell/web/WebViewPopup.h"
+#include "app/story/detail/StoryDetailPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/data/Format.h"
+#include "platform/draw/Texture.h"
 #include "platform/io/Settings.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
@@ -30,6 +36,7 @@
 #include "platform/ui/PullDownList.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
 #include "platform/ui/TapArea.h"
 #include "platform/ui/Widget.h"
@@ -218,6 +225,49 @@ TEST_F(HomeBlocksTest, ARankingRowKeepsItsRecordButItsTapIsNeverLogged) {
     layout.category = E_HomeLayoutCategoryType::COMMON;
     HomeSceneController::CallTapJoy(layout, *item);
     EXPECT_EQ(tapLogs(), before);
+}
+
+// A tap in the fixed carousel is logged under category 0 whatever tab is shown; elsewhere under the tab. What the item
+// stands for gives the id and value: a banner its picture's name without folder or extension, a story listed for the
+// reader, with no banner row, that story.
+TEST_F(HomeBlocksTest, ATapIsLoggedUnderItsTabOrUnderNoneInTheCarouselWithWhatItStandsFor) {
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    SessionData::Set(SessionDataKey::TAPLOG_HOME_TAB_ID, 4);
+    MAnnounceBannerDto banner;
+    banner.homeAnounceId = 55;
+    banner.imgUrl = "img/banner/spring_sale.png";
+    auto& bannerItem = Node::Create("Banner").Add<HomeLayoutBannerItem>();
+    bannerItem.Init(Row<MAnnounceBannerDto>(banner), E_HomeLayoutType::bannerLayoutType);
+    MHomeLayoutDto carousel;
+    carousel.homeLayoutId = 17;
+    carousel.homeLayoutType = E_HomeLayoutType::bannerLayoutType;
+    carousel.name = "Top carousel";
+
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDtoListTitle(1).at(0);
+    UStoryDto listed;
+    listed.gstoryId = story->gstoryId;
+    auto& storyItem = Node::Create("Story").Add<HomeLayoutBannerItem>();
+    storyItem.Init(Row<UStoryDto>(listed), E_HomeLayoutType::storyLayoutType);
+    MHomeLayoutDto picks;
+    picks.homeLayoutId = 30;
+    picks.homeLayoutType = E_HomeLayoutType::storyLayoutType;
+    picks.name = "Picks";
+
+    const size_t before = service.Calls("/api/log_call_api.php").size();
+    // A log call within a moment of the one before is dropped, as with every kind of log.
+    HomeSceneController::CallTapJoy(carousel, bannerItem);
+    RunSeconds(0.5);
+    HomeSceneController::CallTapJoy(picks, storyItem);
+    RunSeconds(0.5);
+    const auto calls = service.Calls("/api/log_call_api.php");
+    ASSERT_EQ(calls.size(), before + 2);
+    EXPECT_EQ(calls[before]["params"]["content"].ToString(),
+              "HOME_TAP_ACTION : category_type=0 : layout_type=3 : home_layout_id=17 : layout_name=Top carousel : "
+              "param_id=55 : param_value=spring_sale : pid=25");
+    EXPECT_EQ(calls[before + 1]["params"]["content"].ToString(),
+              Format("HOME_TAP_ACTION : category_type=4 : layout_type=2 : home_layout_id=30 : layout_name=Picks : "
+                     "param_id={0} : param_value={1} : pid=25",
+                     story->gstoryId, story->name));
 }
 
 TEST_F(HomeBlocksTest, AStoryListShowsWaitsPricesAndTheCaptionsThatCameLater) {
@@ -661,6 +711,44 @@ TEST_F(HomeBlocksTest, APictureBlockWhoseStoriesAreAllUnknownShowsItsHeaderAlone
     EXPECT_FLOAT_EQ(Widget::BoundsBelow(block, block)->height, 48) << "the header's";
 }
 
+// Of five entries, one of a story no master knows: the tiles take the next three known ones, named by the tiles built;
+// the see-more lists all five under the block's label, and a tile names that label as the story page's way in.
+TEST_F(HomeBlocksTest, APictureBlocksTilesSkipUnknownStoriesAndItsMoreListsEveryEntry) {
+    service.Command(R"(fail /api/home_common_api.php patch home.m_home_layout_banner )"
+                    R"([{"hlid": 1, "tid": 1, "gsid": 101}, {"hlid": 1, "tid": 1, "gsid": 99991},)"
+                    R"( {"hlid": 1, "tid": 1, "gsid": 102}, {"hlid": 1, "tid": 1, "gsid": 103},)"
+                    R"( {"hlid": 1, "tid": 1, "gsid": 104}])");
+    OpenHome(R"([{"id": 1, "type": 4, "kind": "stories", "label": "Pick up", "img": "titles/cafe/banner.jpg",
+                  "stories": [101, 102, 103, 104]}])");
+    Node& block = Block("0010");
+    const Node& grid = block.Find("StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid");
+    EXPECT_THAT(Names(grid), ElementsAre("1", "2", "3"));
+    for (const auto& [tile, story] : {std::pair{"1", 101}, {"2", 102}, {"3", 103}}) {
+        EXPECT_EQ(TextOf(grid.Find(tile), "Story"), MasterDao::mGstoryDao.GetDto(story)->name) << tile;
+    }
+    // The tiles' template lies beside them, out of the grid and hidden.
+    EXPECT_FALSE(grid.TryFind("BannerBase"));
+    const Node* base = nullptr;
+    for (const Node* child : block.Children()) base = child->name == "BannerBase" ? child : base;
+    ASSERT_NE(base, nullptr);
+    EXPECT_FALSE(base->IsActiveSelf());
+
+    ASSERT_TRUE(block.Find("MoreStory").IsActiveSelf());
+    block.Find<TapArea>("MoreStory/Label").onTap();
+    RunSeconds(1);
+    const Node& more = Scene::Find("SeeMorePopup(Clone)");
+    EXPECT_EQ(TextOf(more, "ContentHeader/Label"), "Pick up");
+    EXPECT_THAT(Names(more.Find("ScrollPanel/Table/Story/StoryGrid")), ElementsAre("0", "2", "3", "4"));
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    SessionData::Set(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE, std::string("before"));
+    grid.Find<TapArea>("2").onTap();
+    RunSeconds(1);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE), "Pick up");
+    EXPECT_NE(Scene::Single<StoryDetailPopup>(), nullptr);
+}
+
 TEST_F(HomeBlocksTest, ATitleInTheSpotlightUnderAHeaderHasALowerPictureRaisedToIt) {
     OpenHome(
         R"([{"id": 1, "type": 5, "kind": "titles", "label": "In the spotlight", "img": "titles/cafe/banner.jpg", "titles": [2]},
@@ -758,6 +846,26 @@ TEST_F(HighlyRecommendTest, WithoutARecommendationTheListMovesUpToTheBlocksTopEd
         const Node& list = BlockNode().Find("StoryList");
         EXPECT_EQ(list.position, Vec2(0, 200)) << none;
         EXPECT_FLOAT_EQ(Top(list), 200) << none;
+        service.Command("heal");
+    }
+}
+
+// The character's picture comes from the record's own file on the content host, and sizes its widget as it arrives.
+TEST_F(HighlyRecommendTest, TheCharactersPictureSizesItsWidgetByItsProportionsAsItArrives) {
+    const struct {
+        const char* file;
+        int width, height;
+        Vec2 size;
+    } cases[] = {{"hr/tall.png", 200, 202, {250, 252}}, {"hr/wide.png", 500, 333, {300, 200}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Host(c.file, Texture::Create(c.width, c.height, Color::White())->EncodePng());
+        OpenWith(std::string("new.highly_recommend_info.chara_image_file_name \"") + c.file + "\"");
+        const Node& chara = BlockNode().Find("HighlyPanel/CharaArea/Chara");
+        ASSERT_TRUE(RunUntil([&] { return chara.Get<Picture>().texture != nullptr; }, 10));
+        EXPECT_EQ(chara.Get<Picture>().texture->OwnSize(), Vec2(c.width, c.height));
+        EXPECT_EQ(chara.Get<Widget>().Size(), c.size);
+        EXPECT_FALSE(BlockNode().Find("HighlyPanel/CharaArea/LoadingChara").IsActiveSelf());
         service.Command("heal");
     }
 }
@@ -961,22 +1069,26 @@ TEST_F(HomeBlocksTest, ATapOnATileOrACoverDoesWhatItsBlocksActionSays) {
 }
 
 #include "app/home/blocks/BundleContainer.h"
+#include "app/story/bundle/BundleDetailPopup.h"
 
 // One bundle stands alone with its caption; more stand two to a table, without captions, and the rest are a tap away.
+// A bundle's label shows only when it has one; its tap names no way in.
 TEST_F(HomeBlocksTest, OneBundleStandsAloneWithItsCaptionAndMoreShareATable) {
     OpenHome();
     const auto bundle = [](int id) {
-        return Format(R"({0}{{"bid":{1},"giid":{1},"epn":300,"name":"Set","label":"","img":"",)"
-                      R"("caption":"Two for one","sort":{1}}})",
-                      id == 1 ? "" : ",", id);
+        return Format(R"({0}{{"bid":{1},"giid":{1},"epn":300,"name":"Set","label":"{2}","img":"",)"
+                      R"("caption":"Big set","sort":{1}}})",
+                      id == 1 ? "" : ",", id, id == 2 ? "NEW" : "");
     };
     const struct {
         int bundles;
         const char* variant;
-        std::vector<std::string> tiles;
-        bool hasCaption, hasMore;
-    } cases[] = {{1, "BundleBannerMono", {"01"}, true, false}, {3, "BundleBannerTable", {"01", "02"}, false, true}};
-    for (const auto& [count, variant, tiles, hasCaption, hasMore] : cases) {
+        std::vector<std::string> tiles, labels;
+        const char* caption;
+        bool hasMore;
+    } cases[] = {{1, "BundleBannerMono", {"01"}, {""}, "Big set", false},
+                 {3, "BundleBannerTable", {"01", "02"}, {"", "NEW"}, "", true}};
+    for (const auto& [count, variant, tiles, labels, caption, hasMore] : cases) {
         std::string list;
         for (int id = 1; id <= count; ++id) list += bundle(id);
         MasterDao::mBundleDao.Read(Json::Parse("[" + list + "]"));
@@ -985,15 +1097,161 @@ TEST_F(HomeBlocksTest, OneBundleStandsAloneWithItsCaptionAndMoreShareATable) {
         block.SetHomeBanner(MHomeLayoutDto{.homeLayoutId = 9, .displayLabel = "Sets"});
         RunFrames(1);
         EXPECT_TRUE(block.Find(variant).IsActiveSelf()) << count;
-        std::vector<std::string> shown;
-        for (Node* tile : block.Find(variant).Find("BannerPanel/BannerGridPanel/BannerGrid").Children()) {
+        const Node& grid = block.Find(variant).Find("BannerPanel/BannerGridPanel/BannerGrid");
+        std::vector<std::string> shown, badges;
+        for (Node* tile : grid.Children()) {
             if (!tile->IsActiveSelf() || tile->IsDoomed()) continue;
             shown.push_back(tile->name);
-            EXPECT_EQ(tile->Find("CaptionLabel").IsActiveSelf(), hasCaption) << count;
-            EXPECT_FALSE(tile->Find("DisplayLabel").IsActiveSelf()) << count;
+            EXPECT_EQ(tile->Find("CaptionLabel").IsActiveSelf(), count == 1) << count;
+            EXPECT_EQ(TextOf(*tile, "CaptionLabel"), caption) << count;
+            badges.push_back(tile->Find("DisplayLabel").IsActiveSelf() ? TextOf(*tile, "DisplayLabel/Label") : "");
         }
         EXPECT_EQ(shown, tiles) << count;
+        EXPECT_EQ(badges, labels) << count;
+        EXPECT_FALSE(grid.TryFind("BannerBase")) << "moved out of the grid";
         EXPECT_EQ(block.Find("MoreStory").IsActiveSelf(), hasMore) << count;
+        if (hasMore) {
+            block.Find<TapArea>("MoreStory/Label").onTap();
+            RunSeconds(1);
+            EXPECT_THAT(Names(Scene::Find("SeeMorePopup(Clone)").Find("ScrollPanel/Table/Bundle/BundleGrid")),
+                        ElementsAre("0", "1", "2"));
+            CommonPopupManager::ClosePopup();
+            RunSeconds(1);
+        }
+        SessionData::Set(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE, std::string("before"));
+        grid.Find<TapArea>("01").onTap();
+        RunSeconds(1);
+        EXPECT_NE(Scene::Single<BundleDetailPopup>(), nullptr) << count;
+        EXPECT_EQ(SessionData::Get(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE), "before") << count;
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
         block.GetNode().Destroy();
     }
+}
+
+// Reviews whose title is unknown get no card, and the next card takes the number. A card shows its likes, stars and
+// favourite, opens its story, and keeps the favourite that the server answers; of two cards of one story only the
+// first follows what the popups change. Without reviews the block stays clear.
+TEST_F(HomeBlocksTest, RecommendedReviewsMakeACardEachAndKeepTheirFavourites) {
+    OpenHome();
+    int titleId = 0;
+    std::vector<int> stories;
+    for (const auto& title : MasterDao::mTitleDao.GetDtoList()) {
+        const auto listed = MasterDao::mGstoryDao.GetDtoListTitle(title->titleId);
+        if (listed.size() < 3) continue;
+        titleId = title->titleId;
+        for (int index = 0; index < 3; ++index) stories.push_back(listed[index]->gstoryId);
+        break;
+    }
+    ASSERT_NE(titleId, 0) << "the sample needs a title of three stories";
+    const auto review = [](int reviewId, int gstoryId, int titleId, int likes, int rating, int favorite) {
+        RecommendReviewListDto row;
+        row.storyReviewId = reviewId;
+        row.gstoryId = gstoryId;
+        row.titleId = titleId;
+        row.likeCount = likes;
+        row.ratingNumber = rating;
+        row.favoriteFlag = favorite;
+        row.reviewGetType = 2;
+        row.storyTitle = "Rose";
+        row.reviewComment = "short";
+        return Row<RecommendReviewListDto>(row);
+    };
+    const Rows<RecommendReviewListDto> reviews{
+        review(31, stories[0], titleId, 0, 3, 1), review(40, stories[1], 99999, 1, 1, 0),
+        review(32, stories[1], titleId, 250, 0, 0), review(33, stories[0], titleId, 10, 5, 1),
+        review(34, stories[2], titleId, 5, 1, 0)};
+
+    Node& empty = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_HOME_RECOMMEND, &Node::Create("Blocks"));
+    empty.Get<HomeRecommendContainer>().SetHomeBanner(MHomeLayoutDto{}, {});
+    EXPECT_EQ(empty.Get<Widget>().color.a, 0);
+    EXPECT_FALSE(empty.Find("ContentHeader").IsActiveSelf());
+
+    Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_HOME_RECOMMEND, &Node::Create("Blocks"));
+    Node& table = block.Find("Contents/Table");
+    const float iconX = table.Find("Base/LikeIcon").position.x;
+    MHomeLayoutDto layout;
+    layout.displayLabel = "Reader Picks";
+    block.Get<HomeRecommendContainer>().SetHomeBanner(layout, reviews);
+    EXPECT_EQ(block.Find<Label>("ContentHeader/Label").PlainText(), "Reader Picks");
+    EXPECT_EQ(block.Get<Widget>().color.a, 1);
+    std::vector<std::string> names;
+    for (Node* card : table.Children())
+        if (card->IsActiveSelf()) names.push_back(card->name);
+    EXPECT_THAT(names, ElementsAre("1", "2", "3", "4"));
+    const struct {
+        const char* card;
+        const char* likes;
+        float shift;
+        int stars;
+        const char* favorite;
+        const char* pin;
+    } cards[] = {{"1", "Like 0", -8, 3, "Remove from \nTBR List", "story_detail_icon_pin_2"},
+                 {"2", "Like 250", -16, 0, "Add to \nTBR List", "story_detail_icon_pin_1"},
+                 {"3", "Like 10", -8, 5, "Remove from \nTBR List", "story_detail_icon_pin_2"},
+                 {"4", "Like 5", 0, 1, "Add to \nTBR List", "story_detail_icon_pin_1"}};
+    const auto favoriteOf = [&table](const char* card) {
+        const Node& button = table.Find(card).Find("FavoriteButton");
+        return std::pair(button.Find<Label>("Label").Text(), button.Find<Sprite>("MarkSprite").SpriteName());
+    };
+    for (const auto& card : cards) {
+        SCOPED_TRACE(card.card);
+        const Node& node = table.Find(card.card);
+        EXPECT_EQ(node.Find<Label>("LikeCount").PlainText(), card.likes);
+        EXPECT_FLOAT_EQ(node.Find("LikeIcon").position.x, iconX + card.shift);
+        for (int star = 1; star <= 5; ++star) {
+            const float fill = node.Find("ReviewPanel").Find<Sprite>(Format("Review{0}/Filled", star)).fillAmount;
+            EXPECT_EQ(fill, star <= card.stars ? 1 : 0) << star;
+        }
+        EXPECT_EQ(favoriteOf(card.card), std::pair(std::string(card.favorite), std::string(card.pin)));
+        EXPECT_EQ(node.Find<Label>("Read/Label").PlainText(), "Read this");
+    }
+
+    // A card sends the state it shows; the server's answer turns it, and what its next tap sends.
+    const auto toggle = [&](const char* card) {
+        service.Command("forget-calls");
+        table.Find(card).Find<TapArea>("FavoriteButton").onTap();
+        RunSeconds(2);
+        const std::vector<Json> calls = service.Calls(KestleConfig::API_STORY_FAVORITE);
+        EXPECT_EQ(calls.size(), 1u);
+        return calls.empty() ? Json() : calls[0]["params"];
+    };
+    const Json first = toggle("1");
+    EXPECT_EQ(first["favorite_flag"], Json("1"));
+    EXPECT_EQ(first["gstory_id"], Json(std::to_string(stories[0])));
+    EXPECT_EQ(favoriteOf("1"), std::pair(std::string("Add to \nTBR List"), std::string("story_detail_icon_pin_1")));
+    EXPECT_EQ(toggle("1")["favorite_flag"], Json("0"));
+    EXPECT_EQ(favoriteOf("1").first, "Remove from \nTBR List");
+
+    // The first card's story opens from "Read", the review is recorded as seen, and no tap is logged.
+    service.Command("forget-calls");
+    table.Find("1").Find<TapArea>("Read").onTap();
+    RunSeconds(2);
+    EXPECT_TRUE(Scene::TryFind("StoryDetailPopup(Clone)"));
+    EXPECT_THAT(SessionData::Get(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE),
+                testing::StartsWith(EventLogDao::ROUTE_HOME_RECOMMEND_CONTAINER));
+    const std::vector<Json> details = service.Calls(KestleConfig::API_STORY_DETAIL);
+    ASSERT_EQ(details.size(), 1u);
+    EXPECT_EQ(details[0]["params"]["gstory_id"].ToInt(), stories[0]);
+    const std::vector<Json> seen = service.Calls(KestleConfig::API_ADD_REVIEW_HISTORY);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0]["params"]["m_gstory_id"].ToInt(), stories[0]);
+    EXPECT_EQ(seen[0]["params"]["u_story_review_id"].ToInt(), 31);
+    EXPECT_EQ(seen[0]["params"]["review_get_type"].ToInt(), 2);
+    for (const Json& logged : service.Calls(KestleConfig::API_EVENT_LOG))
+        EXPECT_NE(logged["params"]["action"].ToText(), EventLogDao::ACTION_BUTTON_TAP);
+
+    // Closing it brings the changes made there to the first card of each story: card 3 shows the same story as
+    // card 1, and keeps its own look.
+    OrderedMap<int, int> changes;
+    changes.Set(stories[0], 0);
+    changes.Set(stories[2], 1);
+    SessionData::Set(SessionDataKey::HOME_RECOMMEND_POPUP_FAVORITE_DIC, changes);
+    CommonPopupManager::ClosePopup();
+    EXPECT_TRUE(RunUntil([] { return !Scene::TryFind("StoryDetailPopup(Clone)"); }, 5));
+    EXPECT_EQ(favoriteOf("1").first, "Add to \nTBR List");
+    EXPECT_EQ(favoriteOf("3").first, "Remove from \nTBR List");
+    EXPECT_EQ(favoriteOf("4"),
+              std::pair(std::string("Remove from \nTBR List"), std::string("story_detail_icon_pin_2")));
+    EXPECT_FALSE(SessionData::Has(SessionDataKey::HOME_RECOMMEND_POPUP_FAVORITE_DIC));
 }

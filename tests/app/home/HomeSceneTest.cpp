@@ -420,6 +420,27 @@ TEST_F(HomeSceneTest, TheCarouselWaitsUnderAPopupAndMovesAWholeIntervalAfterItGo
     EXPECT_EQ(Shown(), "1/1");
 }
 
+// Let go, the carousel counts a whole interval afresh, whatever time had passed before it was held, and gives the page
+// back its drags.
+TEST_F(HomeSceneTest, LetGoTheCarouselCountsItsIntervalAfreshAndGivesThePageBack) {
+    OpenHome(R"([{"id": 1, "kind": "banners", "atHead": true, "banners": [{"title": 1}, {"title": 2}, {"title": 3}]},
+                 {"id": 2, "kind": "stories", "stories": [101, 102, 103, 104]},
+                 {"id": 3, "kind": "stories", "stories": [201, 202, 203, 204]},
+                 {"id": 4, "kind": "stories", "stories": [301, 302, 303, 304]}])");
+    RunSeconds(4);
+    Flick(kOnCarousel, {-63, 0});
+    EXPECT_EQ(Shown(), "1/1");
+    RunSeconds(4);
+    EXPECT_EQ(Shown(), "1/1") << "the time before the press does not count";
+    RunSeconds(0.9);
+    EXPECT_EQ(Shown(), "2/2");
+
+    const float before = ListY();
+    DragAndHold(kOnCarousel, {0, 40});
+    Release();
+    EXPECT_NEAR(ListY(), before + 40, 0.01);
+}
+
 TEST_F(HomeSceneTest, ADragBelongsToTheRowOrToThePageByTheWayItSetsOff) {
     OpenHome();
     const float& rowX = RowOf(Block("0020")).GetNode().position.x;
@@ -505,6 +526,55 @@ TEST_F(HomeSceneTest, TheTopLinkSettlesInOnlyAfterACalmInWhichTheSearchsListDidN
         scroll.isScrollKeywordSearch = false;
         RunSeconds(4);
         EXPECT_EQ(topLink.alpha, isSearchMoved ? 0 : 1) << isSearchMoved;
+    }
+}
+
+// Every frame of movement schedules a settling of its own, a second on and after three calm seconds, and the first
+// that finds the calm settles: three frames of movement within a second have settled 4.3 s after the last.
+TEST_F(HomeSceneTest, EachFrameOfMovementSchedulesItsOwnSettling) {
+    OpenHome();
+    Clock::SetFrameRate(10);
+    auto& list = Scene::Find("ContentsPanel").Get<ScrollView>();
+    const auto& topLink = Scene::Find("TopLinkButton").Get<Panel>();
+    for (const float y : {50.0f, 250.0f, 300.0f}) {
+        list.MoveTo({0, y});
+        RunFrames(1);
+    }
+    RunSeconds(4.3);
+    EXPECT_EQ(topLink.alpha, 1);
+    EXPECT_EQ(Scene::Find("IconButtonGroup").Get<Panel>().alpha, 0);
+}
+
+// Back to the top: the list is held there for as long as the carousel takes to come back, and then the icon buttons
+// show; with the carousel already at its place they show in the first frame, while what the list holds slides in.
+TEST_F(HomeSceneTest, TheTopLinkShowsTheButtonsOnceTheCarouselIsBack) {
+    OpenHome();
+    auto& list = Scene::Find("ContentsPanel").Get<ScrollView>();
+    const auto& topLink = Scene::Find("TopLinkButton").Get<Panel>();
+    const auto& icons = Scene::Find("IconButtonGroup").Get<Panel>();
+    auto& slide = Scene::Find("ContentsPanel/SlideContainer").Get<TweenPosition>();
+    Node& carousel = Scene::Find("AnnounceSlot/Announce");
+    for (const bool isCarouselAway : {true, false}) {
+        SCOPED_TRACE(isCarouselAway);
+        const float base = carousel.position.y;
+        list.MoveTo({0, 300});
+        RunFrames(1);
+        list.MoveTo({0, 400});
+        RunFrames(1);
+        RunSeconds(5);  // the link to the top settles in
+        ASSERT_EQ(topLink.alpha, 1);
+        if (!isCarouselAway) carousel.position.y = base;
+        ASSERT_EQ(carousel.position.y != base, isCarouselAway);
+        Tap(Scene::Find("TopLinkButton/Button"));
+        RunFrames(1);
+        EXPECT_EQ(list.GetNode().position.y, 0);
+        EXPECT_TRUE(slide.IsEnabled()) << "still sliding in";
+        EXPECT_EQ(icons.alpha == 1 && topLink.alpha == 0, !isCarouselAway);
+        RunSeconds(0.4);
+        EXPECT_EQ(list.GetNode().position.y, 0);
+        EXPECT_EQ(carousel.position.y, base);
+        EXPECT_EQ(icons.alpha, 1);
+        EXPECT_EQ(topLink.alpha, 0);
     }
 }
 

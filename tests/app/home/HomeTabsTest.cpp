@@ -2,14 +2,17 @@
 #include "app/data/home/RankingTabDao.h"
 #include "app/home/data/HomeCommonDao.h"
 #include "app/home/data/SeemoreInfoDao.h"
+#include "app/home/tabs/FeatureTabContainer.h"
 #include "app/home/tabs/FeatureTabDao.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
+#include "app/home/tabs/HomeTabContainer.h"
 #include "app/home/tabs/NewTabController.h"
 #include "app/home/tabs/NewTabDao.h"
 #include "platform/core/Scope.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Table.h"
 #include "tests/app/home/HomeTest.h"
 
 using testing::Contains;
@@ -43,6 +46,20 @@ TEST_F(HomeTabsTest, ATabsRowsJoinTheHomeTableForTheirListsButStayOnTheirTab) {
     EXPECT_FALSE(HomeTabBuild::IsOtherTabsRow(merged[0]));
     EXPECT_TRUE(HomeTabBuild::IsOtherTabsRow(merged[1]));
     EXPECT_EQ(FeatureTabDao::tables.LayoutRows().size(), 2u);
+}
+
+// What a tab's design puts in its column is a placeholder: it is switched off as the tab is made.
+TEST_F(HomeTabsTest, PlaceholdersInATabsColumnNeverShow) {
+    for (const bool isHome : {true, false}) {
+        Node& tab = Node::Create("Tab", &Scene::Root());
+        Node& table = tab.AddChild("ContentsTable");
+        table.Add<Table>();
+        table.AddChild("Placeholder");
+        tab.AddChild("Empty");
+        isHome ? static_cast<Component&>(tab.Add<HomeTabContainer>()) : tab.Add<FeatureTabContainer>();
+        EXPECT_FALSE(table.Find("Placeholder").IsActiveSelf()) << isHome;
+        tab.Destroy();
+    }
 }
 
 TEST_F(HomeTabsTest, ABadRowStopsATabsBlockAndKeepsWhatCameBefore) {

@@ -27,6 +27,7 @@
 #include "platform/core/Screen.h"
 #include "platform/draw/Texture.h"
 #include "platform/host/HostRecord.h"
+#include "platform/host/LocalNotifications.h"
 #include "platform/io/Settings.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Button.h"
@@ -38,11 +39,13 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextInput.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
 namespace {
 
 using Shown = NotificationSettingPopup::Shown;
+using testing::ElementsAre;
 
 class PersonalAreaTest : public CoreTest {
 protected:
@@ -131,6 +134,128 @@ TEST(NotificationSwitches, FollowTheLastEntryOfEachKindAndAnyTitleThatIsOn) {
     const Shown oddFlag = NotificationSettingPopup::ReadSwitches({entry(1, 0, 2)});
     EXPECT_FALSE(oddFlag.masked) << "only the off flag masks the table";
     EXPECT_FALSE(oddFlag.on.at(1));
+}
+
+class NotificationSettingTest : public PersonalAreaTest {
+protected:
+    static UPushNoticeDto Entry(int kind, int title, int ignore) { return UPushNoticeDto{kind, title, ignore}; }
+    /// Nine titles, 11 to 19, and the reader's switches as the case has them.
+    NotificationSettingPopup& Open() {
+        Json titles = Json::Array();
+        for (int id = 11; id <= 19; ++id) {
+            Json row = Json::Parse(R"({"tscid":1,"img":"t.png","intro":"i.png","cptn":"c","release_date":"2020-01-01",
+                "dlgrid":0,"name":"n","kana":"k","common_flag":0,"domain":"d"})");
+            for (const char* n : {"1", "2", "3", "4"})
+                row.Set(std::string("bg_color") + n, "#FFFFFF").Set(std::string("text_color") + n, "#FFFFFF");
+            titles.Add(row.Set("tid", id));
+        }
+        MasterDao::mTitleDao.Read(titles);
+        UserDao::pushNoticeList = {Entry(1, 0, 0),  Entry(2, 0, 1), Entry(2, 0, 0), Entry(3, 0, 1),
+                                   Entry(3, 12, 0), Entry(5, 0, 1), Entry(9, 0, 1)};
+        service.Command("forget-calls");
+        auto& popup = CommonPopupManager::ShowPopup<NotificationSettingPopup>(KestleConfig::POPUP_NOTIFICATION_SETTING);
+        popup.ShowNotificationSettingPopup();
+        RunSeconds(1);
+        return popup;
+    }
+    static Node& Group(const NotificationSettingPopup& popup, const char* name) {
+        return popup.GetNode().Find(std::string("SettingPanel/Scroll/SettingTable/") + name + "/ButtonGroup");
+    }
+    static bool IsOn(const NotificationSettingPopup& popup, const char* name) {
+        const Node& group = Group(popup, name);
+        EXPECT_NE(group.Find("ButtonOn").IsActiveSelf(), group.Find("ButtonOff").IsActiveSelf()) << name;
+        return group.Find("ButtonOn").IsActiveSelf();
+    }
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> sent;
+        for (const Json& call : service.Calls("/api/push_regist_api.php")) {
+            const Json& params = call["params"];
+            EXPECT_TRUE(params["push_type"].IsString());
+            sent.push_back(params["push_type"].ToText() + " " + params["title_id"].ToText() + " " +
+                           params["ignore_push_flag"].ToText());
+        }
+        service.Command("forget-calls");
+        return sent;
+    }
+};
+
+// Each kind's switch shows its latest entry, a kind unknown to the app draws on the switch for all, and the title
+// switch shows on when any title is on. Nine titles fold to a row of four. A tapped kind sends the state it showed.
+TEST_F(NotificationSettingTest, TheSwitchesShowTheLatestEntriesAndSendWhatTheyShowed) {
+    LocalNotifications::SetEnabled(true);
+    auto& popup = Open();
+    EXPECT_THAT(Sent(), testing::IsEmpty());
+    EXPECT_FALSE(popup.GetNode().Find("SettingPanel/Scroll/Mask").IsActiveSelf());
+    EXPECT_FALSE(IsOn(popup, "AllNotification")) << "drawn off by the entry of kind 9";
+    EXPECT_TRUE(IsOn(popup, "WholeNotification"));
+    EXPECT_TRUE(IsOn(popup, "TitleNotification"));
+    EXPECT_FALSE(IsOn(popup, "DailyFreeNotification"));
+
+    Node& block = popup.GetNode().Find("SettingPanel/Scroll/SettingTable/TitleNotification/TitlePanel");
+    std::vector<std::string> names, shown, masked;
+    for (Node* button : block.Find("TitleGrid").Children()) {
+        if (button->IsDoomed()) continue;
+        names.push_back(button->name);
+        if (button->IsActiveSelf()) shown.push_back(button->name);
+        if (button->Find("TitleMask").IsActiveSelf()) masked.push_back(button->name);
+    }
+    EXPECT_THAT(names, ElementsAre("11", "12", "13", "14", "15", "16", "17", "18", "19"));
+    EXPECT_THAT(shown, ElementsAre("11", "12", "13", "14"));
+    EXPECT_THAT(masked, ElementsAre("11", "13", "14", "15", "16", "17", "18", "19"));
+    EXPECT_EQ(block.Find<Label>("Button/Label").PlainText(), "See more");
+    EXPECT_EQ(block.Get<Widget>().Height(), 90);
+    auto& scroll = popup.GetNode().Find<ScrollView>("SettingPanel/Scroll");
+    EXPECT_EQ(scroll.Amount(), 0);
+
+    Await(popup.SwitchTitleDisplay());
+    EXPECT_EQ(block.Get<Widget>().Height(), 210);
+    EXPECT_EQ(block.Find<Label>("Button/Label").PlainText(), "Close");
+    // Folding them again brings the page back to its top.
+    scroll.SetAmount(0.5f);
+    Await(popup.SwitchTitleDisplay());
+    EXPECT_EQ(block.Get<Widget>().Height(), 90);
+    EXPECT_EQ(scroll.Amount(), 0);
+
+    popup.OnTapDailyFreeNotificationButton();
+    EXPECT_FALSE(Scene::TryFind("LoadingPanel"));
+    RunFrames(1);
+    EXPECT_FALSE(Scene::TryFind("LoadingPanel"));
+    RunSeconds(1);
+    EXPECT_THAT(Sent(), ElementsAre("5 0 0"));
+    Group(popup, "WholeNotification").Find("ButtonOn").SetActive(true);
+    Group(popup, "WholeNotification").Find("ButtonOff").SetActive(false);
+    popup.OnTapWholeNotifecationButton();
+    RunSeconds(1);
+    EXPECT_THAT(Sent(), ElementsAre("2 0 1"));
+}
+
+// While the system blocks notifications, opening tells the server to send none; a switch turned on then waits, and
+// the page shows the way to the system settings.
+TEST_F(NotificationSettingTest, WhileBlockedASwitchTurnedOnWaitsAndTheGuideShows) {
+    LocalNotifications::SetEnabled(false);
+    auto& popup = Open();
+    EXPECT_THAT(Sent(), ElementsAre("1 0 1"));
+    EXPECT_FALSE(popup.GetRegistParamDic());
+    Group(popup, "DailyFreeNotification").Find("ButtonOn").SetActive(false);
+    Group(popup, "DailyFreeNotification").Find("ButtonOff").SetActive(true);
+    popup.OnTapDailyFreeNotificationButton();
+    RunSeconds(1);
+    EXPECT_THAT(Sent(), testing::IsEmpty());
+    EXPECT_EQ(popup.GetRegistParamDic(), (std::map<std::string, int>{{"type", 5}, {"flag", 0}, {"titleId", 0}}));
+    const Node& guide = popup.GetNode().Find("GuidePanel");
+    EXPECT_TRUE(guide.IsActiveSelf());
+    EXPECT_FALSE(popup.GetNode().Find("SettingPanel").IsActiveSelf());
+    EXPECT_EQ(guide.Find<Label>("Message/Message").PlainText(),
+              "Go to \"Settings\" and turn notifications to ON to receive notifications.");
+    EXPECT_EQ(guide.Find<Label>("GuideButtons/Setting/Label").PlainText(), "Change Settings");
+    EXPECT_EQ(guide.Find<Label>("GuideButtons/Later/Label").PlainText(), "Later");
+
+    Node& title = popup.GetNode().Find("SettingPanel/Scroll/SettingTable/TitleNotification/TitlePanel/TitleGrid/13");
+    ASSERT_TRUE(title.Find("TitleMask").IsActiveSelf());
+    popup.OnTabTitleButton(13, title);
+    RunSeconds(1);
+    EXPECT_THAT(Sent(), testing::IsEmpty());
+    EXPECT_EQ(popup.GetRegistParamDic(), (std::map<std::string, int>{{"type", 3}, {"flag", 0}, {"titleId", 13}}));
 }
 
 TEST(ProfileChecks, RefuseTheFirstBadEntry) {

@@ -7,6 +7,7 @@
 #include "framework/account/TXUserRegisterUtility.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Format.h"
+#include "platform/io/Settings.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/ServiceEnd.h"
 
@@ -169,12 +170,33 @@ TEST_F(CampaignsTest, AReplyOfTheWrongShapeLeavesTheCallUnloaded) {
                                                     {"coupon_list [" + coupon(1, good, captioned) + "," +
                                                          coupon(2, good, captioned) + "," + coupon(3, good, "") + "]",
                                                      2}};
+    Settings::Set("DEVELOPMENT_BUILD", true);
     for (const auto& [change, kept] : cases) {
         SCOPED_TRACE(change);
         service.Command("fail /api/get_campaign_title_api.php patch " + change + " times 1");
         CampaignTitleListDao::Reset();
+        testing::internal::CaptureStderr();
         Await(CampaignTitleListDao::Using());
+        const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(CampaignTitleListDao::isDone);
         EXPECT_EQ(CampaignTitleListDao::CouponDataDic().size(), kept);
+        // The call's own line, and right after it what went wrong with its trace.
+        EXPECT_THAT(log,
+                    testing::HasSubstr("error: キャンペーンデータ取得失敗（インターフェースが異なる）\nexception: "));
+        EXPECT_THAT(log, testing::HasSubstr("task static Task CampaignTitleListDao::Using()"));
+    }
+
+    // The reply is read in its own order: the gift box's date before a faulty row is taken, one after it is not.
+    const std::string faulty = R"("coupon_list":[)" + coupon(1, good, "") + "]";
+    const std::pair<std::string, std::string> orders[] = {
+        {R"({"ustock_latest_date":"2027-01-01 00:00:00",)" + faulty + "}", "2027-01-01 00:00:00"},
+        {"{" + faulty + R"(,"ustock_latest_date":"2027-02-02 00:00:00"})", "2027-01-01 00:00:00"}};
+    for (const auto& [reply, date] : orders) {
+        SCOPED_TRACE(reply);
+        service.Command("fail /api/get_campaign_title_api.php patch . " + reply + " times 1");
+        CampaignTitleListDao::Reset();
+        Await(CampaignTitleListDao::Using());
+        EXPECT_FALSE(CampaignTitleListDao::isDone);
+        EXPECT_EQ(CampaignTitleListDao::ustockLatestDate, date);
     }
 }

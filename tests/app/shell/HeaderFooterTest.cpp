@@ -1,4 +1,5 @@
 #include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/language/LanguageManager.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -10,11 +11,13 @@
 #include "app/shell/frame/TicketTutorials.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/data/Format.h"
 #include "platform/io/Prefs.h"
 #include "platform/layout/Theme.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/home/HomeTest.h"
 
@@ -146,6 +149,29 @@ TEST_F(HeaderFooterTest, AWaitingRouletteKeepsTheMissionBadge) {
     }
 }
 
+// The news panel's bar wears the skin each time it opens: its back arrow keeps the skin's colour in every state.
+TEST_F(HeaderFooterTest, TheNewsBarWearsTheSkinAndItsBackArrowKeepsItInEveryState) {
+    OpenHome();
+    OpenMenu();
+    Prefs::SetString("skin_color", "#FF0080");
+    Prefs::SetInt("skin_bg_name", 3);
+    Frame().Find<Button>("MenuPanel/NewsButton").onTap();
+    RunFrames();
+    const Node& header = Frame().Find("NewsPanel/Header");
+    const Color skin = Color::Rgb(0xFF0080);
+    EXPECT_EQ(header.Find<Picture>("Background").texture->name, "Common/header_footer_bg_3");
+    EXPECT_EQ(header.Find<Label>("Label").color, skin);
+    EXPECT_EQ(header.Find<Widget>("BackArrow/Icon").color, skin);
+    auto& arrow = header.Find<Button>("BackArrow");
+    using State = Button::State;
+    for (const State state : {State::Hover, State::Disabled, State::Pressed, State::Normal}) {
+        EXPECT_EQ(arrow.ColorOf(state), skin) << static_cast<int>(state);
+    }
+    arrow.SetEnabled(false);
+    RunFrames();
+    EXPECT_EQ(header.Find<Widget>("BackArrow/Icon").color, skin);
+}
+
 TEST_F(HeaderFooterTest, TheNewsOpenInPlaceAndMissionsKeepTheirStart) {
     OpenHome();
     OpenMenu();
@@ -252,6 +278,72 @@ TEST_F(HeaderFooterTest, EachPointersMaskStandsAtItsPlaceAndLightsItsButton) {
     }
 }
 
+// Each call shows one pointer: the first only records the title list's hint as seen, the beginners' one records
+// nothing, and each tap on the background hides what was shown, shows the next and the home's scroll bar. Once the
+// start-up pages have all come, a tap opens none. A reader without the pass is never shown its pointer.
+TEST_F(HeaderFooterTest, EachTapOnAPointersBackgroundBringsTheNextAndRecordsItAsSeen) {
+    OpenHome();
+    auto& tutorials = Frame().Get<HeaderTutorials>();
+    Node& topLink = Scene::Find("TopLinkButton");
+    const auto registered = [this] {
+        RunSeconds(0.5);
+        std::vector<int> ids;
+        for (const Json& call : service.Calls(KestleConfig::API_TUTORIAL_REGIST)) {
+            EXPECT_EQ(call["params"]["display_flag"].ToInt(), 1);
+            EXPECT_EQ(call["params"]["title_id"].ToInt(), 0);
+            ids.push_back(call["params"]["tutorial_id"].ToInt());
+        }
+        service.Command("forget-calls");
+        return ids;
+    };
+    for (const bool isMember : {true, false}) {
+        SCOPED_TRACE(isMember);
+        HomeDao::mStartupPopupDao.emplace().Read(Json::Parse(R"([{"stpid":1,"url":"/a","di":24}])"));
+        SessionData::Set(SessionDataKey::STARTUPOPUP_FLAG, true);
+        SetData(PrefsDataKey::LIMITED_ITEM_BEGINNER, "5");
+        SetData(PrefsDataKey::READING_STORY_FLAG, "1");
+        for (TutorialType due :
+             {TutorialType::FooterTitleListButton, TutorialType::FooterVipButton, TutorialType::ReadingStory}) {
+            service.Command(Format("set tutorials.0.{0} 0", static_cast<int>(due)));
+            SetDue(due);
+        }
+        UserDao::subscriptionContinuedMonths = isMember ? 1 : 0;
+        registered();
+
+        tutorials.ShowTutorial();
+        EXPECT_FALSE(Shows("TutorialPanel"));
+        EXPECT_THAT(registered(), testing::ElementsAre(static_cast<int>(TutorialType::FooterTitleListButton)));
+        tutorials.ShowTutorial();
+        EXPECT_TRUE(Shows("TutorialPanel/BeginnerItemMessageLabel"));
+        EXPECT_EQ(GetData(PrefsDataKey::LIMITED_ITEM_BEGINNER), "0");
+        EXPECT_THAT(registered(), testing::IsEmpty());
+
+        std::vector<std::string> shown;
+        std::vector<int> seen;
+        for (int tap = 0; tap < 3 && Shows("TutorialPanel"); ++tap) {
+            topLink.SetActive(false);
+            RunSeconds(0.5);
+            TapAt({240, 400});
+            RunFrames(2);
+            EXPECT_TRUE(topLink.IsActiveSelf());
+            EXPECT_FALSE(Scene::Single<WebViewPopup>()) << "the start-up pages have all come";
+            for (const char* mask : {"HeaderMasks/maskBeginnerItem", "FooterMasks/mask", "FooterMasks/mask6"}) {
+                if (Frame().Find("TutorialPanel").Find(mask).IsActiveSelf()) shown.push_back(mask);
+            }
+            for (const int id : registered()) seen.push_back(id);
+        }
+        EXPECT_FALSE(Shows("TutorialPanel"));
+        if (isMember) {
+            EXPECT_THAT(shown, testing::ElementsAre("FooterMasks/mask", "FooterMasks/mask6"));
+            EXPECT_THAT(seen, testing::ElementsAre(static_cast<int>(TutorialType::FooterVipButton),
+                                                   static_cast<int>(TutorialType::ReadingStory)));
+        } else {
+            EXPECT_THAT(shown, testing::ElementsAre("FooterMasks/mask6"));
+            EXPECT_THAT(seen, testing::ElementsAre(static_cast<int>(TutorialType::ReadingStory)));
+        }
+    }
+}
+
 TEST_F(HeaderFooterTest, OnlyATapOnTheMarkEndsTheTicketHint) {
     service.Command("clock set 1799323200");
     service.Command("set unlimitedTicket.usedAt 1799323200");
@@ -296,6 +388,30 @@ TEST_F(HeaderFooterTest, AStartUpPageWaitsForItsIntervalInRoundedHours) {
     EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "/b");
     EXPECT_EQ(GetData("STARTUP_POPUP_DATA_2"), std::to_string(HomeDao::nowTimeStamp));
     EXPECT_TRUE(SessionData::Get(SessionDataKey::STARTUPOPUP_FLAG));
+}
+
+// Half an hour short of a day rounds to the even hour: 23.5 hours are 24 and the page opens, stamped at once; 23.4
+// and 22.5 hours are 23 and 22, and those pages wait. Reaching the last entry raises the flag, whether or not it opens.
+TEST_F(HeaderFooterTest, TheStartUpPagesFollowOneAnotherAsEachCloses) {
+    OpenHome();
+    HomeDao::mStartupPopupDao.emplace().Read(Json::Parse(R"([{"stpid":7,"url":"/a","di":24},
+        {"stpid":8,"url":"/b","di":24},{"stpid":9,"url":"/c","di":24}])"));
+    const int64_t now = HomeDao::nowTimeStamp;
+    const std::pair<const char*, int64_t> stamps[] = {{"STARTUP_POPUP_DATA_7", now - 84600},
+                                                      {"STARTUP_POPUP_DATA_8", now - 84240},
+                                                      {"STARTUP_POPUP_DATA_9", now - 81000}};
+    for (const auto& [key, stamp] : stamps) SetData(key, std::to_string(stamp));
+    Frame().Get<HeaderTutorials>().OpenPopup();
+    ASSERT_TRUE(Scene::Single<WebViewPopup>());
+    EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "/a");
+    EXPECT_EQ(GetData("STARTUP_POPUP_DATA_7"), std::to_string(now));
+    EXPECT_FALSE(SessionData::Get(SessionDataKey::STARTUPOPUP_FLAG));
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    EXPECT_FALSE(CommonPopupManager::IsShowingPopup()) << "the other two wait";
+    EXPECT_TRUE(SessionData::Get(SessionDataKey::STARTUPOPUP_FLAG));
+    EXPECT_EQ(GetData("STARTUP_POPUP_DATA_8"), std::to_string(now - 84240));
+    EXPECT_EQ(GetData("STARTUP_POPUP_DATA_9"), std::to_string(now - 81000));
 }
 
 // The hours are those of the wall clock: the night the clocks go forward, 23 hours make a day.

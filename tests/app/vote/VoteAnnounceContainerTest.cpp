@@ -127,3 +127,30 @@ TEST_F(VoteAnnounceContainerTest, AFingerThatSetsOffAslantSwipesTheBannersOnceIt
     EXPECT_EQ(strip.position.x, rested);
     Release();
 }
+
+// The frame that decides a swipe moves the strip by its step; let go while still moving left, a tenth of the way is
+// enough to go on to the next banner.
+TEST_F(VoteAnnounceContainerTest, ASwipeMovesFromItsDecidingFrameAndALetGoGoesOnInItsDirection) {
+    Strip().interval = 60;
+    RunSeconds(0.6);
+    Node& strip = Strip().GetNode();
+    ASSERT_EQ(strip.position.x, 0);
+    DragAndHold(PointOf(*Strip().Items()[0]), {-12, 1}, 1);
+    EXPECT_NEAR(strip.position.x, -12, 0.01);
+    DragOn({-38, 0}, 1);
+    EXPECT_NEAR(strip.position.x, -50, 0.01);
+    DragOn({-10, 0}, 1);
+    Release();
+    RunSeconds(0.3);
+    EXPECT_NEAR(strip.position.x, -420, 0.01);
+    EXPECT_EQ(Shown(), "1/1");
+}
+
+// Unlike the home's carousels, the election's banners keep their time under a popup.
+TEST_F(VoteAnnounceContainerTest, TheBannersMoveOnUnderAPopup) {
+    Strip().interval = 5.5f;
+    RunSeconds(1);
+    CommonPopupManager::ShowSmallPopupMessage("Wait", CommonPopupManager::ClosePopup);
+    RunSeconds(6);
+    EXPECT_LT(Strip().GetNode().position.x, 0);
+}

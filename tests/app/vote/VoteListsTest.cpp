@@ -2,23 +2,29 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/core/scene/ScreenPanel.h"
 #include "app/core/store/PrefsCustomData.h"
 #include "app/data/UserDao.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/vote/VoteCharaCell.h"
 #include "app/vote/VoteCharaCommentPopup.h"
+#include "app/vote/VoteKeys.h"
 #include "app/vote/VoteListParts.h"
+#include "app/vote/VoteMessage.h"
 #include "app/vote/VoteOfficeSceneController.h"
 #include "app/vote/VotePaths.h"
 #include "app/vote/VotePopup.h"
 #include "app/vote/VoteRankingSceneController.h"
 #include "app/vote/VoteTitleSortPopup.h"
+#include "app/vote/data/VoteHomeDao.h"
 #include "app/vote/data/VoteOfficeDao.h"
 #include "app/vote/data/VoteTicketDao.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/core/Clock.h"
 #include "platform/draw/Texture.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
@@ -235,6 +241,23 @@ TEST_F(VoteCommentCardTest, EachCellIsNamedByItsPlaceInTheList) {
               (std::vector<std::string>{"000", "001", "002", "003", "004", "005", "006", "007", "008", "009", "0010"}));
 }
 
+// The popup's vote is the one the session names, 0 when none is named, even while the vote home shows an event.
+TEST_F(VoteCommentCardTest, TheVoteIsTheSessionsAndNoneWhenTheSessionNamesNone) {
+    RegisterReader();
+    VoteHomeDao::mVoteDto = Json::Parse(R"({"active_status":1,"m_vote_id":8,"get_ticket_number":0,"vote_name":"",
+        "image_file_name":"","ticket_name":"","background_color":"","ticket_icon_file_name":""})")
+                                .To<MVoteDto>();
+    for (const int named : {0, 7}) {
+        if (named) SessionData::Set(SessionDataKey::VOTE_ID, named);
+        auto& popup = CommonPopupManager::ShowPopup<VoteCharaCommentPopup>(KestleConfig::POPUP_VOTE_CHARA_COMMENT);
+        popup.ShowCharaCommentPop();
+        RunSeconds(2);
+        EXPECT_EQ(popup.voteId, named);
+        EXPECT_EQ(popup.activeType, 1);
+    }
+    VoteHomeDao::mVoteDto.reset();
+}
+
 TEST_F(VoteListsTest, EachVisitOfTheRankingAsksWithTheStampOfTheReplyBefore) {
     SessionData::Set(SessionDataKey::VOTE_ID, 7);
     std::vector<std::string> held;
@@ -274,6 +297,174 @@ TEST_F(VoteListsTest, TheOfficeSaysNoOneMatchesOnlyWhenTitlesWereChosen) {
     RunFrames(2);
     EXPECT_TRUE(office->sortCharaList.empty());
     EXPECT_TRUE(empty.IsActiveSelf());
+}
+
+// The ranking of a reply made for the test: five overall rows, one of them the ambassador's, and a division's row.
+class VoteRankingTest : public VoteListsTest {
+protected:
+    VoteRankingTest() {
+        SessionData::Set(SessionDataKey::VOTE_ID, 7);
+        reply = *Await(CommonWebRequest::Api(KestleConfig::API_GET_VOTE_RANKING, {{"latest_update_date", ""}}, false));
+        for (const auto& [id, chara] : reply["m_vote_chara"].Members()) {
+            if (charas.size() < 5) charas.push_back(Json(id).To<int>());
+        }
+        title = Json(reply["m_vote_title"].Members().begin()->first).To<int>();
+        // The divisions of the event and one more, so that their buttons stand in two rows.
+        Json groups = reply["m_vote_group"];
+        division = Json(groups.Members().begin()->first).To<int>();
+        groups.Set("99", Json{{"m_vote_group_id", 99}, {"m_vote_id", 7}, {"group_name", "Harbor"}});
+        divisionChara = reply["group_ranking"][std::to_string(division)].Items().front()["m_vote_chara_id"].ToInt();
+        const auto row = [&](int rank, int previous, int chara, int count, int ambassador, int titleId, int group) {
+            return Json{{"current_rank", rank},         {"previous_rank", previous},  {"m_vote_chara_id", chara},
+                        {"m_vote_group_id", group},     {"m_vote_title_id", titleId}, {"summary_total_count", count},
+                        {"ambassador_flag", ambassador}};
+        };
+        reply.Set("active_status", 3)
+            .Set("m_vote_id", 7)
+            .Set("latest_update_date", "2026-12-31 14:00:00")
+            .Set("m_vote_group", groups)
+            .Set("total_ranking",
+                 Json::Array({row(1, 2, charas[0], 12345, 0, title, 1), row(2, 2, charas[1], 1, 0, 0, 1),
+                              row(4, 3, charas[2], 999, 0, 0, 1), row(5, 0, charas[3], 1000000, 0, 0, 1),
+                              row(0, 0, charas[4], 10, 1, 0, 1)}))
+            .Set("group_ranking", Json::Object().Set(std::to_string(division),
+                                                     Json::Array({row(4, 4, divisionChara, 7, 0, title, division)})));
+        service.Command("forget-calls");
+    }
+
+    void Answer(const Json& data) const {
+        service.Command("fail /api/get_vote_ranking_api.php patch . " + data.Dump() + " times 1");
+    }
+    static void Open() {
+        Scene::StartTask(CommonSceneManager::LoadScene(SceneName::VoteRankingScene));
+        ASSERT_TRUE(RunUntil([] { return IsRunningScene(SceneName::VoteRankingScene); }, 10));
+    }
+    static Node& Grid(const char* panel) {
+        return Scene::FindComponent<Ranking>()->GetNode().Find(std::string("ListFrame/List/ScrollPanel/") + panel +
+                                                               "/Grid");
+    }
+    static std::vector<std::string> Rows(const char* panel) {
+        std::vector<std::string> names;
+        for (Node* row : Grid(panel).Children()) {
+            if (row->IsActiveSelf() && !row->IsDoomed() && row->name != "RankingBase") names.push_back(row->name);
+        }
+        return names;
+    }
+    Json reply;
+    std::vector<int> charas;
+    int title = 0, division = 0, divisionChara = 0;
+};
+
+TEST_F(VoteRankingTest, TheRowsKeepTheRepliesOrderWithTheirLooksAndTheCoverLiftsATenthOfASecondLater) {
+    Answer(reply);
+    Open();
+    ASSERT_TRUE(RunUntil([] { return !Rows("MultiPanel").empty(); }, 10));
+    const auto& cover = Scene::Find("ScreenPanel").Get<ScreenPanel>();
+    EXPECT_TRUE(cover.IsCovering());
+    const double built = Clock::Time();
+    ASSERT_TRUE(RunUntil([&] { return !cover.IsCovering(); }, 2));
+    EXPECT_GE(Clock::Time() - built, 0.09);
+    EXPECT_LT(Clock::Time() - built, 0.2);
+
+    EXPECT_EQ(Scene::Find("Tabs/UpdateLabel").Get<Label>().Text(), "Last Updated：12/31  14:00（Updated Hourly）");
+    EXPECT_EQ(SessionData::Get(SessionDataKey::VOTE_RANKING_LATEST_UPDATE_DATE), "2026-12-31 14:00:00");
+    EXPECT_EQ(Rows("MultiPanel"), (std::vector<std::string>{"1", "2", "4", "5", "0"}));
+    const struct {
+        const char* row;
+        const char* background;
+        const char* arrow;  // empty: no rank and no arrow
+        const char* votes;
+    } rows[] = {{"1", "vote_ranking_bg_01_en", "vote_ranking_arrow_01", "[E52A90FF]12,345 Votes"},
+                {"2", "vote_ranking_bg_02_en", "vote_ranking_arrow_03", "[E52A90FF]1 Vote"},
+                {"4", "vote_ranking_bg_04_en", "vote_ranking_arrow_02", "[E52A90FF]999 Votes"},
+                {"5", "vote_ranking_bg_04_en", "vote_ranking_arrow_01", "[E52A90FF]1,000,000 Votes"},
+                {"0", "vote_ranking_bg_06_en", "", "[E52A90FF]10 Votes"}};
+    for (const auto& c : rows) {
+        const Node& row = Grid("MultiPanel").Find(c.row);
+        EXPECT_EQ(row.Find<Sprite>("Background").SpriteName(), c.background) << c.row;
+        EXPECT_EQ(row.Find("Arrow").IsActiveSelf(), *c.arrow != 0) << c.row;
+        EXPECT_EQ(row.Find("RankLabel").IsActiveSelf(), *c.arrow != 0) << c.row;
+        if (*c.arrow) EXPECT_EQ(row.Find<Sprite>("Arrow").SpriteName(), c.arrow) << c.row;
+        EXPECT_EQ(row.Find<Label>("VotesLabel").Text(), c.votes) << c.row;
+    }
+    const Node& first = Grid("MultiPanel").Find("1");
+    EXPECT_EQ(first.Find<Label>("NameLabel").Text(), VoteRankingMasterDao::GetVoteCharaDto(charas[0])->name);
+    EXPECT_EQ(first.Find<Label>("TitleLabel").Text(), VoteRankingMasterDao::GetVoteTitleDto(title)->name);
+    EXPECT_EQ(Grid("MultiPanel").Find<Label>("2/TitleLabel").Text(), "") << "a title the table lacks";
+
+    // The division tab: the first division is chosen, its button purple, and a rank past 3 takes the fifth look.
+    Scene::FindComponent<Ranking>()->OnGroupTab();
+    RunSeconds(1);
+    EXPECT_EQ(Rows("GroupPanel"), std::vector<std::string>{"4"});
+    EXPECT_EQ(Grid("GroupPanel").Find<Sprite>("4/Background").SpriteName(), "vote_ranking_bg_05_en");
+    EXPECT_EQ(Scene::FindComponent<Ranking>()->currentGroupId, division);
+    Node& block = Scene::FindComponent<Ranking>()->GetNode().Find("ListFrame/List/ScrollPanel/GroupPanel/GroupBlock");
+    const Color purple = Color::Rgb(0x8346E2), white = Color::White();
+    int buttons = 0;
+    for (Node* button : block.Find("GroupGrid").Children()) {
+        if (!button->IsActiveSelf() || button->IsDoomed()) continue;
+        ++buttons;
+        const bool chosen = button->name == std::to_string(division);
+        EXPECT_EQ(button->Get<Sprite>().color, chosen ? purple : white) << button->name;
+        EXPECT_EQ(button->Find<Label>("Label").color, chosen ? white : purple) << button->name;
+    }
+    EXPECT_EQ(buttons, 4);
+    EXPECT_EQ(block.Find<Widget>("Background").Height(), 70 + 50) << "four divisions stand in two rows of three";
+    EXPECT_EQ(block.Find<Label>("Description/NameLabel").Text(),
+              VoteRankingMasterDao::MVoteGroupDtoDic.Find(division)->details);
+
+    // A vote from the division names it; one while voting is open opens the vote for the row's character.
+    service.Command("fail /api/get_vote_select_number_api.php patch active_status.active_status 1 times 1");
+    Grid("GroupPanel").Find<Button>("4/VoteButton").onTap();
+    ASSERT_TRUE(RunUntil([] { return Scene::FindComponent<VotePopup>() != nullptr; }, 5));
+    const Json vote = service.Calls("/api/get_vote_select_number_api.php").back()["params"];
+    EXPECT_EQ(vote["vote_id"].ToInt(), 7);
+    EXPECT_EQ(vote["vote_chara_id"].ToInt(), divisionChara);
+    EXPECT_EQ(vote["group_id"].ToInt(), division);
+    const int ambassador = VoteRankingMasterDao::GetVoteCharaDto(divisionChara)->ambassadorFlag;
+    EXPECT_EQ(vote["ambassador_flag"].ToInt(), ambassador);
+    EXPECT_EQ(VotePopup::voteCharaId, divisionChara);
+    EXPECT_EQ(VotePopup::voteAmbassadorFlag, ambassador);
+    EXPECT_EQ(Scene::FindComponent<VotePopup>()->mVoteId, 7);
+}
+
+// The ranking's own phase: closed, it says so and leads to the vote home; once the event has ended, to the home. The
+// cover stays down under the message.
+TEST_F(VoteRankingTest, AClosedRankingOrAnEndedEventSaysSoAndLeadsOnWithoutShowingRows) {
+    const struct {
+        int status;
+        const char* message;
+        SceneName next;
+    } cases[] = {{2, Message::VoteStatusNotRanking, SceneName::VoteHomeScene},
+                 {4, Message::VoteStatusNotRanking, SceneName::VoteHomeScene},
+                 {0, Message::VoteStatusNotVote, SceneName::HomeScene}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        Json data = reply;
+        Answer(data.Set("active_status", c.status));
+        Open();
+        EXPECT_EQ(ShownMessage(), c.message);
+        EXPECT_EQ(Buttons(), std::vector<std::string>{"OK"});
+        EXPECT_TRUE(Rows("MultiPanel").empty());
+        EXPECT_TRUE(Scene::Find("ScreenPanel").Get<ScreenPanel>().IsCovering());
+        Press("OK");
+        EXPECT_TRUE(Reaches(c.next));
+    }
+}
+
+// A stamp that is no date leaves the label without one, and is still what the next visit sends.
+TEST_F(VoteRankingTest, AStampThatIsNoDateIsKeptForTheNextVisit) {
+    Json data = reply;
+    Answer(data.Set("latest_update_date", "garbage"));
+    Open();
+    ASSERT_TRUE(RunUntil([] { return !Rows("MultiPanel").empty(); }, 10));
+    EXPECT_EQ(Scene::Find("Tabs/UpdateLabel").Get<Label>().Text(), "Last Updated：（Updated Hourly）");
+    EXPECT_EQ(SessionData::Get(SessionDataKey::VOTE_RANKING_LATEST_UPDATE_DATE), "garbage");
+    Open();
+    RunSeconds(2);
+    const auto asked = service.Calls(KestleConfig::API_GET_VOTE_RANKING);
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked.back()["params"]["latest_update_date"].ToString(), "garbage");
 }
 
 TEST_F(VoteListsTest, ARankingRowsRankStandsALittleRightOfItsPlace) {

@@ -15,7 +15,7 @@ namespace {
 using namespace Tarnix;
 using namespace Tarnix::TXPermanentData;
 using testing::ElementsAre;
-using testing::IsEmpty;
+using testing::Optional;
 
 struct TXPermanentDataTest : SceneTest {
     TXPermanentDataTest() {
@@ -96,11 +96,13 @@ TEST_F(TXPermanentDataTest, TheBackupHearsOfEveryFreeWriteEvenOneThatStoresNothi
     EXPECT_THAT(heard, ElementsAre("A=", "A=1", "A=1", "A="));
 }
 
+// A list of one empty item is stored as the empty text, which reads back as no list at all, as an absent key does.
 TEST_F(TXPermanentDataTest, ListsKeepEmptyItems) {
     SetDataArray("L", {"a", "", "b,c"});
-    EXPECT_THAT(GetDataArray("L"), ElementsAre("a", "", "b", "c"));
+    EXPECT_THAT(GetDataArray("L"), Optional(ElementsAre("a", "", "b", "c")));
     SetDataArray("L", {""});
-    EXPECT_THAT(GetDataArray("L"), IsEmpty());
+    EXPECT_EQ(GetDataArray("L"), std::nullopt);
+    EXPECT_EQ(GetDataArray("NEVER_SET"), std::nullopt);
 }
 
 }  // namespace

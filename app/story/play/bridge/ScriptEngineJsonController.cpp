@@ -57,22 +57,20 @@ TaskOf<std::optional<Json>> ScriptEngineJsonController::StoryStart(Record config
     co_return co_await StageBridge::StoryStart(std::move(config));
 }
 
+// Each script is queued and also fetched by itself, which tells the reader when it cannot be had. The two transfers
+// never write over each other: each writes a file of its own beside the script and puts it in the script's place whole.
 void ScriptEngineJsonController::Prefetch(const std::string& scriptId, const Json&) {
-    ResourceDownloader::RegisterDownloadInfo(VerticalStoryFiles::ScriptUrl(scriptId),
-                                             VerticalStoryFiles::ScriptPath(scriptId), false);
+    const std::string url = VerticalStoryFiles::ScriptUrl(scriptId);
+    const Files::Path path = VerticalStoryFiles::ScriptPath(scriptId);
+    ResourceDownloader::RegisterDownloadInfo(url, path, false);
+    StartTask(CommonWebRequest::Download(url, path));
     following_.push_back(scriptId);
 }
 
-// The queue's first run brings the scripts, its second what they name. One transfer of a script is enough: the queue's.
-// A script that it could not bring is fetched once more by itself, which tells the reader when that fails too; it
-// names nothing meanwhile.
+// The queue's first run brings the scripts, its second what they name.
 Task ScriptEngineJsonController::AwaitPrefetch() {
     const std::vector<std::string> following = std::exchange(following_, {});
     co_await ResourceDownloader::StartDownloadAndWait();
-    for (const std::string& scriptId : following) {
-        const Files::Path path = VerticalStoryFiles::ScriptPath(scriptId);
-        if (!Files::Exists(path)) StartTask(CommonWebRequest::Download(VerticalStoryFiles::ScriptUrl(scriptId), path));
-    }
     const auto engineConfig = VerticalStoryFiles::CreateEngineConfig();
     for (const std::string& scriptId : following) {
         VerticalStoryFiles::CreateDLResources(engineConfig->LocalDirScript + scriptId + EngineConfig::EXT_FILE_JSON,

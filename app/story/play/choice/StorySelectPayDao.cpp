@@ -9,13 +9,15 @@
 #include "engine/player/StoryHandler.h"
 
 void StorySelectPayDto::Read(const Json& reply) {
-    const Status status = reply.Get("exchange_result", Status::Error);
+    if (int status = 0; reply.Optional("exchange_result", status)) {
+        const bool isKnown = status == int(Status::LackOfPoint) || status == int(Status::Success);
+        pay_result = isKnown ? Status(status) : Status::Error;
+    }
     reply.Optional("score", score);
     reply.Optional("exchange_heart", exchangeHeart);
     if (const Json& flag = reply["beginner_set_heart_status_flag"]; !flag.IsAbsent()) {
         beginnerSetHeartStatusFlag = flag.AsBool();
     }
-    pay_result = status == Status::LackOfPoint || status == Status::Success ? status : Status::Error;
 }
 
 TaskOf<bool> StorySelectPayDao::Using(int choiced_select_index, int coupon_id) {
@@ -28,7 +30,7 @@ TaskOf<bool> StorySelectPayDao::Using(int choiced_select_index, int coupon_id) {
     if (UserDao::GetDtoTutoriaDisplay(TutorialType::SelectPay)) post.Set("tutorial_id", TutorialType::SelectPay);
 
     // A call that fails, or a reply that names no result, is no sale: kept from the last answer, a "Success" would
-    // play the paid choice though nothing was charged for it.
+    // play the paid choice though nothing was charged for it. A reply that breaks off after its result keeps that.
     _StorySelectPay.pay_result = StorySelectPayDto::Status::Error;
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_STORY_PAIDSELECT_SELECTED, post);
     co_return ReadReply(reply, [](const Json& data) { _StorySelectPay.Read(data); });

@@ -7,7 +7,7 @@
 struct StorySelectPayDto {
     enum class Status { LackOfPoint = 0, Success = 1, Error = 9 };
 
-    /// A number that is absent stays as the last reply left it. The result never does.
+    /// What is absent stays as the last reply left it; what was read before a bad value stays read.
     void Read(const Json& reply);
 
     Status pay_result = Status::Error;

@@ -77,8 +77,9 @@ TaskOf<bool> DownloadScript(std::string gstoryId, std::string scriptId, Files::P
     std::string url =
         Format(KestleConfig::SCRIPT_DL_PATH, MasterDao::mSrcDomain, title->domainName, gstoryId, scriptId);
     if (!LanguageManager::isDefault()) {
-        const auto translated = co_await TranslationHelper::GetTranslatedPath(url, gstoryId, title);
-        if (translated) url = translated->url();
+        co_await TranslationHelper::GetTranslatedPath(
+            url, gstoryId, title,
+            [&url](const TranslationHelper::TranslatedPath& translated) { url = translated.url(); });
     }
     co_return co_await CommonWebRequest::Download(url, savePath);
 }

@@ -37,6 +37,23 @@ TEST_F(TimeSaleTest, TheSaleStoryIsBoughtAtItsPriceAndItsPageFollows) {
     EXPECT_NE(Scene::FindComponent<StoryDetailPopup>(), nullptr);
 }
 
+// Showing the popup again keeps the sale fetched before; showing a sale afresh asks for it again.
+TEST_F(TimeSaleTest, ShowingAgainKeepsTheSaleHeldAndOnlyAFreshShowAsksAgain) {
+    service.Command(R"(set timeSale {"story":303,"price":40,"endsAt":1799416800,"after":"Episode 3"})");
+    StoryTimeSalePopup& popup = StoryTimeSalePopup::Open();
+    RunSeconds(1);
+    service.Command(R"(set timeSale {"story":305,"price":40,"endsAt":1799416800,"after":"Episode 1"})");
+    popup.Show();
+    RunSeconds(1);
+    EXPECT_EQ(service.Calls("/api/user_time_sale_api.php").size(), 1u);
+    EXPECT_EQ(Text("SalePopup/TitleLabel"), "Terms of Surrender");
+    popup.ShowStoryTimeSale(55);
+    RunSeconds(1);
+    EXPECT_EQ(service.Calls("/api/user_time_sale_api.php").size(), 2u);
+    EXPECT_EQ(TimeSaleDao::timeSalaData.gstoryId, 305);
+    EXPECT_NE(Text("SalePopup/TitleLabel"), "Terms of Surrender");
+}
+
 TEST_F(TimeSaleTest, TheDeadlineTurnsTheSaleIntoTheTimedOutPanel) {
     const auto isShown = [](const char* panel) {
         return Scene::FindComponent<StoryTimeSalePopup>()->GetNode().Find(panel).IsActiveSelf();

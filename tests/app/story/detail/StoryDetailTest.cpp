@@ -480,11 +480,33 @@ TEST_F(CountDownTest, CountsOnlyARealDurationAndEndsOnce) {
     EXPECT_EQ(ends, 1);
 }
 
-// The count goes on while its row is parked away from the view: counting frames, it would come back showing the time
-// it had when it left.
+// A second goes once the frames add up to one, the rest of that frame dropped: frames of 0.4 s take a second off at
+// the third and the sixth, and a frame of 2.5 s takes off one.
+TEST_F(CountDownTest, CountsFramesASecondAtATimeAndDropsTheRest) {
+    Clock::SetFrameRate(10);
+    Clock::SetTimeScale(4);
+    auto& label = Node::Create("Label").Add<Label>();
+    auto& countDown = Node::Create("Clock").Add<TimeReleaseCountDown>();
+    countDown.StartCountDown(label, "{0} {1}", {"in", "26:10:05"}, 1);
+    std::vector<std::string> shown;
+    for (int frame = 1; frame <= 6; ++frame) {
+        RunFrames();
+        shown.push_back(label.Text());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre("in 26:10:05", "in 26:10:05", "in 26:10:04", "in 26:10:04", "in 26:10:04",
+                                            "in 26:10:03"));
+    Clock::SetTimeScale(25);
+    RunFrames();
+    EXPECT_EQ(label.Text(), "in 26:10:02");
+    Clock::SetTimeScale(1);
+}
+
+// A list row's count goes on while the row is parked away from the view: counting frames, it would come back showing
+// the time it had when it left.
 TEST_F(CountDownTest, ACountParkedForAWhileShowsTheTimeLeftWhenItComesBack) {
     auto& label = Node::Create("Label").Add<Label>();
     auto& countDown = Node::Create("Clock").Add<TimeReleaseCountDown>();
+    countDown.towardsMoment = true;
     countDown.StartCountDown(label, "{0} {1}", {"in", "00:00:10"}, 1);
     RunFrames();
     countDown.GetNode().SetActive(false);

@@ -101,8 +101,8 @@ TEST_F(StoryStartTest, TheLoadingCardEmptiesItsProgressBarWhenItIsMade) {
     card.SetActive(false);  // it would go on to ask for a script
 }
 
-// Each script that may follow is queued; the queue's first run brings the scripts, and its second what they name and
-// the device lacks. A script that does not come is asked for once more, and names nothing.
+// Each script that may follow is queued and fetched by itself as well; the queue's first run brings the scripts, and
+// its second what they name and the device lacks. A script that does not come names nothing, and its own fetch says so.
 TEST_F(StoryStartTest, AVerticalStartFetchesTheFollowingScriptsAndThenWhatTheyName) {
     SessionData::Set(SessionDataKey::TITLE_ID, 4);
     const std::string scripts = "contents/encore/json/story/";
@@ -120,9 +120,9 @@ TEST_F(StoryStartTest, AVerticalStartFetchesTheFollowingScriptsAndThenWhatTheyNa
 
     const std::string chara = "/contents/encore/img_s/animation/story/chara/";
     const std::vector<std::string> paths = TakePaths();
-    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/" + scripts + "901.json"), 1);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/" + scripts + "901.json"), 2);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "/" + scripts + "902.json"), 2);
-    EXPECT_TRUE(CommonPopupManager::IsShowingPopup()) << "902 failed twice";
+    EXPECT_TRUE(CommonPopupManager::IsShowingPopup()) << "902 failed by itself";
     const auto script = std::find(paths.begin(), paths.end(), "/" + scripts + "901.json");
     EXPECT_THAT(std::vector(script, paths.end()),
                 testing::IsSupersetOf({chara + "ann_smile.png", chara + "x.png.bak",
@@ -173,17 +173,24 @@ TEST_F(StoryStartTest, AScriptIsFetchedOnceAtATimeAndAFailureLeavesTheStory) {
     EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::HomeScene); }, 10));
 }
 
-// A second start with the scripts and their files at hand fetches nothing.
-TEST_F(StoryStartTest, AVerticalStartWithItsFilesAtHandFetchesNothing) {
+// A second start with the scripts and their files at hand queues nothing: only the script's own fetch goes out.
+TEST_F(StoryStartTest, AVerticalStartWithItsFilesAtHandQueuesNothing) {
     SessionData::Set(SessionDataKey::TITLE_ID, 4);
-    Files::Write(StoryFiles::VerticalFolder() + "json/story/901.json",
-                 R"([{"version": 1}, {"Sound_Bgm": "song.mp3"}])");
+    const std::string script = R"([{"version": 1}, {"Sound_Bgm": "song.mp3"}])";
+    Host("contents/encore/json/story/901.json", script);
+    Files::Write(StoryFiles::VerticalFolder() + "json/story/901.json", script);
     Files::Write(StoryFiles::VerticalFolder() + "audio/song.mp3", "music");
     auto& bridge = Node::Create("Bridge").Add<VerticalBridge>();
     bridge.Started(Json::Parse(R"({"following_next_script_id": {"a": 901}})"), config);
+    EXPECT_EQ(QU4::ResourceLoader::ResourceDownloader::RegisteredCount(), 0);
     bridge.StartTask(bridge.AwaitPrefetch());
     RunSeconds(2);
-    for (const std::string& path : TakePaths()) EXPECT_FALSE(path.starts_with("/contents/")) << path;
+    std::vector<std::string> fetched;
+    for (const std::string& path : TakePaths()) {
+        if (path.starts_with("/contents/")) fetched.push_back(path);
+    }
+    EXPECT_THAT(fetched, testing::ElementsAre("/contents/encore/json/story/901.json"));
+    EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
 }
 
 // The choices wait while a vertical start fetches what follows: until a frame after the second run, when what the

@@ -14,8 +14,11 @@
 #include "app/story/review/StoryReviewUserPagePopup.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TapArea.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -32,7 +35,8 @@ TEST(StoryReviewPagerTest, ShowsTheBlockOfFiveAroundThePageAndLightsOnlyArrowsTh
         {1, 3, {1, 2, 3}, false, false, 0, 6},         {1, 5, {1, 2, 3, 4, 5}, false, false, 0, 6},
         {1, 6, {1, 2, 3, 4, 5}, false, true, 0, 6},    {7, 12, {6, 7, 8, 9, 10}, true, true, 5, 11},
         {7, 10, {6, 7, 8, 9, 10}, true, false, 5, 11}, {6, 10, {6, 7, 8, 9, 10}, true, false, 5, 11},
-        {11, 12, {11, 12}, true, false, 10, 16},
+        {11, 12, {11, 12}, true, false, 10, 16},       {5, 10, {1, 2, 3, 4, 5}, false, true, 0, 6},
+        {6, 11, {6, 7, 8, 9, 10}, true, true, 5, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.now << " of " << c.max);
@@ -166,11 +170,19 @@ TEST_F(StoryReviewUserPageTest, AReplyThatLeavesAListOutKeepsTheOneBefore) {
 
     // A later page carries no best stories, and a review without like_flag reads as not liked.
     service.Command(
-        R"(fail /api/review_user_page_api.php patch review_list [{"u_story_review_id":7,"like_flag":null}] times 1)");
+        R"(fail /api/review_user_page_api.php patch review_list [{"u_story_review_id":7,"like_flag":null,"like_count":2}] times 1)");
     Load(20100, 0);
     EXPECT_EQ(StoryReviewUserPageDao::bestStoryList.size(), best);
     ASSERT_EQ(StoryReviewUserPageDao::reviewList.size(), 1u);
-    EXPECT_EQ(StoryReviewUserPageDao::reviewList[0].likeFlag, 0);
+    StoryReviewUserPageReviewDto& review = StoryReviewUserPageDao::reviewList[0];
+    EXPECT_EQ(review.likeFlag, 0);
+
+    // The record takes a new like count but refuses one below 0.
+    EXPECT_EQ(review.LikeCount(), 2);
+    review.LikeCount(-1);
+    EXPECT_EQ(review.LikeCount(), 2);
+    review.LikeCount(0);
+    EXPECT_EQ(review.LikeCount(), 0);
 
     // Held until reset.
     Await(StoryReviewUserPageDao::Using({}));
@@ -285,6 +297,40 @@ TEST_F(StoryReviewListTest, TheEditorsInquiryLinkStandsAtItsPlaceAcrossTheScreen
     RunSeconds(1);
     EXPECT_NEAR(editor.GetNode().Find("ReviewBlock/Note/Link").WorldPosition().x, StoryReviewEditPopup::kNoteLinkWorldX,
                 1e-4);
+}
+
+// The end of a comment that outgrows its box stays in view: the panel moves up by what lies below the box and the clip
+// goes down as far, unless the reader has scrolled away from the end; short again, it all goes back.
+TEST_F(StoryReviewListTest, ALongCommentKeepsItsEndInViewUntilTheReaderScrollsAway) {
+    auto& editor = CommonPopupManager::ShowPopup<StoryReviewEditPopup>(KestleConfig::POPUP_STORY_REVIEW_EDIT);
+    editor.ShowPopup(201);
+    RunSeconds(1);
+    Node& node = editor.GetNode();
+    auto& input = node.Find<TextInput>("ReviewBlock/ReviewComment/ScrollPanel/Comment");
+    Node& scroll = node.Find("ReviewBlock/ReviewComment/ScrollPanel");
+    const Vec2 initial = scroll.position;
+    const Rect view = scroll.Get<ScrollView>().ViewRect();
+    std::string comment;
+    for (int line = 0; line < 12; ++line) comment += "A line of the comment\n";
+    input.SetValue(comment);
+    const float h = node.Find<Label>("ReviewBlock/ReviewComment/ScrollPanel/Comment/Label").Printed().size.y;
+    ASSERT_GT(h, StoryReviewEditPopup::DEFAULT_COMMENT_SIZE);
+    const float below = h - StoryReviewEditPopup::DEFAULT_COMMENT_SIZE;
+    EXPECT_EQ(scroll.position, Vec2(initial.x, initial.y + below));
+    EXPECT_NEAR(scroll.Get<ScrollView>().ViewRect().y, view.y - below, 0.01);
+    const TapArea& tap = node.Find<TapArea>("ReviewBlock/ReviewComment/ScrollPanel/Comment");
+    EXPECT_NEAR(tap.center.y, -h / 2, 0.01);
+    EXPECT_NEAR(tap.size->y, h, 0.01);
+
+    scroll.Get<ScrollView>().MoveTo({initial.x, initial.y + 10});
+    input.SetValue(comment + "More\nMore\n");
+    EXPECT_EQ(scroll.position, Vec2(initial.x, initial.y + 10));
+
+    input.SetValue("Short");
+    EXPECT_NEAR(tap.center.y, -StoryReviewEditPopup::DEFAULT_COMMENT_SIZE / 2, 0.01);
+    EXPECT_NEAR(tap.size->y, StoryReviewEditPopup::DEFAULT_COMMENT_SIZE, 0.01);
+    EXPECT_EQ(scroll.position, initial);
+    EXPECT_NEAR(scroll.Get<ScrollView>().ViewRect().y, view.y, 0.01);
 }
 
 // A best story the reader wrote nothing about says so in the middle of the comment's place.

@@ -66,6 +66,16 @@ TEST(PackageListener, RefusesBadPeersAndGoesOnListening) {
     EXPECT_THAT(Receive(manager), testing::FieldsAre(FILE, "name", "bod"));
 }
 
+TEST(PackageHeader, MatchesOverTheShorterOfBytesAndHeader) {
+    struct Row {
+        std::string_view bytes, header;
+        bool isEqual;
+    };
+    for (const Row& row : {Row{"", "QS4", true}, Row{"QS", "QS4", true}, Row{"QS4J", "QS4", true},
+                           Row{"QX4J", "QS4", false}, Row{"Q", "X", false}, Row{"QS4", "", true}})
+        EXPECT_EQ(PackageManager::IsEquals(row.bytes, row.header), row.isEqual) << row.bytes << " " << row.header;
+}
+
 TEST(PackageListener, ListeningAgainStopsIt) {
     PackageManager::Allow(true);
     PackageManager manager(0);

@@ -26,4 +26,12 @@ TEST(StorySelectPayDtoTest, ReadsTheResultOfEachReplyAndKeepsAbsentNumbers) {
     record.Read(Json::Parse(R"({"exchange_result": 1, "beginner_set_heart_status_flag": true})"));
     EXPECT_TRUE(record.beginnerSetHeartStatusFlag);
     EXPECT_THROW(record.Read(Json::Parse(R"({"beginner_set_heart_status_flag": 1})")), JsonError);
+
+    // A flag that is no boolean stops the reading: what came before it is read, the flag stays.
+    EXPECT_THROW(record.Read(Json::Parse(
+                     R"({"exchange_result": 0, "exchange_heart": 30, "beginner_set_heart_status_flag": "yes"})")),
+                 JsonError);
+    EXPECT_EQ(record.pay_result, LackOfPoint);
+    EXPECT_EQ(record.exchangeHeart, 30);
+    EXPECT_TRUE(record.beginnerSetHeartStatusFlag);
 }
