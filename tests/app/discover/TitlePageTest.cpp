@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TapArea.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Widget.h"
@@ -611,7 +612,10 @@ TEST_F(TitleSceneTest, TheSpinOffTagsComeFromTheStoriesListedFirstAndNarrowTheLi
     RunSeconds(2);
     EXPECT_EQ(shown(), (std::vector<int>{0, 2}));
     sub.OnTapTag(3);
+    const auto& check = Scene::Find("StoryHeader/StoryFilterButton").Get<Sprite>();
+    EXPECT_EQ(check.SpriteName(), "btn_check_on");
     sub.OnStoryFilterButton();
+    EXPECT_EQ(check.SpriteName(), "btn_check_off");
     RunSeconds(2);
     EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(Scene::Find("TagContainer/TagTable").TryFind("9"), nullptr);
