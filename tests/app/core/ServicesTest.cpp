@@ -1,4 +1,5 @@
 #include "app/core/Message.h"
+#include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/Resident.h"
@@ -14,6 +15,8 @@
 #include "app/home/data/HomeCommonDao.h"
 #include "app/myroom/MyRoomDao.h"
 #include "app/rewards/roulette/RouletteDao.h"
+#include "framework/device/TXPlugin.h"
+#include "framework/device/TXSkeinUtility.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/host/HostRecord.h"
 #include "platform/host/PhoneServices.h"
@@ -194,6 +197,50 @@ TEST_F(AnalyticsTest, SceneStartsAreLoggedInOrderOnlyOnceTheServiceIsReady) {
         RunFrames();
     }
     Analytics::SetAvailable(true);
+}
+
+// Each event names its token twice, its parameters in a fixed order; a tutorial always sends the device's ids and its
+// title last, and one without a token goes all the same.
+TEST_F(ServicesTest, AttributionEventsCarryTheirParametersInOrder) {
+    using Tarnix::TXPermanentData::KEY::UID;
+    const std::string uid = Tarnix::TXPermanentData::GetData(UID);
+    const std::string qid1 = Tarnix::TXPlugin::GetOldQID(), qid2 = Tarnix::TXSkeinUtility::GetQID();
+    const auto last = [] {
+        const HostRecord::Entry entry = HostRecord::Entries().back();
+        std::string text = entry.call + " " + entry.subject;
+        for (const auto& [key, value] : entry.fields) text += " " + key + "=" + value;
+        return text;
+    };
+    const std::string common = " platform_id=25 contents_id=182 zimvo_uid=" + uid;
+    const std::string ids = " qid1=" + qid1 + " qid2=" + qid2;
+    Tarnix::TXPermanentData::SetData("POLICY_VERSION", "3");
+    AdjustSettings::TrackEventWakeUp();
+    EXPECT_EQ(last(), "Attribution::TrackEvent p2nx5k" + common + ids + " token=p2nx5k");
+
+    SessionData::Set(SessionDataKey::TUTORIAL_TITLE_TOKEN_ID, 4);
+    const std::size_t before = HostRecord::Entries().size();
+    AdjustSettings::TrackEventTutorialPrologue(0);
+    EXPECT_EQ(HostRecord::Entries().size(), before);
+    EXPECT_FALSE(SessionData::Has(SessionDataKey::TUTORIAL_TITLE_TOKEN_ID));
+    EXPECT_FALSE(SessionData::Get(SessionDataKey::TUTORIAL_START_FLAG));
+    AdjustSettings::TrackEventTutorialPrologue(12);
+    EXPECT_EQ(last(), "Attribution::TrackEvent " + common + ids + " token= start_title=12");
+    EXPECT_TRUE(SessionData::Get(SessionDataKey::TUTORIAL_START_FLAG));
+    AdjustSettings::TrackEventTutorialEnd(0);
+    EXPECT_FALSE(SessionData::Get(SessionDataKey::TUTORIAL_START_FLAG));
+    EXPECT_EQ(HostRecord::Entries().size(), before + 1);
+    AdjustSettings::TrackEventTutorialEnd(12);
+    EXPECT_EQ(last(), "Attribution::TrackEvent h7dq3z" + common + ids + " token=h7dq3z start_title=12");
+    AdjustSettings::TrackEventBeginnerMissonStory();
+    EXPECT_EQ(last(), "Attribution::TrackEvent " + common + ids + " token=");
+    AdjustSettings::TrackEventReward();
+    EXPECT_EQ(last(), "Attribution::TrackEvent t9cy2f" + common + ids + " token=t9cy2f");
+    AdjustSettings::AdjustSend("abc9", true);
+    EXPECT_EQ(last(), "Attribution::TrackEvent abc9" + common + ids + " token=abc9");
+
+    Tarnix::TXPermanentDataCore::SetData(UID, "");
+    AdjustSettings::TrackEventQID();
+    EXPECT_EQ(last(), "Attribution::TrackEvent q8ztv1 platform_id=25 contents_id=182 zimvo_uid= token=q8ztv1");
 }
 
 TEST_F(ServicesTest, OnlyAPushMessageWithAnIdIsReported) {
