@@ -839,3 +839,126 @@ TEST_F(StoryDetailTest, AWaitingStoryBegunAgainOpensInItsFirstChaptersPresentati
     EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 5001);
     EXPECT_TRUE(SessionData::Get(SessionDataKey::COMIC_STORY_FLAG));
 }
+
+namespace {
+
+/// The registrations of first-time hints that the service has had, by kind, in their order.
+std::vector<int> Registered(const Service& service) {
+    std::vector<int> kinds;
+    for (const auto& call : service.Calls("/api/tutorial_regist_api.php")) {
+        EXPECT_EQ(call["params"]["display_flag"].ToInt(), 1);
+        EXPECT_EQ(call["params"]["title_id"].ToInt(), 0);
+        kinds.push_back(call["params"]["tutorial_id"].ToInt());
+    }
+    return kinds;
+}
+
+/// Which of the hints' panels and masks are shown.
+std::vector<std::string> ShownHintParts(const Node& popup) {
+    std::vector<std::string> shown;
+    for (const char* part :
+         {"TutorialPanel", "TutorialMask", "TutorialChapterMask", "PlayLimitTutorialPanel", "PlayLimitTutorialMask1",
+          "PlayLimitTutorialMask2", "PlayLimitAfterTutorialPanel", "PlayLimitTutorialMask3"}) {
+        if (popup.Find(part).IsActiveSelf()) shown.push_back(part);
+    }
+    return shown;
+}
+
+void TapHint(const Node& popup, const char* panel) {
+    Node& background = popup.Find(panel).Find("Background");
+    EXPECT_FALSE(background.Get<Button>().tints) << panel;
+    Tap(background);
+}
+
+}  // namespace
+
+// The summary hint counts as seen as soon as it shows; its second step frames the first chapter, and its pointer
+// bobs from above that chapter. The counter outlives a reload: a hint shown again then ends at its first tap.
+TEST_F(StoryDetailTest, TheSummaryHintFramesTheFirstChapterAtItsSecondStep) {
+    service.Command("set tutorials.0.5 0");
+    const Node& popup = StoryDetailPopup::Show(102).GetNode();
+    RunSeconds(2);
+    const Node& panel = popup.Find("TutorialPanel");
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre("TutorialPanel", "TutorialMask"));
+    EXPECT_TRUE(panel.Find("MessageLabel1").IsActiveSelf());
+    EXPECT_EQ(panel.Find<Label>("MessageLabel1/Label").Text(), "Read the summary");
+    EXPECT_FALSE(panel.Find("MessageLabel2").IsActiveSelf());
+    EXPECT_THAT(Registered(service), ElementsAre(5));
+
+    Node& label = panel.Find("MessageLabel2");
+    const float x = label.WorldPosition().x;
+    TapHint(popup, "TutorialPanel");
+    RunSeconds(1);
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre("TutorialPanel", "TutorialChapterMask"));
+    EXPECT_FALSE(panel.Find("MessageLabel1").IsActiveSelf());
+    EXPECT_TRUE(label.IsActiveSelf());
+    EXPECT_EQ(panel.Find<Label>("MessageLabel2/Label").Text(),
+              "[ce5396]Find one you like? \nThe first episode [ce5396]is free[0e1438]\n, so go ahead! Try it out.");
+    const Node& chapter = Scene::Find("StoryGrid").Child(0);
+    const Node& mask = popup.Find("TutorialChapterMask");
+    EXPECT_NEAR(mask.WorldPosition().x, chapter.WorldPosition().x, 1e-4);
+    EXPECT_NEAR(mask.WorldPosition().y, chapter.WorldPosition().y, 1e-4);
+    EXPECT_NEAR(label.WorldPosition().x, x, 1e-4);
+    EXPECT_NEAR(label.WorldPosition().y, chapter.WorldPosition().y + 0.2f, 1e-4);
+    const auto* bob = label.FindBelow<TweenPosition>();
+    ASSERT_NE(bob, nullptr);
+    EXPECT_TRUE(bob->IsEnabled());
+    EXPECT_FLOAT_EQ(bob->to.y, bob->from.y - 10);
+    EXPECT_THAT(Registered(service), ElementsAre(5));
+
+    TapHint(popup, "TutorialPanel");
+    RunSeconds(1);
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre());
+
+    service.Command("set tutorials.0.5 0");
+    popup.Get<StoryDetailPopup>().Reload();
+    RunSeconds(2);
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre("TutorialPanel", "TutorialMask"));
+    EXPECT_THAT(Registered(service), ElementsAre(5, 5));
+    TapHint(popup, "TutorialPanel");
+    RunSeconds(1);
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre("TutorialMask"));
+}
+
+// A wait-for-free story with nothing waiting has the two-step hint, which counts as seen only once read to its end;
+// one with a chapter waiting has the hint about the timer, seen as soon as it shows.
+TEST_F(StoryDetailTest, AWaitForFreeStoryHasTheHintThatFitsItsWait) {
+    service.Command("set tutorials.0.14 0");
+    service.Command("set tutorials.0.15 0");
+    const Node& popup = StoryDetailPopup::Show(104).GetNode();
+    RunSeconds(2);
+    const Node& panel = popup.Find("PlayLimitTutorialPanel");
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre("PlayLimitTutorialPanel", "PlayLimitTutorialMask1"));
+    EXPECT_EQ(panel.Find<Label>("MessageLabel1/Label").Text(),
+              "Welcome to Heartwoven!\nThese are stories you can read start to finish for FREE!\nUse Hearts♡ to unlock "
+              "super special segments of the story!");
+    EXPECT_FALSE(panel.Find("MessageLabel2").IsActiveSelf());
+    TapHint(popup, "PlayLimitTutorialPanel");
+    RunSeconds(1);
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre("PlayLimitTutorialPanel", "PlayLimitTutorialMask2"));
+    EXPECT_FALSE(panel.Find("MessageLabel1").IsActiveSelf());
+    EXPECT_EQ(panel.Find<Label>("MessageLabel2/Label").Text(), "Let's give it a whirl!");
+    const auto* whirl = panel.Find("MessageLabel2").FindBelow<TweenPosition>();
+    ASSERT_NE(whirl, nullptr);
+    EXPECT_TRUE(whirl->IsEnabled());
+    EXPECT_THAT(Registered(service), ElementsAre());
+    TapHint(popup, "PlayLimitTutorialPanel");
+    RunSeconds(1);
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre());
+    EXPECT_THAT(Registered(service), ElementsAre(14));
+
+    service.Command("clock set 1000000");
+    service.Command("set stories.104.cleared.1041 999995");
+    popup.Get<StoryDetailPopup>().Reload();
+    RunSeconds(2);
+    const Node& after = popup.Find("PlayLimitAfterTutorialPanel");
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre("PlayLimitAfterTutorialPanel", "PlayLimitTutorialMask3"));
+    EXPECT_EQ(after.Find<Label>("MessageLabel3/Label").Text(),
+              "Once the timer counts down, the next episode will unlock.\n\n*You cannot go back to replay episodes "
+              "you have already read.");
+    EXPECT_THAT(Registered(service), ElementsAre(14, 15));
+    TapHint(popup, "PlayLimitAfterTutorialPanel");
+    RunSeconds(1);
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre());
+    EXPECT_THAT(Registered(service), ElementsAre(14, 15));
+}
