@@ -822,6 +822,31 @@ TEST_F(HomeBlocksTest, TheDailyFreeBlockHasADotForEachOfferAndTheFirstLit) {
     EXPECT_FLOAT_EQ(block.Find("Margin").position.y, (std::ssize(banners) - 1) * -206.0f - 166);
 }
 
+// An entry's texts that come as null stay none: it has no picture, and its tap logs the name as the empty text.
+TEST_F(HomeBlocksTest, ADailyFreeEntrysNullTextsStayNoneAndAreLoggedEmpty) {
+    service.Command(std::string("fail /api/home_common_api.php patch home.daily_free.daily_free_list ") +
+                    Json::Parse(R"([{"m_daily_free_id": 1, "name": null, "image_file_name": null,
+                                     "is_first_flag": false, "is_chara_update_flag": false}])")
+                        .Dump());
+    OpenHome(R"([{"id": 1, "kind": "dailyFree", "name": "Daily Free", "label": "Today's free story"}])");
+    ASSERT_TRUE(HomeDao::mDailyFree);
+    ASSERT_EQ(HomeDao::mDailyFree->dailyFreeList.size(), 1u);
+    const DailyFreeListDto& entry = *HomeDao::mDailyFree->dailyFreeList.front();
+    EXPECT_EQ(entry.name, std::nullopt);
+    EXPECT_EQ(entry.imgUrl, std::nullopt);
+    EXPECT_EQ(entry.ImgUrl(), "");
+    Node& banner = Block("0010").Find("BannerPanel/BannerGrid/0");
+    EXPECT_TRUE(banner.Find("Loading").IsActiveSelf());
+    Tap(banner);
+    RunSeconds(1);
+    std::vector<std::string> logged;
+    for (const Json& call : service.Calls("/api/log_call_api.php"))
+        logged.push_back(call["params"]["content"].ToString());
+    EXPECT_THAT(logged,
+                testing::Contains(testing::HasSubstr("layout_type=13 : home_layout_id=1 : layout_name=Daily Free : "
+                                                     "param_id=1 : param_value= : pid=")));
+}
+
 // The design's height over the screen's, as it stood when the block was built.
 TEST_F(HomeBlocksTest, TheDailyFreeBlockKeepsTheScreensRate) {
     Screen::Resize(480, 1220);
