@@ -1,6 +1,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/widgets/Carousel.h"
 #include "app/core/widgets/HomeScroll.h"
 #include "app/data/MasterDao.h"
 #include "app/data/home/HomeDao.h"
@@ -486,9 +487,21 @@ TEST_F(HomeBlocksTest, AnAnnounceCarouselFarFromItsStartIsPulledBackAndItsDotsGo
     RunFrames(3);
     EXPECT_FLOAT_EQ(grid.position.x, -840);
     EXPECT_THAT(lit(), ElementsAre("1"));
-    EXPECT_TRUE(std::ranges::any_of(grid.Children(), [&](const Node* banner) {
-        return std::abs(grid.position.x + banner->position.x) < 210;
-    })) << "the banners come back into view at once";
+    // Each banner goes a lap of 1260 a frame, from the frame after the pull-back: the 209,580 units to the first
+    // one's place in view take 167 of them.
+    // It does not move on meanwhile.
+    auto& carousel = grid.Get<Carousel>();
+    carousel.interval = 0;
+    const auto inView = [&] {
+        return std::ranges::any_of(grid.Children(), [&](const Node* banner) {
+            return banner->IsActiveSelf() && std::abs(grid.position.x + banner->position.x) < 210;
+        });
+    };
+    RunFrames(164);
+    EXPECT_FALSE(inView());
+    RunFrames(3);
+    EXPECT_TRUE(inView()) << "the banners come back over the frames that follow";
+    carousel.interval = 5.5f;
     RunSeconds(6);
     EXPECT_FLOAT_EQ(grid.position.x, -1260);
     EXPECT_THAT(lit(), ElementsAre("0"));
