@@ -28,7 +28,8 @@ void DailyFreeListDto::Read(const Json& row) {
 }
 
 std::string DailyFreeListDto::ImgUrl() const {
-    return MasterDao::SetPathUrl(imgUrl, MasterDao::KEY::m_daily_free, MasterDao::SUB_KEY::image_file_name);
+    return MasterDao::SetPathUrl(imgUrl.value_or(""), MasterDao::KEY::m_daily_free,
+                                 MasterDao::SUB_KEY::image_file_name);
 }
 
 void DailyFreeDto::Read(const Json& row) {

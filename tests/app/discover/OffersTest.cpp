@@ -70,6 +70,66 @@ TEST_F(OffersTest, DailyFreeChaptersKeepTheReplysOrderAndReadLeniently) {
     EXPECT_EQ(DailyFreeDao::gStoryinfo->playMode, ScriptEngine::E_PlayMode::normal);
 }
 
+// A text that comes as null is none, and the empty text stays the empty text; a picture without a file name has no
+// address.
+TEST_F(OffersTest, ADailyFreeReplysNullTextsStayNone) {
+    const struct {
+        const char* patch;
+        std::function<void()> check;
+    } cases[] = {
+        {"daily_free_info.chara_comment null",
+         [] { EXPECT_EQ(DailyFreeDao::dailyFreeInfo->charaComment, std::nullopt); }},
+        {"daily_free_info.chara_comment \"\"", [] { EXPECT_EQ(DailyFreeDao::dailyFreeInfo->charaComment, ""); }},
+        {"daily_free_info.chara_detail null",
+         [] { EXPECT_EQ(DailyFreeDao::dailyFreeInfo->charaDetail, std::nullopt); }},
+        {"daily_free_info.chara_image null",
+         [] {
+             EXPECT_EQ(DailyFreeDao::dailyFreeInfo->charaImg, std::nullopt);
+             EXPECT_EQ(DailyFreeDao::dailyFreeInfo->CharaImg(), "");
+         }},
+        {"daily_free_info.next_release_time null",
+         [] { EXPECT_EQ(DailyFreeDao::dailyFreeInfo->nextReleaseTime, std::nullopt); }},
+        {"daily_free_info.now_time null", [] { EXPECT_EQ(DailyFreeDao::dailyFreeInfo->nowTime, std::nullopt); }},
+        {"gstory_info.title_name null", [] { EXPECT_EQ(DailyFreeDao::gStoryinfo->titleName, std::nullopt); }},
+        {"gstory_info.gstory_name null", [] { EXPECT_EQ(DailyFreeDao::gStoryinfo->gstoryName, std::nullopt); }},
+        {"gstory_info.caption null", [] { EXPECT_EQ(DailyFreeDao::gStoryinfo->caption, std::nullopt); }},
+        {"gstory_info.caption \"\"", [] { EXPECT_EQ(DailyFreeDao::gStoryinfo->caption, ""); }},
+        {"chapter_info.1.chapter_name null",
+         [] { EXPECT_EQ(DailyFreeDao::chapterInfoList.front().chapterName, std::nullopt); }},
+    };
+    for (const auto& [patch, check] : cases) {
+        SCOPED_TRACE(patch);
+        service.Command(std::string("fail /api/get_daily_free_detail_api.php patch ") + patch + " times 1");
+        ASSERT_TRUE(Await(DailyFreeDao::Using({{"m_daily_free_id", 1}})));
+        check();
+    }
+    // A text left out is still a reply that cannot be read.
+    service.Command("fail /api/get_daily_free_detail_api.php patch daily_free_info.chara_comment times 1");
+    Scene::StartTask(DailyFreeDao::Using({{"m_daily_free_id", 1}}));
+    RunSeconds(1);
+    EXPECT_FALSE(DailyFreeDao::isDone);
+}
+
+// The popup shows a text that came as null as the empty text, and a release time that came as null counts nothing.
+TEST_F(OffersTest, TheDailyFreePopupShowsNullTextsAsEmpty) {
+    ASSERT_TRUE(Await(DailyFreeDao::Using({{"m_daily_free_id", 1}})));
+    const DailyFreeInfoDto sent = *DailyFreeDao::dailyFreeInfo;
+    Patch("/api/get_daily_free_detail_api.php", "daily_free_info",
+          Format(R"({{"chara_image":null,"chara_detail":null,"chara_comment":null,"next_release_time":null,
+                      "now_time":null,"main_part_gstory_id":{0},"m_daily_free_chara_id":{1},"m_chara_id":{2}}})",
+                 sent.mainPartGstoryId, sent.dailyFreeCharaId, sent.charaId));
+    auto& popup = DailyFreePopup::Show(1);
+    const Node& panel = popup.Find("PopupPanel/ScrollPanel/InformationPanel");
+    const std::string laidOut = panel.Find<Label>("CountDownLabel").Text();
+    RunSeconds(2);
+    ASSERT_TRUE(DailyFreeDao::isDone);
+    ASSERT_EQ(DailyFreeDao::dailyFreeInfo->charaComment, std::nullopt);
+    EXPECT_EQ(panel.Find<Label>("CharaCaptionLabel").Text(), "");
+    EXPECT_EQ(panel.Find<Label>("CharaComment/Label").Text(), "");
+    EXPECT_EQ(panel.Find<Label>("CountDownLabel").Text(), laidOut);
+    EXPECT_NE(panel.Find<Label>("StoryLabel").Text(), "") << "the story's texts came as they were";
+}
+
 // The keys are read in their order, each stored as it is read: a chapter that breaks the reply leaves the story read
 // before it, and no chapters.
 TEST_F(OffersTest, ADailyFreeReplyWithABadChapterKeepsWhatCameBeforeAndSaysSo) {
@@ -446,7 +506,7 @@ TEST_F(OffersTest, TheDailyFreeCountdownCutsTheRepliesTimeAndTheReminderFollowsI
         // The first frame of the count has taken a quarter of a second off.
         const auto& info = *DailyFreeDao::dailyFreeInfo;
         const int64_t left = static_cast<int64_t>(
-            (DateTime::TryParse(info.nextReleaseTime).value() - DateTime::TryParse(info.nowTime).value())
+            (DateTime::TryParse(*info.nextReleaseTime).value() - DateTime::TryParse(*info.nowTime).value())
                 .TotalSeconds());
         ASSERT_GT(left, 60);
         const auto shown = [](int64_t seconds) {

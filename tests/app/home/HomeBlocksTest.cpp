@@ -1,6 +1,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/widgets/Carousel.h"
 #include "app/core/widgets/HomeLayoutBannerItem.h"
 #include "app/core/widgets/HomeScroll.h"
 #include "app/data/MasterDao.h"
@@ -534,9 +535,21 @@ TEST_F(HomeBlocksTest, AnAnnounceCarouselFarFromItsStartIsPulledBackAndItsDotsGo
     RunFrames(3);
     EXPECT_FLOAT_EQ(grid.position.x, -840);
     EXPECT_THAT(lit(), ElementsAre("1"));
-    EXPECT_TRUE(std::ranges::any_of(grid.Children(), [&](const Node* banner) {
-        return std::abs(grid.position.x + banner->position.x) < 210;
-    })) << "the banners come back into view at once";
+    // Each banner goes a lap of 1260 a frame, from the frame after the pull-back: the 209,580 units to the first
+    // one's place in view take 167 of them.
+    // It does not move on meanwhile.
+    auto& carousel = grid.Get<Carousel>();
+    carousel.interval = 0;
+    const auto inView = [&] {
+        return std::ranges::any_of(grid.Children(), [&](const Node* banner) {
+            return banner->IsActiveSelf() && std::abs(grid.position.x + banner->position.x) < 210;
+        });
+    };
+    RunFrames(164);
+    EXPECT_FALSE(inView());
+    RunFrames(3);
+    EXPECT_TRUE(inView()) << "the banners come back over the frames that follow";
+    carousel.interval = 5.5f;
     RunSeconds(6);
     EXPECT_FLOAT_EQ(grid.position.x, -1260);
     EXPECT_THAT(lit(), ElementsAre("0"));
@@ -896,6 +909,31 @@ TEST_F(HomeBlocksTest, TheDailyFreeBlockHasADotForEachOfferAndTheFirstLit) {
         if (dot->IsActiveSelf()) EXPECT_EQ(dot->Get<TweenColor>().Progress(), dot->name == "0" ? 1 : 0) << dot->name;
     }
     EXPECT_FLOAT_EQ(block.Find("Margin").position.y, (std::ssize(banners) - 1) * -206.0f - 166);
+}
+
+// An entry's texts that come as null stay none: it has no picture, and its tap logs the name as the empty text.
+TEST_F(HomeBlocksTest, ADailyFreeEntrysNullTextsStayNoneAndAreLoggedEmpty) {
+    service.Command(std::string("fail /api/home_common_api.php patch home.daily_free.daily_free_list ") +
+                    Json::Parse(R"([{"m_daily_free_id": 1, "name": null, "image_file_name": null,
+                                     "is_first_flag": false, "is_chara_update_flag": false}])")
+                        .Dump());
+    OpenHome(R"([{"id": 1, "kind": "dailyFree", "name": "Daily Free", "label": "Today's free story"}])");
+    ASSERT_TRUE(HomeDao::mDailyFree);
+    ASSERT_EQ(HomeDao::mDailyFree->Offers().size(), 1u);
+    const DailyFreeListDto& entry = *HomeDao::mDailyFree->Offers().front();
+    EXPECT_EQ(entry.name, std::nullopt);
+    EXPECT_EQ(entry.imgUrl, std::nullopt);
+    EXPECT_EQ(entry.ImgUrl(), "");
+    Node& banner = Block("0010").Find("BannerPanel/BannerGrid/0");
+    EXPECT_TRUE(banner.Find("Loading").IsActiveSelf());
+    Tap(banner);
+    RunSeconds(1);
+    std::vector<std::string> logged;
+    for (const Json& call : service.Calls("/api/log_call_api.php"))
+        logged.push_back(call["params"]["content"].ToString());
+    EXPECT_THAT(logged,
+                testing::Contains(testing::HasSubstr("layout_type=13 : home_layout_id=1 : layout_name=Daily Free : "
+                                                     "param_id=1 : param_value= : pid=")));
 }
 
 // The design's height over the screen's, as it stood when the block was built.

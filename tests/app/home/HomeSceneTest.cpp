@@ -511,17 +511,38 @@ TEST_F(HomeSceneTest, ABannerTakesTheFrameOfItsOwnProportionsWhateverSizeItIsDec
     }
 }
 
-TEST_F(HomeSceneTest, TheCarouselWaitsUnderAPopupAndMovesAWholeIntervalAfterItGoes) {
+TEST_F(HomeSceneTest, TheCarouselGoesOnUnderAPopup) {
     OpenHome(R"([{"id": 1, "kind": "banners", "atHead": true, "banners": [{"title": 1}, {"title": 2}]}])");
     RunSeconds(3);
     CommonPopupManager::ShowSmallPopupMessage("Hello");
-    RunSeconds(20);
-    EXPECT_EQ(Shown(), "0/0");
-    CommonPopupManager::ClosePopup();
-    RunSeconds(4.5);
-    EXPECT_EQ(Shown(), "0/0") << "the time before the popup does not count";
-    RunSeconds(1.5);
+    RunSeconds(3);
     EXPECT_EQ(Shown(), "1/1");
+}
+
+// Let go, the carousel goes on by a tenth of the way when the finger went left since the frame before, whatever way
+// its last step went; otherwise, also when the finger stood still since then, it needs nine tenths. Its own move goes
+// to the item after the cell that the row has reached, not after the nearest item.
+TEST_F(HomeSceneTest, TheCarouselSnapsByWhereTheFingerWentSinceTheFrameBeforeAndMovesOnFromItsCell) {
+    OpenHome(R"([{"id": 1, "kind": "banners", "atHead": true, "banners": [{"title": 1}, {"title": 2}]}])");
+    EXPECT_EQ(Shown(), "0/0");
+    // Half a pitch left, the last step in the frame before the release.
+    DragAndHold(kOnCarousel, {-210, 0});
+    Release();
+    EXPECT_EQ(Shown(), "0/0");
+    // 60 left, then in the frame that lets go 20 left and 5 back: 75 left in all, 15 of them since the frame before.
+    DragAndHold(kOnCarousel, {-60, 0});
+    DragOn({}, 2);
+    const Vec2 at = Input::Pointer();
+    Input::PointerMove(at + Vec2{-20, 0});
+    Input::PointerUp(at + Vec2{-15, 0});
+    RunFrames(1);
+    EXPECT_EQ(Shown(), "1/1");
+
+    // Resting at 1.71 pitches, it goes on to the second, not the third.
+    float& x = RowOf(Head()).GetNode().position.x;
+    x = -720;
+    RunSeconds(5.5);
+    EXPECT_FLOAT_EQ(x, -840);
 }
 
 // Let go, the carousel counts a whole interval afresh, whatever time had passed before it was held, and gives the page
