@@ -764,10 +764,12 @@ TEST_F(StoryDetailTest, AChapterTileTakesTheColoursOfWhatItTakes) {
     EXPECT_EQ(resumed.Find<Widget>("ContinueTexture/Backgrounf").color, title.textColor2);
 }
 
-// A bought secret chapter says its name as it stands and that it was bought; its clear mark is pink for a chapter that
-// gave its picture and navy for one that was read, in any title's colours, and the rest say nothing of themselves. One
-// that is not on sale at all is grey with white words and shows no mark.
-TEST_F(StoryDetailTest, ASecretChapterSaysItWasBoughtAndMarksItsClearInTheAppsColours) {
+// A secret chapter's tile is the chapters' tile: a button whose sprite rims a background, with its label over them.
+// A bought one says its name and that it was bought, in the look of a chapter to read; one not on sale at all is white
+// over grey with white words and no clear mark, in any title's colours; any other kind keeps the template's look and
+// says nothing of itself. The clear mark is pink for a chapter that gave its picture and navy for one that was read;
+// the resume mark follows the chapter read last, also on a grey tile. Only a bought one takes a tap.
+TEST_F(StoryDetailTest, ASecretChapterTileTakesTheLookOfItsKindAndMarksItsClearInTheAppsColours) {
     service.Command(
         R"(set stories.101.page.secret_story_info {"7":{"chapter_clear_type":2,"chapter_name":"Sec",)"
         R"("chapter_no":7,"display_flag":1,"release_type":3,"scenario_id":10171,"chapter_id":1017,)"
@@ -775,26 +777,54 @@ TEST_F(StoryDetailTest, ASecretChapterSaysItWasBoughtAndMarksItsClearInTheAppsCo
         R"("chapter_name":"Sec8","chapter_no":8,"display_flag":1,"release_type":2,"scenario_id":10181,)"
         R"("chapter_id":1018,"point":0,"exchange_item_id":0,"chapter_story_type":0},"12":{)"
         R"("chapter_clear_type":1,"chapter_name":"Sec12","chapter_no":12,"display_flag":1,"release_type":0,)"
-        R"("scenario_id":10191,"chapter_id":1019,"point":0,"exchange_item_id":0,"chapter_story_type":0}})");
+        R"("scenario_id":10191,"chapter_id":1019,"point":0,"exchange_item_id":0,"chapter_story_type":0},"13":{)"
+        R"("chapter_clear_type":1,"chapter_name":"Sec13","chapter_no":13,"display_flag":0,"release_type":3,)"
+        R"("scenario_id":10192,"chapter_id":1020,"point":0,"exchange_item_id":0,"chapter_story_type":0}})");
+    service.Command(R"(set stories.101.page.continue_info {"continue_scenario_id":10191,"continue_chapter_no":12,)"
+                    R"("continue_chapter_id":1019,"scenario_status_chapter_id":1019})");
     StoryDetailPopup::Show(101);
     RunSeconds(2);
+    const MTitleDto& title = *MasterDao::mTitleDao.GetDto(MasterDao::mGstoryDao.GetDto(101)->titleId);
+    const Node& grid = Scene::Find("SecretGrid");
+    const Node& base = Scene::Find("SecretStoryTab").Find("Stack/SecretStoryButtonBase");
+    EXPECT_FALSE(base.IsActiveSelf());
+    EXPECT_EQ(grid.TryFind("0013"), nullptr);
+    const Color grey{0.5f, 0.5f, 0.5f, 1}, white = Color::White();
+    const auto colorOf = [](const Node& tile, const char* part) {
+        const Node* node = *part ? tile.TryFind(part) : &tile;
+        if (!node) ADD_FAILURE() << tile.name << " has no " << part;
+        return node ? node->Get<Widget>().color : Color{};
+    };
     const struct {
         const char* tile;
         const char* text;
-        Color mark;
-    } cases[] = {{"0007", "Sec\n(Purchased)", KestleConfig::COLOR_PINK}, {"0008", "???", KestleConfig::COLOR_NAVY}};
+        Color sprite, background, label;
+        std::optional<Color> mark;
+        bool resumes, hasTap;
+    } cases[] = {
+        {"0007", "Sec\n(Purchased)", title.textColor1, title.bgColor3, title.textColor1, KestleConfig::COLOR_PINK,
+         false, true},
+        {"0008", "???", colorOf(base, ""), colorOf(base, "Background"), colorOf(base, "Label"),
+         KestleConfig::COLOR_NAVY, false, false},
+        {"0012", "???", white, grey, white, std::nullopt, true, false},
+    };
     for (const auto& each : cases) {
-        const Node& tile = Scene::Find("SecretGrid").Find(each.tile);
+        const Node& tile = grid.Find(each.tile);
         EXPECT_EQ(tile.Find<Label>("Label").Text(), each.text) << each.tile;
-        ASSERT_TRUE(tile.Find("IconTexture").IsActiveSelf()) << each.tile;
-        EXPECT_EQ(tile.Find<Widget>("IconTexture").color, each.mark) << each.tile;
+        EXPECT_EQ(colorOf(tile, ""), each.sprite) << each.tile;
+        EXPECT_EQ(colorOf(tile, "Background"), each.background) << each.tile;
+        EXPECT_EQ(colorOf(tile, "Label"), each.label) << each.tile;
+        ASSERT_EQ(tile.Find("IconTexture").IsActiveSelf(), each.mark.has_value()) << each.tile;
+        if (each.mark) EXPECT_EQ(colorOf(tile, "IconTexture"), *each.mark) << each.tile;
+        ASSERT_EQ(tile.Find("ContinueTexture").IsActiveSelf(), each.resumes) << each.tile;
+        EXPECT_EQ(colorOf(tile, "ContinueTexture"), title.bgColor4) << each.tile;
+        EXPECT_EQ(colorOf(tile, "ContinueTexture/Background"), title.textColor2) << each.tile;
+        const auto& button = tile.Get<Button>();
+        EXPECT_EQ(button.IsEnabled() && !button.onTap.IsEmpty(), each.hasTap) << each.tile;
     }
-    const Node& notOnSale = Scene::Find("SecretGrid").Find("0012");
-    EXPECT_EQ(notOnSale.Find<Label>("Label").Text(), "???");
-    EXPECT_FALSE(notOnSale.Find("IconTexture").IsActiveSelf());
-    EXPECT_EQ(notOnSale.Get<Widget>().color, (Color{0.5f, 0.5f, 0.5f, 1}));
-    EXPECT_EQ(notOnSale.Find<Widget>("Label").color, Color::White());
-    EXPECT_NE(Scene::Find("SecretGrid").Find("0008").Get<Widget>().color, notOnSale.Get<Widget>().color);
+    // The template's own look is none of the other two.
+    EXPECT_NE(colorOf(base, "Background"), grey);
+    EXPECT_NE(colorOf(base, "Background"), title.bgColor3);
 }
 
 // A bought story without a place to go on from has a grey "Continue" that takes no tap; its download button tells the

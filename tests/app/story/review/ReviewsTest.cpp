@@ -359,32 +359,44 @@ protected:
     }
 };
 
-// A comment longer than the thirteen lines it is cut to always offers the rest, though thirteen lines of this font
-// stand well under 482.
-TEST_F(StoryReviewPanelTest, ACommentCutShortAlwaysOffersTheRest) {
+// A comment offers the rest when its whole text stands higher than 482 in the comment's own units. Its lines are laid
+// so that thirteen of them, all that the list shows, stand exactly 482: fourteen offer the rest, thirteen do not, and
+// thirteen laid a hair further apart do, though nothing of them is cut.
+TEST_F(StoryReviewPanelTest, ACommentHigherThanThirteenLinesOffersTheRest) {
     const auto review = [](int id, int lines) {
         std::string comment;
-        for (int line = 1; line <= lines; ++line) comment += Format("Line {0}\\n", line);
+        for (int line = 1; line <= lines; ++line) comment += Format(line == 1 ? "Line {0}" : "\\nLine {0}", line);
         return Format(R"({{"u_review_id":{0},"image_id":0,"nickname":"A","like_flag":0,"report_flag":0,)"
                       R"("total_like_count":2,"spoil_flag":0,"report_status":1,"rating_number":4,"edit_date":"",)"
                       R"("review_title":"T","comment":"{1}","profile_private_flag":0,"pickup_flag":0}})",
                       id, comment);
     };
-    service.Command("fail /api/review_list_api.php patch review_list [" + review(1, 3) + "," + review(2, 14) + "," +
-                    review(3, 60) + "]");
+    const struct {
+        int lines;
+        float spread;  // added to the layout's spacing of the lines
+        float height;
+    } cases[] = {{3, 0, 110}, {13, 0, 482}, {14, 0, 520}, {60, 0, 2233}, {13, 0.01f, 483}};
     const Ref<StoryReviewPanel> panel = StoryReviewPanel::Singleton();
     ASSERT_TRUE(panel);
-    panel->OnTapReviewList(201);
-    RunSeconds(2);
-    const Node& table = Scene::Find("ReviewTable");
-    const std::pair<const char*, bool> cases[] = {{"000", false}, {"001", true}, {"002", true}};
-    for (const auto& [item, isOffered] : cases) {
-        const Node& next = table.Find(item).Find("Buttons/Next");
-        EXPECT_EQ(next.IsActiveSelf(), isOffered) << item;
-        if (isOffered) EXPECT_EQ(next.Find<Label>("Label").PlainText(), ">>Continued") << item;
+    auto& base = panel->GetNode().Find<Label>("StoryReviewPanel/ScrollPanel/ReviewBase/Review/ReviewComment");
+    const float spacing = base.lineSpacing;
+    for (const auto& each : cases) {
+        base.lineSpacing = spacing + each.spread;
+        service.Command("fail /api/review_list_api.php patch review_list [" + review(1, each.lines) + "] times 1");
+        panel->OnTapReviewList(201);
+        RunSeconds(2);
+        Node& item = Scene::Find("ReviewTable").Find("000");
+        auto& comment = item.Find<Label>("Review/ReviewComment");
+        comment.maxLines = 0;
+        comment.SetText(comment.Text());
+        const float height = comment.Printed().size.y;
+        EXPECT_EQ(height, each.height) << each.lines << " " << each.spread;
+        const Node& next = item.Find("Buttons/Next");
+        EXPECT_EQ(next.IsActiveSelf(), height > 482) << each.lines << " " << each.spread;
+        if (height > 482) EXPECT_EQ(next.Find<Label>("Label").PlainText(), ">>Continued") << each.lines;
+        panel->OnTapCloseReviewList();
+        RunSeconds(1);
     }
-    EXPECT_LT(table.Find("001").Find<Label>("Review/ReviewComment").Printed().size.y,
-              StoryReviewPanel::DEFAULT_COMMENT_SIZE);
 }
 
 }  // namespace
