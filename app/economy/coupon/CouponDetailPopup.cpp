@@ -47,9 +47,10 @@ constexpr Vec2 kFoldedScrollPosition{0, -15}, kFoldedClipOffset{0, 5};
 // The place for our scroll panel that the drawn sheet's numbers name. On that sheet, as on ours, scrolling moves the
 // panel one way and its clip the other by as much, so the panel's place plus its clip offset is where its window
 // stands whatever has been scrolled: (0, -10) there, which is where the panel lies when its clip is not moved, and
-// then its list starts at the window's edge, there as here. The two numbers therefore say: the window where it
-// always is, and the list 5 lower than its start. Our panel stands elsewhere in the popup (its window hangs from its
-// top), so what carries over is the panel's distance from where it lies unmoved: ours goes as far from its own.
+// then its list starts at the window's edge, there as here (that design puts its other lists back at their top with
+// an unmoved clip). The two numbers therefore say: the window where it always is, and the list 5 lower than its start.
+// Our panel stands elsewhere in the popup (its window hangs from its top), so what carries over is the panel's distance
+// from where it lies unmoved: ours goes as far from its own.
 Vec2 InOurScroll(const ScrollView& scroll, Vec2 drawnPosition, Vec2 drawnClipOffset) {
     const Vec2 drawnUnmoved = drawnPosition + drawnClipOffset;
     const Vec2 ourUnmoved = scroll.GetNode().position + scroll.Get<Panel>().clipOffset;

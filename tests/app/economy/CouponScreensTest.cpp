@@ -144,6 +144,7 @@ TEST_F(CouponScreensTest, OpeningTheLogosOfNineTitlesMovesTheTabsAndStoriesByThe
     const float folded = cardTop();
     scroll.ResetPosition();
     const float start = cardTop();
+    EXPECT_EQ(scrollPanel.Get<Panel>().clipOffset, Vec2()) << "our list starts where its clip is unmoved";
     EXPECT_NEAR(folded, start - 5, 0.01f);
     EXPECT_EQ(window(), shown);
 
