@@ -178,17 +178,36 @@ TEST_F(CouponScreensTest, OpeningTheLogosOfNineTitlesMovesTheTabsAndStoriesByThe
     const float tabsAt = tabs.position.y, storiesAt = storyList.position.y;
     EXPECT_EQ(panel.Get<Widget>().Height(), 90);
 
+    // Folded, the panel leaves the list 5 lower than its start under a window that stays where it is: the scroll
+    // panel 5 below where it lies with its clip unmoved, as the sheet the popup was drawn on has it.
+    Node& scrollPanel = popup.Find("ScrollPanel");
+    auto& scroll = scrollPanel.Get<ScrollView>();
+    const Node& card = popup.Find("ScrollPanel/Content/Card");
+    auto cardTop = [&] { return card.TransformTo(popup).Map(Vec2()).y; };
+    auto window = [&] { return scrollPanel.TransformTo(popup).MapBounds(scrollPanel.Get<Panel>().ClipRect()); };
+    const Rect shown = window();
+    const float folded = cardTop();
+    scroll.ResetPosition();
+    const float start = cardTop();
+    EXPECT_EQ(scrollPanel.Get<Panel>().clipOffset, Vec2()) << "our list starts where its clip is unmoved";
+    EXPECT_NEAR(folded, start - 5, 0.01f);
+    EXPECT_EQ(window(), shown);
+
     Tap(panel.Find("Button"));
     RunFrames(3);
     EXPECT_EQ(panel.Get<Widget>().Height(), 210);
     EXPECT_NEAR(tabs.position.y, tabsAt - 150, 0.01f);
     EXPECT_NEAR(storyList.position.y, storiesAt - 150, 0.01f);
 
+    // Scrolled on, and folded again: the same place.
+    scroll.MoveTo(scrollPanel.position + Vec2(0, 60));
     Tap(panel.Find("Button"));
     RunFrames(3);
     EXPECT_EQ(panel.Get<Widget>().Height(), 90);
     EXPECT_NEAR(tabs.position.y, tabsAt, 0.01f);
     EXPECT_NEAR(storyList.position.y, storiesAt, 0.01f);
+    EXPECT_NEAR(cardTop(), start - 5, 0.01f);
+    EXPECT_EQ(window(), shown);
 }
 
 // Narrowed to one title, the list holds that title's stories alone, one under another from the list's top, as the
