@@ -5,36 +5,51 @@
 namespace Tarnix::Core {
 
 void TXSoundPlayer::PlayAsync(AudioClipInfo audioClipInfo) {
-    transition_.Stop();
-    transition_ = StartTask(Play(std::move(audioClipInfo)));
+    std::erase_if(transitions_, [](const TaskHandle& task) { return !task.IsRunning(); });
+    transitions_.push_back(StartTask(Play(std::move(audioClipInfo))));
 }
 
 void TXSoundPlayer::ForceStop(float fadeTime) {
-    transition_.Stop();
-    transition_ = StartTask(Stop(fadeTime));
+    for (const TaskHandle& task : transitions_) task.Stop();
+    transitions_.clear();
+    transitions_.push_back(StartTask(Stop(fadeTime)));
 }
 
 Task TXSoundPlayer::Play(AudioClipInfo audioClipInfo) {
+    isFading_ = true;
     if (audioClipInfo.type != SoundType::BGM) {
-        Source().SetVolume(TXSoundUtility::GetVolume(audioClipInfo.type));  // a stop has left it at 0
+        // The effect plays at the stored volume: a stop that ended while an effect played left the source at 0, and
+        // every effect after it would be silent until the volume was set again.
+        Source().SetVolume(TXSoundUtility::GetVolume(audioClipInfo.type));
         Source().PlayOneShot(audioClipInfo.clip, Source().Volume());
+        isFading_ = false;
         co_return;
     }
 
-    co_await Stop(audioClipInfo.option.fadeTime);
+    co_await FadeOutAndStop(audioClipInfo.option.fadeTime);
     Source().clip = audioClipInfo.clip;
     Source().SetLoop(audioClipInfo.option.isLoop);
-    if (!audioClipInfo.clip) co_return;
-    Source().SetVolume(0);
-    Source().Play();
-    co_await Fade(TXSoundUtility::GetVolume(audioClipInfo.type), audioClipInfo.option.fadeTime);
+    if (audioClipInfo.clip) {
+        Source().SetVolume(0);
+        Source().Play();
+        co_await Fade(TXSoundUtility::GetVolume(audioClipInfo.type), audioClipInfo.option.fadeTime);
+    }
+    isFading_ = false;
 }
 
 Task TXSoundPlayer::Stop(float fadeTime) {
     if (!Source().IsPlaying()) co_return;
+    isFading_ = true;
+    co_await FadeOutAndStop(fadeTime);
+    Source().clip = nullptr;
+    isFading_ = false;
+}
+
+Task TXSoundPlayer::FadeOutAndStop(float fadeTime) {
+    if (!Source().IsPlaying()) co_return;
     co_await Fade(0, fadeTime);
     Source().Stop();
-    Source().clip = nullptr;
+    Source().SetVolume(0);
 }
 
 Task TXSoundPlayer::Fade(float target, float fadeTime) {

@@ -1,6 +1,8 @@
 // Drives one audio source through its fades.
 #pragma once
 
+#include <vector>
+
 #include "framework/sound/TXSoundUtility.h"
 #include "platform/media/AudioSource.h"
 
@@ -18,19 +20,25 @@ struct AudioClipInfo {
 
 class TXSoundPlayer : public Component {
 public:
-    // Each takes the place of the fade that is running.
+    /// Runs beside a stop that is still under way on this player: that stop still ends the source when its own fade
+    /// is over.
     void PlayAsync(AudioClipInfo audioClipInfo);
+    /// Cancels every play and stop of this player first.
     void ForceStop(float fadeTime);
 
-    bool IsFading() const { return transition_.IsRunning(); }
+    /// A play or a stop is under way: set as one begins and cleared as it ends.
+    bool IsFading() const { return isFading_; }
     AudioSource& Source() const { return GetNode().GetOrAdd<AudioSource>(); }
 
 private:
     Task Play(AudioClipInfo audioClipInfo);
     Task Stop(float fadeTime);
+    /// Fades the source out when it plays, then stops it.
+    Task FadeOutAndStop(float fadeTime);
     Task Fade(float target, float fadeTime);
 
-    TaskHandle transition_;
+    std::vector<TaskHandle> transitions_;
+    bool isFading_ = false;
 };
 
 }  // namespace Tarnix::Core

@@ -7,7 +7,7 @@ namespace Message {
 
 inline constexpr char NoLimitedChallenge[] = "There are currently no Timed Missions available, but check back soon!";
 inline constexpr char NoNormalChallenge[] = "There are currently no Missions available.";
-inline constexpr char ChallengesNotLoaded[] = "The missions could not be loaded. Tap the tab to try again.";
+inline constexpr char ChallengesNotLoaded[] = "The missions could not be loaded. Please open them again later.";
 inline constexpr char ChallengeLimitTimeDays[] = "{0} day(s) left";
 inline constexpr char ChallengeLimitTimeHours[] = "{0} hour(s) left";
 inline constexpr char ChallengeLimitTimeMinutes[] = "{0} minute(s) left";

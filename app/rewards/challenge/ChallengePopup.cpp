@@ -190,17 +190,18 @@ Task ChallengePopup::ShowTask() {
 
 Task ChallengePopup::ChangeTab(TAB nextTab) {
     const int index = static_cast<int>(nextTab);
-    if (isChanging || (!isFirst && nextTab == mNowTab && isGet[index])) co_return;
+    if (isChanging || (!isFirst && nextTab == mNowTab)) co_return;
     isChanging = true;
-    // A list that did not come is asked for again at the tab's next visit.
+    // Asked for once in a board, whatever the answer; a list that did not come stays so until the board is opened anew.
     if (!isGet[index]) {
+        bool isRead = false;
         switch (nextTab) {
-            case TAB::LIMITED_CHALLENGE:
-                isGet[index] = co_await ChallengeListDao::Using({{"challenge_type", 1}});
-                break;
-            case TAB::NORMAL_CHALLENGE: isGet[index] = co_await ChallengeListDao::Using({{"challenge_type", 0}}); break;
-            case TAB::CLEAR_CHALLENGE: isGet[index] = co_await ClearChallengeListDao::Using(); break;
+            case TAB::LIMITED_CHALLENGE: isRead = co_await ChallengeListDao::Using({{"challenge_type", 1}}); break;
+            case TAB::NORMAL_CHALLENGE: isRead = co_await ChallengeListDao::Using({{"challenge_type", 0}}); break;
+            case TAB::CLEAR_CHALLENGE: isRead = co_await ClearChallengeListDao::Using(); break;
         }
+        isGet[index] = true;
+        isMissing[index] = !isRead;
     }
     if (nextTab == TAB::CLEAR_CHALLENGE) {
         CreateClearChallengeContainer();
@@ -293,15 +294,15 @@ void ChallengePopup::CreateChallengeContainer(TAB tab) {
     }
     item.SetActive(false);
     Node& empty = grid.Find("NoChallenge");
-    // A list that did not come is not told as an empty one, and is built again once it comes.
-    if (!isGet[index]) {
+    // A list that did not come is not told as a board without missions: that would state a plainly wrong result, and
+    // after a reply that could not be read, of which the request wrapper tells nothing, pass the failure for an answer.
+    if (isMissing[index]) {
         empty.Find<Label>("label").SetText(Message::ChallengesNotLoaded);
     } else if (list.empty()) {
         empty.Find<Label>("label").SetText(isLimited ? Message::NoLimitedChallenge : Message::NoNormalChallenge);
     }
     empty.SetActive(list.empty());
     grid.Get<Table>().Reposition();
-    if (!isGet[index]) return;
     TXPermanentData::SetData(StoredViewKey(tab), ChallengeListDao::nowTime);
     isCreated[index] = true;
 }

@@ -58,6 +58,8 @@ private:
     TAB mNowTab = TAB::LIMITED_CHALLENGE;
     bool isChanging = false, isFirst = true, isClose = false;
     bool isGet[3] = {}, isCreated[3] = {};
+    /// The tab's list did not come, or could not be read.
+    bool isMissing[3] = {};
     /// The last view time read; a tab whose key is empty keeps the one before.
     DateTime previousViewTime;
     std::string englishHeaderText;

@@ -1,7 +1,10 @@
 // Where the missions board puts its lists, tabs and count badge, with the reward roulette and without it.
 #include "app/rewards/challenge/ChallengePopup.h"
 
+#include <algorithm>
+
 #include "app/core/config/PrefsDataKey.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/ui/Label.h"
@@ -110,4 +113,32 @@ TEST_F(ChallengePopupTest, TimedRowsTellTheTimeLeftAndRowsSinceTheLastViewAreNew
     popup.OnLimitedChallengeButton();  // the tab shown
     RunFrames(60);
     EXPECT_EQ(service.Calls("/api/get_challenge_list_api.php").size(), 2u);
+}
+
+// A list whose call failed and was given up is told as not loaded, not as a board without missions, and the board does
+// not ask for it again: neither its tab tapped again nor a return to it from another tab sends a call.
+TEST_F(ChallengePopupTest, AListThatDidNotComeIsToldSoAndNotAskedForAgain) {
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    service.Command("fail /api/get_challenge_list_api.php http 500 times 1");
+    TakePaths();
+    ChallengePopup& popup = ChallengePopup::Show();
+    ASSERT_TRUE(RunUntil([&] { return CommonPopupManager::TopPopup() != &popup.GetNode(); }));
+    CommonPopupManager::ClosePopup();  // gives up
+    const std::string empty = "ChallengeMenu/ScrollPanel/NormalChallengeContainer/Grid/NoChallenge";
+    ASSERT_TRUE(RunUntil([&] { return popup.TryFind(empty) && popup.Find(empty).IsActiveSelf(); }));
+    RunFrames(60);
+    EXPECT_EQ(popup.Find<Label>(empty + "/label").Text(),
+              "The missions could not be loaded. Please open them again later.");
+
+    for (auto tap : {&ChallengePopup::OnNormalChallengeButton, &ChallengePopup::OnLimitedChallengeButton,
+                     &ChallengePopup::OnNormalChallengeButton}) {
+        (popup.*tap)();
+        RunFrames(60);
+    }
+    const std::vector<std::string> paths = TakePaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "/api/get_challenge_list_api.php"), 2)
+        << testing::PrintToString(paths);
+    EXPECT_TRUE(popup.Find(empty).IsActiveSelf());
+    EXPECT_EQ(popup.Find<Label>(empty + "/label").Text(),
+              "The missions could not be loaded. Please open them again later.");
 }

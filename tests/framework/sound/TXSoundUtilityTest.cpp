@@ -58,17 +58,27 @@ TEST_F(TXSoundUtilityTest, NewMusicWaitsForTheOldToFadeOutAndTheSameIsNotRestart
     EXPECT_EQ(Playing(), "");
 }
 
-TEST_F(TXSoundUtilityTest, ACrossFadeUsesBothPlayersAndAnOlderFadeDoesNotEndNewMusic) {
-    Play("a", BGM, {});
-    Play("b", BGM, {.isCrossFade = true, .fadeTime = 2});
-    RunSeconds(0.5);
-    EXPECT_NEAR(Source("BGMFIRST").Volume(), 0.75, 0.03);
-    EXPECT_NEAR(Source("BGMSECOND").Volume(), 0.25, 0.03);
+// A play request does not cancel a stop still running on its player: music cross-faded back onto a player whose
+// fade-out has not ended comes in, and the older stop still ends that player when its own fade is over.
+TEST_F(TXSoundUtilityTest, ACrossFadeUsesBothPlayersAndAPlayLeavesAnOlderStopRunning) {
+    const struct {
+        float backFade;
+        std::string playingBeforeTheOldStopEnds, playingAfterTheOldStop;
+    } cases[] = {{0.2f, "a", ""}, {2, "ab", "a"}};
+    for (const auto& [backFade, playingBeforeTheOldStopEnds, playingAfterTheOldStop] : cases) {
+        Stop(BGM, 0);
+        Play("a", BGM, {});
+        Play("b", BGM, {.isCrossFade = true, .fadeTime = 2});
+        RunSeconds(0.5);
+        EXPECT_NEAR(Source("BGMFIRST").Volume(), 0.75, 0.03);
+        EXPECT_NEAR(Source("BGMSECOND").Volume(), 0.25, 0.03);
 
-    Play("a", BGM, {.isCrossFade = true, .fadeTime = 0.2f});
-    RunSeconds(3);
-    EXPECT_EQ(Playing("BGMFIRST") + Playing("BGMSECOND"), "a");
-    EXPECT_EQ(Source().Volume(), 1);
+        Play("a", BGM, {.isCrossFade = true, .fadeTime = backFade});
+        RunSeconds(1.1);
+        EXPECT_EQ(Playing("BGMFIRST") + Playing("BGMSECOND"), playingBeforeTheOldStopEnds) << backFade;
+        RunSeconds(4);
+        EXPECT_EQ(Playing("BGMFIRST") + Playing("BGMSECOND"), playingAfterTheOldStop) << backFade;
+    }
 }
 
 TEST_F(TXSoundUtilityTest, EffectsOverlapAndAreAudibleAgainAfterAStop) {

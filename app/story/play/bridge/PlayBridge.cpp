@@ -16,7 +16,6 @@
 #include "app/story/dialogs/NLoveDialog.h"
 #include "app/story/dialogs/NSecretDialog.h"
 #include "app/story/play/PlayMessage.h"
-#include "app/story/play/StorySession.h"
 #include "app/story/play/bridge/PersonalSiteConfigs.h"
 #include "app/story/play/bridge/PersonalStoryResource.h"
 #include "app/story/play/loader/StoryFiles.h"
@@ -112,18 +111,21 @@ Json PlayBridge::InsertAfter(const Json& map, std::string_view after, std::strin
 
 void PlayBridge::OnEngineStart(std::shared_ptr<Config>) {
     _Handler = StoryHandler::Singleton();
-    DelegateEngine2Site& calls = _Handler->Engine2Site;
+    SetEngineCalls(_Handler->Engine2Site);
+
+    PlaySetting setting = PlaySetting::Load();
+    setting.PlayMode = GetTraits().playMode;
+    _Handler->OnReceivePlaySetting(setting);
+    State = ControllState::READY;
+}
+
+void PlayBridge::SetEngineCalls(DelegateEngine2Site& calls) {
     calls.OnBeforeLoadScript.Set(WithRecord(Bind(&PlayBridge::DownloadCurrentStory)));
     calls.OnAfterLoadScript.Set(WithRecord(Bind(&PlayBridge::OnAfterScriptLoad)));
     calls.OnDispatchFinishSetting.Set(Bind(&PlayBridge::OnReceiveFinish));
     calls.OnGotoAnotherScene.Set(WithRecord(Bind(&PlayBridge::OnGotoAnotherScene)));
     calls.OnPressAnywhere.Set(this, &PlayBridge::OnPressAnywhere);
     _StoryResource->OnCheckedNextStory = WithRecord(Bind(&PlayBridge::OnCheckedNextStory));
-
-    PlaySetting setting = PlaySetting::Load();
-    setting.PlayMode = GetTraits().playMode;
-    _Handler->OnReceivePlaySetting(setting);
-    State = ControllState::READY;
 }
 
 std::function<void(std::shared_ptr<Config>)> PlayBridge::WithRecord(std::function<void(Record)> handler) {
@@ -134,20 +136,21 @@ std::function<void(std::shared_ptr<Config>)> PlayBridge::WithRecord(std::functio
 }
 
 // The engine asks in every frame until the script is there. A story downloaded in bulk is asked for too: one whose
-// bulk download has lost a script would otherwise wait on it for good.
+// bulk download has lost a script would otherwise leave the reader on a loading screen that never ends.
 Task PlayBridge::DownloadCurrentStory(Record config) {
     if (std::exchange(isTry, true)) co_return;
     if (!StoryFiles::CanFetch(config->GotoScenarioId)) {
         co_await CommonPopupManager::Tell(Message::FileLoadError);
     } else if (co_await FetchScript(config)) {
-        // Free again once fetched: a scene that kept the mark would never fetch the next script the engine asks for,
-        // and the story would wait on it for good.
         isTry = false;
         co_return;
     }
-    // After a failure the mark stays while the story is left: the engine asks until the scene has gone, and a mark
-    // cleared would fetch it again and tell the reader of the failure again after she gave up.
-    co_await StorySession::Leave();
+    co_await OnScriptFetchFailed();
+}
+
+Task PlayBridge::OnScriptFetchFailed() {
+    isTry = false;
+    co_await CommonSceneManager::LoadReturnScene();
 }
 
 TaskOf<bool> PlayBridge::FetchScript(Record config) {

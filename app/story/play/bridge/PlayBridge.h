@@ -24,7 +24,8 @@ struct MGstoryDto;
 
 namespace ScriptEngine {
 class StoryHandler;
-}
+struct DelegateEngine2Site;
+}  // namespace ScriptEngine
 
 class PlayBridge : public Component, public ScriptEngine::Site::IController {
 public:
@@ -73,6 +74,8 @@ protected:
     // Starting
     void OnCreate() override;
     virtual void RegisterWithBuilder();
+    /// The engine's calls that every presentation serves the same way.
+    void SetEngineCalls(ScriptEngine::DelegateEngine2Site& calls);
     virtual Json StartMap() const;
 
     // A script begins
@@ -116,6 +119,8 @@ protected:
 
     /// Fetches the script that the engine asks for, one at a time.
     Task DownloadCurrentStory(Record config);
+    /// After the reader has been told: the mark is cleared, and the reader goes back to the scene she came from.
+    virtual Task OnScriptFetchFailed();
     /// A script is being fetched.
     bool isTry = false;
 

@@ -7,6 +7,7 @@
 #include "app/data/master/MGstoryDao.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/dialogs/NLoveDialog.h"
+#include "app/story/play/StorySession.h"
 #include "app/story/play/loader/StoryFiles.h"
 #include "app/story/play/loader/VerticalStoryFiles.h"
 #include "engine/player/stage/HierarchyVerticalBuilder.h"
@@ -50,6 +51,11 @@ void ScriptEngineJsonController::ShowGetAlbumCG(Action close) {
 
 TaskOf<bool> ScriptEngineJsonController::FetchScript(Record config) {
     return FetchWithResources(config->GotoScenarioId);
+}
+
+// The mark stays while the story is left, so that nothing is fetched again on the way out.
+Task ScriptEngineJsonController::OnScriptFetchFailed() {
+    co_await StorySession::Leave();
 }
 
 TaskOf<std::optional<Json>> ScriptEngineJsonController::StoryStart(Record config) {

@@ -11,6 +11,7 @@ protected:
     Json StartMap() const override;
     void ShowGetAlbumCG(Action close) override;
     TaskOf<bool> FetchScript(Record config) override;
+    Task OnScriptFetchFailed() override;
     TaskOf<std::optional<Json>> StoryStart(Record config) override;
     void Prefetch(const std::string& scriptId, const Json& reply) override;
     Task AwaitPrefetch() override;

@@ -17,6 +17,7 @@
 #include "app/story/play/choice/PaidChoices.h"
 #include "app/story/play/loader/StoryFiles.h"
 #include "app/story/play/loader/VerticalStoryFiles.h"
+#include "engine/player/DelegateEngine2Site.h"
 #include "framework/resources/ResourceDownloader.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/ProgressBar.h"
@@ -36,8 +37,8 @@ struct Bridge : PlayBridge {
 };
 
 struct LandscapeBridge : ScriptEngineController {
-    using PlayBridge::DownloadCurrentStory;
     using PlayBridge::isTry;
+    using PlayBridge::SetEngineCalls;
 };
 
 struct VerticalBridge : ScriptEngineJsonController {
@@ -140,21 +141,27 @@ TEST_F(StoryStartTest, AVerticalStartFetchesTheFollowingScriptsAndThenWhatTheyNa
     EXPECT_EQ(engineConfig->LocalDirScript, folder + "json/story/");
 }
 
-// The engine asks for a missing script every frame: it is fetched once at a time. Fetched, the next may be asked for;
-// failed, the story is left for the scene it came from, and the mark stays so that nothing asks again on the way out.
+// The engine asks for a missing script every frame: it is fetched once at a time, also for a story downloaded in
+// bulk that has lost one. Fetched, the next may be asked for; failed, the mark is cleared and the reader goes back to
+// the scene she came from, while the engine goes on asking until its scene has gone.
 TEST_F(StoryStartTest, AScriptIsFetchedOnceAtATimeAndAFailureLeavesTheStory) {
     Await(CommonWebRequest::Api("/api/user_api.php", {}, false));  // the content host's address
     SessionData::Set(SessionDataKey::GSTORY_ID, 101);
     const std::string scripts = "contents/lantern/gstory/101/scripts/";
     Host(scripts + "10111.bytes", "QS4X");
-    // Downloaded in bulk, the story is still asked for a script that its download lost.
     PrefsCustomData::Set(PrefsDataKey::BULK_DOWNLOAD_DATA, 101, 0);
     auto& bridge = Node::Create("Bridge").Add<LandscapeBridge>();
+    ScriptEngine::DelegateEngine2Site calls;
+    bridge.SetEngineCalls(calls);
     const auto record = std::make_shared<PersonalConfig>();
     record->GstoryTypeId = "101";
+    const Ref<LandscapeBridge> alive = bridge;
+    const auto ask = [&] {
+        if (alive) calls.OnBeforeLoadScript(record);
+    };
     for (const char* script : {"10111", "10199"}) {
         record->GotoScenarioId = script;
-        for (int frame = 0; frame < 3; ++frame) bridge.StartTask(bridge.DownloadCurrentStory(record));
+        for (int frame = 0; frame < 3; ++frame) ask();
         RunSeconds(1);
         const std::vector<std::string> paths = TakePaths();
         EXPECT_EQ(std::count(paths.begin(), paths.end(), "/" + scripts + script + ".bytes"), 1)
@@ -164,13 +171,16 @@ TEST_F(StoryStartTest, AScriptIsFetchedOnceAtATimeAndAFailureLeavesTheStory) {
     EXPECT_TRUE(bridge.isTry);
     EXPECT_TRUE(CommonPopupManager::IsShowingPopup());
     CommonPopupManager::ClosePopup();  // gives up
-    // Asked again on the way out, before the scene that goes is gone with the bridge, it fetches nothing.
-    ASSERT_TRUE(bridge.isTry);
-    bridge.StartTask(bridge.DownloadCurrentStory(record));
-    RunFrames(2);
-    const std::vector<std::string> after = TakePaths();
-    EXPECT_EQ(std::count(after.begin(), after.end(), "/" + scripts + "10199.bytes"), 0);
-    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::HomeScene); }, 10));
+    RunFrames(1);
+    EXPECT_FALSE(bridge.isTry);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            if (IsRunningScene(SceneName::HomeScene)) return true;
+            if (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
+            ask();
+            return false;
+        },
+        10));
 }
 
 // A second start with the scripts and their files at hand queues nothing: only the script's own fetch goes out.
