@@ -65,6 +65,7 @@ TEST_F(StageBuilderTest, AVerticalStageFillsTheScreenAndHasFigureLayers) {
                 ElementsAre("back_far", "back", "base_r", "base_c", "base_l", "vertical_base", "vertical_face"));
     EXPECT_THAT(Scene::Find("widget-anywhere").Get<TapArea>().size.value(), IsNear(480, 1066, 0));
     EXPECT_THAT(stage.Get<Root>().DesignSize(), IsNear(480, 730, 0));
+    EXPECT_EQ(HierarchyVerticalBuilder::Singleton()->uiRoot.Get(), &stage.Get<Root>());
     EXPECT_EQ(DisplayManager::Singleton()->CameraRect, (Rect{0, 0, 1, 1}));
     EXPECT_EQ(FireEffect::Singleton()->FrontObject->GetNode().name, "fire");
 }
