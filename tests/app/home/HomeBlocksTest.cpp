@@ -191,6 +191,48 @@ TEST_F(HomeBlocksTest, TheRankingGivesThePageTheSmallBarOnlyWhileItIsScrolledAsF
     }
 }
 
+// Blocks are named by their sort number in four digits at least; an item's tap log pair comes from its record by its
+// layout type, a picture's name without its folder or extension, and none for a kind that is not logged.
+TEST_F(HomeBlocksTest, BlocksAreNamedBySortAndAnItemsTapLogPairComesFromItsRecord) {
+    OpenHome();
+    EXPECT_EQ(Format("{0:0000}", 7), "0007");
+    EXPECT_EQ(Format("{0:0000}", 120), "0120");
+    EXPECT_EQ(Format("{0:0000}", 12345), "12345");
+    using enum E_HomeLayoutType;
+    const auto pair = [](HomeLayoutBannerItem::Record record, E_HomeLayoutType type) {
+        auto& item = Scene::Find("ContentsTable").AddChild("Item").Add<HomeLayoutBannerItem>();
+        item.Init(std::move(record), type);
+        const auto param = item.GetParam1();
+        return param ? std::to_string(param->id) + "|" + param->value : std::string("none");
+    };
+    MAnnounceBannerDto announce;
+    announce.homeAnounceId = 77;
+    announce.imgUrl = "https://cdn.example/img/banner_0412.png";
+    EXPECT_EQ(pair(Row<MAnnounceBannerDto>(announce), bannerLayoutType), "77|banner_0412");
+    MFeatureGroupDto feature;
+    feature.groupId = 4;
+    feature.imageFileName = "feature_summer.jpg";
+    EXPECT_EQ(pair(Row<MFeatureGroupDto>(feature), featureStoryLayoutType), "4|feature_summer");
+    const auto stories = MasterDao::mGstoryDao.GetDtoListTitle(MasterDao::mTitleDao.GetDtoList().front()->titleId);
+    ASSERT_FALSE(stories.empty());
+    UStoryDto listed;
+    listed.gstoryId = stories.front()->gstoryId;
+    EXPECT_EQ(pair(Row<UStoryDto>(listed), storyLayoutType),
+              std::to_string(listed.gstoryId) + "|" + stories.front()->name);
+    MHomeLayoutBannerDto unknown;
+    unknown.titleId = 987654;
+    EXPECT_EQ(pair(Row<MHomeLayoutBannerDto>(unknown), titleWithCaptionLayoutType), "none");
+    EXPECT_EQ(pair(Row<RankingDto>(RankingDto{}), rankingLayoutType), "none");
+    MHomeLayoutBannerDto banner;
+    banner.titleId = MasterDao::mTitleDao.GetDtoList().front()->titleId;
+    EXPECT_EQ(pair(Row<MHomeLayoutBannerDto>(banner), story2baseLayoutType), "none");
+    EXPECT_NE(pair(Row<MHomeLayoutBannerDto>(banner), titleLayoutType), "none");
+    auto& empty = Scene::Find("ContentsTable").AddChild("Empty").Add<HomeLayoutBannerItem>();
+    empty.Init({}, titleLayoutType);
+    EXPECT_EQ(empty.LayoutType(), titleLayoutType);
+    EXPECT_FALSE(empty.RecordAs<MHomeLayoutBannerDto>());
+}
+
 TEST_F(HomeBlocksTest, ARankingRowKeepsItsRecordButItsTapIsNeverLogged) {
     OpenHome(R"([{"id": 1, "type": 9, "name": "Ranking", "label": "Ranking"}])");
     ASSERT_TRUE(RunUntil([] { return Grid().ChildCount() > 0; }, 10));
