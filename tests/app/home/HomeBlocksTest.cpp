@@ -10,6 +10,7 @@
 #include "app/home/blocks/DailyFreeContainer.h"
 #include "app/home/blocks/FreeStoryContainers.h"
 #include "app/home/blocks/HighlyRecommendContainer.h"
+#include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/HomeRecommendContainer.h"
 #include "app/home/blocks/RankingContainer.h"
@@ -231,6 +232,41 @@ TEST_F(HomeBlocksTest, BlocksAreNamedBySortAndAnItemsTapLogPairComesFromItsRecor
     empty.Init({}, titleLayoutType);
     EXPECT_EQ(empty.LayoutType(), titleLayoutType);
     EXPECT_FALSE(empty.RecordAs<MHomeLayoutBannerDto>());
+}
+
+// A row of a type the app does not know or of another category than the common one builds nothing and leaves the
+// table as it lies; the random free row builds nothing either, but the table is laid out again.
+TEST_F(HomeBlocksTest, ARowOfNoKnownTypeOrCategoryBuildsNothingAndOnlyTheRandomFreeOneLaysTheTableOut) {
+    OpenHome();
+    Node& holder = Scene::Find("ContentsTable").AddChild("Probe");
+    auto& table = holder.Add<Table>();
+    Node& child = holder.AddChild("Child");
+    child.Add<Widget>().SetSize(10, 10);
+    RunFrames(2);
+    const std::optional<MHomeLayoutBannerDao> banners;
+    const std::optional<MAnnounceBannerDao> announces;
+    const std::optional<MFeatureGroupDao> groups;
+    const std::optional<MFeatureListDao> lists;
+    const std::optional<MHomeLayoutBannerDao> choices;
+    const std::optional<UFavoritesDao> favorites;
+    const HomeTableSet tables{banners, announces, groups, lists, choices, favorites};
+    struct Case {
+        int type;
+        E_HomeLayoutCategoryType category;
+        bool laysOut;
+    };
+    for (const Case& c :
+         {Case{10, E_HomeLayoutCategoryType::COMMON, false}, Case{5, E_HomeLayoutCategoryType::FREE, false},
+          Case{24, E_HomeLayoutCategoryType::COMMON, true}}) {
+        child.position = {123, 456};
+        MHomeLayoutDto row;
+        row.homeLayoutType = static_cast<E_HomeLayoutType>(c.type);
+        row.category = c.category;
+        HomeBlockKind::CreateTabLayout({Row<MHomeLayoutDto>(row), table, tables});
+        RunFrames(2);
+        EXPECT_EQ(holder.ChildCount(), 1u) << c.type;
+        EXPECT_EQ(child.position != Vec2(123, 456), c.laysOut) << c.type;
+    }
 }
 
 TEST_F(HomeBlocksTest, ARankingRowKeepsItsRecordButItsTapIsNeverLogged) {
