@@ -3,6 +3,7 @@
 
 #include <any>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,28 +23,68 @@ struct Error {
     using FinishHandler = RetryHandler;
     using ReceiveErrorHandler = std::function<void(const Item& error)>;
 
+    // The subscribers of one action of an item. Each change is made under a lock, so any thread may subscribe; a copy
+    // has the subscribers of the moment.
+    class Handlers {
+    public:
+        Handlers() = default;
+        Handlers(const Handlers& other) : list_(other.Snapshot()) {}
+        Handlers& operator=(const Handlers& other);
+
+        // Gives the subscription's number, by which it is removed.
+        int Add(RetryHandler handler);
+        void Remove(int subscription);
+        bool IsEmpty() const;
+        // Every subscriber, and none left behind.
+        std::vector<RetryHandler> TakeAll();
+
+    private:
+        std::vector<std::pair<int, RetryHandler>> Snapshot() const;
+
+        mutable std::mutex mutex_;
+        std::vector<std::pair<int, RetryHandler>> list_;
+        int next_ = 0;
+    };
+
     // A value: a thread that raises one works on its own copy.
     struct Item {
+        Item() = default;
+        // One text for the reader in either language and for the log.
+        Item(int code, std::string forUserAndSystem)
+            : Code(code),
+              ForJapanese(forUserAndSystem),
+              ForEnglish(forUserAndSystem),
+              ForSystem(std::move(forUserAndSystem)) {}
+        Item(int code, std::string forJapanese, std::string forEnglish, std::string forSystem)
+            : Code(code),
+              ForJapanese(std::move(forJapanese)),
+              ForEnglish(std::move(forEnglish)),
+              ForSystem(std::move(forSystem)) {}
+
+        // Its actions included.
+        Item Clone() const { return *this; }
+
         int Code = -1;
         std::string ForJapanese;
         std::string ForEnglish;
         std::string ForSystem;
-        std::vector<RetryHandler> OnRetry;
-        std::vector<FinishHandler> OnFinish;
+        Handlers OnRetry;
+        Handlers OnFinish;
         std::any Argument;  // free for the raiser
 
-        bool IsEnableRetry() const { return !OnRetry.empty(); }
-        bool IsEnableFinish() const { return !OnFinish.empty(); }
+        bool IsEnableRetry() const { return !OnRetry.IsEmpty(); }
+        bool IsEnableFinish() const { return !OnFinish.IsEmpty(); }
 
         // Each action fires once.
         void InvokeRetry() { Invoke(OnRetry); }
         void InvokeFinish() { Invoke(OnFinish); }
 
     private:
-        void Invoke(std::vector<RetryHandler>& handlers);
+        void Invoke(Handlers& handlers);
     };
 
-    static Item Get(int code);  // an empty item for an unknown code
+    static Item Get(int code);  // a copy of the catalogue's entry, without actions; an empty item for an unknown code
+    static const std::vector<Item>& Catalogue();
 
     // Makes a text safe for a "key=value," report line.
     static std::string SafeConvert(std::string_view text);

@@ -8,7 +8,16 @@
 #include "framework/Debug.h"
 
 using MyRoomRecordFields::Number;
-using MyRoomRecordFields::Text;
+
+namespace {
+
+// The room's other records read a null text as the empty one; the character's record keeps it null.
+std::optional<std::string> NullableText(const Json& row, std::string_view key) {
+    const Json& value = row.At(key);
+    return value.IsNull() ? std::nullopt : std::optional(value.ToText());
+}
+
+}  // namespace
 
 void MyRoomCharaDto::Read(const Json& row) {
     if (row.IsNull()) return;
@@ -18,11 +27,11 @@ void MyRoomCharaDto::Read(const Json& row) {
     exchangeGetItemId = Number(row, "m_exchange_get_item_id");
     exchangeFlag = Number(row, "exchange_flag");
     point = Number(row, "point");
-    imageFilePath = Text(row, "img");
+    imageFilePath = NullableText(row, "img");
     releaseFlag = Number(row, "release_flag");
     activeFlag = Number(row, "active_flag");
     compelMessageFlag = Number(row, "compel_message_flag");
-    getDate = Text(row, "get_date");
+    getDate = NullableText(row, "get_date");
     sortNumber = Number(row, "sort_number");
     isStoryFlag = Number(row, "is_story_flag");
     level = Number(row, "level");
@@ -31,8 +40,8 @@ void MyRoomCharaDto::Read(const Json& row) {
 }
 
 std::string MyRoomCharaDto::ImageFilePath() const {
-    if (imageFilePath.find("UNKNOWN") != std::string::npos) return "";
-    return MasterDao::SetPathUrl(imageFilePath);
+    if (!imageFilePath || imageFilePath->find("UNKNOWN") != std::string::npos) return "";
+    return MasterDao::SetPathUrl(*imageFilePath);
 }
 
 Task MyRoomCharaListDao::Using() {
@@ -77,6 +86,7 @@ Task MyRoomCharaReleaseDao::Using(Json sendDic) {
 }
 
 TaskOf<bool> MyRoomSettingDao::Using(std::string url, Json sendDic) {
+    // As with the key: a call that fails must not leave the last stored setting to be read as its own.
     settingResult = 0;
     const std::optional<Json> reply = co_await CommonWebRequest::Api(url, std::move(sendDic));
     if (!reply) co_return false;

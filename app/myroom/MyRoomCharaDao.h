@@ -2,6 +2,7 @@
 // setting: the character, or the closet's choices of outfit, comments, background and music.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 #include "platform/data/Json.h"
 
 struct MyRoomCharaDto {
-    /// Every key must be there; a null takes 0 or the empty text.
+    /// Every key must be there; a null number takes 0, and a null text stays null.
     void Read(const Json& row);
     std::string ImageFilePath() const;
 
@@ -19,11 +20,11 @@ struct MyRoomCharaDto {
     int exchangeGetItemId = 0;  // buys a key for him
     int exchangeFlag = 0;       // 1: a key opens him
     int point = 0;              // a key's price in Coins
-    std::string imageFilePath;
+    std::optional<std::string> imageFilePath;
     int releaseFlag = 0;  // 1: unlocked
     int activeFlag = 0;   // 1: the room's character now
     int compelMessageFlag = 0;
-    std::string getDate;
+    std::optional<std::string> getDate;  // kept, not shown
     int sortNumber = 0;
     int isStoryFlag = 0;
     int level = 0;

@@ -196,8 +196,8 @@ void StoryHandler::GiveUpLoading() {
     Error::Item error = Error::Get(Error::DOWNLOAD_STORY);
     // The dialog goes by the site's language, which may not be the one that the story is read in.
     if (_Config->TextLanguage == Config::Language::ENGLISH) error.ForJapanese = error.ForEnglish;
-    error.OnRetry.push_back(Bind([this](const Error::Item&) { fetch_ = Fetch::First; }));
-    error.OnFinish.push_back(Bind(&StoryHandler::Finish));
+    error.OnRetry.Add(Bind([this](const Error::Item&) { fetch_ = Fetch::First; }));
+    error.OnFinish.Add(Bind(&StoryHandler::Finish));
     _StoryDownload->OnError(error);
 }
 

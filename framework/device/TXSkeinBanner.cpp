@@ -11,6 +11,14 @@ TaskOf<TexturePtr> FetchPicture(std::string url) {
     co_return (co_await TXDownloadUtility::StartDownloadTexture2D(url, {})).asset;
 }
 
+Task HandPicture(std::string url, std::function<void(TexturePtr)> callback) {
+    if (!callback) {
+        TXLog("Action is null");
+        co_return;
+    }
+    callback(co_await FetchPicture(std::move(url)));
+}
+
 }  // namespace
 
 TXSkeinBanner::TXSkeinBanner(Json apiResponseData) : bannerData_(std::move(apiResponseData)) {
@@ -25,6 +33,10 @@ TXSkeinBanner::TXSkeinBanner(Json apiResponseData) : bannerData_(std::move(apiRe
 
 TaskOf<TexturePtr> TXSkeinBanner::GetTexture() const {
     return FetchPicture(imgPath);
+}
+
+Task TXSkeinBanner::GetTexture(std::function<void(TexturePtr)> callback) const {
+    return HandPicture(imgPath, std::move(callback));
 }
 
 bool TXSkeinBanner::Click() const {

@@ -1,6 +1,7 @@
 // One banner for another of the publisher's apps: a picture and a store link.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/core/Task.h"
@@ -20,6 +21,8 @@ public:
 
     /// Null when the picture cannot be had. The task does not need the banner to live on.
     TaskOf<TexturePtr> GetTexture() const;
+    /// The same picture, handed to `callback` once when the task ends. Without a callback it logs and fetches nothing.
+    Task GetTexture(std::function<void(TexturePtr)> callback) const;
     const Json& GetData(std::string_view key) const { return bannerData_[key]; }
     /// False when the link was not opened.
     bool Click() const;

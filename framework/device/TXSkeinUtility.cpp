@@ -80,4 +80,12 @@ TaskOf<std::optional<std::vector<TXSkeinBanner>>> GetBanner(Json getParam) {
     }
 }
 
+Task GetBanner(Json getParam, std::function<void(std::vector<TXSkeinBanner>)> callback) {
+    if (!callback) {
+        TXLog("Action is null");
+        co_return;
+    }
+    if (auto banners = co_await GetBanner(std::move(getParam))) callback(std::move(*banners));
+}
+
 }  // namespace Tarnix::TXSkeinUtility

@@ -14,6 +14,8 @@ private:
     AudioClipPtr ReadFromLocalFile(const std::string&) const override { return nullptr; }
     TaskOf<AudioClipPtr> ReadFromLocalFileAsync(std::string path) const override;
     AudioClipPtr ReadFromResources(const std::string& path) const override { return AudioClip::FromResource(path); }
+    /// The built-in store keeps no sound it gave, so there is nothing to forget.
+    void UnloadFromResources(AudioClip&) const override {}
     TaskOf<AudioClipPtr> DownloadAndGetResource(std::string url, std::string savePath) const override;
 };
 

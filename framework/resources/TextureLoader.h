@@ -30,6 +30,7 @@ private:
         return OnWorker([path] { return Read(path); });
     }
     TexturePtr ReadFromResources(const std::string& path) const override { return Texture::TryLoad(path); }
+    void UnloadFromResources(Texture& texture) const override { Texture::Unload(texture.name); }
     TaskOf<TexturePtr> DownloadAndGetResource(std::string url, std::string savePath) const override {
         co_return (co_await Tarnix::TXDownloadUtility::StartDownloadTexture2D(url, savePath)).asset;
     }

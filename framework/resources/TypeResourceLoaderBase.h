@@ -44,17 +44,20 @@ public:
         const auto key = IdToString(id);
         if (!key) return nullptr;
         Ptr resource = GetResourceFromCache(*key);
+        bool isBuiltIn = false;
         if (const std::string path = Ask(sources_.getSavePath, id); !resource && Files::Exists(path)) {
             resource = LogReadLocalFile(ReadFromLocalFile(path), path);
         }
-        return RegisterCache(*key, resource ? resource : LoadBuiltIn(id));
+        if (!resource) isBuiltIn = (resource = LoadBuiltIn(id)) != nullptr;
+        return RegisterCache(*key, resource, isBuiltIn);
     }
 
     /// Callers that ask for one id at the same time share one load. If its task is abandoned, the next one takes over.
+    /// Clearing the id from the cache while it loads answers every caller with null.
     TaskOf<Ptr> ExecLoadAsync(ID id, bool tryDownload) {
         const auto key = IdToString(id);
         if (!key) co_return nullptr;
-        if (Ptr cached = GetResourceFromCache(*key)) co_return RegisterCache(*key, cached);
+        if (Ptr cached = GetResourceFromCache(*key)) co_return RegisterCache(*key, cached, false);
 
         while (const auto other = FindLoad(*key)) {
             Log("Add to callback stack : " + *key);
@@ -62,9 +65,15 @@ public:
             if (*other) co_return **other;
         }
         const auto load = loads_[*key] = std::make_shared<std::optional<Ptr>>();
-        Finally forget([&] { loads_.erase(*key); });
-        *load = RegisterCache(*key, co_await LoadFromSources(id, tryDownload));
-        co_return **load;
+        Finally forget([&] {
+            if (FindLoad(*key) == load) loads_.erase(*key);
+        });
+        const Loaded loaded = co_await LoadFromSources(id, tryDownload);
+        const Ptr resource = RegisterCache(*key, loaded.resource, loaded.isBuiltIn);
+        // Answered already, with null, by a clearing of the id meanwhile.
+        if (*load) co_return **load;
+        *load = resource;
+        co_return resource;
     }
 
     void ClearCache(const ID& id) {
@@ -94,23 +103,35 @@ private:
     virtual TaskOf<Ptr> ReadFromLocalFileAsync(std::string path) const = 0;
     virtual Ptr ReadFromResources(const std::string& path) const = 0;
     virtual TaskOf<Ptr> DownloadAndGetResource(std::string url, std::string savePath) const = 0;
+    /// Lets the built-in store forget an asset that it gave.
+    virtual void UnloadFromResources(RESOURCE& resource) const = 0;
 
     /// Holds the result once the load has one.
     using SharedLoad = std::shared_ptr<std::optional<Ptr>>;
+    struct Loaded {
+        Ptr resource;
+        bool isBuiltIn = false;
+    };
+    /// A cached asset, and whether the built-in store gave it: it is then unloaded from there, not destroyed.
+    struct Entry {
+        Ptr resource;
+        bool isBuiltIn = false;
+    };
 
     SharedLoad FindLoad(const std::string& key) const { return loads_.contains(key) ? loads_.at(key) : nullptr; }
     int CacheCount() const { return static_cast<int>(cache_.size()); }
 
-    TaskOf<Ptr> LoadFromSources(ID id, bool tryDownload) const {
+    TaskOf<Loaded> LoadFromSources(ID id, bool tryDownload) const {
         const std::string path = Ask(sources_.getSavePath, id);
         Ptr resource;
         if (Files::Exists(path)) resource = LogReadLocalFile(co_await ReadFromLocalFileAsync(path), path);
-        if (!resource) resource = LoadBuiltIn(id);
-        if (resource || !tryDownload) co_return resource;
+        if (!resource && (resource = LoadBuiltIn(id))) co_return Loaded{resource, true};
+        if (resource || !tryDownload) co_return Loaded{resource};
 
         const std::string url = Ask(sources_.getDownloadURL, id);
-        if (url.empty()) co_return nullptr;
-        co_return Logged(co_await DownloadAndGetResource(url, path), "Download file", "Download file failed", url);
+        if (url.empty()) co_return Loaded{};
+        co_return Loaded{
+            Logged(co_await DownloadAndGetResource(url, path), "Download file", "Download file failed", url)};
     }
 
     Ptr LoadBuiltIn(const ID& id) const {
@@ -127,29 +148,52 @@ private:
         return std::nullopt;
     }
 
-    Ptr GetResourceFromCache(const std::string& key) const {
+    /// An asset that its owner destroyed meanwhile is dropped, and gives null.
+    Ptr GetResourceFromCache(const std::string& key) {
         if (!cache_.contains(key)) return nullptr;
+        if (cache_.at(key).resource->IsDestroyed()) {
+            Log("Cached resource may be released  : " + key);
+            cache_.erase(key);
+            return nullptr;
+        }
         Log("Read from cache : " + key);
-        return cache_.at(key);
+        return cache_.at(key).resource;
     }
 
-    /// Makes `resource` the newest entry, and gives it back.
-    Ptr RegisterCache(const std::string& key, Ptr resource) {
+    /// Makes `resource` the newest entry, and gives it back. An asset found in the cache keeps the origin it had.
+    Ptr RegisterCache(const std::string& key, Ptr resource, bool isBuiltIn) {
         if (!resource) {
             LogError("Read resource failed : " + key);
             return nullptr;
         }
-        if (cache_.contains(key) && cache_.at(key) != resource) ExecClearCache(key);
-        cache_.erase(key);
-        cache_.Set(key, resource);
+        if (cache_.contains(key)) {
+            Entry old = cache_.at(key);
+            cache_.erase(key);
+            if (old.resource == resource)
+                isBuiltIn = old.isBuiltIn;
+            else if (!old.resource->IsDestroyed())
+                ReleaseResource(old);
+        }
+        cache_.Set(key, Entry{resource, isBuiltIn});
         if (sources_.maxCacheCount > 0) ClearOldCaches(CacheCount() - sources_.maxCacheCount);
         return resource;
     }
 
+    void ReleaseResource(const Entry& entry) {
+        onPreDestoryResource(entry.resource);
+        entry.isBuiltIn ? UnloadFromResources(*entry.resource) : entry.resource->Destroy();
+    }
+
+    /// Also answers with null whoever waits for a load of the id.
     void ExecClearCache(std::string key) {
         if (!cache_.contains(key)) return;
-        onPreDestoryResource(Ptr(cache_.at(key)));
+        const Entry entry = cache_.at(key);
         cache_.erase(key);
+        if (!entry.resource->IsDestroyed()) ReleaseResource(entry);
+        if (const SharedLoad load = FindLoad(key)) {
+            *load = Ptr();
+            loads_.erase(key);
+        }
     }
 
     static std::string Ask(const std::function<std::string(const ID&)>& source, const ID& id) {
@@ -168,7 +212,7 @@ private:
 
     ResourceSources<ID> sources_;
     /// The least recently used comes first.
-    OrderedMap<std::string, Ptr> cache_;
+    OrderedMap<std::string, Entry> cache_;
     std::map<std::string, SharedLoad> loads_;
 };
 

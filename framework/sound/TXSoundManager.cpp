@@ -20,15 +20,17 @@ TaskOf<AudioClipPtr> LoadAudioClip(std::string name, SoundType type) {
             TXLog("[TXSound] loading :" + file->string());
             clip = co_await OnWorker([file] { return AudioClip::FromFile(*file); });
         } else if (file) {
-            const std::string resource = Format("{0}/{1}/{2}", TXAppConfig::RESOURCES_AUDIO_CLIP_DIRECTORY, channel,
-                                                name.substr(0, name.find(TXAppConfig::AUDIO_CLIP_EXTENSION)));
-            TXLog("[TXSound] loading : " + resource);
-            clip = AudioClip::FromResource(resource);
+            const std::string folder = Format("{0}/{1}/", TXAppConfig::RESOURCES_AUDIO_CLIP_DIRECTORY, channel);
+            TXLog("[TXSound] loading : " + folder + name);
+            // The built-in sound is found by the name before its ".mp3".
+            clip = AudioClip::FromResource(folder + name.substr(0, name.find(TXAppConfig::AUDIO_CLIP_EXTENSION)));
         }
     } catch (const MediaError& error) {
         TXLog(std::string("[TXSound] ") + error.what());
     }
     if (!clip) TXLog("[TXSound] file is NotFound : " + name);
+    // Known by the name it was asked for, wherever it came from.
+    if (clip) clip->name = name;
     co_return clip;
 }
 

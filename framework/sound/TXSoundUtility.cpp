@@ -1,5 +1,6 @@
 #include "framework/sound/TXSoundUtility.h"
 
+#include "framework/Debug.h"
 #include "framework/TXConfig.h"
 #include "framework/sound/TXSoundManager.h"
 #include "platform/data/Format.h"
@@ -62,7 +63,12 @@ void SetMute(SoundType type, bool mute) {
 
 bool GetMute(SoundType type) {
     if (OnGetMute) return OnGetMute(type);
-    return Text::EqualsIgnoreCase(Prefs::GetString(MuteKey(type), FormatValue(TXAppConfig::DEFAULT_MUTE)), "True");
+    const std::string stored = Prefs::GetString(MuteKey(type), FormatValue(TXAppConfig::DEFAULT_MUTE));
+    if (Text::EqualsIgnoreCase(stored, "True")) return true;
+    if (!Text::EqualsIgnoreCase(stored, "False"))
+        Debug::LogError(std::string(TXConfig::TARNIX_DEBUG_LOG_HEADER) +
+                        "[TXSound] the stored mute is no flag: " + stored);
+    return false;
 }
 
 void UnloadSoundClips(bool isAll) {

@@ -232,6 +232,10 @@ TexturePtr Texture::TryLoad(std::string_view path) {
     return texture;
 }
 
+void Texture::Unload(std::string_view path) {
+    Loaded().erase(BuiltInKey(path));
+}
+
 void Texture::LoadAhead(std::string_view path) {
     ForgetStaleAheads();
     const std::string key = BuiltInKey(path);

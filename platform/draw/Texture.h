@@ -54,6 +54,9 @@ public:
     /// it is if it is ready by then and else makes it as usual. It is held until then, for a few seconds at most.
     /// Main thread only.
     static void LoadAhead(std::string_view path);
+    /// Lets the store of built-in pictures forget the one at `path`, so that the next `Load` of it makes it anew.
+    /// Those who hold it keep it. Main thread only.
+    static void Unload(std::string_view path);
     /// For a picture widget that shows a plain colour.
     static TexturePtr White();
     /// Calls `visit` with every texture alive now, on any thread, for an account of where the pictures' memory lies.
@@ -92,6 +95,11 @@ public:
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality = 90) const;
 
+    /// Its owner's word that it is done with: the pixels stay for whoever still holds it, but what only keeps it for
+    /// later, such as a loader's cache, takes it as gone. Main thread only.
+    void Destroy() { isDestroyed_ = true; }
+    bool IsDestroyed() const { return isDestroyed_; }
+
     /// Names the present content: no other texture has the same, and every change gives a new one.
     std::uint64_t Version() const { return version_; }
     const Image& GetImage() const { return *image_; }
@@ -101,6 +109,7 @@ private:
 
     std::unique_ptr<Image> image_;
     std::uint64_t version_;
+    bool isDestroyed_ = false;
 };
 
 /// What `Texture::Load` takes; empty for none.

@@ -2,9 +2,19 @@
 
 #include "platform/host/AnswerLater.h"
 
+namespace {
+
+bool isAnalyticsAvailable = true;
+
+}  // namespace
+
 void Analytics::Start(std::function<void(bool)> done) {
     HostRecord::Add("Analytics::Start");
-    AnswerLater(std::move(done), true);
+    AnswerLater(std::move(done), isAnalyticsAvailable);
+}
+
+void Analytics::SetAvailable(bool available) {
+    isAnalyticsAvailable = available;
 }
 
 void Analytics::LogEvent(const std::string& name) {

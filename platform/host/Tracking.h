@@ -11,6 +11,8 @@ namespace Analytics {
 /// `done` is told, in the next frame, whether the service can be used.
 void Start(std::function<void(bool)> done);
 void LogEvent(const std::string& name);
+/// What `Start` tells. A desktop's stand-in can always be used, unless a test says otherwise.
+void SetAvailable(bool available);
 
 }  // namespace Analytics
 

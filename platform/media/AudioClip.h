@@ -33,9 +33,15 @@ public:
     float Length() const { return length_; }
     std::unique_ptr<SampleStream> Open() const;
 
+    /// Its owner's word that it is done with: it still plays for whoever holds it, but what only keeps it for later,
+    /// such as a loader's cache, takes it as gone.
+    void Destroy() { isDestroyed_ = true; }
+    bool IsDestroyed() const { return isDestroyed_; }
+
 private:
     AudioClip() = default;
 
     std::shared_ptr<const std::string> bytes_;
     float length_ = 0;
+    bool isDestroyed_ = false;
 };

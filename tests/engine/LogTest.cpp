@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/Error.h"
 
 namespace ScriptEngine {
@@ -21,7 +24,7 @@ TEST(EngineLog, KeepsTheLatestLinesUntilReadAndEveryError) {
 TEST(EngineError, AnActionBelongsToItsCopyAndFiresOnce) {
     int retries = 0;
     Error::Item item = Error::Get(Error::CAN_NOT_WRITE);
-    item.OnRetry.push_back([&](const Error::Item& error) { retries += error.ForSystem == "NotEnoughStorage"; });
+    item.OnRetry.Add([&](const Error::Item& error) { retries += error.ForSystem == "NotEnoughStorage"; });
     EXPECT_TRUE(item.IsEnableRetry());
     EXPECT_FALSE(Error::Get(Error::CAN_NOT_WRITE).IsEnableRetry());
 
@@ -31,6 +34,44 @@ TEST(EngineError, AnActionBelongsToItsCopyAndFiresOnce) {
     EXPECT_EQ(retries, 1);
     EXPECT_EQ(Error::Get(7).Code, -1);
     EXPECT_EQ(Error::SafeConvert("a = b, c;d\ne"), "a:b&c&d&e");
+}
+
+// One text serves the reader and the log alike; a clone keeps the actions that a catalogue copy starts without.
+TEST(EngineError, AnItemIsMadeOfOneTextOrThreeAndItsCloneKeepsItsActions) {
+    const Error::Item plain(Error::UNKNOWN, "Lost");
+    EXPECT_EQ(plain.ForJapanese + plain.ForEnglish + plain.ForSystem, "LostLostLost");
+    const Error::Item full(Error::NEXT_SCENARIO, "ja", "en", "system");
+    EXPECT_EQ(std::tuple(full.Code, full.ForJapanese, full.ForEnglish, full.ForSystem),
+              std::tuple(Error::NEXT_SCENARIO, "ja", "en", "system"));
+    EXPECT_EQ(Error::Item().Code, -1);
+
+    Error::Item item = Error::Get(Error::CONFIG_CLEAR);
+    int finishes = 0;
+    item.OnFinish.Add([&](const Error::Item&) { ++finishes; });
+    Error::Item clone = item.Clone();
+    EXPECT_TRUE(clone.IsEnableFinish());
+    clone.InvokeFinish();
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(item.IsEnableFinish());
+    EXPECT_EQ(Error::Get(Error::CONFIG_CLEAR).ForSystem, "InvalidConfig");
+}
+
+// Any thread may subscribe to an item's actions, and a subscription can be taken back before the action fires.
+TEST(EngineError, SubscriptionsFromManyThreadsAllCountAndOneTakenBackDoesNotFire) {
+    Error::Item item = Error::Get(Error::DOWNLOAD_STORY);
+    std::atomic<int> retries = 0;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 500; ++i) item.OnRetry.Add([&](const Error::Item&) { ++retries; });
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    const int taken = item.OnRetry.Add([&](const Error::Item&) { retries += 1000; });
+    item.OnRetry.Remove(taken);
+    item.InvokeRetry();
+    EXPECT_EQ(retries, 2000);
+    EXPECT_FALSE(item.IsEnableRetry());
 }
 
 }  // namespace ScriptEngine

@@ -70,8 +70,11 @@ void Drag(Vec2 from, Vec2 by) {
 }
 
 void Flick(Vec2 from, Vec2 by) {
-    DragAndHold(from, by, 3);
-    Release();
+    // The last third of the way comes in the frame that lets go, as a finger still moving lifts.
+    DragAndHold(from, by * (2.0f / 3), 2);
+    Input::PointerMove(from + by);
+    Input::PointerUp(from + by);
+    Deliver();
 }
 
 void Type(std::string text) {

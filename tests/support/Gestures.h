@@ -21,7 +21,7 @@ void DragOn(Vec2 by, int frames = 5);
 void Release();
 /// Lets go after a rest, so that a list does not fly on.
 void Drag(Vec2 from, Vec2 by);
-/// Lets go in mid-movement.
+/// Lets go in mid-movement: its last step and the release come in one frame.
 void Flick(Vec2 from, Vec2 by);
 
 /// The buttons that a tap can reach now, from left to right: the nodes named "...Button" that hold a "Label", and

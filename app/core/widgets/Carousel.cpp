@@ -53,25 +53,30 @@ void Carousel::OnUpdate() {
 }
 
 void Carousel::OnLateUpdate() {
+    DragRow::OnLateUpdate();
     if (!CanMove()) return;
     // At rest 500 items or more from its start, the row is pulled back by 500 items.
     const float far = kPullBackItems * pitch, x = X();
     if (x == restX_ && x > far) X() -= far;
     if (x == restX_ && x < -far) X() += far;
     restX_ = x;
-    // An item that has gone more than half a lap from the middle goes round to its place nearest to it; one at half a
-    // lap exactly stays on the side where it is. It goes there at once: a lap a frame would leave the row empty for
-    // seconds after a pull-back, while each item made its hundreds of laps back.
-    for (int index = 0; const Ref<Node>& each : Items()) {
-        const float first = pitch * index++;
-        if (std::abs(X() + each->position.x) <= Lap() / 2) continue;
-        each->position.x = first - Lap() * std::round((first + X()) / Lap());
+    // An item that has gone more than half a lap from the middle goes one lap round, at most once a frame; one at half
+    // a lap exactly stays on the side where it is. After a pull-back the items thus come back over the frames that
+    // follow, a lap a frame.
+    for (const Ref<Node>& each : Items()) {
+        const float at = x + each->position.x;
+        if (at > Lap() / 2) {
+            each->position.x -= Lap();
+        } else if (at < -Lap() / 2) {
+            each->position.x += Lap();
+        }
     }
 }
 
 void Carousel::OnLetGo(Swipe swipe) {
-    // A tenth of the way is enough in the direction that the finger was going; at rest it counts as going right.
-    if (snaps) MoveTo(static_cast<int>(std::floor(Place() + (swipe.lastStep < 0 ? 0.9f : 0.1f))), kSnapSeconds);
+    // A tenth of the way is enough when the finger went left since the frame before; else, also at rest, it counts as
+    // going right.
+    if (snaps) MoveTo(static_cast<int>(std::floor(Place() + (swipe.sinceFrame < 0 ? 0.9f : 0.1f))), kSnapSeconds);
 }
 
 void Carousel::MoveTo(int place, float seconds) {

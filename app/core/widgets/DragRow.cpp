@@ -1,6 +1,7 @@
 #include "app/core/widgets/DragRow.h"
 
 #include "platform/animation/Tween.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Placement.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TapArea.h"
@@ -15,6 +16,10 @@ void DragRow::Describe(Binder<DragRow>& bind) {
 
 void DragRow::OnCreate() {
     if (dragArea_) Listen(*dragArea_);
+}
+
+void DragRow::OnLateUpdate() {
+    framePointerX_ = Input::Pointer().x;
 }
 
 Node& DragRow::AddItem(std::string name) {
@@ -51,6 +56,7 @@ void DragRow::Press(Ref<TapArea> area) {
     swipe_ = {};
     undecided_ = {};
     isSwipe_ = false;
+    framePointerX_ = Input::Pointer().x;
     // The page stands still while the press is undecided and while the row is swiped.
     page_ = area->Scroller();
     area->SetScroller(nullptr);
@@ -65,21 +71,24 @@ void DragRow::Drag(Ref<TapArea> area, Vec2 pixels) {
         // Ten units across make a swipe of the row; ten units up or down first give the drag back to the page.
         undecided_ = undecided_ + step;
         if (std::abs(undecided_.x) < kDecideTravel) {
-            if (std::abs(undecided_.y) >= kDecideTravel) Release(area);
+            if (std::abs(undecided_.y) >= kDecideTravel) {
+                // Handed over as the frame's step has just noted where the finger is: it has not moved since.
+                framePointerX_ = Input::Pointer().x;
+                Release(area);
+            }
             return;
         }
         isSwipe_ = true;
         StopGliding();
     }
-    swipe_.lastStep = step.x;
-    swipe_.travel += swipe_.lastStep;
-    lastStepFrame_ = Clock::Frame();
-    if (CanMove()) OnPull(swipe_.lastStep);
+    swipe_.travel += step.x;
+    if (CanMove()) OnPull(step.x);
 }
 
 void DragRow::Release(Ref<TapArea> area) {
     if (!std::exchange(isHeld_, false)) return;
     if (page_) area->SetScroller(std::exchange(page_, std::nullopt)->Get());
-    if (Clock::Frame() > lastStepFrame_ + 1) swipe_.lastStep = 0;
+    // Events come before the frame's steps: what the finger did since the last step is what came in this frame.
+    swipe_.sinceFrame = Input::Pointer().x - framePointerX_;
     OnLetGo(swipe_);
 }

@@ -33,13 +33,16 @@ protected:
     /// In the row's units; to the right is positive.
     struct Swipe {
         float travel = 0;
-        /// 0 if the finger had come to rest before it let go.
-        float lastStep = 0;
+        /// In screen pixels: how far the finger went between the row's step of the frame before and letting go; to the
+        /// right is positive. 0 when it let go where that step last saw it.
+        float sinceFrame = 0;
         /// In screen pixels, from where the finger pressed; to the right is positive.
         float pixels = 0;
     };
 
     void OnCreate() override;
+    /// Notes where the finger is, as the frame ends; a row that has its own late step calls this first.
+    void OnLateUpdate() override;
     virtual void OnGrab() {}
     virtual void OnPull(float step) { X() += step; }
     /// Also when the page takes the drag over.
@@ -62,7 +65,8 @@ private:
     std::vector<Ref<Node>> items_;
     bool isHeld_ = false;
     Swipe swipe_;
-    std::int64_t lastStepFrame_ = 0;
+    /// The pointer's x at the end of the frame before, in screen pixels.
+    float framePointerX_ = 0;
     /// While the row is held: the link to the page that it cut.
     std::optional<Ref<ScrollView>> page_;
     /// The travel of a press not yet known to be a swipe of the row or a scroll of the page.

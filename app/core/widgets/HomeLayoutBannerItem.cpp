@@ -38,7 +38,7 @@ std::optional<HomeLayoutBannerItem::Param> HomeLayoutBannerItem::GetParam1() con
             if (auto bundle = RecordAs<MBundleDto>()) return Param{bundle->bundleId, bundle->name};
             break;
         case dailyFreeLayoutType:
-            if (auto offer = RecordAs<DailyFreeListDto>()) return Param{offer->dailyFreeId, offer->name};
+            if (auto offer = RecordAs<DailyFreeListDto>()) return Param{offer->dailyFreeId, offer->name.value_or("")};
             break;
         default: break;
     }

@@ -22,10 +22,16 @@ void IHomeBanner::ShowMore(bool isShown, Action onTap) const {
 }
 
 void IHomeBanner::BindItem(Node& item, HomeLayoutBannerItem::Record record, E_HomeLayoutType layoutType, Action onTap) {
-    auto& bound = item.Add<HomeLayoutBannerItem>();
-    bound.Init(std::move(record), layoutType);
+    auto& bound = AttachItem(item, std::move(record), layoutType);
     item.Get<TapArea>().onTap.Set(Bind(&IHomeBanner::LogTap, Ref(bound)));
     item.Get<TapArea>().onTap.Add(std::move(onTap));
+}
+
+HomeLayoutBannerItem& IHomeBanner::AttachItem(Node& item, HomeLayoutBannerItem::Record record,
+                                              E_HomeLayoutType layoutType) {
+    auto& bound = item.Add<HomeLayoutBannerItem>();
+    bound.Init(std::move(record), layoutType);
+    return bound;
 }
 
 namespace {

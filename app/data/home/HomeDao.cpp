@@ -44,7 +44,7 @@ void ReadOffers(const Json& home) {
     if (home["daily_free"].HasValue()) {
         HomeDao::mDailyFree = home.Get<DailyFreeDto>("daily_free");
         HomeDao::isFirstFrag.clear();
-        for (const auto& offer : HomeDao::mDailyFree->dailyFreeList) {
+        for (const auto& offer : HomeDao::mDailyFree->Offers()) {
             HomeDao::isFirstFrag.Set(offer->dailyFreeId, offer->isFirstFlag);
         }
     }

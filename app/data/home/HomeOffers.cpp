@@ -28,12 +28,18 @@ void DailyFreeListDto::Read(const Json& row) {
 }
 
 std::string DailyFreeListDto::ImgUrl() const {
-    return MasterDao::SetPathUrl(imgUrl, MasterDao::KEY::m_daily_free, MasterDao::SUB_KEY::image_file_name);
+    return MasterDao::SetPathUrl(imgUrl.value_or(""), MasterDao::KEY::m_daily_free,
+                                 MasterDao::SUB_KEY::image_file_name);
 }
 
 void DailyFreeDto::Read(const Json& row) {
     row.Required("new_daily_free_info", newDailyFreeInfo);
     row.Required("daily_free_list", dailyFreeList);
+}
+
+const Rows<DailyFreeListDto>& DailyFreeDto::Offers() const {
+    static const Rows<DailyFreeListDto> none;
+    return dailyFreeList ? *dailyFreeList : none;
 }
 
 void RandomFreeDto::Read(const Json& row) {

@@ -1,6 +1,7 @@
 // What the home data tells of the running vote and of the stories that are free for a while.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/data/Row.h"
@@ -29,16 +30,20 @@ struct DailyFreeListDto {
     std::string ImgUrl() const;
 
     int dailyFreeId = 0;
-    std::string name;
-    std::string imgUrl;  // a file name
+    // Kept as they came: a null text is none, not the empty text.
+    std::optional<std::string> name;
+    std::optional<std::string> imgUrl;  // a file name
     bool isFirstFlag = false, isCharaUpdateFlag = false;
 };
 
 struct DailyFreeDto {
     void Read(const Json& row);
 
+    /// The offers, or none where the reply's list was null.
+    const Rows<DailyFreeListDto>& Offers() const;
+
     std::optional<NewDailyFreeInfoDto> newDailyFreeInfo;
-    Rows<DailyFreeListDto> dailyFreeList;
+    std::optional<Rows<DailyFreeListDto>> dailyFreeList;  // none for a null list, which the block logs
 };
 
 struct RandomFreeDto {

@@ -20,7 +20,7 @@ void DailyFreeInfoDto::Read(const Json& row) {
 
 std::string DailyFreeInfoDto::CharaImg() const {
     using Key = MasterDao::KEY;
-    return MasterDao::SetPathUrl(charaImg, Key::m_daily_free_chara, MasterDao::SUB_KEY::image_file_name);
+    return MasterDao::SetPathUrl(charaImg.value_or(""), Key::m_daily_free_chara, MasterDao::SUB_KEY::image_file_name);
 }
 
 void DailyFreeGStoryInfoDto::Read(const Json& row) {

@@ -15,8 +15,9 @@ struct DailyFreeInfoDto {
     /// The picture's address; empty without a file name.
     std::string CharaImg() const;
 
-    std::string charaImg, charaDetail, charaComment;
-    std::string nextReleaseTime, nowTime;  // the server's date-times
+    // The texts of these records are kept as they came: a null one is none, not the empty text.
+    std::optional<std::string> charaImg, charaDetail, charaComment;
+    std::optional<std::string> nextReleaseTime, nowTime;  // the server's date-times
     int mainPartGstoryId = 0, dailyFreeCharaId = 0, charaId = 0;
 };
 
@@ -24,7 +25,7 @@ struct DailyFreeGStoryInfoDto {
     void Read(const Json& row);
 
     int gstoryId = 0, titleId = 0;
-    std::string titleName, gstoryName, caption;
+    std::optional<std::string> titleName, gstoryName, caption;
     ScriptEngine::E_PlayMode playMode = ScriptEngine::E_PlayMode::normal;
 };
 

@@ -112,13 +112,13 @@ void DailyFreePopup::SetInformation() {
     steps_.ShowStory(Find(kInformation), {.charaId = charaId,
                                           .titleId = titleId,
                                           .gstoryId = gstoryId,
-                                          .storyName = story.gstoryName,
-                                          .caption = story.caption,
-                                          .charaComment = info.charaComment,
+                                          .storyName = story.gstoryName.value_or(""),
+                                          .caption = story.caption.value_or(""),
+                                          .charaComment = info.charaComment.value_or(""),
                                           .charaPicture = info.CharaImg()});
     Node& panel = Find(kInformation);
-    panel.Find<Label>("CharaCaptionLabel").SetText(info.charaDetail);
-    countDown_.Start(info.nextReleaseTime, info.nowTime);
+    panel.Find<Label>("CharaCaptionLabel").SetText(info.charaDetail.value_or(""));
+    countDown_.Start(info.nextReleaseTime.value_or(""), info.nowTime.value_or(""));
 
     const std::pair<const char*, const char*> buttons[] = {{"Guides/Button1", Message::TitleGuide},
                                                            {"Guides/Button2", Message::CharaGuide},

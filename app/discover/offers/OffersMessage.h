@@ -56,7 +56,6 @@ inline constexpr char UserHaveHearts[] = "[FF0000FF](Current number of ♥ : {0:
 
 inline constexpr char RewardStoryPopupPlayInfo[] =
     "Watch clip to\nread for free?\n\n{0}\n\n*You can reread the story\nuntil 23:59 JST of the day of viewing.";
-inline constexpr char RewardReportFailed[] = "Your clip could not be recorded.\nPlease try again later.";
 inline constexpr char RewardStoryPopupNoPlayMovie[] =
     "No clips currently available.\n\nPlease wait a while\nbefore trying again.";
 

@@ -93,14 +93,10 @@ void RewardStoryPopup::RewardRegist() {
 
 Task RewardStoryPopup::RegistRewardStory() {
     isReporting_ = true;
-    const bool isReported =
-        co_await RewardedClip::ReportEnd(mRewardPlayType, PARAM_KEY_NAME_EXCHANGE_ITEM_ID, mExchangeItemId);
+    // The report's answer is not read: once its call has ended, answered or given up, the chapter opens, and what
+    // the chapter's own calls are then told is the server's word on it.
+    (void)co_await RewardedClip::ReportEnd(mRewardPlayType, PARAM_KEY_NAME_EXCHANGE_ITEM_ID, mExchangeItemId);
     isReporting_ = false;
-    // The chapter opens only once the server has heard of the video; until then it would not let it be read.
-    if (!isReported) {
-        co_await CommonPopupManager::Tell(Message::RewardReportFailed);
-        co_return;
-    }
     if (mPlayFlag != FLAG_ON) co_return;
     Find("Background").SetActive(false);
     Find(kOffer).SetActive(false);

@@ -65,6 +65,7 @@ void TitleSubContainer::Build() {
     Find<Label>("SearchContainer/Label").SetText(Message::StorySearch);
     Find<TextInput>("SearchContainer/Input").SetHint(Message::SearchByName);
     Find<Label>("StoryHeader/StoryFilterLabel").SetText(Message::HideUnavailableLabel);
+    ShowFilterSwitch();
     Find<Label>("Empty").SetText("");
     PaintHeader();
     TitleTint::Paint(GetNode(), *mMTitleDto);
@@ -207,10 +208,13 @@ void TitleSubContainer::SearchTagStory(bool animateSmoothly) {
     ShowRows(animateSmoothly, false);
 }
 
+void TitleSubContainer::ShowFilterSwitch() {
+    Find<Sprite>("StoryHeader/StoryFilterButton").SetSprite(IsCheckStoryFilter ? "btn_check_on" : "btn_check_off");
+}
+
 void TitleSubContainer::OnStoryFilterButton() {
     IsCheckStoryFilter = !IsCheckStoryFilter;
-    Find("StoryHeader/StoryFilterButton/On").SetActive(IsCheckStoryFilter);
-    Find("StoryHeader/StoryFilterButton/Off").SetActive(!IsCheckStoryFilter);
+    ShowFilterSwitch();
     Rebuild();
 }
 

@@ -20,6 +20,8 @@ public:
     /// Shows the rows that carry every selected tag and match the text, and hides the others.
     void SearchTagStory(bool animateSmoothly);
     void OnStoryFilterButton();
+    /// The "Hide unavailable" box, ticked while it is on.
+    void ShowFilterSwitch();
     void OnTutorialSpinOffClose();
 
     /// Whether a story's name or one of its tags contains the text; ideographic spaces count as blanks.

@@ -25,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
@@ -39,6 +40,22 @@ namespace {
 // than the one the card was placed for, so the card drops by both to sit at the top of it.
 constexpr float kMiniCardDrop = 200, kSmallSheetLower = 44;
 const Color kPink = Color::Rgb(0xCE5296), kWhite = Color::Rgb(0xFFFFFF);
+// Where the folded title panel leaves the scroll, in the numbers of the sheet the popup was first drawn on: the scroll
+// panel at (0, -15) with its clip moved by (0, 5). `InOurScroll` turns them into our frame.
+constexpr Vec2 kFoldedScrollPosition{0, -15}, kFoldedClipOffset{0, 5};
+
+// The place for our scroll panel that the drawn sheet's numbers name. On that sheet, as on ours, scrolling moves the
+// panel one way and its clip the other by as much, so the panel's place plus its clip offset is where its window
+// stands whatever has been scrolled: (0, -10) there, which is where the panel lies when its clip is not moved, and
+// then its list starts at the window's edge, there as here (that design puts its other lists back at their top with
+// an unmoved clip). The two numbers therefore say: the window where it always is, and the list 5 lower than its start.
+// Our panel stands elsewhere in the popup (its window hangs from its top), so what carries over is the panel's distance
+// from where it lies unmoved: ours goes as far from its own.
+Vec2 InOurScroll(const ScrollView& scroll, Vec2 drawnPosition, Vec2 drawnClipOffset) {
+    const Vec2 drawnUnmoved = drawnPosition + drawnClipOffset;
+    const Vec2 ourUnmoved = scroll.GetNode().position + scroll.Get<Panel>().clipOffset;
+    return ourUnmoved + (drawnPosition - drawnUnmoved);
+}
 
 // Hides "Loading" and fades the picture in once it is there.
 void ShowPicture(Node& holder, const std::string& url, const char* texture = "Texture",
@@ -225,6 +242,11 @@ void CouponDetailPopup::SetPositionOfTitle() {
     }
     rowNumber_ = RowNumber(titleCount_, displayTitleFlag_);
     panel.Find<Label>("Button/Label").SetText(displayTitleFlag_ ? Message::CouponSeeLess : Message::CouponSeeMore);
+    if (!displayTitleFlag_) {
+        auto& scroll = Find<ScrollView>("ScrollPanel");
+        scroll.StopMoving();
+        scroll.MoveTo(InOurScroll(scroll, kFoldedScrollPosition, kFoldedClipOffset));
+    }
     auto& widget = panel.Get<Widget>();
     const int height = buttonHeight + rowNumber_ * logoHeight;
     widget.SetSize(widget.Width(), height);
@@ -250,8 +272,6 @@ Task CouponDetailPopup::TitlePanelReposition(bool isCollapsing) {
     if (!isCollapsing) co_await NextFrame();
     frame.SetHeight(frame.Height() + (isCollapsing ? -shift : shift));
     Relayout();
-    // Closed, the coupon is seen from its top again.
-    if (isCollapsing) Find<ScrollView>("ScrollPanel").ResetPosition();
     co_await NextFrame();
 }
 

@@ -50,7 +50,7 @@ void HistoryPopup::OnCreate() {
     strip.SetActive(true);
     // Its own switch: the pass history keeps its plain caption, and the list goes back to its top only on leaving
     // another sub-tab.
-    Lists().Start(strip, {.isChanging = nullptr, .resetsOnEverySwitch = false, .namesRegularPass = false});
+    Lists().Start(GetNode(), strip, {.isChanging = nullptr, .resetsOnEverySwitch = false, .namesRegularPass = false});
     SetPopupHeaderPoint();
 
     // The time now is the header's clock where the scene has a header, else the one the ticket came with.

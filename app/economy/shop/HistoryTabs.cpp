@@ -110,7 +110,8 @@ void HistoryTabs::Describe(Binder<HistoryTabs>& bind) {
     bind.Handler("OnUnlimitedTicketMoreButton", &HistoryTabs::OnUnlimitedTicketMoreButton);
 }
 
-void HistoryTabs::Start(Node& strip, Rules rules) {
+void HistoryTabs::Start(Node& popup, Node& strip, Rules rules) {
+    popup_ = &popup;
     strip_ = &strip;
     rules_ = rules;
     if (!rules_.isChanging) rules_.isChanging = &ownChanging_;
@@ -150,7 +151,7 @@ Task HistoryTabs::ChangeTab(TAB next) {
     if (isChanging || (!isFirst && next == mNowTab)) co_return;
     isChanging = true;
     co_await Fetch(next);
-    BuildList(Container(next), next);
+    BuildList(Container(next), next, popup_ ? *popup_ : GetNode());
 
     // The sub-tab chosen turns pink and the one it leaves navy again, as the marker slides.
     Node& strip = *strip_;
@@ -177,7 +178,7 @@ Task HistoryTabs::ChangeTab(TAB next) {
     mNowTab = next;
 }
 
-void HistoryTabs::BuildList(Node& container, TAB tab) {
+void HistoryTabs::BuildList(Node& container, TAB tab, Node& popup) {
     Node& grid = ListGrid::Renew(container);
     grid.scale = {1, 1};
     grid.position = InContainer({230, -20});
@@ -190,7 +191,9 @@ void HistoryTabs::BuildList(Node& container, TAB tab) {
         FillRow(tab, i, row);
         row.SetActive(i < DISPLAY_LIMIT_COUNT);
     }
-    item.Destroy();
+    // The template leaves the list for the popup, hidden, so that the list holds only its rows, its note and More.
+    item.SetParent(&popup);
+    item.SetActive(false);
     auto& empty = grid.Find<Label>("Label");
     empty.SetText(Message::NoHistory);
     empty.SetActive(count == 0);

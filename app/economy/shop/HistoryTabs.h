@@ -3,7 +3,7 @@
 // container for each (`ShopHistoryList` in the layouts), and moves the marker of the strip it is given. A sub-tab
 // fetches its list again whenever it is chosen and builds it anew: 9 rows, the rest behind More.
 //
-//     history.Start(Find("ShopMenu/TabPanel/HistoryTab"), {&isChanging, true, IsNewSubscription()});
+//     history.Start(GetNode(), Find("ShopMenu/TabPanel/HistoryTab"), {&isChanging, true, IsNewSubscription()});
 //     co_await HistoryTabs::FetchAll();
 //     StartTask(history.ChangeTab(HistoryTabs::TAB::HISTORY));
 #pragma once
@@ -32,8 +32,9 @@ public:
 
     static void Describe(Binder<HistoryTabs>& bind);
 
-    /// Hides the four lists and captions the strip's tabs.
-    void Start(Node& strip, Rules rules);
+    /// Hides the four lists and captions the strip's tabs. `popup` keeps each list's row template, hidden, once the
+    /// list's rows are made from it.
+    void Start(Node& popup, Node& strip, Rules rules);
     /// Coins, hearts, reading tickets and passes, each after the one before.
     static Task FetchAll();
     static Task Fetch(TAB tab);
@@ -54,8 +55,8 @@ public:
 
     /// A place of the lists' design, in a container's frame.
     static Vec2 InContainer(Vec2 designed);
-    /// The list of the last fetch, built anew in its container.
-    static void BuildList(Node& container, TAB tab);
+    /// The list of the last fetch, built anew in its container; the row template goes to `popup`, hidden.
+    static void BuildList(Node& container, TAB tab, Node& popup);
     /// More: every row, and no button.
     static void ShowAllRows(Node& container);
 
@@ -66,7 +67,7 @@ private:
     Node& Container(TAB tab) const;
     void ShowAllRows(TAB tab) { ShowAllRows(Container(tab)); }
 
-    Ref<Node> strip_;
+    Ref<Node> popup_, strip_;
     Rules rules_;
     bool ownChanging_ = false;
 };

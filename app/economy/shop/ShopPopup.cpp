@@ -199,7 +199,8 @@ void ShopPopup::OnCreate() {
         mHistory = &historyScroll.Get<HistoryTabs>();
         // One switch at a time, on either side.
         mHistory->Start(
-            history, {.isChanging = &isChanging, .resetsOnEverySwitch = true, .namesRegularPass = IsNewSubscription()});
+            GetNode(), history,
+            {.isChanging = &isChanging, .resetsOnEverySwitch = true, .namesRegularPass = IsNewSubscription()});
         SetUnlimitedTicket();
     }
     const TAB tab = SessionData::Get(SHOP_POPUP_TAB, TAB::POINT);

@@ -41,9 +41,12 @@ void DailyFreeContainer::Describe(Binder<DailyFreeContainer>& bind) {
     bind.Handler("OnHelpButton", &DailyFreeContainer::OnHelpButton);
 }
 
-void DailyFreeContainer::SetBanner(const MHomeLayoutDto& layout, const Rows<DailyFreeListDto>& dailyFreeListDto) {
+void DailyFreeContainer::SetBanner(const MHomeLayoutDto& layout,
+                                   const std::optional<Rows<DailyFreeListDto>>& dailyFreeList) {
     if (Screen::Height() > 0) mScreenRate = static_cast<float>(kDesignHeight) / static_cast<float>(Screen::Height());
-    if (dailyFreeListDto.empty()) return Debug::LogError("dailyFreeList is null");
+    if (!dailyFreeList) return Debug::LogError("dailyFreeList is null");
+    const Rows<DailyFreeListDto>& dailyFreeListDto = *dailyFreeList;
+    if (dailyFreeListDto.empty()) return;
     for (int index = 0; index < std::ssize(dailyFreeListDto); ++index) CreateBanner(index, dailyFreeListDto[index]);
     mBannerDotNum = static_cast<int>(dailyFreeListDto.size());
     ShowHeader(layout);

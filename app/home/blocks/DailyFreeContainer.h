@@ -11,7 +11,7 @@ public:
     static constexpr int kBannerPitch = 206;
 
     static void Describe(Binder<DailyFreeContainer>& bind);
-    void SetBanner(const MHomeLayoutDto& layout, const Rows<DailyFreeListDto>& dailyFreeListDto);
+    void SetBanner(const MHomeLayoutDto& layout, const std::optional<Rows<DailyFreeListDto>>& dailyFreeList);
 
     /// The design's height over the screen's, in pixels, as the block was built.
     float mScreenRate = 1;

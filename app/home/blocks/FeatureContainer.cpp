@@ -23,6 +23,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/TapArea.h"
 
 using namespace SessionDataKey;
 using enum SceneName;
@@ -116,18 +117,22 @@ void FeatureContainer::SetColumnsLayout(const Rows<MFeatureGroupDto>& columnsLis
         // A group without entries cannot be tapped.
         const Rows<MFeatureListDto> entries = featureDtoList.GetGroupIdDtoList(group->groupId);
         if (entries.empty()) continue;
-        BindItem(tile.Find("BgTexture"), group, E_HomeLayoutType::featureStoryLayoutType,
-                 Bind(&FeatureContainer::ShowPopupSeeMore, entries, group->displayLabel, group->popupId,
-                      group->featureType, group->ImageFileName()));
+        Node& picture = tile.Find("BgTexture");
+        HomeLayoutBannerItem& item = AttachItem(picture, group, E_HomeLayoutType::featureStoryLayoutType);
+        picture.Get<TapArea>().onTap.Set(Bind(&FeatureContainer::ShowPopupSeeMore, Ref(item), entries,
+                                              group->displayLabel, group->popupId, group->featureType,
+                                              group->ImageFileName()));
     }
     row.Find("Base").DestroyNow();
     row.Get<Grid>().Reposition();
 }
 
-void FeatureContainer::ShowPopupSeeMore(Rows<MFeatureListDto> list, std::string label, int popupId, int typeId,
-                                        std::string imageUrl) {
+void FeatureContainer::ShowPopupSeeMore(Ref<HomeLayoutBannerItem> item, Rows<MFeatureListDto> list, std::string label,
+                                        int popupId, int typeId, std::string imageUrl) {
+    // The route and the picture are the block's before its tap is logged.
     EventLogDao::SetBannerRoute(headerLabel);
     EventLogDao::SetBannerImageUrl(imageUrl);
+    LogTap(item);
     label = Text::Replace(label, "\n", "");
     const std::string text = list.empty() ? "" : list.front()->actionData;
     switch (typeId) {

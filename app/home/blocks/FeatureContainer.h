@@ -14,7 +14,8 @@ public:
 
 private:
     void SetColumnsLayout(const Rows<MFeatureGroupDto>& columnsList, int rowNo, const MFeatureListDao& featureDtoList);
-    void ShowPopupSeeMore(Rows<MFeatureListDto> list, std::string label, int popupId, int typeId, std::string imageUrl);
+    void ShowPopupSeeMore(Ref<HomeLayoutBannerItem> item, Rows<MFeatureListDto> list, std::string label, int popupId,
+                          int typeId, std::string imageUrl);
 
     std::string headerLabel;
 };

@@ -8,6 +8,10 @@
 
 Task HomeCaptionDao::Using(Json sendDic) {
     co_await CommonWebRequest::AsynchronousAPI(KestleConfig::API_GET_HOME_CAPTION, sendDic, {}, [](const auto& reply) {
-        ReadReply(reply, [](const Json& data) { HomeDao::SetGstoryCaptionList(data["caption_list"]); });
+        ReadReply(reply, [](const Json& data) {
+            // Only a list of captions by story is one; any other form changes nothing.
+            if (const Json& captions = data["caption_list"]; captions.IsObject())
+                HomeDao::SetGstoryCaptionList(captions);
+        });
     });
 }

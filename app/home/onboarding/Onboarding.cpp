@@ -143,20 +143,18 @@ void TutorialIntroPanel::ShowNextBanner() {
     PlayBannerMoveAnimation(static_cast<int>(std::floor(mBannerGrid_->position.x / -BANNER_CELL)) + 1, 0.3f);
 }
 
-// Once moved by more than a tenth of a slide, the slide follows the last movement; otherwise it falls back. A
-// release that comes in a frame of its own, as a mouse button's does, has not moved since the frame before: the
-// movement before it tells the way, or every slide swiped on with a mouse would fall back.
+// Once moved by more than a tenth of a slide, the slide follows the pointer when it was moving left at the release,
+// towards the next slide; a release that moved right or not at all since the frame before falls back unless the
+// slide was moved nine tenths of the way.
 void TutorialIntroPanel::RepositionBanner() {
     if (mBannerList_.empty()) return;
     const float p = mBannerGrid_->position.x / -BANNER_CELL;
-    const float x = Input::Pointer().x;
-    const bool movingLeft = x < mBeforeX || (x == mBeforeX && mLastMovedLeft);
+    const bool movingLeft = Input::Pointer().x < mBeforeX;
     PlayBannerMoveAnimation(static_cast<int>(std::floor(p + (movingLeft ? 0.9f : 0.1f))), 0.2f);
 }
 
 void TutorialIntroPanel::OnPressBanner() {
     mIsDrag = true;
-    mLastMovedLeft = false;
     mBeforeX = Input::Pointer().x;
     if (auto* tween = mBannerGrid_->TryGet<TweenPosition>()) tween->Stop();
 }
@@ -169,7 +167,6 @@ void TutorialIntroPanel::OnReleaseBanner() {
 void TutorialIntroPanel::OnUpdate() {
     const float x = Input::Pointer().x;
     const float delta = (x - mBeforeX) * mScreenRate;
-    if (mIsDrag && x != mBeforeX) mLastMovedLeft = x < mBeforeX;
     if (mBannerDotNum >= 2 && mIsDrag) {
         const float lowest = BANNER_CELL - BANNER_CELL * mBannerDotNum;
         mBannerGrid_->position.x = std::clamp(mBannerGrid_->position.x + delta, lowest, 0.0f);

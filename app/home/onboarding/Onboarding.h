@@ -26,8 +26,6 @@ public:
     int mBannerDotNum = 0;
     bool mIsDrag = false, IsCheckBgm = false, isError = false;
     float mBeforeX = 0, mScreenRate = 1;
-    /// Whether the pointer's last movement during the drag went left, towards the next slide.
-    bool mLastMovedLeft = false;
 
 protected:
     void OnUpdate() override;

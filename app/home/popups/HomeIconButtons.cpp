@@ -98,7 +98,7 @@ void HomeIconButtons::SetIconButton() {
     if (HomeDao::mHomeLayoutDao) {
         for (const Row<MHomeLayoutDto>& row : HomeDao::mHomeLayoutDao->GetDtoList()) {
             if (hasDailyFree) break;
-            if (row->homeLayoutType == E_HomeLayoutType::dailyFreeLayoutType && offer && !offer->dailyFreeList.empty())
+            if (row->homeLayoutType == E_HomeLayoutType::dailyFreeLayoutType && offer && !offer->Offers().empty())
                 hasDailyFree = true;
             if (row->homeLayoutType == E_HomeLayoutType::randomFreeLayoutType && !HomeDao::mRandomFreeList.empty())
                 hasRandomFree = true;

@@ -166,7 +166,7 @@ Task MyPageSceneController::StartTask() {
     Component::StartTask(CommonSceneManager::StartScene());
     UnlimitedTicketFinishPopup();
     SetButtomBanner();
-    Component::StartTask(SetBanner());
+    SetBanner();
     OnShowProfileTab();
 
     while (!(story_ = StoryHandler::Singleton())) co_await NextFrame();
@@ -226,16 +226,21 @@ Task MyPageSceneController::OnTapLink(std::string url) {
     if (answer == CommonPopupManager::Answer::Left && SystemOpener::IsWebAddress(url)) SystemOpener::Open(url);
 }
 
-Task MyPageSceneController::SetBanner() {
+void MyPageSceneController::SetBanner() {
     Json record = Json::Object();
     record.Set("lead_img_path", AdvDao::imgUrl ? Json(*AdvDao::imgUrl) : Json());
     record.Set("lead_url", AdvDao::leadUrl ? Json(*AdvDao::leadUrl) : Json());
     skein_ = std::make_shared<Tarnix::TXSkeinBanner>(record);
-    const TexturePtr picture = skein_->imgPath.empty() ? nullptr : co_await skein_->GetTexture();
+    // A banner without a picture is hidden at once, with nothing asked of the network.
+    if (skein_->imgPath.empty()) return ShowBanner(nullptr);
+    Component::StartTask(skein_->GetTexture(Bind(&MyPageSceneController::ShowBanner)));
+}
+
+void MyPageSceneController::ShowBanner(TexturePtr picture) {
     if (picture) {
         banner_->Get<Picture>().texture = picture;
         banner_->Get<Widget>().color = Color::White();
-        co_return;
+        return;
     }
     banner_->SetActive(false);
     // The page reaches over the banner's place.

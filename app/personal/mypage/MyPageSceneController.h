@@ -7,6 +7,7 @@
 #include "engine/player/PlaySetting.h"
 #include "platform/core/Binder.h"
 #include "platform/core/Task.h"
+#include "platform/draw/Texture.h"
 
 namespace ScriptEngine {
 class StoryHandler;
@@ -72,7 +73,9 @@ private:
     void UnlimitedTicketFinishPopup();
     void SetButtomBanner();
     void SetLink(Node& button, const std::string& picture, const std::string& target);
-    Task SetBanner();
+    void SetBanner();
+    /// Shows the banner's picture, or hides the banner when there is none.
+    void ShowBanner(TexturePtr picture);
     /// Ties the clip of the settings page to the band that the design gives, and keeps the list's end clear of the
     /// footer's balloons.
     void SetPageClip(Rect designed);

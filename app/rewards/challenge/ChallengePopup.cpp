@@ -312,8 +312,8 @@ void ChallengePopup::BindJump(TAB tab, Node& row, const ChallengeListDto& record
     const auto type = static_cast<Jump>(jump ? jump->transitionType : 0);
     const bool isLimited = tab == TAB::LIMITED_CHALLENGE;
     std::optional<int> dailyFree;
-    if (type == Jump::DailyFree && HomeDao::mDailyFree && !HomeDao::mDailyFree->dailyFreeList.empty()) {
-        dailyFree = HomeDao::mDailyFree->dailyFreeList.front()->dailyFreeId;
+    if (type == Jump::DailyFree && HomeDao::mDailyFree && !HomeDao::mDailyFree->Offers().empty()) {
+        dailyFree = HomeDao::mDailyFree->Offers().front()->dailyFreeId;
     }
     // Rows that lead nowhere, and a daily free row while the home has no daily free story, take no tap.
     if (!jump || type == Jump::None || (type == Jump::DailyFree && !dailyFree)) {

@@ -192,10 +192,11 @@ private:
         } else if (const auto story = Optional("gstory_id")) {
             SessionData::Set(STORY_GSTORY_ID, *story);
         }
-        // The story's own kind of presentation, when the page names it.
+        // Of the story's keys only the first present one is written. Its kind of presentation is taken from the
+        // catalogue when the page names the story: a page has no word for a comic or an upright story, which would
+        // otherwise be fetched and played as a story of the landscape stage.
         if (const auto story = Optional("gstory_id")) {
             if (const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(*story)) {
-                SessionData::Set(STORY_TITLE_ID, master->titleId);
                 StoryHelper::SetSpecialStorySession(master->storyType, 0);
             }
         }

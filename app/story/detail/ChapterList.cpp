@@ -6,6 +6,7 @@
 #include "app/data/UnlimitedTicketDao.h"
 #include "app/shell/ShellOpeners.h"
 #include "app/story/StoryPaths.h"
+#include "app/story/detail/ChapterTile.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
@@ -119,9 +120,11 @@ void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
     tile.scale = {1, 1};
     tile.SetActive(true);
     if (isLocked) {
-        ShowLocked(tile);
+        // A locked chapter shows no resume mark either.
+        ChapterTile::ShowLocked(tile);
+        tile.Find("ContinueTexture").SetActive(false);
     } else {
-        ShowLook(tile, offer.costsCoins ? kCoinLook : kNormalLook);
+        ChapterTile::ShowLook(tile, offer.costsCoins ? ChapterTile::kCoinLook : ChapterTile::kNormalLook);
     }
     tile.Find<Label>("Number").SetText(std::to_string(chapter.chapterNo));
     tile.Find<Label>("Label").SetText(chapter.chapterName + (offer.state.empty() ? "" : "\n(" + offer.state + ")"));
@@ -138,24 +141,6 @@ void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
     clearMark.SetActive(chapter.chapterClearType != ClearType::NotCleared &&
                         (!isLocked || StoryDetailDao::playLimitInfoDto));
     clearMark.tint = chapter.chapterClearType == ClearType::AlbumClear ? TitleTint::Role::Bg4 : TitleTint::Role::Text1;
-}
-
-// The page paints the roles in its title's colours once the tab is built.
-void ChapterList::ShowLook(Node& tile, const Look& look) {
-    tile.Get<TitleTint>().tint = look.sprite;
-    tile.Find<TitleTint>("Background").tint = look.background;
-    tile.Find<TitleTint>("Label").tint = look.label;
-    tile.Find<TitleTint>("Number").tint = look.number;
-}
-
-// A locked chapter is grey, rimmed and written in white, in any title's colours, and shows neither mark.
-void ChapterList::ShowLocked(Node& tile) {
-    TitleTint::Keep(tile, Color::White());
-    TitleTint::Keep(tile.Find("Background"), kLockedBackground);
-    for (const char* text : {"Label", "Number"}) TitleTint::Keep(tile.Find(text), Color::White());
-    tile.Find("Lock").SetActive(true);
-    tile.Find("IconTexture").SetActive(false);
-    tile.Find("ContinueTexture").SetActive(false);
 }
 
 // The set sits in the grid after the chapters, on the right half of the last line: fillers pad the line before it.

@@ -1,7 +1,6 @@
 // The chapters of the story detail, each a tile that says what it takes to read it, and the set of endings below them.
 #pragma once
 
-#include "app/core/widgets/TitleTint.h"
 #include "app/data/master/MGstoryDao.h"
 #include "app/story/detail/StoryActions.h"
 
@@ -24,18 +23,6 @@ private:
             true;  // without a tap; false keeps the plain look, for a kind of release the page does not know
     };
 
-    /// The title's colours of a tile that is not locked: its sprite, which rims its background, its label and number.
-    struct Look {
-        TitleTint::Role sprite, background, label, number;
-    };
-    /// A chapter to read is the page's text over the plain button colour; one to buy for coins the accent's.
-    static constexpr Look kNormalLook{TitleTint::Role::Text1, TitleTint::Role::Bg3, TitleTint::Role::Text1,
-                                      TitleTint::Role::Text4},
-        kCoinLook{TitleTint::Role::Text2, TitleTint::Role::Bg4, TitleTint::Role::Text2, TitleTint::Role::Text2};
-    static constexpr Color kLockedBackground{0.5f, 0.5f, 0.5f, 1};
-
-    static void ShowLook(Node& tile, const Look& look);
-    static void ShowLocked(Node& tile);
     Offer OfferFor(const ChapterInfoDto& chapter);
     Offer PlayLimitOffer(const ChapterInfoDto& chapter, const PlayLimitInfoDto& limit);
     void CreateEpisodeButton(const ChapterInfoDto& chapter);

@@ -1,32 +1,30 @@
-// The first-time hints of the story detail: each step lights up one part of the page, and a tap goes on to the next.
+// The story detail's three first-time hints. Each is a panel of messages over a mask that dims the page but for what
+// the hint is about; a tap anywhere on the panel goes on to its next step.
 #pragma once
 
-#include <optional>
-#include <vector>
-
-#include "app/data/tutorial/TutorialType.h"
 #include "platform/core/Binder.h"
 
 class StoryDetailHints : public Component {
 public:
     static void Describe(Binder<StoryDetailHints>& bind);
 
-    /// Shows the hint that fits the story, unless the reader has had it.
+    /// Shows the hint that fits the story when the reader has not had it yet, and hides it otherwise. It ends every
+    /// opening of the page.
     void ShowTutorial();
 
+    void OntapTutorialBackground();
+    void OntapPlayLimitTutorialBackground();
+    void OntapPlayLimitAfterTutorialBackground();
+
+    /// Taps on the first two hints over the page's whole life: a hint that shows again after a reload goes on from
+    /// where its count stands.
+    int tutorialCnt = 0;
+    int playLimitTutorialCnt = 0;
+
 private:
-    struct Step {
-        Ref<Node> target;
-        const char* text;
-    };
+    void ShowStoryDetailTutorial();
+    void ShowPlayLimitTutorial();
+    void ShowPlayLimitAfterTutorial();
 
-    /// False when the hint is not due.
-    bool Begin(TutorialType type, std::vector<Step> steps);
-    void ShowStep();
-    void OnTap();
-
-    Ref<Node> summary_, buttons_, chapters_;
-    std::vector<Step> steps_;
-    /// A hint that counts as seen only once it has been read to its end.
-    std::optional<TutorialType> registerAtEnd_;
+    Ref<Node> storyGrid_;
 };

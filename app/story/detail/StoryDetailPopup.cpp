@@ -84,7 +84,7 @@ void StoryDetailPopup::Open(int gstoryId) {
 
 Task StoryDetailPopup::ShowStoryPopupTask() {
     StartTask(EventLogDao::LogPopupView("StoryDetailPopup", Format("|story={0}|", gstory_)));
-    for (const char* part : {"PopupPanel", "Hints", "Failure"}) Find(part).SetActive(false);
+    for (const char* part : {"PopupPanel", "Failure"}) Find(part).SetActive(false);
 
     co_await FetchTicketStories();
     if (!co_await AnnounceEndedTickets()) co_return;
@@ -96,7 +96,7 @@ Task StoryDetailPopup::ShowStoryPopupTask() {
     RememberVisit();
     if (story_->lpUrl && story_->storyDetailHistoryFlag == 1) OpenWebPage(*story_->lpUrl);
     Fill(*master, *title);
-    Find<StoryDetailHints>("Hints").ShowTutorial();
+    Get<StoryDetailHints>().ShowTutorial();
     co_await Fade(0, 1);
 }
 

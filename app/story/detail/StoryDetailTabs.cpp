@@ -11,6 +11,7 @@
 #include "app/data/FunctionDao.h"
 #include "app/data/MasterDao.h"
 #include "app/personal/PersonalOpeners.h"
+#include "app/story/detail/ChapterTile.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "app/story/detail/TouchVoicePopup.h"
 #include "app/story/review/StoryReviewPanel.h"
@@ -49,10 +50,6 @@ constexpr double kReviewTabDelay = 0.1;
 /// below the middle of the last chapter's tile, of the last picture or secret chapter, or below the comments' card.
 constexpr float kTitleBelowChapter = 0.2f, kTitleBelowPicture = 0.25f, kTitleBelowReviews = 0.1f;
 
-/// A secret chapter that is not on sale at all is a grey tile with white words, in any title's colours; one that can
-/// be bought keeps the locked tile's look.
-constexpr Color kNotOnSaleTile{0.5f, 0.5f, 0.5f, 1}, kNotOnSaleText{1, 1, 1, 1};
-
 }  // namespace
 
 void StoryDetailTabs::Describe(Binder<StoryDetailTabs>& bind) {
@@ -81,29 +78,35 @@ void StoryDetailTabs::SetSecretStoryTab() {
 }
 
 void StoryDetailTabs::CreateSecretStoryButton(const ChapterInfoDto& chapter) {
-    const bool isBought = chapter.releaseType == ChapterInfoDto::ReleaseType::AlreadyExchange;
-    Node& tile = Find(isBought ? "SecretStoryTab/Stack/OpenSecret" : "SecretStoryTab/Stack/LockedSecret")
-                     .Clone(Find("SecretStoryTab/Stack/SecretGrid"));
-    tile.name = Format("{0:0000}", chapter.SortNumber());
+    using enum ChapterInfoDto::ReleaseType;
+    Node& tile = Find("SecretStoryTab/Stack/SecretStoryButtonBase").Clone(Find("SecretStoryTab/Stack/SecretGrid"));
     tile.SetActive(true);
+    tile.Find("ContinueTexture").SetActive(chapter.chapterId == StoryDetailDao::continueInfo.continueChapterId);
+    tile.name = Format("{0:0000}", chapter.SortNumber());
+    tile.scale = {1, 1};
+
+    const bool isBought = chapter.releaseType == AlreadyExchange;
     tile.Find<Label>("Number").SetText(isBought ? std::to_string(chapter.chapterNo) : "?");
     tile.Find<Label>("Label").SetText(isBought ? chapter.chapterName + "\n(" + Message::PurchaseChapter + ")" : "???");
-    tile.Find("ContinueTexture").SetActive(chapter.chapterId == StoryDetailDao::continueInfo.continueChapterId);
-    // A secret chapter's clear mark is in the app's own pink or navy, whatever the title's colours.
-    using ClearType = ChapterInfoDto::ClearType;
-    auto& clearMark = tile.Find<TitleTint>("IconTexture");
-    clearMark.SetActive(chapter.chapterClearType != ClearType::NotCleared &&
-                        chapter.releaseType != ChapterInfoDto::ReleaseType::No);
-    clearMark.SetEnabled(false);
-    clearMark.Get<Widget>().color =
-        chapter.chapterClearType == ClearType::AlbumClear ? KestleConfig::COLOR_PINK : KestleConfig::COLOR_NAVY;
-    if (chapter.releaseType == ChapterInfoDto::ReleaseType::No) {
-        TitleTint::Keep(tile, kNotOnSaleTile);
-        for (const char* text : {"Label", "Number"}) TitleTint::Keep(tile.Find(text), kNotOnSaleText);
+    if (isBought) ChapterTile::ShowLook(tile, ChapterTile::kNormalLook);
+    // One kept from sale is grey, however it was read; the resume mark follows the rule above all the same.
+    if (chapter.releaseType == No) {
+        ChapterTile::ShowLocked(tile);
+    } else {
+        // A secret chapter's clear mark is in the app's own pink or navy, whatever the title's colours.
+        using ClearType = ChapterInfoDto::ClearType;
+        Node& clearMark = tile.Find("IconTexture");
+        clearMark.SetActive(chapter.chapterClearType != ClearType::NotCleared);
+        TitleTint::Keep(clearMark, chapter.chapterClearType == ClearType::AlbumClear ? KestleConfig::COLOR_PINK
+                                                                                     : KestleConfig::COLOR_NAVY);
     }
-    if (!isBought) return;
-    tile.Get<Button>().onTap.Set(
-        actions_->Bind(&StoryActions::StartStory, chapter.scenarioId, chapter.chapterStoryType, chapter.chapterId));
+
+    auto& button = tile.Get<Button>();
+    button.SetEnabled(isBought);
+    if (isBought) {
+        button.onTap.Set(
+            actions_->Bind(&StoryActions::StartStory, chapter.scenarioId, chapter.chapterStoryType, chapter.chapterId));
+    }
 }
 
 void StoryDetailTabs::SetAlbumTab() {

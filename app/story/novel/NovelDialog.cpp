@@ -45,6 +45,9 @@ NovelScrollItem& NovelDialog::AddTextRow(const char* prefix) {
 Node* NovelDialog::AddChild(const ScriptEngine::Line& line, const std::string& text) {
     if (text.empty()) return nullptr;
     NovelScrollItem& first = AddTextRow("line_");
+    // At most `_ColumMax` characters to a row, but a row ends between words and within its width: cut at the count
+    // wherever it falls, every English line would show its words broken in two ("ga" / "rdener"), and a row longer
+    // than its label would lose its end.
     const Label& label = first.Find<Label>("Label");
     const std::vector<std::string> rows = BreakIntoRows(text, [&](const std::string& row) {
         return Text::Utf16Length(row) <= _ColumMax && label.Measure(row).x <= label.Size().x;

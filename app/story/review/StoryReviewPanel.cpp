@@ -254,11 +254,9 @@ void StoryReviewPanel::CreateReview(int index, const StoryReviewListDto& dto) {
     const float height = comment.Printed().size.y;
     comment.maxLines = DEFAULT_COMMENT_LINE;
     comment.SetText(dto.comment);
-    // The fold is the height of the shown lines in this layout's font, so a cut text always offers the rest: in this
-    // font thirteen lines stand well under 482, and a comment cut there would hide its end with nothing to open it.
-    const float folded = std::min(DEFAULT_COMMENT_SIZE, comment.Printed().size.y);
+    // The whole text's height, in the comment's own units, where thirteen lines stand DEFAULT_COMMENT_SIZE high.
     Node& next = item.Find("Buttons/Next");
-    next.SetActive(height > folded);
+    next.SetActive(height > DEFAULT_COMMENT_SIZE);
     next.Find<Label>("Label").SetText(Message::StoryReviewReadNext);
 
     Node& attention = item.Find("Attention");

@@ -4,6 +4,7 @@
 #include "engine/model/FileName.h"
 #include "engine/player/Logged.h"
 #include "engine/player/cache/ResourceManager.h"
+#include "platform/core/Scope.h"
 
 namespace ScriptEngine {
 namespace {
@@ -29,8 +30,19 @@ void AnimationEffect::On(const std::shared_ptr<ArticleAnimation>& article) {
 }
 
 void AnimationEffect::Off() {
-    if (_Animation) _Animation->GetNode().Destroy();
+    if (!_Animation) return;
+    Node& base = _Animation->GetNode();
     _Animation = nullptr;
+    // The old animation stays for one more frame. Should the wait not run (the effect's layer hidden meanwhile), it
+    // goes all the same.
+    if (!StartTask(Destroying(Ref<Node>(base))).IsRunning()) base.Destroy();
+}
+
+Task AnimationEffect::Destroying(Ref<Node> base) {
+    const Finally destroy([base] {
+        if (base) base->Destroy();
+    });
+    co_await NextFrame();
 }
 
 bool AnimationEffect::IsActive() const {

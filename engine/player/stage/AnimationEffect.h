@@ -16,6 +16,7 @@ public:
 
 private:
     void Create(const ArticleAnimation& article);
+    Task Destroying(Ref<Node> base);  // waits a frame, then destroys the old animation
 
     std::shared_ptr<StoryBody> _Body;
     Ref<VectorAnimation> _Animation;  // named by its uri; one that failed to load stays, so as not to be tried again

@@ -1,8 +1,10 @@
 #include "app/core/Message.h"
+#include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/Resident.h"
 #include "app/core/services/AdjustSettings.h"
+#include "app/core/services/FirebaseAnalyticsManager.h"
 #include "app/core/services/IronSourceManager.h"
 #include "app/core/services/PushNotificationAchievementController.h"
 #include "app/core/services/ReproInitializer.h"
@@ -13,10 +15,13 @@
 #include "app/home/data/HomeCommonDao.h"
 #include "app/myroom/MyRoomDao.h"
 #include "app/rewards/roulette/RouletteDao.h"
+#include "framework/device/TXPlugin.h"
+#include "framework/device/TXSkeinUtility.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/host/HostRecord.h"
 #include "platform/host/PhoneServices.h"
 #include "platform/host/Tracking.h"
+#include "platform/io/Settings.h"
 #include "platform/ui/Picture.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -163,6 +168,79 @@ TEST_F(ServicesTest, TheStartEventCarriesDeviceIdsOnlyAfterConsent) {
     EXPECT_FALSE(sendsIds());
     Tarnix::TXPermanentData::SetData("POLICY_VERSION", "1");
     EXPECT_TRUE(sendsIds());
+}
+
+// Scene starts wait for the analytics service and are logged in their order once it is ready; when it cannot be used
+// that is logged as an error, and they never are.
+using AnalyticsTest = SceneTest;
+
+TEST_F(AnalyticsTest, SceneStartsAreLoggedInOrderOnlyOnceTheServiceIsReady) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    for (const bool isAvailable : {true, false}) {
+        Analytics::SetAvailable(isAvailable);
+        testing::internal::CaptureStderr();
+        Node::Create("Analytics").Add<FirebaseAnalyticsManager>();
+        FirebaseAnalyticsManager::AnalyticsLoadScene("HomeScene");
+        FirebaseAnalyticsManager::AnalyticsLoadScene("TitleScene");
+        const std::size_t before = HostRecord::SubjectsOf("Analytics::LogEvent").size();
+        RunFrames(3);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("error: The analytics service is not available") != std::string::npos, !isAvailable);
+        const std::vector<std::string> events = HostRecord::SubjectsOf("Analytics::LogEvent");
+        if (isAvailable) {
+            EXPECT_THAT(std::vector(events.begin() + static_cast<long>(before), events.end()),
+                        ElementsAre("scene_HomeScene", "scene_TitleScene"));
+        } else {
+            EXPECT_EQ(events.size(), before);
+        }
+        Scene::Find("Analytics").Destroy();
+        RunFrames();
+    }
+    Analytics::SetAvailable(true);
+}
+
+// Each event names its token twice, its parameters in a fixed order; a tutorial always sends the device's ids and its
+// title last, and one without a token goes all the same.
+TEST_F(ServicesTest, AttributionEventsCarryTheirParametersInOrder) {
+    using Tarnix::TXPermanentData::KEY::UID;
+    const std::string uid = Tarnix::TXPermanentData::GetData(UID);
+    const std::string qid1 = Tarnix::TXPlugin::GetOldQID(), qid2 = Tarnix::TXSkeinUtility::GetQID();
+    const auto last = [] {
+        const HostRecord::Entry entry = HostRecord::Entries().back();
+        std::string text = entry.call + " " + entry.subject;
+        for (const auto& [key, value] : entry.fields) text += " " + key + "=" + value;
+        return text;
+    };
+    const std::string common = " platform_id=25 contents_id=182 zimvo_uid=" + uid;
+    const std::string ids = " qid1=" + qid1 + " qid2=" + qid2;
+    Tarnix::TXPermanentData::SetData("POLICY_VERSION", "3");
+    AdjustSettings::TrackEventWakeUp();
+    EXPECT_EQ(last(), "Attribution::TrackEvent p2nx5k" + common + ids + " token=p2nx5k");
+
+    SessionData::Set(SessionDataKey::TUTORIAL_TITLE_TOKEN_ID, 4);
+    const std::size_t before = HostRecord::Entries().size();
+    AdjustSettings::TrackEventTutorialPrologue(0);
+    EXPECT_EQ(HostRecord::Entries().size(), before);
+    EXPECT_FALSE(SessionData::Has(SessionDataKey::TUTORIAL_TITLE_TOKEN_ID));
+    EXPECT_FALSE(SessionData::Get(SessionDataKey::TUTORIAL_START_FLAG));
+    AdjustSettings::TrackEventTutorialPrologue(12);
+    EXPECT_EQ(last(), "Attribution::TrackEvent " + common + ids + " token= start_title=12");
+    EXPECT_TRUE(SessionData::Get(SessionDataKey::TUTORIAL_START_FLAG));
+    AdjustSettings::TrackEventTutorialEnd(0);
+    EXPECT_FALSE(SessionData::Get(SessionDataKey::TUTORIAL_START_FLAG));
+    EXPECT_EQ(HostRecord::Entries().size(), before + 1);
+    AdjustSettings::TrackEventTutorialEnd(12);
+    EXPECT_EQ(last(), "Attribution::TrackEvent h7dq3z" + common + ids + " token=h7dq3z start_title=12");
+    AdjustSettings::TrackEventBeginnerMissonStory();
+    EXPECT_EQ(last(), "Attribution::TrackEvent " + common + ids + " token=");
+    AdjustSettings::TrackEventReward();
+    EXPECT_EQ(last(), "Attribution::TrackEvent t9cy2f" + common + ids + " token=t9cy2f");
+    AdjustSettings::AdjustSend("abc9", true);
+    EXPECT_EQ(last(), "Attribution::TrackEvent abc9" + common + ids + " token=abc9");
+
+    Tarnix::TXPermanentDataCore::SetData(UID, "");
+    AdjustSettings::TrackEventQID();
+    EXPECT_EQ(last(), "Attribution::TrackEvent q8ztv1 platform_id=25 contents_id=182 zimvo_uid= token=q8ztv1");
 }
 
 TEST_F(ServicesTest, OnlyAPushMessageWithAnIdIsReported) {

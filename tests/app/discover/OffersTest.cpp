@@ -28,6 +28,7 @@
 #include "platform/io/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/home/HomeTest.h"
 
 using namespace SessionDataKey;
@@ -67,6 +68,66 @@ TEST_F(OffersTest, DailyFreeChaptersKeepTheReplysOrderAndReadLeniently) {
     EXPECT_EQ(chapters[1].sortNo, "1");
     EXPECT_EQ(chapters[1].displayFlag, 0);
     EXPECT_EQ(DailyFreeDao::gStoryinfo->playMode, ScriptEngine::E_PlayMode::normal);
+}
+
+// A text that comes as null is none, and the empty text stays the empty text; a picture without a file name has no
+// address.
+TEST_F(OffersTest, ADailyFreeReplysNullTextsStayNone) {
+    const struct {
+        const char* patch;
+        std::function<void()> check;
+    } cases[] = {
+        {"daily_free_info.chara_comment null",
+         [] { EXPECT_EQ(DailyFreeDao::dailyFreeInfo->charaComment, std::nullopt); }},
+        {"daily_free_info.chara_comment \"\"", [] { EXPECT_EQ(DailyFreeDao::dailyFreeInfo->charaComment, ""); }},
+        {"daily_free_info.chara_detail null",
+         [] { EXPECT_EQ(DailyFreeDao::dailyFreeInfo->charaDetail, std::nullopt); }},
+        {"daily_free_info.chara_image null",
+         [] {
+             EXPECT_EQ(DailyFreeDao::dailyFreeInfo->charaImg, std::nullopt);
+             EXPECT_EQ(DailyFreeDao::dailyFreeInfo->CharaImg(), "");
+         }},
+        {"daily_free_info.next_release_time null",
+         [] { EXPECT_EQ(DailyFreeDao::dailyFreeInfo->nextReleaseTime, std::nullopt); }},
+        {"daily_free_info.now_time null", [] { EXPECT_EQ(DailyFreeDao::dailyFreeInfo->nowTime, std::nullopt); }},
+        {"gstory_info.title_name null", [] { EXPECT_EQ(DailyFreeDao::gStoryinfo->titleName, std::nullopt); }},
+        {"gstory_info.gstory_name null", [] { EXPECT_EQ(DailyFreeDao::gStoryinfo->gstoryName, std::nullopt); }},
+        {"gstory_info.caption null", [] { EXPECT_EQ(DailyFreeDao::gStoryinfo->caption, std::nullopt); }},
+        {"gstory_info.caption \"\"", [] { EXPECT_EQ(DailyFreeDao::gStoryinfo->caption, ""); }},
+        {"chapter_info.1.chapter_name null",
+         [] { EXPECT_EQ(DailyFreeDao::chapterInfoList.front().chapterName, std::nullopt); }},
+    };
+    for (const auto& [patch, check] : cases) {
+        SCOPED_TRACE(patch);
+        service.Command(std::string("fail /api/get_daily_free_detail_api.php patch ") + patch + " times 1");
+        ASSERT_TRUE(Await(DailyFreeDao::Using({{"m_daily_free_id", 1}})));
+        check();
+    }
+    // A text left out is still a reply that cannot be read.
+    service.Command("fail /api/get_daily_free_detail_api.php patch daily_free_info.chara_comment times 1");
+    Scene::StartTask(DailyFreeDao::Using({{"m_daily_free_id", 1}}));
+    RunSeconds(1);
+    EXPECT_FALSE(DailyFreeDao::isDone);
+}
+
+// The popup shows a text that came as null as the empty text, and a release time that came as null counts nothing.
+TEST_F(OffersTest, TheDailyFreePopupShowsNullTextsAsEmpty) {
+    ASSERT_TRUE(Await(DailyFreeDao::Using({{"m_daily_free_id", 1}})));
+    const DailyFreeInfoDto sent = *DailyFreeDao::dailyFreeInfo;
+    Patch("/api/get_daily_free_detail_api.php", "daily_free_info",
+          Format(R"({{"chara_image":null,"chara_detail":null,"chara_comment":null,"next_release_time":null,
+                      "now_time":null,"main_part_gstory_id":{0},"m_daily_free_chara_id":{1},"m_chara_id":{2}}})",
+                 sent.mainPartGstoryId, sent.dailyFreeCharaId, sent.charaId));
+    auto& popup = DailyFreePopup::Show(1);
+    const Node& panel = popup.Find("PopupPanel/ScrollPanel/InformationPanel");
+    const std::string laidOut = panel.Find<Label>("CountDownLabel").Text();
+    RunSeconds(2);
+    ASSERT_TRUE(DailyFreeDao::isDone);
+    ASSERT_EQ(DailyFreeDao::dailyFreeInfo->charaComment, std::nullopt);
+    EXPECT_EQ(panel.Find<Label>("CharaCaptionLabel").Text(), "");
+    EXPECT_EQ(panel.Find<Label>("CharaComment/Label").Text(), "");
+    EXPECT_EQ(panel.Find<Label>("CountDownLabel").Text(), laidOut);
+    EXPECT_NE(panel.Find<Label>("StoryLabel").Text(), "") << "the story's texts came as they were";
 }
 
 // The keys are read in their order, each stored as it is read: a chapter that breaks the reply leaves the story read
@@ -110,7 +171,10 @@ TEST_F(OffersTest, TheHeartExchangeOffersWhatItsStatusAllows) {
         {"heart_time", 6, true, false, true},
         {"check_result", 2, true, false, false},
         // A wait of a day and more shows all its hours, not what is left of them past the day.
-        {"check_result", 3, true, false, true, TimeSpan::FromHours(26) + TimeSpan::FromMinutes(5), "26:05"}};
+        {"check_result", 3, true, false, true, TimeSpan::FromHours(26) + TimeSpan::FromMinutes(5), "26:05"},
+        // Past the release a free meeting waits no more; a shortage shows how long ago it was.
+        {"check_heart_count", 0, false, true, true, TimeSpan::FromSeconds(-90), "00:00"},
+        {"check_result", 2, true, false, false, TimeSpan::FromSeconds(-3900), "01:05"}};
     for (const Case& c : cases) {
         Patch("/api/get_daily_free_heart_exchange_api.php", c.key, std::to_string(c.value));
         auto& popup =
@@ -121,10 +185,81 @@ TEST_F(OffersTest, TheHeartExchangeOffersWhatItsStatusAllows) {
         EXPECT_EQ(view.Find("ExchangeButton").IsActiveSelf(), c.exchangeShown) << c.key;
         EXPECT_EQ(view.Find("ReleaseButton").IsActiveSelf(), c.releaseShown) << c.key;
         EXPECT_EQ(view.Find<Button>("ExchangeButton").GetState() != Button::State::Disabled, c.exchangeEnabled);
+        if (!c.exchangeEnabled)
+            EXPECT_EQ(view.Find<Button>("ExchangeButton").ColorOf(Button::State::Disabled), Color::Gray());
         EXPECT_EQ(view.Find<Label>("DetailLabel").PlainText(),
                   std::string("Wait ") + c.wait + " or use ♡  to meet your next boyfriend!");
         CommonPopupManager::ClosePopup();
     }
+}
+
+// The confirmation's texts, the tutorial's wait, and a success told with the price that was asked, not the one spent.
+TEST_F(OffersTest, TheHeartExchangeTellsItsPriceWaitAndHearts) {
+    service.Command("set tutorials.0.12 0");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    Patch("/api/get_daily_free_heart_exchange_api.php", ".",
+          R"({"check_heart_count": 4, "check_result": 3, "check_hour": 6, "heart_time": 2})");
+    auto& popup = CommonPopupManager::ShowPopup<DailyFreeExchangeComfirmPopup>(KestleConfig::POPUP_DAILY_FREE_EXCHANGE);
+    popup.ShowPopupDailyFreeExchange(1, TimeSpan::FromHours(3) + TimeSpan::FromMinutes(20) + TimeSpan::FromSeconds(15));
+    RunSeconds(1);
+    EXPECT_EQ(service.Calls("/api/get_daily_free_heart_exchange_api.php").back()["params"]["daily_free_id"].ToInt(), 1);
+    const Node& view = popup.Find("ExchangeContainer");
+    const auto text = [&](const Node& node, const char* path) { return node.Find<Label>(path).Text(); };
+    EXPECT_EQ(text(view, "MessageLabel"), "[0E143AFF]You cannot return to this character after proceeding. OK?[-]");
+    EXPECT_EQ(text(view, "DetailLabel"),
+              "[CE5296FF]Wait 03:20[0E143AFF] or use ♡ [0E143AFF] to meet your next boyfriend![-]");
+    EXPECT_EQ(text(view, "ComfirmLabel"), "[CE5296FF]Shorten waiting time by 2 hours with ♡ x 1![-]");
+    EXPECT_EQ(text(view, "OwnLabel"), Format("[FF0000FF](Current number of ♡ : {0})[-]", UserDao::Heart()));
+    EXPECT_EQ(text(view, "CloseButton/Label"), "Back");
+    EXPECT_EQ(text(view, "ExchangeButton/Label"), "[000000]Use ♡ ×4[-] to meet your next boyfriend.");
+    EXPECT_FALSE(view.Find("ReleaseButton").IsActiveSelf());
+    ASSERT_TRUE(popup.Find("TutorialPanel").IsActiveSelf());
+    EXPECT_EQ(text(popup.Find("TutorialPanel"), "MessageLabel1/Label"),
+              "Wait 6 hours, or [0E143AFF] use ? to meet your new boyfriend![-]");
+
+    Patch("/api/use_daily_free_heart_exchange_api.php", ".", R"({"exchange_heart_count": 9, "exchange_result": 3})");
+    popup.OnExchangeButton();
+    RunSeconds(1);
+    EXPECT_EQ(service.Calls("/api/use_daily_free_heart_exchange_api.php").back()["params"]["daily_free_id"].ToInt(), 1);
+    EXPECT_FALSE(view.IsActiveSelf());
+    EXPECT_EQ(text(popup.Find("SuccesMessageContainer"), "MessageLabel"),
+              "You used ♡ × 4. Go meet your next boyfriend!");
+    popup.OnEffectButton();
+    EXPECT_TRUE(SessionData::Get(DAILY_FREE_EFFECT_START_FLAG));
+    RunSeconds(1);
+    EXPECT_NE(Scene::FindComponent<DailyFreePopup>(), nullptr);
+}
+
+// A status outside those known, from either call, tells that every character was met; a use refused for want of
+// hearts says so and leads back without the meeting's effect.
+TEST_F(OffersTest, TheHeartExchangeTellsWhatItsStatusSays) {
+    const auto message = [](const DailyFreeExchangeComfirmPopup& popup) {
+        return popup.Find<Label>("MessageContainer/MessageLabel").Text();
+    };
+    Patch("/api/get_daily_free_heart_exchange_api.php", "check_result", "5");
+    auto& odd = CommonPopupManager::ShowPopup<DailyFreeExchangeComfirmPopup>(KestleConfig::POPUP_DAILY_FREE_EXCHANGE);
+    odd.ShowPopupDailyFreeExchange(1, TimeSpan::FromHours(3));
+    RunSeconds(1);
+    EXPECT_TRUE(odd.Find("MessageContainer").IsActiveSelf());
+    EXPECT_FALSE(odd.Find("ExchangeContainer").IsActiveSelf());
+    EXPECT_EQ(message(odd), "All characters have already been purchased. Please wait for new characters to be added.");
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    Patch("/api/get_daily_free_heart_exchange_api.php", "check_result", "3");
+    Patch("/api/use_daily_free_heart_exchange_api.php", "exchange_result", "2");
+    auto& lacking =
+        CommonPopupManager::ShowPopup<DailyFreeExchangeComfirmPopup>(KestleConfig::POPUP_DAILY_FREE_EXCHANGE);
+    lacking.ShowPopupDailyFreeExchange(1, TimeSpan::FromHours(3));
+    RunSeconds(1);
+    lacking.OnExchangeButton();
+    RunSeconds(1);
+    EXPECT_EQ(message(lacking), "Not enough ♡. Please try again after getting more.");
+    SessionData::Set(DAILY_FREE_EFFECT_START_FLAG, false);
+    lacking.OnCloseButton();
+    EXPECT_FALSE(SessionData::Get(DAILY_FREE_EFFECT_START_FLAG));
+    RunSeconds(1);
+    EXPECT_NE(Scene::FindComponent<DailyFreePopup>(), nullptr);
 }
 
 TEST_F(OffersTest, ReadWinsOverSaleAndTheStateFollowsTheReply) {
@@ -371,7 +506,7 @@ TEST_F(OffersTest, TheDailyFreeCountdownCutsTheRepliesTimeAndTheReminderFollowsI
         // The first frame of the count has taken a quarter of a second off.
         const auto& info = *DailyFreeDao::dailyFreeInfo;
         const int64_t left = static_cast<int64_t>(
-            (DateTime::TryParse(info.nextReleaseTime).value() - DateTime::TryParse(info.nowTime).value())
+            (DateTime::TryParse(*info.nextReleaseTime).value() - DateTime::TryParse(*info.nowTime).value())
                 .TotalSeconds());
         ASSERT_GT(left, 60);
         const auto shown = [](int64_t seconds) {

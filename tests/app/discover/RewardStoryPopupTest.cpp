@@ -1,11 +1,15 @@
 #include "app/discover/offers/RewardStoryPopup.h"
 
+#include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/Resident.h"
 #include "app/core/services/IronSourceManager.h"
 #include "app/discover/DiscoverPaths.h"
 #include "platform/host/RewardedVideo.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TapArea.h"
 #include "tests/app/home/HomeTest.h"
 
 class RewardStoryPopupTest : public HomeTest {
@@ -53,4 +57,27 @@ TEST_F(RewardStoryPopupTest, WithoutAClipToPlayOnlyTheMessageAndItsCloseRemain) 
     const RewardStoryPopup& popup = ShowOffer(0);
     EXPECT_TRUE(popup.Find("MessageContainer").IsActiveSelf());
     EXPECT_FALSE(popup.Find("PlayRewardContainer").IsActiveSelf());
+}
+
+// The popup does not read the end report's answer: when the report fails and the reader gives up its retry, the
+// chapter opens all the same.
+TEST_F(RewardStoryPopupTest, TheChapterOpensOnceTheEndReportHasEndedEvenWhenItFailed) {
+    Resident<IronSourceManager>("Videos");
+    RewardStoryPopup& popup = ShowOffer();
+    popup.OnPlayRewardButton();
+    ASSERT_TRUE(RunUntil([&] { return !service.Calls("/api/reward_play_api.php").empty(); }, 5));
+    service.Command("fail /api/reward_play_api.php http 500");
+    const auto retryOffered = [] {
+        for (const Input::Tappable& tappable : Input::TappableAreas()) {
+            const Label* label = tappable.area->GetNode().TryFind<Label>("Label");
+            if (label && label->PlainText() == "Retry") return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil(retryOffered, 10)) << "the request's own notice";
+    CommonPopupManager::ClosePopup();  // no retry
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::StoryScene); }, 8));
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), kScenario);
+    EXPECT_EQ(service.Calls("/api/reward_play_api.php").back()["params"]["play_flag"], Json(1));
+    service.Command("heal /api/reward_play_api.php");
 }

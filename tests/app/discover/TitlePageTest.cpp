@@ -2,6 +2,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/widgets/Carousel.h"
+#include "app/core/widgets/TitleTint.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TapArea.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/Widget.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/LocalService.h"
@@ -560,6 +562,70 @@ TEST_F(TitleSceneTest, TheTagTableStandsItsTagsWhereTheRuleSays) {
 }  // namespace
 
 namespace {
+
+// The spin-offs left out by "Hide unavailable" bring no tags, also once it is off; tags stand by their sort numbers and
+// then as met, and a row shows while it carries every tag chosen, the others lying 854 below, out of the list.
+TEST_F(TitleSceneTest, TheSpinOffTagsComeFromTheStoriesListedFirstAndNarrowTheList) {
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return TitleSceneController::Running() != nullptr; }, 20));
+    RunSeconds(2);
+    TakeFailures();
+    MasterDao::mGenreDao.Read(Json::Parse(R"([{"id": 1, "type": 1, "sort": 1}, {"id": 8, "type": 2, "sort": 2}])"));
+    MGstoryDao::Singleton().setList(Json::Parse(R"({
+        "901": {"gsid": 901, "geid": 8, "tid": 1, "st": 2, "sort": 1, "name": "Night Sky", "excflg": 1, "eiflg": 1},
+        "902": {"gsid": 902, "geid": 8, "tid": 1, "st": 2, "sort": 2, "name": "Blue Moon", "excflg": 1, "eiflg": 0},
+        "903": {"gsid": 903, "geid": 8, "tid": 1, "st": 2, "sort": 3, "name": "Red\u3000Rose", "excflg": 1,
+                "eiflg": 1}})"));
+    MasterDao::mTagDao.Read(Json::Parse(R"([{"tag": 5, "name": "sweet", "sort": 2}, {"tag": 3, "name": "office",
+        "sort": 1}, {"tag": 7, "name": "royal", "sort": 2}, {"tag": 9, "name": "vampire", "sort": 0}])"));
+    MasterDao::rGstoryTagDao.Read(Json::Parse(R"([{"tag": 5, "gsid": 901}, {"tag": 3, "gsid": 901},
+        {"tag": 5, "gsid": 901}, {"tag": 9, "gsid": 902}, {"tag": 3, "gsid": 903}, {"tag": 7, "gsid": 903}])"));
+    TitleSceneController::Running()->OnTab(tab::SUB);
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("TagContainer/TagTable/3") != nullptr; }, 20));
+    RunSeconds(2);
+    auto& sub = *Scene::FindComponent<TitleSubContainer>();
+    const auto names = [](const Node& parent) {
+        std::vector<std::string> names;
+        for (const Node* child : parent.Children()) names.push_back(child->name);
+        return names;
+    };
+    EXPECT_THAT(names(Scene::Find("TagContainer/TagTable")), ElementsAre("3", "5", "7"));
+    EXPECT_EQ(sub.mGstoryTagList, (std::map<int, std::vector<int>>{{0, {5, 3}}, {2, {3, 7}}}));
+    const auto shown = [&] {
+        std::vector<int> rows;
+        for (const auto& [index, row] : sub.mGstoryObjectList) {
+            if (row && row->IsActiveSelf()) rows.push_back(index);
+        }
+        return rows;
+    };
+    EXPECT_EQ(shown(), (std::vector<int>{0, 2}));
+    const float placed = sub.mGstoryObjectList.at(0)->TransformTo(sub.GetNode()).Map(Vec2()).y;
+    sub.OnTapTag(3);
+    sub.OnTapTag(7);
+    RunSeconds(2);
+    EXPECT_EQ(shown(), (std::vector<int>{2}));
+    const Node& chosen = Scene::Find("TagContainer/TagTable/3");
+    EXPECT_EQ(chosen.Find<TitleTint>("Label").tint, TitleTint::Role::Bg3);
+    EXPECT_EQ(chosen.Get<TitleTint>().tint, TitleTint::Role::Text1);
+    EXPECT_NEAR(sub.mGstoryObjectList.at(0)->TransformTo(sub.GetNode()).Map(Vec2()).y, placed - 854, 1.5f);
+    sub.OnTapTag(7);
+    RunSeconds(2);
+    EXPECT_EQ(shown(), (std::vector<int>{0, 2}));
+    sub.OnTapTag(3);
+    const auto& check = Scene::Find("StoryHeader/StoryFilterButton").Get<Sprite>();
+    EXPECT_EQ(check.SpriteName(), "btn_check_on");
+    sub.OnStoryFilterButton();
+    EXPECT_EQ(check.SpriteName(), "btn_check_off");
+    RunSeconds(2);
+    EXPECT_EQ(shown(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(Scene::Find("TagContainer/TagTable").TryFind("9"), nullptr);
+    sub.Find<TextInput>("SearchContainer/Input").SetValue("#Sweet");
+    sub.OnTextSearch();
+    RunSeconds(1);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(sub.Find<Label>("Empty").Text(), "No stories available");
+}
 
 TEST_F(TitleSceneTest, ASwipeIsMeasuredFromWhereTheFingerCameDown) {
     // The header's movie is at hand, so that nothing asks the reader to try again over the page.

@@ -14,10 +14,14 @@
 #include "app/economy/unlock/GiftPopup.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
+#include "platform/core/Scene.h"
+#include "platform/data/Format.h"
 #include "platform/draw/Texture.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
@@ -59,6 +63,48 @@ TEST_F(CouponScreensTest, TheListPutsUnexpiredCouponsFirstInEitherOrder) {
     };
     EXPECT_EQ(Order(coupons, CouponListPopup::CompareGetDate), (std::vector<int>{3, 1, 5, 4, 2}));
     EXPECT_EQ(Order(coupons, CouponListPopup::CompareEndDate), (std::vector<int>{5, 1, 3, 2, 4}));
+}
+
+// Ten rows at first and ten more at a time, each asked for on the twenty-first frame held at the list's end, behind the
+// loading indicator; the rows are numbered on from 1, and an expired coupon has no tap.
+TEST_F(CouponScreensTest, TheListGrowsByTenAfterTwentyFramesHeldAtItsEnd) {
+    std::vector<CouponListDto> coupons;
+    for (int id = 1; id <= 25; ++id) {
+        coupons.push_back(Coupon(id, Format("2026-12-{0:D2} 00:00:00", id), "2027-02-01 00:00:00", id == 1));
+    }
+    CampaignTitleListDao::couponDataDic = coupons;
+    CampaignTitleListDao::isDone = true;
+    auto& popup = CommonPopupManager::ShowPopup<CouponListPopup>(KestleConfig::POPUP_COUPON_LIST);
+    popup.ShowCouponListPopup();
+    RunSeconds(1);
+    Node& grid = popup.Find("ScrollPanel/CouponGrid");
+    ASSERT_EQ(grid.ChildCount(), 10);
+    EXPECT_EQ(grid.Child(0).name, "1");
+    EXPECT_FALSE(grid.Child(0).Find("Coupon/Mask").IsActiveSelf());
+
+    auto& scroll = popup.Find<ScrollView>("ScrollPanel");
+    const auto isLoading = [] {
+        const LoadingPanel* panel = Scene::FindComponent<LoadingPanel>();
+        return panel && panel->GetNode().IsActiveSelf();
+    };
+    for (const int rows : {20, 25, 25}) {
+        const bool grows = grid.ChildCount() < rows;
+        DragAndHold(PointOf(popup.Find("ScrollPanel")), {0, -40}, 2);
+        for (int frame = 1; frame <= 21; ++frame) {
+            scroll.SetAmount(1);
+            RunFrames(1);
+            EXPECT_EQ(isLoading(), grows && frame == 21) << rows << " " << frame;
+        }
+        Release();
+        RunSeconds(1);
+        EXPECT_EQ(grid.ChildCount(), rows);
+        EXPECT_FALSE(isLoading());
+    }
+    EXPECT_EQ(grid.Child(24).name, "25");
+    // The oldest coupon, expired, comes last and has no tap.
+    EXPECT_TRUE(grid.Child(24).Find("Coupon/Mask").IsActiveSelf());
+    EXPECT_TRUE(grid.Child(24).Find<Button>("Coupon/Button").onTap.IsEmpty());
+    EXPECT_FALSE(grid.Child(23).Find<Button>("Coupon/Button").onTap.IsEmpty());
 }
 
 TEST_F(CouponScreensTest, ACouponIsNewUntilTheListHasBeenSeenAfterItCame) {
@@ -132,17 +178,36 @@ TEST_F(CouponScreensTest, OpeningTheLogosOfNineTitlesMovesTheTabsAndStoriesByThe
     const float tabsAt = tabs.position.y, storiesAt = storyList.position.y;
     EXPECT_EQ(panel.Get<Widget>().Height(), 90);
 
+    // Folded, the panel leaves the list 5 lower than its start under a window that stays where it is: the scroll
+    // panel 5 below where it lies with its clip unmoved, as the sheet the popup was drawn on has it.
+    Node& scrollPanel = popup.Find("ScrollPanel");
+    auto& scroll = scrollPanel.Get<ScrollView>();
+    const Node& card = popup.Find("ScrollPanel/Content/Card");
+    auto cardTop = [&] { return card.TransformTo(popup).Map(Vec2()).y; };
+    auto window = [&] { return scrollPanel.TransformTo(popup).MapBounds(scrollPanel.Get<Panel>().ClipRect()); };
+    const Rect shown = window();
+    const float folded = cardTop();
+    scroll.ResetPosition();
+    const float start = cardTop();
+    EXPECT_EQ(scrollPanel.Get<Panel>().clipOffset, Vec2()) << "our list starts where its clip is unmoved";
+    EXPECT_NEAR(folded, start - 5, 0.01f);
+    EXPECT_EQ(window(), shown);
+
     Tap(panel.Find("Button"));
     RunFrames(3);
     EXPECT_EQ(panel.Get<Widget>().Height(), 210);
     EXPECT_NEAR(tabs.position.y, tabsAt - 150, 0.01f);
     EXPECT_NEAR(storyList.position.y, storiesAt - 150, 0.01f);
 
+    // Scrolled on, and folded again: the same place.
+    scroll.MoveTo(scrollPanel.position + Vec2(0, 60));
     Tap(panel.Find("Button"));
     RunFrames(3);
     EXPECT_EQ(panel.Get<Widget>().Height(), 90);
     EXPECT_NEAR(tabs.position.y, tabsAt, 0.01f);
     EXPECT_NEAR(storyList.position.y, storiesAt, 0.01f);
+    EXPECT_NEAR(cardTop(), start - 5, 0.01f);
+    EXPECT_EQ(window(), shown);
 }
 
 // Narrowed to one title, the list holds that title's stories alone, one under another from the list's top, as the

@@ -20,6 +20,7 @@
 #include "app/economy/unlock/GetCouponListDao.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/data/Format.h"
 #include "platform/draw/Texture.h"
 #include "platform/host/HostRecord.h"
 #include "platform/io/Settings.h"
@@ -313,6 +314,51 @@ TEST_F(ShopDaoTest, TheTicketTabsRowTemplateLeavesTheTableForThePopupHidden) {
     ASSERT_NE(itemBase, nullptr);
     EXPECT_FALSE(itemBase->IsActiveSelf());
     EXPECT_TRUE(rows.Find("000").IsActive());
+}
+
+// A history list's row template leaves the list for the popup itself, hidden, once its rows are made from it: the list
+// holds its rows, its empty note and its More. Every build of a list makes its rows from a new copy of the list's
+// design, whose template then joins the one before.
+TEST_F(ShopDaoTest, AHistorysRowTemplateLeavesTheListForThePopupHidden) {
+    std::string ledger;
+    for (int i = 0; i < 10; ++i) {
+        ledger += Format(R"({0}{{"type":0,"data":0,"free_point":5,"charge_point":0,"date":"2027-01-0{1} 10:00:00",)"
+                         R"("name":"Login bonus"}})",
+                         i == 0 ? "" : ",", i % 9 + 1);
+    }
+    service.Command("set coinLedger [" + ledger + "]");
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::HISTORY);
+    auto& shop = ShopPopup::Open();
+    RunSeconds(3);
+    Node& popup = shop.GetNode();
+    const auto templates = [&popup] {
+        std::vector<const Node*> found;
+        for (const Node* child : popup.Children()) {
+            if (child->name == "ItemBase" && child->TryFind("DateLabel")) found.push_back(child);
+        }
+        return found;
+    };
+    Node& lists = popup.Find("ShopMenu/HistoryScroll/ScrollPanel/Lists");
+    const auto check = [&](std::size_t builds) {
+        const Node& grid = lists.Find("PointHistoryContainer/Grid");
+        EXPECT_EQ(grid.TryFind("ItemBase"), nullptr);
+        const std::vector<const Node*> kept = templates();
+        ASSERT_EQ(kept.size(), builds);
+        for (const Node* base : kept) EXPECT_FALSE(base->IsActiveSelf());
+        EXPECT_TRUE(grid.Find("00008").IsActiveSelf());
+        EXPECT_FALSE(grid.Find("00009").IsActiveSelf());
+        EXPECT_TRUE(grid.Find("More").IsActiveSelf());
+        EXPECT_FALSE(grid.Find("Label").IsActiveSelf());
+        // The design's own template is untouched, for the next build.
+        EXPECT_NE(lists.Find("PointHistoryContainer/GridBase").TryFind("ItemBase"), nullptr);
+    };
+    check(1);
+    shop.OnHeartHistoryButton();
+    RunSeconds(2);
+    shop.OnHistoryButton();
+    RunSeconds(2);
+    // The hearts' list and the coins' again: three builds, three templates kept.
+    check(3);
 }
 
 // A ticket's row: its name on a line of its own up to ten characters, a greyed button where it is not on offer, and the

@@ -1,12 +1,17 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/widgets/Carousel.h"
+#include "app/core/widgets/HomeLayoutBannerItem.h"
 #include "app/core/widgets/HomeScroll.h"
 #include "app/data/MasterDao.h"
 #include "app/data/home/HomeDao.h"
+#include "app/data/home/HomeLayoutTables.h"
+#include "app/data/home/UserStoryLists.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/HomePaths.h"
 #include "app/home/blocks/AnnounceContainer.h"
+#include "app/home/blocks/CaptionTitleContainer.h"
 #include "app/home/blocks/DailyFreeContainer.h"
 #include "app/home/blocks/FreeStoryContainers.h"
 #include "app/home/blocks/HighlyRecommendContainer.h"
@@ -25,6 +30,7 @@
 #include "platform/core/Screen.h"
 #include "platform/data/Format.h"
 #include "platform/draw/Texture.h"
+#include "platform/io/Settings.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -300,6 +306,49 @@ TEST_F(HomeBlocksTest, ARankingRowKeepsItsRecordButItsTapIsNeverLogged) {
     EXPECT_EQ(tapLogs(), before);
 }
 
+// A tap in the fixed carousel is logged under category 0 whatever tab is shown; elsewhere under the tab. What the item
+// stands for gives the id and value: a banner its picture's name without folder or extension, a story listed for the
+// reader, with no banner row, that story.
+TEST_F(HomeBlocksTest, ATapIsLoggedUnderItsTabOrUnderNoneInTheCarouselWithWhatItStandsFor) {
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    SessionData::Set(SessionDataKey::TAPLOG_HOME_TAB_ID, 4);
+    MAnnounceBannerDto banner;
+    banner.homeAnounceId = 55;
+    banner.imgUrl = "img/banner/spring_sale.png";
+    auto& bannerItem = Node::Create("Banner").Add<HomeLayoutBannerItem>();
+    bannerItem.Init(Row<MAnnounceBannerDto>(banner), E_HomeLayoutType::bannerLayoutType);
+    MHomeLayoutDto carousel;
+    carousel.homeLayoutId = 17;
+    carousel.homeLayoutType = E_HomeLayoutType::bannerLayoutType;
+    carousel.name = "Top carousel";
+
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDtoListTitle(1).at(0);
+    UStoryDto listed;
+    listed.gstoryId = story->gstoryId;
+    auto& storyItem = Node::Create("Story").Add<HomeLayoutBannerItem>();
+    storyItem.Init(Row<UStoryDto>(listed), E_HomeLayoutType::storyLayoutType);
+    MHomeLayoutDto picks;
+    picks.homeLayoutId = 30;
+    picks.homeLayoutType = E_HomeLayoutType::storyLayoutType;
+    picks.name = "Picks";
+
+    const size_t before = service.Calls("/api/log_call_api.php").size();
+    // A log call within a moment of the one before is dropped, as with every kind of log.
+    HomeSceneController::CallTapJoy(carousel, bannerItem);
+    RunSeconds(0.5);
+    HomeSceneController::CallTapJoy(picks, storyItem);
+    RunSeconds(0.5);
+    const auto calls = service.Calls("/api/log_call_api.php");
+    ASSERT_EQ(calls.size(), before + 2);
+    EXPECT_EQ(calls[before]["params"]["content"].ToString(),
+              "HOME_TAP_ACTION : category_type=0 : layout_type=3 : home_layout_id=17 : layout_name=Top carousel : "
+              "param_id=55 : param_value=spring_sale : pid=25");
+    EXPECT_EQ(calls[before + 1]["params"]["content"].ToString(),
+              Format("HOME_TAP_ACTION : category_type=4 : layout_type=2 : home_layout_id=30 : layout_name=Picks : "
+                     "param_id={0} : param_value={1} : pid=25",
+                     story->gstoryId, story->name));
+}
+
 TEST_F(HomeBlocksTest, AStoryListShowsWaitsPricesAndTheCaptionsThatCameLater) {
     service.Command("clock set 1799323200");
     service.Command("set stories.104.cleared.1041 1799323200");
@@ -564,9 +613,21 @@ TEST_F(HomeBlocksTest, AnAnnounceCarouselFarFromItsStartIsPulledBackAndItsDotsGo
     RunFrames(3);
     EXPECT_FLOAT_EQ(grid.position.x, -840);
     EXPECT_THAT(lit(), ElementsAre("1"));
-    EXPECT_TRUE(std::ranges::any_of(grid.Children(), [&](const Node* banner) {
-        return std::abs(grid.position.x + banner->position.x) < 210;
-    })) << "the banners come back into view at once";
+    // Each banner goes a lap of 1260 a frame, from the frame after the pull-back: the 209,580 units to the first
+    // one's place in view take 167 of them.
+    // It does not move on meanwhile.
+    auto& carousel = grid.Get<Carousel>();
+    carousel.interval = 0;
+    const auto inView = [&] {
+        return std::ranges::any_of(grid.Children(), [&](const Node* banner) {
+            return banner->IsActiveSelf() && std::abs(grid.position.x + banner->position.x) < 210;
+        });
+    };
+    RunFrames(164);
+    EXPECT_FALSE(inView());
+    RunFrames(3);
+    EXPECT_TRUE(inView()) << "the banners come back over the frames that follow";
+    carousel.interval = 5.5f;
     RunSeconds(6);
     EXPECT_FLOAT_EQ(grid.position.x, -1260);
     EXPECT_THAT(lit(), ElementsAre("0"));
@@ -798,6 +859,34 @@ TEST_F(HomeBlocksTest, ATitleInTheSpotlightUnderAHeaderHasALowerPictureRaisedToI
     }
 }
 
+// A title without a label has no badge, and one whose page has no prologue row only sends the tap log for its
+// prologue control.
+TEST_F(HomeBlocksTest, ATitleInTheSpotlightWithoutALabelOrAPrologueShowsNoBadgeAndItsPrologueOpensNothing) {
+    OpenHome();
+    MasterDao::mTitlePageDao.Read(Json::Parse(R"([{"tid": 2, "type": 1, "name": "", "img": "", "file": "page"},
+                                                  {"tid": 2, "type": 4, "name": "", "img": "", "file": "about"}])"));
+    MasterDao::mTitleIntroductionLabelDao.Read(Json::Parse("[]"));
+    MHomeLayoutDto layout;
+    layout.homeLayoutId = 1;
+    layout.homeLayoutType = E_HomeLayoutType::titleWithCaptionLayoutType;
+    layout.displayLabel = "In the spotlight";
+    Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_CAPTION_TITLE, Scene::Root());
+    auto& container = block.Get<CaptionTitleContainer>();
+    container.SetLayoutData(Row<MHomeLayoutDto>(layout));
+    container.SetLayout(layout, Json::Parse(R"([{"hlid": 1, "tid": 2, "gsid": 0}])").To<Rows<MHomeLayoutBannerDto>>());
+    EXPECT_FALSE(block.Find("TitleBase/AdSprite").IsActiveSelf());
+
+    const auto tapLogs = [&] { return service.Calls("/api/log_call_api.php").size(); };
+    RunSeconds(1.5);
+    const size_t before = tapLogs();
+    SessionData::Set(SessionDataKey::STORY_GSTORY_ID, 0);
+    block.Find("PrologueSprite").Get<Button>().onTap();
+    RunSeconds(2);
+    EXPECT_EQ(tapLogs(), before + 1);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_GSTORY_ID), 0);
+    EXPECT_TRUE(IsRunningScene(SceneName::HomeScene));
+}
+
 }  // namespace
 
 namespace {
@@ -900,13 +989,66 @@ TEST_F(HomeBlocksTest, TheDailyFreeBlockHasADotForEachOfferAndTheFirstLit) {
     EXPECT_FLOAT_EQ(block.Find("Margin").position.y, (std::ssize(banners) - 1) * -206.0f - 166);
 }
 
+// An entry's texts that come as null stay none: it has no picture, and its tap logs the name as the empty text.
+TEST_F(HomeBlocksTest, ADailyFreeEntrysNullTextsStayNoneAndAreLoggedEmpty) {
+    service.Command(std::string("fail /api/home_common_api.php patch home.daily_free.daily_free_list ") +
+                    Json::Parse(R"([{"m_daily_free_id": 1, "name": null, "image_file_name": null,
+                                     "is_first_flag": false, "is_chara_update_flag": false}])")
+                        .Dump());
+    OpenHome(R"([{"id": 1, "kind": "dailyFree", "name": "Daily Free", "label": "Today's free story"}])");
+    ASSERT_TRUE(HomeDao::mDailyFree);
+    ASSERT_EQ(HomeDao::mDailyFree->Offers().size(), 1u);
+    const DailyFreeListDto& entry = *HomeDao::mDailyFree->Offers().front();
+    EXPECT_EQ(entry.name, std::nullopt);
+    EXPECT_EQ(entry.imgUrl, std::nullopt);
+    EXPECT_EQ(entry.ImgUrl(), "");
+    Node& banner = Block("0010").Find("BannerPanel/BannerGrid/0");
+    EXPECT_TRUE(banner.Find("Loading").IsActiveSelf());
+    Tap(banner);
+    RunSeconds(1);
+    std::vector<std::string> logged;
+    for (const Json& call : service.Calls("/api/log_call_api.php"))
+        logged.push_back(call["params"]["content"].ToString());
+    EXPECT_THAT(logged,
+                testing::Contains(testing::HasSubstr("layout_type=13 : home_layout_id=1 : layout_name=Daily Free : "
+                                                     "param_id=1 : param_value= : pid=")));
+}
+
 // The design's height over the screen's, as it stood when the block was built.
 TEST_F(HomeBlocksTest, TheDailyFreeBlockKeepsTheScreensRate) {
     Screen::Resize(480, 1220);
     Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE, &Node::Create("Blocks"));
     auto& container = block.Get<DailyFreeContainer>();
-    container.SetBanner(MHomeLayoutDto{}, {DailyFreeListDto{}});
+    container.SetBanner(MHomeLayoutDto{}, Rows<DailyFreeListDto>{DailyFreeListDto{}});
     EXPECT_FLOAT_EQ(container.mScreenRate, 0.7f);
+}
+
+// A list that the reply sent as null is logged; an empty one builds nothing, silently, and leaves the templates.
+TEST_F(HomeBlocksTest, TheDailyFreeBlockLogsOnlyAMissingList) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const std::pair<std::optional<Rows<DailyFreeListDto>>, bool> cases[] = {{std::nullopt, true},
+                                                                            {Rows<DailyFreeListDto>{}, false}};
+    for (const auto& [list, logged] : cases) {
+        Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE, &Node::Create("Blocks"));
+        const std::vector<std::string> templates = Names(block.Find("BannerPanel/BannerGrid"));
+        testing::internal::CaptureStderr();
+        block.Get<DailyFreeContainer>().SetBanner(MHomeLayoutDto{}, list);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("dailyFreeList is null") != std::string::npos, logged) << log;
+        EXPECT_EQ(Names(block.Find("BannerPanel/BannerGrid")), templates);
+    }
+}
+
+// The reply's null list is none, and an empty one is an empty list.
+TEST(DailyFreeDtoTest, ANullListIsNoneAndAnEmptyOneIsEmpty) {
+    const auto read = [](std::string_view list) {
+        return Json::Parse(Format(R"({{"new_daily_free_info": null, "daily_free_list": {0}}})", list))
+            .To<DailyFreeDto>();
+    };
+    EXPECT_FALSE(read("null").dailyFreeList);
+    ASSERT_TRUE(read("[]").dailyFreeList);
+    EXPECT_TRUE(read("[]").Offers().empty());
+    EXPECT_TRUE(read("null").Offers().empty());
 }
 
 }  // namespace

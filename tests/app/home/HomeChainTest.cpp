@@ -239,25 +239,34 @@ TEST_F(HomeChainTest, ALoginBonusSetListsItsGroupsInOrderAndThanksForItsCompleti
     EXPECT_TRUE(popup.Find("ContentHeader/Icon").IsActiveSelf());
 }
 
-// A mouse button is let go in a frame of its own, after the last movement: that movement tells where the slide goes.
-TEST_F(HomeChainTest, ADraggedSlideFollowsTheLastMovementOnceMovedATenthOfItsWidth) {
+// At the release the pointer's way since the frame before decides: moving left, towards the next slide, it snaps by
+// floor(p + 0.9), where p is the position in slides; moving right or standing still, by floor(p + 0.1).
+TEST_F(HomeChainTest, ADraggedSlideSnapsByTheWayThePointerMovedAtTheRelease) {
     RegisterReader();
     Node& popup = CommonPopupManager::ShowPopup(TutorialIntroPanel::kPath);
     auto& slides = popup.Get<TutorialIntroPanel>();
     slides.ShowPopup(TutorialIntroPanel::START);
     ASSERT_TRUE(RunUntil([&] { return slides.mBannerDotNum == 3; }));
     RunSeconds(1);
+    const float rate = slides.mScreenRate;
     const Node& grid = popup.Find("TutprialIntro/Offset/BannerGrid");
     const Vec2 middle = PointOf(popup.Find("TutprialIntro"));
     struct Case {
-        float left, back, x;
+        float left, back, atRelease, x;  // in the slides' units; atRelease is the release's own move
     };
-    for (const Case each : {Case{60, 0, -500}, Case{40, 5, -500}, Case{60, 5, -500}, Case{460, 0, -1000}}) {
-        DragAndHold(middle, {-each.left, 0});
-        if (each.back != 0) DragOn({each.back, 0}, 1);
+    for (const Case each :
+         {Case{60, 0, -2, -500}, Case{60, 0, 0, 0}, Case{40, 5, 0, 0}, Case{60, 0, 2, 0}, Case{460, 0, 0, -500}}) {
+        DragAndHold(middle, {-each.left / rate, 0});
+        if (each.back != 0) DragOn({each.back / rate, 0}, 1);
+        Input::PointerUp(Input::Pointer() + Vec2(each.atRelease / rate, 0));
+        RunFrames(1);
+        RunSeconds(1);
+        EXPECT_EQ(grid.position.x, each.x) << each.left << " left, " << each.back << " back, " << each.atRelease;
+        // Back to the first slide for the next row.
+        DragAndHold(middle, {1000 / rate, 0});
         Release();
         RunSeconds(1);
-        EXPECT_EQ(grid.position.x, each.x) << each.left << " left, " << each.back << " back";
+        ASSERT_EQ(grid.position.x, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/core/store/PrefsCustomData.h"
 #include "app/home/data/HomeCaptionDao.h"
 #include "app/home/data/HomeCommonDao.h"
+#include "platform/io/Settings.h"
 #include "tests/app/home/HomeTest.h"
 
 using testing::ElementsAre;
@@ -121,6 +122,20 @@ TEST_F(HomeDaoTest, TheQuietCallsEndQuietlyAndTakeEachKeyOnItsOwn) {
     EXPECT_FALSE(HomeDao::GetStoryCaption(101));
     Await(HomeCaptionDao::Using(request));
     EXPECT_TRUE(HomeDao::GetStoryCaption(101));
+}
+
+// A caption list of another form is no error of reading: the captions stay as they were, and nothing is logged.
+TEST_F(HomeDaoTest, ACaptionListThatIsNoObjectChangesNothingQuietly) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const Json request{{"gstory_id", Json::Array({101})}};
+    for (const char* list : {R"(["On sale"])", "7", "null"}) {
+        service.Command(std::string("fail /api/home_caption_api.php patch caption_list ") + list + " times 1");
+        testing::internal::CaptureStderr();
+        Await(HomeCaptionDao::Using(request));
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(HomeDao::GetStoryCaption(101)) << list;
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("error"))) << list;
+    }
 }
 
 }  // namespace

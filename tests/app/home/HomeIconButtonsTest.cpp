@@ -96,7 +96,8 @@ TEST_F(HomeIconButtonsTest, IconsStandInTheirOrderAndTheRandomOnesNeedTheirRowsF
     };
     DailyFreeDto daily;
     daily.newDailyFreeInfo = NewDailyFreeInfoDto{.dailyFreeId = 70};
-    daily.dailyFreeList = {Row<DailyFreeListDto>(DailyFreeListDto{}), Row<DailyFreeListDto>(DailyFreeListDto{})};
+    daily.dailyFreeList =
+        Rows<DailyFreeListDto>{Row<DailyFreeListDto>(DailyFreeListDto{}), Row<DailyFreeListDto>(DailyFreeListDto{})};
     HomeDao::mDailyFree = daily;
     HomeDao::mRandomFreeList = {RandomFreeDto{.randomFreeId = 8}, RandomFreeDto{.randomFreeId = 5}};
     UserDao::timeSaleItem.resize(1);

@@ -1,6 +1,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/popup/MessagePopup.h"
 #include "app/core/scene/SceneName.h"
 #include "app/core/utility/EncryptUtility.h"
 #include "app/core/widgets/DragRow.h"
@@ -13,9 +14,12 @@
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/unlock/ExchangePopup.h"
 #include "app/economy/unlock/GstoryExchangeTicketPopup.h"
+#include "app/home/HomePaths.h"
 #include "app/home/blocks/AnnounceContainer.h"
 #include "app/home/blocks/BannerActions.h"
+#include "app/home/blocks/FeatureContainer.h"
 #include "app/home/blocks/HomeBlockKind.h"
+#include "app/home/blocks/SeeMorePopup.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "app/home/tabs/NotificationContainer.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -23,7 +27,9 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
 #include "platform/draw/Texture.h"
+#include "platform/host/HostRecord.h"
 #include "platform/io/Settings.h"
+#include "platform/layout/Layout.h"
 #include "platform/ui/Drawable.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -32,6 +38,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Table.h"
+#include "platform/ui/TapArea.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/home/HomeTest.h"
 
@@ -83,6 +90,103 @@ TEST_F(HomeSceneTest, BlocksStandInSortOrderAndRowsThatCannotBeBuiltAreLeftOut) 
     EXPECT_EQ(RowOf(Block("0120")).Items().size(), 6u);
     EXPECT_TRUE(Block("0120/MoreStory").IsActive());
     EXPECT_FALSE(Block("0007/MoreStory").IsActive());
+}
+
+// Rows in the server's order, each on the template for its count of tiles (three for more), tiles named by their sort
+// numbers; a tile without entries takes no tap, and every tap first records the block's label and the tile's picture.
+TEST_F(HomeSceneTest, FeatureTilesStandInTheirRowsAndActByTheirType) {
+    OpenHome();
+    const auto group = [](int id, int sort, int type, const char* label) {
+        return Json{{"hlid", 40}, {"grid", id},         {"line", 0},          {"type", type}, {"label", label},
+                    {"img", ""},  {"bg_col", "CE5296"}, {"ch_col", "FFFFFF"}, {"sort", sort}, {"mpid", 9}};
+    };
+    Json rows = Json::Object();
+    rows.Set("2", Json::Array({group(11, 5, 1, "Summer\nLove")}));
+    rows.Set("1", Json::Array({group(12, 2, 7, "Search"), group(13, 1, 4, "Bad id"), group(14, 3, 3, "Title"),
+                               group(15, 4, 2, "Nothing")}));
+    rows.Set("3", Json::Array({group(16, 1, 5, "Outside"), group(17, 7, 3, "None")}));
+    MFeatureListDao entries;
+    entries.Read(Json::Parse(R"({"11": [{"grid": 11, "data": "301"}, {"grid": 11, "data": "302"}],
+        "12": [{"grid": 12, "data": "TitleListScene"}], "13": [{"grid": 13, "data": "12a"}],
+        "14": [{"grid": 14, "data": "7"}], "16": [{"grid": 16, "data": "https://x.example/p"}]})"));
+    MHomeLayoutDto layout;
+    layout.homeLayoutId = 40;
+    Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_FEATURE, Scene::Find("MainCamera"));
+    block.Get<FeatureContainer>().SetFeatureLayout(layout, rows.To<FeatureContainer::Groups>(), entries);
+    RunFrames(2);
+    EXPECT_EQ(block.TryFind("ContentHeader"), nullptr);
+    const Node& table = block.Find("Table");
+    EXPECT_THAT(Names(table.Children()), ElementsAre("2", "1", "3", "Margin"));
+    EXPECT_THAT(Names(table.Find("1").Children()), ElementsAre("2", "1", "3", "4"));
+    const auto tile = [&](const char* row, const char* name) -> Node& {
+        return table.Find(row).Find(name).Find("BgTexture");
+    };
+    EXPECT_EQ(tile("1", "4").TryGet<HomeLayoutBannerItem>(), nullptr);
+    EXPECT_EQ(tile("3", "7").TryGet<HomeLayoutBannerItem>(), nullptr);
+    EXPECT_EQ(table.Find("1/4/TapLabel").Get<Label>().Text(), "TAP");
+
+    SessionData::Set(EVENT_LOG_BANNER_ROUTE, std::string("old"));
+    tile("1", "1").Get<TapArea>().onTap();
+    RunSeconds(1);
+    EXPECT_EQ(SessionData::Get(EVENT_LOG_BANNER_ROUTE), "");
+    EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
+    tile("2", "5").Get<TapArea>().onTap();
+    RunSeconds(1);
+    const SeeMorePopup* more = Scene::FindComponent<SeeMorePopup>();
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->Find<Label>("ContentHeader/Label").Text(), "SummerLove");
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    tile("3", "1").Get<TapArea>().onTap();
+    RunSeconds(1);
+    const MessagePopup* asked = Scene::FindComponent<MessagePopup>();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->Find<Label>("Label").Text(), "[0e1438]Go to the web page?");
+    EXPECT_EQ(asked->Find<Label>("Label").fontSize, 20);
+    EXPECT_THAT(HostRecord::SubjectsOf("Desktop::OpenUrl"), testing::IsEmpty());
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    tile("1", "3").Get<TapArea>().onTap();
+    EXPECT_EQ(SessionData::Get(TITLE_SCENE_TITLE_ID), 7);
+    EXPECT_TRUE(RunUntil([] { return Scene::Name() == "TitleScene"; }, 10));
+}
+
+std::string routeWhenLogged;
+
+// The word of the title list opens the search screen, as no list of titles stands alone; the tap is logged once the
+// block's route is recorded.
+TEST_F(HomeSceneTest, AFeatureTileNamingTheTitleListOpensTheSearch) {
+    OpenHome();
+    Json rows = Json::Object();
+    rows.Set("1", Json::Array({Json{{"hlid", 40},
+                                    {"grid", 12},
+                                    {"line", 1},
+                                    {"type", 7},
+                                    {"label", "Search"},
+                                    {"img", "tile.jpg"},
+                                    {"bg_col", "CE5296"},
+                                    {"ch_col", "FFFFFF"},
+                                    {"sort", 2},
+                                    {"mpid", 0}}}));
+    MFeatureListDao entries;
+    entries.Read(Json::Parse(R"({"12": [{"grid": 12, "data": "TitleListScene"}]})"));
+    MHomeLayoutDto layout;
+    layout.homeLayoutId = 40;
+    layout.displayLabel = "Picks";
+    Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_FEATURE, Scene::Find("MainCamera"));
+    block.Get<FeatureContainer>().SetFeatureLayout(layout, rows.To<FeatureContainer::Groups>(), entries);
+    block.Get<FeatureContainer>().SetLayoutData(Row<MHomeLayoutDto>(layout));
+    IHomeBanner::SetTapLog([](const MHomeLayoutDto&, const HomeLayoutBannerItem&) {
+        routeWhenLogged = SessionData::Get(EVENT_LOG_BANNER_ROUTE);
+    });
+    RunFrames(2);
+    const Row<MFeatureGroupDto> tile = rows["1"].To<Rows<MFeatureGroupDto>>().front();
+    block.Find("Table/1/2/BgTexture").Get<TapArea>().onTap();
+    EXPECT_EQ(SessionData::Get(EVENT_LOG_BANNER_ROUTE), "Picks");
+    EXPECT_EQ(SessionData::Get(EVENT_LOG_BANNER_IMAGE_URL), tile->ImageFileName());
+    EXPECT_EQ(routeWhenLogged, "Picks");
+    IHomeBanner::SetTapLog(HomeSceneController::CallTapJoy);
+    EXPECT_TRUE(RunUntil([] { return Scene::Name() == "SearchTop"; }, 10));
 }
 
 TEST_F(HomeSceneTest, ABlockIsLeftOutWhenATableItNeedsOrItsEntriesAreMissing) {
@@ -407,17 +511,38 @@ TEST_F(HomeSceneTest, ABannerTakesTheFrameOfItsOwnProportionsWhateverSizeItIsDec
     }
 }
 
-TEST_F(HomeSceneTest, TheCarouselWaitsUnderAPopupAndMovesAWholeIntervalAfterItGoes) {
+TEST_F(HomeSceneTest, TheCarouselGoesOnUnderAPopup) {
     OpenHome(R"([{"id": 1, "kind": "banners", "atHead": true, "banners": [{"title": 1}, {"title": 2}]}])");
     RunSeconds(3);
     CommonPopupManager::ShowSmallPopupMessage("Hello");
-    RunSeconds(20);
-    EXPECT_EQ(Shown(), "0/0");
-    CommonPopupManager::ClosePopup();
-    RunSeconds(4.5);
-    EXPECT_EQ(Shown(), "0/0") << "the time before the popup does not count";
-    RunSeconds(1.5);
+    RunSeconds(3);
     EXPECT_EQ(Shown(), "1/1");
+}
+
+// Let go, the carousel goes on by a tenth of the way when the finger went left since the frame before, whatever way
+// its last step went; otherwise, also when the finger stood still since then, it needs nine tenths. Its own move goes
+// to the item after the cell that the row has reached, not after the nearest item.
+TEST_F(HomeSceneTest, TheCarouselSnapsByWhereTheFingerWentSinceTheFrameBeforeAndMovesOnFromItsCell) {
+    OpenHome(R"([{"id": 1, "kind": "banners", "atHead": true, "banners": [{"title": 1}, {"title": 2}]}])");
+    EXPECT_EQ(Shown(), "0/0");
+    // Half a pitch left, the last step in the frame before the release.
+    DragAndHold(kOnCarousel, {-210, 0});
+    Release();
+    EXPECT_EQ(Shown(), "0/0");
+    // 60 left, then in the frame that lets go 20 left and 5 back: 75 left in all, 15 of them since the frame before.
+    DragAndHold(kOnCarousel, {-60, 0});
+    DragOn({}, 2);
+    const Vec2 at = Input::Pointer();
+    Input::PointerMove(at + Vec2{-20, 0});
+    Input::PointerUp(at + Vec2{-15, 0});
+    RunFrames(1);
+    EXPECT_EQ(Shown(), "1/1");
+
+    // Resting at 1.71 pitches, it goes on to the second, not the third.
+    float& x = RowOf(Head()).GetNode().position.x;
+    x = -720;
+    RunSeconds(5.5);
+    EXPECT_FLOAT_EQ(x, -840);
 }
 
 // Let go, the carousel counts a whole interval afresh, whatever time had passed before it was held, and gives the page

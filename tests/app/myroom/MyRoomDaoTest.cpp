@@ -103,10 +103,13 @@ TEST_F(MyRoomDaoTest, CharacterListStopsAtARecordWithoutAKey) {
     const Json full =
         Json::Parse(R"({"m_title_id": 3, "m_chara_id": 31, "m_get_item_id": 1, "m_exchange_get_item_id": 2,
         "exchange_flag": 1, "point": 300, "img": null, "release_flag": 1, "active_flag": 1, "compel_message_flag": 0,
-        "get_date": "", "sort_number": 1, "is_story_flag": 1, "level": "4", "total_score": 40, "lite_flag": 0})");
+        "get_date": null, "sort_number": 1, "is_story_flag": 1, "level": "4", "total_score": 40, "lite_flag": 0})");
     const auto dto = full.To<MyRoomCharaDto>();
     EXPECT_EQ(dto.level, 4);
-    EXPECT_EQ(dto.imageFilePath, "");
+    // A null text stays null.
+    EXPECT_EQ(dto.imageFilePath, std::nullopt);
+    EXPECT_EQ(dto.getDate, std::nullopt);
+    EXPECT_EQ(dto.ImageFilePath(), "");
     Json partial = full;
     partial.Remove("level");
     EXPECT_THROW(partial.To<MyRoomCharaDto>(), JsonError);

@@ -3,6 +3,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/popup/MessagePopup.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/personal/PersonalKeys.h"
@@ -417,6 +418,73 @@ TEST_F(PersonalAreaTest, ThePasswordBoxGreysThePasswordFields) {
     RunFrames(2);
     EXPECT_EQ(reg.Find<TextInput>("register_input_password").Value(), "lantern42");
     EXPECT_EQ(shown.color, TransferPopup::DEFAULT_TEXT_COLOR);
+}
+
+// A registration asks with the password masked, checks the address, then registers with both boxes' flags; an
+// address of a refused form is told in the small message's colour and sends nothing.
+TEST_F(PersonalAreaTest, ARegistrationMasksThePasswordAndSendsBothFlags) {
+    Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_TRANSFER);
+    RunFrames(2);
+    Node& reg = popup.Find("Scroll/ScrollPanel/register");
+    const auto fill = [&](const char* mail, const char* password) {
+        reg.Find<TextInput>("register_input_id").SetValue(mail);
+        reg.Find<TextInput>("register_input_password").SetValue(password);
+        reg.Find<TextInput>("register_input_password_confirm").SetValue(password);
+        service.Command("forget-calls");
+        reg.Find<Button>("RegisterButton").onTap();
+    };
+    fill("ann lee@x.com", "Abc123");
+    EXPECT_EQ(ShownMarkup(),
+              "[0e1438]Either your mail address or password has not been entered, or the format is incorrect.");
+    EXPECT_EQ(service.Calls("/api/check_user_transfer_info_api.php").size(), 0u);
+    EXPECT_EQ(Scene::FindComponent<MessagePopup>()->Find<Label>("Label").fontSize, 20);
+    CommonPopupManager::ClosePopup();
+
+    fill("ann.lee_1@ex-ample.com", "Abc123");
+    EXPECT_EQ(ShownMessage(),
+              "The following information will be registered.\n Is this okay?\n\n Mail Address: "
+              "\nann.lee_1@ex-ample.com\n\n Password:\n******");
+    Press("Yes");
+    RunSeconds(2);
+    const auto check = service.Calls("/api/check_user_transfer_info_api.php");
+    ASSERT_EQ(check.size(), 1u);
+    EXPECT_EQ(check[0]["params"]["private_code"].ToString(), "");
+    EXPECT_EQ(check[0]["params"]["password"].ToString(), "Abc123");
+    const auto registered = service.Calls("/api/user_transfer_info_register_api.php");
+    ASSERT_EQ(registered.size(), 1u);
+    EXPECT_EQ(registered[0]["params"]["mail_address"].ToString(), "ann.lee_1@ex-ample.com");
+    EXPECT_EQ(registered[0]["params"]["mag_reg_flag"].ToInt(), 0);
+    EXPECT_EQ(registered[0]["params"]["transfer_check_flag"].ToInt(), 1);
+    EXPECT_EQ(ShownMessage(), "Mail address & password successfully registered.");
+    EXPECT_TRUE(popup.Get<TransferPopup>().is_registered);
+}
+
+// A refusal with an empty text tells the usual failure; a deleted account hands the restore scene what it needs.
+TEST_F(PersonalAreaTest, ARefusedTakeOverTellsOrLeadsToTheRestore) {
+    const auto submit = [this](const std::string& reply, const std::function<bool()>& until) {
+        service.Command("fail /user_transfer_api.php patch . " + Json::Parse(reply).Dump() + " times 1");
+        Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_TRANSFER);
+        RunFrames(2);
+        if (!popup.Find("Scroll/ScrollPanel/transfer").IsActiveSelf()) popup.Get<TransferPopup>().OnChangeButton();
+        Node& panel = popup.Find("Scroll/ScrollPanel/transfer");
+        panel.Find<TextInput>("transfer_input_id").SetValue("robin@example.org");
+        panel.Find<TextInput>("transfer_input_password").SetValue("Abc123");
+        panel.Find<Button>("SubmitButton").onTap();
+        Press("Yes");
+        static_cast<void>(RunUntil(until, 5));
+    };
+    submit(R"({"status": false, "error_flag": 1, "error_message": ""})", [] { return false; });
+    EXPECT_EQ(ShownMessage(), "Could not transfer data.");
+    while (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
+    RunFrames(2);
+
+    submit(
+        R"({"status": false, "error_flag": 1, "error_message": "Bad", "user_delete_flag": 1, "private_code": "PC9"})",
+        [] { return SessionData::Has(SessionDataKey::PRIVATE_CODE); });
+    EXPECT_EQ(SessionData::Get(SessionDataKey::PRIVATE_CODE), "PC9");
+    EXPECT_EQ(SessionData::Get(SessionDataKey::PASSWORD), "Abc123");
+    EXPECT_EQ(SessionData::Get(SessionDataKey::RESTORE_TYPE), 2);
+    EXPECT_TRUE(Reaches(SceneName::UserRestoreScene));
 }
 
 // With the password box off, the password is neither tested nor checked with the address: it goes as it was typed.

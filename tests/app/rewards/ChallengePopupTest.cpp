@@ -1,7 +1,10 @@
 // Where the missions board puts its lists, tabs and count badge, with the reward roulette and without it.
 #include "app/rewards/challenge/ChallengePopup.h"
 
+#include "app/core/config/PrefsDataKey.h"
 #include "app/data/MasterDao.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -49,3 +52,62 @@ TEST_P(ChallengePopupTest, TheListsStandWhereTheyBelongWithAndWithoutTheRoulette
 }
 
 INSTANTIATE_TEST_SUITE_P(Roulette, ChallengePopupTest, testing::Bool());
+
+namespace {
+
+std::string Mission(int id, const std::string& start, const std::string& limit, int jump) {
+    return R"({"m_challenge_id": )" + std::to_string(id) +
+           R"(, "challenge_name": "m", "challenge_details": "d", "add_point": 0, "add_heart": 0, "start_date": ")" +
+           start + R"(", "limit_time": ")" + limit +
+           R"(", "max_clear_count": 5, "now_clear_count": 2, "image_file_name": "", "label_message": "",)" +
+           R"( "transition_info": {"transition_type": )" + std::to_string(jump) +
+           R"(, "m_gstory_id": 0, "m_title_id": 0, "m_chara_id": 0, "explain_text": ""}})";
+}
+
+}  // namespace
+
+// The standing list opens first; the timed one, fetched at its tab's first tap, tells the time left in whole days,
+// hours or minutes, and at least a minute. A row is new when it started after the last view of its own tab, or of the
+// other tab built before it in the same board when its own was never viewed; each tab's view is stored as it is built.
+TEST_F(ChallengePopupTest, TimedRowsTellTheTimeLeftAndRowsSinceTheLastViewAreNew) {
+    using namespace Tarnix;
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    TXPermanentData::SetData(PrefsDataKey::NEW_DISPLAY_NORMAL_CHALLENGE, "2027-01-05 10:00:00");
+    TXPermanentData::SetData(PrefsDataKey::NEW_DISPLAY_LIMITED_CHALLENGE, "");
+    const std::string now = R"("now_time": "2027-01-10 12:00:00", "challenge_list": )";
+    service.Command("fail /api/get_challenge_list_api.php patch . {" + now + "[" +
+                    Mission(1, "2027-01-05 10:00:00", "", 0) + "," + Mission(2, "2027-01-05 10:00:01", "", 7) +
+                    "]} times 1");
+    service.Command("fail /api/get_challenge_list_api.php patch . {" + now + "[" +
+                    Mission(3, "2027-01-05 10:00:00", "2027-01-11 17:00:00", 1) + "," +
+                    Mission(4, "2027-01-06 00:00:00", "2027-01-10 15:59:00", 7) + "," +
+                    Mission(5, "2027-01-01 00:00:00", "2027-01-10 12:00:45", 0) + "," +
+                    Mission(6, "2027-01-01 00:00:00", "2027-01-09 00:00:00", 0) + "]} times 1");
+    ChallengePopup& popup = ChallengePopup::Show();
+    const char* normalGrid = "ChallengeMenu/ScrollPanel/NormalChallengeContainer/Grid";
+    ASSERT_TRUE(RunUntil([&] { return popup.TryFind(normalGrid); }));
+    RunFrames(60);
+    EXPECT_TRUE(service.Calls("/api/get_challenge_list_api.php").size() == 1);
+    const Node& normal = popup.Find(normalGrid);
+    EXPECT_FALSE(normal.Find("00000/NewBatch").IsActiveSelf()) << "started at the last view";
+    EXPECT_TRUE(normal.Find("00001/NewBatch").IsActiveSelf());
+    EXPECT_EQ(TXPermanentData::GetData(PrefsDataKey::NEW_DISPLAY_NORMAL_CHALLENGE), "2027-01-10 12:00:00");
+
+    popup.OnLimitedChallengeButton();
+    RunFrames(60);
+    const Node& limited = popup.Find("ChallengeMenu/ScrollPanel/LimitedChallengeContainer/Grid");
+    const std::tuple<const char*, const char*, bool> rows[] = {{"00000", "1 day(s) left", false},
+                                                               {"00001", "3 hour(s) left", true},
+                                                               {"00002", "1 minute(s) left", false},
+                                                               {"00003", "1 minute(s) left", false}};
+    for (const auto& [row, left, isNew] : rows) {
+        EXPECT_EQ(limited.Find<Label>(std::string(row) + "/Limit/Label").Text(), left) << row;
+        EXPECT_EQ(limited.Find(std::string(row) + "/NewBatch").IsActiveSelf(), isNew) << row;
+    }
+    EXPECT_EQ(limited.Find<Label>("00000/Bar/Label").Text(), "2/5");
+    EXPECT_EQ(TXPermanentData::GetData(PrefsDataKey::NEW_DISPLAY_LIMITED_CHALLENGE), "2027-01-10 12:00:00");
+
+    popup.OnLimitedChallengeButton();  // the tab shown
+    RunFrames(60);
+    EXPECT_EQ(service.Calls("/api/get_challenge_list_api.php").size(), 2u);
+}

@@ -61,6 +61,20 @@ TEST_F(WebPageCommandsTest, ABadCommandChangesNothingAndAGoodOneActs) {
 }
 
 // The story page names the web page it came from, whether or not the page gave a purchase route.
+// Of the story's keys only the first present one is written, also for a story that the catalogue knows; what the
+// catalogue tells is only the story's kind of presentation.
+TEST_F(WebPageCommandsTest, AStoryFromAPageWritesOnlyItsFirstKeyAndTakesItsPresentationFromTheCatalogue) {
+    MasterDao::mGstoryDao.setList(
+        Json::Parse(R"({"5": {"gsid": 5, "geid": 1, "tid": 9, "cid": 0, "st": 6, "sort": 1}})"));
+    Send("StoryPlay&gstory_id=5&scenario_id=7&chapter_id=3&play_mode=2&scene_name=TitleListScene");
+    EXPECT_EQ(SessionData::Get(STORY_SCENARIO_ID), 7);
+    for (auto key : {STORY_GSTORY_ID, STORY_CHAPTER_ID, STORY_TITLE_ID})
+        EXPECT_FALSE(SessionData::Has(key)) << key.name;
+    EXPECT_EQ(SessionData::Get(SCENE_NAME), SceneName::TitleScene);
+    EXPECT_EQ(SessionData::Get(WEBVIEW_STORY_START_FLAG), 1);
+    EXPECT_TRUE(SessionData::Get(COMIC_STORY_FLAG));
+}
+
 TEST_F(WebPageCommandsTest, AStoryPageOpenedFromAPageNamesThatPage) {
     page.webViewUrl = "/webview/news_release.php?tf=7";
     Send("DetailPopup&gstory_id=101");

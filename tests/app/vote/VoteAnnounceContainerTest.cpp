@@ -128,8 +128,8 @@ TEST_F(VoteAnnounceContainerTest, AFingerThatSetsOffAslantSwipesTheBannersOnceIt
     Release();
 }
 
-// The frame that decides a swipe moves the strip by its step; let go while still moving left, a tenth of the way is
-// enough to go on to the next banner.
+// The frame that decides a swipe moves the strip by its step; let go while still moving left (the finger left of where
+// the frame before saw it), a tenth of the way is enough to go on to the next banner.
 TEST_F(VoteAnnounceContainerTest, ASwipeMovesFromItsDecidingFrameAndALetGoGoesOnInItsDirection) {
     Strip().interval = 60;
     RunSeconds(0.6);
@@ -139,8 +139,8 @@ TEST_F(VoteAnnounceContainerTest, ASwipeMovesFromItsDecidingFrameAndALetGoGoesOn
     EXPECT_NEAR(strip.position.x, -12, 0.01);
     DragOn({-38, 0}, 1);
     EXPECT_NEAR(strip.position.x, -50, 0.01);
-    DragOn({-10, 0}, 1);
-    Release();
+    Input::PointerUp(Input::Pointer() + Vec2{-10, 0});
+    RunFrames(1);
     RunSeconds(0.3);
     EXPECT_NEAR(strip.position.x, -420, 0.01);
     EXPECT_EQ(Shown(), "1/1");

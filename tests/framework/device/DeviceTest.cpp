@@ -3,6 +3,7 @@
 #include "framework/device/TXPlugin.h"
 #include "framework/device/TXSkeinUtility.h"
 #include "framework/device/TXWebViewUtility.h"
+#include "framework/store/TXPermanentData.h"
 #include "platform/core/Screen.h"
 #include "platform/host/Device.h"
 #include "platform/host/HostRecord.h"
@@ -16,7 +17,18 @@ namespace {
 using namespace Tarnix;
 using testing::ElementsAre;
 using DeviceTest = SceneTest;
-using BannerTest = LocalServiceTest;
+
+class BannerTest : public LocalServiceTest {
+protected:
+    // What a callback form logs when it is given none, with the log written out.
+    static std::string LoggedWithoutCallback(Task task) {
+        Settings::Set("DEVELOPMENT_BUILD", true);
+        testing::internal::CaptureStderr();
+        Await(std::move(task));
+        Settings::Set("DEVELOPMENT_BUILD", false);
+        return testing::internal::GetCapturedStderr();
+    }
+};
 
 TEST_F(DeviceTest, AWebViewCoversItsPartOfTheCanvasOnAnyScreen) {
     const struct {
@@ -139,25 +151,64 @@ TEST_F(DeviceTest, APermissionRequestWaitsForItsMark) {
     EXPECT_FALSE(task.IsRunning());
 }
 
-TEST_F(BannerTest, AReplyGivesItsBannersOrNothingWhenOneIsMalformed) {
-    EXPECT_FALSE(Await(TXSkeinUtility::GetBanner()));
+TEST_F(BannerTest, AReplyHandsItsBannersOnceOrNothingWhenOneIsMalformed) {
+    auto ask = [](Json query) {
+        std::vector<std::vector<TXSkeinBanner>> answers;
+        Await(TXSkeinUtility::GetBanner(std::move(query), [&answers](std::vector<TXSkeinBanner> banners) {
+            answers.push_back(std::move(banners));
+        }));
+        return answers;
+    };
+    EXPECT_TRUE(ask({}).empty()) << "before registration";
     RegisterReader();
+    // The number of banners handed over, or -1 when the callback is not called.
     const std::pair<std::string, int> cases[] = {
-        {R"([{"lead_url":"u"},{}])", 2}, {"{}", 1}, {"7", 0}, {"no JSON", 0}, {"", -1}, {"[7]", -1},
+        {R"([{"lead_img_path":"https://a/i.png","lead_url":"https://s/x","rank":3},{"lead_url":"https://s/y"}])", 2},
+        {"[]", 0},
+        {"{}", 1},
+        {"7", 0},
+        {"no JSON", 0},
+        {"", -1},
+        {"[7]", -1},
         {R"({"lead_img_path":7})", -1},
     };
     for (const auto& [body, count] : cases) {
         Settings::Set("AD_BANNER_API", Host("banners", body));
-        const auto banners = Await(TXSkeinUtility::GetBanner({{"link_id", 5}}));
-        EXPECT_EQ(banners ? std::ssize(*banners) : -1, count) << body;
+        const auto answers = ask({{"link_id", 5}});
+        EXPECT_EQ(answers.empty() ? -1 : std::ssize(answers.at(0)), count) << body;
+        EXPECT_LE(answers.size(), 1u) << body;
     }
-    EXPECT_EQ(service.Calls("/banners").at(0)["params"]["link_id"].ToInt(), 5);
+    Settings::Set("AD_BANNER_API", Host("banners", cases[0].first));
+    const auto banners = ask({}).at(0);
+    EXPECT_EQ(banners[0].imgPath, "https://a/i.png");
+    EXPECT_EQ(banners[0].loadUrl, "https://s/x");
+    EXPECT_EQ(banners[0].GetData("rank").ToInt(), 3);
+    EXPECT_TRUE(banners[0].GetData("zzz").IsAbsent());
+    // A record that lacks the picture keeps no link either.
+    EXPECT_EQ(banners[1].imgPath + banners[1].loadUrl, "");
+
+    const auto calls = service.Calls("/banners");
+    EXPECT_EQ(calls.at(0)["params"]["link_id"].ToInt(), 5) << "the caller's own value stands";
+    EXPECT_EQ(calls.back()["params"]["link_id"].ToInt(), 182);
+    EXPECT_EQ(calls.back()["params"]["uid"].AsString(), TXPermanentData::GetData(TXPermanentData::KEY::UID));
+
+    EXPECT_EQ(LoggedWithoutCallback(TXSkeinUtility::GetBanner({}, {})), "【TARNIX】Action is null\n");
+    EXPECT_EQ(service.Calls("/banners").size(), calls.size()) << "nothing is asked without a callback";
 }
 
-TEST_F(BannerTest, ABannerShowsItsPictureAndOpensItsLinkForARegisteredReader) {
+TEST_F(BannerTest, ABannerHandsOverItsPictureAndOpensItsLinkForARegisteredReader) {
+    std::vector<TexturePtr> pictures;
+    auto keep = [&pictures](TexturePtr picture) { pictures.push_back(std::move(picture)); };
+    // The fetch does not need the banner to live on.
+    Task fetch = std::make_unique<TXSkeinBanner>(
+                     Json{{"lead_img_path", Host("b.png", Texture::Create(3, 2)->EncodePng())}, {"lead_url", "u"}})
+                     ->GetTexture(keep);
+    Await(std::move(fetch));
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_TRUE(pictures[0]);
+
     const TXSkeinBanner banner(
         {{"lead_img_path", Host("b.png", Texture::Create(3, 2)->EncodePng())}, {"lead_url", "https://example.com/"}});
-    EXPECT_TRUE(Await(banner.GetTexture()));
     banner.Click();
     RegisterReader();
     banner.Click();
@@ -165,7 +216,11 @@ TEST_F(BannerTest, ABannerShowsItsPictureAndOpensItsLinkForARegisteredReader) {
 
     const TXSkeinBanner halved(Json{{"lead_url", "https://example.com/"}});
     EXPECT_EQ(halved.loadUrl, "");
-    EXPECT_FALSE(Await(halved.GetTexture()));
+    Await(halved.GetTexture(keep));
+    ASSERT_EQ(pictures.size(), 2u) << "a picture that cannot be had is handed over as none";
+    EXPECT_FALSE(pictures[1]);
+    EXPECT_EQ(LoggedWithoutCallback(banner.GetTexture(nullptr)), "【TARNIX】Action is null\n");
+    EXPECT_EQ(pictures.size(), 2u);
 }
 
 }  // namespace

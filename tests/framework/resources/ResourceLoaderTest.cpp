@@ -2,6 +2,7 @@
 #include "framework/resources/ResourcePathResolver.h"
 #include "framework/resources/TextureLoader.h"
 #include "platform/io/Resources.h"
+#include "platform/io/Settings.h"
 #include "tests/support/LocalService.h"
 #include "tests/support/Silence.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 using namespace QU4::ResourceLoader;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct ResourceLoaderTest : LocalServiceTest {
     const std::string png = Texture::Create(3, 2)->EncodePng();
@@ -62,6 +64,82 @@ TEST_F(ResourceLoaderTest, TheLeastRecentlyUsedGoesFirst) {
     EXPECT_THAT(released, ElementsAre("b"));
     AudioClipLoader::BGM.ClearCacheAll();
     EXPECT_THAT(released, ElementsAre("b", "a", "c"));
+}
+
+// A loader of pictures kept in a folder of files as "<id>.png" and among the built-in ones as "tex/<id>".
+struct TypedLoaderTest : ResourceLoaderTest {
+    TypedLoaderTest() {
+        Resources::AddRoot(dataDir.path);
+        Files::MakeFolder(dataDir.path / "tex");
+        Files::MakeFolder(Folder());
+        Files::Write(dataDir.path / "tex/3.png", png);
+        for (int id : {1, 2, 5, 7}) Files::Write(Folder() / (std::to_string(id) + ".png"), png);
+        loader.onPreDestoryResource.Set([this](const TexturePtr& texture) { released.push_back(texture); });
+    }
+    static Files::Path Folder() { return Paths::Persistent() / "c"; }
+    static Task Collect(TaskOf<TexturePtr> load, TexturePtr* result, bool* done) {
+        *result = co_await load;
+        *done = true;
+    }
+
+    TypeTextureLoader<int> loader{
+        {.getSavePath = [](int id) { return (Folder() / (std::to_string(id) + ".png")).string(); },
+         .getResourcesPath = [](int id) { return "tex/" + std::to_string(id); },
+         .validateId = [](int id) { return id > 0; },
+         .maxCacheCount = 2}};
+    std::vector<TexturePtr> released;
+};
+
+// What the built-in store gave goes back to it, to be made anew by its next load; what was read from a file is
+// destroyed. The hook sees both, the oldest first.
+TEST_F(TypedLoaderTest, AReleasedPictureIsUnloadedWhenBuiltInAndDestroyedOtherwise) {
+    const TexturePtr one = loader.Load(1), two = loader.Load(2);
+    EXPECT_EQ(loader.Load(1), one);
+    const TexturePtr three = loader.Load(3);
+    ASSERT_TRUE(three);
+    EXPECT_THAT(released, ElementsAre(two)) << "the hit made 1 the newest";
+    EXPECT_TRUE(two->IsDestroyed());
+    const TexturePtr five = loader.Load(5);
+    EXPECT_THAT(released, ElementsAre(two, one));
+    loader.ClearCacheAll();
+    EXPECT_THAT(released, ElementsAre(two, one, three, five));
+    EXPECT_TRUE(five->IsDestroyed());
+    EXPECT_FALSE(three->IsDestroyed());
+    EXPECT_NE(Texture::TryLoad("tex/3"), three) << "unloaded from the built-in store";
+}
+
+// A cached picture that its owner destroyed counts as gone: it is dropped without a release, and read again.
+TEST_F(TypedLoaderTest, APictureDestroyedElsewhereIsReadAgain) {
+    const TexturePtr first = loader.Load(1);
+    first->Destroy();
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    const TexturePtr again = loader.Load(1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(again);
+    EXPECT_NE(again, first);
+    EXPECT_THAT(log, HasSubstr("[ResourceLoader] Cached resource may be released  : 1"));
+    EXPECT_THAT(log, HasSubstr("[ResourceLoader] Read from local file : "));
+    EXPECT_TRUE(released.empty());
+}
+
+// Clearing an id that is cached while a load of it runs answers everyone waiting for that load with nothing; the load
+// itself still leaves what it read in the cache.
+TEST_F(TypedLoaderTest, ClearingAnIdAnswersTheLoadsWaitingForItWithNothing) {
+    TexturePtr first, second;
+    bool isFirstDone = false, isSecondDone = false;
+    StartResidentTask(Collect(loader.ExecLoadAsync(7, false), &first, &isFirstDone));
+    StartResidentTask(Collect(loader.ExecLoadAsync(7, false), &second, &isSecondDone));
+    const TexturePtr cached = loader.Load(7);
+    ASSERT_TRUE(cached);
+    loader.ClearCache(7);
+    EXPECT_THAT(released, ElementsAre(cached));
+    ASSERT_TRUE(RunUntil([&] { return isFirstDone && isSecondDone; }, 5));
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
+    const TexturePtr kept = loader.Load(7);
+    ASSERT_TRUE(kept);
+    EXPECT_NE(kept, cached);
 }
 
 TEST_F(ResourceLoaderTest, AQueuedSoundIsReadOnlyByTheWaitingLoad) {

@@ -1,7 +1,9 @@
 #include "framework/sound/TXSoundUtility.h"
 
 #include "platform/io/Files.h"
+#include "platform/io/Prefs.h"
 #include "platform/io/Resources.h"
+#include "platform/io/Settings.h"
 #include "platform/media/AudioSource.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/Silence.h"
@@ -42,7 +44,7 @@ TEST_F(TXSoundUtilityTest, NewMusicWaitsForTheOldToFadeOutAndTheSameIsNotRestart
 
     Play("b", BGM, {.fadeTime = 1});
     RunSeconds(0.5);
-    EXPECT_EQ(Playing(), "a");
+    EXPECT_EQ(Playing(), "a.mp3");
     EXPECT_NEAR(Source().Volume(), 0.25, 0.03);
     RunSeconds(1);
     EXPECT_EQ(Playing(), "b");
@@ -119,6 +121,38 @@ TEST_F(TXSoundUtilityTest, ALostPlayerIsRebuiltWithTheStoredSettings) {
     EXPECT_EQ(Playing(), "a");
     EXPECT_TRUE(Source().IsMuted());
     EXPECT_FALSE(Source("SEFIRST").IsMuted());
+}
+
+// A built-in sound is looked up without its ".mp3", but named and logged by the name it was asked for.
+TEST_F(TXSoundUtilityTest, ABuiltInClipKeepsTheNameItWasAskedFor) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    Play("a.mp3", BGM, {});
+    RunFrames(2);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("【TARNIX】[TXSound] loading : Audio/BGM/a.mp3\n"));
+    EXPECT_EQ(Playing(), "a.mp3");
+    Download("b.mp3");
+    Play("b.mp3", BGM, {});
+    RunFrames(2);
+    EXPECT_EQ(Playing(), "b.mp3");
+}
+
+// A stored mute that is no flag at all reads as off, and says so.
+TEST_F(TXSoundUtilityTest, AStoredMuteThatIsNoFlagReadsAsOffAndIsLogged) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const std::pair<const char*, bool> cases[] = {{"True", true}, {"false", false}, {"TRUE", true}};
+    for (const auto& [text, mute] : cases) {
+        Prefs::SetString("SOUND_MUTE_SE", text);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(GetMute(SE), mute) << text;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << text;
+    }
+    Prefs::SetString("SOUND_MUTE_SE", "yes");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(GetMute(SE));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("yes"));
+    EXPECT_FALSE(GetMute(BGM));
 }
 
 TEST_F(TXSoundUtilityTest, AHookTakesThePlaceOfItsOperation) {

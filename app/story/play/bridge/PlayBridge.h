@@ -124,8 +124,7 @@ private:
     Task ShowSecretDialog(Record config);
     void OnCheckedNextStory(Record config);
     void OnGotoAnotherScene(Record config);
-    /// True when the reader is sent to the title page.
-    bool ChooseReturnScene(const PersonalConfig& config) const;
+    void ChooseReturnScene(const PersonalConfig& config) const;
 
     std::shared_ptr<PersonalStoryResource> _StoryResource;
     ScriptEngine::FinishDestination _FinishDestination = ScriptEngine::FinishDestination::DEFAULT;

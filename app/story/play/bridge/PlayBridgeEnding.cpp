@@ -110,11 +110,10 @@ Task PlayBridge::GoingToOtherScene(Record config) {
     co_await WaitSeconds(kWipeSeconds);
 
     RequestClearPopups(*config);
-    // The title page's first-visit hint counts as seen only when this end leads there; any other end leaves it for
-    // the reader's own first visit.
-    const bool toTitlePage = ChooseReturnScene(*config);
+    ChooseReturnScene(*config);
+    // Whatever scene follows, a title page's first-visit hint that is still due counts as seen from here.
     const int titleId = SessionData::Get(TITLE_SCENE_TITLE_ID, 1);
-    if (toTitlePage && UserDao::GetDtoTutoriaDisplay(TutorialType::TitleSceneFirstTime, titleId)) {
+    if (UserDao::GetDtoTutoriaDisplay(TutorialType::TitleSceneFirstTime, titleId)) {
         co_await TutorialUpdateDao::Using(TutorialType::TitleSceneFirstTime, true, titleId);
     }
     co_await CommonSceneManager::LoadScene(GetTraits().clearScene);
@@ -165,18 +164,16 @@ bool PlayBridge::HasHiddenGenre(const MGstoryDto& story) {
     return MasterDao::mGenreDao.GetGenreTypeMap()[story.genreId] == MGstoryDao::GENRE_INVISIBLE;
 }
 
-bool PlayBridge::ChooseReturnScene(const PersonalConfig& config) const {
+void PlayBridge::ChooseReturnScene(const PersonalConfig& config) const {
     if (SessionData::Get(TUTORIAL_START_FLAG)) {
         SessionData::Set(TUTORIAL_START_FLAG, false);
         AdjustSettings::TrackEventTutorialEnd(SessionData::Get(TITLE_ID));
-        ReturnToTitlePage();
-        return true;
+        return ReturnToTitlePage();
     }
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(config.GstoryId);
-    if (!story || !IsPrologue(*story) || (HasHiddenGenre(*story) && story->genreId != kPrologueGenreId)) return false;
+    if (!story || !IsPrologue(*story) || (HasHiddenGenre(*story) && story->genreId != kPrologueGenreId)) return;
     ReturnToTitlePage();
     if (const Row<MGstoryDto> next = MasterDao::mGstoryDao.GetDto(config.NextStory())) {
         SessionData::Set(TITLE_SCENE_SELECT_CHARA, next->charaId);
     }
-    return true;
 }

@@ -103,11 +103,15 @@ Task PaidChoices::OnChoicedPaidSelect(int index) {
     const auto selector = PersonalConfig::Current()->GetCurrentChoiceData();
     const auto price = selector ? selector->GetChoice(index + 1) : std::nullopt;
     ChoiceAPIAccess = price.has_value();
-    if (price && !price->IsBought() && !CouponInfoList.empty() && !Tutorial::IsAnyTutorial()) {
+    if (price) {
+        _couponFlag = !price->IsBought();
+        if (_couponFlag) _heartNumber = price->heart_number;
+        _hwSaleFlag = price->after_sale_heart_number >= 0;
+    }
+    if (price && _couponFlag && !CouponInfoList.empty() && !Tutorial::IsAnyTutorial()) {
         using enum CommonPopupManager::Answer;
         const auto answer = co_await CommonPopupManager::Ask(Message::CouponExchangeMessage, Message::Yes, Message::No);
-        if (answer == Left)
-            co_return setCouponListPopup(index, price->heart_number, price->after_sale_heart_number >= 0);
+        if (answer == Left) co_return setCouponListPopup(index, _heartNumber, _hwSaleFlag);
         if (answer == Dismissed) co_return ReDisplaySelector();
     }
     co_await UsingchoiceAnswerApi(index, 0);

@@ -36,6 +36,9 @@ public:
     static inline std::vector<HWCouponInfoDto> CouponInfoList;
     /// From the end of a script until the prices of the next are known. Selectors wait meanwhile.
     bool _OnBusyStartApi = false;
+    /// Of the pick being charged: it is not bought yet, so a coupon can apply; it has a sale price; its regular price.
+    bool _couponFlag = false, _hwSaleFlag = false;
+    int _heartNumber = 0;
 
 private:
     Task OnShowingPaidSelector();

@@ -3,6 +3,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/FunctionDao.h"
 #include "app/economy/EconomyPaths.h"
+#include "app/economy/shop/ShopDao.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/subscription/ShopSubscriptionPopups.h"
 #include "framework/store/TXPermanentData.h"
@@ -11,6 +12,7 @@
 #include "platform/io/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -200,4 +202,51 @@ TEST_F(PassTabTest, TheChoiceFitsALandscapeScreen) {
     EXPECT_EQ(clip.Size(), Vec2(460, 320));
     EXPECT_EQ(choice.Find("Header").position, Vec2(0, 159));
     EXPECT_EQ(choice.Find("CloseButton").position, Vec2(0, -210));
+}
+
+// A member of the custom pass alone: the bonus of each kind in words, the kind they have lit and out of reach of a
+// tap, the others dimmed; the member's panel at its height, with the months and the birthday.
+TEST_F(PassTabTest, ACustomMemberSeesEachBonusAndTheKindTheyHave) {
+    service.Command("set pass.months 0");
+    service.Command("set pass.newMonths 3");
+    service.Command("set birthday 19990704");
+    service.Command("set pass.bonusKind 2");
+    service.Command(R"(fail /api/get_shop_api.php patch new_subscription_select_info [)"
+                    R"({"subscription_select_id":5,"type":1,"charge_point":300,"free_point":100,"bonus_point":50},)"
+                    R"({"subscription_select_id":6,"type":2,"charge_point":150,"bonus_point":25,"charge_heart":10,)"
+                    R"("free_heart":5,"bonus_heart":5},{"subscription_select_id":7,"type":3,"charge_heart":20,)"
+                    R"("free_heart":10}])");
+    const Node& rows = OpenTab();
+    const Node& member = rows.Find("40_MemberInfo");
+    EXPECT_EQ(member.Get<Widget>().Height(), 584);
+    EXPECT_EQ(member.Find<Widget>("Frame").Height(), 550);
+    // Both hang from their tops, so that what takes a tap lies half their height below where they stand.
+    EXPECT_EQ(member.Get<Widget>().LocalRect().Center().y, -292);
+    EXPECT_EQ(member.Find<Widget>("Frame").LocalRect().Center().y, -275);
+    EXPECT_EQ(Text(rows, "30_BuyNewPlan/Texture/IconPoint/Item"), "450 coins");
+    EXPECT_EQ(rows.Find<Label>("30_BuyNewPlan/Texture/IconPoint/Detail").Text(),
+              "*Purchased Coins: 300 Coins/Free Coins: 150 Coins");
+    EXPECT_EQ(Text(rows, "30_BuyNewPlan/Texture/IconHalf/Item"), "175 coins+20♥");
+    EXPECT_EQ(
+        rows.Find<Label>("30_BuyNewPlan/Texture/IconHalf/Detail").Text(),
+        "※Purchased Coins: 150 Coins/Free Coins: 25 Coins\n\u3000Purchased Hearts: 10 Hearts/Free Hearts: 10 Hearts");
+    EXPECT_EQ(Text(rows, "30_BuyNewPlan/Texture/IconHeart/Item"), "30♥");
+    EXPECT_EQ(rows.Find<Label>("30_BuyNewPlan/Texture/IconHeart/Detail").Text(),
+              "*Purchased Hearts: 20 Hearts/Free Hearts: 10 Hearts");
+    const Node& buttons = member.Find("Frame/NewPlan/Buttons");
+    const Color dimmed{192 / 255.f, 192 / 255.f, 192 / 255.f, 160 / 255.f};
+    for (const auto& [name, isHeld] :
+         {std::pair{"PointSelectButton", false}, {"HalfSelectButton", true}, {"HeartSelectButton", false}}) {
+        const Node& button = buttons.Find(name);
+        EXPECT_EQ(button.Get<Sprite>().color, isHeld ? Color::White() : dimmed) << name;
+        EXPECT_EQ(button.Find("Selected").IsActiveSelf(), isHeld) << name;
+        EXPECT_EQ(button.Get<Button>().GetState() == Button::State::Disabled, isHeld) << name;
+    }
+    EXPECT_EQ(Text(buttons, "HalfSelectButton/Selected/Label"), "Processing");
+    EXPECT_EQ(Text(member, "Frame/NewPlan/Continue/Month"), "3 Months");
+    EXPECT_EQ(member.Find("Frame/NewPlan/Continue/ContinueBonus").IsActiveSelf(), ShopDao::ContinuedBonus == 1);
+    EXPECT_EQ(Text(member, "Frame/NewPlan/Birthday/BirthdayInfo"), "07/04/1999");
+    buttons.Find<Button>("PointSelectButton").onTap();
+    RunSeconds(1);
+    EXPECT_NE(Scene::FindComponent<ShopSubscriptionChangeConfirmPopup>(), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "app/story/StoryKeys.h"
 #include "app/story/chat/ChatController.h"
 #include "app/story/chat/ChatDialog.h"
+#include "app/story/chat/ChatItems.h"
 #include "app/story/chat/ScriptEngineChatController.h"
 #include "app/story/list/UrgeButton.h"
 #include "engine/player/StoryHandler.h"
@@ -194,4 +195,84 @@ TEST_F(ChatBridgeTest, ATapOnAnOptionPlaysThatOptionWhateverStandsBetweenTheOpti
         EXPECT_EQ(player.Status, ScriptEngine::Player::StatusType::Playing) << option;
         EXPECT_EQ(player.CurrentText ? player.CurrentText->Message : "", message) << option;
     }
+}
+
+// Lines are told by the first pattern that matches; a narration leaves a gap of 70 before what is said next, each item
+// takes its own height down the list, and the reading place is kept only once the chapter is the one being read.
+TEST_F(ChatBridgeTest, EachKindOfLineTakesItsPlaceAndThePlaceIsKept) {
+    using PrefsDataKey::CHAT_STORY_COMMENT_COUNT;
+    using PrefsDataKey::CHAT_STORY_SCENARIO_ID;
+    Settings::Set("DEFAULT_AES_KEY", "5a3c9e71d04b48f6a2e7c1b893d65f20");
+    Settings::Set("PERMANENT_DATA_DEFAULT_IV", "AmberwickSample1");
+    Node::Create(ScriptEngine::HierarchyBuilder::GRAPHICS_ROOT);
+    UserDao::firstName = "Mia";
+    SessionData::Set(SCENARIO_ID, 77);
+    SessionData::Set(CHAPTER_NO, 3);
+    SessionData::Set(CHAPTER_NAME, std::string());
+    SessionData::Set(CHAT_STORY_RESTART_FLAG, false);
+    Tarnix::TXPermanentData::Delete(CHAT_STORY_SCENARIO_ID);
+    Tarnix::TXPermanentData::Delete(CHAT_STORY_COMMENT_COUNT);
+    auto& chat = bridge->Get<ChatController>();
+    ChatDialog& dialog = bridge->GetNode().Find<ChatDialog>("List");
+    const ScriptEngine::Player player;
+    ScriptEngine::ChatBlockData block;
+    for (const auto& [speaker, message] : {std::pair{"", "The café was quiet."},
+                                           {"Ren", "\"Hi (there)\""},
+                                           {"", ""},
+                                           {"", "(I wonder)"},
+                                           {"Mia", "<cake_stamp.png>"}}) {
+        block.Lines.emplace_back(player);
+        if (*message == '\0') continue;
+        block.Lines.back().articleText = std::make_shared<ScriptEngine::ArticleText>();
+        block.Lines.back().articleText->Speaker = speaker;
+        block.Lines.back().articleText->Message = message;
+    }
+    const auto last = [&] { return dialog.GetEndOfChild(); };
+    chat.OnShowChatBlock(block);
+    RunFrames(2);
+    EXPECT_EQ(bridge->GetNode().Find<Label>("List/Title").Text(), "Episode 3");
+    Node* narration = last();
+    EXPECT_EQ(narration->position.y, -60);
+    EXPECT_EQ(narration->Find<Label>("Text").Text(), "The café was quiet.");
+    const float afterNarration = -60 - narration->Find<Label>("Text").Height();
+    EXPECT_FALSE(Tarnix::TXPermanentData::HasKey(CHAT_STORY_COMMENT_COUNT));
+
+    chat.OnTapAnyWhere();
+    RunFrames(2);
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(CHAT_STORY_SCENARIO_ID), "77");
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(CHAT_STORY_COMMENT_COUNT), "1");
+    Node* bubble = last();
+    ASSERT_TRUE(bubble->TryGet<ChatFukidashi>());
+    EXPECT_EQ(bubble->position.y, afterNarration - 70);
+    const Label& said = bubble->Find<Label>("Bubble/Inset/Text");
+    EXPECT_EQ(said.Text(), "Hi there");
+    EXPECT_EQ(said.fontSize, 34);
+    EXPECT_EQ(said.maxWidth, 500);
+    EXPECT_EQ(said.GetNode().scale, Vec2(0.5f, 0.5f));
+    const Widget& body = bubble->Find<Widget>("Bubble/Body");
+    EXPECT_EQ(body.Width(), said.Width() / 2 + 30);
+    EXPECT_EQ(body.Height(), said.Height() / 2 + 30);
+    const int least = bubble->Get<Widget>().Height();
+    const int height = body.Height() + bubble->Find<Label>("Name").Height() > least ? body.Height() + 50 : least;
+
+    const float afterBubble = afterNarration - 70 - height;
+    chat.OnTapAnyWhere();
+    RunFrames(2);
+    Node* cloud = last();
+    ASSERT_TRUE(cloud->TryGet<ChatCloud>());
+    EXPECT_EQ(cloud->position.y, afterBubble);
+    EXPECT_EQ(cloud->Find<Label>("Body/Text").Text(), "I wonder");
+    EXPECT_EQ(cloud->Find<Widget>("Body").Height(), cloud->Find<Label>("Body/Text").Height() / 2 + 50);
+    const float afterCloud = afterBubble - cloud->Find<Widget>("Body").Height() - 50;
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(CHAT_STORY_COMMENT_COUNT), "3");
+
+    chat.OnTapAnyWhere();
+    RunFrames(2);
+    Node* stamp = last();
+    ASSERT_TRUE(stamp->TryGet<ChatStamp>());
+    EXPECT_EQ(stamp->position.y, afterCloud);
+    EXPECT_EQ(stamp->Find("Stamp").position, Vec2(220, 50));
+    EXPECT_EQ(stamp->Find<Widget>("Stamp").pivot, Pivot::TopRight);
+    EXPECT_FALSE(stamp->Find("Frame").IsActiveSelf());
+    EXPECT_EQ(stamp->TryGet<ChatScrollItem>(), nullptr);
 }

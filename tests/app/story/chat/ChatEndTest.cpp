@@ -166,6 +166,20 @@ TEST_F(ChatEndTest, TheEndOfAPrologueLeadsToItsTitlesPageOnTheNextStorysCharacte
     EXPECT_EQ(SessionData::Get(TITLE_SCENE_SELECT_CHARA), 15);
 }
 
+// A prologue of the one hidden genre that leads to its title leads there too.
+TEST_F(ChatEndTest, APrologueOfTheHiddenGenreOfProloguesLeadsToItsTitlesPage) {
+    MasterDao::mGenreDao.Read(Json::Parse(R"([{"id": 1, "type": 1, "sort": 1}, {"id": 7, "type": 3, "sort": 3}])"));
+    MasterDao::mGstoryDao.setList(Json::Parse(R"({
+        "9301": {"gsid": 9301, "geid": 7, "tid": 9, "cid": 0, "st": 1, "sort": 1},
+        "9302": {"gsid": 9302, "geid": 1, "tid": 9, "cid": 15, "st": 2, "sort": 2}})"));
+    EndOfPrologue();
+    bridge->_Handler->Finish();
+    ASSERT_TRUE(RunUntil([] { return IsRunningScene(SceneName::ClearPopupScene); }, 30));
+    EXPECT_EQ(SessionData::Get(SCENE_NAME), SceneName::TitleScene);
+    EXPECT_EQ(SessionData::Get(TITLE_SCENE_TITLE_ID), 9);
+    EXPECT_EQ(SessionData::Get(TITLE_SCENE_SELECT_CHARA), 15);
+}
+
 // The return button leaves for the clear scene at once: no meter, and the story end is not counted.
 TEST_F(ChatEndTest, TheReturnButtonLeavesAtOnceWithoutCountingTheEnd) {
     EndOfPrologue();

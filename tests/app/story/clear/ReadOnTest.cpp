@@ -5,6 +5,8 @@
 #include "app/data/story/StoryEndNextDetailDao.h"
 #include "app/story/clear/RecommendThumbnails.h"
 #include "app/story/release/TimeReleasePopupController.h"
+#include "platform/data/DateTime.h"
+#include "tests/support/LocalService.h"
 
 TEST(NextFreeStoryDataTest, ANameWithCommasReadsBackWhole) {
     struct Case {
@@ -53,6 +55,54 @@ TEST(StoryEndNextDetailDtoTest, ALaterPartWinsAndNullReadsAsNothing) {
                                R"({"a": {"story_coupon_list": {"7": {"m_get_item_id": 7}}}})"}) {
         EXPECT_THROW(Json::Parse(spoilt).To<StoryEndNextDetailDto>(), JsonError) << spoilt;
     }
+}
+
+// Each answer makes a record of its own from its parts in order; one that cannot be read leaves the last one whole.
+class StoryEndNextDetailDaoTest : public LocalServiceTest {
+protected:
+    StoryEndNextDetailDaoTest() { RegisterReader(); }
+
+    bool Answer(const std::string& data) {
+        service.Command("fail /api/story_end_next_detail_api.php patch . " + Json::Parse(data).Dump() + " times 1");
+        return Await(
+            StoryEndNextDetailDao::Using({{"gstory_id", 101}, {"chapter_id", 1011}, {"next_chapter_id", 1012}}));
+    }
+};
+
+TEST_F(StoryEndNextDetailDaoTest, EachAnswerIsARecordOfItsOwn) {
+    EXPECT_TRUE(StoryEndNextDetailDao::storyEndNextDetailData.couponInfoList.empty());
+    ASSERT_TRUE(Answer(R"({"a": {"gstory_name": "Rain", "point": "300", "time_sale_flag": 1, "member_free_flag": true,
+        "story_coupon_list": {
+            "x": {"m_get_item_id": 7, "coupon_type": 5, "name": "Free 1", "count": "2",
+                  "start_date": "0000-00-00 00:00:00", "end_date": "9999-12-31 23:59:59", "image_url": "c7.png"},
+            "y": {"m_get_item_id": 8, "coupon_type": 1, "name": "Half", "count": 1,
+                  "start_date": "2026-12-01 00:00:00", "end_date": "2027-01-31 00:00:00", "image_url": "c8.png"}}},
+        "b": null, "c": [1, 2], "d": {"point": 250, "story_coupon_list": [1]}})"));
+    const auto sent = service.Calls("/api/story_end_next_detail_api.php").back()["params"];
+    EXPECT_EQ(sent["next_chapter_id"].ToInt(), 1012);
+    const StoryEndNextDetailDto& offer = StoryEndNextDetailDao::storyEndNextDetailData;
+    EXPECT_TRUE(StoryEndNextDetailDao::isDone);
+    EXPECT_EQ(offer.gstoryName, "Rain");
+    EXPECT_EQ(offer.point, 250);
+    EXPECT_TRUE(offer.timeSaleFlag);
+    EXPECT_EQ(offer.memberFreeFlag, 1);
+    ASSERT_EQ(offer.couponInfoList.size(), 2u);
+    EXPECT_EQ(offer.couponInfoList[0].count, 2);
+    EXPECT_EQ(offer.couponInfoList[0].startDate, offer.couponInfoList[0].nowDate.ToString());
+    EXPECT_EQ(offer.couponInfoList[1].startDate, "2026-12-01 00:00:00");
+
+    ASSERT_TRUE(Answer(R"({"a": {"caption": "Go on"}})"));
+    EXPECT_EQ(offer.caption, "Go on");
+    EXPECT_EQ(offer.point, 0);
+    EXPECT_EQ(offer.gstoryName, "");
+    EXPECT_TRUE(offer.couponInfoList.empty());
+
+    for (const char* spoilt : {R"({"a": {"gstory_name": 12}})", R"({"a": {"point": "abc"}})"}) {
+        EXPECT_FALSE(Answer(spoilt)) << spoilt;
+        EXPECT_FALSE(StoryEndNextDetailDao::isDone);
+        EXPECT_EQ(offer.caption, "Go on");
+    }
+    TakeFailures();
 }
 
 TEST(RecommendListTest, ReadsIdsAndOnlyCaptionsThatAreAnObject) {

@@ -823,10 +823,12 @@ TEST_F(StoryDetailTest, AChapterTileTakesTheColoursOfWhatItTakes) {
     EXPECT_EQ(resumed.Find<Widget>("ContinueTexture/Backgrounf").color, title.textColor2);
 }
 
-// A bought secret chapter says its name as it stands and that it was bought; its clear mark is pink for a chapter that
-// gave its picture and navy for one that was read, in any title's colours, and the rest say nothing of themselves. One
-// that is not on sale at all is grey with white words and shows no mark.
-TEST_F(StoryDetailTest, ASecretChapterSaysItWasBoughtAndMarksItsClearInTheAppsColours) {
+// A secret chapter's tile is the chapters' tile: a button whose sprite rims a background, with its label over them.
+// A bought one says its name and that it was bought, in the look of a chapter to read; one not on sale at all is white
+// over grey with white words and no clear mark, in any title's colours; any other kind keeps the template's look and
+// says nothing of itself. The clear mark is pink for a chapter that gave its picture and navy for one that was read;
+// the resume mark follows the chapter read last, also on a grey tile. Only a bought one takes a tap.
+TEST_F(StoryDetailTest, ASecretChapterTileTakesTheLookOfItsKindAndMarksItsClearInTheAppsColours) {
     service.Command(
         R"(set stories.101.page.secret_story_info {"7":{"chapter_clear_type":2,"chapter_name":"Sec",)"
         R"("chapter_no":7,"display_flag":1,"release_type":3,"scenario_id":10171,"chapter_id":1017,)"
@@ -834,26 +836,54 @@ TEST_F(StoryDetailTest, ASecretChapterSaysItWasBoughtAndMarksItsClearInTheAppsCo
         R"("chapter_name":"Sec8","chapter_no":8,"display_flag":1,"release_type":2,"scenario_id":10181,)"
         R"("chapter_id":1018,"point":0,"exchange_item_id":0,"chapter_story_type":0},"12":{)"
         R"("chapter_clear_type":1,"chapter_name":"Sec12","chapter_no":12,"display_flag":1,"release_type":0,)"
-        R"("scenario_id":10191,"chapter_id":1019,"point":0,"exchange_item_id":0,"chapter_story_type":0}})");
+        R"("scenario_id":10191,"chapter_id":1019,"point":0,"exchange_item_id":0,"chapter_story_type":0},"13":{)"
+        R"("chapter_clear_type":1,"chapter_name":"Sec13","chapter_no":13,"display_flag":0,"release_type":3,)"
+        R"("scenario_id":10192,"chapter_id":1020,"point":0,"exchange_item_id":0,"chapter_story_type":0}})");
+    service.Command(R"(set stories.101.page.continue_info {"continue_scenario_id":10191,"continue_chapter_no":12,)"
+                    R"("continue_chapter_id":1019,"scenario_status_chapter_id":1019})");
     StoryDetailPopup::Show(101);
     RunSeconds(2);
+    const MTitleDto& title = *MasterDao::mTitleDao.GetDto(MasterDao::mGstoryDao.GetDto(101)->titleId);
+    const Node& grid = Scene::Find("SecretGrid");
+    const Node& base = Scene::Find("SecretStoryTab").Find("Stack/SecretStoryButtonBase");
+    EXPECT_FALSE(base.IsActiveSelf());
+    EXPECT_EQ(grid.TryFind("0013"), nullptr);
+    const Color grey{0.5f, 0.5f, 0.5f, 1}, white = Color::White();
+    const auto colorOf = [](const Node& tile, const char* part) {
+        const Node* node = *part ? tile.TryFind(part) : &tile;
+        if (!node) ADD_FAILURE() << tile.name << " has no " << part;
+        return node ? node->Get<Widget>().color : Color{};
+    };
     const struct {
         const char* tile;
         const char* text;
-        Color mark;
-    } cases[] = {{"0007", "Sec\n(Purchased)", KestleConfig::COLOR_PINK}, {"0008", "???", KestleConfig::COLOR_NAVY}};
+        Color sprite, background, label;
+        std::optional<Color> mark;
+        bool resumes, hasTap;
+    } cases[] = {
+        {"0007", "Sec\n(Purchased)", title.textColor1, title.bgColor3, title.textColor1, KestleConfig::COLOR_PINK,
+         false, true},
+        {"0008", "???", colorOf(base, ""), colorOf(base, "Background"), colorOf(base, "Label"),
+         KestleConfig::COLOR_NAVY, false, false},
+        {"0012", "???", white, grey, white, std::nullopt, true, false},
+    };
     for (const auto& each : cases) {
-        const Node& tile = Scene::Find("SecretGrid").Find(each.tile);
+        const Node& tile = grid.Find(each.tile);
         EXPECT_EQ(tile.Find<Label>("Label").Text(), each.text) << each.tile;
-        ASSERT_TRUE(tile.Find("IconTexture").IsActiveSelf()) << each.tile;
-        EXPECT_EQ(tile.Find<Widget>("IconTexture").color, each.mark) << each.tile;
+        EXPECT_EQ(colorOf(tile, ""), each.sprite) << each.tile;
+        EXPECT_EQ(colorOf(tile, "Background"), each.background) << each.tile;
+        EXPECT_EQ(colorOf(tile, "Label"), each.label) << each.tile;
+        ASSERT_EQ(tile.Find("IconTexture").IsActiveSelf(), each.mark.has_value()) << each.tile;
+        if (each.mark) EXPECT_EQ(colorOf(tile, "IconTexture"), *each.mark) << each.tile;
+        ASSERT_EQ(tile.Find("ContinueTexture").IsActiveSelf(), each.resumes) << each.tile;
+        EXPECT_EQ(colorOf(tile, "ContinueTexture"), title.bgColor4) << each.tile;
+        EXPECT_EQ(colorOf(tile, "ContinueTexture/Background"), title.textColor2) << each.tile;
+        const auto& button = tile.Get<Button>();
+        EXPECT_EQ(button.IsEnabled() && !button.onTap.IsEmpty(), each.hasTap) << each.tile;
     }
-    const Node& notOnSale = Scene::Find("SecretGrid").Find("0012");
-    EXPECT_EQ(notOnSale.Find<Label>("Label").Text(), "???");
-    EXPECT_FALSE(notOnSale.Find("IconTexture").IsActiveSelf());
-    EXPECT_EQ(notOnSale.Get<Widget>().color, (Color{0.5f, 0.5f, 0.5f, 1}));
-    EXPECT_EQ(notOnSale.Find<Widget>("Label").color, Color::White());
-    EXPECT_NE(Scene::Find("SecretGrid").Find("0008").Get<Widget>().color, notOnSale.Get<Widget>().color);
+    // The template's own look is none of the other two.
+    EXPECT_NE(colorOf(base, "Background"), grey);
+    EXPECT_NE(colorOf(base, "Background"), title.bgColor3);
 }
 
 // A bought story without a place to go on from has a grey "Continue" that takes no tap; its download button tells the
@@ -897,4 +927,127 @@ TEST_F(StoryDetailTest, AWaitingStoryBegunAgainOpensInItsFirstChaptersPresentati
     Press("Yes");
     EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 5001);
     EXPECT_TRUE(SessionData::Get(SessionDataKey::COMIC_STORY_FLAG));
+}
+
+namespace {
+
+/// The registrations of first-time hints that the service has had, by kind, in their order.
+std::vector<int> Registered(const Service& service) {
+    std::vector<int> kinds;
+    for (const auto& call : service.Calls("/api/tutorial_regist_api.php")) {
+        EXPECT_EQ(call["params"]["display_flag"].ToInt(), 1);
+        EXPECT_EQ(call["params"]["title_id"].ToInt(), 0);
+        kinds.push_back(call["params"]["tutorial_id"].ToInt());
+    }
+    return kinds;
+}
+
+/// Which of the hints' panels and masks are shown.
+std::vector<std::string> ShownHintParts(const Node& popup) {
+    std::vector<std::string> shown;
+    for (const char* part :
+         {"TutorialPanel", "TutorialMask", "TutorialChapterMask", "PlayLimitTutorialPanel", "PlayLimitTutorialMask1",
+          "PlayLimitTutorialMask2", "PlayLimitAfterTutorialPanel", "PlayLimitTutorialMask3"}) {
+        if (popup.Find(part).IsActiveSelf()) shown.push_back(part);
+    }
+    return shown;
+}
+
+void TapHint(const Node& popup, const char* panel) {
+    Node& background = popup.Find(panel).Find("Background");
+    EXPECT_FALSE(background.Get<Button>().tints) << panel;
+    Tap(background);
+}
+
+}  // namespace
+
+// The summary hint counts as seen as soon as it shows; its second step frames the first chapter, and its pointer
+// bobs from above that chapter. The counter outlives a reload: a hint shown again then ends at its first tap.
+TEST_F(StoryDetailTest, TheSummaryHintFramesTheFirstChapterAtItsSecondStep) {
+    service.Command("set tutorials.0.5 0");
+    const Node& popup = StoryDetailPopup::Show(102).GetNode();
+    RunSeconds(2);
+    const Node& panel = popup.Find("TutorialPanel");
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre("TutorialPanel", "TutorialMask"));
+    EXPECT_TRUE(panel.Find("MessageLabel1").IsActiveSelf());
+    EXPECT_EQ(panel.Find<Label>("MessageLabel1/Label").Text(), "Read the summary");
+    EXPECT_FALSE(panel.Find("MessageLabel2").IsActiveSelf());
+    EXPECT_THAT(Registered(service), ElementsAre(5));
+
+    Node& label = panel.Find("MessageLabel2");
+    const float x = label.WorldPosition().x;
+    TapHint(popup, "TutorialPanel");
+    RunSeconds(1);
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre("TutorialPanel", "TutorialChapterMask"));
+    EXPECT_FALSE(panel.Find("MessageLabel1").IsActiveSelf());
+    EXPECT_TRUE(label.IsActiveSelf());
+    EXPECT_EQ(panel.Find<Label>("MessageLabel2/Label").Text(),
+              "[ce5396]Find one you like? \nThe first episode [ce5396]is free[0e1438]\n, so go ahead! Try it out.");
+    const Node& chapter = Scene::Find("StoryGrid").Child(0);
+    const Node& mask = popup.Find("TutorialChapterMask");
+    EXPECT_NEAR(mask.WorldPosition().x, chapter.WorldPosition().x, 1e-4);
+    EXPECT_NEAR(mask.WorldPosition().y, chapter.WorldPosition().y, 1e-4);
+    EXPECT_NEAR(label.WorldPosition().x, x, 1e-4);
+    EXPECT_NEAR(label.WorldPosition().y, chapter.WorldPosition().y + 0.2f, 1e-4);
+    const auto* bob = label.FindBelow<TweenPosition>();
+    ASSERT_NE(bob, nullptr);
+    EXPECT_TRUE(bob->IsEnabled());
+    EXPECT_FLOAT_EQ(bob->to.y, bob->from.y - 10);
+    EXPECT_THAT(Registered(service), ElementsAre(5));
+
+    TapHint(popup, "TutorialPanel");
+    RunSeconds(1);
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre());
+
+    service.Command("set tutorials.0.5 0");
+    popup.Get<StoryDetailPopup>().Reload();
+    RunSeconds(2);
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre("TutorialPanel", "TutorialMask"));
+    EXPECT_THAT(Registered(service), ElementsAre(5, 5));
+    TapHint(popup, "TutorialPanel");
+    RunSeconds(1);
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre("TutorialMask"));
+}
+
+// A wait-for-free story with nothing waiting has the two-step hint, which counts as seen only once read to its end;
+// one with a chapter waiting has the hint about the timer, seen as soon as it shows.
+TEST_F(StoryDetailTest, AWaitForFreeStoryHasTheHintThatFitsItsWait) {
+    service.Command("set tutorials.0.14 0");
+    service.Command("set tutorials.0.15 0");
+    const Node& popup = StoryDetailPopup::Show(104).GetNode();
+    RunSeconds(2);
+    const Node& panel = popup.Find("PlayLimitTutorialPanel");
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre("PlayLimitTutorialPanel", "PlayLimitTutorialMask1"));
+    EXPECT_EQ(panel.Find<Label>("MessageLabel1/Label").Text(),
+              "Welcome to Heartwoven!\nThese are stories you can read start to finish for FREE!\nUse Hearts♡ to unlock "
+              "super special segments of the story!");
+    EXPECT_FALSE(panel.Find("MessageLabel2").IsActiveSelf());
+    TapHint(popup, "PlayLimitTutorialPanel");
+    RunSeconds(1);
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre("PlayLimitTutorialPanel", "PlayLimitTutorialMask2"));
+    EXPECT_FALSE(panel.Find("MessageLabel1").IsActiveSelf());
+    EXPECT_EQ(panel.Find<Label>("MessageLabel2/Label").Text(), "Let's give it a whirl!");
+    const auto* whirl = panel.Find("MessageLabel2").FindBelow<TweenPosition>();
+    ASSERT_NE(whirl, nullptr);
+    EXPECT_TRUE(whirl->IsEnabled());
+    EXPECT_THAT(Registered(service), ElementsAre());
+    TapHint(popup, "PlayLimitTutorialPanel");
+    RunSeconds(1);
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre());
+    EXPECT_THAT(Registered(service), ElementsAre(14));
+
+    service.Command("clock set 1000000");
+    service.Command("set stories.104.cleared.1041 999995");
+    popup.Get<StoryDetailPopup>().Reload();
+    RunSeconds(2);
+    const Node& after = popup.Find("PlayLimitAfterTutorialPanel");
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre("PlayLimitAfterTutorialPanel", "PlayLimitTutorialMask3"));
+    EXPECT_EQ(after.Find<Label>("MessageLabel3/Label").Text(),
+              "Once the timer counts down, the next episode will unlock.\n\n*You cannot go back to replay episodes "
+              "you have already read.");
+    EXPECT_THAT(Registered(service), ElementsAre(14, 15));
+    TapHint(popup, "PlayLimitAfterTutorialPanel");
+    RunSeconds(1);
+    EXPECT_THAT(ShownHintParts(popup), ElementsAre());
+    EXPECT_THAT(Registered(service), ElementsAre(14, 15));
 }

@@ -3,12 +3,20 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
+#include "app/core/popup/CommonPopupManager.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/play/bridge/ScriptEngineController.h"
+#include "app/story/play/choice/PaidChoices.h"
+#include "engine/player/StoryHandler.h"
+#include "engine/player/audio/AudioPlayer.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Scene.h"
 #include "platform/io/Settings.h"
+#include "platform/layout/Layout.h"
 #include "tests/support/LocalService.h"
 
 using namespace SessionDataKey;
@@ -16,6 +24,7 @@ using namespace SessionDataKey;
 namespace {
 
 struct Bridge : ScriptEngineController {
+    using ScriptEngineController::_Handler;
     using ScriptEngineController::OnStoryEnded;
     using ScriptEngineController::ReportSlowChange;
     using ScriptEngineController::RequestClearPopups;
@@ -100,4 +109,65 @@ TEST_F(ChapterEndTest, ASlowChangeOfScriptIsLoggedAndReported) {
                       std::to_string(Tarnix::TXPlugin::GetPlatformID()) + " : uid=" + uid);
         EXPECT_EQ(reports[0]["params"]["error_type"].ToInt(), 2);
     }
+}
+
+// The end of a stage's script: its call carries the free offers' ids and whether the pay popup is skipped, but no
+// choices when none were made, and goes to the daily free offer's own path first; the chapter then counts as read.
+// Received coupons show one after the other while the story is not cleared, and the list goes once all were seen.
+TEST_F(ChapterEndTest, TheEndOfAScriptSendsTheOffersAndShowsTheCouponsOneByOne) {
+    RegisterReader();
+    Await(MasterDao::Using(false));
+    Layout::Instantiate("Prefabs/Story/PaidChoices", Scene::Root());
+    auto& engine = Node::Create("Engine").Add<ScriptEngine::StoryHandler>();
+    engine.AudioPlayerBgm = engine.AudioPlayerSe = engine.AudioPlayerVoice =
+        engine.GetNode().Add<ScriptEngine::AudioPlayer>();
+    engine.UseConfig(std::make_shared<PersonalConfig>());
+    bridge._Handler = engine;
+    SessionData::Set(TITLE_ID, 1);
+    SessionData::Set(DAILY_FREE_ID, 4);
+    SessionData::Set(DAILY_FREE_POPUP_FLAG, 1);
+    SessionData::Set(RANDOM_FREE_POPUP_FLAG, 1);
+    SessionData::Set(SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG, SkipPopupStatus::SKIP);
+    const auto config = PersonalConfig::Current();
+    config->GstoryTypeId = "101";
+    config->MScenarioId = 10111;
+    Tarnix::TXPermanentData::Delete(PrefsDataKey::READING_STORY_FLAG);
+    service.Command("fail /api/story_end_daily_free_api.php patch next_script_id \"\" times 1");
+    EXPECT_TRUE(Await(bridge.OnEndScript(config)));
+    const auto calls = service.Calls("/api/story_end_daily_free_api.php");
+    ASSERT_EQ(calls.size(), 1u);
+    const Json& post = calls[0]["params"];
+    EXPECT_FALSE(post.Has("choice_answer")) << post.Dump();
+    EXPECT_EQ(post["gstory_id"].ToString(), "101");
+    EXPECT_EQ(post["scenario_id"].ToInt(), 10111);
+    EXPECT_EQ(post["daily_free_id"].ToInt(), 4);
+    EXPECT_EQ(post["random_free_id"].ToInt(), 0);
+    EXPECT_EQ(post["story_skip_flag"].ToInt(), 1);
+    EXPECT_EQ(post["reward_chapter_appli_flag"].ToInt(), 1);
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(101);
+    ASSERT_TRUE(story);
+    const bool counts = story->storyType != 1 && MasterDao::mGenreDao.GetGenreTypeMap()[story->genreId] != 3;
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::READING_STORY_FLAG), counts ? "1" : "");
+
+    UserDao::mGetCouponInfoList = Json::Parse(R"([
+        {"m_get_item_id": 1, "coupon_type": 1, "condition_type": "", "coupon_name": "C1", "count": 1},
+        {"m_get_item_id": 2, "coupon_type": 1, "condition_type": "", "coupon_name": "C2", "count": 1}])")
+                                      .To<std::vector<GetCouponInfoDto>>();
+    PersonalConfig ended;
+    ended.IsClear = PersonalConfig::Tribool::FALSE;
+    bridge.OnStoryEnded(Json::Object(), ended);
+    RunSeconds(1);
+    EXPECT_EQ(SessionData::Get(GET_COUPON_POPUP_FLAG), 0);
+    for (int shown = 0; shown < 2; ++shown) {
+        ASSERT_TRUE(CommonPopupManager::IsShowingPopup()) << shown;
+        EXPECT_EQ(UserDao::mGetCouponInfoList.size(), 2u);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+    EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
+    EXPECT_TRUE(UserDao::mGetCouponInfoList.empty());
+
+    PersonalConfig later;
+    later.NextScenarioId = "x";
+    EXPECT_EQ(later.NextScenario(), 0);
 }

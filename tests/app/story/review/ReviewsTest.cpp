@@ -14,8 +14,11 @@
 #include "app/story/review/StoryReviewUserPagePopup.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TapArea.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -32,7 +35,8 @@ TEST(StoryReviewPagerTest, ShowsTheBlockOfFiveAroundThePageAndLightsOnlyArrowsTh
         {1, 3, {1, 2, 3}, false, false, 0, 6},         {1, 5, {1, 2, 3, 4, 5}, false, false, 0, 6},
         {1, 6, {1, 2, 3, 4, 5}, false, true, 0, 6},    {7, 12, {6, 7, 8, 9, 10}, true, true, 5, 11},
         {7, 10, {6, 7, 8, 9, 10}, true, false, 5, 11}, {6, 10, {6, 7, 8, 9, 10}, true, false, 5, 11},
-        {11, 12, {11, 12}, true, false, 10, 16},
+        {11, 12, {11, 12}, true, false, 10, 16},       {5, 10, {1, 2, 3, 4, 5}, false, true, 0, 6},
+        {6, 11, {6, 7, 8, 9, 10}, true, true, 5, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.now << " of " << c.max);
@@ -295,6 +299,40 @@ TEST_F(StoryReviewListTest, TheEditorsInquiryLinkStandsAtItsPlaceAcrossTheScreen
                 1e-4);
 }
 
+// The end of a comment that outgrows its box stays in view: the panel moves up by what lies below the box and the clip
+// goes down as far, unless the reader has scrolled away from the end; short again, it all goes back.
+TEST_F(StoryReviewListTest, ALongCommentKeepsItsEndInViewUntilTheReaderScrollsAway) {
+    auto& editor = CommonPopupManager::ShowPopup<StoryReviewEditPopup>(KestleConfig::POPUP_STORY_REVIEW_EDIT);
+    editor.ShowPopup(201);
+    RunSeconds(1);
+    Node& node = editor.GetNode();
+    auto& input = node.Find<TextInput>("ReviewBlock/ReviewComment/ScrollPanel/Comment");
+    Node& scroll = node.Find("ReviewBlock/ReviewComment/ScrollPanel");
+    const Vec2 initial = scroll.position;
+    const Rect view = scroll.Get<ScrollView>().ViewRect();
+    std::string comment;
+    for (int line = 0; line < 12; ++line) comment += "A line of the comment\n";
+    input.SetValue(comment);
+    const float h = node.Find<Label>("ReviewBlock/ReviewComment/ScrollPanel/Comment/Label").Printed().size.y;
+    ASSERT_GT(h, StoryReviewEditPopup::DEFAULT_COMMENT_SIZE);
+    const float below = h - StoryReviewEditPopup::DEFAULT_COMMENT_SIZE;
+    EXPECT_EQ(scroll.position, Vec2(initial.x, initial.y + below));
+    EXPECT_NEAR(scroll.Get<ScrollView>().ViewRect().y, view.y - below, 0.01);
+    const TapArea& tap = node.Find<TapArea>("ReviewBlock/ReviewComment/ScrollPanel/Comment");
+    EXPECT_NEAR(tap.center.y, -h / 2, 0.01);
+    EXPECT_NEAR(tap.size->y, h, 0.01);
+
+    scroll.Get<ScrollView>().MoveTo({initial.x, initial.y + 10});
+    input.SetValue(comment + "More\nMore\n");
+    EXPECT_EQ(scroll.position, Vec2(initial.x, initial.y + 10));
+
+    input.SetValue("Short");
+    EXPECT_NEAR(tap.center.y, -StoryReviewEditPopup::DEFAULT_COMMENT_SIZE / 2, 0.01);
+    EXPECT_NEAR(tap.size->y, StoryReviewEditPopup::DEFAULT_COMMENT_SIZE, 0.01);
+    EXPECT_EQ(scroll.position, initial);
+    EXPECT_NEAR(scroll.Get<ScrollView>().ViewRect().y, view.y, 0.01);
+}
+
 // A best story the reader wrote nothing about says so in the middle of the comment's place.
 TEST_F(StoryReviewUserPageTest, ABestStoryWithoutAReviewSaysSoCentred) {
     service.Command(R"(fail /api/review_user_page_api.php patch best_story_list [{"m_gstory_id":201,"rank":1,)"
@@ -321,32 +359,44 @@ protected:
     }
 };
 
-// A comment longer than the thirteen lines it is cut to always offers the rest, though thirteen lines of this font
-// stand well under 482.
-TEST_F(StoryReviewPanelTest, ACommentCutShortAlwaysOffersTheRest) {
+// A comment offers the rest when its whole text stands higher than 482 in the comment's own units. Its lines are laid
+// so that thirteen of them, all that the list shows, stand exactly 482: fourteen offer the rest, thirteen do not, and
+// thirteen laid a hair further apart do, though nothing of them is cut.
+TEST_F(StoryReviewPanelTest, ACommentHigherThanThirteenLinesOffersTheRest) {
     const auto review = [](int id, int lines) {
         std::string comment;
-        for (int line = 1; line <= lines; ++line) comment += Format("Line {0}\\n", line);
+        for (int line = 1; line <= lines; ++line) comment += Format(line == 1 ? "Line {0}" : "\\nLine {0}", line);
         return Format(R"({{"u_review_id":{0},"image_id":0,"nickname":"A","like_flag":0,"report_flag":0,)"
                       R"("total_like_count":2,"spoil_flag":0,"report_status":1,"rating_number":4,"edit_date":"",)"
                       R"("review_title":"T","comment":"{1}","profile_private_flag":0,"pickup_flag":0}})",
                       id, comment);
     };
-    service.Command("fail /api/review_list_api.php patch review_list [" + review(1, 3) + "," + review(2, 14) + "," +
-                    review(3, 60) + "]");
+    const struct {
+        int lines;
+        float spread;  // added to the layout's spacing of the lines
+        float height;
+    } cases[] = {{3, 0, 110}, {13, 0, 482}, {14, 0, 520}, {60, 0, 2233}, {13, 0.01f, 483}};
     const Ref<StoryReviewPanel> panel = StoryReviewPanel::Singleton();
     ASSERT_TRUE(panel);
-    panel->OnTapReviewList(201);
-    RunSeconds(2);
-    const Node& table = Scene::Find("ReviewTable");
-    const std::pair<const char*, bool> cases[] = {{"000", false}, {"001", true}, {"002", true}};
-    for (const auto& [item, isOffered] : cases) {
-        const Node& next = table.Find(item).Find("Buttons/Next");
-        EXPECT_EQ(next.IsActiveSelf(), isOffered) << item;
-        if (isOffered) EXPECT_EQ(next.Find<Label>("Label").PlainText(), ">>Continued") << item;
+    auto& base = panel->GetNode().Find<Label>("StoryReviewPanel/ScrollPanel/ReviewBase/Review/ReviewComment");
+    const float spacing = base.lineSpacing;
+    for (const auto& each : cases) {
+        base.lineSpacing = spacing + each.spread;
+        service.Command("fail /api/review_list_api.php patch review_list [" + review(1, each.lines) + "] times 1");
+        panel->OnTapReviewList(201);
+        RunSeconds(2);
+        Node& item = Scene::Find("ReviewTable").Find("000");
+        auto& comment = item.Find<Label>("Review/ReviewComment");
+        comment.maxLines = 0;
+        comment.SetText(comment.Text());
+        const float height = comment.Printed().size.y;
+        EXPECT_EQ(height, each.height) << each.lines << " " << each.spread;
+        const Node& next = item.Find("Buttons/Next");
+        EXPECT_EQ(next.IsActiveSelf(), height > 482) << each.lines << " " << each.spread;
+        if (height > 482) EXPECT_EQ(next.Find<Label>("Label").PlainText(), ">>Continued") << each.lines;
+        panel->OnTapCloseReviewList();
+        RunSeconds(1);
     }
-    EXPECT_LT(table.Find("001").Find<Label>("Review/ReviewComment").Printed().size.y,
-              StoryReviewPanel::DEFAULT_COMMENT_SIZE);
 }
 
 }  // namespace

@@ -152,11 +152,13 @@ TEST_F(MenuTest, OnlyTheFinishDialogsHomeButtonIsLogged) {
 
 TEST_F(MenuTest, TheErrorBoxShowsTheLatestErrorAndThenOneFromItsRetry) {
     const auto box = NErrorDialog::Singleton();
-    box->ShowAsync({.ForJapanese = "first"});
-    box->ShowAsync({.ForJapanese = "second", .OnRetry = {[&](auto&) { box->ShowAsync({.ForJapanese = "again"}); }}});
+    box->ShowAsync(Error::Item(Error::UNKNOWN, "first"));
+    Error::Item second(Error::UNKNOWN, "second");
+    second.OnRetry.Add([&](auto&) { box->ShowAsync(Error::Item(Error::UNKNOWN, "again")); });
+    box->ShowAsync(second);
     for (const char* message : {"second", "again"}) {
         RunFrames(3);
-        box->ShowAsync({.ForJapanese = "ignored"});
+        box->ShowAsync(Error::Item(Error::UNKNOWN, "ignored"));
         EXPECT_EQ(box->LabelMessage->Text(), message);
         Tap(box->Find("Frame/Retry"));
     }

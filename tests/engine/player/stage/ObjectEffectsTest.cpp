@@ -51,6 +51,24 @@ TEST_F(ObjectEffectsTest, AnAnimationHoldsTheStoryForItsFirstQuarterOnly) {
     EXPECT_THAT(At(0, 0), LooksLike(Color::Black()));
 }
 
+// Turned off, the effect has no animation at once, while the old one stays a frame longer before it goes.
+TEST_F(ObjectEffectsTest, AnAnimationTurnedOffGoesAFrameLater) {
+    auto story = std::make_shared<StoryBody>();
+    story->Resources["field.bytes"] = Resource("field.bytes", kAnimation);
+    auto& effect = LayerOf<AnimationEffect>("front-animations/front");
+    effect.Build(story);
+    effect.On(WithUri<ArticleAnimation>("field.swf"));
+    RunFrames(3);
+    effect.On(nullptr);
+    EXPECT_FALSE(effect.IsActive());
+    const Ref<Node> old = effect.GetNode().TryFind("field.swf");
+    ASSERT_TRUE(old);
+    EXPECT_FALSE(old->IsDoomed());
+    RunFrames(2);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(effect.GetNode().ChildCount(), 0);
+}
+
 TEST_F(ObjectEffectsTest, AStageObjectStaysUntilAnotherOrNoneIsAskedFor) {
     auto& effect = LayerOf<PrefabEffect>("front-prefabs/front");
     effect.On(WithUri<ArticlePrefab>("props/Lantern.prefab"));
