@@ -45,6 +45,8 @@ bool StoreReviewManager::CheckReviewStoryEnd(int gStoryId) {
 Task StoreReviewManager::RequestReview() {
     SessionData::Set(SessionDataKey::STORE_REVIEW_POPUP_FLAG, 0);
     if (!checkStoreReview()) co_return;
+    // The wait ends with the popup itself, not with a flag that only its two buttons set: a question closed any other
+    // way would otherwise leave its caller, the screen after a chapter, waiting for ever.
     co_await CommonPopupManager::UntilClosed([](Action close) {
         CommonPopupManager::ShowSmallPopupMessage(
             Message::StoreReviewPopup, close, FONT_SIZE,

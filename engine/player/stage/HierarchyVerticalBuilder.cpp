@@ -8,9 +8,8 @@ namespace ScriptEngine {
 REGISTER_COMPONENT(HierarchyVerticalBuilder);
 
 void HierarchyVerticalBuilder::OnCreate() {
-    if (Root* uiRoot = Scene::FindComponent<Root>()) {
-        uiRoot->SetDesignSize(Whole(Site::DisplayConfig::Instance().VerticalStorySize()));
-    }
+    uiRoot = Scene::FindComponent<Root>();
+    if (uiRoot) uiRoot->SetDesignSize(Whole(Site::DisplayConfig::Instance().VerticalStorySize()));
     StageBuilder::OnCreate();
 }
 

@@ -15,6 +15,9 @@ public:
     // As for HierarchyBuilder; each builder has a controller of its own.
     static void SetMainController(std::derived_from<Site::IController> auto& bridge) { _Controller.Set(bridge); }
 
+    /// The scene's own scaler, set to the vertical story's size when the builder is made.
+    Ref<Root> uiRoot;
+
 protected:
     Plan MakePlan() const override;
     const ControllerSlot& Controller() const override { return _Controller; }

@@ -15,6 +15,7 @@
 #include "app/home/blocks/DailyFreeContainer.h"
 #include "app/home/blocks/FreeStoryContainers.h"
 #include "app/home/blocks/HighlyRecommendContainer.h"
+#include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/HomeBlocksMessage.h"
 #include "app/home/blocks/HomeRecommendContainer.h"
 #include "app/home/blocks/RankingContainer.h"
@@ -194,6 +195,83 @@ TEST_F(HomeBlocksTest, TheRankingGivesThePageTheSmallBarOnlyWhileItIsScrolledAsF
         RunFrames(1);
         EXPECT_EQ(page.Bar() == &bar.Get<ScrollBar>(), isAttached) << "the page at " << y;
         EXPECT_EQ(bar.IsActiveSelf(), isAttached) << "the page at " << y;
+    }
+}
+
+// Blocks are named by their sort number in four digits at least; an item's tap log pair comes from its record by its
+// layout type, a picture's name without its folder or extension, and none for a kind that is not logged.
+TEST_F(HomeBlocksTest, BlocksAreNamedBySortAndAnItemsTapLogPairComesFromItsRecord) {
+    OpenHome();
+    EXPECT_EQ(Format("{0:0000}", 7), "0007");
+    EXPECT_EQ(Format("{0:0000}", 120), "0120");
+    EXPECT_EQ(Format("{0:0000}", 12345), "12345");
+    using enum E_HomeLayoutType;
+    const auto pair = [](HomeLayoutBannerItem::Record record, E_HomeLayoutType type) {
+        auto& item = Scene::Find("ContentsTable").AddChild("Item").Add<HomeLayoutBannerItem>();
+        item.Init(std::move(record), type);
+        const auto param = item.GetParam1();
+        return param ? std::to_string(param->id) + "|" + param->value : std::string("none");
+    };
+    MAnnounceBannerDto announce;
+    announce.homeAnounceId = 77;
+    announce.imgUrl = "https://cdn.example/img/banner_0412.png";
+    EXPECT_EQ(pair(Row<MAnnounceBannerDto>(announce), bannerLayoutType), "77|banner_0412");
+    MFeatureGroupDto feature;
+    feature.groupId = 4;
+    feature.imageFileName = "feature_summer.jpg";
+    EXPECT_EQ(pair(Row<MFeatureGroupDto>(feature), featureStoryLayoutType), "4|feature_summer");
+    const auto stories = MasterDao::mGstoryDao.GetDtoListTitle(MasterDao::mTitleDao.GetDtoList().front()->titleId);
+    ASSERT_FALSE(stories.empty());
+    UStoryDto listed;
+    listed.gstoryId = stories.front()->gstoryId;
+    EXPECT_EQ(pair(Row<UStoryDto>(listed), storyLayoutType),
+              std::to_string(listed.gstoryId) + "|" + stories.front()->name);
+    MHomeLayoutBannerDto unknown;
+    unknown.titleId = 987654;
+    EXPECT_EQ(pair(Row<MHomeLayoutBannerDto>(unknown), titleWithCaptionLayoutType), "none");
+    EXPECT_EQ(pair(Row<RankingDto>(RankingDto{}), rankingLayoutType), "none");
+    MHomeLayoutBannerDto banner;
+    banner.titleId = MasterDao::mTitleDao.GetDtoList().front()->titleId;
+    EXPECT_EQ(pair(Row<MHomeLayoutBannerDto>(banner), story2baseLayoutType), "none");
+    EXPECT_NE(pair(Row<MHomeLayoutBannerDto>(banner), titleLayoutType), "none");
+    auto& empty = Scene::Find("ContentsTable").AddChild("Empty").Add<HomeLayoutBannerItem>();
+    empty.Init({}, titleLayoutType);
+    EXPECT_EQ(empty.LayoutType(), titleLayoutType);
+    EXPECT_FALSE(empty.RecordAs<MHomeLayoutBannerDto>());
+}
+
+// A row of a type the app does not know or of another category than the common one builds nothing and leaves the
+// table as it lies; the random free row builds nothing either, but the table is laid out again.
+TEST_F(HomeBlocksTest, ARowOfNoKnownTypeOrCategoryBuildsNothingAndOnlyTheRandomFreeOneLaysTheTableOut) {
+    OpenHome();
+    Node& holder = Scene::Find("ContentsTable").AddChild("Probe");
+    auto& table = holder.Add<Table>();
+    Node& child = holder.AddChild("Child");
+    child.Add<Widget>().SetSize(10, 10);
+    RunFrames(2);
+    const std::optional<MHomeLayoutBannerDao> banners;
+    const std::optional<MAnnounceBannerDao> announces;
+    const std::optional<MFeatureGroupDao> groups;
+    const std::optional<MFeatureListDao> lists;
+    const std::optional<MHomeLayoutBannerDao> choices;
+    const std::optional<UFavoritesDao> favorites;
+    const HomeTableSet tables{banners, announces, groups, lists, choices, favorites};
+    struct Case {
+        int type;
+        E_HomeLayoutCategoryType category;
+        bool laysOut;
+    };
+    for (const Case& c :
+         {Case{10, E_HomeLayoutCategoryType::COMMON, false}, Case{5, E_HomeLayoutCategoryType::FREE, false},
+          Case{24, E_HomeLayoutCategoryType::COMMON, true}}) {
+        child.position = {123, 456};
+        MHomeLayoutDto row;
+        row.homeLayoutType = static_cast<E_HomeLayoutType>(c.type);
+        row.category = c.category;
+        HomeBlockKind::CreateTabLayout({Row<MHomeLayoutDto>(row), table, tables});
+        RunFrames(2);
+        EXPECT_EQ(holder.ChildCount(), 1u) << c.type;
+        EXPECT_EQ(child.position != Vec2(123, 456), c.laysOut) << c.type;
     }
 }
 

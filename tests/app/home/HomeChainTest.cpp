@@ -60,6 +60,8 @@ TEST_F(HomeChainTest, ACountUpLabelStepsByATenthAndLandsOnItsTarget) {
     };
     EXPECT_THAT(count(0, 100), testing::ElementsAre(11, 22, 33, 44, 55, 66, 77, 88, 99, 100));
     EXPECT_THAT(count(100, 95), testing::ElementsAre(99, 98, 97, 96, 95));
+    // The step is cut toward zero, not down: -11 a frame, not -12.
+    EXPECT_THAT(count(0, -100), testing::ElementsAre(-11, -22, -33, -44, -55, -66, -77, -88, -99, -100));
     EXPECT_THAT(count(7, 7), testing::IsEmpty());
     EXPECT_EQ(label.diff, -1);
 

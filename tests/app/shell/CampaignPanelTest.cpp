@@ -1,7 +1,13 @@
 // The gift box on the home's header.
+#include "app/core/SessionData.h"
+#include "app/data/CampaignTitleListDao.h"
+#include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
 #include "app/shell/campaign/CampaignPanel.h"
 #include "app/shell/frame/HeaderFooterPanel.h"
+#include "framework/store/TXPermanentData.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "tests/app/home/HomeTest.h"
@@ -62,6 +68,72 @@ TEST_F(CampaignPanelTest, TheSelectedTabStandsTallInItsOwnLook) {
     RunSeconds(1);
     EXPECT_EQ(look("ReceiveItemTab"), std::pair(std::string("bookshelf_tab_unselected"), 42));
     EXPECT_EQ(look("GiftTab"), std::pair(std::string("bookshelf_tab_selected"), 52));
+}
+
+// The box lists its titles newest first and keeps the dates it has shown: the received items' and the gifts' as each
+// tab is seen, and the newest of all three once it has loaded, which quiets the header's mark until a later one.
+TEST_F(CampaignPanelTest, TheMarksFollowTheDatesSeenAndTheNewestSilencesTheHeader) {
+    using namespace Tarnix::TXPermanentData;
+    OpenHome();
+    const auto titles = MasterDao::mTitleDao.GetDtoList();
+    ASSERT_GE(titles.size(), 3u);
+    const int t5 = titles[0]->titleId, t8 = titles[1]->titleId, t3 = titles[2]->titleId;
+    const auto row = [](int title, const char* date) {
+        return "\"" + std::to_string(title) + R"(":[{"campaign_id":)" + std::to_string(title) + R"(,"title_id":)" +
+               std::to_string(title) +
+               R"(,"name":"c","enable_flag":1,"release_flag":1,"start_date":"2026-12-01 00:00:00","end_date":"2027-02-01 00:00:00","get_date":")" +
+               date + "\"}]";
+    };
+    service.Command("fail /api/get_campaign_title_api.php patch . {\"campaign_list\":{" +
+                    row(t5, "2026-12-20 09:00:00") + "," + row(t8, "2026-12-28 12:00:00") + "," +
+                    row(t3, "2026-12-25 00:00:00") +
+                    R"(},"coupon_list":[],"ustock_latest_date":"2026-12-29 08:00:00"})");
+    for (const char* key : {"CAMPAIGN_RECIEVE_ITEM_LATEST_DATE", "GIFT_ITEM_LATEST_DATE", "PRESENT_BOX_LATEST_DATE"})
+        Delete(key);
+    SessionData::Delete(SessionDataKey::CAMPAIGN_SELECT_TAB);
+    CampaignTitleListDao::Reset();
+    UserDao::presentLatestDate = "2026-12-30 10:00:00";
+    RunFrames();
+    EXPECT_TRUE(Frame().Find("Header/CampaignButton/BatchSprite").IsActiveSelf());
+
+    OpenBox();
+    EXPECT_EQ(GetData("PRESENT_BOX_LATEST_DATE"), "2026-12-30 10:00:00");
+    EXPECT_EQ(GetData("CAMPAIGN_RECIEVE_ITEM_LATEST_DATE"), "2026-12-28 12:00:00");
+    EXPECT_EQ(GetData("GIFT_ITEM_LATEST_DATE"), "");
+    EXPECT_EQ(SessionData::Get(SessionDataKey::CAMPAIGN_SELECT_TAB), 1);
+    EXPECT_TRUE(Box().Find("ReceiveItemTab/BatchSprite").IsActiveSelf());
+    EXPECT_TRUE(Box().Find("GiftTab/BatchSprite").IsActiveSelf());
+    std::vector<std::string> names;
+    for (Node* button : Box().Find("ScrollPanel/TitleTable/TitleGrid").Children()) {
+        if (!button->IsActiveSelf()) continue;
+        names.push_back(button->name);
+        EXPECT_TRUE(button->Find("TitleTexture/BatchSprite").IsActiveSelf()) << button->name;
+    }
+    EXPECT_THAT(names, testing::ElementsAre(std::to_string(t8), std::to_string(t3), std::to_string(t5)));
+    EXPECT_EQ(Box().Find<Label>("ReceiveItemTab/Label").color, *Color::Parse("#FFFFFF"));
+    EXPECT_EQ(Box().Find<Label>("GiftTab/Label").color, *Color::Parse("#CE5296"));
+
+    Tap(Box().Find("GiftTab"));
+    RunSeconds(1);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::CAMPAIGN_SELECT_TAB), 2);
+    EXPECT_FALSE(Box().Find("ReceiveItemTab/BatchSprite").IsActiveSelf());
+    EXPECT_TRUE(Box().Find("GiftTab/BatchSprite").IsActiveSelf());
+    EXPECT_EQ(GetData("GIFT_ITEM_LATEST_DATE"), "2026-12-29 08:00:00");
+    auto& panel = Frame().Get<CampaignPanel>();
+    panel.OntapCloseCampaignButton();
+    EXPECT_FALSE(Box().Find("GiftTab/BatchSprite").IsActiveSelf());
+    EXPECT_FALSE(SessionData::Get(SessionDataKey::CAMPAIGNPOPUP_OPEN_FLAG));
+    EXPECT_EQ(SessionData::Get(SessionDataKey::NO_POPUP_WEBVIW), 1);
+    RunSeconds(0.2);
+    panel.OntapCampaignButton();
+    EXPECT_FALSE(panel.IsOpen()) << "isRoll holds until the close slide ends";
+    RunSeconds(1);
+    UserDao::presentLatestDate = "2026-12-30 10:00:00";
+    RunFrames();
+    EXPECT_FALSE(Frame().Find("Header/CampaignButton/BatchSprite").IsActiveSelf());
+    UserDao::presentLatestDate = "2026-12-31 00:00:00";
+    RunFrames();
+    EXPECT_TRUE(Frame().Find("Header/CampaignButton/BatchSprite").IsActiveSelf());
 }
 
 }  // namespace

@@ -167,4 +167,46 @@ TEST_F(TXDownloadApiHandlerTest, APathThatLeavesTheFolderIsNeitherWrittenNorDele
     EXPECT_EQ(Files::TryRead(outside), "mine");
 }
 
+// With the server's word that the list is to be trusted, a file it lists with the same hash in either case stays, one
+// on the disk that it does not list stays too and is listed, and only a changed or missing one is fetched. Entries
+// read keep their places; new ones follow, the server's last first; all groups alone lose what the server dropped.
+TEST_F(TXDownloadApiHandlerTest, TheStoredListJudgesTheFilesItKnowsAndNewEntriesFollowLastListedFirst) {
+    const std::string stored = R"([{"file_path":"a.png","file_dir":"t1/","hash":"AAA","download_group":"3"},)"
+                               R"({"file_path":"b.png","file_dir":"t1/","hash":"bbb","download_group":"3"},)"
+                               R"({"file_path":"old.png","file_dir":"t9/","hash":"fff","download_group":"4"}])";
+    const std::string list = R"([{"file_path":"a.png","file_dir":"t1/","hash":"aaa","download_group":3},)"
+                             R"({"file_path":"b.png","file_dir":"t1/","hash":"ccc","download_group":"3"},)"
+                             R"({"file_path":"c.png","file_dir":"t2/","hash":"ddd","download_group":5},)"
+                             R"({"file_path":"d.png","file_dir":"t2/","hash":"eee","download_group":"5"}])";
+    Host("dlc/t1/b.png", "B2");
+    Host("dlc/t2/d.png", "D");
+    for (const bool allGroups : {true, false}) {
+        Files::Write(TARNIX_DOWNLOAD_LIST_PATH(), stored);
+        for (const std::string name : {"a.png", "b.png", "old.png", "c.png"}) Files::Write(Local(name), name);
+        Files::Delete(Local("d.png"));
+        Fail("patch dlc_list " + list);
+        TakePaths();
+        int requests = -1;
+        TXDownloadApiHandler handler = allGroups ? TXDownloadApiHandler() : TXDownloadApiHandler({3});
+        EXPECT_EQ(Await(handler.ConnectStartAsync([&](const auto& p) { requests = p.downloadRequestCount; })),
+                  Result::Success);
+        EXPECT_EQ(requests, 2);
+        const Json calls = Json::Parse(service.Command("calls"));
+        std::vector<std::string> fetched;
+        for (const Json& call : calls.Items()) {
+            if (call["path"].ToString() != kApi)
+                fetched.push_back(call["path"].ToString() + "?" + call["params"].Dump());
+        }
+        service.Command("forget-calls");
+        EXPECT_THAT(fetched, ElementsAre("/dlc/t1/b.png?{\"v\":\"ccc\"}", "/dlc/t2/d.png?{\"v\":\"eee\"}"));
+        EXPECT_EQ(Files::Exists(Local("old.png")), !allGroups);
+        const std::string a = R"({"file_path":"a.png","file_dir":"t1/","hash":"aaa","download_group":"3"},)";
+        const std::string b = R"({"file_path":"b.png","file_dir":"t1/","hash":"ccc","download_group":"3"},)";
+        const std::string old = R"({"file_path":"old.png","file_dir":"t9/","hash":"fff","download_group":"4"},)";
+        const std::string dc = R"({"file_path":"d.png","file_dir":"t2/","hash":"eee","download_group":"5"},)"
+                               R"({"file_path":"c.png","file_dir":"t2/","hash":"ddd","download_group":"5"}])";
+        EXPECT_EQ(Files::Read(TARNIX_DOWNLOAD_LIST_PATH()), "[" + a + b + (allGroups ? "" : old) + dc) << allGroups;
+    }
+}
+
 }  // namespace

@@ -198,8 +198,14 @@ void StoryDownloadController::ShowBackground() {
 
 void StoryDownloadController::ShowProgress(const TXDownloadApiHandler::ProgressInfo& info) {
     const StoryFiles::Progress shown = StoryFiles::ProgressOf(info);
+    downloadedCount = info.downloadedCount + 1;
+    downloadRequestCount = info.downloadRequestCount;
     progressBar->SetValue(shown.share);
-    if (progressLabel) progressLabel->SetText(Format("{0}/100%", shown.percent));
+    if (progressLabel) {
+        progress = shown.percent;
+        progressLabel->SetText(Format("{0}/100%", progress));
+    }
+    if (info.result != TXDownloadApiHandler::Result::Downloading) isDlFinish = true;
 }
 
 TaskOf<bool> StoryDownloadController::DownloadStory() {

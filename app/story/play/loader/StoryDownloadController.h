@@ -28,6 +28,11 @@ public:
     /// Where the loading marker stands on a card of that size.
     static Vec2 LoadingImagePlace(Vec2 card);
 
+    /// The last report of the title's and story's own files: the file on its way counted from one, of how many, the
+    /// percentage the label shows, and whether the run has ended, well or not.
+    int downloadedCount = 0, downloadRequestCount = 0, progress = 0;
+    bool isDlFinish = false;
+
 protected:
     void OnCreate() override;
     void OnStart() override;

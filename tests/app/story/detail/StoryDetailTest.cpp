@@ -599,6 +599,65 @@ TEST_F(StoryDetailTest, TheButtonsStandAtTheirHeights) {
 
 // While a chapter is waited for, the time left under the second button is in the title's accent; a heart sale's
 // balloon is in the small type of its design.
+// A waited chapter shows its time left in whole hours past a day, or that it is out, and its button opens it early or
+// at once; with nothing to wait for, the sample button takes the second place in the accent and reads the first.
+TEST_F(StoryDetailTest, AWaitedChapterShowsItsTimeLeftOrThatItIsOutAndItsButtonFollows) {
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(MasterDao::mGstoryDao.GetDto(404)->titleId);
+    const auto limit = [](const char* next, const char* now) {
+        return std::string(R"({"first_scenario_id":900,"next_release_time":")") + next + R"(","now_time":")" + now +
+               R"(","next_chapter_id":4,"chapter_name":"Chapter 4","next_scenario_id":904,"now_chapter_no":3,"all_chapter_no":8,"play_limit_time":0,"next_chapter_story_type":0})";
+    };
+    struct Case {
+        const char *next, *now, *remaining, *main;
+        float read, mainY, row;
+        bool mainShown;
+    };
+    const Case cases[] = {
+        {"2027-01-02 14:03:04", "2027-01-01 12:00:00", "Remaining: 26:03:04[-]", "Read Chapter 4", 100.3f, 54.1f, -8.4f,
+         true},
+        {"2027-01-02 14:03:04", "2027-01-02 14:03:04", "Now Available![-]", "Read Chapter 4", 100.3f, 54.1f, -8.4f,
+         true},
+        {"0000-00-00 00:00:00", "2027-01-02 14:03:04", "", "", 47.1f, 47.1f, -5.4f, false},
+    };
+    for (const Case& c : cases) {
+        Patch("play_limit_info " + limit(c.next, c.now));
+        StoryDetailPopup::Show(404);
+        ASSERT_TRUE(RunUntil([] {
+            const Node* panel = Scene::TryFind("InformationPanel");
+            return panel && panel->Find("Stack/Buttons/Button1").IsActiveSelf();
+        }));
+        const Node& buttons = Scene::Find("InformationPanel").Find("Stack/Buttons");
+        EXPECT_EQ(buttons.Find<Label>("Button1/Label").PlainText(), "Read a Sample") << c.next << c.now;
+        EXPECT_EQ(buttons.Find("Button2").IsActiveSelf(), c.mainShown) << c.now;
+        if (c.mainShown) {
+            EXPECT_EQ(buttons.Find<Label>("Button2/Label").PlainText(), c.main);
+            EXPECT_EQ(buttons.Find<Label>("Button2/Remaining").Text(), title->textColor1Str + c.remaining) << c.now;
+        }
+        EXPECT_FLOAT_EQ(buttons.Find("Button1").position.y, c.read) << c.now;
+        EXPECT_FLOAT_EQ(buttons.Find("Button2").position.y, c.mainY) << c.now;
+        EXPECT_FLOAT_EQ(buttons.Find("Row").position.y, c.row) << c.now;
+        EXPECT_EQ(Scene::Find("DescriptionButton/Label").Get<Label>().PlainText(), "What is Heartwoven?");
+        SessionData::Set(SessionDataKey::STORY_SCENARIO_ID, 0);
+        if (!c.mainShown) {
+            EXPECT_EQ(buttons.Find<Widget>("Button1").color, title->bgColor4);
+            EXPECT_EQ(buttons.Find<Label>("Button1/Label").color, Color::White());
+            RunSeconds(2);
+            Tap(buttons.Find("Button1"));
+            RunSeconds(1);
+            EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 900);
+        }
+        if (c.mainShown) {
+            RunSeconds(2);
+            Tap(buttons.Find("Button2"));
+            RunSeconds(1);
+            EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), std::string(c.now) == c.next ? 904 : 0)
+                << c.now;
+        }
+        Layout::LoadScene("HomeScene");
+        RunSeconds(1);
+    }
+}
+
 TEST_F(StoryDetailTest, TheTimeLeftIsInTheAccentAndTheHeartSaleBalloonIsSmall) {
     service.Command("set stories.404.cleared.4041 1799240520");
     StoryDetailPopup::Show(404);

@@ -80,3 +80,18 @@ TEST_F(StoryMaterialsTest, AnUprightStorysFiguresArePicturesAndWhatIsHeldIsNotFe
     EXPECT_EQ(Files::TryRead(to + "audio/m1"), "music");
     EXPECT_EQ(Files::TryRead(to + "audio/m2"), "held music");
 }
+
+// A run of the story's groups that fails ends them: the story goes on without asking the server again.
+TEST_F(StoryMaterialsTest, AFailedRunOfTheStorysGroupsEndsThemWithoutAskingAgain) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    const int gstoryId = 101;
+    SessionData::Set(SessionDataKey::GSTORY_ID, gstoryId);
+    SessionData::Set(SessionDataKey::TITLE_ID, MasterDao::mGstoryDao.GetDto(gstoryId)->titleId);
+    service.Command("fail /download_api.php http 408");
+    using Tarnix::TXDownloadUtility::TXDownloadApiHandler;
+    std::vector<TXDownloadApiHandler::Result> results;
+    Await(StoryFiles::DownloadMaterials([&](const auto& info) { results.push_back(info.result); }));
+    EXPECT_THAT(results, testing::ElementsAre(TXDownloadApiHandler::Result::ErrorApiTimeout));
+    EXPECT_EQ(service.Calls("/download_api.php").size(), 1u);
+}

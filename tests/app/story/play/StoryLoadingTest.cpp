@@ -120,6 +120,23 @@ TEST_F(StoryLoadingTest, AChatLeftHalfWayAsksWhetherToGoOnAndEitherAnswerOpensIt
     EXPECT_FALSE(IsShown("Background/2D Sprite"));
     EXPECT_TRUE(IsShown("ProgressBar"));
     EXPECT_FALSE(service.Calls("/download_api.php").empty()) << "the story's groups come first";
+    // The card keeps the last report of the groups' run, which came while the last file was on its way: that file
+    // counted from one.
+    const auto* card = Scene::FindComponent<StoryDownloadController>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isDlFinish);
+    EXPECT_GT(card->downloadRequestCount, 0);
+    EXPECT_EQ(card->downloadedCount, card->downloadRequestCount);
+    EXPECT_EQ(card->progress, 100);
+    std::vector<std::string> fetched;
+    for (const Json& call : service.Calls("/*")) {
+        const std::string path = call["path"].ToString();
+        if (path.find("/common/1.0.0/") != std::string::npos) fetched.push_back(path.substr(path.rfind('/') + 1));
+    }
+    // The script's own materials first, then the page behind every upright story and the chat's own.
+    EXPECT_THAT(fetched, testing::ElementsAre("cafe.mp3", "icon_heroine.png", "Jules_icon.png", "umbrella_stamp.png",
+                                              "shock_stamp.png", "coffee_stamp.png", "background_img.png",
+                                              "chatfiction_background_201.png"));
 
     const Node* question = CommonPopupManager::TopPopup();
     ASSERT_NE(question, nullptr);

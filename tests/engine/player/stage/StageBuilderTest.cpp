@@ -65,6 +65,7 @@ TEST_F(StageBuilderTest, AVerticalStageFillsTheScreenAndHasFigureLayers) {
                 ElementsAre("back_far", "back", "base_r", "base_c", "base_l", "vertical_base", "vertical_face"));
     EXPECT_THAT(Scene::Find("widget-anywhere").Get<TapArea>().size.value(), IsNear(480, 1066, 0));
     EXPECT_THAT(stage.Get<Root>().DesignSize(), IsNear(480, 730, 0));
+    EXPECT_EQ(HierarchyVerticalBuilder::Singleton()->uiRoot.Get(), &stage.Get<Root>());
     EXPECT_EQ(DisplayManager::Singleton()->CameraRect, (Rect{0, 0, 1, 1}));
     EXPECT_EQ(FireEffect::Singleton()->FrontObject->GetNode().name, "fire");
 }
@@ -139,4 +140,16 @@ TEST_F(StageBuilderTest, ABundleIsLoadedOnceAndABrokenOneNotAtAll) {
 }
 
 }  // namespace
+// On a landscape screen the vertical stage fits its height, its width cut to whole units; without a controller it
+// says so.
+TEST_F(StageBuilderTest, AVerticalStageOnALandscapeScreenFitsItsHeight) {
+    Screen::SetOrientation(Screen::Orientation::Landscape);
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    BuildVertical(2400, 1080);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Main controller is NOT assigned !"));
+    EXPECT_EQ(Scene::Find(HierarchyVerticalBuilder::GRAPHICS_ROOT).Get<Root>().DesignSize(), Vec2(480, 730));
+    EXPECT_EQ(Scene::Find("widget-anywhere").Get<TapArea>().size.value(), Vec2(1622, 730));
+}
+
 }  // namespace ScriptEngine
