@@ -104,10 +104,12 @@ Task ChatController::ViewText() {
     BusyScope busy(_isBusy);
     const ScriptEngine::Line line = _CurrentBlock->Lines[_LINE_INDEX];
     if (line.articleText) {
-        const Node& item = Dialog().AddLine(line);
-        if (_showCount == 0) ChangeBGM(item);
+        const Ref<Node> item = Dialog().AddLine(line);
         co_await NextFrame();
         Dialog().AddScroll();
+        co_await NextFrame();
+        // The chapter's first line starts its music once it has been scrolled to.
+        if (_showCount == 0 && item) OnCenterChanged(*item);
     }
     ++_showCount;
     ShowChoices(line);

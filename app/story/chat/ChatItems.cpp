@@ -64,7 +64,9 @@ void ChatFukidashi::Switch(bool hasIcon) {
     // drawn leftwards from it, it would stand at the screen's far edge, across from her words and over another's icon.
     Find<Label>("Name").pivot = Pivot::Right;
     Find("Name").position = {edge, 40};
-    Find("Icon").position.x *= -1;
+    Node& icon = Find("Icon");
+    icon.SetRotation(-icon.Rotation());
+    icon.position.x *= -1;
 
     Node& tail = Find("Tail");
     tail.SetRotation(-tail.Rotation());

@@ -70,11 +70,13 @@ void StoryDetailTabs::SetSecretStoryTab() {
     Node& tab = Find("SecretStoryTab");
     Node& grid = tab.Find("Stack/SecretGrid");
     grid.DestroyChildren();
-    Rows<ChapterInfoDto> chapters = StoryDetailDao::secretStoryInfoList;
-    std::erase_if(chapters, [](const Row<ChapterInfoDto>& chapter) { return chapter->displayFlag == 0; });
+    // The card stands for the story's secret chapters, also when every one of them is hidden and it holds no tile.
+    const Rows<ChapterInfoDto>& chapters = StoryDetailDao::secretStoryInfoList;
     tab.SetActive(!chapters.empty());
-    // In the reply's order, each named by its sort number.
-    for (const Row<ChapterInfoDto>& chapter : chapters) CreateSecretStoryButton(*chapter);
+    // In the reply's order, each named by its sort number; a hidden one has no tile.
+    for (const Row<ChapterInfoDto>& chapter : chapters) {
+        if (chapter->displayFlag != 0) CreateSecretStoryButton(*chapter);
+    }
 }
 
 void StoryDetailTabs::CreateSecretStoryButton(const ChapterInfoDto& chapter) {
@@ -233,6 +235,9 @@ void StoryDetailTabs::PlaceTitlePanel() {
     } else if (const Node* secret = lastOf(Find("SecretStoryTab"), "Stack/SecretGrid")) {
         // Its tiles are as tall as the pictures, and the way stands as far below them.
         y = secret->WorldPosition().y - kTitleBelowPicture;
+    } else if (const Node& card = Find("SecretStoryTab"); card.IsActiveSelf()) {
+        // A card of hidden chapters only, with no tile: the way stands below the card, as below the comments'.
+        y = card.Get<Widget>().WorldRect().Bottom() - kTitleBelowReviews;
     } else {
         // A story without chapters has the line that says so in the place of its first tile.
         const Node& chapters = scroll->GetNode().Find("Content/StoryTab");

@@ -6,6 +6,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/widgets/Carousel.h"
 #include "app/data/UserDao.h"
 #include "app/myroom/MyRoomAffection.h"
@@ -55,6 +56,16 @@ protected:
         RegisterReader();
         EXPECT_TRUE(Await(CommonWebRequest::Api(KestleConfig::API_GET_MASTER_CHECK)));
     }
+    Carousel& OpenWithThreeBanners() {
+        service.Command("set myroom.current 31");
+        service.Command("set myroom.charas.31.welcomed true");
+        service.Command(
+            R"(fail /api/myroom_top_api.php patch myroom_data.banner_list )"
+            R"([{"banner_id": 1, "img": "", "type": 7, "data": ""}, {"banner_id": 2, "img": "", "type": 7, "data": ""},)"
+            R"( {"banner_id": 3, "img": "", "type": 7, "data": ""}])");
+        Open();
+        return *Scene::FindComponent<Carousel>();
+    }
     static MyRoomSceneController& Open() {
         Layout::LoadScene("MyRoomScene");
         EXPECT_TRUE(RunUntil([] { return Room::Running() && Room::Running()->IsStarted(); }, 20));
@@ -92,6 +103,20 @@ TEST_F(RoomSceneTest, TheBannersWrapOnlyOncePastHalfALap) {
     }
     EXPECT_EQ(at, (std::vector<float>{0, 188, 376, -188}));
     EXPECT_EQ(names, (std::vector<std::string>{"0", "1", "2", "3"}));
+}
+
+// The banners move on every 5.5 seconds also under a popup, and from the cell the strip has reached: resting at 1.6
+// cells, the next is the third banner, not the fourth.
+TEST_F(RoomSceneTest, TheBannersMoveOnUnderAPopupFromTheCellReached) {
+    float& x = OpenWithThreeBanners().GetNode().position.x;
+    CommonPopupManager::ShowSmallPopupMessage("Hello");
+    RunSeconds(5.5);
+    EXPECT_FLOAT_EQ(x, -188);
+    CommonPopupManager::ClosePopup();
+
+    x = -300;
+    RunSeconds(6);
+    EXPECT_FLOAT_EQ(x, -376);
 }
 
 // A banner that names the titles opens the search screen and leaves it on the tab it had.

@@ -143,6 +143,53 @@ TEST_F(ChatBridgeTest, TheHeroinesNameStandsOverHerBubbleOnTheRight) {
         if (c.isHeroine) EXPECT_EQ(bubble.Find<Label>("Name").pivot, Pivot::Right) << c.hasPicture;
         EXPECT_EQ(bubble.Find("Bubble").position, c.bubble) << c.speaker << c.hasPicture;
     }
+
+    // The icon is mirrored with its turn: one turned a little one way on the left is turned as much the other way on
+    // the right.
+    for (const bool isHeroine : {true, false}) {
+        Node& item = Layout::Instantiate("Prefabs/Scene/ChatPlay/ChatSerifu", bridge->GetNode());
+        Node& icon = item.Find("Icon");
+        icon.SetRotation(12);
+        item.Get<ChatFukidashi>().Set(isHeroine ? "Robin" : "Jules", "\"Is he hurt?\"", isHeroine);
+        EXPECT_FLOAT_EQ(icon.Rotation(), isHeroine ? 360 - 12 : 12) << isHeroine;
+        EXPECT_FLOAT_EQ(icon.position.x, isHeroine ? 176 : -176) << isHeroine;
+        item.Destroy();
+    }
+}
+
+// The music of a chapter's first line is asked for once its bubble is in and the list has scrolled to it, a frame
+// after the scroll.
+TEST_F(ChatBridgeTest, TheFirstLinesMusicFollowsItsBubbleAndTheScroll) {
+    Settings::Set("DEFAULT_AES_KEY", "5a3c9e71d04b48f6a2e7c1b893d65f20");
+    Settings::Set("PERMANENT_DATA_DEFAULT_IV", "AmberwickSample1");
+    Node::Create(ScriptEngine::HierarchyBuilder::GRAPHICS_ROOT);
+    SessionData::Set(CHAT_STORY_RESTART_FLAG, false);
+    auto& engine = Node::Create("Engine").Add<ScriptEngine::StoryHandler>();
+    auto& music = engine.GetNode().AddChild("Music").Add<ScriptEngine::AudioPlayer>();
+    auto config = std::make_shared<ScriptEngine::Config>();
+    config->EnableBgm = ScriptEngine::Config::Tribool::TRUE;
+    music.SetConfig(config);
+    engine.AudioPlayerBgm = music;
+    engine.AudioPlayerSe = engine.AudioPlayerVoice =
+        engine.GetNode().AddChild("Quiet").Add<ScriptEngine::AudioPlayer>();
+    RunFrames();
+
+    const ScriptEngine::Player player;
+    ScriptEngine::ChatBlockData block;
+    block.Lines.emplace_back(player);
+    block.Lines.back().articleText = std::make_shared<ScriptEngine::ArticleText>();
+    block.Lines.back().articleText->Speaker = "Ren";
+    block.Lines.back().articleText->Message = "\"Hi\"";
+    block.Lines.back().articleBgm = std::make_shared<ScriptEngine::ArticleSound>();
+    block.Lines.back().articleBgm->Name = "rainy_day.mp3";
+    const auto asked = [&] { return music.GetNode().TryFind("rainy_day") != nullptr; };
+    bridge->Get<ChatController>().OnShowChatBlock(block);
+    ASSERT_TRUE(bridge->GetNode().Find<ChatDialog>("List").GetEndOfChild());
+    EXPECT_FALSE(asked()) << "as the bubble is placed";
+    RunFrames(1);
+    EXPECT_FALSE(asked()) << "as the list scrolls";
+    RunFrames(1);
+    EXPECT_TRUE(asked());
 }
 
 // A tap keeps the reading position whatever the chapter's state, and reveals what is left; only a chapter that is

@@ -886,6 +886,29 @@ TEST_F(StoryDetailTest, ASecretChapterTileTakesTheLookOfItsKindAndMarksItsClearI
     EXPECT_NE(colorOf(base, "Background"), title.bgColor3);
 }
 
+// The secret card stands for the story's list of secret chapters, hidden ones too: with only hidden ones it is there,
+// with none of their tiles, and the way to the title's page stands below it; with none at all it is not there.
+TEST_F(StoryDetailTest, TheSecretCardStandsWhenEverySecretChapterIsHidden) {
+    service.Command("set storyPageReviews 0");
+    service.Command("set stories.102.page.album_info []");
+    const char* hidden =
+        R"({"chapter_clear_type":0,"chapter_name":"Sec","chapter_no":7,"display_flag":0,"release_type":3,)"
+        R"("scenario_id":10171,"chapter_id":1017,"point":0,"exchange_item_id":0,"chapter_story_type":0})";
+    for (const bool hasSecrets : {true, false}) {
+        const std::string both = std::string(R"({"7":)") + hidden + R"(,"8":)" + hidden + "}";
+        service.Command("set stories.102.page.secret_story_info " + (hasSecrets ? both : std::string("[]")));
+        auto& popup = StoryDetailPopup::Show(102);
+        RunSeconds(2);
+        const Node& card = popup.GetNode().Find("PopupPanel/ScrollPanel/Content/Tabs/SecretStoryTab");
+        EXPECT_EQ(card.IsActiveSelf(), hasSecrets);
+        EXPECT_TRUE(card.Find<Grid>("Stack/SecretGrid").Items().empty()) << hasSecrets;
+        const Widget& button = popup.GetNode().Find<Widget>("PopupPanel/ScrollPanel/TitlePanel/TitleButton");
+        if (hasSecrets) EXPECT_LT(button.WorldRect().Top(), card.Get<Widget>().WorldRect().Bottom());
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
 // A bought story without a place to go on from has a grey "Continue" that takes no tap; its download button tells the
 // story's size in the title's text colour by the colour's tag.
 TEST_F(StoryDetailTest, ABoughtStoryWithNowhereToGoOnIsGreyAndTellsItsSize) {
