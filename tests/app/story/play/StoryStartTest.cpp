@@ -37,8 +37,13 @@ struct Bridge : PlayBridge {
 };
 
 struct LandscapeBridge : ScriptEngineController {
+    ~LandscapeBridge() override {
+        if (triedAtEnd) *triedAtEnd = isTry;
+    }
     using PlayBridge::isTry;
     using PlayBridge::SetEngineCalls;
+    /// Where the bridge leaves its mark as it goes with its scene.
+    bool* triedAtEnd = nullptr;
 };
 
 struct VerticalBridge : ScriptEngineJsonController {
@@ -170,9 +175,9 @@ TEST_F(StoryStartTest, AScriptIsFetchedOnceAtATimeAndAFailureLeavesTheStory) {
     EXPECT_TRUE(Files::Exists(StoryFiles::ScriptPath(101, "10111")));
     EXPECT_TRUE(bridge.isTry);
     EXPECT_TRUE(CommonPopupManager::IsShowingPopup());
+    bool triedAtEnd = true;
+    bridge.triedAtEnd = &triedAtEnd;
     CommonPopupManager::ClosePopup();  // gives up
-    RunFrames(1);
-    EXPECT_FALSE(bridge.isTry);
     EXPECT_TRUE(RunUntil(
         [&] {
             if (IsRunningScene(SceneName::HomeScene)) return true;
@@ -181,6 +186,8 @@ TEST_F(StoryStartTest, AScriptIsFetchedOnceAtATimeAndAFailureLeavesTheStory) {
             return false;
         },
         10));
+    EXPECT_FALSE(alive);
+    EXPECT_FALSE(triedAtEnd);
 }
 
 // A second start with the scripts and their files at hand queues nothing: only the script's own fetch goes out.
