@@ -4,7 +4,6 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/story/StoryPaths.h"
-#include "engine/model/Loader.h"
 #include "engine/model/Package.h"
 #include "platform/data/Xml.h"
 
@@ -25,8 +24,8 @@ std::string GetMaterialName(const Xml& text) {
 
 std::vector<std::string> ScriptMaterials::OfPackage(std::string_view package, bool isChat) {
     ScriptEngine::PackageReader reader(package);
-    // Anything else is not read at all: the story engine tells of a package that is not its own.
-    if (reader.CheckHeader() != ScriptEngine::Loader::HEADER_XML) throw XmlError("Not a story package");
+    // The header is read and compared with nothing: a first entry that is no scenario fails to parse.
+    reader.CheckHeader();
     const Xml document = Xml::Parse(reader.Take().value_or(ScriptEngine::PackageEntry{}).Data);
 
     std::vector<std::string> names;

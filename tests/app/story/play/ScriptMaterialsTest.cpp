@@ -7,9 +7,9 @@
 
 namespace {
 
-std::string Packed(std::string_view index) {
+std::string Packed(std::string_view index, std::string_view header = "QS4X") {
     ScriptEngine::PackageWriter writer;
-    writer.PushHeader("QS4X");
+    writer.PushHeader(header);
     writer.Push("index.xml", index);
     return writer.Bytes;
 }
@@ -29,8 +29,15 @@ TEST(ScriptMaterials, EachTextNamesOneSoundAndAChatItsPicturesToo) {
     EXPECT_EQ(ScriptMaterials::OfPackage(package, true), (Names{"hello.mp3", "icon.png", "stamp.png", "rise.mp4"}));
 }
 
+// The header is read and compared with nothing: what counts is that the first entry is a scenario.
 TEST(ScriptMaterials, RefusesAPackageWithoutXml) {
-    for (const std::string& package : {std::string(), Packed("<GAME/>").substr(0, 12), Packed(R"({"sheets": []})")}) {
+    for (const std::string& package : {std::string(), Packed("<GAME/>").substr(0, 12), Packed(R"({"sheets": []})"),
+                                       Packed(R"({"sheets": []})", "QS4J")}) {
         EXPECT_THROW(ScriptMaterials::OfPackage(package, false), XmlError);
     }
+    const std::string other = Packed(
+        "<GAME><SCENARIOS><SCENARIO><TEXTS><TEXT><TEXT_SE>bell.mp3</TEXT_SE></TEXT></TEXTS></SCENARIO></SCENARIOS></"
+        "GAME>",
+        "ABCD");
+    EXPECT_EQ(ScriptMaterials::OfPackage(other, false), std::vector<std::string>{"bell.mp3"});
 }
