@@ -7,9 +7,6 @@ REGISTER_COMPONENT(ButtonActionManager);
 
 namespace {
 
-constexpr float kPressedScale = 0.95f;
-constexpr float kPressTime = 0.2f;
-constexpr float kOvershootScale = 1.08f;
 constexpr float kOvershootTime = 0.15f;
 constexpr float kSettleTime = 0.1f;
 
@@ -25,28 +22,29 @@ void ButtonActionManager::OnCreate() {
 
 void ButtonActionManager::OnPress(bool isPressed) {
     if (!IsActiveAndEnabled()) return;
-    Initialize();
+    if (!initialized) Initialize();
+    // A spring back still to come from a release just before would undo the press while the button is held.
     settling_.Stop();
-    if (isPressed) return ScaleTo(kPressedScale, kPressTime);
-    ScaleTo(kOvershootScale, kOvershootTime);
-    settling_ = After(kOvershootTime, [this] { ScaleTo(1, kSettleTime); });
+    if (isPressed) return ScaleTo(SCALE_EXPAND, ANIM_DURATION);
+    ScaleTo(SCALE_SHRINK, kOvershootTime);
+    settling_ = After(kOvershootTime, [this] { ScaleTo({1, 1}, kSettleTime); });
 }
 
 void ButtonActionManager::Initialize() {
-    if (startScale_) return;
+    initialized = true;
     if (!tweenTarget) tweenTarget = GetNode();
-    startScale_ = tweenTarget->scale;
+    startScale = tweenTarget->scale;
 }
 
 void ButtonActionManager::ResetScale() {
     settling_.Stop();
-    if (!startScale_ || !tweenTarget) return;
+    if (!initialized || !tweenTarget) return;
     if (auto* tween = tweenTarget->TryGet<TweenScale>()) {
         tween->Stop();
-        tweenTarget->scale = *startScale_;
+        tweenTarget->scale = startScale;
     }
 }
 
-void ButtonActionManager::ScaleTo(float factor, float seconds) {
-    TweenScale::Begin(*tweenTarget, *startScale_ * factor, seconds, Curve::EaseOut());
+void ButtonActionManager::ScaleTo(Vec2 factor, float seconds) {
+    TweenScale::Begin(*tweenTarget, {startScale.x * factor.x, startScale.y * factor.y}, seconds, Curve::EaseOut());
 }

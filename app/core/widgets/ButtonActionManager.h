@@ -7,8 +7,16 @@
 
 class ButtonActionManager : public Component, public TapListener {
 public:
+    enum class AnimationType { Scale = 0, None = 1 };
+
+    /// The scale while held, and that of the overshoot at the release (a node has no depth to scale).
+    static constexpr Vec2 SCALE_EXPAND{0.95f, 0.95f}, SCALE_SHRINK{1.08f, 1.08f};
+    static constexpr float ANIM_DURATION = 0.2f;
+
     /// What is scaled; by default the button's own node.
     Ref<Node> tweenTarget;
+    /// Kept with the button; the press plays whatever it says.
+    AnimationType animationType = AnimationType::Scale;
 
     static void Describe(Binder<ButtonActionManager>& bind);
 
@@ -16,15 +24,22 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override { Initialize(); }
+    void OnStart() override {
+        if (!initialized) Initialize();
+    }
     void OnEnable() override { ResetScale(); }
     void OnDisable() override { ResetScale(); }
 
 private:
+public:
     void Initialize();
     void ResetScale();
-    void ScaleTo(float factor, float seconds);
 
-    std::optional<Vec2> startScale_;
+private:
+    void ScaleTo(Vec2 factor, float seconds);
+
+    /// The target's scale when the button was first set up.
+    Vec2 startScale{1, 1};
+    bool initialized = false;
     TaskHandle settling_;
 };

@@ -91,18 +91,25 @@ void CampaignPanel::OnCreate() {
     if (!IsRunningScene(SceneName::SceneConnectScene)) Component::StartTask(AfterPlayback());
 }
 
+// Both marks are only ever shown here; the taps hide them. The header's mark is not shown while the box is open: the
+// box covers it, and shown again before the box has stored the dates it shows, it would still stand once the reader
+// has seen the box and closed it, a "new" mark for what she has just looked at.
 void CampaignPanel::CheckCampaignBatch() {
     if (!headerBadge_) return;
     const std::string& present = UserDao::presentLatestDate;
-    headerBadge_->SetActive(!campaignPanelFlag_ && !present.empty() &&
-                            present > GetData(PrefsDataKey::CAMPAIGN_RECIEVE_ITEM_LATEST_DATE) &&
-                            present > GetData(PrefsDataKey::GIFT_ITEM_LATEST_DATE) &&
-                            SortsAfter(present, PrefsDataKey::PRESENT_BOX_LATEST_DATE));
+    if (!campaignPanelFlag_ && present > GetData(PrefsDataKey::CAMPAIGN_RECIEVE_ITEM_LATEST_DATE) &&
+        present > GetData(PrefsDataKey::GIFT_ITEM_LATEST_DATE) &&
+        SortsAfter(present, PrefsDataKey::PRESENT_BOX_LATEST_DATE)) {
+        headerBadge_->SetActive(true);
+    }
 
     const std::string& coupon = UserDao::couponLatestDate;
-    const bool isTicketShown = GetNode().Find("Header/UnlimitedTicketLabel").IsActiveSelf();
-    couponBalloon_->SetActive(!campaignPanelFlag_ && !isTicketShown && !coupon.empty() &&
-                              SortsAfter(coupon, PrefsDataKey::COUPON_LATEST_GET_DATE));
+    if (GetNode().Find("Header/UnlimitedTicketLabel").IsActive() || coupon.empty()) return;
+    if (HasKeyAndNullOrEmptyCheck(PrefsDataKey::COUPON_LATEST_GET_DATE) &&
+        !(coupon > GetData(PrefsDataKey::COUPON_LATEST_GET_DATE))) {
+        return;
+    }
+    couponBalloon_->SetActive(true);
 }
 
 void CampaignPanel::OntapCampaignButton() {

@@ -21,6 +21,11 @@ void NMenuSocialDialog::Describe(Binder<NMenuSocialDialog>& bind) {
     bind.Handler("OnPressMypage", &NMenuSocialDialog::OnPressMypage);
 }
 
+void NMenuSocialDialog::Show() {
+    GetNode().position = {0, 0};
+    SceneDialog::Show();
+}
+
 StoryHandler& NMenuSocialDialog::GetHandler() {
     return *StoryHandler::Singleton();
 }
@@ -52,7 +57,9 @@ void NMenuSocialDialog::OnPressSkip() {
 }
 
 void NMenuSocialDialog::OnPressFast() {
-    SendTextProgress({TextSpeed::SKIP});
+    TextProgress progress = GetHandler().Progress();
+    progress.CurrentSpeed = TextSpeed::SKIP;
+    SendTextProgress(progress);
     Hide();
 }
 

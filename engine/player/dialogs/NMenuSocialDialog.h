@@ -12,6 +12,9 @@ class NMenuSocialDialog : public SceneDialog<NMenuSocialDialog> {
 public:
     static void Describe(Binder<NMenuSocialDialog>& bind);
 
+    /// Opens the menu where the stage puts it, at the middle.
+    void Show();
+
     void OnPressOption();
     void OnPressHistory();
     void OnPressAuto();

@@ -22,6 +22,7 @@ void NOptionSocialDialog::Describe(Binder<NOptionSocialDialog>& bind) {
 }
 
 void NOptionSocialDialog::Show(PlaySetting option) {
+    GetNode().position = {0, 0};
     _PlayOption = option;
     SliderTexboxTransparency->SetValue(option.BackBoardColor.a, Notify::No);
     SliderBgmVolume->SetValue(option.BgmVolume, Notify::No);

@@ -217,6 +217,18 @@ TEST_F(SceneSwitchTest, APressedButtonSpringsBackAndRestsWhenDisabled) {
     EXPECT_TRUE(RunUntil([&] { return button->scale.x > 2.1f; }, 1));
     RunSeconds(0.3);
     EXPECT_FLOAT_EQ(button->scale.x, 2);
+    EXPECT_EQ(spring->SCALE_EXPAND, Vec2(0.95f, 0.95f));
+
+    // Pressed again just after a release, it stays pressed: the spring back of that release does not come.
+    Input::PointerDown(PointOf(*button));
+    RunSeconds(0.05);
+    Release();
+    RunSeconds(0.05);
+    Input::PointerDown(PointOf(*button));
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(button->scale.x, 1.9f);
+    Release();
+    RunSeconds(0.5);
 
     Tap(*button);
     spring->SetEnabled(false);

@@ -1,5 +1,6 @@
 // The gift box on the home's header.
 #include "app/core/SessionData.h"
+#include "app/core/config/PrefsDataKey.h"
 #include "app/data/CampaignTitleListDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
@@ -128,12 +129,69 @@ TEST_F(CampaignPanelTest, TheMarksFollowTheDatesSeenAndTheNewestSilencesTheHeade
     panel.OntapCampaignButton();
     EXPECT_FALSE(panel.IsOpen()) << "isRoll holds until the close slide ends";
     RunSeconds(1);
+    // The check only shows the mark, so it is put out here as a new scene's header starts without it.
+    Frame().Find("Header/CampaignButton/BatchSprite").SetActive(false);
     UserDao::presentLatestDate = "2026-12-30 10:00:00";
     RunFrames();
     EXPECT_FALSE(Frame().Find("Header/CampaignButton/BatchSprite").IsActiveSelf());
     UserDao::presentLatestDate = "2026-12-31 00:00:00";
     RunFrames();
     EXPECT_TRUE(Frame().Find("Header/CampaignButton/BatchSprite").IsActiveSelf());
+}
+
+// The header's marks are only ever shown by the check, each frame, and hidden by the taps: the coupon balloon shows
+// for a coupon date after the one last taken (or with none taken), never beside the ticket's count-down, and stays
+// when the dates change again until the box is opened or closed.
+TEST_F(CampaignPanelTest, TheHeaderMarksAreShownByTheDatesAndHiddenOnlyByTheTaps) {
+    using namespace Tarnix::TXPermanentData;
+    OpenHome();
+    Node& balloon = Frame().Find("Header/CampaignButton/CouponNewBalloon");
+    Node& badge = Frame().Find("Header/CampaignButton/BatchSprite");
+    Node& ticket = Frame().Find("Header/UnlimitedTicketLabel");
+    ticket.SetActive(false);
+    struct Row {
+        const char* coupon;
+        const char* taken;  // nullptr: none stored
+        bool ticket, shown;
+    };
+    for (const Row& row :
+         {Row{"2026-12-30 10:00:00", nullptr, false, true}, Row{"2026-12-30 10:00:00", "", false, true},
+          Row{"2026-12-30 10:00:00", "2026-12-29 00:00:00", false, true},
+          Row{"2026-12-30 10:00:00", "2026-12-30 10:00:00", false, false},
+          Row{"2026-12-30 10:00:00", nullptr, true, false}, Row{"", nullptr, false, false}}) {
+        balloon.SetActive(false);
+        row.taken ? SetData(PrefsDataKey::COUPON_LATEST_GET_DATE, row.taken)
+                  : Delete(PrefsDataKey::COUPON_LATEST_GET_DATE);
+        UserDao::couponLatestDate = row.coupon;
+        ticket.SetActive(row.ticket);
+        RunFrames();
+        EXPECT_EQ(balloon.IsActiveSelf(), row.shown) << row.coupon << " after " << (row.taken ? row.taken : "none");
+    }
+    ticket.SetActive(false);
+    Delete(PrefsDataKey::COUPON_LATEST_GET_DATE);
+    UserDao::couponLatestDate = "2026-12-30 10:00:00";
+    UserDao::presentLatestDate = "2099-01-01 00:00:00";
+    RunFrames();
+    ASSERT_TRUE(balloon.IsActiveSelf());
+    ASSERT_TRUE(badge.IsActiveSelf());
+    UserDao::couponLatestDate = "";
+    UserDao::presentLatestDate = "";
+    RunFrames();
+    EXPECT_TRUE(balloon.IsActiveSelf()) << "the check only shows";
+    EXPECT_TRUE(badge.IsActiveSelf()) << "the check only shows";
+    Tap(Frame().Find("Header/CampaignButton"));
+    RunFrames();
+    EXPECT_FALSE(balloon.IsActiveSelf());
+    EXPECT_FALSE(badge.IsActiveSelf());
+
+    // Not while the box is open: the mark would come back under it before the box has stored what it shows, and
+    // still stand once the reader has seen it and closed it.
+    UserDao::presentLatestDate = "2099-01-01 00:00:00";
+    RunSeconds(1);
+    EXPECT_FALSE(badge.IsActiveSelf());
+    Tap(Box().Find("Header/CampaignButton"));
+    RunSeconds(1);
+    EXPECT_FALSE(badge.IsActiveSelf());
 }
 
 }  // namespace

@@ -136,7 +136,9 @@ std::function<void(std::shared_ptr<Config>)> PlayBridge::WithRecord(std::functio
 }
 
 // The engine asks in every frame until the script is there. A story downloaded in bulk is asked for too: one whose
-// bulk download has lost a script would otherwise leave the reader on a loading screen that never ends.
+// bulk download has lost a script would otherwise leave the reader on a loading screen that never ends. The mark is
+// cleared once a script has come, on the upright stage as well: kept for the rest of the scene, a second script that
+// its prefetch missed would never be asked for, and the reader would wait on the loading screen for good.
 Task PlayBridge::DownloadCurrentStory(Record config) {
     if (std::exchange(isTry, true)) co_return;
     if (!StoryFiles::CanFetch(config->GotoScenarioId)) {

@@ -48,6 +48,7 @@ struct LandscapeBridge : ScriptEngineController {
 
 struct VerticalBridge : ScriptEngineJsonController {
     void Started(const Json& reply, PersonalConfig& config) { PlayBridge::OnStoryStarted(reply, config); }
+    using PlayBridge::SetEngineCalls;
     using ScriptEngineJsonController::AwaitPrefetch;
     using ScriptEngineJsonController::StoryStart;
 };
@@ -188,6 +189,30 @@ TEST_F(StoryStartTest, AScriptIsFetchedOnceAtATimeAndAFailureLeavesTheStory) {
         10));
     EXPECT_FALSE(alive);
     EXPECT_FALSE(triedAtEnd);
+}
+
+// On the upright stage too a script that has come lets the next be asked for: two scripts that their prefetch missed
+// in one scene are each fetched once, and neither leaves the reader waiting.
+TEST_F(StoryStartTest, AnUprightSceneFetchesEachMissingScriptOnceInItsTurn) {
+    SessionData::Set(SessionDataKey::TITLE_ID, 4);
+    const std::string scripts = "contents/encore/json/story/";
+    Host(scripts + "911.json", R"([{"version": 1}])");
+    Host(scripts + "912.json", R"([{"version": 1}])");
+    auto& bridge = Node::Create("Bridge").Add<VerticalBridge>();
+    ScriptEngine::DelegateEngine2Site calls;
+    bridge.SetEngineCalls(calls);
+    const auto record = std::make_shared<PersonalConfig>();
+    record->GstoryTypeId = "404";
+    for (const char* script : {"911", "912"}) {
+        record->GotoScenarioId = script;
+        for (int frame = 0; frame < 3; ++frame) calls.OnBeforeLoadScript(record);
+        RunSeconds(1);
+        const std::vector<std::string> paths = TakePaths();
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), "/" + scripts + script + ".json"), 1)
+            << script << testing::PrintToString(paths);
+        EXPECT_TRUE(Files::Exists(VerticalStoryFiles::ScriptPath(script))) << script;
+    }
+    EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
 }
 
 // A second start with the scripts and their files at hand queues nothing: only the script's own fetch goes out.

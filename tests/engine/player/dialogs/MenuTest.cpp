@@ -19,7 +19,9 @@ protected:
     }
 
     void Choose(const std::string& entry) {
+        ui->Find("Menu/MenuDialog").position = {30, 40};  // the menu opens at the middle wherever it was left
         Tap(ui->Find("Menu/MenuButton"));
+        EXPECT_EQ(ui->Find("Menu/MenuDialog").position, Vec2());
         Tap(ui->Find("Menu/MenuDialog/Frame/" + entry));
         EXPECT_FALSE(ui->Find("Menu/MenuDialog").IsActive());
     }
@@ -126,7 +128,9 @@ TEST_F(MenuTest, TheOptionsSetTheirVibrationButtonsAFrameAfterTheyShow) {
     const auto isOnDisabled = [&] { return options.ButtonVibrationOn->GetState() == Button::State::Disabled; };
     EXPECT_FALSE(isOnDisabled());
     setting.EnableVibrate = true;
+    options.GetNode().position = {30, 40};
     options.Show(setting);
+    EXPECT_EQ(options.GetNode().position, Vec2());
     EXPECT_FALSE(isOnDisabled());
     RunFrames();
     EXPECT_TRUE(isOnDisabled());
