@@ -75,9 +75,9 @@ TimeReleaseRequestDto& TimeReleaseRequestDao::_Dto() {
     return Checked<TimeReleaseRequestDao>("TimeReleaseRequestDaoへのアクセスはUsing後!!");
 }
 
-TaskOf<bool> TimeReleaseResetDao::Using(int gstoryId) {
+TaskOf<bool> TimeReleaseResetDao::Using(Json sendDic) {
     isDone = false;
-    const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_TIME_RELASE_CLEAR, {{"gstory_id", gstoryId}});
+    const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_TIME_RELASE_CLEAR, std::move(sendDic));
     isDone = ReadReply(reply, [](const Json& data) { data.Required("reset_flag", resetResult); });
     co_return isDone;
 }

@@ -60,7 +60,8 @@ public:
 /// Puts a story back to its first chapter. Its callers change the scene, so they use `StartResidentTask`.
 class TimeReleaseResetDao {
 public:
-    static TaskOf<bool> Using(int gstoryId);
+    /// Posts `sendDic` as it is: its callers give the story about to start from its first chapter as "gstory_id".
+    static TaskOf<bool> Using(Json sendDic);
     /// The reset flag, which logs that it is read before a call has succeeded.
     static int ResetResult();
 

@@ -70,7 +70,9 @@ REGISTER_COMPONENT(SmallAnnounceContainer);
 REGISTER_COMPONENT(MiniScrollBannerContainer);
 REGISTER_COMPONENT(ImageAppealContainer);
 
-void SmallAnnounceContainer::setBanner(int, const Rows<MAnnounceBannerDto>& bannerList) {
+void SmallAnnounceContainer::setBanner(int, const AnnounceBanners& banners) {
+    if (!banners) return Debug::LogError("MAdBannerList is null");
+    const Rows<MAnnounceBannerDto>& bannerList = *banners;
     if (bannerList.empty()) return;
     Find<Carousel>("BannerGrid").Fill(bannerList.size(), [&](Node& item, int index) {
         const auto& banner = bannerList[index];
@@ -81,14 +83,16 @@ void SmallAnnounceContainer::setBanner(int, const Rows<MAnnounceBannerDto>& bann
     });
 }
 
-void MiniScrollBannerContainer::setBanner(const MHomeLayoutDto& layout, const Rows<MAnnounceBannerDto>& bannerList) {
+void MiniScrollBannerContainer::setBanner(const MHomeLayoutDto& layout, const AnnounceBanners& banners) {
     MHomeLayoutDto header = layout;
     // Only a picture of a kind it can show.
     const std::string icon = layout.IconImagePath();
     if (icon.find(".png") == std::string::npos && icon.find(".jpg") == std::string::npos) header.iconImagePath = "";
     ShowHeader(header);
-    if (bannerList.empty()) return Debug::LogError("MAdBannerList is null");
+    if (!banners) return Debug::LogError("MAdBannerList is null");
+    const Rows<MAnnounceBannerDto>& bannerList = *banners;
     mDotGridNum = static_cast<int>(bannerList.size());
+    if (bannerList.empty()) return;
     auto& row = Find<Carousel>("BannerTable/BannerPanel/BannerGrid");
     row.Fill(mDotGridNum, [&](Node& item, int index) {
         const auto& banner = bannerList[index];
@@ -105,9 +109,11 @@ void MiniScrollBannerContainer::setBanner(const MHomeLayoutDto& layout, const Ro
     }
 }
 
-void ImageAppealContainer::SetBanner(const MHomeLayoutDto& layout, const Rows<MAnnounceBannerDto>& bannerList) {
+void ImageAppealContainer::SetBanner(const MHomeLayoutDto& layout, const AnnounceBanners& banners) {
     ShowHeader(layout);
     if (layout.displayLabel.empty()) Find("BannerTable").position.y += 48;
+    if (!banners) return Debug::LogError("dailyFreeList is null");
+    const Rows<MAnnounceBannerDto>& bannerList = *banners;
     if (bannerList.empty()) return;
     auto& grid = Find<Grid>("BannerTable/BannerGrid");
     const Node& base = grid.GetNode().Find("BannerBase");

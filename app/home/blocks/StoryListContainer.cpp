@@ -315,7 +315,7 @@ Task StoryListContainer::StartPlayLimitFirstStory(int scenarioId, int gstoryId) 
         co_return;
     }
     // The story is put back to its start on the way, without waiting for the answer.
-    StartResidentTask(TimeReleaseResetDao::Using(gstoryId));
+    StartResidentTask(TimeReleaseResetDao::Using({{"gstory_id", gstoryId}}));
     LoadStory(scenarioId, gstoryId);
 }
 

@@ -76,7 +76,7 @@ Task StoryActions::StartPlayLimitFirstStory(PlayLimitInfoDto limit) {
     // play mode: lost data and a plainly wrong start. The answer then comes to nothing.
     if (!story || story->gstoryId != asked) co_return;
     StoryDetailPopup::InitBookshelfFlag();
-    StartResidentTask(TimeReleaseResetDao::Using(story->gstoryId));
+    StartResidentTask(TimeReleaseResetDao::Using({{"gstory_id", story->gstoryId}}));
     // With chapter 1's presentation flags, as any start sets them. Every story that ends clears them, so without them
     // a chat, comic or upright story begun again here would open in the plain player and not in its own
     // presentation: a plainly wrong result.

@@ -11,6 +11,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/HomePaths.h"
 #include "app/home/blocks/AnnounceContainer.h"
+#include "app/home/blocks/BannerBlocks.h"
 #include "app/home/blocks/CaptionTitleContainer.h"
 #include "app/home/blocks/DailyFreeContainer.h"
 #include "app/home/blocks/FreeStoryContainers.h"
@@ -1036,6 +1037,37 @@ TEST_F(HomeBlocksTest, TheDailyFreeBlockLogsOnlyAMissingList) {
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_EQ(log.find("dailyFreeList is null") != std::string::npos, logged) << log;
         EXPECT_EQ(Names(block.Find("BannerPanel/BannerGrid")), templates);
+    }
+}
+
+// The banner blocks log only a list that is missing; an empty one builds nothing, quietly.
+TEST_F(HomeBlocksTest, TheBannerBlocksLogOnlyAMissingList) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    using Banners = std::optional<Rows<MAnnounceBannerDto>>;
+    const struct {
+        const char* resource;
+        std::function<void(Node&, const Banners&)> set;
+        const char* line;
+    } blocks[] = {
+        {KestleConfig::PREFAB_HOME_LAYOUT_SMALL_ANNOUNCE,
+         [](Node& block, const Banners& list) { block.Get<SmallAnnounceContainer>().setBanner(1, list); },
+         "MAdBannerList is null"},
+        {KestleConfig::PREFAB_HOME_LAYOUT_MINI_SCROLL,
+         [](Node& block, const Banners& list) { block.Get<MiniScrollBannerContainer>().setBanner({}, list); },
+         "MAdBannerList is null"},
+        {KestleConfig::PREFAB_HOME_LAYOUT_IMAGE_APPEAL,
+         [](Node& block, const Banners& list) { block.Get<ImageAppealContainer>().SetBanner({}, list); },
+         "dailyFreeList is null"},
+    };
+    for (const auto& [resource, set, line] : blocks) {
+        for (const auto& [list, logged] :
+             {std::pair{Banners{}, true}, std::pair{Banners{Rows<MAnnounceBannerDto>{}}, false}}) {
+            Node& block = Layout::Instantiate(resource, &Node::Create("Blocks"));
+            testing::internal::CaptureStderr();
+            set(block, list);
+            const std::string log = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(log.find(line) != std::string::npos, logged) << resource << "\n" << log;
+        }
     }
 }
 

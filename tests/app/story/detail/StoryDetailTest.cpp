@@ -176,13 +176,14 @@ TEST_F(StoryDetailTest, AReleaseRecordReadBeforeItsAnswerIsLogged) {
 TEST_F(StoryDetailTest, TheResetOfAStorysWaitsIsDoneOnlyWithItsFlag) {
     Settings::Set("DEVELOPMENT_BUILD", true);
     service.Command("fail /api/post_play_limit_reset_api.php patch reset_flag \"1\" times 1");
-    ASSERT_TRUE(Await(TimeReleaseResetDao::Using(104)));
+    // The map it is given goes as it is.
+    ASSERT_TRUE(Await(TimeReleaseResetDao::Using({{"gstory_id", 104}})));
     EXPECT_EQ(service.Calls("/api/post_play_limit_reset_api.php").back()["params"]["gstory_id"].ToInt(), 104);
     EXPECT_TRUE(TimeReleaseResetDao::isDone);
     EXPECT_EQ(TimeReleaseResetDao::resetResult, 1);
 
     service.Command("fail /api/post_play_limit_reset_api.php patch reset_flag times 1");
-    EXPECT_FALSE(Await(TimeReleaseResetDao::Using(104)));
+    EXPECT_FALSE(Await(TimeReleaseResetDao::Using({{"gstory_id", 104}})));
     EXPECT_FALSE(TimeReleaseResetDao::isDone);
     testing::internal::CaptureStderr();
     EXPECT_EQ(TimeReleaseResetDao::ResetResult(), 1);
@@ -306,7 +307,7 @@ TEST_F(StoryDetailTest, AChapterOpenedEarlyPlaysInItsStorysOwnPresentation) {
         EXPECT_EQ(SessionData::Get(SessionDataKey::SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG, NONE), status) << button;
         Layout::LoadScene("HomeScene");
         RunFrames(2);
-        ASSERT_TRUE(Await(TimeReleaseResetDao::Using(604)));
+        ASSERT_TRUE(Await(TimeReleaseResetDao::Using({{"gstory_id", 604}})));
     }
 }
 
