@@ -76,9 +76,9 @@ void FillRow(TAB tab, size_t index, Node& row) {
         }
         case TAB::SUBSCRIBE_HISTORY: {
             const SubscribeHistoryDto& record = SubscribeHistoryDao::subscribeHistoryList[index];
-            SetText(row, "DateLabel", record.date);
-            SetText(row, "ReasonLabel", record.planname);
-            SetText(row, "PointLabel", record.name);
+            SetText(row, "DateLabel", record.date.value_or(""));
+            SetText(row, "ReasonLabel", record.planname.value_or(""));
+            SetText(row, "PointLabel", record.name.value_or(""));
             break;
         }
         default: {

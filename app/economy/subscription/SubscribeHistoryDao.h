@@ -1,6 +1,7 @@
 // The monthly pass as the shop reads it: the member's history, and the kind of monthly bonus they chose.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,9 +9,10 @@
 #include "platform/data/Json.h"
 
 struct SubscribeHistoryDto {
+    /// Each text must be there, a text or null; a null stays null.
     void Read(const Json& row);
 
-    std::string planname, date, name;
+    std::optional<std::string> planname, date, name;
 };
 
 class SubscribeHistoryDao {

@@ -1,6 +1,18 @@
 #include "app/economy/subscription/SubscribeHistoryDao.h"
 #include "tests/app/core/CoreTest.h"
 
+namespace {
+
+// Whether a row's text was sent, rather than null.
+[[maybe_unused]] bool IsGiven(const std::string&) {
+    return true;
+}
+[[maybe_unused]] bool IsGiven(const std::optional<std::string>& text) {
+    return text.has_value();
+}
+
+}  // namespace
+
 class SubscriptionTest : public CoreTest {
 protected:
     SubscriptionTest() { RegisterReader(); }
@@ -22,12 +34,15 @@ TEST_F(SubscriptionTest, TheHistoryIsTheMembersAndAFailureLeavesItEmpty) {
     EXPECT_FALSE(SubscribeHistoryDao::isDone);
     EXPECT_TRUE(SubscribeHistoryDao::subscribeHistoryList.empty());
 
-    // A text must be one: the rows before a number in its place stay, and the reading stops there.
+    // A text must be one or null, and a null stays null: the rows before a number in its place stay, and the
+    // reading stops there.
     service.Command(R"(fail /api/get_subscription_history_api.php patch u_subscription_history )"
-                    R"([{"planname":"a","date":null,"name":"b"},{"planname":"c","date":"d","name":5}] times 1)");
+                    R"([{"planname":null,"date":null,"name":"b"},{"planname":"c","date":"d","name":5}] times 1)");
     EXPECT_FALSE(Await(SubscribeHistoryDao::Using()));
     ASSERT_EQ(SubscribeHistoryDao::subscribeHistoryList.size(), 1u);
-    EXPECT_EQ(SubscribeHistoryDao::subscribeHistoryList[0].date, "");
+    EXPECT_FALSE(IsGiven(SubscribeHistoryDao::subscribeHistoryList[0].planname));
+    EXPECT_FALSE(IsGiven(SubscribeHistoryDao::subscribeHistoryList[0].date));
+    EXPECT_TRUE(IsGiven(SubscribeHistoryDao::subscribeHistoryList[0].name));
 }
 
 TEST_F(SubscriptionTest, TheBonusKindFollowsOnlyAnAnswerThatNamesOne) {

@@ -42,6 +42,40 @@ TEST_F(StageBuilderTest, BuildsOneStageAndTellsItsController) {
     EXPECT_EQ(PermanentMemory::Singleton()->Get("Story"), R"({"scenario_id":"7"})");
 }
 
+struct StageWidthCase {
+    Vec2 screen;
+    bool isUpright;
+    Vec2 stage, tap;
+};
+struct StageWidthTest : EffectTest, testing::WithParamInterface<StageWidthCase> {};
+INSTANTIATE_TEST_SUITE_P(Screens, StageWidthTest,
+                         testing::Values(StageWidthCase{{1920, 1200}, false, {720, 450}, {800, 450}},
+                                         StageWidthCase{{2400, 1080}, false, {1000, 450}, {1000, 450}},
+                                         StageWidthCase{{1080, 2400}, true, {360, 800}, {800, 800}}));
+
+// The stage is as wide as the screen's shape gives at the base height, in whole units, and the tap area is at least 800
+// wide; an upright screen fits the width.
+TEST_P(StageWidthTest, TheStageWidthFollowsTheScreenAndTheTapAreaIsAtLeast800Wide) {
+    struct Upright : Site::DisplayConfig {
+        Rect BasicSize() const override { return {0, 0, 450, 800}; }
+    };
+    const StageWidthCase& c = GetParam();
+    if (c.isUpright) {
+        Site::DisplayConfig::SetInstance(std::make_shared<Upright>());
+        Screen::SetOrientation(Screen::Orientation::Portrait);
+    } else {
+        Site::DisplayConfig::SetInstance(std::make_shared<Landscape>());
+        Screen::SetOrientation(Screen::Orientation::Landscape);
+    }
+    Screen::Resize(c.screen.x, c.screen.y);
+    Node::Create("Builder").Add<HierarchyBuilder>();
+    RunFrames(3);
+    EXPECT_EQ(Scene::Find(HierarchyBuilder::GRAPHICS_ROOT).Get<Root>().GetFit(),
+              c.isUpright ? Root::Fit::Width : Root::Fit::Height);
+    EXPECT_EQ(Scene::Find("camera_main/center").Get<Widget>().Size(), c.stage);
+    EXPECT_EQ(Scene::Find("widget-anywhere").Get<TapArea>().size.value(), c.tap);
+}
+
 // The upright builder stops as quietly: the stage it built stays, and no warning is written.
 TEST_F(StageBuilderTest, ASecondUprightBuildKeepsTheStageWithoutAWord) {
     Bridge& bridge = Node::Create("Bridge").Add<Bridge>();

@@ -1,0 +1,97 @@
+#include "app/myroom/MyRoomCharaDao.h"
+
+#include "app/data/MasterDao.h"
+#include "platform/io/Settings.h"
+#include "tests/app/core/CoreTest.h"
+
+namespace {
+
+class MyRoomCharaDaoTest : public CoreTest {
+protected:
+    MyRoomCharaDaoTest() { RegisterReader(); }
+
+    void Answer(const std::string& path, const std::string& data) const {
+        service.Command("fail " + path + " patch . " + Json::Parse(data).Dump() + " times 1");
+    }
+
+    // One record with every key; `left` is left out.
+    static std::string Chara(int id, const std::string& left = "") {
+        Json row = Json::Parse(R"({"m_title_id":"3","m_get_item_id":501,"m_exchange_get_item_id":601,
+            "exchange_flag":1,"point":"120","img":"chara/21.png","release_flag":null,"active_flag":1,
+            "compel_message_flag":0,"get_date":null,"sort_number":9,"is_story_flag":1,"level":4,"total_score":350,
+            "lite_flag":0})");
+        row.Set("m_chara_id", id);
+        if (!left.empty()) row.Remove(left);
+        return row.Dump();
+    }
+};
+
+// Numbers may come as text and null reads as 0, a null text stays null, and a null element is a record of zeros.
+TEST_F(MyRoomCharaDaoTest, TheListReadsLenientlyAndKeepsTheRepliesOrder) {
+    MyRoomCharaListDao::Reset();
+    Answer("/api/myroom_chara_list_api.php", R"({"chara_list":[)" + Chara(21) + R"(,null],"myroom_key_count":2})");
+    Await(MyRoomCharaListDao::Using());
+    const auto& list = MyRoomCharaListDao::CharaList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(std::tuple(list[0].titleId, list[0].charaId, list[0].point, list[0].releaseFlag, list[0].level),
+              std::tuple(3, 21, 120, 0, 4));
+    EXPECT_EQ(list[0].getDate, std::nullopt);
+    EXPECT_EQ(list[0].ImageFilePath(), MasterDao::SetPathUrl("chara/21.png"));
+    EXPECT_EQ(std::tuple(list[1].charaId, list[1].imageFilePath), std::tuple(0, std::optional<std::string>()));
+    EXPECT_EQ(MyRoomCharaListDao::myroomKeyCount, 2);
+}
+
+// A record without one of its keys ends the reading: the records before it stay, the key count is not read, and the
+// reply counts as taken in, so that a second call without a reset asks nothing.
+TEST_F(MyRoomCharaDaoTest, ARecordWithoutAKeyEndsTheListThere) {
+    MyRoomCharaListDao::Reset();
+    Answer("/api/myroom_chara_list_api.php", R"({"chara_list":[)" + Chara(21) + R"(],"myroom_key_count":2})");
+    Await(MyRoomCharaListDao::Using());
+    MyRoomCharaListDao::Reset();
+    Answer("/api/myroom_chara_list_api.php", R"({"chara_list":[)" + Chara(31) + "," + Chara(32, "level") + "," +
+                                                 Chara(33) + R"(],"myroom_key_count":9})");
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    Await(MyRoomCharaListDao::Using());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("データ取得失敗（インターフェースが異なる）"));
+    ASSERT_EQ(MyRoomCharaListDao::charaList.size(), 1u);
+    EXPECT_EQ(MyRoomCharaListDao::charaList[0].charaId, 31);
+    EXPECT_EQ(MyRoomCharaListDao::myroomKeyCount, 2);
+
+    service.Command("forget-calls");
+    Await(MyRoomCharaListDao::Using());
+    EXPECT_TRUE(service.Calls("/api/myroom_chara_list_api.php").empty());
+
+    // A reply without the list keeps the one held.
+    MyRoomCharaListDao::Reset();
+    Answer("/api/myroom_chara_list_api.php", R"({"myroom_key_count":5})");
+    Await(MyRoomCharaListDao::Using());
+    EXPECT_EQ(MyRoomCharaListDao::charaList.size(), 1u);
+    EXPECT_EQ(MyRoomCharaListDao::myroomKeyCount, 5);
+}
+
+// The setting posts on every call, and a call that fails leaves no earlier success to be read as its own.
+TEST_F(MyRoomCharaDaoTest, TheSettingSpeaksOfItsOwnCallOnly) {
+    // The call takes its path from the caller; this one the service always answers.
+    const std::string path = "/api/user_api.php";
+    const Json post = Json::Parse(R"({"chara_id":21,"setting_type":[1,4],"setting_id":[7,0]})");
+    service.Command("forget-calls");
+    for (int call = 0; call < 2; ++call) {
+        Answer(path, R"({"setting_result":1})");
+        EXPECT_TRUE(Await(MyRoomSettingDao::Using(path, post)));
+    }
+    const auto calls = service.Calls(path);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls.back()["params"]["setting_id"].Dump(), "[7,0]");
+    EXPECT_EQ(MyRoomSettingDao::SettingResult(), 1);
+
+    service.Command("fail " + path + " http 503 times 9");
+    Node::Create("Setting").StartTask(MyRoomSettingDao::Using(path, post));
+    RunSeconds(2);
+    GiveUp();
+    RunSeconds(2);
+    EXPECT_EQ(MyRoomSettingDao::SettingResult(), 0);
+}
+
+}  // namespace
