@@ -160,7 +160,7 @@ Node& TitleStoryTab::CreateStory(int index, const MGstoryDto& dto, int num, bool
                              (!rules_.isSub && dto.storyType == MGstoryDao::TYPE_PROLOGUE);
     row.Find("Rating").SetActive(!hidesRating);
     if (!hidesRating) {
-        row.Find<RatingStars>("Rating/Stars").SetScore(dto.ratingAverage);
+        row.Find<RatingStars>("Rating/Stars").SetValue(static_cast<float>(dto.ratingAverage / 5));
         row.Find<Label>("Rating/RatingCount").SetText("(" + std::to_string(dto.ratingCount) + ")");
     }
 

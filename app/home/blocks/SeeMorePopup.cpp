@@ -322,7 +322,7 @@ void SeeMorePopup::FillStoryItem(int index, Node& item, const MGstoryDto& story)
     item.Find("Rating").SetActive(!hasNoRating);
     item.Find("RatingCount").SetActive(!hasNoRating);
     if (!hasNoRating) {
-        item.Find<RatingStars>("Rating").SetScore(story.ratingAverage);
+        item.Find<RatingStars>("Rating").SetValue(static_cast<float>(story.ratingAverage / 5));
         item.Find<Label>("RatingCount").SetText("(" + std::to_string(story.ratingCount) + ")");
     }
     ShowBuyState(index, gstoryId);

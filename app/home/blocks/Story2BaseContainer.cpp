@@ -114,7 +114,7 @@ void Story2BaseContainer::SetLayout(Node& place, const MHomeLayoutBannerDto& ent
                            story->storyType != MGstoryDao::TYPE_CAPITALIZATION;
     place.Find("Rating").SetActive(hasRating);
     place.Find("RatingCount").SetActive(hasRating);
-    place.Find<RatingStars>("Rating").SetScore(story->ratingAverage);
+    place.Find<RatingStars>("Rating").SetValue(static_cast<float>(story->ratingAverage / 5));
     place.Find<Label>("RatingCount").SetText("(" + std::to_string(story->ratingCount) + ")");
     place.Find("Cover/NewBand").SetActive(story->newStoryFlag);
 

@@ -179,7 +179,7 @@ Node* StoryListContainer::CreateRow(Fill& fill, int index, int gstoryId) {
     row.Find("Rating").SetActive(hasRating);
     row.Find("RatingCount").SetActive(hasRating);
     if (hasRating) {
-        row.Find<RatingStars>("Rating").SetScore(story->ratingAverage);
+        row.Find<RatingStars>("Rating").SetValue(static_cast<float>(story->ratingAverage / 5));
         SetText(row, "RatingCount", "(" + std::to_string(story->ratingCount) + ")");
     }
 

@@ -124,7 +124,7 @@ void BookshelfSceneController::CreateStoryButton(const MGstoryDto& dto, int inde
     button.Find("Rating").SetActive(!hidesRating);
     button.Find("RatingCount").SetActive(!hidesRating);
     if (!hidesRating) {
-        button.Find<RatingStars>("Rating").SetScore(dto.ratingAverage);
+        button.Find<RatingStars>("Rating").SetValue(static_cast<float>(dto.ratingAverage / 5));
         button.Find<Label>("RatingCount").SetText(Format("({0})", dto.ratingCount));
     }
 

@@ -3,6 +3,7 @@
 #include "app/core/widgets/ReviewCard.h"
 #include "app/core/widgets/TitleTint.h"
 #include "platform/layout/Layout.h"
+#include "platform/ui/ProgressBar.h"
 #include "platform/ui/Sprite.h"
 #include "tests/support/SceneTest.h"
 
@@ -26,6 +27,13 @@ TEST_F(WidgetsTest, ARatingTakesItsScoreFromTheScreenAndTheTitlesColour) {
     Node& stars = Layout::Parse("<Rating/>", "Stars").Instantiate();
     stars.Get<RatingStars>().SetScore(4.25);
     EXPECT_THAT(Fills(stars), testing::ElementsAre(1, 1, 1, 1, 0.25f));
+    // A rating is a bar: its value is the score's share of five, and the stars show five times the value.
+    ProgressBar& bar = stars.Get<ProgressBar>();
+    EXPECT_FLOAT_EQ(bar.Value(), 0.85f);
+    bar.SetValue(4.2f / 5);
+    EXPECT_THAT(Fills(stars), testing::ElementsAre(1, 1, 1, 1, 0.2f));
+    bar.SetValue(0.8f);
+    EXPECT_THAT(Fills(stars), testing::ElementsAre(1, 1, 1, 1, 0));
     MTitleDto title;
     title.textColor1 = Color::Rgb(0xC8602A);
     TitleTint::Paint(stars, title);
