@@ -33,6 +33,7 @@ TaskOf<bool> GiftDao::Using(Json sendDic) {
     // A reply without the list leaves the one shown; a null list is an empty one.
     std::vector<GiftDto> gifts = giftBoxPopupList;
     // A faulty gift ends the list, but what it told of the hand-over still counts.
+    bool isWhole = true;
     const bool isRead = ReadReply(reply, [&](const Json& data) {
         data.Optional("gifts_acquired_status", giftsAcquiredStatus);
         data.Optional("acquired_points_count", acquiredPointsCount);
@@ -42,12 +43,13 @@ TaskOf<bool> GiftDao::Using(Json sendDic) {
         if (data["gift_box_list"].IsNull()) return;
         try {
             for (const Json& row : data["gift_box_list"].Items()) gifts.push_back(row.To<GiftDto>());
-        } catch (const JsonError&) {
+        } catch (const JsonError& error) {
             Debug::LogError("ギフトボックスデータ取得失敗（インターフェースが異なる）");
-            throw;
+            Debug::LogException(error);
+            isWhole = false;
         }
     });
     giftBoxPopupList = std::move(gifts);
     isDone = true;
-    co_return isRead;
+    co_return isRead&& isWhole;
 }

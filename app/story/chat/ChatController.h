@@ -15,6 +15,9 @@ public:
                       ScriptEngine::SelectChoiceHandler handler) override;
     void SelectChoice(int index) override;
 
+    /// Stays -1: the choice taken goes straight to the engine's handler.
+    int _SelectedIndex = -1;
+
 protected:
     std::string_view RowLayout() const override { return "Prefabs/Scene/ChatPlay/ChatSelectItem"; }
 };

@@ -11,13 +11,15 @@ void ChoiceRows::Describe(Binder<ChoiceRows>& bind) {
 void ChoiceRows::ShowSelector(const ArticleSelector& selector, SelectChoiceHandler handler) {
     if (IsShowing()) return;
     _OnSelectChoice = std::move(handler);
-    int index = 0;
-    for (const auto& choice : selector.Children<ArticleChoice>()) {
+    _Choices = selector.Children<ArticleChoice>();
+    _ChoiceObjects.clear();
+    for (int index = 0; index < std::ssize(_Choices); ++index) {
         if (Node* gap = list_->AddEmpty()) _ChoiceObjects.push_back(gap);
         Node& row = list_->AddRow(RowLayout());
-        row.Get<ChoiceRow>().Set(choice->Text, Bind(&ChoiceRows::SelectChoice, index++));
+        row.Get<ChoiceRow>().Set(_Choices[index]->Text, Bind(&ChoiceRows::SelectChoice, index));
         _ChoiceObjects.push_back(row);
     }
+    _Status = status::showing;
 }
 
 void ChoiceRows::SelectChoice(int index) {
@@ -27,6 +29,7 @@ void ChoiceRows::SelectChoice(int index) {
 }
 
 void ChoiceRows::HideSelectors() {
+    _Status = status::none;
     for (const Ref<Node>& row : std::exchange(_ChoiceObjects, {})) {
         if (row) list_->RemoveRow(*row);
     }

@@ -210,6 +210,7 @@ TEST_F(MasterDaoTest, BuildsAddressesFromTheConfiguration) {
         {url("t.png", 12, 345), "h/c/abc/345/t.png?ct=3"},
         {url("t.png?x=1", 99), "h/c//0/t.png?x=1&ct=3"},
         {url("t.png?ct=1", 0, 345), "h/c//0/t.png?ct=1"},
+        {url("act.png", 12, 345), "h/c/abc/345/act.png"},  // the name is looked for anywhere in the path
         {url("t.png", 12, 345, 7), "h/c/7/yyy/t.png?ct=3"},
         {url("d/t.png", 12), "h/d/t.png?ct=3"},
         {url("d/UNKNOWN.png"), ""},

@@ -112,6 +112,27 @@ TEST_F(CampaignsTest, AGiftCallReportsOnlyItsOwnOutcome) {
     EXPECT_EQ(GiftDao::giftsAcquiredStatus, GiftDao::STATUS_NONE);
 }
 
+// A gift without one of its keys ends the list after the gifts before it; the error is logged once, with its trace.
+TEST_F(CampaignsTest, AFaultyGiftEndsTheListThereAndIsLoggedWithItsTrace) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const char* gifts = R"([{"u_stock_id": 1, "receive_end_date": "2027-02-01 00:00:00", "item_type": 1,
+        "icon_file_path": "", "item_name": "50 Coins", "send_info": "x"},
+        {"u_stock_id": 2, "receive_end_date": "2027-02-01 00:00:00", "item_type": 1, "icon_file_path": "",
+        "item_name": "50 Coins"}])";
+    service.Command(std::string("fail /api/stock_receive_api.php patch gift_box_list ") + Json::Parse(gifts).Dump() +
+                    " times 1");
+    testing::internal::CaptureStderr();
+    Await(GiftDao::Using({{"u_stock_id", ""}}));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(GiftDao::isDone);
+    ASSERT_EQ(GiftDao::giftBoxPopupList.size(), 1u);
+    EXPECT_EQ(GiftDao::giftBoxPopupList[0].uStockId, 1);
+    const size_t error = log.find("error: ギフトボックスデータ取得失敗（インターフェースが異なる）\n");
+    ASSERT_NE(error, std::string::npos) << log;
+    EXPECT_EQ(log.find("error: ", error + 1), std::string::npos) << log;
+    EXPECT_NE(log.find("exception: \"send_info\" is missing", error), std::string::npos) << log;
+}
+
 // Of two titles of one date, the earliest-first order keeps the list's order and the newest-first order turns it.
 TEST_F(CampaignsTest, TheNewestFirstOrderIsTheEarliestFirstOneTurnedRound) {
     TitleDates dates;

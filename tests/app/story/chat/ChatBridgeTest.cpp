@@ -323,3 +323,53 @@ TEST_F(ChatBridgeTest, EachKindOfLineTakesItsPlaceAndThePlaceIsKept) {
     EXPECT_FALSE(stamp->Find("Frame").IsActiveSelf());
     EXPECT_EQ(stamp->TryGet<ChatScrollItem>(), nullptr);
 }
+
+// Each option takes a gap of 50 and a row of 50 below what came before; another choice point is passed over while
+// these show; a tap takes the option by its place among the options alone, and the gaps and rows stay empty.
+TEST_F(ChatBridgeTest, OptionsTakeAGapAndARowEachAndLeaveThemEmptyWhenOneIsTaken) {
+    ScriptEngine::Script script;
+    script.Ask({{"Stay", "stay"}, {"Leave", "leave"}, {"Call him", "call"}})
+        .UnitsInsert(1, std::make_shared<ScriptEngine::ArticleText>());
+    auto& rows = bridge->Get<ChatSelectController>();
+    auto config = std::make_shared<ScriptEngine::Config>();
+    ScriptEngine::Player player;
+    player.SetConfig(config);
+    player.Load(script.story, *config);
+    std::vector<int> taken;
+    EXPECT_EQ(rows.Status(), ChoiceRows::status::none);
+    rows.ShowSelector(*player.CurrentSelector, [&](int index) { taken.push_back(index); });
+    EXPECT_EQ(rows.Status(), ChoiceRows::status::showing);
+    std::vector<std::string> choices;
+    for (const auto& choice : rows.Choices()) choices.push_back(choice->Text);
+    EXPECT_THAT(choices, testing::ElementsAre("Stay", "Leave", "Call him"));
+    std::vector<std::pair<std::string, float>> shown;
+    ChatSelectItem* leave = nullptr;
+    for (ChatSelectItem* item : bridge->GetNode().Find("List").AllBelow<ChatSelectItem>()) {
+        shown.emplace_back(item->GetNode().FindBelow<Label>()->Text(), item->GetNode().position.y);
+        if (shown.back().first == "Leave") leave = item;
+    }
+    using Row = std::pair<std::string, float>;
+    EXPECT_THAT(shown, testing::ElementsAre(Row{"Stay", -110}, Row{"Leave", -210}, Row{"Call him", -310}));
+
+    ScriptEngine::Script other;
+    other.Ask({{"Later", "later"}});
+    ScriptEngine::Player second;
+    second.SetConfig(config);
+    second.Load(other.story, *config);
+    rows.ShowSelector(*second.CurrentSelector, [&](int) { taken.push_back(-1); });
+    EXPECT_EQ(bridge->GetNode().Find("List").AllBelow<ChatSelectItem>().size(), 3u);
+
+    SessionData::Set(CHAT_STORY_RESTART_FLAG, true);
+    SessionData::Set(CHAT_STORY_SELECTED_FLAG, false);
+    ASSERT_TRUE(leave);
+    leave->Button_Selected();
+    RunFrames(1);
+    EXPECT_THAT(taken, testing::ElementsAre(1));
+    EXPECT_FALSE(SessionData::Get(CHAT_STORY_RESTART_FLAG));
+    EXPECT_TRUE(SessionData::Get(CHAT_STORY_SELECTED_FLAG));
+    EXPECT_EQ(rows.Status(), ChoiceRows::status::none);
+    EXPECT_EQ(rows._SelectedIndex, -1);
+    EXPECT_TRUE(bridge->GetNode().Find("List").AllBelow<ChatSelectItem>().empty());
+    EXPECT_EQ(bridge->GetNode().Find<ChatDialog>("List").AddRow("Prefabs/Scene/ChatPlay/ChatSelectItem").position.y,
+              -360);
+}
