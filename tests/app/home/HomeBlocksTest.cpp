@@ -276,6 +276,42 @@ TEST_F(HomeBlocksTest, ARowOfNoKnownTypeOrCategoryBuildsNothingAndOnlyTheRandomF
     }
 }
 
+// A row of the reader's favourites lays the table out at once when it has no set of favourites or none of a kind it
+// builds; with an empty set it leaves the table as it lies.
+TEST_F(HomeBlocksTest, AFavouritesRowLaysTheTableOutAtOnceUnlessTheSetIsEmpty) {
+    OpenHome();
+    Node& holder = Scene::Find("ContentsTable").AddChild("Probe");
+    auto& table = holder.Add<Table>();
+    Node& child = holder.AddChild("Child");
+    child.Add<Widget>().SetSize(10, 10);
+    RunFrames(2);
+    const std::optional<MHomeLayoutBannerDao> banners;
+    const std::optional<MAnnounceBannerDao> announces;
+    const std::optional<MFeatureGroupDao> groups;
+    const std::optional<MFeatureListDao> lists;
+    const std::optional<MHomeLayoutBannerDao> choices;
+    std::optional<UFavoritesDao> favorites;
+    const HomeTableSet tables{banners, announces, groups, lists, choices, favorites};
+    const struct {
+        const char* set;  // "none", "empty" or "one"
+        bool laysOut;
+    } cases[] = {{"none", true}, {"one", true}, {"empty", false}};
+    for (const auto& c : cases) {
+        favorites.reset();
+        if (std::string(c.set) != "none") favorites.emplace();
+        if (std::string(c.set) == "one") favorites->SetDtoList({Row<UFavoritesDto>(UFavoritesDto{.titleId = 1})});
+        child.position = {123, 456};
+        MHomeLayoutDto row;
+        row.homeLayoutType = E_HomeLayoutType::titleWithCaptionLayoutType;
+        row.category = E_HomeLayoutCategoryType::COMMON;
+        row.name = "Favorites";
+        HomeBlockKind::CreateTabLayout({Row<MHomeLayoutDto>(row), table, tables});
+        EXPECT_EQ(child.position != Vec2(123, 456), c.laysOut) << c.set;
+        RunFrames(2);
+        EXPECT_EQ(holder.ChildCount(), 1u) << c.set;
+    }
+}
+
 TEST_F(HomeBlocksTest, ARankingRowKeepsItsRecordButItsTapIsNeverLogged) {
     OpenHome(R"([{"id": 1, "type": 9, "name": "Ranking", "label": "Ranking"}])");
     ASSERT_TRUE(RunUntil([] { return Grid().ChildCount() > 0; }, 10));
