@@ -217,12 +217,12 @@ void ForEachKept(const std::function<void(const TexturePtr&, bool isHeldAhead)>&
 std::optional<Files::Path> GetSaveFilePath(const std::string& url) {
     const std::optional<Url> address = Url::Parse(url);
     if (!address || MasterDao::mCacheTypeParamName.empty()) return std::nullopt;
-    Url::Fields query = StringUtility::ParseQueryString(address->query);
-    if (!query.contains(MasterDao::mCacheTypeParamName)) return std::nullopt;
+    std::optional<Url::Fields> query = StringUtility::ParseQueryString(address->query);
+    if (!query || !query->contains(MasterDao::mCacheTypeParamName)) return std::nullopt;
 
     // A type that is no number names no cache, as one that is no cache type does: read as a number, it would fail
     // the fetch, and the picture's caller would never hear back.
-    const std::optional<int> number = Text::TryParseInt(query[MasterDao::mCacheTypeParamName]);
+    const std::optional<int> number = Text::TryParseInt((*query)[MasterDao::mCacheTypeParamName]);
     if (!number) return std::nullopt;
     using FileUtility::CACHE_TYPE;
     const auto type = static_cast<CACHE_TYPE>(*number);
