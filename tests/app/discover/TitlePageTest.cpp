@@ -601,13 +601,15 @@ TEST_F(TitleSceneTest, TheSpinOffTagsComeFromTheStoriesListedFirstAndNarrowTheLi
     };
     EXPECT_EQ(shown(), (std::vector<int>{0, 2}));
     const float placed = sub.mGstoryObjectList.at(0)->TransformTo(sub.GetNode()).Map(Vec2()).y;
-    sub.OnTapTag(3);
+    // A tag is chosen by a tap on its background.
+    Scene::Find("TagContainer/TagTable/3/Background").Get<Button>().onTap();
     sub.OnTapTag(7);
     RunSeconds(2);
+    EXPECT_EQ(sub.mOnTagIdList, (std::vector<int>{3, 7}));
     EXPECT_EQ(shown(), (std::vector<int>{2}));
     const Node& chosen = Scene::Find("TagContainer/TagTable/3");
     EXPECT_EQ(chosen.Find<TitleTint>("Label").tint, TitleTint::Role::Bg3);
-    EXPECT_EQ(chosen.Get<TitleTint>().tint, TitleTint::Role::Text1);
+    EXPECT_EQ(chosen.Find<TitleTint>("Background").tint, TitleTint::Role::Text1);
     EXPECT_NEAR(sub.mGstoryObjectList.at(0)->TransformTo(sub.GetNode()).Map(Vec2()).y, placed - 854, 1.5f);
     sub.OnTapTag(7);
     RunSeconds(2);
