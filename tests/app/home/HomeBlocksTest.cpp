@@ -625,6 +625,26 @@ TEST_F(HomeBlocksTest, AnAnnounceCarouselIsShownTwiceOverWhenTheWholeListGivenHo
     EXPECT_THAT(Names(Block("0010").Find("BannerGrid")), ElementsAre("0", "2"));
 }
 
+// Ten units across make a drag, and the row follows them in the frame that decides; nine across and twelve up give
+// the drag to the page, and the row stays.
+TEST_F(HomeBlocksTest, AnAnnounceCarouselTakesTenUnitsAcrossForADragAndLeavesAnUpwardOneToThePage) {
+    OpenHome(
+        R"([{"id": 41, "type": 3, "kind": "banners", "banners": [{"story": 101}, {"story": 102}, {"story": 103}]}])");
+    Node& grid = Block("0010").Find("BannerGrid");
+    grid.Get<Carousel>().interval = 0;
+    RunFrames(3);
+    const float rest = grid.position.x;
+    for (const auto& [by, moved] : {std::pair{Vec2(9, 12), 0.0f}, {Vec2(10, 0), 10.0f}}) {
+        DragAndHold(PointOf(grid.Find("0")), by, 1);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(grid.position.x - rest, moved) << by.x << "," << by.y;
+        Release();
+        RunSeconds(1);
+        EXPECT_FALSE(CommonPopupManager::IsShowingPopup()) << "no tap";
+        EXPECT_FLOAT_EQ(grid.position.x, rest) << "snapped back";
+    }
+}
+
 // At rest 500 banners or more from its start, the row is pulled back by 500 banners. The lit dot stays the dot it was,
 // and the next move lights the dot of the place it goes to, as a count of places moved on by 500 laps would give.
 TEST_F(HomeBlocksTest, AnAnnounceCarouselFarFromItsStartIsPulledBackAndItsDotsGoOnFromTheLitOne) {
