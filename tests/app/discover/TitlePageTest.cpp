@@ -343,6 +343,16 @@ TEST_F(TitleHeaderTest, ATapActsOnTheBannerOfTheSortedListThatTheCellShows) {
     TakeFailures();
 }
 
+// Two banners are shown twice over, the copies named on from the originals ("2" and "3"), with a dot for each banner.
+TEST_F(TitleHeaderTest, TwoBannersAreDoubledAndTheCopiesNamedOn) {
+    auto& header = Open(R"([{"img": "a.jpg", "type": 0, "data": "", "tflg": 0, "tid": 1},
+        {"img": "b.jpg", "type": 0, "data": "", "tflg": 0, "tid": 1}])");
+    std::vector<std::string> names;
+    for (const Ref<Node>& item : Row(header).Items()) names.push_back(item->name);
+    EXPECT_THAT(names, ElementsAre("0", "1", "2", "3"));
+    EXPECT_EQ(header.Find("DotGrid").ChildCount(), 2);
+}
+
 // Only a picture from 1.78 to 1.79 times as wide as high, both included, fills the banner; any other is framed, also
 // 854 x 480 (1.779) and exactly 16:9 (1.778).
 TEST_F(TitleHeaderTest, ABannersPictureIsFramedUnlessItsProportionsAreTheBannersOwn) {
