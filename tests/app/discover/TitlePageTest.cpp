@@ -18,6 +18,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
+#include "platform/data/Format.h"
 #include "platform/draw/Texture.h"
 #include "platform/host/HostRecord.h"
 #include "platform/layout/Layout.h"
@@ -735,6 +736,78 @@ TEST_F(TitleSceneTest, TheStarSendsWhatItShowedOnceAndShowsTheAnswersPicture) {
     EXPECT_FALSE(star.Find(top->favorite == TitleTopContainer::FAVORITE_ON ? "Off" : "On").IsActiveSelf());
     EXPECT_EQ(star.Find<Sprite>(shown).SpriteName(),
               top->favorite == TitleTopContainer::FAVORITE_ON ? "icon_star_on" : "icon_star_off");
+}
+
+// A row's price says the sale it is on: the price before the sale, or on the main list a time sale from the regular
+// price, each with what it takes off. The spin-off list knows no time sale; without a saving the plain price stays.
+TEST_F(TitleSceneTest, ARowsPriceShowsItsSaleAndTheSpinOffListOnlyTheSaleBeforeIt) {
+    struct Sale {
+        bool isSub;
+        int before, base, timeSale;  // the price before the sale, the regular price, the reader's time-sale price
+        const char* shown;           // the sale as "before / after / off", or empty for the plain price
+    };
+    const Sale cases[] = {{false, 0, 400, 250, "400 Coins / → 250 Coins / 150 Coins Off!"},
+                          {true, 0, 400, 250, ""},
+                          {false, 500, 400, 0, "500 Coins / → 300 Coins / 200 Coins Off!"},
+                          {true, 500, 400, 0, "500 Coins / → 300 Coins / 200 Coins Off!"},
+                          {false, 300, 400, 0, ""},
+                          {false, 0, 400, 0, ""}};
+    for (const Sale& sale : cases) {
+        SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+        SessionData::Set(SessionDataKey::TITLE_SCENE_SELECT_TAB_FROM_WEBVIEW, sale.isSub ? 3 : 2);
+        Layout::LoadScene("TitleScene");
+        const auto list = [&]() -> TitleStoryTab* {
+            if (sale.isSub) return Scene::FindComponent<TitleSubContainer>();
+            return Scene::FindComponent<TitleMainContainer>();
+        };
+        ASSERT_TRUE(RunUntil([&] { return list() && !list()->mMGstoryDtoList.empty(); }, 20));
+        RunSeconds(2);
+        TakeFailures();
+        TitleStoryTab& tab = *list();
+        const int index = 0;
+        MGstoryDto story = *tab.mMGstoryDtoList[index];
+        story.storyType = MGstoryDao::TYPE_MAIN;
+        story.playLimitStoryFlag = 0;
+        story.freeChapterId = 70;
+        story.allStoryFreeFlag = 0;
+        story.exchangePoint = 300;
+        story.saleBeforeExchangePoint = sale.before;
+        story.baseExchangePoint = sale.base;
+        story.exchangeFlag = story.exchangeItemPeriodFlag = 1;
+        UserDao::purchaseGstoryList.clear();
+        UserDao::timeSaleItem.clear();
+        if (sale.timeSale) UserDao::timeSaleItem.push_back({.gstoryId = story.gstoryId, .salePoint = sale.timeSale});
+        if (sale.isSub) {
+            tab.mMGstoryDtoList[index] = Row<MGstoryDto>(story);
+            tab.OnTapAllStory();
+        } else {
+            Json row = Json::Parse(Format(
+                R"({{"gsid":{0},"geid":{1},"st":2,"tid":{2},"cid":{3},"sort":{4},"name":"{5}","fcid":70,"epn":300,)"
+                R"("sbepn":{6},"bepn":{7},"excflg":1,"eiflg":1}})",
+                story.gstoryId, story.genreId, story.titleId, story.charaId, story.sortNumber, story.name, sale.before,
+                sale.base));
+            MGstoryDao::Singleton().setList(Json::Parse("{}").Set("1", std::move(row)));
+            static_cast<TitleMainContainer&>(tab).ShowGstory(static_cast<TitleMainContainer&>(tab).mCenterCharaIndex);
+        }
+        RunSeconds(2);
+        const std::string what = std::string(sale.isSub ? "sub" : "main") + " " + std::to_string(sale.before) + " " +
+                                 std::to_string(sale.timeSale);
+        Node& exchange = tab.Find("StoryGrid")
+                             .Find(TitleStoryTab::RowName(index, tab.isSortAscending))
+                             .Find("Buttons/ExchangeButton");
+        ASSERT_TRUE(exchange.IsActiveSelf()) << what;
+        EXPECT_EQ(exchange.Find<Label>("Label").Text(), "300 Coins") << what;
+        const bool onSale = *sale.shown != '\0';
+        EXPECT_EQ(exchange.Find("SaleObject").IsActiveSelf(), onSale) << what;
+        EXPECT_EQ(exchange.Find("Label").IsActiveSelf(), !onSale) << what;
+        if (onSale) {
+            EXPECT_EQ(exchange.Find<Label>("SaleObject/BeforePointLabel").Text() + " / " +
+                          exchange.Find<Label>("SaleObject/AfterPointLabel").Text() + " / " +
+                          exchange.Find<Label>("SaleObject/DiscountLabel").Text(),
+                      sale.shown)
+                << what;
+        }
+    }
 }
 
 }  // namespace
