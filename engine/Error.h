@@ -4,6 +4,7 @@
 #include <any>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,9 +66,10 @@ struct Error {
         Item Clone() const { return *this; }
 
         int Code = -1;
-        std::string ForJapanese;
-        std::string ForEnglish;
-        std::string ForSystem;
+        // None in an empty item, which has no texts; the catalogue's entries have all three.
+        std::optional<std::string> ForJapanese;
+        std::optional<std::string> ForEnglish;
+        std::optional<std::string> ForSystem;
         Handlers OnRetry;
         Handlers OnFinish;
         std::any Argument;  // free for the raiser

@@ -44,7 +44,8 @@ std::string MasterDao::SetPathUrl(std::string path, KEY key, SUB_KEY subKey, int
 std::string MasterDao::GetSrcFilePath(KEY key, SUB_KEY subKey, int titleId, int gstoryId, int storyType) {
     if (storyType == MGstoryDao::TYPE_ALBUM) return "common/album/";
     Row<MTitleDto> title = mTitleDao.GetDto(titleId);
-    return Text::Replace(Folder(key, subKey, title ? title->domainName : ""), "yyy", std::to_string(gstoryId));
+    return Text::Replace(Folder(key, subKey, title ? title->domainName.value_or("") : ""), "yyy",
+                         std::to_string(gstoryId));
 }
 
 std::string MasterDao::GetVoteSrcFilePath(KEY key, SUB_KEY subKey, int voteId) {

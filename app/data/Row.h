@@ -5,6 +5,8 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -53,6 +55,14 @@ inline void RequiredText(const Json& row, std::string_view key, std::string& fie
 // Leaves the field alone when the member is absent or null.
 inline void OptionalText(const Json& row, std::string_view key, std::string& field) {
     if (row[key].HasValue()) field = RowText(row, key);
+}
+// The same for a field that keeps a text as it came, where null is none rather than the empty text.
+inline void RequiredText(const Json& row, std::string_view key, std::optional<std::string>& field) {
+    field = row.At(key).IsNull() ? std::nullopt : std::optional(RowText(row, key));
+}
+// Leaves the field alone only when the member is absent: null is none.
+inline void OptionalText(const Json& row, std::string_view key, std::optional<std::string>& field) {
+    if (!row[key].IsAbsent()) RequiredText(row, key, field);
 }
 
 // Throws for anything but a list of objects, null included.

@@ -122,7 +122,8 @@ Task MyRoomSceneController::StartRoom() {
         entrance.SetEntrance(Dao::myRoomStatus);
     }
     if (const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(Dao::titleId); title && Dao::charaId != 0)
-        FileUtility::CheckMyroomDirectory(MasterDao::mCacheStoryResourceKeepDays, title->domainName, Dao::charaId);
+        FileUtility::CheckMyroomDirectory(MasterDao::mCacheStoryResourceKeepDays, title->domainName.value_or(""),
+                                          Dao::charaId);
 
     entrance.ShowTutorial();
     View().SetInfo();

@@ -114,7 +114,7 @@ std::string Loader::Pack(std::string_view header, std::string_view indexName, st
     PackageWriter writer;
     writer.PushHeader(header);
     writer.Push(indexName, index);
-    for (const auto& [name, resource] : Story->Resources) writer.Push(resource.Name, resource.Data);
+    for (const auto& [name, resource] : Story->Resources) writer.Push(resource.Name, resource.Bytes());
     return std::move(writer.Bytes);
 }
 

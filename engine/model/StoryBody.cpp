@@ -37,7 +37,7 @@ bool Speaker::ContainImage(const std::string& image) const {
     return std::ranges::find(Images, image) != Images.end();
 }
 
-Resource::Resource(std::string name, std::string data)
+Resource::Resource(std::string name, std::optional<std::string> data)
     : Name(std::move(name)), Ext(FileName::Extension(Name)), Data(std::move(data)) {}
 
 std::optional<Resource> Resource::Load(const std::filesystem::path& path) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,15 +36,16 @@ struct Speaker {
 
 struct Resource {
     Resource() = default;
-    Resource(std::string name, std::string data);
+    Resource(std::string name, std::optional<std::string> data);
     static std::optional<Resource> Load(const std::filesystem::path& path);
 
-    size_t Length() const { return Data.size(); }
+    size_t Length() const { return Data ? Data->size() : 0; }
+    std::string_view Bytes() const { return Data ? std::string_view(*Data) : std::string_view(); }  // none as empty
     bool IsImage() const;
 
     std::string Name;
-    std::string Ext;   // without the dot
-    std::string Data;  // empty when the file could not be read
+    std::string Ext;                  // without the dot
+    std::optional<std::string> Data;  // none when the file was not read, or could not be
 };
 
 class StoryBody {

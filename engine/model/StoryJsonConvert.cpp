@@ -277,8 +277,9 @@ private:
     StoryJsonConvert::ResourceNames& resources_;
 };
 
-std::string ReadResource(const Config& config, ResourceType type, const std::string& name) {
-    if (config.preLoadFlag == 1) return {};
+// None when the conversion only lists the files, or when the file cannot be read.
+std::optional<std::string> ReadResource(const Config& config, ResourceType type, const std::string& name) {
+    if (config.preLoadFlag == 1) return std::nullopt;
     auto folder =
         Files::Path(config.TempJsonDir) / StoryJsonConvert::ResourcePath.at(type)[StoryJsonConvert::RES_LOCAL];
     auto path = Files::SafeJoin(folder, name);
@@ -286,7 +287,7 @@ std::string ReadResource(const Config& config, ResourceType type, const std::str
         return Files::Read(path);
     } catch (const FileError& error) {
         Debug::Log(Format("{0}. file:{1}", error.what(), path.string()));
-        return {};
+        return std::nullopt;
     }
 }
 

@@ -202,7 +202,7 @@ void StoryHandler::GiveUpLoading() {
 }
 
 void StoryHandler::OnError(const Error::Item& error) {
-    Log::Singleton().Error("OnError(): " + error.ForSystem);
+    Log::Singleton().Error("OnError(): " + error.ForSystem.value_or(""));
     if (const auto dialog = NErrorDialog::Singleton()) dialog->ShowAsync(error);
 }
 

@@ -32,14 +32,18 @@ TEST(EngineError, AnActionBelongsToItsCopyAndFiresOnce) {
     item.InvokeRetry();
     item.InvokeRetry();
     EXPECT_EQ(retries, 1);
-    EXPECT_EQ(Error::Get(7).Code, -1);
+    // An unknown code gives an empty item: no code and no texts.
+    const Error::Item unknown = Error::Get(7);
+    EXPECT_EQ(unknown.Code, -1);
+    EXPECT_EQ(std::tuple(unknown.ForJapanese, unknown.ForEnglish, unknown.ForSystem),
+              std::tuple(std::nullopt, std::nullopt, std::nullopt));
     EXPECT_EQ(Error::SafeConvert("a = b, c;d\ne"), "a:b&c&d&e");
 }
 
 // One text serves the reader and the log alike; a clone keeps the actions that a catalogue copy starts without.
 TEST(EngineError, AnItemIsMadeOfOneTextOrThreeAndItsCloneKeepsItsActions) {
     const Error::Item plain(Error::UNKNOWN, "Lost");
-    EXPECT_EQ(plain.ForJapanese + plain.ForEnglish + plain.ForSystem, "LostLostLost");
+    EXPECT_EQ(std::tuple(plain.ForJapanese, plain.ForEnglish, plain.ForSystem), std::tuple("Lost", "Lost", "Lost"));
     const Error::Item full(Error::NEXT_SCENARIO, "ja", "en", "system");
     EXPECT_EQ(std::tuple(full.Code, full.ForJapanese, full.ForEnglish, full.ForSystem),
               std::tuple(Error::NEXT_SCENARIO, "ja", "en", "system"));

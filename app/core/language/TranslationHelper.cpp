@@ -11,7 +11,7 @@ Task GetTranslatedPath(std::string originalFilePath, std::string gstoryId, Row<M
                        std::function<void(const TranslatedPath&)> onFinishTranslate) {
     const Json sendDic{{"src_file_path", originalFilePath},
                        {"lang", LanguageManager::currentLanguage()},
-                       {"contents", titleDto->domainName},
+                       {"contents", titleDto->domainName.value_or("")},
                        {"gstory_id", gstoryId}};
     const auto data = co_await CommonWebRequest::Api(KestleConfig::API_GET_TRANSLATE_STORY, sendDic);
     // A domain or a path that is not a text is no translation, as a missing one is.

@@ -10,7 +10,7 @@ std::optional<HomeLayoutBannerItem::Param> HomeLayoutBannerItem::GetParam1() con
         case titleWithCaptionLayoutType:
         case titleLayoutThumbnail:
             if (auto title = MasterDao::mTitleDao.GetDto(entry ? entry->titleId : 0)) {
-                return Param{title->titleId, title->name};
+                return Param{title->titleId, title->name.value_or("")};
             }
             break;
         case storyLayoutType:

@@ -47,16 +47,17 @@ void MTitleDto::Read(const Json& row) {
 }
 
 std::string MTitleDto::ImgUrl() const {
-    return MasterDao::SetPathUrl(imgUrl, MasterDao::KEY::m_title, MasterDao::SUB_KEY::thumbnail_file_name, titleId);
-}
-
-std::string MTitleDto::IntroImgUrl() const {
-    return MasterDao::SetPathUrl(introImgUrl, MasterDao::KEY::m_title, MasterDao::SUB_KEY::introduction_file_name,
+    return MasterDao::SetPathUrl(imgUrl.value_or(""), MasterDao::KEY::m_title, MasterDao::SUB_KEY::thumbnail_file_name,
                                  titleId);
 }
 
+std::string MTitleDto::IntroImgUrl() const {
+    return MasterDao::SetPathUrl(introImgUrl.value_or(""), MasterDao::KEY::m_title,
+                                 MasterDao::SUB_KEY::introduction_file_name, titleId);
+}
+
 std::string MTitleDto::JacketUrl() const {
-    return MasterDao::SetPathUrl(jacketUrl);
+    return MasterDao::SetPathUrl(jacketUrl.value_or(""));
 }
 
 void MTitleSubCategoryDto::Read(const Json& row) {

@@ -1,6 +1,7 @@
 // The titles: story series with a cast and colours of their own.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/data/Row.h"
@@ -18,14 +19,16 @@ struct MTitleDto {
 
     int titleId = 0;
     int subCategoryId = 0;
-    std::string name, kana, caption, message;
-    std::string imgUrl, introImgUrl, jacketUrl;  // file names; the methods give the addresses
+    // The texts are kept as they came: a null one is none, not the empty text. A row may leave out the jacket and
+    // the message, which are then empty.
+    std::optional<std::string> name, kana, caption, message = "";
+    std::optional<std::string> imgUrl, introImgUrl, jacketUrl = "";  // file names; the methods give the addresses
     Color bgColor1, bgColor2, bgColor3, bgColor4;
     Color textColor1, textColor2, textColor3, textColor4;
     // Label markup such as "[FF8800]"; empty when the row has no such colour.
     std::string bgColor1Str, textColor1Str, textColor2Str, textColor3Str, textColor4Str;
-    std::string releaseDate;
-    std::string domainName;  // the folder word of the title's files
+    std::optional<std::string> releaseDate;
+    std::optional<std::string> domainName;  // the folder word of the title's files
     int dlgroupId = 0;
     int commonFlag = 0;
 };

@@ -91,7 +91,7 @@ Task OfferPopupSteps::RevealTask(std::string pictureUrl, int charaId, int titleI
     auto& effect = popup_.Find<MeetHimEffectController>("MeetHimEffect");
     effect.SetActive(true);
     effect.OnFinishAnimation = std::move(onEnd);
-    effect.SetData(picture, chara ? chara->name : "", title ? title->name : "", randomFreeFlag);
+    effect.SetData(picture, chara ? chara->name : "", title ? title->name.value_or("") : "", randomFreeFlag);
 }
 
 void OfferPopupSteps::Fade(bool erase, int id) {

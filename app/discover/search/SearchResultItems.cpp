@@ -21,7 +21,7 @@ namespace {
 
 std::string TitleNameOf(int titleId) {
     const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
-    return title ? "- " + title->name + " -" : "";
+    return title ? "- " + title->name.value_or("") + " -" : "";
 }
 
 void OpenTitle(int titleId) {
@@ -113,8 +113,8 @@ namespace {
 
 template <class Item>
 void DrawTitle(Item& item, const MTitleDto& title) {
-    item._label_name().SetText(title.name);
-    item._label_caption().SetText(title.caption);
+    item._label_name().SetText(title.name.value_or(""));
+    item._label_caption().SetText(title.caption.value_or(""));
 }
 
 template <class Item>

@@ -132,7 +132,7 @@ Task TitleSceneController::Open() {
     if (!title) co_return co_await CommonSceneManager::ErrorScene();
 
     Find("MainCamera/ControllPanel").SetActive(true);
-    CommonSceneManager::AwakeScene(title->name, SelectedFooterButtonType::NONE, false);
+    CommonSceneManager::AwakeScene(title->name.value_or(""), SelectedFooterButtonType::NONE, false);
     Paint(titleId);
     StartTask(CommonSceneManager::StartScene());
     announce_->Get<TitleAnnounceContainer>().Begin(titleId);

@@ -15,7 +15,7 @@ std::string CaptionOf(const MTitleDto& title) {
         if (const Row<MTranslateDto> translated = MTranslateDao::GetDtoByTitleId(title.titleId))
             return translated->word;
     }
-    return title.caption;
+    return title.caption.value_or("");
 }
 
 void ShowPictures(Node& item, const MTitleDto& title) {

@@ -101,7 +101,7 @@ void TitleListSceneController::CreateTitleButton(const MTitleDto& title) {
     item.scale = {1, 1};
     item.SetActive(true);
     TitleItem::ShowPictures(item, title);
-    item.Find<Label>("TitleLabel").SetText("[0e1438]" + title.name);
+    item.Find<Label>("TitleLabel").SetText("[0e1438]" + title.name.value_or(""));
     TitleItem::ShowLabel(item, id);
     const std::string caption = TitleItem::CaptionOf(title);
     item.Find<Label>("CaptionBg/CaptionLabel").SetText("[0e1438]" + caption);
@@ -135,7 +135,7 @@ void TitleListSceneController::SetChips(Node& item, int titleId) {
 
 bool TitleListSceneController::Passes(const MTitleDto& title, const std::string& word, const std::vector<int>& tagIds) {
     const bool wordMatch =
-        word.empty() || Text::Contains(title.name, word) ||
+        word.empty() || Text::Contains(title.name.value_or(""), word) ||
         std::ranges::any_of(MasterDao::mCharaDao.GetDtoListTitle(title.titleId),
                             [&](const Row<MCharaDto>& chara) { return Text::Contains(chara->name, word); });
     const auto relations = MasterDao::rTitleTagDao.GetDtoListTitle(title.titleId);

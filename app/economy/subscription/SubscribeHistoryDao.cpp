@@ -5,19 +5,10 @@
 #include "app/data/Reply.h"
 #include "app/economy/EconomyPaths.h"
 
-namespace {
-
-std::optional<std::string> NullableText(const Json& row, std::string_view key) {
-    if (row.At(key).IsNull()) return std::nullopt;
-    return RowText(row, key);
-}
-
-}  // namespace
-
 void SubscribeHistoryDto::Read(const Json& row) {
-    planname = NullableText(row, "planname");
-    date = NullableText(row, "date");
-    name = NullableText(row, "name");
+    RequiredText(row, "planname", planname);
+    RequiredText(row, "date", date);
+    RequiredText(row, "name", name);
 }
 
 TaskOf<bool> SubscribeHistoryDao::Using() {

@@ -33,7 +33,7 @@ void UnlimitedTicketPopup::Describe(Binder<UnlimitedTicketPopup>& bind) {
 
 void UnlimitedTicketPopup::ShowUnlimitedTicketPopup(int unlimitedTicketId, int titleId) {
     const Row<MTitleDto> title = titleId > 0 ? MasterDao::mTitleDao.GetDto(titleId) : nullptr;
-    Find<Label>("TitleName").SetText(title ? title->name : "");
+    Find<Label>("TitleName").SetText(title ? title->name.value_or("") : "");
     StartTask(ShowStoryPopupTask(unlimitedTicketId, titleId));
 }
 

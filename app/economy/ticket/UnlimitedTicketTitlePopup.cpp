@@ -59,7 +59,7 @@ void UnlimitedTicketTitlePopup::CreateTitleButton(int index, int titleId) {
     entry.name = Format("{0:000}", isSortAscending_ ? index : 999 - index);
     entry.scale = {1, 1};
     entry.SetActive(true);
-    entry.Find<Label>("Label").SetText(title->name);
+    entry.Find<Label>("Label").SetText(title->name.value_or(""));
     entry.Find<Button>("Button").onTap.Set(Bind(&UnlimitedTicketTitlePopup::OnTapTitle, titleId));
     ShowEntryPicture(entry, title->IntroImgUrl());
 }

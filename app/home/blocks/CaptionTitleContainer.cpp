@@ -75,7 +75,7 @@ void CaptionTitleContainer::SetLayout(const MHomeLayoutDto& layout, const Rows<M
         tap.size = kHeadedTapSize;
         tap.center = {};
     }
-    Find<Label>("CaptionSprite/CaptionLabel").SetText(title->caption);
+    Find<Label>("CaptionSprite/CaptionLabel").SetText(title->caption.value_or(""));
     Find<Label>("PrologueSprite/Label").SetText(Message::PrologueLabel);
     LazyLoadTexture::Show(Find<Picture>("Texture/Picture"), layout.ImagePath());
     for (const char* path : {"Texture", "PrologueSprite"}) {

@@ -99,7 +99,7 @@ void JacketLayoutContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>
         ShowPicture(jacket, title->JacketUrl());
         if (labelFlag) {
             jacket.Find("Title").SetActive(true);
-            jacket.Find<Label>("Title/Label").SetText(title->message);
+            jacket.Find<Label>("Title/Label").SetText(title->message.value_or(""));
         }
         ShowEndAndReward(jacket, *entry);
         jacket.Find("Thumbnail").Add<HomeLayoutBannerItem>().Init(entry, E_HomeLayoutType::jacket);

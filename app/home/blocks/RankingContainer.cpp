@@ -201,9 +201,9 @@ void RankingContainer::CreateRow(Ranking& ranking, int index, const Row<RankingD
                              : std::nullopt;
     Action onTap;
     if (ranking.summaryType == RankingDao::SUMMARY_TITLE) {
-        row.Find<Label>("Story").SetText(title->name);
+        row.Find<Label>("Story").SetText(title->name.value_or(""));
         row.Find<Label>("TitleName").SetText("");
-        row.Find<Label>("CaptionLabel").SetText(title->caption);
+        row.Find<Label>("CaptionLabel").SetText(title->caption.value_or(""));
         row.Find("Cover/NewBand").SetActive(false);
         LazyLoadTexture::Show(row.Find<Picture>("Cover/Texture"), title->IntroImgUrl(),
                               [cover = Ref(row.Find("Cover/Loading"))](const TexturePtr&) { cover->SetActive(false); });
@@ -211,7 +211,7 @@ void RankingContainer::CreateRow(Ranking& ranking, int index, const Row<RankingD
         onTap = Bind(&RankingContainer::ShowTitleScene, title->titleId);
     } else {
         row.Find<Label>("Story").SetText(chara ? chara->name : story->name);
-        row.Find<Label>("TitleName").SetText(Format(Message::RankingTitleText, title->name));
+        row.Find<Label>("TitleName").SetText(Format(Message::RankingTitleText, title->name.value_or("")));
         row.Find<Label>("CaptionLabel").SetText(caption.value_or(""));
         row.Find("Cover/NewBand").SetActive(story->newStoryFlag);
         LazyLoadTexture::Show(row.Find<Picture>("Cover/Texture"), story->ImgUrl(),

@@ -304,7 +304,7 @@ void SeeMorePopup::FillStoryItem(int index, Node& item, const MGstoryDto& story)
     item.Get<TapArea>().onTap.Set(Bind(&SeeMorePopup::ShowPopupStoryDetail, gstoryId));
     LoadPicture(item, story.ImgUrl());
     item.Find<Label>("Story").SetText(story.name);
-    item.Find<Label>("TitleLabel").SetText(title->name);
+    item.Find<Label>("TitleLabel").SetText(title->name.value_or(""));
     item.Find<Label>("TitleLabel").color = title->textColor1;
     item.Find<Widget>("Shadow").color = title->bgColor1;
     item.Find("NewBand").SetActive(story.newStoryFlag);
@@ -393,7 +393,7 @@ void SeeMorePopup::CreateBanner2(int index, const MHomeLayoutBannerDto& row) {
                           [logo = Ref(item.Find("TitleLogo"))](auto&) {
                               if (logo) logo->Find("Loading").SetActive(false);
                           });
-    item.Find<Label>("Caption/CaptionLabel").SetText("[0e1438]" + title->caption);
+    item.Find<Label>("Caption/CaptionLabel").SetText("[0e1438]" + title->caption.value_or(""));
     item.Find<Label>("PrologueButton/Label").SetText(Message::PrologueLabel);
     item.Find<TapArea>("PrologueButton").onTap.Set(Bind(&SeeMorePopup::OnTapPrologue, title->titleId));
     const auto introduction = MasterDao::mTitleIntroductionLabelDao.GetDto(title->titleId);

@@ -106,7 +106,7 @@ void SeeMoreTitlePopup::SetTitleLayout(int titleId, int row) {
         cell->Find<TweenAlpha>("Texture").Restart();
         cell->Find("Texture/Shadow").SetActive(true);
     });
-    cell.Find<Label>("Caption").SetText(title->caption);
+    cell.Find<Label>("Caption").SetText(title->caption.value_or(""));
     cell.Find<Label>("Button/Label").SetText(Message::ReadMoreLabel);
     cell.Find<TapArea>("Button").onTap.Set(Bind(&SeeMoreTitlePopup::ShowTitlePage, titleId));
     cell.SetActive(true);

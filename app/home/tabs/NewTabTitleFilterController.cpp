@@ -86,7 +86,8 @@ void NewTabTitleFilterController::Fold(bool isOpen) {
 
 void NewTabTitleFilterController::SetTitleButtonList(const std::vector<int>& titleIds) {
     for (int titleId : titleIds) {
-        if (const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId)) CreateTitleButton(titleId, title->name);
+        if (const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId))
+            CreateTitleButton(titleId, title->name.value_or(""));
     }
 }
 

@@ -77,7 +77,7 @@ void AlbumListPopup::SetAlbumList(int, int titleId) {
     currentFilter = SessionData::Get(ALBUM_SELECT_FILTER_ID, 0);
     FillPullDowns();
     if (const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId)) {
-        Find<Label>("TitleLabel").SetText(title->name);
+        Find<Label>("TitleLabel").SetText(title->name.value_or(""));
         titleBgColor = title->bgColor1;
         titleChColor = title->textColor1;
     }

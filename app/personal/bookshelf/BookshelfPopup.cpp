@@ -44,7 +44,7 @@ void BookshelfPopup::ShowPopup(int titleId) {
     pullDown_->onChange.Set(Bind(&BookshelfPopup::OnChangePullDown));
     SetPullDown();
 
-    Find<Label>("TitleLabel").SetText(title->name);
+    Find<Label>("TitleLabel").SetText(title->name.value_or(""));
     titleBgColor = title->bgColor1;
     titleChColor = title->textColor1;
 

@@ -168,7 +168,7 @@ Task BookshelfSceneController::StartBookshelf() {
     for (const auto& [titleId, date] : BookshelfDao::PurchaseTitleDic()) {
         purchases.emplace_back(titleId, date);
         if (const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId)) {
-            releases.emplace_back(titleId, title->releaseDate);
+            releases.emplace_back(titleId, title->releaseDate.value_or(""));
         }
     }
     pReleaseSortIndex = Positions(ReleaseOrder(releases));

@@ -114,7 +114,7 @@ void BookshelfSceneController::CreateStoryButton(const MGstoryDto& dto, int inde
     caption.SetText(BookshelfDao::GetStoryCaption(gstoryId).value_or(""));
     caption.color = caption.effectColor = kCaptionColor;
     auto& titleLabel = button.Find<Label>("TitleLabel");
-    titleLabel.SetText(title->name);
+    titleLabel.SetText(title->name.value_or(""));
     titleLabel.color = title->textColor1;
     button.Find<Sprite>("Shadow").color = title->bgColor1;
     button.Get<Button>().onTap.Set(Bind(&BookshelfSceneController::OnTapStory, gstoryId));

@@ -17,7 +17,7 @@ Node* Create(const Node& base, Node& grid, int titleId, bool withIntroduction) {
     button.scale = {1, 1};
     button.SetActive(true);
     auto& name = button.Find<Label>("TitleText");
-    name.SetText(title->name);
+    name.SetText(title->name.value_or(""));
     name.color = title->textColor1;
     button.Find<Sprite>("GradationSprite").color = title->bgColor1;
 

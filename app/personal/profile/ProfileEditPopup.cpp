@@ -485,7 +485,7 @@ void ProfileIconTitleFilterController::OnStart() {
         button.name = std::to_string(title->titleId);
         button.scale = {1, 1};
         button.SetActive(true);
-        button.Find<Label>("Label").SetText(title->name);
+        button.Find<Label>("Label").SetText(title->name.value_or(""));
         const int titleId = title->titleId;
         button.Get<Button>().onTap.Set(Bind([this, titleId] { OnTapTitleButton(titleId); }));
     }

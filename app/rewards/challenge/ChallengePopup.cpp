@@ -446,7 +446,7 @@ void ChallengePopup::ShowTitleScene(int titleId, int charaId) {
             message = Format(Message::ShowCharaSceneMessage, chara->name);
         }
     } else if (const auto title = MasterDao::mTitleDao.GetDto(titleId)) {
-        message = Format(Message::ShowTitleSceneMessage, title->name);
+        message = Format(Message::ShowTitleSceneMessage, title->name.value_or(""));
     }
     CommonPopupManager::ShowSmallPopupMessage(
         message, {}, 20,

@@ -47,7 +47,7 @@ OrderedMap<int, int> CampaignListPopup::SortIndex(const TitleDates& dates, bool 
 }
 
 void ShowCampaignTitle(Node& button, const MTitleDto& title) {
-    button.Find<Label>("Name").SetText(title.name);
+    button.Find<Label>("Name").SetText(title.name.value_or(""));
     LazyLoadTexture::Show(button.Find<Picture>("TitleTexture/Texture"), title.ImgUrl());
     Ref<Node> item = &button;
     // The placeholder and the new-mark stay in sight while the picture comes.
@@ -162,7 +162,7 @@ Task CampaignPopup::GetCampaignInfo() {
 
     // A title that the catalogue does not know shows as one without campaigns.
     const auto title = MasterDao::mTitleDao.GetDto(titleId_);
-    Find<Label>("TitleLabel").SetText(title ? title->name : "");
+    Find<Label>("TitleLabel").SetText(title ? title->name.value_or("") : "");
     int kept = 0;
     if (title) {
         titleBgColor_ = title->bgColor4;

@@ -71,7 +71,7 @@ Task BulkStoryDownloadPanel::Using(int gstoryId, int titleId) {
         if (isCancel_) co_return CommonPopupManager::ClosePopup();
         const std::string& id = scripts[done];
         const std::string url =
-            Format(KestleConfig::SCRIPT_DL_PATH, MasterDao::mSrcDomain, title->domainName, gstoryId, id);
+            Format(KestleConfig::SCRIPT_DL_PATH, MasterDao::mSrcDomain, title->domainName.value_or(""), gstoryId, id);
         // Every script is fetched afresh: this is how a reader mends a story whose files went bad.
         const Files::Path path = Files::SafeJoin(folder, id + ".bytes");
         if (!co_await CommonWebRequest::Download(url, path, true)) {

@@ -189,7 +189,7 @@ void StoryReviewCheckPopup::ShowReviewCheck() {
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
     const Row<MTitleDto> title = story ? MasterDao::mTitleDao.GetDto(story->titleId) : Row<MTitleDto>();
     info.Find<Label>("StoryLabel").SetText(story ? story->name : "");
-    info.Find<Label>("TitleLabel").SetText(title ? title->name : "");
+    info.Find<Label>("TitleLabel").SetText(title ? title->name.value_or("") : "");
     for (int star = 1; star <= 5; ++star) {
         info.Find<Sprite>(Format("ReviewPanel/Review{0}/Filled", star)).fillAmount =
             FillOf(static_cast<float>(ratingNumber), star);

@@ -129,7 +129,7 @@ void StoryReviewEditPopup::SetLayout() {
     if (const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(gstoryId)) {
         story.Find<Label>("StoryLabel").SetText(master->name);
         const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(master->titleId);
-        story.Find<Label>("TitleLabel").SetText(title ? title->name : "");
+        story.Find<Label>("TitleLabel").SetText(title ? title->name.value_or("") : "");
         LazyLoadTexture::Show(story.Find<Picture>("Texture"), master->ImgUrl());
     } else {
         // The editor goes with the message, since there is no story to review.

@@ -139,7 +139,7 @@ void StoryReviewPanel::SetLayout() {
     if (const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId)) {
         header.Find<Label>("StoryLabel").SetText(story->name);
         const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(story->titleId);
-        header.Find<Label>("TitleLabel").SetText(title ? title->name : "");
+        header.Find<Label>("TitleLabel").SetText(title ? title->name.value_or("") : "");
         LazyLoadTexture::Show(header.Find<Picture>("Texture"), story->ImgUrl());
     } else {
         Root().SetActive(false);

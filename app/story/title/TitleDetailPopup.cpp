@@ -125,7 +125,7 @@ void TitleDetailPopup::SetInformationPanel() {
         thumbnail.SetActive(true);
     }
     LazyLoadTexture::Show(content.Find<Picture>("InformationPanel/Stack/Logo/TitleTexture"), title.ImgUrl());
-    Find<Label>("PopupPanel/TitleLabel").SetText(title.name);
+    Find<Label>("PopupPanel/TitleLabel").SetText(title.name.value_or(""));
 
     Node& stack = panel.Find("Stack");
     stack.Find<Label>("Buttons/Row1/TitleInfoButton/Label").SetText(Message::TitleGuide);
@@ -274,7 +274,7 @@ void TitleDetailPopup::OnTapAlbumButton() {
 }
 
 void TitleDetailPopup::OnTapShereButton() const {
-    SNSShare::ShareSNS(mTitleDto_->name);
+    SNSShare::ShareSNS(mTitleDto_->name.value_or(""));
 }
 
 void TitleDetailPopup::OnTapReviewButton() {

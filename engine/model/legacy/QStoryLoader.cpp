@@ -200,8 +200,9 @@ bool QStoryLoader::Save(const std::filesystem::path& path) const {
             bytes += LengthBytes(script, std::endian::big) + script;
         }
         for (const auto& [name, resource] : *Resources) {
-            bytes += LengthBytes(resource.Data, std::endian::big);
-            bytes += FixedBytes(Encoding::Encode(resource.Name, Charset), kNameSize) + resource.Data;
+            bytes += LengthBytes(resource.Bytes(), std::endian::big);
+            bytes += FixedBytes(Encoding::Encode(resource.Name, Charset), kNameSize);
+            bytes += resource.Bytes();
         }
         Files::Write(path, bytes);
         return true;

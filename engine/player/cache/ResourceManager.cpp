@@ -127,7 +127,8 @@ void StandardDirectory::LoadAudio(const std::string& filename, ResourceManager::
 
 std::optional<std::string> ScriptResources::LoadBytes(const std::string& filename) {
     const Resource* resource = _Body ? _Body->Resources.Find(filename) : nullptr;
-    return resource ? std::optional(resource->Data) : std::nullopt;
+    // A file of the story that was not read still answers, as the empty bytes.
+    return resource ? std::optional(resource->Data.value_or("")) : std::nullopt;
 }
 
 void AssetBundleRoot::LoadAudio(const std::string& filename, ResourceManager::AudioHandler callback) {

@@ -136,7 +136,10 @@ const std::string* TextureManager::LoadFromScriptBody(const std::string& name) c
     if (!_Body) return nullptr;
     const std::string stem = FileName::Stem(name);
     for (const auto& [key, resource] : _Body->Resources) {
-        if (FileName::Stem(resource.Name) == stem || resource.Name + "." + resource.Ext == name) return &resource.Data;
+        if (FileName::Stem(resource.Name) != stem && resource.Name + "." + resource.Ext != name) continue;
+        // A picture of the story that was not read is found, as the empty bytes.
+        static const std::string kUnread;
+        return resource.Data ? &*resource.Data : &kUnread;
     }
     return nullptr;
 }

@@ -33,7 +33,7 @@ void NErrorDialog::OnUpdate() {
 
 Task NErrorDialog::Showing() {
     const bool isEnglish = Site::SystemConfig::Instance().Language() == Site::Language::ENGLISH;
-    LabelMessage->SetText(isEnglish ? _Error->ForEnglish : _Error->ForJapanese);
+    LabelMessage->SetText((isEnglish ? _Error->ForEnglish : _Error->ForJapanese).value_or(""));
     LabelMessage->color = Site::ErrorConfig::Instance().TextColor();
     co_await NextFrame();
     if (IsShown()) GetNode().position = {};

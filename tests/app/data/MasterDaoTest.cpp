@@ -58,6 +58,42 @@ TEST_F(MasterDaoTest, ReplacesATableWholeAndKeepsRowsThatAreInUse) {
     EXPECT_EQ(kept->textColor4, Color::Rgb(0x123454));
 }
 
+// A title's texts are kept as they came: null is none and the empty text stays empty; a jacket or a message that the
+// row leaves out is empty. A text of another kind is a faulty row.
+TEST_F(MasterDaoTest, ATitlesNullTextsStayNone) {
+    const std::pair<const char*, std::optional<std::string> MTitleDto::*> texts[] = {
+        {"name", &MTitleDto::name},         {"kana", &MTitleDto::kana},
+        {"img", &MTitleDto::imgUrl},        {"intro", &MTitleDto::introImgUrl},
+        {"cptn", &MTitleDto::caption},      {"release_date", &MTitleDto::releaseDate},
+        {"domain", &MTitleDto::domainName}, {"jacket", &MTitleDto::jacketUrl},
+        {"message", &MTitleDto::message},
+    };
+    for (const auto& [key, field] : texts) {
+        SCOPED_TRACE(key);
+        for (const Json& value : {Json(nullptr), Json(""), Json("x")}) {
+            Json row = Title(5, "a");
+            row.Set(key, value);
+            ASSERT_FALSE(Merge({{"m_title", Json::Array({row})}}));
+            const std::optional<std::string>& read = (*MasterDao::mTitleDao.GetDto(5)).*field;
+            if (value.IsNull()) {
+                EXPECT_EQ(read, std::nullopt);
+            } else {
+                EXPECT_EQ(read, value.AsString());
+            }
+        }
+        Json row = Title(5, "a");
+        row.Set(key, 5);
+        EXPECT_TRUE(Merge({{"m_title", Json::Array({row})}}));
+    }
+
+    ASSERT_FALSE(Merge({{"m_title", Json::Array({Title(5, "a")})}}));
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(5);
+    EXPECT_EQ(title->jacketUrl, "");
+    EXPECT_EQ(title->message, "");
+    EXPECT_EQ(title->caption, std::nullopt);
+    EXPECT_EQ(title->IntroImgUrl(), "") << "a picture without a file name has no address";
+}
+
 // A title page's file is the address for its kind of row; of two rows with one id an id map finds the later, as a
 // record of its own beside the list's where the table keeps one; banners keep to known titles; profile pictures are
 // made as they arrive; an empty or null bundle table is no fault; a top picture's id looks the first row up.

@@ -86,14 +86,21 @@ TEST_F(VerticalStory, AChapterOpeningTheScriptFadesInAndWaitsForATap) {
 
 TEST_F(VerticalStory, ListsItsFilesAndReadsThemUnlessPreloading) {
     Files::Write(folder.path / "title/audio/night.mp3", "music");
+    Files::Write(folder.path / "title/audio/wind.mp3", "");
     auto story = Loader().TryLoad(script);
     EXPECT_EQ(story->Resources.at("night.mp3").Data, "music");
+    // A file that is there but empty is read as no bytes; one that cannot be read has none.
+    EXPECT_EQ(story->Resources.at("wind.mp3").Data, "");
+    EXPECT_EQ(story->Resources.at("roof.jpg").Data, std::nullopt);
     EXPECT_EQ(story->Resources.at("roof.jpg").Length(), 0u);
 
     Config::Instance()->preLoadFlag = 1;
     Loader loader;
     auto names = *loader.GetJsonUseImageList(script);
-    EXPECT_EQ(loader.Story->Resources.at("night.mp3").Length(), 0u);
+    for (const auto& [name, resource] : loader.Story->Resources) {
+        EXPECT_EQ(resource.Data, std::nullopt) << name;
+        EXPECT_EQ(resource.Length(), 0u) << name;
+    }
     EXPECT_THAT(names.at(Type::CHARA_IMG),
                 ElementsAre("kai_01.png", "kai_02.png", "mina_01.png", "mina_02.png", "face", "body.png"));
     EXPECT_THAT(names.at(Type::BGM), ElementsAre("night.mp3"));

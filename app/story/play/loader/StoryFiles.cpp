@@ -75,7 +75,7 @@ TaskOf<bool> DownloadScript(std::string gstoryId, std::string scriptId, Files::P
     if (Files::IsReadable(savePath)) co_return true;
     const Row<MTitleDto> title = Title();
     std::string url =
-        Format(KestleConfig::SCRIPT_DL_PATH, MasterDao::mSrcDomain, title->domainName, gstoryId, scriptId);
+        Format(KestleConfig::SCRIPT_DL_PATH, MasterDao::mSrcDomain, title->domainName.value_or(""), gstoryId, scriptId);
     if (!LanguageManager::isDefault()) {
         co_await TranslationHelper::GetTranslatedPath(
             url, gstoryId, title,

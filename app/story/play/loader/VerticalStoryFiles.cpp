@@ -55,7 +55,7 @@ bool CreateDLResources(const Files::Path& script, const std::shared_ptr<Config>&
     const auto resources = ScriptEngine::Loader(nullptr, config).GetJsonUseImageList(bytes);
     if (!resources) return false;
 
-    const std::string host = Format("{0}/contents/{1}/", SRC_DOMAIN(), StoryFiles::Title()->domainName);
+    const std::string host = Format("{0}/contents/{1}/", SRC_DOMAIN(), StoryFiles::Title()->domainName.value_or(""));
     for (const auto& [type, names] : *resources) {
         const auto& folders = StoryJsonConvert::ResourcePath.at(type);
         const Files::Path folder = config->LocalDirRoot + folders[StoryJsonConvert::RES_LOCAL];
@@ -74,7 +74,8 @@ bool CreateDLResources(const Files::Path& script, const std::shared_ptr<Config>&
 }
 
 std::string ScriptUrl(const std::string& scriptId) {
-    return Format(KestleConfig::SCRIPT_JSON_DL_PATH, SRC_DOMAIN(), StoryFiles::Title()->domainName, scriptId);
+    return Format(KestleConfig::SCRIPT_JSON_DL_PATH, SRC_DOMAIN(), StoryFiles::Title()->domainName.value_or(""),
+                  scriptId);
 }
 
 Files::Path ScriptPath(const std::string& scriptId) {
