@@ -82,7 +82,7 @@ void FreeStoryContainer::SetFreeStoryLayout(const MHomeLayoutDto& layout, const 
     auto& grid = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_2BASE, &Find("Contents/StoryHolder"))
                      .Get<Story2BaseContainer>();
     MHomeLayoutDto inner = layout;
-    inner.displayLabel = inner.iconImagePath = "";
+    inner.displayLabel = inner.name = inner.iconImagePath = "";
     grid.SetHomeBanner(inner, allFreeStory, stories);
     grid.SetLayoutData(homeLayoutDto_);
     ShowMoreOf(*this, layout, allFreeStory, stories);
