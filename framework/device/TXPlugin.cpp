@@ -1,6 +1,7 @@
 #include "framework/device/TXPlugin.h"
 
 #include <array>
+#include <map>
 
 #include "framework/Debug.h"
 #include "framework/TXAppConfig.h"
@@ -49,66 +50,93 @@ constexpr std::array kPermissionNames{"ACCESS_COARSE_LOCATION",
                                       "POST_NOTIFICATIONS"};
 static_assert(kPermissionNames.size() == static_cast<size_t>(AndroidPermission::POST_NOTIFICATIONS) + 1);
 
+std::map<CACHE_KEY, std::string>& CacheDic() {
+    static std::map<CACHE_KEY, std::string> cacheDic;
+    return cacheDic;
+}
+
 /// Keeps one answer for each source; an empty one is kept but asked again, as the phone's cache does.
-template <auto Source>
-auto Cached(bool isUpdateCache) {
-    using Value = decltype(Source());
-    static Value value;
-    if (isUpdateCache || value == Value()) value = Source();
+template <CACHE_KEY Key, auto Source>
+std::string Cached(bool isUpdateCache) {
+    std::string value;
+    if (!isUpdateCache && GetCache(Key, value)) return value;
+    value = Source();
+    SetCache(Key, value);
     return value;
+}
+
+// The screen's size is kept as the text of its number of pixels, as every other fact is.
+template <CACHE_KEY Key, int (*Pixels)()>
+float CachedPixels(bool isUpdateCache) {
+    const std::string text = Cached<Key, +[] { return std::to_string(static_cast<float>(Pixels())); }>(isUpdateCache);
+    return std::stof(text);
 }
 
 }  // namespace
 
+bool GetCache(CACHE_KEY key, std::string& value) {
+    const auto found = CacheDic().find(key);
+    if (found == CacheDic().end()) {
+        value.clear();
+        return false;
+    }
+    value = found->second;
+    return !value.empty();
+}
+
+void SetCache(CACHE_KEY key, std::string value) {
+    CacheDic()[key] = std::move(value);
+}
+
 std::string GetAppliVersion(bool isUpdateCache) {
-    return Cached<Device::AppVersion>(isUpdateCache);
+    return Cached<CACHE_KEY::AppliVersion, Device::AppVersion>(isUpdateCache);
 }
 
 std::string GetModel(bool isUpdateCache) {
-    return Cached<Device::Model>(isUpdateCache);
+    return Cached<CACHE_KEY::Model, Device::Model>(isUpdateCache);
 }
 
 std::string GetOSVersion(bool isUpdateCache) {
-    return Cached<Device::OsVersion>(isUpdateCache);
+    return Cached<CACHE_KEY::OsVersion, Device::OsVersion>(isUpdateCache);
 }
 
 // Empty: a desktop has no carrier.
 std::string GetNetworkCarrier(bool isUpdateCache) {
-    return Cached<Device::Carrier>(isUpdateCache);
+    return Cached<CACHE_KEY::NetworkCarrier, Device::Carrier>(isUpdateCache);
 }
 
 std::string GetTimeZone(bool isUpdateCache) {
-    return Cached<Device::TimeZone>(isUpdateCache);
+    return Cached<CACHE_KEY::TimeZone, Device::TimeZone>(isUpdateCache);
 }
 
 std::string GetDeviceLanguage(bool isUpdateCache) {
-    return Cached<Device::Language>(isUpdateCache);
+    return Cached<CACHE_KEY::LanguageCode, Device::Language>(isUpdateCache);
 }
 
 std::string GetDeviceCountry(bool isUpdateCache) {
-    return Cached<Device::Country>(isUpdateCache);
+    return Cached<CACHE_KEY::CountryCode, Device::Country>(isUpdateCache);
 }
 
 // A stable id of this installation, to which no message is ever sent.
 std::string GetPushToken(bool isUpdateCache) {
-    return Cached<Push::Token>(isUpdateCache);
+    return Cached<CACHE_KEY::PushToken, Push::Token>(isUpdateCache);
 }
 
 // The link service's ids: stable for the installation, and derived from nothing personal.
 std::string GetOldQID(bool isUpdateCache) {
-    return Cached<LinkService::LegacyDeviceId>(isUpdateCache);
+    return Cached<CACHE_KEY::OldQID, LinkService::LegacyDeviceId>(isUpdateCache);
 }
 
 std::string GetQdaqQID(bool isUpdateCache) {
-    return Cached<LinkService::DeviceId>(isUpdateCache);
+    return Cached<CACHE_KEY::QdaqQID, LinkService::DeviceId>(isUpdateCache);
 }
 
 float GetScreenWidth(bool isUpdateCache) {
-    return Cached<Screen::Width>(isUpdateCache);
+    return CachedPixels<CACHE_KEY::ScreenWidth, Screen::Width>(isUpdateCache);
 }
 
 float GetScreenHeight(bool isUpdateCache) {
-    return Cached<Screen::Height>(isUpdateCache);
+    return CachedPixels<CACHE_KEY::ScreenHeight, Screen::Height>(isUpdateCache);
 }
 
 int GetPlatformID() {

@@ -8,6 +8,30 @@
 
 namespace Tarnix::TXPlugin {
 
+/// The facts kept for the run, one text each. Some are never kept on this platform.
+enum class CACHE_KEY {
+    AppliVersion,
+    AppliVersionCode,
+    Model,
+    Device,
+    OsVersion,
+    NetworkCarrier,
+    TimeZone,
+    LanguageCode,
+    CountryCode,
+    PushToken,
+    ScreenWidth,
+    ScreenHeight,
+    SecureUDID,
+    Idfv,
+    OldQID,
+    QdaqQID,
+};
+/// True only for a kept text that is not empty: an empty one is kept, but counts as absent.
+bool GetCache(CACHE_KEY key, std::string& value);
+/// Replaces what was kept under `key`.
+void SetCache(CACHE_KEY key, std::string value);
+
 // Each is asked of the device once a run, or until the answer is not empty; `isUpdateCache` asks again.
 std::string GetAppliVersion(bool isUpdateCache = false);
 std::string GetModel(bool isUpdateCache = false);

@@ -34,8 +34,8 @@ void ShowStars(Node& panel, double score) {
     RatingStars::Fill(panel, score);
 }
 
-void TintLike(Node& like, bool isLiked, bool withButton) {
-    const Color color = isLiked ? KestleConfig::COLOR_PINK : KestleConfig::COLOR_GRAY;
+void TintLike(Node& like, bool isLiked, bool withButton, const Color& pink, const Color& gray) {
+    const Color color = isLiked ? pink : gray;
     if (withButton) like.Get<Widget>().color = color;
     auto& label = like.Find<Label>("Label");
     label.SetText(Message::Like);

@@ -3,6 +3,8 @@
 // cover over a spoiler or a review under investigation. Where the lists differ on purpose, they pass the difference.
 #pragma once
 
+#include "app/core/config/KestleConfig.h"
+
 class Label;
 class Node;
 
@@ -20,8 +22,9 @@ void ShowLikeCount(Label& label, int likeCount);
 void ShowStars(Node& panel, double score);
 
 /// The like button, "Like" in pink once liked, else gray: its "Label" and its "Icon", and the button's own picture
-/// where `withButton`.
-void TintLike(Node& like, bool isLiked, bool withButton);
+/// where `withButton`. A page that has colours of its own passes them.
+void TintLike(Node& like, bool isLiked, bool withButton, const Color& pink = KestleConfig::COLOR_PINK,
+              const Color& gray = KestleConfig::COLOR_GRAY);
 
 /// What the answer of a like call changes: the flag turns over and the count follows it, never below zero.
 void ToggleLike(int& likeFlag, int& likeCount);

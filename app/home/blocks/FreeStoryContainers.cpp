@@ -12,6 +12,7 @@
 #include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/home/tabs/NewTabDao.h"
 #include "app/shell/ShellOpeners.h"
+#include "platform/core/Clock.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
 #include "platform/layout/Layout.h"
@@ -81,10 +82,16 @@ void FreeStoryContainer::SetFreeStoryLayout(const MHomeLayoutDto& layout, const 
     auto& grid = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_2BASE, &Find("Contents/StoryHolder"))
                      .Get<Story2BaseContainer>();
     MHomeLayoutDto inner = layout;
-    inner.displayLabel = inner.iconImagePath = "";
+    inner.displayLabel = inner.name = inner.iconImagePath = "";
     grid.SetHomeBanner(inner, allFreeStory, stories);
     grid.SetLayoutData(homeLayoutDto_);
     ShowMoreOf(*this, layout, allFreeStory, stories);
+    Find<Table>("Contents").Reposition();
+}
+
+void FreeStoryContainer::OnUpdate() {
+    if (tmpTime > 1.0f) return;
+    tmpTime += Clock::DeltaTime();
     Find<Table>("Contents").Reposition();
 }
 

@@ -12,6 +12,13 @@ public:
     /// All the stories free in full, whatever their layout.
     void SetFreeStoryLayout(const MHomeLayoutDto& layout, const Rows<MHomeLayoutBannerDto>& stories);
 
+    /// Seconds since the block was made, counted until just over one: through its first second the block lays its
+    /// table out again each frame, while its pictures and rows settle.
+    float tmpTime = 0;
+
+protected:
+    void OnUpdate() override;
+
 private:
     void OnHelpButton();
 };

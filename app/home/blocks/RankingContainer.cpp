@@ -138,7 +138,7 @@ Task RankingContainer::SetHomeBanner() {
 }
 
 void RankingContainer::SetRanking() {
-    Debug::Log("selectRangeTab = " + std::to_string(selectRangeTab));
+    Debug::LogError("selectRangeTab = " + std::to_string(selectRangeTab));
     const std::shared_ptr<RankingDao> data = RankingTabDao::rankingDao;
     for (Ranking* ranking : {&titles_, &charas_, &stories_}) {
         ranking->list = data ? data->GetDtoList(selectRangeTab, ranking->summaryType) : Rows<RankingDto>{};
@@ -290,10 +290,8 @@ void RankingContainer::OnChangePullDown() {
     if (value.empty()) return;
     // The set-up chooses its order before this handler listens, so the first change that arrives here is the
     // reader's own. Ignoring it as the set-up's echo would leave the list in the old order under the order the reader
-    // just chose. A choice of the order already shown rebuilds nothing.
-    const SORT chosen = value == Message::RankingSortAverage ? SORT::AVERAGE : SORT::COUNT;
-    if (chosen == selectSort) return;
-    selectSort = chosen;
+    // just chose.
+    selectSort = value == Message::RankingSortAverage ? SORT::AVERAGE : SORT::COUNT;
     Rebuild();
 }
 
@@ -363,6 +361,7 @@ Task RankingContainer::AddRowsLater() {
 }
 
 void RankingContainer::ShowPopupStoryDetail(int gstoryId) {
+    Debug::Log("CLICK.STORYID:" + std::to_string(gstoryId));
     const bool isWeek = selectRangeTab == RankingDao::RANGE_WEEK;
     if (selectSummaryTab == RankingDao::SUMMARY_STORY) {
         EventLogDao::SetStoryDetailRoute(isWeek ? EventLogDao::ROUTE_RANKING_WEEK_STORY_TAB
@@ -375,6 +374,7 @@ void RankingContainer::ShowPopupStoryDetail(int gstoryId) {
 }
 
 void RankingContainer::ShowTitleScene(int titleId) {
+    Debug::Log("CLICK.TITLE:" + std::to_string(titleId));
     SessionData::Set(TITLE_SCENE_TITLE_ID, titleId);
     StartTask(CommonSceneManager::LoadScene(SceneName::TitleScene));
 }

@@ -62,8 +62,9 @@ inline constexpr char StoryReviewUserPageBestNoReview[] = "No comments yet.";
 
 namespace {
 
-constexpr Color kPink = KestleConfig::COLOR_PINK;
-constexpr Color kGray = KestleConfig::COLOR_GRAY;
+// The page's own colours, exact to their bytes, which the shared pink and gray of the other screens are not.
+constexpr Color kPink = Color::Rgb(0xCE5296);
+constexpr Color kGray = Color::Rgb(0x9B9B9B);
 constexpr Color kLightGray{0.827451f, 0.827451f, 0.827451f};
 constexpr const char* kContainers[] = {"ReviewContainer", "BestStoryContainer", "LikeContainer"};
 constexpr const char* kTabs[] = {"ReviewTab", "BestStoryTab", "LikeTab"};
@@ -614,7 +615,7 @@ void StoryReviewUserPagePopup::CreatePager(int maxPage, TAB tab) {
 }
 
 void StoryReviewUserPagePopup::ChangeLike(Node& like, int flag) {
-    ReviewCard::TintLike(like, flag == FLAG_ON, false);
+    ReviewCard::TintLike(like, flag == FLAG_ON, false, kPink, kGray);
 }
 
 void StoryReviewUserPagePopup::OnTapNext(Node& entry) {

@@ -87,7 +87,8 @@ void FireEffect::OnLateUpdate() {
 
 void FireEffect::ApplyFade(float alpha) {
     std::erase_if(_origGradients, [](const auto& known) { return !known.first; });
-    for (ParticleSystem* system : Scene::Root().AllBelow<ParticleSystem>()) {
+    // Every system of the scene, those at rest too, so that one shown later in the fade is faded with the rest.
+    for (ParticleSystem* system : Scene::Root().AllBelow<ParticleSystem>(Node::Search::All)) {
         if (!IsFire(*system)) continue;
         auto known = std::ranges::find(_origGradients, system, [](const auto& entry) { return entry.first.Get(); });
         if (known == _origGradients.end()) known = _origGradients.emplace(known, system, system->colorOverLife);

@@ -1188,6 +1188,10 @@ TEST_F(HomeBlocksTest, TheFreeBlockListsAllItsStoriesAndOpensItsHelpPage) {
     const size_t count = HomeFreeLayoutDao::mHomeFreeStoryBannerDao->GetDtoList().size();
     ASSERT_GT(count, FreeStoryContainer::SEE_MORE_STORY_COUNT);
     auto& block = *Scene::FindComponent<FreeStoryContainer>();
+    EXPECT_EQ(block.Find<Label>("Contents/Description").Text(), "Read it all\nfor free");
+    // It laid its table out again each frame through its first second, and no longer.
+    EXPECT_GT(block.tmpTime, 1.0f);
+    EXPECT_LT(block.tmpTime, 1.1f);
     block.Find<TapArea>("Contents/MoreStory/Label").onTap();
     RunFrames(2);
     const Node& whole = Scene::Find("SeeMorePopup(Clone)/ScrollPanel/Table/Story/StoryGrid");
@@ -1458,4 +1462,94 @@ TEST_F(HomeBlocksTest, RecommendedReviewsMakeACardEachAndKeepTheirFavourites) {
     EXPECT_EQ(favoriteOf("4"),
               std::pair(std::string("Remove from \nTBR List"), std::string("story_detail_icon_pin_2")));
     EXPECT_FALSE(SessionData::Has(SessionDataKey::HOME_RECOMMEND_POPUP_FAVORITE_DIC));
+}
+
+// A story missing from the master keeps its rank, which no row takes; more rows come 0.5 s after the 21st frame held
+// at the page's end; the order chosen again rebuilds the list.
+TEST_F(HomeBlocksTest, ARankingSkipsTheRankOfAMissingStoryAndReadsMoreAfterTwentyOneFramesAtItsEnd) {
+    OpenHome(R"([{"id": 1, "type": 9, "name": "Ranking", "label": "Ranking"}])");
+    ASSERT_TRUE(RunUntil([] { return Grid().ChildCount() > 0; }, 10));
+    auto& ranking = Scene::Find("Ranking").Get<RankingContainer>();
+    ScrollView* page = Scene::Find("Ranking").FindAbove<ScrollView>();
+    ASSERT_NE(page, nullptr);
+    RankingDao& data = *RankingTabDao::rankingDao;
+    std::vector<int> ids;
+    for (const auto& row : data.GetDtoList(RankingDao::RANGE_WEEK, RankingDao::SUMMARY_STORY)) {
+        auto story = MasterDao::mGstoryDao.GetDto(row->id);
+        if (story && story->storyType != 5 && MasterDao::mTitleDao.GetDto(story->titleId) &&
+            std::ranges::find(ids, row->id) == ids.end())
+            ids.push_back(row->id);
+    }
+    ASSERT_GE(ids.size(), 3u);
+    auto make = [](int id, int count, double average) {
+        return Row<RankingDto>(
+            RankingDto{.id = id, .rangeType = 1, .summaryType = 3, .ratingCount = count, .ratingAverage = average});
+    };
+    data.mRankingList = {make(ids[0], 10, 4.2), make(ids[1], 10, 4.5), make(999999, 8, 3.0), make(ids[2], 5, 5.0)};
+    for (int i = 0; i < 56; ++i) data.mRankingList.push_back(make(ids[0], 4 - i / 15, 1.0));
+    Scene::Find("Ranking/StoryBannerTable/Tab/Tab2/MonthlyTab").Get<TapArea>().onTap();
+    RunSeconds(1);
+    Scene::Find("Ranking/StoryBannerTable/Tab/Tab2/WeeklyTab").Get<TapArea>().onTap();
+    RunSeconds(1);
+    std::vector<std::string> names = Names(Grid());
+    ASSERT_EQ(names.size(), 24u);
+    EXPECT_EQ(names[0], "1");
+    EXPECT_EQ(names[1], "2");
+    EXPECT_EQ(names[2], "4");
+    EXPECT_EQ(names.back(), "25");
+    EXPECT_EQ(FirstStory(), MasterDao::mGstoryDao.GetDto(ids[1])->name);
+    EXPECT_EQ(Grid().Find("1").Find<Widget>("Rank").color, *Color::Parse("#BCAF75FF"));
+    EXPECT_EQ(Grid().Find("2").Find<Widget>("Rank").color, *Color::Parse("#9B9B9BFF"));
+    EXPECT_NE(Grid().Find("4").Find<Widget>("Rank").color, *Color::Parse("#CE5296FF"));
+    EXPECT_FALSE(Grid().Find("1").Find("Rating").IsActiveSelf());
+    EXPECT_EQ(TextOf(Grid().Find("1"), "TitleName"),
+              "- " + MasterDao::mTitleDao.GetDto(MasterDao::mGstoryDao.GetDto(ids[1])->titleId)->name + " -");
+
+    page->SetAmount(1);
+    RunFrames(2);
+    page->onDragStart();
+    RunFrames(20);
+    EXPECT_EQ(ranking.MoreStart(), RankingContainer::SCROLL_STATUS::dragStart);
+    RunFrames(1);
+    EXPECT_EQ(ranking.MoreStart(), RankingContainer::SCROLL_STATUS::displaying);
+    RunSeconds(0.45);
+    EXPECT_EQ(Names(Grid()).size(), 24u);
+    RunSeconds(0.1);
+    EXPECT_EQ(Names(Grid()).size(), 49u);
+    EXPECT_EQ(ranking.MoreStart(), RankingContainer::SCROLL_STATUS::displayFinish);
+    page->onStopped();
+    EXPECT_EQ(ranking.MoreStart(), RankingContainer::SCROLL_STATUS::none);
+    page->SetAmount(1);
+    RunFrames(2);
+    page->onDragStart();
+    RunFrames(22);
+    RunSeconds(0.6);
+    EXPECT_EQ(Names(Grid()).size(), 59u);
+    page->SetAmount(1);
+    RunFrames(2);
+    page->onDragStart();
+    RunFrames(22);
+    EXPECT_EQ(ranking.MoreStart(), RankingContainer::SCROLL_STATUS::displayFinish);
+
+    // The reader's first change of order re-sorts.
+    Scene::Find("SortPullDown").Get<PullDownList>().SetValue(Message::RankingSortAverage);
+    RunSeconds(0.5);
+    names = Names(Grid());
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(names[0], "1");
+    EXPECT_EQ(names[2], "3");
+    EXPECT_EQ(names[3], "5");
+    EXPECT_EQ(FirstStory(), MasterDao::mGstoryDao.GetDto(ids[2])->name);
+
+    // The order already shown, chosen again, builds the list anew.
+    const Ref<Node> firstRow(&Grid().Find("1"));
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    Scene::Find("SortPullDown").Get<PullDownList>().SetValue(Message::RankingSortAverage);
+    RunSeconds(0.5);
+    const std::string log = testing::internal::GetCapturedStderr();
+    Settings::Set("DEVELOPMENT_BUILD", false);
+    EXPECT_FALSE(firstRow);
+    EXPECT_EQ(Names(Grid()).size(), 24u);
+    EXPECT_THAT(log, testing::HasSubstr("error: selectRangeTab = 1"));
 }

@@ -225,3 +225,35 @@ TEST_F(BannerTest, ABannerHandsOverItsPictureAndOpensItsLinkForARegisteredReader
 }
 
 }  // namespace
+
+namespace {
+// The lit screen is handed on only when it changes; a kept text that is empty counts as absent.
+TEST_F(DeviceTest, LightingGoesOnlyOnAChangeAndAnEmptyKeptTextCountsAsAbsent) {
+    using namespace Tarnix;
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    TXPlugin::SetLightingUp(false);
+    TXPlugin::SetLightingUp(true);
+    TXPlugin::SetLightingUp(true);
+    TXPlugin::SetLightingUp(false);
+    const std::string log = testing::internal::GetCapturedStderr();
+    Settings::Set("DEVELOPMENT_BUILD", false);
+    EXPECT_THAT(HostRecord::SubjectsOf("Device::KeepScreenLit"), ElementsAre("on", "off"));
+    EXPECT_THAT(log, testing::HasSubstr("Lighting state:True"));
+    EXPECT_THAT(log, testing::HasSubstr("Lighting state:False"));
+    EXPECT_EQ(TXPlugin::GetPermissionStr(TXPlugin::AndroidPermission::POST_NOTIFICATIONS),
+              "android.permission.POST_NOTIFICATIONS");
+    EXPECT_EQ(TXPlugin::GetPlatformID(), 25);
+    EXPECT_EQ(TXPlugin::GetDeviceTime().size(), 19u);
+
+    std::string value = "left";
+    EXPECT_FALSE(TXPlugin::GetCache(TXPlugin::CACHE_KEY::Idfv, value));
+    EXPECT_EQ(value, "");
+    TXPlugin::SetCache(TXPlugin::CACHE_KEY::Model, "");
+    EXPECT_FALSE(TXPlugin::GetCache(TXPlugin::CACHE_KEY::Model, value));
+    TXPlugin::SetCache(TXPlugin::CACHE_KEY::Model, "Pixel X");
+    EXPECT_TRUE(TXPlugin::GetCache(TXPlugin::CACHE_KEY::Model, value));
+    EXPECT_EQ(value, "Pixel X");
+    EXPECT_EQ(TXPlugin::GetModel(false), "Pixel X");
+}
+}  // namespace

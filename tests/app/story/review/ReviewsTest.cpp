@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/TapArea.h"
 #include "platform/ui/TextInput.h"
 #include "platform/ui/Widget.h"
@@ -414,4 +415,64 @@ TEST_F(StoryReviewListTest, ACheckWithoutAReadableAnswerCloses) {
         EXPECT_TRUE(closed) << patch;
         EXPECT_FALSE(Scene::FindComponent<StoryReviewCheckPopup>()) << patch;
     }
+}
+
+// On another reader's page a spoiler is covered until tapped; a like turns over only on the call's answer, in the
+// page's own pink and gray.
+TEST_F(StoryReviewUserPageTest, ASpoilerIsCoveredUntilTappedAndALikeTurnsOverOnItsAnswer) {
+    const std::string other = R"({"u_story_review_id":554,"m_gstory_id":201,"rating_number":2,"like_count":0,)"
+                              R"("review_title":"A","comment":"B","edit_date":"2026/12/01","like_flag":0,)"
+                              R"("spoil_flag":0,"private_flag":0,"report_status":0,"nickname":"X"})";
+    const std::string mine = R"({"u_story_review_id":20100,"m_gstory_id":201,"rating_number":3,"like_count":0,)"
+                             R"("review_title":"T","comment":"Short.","edit_date":"2026/12/02","like_flag":0,)"
+                             R"("spoil_flag":1,"private_flag":1,"report_status":0,"nickname":"Y"})";
+    service.Command("fail /api/review_user_page_api.php patch review_list [" + other + "," + mine + "] times 1");
+    auto& page = CommonPopupManager::ShowPopup<StoryReviewUserPagePopup>(KestleConfig::POPUP_STORY_REVIEW_USER_PAGE);
+    page.ShowPopup(20100);
+    RunSeconds(2);
+    ASSERT_EQ(page.nowPageType, StoryReviewUserPagePopup::OTHERS);
+    Node& entry = Scene::Find("ReviewContainer").Find("00002");
+    for (auto [star, fill] : {std::pair{1, 1.0f}, {2, 1.0f}, {3, 1.0f}, {4, 0.0f}, {5, 0.0f}}) {
+        EXPECT_EQ(entry.Find<Sprite>(Format("Info/ReviewPanel/Review{0}/Filled", star)).fillAmount, fill) << star;
+    }
+    EXPECT_EQ(entry.Find<Label>("Info/LikeLabel").PlainText(), "Like");
+    EXPECT_EQ(entry.Find<Label>("Info/LikeCount").PlainText(), "0");
+    EXPECT_TRUE(entry.Find("Info/Spoil").IsActiveSelf());
+    EXPECT_EQ(entry.Find<Label>("Info/Spoil/Label").PlainText(), "This comment contains spoilers.");
+    for (const char* hidden : {"Info/ReviewTitle", "Info/ReviewComment", "ButtonPanel/LikeButton", "Next",
+                               "Info/SpoilMark", "Info/JudgeMark", "Info/PrivateMark", "Info/Sender"}) {
+        EXPECT_FALSE(entry.Find(hidden).IsActiveSelf()) << hidden;
+    }
+    const Color grey = *Color::Parse("#9B9B9BFF"), pink = *Color::Parse("#CE5296FF");
+    EXPECT_EQ(entry.Find<Label>("ButtonPanel/LikeButton/Label").color, grey);
+    EXPECT_EQ(entry.Find<Widget>("ButtonPanel/LikeButton/Icon").color, grey);
+
+    entry.Find<Button>("Info/Spoil").onTap();
+    RunFrames(1);
+    EXPECT_FALSE(entry.Find("Info/Spoil").IsActiveSelf());
+    for (const char* shown : {"Info/ReviewTitle", "Info/ReviewComment", "Next", "ButtonPanel/LikeButton"}) {
+        EXPECT_TRUE(entry.Find(shown).IsActiveSelf()) << shown;
+    }
+
+    TakePaths();
+    entry.Find<Button>("ButtonPanel/LikeButton").onTap();
+    RunSeconds(1);
+    const Json calls = Json::Parse(service.Command("calls"));
+    ASSERT_EQ(calls.Size(), 1u);
+    EXPECT_EQ(calls[0]["path"].ToString(), "/api/review_like_api.php");
+    EXPECT_EQ(calls[0]["params"]["u_story_review_id"].Dump(), "20100");
+    EXPECT_EQ(entry.Find<Label>("Info/LikeCount").PlainText(), "1");
+    EXPECT_EQ(entry.Find<Label>("ButtonPanel/LikeButton/Label").color, pink);
+    EXPECT_EQ(entry.Find<Widget>("ButtonPanel/LikeButton/Icon").color, pink);
+    entry.Find<Button>("ButtonPanel/LikeButton").onTap();
+    RunSeconds(1);
+    EXPECT_EQ(entry.Find<Label>("Info/LikeCount").PlainText(), "0");
+    EXPECT_EQ(entry.Find<Widget>("ButtonPanel/LikeButton/Icon").color, grey);
+
+    service.Command("fail /api/review_like_api.php error 9999 times 1");
+    entry.Find<Button>("ButtonPanel/LikeButton").onTap();
+    RunFrames(3);
+    RunSeconds(1);
+    EXPECT_EQ(entry.Find<Label>("Info/LikeCount").PlainText(), "0");
+    EXPECT_EQ(entry.Find<Widget>("ButtonPanel/LikeButton/Icon").color, grey);
 }

@@ -58,16 +58,22 @@ TEST_F(ParticleEffectsTest, ANegativeVolumeFadesAVerticalFireIn) {
     FireEffect& fire = *FireEffect::Singleton();
     auto alpha = [&] { return fire.BackObject->colorOverLife.At(0.3f).a; };
     const float full = alpha();
+    // A system of the scene that is not running is faded too, so that it shows in step once it runs.
+    ParticleSystem& resting = Node::Create("fire_resting").Add<ParticleSystem>();
+    resting.colorOverLife = fire.BackObject->colorOverLife;
+    resting.GetNode().SetActive(false);
     auto act = Normal(FIRE);
     act->Volume = -20;
     for (int round = 0; round < 2; ++round) {  // the second begins in the middle of a fade
         fire.On(green, act);
         EXPECT_EQ(alpha(), 0);
+        EXPECT_EQ(resting.colorOverLife.At(0.3f).a, 0);
         RunFrames(6);
         EXPECT_NEAR(alpha(), full * 0.4, 0.01);
     }
     RunSeconds(0.5);
     EXPECT_EQ(alpha(), full);
+    EXPECT_EQ(resting.colorOverLife.At(0.3f).a, full);
     EXPECT_EQ(fire.BackObject->rate, 20);
 }
 
