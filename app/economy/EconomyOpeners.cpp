@@ -78,7 +78,7 @@ void ShowCouponGot(const GetCouponInfoDto& coupon, Action close) {
     CommonPopupManager::ShowPopup<CouponGetPopup>(KestleConfig::POPUP_COUPON_GET, std::move(close)).showPopup(coupon);
 }
 
-void ShowBirthdayCouponGot(const GetCouponInfoDto& coupon, Action close) {
+void ShowBirthdayCouponGot(const BirthdayCouponListDto& coupon, Action close) {
     CommonPopupManager::ShowPopup<CouponGetPopup>(KestleConfig::POPUP_COUPON_GET, std::move(close))
         .showBirthdayPopup(coupon);
 }

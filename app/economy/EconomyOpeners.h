@@ -66,7 +66,7 @@ void OpenGift();
 void ShowReceivedCoupons(Action done = {}, std::size_t first = 0);
 /// Announces one coupon received, or a birthday's.
 void ShowCouponGot(const GetCouponInfoDto& coupon, Action close = {});
-void ShowBirthdayCouponGot(const GetCouponInfoDto& coupon, Action close = {});
+void ShowBirthdayCouponGot(const BirthdayCouponListDto& coupon, Action close = {});
 /// The reader's coupons.
 void OpenCouponList(Action close = {});
 /// A coupon's detail in its small form; a beginner's ticket shows as a ticket unless `asTicket` is false.

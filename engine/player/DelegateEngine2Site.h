@@ -29,9 +29,9 @@ struct DelegateEngine2Site {
     ShowDialogHandler OnShowSkip;
 
     Callback<std::shared_ptr<ArticleSelector>, SelectChoiceHandler> OnShowSelector;
-    Callback<float, float, Color> OnSetTextOption;                  // speed, wait, colour of the board
-    Callback<std::shared_ptr<ArticleMovie>, Action> OnPlayMovie;    // null stops; the action reports the end
-    Callback<std::string, int, std::string> OnMarkScriptMilestone;  // script name (empty), sheet, label
+    Callback<float, float, Color> OnSetTextOption;                // speed, wait, colour of the board
+    Callback<std::shared_ptr<ArticleMovie>, Action> OnPlayMovie;  // null stops; the action reports the end
+    Callback<std::optional<std::string>, int, std::string> OnMarkScriptMilestone;  // script name (none), sheet, label
     Callback<std::shared_ptr<ArticleAlarm>> OnCheckScriptAlarm;
 
     Callback<std::shared_ptr<ArticleText>> OnShowText;  // null hides the box

@@ -50,7 +50,7 @@ void StoryHandler::MoveNextUnit() {
         if (IsRunningEffect()) return;
         if (!_Progress.IsAutoBackward()) {
             Player.Next();
-            Engine2Site.OnMarkScriptMilestone("", Player.CurrentSheetNumber(), Player.CurrentUnitLabel());
+            Engine2Site.OnMarkScriptMilestone(std::nullopt, Player.CurrentSheetNumber(), Player.CurrentUnitLabel());
             if (Site::PlayerConfig::Instance().IsHistorySavingOnMemory()) {
                 PermanentMemory::Singleton()->SetHash(MY_HISTORY, Player.HistoryLabels());
             }

@@ -217,7 +217,9 @@ TexturePtr Texture::Load(std::string_view path) {
 TexturePtr Texture::TryLoad(std::string_view path) {
     const std::string key = BuiltInKey(path);
     TexturePtr texture = Loaded()[key].lock();
-    if (texture) return texture;
+    // One that its owner destroyed is gone from the store: it is made again.
+    if (texture && !texture->IsDestroyed()) return texture;
+    texture = nullptr;
     if (!Aheads().empty()) {
         texture = TakeAhead(key);
         ForgetStaleAheads();

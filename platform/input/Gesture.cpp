@@ -7,7 +7,8 @@
 
 namespace {
 
-/// How far a finger may slip in a tap: 10 pixels on a phone-sized window, and as much again on a larger one.
+/// How far a finger may slip in a tap: less than 10 pixels on a phone-sized window, and as much again on a larger one.
+/// A move of 10 is a drag, as the rows that follow the finger decide at ten units.
 float TapSlack() {
     return 10.0f * std::max(Screen::Width(), Screen::Height()) / 854;
 }
@@ -41,7 +42,7 @@ void Gesture::Press() {
 
 void Gesture::Move(Vec2 to) {
     const Vec2 pixels = to - last_;
-    if (pixels == Vec2() || (!isDrag_ && pixels.Length() <= TapSlack())) return;
+    if (pixels == Vec2() || (!isDrag_ && pixels.Length() < TapSlack())) return;
     last_ = to;
 
     if (!std::exchange(isDrag_, true)) {

@@ -44,6 +44,7 @@ public:
     const Margins& GetMargins() const { return margins_; }
     /// Lets the app show through where the page paints no background.
     void SetTransparent(bool transparent);
+    bool IsTransparent() const { return isTransparent_; }
     /// A view on a hidden node is not shown either.
     void SetVisible(bool visible) { isVisible_ = visible; }
     bool IsVisible() const { return isVisible_; }

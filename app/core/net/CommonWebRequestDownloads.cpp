@@ -9,11 +9,13 @@
 #include "app/core/utility/StringUtility.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/ErrorCallDao.h"
+#include "framework/Debug.h"
 #include "framework/download/TXDownloadUtility.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scope.h"
 #include "platform/data/Format.h"
+#include "platform/data/Text.h"
 #include "platform/data/Url.h"
 #include "platform/draw/TextureCache.h"
 #include "platform/io/Workers.h"
@@ -80,7 +82,20 @@ std::set<std::string>& Fetching() {
     return keys;
 }
 
+/// A cache type in the address that is no number: the address is damaged, and its picture is not loaded.
+bool NamesUnreadableCacheType(const std::string& url) {
+    const std::optional<Url> address = Url::Parse(url);
+    if (!address || MasterDao::mCacheTypeParamName.empty()) return false;
+    std::optional<Url::Fields> query = StringUtility::ParseQueryString(address->query);
+    return query && query->contains(MasterDao::mCacheTypeParamName) &&
+           !Text::TryParseInt((*query)[MasterDao::mCacheTypeParamName]).has_value();
+}
+
 TaskOf<TexturePtr> Fetch(std::string url, Vec2 cover) {
+    if (NamesUnreadableCacheType(url)) {
+        Debug::LogError("The cache type of a picture's address is no number: " + url);
+        co_return nullptr;
+    }
     const std::optional<Files::Path> path = GetSaveFilePath(url);
     if (path) co_await WaitWhile([&] { return Prefetching().contains(*path); });
     if (path && Files::Exists(*path)) {
@@ -217,12 +232,11 @@ void ForEachKept(const std::function<void(const TexturePtr&, bool isHeldAhead)>&
 std::optional<Files::Path> GetSaveFilePath(const std::string& url) {
     const std::optional<Url> address = Url::Parse(url);
     if (!address || MasterDao::mCacheTypeParamName.empty()) return std::nullopt;
-    Url::Fields query = StringUtility::ParseQueryString(address->query);
-    if (!query.contains(MasterDao::mCacheTypeParamName)) return std::nullopt;
+    std::optional<Url::Fields> query = StringUtility::ParseQueryString(address->query);
+    if (!query || !query->contains(MasterDao::mCacheTypeParamName)) return std::nullopt;
 
-    // A type that is no number names no cache, as one that is no cache type does: read as a number, it would fail
-    // the fetch, and the picture's caller would never hear back.
-    const std::optional<int> number = Text::TryParseInt(query[MasterDao::mCacheTypeParamName]);
+    // A type that is no number names no cache; the fetch of such an address stops before it starts.
+    const std::optional<int> number = Text::TryParseInt((*query)[MasterDao::mCacheTypeParamName]);
     if (!number) return std::nullopt;
     using FileUtility::CACHE_TYPE;
     const auto type = static_cast<CACHE_TYPE>(*number);

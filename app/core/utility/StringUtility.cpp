@@ -49,13 +49,14 @@ List SubstringAtCount(std::string_view str, int count) {
     return pieces;
 }
 
-Url::Fields ParseQueryString(std::string_view queryString) {
+std::optional<Url::Fields> ParseQueryString(std::string_view queryString) {
     Url::Fields fields;
     for (const std::string& piece : Text::Split(Text::TrimStart(queryString, "?"), '&')) {
         const List parts = Text::Split(piece, '=');
         if (parts.size() < 2 || parts[0].empty() || fields.contains(parts[0])) continue;
         fields.Set(parts[0], Url::Unescape(parts[1]));
     }
+    if (fields.empty()) return std::nullopt;
     return fields;
 }
 

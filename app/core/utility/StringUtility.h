@@ -30,8 +30,9 @@ std::string GetFormattedAmericanStyleDate(const std::string& date);
 /// Pieces of `count` UTF-16 units. A character is never cut in half.
 List SubstringAtCount(std::string_view str, int count);
 
-/// Of a repeated key the first counts, a value ends at a second "=", and "+" is not a space.
-Url::Fields ParseQueryString(std::string_view queryString);
+/// Of a repeated key the first counts, a value ends at a second "=", and "+" is not a space. None when the query holds
+/// no pair at all.
+std::optional<Url::Fields> ParseQueryString(std::string_view queryString);
 /// Begins with "?". Nothing is escaped.
 std::string ToQueryString(const Url::Fields& fields);
 

@@ -30,7 +30,7 @@ struct MTitleDto {
     int commonFlag = 0;
 };
 
-class MTitleDao : public IndexedTable<MTitleDto, &MTitleDto::titleId> {
+class MTitleDao : public IndexedTable<MTitleDto, &MTitleDto::titleId, IdRecords::Separate> {
 public:
     // Without the common entries, which `GetDto` still finds.
     Rows<MTitleDto> GetDtoList() const { return RowsWith(mDtoList, &MTitleDto::commonFlag, 0); }

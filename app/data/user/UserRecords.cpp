@@ -54,3 +54,11 @@ void GetCouponInfoDto::Read(const Json& row) {
     row.Required("coupon_name", couponName);
     row.Required("count", count);
 }
+
+void BirthdayCouponListDto::Read(const Json& row) {
+    row.Required("m_get_item_id", mGetItemId);
+    row.Required("coupon_type", couponType);
+    row.Required("condition_type", conditionType);
+    row.Required("coupon_name", couponName);
+    row.Required("count", count);
+}

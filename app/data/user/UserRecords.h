@@ -87,3 +87,13 @@ struct GetCouponInfoDto {
     std::string conditionType, couponName;
     int count = 0;
 };
+
+/// A coupon given for the reader's birthday, as the home's data lists it: the same keys as a received coupon.
+struct BirthdayCouponListDto {
+    void Read(const Json& row);
+
+    int mGetItemId = 0;
+    int couponType = 0;
+    std::string conditionType, couponName;
+    int count = 0;
+};

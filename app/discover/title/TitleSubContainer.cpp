@@ -144,7 +144,7 @@ void TitleSubContainer::CreateTag() {
         Node& tag = base.Clone(table);
         tag.name = std::to_string(tagId);
         tag.SetActive(true);
-        tag.Get<Button>().onTap.Set(Bind(&TitleSubContainer::OnTapTag, tagId));
+        tag.Find<Button>("Background").onTap.Set(Bind(&TitleSubContainer::OnTapTag, tagId));
         auto& label = tag.Find<Label>("Label");
         label.SetText(MasterDao::mTagDao.GetDto(tagId)->Name());
         PaintTag(tagId);
@@ -166,7 +166,7 @@ void TitleSubContainer::PaintTag(int tagId) {
     Node& tag = Find("TagContainer/TagTable").Find(std::to_string(tagId));
     const bool isOn = std::ranges::count(mOnTagIdList, tagId) > 0;
     tag.Find<TitleTint>("Label").tint = isOn ? TitleTint::Role::Bg3 : TitleTint::Role::Text1;
-    tag.Get<TitleTint>().tint = isOn ? TitleTint::Role::Text1 : TitleTint::Role::Bg3;
+    tag.Find<TitleTint>("Background").tint = isOn ? TitleTint::Role::Text1 : TitleTint::Role::Bg3;
     TitleTint::Paint(tag, *mMTitleDto);
 }
 

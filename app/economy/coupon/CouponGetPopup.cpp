@@ -1,6 +1,7 @@
 #include "app/economy/coupon/CouponGetPopup.h"
 
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/widgets/TapAction.h"
 #include "app/data/UserDao.h"
 #include "app/economy/coupon/CouponDetailPopup.h"
 #include "platform/data/Format.h"
@@ -18,7 +19,6 @@ constexpr int kFirstTicketType = 4, kLastTicketType = 6;
 }  // namespace
 
 void CouponGetPopup::Describe(Binder<CouponGetPopup>& bind) {
-    bind.Handler("OnCheckButton", &CouponGetPopup::OnCheckButton);
     bind.Handler("OnCloseButton", &CouponGetPopup::OnCloseButton);
 }
 
@@ -35,22 +35,26 @@ void CouponGetPopup::ShowReceived(Action done, std::size_t first) {
 void CouponGetPopup::showPopup(const GetCouponInfoDto& dto) {
     if (dto.couponType >= kFirstTicketType && dto.couponType <= kLastTicketType)
         Find<Sprite>("HeaderIcon").SetSprite(SPRITE_BEGINNER_TICKET);
-    Fill(dto);
-    mode_ = CouponDetailPopup::ModeFor(dto.couponType, CouponDetailPopup::NORMAL);
+    Fill(dto.conditionType, dto.couponName, dto.count);
+    TapAction::Set(Find("CheckButton"), Bind(&CouponGetPopup::OnCheckButton, dto));
 }
 
-void CouponGetPopup::showBirthdayPopup(const GetCouponInfoDto& dto) {
-    Fill(dto);
-    mode_ = CouponDetailPopup::MINI;
+void CouponGetPopup::showBirthdayPopup(const BirthdayCouponListDto& dto) {
+    Fill(dto.conditionType, dto.couponName, dto.count);
+    TapAction::Set(Find("CheckButton"), Bind(&CouponGetPopup::OnCheckSubButton, dto));
 }
 
-void CouponGetPopup::Fill(const GetCouponInfoDto& dto) {
-    coupon_ = dto;
-    Find<Label>("DetailLabel").SetText(Format(kDetail, dto.conditionType, dto.couponName, dto.count));
+void CouponGetPopup::Fill(const std::string& conditionType, const std::string& couponName, int count) {
+    Find<Label>("DetailLabel").SetText(Format(kDetail, conditionType, couponName, count));
 }
 
-void CouponGetPopup::OnCheckButton() {
-    CouponDetailPopup::Show(coupon_.mGetItemId, coupon_.couponType, mode_);
+void CouponGetPopup::OnCheckButton(GetCouponInfoDto dto) {
+    CouponDetailPopup::Show(dto.mGetItemId, dto.couponType,
+                            CouponDetailPopup::ModeFor(dto.couponType, CouponDetailPopup::NORMAL));
+}
+
+void CouponGetPopup::OnCheckSubButton(BirthdayCouponListDto dto) {
+    CouponDetailPopup::Show(dto.mGetItemId, dto.couponType, CouponDetailPopup::MINI);
 }
 
 void CouponGetPopup::OnCloseButton() {

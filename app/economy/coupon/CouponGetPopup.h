@@ -12,14 +12,13 @@ public:
     static void ShowReceived(Action done = {}, std::size_t first = 0);
 
     void showPopup(const GetCouponInfoDto& dto);
-    /// A birthday coupon has the same fields.
-    void showBirthdayPopup(const GetCouponInfoDto& dto);
+    void showBirthdayPopup(const BirthdayCouponListDto& dto);
 
 private:
-    void Fill(const GetCouponInfoDto& dto);
-    void OnCheckButton();
+    void Fill(const std::string& conditionType, const std::string& couponName, int count);
+    /// The coupon's detail: a ticket as a ticket, any other as usual.
+    void OnCheckButton(GetCouponInfoDto dto);
+    /// A birthday coupon's detail, in the small form.
+    void OnCheckSubButton(BirthdayCouponListDto dto);
     void OnCloseButton();
-
-    GetCouponInfoDto coupon_;
-    int mode_ = 1;
 };

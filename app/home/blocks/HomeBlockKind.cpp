@@ -64,6 +64,9 @@ void HomeBlockKind::CreateTabLayout(const HomeBlockOrder& order) {
     if (!HasLayoutType(order.row->homeLayoutType) || order.row->category != E_HomeLayoutCategoryType::COMMON) return;
     // A block that fails leaves the others alone.
     if (const Builder build = BuilderFor(order)) Guarded("a home block", [&] { build(order); });
+    if (order.isStopped) return;
+    // The reader's favourites are laid out in the step that builds them.
+    if (order.row->name == "Favorites") return order.table.Reposition();
     // Before anything is drawn, or the blocks would lie on one another for a frame and all fetch their pictures.
-    if (!order.isStopped) order.table.RepositionLater();
+    order.table.RepositionLater();
 }

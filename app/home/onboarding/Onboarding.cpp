@@ -422,8 +422,13 @@ Task TitleRecommendPopup::ShowPopup(int nextQuestionId) {
         answer.SetActive(true);
         answer.Get<Button>().onTap.Set(Bind(&TitleRecommendPopup::OnTitleRecommendQuestionButton, static_cast<int>(i)));
         // A null name reads as empty, and an answer without a picture shows none rather than the bare content host.
+        // The picture is taken whole, as the host gives it, and laid into its frame when it comes.
         const std::string& picture = info.mQuestionList[i].answerImageName;
-        LazyLoadTexture::Show(answer.Find<Picture>("Picture"), picture.empty() ? "" : MasterDao::mSrcDomain + picture);
+        Ref<Picture> target(&answer.Find<Picture>("Picture"));
+        answer.Find("Picture").Add<LazyLoadTexture>().SetUrl(picture.empty() ? "" : MasterDao::mSrcDomain + picture,
+                                                             [target](const TexturePtr& texture) {
+                                                                 if (target) target->texture = texture;
+                                                             });
     }
     grid.Reposition();
 }

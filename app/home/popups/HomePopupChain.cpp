@@ -103,10 +103,10 @@ void HomePopupChain::OpenBirthdayCouponPopup(std::size_t loopCount) {
     const auto& coupons = HomeDao::mBirthdayCouponList;
     if (coupons.empty()) return;
     if (loopCount >= coupons.size()) return HomeDao::ResetBirthdayCouponList();
-    GetCouponInfoDto coupon;
+    BirthdayCouponListDto coupon;
     if (coupons[loopCount].IsObject()) {
         try {
-            coupon = coupons[loopCount].To<GetCouponInfoDto>();
+            coupon = coupons[loopCount].To<BirthdayCouponListDto>();
         } catch (const JsonError&) {
             return OpenBirthdayCouponPopup(loopCount + 1);
         }

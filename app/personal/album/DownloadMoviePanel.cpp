@@ -34,7 +34,8 @@ void DownloadMoviePanel::OnCreate() {
 
 std::optional<Files::Path> DownloadMoviePanel::MoviePath(const std::string& movieUrl, const std::string& folder) {
     const std::optional<Files::Path> titleDir = Files::TrySafeJoin(MediaFiles::MovieDir(), folder);
-    const std::string name = MediaFiles::FileNameOf(movieUrl);
+    // The last step of the address as it stands, its query too: a movie sent again under a new query is a new file.
+    const std::string name = movieUrl.substr(movieUrl.find_last_of('/') + 1);
     if (!titleDir || folder.find('/') != std::string::npos || name.empty()) return std::nullopt;
     return Files::TrySafeJoin(*titleDir, name);
 }

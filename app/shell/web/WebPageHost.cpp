@@ -56,7 +56,8 @@ std::string WebPageHost::GetWebViewUrl(const std::string& url, bool withScreen) 
     const auto resolved = Url::Resolve(TXAppConfig::API_DOMAIN() + "/", url);
     if (!resolved || !CheckOwnServer(resolved->Origin())) return url;
     return resolved->Origin() + resolved->path +
-           StringUtility::ToQueryString(GetRequestParams(StringUtility::ParseQueryString(resolved->query), withScreen));
+           StringUtility::ToQueryString(
+               GetRequestParams(StringUtility::ParseQueryString(resolved->query).value_or(Url::Fields()), withScreen));
 }
 
 bool WebPageHost::IsTrustedOrigin(const std::string& origin) {

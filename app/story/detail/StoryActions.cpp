@@ -56,12 +56,13 @@ void StoryActions::StartStory(int scenarioId, int chapterStoryType, int chapterI
                            Bind(&StoryActions::StartStoryPastNotice, scenarioId, chapterStoryType));
         return;
     }
+    StoryDetailPopup::InitBookshelfFlag();
+    ClosePopup();
     StartStoryPastNotice(scenarioId, chapterStoryType);
 }
 
+// The notice's start leaves the page and its bookshelf and campaign flags as they are.
 void StoryActions::StartStoryPastNotice(int scenarioId, int chapterStoryType) {
-    StoryDetailPopup::InitBookshelfFlag();
-    ClosePopup();
     NoteStartFrom(HOME_FEATURE_STORY_SEEMORE_POPUP_OPEN_FLAG, HOME_FEATURE_STORY_SEEMORE_POPUP_STORY_START_FLAG);
     NoteStartFrom(HOME_RECOMMEND_POPUP_OPEN_FLAG, HOME_RECOMMEND_POPUP_STORY_START_FLAG);
     LoadStory(scenarioId, chapterStoryType);

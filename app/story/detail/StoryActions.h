@@ -14,7 +14,7 @@ public:
 
     /// `chapterId` is 0 unless the reader picked the chapter.
     void StartStory(int scenarioId, int chapterStoryType, int chapterId);
-    /// The same once the reader has heard that the love meter will not change.
+    /// The same once the reader has heard that the love meter will not change; the page stays, with its flags.
     void StartStoryPastNotice(int scenarioId, int chapterStoryType);
     /// Chapter 1 of a story that opens by waiting. While a later chapter is in line, that is given up after a warning.
     Task StartPlayLimitFirstStory(PlayLimitInfoDto limit);

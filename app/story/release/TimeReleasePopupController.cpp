@@ -105,10 +105,12 @@ void TimeReleasePopupController::ShowLackOfPt() {
         {Message::Shop, Bind([this] {
              SessionData::Delete(SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG);
              // The check that follows the shop closes this message.
-             OpenShop(ShopPopupTab::POINT, Bind([this] {
-                          isRequestRelease = false;
-                          ShowPopup();
-                      }));
+             SessionData::Set(SHOP_POPUP_TAB, ShopPopupTab::POINT);
+             OpenShopAsSet(Bind([this] {
+                               isRequestRelease = false;
+                               ShowPopup();
+                           }),
+                           true);
          }),
          Message::Close, Bind([this, isSkip] {
              ClosePopup();

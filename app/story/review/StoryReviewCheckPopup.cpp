@@ -158,7 +158,9 @@ Task StoryReviewCheckPopup::CheckTask() {
         post.Set("report_type", reportType);
     }
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_REVIEW_CHECK, std::move(post));
-    // Without a reply that can be read the check goes, and what it was asked about is there to be sent again.
+    // Without a reply that can be read the check goes, and what it was asked about is there to be sent again. Its
+    // frame is not left standing empty: every control that closes it lies in a section, so a frame with none shown
+    // would hold the reader with no way out.
     if (!reply || !(*reply)["result_code"].IsNumber() || !(*reply)["review_policy"].IsString()) {
         CommonPopupManager::ClosePopup();
         co_return;

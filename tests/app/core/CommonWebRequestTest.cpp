@@ -414,6 +414,9 @@ TEST_F(CommonWebRequestTest, APictureIsCachedOnlyWhenAskedAndADamagedCopyIsAMiss
 
     EXPECT_EQ(GetSaveFilePath(url + "?type=11"), std::nullopt);
     EXPECT_EQ(GetSaveFilePath(url + "?type=abc"), std::nullopt);
-    EXPECT_TRUE(fetches("?type=abc"));
+    // A type that is no number stops the load: nothing is fetched and no picture comes.
+    TakePaths();
+    EXPECT_FALSE(Await(CommonWebRequest::Texture(url + "?type=abc")));
+    EXPECT_TRUE(TakePaths().empty());
     EXPECT_EQ(GetSaveFilePath(UrlOf("a/../../Data/rsp?type=1")), std::nullopt);
 }

@@ -16,9 +16,9 @@ TEST(StringUtilityTest, VersionsCompareAsNumbers) {
 }
 
 TEST(StringUtilityTest, AQueryKeepsTheFirstValueOfEachWellFormedKey) {
-    EXPECT_THAT(ParseQueryString("??b=1&a=x%20y+z&b=2&bare&=3&c=4=5&d="),
+    EXPECT_THAT(ParseQueryString("??b=1&a=x%20y+z&b=2&bare&=3&c=4=5&d=").value_or(Url::Fields()),
                 ElementsAre(Pair("b", "1"), Pair("a", "x y+z"), Pair("c", "4"), Pair("d", "")));
-    EXPECT_TRUE(ParseQueryString("?").empty());
+    for (const char* query : {"", "?", "bare&=3"}) EXPECT_FALSE(ParseQueryString(query).has_value()) << query;
 }
 
 TEST(StringUtilityTest, NumbersOfEveryStyleAreNumeric) {

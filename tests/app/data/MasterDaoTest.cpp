@@ -45,7 +45,10 @@ protected:
 TEST_F(MasterDaoTest, ReplacesATableWholeAndKeepsRowsThatAreInUse) {
     ASSERT_FALSE(Merge({{"m_title", Json::Array({Title(5, "a"), Title(5, "b"), Title(6, "c", 1)})}}));
     Row<MTitleDto> kept = MasterDao::mTitleDao.GetDto(5);
-    EXPECT_EQ(MasterDao::mTitleDao.GetDtoList().size(), 2u);
+    ASSERT_EQ(MasterDao::mTitleDao.GetDtoList().size(), 2u);
+    // The id map keeps a record of its own, made from the same row as the list's.
+    EXPECT_EQ(MasterDao::mTitleDao.GetDtoList()[1]->domainName, kept->domainName);
+    EXPECT_NE(&*MasterDao::mTitleDao.GetDtoList()[1], &*kept);
     EXPECT_TRUE(MasterDao::mTitleDao.GetDto(6));
 
     ASSERT_FALSE(MergeText(R"({"m_title": []})"));

@@ -18,6 +18,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
+#include "platform/data/Format.h"
 #include "platform/draw/Texture.h"
 #include "platform/host/HostRecord.h"
 #include "platform/layout/Layout.h"
@@ -343,6 +344,16 @@ TEST_F(TitleHeaderTest, ATapActsOnTheBannerOfTheSortedListThatTheCellShows) {
     TakeFailures();
 }
 
+// Two banners are shown twice over, the copies named on from the originals ("2" and "3"), with a dot for each banner.
+TEST_F(TitleHeaderTest, TwoBannersAreDoubledAndTheCopiesNamedOn) {
+    auto& header = Open(R"([{"img": "a.jpg", "type": 0, "data": "", "tflg": 0, "tid": 1},
+        {"img": "b.jpg", "type": 0, "data": "", "tflg": 0, "tid": 1}])");
+    std::vector<std::string> names;
+    for (const Ref<Node>& item : Row(header).Items()) names.push_back(item->name);
+    EXPECT_THAT(names, ElementsAre("0", "1", "2", "3"));
+    EXPECT_EQ(header.Find("DotGrid").ChildCount(), 2);
+}
+
 // Only a picture from 1.78 to 1.79 times as wide as high, both included, fills the banner; any other is framed, also
 // 854 x 480 (1.779) and exactly 16:9 (1.778).
 TEST_F(TitleHeaderTest, ABannersPictureIsFramedUnlessItsProportionsAreTheBannersOwn) {
@@ -601,13 +612,15 @@ TEST_F(TitleSceneTest, TheSpinOffTagsComeFromTheStoriesListedFirstAndNarrowTheLi
     };
     EXPECT_EQ(shown(), (std::vector<int>{0, 2}));
     const float placed = sub.mGstoryObjectList.at(0)->TransformTo(sub.GetNode()).Map(Vec2()).y;
-    sub.OnTapTag(3);
+    // A tag is chosen by a tap on its background.
+    Scene::Find("TagContainer/TagTable/3/Background").Get<Button>().onTap();
     sub.OnTapTag(7);
     RunSeconds(2);
+    EXPECT_EQ(sub.mOnTagIdList, (std::vector<int>{3, 7}));
     EXPECT_EQ(shown(), (std::vector<int>{2}));
     const Node& chosen = Scene::Find("TagContainer/TagTable/3");
     EXPECT_EQ(chosen.Find<TitleTint>("Label").tint, TitleTint::Role::Bg3);
-    EXPECT_EQ(chosen.Get<TitleTint>().tint, TitleTint::Role::Text1);
+    EXPECT_EQ(chosen.Find<TitleTint>("Background").tint, TitleTint::Role::Text1);
     EXPECT_NEAR(sub.mGstoryObjectList.at(0)->TransformTo(sub.GetNode()).Map(Vec2()).y, placed - 854, 1.5f);
     sub.OnTapTag(7);
     RunSeconds(2);
@@ -723,6 +736,78 @@ TEST_F(TitleSceneTest, TheStarSendsWhatItShowedOnceAndShowsTheAnswersPicture) {
     EXPECT_FALSE(star.Find(top->favorite == TitleTopContainer::FAVORITE_ON ? "Off" : "On").IsActiveSelf());
     EXPECT_EQ(star.Find<Sprite>(shown).SpriteName(),
               top->favorite == TitleTopContainer::FAVORITE_ON ? "icon_star_on" : "icon_star_off");
+}
+
+// A row's price says the sale it is on: the price before the sale, or on the main list a time sale from the regular
+// price, each with what it takes off. The spin-off list knows no time sale; without a saving the plain price stays.
+TEST_F(TitleSceneTest, ARowsPriceShowsItsSaleAndTheSpinOffListOnlyTheSaleBeforeIt) {
+    struct Sale {
+        bool isSub;
+        int before, base, timeSale;  // the price before the sale, the regular price, the reader's time-sale price
+        const char* shown;           // the sale as "before / after / off", or empty for the plain price
+    };
+    const Sale cases[] = {{false, 0, 400, 250, "400 Coins / → 250 Coins / 150 Coins Off!"},
+                          {true, 0, 400, 250, ""},
+                          {false, 500, 400, 0, "500 Coins / → 300 Coins / 200 Coins Off!"},
+                          {true, 500, 400, 0, "500 Coins / → 300 Coins / 200 Coins Off!"},
+                          {false, 300, 400, 0, ""},
+                          {false, 0, 400, 0, ""}};
+    for (const Sale& sale : cases) {
+        SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+        SessionData::Set(SessionDataKey::TITLE_SCENE_SELECT_TAB_FROM_WEBVIEW, sale.isSub ? 3 : 2);
+        Layout::LoadScene("TitleScene");
+        const auto list = [&]() -> TitleStoryTab* {
+            if (sale.isSub) return Scene::FindComponent<TitleSubContainer>();
+            return Scene::FindComponent<TitleMainContainer>();
+        };
+        ASSERT_TRUE(RunUntil([&] { return list() && !list()->mMGstoryDtoList.empty(); }, 20));
+        RunSeconds(2);
+        TakeFailures();
+        TitleStoryTab& tab = *list();
+        const int index = 0;
+        MGstoryDto story = *tab.mMGstoryDtoList[index];
+        story.storyType = MGstoryDao::TYPE_MAIN;
+        story.playLimitStoryFlag = 0;
+        story.freeChapterId = 70;
+        story.allStoryFreeFlag = 0;
+        story.exchangePoint = 300;
+        story.saleBeforeExchangePoint = sale.before;
+        story.baseExchangePoint = sale.base;
+        story.exchangeFlag = story.exchangeItemPeriodFlag = 1;
+        UserDao::purchaseGstoryList.clear();
+        UserDao::timeSaleItem.clear();
+        if (sale.timeSale) UserDao::timeSaleItem.push_back({.gstoryId = story.gstoryId, .salePoint = sale.timeSale});
+        if (sale.isSub) {
+            tab.mMGstoryDtoList[index] = Row<MGstoryDto>(story);
+            tab.OnTapAllStory();
+        } else {
+            Json row = Json::Parse(Format(
+                R"({{"gsid":{0},"geid":{1},"st":2,"tid":{2},"cid":{3},"sort":{4},"name":"{5}","fcid":70,"epn":300,)"
+                R"("sbepn":{6},"bepn":{7},"excflg":1,"eiflg":1}})",
+                story.gstoryId, story.genreId, story.titleId, story.charaId, story.sortNumber, story.name, sale.before,
+                sale.base));
+            MGstoryDao::Singleton().setList(Json::Parse("{}").Set("1", std::move(row)));
+            static_cast<TitleMainContainer&>(tab).ShowGstory(static_cast<TitleMainContainer&>(tab).mCenterCharaIndex);
+        }
+        RunSeconds(2);
+        const std::string what = std::string(sale.isSub ? "sub" : "main") + " " + std::to_string(sale.before) + " " +
+                                 std::to_string(sale.timeSale);
+        Node& exchange = tab.Find("StoryGrid")
+                             .Find(TitleStoryTab::RowName(index, tab.isSortAscending))
+                             .Find("Buttons/ExchangeButton");
+        ASSERT_TRUE(exchange.IsActiveSelf()) << what;
+        EXPECT_EQ(exchange.Find<Label>("Label").Text(), "300 Coins") << what;
+        const bool onSale = *sale.shown != '\0';
+        EXPECT_EQ(exchange.Find("SaleObject").IsActiveSelf(), onSale) << what;
+        EXPECT_EQ(exchange.Find("Label").IsActiveSelf(), !onSale) << what;
+        if (onSale) {
+            EXPECT_EQ(exchange.Find<Label>("SaleObject/BeforePointLabel").Text() + " / " +
+                          exchange.Find<Label>("SaleObject/AfterPointLabel").Text() + " / " +
+                          exchange.Find<Label>("SaleObject/DiscountLabel").Text(),
+                      sale.shown)
+                << what;
+        }
+    }
 }
 
 }  // namespace

@@ -341,7 +341,18 @@ TEST_F(CouponScreensTest, AReceivedCouponOpensItsDetailAboveAndClosesWithItsOpen
         EXPECT_EQ(popup.Find<Label>("ContentHeader/Label").PlainText(), "Get Coupon");
         EXPECT_EQ(popup.Find<Label>("CheckButton/Label").PlainText(), "Confirm");
         EXPECT_EQ(popup.Find<Label>("CancelButton/Label").PlainText(), "Close");
-        c.isBirthday ? popup.showBirthdayPopup(c.dto) : popup.showPopup(c.dto);
+        if (c.isBirthday) {
+            // A birthday coupon comes with the home's data in a record of its own, read from the same keys.
+            const BirthdayCouponListDto birthday = Json{
+                {"m_get_item_id", c.dto.mGetItemId},
+                {"coupon_type", c.dto.couponType},
+                {"condition_type", c.dto.conditionType},
+                {"coupon_name", c.dto.couponName},
+                {"count", c.dto.count}}.To<BirthdayCouponListDto>();
+            popup.showBirthdayPopup(birthday);
+        } else {
+            popup.showPopup(c.dto);
+        }
         EXPECT_EQ(popup.Find<Sprite>("HeaderIcon").SpriteName(),
                   c.hasTicketIcon ? "unlimited_beginner_ticket" : laidOutIcon);
         if (c.detail) EXPECT_EQ(popup.Find<Label>("DetailLabel").Text(), c.detail);

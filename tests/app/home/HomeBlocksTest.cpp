@@ -276,6 +276,42 @@ TEST_F(HomeBlocksTest, ARowOfNoKnownTypeOrCategoryBuildsNothingAndOnlyTheRandomF
     }
 }
 
+// A row of the reader's favourites lays the table out at once when it has no set of favourites or none of a kind it
+// builds; with an empty set it leaves the table as it lies.
+TEST_F(HomeBlocksTest, AFavouritesRowLaysTheTableOutAtOnceUnlessTheSetIsEmpty) {
+    OpenHome();
+    Node& holder = Scene::Find("ContentsTable").AddChild("Probe");
+    auto& table = holder.Add<Table>();
+    Node& child = holder.AddChild("Child");
+    child.Add<Widget>().SetSize(10, 10);
+    RunFrames(2);
+    const std::optional<MHomeLayoutBannerDao> banners;
+    const std::optional<MAnnounceBannerDao> announces;
+    const std::optional<MFeatureGroupDao> groups;
+    const std::optional<MFeatureListDao> lists;
+    const std::optional<MHomeLayoutBannerDao> choices;
+    std::optional<UFavoritesDao> favorites;
+    const HomeTableSet tables{banners, announces, groups, lists, choices, favorites};
+    const struct {
+        const char* set;  // "none", "empty" or "one"
+        bool laysOut;
+    } cases[] = {{"none", true}, {"one", true}, {"empty", false}};
+    for (const auto& c : cases) {
+        favorites.reset();
+        if (std::string(c.set) != "none") favorites.emplace();
+        if (std::string(c.set) == "one") favorites->SetDtoList({Row<UFavoritesDto>(UFavoritesDto{.titleId = 1})});
+        child.position = {123, 456};
+        MHomeLayoutDto row;
+        row.homeLayoutType = E_HomeLayoutType::titleWithCaptionLayoutType;
+        row.category = E_HomeLayoutCategoryType::COMMON;
+        row.name = "Favorites";
+        HomeBlockKind::CreateTabLayout({Row<MHomeLayoutDto>(row), table, tables});
+        EXPECT_EQ(child.position != Vec2(123, 456), c.laysOut) << c.set;
+        RunFrames(2);
+        EXPECT_EQ(holder.ChildCount(), 1u) << c.set;
+    }
+}
+
 TEST_F(HomeBlocksTest, ARankingRowKeepsItsRecordButItsTapIsNeverLogged) {
     OpenHome(R"([{"id": 1, "type": 9, "name": "Ranking", "label": "Ranking"}])");
     ASSERT_TRUE(RunUntil([] { return Grid().ChildCount() > 0; }, 10));
@@ -587,6 +623,26 @@ TEST_F(HomeBlocksTest, AnAnnounceCarouselIsShownTwiceOverWhenTheWholeListGivenHo
         *std::ranges::find_if(all, [](const auto& banner) { return banner->homeLayoutId != 41; });
     Block("0010").Get<AnnounceContainer>().setBanner(41, {own[0], other});
     EXPECT_THAT(Names(Block("0010").Find("BannerGrid")), ElementsAre("0", "2"));
+}
+
+// Ten units across make a drag, and the row follows them in the frame that decides; nine across and twelve up give
+// the drag to the page, and the row stays.
+TEST_F(HomeBlocksTest, AnAnnounceCarouselTakesTenUnitsAcrossForADragAndLeavesAnUpwardOneToThePage) {
+    OpenHome(
+        R"([{"id": 41, "type": 3, "kind": "banners", "banners": [{"story": 101}, {"story": 102}, {"story": 103}]}])");
+    Node& grid = Block("0010").Find("BannerGrid");
+    grid.Get<Carousel>().interval = 0;
+    RunFrames(3);
+    const float rest = grid.position.x;
+    for (const auto& [by, moved] : {std::pair{Vec2(9, 12), 0.0f}, {Vec2(10, 0), 10.0f}}) {
+        DragAndHold(PointOf(grid.Find("0")), by, 1);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(grid.position.x - rest, moved) << by.x << "," << by.y;
+        Release();
+        RunSeconds(1);
+        EXPECT_FALSE(CommonPopupManager::IsShowingPopup()) << "no tap";
+        EXPECT_FLOAT_EQ(grid.position.x, rest) << "snapped back";
+    }
 }
 
 // At rest 500 banners or more from its start, the row is pulled back by 500 banners. The lit dot stays the dot it was,

@@ -2,6 +2,8 @@
 #include <set>
 
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/utility/LazyLoadTexture.h"
+#include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/home/onboarding/Onboarding.h"
@@ -314,6 +316,20 @@ TEST_F(HomeChainTest, AQuestionOfAnyOtherCountStandsAsTheLayoutPutsIt) {
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }
+}
+
+// An answer's picture comes whole from the content host, to be laid into its frame.
+TEST_F(HomeChainTest, AnAnswersPictureIsTakenWholeFromTheContentHost) {
+    RegisterReader();
+    service.Command(R"(fail /api/get_title_recommend_api.php patch title_recommend_info.question_list )"
+                    R"([{"answer_image_name": "diag/a1.png", "title_id": 3, "title_caption": "c",)"
+                    R"( "next_m_title_recommend_question_id": 0}] times 1)");
+    CommonPopupManager::ShowPopup(TitleRecommendPopup::kPath, [] {});
+    RunSeconds(2);
+    const auto* lazy = Scene::Find("ContentBody").Find("ContentGrid/0/Picture").TryGet<LazyLoadTexture>();
+    ASSERT_NE(lazy, nullptr);
+    EXPECT_EQ(lazy->Url(), MasterDao::mSrcDomain + "diag/a1.png");
+    EXPECT_EQ(lazy->Cover(), Vec2());
 }
 
 }  // namespace

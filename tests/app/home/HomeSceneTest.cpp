@@ -814,4 +814,51 @@ TEST_F(HomeSceneTest, ATimeSaleThatHasEndedAlreadyReloadsNothing) {
     onSale.Stop();
 }
 
+// The vote office opens without the vote's keys; the vote home sets them from the home's event, and opens nothing
+// without one; a chapter's tile opens its story.
+TEST_F(HomeSceneTest, AFeatureTileOpensItsSceneWithTheKeysItsWordNames) {
+    OpenHome();
+    const struct {
+        int type;
+        const char* data;
+        const char* scene;
+    } cases[] = {{7, "VoteOfficeScene", "VoteOfficeScene"}, {7, "VoteHomeScene", nullptr}, {2, "345", "StoryScene"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        Layout::LoadScene("HomeScene");
+        RunSeconds(2);
+        SessionData::Set(VOTE_ID, 7);
+        HomeDao::mVoteEventDto = nullptr;
+        Json rows = Json::Object();
+        rows.Set("1", Json::Array({Json{{"hlid", 40},
+                                        {"grid", 1},
+                                        {"line", 0},
+                                        {"type", c.type},
+                                        {"label", "x"},
+                                        {"img", ""},
+                                        {"bg_col", "#445566"},
+                                        {"ch_col", "#112233"},
+                                        {"sort", 1},
+                                        {"mpid", 9}}}));
+        MFeatureListDao entries;
+        entries.Read(Json{{"1", Json::Array({Json{{"grid", 1}, {"data", c.data}}})}});
+        MHomeLayoutDto layout;
+        layout.displayLabel = "Picks";
+        Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_FEATURE, Scene::Find("MainCamera"));
+        block.Get<FeatureContainer>().SetFeatureLayout(layout, rows.To<FeatureContainer::Groups>(), entries);
+        block.Get<FeatureContainer>().SetLayoutData(Row<MHomeLayoutDto>(layout));
+        RunFrames(2);
+        block.Find("Table/1/1/BgTexture").Get<TapArea>().onTap();
+        if (c.scene) {
+            EXPECT_TRUE(RunUntil([&] { return Scene::Name() == c.scene; }, 10)) << Scene::Name();
+        } else {
+            RunSeconds(2);
+            EXPECT_EQ(Scene::Name(), "HomeScene");
+        }
+        if (c.type == 7 && c.scene) EXPECT_EQ(SessionData::Get(VOTE_ID), 7);
+        if (!c.scene) EXPECT_FALSE(SessionData::Has(VOTE_ID));
+        if (c.type == 2) EXPECT_EQ(SessionData::Get(STORY_CHAPTER_ID), 345);
+    }
+}
+
 }  // namespace

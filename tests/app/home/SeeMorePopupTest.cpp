@@ -177,6 +177,15 @@ TEST_F(SeeMorePopupTest, TheTitlesTakeTheirHeaderAndTwoToARow) {
     EXPECT_EQ(Scene::Find("SeeMoreTitlesPopup(Clone)/ContentHeader/Label").Get<Label>().Text(), record);
     EXPECT_TRUE(rowsShown().empty());
     EXPECT_TRUE(service.Calls("/api/event_log_api.php").empty());
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    // An empty list shows no row at all, the template's neither, and is still logged.
+    SeeMoreTitlePopup::Show().ShowPopup(3, layoutId, Rows<MHomeLayoutBannerDto>{}, 1, "Given", true);
+    RunSeconds(1);
+    for (const Node* row : Scene::Find("SeeMoreTitlesPopup(Clone)/ScrollPanel/Rows").Children())
+        EXPECT_FALSE(row->IsActiveSelf()) << row->name;
+    EXPECT_EQ(service.Calls("/api/event_log_api.php").size(), 1u);
 }
 
 TEST_F(SeeMorePopupTest, AListWithoutAHeaderTakesItsPlace) {

@@ -140,7 +140,9 @@ TEST_F(AlbumDataTest, MediaNamesStayInTheirFolders) {
     }
 
     const Files::Path movies = Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "movie";
-    EXPECT_EQ(DownloadMoviePanel::MoviePath("http://host/titles/a/movie.mp4?v=2", "12"), movies / "12/movie.mp4");
+    // Its query stays in the name, so that a movie sent again under a new one is fetched again.
+    EXPECT_EQ(DownloadMoviePanel::MoviePath("http://host/titles/a/movie.mp4?v=2", "12"), movies / "12/movie.mp4?v=2");
+    EXPECT_EQ(DownloadMoviePanel::MoviePath("http://host/titles/a/movie.mp4", "12"), movies / "12/movie.mp4");
     EXPECT_EQ(DownloadMoviePanel::MoviePath("http://host/a/movie.mp4", ".."), std::nullopt);
     EXPECT_EQ(DownloadMoviePanel::MoviePath("http://host/a/movie.mp4", "a/b"), std::nullopt);
     EXPECT_EQ(DownloadMoviePanel::MoviePath("http://host/a/", "12"), std::nullopt);

@@ -273,6 +273,7 @@ TEST_F(PlatformSignInTest, TheWatchUnlinksWhatThePlatformDoesNotVouchFor) {
         platform.asked.clear();
         platform.state = c.state;
         SessionData::Set(APPLE_USER_ID, std::string(c.linked));
+        SessionData::Set(APPLE_EMAIL, std::string("mia@mail.example"));
         testing::internal::CaptureStderr();
         Node& watch = Node::Create("Watch");
         watch.Add<AppleSignInManager>();
@@ -288,6 +289,7 @@ TEST_F(PlatformSignInTest, TheWatchUnlinksWhatThePlatformDoesNotVouchFor) {
             ASSERT_EQ(SignInPosts().size(), 1u);
             EXPECT_EQ(SignInPosts()[0].Dump(), R"({"apple_user_id":"pa.7","apple_login_state":"0"})");
             EXPECT_EQ(SessionData::Get(APPLE_USER_ID), "0");
+            EXPECT_EQ(SessionData::Get(APPLE_EMAIL), "");
         } else {
             EXPECT_TRUE(SignInPosts().empty());
             EXPECT_EQ(SessionData::Get(APPLE_USER_ID), c.linked);
@@ -315,6 +317,25 @@ TEST_F(PlatformSignInTest, TheWatchUnlinksWhatThePlatformDoesNotVouchFor) {
     platform.Revoke("again");
     RunSeconds(2);
     EXPECT_EQ(SignInPosts().size(), 1u);
+}
+
+// A failed unlink keeps the link, also after an earlier call of the run that answered 1: the verdict is this call's.
+TEST_F(PlatformSignInTest, AFailedUnlinkKeepsTheLinkWhateverAnEarlierCallAnswered) {
+    service.Command(std::string("fail ") + KestleConfig::API_POST_APPLE_SIGNIN +
+                    " patch apple_regist_status 1 times 1");
+    Await(AppleSignInDao::Using({{"apple_user_id", "pa.7"}, {"apple_login_state", AppleSignInManager::SIGN_IN}}));
+    ASSERT_EQ(AppleSignInDao::AppleRegistStatus(), AppleSignInDao::AppleStatusRegistComplete);
+    service.Command(std::string("fail ") + KestleConfig::API_POST_APPLE_SIGNIN + " http 500 times 9");
+    SessionData::Set(APPLE_USER_ID, std::string("pa.7"));
+    SessionData::Set(APPLE_EMAIL, std::string("mia@mail.example"));
+    Node::Create("Watch").Add<AppleSignInManager>().CallAppleSignOutApi("pa.7");
+    RunSeconds(2);
+    GiveUp();
+    RunSeconds(2);
+    TakeFailures();
+    EXPECT_EQ(AppleSignInDao::AppleRegistStatus(), AppleSignInDao::AppleStatusRegistError);
+    EXPECT_EQ(SessionData::Get(APPLE_USER_ID), "pa.7");
+    EXPECT_EQ(SessionData::Get(APPLE_EMAIL), "mia@mail.example");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ protected:
     }
 
     static Url::Fields QueryOf(const std::string& url) {
-        return StringUtility::ParseQueryString(Url::Parse(url)->query);
+        return StringUtility::ParseQueryString(Url::Parse(url)->query).value_or(Url::Fields());
     }
 };
 

@@ -53,12 +53,20 @@ TEST_F(Playing, ATapGoesToTheAppFirstThenToAStreamingText) {
     bool isMenuOpen = true, isComplete = false;
     Engine().Engine2Site.OnPressAnywhere.Set([&] { return std::exchange(isMenuOpen, false); });
     Engine().Engine2Site.OnShowFullText.Set([&] { return std::exchange(isComplete, true); });
+    // Each step marks the place it reached, under no script's name.
+    int marks = 0;
+    Engine().Engine2Site.OnMarkScriptMilestone.Set(
+        [&](const std::optional<std::string>& script, int, const std::string&) {
+            EXPECT_FALSE(script.has_value());
+            ++marks;
+        });
     TapStage();
     EXPECT_FALSE(isComplete);
     TapStage();
     EXPECT_EQ(Message(), "one");
     TapStage();
     EXPECT_EQ(Message(), "two");
+    EXPECT_EQ(marks, 1);
 }
 
 TEST_F(Playing, TapsAreHeldDuringABlindAndAMove) {

@@ -41,6 +41,7 @@ TEST_F(DeviceTest, AWebViewCoversItsPartOfTheCanvasOnAnyScreen) {
         {1920, 1080, 634, 400, 0, {706, 139, 706, 139}},
     };
     WebView& view = TXWebViewUtility::CreateObject({});
+    EXPECT_TRUE(view.IsTransparent());
     for (const auto& [screenWidth, screenHeight, height, width, alignTop, margins] : cases) {
         Screen::Resize(screenWidth, screenHeight);
         TXWebViewUtility::TXSetViewSize(view, 9, 16, height, width, alignTop);

@@ -109,15 +109,20 @@ TEST_F(DownloadTest, AnEndedDownloadIsJudgedInOneFrameAndTheWatchEndsInTheNext) 
 }
 
 TEST_F(DownloadTest, TheCacheKeepsOnlyTheLatestVersionOfAnAddress) {
+    const std::string other = Host("y", "other") + "?v=1";
+    EXPECT_EQ(Await(StartDownloadOrCache(other)).asset, "other");
+    const std::vector<Files::Path> others = Files::List(Paths::Cache());
     const std::string url = Host("x", "one");
     EXPECT_EQ(Await(StartDownloadOrCache(url)).asset, "one");
-    EXPECT_THAT(Files::List(Paths::Cache()), IsEmpty());
+    EXPECT_EQ(Files::List(Paths::Cache()), others);
     EXPECT_EQ(Await(StartDownloadOrCache(url + "?v=1")).asset, "one");
     Host("x", "two");
     EXPECT_EQ(Await(StartDownloadOrCache(url + "?v=1")).asset, "one");
     EXPECT_EQ(Await(StartDownloadOrCache(url + "?v=2")).asset, "two");
-    EXPECT_EQ(TakePaths().size(), 3u);
-    EXPECT_EQ(Files::List(Paths::Cache()).size(), 1u);
+    EXPECT_EQ(TakePaths().size(), 4u);
+    EXPECT_EQ(Files::List(Paths::Cache()).size(), 2u) << "another address keeps its copy";
+    EXPECT_EQ(Await(StartDownloadOrCache(other)).asset, "other");
+    EXPECT_TRUE(TakePaths().empty());
 }
 
 TEST_F(DownloadTest, WhatCannotBeDecodedIsAFailureAndIsNotKept) {

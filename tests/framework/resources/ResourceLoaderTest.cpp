@@ -108,18 +108,24 @@ TEST_F(TypedLoaderTest, AReleasedPictureIsUnloadedWhenBuiltInAndDestroyedOtherwi
     EXPECT_NE(Texture::TryLoad("tex/3"), three) << "unloaded from the built-in store";
 }
 
-// A cached picture that its owner destroyed counts as gone: it is dropped without a release, and read again.
+// A cached picture that its owner destroyed counts as gone: it is dropped without a release, and read again, from its
+// file or from the built-in store, which makes it anew.
 TEST_F(TypedLoaderTest, APictureDestroyedElsewhereIsReadAgain) {
-    const TexturePtr first = loader.Load(1);
-    first->Destroy();
-    Settings::Set("DEVELOPMENT_BUILD", true);
-    testing::internal::CaptureStderr();
-    const TexturePtr again = loader.Load(1);
-    const std::string log = testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(again);
-    EXPECT_NE(again, first);
-    EXPECT_THAT(log, HasSubstr("[ResourceLoader] Cached resource may be released  : 1"));
-    EXPECT_THAT(log, HasSubstr("[ResourceLoader] Read from local file : "));
+    for (const auto& [id, source] :
+         {std::pair{1, "Read from local file : "}, {3, "Read from Resources directory : "}}) {
+        const TexturePtr first = loader.Load(id);
+        ASSERT_TRUE(first) << id;
+        first->Destroy();
+        Settings::Set("DEVELOPMENT_BUILD", true);
+        testing::internal::CaptureStderr();
+        const TexturePtr again = loader.Load(id);
+        const std::string log = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(again) << id;
+        EXPECT_NE(again, first) << id;
+        EXPECT_FALSE(again->IsDestroyed()) << id;
+        EXPECT_THAT(log, HasSubstr("[ResourceLoader] Cached resource may be released  : " + std::to_string(id)));
+        EXPECT_THAT(log, HasSubstr(std::string("[ResourceLoader] ") + source));
+    }
     EXPECT_TRUE(released.empty());
 }
 

@@ -4,9 +4,10 @@
 #include "app/data/tutorial/TutorialUpdateDao.h"
 #include "app/story/play/PersonalConfig.h"
 #include "app/story/play/PlayMessage.h"
-#include "app/story/play/choice/CounterPulse.h"
 #include "engine/player/StoryHandler.h"
 #include "engine/player/dialogs/NSelectorDialog.h"
+#include "platform/animation/Tween.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Widget.h"
 
@@ -155,7 +156,19 @@ Task SelectPayTutorialController::TutorialUpdate() {
     if (_mask->IsActive()) _mask->SetActive(false);
 }
 
+// The counter swells, takes the new value and shrinks again, each step a wait of its own.
 Task SelectPayTutorialController::AddPoint(int addPoint) {
-    co_await PulseCounter(_Label_HeartPt, std::to_string(addPoint));
-    co_await WaitSeconds(0.5);
+    constexpr float kStep = 0.25f;
+    const Ref<Node> counter(*_Label_HeartPt->GetNode().Parent());
+    TweenScale::Begin(*counter, {1.2f, 1.2f}, kStep, Curve::EaseOut());
+    co_await waitTime(kStep);
+    _Label_HeartPt->SetText(std::to_string(addPoint));
+    co_await waitTime(kStep);
+    TweenScale::Begin(*counter, {1, 1}, kStep, Curve::EaseOut());
+    co_await waitTime(0.5f);
+}
+
+Task SelectPayTutorialController::waitTime(float wait_time) {
+    for (float timer = 0; timer < wait_time; timer += Clock::DeltaTime()) co_await NextFrame();
+    co_await NextFrame();
 }

@@ -6,15 +6,19 @@
 #include "app/core/scene/SceneName.h"
 #include "app/data/MasterDao.h"
 #include "app/story/StoryKeys.h"
+#include "app/story/StoryPaths.h"
 #include "app/story/chat/ChatController.h"
 #include "app/story/chat/ChatDialog.h"
 #include "app/story/chat/ScriptEngineChatController.h"
 #include "app/story/dialogs/NLoveDialog.h"
+#include "app/story/dialogs/NSecretDialog.h"
 #include "app/story/play/PersonalConfig.h"
 #include "engine/Log.h"
 #include "engine/player/StoryHandler.h"
 #include "engine/player/audio/AudioPlayer.h"
+#include "framework/TXAppConfig.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/draw/Texture.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
@@ -164,6 +168,27 @@ TEST_F(ChatEndTest, TheEndOfAPrologueLeadsToItsTitlesPageOnTheNextStorysCharacte
     EXPECT_EQ(SessionData::Get(TITLE_SCENE_SELECT_TAB_FROM_WEBVIEW), 2);
     EXPECT_EQ(SessionData::Get(WEBVIEW_POPUP_FLAG), 0);
     EXPECT_EQ(SessionData::Get(TITLE_SCENE_SELECT_CHARA), 15);
+}
+
+// A free play's end shows the love meter first, then the notice of what was released; the end is counted after both.
+TEST_F(ChatEndTest, AFreePlaysEndShowsTheLoveMeterBeforeTheNoticeAndCountsAfterBoth) {
+    const std::string folder = Tarnix::TXAppConfig::TARNIX_DOWNLOAD_API_DLC_SAVE_ROOT() + "9/";
+    for (const char* file : {KestleConfig::NEEDLE_OBJECT_FILE_NAME, KestleConfig::BRANCH_OBJECT_FILE_NAME,
+                             KestleConfig::FRONT_OBJECT_FILE_NAME, KestleConfig::UNDER_OBJECT_FILE_NAME}) {
+        Files::Write(folder + file, Texture::White()->EncodePng());
+    }
+    const auto config = EndOfPrologue();
+    config->BranchScore = 10;
+    config->ClearDialogNumber = 2;
+    bridge->_Handler->Finish();
+    ASSERT_TRUE(RunUntil([] { return NLoveDialog::Singleton()->IsShowing(); }, 5));
+    EXPECT_FALSE(NSecretDialog::Singleton()->IsShowing());
+    NLoveDialog::Singleton()->Hide();
+    ASSERT_TRUE(RunUntil([] { return NSecretDialog::Singleton()->IsShowing(); }, 5));
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(STORY_CLEAR_COUNT), "7");
+    NSecretDialog::Singleton()->OnPressOk();
+    ASSERT_TRUE(RunUntil([] { return IsRunningScene(SceneName::ClearPopupScene); }, 30));
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(STORY_CLEAR_COUNT), "8");
 }
 
 // A prologue of the one hidden genre that leads to its title leads there too.

@@ -670,6 +670,42 @@ TEST_F(StoryDetailTest, ChaptersStandInTheOrderOfTheirNumbers) {
 // The buttons stand at fixed heights: a chapter being waited for moves the second button up and the row below it down,
 // and a chapter that can be read at once takes the read button to the second button's place, unless that place holds
 // the button that unlocks every choice.
+// The notice before a scored chapter starts it as the page would, but leaves the page's bookshelf flags as they are;
+// only a story not yet bought sends its tap log.
+TEST_F(StoryDetailTest, TheScoreNoticeStartsTheChapterAndLeavesThePagesFlags) {
+    for (const int bought : {0, 1}) {
+        service.Command("set stories.102.page.gstory_info.story_ex_comp_flag " + std::to_string(bought));
+        StoryDetailPopup::Show(102);
+        RunSeconds(2);
+        ASSERT_GE(StoryDetailDao::chapterInfoList.size(), 3u);
+        StoryDetailDao::choiceStoryPossessionFlag = 1;
+        StoryDetailDao::continueInfo.scenarioStatusChapterId = StoryDetailDao::chapterInfoList[2]->chapterId;
+        StoryDetailDao::continueInfo.continueChapterId = 0;
+        SessionData::Set(SessionDataKey::TAPLOG_BUY_ROUTE, 3);
+        SessionData::Set(SessionDataKey::STORY_DETAIL_POPUP_OPEN_FLAG, true);
+        SessionData::Set(SessionDataKey::BOOKSHELFPOPUP_OPEN_FLAG, true);
+        service.Command("forget-calls");
+        Scene::Single<StoryDetailPopup>()
+            ->GetNode()
+            .FindBelow<StoryActions>(Node::Search::All)
+            ->StartStory(1203, 2, StoryDetailDao::chapterInfoList[1]->chapterId);
+        RunSeconds(1);
+        Tap(Scene::Find("Buttons/ReadButton"));
+        RunSeconds(1);
+        EXPECT_EQ(service.Command("calls").find("buy_route=3 : gstory_id=102, scenario_id=1203") != std::string::npos,
+                  bought == 0);
+        EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 1203);
+        EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_DETAIL_POPUP_FLAG), 1);
+        EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_GSTORY_ID), 102);
+        EXPECT_TRUE(SessionData::Get(SessionDataKey::STORY_DETAIL_POPUP_OPEN_FLAG));
+        EXPECT_TRUE(SessionData::Get(SessionDataKey::BOOKSHELFPOPUP_OPEN_FLAG));
+        // A comic chapter plays in the upright story scene.
+        EXPECT_TRUE(Reaches(SceneName::StorySceneNovel));
+        Layout::LoadScene("HomeScene");
+        RunSeconds(1);
+    }
+}
+
 TEST_F(StoryDetailTest, TheButtonsStandAtTheirHeights) {
     struct Case {
         int story;

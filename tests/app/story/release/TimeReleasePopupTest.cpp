@@ -73,3 +73,32 @@ TEST_F(TimeReleasePopupTest, AScriptReplyThatNamesNoScriptLeadsBackToTheStart) {
     EXPECT_TRUE(Reaches(SceneName::TopScene));
     TakeFailures();
 }
+
+// With coins short, the shop offered is the small one on its coins tab; the choice to read on unasked is dropped, and
+// once the shop closes the chapter is checked again.
+TEST_F(TimeReleasePopupTest, TheShopForCoinsShortIsTheSmallOneAndChecksAgainWhenItCloses) {
+    service.Command(R"(fail /api/get_play_limit_release_api.php patch . {"check_result":1,"release_time":"02:30:40",)"
+                    R"("chapter_name":"Ep 2","m_gstory_id":104,"exchange_point":300,"next_scenario_id":10421,)"
+                    R"("next_chapter_id":1042} times 1)");
+    SessionData::Set(NEXT_GSTORY_ID, 104);
+    SessionData::Set(NEXT_CHAPTER_ID, 1042);
+    SessionData::Set(SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG, Controller::SkipPopupStatus::SKIP);
+    Controller::Singleton()->ShowPopup();
+    RunSeconds(2);
+    EXPECT_THAT(ShownMessage(), testing::StartsWith("You do not have enough Coins."));
+    service.Command("forget-calls");
+    Press("Shop");
+    RunSeconds(2);
+    EXPECT_FALSE(SessionData::Has(SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG));
+    EXPECT_EQ(SessionData::Get(SHOP_POPUP_TAB), ShopPopupTab::POINT);
+    // The shop may put an offer of its own in front.
+    std::vector<std::string> shops;
+    while (CommonPopupManager::IsShowingPopup() && service.Calls("/api/get_play_limit_release_api.php").empty()) {
+        if (CommonPopupManager::TopPopup()->name.starts_with("Shop"))
+            shops.push_back(CommonPopupManager::TopPopup()->name);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(2);
+    }
+    EXPECT_THAT(shops, testing::ElementsAre("ShopSmallPopup(Clone)"));
+    EXPECT_EQ(service.Calls("/api/get_play_limit_release_api.php").size(), 1u);
+}

@@ -400,3 +400,18 @@ TEST_F(StoryReviewPanelTest, ACommentHigherThanThirteenLinesOffersTheRest) {
 }
 
 }  // namespace
+
+// A check whose answer cannot be read closes, with the opener's close action, rather than leave a frame that has no
+// section and so no way out.
+TEST_F(StoryReviewListTest, ACheckWithoutAReadableAnswerCloses) {
+    for (const char* patch : {"review_policy null", "result_code \"one\""}) {
+        service.Command(std::string("fail /api/review_check_api.php patch ") + patch + " times 1");
+        bool closed = false;
+        CommonPopupManager::ShowPopup<StoryReviewCheckPopup>(KestleConfig::POPUP_STORY_REVIEW_CHECK, [&] {
+            closed = true;
+        }).ShowPopup(StoryReviewCheckPopup::REVIEW_POLICY, {});
+        RunSeconds(2);
+        EXPECT_TRUE(closed) << patch;
+        EXPECT_FALSE(Scene::FindComponent<StoryReviewCheckPopup>()) << patch;
+    }
+}

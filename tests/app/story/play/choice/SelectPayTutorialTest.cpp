@@ -7,6 +7,7 @@
 #include "app/story/play/choice/PaidChoices.h"
 #include "app/story/play/choice/SelectPayTutorialController.h"
 #include "framework/account/TXUserRegisterUtility.h"
+#include "platform/core/Clock.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -108,11 +109,12 @@ TEST_F(SelectPayTutorialTest, EachStepInTurnAndTheTargetOnlyOnceTheGiftHasPulsed
     EXPECT_EQ(Hearts().Text(), "85");
     EXPECT_FALSE(IsMasked());
     EXPECT_THAT(Registrations(), ElementsAre("22/1/0"));
-    // The pulse and its rest take a second; until then the step is still the score's, and nothing can be taken.
+    // The pulse and its rest take a second, and a frame more for each of their three waits; until then the step is
+    // still the score's, and nothing can be taken.
     RunSeconds(0.6);
     EXPECT_EQ(tutorial->tutorialStep, Step::Score);
     EXPECT_THAT(Tappable(), ElementsAre(false, false, false));
-    RunSeconds(0.2);
+    RunSeconds(0.3);
     EXPECT_EQ(tutorial->tutorialStep, Step::AddHeart);
     EXPECT_THAT(Tappable(), ElementsAre(false, true, false));
     EXPECT_EQ(Choice(1).FindBelow<Button>(Node::Search::All)->GetNode().Get<Widget>().color, Color::White());
@@ -126,6 +128,21 @@ TEST_F(SelectPayTutorialTest, EachStepInTurnAndTheTargetOnlyOnceTheGiftHasPulsed
     EXPECT_EQ(giftGroup.position, Vec2(0, 1000));
     EXPECT_EQ(Hearts().Text(), "35");
     EXPECT_THAT(Registrations(), ElementsAre("22/1/0"));
+}
+
+// Each wait of the counter's pulse runs until its time has passed, and one frame more: at eight frames a second the
+// gift leaves the counter on the third frame, not the second.
+TEST_F(SelectPayTutorialTest, EachWaitOfThePulseEndsAFrameAfterItsTime) {
+    Hearts().SetText("85");
+    Clock::SetFrameRate(8);
+    RunFrames(2);
+    Scene::StartTask(tutorial->Selected());
+    int frames = 0;
+    while (Hearts().Text() != "35" && frames < 10) {
+        RunFrames(1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3);
 }
 
 // The counter's shop opens on the hearts and forgets the tab when it closes, so that the next shop opens where it
