@@ -24,6 +24,8 @@ void AppendLabelNumber(const Xml& parent, std::string_view name, std::string_vie
 
 void AppendStorySelector(const Xml& scenario, const ArticleSelector& selector) {
     AppendLabelNumber(scenario, "SELECT_BEGIN_NO", selector.BeginLabel);
+    // Every choice of the menu is written, also those after a unit that is no choice: stopping there would lose
+    // them from the written document, and a story read back from it would offer fewer choices than it had.
     int position = 0;
     for (char letter : kChoiceLetters) {
         auto choice = selector.NthChoice(position++);

@@ -9,6 +9,8 @@
 
 TaskOf<bool> ItemDetailDao::Using(int mGetItemId) {
     isDone = false;
+    // Each item starts blank: a field that its reply leaves out would otherwise show the item opened before, its name,
+    // its picture or its file, as this one's.
     itemName.clear();
     itemImage.clear();
     itemDetails.clear();

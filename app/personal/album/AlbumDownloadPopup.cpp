@@ -34,7 +34,8 @@ Task AlbumDownloadPopup::SaveStill(std::string url, std::string fileName) {
     const std::optional<Files::Path> filePath = Files::TrySafeJoin(ResourceStill::LocalDir(), fileName);
     // The message comes once the download has let go of its own, so that closing one does not close the other.
     const bool isSaved = filePath && co_await CommonWebRequest::Download(url, *filePath, true);
-    if (isSaved) ResourceStill::MediaScan(*filePath, ResourceStill::MediaScanDir(), fileName);
+    // The gallery is told the picture's own name, also where the file is named by the time of its save.
+    if (isSaved) ResourceStill::MediaScan(*filePath, ResourceStill::MediaScanDir(), MediaFiles::FileNameOf(url));
     CommonPopupManager::ShowSmallPopupMessage(isSaved ? Message::SavedMessage : Message::SaveFailedMessage);
 }
 

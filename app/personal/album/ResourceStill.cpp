@@ -2,6 +2,7 @@
 
 #include "platform/data/Format.h"
 #include "platform/host/Desktop.h"
+#include "platform/host/HostRecord.h"
 
 namespace ResourceStill {
 
@@ -23,7 +24,11 @@ const std::string& MediaScanDir() {
     return folder;
 }
 
-void MediaScan(const Files::Path& filePath, const std::string&, const std::string&) {
+void MediaScan(const Files::Path& filePath, const std::string& relativePath, const std::string& filename) {
+    // A desktop's gallery is the folder itself, which needs only the file; the names that a phone's index would
+    // take are kept with the record of the call.
+    HostRecord::Add("ResourceStill::MediaScan", filePath.string(),
+                    {{"relativePath", relativePath}, {"fileName", filename}});
     Desktop::AddToGallery(filePath);
 }
 

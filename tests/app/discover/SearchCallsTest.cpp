@@ -1,3 +1,4 @@
+#include "app/data/MasterDao.h"
 #include "app/data/SearchCommentDao.h"
 #include "app/discover/search/SearchResultDao.h"
 #include "app/discover/search/SearchTagDao.h"
@@ -112,6 +113,69 @@ TEST_F(SearchCallTest, ARowThatCannotBeReadMakesADamagedAnswerThatIsNeitherKeptN
     EXPECT_FALSE(SearchResultDao::isDone);
     EXPECT_EQ(stock.added, 0);
     EXPECT_THAT(SearchResultDao::Dto().m_Response.title_list.list, IsEmpty());
+}
+
+// The first page of a search is told to the log first, with the words as the search names them; a later page is not.
+// A page that the cache holds is not asked again.
+TEST_F(SearchCallTest, TheFirstPageIsLoggedBeforeItIsAskedForAndAHeldPageIsNotAsked) {
+    class Stock : public SearchResultStock {
+    public:
+        bool Holds(const Send& send) const override {
+            return std::ranges::any_of(pages, [&](const Json& page) { return page == send.ToDic(); });
+        }
+        void Add(const Send& send, const SearchResultDto::Response&) override { pages.push_back(send.ToDic()); }
+        std::vector<Json> pages;
+    };
+    SearchResultDao::init(std::make_unique<Stock>());
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    RunSeconds(2);
+    service.Command("forget-calls");
+    const auto& preset = SearchResultDao::_SortOrderPair()[0];
+    Send send("#love\u3000story \uFF03drama #love  x\tq # a#b", SearchResultDto::Category::gstory, preset.sortType,
+              preset.orderType);
+    send.limit_max = SearchResultDao::_LIMIT_MAX_DEFAULT;
+    EXPECT_EQ(send.org_search_words(), "#love #drama # story x\tq a#b");
+    service.Command(R"(fail /api/get_search_result_api.php patch . {"gstory_list": {"limit_min": 0, "limit_max": 10,)"
+                    R"( "sort_type": 9, "order_type": 1, "list": [{"m_gstory_id": "101", "total_rating_avg": "4.25",)"
+                    R"( "target_name": "N"}, 7, {"total_rating_avg": "x"}]}} times 1)");
+    EXPECT_TRUE(Await(SearchResultDao::Using(send, "test")));
+    const std::vector<Json> logs = service.Calls("/api/log_call_api.php");
+    const Json body = service.Calls("/api/get_search_result_api.php").at(0)["params"];
+    EXPECT_THAT(TakePaths(), ElementsAre("/api/log_call_api.php", "/api/get_search_result_api.php"));
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0]["params"]["content"].ToString(),
+              "SEARCH_INFO : search_category=2 : search_word=#love #drama # story x\tq a#b");
+    EXPECT_EQ(logs[0]["params"]["log_type"], Json(1));
+    EXPECT_EQ(body["category"], Json(2));
+    EXPECT_EQ(body["sort_type"], Json(1));
+    EXPECT_EQ(body["order_type"], Json(0));
+    EXPECT_EQ(body["free_words"], Json::Parse(R"(["story", "x\tq", "a#b"])"));
+    EXPECT_EQ(body["tags"], Json::Parse(R"(["#love", "#drama", "#"])"));
+    EXPECT_TRUE(SearchResultDao::isDone);
+    const auto& stories = SearchResultDao::Dto().m_Response.gstory_list;
+    EXPECT_EQ(stories.sort_type, SearchResultDto::SortType::view_count);
+    EXPECT_EQ(stories.order_type, SearchResultDto::OrderType::asc);
+    ASSERT_EQ(stories.list.size(), 2u);
+    EXPECT_EQ(stories.list[0]->m_gstory_id, 101);
+    ASSERT_TRUE(stories.list[0]->Dto);
+    EXPECT_EQ(stories.list[0]->Dto->gstoryId, 101);
+    EXPECT_FLOAT_EQ(stories.list[0]->rating_avg, 4.25f);
+    EXPECT_EQ(stories.list[0]->name, "N");
+    EXPECT_EQ(stories.list[0]->category, SearchResultDto::Category::gstory);
+    EXPECT_EQ(stories.list[1]->rating_avg, 0);
+    EXPECT_FALSE(stories.list[1]->Dto);
+
+    RunSeconds(2);
+    Send again = send;
+    EXPECT_TRUE(Await(SearchResultDao::Using(again, "test")));
+    EXPECT_THAT(TakePaths(), IsEmpty());
+    EXPECT_TRUE(SearchResultDao::isDone);
+
+    Send next = send;
+    next.limit_min = 10;
+    EXPECT_TRUE(Await(SearchResultDao::Using(next, "test")));
+    EXPECT_THAT(TakePaths(), ElementsAre("/api/get_search_result_api.php"));
+    EXPECT_EQ(SearchResultDao::Dto().m_Send.limit_min, 10);
 }
 
 TEST(SearchTagMapTest, ATitleFindsItsTagsByTheNumberOfItsKey) {

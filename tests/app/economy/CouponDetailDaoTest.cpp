@@ -70,3 +70,62 @@ TEST_F(CouponDetailDaoTest, TheListIsAskedOnceUntilResetEvenWhenItBrokeOff) {
     Await(GetCouponListDao::Using(205));
     EXPECT_EQ(service.Calls(KestleConfig::API_GET_COUPON_LIST).size(), 2u);
 }
+
+// Stories are split by genre, bought ones left out before the title filter so that the flag tells of bought stories of
+// other titles too, and the titles keep the order in which the reply first names them.
+TEST_F(CouponDetailDaoTest, StoriesSplitByGenreAndBoughtOnesAreToldBeforeTheTitleFilter) {
+    service.Command("set coupons.1 1");
+    const auto reply = [this](const std::string& data) {
+        service.Command("fail /api/get_coupon_detail_api.php patch . " + data + " times 1");
+    };
+    reply(R"({"applicable_gacha_series_list": [{"m_gacha_series_id": 70}]})");
+    Await(CouponDetailDao::Using(1));
+    reply(R"({"applicable_gstory_list": [{"name": "A", "m_gstory_id": 10, "m_title_id": 5, "genre_type": 1},
+        {"name": "B", "m_gstory_id": 11, "m_title_id": "3", "genre_type": "1"},
+        {"name": "C", "m_gstory_id": 12, "m_title_id": 3, "genre_type": 1},
+        {"name": "D", "m_gstory_id": 13, "m_title_id": 7, "genre_type": 3},
+        {"name": "E", "m_gstory_id": 14, "m_title_id": 5, "genre_type": 2}]})");
+    Await(CouponDetailDao::Using(1));
+    EXPECT_EQ(service.Calls(KestleConfig::API_GET_COUPON_DETAIL).back()["params"]["m_get_item_id"], Json(1));
+    ASSERT_TRUE(CouponDetailDao::isDone);
+    EXPECT_THAT(CouponDetailDao::CouponTitleDic, testing::ElementsAre(5, 3, 7));
+    EXPECT_FALSE(CouponDetailDao::getBeginnerDto);
+    UserDao::purchaseGstoryList.push_back(12);
+    const auto names = [](const std::vector<CouponDetailDto>& stories) {
+        std::vector<std::string> names;
+        for (const auto& story : stories) names.push_back(story.name);
+        return names;
+    };
+    EXPECT_THAT(names(CouponDetailDao::GetDtoList(1, 5, true)), testing::ElementsAre("A"));
+    EXPECT_TRUE(CouponDetailDao::PurchasedFlag);
+    EXPECT_THAT(names(CouponDetailDao::GetDtoList(1, 0, false)), testing::ElementsAre("B", "A"));
+    EXPECT_THAT(names(CouponDetailDao::GetDtoList(1, 0, true)), testing::ElementsAre("A", "B"));
+    EXPECT_THAT(names(CouponDetailDao::GetDtoList(2, 9, true)), testing::ElementsAre());
+    EXPECT_FALSE(CouponDetailDao::PurchasedFlag);
+    CouponDetailDao::PurchasedFlag = true;
+    EXPECT_THAT(names(CouponDetailDao::GetDtoList(3, 0, true)), testing::ElementsAre());
+    EXPECT_TRUE(CouponDetailDao::PurchasedFlag) << "no list, no change";
+    EXPECT_TRUE(CouponDetailDao::getMGachaDtoList.empty()) << "the series were the coupon before's";
+
+    service.Command("fail /api/get_coupon_detail_api.php http 408 times 1");
+    Scene::StartTask(CouponDetailDao::Using(1));
+    RunSeconds(1);
+    GiveUp();
+    RunSeconds(1);
+    EXPECT_FALSE(CouponDetailDao::isDone);
+    EXPECT_TRUE(CouponDetailDao::GetDtoList(1, 0, true).empty());
+    EXPECT_TRUE(CouponDetailDao::CouponTitleDic.empty());
+
+    reply("[1]");
+    Await(CouponDetailDao::Using(1));
+    EXPECT_TRUE(CouponDetailDao::isDone);
+    EXPECT_TRUE(CouponDetailDao::CouponTitleDic.empty());
+
+    reply(R"({"ticket_info": {"title_id": 4, "m_gstory_id": 9, "hours": 2, "minutes": 5, "title_list": [1, 2]}})");
+    Await(CouponDetailDao::Using(1));
+    reply(R"({"ticket_info": {"title_id": 4, "title_list": [2, 3]}})");
+    Await(CouponDetailDao::Using(1));
+    ASSERT_TRUE(CouponDetailDao::getBeginnerDto);
+    EXPECT_EQ(CouponDetailDao::getBeginnerDto->titleId, 4);
+    EXPECT_THAT(BeginnerTicketDto::BeginnerTicketTitleList, testing::ElementsAre(1, 2, 3));
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/SessionData.h"
+#include "app/core/widgets/UberUnlit.h"
 #include "app/gacha/GachaEventItemListDao.h"
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/GachaPictures.h"
@@ -12,10 +13,14 @@
 #include "app/gacha/result/GachaEventResultSceneController.h"
 #include "app/gacha/result/GachaResultEffectController.h"
 #include "app/gacha/top/GachaEventTopSceneController.h"
+#include "framework/store/TXPermanentData.h"
+#include "platform/animation/Tween.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
+#include "platform/data/Format.h"
 #include "platform/draw/Texture.h"
 #include "platform/layout/Layout.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
@@ -205,4 +210,92 @@ TEST_F(GachaItemListTest, TheOddsAndTheSpacerFollowTheRowsOfItems) {
         EXPECT_FLOAT_EQ(space.position.y,
                         oddsY - oddsHeight * 0.5f - static_cast<float>(space.Get<Widget>().Height()) * 0.5f);
     }
+}
+
+// 10 of 30 on series 1 (whose order is that of 7 too): the first eight masks of its order are due; two of them faded on
+// an earlier visit and are hidden at once, the other six fade when the illustration opens, and then the share faded is
+// kept. A full series plays its effect once and turns from grey to colour.
+TEST_F(GachaItemListTest, MasksDueOnThisVisitFadeOnceAndTheShareIsKept) {
+    namespace TXPermanentData = Tarnix::TXPermanentData;
+    SessionData::Set(SessionDataKey::GACHA_EVENT_SCENE_GACHA_ID, 1);
+    TXPermanentData::SetData("GACHA_EVENT_COMPLETE_PANEL_TWEEN_1", "0.1");
+    const auto list = [this](int got, int all) {
+        service.Command(Format(R"(fail /api/gacha_item_list_api.php patch . {{"gacha_get_status": {{"get_count": {0},)"
+                               R"( "max_get_count": {1}}}, "complete_image": "c.png", "low_quality_image": "l.png",)"
+                               R"( "banner_image": "b.png", "gacha_item_list": []}} times 1)",
+                               got, all));
+    };
+    list(10, 30);
+    Layout::LoadScene("GachaEventItemListScene");
+    RunSeconds(2);
+    Items& scene = *Scene::FindComponent<Items>();
+    Node& mask = scene.completePanel->Find("Container/Mask");
+    const auto tint = [&] {
+        return scene.completePanel->Find("Container/Illust")
+            .Get<UberUnlit::UberUnlitUIColorAdjust>()
+            .glayScaleColorTint;
+    };
+    const float grey = 128.0f / 255;
+    EXPECT_EQ(tint(), (Color{grey, grey, grey, 1}));
+    std::vector<int> hidden;
+    for (int panel = 1; panel <= 25; ++panel) {
+        if (!mask.Find(Format("Panel{0:D3}", panel)).IsActiveSelf()) hidden.push_back(panel);
+    }
+    EXPECT_EQ(hidden, (std::vector<int>{8, 20}));
+
+    scene.OnCompIllustButton();
+    RunSeconds(0.3);
+    EXPECT_EQ(scene.scrollPanel->position, Vec2(0, -7));
+    EXPECT_EQ(TXPermanentData::GetData("GACHA_EVENT_COMPLETE_PANEL_TWEEN_1"), "0.1") << "not before the fade ends";
+    RunSeconds(3.5);
+    for (const int panel : {7, 23, 17, 25, 4, 21}) {
+        EXPECT_FLOAT_EQ(TweenProperty::Alpha::Read(mask.Find(Format("Panel{0:D3}", panel))), 0) << panel;
+    }
+    EXPECT_FLOAT_EQ(TweenProperty::Alpha::Read(mask.Find("Panel014")), 1);
+    EXPECT_EQ(TXPermanentData::GetData("GACHA_EVENT_COMPLETE_PANEL_TWEEN_1"), "0.32");
+    EXPECT_FALSE(scene.completePanel->Find("Container/SaveButton").IsActiveSelf());
+    EXPECT_TRUE(scene.conditionPanel->Find("ItemListButton").IsActiveSelf());
+    EXPECT_TRUE(scene.conditionPanel->Find<Button>("ItemListButton").IsEnabled());
+    EXPECT_FALSE(scene.conditionPanel->Find("CompIllustButton").IsActiveSelf());
+
+    TXPermanentData::SetData("GACHA_EVENT_COMPLETE_PANEL_TWEEN_1", "0.2");
+    scene.OnItemListButton();
+    RunSeconds(1);
+    scene.OnCompIllustButton();
+    RunSeconds(4);
+    EXPECT_EQ(TXPermanentData::GetData("GACHA_EVENT_COMPLETE_PANEL_TWEEN_1"), "0.2") << "nothing faded again";
+
+    list(30, 30);
+    Layout::LoadScene("GachaEventItemListScene");
+    RunSeconds(2);
+    Items& full = *Scene::FindComponent<Items>();
+    EXPECT_EQ(full.completePanel->Find("Container/Illust").Get<UberUnlit::UberUnlitUIColorAdjust>().glayScaleColorTint,
+              (Color{grey, grey, grey, 1}));
+    full.OnCompIllustButton();
+    RunSeconds(5);
+    EXPECT_EQ(TXPermanentData::GetData("GACHA_EVENT_COMPLETE_EFFECT_1"), "1");
+    ASSERT_TRUE(RunUntil([&] { return full.completePanel->Find("Container/SaveButton").IsActiveSelf(); }, 10));
+    for (const char* part : {"PurpleHeart_Big_Right", "PurpleHeart_Big_Left", "PinkHeart_Big_Right",
+                             "PinkHeart_Big_Left", "PurpleHeart_Small_Right", "PurpleHeart_Small_Left",
+                             "PinkHeart_Small_Right", "PinkHeart_Small_Left", "Kira"}) {
+        EXPECT_FALSE(full.completePanel->Find(std::string("HeartParticle/") + part).IsActiveSelf()) << part;
+    }
+    EXPECT_TRUE(full.conditionPanel->Find<Button>("ItemListButton").IsEnabled());
+    EXPECT_EQ(full.completePanel->Find("Container/Illust").Get<UberUnlit::UberUnlitUIColorAdjust>().glayScaleColorTint,
+              (Color{grey, grey, grey, 0}));
+
+    // No counts: nothing is due, and the illustration stays grey.
+    TXPermanentData::SetData("GACHA_EVENT_COMPLETE_PANEL_TWEEN_1", "");
+    list(0, 0);
+    Layout::LoadScene("GachaEventItemListScene");
+    RunSeconds(2);
+    Items& none = *Scene::FindComponent<Items>();
+    for (int panel = 1; panel <= 25; ++panel) {
+        EXPECT_TRUE(none.completePanel->Find(Format("Container/Mask/Panel{0:D3}", panel)).IsActiveSelf()) << panel;
+    }
+    EXPECT_EQ(none.completePanel->Find("Container/Illust").Get<UberUnlit::UberUnlitUIColorAdjust>().glayScaleColorTint,
+              (Color{grey, grey, grey, 1}));
+    none.OnCompIllustButton();
+    RunSeconds(4);
+    EXPECT_EQ(TXPermanentData::GetData("GACHA_EVENT_COMPLETE_PANEL_TWEEN_1"), "");
 }

@@ -1,3 +1,4 @@
+#include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
 #include "app/data/home/RankingTabDao.h"
 #include "app/home/data/HomeCommonDao.h"
@@ -9,6 +10,7 @@
 #include "app/home/tabs/NewTabController.h"
 #include "app/home/tabs/NewTabDao.h"
 #include "platform/core/Scope.h"
+#include "platform/io/Settings.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
@@ -126,6 +128,78 @@ TEST_F(HomeTabsTest, TheRankingIsAskedOnceAndABadRowKeepsTheRowsBeforeIt) {
     ranking.SetCahraStory(Json::Parse(R"([{"chid": 11, "gsid": 101}, {"chid": 11, "gsid": 102}])"));
     EXPECT_EQ(ranking.GetCharaStory(11), 101);
     EXPECT_EQ(ranking.GetCharaStory(12), 0);
+}
+
+// A reply replaces the whole ranking. A row that lacks a key ends the reading there: the lists after it stay empty,
+// and the call counts as done all the same. A call given up on changes nothing and is asked again.
+TEST_F(HomeTabsTest, EachRankingReplyStandsAloneAndAFaultEndsItsReading) {
+    struct CommaDecimal : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+    const Finally restore([&] { std::locale::global(before); });
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const auto reply = [this](const std::string& data) {
+        service.Command("fail /api/home_ranking_api.php patch . " + data + " times 1");
+    };
+    reply(R"({"ranking": {"ranking_list": [{"id": 5, "rt": 2, "st": 3, "rc": 10, "ra": "4.25", "dc": "7"},
+        {"id": 6, "rt": 1, "st": 3, "rc": 1, "ra": 3, "dc": 1}, {"id": "8", "rt": 2, "st": 3, "rc": 2, "ra": 1.5, "dc": 2},
+        {"id": 9, "rt": 2, "st": 1, "rc": 0, "ra": 0, "dc": 0}],
+        "ranking_chara_story": [{"chid": 3, "gsid": 40}, {"chid": 3, "gsid": 41}],
+        "ranking_story_caption": [{"gsid": 40, "cptn": null}]}})");
+    Await(RankingTabDao::Using());
+    ASSERT_TRUE(RankingTabDao::isDone);
+    const std::shared_ptr<RankingDao> first = RankingTabDao::rankingDao;
+    const Rows<RankingDto> month = first->GetDtoList(RankingDao::RANGE_MONTH, RankingDao::SUMMARY_STORY);
+    ASSERT_EQ(month.size(), 2u);
+    EXPECT_EQ(month[0]->id, 5);
+    EXPECT_EQ(month[1]->id, 8);
+    EXPECT_DOUBLE_EQ(month[0]->ratingAverage, 4.25);
+    EXPECT_EQ(month[0]->downloadCount, 7);
+    EXPECT_EQ(first->GetCharaStory(3), 40);
+    EXPECT_EQ(first->GetCharaStory(99), 0);
+    ASSERT_EQ(first->mStoryCaption.size(), 1u);
+    EXPECT_EQ(first->GetStoryCaption(40), std::nullopt) << "a null caption stays null";
+    EXPECT_EQ(first->GetStoryCaption(41), std::nullopt);
+    Await(RankingTabDao::Using());
+    EXPECT_EQ(service.Calls("/api/home_ranking_api.php").size(), 1u);
+    EXPECT_EQ(RankingTabDao::rankingDao, first);
+
+    RankingTabDao::Reset();
+    reply(R"({"ranking": {"ranking_list": [{"id": 1, "rt": 1, "st": 1, "rc": 1, "ra": 1, "dc": 1},
+        {"id": 2, "rt": 1, "st": 1, "rc": 1, "ra": 1}], "ranking_chara_story": [{"chid": 3, "gsid": 40}]}})");
+    testing::internal::CaptureStderr();
+    Await(RankingTabDao::Using());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("error: ランキングデータ取得失敗\n"));
+    EXPECT_TRUE(RankingTabDao::isDone);
+    const std::shared_ptr<RankingDao> broken = RankingTabDao::rankingDao;
+    EXPECT_NE(broken, first);
+    ASSERT_EQ(broken->mRankingList.size(), 1u);
+    EXPECT_EQ(broken->mRankingList[0]->id, 1);
+    EXPECT_TRUE(broken->mCharaStory.empty());
+    EXPECT_EQ(broken->GetCharaStory(3), 0);
+
+    RankingTabDao::Reset();
+    service.Command("fail /api/home_ranking_api.php http 408 times 1");
+    bool isEnded = false;
+    Node::Create("Caller").StartTask([](bool* ended) -> Task {
+        co_await RankingTabDao::Using();
+        *ended = true;
+    }(&isEnded));
+    RunSeconds(1);
+    CommonPopupManager::ClosePopup();  // the reader gives up
+    ASSERT_TRUE(RunUntil([&] { return isEnded; }, 5));
+    EXPECT_FALSE(RankingTabDao::isDone);
+    EXPECT_EQ(RankingTabDao::rankingDao, broken);
+
+    reply(R"({"ranking": null})");
+    testing::internal::CaptureStderr();
+    Await(RankingTabDao::Using());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(testing::HasSubstr("ランキングデータ取得失敗")));
+    EXPECT_TRUE(RankingTabDao::isDone);
+    EXPECT_TRUE(RankingTabDao::rankingDao->mRankingList.empty());
+    EXPECT_NE(RankingTabDao::rankingDao, broken);
 }
 
 TEST_F(HomeTabsTest, AListThatTheHomeCallLeftOutIsFetchedAndJoinsTheHomeTablesOnce) {

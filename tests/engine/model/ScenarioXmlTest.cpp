@@ -1,3 +1,4 @@
+#include "engine/SiteConfig.h"
 #include "engine/model/Adapter.h"
 #include "platform/data/Format.h"
 #include "tests/engine/model/StoryTest.h"
@@ -185,6 +186,115 @@ TEST(ScenarioXml, WrittenBranchesKeepTheirTextNumbers) {
     auto text = BlockOf(*story, 1)->Search<ArticleText>();
     EXPECT_EQ(text->Speaker + text->Message, "[1]\nLook & listen!");
     EXPECT_EQ(text->Search<ActTextMotion>()->Effect, TextEffectType::BIG);
+}
+
+// One sheet written whole: the menu, every choice of it, then one text for each block, each with its stage elements in
+// order and its lines after them, spoken by the last line's speaker. Numbers are those of the labels' texts.
+TEST(ScenarioXml, WritesASheetsMenuAndBlocksInTheirOrder) {
+    StoryBody body;
+    body.Speakers.Set(0, Speaker{"Aoi"});
+    body.Speakers.Set(1, Speaker{"Ren"});
+    auto sheet = std::make_shared<Sheet>();
+    body.AddSheet(sheet);
+    sheet->Number = 12;
+    auto menu = std::make_shared<ArticleSelector>();
+    menu->BeginLabel = "s12.t9";
+    const auto choice = [](std::string text, int point, int toSheet, std::string toLabel) {
+        auto made = std::make_shared<ArticleChoice>();
+        made->Text = std::move(text);
+        made->Point = point;
+        made->ToSheet = toSheet;
+        made->ToLabel = std::move(toLabel);
+        return made;
+    };
+    menu->UnitsAdd(choice("Yes", 5, 13, "start"));
+    menu->UnitsAdd(choice("No", -2, 0, ""));
+    menu->UnitsAdd(std::make_shared<ArticleImage>());
+    menu->UnitsAdd(choice("Z", 1, 1, "x7"));
+    sheet->UnitsAdd(menu);
+
+    auto block = std::make_shared<ArticleBlock>("s12.t3");
+    auto sound = std::make_shared<ArticleSound>();
+    sound->Name = "bgm01";
+    auto music = std::make_shared<ActSound>();
+    music->Source = SoundSourceType::BGM;
+    sound->UnitsAdd(music);
+    block->UnitsAdd(sound);
+    auto image = std::make_shared<ArticleImage>();
+    image->Name = "chara_a";
+    image->UnitsAdd(std::make_shared<ActFix>(FarType::BASE_C, AnchorType::CENTER));
+    image->UnitsAdd(std::make_shared<ActShake>());
+    block->UnitsAdd(image);
+    auto piece = std::make_shared<ArticlePiece>();
+    const auto line = [](std::string speaker, std::string message) {
+        auto text = std::make_shared<ArticleText>();
+        text->Speaker = std::move(speaker);
+        text->Message = std::move(message);
+        return text;
+    };
+    piece->UnitsAdd(line("[1]", "Hello"));
+    auto bye = line("[2]", "Bye");
+    auto big = std::make_shared<ActTextMotion>();
+    big->Effect = TextEffectType::BIG;
+    bye->UnitsAdd(big);
+    piece->UnitsAdd(bye);
+    auto end = std::make_shared<ActJump>();
+    end->Switch = SwitchType::END;
+    piece->UnitsAdd(end);
+    block->UnitsAdd(piece);
+    sheet->UnitsAdd(block);
+    auto silent = std::make_shared<ArticleBlock>("");
+    auto jumpOnly = std::make_shared<ArticlePiece>();
+    jumpOnly->UnitsAdd(std::make_shared<ActJump>());
+    silent->UnitsAdd(jumpOnly);
+    sheet->UnitsAdd(silent);
+
+    EXPECT_EQ(
+        Adapter::SaveXml(body).ToString(),
+        "<GAME><VIEW_NAME>Aoi</VIEW_NAME><VIEW_NAME>Ren</VIEW_NAME><SCENARIOS><SCENARIO>"
+        "<SCENARIO_ID>12</SCENARIO_ID><SELECT_BEGIN_NO>9</SELECT_BEGIN_NO><SELECT_A>Yes</SELECT_A>"
+        "<SELECT_A_POINT>5</SELECT_A_POINT><SELECT_A_ID>13</SELECT_A_ID><SELECT_A_NO>0</SELECT_A_NO>"
+        "<SELECT_B>No</SELECT_B><SELECT_B_POINT>-2</SELECT_B_POINT><SELECT_C>Z</SELECT_C><SELECT_C_POINT>1</"
+        "SELECT_C_POINT>"
+        "<SELECT_C_ID>1</SELECT_C_ID><SELECT_C_NO>7</SELECT_C_NO><TEXTS><TEXT><TEXT_NO>3</TEXT_NO>"
+        "<TEXT_VOICE>bgm01</TEXT_VOICE><TEXT_CHARIMGL>chara_a</TEXT_CHARIMGL><TEXT_CHAR_VIVE>YES</TEXT_CHAR_VIVE>"
+        "<TEXT_END>YES</TEXT_END><TEXT_TEXT>[2]\nHello[NEXT]Bye[NEXT]</TEXT_TEXT><TEXT_SIZE>BIG</TEXT_SIZE></TEXT>"
+        "<TEXT><TEXT_MODE>FULL</TEXT_MODE></TEXT></TEXTS></SCENARIO></SCENARIOS></GAME>");
+
+    // A rain at the front, as much as the effect's "much", at a speed that is neither slow nor fast.
+    const ParticleEffect* rain = Site::DefaultParticleConfig::ParseParticle(ParticleType::RAIN);
+    ASSERT_TRUE(rain);
+    auto drops = std::make_shared<ActParticles>();
+    drops->Type = ParticleType::RAIN;
+    drops->Far = TinyFarType::FRONT;
+    drops->Volume = rain->VolumeMuch;
+    drops->Speed = (rain->SpeedSlow + rain->SpeedFast) / 2 + 0.01f;
+    auto storm = std::make_shared<ArticleImage>();
+    storm->Name = "rain.png";
+    storm->UnitsAdd(drops);
+    auto weather = std::make_shared<ArticleBlock>("s12.t4");
+    weather->UnitsAdd(storm);
+    sheet->Units.clear();
+    sheet->UnitsAdd(weather);
+    EXPECT_EQ(
+        Adapter::SaveXml(body).SelectFirst("SCENARIOS/SCENARIO/TEXTS/TEXT").ToString(),
+        "<TEXT><TEXT_NO>4</TEXT_NO><TEXT_EFFECT_01>rain.png</TEXT_EFFECT_01><TEXT_EFFECT_02>FRONT</TEXT_EFFECT_02>"
+        "<TEXT_EFFECT_03>MUCH</TEXT_EFFECT_03><TEXT_EFFECT_04>MIDDLE</TEXT_EFFECT_04><TEXT_MODE>FULL</TEXT_MODE>"
+        "</TEXT>");
+
+    // A background that scrolls, by the anchors that the reader makes: its name and its scroll, and no more.
+    auto scrolled = std::make_shared<ArticleImage>();
+    scrolled->Name = "sky.png";
+    auto move = std::make_shared<ActMove>();
+    move->Origin = AnchorType::MORE_RIGHT;
+    move->Destination = AnchorType::MORE_LEFT;
+    scrolled->UnitsAdd(move);
+    scrolled->UnitsAdd(std::make_shared<ActFix>(FarType::BASE_L, AnchorType::CENTER));
+    weather->Units.clear();
+    weather->UnitsAdd(scrolled);
+    EXPECT_EQ(Adapter::SaveXml(body).SelectFirst("SCENARIOS/SCENARIO/TEXTS/TEXT").ToString(),
+              "<TEXT><TEXT_NO>4</TEXT_NO><TEXT_BACKIMG>sky.png</TEXT_BACKIMG><TEXT_SCROLL>L-R</TEXT_SCROLL>"
+              "<TEXT_MODE>FULL</TEXT_MODE></TEXT>");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/core/widgets/TitleTint.h"
@@ -325,6 +326,103 @@ TEST_F(StoryDetailTest, TheConsentToAnEarlyChapterPutsTheCoinsHeldBesideTheirLab
     EXPECT_FLOAT_EQ(label.y + label.height / 2, 5);
     EXPECT_FLOAT_EQ(coins.y + coins.height / 2, 5);
     EXPECT_FALSE(container.Find("ItemPoint").IsActive());
+}
+
+// From a story's page: too few coins offer the shop or the page again; enough coins, the consent with what is left
+// (never below 0) and, on Yes, the chapter read with the page waiting behind it. From a list, a chapter already open
+// says so and leaves the page closed.
+TEST_F(StoryDetailTest, AnEarlyChapterFromThePageOrAListTakesTheRightWayBack) {
+    service.Command("clock set 1000000");
+    service.Command("set stories.104.cleared.1041 999995");
+    ASSERT_TRUE(Await(StoryDetailDao::Using({{"gstory_id", 104}})));
+    ASSERT_TRUE(StoryDetailDao::playLimitInfoDto);
+    const int chapter = StoryDetailDao::playLimitInfoDto->nextChapterId;
+    const auto check = [this](const std::string& data) {
+        service.Command("fail /api/get_play_limit_release_api.php patch . " + data + " times 1");
+    };
+    const auto page = [] { return Scene::Single<StoryDetailPopup>(); };
+    Ref<TimeLimitReleaseConfirm> flow = TimeLimitReleaseConfirm::Singleton();
+
+    service.Command("set coins 40");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    check(R"({"check_result": 0, "exchange_point": 60, "next_chapter_id": 1042, "m_gstory_id": 104})");
+    CommonPopupManager::ShowSmallPopupMessage("The page");
+    flow->ShowPopup(0);
+    EXPECT_EQ(ShownMarkup(),
+              "[0e1438]You do not have enough Coins.\n\nNecessary Coins : 60 Coins\nCurrent   Coins : 40 Coins");
+    EXPECT_THAT(Buttons(), ElementsAre("Shop", "Close"));
+    EXPECT_EQ(service.Calls("/api/get_play_limit_release_api.php").back()["params"]["chapter_id"], Json(chapter));
+    Press("Close");
+    RunSeconds(2);
+    ASSERT_TRUE(page());
+    EXPECT_EQ(service.Calls("/api/story_detail_api.php").back()["params"]["gstory_id"], Json(104));
+
+    for (const int point : {30, 60}) {
+        check(Format(R"({{"check_result": 1, "exchange_point": {0}, "chapter_name": "Ep 5", "next_chapter_id": 1042,)"
+                     R"( "next_scenario_id": 10421, "m_gstory_id": 104}})",
+                     point));
+        flow->ShowPopup(0);
+        RunSeconds(1);
+        const Node& offer = CommonPopupManager::TopPopup()->Find("ExchangeContainer");
+        EXPECT_EQ(offer.Find<Label>("OwnPoint").PlainText(), "40 Coins");
+        EXPECT_EQ(offer.Find("OwnPoint").position, Vec2(45, 5));
+        EXPECT_EQ(offer.Find("OwnPointLabel").position, Vec2(40, 5));
+        EXPECT_FALSE(offer.Find("ItemPoint").IsActiveSelf());
+        EXPECT_FALSE(offer.Find("ItemPointLabel").IsActiveSelf());
+        EXPECT_EQ(offer.Find<Label>("DiffPoint").PlainText(), point == 30 ? "10 Coins" : "0 Coins");
+        const auto& notice = offer.Find<Label>("HeartwovenMessageLabel");
+        EXPECT_TRUE(notice.GetNode().IsActiveSelf());
+        EXPECT_EQ(notice.color, Color::White());
+        EXPECT_EQ(notice.Text(), "[CE5296FF]This is a Heartwoven story\nand cannot be reread without using Coins.");
+        const auto& question = offer.Find<Label>("MessageLabel");
+        EXPECT_EQ(question.color, Color::White());
+        EXPECT_EQ(question.Text(),
+                  Format("[0E143AFF]Would you like to use [CE5296FF]{0} Coins[0E143AFF] to read \nEp 5?", point));
+        CommonPopupManager::ClosePopup();  // the page comes back
+        RunSeconds(2);
+        ASSERT_TRUE(page());
+    }
+
+    service.Command("set coins 100");
+    check(R"({"check_result": 1, "exchange_point": 30, "chapter_name": "Ep 5", "next_chapter_id": 1042,)"
+          R"( "next_scenario_id": 10421, "m_gstory_id": 104})");
+    // A release that the server refuses says so, and Close brings the page back.
+    flow->ShowPopup(0);
+    RunSeconds(1);
+    service.Command("fail /api/post_play_limit_release_api.php patch . {\"exchange_result\": 0} times 1");
+    Tap(CommonPopupManager::TopPopup()->Find("ExchangeContainer/ExchangeButton"));
+    EXPECT_EQ(ShownMessage(), Message::ApiErrorUnknown);
+    Press("Close");
+    RunSeconds(2);
+    ASSERT_TRUE(page());
+
+    check(R"({"check_result": 1, "exchange_point": 30, "chapter_name": "Ep 5", "next_chapter_id": 1042,)"
+          R"( "next_scenario_id": 10421, "m_gstory_id": 104})");
+    flow->ShowPopup(0);
+    RunSeconds(1);
+    service.Command(
+        "fail /api/post_play_limit_release_api.php patch . {\"exchange_result\": 2, \"next_scenario_id\": "
+        "9001} times 1");
+    Tap(CommonPopupManager::TopPopup()->Find("ExchangeContainer/ExchangeButton"));
+    EXPECT_TRUE(page()) << "the page is back at once, before the release answers";
+    EXPECT_TRUE(RunUntil(
+        [] { return IsRunningScene(SceneName::StoryScene) || IsRunningScene(SceneName::StorySceneNovel); }, 5));
+    EXPECT_EQ(service.Calls("/api/post_play_limit_release_api.php").back()["params"]["chapter_id"], Json(1042));
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 9001);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_DETAIL_POPUP_FLAG), 1);
+
+    Layout::LoadScene("HomeScene");
+    RunSeconds(1);
+    SessionData::Delete(SessionDataKey::STORY_DETAIL_POPUP_FLAG);
+    flow = TimeLimitReleaseConfirm::Singleton();
+    check(R"({"check_result": 2, "next_chapter_id": 1043, "next_scenario_id": 10431, "m_gstory_id": 104})");
+    flow->ShowPopup(1043);
+    EXPECT_EQ(ShownMessage(), "This episode is unlocked.");
+    EXPECT_EQ(service.Calls("/api/get_play_limit_release_api.php").back()["params"]["chapter_id"], Json(1043));
+    Press("Close");
+    RunSeconds(2);
+    EXPECT_FALSE(page());
+    EXPECT_EQ(CommonPopupManager::TopPopup(), nullptr);
 }
 
 // Where the reader turns an early chapter down, the page of the story fetched last comes back, fetched again, and
