@@ -58,7 +58,9 @@ Task RefreshUnlimitedTicket() {
     if (const Action& redraw = CommonSceneManager::GetFrame().redrawTicket) redraw();
 }
 
-Task CheckXsollaPaymentNotice() {
+}  // namespace
+
+Task ResidentController::CheckXsollaPaymentNotice() {
     if (std::ranges::none_of(xsollaCheckSceneName, IsRunningScene) || !co_await XsollaDao::Using()) co_return;
     if (!XsollaUtility::HasPaymentNotice()) co_return;
     // What asked the reader to buy more is out of date.
@@ -67,8 +69,13 @@ Task CheckXsollaPaymentNotice() {
     } else {
         CommonPopupManager::CloseAllToExchangePopup();
     }
-    XsollaUtility::ShowPaymentNoticePopup();
+    const auto isClosed = std::make_shared<bool>(false);
+    const Ref<MessagePopup> notice = XsollaUtility::ShowPaymentNoticePopup([isClosed] { *isClosed = true; });
+    // A notice that goes with its scene is not closed, and this lives on.
+    co_await WaitUntil([&] { return *isClosed || !notice; });
 }
+
+namespace {
 
 std::vector<Action>& ResumeHooks() {
     static std::vector<Action> hooks;
@@ -98,7 +105,8 @@ Task ResidentController::AskToQuit() {
     const auto answer = co_await CommonPopupManager::Ask(Message::AppricationQuit, Message::Yes, Message::No);
     if (answer == CommonPopupManager::Answer::Left) {
         Runtime::RequestQuit();
-    } else if (reviewPanel) {
+    } else if (answer == CommonPopupManager::Answer::Right && reviewPanel) {
+        // Only the reader's "No" brings the panel back; a question closed by something else leaves it hidden.
         reviewPanel->SetActive(true);
     }
 }

@@ -12,6 +12,8 @@ public:
     static void AddResumeHook(Action hook);
 
     void OnQuit();
+    /// On coming back: tells of what the web shop credited meanwhile, and ends once the reader has closed that.
+    static Task CheckXsollaPaymentNotice();
 
 protected:
     void OnUpdate() override;

@@ -21,7 +21,8 @@ bool XsollaUtility::HasPaymentNotice() {
     return notice && (notice->notice_point != 0 || notice->notice_heart != 0);
 }
 
-void XsollaUtility::ShowPaymentNoticePopup(Action onClose) {
+MessagePopup& XsollaUtility::ShowPaymentNoticePopup(Action onClose) {
     const auto& notice = *UserDao::xsollaPaymentNotice;
-    CommonPopupManager::ShowSmallPopupMessage(NoticeText(notice.notice_point, notice.notice_heart), std::move(onClose));
+    return CommonPopupManager::ShowSmallPopupMessage(NoticeText(notice.notice_point, notice.notice_heart),
+                                                     std::move(onClose));
 }

@@ -3,11 +3,13 @@
 
 #include "platform/core/Event.h"
 
+class MessagePopup;
+
 namespace XsollaUtility {
 
 /// Whether the latest reply told of any.
 bool HasPaymentNotice();
 /// Shows the amounts of `UserDao::xsollaPaymentNotice`, which must be there.
-void ShowPaymentNoticePopup(Action onClose = {});
+MessagePopup& ShowPaymentNoticePopup(Action onClose = {});
 
 }  // namespace XsollaUtility

@@ -32,7 +32,11 @@ void ReadDetail(const Json& data) {
     };
 
     // In the order of the reply's records, so that a record that cannot be read leaves those after it blank.
-    record("gstory_info", Dao::gStoryinfo);
+    // A story record of another shape reads as a record of zeros; one left out, or null, as none.
+    const Json& story = data["gstory_info"];
+    Dao::gStoryinfo = story.IsObject()   ? data.Get<Row<GStoryInfoDto>>("gstory_info")
+                      : story.HasValue() ? Row<GStoryInfoDto>(GStoryInfoDto{})
+                                         : nullptr;
     record("special_item_info", Dao::specialIteminfo);
     Dao::albumInfoList = ReadNumbered<AlbumInfoDto>(object("album_info"));
     Dao::secretStoryInfoList = ReadNumbered<ChapterInfoDto>(object("secret_story_info"));

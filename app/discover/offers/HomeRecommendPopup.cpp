@@ -209,7 +209,10 @@ void HomeRecommendPopup::ShowPopupStoryDetail(int storyId, int reviewId, int rev
 }
 
 // The story's page, closed over this list, leaves its own read-later changes behind; the rows show them, and the
-// map that goes to the home block holds both.
+// map that goes to the home block holds both. Opened without this close action, the page's changes would be lost:
+// the row would still offer to add a story that the reader has just added, and this list's own map, written over
+// the page's when it closes, would leave the home block's button as wrong. The map is cleared before the page opens,
+// so that only that page's changes are taken.
 void HomeRecommendPopup::TakeDetailChanges() {
     for (const auto& [gstoryId, flag] : SessionData::Take(HOME_RECOMMEND_POPUP_FAVORITE_DIC)) {
         ShowFavorite(gstoryId, flag);

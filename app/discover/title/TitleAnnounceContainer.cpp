@@ -86,8 +86,9 @@ Task TitleAnnounceContainer::DownloadMovie(std::string movieUrl) {
     const bool isFetched = co_await TitleMovie::Fetch(movieUrl, titleId_);
     co_await WaitSeconds(0.5);
     Find("MovieLoading").SetActive(false);
-    // After giving up the page goes on with its banners; a later visit tries again.
-    if (!isFetched) co_return ShowBanner();
+    // After giving up the head stays without its movie, and a later visit tries again; the tabs that show banners
+    // still do.
+    if (!isFetched) co_return;
     Find<VideoPlayer>("MoviePlane").SetFile(*TitleMovie::LocalPath(movieUrl, titleId_));
     isMovie = true;
     movieActive();

@@ -13,7 +13,6 @@
 #include "platform/animation/Tween.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
-#include "platform/layout/Theme.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
 
@@ -124,20 +123,14 @@ Task GachaPlayEffectController::LoadPictures() {
     co_await CommonSceneManager::StartScene();
 }
 
-void GachaPlayEffectController::Choose(const char* colour, Ref<HeartChooseController>& heart, const char* sprite,
-                                       const char* tint) {
+void GachaPlayEffectController::Choose(const char* colour, Ref<HeartChooseController>& heart, const char* sprite) {
     if (std::exchange(isChosen_, true)) return;
     chosenAt_ = Clock::RealTime();
     gachaPlayAnimaton->SetTrigger(std::string("Choose") + colour);
     if (heart) heart->Choose();
-    const Color color = Theme::GetColor(tint);
+    // The hearts' pictures carry their colours: only the picture changes.
     getHeartSprite->SetSprite(sprite);
-    getHeartSprite->color = color;
-    for (Node* small : gatherHeart->Children()) {
-        auto& each = small->Get<Sprite>();
-        each.SetSprite(sprite);
-        each.color = color;
-    }
+    for (Node* small : gatherHeart->Children()) small->Get<Sprite>().SetSprite(sprite);
 }
 
 void GachaPlayEffectController::PlayGetAnimation() {

@@ -46,9 +46,9 @@ class GachaPlayEffectController : public Component {
 public:
     static void Describe(Binder<GachaPlayEffectController>& bind);
 
-    void ChoosePink() { Choose("Pink", pinkHeart, "heart_pink", "#F06BA8"); }
-    void ChoosePurple() { Choose("Purple", purpleHeart, "heart_purple", "#9B6BD6"); }
-    void ChooseRed() { Choose("Red", redHeart, "heart_red", "#E0314B"); }
+    void ChoosePink() { Choose("Pink", pinkHeart, "heart_pink"); }
+    void ChoosePurple() { Choose("Purple", purpleHeart, "heart_purple"); }
+    void ChooseRed() { Choose("Red", redHeart, "heart_red"); }
     void PlayGetAnimation();
     void OnAniamtionFinished();
 
@@ -68,7 +68,7 @@ protected:
     void OnStart() override;
 
 private:
-    void Choose(const char* colour, Ref<HeartChooseController>& heart, const char* sprite, const char* tint);
+    void Choose(const char* colour, Ref<HeartChooseController>& heart, const char* sprite);
     Task LoadPictures();
 
     bool isChosen_ = false, isFinished_ = false;

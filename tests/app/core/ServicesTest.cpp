@@ -1,4 +1,5 @@
 #include "app/core/Message.h"
+#include "app/core/ResidentController.h"
 #include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -87,6 +88,41 @@ TEST_F(ServicesTest, AWebPaymentIsAnnouncedOnceOnComingBack) {
     service.Command("set webPayment.hearts 0");
     LeaveAndComeBack();
     EXPECT_EQ(ShownMessage(), "1 coin received.");
+}
+
+// The check on coming back ends once the reader has closed its notice, not when it shows.
+TEST_F(ServicesTest, TheWebPaymentCheckLastsUntilItsNoticeIsClosed) {
+    service.Command("set webPayment.coins 300");
+    const TaskHandle check = Scene::StartTask(ResidentController::CheckXsollaPaymentNotice());
+    EXPECT_EQ(ShownMessage(), "300 coins received.");
+    EXPECT_TRUE(check.IsRunning());
+    Press("Yes");
+    RunFrames(2);
+    EXPECT_FALSE(check.IsRunning());
+}
+
+// The quit question hides the story's reviews while it is up, and the reader's "No" brings them back; a question
+// closed by something else, or reviews that were not shown, leave them hidden.
+TEST_F(ServicesTest, TheQuitQuestionHidesTheReviewsUntilTheReaderSaysNo) {
+    Node& panel = Node::Create("StoryReviewPanel");
+    const struct {
+        bool wasShown, isNo, isShown;
+    } cases[] = {{true, true, true}, {true, false, false}, {false, true, false}};
+    for (const auto& [wasShown, isNo, isShown] : cases) {
+        panel.SetActive(wasShown);
+        Resident<ResidentController>("ResidentController").OnQuit();
+        EXPECT_EQ(ShownMessage(), Message::AppricationQuit);
+        EXPECT_FALSE(panel.IsActiveSelf());
+        if (isNo) {
+            Press("No");
+        } else {
+            CommonPopupManager::CloseAllToMessagePopup();
+        }
+        RunSeconds(1);
+        EXPECT_EQ(ShownMessage(), "");
+        EXPECT_EQ(panel.IsActiveSelf(), isShown) << wasShown << isNo;
+    }
+    EXPECT_FALSE(Runtime::IsQuitRequested());
 }
 
 TEST_F(ServicesTest, TheNoClipsMessageLeavesThePopupThatAskedOpen) {

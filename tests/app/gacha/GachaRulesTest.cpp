@@ -2,6 +2,7 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/widgets/UberUnlit.h"
+#include "app/gacha/GachaDao.h"
 #include "app/gacha/GachaEventItemListDao.h"
 #include "app/gacha/GachaMusic.h"
 #include "app/gacha/GachaPictures.h"
@@ -18,6 +19,7 @@
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
+#include "platform/draw/SpriteTable.h"
 #include "platform/draw/Texture.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tests/support/LocalService.h"
 
@@ -162,6 +165,27 @@ class GachaItemListTest : public LocalServiceTest {
 protected:
     GachaItemListTest() { RegisterReader(); }
 };
+
+// The chosen heart's picture goes to the big heart and to every gathering heart, which keep their own colour: the
+// pictures carry theirs.
+TEST_F(GachaItemListTest, AChosenHeartChangesOnlyThePicturesOfTheHearts) {
+    GachaPlayDao::getItemInfoList.assign(3, GetItemInfoDto{.rate = 1});
+    Layout::LoadScene("GachaEventPlayScene");
+    RunSeconds(2);
+    Node& effect = Scene::Find("Effect");
+    std::vector<Sprite*> hearts{&effect.Find<Sprite>("GetHeart")};
+    for (Node* small : effect.Find("GatherHeart").Children()) hearts.push_back(&small->Get<Sprite>());
+    std::vector<Color> colours;
+    for (const Sprite* heart : hearts) colours.push_back(heart->color);
+
+    Scene::FindComponent<GachaPlayEffectController>()->ChooseRed();
+    for (std::size_t i = 0; i < hearts.size(); ++i) {
+        EXPECT_EQ(hearts[i]->SpriteName(), "heart_red") << i;
+        EXPECT_EQ(hearts[i]->color, colours[i]) << i;
+    }
+    EXPECT_NE(SpriteTable::Get("heart_red").fill, SpriteTable::Get("heart_pink").fill)
+        << "each heart's picture is of its own colour";
+}
 
 // While the illustration shows, the list stands at its place at rest, its clip moved as its rest has it: the banner
 // and the list's window stay where they were, and back on the list it is still at its start.

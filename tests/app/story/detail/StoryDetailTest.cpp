@@ -61,6 +61,17 @@ TEST_F(StoryDetailTest, AReplyKeepsNothingOfTheStoryBefore) {
     }
 }
 
+// A story record of another shape than an object reads as a record of zeros, the play mode's too.
+TEST_F(StoryDetailTest, AStoryRecordThatIsNoObjectReadsAsZeros) {
+    for (const char* shape : {"[]", "5", R"("story")"}) {
+        Patch(std::string("gstory_info ") + shape);
+        ASSERT_TRUE(Await(StoryDetailDao::Using({{"gstory_id", 102}}))) << shape;
+        ASSERT_TRUE(StoryDetailDao::gStoryinfo) << shape;
+        EXPECT_EQ(StoryDetailDao::gStoryinfo->gstoryId, 0) << shape;
+        EXPECT_EQ(StoryDetailDao::gStoryinfo->playMode, ScriptEngine::E_PlayMode{}) << shape;
+    }
+}
+
 // Chapters and album entries come in the reply's order, each keeping the key it came under as it was sent.
 TEST_F(StoryDetailTest, EntriesKeepTheRepliesOrderAndTheirKeysAsSent) {
     const std::string chapter =
