@@ -107,7 +107,8 @@ void VoteTicketPopup::SetLayout() {
         });
     }
     // The event may draw the header's words as a picture of its own, which fades in over the plain words.
-    if (const auto& images = VoteHomeDao::mVoteImageInfoDto; images && !images->voteTicketExchangeTextImage.empty()) {
+    if (const auto& images = VoteHomeDao::mVoteImageInfoDto;
+        images && !images->voteTicketExchangeTextImage.value_or("").empty()) {
         auto& header = panel.Find<Picture>("Header/Texture");
         LazyLoadTexture::Show(
             header, images->VoteTicketExchangeTextImgage(),
@@ -117,7 +118,8 @@ void VoteTicketPopup::SetLayout() {
                 FadeIn(ref->GetNode());
             });
     }
-    panel.Find<Label>("TitleLabel").SetText(Format(Message::VoteTicketName, VoteTicketCheckDao::TicketCheckData.Name));
+    panel.Find<Label>("TitleLabel")
+        .SetText(Format(Message::VoteTicketName, VoteTicketCheckDao::TicketCheckData.Name.value_or("")));
     panel.Find<Label>("Label").SetText(Message::VoteTicketLabel);
     panel.Find<Label>("SubLabel").SetText(Format(Message::VoteTicketSubLabel, VoteTicketCheckDao::TicketExchangeRatio));
     auto& input = panel.Find<TextInput>("HeartNum");

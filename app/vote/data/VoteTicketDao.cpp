@@ -86,7 +86,7 @@ TaskOf<bool> VoteTicketCheckDao::Using(std::string url, Json sendDic) {
     co_return ReadReply(reply, [](const Json& data) {
         data.Optional("exchange_ratio", TicketExchangeRatio);
         data.Optional("total_ticket", TotalTicketCount);
-        if (data["image_file_name"].HasValue()) imageFileName = Text(data, "image_file_name");
+        if (data["image_file_name"].HasValue()) imageFileName = Text(data, "image_file_name").value_or("");
         TicketCheckData = data.To<TicketCheckDto>();
     });
 }

@@ -44,7 +44,7 @@ public:
 struct VoteTicketCheckDto {
     void Read(const Json& row);
 
-    std::string Name;
+    VoteText Name;  // the vote ticket's name
     int Heart = 0, FreeHeart = 0;
 };
 
