@@ -245,9 +245,9 @@ void VoteHomeSceneController::CreateVoteButton() {
         VoteCharaCell::Close(ranking, false);
     }
     Node& tickets = block.Find("TicketHistoryButton");
-    if (const std::string icon = VoteHomeDao::mVoteDto->TicketIconUrl(); !icon.empty()) {
+    if (const VoteText icon = VoteHomeDao::mVoteDto->TicketIconUrl()) {
         auto& picture = tickets.Find<Picture>("TicketIcon");
-        LazyLoadTexture::Show(picture, icon, [ref = Ref<Picture>(picture)](const TexturePtr& texture) {
+        LazyLoadTexture::Show(picture, *icon, [ref = Ref<Picture>(picture)](const TexturePtr& texture) {
             if (!texture || texture->Height() == 0 || !ref) return;
             const double ratio = static_cast<double>(texture->Width()) / texture->Height();
             ref->SetSize(63, static_cast<int>(std::nearbyint(63 / ratio)));

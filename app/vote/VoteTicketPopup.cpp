@@ -98,9 +98,9 @@ Task VoteTicketPopup::Load() {
 
 void VoteTicketPopup::SetLayout() {
     Node& panel = Find("Panel");
-    if (const std::string url = VoteTicketCheckDao::ImageFileName(); !url.empty()) {
+    if (const VoteText url = VoteTicketCheckDao::ImageFileName()) {
         auto& picture = Find<Picture>("Panel/ImageTexture");
-        LazyLoadTexture::Show(picture, url, [ref = Ref<Picture>(picture)](const TexturePtr& texture) {
+        LazyLoadTexture::Show(picture, *url, [ref = Ref<Picture>(picture)](const TexturePtr& texture) {
             if (!texture || texture->Height() == 0 || !ref) return;
             const double ratio = static_cast<double>(texture->Width()) / texture->Height();
             ref->SetSize(kTicketPictureWidth, static_cast<int>(std::nearbyint(kTicketPictureWidth / ratio)));

@@ -60,8 +60,10 @@ std::string GuardedVotePicture(KEY key, const VoteText& fileName, int eventId) {
     return MasterDao::SetPathUrl(fileName.value_or(""), key, SUB_KEY::image_file_name, 0, 0, eventId);
 }
 
-std::string PlainPicture(const VoteText& fileName) {
-    return fileName.value_or("").empty() ? "" : MasterDao::SetPathUrl(*fileName);
+// No address at all for a null or empty name.
+VoteText PlainPicture(const VoteText& fileName) {
+    if (fileName.value_or("").empty()) return std::nullopt;
+    return MasterDao::SetPathUrl(*fileName);
 }
 
 // The vote home's event, which the home's and the comments' pictures are filed under.
@@ -108,7 +110,7 @@ std::string MVoteDto::ImgUrl() const {
     return VotePicture(KEY::m_vote, imageFileName, mVoteId);
 }
 
-std::string MVoteDto::TicketIconUrl() const {
+VoteText MVoteDto::TicketIconUrl() const {
     return PlainPicture(ticketIconFileName);
 }
 

@@ -30,7 +30,7 @@ struct MVoteDto {
     /// Anything but an object leaves every default.
     void Read(const Json& row);
     std::string ImgUrl() const;
-    std::string TicketIconUrl() const;
+    VoteText TicketIconUrl() const;  // null without a name
 
     int activeStatusId = 0, mVoteId = 0, ticketNumber = 0;
     VoteText voteName, imageFileName, ticketName, ticketIconFileName;

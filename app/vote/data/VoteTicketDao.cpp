@@ -19,8 +19,10 @@ std::string VotePicture(KEY key, const std::string& fileName) {
            MasterDao::SetCacheType(key, SUB_KEY::image_file_name, fileName);
 }
 
-std::string PlainPicture(const std::string& fileName) {
-    return fileName.empty() ? "" : MasterDao::SetPathUrl(fileName);
+// No address at all for an empty name.
+VoteText PlainPicture(const std::string& fileName) {
+    if (fileName.empty()) return std::nullopt;
+    return MasterDao::SetPathUrl(fileName);
 }
 
 }  // namespace
@@ -54,7 +56,7 @@ std::string VoteSelectNumberDao::FeverImageFileName() {
     return VotePicture(KEY::m_vote_fever, feverImageFileName);
 }
 
-std::string VoteSelectNumberDao::ImageFileName() {
+VoteText VoteSelectNumberDao::ImageFileName() {
     return PlainPicture(imageFileName);
 }
 
@@ -91,6 +93,6 @@ TaskOf<bool> VoteTicketCheckDao::Using(std::string url, Json sendDic) {
     });
 }
 
-std::string VoteTicketCheckDao::ImageFileName() {
+VoteText VoteTicketCheckDao::ImageFileName() {
     return PlainPicture(imageFileName);
 }

@@ -99,6 +99,14 @@ TEST(VoteRecordsTest, PicturesAreFiledUnderTheEvent) {
     EXPECT_EQ(comment.ImgUrl(), "");
     comment.imageFileName = "a.png";
     EXPECT_EQ(comment.ImgUrl(), "https://c/vote/7/chara/a.png");
+    // The ticket's icon has no folder of the event, and no address at all without a name.
+    for (const char* name : {"null", R"("")"}) {
+        MVoteDto event = *VoteHomeDao::mVoteDto;
+        event.ticketIconFileName = Json::Parse(name).IsNull() ? VoteText() : VoteText("");
+        EXPECT_EQ(event.TicketIconUrl(), std::nullopt) << name;
+    }
+    VoteHomeDao::mVoteDto->ticketIconFileName = "icon/t.png";
+    EXPECT_EQ(VoteHomeDao::mVoteDto->TicketIconUrl(), "https://c/icon/t.png");
     VoteHomeDao::mVoteDto.reset();
     MasterDao::mSrcFilePath = Json();
 }
