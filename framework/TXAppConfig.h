@@ -21,6 +21,8 @@ inline constexpr char BUNDLE_ID[] = "com.pelorin.g.ostra.en";
 inline constexpr int PLATFORM_ID = 25;
 inline constexpr int CONTENT_ID = 182;
 
+/// No basic authentication: the API server is asked without one.
+inline constexpr char BASIC_INFO[] = "";
 inline constexpr bool IS_CONNECT_PLAIN = true;
 inline constexpr bool IS_INTEGRATE_APPLI = true;
 inline constexpr int API_TIMEOUT = 8000;              // milliseconds
@@ -38,6 +40,8 @@ inline constexpr float DEFAULT_FADE_TIME = 0.2f;
 inline constexpr char AUDIO_CLIP_EXTENSION[] = ".mp3";
 inline constexpr char RESOURCES_AUDIO_CLIP_DIRECTORY[] = "Audio";
 inline constexpr char DOWNLOAD_AUDIO_CLIP_DIRECTORY[] = "Audio";
+/// Music may cross-fade from one piece to the next; each play says whether it does.
+inline constexpr bool USE_CROSS_FADE = true;
 
 inline constexpr float DISPLAY_AREA_WIDTH = 480;
 inline constexpr float DISPLAY_AREA_HEIGHT = 854;

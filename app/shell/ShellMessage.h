@@ -18,9 +18,10 @@ inline constexpr char TitlesButtonName[] = "Titles";
 inline constexpr char VipButtonName[] = "V.I.P. Room";
 inline constexpr char ProfileSettingsButtonName[] = "Profile & Settings";
 
+// Declared in the order of the table of texts, which is not the order of their values.
 inline constexpr int NewsButtonId = 1, FreeButtonId = 2, CampaignButtonId = 3, ScheduleButtonId = 4,
-                     SurveysButtonId = 5, BundleButtonId = 6, HomeButtonId = 7, TitleButtonId = 8, VipButtonId = 9,
-                     MissionButtonId = 10, ProfileSettingsButtonId = 11, BookshelfButtonId = 12;
+                     SurveysButtonId = 5, BundleButtonId = 6, MissionButtonId = 10, HomeButtonId = 7, TitleButtonId = 8,
+                     VipButtonId = 9, ProfileSettingsButtonId = 11, BookshelfButtonId = 12;
 
 inline constexpr char TutorialMessage3[] = "[0e1438]This page is \nfor [ce5396]Monthly Access Pass Holders only";
 inline constexpr char TutorialMessage19[] =

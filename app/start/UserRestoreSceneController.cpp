@@ -14,6 +14,7 @@
 #include "framework/account/TXTransferUtility.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scope.h"
 #include "platform/ui/Label.h"
 
 REGISTER_COMPONENT(UserRestoreSceneController);
@@ -147,6 +148,8 @@ Task UserRestoreSceneController::OnTopButton() {
 }
 
 Task UserRestoreSceneController::ChangePanel(Ref<Node> nowPanel, Ref<Node> nextPanel) {
+    if (isChanging_) co_return;
+    const BusyScope changing(isChanging_);
     guard_->SetActive(true);
     co_await TweenAlpha::Begin(*nowPanel, 0, kFadeSeconds).Finished();
     nowPanel->SetActive(false);

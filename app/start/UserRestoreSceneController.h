@@ -33,6 +33,8 @@ private:
     /// Takes the taps while the panels change.
     Ref<Node> guard_;
 
+    /// A change of panels is running: another one is not started.
+    bool isChanging_ = false;
     int restoreType_ = 0;
     std::string privateCode_, password_;
     bool isGetUserRestoreApiDone_ = false;

@@ -50,8 +50,8 @@ void VoteAnnounceContainer::setBanner(std::function<void(int gstoryId)> showStor
     carousel.pitch = BANNER_CELL;
     carousel.Fill(static_cast<int>(banners.size()), [&](Node& item, int index) {
         const MVoteAnnounceBannerDto& banner = banners[index];
-        item.Get<Button>().onTap.Set(
-            Bind(&VoteAnnounceContainer::OnTapBanner, banner.actionType, banner.actionData, banner.ImgUrl()));
+        item.Get<Button>().onTap.Set(Bind(&VoteAnnounceContainer::OnTapBanner, banner.actionType,
+                                          banner.actionData.value_or(""), banner.ImgUrl()));
         StartTask(ShowFramedPicture(item, banner.ImgUrl()));
     });
 }

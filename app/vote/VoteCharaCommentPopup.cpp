@@ -72,8 +72,9 @@ Task VoteCharaCommentPopup::Load() {
 void VoteCharaCommentPopup::CreateVoteChara(int index, const MVoteCharaCommentDto& entry) {
     Node& row = charaButtonBase_->Clone(*charaTransform_);
     row.name = std::string(InitialNum) + std::to_string(index);
-    const VoteCharaCard card{entry.charaId,  entry.charaName,   entry.charaComment,
-                             entry.ImgUrl(), entry.currentRank, entry.lastVoteGroupId};
+    const VoteCharaCard card{
+        entry.charaId,     entry.charaName.value_or(""), entry.charaComment.value_or(""), entry.ImgUrl(),
+        entry.currentRank, entry.lastVoteGroupId};
     const std::string popup = KestleConfig::POPUP_VOTE;
     VoteCharaCell::Fill(row, card, voteActive, rankingActive,
                         Bind(&VoteCharaCommentPopup::OnTapVoteOpenPopup, entry.charaId, 0, popup, entry.ambassadorFlag),

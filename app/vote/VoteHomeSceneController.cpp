@@ -196,11 +196,11 @@ void VoteHomeSceneController::CreateNews() {
         Node& row = base.Clone(grid);
         row.name = std::string(InitialNum) + std::to_string(i);
         row.SetActive(true);
-        const std::string& date = topic.displayDate;
+        const std::string date = topic.displayDate.value_or("");
         row.Find<Label>("MonthDays")
             .SetText(date.size() >= 10 ? Format(Message::VoteTopicsDate, date.substr(5, 2), date.substr(8, 2)) : "");
-        row.Find<Label>("NewsName").SetText(topic.voteTopicsTitle);
-        row.Get<Button>().onTap.Set(Bind(&VoteHomeSceneController::OnTapOpenWebView, topic.linkUrl));
+        row.Find<Label>("NewsName").SetText(topic.voteTopicsTitle.value_or(""));
+        row.Get<Button>().onTap.Set(Bind(&VoteHomeSceneController::OnTapOpenWebView, topic.linkUrl.value_or("")));
     }
     base.SetActive(false);
     grid.Get<Arranger>().Reposition();
@@ -211,11 +211,11 @@ void VoteHomeSceneController::CreateVoteButton() {
     Node& block = Copy("4Buttons", Kind::buttonLayoutType);
     if (const auto& images = VoteHomeDao::mVoteImageInfoDto) {
         const std::pair<const char*, std::string> pictures[] = {
-            {"VotePopupButton", images->voteButton.empty() ? "" : images->VoteButtonImage()},
-            {"VoteRankingButton", images->rankingButton.empty() ? "" : images->RankingButtonImage()},
-            {"TicketExchangeButton", images->exchangeButton.empty() ? "" : images->ExchangeButtonImage()},
+            {"VotePopupButton", images->voteButton.value_or("").empty() ? "" : images->VoteButtonImage()},
+            {"VoteRankingButton", images->rankingButton.value_or("").empty() ? "" : images->RankingButtonImage()},
+            {"TicketExchangeButton", images->exchangeButton.value_or("").empty() ? "" : images->ExchangeButtonImage()},
             {"TicketHistoryButton",
-             images->voteTicketTapButtonImage.empty() ? "" : images->VoteTicketTapButtonImgage()}};
+             images->voteTicketTapButtonImage.value_or("").empty() ? "" : images->VoteTicketTapButtonImgage()}};
         for (const auto& [name, url] : pictures) {
             if (!url.empty()) LazyLoadTexture::Show(block.Find<Picture>(std::string(name) + "/Texture"), url);
         }
@@ -230,7 +230,7 @@ void VoteHomeSceneController::CreateVoteButton() {
             Node& mark = vote.Find("FeverTexture");
             mark.SetActive(true);
             mark.Find<Label>("Odds").SetText(Format("×{0}", fever->feverOdds));
-            if (!fever->feverImageFileName.empty())
+            if (!fever->feverImageFileName.value_or("").empty())
                 LazyLoadTexture::Show(mark.Find<Picture>("Texture"), fever->ImgUrl());
         }
         exchange.Get<Button>().onTap.Set(Bind(&VoteHomeSceneController::TapTicketExchangeButton));
@@ -245,9 +245,9 @@ void VoteHomeSceneController::CreateVoteButton() {
         VoteCharaCell::Close(ranking, false);
     }
     Node& tickets = block.Find("TicketHistoryButton");
-    if (const std::string icon = VoteHomeDao::mVoteDto->TicketIconUrl(); !icon.empty()) {
+    if (const VoteText icon = VoteHomeDao::mVoteDto->TicketIconUrl()) {
         auto& picture = tickets.Find<Picture>("TicketIcon");
-        LazyLoadTexture::Show(picture, icon, [ref = Ref<Picture>(picture)](const TexturePtr& texture) {
+        LazyLoadTexture::Show(picture, *icon, [ref = Ref<Picture>(picture)](const TexturePtr& texture) {
             if (!texture || texture->Height() == 0 || !ref) return;
             const double ratio = static_cast<double>(texture->Width()) / texture->Height();
             ref->SetSize(63, static_cast<int>(std::nearbyint(63 / ratio)));
@@ -277,7 +277,7 @@ void VoteHomeSceneController::CreateHelpButton() {
                               [ref = Ref<Node>(row.Find("Texture"))](const TexturePtr& texture) {
                                   if (texture && ref) TweenAlpha::Begin(*ref, 1, 0.25f).Restart(0, 1);
                               });
-        row.Get<Button>().onTap.Set(Bind(&VoteHomeSceneController::OnTapOpenWebView, topics[i].linkUrl));
+        row.Get<Button>().onTap.Set(Bind(&VoteHomeSceneController::OnTapOpenWebView, topics[i].linkUrl.value_or("")));
     }
     base.SetActive(false);
     grid.Get<Arranger>().Reposition();
@@ -322,8 +322,8 @@ void VoteHomeSceneController::CreateVoteHistory() {
 }
 
 void VoteHomeSceneController::CreateVoteChara(Node& row, const MVoteInfoDto& info) {
-    const VoteCharaCard card{info.charaId,  info.name,        info.comment,
-                             info.ImgUrl(), info.currentRank, info.lastVoteGroupId};
+    const VoteCharaCard card{info.charaId,  info.name.value_or(""), info.comment.value_or(""),
+                             info.ImgUrl(), info.currentRank,       info.lastVoteGroupId};
     const std::string popup = KestleConfig::POPUP_VOTE;
     VoteCharaCell::Fill(
         row, card, voteActive, rankingActive,
@@ -437,7 +437,7 @@ void VoteHomeSceneController::OpenGetVoteTickePopup() {
         return;
     }
     CommonPopupManager::ShowSmallPopupMessage(
-        Format(Message::VoteTicketAcquiredLabelTop, event.ticketName, event.ticketNumber) +
+        Format(Message::VoteTicketAcquiredLabelTop, event.ticketName.value_or(""), event.ticketNumber) +
             Message::VoteTicketComfirmMessageTop,
         {Message::Yes, [] { CommonPopupManager::ClosePopup(); }}, [] { SessionData::Set(NO_POPUP_WEBVIW, 1); });
 }

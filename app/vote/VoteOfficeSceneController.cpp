@@ -68,7 +68,8 @@ std::vector<Group> Groups() {
     std::vector<Group> groups;
     for (const int id : VoteOfficeDao::MGroupDtoDic.Keys()) {
         const MVoteGroupDto& group = *VoteOfficeDao::MGroupDtoDic.Find(id);
-        groups.push_back({id, group.groupName, group.details, group.description});
+        groups.push_back(
+            {id, group.groupName.value_or(""), group.details.value_or(""), group.description.value_or("")});
     }
     return groups;
 }
@@ -93,7 +94,8 @@ VoteOfficeSceneController* VoteOfficeSceneController::Singleton() {
 }
 
 int VoteOfficeSceneController::CompareRelese(const VoteInfoListDto& a, const VoteInfoListDto& b) {
-    if (const int order = a.releaseDate.compare(b.releaseDate); order != 0) return order < 0 ? -1 : 1;
+    if (const int order = a.releaseDate.value_or("").compare(b.releaseDate.value_or("")); order != 0)
+        return order < 0 ? -1 : 1;
     return a.voteCharaId < b.voteCharaId ? -1 : (a.voteCharaId > b.voteCharaId ? 1 : 0);
 }
 
@@ -232,10 +234,10 @@ void VoteOfficeSceneController::CreateCharaButton(Node& grid, const VoteInfoList
     cell.name = std::to_string(chara.voteCharaId);
     cell.SetActive(true);
     cell.Find<Sprite>("Background").SetSprite(isGroup ? "vote_bg_02" : "vote_bg_01");
-    cell.Find<Label>("NameLabel").SetText(chara.charaName);
+    cell.Find<Label>("NameLabel").SetText(chara.charaName.value_or(""));
     const MVoteTitleDto* title =
         chara.voteTitleIdList.empty() ? nullptr : VoteOfficeDao::GetTitle(chara.voteTitleIdList.front());
-    cell.Find<Label>("TitleLabel").SetText(title ? title->titleName : "");
+    cell.Find<Label>("TitleLabel").SetText(title ? title->titleName.value_or("") : "");
     cell.Find("Ambassador").SetActive(chara.ambassadorFlag == 1);
     VoteCharaCell::ShowPicture(cell.Find<Picture>("Texture"), chara.ImgFileName(), 95, 80);
     cell.Get<Button>().onTap.Set(Bind(&VoteOfficeSceneController::OnTapChara, chara.voteCharaId,

@@ -117,7 +117,8 @@ void VotePopup::SetLayout() {
     }
     Node& shown = isGroup ? group : multi;
     ShowFever(shown);
-    ShowSized(shown.Find<Picture>("ImageTexture"), VoteSelectNumberDao::ImageFileName(), kTicketPictureWidth);
+    ShowSized(shown.Find<Picture>("ImageTexture"), VoteSelectNumberDao::ImageFileName().value_or(""),
+              kTicketPictureWidth);
     Find<Label>("TicketItemLabel")
         .SetText(Format(Message::VoteCommonTicketItemLabel, Grouped(VoteSelectNumberDao::TicketNumber)));
 
@@ -289,7 +290,8 @@ void VoteConfirmPopup::SetLayout() {
     }
     Node& shown = isGroup ? group : multi;
     ShowFever(shown);
-    ShowSized(shown.Find<Picture>("ImageTexture"), VoteSelectNumberDao::ImageFileName(), kTicketPictureWidth);
+    ShowSized(shown.Find<Picture>("ImageTexture"), VoteSelectNumberDao::ImageFileName().value_or(""),
+              kTicketPictureWidth);
     Find<Sprite>("SendButton").color = color;
     Find<Label>("SendButton/Label").SetText(Message::VotePopupVoteButton);
     Find<Label>("BackButton/Label").SetText(Message::Back);

@@ -48,7 +48,7 @@ std::vector<Group> Groups() {
     std::vector<Group> groups;
     for (const int id : VoteRankingMasterDao::MVoteGroupDtoDic.Keys()) {
         const VoteRankingGroupDto& group = *VoteRankingMasterDao::MVoteGroupDtoDic.Find(id);
-        groups.push_back({id, group.name, group.details, group.description});
+        groups.push_back({id, group.name.value_or(""), group.details.value_or(""), group.description.value_or("")});
     }
     return groups;
 }
@@ -205,8 +205,8 @@ void VoteRankingSceneController::CreateRankingBase(Node& grid, const VoteCharaRa
     if (!isAmbassador) arrow.Get<Sprite>().SetSprite(ArrowSprite(ranking.RankType()));
     row.Find("AmbassadorMark").SetActive(isAmbassador);
     row.Find<Sprite>("Background").SetSprite(RowBackground(ranking.currentRank, isAmbassador, IsGroupTab()));
-    row.Find<Label>("NameLabel").SetText(chara ? chara->name : "");
-    row.Find<Label>("TitleLabel").SetText(title ? title->name : "");
+    row.Find<Label>("NameLabel").SetText(chara ? chara->name.value_or("") : "");
+    row.Find<Label>("TitleLabel").SetText(title ? title->name.value_or("") : "");
     if (chara) VoteCharaCell::ShowPicture(row.Find<Picture>("Texture"), chara->ImgUrl(), 95, 80);
     row.Find<Label>("VotesLabel")
         .SetText(Format(Message::VoteCommonRankingTicket, Format("{0:#,0}", ranking.summaryTotalCount)));

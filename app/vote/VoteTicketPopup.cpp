@@ -98,16 +98,17 @@ Task VoteTicketPopup::Load() {
 
 void VoteTicketPopup::SetLayout() {
     Node& panel = Find("Panel");
-    if (const std::string url = VoteTicketCheckDao::ImageFileName(); !url.empty()) {
+    if (const VoteText url = VoteTicketCheckDao::ImageFileName()) {
         auto& picture = Find<Picture>("Panel/ImageTexture");
-        LazyLoadTexture::Show(picture, url, [ref = Ref<Picture>(picture)](const TexturePtr& texture) {
+        LazyLoadTexture::Show(picture, *url, [ref = Ref<Picture>(picture)](const TexturePtr& texture) {
             if (!texture || texture->Height() == 0 || !ref) return;
             const double ratio = static_cast<double>(texture->Width()) / texture->Height();
             ref->SetSize(kTicketPictureWidth, static_cast<int>(std::nearbyint(kTicketPictureWidth / ratio)));
         });
     }
     // The event may draw the header's words as a picture of its own, which fades in over the plain words.
-    if (const auto& images = VoteHomeDao::mVoteImageInfoDto; images && !images->voteTicketExchangeTextImage.empty()) {
+    if (const auto& images = VoteHomeDao::mVoteImageInfoDto;
+        images && !images->voteTicketExchangeTextImage.value_or("").empty()) {
         auto& header = panel.Find<Picture>("Header/Texture");
         LazyLoadTexture::Show(
             header, images->VoteTicketExchangeTextImgage(),
@@ -117,7 +118,8 @@ void VoteTicketPopup::SetLayout() {
                 FadeIn(ref->GetNode());
             });
     }
-    panel.Find<Label>("TitleLabel").SetText(Format(Message::VoteTicketName, VoteTicketCheckDao::TicketCheckData.Name));
+    panel.Find<Label>("TitleLabel")
+        .SetText(Format(Message::VoteTicketName, VoteTicketCheckDao::TicketCheckData.Name.value_or("")));
     panel.Find<Label>("Label").SetText(Message::VoteTicketLabel);
     panel.Find<Label>("SubLabel").SetText(Format(Message::VoteTicketSubLabel, VoteTicketCheckDao::TicketExchangeRatio));
     auto& input = panel.Find<TextInput>("HeartNum");

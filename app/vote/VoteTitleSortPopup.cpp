@@ -65,7 +65,7 @@ void VoteTitleSortPopup::OnStart() {
         Node& button = base.Clone(grid);
         button.name = std::to_string(id);
         button.SetActive(true);
-        button.Find<Label>("Label").SetText(VoteOfficeDao::GetTitle(id)->titleName);
+        button.Find<Label>("Label").SetText(VoteOfficeDao::GetTitle(id)->titleName.value_or(""));
         Colour(button, std::ranges::find(titleIdList, id) != titleIdList.end());
         button.Get<Button>().onTap.Set(Bind(&VoteTitleSortPopup::OnTapTitleButton, id));
     }

@@ -18,8 +18,7 @@ int EvenThickness(int surplus) {
 }
 
 // Only the mask's place across its band is set: it keeps the other coordinate that its layout gives it.
-void Place(Picture& mask, bool isShown, std::optional<float> x, std::optional<float> y, int thickness, int length) {
-    mask.SetActive(isShown);
+void Place(Picture& mask, std::optional<float> x, std::optional<float> y, int thickness, int length) {
     Node& node = mask.GetNode();
     node.position = {x.value_or(node.position.x), y.value_or(node.position.y)};
     mask.SetSize(thickness, length);
@@ -76,16 +75,24 @@ void WindowMargin::ResizeWindowMask() {
     const bool fitsHeight =
         (root->GetFit() == Root::Fit::Height || root->GetFit() == Root::Fit::Contain) && !IsFullWidthFrameShown();
 
+    Find("MaskTop").SetActive(fitsWidth);
+    Find("MaskBottom").SetActive(fitsWidth);
+    Find("MaskLeft").SetActive(fitsHeight);
+    Find("MaskRight").SetActive(fitsHeight);
+
     // The masks are turned in their layout so that their width runs across the band. The one named for the top
     // stands below the design area and the one named for the bottom above it; their layout turns each picture the
-    // way its band needs.
-    const int across = EvenThickness(width * Screen::Height() / Screen::Width() - height);
-    const float alongHeight = height / 2.0f + across / 2;
-    Place(Find<Picture>("MaskTop"), fitsWidth, {}, -alongHeight, across, width);
-    Place(Find<Picture>("MaskBottom"), fitsWidth, {}, alongHeight, across, width);
-
-    const int beside = EvenThickness(height * Screen::Width() / Screen::Height() - width);
-    const float alongWidth = width / 2.0f + beside / 2;
-    Place(Find<Picture>("MaskLeft"), fitsHeight, -alongWidth, {}, beside, height);
-    Place(Find<Picture>("MaskRight"), fitsHeight, alongWidth, {}, beside, height);
+    // way its band needs. Only the bands of a side that the root fits are placed.
+    if (fitsWidth) {
+        const int across = EvenThickness(width * Screen::Height() / Screen::Width() - height);
+        const float alongHeight = height / 2.0f + across / 2;
+        Place(Find<Picture>("MaskTop"), {}, -alongHeight, across, width);
+        Place(Find<Picture>("MaskBottom"), {}, alongHeight, across, width);
+    }
+    if (fitsHeight) {
+        const int beside = EvenThickness(height * Screen::Width() / Screen::Height() - width);
+        const float alongWidth = width / 2.0f + beside / 2;
+        Place(Find<Picture>("MaskLeft"), -alongWidth, {}, beside, height);
+        Place(Find<Picture>("MaskRight"), alongWidth, {}, beside, height);
+    }
 }

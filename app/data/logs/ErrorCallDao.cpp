@@ -4,7 +4,6 @@
 #include "app/data/logs/Throttle.h"
 
 Task ErrorCallDao::DoErrorCallPostAPI(std::string message, ERROR_TYPE type, float interval) {
-    static Throttle throttle;
-    if (!throttle.Pass(interval)) co_return;
+    if (!PassThrottle(lastErrorCallTime, interval)) co_return;
     co_await CommonWebRequest::AsynchronousAPI("/api/error_call_api.php", {{"content", message}, {"error_type", type}});
 }

@@ -4,8 +4,6 @@
 #include "app/data/logs/Throttle.h"
 
 Task LogCallDao::DoLogCallPostAPI(std::string message, LOG_TYPE type, float interval) {
-    // One time for every kind: the experiment's log that follows a banner's tap log at once is dropped.
-    static Throttle throttle;
-    if (!throttle.Pass(interval)) co_return;
+    if (!PassThrottle(lastLogCallTime, interval)) co_return;
     co_await CommonWebRequest::AsynchronousAPI("/api/log_call_api.php", {{"content", message}, {"log_type", type}});
 }

@@ -5,8 +5,7 @@
 #include "app/data/logs/Throttle.h"
 
 Task PushLogDao::DoPushLogCallPostAPI(std::string reserveId, std::string wakeupType) {
-    static Throttle throttle;
-    if (!throttle.Pass(PUSH_LOG_CALL_INTERVAL)) co_return;
+    if (!PassThrottle(lastPushLogCallTime, PUSH_LOG_CALL_INTERVAL)) co_return;
     co_await CommonWebRequest::AsynchronousAPI(KestleConfig::API_POST_PUSH_LOG,
                                                {{"reserve_id", reserveId}, {"wakeup_type", wakeupType}});
 }

@@ -1,20 +1,13 @@
 // Keeps a kind of log from being sent too often.
 #pragma once
 
-#include <optional>
-
 #include "platform/core/Clock.h"
 
-class Throttle {
-public:
-    // True the first time, and when more than `interval` seconds of real time have gone since the last true.
-    bool Pass(float interval) {
-        double now = Clock::RealTime();
-        if (lastTime_ && now - *lastTime_ <= interval) return false;
-        lastTime_ = now;
-        return true;
-    }
-
-private:
-    std::optional<double> lastTime_;
-};
+/// True the first time (while `lastTime` is 0), and when more than `interval` seconds of real time have gone since
+/// `lastTime`, which it then sets; a call that is dropped leaves it.
+inline bool PassThrottle(float& lastTime, float interval) {
+    const auto now = static_cast<float>(Clock::RealTime());
+    if (lastTime != 0 && now - lastTime <= interval) return false;
+    lastTime = now;
+    return true;
+}

@@ -32,9 +32,9 @@ int Int(const Json& row, std::string_view key) {
     }
 }
 
-std::string Text(const Json& row, std::string_view key) {
+VoteText Text(const Json& row, std::string_view key) {
     const Json& value = row.At(key);
-    if (value.IsNull()) return {};
+    if (value.IsNull()) return std::nullopt;
     if (!value.IsString()) throw JsonError('"' + std::string(key) + "\" is not a text");
     return value.AsString();
 }
@@ -50,18 +50,20 @@ using namespace VoteValue;
 namespace {
 
 // The event's folder and the cache parameter around any name, an empty one too.
-std::string VotePicture(KEY key, const std::string& fileName, int eventId) {
+std::string VotePicture(KEY key, const VoteText& fileName, int eventId) {
     return MasterDao::mSrcDomain + MasterDao::GetVoteSrcFilePath(key, SUB_KEY::image_file_name, eventId) +
-           MasterDao::SetCacheType(key, SUB_KEY::image_file_name, fileName);
+           MasterDao::SetCacheType(key, SUB_KEY::image_file_name, fileName.value_or(""));
 }
 
 // Nothing for an empty or unknown name; a name that is already a path keeps it.
-std::string GuardedVotePicture(KEY key, const std::string& fileName, int eventId) {
-    return MasterDao::SetPathUrl(fileName, key, SUB_KEY::image_file_name, 0, 0, eventId);
+std::string GuardedVotePicture(KEY key, const VoteText& fileName, int eventId) {
+    return MasterDao::SetPathUrl(fileName.value_or(""), key, SUB_KEY::image_file_name, 0, 0, eventId);
 }
 
-std::string PlainPicture(const std::string& fileName) {
-    return fileName.empty() ? "" : MasterDao::SetPathUrl(fileName);
+// No address at all for a null or empty name.
+VoteText PlainPicture(const VoteText& fileName) {
+    if (fileName.value_or("").empty()) return std::nullopt;
+    return MasterDao::SetPathUrl(*fileName);
 }
 
 // The vote home's event, which the home's and the comments' pictures are filed under.
@@ -83,7 +85,7 @@ std::vector<int> IdList(const Json& row, std::string_view key) {
 template <class T>
 void Maybe(const Json& row, std::string_view key, T& field) {
     if (row[key].IsAbsent()) return;
-    if constexpr (std::same_as<T, std::string>) {
+    if constexpr (std::same_as<T, VoteText>) {
         field = VoteValue::Text(row, key);
     } else {
         field = Int(row, key);
@@ -100,7 +102,7 @@ void MVoteDto::Read(const Json& row) {
     voteName = VoteValue::Text(row, "vote_name");
     imageFileName = VoteValue::Text(row, "image_file_name");
     ticketName = VoteValue::Text(row, "ticket_name");
-    bgColor = Color::Parse(VoteValue::Text(row, "background_color")).value_or(Color::Clear());
+    bgColor = Color::Parse(VoteValue::Text(row, "background_color").value_or("")).value_or(Color::Clear());
     ticketIconFileName = VoteValue::Text(row, "ticket_icon_file_name");
 }
 
@@ -108,7 +110,7 @@ std::string MVoteDto::ImgUrl() const {
     return VotePicture(KEY::m_vote, imageFileName, mVoteId);
 }
 
-std::string MVoteDto::TicketIconUrl() const {
+VoteText MVoteDto::TicketIconUrl() const {
     return PlainPicture(ticketIconFileName);
 }
 

@@ -2,11 +2,15 @@
 // picture accessors build their addresses from the stored file names and the master data at every read.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Color.h"
 #include "platform/data/Json.h"
+
+/// A text of a reply, which may be null: a null stays null, apart from an empty text.
+using VoteText = std::optional<std::string>;
 
 // How the reply's values become fields. A missing required key, or a value of a kind that cannot be converted,
 // throws `JsonError`, which ends the reading of the reply.
@@ -14,8 +18,8 @@ namespace VoteValue {
 /// A whole number, a fraction rounded (halves to even), a text of a decimal integer, true, false or null.
 int IntOf(const Json& value);
 int Int(const Json& row, std::string_view key);
-/// A text or null (null reads as empty); anything else fails.
-std::string Text(const Json& row, std::string_view key);
+/// A text or null (null stays null); anything else fails.
+VoteText Text(const Json& row, std::string_view key);
 /// Any value written as text; null reads as empty.
 std::string AnyText(const Json& value);
 }  // namespace VoteValue
@@ -26,10 +30,10 @@ struct MVoteDto {
     /// Anything but an object leaves every default.
     void Read(const Json& row);
     std::string ImgUrl() const;
-    std::string TicketIconUrl() const;
+    VoteText TicketIconUrl() const;  // null without a name
 
     int activeStatusId = 0, mVoteId = 0, ticketNumber = 0;
-    std::string voteName, imageFileName, ticketName, ticketIconFileName;
+    VoteText voteName, imageFileName, ticketName, ticketIconFileName;
     Color bgColor = Color::Clear();
 };
 
@@ -37,15 +41,15 @@ struct MVoteAnnounceBannerDto {
     void Read(const Json& row);
     std::string ImgUrl() const;
 
-    std::string imageFileName;
+    VoteText imageFileName;
     int actionType = 0;
-    std::string actionData;
+    VoteText actionData;
 };
 
 struct MVoteNewsTopicDto {
     void Read(const Json& row);
 
-    std::string displayDate, voteTopicsTitle, linkUrl;
+    VoteText displayDate, voteTopicsTitle, linkUrl;
 };
 
 struct MFeverDto {
@@ -53,21 +57,21 @@ struct MFeverDto {
     std::string ImgUrl() const;
 
     int feverOdds = 0;
-    std::string feverImageFileName;
+    VoteText feverImageFileName;
 };
 
 struct MVoteHelpTopicDto {
     void Read(const Json& row);
     std::string ImgUrl() const;
 
-    std::string imageFileName, linkUrl;
+    VoteText imageFileName, linkUrl;
 };
 
 struct MVoteInfoDto {
     void Read(const Json& row);
     std::string ImgUrl() const;
 
-    std::string imageFileName, name, comment;
+    VoteText imageFileName, name, comment;
     int currentRank = 0, charaId = 0, lastVoteGroupId = 0, ambassadorFlag = 0;
 };
 
@@ -79,7 +83,7 @@ struct MVoteImageInfoDto {
     std::string VoteTicketTapButtonImgage() const;
     std::string VoteTicketExchangeTextImgage() const;
 
-    std::string voteButton, rankingButton, exchangeButton, voteTicketTapButtonImage, voteTicketExchangeTextImage;
+    VoteText voteButton, rankingButton, exchangeButton, voteTicketTapButtonImage, voteTicketExchangeTextImage;
 };
 
 // ---- The characters' comments ----
@@ -89,7 +93,7 @@ struct MCharaCommentVoteDto {
     std::string ImgUrl() const;
 
     int activeStatusId = 0, mVoteId = 0;
-    std::string voteName, imageFileName;
+    VoteText voteName, imageFileName;
 };
 
 struct MVoteCharaCommentDto {
@@ -97,7 +101,7 @@ struct MVoteCharaCommentDto {
     std::string ImgUrl() const;
 
     int charaId = 0;
-    std::string charaName, imageFileName, charaComment;
+    VoteText charaName, imageFileName, charaComment;
     int currentRank = 0;      // 0: not ranked
     int lastVoteGroupId = 0;  // 0: none
     int ambassadorFlag = 0;
@@ -108,14 +112,14 @@ struct MVoteCharaCommentDto {
 struct MVoteTitleDto {
     void Read(const Json& row);
 
-    std::string titleName;
+    VoteText titleName;
 };
 
 struct MVoteGroupDto {
     void Read(const Json& row);
 
     int voteGroupId = 0;
-    std::string groupName, details, description;
+    VoteText groupName, details, description;
 };
 
 struct VoteEventDto {
@@ -130,7 +134,7 @@ struct VoteInfoListDto {
 
     int voteCharaId = 0, ambassadorFlag = 0;
     std::vector<int> voteTitleIdList;  // each id once, in the order of its first appearance
-    std::string charaName, releaseDate, imageFileName;
+    VoteText charaName, releaseDate, imageFileName;
     std::vector<int> voteGroupIdList;
 };
 
@@ -154,7 +158,7 @@ struct VoteRankingCharaDto {
     std::string ImgUrl() const;
 
     int voteCharaId = 0, voteId = 0;
-    std::string name, imageFileName;
+    VoteText name, imageFileName;
     int sortNumber = 0, ambassadorFlag = 0;
 };
 
@@ -162,7 +166,7 @@ struct VoteRankingGroupDto {
     void Read(const Json& row);
 
     int voteGroupId = 0, voteId = 0;
-    std::string name, details, description;
+    VoteText name, details, description;
     int sortNumber = 0;
 };
 
@@ -170,7 +174,7 @@ struct VoteRankingTitleDto {
     void Read(const Json& row);
 
     int voteTitleId = 0, voteId = 0;
-    std::string name;
+    VoteText name;
     int sortNumber = 0;
 };
 

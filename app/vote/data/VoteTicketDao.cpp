@@ -19,8 +19,10 @@ std::string VotePicture(KEY key, const std::string& fileName) {
            MasterDao::SetCacheType(key, SUB_KEY::image_file_name, fileName);
 }
 
-std::string PlainPicture(const std::string& fileName) {
-    return fileName.empty() ? "" : MasterDao::SetPathUrl(fileName);
+// No address at all for an empty name.
+VoteText PlainPicture(const std::string& fileName) {
+    if (fileName.empty()) return std::nullopt;
+    return MasterDao::SetPathUrl(fileName);
 }
 
 }  // namespace
@@ -54,7 +56,7 @@ std::string VoteSelectNumberDao::FeverImageFileName() {
     return VotePicture(KEY::m_vote_fever, feverImageFileName);
 }
 
-std::string VoteSelectNumberDao::ImageFileName() {
+VoteText VoteSelectNumberDao::ImageFileName() {
     return PlainPicture(imageFileName);
 }
 
@@ -86,11 +88,11 @@ TaskOf<bool> VoteTicketCheckDao::Using(std::string url, Json sendDic) {
     co_return ReadReply(reply, [](const Json& data) {
         data.Optional("exchange_ratio", TicketExchangeRatio);
         data.Optional("total_ticket", TotalTicketCount);
-        if (data["image_file_name"].HasValue()) imageFileName = Text(data, "image_file_name");
+        if (data["image_file_name"].HasValue()) imageFileName = Text(data, "image_file_name").value_or("");
         TicketCheckData = data.To<TicketCheckDto>();
     });
 }
 
-std::string VoteTicketCheckDao::ImageFileName() {
+VoteText VoteTicketCheckDao::ImageFileName() {
     return PlainPicture(imageFileName);
 }

@@ -14,7 +14,7 @@ public:
     static TaskOf<bool> Using(Json sendDic);
     static std::string CharaImgUrl();
     static std::string FeverImageFileName();
-    static std::string ImageFileName();
+    static VoteText ImageFileName();  // null without a name
 
     static inline std::optional<::VoteActiveStatusDto> VoteActiveStatusDto;
     static inline int TicketNumber = 0;
@@ -44,7 +44,7 @@ public:
 struct VoteTicketCheckDto {
     void Read(const Json& row);
 
-    std::string Name;
+    VoteText Name;  // the vote ticket's name
     int Heart = 0, FreeHeart = 0;
 };
 
@@ -53,7 +53,7 @@ public:
     using TicketCheckDto = VoteTicketCheckDto;
 
     static TaskOf<bool> Using(std::string url, Json sendDic);
-    static std::string ImageFileName();
+    static VoteText ImageFileName();  // null without a name
 
     static inline TicketCheckDto TicketCheckData;
     static inline int TicketExchangeRatio = 0;  // tickets per heart

@@ -200,6 +200,14 @@ TEST_F(SceneSwitchTest, MarginsFillTheBandsAndFollowTheWindow) {
     RunFrames(1);
     EXPECT_TRUE(margin->Find("MaskLeft").IsActiveSelf());
 
+    // A root that fits the width alone places only the bands above and below: the side masks stay as they were.
+    Scene::FindComponent<Root>()->SetFit(Root::Fit::Width);
+    const std::vector<long> side = band("MaskLeft", 600, 801);
+    EXPECT_THAT(band("MaskTop", 1080, 2400), ElementsAre(-150, -416, 300, 166));
+    EXPECT_EQ(band("MaskLeft", 1080, 2400), side);
+    EXPECT_FALSE(margin->Find("MaskLeft").IsActiveSelf());
+    Scene::FindComponent<Root>()->SetFit(Root::Fit::Contain);
+
     // Margins that lack one of their masks are left as they are.
     const std::vector<long> before = band("MaskTop", 600, 801);
     margin->Find("MaskRight").DestroyNow();

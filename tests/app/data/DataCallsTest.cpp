@@ -9,11 +9,14 @@
 #include "app/data/XsollaDao.h"
 #include "app/data/logs/ErrorCallDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/data/logs/LogCallDao.h"
+#include "app/data/logs/PushLogDao.h"
 #include "app/data/tutorial/TitleRecommendDao.h"
 #include "app/data/tutorial/TutorialIntroDao.h"
 #include "app/data/tutorial/TutorialUpdateDao.h"
 #include "framework/account/TXUserRegisterUtility.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/core/Scene.h"
 #include "platform/io/Background.h"
 #include "platform/io/Http.h"
 #include "tests/support/SceneTest.h"
@@ -212,12 +215,30 @@ TEST_F(DataCallsTest, TheWebPaymentRecordKeepsTheLastNoticeThroughRepliesThatAre
     EXPECT_EQ(read(), Notice({0, 30}));
 }
 
+// A report is dropped unless more than the interval has gone since the last one sent, which a dropped one leaves; each
+// class keeps its own time.
 TEST_F(DataCallsTest, ReportsAreThrottled) {
+    EXPECT_EQ(ErrorCallDao::lastErrorCallTime, 0);
+    std::vector<float> lastTimes;
     for (const char* text : {"sent", "dropped", "sent again"}) {
         Await(ErrorCallDao::DoErrorCallPostAPI(text, ErrorCallDao::ERROR_TYPE::WARN));
+        lastTimes.push_back(ErrorCallDao::lastErrorCallTime);
         Clock::Skip(3);
     }
     EXPECT_THAT(Sent("/api/error_call_api.php", "content"), ElementsAre("sent", "sent again"));
+    EXPECT_GT(lastTimes[0], 0);
+    EXPECT_EQ(lastTimes[1], lastTimes[0]);
+    EXPECT_GT(lastTimes[2], lastTimes[0] + 5);
+
+    // Two logs in the same instant: no time has gone, which is not more than an interval of 0.
+    EXPECT_EQ(LogCallDao::lastLogCallTime, 0);
+    for (const char* text : {"first", "same instant"}) {
+        Scene::StartTask(LogCallDao::DoLogCallPostAPI(text, LogCallDao::LOG_TYPE::TAPLOG, 0));
+    }
+    RunSeconds(1);
+    Await(LogCallDao::DoLogCallPostAPI("later", LogCallDao::LOG_TYPE::TAPLOG, 0));
+    EXPECT_THAT(Sent("/api/log_call_api.php", "content"), ElementsAre("first", "later"));
+    EXPECT_EQ(PushLogDao::lastPushLogCallTime, 0);
 }
 
 TEST_F(DataCallsTest, EventsCarryTheRouteThroughDetailAndBanner) {

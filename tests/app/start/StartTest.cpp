@@ -15,6 +15,7 @@
 #include "app/core/utility/FileUtility.h"
 #include "app/data/UserDao.h"
 #include "app/personal/terms/PolicyDisagreePopup.h"
+#include "app/start/UserRestoreSceneController.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/host/Device.h"
 #include "platform/host/PhoneServices.h"
@@ -135,6 +136,22 @@ TEST_F(StartTest, ADeletedAccountIsRestoredAndTakenOverByItsCodeAndPassword) {
     Press("TopButton");
     Press("ButtonPolicyCheck");
     EXPECT_EQ(UserDao::nickName, "Wren");
+}
+
+// A change of panels that is still running takes no second one, whoever asks for it.
+TEST_F(StartTest, ARestorePanelChangeThatIsRunningTakesNoSecond) {
+    RegisterReader();
+    service.Command("set deleted true");
+    App::Start();
+    Press("RestoreButton");
+    Press("NoButton");
+    RunSeconds(1);
+    auto& restore = *Scene::FindComponent<UserRestoreSceneController>();
+    const TaskHandle first = Scene::StartTask(restore.OnRestoreButton());
+    const TaskHandle second = Scene::StartTask(restore.OnNoButton());
+    RunFrames(1);
+    EXPECT_TRUE(first.IsRunning());
+    EXPECT_FALSE(second.IsRunning());
 }
 
 namespace {

@@ -46,6 +46,9 @@ TEST(VoteRecordsTest, ValuesAreConvertedLenientlyAndAWrongKindFails) {
     EXPECT_EQ(event.mVoteId, 2);
     EXPECT_EQ(event.ticketNumber, 1);
     EXPECT_EQ(event.bgColor, Color::FromBytes(229, 42, 144));
+    // A null text stays null; an empty one stays empty.
+    EXPECT_EQ(event.imageFileName, std::nullopt);
+    EXPECT_EQ(event.ticketIconFileName, "");
     EXPECT_EQ(Json::Parse(R"({"active_status":1,"m_vote_id":1,"get_ticket_number":1,"vote_name":"","image_file_name":"",
         "ticket_name":"","background_color":"#AE5DA1FF","ticket_icon_file_name":""})")
                   .To<MVoteDto>()
@@ -58,7 +61,7 @@ TEST(VoteRecordsTest, ValuesAreConvertedLenientlyAndAWrongKindFails) {
     // Ranking rows miss keys freely.
     const auto chara = Json::Parse(R"({"m_vote_chara_id":4})").To<VoteRankingCharaDto>();
     EXPECT_EQ(chara.sortNumber, 0);
-    EXPECT_TRUE(chara.name.empty());
+    EXPECT_EQ(chara.name, std::nullopt);
 }
 
 TEST(VoteRecordsTest, AnIntegerIsAWholeOrRoundedNumberOrADecimalIntegerText) {
@@ -96,6 +99,14 @@ TEST(VoteRecordsTest, PicturesAreFiledUnderTheEvent) {
     EXPECT_EQ(comment.ImgUrl(), "");
     comment.imageFileName = "a.png";
     EXPECT_EQ(comment.ImgUrl(), "https://c/vote/7/chara/a.png");
+    // The ticket's icon has no folder of the event, and no address at all without a name.
+    for (const char* name : {"null", R"("")"}) {
+        MVoteDto event = *VoteHomeDao::mVoteDto;
+        event.ticketIconFileName = Json::Parse(name).IsNull() ? VoteText() : VoteText("");
+        EXPECT_EQ(event.TicketIconUrl(), std::nullopt) << name;
+    }
+    VoteHomeDao::mVoteDto->ticketIconFileName = "icon/t.png";
+    EXPECT_EQ(VoteHomeDao::mVoteDto->TicketIconUrl(), "https://c/icon/t.png");
     VoteHomeDao::mVoteDto.reset();
     MasterDao::mSrcFilePath = Json();
 }
