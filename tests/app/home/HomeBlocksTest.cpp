@@ -1502,8 +1502,9 @@ TEST_F(HomeBlocksTest, ARankingSkipsTheRankOfAMissingStoryAndReadsMoreAfterTwent
     EXPECT_EQ(Grid().Find("2").Find<Widget>("Rank").color, *Color::Parse("#9B9B9BFF"));
     EXPECT_NE(Grid().Find("4").Find<Widget>("Rank").color, *Color::Parse("#CE5296FF"));
     EXPECT_FALSE(Grid().Find("1").Find("Rating").IsActiveSelf());
-    EXPECT_EQ(TextOf(Grid().Find("1"), "TitleName"),
-              "- " + MasterDao::mTitleDao.GetDto(MasterDao::mGstoryDao.GetDto(ids[1])->titleId)->name + " -");
+    EXPECT_EQ(
+        TextOf(Grid().Find("1"), "TitleName"),
+        "- " + MasterDao::mTitleDao.GetDto(MasterDao::mGstoryDao.GetDto(ids[1])->titleId)->name.value_or("") + " -");
 
     page->SetAmount(1);
     RunFrames(2);

@@ -142,9 +142,9 @@ TEST_F(DownloadTest, WhatCannotBeDecodedIsAFailureAndIsNotKept) {
     EXPECT_EQ(again->Width(), 3);
 }
 
-// Decoded as it arrives, a picture is there in the frame that finds its download ended, as a body is, whether it is
-// saved or not. Frames run as fast as they can, so a busy machine may stretch any one transfer over a frame more: each
-// takes the fewest frames of three tries.
+// Decoded as it arrives, on a worker, a picture is there with its download, whether it is saved or not. A picture's
+// transfer ends on the worker that decodes it, which on a busy machine may hand it back a frame after a plain body's
+// would be: so it may take one frame more than the fewest a body takes, never two.
 TEST_F(DownloadTest, APictureComesDecodedWithItsDownload) {
     const std::string url = Host("p.png", Texture::Create(400, 200)->EncodePng());
     int bodyFrames = std::numeric_limits<int>::max();
@@ -158,7 +158,7 @@ TEST_F(DownloadTest, APictureComesDecodedWithItsDownload) {
             EXPECT_EQ(picture.asset->Width(), Texture::CoveringSize({400, 200}, {100, 100}).x);
             fewest = std::min(fewest, frames);
         }
-        EXPECT_LE(fewest, bodyFrames) << savePath;
+        EXPECT_LE(fewest, bodyFrames + 1) << savePath;
     }
     EXPECT_TRUE(Files::Exists(file));
 }
