@@ -31,6 +31,13 @@ namespace Site {
 enum class Language { JAPANESE, ENGLISH };
 enum class ScriptFileFormat { BYTES, XML, JSON };
 
+// A place with a depth, as a setting gives it.
+struct Vector3 {
+    float x = 0, y = 0, z = 0;
+
+    constexpr bool operator==(const Vector3&) const = default;
+};
+
 // The current instance of T, which is a Default until one is installed.
 template <class T, class Default = T>
 class Installed {
@@ -59,7 +66,7 @@ struct DisplayConfig : Installed<DisplayConfig> {
 // The waits are pauses after a text, counted in characters.
 struct TextBoxConfig : Installed<TextBoxConfig> {
     virtual Color TextColor() const { return Color::White(); }
-    virtual Vec2 Position() const { return {-200, 180}; }
+    virtual Vector3 Position() const { return {-200, 180, 0}; }
     virtual float WaitAutoLow() const { return 200; }
     virtual float WaitAutoNormal() const { return 100; }
     virtual float WaitAutoHigh() const { return 20; }

@@ -1,6 +1,7 @@
 #include "app/home/blocks/HomeBlockKind.h"
 
 #include "framework/Debug.h"
+#include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Table.h"
@@ -36,6 +37,12 @@ Builder BuilderFor(const HomeBlockOrder& order) {
     return build;
 }
 
+/// Run by the scene, so that a table hidden meanwhile is still laid out as it shows again.
+Task RepositionNextFrame(Ref<Table> table) {
+    co_await NextFrame();
+    if (table) table->RepositionLater();
+}
+
 }  // namespace
 
 Node& HomeBlockOrder::AddNode(std::string_view resource) const {
@@ -65,8 +72,7 @@ void HomeBlockKind::CreateTabLayout(const HomeBlockOrder& order) {
     // A block that fails leaves the others alone.
     if (const Builder build = BuilderFor(order)) Guarded("a home block", [&] { build(order); });
     if (order.isStopped) return;
-    // The reader's favourites are laid out in the step that builds them.
+    // The reader's favourites are laid out in the step that builds them; any other row one frame later.
     if (order.row->name == "Favorites") return order.table.Reposition();
-    // Before anything is drawn, or the blocks would lie on one another for a frame and all fetch their pictures.
-    order.table.RepositionLater();
+    Scene::StartTask(RepositionNextFrame(order.table));
 }

@@ -104,7 +104,7 @@ void TimeReleasePopupController::ShowLackOfPt() {
         Format(Message::TimeRelease_LackPt, TimeReleaseStoryInfoDao::_Dto().exchange_point, UserDao::TotalPoint()),
         {Message::Shop, Bind([this] {
              SessionData::Delete(SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG);
-             // The check that follows the shop closes this message.
+             ClosePopup();
              SessionData::Set(SHOP_POPUP_TAB, ShopPopupTab::POINT);
              OpenShopAsSet(Bind([this] {
                                isRequestRelease = false;

@@ -186,8 +186,10 @@ void StoryReviewEditPopup::OnTapReviewButton(int star) {
 void StoryReviewEditPopup::ChangeEditButton() {
     Node& note = Find("ReviewBlock/Note");
     note.Get<Label>().SetText(Message::StoryReviewEditNote);
-    if (!IsWide()) {
-        Node& link = note.Find("Link");
+    Node& link = note.Find("Link");
+    if (IsWide()) {
+        link.position.x = InWideNote(kNoteLinkDesignX);
+    } else {
         link.SetWorldPosition({kNoteLinkWorldX, link.WorldPosition().y});
     }
     Node& button = Find("ContentHeader/EditButton");

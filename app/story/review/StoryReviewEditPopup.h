@@ -23,6 +23,11 @@ public:
     static constexpr int FLAG_ON = 1, FLAG_OFF = 0;
     /// Where the narrow editor's inquiry link stands across the screen, in world units (two over the screen's height).
     static constexpr float kNoteLinkWorldX = -0.05f;
+    /// Where the wide editors' inquiry link stands along their note, as the design measures it.
+    static constexpr float kNoteLinkDesignX = 865;
+    /// A place along the wide note's design, in our note: the design's note begins 680 left of our note's middle, so
+    /// that its link at 865 lies over the word "here", which our note prints 185 right of its middle.
+    static constexpr float InWideNote(float designedX) { return designedX - 680; }
 
     static void Describe(Binder<StoryReviewEditPopup>& bind);
     /// The editor that is open, the narrow one before the wide one; what the check popup reads.

@@ -43,6 +43,19 @@ using testing::Not;
 class ShopDaoTest : public CoreTest {
 protected:
     ShopDaoTest() { RegisterReader(); }
+
+    /// The list's grid stands 230 right of a container's left edge and 20 below it: in the middle of the list's window,
+    /// its first row at the window's top.
+    static void ExpectGridAtItsPlace(const Node& popup, const Node& grid) {
+        EXPECT_EQ(grid.position, HistoryTabs::InContainer({230, -20}));
+        const Node& scroll = popup.Find("ShopMenu/HistoryScroll/ScrollPanel");
+        const Rect window = scroll.TransformTo(popup).MapBounds(scroll.Get<Panel>().ClipRect());
+        const Rect first = grid.Find<Widget>("00000").RectIn(popup);
+        EXPECT_FLOAT_EQ(grid.TransformTo(popup).Map(Vec2()).x, window.Center().x);
+        EXPECT_FLOAT_EQ(first.Center().x, window.Center().x);
+        EXPECT_LE(first.Top(), window.Top());
+        EXPECT_GE(first.Top(), window.Top() - 24);
+    }
 };
 
 TEST_F(ShopDaoTest, AListOfAnotherKindIsEmptyAndANumericTextIsANumber) {
@@ -140,16 +153,7 @@ TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsSwitchesToTheHeartsAndLeavesTh
     RunSeconds(3);
     Node& grid = popup.Find("ShopMenu/HistoryScroll/ScrollPanel/Lists/PointHistoryContainer/Grid");
     EXPECT_TRUE(grid.IsActive());
-    // The list's grid stands 230 right of a container's left edge and 20 below it: in the middle of the list's
-    // window, its first row at the window's top.
-    EXPECT_EQ(grid.position, HistoryTabs::InContainer({230, -20}));
-    const Node& scroll = popup.Find("ShopMenu/HistoryScroll/ScrollPanel");
-    const Rect window = scroll.TransformTo(popup).MapBounds(scroll.Get<Panel>().ClipRect());
-    const Rect first = grid.Find<Widget>("00000").RectIn(popup);
-    EXPECT_FLOAT_EQ(grid.TransformTo(popup).Map(Vec2()).x, window.Center().x);
-    EXPECT_FLOAT_EQ(first.Center().x, window.Center().x);
-    EXPECT_LE(first.Top(), window.Top());
-    EXPECT_GE(first.Top(), window.Top() - 24);
+    ExpectGridAtItsPlace(popup, grid);
     EXPECT_EQ(grid.Find<Label>("00000/ReasonLabel").Text(), "Welcome gift");
     EXPECT_EQ(grid.Find<Label>("00000/PointLabel").Text(), "+1000 Coins");
     popup.Get<HistoryPopup>().OnHeartHistoryButton();
@@ -341,6 +345,7 @@ TEST_F(ShopDaoTest, AHistorysRowTemplateLeavesTheListForThePopupHidden) {
     Node& lists = popup.Find("ShopMenu/HistoryScroll/ScrollPanel/Lists");
     const auto check = [&](std::size_t builds) {
         const Node& grid = lists.Find("PointHistoryContainer/Grid");
+        ExpectGridAtItsPlace(popup, grid);
         EXPECT_EQ(grid.TryFind("ItemBase"), nullptr);
         const std::vector<const Node*> kept = templates();
         ASSERT_EQ(kept.size(), builds);

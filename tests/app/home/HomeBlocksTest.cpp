@@ -312,6 +312,55 @@ TEST_F(HomeBlocksTest, AFavouritesRowLaysTheTableOutAtOnceUnlessTheSetIsEmpty) {
     }
 }
 
+Task BuildInAFrame(Row<MHomeLayoutDto> row, Table* table, const HomeTableSet* tables, bool* isBuilt) {
+    co_await NextFrame();
+    HomeBlockKind::CreateTabLayout({std::move(row), *table, *tables});
+    *isBuilt = true;
+}
+
+// Any other row lays the table out one frame after the frame that builds it, one that builds nothing too (the random
+// free row); a row that stops for want of its table leaves the table as it lies.
+TEST_F(HomeBlocksTest, ARowLaysTheTableOutOneFrameAfterItsOwn) {
+    OpenHome();
+    Node& holder = Scene::Find("ContentsTable").AddChild("Probe");
+    auto& table = holder.Add<Table>();
+    Node& child = holder.AddChild("Child");
+    child.Add<Widget>().SetSize(10, 10);
+    RunFrames(2);
+    const std::optional<MHomeLayoutBannerDao> banners;
+    const std::optional<MAnnounceBannerDao> announces;
+    const std::optional<MFeatureGroupDao> groups;
+    const std::optional<MFeatureListDao> lists;
+    const std::optional<MHomeLayoutBannerDao> choices;
+    const std::optional<UFavoritesDao> favorites;
+    const HomeTableSet tables{banners, announces, groups, lists, choices, favorites};
+    using enum E_HomeLayoutType;
+    const struct {
+        E_HomeLayoutType type;
+        bool laysOut;
+    } cases[] = {{randomFreeLayoutType, true}, {bundleLayoutType, true}, {titleLayoutType, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        child.position = {123, 456};
+        MHomeLayoutDto row;
+        row.homeLayoutType = c.type;
+        row.category = E_HomeLayoutCategoryType::COMMON;
+        row.name = "x";
+        row.sortNumber = 7;
+        bool isBuilt = false;
+        holder.StartTask(BuildInAFrame(Row<MHomeLayoutDto>(row), &table, &tables, &isBuilt));
+        for (int frame = 0; frame < 3 && !isBuilt; ++frame) RunFrames(1);
+        ASSERT_TRUE(isBuilt);
+        EXPECT_EQ(child.position, Vec2(123, 456));
+        RunFrames(1);
+        EXPECT_EQ(child.position != Vec2(123, 456), c.laysOut);
+        for (Node* block : holder.Children()) {
+            if (block != &child) block->Destroy();
+        }
+        RunFrames(2);
+    }
+}
+
 TEST_F(HomeBlocksTest, ARankingRowKeepsItsRecordButItsTapIsNeverLogged) {
     OpenHome(R"([{"id": 1, "type": 9, "name": "Ranking", "label": "Ranking"}])");
     ASSERT_TRUE(RunUntil([] { return Grid().ChildCount() > 0; }, 10));

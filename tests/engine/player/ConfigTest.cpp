@@ -64,6 +64,24 @@ TEST(Config, TestValuesFillOnlyWhatTheConfigurationLeavesEmpty) {
     EXPECT_EQ(config->UserLastName, "");
 }
 
+// A text box setting overrides only what it names, and the rest keeps the engine's defaults.
+TEST(Config, ATextBoxSettingKeepsTheDefaultsItDoesNotOverride) {
+    struct Dark : Site::TextBoxConfig {
+        Color TextColor() const override { return Color::Black(); }
+    };
+    const auto& defaults = Site::TextBoxConfig::Instance();
+    EXPECT_EQ(defaults.TextColor(), Color::White());
+    EXPECT_EQ(defaults.Position(), (Site::Vector3{-200, 180, 0}));
+    Site::TextBoxConfig::SetInstance(std::make_shared<Dark>());
+    const auto& dark = Site::TextBoxConfig::Instance();
+    EXPECT_EQ(dark.TextColor(), Color::Black());
+    EXPECT_EQ(dark.Position(), (Site::Vector3{-200, 180, 0}));
+    EXPECT_EQ(
+        (std::vector{dark.WaitAutoLow(), dark.WaitAutoNormal(), dark.WaitAutoHigh(), dark.WaitSkip(), dark.WaitBack()}),
+        (std::vector<float>{200, 100, 20, 10, 200}));
+    Site::TextBoxConfig::SetInstance(nullptr);
+}
+
 TEST(Config, ParticleKindsGoByNameInAnyCase) {
     for (const auto& [name, type] : std::vector<std::pair<std::string, ParticleType>>{{"fog", ParticleType::FOG},
                                                                                       {"Rain", ParticleType::RAIN},

@@ -19,7 +19,7 @@ struct PersonalDisplayConfig : Site::DisplayConfig {
 struct PersonalTextBoxConfig : Site::TextBoxConfig {
     explicit PersonalTextBoxConfig(std::array<float, 3> waits) : waits(waits) {}
     Color TextColor() const override { return KestleConfig::STORY_TEXT_COLOR; }
-    Vec2 Position() const override { return {-200, 125}; }
+    Site::Vector3 Position() const override { return {-200, 125, 0}; }
     float WaitAutoLow() const override { return waits[0]; }
     float WaitAutoNormal() const override { return waits[1]; }
     float WaitAutoHigh() const override { return waits[2]; }

@@ -1,8 +1,10 @@
 // A waiting chapter opened for coins, and read on without being asked.
 #include "app/core/SessionData.h"
+#include "app/core/popup/MessagePopup.h"
 #include "app/data/MasterDao.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/release/TimeReleasePopupController.h"
+#include "platform/core/Scene.h"
 #include "tests/app/core/CoreTest.h"
 
 using namespace SessionDataKey;
@@ -74,8 +76,8 @@ TEST_F(TimeReleasePopupTest, AScriptReplyThatNamesNoScriptLeadsBackToTheStart) {
     TakeFailures();
 }
 
-// With coins short, the shop offered is the small one on its coins tab; the choice to read on unasked is dropped, and
-// once the shop closes the chapter is checked again.
+// With coins short, the shop offered is the small one on its coins tab, in place of the message; the choice to read on
+// unasked is dropped, and once the shop closes the chapter is checked again.
 TEST_F(TimeReleasePopupTest, TheShopForCoinsShortIsTheSmallOneAndChecksAgainWhenItCloses) {
     service.Command(R"(fail /api/get_play_limit_release_api.php patch . {"check_result":1,"release_time":"02:30:40",)"
                     R"("chapter_name":"Ep 2","m_gstory_id":104,"exchange_point":300,"next_scenario_id":10421,)"
@@ -91,6 +93,8 @@ TEST_F(TimeReleasePopupTest, TheShopForCoinsShortIsTheSmallOneAndChecksAgainWhen
     RunSeconds(2);
     EXPECT_FALSE(SessionData::Has(SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG));
     EXPECT_EQ(SessionData::Get(SHOP_POPUP_TAB), ShopPopupTab::POINT);
+    // The message went before the shop came: it is not left under the shop, to show again as the shop closes.
+    EXPECT_EQ(Scene::FindComponent<MessagePopup>(), nullptr);
     // The shop may put an offer of its own in front.
     std::vector<std::string> shops;
     while (CommonPopupManager::IsShowingPopup() && service.Calls("/api/get_play_limit_release_api.php").empty()) {

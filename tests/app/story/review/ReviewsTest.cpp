@@ -300,6 +300,35 @@ TEST_F(StoryReviewListTest, TheEditorsInquiryLinkStandsAtItsPlaceAcrossTheScreen
                 1e-4);
 }
 
+// The wide editors' inquiry link lies over the word "here" of their note, as it prints there.
+TEST_F(StoryReviewListTest, TheWideEditorsInquiryLinkLiesOverTheWordHere) {
+    for (const char* layout :
+         {KestleConfig::POPUP_STORY_REVIEW_EDIT_WIDE, KestleConfig::POPUP_STORY_REVIEW_EDIT_VERTICAL_STORY}) {
+        SCOPED_TRACE(layout);
+        auto& editor = CommonPopupManager::ShowPopup<StoryReviewEditWidePopup>(layout);
+        editor.ShowPopup(201, 3, {});
+        RunSeconds(1);
+        auto& note = editor.GetNode().Find<Label>("ReviewBlock/Note");
+        const Rect link = note.GetNode().Find<Widget>("Link").RectIn(note.GetNode());
+        // The line that holds the word ends with it and its full stop: printed alone up to there, it ends where it
+        // does in the whole note.
+        const std::string whole = note.Text();
+        const size_t stop = whole.find('.', whole.find("here"));
+        ASSERT_NE(stop, std::string::npos);
+        ASSERT_EQ(note.Printed().fontSize, note.fontSize);
+        note.SetText(whole.substr(0, stop + 1));
+        ASSERT_EQ(note.Printed().fontSize, note.fontSize);
+        const Vec2 end = note.TextEnd();
+        note.SetText(whole);
+        const float right = end.x - note.Measure(".").x, left = right - note.Measure("here").x;
+        EXPECT_LE(link.Left(), left) << link.Left() << " " << left;
+        EXPECT_GE(link.Right(), right) << link.Right() << " " << right;
+        EXPECT_TRUE(link.Contains({(left + right) / 2, end.y})) << end.y << " " << link.Bottom() << " " << link.Top();
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
 // The end of a comment that outgrows its box stays in view: the panel moves up by what lies below the box and the clip
 // goes down as far, unless the reader has scrolled away from the end; short again, it all goes back.
 TEST_F(StoryReviewListTest, ALongCommentKeepsItsEndInViewUntilTheReaderScrollsAway) {
