@@ -88,6 +88,7 @@ void SearchTopResultListContainer::Clear() {
     if (recommendObject) recommendObject->SetActive(HasRecommendations());
     _Grid->DestroyChildren();
     _Grid->Get<Arranger>().Reposition();
+    // The see-more button stays parked: the list reads on in place.
     Find("SeeAll").SetActive(false);
 }
 
@@ -124,7 +125,6 @@ Task SearchTopResultListContainer::LineUp() {
     first.limit_min = 0;
     first.limit_max = SearchResultDao::_LIMIT_MAX_DEFAULT;
     if (AddPage(first).value_or(0) > 0) {
-        Find("SeeAll").SetActive(true);
         _EmptyLabel->SetActive(false);
         if (recommendObject) recommendObject->SetActive(false);
     } else if (isUnanswered_) {

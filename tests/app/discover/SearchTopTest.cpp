@@ -70,6 +70,8 @@ TEST_F(SearchTopTest, AWordWithTwentyFiveStoriesReadsOnPageByPage) {
     EXPECT_NE(Scene::TryFind("TagView/View/Root/#Fantasy"), nullptr);
     Search("romance");
     EXPECT_EQ(StoryGrid().ChildCount(), 10);
+    EXPECT_FALSE(Scene::Find("StoryList").Find("SeeAll").IsActiveSelf())
+        << "the list reads on in place, and offers no more";
     for (int count : {20, 25, 25}) {
         ReadMore();
         EXPECT_EQ(StoryGrid().ChildCount(), count);
