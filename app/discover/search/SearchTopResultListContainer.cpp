@@ -47,6 +47,11 @@ void SearchTopResultListContainer::OpenPopup() {
 }
 
 void SearchTopResultListContainer::OnCreate() {
+    SetUp();
+}
+
+void SearchTopResultListContainer::SetUp() {
+    if (std::exchange(isSetUp_, true)) return;
     if (const Ref<MainScrollObserver> observer = MainScrollObserver::Singleton()) {
         observer->OnScrollDown.Add(Bind(&SearchTopResultListContainer::SearchTopResultListContainer_OnScrollDown));
     }
@@ -83,6 +88,7 @@ void SearchTopResultListContainer::Clear() {
     if (recommendObject) recommendObject->SetActive(HasRecommendations());
     _Grid->DestroyChildren();
     _Grid->Get<Arranger>().Reposition();
+    // The see-more button stays parked: the list reads on in place.
     Find("SeeAll").SetActive(false);
 }
 
@@ -119,7 +125,6 @@ Task SearchTopResultListContainer::LineUp() {
     first.limit_min = 0;
     first.limit_max = SearchResultDao::_LIMIT_MAX_DEFAULT;
     if (AddPage(first).value_or(0) > 0) {
-        Find("SeeAll").SetActive(true);
         _EmptyLabel->SetActive(false);
         if (recommendObject) recommendObject->SetActive(false);
     } else if (isUnanswered_) {
@@ -169,19 +174,11 @@ Task SearchTopResultListContainer::ReadMore() {
     _Send->limit_max = SearchResultDao::_LIMIT_MAX_DEFAULT;
     const SearchResultDto::Send next = *_Send;
     const int search = searchCount_;
-    const bool isAnswered = co_await SearchResultDao::Using(next);
+    co_await SearchResultDao::Using(next);
     // A search that completed meanwhile has rebuilt the list; this page belongs to the one before.
-    if (search == searchCount_ && !isAnswered) {
-        // The page is asked for again at the next drag past the end.
-        _Send->limit_min -= SearchResultDao::_LIMIT_MAX_DEFAULT;
-        m_moreStart = APISTAT::displayFinish;
-        // Told once the finger is off the list, which would not hear of its release under the message.
-        co_await WaitWhile([] { return Input::IsPressed(); });
-        if (const Ref<MainScrollObserver> observer = MainScrollObserver::Singleton()) observer->Reset();
-        co_return co_await CommonPopupManager::Tell(Message::SearchFailed);
-    }
     if (search == searchCount_) {
         m_moreStart = APISTAT::displaying;
+        // A page that did not come ends the list, as an empty one does, until the next search.
         if (AddPage(next).value_or(0) == 0) _isOver = true;
     }
     m_moreStart = APISTAT::displayFinish;

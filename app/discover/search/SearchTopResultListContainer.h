@@ -21,6 +21,8 @@ public:
     void SearchTopResultListContainer_OnSearchComplete();
     void SearchTopResultListContainer_OnSearchError();
     void SearchTopResultListContainer_OnScrollDown();
+    /// Hears of the searches and of the drags past the end from the screen's making, shown or not. Once.
+    void SetUp();
     void Clear();
     /// The recommended stories, which stand in for the results of a story search that found none.
     void SetBanner(const std::vector<int>& gstoryIds);
@@ -54,4 +56,5 @@ private:
     /// Counts the searches, so that a page asked for before the latest one is dropped.
     int searchCount_ = 0;
     TaskHandle _LineUpRoutine;
+    bool isSetUp_ = false;
 };

@@ -80,6 +80,8 @@ void UIController::OnCreate() {
         if (!std::exchange(barMovedInDrag_, true)) ShowScrollBar();
     }));
     SearchTopResultListContainer::OnDisplayed.Add(Bind([this](int count) { ScrollInit(count); }));
+    // Each result list hears of the searches from the screen's making, also one that has not been shown yet.
+    for (auto* list : _ContainersTable->AllBelow<SearchTopResultListContainer>(Node::Search::All)) list->SetUp();
     _Tab_Comment->SetActive(MasterDao::functionDao.isEnableReview());
     openOn_ = SessionData::Get(SEARCHTOP_TAB);
     Tab_SwithToTitle();

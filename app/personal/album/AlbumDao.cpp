@@ -27,6 +27,8 @@ Task AlbumTitleDao::Using() {
     AlbumtitleDto.TitleIdList.clear();
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_ALBUM_TITLE_LIST);
     if (!reply) co_return;
+    // A list that is damaged is taken as no answer here: thrown on, it would stop the album's start, and the album
+    // would never show, not even empty.
     try {
         Read(*reply);
     } catch (const JsonError& error) {

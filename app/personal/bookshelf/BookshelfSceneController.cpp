@@ -119,8 +119,10 @@ void BookshelfSceneController::OnCreate() {
     currentTabId = SessionData::Get(BOOKSHELF_SELECT_TAB, 0);
     if (currentTabId < 1) {
         const std::string stored = TXPermanentData::GetData(PrefsDataKey::BOOKSHELF_SELECT_TAB);
+        // A stored number is taken as it stands: one that names no tab builds no list. Text that is no number cannot
+        // be read as a tab at all, and rather than fail the shelf's start it opens the reading tab, as nothing stored
+        // does.
         currentTabId = Text::TryParseInt(stored).value_or(READING_TAB);
-        if (!IsTab(currentTabId)) currentTabId = READING_TAB;  // a stored value that names no tab
     }
     // A web page that opens the shelf on a tab of its choosing is taken at its word, once.
     if (SessionData::Has(BOOKSHELF_SELECT_TAB_FROM_WEBVIEW)) {

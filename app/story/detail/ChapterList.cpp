@@ -7,6 +7,7 @@
 #include "app/shell/ShellOpeners.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/detail/ChapterTile.h"
+#include "app/story/detail/StoryButtons.h"
 #include "app/story/detail/StoryDetailMessage.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Button.h"
@@ -37,6 +38,7 @@ void ChapterList::SetStoryTab(const MGstoryDto& master) {
     Find<Grid>("StoryGrid").comesBefore = ComesBefore;
     Rows<ChapterInfoDto> chapters = StoryDetailDao::ListedChapters();
     Find("StoryGrid").DestroyChildren();
+    hasSetFreeChapter = false;
     for (const Row<ChapterInfoDto>& chapter : chapters) CreateEpisodeButton(*chapter);
     SetEndingSet(master);
     SetHelp(master);
@@ -135,12 +137,27 @@ void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
         tile.Find("ContinueTexture").SetActive(chapter.chapterId == StoryDetailDao::continueInfo.continueChapterId);
     }
 
+    SetFreeChapter(chapter);
+
     // What has been read of a story that opens by waiting is locked again, and keeps its mark.
     using ClearType = ChapterInfoDto::ClearType;
     auto& clearMark = tile.Find<TitleTint>("IconTexture");
     clearMark.SetActive(chapter.chapterClearType != ClearType::NotCleared &&
                         (!isLocked || StoryDetailDao::playLimitInfoDto));
     clearMark.tint = chapter.chapterClearType == ClearType::AlbumClear ? TitleTint::Role::Bg4 : TitleTint::Role::Text1;
+}
+
+// The first chapter offered gives the read button its tap: under a reading ticket any chapter, otherwise the first that
+// is not locked, and then only on a sample without a discount set. A story that opens by waiting has its own.
+void ChapterList::SetFreeChapter(const ChapterInfoDto& chapter) {
+    if (StoryDetailDao::playLimitInfoDto || hasSetFreeChapter) return;
+    const bool isTicketReading = UnlimitedTicketStoryListDao::IsTicketReading(actions_->story->gstoryId);
+    if (!isTicketReading && chapter.releaseType == ChapterInfoDto::ReleaseType::No) return;
+    hasSetFreeChapter = true;
+    if (!isTicketReading && (StoryDetailDao::storyBundleInfoDto.bundleId != 0 || !actions_->story->IsSample())) return;
+    if (auto* buttons = actions_->GetNode().FindBelow<StoryButtons>(Node::Search::All)) {
+        buttons->BindRead(actions_->Bind(&StoryActions::StartStory, chapter.scenarioId, chapter.chapterStoryType, 0));
+    }
 }
 
 // The set sits in the grid after the chapters, on the right half of the last line: fillers pad the line before it.

@@ -26,6 +26,7 @@ private:
     Offer OfferFor(const ChapterInfoDto& chapter);
     Offer PlayLimitOffer(const ChapterInfoDto& chapter, const PlayLimitInfoDto& limit);
     void CreateEpisodeButton(const ChapterInfoDto& chapter);
+    void SetFreeChapter(const ChapterInfoDto& chapter);
     bool HasEndingSet() const;
     void SetEndingSet(const MGstoryDto& master);
     void SetHelp(const MGstoryDto& master);
@@ -39,4 +40,6 @@ private:
     static constexpr float kTabY = -503, kLinksY = -474, kArrowX = 180;
 
     Ref<StoryActions> actions_;
+    /// The read button has been given a chapter.
+    bool hasSetFreeChapter = false;
 };

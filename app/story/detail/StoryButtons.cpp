@@ -18,6 +18,7 @@
 #include "app/story/detail/StoryDetailPopup.h"
 #include "platform/animation/Tween.h"
 #include "platform/data/Format.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
@@ -62,6 +63,8 @@ void StoryButtons::Fill(const MGstoryDto& master, const MTitleDto& title) {
                              "Button2/CouponBalloon", "Button2/Remaining", "Row/Button3", "Row/Button3/Capacity"}) {
         Find(part).SetActive(false);
     }
+    read_->Get<Button>().onTap.Clear();
+    read_->Get<Button>().SetEnabled(true);
     main_->Find("Label").SetActive(true);
     main_->Get<TitleTint>().SetEnabled(true);
     Get<TimeReleaseCountDown>().Reset();
@@ -117,19 +120,20 @@ void StoryButtons::SetReadButton(const MGstoryDto& master) {
         read_->Show(Message::StoryBundle, kCoinIcon, actions_->Bind(&StoryActions::OnTapBundleInfo, bundle.bundleId));
         read_->Find("BalloonObject").SetActive(!bundle.bundlStoryPopupCaption.empty());
         read_->Find<Label>("BalloonObject/Label").SetText(bundle.bundlStoryPopupCaption);
-    } else if (story_->IsSample() && isTicketReading_) {
-        read_->Show(Message::ReadUnlimited, "story_detail_icon_clock", ReadFirstChapter());
     } else if (story_->IsSample()) {
-        read_->Show(IsAllFree(master) ? Message::ReadAllFree : Message::ReadTrial, kBookIcon, ReadFirstChapter());
+        // Its tap comes from the chapter list; until then, and where no chapter gives one, it takes taps and does
+        // nothing.
+        read_->Show(isTicketReading_    ? Message::ReadUnlimited
+                    : IsAllFree(master) ? Message::ReadAllFree
+                                        : Message::ReadTrial,
+                    isTicketReading_ ? "story_detail_icon_clock" : kBookIcon, nullptr);
+        read_->Get<Button>().SetEnabled(true);
     }
 }
 
-Action StoryButtons::ReadFirstChapter() {
-    for (const Row<ChapterInfoDto>& chapter : StoryDetailDao::ListedChapters()) {
-        if (!isTicketReading_ && chapter->releaseType == ChapterInfoDto::ReleaseType::No) continue;
-        return actions_->Bind(&StoryActions::StartStory, chapter->scenarioId, chapter->chapterStoryType, 0);
-    }
-    return {};
+void StoryButtons::BindRead(Action onTap) {
+    auto& button = read_->Get<Button>();
+    if (button.onTap.IsEmpty()) button.onTap.Set(std::move(onTap));
 }
 
 void StoryButtons::SetMainButton(const MGstoryDto& master, const MTitleDto& title) {

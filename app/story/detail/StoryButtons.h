@@ -22,13 +22,16 @@ public:
     };
     static Places PlacesFor(const PlayLimitInfoDto* limit, bool unlocksAllChoices);
 
+    /// The chapter list gives the read button the chapter that it reads. A button that has a tap of its own, the
+    /// discount set's, keeps that one alone, so that one tap does one thing.
+    void BindRead(Action onTap);
+
 private:
     static constexpr float kReadY = 100.3f, kMainY = 47.1f, kRowY = -5.4f;
     static constexpr float kMainShiftWhileWaiting = 7, kRowShiftWhileWaiting = 3;
 
     void PlaceButtons();
     void SetReadButton(const MGstoryDto& master);
-    Action ReadFirstChapter();
     void SetMainButton(const MGstoryDto& master, const MTitleDto& title);
     void ShowWait(const PlayLimitInfoDto& limit, const MTitleDto& title);
     void ShowPrice();

@@ -10,6 +10,7 @@
 #include "app/discover/search/SearchFormUI.h"
 #include "app/discover/search/SearchResultDao.h"
 #include "app/discover/search/SearchTagDao.h"
+#include "app/discover/search/SearchTopResultListContainer.h"
 #include "app/discover/search/SearchTopSceneController.h"
 #include "app/discover/search/TagButtonItem.h"
 #include "app/discover/search/TagListContainer.h"
@@ -69,6 +70,8 @@ TEST_F(SearchTopTest, AWordWithTwentyFiveStoriesReadsOnPageByPage) {
     EXPECT_NE(Scene::TryFind("TagView/View/Root/#Fantasy"), nullptr);
     Search("romance");
     EXPECT_EQ(StoryGrid().ChildCount(), 10);
+    EXPECT_FALSE(Scene::Find("StoryList").Find("SeeAll").IsActiveSelf())
+        << "the list reads on in place, and offers no more";
     for (int count : {20, 25, 25}) {
         ReadMore();
         EXPECT_EQ(StoryGrid().ChildCount(), count);
@@ -82,6 +85,36 @@ TEST_F(SearchTopTest, AWordWithTwentyFiveStoriesReadsOnPageByPage) {
     ReadMore();
     EXPECT_EQ(StoryGrid().ChildCount(), 20);
     EXPECT_EQ(Searches(), asked) << "what was read before comes from what was kept";
+}
+
+// Every list hears of a search from the start, shown or not: the story list lays out its page, and the other two,
+// never shown yet, are cleared and say so with none.
+TEST_F(SearchTopTest, TheFirstSearchReachesEveryList) {
+    OpenKeywordTab();
+    std::vector<int> counts;
+    SearchTopResultListContainer::OnDisplayed.Add([&](int count) { counts.push_back(count); });
+    Search("romance");
+    EXPECT_EQ(counts, (std::vector<int>{0, 0, 10}));
+}
+
+// A page that does not come ends the list as an empty one does: nothing is added, and later drags ask for nothing
+// until the next search.
+TEST_F(SearchTopTest, AnUnansweredPageEndsTheList) {
+    OpenKeywordTab();
+    Search("romance");
+    const std::size_t asked = Searches();
+    service.Command("fail /api/get_search_result_api.php garbage times 1");
+    ReadMore();
+    EXPECT_EQ(Searches(), asked + 1);
+    EXPECT_EQ(StoryGrid().ChildCount(), 10);
+    EXPECT_TRUE(Scene::Find("StoryList").Get<SearchTopResultListContainer>()._isOver);
+    ReadMore();
+    EXPECT_EQ(Searches(), asked + 1);
+    EXPECT_EQ(StoryGrid().ChildCount(), 10);
+
+    Search("romance");
+    ReadMore();
+    EXPECT_EQ(StoryGrid().ChildCount(), 20) << "the next search reads on again";
 }
 
 // A list that has read on hands the trigger back at `displayFinish`, also when the finger has already left: the next

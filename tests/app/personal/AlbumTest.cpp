@@ -11,6 +11,7 @@
 #include "platform/io/Prefs.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Label.h"
+#include "tests/app/core/CoreTest.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/Silence.h"
@@ -103,6 +104,24 @@ TEST_F(AlbumDataTest, TitlesNewestOrOldest) {
     for (const char* data : {"[5, null]", R"({"title_id_list": [5]})"}) {
         EXPECT_THROW(AlbumTitleDao::Read(Json::Parse(data)), JsonError) << data;
         EXPECT_FALSE(AlbumTitleDao::isDone) << data;
+    }
+}
+
+class AlbumTitlesTest : public CoreTest {
+protected:
+    AlbumTitlesTest() { RegisterReader(); }
+};
+
+// A damaged list of titles is taken as no answer, within the call: the album's start goes on to an empty list, and
+// the next visit asks again.
+TEST_F(AlbumTitlesTest, ADamagedListIsNoAnswer) {
+    for (const char* data : {"[5, null]", R"({"title_id_list": [5]})"}) {
+        SCOPED_TRACE(data);
+        service.Command(std::string("fail /api/get_title_id_list_owns_album_api.php patch . ") + data + " times 1");
+        AlbumTitleDao::Reset();
+        EXPECT_NO_THROW(Await(AlbumTitleDao::Using()));
+        EXPECT_FALSE(AlbumTitleDao::isDone);
+        EXPECT_TRUE(AlbumTitleDao::AlbumtitleDto.TitleIdList.empty());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
@@ -9,6 +10,7 @@
 #include "app/personal/bookshelf/BookshelfPopup.h"
 #include "app/personal/bookshelf/BookshelfSceneController.h"
 #include "app/story/StoryKeys.h"
+#include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -146,6 +148,33 @@ TEST_F(BookshelfServiceTest, TheListsPlaceIsKeptFromWhereItRests) {
     RunSeconds(2);
     EXPECT_NEAR(Scene::Find("Shelf/ScrollPanel").position.y, resting + 120, 0.5);
     EXPECT_EQ(SessionData::Get(BOOKSHELF_SCROLL_RECOVERY_FLAG, -1), 0);
+}
+
+// Without a tab of this run the shelf opens on the one last stored; a stored number that names no tab builds no list,
+// and text that is no number, or nothing stored, opens the reading tab.
+TEST_F(BookshelfServiceTest, TheShelfOpensOnTheStoredTab) {
+    Await(MasterDao::Using(false));
+    service.Command("set stories.101 {\"position\": 10121, \"readAt\": 200}");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    struct Case {
+        const char* stored;
+        int tab;
+        std::optional<bool> isBuilt;  // whether the story grid holds the story being read
+    };
+    for (const Case& c :
+         {Case{"", BookshelfSceneController::READING_TAB, true}, Case{"2", BookshelfSceneController::FAVORITE_TAB, {}},
+          Case{"3", 3, false}, Case{"shelf", BookshelfSceneController::READING_TAB, true}}) {
+        SCOPED_TRACE(c.stored);
+        SessionData::Delete(SessionDataKey::BOOKSHELF_SELECT_TAB);
+        Tarnix::TXPermanentData::SetData(PrefsDataKey::BOOKSHELF_SELECT_TAB, c.stored);
+        Layout::LoadScene("BookshelfScene");
+        RunSeconds(3);
+        const Ref<BookshelfSceneController> shelf = Scene::Single<BookshelfSceneController>();
+        ASSERT_TRUE(shelf);
+        EXPECT_EQ(shelf->currentTabId, c.tab);
+        EXPECT_EQ(SessionData::Get(SessionDataKey::BOOKSHELF_SELECT_TAB, 0), c.tab);
+        if (c.isBuilt) EXPECT_EQ(Scene::Find("Shelf/ScrollPanel/StoryGrid").ChildCount() > 0, *c.isBuilt);
+    }
 }
 
 // A reading ticket that ended in the chapter just read sends the reader to the shop on its tab.

@@ -107,6 +107,23 @@ TEST_F(StoryDetailTest, TheSampleButtonReadsTheFirstOpenChapterInTheRepliesOrder
     EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 10222);
 }
 
+// The sample button reads what the chapter list gives it: with every chapter locked it stays as it is, and a tap on
+// it reads nothing.
+TEST_F(StoryDetailTest, TheSampleButtonOfAStoryWhoseChaptersAreAllLockedReadsNothing) {
+    Patch(R"(chapter_info {"01":{"chapter_clear_type":0,"chapter_name":"c","display_flag":1,"release_type":0,)"
+          R"("point":0,"exchange_item_id":0,"chapter_story_type":0,"chapter_no":1,"chapter_id":201,)"
+          R"("scenario_id":10221}})");
+    StoryDetailPopup::Show(102);
+    RunSeconds(1);
+    Node& read = Scene::Find("Button1");
+    ASSERT_TRUE(read.IsActive());
+    EXPECT_NE(read.Get<Button>().GetState(), Button::State::Disabled);
+    Tap(read);
+    RunSeconds(1);
+    EXPECT_FALSE(SessionData::Has(SessionDataKey::STORY_SCENARIO_ID));
+    EXPECT_TRUE(Scene::Single<StoryDetailPopup>());
+}
+
 // A reply that names its chapter, scenario or story as null, or opens a chapter without naming what to play, is
 // damaged: the record says `error` rather than leading to a chapter 0. (A scenario left out is one named before,
 // so the run's first calls leave it out.)
