@@ -135,9 +135,9 @@ void StageBridge::OnAfterScriptLoad(Record config) {
 
 void StageBridge::ReportSlowChange(const PersonalConfig& config) const {
     if (!scriptEndTime_ || config.MScenarioId <= 0) return;
-    const TimeSpan span = TimeSpan::FromSeconds(Clock::RealTime() - *scriptEndTime_);
-    if (span.TotalSeconds() < kSlowChangeSeconds) return;
-    const std::string time = ElapsedText(Clock::RealTime() - *scriptEndTime_);
+    const double elapsed = Clock::RealTime() - *scriptEndTime_;
+    if (elapsed < kSlowChangeSeconds) return;
+    const std::string time = ElapsedText(elapsed);
     Debug::Log(time + " : ScreenChangeTime");
     const std::string report =
         Format("ScriptEngineScreenChangeTime={0} : LoadScenarioId={1} : pid={2} : uid={3}", time, config.MScenarioId,
