@@ -113,8 +113,15 @@ Task MyRoomMemoryPopup::StartMemories() {
 
 void MyRoomMemoryPopup::SetCharaInfo() {
     if (const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(MyRoomDao::charaId))
-        LazyLoadTexture::Show(Find<Picture>("CharaInfo/CharaIcon"), chara->ImgUrl());
+        StartTask(ShowPicture(Find<Picture>("CharaInfo/CharaIcon"), chara->ImgUrl()));
     Find<Label>("CharaInfo/CharaName").SetText(MyRoomMemoryDao::charaName);
+}
+
+// Asked for at once, for a row below the view too, and put in place when it comes.
+Task MyRoomMemoryPopup::ShowPicture(Ref<Picture> picture, std::string url) {
+    if (url.empty()) co_return;
+    const TexturePtr texture = co_await CommonWebRequest::Texture(std::move(url), LazyLoadTexture::CoverOf(*picture));
+    if (texture && picture) picture->texture = texture;
 }
 
 void MyRoomMemoryPopup::SetTabEvent() {
@@ -184,7 +191,9 @@ void MyRoomMemoryPopup::ResetScroll() {
     scroll.Get<Panel>().clipOffset = {};
 }
 
-// Also while a tab change runs: it would drop the rebuild, and leave rows that the filter shown does not choose.
+// Refused while a tab change runs too. That change has built its tab already, and the rebuild that a new filter starts
+// would be dropped while it runs: the list would then show, under the filter just lit, rows that it does not choose,
+// such as entries the reader lacks under "Acquired", a plainly wrong list, until another tab is opened.
 void MyRoomMemoryPopup::OnFilterTabContents(FILTER filterType) {
     if (filterType == nowFilterButton || isFilterChanging || isChanging) return;
     isFilterChanging = true;
@@ -334,7 +343,6 @@ void MyRoomMemoryPopup::CreateAlbumContainer() {
     Node& grid = MakeGrid(container, GRID_POSITION_ALBUM);
     Node& base = grid.Find("ItemBase");
     int rows = 0;
-    std::vector<std::string> owned;
     for (const MemoryAlbumDto& entry : MyRoomMemoryDao::albumList) {
         const bool isOwned = entry.releaseFlag != 0;
         if (nowFilterButton == FILTER::OWN && !isOwned) continue;
@@ -343,8 +351,7 @@ void MyRoomMemoryPopup::CreateAlbumContainer() {
         row.Find("Icon").SetActive(isOwned);
         row.Find("NoImage").SetActive(!isOwned);
         if (isOwned) {
-            owned.push_back(entry.ThumbnailFileName());
-            LazyLoadTexture::Show(row.Find<Picture>("Icon"), entry.ThumbnailFileName());
+            StartTask(ShowPicture(row.Find<Picture>("Icon"), entry.ThumbnailFileName()));
             auto& button = row.Get<Button>();
             if (entry.albumType == ALBUM_TYPE_STILL) {
                 button.onTap.Set(Bind(&MyRoomMemoryPopup::OnTapThumbnail, entry.DownloadFileName()));
@@ -352,15 +359,11 @@ void MyRoomMemoryPopup::CreateAlbumContainer() {
                 button.onTap.Set(Bind(&MyRoomMemoryPopup::OnTapThumbnailMovie, entry.DownloadFileName()));
             }
         }
-        row.Find("MovieMark").SetActive(isOwned && entry.albumType == ALBUM_TYPE_MOVIE);
         row.Find("NewBand").SetActive(entry.newFlag == FLAG_ON);
         row.Find<Label>("Label").SetText(entry.name);
         row.SetActive(true);
         ++rows;
     }
-    // Every owned picture is asked for now, not only those of the rows in view: the album is a short list, and a
-    // reader who scrolls finds them there. Each row still shows its own as it is drawn.
-    CommonWebRequest::Prefetch(owned);
     auto& empty = container.Find<Label>("EmptyLabel");
     empty.GetNode().SetActive(nowFilterButton == FILTER::OWN && rows == 0);
     empty.SetText(Message::MyRoomCharaNoneItem);

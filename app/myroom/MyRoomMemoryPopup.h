@@ -11,6 +11,7 @@
 #include "app/myroom/MyRoomPaths.h"
 #include "platform/core/Binder.h"
 
+class Picture;
 struct MemoryStoryDto;
 
 class MyRoomMemoryPopup : public Component {
@@ -54,6 +55,7 @@ protected:
 private:
     Task StartMemories();
     void SetCharaInfo();
+    Task ShowPicture(Ref<Picture> picture, std::string url);
     void SetTabEvent();
     void SetFilterButtonEvent();
     void SetUnplayedMessageNewIcon();

@@ -28,6 +28,10 @@ bool IsTransferOpen() {
     return Scene::FindComponent<TransferPopup>() != nullptr;
 }
 
+bool IsProfileEditorOpen() {
+    return Scene::FindComponent<ProfileEditPopup>() != nullptr;
+}
+
 std::string UnconfirmedTransferMail() {
     return TransferPopup::UnconfirmedMail();
 }

@@ -35,6 +35,9 @@ void OpenProfileEditor(std::string introduction, int privateFlag, int imageId, b
                        std::function<void(std::string introduction, int privateFlag, int imageId)> saved = {},
                        Action close = {}, Action iconExchanged = {});
 
+/// Whether the profile editor is open.
+bool IsProfileEditorOpen();
+
 /// The terms of use.
 void OpenTerms();
 /// The privacy policy.

@@ -53,7 +53,7 @@ void SeriesBonusPopup::SetData(const BonusSeriesDto& dto) {
         if (day->getNumber != dto.getLoginCount) continue;
         todayStampCell_ = cell;
         SetReward(*day);
-        if (day->storyFlag == 1) StartTask(SetStoryGuide());
+        if (hasStoryGuide_ && day->storyFlag == 1) StartTask(SetStoryGuide());
     }
     while (place < maxCellCnt) AddCell(nullptr, ++place).InitOtherCell();
     cellGrid_->Get<Arranger>().Reposition();
@@ -156,6 +156,7 @@ void SeriesBonusPopup::OnCloseButton() {
 
 void ComeBackBonusPopup::OnCreate() {
     SeriesBonusPopup::OnCreate();
+    hasStoryGuide_ = true;
     Find<Sprite>("Base/Title_Ribbon").SetSprite(TITLE_RIBBON_NAME);
     Find<Sprite>("Base/Title_Text").SetSprite(TITLE_TEXT_NAME);
 }

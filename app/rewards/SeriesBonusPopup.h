@@ -25,6 +25,10 @@ public:
 protected:
     void OnCreate() override;
 
+    /// Whether a day that brings a story points the reader to the bookshelf after a while: a returning reader's card
+    /// does, a beginner's does not.
+    bool hasStoryGuide_ = false;
+
 private:
     void SetReward(const BonusDayDto& day);
     BonusStampCell& AddCell(const BonusDayDto* day, int place);

@@ -86,20 +86,12 @@ Task GiftPopup::GetInfo() {
     if (co_await GetGiftUserInfo()) ShowConfirmPopup();
 }
 
-void GiftPopup::ClearReceiver() {
-    receiveUserLastName.clear();
-    receiveUserFirstName.clear();
-    receiveUserNickName.clear();
-    receiveUserBirthDay = exchangePoint = 0;
-    expiredDate.clear();
-    checkResult = checkSale = false;
-}
-
 TaskOf<bool> GiftPopup::GetGiftUserInfo() {
-    ClearReceiver();
     const int itemId = StoryDetailDao::gStoryinfo ? StoryDetailDao::gStoryinfo->exchangeItemId : 0;
     const std::optional<Json> reply = co_await CommonWebRequest::Api(
         KestleConfig::API_GET_GIFT_USER_INFO, {{"receive_user_id", receiveUserId}, {"exchange_item_id", itemId}});
+    // A key that an answer leaves out is taken as empty: kept from the answer before, the confirm page would name
+    // under this support id a friend asked about earlier, and the gift would seem to go to the wrong reader.
     std::string last, first, nick, date;
     int birthday = 0, point = 0;
     bool result = false, sale = false;

@@ -19,7 +19,8 @@ public:
     enum class IdCheck { Ok, Empty, Malformed, Own };
     static IdCheck CheckSupportId(const std::string& supportId, const std::string& ownUserId);
 
-    // The friend as the last lookup gave them: cleared before each lookup, so that a failed one shows nobody.
+    // The friend as the last answer gave them, kept from one opening to the next; a lookup that brings no answer leaves
+    // them as they are.
     static inline std::string receiveUserId;
     static inline std::string receiveUserLastName, receiveUserFirstName, receiveUserNickName;
     static inline int receiveUserBirthDay = 0;
@@ -37,7 +38,6 @@ private:
     Task SendGift();
     void OnGiftHelp();
     void OnCloseButton();
-    static void ClearReceiver();
 
     bool isBusy_ = false;
 };

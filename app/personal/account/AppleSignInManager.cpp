@@ -19,8 +19,8 @@ bool IsLinked(const std::string& appleUserId) {
 
 }  // namespace
 
-AppleSignInManager* AppleSignInManager::Singleton() {
-    return Scene::FindComponent<AppleSignInManager>();
+Ref<AppleSignInManager> AppleSignInManager::Singleton() {
+    return Scene::Single<AppleSignInManager>();
 }
 
 void AppleSignInManager::OnStart() {

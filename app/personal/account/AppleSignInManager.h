@@ -13,8 +13,8 @@ class AppleSignInManager : public Component {
 public:
     static constexpr int SIGN_IN = 1, SIGN_OUT = 0;
 
-    /// The one that the current scene holds, if any.
-    static AppleSignInManager* Singleton();
+    /// The one that the current scene holds, if any: looked for once, and kept for as long as it lives.
+    static Ref<AppleSignInManager> Singleton();
     void CallAppleSignOutApi(std::string appleUserId);
 
 protected:

@@ -9,6 +9,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/review/ReviewMessage.h"
 #include "app/story/review/StoryReviewEditPopup.h"
@@ -126,7 +127,9 @@ void StoryReviewCheckPopup::SetReviewParam() {
 }
 
 // Copied now: the check's reply carries the reader's data from before the edit, which replaces what the editor wrote.
+// The names are those that the open editor left; with none open there are none to check.
 void StoryReviewCheckPopup::SetProfileParam() {
+    if (!IsProfileEditorOpen()) return;
     nickName = UserDao::nickName;
     lastName = UserDao::lastName;
     firstName = UserDao::firstName;

@@ -322,16 +322,17 @@ void StoryReviewPanel::OnTapSpoil(Node& item) {
     RepositionTables(item);
 }
 
-// Taps are not held back: each sends its own request, and each answer toggles once. The list comes back when the
-// call ends, whether or not it succeeded.
+// Taps are not held back: each sends its own request, and each answer toggles once. The list, hidden while a failed
+// call is told of, comes back with an answer; after a call that brought none it stays hidden until the next load.
 Task StoryReviewPanel::OnTapLike(Ref<Node> item, int reviewId) {
     Ref<Node> root = root_;
     const std::optional<Json> reply =
         co_await CommonWebRequest::Api(KestleConfig::API_REVIEW_LIKE, {{"u_story_review_id", reviewId}}, false, [root] {
             if (root) root->Get<Panel>().alpha = 0;
         });
+    if (!reply) co_return;
     Root().Get<Panel>().alpha = 1;
-    if (!reply || !item) co_return;
+    if (!item) co_return;
     auto& reviews = StoryReviewListDao::reviewList;
     const auto record = std::ranges::find(reviews, reviewId, &StoryReviewListDto::reviewId);
     if (record == reviews.end()) co_return;

@@ -5,6 +5,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/net/LoadingPanel.h"
 #include "app/data/MasterDao.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "app/economy/coupon/CouponDetailDao.h"
 #include "app/economy/coupon/CouponDetailPopup.h"
 #include "app/economy/coupon/CouponGetPopup.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 #include "tests/support/Gestures.h"
@@ -256,6 +258,43 @@ TEST_F(CouponScreensTest, TheGiftRefusesAnIdBeforeAskingTheServer) {
         {"0-1_a", Check::Ok},
     };
     for (const auto& [typed, check] : cases) EXPECT_EQ(GiftPopup::CheckSupportId(typed, own), check) << typed;
+}
+
+// The friend of the last answer is kept from one opening to the next, and a lookup that brings no answer changes
+// nothing of them; only the id is asked again.
+TEST_F(CouponScreensTest, TheGiftKeepsTheLastFriendUntilAnAnswerNamesAnother) {
+    RegisterReader();
+    GiftPopup::receiveUserId = "901ak41vkt";
+    GiftPopup::receiveUserNickName = "Wren";
+    GiftPopup::receiveUserLastName = "Hale";
+    GiftPopup::exchangePoint = 60;
+    GiftPopup::expiredDate = "2027-04-07";
+    GiftPopup::checkResult = true;
+    GStoryInfoDto story;
+    story.exchangeItemId = 100102;  // a story that can be given
+    StoryDetailDao::gStoryinfo = story;
+    auto& popup = CommonPopupManager::ShowPopup<GiftPopup>(KestleConfig::POPUP_GIFT);
+    popup.ShowPopup();
+    EXPECT_EQ(GiftPopup::receiveUserId, "");
+    EXPECT_EQ(GiftPopup::receiveUserNickName, "Wren");
+    popup.Find<TextInput>("Gift/SupportIdInput/LabelSupportId").SetValue("9ZZZ");
+    service.Command("fail /api/get_gift_user_info.php http 500 times 1");
+    Press("Confirm");
+    GiveUp();
+    RunSeconds(1);
+    EXPECT_EQ(GiftPopup::receiveUserId, "9ZZZ");
+    EXPECT_EQ(GiftPopup::receiveUserNickName, "Wren");
+    EXPECT_EQ(GiftPopup::receiveUserLastName, "Hale");
+    EXPECT_EQ(GiftPopup::exchangePoint, 60);
+    EXPECT_EQ(GiftPopup::expiredDate, "2027-04-07");
+    EXPECT_TRUE(GiftPopup::checkResult);
+    EXPECT_TRUE(popup.Find("Gift").IsActiveSelf());
+
+    // An answer that leaves the names out shows none: the names of the friend asked about before are not this one's.
+    service.Command("fail /api/get_gift_user_info.php patch check_result true times 1");
+    Press("Confirm");
+    ASSERT_TRUE(RunUntil([&] { return popup.Find("Confirm").IsActiveSelf(); }, 3));
+    EXPECT_EQ(popup.Find<Label>("Confirm/Rows/FProfile/Detail").PlainText(), "Nickname: \nFirst Name: \nLast Name: ");
 }
 
 // A coupon's picture in the lists that pick one fades in when it arrives, as in the list of every coupon.

@@ -221,6 +221,33 @@ TEST_F(HomeChainTest, ASeriesCardStampsTodayFillsItsPlacesAndAddsTheGain) {
     EXPECT_EQ(UserDao::freePoint, 160);
 }
 
+// A returning reader whose day brings a story is pointed to the bookshelf after a while; a beginner's card has no
+// such guide.
+TEST_F(HomeChainTest, OnlyAReturningReadersStoryDayPointsToTheBookshelf) {
+    const Json day{{"get_number", 1}, {"bonus_type", 0}, {"item_name", "A story"}, {"story_flag", 1}};
+    const struct {
+        const char *path, *seriesKey;
+        bool guide;
+    } cards[] = {{"Prefabs/Popup/BeginnerLoginBonusPopup", "beginner_login_bonus_series_id", false},
+                 {"Prefabs/Popup/ComeBackBonusPopup", "comeback_bonus_series_id", true}};
+    for (const auto& [path, seriesKey, guide] : cards) {
+        const Json record{{"bonus_info", Json{{seriesKey, 1}, {"get_login_count", 1}}},
+                          {"item_info", Json::Array({day})}};
+        auto& card = CommonPopupManager::ShowPopup<SeriesBonusPopup>(path);
+        if (guide) {
+            card.SetData(record.To<ComeBackBonusDto>());
+        } else {
+            card.SetData(record.To<BeginnerLoginBonusDto>());
+        }
+        RunSeconds(2.4);
+        EXPECT_FALSE(card.Find("GetItemContainer/StoryGuide").IsActiveSelf()) << path;
+        RunSeconds(0.2);
+        EXPECT_EQ(card.Find("GetItemContainer/StoryGuide").IsActiveSelf(), guide) << path;
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
 TEST_F(HomeChainTest, ALoginBonusSetListsItsGroupsInOrderAndThanksForItsCompletion) {
     LoginBonusSalesDto set;
     set.startDate = "2027-01-01 00:00:00";

@@ -339,3 +339,20 @@ TEST_F(PlatformSignInTest, AFailedUnlinkKeepsTheLinkWhateverAnEarlierCallAnswere
 }
 
 }  // namespace
+
+// The scene's watch is looked for once and then kept for as long as it lives, also while its node is hidden; once it
+// has gone, the next is looked for.
+TEST_F(PlatformSignInTest, TheWatchIsFoundOnceAndKeptWhileItLives) {
+    const auto found = [] { return Ref<AppleSignInManager>(AppleSignInManager::Singleton()).Get(); };
+    Node& first = Node::Create("Watch");
+    auto& watch = first.Add<AppleSignInManager>();
+    RunFrames(1);
+    EXPECT_EQ(found(), &watch);
+    first.SetActive(false);
+    EXPECT_EQ(found(), &watch);
+    first.Destroy();
+    RunFrames(2);
+    auto& next = Node::Create("Next").Add<AppleSignInManager>();
+    RunFrames(1);
+    EXPECT_EQ(found(), &next);
+}

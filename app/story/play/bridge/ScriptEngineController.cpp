@@ -15,8 +15,7 @@ bool ScriptEngineController::CountsAsReading(const MGstoryDto& story) const {
     return StageBridge::CountsAsReading(story) && !IsPrologue(story);
 }
 
-void ScriptEngineController::OnStoryStarted(const Json& reply, PersonalConfig& config) {
-    StageBridge::OnStoryStarted(reply, config);
+void ScriptEngineController::ReadCoupons(const Json& reply) {
     PaidChoices::SetCoupons(reply["hw_coupon_list"]);
 }
 

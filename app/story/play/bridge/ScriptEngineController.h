@@ -8,6 +8,6 @@ protected:
     Traits GetTraits() const override { return StageTraits({800, 450}, SceneName::ClearPopupScene); }
     void ShowGetAlbumCG(Action close) override;
     bool CountsAsReading(const MGstoryDto& story) const override;
-    void OnStoryStarted(const Json& reply, PersonalConfig& config) override;
+    void ReadCoupons(const Json& reply) override;
     Task ShowLoveMeter(Record config) override;
 };

@@ -1,5 +1,7 @@
 #include "app/story/play/bridge/StageBridge.h"
 
+#include <cmath>
+
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
@@ -46,6 +48,14 @@ void OnShowForward(std::optional<TextProgress> progress) {
 void OnShowSkip(bool enable) {
     NSkipDialog::Singleton()->Show(enable);
     TXPlugin::SetLightingUp(enable);
+}
+
+/// Hours, minutes and seconds, with the seconds to the ten-millionth: 00:00:07.5000000.
+std::string ElapsedText(double seconds) {
+    const auto ticks = static_cast<int64_t>(std::llround(seconds * 1e7));
+    constexpr int64_t kTicksASecond = 10'000'000;
+    const int64_t whole = ticks / kTicksASecond;
+    return Format("{0:D2}:{1:D2}:{2:D2}.{3:D7}", whole / 3600, whole / 60 % 60, whole % 60, ticks % kTicksASecond);
 }
 
 void OfferNextChapter(const PersonalConfig& config) {
@@ -125,9 +135,9 @@ void StageBridge::OnAfterScriptLoad(Record config) {
 
 void StageBridge::ReportSlowChange(const PersonalConfig& config) const {
     if (!scriptEndTime_ || config.MScenarioId <= 0) return;
-    const TimeSpan span = TimeSpan::FromSeconds(Clock::RealTime() - *scriptEndTime_);
-    if (span.TotalSeconds() < kSlowChangeSeconds) return;
-    const std::string time = (DateTime() + span).ToString("HH:mm:ss.fff") + "0000";
+    const double elapsed = Clock::RealTime() - *scriptEndTime_;
+    if (elapsed < kSlowChangeSeconds) return;
+    const std::string time = ElapsedText(elapsed);
     Debug::Log(time + " : ScreenChangeTime");
     const std::string report =
         Format("ScriptEngineScreenChangeTime={0} : LoadScenarioId={1} : pid={2} : uid={3}", time, config.MScenarioId,
@@ -146,17 +156,16 @@ TaskOf<std::optional<Json>> StageBridge::StoryStart(Record config) {
     co_return reply;
 }
 
+// In the reply's order: the shortcut and the scripts ahead, the coupons, the paid choices, the reminder, the chapter.
 void StageBridge::OnStoryStarted(const Json& reply, PersonalConfig& config) {
-    // First, so that a bad value further on cannot make the paid choices free.
+    PlayBridge::OnStoryStarted(reply, config);
+    ReadCoupons(reply);
     config.SetSelectPay(reply);
     PaidChoices::Singleton()->SetSelectPayUI(config);
     const std::optional<int> storyId = OptionalId(reply, "now_gstory_id");
-    const std::optional<int> chapterId = OptionalId(reply, "chapter_id");
-    PlayBridge::OnStoryStarted(reply, config);
-
     const Row<MGstoryDto> story = storyId ? MasterDao::mGstoryDao.GetDto(*storyId) : nullptr;
     if (story && story->playLimitStoryFlag == 1) LocalPushHelper::CancelLocalPush(*storyId + kPlayLimitPushTag);
-    if (chapterId) SessionData::Set(CHAPTER_ID, *chapterId);
+    if (const std::optional<int> chapterId = OptionalId(reply, "chapter_id")) SessionData::Set(CHAPTER_ID, *chapterId);
 }
 
 TaskOf<bool> StageBridge::OnEndScript(Record config) {

@@ -18,6 +18,8 @@ protected:
     virtual bool CountsAsReading(const MGstoryDto& story) const { return !HasHiddenGenre(story); }
     /// What the choices wait for beside the reply to the story start.
     virtual Task AwaitPrefetch() { co_return; }
+    /// Takes the coupons that may pay for the script's choices from the reply to its start.
+    virtual void ReadCoupons(const Json&) {}
 
     bool OnPressAnywhere() override;
     void LockControls(bool isLocked) override;

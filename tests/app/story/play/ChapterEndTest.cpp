@@ -92,8 +92,14 @@ TEST_F(ChapterEndTest, ASlowChangeOfScriptIsLoggedAndReported) {
         double seconds;
         int scenario;
         bool isReported;
-    } cases[] = {{6.999, 700, false}, {7.5, 0, false}, {7.5, 700, true}};
+        const char* time;
+    } cases[] = {{6.999, 700, false, ""},
+                 {7.5, 0, false, ""},
+                 {7.5, 700, true, "00:00:07.5000000"},
+                 {7.1234567, 700, true, "00:00:07.1234567"},
+                 {3725.25, 700, true, "01:02:05.2500000"}};
     for (const auto& c : cases) {
+        service.Command("forget-calls");
         config.MScenarioId = c.scenario;
         bridge.scriptEndTime_ = Clock::RealTime() - c.seconds;
         testing::internal::CaptureStderr();
@@ -101,11 +107,13 @@ TEST_F(ChapterEndTest, ASlowChangeOfScriptIsLoggedAndReported) {
         RunSeconds(1);
         const std::string logged = testing::internal::GetCapturedStderr();
         const auto reports = service.Calls("/api/error_call_api.php");
-        EXPECT_EQ(logged.find("00:00:07.5000000 : ScreenChangeTime") != std::string::npos, c.isReported) << logged;
+        EXPECT_EQ(logged.find(c.time + std::string(" : ScreenChangeTime")) != std::string::npos, c.isReported)
+            << logged;
         ASSERT_EQ(reports.size(), c.isReported ? 1u : 0u) << c.seconds << " " << c.scenario;
+        RunSeconds(5);  // reports come at most one in 5 s
         if (!c.isReported) continue;
         EXPECT_EQ(reports[0]["params"]["content"].ToString(),
-                  "ScriptEngineScreenChangeTime=00:00:07.5000000 : LoadScenarioId=700 : pid=" +
+                  "ScriptEngineScreenChangeTime=" + std::string(c.time) + " : LoadScenarioId=700 : pid=" +
                       std::to_string(Tarnix::TXPlugin::GetPlatformID()) + " : uid=" + uid);
         EXPECT_EQ(reports[0]["params"]["error_type"].ToInt(), 2);
     }

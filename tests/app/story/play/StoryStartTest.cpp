@@ -19,6 +19,7 @@
 #include "app/story/play/loader/VerticalStoryFiles.h"
 #include "engine/player/DelegateEngine2Site.h"
 #include "framework/resources/ResourceDownloader.h"
+#include "framework/store/TXPermanentData.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/ProgressBar.h"
 #include "tests/support/LocalService.h"
@@ -40,6 +41,7 @@ struct LandscapeBridge : ScriptEngineController {
     ~LandscapeBridge() override {
         if (triedAtEnd) *triedAtEnd = isTry;
     }
+    void Started(const Json& reply, PersonalConfig& config) { OnStoryStarted(reply, config); }
     using PlayBridge::isTry;
     using PlayBridge::SetEngineCalls;
     /// Where the bridge leaves its mark as it goes with its scene.
@@ -76,6 +78,20 @@ TEST_F(StoryStartTest, TheScriptsThatMayFollowAreFetchedInTheirOrderAndANullOneS
     EXPECT_THROW(bridge.OnStoryStarted(Json::Parse(R"({"following_next_script_id": {"a": 11, "b": null}})"), config),
                  JsonError);
     EXPECT_TRUE(bridge.fetched.empty());
+}
+
+// The stage takes the reply in its order: the shortcut, the scripts ahead, the coupons, the paid choices, the reminder
+// and the chapter. A value that cannot be read ends the reading there, with all that came before it taken.
+TEST_F(StoryStartTest, TheStagesStartIsTakenInItsOrderUpToAValueThatCannotBeRead) {
+    Layout::Instantiate("Prefabs/Story/PaidChoices", Scene::Root());
+    auto& landscape = Node::Create("Bridge").Add<LandscapeBridge>();
+    const Json reply = Json::Parse(R"({"contents_name": "c", "story_name": "s", "m_scenario_id": 10111,
+                                       "hw_coupon_list": {}, "chapter_id": "x"})");
+    EXPECT_FALSE(ReadReply(reply, [&](const Json& data) { landscape.Started(data, config); }));
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::RESUME_SCENARIO_ID), "10111");
+    EXPECT_TRUE(SessionData::Get(SessionDataKey::SELECT_PAY_COUPON_AVAILABLE_FLAG));
+    EXPECT_TRUE(config.SelectPay);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::CHAPTER_ID), 0);
 }
 
 TEST_F(StoryStartTest, AnIdIsReadWhereItIsGivenAndANullOneIsRefused) {

@@ -4,6 +4,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/widgets/RatingStars.h"
 #include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/review/StoryReviewCheckPopup.h"
 #include "app/story/review/StoryReviewEditPopup.h"
@@ -429,6 +430,33 @@ TEST_F(StoryReviewPanelTest, ACommentHigherThanThirteenLinesOffersTheRest) {
     }
 }
 
+// A like whose call fails leaves the record and its button as they were, and the list hidden until the next load.
+TEST_F(StoryReviewPanelTest, AFailedLikeHidesTheListUntilTheNextLoad) {
+    const std::string review = R"({"u_review_id":7,"image_id":0,"nickname":"A","like_flag":0,"report_flag":0,)"
+                               R"("total_like_count":2,"spoil_flag":0,"report_status":1,"rating_number":4,)"
+                               R"("edit_date":"","review_title":"T","comment":"C","profile_private_flag":0,)"
+                               R"("pickup_flag":0})";
+    service.Command("fail /api/review_list_api.php patch review_list [" + review + "] times 2");
+    const Ref<StoryReviewPanel> panel = StoryReviewPanel::Singleton();
+    ASSERT_TRUE(panel);
+    panel->OnTapReviewList(201);
+    RunSeconds(2);
+    const auto& list = panel->GetNode().Find<Panel>("StoryReviewPanel");
+    Node& item = Scene::Find("ReviewTable").Find("000");
+    ASSERT_EQ(list.alpha, 1);
+    service.Command("fail /api/review_like_api.php http 500 times 1");
+    item.Find<Button>("Buttons/Like").onTap();
+    RunSeconds(1);
+    ASSERT_TRUE(CommonPopupManager::IsShowingPopup());
+    CommonPopupManager::ClosePopup();  // gives up
+    RunSeconds(1);
+    EXPECT_EQ(list.alpha, 0);
+    EXPECT_EQ(item.Find<Label>("Info/LikeCount").PlainText(), "Like 2");
+    panel->OnTapNewTab();
+    RunSeconds(2);
+    EXPECT_EQ(list.alpha, 1);
+}
+
 }  // namespace
 
 // A check whose answer cannot be read closes, with the opener's close action, rather than leave a frame that has no
@@ -504,4 +532,24 @@ TEST_F(StoryReviewUserPageTest, ASpoilerIsCoveredUntilTappedAndALikeTurnsOverOnI
     RunSeconds(1);
     EXPECT_EQ(entry.Find<Label>("Info/LikeCount").PlainText(), "0");
     EXPECT_EQ(entry.Find<Widget>("ButtonPanel/LikeButton/Icon").color, grey);
+}
+
+// The names and the birthday of a profile check are the reader's as the profile editor left them, so a check opened
+// while no editor is open copies none of them: it asks about a blank nickname and shows nobody.
+TEST_F(StoryReviewListTest, AProfileCheckWithNoEditorOpenCopiesNoNames) {
+    UserDao::nickName = "Mia";
+    UserDao::lastName = "Lane";
+    UserDao::firstName = "Ann";
+    UserDao::birthDay = 20270105;
+    service.Command("forget-calls");
+    auto& check = CommonPopupManager::ShowPopup<StoryReviewCheckPopup>(KestleConfig::POPUP_STORY_REVIEW_CHECK);
+    check.ShowPopup(StoryReviewCheckPopup::PROFILE_CHECK, {});
+    EXPECT_EQ(check.nickName, "");
+    EXPECT_EQ(check.lastName, "");
+    EXPECT_EQ(check.firstName, "");
+    EXPECT_EQ(check.birthday, "");
+    RunSeconds(2);
+    const std::vector<Json> calls = service.Calls(KestleConfig::API_REVIEW_CHECK);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0]["params"]["nickname"].ToText(), "");
 }
