@@ -12,13 +12,15 @@ int Number(const Json& row, std::string_view key) {
     return row.Get<int>(key, 0);
 }
 
-std::string Text(const Json& row, std::string_view key) {
-    return row.Get<std::string>(key, "");
+// A text left out or null is none; any other value is read as before.
+std::optional<std::string> Text(const Json& row, std::string_view key) {
+    if (!row[key].HasValue()) return std::nullopt;
+    return row.Get(key, "");
 }
 
-std::string Url(const std::string& path) {
-    if (path.find("UNKNOWN") != std::string::npos) return "";
-    return MasterDao::SetPathUrl(path);
+std::string Url(const std::optional<std::string>& path) {
+    if (!path || path->find("UNKNOWN") != std::string::npos) return "";
+    return MasterDao::SetPathUrl(*path);
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 // the memories popup resets and loads them at each opening.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ struct MemoryStoryDto {
 
     int gstoryId = 0;
     int getItemId = 0;  // what the item detail shows
-    std::string gachaSeriesTitle;
-    std::string details;
+    // The texts are kept as they came: one left out or null is none, not the empty text.
+    std::optional<std::string> gachaSeriesTitle;
+    std::optional<std::string> details;
     int newFlag = 0;
     int releaseFlag = 0;  // 1: may be read
     int sortNumber = 0;
@@ -29,9 +31,10 @@ struct MemoryAlbumDto {
     std::string DownloadFileName() const;
 
     int albumType = 0;  // 1 still, 2 movie, 3 voice, 4 moving picture
-    std::string thumbnailFileName;
-    std::string downloadFileName;
-    std::string name;
+    // Texts left out or null are none, as a story's.
+    std::optional<std::string> thumbnailFileName;
+    std::optional<std::string> downloadFileName;
+    std::optional<std::string> name;
     int newFlag = 0;
     int releaseFlag = 0;  // not 0: the reader has it
     int sortNumber = 0;
@@ -41,8 +44,8 @@ struct MemoryMessageDto {
     void Read(const Json& row);
 
     int gstoryId = 0;
-    std::string caption;
-    std::string startDate;  // shown as sent
+    std::optional<std::string> caption;    // none when left out or null, as the date
+    std::optional<std::string> startDate;  // shown as sent
     int unplayedFlag = 0;
     int sortNumber = 0;
 };

@@ -258,7 +258,7 @@ bool MyRoomMemoryPopup::CreateStoryRow(Node& grid, const MemoryStoryDto& story, 
     LazyLoadTexture::Show(row.Find<Picture>("TitleLogo"), title->ImgUrl());
     row.Find("NewBand").SetActive(story.newFlag == FLAG_ON);
     row.Find<Label>("Story").SetText(master->name);
-    row.Find<Label>("Details").SetText(isEvent ? story.gachaSeriesTitle : story.details);
+    row.Find<Label>("Details").SetText((isEvent ? story.gachaSeriesTitle : story.details).value_or(""));
     const bool isReleased = story.releaseFlag == FLAG_ON;
     row.Find<Button>("ReadButton").onTap.Set(Bind(&MyRoomMemoryPopup::StartStory, story.gstoryId));
     row.Find("ReadButton").SetActive(isReleased);
@@ -266,7 +266,7 @@ bool MyRoomMemoryPopup::CreateStoryRow(Node& grid, const MemoryStoryDto& story, 
     locked.SetActive(!isReleased);
     if (!isEvent && !isReleased) {
         locked.Get<Label>().SetText(Message::RoomMemoryPopupNoStoryLabel);
-        locked.Find<Label>("Label").SetText(story.details);
+        locked.Find<Label>("Label").SetText(story.details.value_or(""));
     }
     row.Find("Details").SetActive(isEvent || isReleased);
     icon.Get<Button>().onTap.Set(Bind(&MyRoomMemoryPopup::OnStoryThumbnail, story));
@@ -360,7 +360,7 @@ void MyRoomMemoryPopup::CreateAlbumContainer() {
             }
         }
         row.Find("NewBand").SetActive(entry.newFlag == FLAG_ON);
-        row.Find<Label>("Label").SetText(entry.name);
+        row.Find<Label>("Label").SetText(entry.name.value_or(""));
         row.SetActive(true);
         ++rows;
     }
@@ -386,8 +386,8 @@ void MyRoomMemoryPopup::CreateMessageContainer() {
         Node& row = base.Clone(grid);
         row.name = RowName(message.sortNumber);
         row.Find("NewBand").SetActive(message.unplayedFlag == FLAG_ON);
-        row.Find<Label>("DateLabel").SetText(message.startDate);
-        row.Find<Label>("TitleLabel").SetText(message.caption);
+        row.Find<Label>("DateLabel").SetText(message.startDate.value_or(""));
+        row.Find<Label>("TitleLabel").SetText(message.caption.value_or(""));
         row.Find<Button>("ReadButton").onTap.Set(Bind(&MyRoomMemoryPopup::MessageStartStory, message.gstoryId));
         row.Find<Label>("ReadButton/Label").SetText(Message::RoomMemoryPopupReadItem);
         row.Find("ReadButton").SetActive(true);

@@ -2,9 +2,12 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 
 namespace {
+
+constexpr char kNoDate[] = "0000-00-00 00:00:00";
 
 // A key that is there is taken, null as nothing; one that is not leaves what an earlier part of the reply gave.
 void Take(const Json& row, std::string_view key, int& field) {
@@ -15,12 +18,29 @@ void Take(const Json& row, std::string_view key, bool& field) {
     if (const Json& value = row[key]; !value.IsAbsent()) field = value.ToBool();
 }
 
-// A text must be a text: any other value spoils the reply.
-void Take(const Json& row, std::string_view key, std::string& field) {
+// A text must be a text: any other value spoils the reply. Null is none.
+void Take(const Json& row, std::string_view key, std::optional<std::string>& field) {
     if (row.Has(key)) RequiredText(row, key, field);
 }
 
 }  // namespace
+
+// Every coupon carries all of its keys; one without them, or with a text that is not a text, spoils the reply.
+void CouponCheckDto::Read(const Json& row) {
+    row.Required("m_get_item_id", mGetItemId);
+    row.Required("coupon_type", couponType);
+    RequiredText(row, "name", name);
+    row.Required("count", count);
+    RequiredText(row, "start_date", startDate);
+    RequiredText(row, "end_date", endDate);
+    RequiredText(row, "image_url", imageUrl);
+    nowDate = DateTime::Now();
+    if (startDate == kNoDate) startDate = nowDate.ToString();
+}
+
+std::string CouponCheckDto::ImageUrl() const {
+    return MasterDao::SetPathUrl(imageUrl.value_or(""), MasterDao::KEY::m_coupon, MasterDao::SUB_KEY::image_file_name);
+}
 
 TaskOf<bool> StoryEndNextDetailDao::Using(Json sendDic) {
     isDone = false;

@@ -77,6 +77,13 @@ void CouponChoice::ShowItem(int index, Node& item, const CouponInfoDto& coupon, 
              std::move(onIcon), std::move(onSelect));
 }
 
+void CouponChoice::ShowItem(int index, Node& item, const CouponCheckDto& coupon, Action onIcon, Action onSelect) {
+    ShowItem(index, item,
+             Card{coupon.name.value_or(""), coupon.count, coupon.startDate.value_or(""), coupon.endDate.value_or(""),
+                  coupon.ImageUrl()},
+             std::move(onIcon), std::move(onSelect));
+}
+
 void CouponChoice::ShowItem(int index, Node& item, const Card& coupon, Action onIcon, Action onSelect) {
     item.name = Format("{0:D4}", index);
     item.SetActive(true);

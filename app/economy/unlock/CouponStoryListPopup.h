@@ -28,6 +28,7 @@ struct Card {
 /// Fills one list item from the template; a tap on the picture or the field calls back.
 void ShowItem(int index, Node& item, const Card& coupon, Action onIcon, Action onSelect);
 void ShowItem(int index, Node& item, const CouponInfoDto& coupon, Action onIcon, Action onSelect);
+void ShowItem(int index, Node& item, const CouponCheckDto& coupon, Action onIcon, Action onSelect);
 
 /// Exactly the chosen item shows its frame.
 void SwicthSelectIcon(Node& grid, const Node& chosen);

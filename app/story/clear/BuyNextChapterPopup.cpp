@@ -61,7 +61,7 @@ void BuyNextChapterPopup::OnNextChapterButton(Row<MTitleDto> titleDto, int story
     Find(kChapterButton)
         .Find<Label>("Label")
         .SetText(Format(sellsChapter ? Message::ChapterPurchaseLabel : Message::ChapterNoPurchaseLabel,
-                        offer_.chapterNo, offer_.chapterPoint));
+                        offer_.chapterNo.value_or(""), offer_.chapterPoint));
     if (!sellsChapter || offer_.storyExchangeFlag == 0) Disable(Find(kChapterButton));
     // A story that cannot be bought shows no sale of it, and no sale's end gives its button back its taps.
     if (offer_.storyExchangeFlag == 0) return Disable(story);
@@ -92,8 +92,8 @@ void BuyNextChapterPopup::ShowSale(int beforePoint, const std::string& mark) {
 
 Task BuyNextChapterPopup::RunTimeSale() {
     ShowSale(offer_.saleBeforePoint, Message::TimeSaleLabel);
-    const auto now = DateTime::TryParse(offer_.timeSaleLimitNow);
-    const auto limit = DateTime::TryParse(offer_.timeSaleLimit);
+    const auto now = DateTime::TryParse(offer_.timeSaleLimitNow.value_or(""));
+    const auto limit = DateTime::TryParse(offer_.timeSaleLimit.value_or(""));
     if (!now || !limit) co_return;
     // The sale holds while the time left is zero or more, and ends in the first frame past its end.
     const double end = Clock::RealTime() + (*limit - *now).TotalSeconds();

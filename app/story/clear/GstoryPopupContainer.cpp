@@ -66,9 +66,10 @@ void GstoryPopupContainer::SetPanel() {
     const bool hasFinished =
         from_ == transitionFrom::READ_FREE_END && SessionData::Get(CHAPTER_ID) != SessionData::Get(NEXT_CHAPTER_ID);
     const Node& story = Find("Offer/StoryObject");
-    story.Find<Label>("TitleLabel").SetText(offer.gstoryName);
+    story.Find<Label>("TitleLabel").SetText(offer.gstoryName.value_or(""));
     story.Find<Label>("MessageLabel")
-        .SetText(hasFinished ? Format(Message::StoryClearPopupMessage2, offer.caption) : offer.caption);
+        .SetText(hasFinished ? Format(Message::StoryClearPopupMessage2, offer.caption.value_or(""))
+                             : offer.caption.value_or(""));
     if (const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(gstoryId_)) {
         LazyLoadTexture::Show(story.Find<Picture>("Cover/Picture"), master->ImgUrl());
     }

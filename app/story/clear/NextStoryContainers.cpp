@@ -177,8 +177,9 @@ void NextStoryPurchasePopupContainer::SetLayout() {
     panel.Find<Label>("StoryName").SetText(gstorydto ? gstorydto->name : "");
     panel.Find<Label>("MessageLabel").SetText(Message::NextStoryPurchaseMessage);
     panel.Find<Label>("PurchaseButton/Label")
-        .SetText(nextPurchaseFlag ? Format(Message::NextStoryPurchaseButton2, offer.chapterNo)
-                                  : Format(Message::NextStoryPurchaseButton, offer.chapterNo, offer.nextStoryPoint));
+        .SetText(nextPurchaseFlag
+                     ? Format(Message::NextStoryPurchaseButton2, offer.chapterNo.value_or(""))
+                     : Format(Message::NextStoryPurchaseButton, offer.chapterNo.value_or(""), offer.nextStoryPoint));
     if (mTitleDto) TitleTint::Paint(GetNode(), *mTitleDto);
     if (gstorydto) ShowStoryPicture(panel.Find("StoryImageBase"), *gstorydto);
     panel.SetActive(true);

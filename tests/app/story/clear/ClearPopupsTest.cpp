@@ -191,8 +191,8 @@ TEST_F(ClearPopupsTest, TheOfferIsDoneOnlyOnceItsReplyIsRead) {
     const Json ask{{"gstory_id", 104}, {"chapter_id", 1041}, {"next_chapter_id", 1042}};
     ASSERT_TRUE(Await(StoryEndNextDetailDao::Using(ask)));
     EXPECT_TRUE(StoryEndNextDetailDao::isDone);
-    const std::string name = StoryEndNextDetailDao::storyEndNextDetailData.gstoryName;
-    ASSERT_NE(name, "");
+    const std::optional<std::string> name = StoryEndNextDetailDao::storyEndNextDetailData.gstoryName;
+    ASSERT_NE(name.value_or(""), "");
 
     service.Command("fail /api/story_end_next_detail_api.php http 408");
     Node::Create("Offer").StartTask(StoryEndNextDetailDao::Using(ask));

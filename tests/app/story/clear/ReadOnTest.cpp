@@ -1,6 +1,9 @@
 // The records behind the offers after a chapter.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "app/data/story/NextFreeStoryData.h"
 #include "app/data/story/StoryEndNextDetailDao.h"
 #include "app/story/clear/RecommendThumbnails.h"
@@ -32,13 +35,15 @@ TEST(NextFreeStoryDataTest, ANameWithCommasReadsBackWhole) {
         EXPECT_FALSE(NextFreeStoryData::Parse(broken));
 }
 
-// The offer comes in parts; a key in a later part wins, null included, and a text must be a text.
+// The offer comes in parts; a key in a later part wins, null included, and a text must be a text. A text left out or
+// null is none. A coupon is read by its own seven keys: others it may carry, as the story page's coupons do, spoil
+// nothing.
 TEST(StoryEndNextDetailDtoTest, ALaterPartWinsAndNullReadsAsNothing) {
     const auto offer = Json::Parse(R"({
         "gstory_info": {"point": 90, "before_point": "120", "time_sale_flag": 1, "chapter_no": "Episode 2",
                         "story_coupon_list": {"7": {"m_get_item_id": 7, "coupon_type": 1, "name": "20 off", "count": 1,
                                                     "start_date": "2026-01-01 00:00:00", "end_date": "9999-12-31",
-                                                    "image_url": "c.png"}}},
+                                                    "image_url": null, "discount_point": "n/a", "hours": "x"}}},
         "chapter_info": {"before_point": null, "time_sale_flag": null, "chapter_no": null, "scenario_id": true,
                          "story_coupon_list": []},
         "ignored": 5})")
@@ -46,10 +51,14 @@ TEST(StoryEndNextDetailDtoTest, ALaterPartWinsAndNullReadsAsNothing) {
     EXPECT_EQ(offer.point, 90);
     EXPECT_EQ(offer.beforePoint, 0);
     EXPECT_FALSE(offer.timeSaleFlag);
-    EXPECT_EQ(offer.chapterNo, "");
+    const std::optional<std::string> none;
+    EXPECT_EQ(offer.chapterNo, none);
+    EXPECT_EQ(offer.caption, none);
     EXPECT_EQ(offer.scenarioId, 1);
     ASSERT_EQ(offer.couponInfoList.size(), 1u);
     EXPECT_EQ(offer.couponInfoList[0].mGetItemId, 7);
+    EXPECT_EQ(offer.couponInfoList[0].name, "20 off");
+    EXPECT_EQ(offer.couponInfoList[0].imageUrl, none);
 
     for (const char* spoilt : {R"({"a": {"chapter_no": 2}})", R"({"a": {"point": "ninety"}})",
                                R"({"a": {"story_coupon_list": {"7": {"m_get_item_id": 7}}}})"}) {
@@ -94,7 +103,7 @@ TEST_F(StoryEndNextDetailDaoTest, EachAnswerIsARecordOfItsOwn) {
     ASSERT_TRUE(Answer(R"({"a": {"caption": "Go on"}})"));
     EXPECT_EQ(offer.caption, "Go on");
     EXPECT_EQ(offer.point, 0);
-    EXPECT_EQ(offer.gstoryName, "");
+    EXPECT_EQ(offer.gstoryName, std::optional<std::string>()) << "left out of this answer";
     EXPECT_TRUE(offer.couponInfoList.empty());
 
     for (const char* spoilt : {R"({"a": {"gstory_name": 12}})", R"({"a": {"point": "abc"}})"}) {
