@@ -220,6 +220,29 @@ TEST_F(MasterDaoTest, StoriesMergeInPlaceAndListByVisibilityThenOrder) {
     EXPECT_EQ(MasterDao::rGstoryTagDao.GetDtoListGstory(15).size(), 1u);
 }
 
+// A story's texts are kept as they came: null is none and the empty text stays empty; a text the row leaves out is
+// empty.
+TEST_F(MasterDaoTest, AStorysNullTextsStayNone) {
+    const std::pair<const char*, std::optional<std::string> MGstoryDto::*> texts[] = {
+        {"img", &MGstoryDto::imgUrl}, {"name", &MGstoryDto::name}, {"detail", &MGstoryDto::detail}};
+    for (const auto& [key, field] : texts) {
+        SCOPED_TRACE(key);
+        for (const Json& value : {Json(nullptr), Json(""), Json("x")}) {
+            Json row{{"gsid", 7}};
+            row.Set(key, value);
+            ASSERT_FALSE(Merge({{"m_gstory", {{"a", row}}}}));
+            const std::optional<std::string>& read = (*MasterDao::mGstoryDao.GetDto(7)).*field;
+            if (value.IsNull()) {
+                EXPECT_EQ(read, std::nullopt);
+            } else {
+                EXPECT_EQ(read, value.AsString());
+            }
+        }
+        ASSERT_FALSE(Merge({{"m_gstory", {{"a", {{"gsid", 7}}}}}}));
+        EXPECT_EQ((*MasterDao::mGstoryDao.GetDto(7)).*field, "");
+    }
+}
+
 TEST_F(MasterDaoTest, ADeliveryReplacesTheSubSwitchesOfTheMainSwitchesItNames) {
     ASSERT_FALSE(MergeText(R"({
         "m_function_l": [{"m_function_l_id": 1, "enable_flag": 1}, {"m_function_l_id": 4, "enable_flag": "TRUE"}],
