@@ -110,7 +110,7 @@ TEST_F(MasterDaoTest, ThePresentationTablesReadTheirRowsAsTheirKindsSay) {
                            {"tid": 12, "type": 4, "name": "n", "img": "b.png", "file": "d.html"},
                            {"tid": 12, "type": 9, "name": "n", "img": "b.png", "file": "e.html"},
                            {"tid": 12, "type": 1, "name": "n", "img": "b.png", "file": "https://w/x"}],
-        "m_title_sub_category": [{"tscid": 5, "name": "A"}, {"tscid": 5, "name": "B"}],
+        "m_title_sub_category": [{"tscid": 5, "name": "A"}, {"tscid": 5, "name": "B"}, {"tscid": 6, "name": null}],
         "m_title_announce_banner_list": [{"img": "b1.png", "type": 6, "data": "u", "tflg": 0, "tid": 12},
                                          {"img": "b2.png", "type": 6, "data": "u", "tflg": 0, "tid": 77}],
         "m_top_image": [{"topid": 1, "imgtype": 2, "img": "UNKNOWN"}, {"topid": 2, "imgtype": 2, "img": "t.png"}],
@@ -124,11 +124,12 @@ TEST_F(MasterDaoTest, ThePresentationTablesReadTheirRowsAsTheirKindsSay) {
                                    "contents/abc/page/e.html?v=4", "https://w/x"));
 
     const Rows<MTitleSubCategoryDto> categories = MasterDao::mTitleSubCategoryDao.GetDtoList();
-    ASSERT_EQ(categories.size(), 2u);
+    ASSERT_EQ(categories.size(), 3u);
     EXPECT_EQ(categories[0]->name, "A");
     const Row<MTitleSubCategoryDto> category = MasterDao::mTitleSubCategoryDao.GetDto(5);
     EXPECT_EQ(category->name, "B");
     EXPECT_NE(&*category, &*categories[1]);
+    EXPECT_EQ(MasterDao::mTitleSubCategoryDao.GetDto(6)->name, std::nullopt);
     const Rows<MBundleDto> bundles = MasterDao::mBundleDao.GetDtoList();
     ASSERT_EQ(bundles.size(), 2u);
     const Row<MBundleDto> bundle = MasterDao::mBundleDao.GetDto(3);
