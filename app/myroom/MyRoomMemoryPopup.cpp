@@ -257,7 +257,7 @@ bool MyRoomMemoryPopup::CreateStoryRow(Node& grid, const MemoryStoryDto& story, 
     ShowFadingPicture(icon, master->ImgUrl());
     LazyLoadTexture::Show(row.Find<Picture>("TitleLogo"), title->ImgUrl());
     row.Find("NewBand").SetActive(story.newFlag == FLAG_ON);
-    row.Find<Label>("Story").SetText(master->name);
+    row.Find<Label>("Story").SetText(master->name.value_or(""));
     row.Find<Label>("Details").SetText((isEvent ? story.gachaSeriesTitle : story.details).value_or(""));
     const bool isReleased = story.releaseFlag == FLAG_ON;
     row.Find<Button>("ReadButton").onTap.Set(Bind(&MyRoomMemoryPopup::StartStory, story.gstoryId));

@@ -17,7 +17,7 @@ std::optional<HomeLayoutBannerItem::Param> HomeLayoutBannerItem::GetParam1() con
         case storyWithBackgroundLayoutType: {
             const auto listed = RecordAs<UStoryDto>();
             if (auto story = MasterDao::mGstoryDao.GetDto(entry ? entry->gstoryId : listed ? listed->gstoryId : 0)) {
-                return Param{story->gstoryId, story->name};
+                return Param{story->gstoryId, story->name.value_or("")};
             }
             break;
         }

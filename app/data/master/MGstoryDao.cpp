@@ -50,7 +50,7 @@ std::string MGstoryDto::ImgUrl() const {
     constexpr auto kKey = MasterDao::KEY::m_gstory;
     constexpr auto kSubKey = MasterDao::SUB_KEY::thumbnail_file_name;
     return MasterDao::mSrcDomain + MasterDao::GetSrcFilePath(kKey, kSubKey, titleId, gstoryId, storyType) +
-           MasterDao::SetCacheType(kKey, kSubKey, imgUrl);
+           MasterDao::SetCacheType(kKey, kSubKey, imgUrl.value_or(""));
 }
 
 void MGstoryDao::setList(const Json& dataList) {

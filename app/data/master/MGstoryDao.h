@@ -1,6 +1,7 @@
 // The stories, with their genres and the list of those that are read as novels.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -18,8 +19,9 @@ struct MGstoryDto {
     int storyType = 0;  // MGstoryDao::TYPE_...
     int titleId = 0;
     int charaId = 0;
-    std::string imgUrl;  // a file name; the method gives the address
-    std::string name, detail;
+    // The texts are kept as they came: a null one is none, not the empty text; one the row leaves out is empty.
+    std::optional<std::string> imgUrl = "";  // a file name; the method gives the address
+    std::optional<std::string> name = "", detail = "";
     int dlgroupId = 0;
     int exchangePoint = 0;
     int saleBeforeExchangePoint = 0;

@@ -43,7 +43,7 @@ struct MTitleSubCategoryDto {
     void Read(const Json& row);
 
     int categoryId = 0;
-    std::string name;
+    std::optional<std::string> name;  // as it came: null is none
 };
 
 class MTitleSubCategoryDao

@@ -30,7 +30,7 @@ void ReccomendDetailPopup::Show(int gstoryId, const std::string& caption) {
     const Row<MTitleDto> title = story ? MasterDao::mTitleDao.GetDto(story->titleId) : Row<MTitleDto>();
     const Node& panel = Find("ReccomendDetailPanel");
     panel.Find<Label>("DetailLabel").SetText(Message::RecommendTitleMessage);
-    panel.Find<Label>("TitleLabel").SetText(story ? story->name : "");
+    panel.Find<Label>("TitleLabel").SetText(story ? story->name.value_or("") : "");
     panel.Find<Label>("MessageLabel").SetText(caption);
     panel.Find<Label>("ReadButton/Label").SetText(Message::ReadButtonMessage);
     if (title) TitleTint::Paint(panel, *title);

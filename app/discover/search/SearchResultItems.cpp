@@ -119,7 +119,7 @@ void DrawTitle(Item& item, const MTitleDto& title) {
 
 template <class Item>
 void DrawStory(Item& item, const MGstoryDto& story, const SearchResultDto::Gstory& record) {
-    item._label_name().SetText(story.name);
+    item._label_name().SetText(story.name.value_or(""));
     item._label_caption().SetText(record.caption);
     item._label_subTitle().SetText(TitleNameOf(story.titleId));
 }

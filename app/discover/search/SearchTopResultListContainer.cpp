@@ -202,7 +202,7 @@ void SearchTopResultListContainer::CreateBanner(int gstoryId) {
     banner.name = std::to_string(gstoryId);
     banner.SetActive(true);
     banner.Get<Button>().onTap.Set(Bind(&SearchTopResultListContainer::ShowPopupStoryDetail, gstoryId));
-    banner.Find<Label>("Text").SetText(story->name);
+    banner.Find<Label>("Text").SetText(story->name.value_or(""));
     LazyLoadTexture::Show(
         banner.Find<Picture>("Texture"), story->ImgUrl(),
         [loading = Ref<Node>(banner.Find("Loading")), picture = Ref<Node>(banner.Find("Texture"))](auto&) {

@@ -153,7 +153,7 @@ Node& TitleStoryTab::CreateStory(int index, const MGstoryDto& dto, int num, bool
     Node& row = Find("StoryBase").Clone(StoryGrid());
     row.name = RowName(index, isSortAscending);
     row.Get<TitleTint>().tint = index % 2 == 1 ? TitleTint::Role::Bg1 : TitleTint::Role::Bg2;
-    row.Find<Label>("Name").SetText(dto.name);
+    row.Find<Label>("Name").SetText(dto.name.value_or(""));
 
     const bool hidesRating = dto.storyType == MGstoryDao::TYPE_COMPLETE ||
                              dto.storyType == MGstoryDao::TYPE_CAPITALIZATION ||
@@ -165,13 +165,13 @@ Node& TitleStoryTab::CreateStory(int index, const MGstoryDto& dto, int num, bool
     }
 
     const bool isBought = UserDao::isGstoryPurchase(dto.gstoryId);
-    const bool showsRibbon =
-        rules_.isSub
-            ? !dto.detail.empty()
-            : (!dto.detail.empty() && ((!isBought && dto.baseExchangePoint > 0) || dto.exchangeAllChoiceFlag == 1)) ||
-                  dto.hwDiscountRate != 0;
+    const bool showsRibbon = rules_.isSub
+                                 ? !dto.detail.value_or("").empty()
+                                 : (!dto.detail.value_or("").empty() &&
+                                    ((!isBought && dto.baseExchangePoint > 0) || dto.exchangeAllChoiceFlag == 1)) ||
+                                       dto.hwDiscountRate != 0;
     row.Find("Detail").SetActive(showsRibbon);
-    row.Find<Label>("Detail/Label").SetText(dto.detail);
+    row.Find<Label>("Detail/Label").SetText(dto.detail.value_or(""));
 
     if (dto.storyType != MGstoryDao::TYPE_COMPLETE && dto.playLimitStoryFlag != 1) {
         const bool saleFlag = dto.saleBeforeExchangePoint > 0 || IsOnTimeSale(dto);

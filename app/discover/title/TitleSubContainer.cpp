@@ -177,7 +177,8 @@ void TitleSubContainer::OnTapTag(int tagId) {
 }
 
 bool TitleSubContainer::MatchesText(const std::string& text, const MGstoryDto& story, const std::vector<int>& tagIds) {
-    if (text.empty() || Text::Contains(Text::Replace(story.name, kIdeographicSpace, " "), text)) return true;
+    if (text.empty() || Text::Contains(Text::Replace(story.name.value_or(""), kIdeographicSpace, " "), text))
+        return true;
     return std::ranges::any_of(tagIds, [&](int tagId) {
         const Row<MTagDto> tag = MasterDao::mTagDao.GetDto(tagId);
         return tag && Text::Contains(tag->Name(), text);

@@ -107,7 +107,7 @@ void UnlimitedTicketPopup::CreateStoryButton(int position, int gstoryId) {
     entry.scale = {1, 1};
     entry.SetActive(true);
     auto& label = entry.Find<Label>("Label");
-    label.SetText(story->name);
+    label.SetText(story->name.value_or(""));
     label.color = title->textColor1;
     entry.Find<Sprite>("GradationSprite").color = title->bgColor1;
     entry.Find("NewBand").SetActive(story->newStoryFlag);

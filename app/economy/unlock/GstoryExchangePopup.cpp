@@ -36,7 +36,7 @@ GstoryExchangePopup& GstoryExchangePopup::Show(int gstoryId, Action close) {
 
 void GstoryExchangePopup::SetData(int gstoryId) {
     mGstoryDto_ = MGstoryDao::Singleton().GetDto(gstoryId);
-    Find<Label>("StoryTitleLabel").SetText(Format(Message::ExchangeGstoryName, mGstoryDto_->name));
+    Find<Label>("StoryTitleLabel").SetText(Format(Message::ExchangeGstoryName, mGstoryDto_->name.value_or("")));
     LazyLoadTexture::Show(Find<Picture>("Cover/Picture"), mGstoryDto_->ImgUrl());
 
     const bool isNewPlan = FunctionDao::Singleton().isEnableNewSubscription();

@@ -45,7 +45,7 @@ void GstoryExchangeTicketPopup::SetData(int gstoryId) {
     Find<Label>("MessageLabel").SetText(Message::ExchangeMessage);
     Find<Button>("ExchangeButton").Find<Label>("Label").SetText(Message::Yes);
     Find<Button>("CloseButton").Find<Label>("Label").SetText(Message::Close);
-    Find<Label>("StoryTitleLabel").SetText(Format(Message::ExchangeGstoryName, mGstoryDto_->name));
+    Find<Label>("StoryTitleLabel").SetText(Format(Message::ExchangeGstoryName, mGstoryDto_->name.value_or("")));
     SetText();
 }
 
@@ -83,7 +83,7 @@ Task GstoryExchangeTicketPopup::ExecTicketUseApi() {
                     Format(Message::TapBuyRouteExchangeTicket, route, mGstoryDto_->gstoryId),
                     LogCallDao::LOG_TYPE::TAPLOG, 1.0f));
             }
-            StartTask(EventLogDao::SendExchangeEvent(mGstoryDto_->gstoryId, 0, mGstoryDto_->name,
+            StartTask(EventLogDao::SendExchangeEvent(mGstoryDto_->gstoryId, 0, mGstoryDto_->name.value_or(""),
                                                      EventLogDao::EXCHANGE_TYPE::ticket));
             co_await UntilClosed([&](Action closed) {
                 ShowSmallPopupMessage(success, [closed] {

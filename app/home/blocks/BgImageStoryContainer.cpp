@@ -76,7 +76,7 @@ void BgImageStoryContainer::CreateBanner3(int index, const Row<MHomeLayoutBanner
     tile.name = std::to_string(index + 1);
     tile.SetActive(true);
     auto& name = tile.Find<Label>("Story");
-    name.SetText(story->name);
+    name.SetText(story->name.value_or(""));
     name.color = name.effectColor = kStoryNameColor;
     tile.Find("NewBand").SetActive(story->newStoryFlag);
     ShowPicture(tile.Find("Texture"), story->ImgUrl());

@@ -74,7 +74,7 @@ void HighlyRecommendContainer::CreateBanner() {
     });
     if (title) LazyLoadTexture::Show(panel.Find<Picture>("TitleLogo"), title->ImgUrl());
     panel.Find("Cover/NewBand").SetActive(story->newStoryFlag);
-    panel.Find<Label>("Story").SetText(story->name);
+    panel.Find<Label>("Story").SetText(story->name.value_or(""));
     panel.Find<Label>("CharaArea/Comment").SetText(info->charaComment);
     // A character with nothing to say has no balloon.
     panel.Find("CharaArea/Balloon").SetActive(!info->charaComment.empty());

@@ -303,7 +303,7 @@ void SeeMorePopup::FillStoryItem(int index, Node& item, const MGstoryDto& story)
     const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(story.titleId);
     item.Get<TapArea>().onTap.Set(Bind(&SeeMorePopup::ShowPopupStoryDetail, gstoryId));
     LoadPicture(item, story.ImgUrl());
-    item.Find<Label>("Story").SetText(story.name);
+    item.Find<Label>("Story").SetText(story.name.value_or(""));
     item.Find<Label>("TitleLabel").SetText(title->name.value_or(""));
     item.Find<Label>("TitleLabel").color = title->textColor1;
     item.Find<Widget>("Shadow").color = title->bgColor1;
@@ -327,9 +327,9 @@ void SeeMorePopup::FillStoryItem(int index, Node& item, const MGstoryDto& story)
     }
     ShowBuyState(index, gstoryId);
 
-    const bool hasDetail = !story.detail.empty();
+    const bool hasDetail = !story.detail.value_or("").empty();
     item.Find("DisplayLabel").SetActive(hasDetail);
-    if (hasDetail) item.Find<Label>("DisplayLabel/Label").SetText(story.detail);
+    if (hasDetail) item.Find<Label>("DisplayLabel/Label").SetText(story.detail.value_or(""));
     item.SetActive(true);
 }
 

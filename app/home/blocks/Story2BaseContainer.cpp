@@ -97,13 +97,13 @@ bool Story2BaseContainer::CreateBanner(Node& row, const MHomeLayoutBannerDto& en
 void Story2BaseContainer::SetLayout(Node& place, const MHomeLayoutBannerDto& entry) {
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(entry.gstoryId);
     const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(story->titleId);
-    place.Find<Label>("Story").SetText(story->name);
+    place.Find<Label>("Story").SetText(story->name.value_or(""));
     captions_.Watch(place.Find<Label>("CaptionLabel"), story->gstoryId);
 
     auto& display = place.Find<Label>("DisplayLabel/Label");
     if (entry.endDate.value_or("").empty()) {
-        place.Find("DisplayLabel").SetActive(!story->detail.empty() && homeLayoutType != allFreeStory);
-        display.SetText(story->detail);
+        place.Find("DisplayLabel").SetActive(!story->detail.value_or("").empty() && homeLayoutType != allFreeStory);
+        display.SetText(story->detail.value_or(""));
     } else if (const std::optional<DateTime> end = DateTime::TryParse(*entry.endDate)) {
         display.SetText(Format(Message::FreeStoryEndTime, end->Month(), end->Day(), end->Hour(), end->Minute()));
     }

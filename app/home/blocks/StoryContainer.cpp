@@ -117,7 +117,7 @@ void StoryContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>& entri
 }
 
 void StoryContainer::FillTile(Node& tile, const MGstoryDto& story, const MTitleDto& title) {
-    tile.Find<Label>("Story").SetText(story.name);
+    tile.Find<Label>("Story").SetText(story.name.value_or(""));
     tile.Find("NewBand").SetActive(story.newStoryFlag);
     tile.Find<Widget>("Shadow").color = title.bgColor1;
     ShowPicture(tile, story.ImgUrl());

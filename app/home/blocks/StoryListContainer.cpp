@@ -162,9 +162,9 @@ Node* StoryListContainer::CreateRow(Fill& fill, int index, int gstoryId) {
     row.name = Format("{0:0000}", index);
     row.SetActive(true);
 
-    row.Find("DisplayLabel").SetActive(!story->detail.empty());
-    SetText(row, "DisplayLabel/Label", story->detail);
-    SetText(row, "Story", story->name);
+    row.Find("DisplayLabel").SetActive(!story->detail.value_or("").empty());
+    SetText(row, "DisplayLabel/Label", story->detail.value_or(""));
+    SetText(row, "Story", story->name.value_or(""));
     row.Find("Cover/NewBand").SetActive(story->newStoryFlag);
     ShowPicture(row.Find("Cover"), story->ImgUrl());
     LazyLoadTexture::Show(row.Find<Picture>("TitleLogo"), title->ImgUrl());

@@ -160,7 +160,8 @@ void AlbumListPopup::SelectCreateAlbum(const AlbumDto& dto) {
     entry.SetActive(true);
     auto& label = entry.Find<Label>("Label");
     label.color = titleChColor;
-    if (const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(dto.gstoryId)) label.SetText(story->name);
+    if (const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(dto.gstoryId))
+        label.SetText(story->name.value_or(""));
     entry.Find<Sprite>("GradationSprite").color = titleBgColor;
     entry.Find("MovieMark").SetActive(isMovie && dto.releaseFlag);
     entry.Find("VoiceMark").SetActive(dto.touchVoiceInfoList.has_value() && dto.releaseFlag);

@@ -104,7 +104,7 @@ void BookshelfPopup::CreateStoryButton(const MGstoryDto& story) {
     button.scale = {1, 1};
     button.SetActive(true);
     auto& label = button.Find<Label>("Label");
-    label.SetText(story.name);
+    label.SetText(story.name.value_or(""));
     label.color = titleChColor;
     button.Find<Sprite>("GradationSprite").color = titleBgColor;
     button.Find("NewBand").SetActive(story.newStoryFlag);

@@ -108,7 +108,7 @@ void BookshelfSceneController::CreateStoryButton(const MGstoryDto& dto, int inde
     button.name = Format("{0:0000}", index);
     button.scale = {1, 1};
 
-    button.Find<Label>("Name").SetText(dto.name);
+    button.Find<Label>("Name").SetText(dto.name.value_or(""));
     button.Find("NewBand").SetActive(dto.newStoryFlag);
     auto& caption = button.Find<Label>("CaptionLabel");
     caption.SetText(BookshelfDao::GetStoryCaption(gstoryId).value_or(""));
@@ -118,7 +118,7 @@ void BookshelfSceneController::CreateStoryButton(const MGstoryDto& dto, int inde
     titleLabel.color = title->textColor1;
     button.Find<Sprite>("Shadow").color = title->bgColor1;
     button.Get<Button>().onTap.Set(Bind(&BookshelfSceneController::OnTapStory, gstoryId));
-    if (!dto.detail.empty()) button.Find<Label>("Detail").SetText(dto.detail);
+    if (!dto.detail.value_or("").empty()) button.Find<Label>("Detail").SetText(dto.detail.value_or(""));
 
     const bool hidesRating = dto.storyType == 1 || dto.storyType == 3 || dto.storyType == 5;
     button.Find("Rating").SetActive(!hidesRating);

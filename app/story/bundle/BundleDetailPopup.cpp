@@ -231,7 +231,7 @@ void BundleDetailPopup::CreateStoryButton(int gstoryId, int index) {
     // A story whose title the masters do not know keeps its place as a blank card that takes no tap.
     if (!title) return;
     auto& name = card.Find<Label>("Label");
-    name.SetText(story->name);
+    name.SetText(story->name.value_or(""));
     name.color = title->textColor1;
     card.Get<Button>().onTap.Set(Bind(&BundleDetailPopup::OnTapStory, gstoryId));
     auto& cover = card.Find<Picture>("Texture");

@@ -77,7 +77,8 @@ bool NextStoryFreePopupContainer::TakeNextStory() {
 void NextStoryFreePopupContainer::Show() {
     if (!TakeNextStory()) return;
     SessionData::Set(NEXT_FREE_STORY_PANEL_FLAG, false);
-    NextFreeStoryData{nextGstoryId, SessionData::Get(SCENARIO_ID), NextGstorydto->name, NextGstorydto->ImgUrl()}
+    NextFreeStoryData{nextGstoryId, SessionData::Get(SCENARIO_ID), NextGstorydto->name.value_or(""),
+                      NextGstorydto->ImgUrl()}
         .Store();
     StartTask(Load());
 }
@@ -99,7 +100,7 @@ Task NextStoryFreePopupContainer::RequestRecommend(Json post) {
 void NextStoryFreePopupContainer::NextGstoryInfoSet() {
     Node& panel = Find("NextGstoryPanel");
     panel.Find<Label>("NextStoryLabel").SetText(Message::NextGstoryTitleMessage);
-    panel.Find<Label>("TitleLabel").SetText(NextGstorydto->name);
+    panel.Find<Label>("TitleLabel").SetText(NextGstorydto->name.value_or(""));
     panel.Find<Label>("MessageLabel").SetText(gstoryDetail);
     panel.Find<Label>("ReadButton/Label").SetText(Message::ReadButtonMessage);
     TitleTint::Paint(panel, *mTitleDto);
@@ -174,7 +175,7 @@ Task NextStoryPurchasePopupContainer::Load() {
 void NextStoryPurchasePopupContainer::SetLayout() {
     const StoryEndNextDetailDto& offer = StoryEndNextDetailDao::storyEndNextDetailData;
     Node& panel = Find("panel");
-    panel.Find<Label>("StoryName").SetText(gstorydto ? gstorydto->name : "");
+    panel.Find<Label>("StoryName").SetText(gstorydto ? gstorydto->name.value_or("") : "");
     panel.Find<Label>("MessageLabel").SetText(Message::NextStoryPurchaseMessage);
     panel.Find<Label>("PurchaseButton/Label")
         .SetText(nextPurchaseFlag

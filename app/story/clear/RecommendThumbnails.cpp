@@ -56,7 +56,7 @@ int RecommendThumbnails::Create(Node& panel, const std::vector<int>& ids, std::f
                       thumbnail.Find("ThumbnailTexture/Loading"));
         LazyLoadTexture::Show(thumbnail.Find<Picture>("TitleTexture"), title->ImgUrl());
         Label& name = thumbnail.Find<Label>("StoryLabel");
-        name.SetText(story->name);
+        name.SetText(story->name.value_or(""));
         name.color = kStoryNameColor;
         thumbnail.Get<Button>().onTap.Set([onTap, id] { onTap(id); });
         thumbnail.SetActive(true);

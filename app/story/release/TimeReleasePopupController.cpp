@@ -92,7 +92,7 @@ void TimeReleasePopupController::SetHeartwovenNotification(const std::string& re
     LocalPushHelper::CancelLocalPush(id);
     if (!UserDao::pushFlag(PUSH_TYPE_PLAY_LIMIT)) return;
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
-    const std::string text = Format(Message::LocalPushHeartwoven, story ? story->name : "");
+    const std::string text = Format(Message::LocalPushHeartwoven, story ? story->name.value_or("") : "");
     if (const std::optional<int> delay = NotificationDelay(releaseTime))
         LocalPushHelper::ReserveLocalPush(text, *delay, id);
 }

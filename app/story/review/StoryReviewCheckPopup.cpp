@@ -191,7 +191,7 @@ void StoryReviewCheckPopup::ShowReviewCheck() {
     Node& info = section.Find("ScrollPanel/Rows/StoryInfo");
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
     const Row<MTitleDto> title = story ? MasterDao::mTitleDao.GetDto(story->titleId) : Row<MTitleDto>();
-    info.Find<Label>("StoryLabel").SetText(story ? story->name : "");
+    info.Find<Label>("StoryLabel").SetText(story ? story->name.value_or("") : "");
     info.Find<Label>("TitleLabel").SetText(title ? title->name.value_or("") : "");
     for (int star = 1; star <= 5; ++star) {
         info.Find<Sprite>(Format("ReviewPanel/Review{0}/Filled", star)).fillAmount =

@@ -127,7 +127,7 @@ void StoryReviewEditPopup::SetLayout() {
 
     Node& story = Find("StoryBlock");
     if (const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(gstoryId)) {
-        story.Find<Label>("StoryLabel").SetText(master->name);
+        story.Find<Label>("StoryLabel").SetText(master->name.value_or(""));
         const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(master->titleId);
         story.Find<Label>("TitleLabel").SetText(title ? title->name.value_or("") : "");
         LazyLoadTexture::Show(story.Find<Picture>("Texture"), master->ImgUrl());

@@ -137,7 +137,7 @@ Task StoryReviewPanel::StartTask() {
 void StoryReviewPanel::SetLayout() {
     Node& header = Root().Find("Header");
     if (const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId)) {
-        header.Find<Label>("StoryLabel").SetText(story->name);
+        header.Find<Label>("StoryLabel").SetText(story->name.value_or(""));
         const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(story->titleId);
         header.Find<Label>("TitleLabel").SetText(title ? title->name.value_or("") : "");
         LazyLoadTexture::Show(header.Find<Picture>("Texture"), story->ImgUrl());

@@ -436,7 +436,7 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
     SetStars(info, dto.ratingNumber);
     info.Find<Label>("LikeLabel").SetText(Message::Like);
     info.Find<Label>("LikeCount").SetText(std::to_string(dto.LikeCount()));
-    info.Find<Label>("Story").SetText(story->name);
+    info.Find<Label>("Story").SetText(story->name.value_or(""));
     info.Find<Label>("Title").SetText(title->name.value_or(""));
     info.Find<Label>("ReviewTitle").SetText(dto.reviewTitle);
     auto& comment = info.Find<Label>("ReviewComment");
@@ -542,7 +542,7 @@ void StoryReviewUserPagePopup::CreateBestStory(int rank) {
     LazyLoadTexture::Show(info.Find<Picture>("Icon"), story->ImgUrl());
     SetStars(info, static_cast<float>(story->ratingAverage));
     info.Find<Label>("ReviewCount").SetText(Format("({0})", story->ratingCount));
-    info.Find<Label>("Story").SetText(story->name);
+    info.Find<Label>("Story").SetText(story->name.value_or(""));
     info.Find<Label>("Title").SetText(title->name.value_or(""));
     info.Find<Label>("ReviewTitle").SetText(dto->reviewTitle);
     auto& comment = info.Find<Label>("ReviewComment");

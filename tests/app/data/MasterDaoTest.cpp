@@ -110,7 +110,7 @@ TEST_F(MasterDaoTest, ThePresentationTablesReadTheirRowsAsTheirKindsSay) {
                            {"tid": 12, "type": 4, "name": "n", "img": "b.png", "file": "d.html"},
                            {"tid": 12, "type": 9, "name": "n", "img": "b.png", "file": "e.html"},
                            {"tid": 12, "type": 1, "name": "n", "img": "b.png", "file": "https://w/x"}],
-        "m_title_sub_category": [{"tscid": 5, "name": "A"}, {"tscid": 5, "name": "B"}],
+        "m_title_sub_category": [{"tscid": 5, "name": "A"}, {"tscid": 5, "name": "B"}, {"tscid": 6, "name": null}],
         "m_title_announce_banner_list": [{"img": "b1.png", "type": 6, "data": "u", "tflg": 0, "tid": 12},
                                          {"img": "b2.png", "type": 6, "data": "u", "tflg": 0, "tid": 77}],
         "m_top_image": [{"topid": 1, "imgtype": 2, "img": "UNKNOWN"}, {"topid": 2, "imgtype": 2, "img": "t.png"}],
@@ -124,11 +124,12 @@ TEST_F(MasterDaoTest, ThePresentationTablesReadTheirRowsAsTheirKindsSay) {
                                    "contents/abc/page/e.html?v=4", "https://w/x"));
 
     const Rows<MTitleSubCategoryDto> categories = MasterDao::mTitleSubCategoryDao.GetDtoList();
-    ASSERT_EQ(categories.size(), 2u);
+    ASSERT_EQ(categories.size(), 3u);
     EXPECT_EQ(categories[0]->name, "A");
     const Row<MTitleSubCategoryDto> category = MasterDao::mTitleSubCategoryDao.GetDto(5);
     EXPECT_EQ(category->name, "B");
     EXPECT_NE(&*category, &*categories[1]);
+    EXPECT_EQ(MasterDao::mTitleSubCategoryDao.GetDto(6)->name, std::nullopt);
     const Rows<MBundleDto> bundles = MasterDao::mBundleDao.GetDtoList();
     ASSERT_EQ(bundles.size(), 2u);
     const Row<MBundleDto> bundle = MasterDao::mBundleDao.GetDto(3);
@@ -218,6 +219,29 @@ TEST_F(MasterDaoTest, StoriesMergeInPlaceAndListByVisibilityThenOrder) {
     UserDao::purchaseGstoryList = {15};
     EXPECT_THAT(Ids(stories.GetDtoListTitleChara(1, 4)), ElementsAre(15));
     EXPECT_EQ(MasterDao::rGstoryTagDao.GetDtoListGstory(15).size(), 1u);
+}
+
+// A story's texts are kept as they came: null is none and the empty text stays empty; a text the row leaves out is
+// empty.
+TEST_F(MasterDaoTest, AStorysNullTextsStayNone) {
+    const std::pair<const char*, std::optional<std::string> MGstoryDto::*> texts[] = {
+        {"img", &MGstoryDto::imgUrl}, {"name", &MGstoryDto::name}, {"detail", &MGstoryDto::detail}};
+    for (const auto& [key, field] : texts) {
+        SCOPED_TRACE(key);
+        for (const Json& value : {Json(nullptr), Json(""), Json("x")}) {
+            Json row{{"gsid", 7}};
+            row.Set(key, value);
+            ASSERT_FALSE(Merge({{"m_gstory", {{"a", row}}}}));
+            const std::optional<std::string>& read = (*MasterDao::mGstoryDao.GetDto(7)).*field;
+            if (value.IsNull()) {
+                EXPECT_EQ(read, std::nullopt);
+            } else {
+                EXPECT_EQ(read, value.AsString());
+            }
+        }
+        ASSERT_FALSE(Merge({{"m_gstory", {{"a", {{"gsid", 7}}}}}}));
+        EXPECT_EQ((*MasterDao::mGstoryDao.GetDto(7)).*field, "");
+    }
 }
 
 TEST_F(MasterDaoTest, ADeliveryReplacesTheSubSwitchesOfTheMainSwitchesItNames) {

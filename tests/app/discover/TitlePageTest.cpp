@@ -784,8 +784,8 @@ TEST_F(TitleSceneTest, ARowsPriceShowsItsSaleAndTheSpinOffListOnlyTheSaleBeforeI
             Json row = Json::Parse(Format(
                 R"({{"gsid":{0},"geid":{1},"st":2,"tid":{2},"cid":{3},"sort":{4},"name":"{5}","fcid":70,"epn":300,)"
                 R"("sbepn":{6},"bepn":{7},"excflg":1,"eiflg":1}})",
-                story.gstoryId, story.genreId, story.titleId, story.charaId, story.sortNumber, story.name, sale.before,
-                sale.base));
+                story.gstoryId, story.genreId, story.titleId, story.charaId, story.sortNumber, story.name.value_or(""),
+                sale.before, sale.base));
             MGstoryDao::Singleton().setList(Json::Parse("{}").Set("1", std::move(row)));
             static_cast<TitleMainContainer&>(tab).ShowGstory(static_cast<TitleMainContainer&>(tab).mCenterCharaIndex);
         }

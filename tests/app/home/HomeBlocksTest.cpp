@@ -226,7 +226,7 @@ TEST_F(HomeBlocksTest, BlocksAreNamedBySortAndAnItemsTapLogPairComesFromItsRecor
     UStoryDto listed;
     listed.gstoryId = stories.front()->gstoryId;
     EXPECT_EQ(pair(Row<UStoryDto>(listed), storyLayoutType),
-              std::to_string(listed.gstoryId) + "|" + stories.front()->name);
+              std::to_string(listed.gstoryId) + "|" + stories.front()->name.value_or(""));
     MHomeLayoutBannerDto unknown;
     unknown.titleId = 987654;
     EXPECT_EQ(pair(Row<MHomeLayoutBannerDto>(unknown), titleWithCaptionLayoutType), "none");
@@ -432,7 +432,7 @@ TEST_F(HomeBlocksTest, ATapIsLoggedUnderItsTabOrUnderNoneInTheCarouselWithWhatIt
     EXPECT_EQ(calls[before + 1]["params"]["content"].ToString(),
               Format("HOME_TAP_ACTION : category_type=4 : layout_type=2 : home_layout_id=30 : layout_name=Picks : "
                      "param_id={0} : param_value={1} : pid=25",
-                     story->gstoryId, story->name));
+                     story->gstoryId, story->name.value_or("")));
 }
 
 TEST_F(HomeBlocksTest, AStoryListShowsWaitsPricesAndTheCaptionsThatCameLater) {
