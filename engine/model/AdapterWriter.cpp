@@ -63,6 +63,8 @@ void AppendScrollingBackground(const Xml& text, std::string name, const ActMove&
     const Scroll* scroll = FindRow(kScrolls, &Scroll::origin, move.Origin);
     if (!scroll) scroll = FindRow(kNearScrolls, &Scroll::origin, move.Origin);
     if (scroll && scroll->destination != move.Destination) scroll = nullptr;
+    // The reader names a scrolled picture after the pair of halves it is made of; written so, the name would be
+    // built again on reading, into one that names no picture. It goes back to the name the reader was given.
     if (scroll) name = Text::Replace(name, std::string(scroll->PairSuffix()) + ".", "a.");
     Append(text, "TEXT_BACKIMG", name);
     Append(text, "TEXT_SCROLL", scroll ? scroll->word : "");

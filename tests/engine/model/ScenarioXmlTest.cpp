@@ -314,6 +314,10 @@ TEST(ScenarioXml, WritesASheetsMenuAndBlocksInTheirOrder) {
     EXPECT_EQ(Adapter::SaveXml(body).SelectFirst("SCENARIOS/SCENARIO/TEXTS/TEXT").ToString(),
               "<TEXT><TEXT_NO>4</TEXT_NO><TEXT_BACKIMG>sky.png</TEXT_BACKIMG><TEXT_SCROLL>L-R</TEXT_SCROLL>"
               "<TEXT_MODE>FULL</TEXT_MODE></TEXT>");
+    // The name that the reader made of a scrolled picture's goes back to the one it was made from.
+    scrolled->Name = "bg/sky-b-a.png";
+    EXPECT_EQ(Adapter::SaveXml(body).SelectFirst("SCENARIOS/SCENARIO/TEXTS/TEXT/TEXT_BACKIMG").ToString(),
+              "<TEXT_BACKIMG>bg/skya.png</TEXT_BACKIMG>");
 }
 
 }  // namespace
