@@ -63,6 +63,8 @@ void AppendScrollingBackground(const Xml& text, std::string name, const ActMove&
     const Scroll* scroll = FindRow(kScrolls, &Scroll::origin, move.Origin);
     if (!scroll) scroll = FindRow(kNearScrolls, &Scroll::origin, move.Origin);
     if (scroll && scroll->destination != move.Destination) scroll = nullptr;
+    // The reader names a scrolled picture after the pair of halves it is made of; written so, the name would be
+    // built again on reading, into one that names no picture. It goes back to the name the reader was given.
     if (scroll) name = Text::Replace(name, std::string(scroll->PairSuffix()) + ".", "a.");
     Append(text, "TEXT_BACKIMG", name);
     Append(text, "TEXT_SCROLL", scroll ? scroll->word : "");
@@ -86,16 +88,11 @@ void AppendStoryEffect(const Xml& text, const ActEffect& effect) {
     if (blind && !blind->isOpening) Append(text, "TEXT_BLIND", blind->word);
 }
 
-void AppendStoryLines(const Xml& text, const std::vector<std::shared_ptr<ArticleText>>& lines) {
+void AppendStoryLines(const Xml& text, const std::vector<std::shared_ptr<ArticleText>>& lines, bool isBig,
+                      bool isVibrating) {
     if (lines.empty()) return Append(text, "TEXT_MODE", "FULL");
     std::string joined = lines.back()->Speaker + "\n";
-    bool isBig = false, isVibrating = false;
-    for (const auto& line : lines) {
-        joined.append(line->Message).append(kLineSeparator);
-        auto motion = line->Search<ActTextMotion>();
-        isBig |= motion && motion->Effect == TextEffectType::BIG;
-        isVibrating |= motion && motion->Effect == TextEffectType::VIBRATION;
-    }
+    for (const auto& line : lines) joined.append(line->Message).append(kLineSeparator);
     Append(text, "TEXT_TEXT", joined);
     if (isBig) Append(text, "TEXT_SIZE", "BIG");
     if (isVibrating) Append(text, "TEXT_STR_VIVE", "YES");
@@ -104,25 +101,30 @@ void AppendStoryLines(const Xml& text, const std::vector<std::shared_ptr<Article
 void AppendStoryBlock(const Xml& text, const ArticleBlock& block) {
     AppendLabelNumber(text, "TEXT_NO", block.Label);
     std::vector<std::shared_ptr<ArticleText>> lines;
+    bool isBig = false, isVibrating = false;
     for (const UnitPtr& unit : block.Units) {
         if (auto image = As<ArticleImage>(unit)) {
             AppendStoryImage(text, *image);
         } else if (auto sound = As<ArticleSound>(unit)) {
             auto act = sound->Search<ActSound>();
-            Append(text, FindRow(kSounds, &Sound::source, act ? act->Source : SoundSourceType::BGM)->element,
-                   sound->Name);
+            if (const Sound* row = act ? FindRow(kSounds, &Sound::source, act->Source) : nullptr)
+                Append(text, row->element, sound->Name);
         } else if (auto movie = As<ArticleMovie>(unit)) {
             Append(text, "TEXT_MOVIE", movie->Name);
         } else if (As<ArticleCamera>(unit)) {
             if (auto effect = unit->Search<ActEffect>()) AppendStoryEffect(text, *effect);
         } else if (As<ArticlePiece>(unit)) {
             for (const auto& line : unit->Children<ArticleText>()) lines.push_back(line);
+            if (auto motion = unit->Search<ActTextMotion>()) {
+                isBig |= motion->Effect == TextEffectType::BIG;
+                isVibrating |= motion->Effect == TextEffectType::VIBRATION;
+            }
             for (const auto& jump : unit->Children<ActJump>()) {
                 if (jump->Switch == SwitchType::END) Append(text, "TEXT_END", "YES");
             }
         }
     }
-    AppendStoryLines(text, lines);
+    AppendStoryLines(text, lines, isBig, isVibrating);
 }
 
 void AppendStorySheet(const Xml& scenario, const Sheet& sheet) {

@@ -49,6 +49,8 @@ TaskOf<bool> SearchResultDao::Using(SearchResultDto::Send sendData, std::string 
     SearchResultDto::Response response;
     if (!ReadReply(reply, [&](const Json& data) { response.ToObj(data, sendData); })) co_return false;
     m_Dto->m_Response = response;
+    // Kept under this call's own request rather than the latest one's: a page of the search before, still on its way
+    // when the reader begins another, would be kept as the new search's first page and shown as its results.
     if (_Stocker) _Stocker->Add(sendData, response);
     isDone = true;
     co_return true;

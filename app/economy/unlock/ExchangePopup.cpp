@@ -107,6 +107,7 @@ Task ExchangePopup::Exchange() {
     });
     if (!isAnswered && mDisplayMode_ == NORMAL) {
         // The exchange may have been made all the same: the offer is asked again, and tells so if it was.
+        isSentUnanswered_ = true;
         co_await ShowTask();
         co_return;
     }
@@ -132,8 +133,10 @@ void ExchangePopup::SetDisplay() {
         case SHORT: return ShowOffer();
         case FAILED: return ShowPanel(kResult, Message::ExchangeFailed);
         case EXCHANGED:
-            // The reader has it: an opener waiting for the exchange may go on.
-            if (SessionData::Get(CLEAR_POPUP_EXCHANGE_FLAG) == 1) SessionData::Set(CLEAR_POPUP_EXCHANGE_COMP_FLAG, 1);
+            // Found the reader's after an exchange from here whose answer was lost, it was this exchange: told of no
+            // exchange, the opener would leave her without the chapter she has just paid for.
+            if (isSentUnanswered_ && SessionData::Get(CLEAR_POPUP_EXCHANGE_FLAG) == 1)
+                SessionData::Set(CLEAR_POPUP_EXCHANGE_COMP_FLAG, 1);
             return ShowPanel(kResult, Message::ExchangeExchanged);
         case FREESTORY: return ShowPanel(kFreeStory, Message::NextFreePopupMessage);
         case COMPLETE:
@@ -160,9 +163,9 @@ void ExchangePopup::ShowOffer() {
     showCoins("ItemPoint", mExchangePoint_);
     showCoins("OwnPoint", UserDao::TotalPoint());
 
+    // The popup writes no value in the row of what would be left, so the row, and the line over it, is not shown.
+    for (const char* part : {"Line", "DiffPointLabel", "DiffPoint"}) offer.Find(part).SetActive(false);
     const bool isShort = mDisplayMode_ == SHORT;
-    offer.Find<Label>("DiffPointLabel").SetText(isShort ? Message::ExchangeLabelShort : Message::ExchangeLabelDiff);
-    showCoins("DiffPoint", std::abs(UserDao::TotalPoint() - mExchangePoint_));
     ShowPanel(kOffer, isShort ? Message::ExchangeShort : Format(Message::ExchangeItemText, mItemName_));
 }
 
@@ -183,6 +186,8 @@ void ExchangePopup::OnOkStoryButton() {
     SessionData::Delete(CLEAR_POPUP_MEMBER_FREE_STORY_FLAG);
     CommonPopupManager::ClosePopup();
     EventLogDao::SetStoryStartRoute(EventLogConfig::ROUTE_EXCHANGE_POPUP);
+    // Opened in the story's own presentation: the flags left from the reading before need not name it, and by them
+    // alone the story scene would fetch an upright or chat story's chapter as a stage script, and open nothing.
     StoryHelper::Open(SessionData::Get(GSTORY_ID), scenarioId);
 }
 

@@ -46,7 +46,8 @@ private:
 
     std::string mItemName_;
     int mExchangePoint_ = 0;
-    bool mExchangeFlag_ = false;  // the reader has it already
+    bool mExchangeFlag_ = false;     // the reader has it already
+    bool isSentUnanswered_ = false;  // an exchange went from here and its answer could not be read
 
     // The vote tickets that came with the purchase.
     std::string mTicketName_;

@@ -81,7 +81,8 @@ std::string MaskName(int panel) {
 
 void GachaCompleteEffectController::Describe(Binder<GachaCompleteEffectController>& bind) {
     bind.Field("completeAnimation", &GachaCompleteEffectController::completeAnimation);
-    bind.Field("illust", &GachaCompleteEffectController::illust);
+    bind.Field("uberMaterial", &GachaCompleteEffectController::uberMaterial);
+    bind.Field("materialColorAdjust", &GachaCompleteEffectController::materialColorAdjust);
     bind.Handler("OnAnimationFinished", &GachaCompleteEffectController::OnAnimationFinished);
 }
 
@@ -96,9 +97,9 @@ void GachaCompleteEffectController::OnAnimationFinished() {
 
 void GachaCompleteEffectController::Tint(float alpha) {
     const float grey = 128.0f / 255;
-    if (auto* adjust = illust->TryGet<UberUnlit::UberUnlitUIColorAdjust>()) {
-        adjust->glayScaleColorTint = {grey, grey, grey, alpha};
-    }
+    const Color tint{grey, grey, grey, alpha};
+    if (uberMaterial) uberMaterial->material.SetColor("_GlayScaleColorTint", tint);
+    if (materialColorAdjust) materialColorAdjust->glayScaleColorTint = tint;
 }
 
 void GachaCompleteEffectController::SetIllustColorGray() {

@@ -11,6 +11,10 @@
 #include "platform/core/Binder.h"
 
 class Animator;
+class Picture;
+namespace UberUnlit {
+class UberUnlitUIColorAdjust;
+}
 
 /// Greys or colours the illustration, and plays the completion effect.
 class GachaCompleteEffectController : public Component {
@@ -23,7 +27,10 @@ public:
     void SetIllustColorFull();
 
     Ref<Animator> completeAnimation;
-    Ref<Node> illust;
+    /// The illustration's picture, whose material takes the grey tint.
+    Ref<Picture> uberMaterial;
+    /// The illustration's colour component, which takes the same tint.
+    Ref<UberUnlit::UberUnlitUIColorAdjust> materialColorAdjust;
 
 private:
     void Tint(float alpha);

@@ -140,10 +140,10 @@ void TimeLimitReleaseConfirm::ShowLackOpPt() {
     ShowSmallPopupMessage(
         Format(Message::TimeRelease_LackPt, TimeReleaseStoryInfoDao::_Dto().exchange_point, UserDao::TotalPoint()),
         {Message::Shop, Bind([this] {
-             // The shop opens over this message, which goes when the shop closes.
+             // The shop takes this message's place.
+             ClosePopup();
              OpenShop(ShopPopupTab::POINT, Bind([this] {
                           if (isStoryListButtonFlag) {
-                              ClosePopup();
                               isStoryListButtonFlag = false;
                           } else {
                               RefreshDetalPopup();

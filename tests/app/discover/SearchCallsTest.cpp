@@ -178,6 +178,30 @@ TEST_F(SearchCallTest, TheFirstPageIsLoggedBeforeItIsAskedForAndAHeldPageIsNotAs
     EXPECT_EQ(SearchResultDao::Dto().m_Send.limit_min, 10);
 }
 
+// A page still on its way as another search begins is kept as its own search's, not as the one begun last.
+TEST_F(SearchCallTest, APageThatOverlapsTheNextSearchIsKeptUnderItsOwnWords) {
+    class Stock : public SearchResultStock {
+    public:
+        bool Holds(const Send&) const override { return false; }
+        void Add(const Send& send, const SearchResultDto::Response&) override { pages.push_back(send.ToDic()); }
+        std::vector<Json> pages;
+    };
+    auto owned = std::make_unique<Stock>();
+    const Stock& stock = *owned;
+    SearchResultDao::init(std::move(owned));
+    Send more("love", SearchResultDto::Category::title, SearchResultDto::SortType::view_count,
+              SearchResultDto::OrderType::desc);
+    more.limit_min = 10;
+    more.limit_max = 10;
+    Send next("#rose", SearchResultDto::Category::title, SearchResultDto::SortType::view_count,
+              SearchResultDto::OrderType::desc);
+    next.limit_max = 10;
+    Scene::StartTask(SearchResultDao::Using(more, "test"));
+    EXPECT_TRUE(Await(SearchResultDao::Using(next, "test")));
+    RunSeconds(2);
+    EXPECT_THAT(stock.pages, testing::UnorderedElementsAre(more.ToDic(), next.ToDic()));
+}
+
 TEST(SearchTagMapTest, ATitleFindsItsTagsByTheNumberOfItsKey) {
     const auto map = std::optional(Json::Parse(R"({"07": [1, 2], "8": "odd"})").Members());
     EXPECT_EQ(SearchTagDao::GetTitleTagList(7, map), std::vector<int>({1, 2}));

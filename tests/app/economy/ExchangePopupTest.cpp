@@ -46,6 +46,28 @@ TEST_F(ExchangePopupTest, TheCouponOutlastsAPostWithoutAnAnswer) {
     EXPECT_EQ(SessionData::Get(CLEAR_POPUP_EXCHANGE_COMP_FLAG), 1);
 }
 
+// Only an exchange made here tells a waiting opener that it is done: one whose answer could not be read is found the
+// reader's on asking again, while an item that was hers before the popup opened is told as such and nothing more.
+TEST_F(ExchangePopupTest, OnlyAnExchangeMadeHereTellsTheOpenerItIsDone) {
+    SessionData::Set(CLEAR_POPUP_EXCHANGE_FLAG, 1);
+    service.Command("fail /api/post_exchange_item_api.php patch exchange_result times 1");
+    auto& popup = ExchangePopup::Show(kStoryOf100Coins);
+    RunSeconds(1);
+    Press("Yes");
+    RunSeconds(2);
+    EXPECT_EQ(popup.Find<Label>("MessageContainer/MessageLabel").PlainText(), "Exchanged.");
+    EXPECT_EQ(SessionData::Get(CLEAR_POPUP_EXCHANGE_COMP_FLAG), 1);
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    SessionData::Set(CLEAR_POPUP_EXCHANGE_COMP_FLAG, 0);
+    auto& owned = ExchangePopup::Show(kStoryOf100Coins);
+    RunSeconds(1);
+    EXPECT_EQ(owned.Find<Label>("MessageContainer/MessageLabel").PlainText(), "Exchanged.");
+    EXPECT_EQ(SessionData::Get(CLEAR_POPUP_EXCHANGE_COMP_FLAG), 0);
+    EXPECT_EQ(service.Calls(KestleConfig::API_POST_EXCHANGE_ITEM).size(), 1u);
+}
+
 // With no price to show, the popup says the exchange cannot be made and keeps its close button, rather than staying
 // blank with no way out.
 TEST_F(ExchangePopupTest, AReaderWhoGivesUpOnThePriceCanStillLeave) {
@@ -94,6 +116,8 @@ TEST_F(ExchangePopupTest, AMemberWhoIsShortReadsOnForFreeWhereTheOpenerAllowsIt)
     Press("Yes");
     EXPECT_TRUE(Reaches(SceneName::StoryScene));
     EXPECT_EQ(SessionData::Get(STORY_SCENARIO_ID), 10321);
+    EXPECT_EQ(SessionData::Get(CLEAR_POPUP_MEMBER_FREE_STORY_FLAG), 0);
+    EXPECT_EQ(SessionData::Get(CLEAR_POPUP_MEMBER_FREE_SCENARIO_ID), 0);
     EXPECT_EQ(service.Command("get coins"), "99");
 }
 
@@ -157,6 +181,10 @@ TEST_F(ExchangePopupTest, AnExchangeAtExactlyThePriceCompletesAndClosingTellsWha
     EXPECT_EQ(offer.Find<Label>("OwnPointLabel").PlainText(), "Current Coins: ");
     EXPECT_EQ(offer.Find<Label>("ItemPoint").PlainText(), "80 Coins");
     EXPECT_EQ(offer.Find<Label>("OwnPoint").PlainText(), "80 Coins");
+    // What would be left is not written here, so its row is not shown.
+    EXPECT_EQ(offer.Find<Label>("DiffPoint").PlainText(), "");
+    EXPECT_FALSE(offer.Find("DiffPoint").IsActiveSelf());
+    EXPECT_FALSE(offer.Find("DiffPointLabel").IsActiveSelf());
 
     service.Command(R"(fail /api/post_exchange_item_api.php patch get_vote_ticket )"
                     R"({"ticket_name":"Vote Tickets","ticket_number":2} times 1)");

@@ -295,6 +295,14 @@ TEST_F(GachaItemListTest, MasksDueOnThisVisitFadeOnceAndTheShareIsKept) {
     Items& full = *Scene::FindComponent<Items>();
     EXPECT_EQ(full.completePanel->Find("Container/Illust").Get<UberUnlit::UberUnlitUIColorAdjust>().glayScaleColorTint,
               (Color{grey, grey, grey, 1}));
+    // The illustration's material takes the tint at once, with its colour component.
+    GachaCompleteEffectController& effect = full.completePanel->Get<GachaCompleteEffectController>();
+    effect.SetIllustColorFull();
+    EXPECT_EQ(full.completePanel->Find<Picture>("Container/Illust").material.GetColor("_GlayScaleColorTint"),
+              (Color{grey, grey, grey, 0}));
+    effect.SetIllustColorGray();
+    EXPECT_EQ(full.completePanel->Find<Picture>("Container/Illust").material.GetColor("_GlayScaleColorTint"),
+              (Color{grey, grey, grey, 1}));
     full.OnCompIllustButton();
     RunSeconds(5);
     EXPECT_EQ(TXPermanentData::GetData("GACHA_EVENT_COMPLETE_EFFECT_1"), "1");

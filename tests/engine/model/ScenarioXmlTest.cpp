@@ -243,6 +243,24 @@ TEST(ScenarioXml, WritesASheetsMenuAndBlocksInTheirOrder) {
     piece->UnitsAdd(end);
     block->UnitsAdd(piece);
     sheet->UnitsAdd(block);
+    // A sound that says not what it is writes nothing; the piece's first motion sets how its lines are written.
+    auto mixed = std::make_shared<ArticleBlock>("s12.t5");
+    auto unnamed = std::make_shared<ArticleSound>();
+    unnamed->Name = "what01";
+    mixed->UnitsAdd(unnamed);
+    auto lines = std::make_shared<ArticlePiece>();
+    auto shaken = line("", "A");
+    auto shake = std::make_shared<ActTextMotion>();
+    shake->Effect = TextEffectType::VIBRATION;
+    shaken->UnitsAdd(shake);
+    lines->UnitsAdd(shaken);
+    auto large = line("", "B");
+    auto larger = std::make_shared<ActTextMotion>();
+    larger->Effect = TextEffectType::BIG;
+    large->UnitsAdd(larger);
+    lines->UnitsAdd(large);
+    mixed->UnitsAdd(lines);
+    sheet->UnitsAdd(mixed);
     auto silent = std::make_shared<ArticleBlock>("");
     auto jumpOnly = std::make_shared<ArticlePiece>();
     jumpOnly->UnitsAdd(std::make_shared<ActJump>());
@@ -259,6 +277,7 @@ TEST(ScenarioXml, WritesASheetsMenuAndBlocksInTheirOrder) {
         "<SELECT_C_ID>1</SELECT_C_ID><SELECT_C_NO>7</SELECT_C_NO><TEXTS><TEXT><TEXT_NO>3</TEXT_NO>"
         "<TEXT_VOICE>bgm01</TEXT_VOICE><TEXT_CHARIMGL>chara_a</TEXT_CHARIMGL><TEXT_CHAR_VIVE>YES</TEXT_CHAR_VIVE>"
         "<TEXT_END>YES</TEXT_END><TEXT_TEXT>[2]\nHello[NEXT]Bye[NEXT]</TEXT_TEXT><TEXT_SIZE>BIG</TEXT_SIZE></TEXT>"
+        "<TEXT><TEXT_NO>5</TEXT_NO><TEXT_TEXT>\nA[NEXT]B[NEXT]</TEXT_TEXT><TEXT_STR_VIVE>YES</TEXT_STR_VIVE></TEXT>"
         "<TEXT><TEXT_MODE>FULL</TEXT_MODE></TEXT></TEXTS></SCENARIO></SCENARIOS></GAME>");
 
     // A rain at the front, as much as the effect's "much", at a speed that is neither slow nor fast.
@@ -295,6 +314,10 @@ TEST(ScenarioXml, WritesASheetsMenuAndBlocksInTheirOrder) {
     EXPECT_EQ(Adapter::SaveXml(body).SelectFirst("SCENARIOS/SCENARIO/TEXTS/TEXT").ToString(),
               "<TEXT><TEXT_NO>4</TEXT_NO><TEXT_BACKIMG>sky.png</TEXT_BACKIMG><TEXT_SCROLL>L-R</TEXT_SCROLL>"
               "<TEXT_MODE>FULL</TEXT_MODE></TEXT>");
+    // The name that the reader made of a scrolled picture's goes back to the one it was made from.
+    scrolled->Name = "bg/sky-b-a.png";
+    EXPECT_EQ(Adapter::SaveXml(body).SelectFirst("SCENARIOS/SCENARIO/TEXTS/TEXT/TEXT_BACKIMG").ToString(),
+              "<TEXT_BACKIMG>bg/skya.png</TEXT_BACKIMG>");
 }
 
 }  // namespace

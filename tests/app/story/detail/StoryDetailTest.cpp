@@ -9,6 +9,7 @@
 #include "app/data/UnlimitedTicketDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/story/TimeReleaseDao.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryActions.h"
@@ -451,6 +452,46 @@ TEST_F(StoryDetailTest, AnEarlyChapterFromThePageOrAListTakesTheRightWayBack) {
     RunSeconds(2);
     EXPECT_FALSE(page());
     EXPECT_EQ(CommonPopupManager::TopPopup(), nullptr);
+}
+
+// Coins short for an early chapter: the shop takes the message's place on its coins tab. As it closes, from a story's
+// page the page comes back; from a list nothing more is closed.
+TEST_F(StoryDetailTest, TheShopForAnEarlyChapterTakesTheMessagesPlaceAndLeavesThePopupsBelow) {
+    service.Command("clock set 1000000");
+    service.Command("set stories.104.cleared.1041 999995");
+    service.Command("set coins 40");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    ASSERT_TRUE(Await(StoryDetailDao::Using({{"gstory_id", 104}})));
+    for (const int chapter : {0, 1042}) {
+        Layout::LoadScene("HomeScene");
+        RunSeconds(1);
+        // From a list, a popup of the reader's own lies below the one that the check closes.
+        const Ref<Node> below(chapter == 0 ? nullptr : &CommonPopupManager::ShowSmallPopupMessage("Below").GetNode());
+        CommonPopupManager::ShowSmallPopupMessage("The page");
+        service.Command(R"(fail /api/get_play_limit_release_api.php patch . {"check_result": 0, "exchange_point": 60,)"
+                        R"( "next_chapter_id": 1042, "m_gstory_id": 104} times 1)");
+        TimeLimitReleaseConfirm::Singleton()->ShowPopup(chapter);
+        RunSeconds(1);
+        ASSERT_THAT(ShownMessage(), testing::StartsWith("You do not have enough Coins.")) << chapter;
+        const Ref<Node> message(CommonPopupManager::TopPopup());
+        SessionData::Delete(SessionDataKey::SHOP_POPUP_TAB);
+        Press("Shop");
+        RunSeconds(2);
+        EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::POINT) << chapter;
+        // The message went before the shop came, not left under it to show again as the shop closes.
+        EXPECT_FALSE(message) << chapter;
+        ASSERT_TRUE(IsShopOpen()) << chapter;
+        // The shop (and any offer it puts in front) closes.
+        int shops = 0;
+        while (IsShopOpen() && shops < 5) {
+            CommonPopupManager::ClosePopup();
+            RunSeconds(2);
+            ++shops;
+        }
+        RunSeconds(2);
+        EXPECT_EQ(Scene::Single<StoryDetailPopup>() != nullptr, chapter == 0) << chapter;
+        if (chapter != 0) EXPECT_EQ(CommonPopupManager::TopPopup(), below.Get());
+    }
 }
 
 // Where the reader turns an early chapter down, the page of the story fetched last comes back, fetched again, and
