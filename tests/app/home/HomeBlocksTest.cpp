@@ -83,6 +83,24 @@ TEST(RankingOrder, EachOrderFallsBackOnTheOtherKey) {
 
 class HomeBlocksTest : public HomeTest {
 protected:
+    /// A table of one child on the home's page, to see when a row lays it out, and no tables for a row to build from.
+    struct Probe {
+        Probe() {
+            child.Add<Widget>().SetSize(10, 10);
+            RunFrames(2);
+        }
+        HomeTableSet Tables() const { return {banners, announces, groups, lists, choices, favorites}; }
+
+        Node& holder = Scene::Find("ContentsTable").AddChild("Probe");
+        Table& table = holder.Add<Table>();
+        Node& child = holder.AddChild("Child");
+        std::optional<MHomeLayoutBannerDao> banners, choices;
+        std::optional<MAnnounceBannerDao> announces;
+        std::optional<MFeatureGroupDao> groups;
+        std::optional<MFeatureListDao> lists;
+        std::optional<UFavoritesDao> favorites;
+    };
+
     static Node& Grid() { return Scene::Find("Ranking/StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid"); }
     static std::string FirstStory() { return TextOf(Grid().Find("1"), "Story"); }
 
@@ -245,18 +263,9 @@ TEST_F(HomeBlocksTest, BlocksAreNamedBySortAndAnItemsTapLogPairComesFromItsRecor
 // table as it lies; the random free row builds nothing either, but the table is laid out again.
 TEST_F(HomeBlocksTest, ARowOfNoKnownTypeOrCategoryBuildsNothingAndOnlyTheRandomFreeOneLaysTheTableOut) {
     OpenHome();
-    Node& holder = Scene::Find("ContentsTable").AddChild("Probe");
-    auto& table = holder.Add<Table>();
-    Node& child = holder.AddChild("Child");
-    child.Add<Widget>().SetSize(10, 10);
-    RunFrames(2);
-    const std::optional<MHomeLayoutBannerDao> banners;
-    const std::optional<MAnnounceBannerDao> announces;
-    const std::optional<MFeatureGroupDao> groups;
-    const std::optional<MFeatureListDao> lists;
-    const std::optional<MHomeLayoutBannerDao> choices;
-    const std::optional<UFavoritesDao> favorites;
-    const HomeTableSet tables{banners, announces, groups, lists, choices, favorites};
+    Probe probe;
+    auto [holder, table, child] = std::tie(probe.holder, probe.table, probe.child);
+    const HomeTableSet tables = probe.Tables();
     struct Case {
         int type;
         E_HomeLayoutCategoryType category;
@@ -280,18 +289,10 @@ TEST_F(HomeBlocksTest, ARowOfNoKnownTypeOrCategoryBuildsNothingAndOnlyTheRandomF
 // builds; with an empty set it leaves the table as it lies.
 TEST_F(HomeBlocksTest, AFavouritesRowLaysTheTableOutAtOnceUnlessTheSetIsEmpty) {
     OpenHome();
-    Node& holder = Scene::Find("ContentsTable").AddChild("Probe");
-    auto& table = holder.Add<Table>();
-    Node& child = holder.AddChild("Child");
-    child.Add<Widget>().SetSize(10, 10);
-    RunFrames(2);
-    const std::optional<MHomeLayoutBannerDao> banners;
-    const std::optional<MAnnounceBannerDao> announces;
-    const std::optional<MFeatureGroupDao> groups;
-    const std::optional<MFeatureListDao> lists;
-    const std::optional<MHomeLayoutBannerDao> choices;
-    std::optional<UFavoritesDao> favorites;
-    const HomeTableSet tables{banners, announces, groups, lists, choices, favorites};
+    Probe probe;
+    auto [holder, table, child] = std::tie(probe.holder, probe.table, probe.child);
+    std::optional<UFavoritesDao>& favorites = probe.favorites;
+    const HomeTableSet tables = probe.Tables();
     const struct {
         const char* set;  // "none", "empty" or "one"
         bool laysOut;
@@ -322,18 +323,9 @@ Task BuildInAFrame(Row<MHomeLayoutDto> row, Table* table, const HomeTableSet* ta
 // free row); a row that stops for want of its table leaves the table as it lies.
 TEST_F(HomeBlocksTest, ARowLaysTheTableOutOneFrameAfterItsOwn) {
     OpenHome();
-    Node& holder = Scene::Find("ContentsTable").AddChild("Probe");
-    auto& table = holder.Add<Table>();
-    Node& child = holder.AddChild("Child");
-    child.Add<Widget>().SetSize(10, 10);
-    RunFrames(2);
-    const std::optional<MHomeLayoutBannerDao> banners;
-    const std::optional<MAnnounceBannerDao> announces;
-    const std::optional<MFeatureGroupDao> groups;
-    const std::optional<MFeatureListDao> lists;
-    const std::optional<MHomeLayoutBannerDao> choices;
-    const std::optional<UFavoritesDao> favorites;
-    const HomeTableSet tables{banners, announces, groups, lists, choices, favorites};
+    Probe probe;
+    auto [holder, table, child] = std::tie(probe.holder, probe.table, probe.child);
+    const HomeTableSet tables = probe.Tables();
     using enum E_HomeLayoutType;
     const struct {
         E_HomeLayoutType type;
