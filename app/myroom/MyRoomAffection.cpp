@@ -118,8 +118,9 @@ Task MyRoomAffection::SetAppealTask() {
         if (UserDao::pushFlag(6)) {
             const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(Room().charaId);
             const int seconds = static_cast<int>((breakTime - breakEndTime).TotalSeconds());
-            LocalPushHelper::ReserveLocalPush(Format(Message::MyRoomBreakEndPush, chara ? chara->name : ""), seconds,
-                                              Room().charaId + MyRoomSceneController::BREAK_PUSH_ID_BASE);
+            LocalPushHelper::ReserveLocalPush(
+                Format(Message::MyRoomBreakEndPush, chara ? chara->name.value_or("") : ""), seconds,
+                Room().charaId + MyRoomSceneController::BREAK_PUSH_ID_BASE);
         }
     }
 }

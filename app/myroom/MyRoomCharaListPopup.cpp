@@ -101,7 +101,7 @@ void MyRoomCharaListPopup::CreateItem(const MyRoomCharaDto& chara, int index) {
 
     Node& row = mItemBase->Clone(*mItemGrid);
     row.name = Format("{0:D3}", index);
-    row.Find<Label>("CharaLabel").SetText(master->name);
+    row.Find<Label>("CharaLabel").SetText(master->name.value_or(""));
     if (const std::string url = chara.ImageFilePath(); !url.empty())
         ShowFadingPicture(row.Find("Portrait/Texture"), url);
     LazyLoadTexture::Show(row.Find<Picture>("TitleLogo"), title->ImgUrl());
@@ -123,8 +123,8 @@ void MyRoomCharaListPopup::CreateItem(const MyRoomCharaDto& chara, int index) {
             locked.Find<Label>("Price/KeyNum").SetText("1");
             locked.Find<Label>("Price/Label").SetText(std::to_string(chara.point));
             button.onTap.Set(Bind(&MyRoomCharaListPopup::OnTapExchangeChara, chara.charaId, chara.point,
-                                  chara.getItemId, chara.exchangeGetItemId, master->name, chara.ImageFilePath(),
-                                  chara.isStoryFlag, chara.liteFlag));
+                                  chara.getItemId, chara.exchangeGetItemId, master->name.value_or(""),
+                                  chara.ImageFilePath(), chara.isStoryFlag, chara.liteFlag));
         } else {
             locked.Find<Label>("Price/KeyNum").SetText("-");
             locked.Find<Label>("Price/Label").SetText(Message::ShopPriceNo);

@@ -114,7 +114,7 @@ void MyRoomCoffeePopup::SetLayout() {
     time.Find<Label>("BeforeLabel").SetText(data.limitTime);
     time.Find<Label>("AfterLabel").SetText(MYROOM_COFFEE_DEFALT_TIME);
 
-    panel.Find<Label>("Label").SetText(Format(Message::MyRoomCoffeeUseComfirmLabel, chara->name));
+    panel.Find<Label>("Label").SetText(Format(Message::MyRoomCoffeeUseComfirmLabel, chara->name.value_or("")));
     panel.Find<Button>("UseButton").onTap.Set(Bind(&MyRoomCoffeePopup::OnTapUseButton));
 
     Node& buy = panel.Find("BuyButton");

@@ -189,7 +189,7 @@ void MyRoomEntrance::OpenAddStoryPopup() {
     if (Dao::storyNewFlag != 1) return;
     const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(Dao::charaId);
     if (!chara) return;
-    CommonPopupManager::ShowSmallPopupMessage(Format(Message::MyRoomAddStory, chara->name), {}, 20,
+    CommonPopupManager::ShowSmallPopupMessage(Format(Message::MyRoomAddStory, chara->name.value_or("")), {}, 20,
                                               {.buttonLabel1 = Message::MyRoomAddStoryYes,
                                                .buttonClick1 = Bind([this] {
                                                    CommonPopupManager::ClosePopup();

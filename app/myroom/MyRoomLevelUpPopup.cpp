@@ -33,7 +33,7 @@ void MyRoomLevelUpPopup::SetLevelUp() {
     const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(MyRoomDao::charaId);
     if (!chara) return;
     Node& panel = Find("Panel");
-    panel.Find<Label>("LevelUpInfo/CharaLabel").SetText(Format(Message::MyRoomLevelUpChara, chara->name));
+    panel.Find<Label>("LevelUpInfo/CharaLabel").SetText(Format(Message::MyRoomLevelUpChara, chara->name.value_or("")));
     panel.Find<Label>("LevelUpInfo/LevelLabel").SetText(Format(Message::MyRoomLevelUpLevel, MyRoomDao::level));
     panel.Find<Label>("LevelUpInfo/Label").SetText(Message::MyRoomLevelCaption);
     const bool hasItems = !MyRoomDao::releaseCategoryList.empty();
@@ -67,7 +67,8 @@ void MyRoomLevelUpPopup::SetFirstLevel() {
     const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(MyRoomDao::charaId);
     if (!chara) return;
     Node& panel = Find("Panel");
-    panel.Find<Label>("LevelUpInfo/CharaLabel").SetText(Format(Message::MyRoomLevelUpFirstChara, chara->name));
+    panel.Find<Label>("LevelUpInfo/CharaLabel")
+        .SetText(Format(Message::MyRoomLevelUpFirstChara, chara->name.value_or("")));
     Node& level = panel.Find("LevelUpInfo/LevelLabel");
     level.position = {100, 6};
     level.Get<Label>().SetText(Format(Message::MyRoomLevelUpLevel, MyRoomDao::level));

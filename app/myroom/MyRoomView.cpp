@@ -41,7 +41,7 @@ void MyRoomView::SetInfo() {
     const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(Room().charaId);
     if (!title || !chara) return;
     Node& info = Room().Info();
-    info.Find<Label>("Name/Label").SetText(chara->name);
+    info.Find<Label>("Name/Label").SetText(chara->name.value_or(""));
     info.Find<Label>("Level/LevelLabel").SetText(std::to_string(Dao::level));
     Room().Affection().ShowAffection();
 

@@ -12,16 +12,23 @@ void MCharaDto::Read(const Json& row) {
     row.Required("secret", secretFlag);
 }
 
+// A picture that came as null has no address.
 std::string MCharaDto::ImgUrl() const {
-    return MasterDao::SetPathUrl(imgUrl, MasterDao::KEY::m_chara, MasterDao::SUB_KEY::chara_image_file_name, titleId);
+    return !imgUrl ? std::string()
+                   : MasterDao::SetPathUrl(*imgUrl, MasterDao::KEY::m_chara, MasterDao::SUB_KEY::chara_image_file_name,
+                                           titleId);
 }
 
 std::string MCharaDto::IntroductionImgUrl1() const {
-    return MasterDao::SetPathUrl(introductionImgUrl1, MasterDao::KEY::m_chara,
-                                 MasterDao::SUB_KEY::chara_introduction_image_file_name, titleId);
+    return !introductionImgUrl1
+               ? std::string()
+               : MasterDao::SetPathUrl(*introductionImgUrl1, MasterDao::KEY::m_chara,
+                                       MasterDao::SUB_KEY::chara_introduction_image_file_name, titleId);
 }
 
 std::string MCharaDto::IntroductionImgUrl2() const {
-    return MasterDao::SetPathUrl(introductionImgUrl2, MasterDao::KEY::m_chara,
-                                 MasterDao::SUB_KEY::chara_introduction_image_file_name, titleId);
+    return !introductionImgUrl2
+               ? std::string()
+               : MasterDao::SetPathUrl(*introductionImgUrl2, MasterDao::KEY::m_chara,
+                                       MasterDao::SUB_KEY::chara_introduction_image_file_name, titleId);
 }

@@ -1,6 +1,7 @@
 // The characters of all titles.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/data/Row.h"
@@ -14,8 +15,10 @@ struct MCharaDto {
 
     int charaId = 0;
     int titleId = 0;
-    std::string name;
-    std::string imgUrl, introductionImgUrl1, introductionImgUrl2;  // file names; the methods give the addresses
+    // Null stays none.
+    std::optional<std::string> name;
+    std::optional<std::string> imgUrl, introductionImgUrl1,
+        introductionImgUrl2;  // file names; the methods give the addresses
     int secretFlag = 0;
 };
 

@@ -58,7 +58,7 @@ void OfferPopupSteps::ShowStory(Node& panel, const OfferStory& story) {
     const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(story.charaId);
     const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(story.titleId);
     const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(story.gstoryId);
-    panel.Find<Label>("CharaLabel").SetText(chara ? chara->name : "");
+    panel.Find<Label>("CharaLabel").SetText(chara ? chara->name.value_or("") : "");
     panel.Find<Label>("StoryLabel").SetText(story.storyName);
     panel.Find<Label>("CaptionLabel").SetText(story.caption);
     if (story.hidesEmptyComment) panel.Find("CharaComment").SetActive(!story.charaComment.empty());
@@ -91,7 +91,8 @@ Task OfferPopupSteps::RevealTask(std::string pictureUrl, int charaId, int titleI
     auto& effect = popup_.Find<MeetHimEffectController>("MeetHimEffect");
     effect.SetActive(true);
     effect.OnFinishAnimation = std::move(onEnd);
-    effect.SetData(picture, chara ? chara->name : "", title ? title->name.value_or("") : "", randomFreeFlag);
+    effect.SetData(picture, chara ? chara->name.value_or("") : "", title ? title->name.value_or("") : "",
+                   randomFreeFlag);
 }
 
 void OfferPopupSteps::Fade(bool erase, int id) {

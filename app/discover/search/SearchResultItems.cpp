@@ -128,7 +128,7 @@ void DrawStory(Item& item, const MGstoryDto& story, const SearchResultDto::Gstor
 template <class Item>
 std::string DrawChara(Item& item, const MCharaDto& chara, const SearchResultDto::Chara& record) {
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(record.m_gstory_id);
-    item._label_name().SetText(chara.name);
+    item._label_name().SetText(chara.name.value_or(""));
     item._label_caption().SetText("");
     item._label_subTitle().SetText(story ? TitleNameOf(story->titleId) : "");
     return story ? story->ImgUrl() : "";

@@ -230,7 +230,7 @@ void TitleMainContainer::FinishSettle() {
 void TitleMainContainer::OnIntroductionButton() {
     if (mMCharaDtoList.empty()) return;
     const MCharaDto& chara = *mMCharaDtoList[mCenterCharaIndex];
-    if (chara.introductionImgUrl1.empty()) return;
+    if (chara.introductionImgUrl1.value_or("").empty()) return;
     CharaIntroductionPopup::Show(chara.IntroductionImgUrl1(), chara.IntroductionImgUrl2());
     StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_POPUP_VIEW, ToString(SessionData::Get(SCENE_NAME)), "", "",
                                          Format("|title={0}|chara={1}|", titleId_, chara.charaId)));
@@ -271,8 +271,8 @@ Rows<MGstoryDto> TitleMainContainer::StoriesOf(int titleId, int charaId) {
 
 Task TitleMainContainer::ShowGstoryTask(int charaIndex) {
     const MCharaDto& chara = *mMCharaDtoList.at(charaIndex);
-    Find<Label>("StoryHeader/CharaName").SetText(chara.name);
-    Find<Label>("CharaContainer/CharaButton/Name").SetText(chara.name);
+    Find<Label>("StoryHeader/CharaName").SetText(chara.name.value_or(""));
+    Find<Label>("CharaContainer/CharaButton/Name").SetText(chara.name.value_or(""));
     Find<Label>("CharaContainer/Count").SetText(std::to_string(charaIndex + 1));
     Find<Label>("CharaContainer/CountMax").SetText("/" + std::to_string(mMCharaDtoList.size()));
     co_await ClearRows();

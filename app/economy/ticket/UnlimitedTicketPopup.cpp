@@ -60,7 +60,7 @@ void UnlimitedTicketPopup::SetFilter(int titleId) {
     const std::vector<int> covered = UnlimitedTicketStoryListDao::CharaIdList();
     for (const Row<MCharaDto>& character : characters) {
         if (std::ranges::find(covered, character->charaId) == covered.end()) continue;
-        charaNameFilterList_.push_back(character->name);
+        charaNameFilterList_.push_back(character->name.value_or(""));
         charaIdFilterList_.push_back(character->charaId);
     }
     pullDown.items = charaNameFilterList_;

@@ -191,7 +191,8 @@ void GachaItemDetailNoticePopup::ShowPopup(int noticeType, int charaId) {
         Find<Label>("OpenButton/Label").SetText(Message::MyRoomStatusMessageMonthlyAccessPass);
     } else {
         const auto chara = MasterDao::mCharaDao.GetDto(charaId);
-        Find<Label>("Header").SetText(Format(Message::GachaItemDetailNoticeHeader, chara ? chara->name : ""));
+        Find<Label>("Header").SetText(
+            Format(Message::GachaItemDetailNoticeHeader, chara ? chara->name.value_or("") : ""));
         Find<Label>("Message").SetText(Message::GachaItemDetailNoticeMessage);
         open.onTap.Set(Bind(&GachaItemDetailNoticePopup::OnCharaListPopup));
         Find<Label>("OpenButton/Label").SetText(Message::MyRoomCharaListPopupHeaderLabel);

@@ -210,7 +210,7 @@ void RankingContainer::CreateRow(Ranking& ranking, int index, const Row<RankingD
         row.Find("Cover/Texture/TitleLogo").SetActive(false);
         onTap = Bind(&RankingContainer::ShowTitleScene, title->titleId);
     } else {
-        row.Find<Label>("Story").SetText(chara ? chara->name : story->name.value_or(""));
+        row.Find<Label>("Story").SetText(chara ? chara->name.value_or("") : story->name.value_or(""));
         row.Find<Label>("TitleName").SetText(Format(Message::RankingTitleText, title->name.value_or("")));
         row.Find<Label>("CaptionLabel").SetText(caption.value_or(""));
         row.Find("Cover/NewBand").SetActive(story->newStoryFlag);

@@ -127,7 +127,8 @@ void ScoreClearStoryPanel::SetData() {
     }
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(notice.gstoryId);
     const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(notice.charaId);
-    const std::string storyName = story ? story->name.value_or("") : "", charaName = chara ? chara->name : "";
+    const std::string storyName = story ? story->name.value_or("") : "",
+                      charaName = chara ? chara->name.value_or("") : "";
     Node& part = Find("ScoreClearStory");
     part.Find<Label>("Label").SetText(Format(Message::ScoreClearLabel, charaName, notice.score));
     part.Find<Label>("Caption").SetText(Format(Message::ScoreClearCaption, storyName, notice.score));

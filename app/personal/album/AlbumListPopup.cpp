@@ -110,7 +110,7 @@ void AlbumListPopup::FillPullDowns() {
     charaNameFilterList = {Message::AllPullDown};
     for (const Row<MCharaDto>& character : characters) {
         if (!MasterDao::mGstoryDao.GetDtoListTitleChara(albumTitleId, character->charaId).empty()) {
-            charaNameFilterList.push_back(character->name);
+            charaNameFilterList.push_back(character->name.value_or(""));
         }
     }
     if (currentFilter >= std::ssize(charaNameFilterList)) currentFilter = 0;

@@ -443,7 +443,7 @@ void ChallengePopup::ShowTitleScene(int titleId, int charaId) {
     std::string message;
     if (charaId != 0) {
         if (const auto chara = MasterDao::mCharaDao.GetDto(charaId)) {
-            message = Format(Message::ShowCharaSceneMessage, chara->name);
+            message = Format(Message::ShowCharaSceneMessage, chara->name.value_or(""));
         }
     } else if (const auto title = MasterDao::mTitleDao.GetDto(titleId)) {
         message = Format(Message::ShowTitleSceneMessage, title->name.value_or(""));

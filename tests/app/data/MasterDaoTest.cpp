@@ -244,6 +244,34 @@ TEST_F(MasterDaoTest, AStorysNullTextsStayNone) {
     }
 }
 
+// A character's texts that come as null stay none, and a picture of none has no address; all four keys must be there.
+TEST_F(MasterDaoTest, ACharactersNullTextsStayNone) {
+    const std::pair<const char*, std::optional<std::string> MCharaDto::*> texts[] = {
+        {"name", &MCharaDto::name},
+        {"img", &MCharaDto::imgUrl},
+        {"intro_img1", &MCharaDto::introductionImgUrl1},
+        {"intro_img2", &MCharaDto::introductionImgUrl2}};
+    for (const auto& [key, field] : texts) {
+        SCOPED_TRACE(key);
+        for (const Json& value : {Json(nullptr), Json(""), Json("x")}) {
+            Json row{{"cid", 9},          {"tid", 1},          {"name", "n"}, {"img", "i"},
+                     {"intro_img1", "a"}, {"intro_img2", "b"}, {"secret", 0}};
+            row.Set(key, value);
+            ASSERT_FALSE(Merge({{"m_chara", Json::Array({row})}}));
+            const MCharaDto& chara = *MasterDao::mCharaDao.GetDto(9);
+            if (value.IsNull()) {
+                EXPECT_EQ(chara.*field, std::nullopt);
+            } else {
+                EXPECT_EQ(chara.*field, value.AsString());
+            }
+        }
+    }
+    Json row{{"cid", 9},          {"tid", 1},          {"name", "n"}, {"img", nullptr},
+             {"intro_img1", "a"}, {"intro_img2", "b"}, {"secret", 0}};
+    ASSERT_FALSE(Merge({{"m_chara", Json::Array({row})}}));
+    EXPECT_EQ(MasterDao::mCharaDao.GetDto(9)->ImgUrl(), "");
+}
+
 TEST_F(MasterDaoTest, ADeliveryReplacesTheSubSwitchesOfTheMainSwitchesItNames) {
     ASSERT_FALSE(MergeText(R"({
         "m_function_l": [{"m_function_l_id": 1, "enable_flag": 1}, {"m_function_l_id": 4, "enable_flag": "TRUE"}],

@@ -87,8 +87,9 @@ TEST_F(UnlimitedTicketPopupTest, MoreEntriesComeOnTheTwentyFirstFrameAtTheEnd) {
 TEST_F(UnlimitedTicketPopupTest, AChosenCharacterIsKeptByItsPlaceInTheFilter) {
     Open();
     auto& filter = popup->Find<PullDownList>("SortPullDownBase/SortPullDown");
-    ASSERT_EQ(filter.items, (std::vector<std::string>{"All", characters[0]->name, characters[1]->name}));
-    filter.SetValue(characters[1]->name);
+    ASSERT_EQ(filter.items,
+              (std::vector<std::string>{"All", characters[0]->name.value_or(""), characters[1]->name.value_or("")}));
+    filter.SetValue(characters[1]->name.value_or(""));
     RunFrames(2);
     EXPECT_EQ(SessionData::Get(UNLIMITED_TICKET_FILTER_ID), 2);
     EXPECT_EQ(Entries(), 27);
