@@ -105,7 +105,7 @@ void RankingContainer::OnStart() {
         page->onDragEnd.Add(Bind(&RankingContainer::OnDragFinished));
         page->onStopped.Add(Bind(&RankingContainer::OnStoppedMoving));
     }
-    mBannerBase = Find("StoryBannerTable/BannerBase");
+    mBannerBase = Find(std::string(stories_.gridPath) + "/BannerBase");
     StartTask(SetHomeBanner());
 }
 
@@ -146,6 +146,13 @@ void RankingContainer::SetRanking() {
     }
     SortList();
     for (Ranking* ranking : {&titles_, &charas_, &stories_}) TakeRows(*ranking, FirstDisplayCount);
+    // The story template goes out of its grid, so that clearing the grid leaves it, and the grid is laid out again.
+    if (mBannerBase->Parent() == &Find(stories_.gridPath)) {
+        mBannerBase->SetParent(&GetNode());
+        mBannerBase->SetActive(false);
+        mBannerBase->name = "BannerBaseStory";
+        Find<Table>(stories_.gridPath).Reposition();
+    }
 }
 
 void RankingContainer::SortList() {
@@ -226,10 +233,23 @@ void RankingContainer::CreateRow(Ranking& ranking, int index, const Row<RankingD
 }
 
 void RankingContainer::ClearGrid() {
-    // The template lies outside the grids, so clearing them never takes it.
+    // A change that comes while the last one's rebuild is still waiting finds the story template back in its grid:
+    // destroyed with the rows, it would leave every later ranking without rows.
     for (Ranking* ranking : {&titles_, &charas_, &stories_}) {
-        Find(ranking->gridPath).DestroyChildren();
+        for (Node* row : Find(ranking->gridPath).Children()) {
+            if (row != mBannerBase.Get()) row->Destroy();
+        }
         ranking->taken = 0;
+    }
+    // A parked template goes back into its grid under its own name; one that is not parked stays where it is.
+    const std::pair<const char*, const char*> parked[] = {{"BannerBaseTitle", titles_.gridPath},
+                                                          {"BannerBaseStory", stories_.gridPath},
+                                                          {"BannerBaseChara", charas_.gridPath}};
+    for (const auto& [name, grid] : parked) {
+        if (Node* base = GetNode().TryFind(name)) {
+            base->SetParent(&Find(grid));
+            base->name = "BannerBase";
+        }
     }
 }
 

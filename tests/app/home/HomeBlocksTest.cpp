@@ -157,11 +157,19 @@ TEST_F(HomeBlocksTest, ARankingShowsItsFirstRowsAndChangesRangeAndOrderWithoutAs
     EXPECT_EQ(names.back(), "25");
     const std::string weekly = FirstStory();
     TakePaths();
+    // The story template waits, hidden, under the block itself, and goes back into its grid only for a rebuild.
+    const auto parked = [] {
+        Node* base = Scene::Find("Ranking").TryFind("BannerBaseStory");
+        return base && !base->IsActiveSelf() && !Grid().TryFind("BannerBase") && !Grid().TryFind("BannerBaseStory");
+    };
+    EXPECT_TRUE(parked());
 
     Tap(Scene::Find("Ranking/StoryBannerTable/Tab/Tab2/MonthlyTab"));
     // Changing the order at once puts off the rebuild that the range began, rather than running both.
     Scene::Find("SortPullDown").Get<PullDownList>().SetValue(Message::RankingSortAverage);
+    EXPECT_NE(Grid().TryFind("BannerBase"), nullptr);
     RunSeconds(0.5);
+    EXPECT_TRUE(parked());
     EXPECT_EQ(Names(Grid()).size(), 25u);
     EXPECT_EQ(TextOf(Grid().Find("25"), "Rank/Label"), "25");
     const std::string monthlyByRating = FirstStory();
@@ -169,6 +177,7 @@ TEST_F(HomeBlocksTest, ARankingShowsItsFirstRowsAndChangesRangeAndOrderWithoutAs
 
     Scene::Find("SortPullDown").Get<PullDownList>().SetValue(Message::RankingSortCount);
     RunSeconds(0.5);
+    EXPECT_TRUE(parked());
     EXPECT_NE(FirstStory(), monthlyByRating);
     EXPECT_THAT(TakePaths(), testing::Not(testing::Contains("/api/home_ranking_api.php")));
 }
