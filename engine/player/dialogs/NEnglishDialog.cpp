@@ -47,7 +47,7 @@ void NEnglishDialog::Clear() {
         line->color = Site::TextBoxConfig::Instance().TextColor();
     }
     _BbCodeColor.clear();
-    lineMarkup_.clear();
+    tagsMet_.clear();
     _NowLineNum = _CatStreamCount = laidOut_ = 0;
     isFullTextShown = false;
 }
@@ -67,9 +67,11 @@ void NEnglishDialog::HideSoon() {
 
 void NEnglishDialog::SetCharacters(float count) {
     if (_ChapterShowing || isFullTextShown) return;
+    // A count at the end (a tap) lays out the rest, though each break makes the text longer on the way.
+    const bool isCatchingUp = count >= _FullText.size();
     while (laidOut_ < _FullText.size()) {
         if (NextBbCodeRightCheck(laidOut_)) continue;
-        if (laidOut_ + 1 > count) break;
+        if (!isCatchingUp && laidOut_ + 1 > count) break;
         LayOutCharacter();
     }
     _DialogLine.at(_NowLineNum)->SetText(CurrentLine());
@@ -84,11 +86,21 @@ bool NEnglishDialog::NextBbCodeRightCheck(size_t start) {
     if (right == _FullText.npos) return false;
     const std::string tag = Slice(start, right + 1);
     if (!Markup::Strip(tag).empty()) return false;
-    // Every tag met so far, and not only the last, begins the next line: after a colour within a colour is closed,
-    // its "[-]" alone would drop the outer colour too, and the rest of the line would show in the plain colour.
-    _BbCodeColor += tag;
+    _BbCodeColor = tag;
+    tagsMet_ += tag;
     laidOut_ = right + 1;
     return true;
+}
+
+// The last tag met, unless it alone would start the line in another style than the one in force: after a colour within
+// a colour is closed, its "[-]" alone would drop the outer colour too, and the rest would show in the plain colour (and
+// a colour opened within bold text would lose the bold). Then every tag met so far begins the line.
+std::string NEnglishDialog::CarriedMarkup() const {
+    const auto styleOf = [](const std::string& tags) {
+        const TextRun run = Markup::Parse(tags + "x").back();
+        return std::tuple(run.color, run.isBold, run.isItalic, run.isUnderlined, run.isStruck);
+    };
+    return styleOf(_BbCodeColor) == styleOf(tagsMet_) ? _BbCodeColor : tagsMet_;
 }
 
 // The last line takes all that is left, and its label shrinks to hold it.
@@ -97,8 +109,12 @@ void NEnglishDialog::LayOutCharacter() {
     const bool hasNextLine = _NowLineNum + 1 < _DialogLine.size();
     if (hasNextLine && (next == '\n' || (next == WORD_SPACE && NextWordOverflows()))) {
         _DialogLine[_NowLineNum++]->SetText(CurrentLine());
+        // The break drops the space; the markup in force goes into the text where the new line begins, and is laid
+        // out with it at once.
         _CatStreamCount = laidOut_ + 1;
-        lineMarkup_ = _BbCodeColor;
+        const std::u32string carried = Text::CodePoints(CarriedMarkup());
+        _FullText.insert(_CatStreamCount, carried);
+        laidOut_ += carried.size();
     }
     ++laidOut_;
 }

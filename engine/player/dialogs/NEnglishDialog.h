@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/player/dialogs/NTextDialog.h"
+#include "platform/data/Text.h"
 
 namespace ScriptEngine {
 
@@ -20,6 +21,10 @@ public:
     void Show(std::shared_ptr<ArticleText> text) override;
     void Clear() override;
     void HideSoon() override;
+
+    /// The text as it streams: a line break puts the markup in force where the new line begins.
+    std::string FullText() const { return Text::FromCodePoints(_FullText); }
+    const std::string& BbCodeColor() const { return _BbCodeColor; }
 
     void EnterChapterMode(const std::string& name, const std::string& chapter);
     void ExitChapterMode();
@@ -44,13 +49,14 @@ private:
     void LayOutCharacter();
     bool NextWordOverflows();
     std::string Slice(size_t from, size_t to) const;
-    std::string CurrentLine() const { return lineMarkup_ + Slice(_CatStreamCount, laidOut_); }
+    std::string CurrentLine() const { return Slice(_CatStreamCount, laidOut_); }
+    std::string CarriedMarkup() const;
 
     Ref<Label> _WidthCheckLable;
     std::vector<Ref<Label>> _DialogLine;  // the labels below `_LineRoot`
     size_t _NowLineNum = 0;
     size_t _CatStreamCount = 0;  // where in the text the current line starts
-    std::string _BbCodeColor;    // the tags met so far, which a new line repeats
+    std::string _BbCodeColor;    // the last tag met, which a new line repeats
     int defaultLocalPosition_y = -53;
     Ref<Node> _LineRoot;
     Ref<Node> _ChapterDialogRoot;
@@ -61,8 +67,8 @@ private:
     Vec2 _PositionLineRootOrigin;
     bool isFullTextShown = false;
 
-    size_t laidOut_ = 0;      // characters that have their place
-    std::string lineMarkup_;  // what the current line repeats
+    size_t laidOut_ = 0;   // characters that have their place
+    std::string tagsMet_;  // every tag met in this text
 };
 
 }  // namespace ScriptEngine

@@ -47,6 +47,11 @@ TEST_F(TextBoxTest, BreaksBetweenWordsAndCarriesColourWhetherStreamedOrTapped) {
     for (const auto& line : streamed) EXPECT_LE(Box().Find<Label>("Ruler").Measure(line).x, 1000);
     EXPECT_EQ(Markup::Parse(streamed[1]).front().color, Color::Rgb(0xFF8080));
     EXPECT_EQ(Markup::Parse(streamed.back()).back().color, Color::White());
+    // The colour in force at the break went into the text where the second line begins; the last tag met stays.
+    const auto& dialog = Box().Get<NEnglishDialog>();
+    EXPECT_TRUE(streamed[1].starts_with("[FF8080]")) << streamed[1];
+    EXPECT_NE(dialog.FullText().find(" " + streamed[1] + " "), std::string::npos) << dialog.FullText();
+    EXPECT_EQ(dialog.BbCodeColor(), "[-]");
 
     TapStage();
     EXPECT_FALSE(IsReady());
@@ -75,6 +80,7 @@ TEST_F(TextBoxTest, ALineAfterANestedColourClosedGoesOnInTheOuterColour) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(Markup::Strip(lines[1]), "friend");
     EXPECT_EQ(Markup::Parse(lines[1]).front().color, Color::Rgb(0xFF0000));
+    EXPECT_EQ(Box().Get<NEnglishDialog>().BbCodeColor(), "[-]");
 }
 
 TEST_F(TextBoxTest, ALineBreakStartsALineAndTheLastLineKeepsTheRest) {
