@@ -77,6 +77,10 @@ void ResetAccount();
 
 /// Whether the file is at `savePath` now. With `errPopupFlag`, a failure lets the reader retry or give up.
 TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag = true);
+/// The same, told to `callback` (which may be empty) as well: true once the file is at `savePath`, false once it will
+/// not be, each once.
+TaskOf<bool> Download(std::string url, Files::Path savePath, std::function<void(bool)> callback,
+                      bool errPopupFlag = true);
 /// Whether a picture fetched is kept in memory beside the widget that shows it.
 enum class Keeping { ForLists, WithItsWidget };
 /// A picture, from the cache if its address asks for one. Null when it cannot be had. The last ones of those are
@@ -84,6 +88,10 @@ enum class Keeping { ForLists, WithItsWidget };
 /// once (the start screen's): that one goes with its widget. With a size in pixels to cover, a larger picture is
 /// decoded no larger than it needs to be (`Texture::Decode`).
 TaskOf<TexturePtr> Texture(std::string url, Vec2 cover = {}, Keeping keeping = Keeping::ForLists);
+/// The same, whole, handed to `callback` (which may be empty) once with its wrap clamped, and never on a failure. The
+/// size a cached file is decoded at is the picture's own, which replaces `width` and `height`.
+TaskOf<TexturePtr> Texture(std::string url, std::function<void(const TexturePtr&)> callback, int width = 0,
+                           int height = 0);
 /// Saves to their cache, side by side, the pictures of addresses that ask for one and are not there yet, for a screen
 /// that is about to show them; `Texture` waits for a picture on its way. Nothing is shown when one fails.
 void Prefetch(const std::vector<std::string>& urls);

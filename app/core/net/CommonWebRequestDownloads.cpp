@@ -129,6 +129,21 @@ TaskOf<bool> Download(std::string url, Files::Path savePath, bool errPopupFlag) 
     }
 }
 
+TaskOf<bool> Download(std::string url, Files::Path savePath, std::function<void(bool)> callback, bool errPopupFlag) {
+    const bool isSaved = co_await Download(std::move(url), std::move(savePath), errPopupFlag);
+    if (callback) callback(isSaved);
+    co_return isSaved;
+}
+
+TaskOf<TexturePtr> Texture(std::string url, std::function<void(const TexturePtr&)> callback, int, int) {
+    TexturePtr texture = co_await Texture(std::move(url));
+    if (texture && callback) {
+        texture->wrap = ::Texture::Wrap::Clamp;
+        callback(texture);
+    }
+    co_return texture;
+}
+
 TaskOf<TexturePtr> Texture(std::string url, Vec2 cover, Keeping keeping) {
     // A record without a picture gives no address: there is nothing to fetch, and the bare host is no picture.
     if (url.empty()) co_return nullptr;

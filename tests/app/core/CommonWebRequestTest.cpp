@@ -316,22 +316,30 @@ TEST_F(CommonWebRequestTest, AnAbandonedCallTakesItsIndicatorAway) {
     EXPECT_THAT(Buttons(), ElementsAre("Page"));
 }
 
+// The outcome is told to the callback too, once: false when given up or failed without asking, true once saved.
 TEST_F(CommonWebRequestTest, AFailedDownloadIsReportedAndRetriedOrGivenUp) {
     const Files::Path file = dataDir.path / "voice.mp3";
-    EXPECT_FALSE(Await(Download(UrlOf("voice.mp3"), file, false)));
+    std::vector<bool> told;
+    const auto tell = [&](bool isSaved) { told.push_back(isSaved); };
+    EXPECT_FALSE(Await(Download(UrlOf("voice.mp3"), file, tell, false)));
+    EXPECT_THAT(told, ElementsAre(false));
 
-    const TaskHandle givenUp = Scene::StartTask(Download(UrlOf("voice.mp3"), file));
+    const TaskHandle givenUp = Scene::StartTask(Download(UrlOf("voice.mp3"), file, tell));
     Press("Quit");
     RunFrames();
     EXPECT_FALSE(givenUp.IsRunning());
     EXPECT_THAT(service.Command("calls"), HasSubstr("Material Download Error"));
+    EXPECT_THAT(told, ElementsAre(false, false));
 
-    Scene::StartTask(Download(UrlOf("voice.mp3"), file));
+    told.clear();
+    Scene::StartTask(Download(UrlOf("voice.mp3"), file, tell));
     EXPECT_THAT(Buttons(), ElementsAre("Retry", "Quit"));
+    EXPECT_TRUE(told.empty());
     Host("voice.mp3", "sound");
     Press("Retry");
     RunSeconds(1);
     EXPECT_EQ(Files::TryRead(file), "sound");
+    EXPECT_THAT(told, ElementsAre(true));
 }
 
 TEST_F(CommonWebRequestTest, APictureFetchedAheadIsFetchedOnceEvenWhenAskedForOnItsWay) {
@@ -418,5 +426,15 @@ TEST_F(CommonWebRequestTest, APictureIsCachedOnlyWhenAskedAndADamagedCopyIsAMiss
     TakePaths();
     EXPECT_FALSE(Await(CommonWebRequest::Texture(url + "?type=abc")));
     EXPECT_TRUE(TakePaths().empty());
+    // A picture handed to a callback comes once, clamped at its edges; one that cannot be had never comes.
+    std::vector<TexturePtr> handed;
+    const auto hand = [&](const TexturePtr& texture) { handed.push_back(texture); };
+    EXPECT_TRUE(Await(CommonWebRequest::Texture(url + "?type=3", hand)));
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0]->wrap, ::Texture::Wrap::Clamp);
+    EXPECT_EQ(handed[0]->Size(), Vec2(3, 2));
+    EXPECT_FALSE(Await(CommonWebRequest::Texture(url + "?type=abc", hand)));
+    EXPECT_FALSE(Await(CommonWebRequest::Texture(UrlOf("missing.png"), hand)));
+    EXPECT_EQ(handed.size(), 1u);
     EXPECT_EQ(GetSaveFilePath(UrlOf("a/../../Data/rsp?type=1")), std::nullopt);
 }
