@@ -97,8 +97,8 @@ void AddFeatures(const Call& call, int layoutId, Field home) {
                                                       {"type", type},
                                                       {"label", label},
                                                       {"img", Picture(call, story, "banner.jpg")},
-                                                      {"bg_col", "CE5296"},
-                                                      {"ch_col", "FFFFFF"},
+                                                      {"bg_col", "#CE5296"},
+                                                      {"ch_col", "#FFFFFF"},
                                                       {"sort", group},
                                                       {"mpid", 0}});
         Field(entries)[std::to_string(group)].Add(Object{{"grid", group}, {"data", data}});

@@ -1387,6 +1387,47 @@ TEST_F(HomeBlocksTest, OneBundleStandsAloneWithItsCaptionAndMoreShareATable) {
     }
 }
 
+#include "app/home/blocks/BgImageStoryContainer.h"
+
+// At most three stories stand on the picture, numbered as they are built, so that a story the catalogue lacks takes no
+// number; the more-button counts every entry. Without a header and with no more to see the picture is a low band, 142
+// high and 10 lower.
+TEST_F(HomeBlocksTest, APictureBlockNumbersTheStoriesItShowsAndCountsAllForMore) {
+    OpenHome();
+    const struct {
+        const char* label;
+        std::vector<int> stories;
+        std::vector<std::string> tiles;
+        bool hasMore, isLow;
+    } cases[] = {{"Picks", {101, 99999, 102, 103, 104}, {"1", "2", "3"}, true, false},
+                 {"", {101, 99999, 103}, {"1", "2"}, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Node& node = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_BG_IMAGE_STORY, Scene::Find("ContentsTable"));
+        const Node& picture = node.Find("Background/BgTexture");
+        const float height = picture.Get<Widget>().Height(), y = picture.position.y;
+        Rows<MHomeLayoutBannerDto> entries;
+        for (int id : c.stories) entries.emplace_back(MHomeLayoutBannerDto{.homeLayoutId = 7, .gstoryId = id});
+        const MHomeLayoutDto layout{.homeLayoutId = 7, .displayLabel = c.label};
+        node.Get<BgImageStoryContainer>().SetHomeBanner(layout, entries);
+        node.Get<BgImageStoryContainer>().SetLayoutData(Row<MHomeLayoutDto>(layout));
+        RunFrames(2);
+        const Node& grid = node.Find("StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid");
+        EXPECT_EQ(Names(grid), c.tiles);
+        EXPECT_EQ(TextOf(grid.Find("2"), "Story"), MasterDao::mGstoryDao.GetDto(c.stories[2])->name.value_or(""));
+        EXPECT_EQ(node.Find("MoreStory").IsActiveSelf(), c.hasMore);
+        EXPECT_EQ(picture.Get<Widget>().Height(), c.isLow ? 142 : height);
+        EXPECT_EQ(picture.position.y, c.isLow ? y - 10 : y);
+        SessionData::Set(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE, std::string("before"));
+        grid.Find<TapArea>("1").onTap();
+        RunSeconds(1);
+        EXPECT_EQ(SessionData::Get(SessionDataKey::EVENT_LOG_STORY_DETAL_ROUTE), c.label);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+        node.Destroy();
+    }
+}
+
 // Reviews whose title is unknown get no card, and the next card takes the number. A card shows its likes, stars and
 // favourite, opens its story, and keeps the favourite that the server answers; of two cards of one story only the
 // first follows what the popups change. Without reviews the block stays clear.

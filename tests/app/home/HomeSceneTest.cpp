@@ -189,6 +189,23 @@ TEST_F(HomeSceneTest, AFeatureTileNamingTheTitleListOpensTheSearch) {
     EXPECT_TRUE(RunUntil([] { return Scene::Name() == "SearchTop"; }, 10));
 }
 
+// The service's feature tiles carry their colours as colour texts: a pink strip under white words on every tile.
+TEST_F(HomeSceneTest, TheServicesFeatureTilesStandOnTheirOwnColour) {
+    OpenHome();
+    const auto* block = Scene::FindComponent<FeatureContainer>();
+    ASSERT_NE(block, nullptr);
+    int tiles = 0;
+    for (Node* row : block->GetNode().Find("Table").Children()) {
+        if (row->name == "Margin") continue;
+        for (Node* tile : row->Children()) {
+            ++tiles;
+            EXPECT_EQ(tile->Find<Widget>("ColorSprite").color, Color::Rgb(0xCE5296)) << row->name << "/" << tile->name;
+            EXPECT_EQ(tile->Find<Label>("Text").color, Color::White()) << row->name << "/" << tile->name;
+        }
+    }
+    EXPECT_GT(tiles, 0);
+}
+
 TEST_F(HomeSceneTest, ABlockIsLeftOutWhenATableItNeedsOrItsEntriesAreMissing) {
     OpenHome(R"([{"id": 1, "kind": "titles", "type": 22, "sort": 10},
                  {"id": 2, "kind": "titles", "type": 22, "sort": 20, "titles": [1, 2]},
