@@ -78,7 +78,8 @@ TEST_F(VoteDataTest, TheOfficeStartsEachReplyAfreshWhileTheRankingKeepsWhatARepl
     // With the ranking closed the reply holds no tables at all.
     service.Command("set vote.phase 2");
     VoteRankingMasterDao::Reset();
-    ASSERT_TRUE(Await(VoteRankingMasterDao::Using({{"latest_update_date", VoteRankingMasterDao::LatestUpdateDate}})));
+    ASSERT_TRUE(Await(
+        VoteRankingMasterDao::Using({{"latest_update_date", VoteRankingMasterDao::LatestUpdateDate.value_or("")}})));
     EXPECT_EQ(VoteRankingMasterDao::ActiveStatus, 2);
     EXPECT_EQ(VoteRankingMasterDao::TotalRankingList.size(), ranked);
     EXPECT_EQ(VoteRankingMasterDao::MVoteCharaDtoDic.size(), characters);
@@ -88,4 +89,12 @@ TEST_F(VoteDataTest, TheOfficeStartsEachReplyAfreshWhileTheRankingKeepsWhatARepl
     ASSERT_TRUE(Await(VoteRankingMasterDao::Using({{"latest_update_date", ""}})));
     ASSERT_EQ(VoteRankingMasterDao::GroupRankingDic.size(), 1u);
     EXPECT_TRUE(VoteRankingMasterDao::GroupRankingDic.Find(3)->empty());
+    // A null update date stays none, and a missing event id reads 0.
+    VoteRankingMasterDao::Reset();
+    Patch(kRanking, R"(. {"active_status": 1, "m_vote_id": null, "latest_update_date": null})");
+    ASSERT_TRUE(Await(VoteRankingMasterDao::Using({{"latest_update_date", ""}})));
+    EXPECT_EQ(VoteRankingMasterDao::VoteId, 0);
+    EXPECT_EQ(VoteRankingMasterDao::LatestUpdateDate, std::nullopt);
+    EXPECT_EQ(VoteRankingMasterDao::TotalRankingList.size(), ranked);
 }
+
