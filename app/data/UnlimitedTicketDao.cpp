@@ -46,7 +46,10 @@ TaskOf<bool> UnlimitedTicketStoryListDao::Using(int unlimitedTicketId, int title
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_UNLIMITED_TICKET_STORY_LIST, post);
     co_return co_await ReadReplyOrRestart(reply, [](const Json& data) {
         data.Optional("unlimited_ticket_info", unlimitedTicketInfo);
-        for (const auto& [key, story] : data["m_gstory_data_list"].Members()) {
+        const Json& stories = data["m_gstory_data_list"];
+        // A list walks as no members, so an empty one would pass for an empty object.
+        if (stories.HasValue() && !stories.IsObject()) throw JsonError("m_gstory_data_list is not an object");
+        for (const auto& [key, story] : stories.Members()) {
             unlimitedTicketStoryDtoList.push_back(story.To<UnlimitedTikectStoryDto>());
         }
     });

@@ -618,6 +618,22 @@ TEST_F(StoryDetailTest, TicketListsNameEachTitleAndCharacterOnce) {
     service.Command("set unlimitedTicket.usedAt 1000000");
     ASSERT_TRUE(Await(UnlimitedTicketHistoryDao::Using()));
     EXPECT_EQ(UnlimitedTicketHistoryDao::unlimitedTicketHistoryList.size(), 1u);
+
+    // A list of another kind, even an empty one, is a damaged reply: the reader is told so, and the call waits for the
+    // notice to go before it leads to the start.
+    service.Command("heal");
+    for (const char* damaged : {"/api/get_unlimited_ticket_story_list_api.php patch m_gstory_data_list []",
+                                "/api/get_unlimited_ticket_title_list_api.php patch m_title_id_list {}"}) {
+        service.Command(std::string("fail ") + damaged + " times 1");
+        std::optional<bool> read;
+        Scene::StartTask([](std::optional<bool>& result, bool stories) -> Task {
+            result = stories ? co_await UnlimitedTicketStoryListDao::Using(1, 1)
+                             : co_await UnlimitedTicketTitleListDao::Using(1);
+        }(read, std::string_view(damaged).find("story") != std::string_view::npos));
+        RunSeconds(1);
+        EXPECT_FALSE(read.has_value()) << damaged;
+        EXPECT_TRUE(CommonPopupManager::IsShowingPopup()) << damaged;
+    }
 }
 
 // The ending set goes after so many cells that it fills the right half of a line of four.
