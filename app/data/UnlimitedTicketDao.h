@@ -17,10 +17,14 @@ struct UnlimitedTicketHistoryDto {
     int limitTime = 0;  // hours
 };
 
+// Each list's accessors note in the log a read before the list's call has answered.
 class UnlimitedTicketHistoryDao {
 public:
     static TaskOf<bool> Using();
+    static const std::vector<UnlimitedTicketHistoryDto>& UnlimitedTicketHistoryList();
 
+    /// An answer has been read; down while a call runs.
+    static inline bool isDone = false;
     static inline std::vector<UnlimitedTicketHistoryDto> unlimitedTicketHistoryList;
 };
 
@@ -37,8 +41,10 @@ struct UnlimitedTikectStoryDto {
 class UnlimitedTicketStoryListDao {
 public:
     static TaskOf<bool> Using(int unlimitedTicketId, int titleId);
+    static const Row<UnlimitedTicketInfoStoryDto>& UnlimitedTicketInfo();
+    static const std::vector<UnlimitedTikectStoryDto>& UnlimitedTicketStoryDtoList();
 
-    static std::vector<int> GstoryIdList() { return GetUnlimitedTicketStoryIdListByCharaId(0); }
+    static std::vector<int> GstoryIdList();
     /// Each once, in the order met.
     static std::vector<int> CharaIdList();
     /// For 0 or less, all.
@@ -46,6 +52,7 @@ public:
     /// Whether a running ticket opens the story: a beginner's opens any, an unlimited one those of the last call.
     static bool IsTicketReading(int gstoryId);
 
+    static inline bool isDone = false;
     static inline Row<UnlimitedTicketInfoStoryDto> unlimitedTicketInfo;
     static inline std::vector<UnlimitedTikectStoryDto> unlimitedTicketStoryDtoList;
 };
@@ -53,7 +60,10 @@ public:
 class UnlimitedTicketTitleListDao {
 public:
     static TaskOf<bool> Using(int unlimitedTicketId);
+    static const Row<UnlimitedTicketInfoStoryDto>& UnlimitedTicketInfo();
+    static const std::vector<int>& TitleIdList();
 
+    static inline bool isDone = false;
     static inline Row<UnlimitedTicketInfoStoryDto> unlimitedTicketInfo;
     static inline std::vector<int> titleIdList;
 };

@@ -42,7 +42,7 @@ Task UnlimitedTicketTitlePopup::ShowStoryPopupTask(int unlimitedTicketId) {
         .SetText(isSortAscending_ ? Message::ReleaseSortLabel : Message::NewStorySortLabel);
     Find<Label>("TitleLabel").SetText(UserDao::unlimitedTicketInfo ? UserDao::unlimitedTicketInfo->ticketName : "");
     Find("ScrollPanel/TitleGrid").DestroyChildren();
-    const std::vector<int>& titles = UnlimitedTicketTitleListDao::titleIdList;
+    const std::vector<int>& titles = UnlimitedTicketTitleListDao::TitleIdList();
     for (int i = 0; i < std::ssize(titles); ++i) CreateTitleButton(i, titles[i]);
     auto& grid = Find<Grid>("ScrollPanel/TitleGrid");
     grid.isSmooth = false;

@@ -636,6 +636,36 @@ TEST_F(StoryDetailTest, TicketListsNameEachTitleAndCharacterOnce) {
     }
 }
 
+// A ticket's lists read before their call has answered say so in the log; the filter by character does not. The done
+// flag is up once an answer has been read, and down while a call runs.
+TEST_F(StoryDetailTest, TicketListsReadBeforeTheirAnswerSaySo) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const auto logOf = [](const std::function<void()>& read) {
+        testing::internal::CaptureStderr();
+        read();
+        return testing::internal::GetCapturedStderr();
+    };
+    const std::string early = "UnlimitedTicketStoryListDaoへのアクセスはUsing後!!";
+    EXPECT_FALSE(UnlimitedTicketStoryListDao::isDone);
+    EXPECT_THAT(logOf([] { UnlimitedTicketStoryListDao::GstoryIdList(); }), testing::HasSubstr(early));
+    EXPECT_THAT(logOf([] { UnlimitedTicketStoryListDao::CharaIdList(); }), testing::HasSubstr(early));
+    EXPECT_THAT(logOf([] { UnlimitedTicketStoryListDao::UnlimitedTicketInfo(); }), testing::HasSubstr(early));
+    EXPECT_EQ(logOf([] { UnlimitedTicketStoryListDao::GetUnlimitedTicketStoryIdListByCharaId(0); }), "");
+    EXPECT_THAT(logOf([] { UnlimitedTicketTitleListDao::TitleIdList(); }),
+                testing::HasSubstr("UnlimitedTicketTitleListDaoへのアクセスはUsing後!!"));
+    EXPECT_THAT(logOf([] { UnlimitedTicketHistoryDao::UnlimitedTicketHistoryList(); }),
+                testing::HasSubstr("UnlimitedTicketHistoryDaoへのアクセスはUsing後!!"));
+
+    ASSERT_TRUE(Await(UnlimitedTicketStoryListDao::Using(1, 1)));
+    EXPECT_TRUE(UnlimitedTicketStoryListDao::isDone);
+    EXPECT_EQ(logOf([] { UnlimitedTicketStoryListDao::GstoryIdList(); }), "");
+    ASSERT_TRUE(Await(UnlimitedTicketTitleListDao::Using(1)));
+    EXPECT_TRUE(UnlimitedTicketTitleListDao::isDone);
+    service.Command("fail /api/get_unlimited_ticket_history_api.php patch u_unlimited_ticket_history [1] times 1");
+    EXPECT_FALSE(Await(UnlimitedTicketHistoryDao::Using()));
+    EXPECT_FALSE(UnlimitedTicketHistoryDao::isDone);
+}
+
 // The ending set goes after so many cells that it fills the right half of a line of four.
 TEST_F(StoryDetailTest, FillersPutTheEndingSetOnTheRightHalfOfALine) {
     for (int size = 0; size < 9; ++size) {
