@@ -51,12 +51,12 @@ void UnlimitedTikectStoryDto::Read(const Json& row) {
     row.Optional("m_chara_id_list", charaIdList);
 }
 
-TaskOf<bool> UnlimitedTicketStoryListDao::Using(int unlimitedTicketId, int titleId) {
+TaskOf<bool> UnlimitedTicketStoryListDao::Using(Json sendDic) {
     isDone = false;
     unlimitedTicketInfo = nullptr;
     unlimitedTicketStoryDtoList.clear();
-    const Json post{{"m_unlimited_ticket_id", unlimitedTicketId}, {"m_title_id", titleId}};
-    const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_UNLIMITED_TICKET_STORY_LIST, post);
+    const auto reply =
+        co_await CommonWebRequest::Api(KestleConfig::API_GET_UNLIMITED_TICKET_STORY_LIST, std::move(sendDic));
     isDone = co_await ReadReplyOrRestart(reply, [](const Json& data) {
         data.Optional("unlimited_ticket_info", unlimitedTicketInfo);
         const Json& stories = data["m_gstory_data_list"];
@@ -106,12 +106,12 @@ bool UnlimitedTicketStoryListDao::IsTicketReading(int gstoryId) {
            (IsInUse(UserDao::unlimitedTicketInfo) && Holds(GstoryIdList(), gstoryId));
 }
 
-TaskOf<bool> UnlimitedTicketTitleListDao::Using(int unlimitedTicketId) {
+TaskOf<bool> UnlimitedTicketTitleListDao::Using(Json sendDic) {
     isDone = false;
     unlimitedTicketInfo = nullptr;
     titleIdList.clear();
-    const Json post{{"m_unlimited_ticket_id", unlimitedTicketId}};
-    const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_UNLIMITED_TICKET_TITLE_LIST, post);
+    const auto reply =
+        co_await CommonWebRequest::Api(KestleConfig::API_GET_UNLIMITED_TICKET_TITLE_LIST, std::move(sendDic));
     isDone = co_await ReadReplyOrRestart(reply, [](const Json& data) {
         data.Optional("unlimited_ticket_info", unlimitedTicketInfo);
         for (const Json& id : data["m_title_id_list"].Items()) AddOnce(titleIdList, id.ToInt());

@@ -8,6 +8,7 @@
 #include "app/data/Row.h"
 #include "app/data/user/UserRecords.h"
 #include "platform/core/Task.h"
+#include "platform/data/Json.h"
 
 struct UnlimitedTicketHistoryDto {
     void Read(const Json& row);
@@ -40,7 +41,8 @@ struct UnlimitedTikectStoryDto {
 /// The stories of one title that a ticket covers.
 class UnlimitedTicketStoryListDao {
 public:
-    static TaskOf<bool> Using(int unlimitedTicketId, int titleId);
+    /// Posts the caller's "m_unlimited_ticket_id" and "m_title_id".
+    static TaskOf<bool> Using(Json sendDic);
     static const Row<UnlimitedTicketInfoStoryDto>& UnlimitedTicketInfo();
     static const std::vector<UnlimitedTikectStoryDto>& UnlimitedTicketStoryDtoList();
 
@@ -59,7 +61,8 @@ public:
 
 class UnlimitedTicketTitleListDao {
 public:
-    static TaskOf<bool> Using(int unlimitedTicketId);
+    /// Posts the caller's "m_unlimited_ticket_id".
+    static TaskOf<bool> Using(Json sendDic);
     static const Row<UnlimitedTicketInfoStoryDto>& UnlimitedTicketInfo();
     static const std::vector<int>& TitleIdList();
 

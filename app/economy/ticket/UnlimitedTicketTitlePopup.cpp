@@ -35,7 +35,7 @@ void UnlimitedTicketTitlePopup::ShowUnlimitedTicketTitlePopup(int unlimitedTicke
 }
 
 Task UnlimitedTicketTitlePopup::ShowStoryPopupTask(int unlimitedTicketId) {
-    co_await UnlimitedTicketTitleListDao::Using(unlimitedTicketId);
+    co_await UnlimitedTicketTitleListDao::Using({{"m_unlimited_ticket_id", unlimitedTicketId}});
     if (!ShowList(1)) co_return;
 
     Find<Label>("SortPullDownBase/SortPullDown/Label")

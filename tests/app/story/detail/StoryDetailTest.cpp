@@ -607,12 +607,16 @@ TEST_F(StoryDetailTest, TheChaptersCardIsAsTallAsItsLines) {
 }
 
 TEST_F(StoryDetailTest, TicketListsNameEachTitleAndCharacterOnce) {
-    ASSERT_TRUE(Await(UnlimitedTicketStoryListDao::Using(1, 1)));
+    // The caller's map is what is posted.
+    ASSERT_TRUE(Await(UnlimitedTicketStoryListDao::Using({{"m_unlimited_ticket_id", 1}, {"m_title_id", 1}})));
+    const Json posted = service.Calls("/api/get_unlimited_ticket_story_list_api.php").back()["params"];
+    EXPECT_EQ(posted["m_unlimited_ticket_id"].ToInt(), 1);
+    EXPECT_EQ(posted["m_title_id"].ToInt(), 1);
     EXPECT_THAT(UnlimitedTicketStoryListDao::CharaIdList(), ElementsAre(12, 13));
     EXPECT_THAT(UnlimitedTicketStoryListDao::GetUnlimitedTicketStoryIdListByCharaId(12), ElementsAre(102, 105));
 
     service.Command("fail /api/get_unlimited_ticket_title_list_api.php patch m_title_id_list [3,1,3]");
-    ASSERT_TRUE(Await(UnlimitedTicketTitleListDao::Using(1)));
+    ASSERT_TRUE(Await(UnlimitedTicketTitleListDao::Using({{"m_unlimited_ticket_id", 1}})));
     EXPECT_THAT(UnlimitedTicketTitleListDao::titleIdList, ElementsAre(3, 1));
 
     service.Command("set unlimitedTicket.usedAt 1000000");
@@ -627,8 +631,9 @@ TEST_F(StoryDetailTest, TicketListsNameEachTitleAndCharacterOnce) {
         service.Command(std::string("fail ") + damaged + " times 1");
         std::optional<bool> read;
         Scene::StartTask([](std::optional<bool>& result, bool stories) -> Task {
-            result = stories ? co_await UnlimitedTicketStoryListDao::Using(1, 1)
-                             : co_await UnlimitedTicketTitleListDao::Using(1);
+            result =
+                stories ? co_await UnlimitedTicketStoryListDao::Using({{"m_unlimited_ticket_id", 1}, {"m_title_id", 1}})
+                        : co_await UnlimitedTicketTitleListDao::Using({{"m_unlimited_ticket_id", 1}});
         }(read, std::string_view(damaged).find("story") != std::string_view::npos));
         RunSeconds(1);
         EXPECT_FALSE(read.has_value()) << damaged;
@@ -656,10 +661,10 @@ TEST_F(StoryDetailTest, TicketListsReadBeforeTheirAnswerSaySo) {
     EXPECT_THAT(logOf([] { UnlimitedTicketHistoryDao::UnlimitedTicketHistoryList(); }),
                 testing::HasSubstr("UnlimitedTicketHistoryDaoへのアクセスはUsing後!!"));
 
-    ASSERT_TRUE(Await(UnlimitedTicketStoryListDao::Using(1, 1)));
+    ASSERT_TRUE(Await(UnlimitedTicketStoryListDao::Using({{"m_unlimited_ticket_id", 1}, {"m_title_id", 1}})));
     EXPECT_TRUE(UnlimitedTicketStoryListDao::isDone);
     EXPECT_EQ(logOf([] { UnlimitedTicketStoryListDao::GstoryIdList(); }), "");
-    ASSERT_TRUE(Await(UnlimitedTicketTitleListDao::Using(1)));
+    ASSERT_TRUE(Await(UnlimitedTicketTitleListDao::Using({{"m_unlimited_ticket_id", 1}})));
     EXPECT_TRUE(UnlimitedTicketTitleListDao::isDone);
     service.Command("fail /api/get_unlimited_ticket_history_api.php patch u_unlimited_ticket_history [1] times 1");
     EXPECT_FALSE(Await(UnlimitedTicketHistoryDao::Using()));
