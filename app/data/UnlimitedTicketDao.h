@@ -8,6 +8,7 @@
 #include "app/data/Row.h"
 #include "app/data/user/UserRecords.h"
 #include "platform/core/Task.h"
+#include "platform/data/Json.h"
 
 struct UnlimitedTicketHistoryDto {
     void Read(const Json& row);
@@ -17,10 +18,14 @@ struct UnlimitedTicketHistoryDto {
     int limitTime = 0;  // hours
 };
 
+// Each list's accessors note in the log a read before the list's call has answered.
 class UnlimitedTicketHistoryDao {
 public:
     static TaskOf<bool> Using();
+    static const std::vector<UnlimitedTicketHistoryDto>& UnlimitedTicketHistoryList();
 
+    /// An answer has been read; down while a call runs.
+    static inline bool isDone = false;
     static inline std::vector<UnlimitedTicketHistoryDto> unlimitedTicketHistoryList;
 };
 
@@ -36,9 +41,12 @@ struct UnlimitedTikectStoryDto {
 /// The stories of one title that a ticket covers.
 class UnlimitedTicketStoryListDao {
 public:
-    static TaskOf<bool> Using(int unlimitedTicketId, int titleId);
+    /// Posts the caller's "m_unlimited_ticket_id" and "m_title_id".
+    static TaskOf<bool> Using(Json sendDic);
+    static const Row<UnlimitedTicketInfoStoryDto>& UnlimitedTicketInfo();
+    static const std::vector<UnlimitedTikectStoryDto>& UnlimitedTicketStoryDtoList();
 
-    static std::vector<int> GstoryIdList() { return GetUnlimitedTicketStoryIdListByCharaId(0); }
+    static std::vector<int> GstoryIdList();
     /// Each once, in the order met.
     static std::vector<int> CharaIdList();
     /// For 0 or less, all.
@@ -46,14 +54,19 @@ public:
     /// Whether a running ticket opens the story: a beginner's opens any, an unlimited one those of the last call.
     static bool IsTicketReading(int gstoryId);
 
+    static inline bool isDone = false;
     static inline Row<UnlimitedTicketInfoStoryDto> unlimitedTicketInfo;
     static inline std::vector<UnlimitedTikectStoryDto> unlimitedTicketStoryDtoList;
 };
 
 class UnlimitedTicketTitleListDao {
 public:
-    static TaskOf<bool> Using(int unlimitedTicketId);
+    /// Posts the caller's "m_unlimited_ticket_id".
+    static TaskOf<bool> Using(Json sendDic);
+    static const Row<UnlimitedTicketInfoStoryDto>& UnlimitedTicketInfo();
+    static const std::vector<int>& TitleIdList();
 
+    static inline bool isDone = false;
     static inline Row<UnlimitedTicketInfoStoryDto> unlimitedTicketInfo;
     static inline std::vector<int> titleIdList;
 };

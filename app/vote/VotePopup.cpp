@@ -315,6 +315,7 @@ Task VoteConfirmPopup::Post() {
         // Read as the status 0 that the call starts from, a lost answer would tell a reader with votes enough that she
         // has too few, and offer to sell her more.
         isDone = false;
+        PostVoteTicketDao::Reset();
         Say(Message::VotePostNoAnswer, {Message::OK, [] { CommonPopupManager::ClosePopup(); }});
         co_return;
     }

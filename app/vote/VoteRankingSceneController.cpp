@@ -132,8 +132,10 @@ Task VoteRankingSceneController::LoadTask(bool firstFlag) {
         case 4: ShowMessagePopup(Message::VoteStatusNotRanking, SceneName::VoteHomeScene); co_return;
         default: break;
     }
-    Find<Label>("Tabs/UpdateLabel").SetText(UpdateText(VoteRankingMasterDao::LatestUpdateDate));
-    SessionData::Set(VOTE_RANKING_LATEST_UPDATE_DATE, VoteRankingMasterDao::LatestUpdateDate);
+    // A null stamp is kept as the empty text, which the next request sends as the first one does.
+    const std::string stamp = VoteRankingMasterDao::LatestUpdateDate.value_or("");
+    Find<Label>("Tabs/UpdateLabel").SetText(UpdateText(stamp));
+    SessionData::Set(VOTE_RANKING_LATEST_UPDATE_DATE, stamp);
     SetData(firstFlag);
     if (firstFlag) {
         // The list stands a tenth of a second before its cover lifts: the screen's own wait, counted as fixed.

@@ -3,6 +3,7 @@
 #include "app/core/Message.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/popup/MessageFrame.h"
+#include "framework/Debug.h"
 #include "platform/ui/Label.h"
 
 REGISTER_COMPONENT(MessagePopup);
@@ -13,6 +14,24 @@ void MessagePopup::Describe(Binder<MessagePopup>& bind) {
     bind.Handler("OnRightButton", &MessagePopup::OnRightButton);
     bind.Handler("OnThirdButton", &MessagePopup::OnThirdButton);
     bind.Handler("OnCloseButton", &MessagePopup::OnCloseButton);
+}
+
+// An absent action is noted, and set all the same.
+void MessagePopup::Format::SetButton(std::string label, Action click) {
+    if (!click) Debug::Log("ERROR");
+    buttonLabel1 = std::move(label);
+    buttonClick1 = std::move(click);
+    buttonLabel2.clear();
+    buttonClick2 = {};
+}
+
+void MessagePopup::Format::SetButton(std::string labelLeft, Action clickLeft, std::string labelRight,
+                                     Action clickRight) {
+    if (!clickLeft || !clickRight) Debug::Log("ERROR");
+    buttonLabel1 = std::move(labelLeft);
+    buttonClick1 = std::move(clickLeft);
+    buttonLabel2 = std::move(labelRight);
+    buttonClick2 = std::move(clickRight);
 }
 
 void MessagePopup::SetData(const std::string& message, int fontsize, Format format, bool closeButton,

@@ -19,6 +19,11 @@ public:
         Action buttonClick2;
         std::string buttonLabel3;
         Action buttonClick3;
+
+        /// One button; the second pair is cleared.
+        void SetButton(std::string label, Action click);
+        /// Two buttons, left and right.
+        void SetButton(std::string labelLeft, Action clickLeft, std::string labelRight, Action clickRight);
     };
 
     static void Describe(Binder<MessagePopup>& bind);

@@ -82,7 +82,7 @@ void FillRow(TAB tab, size_t index, Node& row) {
             break;
         }
         default: {
-            const UnlimitedTicketHistoryDto& record = UnlimitedTicketHistoryDao::unlimitedTicketHistoryList[index];
+            const UnlimitedTicketHistoryDto& record = UnlimitedTicketHistoryDao::UnlimitedTicketHistoryList()[index];
             using Type = HistoryTabs::UnlimitedTicketType;
             if (record.type != static_cast<int>(Type::Purchase) && record.type != static_cast<int>(Type::Free)) break;
             SetText(row, "DateLabel", record.useDate);
@@ -97,7 +97,7 @@ size_t CountOf(TAB tab) {
         case TAB::HISTORY: return PointHistoryDao::PointHistoryList().size();
         case TAB::HEART_HISTORY: return HeartHistoryDao::HeartHistoryList().size();
         case TAB::SUBSCRIBE_HISTORY: return SubscribeHistoryDao::subscribeHistoryList.size();
-        default: return UnlimitedTicketHistoryDao::unlimitedTicketHistoryList.size();
+        default: return UnlimitedTicketHistoryDao::UnlimitedTicketHistoryList().size();
     }
 }
 

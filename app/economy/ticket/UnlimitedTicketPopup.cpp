@@ -38,7 +38,8 @@ void UnlimitedTicketPopup::ShowUnlimitedTicketPopup(int unlimitedTicketId, int t
 }
 
 Task UnlimitedTicketPopup::ShowStoryPopupTask(int unlimitedTicketId, int titleId) {
-    co_await UnlimitedTicketStoryListDao::Using(unlimitedTicketId, titleId);
+    co_await UnlimitedTicketStoryListDao::Using(
+        {{"m_unlimited_ticket_id", unlimitedTicketId}, {"m_title_id", titleId}});
     // The title list lies beneath, and goes too.
     if (!ShowList(2)) co_return;
     Find("TitleName").SetActive(!Find<Label>("TitleName").Text().empty());

@@ -35,14 +35,14 @@ void UnlimitedTicketTitlePopup::ShowUnlimitedTicketTitlePopup(int unlimitedTicke
 }
 
 Task UnlimitedTicketTitlePopup::ShowStoryPopupTask(int unlimitedTicketId) {
-    co_await UnlimitedTicketTitleListDao::Using(unlimitedTicketId);
+    co_await UnlimitedTicketTitleListDao::Using({{"m_unlimited_ticket_id", unlimitedTicketId}});
     if (!ShowList(1)) co_return;
 
     Find<Label>("SortPullDownBase/SortPullDown/Label")
         .SetText(isSortAscending_ ? Message::ReleaseSortLabel : Message::NewStorySortLabel);
     Find<Label>("TitleLabel").SetText(UserDao::unlimitedTicketInfo ? UserDao::unlimitedTicketInfo->ticketName : "");
     Find("ScrollPanel/TitleGrid").DestroyChildren();
-    const std::vector<int>& titles = UnlimitedTicketTitleListDao::titleIdList;
+    const std::vector<int>& titles = UnlimitedTicketTitleListDao::TitleIdList();
     for (int i = 0; i < std::ssize(titles); ++i) CreateTitleButton(i, titles[i]);
     auto& grid = Find<Grid>("ScrollPanel/TitleGrid");
     grid.isSmooth = false;

@@ -103,8 +103,9 @@ Task StoryDetailPopup::ShowStoryPopupTask() {
 Task StoryDetailPopup::FetchTicketStories() const {
     if (!UserDao::unlimitedTicketInfo) co_return;
     const Row<MGstoryDto> master = MGstoryDao::Singleton().GetDto(gstory_);
-    co_await UnlimitedTicketStoryListDao::Using(UserDao::unlimitedTicketInfo->unlimitedTicketId,
-                                                master ? master->titleId : 0);
+    co_await UnlimitedTicketStoryListDao::Using(
+        {{"m_unlimited_ticket_id", UserDao::unlimitedTicketInfo->unlimitedTicketId},
+         {"m_title_id", master ? master->titleId : 0}});
 }
 
 /// False when another popup has taken this one's place.

@@ -65,7 +65,8 @@ TaskOf<bool> VoteRankingMasterDao::Using(Json sendDic) {
         for (const auto& [key, value] : data.Members()) {
             if (key == "active_status" && !value.IsNull()) ActiveStatus = VoteValue::IntOf(value);
             if (key == "m_vote_id") VoteId = VoteValue::IntOf(value);
-            if (key == "latest_update_date") LatestUpdateDate = value.IsNull() ? "" : value.AsString();
+            if (key == "latest_update_date")
+                LatestUpdateDate = value.IsNull() ? std::nullopt : std::optional(value.AsString());
             if (key == "m_vote_chara") ReplaceTable(value, MVoteCharaDtoDic);
             if (key == "m_vote_group") ReplaceTable(value, MVoteGroupDtoDic);
             if (key == "m_vote_title") ReplaceTable(value, MVoteTitleDtoDic);

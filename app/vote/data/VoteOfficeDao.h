@@ -35,7 +35,8 @@ public:
 
     static inline bool isDone = false;
     static inline int ActiveStatus = 0, VoteId = 0;
-    static inline std::string LatestUpdateDate;
+    /// As the server wrote it; none for a null.
+    static inline std::optional<std::string> LatestUpdateDate;
     static inline OrderedMap<int, VoteRankingCharaDto> MVoteCharaDtoDic;
     static inline OrderedMap<int, VoteRankingGroupDto> MVoteGroupDtoDic;
     static inline OrderedMap<int, VoteRankingTitleDto> MVoteTitleDtoDic;

@@ -66,7 +66,12 @@ TaskOf<bool> PostVoteTicketDao::Using(Json sendDic) {
     GroupName = "";
     const std::optional<Json> reply =
         co_await CommonWebRequest::Api(KestleConfig::API_POST_VOTE_TICKET, std::move(sendDic));
-    if (!reply || !reply->IsObject()) co_return false;
+    if (!reply) co_return false;
+    // The vote was answered, with nothing to read: it counts as done, with the members as cleared.
+    if (!reply->IsObject()) {
+        isDone = true;
+        co_return false;
+    }
     isDone = ReadReply(reply, [](const Json& data) {
         data.Optional("need_ticket", NeedTicket);
         data.Optional("vote_status", VoteStatus);

@@ -27,9 +27,9 @@ public:
 
 class PostVoteTicketDao {
 public:
-    /// Takes "vote_id", "vote_chara_id", "group_id", "use_ticket", "rate" and "ambassador_flag". Once read it sends no
-    /// second vote until `Reset`. False when this call got no readable reply, so that a lost answer is never read as
-    /// an outcome.
+    /// Takes "vote_id", "vote_chara_id", "group_id", "use_ticket", "rate" and "ambassador_flag". Once answered, also
+    /// by a reply without an object, it sends no second vote until `Reset`. False when this call got no readable
+    /// reply, so that a lost answer is never read as an outcome.
     static TaskOf<bool> Using(Json sendDic);
     static void Reset() { isDone = false; }
 

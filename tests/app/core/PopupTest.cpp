@@ -5,6 +5,7 @@
 #include "app/core/scene/FixedWaits.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Screen.h"
+#include "platform/io/Settings.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Placement.h"
@@ -88,6 +89,33 @@ TEST_F(PopupTest, TheTwentiethPopupGivesWayToAnAlert) {
         Press("Close");
         EXPECT_EQ(ShownMessage(), "19");
     }
+}
+
+// The format's setters fill one button or two; an absent action is noted in the log and set all the same, and a
+// first button without one leaves the popup its "Yes".
+TEST_F(PopupTest, TheFormatsSettersFillItsButtonsAndNoteAMissingAction) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    std::string taps;
+    MessagePopup::Format one;
+    one.SetButton("Go", [&] { taps += "g"; });
+    EXPECT_EQ(one.buttonLabel1, "Go");
+    EXPECT_EQ(one.buttonLabel2, "");
+    EXPECT_FALSE(one.buttonClick2);
+    MessagePopup::Format two;
+    testing::internal::CaptureStderr();
+    two.SetButton("L", {}, "R", [&] { taps += "r"; });
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("ERROR"), std::string::npos);
+    EXPECT_EQ(two.buttonLabel1, "L");
+    EXPECT_EQ(two.buttonLabel2, "R");
+
+    ShowSmallPopupMessage("?", {}, 20, one);
+    EXPECT_THAT(Buttons(), ElementsAre("Go"));
+    Press("Go");
+    EXPECT_EQ(taps, "g");
+    ClosePopup();
+    ShowSmallPopupMessage("?", {}, 20, two, false, true);
+    EXPECT_THAT(Buttons(), ElementsAre("Yes"));
+    EXPECT_FALSE(TopPopup()->Find("Balloon").IsActiveSelf());
 }
 
 TEST_F(PopupTest, OneActionButtonActsOnceAndTheCloseZoneStillCloses) {

@@ -78,7 +78,8 @@ TEST_F(VoteDataTest, TheOfficeStartsEachReplyAfreshWhileTheRankingKeepsWhatARepl
     // With the ranking closed the reply holds no tables at all.
     service.Command("set vote.phase 2");
     VoteRankingMasterDao::Reset();
-    ASSERT_TRUE(Await(VoteRankingMasterDao::Using({{"latest_update_date", VoteRankingMasterDao::LatestUpdateDate}})));
+    ASSERT_TRUE(Await(
+        VoteRankingMasterDao::Using({{"latest_update_date", VoteRankingMasterDao::LatestUpdateDate.value_or("")}})));
     EXPECT_EQ(VoteRankingMasterDao::ActiveStatus, 2);
     EXPECT_EQ(VoteRankingMasterDao::TotalRankingList.size(), ranked);
     EXPECT_EQ(VoteRankingMasterDao::MVoteCharaDtoDic.size(), characters);
@@ -88,4 +89,36 @@ TEST_F(VoteDataTest, TheOfficeStartsEachReplyAfreshWhileTheRankingKeepsWhatARepl
     ASSERT_TRUE(Await(VoteRankingMasterDao::Using({{"latest_update_date", ""}})));
     ASSERT_EQ(VoteRankingMasterDao::GroupRankingDic.size(), 1u);
     EXPECT_TRUE(VoteRankingMasterDao::GroupRankingDic.Find(3)->empty());
+    // A null update date stays none, and a missing event id reads 0.
+    VoteRankingMasterDao::Reset();
+    Patch(kRanking, R"(. {"active_status": 1, "m_vote_id": null, "latest_update_date": null})");
+    ASSERT_TRUE(Await(VoteRankingMasterDao::Using({{"latest_update_date", ""}})));
+    EXPECT_EQ(VoteRankingMasterDao::VoteId, 0);
+    EXPECT_EQ(VoteRankingMasterDao::LatestUpdateDate, std::nullopt);
+    EXPECT_EQ(VoteRankingMasterDao::TotalRankingList.size(), ranked);
+}
+
+// A vote's reply is read once: until the confirmation resets it, no second vote goes out, also after a reply that held
+// no object, whose members keep the values they were cleared to.
+TEST_F(VoteDataTest, AVotesOutcomeIsReadOnceAndKeepsWhatTheReplyLeavesOut) {
+    static constexpr char kPost[] = "/api/post_vote_ticket_api.php";
+    Await(VoteHomeDao::Using());
+    const Json vote{{"vote_id", 7},    {"vote_chara_id", 11}, {"group_id", 0},
+                    {"use_ticket", 1}, {"rate", 1},           {"ambassador_flag", 0}};
+    Patch(kPost, R"(. {"vote_status": 1})");
+    ASSERT_TRUE(Await(PostVoteTicketDao::Using(vote)));
+    EXPECT_EQ(PostVoteTicketDao::VoteStatus, 1);
+    EXPECT_EQ(PostVoteTicketDao::NeedTicket, 0);
+    EXPECT_EQ(PostVoteTicketDao::GroupId, 0);
+    EXPECT_EQ(PostVoteTicketDao::GroupName, "");
+    EXPECT_TRUE(PostVoteTicketDao::isDone);
+
+    PostVoteTicketDao::Reset();
+    Patch(kPost, ". []");
+    TakePaths();
+    EXPECT_FALSE(Await(PostVoteTicketDao::Using(vote))) << "no outcome to read";
+    EXPECT_EQ(PostVoteTicketDao::VoteStatus, 0);
+    EXPECT_TRUE(PostVoteTicketDao::isDone);
+    EXPECT_TRUE(Await(PostVoteTicketDao::Using(vote)));
+    EXPECT_THAT(TakePaths(), ElementsAre(kPost)) << "the second call sends nothing";
 }

@@ -107,7 +107,7 @@ TEST_F(VoteListsTest, TheOfficeListsEveryCandidateAndTheRankingCountsAVote) {
     for (size_t i = 2; i < total.size(); ++i) EXPECT_GE(total[i - 1].summaryTotalCount, total[i].summaryTotalCount);
     const auto& last = total.back();
     const int before = last.summaryTotalCount;
-    EXPECT_NE(VoteRankingMasterDao::LatestUpdateDate, "");
+    EXPECT_NE(VoteRankingMasterDao::LatestUpdateDate.value_or(""), "");
 
     service.Command(R"(set vote.events.7 {"granted":true,"tickets":5000})");
     EXPECT_TRUE(
@@ -264,7 +264,7 @@ TEST_F(VoteListsTest, EachVisitOfTheRankingAsksWithTheStampOfTheReplyBefore) {
     for (int visit = 0; visit < 2; ++visit) {
         Layout::LoadScene("VoteRankingScene");
         RunSeconds(3);
-        held.push_back(VoteRankingMasterDao::LatestUpdateDate);
+        held.push_back(VoteRankingMasterDao::LatestUpdateDate.value_or(""));
     }
     std::vector<std::string> sent;
     const Json calls = Json::Parse(service.Command("calls"));

@@ -607,17 +607,68 @@ TEST_F(StoryDetailTest, TheChaptersCardIsAsTallAsItsLines) {
 }
 
 TEST_F(StoryDetailTest, TicketListsNameEachTitleAndCharacterOnce) {
-    ASSERT_TRUE(Await(UnlimitedTicketStoryListDao::Using(1, 1)));
+    // The caller's map is what is posted.
+    ASSERT_TRUE(Await(UnlimitedTicketStoryListDao::Using({{"m_unlimited_ticket_id", 1}, {"m_title_id", 1}})));
+    const Json posted = service.Calls("/api/get_unlimited_ticket_story_list_api.php").back()["params"];
+    EXPECT_EQ(posted["m_unlimited_ticket_id"].ToInt(), 1);
+    EXPECT_EQ(posted["m_title_id"].ToInt(), 1);
     EXPECT_THAT(UnlimitedTicketStoryListDao::CharaIdList(), ElementsAre(12, 13));
     EXPECT_THAT(UnlimitedTicketStoryListDao::GetUnlimitedTicketStoryIdListByCharaId(12), ElementsAre(102, 105));
 
     service.Command("fail /api/get_unlimited_ticket_title_list_api.php patch m_title_id_list [3,1,3]");
-    ASSERT_TRUE(Await(UnlimitedTicketTitleListDao::Using(1)));
+    ASSERT_TRUE(Await(UnlimitedTicketTitleListDao::Using({{"m_unlimited_ticket_id", 1}})));
     EXPECT_THAT(UnlimitedTicketTitleListDao::titleIdList, ElementsAre(3, 1));
 
     service.Command("set unlimitedTicket.usedAt 1000000");
     ASSERT_TRUE(Await(UnlimitedTicketHistoryDao::Using()));
     EXPECT_EQ(UnlimitedTicketHistoryDao::unlimitedTicketHistoryList.size(), 1u);
+
+    // A list of another kind, even an empty one, is a damaged reply: the reader is told so, and the call waits for the
+    // notice to go before it leads to the start.
+    service.Command("heal");
+    for (const char* damaged : {"/api/get_unlimited_ticket_story_list_api.php patch m_gstory_data_list []",
+                                "/api/get_unlimited_ticket_title_list_api.php patch m_title_id_list {}"}) {
+        service.Command(std::string("fail ") + damaged + " times 1");
+        std::optional<bool> read;
+        Scene::StartTask([](std::optional<bool>& result, bool stories) -> Task {
+            result =
+                stories ? co_await UnlimitedTicketStoryListDao::Using({{"m_unlimited_ticket_id", 1}, {"m_title_id", 1}})
+                        : co_await UnlimitedTicketTitleListDao::Using({{"m_unlimited_ticket_id", 1}});
+        }(read, std::string_view(damaged).find("story") != std::string_view::npos));
+        RunSeconds(1);
+        EXPECT_FALSE(read.has_value()) << damaged;
+        EXPECT_TRUE(CommonPopupManager::IsShowingPopup()) << damaged;
+    }
+}
+
+// A ticket's lists read before their call has answered say so in the log; the filter by character does not. The done
+// flag is up once an answer has been read, and down while a call runs.
+TEST_F(StoryDetailTest, TicketListsReadBeforeTheirAnswerSaySo) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const auto logOf = [](const std::function<void()>& read) {
+        testing::internal::CaptureStderr();
+        read();
+        return testing::internal::GetCapturedStderr();
+    };
+    const std::string early = "UnlimitedTicketStoryListDaoへのアクセスはUsing後!!";
+    EXPECT_FALSE(UnlimitedTicketStoryListDao::isDone);
+    EXPECT_THAT(logOf([] { UnlimitedTicketStoryListDao::GstoryIdList(); }), testing::HasSubstr(early));
+    EXPECT_THAT(logOf([] { UnlimitedTicketStoryListDao::CharaIdList(); }), testing::HasSubstr(early));
+    EXPECT_THAT(logOf([] { UnlimitedTicketStoryListDao::UnlimitedTicketInfo(); }), testing::HasSubstr(early));
+    EXPECT_EQ(logOf([] { UnlimitedTicketStoryListDao::GetUnlimitedTicketStoryIdListByCharaId(0); }), "");
+    EXPECT_THAT(logOf([] { UnlimitedTicketTitleListDao::TitleIdList(); }),
+                testing::HasSubstr("UnlimitedTicketTitleListDaoへのアクセスはUsing後!!"));
+    EXPECT_THAT(logOf([] { UnlimitedTicketHistoryDao::UnlimitedTicketHistoryList(); }),
+                testing::HasSubstr("UnlimitedTicketHistoryDaoへのアクセスはUsing後!!"));
+
+    ASSERT_TRUE(Await(UnlimitedTicketStoryListDao::Using({{"m_unlimited_ticket_id", 1}, {"m_title_id", 1}})));
+    EXPECT_TRUE(UnlimitedTicketStoryListDao::isDone);
+    EXPECT_EQ(logOf([] { UnlimitedTicketStoryListDao::GstoryIdList(); }), "");
+    ASSERT_TRUE(Await(UnlimitedTicketTitleListDao::Using({{"m_unlimited_ticket_id", 1}})));
+    EXPECT_TRUE(UnlimitedTicketTitleListDao::isDone);
+    service.Command("fail /api/get_unlimited_ticket_history_api.php patch u_unlimited_ticket_history [1] times 1");
+    EXPECT_FALSE(Await(UnlimitedTicketHistoryDao::Using()));
+    EXPECT_FALSE(UnlimitedTicketHistoryDao::isDone);
 }
 
 // The ending set goes after so many cells that it fills the right half of a line of four.
