@@ -136,6 +136,49 @@ TEST_F(SearchTopTest, AReadOnThatEndsAfterTheFingerLeftWaitsForADragsEnd) {
     EXPECT_EQ(observer.m_moreStart, State::dragStart);
 }
 
+// Frames held at the end count on over drags until the trigger goes back to rest, and the eleventh asks once. A list
+// that is over hands nothing back, so the trigger waits for the next search.
+TEST_F(SearchTopTest, FramesAtTheEndAddUpOverDragsAndAnOverListHandsNothingBack) {
+    using State = MainScrollObserver::APISTAT;
+    OpenKeywordTab();
+    Search("romance");
+    MainScrollObserver& observer = *MainScrollObserver::Singleton();
+    auto& results = Scene::Find("PanelSearch/Keyword/ScrollPanel").Get<ScrollView>();
+    int asked = 0;
+    observer.OnScrollDown.Add([&] { ++asked; });
+    const auto holdAtEnd = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            results.SetAmount(1);
+            RunFrames();
+        }
+    };
+    results.onDragStart();
+    holdAtEnd(6);
+    results.onDragEnd();
+    EXPECT_EQ(observer.m_moreStart, State::dragStart) << "only a read-on that ended lets the count go";
+    results.onDragStart();
+    holdAtEnd(4);
+    EXPECT_EQ(asked, 0);
+    holdAtEnd(1);
+    EXPECT_EQ(asked, 1);
+    RunSeconds(2);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(StoryGrid().ChildCount(), 20);
+    results.onDragEnd();
+
+    for (int more = 0; more < 3; ++more) {
+        results.onDragStart();
+        holdAtEnd(11);
+        RunSeconds(2);
+        results.onDragEnd();
+    }
+    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(StoryGrid().ChildCount(), 25);
+    EXPECT_EQ(observer.m_moreStart, State::apiStart) << "the list was over, and did not hand the trigger back";
+    Search("romance");
+    EXPECT_EQ(observer.m_moreStart, State::none);
+}
+
 TEST_F(SearchTopTest, APageThatComesAfterANewSearchIsDropped) {
     OpenKeywordTab();
     Search("romance");

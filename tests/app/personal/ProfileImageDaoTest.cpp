@@ -1,5 +1,11 @@
 #include "app/personal/profile/ProfileImageDao.h"
 
+#include "app/core/config/KestleConfig.h"
+#include "app/data/UserDao.h"
+#include "app/economy/unlock/ExchangePopup.h"
+#include "app/personal/PersonalPaths.h"
+#include "app/personal/profile/IconItemPopups.h"
+
 #include "platform/io/Settings.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -59,6 +65,37 @@ TEST_F(ProfileImageDaoTest, SendsNothingWhileAReplyIsHeld) {
     TakePaths();
     Await(ProfileImageDao::Using());
     EXPECT_TRUE(TakePaths().empty());
+}
+
+// The offer tells the price and the coins held, each with its count's noun; once the exchange closes, the offer and the
+// editor under it go too, and the editor's opener hears of it.
+TEST_F(ProfileImageDaoTest, AnIconOnOfferTellsItsPriceAndGoesWithTheEditorOnceTheExchangeCloses) {
+    Fetch("");
+    ASSERT_FALSE(ProfileImageDao::unacquiredList.empty());
+    const int item = ProfileImageDao::unacquiredList.front().mExchangeGetItemId;
+    CommonPopupManager::ShowSmallPopupMessage("the editor");
+    int exchanged = 0;
+    auto& offer = CommonPopupManager::ShowPopup<IconItemExchangePopup>(KestleConfig::POPUP_ICON_EXCHANGE_POPUP);
+    for (const auto& [coins, text, balance] :
+         {std::tuple{300, "Get by exchanging 300 coins?", "Current Coins：1250 coins"},
+          {1, "Get by exchanging 1 coin?", "Current Coins：1 coin"}}) {
+        UserDao::freePoint = coins == 1 ? 1 : 1000;
+        UserDao::chargePoint = coins == 1 ? 0 : 250;
+        offer.ShowProfileIconExchangePopup("Rose", coins, item, "", [&] { ++exchanged; });
+        EXPECT_EQ(offer.Find<Label>("ExchangeButton/Label").PlainText(), "Purchase");
+        EXPECT_EQ(offer.Find<Label>("Confirm").PlainText(), text);
+        EXPECT_EQ(offer.Find<Label>("UserPoint").PlainText(), balance);
+    }
+    RunFrames(2);
+    TakePaths();
+    offer.OnExchangeButton(item);
+    RunSeconds(1);
+    ASSERT_NE(Scene::FindComponent<ExchangePopup>(), nullptr);
+    EXPECT_THAT(TakePaths(), testing::Contains("/api/get_exchange_item_api.php"));
+    CommonPopupManager::ClosePopup();
+    RunFrames(3);
+    EXPECT_EQ(exchanged, 1);
+    EXPECT_EQ(CommonPopupManager::TopPopup(), nullptr);
 }
 
 }  // namespace
