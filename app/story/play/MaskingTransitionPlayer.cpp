@@ -10,6 +10,18 @@ void MaskingTransitionPlayer::Describe(Binder<MaskingTransitionPlayer>& bind) {
     bind.Field("transition", &MaskingTransitionPlayer::_Transition);
 }
 
+Ref<MaskingTransitionPlayer> MaskingTransitionPlayer::Singleton() {
+    const Ref<MaskingTransitionPlayer> player = Scene::Single<MaskingTransitionPlayer>();
+    if (player && !player->_Transition) {
+        for (Picture* picture : Scene::Root().AllBelow<Picture>(Node::Search::All)) {
+            if (picture->material.kind != Material::Kind::Wipe) continue;
+            player->_Transition = picture;
+            break;
+        }
+    }
+    return player;
+}
+
 void MaskingTransitionPlayer::OnStart() {
     Open();
     StartTask(FreeTaps());

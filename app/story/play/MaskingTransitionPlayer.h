@@ -9,7 +9,8 @@
 
 class MaskingTransitionPlayer : public Component {
 public:
-    static Ref<MaskingTransitionPlayer> Singleton() { return Scene::Single<MaskingTransitionPlayer>(); }
+    /// The scene's player. One laid out without its wipe takes the scene's wipe, once there is one.
+    static Ref<MaskingTransitionPlayer> Singleton();
     static void Describe(Binder<MaskingTransitionPlayer>& bind);
 
     void Open();

@@ -20,23 +20,6 @@ bool IsLight(uint32_t pixel, uint32_t least) {
     return (pixel >> 16 & 255) >= least && (pixel >> 8 & 255) >= least && (pixel & 255) >= least;
 }
 
-// Clear pixels, and the near-white ones of a soft edge, take a neighbour's colour. Their alpha stays.
-void EdgeCorrection(Texture& texture) {
-    const int width = texture.Width();
-    const std::span<uint32_t> pixels = texture.EditPixels();
-    for (int y = texture.Height() - 2; y > 0; --y) {
-        for (uint32_t *pixel = &pixels[y * width] + 1, *end = pixel + width - 2; pixel < end; ++pixel) {
-            const int alpha = Alpha(*pixel);
-            if (alpha > 249 || (alpha > 0 && !IsLight(*pixel, 201))) continue;
-            for (const uint32_t source : {pixel[width], pixel[-width], pixel[-1], pixel[1]}) {
-                if (alpha == 0 ? Alpha(source) <= 20 : Alpha(source) <= 200 || IsLight(source, 200)) continue;
-                *pixel = (*pixel & ~kRgb) | (source & kRgb);
-                break;
-            }
-        }
-    }
-}
-
 // With '+' the second half lies above the first, and with '-' to its right. A missing half stays clear.
 TexturePtr Join(const TexturePtr& first, const TexturePtr& second, char sign) {
     const TexturePtr& base = first ? first : second;
@@ -121,13 +104,56 @@ bool TextureManager::IsPreparing() const {
     return std::ranges::any_of(_Decoding, [](const auto& entry) { return !entry.second.Texture.IsDone(); });
 }
 
+TexturePtr TextureManager::MakeByVertical(const TexturePtr& up, const TexturePtr& down) {
+    return Join(up, down, '+');
+}
+
+TexturePtr TextureManager::MakeByHorizonal(const TexturePtr& left, const TexturePtr& right) {
+    return Join(left, right, '-');
+}
+
+bool TextureManager::TryCopyColor(std::span<std::uint32_t> pixels, int targetIdx, int sourceIdx,
+                                  std::uint8_t threshold) {
+    const std::uint32_t source = pixels[sourceIdx];
+    if (Alpha(source) <= 200 || IsLight(source, threshold)) return false;
+    pixels[targetIdx] = (pixels[targetIdx] & ~kRgb) | (source & kRgb);
+    return true;
+}
+
+bool TextureManager::TryCopyColorAlphaZero(std::span<std::uint32_t> pixels, int targetIdx, int sourceIdx) {
+    const std::uint32_t source = pixels[sourceIdx];
+    if (Alpha(source) < 21) return false;
+    pixels[targetIdx] = source & kRgb;
+    return true;
+}
+
+void TextureManager::edgeCorrection(const TexturePtr& texture) {
+    if (!texture || texture->Height() < 3) return;
+    const int width = texture->Width();
+    const std::span<std::uint32_t> pixels = texture->EditPixels();
+    // The rows are held top first, and the scan goes from the bottom: the row before a pixel lies below it.
+    for (int y = texture->Height() - 2; y > 0; --y) {
+        for (int x = 1; x < width - 1; ++x) {
+            const int at = y * width + x;
+            const int alpha = Alpha(pixels[at]);
+            if (alpha > 249 || (alpha > 0 && !IsLight(pixels[at], 201))) continue;
+            for (const int source : {at + width, at - width, at - 1, at + 1}) {
+                if (alpha == 0 ? TryCopyColorAlphaZero(pixels, at, source) : TryCopyColor(pixels, at, source, 200)) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
 TexturePtr TextureManager::Compose(const std::string& key) {
     for (const char sign : {'+', '-'}) {
         const auto parts = Text::Split(key, sign);
         if (parts.size() == 1 || parts[0].empty()) continue;
         if (parts.size() == 2) return nullptr;
         const TexturePtr first = Get(parts[0] + parts[1], false);
-        return Join(first, Get(parts[0] + parts[2], false), sign);
+        const TexturePtr second = Get(parts[0] + parts[2], false);
+        return sign == '+' ? MakeByVertical(first, second) : MakeByHorizonal(first, second);
     }
     return nullptr;
 }
@@ -147,7 +173,7 @@ const std::string* TextureManager::LoadFromScriptBody(const std::string& name) c
 TexturePtr TextureManager::Make(std::string_view data, bool needsEdgeCorrection) {
     const TexturePtr texture = Texture::Decode(data);
     if (!texture) return Texture::Create(4, 4);
-    if (needsEdgeCorrection) EdgeCorrection(*texture);
+    if (needsEdgeCorrection) edgeCorrection(texture);
     return texture;
 }
 

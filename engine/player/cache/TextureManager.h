@@ -1,8 +1,10 @@
 // Decodes the story's pictures when they are first asked for, and keeps them for as long as the story keeps asking.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/model/StoryBody.h"
@@ -30,6 +32,15 @@ public:
     void Register(TexturePtr texture, const std::string& name, MemoryType type);
 
     static TexturePtr Make(std::string_view data, bool needsEdgeCorrection);  // a clear one for data that is no picture
+    // Two halves as one picture: `up` at the bottom and `down` above it, or `left` and `right` side by side, each the
+    // size of the first that is there. A missing half stays clear; with none there is none.
+    static TexturePtr MakeByVertical(const TexturePtr& up, const TexturePtr& down);
+    static TexturePtr MakeByHorizonal(const TexturePtr& left, const TexturePtr& right);
+    // Clear pixels, and the near-white ones of a soft edge, take a neighbour's colour; their alpha stays.
+    static void edgeCorrection(const TexturePtr& texture);
+    // The steps of the repair, on pixels 0xAARRGGBB: whether the source gave the target its colour.
+    static bool TryCopyColor(std::span<std::uint32_t> pixels, int targetIdx, int sourceIdx, std::uint8_t threshold);
+    static bool TryCopyColorAlphaZero(std::span<std::uint32_t> pixels, int targetIdx, int sourceIdx);
 
     void Sweep();  // one step of the stage has passed
     void Clear();

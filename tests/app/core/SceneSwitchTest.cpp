@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/scene/FixedWaits.h"
@@ -278,4 +280,29 @@ TEST(SessionDataTest, AListHandedOverByItsPointerIsSharedWithItsWriter) {
     EXPECT_EQ(SessionData::Get(SCORE_BASE_LIST, {5}), std::vector<int>{5});
     SessionData::Edit(SCORE_BASE_LIST).push_back(6);
     EXPECT_EQ(SessionData::Get(SCORE_BASE_LIST), std::vector<int>{6});
+}
+
+// Before the next script's keys the last one's go: its ids are deleted, and the scores stand at "no score" with the
+// base branch score of 9; the other keys of the story stay.
+TEST(SessionDataTest, ClearingTheLastScriptDeletesItsIdsAndResetsItsScores) {
+    using namespace SessionDataKey;
+    SessionData::Set(SCRIPT_ID, "s1");
+    SessionData::Set(STORY_GSTORY_ID, 305);
+    SessionData::Set(TUTORIAL_TITLE_TOKEN_ID, 3);
+    SessionData::Set(SCORE_BASE_LIST, std::vector<int>{1});
+    SessionData::Set(SCORE, 40);
+    SessionData::Set(BRANCH_SCORE, 2);
+    SessionData::Set(CHAPTER_ID, 7);
+    SessionData::Set(GSTORY_ID, 305);
+    SessionData::ScenarioSessionDataClear();
+    EXPECT_FALSE(SessionData::Has(SCRIPT_ID) || SessionData::Has(STORY_GSTORY_ID) ||
+                 SessionData::Has(TUTORIAL_TITLE_TOKEN_ID) || SessionData::Has(SCORE_BASE_LIST));
+    EXPECT_EQ(SessionData::Get(TUTORIAL_TITLE_TOKEN_ID, 5), 5);
+    EXPECT_EQ(SessionData::Get(SCORE), std::numeric_limits<int>::min());
+    EXPECT_EQ(SessionData::Get(BRANCH_SCORE), 9);
+    for (const auto key : {TOTAL_MAX_SCORE, NEXT_CHAPTER_ID, CHAPTER_ID}) {
+        EXPECT_TRUE(SessionData::Has(key)) << key.name;
+        EXPECT_EQ(SessionData::Get(key, -1), 0) << key.name;
+    }
+    EXPECT_EQ(SessionData::Get(GSTORY_ID), 305);
 }

@@ -529,7 +529,8 @@ TEST_F(SearchTopTest, TheFormAndTheCategoryTabsFollowTheResults) {
         float tabsY;
         float belowHeader;  // how far the tabs' top edge stands under the header tabs' lower edge on screen
     };
-    const Case cases[] = {{9, NAN, NAN, NAN}, {100, 100, -79, 0}, {229, 229, -79, 0}, {230, 420, -120, 41}};
+    const Case cases[] = {
+        {9, NAN, NAN, NAN}, {10, 10, -79, 0}, {100, 100, -79, 0}, {229, 229, -79, 0}, {230, 420, -120, 41}};
     OpenKeywordTab();
     Search("romance");
     Node& form = Scene::Find("FormClip/SearchFormPanel");

@@ -4,8 +4,11 @@
 
 #include <future>
 
+#include "framework/Crypt.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/data/Crypto.h"
 #include "platform/data/Format.h"
+#include "platform/data/Url.h"
 #include "platform/io/Settings.h"
 #include "platform/io/Tcp.h"
 #include "tests/support/LocalService.h"
@@ -22,6 +25,28 @@ struct TXHttpWebRequestTest : LocalServiceTest {
     static ApiResponseInfo Call(Json post = {}) {
         TXHttpWebRequest request(kPath, post);
         return Await(request.ConnectOnceAsync());
+    }
+
+    /// What reaches the server of one attempt: its request line and its form body.
+    static std::pair<std::string, Url::Fields> Capture(ApiRequestInfo info) {
+        TcpListener listener(0);
+        const std::string origin = Format("http://127.0.0.1:{0}", listener.Port());
+        Settings::Set("API_DOMAIN", origin);
+        if (info.isPlain) info.url = origin + info.url;
+        std::string request;
+        const auto server = std::async(std::launch::async, [&] {
+            TcpSocket peer = listener.Accept(120).value();
+            const auto isWhole = [&] {
+                const size_t head = request.find("\r\n\r\n");
+                return head != std::string::npos &&
+                       request.size() >= head + 4 + std::stoul(request.substr(request.find("Content-Length: ") + 16));
+            };
+            while (!isWhole()) request += peer.Receive();
+            peer.Send("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n\r\n{}");
+        });
+        Await(TXHttpWebRequestSubThreadCtrl::StartThread(info));
+        server.wait();
+        return {request.substr(0, request.find("\r\n")), Url::ParseQuery(request.substr(request.find("\r\n\r\n") + 4))};
     }
 
     /// For bodies that the local service would never send.
@@ -80,6 +105,29 @@ TEST_F(TXHttpWebRequestTest, EachFailureHasItsStatusAndCode) {
     }
     TXPermanentDataCore::SetData(TXPermanentData::KEY::AES_KEY, "too short");
     EXPECT_EQ(Call().errorInfo.errorStatus, ErrorStatus::Exception);
+}
+
+// The body goes as "param", a fresh IV of 16 characters before the Base64 of the enciphered JSON in whole blocks, and
+// the reader's id beside it; before a key of the reader's own is stored, the default key serves. A plain request goes
+// to its own address with its fields as they stand.
+TEST_F(TXHttpWebRequestTest, TheBodyIsEncipheredAfreshEachTimeAndAPlainOneGoesAsItStands) {
+    ApiRequestInfo info{.url = "/api/user_api.php", .uid = "u777", .postDataMap = {{"a", 1}}};
+    const auto [line, fields] = Capture(info);
+    const auto [againLine, again] = Capture(info);
+    ASSERT_EQ(fields.Keys(), (std::vector<std::string>{"param", "zimvo_uid"}));
+    EXPECT_EQ(fields.at("zimvo_uid"), "u777");
+    EXPECT_NE(fields.at("param"), again.at("param"));
+    for (const std::string& param : {fields.at("param"), again.at("param")}) {
+        const std::string iv = param.substr(0, 16), cipher = param.substr(16);
+        EXPECT_EQ(Crypto::FromBase64(cipher).size() % 16, 0u);
+        EXPECT_EQ(Crypt::DecryptBase64AES(cipher, iv), R"({"a":1})");
+    }
+
+    const auto [plainLine, plain] =
+        Capture({.url = "/p", .postDataMap = {{"a", 1}}, .getDataMap = {{"lang", "en"}}, .isPlain = true});
+    EXPECT_EQ(plainLine, "POST /p?lang=en HTTP/1.1");
+    EXPECT_EQ(plain.Keys(), std::vector<std::string>{"a"});
+    EXPECT_EQ(plain.at("a"), "1");
 }
 
 TEST(QhttpErrorCheckTest, AnExchangeThatDidNotEndWith200CarriesNoBodyAndSaysWhy) {

@@ -215,3 +215,45 @@ TEST_F(ChatEndTest, TheReturnButtonLeavesAtOnceWithoutCountingTheEnd) {
     EXPECT_EQ(Tarnix::TXPermanentData::GetData(STORY_CLEAR_COUNT), "7");
     EXPECT_NE(SessionData::Get(SCENE_NAME), SceneName::TitleScene);
 }
+
+// A prologue of any other hidden genre leads back where the reader came from.
+TEST_F(ChatEndTest, APrologueOfAnotherHiddenGenreLeadsBackWhereTheReaderCameFrom) {
+    MasterDao::mGenreDao.Read(Json::Parse(R"([{"id": 4, "type": 3, "sort": 1}, {"id": 7, "type": 3, "sort": 3}])"));
+    MasterDao::mGstoryDao.setList(Json::Parse(R"({
+        "9301": {"gsid": 9301, "geid": 4, "tid": 9, "cid": 0, "st": 1, "sort": 1},
+        "9302": {"gsid": 9302, "geid": 1, "tid": 9, "cid": 15, "st": 2, "sort": 2}})"));
+    SessionData::Set(SCENE_NAME, SceneName::HomeScene);
+    EndOfPrologue()->IsFreePlayEnd = PersonalConfig::Tribool::FALSE;
+    bridge->_Handler->Finish();
+    ASSERT_TRUE(RunUntil([] { return IsRunningScene(SceneName::ClearPopupScene); }, 30));
+    EXPECT_EQ(SessionData::Get(SCENE_NAME), SceneName::HomeScene);
+    EXPECT_FALSE(SessionData::Has(TITLE_SCENE_SELECT_CHARA));
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(STORY_CLEAR_COUNT), "8");
+}
+
+// A script's end that brings no reply leaves the talk and the session as they were; only the restart mark goes.
+TEST_F(ChatEndTest, AScriptsEndWithoutAReplyLeavesTheTalkAsItWas) {
+    service.Command("fail /api/story_end_api.php http 500 times 1");
+    SessionData::Set(CHAT_STORY_RESTART_FLAG, true);
+    SessionData::Set(SCENARIO_ID, 5);
+    const ScriptEngine::Player player;
+    ScriptEngine::Line line(player);
+    line.articleText = std::make_shared<ScriptEngine::ArticleText>();
+    line.articleText->Message = "It rained.";
+    Dialog().AddLine(line);
+    const auto sent = std::make_shared<PersonalConfig>();
+    sent->GstoryTypeId = "201";
+    sent->MScenarioId = 20111;
+    std::optional<bool> answered;
+    bridge->StartTask(
+        [](EndingBridge* bridge, std::shared_ptr<PersonalConfig> config, std::optional<bool>* answered) -> Task {
+            *answered = co_await bridge->OnEndScript(config);
+        }(bridge, sent, &answered));
+    RunSeconds(2);
+    GiveUp();
+    ASSERT_TRUE(RunUntil([&] { return answered.has_value(); }, 10));
+    EXPECT_FALSE(*answered);
+    EXPECT_FALSE(SessionData::Get(CHAT_STORY_RESTART_FLAG));
+    EXPECT_EQ(SessionData::Get(SCENARIO_ID), 5);
+    EXPECT_EQ(Dialog().GetNode().Find("Talk/ScrollPanel/Items").ChildCount(), 1u);
+}

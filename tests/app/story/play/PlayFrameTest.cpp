@@ -3,10 +3,12 @@
 
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/shell/web/WebViewPopup.h"
+#include "app/story/play/MaskingTransitionPlayer.h"
 #include "app/story/play/PlayController.h"
 #include "app/story/play/bridge/ScriptEngineController.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Picture.h"
 #include "tests/app/data/DataTest.h"
 
 namespace {
@@ -48,4 +50,40 @@ TEST_F(PlayFrameTest, APageOverAStageIsDrawnByItsCameraAndItsClosingReachesTheBr
     EXPECT_FALSE(camera->IsActiveSelf());
     EXPECT_TRUE(closedByOpener);
     EXPECT_TRUE(stage.Get<ScriptEngineController>().startFromFree);
+}
+
+// The wipe at a chapter's start and end: it uncovers the scene over a second and is then put away; closing covers it
+// again over half a second along the curve played backwards, and only after an opening. A player laid out without its
+// wipe finds the scene's one once it is asked for.
+TEST_F(PlayFrameTest, TheWipeOpensOverASecondClosesOverHalfOfOneAndIsFoundWhenLaidOutWithout) {
+    Node& player = Layout::Parse(R"(<Node component="MaskingTransitionPlayer"/>)", "Player").Instantiate();
+    RunFrames();
+    MaskingTransitionPlayer::Singleton()->Close();
+    Node& wipe = Layout::Parse(R"(<Picture name="Transition" texture="rect" hidden="true" material="wipe"/>)", "Wipe")
+                     .Instantiate();
+    RunFrames();
+    ASSERT_EQ(MaskingTransitionPlayer::Singleton(), &player.Get<MaskingTransitionPlayer>());
+    const auto covered = [&] { return wipe.Get<Picture>().material.GetFloat("_Progress"); };
+
+    MaskingTransitionPlayer::Singleton()->Close();
+    RunFrames();
+    EXPECT_FALSE(wipe.IsActiveSelf()) << "no closing before an opening";
+    MaskingTransitionPlayer::Singleton()->Open();
+    RunSeconds(0.9);
+    EXPECT_TRUE(wipe.IsActiveSelf());
+    EXPECT_LT(covered(), 0.5f);
+    RunSeconds(0.15);
+    EXPECT_FALSE(wipe.IsActiveSelf());
+    EXPECT_FLOAT_EQ(covered(), 0);
+
+    MaskingTransitionPlayer::Singleton()->Close();
+    RunSeconds(0.3);
+    EXPECT_TRUE(wipe.IsActiveSelf());
+    EXPECT_GT(covered(), 0.5f) << "backwards: it covers as fast as it uncovered at the end";
+    EXPECT_LT(covered(), 1);
+    RunSeconds(0.25);
+    EXPECT_FLOAT_EQ(covered(), 1);
+    MaskingTransitionPlayer::Singleton()->Close();
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(covered(), 1) << "a second closing does nothing";
 }

@@ -65,5 +65,49 @@ TEST_F(TextureCache, EdgePixelsTakeTheColourOfTheNeighbourBelowFirst) {
     }
 }
 
+// A source gives a clear pixel its colour when it is not itself nearly clear, and a faint pixel its colour when it is
+// opaque enough and not itself near-white; the target keeps its alpha either way.
+TEST(TextureRepair, ASourceGivesItsColourOnlyPastItsThresholds) {
+    const struct {
+        std::uint32_t source;
+        bool isClearTarget;
+        bool copies;
+    } cases[] = {
+        {0x15'11'22'33, true, true},    // alpha 21
+        {0x14'11'22'33, true, false},   // alpha 20
+        {0xC9'11'22'33, false, true},   // alpha 201
+        {0xC8'11'22'33, false, false},  // alpha 200
+        {0xFF'C7'FF'FF, false, true},   // one channel below 200
+        {0xFF'C8'C8'C8, false, false},  // near-white itself
+    };
+    for (const auto& [source, isClearTarget, copies] : cases) {
+        SCOPED_TRACE(source);
+        const std::uint32_t target = isClearTarget ? 0x00'01'02'03 : 0x64'FA'FA'FA;
+        std::array<std::uint32_t, 2> pixels{target, source};
+        const bool copied = isClearTarget ? TextureManager::TryCopyColorAlphaZero(pixels, 0, 1)
+                                          : TextureManager::TryCopyColor(pixels, 0, 1, 200);
+        EXPECT_EQ(copied, copies);
+        EXPECT_EQ(pixels[0], copies ? (target & 0xFF000000) | (source & 0xFFFFFF) : target);
+    }
+}
+
+TEST(TextureRepair, HalvesJoinWithTheMissingOneLeftClearAndAFlatPictureIsNotRepaired) {
+    const TexturePtr blue = Texture::Create(2, 2, kBlue);
+    const TexturePtr stacked = TextureManager::MakeByVertical(nullptr, blue);
+    EXPECT_EQ(stacked->Height(), 4);
+    EXPECT_EQ(stacked->GetPixel(0, 0), Color::Clear());
+    EXPECT_EQ(stacked->GetPixel(0, 3), kBlue);
+    const TexturePtr beside = TextureManager::MakeByHorizonal(blue, nullptr);
+    EXPECT_EQ(beside->Width(), 4);
+    EXPECT_EQ(beside->GetPixel(3, 0), Color::Clear());
+    EXPECT_FALSE(TextureManager::MakeByVertical(nullptr, nullptr));
+
+    const TexturePtr flat = Texture::Create(3, 2, Color::Clear());
+    flat->SetPixel(1, 0, kRed);
+    TextureManager::edgeCorrection(flat);
+    EXPECT_EQ(flat->GetPixel(1, 1), Color::Clear());
+    TextureManager::edgeCorrection(nullptr);
+}
+
 }  // namespace
 }  // namespace ScriptEngine
