@@ -26,6 +26,9 @@ Task StartRegister(AttemptHandler callback, Json postData, Json getData) {
         if (identity) {
             identity->Store();
         } else if (errorInfo.errorStatus == ErrorStatus::None) {
+            // A reply that says success but names no account is a failure, and is told as an error of the server's:
+            // with no error status, the caller's check would take it for nothing to tell and try again at once, over
+            // and over, without the reader ever seeing why the start does not go on.
             TXLog("USER REGISTRATION RESPONSE ERROR!!!");
             errorInfo.errorStatus = ErrorStatus::ApiError;
             request.Reopen();

@@ -76,6 +76,17 @@ public:
         co_return resource;
     }
 
+    /// The same, answered through `loadCompleteCallback`. One who gives no callback while the id loads wants nothing of
+    /// that load, and nothing starts for them.
+    Task ExecLoadAsync(ID id, std::function<void(const Ptr&)> loadCompleteCallback, bool tryDownload) {
+        if (!loadCompleteCallback) {
+            const auto key = IdToString(id);
+            if (!key || FindLoad(*key)) co_return;
+        }
+        const Ptr resource = co_await ExecLoadAsync(std::move(id), tryDownload);
+        if (loadCompleteCallback) loadCompleteCallback(resource);
+    }
+
     void ClearCache(const ID& id) {
         if (const auto key = IdToString(id)) ExecClearCache(*key);
     }

@@ -6,6 +6,7 @@
 #include "app/core/popup/MessageAccountErrorPopup.h"
 #include "app/core/popup/PopupPanel.h"
 #include "app/core/scene/Overlay.h"
+#include "framework/Debug.h"
 
 namespace CommonPopupManager {
 
@@ -100,7 +101,9 @@ TaskOf<Answer> Ask(std::string message, std::string leftLabel, std::string right
 }
 
 void ClosePopup() {
-    if (mPopupPanel) mPopupPanel->Close();
+    // The stack is made with the first popup; before it, there is nothing to close, as after the last one.
+    if (!mPopupPanel) return Debug::Log("Not found Popup");
+    mPopupPanel->Close();
 }
 
 bool IsShowingPopup() {

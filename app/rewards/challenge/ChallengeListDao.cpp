@@ -5,19 +5,20 @@
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/rewards/RewardsPaths.h"
+#include "framework/Debug.h"
 
 namespace {
 
-// A text field takes a string or null, and nothing else.
-std::string Text(const Json& row, std::string_view key) {
+// A text field takes a string or null, and nothing else; null stays none.
+std::optional<std::string> Text(const Json& row, std::string_view key) {
     const Json& value = row.At(key);
-    if (value.IsNull()) return {};
+    if (value.IsNull()) return std::nullopt;
     if (!value.IsString()) throw JsonError(std::string(key) + " is not a text");
     return value.AsString();
 }
 
-std::string IconUrl(const std::string& file) {
-    return MasterDao::SetPathUrl(file, MasterDao::KEY::m_challenge_clear_bonus,
+std::string IconUrl(const std::optional<std::string>& file) {
+    return MasterDao::SetPathUrl(file.value_or(""), MasterDao::KEY::m_challenge_clear_bonus,
                                  MasterDao::SUB_KEY::bonus_item_image_file_name);
 }
 
@@ -32,6 +33,13 @@ void ReadRows(const Json& data, std::string_view key, std::vector<Dto>& list) {
         if (!row.IsObject()) throw JsonError(std::string(key) + " holds a row that is not an object");
         list.push_back(row.To<Dto>());
     }
+}
+
+// Lists read before their call has ended are empty: the developer hears of it.
+template <class List>
+const List& Guarded(const List& list, bool isDone) {
+    if (!isDone) Debug::Log("MasterDaoへのアクセスはUsing後!!");
+    return list;
 }
 
 }  // namespace
@@ -79,6 +87,18 @@ void ClearChallengeListDto::Read(const Json& row) {
 
 std::string ClearChallengeListDto::ImgUrl() const {
     return IconUrl(imgUrl);
+}
+
+const std::vector<ChallengeListDto>& ChallengeListDao::LimitedChallengeList() {
+    return Guarded(limitedChallengeList, isDone);
+}
+
+const std::vector<ChallengeListDto>& ChallengeListDao::NormalChallengeList() {
+    return Guarded(normalChallengeList, isDone);
+}
+
+const std::vector<ClearChallengeListDto>& ClearChallengeListDao::ClearChallengeList() {
+    return Guarded(clearChallengeList, isDone);
 }
 
 TaskOf<bool> ChallengeListDao::Using(Json sendDic) {

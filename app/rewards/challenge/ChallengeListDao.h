@@ -17,7 +17,7 @@ struct TransitionInfoDto {
     int gstoryId = 0;
     int titleId = 0;
     int charaId = 0;  // for a title: the character whose page opens; 0 for the title's own
-    std::string explainText;
+    std::optional<std::string> explainText;
 };
 
 struct ChallengeListDto {
@@ -25,13 +25,14 @@ struct ChallengeListDto {
     /// The reward icon's address.
     std::string ImgUrl() const;
 
+    // The texts are none where the reply sends null.
     int ChallengeId = 0;
-    std::string ChallengeName, ChallengeDetails;
+    std::optional<std::string> ChallengeName, ChallengeDetails;
     int AddPoint = 0, AddHeart = 0;
-    std::string StartDate, LimitTime;
+    std::optional<std::string> StartDate, LimitTime;
     int MaxClearCount = 0, NowClearCount = 0;
-    std::string imgUrl;
-    std::string LabelMessage;
+    std::optional<std::string> imgUrl;
+    std::optional<std::string> LabelMessage;
     std::optional<TransitionInfoDto> transitionInfo;  // none: the row leads nowhere
 };
 
@@ -40,12 +41,12 @@ struct ClearChallengeListDto {
     std::string ImgUrl() const;
 
     int MChallengeId = 0;
-    std::string ChallengeName, ChallengeDetails;
+    std::optional<std::string> ChallengeName, ChallengeDetails;
     int AddPoint = 0, AddHeart = 0;
     int ChallengeStatus = 0;  // 1: completed since the reader last looked
-    std::string ClearDate;
-    std::string imgUrl;
-    std::string LabelMessage;
+    std::optional<std::string> ClearDate;
+    std::optional<std::string> imgUrl;
+    std::optional<std::string> LabelMessage;
 };
 
 class ChallengeListDao {
@@ -55,6 +56,10 @@ public:
     /// Takes "challenge_type": 1 for the timed list, 0 for the standing one. Only that kind's list is replaced; it is
     /// empty when the reply did not come, and holds the rows read so far when one could not be read.
     static TaskOf<bool> Using(Json sendDic);
+
+    /// The lists as the last call left them; read before a call has ended, they are empty, and the log says so.
+    static const std::vector<ChallengeListDto>& LimitedChallengeList();
+    static const std::vector<ChallengeListDto>& NormalChallengeList();
 
     static inline bool isDone = false;
     static inline std::vector<ChallengeListDto> limitedChallengeList, normalChallengeList;
@@ -67,6 +72,9 @@ public:
 class ClearChallengeListDao {
 public:
     static TaskOf<bool> Using();
+
+    /// As the last call left it; empty before one has ended, and the log says so.
+    static const std::vector<ClearChallengeListDto>& ClearChallengeList();
 
     static inline bool isDone = false;
     static inline std::vector<ClearChallengeListDto> clearChallengeList;

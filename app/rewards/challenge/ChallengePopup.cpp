@@ -88,8 +88,8 @@ std::string RowName(size_t index) {
 }
 
 // A server date; the least date when it does not read, so that a bad one neither hides rows nor marks them.
-DateTime ParseDate(const std::string& text) {
-    return DateTime::TryParse(text).value_or(DateTime());
+DateTime ParseDate(const std::optional<std::string>& text) {
+    return DateTime::TryParse(text.value_or("")).value_or(DateTime());
 }
 
 Task Fade(Node& node, float from, float to, float seconds) {
@@ -97,14 +97,14 @@ Task Fade(Node& node, float from, float to, float seconds) {
     co_await WaitSeconds(seconds);
 }
 
-std::string Name(int id, const std::string& english) {
-    if (LanguageManager::isDefault()) return english;
-    return MTranslateDao::GetChallengeNameById(id).value_or(english);
+std::string Name(int id, const std::optional<std::string>& english) {
+    if (LanguageManager::isDefault()) return english.value_or("");
+    return MTranslateDao::GetChallengeNameById(id).value_or(english.value_or(""));
 }
 
-std::string Details(int id, const std::string& english) {
-    if (LanguageManager::isDefault()) return english;
-    return MTranslateDao::GetChallengeDetailById(id).value_or(english);
+std::string Details(int id, const std::optional<std::string>& english) {
+    if (LanguageManager::isDefault()) return english.value_or("");
+    return MTranslateDao::GetChallengeDetailById(id).value_or(english.value_or(""));
 }
 
 const char* StoredViewKey(TAB tab) {
@@ -267,7 +267,7 @@ void ChallengePopup::CreateChallengeContainer(TAB tab) {
     if (!stored.empty()) previousViewTime = ParseDate(stored);
 
     const bool isLimited = tab == TAB::LIMITED_CHALLENGE;
-    const auto& list = isLimited ? ChallengeListDao::limitedChallengeList : ChallengeListDao::normalChallengeList;
+    const auto& list = isLimited ? ChallengeListDao::LimitedChallengeList() : ChallengeListDao::NormalChallengeList();
     for (size_t i = 0; i < list.size(); ++i) {
         const ChallengeListDto& record = list[i];
         Node& row = item.Clone(grid);
@@ -284,7 +284,7 @@ void ChallengePopup::CreateChallengeContainer(TAB tab) {
         }
         row.Find<Label>("Name/Label").SetText(Name(record.ChallengeId, record.ChallengeName));
         row.Find<Label>("Details").SetText(Details(record.ChallengeId, record.ChallengeDetails));
-        row.Find<Label>("Add/Label").SetText(record.LabelMessage);
+        row.Find<Label>("Add/Label").SetText(record.LabelMessage.value_or(""));
         ShowIcon(row, record.ImgUrl());
         // A mission with no count to reach shows an empty bar.
         row.Find<ProgressBar>("Bar").SetValue(
@@ -327,7 +327,8 @@ void ChallengePopup::BindJump(TAB tab, Node& row, const ChallengeListDto& record
             break;
         case Jump::Shop: TapAction::Set(frame, Bind(&ChallengePopup::ShowPopupShop)); break;
         case Jump::TapChallenge:
-            TapAction::Set(frame, Bind(&ChallengePopup::ShowTapChallenge, jump->explainText, record.ChallengeId));
+            TapAction::Set(frame,
+                           Bind(&ChallengePopup::ShowTapChallenge, jump->explainText.value_or(""), record.ChallengeId));
             break;
         case Jump::TitleScene:
             TapAction::Set(frame, Bind(&ChallengePopup::ShowTitleScene, jump->titleId, jump->charaId));
@@ -348,7 +349,7 @@ void ChallengePopup::CreateClearChallengeContainer() {
     Node& count = Find("ChallengeMenu/ControllePanel/Tab/ClearChallengeCount");
     count.SetActive(true);
     count.Find<Label>("Label").SetText(
-        Format(Message::ClearChallengeCount, static_cast<int>(ClearChallengeListDao::clearChallengeList.size())));
+        Format(Message::ClearChallengeCount, static_cast<int>(ClearChallengeListDao::ClearChallengeList().size())));
     const int index = static_cast<int>(TAB::CLEAR_CHALLENGE);
     if (isCreated[index]) return;
 
@@ -357,7 +358,7 @@ void ChallengePopup::CreateClearChallengeContainer() {
     grid.position = kGridPosition;
     grid.scale = {1, 1};
     Node& item = grid.Find("ItemBase");
-    const auto& list = ClearChallengeListDao::clearChallengeList;
+    const auto& list = ClearChallengeListDao::ClearChallengeList();
     for (size_t i = 0; i < list.size(); ++i) {
         const ClearChallengeListDto& record = list[i];
         Node& row = item.Clone(grid);
@@ -365,10 +366,10 @@ void ChallengePopup::CreateClearChallengeContainer() {
         row.SetActive(true);
         row.Find<Label>("Name/Label").SetText(Name(record.MChallengeId, record.ChallengeName));
         row.Find<Label>("Details").SetText(Details(record.MChallengeId, record.ChallengeDetails));
-        const auto cleared = DateTime::TryParse(record.ClearDate);
+        const auto cleared = DateTime::TryParse(record.ClearDate.value_or(""));
         row.Find<Label>("ClearDate")
             .SetText(Format(Message::ChallengeClearDate, cleared ? cleared->ToString("yyyy/M/d") : ""));
-        row.Find<Label>("Add/Label").SetText(record.LabelMessage);
+        row.Find<Label>("Add/Label").SetText(record.LabelMessage.value_or(""));
         ShowIcon(row, record.ImgUrl());
         const bool isNew = record.ChallengeStatus == 1;
         row.Find<Sprite>("BackGround").SetSprite(isNew ? "challenge_bg_02" : "challenge_bg_03");

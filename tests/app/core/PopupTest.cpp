@@ -67,9 +67,17 @@ TEST_F(PopupTest, APopupOverAnotherFadesInOnceTheOneBelowHasFadedOut) {
     EXPECT_EQ(follow(15), std::string(5, '2') + "-" + std::string(9, '1'));
 }
 
+// Closing with nothing open only says so, before the first popup of the run as after the last one.
 TEST_F(PopupTest, TheScreenStaysTappableAfterMisuse) {
-    ClosePopup();
-    EXPECT_THAT(Buttons(), ElementsAre("Page"));
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    for (int time = 0; time < 2; ++time) {
+        testing::internal::CaptureStderr();
+        ClosePopup();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Not found Popup")) << time;
+        EXPECT_THAT(Buttons(), ElementsAre("Page"));
+        ShowSmallPopupMessage("shown and closed");
+        Press("Yes");
+    }
 
     Files::Write(dataDir.path / "assets/Broken.xml", "<NoSuchThing/>");
     EXPECT_THROW(ShowPopup("Broken"), ContentError);

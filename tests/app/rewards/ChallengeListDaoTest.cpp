@@ -3,6 +3,8 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/rewards/RewardsPaths.h"
+#include "platform/data/Text.h"
+#include "platform/io/Settings.h"
 #include "tests/app/core/CoreTest.h"
 
 class ChallengeListDaoTest : public CoreTest {
@@ -28,12 +30,26 @@ TEST_F(ChallengeListDaoTest, EachKindReplacesOnlyItsOwnList) {
     EXPECT_EQ(ChallengeListDao::newClearChallengeCount, 0);
 }
 
+// A list read before its call has ended is empty, and the developer's log says so. A text that the reply sends as
+// null stays none, and an empty one empty.
 TEST_F(ChallengeListDaoTest, ARowThatCannotBeReadKeepsThoseBeforeAndFails) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(ChallengeListDao::NormalChallengeList().empty());
+    EXPECT_TRUE(ClearChallengeListDao::ClearChallengeList().empty());
+    const std::string early = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Text::Split(early, "MasterDaoへのアクセスはUsing後!!").size(), 3u) << early;
+
     service.Command(
-        R"(fail /api/get_challenge_list_api.php patch challenge_list [{"m_challenge_id":1,"challenge_name":"Read","challenge_details":"","add_point":0,"add_heart":1,"start_date":"2027-01-01 00:00:00","limit_time":null,"max_clear_count":1,"now_clear_count":0,"image_file_name":"","label_message":"1 Heart","transition_info":null},{"m_challenge_id":2,"challenge_name":"Broken"}] times 1)");
+        R"(fail /api/get_challenge_list_api.php patch challenge_list [{"m_challenge_id":1,"challenge_name":"Read","challenge_details":"","add_point":0,"add_heart":1,"start_date":"2027-01-01 00:00:00","limit_time":null,"max_clear_count":1,"now_clear_count":0,"image_file_name":"","label_message":"1 Heart","transition_info":{"transition_type":3,"m_gstory_id":0,"m_title_id":0,"m_chara_id":0,"explain_text":null}},{"m_challenge_id":2,"challenge_name":"Broken"}] times 1)");
     Await(ChallengeListDao::Using({{"challenge_type", 0}}));
     EXPECT_FALSE(ChallengeListDao::isDone);
-    EXPECT_EQ(ChallengeListDao::normalChallengeList.size(), 1u);
+    ASSERT_EQ(ChallengeListDao::normalChallengeList.size(), 1u);
+    const ChallengeListDto& read = ChallengeListDao::normalChallengeList[0];
+    EXPECT_EQ(read.LimitTime, std::nullopt);
+    EXPECT_EQ(read.ChallengeDetails, "");
+    ASSERT_TRUE(read.transitionInfo);
+    EXPECT_EQ(read.transitionInfo->explainText, std::nullopt);
 
     // A reply without the list is an empty list, not the one before.
     service.Command("fail /api/get_challenge_list_api.php patch challenge_list times 1");

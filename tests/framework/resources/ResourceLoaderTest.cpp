@@ -1,6 +1,7 @@
 #include "framework/resources/AudioClipLoader.h"
 #include "framework/resources/ResourcePathResolver.h"
 #include "framework/resources/TextureLoader.h"
+#include "platform/data/Text.h"
 #include "platform/io/Resources.h"
 #include "platform/io/Settings.h"
 #include "tests/support/LocalService.h"
@@ -146,6 +147,30 @@ TEST_F(TypedLoaderTest, ClearingAnIdAnswersTheLoadsWaitingForItWithNothing) {
     const TexturePtr kept = loader.Load(7);
     ASSERT_TRUE(kept);
     EXPECT_NE(kept, cached);
+}
+
+// Those who ask while an id loads are answered by that load, first asker first; one who wants no answer is not
+// even noted.
+TEST_F(TypedLoaderTest, CallbacksWaitingForOneLoadAreAnsweredInTurnAndNoneIsNotNoted) {
+    std::vector<std::pair<int, TexturePtr>> answers;
+    const auto answer = [&](int who) { return [&answers, who](const TexturePtr& t) { answers.emplace_back(who, t); }; };
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    StartResidentTask(loader.ExecLoadAsync(7, answer(1), false));
+    StartResidentTask(loader.ExecLoadAsync(7, answer(2), false));
+    StartResidentTask(loader.ExecLoadAsync(7, {}, false));
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }, 5));
+    RunFrames(2);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].first, 1);
+    EXPECT_EQ(answers[1].first, 2);
+    ASSERT_TRUE(answers[0].second);
+    EXPECT_EQ(answers[0].second, answers[1].second);
+    EXPECT_EQ(Text::Split(log, "Add to callback stack : 7").size(), 2u) << log;
+    EXPECT_EQ(Text::Split(log, "Read from local file : ").size(), 2u) << log;
+    StartResidentTask(loader.ExecLoadAsync(0, answer(3), false));
+    EXPECT_EQ(answers.back(), std::make_pair(3, TexturePtr())) << "an invalid id is answered with nothing at once";
 }
 
 TEST_F(ResourceLoaderTest, AQueuedSoundIsReadOnlyByTheWaitingLoad) {
