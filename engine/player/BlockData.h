@@ -21,6 +21,8 @@ struct Line {
 };
 
 struct Image {
+    /// For a line with no player behind it: no pictures.
+    Image() = default;
     explicit Image(const Player& player) {
         for (const auto& image : player.CurrentImages) {
             if (image && !image->Name.empty()) imageName.push_back(image->Name);

@@ -6,6 +6,16 @@
 #include "app/economy/EconomyPaths.h"
 #include "framework/Debug.h"
 
+void GetCouponListDto::Read(const Json& row) {
+    row.Required("m_get_item_id", mGetItemId);
+    row.Required("coupon_type", couponType);
+    row.Required("name", name);
+    row.Required("count", count);
+    row.Required("start_date", startDate);
+    row.Required("end_date", endDate);
+    row.Required("image_url", imageUrl);
+}
+
 Task GetCouponListDao::Using(int gstoryId) {
     if (isDone) co_return;
     getCouponList.clear();
@@ -13,12 +23,12 @@ Task GetCouponListDao::Using(int gstoryId) {
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_COUPON_LIST, {{"m_gstory_id", gstoryId}});
     if (!reply) co_return;
     isDone = true;
-    Rows<CouponInfoDto> coupons;
+    Rows<GetCouponListDto> coupons;
     int itemId = 0;
     const bool isRead = ReadReply(reply, [&](const Json& data) {
         if (data["coupon_list"].IsObject()) {
             for (const auto& [key, coupon] : data["coupon_list"].Members()) {
-                coupons.emplace_back(coupon.To<CouponInfoDto>());
+                coupons.emplace_back(coupon.To<GetCouponListDto>());
             }
         }
         data.Optional("m_exchange_get_item_id", itemId);
@@ -33,7 +43,7 @@ Task GetCouponListDao::Using(int gstoryId) {
     mExchangeGetItemId = itemId;
 }
 
-const Rows<CouponInfoDto>& GetCouponListDao::GetCouponList() {
+const Rows<GetCouponListDto>& GetCouponListDao::GetCouponList() {
     if (!isDone) Debug::LogError("DaoへのアクセスはUsing後!!");
     return getCouponList;
 }

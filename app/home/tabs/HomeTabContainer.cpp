@@ -23,13 +23,24 @@ void HomeTabContainer::SetHomeLayout() {
     if (!HomeDao::mHomeLayoutDao || HomeDao::mHomeLayoutDao->GetDtoList().empty())
         return Debug::LogError("homeLayoutFeatureList is null");
 
-    const HomeTableSet homeSet{
-        HomeDao::mHomeLayoutBannerDao, HomeDao::mAnnounceBannerDao,           HomeDao::mFeatureGroupDao,
-        HomeDao::mFeatureListDao,      HomeDao::mHomeScenarioChoiceBannerDao, HomeDao::uFavoritesDao};
-    const HomeTableSet newSet = NewTabDao::tables.OwnSet();
     for (const Row<MHomeLayoutDto>& row : HomeDao::mHomeLayoutDao->GetDtoList()) {
         // The other tabs' rows are in the table only so that their lists can be found.
         if (HomeTabBuild::IsOtherTabsRow(row)) continue;
-        HomeBlockKind::CreateTabLayout({row, Find<Table>("ContentsTable"), row->name == "New" ? newSet : homeSet});
+        CreateLayout(row, row->name == "New" ? "new" : "home");
     }
+}
+
+void HomeTabContainer::CreateLayout(const Row<MHomeLayoutDto>& row, std::string_view setName) {
+    static const std::optional<MHomeLayoutBannerDao> noChoices;
+    static const std::optional<UFavoritesDao> noFavorites;
+    Table& table = Find<Table>("ContentsTable");
+    if (setName == "new") return HomeBlockKind::CreateTabLayout({row, table, NewTabDao::tables.OwnSet()});
+    const bool isHome = setName == "home";
+    const HomeTableSet set{HomeDao::mHomeLayoutBannerDao,
+                           HomeDao::mAnnounceBannerDao,
+                           HomeDao::mFeatureGroupDao,
+                           HomeDao::mFeatureListDao,
+                           isHome ? HomeDao::mHomeScenarioChoiceBannerDao : noChoices,
+                           isHome ? HomeDao::uFavoritesDao : noFavorites};
+    HomeBlockKind::CreateTabLayout({row, table, set});
 }

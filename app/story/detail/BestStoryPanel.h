@@ -13,6 +13,9 @@ public:
 private:
     void SelectBest(int rank);
     void OnTapBestStoryCancel();
+    /// The list's row of that rank: "Unselected", "Best1", "Best2" or "Best3".
+    Node& RowOf(int rank);
 
     std::function<void(int)> chosen_;
+    int rank_ = 0;  // held when the list opened
 };

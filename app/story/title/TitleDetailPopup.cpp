@@ -130,7 +130,7 @@ void TitleDetailPopup::SetInformationPanel() {
     Node& stack = panel.Find("Stack");
     stack.Find<Label>("Buttons/Row1/TitleInfoButton/Label").SetText(Message::TitleGuide);
     stack.Find<Label>("Buttons/Row2/BestStoryButton/Label").SetText(Message::BestStory);
-    Find<Label>("BestStoryPanel/BestListPopup/Best0/Label").SetText(Message::StoryReviewUserPageNoSet);
+    Find<Label>("BestStoryPanel/BestListPopup/Unselected/Label").SetText(Message::StoryReviewUserPageNoSet);
     stack.Find<Label>("Length/EpisodeLabel").SetText("Episode 1 of " + std::to_string(MGstoryDao::chapterCount + 1));
     stack.Find<Label>("Length/TimeLabel").SetText(std::to_string(2 * MGstoryDao::chapterCount + 2) + " min");
 

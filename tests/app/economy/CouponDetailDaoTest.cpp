@@ -71,6 +71,26 @@ TEST_F(CouponDetailDaoTest, TheListIsAskedOnceUntilResetEvenWhenItBrokeOff) {
     EXPECT_EQ(service.Calls(KestleConfig::API_GET_COUPON_LIST).size(), 2u);
 }
 
+// Each coupon of the list is read from its seven keys, its dates as sent; Reset only lets the next question ask again.
+TEST_F(CouponDetailDaoTest, TheListsCouponsAreItsOwnRecordsAndResetKeepsTheAnswerUntilTheNextQuestion) {
+    service.Command(R"(fail /api/get_coupon_list_api.php patch . {"coupon_list": {"x": {"m_get_item_id": 301, )"
+                    R"("coupon_type": 1, "name": "Half off", "count": 3, "start_date": "0000-00-00 00:00:00", )"
+                    R"("end_date": "9999-12-31 00:00:00", "image_url": "u1"}}, "m_exchange_get_item_id": 5} times 1)");
+    Await(GetCouponListDao::Using(205));
+    ASSERT_EQ(GetCouponListDao::GetCouponList().size(), 1u);
+    const GetCouponListDto& coupon = *GetCouponListDao::GetCouponList()[0];
+    EXPECT_EQ(std::tie(coupon.mGetItemId, coupon.couponType, coupon.name, coupon.count),
+              std::tuple(301, 1, std::string("Half off"), 3));
+    EXPECT_EQ(coupon.startDate, "0000-00-00 00:00:00");
+    EXPECT_EQ(coupon.endDate, "9999-12-31 00:00:00");
+    EXPECT_EQ(coupon.imageUrl, "u1");
+
+    GetCouponListDao::Reset();
+    EXPECT_FALSE(GetCouponListDao::isDone);
+    EXPECT_EQ(GetCouponListDao::getCouponList.size(), 1u);
+    EXPECT_EQ(GetCouponListDao::mExchangeGetItemId, 5);
+}
+
 // Stories are split by genre, bought ones left out before the title filter so that the flag tells of bought stories of
 // other titles too, and the titles keep the order in which the reply first names them.
 TEST_F(CouponDetailDaoTest, StoriesSplitByGenreAndBoughtOnesAreToldBeforeTheTitleFilter) {

@@ -51,6 +51,30 @@ TEST_F(HomeTabsTest, ATabsRowsJoinTheHomeTableForTheirListsButStayOnTheirTab) {
 }
 
 // What a tab's design puts in its column is a placeholder: it is switched off as the tab is made.
+// A row is built from the set of tables that its name picks: "home" has the reader's favourites, "new" the new tab's
+// tables, and any other name the home's without favourites, where a row of favourites builds nothing.
+TEST_F(HomeTabsTest, ARowsSetOfTablesIsPickedByItsName) {
+    OpenHome();
+    HomeTabContainer& home = *Scene::FindComponent<HomeTabContainer>();
+    HomeDao::uFavoritesDao.emplace();
+    HomeDao::uFavoritesDao->SetDtoList({Row<UFavoritesDto>(UFavoritesDto{.titleId = 1})});
+    MHomeLayoutDto favorites;
+    favorites.homeLayoutType = E_HomeLayoutType::titleLayoutType;
+    favorites.category = E_HomeLayoutCategoryType::COMMON;
+    favorites.name = "Favorites";
+    favorites.sortNumber = 9999;
+    const auto built = [&] { return Contains("9999"); };
+    home.CreateLayout(Row<MHomeLayoutDto>(favorites), "other");
+    RunFrames(2);
+    EXPECT_THAT(BlockNames("Home"), Not(built()));
+    home.CreateLayout(Row<MHomeLayoutDto>(favorites), "new");
+    RunFrames(2);
+    EXPECT_THAT(BlockNames("Home"), Not(built()));
+    home.CreateLayout(Row<MHomeLayoutDto>(favorites), "home");
+    RunFrames(2);
+    EXPECT_THAT(BlockNames("Home"), built());
+}
+
 TEST_F(HomeTabsTest, PlaceholdersInATabsColumnNeverShow) {
     for (const bool isHome : {true, false}) {
         Node& tab = Node::Create("Tab", &Scene::Root());

@@ -208,5 +208,18 @@ TEST(PlayerLine, TakesTheFirstChannelsMusicOrNone) {
     EXPECT_EQ(Line(player).articleBgm, nullptr);
 }
 
+// A chat line's pictures are the named ones on stage, in layer order; without a player there are none.
+TEST(PlayerImage, NamesThePicturesOnStageOrNoneWithoutAPlayer) {
+    Player player;
+    const auto picture = [](const char* name) {
+        auto image = std::make_shared<ArticleImage>();
+        image->Name = name;
+        return image;
+    };
+    player.CurrentImages = {picture("a"), nullptr, picture(""), picture("b")};
+    EXPECT_THAT(Image(player).imageName, ElementsAre("a", "b"));
+    EXPECT_THAT(Image().imageName, IsEmpty());
+}
+
 }  // namespace
 }  // namespace ScriptEngine

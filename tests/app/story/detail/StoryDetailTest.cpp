@@ -11,6 +11,7 @@
 #include "app/data/story/TimeReleaseDao.h"
 #include "app/economy/EconomyOpeners.h"
 #include "app/story/StoryKeys.h"
+#include "app/story/detail/BestStoryPanel.h"
 #include "app/story/detail/ChapterList.h"
 #include "app/story/detail/StoryActions.h"
 #include "app/story/detail/StoryButtons.h"
@@ -581,11 +582,24 @@ TEST_F(StoryDetailTest, TheBestStoryButtonShowsTheRankChosenOrItsOwnMark) {
     const auto shows = [&](const char* mark) { return button.Find(mark).IsActiveSelf(); };
     EXPECT_TRUE(shows("DefaultSprite"));
     EXPECT_FALSE(shows("MarkSprite"));
+    // The list marks the row of the rank held in pink, on its back and as its button's own colour; the row left goes
+    // back to white.
+    Node& panel = Scene::Root().FindBelow<BestStoryPanel>(Node::Search::All)->GetNode();
+    const auto row = [&](int rank) -> Node& {
+        return panel.Find(rank == 0 ? std::string("BestListPopup/Unselected") : Format("BestListPopup/Best{0}", rank));
+    };
+    const auto back = [&](int rank) { return row(rank).Find<Sprite>("Bg").color; };
+    const Color pink = Color::FromBytes(206, 82, 150, 122);
+    int held = 0;
     for (int rank : {2, 0}) {
         Tap(button);
         RunSeconds(1);
-        Tap(Scene::Find(Format("BestListPopup/Best{0}", rank)));
+        for (int other = 0; other <= 3; ++other) EXPECT_EQ(back(other), other == held ? pink : Color::White()) << other;
+        EXPECT_EQ(row(held).Get<Button>().ColorOf(Button::State::Normal), pink);
+        Tap(row(rank));
         RunSeconds(1);
+        EXPECT_EQ(back(held), Color::White());
+        held = rank;
         EXPECT_EQ(shows("MarkSprite"), rank != 0) << rank;
         EXPECT_EQ(shows("DefaultSprite"), rank == 0) << rank;
         if (rank != 0) EXPECT_EQ(button.Find<Sprite>("MarkSprite").SpriteName(), "rank_icon_02");
