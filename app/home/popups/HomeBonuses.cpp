@@ -20,16 +20,19 @@ bool IsFirstLaunchDue() {
     return UserDao::GetDtoTutoriaDisplay(TutorialType::FirstLaunchApp, 0);
 }
 
+// A delay of 0 books nothing.
 void Book(const char* text, int seconds, int tag) {
-    LocalPushHelper::CancelLocalPush(tag);
     if (seconds != 0) LocalPushHelper::ReserveLocalPush(text, seconds, tag);
 }
 
 }  // namespace
 
+// Each series' tags are called off first, then booked again.
 void HomeBonuses::BookReminders() {
     for (const auto& record : ReadRecords<BeginnerLoginBonusDto>(HomeDao::mBeginnerLoginBonusList)) {
-        Book(Message::LocalPushRemindBeginnerBonus, record.remindPushTime, record.seriesId + kBeginnerTagBase);
+        const int tag = record.seriesId + kBeginnerTagBase;
+        LocalPushHelper::CancelLocalPush(tag);
+        Book(Message::LocalPushRemindBeginnerBonus, record.remindPushTime, tag);
     }
     for (const auto& record : ReadRecords<ComeBackBonusDto>(HomeDao::mComeBackBonusList)) {
         const int tagA = record.seriesId + kComeBackTagBase, tagB = record.seriesId + kComeBackRemindTagBase;

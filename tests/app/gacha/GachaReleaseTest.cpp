@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/scene/SceneName.h"
 #include "app/gacha/GachaPaths.h"
 #include "app/gacha/release/GachaEventReleasePopup.h"
+#include "platform/ui/Label.h"
 #include "tests/app/core/CoreTest.h"
 
 namespace {
@@ -49,4 +51,32 @@ TEST_F(GachaReleaseTest, EachAnswerSaysWhatItMeansAndLeadsOn) {
         Layout::LoadScene("HomeScene");
         RunFrames(2);
     }
+}
+
+// Short of the price, the reader is told both sums and offered the shop's Coins tab; back from the shop with enough,
+// the check runs again and the confirmation shows the balance before and after.
+TEST_F(GachaReleaseTest, TooFewCoinsLeadThroughTheShopBackToTheConfirmation) {
+    service.Command("set coins 149");
+    service.Command("set chargedCoins 0");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    auto& popup = CommonPopupManager::ShowPopup<GachaEventReleasePopup>(KestleConfig::POPUP_GACHA_EVENT_RELEASE);
+    popup.ShowGachaEventReleasePopup(4, 150, "", "Winter Ball");
+    popup.OnExchangeReleaseButton(4, 150, "Winter Ball");
+    EXPECT_EQ(ShownMarkup(),
+              "[0e1438]You do not have enough Coins.\nWould you like to add more？\n\nCoins needed：  150\n"
+              "Current Coins：  149");
+    EXPECT_EQ(Buttons(), (std::vector<std::string>{"Yes", "Close"}));
+    Press("Yes");
+    RunSeconds(1);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::POINT);
+    service.Command("set coins 150");
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    while (!Scene::FindComponent<GachaReleaseExchangePopup>() && CommonPopupManager::IsShowingPopup()) {
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+    const auto* confirmation = Scene::FindComponent<GachaReleaseExchangePopup>();
+    ASSERT_NE(confirmation, nullptr);
+    EXPECT_EQ(confirmation->Find<Label>("MessageLabel").PlainText(), "Unlock\n\"Winter Ball\"\n?");
+    EXPECT_EQ(confirmation->Find<Label>("CostBack/UseHeartLabel").PlainText(), "Current Coins：150 > 0");
 }

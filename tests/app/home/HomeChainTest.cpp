@@ -8,16 +8,22 @@
 #include "app/data/home/HomeDao.h"
 #include "app/home/onboarding/Onboarding.h"
 #include "app/home/popups/HomeBonuses.h"
+#include "app/home/popups/HomeChainMessage.h"
 #include "app/home/popups/HomePopupChain.h"
 #include "app/rewards/CountUpLabel.h"
 #include "app/rewards/LoginBonusPopup.h"
 #include "app/rewards/SeriesBonusPopup.h"
+#include "platform/core/Clock.h"
+#include "platform/host/HostRecord.h"
+#include "platform/host/LocalNotifications.h"
 #include "platform/ui/Arranger.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Sprite.h"
 #include "tests/app/core/CoreTest.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 class HomeChainTest : public CoreTest {
 protected:
@@ -160,6 +166,32 @@ TEST_F(HomeChainTest, LoginCardsCountOnFromEachOtherAndLeaveTheBalanceThatTheyAd
     RunSeconds(1);
     EXPECT_EQ(UserDao::freePoint, 130);
     EXPECT_EQ(UserDao::freeHeart, 5);
+}
+
+// Each series' reminders are called off and then booked again, one per tag; a delay of 0 books none.
+TEST_F(HomeChainTest, EachSeriesRemindersAreCalledOffThenBookedOncePerTag) {
+    HomeDao::mBeginnerLoginBonusList = {Json::Parse(R"({"bonus_info": {"beginner_login_bonus_series_id": 5,
+        "get_login_count": 2, "remind_push_time": 7200}, "item_info": []})")};
+    HomeDao::mComeBackBonusList = {Json::Parse(R"({"bonus_info": {"comeback_bonus_series_id": 3, "get_login_count": 1,
+        "comeback_push_time": 0, "remind_push_time": 3600}, "item_info": null})")};
+    const size_t before = HostRecord::Entries().size();
+    HomeBonuses::BookReminders();
+    std::vector<std::string> calls;
+    const std::vector<HostRecord::Entry> entries = HostRecord::Entries();
+    for (size_t i = before; i < entries.size(); ++i) {
+        if (!entries[i].call.starts_with("LocalNotifications::")) continue;
+        calls.push_back(entries[i].call.substr(std::string_view("LocalNotifications::").size()) + " " +
+                        entries[i].fields.at(0).second);
+    }
+    // Booking a tag calls off what is pending under it first.
+    EXPECT_THAT(calls, ElementsAre("Cancel 20000005", "Cancel 20000005", "Schedule 20000005", "Cancel 1000003",
+                                   "Cancel 10000003", "Cancel 10000003", "Schedule 10000003"));
+    const auto& pending = LocalNotifications::Pending();
+    EXPECT_FALSE(pending.contains(1000003));
+    EXPECT_EQ(pending.at(20000005).message, Message::LocalPushRemindBeginnerBonus);
+    EXPECT_EQ(pending.at(20000005).dueUnixMilliseconds - Clock::UnixMilliseconds(), 7'200'000);
+    EXPECT_EQ(pending.at(10000003).message, Message::LocalPushRemindComeBack);
+    EXPECT_EQ(pending.at(10000003).dueUnixMilliseconds - Clock::UnixMilliseconds(), 3'600'000);
 }
 
 // Without the balances from before, the count ends on those the reader holds.

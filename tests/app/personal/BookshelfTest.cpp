@@ -14,6 +14,7 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ProgressBar.h"
 #include "tests/app/core/CoreTest.h"
 
 namespace {
@@ -277,4 +278,68 @@ TEST_F(BookshelfServiceTest, AStoryBoughtFromTheShelfIsThenRead) {
     EXPECT_FALSE(tile.Find("ExchangeButton").IsActiveSelf());
     ASSERT_TRUE(tile.Find("ReadButton").IsActiveSelf());
     EXPECT_EQ(tile.Find<Label>("ReadButton/Label").PlainText(), "Read");
+}
+
+// A story that the catalogue lacks, and on the reading tab a prologue or a story of type 9, take no place; one whose
+// title is missing takes its place but gets no tile. Each tile shows the buttons of its type, price and purchase.
+TEST_F(BookshelfServiceTest, StoryTilesArePlacedAndGivenTheirButtons) {
+    Await(MasterDao::Using(false));
+    const std::string title = std::to_string(MasterDao::mGstoryDao.GetDto(101)->titleId);
+    std::string stories = "{";
+    const std::pair<int, const char*> rows[] = {
+        {9102, R"("st": 9)"},
+        {9103, R"("st": 2)"},
+        {9104, R"("st": 2, "ra": 3.5, "rc": 12)"},
+        {9105, R"("st": 4, "fcid": 9, "epn": 200, "asfflg": 2, "eiflg": 1)"},
+        {9106, R"("st": 3)"},
+        {9107, R"("st": 2, "plsflg": 1, "hwdr": 30)"},
+        {9108, R"("st": 2, "tid": 987654)"},
+        {9109, R"("st": 2, "fcid": 4, "epn": 80, "eiflg": 1)"},
+    };
+    for (const auto& [id, fields] : rows) {
+        stories += (stories.size() > 1 ? ",\"" : "\"") + std::to_string(id) + R"(": {"tid": )" + title + ", " + fields +
+                   R"(, "gsid": )" + std::to_string(id) + "}";
+    }
+    MasterDao::mGstoryDao.setList(Json::Parse(stories + "}"));
+    SessionData::Set(SessionDataKey::BOOKSHELF_SELECT_TAB, BookshelfSceneController::READING_TAB);
+    Layout::LoadScene("BookshelfScene");
+    RunSeconds(3);
+    BookshelfDao::Read(Json::Parse(R"({"bookshelf_reading": {"9101": "", "9102": "", "9103": "", "9104": "",
+        "9105": "", "9106": "", "9107": "", "9108": "", "9109": ""}})"));
+    UserDao::purchaseGstoryList = {9104, 9108};
+    UserDao::gstoryContinueScenarioList.Set(9103, Json(55));
+    Node& grid = Scene::Find("Shelf/ScrollPanel/StoryGrid");
+    for (Node* child : grid.Children()) child->Destroy();
+    RunFrames(1);
+    Scene::FindComponent<BookshelfSceneController>()->SetReadingList(0);
+    RunFrames(2);
+
+    const auto shown = [&](const std::string& tile) {
+        const Node& item = grid.Find(tile);
+        std::string buttons;
+        if (item.Find("ReadButton").IsActiveSelf()) buttons += item.Find<Label>("ReadButton/Label").PlainText();
+        if (item.Find("ExchangeButton").IsActiveSelf()) {
+            buttons += " | " + item.Find<Label>("ExchangeButton/Label").PlainText();
+        }
+        if (item.Find("TextLabel").IsActiveSelf()) buttons += item.Find<Label>("TextLabel").PlainText();
+        return buttons;
+    };
+    const std::pair<const char*, const char*> tiles[] = {
+        {"0000", "Continue"},                                // begun
+        {"0001", "Read"},                                    // bought
+        {"0002", "Read all chapters for free | 200 Coins"},  // free to read whole, or bought whole
+        {"0003", ""},                                        // type 3
+        {"0004", "Heart choices on sale!"},                  // waits for free
+        {"0006", "Read a sample | 80 Coins"},                // after the tile that has no title
+    };
+    std::vector<std::string> names;
+    for (const Node* child : grid.Children()) names.push_back(child->name);
+    EXPECT_THAT(names, testing::ElementsAre("0000", "0001", "0002", "0003", "0004", "0006", "MoreStory"));
+    for (const auto& [tile, buttons] : tiles) EXPECT_EQ(shown(tile), buttons) << tile;
+    EXPECT_EQ(grid.Find<Label>("0001/RatingCount").PlainText(), "(12)");
+    EXPECT_FLOAT_EQ(grid.Find<ProgressBar>("0001/Rating").Value(), 0.7f);
+    EXPECT_FALSE(grid.Find("0003/Rating").IsActiveSelf());
+    EXPECT_FALSE(grid.Find("MoreStory").IsActiveSelf());
+    grid.Find<Button>("0000/ReadButton").onTap();
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 55);
 }
