@@ -107,10 +107,11 @@ void NTextDialog::Show(std::shared_ptr<ArticleText> text) {
 
 void NTextDialog::PaintCharacters(const ArticleText& text) {
     for (const auto& act : text.SearchUnits<ActTextColor>()) {
-        int unit = 0;  // the acts count UTF-16 units
-        for (size_t i = 0; i < std::min(_Characters.size(), _FullText.size()); ++i) {
+        // The acts count UTF-16 units; a range runs on past the text up to the last cell.
+        int unit = 0;
+        for (size_t i = 0; i < _Characters.size(); ++i) {
             if (unit >= act->From && unit < act->To) _Characters[i]->color = act->GetColor();
-            unit += _FullText[i] > 0xFFFF ? 2 : 1;
+            unit += i < _FullText.size() && _FullText[i] > 0xFFFF ? 2 : 1;
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "platform/io/Settings.h"
 #include "platform/media/FullScreenMovie.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Root.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -113,6 +114,21 @@ TEST_F(SceneSwitchTest, TheCoverBlocksTapsUntilTheSceneStartsUnlessAPageOpenedIt
     EXPECT_EQ(SessionData::Get(WEBVIEW_STORY_START_FLAG), 0);
 }
 
+// The start scene's cover carries the loading picture at its lower right.
+TEST_F(SceneSwitchTest, TheStartScenesCoverShowsTheLoadingPicture) {
+    Layout::LoadScene("TopScene");
+    RunFrames(2);
+    AwakeScene();
+    const Node& picture = Scene::Find("ScreenPanel/Screen/LoadTexture");
+    EXPECT_TRUE(picture.IsActiveSelf());
+    EXPECT_EQ(picture.position, Vec2(170, -390));
+    const auto* texture = picture.TryGet<Picture>();
+    ASSERT_NE(texture, nullptr);
+    ASSERT_TRUE(texture->texture);
+    EXPECT_EQ(texture->texture->name, "Common/loading_img");
+    EXPECT_EQ(texture->Size(), Vec2(110, 23));
+}
+
 TEST_F(SceneSwitchTest, TheCoverIsSizedForTheWayItIsMadeFor) {
     using enum SetResolution::Resolution;
     const struct {
@@ -139,6 +155,9 @@ TEST_F(SceneSwitchTest, TheCoverIsSizedForTheWayItIsMadeFor) {
         const Node& sheet = Scene::Find("ScreenPanel/Screen");
         EXPECT_EQ(sheet.Get<Widget>().Size(), size) << ToString(to) << (hasHeader ? " with a header" : "");
         EXPECT_EQ(sheet.position, at) << ToString(to);
+        // The dots cover the sheet, 6 higher within it.
+        EXPECT_EQ(sheet.Find<Widget>("Dot").Size(), size) << ToString(to);
+        EXPECT_EQ(sheet.Find("Dot").position, Vec2(0, 6)) << ToString(to);
         const Panel& cover = Scene::Find("ScreenPanel").Get<Panel>();
         EXPECT_EQ(cover.clipping, Panel::Clipping::Soft);
         EXPECT_EQ(cover.clipRegion, Rect::Around({}, clip)) << ToString(to);

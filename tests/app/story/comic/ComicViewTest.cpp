@@ -128,3 +128,94 @@ TEST_F(ComicViewTest, ANullBlockOnlyBeginsTheStripAgain) {
     EXPECT_TRUE(Pages().empty());
     EXPECT_TRUE(stage->IsActiveSelf());
 }
+
+#include "app/story/chat/ScriptEngineChatController.h"
+#include "app/story/play/PersonalConfig.h"
+#include "engine/player/StoryHandler.h"
+#include "engine/player/audio/AudioPlayer.h"
+#include "platform/ui/ScrollView.h"
+
+namespace {
+
+struct ComicEndingBridge : ScriptEngineChatController {
+    TaskOf<bool> OnEndScript(Record) override {
+        ++ends;
+        co_return true;
+    }
+    static inline int ends = 0;
+};
+REGISTER_COMPONENT(ComicEndingBridge);
+
+// Pulling past the end of a block's pages asks whether to go on: "No" lets the question come at the next pull, "Yes"
+// shows the stage again, stops the strip and ends the script, and the strip begins under the header once more.
+TEST_F(ComicViewTest, APullPastTheEndAsksWhetherToGoOnAndYesEndsTheScript) {
+    auto& engine = Node::Create("Engine").Add<ScriptEngine::StoryHandler>();
+    engine.AudioPlayerBgm = engine.AudioPlayerSe = engine.AudioPlayerVoice =
+        engine.GetNode().Add<ScriptEngine::AudioPlayer>();
+    engine.UseConfig(std::make_shared<PersonalConfig>());
+    comic->GetNode().SetActive(false);
+    Comic& bridged = Layout::Parse(R"(
+        <Node component="Comic" list="@List" header="@Header" guide="@Guide"
+              pageRoot="@List/Strip/ScrollPanel/Pages" scrollBar="@List/Strip/ScrollBar">
+          <Node name="List" component="ChatDialog" scrollView="@Strip/ScrollPanel" childRoot="@Strip/ScrollPanel/Pages"
+                title="@Title" background="@Picture" defaultBackground="@Plain">
+            <ScrollArea name="Strip" size="720,1000"><Node name="Pages"/></ScrollArea>
+            <Label name="Title"/><Picture name="Picture"/><Node name="Plain"/>
+          </Node>
+          <Node name="Header"/><Node name="Guide" hidden="true"/>
+          <Node name="Bridge" component="ComicEndingBridge" view="@.."/>
+        </Node>)",
+                                   "Bridged")
+                         .Instantiate(Scene::Find("Strip"))
+                         .Get<Comic>();
+    RunFrames(2);
+    const ChatBlockData block = Block({"1", "3"});
+    bridged.OnShowComicPage(&block);
+    RunFrames(2);
+    auto& view = bridged.GetNode().Find<ScrollView>("List/Strip/ScrollPanel");
+    view.SetAmount(1);
+    RunFrames(2);
+    EXPECT_EQ(ShownMessage(), "") << "at the end, not past it";
+    const auto pull = [&] {
+        view.BeginDrag();
+        for (int i = 0; i < 5; ++i) {
+            view.Drag({0, 60});
+            RunFrames(1);
+        }
+        view.EndDrag();
+        RunFrames(1);
+    };
+    pull();
+    EXPECT_EQ(ShownMarkup(), "[0e1438]Continue?\n(Story will close after final episode.)");
+    EXPECT_EQ(Scene::Find("MessagePopup(Clone)").FindBelow<Label>()->fontSize, 20);
+    EXPECT_THAT(Buttons(), testing::ElementsAre("Yes", "No"));
+    Press("No");
+    RunSeconds(1);
+    EXPECT_EQ(ShownMessage(), "");
+    pull();
+    ASSERT_THAT(Buttons(), testing::ElementsAre("Yes", "No"));
+    Press("Yes");
+    RunFrames(2);
+    EXPECT_EQ(ComicEndingBridge::ends, 1);
+    EXPECT_EQ(bridged._Status, BlockView::E_STATUS::loading_api);
+    EXPECT_EQ(bridged._Y, -85);
+    EXPECT_FALSE(bridged.isAllPage);
+    EXPECT_TRUE(stage->IsActiveSelf());
+    EXPECT_FALSE(view.IsEnabled());
+}
+
+// A drag hides the header and clears its flag; a new block shows the header but leaves the flag, so the next tap
+// leaves the header shown and sets the flag, and the one after hides it.
+TEST_F(ComicViewTest, TheHeaderFollowsItsFlagOnATapAndEveryBlockShowsIt) {
+    Node& header = comic->GetNode().Find("Header");
+    comic->onDragScroll();
+    EXPECT_FALSE(header.IsActiveSelf());
+    comic->OnShowComicPage(nullptr);
+    EXPECT_TRUE(header.IsActiveSelf());
+    comic->onTap();
+    EXPECT_TRUE(header.IsActiveSelf());
+    comic->onTap();
+    EXPECT_FALSE(header.IsActiveSelf());
+}
+
+}  // namespace

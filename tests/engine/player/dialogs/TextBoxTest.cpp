@@ -291,7 +291,8 @@ TEST_F(TextBoxTest, JapaneseTakesItsBalloonAndShakesWithinTheStagesWidth) {
 }
 
 // Colour acts paint the cells from their start up to their end, the later over the earlier, a code that is no colour
-// black; the big size takes 15 larger cells a line until a text without it. An empty message is whole at once.
+// black, and a range past the text's end on to the last cell; the big size takes 15 larger cells a line until a text
+// without it. An empty message is whole at once.
 TEST_F(TextBoxTest, JapaneseColoursItsCellsAndTakesTheBigSizeForOneText) {
     parameters.Set(Config::LANGUAGE_PARAM, "Japanese");
     Script script;
@@ -299,7 +300,7 @@ TEST_F(TextBoxTest, JapaneseColoursItsCellsAndTakesTheBigSizeForOneText) {
     Read(script);
     auto& box = ui->Find<NTextDialog>("Dialogs/TextArea/TextDialog");
     const auto cells = box.GridText->GetNode().AllBelow<Label>();
-    ASSERT_GE(cells.size(), 20u);
+    ASSERT_GE(cells.size(), 22u);
     Script lines;
     auto& text = *lines.Say("ABCDEFGHIJKLMNOPQRST").Search<ArticleText>();
     for (const auto& [code, from, to] : {std::tuple{"#FF0000", 2, 5}, {"#00FF00", 4, 6}, {"#GG0000", 18, 40}}) {
@@ -313,7 +314,7 @@ TEST_F(TextBoxTest, JapaneseColoursItsCellsAndTakesTheBigSizeForOneText) {
     box.Show(As<ArticleText>(text.shared_from_this()));
     const Color plain = cells[0]->color;
     std::vector<std::string> colours;
-    for (std::size_t i = 0; i < 20; ++i) {
+    for (std::size_t i = 0; i < 22; ++i) {
         const Color color = cells[i]->color.WithAlpha(1);
         colours.push_back(color == plain                      ? "-"
                           : color == *Color::Parse("#FF0000") ? "r"
@@ -321,7 +322,7 @@ TEST_F(TextBoxTest, JapaneseColoursItsCellsAndTakesTheBigSizeForOneText) {
                           : color == Color::Black()           ? "b"
                                                               : "?");
     }
-    EXPECT_EQ(Text::Join(colours, ""), "--rrgg------------bb");
+    EXPECT_EQ(Text::Join(colours, ""), "--rrgg------------bbbb");
     EXPECT_EQ(cells[0]->fontSize, NTextDialog::FONT_SIZE_BIG);
     EXPECT_EQ(box.GridText->perLine, 15);
     EXPECT_EQ(box.GridText->cell, Vec2(30, 34));
