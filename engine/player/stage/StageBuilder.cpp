@@ -107,6 +107,9 @@ int StageBuilder::Scaled(float length, int times, int over) {
     return over == 0 ? 0 : static_cast<int>(length) * times / over;
 }
 
+// A portrait story fits the width of a screen held upright. A window wider than high is no phone held upright:
+// fitted to its width, the story's column would be cut off above and below, its texts and choices with it, so it
+// fits the height there as a landscape screen does.
 bool StageBuilder::FitsWidth() {
     return Screen::GetOrientation() == Screen::Orientation::Portrait && Screen::Height() >= Screen::Width();
 }
