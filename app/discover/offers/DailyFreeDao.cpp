@@ -5,6 +5,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/discover/DiscoverPaths.h"
+#include "framework/Debug.h"
 
 void DailyFreeInfoDto::Read(const Json& row) {
     if (!row.IsObject()) return;
@@ -34,6 +35,11 @@ void DailyFreeGStoryInfoDto::Read(const Json& row) {
     row.Required("gstory_name", gstoryName);
     row.Required("caption", caption);
     row.Optional("play_mode", playMode);
+}
+
+const std::vector<OfferChapterDto>& DailyFreeDao::ChapterInfoList() {
+    if (!isDone) Debug::LogError("MasterDaoへのアクセスはUsing後!!");
+    return chapterInfoList;
 }
 
 TaskOf<bool> DailyFreeDao::Using(Json sendDic) {

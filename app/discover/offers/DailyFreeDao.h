@@ -34,6 +34,8 @@ public:
     /// Takes {"m_daily_free_id": id}. True when this call's reply was read; the records are then its own. After a
     /// failure there is no story and no chapter, and an unreadable reply also leads back to the start.
     static TaskOf<bool> Using(Json sendDic);
+    /// The chapters, logged as read too early while no reply has been read.
+    static const std::vector<OfferChapterDto>& ChapterInfoList();
 
     static inline bool isDone = false;
     static inline std::vector<OfferChapterDto> chapterInfoList;

@@ -177,7 +177,7 @@ void DailyFreePopup::SetStoryTab() {
     tab.position = kStoryTabPosition - Vec2{0, fittedGain_ / 2};
     Node& grid = tab.Find("StoryGrid");
     grid.DestroyChildren();
-    for (const OfferChapterDto& chapter : DailyFreeDao::chapterInfoList) CreateEpisodeButton(grid, chapter);
+    for (const OfferChapterDto& chapter : DailyFreeDao::ChapterInfoList()) CreateEpisodeButton(grid, chapter);
     tab.Find("EpisodeButtonBase").SetActive(false);
 
     auto& arranger = grid.Get<Grid>();
@@ -185,7 +185,7 @@ void DailyFreePopup::SetStoryTab() {
     grid.position = kStoryGridPosition;
     auto& background = tab.Find<Widget>("TabBackground");
     background.SetHeight(TabHeight(static_cast<int>(arranger.Items().size()), arranger.perLine, arranger.cell.y));
-    tab.SetActive(!DailyFreeDao::chapterInfoList.empty());
+    tab.SetActive(!DailyFreeDao::ChapterInfoList().empty());
     PlaceNextCharaButton(tab.IsActiveSelf() ? background.GetNode().position.y - static_cast<float>(background.Height())
                                             : background.GetNode().position.y);
 }

@@ -280,6 +280,8 @@ void ShopSubscriptionChangeConfirmPopup::OnTapChange(int subscriptionSelectId) {
 
 Task ShopSubscriptionChangeConfirmPopup::SendSubscriptionSelectTask(int subscriptionSelectId) {
     const BusyScope sending(isSending);
+    // A change the server did not take is not announced: saying the items were changed would tell of a failure as a
+    // success, and the shop tab would mark a kind that is not the reader's.
     if (!co_await SubscriptionSelectDao::Using(subscriptionSelectId)) co_return;
     CommonPopupManager::ShowSmallPopupMessage(
         std::string(KestleConfig::LABEL_COLOR_NAVY) + Message::ShopSubscriptionMessageSmallLabel,

@@ -177,14 +177,24 @@ Task NSelectorDialog::Hiding() {
     NSelectorController::Singleton()->SelectChoice(index);
 }
 
-// The picked button blinks four times behind its text, while all else fades.
+// The picked button blinks four times behind its text, while the others fade, texts and all. Only a button's own
+// picture and text take part: a price badge on it keeps its look.
 void NSelectorDialog::Fade(float progress) {
     const Node& picked = *_ChoiceObjects[_SelectedIndex];
-    picked.FindBelow<Sprite>(Node::Search::All)->color.a = std::abs(std::sin(4 * std::numbers::pi_v<float> * progress));
+    const float blink = std::abs(std::sin(4 * std::numbers::pi_v<float> * progress));
+    const float fade = 1 - progress;
+    const Color text = Site::SelectorConfig::Instance().TextColor();
     for (const auto& choice : _ChoiceObjects) {
-        if (choice.Get() != &picked) choice->Get<Widget>().color.a = 1 - progress;
+        if (!choice->IsActive()) continue;
+        const bool isPicked = choice.Get() == &picked;
+        if (auto* sprite = choice->FindBelow<Sprite>(Node::Search::All))
+            sprite->color = {1, 1, 1, isPicked ? blink : fade};
+        if (auto* label = choice->FindBelow<Label>(Node::Search::All)) {
+            label->color = text;
+            if (!isPicked) label->color.a = fade;
+        }
     }
-    for (const auto& part : {ButtonYes, ButtonNo, SpriteConfirm}) part->color.a = 1 - progress;
+    for (const auto& part : {ButtonYes, ButtonNo, SpriteConfirm}) part->color.a = fade;
 }
 
 void NSelectorDialog::Hide() {

@@ -13,13 +13,17 @@
 #include "app/core/services/SystemOpener.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
 #include "app/home/data/HomeCommonDao.h"
 #include "app/myroom/MyRoomDao.h"
 #include "app/rewards/roulette/RouletteDao.h"
 #include "framework/device/TXPlugin.h"
 #include "framework/device/TXSkeinUtility.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Runtime.h"
 #include "platform/host/HostRecord.h"
+#include "platform/host/LocalNotifications.h"
 #include "platform/host/PhoneServices.h"
 #include "platform/host/Tracking.h"
 #include "platform/io/Settings.h"
@@ -348,4 +352,47 @@ TEST_F(ServicesTest, TheMarketingServiceGetsThePushTokenOnTheTryThatBringsOne) {
                   handedOver.empty() ? 1u : 2u);
     }
     Push::SetTokenSource({});
+}
+
+// Two reminders are reserved on leaving, five and nine days after the next 19:07, and dropped on coming back; with
+// every push notice off none is. Back after more than an hour away the app starts again; after exactly one it stays.
+TEST_F(ServicesTest, RemindersCountFromTheNext1907AndOnlyMoreThanAnHourAwayStartsAgain) {
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    UserDao::pushNoticeList.clear();
+    UPushNoticeDto on;
+    on.ignorePushFlag = 0;
+    on.pushNoticeType = 1;
+    UserDao::pushNoticeList.push_back(on);
+    Resident<ResidentController>("ResidentController");
+    const struct {
+        std::int64_t at;  // seconds of 2027-01-01 UTC
+        std::int64_t t;
+    } cases[] = {{68819, 1}, {68821, 86399}, {68820, 0}};
+    for (const auto& [at, t] : cases) {
+        const std::int64_t now = (std::int64_t{1798761600} + at) * 1000;
+        Clock::MakeVirtual(now);
+        Runtime::Pause();
+        const auto& pending = LocalNotifications::Pending();
+        ASSERT_TRUE(pending.contains(1) && pending.contains(2));
+        EXPECT_EQ(pending.at(1).dueUnixMilliseconds - now, (t + 432000) * 1000) << at;
+        EXPECT_EQ(pending.at(2).dueUnixMilliseconds - now, (t + 777600) * 1000) << at;
+        EXPECT_EQ(pending.at(1).message, "Don’t forget to get your beginner’s login bonus for special stories!");
+        Runtime::Resume();
+        EXPECT_TRUE(LocalNotifications::Pending().empty());
+    }
+    UserDao::pushNoticeList.clear();
+    Runtime::Pause();
+    EXPECT_TRUE(LocalNotifications::Pending().empty());
+    const std::int64_t base = (std::int64_t{1798761600} + 1000) * 1000;
+    Clock::MakeVirtual(base);
+    Runtime::Pause();
+    Clock::MakeVirtual(base + 3600 * 1000);
+    Runtime::Resume();
+    EXPECT_FALSE(Reaches(SceneName::TopScene)) << "exactly an hour";
+    Clock::MakeVirtual(base);
+    Runtime::Pause();
+    Clock::MakeVirtual(base + 3600 * 1000 + 500);
+    Runtime::Resume();
+    EXPECT_TRUE(Reaches(SceneName::TopScene)) << "an hour and a half second";
 }

@@ -70,6 +70,20 @@ TEST_F(OffersTest, DailyFreeChaptersKeepTheReplysOrderAndReadLeniently) {
     EXPECT_EQ(DailyFreeDao::gStoryinfo->playMode, ScriptEngine::E_PlayMode::normal);
 }
 
+// The chapters read before a reply has been read are logged as read too early; once one has, they are not.
+TEST_F(OffersTest, DailyFreeChaptersReadBeforeTheirAnswerAreLogged) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const auto logged = [] {
+        testing::internal::CaptureStderr();
+        (void)DailyFreeDao::ChapterInfoList();
+        return testing::internal::GetCapturedStderr();
+    };
+    DailyFreeDao::isDone = false;
+    EXPECT_THAT(logged(), testing::HasSubstr("MasterDao\u3078\u306e\u30a2\u30af\u30bb\u30b9\u306fUsing\u5f8c!!"));
+    ASSERT_TRUE(Await(DailyFreeDao::Using({{"m_daily_free_id", 1}})));
+    EXPECT_EQ(logged(), "");
+}
+
 // A text that comes as null is none, and the empty text stays the empty text; a picture without a file name has no
 // address.
 TEST_F(OffersTest, ADailyFreeReplysNullTextsStayNone) {

@@ -743,3 +743,22 @@ TEST_F(ShopDaoTest, TheCoinTabPutsLimitedOffersAndSetsBeforeThePlainPacks) {
     ASSERT_TRUE(Scene::Single<WebViewPopup>());
     EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "https://w/set");
 }
+
+// The store is asked for at most nineteen products at once, in the order given; one it does not know reads "exc".
+TEST_F(ShopDaoTest, TheStoreIsAskedForAtMostNineteenProductsAtOnce) {
+    Settings::Set("STORE_PRICES", Json::Array({"p01=$1.99"}));
+    std::vector<std::string> ids;
+    for (int id = 1; id <= 40; ++id) ids.push_back(Format("p{0:D2}", id));
+    const size_t before = HostRecord::SubjectsOf("StorePrices::Request").size();
+    const auto prices = Await(ShopPopup::AskStorePrices(ids));
+    const auto asked = HostRecord::SubjectsOf("StorePrices::Request");
+    ASSERT_EQ(asked.size(), before + 3);
+    const auto count = [](const std::string& list) { return std::ranges::count(list, ',') + 1; };
+    EXPECT_EQ(count(asked[before]), 19);
+    EXPECT_EQ(count(asked[before + 1]), 19);
+    EXPECT_EQ(asked[before + 2], "p39,p40");
+    EXPECT_TRUE(asked[before].starts_with("p01,p02,"));
+    EXPECT_EQ(prices.size(), 40u);
+    EXPECT_EQ(prices.at("p01")["price"].ToString(), "$1.99");
+    EXPECT_FALSE(prices.at("p40").Has("price"));
+}

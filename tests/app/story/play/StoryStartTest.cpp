@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -11,6 +12,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/story/StoryKeys.h"
+#include "app/story/play/StoryHost.h"
 #include "app/story/play/bridge/PlayBridge.h"
 #include "app/story/play/bridge/ScriptEngineController.h"
 #include "app/story/play/bridge/ScriptEngineJsonController.h"
@@ -269,4 +271,23 @@ TEST_F(StoryStartTest, AVerticalStartHoldsTheChoicesUntilWhatFollowsIsFetched) {
     EXPECT_TRUE(Files::Exists(StoryFiles::VerticalFolder() + "audio/song.mp3"));
     EXPECT_TRUE(PaidChoices::CouponInfoList.empty());
     EXPECT_FALSE(SessionData::Get(SessionDataKey::SELECT_PAY_COUPON_AVAILABLE_FLAG));
+}
+
+// Leaving a story for home is logged with the scene, the button and the story's keys, each between bars.
+TEST_F(StoryStartTest, LeavingAStoryForHomeIsLoggedWithItsKeys) {
+    using namespace SessionDataKey;
+    SessionData::Set(REAL_NOW_SCENE_NAME, SceneName::StoryScene);
+    SessionData::Set(TITLE_ID, 12);
+    SessionData::Set(STORY_PLAY_GSTORY_ID, 345);
+    SessionData::Set(STORY_PLAY_SCENARIO_ID, 6789);
+    StoryHost().LogReturnToTop();
+    RunSeconds(1);
+    const auto calls = service.Calls(KestleConfig::API_EVENT_LOG);
+    ASSERT_EQ(calls.size(), 1u);
+    const Json& params = calls[0]["params"];
+    EXPECT_EQ(params["action"].ToString(), "button_tap");
+    EXPECT_EQ(params["screen"].ToString(), "StoryScene");
+    EXPECT_EQ(params["popup"].ToString(), "");
+    EXPECT_EQ(params["button"].ToString(), "ReturnTopButton");
+    EXPECT_EQ(params["params"].ToString(), "|title=12|story=345|scenario=6789|");
 }

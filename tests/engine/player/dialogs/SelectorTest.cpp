@@ -162,5 +162,30 @@ TEST_F(SelectorTest, TheAnswerComesOnlyAfterTheFadeHasShownItsEnd) {
     RunFrames();
     EXPECT_THAT(host.answers, ElementsAre(1));
 }
+// The picked button's picture blinks four times behind its text while the other buttons' pictures and texts fade out;
+// a price badge keeps its look.
+TEST_F(SelectorTest, ThePickedButtonBlinksWhileTheOthersAndTheirTextsFade) {
+    host.prices = {{}, {30}};
+    Ask(script, DEFAULT, {"Stay", "Go", "Wait"});
+    Read(script);
+    TapChoice(0);
+    Clock::SetFrameRate(16);
+    const struct {
+        int frames;
+        float blink, fade;  // |sin 4πp| and 1 - p, p the part of the fade gone
+    } steps[] = {{3, 1, 0.875f}, {3, 0, 0.75f}};
+    for (const auto& [frames, blink, fade] : steps) {
+        RunFrames(frames);
+        EXPECT_NEAR(Buttons().Find<Sprite>("choice_0/Back").color.a, blink, 1e-3);
+        EXPECT_EQ(Buttons().Find<Label>("choice_0/Label").color.a, 1);
+        for (const char* other : {"choice_1", "choice_2"}) {
+            EXPECT_NEAR(Buttons().Find<Sprite>(std::string(other) + "/Back").color.a, fade, 1e-3) << other;
+            EXPECT_NEAR(Buttons().Find<Label>(std::string(other) + "/Label").color.a, fade, 1e-3) << other;
+            EXPECT_EQ(Buttons().Find<Widget>(other).color.a, 1) << other;
+        }
+    }
+    EXPECT_EQ(Answer(), 0);
+}
+
 }  // namespace
 }  // namespace ScriptEngine
