@@ -693,6 +693,14 @@ TEST_F(HomeBlocksTest, AnAnnounceCarouselTakesTenUnitsAcrossForADragAndLeavesAnU
         EXPECT_FALSE(CommonPopupManager::IsShowingPopup()) << "no tap";
         EXPECT_FLOAT_EQ(grid.position.x, rest) << "snapped back";
     }
+    // What the finger went before the drag was decided stays behind: the row takes only the deciding frame's step.
+    DragAndHold(PointOf(grid.Find("0")), Vec2(4, 3), 1);
+    RunFrames(1);
+    DragOn(Vec2(8, 1), 1);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(grid.position.x - rest, 8);
+    Release();
+    RunSeconds(1);
 }
 
 // At rest 500 banners or more from its start, the row is pulled back by 500 banners. The lit dot stays the dot it was,
