@@ -66,7 +66,8 @@ void DragRow::Press(Ref<TapArea> area) {
 void DragRow::Drag(Ref<TapArea> area, Vec2 pixels) {
     if (!isHeld_) return;
     swipe_.pixels += pixels.x;
-    const Vec2 step = Placement::Of(GetNode()).toScreen.Inverse().MapVector(pixels);
+    const Affine fromScreen = Placement::Of(GetNode()).toScreen.Inverse();
+    Vec2 step = fromScreen.MapVector(pixels);
     if (!isSwipe_) {
         // Ten units across make a swipe of the row; ten units up or down first give the drag back to the page.
         undecided_ = undecided_ + step;
@@ -80,6 +81,8 @@ void DragRow::Drag(Ref<TapArea> area, Vec2 pixels) {
         }
         isSwipe_ = true;
         StopGliding();
+        // The way gone while the drag was undecided stays behind: the row follows from the frame that decided it.
+        step = fromScreen.MapVector({Input::Pointer().x - framePointerX_, 0});
     }
     swipe_.travel += step.x;
     if (CanMove()) OnPull(step.x);

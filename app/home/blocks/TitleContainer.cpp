@@ -9,6 +9,7 @@
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/SeeMoreTitlePopup.h"
 #include "app/story/StoryOpeners.h"
+#include "framework/Debug.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 
@@ -63,6 +64,7 @@ void TitleContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>& entri
         if constexpr (std::is_same_v<Entry, UFavoritesDto>) {
             SeeMoreTitlePopup::Show().ShowPopupFavorites(type, layout.homeLayoutId, entries, layout.popupId, "", true);
         } else {
+            Debug::Log("CLICK.SEEMORE.layoutType:" + std::to_string(type));
             SeeMoreTitlePopup::Show().ShowPopup(type, layout.homeLayoutId, entries, layout.popupId, "", true);
         }
     });
@@ -81,6 +83,10 @@ void TitleContainer::AddLogoAndLabel(Node& banner, const MTitleDto& title) {
 
 void TitleContainer::ShowDetail(int titleId, MHomeLayoutDto::ACTION_TYPE actionType) {
     using enum MHomeLayoutDto::ACTION_TYPE;
-    if (actionType == TITLE_POPUP) OpenTitleDetail(titleId);
+    Debug::Log("CLICK.TITLEID:" + std::to_string(titleId));
+    if (actionType == TITLE_POPUP) {
+        Debug::Log("CLICK.TITLEID:" + std::to_string(titleId));
+        OpenTitleDetail(titleId);
+    }
     if (actionType == TITLE_PAGE) HomeOpeners::ShowPopupTitleDetail(titleId);
 }

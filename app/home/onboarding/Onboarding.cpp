@@ -77,8 +77,11 @@ void TutorialIntroPanel::SetBanner(const std::vector<std::string>& urls) {
     }
     mBannerDotNum = static_cast<int>(urls.size());
     for (int i = 0; i < mBannerDotNum; ++i) mBannerList_.emplace_back(CreateBanner(i, urls[i], true));
-    mBannerBase_->SetActive(false);
-    mDotBase_->SetActive(false);
+    // The templates leave the grids, so that these lay out only the slides and their dots.
+    for (const Ref<Node>& base : {mBannerBase_, mDotBase_}) {
+        base->SetParent(&GetNode());
+        base->SetActive(false);
+    }
     mBannerGrid_->Get<Arranger>().Reposition();
     mDotGrid_->Get<Arranger>().Reposition();
     ShowFirstBanner();

@@ -57,6 +57,11 @@ ResourceManager& ResourceManager::AddResource(std::unique_ptr<IResourceRoot> roo
     return *this;
 }
 
+ResourceManager& ResourceManager::AddResources(std::vector<std::unique_ptr<IResourceRoot>> roots) {
+    for (auto& root : roots) AddResource(std::move(root));
+    return *this;
+}
+
 std::optional<std::string> ResourceManager::LoadBytes(const std::string& filename) {
     for (const auto& root : _Roots) {
         if (auto bytes = root->LoadBytes(filename)) return bytes;

@@ -48,6 +48,8 @@ public:
     ResourceManager(const ResourceManager&) = delete;
 
     ResourceManager& AddResource(std::unique_ptr<IResourceRoot> root);
+    /// The roots in the order given, after those already there.
+    ResourceManager& AddResources(std::vector<std::unique_ptr<IResourceRoot>> roots);
     template <class Root, class... Arguments>
     ResourceManager& AddResource(Arguments&&... arguments) {
         return AddResource(std::make_unique<Root>(std::forward<Arguments>(arguments)...));

@@ -22,6 +22,7 @@
 #include "app/home/blocks/RankingContainer.h"
 #include "app/home/blocks/Story2BaseContainer.h"
 #include "app/home/blocks/StoryListContainer.h"
+#include "app/home/blocks/TitleContainer.h"
 #include "app/home/scene/HomeSceneController.h"
 #include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -693,6 +694,14 @@ TEST_F(HomeBlocksTest, AnAnnounceCarouselTakesTenUnitsAcrossForADragAndLeavesAnU
         EXPECT_FALSE(CommonPopupManager::IsShowingPopup()) << "no tap";
         EXPECT_FLOAT_EQ(grid.position.x, rest) << "snapped back";
     }
+    // What the finger went before the drag was decided stays behind: the row takes only the deciding frame's step.
+    DragAndHold(PointOf(grid.Find("0")), Vec2(4, 3), 1);
+    RunFrames(1);
+    DragOn(Vec2(8, 1), 1);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(grid.position.x - rest, 8);
+    Release();
+    RunSeconds(1);
 }
 
 // At rest 500 banners or more from its start, the row is pulled back by 500 banners. The lit dot stays the dot it was,
@@ -1644,4 +1653,44 @@ TEST_F(HomeBlocksTest, ARankingSkipsTheRankOfAMissingStoryAndReadsMoreAfterTwent
     EXPECT_FALSE(firstRow);
     EXPECT_EQ(Names(Grid()).size(), 24u);
     EXPECT_THAT(log, testing::HasSubstr("error: selectRangeTab = 1"));
+}
+
+// A tap on a title's banner is logged with the title before it acts as its row says; "more" is logged with the row's
+// type.
+TEST_F(HomeBlocksTest, ATitleBannersTapIsLoggedWithItsTitle) {
+    OpenHome();
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const Rows<MTitleDto> titles = MasterDao::mTitleDao.GetDtoList();
+    ASSERT_FALSE(titles.empty());
+    const int titleId = titles.front()->titleId;
+    Rows<MHomeLayoutBannerDto> entries;
+    for (int i = 0; i < 11; ++i) entries.emplace_back(MHomeLayoutBannerDto{7, titleId, 0});
+    MHomeLayoutDto layout;
+    layout.homeLayoutId = 7;
+    layout.homeLayoutType = E_HomeLayoutType::titleLayoutType;
+    const std::string click = "CLICK.TITLEID:" + std::to_string(titleId);
+    for (const auto& [action, clicks] :
+         {std::pair{MHomeLayoutDto::ACTION_TYPE::NONE, 1}, {MHomeLayoutDto::ACTION_TYPE::TITLE_POPUP, 2}}) {
+        layout.actionType = action;
+        Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_TITLE, Scene::Find("ContentsTable"));
+        block.Get<TitleContainer>().SetHomeBanner(layout, entries);
+        RunFrames(2);
+        testing::internal::CaptureStderr();
+        block.Find<TapArea>("TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid/1").onTap();
+        std::string logged = testing::internal::GetCapturedStderr();
+        int count = 0;
+        for (size_t at = logged.find(click); at != std::string::npos; at = logged.find(click, at + 1)) ++count;
+        EXPECT_EQ(count, clicks) << logged;
+        RunSeconds(1);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+        testing::internal::CaptureStderr();
+        block.Find<TapArea>("MoreStory/Label").onTap();
+        logged = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(logged, testing::HasSubstr("CLICK.SEEMORE.layoutType:1"));
+        RunSeconds(1);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+        block.Destroy();
+    }
 }

@@ -1,5 +1,6 @@
 // The popups that open after a chapter.
 #include "app/core/SessionData.h"
+#include "app/core/config/PrefsDataKey.h"
 #include "app/data/MasterDao.h"
 #include "app/data/story/StoryEndNextDetailDao.h"
 #include "app/discover/offers/ReccomendDetailPopup.h"
@@ -10,6 +11,7 @@
 #include "app/story/clear/RecommendThumbnails.h"
 #include "app/story/clear/StoryClearPopup.h"
 #include "app/story/clear/StoryRatingRegistDao.h"
+#include "framework/store/TXPermanentData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/draw/Texture.h"
@@ -228,4 +230,47 @@ TEST_F(ClearPopupsTest, ATimeSaleEndsInTheFrameAfterItsLastMomentAtThePriceFromB
     EXPECT_FALSE(story.Get<TapArea>().IsEnabled());
     RunSeconds(1);
     EXPECT_TRUE(story.Get<TapArea>().IsEnabled());
+}
+
+// A recommendation without stories, or whose call failed, closes the clear popup at once; a tap on a free story is
+// logged with its id, and only the recommendation by title starts the count of story ends again.
+TEST_F(ClearPopupsTest, RecommendationsCloseWhenThereAreNoneAndTheFreeOnesLogTheirTaps) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    Tarnix::TXPermanentData::SetData(PrefsDataKey::STORY_CLEAR_COUNT, "4");
+    struct Case {
+        StoryClearPopup::CLEAR_POPUP_TYPE mode;
+        const char* fault;
+    };
+    for (const Case& c :
+         {Case{StoryClearPopup::RECCOMNED, "patch gstory_list []"}, Case{StoryClearPopup::RECCOMNED, "http 500"},
+          Case{StoryClearPopup::FREEGSTORYRECOMMEND, "patch free_gstory_id_list []"}}) {
+        SessionData::Set(RECOMMEND_GSTORY_ID, 201);
+        service.Command(std::string("fail /api/get_recommend_api.php ") + c.fault + " times 1");
+        bool closed = false;
+        auto& popup =
+            CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR, [&] { closed = true; });
+        popup.ShowClearPopup(c.mode);
+        RunSeconds(2);
+        if (!closed && std::string_view(c.fault).starts_with("http")) GiveUp();
+        RunSeconds(2);
+        EXPECT_TRUE(closed) << c.fault;
+    }
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::STORY_CLEAR_COUNT), "0");
+
+    SessionData::Set(GSTORY_ID, 201);
+    service.Command("fail /api/get_recommend_api.php patch free_gstory_id_list [202] times 1");
+    auto& popup = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    popup.ShowClearPopup(StoryClearPopup::FREEGSTORYRECOMMEND);
+    RunSeconds(2);
+    const auto asked = service.Calls("/api/get_recommend_api.php").back()["params"];
+    EXPECT_EQ(asked["free_gstory_recommend_flag"].ToInt(), 1);
+    EXPECT_EQ(asked["read_gstory_id"].ToInt(), 201);
+    Node& thumbnail = popup.GetNode().Find("FreeGstoryRecommendPopup/Table/202");
+    thumbnail.Get<TapArea>().onTap();
+    RunSeconds(1);
+    const auto logs = service.Calls("/api/log_call_api.php");
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs.back()["params"]["content"].AsString(), "TAP_RECOMMEND_FREE_STORY : gstory_id=202");
+    EXPECT_EQ(logs.back()["params"]["log_type"].ToInt(), 3);
 }

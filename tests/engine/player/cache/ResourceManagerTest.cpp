@@ -25,7 +25,11 @@ struct ResourceRoots : SceneTest {
 TEST_F(ResourceRoots, EveryRootAnswersForASoundAndAFolderCannotBeLeft) {
     Files::Write(folder / "voice/line.mp3", sound);
     Files::Write(dataDir.path / "outside.mp3", sound);
-    manager.AddResource<ResourceDirectory>().AddResource<StandardDirectory>(folder);
+    // Several roots at once are asked in the order given, and each answers for the manager it was added to.
+    std::vector<std::unique_ptr<ResourceManager::IResourceRoot>> roots;
+    roots.push_back(std::make_unique<ResourceDirectory>());
+    roots.push_back(std::make_unique<StandardDirectory>(folder));
+    EXPECT_EQ(&manager.AddResources(std::move(roots)), &manager);
     EXPECT_THAT(AskForAudio("voice/line.mp3"), ElementsAre("none", "line"));
     EXPECT_THAT(AskForAudio("any/se_01_go.mp3"), ElementsAre("se_01_go"));
     EXPECT_THAT(AskForAudio("../outside.mp3"), ElementsAre("none"));
