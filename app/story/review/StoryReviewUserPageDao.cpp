@@ -13,7 +13,7 @@ void Take(const Json& data, const char* key, int& field) {
     if (data[key].HasValue()) field = data[key].ToInt();
 }
 
-void Take(const Json& data, const char* key, std::string& field) {
+void Take(const Json& data, const char* key, std::optional<std::string>& field) {
     if (data[key].HasValue()) field = data[key].ToText();
 }
 
@@ -22,8 +22,8 @@ void Fill(const Json& row, const char* key, int& field) {
     field = row[key].HasValue() ? row[key].ToInt() : 0;
 }
 
-void Fill(const Json& row, const char* key, std::string& field) {
-    field = row[key].HasValue() ? row[key].ToText() : std::string();
+void Fill(const Json& row, const char* key, std::optional<std::string>& field) {
+    field = row[key].HasValue() ? std::optional(row[key].ToText()) : std::nullopt;
 }
 
 template <class T>
@@ -100,9 +100,9 @@ Task StoryReviewUserPageDao::Using(Json sendDic) {
 }
 
 std::string StoryReviewUserPageDao::ImageFileName() {
-    if (imageFileName.empty() || imageFileName == "UNKNOWN") return "";
-    return MasterDao::mSrcDomain +
-           MasterDao::SetCacheType(MasterDao::KEY::m_profile_image, MasterDao::SUB_KEY::image_file_name, imageFileName);
+    if (!imageFileName || imageFileName->empty() || *imageFileName == "UNKNOWN") return "";
+    return MasterDao::mSrcDomain + MasterDao::SetCacheType(MasterDao::KEY::m_profile_image,
+                                                           MasterDao::SUB_KEY::image_file_name, *imageFileName);
 }
 
 const StoryReviewUserPageBestStoryDto* StoryReviewUserPageDao::GetBestStoryDto(int rank) {

@@ -19,9 +19,10 @@ struct StoryReviewUserPageReviewDto {
     }
 
     int uStoryReviewId = 0, mGstoryId = 0, ratingNumber = 0;
-    std::string reviewTitle, comment, editDate;
+    // A text that the reply leaves out or sends as null is none, as every text here.
+    std::optional<std::string> reviewTitle, comment, editDate;
     int likeFlag = 0, spoilFlag = 0, privateFlag = 0, reportStatus = 0;
-    std::string nickname;
+    std::optional<std::string> nickname;
 
 private:
     int likeCount = 0;
@@ -31,7 +32,7 @@ struct StoryReviewUserPageBestStoryDto {
     void Read(const Json& row);
 
     int mGstoryId = 0, rank = 0;
-    std::string reviewTitle, comment;
+    std::optional<std::string> reviewTitle, comment;
     int spoilFlag = 0, privateFlag = 0, reportStatus = 0;
 };
 
@@ -46,9 +47,9 @@ public:
 
     static inline bool isDone = false;
     static inline int pageType = 0, mProfileImageId = 0;
-    static inline std::string imageFileName, nickname;
+    static inline std::optional<std::string> imageFileName, nickname;
     static inline int privateFlag = 0, totalLikeCount = 0, reviewCount = 0, readStoryCount = 0, readTitleCount = 0;
-    static inline std::string introduction, name;
+    static inline std::optional<std::string> introduction, name;
     static inline int birthday = 0;
     static inline int reviewListMaxPage = 0, reviewListSortType = 0, likeListMaxPage = 0, likeListSortType = 0;
     static inline std::vector<StoryReviewUserPageReviewDto> reviewList, likeList;

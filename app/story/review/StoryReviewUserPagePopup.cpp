@@ -256,17 +256,17 @@ void StoryReviewUserPagePopup::SetUserInfo() {
     info.Find("Icon").SetActive(!url.empty());
     info.Find("NoImage").SetActive(url.empty());
     if (!url.empty()) LazyLoadTexture::Show(info.Find<Picture>("Icon"), url);
-    info.Find<Label>("Name").SetText(Dao::nickname);
+    info.Find<Label>("Name").SetText(Dao::nickname.value_or(""));
     info.Find<Label>("LikeCount").SetText(Format(Message::StoryReviewUserPageTotalLike, Dao::totalLikeCount));
     info.Find<Label>("ReadStory").SetText(Message::StoryReviewUserPageReadStoryLabel);
     info.Find<Label>("ReadStory/Count").SetText(Format("{0:#,0}", Dao::readStoryCount));
     info.Find<Label>("ReadTitle").SetText(Message::StoryReviewUserPageReadTitleLabel);
     info.Find<Label>("ReadTitle/Count").SetText(Format("{0:#,0}", Dao::readTitleCount));
-    info.Find<Label>("Introduction").SetText(OneLine(Dao::introduction));
+    info.Find<Label>("Introduction").SetText(OneLine(Dao::introduction.value_or("")));
     TabObject().Find<Label>("ReviewTab/Count").SetText(Format(Message::StoryReviewUserPageReviewTab, Dao::reviewCount));
     if (!IsSelf()) return;
-    info.Find<Label>("PrivateProfile/PlayerName/Label").SetText(Dao::name);
-    const int width = PrivateBlockWidth(static_cast<int>(Text::CodePoints(Dao::name).size()));
+    info.Find<Label>("PrivateProfile/PlayerName/Label").SetText(Dao::name.value_or(""));
+    const int width = PrivateBlockWidth(static_cast<int>(Text::CodePoints(Dao::name.value_or("")).size()));
     info.Find<Widget>("PrivateProfile").SetWidth(width);
     info.Find<Widget>("PrivateProfile/Background").SetWidth(width);
     const std::string digits = std::to_string(Dao::birthday);
@@ -438,9 +438,9 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
     info.Find<Label>("LikeCount").SetText(std::to_string(dto.LikeCount()));
     info.Find<Label>("Story").SetText(story->name.value_or(""));
     info.Find<Label>("Title").SetText(title->name.value_or(""));
-    info.Find<Label>("ReviewTitle").SetText(dto.reviewTitle);
+    info.Find<Label>("ReviewTitle").SetText(dto.reviewTitle.value_or(""));
     auto& comment = info.Find<Label>("ReviewComment");
-    comment.SetText(dto.comment);
+    comment.SetText(dto.comment.value_or(""));
     entry.Find("Next").SetActive(Fold(comment, DEFAULT_COMMENT_LINE, DEFAULT_COMMENT_SIZE));
     FitCommentTapArea(comment);
     info.Find<Label>("SpoilMark/Label").SetText(Message::Spoil);
@@ -473,14 +473,14 @@ void StoryReviewUserPagePopup::CreateReview(TAB tab, int index, StoryReviewUserP
             hideContent();
         }
     }
-    entry.Find<Label>("ButtonPanel/ReviewDate").SetText(dto.editDate);
+    entry.Find<Label>("ButtonPanel/ReviewDate").SetText(dto.editDate.value_or(""));
     Node& like = entry.Find("ButtonPanel/LikeButton");
     ChangeLike(like, dto.likeFlag);
     const bool isLikeList = IsSelf() && tab == LIKE;
     info.Find("Sender").SetActive(isLikeList);
     if (isLikeList) {
         info.Find<Label>("Sender").SetText(Message::StoryReviewUserPagePoster);
-        info.Find<Label>("Sender/Name").SetText(dto.nickname);
+        info.Find<Label>("Sender/Name").SetText(dto.nickname.value_or(""));
     }
     if (isOwnList) like.SetActive(false);  // one's own reviews cannot be liked
     if (IsSelf()) {
@@ -544,12 +544,12 @@ void StoryReviewUserPagePopup::CreateBestStory(int rank) {
     info.Find<Label>("ReviewCount").SetText(Format("({0})", story->ratingCount));
     info.Find<Label>("Story").SetText(story->name.value_or(""));
     info.Find<Label>("Title").SetText(title->name.value_or(""));
-    info.Find<Label>("ReviewTitle").SetText(dto->reviewTitle);
+    info.Find<Label>("ReviewTitle").SetText(dto->reviewTitle.value_or(""));
     auto& comment = info.Find<Label>("ReviewComment");
-    comment.SetText(dto->comment);
+    comment.SetText(dto->comment.value_or(""));
     entry.Find("Next").SetActive(Fold(comment, DEFAULT_BEST_STORY_COMMENT_LINE, DEFAULT_BEST_STORY_COMMENT_SIZE));
     FitCommentTapArea(comment);
-    if (dto->reviewTitle.empty() && dto->comment.empty()) {
+    if (dto->reviewTitle.value_or("").empty() && dto->comment.value_or("").empty()) {
         comment.align = TextAlign::Center;
         comment.SetText(Message::StoryReviewUserPageBestNoReview);
         comment.color = kGray;
@@ -673,7 +673,7 @@ void StoryReviewUserPagePopup::OnTapStoryIcon(int mGstoryId) {
 void StoryReviewUserPagePopup::OnProfileEditButton(bool flag) {
     using Dao = StoryReviewUserPageDao;
     selectIconFlag = false;
-    OpenProfileEditor(Dao::introduction, Dao::privateFlag, Dao::mProfileImageId, flag, {}, Bind([this] {
+    OpenProfileEditor(Dao::introduction.value_or(""), Dao::privateFlag, Dao::mProfileImageId, flag, {}, Bind([this] {
                           isReturnEditPopup = true;
                           userInfoGetFlag = FLAG_ON;
                           Restart();

@@ -11,6 +11,7 @@
 #include "app/economy/coupon/CouponGetPopup.h"
 #include "app/economy/coupon/CouponHWListPopup.h"
 #include "app/economy/coupon/CouponListPopup.h"
+#include "app/economy/coupon/CouponStoryContainer.h"
 #include "app/economy/unlock/CouponStoryListPopup.h"
 #include "app/economy/unlock/GiftPopup.h"
 #include "framework/store/TXPermanentData.h"
@@ -415,4 +416,67 @@ TEST_F(CouponScreensTest, AReceivedCouponOpensItsDetailAboveAndClosesWithItsOpen
         EXPECT_EQ(closed, 1);
         EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
     }
+}
+
+// Thirty rows at a time, named on from the last; a read-more with nothing left shows no loading panel. Newest first
+// starts again at the top, and the next popup goes back to release order.
+TEST_F(CouponScreensTest, TheStoriesComeThirtyAtATimeAndEachPopupStartsInReleaseOrder) {
+    RegisterReader();
+    service.Command("set coupons.4 1");
+    Json stories = Json::Array();
+    for (int i = 1; i <= 31; ++i) {
+        stories.Add(Json{{"name", "S" + std::to_string(i)},
+                         {"m_gstory_id", 100 + i},
+                         {"m_title_id", 1},
+                         {"genre_type", 1},
+                         {"release_date", "2026-01-01 00:00:00"},
+                         {"image_url", "cover.jpg"}});
+    }
+    service.Command("fail /api/get_coupon_detail_api.php patch applicable_gstory_list " + stories.Dump());
+    Await(MasterDao::Using(false));
+    Node& popup = CouponDetailPopup::Show(4, 1, CouponDetailPopup::NORMAL, {}).GetNode();
+    Node& list = popup.Find("ScrollPanel/Content/StoryContainer");
+    auto& container = list.Get<CouponStoryContainer>();
+    const Node& grid = list.Find("StoryGrid");
+    const auto rows = [&] {
+        std::vector<std::string> shown;
+        for (const Node* row : grid.Children()) {
+            if (row->IsActiveSelf()) shown.push_back(row->name + " " + row->Find<Label>("Name").PlainText());
+        }
+        return shown;
+    };
+    const auto& loading = CommonWebRequest::GetLoadingPanel().GetNode();
+    ASSERT_TRUE(RunUntil([&] { return rows().size() == 30; }, 10));
+    EXPECT_EQ(rows().back(), "029 S30");
+
+    Node::Create("More").StartTask(container.ReadMore());
+    RunFrames(2);
+    EXPECT_TRUE(loading.IsActiveSelf());
+    RunSeconds(1);
+    EXPECT_FALSE(loading.IsActiveSelf());
+    ASSERT_EQ(rows().size(), 31u);
+    EXPECT_EQ(rows().back(), "030 S31");
+    Node::Create("More").StartTask(container.ReadMore());
+    RunFrames(2);
+    EXPECT_FALSE(loading.IsActiveSelf());
+    EXPECT_EQ(rows().size(), 31u);
+
+    container.OnSortButton();
+    container.OnSortButton();  // dropped while the first one rebuilds
+    const auto sortLabel = [](const Node& shown) {
+        return shown.Find<Label>("ScrollPanel/Content/StoryContainer/StoryHeader/SelectBox/Label").PlainText();
+    };
+    EXPECT_EQ(sortLabel(popup), "List by Newest");
+    RunSeconds(3);
+    const std::vector<std::string> newest = rows();
+    ASSERT_EQ(newest.size(), 30u);
+    EXPECT_EQ(newest.front(), "000 S31");
+    EXPECT_EQ(newest.back(), "029 S2");
+
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    const Node& next = CouponDetailPopup::Show(4, 1, CouponDetailPopup::NORMAL, {}).GetNode();
+    RunSeconds(3);
+    EXPECT_EQ(sortLabel(next), "List by Release");
+    EXPECT_TRUE(CouponStoryContainer::isSortAscending);
 }

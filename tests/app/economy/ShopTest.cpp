@@ -762,3 +762,46 @@ TEST_F(ShopDaoTest, TheStoreIsAskedForAtMostNineteenProductsAtOnce) {
     EXPECT_EQ(prices.at("p01")["price"].ToString(), "$1.99");
     EXPECT_FALSE(prices.at("p40").Has("price"));
 }
+
+// The tab kept for the shop opens its own tab, the coins' for any other, and the marker stands under it at the
+// variant's place from the first frame; the full shop alone opens on the histories, for its own value only.
+TEST_F(ShopDaoTest, TheKeptTabDecidesTheSideAndTheMarkersPlace) {
+    struct Case {
+        std::optional<ShopPopupTab> kept;
+        bool isSmall;
+        ShopPopupTab shown;
+        Vec2 marker;
+    };
+    const Case cases[] = {{std::nullopt, false, ShopPopupTab::POINT, {-60, -25}},
+                          {ShopPopupTab::HEART_HISTORY, false, ShopPopupTab::POINT, {-60, -25}},
+                          {ShopPopupTab::UNLIMITED_TICKET, false, ShopPopupTab::UNLIMITED_TICKET, {170, -25}},
+                          {ShopPopupTab::SUBSCRIBE, false, ShopPopupTab::SUBSCRIBE, {-164, -25}},
+                          {ShopPopupTab::HISTORY, true, ShopPopupTab::POINT, {0, -25}},
+                          {ShopPopupTab::HEART, true, ShopPopupTab::HEART, {150, -25}},
+                          {ShopPopupTab::SUBSCRIBE, true, ShopPopupTab::SUBSCRIBE, {-150, -25}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kept ? static_cast<int>(*c.kept) : -1) + (c.isSmall ? " small" : " full"));
+        if (c.kept) {
+            SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, *c.kept);
+        } else {
+            SessionData::Delete(SessionDataKey::SHOP_POPUP_TAB);
+        }
+        ShopPopup& shop = ShopPopup::Open({}, c.isSmall);
+        RunSeconds(3);
+        const Node& root = shop.GetNode();
+        EXPECT_TRUE(root.Find("ShopMenu/ShopScroll").IsActiveSelf());
+        EXPECT_EQ(shop.ShownTab(), c.shown);
+        EXPECT_EQ(root.Find(c.isSmall ? "ShopMenu/Tab/TabBar" : "ShopMenu/TabPanel/ShopTab/TabBar").position, c.marker);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::HISTORY);
+    const Node& history = ShopPopup::Open({}, false).GetNode();
+    RunSeconds(3);
+    EXPECT_FALSE(history.Find("ShopMenu/ShopScroll").IsActiveSelf());
+    EXPECT_TRUE(history.Find("ShopMenu/HistoryScroll").IsActiveSelf());
+    EXPECT_EQ(history.Find<Sprite>("ShopMenu/Header/Tab/ShopTab").SpriteName(), "tab_rank_off1");
+    EXPECT_EQ(history.Find<Sprite>("ShopMenu/Header/Tab/HistoryTab").SpriteName(), "tab_rank_on2");
+    EXPECT_EQ(history.Find<Sprite>("ShopMenu/Header/Tab/HistoryTab/Icon").SpriteName(), "info_icon_history");
+}

@@ -1,3 +1,4 @@
+#include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/personal/album/AlbumDao.h"
 #include "app/personal/album/AlbumListPopup.h"
@@ -199,4 +200,33 @@ TEST_F(AlbumDataTest, AnotherSpotTakesTheVoiceOverAndItsCaptionLastsForItsOwnCli
     EXPECT_EQ(caption(), "Bye");
     RunSeconds(0.4);
     EXPECT_EQ(caption(), "-");
+}
+
+// A movie of a folder not there yet clears the other folders, but not the files lying beside them, and is fetched
+// under its spinner; a second one of the same folder leaves the first; one already there plays at once.
+TEST_F(AlbumTitlesTest, AMovieOfANewFolderClearsTheOthersAndACachedOnePlaysAtOnce) {
+    const Files::Path movies = MediaFiles::MovieDir();
+    Files::Write(movies / "7" / "a.mp4", "old");
+    Files::Write(movies / "loose.mp4", "loose");
+    Host("mov/ed.mp4", "ED");
+    DownloadMoviePanel& first = DownloadMoviePanel::Show({});
+    first.LocalMoviePlay(Host("mov/op.mp4", "OP"), "12");
+    EXPECT_EQ(SessionData::Get(SessionDataKey::MOVIE_URL), (movies / "12" / "op.mp4").string());
+    EXPECT_FALSE(Files::FolderExists(movies / "7"));
+    EXPECT_TRUE(Files::Exists(movies / "loose.mp4"));
+    EXPECT_TRUE(first.GetNode().Find("Loading").IsActiveSelf());
+    ASSERT_TRUE(RunUntil([] { return IsRunningScene(SceneName::MovieScene); }, 10));
+    EXPECT_EQ(Files::TryRead(movies / "12" / "op.mp4"), "OP");
+
+    DownloadMoviePanel::Show({}).LocalMoviePlay(UrlOf("mov/ed.mp4"), "12");
+    ASSERT_TRUE(RunUntil([&] { return Files::Exists(movies / "12" / "ed.mp4"); }, 10));
+    EXPECT_TRUE(Files::Exists(movies / "12" / "op.mp4"));
+
+    RunSeconds(2);
+    service.Command("forget-calls");
+    DownloadMoviePanel& cached = DownloadMoviePanel::Show({});
+    cached.LocalMoviePlay(UrlOf("mov/op.mp4"), "12");
+    EXPECT_FALSE(cached.GetNode().Find("Loading").IsActiveSelf());
+    RunSeconds(1);
+    EXPECT_THAT(TakePaths(), testing::Not(testing::Contains("/mov/op.mp4")));
 }

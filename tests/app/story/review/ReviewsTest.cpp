@@ -178,6 +178,8 @@ TEST_F(StoryReviewUserPageTest, AReplyThatLeavesAListOutKeepsTheOneBefore) {
     ASSERT_EQ(StoryReviewUserPageDao::reviewList.size(), 1u);
     StoryReviewUserPageReviewDto& review = StoryReviewUserPageDao::reviewList[0];
     EXPECT_EQ(review.likeFlag, 0);
+    // A text left out is none, not the empty text.
+    EXPECT_EQ(review.reviewTitle, std::optional<std::string>());
 
     // The record takes a new like count but refuses one below 0.
     EXPECT_EQ(review.LikeCount(), 2);
