@@ -229,3 +229,43 @@ TEST_F(ClearPopupsTest, ATimeSaleEndsInTheFrameAfterItsLastMomentAtThePriceFromB
     RunSeconds(1);
     EXPECT_TRUE(story.Get<TapArea>().IsEnabled());
 }
+
+// A story that the offer does not sell still shows its sale, standing or timed, on its greyed button; the button takes
+// no tap, also once a time sale has ended.
+TEST_F(ClearPopupsTest, AStoryNotForSaleShowsItsSaleAndTakesNoTapEvenAfterIt) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    const Color pink{0.81f, 0.32f, 0.59f, 1};
+    for (const bool isTimed : {false, true}) {
+        StoryEndNextDetailDto& offer = StoryEndNextDetailDao::storyEndNextDetailData;
+        offer = {};
+        offer.storyExchangeFlag = 0;
+        offer.chapterExchangeFlag = 1;
+        offer.chapterNo = "3";
+        offer.chapterPoint = 50;
+        offer.point = 300;
+        offer.beforePoint = isTimed ? 0 : 500;
+        offer.timeSaleFlag = isTimed;
+        offer.saleBeforePoint = 400;
+        offer.timeSaleLimitNow = "2027-01-07 10:00:00";
+        offer.timeSaleLimit = "2027-01-07 10:00:01";
+        auto& popup = CommonPopupManager::ShowPopup<BuyNextChapterPopup>(KestleConfig::POPUP_GSTORY_BUY_NEXT_CHAPTER);
+        popup.OnNextChapterButton(MasterDao::mTitleDao.GetDto(2), 201);
+        RunFrames(1);
+        const Node& story = popup.Find("ButtonObject/StoryPurchaseButton");
+        const Node& chapter = popup.Find("ButtonObject/ChapterPurchaseButton");
+        EXPECT_TRUE(story.Find("SaleObject").IsActiveSelf()) << isTimed;
+        EXPECT_FALSE(story.Find("Label").IsActiveSelf()) << isTimed;
+        EXPECT_EQ(story.Get<Widget>().color, pink) << isTimed;
+        EXPECT_EQ(story.Find<Label>("SaleObject/BeforePointLabel").Text(), isTimed ? "400 Coins" : "500 Coins");
+        EXPECT_EQ(story.Find<Label>("SaleObject/DiscountLabel").Text(), isTimed ? "Limited Time!" : "200 Coins Off!");
+        EXPECT_FALSE(story.Get<TapArea>().IsEnabled()) << isTimed;
+        EXPECT_EQ(chapter.Find<Label>("Label").Text(), "Purchase 3 \n(50 Coins)");
+        EXPECT_EQ(chapter.Get<Widget>().color, Color::Gray());
+        EXPECT_FALSE(chapter.Get<TapArea>().IsEnabled());
+        RunSeconds(3);
+        EXPECT_FALSE(story.Get<TapArea>().IsEnabled()) << "the sale's end gives no tap to a story not for sale";
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
