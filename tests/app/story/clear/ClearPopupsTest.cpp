@@ -3,6 +3,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/story/StoryEndNextDetailDao.h"
 #include "app/discover/offers/ReccomendDetailPopup.h"
+#include "app/discover/offers/RewardStoryPopup.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/clear/BuyNextChapterPopup.h"
@@ -147,6 +148,37 @@ TEST_F(ClearPopupsTest, TheReadOnFrameGrowsForABlockAndComesBackAsItWas) {
             EXPECT_EQ(dotTile.Height(), baseDotTile) << c.patch;
             EXPECT_EQ(closePanel.position, baseClose) << c.patch;
         }
+    }
+}
+
+// A clip that unlocks reading on shows its picture in the block, and a tap on it asks for the clip of the offer's
+// chapter: a chapter's own clip when the offer says so, else the story's.
+TEST_F(ClearPopupsTest, TheClipsPictureShowsAndItsTapAsksForTheOffersClip) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    SessionData::Set(GSTORY_ID, 202);
+    SessionData::Set(CHAPTER_ID, 2021);
+    SessionData::Set(NEXT_CHAPTER_ID, 2022);
+    auto& popup = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    for (const auto& [patch, type] : {std::pair{"chapter_reward_flag", RewardStoryPopup::REWARD_TYPE_CHAPTER},
+                                      std::pair{"reward_flag", RewardStoryPopup::REWARD_TYPE_STORY_CHAPTER}}) {
+        service.Command(std::string("fail /api/story_end_next_detail_api.php patch gstory_info.") + patch +
+                        " 1 times 1");
+        popup.ShowClearPopup(StoryClearPopup::GSTORY);
+        RunSeconds(2);
+        const StoryEndNextDetailDto offer = StoryEndNextDetailDao::storyEndNextDetailData;
+        const Node& pictures = popup.GetNode().Find("GStoryPopup/Offer/FollowItem/FollowTexture");
+        ASSERT_TRUE(pictures.Find("RewardTexture").IsActive()) << patch;
+        Tap(pictures.Find("RewardTexture"));
+        RunFrames(2);
+        auto* clip = Scene::FindComponent<RewardStoryPopup>();
+        ASSERT_NE(clip, nullptr) << patch;
+        EXPECT_EQ(clip->mRewardPlayType, type) << patch;
+        EXPECT_EQ(clip->mRewardEnablePlayFlag, 1);
+        EXPECT_EQ(clip->mExchangeItemId, offer.chapterExchangeItemId);
+        EXPECT_EQ(clip->mScenarioId, offer.scenarioId);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(2);
     }
 }
 
