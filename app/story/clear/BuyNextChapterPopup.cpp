@@ -63,8 +63,7 @@ void BuyNextChapterPopup::OnNextChapterButton(Row<MTitleDto> titleDto, int story
         .SetText(Format(sellsChapter ? Message::ChapterPurchaseLabel : Message::ChapterNoPurchaseLabel,
                         offer_.chapterNo.value_or(""), offer_.chapterPoint));
     if (!sellsChapter || offer_.storyExchangeFlag == 0) Disable(Find(kChapterButton));
-    // A story that cannot be bought shows no sale of it, and no sale's end gives its button back its taps.
-    if (offer_.storyExchangeFlag == 0) return Disable(story);
+    if (offer_.storyExchangeFlag == 0) Disable(story);
 
     if (offer_.beforePoint >= 1)
         ShowSale(offer_.beforePoint, Format(Message::SaleDiscountPoint, offer_.beforePoint - offer_.point));
@@ -106,7 +105,9 @@ Task BuyNextChapterPopup::RunTimeSale() {
     TweenAlpha& fade = TweenAlpha::Begin(Find(kStoryButton), 1, kSaleEndFade);
     fade.Restart(0, 1);
     co_await fade.Finished();
-    Find<TapArea>(kStoryButton).SetEnabled(true);
+    // A story that the offer does not sell keeps its button off: given its taps back here, it would sell what the
+    // offer refuses.
+    Find<TapArea>(kStoryButton).SetEnabled(offer_.storyExchangeFlag != 0);
 }
 
 void BuyNextChapterPopup::IsSubscriptionMember() {

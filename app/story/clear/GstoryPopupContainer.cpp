@@ -3,6 +3,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
+#include "app/core/widgets/TapAction.h"
 #include "app/core/widgets/TitleTint.h"
 #include "app/data/MasterDao.h"
 #include "app/data/story/StoryEndNextDetailDao.h"
@@ -24,7 +25,6 @@ void GstoryPopupContainer::Describe(Binder<GstoryPopupContainer>& bind) {
     bind.Field("changeClosePanelTransform", &GstoryPopupContainer::changeClosePanelTransform);
     bind.Handler("Show", &GstoryPopupContainer::Show);
     bind.Handler("OnNextChapterButton", &GstoryPopupContainer::OnNextChapterButton);
-    bind.Handler("OnFollowRewardPlayTexture", &GstoryPopupContainer::OnFollowRewardPlayTexture);
 }
 
 void GstoryPopupContainer::ShowFromFreeEndStory(int gstory) {
@@ -57,6 +57,13 @@ void GstoryPopupContainer::SetPanel() {
     const bool offersExchange = !offersReward && offer.firstExchangeStoryFlag == 0;
     Find("Offer/FollowItem").SetActive(offersReward);
     Find("Offer/FollowExchange").SetActive(offersExchange);
+    if (offersReward) {
+        // The clip's picture alone among the block's pictures.
+        Node& pictures = Find("Offer/FollowItem/FollowTexture");
+        for (Node* picture : pictures.Children()) picture->SetActive(picture->name == "RewardTexture");
+        SetRewardPlayEvent(pictures.Find("RewardTexture"), 1, offer.chapterExchangeItemId, offer.scenarioId,
+                           offer.chapterRewardFlag);
+    }
     if (offersReward || offersExchange) {
         ChangeFollowBackGroundSize();
     } else if (isChangePanel) {
@@ -105,12 +112,18 @@ void GstoryPopupContainer::OnNextChapterButton() {
         .OnNextChapterButton(mTitleDto_, gstoryId_);
 }
 
-void GstoryPopupContainer::OnFollowRewardPlayTexture() {
-    const StoryEndNextDetailDto& offer = StoryEndNextDetailDao::storyEndNextDetailData;
+void GstoryPopupContainer::SetRewardPlayEvent(Node& target, int rewardEnablePlayFlag, int exchangeId, int scenarioId,
+                                              int chapterRewardFlag) {
+    TapAction::Set(target, Bind(&GstoryPopupContainer::OnFollowRewardPlayTexture, rewardEnablePlayFlag, exchangeId,
+                                scenarioId, chapterRewardFlag));
+}
+
+void GstoryPopupContainer::OnFollowRewardPlayTexture(int rewardEnablePlayFlag, int exchangeId, int scenarioId,
+                                                     int chapterRewardFlag) {
     OpenChapterClip({.gstoryId = gstoryId_,
-                     .isPlayable = offer.rewardFlag == 1 || offer.chapterRewardFlag == 1,
-                     .isChapterReward = offer.chapterRewardFlag == 1,
-                     .exchangeItemId = offer.chapterExchangeItemId,
-                     .scenarioId = offer.scenarioId},
+                     .isPlayable = rewardEnablePlayFlag == 1,
+                     .isChapterReward = chapterRewardFlag == 1,
+                     .exchangeItemId = exchangeId,
+                     .scenarioId = scenarioId},
                     Bind(&GstoryPopupContainer::Show));
 }

@@ -20,12 +20,15 @@ public:
     void ChangeFollowBackGroundSize();
     /// Gives the frame back the sizes it had before it first made room.
     void ChangeBaseBackGroundsize();
+    /// A tap on `target` opens the clip that unlocks the chapter, with these values alone.
+    void SetRewardPlayEvent(Node& target, int rewardEnablePlayFlag, int exchangeId, int scenarioId,
+                            int chapterRewardFlag);
 
 private:
     Task Fetch();
     void SetPanel();
     void OnNextChapterButton();
-    void OnFollowRewardPlayTexture();
+    void OnFollowRewardPlayTexture(int rewardEnablePlayFlag, int exchangeId, int scenarioId, int chapterRewardFlag);
 
     int gstoryId_ = 0;
     transitionFrom from_ = transitionFrom::RECOMMEND;

@@ -4,6 +4,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/story/StoryEndNextDetailDao.h"
 #include "app/discover/offers/ReccomendDetailPopup.h"
+#include "app/discover/offers/RewardStoryPopup.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/clear/BuyNextChapterPopup.h"
@@ -152,6 +153,37 @@ TEST_F(ClearPopupsTest, TheReadOnFrameGrowsForABlockAndComesBackAsItWas) {
     }
 }
 
+// A clip that unlocks reading on shows its picture in the block, and a tap on it asks for the clip of the offer's
+// chapter: a chapter's own clip when the offer says so, else the story's.
+TEST_F(ClearPopupsTest, TheClipsPictureShowsAndItsTapAsksForTheOffersClip) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    SessionData::Set(GSTORY_ID, 202);
+    SessionData::Set(CHAPTER_ID, 2021);
+    SessionData::Set(NEXT_CHAPTER_ID, 2022);
+    auto& popup = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    for (const auto& [patch, type] : {std::pair{"chapter_reward_flag", RewardStoryPopup::REWARD_TYPE_CHAPTER},
+                                      std::pair{"reward_flag", RewardStoryPopup::REWARD_TYPE_STORY_CHAPTER}}) {
+        service.Command(std::string("fail /api/story_end_next_detail_api.php patch gstory_info.") + patch +
+                        " 1 times 1");
+        popup.ShowClearPopup(StoryClearPopup::GSTORY);
+        RunSeconds(2);
+        const StoryEndNextDetailDto offer = StoryEndNextDetailDao::storyEndNextDetailData;
+        const Node& pictures = popup.GetNode().Find("GStoryPopup/Offer/FollowItem/FollowTexture");
+        ASSERT_TRUE(pictures.Find("RewardTexture").IsActive()) << patch;
+        Tap(pictures.Find("RewardTexture"));
+        RunFrames(2);
+        auto* clip = Scene::FindComponent<RewardStoryPopup>();
+        ASSERT_NE(clip, nullptr) << patch;
+        EXPECT_EQ(clip->mRewardPlayType, type) << patch;
+        EXPECT_EQ(clip->mRewardEnablePlayFlag, 1);
+        EXPECT_EQ(clip->mExchangeItemId, offer.chapterExchangeItemId);
+        EXPECT_EQ(clip->mScenarioId, offer.scenarioId);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(2);
+    }
+}
+
 // An offer that could not be fetched is not laid out from the one held before, which may be another story's.
 TEST_F(ClearPopupsTest, AFailedReadOnOfferSaysSoInsteadOfShowingTheOneBefore) {
     RegisterReader();
@@ -273,4 +305,44 @@ TEST_F(ClearPopupsTest, RecommendationsCloseWhenThereAreNoneAndTheFreeOnesLogThe
     ASSERT_FALSE(logs.empty());
     EXPECT_EQ(logs.back()["params"]["content"].AsString(), "TAP_RECOMMEND_FREE_STORY : gstory_id=202");
     EXPECT_EQ(logs.back()["params"]["log_type"].ToInt(), 3);
+}
+
+// A story that the offer does not sell still shows its sale, standing or timed, on its greyed button; the button takes
+// no tap, also once a time sale has ended.
+TEST_F(ClearPopupsTest, AStoryNotForSaleShowsItsSaleAndTakesNoTapEvenAfterIt) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    const Color pink{0.81f, 0.32f, 0.59f, 1};
+    for (const bool isTimed : {false, true}) {
+        StoryEndNextDetailDto& offer = StoryEndNextDetailDao::storyEndNextDetailData;
+        offer = {};
+        offer.storyExchangeFlag = 0;
+        offer.chapterExchangeFlag = 1;
+        offer.chapterNo = "3";
+        offer.chapterPoint = 50;
+        offer.point = 300;
+        offer.beforePoint = isTimed ? 0 : 500;
+        offer.timeSaleFlag = isTimed;
+        offer.saleBeforePoint = 400;
+        offer.timeSaleLimitNow = "2027-01-07 10:00:00";
+        offer.timeSaleLimit = "2027-01-07 10:00:01";
+        auto& popup = CommonPopupManager::ShowPopup<BuyNextChapterPopup>(KestleConfig::POPUP_GSTORY_BUY_NEXT_CHAPTER);
+        popup.OnNextChapterButton(MasterDao::mTitleDao.GetDto(2), 201);
+        RunFrames(1);
+        const Node& story = popup.Find("ButtonObject/StoryPurchaseButton");
+        const Node& chapter = popup.Find("ButtonObject/ChapterPurchaseButton");
+        EXPECT_TRUE(story.Find("SaleObject").IsActiveSelf()) << isTimed;
+        EXPECT_FALSE(story.Find("Label").IsActiveSelf()) << isTimed;
+        EXPECT_EQ(story.Get<Widget>().color, pink) << isTimed;
+        EXPECT_EQ(story.Find<Label>("SaleObject/BeforePointLabel").Text(), isTimed ? "400 Coins" : "500 Coins");
+        EXPECT_EQ(story.Find<Label>("SaleObject/DiscountLabel").Text(), isTimed ? "Limited Time!" : "200 Coins Off!");
+        EXPECT_FALSE(story.Get<TapArea>().IsEnabled()) << isTimed;
+        EXPECT_EQ(chapter.Find<Label>("Label").Text(), "Purchase 3 \n(50 Coins)");
+        EXPECT_EQ(chapter.Get<Widget>().color, Color::Gray());
+        EXPECT_FALSE(chapter.Get<TapArea>().IsEnabled());
+        RunSeconds(3);
+        EXPECT_FALSE(story.Get<TapArea>().IsEnabled()) << "the sale's end gives no tap to a story not for sale";
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
 }
