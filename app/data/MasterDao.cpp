@@ -24,11 +24,24 @@ void ReplaceMap(const Json& block, const char* key, Json& field) {
     if (block.Has(key)) field = block[key].IsObject() ? block[key] : Json(nullptr);
 }
 
-void ReadTitleSchemes(const Json& rows) {
-    MasterDao::titleSchemeList.clear();
-    if (!rows.IsObject()) return;
+void SetTitleSchemes(const Json& rows) {
     for (const auto& [key, row] : rows.Members()) {
         MasterDao::titleSchemeList.Set(row.Get<int>("m_title_id"), row.Get<std::string>("active_scheme_name"));
+    }
+}
+
+// A list is kept only once it has been read whole: kept with a faulty row, it would fail every later block too, each
+// one a master-data error that sends the reader back to the start.
+void ReadTitleSchemes(const Json& block) {
+    if (block.Has("m_tutorial_title_list")) {
+        MasterDao::titleSchemeList.clear();
+        MasterDao::tutorial_dic = Json(nullptr);
+        if (const Json& rows = block["m_tutorial_title_list"]; rows.IsObject()) {
+            SetTitleSchemes(rows);
+            MasterDao::tutorial_dic = rows;
+        }
+    } else if (MasterDao::tutorial_dic.IsObject()) {
+        SetTitleSchemes(MasterDao::tutorial_dic);
     }
 }
 
@@ -102,7 +115,7 @@ bool MasterDao::CheckCommonMasterData(const Json& data) {
         Replace(block, "m_bundle_get_item", mBundleGetItemDao);
         Replace(block, "m_novel", mNovelDao);
         Replace(block, "m_top_image", mTopImageDao);
-        if (block.Has("m_tutorial_title_list")) ReadTitleSchemes(block["m_tutorial_title_list"]);
+        ReadTitleSchemes(block);
         Replace(block, "m_profile_image", mProfileImageDao);
         if (block.Has("m_function_l")) functionDao.SetFunctionLData(block["m_function_l"]);
         if (block.Has("m_function_s")) functionDao.SetFunctionSData(block["m_function_s"]);

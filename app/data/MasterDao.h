@@ -85,7 +85,9 @@ public:
     static inline MProfileImageDao mProfileImageDao;
     static inline FunctionDao& functionDao = FunctionDao::Singleton();
     static inline AppealMovieDao& appealMovieDao = AppealMovieDao::Singleton();
-    // Title id to the link scheme of that title's own app.
+    // The last "m_tutorial_title_list" object read whole; null when none came or the last was no object.
+    static inline Json tutorial_dic = Json(nullptr);
+    // Title id to the link scheme of that title's own app, made again from `tutorial_dic` with every block.
     static inline OrderedMap<int, std::string> titleSchemeList;
 
     static inline std::string mSrcDomain;

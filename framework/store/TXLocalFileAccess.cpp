@@ -1,22 +1,42 @@
 #include "framework/store/TXLocalFileAccess.h"
 
-#include <map>
+#include <algorithm>
+#include <mutex>
 
+#include "platform/core/Scope.h"
 #include "platform/io/OnWorker.h"
 
 namespace Tarnix::TXLocalFileAccess {
+
+// Never destroyed: a write queued at exit still ends, on a worker, after the statics are gone.
+std::vector<Files::Path>& lockFilePath = *new std::vector<Files::Path>;
+int writeCounter = 0;
+
 namespace {
 
-constexpr size_t kMostWrites = 3;
+std::mutex& lock = *new std::mutex;
 
-/// The writes under way. They are kept here, not by their tasks, because a write outlasts a task that is abandoned.
-std::map<Files::Path, std::shared_ptr<Job<Result>>>& RunningWrites() {
-    static std::map<Files::Path, std::shared_ptr<Job<Result>>> writes;
-    std::erase_if(writes, [](const auto& write) { return write.second->IsDone(); });
-    return writes;
+enum class Entry { Refused, Full, Entered };
+
+// In one hold of the lock: a path being written refuses, a full count waits, and otherwise the write takes its path
+// and its place in the count.
+Entry Enter(const Files::Path& path) {
+    const std::lock_guard hold(lock);
+    if (std::ranges::find(lockFilePath, path) != lockFilePath.end()) return Entry::Refused;
+    if (writeCounter > maxWriteNum) return Entry::Full;
+    lockFilePath.push_back(path);
+    ++writeCounter;
+    return Entry::Entered;
+}
+
+void Leave(const Files::Path& path) {
+    const std::lock_guard hold(lock);
+    std::erase(lockFilePath, path);
+    --writeCounter;
 }
 
 // The folder is made first and the room is measured there: too little refuses the write before any of it is written.
+// All of it runs on a worker, so no frame waits for the disk.
 Result Write(const Files::Path& path, const std::string& data) {
     try {
         Files::MakeFolder(path.parent_path());
@@ -30,18 +50,19 @@ Result Write(const Files::Path& path, const std::string& data) {
 
 }  // namespace
 
+// The work holds its path until it has ended, also when the task that started it is abandoned.
 TaskOf<Result> WriteAsync(Files::Path path, std::string data) {
-    for (;;) {
-        if (RunningWrites().contains(path)) co_return Result::Loading;
-        if (RunningWrites().size() < kMostWrites) break;
+    for (Entry entry = Enter(path); entry != Entry::Entered; entry = Enter(path)) {
+        if (entry == Entry::Refused) co_return Result::Loading;
         co_await NextFrame();
     }
-    auto job =
-        std::make_shared<Job<Result>>(Workers::Run([path, data = std::move(data)] { return Write(path, data); }));
-    RunningWrites()[path] = job;
+    Job<Result> job = Workers::Run([path, data = std::move(data)] {
+        const Finally leave([&path] { Leave(path); });
+        return Write(path, data);
+    });
     do co_await NextFrame();
-    while (!job->IsDone());
-    co_return job->Take();
+    while (!job.IsDone());
+    co_return job.Take();
 }
 
 TaskOf<std::optional<std::string>> ReadAsync(Files::Path path) {

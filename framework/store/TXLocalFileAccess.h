@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Task.h"
 #include "platform/io/Files.h"
@@ -11,6 +12,13 @@ namespace Tarnix::TXLocalFileAccess {
 
 /// `Loading` is a refusal: another write to that path is under way.
 enum class Result { Loading, Success, Error, ErrorStorageNoSpace };
+
+/// A write starts only while `writeCounter` is at most this: three run at once.
+inline constexpr int maxWriteNum = 2;
+/// The paths being written now, each from the start of its write until its work has ended, and how many writes run.
+/// The frame tasks and the workers change both under one lock; read them only while no write can end.
+extern std::vector<Files::Path>& lockFilePath;
+extern int writeCounter;
 
 /// Makes the folders above. The file is always whole, old or new. At most three writes run at once; others wait.
 TaskOf<Result> WriteAsync(Files::Path path, std::string data);

@@ -199,6 +199,33 @@ TEST_F(MasterDaoTest, OnlyTheFirstPromotionalMovieIsRead) {
     EXPECT_FALSE(MasterDao::appealMovieDao.GetDtoFirst());
 }
 
+// The titles' own apps are listed anew from the last list read whole, with every block whether it brings one or not;
+// a list that is no object leaves none, and one with a faulty row fails its own block only.
+TEST_F(MasterDaoTest, TheTitlesAppsComeFromTheLastListReadWhole) {
+    const auto schemes = [] {
+        std::map<int, std::string> shown;
+        for (const auto& [id, scheme] : MasterDao::titleSchemeList) shown[id] = scheme;
+        return shown;
+    };
+    ASSERT_FALSE(MergeText(R"({"m_tutorial_title_list": {"a": {"m_title_id": "12", "active_scheme_name": "x"},
+                                                           "b": {"m_title_id": 12, "active_scheme_name": "y"}}})"));
+    EXPECT_EQ(schemes(), (std::map<int, std::string>{{12, "y"}}));
+    MasterDao::titleSchemeList.clear();
+    ASSERT_FALSE(MergeText("{}"));
+    EXPECT_EQ(schemes(), (std::map<int, std::string>{{12, "y"}}));
+
+    EXPECT_TRUE(MasterDao::tutorial_dic.IsObject());
+    EXPECT_TRUE(MergeText(R"({"m_tutorial_title_list": {"a": {"m_title_id": 13, "active_scheme_name": "z"},
+                                                          "b": {"active_scheme_name": "w"}}})"));
+    EXPECT_TRUE(MasterDao::tutorial_dic.IsNull());
+    EXPECT_FALSE(MergeText("{}"));
+    ASSERT_FALSE(MergeText(R"({"m_tutorial_title_list": []})"));
+    EXPECT_TRUE(MasterDao::titleSchemeList.empty());
+    EXPECT_TRUE(MasterDao::tutorial_dic.IsNull());
+    ASSERT_FALSE(MergeText("{}"));
+    EXPECT_TRUE(MasterDao::titleSchemeList.empty());
+}
+
 TEST_F(MasterDaoTest, StoriesMergeInPlaceAndListByVisibilityThenOrder) {
     ASSERT_FALSE(MergeText(R"({
         "m_genre": [{"id": 1, "type": 1, "sort": 0}, {"id": 2, "type": 2, "sort": 0}, {"id": 3, "type": 3, "sort": 0}],

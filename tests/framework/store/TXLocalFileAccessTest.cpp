@@ -29,11 +29,15 @@ TEST_F(TXLocalFileAccessTest, ThreeWritesRunAtOnceAndEachHoldsItsPathEvenWhenAba
     {
         BlockedPool blocked;
         for (const char* name : {"a", "b", "c", "d"}) Stepper(WriteAsync(folder / name, "first")).Step();
+        EXPECT_EQ(writeCounter, maxWriteNum + 1);
+        EXPECT_THAT(lockFilePath, testing::ElementsAre(folder / "a", folder / "b", folder / "c"));
         Stepper second(WriteAsync(folder / "a", "second"));
         EXPECT_FALSE(second.Step());
         EXPECT_EQ(second.Result(), Result::Loading);
     }
     RunFrames();
+    EXPECT_EQ(writeCounter, 0);
+    EXPECT_THAT(lockFilePath, testing::IsEmpty());
     EXPECT_EQ(Await(ReadAsync(folder / "a")), "first");
     EXPECT_EQ(Await(ReadAsync(folder / "c")), "first");
     EXPECT_EQ(Await(ReadAsync(folder / "d")), std::nullopt);
