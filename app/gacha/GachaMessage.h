@@ -53,7 +53,7 @@ inline constexpr char GachaPlayTapHeart[] = "Choose a heart";
 
 inline constexpr char GachaEventReleaseCaption[] = "The Event has concluded.\nYou need more Coins to access.";
 inline constexpr char GachaEventReleaseNote[] =
-    "*Simply unlocking an Event will not earn you event prizes.\nYou can earn a random event prize by offering "
+    "*Simple unlocking an Event will not earn you event prizes.\nYou can earn a random event prize by offering "
     "Hearts.\n*If you have not made a free Offering of Hearts while the Event was originally running, then you will "
     "be able to make one free offering after unlocking.";
 inline constexpr char GachaEventReleaseNote2[] = "※There is a chance this Event could re-open.";

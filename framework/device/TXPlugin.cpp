@@ -187,7 +187,16 @@ void OutputMemoryInfo(int allocSize) {
 void ReserveLocalPush(const std::string& message, int seconds, int tag, const std::string& tickerMessages,
                       const std::string& title) {
     CancelLocalPush(tag);
-    LocalNotifications::Schedule(tag, title, message, std::int64_t{seconds} * TimeSpan::kSecond, tickerMessages);
+    LocalNotifications::Schedule({.bundleId = TXAppConfig::BUNDLE_ID,
+                                  .subText = "",
+                                  .title = title,
+                                  .iconName = "app_icon",
+                                  .ticker = tickerMessages,
+                                  .message = message,
+                                  .delayMilliseconds = std::int64_t{seconds} * 1000,
+                                  .id = tag,
+                                  .sound = "",
+                                  .autoCancel = true});
 }
 
 void CancelLocalPush(int tag) {

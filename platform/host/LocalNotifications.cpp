@@ -46,11 +46,21 @@ const Runtime::Step step(Runtime::Phase::Input, &ShowDue);
 
 }  // namespace
 
-void Schedule(int id, std::string title, std::string message, std::int64_t delayMilliseconds, std::string ticker) {
-    HostRecord::Add("LocalNotifications::Schedule", message, {{"id", std::to_string(id)}});
-    if (title.empty()) title = kAppName;
-    pending[id] = {std::move(title), std::move(message), std::move(ticker),
-                   Clock::UnixMilliseconds() + delayMilliseconds};
+void Schedule(Reminder reminder) {
+    HostRecord::Add("LocalNotifications::Schedule", reminder.message,
+                    {{"id", std::to_string(reminder.id)},
+                     {"bundleId", reminder.bundleId},
+                     {"subText", reminder.subText},
+                     {"title", reminder.title},
+                     {"iconName", reminder.iconName},
+                     {"ticker", reminder.ticker},
+                     {"delayMilliseconds", std::to_string(reminder.delayMilliseconds)},
+                     {"sound", reminder.sound},
+                     {"autoCancel", reminder.autoCancel ? "true" : "false"}});
+    if (reminder.title.empty()) reminder.title = kAppName;
+    reminder.dueUnixMilliseconds = Clock::UnixMilliseconds() + reminder.delayMilliseconds;
+    const std::int32_t id = reminder.id;
+    pending[id] = std::move(reminder);
 }
 
 void Cancel(int id) {

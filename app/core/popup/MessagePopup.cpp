@@ -61,6 +61,11 @@ void MessagePopup::OnCloseButton() {
     if (!std::exchange(isClose_, true)) CommonPopupManager::ClosePopup();
 }
 
+void MessagePopup::ActOnSide(const Action& click, const char* side) {
+    if (!click) return Debug::Log(std::string("MessagePopup: no action on the ") + side + " button");
+    Act(click);
+}
+
 void MessagePopup::Act(const Action& click) {
     if (isActionDone_ || !click) return;
     click();

@@ -32,13 +32,15 @@ public:
                  bool closeButton = false, bool balloonFlag = false);
 
     void OnCenterButton();
-    void OnLeftButton() { Act(format_.buttonClick1); }
-    void OnRightButton() { Act(format_.buttonClick2); }
+    void OnLeftButton() { ActOnSide(format_.buttonClick1, "left"); }
+    void OnRightButton() { ActOnSide(format_.buttonClick2, "right"); }
     void OnThirdButton() { Act(format_.buttonClick3); }
     void OnCloseButton();
 
 private:
     void Act(const Action& click);
+    /// A side without an action does nothing, which the log notes.
+    void ActOnSide(const Action& click, const char* side);
 
     Format format_;
     bool isActionDone_ = false;

@@ -41,7 +41,7 @@ void Carousel::Fill(int count, const std::function<void(Node&, int)>& fill, std:
         copy.SetActive(true);
     }
     dots->Get<Arranger>().Reposition();
-    LightDot(0);
+    if (Node* first = DotOf(mNowIndex)) first->Get<TweenColor>().Restart();
 }
 
 void Carousel::OnUpdate() {
@@ -57,8 +57,15 @@ void Carousel::OnLateUpdate() {
     if (!CanMove()) return;
     // At rest 500 items or more from its start, the row is pulled back by 500 items.
     const float far = kPullBackItems * pitch, x = X();
-    if (x == restX_ && x > far) X() -= far;
-    if (x == restX_ && x < -far) X() += far;
+    const int laps = kPullBackItems * std::ssize(Items());
+    if (x == restX_ && x > far) {
+        X() -= far;
+        mNowIndex += laps;
+    }
+    if (x == restX_ && x < -far) {
+        X() += far;
+        mNowIndex -= laps;
+    }
     restX_ = x;
     // An item that has gone more than half a lap from the middle goes one lap round, at most once a frame; one at half
     // a lap exactly stays on the side where it is. After a pull-back the items thus come back over the frames that
@@ -80,17 +87,21 @@ void Carousel::OnLetGo(Swipe swipe) {
 }
 
 void Carousel::MoveTo(int place, float seconds) {
-    const int count = std::ssize(Items());
     GlideTo(place * -pitch, seconds);
-    LightDot((place % count + count) % count);
+    Node* const was = DotOf(mNowIndex);
+    Node* const now = DotOf(place);
+    if (was != now) {
+        if (was) was->Get<TweenColor>().PlayReverse();
+        if (now) now->Get<TweenColor>().Restart();
+    }
+    mNowIndex = place;
     idleSeconds_ = 0;
 }
 
-void Carousel::LightDot(int place) {
-    if (!dots) return;
+Node* Carousel::DotOf(int place) const {
+    if (!dots) return nullptr;
     const std::vector<Node*> all = dots->Children();
-    for (Node* each : all) {
-        auto& light = each->Get<TweenColor>();
-        each == all[place % all.size()] ? light.PlayForward() : light.PlayReverse();
-    }
+    if (all.empty()) return nullptr;
+    const int count = std::ssize(all);
+    return all[(place % count + count) % count];
 }

@@ -43,9 +43,13 @@ private:
     /// In items from the first, and without bounds.
     float Place() const { return X() / -pitch; }
     void MoveTo(int place, float seconds);
-    void LightDot(int place);
+    /// The dot of a place, counted from the first without bounds.
+    Node* DotOf(int place) const;
 
     static constexpr int kPullBackItems = 500;
+
+    /// The place last moved to, whose dot is lit. A pull-back moves it on by 500 laps, so its dot stays lit.
+    int mNowIndex = 0;
 
     float idleSeconds_ = 0;
     /// Where the row stood in the frame before.

@@ -5,7 +5,11 @@
 #include "app/data/Reply.h"
 
 void TutorialInfoListDto::Read(const Json& row) {
-    imgUrl = MasterDao::mSrcDomain + row.At("item_file_name").AsString();
+    itemFileName = row.At("item_file_name").AsString();
+}
+
+std::string TutorialInfoListDto::ImgUrl() const {
+    return MasterDao::mSrcDomain + itemFileName;
 }
 
 TaskOf<bool> TutorialIntroDao::Using(Json sendDic) {

@@ -9,8 +9,10 @@
 
 struct TutorialInfoListDto {
     void Read(const Json& row);
+    /// The whole address, on the content host as it stands now.
+    std::string ImgUrl() const;
 
-    std::string imgUrl;  // the whole address
+    std::string itemFileName;  // a path on the content host
 };
 
 class TutorialIntroDao {

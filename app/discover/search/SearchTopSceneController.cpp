@@ -74,7 +74,7 @@ Task SearchTopSceneController::Search_core(std::string search_words, SearchResul
     // The call takes its own copy, so that a search begun meanwhile cannot change what this one stores.
     isAnswered = co_await SearchResultDao::Using(*_Send);
     OnSearchComplete();
-    // An answer that could not be read leaves the lists empty: without a word of it the reader would take a failed
-    // search for one that found nothing.
+    // An answer that could not be read leaves the lists empty, and the request wrapper says nothing of an answer that
+    // came: without a word of our own the failure would be reported as success, a search that found nothing.
     if (!isAnswered) co_await CommonPopupManager::Tell(Message::SearchFailed);
 }

@@ -12,6 +12,7 @@
 #include "app/gacha/GachaDao.h"
 #include "app/gacha/GachaMessage.h"
 #include "app/gacha/GachaPaths.h"
+#include "framework/Debug.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Scope.h"
 #include "platform/data/Format.h"
@@ -109,10 +110,15 @@ Task GachaReleaseExchangePopup::StartPostGachaRelease() {
     useStatus = Impossible;
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GACHA_BACK_NUMBER,
                                                       Json{{"m_gacha_series_id", sendGachaSeriesId_}});
-    int status = Impossible;
-    if (ReadReply(reply, MismatchLogged([&](const Json& data) { data.Required("use_status", status); }))) {
-        useStatus = status;
-    }
+    // A reply without its status is logged with where it was read, and is answered as a failed unlock.
+    ReadReply(reply, [this](const Json& data) {
+        try {
+            data.Required("use_status", useStatus);
+        } catch (const JsonError& error) {
+            Debug::LogError("データ取得失敗（インターフェースが異なる）");
+            Debug::LogException(error);
+        }
+    });
     useStatus == Release ? GachaReleaseSuccess() : GachaPlayFailure(useStatus);
 }
 

@@ -11,6 +11,7 @@
 #include "app/home/blocks/SeeMorePopup.h"
 #include "app/story/StoryOpeners.h"
 #include "framework/Debug.h"
+#include "platform/core/Scene.h"
 #include "platform/data/Format.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
@@ -83,8 +84,15 @@ void Story2BaseContainer::SetHomeBanner(const MHomeLayoutDto& header, E_HomeLayo
         auto& area = row->Get<TapArea>();
         area.center = InOurRow({-125, -40, 5}, area.size->y);
     }
-    table.Reposition();
-    captions_.RequestMissing();
+    Scene::StartTask(LayOutNextFrame(Ref<Story2BaseContainer>(this)));
+}
+
+// Run by the scene, as the tab's own layout is, so that a block on a tab hidden meanwhile is laid out all the same.
+Task Story2BaseContainer::LayOutNextFrame(Ref<Story2BaseContainer> block) {
+    co_await NextFrame();
+    if (!block) co_return;
+    block->Find<Table>("StoryBannerTable/StoryTable").Reposition();
+    block->captions_.RequestMissing();
 }
 
 bool Story2BaseContainer::CreateBanner(Node& row, const MHomeLayoutBannerDto& entry) {

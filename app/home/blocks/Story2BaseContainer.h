@@ -34,6 +34,8 @@ private:
     bool CreateBanner(Node& row, const MHomeLayoutBannerDto& entry);
     void SetLayout(Node& place, const MHomeLayoutBannerDto& entry);
     void ShowPopupStoryDetail(int gstoryId);
+    /// A frame after the rows are filled: they are laid out, and the captions that are missing are asked for.
+    static Task LayOutNextFrame(Ref<Story2BaseContainer> block);
 
     E_HomeLayoutType homeLayoutType{};
     bool isCaption = false;

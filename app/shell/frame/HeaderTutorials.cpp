@@ -15,6 +15,7 @@
 #include "platform/data/Format.h"
 #include "platform/data/Rounding.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TapArea.h"
 
 REGISTER_COMPONENT(HeaderTutorials);
 
@@ -57,7 +58,10 @@ void HeaderTutorials::Describe(Binder<HeaderTutorials>& bind) {
     bind.Field("mask", &HeaderTutorials::mask_);
     bind.Field("maskBeginnerItem", &HeaderTutorials::maskBeginnerItem_);
     bind.Field("mask6", &HeaderTutorials::mask6_);
+    bind.Field("mask2", &HeaderTutorials::mask2_);
+    bind.Field("mask5", &HeaderTutorials::mask5_);
     bind.Handler("OntapTutorialBackground", &HeaderTutorials::OntapTutorialBackground);
+    bind.Handler("OntapTutorialFreeBanner", &HeaderTutorials::OntapTutorialFreeBanner);
 }
 
 void HeaderTutorials::ShowTutorialInfo(Action pointerGone) {
@@ -99,10 +103,16 @@ void HeaderTutorials::ShowPointer(const char* message, const char* text, Node& m
 
 void HeaderTutorials::OntapTutorialBackground() {
     tutorialPanel_->SetActive(false);
-    for (Ref<Node>* mask : {&mask_, &maskBeginnerItem_, &mask6_}) (*mask)->SetActive(false);
+    for (Ref<Node>* mask : {&mask_, &maskBeginnerItem_, &mask5_, &mask6_}) (*mask)->SetActive(false);
     if (!SessionData::Get(SessionDataKey::STARTUPOPUP_FLAG)) OpenPopup();
     ShowTutorial();
     if (pointerGone_) pointerGone_();
+}
+
+void HeaderTutorials::OntapTutorialFreeBanner() {
+    tutorialPanel_->Find<TapArea>("Background").SetEnabled(true);
+    tutorialPanel_->SetActive(false);
+    mask2_->SetActive(false);
 }
 
 void HeaderTutorials::OpenPopup() {

@@ -31,10 +31,12 @@ private:
     /// Shows the overlay with that message alone, and that mask at its place.
     void ShowPointer(const char* message, const char* text, Node& mask, Vec2 place);
     void OntapTutorialBackground();
+    /// The tap on the free banner that its mask lights: the overlay's background takes taps again.
+    void OntapTutorialFreeBanner();
 
     Ref<Node> tutorialPanel_;
-    /// The room's, the campaign's and the shelf's.
-    Ref<Node> mask_, maskBeginnerItem_, mask6_;
+    /// The room's, the campaign's, the shelf's and the free banner's, and a fifth that goes with the others.
+    Ref<Node> mask_, maskBeginnerItem_, mask6_, mask2_, mask5_;
     Action pointerGone_;
     /// The next start-up page.
     std::size_t num_ = 0;

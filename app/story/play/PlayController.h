@@ -35,6 +35,7 @@ private:
 
     Ref<Node> TypeStoryPopup;
     Ref<Node> Camera;
+    Ref<Node> BgStoryPopup;  // not set or read yet
     Ref<Node> MaskObject;
     bool MaskFlag = false;
     int MaskDispTime = 0;  // in frames

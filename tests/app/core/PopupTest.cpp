@@ -124,6 +124,12 @@ TEST_F(PopupTest, TheFormatsSettersFillItsButtonsAndNoteAMissingAction) {
     ShowSmallPopupMessage("?", {}, 20, two, false, true);
     EXPECT_THAT(Buttons(), ElementsAre("Yes"));
     EXPECT_FALSE(TopPopup()->Find("Balloon").IsActiveSelf());
+    // A side without an action does nothing but say so in the log; the other side still acts.
+    testing::internal::CaptureStderr();
+    TopPopup()->Get<MessagePopup>().OnLeftButton();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no action"), std::string::npos);
+    TopPopup()->Get<MessagePopup>().OnRightButton();
+    EXPECT_EQ(taps, "gr");
 }
 
 TEST_F(PopupTest, OneActionButtonActsOnceAndTheCloseZoneStillCloses) {

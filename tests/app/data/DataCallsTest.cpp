@@ -17,6 +17,7 @@
 #include "framework/account/TXUserRegisterUtility.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
+#include "platform/data/Format.h"
 #include "platform/io/Background.h"
 #include "platform/io/Http.h"
 #include "tests/support/SceneTest.h"
@@ -140,7 +141,12 @@ TEST_F(DataCallsTest, AHintStaysDueUntilTheServerHasRegisteredIt) {
         EXPECT_NE(UserDao::GetDtoTutoriaDisplay(TutorialType::SelectPay), isRegistered);
     }
     ASSERT_TRUE(Await(TutorialIntroDao::Using({{"tutorial_type", 0}})));
-    ExpectServed(TutorialIntroDao::tutorialInfoList.at(0).imgUrl);
+    const TutorialInfoListDto& slide = TutorialIntroDao::tutorialInfoList.at(0);
+    ExpectServed(slide.ImgUrl());
+    // The address is made from the content host as it stands when it is asked for.
+    const std::string host = std::exchange(MasterDao::mSrcDomain, "https://elsewhere.test/");
+    EXPECT_EQ(slide.ImgUrl(), "https://elsewhere.test/" + slide.itemFileName);
+    MasterDao::mSrcDomain = host;
 }
 
 TEST_F(DataCallsTest, TheTitleFinderAsksOneQuestionForEachReset) {
@@ -154,6 +160,17 @@ TEST_F(DataCallsTest, TheTitleFinderAsksOneQuestionForEachReset) {
     ASSERT_TRUE(Await(TitleRecommendDao::Using(next)));
     EXPECT_EQ(answers.at(1).titleId, 3);
     EXPECT_THAT(Sent("/api/get_title_recommend_api.php", "m_title_recommend_question_id"), ElementsAre("-", "2", "2"));
+
+    // Each step is a record of its own: one without a text or answers keeps none of the step before.
+    ASSERT_FALSE(TitleRecommendDao::titleRecommendInfoDao.displayMessage.empty());
+    for (const char* key : {"display_message", "question_list"}) {
+        TitleRecommendDao::Reset();
+        service.Command(Format("fail /api/get_title_recommend_api.php patch title_recommend_info.{0} times 1", key));
+        ASSERT_TRUE(Await(TitleRecommendDao::Using(next)));
+        EXPECT_EQ(TitleRecommendDao::titleRecommendInfoDao.displayMessage.empty(),
+                  key == std::string("display_message"));
+        EXPECT_EQ(answers.empty(), key == std::string("question_list"));
+    }
 }
 
 TEST_F(DataCallsTest, AWebPaymentIsAnnouncedOnce) {

@@ -100,7 +100,8 @@ TEST_F(UserDaoTest, SomeKeysGoToOtherStores) {
 }
 
 TEST_F(UserDaoTest, SomeKeysAreActedOnAndNotKept) {
-    for (int id : {82, 83}) LocalNotifications::Schedule(id, "", "Your offer ends soon", 60'000);
+    for (int id : {82, 83})
+        LocalNotifications::Schedule({.message = "Your offer ends soon", .delayMilliseconds = 60'000, .id = id});
     Merge(R"({"cancel_limited_id": "3", "story_exchange_token": "x7k2"})");
     EXPECT_THAT(LocalNotifications::Pending(), ElementsAre(testing::Key(82)));
     EXPECT_THAT(HostRecord::SubjectsOf("Attribution::TrackEvent"), ElementsAre("x7k2"));

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/core/SessionData.h"
@@ -5,6 +6,7 @@
 #include "app/core/scene/SceneName.h"
 #include "app/gacha/GachaPaths.h"
 #include "app/gacha/release/GachaEventReleasePopup.h"
+#include "platform/io/Settings.h"
 #include "platform/ui/Label.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -38,14 +40,21 @@ TEST_F(GachaReleaseTest, EachAnswerSaysWhatItMeansAndLeadsOn) {
         {"-1", "An error has occurred", SceneName::GachaEventTopScene},
         {"", "An error has occurred", SceneName::GachaEventItemListScene},  // no status at all
     };
+    Settings::Set("DEVELOPMENT_BUILD", true);
     for (const auto& c : cases) {
         service.Command("fail /api/gacha_back_number_release.php patch use_status" +
                         (*c.status ? " " + std::string(c.status) : "") + " times 1");
         auto& popup =
             CommonPopupManager::ShowPopup<GachaReleaseExchangePopup>(KestleConfig::POPUP_GACHA_RELEASE_EXCAHNGE);
         popup.ShowPopup(4, 300, "Winter Ball");
+        testing::internal::CaptureStderr();
         popup.OnGachaPlayExecute();
         EXPECT_EQ(ShownMessage(), c.text) << c.status;
+        const std::string log = testing::internal::GetCapturedStderr();
+        if (!*c.status) {
+            // The reply that lacks the status is logged as one that does not fit, with where it was read.
+            EXPECT_THAT(log, testing::HasSubstr("error: データ取得失敗（インターフェースが異なる）\nexception: "));
+        }
         Press("OK");
         EXPECT_TRUE(Reaches(c.next)) << c.status;
         Layout::LoadScene("HomeScene");

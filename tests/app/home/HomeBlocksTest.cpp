@@ -749,6 +749,35 @@ TEST_F(HomeBlocksTest, AnAnnounceCarouselFarFromItsStartIsPulledBackAndItsDotsGo
     EXPECT_THAT(lit(), ElementsAre("0"));
 }
 
+// A move to another dot's place lights that dot from dark; one that stays on the lit dot's place leaves every dot as
+// it stands.
+TEST_F(HomeBlocksTest, AnAnnounceCarouselLightsADotAnewOnlyWhenItMovesToAnotherDot) {
+    OpenHome(
+        R"([{"id": 41, "type": 3, "kind": "banners", "banners": [{"story": 101}, {"story": 102}, {"story": 103}]}])");
+    Node& block = Block("0010");
+    Node& grid = block.Find("BannerGrid");
+    grid.Get<Carousel>().interval = 0;
+    RunSeconds(1);
+    const auto light = [&](const char* dot) -> TweenColor& { return block.Find("DotGrid").Find<TweenColor>(dot); };
+    ASSERT_FLOAT_EQ(light("0").Progress(), 1);
+
+    light("0").SetProgress(0.5f);
+    DragAndHold(PointOf(grid.Find("0")), {9, 12}, 1);  // the page takes it, and the row snaps back where it was
+    Release();
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(light("0").Progress(), 0.5f) << "the same dot";
+
+    light("1").SetProgress(0.7f);
+    DragAndHold(PointOf(grid.Find("0")) + Vec2{190, 0}, {-400, 0}, 1);
+    Release();
+    RunFrames(1);
+    EXPECT_LT(light("1").Progress(), 0.7f) << "lit from dark";
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(grid.position.x, -420);
+    EXPECT_FLOAT_EQ(light("1").Progress(), 1);
+    EXPECT_FLOAT_EQ(light("0").Progress(), 0);
+}
+
 TEST_F(HomeBlocksTest, ARowOfStoriesGoesOnOrBackByWhereTheFingerLetGoOfIt) {
     OpenHome(R"([{"id": 1, "kind": "stories", "label": "Row", "stories": [101, 102, 103, 104, 105, 106]}])");
     Node& row = Block("0010").Find("StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid");
@@ -794,6 +823,21 @@ TEST_F(HomeBlocksTest, ARowLetGoForThePageStillSnapsWhenTheFingerWentSidewaysFar
     RunSeconds(0.5);
     Screen::Resize(480, 854);
     EXPECT_NEAR(row.position.x, -318, 1) << "on from its first stop, as the finger went left";
+}
+
+// The rows are filled at once and laid out a frame later.
+TEST_F(HomeBlocksTest, AStoryBlockOfTwoColumnsLaysItsRowsOutAFrameAfterFillingThem) {
+    OpenHome(R"([{"id": 21, "type": 14, "label": "Odd", "stories": [101, 102, 103]}])");
+    const Vec2 laidOut = Block("0010").Find("StoryBannerTable/StoryTable/02").position;
+    Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_2BASE, Scene::Find("ContentsTable"));
+    block.Get<Story2BaseContainer>().SetHomeBanner(MHomeLayoutDto{.homeLayoutId = 21, .displayLabel = "Odd"},
+                                                   E_HomeLayoutType::story2baseLayoutType,
+                                                   HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(21));
+    const Node& first = block.Find("StoryBannerTable/StoryTable/01");
+    const Node& second = block.Find("StoryBannerTable/StoryTable/02");
+    EXPECT_EQ(second.position, first.position) << "both where the template lies";
+    RunFrames(1);
+    EXPECT_EQ(second.position, laidOut);
 }
 
 TEST_F(HomeBlocksTest, ARowOfTwoThatIsHalfFullTakesTapsOnlyOnItsStoryAndStillScrollsThePage) {

@@ -18,6 +18,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/TapArea.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/home/HomeTest.h"
 
@@ -342,6 +343,32 @@ TEST_F(HeaderFooterTest, EachTapOnAPointersBackgroundBringsTheNextAndRecordsItAs
             EXPECT_THAT(seen, testing::ElementsAre(static_cast<int>(TutorialType::ReadingStory)));
         }
     }
+}
+
+// The free banner's step hands the taps back to the overlay's background and puts the overlay and its mask away; a
+// tap on the background puts away every pointer's mask, the fourth among them.
+TEST_F(HeaderFooterTest, TheFreeBannersStepAndABackgroundTapPutTheirMasksAway) {
+    OpenHome();
+    Node& panel = Frame().Find("TutorialPanel");
+    TapArea& background = panel.Find<TapArea>("Background");
+    Node& freeBanner = panel.Find("FooterMasks/mask2");
+    background.SetEnabled(false);
+    panel.SetActive(true);
+    freeBanner.SetActive(true);
+    RunFrames(1);
+    Tap(freeBanner.Find("Hole"));
+    EXPECT_TRUE(background.IsEnabled());
+    EXPECT_FALSE(freeBanner.IsActiveSelf());
+    EXPECT_FALSE(Shows("TutorialPanel"));
+
+    const char* masks[] = {"HeaderMasks/maskBeginnerItem", "FooterMasks/mask", "FooterMasks/mask5",
+                           "FooterMasks/mask6"};
+    panel.SetActive(true);
+    for (const char* mask : masks) panel.Find(mask).SetActive(true);
+    RunFrames(1);
+    TapAt({240, 400});
+    for (const char* mask : masks) EXPECT_FALSE(panel.Find(mask).IsActiveSelf()) << mask;
+    EXPECT_FALSE(Shows("TutorialPanel"));
 }
 
 TEST_F(HeaderFooterTest, OnlyATapOnTheMarkEndsTheTicketHint) {

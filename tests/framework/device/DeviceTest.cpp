@@ -1,3 +1,4 @@
+#include "framework/TXAppConfig.h"
 #include "framework/device/TXFcm.h"
 #include "framework/device/TXPermissionUtility.h"
 #include "framework/device/TXPlugin.h"
@@ -66,6 +67,14 @@ TEST_F(DeviceTest, FactsAreAskedOnceAndRemindersCountInSeconds) {
     EXPECT_EQ(reminder.message, "Come back!");
     EXPECT_EQ(reminder.ticker, "New chapter");
     EXPECT_EQ(reminder.title, "Amberwick");
+    // The rest of what a phone is handed for it: the app, its icon, the delay in milliseconds, and the defaults.
+    EXPECT_EQ(reminder.bundleId, Tarnix::TXAppConfig::BUNDLE_ID);
+    EXPECT_EQ(reminder.iconName, "app_icon");
+    EXPECT_EQ(reminder.delayMilliseconds, 90'000);
+    EXPECT_EQ(reminder.id, 7);
+    EXPECT_EQ(reminder.subText, "");
+    EXPECT_EQ(reminder.sound, "");
+    EXPECT_TRUE(reminder.autoCancel);
 }
 
 // A push service that has not registered yet answers empty: that is kept, but asked again until a token comes. Both

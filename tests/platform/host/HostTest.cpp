@@ -69,9 +69,9 @@ TEST_F(HostTest, WithoutAWindowTheGalleryStaysInTheDataFolder) {
 }
 
 TEST_F(HostTest, AReminderAppearsOnceUnlessReplacedOrCancelled) {
-    LocalNotifications::Schedule(1, "", "replaced", 1000);
-    LocalNotifications::Schedule(1, "", "Your chapter is ready", 90'000);
-    LocalNotifications::Schedule(2, "", "cancelled", 1000);
+    LocalNotifications::Schedule({.message = "replaced", .delayMilliseconds = 1000, .id = 1});
+    LocalNotifications::Schedule({.message = "Your chapter is ready", .delayMilliseconds = 90'000, .id = 1});
+    LocalNotifications::Schedule({.message = "cancelled", .delayMilliseconds = 1000, .id = 2});
     LocalNotifications::Cancel(2);
     Clock::Skip(89);
     RunFrames();
