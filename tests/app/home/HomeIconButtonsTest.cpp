@@ -71,6 +71,37 @@ TEST_F(HomeIconButtonsTest, ARenewedPassIsToldOnceAndAShorterOneIsStoredInSilenc
     UserDao::subscriptionContinuedMonths = 2;
     HomeIconButtons::CheckSubscriptionUpdate();
     EXPECT_EQ(TXPermanentData::GetData(PrefsDataKey::SUBSCRIPTION_MONTH_CHECK), "2");
+
+    // The new plan's first month is stored without a word.
+    UserDao::subscriptionContinuedMonths = 0;
+    UserDao::newSubscriptionContinuedMonths = 1;
+    HomeIconButtons::CheckSubscriptionUpdate();
+    EXPECT_EQ(TXPermanentData::GetData(PrefsDataKey::NEW_SUBSCRIPTION_MONTH_CHECK), "1");
+    RunFrames(2);
+    EXPECT_EQ(std::ranges::count_if(Scene::Root().AllBelow<Label>(),
+                                    [](Label* label) {
+                                        return !label->GetNode().IsDoomed() &&
+                                               label->PlainText().find("Pass has been held") != std::string::npos;
+                                    }),
+              1);
+}
+
+// The free play's badge lights while the start of the latest free play is later than the one last seen; a stored date
+// that does not read leaves the one before.
+TEST_F(HomeIconButtonsTest, TheFreeGachaBadgeLightsForAFreePlayNotSeenYet) {
+    OpenHome();
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"2027-01-01 00:00:00", "2026-12-25 00:00:00", true},
+        {"2027-01-01 00:00:00", "2027-01-01 00:00:00", false},
+        {"", "not a date", false},
+        {"2027-01-02 00:00:00", "", true},
+    };
+    for (const auto& [start, seen, badge] : cases) {
+        HomeDao::freeGachaStartDate = start;
+        TXPermanentData::SetData(PrefsDataKey::FREE_GACHA_START_DATE, seen);
+        Buttons().SetFooterBadge();
+        EXPECT_EQ(SessionData::Get(FOOTER_GACHA_FREE_FLAG), badge) << start << " " << seen;
+    }
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
+#include "app/core/net/CommonWebRequest.h"
 #include "app/personal/PersonalPaths.h"
 #include "app/personal/album/AlbumDownloadPopup.h"
 #include "app/personal/album/AlbumPreviewPopup.h"
 #include "app/personal/album/ResourceStill.h"
+#include "engine/player/PlaySetting.h"
+#include "framework/device/TXPlugin.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DateTime.h"
 #include "platform/host/HostRecord.h"
+#include "platform/io/Prefs.h"
+#include "platform/media/AudioSource.h"
 #include "tests/app/core/CoreTest.h"
+#include "tests/support/Silence.h"
 
 using testing::ElementsAre;
 
@@ -107,4 +113,40 @@ TEST_F(AlbumSaveTest, TheSinglePictureSavesUnderItsOwnNameAndSaysWhenItFailed) {
     auto& plain = CommonPopupManager::ShowPopup<AlbumDownloadPopup>(KestleConfig::POPUP_DL_ALBUM);
     plain.SetThumnailTexture(a, false);
     EXPECT_FALSE(plain.Find("PopupBackGround/SaveButton").IsActiveSelf());
+}
+
+// A picture that speaks shows its own picture and its spots in place of the save button, and a picture without voices
+// brings the button back. A spot fetches its voice into the voices' folder the first time and plays it at the
+// reader's voice volume, with its line.
+TEST_F(AlbumSaveTest, APictureThatSpeaksTradesTheSaveButtonForItsSpots) {
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));  // the content host's address
+    const std::string a = Host("img/a1.png", "a"), b = Host("img/b2.png", "b");
+    Host("tv/ren/v01.mp3", Silence(2));
+    Prefs::SetFloat(ScriptEngine::PlaySetting::VOICE_VOLUME, 0.8f);
+    auto& preview = CommonPopupManager::ShowPopup<AlbumPreviewPopup>(KestleConfig::POPUP_PREVIEW_ALBUM);
+    preview.SetThumnailTexture(a, {a, b});
+    TouchVoiceListData voices;
+    voices.Set(b, {TouchVoiceInfoDto{"tv/ren/v01.mp3", "Hey!", "3"}});
+    preview.SetTouchVoiceBaseData({voices});
+    RunSeconds(1);
+    const auto shown = [&](const char* part) { return preview.Find("PopupBackGround").Find(part).IsActiveSelf(); };
+    for (const bool speaks : {true, false}) {
+        preview.OnTapNextAlbum();
+        RunSeconds(1);
+        EXPECT_EQ(shown("SaveButton"), !speaks);
+        EXPECT_EQ(shown("ThumbnailTexture"), !speaks);
+        EXPECT_EQ(shown("TouchVoiceThumbnailTexture"), speaks);
+        EXPECT_EQ(shown("TouchVoiceGrid"), speaks);
+        if (!speaks) continue;
+        TakePaths();
+        Tap(preview.Find("PopupBackGround/TouchVoiceGrid/TouchVoiceButton3"));
+        RunSeconds(1);
+        EXPECT_THAT(TakePaths(), testing::Contains("/tv/ren/v01.mp3"));
+        EXPECT_TRUE(
+            Files::Exists(Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "Audio/TouchVoice/tv/ren/v01.mp3"));
+        EXPECT_EQ(preview.Find<Label>("PopupBackGround/TouchVoiceCommentBg/Label").PlainText(), "Hey!");
+        const Node* voice = Scene::TryFind("TouchVoice");
+        ASSERT_TRUE(voice);
+        EXPECT_FLOAT_EQ(voice->Get<AudioSource>().Volume(), 0.8f);
+    }
 }
