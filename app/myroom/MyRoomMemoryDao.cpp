@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
+#include "app/data/Row.h"
 #include "app/myroom/MyRoomPaths.h"
 #include "framework/Debug.h"
 
@@ -87,7 +88,7 @@ Task MyRoomMemoryDao::Using() {
 }
 
 void MyRoomMemoryDao::Take(const Json& data) {
-    data.Optional("chara_name", charaName);
+    if (data["chara_name"].HasValue()) charaName = RowText(data, "chara_name");
     data.Optional("reward_story_release_count", rewardStoryReleaseCount);
     data.Optional("reward_story_all_count", rewardStoryAllCount);
     data.Optional("event_story_release_count", eventStoryReleaseCount);

@@ -59,7 +59,7 @@ public:
     static void Take(const Json& data);
 
     static inline bool isDone = false;
-    static inline std::string charaName;
+    static inline std::optional<std::string> charaName;  // none until a reply names him
     static inline int rewardStoryReleaseCount = 0, rewardStoryAllCount = 0;
     static inline int eventStoryReleaseCount = 0, eventStoryAllCount = 0;
     static inline int albumReleaseCount = 0, albumAllCount = 0;

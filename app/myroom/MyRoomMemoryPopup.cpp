@@ -114,7 +114,7 @@ Task MyRoomMemoryPopup::StartMemories() {
 void MyRoomMemoryPopup::SetCharaInfo() {
     if (const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(MyRoomDao::charaId))
         StartTask(ShowPicture(Find<Picture>("CharaInfo/CharaIcon"), chara->ImgUrl()));
-    Find<Label>("CharaInfo/CharaName").SetText(MyRoomMemoryDao::charaName);
+    Find<Label>("CharaInfo/CharaName").SetText(MyRoomMemoryDao::charaName.value_or(""));
 }
 
 // Asked for at once, for a row below the view too, and put in place when it comes.

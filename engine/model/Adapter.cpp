@@ -150,9 +150,9 @@ void GenerateParticles(ArticleBlock& block, const ScenarioElement& text) {
 }
 
 void GenerateAlarm(ArticlePiece& piece, const ScenarioElement& text) {
-    std::string service = text.ParseString("TEXT_EFFECT_25");
-    std::string uri = text.ParseString("TEXT_EFFECT_26");
-    if (service.empty() && uri.empty()) return;
+    std::optional<std::string> service = text.ParseOptionalString("TEXT_EFFECT_25");
+    std::optional<std::string> uri = text.ParseOptionalString("TEXT_EFFECT_26");
+    if (service.value_or("").empty() && uri.value_or("").empty()) return;
     auto& alarm = piece.Add<ArticleAlarm>();
     alarm.Service = std::move(service);
     alarm.Uri = std::move(uri);
@@ -235,7 +235,7 @@ ArticlePiece* Adapter::GenerateTexts(ArticleBlock& block, const ScenarioElement&
         auto article = MakeArticleText(line, language_ == Config::Language::ENGLISH);
         if (isBig) article->Add<ActTextMotion>().Effect = TextEffectType::BIG;
         if (isVibrating) article->Add<ActTextMotion>().Effect = TextEffectType::VIBRATION;
-        if (const Speaker* speaker = FindSpeaker(*Story, article->Speaker))
+        if (const Speaker* speaker = FindSpeaker(*Story, article->Speaker.value_or("")))
             GenerateTextBalloon(*article, *speaker, figures);
         last = &block.Add<ArticlePiece>(block.Label + suffix);
         last->UnitsAdd(article);

@@ -91,7 +91,7 @@ void AppendStoryEffect(const Xml& text, const ActEffect& effect) {
 void AppendStoryLines(const Xml& text, const std::vector<std::shared_ptr<ArticleText>>& lines, bool isBig,
                       bool isVibrating) {
     if (lines.empty()) return Append(text, "TEXT_MODE", "FULL");
-    std::string joined = lines.back()->Speaker + "\n";
+    std::string joined = lines.back()->Speaker.value_or("") + "\n";
     for (const auto& line : lines) joined.append(line->Message).append(kLineSeparator);
     Append(text, "TEXT_TEXT", joined);
     if (isBig) Append(text, "TEXT_SIZE", "BIG");

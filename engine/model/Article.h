@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/model/Act.h"
@@ -66,7 +67,7 @@ public:
     std::string ToTitle() const override { return Caption(Message); }
     std::shared_ptr<ArticleText> CloneShallow() const;  // without its acts
 
-    std::string Speaker;
+    std::optional<std::string> Speaker;  // the tag as the script writes it; none for a line without one
     std::string Message;
 
 protected:
@@ -178,10 +179,11 @@ protected:
 // Handed to the app once the text of its piece is fully shown.
 class ArticleAlarm : public Article {
 public:
-    std::string ToTitle() const override { return Caption(Service); }
+    std::string ToTitle() const override { return Caption(Service.value_or("")); }
 
-    std::string Service;
-    std::string Uri;
+    // What the script gives, none where it gives nothing.
+    std::optional<std::string> Service;
+    std::optional<std::string> Uri;
 
 protected:
     std::string ClassKey() const override { return "alarm"; }

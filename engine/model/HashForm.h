@@ -35,6 +35,10 @@ public:
     template <class T>
     void Read(const char* key, T& field) const {
         if (!isReading_ || !hash_.Has(key)) return;
+        if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+            field = hash_[key].IsNull() ? std::nullopt : std::optional(hash_[key].ToString());
+            return;
+        }
         std::string text = hash_[key].ToString();
         if constexpr (std::is_enum_v<T>) {
             field = EnumNamed<T>(text);
@@ -53,6 +57,8 @@ public:
             hash_.Set(key, EnumName(value));
         } else if constexpr (std::is_same_v<T, std::string>) {
             hash_.Set(key, value.empty() ? Json() : Json(value));
+        } else if constexpr (std::is_same_v<T, std::optional<std::string>>) {
+            hash_.Set(key, value ? Json(*value) : Json());  // an empty text stays a text
         } else {
             hash_.Set(key, value);
         }

@@ -1,6 +1,7 @@
 // The values of one element of scenario XML: the texts of its children, by name. Of two with one name the first counts.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,11 @@ public:
     std::string ParseString(std::string_view name) const {
         const Xml* child = Find(name);
         return child ? child->InnerText() : "";
+    }
+    // None where the element is not there.
+    std::optional<std::string> ParseOptionalString(std::string_view name) const {
+        const Xml* child = Find(name);
+        return child ? std::optional(child->InnerText()) : std::nullopt;
     }
     int ParseInt(std::string_view name) const { return Text::TryParseInt(ParseString(name)).value_or(0); }
     // An element that is there but holds no number gives 0.

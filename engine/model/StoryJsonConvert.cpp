@@ -245,8 +245,8 @@ private:
         const std::string message = MessageOf(record);
         if (message.empty()) return;
         auto& text = block.Add<ArticlePiece>(block.Label + ".l1").Add<ArticleText>();
-        if (record.Has("People_Area_1") && IsChapterStart(record)) text.Speaker = StoryJsonConvert::CHAPTER_TEXT_PREFIX;
-        text.Speaker += WithReaderNames(speaker);
+        const bool isChapter = record.Has("People_Area_1") && IsChapterStart(record);
+        text.Speaker = (isChapter ? std::string(StoryJsonConvert::CHAPTER_TEXT_PREFIX) : "") + WithReaderNames(speaker);
         text.Message = Text::TrimEnd(message);
     }
 

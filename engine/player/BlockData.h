@@ -34,7 +34,7 @@ struct Image {
 
 struct NovelBlockData {
     SelectChoiceHandler CallBack_SelectChoice;
-    Player::StatusType playStatus = Player::StatusType::Playing;
+    Player::StatusType playStatus = Player::StatusType::None;  // the host sets it as it fills the block
     std::vector<Line> Lines;
 };
 

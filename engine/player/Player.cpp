@@ -174,7 +174,7 @@ void Player::SeekSheet(int number) {
     }
 
     for (const auto& text : CurrentSheet->SearchUnits<ArticleText>()) {
-        ReplaceNames(text->Speaker);
+        if (text->Speaker) ReplaceNames(*text->Speaker);
         ReplaceNames(text->Message);
     }
     for (const auto& choice : CurrentSheet->SearchUnits<ArticleChoice>()) ReplaceNames(choice->Text);
@@ -321,7 +321,7 @@ std::vector<std::string> Player::HistoryText() const {
     for (int index = 0; index < HistorySize(); ++index) {
         const auto piece = PieceAt(index);
         const auto text = piece ? piece->Search<ArticleText>() : nullptr;
-        if (text && !text->Message.empty()) texts.push_back(text->Speaker + "\n" + text->Message);
+        if (text && !text->Message.empty()) texts.push_back(text->Speaker.value_or("") + "\n" + text->Message);
     }
     return texts;
 }
@@ -334,7 +334,7 @@ std::string Player::HistoryJson() const {
         const int sheet = piece->SearchParent<Sheet>()->Number;
         const Json place{{"sheet", sheet}, {"label", piece->Label}};
         if (const auto text = piece->Search<ArticleText>()) {
-            entries.Add(Json(place).Set("speaker", text->Speaker).Set("text", text->Message));
+            entries.Add(Json(place).Set("speaker", text->Speaker.value_or("")).Set("text", text->Message));
         }
         const auto selector = piece->Search<ArticleSelector>();
         const int* answer = _Choiced.Find(sheet);

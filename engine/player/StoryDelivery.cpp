@@ -200,6 +200,7 @@ ChatBlockData StoryHandler::ChatLoadToSelector() {
 }
 
 void StoryHandler::FillBlock(NovelBlockData& block, bool takesCurrent, const Action& addLine) {
+    block.playStatus = Player::StatusType::Playing;
     for (int count = 0; count < kMostPiecesAhead && Player.Status == Player::StatusType::Playing; ++count) {
         // A step past the end leaves the last piece in the cursor, and that has its line already.
         const bool isNew = (count == 0 && takesCurrent) || Player.Next() || Player.CurrentSelector;

@@ -31,7 +31,7 @@ std::optional<HomeLayoutBannerItem::Param> HomeLayoutBannerItem::GetParam1() con
             break;
         case featureStoryLayoutType:
             if (auto group = RecordAs<MFeatureGroupDto>()) {
-                return Param{group->groupId, BareFileName(group->imageFileName)};
+                return Param{group->groupId, BareFileName(group->imageFileName.value_or(""))};
             }
             break;
         case bundleLayoutType:

@@ -9,9 +9,9 @@
 #include "platform/ui/TapArea.h"
 
 void IHomeBanner::ShowHeader(const MHomeLayoutDto& layout) const {
-    Find("ContentHeader").SetActive(!layout.displayLabel.empty());
-    Find<Label>("ContentHeader/Label").SetText(layout.displayLabel);
-    if (layout.iconImagePath.empty()) return;
+    Find("ContentHeader").SetActive(!layout.displayLabel.value_or("").empty());
+    Find<Label>("ContentHeader/Label").SetText(layout.displayLabel.value_or(""));
+    if (layout.iconImagePath.value_or("").empty()) return;
     Find<Sprite>("ContentHeader/Icon").SetEnabled(false);
     LazyLoadTexture::Show(Find<Picture>("ContentHeader/Icon/Texture"), layout.IconImagePath());
 }

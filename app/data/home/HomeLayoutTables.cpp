@@ -37,15 +37,15 @@ void MHomeLayoutDto::Read(const Json& row) {
 }
 
 std::string MHomeLayoutDto::ImagePath() const {
-    return HostedUrl(KEY::m_home_layout, SUB_KEY::background_image_file_name, imagePath);
+    return HostedUrl(KEY::m_home_layout, SUB_KEY::background_image_file_name, imagePath.value_or(""));
 }
 
 std::string MHomeLayoutDto::IconImagePath() const {
-    return HostedUrl(KEY::m_home_layout, SUB_KEY::icon_image_file_name, iconImagePath);
+    return HostedUrl(KEY::m_home_layout, SUB_KEY::icon_image_file_name, iconImagePath.value_or(""));
 }
 
 std::string MHomeLayoutDto::BannerImagePath() const {
-    return HostedUrl(KEY::m_home_announce_banner, SUB_KEY::image_file_name, bannerImagePath,
+    return HostedUrl(KEY::m_home_announce_banner, SUB_KEY::image_file_name, bannerImagePath.value_or(""),
                      MasterDao::GetSrcFilePath(KEY::m_home_announce_banner, SUB_KEY::image_file_name));
 }
 
@@ -95,11 +95,11 @@ void MAnnounceBannerDto::Read(const Json& row) {
 }
 
 std::string MAnnounceBannerDto::ImgUrl() const {
-    return MasterDao::SetPathUrl(imgUrl, KEY::m_home_announce_banner, SUB_KEY::image_file_name);
+    return MasterDao::SetPathUrl(imgUrl.value_or(""), KEY::m_home_announce_banner, SUB_KEY::image_file_name);
 }
 
 std::string MAnnounceBannerDto::ImgFileNameForCount() const {
-    return BareFileName(imgUrl);
+    return BareFileName(imgUrl.value_or(""));
 }
 
 void MFeatureGroupDto::Read(const Json& row) {
@@ -116,7 +116,7 @@ void MFeatureGroupDto::Read(const Json& row) {
 }
 
 std::string MFeatureGroupDto::ImageFileName() const {
-    return HostedUrl(KEY::m_home_feature_layout_group, SUB_KEY::image_file_name, imageFileName);
+    return HostedUrl(KEY::m_home_feature_layout_group, SUB_KEY::image_file_name, imageFileName.value_or(""));
 }
 
 Rows<MFeatureGroupDto> MFeatureGroupDao::GetAllHomeLayoutDtoList(int layoutId) const {
@@ -137,7 +137,7 @@ void MMorePopupHeaderDto::Read(const Json& row) {
 }
 
 std::string MMorePopupHeaderDto::ImgUrl() const {
-    return MasterDao::SetPathUrl(imgUrl, KEY::m_more_popup_header, SUB_KEY::image_file_name);
+    return MasterDao::SetPathUrl(imgUrl.value_or(""), KEY::m_more_popup_header, SUB_KEY::image_file_name);
 }
 
 void MStartupPopupDto::Read(const Json& row) {

@@ -1,6 +1,7 @@
 // The tables by which the server lays out the home screen: one row a block, and what each block shows.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "app/data/Row.h"
@@ -86,12 +87,13 @@ struct MHomeLayoutDto {
 
     int homeLayoutId = 0;
     E_HomeLayoutType homeLayoutType{};
-    std::string name;  // never shown; some names, such as "Purchased", decide what the block holds
+    // Texts that the server may send as null are none then.
+    std::optional<std::string> name;  // never shown; some names, such as "Purchased", decide what the block holds
     E_HomeLayoutCategoryType category{};
-    std::string displayLabel;
+    std::optional<std::string> displayLabel;
     int sortNumber = 0;
     ACTION_TYPE actionType{};
-    std::string imagePath, iconImagePath, bannerImagePath;  // as sent; the methods give the addresses
+    std::optional<std::string> imagePath, iconImagePath, bannerImagePath;  // as sent; the methods give the addresses
     int popupId = 0;
 };
 
@@ -113,7 +115,7 @@ struct ScenarioChoiceStoryDto {
 
     int firstScenarioId = 0, nextScenarioId = 0, nextChapterId = 0;
     int nowChapterNo = 0, allChapterNo = 0;
-    std::string nowTime, nextReleaseTime, chapterName;
+    std::optional<std::string> nowTime, nextReleaseTime, chapterName;
 };
 
 /// A title or story in a block.
@@ -142,9 +144,9 @@ struct MAnnounceBannerDto {
     std::string ImgFileNameForCount() const;
 
     int homeAnounceId = 0, homeLayoutId = 0;
-    std::string imgUrl;  // as sent
-    int actionType = 0;  // see BannerActions.h
-    std::string actionData;
+    std::optional<std::string> imgUrl;  // as sent
+    int actionType = 0;                 // see BannerActions.h
+    std::optional<std::string> actionData;
     int abtestId = 0;
 };
 
@@ -163,8 +165,8 @@ struct MFeatureGroupDto {
 
     int homeLayoutId = 0, groupId = 0, lineNumber = 0;
     int featureType = 0;
-    std::string displayLabel;
-    std::string imageFileName;  // as sent
+    std::optional<std::string> displayLabel;
+    std::optional<std::string> imageFileName;  // as sent
     Color backgroundColor, characterColor;
     int sortNumber = 0, popupId = 0;
 };
@@ -181,7 +183,7 @@ struct MFeatureListDto {
     void Read(const Json& row);
 
     int groupId = 0;
-    std::string actionData;
+    std::optional<std::string> actionData;
 };
 
 class MFeatureListDao : public GrowingMap<Rows<MFeatureListDto>> {
@@ -196,8 +198,8 @@ struct MMorePopupHeaderDto {
     std::string ImgUrl() const;
 
     int popupId = 0;
-    std::string imgUrl;  // as sent
-    std::string label;
+    std::optional<std::string> imgUrl;  // as sent
+    std::optional<std::string> label;
 };
 
 class MMorePopupHeaderDao : public GrowingTable<MMorePopupHeaderDto> {
@@ -212,7 +214,7 @@ struct MStartupPopupDto {
     void Read(const Json& row);
 
     int startupPopupId = 0;
-    std::string url;
+    std::optional<std::string> url;
     int displayInterval = 0;  // the least hours between two showings
 };
 

@@ -44,7 +44,7 @@ HomeRecommendPopup& HomeRecommendPopup::Open(int layoutId, Action close) {
         HomeDao::mHomeLayoutDao ? HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId) : Row<MHomeLayoutDto>();
     auto& popup =
         CommonPopupManager::ShowPopup<HomeRecommendPopup>(KestleConfig::POPUP_HOME_RECOMMEND, std::move(close));
-    popup.ShowPopup(layout ? layout->displayLabel : "");
+    popup.ShowPopup(layout ? layout->displayLabel.value_or("") : "");
     return popup;
 }
 

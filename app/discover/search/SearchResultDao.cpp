@@ -5,12 +5,13 @@
 #include "app/data/Reply.h"
 #include "app/data/logs/LogCallDao.h"
 #include "app/discover/DiscoverPaths.h"
+#include "app/discover/search/SearchDataStocker.h"
 #include "app/discover/search/SearchMessage.h"
 #include "platform/data/Format.h"
 
 void SearchResultDao::init(std::unique_ptr<SearchResultStock> stocker) {
     if (!m_Dto) m_Dto = std::make_unique<SearchResultDto>();
-    if (!_Stocker) _Stocker = std::move(stocker);
+    if (!_Stocker) _Stocker = stocker ? std::move(stocker) : std::make_unique<SearchDataStocker>();
 }
 
 void SearchResultDao::Clear() {

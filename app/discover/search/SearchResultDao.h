@@ -33,7 +33,8 @@ public:
 
     static constexpr int _LIMIT_MAX_DEFAULT = 10;
 
-    /// Before the first search. A cache that is given stays for the run.
+    /// Before the first search. The cache made then, the one given or else the search screen's own, stays for the
+    /// run; a search made before it makes one too.
     static void init(std::unique_ptr<SearchResultStock> stocker = nullptr);
     /// Skips the call when there are no words or the cache holds the page. Each call stocks its reply under its own
     /// request, so two searches that overlap cannot mix. False when the call was made and brought no answer that

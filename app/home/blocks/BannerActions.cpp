@@ -86,7 +86,7 @@ void BannerActions::OpenCampaignList() {
 }
 
 void BannerActions::Run(const MAnnounceBannerDto& banner, const char* route, const Action& openList) {
-    Run(banner.actionType, banner.actionData, banner.ImgUrl(), route, openList);
+    Run(banner.actionType, banner.actionData.value_or(""), banner.ImgUrl(), route, openList);
 }
 
 void BannerActions::Run(int actionType, const std::string& actionData, const std::string& imageUrl, const char* route,

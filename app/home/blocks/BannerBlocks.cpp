@@ -98,7 +98,7 @@ void MiniScrollBannerContainer::setBanner(const MHomeLayoutDto& layout, const An
         const auto& banner = bannerList[index];
         BindItem(item, banner, miniScrollBannerLayoutType, [banner] {
             BannerActions::Run(*banner, EventLogDao::ROUTE_MINI_SCROLL_BANNER_CONTAINER,
-                               [text = banner->actionData] { OpenLayoutList(text, std::nullopt); });
+                               [text = banner->actionData.value_or("")] { OpenLayoutList(text, std::nullopt); });
         });
         StartTask(LoadPicture(item, banner->ImgUrl()));
     });
@@ -111,7 +111,7 @@ void MiniScrollBannerContainer::setBanner(const MHomeLayoutDto& layout, const An
 
 void ImageAppealContainer::SetBanner(const MHomeLayoutDto& layout, const AnnounceBanners& banners) {
     ShowHeader(layout);
-    if (layout.displayLabel.empty()) Find("BannerTable").position.y += 48;
+    if (layout.displayLabel.value_or("").empty()) Find("BannerTable").position.y += 48;
     if (!banners) return Debug::LogError("dailyFreeList is null");
     const Rows<MAnnounceBannerDto>& bannerList = *banners;
     if (bannerList.empty()) return;
@@ -123,9 +123,10 @@ void ImageAppealContainer::SetBanner(const MHomeLayoutDto& layout, const Announc
         picture.name = std::to_string(index);
         picture.SetActive(true);
         BindItem(picture.Find("Texture"), banner, imageAppealLayoutType, [banner] {
-            BannerActions::Run(
-                *banner, EventLogDao::ROUTE_IMAGE_APPEAL_CONTAINER,
-                [text = banner->actionData, ownId = banner->homeLayoutId] { OpenLayoutList(text, ownId); });
+            BannerActions::Run(*banner, EventLogDao::ROUTE_IMAGE_APPEAL_CONTAINER,
+                               [text = banner->actionData.value_or(""), ownId = banner->homeLayoutId] {
+                                   OpenLayoutList(text, ownId);
+                               });
         });
         StartTask(LoadPicture(picture.Find("Texture"), banner->ImgUrl()));
     }

@@ -33,7 +33,7 @@ const HomeBlockKind kKind({storyWithBackgroundLayoutType}, [](const HomeBlockOrd
 REGISTER_COMPONENT(BgImageStoryContainer);
 
 void BgImageStoryContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Rows<MHomeLayoutBannerDto>& bannerList) {
-    contentHeaderLabel = layout.displayLabel;
+    contentHeaderLabel = layout.displayLabel.value_or("");
     ShowHeader(layout);
     int tiles = 0;
     for (const Row<MHomeLayoutBannerDto>& entry : bannerList) {
@@ -49,7 +49,7 @@ void BgImageStoryContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Ro
     if (tiles == 0) return Find("Background").SetActive(false);
     auto& background = Find<Picture>("Background/BgTexture");
     // Without a header or more to see, the picture is a low band behind the tiles.
-    if (layout.displayLabel.empty() && bannerList.size() <= kMostTiles) {
+    if (layout.displayLabel.value_or("").empty() && bannerList.size() <= kMostTiles) {
         background.SetHeight(kLowBackgroundHeight);
         background.GetNode().position.y -= kLowBackgroundDrop;
     }
@@ -62,7 +62,7 @@ void BgImageStoryContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Ro
 }
 
 void BgImageStoryContainer::SetHomeBanner(const MHomeLayoutDto& layout, std::nullptr_t) {
-    contentHeaderLabel = layout.displayLabel;
+    contentHeaderLabel = layout.displayLabel.value_or("");
     ShowHeader(layout);
     Debug::LogError("homeLayoutBannerList is null");
     Find("Background").SetActive(false);

@@ -63,7 +63,7 @@ void CaptionTitleContainer::SetLayout(const MHomeLayoutDto& layout, const Rows<M
     ShowPicture(Find("TitleBase"), title->IntroImgUrl());
     LazyLoadTexture::Show(Find<Picture>("TitleBase/TitleLogo"), title->ImgUrl());
     for (const char* path : {"PrologueSprite", "Texture"}) Find(path).Get<Button>().tints = false;
-    if (!layout.displayLabel.empty()) {
+    if (!layout.displayLabel.value_or("").empty()) {
         // Under a header the picture is lower and rises to it, over a wider tap area.
         Node& picture = Find("Texture");
         for (Widget* part :

@@ -80,7 +80,7 @@ REGISTER_COMPONENT(FeatureContainer);
 
 void FeatureContainer::SetFeatureLayout(const MHomeLayoutDto& layout, const Groups& featureGroupDtoList,
                                         const MFeatureListDao& featureDtoList) {
-    headerLabel = layout.displayLabel;
+    headerLabel = layout.displayLabel.value_or("");
     if (headerLabel.empty()) {
         Find("ContentHeader").Destroy();
         Find("Table").position.y = 0;
@@ -104,13 +104,13 @@ void FeatureContainer::SetColumnsLayout(const Rows<MFeatureGroupDto>& columnsLis
         Node& tile = tileBase.Clone(row);
         tile.name = std::to_string(group->sortNumber);
         tile.SetActive(true);
-        if (!group->imageFileName.empty()) {
+        if (!group->imageFileName.value_or("").empty()) {
             LazyLoadTexture::Show(
                 tile.Find<Picture>("BgTexture"), group->ImageFileName(),
                 [picture = Ref(tile.Find("BgTexture"))](const TexturePtr&) { picture->Get<TweenAlpha>().Restart(); });
         }
         for (const char* label : {"Text", "TapLabel"}) tile.Find<Label>(label).color = group->characterColor;
-        tile.Find<Label>("Text").SetText(group->displayLabel);
+        tile.Find<Label>("Text").SetText(group->displayLabel.value_or(""));
         tile.Find<Label>("TapLabel").SetText(Message::FeatureTap);
         tile.Find<Widget>("ColorSprite").color = group->backgroundColor;
 
@@ -120,7 +120,7 @@ void FeatureContainer::SetColumnsLayout(const Rows<MFeatureGroupDto>& columnsLis
         Node& picture = tile.Find("BgTexture");
         HomeLayoutBannerItem& item = AttachItem(picture, group, E_HomeLayoutType::featureStoryLayoutType);
         picture.Get<TapArea>().onTap.Set(Bind(&FeatureContainer::ShowPopupSeeMore, Ref(item), entries,
-                                              group->displayLabel, group->popupId, group->featureType,
+                                              group->displayLabel.value_or(""), group->popupId, group->featureType,
                                               group->ImageFileName()));
     }
     row.Find("Base").DestroyNow();
@@ -134,7 +134,7 @@ void FeatureContainer::ShowPopupSeeMore(Ref<HomeLayoutBannerItem> item, Rows<MFe
     EventLogDao::SetBannerImageUrl(imageUrl);
     LogTap(item);
     label = Text::Replace(label, "\n", "");
-    const std::string text = list.empty() ? "" : list.front()->actionData;
+    const std::string text = list.empty() ? "" : list.front()->actionData.value_or("");
     switch (typeId) {
         case 1: return SeeMorePopup::Show().ShowSeeMoreFeaturePopup(list, label, popupId);
         case 2: return OpenWithId(StoryScene, STORY_CHAPTER_ID, text);

@@ -46,9 +46,9 @@ const HomeBlockKind kPastRelease({pastReleaseLayoutType}, [](const HomeBlockOrde
 /// missing leaves its frame empty.
 void ShowIntroduction(const IHomeBanner& block, const MHomeLayoutDto& layout) {
     Node& node = block.GetNode();
-    node.Find("Contents/Head/ContentHeader").SetActive(!layout.displayLabel.empty());
-    node.Find<Label>("Contents/Head/ContentHeader/Label").SetText(layout.displayLabel);
-    node.Find<Label>("Contents/Description").SetText(Text::Replace(layout.name, "\u3000", "\n"));
+    node.Find("Contents/Head/ContentHeader").SetActive(!layout.displayLabel.value_or("").empty());
+    node.Find<Label>("Contents/Head/ContentHeader/Label").SetText(layout.displayLabel.value_or(""));
+    node.Find<Label>("Contents/Description").SetText(Text::Replace(layout.name.value_or(""), "\u3000", "\n"));
     LazyLoadTexture::Show(node.Find<Picture>("Contents/AppealImage"), layout.BannerImagePath());
 }
 

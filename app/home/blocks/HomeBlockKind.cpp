@@ -23,7 +23,7 @@ Registry& Kinds() {
 
 Builder BuilderFor(const HomeBlockOrder& order) {
     const MHomeLayoutDto& row = *order.row;
-    if (Kinds().byName.contains(row.name)) return Kinds().byName[row.name];
+    if (Kinds().byName.contains(row.name.value_or(""))) return Kinds().byName[row.name.value_or("")];
     if (row.name == "Favorites") {
         // Without the reader's favourites the table is laid out again; with none among them, left as it is.
         const auto& favorites = order.tables.favoritesDao;

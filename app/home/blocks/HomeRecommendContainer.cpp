@@ -45,11 +45,11 @@ void HomeRecommendContainer::Describe(Binder<HomeRecommendContainer>& bind) {
 }
 
 void HomeRecommendContainer::SetHomeBanner(const MHomeLayoutDto& layout, const Rows<RecommendReviewListDto>& reviews) {
-    popupDisplayLabel = layout.displayLabel;
-    Find("ContentHeader").SetActive(!layout.displayLabel.empty());
-    Find<Label>("ContentHeader/Label").SetText(layout.displayLabel);
+    popupDisplayLabel = layout.displayLabel.value_or("");
+    Find("ContentHeader").SetActive(!layout.displayLabel.value_or("").empty());
+    Find<Label>("ContentHeader/Label").SetText(layout.displayLabel.value_or(""));
     Find("ContentHeader/Icon").SetActive(false);
-    if (layout.imagePath.empty()) {
+    if (layout.imagePath.value_or("").empty()) {
         Find("Contents/Banner").SetActive(false);
     } else {
         LazyLoadTexture::Show(

@@ -42,7 +42,7 @@ constexpr float kHeaderHeight = 48;
 const HomeBlockKind kKind({E_HomeLayoutType::rankingLayoutType}, [](const HomeBlockOrder& order) {
     Node& block = order.AddNode(KestleConfig::PREFAB_HOME_LAYOUT_RANKING);
     block.name = "Ranking";
-    block.Get<RankingContainer>().SetHomeBannerHeader(order.row->displayLabel);
+    block.Get<RankingContainer>().SetHomeBannerHeader(order.row->displayLabel.value_or(""));
 });
 
 Color ColorOf(const char* text) {

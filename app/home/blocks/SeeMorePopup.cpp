@@ -126,7 +126,8 @@ void SeeMorePopup::SetTextHeader(int layoutId, const std::string& label, bool sh
     const Row<MHomeLayoutDto> layout =
         HomeDao::mHomeLayoutDao ? HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId) : nullptr;
     auto& header = Find<Label>("ContentHeader/Label");
-    if (showTextHeader && layout && !layout->displayLabel.empty()) return header.SetText(layout->displayLabel);
+    if (showTextHeader && layout && !layout->displayLabel.value_or("").empty())
+        return header.SetText(layout->displayLabel.value_or(""));
     if (!label.empty()) return header.SetText(label);
     RemoveHeader();
 }
@@ -147,9 +148,9 @@ void SeeMorePopup::SetPopupHeader(int popupId) {
     if (!HomeDao::mMorePopupHeaderDao) return;
     const Row<MMorePopupHeaderDto> record = HomeDao::mMorePopupHeaderDao->GetDtoListLayout(popupId);
     if (!record) return;
-    if (!record->label.empty()) {
+    if (!record->label.value_or("").empty()) {
         auto& text = table_->Find<Label>("Label");
-        text.SetText("[0e1438]" + WithBreaks(record->label));
+        text.SetText("[0e1438]" + WithBreaks(record->label.value_or("")));
         text.SetActive(true);
     }
     if (!record->ImgUrl().empty()) {
@@ -194,7 +195,7 @@ void SeeMorePopup::ShowSeeMoreFeaturePopup(const Rows<MFeatureListDto>& featureL
     }
     SetPopupHeader(popupId);
     for (int index = 0; const Row<MFeatureListDto>& entry : featureList) {
-        CreateBanner3(index++, Text::TryParseInt(entry->actionData).value_or(0));
+        CreateBanner3(index++, Text::TryParseInt(entry->actionData.value_or("")).value_or(0));
     }
     Relayout({"Story/StoryGrid", "Title/TitleGrid"});
     if (!gstoryHashList.empty()) {
@@ -207,8 +208,8 @@ void SeeMorePopup::ShowSeeMoreBundlPopup(int layoutId, int popupId,
                                          const std::optional<Rows<MBundleGetItemDto>>& sameBundleList) {
     const Row<MHomeLayoutDto> layout =
         HomeDao::mHomeLayoutDao ? HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId) : nullptr;
-    if (layout && !layout->displayLabel.empty()) {
-        Find<Label>("ContentHeader/Label").SetText(layout->displayLabel);
+    if (layout && !layout->displayLabel.value_or("").empty()) {
+        Find<Label>("ContentHeader/Label").SetText(layout->displayLabel.value_or(""));
     } else {
         RemoveHeader();
     }
@@ -436,7 +437,7 @@ void SeeMorePopup::CreateBannerOnly(int index, const MFeatureGroupDto& group) {
     item.SetActive(true);
     // A group without an entry leads nowhere.
     if (entries.empty()) return;
-    const std::string action = entries.back()->actionData;
+    const std::string action = entries.back()->actionData.value_or("");
     const int id = Text::TryParseInt(action).value_or(0);
     auto& tap = item.Get<TapArea>().onTap;
     switch (group.featureType) {

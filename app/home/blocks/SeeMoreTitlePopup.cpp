@@ -63,7 +63,8 @@ void SeeMoreTitlePopup::SetHeader(int layoutId, int popupId, const std::string& 
         HomeDao::mMorePopupHeaderDao ? HomeDao::mMorePopupHeaderDao->GetDtoListLayout(popupId) : nullptr;
     const bool hasLayout = HomeDao::mHomeLayoutDao && HomeDao::mHomeLayoutDao->GetDtoListLayout(layoutId);
     auto& text = header_->Find<Label>("Label");
-    if (record && showTextHeader && hasLayout && !record->label.empty()) return text.SetText(record->label);
+    if (record && showTextHeader && hasLayout && !record->label.value_or("").empty())
+        return text.SetText(record->label.value_or(""));
     if (!label.empty()) return text.SetText(label);
 
     // The list's window keeps clear of the band where the header stood, under the close button.

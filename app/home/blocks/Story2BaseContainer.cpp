@@ -41,9 +41,9 @@ REGISTER_COMPONENT(Story2BaseContainer);
 void Story2BaseContainer::SetHomeBanner(const MHomeLayoutDto& header, E_HomeLayoutType layoutType,
                                         const Rows<MHomeLayoutBannerDto>& bannerList) {
     homeLayoutType = layoutType;
-    headerLabel = header.displayLabel;
+    headerLabel = header.displayLabel.value_or("");
     ShowHeader(header);
-    if (header.displayLabel.empty()) Find("StoryBannerTable").position.y = 0;
+    if (header.displayLabel.value_or("").empty()) Find("StoryBannerTable").position.y = 0;
     if (bannerList.empty()) Debug::LogError("homeLayoutBannerList is null");
 
     const bool isBlock = layoutType == story2baseLayoutType || layoutType == story2baseWithCaptionLayoutType;
@@ -52,7 +52,7 @@ void Story2BaseContainer::SetHomeBanner(const MHomeLayoutDto& header, E_HomeLayo
     // Every entry counts, also those that are left out. The whole list is headed by the block's label.
     ShowMore(isBlock && bannerList.size() > kBlockRows * 2, [header, layoutType, bannerList] {
         SeeMorePopup::Show().ShowSeeMorePopup(static_cast<int>(layoutType), header.homeLayoutId, bannerList,
-                                              header.popupId, header.displayLabel, true);
+                                              header.popupId, header.displayLabel.value_or(""), true);
     });
 
     const Node& base = Find("StoryBannerTable/StoryBaseGrid");

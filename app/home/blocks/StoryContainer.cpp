@@ -80,7 +80,7 @@ void StoryContainer::SetStoryList(const MHomeLayoutDto& layout, const Rows<UStor
 
 template <class Entry>
 void StoryContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>& entries) {
-    headerLabel_ = layout.displayLabel;
+    headerLabel_ = layout.displayLabel.value_or("");
     defaultActionType_ = layout.actionType;
     ShowHeader(layout);
 

@@ -91,8 +91,8 @@ struct StoryListContainer::Fill {
 void StoryListContainer::SetHomeBanner(const MHomeLayoutDto& layout, E_HomeLayoutType layoutType,
                                        const Rows<MHomeLayoutBannerDto>& bannerList,
                                        const Rows<MHomeLayoutBannerDto>& scenarioChoiceList) {
-    const bool isHeader = layoutType != scenarioChoiceStory && !layout.displayLabel.empty();
-    headerLabel = isHeader ? layout.displayLabel : "";
+    const bool isHeader = layoutType != scenarioChoiceStory && !layout.displayLabel.value_or("").empty();
+    headerLabel = isHeader ? layout.displayLabel.value_or("") : "";
     if (isHeader) {
         ShowHeader(layout);
     } else {
@@ -252,11 +252,11 @@ void StoryListContainer::ShowWaitingButtons(Node& row, const MGstoryDto& story,
     SetText(row, "ReadButton/Label", Message::Read);
     row.Find("ReadButton").SetActive(true);
     row.Find("ExchangeButton/SaleObject").SetActive(false);
-    SetText(row, "ExchangeButton/Label", Format(Message::ReadChapter, progress.chapterName));
+    SetText(row, "ExchangeButton/Label", Format(Message::ReadChapter, progress.chapterName.value_or("")));
 
     // Times that cannot be read count as no next episode.
-    const std::optional<DateTime> next = DateTime::TryParse(progress.nextReleaseTime);
-    const std::optional<DateTime> now = DateTime::TryParse(progress.nowTime);
+    const std::optional<DateTime> next = DateTime::TryParse(progress.nextReleaseTime.value_or(""));
+    const std::optional<DateTime> now = DateTime::TryParse(progress.nowTime.value_or(""));
     if (progress.nextChapterId == 0 || progress.nextReleaseTime == kNoRelease || !next || !now) {
         read.onTap.Set(Bind(&StoryListContainer::StartStory, progress.firstScenarioId, id));
         row.Find("ExchangeButton").SetActive(false);

@@ -48,7 +48,7 @@ void HomePopupChain::OpenPopup() {
             ++num;
             continue;
         }
-        OpenWebPage(page.url, Bind([this] {
+        OpenWebPage(page.url.value_or(""), Bind([this] {
                         ++num;
                         OpenPopup();
                     }));

@@ -202,6 +202,6 @@ void HomeSceneController::CallTapJoy(const MHomeLayoutDto& layout, const HomeLay
     const int tab =
         layout.homeLayoutType == E_HomeLayoutType::bannerLayoutType ? 0 : SessionData::Get(TAPLOG_HOME_TAB_ID);
     const std::string text = Format(Message::TapHomeBanner, tab, layout.homeLayoutType, layout.homeLayoutId,
-                                    layout.name, param->id, param->value, TXPlugin::GetPlatformID());
+                                    layout.name.value_or(""), param->id, param->value, TXPlugin::GetPlatformID());
     Scene::StartTask(LogCallDao::DoLogCallPostAPI(text, LogCallDao::LOG_TYPE::TAPLOG, 0));
 }

@@ -362,7 +362,7 @@ void ProfileEditPopup::RebuildList(int tab) {
                 if (node) SelectImage(*node, imageId, itemId);
             }));
             item.Find<Button>("InfoButton").onTap.Set(Bind([this, icon] {
-                OnTapInfoButton(icon.name, icon.caption, icon.ImageUrl());
+                OnTapInfoButton(icon.name.value_or(""), icon.caption.value_or(""), icon.ImageUrl());
             }));
             item.Find("Price").SetActive(false);
             item.Find("NoPrice").SetActive(false);
@@ -379,7 +379,7 @@ void ProfileEditPopup::RebuildList(int tab) {
                 if (node) SelectImage(*node, 0, itemId);
             }));
             item.Find<Button>("InfoButton").onTap.Set(Bind([this, icon] {
-                OnTapInfoButton(icon.name, icon.caption, icon.ImageUrl());
+                OnTapInfoButton(icon.name.value_or(""), icon.caption.value_or(""), icon.ImageUrl());
             }));
             item.Find("Price").SetActive(icon.point != 0);
             item.Find("NoPrice").SetActive(icon.point == 0);
@@ -389,7 +389,7 @@ void ProfileEditPopup::RebuildList(int tab) {
             if (icon.point != 0) {
                 item.Find<Label>("Price/Label").SetText(std::to_string(icon.point));
                 item.Find<Button>("Price").onTap.Set(Bind([this, icon] {
-                    OnTapExchangeIcon(icon.name, icon.point, icon.mExchangeGetItemId, icon.ImageUrl());
+                    OnTapExchangeIcon(icon.name.value_or(""), icon.point, icon.mExchangeGetItemId, icon.ImageUrl());
                 }));
             }
             item.Find("Frame").SetActive(item.name == selectUnacquiredName);

@@ -3,6 +3,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
+#include "app/data/Row.h"
 #include "app/personal/PersonalPaths.h"
 #include "framework/Debug.h"
 
@@ -28,18 +29,17 @@ void AcquiedListDto::Read(const Json& row) {
          {"m_profile_image_id", "m_get_item_id", "title_id", "name", "caption", "image_url", "new_flag"}) {
         (void)row.At(key);  // a missing key stops the list
     }
-    if (row["name"].IsNull()) throw JsonError("name is null");
     mProfileImageId = row.Get<int>("m_profile_image_id", 0);
     mGetItemId = row.Get<int>("m_get_item_id", 0);
     titleId = row.Get<int>("title_id", 0);
-    name = row.Get("name", "");
-    caption = row.Get("caption", "");
-    imageUrl = row.Get("image_url", "");
+    RequiredText(row, "name", name);
+    RequiredText(row, "caption", caption);
+    RequiredText(row, "image_url", imageUrl);
     newFlag = row.Get<int>("new_flag", 0);
 }
 
 std::string AcquiedListDto::ImageUrl() const {
-    return MasterDao::SetPathUrl(imageUrl);
+    return MasterDao::SetPathUrl(imageUrl.value_or(""));
 }
 
 void UnAcquiedListDto::Read(const Json& row) {
@@ -47,19 +47,18 @@ void UnAcquiedListDto::Read(const Json& row) {
          {"m_get_item_id", "m_exchange_get_item_id", "title_id", "name", "caption", "image_url", "point", "new_flag"}) {
         (void)row.At(key);
     }
-    if (row["name"].IsNull()) throw JsonError("name is null");
     mGetItemId = row.Get<int>("m_get_item_id", 0);
     mExchangeGetItemId = row.Get<int>("m_exchange_get_item_id", 0);
     titleId = row.Get<int>("title_id", 0);
-    name = row.Get("name", "");
-    caption = row.Get("caption", "");
-    imageUrl = row.Get("image_url", "");
+    RequiredText(row, "name", name);
+    RequiredText(row, "caption", caption);
+    RequiredText(row, "image_url", imageUrl);
     point = row.Get<int>("point", 0);
     newFlag = row.Get<int>("new_flag", 0);
 }
 
 std::string UnAcquiedListDto::ImageUrl() const {
-    return MasterDao::SetPathUrl(imageUrl);
+    return MasterDao::SetPathUrl(imageUrl.value_or(""));
 }
 
 Task ProfileImageDao::Using(Json sendDic, Action callback) {

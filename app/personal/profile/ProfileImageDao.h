@@ -1,6 +1,7 @@
 // The reader's profile icons: those owned, and those that can still be had.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ struct AcquiedListDto {
     int mProfileImageId = 0;  // what a profile stores
     int mGetItemId = 0;
     int titleId = 0;
-    std::string name, caption, imageUrl;
+    std::optional<std::string> name, caption, imageUrl;
     int newFlag = 0;
 };
 
@@ -27,7 +28,7 @@ struct UnAcquiedListDto {
     int mGetItemId = 0;
     int mExchangeGetItemId = 0;  // what buys it
     int titleId = 0;
-    std::string name, caption, imageUrl;
+    std::optional<std::string> name, caption, imageUrl;
     int point = 0;  // its price in coins; 0 when it is not sold
     int newFlag = 0;
 };

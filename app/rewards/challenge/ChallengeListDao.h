@@ -64,7 +64,7 @@ public:
     static inline bool isDone = false;
     static inline std::vector<ChallengeListDto> limitedChallengeList, normalChallengeList;
     // Each keeps its last value when a reply leaves it out.
-    static inline std::string nowTime;
+    static inline std::optional<std::string> nowTime;  // none until a reply tells it
     static inline int clearChallengeCount = 0;
     static inline int newClearChallengeCount = 0;  // only the standing list's reply sets it
 };

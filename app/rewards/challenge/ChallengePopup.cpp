@@ -303,7 +303,7 @@ void ChallengePopup::CreateChallengeContainer(TAB tab) {
     }
     empty.SetActive(list.empty());
     grid.Get<Table>().Reposition();
-    TXPermanentData::SetData(StoredViewKey(tab), ChallengeListDao::nowTime);
+    TXPermanentData::SetData(StoredViewKey(tab), ChallengeListDao::nowTime.value_or(""));
     isCreated[index] = true;
 }
 

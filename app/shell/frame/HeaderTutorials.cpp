@@ -122,7 +122,7 @@ void HeaderTutorials::OpenPopup() {
         const MStartupPopupDto& page = *pages[num_++];
         if (num_ == pages.size()) SessionData::Set(SessionDataKey::STARTUPOPUP_FLAG, true);
         if (!TakeStartupPageIfDue(page)) continue;
-        WebViewPopup::Show(page.url, Bind(&HeaderTutorials::OpenPopup));
+        WebViewPopup::Show(page.url.value_or(""), Bind(&HeaderTutorials::OpenPopup));
         return;
     }
 }

@@ -329,7 +329,7 @@ private:
         if (HomeDao::mFeatureGroupDao) {
             for (const auto& [key, groups] : HomeDao::mFeatureGroupDao->GetHomeLayoutDtoList(layoutId)) {
                 for (const auto& group : groups) {
-                    if (group->groupId == groupId) label = group->displayLabel;
+                    if (group->groupId == groupId) label = group->displayLabel.value_or("");
                 }
             }
         }

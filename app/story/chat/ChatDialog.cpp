@@ -37,7 +37,7 @@ Node& ChatDialog::Place(std::string_view layout) {
 }
 
 Node& ChatDialog::AddLine(const ScriptEngine::Line& line) {
-    const std::string& speaker = line.articleText->Speaker;
+    const std::string speaker = line.articleText->Speaker.value_or("");
     const std::string& message = line.articleText->Message;
     const bool isHeroine = speaker == UserDao::firstName;
     const ChatLineKind kind = KindOfChatLine(message);

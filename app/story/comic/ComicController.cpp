@@ -124,7 +124,7 @@ void ComicController::AddPage(const ScriptEngine::Line& line) {
     Node& page = Layout::Instantiate(KestleConfig::COMIC_PAGE, *_ChildRoot);
     page.position = {0, _Y};
     page.scale = {1, 1};
-    _Y -= float(page.Get<ComicPage>().Set(line.articleText->Speaker));
+    _Y -= float(page.Get<ComicPage>().Set(line.articleText->Speaker.value_or("")));
 }
 
 void ComicController::OnUpdate() {

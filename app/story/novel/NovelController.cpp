@@ -32,8 +32,8 @@ void NovelController::OnShowNovelBlock(const NovelBlockData& block) {
     int lastSpeech = 0;
     for (const ScriptEngine::Line& line : block.Lines) {
         if (line.articleText) {
-            const std::string text = line.articleText->Speaker + line.articleText->Message;
-            const bool isSpeech = !line.articleText->Speaker.empty() || speechMarks.IsMatch(text);
+            const std::string text = line.articleText->Speaker.value_or("") + line.articleText->Message;
+            const bool isSpeech = !line.articleText->Speaker.value_or("").empty() || speechMarks.IsMatch(text);
             if (isSpeech && std::exchange(lastSpeech, index) != index - 1) dialog.AddEmpty(line);
             Node* firstRow = dialog.AddChild(line, text);
             if (isSpeech) dialog.AddEmpty(line);

@@ -78,8 +78,9 @@ void DownloadClient::SetStatus(const std::string& name, CacheStatus status) {
 }
 
 DownloadClient::CacheStatus DownloadClient::GetStatus(const std::string& name) {
-    if (!FindFile(name)) return CacheStatus::Empty;
-    SetStatus(name, CacheStatus::Ready);
+    std::lock_guard lock(mutex_);
+    if (!LoadBytes(name)) return CacheStatus::Empty;
+    _StatusTable.Set(name, CacheStatus::Ready);
     return CacheStatus::Ready;
 }
 

@@ -34,7 +34,7 @@ public:
 
     void SetStatus(const std::string& name, CacheStatus status);
     void ClearStatus(const std::string& name) { SetStatus(name, CacheStatus::Empty); }
-    CacheStatus GetStatus(const std::string& name);  // Ready or Empty, by the file alone
+    CacheStatus GetStatus(const std::string& name);  // Ready when the whole file can be read, else Empty
     std::string PrintStatus() const;
 
     // Leaves RootDir at the first folder that takes a probe file.

@@ -53,7 +53,7 @@ void NEnglishDialog::Clear() {
 }
 
 void NEnglishDialog::Show(std::shared_ptr<ArticleText> text) {
-    if (!text || (text->Speaker.empty() && text->Message.empty())) return NTextDialog::Show(nullptr);
+    if (!text || (text->Speaker.value_or("").empty() && text->Message.empty())) return NTextDialog::Show(nullptr);
     if (TryShowChapter(text)) return;
     text->Message = ToLabelMarkup(text->Message);
     NTextDialog::Show(text);
@@ -153,14 +153,15 @@ Task NEnglishDialog::VibratingDialog() {
 }
 
 bool NEnglishDialog::TryShowChapter(const std::shared_ptr<ArticleText>& text) {
-    if (!Host::Instance().IsVerticalStory() || !text->Speaker.starts_with(StoryJsonConvert::CHAPTER_TEXT_PREFIX))
+    if (!Host::Instance().IsVerticalStory() ||
+        !text->Speaker.value_or("").starts_with(StoryJsonConvert::CHAPTER_TEXT_PREFIX))
         return false;
     if (!_ChapterDialogRoot || !_ChapterNameLabel || !_ChapterTextLabel) {
         Debug::LogError("Chapter DialogのInspector設定が不足しています");
         return false;
     }
     NTextDialog::Show(text);
-    LabelName->SetText(text->Speaker.substr(StoryJsonConvert::CHAPTER_TEXT_PREFIX.size()));
+    LabelName->SetText(text->Speaker->substr(StoryJsonConvert::CHAPTER_TEXT_PREFIX.size()));
     EnterChapterMode(LabelName->Text(), text->Message);
     ShowFullText();
     return true;

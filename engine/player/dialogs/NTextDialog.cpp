@@ -95,12 +95,12 @@ void NTextDialog::Clear() {
 void NTextDialog::Show(std::shared_ptr<ArticleText> text) {
     Clear();
     if (!text) return HideSoon();
-    LabelName->SetText(text->Speaker);
+    LabelName->SetText(text->Speaker.value_or(""));
     _FullText = Text::CodePoints(text->Message);
     PaintCharacters(*text);
     GetNode().position = _PositionDialogOrigin;
     SetActive(true);
-    if (SpriteName) SpriteName->SetActive(!text->Speaker.empty());
+    if (SpriteName) SpriteName->SetActive(!text->Speaker.value_or("").empty());
     ApplyMotions(*text);
     ApplyBalloon(*text);
 }

@@ -1,5 +1,6 @@
 #include "app/data/MasterDao.h"
 #include "app/data/SearchCommentDao.h"
+#include "app/discover/search/SearchDataStocker.h"
 #include "app/discover/search/SearchResultDao.h"
 #include "app/discover/search/SearchTagDao.h"
 #include "tests/support/LocalService.h"
@@ -97,6 +98,19 @@ TEST_F(SearchCallTest, NothingIsAskedWithoutWordsOrForAPageThatIsHeld) {
     EXPECT_THAT(TakePaths(), IsEmpty());
     EXPECT_TRUE(SearchResultDao::isDone);
     EXPECT_THAT(SearchResultDao::Dto().m_Send.tags, ElementsAre("#love"));
+}
+
+// A search made before any cache was given keeps its pages in the search screen's own, so it is not asked again.
+TEST_F(SearchCallTest, ASearchWithoutAGivenCacheKeepsItsPagesInOneOfItsOwn) {
+    Send send("love", SearchResultDto::Category::title, SearchResultDto::SortType::view_count,
+              SearchResultDto::OrderType::desc);
+    send.limit_max = SearchResultDao::_LIMIT_MAX_DEFAULT;
+    EXPECT_TRUE(Await(SearchResultDao::Using(send, "test")));
+    ASSERT_NE(SearchDataStocker::Current(), nullptr);
+    RunSeconds(2);
+    TakePaths();
+    EXPECT_TRUE(Await(SearchResultDao::Using(send, "test")));
+    EXPECT_THAT(TakePaths(), IsEmpty());
 }
 
 TEST_F(SearchCallTest, ARowThatCannotBeReadMakesADamagedAnswerThatIsNeitherKeptNorShown) {

@@ -50,6 +50,43 @@ TEST_F(HomeTabsTest, ATabsRowsJoinTheHomeTableForTheirListsButStayOnTheirTab) {
     EXPECT_EQ(FeatureTabDao::tables.LayoutRows().size(), 2u);
 }
 
+// A text of the layout tables that the server sends as null stays none, and an empty one empty.
+TEST_F(HomeTabsTest, ALayoutTablesNullTextStaysNone) {
+    const auto layout = Json::Parse(R"({"hlid": 1, "type": 2, "name": null, "category": 1, "label": "", "sort": 10,
+                                        "img": null, "icon": "i.png", "mpid": 0, "bnimg": null})")
+                            .To<MHomeLayoutDto>();
+    const auto banner = Json::Parse(R"({"hlid": 1, "tid": 1, "gsid": 101,
+                                        "scenario_choice_data": {"chapter_name": null, "now_time": ""}})")
+                            .To<MHomeLayoutBannerDto>();
+    const auto announce =
+        Json::Parse(R"({"habid": 1, "hlid": 1, "img": null, "type": 1, "data": ""})").To<MAnnounceBannerDto>();
+    const auto feature = Json::Parse(R"({"hlid": 1, "grid": 2, "line": 0, "type": 1, "label": null, "img": "",
+                                         "bg_col": "#FFFFFF", "ch_col": "#000000", "sort": 1, "mpid": 0})")
+                             .To<MFeatureGroupDto>();
+    const auto header = Json::Parse(R"({"mpid": 3, "img": "", "text": null})").To<MMorePopupHeaderDto>();
+    const auto entry = Json::Parse(R"({"grid": 2, "data": null})").To<MFeatureListDto>();
+    const auto startup = Json::Parse(R"({"stpid": 1, "url": null, "di": 0})").To<MStartupPopupDto>();
+    const std::optional<std::string> none, empty("");
+    const std::pair<std::optional<std::string>, std::optional<std::string>> cases[] = {
+        {layout.name, none},
+        {layout.displayLabel, empty},
+        {layout.imagePath, none},
+        {layout.bannerImagePath, none},
+        {banner.scenarioChoiceDto->chapterName, none},
+        {banner.scenarioChoiceDto->nowTime, empty},
+        {announce.imgUrl, none},
+        {announce.actionData, empty},
+        {feature.displayLabel, none},
+        {feature.imageFileName, empty},
+        {header.label, none},
+        {header.imgUrl, empty},
+        {entry.actionData, none},
+        {startup.url, none},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].first, cases[i].second) << "text " << i;
+    EXPECT_EQ(layout.ImagePath(), "");
+}
+
 // What a tab's design puts in its column is a placeholder: it is switched off as the tab is made.
 // A row is built from the set of tables that its name picks: "home" has the reader's favourites, "new" the new tab's
 // tables, and any other name the home's without favourites, where a row of favourites builds nothing.

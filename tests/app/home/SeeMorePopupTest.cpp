@@ -137,7 +137,7 @@ namespace {
 TEST_F(SeeMorePopupTest, TheTitlesTakeTheirHeaderAndTwoToARow) {
     OpenHome();
     const int layoutId = HomeDao::mHomeLayoutDao->GetDtoList().front()->homeLayoutId;
-    const std::string record = HomeDao::mMorePopupHeaderDao->GetDtoListLayout(1)->label;
+    const std::string record = HomeDao::mMorePopupHeaderDao->GetDtoListLayout(1)->label.value_or("");
     ASSERT_FALSE(record.empty());
     Rows<MHomeLayoutBannerDto> rows;
     for (const auto& title : MasterDao::mTitleDao.GetDtoList()) {

@@ -25,6 +25,7 @@ protected:
 // A later reply replaces only what it carries: an absent list or a null count keeps the earlier one, an empty list
 // empties. A record takes what is there, 0 for a number that is missing or null, and none for such a text.
 TEST_F(MyRoomMemoryDaoTest, AReplyReplacesOnlyWhatItCarries) {
+    EXPECT_EQ(Dao::charaName, std::nullopt);
     Dao::Take(Json::Parse(R"({"chara_name": "Lucian", "reward_story_release_count": 1,
         "reward_story_list": [{"m_gstory_id": 392, "m_get_item_id": 100392, "details": "Lv.2", "release_flag": 1,
                                "sort_number": 2}],
@@ -58,7 +59,8 @@ TEST_F(MyRoomMemoryDaoTest, AReplyReplacesOnlyWhatItCarries) {
     };
     for (size_t i = 0; i < std::size(texts); ++i) EXPECT_EQ(texts[i].read, texts[i].expected) << "text " << i;
 
-    Dao::Take(Json::Parse(R"({"reward_story_release_count": null, "album_list": [], "reward_story_list": "none"})"));
+    Dao::Take(Json::Parse(
+        R"({"chara_name": null, "reward_story_release_count": null, "album_list": [], "reward_story_list": "none"})"));
     EXPECT_EQ(Dao::charaName, "Lucian");
     EXPECT_EQ(Dao::rewardStoryReleaseCount, 1);
     ASSERT_EQ(Dao::rewardStoryList.size(), 1u);

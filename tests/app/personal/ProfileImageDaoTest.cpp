@@ -22,7 +22,8 @@ protected:
     }
 };
 
-// A damaged icon stops the list there; what was read before it stays, and the reply counts as read.
+// A damaged icon (a key missing, or a name that is not a text) stops the list there; a null name is none; what was read
+// before it stays, and the reply counts as read.
 TEST_F(ProfileImageDaoTest, ReadsEachFormOfAnIcon) {
     Fetch("");
     const std::size_t owned = ProfileImageDao::acquiredList.size(), others = ProfileImageDao::unacquiredList.size();
@@ -33,10 +34,11 @@ TEST_F(ProfileImageDaoTest, ReadsEachFormOfAnIcon) {
         const char* patch;
         std::size_t owned, others;
     };
-    for (const Case& c : {Case{"acquired_list.0.title_id null", owned, others},
-                          Case{"acquired_list.0.m_profile_image_id \"4\"", owned, others},
-                          Case{"unacquired_list", owned, 0}, Case{"acquired_list.0.name null", 0, 0},
-                          Case{"acquired_list.0.caption", 0, 0}, Case{"unacquired_list.0.name null", owned, 0}}) {
+    for (const Case& c :
+         {Case{"acquired_list.0.title_id null", owned, others},
+          Case{"acquired_list.0.m_profile_image_id \"4\"", owned, others}, Case{"unacquired_list", owned, 0},
+          Case{"acquired_list.0.name null", owned, others}, Case{"acquired_list.0.caption", 0, 0},
+          Case{"unacquired_list.0.name null", owned, others}, Case{"unacquired_list.0.name 5", owned, 0}}) {
         SCOPED_TRACE(c.patch);
         Fetch(c.patch);
         EXPECT_TRUE(ProfileImageDao::isDone);
@@ -47,6 +49,9 @@ TEST_F(ProfileImageDaoTest, ReadsEachFormOfAnIcon) {
     EXPECT_EQ(ProfileImageDao::acquiredList.front().mProfileImageId, 4);
     Fetch("acquired_list.0.title_id null");
     EXPECT_EQ(ProfileImageDao::acquiredList.front().titleId, 0);
+    Fetch("acquired_list.0.name null");
+    EXPECT_EQ(ProfileImageDao::acquiredList.front().name, std::nullopt);
+    EXPECT_TRUE(ProfileImageDao::acquiredList.front().caption.has_value());
 }
 
 // The log tells what failed and what was running then.

@@ -16,12 +16,21 @@ protected:
 };
 
 // Each kind's list stands alone, and the badge count is the standing list's alone.
+// The server's time is none until a reply tells it, and a reply that leaves it out or sends null keeps the last.
 TEST_F(ChallengeListDaoTest, EachKindReplacesOnlyItsOwnList) {
+    service.Command("fail /api/get_challenge_list_api.php patch now_time times 1");
+    Await(ChallengeListDao::Using({{"challenge_type", 0}}));
+    EXPECT_EQ(ChallengeListDao::nowTime, std::nullopt);
     Await(ChallengeListDao::Using({{"challenge_type", 0}}));
     ASSERT_TRUE(ChallengeListDao::isDone);
     const size_t standing = ChallengeListDao::normalChallengeList.size();
     ASSERT_GT(standing, 0u);
-    EXPECT_FALSE(ChallengeListDao::nowTime.empty());
+    ASSERT_TRUE(ChallengeListDao::nowTime.has_value());
+    const std::string told = *ChallengeListDao::nowTime;
+    EXPECT_FALSE(told.empty());
+    service.Command("fail /api/get_challenge_list_api.php patch now_time null times 1");
+    Await(ChallengeListDao::Using({{"challenge_type", 0}}));
+    EXPECT_EQ(ChallengeListDao::nowTime, told);
 
     service.Command("fail /api/get_challenge_list_api.php patch new_clear_challenge_count 5 times 1");
     Await(ChallengeListDao::Using({{"challenge_type", 1}}));

@@ -49,6 +49,9 @@ TEST(ScenarioXml, BuildsBlocksInStageOrder) {
     EXPECT_EQ(block->Search<ActParticles>()->ToHash().Dump(),
               R"({"act":"particles","type":"RAIN","volume":"90","speed":"0.5","size":"0.3","far":"FRONT"})");
     EXPECT_THAT(Titles(*block->Units[13]), ElementsAre("[text] A promise.", "[alarm] ping"));
+    auto alarm = As<ArticleAlarm>(block->Units[13]->Units[1]);
+    ASSERT_TRUE(alarm);
+    EXPECT_EQ(alarm->Uri, std::nullopt) << "no TEXT_EFFECT_26";
     EXPECT_THAT(Titles(*block->Units[13]->Units[0]), ElementsAre("[text_color(#ce5296)]", "[balloon(SELF)]"));
 
     EXPECT_EQ(Titles(*BlockOf(*story, 1)).back(), "[piece] s7.t12.after");
@@ -70,16 +73,16 @@ TEST(ScenarioXml, ReadsTheMenu) {
 TEST(ScenarioXml, SplitsSpeakerAndColoursFromALine) {
     const std::pair<std::string, std::string> cases[] = {
         {" [2]  Hi\n", "[2]|  Hi"},
-        {"[]x", "|[]x"},
-        {"[12", "|[12"},
-        {"😀[color #FF0000]red[/Color]B[COLOR #00zz00]é[/COLOR]", "|😀redBé|#FF0000 2-5|#00zz00 6-7"},
-        {"[COLOR #ff0000][/COLOR][COLOR #00ff00]b[/COLOR]", "|b|#ff0000 0-0|#00ff00 0-1"},
-        {"[COLOR #ff0000]a\n[COLOR #00ff00]b[/COLOR]", "|[COLOR #ff0000]a\nb|#00ff00 17-18"},
-        {"[COLOR #ff00]a[/COLOR][COLOR #ff0000]b", "|[COLOR #ff00]a[/COLOR][COLOR #ff0000]b"},
+        {"[]x", "none|[]x"},
+        {"[12", "none|[12"},
+        {"😀[color #FF0000]red[/Color]B[COLOR #00zz00]é[/COLOR]", "none|😀redBé|#FF0000 2-5|#00zz00 6-7"},
+        {"[COLOR #ff0000][/COLOR][COLOR #00ff00]b[/COLOR]", "none|b|#ff0000 0-0|#00ff00 0-1"},
+        {"[COLOR #ff0000]a\n[COLOR #00ff00]b[/COLOR]", "none|[COLOR #ff0000]a\nb|#00ff00 17-18"},
+        {"[COLOR #ff00]a[/COLOR][COLOR #ff0000]b", "none|[COLOR #ff00]a[/COLOR][COLOR #ff0000]b"},
     };
     for (const auto& [line, expected] : cases) {
         auto text = Step({{"TEXT", line}})->Search<ArticleText>();
-        std::string found = text->Speaker + "|" + text->Message;
+        std::string found = text->Speaker.value_or("none") + "|" + text->Message;
         for (const auto& color : text->Children<ActTextColor>())
             found += Format("|{0} {1}-{2}", color->ColorCode, color->From, color->To);
         EXPECT_EQ(found, expected);
@@ -184,7 +187,7 @@ TEST(ScenarioXml, WrittenBranchesKeepTheirTextNumbers) {
     EXPECT_THAT(Placements(*BlockOf(*story, 1)),
                 ElementsAre("sky+a+b.jpg BACKGROUND MORE_BOTTOM", "rowan.png BASE_C CENTER"));
     auto text = BlockOf(*story, 1)->Search<ArticleText>();
-    EXPECT_EQ(text->Speaker + text->Message, "[1]\nLook & listen!");
+    EXPECT_EQ(text->Speaker.value_or("") + text->Message, "[1]\nLook & listen!");
     EXPECT_EQ(text->Search<ActTextMotion>()->Effect, TextEffectType::BIG);
 }
 

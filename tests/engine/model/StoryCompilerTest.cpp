@@ -40,7 +40,7 @@ struct StoryCompiler : testing::Test {
             for (size_t at = 0; at < pieces.size();) {
                 const auto piece = pieces[at++];
                 if (auto text = piece->Search<ArticleText>()) {
-                    lines.push_back(NameOf(text->Speaker) + text->Message);
+                    lines.push_back(NameOf(text->Speaker.value_or("")) + text->Message);
                     blocks[lines.back()] = piece->GetParent();
                 } else if (auto selector = piece->Search<ArticleSelector>()) {
                     auto choice = selector->GetChoice(answers.at(0));

@@ -37,7 +37,8 @@ TEST_F(VerticalStory, GivesEachRecordItsBlock) {
 
     UnitPtr line = BlockOf(*story, 2);
     EXPECT_EQ(BlockOf(*story, 1)->Search<ArticleText>()->Speaker, "__STORY_CHAPTER__:Chapter 1");
-    EXPECT_EQ(line->Search<ArticleText>()->Speaker + "|" + line->Search<ArticleText>()->Message, "Ada|I am Ada Vale.");
+    EXPECT_EQ(line->Search<ArticleText>()->Speaker.value_or("") + "|" + line->Search<ArticleText>()->Message,
+              "Ada|I am Ada Vale.");
     EXPECT_EQ(story->Speakers.at(1).Name, "first_name");
     EXPECT_EQ(line->Search<ActEffect>()->Camera, CameraEffectType::WHITE_IN);
     EXPECT_EQ(line->Search<ActParticles>()->Volume, -80);

@@ -288,6 +288,9 @@ TEST_F(PlayingBlocks, ANovelBlockBeginsAfterTheCurrentPiece) {
     app.choose(0);
     EXPECT_THAT(app.events, ElementsAre("loaded 101", "two three ? Playing", "ended", "right last Finished"));
     EXPECT_THAT(app.texts, IsEmpty());
+    // A block that the host has not filled is empty.
+    EXPECT_EQ(NovelBlockData().playStatus, Player::StatusType::None);
+    EXPECT_EQ(ChatBlockData().playStatus, Player::StatusType::None);
 }
 
 TEST_F(PlayingBlocks, AChatBlockBeginsWithItAndNamesThePictures) {

@@ -192,9 +192,12 @@ void PlayBridge::OnStoryStarted(const Json& reply, PersonalConfig&) {
     if (reply.Has("contents_name") && reply.Has("story_name")) ShortCutStoryHelper::SetStory(reply);
     const Json& following = reply["following_next_script_id"];
     if (!following.IsObject()) return;
-    // All are read before any is fetched, so that a damaged list fetches nothing.
+    // A null names no script: taken as a name it would fetch a file of no name and tell the reader that it failed,
+    // and refused it would lose the scripts beside it and the rest of the reply. It is passed over.
     std::vector<std::string> scriptIds;
-    for (const auto& [key, scriptId] : following.Members()) scriptIds.push_back(IdText(scriptId));
+    for (const auto& [key, scriptId] : following.Members()) {
+        if (!scriptId.IsNull()) scriptIds.push_back(IdText(scriptId));
+    }
     for (const std::string& scriptId : scriptIds) {
         if (StoryFiles::CanFetch(scriptId)) Prefetch(scriptId, reply);
     }

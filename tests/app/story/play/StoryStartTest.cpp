@@ -71,15 +71,15 @@ protected:
 
 }  // namespace
 
-TEST_F(StoryStartTest, TheScriptsThatMayFollowAreFetchedInTheirOrderAndANullOneSpoilsTheWholeList) {
+TEST_F(StoryStartTest, TheScriptsThatMayFollowAreFetchedInTheirOrderPassingOverANullOne) {
     bridge.OnStoryStarted(Json::Parse(R"({"following_next_script_id": {"b": 12, "a": "11"}})"), config);
     EXPECT_EQ(bridge.fetched, (std::vector<std::string>{"12", "11"}));
 
     bridge.fetched.clear();
     bridge.OnStoryStarted(Json::Parse(R"({"following_next_script_id": null})"), config);
-    EXPECT_THROW(bridge.OnStoryStarted(Json::Parse(R"({"following_next_script_id": {"a": 11, "b": null}})"), config),
-                 JsonError);
     EXPECT_TRUE(bridge.fetched.empty());
+    bridge.OnStoryStarted(Json::Parse(R"({"following_next_script_id": {"a": 11, "b": null, "c": "13"}})"), config);
+    EXPECT_EQ(bridge.fetched, (std::vector<std::string>{"11", "13"}));
 }
 
 // The stage takes the reply in its order: the shortcut, the scripts ahead, the coupons, the paid choices, the reminder

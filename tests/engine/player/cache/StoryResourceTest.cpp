@@ -46,6 +46,20 @@ TEST_F(StoryCache, SavesBytesAndTextsButNoEmptyText) {
     EXPECT_EQ(client.GetStatus("empty.json"), DownloadClient::CacheStatus::Empty);
 }
 
+// A script is ready only when the whole of it can be read; one that cannot is told in the log and is not ready.
+TEST_F(StoryCache, AScriptIsReadyOnlyWhenItCanBeRead) {
+    EXPECT_TRUE(client.Save("read.bytes", "QS4X"));
+    client.ClearStatus("read.bytes");
+    EXPECT_EQ(client.GetStatus("read.bytes"), DownloadClient::CacheStatus::Ready);
+    EXPECT_EQ(client.PrintStatus(), "read.bytes=Ready\n");
+
+    std::filesystem::create_symlink("/proc/self/mem", root / "unreadable.bytes");
+    ASSERT_TRUE(Files::Exists(root / "unreadable.bytes"));
+    EXPECT_EQ(client.GetStatus("unreadable.bytes"), DownloadClient::CacheStatus::Empty);
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("DownloadClient.LoadBytes()[error]: name=unreadable.bytes err="));
+    EXPECT_EQ(client.PrintStatus(), "read.bytes=Ready\n");
+}
+
 TEST_F(StoryCache, NoNameLeavesTheFolder) {
     Files::MakeFolder(root);
     Files::Write(folder.path / "outside.bytes", script.Package());
