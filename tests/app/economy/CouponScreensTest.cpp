@@ -53,7 +53,24 @@ std::vector<int> Order(std::vector<CouponListDto> coupons, bool (*before)(const 
 
 }  // namespace
 
-class CouponScreensTest : public CoreTest {};
+class CouponScreensTest : public CoreTest {
+protected:
+    /// A story that a coupon applies to, released at the start of 2026.
+    static Json CouponStory(const std::string& name, int gstoryId, int titleId) {
+        return Json{{"name", name},
+                    {"m_gstory_id", gstoryId},
+                    {"m_title_id", titleId},
+                    {"genre_type", 1},
+                    {"release_date", "2026-01-01 00:00:00"},
+                    {"image_url", "cover.jpg"}};
+    }
+    /// The detail of coupon 4, whose answer names these stories.
+    Node& ShowCouponFor(const Json& stories) {
+        service.Command("fail /api/get_coupon_detail_api.php patch applicable_gstory_list " + stories.Dump());
+        Await(MasterDao::Using(false));
+        return CouponDetailPopup::Show(4, 1, CouponDetailPopup::NORMAL, {}).GetNode();
+    }
+};
 
 // Unexpired coupons come first in both orders; among each kind the latest received, or the soonest to end.
 TEST_F(CouponScreensTest, TheListPutsUnexpiredCouponsFirstInEitherOrder) {
@@ -155,16 +172,9 @@ TEST_F(CouponScreensTest, OpeningTheLogosOfNineTitlesMovesTheTabsAndStoriesByThe
     service.Command("set repeatTitles 9");
     Json stories = Json::Array();
     for (int title : {1, 2, 3, 4, 5, 6, 1001, 1002, 1003}) {
-        stories.Add(Json{{"name", "A story"},
-                         {"m_gstory_id", 101},
-                         {"m_title_id", title},
-                         {"genre_type", 1},
-                         {"release_date", "2026-01-01 00:00:00"},
-                         {"image_url", "cover.jpg"}});
+        stories.Add(CouponStory("A story", 101, title));
     }
-    service.Command("fail /api/get_coupon_detail_api.php patch applicable_gstory_list " + stories.Dump());
-    Await(MasterDao::Using(false));
-    Node& popup = CouponDetailPopup::Show(4, 1, CouponDetailPopup::NORMAL, {}).GetNode();
+    Node& popup = ShowCouponFor(stories);
     ASSERT_TRUE(RunUntil(
         [&] { return popup.Find("ScrollPanel/Content/TitleFrame/TitlePanel/LogoGrid").ChildCount() == 9; }, 10));
     RunSeconds(1);
@@ -220,16 +230,9 @@ TEST_F(CouponScreensTest, AListNarrowedToOneTitleStandsWithoutGaps) {
     service.Command("set coupons.4 1");
     Json stories = Json::Array();
     for (const auto& [story, title] : {std::pair{101, 1}, {102, 2}, {103, 1}, {104, 2}, {105, 1}}) {
-        stories.Add(Json{{"name", "Story " + std::to_string(story)},
-                         {"m_gstory_id", story},
-                         {"m_title_id", title},
-                         {"genre_type", 1},
-                         {"release_date", "2026-01-01 00:00:00"},
-                         {"image_url", "cover.jpg"}});
+        stories.Add(CouponStory("Story " + std::to_string(story), story, title));
     }
-    service.Command("fail /api/get_coupon_detail_api.php patch applicable_gstory_list " + stories.Dump());
-    Await(MasterDao::Using(false));
-    Node& popup = CouponDetailPopup::Show(4, 1, CouponDetailPopup::NORMAL, {}).GetNode();
+    Node& popup = ShowCouponFor(stories);
     Node& grid = popup.Find("ScrollPanel/Content/StoryContainer/StoryGrid");
     ASSERT_TRUE(RunUntil([&] { return grid.ChildCount() == 5; }, 10));
     RunSeconds(1);
@@ -425,16 +428,9 @@ TEST_F(CouponScreensTest, TheStoriesComeThirtyAtATimeAndEachPopupStartsInRelease
     service.Command("set coupons.4 1");
     Json stories = Json::Array();
     for (int i = 1; i <= 31; ++i) {
-        stories.Add(Json{{"name", "S" + std::to_string(i)},
-                         {"m_gstory_id", 100 + i},
-                         {"m_title_id", 1},
-                         {"genre_type", 1},
-                         {"release_date", "2026-01-01 00:00:00"},
-                         {"image_url", "cover.jpg"}});
+        stories.Add(CouponStory("S" + std::to_string(i), 100 + i, 1));
     }
-    service.Command("fail /api/get_coupon_detail_api.php patch applicable_gstory_list " + stories.Dump());
-    Await(MasterDao::Using(false));
-    Node& popup = CouponDetailPopup::Show(4, 1, CouponDetailPopup::NORMAL, {}).GetNode();
+    Node& popup = ShowCouponFor(stories);
     Node& list = popup.Find("ScrollPanel/Content/StoryContainer");
     auto& container = list.Get<CouponStoryContainer>();
     const Node& grid = list.Find("StoryGrid");

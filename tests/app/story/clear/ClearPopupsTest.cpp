@@ -23,7 +23,18 @@
 
 using namespace SessionDataKey;
 
-using ClearPopupsTest = CoreTest;
+class ClearPopupsTest : public CoreTest {
+protected:
+    /// The clear popup of a reader who has just finished chapter 2021 of story 202, with 2022 to read next.
+    StoryClearPopup& OpenAfterChapter() {
+        RegisterReader();
+        EXPECT_TRUE(Await(MasterDao::Using(false)));
+        SessionData::Set(GSTORY_ID, 202);
+        SessionData::Set(CHAPTER_ID, 2021);
+        SessionData::Set(NEXT_CHAPTER_ID, 2022);
+        return CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    }
+};
 
 // The album's flag and address are given up when the picture's fetch has ended, got or not, and not before.
 TEST_F(ClearPopupsTest, TheAlbumPopupGivesUpItsPictureOnlyOnceTheFetchHasEnded) {
@@ -73,12 +84,7 @@ TEST_F(ClearPopupsTest, RecommendedStoriesNamesHaveTheirOwnColour) {
 
 // Having finished a chapter, the read-on offer says so, set in by the blanks of its text.
 TEST_F(ClearPopupsTest, TheReadOnOfferSaysWhatWasFinishedAsItsTextStands) {
-    RegisterReader();
-    ASSERT_TRUE(Await(MasterDao::Using(false)));
-    SessionData::Set(GSTORY_ID, 202);
-    SessionData::Set(CHAPTER_ID, 2021);
-    SessionData::Set(NEXT_CHAPTER_ID, 2022);
-    auto& popup = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    auto& popup = OpenAfterChapter();
     popup.ShowClearPopup(StoryClearPopup::GSTORY);
     RunSeconds(2);
     const std::string text = popup.GetNode().Find<Label>("GStoryPopup/Offer/StoryObject/MessageLabel").Text();
@@ -115,12 +121,7 @@ TEST_F(ClearPopupsTest, AModeThatNamesNoContainerClosesThePopup) {
 // A block below the story makes the frame taller, its dotted sheet with it, and lifts the close button; an offer
 // without one gives back exactly what the frame had before the first time, however many blocks came between.
 TEST_F(ClearPopupsTest, TheReadOnFrameGrowsForABlockAndComesBackAsItWas) {
-    RegisterReader();
-    ASSERT_TRUE(Await(MasterDao::Using(false)));
-    SessionData::Set(GSTORY_ID, 202);
-    SessionData::Set(CHAPTER_ID, 2021);
-    SessionData::Set(NEXT_CHAPTER_ID, 2022);
-    auto& popup = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    auto& popup = OpenAfterChapter();
     Node& frame = popup.GetNode();
     const auto& background = frame.Find<Widget>("Backgroud");
     const auto& dotTile = frame.Find<Widget>("Backgroud/DotTile");
@@ -156,12 +157,7 @@ TEST_F(ClearPopupsTest, TheReadOnFrameGrowsForABlockAndComesBackAsItWas) {
 // A clip that unlocks reading on shows its picture in the block, and a tap on it asks for the clip of the offer's
 // chapter: a chapter's own clip when the offer says so, else the story's.
 TEST_F(ClearPopupsTest, TheClipsPictureShowsAndItsTapAsksForTheOffersClip) {
-    RegisterReader();
-    ASSERT_TRUE(Await(MasterDao::Using(false)));
-    SessionData::Set(GSTORY_ID, 202);
-    SessionData::Set(CHAPTER_ID, 2021);
-    SessionData::Set(NEXT_CHAPTER_ID, 2022);
-    auto& popup = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    auto& popup = OpenAfterChapter();
     for (const auto& [patch, type] : {std::pair{"chapter_reward_flag", RewardStoryPopup::REWARD_TYPE_CHAPTER},
                                       std::pair{"reward_flag", RewardStoryPopup::REWARD_TYPE_STORY_CHAPTER}}) {
         service.Command(std::string("fail /api/story_end_next_detail_api.php patch gstory_info.") + patch +
@@ -186,12 +182,7 @@ TEST_F(ClearPopupsTest, TheClipsPictureShowsAndItsTapAsksForTheOffersClip) {
 
 // An offer that could not be fetched is not laid out from the one held before, which may be another story's.
 TEST_F(ClearPopupsTest, AFailedReadOnOfferSaysSoInsteadOfShowingTheOneBefore) {
-    RegisterReader();
-    ASSERT_TRUE(Await(MasterDao::Using(false)));
-    SessionData::Set(GSTORY_ID, 202);
-    SessionData::Set(CHAPTER_ID, 2021);
-    SessionData::Set(NEXT_CHAPTER_ID, 2022);
-    auto& popup = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    auto& popup = OpenAfterChapter();
     popup.ShowClearPopup(StoryClearPopup::GSTORY);
     RunSeconds(2);
     const Node& panel = popup.GetNode().Find("GStoryPopup");
