@@ -208,7 +208,7 @@ void DailyFreePopup::PlaceNextCharaButton(float tabBottom) {
 // A chapter whose sort number is not a whole number cannot take its place among the others and is left out.
 void DailyFreePopup::CreateEpisodeButton(Node& grid, const OfferChapterDto& chapter) {
     if (chapter.displayFlag == 0) return;
-    const std::optional<int> sortNo = Text::TryParseInt(chapter.sortNo);
+    const std::optional<int> sortNo = Text::TryParseInt(chapter.sortNo.value_or(""));
     if (!sortNo) return;
     Node& button = Find(std::string(kStoryTab) + "/EpisodeButtonBase").Clone(grid);
     button.name = Format("{0:00}", *sortNo);

@@ -15,5 +15,6 @@ struct OfferChapterDto {
     std::optional<std::string> chapterName;  // none when it came as null
     int chapterClearType = 0;                // 1: read to the end
     bool isContinueFlag = false;
-    std::string sortNo;  // the member's name in the daily offer's list; the random offer sends one chapter alone
+    // The member's name in the daily offer's list; none for the random offer, which sends one chapter alone.
+    std::optional<std::string> sortNo;
 };

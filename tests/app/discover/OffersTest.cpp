@@ -294,6 +294,8 @@ TEST_F(OffersTest, ReadWinsOverSaleAndTheStateFollowsTheReply) {
 TEST_F(OffersTest, ARandomFreeDrawReadsEveryFormItsFieldsCome) {
     ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
     const int storyId = RandomFreeDao::gStoryinfo->gstoryId;
+    // Its one chapter comes under no key, so it has no sort number.
+    EXPECT_EQ(RandomFreeDao::chapterInfo->sortNo, std::nullopt);
     const struct {
         const char* patch;
         std::function<void()> check;
@@ -627,7 +629,7 @@ TEST_F(OffersTest, ADailyFreeChapterButtonStartsItsChapterInTheStorysPresentatio
     grid = &popup->Find("PopupPanel/ScrollPanel/StoryTab/StoryGrid");
     const OfferChapterDto& first = DailyFreeDao::chapterInfoList.front();
     ASSERT_EQ(first.displayFlag, 1);
-    grid->Find<Button>(Format("{0:00}", std::stoi(first.sortNo))).onTap();
+    grid->Find<Button>(Format("{0:00}", std::stoi(first.sortNo.value_or("")))).onTap();
     // The story scene's load takes the novel's play mode up as it begins, and goes to the novel's scene.
     EXPECT_EQ(SessionData::Get(NEXT_SCENE_NAME), SceneName::StorySceneNovel);
     RunFrames(1);
