@@ -92,14 +92,17 @@ TEST(GachaRulesTest, AFreePlayCostsNothingAndAMultiPlayEachDraw) {
     EXPECT_EQ(GachaEventTopSceneController::CostOf(dto, GachaEventTopSceneController::SINGLE), 0);
 }
 
-TEST(GachaRulesTest, ARefusedPlayLeadsToItsScene) {
-    const std::pair<int, SceneName> cases[] = {{1, SceneName::GachaEventTopScene},
-                                               {2, SceneName::GachaEventListScene},
-                                               {3, SceneName::GachaEventTopScene},
-                                               {4, SceneName::GachaEventListScene},
-                                               {7, SceneName::HomeScene}};
-    for (const auto& [status, scene] : cases)
+TEST(GachaRulesTest, ARefusedPlaySaysWhyAndLeadsToItsScene) {
+    const std::tuple<int, std::string_view, SceneName> cases[] = {
+        {1, "You don't have enough Hearts.", SceneName::GachaEventTopScene},
+        {2, "The Event has concluded.", SceneName::GachaEventListScene},
+        {3, "You've completed this Event.", SceneName::GachaEventTopScene},
+        {4, "An error has occurred", SceneName::GachaEventListScene},
+        {7, "An error has occurred", SceneName::HomeScene}};
+    for (const auto& [status, message, scene] : cases) {
+        EXPECT_EQ(GachaPlayExchangePopup::RefusalOf(status).message, message) << status;
         EXPECT_EQ(GachaPlayExchangePopup::RefusalOf(status).next, scene) << status;
+    }
 }
 
 TEST(GachaRulesTest, TheDrawShowsThePartOfTheFirstItemsRarity) {

@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/scene/ScreenPanel.h"
 #include "app/core/store/PrefsCustomData.h"
+#include "app/core/widgets/ButtonActionManager.h"
 #include "app/data/UserDao.h"
 #include "app/shell/web/WebViewPopup.h"
 #include "app/vote/VoteCharaCell.h"
@@ -209,6 +210,13 @@ TEST_F(VoteCommentCardTest, RanksAndButtonsFollowThePhaseAndTheReaderIsNamed) {
         row.Find<Button>("VoteGroupButton").onTap();
         EXPECT_EQ(totalTaps, c.voteActive ? 1 : 0);
         EXPECT_EQ(groupTaps, c.voteActive && c.hasGroupButton ? 1 : 0);
+        // Closed buttons are greyed and do not press in.
+        for (const char* button : {"VoteTotalButton", "VoteGroupButton"}) {
+            const Node& node = row.Find(button);
+            EXPECT_EQ(node.Get<Sprite>().color == Color(0.5f, 0.5f, 0.5f, 1), !c.voteActive) << button;
+            if (const auto* press = node.TryGet<ButtonActionManager>())
+                EXPECT_EQ(press->IsEnabled(), c.voteActive) << button;
+        }
         CommonPopupManager::ClosePopup();
         RunFrames(2);
     }
