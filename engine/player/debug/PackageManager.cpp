@@ -15,6 +15,8 @@ constexpr size_t kTagSize = 4;
 constexpr size_t kLongestName = 200;
 constexpr double kTimeoutSeconds = 3;
 
+// The name becomes a file of the story cache: one that climbs out of it, or names a folder, would have a pushed package
+// write wherever it says on the device.
 bool IsPlainName(const std::string& name) {
     return name.size() <= kLongestName && !name.starts_with('.') && name.find('/') == name.npos &&
            Files::TrySafeJoin("cache", name);

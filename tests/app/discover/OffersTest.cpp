@@ -461,16 +461,35 @@ TEST_F(OffersTest, ABuyOnSaleShowsTheBalanceLeftAndOpensTheBoughtChapter) {
     EXPECT_EQ(SessionData::Get(GSTORY_ID), 205);
 }
 
+// The unlock's result names the view: 1 (or true) unlocked, 2 the question again, anything else failed.
 TEST_F(OffersTest, AnUnlockAnsweredTrueCountsAsDone) {
-    service.Command("fail /api/use_random_free_unlock_api.php patch result true times 1");
     ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
     auto& popup = CommonPopupManager::ShowPopup<RandomFreeUnlockConfirmPopup>(KestleConfig::POPUP_RANDOM_FREE_UNLOCK);
     popup.ShowPopupRandomFreeUnlock(1, 1, 3, 20511);
     RunSeconds(1);
-    popup.OnUnlockButton();
-    RunSeconds(1);
-    EXPECT_EQ(popup.checkStatus, RandomFreeUnlockConfirmPopup::SUCCES);
-    EXPECT_TRUE(popup.Find("SuccesMessageContainer").IsActiveSelf());
+    const struct {
+        const char* result;
+        int status;
+        const char *view, *button, *message;
+    } answers[] = {{"true", RandomFreeUnlockConfirmPopup::SUCCES, "SuccesMessageContainer", "OK", "Exchanged"},
+                   {"2", RandomFreeUnlockConfirmPopup::CONFIRM, "UnlockContainer", "Back", nullptr},
+                   {"0", RandomFreeUnlockConfirmPopup::ERROR, "ErrorMessageContainer", "Back", "Failed"},
+                   {"false", RandomFreeUnlockConfirmPopup::ERROR, "ErrorMessageContainer", "Back", "Failed"}};
+    for (const auto& answer : answers) {
+        service.Command(std::string("fail /api/use_random_free_unlock_api.php patch result ") + answer.result +
+                        " times 1");
+        popup.checkStatus = RandomFreeUnlockConfirmPopup::CONFIRM;
+        popup.OnUnlockButton();
+        RunSeconds(1);
+        EXPECT_EQ(popup.checkStatus, answer.status) << answer.result;
+        const Node& view = popup.Find(answer.view);
+        EXPECT_TRUE(view.IsActiveSelf()) << answer.result;
+        EXPECT_EQ(view.Find<Label>("CloseButton/Label").Text(), answer.button) << answer.result;
+        if (answer.message) {
+            EXPECT_EQ(view.Find<Label>("MessageLabel").Text(), answer.message) << answer.result;
+            EXPECT_FALSE(popup.Find("UnlockContainer").IsActiveSelf()) << answer.result;
+        }
+    }
 }
 
 // Without his picture there is nothing to reveal, and the popup can still be closed.

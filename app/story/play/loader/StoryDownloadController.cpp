@@ -177,7 +177,10 @@ void StoryDownloadController::ReadScriptKeys(const Json& reply) {
     SessionData::Set(SCENARIO_ID, RequiredId<int>(reply, "scenario_id"));
     SessionData::Set(SCORE, reply.Get<std::optional<int>>("score").value_or(PersonalConfig::kNoScore));
     SessionData::Set(BRANCH_SCORE, reply.Get<int>("branch_score"));
-    SessionData::Set(SCORE_BASE_LIST, WithoutRepeats(reply.Get<std::vector<int>>("score_base_list")));
+    // A null list is kept as none, not as an empty one.
+    if (const auto scores = reply.Get<std::optional<std::vector<int>>>("score_base_list")) {
+        SessionData::Set(SCORE_BASE_LIST, WithoutRepeats(*scores));
+    }
 }
 
 void StoryDownloadController::ReadScriptReply(const Json& reply) {

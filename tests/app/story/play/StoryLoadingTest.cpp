@@ -164,4 +164,14 @@ TEST_F(StoryLoadingTest, AReaderWithoutALastNameIsAskedForOneAndATapOnTheCardOpe
     EXPECT_FALSE(IsGoingTo(SceneName::PlaySceneNovelMode));
 }
 
+// A reply whose score list is null keeps no list for the chapter, and the chapter opens all the same.
+TEST_F(StoryLoadingTest, ANullScoreListKeepsNoList) {
+    SessionData::Set(SCORE_BASE_LIST, std::vector<int>{9});
+    service.Command("fail /api/get_script_api.php patch score_base_list null times 1");
+    Read(301, 1);
+    ASSERT_TRUE(RunUntil([] { return SessionData::Get(SCENARIO_ID) != 0; }, 10));
+    EXPECT_FALSE(SessionData::Has(SCORE_BASE_LIST));
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::PlaySceneNovelMode); }, 20));
+}
+
 }  // namespace

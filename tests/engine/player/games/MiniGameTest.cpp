@@ -1,5 +1,6 @@
 #include "engine/player/games/DragObject.h"
 #include "platform/animation/Animator.h"
+#include "platform/ui/Sprite.h"
 #include "tests/engine/DialogsTest.h"
 
 namespace ScriptEngine {
@@ -44,6 +45,28 @@ TEST_F(MiniGameTest, ADragPicksOnlyBeyondTheCancelDistance) {
     EXPECT_LT(game.Find("Pick1/Piece").position.y, -50);
     EXPECT_EQ(game.Find<Animator>("Pick1").StateName(), "Held");
     Release();
+    ExpectAnswer(1);
+}
+
+// A release exactly at the cancel distance is cancelled; one just beyond it picks once the piece is back, not before.
+TEST_F(MiniGameTest, AReleaseAtTheCancelDistanceIsCancelledAndOneBeyondPicksOnceBack) {
+    Node& game = Start("SelectorDrag");
+    auto& drag = game.Find<Selector::DragObject>("Pick1");
+    const Animator& picked = game.Find<Animator>("Pick1");
+    drag._cancelDistance = 50;
+    const auto release = [&](Vec2 at) {
+        drag.OnPress(true);
+        drag.target->position = at;
+        drag.OnPress(false);
+    };
+    release({30, 40});
+    RunSeconds(drag._returnTime + 0.2);
+    EXPECT_EQ(picked.GetInt("Selected"), 0);
+    release({30, 41});
+    RunSeconds(drag._returnTime - 0.1);
+    EXPECT_EQ(picked.GetInt("Selected"), 0) << "only once it is back";
+    RunSeconds(0.2);
+    EXPECT_EQ(picked.GetInt("Selected"), 1);
     ExpectAnswer(1);
 }
 
@@ -119,12 +142,21 @@ TEST_F(MiniGameTest, APickStopsTheTimer) {
 struct TwoFacedTest : MiniGameTest, testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(Faces, TwoFacedTest, testing::Values(0, 1));
 
+// The screen whitens from the third second of the picked face on.
 TEST_P(TwoFacedTest, TheHeartPicksTheFaceThatShows) {
     Node& game = Start("SelectorDoubleSides");
     game.Find<TapArea>("Heart").onTap();  // still falling
     const Node& card = game.Find("Card" + std::to_string(GetParam() + 1));
     ASSERT_TRUE(RunUntil([&] { return card.IsActive(); }));
     Tap(game.Find("Heart"));
+    const std::string picked = "Choice" + std::to_string(GetParam() + 1);
+    ASSERT_TRUE(RunUntil([&] { return game.Get<Animator>().StateName() == picked; }));
+    RunSeconds(3.5);
+    const auto sprites = game.AllBelow<Sprite>(Node::Search::All);
+    const auto white =
+        std::ranges::find(sprites, "white_out", [](const Sprite* sprite) { return sprite->GetNode().name; });
+    ASSERT_NE(white, sprites.end());
+    EXPECT_NEAR((*white)->color.a, 0.5, 0.05);
     ExpectAnswer(GetParam());
 }
 
