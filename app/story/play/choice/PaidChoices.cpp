@@ -128,7 +128,7 @@ Task PaidChoices::UsingchoiceAnswerApi(int index, int coupon_id) {
     // After a failure the tutorial comes again, and its gift with it.
     if (isAnswered && Tutorial::IsTutorial()) co_await TutorialUpdateDao::Using(TutorialType::SelectPay);
     if (!ChoiceAPIAccess) co_return OnSelectChoiced(index);
-    switch (StorySelectPayDao::_StorySelectPay.pay_result) {
+    switch (StorySelectPayDao::_StorySelectPay().pay_result) {
         case Status::LackOfPoint: OnLackOfHeartPt(); break;
         case Status::Success:
             OnSelectChoiced(index);
@@ -139,7 +139,7 @@ Task PaidChoices::UsingchoiceAnswerApi(int index, int coupon_id) {
 }
 
 void PaidChoices::OnLackOfHeartPt() {
-    const StorySelectPayDto& answer = StorySelectPayDao::_StorySelectPay;
+    const StorySelectPayDto& answer = StorySelectPayDao::_StorySelectPay();
     const Action toShop = Bind([this] {
         _isShowShopPopup = true;
         CommonPopupManager::ClosePopup();
@@ -178,7 +178,7 @@ void PaidChoices::UpdateUI() {
     const std::string hearts = std::to_string(UserDao::Heart());
     if (_UserHeartPtLabel->Text() != hearts) StartTask(PulseCounter(_UserHeartPtLabel, hearts));
 
-    const StorySelectPayDto& answer = StorySelectPayDao::_StorySelectPay;
+    const StorySelectPayDto& answer = StorySelectPayDao::_StorySelectPay();
     const SelectPayData& prices = *PersonalConfig::Current()->SelectPay;
     if (ChoiceAPIAccess && answer.pay_result != Status::Error && prices.scenario_choice_score != answer.score) {
         StartTask(PulseCounter(_HeartEndMessageLabel, ScoreMessage(prices, answer.score)));

@@ -7,6 +7,7 @@
 #include "app/story/StoryPaths.h"
 #include "app/story/play/PersonalConfig.h"
 #include "engine/player/StoryHandler.h"
+#include "framework/Debug.h"
 
 void StorySelectPayDto::Read(const Json& reply) {
     if (int status = 0; reply.Optional("exchange_result", status)) {
@@ -20,7 +21,17 @@ void StorySelectPayDto::Read(const Json& reply) {
     }
 }
 
+void StorySelectPayDao::init() {
+    if (!isDone) Debug::LogError("StorySelectPayDaoへのアクセスはUsing後!!");
+}
+
+StorySelectPayDto& StorySelectPayDao::_StorySelectPay() {
+    init();
+    return m_storySelectPay;
+}
+
 TaskOf<bool> StorySelectPayDao::Using(int choiced_select_index, int coupon_id) {
+    isDone = false;
     const auto config = PersonalConfig::Current();
     Json post{{"gstory_id", config->GstoryId},
               {"scenario_id", std::to_string(config->MScenarioId)},
@@ -31,7 +42,8 @@ TaskOf<bool> StorySelectPayDao::Using(int choiced_select_index, int coupon_id) {
 
     // A call that fails, or a reply that names no result, is no sale: kept from the last answer, a "Success" would
     // play the paid choice though nothing was charged for it. A reply that breaks off after its result keeps that.
-    _StorySelectPay.pay_result = StorySelectPayDto::Status::Error;
+    m_storySelectPay.pay_result = StorySelectPayDto::Status::Error;
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_STORY_PAIDSELECT_SELECTED, post);
-    co_return ReadReply(reply, [](const Json& data) { _StorySelectPay.Read(data); });
+    isDone = ReadReply(reply, [](const Json& data) { m_storySelectPay.Read(data); });
+    co_return isDone;
 }

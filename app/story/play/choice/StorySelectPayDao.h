@@ -21,5 +21,14 @@ public:
     /// The index counts from 0; the coupon is 0 when hearts pay. Without a readable reply the result is `Error`.
     static TaskOf<bool> Using(int choiced_select_index, int coupon_id);
 
-    static inline StorySelectPayDto _StorySelectPay;
+    /// The answer of the last call. Read while no reply has been read since the last `Using`, it says so in the log.
+    static StorySelectPayDto& _StorySelectPay();
+
+    /// Whether a reply to the last `Using` was read.
+    static inline bool isDone = false;
+
+private:
+    static void init();
+
+    static inline StorySelectPayDto m_storySelectPay;
 };

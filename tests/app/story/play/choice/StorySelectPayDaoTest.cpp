@@ -3,6 +3,12 @@
 
 #include "app/story/play/choice/StorySelectPayDao.h"
 
+#include "app/story/play/PersonalConfig.h"
+#include "engine/player/StoryHandler.h"
+#include "engine/player/audio/AudioPlayer.h"
+#include "platform/io/Settings.h"
+#include "tests/app/core/CoreTest.h"
+
 // The result comes from each reply; a number that is absent stays as the last reply left it.
 TEST(StorySelectPayDtoTest, ReadsTheResultOfEachReplyAndKeepsAbsentNumbers) {
     using enum StorySelectPayDto::Status;
@@ -34,4 +40,48 @@ TEST(StorySelectPayDtoTest, ReadsTheResultOfEachReplyAndKeepsAbsentNumbers) {
     EXPECT_EQ(record.pay_result, LackOfPoint);
     EXPECT_EQ(record.exchangeHeart, 30);
     EXPECT_TRUE(record.beginnerSetHeartStatusFlag);
+}
+
+namespace {
+
+class StorySelectPayDaoTest : public CoreTest {
+protected:
+    StorySelectPayDaoTest() {
+        Settings::Set("DEVELOPMENT_BUILD", true);
+        RegisterReader();
+        auto& engine = Node::Create("Engine").Add<ScriptEngine::StoryHandler>();
+        engine.AudioPlayerBgm = engine.AudioPlayerSe = engine.AudioPlayerVoice =
+            engine.GetNode().Add<ScriptEngine::AudioPlayer>();
+        auto config = std::make_shared<PersonalConfig>();
+        config->GstoryId = 101;
+        config->MScenarioId = 10111;
+        engine.UseConfig(config);
+        auto sheet = std::make_shared<ScriptEngine::Sheet>();
+        sheet->Number = 2;
+        engine.Player.CurrentSheet = sheet;
+    }
+
+    // Whether reading the answer says in the log that no reply has been read.
+    static bool ReadingIsLogged() {
+        testing::internal::CaptureStderr();
+        StorySelectPayDao::_StorySelectPay();
+        return testing::internal::GetCapturedStderr().find("StorySelectPayDaoへのアクセスはUsing後!!") !=
+               std::string::npos;
+    }
+};
+
+}  // namespace
+
+// The answer is known once a reply to the last call was read: read before any call, or after a call that failed, it
+// says so in the log.
+TEST_F(StorySelectPayDaoTest, AnAnswerReadWithoutAReplyIsLogged) {
+    EXPECT_TRUE(ReadingIsLogged());
+    service.Command("fail /api/story_choice_answer_api.php http 500");
+    Node::Create("Pay").StartTask(StorySelectPayDao::Using(2, 0));
+    RunSeconds(3);
+    GiveUp();
+    RunSeconds(1);
+    EXPECT_FALSE(StorySelectPayDao::isDone);
+    EXPECT_TRUE(ReadingIsLogged());
+    EXPECT_EQ(StorySelectPayDao::_StorySelectPay().pay_result, StorySelectPayDto::Status::Error);
 }
