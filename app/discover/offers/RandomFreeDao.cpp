@@ -5,6 +5,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/discover/DiscoverPaths.h"
+#include "framework/Debug.h"
 
 void RandomFreeInfoDto::Read(const Json& row) {
     if (!row.IsObject()) return;
@@ -50,6 +51,11 @@ void RandomFreeDiscountGstoryInfoDto::Read(const Json& row) {
     row.Required("m_get_item_id", getItemId);
     row.Required("item_type", itemType);
     row.Required("need_points", needPoints);
+}
+
+const std::optional<OfferChapterDto>& RandomFreeDao::ChapterInfo() {
+    if (!isDone) Debug::LogError("MasterDaoへのアクセスはUsing後!!");
+    return chapterInfo;
 }
 
 TaskOf<bool> RandomFreeDao::Using(Json sendDic) {

@@ -46,6 +46,8 @@ public:
     /// call's reply was read. After a failure there is no story and no chapter; an unreadable reply also leads back
     /// to the start.
     static TaskOf<bool> Using(Json sendDic);
+    /// The drawn story's chapter, logged as read too early while no reply has been read.
+    static const std::optional<OfferChapterDto>& ChapterInfo();
 
     static inline bool isDone = false;
     static inline std::optional<OfferChapterDto> chapterInfo;

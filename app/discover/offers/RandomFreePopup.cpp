@@ -34,9 +34,9 @@ constexpr Color kNavy = Color::FromBytes(0x0E, 0x14, 0x3A);
 // A draw that can be laid out and read: all four records, and a story and a chapter that are named. An id sent as
 // null reads as 0, which names nothing; such a reply is damaged, and is not taken for an offer that has run out.
 bool IsDrawComplete() {
-    return RandomFreeDao::randomFreeInfo && RandomFreeDao::gStoryinfo && RandomFreeDao::chapterInfo &&
+    return RandomFreeDao::randomFreeInfo && RandomFreeDao::gStoryinfo && RandomFreeDao::ChapterInfo() &&
            RandomFreeDao::discountGstoryinfo && RandomFreeDao::gStoryinfo->gstoryId > 0 &&
-           RandomFreeDao::chapterInfo->scenarioId > 0;
+           RandomFreeDao::ChapterInfo()->scenarioId > 0;
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void RandomFreePopup::AfterHaveStoryPopup(int randomFreeId, int randomFreeStoryI
 void RandomFreePopup::SetInformation() {
     const RandomFreeInfoDto& info = *RandomFreeDao::randomFreeInfo;
     const RandomFreeGStoryInfoDto& story = *RandomFreeDao::gStoryinfo;
-    const OfferChapterDto& chapter = *RandomFreeDao::chapterInfo;
+    const OfferChapterDto& chapter = *RandomFreeDao::ChapterInfo();
     charaId = story.charaId;
     titleId = story.titleId;
     gstoryId = story.gstoryId;
@@ -197,7 +197,7 @@ void RandomFreePopup::UnlockPopup() {
     auto& unlock = CommonPopupManager::ShowPopup<RandomFreeUnlockConfirmPopup>(KestleConfig::POPUP_RANDOM_FREE_UNLOCK);
     unlock.offer = callbacks;
     unlock.ShowPopupRandomFreeUnlock(randomFree, randomFreeStory, RandomFreeDao::randomFreeInfo->unlockHeart,
-                                     RandomFreeDao::chapterInfo->scenarioId);
+                                     RandomFreeDao::ChapterInfo()->scenarioId);
 }
 
 void RandomFreePopup::BuyStory() {

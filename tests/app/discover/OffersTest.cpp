@@ -70,18 +70,25 @@ TEST_F(OffersTest, DailyFreeChaptersKeepTheReplysOrderAndReadLeniently) {
     EXPECT_EQ(DailyFreeDao::gStoryinfo->playMode, ScriptEngine::E_PlayMode::normal);
 }
 
-// The chapters read before a reply has been read are logged as read too early; once one has, they are not.
-TEST_F(OffersTest, DailyFreeChaptersReadBeforeTheirAnswerAreLogged) {
+// The chapters of either offer read before a reply has been read are logged as read too early; once one has, they
+// are not.
+TEST_F(OffersTest, AnOffersChaptersReadBeforeTheirAnswerAreLogged) {
     Settings::Set("DEVELOPMENT_BUILD", true);
-    const auto logged = [] {
+    const auto logged = [](const std::function<void()>& read) {
         testing::internal::CaptureStderr();
-        (void)DailyFreeDao::ChapterInfoList();
+        read();
         return testing::internal::GetCapturedStderr();
     };
-    DailyFreeDao::isDone = false;
-    EXPECT_THAT(logged(), testing::HasSubstr("MasterDao\u3078\u306e\u30a2\u30af\u30bb\u30b9\u306fUsing\u5f8c!!"));
+    const auto daily = [] { (void)DailyFreeDao::ChapterInfoList(); };
+    const auto random = [] { (void)RandomFreeDao::ChapterInfo(); };
+    const auto early = testing::HasSubstr("MasterDao\u3078\u306e\u30a2\u30af\u30bb\u30b9\u306fUsing\u5f8c!!");
+    DailyFreeDao::isDone = RandomFreeDao::isDone = false;
+    EXPECT_THAT(logged(daily), early);
+    EXPECT_THAT(logged(random), early);
     ASSERT_TRUE(Await(DailyFreeDao::Using({{"m_daily_free_id", 1}})));
-    EXPECT_EQ(logged(), "");
+    ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
+    EXPECT_EQ(logged(daily), "");
+    EXPECT_EQ(logged(random), "");
 }
 
 // A text that comes as null is none, and the empty text stays the empty text; a picture without a file name has no
