@@ -3,6 +3,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
+#include "framework/Debug.h"
 
 void TutorialInfoListDto::Read(const Json& row) {
     itemFileName = row.At("item_file_name").AsString();
@@ -10,6 +11,11 @@ void TutorialInfoListDto::Read(const Json& row) {
 
 std::string TutorialInfoListDto::ImgUrl() const {
     return MasterDao::mSrcDomain + itemFileName;
+}
+
+const std::vector<TutorialInfoListDto>& TutorialIntroDao::TutorialInfoList() {
+    if (!isDone) Debug::LogError("TutorialIntroDaoへのアクセスはUsing後!!");
+    return tutorialInfoList;
 }
 
 TaskOf<bool> TutorialIntroDao::Using(Json sendDic) {

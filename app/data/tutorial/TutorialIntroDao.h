@@ -19,6 +19,8 @@ class TutorialIntroDao {
 public:
     // Takes "tutorial_type": 0 the first launch, 1 my room, 2 gacha events.
     static TaskOf<bool> Using(Json sendDic);
+    /// The slides, logged as read too early while no reply has been read.
+    static const std::vector<TutorialInfoListDto>& TutorialInfoList();
 
     static inline bool isDone = false;
     static inline std::vector<TutorialInfoListDto> tutorialInfoList;

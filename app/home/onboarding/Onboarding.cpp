@@ -63,7 +63,7 @@ void TutorialIntroPanel::ShowPopup(int type) {
 Task TutorialIntroPanel::ShowStoryPopupTask() {
     co_await TutorialIntroDao::Using(Json{{"tutorial_type", popupType}});
     std::vector<std::string> urls;
-    for (const TutorialInfoListDto& slide : TutorialIntroDao::tutorialInfoList) urls.push_back(slide.ImgUrl());
+    for (const TutorialInfoListDto& slide : TutorialIntroDao::TutorialInfoList()) urls.push_back(slide.ImgUrl());
     SetBanner(urls);
     if (isError) NextStep();
 }

@@ -20,6 +20,7 @@
 #include "platform/data/Format.h"
 #include "platform/io/Background.h"
 #include "platform/io/Http.h"
+#include "platform/io/Settings.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/ServiceEnd.h"
 
@@ -140,8 +141,19 @@ TEST_F(DataCallsTest, AHintStaysDueUntilTheServerHasRegisteredIt) {
         EXPECT_EQ(Await(TutorialUpdateDao::Using(TutorialType::SelectPay)), isRegistered);
         EXPECT_NE(UserDao::GetDtoTutoriaDisplay(TutorialType::SelectPay), isRegistered);
     }
+    // The slides read before a reply has been read are logged as read too early; once one has, they are not.
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const auto logged = [] {
+        testing::internal::CaptureStderr();
+        (void)TutorialIntroDao::TutorialInfoList();
+        return testing::internal::GetCapturedStderr();
+    };
+    TutorialIntroDao::isDone = false;
+    EXPECT_THAT(logged(),
+                testing::HasSubstr("TutorialIntroDao\u3078\u306e\u30a2\u30af\u30bb\u30b9\u306fUsing\u5f8c!!"));
     ASSERT_TRUE(Await(TutorialIntroDao::Using({{"tutorial_type", 0}})));
-    const TutorialInfoListDto& slide = TutorialIntroDao::tutorialInfoList.at(0);
+    EXPECT_EQ(logged(), "");
+    const TutorialInfoListDto& slide = TutorialIntroDao::TutorialInfoList().at(0);
     ExpectServed(slide.ImgUrl());
     // The address is made from the content host as it stands when it is asked for.
     const std::string host = std::exchange(MasterDao::mSrcDomain, "https://elsewhere.test/");
