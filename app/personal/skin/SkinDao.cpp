@@ -38,9 +38,12 @@ TaskOf<bool> SkinDao::Using() {
     skinList.clear();
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_SKIN, Json::Object());
     if (!reply) co_return false;
-    // A reply that cannot be read leads back to the start.
+    // An empty reply ends the fetch here: nothing to show, and the list is not taken as fetched.
+    if (reply->IsString() && reply->AsString().empty()) co_return false;
+    // A reply that cannot be read, one that is no object too, leads back to the start.
     auto list = std::make_shared<std::vector<SkinDto>>();
     if (!co_await ReadReplyOrRestart(reply, [list](const Json& data) {
+            if (!data.IsObject()) throw JsonError("The skins' reply is not an object");
             const Json& skins = data["skin"];
             if (!skins.IsObject()) return;
             for (const auto& [key, record] : skins.Members()) list->emplace_back().Read(record);

@@ -43,6 +43,13 @@ TEST_F(StoredDataTest, AListMovesAKnownIdToItsEndAndDropsTheOldestWhenFull) {
     SetData("ids", "3,,5");
     EXPECT_THAT(PrefsCustomData::Get("ids"), ElementsAre(3));
     EXPECT_FALSE(HasKey("ids"));
+
+    // Adding works on the texts: a bad piece stays, but an empty first piece is lost when the list is joined again.
+    for (const auto& [stored, kept] : {std::pair{"3,,5", "3,,5,6"}, {",5", "5,6"}}) {
+        SetData("ids", stored);
+        PrefsCustomData::Set("ids", 6, 0);
+        EXPECT_EQ(GetData("ids"), kept) << stored;
+    }
 }
 
 TEST_F(StoredDataTest, TheBackupBringsBackTheAccountAndTheListedKeysOnly) {

@@ -61,9 +61,9 @@ TEST_F(PersonalAreaTest, SkinsStandByTheTextsOfTheirSortNumbers) {
     EXPECT_EQ(order, (std::vector<int>{1, 10, 2, 3}));
 }
 
-// A missing key, or a name, picture or colour that is not a text, is a damaged record.
+// A missing key, or a name, picture or colour that is not a text, is a damaged record; so is a reply that is no object.
 TEST_F(PersonalAreaTest, AnUnreadableSkinListLeadsBackToTheStart) {
-    for (const char* patch : {"skin.skin_1.name", "skin.skin_1.name null", "skin.skin_1.menu_color 5"}) {
+    for (const char* patch : {"skin.skin_1.name", "skin.skin_1.name null", "skin.skin_1.menu_color 5", ". [1]"}) {
         SCOPED_TRACE(patch);
         service.Command(std::string("fail /api/get_skin_api.php patch ") + patch + " times 1");
         Scene::StartTask(SkinDao::Using());
@@ -73,6 +73,15 @@ TEST_F(PersonalAreaTest, AnUnreadableSkinListLeadsBackToTheStart) {
         EXPECT_TRUE(SkinDao::skinList.empty());
         EXPECT_FALSE(SkinDao::isDone);
     }
+}
+
+// An empty reply ends the fetch quietly: no skins, and the list is not taken as fetched.
+TEST_F(PersonalAreaTest, AnEmptySkinReplyEndsTheFetchWithNoList) {
+    service.Command("fail /api/get_skin_api.php patch . \"\" times 1");
+    EXPECT_FALSE(Await(SkinDao::Using()));
+    EXPECT_TRUE(SkinDao::skinList.empty());
+    EXPECT_FALSE(SkinDao::isDone);
+    EXPECT_TRUE(IsRunningScene(SceneName::HomeScene));
 }
 
 TEST_F(PersonalAreaTest, ASkinsNumbersMayComeAsTextsOrNull) {
