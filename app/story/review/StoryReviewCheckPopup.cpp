@@ -200,10 +200,14 @@ void StoryReviewCheckPopup::ShowReviewCheck() {
     info.Find<Label>("Label").SetText(Message::StoryReviewCheckStarLabel);
     section.Find<Label>("ScrollPanel/Rows/ReviewTitle").SetText(reviewTitle);
     section.Find<Label>("ScrollPanel/Rows/ReviewText").SetText(reviewComment);
-    section.Find("ScrollPanel/Rows/Spoil").SetActive(spoilFlag == 1);
-    section.Find<Label>("ScrollPanel/Rows/Spoil/Label").SetText(Message::Spoil);
-    section.Find("ScrollPanel/Rows/Private").SetActive(privateFlag == 1);
-    section.Find<Label>("ScrollPanel/Rows/Private/Label").SetText(Message::StoryReviewPrivate);
+    Node& spoil = section.Find("ScrollPanel/Rows/Spoil");
+    spoil.Get<Widget>().color = KestleConfig::COLOR_PINK;
+    spoil.SetActive(spoilFlag == 1);
+    spoil.Find<Label>("Label").SetText(Message::Spoil);
+    Node& hidden = section.Find("ScrollPanel/Rows/Private");
+    hidden.Get<Widget>().color = KestleConfig::COLOR_PINK_RED;
+    hidden.SetActive(privateFlag == 1);
+    hidden.Find<Label>("Label").SetText(Message::StoryReviewPrivate);
     section.Find<Label>("NoteLabel").color = KestleConfig::COLOR_NAVY;
     section.Find<Label>("ButtonRegist/Label").SetText(Message::StoryReviewCheckReviewButtonLabel);
     section.Find<Label>("ButtonCancel/Label").SetText(Message::Cancel);

@@ -476,6 +476,50 @@ TEST_F(StoryReviewListTest, ACheckWithoutAReadableAnswerCloses) {
     }
 }
 
+// The check's answer sets the note and whether the review may go; an answer it does not know leaves both as they were.
+// The spoiler and private marks wear the check's own pink and red.
+TEST_F(StoryReviewListTest, AReviewCheckNotesItsAnswerAndMarksInTheChecksColours) {
+    const Color pink = KestleConfig::COLOR_PINK, red = KestleConfig::COLOR_PINK_RED,
+                gray = KestleConfig::COLOR_BLUE_GRAY, navy = KestleConfig::COLOR_NAVY;
+    const struct {
+        int code, privateFlag;
+        const char* note;
+        Color noteColor;
+        std::optional<bool> mayPost;  // none: as the layout had it
+    } cases[] = {{1, 1, "Contents have been made private.", red, true},
+                 {1, 0, "", navy, true},
+                 {2, 0, "Title and/or Content has been left blank.", navy, false},
+                 {3, 1, "Comment includes inappropriate language.", navy, false},
+                 {4, 0, "Comment may violate privacy.", navy, false},
+                 {9, 1, "As laid out", navy, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        service.Command(Format("fail /api/review_check_api.php patch result_code {0} times 1", c.code));
+        auto& popup = CommonPopupManager::ShowPopup<StoryReviewCheckPopup>(KestleConfig::POPUP_STORY_REVIEW_CHECK);
+        popup.gstoryId = 201;
+        popup.ratingNumber = 3;
+        popup.spoilFlag = 1;
+        popup.privateFlag = c.privateFlag;
+        Node& section = popup.GetNode().Find("ReviewCheck");
+        section.Find<Label>("NoteLabel").SetText("As laid out");
+        const Color laidOut = section.Find<Widget>("ButtonRegist").color;
+        popup.ShowPopup(StoryReviewCheckPopup::REVIEW_CHECK, {});
+        RunSeconds(2);
+        EXPECT_EQ(section.Find<Label>("NoteLabel").Text(), c.note);
+        EXPECT_EQ(section.Find<Label>("NoteLabel").color, c.noteColor);
+        EXPECT_EQ(section.Find<Widget>("ButtonRegist").color, c.mayPost ? (*c.mayPost ? pink : gray) : laidOut);
+        const Node& spoil = section.Find("ScrollPanel/Rows/Spoil");
+        const Node& hidden = section.Find("ScrollPanel/Rows/Private");
+        EXPECT_TRUE(spoil.IsActiveSelf());
+        EXPECT_EQ(spoil.Get<Widget>().color, pink);
+        EXPECT_EQ(hidden.IsActiveSelf(), c.privateFlag == 1);
+        EXPECT_EQ(hidden.Get<Widget>().color, red);
+        EXPECT_EQ(hidden.Find<Label>("Label").PlainText(), "Hide Comment");
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
 // On another reader's page a spoiler is covered until tapped; a like turns over only on the call's answer, in the
 // page's own pink and gray.
 TEST_F(StoryReviewUserPageTest, ASpoilerIsCoveredUntilTappedAndALikeTurnsOverOnItsAnswer) {
