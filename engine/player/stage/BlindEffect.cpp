@@ -73,40 +73,49 @@ std::string BlindEffect::Print() const {
 void BlindEffect::PrepareHalves(CameraEffectType effect, TexturePtr texture, ShapeMotion motion, float span) {
     SetTexture(texture);
     _Effect = effect;
-    _Acting = StartTask(ActingShapes(std::move(motion), span));
+    _Acting = StartTask(ActingShapes(std::move(motion), span, true));
 }
 
+// The cover is the left half alone; the right one has no picture and stays clear.
 void BlindEffect::PrepareFade(CameraEffectType effect, Color from, Color to) {
-    PrepareHalves(effect, Texture::White(), {{{}, from}, {{}, to}}, Site::EffectConfig::Instance().FadeSpan());
-    TextureR->texture = nullptr;
+    SetTexture(Texture::White());
+    SetHalf(*TextureR, nullptr);
+    _Effect = effect;
+    _Acting = StartTask(ActingShapes({{{}, from}, {{}, to}}, Site::EffectConfig::Instance().FadeSpan(), false));
 }
 
 void BlindEffect::SetTexture(TexturePtr texture) {
-    for (const Ref<Picture>& half : {TextureL, TextureR}) {
-        half->texture = texture;
-        half->SetSize(static_cast<int>(_Background.width), static_cast<int>(_Background.height));
-    }
+    for (const Ref<Picture>& half : {TextureL, TextureR}) SetHalf(*half, texture);
 }
 
-void BlindEffect::AssignShape(const ShapeMotion& motion, float t) {
+// A half without a picture is clear as well.
+void BlindEffect::SetHalf(Picture& half, TexturePtr texture) {
+    if (!texture) half.color.a = 0;
+    half.texture = std::move(texture);
+    half.SetSize(static_cast<int>(_Background.width), static_cast<int>(_Background.height));
+}
+
+void BlindEffect::AssignShape(const ShapeMotion& motion, float t, bool movesRight) {
     const float place = Clamp01(t) * (motion.size() - 1);
     const size_t index = std::min(static_cast<size_t>(place), motion.size() - 2);
     const Shape &from = motion[index], &to = motion[index + 1];
-    TextureL->color = TextureR->color = Lerp(from.Color, to.Color, place - index);
+    TextureL->color = Lerp(from.Color, to.Color, place - index);
     TextureL->GetNode().position = Lerp(from.Position, to.Position, place - index) * _Background.Size();
+    if (!movesRight) return;
+    TextureR->color = TextureL->color;
     TextureR->GetNode().position = -TextureL->GetNode().position;
 }
 
-Task BlindEffect::ActingShapes(ShapeMotion motion, float time) {
-    AssignShape(motion, 0);
+Task BlindEffect::ActingShapes(ShapeMotion motion, float time, bool movesRight) {
+    AssignShape(motion, 0, movesRight);
     co_await Pause(STEP_WAIT);
     // The motion's last step lands on its end as well when the frames add up to the span exactly. A span of 0 goes
     // straight to the end.
     for (float pass = 0; time > 0 && pass <= time; pass += DeltaTime()) {
-        AssignShape(motion, pass / time);
+        AssignShape(motion, pass / time, movesRight);
         co_await NextFrame();
     }
-    AssignShape(motion, 1);
+    AssignShape(motion, 1, movesRight);
     co_await Pause(STEP_WAIT);
     _Effect = CameraEffectType::NONE;
 }

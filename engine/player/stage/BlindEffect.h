@@ -39,8 +39,10 @@ private:
     void PrepareHalves(CameraEffectType effect, TexturePtr texture, ShapeMotion motion, float span);
     void PrepareFade(CameraEffectType effect, Color from, Color to);
     void SetTexture(TexturePtr texture);
-    void AssignShape(const ShapeMotion& motion, float t);
-    Task ActingShapes(ShapeMotion motion, float time);
+    void SetHalf(Picture& half, TexturePtr texture);
+    // The right half mirrors the left one, but in a fade, which covers the stage with the left half alone.
+    void AssignShape(const ShapeMotion& motion, float t, bool movesRight);
+    Task ActingShapes(ShapeMotion motion, float time, bool movesRight);
 
     TexturePtr ShutterImage;
     Rect _Background;

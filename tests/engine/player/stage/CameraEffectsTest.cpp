@@ -44,6 +44,13 @@ TEST_F(CameraEffectsTest, EveryBlindGoesFromOnePlainPictureToAnotherInItsTime) {
         EXPECT_NEAR(Clock::Time() - start, span + 0.4, 0.11);
         EXPECT_THAT(Columns(), testing::Each(LooksLike(last)));
     }
+    // A half without a picture is clear; a fade moves the left half only.
+    blind.Off();
+    EXPECT_EQ(std::pair(blind.TextureL->color.a, blind.TextureR->color.a), std::pair(0.0f, 0.0f));
+    blind.On(FADE_IN);
+    EXPECT_EQ(std::pair(blind.TextureL->color.a, blind.TextureR->color.a), std::pair(1.0f, 0.0f));
+    RunSeconds(0.5);
+    EXPECT_EQ(blind.TextureR->color.a, 0);
     blind.Off();
     blind.On(SEPIA);
     EXPECT_FALSE(blind.IsActive());
