@@ -22,6 +22,7 @@ struct PlaySetting {
 
     static PlaySetting Load();  // with nothing stored, vibration is on
     void Save() const;
+    PlaySetting Clone() const { return *this; }
 
     Color BackBoardColor{1, 1, 1, 0.5f};  // of the text board; only its alpha is the reader's choice
     bool EnableVibrate = false;

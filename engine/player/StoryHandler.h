@@ -44,8 +44,8 @@ public:
     std::shared_ptr<Config> GetConfig() const { return _Config; }  // null until the first one is assigned
     /// Takes this record in place of the one that the start would make, as a host that drives the engine itself does.
     void UseConfig(std::shared_ptr<Config> config) { _Config = std::move(config); }
-    TextProgress Progress() const { return _Progress; }
-    PlaySetting Setting() const { return _Setting; }
+    TextProgress Progress() const { return _Progress.Clone(); }
+    PlaySetting Setting() const { return _Setting.Clone(); }
     std::vector<std::string> PlayerTextHistory() const { return Player.HistoryText(); }
     Json PlayerChoiced() const { return Player.Choiced(); }
 

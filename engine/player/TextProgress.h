@@ -22,6 +22,8 @@ struct TextProgress {
     void ChangeAuto2Manual();  // skipping and rewinding end in MANUAL_LOW
     void ChangeNextAuto();     // low, normal, high, low ...
     void Change2Back() { CurrentSpeed = TextSpeed::AUTO_BACK; }
+
+    TextProgress Clone() const { return *this; }
 };
 
 }  // namespace ScriptEngine
