@@ -7,17 +7,8 @@
 #include "app/myroom/MyRoomRecordFields.h"
 #include "framework/Debug.h"
 
+using MyRoomRecordFields::NullableText;
 using MyRoomRecordFields::Number;
-
-namespace {
-
-// The room's other records read a null text as the empty one; the character's record keeps it null.
-std::optional<std::string> NullableText(const Json& row, std::string_view key) {
-    const Json& value = row.At(key);
-    return value.IsNull() ? std::nullopt : std::optional(value.ToText());
-}
-
-}  // namespace
 
 void MyRoomCharaDto::Read(const Json& row) {
     if (row.IsNull()) return;

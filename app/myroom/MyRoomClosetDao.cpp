@@ -9,6 +9,7 @@
 #include "app/myroom/MyRoomRecordFields.h"
 #include "framework/Debug.h"
 
+using MyRoomRecordFields::NullableText;
 using MyRoomRecordFields::Number;
 using MyRoomRecordFields::Text;
 
@@ -27,7 +28,7 @@ void ClosetItemDto::Read(const Json& row) {
     newFlag = Number(row, "new_flag");
     infoFlag = Number(row, "info_flag");
     releaseFlag = Number(row, "release_flag");
-    releaseDate = Text(row, "release_date");
+    releaseDate = NullableText(row, "release_date");
     sortNumber = Number(row, "sort_number");
     voicePackFlag = Number(row, "voice_pack_flag");
     bundleId = Number(row, "bundle_id");

@@ -2,6 +2,7 @@
 // which are in his room, and their owned and total counts. Kept for the run and shared by every closet.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,8 @@ struct ClosetItemDto {
     int activeFlag = 0;  // 1: in the room now
     int newFlag = 0;
     int infoFlag = 0;
-    int releaseFlag = 0;  // 1: owned
-    std::string releaseDate;
+    int releaseFlag = 0;                     // 1: owned
+    std::optional<std::string> releaseDate;  // null when the server sends none
     int sortNumber = 0;
     int voicePackFlag = 0;
     int bundleId = 0;  // the set that sells it; 0 for none

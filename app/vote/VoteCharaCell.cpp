@@ -23,17 +23,18 @@ constexpr Vec2 kUnrankedAt{69, -6};
 
 }  // namespace
 
+Vec2 VoteCharaCell::SizeOf(Vec2 own, int square, int narrow) {
+    const double ratio = static_cast<double>(own.x) / own.y;
+    if (ratio >= 1) return {static_cast<float>(square), static_cast<float>(square)};
+    return {static_cast<float>(narrow), static_cast<float>(std::nearbyint(narrow / ratio))};
+}
+
 void VoteCharaCell::ShowPicture(Picture& picture, const std::string& url, int square, int narrow) {
     LazyLoadTexture::Show(picture, url, [ref = Ref<Picture>(picture), square, narrow](const TexturePtr& texture) {
         if (!texture || texture->Height() == 0 || !ref) return;
         // By the picture's own proportions, which one decoded smaller keeps.
-        const Vec2 own = texture->OwnSize();
-        const double ratio = static_cast<double>(own.x) / own.y;
-        if (ratio >= 1) {
-            ref->SetSize(square, square);
-        } else {
-            ref->SetSize(narrow, static_cast<int>(std::nearbyint(narrow / ratio)));
-        }
+        const Vec2 size = SizeOf(texture->OwnSize(), square, narrow);
+        ref->SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
         TweenAlpha::Begin(ref->GetNode(), 1, 0.25f).Restart(0, 1);
     });
 }

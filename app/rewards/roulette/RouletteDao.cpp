@@ -5,6 +5,7 @@
 #include "app/core/services/IronSourceManager.h"
 #include "app/data/Reply.h"
 #include "app/rewards/RewardsPaths.h"
+#include "framework/Debug.h"
 
 namespace {
 
@@ -19,10 +20,15 @@ void RouletteDto::Read(const Json& row) {
     row.Required("m_roulette_item_id", rouletteItemId);
     const Json& caption = row.At("name");
     if (!caption.IsNull() && !caption.IsString()) throw JsonError("name is not a text");
-    name = caption.IsString() ? caption.AsString() : "";
+    if (caption.IsString()) name = caption.AsString();
     row.Required("sort_number", sortNumber);
     row.Required("bonus_type", bonusType);
     row.Required("bonus_rank", bonusRank);
+}
+
+const std::vector<RouletteDto>& RouletteDao::ItemList() {
+    if (!isDone) Debug::LogError("MasterDaoへのアクセスはUsing後!!");
+    return itemList;
 }
 
 TaskOf<bool> RouletteDao::Using() {

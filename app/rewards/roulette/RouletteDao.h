@@ -13,7 +13,7 @@ struct RouletteDto {
     void Read(const Json& row);
 
     int rouletteItemId = 0;
-    std::string name;
+    std::optional<std::string> name;  // none for a prize or caption sent as null
     int sortNumber = 0;
     int bonusType = 0;  // 1 Coins, 2 hearts
     int bonusRank = 0;  // picks its picture
@@ -24,6 +24,8 @@ public:
     /// An unreadable reply ends in the error scene. A key left out keeps its last value.
     static TaskOf<bool> Using();
     static void Reset() { isDone = false; }
+    /// The prizes; read before a load has ended, it says so in the log.
+    static const std::vector<RouletteDto>& ItemList();
 
     static inline bool isDone = false;
     static inline int rouletteId = 0;

@@ -93,7 +93,7 @@ void RoulettePopup::InitializeRouletteSetting() {
 
 void RoulettePopup::SetItemBoard() {
     Node& container = Find("RouletteContainer");
-    const auto& prizes = RouletteDao::itemList;
+    const auto& prizes = RouletteDao::ItemList();
     const int count = static_cast<int>(prizes.size());
     Node& board = container.Find("RouletteBoardWrap/RouletteBoard");
     board.Get<Sprite>().SetSprite(count == BOAD_COUNT_EIGHT ? "roulette_board8" : "roulette_board");
@@ -115,7 +115,7 @@ void RoulettePopup::SetItemBoard() {
         label.fontSize = 22;
         label.effect = TextEffect::Outline;
         label.effectColor = Color::White();
-        label.SetText("[ce5396]" + prize.name);
+        label.SetText("[ce5396]" + prize.name.value_or(""));
         caption.position = {0, -50};
     }
 

@@ -1,5 +1,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/data/UserDao.h"
+#include "app/economy/EconomyOpeners.h"
 #include "app/myroom/MyRoomBonusChanceDao.h"
 #include "app/myroom/MyRoomBonusChancePopup.h"
 #include "app/myroom/MyRoomPaths.h"
@@ -50,4 +52,31 @@ TEST_F(BonusChanceTest, TurningTheOfferDownTellsTheServiceOnce) {
     EXPECT_EQ(SessionData::Get(SessionDataKey::GACHA_EVENT_SCENE_GACHA_ID), 2);
     EXPECT_EQ(Scene::FindComponent<MyRoomBonusChancePopup>(), nullptr);
     EXPECT_EQ(service.Command("get bonusChance.rejected.2") != "null", true);
+}
+
+// Joining opens the shop on its plans; the offer goes when the shop closes on a member, and stays otherwise.
+TEST_F(BonusChanceTest, JoiningClosesTheOfferOnlyForANewMember) {
+    for (const bool joins : {false, true}) {
+        SCOPED_TRACE(joins);
+        UserDao::subscriptionContinuedMonths = UserDao::newSubscriptionContinuedMonths = 0;
+        Node& offer = CommonPopupManager::ShowPopup(KestleConfig::POPUP_MYROOM_BONUS_CHANCE);
+        offer.Get<MyRoomBonusChancePopup>().ShowPopup(2);
+        RunSeconds(2);
+        offer.Get<MyRoomBonusChancePopup>().OnJoinButton();
+        RunSeconds(2);
+        EXPECT_EQ(SessionData::Get(SessionDataKey::SHOP_POPUP_TAB), ShopPopupTab::SUBSCRIBE);
+        ASSERT_TRUE(IsShopOpen());
+        if (joins) UserDao::subscriptionContinuedMonths = 1;
+        // The shop may show a popup of its own over it.
+        for (int popup = 0; popup < 5 && IsShopOpen(); ++popup) {
+            CommonPopupManager::ClosePopup();
+            RunSeconds(1);
+        }
+        ASSERT_FALSE(IsShopOpen());
+        EXPECT_EQ(Scene::FindComponent<MyRoomBonusChancePopup>() != nullptr, !joins);
+        while (CommonPopupManager::IsShowingPopup()) {
+            CommonPopupManager::ClosePopup();
+            RunSeconds(1);
+        }
+    }
 }

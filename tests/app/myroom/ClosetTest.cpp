@@ -53,6 +53,11 @@ TEST(ClosetDaoTest, AMissingListKeepsItsRowsAndABadRowEndsTheReading) {
     first.Set("dress_release_count", 2);
     MyRoomClosetDao::Read(first);
     EXPECT_EQ(MyRoomClosetDao::dressList[0].score, 5);
+    EXPECT_EQ(MyRoomClosetDao::dressList[0].releaseDate, "");
+    // A date sent as null stays none, not an empty date.
+    Json undated = ItemRow(6, "undated");
+    undated.Set("release_date", nullptr);
+    EXPECT_EQ(undated.To<ClosetItemDto>().releaseDate, std::nullopt);
 
     Json broken = ItemRow(3, "broken");
     broken.Remove("voice_pack_flag");

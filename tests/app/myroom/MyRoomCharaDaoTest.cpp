@@ -1,5 +1,12 @@
 #include "app/myroom/MyRoomCharaDao.h"
 
+#include "app/core/config/KestleConfig.h"
+#include "app/myroom/MyRoomCharaExchangePopup.h"
+#include "app/myroom/MyRoomCharaReleasePopup.h"
+#include "app/myroom/MyRoomPaths.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Label.h"
+
 #include "app/data/MasterDao.h"
 #include "platform/io/Settings.h"
 #include "tests/app/core/CoreTest.h"
@@ -92,6 +99,42 @@ TEST_F(MyRoomCharaDaoTest, TheSettingSpeaksOfItsOwnCallOnly) {
     GiveUp();
     RunSeconds(2);
     EXPECT_EQ(MyRoomSettingDao::SettingResult(), 0);
+}
+
+// The keys shown are those held and those left after the use, none below 0; without a key the use offers one for
+// coins, with one it spends it on the character named.
+TEST_F(MyRoomCharaDaoTest, TheReleaseShowsTheKeysAndUsesOneOnlyWhenThereIsOne) {
+    const struct {
+        int keys;
+        const char *before, *after;
+        bool isUsed;
+    } rows[] = {{0, "0", "0", false}, {1, "1", "0", true}, {3, "3", "2", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.keys);
+        service.Command("forget-calls");
+        auto& release =
+            CommonPopupManager::ShowPopup<MyRoomCharaReleasePopup>(KestleConfig::POPUP_MYROOM_CHARA_RELEASE);
+        release.ShowPopup(150, 501, 601, "Garrick", "", 0, row.keys);
+        RunFrames(2);
+        EXPECT_EQ(release.Find<Label>("MyRoomKeyNumber/BeforeLabel").Text(), row.before);
+        EXPECT_EQ(release.Find<Label>("MyRoomKeyNumber/AfterLabel").Text(), row.after);
+        EXPECT_EQ(release.Find<Label>("CharaName").Text(), "Garrick");
+        release.OnTapUseButton();
+        RunSeconds(2);
+        const auto used = service.Calls(KestleConfig::API_MYROOM_CHARA_RELEASE);
+        if (row.isUsed) {
+            ASSERT_EQ(used.size(), 1u);
+            EXPECT_EQ(used[0]["params"]["m_get_item_id"].ToInt(), 501);
+        } else {
+            EXPECT_TRUE(used.empty());
+            EXPECT_NE(Scene::FindComponent<MyRoomCharaExchangePopup>(), nullptr);
+        }
+        while (CommonPopupManager::IsShowingPopup()) {
+            CommonPopupManager::ClosePopup();
+            RunSeconds(1);
+        }
+    }
+    TakeFailures();
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "tests/app/core/CoreTest.h"
 #include "tests/app/data/DataTest.h"
+#include "tests/support/Gestures.h"
 
 namespace {
 
@@ -117,6 +118,34 @@ TEST_F(RoomSceneTest, TheBannersMoveOnUnderAPopupFromTheCellReached) {
     x = -300;
     RunSeconds(6);
     EXPECT_FLOAT_EQ(x, -376);
+}
+
+// A press that goes up before it goes across is the page's, and the strip stays; a banner's tap is recorded with the
+// room's route and its picture, and one for a web page asks first.
+TEST_F(RoomSceneTest, AnUpwardPressIsThePagesAndATapIsRecordedWithTheRoomsRoute) {
+    Carousel& strip = OpenWithThreeBanners();
+    strip.interval = 0;
+    while (CommonPopupManager::IsShowingPopup()) {
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+    const float& x = strip.GetNode().position.x;
+    DragAndHold(PointOf(*strip.Items()[0]), {3, 12}, 4);
+    DragOn({40, 0}, 4);
+    EXPECT_FLOAT_EQ(x, 0);
+    Release();
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(x, 0);
+
+    Scene::FindComponent<MyRoomAnnounceContainer>()->OnTapBanner(5, "https://example.org/", "banner.png");
+    RunFrames(3);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::EVENT_LOG_BANNER_ROUTE), "マイルームスクロールバナー");
+    EXPECT_EQ(SessionData::Get(SessionDataKey::EVENT_LOG_BANNER_IMAGE_URL), "banner.png");
+    EXPECT_EQ(ShownMessage(), "Go to the web page?");
+    EXPECT_THAT(Buttons(), testing::ElementsAre("Yes", "No"));
+    Press("No");
+    RunFrames(3);
+    EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
 }
 
 // A banner that names the titles opens the search screen and leaves it on the tab it had.

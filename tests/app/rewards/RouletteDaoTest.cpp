@@ -1,6 +1,7 @@
 #include "app/rewards/roulette/RouletteDao.h"
 
 #include "app/core/services/RewardPlayDao.h"
+#include "platform/io/Settings.h"
 #include "tests/app/core/CoreTest.h"
 
 class RouletteDaoTest : public CoreTest {
@@ -42,4 +43,24 @@ TEST_F(RouletteDaoTest, AReplyThatBreaksOffAtAPrizeKeepsWhatCameBeforeTheBreak) 
     ASSERT_EQ(RouletteDao::itemList.size(), before.size());
     EXPECT_EQ(RouletteDao::itemList[0].rouletteItemId, before[0].rouletteItemId);
     EXPECT_EQ(RouletteDao::itemList[2].rouletteItemId, 0);
+    // Read before a load has ended, the prizes say so in a development build's log.
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RouletteDao::ItemList().size(), before.size());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("MasterDaoへのアクセスはUsing後!!"));
+}
+
+// A prize sent as null is a prize of zeros without a name; a caption sent as null is none as well.
+TEST(RouletteDtoTest, ANullPrizeOrCaptionHasNoName) {
+    EXPECT_EQ(Json().To<RouletteDto>().name, std::nullopt);
+    const auto prize =
+        Json::Parse(R"({"m_roulette_item_id":5,"name":null,"sort_number":"2","bonus_type":1,"bonus_rank":3})")
+            .To<RouletteDto>();
+    EXPECT_EQ(prize.name, std::nullopt);
+    EXPECT_EQ(prize.sortNumber, 2);
+    EXPECT_EQ(
+        Json::Parse(R"({"m_roulette_item_id":5,"name":"100 Coins","sort_number":1,"bonus_type":1,"bonus_rank":3})")
+            .To<RouletteDto>()
+            .name,
+        "100 Coins");
 }

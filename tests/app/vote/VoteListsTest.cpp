@@ -71,6 +71,16 @@ TEST(VoteOfficeOrder, SortsByReleaseWithEqualDatesByIdAndFiltersByAnyPickedTitle
     for (const Case& c : cases) EXPECT_EQ(Ids(Office::charaListSort(source, c.titles, c.sort)), c.expected);
 }
 
+// A candidate's picture is a square when it is not taller than wide, else 80 wide at its own shape.
+TEST(VoteOfficeOrder, APictureIsShownAtTheSizeOfItsShape) {
+    const std::pair<Vec2, Vec2> rows[] = {{{300, 200}, {95, 95}},
+                                          {{200, 200}, {95, 95}},
+                                          {{200, 300}, {80, 120}},
+                                          {{160, 250}, {80, 125}},
+                                          {{150, 203}, {80, 108}}};  // 108.27 to the nearest
+    for (const auto& [own, shown] : rows) EXPECT_EQ(VoteCharaCell::SizeOf(own, 95, 80), shown) << own.x << "x" << own.y;
+}
+
 TEST(VoteRankingRows, BackgroundsArrowsAndTheStamp) {
     EXPECT_STREQ(Ranking::RowBackground(1, false, true), "vote_ranking_bg_01_en");
     EXPECT_STREQ(Ranking::RowBackground(3, false, false), "vote_ranking_bg_03_en");
@@ -282,6 +292,31 @@ TEST_F(VoteListsTest, EachVisitOfTheRankingAsksWithTheStampOfTheReplyBefore) {
     }
     ASSERT_NE(held[0], "");
     EXPECT_EQ(sent, (std::vector<std::string>{"", held[0]}));
+}
+
+// The pull-down names the tab's sort, and its three items carry the three names with the chosen one's background.
+TEST_F(VoteListsTest, TheSortMenuNamesTheSortOfItsTab) {
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    VoteListParts::DropChoicesOfOtherEvent(7);
+    Layout::LoadScene("VoteOfficeScene");
+    RunSeconds(3);
+    Office* office = Office::Singleton();
+    ASSERT_TRUE(office);
+    const Node& pullDown = office->GetNode().Find("ListFrame/List/ScrollPanel/MultiPanel/SortRow/SortPullDown");
+    const auto shown = [&pullDown] {
+        std::string text = pullDown.Find<Label>("Label").Text();
+        for (const char* item : {"ReleaseItem", "NewArrivalItem", "TitleItem"}) {
+            const Node& row = pullDown.Find(std::string("MenuList/") + item);
+            text += std::string(" | ") + row.Find<Label>("Label").Text() +
+                    (row.Find("Background").IsActiveSelf() ? "*" : "");
+        }
+        return text;
+    };
+    EXPECT_EQ(shown(), "Newest | Order by Title | Newest* | By Title");
+    office->OnTapReleaseSortButton();
+    RunSeconds(1);
+    EXPECT_EQ(shown(), "Order by Title | Order by Title* | Newest | By Title");
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(VOTEOFFICE_SELECT_MENU_SORT_MULTI), "0");
 }
 
 TEST_F(VoteListsTest, TheOfficeSaysNoOneMatchesOnlyWhenTitlesWereChosen) {
