@@ -38,7 +38,6 @@ inline constexpr char TransferFbUnlinkConfirm[] =
     "You are about to unlink your game data from your {0} account.\nDoing so will reset your play data.\n\n*If you "
     "want "
     "to move your play data to a new device, please do not unlink your\n{0} account.";
-// The account is named by its kind, not by any one maker's service.
-inline constexpr char PlatformAccountName[] = "platform";
+inline constexpr char AppleAccountName[] = "AppleID";
 
 }  // namespace Message

@@ -167,7 +167,7 @@ void TransferUnlinkConfirmPopup::OnDestroy() {
 
 void TransferUnlinkConfirmPopup::ShowPopup(TransferUnlockConfirmPopupType popupType) {
     const char* account =
-        popupType == TransferUnlockConfirmPopupType::UnlinkApple ? Message::PlatformAccountName : "Facebook";
+        popupType == TransferUnlockConfirmPopupType::UnlinkApple ? Message::AppleAccountName : "Facebook";
     Find<Label>("Notice").SetText(Format(Message::TransferFbUnlinkNotice, account));
     Find<Label>("Confirm").SetText(Format(Message::TransferFbUnlinkConfirm, account));
     auto& ok = Find<Button>("OkButton");
