@@ -46,7 +46,7 @@ void GachaEventListDto::Read(const Json& row) {
 }
 
 std::string GachaEventListDto::BannerImagePath() const {
-    return MasterDao::SetPathUrl(bannerImage);
+    return MasterDao::SetPathUrl(bannerImage.value_or(""));
 }
 
 TaskOf<bool> GachaEventListDao::Using(int listType) {

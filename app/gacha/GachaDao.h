@@ -21,9 +21,10 @@ struct GachaEventListDto {
     int mGachaId = 0;
     int releasePoint = 0;
     int exchangeFlag = 0;
-    std::string title, detail, bannerImage, endDate;
+    // None where the reply leaves a text out or sends null.
+    std::optional<std::string> title, detail, bannerImage, endDate;
     int releasePointDisplayFlag = 1;
-    std::string freeGachaStartDate;
+    std::optional<std::string> freeGachaStartDate;
 };
 
 class GachaEventListDao {

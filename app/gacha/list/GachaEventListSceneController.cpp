@@ -144,7 +144,7 @@ void GachaEventListSceneController::CreateEventContainer(Node& banner, const Gac
     banner.Find("EventTexture/Loading").SetActive(true);
     GachaPictures::ShowFramed(banner.Find<Picture>("EventTexture"), banner.Find("Texture480Container"),
                               event.BannerImagePath(), FitsWideFrame);
-    banner.Find<Label>("CaptionBg/CaptionLabel").SetText(event.detail);
+    banner.Find<Label>("CaptionBg/CaptionLabel").SetText(event.detail.value_or(""));
 
     Node& release = banner.Find("ReleaseIcon");
     release.SetActive(tab == BACK_NUMBER && event.releasePointDisplayFlag == 1);
@@ -166,7 +166,7 @@ void GachaEventListSceneController::CreateEventContainer(Node& banner, const Gac
     banner.Find("NewIcon").SetActive(false);
     banner.Find("FreeIcon").SetActive(false);
     if (isActiveTab) {
-        if (const auto end = DateOf(event.endDate)) {
+        if (const auto end = DateOf(event.endDate.value_or(""))) {
             banner.Find<Label>("EndDateBg/EndDateLabel")
                 .SetText(Format(Message::GachaEventListEndDate, end->Month(), end->Day(), end->Hour(), end->Minute()));
         }
@@ -174,7 +174,7 @@ void GachaEventListSceneController::CreateEventContainer(Node& banner, const Gac
         const bool isNew =
             !TXPermanentData::HasKeyAndNullOrEmptyCheck(Format(PrefsDataKey::GACHA_EVENT_LIST_ACTIVE_NEW, id));
         const bool isFree =
-            ShowsFree(event.freeGachaStartDate,
+            ShowsFree(event.freeGachaStartDate.value_or(""),
                       TXPermanentData::GetData(Format(PrefsDataKey::GACHA_EVENT_LIST_FREE_GACHA_START_DATE, id)));
         banner.Find("FreeIcon").SetActive(isFree);
         banner.Find("NewIcon").SetActive(isNew && !isFree);

@@ -160,6 +160,24 @@ TEST_F(GachaDaoTest, AFailedListIsEmpty) {
     EXPECT_TRUE(GachaEventListDao::mDtoList.empty());
 }
 
+// An event's texts that the reply leaves out or sends as null are none, not empty; its numbers read leniently, and
+// the unlock badge shows unless the reply says otherwise.
+TEST_F(GachaDaoTest, AnEventsMissingTextsAreNone) {
+    service.Command(R"(fail /api/gacha_list_api.php patch active_gacha_list )"
+                    R"([{"m_gacha_id": "7", "title": "Rose", "detail": null}] times 1)");
+    ASSERT_TRUE(Await(GachaEventListDao::Using(1)));
+    ASSERT_EQ(GachaEventListDao::mDtoList.size(), 1u);
+    const GachaEventListDto& event = GachaEventListDao::mDtoList.front();
+    EXPECT_EQ(event.mGachaId, 7);
+    EXPECT_EQ(event.title, "Rose");
+    EXPECT_EQ(event.detail, std::nullopt);
+    EXPECT_EQ(event.endDate, std::nullopt);
+    EXPECT_EQ(event.bannerImage, std::nullopt);
+    EXPECT_EQ(event.freeGachaStartDate, std::nullopt);
+    EXPECT_EQ(event.BannerImagePath(), "");
+    EXPECT_EQ(event.releasePointDisplayFlag, 1);
+}
+
 // The odds of an item list: a null rate is left out and keeps the series' one; odds that lack a name keep the items
 // read before them and leave the series' odds alone.
 TEST_F(GachaDaoTest, ItemListOddsTakeOnlyTheRatesSent) {
