@@ -23,13 +23,13 @@ std::string IdText(const Json& value) {
     return value.ToText();
 }
 
-bool ReadReply(const std::optional<Json>& reply, const ReplyReader& read) {
+bool ReadReply(const std::optional<Json>& reply, const ReplyReader& read, std::string_view failure) {
     if (!reply) return false;
     try {
         read(*reply);
         return true;
     } catch (const std::runtime_error& error) {
-        Debug::LogError("何かしらエラーしてます。");
+        Debug::LogError(failure);
         Debug::LogException(error);
         return false;
     }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "app/data/Row.h"
 #include "platform/core/Task.h"
@@ -34,8 +35,10 @@ bool OptionalId(const Json& row, std::string_view key, int& field);
 // An id that is a member's value, such as one of a list.
 std::string IdText(const Json& value);
 
-// False when there is no reply, or when `read` meets a missing key or a bad value, which is logged.
-bool ReadReply(const std::optional<Json>& reply, const ReplyReader& read);
+// False when there is no reply, or when `read` meets a missing key or a bad value, which is logged as `failure` with
+// the error.
+bool ReadReply(const std::optional<Json>& reply, const ReplyReader& read,
+               std::string_view failure = "何かしらエラーしてます。");
 
 // The same, but an unreadable reply also tells the reader so and returns to the start scene.
 TaskOf<bool> ReadReplyOrRestart(std::optional<Json> reply, ReplyReader read);

@@ -92,18 +92,21 @@ Task CouponDetailDao::Using(int getItemId) {
     std::vector<int> titles;
     std::vector<ApplicableGachaSeriesDto> gacha;
     std::optional<BeginnerTicketDto> ticket;
-    isDone = ReadReply(reply, [&](const Json& data) {
-        for (const Json& row : RowsOf(data["applicable_gstory_list"])) {
-            const auto story = row.To<CouponDetailDto>();
-            if (story.genreType == MAIN) main.push_back(story);
-            if (story.genreType == SUB) sub.push_back(story);
-            if (story.titleId != 0) AddOnce(titles, story.titleId);
-        }
-        if (data["applicable_gacha_series_list"].IsArray()) {
-            data.Required("applicable_gacha_series_list", gacha);
-        }
-        if (data["ticket_info"].IsObject()) ticket = data["ticket_info"].To<BeginnerTicketDto>();
-    });
+    isDone = ReadReply(
+        reply,
+        [&](const Json& data) {
+            for (const Json& row : RowsOf(data["applicable_gstory_list"])) {
+                const auto story = row.To<CouponDetailDto>();
+                if (story.genreType == MAIN) main.push_back(story);
+                if (story.genreType == SUB) sub.push_back(story);
+                if (story.titleId != 0) AddOnce(titles, story.titleId);
+            }
+            if (data["applicable_gacha_series_list"].IsArray()) {
+                data.Required("applicable_gacha_series_list", gacha);
+            }
+            if (data["ticket_info"].IsObject()) ticket = data["ticket_info"].To<BeginnerTicketDto>();
+        },
+        "クーポン詳細データ取得失敗（インターフェースが異なる）");
     if (!isDone) co_return;
     mDtoMainList = std::move(main);
     mDtoSubList = std::move(sub);

@@ -4,6 +4,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/data/UserDao.h"
 #include "app/economy/EconomyPaths.h"
+#include "platform/io/Settings.h"
 #include "tests/app/core/CoreTest.h"
 
 class CouponDetailDaoTest : public CoreTest {
@@ -148,4 +149,12 @@ TEST_F(CouponDetailDaoTest, StoriesSplitByGenreAndBoughtOnesAreToldBeforeTheTitl
     ASSERT_TRUE(CouponDetailDao::getBeginnerDto);
     EXPECT_EQ(CouponDetailDao::getBeginnerDto->titleId, 4);
     EXPECT_THAT(BeginnerTicketDto::BeginnerTicketTitleList, testing::ElementsAre(1, 2, 3));
+
+    reply(R"({"applicable_gstory_list": [{"name": "A", "m_gstory_id": "ten"}]})");
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    Await(CouponDetailDao::Using(1));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("クーポン詳細データ取得失敗（インターフェースが異なる）"));
+    EXPECT_FALSE(CouponDetailDao::isDone);
 }
