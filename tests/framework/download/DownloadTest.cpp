@@ -96,6 +96,34 @@ TEST_F(DownloadTest, AStalledDownloadIsMarkedAsTimedOutAndEndsInTheNextFrame) {
     EXPECT_EQ(framesAfterTheLimit, 1) << "the frame that finds it sets the marker, and the next ends the watch";
 }
 
+// What the watch stands at can be read in every frame: the progress while a download runs, the time-out marker in the
+// frame that gives up, and a new try at once in the frame after it, until the last try's failure.
+TEST_F(DownloadTest, TheWatchTellsWhereItStandsEachFrameAndTheNextTryStartsAtOnce) {
+    using TXWWWRequestExtension::Result;
+    TcpListener silent(0);
+    service.Command("fail /b http 404 times 1");
+    int made = 0;
+    auto start = [&, stalled = "http://127.0.0.1:" + std::to_string(silent.Port()), url = Host("b", "B")] {
+        return Http({.url = ++made == 1 ? stalled : url});
+    };
+    TXWWWRequestExtension::Current current;
+    EXPECT_EQ(TXWWWRequestExtension::GetResult(current), Result::Unknown);
+    Stepper watch(TXWWWRequestExtension::WithTimoutAndTries(start, 0.5f, 2, {}, &current));
+    std::vector<Result> seen;
+    int timedOutFrames = 0;
+    // Frames that do not wait for the silent server, with a moment for the other to answer.
+    for (const double end = Clock::Time() + 10; watch.Step() && Clock::Time() < end; Runtime::RunFrame()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const Result now = TXWWWRequestExtension::GetResult(current);
+        if (now == Result::Timeout) ++timedOutFrames;
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+    }
+    EXPECT_THAT(seen, ElementsAre(Result::Loading, Result::Timeout, Result::Loading, Result::Error));
+    EXPECT_EQ(timedOutFrames, 1);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(watch.Result().value().result, Result::Error);
+}
+
 // An ended download, failed or not, is judged in the frame that finds it, and the watch ends in the next, as it does
 // on a time-out.
 TEST_F(DownloadTest, AnEndedDownloadIsJudgedInOneFrameAndTheWatchEndsInTheNext) {
