@@ -124,6 +124,40 @@ TEST_F(DownloadTest, TheWatchTellsWhereItStandsEachFrameAndTheNextTryStartsAtOnc
     EXPECT_EQ(watch.Result().value().result, Result::Error);
 }
 
+// A download that keeps making progress is never given up, however long it takes: here a byte every few seconds, each
+// gap shorter than the limit, the whole longer than it.
+TEST_F(DownloadTest, ADownloadThatKeepsMovingIsNeverGivenUp) {
+    using TXWWWRequestExtension::Result;
+    TcpListener slow(0);
+    TXWWWRequestExtension::Current current;
+    Stepper watch(TXWWWRequestExtension::WithTimoutAndTries(
+        [&] { return Http({.url = "http://127.0.0.1:" + std::to_string(slow.Port()) + "/slow"}); }, 5, 1, {},
+        &current));
+    const double start = Clock::Time();
+    std::optional<TcpSocket> peer;
+    const std::pair<double, const char*> sends[] = {
+        {0, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n"}, {3, "a"}, {7, "b"}, {11, "c"}, {12, "d"}};
+    size_t sent = 0;
+    bool timedOut = false;
+    while (watch.Step() && Clock::Time() < start + 30) {
+        if (!peer) {
+            if (auto accepted = slow.AcceptWithin(0.001)) {
+                peer.emplace(std::move(*accepted));
+                peer->Receive();
+            }
+        }
+        if (peer && sent < std::size(sends) && Clock::Time() - start >= sends[sent].first)
+            peer->Send(sends[sent++].second);
+        timedOut |= TXWWWRequestExtension::GetResult(current) == Result::Timeout;
+        Runtime::RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(watch.Result().value().result, Result::Success);
+    EXPECT_EQ(watch.Result().value().bytes, "abcd");
+    EXPECT_GT(Clock::Time() - start, 12);
+}
+
 // An ended download, failed or not, is judged in the frame that finds it, and the watch ends in the next, as it does
 // on a time-out.
 TEST_F(DownloadTest, AnEndedDownloadIsJudgedInOneFrameAndTheWatchEndsInTheNext) {
