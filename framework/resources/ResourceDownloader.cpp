@@ -25,9 +25,16 @@ struct Run {
     int totalDownloadCount = 0;
     std::optional<DownloadResult> result;
     std::vector<std::shared_ptr<ILoadingResourceView>> views;
+    std::vector<CompleteCallback> callbacks;
 
     void Report(float progress) const {
         for (const auto& view : std::vector(views)) view->UpdateProgress(downloadedCount, totalDownloadCount, progress);
+    }
+
+    /// The callers' callbacks hear the result once, also those whose tasks were abandoned meanwhile.
+    void End(DownloadResult ended) {
+        result = ended;
+        for (const CompleteCallback& callback : std::exchange(callbacks, {})) callback(ended);
     }
 };
 
@@ -49,14 +56,14 @@ Task ExecDownload(std::shared_ptr<Run> run, bool handleError) {
             // The error step answers "quit" at once and lets a frame pass before the run ends.
             resourceInfoQueue.clear();
             co_await NextFrame();
-            run->result = DownloadResult::Failed;
+            run->End(DownloadResult::Failed);
             co_return;
         }
         resourceInfoQueue.pop_front();
         ++run->downloadedCount;
         run->Report(run->downloadedCount == run->totalDownloadCount ? 1 : 0);
     }
-    run->result = DownloadResult::Succeeded;
+    run->End(DownloadResult::Succeeded);
 }
 
 }  // namespace
@@ -76,15 +83,25 @@ int RegisteredCount() {
     return static_cast<int>(resourceInfoQueue.size());
 }
 
-TaskOf<DownloadResult> StartDownloadAndWait(bool handleError, std::shared_ptr<ILoadingResourceView> loadingView) {
-    if (resourceInfoQueue.empty()) co_return DownloadResult::Succeeded;
+TaskOf<DownloadResult> StartDownloadAndWait(bool handleError, std::shared_ptr<ILoadingResourceView> loadingView,
+                                            CompleteCallback completeCallback) {
+    if (resourceInfoQueue.empty()) {
+        if (completeCallback) completeCallback(DownloadResult::Succeeded);
+        co_return DownloadResult::Succeeded;
+    }
     std::shared_ptr<Run> run = currentRun.lock();
     if (!run || run->result) currentRun = run = std::make_shared<Run>();
     if (loadingView) run->views.push_back(loadingView);
+    if (completeCallback) run->callbacks.push_back(std::move(completeCallback));
 
     co_await WaitWhile([&] { return run->hasLeader; });
     if (!run->result) co_await ExecDownload(run, handleError);
     co_return *run->result;
+}
+
+TaskOf<DownloadResult> StartDownloadAndWait(bool handleError, LoadingResourceViewType,
+                                            CompleteCallback completeCallback) {
+    return StartDownloadAndWait(handleError, nullptr, std::move(completeCallback));
 }
 
 }  // namespace QU4::ResourceLoader::ResourceDownloader

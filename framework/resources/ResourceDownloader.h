@@ -2,6 +2,7 @@
 // later callers join it, and one of them carries on if the task that leads it is abandoned.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,10 @@ public:
 namespace ResourceDownloader {
 
 enum class DownloadResult { Succeeded, Failed };
+/// No view of any type is made: the downloader owns none.
+enum class LoadingResourceViewType { None, Default, FullSize };
+/// Told the run's result as the run ends, each in the order in which its caller came.
+using CompleteCallback = std::function<void(DownloadResult)>;
 
 /// A file that is there already is skipped; with `forceDownload` it is deleted at once and queued.
 void RegisterDownloadInfo(const std::string& url, const Files::Path& savePath, bool forceDownload = false);
@@ -28,7 +33,10 @@ int RegisteredCount();
 /// With `handleError` the first failed file ends the run and empties the queue. Without, it is passed over and the run
 /// still succeeds: the file is just not there.
 TaskOf<DownloadResult> StartDownloadAndWait(bool handleError = false,
-                                            std::shared_ptr<ILoadingResourceView> loadingView = nullptr);
+                                            std::shared_ptr<ILoadingResourceView> loadingView = nullptr,
+                                            CompleteCallback completeCallback = {});
+TaskOf<DownloadResult> StartDownloadAndWait(bool handleError, LoadingResourceViewType loadingViewType,
+                                            CompleteCallback completeCallback = {});
 
 }  // namespace ResourceDownloader
 

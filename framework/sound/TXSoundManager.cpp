@@ -63,13 +63,13 @@ void TXSoundManager::SetSound(const std::string& name, SoundType type, BGMOption
 
 Task TXSoundManager::LoadAndPlay(std::string name, AudioClipInfo request) {
     const std::pair key(request.type, name);
-    if (clips_[key]) {
+    if (clips_[key].clip) {
         TXLog("[TXSound] clip in Cache!!! :" + name);
-        request.clip = clips_[key];
+        request.clip = clips_[key].clip;
     } else if (!request.clip) {
         request.clip = co_await LoadAudioClip(name, request.type);
     }
-    clips_[key] = request.clip;
+    clips_[key] = request;
     soundPlayerContainer_[request.type].Play(request);
 }
 
@@ -88,7 +88,7 @@ void TXSoundManager::UnloadSoundClips(bool isAll) {
     std::erase_if(clips_, [&](const auto& entry) {
         const auto& [type, name] = entry.first;
         if (name == playName_[type]) return false;
-        if (entry.second) TXLog("[TXSound] UnloadSoundClips " + name);
+        if (entry.second.clip) TXLog("[TXSound] UnloadSoundClips " + name);
         return true;
     });
 }

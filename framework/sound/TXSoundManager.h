@@ -17,6 +17,11 @@ public:
     void SetVolume(SoundType type, float volume) { soundPlayerContainer_[type].SetVolume(volume); }
     void SetMute(SoundType type, bool mute) { soundPlayerContainer_[type].SetMute(mute); }
     void UnloadSoundClips(bool isAll);
+    /// The cache's entry for that name on that channel, or null.
+    const AudioClipInfo* CachedClip(SoundType type, const std::string& name) const {
+        const auto found = clips_.find({type, name});
+        return found == clips_.end() ? nullptr : &found->second;
+    }
 
 protected:
     void OnCreate() override;
@@ -31,7 +36,7 @@ private:
     std::map<SoundType, TXSoundPlayerPairContainer> soundPlayerContainer_;
     /// The name last asked for on each channel; empty after a stop.
     std::map<SoundType, std::string> playName_;
-    std::map<std::pair<SoundType, std::string>, AudioClipPtr> clips_;
+    std::map<std::pair<SoundType, std::string>, AudioClipInfo> clips_;
     /// Requests that wait for their clip. A stop, or newer music, must not be overtaken by them.
     std::map<SoundType, std::vector<TaskHandle>> loads_;
 };

@@ -27,6 +27,7 @@ Task TXSoundPlayer::Play(AudioClipInfo audioClipInfo) {
     }
 
     co_await FadeOutAndStop(audioClipInfo.option.fadeTime);
+    playingAudioClipInfo_ = audioClipInfo;
     Source().clip = audioClipInfo.clip;
     Source().SetLoop(audioClipInfo.option.isLoop);
     if (audioClipInfo.clip) {
@@ -42,6 +43,7 @@ Task TXSoundPlayer::Stop(float fadeTime) {
     isFading_ = true;
     co_await FadeOutAndStop(fadeTime);
     Source().clip = nullptr;
+    playingAudioClipInfo_.reset();
     isFading_ = false;
 }
 

@@ -1,6 +1,7 @@
 // Drives one audio source through its fades.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/sound/TXSoundUtility.h"
@@ -15,6 +16,7 @@ struct AudioClipInfo {
     /// Null when it could not be loaded: the old music still stops.
     AudioClipPtr clip;
     SoundType type = SoundType::SE;
+    /// That of the latest request for this name.
     BGMOption option;
 };
 
@@ -29,6 +31,8 @@ public:
     /// A play or a stop is under way: set as one begins and cleared as it ends.
     bool IsFading() const { return isFading_; }
     AudioSource& Source() const { return GetNode().GetOrAdd<AudioSource>(); }
+    /// The music this player was last given, from its play until a stop ends it; effects leave it as it is.
+    const std::optional<AudioClipInfo>& PlayingAudioClipInfo() const { return playingAudioClipInfo_; }
 
 private:
     Task Play(AudioClipInfo audioClipInfo);
@@ -39,6 +43,7 @@ private:
 
     std::vector<TaskHandle> transitions_;
     bool isFading_ = false;
+    std::optional<AudioClipInfo> playingAudioClipInfo_;
 };
 
 }  // namespace Tarnix::Core

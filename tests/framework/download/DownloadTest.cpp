@@ -96,6 +96,68 @@ TEST_F(DownloadTest, AStalledDownloadIsMarkedAsTimedOutAndEndsInTheNextFrame) {
     EXPECT_EQ(framesAfterTheLimit, 1) << "the frame that finds it sets the marker, and the next ends the watch";
 }
 
+// What the watch stands at can be read in every frame: the progress while a download runs, the time-out marker in the
+// frame that gives up, and a new try at once in the frame after it, until the last try's failure.
+TEST_F(DownloadTest, TheWatchTellsWhereItStandsEachFrameAndTheNextTryStartsAtOnce) {
+    using TXWWWRequestExtension::Result;
+    TcpListener silent(0);
+    service.Command("fail /b http 404 times 1");
+    int made = 0;
+    auto start = [&, stalled = "http://127.0.0.1:" + std::to_string(silent.Port()), url = Host("b", "B")] {
+        return Http({.url = ++made == 1 ? stalled : url});
+    };
+    TXWWWRequestExtension::Current current;
+    EXPECT_EQ(TXWWWRequestExtension::GetResult(current), Result::Unknown);
+    Stepper watch(TXWWWRequestExtension::WithTimoutAndTries(start, 0.5f, 2, {}, &current));
+    std::vector<Result> seen;
+    int timedOutFrames = 0;
+    // Frames that do not wait for the silent server, with a moment for the other to answer.
+    for (const double end = Clock::Time() + 10; watch.Step() && Clock::Time() < end; Runtime::RunFrame()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const Result now = TXWWWRequestExtension::GetResult(current);
+        if (now == Result::Timeout) ++timedOutFrames;
+        if (seen.empty() || seen.back() != now) seen.push_back(now);
+    }
+    EXPECT_THAT(seen, ElementsAre(Result::Loading, Result::Timeout, Result::Loading, Result::Error));
+    EXPECT_EQ(timedOutFrames, 1);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(watch.Result().value().result, Result::Error);
+}
+
+// A download that keeps making progress is never given up, however long it takes: here a byte every few seconds, each
+// gap shorter than the limit, the whole longer than it.
+TEST_F(DownloadTest, ADownloadThatKeepsMovingIsNeverGivenUp) {
+    using TXWWWRequestExtension::Result;
+    TcpListener slow(0);
+    TXWWWRequestExtension::Current current;
+    Stepper watch(TXWWWRequestExtension::WithTimoutAndTries(
+        [&] { return Http({.url = "http://127.0.0.1:" + std::to_string(slow.Port()) + "/slow"}); }, 5, 1, {},
+        &current));
+    const double start = Clock::Time();
+    std::optional<TcpSocket> peer;
+    const std::pair<double, const char*> sends[] = {
+        {0, "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n"}, {3, "a"}, {7, "b"}, {11, "c"}, {12, "d"}};
+    size_t sent = 0;
+    bool timedOut = false;
+    while (watch.Step() && Clock::Time() < start + 30) {
+        if (!peer) {
+            if (auto accepted = slow.AcceptWithin(0.001)) {
+                peer.emplace(std::move(*accepted));
+                peer->Receive();
+            }
+        }
+        if (peer && sent < std::size(sends) && Clock::Time() - start >= sends[sent].first)
+            peer->Send(sends[sent++].second);
+        timedOut |= TXWWWRequestExtension::GetResult(current) == Result::Timeout;
+        Runtime::RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(watch.Result().value().result, Result::Success);
+    EXPECT_EQ(watch.Result().value().bytes, "abcd");
+    EXPECT_GT(Clock::Time() - start, 12);
+}
+
 // An ended download, failed or not, is judged in the frame that finds it, and the watch ends in the next, as it does
 // on a time-out.
 TEST_F(DownloadTest, AnEndedDownloadIsJudgedInOneFrameAndTheWatchEndsInTheNext) {

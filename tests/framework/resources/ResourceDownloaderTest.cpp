@@ -71,6 +71,28 @@ TEST_F(ResourceDownloaderTest, AFileThatComesDuringAnotherCountsFromTheNext) {
     EXPECT_THAT(view->seen, ElementsAre(std::pair(0, 1), std::pair(1, 1), std::pair(1, 2), std::pair(2, 2)));
 }
 
+// Each caller's callback hears the result of the run it joined, in the order the callers came, as the run ends; with
+// nothing queued, at once.
+TEST_F(ResourceDownloaderTest, CallbacksHearTheRunsResultInTheOrderTheirCallersCame) {
+    std::vector<std::string> heard;
+    const auto callback = [&](const char* who) {
+        return [&heard, who](DownloadResult result) {
+            heard.push_back(std::string(who) + (result == DownloadResult::Succeeded ? "+" : "-"));
+        };
+    };
+    StartResidentTask(StartDownloadAndWait(false, LoadingResourceViewType::Default, callback("none")));
+    EXPECT_THAT(heard, ElementsAre("none+"));
+
+    Queue("a");
+    StartResidentTask(StartDownloadAndWait(false, nullptr, callback("first")));
+    const TaskHandle abandoned =
+        StartResidentTask(StartDownloadAndWait(false, LoadingResourceViewType::Default, callback("second")));
+    StartResidentTask(StartDownloadAndWait(false, LoadingResourceViewType::Default, callback("third")));
+    abandoned.Stop();
+    EXPECT_TRUE(RunUntil([&] { return heard.size() == 4; }));
+    EXPECT_THAT(heard, ElementsAre("none+", "first+", "second+", "third+"));
+}
+
 TEST_F(ResourceDownloaderTest, NothingQueuedSucceedsWithoutWaitingAFrame) {
     std::optional<DownloadResult> told;
     StartResidentTask(Join(false, nullptr, &told));

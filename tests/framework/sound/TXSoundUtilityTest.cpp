@@ -1,5 +1,8 @@
 #include "framework/sound/TXSoundUtility.h"
 
+#include "framework/sound/TXSoundManager.h"
+#include "framework/sound/TXSoundPlayer.h"
+
 #include "platform/io/Files.h"
 #include "platform/io/Prefs.h"
 #include "platform/io/Resources.h"
@@ -79,6 +82,36 @@ TEST_F(TXSoundUtilityTest, ACrossFadeUsesBothPlayersAndAPlayLeavesAnOlderStopRun
         RunSeconds(4);
         EXPECT_EQ(Playing("BGMFIRST") + Playing("BGMSECOND"), playingAfterTheOldStop) << backFade;
     }
+}
+
+// The cache keeps each name's latest option, also where the clip was cached already; a player knows the music it was
+// given until a stop ends it, and music asked for again while it plays changes neither.
+TEST_F(TXSoundUtilityTest, ThePlayerKnowsItsMusicAndTheCacheTheLatestOption) {
+    using Tarnix::Core::TXSoundManager, Tarnix::Core::TXSoundPlayer;
+    const auto player = [](const char* name) -> const TXSoundPlayer& {
+        return Scene::Find(std::string("Tarnix.Core.TXSoundManager/") + name).Get<TXSoundPlayer>();
+    };
+    const auto cached = [] {
+        return Scene::Find("Tarnix.Core.TXSoundManager").Get<TXSoundManager>().CachedClip(BGM, "a");
+    };
+    Play("a", BGM, {.isLoop = true, .fadeTime = 0});
+    Play("b", BGM, {.fadeTime = 0});
+    Play("a", BGM, {.isLoop = false, .fadeTime = 0.5f});
+    RunSeconds(1);
+    ASSERT_TRUE(cached());
+    EXPECT_FLOAT_EQ(cached()->option.fadeTime, 0.5f);
+    ASSERT_TRUE(player("BGMFIRST").PlayingAudioClipInfo());
+    EXPECT_EQ(player("BGMFIRST").PlayingAudioClipInfo()->clip->name, "a");
+    EXPECT_FALSE(player("BGMFIRST").PlayingAudioClipInfo()->option.isLoop);
+
+    Play("a", BGM, {.isLoop = true, .fadeTime = 2});
+    EXPECT_FLOAT_EQ(cached()->option.fadeTime, 0.5f);
+    Play("short", SE);
+    EXPECT_FALSE(player("SEFIRST").PlayingAudioClipInfo());
+    Stop(BGM, 0);
+    RunFrames(1);
+    EXPECT_FALSE(player("BGMFIRST").PlayingAudioClipInfo());
+    EXPECT_FALSE(player("BGMSECOND").PlayingAudioClipInfo());
 }
 
 TEST_F(TXSoundUtilityTest, EffectsOverlapAndAreAudibleAgainAfterAStop) {
