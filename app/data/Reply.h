@@ -35,10 +35,15 @@ bool OptionalId(const Json& row, std::string_view key, int& field);
 // An id that is a member's value, such as one of a list.
 std::string IdText(const Json& value);
 
+// What an unreadable reply is logged as, where its call names nothing of its own.
+struct ReplyFailure {
+    static constexpr char ErrorText[] = "何かしらエラーしてます。";
+};
+
 // False when there is no reply, or when `read` meets a missing key or a bad value, which is logged as `failure` with
 // the error.
 bool ReadReply(const std::optional<Json>& reply, const ReplyReader& read,
-               std::string_view failure = "何かしらエラーしてます。");
+               std::string_view failure = ReplyFailure::ErrorText);
 
 // The same, but an unreadable reply also tells the reader so and returns to the start scene.
 TaskOf<bool> ReadReplyOrRestart(std::optional<Json> reply, ReplyReader read);

@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr char kErrorText[] = "クーポン詳細データ取得失敗（インターフェースが異なる）";
+
 std::string StoryThumbnail(int titleId, int gstoryId, const std::string& file) {
     constexpr auto kKey = MasterDao::KEY::m_gstory;
     constexpr auto kSubKey = MasterDao::SUB_KEY::thumbnail_file_name;
@@ -106,7 +108,7 @@ Task CouponDetailDao::Using(int getItemId) {
             }
             if (data["ticket_info"].IsObject()) ticket = data["ticket_info"].To<BeginnerTicketDto>();
         },
-        "クーポン詳細データ取得失敗（インターフェースが異なる）");
+        kErrorText);
     if (!isDone) co_return;
     mDtoMainList = std::move(main);
     mDtoSubList = std::move(sub);
