@@ -75,7 +75,7 @@ void FillRow(TAB tab, size_t index, Node& row) {
             break;
         }
         case TAB::SUBSCRIBE_HISTORY: {
-            const SubscribeHistoryDto& record = SubscribeHistoryDao::subscribeHistoryList[index];
+            const SubscribeHistoryDto& record = SubscribeHistoryDao::SubscribeHistoryList()[index];
             SetText(row, "DateLabel", record.date.value_or(""));
             SetText(row, "ReasonLabel", record.planname.value_or(""));
             SetText(row, "PointLabel", record.name.value_or(""));
@@ -96,7 +96,7 @@ size_t CountOf(TAB tab) {
     switch (tab) {
         case TAB::HISTORY: return PointHistoryDao::PointHistoryList().size();
         case TAB::HEART_HISTORY: return HeartHistoryDao::HeartHistoryList().size();
-        case TAB::SUBSCRIBE_HISTORY: return SubscribeHistoryDao::subscribeHistoryList.size();
+        case TAB::SUBSCRIBE_HISTORY: return SubscribeHistoryDao::SubscribeHistoryList().size();
         default: return UnlimitedTicketHistoryDao::UnlimitedTicketHistoryList().size();
     }
 }

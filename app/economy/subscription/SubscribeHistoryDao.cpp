@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/Reply.h"
 #include "app/economy/EconomyPaths.h"
+#include "framework/Debug.h"
 
 void SubscribeHistoryDto::Read(const Json& row) {
     RequiredText(row, "planname", planname);
@@ -20,6 +21,11 @@ TaskOf<bool> SubscribeHistoryDao::Using() {
             subscribeHistoryList.push_back(row.To<SubscribeHistoryDto>());
         }
     });
+}
+
+const std::vector<SubscribeHistoryDto>& SubscribeHistoryDao::SubscribeHistoryList() {
+    if (!isDone) Debug::LogError("SubscribeHistoryDaoへのアクセスはUsing後!!");
+    return subscribeHistoryList;
 }
 
 TaskOf<bool> SubscriptionSelectDao::Using(int subscriptionSelectId) {

@@ -19,6 +19,8 @@ class SubscribeHistoryDao {
 public:
     /// A call that fails leaves the list empty.
     static TaskOf<bool> Using();
+    /// Read before a call has ended, says so in the log.
+    static const std::vector<SubscribeHistoryDto>& SubscribeHistoryList();
 
     static inline bool isDone = false;
     static inline std::vector<SubscribeHistoryDto> subscribeHistoryList;

@@ -16,6 +16,7 @@
 #include "app/economy/shop/ShopPackTab.h"
 #include "app/economy/shop/ShopPopup.h"
 #include "app/economy/shop/ShopTicketTab.h"
+#include "app/economy/subscription/SubscribeHistoryDao.h"
 #include "app/economy/ticket/TicketEndNotice.h"
 #include "app/economy/unlock/GetCouponListDao.h"
 #include "app/shell/web/WebViewPopup.h"
@@ -116,6 +117,9 @@ TEST_F(ShopDaoTest, AHistoryReadBeforeItsCallHasEndedIsLoggedAndEmpty) {
          [] { return HeartHistoryDao::HeartHistoryList().size(); }, "HeartHistoryDaoへのアクセスはUsing後!!"},
         {"/api/get_point_history_api.php", [] { return PointHistoryDao::Using(); },
          [] { return PointHistoryDao::PointHistoryList().size(); }, "PointHistoryDaoへのアクセスはUsing後!!"},
+        {"/api/get_subscription_history_api.php", [] { return SubscribeHistoryDao::Using(); },
+         [] { return SubscribeHistoryDao::SubscribeHistoryList().size(); },
+         "SubscribeHistoryDaoへのアクセスはUsing後!!"},
         {"/api/get_coupon_list_api.php",
          []() -> TaskOf<bool> {
              GetCouponListDao::Reset();
@@ -125,6 +129,7 @@ TEST_F(ShopDaoTest, AHistoryReadBeforeItsCallHasEndedIsLoggedAndEmpty) {
          [] { return GetCouponListDao::GetCouponList().size(); }, "DaoへのアクセスはUsing後!!"},
     };
     service.Command("set coupons.1 1");
+    service.Command(R"(set passLedger [{"planname":"Monthly Access Pass","date":"2027-01-01","name":"1,000 Coins"}])");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         const auto readLogged = [&c](std::size_t& size) {
