@@ -1,14 +1,17 @@
 #include "app/shell/frame/SlideMenu.h"
 
+#include <algorithm>
+
 #include "app/discover/DiscoverOpeners.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT(SlideMenu);
 
 namespace {
 
-constexpr float kClosedX = -345, kWay = 200, kDuration = 0.3f;
+constexpr float kWay = 200, kDuration = 0.3f;
+constexpr Vec2 kRest{-345, 38};
 
 /// The title page's movie would lie over the menu.
 void SwitchMovie() {
@@ -25,6 +28,10 @@ void SlideMenu::Describe(Binder<SlideMenu>& bind) {
 }
 
 Task SlideMenu::StartSlideFooter(bool isSlideIn, bool isGiftOpen) {
+    const double start = Clock::Time();
+    Node& panel = menuPanel_->GetNode();
+    const Vec2 panelFrom = panel.position, backgroundFrom = menuPanelBg_->position;
+    float move = kWay;
     if (isRoll_) co_return;
     BusyScope rolling(isRoll_);
     menuPanel_->StopMoving();
@@ -32,20 +39,27 @@ Task SlideMenu::StartSlideFooter(bool isSlideIn, bool isGiftOpen) {
     if (isSlideIn) {
         SwitchMovie();
         Show(true);
+    } else {
+        move = -kWay;
     }
 
-    for (const double start = Clock::Time(); Clock::Time() < start + kDuration; co_await NextFrame()) {
-        const float done = (Clock::Time() - start) / kDuration;
-        Place(isSlideIn ? done : 1 - done);
+    const float to = panelFrom.x + move;
+    while (isSlideIn ? panel.position.x < to : panel.position.x > to) {
+        const float eased = std::clamp(static_cast<float>((Clock::Time() - start) / kDuration), 0.f, 1.f);
+        panel.position.x = panelFrom.x + move * eased;
+        menuPanelBg_->position.x = backgroundFrom.x + move * eased;
+        co_await NextFrame();
     }
-    Place(isSlideIn);
 
-    if (!isSlideIn) {
-        if (!isGiftOpen) SwitchMovie();
-        menuPanel_->ResetPosition();
+    if (!isSlideIn && !isGiftOpen) SwitchMovie();
+    if (menuIsShowing) {
+        panel.position = kRest;
+        panel.Get<Panel>().clipOffset = {};
         Show(false);
+        menuIsShowing = false;
+    } else {
+        menuIsShowing = true;
     }
-    menuIsShowing = isSlideIn;
     menuPanel_->dragEffect = ScrollView::DragEffect::MomentumAndSpring;
 }
 
@@ -53,9 +67,4 @@ void SlideMenu::Show(bool isShown) {
     menuPanel_->SetActive(isShown);
     menuPanelBg_->SetActive(isShown);
     mask_->SetActive(isShown);
-}
-
-void SlideMenu::Place(float opening) {
-    menuPanel_->GetNode().position.x = menuPanelBg_->position.x = kClosedX + kWay * opening;
-    mask_->Get<Widget>().color.a = opening;
 }

@@ -14,13 +14,11 @@ public:
     /// Does nothing during another slide. With `isGiftOpen`, the title page's movie is left to the gift box.
     Task StartSlideFooter(bool isSlideIn, bool isGiftOpen);
 
-    /// Changes at the end of a slide.
+    /// Turns over at the end of each slide; a closed menu rests at (-345, 38) with its list at its start.
     bool menuIsShowing = false;
 
 private:
     void Show(bool isShown);
-    /// From 0, closed, to 1.
-    void Place(float opening);
 
     Ref<ScrollView> menuPanel_;
     Ref<Node> menuPanelBg_, mask_;

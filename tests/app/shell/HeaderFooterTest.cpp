@@ -17,7 +17,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TapArea.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/home/HomeTest.h"
@@ -49,9 +51,11 @@ TEST_F(HeaderFooterTest, ATapDuringASlideIsIgnored) {
     OpenMenu();
     EXPECT_TRUE(Frame().Get<SlideMenu>().menuIsShowing);
     EXPECT_EQ(Frame().Find("MenuPanel").position, Vec2(-145, 38));
+    Frame().Find<ScrollView>("MenuPanel").MoveTo({-145, 338});  // far past the list's end
     OpenMenu();
     EXPECT_FALSE(Shows("MenuPanel") || Shows("Mask"));
     EXPECT_EQ(Frame().Find("MenuPanel").position, Vec2(-345, 38));
+    EXPECT_EQ(Frame().Find<Panel>("MenuPanel").clipOffset, Vec2(0, 0));
 }
 
 TEST_F(HeaderFooterTest, NamesAreEnglishUntilTheirTranslationHasCome) {
