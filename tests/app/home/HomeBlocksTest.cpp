@@ -1045,6 +1045,13 @@ TEST_F(HomeBlocksTest, ATitleInTheSpotlightWithoutALabelOrAPrologueShowsNoBadgeA
     EXPECT_EQ(tapLogs(), before + 1);
     EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_GSTORY_ID), 0);
     EXPECT_TRUE(IsRunningScene(SceneName::HomeScene));
+
+    // The picture opens the title's page, and says which in the debug log.
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    block.Find("Texture").Get<Button>().onTap();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("CLICK.TITLEID:2\n"));
+    EXPECT_EQ(SessionData::Get(SessionDataKey::TITLE_SCENE_TITLE_ID), 2);
 }
 
 }  // namespace
