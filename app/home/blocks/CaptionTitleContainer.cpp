@@ -89,6 +89,7 @@ void CaptionTitleContainer::LogTapOf(const char* path) const {
 }
 
 void CaptionTitleContainer::ShowPopupTitleDetail() {
+    Debug::Log("CLICK.TITLEID:" + std::to_string(titleId));
     LogTapOf("Texture");
     HomeSceneController::ShowPopupTitleDetail(titleId);
 }

@@ -262,11 +262,15 @@ RankingContainer::Ranking& RankingContainer::Selected() {
 void RankingContainer::ChangeRange(int rangeType) {
     if (!isReady_ || rangeType == selectRangeTab) return;
     selectRangeTab = rangeType;
-    selectColor = rangeType == RankingDao::RANGE_WEEK ? kWeekColor : kMonthColor;
+    // The tabs take the range's colour, and the tap is logged, once its list has been built: also when a change of
+    // order that came meanwhile builds it in place of this one.
+    afterRebuild_.push_back([this, rangeType] {
+        selectColor = rangeType == RankingDao::RANGE_WEEK ? kWeekColor : kMonthColor;
+        PaintTabs();
+        StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_BUTTON_TAP, ToString(SessionData::Get(SCENE_NAME)), "",
+                                             rangeType == RankingDao::RANGE_WEEK ? "RankingWeek" : "RankingMonth", ""));
+    });
     Rebuild();
-    PaintTabs();
-    StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_BUTTON_TAP, ToString(SessionData::Get(SCENE_NAME)), "",
-                                         rangeType == RankingDao::RANGE_WEEK ? "RankingWeek" : "RankingMonth", ""));
 }
 
 void RankingContainer::PaintTabs() {
@@ -329,6 +333,7 @@ void RankingContainer::Rebuild() {
 Task RankingContainer::RebuildDelay() {
     co_await WaitSeconds(kRebuildDelay);
     SetRanking();
+    for (const Action& after : std::exchange(afterRebuild_, {})) after();
 }
 
 void RankingContainer::OnDragStarted() {

@@ -88,5 +88,7 @@ private:
     int _dragvalueCount = 0;
     bool isReady_ = false;
     TaskHandle rebuild_;
+    /// What range changes leave for after the list is built.
+    std::vector<Action> afterRebuild_;
     TaskHandle readMore_;  // rows waiting to be added; a rebuild drops them
 };

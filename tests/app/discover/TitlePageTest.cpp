@@ -21,6 +21,7 @@
 #include "platform/data/Format.h"
 #include "platform/draw/Texture.h"
 #include "platform/host/HostRecord.h"
+#include "platform/io/Settings.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -485,6 +486,25 @@ TEST_F(TitleSceneTest, ANearerCharacterIsDrawnOverAFartherOneWhereverTheRingStan
             }
         }
     }
+}
+
+// A main tab shown without a title id says so twice and lists the first title.
+TEST_F(TitleSceneTest, AMainTabWithoutATitleSaysSoAndShowsTheFirstTitle) {
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return TitleSceneController::Running() != nullptr; }, 20));
+    RunSeconds(2);
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 0);
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    TitleSceneController::Running()->OnTab(tab::MAIN);
+    RunSeconds(2);
+    const std::string log = testing::internal::GetCapturedStderr();
+    TakeFailures();
+    EXPECT_THAT(log, testing::HasSubstr("error: SessionDataKey.TITLE_SCENE_TITLE_IDにID設定して遷移して下さい\n"
+                                        "error: 今はとりあえずID1として動かします\n"));
+    EXPECT_EQ(Scene::Find("CharaGrid").ChildCount() - 1,
+              static_cast<int>(MasterDao::mCharaDao.GetDtoListTitle(1).size()));
 }
 
 TEST_F(TitleSceneTest, TheScoreNoticeReadsOnInTheStoryOfThePageThatOpenedIt) {

@@ -183,6 +183,39 @@ TEST_F(HomeBlocksTest, ARankingShowsItsFirstRowsAndChangesRangeAndOrderWithoutAs
     EXPECT_THAT(TakePaths(), testing::Not(testing::Contains("/api/home_ranking_api.php")));
 }
 
+// A range tab takes its look and logs its tap once its list is built, 0.3 s on, also when a change of order that came
+// meanwhile builds the list in its place; the range shown already does nothing.
+TEST_F(HomeBlocksTest, ARangeTabTakesItsLookAndLogsItsTapOnceItsListIsBuilt) {
+    OpenHome(R"([{"id": 1, "type": 9, "name": "Ranking", "label": "Ranking"}])");
+    ASSERT_TRUE(RunUntil([] { return Grid().ChildCount() > 0; }, 10));
+    Node& tabs = Scene::Find("Ranking/StoryBannerTable/Tab/Tab2");
+    const auto logged = [this] {
+        std::vector<std::string> buttons;
+        for (const Json& call : service.Calls("/api/event_log_api.php"))
+            buttons.push_back(call["params"]["button"].ToText());
+        return buttons;
+    };
+    service.Command("forget-calls");
+    tabs.Find<TapArea>("WeeklyTab").onTap();
+    RunSeconds(1);
+    EXPECT_THAT(logged(), ElementsAre());
+
+    for (const bool reorders : {false, true}) {
+        const bool toMonth = !reorders;
+        service.Command("forget-calls");
+        tabs.Find<TapArea>(toMonth ? "MonthlyTab" : "WeeklyTab").onTap();
+        if (reorders) Scene::Find("SortPullDown").Get<PullDownList>().SetValue(Message::RankingSortAverage);
+        RunSeconds(0.2);
+        EXPECT_THAT(logged(), ElementsAre()) << reorders;
+        EXPECT_EQ(tabs.Find<Sprite>("WeeklyTab").SpriteName(), toMonth ? "tab_rank_on1" : "tab_rank_off1");
+        RunSeconds(0.3);
+        EXPECT_THAT(logged(), ElementsAre(toMonth ? "RankingMonth" : "RankingWeek")) << reorders;
+        EXPECT_EQ(tabs.Find<Sprite>("WeeklyTab").SpriteName(), toMonth ? "tab_rank_off1" : "tab_rank_on1");
+        EXPECT_EQ(tabs.Find<Sprite>("MonthlyTab").SpriteName(), toMonth ? "tab_rank_on2" : "tab_rank_off2");
+        EXPECT_EQ(tabs.Find<Widget>("WeeklyTab").color, *Color::Parse(toMonth ? "#8D6DBFFF" : "#CE5296FF"));
+    }
+}
+
 TEST_F(HomeBlocksTest, AChangeOfRangeDropsTheRowsThatWereStillToCome) {
     OpenHome(R"([{"id": 1, "type": 9, "name": "Ranking", "label": "Ranking"}])");
     ASSERT_TRUE(RunUntil([] { return Grid().ChildCount() > 0; }, 10));
@@ -1045,6 +1078,13 @@ TEST_F(HomeBlocksTest, ATitleInTheSpotlightWithoutALabelOrAPrologueShowsNoBadgeA
     EXPECT_EQ(tapLogs(), before + 1);
     EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_GSTORY_ID), 0);
     EXPECT_TRUE(IsRunningScene(SceneName::HomeScene));
+
+    // The picture opens the title's page, and says which in the debug log.
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    block.Find("Texture").Get<Button>().onTap();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("CLICK.TITLEID:2\n"));
+    EXPECT_EQ(SessionData::Get(SessionDataKey::TITLE_SCENE_TITLE_ID), 2);
 }
 
 }  // namespace
