@@ -19,7 +19,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PullDownList.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 
 REGISTER_COMPONENT(CampaignListPopup);
@@ -127,7 +126,6 @@ void CampaignListPopup::GridSort() {
         if (Node* button = grid.TryFind(std::to_string(titleId))) button->SetSiblingIndex(position);
     }
     grid.Get<Grid>().Reposition();
-    Find<ScrollView>("ScrollPanel").ResetPosition();
 }
 
 void CampaignListPopup::OnTapTitle(int titleId) {
@@ -179,7 +177,6 @@ Task CampaignPopup::GetCampaignInfo() {
         label.SetActive(true);
     }
     grid.Get<Grid>().Reposition();
-    Find<ScrollView>("ScrollPanel").ResetPosition();
     co_await NextFrame();
 }
 

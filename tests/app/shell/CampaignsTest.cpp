@@ -1,6 +1,9 @@
 // The campaign and gift data against the local service, and the orders the campaign lists are built in.
+#include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/CampaignTitleListDao.h"
+#include "app/shell/ShellKeys.h"
+#include "app/shell/campaign/CampaignMessage.h"
 #include "app/shell/campaign/CampaignPopups.h"
 #include "app/shell/campaign/GiftDao.h"
 #include "app/shell/movie/AppealMovieManager.h"
@@ -8,6 +11,8 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Format.h"
 #include "platform/io/Settings.h"
+#include "platform/ui/PullDownList.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/ServiceEnd.h"
 
@@ -220,4 +225,18 @@ TEST_F(CampaignsTest, AReplyOfTheWrongShapeLeavesTheCallUnloaded) {
         EXPECT_FALSE(CampaignTitleListDao::isDone);
         EXPECT_EQ(CampaignTitleListDao::ustockLatestDate, date);
     }
+}
+
+// Another order moves the titles, not the list: a reader who scrolled it stays where they were.
+TEST_F(CampaignsTest, AChangeOfOrderLeavesTheListWhereTheReaderScrolledIt) {
+    CampaignTitleListDao::CampaignDataDic() = {{1, {Row(1, 1, 0, "2027-03-01 00:00:00", "2027-06-30 00:00:00")}}};
+    CampaignListPopup& popup = CampaignListPopup::Show();
+    RunFrames(2);
+    ScrollView& list = popup.Find<ScrollView>("ScrollPanel");
+    const Vec2 scrolled = list.GetNode().position + Vec2(0, 40);
+    list.MoveTo(scrolled);
+    popup.Find<PullDownList>("SortPullDownBase/SortPullDown").SetValue(Message::CampaignNearofEndSelectLabel);
+    RunFrames(1);
+    EXPECT_EQ(list.GetNode().position, scrolled);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::CAMPAIGN_SELECT_TITLE_SORT, 1), CampaignListPopup::END_DATE);
 }
