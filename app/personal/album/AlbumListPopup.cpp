@@ -7,7 +7,6 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
-#include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/economy/EconomyOpeners.h"
 #include "app/personal/PersonalKeys.h"
@@ -19,6 +18,7 @@
 #include "app/story/StoryOpeners.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
+#include "platform/draw/Texture.h"
 #include "platform/ui/Arranger.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -35,6 +35,8 @@ namespace {
 
 const Color kLabelColorWhite = *Color::Parse("#FFFFFF");
 const Color kLabelColorPink = *Color::Parse("#CE5296");
+// What a locked entry shows in place of its picture.
+constexpr char kLockedPicture[] = "Common/storypop_btn_album";
 
 int PositionOf(const std::vector<std::string>& labels, const std::string& value) {
     const auto found = std::ranges::find(labels, value);
@@ -169,23 +171,31 @@ void AlbumListPopup::SelectCreateAlbum(const AlbumDto& dto) {
     auto& button = entry.Find<Button>("Button");
     Node& texture = entry.Find("Texture");
     if (dto.releaseFlag) {
-        // The entry answers at once: one whose picture cannot be had still opens.
+        std::function<void()> tap;
         if (isMovie) {
-            button.onTap.Set(Bind(&AlbumListPopup::OnTapThumbnailMovie, dto.downloadFileName, dto.gstoryId));
+            tap = Bind(&AlbumListPopup::OnTapThumbnailMovie, dto.downloadFileName, dto.gstoryId);
         } else {
-            button.onTap.Set(Bind(&AlbumListPopup::OnTapThumbnail, dto.DownloadFileName()));
+            tap = Bind(&AlbumListPopup::OnTapThumbnail, dto.DownloadFileName());
         }
-        LazyLoadTexture::Show(texture.Get<Picture>(), dto.ThumbnailFileName(), [texture = Ref<Node>(texture)](auto&) {
-            if (!texture) return;
-            texture->Find("Loading").SetActive(false);
-            texture->Get<TweenAlpha>().Restart();
-        });
+        StartTask(LoadThumbnail(&texture.Get<Picture>(), &button, dto.ThumbnailFileName(), std::move(tap)));
     } else {
         button.onTap.Set(Bind(&AlbumListPopup::OnTapStory, dto.gstoryId, dto.albumId));
         texture.Find("Loading").SetActive(false);
-        texture.Find("Locked").SetActive(true);
+        texture.Get<Picture>().texture = Texture::Load(kLockedPicture);
         texture.Get<TweenAlpha>().Restart();
     }
+}
+
+// The entry answers once its picture's request has ended, with or without a picture.
+Task AlbumListPopup::LoadThumbnail(Ref<Picture> picture, Ref<Button> button, std::string url,
+                                   std::function<void()> tap) {
+    const TexturePtr texture = co_await CommonWebRequest::Texture(std::move(url), picture->Cover());
+    if (texture && picture) {
+        picture->Find("Loading").SetActive(false);
+        picture->texture = texture;
+        picture->Get<TweenAlpha>().Restart();
+    }
+    if (button) button->onTap.Set(std::move(tap));
 }
 
 void AlbumListPopup::PositionGrid() {

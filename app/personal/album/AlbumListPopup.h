@@ -3,6 +3,9 @@
 // story that unlocks it. The album keeps its tab, filter, order and scroll place in the session for the way back.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "app/core/SessionDataKey.h"
 #include "app/data/master/MCharaDao.h"
 #include "app/personal/album/AlbumDao.h"
@@ -10,6 +13,10 @@
 #include "platform/core/Binder.h"
 #include "platform/core/Color.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/Task.h"
+
+class Button;
+class Picture;
 
 class AlbumListPopup : public Component {
 public:
@@ -55,6 +62,7 @@ protected:
 
 private:
     Task LoadAlbum();
+    Task LoadThumbnail(Ref<Picture> picture, Ref<Button> button, std::string url, std::function<void()> tap);
     void FillPullDowns();
     void OnTapTab(int tab);
     void SelectTab();

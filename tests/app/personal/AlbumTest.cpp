@@ -1,5 +1,8 @@
 #include "app/core/SessionData.h"
+#include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/personal/PersonalKeys.h"
+#include "app/personal/PersonalPaths.h"
 #include "app/personal/album/AlbumDao.h"
 #include "app/personal/album/AlbumListPopup.h"
 #include "app/personal/album/AlbumPreviewPopup.h"
@@ -11,7 +14,9 @@
 #include "framework/device/TXPlugin.h"
 #include "platform/io/Prefs.h"
 #include "platform/media/AudioSource.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Picture.h"
 #include "tests/app/core/CoreTest.h"
 #include "tests/support/Gestures.h"
 #include "tests/support/SceneTest.h"
@@ -229,4 +234,26 @@ TEST_F(AlbumTitlesTest, AMovieOfANewFolderClearsTheOthersAndACachedOnePlaysAtOnc
     EXPECT_FALSE(cached.GetNode().Find("Loading").IsActiveSelf());
     RunSeconds(1);
     EXPECT_THAT(TakePaths(), testing::Not(testing::Contains("/mov/op.mp4")));
+}
+
+// A locked entry shows the album's own picture and answers at once; an owned one whose picture cannot be had still
+// answers once its request has ended.
+TEST_F(AlbumTitlesTest, ALockedEntryShowsTheAlbumsPictureAndAnOwnedOneAnswersWithoutItsOwn) {
+    service.Command(std::string("fail ") + KestleConfig::API_ALBUM_LIST + " patch . " + kAlbum + " times 1");
+    service.Command("fail /a.jpg http 404");
+    SessionData::Set(SessionDataKey::ALBUM_SELECT_FILTER_ID, 0);
+    auto& popup = CommonPopupManager::ShowPopup<AlbumListPopup>(KestleConfig::POPUP_ALBUM_LIST);
+    popup.SetAlbumList(0, 1);
+    ASSERT_TRUE(RunUntil([&] { return popup.GetNode().TryFind("ScrollPanel/AlbumGrid/6") != nullptr; }, 5));
+    RunSeconds(2);
+    Node& locked = popup.GetNode().Find("ScrollPanel/AlbumGrid/6");
+    EXPECT_TRUE(locked.Find<Picture>("Texture").texture);
+    EXPECT_FALSE(locked.Find("Texture/Loading").IsActiveSelf());
+    EXPECT_FALSE(locked.Find<Button>("Button").onTap.IsEmpty());
+
+    Node& owned = popup.GetNode().Find("ScrollPanel/AlbumGrid/3");
+    EXPECT_FALSE(owned.Find<Picture>("Texture").texture);
+    owned.Find<Button>("Button").onTap();
+    RunFrames(2);
+    EXPECT_TRUE(Scene::TryFind("AlbumPreviewPopup(Clone)"));
 }
