@@ -133,14 +133,16 @@ std::string NEnglishDialog::Slice(size_t from, size_t to) const {
 
 void NEnglishDialog::EnableBigText(FontSize size) {
     if (size == CurrentFontSize) return;
-    const int pitch = size == FontSize::BIG ? kLinePitch + 1 : kLinePitch;
-    int y = defaultLocalPosition_y;
-    for (const auto& line : _DialogLine) {
-        SetFont(*line, size);
-        line->GetNode().position.y = y;
-        y -= pitch;
+    if (size == FontSize::NORMAL || size == FontSize::BIG) {
+        for (int i = 0; const auto& line : _DialogLine) {
+            SetFont(*line, size);
+            float& y = line->GetNode().position.y;
+            // The normal lines stand at their own places; the big ones go down from wherever they are.
+            y = size == FontSize::NORMAL ? static_cast<float>(defaultLocalPosition_y - kLinePitch * i) : y - i;
+            ++i;
+        }
+        SetFont(*_WidthCheckLable, size);
     }
-    SetFont(*_WidthCheckLable, size);
     CurrentFontSize = size;
 }
 

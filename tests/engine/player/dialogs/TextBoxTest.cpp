@@ -361,4 +361,22 @@ TEST_F(TextBoxTest, TheSkipMarkPulsesOnceEveryThirtySixFrames) {
 }
 
 }  // namespace
+// The big size lowers each line by its place from where it stands; the normal size puts each back at its own place.
+TEST_F(TextBoxTest, TheBigSizeLowersEachLineFromWhereItStands) {
+    Script script;
+    script.Say("Quiet.");
+    script.Say("Stop!").Search<ArticleText>()->Add<ActTextMotion>().Effect = TextEffectType::BIG;
+    script.Say("Quiet again.");
+    Read(script);
+    WaitForText();
+    Node& third = Box().Find("Lines/Line3");
+    third.position.y = -200;
+    TapStage();
+    WaitForText();
+    EXPECT_EQ(third.position.y, -202);
+    TapStage();
+    WaitForText();
+    EXPECT_EQ(third.position.y, -103);
+}
+
 }  // namespace ScriptEngine
