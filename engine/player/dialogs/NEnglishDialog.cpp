@@ -103,7 +103,8 @@ std::string NEnglishDialog::CarriedMarkup() const {
     return styleOf(_BbCodeColor) == styleOf(tagsMet_) ? _BbCodeColor : tagsMet_;
 }
 
-// The last line takes all that is left, and its label shrinks to hold it.
+// The last line takes all that is left, and its label shrinks to hold it. A line break of the text starts the next
+// line too: kept within one line's label, it would draw its second line over the line below.
 void NEnglishDialog::LayOutCharacter() {
     const char32_t next = _FullText[laidOut_];
     const bool hasNextLine = _NowLineNum + 1 < _DialogLine.size();
