@@ -72,7 +72,9 @@ Task MyRoomCompelMessagePopup::ShowTask(int action_type, int gstoryId) {
     co_await CommonWebRequest::Api(KestleConfig::API_POST_COMPEL_MESSAGE,
                                    {{"m_gstory_id", gstoryId}, {"play_message_type", action_type}});
     const bool isRefreshed = (co_await CommonWebRequest::Api(KestleConfig::API_MYROOM_TOP)).has_value();
-    // Only a fresh room tells of a further message: after a failure the flag is that of the one just answered.
+    // Only a fresh room tells of a further message: after a failure the flag is that of the one just answered. After
+    // Play the story scene is on its way: a message offered now would stand over the story, and the room offers it
+    // again at its next start.
     if (!isRefreshed || !MyRoomDao::compelMessageFlag || action_type != COMPEL_MESSAGE_ACTION_TYPE_CANCEL) co_return;
     CommonPopupManager::ShowPopup<MyRoomCompelMessagePopup>(KestleConfig::POPUP_MYROOM_COMPEL_MESSAGE).SetLayout();
 }
