@@ -129,7 +129,7 @@ void MyRoomCharaListPopup::CreateItem(const MyRoomCharaDto& chara, int index) {
             locked.Find<Label>("Price/KeyNum").SetText("-");
             locked.Find<Label>("Price/Label").SetText(Message::ShopPriceNo);
             locked.Find<Sprite>("Price").color = kLockedPriceTint;
-            button.SetEnabled(false);
+            button.onTap.Clear();
         }
         locked.Find<Label>("ScoreLabel/Score")
             .SetText(Format(Message::MyRoomCharaListPopupScoreLabel, chara.totalScore));

@@ -2,9 +2,11 @@
 
 #include "app/core/config/KestleConfig.h"
 #include "app/myroom/MyRoomCharaExchangePopup.h"
+#include "app/myroom/MyRoomCharaListPopup.h"
 #include "app/myroom/MyRoomCharaReleasePopup.h"
 #include "app/myroom/MyRoomPaths.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
 #include "app/data/MasterDao.h"
@@ -138,3 +140,19 @@ TEST_F(MyRoomCharaDaoTest, TheReleaseShowsTheKeysAndUsesOneOnlyWhenThereIsOne) {
 }
 
 }  // namespace
+
+// A locked character that no key can open shows no price and takes no tap, but stays a row like the others.
+TEST_F(MyRoomCharaDaoTest, ALockedCharacterWithoutAnOfferTakesNoTap) {
+    MyRoomCharaListDao::Reset();
+    Json chara = Json::Parse(Chara(31));
+    chara.Set("exchange_flag", 0);
+    Await(MasterDao::Using(false));
+    Answer("/api/myroom_chara_list_api.php", R"({"chara_list":[)" + chara.Dump() + R"(],"myroom_key_count":2})");
+    MyRoomCharaListPopup& popup = MyRoomCharaListPopup::Show();
+    RunSeconds(1);
+    Node* row = popup.GetNode().TryFind("ScrollView/ItemGrid/000");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->Find<Label>("NoLabel/Price/Label").Text(), "---");
+    EXPECT_TRUE(row->Get<Button>().onTap.IsEmpty());
+    EXPECT_TRUE(row->Get<Button>().IsEnabled());
+}
