@@ -100,23 +100,31 @@ TEST_F(DownloadTest, AStalledDownloadIsMarkedAsTimedOutAndEndsInTheNextFrame) {
 // frame that gives up, and a new try at once in the frame after it, until the last try's failure.
 TEST_F(DownloadTest, TheWatchTellsWhereItStandsEachFrameAndTheNextTryStartsAtOnce) {
     using TXWWWRequestExtension::Result;
-    TcpListener silent(0);
-    service.Command("fail /b http 404 times 1");
+    // The first server never answers; the second refuses the file, but only once its try has been seen running.
+    TcpListener silent(0), refusing(0);
     int made = 0;
-    auto start = [&, stalled = "http://127.0.0.1:" + std::to_string(silent.Port()), url = Host("b", "B")] {
-        return Http({.url = ++made == 1 ? stalled : url});
+    auto start = [&] {
+        const int port = ++made == 1 ? silent.Port() : refusing.Port();
+        return Http({.url = "http://127.0.0.1:" + std::to_string(port) + "/b"});
     };
     TXWWWRequestExtension::Current current;
     EXPECT_EQ(TXWWWRequestExtension::GetResult(current), Result::Unknown);
     Stepper watch(TXWWWRequestExtension::WithTimoutAndTries(start, 0.5f, 2, {}, &current));
     std::vector<Result> seen;
     int timedOutFrames = 0;
-    // Frames that do not wait for the silent server, with a moment for the other to answer.
+    std::optional<TcpSocket> peer;
     for (const double end = Clock::Time() + 10; watch.Step() && Clock::Time() < end; Runtime::RunFrame()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         const Result now = TXWWWRequestExtension::GetResult(current);
         if (now == Result::Timeout) ++timedOutFrames;
         if (seen.empty() || seen.back() != now) seen.push_back(now);
+        if (made == 2 && now == Result::Loading && !peer) {
+            if (auto accepted = refusing.AcceptWithin(0.5)) {
+                peer.emplace(std::move(*accepted));
+                peer->Receive();
+                peer->Send("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+            }
+        }
     }
     EXPECT_THAT(seen, ElementsAre(Result::Loading, Result::Timeout, Result::Loading, Result::Error));
     EXPECT_EQ(timedOutFrames, 1);
