@@ -53,9 +53,3 @@ TaskOf<bool> SkinDao::Using() {
     skinList = std::move(*list);
     co_return isDone = true;
 }
-
-std::vector<SkinDto> SkinDao::SortedList() {
-    std::vector<SkinDto> sorted = skinList;
-    std::ranges::stable_sort(sorted, {}, [](const SkinDto& skin) { return std::to_string(skin.sortNo); });
-    return sorted;
-}

@@ -23,9 +23,6 @@ class SkinDao {
 public:
     /// Fetches afresh. False when this call got no readable reply.
     static TaskOf<bool> Using();
-    /// By the texts of their sort numbers, as the screen names its entries ("1", "10", "2"); the server's order among
-    /// equals.
-    static std::vector<SkinDto> SortedList();
 
     static inline bool isDone = false;
     static inline std::vector<SkinDto> skinList;

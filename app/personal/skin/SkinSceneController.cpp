@@ -1,5 +1,7 @@
 #include "app/personal/skin/SkinSceneController.h"
 
+#include <algorithm>
+
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/scene/WindowMargin.h"
 #include "app/core/utility/LazyLoadTexture.h"
@@ -30,11 +32,18 @@ void SkinSceneController::OnStart() {
 
 Task SkinSceneController::StartTask() {
     co_await SkinDao::Using();
-    // In the order of the entries' names, the texts of their sort numbers: "10" comes before "2".
-    for (const SkinDto& skin : SkinDao::SortedList()) CreateSkinButton(skin);
-    mGrid->Get<Grid>().Reposition();
+    for (const SkinDto& skin : SkinDao::skinList) CreateSkinButton(skin);
+    GridSort();
     mSkinsButtonBase->SetActive(false);
     co_await CommonSceneManager::StartScene();
+}
+
+// In the order of the entries' names, the texts of their sort numbers: "10" comes before "2".
+void SkinSceneController::GridSort() {
+    std::vector<Node*> entries = mGrid->Children();
+    std::ranges::stable_sort(entries, {}, [](const Node* entry) { return entry->name; });
+    for (int index = 0; Node * entry : entries) entry->SetSiblingIndex(index++);
+    mGrid->Get<Grid>().Reposition();
 }
 
 void SkinSceneController::CreateSkinButton(const SkinDto& skin) {

@@ -20,6 +20,7 @@ protected:
 private:
     Task StartTask();
     void CreateSkinButton(const SkinDto& skin);
+    void GridSort();
 
     Ref<Node> mGrid, mSkinsButtonBase;
 };

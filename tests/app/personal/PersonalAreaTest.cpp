@@ -53,12 +53,24 @@ protected:
     PersonalAreaTest() { RegisterReader(); }
 };
 
-// The list is in the order of the sort numbers' texts, as the entries are named: 10 comes before 2.
+// The entries are made in the list's order and named by their sort numbers; the grid stands them in the order of
+// those names: 10 comes before 2.
 TEST_F(PersonalAreaTest, SkinsStandByTheTextsOfTheirSortNumbers) {
-    ASSERT_TRUE(Await(SkinDao::Using()));
-    std::vector<int> order;
-    for (const SkinDto& skin : SkinDao::SortedList()) order.push_back(skin.sortNo);
-    EXPECT_EQ(order, (std::vector<int>{1, 10, 2, 3}));
+    service.Command(R"(fail /api/get_skin_api.php patch skin {"a": {"m_skin_id": 3, "name": "Three", )"
+                    R"("image_file_name": "s3.png", "menu_color": "#111111", "sort_number": 2}, "b": {"m_skin_id": 1, )"
+                    R"("name": "One", "image_file_name": "s1.png", "menu_color": "#222222", "sort_number": 10}, )"
+                    R"("c": {"m_skin_id": 2, "name": "Two", "image_file_name": "s2.png", "menu_color": "#333333", )"
+                    R"("sort_number": 1}} times 1)");
+    Layout::LoadScene("SkinScene");
+    ASSERT_TRUE(RunUntil([] { return SkinDao::isDone; }, 10));
+    RunSeconds(1);
+    std::vector<std::string> order;
+    for (const Node* entry : Scene::Find("Skins/ScrollPanel/Grid").Children()) {
+        if (entry->IsActiveSelf()) order.push_back(entry->name);
+    }
+    EXPECT_THAT(order, testing::ElementsAre("1", "10", "2"));
+    EXPECT_THAT(SkinDao::skinList, testing::SizeIs(3));
+    EXPECT_EQ(SkinDao::skinList[0].name, "Three") << "the list keeps the reply's order";
 }
 
 // A missing key, or a name, picture or colour that is not a text, is a damaged record; so is a reply that is no object.
