@@ -36,7 +36,8 @@ void TagListContainer::LineUp() {
         button.SetActive(true);
         auto& item = button.Get<TagButtonItem>();
         const float width = item.Init(tag);
-        // Chosen in the latest search, which may have been shown before the tags came.
+        // Chosen in the latest search, which may have been shown before the tags came: made plain, the tag whose
+        // results the screen shows would read as not chosen.
         const auto& sent = SearchTopSceneController::_Send;
         if (sent && std::ranges::find(sent->tags, tag.name) != sent->tags.end()) item.Selected();
         if (_X + width > _Width) NewLine();
