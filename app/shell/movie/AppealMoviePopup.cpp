@@ -59,7 +59,8 @@ void AppealMoviePopup::StartTask(const AppealMovieDto& dto) {
     }
     LazyLoadTexture::Show(Find<Picture>("Frame/TitleImage"),
                           MasterDao::SetPathUrl(SRC_THUMBNAIL_DIRECTORY + dto.imageFileName));
-    // A story to keep is needed for the second button.
+    // The second button keeps the record's story: with none, the server would refuse story 0 and the reader be told
+    // of an error.
     Find("FavoriteButton").SetActive(dto.mGstoryId != 0);
 }
 

@@ -5,6 +5,7 @@
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/SceneName.h"
+#include "app/data/AppealMovieDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/shell/ShellPaths.h"
@@ -58,6 +59,22 @@ TEST_F(AppealMoviePopupTest, TheDailyFreeActionWithoutAnOfferDoesNothing) {
     popup.OnTapButton(AppealMoviePopup::kFree, "DailyFreePopup", 0, 0);
     RunSeconds(2);
     EXPECT_EQ(CommonPopupManager::TopPopup(), &popup.GetNode());
+}
+
+// The second button keeps the record's story: with none, it is not offered, since the server would refuse story 0 and
+// the reader be told of an error.
+TEST_F(AppealMoviePopupTest, AMovieWithoutAStoryOffersNoFavourite) {
+    for (const int story : {0, 102}) {
+        SCOPED_TRACE(story);
+        auto& popup = CommonPopupManager::ShowPopup<AppealMoviePopup>(KestleConfig::POPUP_APPEAL_MOVIE);
+        AppealMovieDto record;
+        record.mGstoryId = story;
+        popup.StartTask(record);
+        RunSeconds(1);
+        EXPECT_EQ(popup.GetNode().Find("FavoriteButton").IsActiveSelf(), story != 0);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
 }
 
 }  // namespace
