@@ -65,6 +65,10 @@ TaskOf<Result> WriteAsync(Files::Path path, std::string data) {
     co_return job.Take();
 }
 
+Result GetWriteResult(const std::optional<Result>& marker) {
+    return marker.value_or(Result::Loading);
+}
+
 TaskOf<std::optional<std::string>> ReadAsync(Files::Path path) {
     if (!Files::Exists(path)) co_return std::nullopt;
     co_return co_await OnWorker([path] { return Read(path); });

@@ -23,6 +23,9 @@ extern int writeCounter;
 /// Makes the folders above. The file is always whole, old or new. At most three writes run at once; others wait.
 TaskOf<Result> WriteAsync(Files::Path path, std::string data);
 
+/// What a write task has come to, from its result so far: Loading until it has ended, and for a refused write.
+Result GetWriteResult(const std::optional<Result>& marker);
+
 // Nothing for a missing or unreadable file.
 TaskOf<std::optional<std::string>> ReadAsync(Files::Path path);
 std::optional<std::string> Read(const Files::Path& path);

@@ -34,6 +34,11 @@ TEST_F(TXLocalFileAccessTest, ThreeWritesRunAtOnceAndEachHoldsItsPathEvenWhenAba
         Stepper second(WriteAsync(folder / "a", "second"));
         EXPECT_FALSE(second.Step());
         EXPECT_EQ(second.Result(), Result::Loading);
+        // A write that waits for its turn has no result yet, which reads as Loading too.
+        Stepper waiting(WriteAsync(folder / "e", "first"));
+        EXPECT_TRUE(waiting.Step());
+        EXPECT_EQ(GetWriteResult(waiting.Result()), Result::Loading);
+        EXPECT_EQ(GetWriteResult(second.Result()), Result::Loading);
     }
     RunFrames();
     EXPECT_EQ(writeCounter, 0);
