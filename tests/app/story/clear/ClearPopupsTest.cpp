@@ -9,6 +9,7 @@
 #include "app/story/StoryPaths.h"
 #include "app/story/clear/BuyNextChapterPopup.h"
 #include "app/story/clear/GstoryPopupContainer.h"
+#include "app/story/clear/NextStoryContainers.h"
 #include "app/story/clear/RecommendThumbnails.h"
 #include "app/story/clear/StoryClearPopup.h"
 #include "app/story/clear/StoryRatingRegistDao.h"
@@ -140,6 +141,35 @@ TEST_F(ClearPopupsTest, TheNextStorysRecommendationsShowTheFirstThreeKnownStorie
         if (thumbnail->IsActiveSelf()) shown.push_back(thumbnail->name);
     EXPECT_THAT(shown,
                 testing::ElementsAre(std::to_string(known[0]), std::to_string(known[1]), std::to_string(known[2])));
+}
+
+// The free next story is kept on the device for the home screen to offer again, until the reader takes it here: the tap
+// is logged and the story's first episode starts.
+TEST_F(ClearPopupsTest, TheFreeNextStoryIsKeptUntilTheReaderTakesIt) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    SessionData::Set(NEXT_GSTORY_ID, 202);
+    SessionData::Set(SCENARIO_ID, 8001);
+    auto& popup = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    popup.ShowClearPopup(StoryClearPopup::NEXTGSTORYFREE);
+    RunSeconds(2);
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(202);
+    EXPECT_FALSE(SessionData::Get(NEXT_FREE_STORY_PANEL_FLAG));
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::NEXT_FREE_STORY_DATA),
+              "202,8001," + story->name.value_or("") + "," + story->ImgUrl());
+    const Json asked = service.Calls("/api/get_recommend_api.php").back()["params"];
+    EXPECT_EQ(asked["next_gstory_id"].ToInt(), 202);
+    EXPECT_FALSE(asked.Has("title_id"));
+
+    popup.GetNode().Find<NextStoryFreePopupContainer>("NextStoryFreePopup").OnStoryButton();
+    RunSeconds(2);
+    const auto logs = service.Calls("/api/log_call_api.php");
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs.back()["params"]["content"].AsString(), "TAP_READ_NEXT_STORY : gstory_id=202");
+    EXPECT_EQ(logs.back()["params"]["log_type"].ToInt(), 3);
+    EXPECT_EQ(SessionData::Get(STORY_SCENARIO_ID), 8001);
+    EXPECT_TRUE(Reaches(SceneName::StoryScene));
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::NEXT_FREE_STORY_DATA), "");
 }
 
 // A mode that names no container would leave an empty, dimmed popup with no way out: it closes.
