@@ -11,6 +11,7 @@
 #include "app/economy/coupon/CouponGetPopup.h"
 #include "app/economy/coupon/CouponHWListPopup.h"
 #include "app/economy/coupon/CouponListPopup.h"
+#include "app/economy/coupon/CouponMessage.h"
 #include "app/economy/coupon/CouponStoryContainer.h"
 #include "app/economy/unlock/CouponStoryListPopup.h"
 #include "app/economy/unlock/GiftPopup.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/PullDownList.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextInput.h"
@@ -41,6 +43,7 @@ CouponListDto Coupon(int id, const std::string& received, const std::string& end
     coupon.startDate = "2027-01-01 00:00:00";
     coupon.endDate = end;
     coupon.expiredFlag = isExpired;
+    coupon.name = std::to_string(id);
     return coupon;
 }
 
@@ -125,6 +128,38 @@ TEST_F(CouponScreensTest, TheListGrowsByTenAfterTwentyFramesHeldAtItsEnd) {
     EXPECT_TRUE(grid.Child(24).Find("Coupon/Mask").IsActiveSelf());
     EXPECT_TRUE(grid.Child(24).Find<Button>("Coupon/Button").onTap.IsEmpty());
     EXPECT_FALSE(grid.Child(23).Find<Button>("Coupon/Button").onTap.IsEmpty());
+}
+
+// The pull-down's own first notice, as it starts, is not a choice; the reader's choice of the expiration order builds
+// the rows again in that order, numbered from 1. Beginner tickets open their detail as tickets.
+TEST_F(CouponScreensTest, ChoosingTheExpirationOrderRebuildsTheRowsAndTicketsOpenAsTickets) {
+    CampaignTitleListDao::couponDataDic = {Coupon(1, "2026-12-25 10:00:00", "2027-01-31 23:59:59"),
+                                           Coupon(2, "2026-12-10 09:00:00", "9999-12-31 23:59:59"),
+                                           Coupon(3, "2026-12-30 08:00:00", "2026-12-31 23:59:59", true),
+                                           Coupon(4, "2026-11-01 00:00:00", "2027-01-15 23:59:59")};
+    CampaignTitleListDao::isDone = true;
+    auto& popup = CommonPopupManager::ShowPopup<CouponListPopup>(KestleConfig::POPUP_COUPON_LIST);
+    popup.ShowCouponListPopup();
+    RunSeconds(1);
+    const auto rows = [&] {
+        std::vector<std::pair<std::string, int>> shown;
+        for (const Node* row : popup.Find("ScrollPanel/CouponGrid").Children())
+            shown.emplace_back(row->name, std::stoi(row->Find<Label>("Coupon/Name").Text()));
+        return shown;
+    };
+    using Shown = std::pair<std::string, int>;
+    EXPECT_THAT(rows(), testing::ElementsAre(Shown{"1", 1}, Shown{"2", 2}, Shown{"3", 4}, Shown{"4", 3}));
+    popup.Find<PullDownList>("Sort/SortPullDown").SetValue(Message::CouponSortByExpiration);
+    RunSeconds(1);
+    EXPECT_EQ(popup.Find<Label>("Sort/SortPullDown/Label").Text(), Message::CouponSortByExpiration);
+    EXPECT_THAT(rows(), testing::ElementsAre(Shown{"1", 4}, Shown{"2", 1}, Shown{"3", 2}, Shown{"4", 3}));
+
+    for (const auto& [type, mode] : {std::pair{1, CouponDetailPopup::NORMAL},
+                                     {3, CouponDetailPopup::NORMAL},
+                                     {4, CouponDetailPopup::TICKET},
+                                     {6, CouponDetailPopup::TICKET},
+                                     {7, CouponDetailPopup::NORMAL}})
+        EXPECT_EQ(CouponDetailPopup::ModeFor(type, CouponDetailPopup::NORMAL), mode) << type;
 }
 
 TEST_F(CouponScreensTest, ACouponIsNewUntilTheListHasBeenSeenAfterItCame) {

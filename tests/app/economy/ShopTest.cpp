@@ -549,6 +549,26 @@ TEST_F(ShopDaoTest, TheFirstShopsGuideShowsThePictureOfItsHeader) {
     }
 }
 
+// The balances: all, paid and free, each with its unit agreeing with the number, as they stood when it opened; the rows
+// of what has lapsed are hidden.
+TEST_F(ShopDaoTest, TheBalanceBreakdownShowsEachPartWithItsUnitAsItWasOnOpening) {
+    UserDao::freePoint = 1;
+    UserDao::chargePoint = 0;
+    UserDao::freeHeart = 30;
+    UserDao::chargeHeart = 5;
+    Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_SHOP_DETAIL);
+    RunFrames(2);
+    UserDao::freePoint = 120;
+    RunFrames(2);
+    const std::pair<const char*, const char*> rows[] = {
+        {"Point/RemainLabel/Point", "1 Coin"},         {"Point/ChargeLabel/ChargePoint", "0 Coins"},
+        {"Point/FreeLabel/FreePoint", "1 Coin"},       {"Heart/RemainLabel/Heart", "35 Hearts"},
+        {"Heart/ChargeLabel/ChargeHeart", "5 Hearts"}, {"Heart/FreeLabel/FreeHeart", "30 Hearts"}};
+    for (const auto& [path, text] : rows) EXPECT_EQ(popup.Find<Label>(path).Text(), text) << path;
+    EXPECT_FALSE(popup.Find("Point/InvalidLabel").IsActiveSelf());
+    EXPECT_FALSE(popup.Find("Heart/InvalidLabel").IsActiveSelf());
+}
+
 // The sale's address goes to the system whatever it is; the system opens only a web page, and says when it opened
 // nothing.
 TEST_F(ShopDaoTest, TheWebSalesLinkHandsItsAddressToTheSystem) {

@@ -4,6 +4,7 @@
 #include "app/core/store/PrefsCustomData.h"
 #include "app/home/data/HomeCaptionDao.h"
 #include "app/home/data/HomeCommonDao.h"
+#include "platform/host/HostRecord.h"
 #include "platform/io/Settings.h"
 #include "tests/app/home/HomeTest.h"
 
@@ -122,6 +123,27 @@ TEST_F(HomeDaoTest, TheQuietCallsEndQuietlyAndTakeEachKeyOnItsOwn) {
     EXPECT_FALSE(HomeDao::GetStoryCaption(101));
     Await(HomeCaptionDao::Using(request));
     EXPECT_TRUE(HomeDao::GetStoryCaption(101));
+}
+
+// A flag reads as a boolean, a number or its text; an inner block that is no object is passed over, and a cleared
+// mission is told to the attribution service whatever its flag holds.
+TEST_F(HomeDaoTest, TheUserCheckReadsFlagsInEachFormAndPassesOverABlockThatIsNoObject) {
+    const std::pair<const char*, bool> flags[] = {{"1", true}, {R"("false")", false}, {"0", false}, {"true", true}};
+    for (const auto& [flag, isSet] : flags) {
+        HomeDao::freeGachaFlag = !isSet;
+        service.Command(std::string(R"(fail /api/home_user_check_api.php patch home {"free_gacha_flag": )") + flag +
+                        "} times 1");
+        Await(HomeDao::UsingBackUser({}));
+        EXPECT_EQ(HomeDao::freeGachaFlag, isSet) << flag;
+    }
+    HomeDao::trialId = 0;
+    const size_t told = HostRecord::SubjectsOf("Attribution::TrackEvent").size();
+    service.Command(R"(fail /api/home_user_check_api.php patch home {"myroom_trial_info": 7, )"
+                    R"("challenge_clear_flag_story": 0, "profile_image_badge_flag": 1} times 1)");
+    Await(HomeDao::UsingBackUser({}));
+    EXPECT_EQ(HomeDao::trialId, 0);
+    EXPECT_EQ(HomeDao::profileImageBadgeFlag, 1);
+    EXPECT_EQ(HostRecord::SubjectsOf("Attribution::TrackEvent").size(), told + 1);
 }
 
 // A caption list of another form is no error of reading: the captions stay as they were, and nothing is logged.

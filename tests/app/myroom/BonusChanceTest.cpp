@@ -6,6 +6,7 @@
 #include "app/myroom/MyRoomBonusChancePopup.h"
 #include "app/myroom/MyRoomPaths.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Label.h"
 #include "tests/app/core/CoreTest.h"
 
 class BonusChanceTest : public CoreTest {
@@ -31,6 +32,36 @@ TEST_F(BonusChanceTest, EachSeriesHasItsFiguresAndAMissingOneIsKept) {
     TakeFailures();
     EXPECT_FALSE(MyRoomBonusChanceDao::isDone);
     EXPECT_EQ(Offered(1), "3 90");
+}
+
+// The offer tells its series' free plays, its noun agreeing with the count, and the hearts saved; a figure the reply
+// leaves null keeps the one before.
+TEST_F(BonusChanceTest, TheOfferTellsItsFreePlaysAndHeartsInItsOwnColours) {
+    const struct {
+        const char* reply;
+        const char* plays;
+        const char* hearts;
+    } rows[] = {
+        {R"({"bonus_free_play_count": 3, "bonus_heart_number": 150})",
+         "[0E143A]You can play free\n[CE5296]3 more times[-]\nfor this event![-]",
+         "Don't miss this chance to save 150 ♥!"},
+        {R"({"bonus_free_play_count": 1, "bonus_heart_number": null})",
+         "[0E143A]You can play free\n[CE5296]1 more time[-]\nfor this event![-]",
+         "Don't miss this chance to save 150 ♥!"},
+    };
+    for (const auto& [reply, plays, hearts] : rows) {
+        SCOPED_TRACE(reply);
+        service.Command(std::string("fail /api/myroom_bonus_chance_api.php patch . ") + reply + " times 1");
+        Node& offer = CommonPopupManager::ShowPopup(KestleConfig::POPUP_MYROOM_BONUS_CHANCE);
+        offer.Get<MyRoomBonusChancePopup>().ShowPopup(2);
+        RunSeconds(2);
+        EXPECT_EQ(offer.Find<Label>("Message1").Text(),
+                  "[0E143A]Become a Monthly Access Pass member to spin again![-]");
+        EXPECT_EQ(offer.Find<Label>("Message2").Text(), plays);
+        EXPECT_EQ(offer.Find<Label>("Box/Label").Text(), hearts);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
 }
 
 // Only "Quit" tells the service, and it leads to the series that was offered.

@@ -4,6 +4,7 @@
 #include "app/core/scene/Resident.h"
 #include "app/core/services/IronSourceManager.h"
 #include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
 #include "app/myroom/MyRoomCharaDao.h"
 #include "app/myroom/MyRoomClosetDao.h"
 #include "app/myroom/MyRoomClosetPopup.h"
@@ -14,9 +15,12 @@
 #include "app/myroom/MyRoomPaths.h"
 #include "app/story/bundle/BundleDetailPopup.h"
 #include "platform/core/Scene.h"
+#include "platform/data/Format.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 #include "tests/app/myroom/ListWindow.h"
@@ -300,6 +304,80 @@ TEST_F(ClosetTest, TheCandiesBadgeCountsTheClipsLeftToday) {
         EXPECT_EQ(candies.Find<Button>("Panel/RewardButton").GetState() != Button::State::Disabled, used < 3) << used;
         while (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
         RunSeconds(1);
+    }
+}
+
+// The card shows what one candy changes: the count before and after, and the break ending. Without a candy the count
+// stands alone, without a break a line says so and neither the candy nor a clip can be used, and without a price
+// there is nothing to buy.
+TEST_F(ClosetTest, TheCandyCardShowsWhatOneCandyChangesAndWhatCanBeDone) {
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    const Color pink = *Color::Parse(MyRoomCoffeePopup::MYROOM_COFFEE_COLOR_PINK);
+    const Color grey = *Color::Parse(MyRoomCoffeePopup::MYROOM_COFFEE_COLOR_GREY);
+    const struct {
+        int candies, price;
+        const char* left;
+        const char *count, *time, *buy;
+        bool isUsable;
+    } rows[] = {{1, 40, "00:12:30", "1>0", "00:12:30>00:00:00", "Acquire with 40 Coins", true},
+                {0, 0, "00:00:00", "0", "You have enough energy.", "---", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.candies);
+        service.Command(Format(R"(fail /api/myroom_coffee_check_api.php patch . {{"m_get_item_id": 1, )"
+                               R"("m_exchange_get_item_id": 2, "exchange_flag": 1, "point": {0}, "coffee_count": {1}, )"
+                               R"("limit_time": "{2}", "usable_flag": 1}} times 1)",
+                               row.price, row.candies, row.left));
+        MyRoomDao::rewardRemainingCount = 2;  // the reply leaves the room's state as it was
+        auto& candies = MyRoomCoffeePopup::Show();
+        RunSeconds(2);
+        const auto shown = [&](const char* part) {
+            const Node& area = candies.Find("Panel").Find(part);
+            if (area.Find("NoLabel").IsActiveSelf()) return area.Find<Label>("NoLabel").Text();
+            for (const char* changed : {"BeforeLabel", "AfterLabel", "Icon"})
+                EXPECT_TRUE(area.Find(changed).IsActiveSelf()) << part << " " << changed;
+            return area.Find<Label>("BeforeLabel").Text() + ">" + area.Find<Label>("AfterLabel").Text();
+        };
+        EXPECT_EQ(shown("ItemCount"), row.count);
+        EXPECT_EQ(shown("Time"), row.time);
+        const Node& buy = candies.Find("Panel/BuyButton");
+        EXPECT_EQ(buy.Find<Label>("Label").Text(), row.buy);
+        EXPECT_EQ(buy.Get<Button>().onTap.IsEmpty(), row.price == 0);
+        if (row.price == 0) EXPECT_EQ(buy.Get<Sprite>().color, grey);
+        for (const char* button : {"UseButton", "RewardButton"}) {
+            const Node& node = candies.Find("Panel").Find(button);
+            EXPECT_EQ(node.Get<Button>().GetState() != Button::State::Disabled, row.isUsable) << button;
+            EXPECT_EQ(node.Get<Sprite>().color, row.isUsable ? pink : grey) << button;
+        }
+        while (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
+// The line under the Coins says what a purchase of the count typed would leave, or that the Coins do not reach.
+TEST_F(ClosetTest, ThePurchaseSaysWhatTheCoinsLeaveOrThatTheyDoNotReach) {
+    service.Command(R"(fail /api/myroom_coffee_check_api.php patch point 40 times 1)");
+    auto& candies = MyRoomCoffeePopup::Show();
+    RunSeconds(2);
+    UserDao::freePoint = 100;
+    UserDao::chargePoint = 0;
+    candies.OnTapBuyButton();
+    RunSeconds(1);
+    auto& buying = *Scene::FindComponent<MyRoomCoffeeExchangePopup>();
+    auto& count = buying.Find<TextInput>("Panel/CoffeeNum");
+    EXPECT_EQ(count.Value(), "1");
+    const struct {
+        const char* typed;
+        const char* after;  // empty where the Coins do not reach
+    } rows[] = {{"1", "60"}, {"2", "20"}, {"3", ""}, {"", "100"}};
+    for (const auto& [typed, after] : rows) {
+        SCOPED_TRACE(typed);
+        count.SetValue(typed);
+        const bool isShort = std::string_view(after).empty();
+        EXPECT_EQ(buying.Find("Panel/Point/AfterLabel").IsActiveSelf(), !isShort);
+        EXPECT_EQ(buying.Find("Panel/Point/Icon").IsActiveSelf(), !isShort);
+        EXPECT_EQ(buying.Find("Panel/ShortageInfoLabel").IsActiveSelf(), isShort);
+        EXPECT_EQ(buying.Find<Label>("Panel/ShortageInfoLabel").Text(), isShort ? "You do not have enough Coins." : "");
+        if (!isShort) EXPECT_EQ(buying.Find<Label>("Panel/Point/AfterLabel").Text(), after);
     }
 }
 

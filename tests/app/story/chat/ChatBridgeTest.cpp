@@ -9,8 +9,10 @@
 #include "app/story/chat/ChatDialog.h"
 #include "app/story/chat/ChatItems.h"
 #include "app/story/chat/ScriptEngineChatController.h"
+#include "app/story/list/ReaderMenu.h"
 #include "app/story/list/UrgeButton.h"
 #include "engine/player/StoryHandler.h"
+#include "engine/player/audio/AudioEffectPlayer.h"
 #include "engine/player/audio/AudioPlayer.h"
 #include "engine/player/stage/HierarchyBuilder.h"
 #include "framework/TXAppConfig.h"
@@ -20,6 +22,7 @@
 #include "platform/layout/Layout.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
 #include "tests/engine/Script.h"
 #include "tests/support/SceneTest.h"
@@ -372,4 +375,42 @@ TEST_F(ChatBridgeTest, OptionsTakeAGapAndARowEachAndLeaveThemEmptyWhenOneIsTaken
     EXPECT_TRUE(bridge->GetNode().Find("List").AllBelow<ChatSelectItem>().empty());
     EXPECT_EQ(bridge->GetNode().Find<ChatDialog>("List").AddRow("Prefabs/Scene/ChatPlay/ChatSelectItem").position.y,
               -360);
+}
+
+// The menu takes no tap while it slides. Its music switch tells the story at once, shows the new state and puts the
+// menu away, which stores the setting; hidden, the switch does nothing. Put away in the middle of its slide, the menu
+// opens again at the next tap.
+TEST_F(ChatBridgeTest, TheMenusMusicSwitchIsStoredAsItClosesAndAMenuPutAwayOpensAgain) {
+    auto& engine = Node::Create("Engine").Add<ScriptEngine::StoryHandler>();
+    engine.AudioPlayerBgm = engine.AudioPlayerSe = engine.AudioPlayerVoice =
+        engine.GetNode().Add<ScriptEngine::AudioPlayer>();
+    Node::Create("Effects").Add<ScriptEngine::AudioEffectPlayer>();
+    auto& menu = bridge->GetNode().Find<ReaderMenu>("Menu");
+    const Node& sheet = menu.Find("Sheet");
+    const auto isOut = [&] { return sheet.IsActiveSelf() && sheet.position.x < 100; };
+    EXPECT_EQ(menu.Find<Label>("Sheet/FinishButton/Label").PlainText(), "Quit");
+
+    menu.Toggle();
+    RunFrames(1);
+    menu.Toggle();
+    RunSeconds(1);
+    ASSERT_TRUE(isOut());
+    EXPECT_EQ(menu.Find<Sprite>("Sheet/MusicButton/Switch").SpriteName(), "switch_on");
+    menu.Toggle_BGM();
+    EXPECT_FALSE(engine.Setting().BgmOnOFf);
+    EXPECT_EQ(menu.Find<Sprite>("Sheet/MusicButton/Switch").SpriteName(), "switch_off");
+    EXPECT_FALSE(ScriptEngine::PlaySetting::Load().BgmOnOFf);
+    RunSeconds(1);
+    EXPECT_FALSE(isOut());
+    menu.Toggle_BGM();
+    EXPECT_FALSE(engine.Setting().BgmOnOFf);
+
+    menu.Toggle();
+    RunFrames(1);
+    menu.HideSoon();
+    EXPECT_FALSE(isOut());
+    RunSeconds(1);
+    menu.Toggle();
+    RunSeconds(1);
+    EXPECT_TRUE(isOut());
 }

@@ -9,12 +9,14 @@
 #include "app/story/StoryPaths.h"
 #include "app/story/clear/BuyNextChapterPopup.h"
 #include "app/story/clear/GstoryPopupContainer.h"
+#include "app/story/clear/NextStoryContainers.h"
 #include "app/story/clear/RecommendThumbnails.h"
 #include "app/story/clear/StoryClearPopup.h"
 #include "app/story/clear/StoryRatingRegistDao.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Color.h"
+#include "platform/data/Format.h"
 #include "platform/draw/Texture.h"
 #include "platform/io/Files.h"
 #include "platform/ui/Label.h"
@@ -106,6 +108,68 @@ TEST_F(ClearPopupsTest, ANextStoryWithoutRecommendationsKeepsTheBlocksHeading) {
     EXPECT_EQ(block.Find<Label>("ReccomendLabel").PlainText(), "Recommendations based on recent reads");
     EXPECT_FALSE(block.Find("Table/ThumbnailButtonBase").IsActive());
     EXPECT_TRUE(block.Find("NoReccomend").IsActive());
+}
+
+// The next story's recommendations are asked for by the title and character of the story just read; of the answer's
+// stories, one the catalogue lacks is passed over and not counted, and three are shown, named by their ids.
+TEST_F(ClearPopupsTest, TheNextStorysRecommendationsShowTheFirstThreeKnownStories) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    std::vector<int> known;
+    for (const auto& title : MasterDao::mTitleDao.GetDtoList())
+        for (const auto& story : MasterDao::mGstoryDao.GetDtoListTitle(title->titleId))
+            if (known.size() < 4 && story->gstoryId != 202) known.push_back(story->gstoryId);
+    ASSERT_EQ(known.size(), 4u);
+    service.Command(Format(R"(fail /api/get_recommend_api.php patch . {{"next_gstory_caption": "Read on", )"
+                           R"("gstory_list": [{0}, 999999, {1}, {2}, {3}]}} times 1)",
+                           known[0], known[1], known[2], known[3]));
+    SessionData::Set(NEXT_GSTORY_ID, 202);
+    SessionData::Set(RECOMMEND_GSTORY_ID, 201);
+    auto& popup = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    popup.ShowClearPopup(StoryClearPopup::GSTORYRECOMMEND);
+    RunSeconds(2);
+    const Row<MGstoryDto> read = MasterDao::mGstoryDao.GetDto(201);
+    const Json asked = service.Calls("/api/get_recommend_api.php").back()["params"];
+    EXPECT_EQ(asked["title_id"].ToInt(), read->titleId);
+    EXPECT_EQ(asked["chara_id"].ToInt(), read->charaId);
+    EXPECT_EQ(asked["next_gstory_id"].ToInt(), 202);
+    EXPECT_FALSE(SessionData::Has(NEXT_GSTORY_ID));
+    const Node& block = popup.GetNode().Find("GstoryReccomendPopup");
+    EXPECT_EQ(block.Find<Label>("NextGstoryPanel/MessageLabel").Text(), "Read on");
+    std::vector<std::string> shown;
+    for (const Node* thumbnail : block.Find("ReccomendPanel/Table").Children())
+        if (thumbnail->IsActiveSelf()) shown.push_back(thumbnail->name);
+    EXPECT_THAT(shown,
+                testing::ElementsAre(std::to_string(known[0]), std::to_string(known[1]), std::to_string(known[2])));
+}
+
+// The free next story is kept on the device for the home screen to offer again, until the reader takes it here: the tap
+// is logged and the story's first episode starts.
+TEST_F(ClearPopupsTest, TheFreeNextStoryIsKeptUntilTheReaderTakesIt) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    SessionData::Set(NEXT_GSTORY_ID, 202);
+    SessionData::Set(SCENARIO_ID, 8001);
+    auto& popup = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    popup.ShowClearPopup(StoryClearPopup::NEXTGSTORYFREE);
+    RunSeconds(2);
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(202);
+    EXPECT_FALSE(SessionData::Get(NEXT_FREE_STORY_PANEL_FLAG));
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::NEXT_FREE_STORY_DATA),
+              "202,8001," + story->name.value_or("") + "," + story->ImgUrl());
+    const Json asked = service.Calls("/api/get_recommend_api.php").back()["params"];
+    EXPECT_EQ(asked["next_gstory_id"].ToInt(), 202);
+    EXPECT_FALSE(asked.Has("title_id"));
+
+    popup.GetNode().Find<NextStoryFreePopupContainer>("NextStoryFreePopup").OnStoryButton();
+    RunSeconds(2);
+    const auto logs = service.Calls("/api/log_call_api.php");
+    ASSERT_FALSE(logs.empty());
+    EXPECT_EQ(logs.back()["params"]["content"].AsString(), "TAP_READ_NEXT_STORY : gstory_id=202");
+    EXPECT_EQ(logs.back()["params"]["log_type"].ToInt(), 3);
+    EXPECT_EQ(SessionData::Get(STORY_SCENARIO_ID), 8001);
+    EXPECT_TRUE(Reaches(SceneName::StoryScene));
+    EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::NEXT_FREE_STORY_DATA), "");
 }
 
 // A mode that names no container would leave an empty, dimmed popup with no way out: it closes.
