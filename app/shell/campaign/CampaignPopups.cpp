@@ -19,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PullDownList.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 
 REGISTER_COMPONENT(CampaignListPopup);
@@ -99,6 +100,8 @@ void CampaignListPopup::SetCampaignList() {
         Find("SortPullDownBase/Sprite").SetActive(false);
     }
     GridSort();
+    // The list opens at its start; a later change of order leaves it where the reader has it.
+    Find<ScrollView>("ScrollPanel").ResetPosition();
 }
 
 void CampaignListPopup::CreateTitleButton(int, Node& button, int titleId) {
@@ -177,6 +180,7 @@ Task CampaignPopup::GetCampaignInfo() {
         label.SetActive(true);
     }
     grid.Get<Grid>().Reposition();
+    Find<ScrollView>("ScrollPanel").ResetPosition();
     co_await NextFrame();
 }
 
