@@ -120,6 +120,25 @@ TEST_F(RoomSceneTest, TheBannersMoveOnUnderAPopupFromTheCellReached) {
     EXPECT_FLOAT_EQ(x, -376);
 }
 
+// The time to the next move of its own starts again when a finger lets go: four seconds after a move, a press and a
+// release put the next move 5.5 seconds off.
+TEST_F(RoomSceneTest, TheBannersWaitAWholeIntervalAfterARelease) {
+    Carousel& strip = OpenWithThreeBanners();
+    while (CommonPopupManager::IsShowingPopup()) {
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+    const float& x = strip.GetNode().position.x;
+    ASSERT_TRUE(RunUntil([&] { return x == -188; }, 8));
+    RunSeconds(4);
+    DragAndHold(PointOf(*strip.Items()[1]), {5, 0}, 1);
+    Release();
+    RunSeconds(5.3);
+    EXPECT_FLOAT_EQ(x, -188);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(x, -376);
+}
+
 // A press that goes up before it goes across is the page's, and the strip stays; a banner's tap is recorded with the
 // room's route and its picture, and one for a web page asks first.
 TEST_F(RoomSceneTest, AnUpwardPressIsThePagesAndATapIsRecordedWithTheRoomsRoute) {
