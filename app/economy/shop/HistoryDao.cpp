@@ -15,10 +15,10 @@ std::string Words(const Json& row, std::string_view key) {
 
 // The list of a reply whose data is an object holding it; anything else is an empty history.
 template <class Dto>
-TaskOf<bool> Fetch(const char* path, const char* key, std::vector<Dto>& list, bool& isDone) {
+TaskOf<bool> Fetch(const char* path, Json sendDic, const char* key, std::vector<Dto>& list, bool& isDone) {
     isDone = false;
     list.clear();
-    const auto reply = co_await CommonWebRequest::Api(path);
+    const auto reply = co_await CommonWebRequest::Api(path, std::move(sendDic));
     std::vector<Dto> rows;
     const bool isRead = ReadReply(reply, [&rows, key](const Json& data) {
         if (!data.IsObject() || !data[key].IsArray()) return;
@@ -50,12 +50,12 @@ void HeartHistoryDto::Read(const Json& row) {
     name = Words(row, "name");
 }
 
-TaskOf<bool> PointHistoryDao::Using() {
-    return Fetch(KestleConfig::API_GET_POINT_HISTORY, "u_point_history", pointHistoryList, isDone);
+TaskOf<bool> PointHistoryDao::Using(Json sendDic) {
+    return Fetch(KestleConfig::API_GET_POINT_HISTORY, std::move(sendDic), "u_point_history", pointHistoryList, isDone);
 }
 
-TaskOf<bool> HeartHistoryDao::Using() {
-    return Fetch(KestleConfig::API_GET_HEART_HISTORY, "u_heart_history", heartHistoryList, isDone);
+TaskOf<bool> HeartHistoryDao::Using(Json sendDic) {
+    return Fetch(KestleConfig::API_GET_HEART_HISTORY, std::move(sendDic), "u_heart_history", heartHistoryList, isDone);
 }
 
 const std::vector<PointHistoryDto>& PointHistoryDao::PointHistoryList() {

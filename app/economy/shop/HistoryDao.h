@@ -29,7 +29,8 @@ struct HeartHistoryDto {
 
 class PointHistoryDao {
 public:
-    static TaskOf<bool> Using();
+    /// `sendDic` holds further keys of the post, if any.
+    static TaskOf<bool> Using(Json sendDic = {});
     static inline bool isDone = false;
     static inline std::vector<PointHistoryDto> pointHistoryList;
     /// The list; read while its call has not ended, it says so in the log.
@@ -38,7 +39,8 @@ public:
 
 class HeartHistoryDao {
 public:
-    static TaskOf<bool> Using();
+    /// `sendDic` holds further keys of the post, if any.
+    static TaskOf<bool> Using(Json sendDic = {});
     static inline bool isDone = false;
     static inline std::vector<HeartHistoryDto> heartHistoryList;
     /// The list; read while its call has not ended, it says so in the log.

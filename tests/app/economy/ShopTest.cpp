@@ -153,6 +153,20 @@ TEST_F(ShopDaoTest, AHistoryReadBeforeItsCallHasEndedIsLoggedAndEmpty) {
     }
 }
 
+// A caller's further keys go with the common ones; the screens give none.
+TEST_F(ShopDaoTest, AHistoryCallSendsTheKeysItIsGiven) {
+    const std::pair<const char*, std::function<TaskOf<bool>(Json)>> cases[] = {
+        {"/api/get_heart_history_api.php", [](Json keys) { return HeartHistoryDao::Using(std::move(keys)); }},
+        {"/api/get_point_history_api.php", [](Json keys) { return PointHistoryDao::Using(std::move(keys)); }},
+    };
+    for (const auto& [path, fetch] : cases) {
+        ASSERT_TRUE(Await(fetch(Json{{"page", 2}}))) << path;
+        EXPECT_EQ(service.Calls(path).back()["params"]["page"].ToInt(), 2) << path;
+        ASSERT_TRUE(Await(fetch({}))) << path;
+        EXPECT_FALSE(service.Calls(path).back()["params"]["page"].HasValue()) << path;
+    }
+}
+
 TEST_F(ShopDaoTest, TheHistoryPopupOpensOnTheCoinsSwitchesToTheHeartsAndLeavesThemForItsShop) {
     Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_HISTORY);
     RunSeconds(3);

@@ -76,6 +76,8 @@ protected:
 // says so in the log.
 TEST_F(StorySelectPayDaoTest, AnAnswerReadWithoutAReplyIsLogged) {
     EXPECT_TRUE(ReadingIsLogged());
+    // The answer of a call before, which a failed call must not pass on as its own.
+    StorySelectPayDao::_StorySelectPay().pay_result = StorySelectPayDto::Status::Success;
     service.Command("fail /api/story_choice_answer_api.php http 500");
     Node::Create("Pay").StartTask(StorySelectPayDao::Using(2, 0));
     RunSeconds(3);
