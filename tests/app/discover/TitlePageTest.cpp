@@ -730,6 +730,26 @@ TEST_F(TitleSceneTest, AResumePointNamesItsChapterAndTheMovieOpensTheDownloadPan
     EXPECT_THAT(SessionData::Get(SessionDataKey::MOVIE_URL), testing::HasSubstr("/movie/1/"));
 }
 
+// The title's movie is its first movie row's, whichever movie row is tapped.
+TEST_F(TitleSceneTest, ALaterMovieRowPlaysTheFirstRowsMovie) {
+    service.Command(R"(fail /api/title_top_api.php patch common_master_data.m_title_layout [)"
+                    R"({"tid": 1, "type": 3, "name": "P", "img": "", "file": "101"},)"
+                    R"({"tid": 1, "type": 2, "name": "Movie A", "img": "", "file": "m1.mp4"},)"
+                    R"({"tid": 1, "type": 4, "name": "P1", "img": "", "file": "d1.png"},)"
+                    R"({"tid": 1, "type": 2, "name": "Movie B", "img": "", "file": "m2.mp4"}] times 1)");
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+    Layout::LoadScene("TitleScene");
+    ASSERT_TRUE(RunUntil([] { return Scene::TryFind("PrologueButtonGrid/100") != nullptr; }, 20));
+    RunSeconds(1);
+    TakeFailures();
+    ASSERT_TRUE(Scene::TryFind("DetailGrid/3"));
+    auto* top = Scene::FindComponent<TitleTopContainer>();
+    top->OnTapObject(3);
+    RunFrames(2);
+    EXPECT_THAT(SessionData::Get(SessionDataKey::MOVIE_URL), testing::HasSubstr("m1.mp4"));
+    TakeFailures();
+}
+
 // The star is sent as it was seen, once however often it is tapped meanwhile, and shows the picture of the answer.
 TEST_F(TitleSceneTest, TheStarSendsWhatItShowedOnceAndShowsTheAnswersPicture) {
     SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);

@@ -61,6 +61,7 @@ TEST_F(CardsTest, TheGaugeNeedsAScoreAndItsArtworkAndSettlesOnTheScore) {
     Provide({"bg_pop_bottom.png"});
     meter.Show(PersonalConfig::kNoScore, 9);
     EXPECT_FALSE(meter.IsShowing());
+    EXPECT_EQ(meter.GetNode().position.y, SlidingCard::HIDDEN_POSITION) << "hidden where it rises from";
 
     for (const auto& [score, rotation] : {std::pair{-2, 90}, {3, 60}, {40, 270}}) {
         meter.Show(score, 12);

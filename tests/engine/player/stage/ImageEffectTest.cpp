@@ -146,6 +146,24 @@ TEST_F(ImageEffectTest, AnActOfTheSameGroupLetsTheRunningOneGoOn) {
     EXPECT_THAT(Position(), IsNear(200, 0, 0));
 }
 
+// A move that has ended keeps its act in its slot, so the very same act in the next article is not run again.
+TEST_F(ImageEffectTest, AMoveThatHasEndedIsNotRunAgainByTheSameAct) {
+    BuildLandscape();
+    auto first = Plain(kRed);
+    auto& move = first->Add<ActMove>();
+    move.Destination = AnchorType::RIGHT;
+    Layer().Setup(first);
+    RunSeconds(3.5);
+    EXPECT_THAT(Position(), IsNear(200, 0, 0));
+    auto again = Plain(kBlue);
+    again->Add<ActFix>();
+    again->UnitsAdd(first->Units.back());
+    Layer().Setup(again);
+    RunSeconds(1);
+    EXPECT_THAT(Position(), IsNear(0, 0, 0)) << "the same act ran again";
+    EXPECT_FALSE(Layer().IsActive());
+}
+
 TEST_F(ImageEffectTest, EachCurveOfAPathTakesTheWholeSpan) {
     BuildLandscape();
     auto image = Plain(kRed);
