@@ -1,10 +1,14 @@
 #include "app/core/SessionData.h"
 #include "app/data/MasterDao.h"
 #include "app/gacha/GachaKeys.h"
+#include "app/gacha/GachaMusic.h"
 #include "app/gacha/GachaPaths.h"
 #include "app/gacha/itemdetail/GachaItemDetailPopup.h"
 #include "app/gacha/itemdetail/ItemDetailDao.h"
 #include "app/myroom/MyRoomClosetPopup.h"
+#include "app/personal/album/BgmPlayPopup.h"
+#include "app/personal/album/MediaFiles.h"
+#include "framework/sound/TXSoundUtility.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Sprite.h"
 #include "tests/app/core/CoreTest.h"
@@ -147,4 +151,31 @@ TEST_F(ItemDetailTest, TheLoadedItemAndTheFilledItemEachTakeTheirOwnAction) {
     RunSeconds(1);
     EXPECT_TRUE(below);
     EXPECT_EQ(CommonPopupManager::TopPopup(), below.Get());
+}
+
+// A sample the reader owns may be played: its file is played without the address's query, and closing the music
+// plays the room's own again, with the detail still open below.
+TEST_F(ItemDetailTest, AnOwnedSamplePlaysWithoutItsQueryAndTheRoomsMusicComesBack) {
+    std::vector<std::string> played;
+    Tarnix::TXSoundUtility::OnPlay.Add(
+        [&](const std::string& name, Tarnix::TXSoundUtility::SoundType) { played.push_back(name); });
+    Files::Write(*MediaFiles::AudioPath("BGM", "MyRoom/bgm/waltz.mp3"), "x");
+    Files::Write(*GachaMusic::LocalFile("room_theme.mp3"), "x");
+    service.Command(
+        R"(fail /api/get_item_detail_api.php patch . {"item_name": "Moonlit Waltz", "item_type": 8,)"
+        R"( "download_file_name": "bgm/waltz.mp3?v=3", "item_details": "A slow dance", "item_image": "img/w.png"} times 1)");
+    auto& popup = CommonPopupManager::ShowPopup<GachaItemDetailPopup>(KestleConfig::POPUP_GACHA_ITEM_DETAIL);
+    popup.ShowItemDetailPopupTask(100102, 1, true, "room_theme.mp3");
+    RunSeconds(1);
+    EXPECT_EQ(popup.Find<Label>("GoButton/Label").PlainText(), "Play Sample");
+    EXPECT_FALSE(popup.Find("ItemIcon/Mask").IsActiveSelf());
+    EXPECT_TRUE(popup.Find<Button>("GoButton").IsEnabled());
+    Tap(popup.Find("GoButton"));
+    RunSeconds(1);
+    ASSERT_TRUE(Scene::Single<BgmPlayPopup>());
+    EXPECT_EQ(played, (std::vector<std::string>{"MyRoom/bgm/waltz.mp3"}));
+    Scene::Single<BgmPlayPopup>()->OnCloseButton();
+    RunSeconds(1);
+    EXPECT_EQ(played, (std::vector<std::string>{"MyRoom/bgm/waltz.mp3", "MyRoom/room_theme.mp3"}));
+    EXPECT_EQ(CommonPopupManager::TopPopup(), &popup.GetNode());
 }

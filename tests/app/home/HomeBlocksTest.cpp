@@ -5,6 +5,7 @@
 #include "app/core/widgets/HomeLayoutBannerItem.h"
 #include "app/core/widgets/HomeScroll.h"
 #include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/data/home/HomeLayoutTables.h"
 #include "app/data/home/UserStoryLists.h"
@@ -60,6 +61,14 @@ std::vector<std::string> Names(const Node& parent) {
 
 std::string TextOf(const Node& node, std::string_view path) {
     return node.Find<Label>(path).PlainText();
+}
+
+std::string ShownButtons(const Node& row) {
+    std::string shown;
+    if (row.Find("ReadButton").IsActiveSelf()) shown += TextOf(row, "ReadButton/Label");
+    shown += " | ";
+    if (row.Find("ExchangeButton").IsActiveSelf()) shown += TextOf(row, "ExchangeButton/Label");
+    return shown;
 }
 
 TEST(StoryListTimeLeft, CountsWholeDaysAsHoursAndTheLastHourInMinutes) {
@@ -574,6 +583,74 @@ TEST_F(HomeBlocksTest, AStoryListCountsPlacesOfUnknownStoriesAndShowsSalesAndSta
     const auto resets = service.Calls(KestleConfig::API_TIME_RELASE_CLEAR);
     ASSERT_EQ(resets.size(), 1u);
     EXPECT_EQ(resets[0]["params"]["gstory_id"], Json(9013));
+}
+
+// A sample with a price shows both buttons; a bought album without a free chapter neither. A wait that has run out
+// reads "Read now!" and its next episode starts the next scenario; one with no next release shows only the read
+// button. Reading from the start asks first, in the small navy message of size 20 without a close button.
+TEST_F(HomeBlocksTest, AStoryListsButtonsFollowThePriceTheFreeChapterAndTheWait) {
+    OpenHome();
+    const int titleId = MasterDao::mGstoryDao.GetDto(101)->titleId;
+    const auto story = [title = std::to_string(titleId)](int id, const std::string& fields) {
+        const std::string key = std::to_string(id);
+        return '"' + key + R"(": {"gsid": )" + key + R"(, "st": 2, "tid": )" + title + ", " + fields + "}";
+    };
+    MasterDao::mGstoryDao.setList(
+        Json::Parse("{" + story(9021, R"("name": "Sample", "epn": 300, "fcid": 12, "asfflg": 0, "eiflg": 1)") + ", " +
+                    story(9022, R"("name": "Album", "st": 7, "epn": 300, "eiflg": 1)") + ", " +
+                    story(9023, R"("name": "Now", "epn": 50, "eiflg": 1)") + ", " +
+                    story(9024, R"("name": "Never", "epn": 50)") + "}"));
+    UserDao::purchaseGstoryList = {9022};
+    MHomeLayoutDto layout;
+    layout.homeLayoutId = 5;
+    layout.displayLabel = "Lists";
+    const auto waiting = [&](int id, const char* next) {
+        MHomeLayoutBannerDto entry{5, titleId, id};
+        entry.scenarioChoiceDto = ScenarioChoiceStoryDto{.firstScenarioId = 4001,
+                                                         .nextScenarioId = 4004,
+                                                         .nextChapterId = 88,
+                                                         .nowTime = "2027-01-01 12:00:00",
+                                                         .nextReleaseTime = next,
+                                                         .chapterName = "Episode 4"};
+        return Row<MHomeLayoutBannerDto>(entry);
+    };
+    Rows<MHomeLayoutBannerDto> entries{Row(MHomeLayoutBannerDto{5, titleId, 9021}),
+                                       Row(MHomeLayoutBannerDto{5, titleId, 9022})};
+    Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_LIST, Scene::Find("ContentsTable"));
+    block.Get<StoryListContainer>().SetHomeBanner(layout, E_HomeLayoutType::storyListLayoutType, entries, {});
+    RunFrames(2);
+    const Node& grid = block.Find("StoryBannerTable/StoryPanel/StoryGrid");
+    EXPECT_EQ(ShownButtons(grid.Find("0000")), "Read a sample | 300 Coins");
+    EXPECT_EQ(ShownButtons(grid.Find("0001")), " | ");
+    EXPECT_FALSE(grid.Find("0000/Remaining").IsActiveSelf());
+
+    Node& waits = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_LIST, Scene::Find("ContentsTable"));
+    waits.Get<StoryListContainer>().SetHomeBanner(
+        layout, E_HomeLayoutType::storyListLayoutType,
+        {Row(MHomeLayoutBannerDto{5, titleId, 9023}), Row(MHomeLayoutBannerDto{5, titleId, 9024})},
+        {waiting(9023, "2027-01-01 12:00:00"), waiting(9024, "0000-00-00 00:00:00")});
+    RunFrames(2);
+    const Node& rows = waits.Find("StoryBannerTable/StoryPanel/StoryGrid");
+    EXPECT_EQ(ShownButtons(rows.Find("0000")), "Read | Read Episode 4");
+    EXPECT_EQ(TextOf(rows, "0000/Remaining"), "Read now!");
+    EXPECT_EQ(ShownButtons(rows.Find("0001")), "Read | ");
+    EXPECT_FALSE(rows.Find("0001/Remaining").IsActiveSelf());
+    rows.Find<TapArea>("0000/ReadButton").onTap();
+    RunSeconds(1);
+    const Node& ask = Scene::Find("MessagePopup(Clone)");
+    EXPECT_FALSE(ask.Find("CloseButton").IsActiveSelf());
+    const Label* text = nullptr;
+    for (Label* label : ask.AllBelow<Label>())
+        if (label->PlainText().starts_with("Starting from")) text = label;
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->Text(),
+              "[0e1438]Starting from Episode 1 will erase previous play data. Would you like to continue?");
+    EXPECT_EQ(text->fontSize, 20);
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    rows.Find<TapArea>("0000/ExchangeButton").onTap();
+    RunFrames(2);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 4004);
 }
 
 // The next episode's button of a waiting story asks to open it early, for the chapter that waits. A release that

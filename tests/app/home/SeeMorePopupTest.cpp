@@ -132,6 +132,18 @@ TEST_F(SeeMorePopupTest, AStoryReadFromTheListOpensInItsOwnPresentation) {
 
 namespace {
 
+std::vector<std::vector<std::string>> TitleCells() {
+    std::vector<std::vector<std::string>> rows;
+    for (Node* row : Scene::Find("SeeMoreTitlesPopup(Clone)/ScrollPanel/Rows").Children()) {
+        if (!row->IsActiveSelf() || row->name == "RowBase") continue;
+        std::vector<std::string> names{row->name};
+        for (Node* cell : row->Find("Grid").Children())
+            if (cell->IsActiveSelf()) names.push_back(cell->name);
+        rows.push_back(names);
+    }
+    return rows;
+}
+
 // The titles' header is the popup's record where the layout exists and the record has a label, and else the label
 // given. Five titles take three rows, of two, two and one; a null list builds none and sends no event.
 TEST_F(SeeMorePopupTest, TheTitlesTakeTheirHeaderAndTwoToARow) {
@@ -186,6 +198,42 @@ TEST_F(SeeMorePopupTest, TheTitlesTakeTheirHeaderAndTwoToARow) {
     for (const Node* row : Scene::Find("SeeMoreTitlesPopup(Clone)/ScrollPanel/Rows").Children())
         EXPECT_FALSE(row->IsActiveSelf()) << row->name;
     EXPECT_EQ(service.Calls("/api/event_log_api.php").size(), 1u);
+}
+
+// A title the master lacks builds no cell but keeps its place, so the row it was in holds one. A cell shows the
+// title's caption and opens its page; the list's view is logged once, as the popup's own name says.
+TEST_F(SeeMorePopupTest, AMissingTitleKeepsItsPlaceAndACellOpensItsTitle) {
+    OpenHome();
+    std::vector<int> ids;
+    for (const auto& title : MasterDao::mTitleDao.GetDtoList())
+        if (ids.size() < 4) ids.push_back(title->titleId);
+    ASSERT_EQ(ids.size(), 4u);
+    const auto s = [](int id) { return std::to_string(id); };
+    Rows<MHomeLayoutBannerDto> five;
+    for (int id : {ids[0], ids[1], ids[2], 999999, ids[3]})
+        five.push_back(MHomeLayoutBannerDto{.homeLayoutId = 40, .titleId = id});
+    service.Command("forget-calls");
+    SeeMoreTitlePopup::Show().ShowPopup(3, 40, five, 7, "Given", true);
+    RunSeconds(1);
+    const auto events = service.Calls("/api/event_log_api.php");
+    ASSERT_EQ(events.size(), 1u);
+    const Json& event = events[0]["params"];
+    EXPECT_EQ(event["action"].ToString(), "popup_view");
+    EXPECT_EQ(event["screen"].ToString(), "HomeScene");
+    EXPECT_EQ(event["popup"].ToString(), "SelectPrologueTutorial");
+    EXPECT_EQ(event["button"].ToString(), "");
+    EXPECT_EQ(event["params"].ToString(), "");
+    EXPECT_EQ(TitleCells(),
+              (std::vector<std::vector<std::string>>{{"1", s(ids[0]), s(ids[1])}, {"2", s(ids[2])}, {"3", s(ids[3])}}));
+    const Node& cell = Scene::Find("SeeMoreTitlesPopup(Clone)/ScrollPanel/Rows/1/Grid/" + s(ids[0]));
+    EXPECT_EQ(cell.Find<Label>("Caption").Text(), MasterDao::mTitleDao.GetDto(ids[0])->caption.value_or(""));
+    EXPECT_EQ(cell.Find<Label>("Button/Label").Text(), "Read more");
+    // This service has no pictures: the loading mark stays and the shadow waits.
+    EXPECT_TRUE(cell.Find("Texture/LoadingIcon").IsActiveSelf());
+    EXPECT_FALSE(cell.Find("Texture/Shadow").IsActiveSelf());
+    Tap(Scene::Find("SeeMoreTitlesPopup(Clone)/ScrollPanel/Rows/2/Grid/" + s(ids[2]) + "/Button"));
+    EXPECT_EQ(SessionData::Get(TITLE_SCENE_TITLE_ID), ids[2]);
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::TitleScene); }, 5));
 }
 
 TEST_F(SeeMorePopupTest, AListWithoutAHeaderTakesItsPlace) {

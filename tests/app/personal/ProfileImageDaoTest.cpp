@@ -6,6 +6,7 @@
 #include "app/personal/PersonalPaths.h"
 #include "app/personal/profile/IconItemPopups.h"
 
+#include "platform/core/Scene.h"
 #include "platform/io/Settings.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -63,6 +64,26 @@ TEST_F(ProfileImageDaoTest, ADamagedIconIsLoggedWithItsTrace) {
     const size_t error = log.find("error: データ取得失敗（インターフェースが異なる）\n");
     ASSERT_NE(error, std::string::npos) << log;
     EXPECT_THAT(log.substr(error), testing::HasSubstr("task static Task ProfileImageDao::Using")) << log;
+}
+
+// A list call that failed leaves both lists empty, not those of the call before, and the next call asks again.
+TEST_F(ProfileImageDaoTest, AFailedCallLeavesBothListsEmptyAndIsAskedAgain) {
+    Fetch("");
+    ASSERT_FALSE(ProfileImageDao::acquiredList.empty());
+    ASSERT_FALSE(ProfileImageDao::unacquiredList.empty());
+    ProfileImageDao::Reset();
+    service.Command("fail /api/get_profile_image_list_api.php http 408 times 1");
+    Scene::StartTask(ProfileImageDao::Using());
+    RunSeconds(1);
+    GiveUp();
+    RunSeconds(1);
+    EXPECT_TRUE(ProfileImageDao::acquiredList.empty());
+    EXPECT_TRUE(ProfileImageDao::unacquiredList.empty());
+    EXPECT_FALSE(ProfileImageDao::isDone);
+    TakePaths();
+    Await(ProfileImageDao::Using());
+    EXPECT_THAT(TakePaths(), testing::Contains("/api/get_profile_image_list_api.php"));
+    EXPECT_TRUE(ProfileImageDao::isDone);
 }
 
 TEST_F(ProfileImageDaoTest, SendsNothingWhileAReplyIsHeld) {

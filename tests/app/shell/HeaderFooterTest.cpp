@@ -143,14 +143,26 @@ TEST_F(HeaderFooterTest, AWaitingRouletteKeepsTheMissionBadge) {
     OpenHome();
     OpenMenu();
     HomeDao::nowTimeStamp = DateTime(2027, 1, 7, 12).ToUtc().ToUnixSeconds();
-    SetData(PrefsDataKey::REWARD_ROULETTE_POPUP_FLAG, "0");
-    for (const auto& [lastPlay, stays] :
-         {std::pair{"2027-01-06 23:00", true}, {"2027-01-07 01:00", false}, {"?", false}}) {
-        UserDao::rouletteRemainingCount = 1;
+    const struct {
+        const char* flag;  // none: never stored
+        const char* lastPlay;
+        int plays;
+        bool stays;
+    } cases[] = {{"0", "2027-01-06 23:00", 1, true},
+                 {"0", "2027-01-07 01:00", 1, false},
+                 {"0", "?", 1, false},
+                 {"1", "2027-01-06 23:00", 1, false},
+                 {nullptr, "2027-01-06 23:00", 1, true},
+                 {nullptr, "2027-01-06 23:00", 0, false}};
+    for (const auto& [flag, lastPlay, plays, stays] : cases) {
+        SCOPED_TRACE(std::string(flag ? flag : "none") + " " + lastPlay + " " + std::to_string(plays));
+        Delete(PrefsDataKey::REWARD_ROULETTE_POPUP_FLAG);
+        if (flag) SetData(PrefsDataKey::REWARD_ROULETTE_POPUP_FLAG, flag);
+        UserDao::rouletteRemainingCount = plays;
         SessionData::Set(SessionDataKey::FOOTER_CHALLENGE_BADGE_FLAG, true);
         SetData(PrefsDataKey::REWARD_ROULETTE_DATE, lastPlay);
         Frame().Find<Button>("MenuPanel/ChallengeButton").onTap();
-        EXPECT_EQ(Shows("MenuPanel/ChallengeButton/Dot"), stays) << lastPlay;
+        EXPECT_EQ(Shows("MenuPanel/ChallengeButton/Dot"), stays);
     }
 }
 
@@ -194,6 +206,15 @@ TEST_F(HeaderFooterTest, TheNewsOpenInPlaceAndMissionsKeepTheirStart) {
     HomeDao::challengeStartDate = "";
     Frame().Find<Button>("MenuPanel/ChallengeButton").onTap();
     EXPECT_EQ(GetData(PrefsDataKey::CHALLENGE_START_DATE), stored);
+
+    // Outside the home the missions open, and neither the start nor the badge changes.
+    Delete(PrefsDataKey::CHALLENGE_START_DATE);
+    HomeDao::challengeStartDate = "2027-03-02 10:00:00";
+    SessionData::Set(SessionDataKey::SCENE_NAME, SceneName::MyPageScene);
+    SessionData::Set(SessionDataKey::FOOTER_CHALLENGE_BADGE_FLAG, true);
+    Frame().Find<Button>("MenuPanel/ChallengeButton").onTap();
+    EXPECT_FALSE(HasKey(PrefsDataKey::CHALLENGE_START_DATE));
+    EXPECT_TRUE(SessionData::Get(SessionDataKey::FOOTER_CHALLENGE_BADGE_FLAG));
 }
 
 TEST_F(HeaderFooterTest, PointersComeOneAtATime) {

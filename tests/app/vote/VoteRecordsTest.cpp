@@ -13,7 +13,11 @@ TEST(VoteRecordsTest, TheArrowFollowsTheRankAndANewcomerGoesUp) {
     const struct {
         int previous, current;
         RANK_TYPE arrow;
-    } cases[] = {{0, 5, RANK_TYPE::UP}, {3, 3, RANK_TYPE::KEEP}, {2, 7, RANK_TYPE::DOWN}, {7, 2, RANK_TYPE::UP}};
+    } cases[] = {{0, 5, RANK_TYPE::UP},
+                 {3, 3, RANK_TYPE::KEEP},
+                 {2, 7, RANK_TYPE::DOWN},
+                 {7, 2, RANK_TYPE::UP},
+                 {0, 0, RANK_TYPE::UP}};
     for (const auto& [previous, current, arrow] : cases) {
         const auto row = Json::Parse(R"({"previous_rank":)" + std::to_string(previous) + R"(,"current_rank":)" +
                                      std::to_string(current) + "}")
@@ -25,11 +29,11 @@ TEST(VoteRecordsTest, TheArrowFollowsTheRankAndANewcomerGoesUp) {
 TEST(VoteRecordsTest, ACandidateIsInEachGroupOnceAndGroupZeroHoldsAll) {
     const Json list = Json::Parse(R"([
         {"chara_id":1,"ambassador_flag":0,"m_vote_title_id_list":[4,4],"chara_name":"A","release_date":"",
-         "image_file_name":"a.png","m_vote_group_id_list":[2,5,2]},
+         "image_file_name":"a.png","m_vote_group_id_list":[2,5,2,"5",9]},
         {"chara_id":2,"ambassador_flag":1,"m_vote_title_id_list":[],"chara_name":"B","release_date":null,
          "image_file_name":"b.png","m_vote_group_id_list":[3]}])");
     const VoteInfoListDao candidates(list);
-    EXPECT_THAT(candidates.GetCharaDtoList()[0].voteGroupIdList, ElementsAre(2, 5));
+    EXPECT_THAT(candidates.GetCharaDtoList()[0].voteGroupIdList, ElementsAre(2, 5, 9));
     EXPECT_THAT(candidates.GetCharaDtoList()[0].voteTitleIdList, ElementsAre(4));
     ASSERT_EQ(candidates.GetCharaGroupDtoList(5).size(), 1u);
     EXPECT_EQ(candidates.GetCharaGroupDtoList(5)[0].voteCharaId, 1);

@@ -3,6 +3,7 @@
 #include "framework/sound/TXSoundManager.h"
 #include "framework/sound/TXSoundPlayer.h"
 
+#include "platform/core/Clock.h"
 #include "platform/io/Files.h"
 #include "platform/io/Prefs.h"
 #include "platform/io/Resources.h"
@@ -82,6 +83,37 @@ TEST_F(TXSoundUtilityTest, ACrossFadeUsesBothPlayersAndAPlayLeavesAnOlderStopRun
         RunSeconds(4);
         EXPECT_EQ(Playing("BGMFIRST") + Playing("BGMSECOND"), playingAfterTheOldStop) << backFade;
     }
+}
+
+// Each step of a fade sets the volume before it waits a frame, so the old music is still at its volume in the frame
+// of the request and the new one already at 0; with frames of an eighth of a second, a fade of half a second takes
+// four steps. The next cross-faded request goes back to the first player.
+TEST_F(TXSoundUtilityTest, ACrossFadeStepsBothPlayersOnceAFrameFromTheFrameOfTheRequest) {
+    SetVolume(BGM, 0.8f);
+    Play("a", BGM, {.isLoop = true, .fadeTime = 0});
+    RunFrames(3);
+    ASSERT_EQ(Playing("BGMFIRST"), "a");
+    Clock::SetFrameRate(8);
+    Play("b", BGM, {.isCrossFade = true, .isLoop = true, .fadeTime = 0.5f});
+    std::vector<float> first{Source("BGMFIRST").Volume()}, second{Source("BGMSECOND").Volume()};
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrames(1);
+        first.push_back(Source("BGMFIRST").Volume());
+        second.push_back(Source("BGMSECOND").Volume());
+    }
+    const auto near = [](std::vector<float> expected) {
+        std::vector<testing::Matcher<float>> each;
+        for (float value : expected) each.push_back(testing::FloatNear(value, 0.001f));
+        return testing::ElementsAreArray(each);
+    };
+    EXPECT_THAT(first, near({0.8f, 0.6f, 0.4f, 0.2f, 0, 0}));
+    EXPECT_THAT(second, near({0, 0.2f, 0.4f, 0.6f, 0.8f, 0.8f}));
+    EXPECT_EQ(Playing("BGMFIRST"), "");
+    EXPECT_EQ(Playing("BGMSECOND"), "b");
+    Play("a", BGM, {.isCrossFade = true, .fadeTime = 0.5f});
+    RunSeconds(1);
+    EXPECT_EQ(Playing("BGMFIRST"), "a");
+    EXPECT_EQ(Playing("BGMSECOND"), "");
 }
 
 // The cache keeps each name's latest option, also where the clip was cached already; a player knows the music it was

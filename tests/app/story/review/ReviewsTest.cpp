@@ -5,6 +5,10 @@
 #include "app/core/widgets/RatingStars.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/economy/unlock/ExchangePopup.h"
+#include "app/personal/profile/IconItemPopups.h"
+#include "app/personal/profile/ProfileEditPopup.h"
+#include "app/personal/profile/ProfileImageDao.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/review/StoryReviewCheckPopup.h"
 #include "app/story/review/StoryReviewEditPopup.h"
@@ -364,6 +368,38 @@ TEST_F(StoryReviewListTest, ALongCommentKeepsItsEndInViewUntilTheReaderScrollsAw
     EXPECT_NEAR(tap.size->y, StoryReviewEditPopup::DEFAULT_COMMENT_SIZE, 0.01);
     EXPECT_EQ(scroll.position, initial);
     EXPECT_NEAR(scroll.Get<ScrollView>().ViewRect().y, view.y, 0.01);
+}
+
+// An icon exchanged from the editor that the reviewer's page opened closes the offer and that editor, and the page
+// opens a fresh one on its icons, which fetches them again.
+TEST_F(StoryReviewUserPageTest, AnIconExchangedFromThePageOpensAFreshEditorOnTheIcons) {
+    auto& page = CommonPopupManager::ShowPopup<StoryReviewUserPagePopup>(KestleConfig::POPUP_STORY_REVIEW_USER_PAGE);
+    page.ShowPopup(0);
+    RunSeconds(2);
+    page.OnProfileEditButton(true);
+    RunSeconds(2);
+    const Ref<ProfileEditPopup> editor = Scene::Single<ProfileEditPopup>();
+    ASSERT_TRUE(editor);
+    ASSERT_FALSE(ProfileImageDao::unacquiredList.empty());
+    const UnAcquiedListDto icon = ProfileImageDao::unacquiredList.front();
+    // What the page put over the editor meanwhile goes first.
+    while (CommonPopupManager::TopPopup() != &editor->GetNode()) CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    editor->OnTapExchangeIcon(icon.name.value_or(""), icon.point, icon.mExchangeGetItemId, "");
+    RunSeconds(1);
+    Scene::Single<IconItemExchangePopup>()->OnExchangeButton(icon.mExchangeGetItemId);
+    RunSeconds(1);
+    ASSERT_TRUE(Scene::Single<ExchangePopup>());
+    TakePaths();
+    CommonPopupManager::ClosePopup();
+    RunSeconds(2);
+    EXPECT_FALSE(editor);
+    EXPECT_FALSE(Scene::Single<IconItemExchangePopup>());
+    const Ref<ProfileEditPopup> fresh = Scene::Single<ProfileEditPopup>();
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->GetNode().Find("IconPanel").IsActive());
+    EXPECT_TRUE(page.GetNode().IsActive());
+    EXPECT_THAT(TakePaths(), testing::Contains("/api/get_profile_image_list_api.php"));
 }
 
 // A best story the reader wrote nothing about says so in the middle of the comment's place.
