@@ -61,8 +61,8 @@ void CampaignListPopup::Describe(Binder<CampaignListPopup>& bind) {
     bind.Handler("OnChangePullDown", &CampaignListPopup::OnChangePullDown);
 }
 
-CampaignListPopup& CampaignListPopup::Show() {
-    auto& popup = CommonPopupManager::ShowPopup<CampaignListPopup>(KestleConfig::POPUP_CAMPAIGN_LIST);
+CampaignListPopup& CampaignListPopup::Show(Action close) {
+    auto& popup = CommonPopupManager::ShowPopup<CampaignListPopup>(KestleConfig::POPUP_CAMPAIGN_LIST, std::move(close));
     popup.ShowCampaignListPopup();
     return popup;
 }

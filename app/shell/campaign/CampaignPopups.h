@@ -15,7 +15,7 @@ public:
     enum SORT { END_DATE = 0, START_DATE = 1 };
 
     static void Describe(Binder<CampaignListPopup>& bind);
-    static CampaignListPopup& Show();
+    static CampaignListPopup& Show(Action close = {});
 
     /// Numbers the titles by their dates, earliest first; newest first is that order turned round, so that of two
     /// titles of one date the later in `dates` comes first.

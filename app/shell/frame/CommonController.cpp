@@ -26,7 +26,9 @@ Task ShowPopupSeeMore(int layoutType, int layoutId, Rows<MHomeLayoutBannerDto> h
 }
 
 void OpenCampaign() {
-    CampaignListPopup::Show();
+    // One close action that does nothing, made on the first opening and shared by the later ones.
+    static const Action nothing = [] {};
+    CampaignListPopup::Show(nothing);
 }
 
 void OpenSchedule() {
