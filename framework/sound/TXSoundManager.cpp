@@ -10,11 +10,17 @@ namespace Tarnix::Core {
 namespace {
 
 /// Null when the sound is missing or damaged.
-TaskOf<AudioClipPtr> LoadAudioClip(std::string name, SoundType type) {
+struct LoadedClip {
+    AudioClipPtr clip;
+    bool isResourcesClip = false;
+};
+
+TaskOf<LoadedClip> LoadAudioClip(std::string name, SoundType type) {
     const std::string channel = TXSoundUtility::TypeName(type);
     const auto file = Files::TrySafeJoin(
         Files::Path(TXPlugin::GetPersistentDataPath()) / TXAppConfig::DOWNLOAD_AUDIO_CLIP_DIRECTORY / channel, name);
     AudioClipPtr clip;
+    bool isResourcesClip = false;
     try {
         if (file && Files::Exists(*file)) {
             TXLog("[TXSound] loading :" + file->string());
@@ -24,6 +30,7 @@ TaskOf<AudioClipPtr> LoadAudioClip(std::string name, SoundType type) {
             TXLog("[TXSound] loading : " + folder + name);
             // The built-in sound is found by the name before its ".mp3".
             clip = AudioClip::FromResource(folder + name.substr(0, name.find(TXAppConfig::AUDIO_CLIP_EXTENSION)));
+            isResourcesClip = true;
         }
     } catch (const MediaError& error) {
         TXLog(std::string("[TXSound] ") + error.what());
@@ -31,7 +38,7 @@ TaskOf<AudioClipPtr> LoadAudioClip(std::string name, SoundType type) {
     if (!clip) TXLog("[TXSound] file is NotFound : " + name);
     // Known by the name it was asked for, wherever it came from.
     if (clip) clip->name = name;
-    co_return clip;
+    co_return LoadedClip{clip, isResourcesClip};
 }
 
 }  // namespace
@@ -58,16 +65,21 @@ void TXSoundManager::SetSound(const std::string& name, SoundType type, BGMOption
     if (!PlayInitialize(name, type)) return;
     if (type == SoundType::BGM) CancelLoads(type);
     std::erase_if(loads_[type], [](const TaskHandle& load) { return !load.IsRunning(); });
-    loads_[type].push_back(StartTask(LoadAndPlay(name, {std::move(audioClip), type, option})));
+    loads_[type].push_back(StartTask(
+        LoadAndPlay(name, {.resourceName = name, .clip = std::move(audioClip), .type = type, .option = option})));
 }
 
 Task TXSoundManager::LoadAndPlay(std::string name, AudioClipInfo request) {
     const std::pair key(request.type, name);
+    request.resourceName = name;
     if (clips_[key].clip) {
         TXLog("[TXSound] clip in Cache!!! :" + name);
         request.clip = clips_[key].clip;
+        request.isResourcesClip = clips_[key].isResourcesClip;
     } else if (!request.clip) {
-        request.clip = co_await LoadAudioClip(name, request.type);
+        const LoadedClip loaded = co_await LoadAudioClip(name, request.type);
+        request.clip = loaded.clip;
+        request.isResourcesClip = loaded.isResourcesClip;
     }
     clips_[key] = request;
     soundPlayerContainer_[request.type].Play(request);
@@ -85,12 +97,13 @@ void TXSoundManager::Stop(SoundType type, float fadeTime) {
 
 void TXSoundManager::UnloadSoundClips(bool isAll) {
     if (isAll) playName_.clear();
-    std::erase_if(clips_, [&](const auto& entry) {
-        const auto& [type, name] = entry.first;
-        if (name == playName_[type]) return false;
-        if (entry.second.clip) TXLog("[TXSound] UnloadSoundClips " + name);
-        return true;
-    });
+    // The entries stay, without their clips, so that the next request loads again.
+    for (auto& [key, entry] : clips_) {
+        const auto& [type, name] = key;
+        if (name == playName_[type]) continue;
+        if (entry.clip) TXLog("[TXSound] UnloadSoundClips " + name);
+        entry.clip = nullptr;
+    }
 }
 
 }  // namespace Tarnix::Core

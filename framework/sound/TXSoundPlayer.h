@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/sound/TXSoundUtility.h"
@@ -13,9 +14,13 @@ using TXSoundUtility::BGMOption;
 using TXSoundUtility::SoundType;
 
 struct AudioClipInfo {
-    /// Null when it could not be loaded: the old music still stops.
+    /// The file name as it was asked for.
+    std::string resourceName;
+    /// Null when it could not be loaded, or once unloaded: the old music still stops.
     AudioClipPtr clip;
     SoundType type = SoundType::SE;
+    /// Loaded from the built-in sounds rather than from a downloaded file.
+    bool isResourcesClip = false;
     /// That of the latest request for this name.
     BGMOption option;
 };

@@ -167,12 +167,21 @@ TEST_F(TXSoundUtilityTest, ADownloadedFileComesFirstAndIsKeptUntilUnloaded) {
         RunFrames(2);
         return Source().clip ? Source().clip->Length() : 0;
     };
+    const auto cached = [] {
+        return Scene::Find("Tarnix.Core.TXSoundManager").Get<Tarnix::Core::TXSoundManager>().CachedClip(BGM, "a.mp3");
+    };
     EXPECT_EQ(lengthOfA(), 5);
+    ASSERT_TRUE(cached());
+    EXPECT_EQ(cached()->resourceName, "a.mp3");
+    EXPECT_FALSE(cached()->isResourcesClip);
     Files::Delete(Paths::Persistent() / "Audio");
     UnloadSoundClips(false);
     EXPECT_EQ(lengthOfA(), 5);
     UnloadSoundClips(true);
+    ASSERT_TRUE(cached()) << "an unloaded entry stays, without its clip";
+    EXPECT_FALSE(cached()->clip);
     EXPECT_EQ(lengthOfA(), 10);
+    EXPECT_TRUE(cached()->isResourcesClip);
 }
 
 TEST_F(TXSoundUtilityTest, MusicStaysSilentWhenStoppedWhileLoadingOrNamedOutsideItsFolder) {
