@@ -75,7 +75,7 @@ struct QStory {
     int AppName = 0;
     int PlayMax = 0;
     std::vector<std::string> ViewNames;
-    std::string TextImage;
+    std::optional<std::string> TextImage;  // never read from a story: none unless set
     std::shared_ptr<ResourceMap> Resources = std::make_shared<ResourceMap>();  // shared with the loader
     OrderedMap<int, Sheet> Sheets;
 };

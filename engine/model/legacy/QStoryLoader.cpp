@@ -130,7 +130,7 @@ Xml ToXml(const QStory& story) {
     game.Append("app_name", std::to_string(story.AppName));
     game.Append("today_play_max", std::to_string(story.PlayMax));
     for (const std::string& name : story.ViewNames) game.Append("view_name", name);
-    game.Append("textImage", story.TextImage);
+    game.Append("textImage", story.TextImage.value_or(""));
     Xml scenarios = game.Append("scenarios");
     for (const auto& [number, sheet] : story.Sheets) WriteSheet(scenarios.Append("scenario"), sheet);
     return game;
