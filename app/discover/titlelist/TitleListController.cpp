@@ -26,6 +26,7 @@ namespace {
 
 constexpr Color kUnselectedLabel{0.8773f, 0.2938f, 0.6121f, 1};
 constexpr double kTopLinkSeconds = 0.5;
+constexpr float kGenreButtonsWait = 0.05f;
 
 Json TranslationOf(int type) {
     return {{"language_code", static_cast<int>(LanguageManager::currentLanguage())}, {"translation_type", type}};
@@ -70,14 +71,19 @@ Task TitleListController::SetGenreButton() {
     const std::vector<SearchTagDto::Tag> tags = SearchTagDao::m_Dto.m_Response._tags;
     auto& grid = mGenreGrid->Get<Grid>();
     if (tags.size() > kManyGenres) grid.cell.y = kManyGenresRowHeight;
-    for (const SearchTagDto::Tag& tag : tags) CreateGenreButton(tag.m_search_tag_id, GenreNameOf(tag));
+    for (const SearchTagDto::Tag& tag : tags) StartTask(CreateGenreButton(tag.m_search_tag_id, GenreNameOf(tag)));
+    // By then every button has its name, which the order and the first choice go by.
+    co_await WaitSeconds(kGenreButtonsWait);
     grid.Reposition();
     mGenreScrollPanel->ResetPosition();
     if (!tags.empty()) co_await OnTapGenre(tags.front().m_search_tag_id);
 }
 
-void TitleListController::CreateGenreButton(int tagId, const std::string& name) {
-    Node& button = mGenreButtonBase->Clone(*mGenreGrid);
+Task TitleListController::CreateGenreButton(int tagId, std::string name) {
+    Ref<Node> made = &mGenreButtonBase->Clone(*mGenreGrid);
+    co_await NextFrame();
+    if (!made) co_return;
+    Node& button = *made;
     button.name = std::to_string(tagId);
     button.scale = {1, 1};
     button.SetActive(true);

@@ -34,7 +34,7 @@ protected:
 
 private:
     Task SetGenreButton();
-    void CreateGenreButton(int tagId, const std::string& name);
+    Task CreateGenreButton(int tagId, std::string name);
     void FlipLook(Node& button);
     Task CreateTitleGrid(Rows<MTitleDto> list);
     void CreateTitleButton(const MTitleDto& title);

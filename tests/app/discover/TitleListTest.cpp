@@ -45,6 +45,22 @@ TEST(TitleTagRowsTest, RowsHoldFiveTagsOfTwentyFiveCharactersAtMost) {
         << "a long tag is cut to 25 and stands alone";
 }
 
+// A genre button is named and labelled one frame after it is made; the first genre is chosen once all of them are.
+TEST_F(TitleListTest, AGenreButtonTakesItsNameAFrameAfterItIsMade) {
+    Layout::LoadScene("TitleListScene");
+    const auto buttons = [] {
+        Node* grid = Scene::TryFind("Genres/ScrollView/Grid");
+        return grid ? grid->Children() : std::vector<Node*>();
+    };
+    ASSERT_TRUE(RunUntil([&] { return !buttons().empty(); }, 10));
+    for (const Node* button : buttons()) EXPECT_EQ(button->name, "GenreButtonBase(Clone)");
+    RunFrames(1);
+    for (const Node* button : buttons()) EXPECT_NE(button->name, "GenreButtonBase(Clone)");
+    EXPECT_EQ(Scene::Find("Genres/ScrollView/Grid/31/ButtonSprite").Get<Sprite>().SpriteName(), "genre_unselect");
+    RunSeconds(1);
+    EXPECT_EQ(Scene::Find("Genres/ScrollView/Grid/31/ButtonSprite").Get<Sprite>().SpriteName(), "genre_select");
+}
+
 TEST_F(TitleListTest, EachGenreListsItsTitlesAndAnEmptyOneSaysSo) {
     Open("TitleListScene");
     EXPECT_THAT(Items(), ElementsAre("1", "2", "3", "4", "5", "6")) << "the first genre is all titles";
