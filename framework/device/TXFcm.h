@@ -27,3 +27,14 @@ void SetChannel(const std::string& id, const std::string& name, int importance);
 void SetChannel(const std::optional<std::vector<ChannelData>>& channelDatas);
 
 }  // namespace Tarnix::TXFcm
+
+/// What the push plug-in answered in this run.
+namespace Tarnix::FcmAndroidPlugin {
+
+enum class CACHE_KEY { PushToken };
+
+/// True only when the key is kept with a text that is not empty. `value` gets the kept text, none when there is none.
+bool GetCache(CACHE_KEY key, std::optional<std::string>& value);
+void SetCache(CACHE_KEY key, std::string value);
+
+}  // namespace Tarnix::FcmAndroidPlugin

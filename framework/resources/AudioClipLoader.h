@@ -16,6 +16,7 @@ private:
     AudioClipPtr ReadFromResources(const std::string& path) const override { return AudioClip::FromResource(path); }
     /// The built-in store keeps no sound it gave, so there is nothing to forget.
     void UnloadFromResources(AudioClip&) const override {}
+    void InitializeResource(AudioClip&) const override {}
     TaskOf<AudioClipPtr> DownloadAndGetResource(std::string url, std::string savePath) const override;
 };
 

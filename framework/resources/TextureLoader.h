@@ -31,6 +31,8 @@ private:
     }
     TexturePtr ReadFromResources(const std::string& path) const override { return Texture::TryLoad(path); }
     void UnloadFromResources(Texture& texture) const override { Texture::Unload(texture.name); }
+    /// Clamped at its edges. The painter samples without anisotropy, which is level 1.
+    void InitializeResource(Texture& texture) const override { texture.wrap = Texture::Wrap::Clamp; }
     TaskOf<TexturePtr> DownloadAndGetResource(std::string url, std::string savePath) const override {
         co_return (co_await Tarnix::TXDownloadUtility::StartDownloadTexture2D(url, savePath)).asset;
     }

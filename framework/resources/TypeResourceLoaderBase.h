@@ -45,10 +45,12 @@ public:
         if (!key) return nullptr;
         Ptr resource = GetResourceFromCache(*key);
         bool isBuiltIn = false;
-        if (const std::string path = Ask(sources_.getSavePath, id); !resource && Files::Exists(path)) {
+        if (resource) return RegisterCache(*key, resource, false);
+        if (const std::string path = Ask(sources_.getSavePath, id); Files::Exists(path)) {
             resource = LogReadLocalFile(ReadFromLocalFile(path), path);
         }
         if (!resource) isBuiltIn = (resource = LoadBuiltIn(id)) != nullptr;
+        if (resource) InitializeResource(*resource);
         return RegisterCache(*key, resource, isBuiltIn);
     }
 
@@ -69,6 +71,7 @@ public:
             if (FindLoad(*key) == load) loads_.erase(*key);
         });
         const Loaded loaded = co_await LoadFromSources(id, tryDownload);
+        if (loaded.resource) InitializeResource(*loaded.resource);
         const Ptr resource = RegisterCache(*key, loaded.resource, loaded.isBuiltIn);
         // Answered already, with null, by a clearing of the id meanwhile.
         if (*load) co_return **load;
@@ -116,6 +119,8 @@ private:
     virtual TaskOf<Ptr> DownloadAndGetResource(std::string url, std::string savePath) const = 0;
     /// Lets the built-in store forget an asset that it gave.
     virtual void UnloadFromResources(RESOURCE& resource) const = 0;
+    /// Readies an asset just read from a source; one found in the cache is left as it stands.
+    virtual void InitializeResource(RESOURCE& resource) const = 0;
 
     /// Holds the result once the load has one.
     using SharedLoad = std::shared_ptr<std::optional<Ptr>>;

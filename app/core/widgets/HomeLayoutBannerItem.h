@@ -9,6 +9,8 @@
 #include "app/data/master/BundleTables.h"
 #include "platform/core/Component.h"
 
+class IHomeBanner;
+
 class HomeLayoutBannerItem : public Component {
 public:
     using Record =
@@ -19,7 +21,8 @@ public:
         std::string value;
     };
 
-    void Init(Record dto, E_HomeLayoutType layoutType) {
+    /// `banner` is the block that attaches the item; the item keeps no reference to it.
+    void Init(Record dto, [[maybe_unused]] const IHomeBanner* banner, E_HomeLayoutType layoutType) {
         record_ = std::move(dto);
         layoutType_ = layoutType;
     }

@@ -28,9 +28,9 @@ void IHomeBanner::BindItem(Node& item, HomeLayoutBannerItem::Record record, E_Ho
 }
 
 HomeLayoutBannerItem& IHomeBanner::AttachItem(Node& item, HomeLayoutBannerItem::Record record,
-                                              E_HomeLayoutType layoutType) {
+                                              E_HomeLayoutType layoutType) const {
     auto& bound = item.Add<HomeLayoutBannerItem>();
-    bound.Init(std::move(record), layoutType);
+    bound.Init(std::move(record), this, layoutType);
     return bound;
 }
 

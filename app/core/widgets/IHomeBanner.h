@@ -30,8 +30,8 @@ protected:
     /// Makes `item` stand for the record: a tap on it is logged, and then runs `onTap`.
     void BindItem(Node& item, HomeLayoutBannerItem::Record record, E_HomeLayoutType layoutType, Action onTap);
     /// The same without a tap: for a block whose tap logs itself, with `LogTap`, where its steps say.
-    static HomeLayoutBannerItem& AttachItem(Node& item, HomeLayoutBannerItem::Record record,
-                                            E_HomeLayoutType layoutType);
+    HomeLayoutBannerItem& AttachItem(Node& item, HomeLayoutBannerItem::Record record,
+                                     E_HomeLayoutType layoutType) const;
     void LogTap(Ref<HomeLayoutBannerItem> item) const;
 
     /// Fills the piece `ItemPicture` of `item` when that is first seen.

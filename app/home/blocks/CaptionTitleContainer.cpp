@@ -79,7 +79,7 @@ void CaptionTitleContainer::SetLayout(const MHomeLayoutDto& layout, const Rows<M
     Find<Label>("PrologueSprite/Label").SetText(Message::PrologueLabel);
     LazyLoadTexture::Show(Find<Picture>("Texture/Picture"), layout.ImagePath());
     for (const char* path : {"Texture", "PrologueSprite"}) {
-        Find(path).Add<HomeLayoutBannerItem>().Init(bannerList.front(), titleWithCaptionLayoutType);
+        Find(path).Add<HomeLayoutBannerItem>().Init(bannerList.front(), this, titleWithCaptionLayoutType);
     }
 }
 

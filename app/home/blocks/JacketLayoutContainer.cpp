@@ -102,7 +102,7 @@ void JacketLayoutContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>
             jacket.Find<Label>("Title/Label").SetText(title->message.value_or(""));
         }
         ShowEndAndReward(jacket, *entry);
-        jacket.Find("Thumbnail").Add<HomeLayoutBannerItem>().Init(entry, E_HomeLayoutType::jacket);
+        jacket.Find("Thumbnail").Add<HomeLayoutBannerItem>().Init(entry, this, E_HomeLayoutType::jacket);
         jacket.Get<TapArea>().onTap.Set(Bind(&JacketLayoutContainer::ShowDetail, title->titleId, layout.actionType));
     }
     Find("TitleBannerTable").SetActive(!row.Items().empty());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/SessionData.h"
+#include "app/core/scene/CommonSceneManager.h"
 #include "app/core/widgets/UberUnlit.h"
 #include "app/gacha/GachaDao.h"
 #include "app/gacha/GachaEventItemListDao.h"
@@ -16,6 +17,7 @@
 #include "app/gacha/top/GachaEventTopSceneController.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/animation/Tween.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Node.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
@@ -115,6 +117,36 @@ TEST(GachaRulesTest, TheDrawShowsThePartOfTheFirstItemsRarity) {
     EXPECT_EQ(Effect::GetTrigger(3, 0), nullptr);
 }
 
+using WiggleTest = SceneTest;
+
+// A heart moves from where it started by two waves summed over the frames' times, the second of `Octaves` times the
+// frequency and `AmpMult` of the amplitude; up and down at `FreqYRatio` of the frequency.
+TEST_F(WiggleTest, AHeartWigglesInTwoWavesAroundWhereItStarted) {
+    const struct {
+        float octaves;
+        std::vector<int> frameRates;
+        Vec2 place;
+    } cases[] = {
+        {1, {10, 40}, {18, 8.63525f}},  // 0.1 s and 0.025 s: 10 + 5 across, 15 sin(0.1 pi) up
+        {2, {8}, {13, 10.0291f}},       // 10 + 5 sin(pi) across, 10 sin(0.1 pi) + 5 sin(0.2 pi) up
+    };
+    for (const auto& c : cases) {
+        Node& heart = Node::Create("Heart");
+        heart.position = {3, 4};
+        auto& wiggle = heart.Add<WiggleEffect_2>();
+        wiggle.Freq = 2, wiggle.Amp = 10, wiggle.Octaves = c.octaves, wiggle.AmpMult = 0.5f, wiggle.FreqYRatio = 0.2f;
+        for (const int rate : c.frameRates) {
+            Clock::SetFrameRate(rate);
+            RunFrames(1);
+        }
+        EXPECT_FLOAT_EQ(wiggle.TimeFactor, 1);
+        EXPECT_NEAR(wiggle.Timer, 0.125f, 1e-5) << c.octaves;
+        EXPECT_NEAR(heart.position.x, c.place.x, 1e-3) << c.octaves;
+        EXPECT_NEAR(heart.position.y, c.place.y, 1e-3) << c.octaves;
+        heart.Destroy();
+    }
+}
+
 TEST(GachaRulesTest, MasksOpenInTheSeriesOrderAsItemsAreCollected) {
     EXPECT_EQ(&Items::PatternOf(3), &Items::openPattern1);
     EXPECT_EQ(&Items::PatternOf(4), &Items::openPattern2);
@@ -188,6 +220,15 @@ TEST_F(GachaItemListTest, AChosenHeartChangesOnlyThePicturesOfTheHearts) {
     }
     EXPECT_NE(SpriteTable::Get("heart_red").fill, SpriteTable::Get("heart_pink").fill)
         << "each heart's picture is of its own colour";
+}
+
+// A rarity without a part of its own sends no trigger, and the draw goes on to the result rather than wait for an end.
+TEST_F(GachaItemListTest, ADrawOfARarityWithoutAPartGoesOnToTheResult) {
+    GachaPlayDao::getItemInfoList.assign(1, GetItemInfoDto{.rate = 5});
+    Layout::LoadScene("GachaEventPlayScene");
+    RunSeconds(2);
+    Scene::FindComponent<GachaPlayEffectController>()->PlayGetAnimation();
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::GachaEventResultScene); }, 5));
 }
 
 // While the illustration shows, the list stands at its place at rest, its clip moved as its rest has it: the banner

@@ -279,7 +279,7 @@ TEST_F(HomeBlocksTest, BlocksAreNamedBySortAndAnItemsTapLogPairComesFromItsRecor
     using enum E_HomeLayoutType;
     const auto pair = [](HomeLayoutBannerItem::Record record, E_HomeLayoutType type) {
         auto& item = Scene::Find("ContentsTable").AddChild("Item").Add<HomeLayoutBannerItem>();
-        item.Init(std::move(record), type);
+        item.Init(std::move(record), nullptr, type);
         const auto param = item.GetParam1();
         return param ? std::to_string(param->id) + "|" + param->value : std::string("none");
     };
@@ -306,7 +306,7 @@ TEST_F(HomeBlocksTest, BlocksAreNamedBySortAndAnItemsTapLogPairComesFromItsRecor
     EXPECT_EQ(pair(Row<MHomeLayoutBannerDto>(banner), story2baseLayoutType), "none");
     EXPECT_NE(pair(Row<MHomeLayoutBannerDto>(banner), titleLayoutType), "none");
     auto& empty = Scene::Find("ContentsTable").AddChild("Empty").Add<HomeLayoutBannerItem>();
-    empty.Init({}, titleLayoutType);
+    empty.Init({}, nullptr, titleLayoutType);
     EXPECT_EQ(empty.LayoutType(), titleLayoutType);
     EXPECT_FALSE(empty.RecordAs<MHomeLayoutBannerDto>());
 }
@@ -446,7 +446,7 @@ TEST_F(HomeBlocksTest, ATapIsLoggedUnderItsTabOrUnderNoneInTheCarouselWithWhatIt
     banner.homeAnounceId = 55;
     banner.imgUrl = "img/banner/spring_sale.png";
     auto& bannerItem = Node::Create("Banner").Add<HomeLayoutBannerItem>();
-    bannerItem.Init(Row<MAnnounceBannerDto>(banner), E_HomeLayoutType::bannerLayoutType);
+    bannerItem.Init(Row<MAnnounceBannerDto>(banner), nullptr, E_HomeLayoutType::bannerLayoutType);
     MHomeLayoutDto carousel;
     carousel.homeLayoutId = 17;
     carousel.homeLayoutType = E_HomeLayoutType::bannerLayoutType;
@@ -456,7 +456,7 @@ TEST_F(HomeBlocksTest, ATapIsLoggedUnderItsTabOrUnderNoneInTheCarouselWithWhatIt
     UStoryDto listed;
     listed.gstoryId = story->gstoryId;
     auto& storyItem = Node::Create("Story").Add<HomeLayoutBannerItem>();
-    storyItem.Init(Row<UStoryDto>(listed), E_HomeLayoutType::storyLayoutType);
+    storyItem.Init(Row<UStoryDto>(listed), nullptr, E_HomeLayoutType::storyLayoutType);
     MHomeLayoutDto picks;
     picks.homeLayoutId = 30;
     picks.homeLayoutType = E_HomeLayoutType::storyLayoutType;

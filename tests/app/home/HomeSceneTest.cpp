@@ -652,6 +652,30 @@ TEST_F(HomeSceneTest, TheHeadCarouselMovesByEachStepOfTheListAsFarAsItsLimits) {
     }
 }
 
+// While the list moves the link to the top stays unseen, and the icon buttons fade out by a tenth a frame on the way
+// down and back in otherwise, the very first frame of scrolling counting as not on the way down.
+TEST_F(HomeSceneTest, TheIconButtonsFadeFrameByFrameByTheWayTheListMoves) {
+    OpenHome();
+    auto& list = Scene::Find("ContentsPanel").Get<ScrollView>();
+    auto& scroll = *Scene::FindComponent<HomeScroll>();
+    const auto& topLink = Scene::Find("TopLinkButton").Get<Panel>();
+    const auto& icons = Scene::Find("IconButtonGroup").Get<Panel>();
+    scroll.isOnTap = true;
+    const struct {
+        float y;
+        bool isDown;
+        float icons;
+    } frames[] = {{50, true, 1},      {130, true, 0.9f}, {300, true, 0.8f},
+                  {250, false, 0.9f}, {200, false, 1},   {0, false, 1}};
+    for (const auto& frame : frames) {
+        list.MoveTo({0, frame.y});
+        RunFrames(1);
+        EXPECT_EQ(scroll.isScrollDown, frame.isDown) << frame.y;
+        EXPECT_NEAR(icons.alpha, frame.icons, 1e-4) << frame.y;
+        EXPECT_EQ(topLink.alpha, 0) << frame.y;
+    }
+}
+
 TEST_F(HomeSceneTest, TheTopLinkSettlesInOnlyAfterACalmInWhichTheSearchsListDidNotMoveEither) {
     OpenHome();
     auto& list = Scene::Find("ContentsPanel").Get<ScrollView>();

@@ -343,3 +343,47 @@ TEST_F(BookshelfServiceTest, StoryTilesArePlacedAndGivenTheirButtons) {
     grid.Find<Button>("0000/ReadButton").onTap();
     EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 55);
 }
+
+// Thirty stories show at first, and "See More" when more than thirty ids came, counted before any is left out: with
+// two of 32 left out it shows, and what it adds is nothing. It is kept across a trip out of the tab.
+TEST_F(BookshelfServiceTest, MoreThanThirtyIdsWaitBehindSeeMoreCountedBeforeAnyIsLeftOut) {
+    Await(MasterDao::Using(false));
+    const std::string title = std::to_string(MasterDao::mGstoryDao.GetDto(101)->titleId);
+    std::string stories = R"({"9202": {"tid": )" + title + R"(, "st": 9, "gsid": 9202})";
+    std::string ids = R"({"bookshelf_reading": {"9201": "", "9202": "")";
+    for (int id = 9210; id < 9240; ++id) {
+        stories +=
+            ",\"" + std::to_string(id) + R"(": {"tid": )" + title + R"(, "st": 2, "gsid": )" + std::to_string(id) + "}";
+        ids += ",\"" + std::to_string(id) + "\": \"\"";
+    }
+    MasterDao::mGstoryDao.setList(Json::Parse(stories + "}"));
+    SessionData::Set(SessionDataKey::BOOKSHELF_SELECT_TAB, BookshelfSceneController::READING_TAB);
+    Layout::LoadScene("BookshelfScene");
+    RunSeconds(3);
+    BookshelfDao::Read(Json::Parse(ids + "}}"));
+    Node& grid = Scene::Find("Shelf/ScrollPanel/StoryGrid");
+    for (Node* child : grid.Children()) child->Destroy();
+    RunFrames(1);
+    auto& shelf = *Scene::FindComponent<BookshelfSceneController>();
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (const Node* child : grid.Children()) shown.push_back(child->name);
+        return shown;
+    };
+
+    shelf.SetReadingList(0);
+    RunFrames(2);
+    std::vector<std::string> first = names();
+    ASSERT_EQ(first.size(), 31u);
+    EXPECT_EQ(first.front(), "0000");
+    EXPECT_EQ(first[29], "0029");
+    EXPECT_EQ(first.back(), "MoreStory");
+    EXPECT_TRUE(grid.Find("MoreStory").IsActiveSelf());
+    EXPECT_EQ(grid.Find("MoreStory").FindBelow<Label>(Node::Search::All)->PlainText(), "See More");
+
+    shelf.SeeMoreStory(1);
+    RunFrames(2);
+    EXPECT_EQ(names(), first);
+    EXPECT_FALSE(grid.Find("MoreStory").IsActiveSelf());
+    EXPECT_EQ(SessionData::Get(SessionDataKey::BOOKSHELF_SEE_MORE_READING), 1);
+}

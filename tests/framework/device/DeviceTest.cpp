@@ -97,6 +97,26 @@ TEST_F(DeviceTest, AnEmptyTokenIsAskedForAgainAndATokenIsKeptUntilAnUpdateIsAske
     Push::SetTokenSource({});
 }
 
+// The token's cache holds an empty answer as stored but not there; a token that is set only when it is not empty.
+TEST_F(DeviceTest, TheTokensCacheCountsAnEmptyAnswerAsNone) {
+    using FcmAndroidPlugin::CACHE_KEY;
+    const auto cached = [] {
+        std::optional<std::string> value;
+        const bool isThere = FcmAndroidPlugin::GetCache(CACHE_KEY::PushToken, value);
+        return std::pair{isThere, value};
+    };
+    EXPECT_EQ(cached(), std::pair(false, std::optional<std::string>()));
+    Push::SetTokenSource([] { return std::string(); });
+    TXFcm::SetPushToken();
+    EXPECT_EQ(cached(), std::pair(false, std::optional<std::string>())) << "an empty answer is not set";
+    TXFcm::GetPushToken(false);
+    EXPECT_EQ(cached(), std::pair(false, std::optional<std::string>(""))) << "an empty answer is stored";
+    Push::SetTokenSource([] { return std::string("tok-1"); });
+    TXFcm::GetPushToken(false);
+    EXPECT_EQ(cached(), std::pair(true, std::optional<std::string>("tok-1")));
+    Push::SetTokenSource({});
+}
+
 // A machine that does not tell its name is "unknown", and that answer is kept like any other until an update is asked.
 TEST_F(DeviceTest, AMissingModelIsUnknownAndKeptUntilAnUpdateIsAsked) {
     std::string name;

@@ -109,6 +109,29 @@ TEST_F(TypedLoaderTest, AReleasedPictureIsUnloadedWhenBuiltInAndDestroyedOtherwi
     EXPECT_NE(Texture::TryLoad("tex/3"), three) << "unloaded from the built-in store";
 }
 
+// A picture read from a source is clamped at its edges, also one that the built-in store shares; a cache hit is
+// handed back as it stands.
+TEST_F(TypedLoaderTest, APictureReadIsClampedAndACachedOneLeftAsItIs) {
+    const TexturePtr shared = Texture::TryLoad("tex/3");
+    ASSERT_TRUE(shared);
+    shared->wrap = Texture::Wrap::Repeat;
+    const TexturePtr read = loader.Load(3);
+    ASSERT_EQ(read, shared);
+    EXPECT_EQ(read->wrap, Texture::Wrap::Clamp);
+    read->wrap = Texture::Wrap::Repeat;
+    EXPECT_EQ(loader.Load(3)->wrap, Texture::Wrap::Repeat);
+
+    TexturePtr loaded;
+    bool done = false;
+    loader.ClearCacheAll();
+    const TexturePtr again = Texture::TryLoad("tex/3");
+    again->wrap = Texture::Wrap::Repeat;
+    StartResidentTask(Collect(loader.ExecLoadAsync(3, false), &loaded, &done));
+    ASSERT_TRUE(RunUntil([&] { return done; }));
+    ASSERT_EQ(loaded, again);
+    EXPECT_EQ(loaded->wrap, Texture::Wrap::Clamp);
+}
+
 // A cached picture that its owner destroyed counts as gone: it is dropped without a release, and read again, from its
 // file or from the built-in store, which makes it anew.
 TEST_F(TypedLoaderTest, APictureDestroyedElsewhereIsReadAgain) {

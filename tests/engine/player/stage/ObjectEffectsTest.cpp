@@ -119,16 +119,25 @@ TEST_F(ObjectEffectsTest, AMovieReportsItsEndOnceWhetherOrNotItCouldBeShown) {
     RunFrames(3);
     EXPECT_EQ(ends, 1);
 
+    EXPECT_FALSE(player._Movie);
+    EXPECT_FALSE(player._OnPlayed);
+
+    // Not shown, but recorded all the same, so that the story goes on in the next frame.
     for (const char* name : {"film.MP4", "lost.mp4", "../outside.mp4"}) {
         movie->Name = name;
         ends = 0;
         player.Play(movie, [&] { ++ends; });
         EXPECT_FALSE(FullScreenMovie::IsShowing()) << name;
+        EXPECT_TRUE(player._Movie) << name;
+        EXPECT_EQ(player._Movie->IsPlayable(*movie), std::string(name).ends_with(".mp4")) << name;
         RunFrames(3);
         EXPECT_EQ(ends, 1) << name;
+        EXPECT_FALSE(player._Movie) << name;
     }
     player.Play(movie, [] { ADD_FAILURE() << "A cancelled movie was reported"; });
     player.Play(nullptr, {});
+    EXPECT_FALSE(player._Movie);
+    EXPECT_FALSE(player._OnPlayed);
     RunFrames(3);
 }
 
