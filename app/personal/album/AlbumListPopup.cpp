@@ -186,10 +186,10 @@ void AlbumListPopup::SelectCreateAlbum(const AlbumDto& dto) {
     }
 }
 
-// The entry answers once its picture's request has ended, with or without a picture.
+// The entry answers once its picture's request has ended, with or without a picture, which comes at its own size.
 Task AlbumListPopup::LoadThumbnail(Ref<Picture> picture, Ref<Button> button, std::string url,
                                    std::function<void()> tap) {
-    const TexturePtr texture = co_await CommonWebRequest::Texture(std::move(url), picture->Cover());
+    const TexturePtr texture = co_await CommonWebRequest::Texture(std::move(url));
     if (texture && picture) {
         picture->Find("Loading").SetActive(false);
         picture->texture = texture;
