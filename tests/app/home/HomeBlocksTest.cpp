@@ -93,6 +93,12 @@ TEST(RankingOrder, EachOrderFallsBackOnTheOtherKey) {
 
 class HomeBlocksTest : public HomeTest {
 protected:
+    /// A master story record of story 101's title, as the catalogue sends one: its id, then `fields`.
+    static std::string StoryRecord(int id, const std::string& fields) {
+        const std::string key = std::to_string(id), title = std::to_string(MasterDao::mGstoryDao.GetDto(101)->titleId);
+        return '"' + key + R"(": {"gsid": )" + key + R"(, "st": 2, "tid": )" + title + ", " + fields + "}";
+    }
+
     /// A table of one child on the home's page, to see when a row lays it out, and no tables for a row to build from.
     struct Probe {
         Probe() {
@@ -504,10 +510,7 @@ TEST_F(HomeBlocksTest, AStoryListShowsWaitsPricesAndTheCaptionsThatCameLater) {
 TEST_F(HomeBlocksTest, AStoryListCountsPlacesOfUnknownStoriesAndShowsSalesAndStartsAgainOnlyWhenAsked) {
     OpenHome();
     const int titleId = MasterDao::mGstoryDao.GetDto(101)->titleId;
-    const auto story = [title = std::to_string(titleId)](int id, const std::string& fields) {
-        const std::string key = std::to_string(id);
-        return '"' + key + R"(": {"gsid": )" + key + R"(, "st": 2, "tid": )" + title + ", " + fields + "}";
-    };
+    const auto story = [](int id, const std::string& fields) { return StoryRecord(id, fields); };
     MasterDao::mGstoryDao.setList(
         Json::Parse("{" + story(9012, R"("name": "Twelve", "epn": 80, "sbepn": 100, "eiflg": 1, "ra": 4.2, "rc": 37)") +
                     ", " + story(9013, R"("name": "Thirteen", "epn": 50, "eiflg": 1)") + ", " +
@@ -591,10 +594,7 @@ TEST_F(HomeBlocksTest, AStoryListCountsPlacesOfUnknownStoriesAndShowsSalesAndSta
 TEST_F(HomeBlocksTest, AStoryListsButtonsFollowThePriceTheFreeChapterAndTheWait) {
     OpenHome();
     const int titleId = MasterDao::mGstoryDao.GetDto(101)->titleId;
-    const auto story = [title = std::to_string(titleId)](int id, const std::string& fields) {
-        const std::string key = std::to_string(id);
-        return '"' + key + R"(": {"gsid": )" + key + R"(, "st": 2, "tid": )" + title + ", " + fields + "}";
-    };
+    const auto story = [](int id, const std::string& fields) { return StoryRecord(id, fields); };
     MasterDao::mGstoryDao.setList(
         Json::Parse("{" + story(9021, R"("name": "Sample", "epn": 300, "fcid": 12, "asfflg": 0, "eiflg": 1)") + ", " +
                     story(9022, R"("name": "Album", "st": 7, "epn": 300, "eiflg": 1)") + ", " +
