@@ -158,7 +158,8 @@ void TitleListSceneController::SearchTitle() {
     mComingSoon->SetActive(true);
     mGrid->Get<Arranger>().Reposition();
     PlaceTagPanel();
-    // The tag panel, which the reader is using, stays in view at the end of what is left.
+    // The tag panel, which the reader is using, stays in view at the end of what is left: left where it was, the list
+    // would show the panel alone, the titles found lying above the view.
     if (auto* list = mScrollPanel->TryGet<ScrollView>(); list && hasBuilt_) list->SetAmount(1);
 }
 
