@@ -45,6 +45,10 @@ float WiggleEffect_2::Wiggle(float freq, float amp, float octaves, float ampMult
     return amp * std::sin(turn) + amp * ampMult * std::sin(octaves * turn);
 }
 
+float WiggleEffect_2::Wiggle(float freq, float amp, float octaves, float ampMult) const {
+    return Wiggle(freq, amp, octaves, ampMult, static_cast<float>(Clock::Time()));
+}
+
 void HeartChooseController::Describe(Binder<HeartChooseController>& bind) {
     bind.Field("wiggle", &HeartChooseController::wiggle);
     bind.Field("tweenPosition", &HeartChooseController::tweenPosition);
@@ -124,6 +128,8 @@ Task GachaPlayEffectController::LoadPictures() {
 }
 
 void GachaPlayEffectController::Choose(const char* colour, Ref<HeartChooseController>& heart, const char* sprite) {
+    // One heart is chosen: a second tap would play another choice over the first, fly a second heart and recolour
+    // the hearts of a draw already on its way.
     if (std::exchange(isChosen_, true)) return;
     chosenAt_ = Clock::RealTime();
     gachaPlayAnimaton->SetTrigger(std::string("Choose") + colour);

@@ -24,6 +24,8 @@ public:
     float Timer = 0;
 
     float Wiggle(float freq, float amp, float octaves, float ampMult, float time) const;
+    /// At the engine's time since the start.
+    float Wiggle(float freq, float amp, float octaves, float ampMult) const;
 
 protected:
     void OnStart() override;

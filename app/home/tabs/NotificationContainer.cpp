@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/TapArea.h"
+#include "platform/ui/Widget.h"
 
 using namespace Tarnix;
 
@@ -54,13 +55,11 @@ void NotificationContainer::CreateButton(int actionType) {
     Node& button = mPopupButtonBase->Clone(GetNode());
     button.name = std::to_string(actionType);
     auto& picture = button.Find<Picture>("Texture");
-    // A lower kind lies above a higher one, and the count above them all. Those behind show their lower edge.
-    for (Drawable* part : button.AllBelow<Drawable>(Node::Search::All)) part->depth = mCountLabelDepth - actionType;
-    button.position.y -= 14.0f * (GetNode().ChildCount() - 3);
-    button.Find<Label>("Kind").SetText(actionType == kNews     ? "News"
-                                       : actionType == kShop   ? "Shop"
-                                       : actionType == kHearts ? "Hearts"
-                                                               : "A gift");
+    // A lower kind lies above a higher one, and the count above them all.
+    picture.depth = mCountLabelDepth - actionType;
+    // The button itself takes its picture's depth too, as it draws nothing: left level with the others, the stack's
+    // taps would go to the last button built rather than to the one whose picture is on top.
+    button.Get<Widget>().depth = picture.depth;
     button.Add<LazyLoadTexture>().SetUrl(HomeDao::NotificationButtonImage(),
                                          [picture = Ref(picture)](const TexturePtr& texture) {
                                              picture->texture = texture;

@@ -68,7 +68,7 @@ constexpr Vec2 kGridPosition{215, -60};
 const ScrollPlace& Scrolling(bool isRewardOn) {
     return isRewardOn ? kRewardOn : kRewardOff;
 }
-const Color kPink = *Color::Parse("#CE5296FF"), kNavy = *Color::Parse("#0E1438FF"), kGrey{0.5f, 0.5f, 0.5f, 1};
+const Color kGrey{0.5f, 0.5f, 0.5f, 1};
 
 struct Place {
     const char *container, *button;
@@ -210,9 +210,10 @@ Task ChallengePopup::ChangeTab(TAB nextTab) {
         CreateChallengeContainer(nextTab);
     }
     Node& tabs = Find("ChallengeMenu/ControllePanel/Tab");
-    for (const Place& place : kPlaces) {
-        tabs.Find<Label>(std::string(place.button) + "/Label").color = &place == &PlaceOf(nextTab) ? kPink : kNavy;
-    }
+    const auto tabTween = [&](TAB tab) -> TweenColor& {
+        return tabs.Find<TweenColor>(std::string(PlaceOf(tab).button) + "/Label");
+    };
+    tabTween(nextTab).PlayForward();
     ShowRouletteRemaining();
     if (ChallengeListDao::clearChallengeCount == 0) {
         Node& cleared = tabs.Find("ClearChallengeTab");
@@ -224,6 +225,7 @@ Task ChallengePopup::ChangeTab(TAB nextTab) {
     const Vec2 target{PlaceOf(nextTab).x, marker.position.y};
     if (!isFirst) {
         TweenPosition::Begin(marker, target, kTabSlide);
+        tabTween(mNowTab).PlayReverse();
         Node& shown = Container(mNowTab);
         co_await Fade(shown, 1, 0, kTabSlide / 2);
         shown.SetActive(false);
@@ -316,11 +318,12 @@ void ChallengePopup::BindJump(TAB tab, Node& row, const ChallengeListDto& record
     if (type == Jump::DailyFree && HomeDao::mDailyFree && !HomeDao::mDailyFree->Offers().empty()) {
         dailyFree = HomeDao::mDailyFree->Offers().front()->dailyFreeId;
     }
-    // Rows that lead nowhere, and a daily free row while the home has no daily free story, take no tap.
-    if (!jump || type == Jump::None || (type == Jump::DailyFree && !dailyFree)) {
+    if (!jump || type == Jump::None) {
         frame.SetActive(false);
         return;
     }
+    // While the home holds no daily free story there is none to open: the row keeps its frame and takes no tap.
+    if (type == Jump::DailyFree && !dailyFree) return;
     switch (type) {
         case Jump::StoryDetail:
             TapAction::Set(frame, Bind(&ChallengePopup::ShowPopupStoryDetail, jump->gstoryId));

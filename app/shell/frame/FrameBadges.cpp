@@ -5,6 +5,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/data/Text.h"
 #include "platform/ui/Label.h"
 
 REGISTER_COMPONENT(FrameBadges);
@@ -30,7 +31,6 @@ bool IsFreeGachaNew() {
 void FrameBadges::Describe(Binder<FrameBadges>& bind) {
     bind.Field("info", &FrameBadges::info_);
     bind.Field("news", &FrameBadges::news_);
-    bind.Field("notice", &FrameBadges::notice_);
     bind.Field("campaign", &FrameBadges::campaign_);
     bind.Field("survey", &FrameBadges::survey_);
     bind.Field("challenge", &FrameBadges::challenge_);
@@ -49,8 +49,8 @@ void FrameBadges::OnUpdate() {
 }
 
 void FrameBadges::SetInfoBadge() {
-    news_->SetActive(GetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG) == "1");
-    notice_->SetActive(!HomeDao::mNotificationList.empty());
+    news_->SetActive(HasKey(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG) &&
+                     Text::TryParseInt(GetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG)) == 1);
     // The server's dates are of one width, so as texts they sort in time order.
     campaign_->SetActive(HomeDao::campaignLatestDate > GetData(PrefsDataKey::FOOTER_INFO_BADGE_DATE));
     // Until the surveys were first opened the badge keeps its state in the layout.

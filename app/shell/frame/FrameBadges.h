@@ -16,6 +16,6 @@ private:
     void SetChallengeBadge();
     void SetVipBadge();
 
-    Ref<Node> info_, news_, notice_, campaign_, survey_, challenge_, challengeClear_;
+    Ref<Node> info_, news_, campaign_, survey_, challenge_, challengeClear_;
     Ref<Node> vip_, trial_, compelMessage_, yourBirthday_, hisBirthday_;
 };

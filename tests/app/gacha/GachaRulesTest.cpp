@@ -143,6 +143,8 @@ TEST_F(WiggleTest, AHeartWigglesInTwoWavesAroundWhereItStarted) {
         EXPECT_NEAR(wiggle.Timer, 0.125f, 1e-5) << c.octaves;
         EXPECT_NEAR(heart.position.x, c.place.x, 1e-3) << c.octaves;
         EXPECT_NEAR(heart.position.y, c.place.y, 1e-3) << c.octaves;
+        const float now = static_cast<float>(Clock::Time());  // without a time, the engine's
+        EXPECT_FLOAT_EQ(wiggle.Wiggle(2, 10, c.octaves, 0.5f), wiggle.Wiggle(2, 10, c.octaves, 0.5f, now));
         heart.Destroy();
     }
 }
@@ -202,7 +204,7 @@ protected:
 };
 
 // The chosen heart's picture goes to the big heart and to every gathering heart, which keep their own colour: the
-// pictures carry theirs.
+// pictures carry theirs. Only the first heart tapped is chosen.
 TEST_F(GachaItemListTest, AChosenHeartChangesOnlyThePicturesOfTheHearts) {
     GachaPlayDao::getItemInfoList.assign(3, GetItemInfoDto{.rate = 1});
     Layout::LoadScene("GachaEventPlayScene");
@@ -214,6 +216,7 @@ TEST_F(GachaItemListTest, AChosenHeartChangesOnlyThePicturesOfTheHearts) {
     for (const Sprite* heart : hearts) colours.push_back(heart->color);
 
     Scene::FindComponent<GachaPlayEffectController>()->ChooseRed();
+    Scene::FindComponent<GachaPlayEffectController>()->ChoosePink();  // a second tap changes nothing
     for (std::size_t i = 0; i < hearts.size(); ++i) {
         EXPECT_EQ(hearts[i]->SpriteName(), "heart_red") << i;
         EXPECT_EQ(hearts[i]->color, colours[i]) << i;

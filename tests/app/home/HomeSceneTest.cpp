@@ -28,6 +28,7 @@
 #include "platform/animation/Tween.h"
 #include "platform/draw/Texture.h"
 #include "platform/host/HostRecord.h"
+#include "platform/input/HitTest.h"
 #include "platform/io/Settings.h"
 #include "platform/layout/Layout.h"
 #include "platform/ui/Drawable.h"
@@ -373,6 +374,17 @@ TEST_F(HomeSceneTest, NotificationButtonsStackByKindAndTheNewsKeepsTheLocalTimeO
         if (child->name != "Label") buttons.emplace_back(child->name, child->Find<Drawable>("Texture").depth);
     }
     EXPECT_THAT(buttons, ElementsAre(std::pair{"3", 27}, std::pair{"1", 29}, std::pair{"7", 23}));
+    // Stacked on one another where the template lies; only their pictures take the depth of their kind.
+    const Node& base = Scene::Find("Controller").Find("PopupButtonBase");
+    for (const auto& button : buttons) {
+        const Node& node = container.Find(button.first);
+        EXPECT_EQ(node.position, base.position) << button.first;
+        EXPECT_EQ(node.Find<Drawable>("Card").depth, base.Find<Drawable>("Card").depth) << button.first;
+        EXPECT_EQ(node.TryFind("Kind"), nullptr) << button.first;
+    }
+    // Taps on the stack go to the button whose picture is on top.
+    EXPECT_TRUE(HitTest().ReachablePoint(container.Find("1").Get<TapArea>()).has_value());
+    EXPECT_FALSE(HitTest().ReachablePoint(container.Find("7").Get<TapArea>()).has_value());
     EXPECT_TRUE(container.Find("Label").IsActiveSelf());
     EXPECT_EQ(container.Find<Label>("Label/Count").PlainText(), "2");
 

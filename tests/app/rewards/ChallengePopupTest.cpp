@@ -7,6 +7,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MasterDao.h"
 #include "framework/store/TXPermanentData.h"
+#include "platform/animation/Tween.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "tests/app/core/CoreTest.h"
@@ -113,6 +114,30 @@ TEST_F(ChallengePopupTest, TimedRowsTellTheTimeLeftAndRowsSinceTheLastViewAreNew
     popup.OnLimitedChallengeButton();  // the tab shown
     RunFrames(60);
     EXPECT_EQ(service.Calls("/api/get_challenge_list_api.php").size(), 2u);
+}
+
+// The tab chosen turns by its label's colour tween, and the tab left turns back by the same tween played in reverse.
+// A daily free row keeps its frame while the home holds no daily free story.
+TEST_F(ChallengePopupTest, TabsTurnByTheirColourTweensAndADailyFreeRowKeepsItsFrame) {
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    service.Command(R"(fail /api/get_challenge_list_api.php patch . {"now_time": "2027-01-10 12:00:00", )"
+                    R"("challenge_list": [)" +
+                    Mission(1, "2027-01-05 10:00:00", "", 6) + "]} times 1");
+    ChallengePopup& popup = ChallengePopup::Show();
+    const char* normalGrid = "ChallengeMenu/ScrollPanel/NormalChallengeContainer/Grid";
+    ASSERT_TRUE(RunUntil([&] { return popup.TryFind(normalGrid); }));
+    RunFrames(60);
+    EXPECT_TRUE(popup.Find(normalGrid).Find("00000/BackGroundFrame").IsActiveSelf());
+
+    Node& tabs = popup.Find("ChallengeMenu/ControllePanel/Tab");
+    auto& limited = tabs.Find<TweenColor>("LimitedChallengeTab/Label");
+    auto& normal = tabs.Find<TweenColor>("NormalChallengeTab/Label");
+    EXPECT_EQ(tabs.Find<Label>("NormalChallengeTab/Label").color, normal.to);
+    popup.OnLimitedChallengeButton();
+    ASSERT_TRUE(RunUntil([&] { return limited.IsEnabled() && normal.IsEnabled(); }));
+    RunFrames(60);
+    EXPECT_EQ(tabs.Find<Label>("LimitedChallengeTab/Label").color, limited.to);
+    EXPECT_EQ(tabs.Find<Label>("NormalChallengeTab/Label").color, normal.from);
 }
 
 // A list whose call failed and was given up is told as not loaded, not as a board without missions, and the board does

@@ -111,6 +111,14 @@ TEST_F(HeaderFooterTest, BadgesFollowWhatWasSeen) {
     HomeDao::campaignLatestDate = "2027-01-06 00:00:00";
     EXPECT_TRUE(Shows("MenuPanel/CampaignButton/Dot"));
 
+    // The news flag is read as a number, and the notifications of the home have no badge of their own.
+    for (const auto& [stored, isNew] :
+         {std::pair{"1", true}, {"01", true}, {"0", false}, {"2", false}, {"one", false}}) {
+        SetData(PrefsDataKey::FOOTER_INFO_NEWS_POPUP_FLAG, stored);
+        EXPECT_EQ(Shows("MenuPanel/NewsButton/Dot"), isNew) << stored;
+    }
+    EXPECT_EQ(Frame().Find("MenuPanel/NoticeButton").TryFind("Dot"), nullptr);
+
     // Until the surveys were first opened, the badge keeps its state in the layout.
     Frame().Find("MenuPanel/SurveysButton/Dot").SetActive(true);
     UserDao::mEnquateDate = "2027-01-01 00:00:00";
