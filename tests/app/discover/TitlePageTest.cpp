@@ -488,23 +488,33 @@ TEST_F(TitleSceneTest, ANearerCharacterIsDrawnOverAFartherOneWhereverTheRingStan
     }
 }
 
-// A main tab shown without a title id says so twice and lists the first title.
-TEST_F(TitleSceneTest, AMainTabWithoutATitleSaysSoAndShowsTheFirstTitle) {
-    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
-    Layout::LoadScene("TitleScene");
-    ASSERT_TRUE(RunUntil([] { return TitleSceneController::Running() != nullptr; }, 20));
-    RunSeconds(2);
-    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 0);
-    Settings::Set("DEVELOPMENT_BUILD", true);
-    testing::internal::CaptureStderr();
-    TitleSceneController::Running()->OnTab(tab::MAIN);
-    RunSeconds(2);
-    const std::string log = testing::internal::GetCapturedStderr();
-    TakeFailures();
-    EXPECT_THAT(log, testing::HasSubstr("error: SessionDataKey.TITLE_SCENE_TITLE_IDにID設定して遷移して下さい\n"
-                                        "error: 今はとりあえずID1として動かします\n"));
-    EXPECT_EQ(Scene::Find("CharaGrid").ChildCount() - 1,
-              static_cast<int>(MasterDao::mCharaDao.GetDtoListTitle(1).size()));
+// Either story tab shown without a title id says so twice and lists the first title.
+TEST_F(TitleSceneTest, AStoryTabWithoutATitleSaysSoAndShowsTheFirstTitle) {
+    for (const auto which : {tab::SUB, tab::MAIN}) {
+        SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+        Layout::LoadScene("TitleScene");
+        ASSERT_TRUE(RunUntil([] { return TitleSceneController::Running() != nullptr; }, 20));
+        RunSeconds(2);
+        SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 0);
+        Settings::Set("DEVELOPMENT_BUILD", true);
+        testing::internal::CaptureStderr();
+        TitleSceneController::Running()->OnTab(which);
+        RunSeconds(2);
+        const std::string log = testing::internal::GetCapturedStderr();
+        TakeFailures();
+        EXPECT_THAT(log, testing::HasSubstr("error: SessionDataKey.TITLE_SCENE_TITLE_IDにID設定して遷移して下さい\n"
+                                            "error: 今はとりあえずID1として動かします\n"))
+            << static_cast<int>(which);
+        if (which != tab::MAIN) continue;
+        EXPECT_EQ(Scene::Find("CharaGrid").ChildCount(),
+                  static_cast<int>(MasterDao::mCharaDao.GetDtoListTitle(1).size()));
+        // The cell template waits, hidden, beside the ring rather than in it.
+        Node& container = Scene::FindComponent<TitleMainContainer>()->GetNode();
+        Node* base = container.TryFind("CharaBase");
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->Parent(), &container);
+        EXPECT_FALSE(base->IsActiveSelf());
+    }
 }
 
 TEST_F(TitleSceneTest, TheScoreNoticeReadsOnInTheStoryOfThePageThatOpenedIt) {
