@@ -76,8 +76,8 @@ void FavoriteTitleListPopup::OnCreate() {
 }
 
 void FavoriteTitleListPopup::OnTapTitle(int titleId) {
+    // The popup stays over the home until the title page takes the screen, and goes with the home's scene.
     SessionData::Set(TITLE_SCENE_TITLE_ID, titleId);
-    CommonPopupManager::ClosePopup();
     Scene::StartTask(CommonSceneManager::LoadScene(SceneName::TitleScene));
 }
 

@@ -7,6 +7,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/story/StoryDetailDao.h"
+#include "app/discover/title/FavoriteTitleListPopup.h"
 #include "app/discover/title/TitleAnnounceContainer.h"
 #include "app/discover/title/TitleMainContainer.h"
 #include "app/discover/title/TitleSceneController.h"
@@ -208,6 +209,17 @@ protected:
         Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
     }
 };
+
+// A favourite title opens its page with the list still up: the list goes with the scene it was opened over.
+TEST_F(TitleSceneTest, AFavouriteTitleOpensItsPageUnderTheListItWasChosenFrom) {
+    auto& list = CommonPopupManager::ShowPopup<FavoriteTitleListPopup>("Prefabs/Popup/FavoriteTitleListPopup");
+    RunSeconds(1);
+    list.OnTapTitle(1);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::TITLE_SCENE_TITLE_ID), 1);
+    EXPECT_EQ(CommonPopupManager::TopPopup(), &list.GetNode());
+    ASSERT_TRUE(RunUntil([] { return TitleSceneController::Running() != nullptr; }, 20));
+    EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
+}
 
 TEST_F(TitleSceneTest, BannersGoWithTheirDotsWhenTheMovieTakesTheirPlace) {
     SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
