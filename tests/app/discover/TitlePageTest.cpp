@@ -210,15 +210,21 @@ protected:
     }
 };
 
-// A favourite title opens its page with the list still up: the list goes with the scene it was opened over.
-TEST_F(TitleSceneTest, AFavouriteTitleOpensItsPageUnderTheListItWasChosenFrom) {
-    auto& list = CommonPopupManager::ShowPopup<FavoriteTitleListPopup>("Prefabs/Popup/FavoriteTitleListPopup");
-    RunSeconds(1);
-    list.OnTapTitle(1);
-    EXPECT_EQ(SessionData::Get(SessionDataKey::TITLE_SCENE_TITLE_ID), 1);
-    EXPECT_EQ(CommonPopupManager::TopPopup(), &list.GetNode());
-    ASSERT_TRUE(RunUntil([] { return TitleSceneController::Running() != nullptr; }, 20));
-    EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
+// A favourite title, or the bookshelf, opens with the list still up: the list goes with the scene it was opened over.
+TEST_F(TitleSceneTest, TheFavouritesListStaysUpUntilTheScreenItOpensTakesItsPlace) {
+    for (const bool isTitle : {true, false}) {
+        while (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+        auto& list = CommonPopupManager::ShowPopup<FavoriteTitleListPopup>("Prefabs/Popup/FavoriteTitleListPopup");
+        const Ref<Node> shown(list.GetNode());
+        RunSeconds(1);
+        isTitle ? list.OnTapTitle(1) : list.OnTapBookshelf();
+        EXPECT_EQ(CommonPopupManager::TopPopup(), shown.Get()) << isTitle;
+        if (isTitle) EXPECT_EQ(SessionData::Get(SessionDataKey::TITLE_SCENE_TITLE_ID), 1);
+        const std::string scene = isTitle ? "TitleScene" : "BookshelfScene";
+        ASSERT_TRUE(RunUntil([&] { return Scene::Name() == scene; }, 20)) << scene;
+        EXPECT_FALSE(shown) << scene;
+    }
 }
 
 TEST_F(TitleSceneTest, BannersGoWithTheirDotsWhenTheMovieTakesTheirPlace) {
