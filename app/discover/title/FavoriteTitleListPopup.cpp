@@ -76,14 +76,14 @@ void FavoriteTitleListPopup::OnCreate() {
 }
 
 void FavoriteTitleListPopup::OnTapTitle(int titleId) {
+    // Here and for the bookshelf, the popup stays over the home until the next screen takes its place, and goes
+    // with the home's scene.
     SessionData::Set(TITLE_SCENE_TITLE_ID, titleId);
-    CommonPopupManager::ClosePopup();
     Scene::StartTask(CommonSceneManager::LoadScene(SceneName::TitleScene));
 }
 
 void FavoriteTitleListPopup::OnTapBookshelf() {
     SessionData::Set(BOOKSHELF_SELECT_TAB, NEW_STORY_TAB);
-    CommonPopupManager::ClosePopup();
     Scene::StartTask(CommonSceneManager::LoadScene(SceneName::BookshelfScene));
 }
 

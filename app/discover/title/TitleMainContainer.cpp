@@ -59,7 +59,7 @@ void TitleMainContainer::Build() {
         return;
     }
     Find<Label>("Empty").SetText("");
-    Find("CharaContainer/CharaGrid/CharaBase").SetActive(false);
+    mCharaBase = Find("CharaContainer/CharaGrid/CharaBase");
     Find("StoryBase").SetActive(false);
 
     const int preselected = SessionData::Get(TITLE_SCENE_SELECT_CHARA);
@@ -72,6 +72,8 @@ void TitleMainContainer::Build() {
     const bool turns = mMCharaDtoList.size() > 1;
     Find("CharaContainer/LeftButton").SetActive(turns);
     Find("CharaContainer/RightButton").SetActive(turns);
+    mCharaBase->SetParent(&GetNode());
+    mCharaBase->SetActive(false);
 
     const bool isSpecialTitle = titleId_ == TITLE_BREWMOSS;
     Node& label = Find("CharaContainer/CharaButton/Label");
@@ -91,7 +93,7 @@ void TitleMainContainer::Build() {
 
 void TitleMainContainer::CreateChara(int index, const MCharaDto& dto) {
     Node& grid = Find("CharaContainer/CharaGrid");
-    Node& cell = grid.Find("CharaBase").Clone(grid);
+    Node& cell = mCharaBase->Clone(grid);
     cell.name = Text::PadLeft(std::to_string(index), 3, '0');
     cell.SetActive(true);
     const Rows<MGstoryDto> own = MGstoryDao::Singleton().GetDtoListTitleChara(titleId_, dto.charaId);

@@ -57,6 +57,7 @@ private:
     void FinishSettle();
 
     bool isBuilt_ = false;
+    Ref<Node> mCharaBase;
     float screenRate_ = 1;
     float mBeforeX = 0, mBeforeY = 0;
     TaskHandle mShowGstoryTask;

@@ -54,7 +54,8 @@ void TitleSubContainer::Build() {
     titleId_ = SessionData::Get(TITLE_SCENE_TITLE_ID);
     isSortAscending = ReadSortAscending(titleId_, "SUB");
     if (titleId_ == 0) {
-        Debug::LogError("The title page needs a title id");
+        Debug::LogError("SessionDataKey.TITLE_SCENE_TITLE_IDにID設定して遷移して下さい");
+        Debug::LogError("今はとりあえずID1として動かします");
         titleId_ = 1;
     }
     Find("StoryBase").SetActive(false);

@@ -198,10 +198,7 @@ void RankingContainer::CreateRow(Ranking& ranking, int index, const Row<RankingD
     row.name = std::to_string(rank);
     row.Find<Label>("Rank/Label").SetText(std::to_string(rank));
     static constexpr const char* kRankColors[] = {"#BCAF75FF", kGrey, kWeekColor};
-    if (rank <= 3) {
-        row.Find<Widget>("Rank").color = ColorOf(kRankColors[rank - 1]);
-        row.Find<Label>("Rank/Label").color = Color::White();
-    }
+    if (rank <= 3) row.Find<Widget>("Rank").color = ColorOf(kRankColors[rank - 1]);
 
     const auto caption = RankingTabDao::rankingDao
                              ? RankingTabDao::rankingDao->GetStoryCaption(story ? story->gstoryId : 0)
@@ -284,8 +281,6 @@ void RankingContainer::PaintTabs() {
     month.Get<Widget>().color = color;
     PaintLabel(week, isWeek ? Color::White() : color);
     PaintLabel(month, isWeek ? color : Color::White());
-    week.Find<Widget>("Icon").color = isWeek ? Color::White() : color;
-    month.Find<Widget>("Icon").color = isWeek ? color : Color::White();
 
     const std::pair<int, const char*> tabs[] = {{RankingDao::SUMMARY_TITLE, "Tab3/TitleTab"},
                                                 {RankingDao::SUMMARY_STORY, "Tab3/StorytTab"},

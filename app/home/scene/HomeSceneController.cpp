@@ -139,11 +139,16 @@ void HomeSceneController::SetBannerLayout() {
     if (!HomeDao::mHomeLayoutDao) return Debug::LogError("MHomeLayoutList is null");
     Rows<MHomeLayoutDto> rows;
     for (const Row<MHomeLayoutDto>& row : HomeDao::mHomeLayoutDao->GetDtoList()) {
-        // Another tab's carousel stays on that tab.
+        // Another tab's carousel stays on that tab. The home's layout table holds every tab's rows too, and the
+        // carousel shows only the banners of the row it is given: the last carousel row of the whole table would
+        // fill the home's carousel with another tab's banners (or put one on a home that has none) and leave the
+        // home's own unseen.
         if (row->homeLayoutType == E_HomeLayoutType::bannerLayoutType && !HomeTabBuild::IsOtherTabsRow(row)) {
             rows.push_back(row);
         }
     }
+    // Without an announce table there are no banners to read: the carousel stays hidden rather than reading a table
+    // that is not there.
     if (rows.empty() || !HomeDao::mAnnounceBannerDao) return;
 
     // The last of them, whatever its category.

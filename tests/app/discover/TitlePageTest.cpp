@@ -7,6 +7,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/logs/EventLogDao.h"
 #include "app/data/story/StoryDetailDao.h"
+#include "app/discover/title/FavoriteTitleListPopup.h"
 #include "app/discover/title/TitleAnnounceContainer.h"
 #include "app/discover/title/TitleMainContainer.h"
 #include "app/discover/title/TitleSceneController.h"
@@ -208,6 +209,23 @@ protected:
         Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
     }
 };
+
+// A favourite title, or the bookshelf, opens with the list still up: the list goes with the scene it was opened over.
+TEST_F(TitleSceneTest, TheFavouritesListStaysUpUntilTheScreenItOpensTakesItsPlace) {
+    for (const bool isTitle : {true, false}) {
+        while (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+        auto& list = CommonPopupManager::ShowPopup<FavoriteTitleListPopup>("Prefabs/Popup/FavoriteTitleListPopup");
+        const Ref<Node> shown(list.GetNode());
+        RunSeconds(1);
+        isTitle ? list.OnTapTitle(1) : list.OnTapBookshelf();
+        EXPECT_EQ(CommonPopupManager::TopPopup(), shown.Get()) << isTitle;
+        if (isTitle) EXPECT_EQ(SessionData::Get(SessionDataKey::TITLE_SCENE_TITLE_ID), 1);
+        const std::string scene = isTitle ? "TitleScene" : "BookshelfScene";
+        ASSERT_TRUE(RunUntil([&] { return Scene::Name() == scene; }, 20)) << scene;
+        EXPECT_FALSE(shown) << scene;
+    }
+}
 
 TEST_F(TitleSceneTest, BannersGoWithTheirDotsWhenTheMovieTakesTheirPlace) {
     SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
@@ -488,23 +506,33 @@ TEST_F(TitleSceneTest, ANearerCharacterIsDrawnOverAFartherOneWhereverTheRingStan
     }
 }
 
-// A main tab shown without a title id says so twice and lists the first title.
-TEST_F(TitleSceneTest, AMainTabWithoutATitleSaysSoAndShowsTheFirstTitle) {
-    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
-    Layout::LoadScene("TitleScene");
-    ASSERT_TRUE(RunUntil([] { return TitleSceneController::Running() != nullptr; }, 20));
-    RunSeconds(2);
-    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 0);
-    Settings::Set("DEVELOPMENT_BUILD", true);
-    testing::internal::CaptureStderr();
-    TitleSceneController::Running()->OnTab(tab::MAIN);
-    RunSeconds(2);
-    const std::string log = testing::internal::GetCapturedStderr();
-    TakeFailures();
-    EXPECT_THAT(log, testing::HasSubstr("error: SessionDataKey.TITLE_SCENE_TITLE_IDにID設定して遷移して下さい\n"
-                                        "error: 今はとりあえずID1として動かします\n"));
-    EXPECT_EQ(Scene::Find("CharaGrid").ChildCount() - 1,
-              static_cast<int>(MasterDao::mCharaDao.GetDtoListTitle(1).size()));
+// Either story tab shown without a title id says so twice and lists the first title.
+TEST_F(TitleSceneTest, AStoryTabWithoutATitleSaysSoAndShowsTheFirstTitle) {
+    for (const auto which : {tab::SUB, tab::MAIN}) {
+        SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
+        Layout::LoadScene("TitleScene");
+        ASSERT_TRUE(RunUntil([] { return TitleSceneController::Running() != nullptr; }, 20));
+        RunSeconds(2);
+        SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 0);
+        Settings::Set("DEVELOPMENT_BUILD", true);
+        testing::internal::CaptureStderr();
+        TitleSceneController::Running()->OnTab(which);
+        RunSeconds(2);
+        const std::string log = testing::internal::GetCapturedStderr();
+        TakeFailures();
+        EXPECT_THAT(log, testing::HasSubstr("error: SessionDataKey.TITLE_SCENE_TITLE_IDにID設定して遷移して下さい\n"
+                                            "error: 今はとりあえずID1として動かします\n"))
+            << static_cast<int>(which);
+        if (which != tab::MAIN) continue;
+        EXPECT_EQ(Scene::Find("CharaGrid").ChildCount(),
+                  static_cast<int>(MasterDao::mCharaDao.GetDtoListTitle(1).size()));
+        // The cell template waits, hidden, beside the ring rather than in it.
+        Node& container = Scene::FindComponent<TitleMainContainer>()->GetNode();
+        Node* base = container.TryFind("CharaBase");
+        ASSERT_NE(base, nullptr);
+        EXPECT_EQ(base->Parent(), &container);
+        EXPECT_FALSE(base->IsActiveSelf());
+    }
 }
 
 TEST_F(TitleSceneTest, TheScoreNoticeReadsOnInTheStoryOfThePageThatOpenedIt) {

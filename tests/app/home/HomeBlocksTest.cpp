@@ -171,6 +171,13 @@ TEST_F(HomeBlocksTest, ARankingShowsItsFirstRowsAndChangesRangeAndOrderWithoutAs
     ASSERT_EQ(names.size(), 25u);
     EXPECT_EQ(names.front(), "1");
     EXPECT_EQ(names.back(), "25");
+    // The first three ranks tint their badge; its number keeps the template's colour on every rank.
+    EXPECT_EQ(Grid().Find<Widget>("1/Rank").color, *Color::Parse("#BCAF75FF"));
+    EXPECT_EQ(Grid().Find<Widget>("3/Rank").color, *Color::Parse("#CE5296FF"));
+    for (const char* rank : {"1", "2", "3"}) {
+        EXPECT_EQ(Grid().Find<Label>(std::string(rank) + "/Rank/Label").color, Grid().Find<Label>("4/Rank/Label").color)
+            << rank;
+    }
     const std::string weekly = FirstStory();
     TakePaths();
     // The story template waits, hidden, under the block itself, and goes back into its grid only for a rebuild.
@@ -210,6 +217,9 @@ TEST_F(HomeBlocksTest, ARangeTabTakesItsLookAndLogsItsTapOnceItsListIsBuilt) {
             buttons.push_back(call["params"]["button"].ToText());
         return buttons;
     };
+    // The range icons keep the colour they were made with, whichever range is chosen.
+    const Color weekIcon = tabs.Find<Widget>("WeeklyTab/Icon").color;
+    const Color monthIcon = tabs.Find<Widget>("MonthlyTab/Icon").color;
     service.Command("forget-calls");
     tabs.Find<TapArea>("WeeklyTab").onTap();
     RunSeconds(1);
@@ -228,6 +238,8 @@ TEST_F(HomeBlocksTest, ARangeTabTakesItsLookAndLogsItsTapOnceItsListIsBuilt) {
         EXPECT_EQ(tabs.Find<Sprite>("WeeklyTab").SpriteName(), toMonth ? "tab_rank_off1" : "tab_rank_on1");
         EXPECT_EQ(tabs.Find<Sprite>("MonthlyTab").SpriteName(), toMonth ? "tab_rank_on2" : "tab_rank_off2");
         EXPECT_EQ(tabs.Find<Widget>("WeeklyTab").color, *Color::Parse(toMonth ? "#8D6DBFFF" : "#CE5296FF"));
+        EXPECT_EQ(tabs.Find<Widget>("WeeklyTab/Icon").color, weekIcon) << reorders;
+        EXPECT_EQ(tabs.Find<Widget>("MonthlyTab/Icon").color, monthIcon) << reorders;
     }
 }
 
