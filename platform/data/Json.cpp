@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/data/JsonMissingKey.h"
 #include "platform/data/Text.h"
 #include "platform/io/Files.h"
 
@@ -116,7 +117,9 @@ void Json::Fail(const char* expected) const {
 }
 
 void Json::FailAt(std::string_view key, const JsonError& error) {
-    throw JsonError('"' + std::string(key) + "\": " + error.what());
+    std::string text = '"' + std::string(key) + "\": " + error.what();
+    if (dynamic_cast<const JsonMissingKey*>(&error)) throw JsonMissingKey(std::move(text));
+    throw JsonError(std::move(text));
 }
 
 template <class T>
@@ -144,7 +147,7 @@ const Json& Json::operator[](size_t index) const {
 
 const Json& Json::At(std::string_view key) const {
     const Json& member = (*this)[key];
-    if (member.IsAbsent()) throw JsonError('"' + std::string(key) + "\" is missing");
+    if (member.IsAbsent()) throw JsonMissingKey('"' + std::string(key) + "\" is missing");
     return member;
 }
 

@@ -14,7 +14,9 @@ Task GetTranslatedPath(std::string originalFilePath, std::string gstoryId, Row<M
                        {"contents", titleDto->domainName.value_or("")},
                        {"gstory_id", gstoryId}};
     const auto data = co_await CommonWebRequest::Api(KestleConfig::API_GET_TRANSLATE_STORY, sendDic);
-    // A domain or a path that is not a text is no translation, as a missing one is.
+    // A number or a flag is taken in its text form. A list or an object has none that could be part of an address:
+    // taken, the story would be fetched from a nonsense address and fail to open, so it is no translation, as a
+    // missing one is, and the story opens in the original text.
     TranslatedPath path;
     bool isWhole = false;
     ReadReply(data, [&](const Json& reply) {

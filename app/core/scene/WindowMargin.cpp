@@ -67,11 +67,13 @@ void WindowMargin::ResizeWindowMask() {
     }
     const int width = root->DesignSize().x;
     const int height = root->DesignSize().y;
-    // A frame that reaches the screen's top and bottom edges fills those bands itself.
+    // A frame that reaches the screen's top and bottom edges fills those bands itself. Masks over it would cover the
+    // header's and footer's buttons on a tall screen and take their taps, so they stay hidden while it shows.
     const bool isHeightFilled = FindFullFrames();
     const bool fitsWidth =
         (root->GetFit() == Root::Fit::Width || root->GetFit() == Root::Fit::Contain) && !isHeightFilled;
-    // And one that reaches its sides, such as a story's stage on a long landscape screen, fills the bands there.
+    // And one that reaches its sides, such as a story's stage on a long landscape screen, fills the bands there, which
+    // masks would cut off.
     const bool fitsHeight =
         (root->GetFit() == Root::Fit::Height || root->GetFit() == Root::Fit::Contain) && !IsFullWidthFrameShown();
 

@@ -5,6 +5,8 @@
 #include "app/data/Reply.h"
 #include "app/home/HomePaths.h"
 #include "framework/Debug.h"
+#include "platform/core/Failure.h"
+#include "platform/data/JsonMissingKey.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ bool SeemoreInfoDao::Read(const Json& data) {
     try {
         ReadTables(data);
         return true;
-    } catch (const std::runtime_error& error) {
+    } catch (const JsonMissingKey& error) {
         Debug::LogError(kErrorText);
         Debug::LogException(error);
         return false;
@@ -52,5 +54,6 @@ bool SeemoreInfoDao::Read(const Json& data) {
 
 Task SeemoreInfoDao::Using(Json sendDic) {
     const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_SEEMORE_INFO, sendDic);
-    if (reply) Read(*reply);
+    // Any other failure goes to the report of uncaught failures, and the caller still opens its popup.
+    if (reply) Guarded("the see-more tables", [&] { Read(*reply); });
 }

@@ -54,16 +54,19 @@ void NameInputPopup::OnCreate() {
 
 Task NameInputPopup::OnPressOkButton() {
     if (isRoll) co_return;
-    BusyScope busy(isRoll);
     const std::string first = firstName_->Value();
     const std::string last = lastName_->Value();
-    if (!IsAcceptable(last)) co_return co_await CommonPopupManager::Tell(Message::NameInputError);
-    if (!IsAcceptable(first)) co_return co_await CommonPopupManager::Tell(Message::FirstNameInputError);
+    {
+        BusyScope busy(isRoll);
+        if (!IsAcceptable(last)) co_return co_await CommonPopupManager::Tell(Message::NameInputError);
+        if (!IsAcceptable(first)) co_return co_await CommonPopupManager::Tell(Message::FirstNameInputError);
+    }
 
+    // Once the names are sent, OK stays inert: without a reply the form stays open and only its close button leaves.
+    isRoll = true;
     const Json post{{"first_name", first}, {"last_name", last}};
     // The names become the reader's only once the service has kept them: taken before the reply, a save that failed
-    // would pass for done, and the next story would open with names the service never got. A failed call leaves the
-    // form as typed, for another try.
+    // would pass for done, and the next story would open with names the service never got.
     if (!co_await CommonWebRequest::Api(KestleConfig::API_POST_PROFILE, post)) co_return;
     UserDao::firstName = first;
     UserDao::lastName = last;

@@ -220,6 +220,16 @@ TEST_F(SceneSwitchTest, MarginsFillTheBandsAndFollowTheWindow) {
     stage.tag = "";
     RunFrames(1);
     EXPECT_TRUE(margin->Find("MaskLeft").IsActiveSelf());
+    // And one that reaches the top and bottom edges, as the header and footer do on a tall screen, keeps the bands
+    // there uncovered while it shows: masks over it would hide its buttons and take their taps.
+    Node& frame = Node::Create("HeaderFooter");
+    frame.tag = "FillsHeight";
+    band("MaskTop", 400, 901);
+    EXPECT_FALSE(margin->Find("MaskTop").IsActiveSelf());
+    EXPECT_FALSE(margin->Find("MaskBottom").IsActiveSelf());
+    frame.SetActive(false);
+    RunFrames(1);
+    EXPECT_TRUE(margin->Find("MaskTop").IsActiveSelf());
 
     // A root that fits the width alone places only the bands above and below: the side masks stay as they were.
     Scene::FindComponent<Root>()->SetFit(Root::Fit::Width);

@@ -59,3 +59,15 @@ TEST_F(TranslationTest, NoPlaceIsToldWhenTheServerNamesNone) {
     Answer(R"({"translated_domain":"https://t.x/fr"})");
     EXPECT_TRUE(Ask().empty());
 }
+
+// A number is a place in its text form; a list has none, and names no place.
+TEST_F(TranslationTest, ANumberIsTakenAsItsTextAndAListNamesNoPlace) {
+    LanguageManager::SetCurrentLanguage(LanguageManager::LanguageCode::fr);
+    Answer(R"({"translated_domain":"https://t.x/fr/","translated_file_path":34})");
+    const std::vector<TranslatedPath> heard = Ask();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].url(), "https://t.x/fr/34");
+
+    Answer(R"({"translated_domain":["https://t.x/fr/"],"translated_file_path":"a.bytes"})");
+    EXPECT_TRUE(Ask().empty());
+}

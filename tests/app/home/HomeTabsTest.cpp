@@ -279,6 +279,21 @@ TEST_F(HomeTabsTest, AListThatTheHomeCallLeftOutIsFetchedAndJoinsTheHomeTablesOn
     EXPECT_EQ(HomeDao::mHomeLayoutBannerDao->GetDtoListLayout(401).size(), 32u);
 }
 
+// A row that lacks a key is logged and stops the reading; any other bad value is reported as a failure.
+TEST_F(HomeTabsTest, AListsOwnCallReportsAValueOfTheWrongKind) {
+    ASSERT_TRUE(Await(HomeCommonDao::Using()));
+    const Json ask{{"layout_id", 401}, {"layout_type", 2}, {"popup_id", 0}};
+    service.Command(R"(fail /api/get_seemore_info_api.php patch m_home_layout_banner [{"hlid":401}] times 1)");
+    Await(SeemoreInfoDao::Using(ask));
+    EXPECT_TRUE(TakeFailures().empty());
+
+    service.Command(
+        R"(fail /api/get_seemore_info_api.php patch m_home_layout_banner [{"hlid":[401],"tid":1,"gsid":101}] times 1)");
+    Await(SeemoreInfoDao::Using(ask));
+    EXPECT_EQ(TakeFailures().size(), 1u);
+    EXPECT_EQ(HomeDao::mHomeLayoutDao->GetDtoListLayout(401)->displayLabel, "Every story") << "what came before stays";
+}
+
 // A list's own call reads its tables in the reply's order, and takes a null announce or choice list for an empty one.
 TEST_F(HomeTabsTest, AListsOwnCallStopsAtABadRowInTheRepliesOrderAndTakesANullAnnounceListAsEmpty) {
     EXPECT_FALSE(
