@@ -22,7 +22,8 @@ void NLoveRodDialog::Describe(Binder<NLoveRodDialog>& bind) {
 
 void NLoveRodDialog::Show(int score, int branch, const std::vector<int>& scoreBaseList) {
     // A branch of 0 would divide every place on the rod by zero and leave the needle nowhere.
-    if (score == PersonalConfig::kNoScore || branch == 0 || scoreBaseList.empty()) return;
+    if (score == PersonalConfig::kNoScore || branch == PersonalConfig::kNoScore || branch == 0 || scoreBaseList.empty())
+        return;
     if (!std::ranges::all_of(Artwork(),
                              [](const Part& part) { return part.first->texture || HasTitlePicture(part.second); }))
         return;

@@ -135,8 +135,10 @@ TEST_F(CardsTest, TheRodTakesNegativeThresholdsAndBranches) {
     Provide({"rod_object_bg.png", "rod_object_needle.png", "rod_object_n.png", "rod_object_h.png", "rod_object_sh.png",
              "rod_object_label_n.png", "rod_object_label_h.png", "rod_object_label_sh.png"});
     auto& meter = Make<NLoveRodDialog>("NLoveRodDialog");
-    meter.Show(5, 0, {10});
-    EXPECT_FALSE(meter.IsShowing());
+    for (int branch : {0, PersonalConfig::kNoScore}) {
+        meter.Show(5, branch, {10});
+        EXPECT_FALSE(meter.IsShowing()) << branch;
+    }
     const float labelH = meter.LabelObjectH->GetNode().position.x;
     meter.Show(5, 25, {-5, 0});
     EXPECT_TRUE(meter.IsShowing());
