@@ -29,6 +29,8 @@ const Known kKnown[] = {
     {"app/personal/debug/DebugPanelRe.cpp", "GACHAFULLOPEN", "the debug menu's lists are made as it opens"},
     {"app/vote/VoteHomeSceneController.cpp", "List/ScrollPanel/ContentsTable/",
      "the rows of the vote's home are made from its reply"},
+    {"app/economy/coupon/CouponStoryContainer.cpp", "StoryBase",
+     "the row template leaves the grid for the list itself before the first row is made"},
 };
 
 const Known* KnownFor(const SourceLookup& lookup) {

@@ -53,8 +53,6 @@ void StartChapter(int randomFreeId, int randomFreeStoryId, int scenarioId) {
     SessionData::Set(RANDOM_FREE_POPUP_FLAG, 1);
     SessionData::Set(RANDOM_FREE_ID, randomFreeId);
     SessionData::Set(RANDOM_FREE_STORY_ID, randomFreeStoryId);
-    // The story's own presentation, not whatever the last story left behind.
-    if (RandomFreeDao::gStoryinfo) SessionData::Set(PLAY_MODE, RandomFreeDao::gStoryinfo->playMode);
     StoryHelper::Open(gstoryId, scenarioId);
 }
 
@@ -226,7 +224,7 @@ void RandomFreeExchangeStoryPopup::ShowPopupExchangeStory(int randomFreeId, bool
     if (RandomFreeDao::gStoryinfo) gStoryName = RandomFreeDao::gStoryinfo->gstoryName.value_or("");
     mRandomFreeId = randomFreeId;
     // A sale that has run out is not offered, and nothing is asked.
-    if (!isSaleCountDownFlag || mExchangeItemId == 0) mDisplayMode = FAILED;
+    if (!isSaleCountDownFlag) mDisplayMode = FAILED;
     SetDisplay();
 }
 
@@ -249,9 +247,6 @@ void RandomFreeExchangeStoryPopup::SetDisplay() {
             offer.Find<Label>("OwnPointLabel").SetText(Message::ExchangeLabelOwn);
             offer.Find<Label>("ItemPoint").SetText(Format(Message::ExchangePointText, mExchangePoint));
             offer.Find<Label>("OwnPoint").SetText(Format(Message::ExchangePointText, mTotalPoint));
-            // What would be left; nothing below zero, as the purchase cannot be made then.
-            offer.Find<Label>("DiffPoint")
-                .SetText(Format(Message::ExchangePointText, std::max(mTotalPoint - mExchangePoint, 0)));
             Allow(offer.Find<Button>("ExchangeButton"), mTotalPoint >= mExchangePoint);
             return ShowView("ExchangeContainer");
         }
@@ -311,8 +306,6 @@ void RandomFreeExchangeStoryPopup::OnOkStoryButton() {
     SessionData::Set(STORY_DETAIL_POPUP_FLAG, 1);
     // The page that opens after the chapter is the bought story's, not that of whichever story was opened last.
     SessionData::Set(GSTORY_ID, gstoryId);
-    // The story's own presentation, not whatever the last story left behind.
-    if (RandomFreeDao::gStoryinfo) SessionData::Set(PLAY_MODE, RandomFreeDao::gStoryinfo->playMode);
     StoryHelper::Open(gstoryId, scenario);
 }
 

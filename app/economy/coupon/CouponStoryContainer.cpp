@@ -41,10 +41,14 @@ void CouponStoryContainer::ShowGstory(int genreType, int titleId) {
 
 Task CouponStoryContainer::ShowGstoryTask(int genreType, int titleId) {
     co_await WaitSeconds(kSettleSeconds);
-    storyList = GetStoryData(genreType, titleId);
-    storyListIdx = 0;
-
     Node& grid = Find("StoryGrid");
+    // The row template leaves the grid, so that clearing the grid leaves it.
+    if (Node* base = grid.TryFind("StoryBase")) {
+        base->SetParent(&GetNode());
+        base->SetActive(false);
+    }
+    storyList = GetStoryData(genreType, titleId);
+
     if (grid.ChildCount() > 0) {
         auto& fade = grid.Get<TweenAlpha>();
         std::vector<Ref<Node>> fading;

@@ -21,7 +21,9 @@ void NLoveRodDialog::Describe(Binder<NLoveRodDialog>& bind) {
 }
 
 void NLoveRodDialog::Show(int score, int branch, const std::vector<int>& scoreBaseList) {
-    if (score == PersonalConfig::kNoScore || branch <= 0 || scoreBaseList.empty()) return;
+    // A branch of 0 would divide every place on the rod by zero and leave the needle nowhere.
+    if (score == PersonalConfig::kNoScore || branch == PersonalConfig::kNoScore || branch == 0 || scoreBaseList.empty())
+        return;
     if (!std::ranges::all_of(Artwork(),
                              [](const Part& part) { return part.first->texture || HasTitlePicture(part.second); }))
         return;
@@ -70,10 +72,10 @@ void NLoveRodDialog::SetLoveObject(const std::vector<int>& scoreBaseList) {
 }
 
 void NLoveRodDialog::_SetPosition(int baseScore, Picture& rod, Picture& label, Picture& nextRod) {
+    if (baseScore == 0 || static_cast<float>(baseScore) >= _Max) return;
     const float share = static_cast<float>(baseScore) / _Max;
-    if (share <= 0 || share >= 1) return;
     const float reach = share * static_cast<float>(rod.Width());
-    rod.uv.width = share;
+    rod.uv.width = std::clamp(share, 0.0f, 1.0f);  // a fill, as the rod's width is
     rod.SetWidth(static_cast<int>(std::lround(reach)));
     label.GetNode().position.x += reach;
     nextRod.SetActive(true);

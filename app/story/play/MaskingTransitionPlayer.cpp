@@ -38,6 +38,8 @@ Task MaskingTransitionPlayer::FreeTaps() {
     veil->SetEnabled(false);
 }
 
+// The wipe is put away by the opening's own play, which a closing stops: a hiding of its own, a second later, would
+// take the cover away from a chapter that ended within that second and show the stage until the next scene.
 void MaskingTransitionPlayer::Open() {
     if (!_Transition) return;
     _IsOpened = true;

@@ -119,7 +119,8 @@ std::shared_ptr<StoryBody> StoryResource::LoadCurrentStory(const std::string& id
 }
 
 std::shared_ptr<StoryBody> StoryResource::LoadCurrentStoryBytes(std::string_view bytes) {
-    return story = Loader(nullptr, _Config).TryLoad(bytes);
+    Loader loader;
+    return story = Host::Instance().IsVerticalStory() ? loader.TryLoadJsonFile(bytes) : loader.TryLoad(bytes);
 }
 
 void StoryResource::DeleteCaches() {

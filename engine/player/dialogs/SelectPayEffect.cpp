@@ -20,8 +20,7 @@ void SelectPayEffect::Show(bool consumed, int consumeHeart, bool coupon, int aft
     const bool isOnSale = afterSaleHeart >= 0;
     if (!rootContainer->IsActiveSelf()) MakeRoom();
     rootContainer->SetActive(true);
-    baseContainer->SetActive(consumed);
-    heartContainer->SetActive(!consumed);
+    (consumed ? baseContainer : heartContainer)->SetActive(true);
     heartLabel->SetText(std::to_string(isOnSale ? afterSaleHeart : consumeHeart));
     if (consumed) return;
     if (isOnSale) {
@@ -31,6 +30,8 @@ void SelectPayEffect::Show(bool consumed, int consumeHeart, bool coupon, int aft
     }
 }
 
+// The badge lies over the right end of the choice's text, so the text gives up that room: else a long choice would
+// run under the badge and lose its last words.
 void SelectPayEffect::MakeRoom() {
     const int room = rootContainer->Get<Widget>().Width() + 16;
     beside->SetWidth(beside->Width() - room);

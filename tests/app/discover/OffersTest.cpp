@@ -412,6 +412,23 @@ TEST_F(OffersTest, ABuyAfterTheSaleRanOutFailsWithoutAsking) {
     EXPECT_TRUE(service.Calls("/api/post_exchange_item_api.php").empty());
 }
 
+// While the sale runs the popup offers the story whatever item the reply named, and the server judges the purchase.
+TEST_F(OffersTest, ABuyOfAnUnnamedItemIsLeftToTheServer) {
+    Patch("/api/get_random_free_detail_api.php", "discount_gstory_info.m_exchange_get_item_id", "0");
+    ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
+    auto& popup = CommonPopupManager::ShowPopup<RandomFreeExchangeStoryPopup>(KestleConfig::POPUP_RANDOM_FREE_EXCHANGE);
+    popup.ShowPopupExchangeStory(1, true);
+    RunSeconds(1);
+    EXPECT_TRUE(popup.Find("ExchangeContainer").IsActiveSelf());
+    EXPECT_EQ(popup.Find<Label>("ExchangeContainer/DiffPoint").Text(), "") << "no balance after the purchase";
+    popup.OnExchangeButton();
+    RunSeconds(1);
+    const auto posts = service.Calls("/api/post_exchange_item_api.php");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0]["params"]["m_exchange_item_id"].ToInt(), 0);
+    EXPECT_TRUE(popup.Find("FailedMessageContainer").IsActiveSelf());
+}
+
 // Once the free chapters are read the drawn story is on sale. Its buy posts once however often "Yes" is tapped, shows
 // the balance left, logs the tap and the exchange, raises the after-reading flag, and "Yes" opens the bought chapter
 // with the story's page to follow.
@@ -665,15 +682,15 @@ TEST_F(OffersTest, ADailyFreeChapterButtonStartsItsChapterInTheStorysPresentatio
     EXPECT_EQ(SessionData::Get(DAILY_FREE_ID), 1);
 }
 
-// The chapter opened at once for hearts plays in the drawn story's own presentation, as one read for free does: a
-// load uses up the play mode it was given, so leaving it unset would open a novel on the stage.
-TEST_F(OffersTest, AChapterOpenedForHeartsKeepsTheStorysPresentation) {
+// The chapter opened at once for hearts gives the loading no play mode of the draw's, unlike one read for free: the
+// loading scene follows the story's own table, and the chapter's reply then picks the player.
+TEST_F(OffersTest, AChapterOpenedForHeartsLeavesThePlayModeToTheStory) {
     Patch("/api/get_random_free_detail_api.php", "gstory_info.play_mode", "2");
     ASSERT_TRUE(Await(RandomFreeDao::Using({{"m_random_free_id", 1}, {"next_story_flag", 0}})));
     auto& popup = CommonPopupManager::ShowPopup<RandomFreeUnlockConfirmPopup>(KestleConfig::POPUP_RANDOM_FREE_UNLOCK);
     popup.ShowPopupRandomFreeUnlock(1, RandomFreeDao::randomFreeInfo->mRandomFreeStoryId, 3,
                                     RandomFreeDao::chapterInfo->scenarioId);
     popup.OnStoryStartButton();
-    EXPECT_EQ(SessionData::Get(NEXT_SCENE_NAME), SceneName::StorySceneNovel);
+    EXPECT_EQ(SessionData::Get(NEXT_SCENE_NAME), SceneName::StoryScene);
     EXPECT_EQ(SessionData::Get(RANDOM_FREE_POPUP_FLAG), 1);
 }

@@ -86,4 +86,11 @@ TEST_F(PlayFrameTest, TheWipeOpensOverASecondClosesOverHalfOfOneAndIsFoundWhenLa
     MaskingTransitionPlayer::Singleton()->Close();
     RunSeconds(0.3);
     EXPECT_FLOAT_EQ(covered(), 1) << "a second closing does nothing";
+
+    // A chapter that ends while its wipe still uncovers it stays covered: the opening puts nothing away then.
+    MaskingTransitionPlayer::Singleton()->Open();
+    RunSeconds(0.5);
+    MaskingTransitionPlayer::Singleton()->Close();
+    RunSeconds(1);
+    EXPECT_TRUE(wipe.IsActiveSelf());
 }

@@ -130,6 +130,28 @@ TEST_F(CardsTest, TheZonesAndTheNeedleAreMeasuredAlongTheRod) {
     EXPECT_NEAR(meter.NeedleObject->GetNode().position.x, -20, 0.1);
 }
 
+// Only a branch of 0 keeps the rod away, and only a threshold of 0 or one at the rod's end adds no zone.
+TEST_F(CardsTest, TheRodTakesNegativeThresholdsAndBranches) {
+    Provide({"rod_object_bg.png", "rod_object_needle.png", "rod_object_n.png", "rod_object_h.png", "rod_object_sh.png",
+             "rod_object_label_n.png", "rod_object_label_h.png", "rod_object_label_sh.png"});
+    auto& meter = Make<NLoveRodDialog>("NLoveRodDialog");
+    for (int branch : {0, PersonalConfig::kNoScore}) {
+        meter.Show(5, branch, {10});
+        EXPECT_FALSE(meter.IsShowing()) << branch;
+    }
+    const float labelH = meter.LabelObjectH->GetNode().position.x;
+    meter.Show(5, 25, {-5, 0});
+    EXPECT_TRUE(meter.IsShowing());
+    EXPECT_TRUE(meter.RodObjectH->GetNode().IsActive());
+    EXPECT_FALSE(meter.RodObjectSH->GetNode().IsActive());
+    EXPECT_EQ(meter.RodObjectN->Width(), 0);
+    EXPECT_EQ(meter.LabelObjectH->GetNode().position.x - labelH, -104);
+    RunSeconds(3);
+    Dismiss();
+    meter.Show(5, -10, {10});
+    EXPECT_TRUE(meter.IsShowing());
+}
+
 TEST_F(CardsTest, AClearNoticeGoesBeforeASecretOne) {
     auto& card = Make<NSecretDialog>("NSecretDialog");
     const std::tuple<int, int, std::string> cases[] = {

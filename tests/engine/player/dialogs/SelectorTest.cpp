@@ -98,6 +98,9 @@ TEST_F(SelectorTest, BadgesShowPriceSaleAndCouponButOnlyThePriceInATutorial) {
     EXPECT_THAT(Badge(2), Pair("30", "Coupons Valid"));
     EXPECT_THAT(Badge(3), Pair("", ""));
     EXPECT_TRUE(Buttons().Find("choice_3/Pay/Paid").IsActive());
+    EXPECT_FALSE(Buttons().Find("choice_1/Pay/Paid").IsActive()) << "a price, not paid";
+    EXPECT_LT(Buttons().Find<Label>("choice_1/Label").Width() + 72, Buttons().Find<Label>("choice_0/Label").Width())
+        << "the text makes room for the badge";
 
     host.isTutorial = true;
     NSelectorDialog::Singleton()->HideSoon();
