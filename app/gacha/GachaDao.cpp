@@ -200,7 +200,7 @@ std::string GachaPlayDao::DownloadFileUrl(int itemType, const std::string& downl
 TaskOf<bool> GachaPlayDao::Using(int gachaSeriesId, int gachaType, int gachaPlayNumber, int couponMGetItemId,
                                  int couponNumber) {
     if (isDone) co_return true;
-    const Json post{{"m_gacha_series_id", gachaSeriesId},
+    Json post{{"m_gacha_series_id", gachaSeriesId},
                     {"free_gacha_appli_flag", 1},
                     {"gacha_type", gachaType},
                     {"play_number", gachaPlayNumber},

@@ -215,7 +215,7 @@ Task TopSceneController::LoadStartData() {
     StartTask(EventLogDao::DoEventLogAPI(EventLogDao::ACTION_SCREEN_VIEW, "TopScene"));
     co_await CommonWebRequest::Api(KestleConfig::API_COMEBACK_BONUS_REGIST);
 
-    const Json device{{"country_code", DeviceInfo::Country()},
+    Json device{{"country_code", DeviceInfo::Country()},
                       {"language_code", DeviceInfo::Language()},
                       {"device_time", DeviceInfo::DeviceTime()},
                       {"connection_type", DeviceInfo::ConnectType()},

@@ -9,7 +9,7 @@ namespace TranslationHelper {
 
 Task GetTranslatedPath(std::string originalFilePath, std::string gstoryId, Row<MTitleDto> titleDto,
                        std::function<void(const TranslatedPath&)> onFinishTranslate) {
-    const Json sendDic{{"src_file_path", originalFilePath},
+    Json sendDic{{"src_file_path", originalFilePath},
                        {"lang", LanguageManager::currentLanguage()},
                        {"contents", titleDto->domainName.value_or("")},
                        {"gstory_id", gstoryId}};

@@ -164,10 +164,7 @@ Task CallQuietly(std::string apiPath, Json postDataMap, Json getDataMap, ReplyCa
     if (callback) callback(reply.result ? std::make_optional<Json>(reply.data) : std::nullopt);
 }
 
-}  // namespace
-
-TaskOf<std::optional<Json>> Api(std::string apiPath, Json postDataMap, bool loading, Action errorCallback) {
-    postDataMap.Set("last_renew_data_time", mLastRenewDataTime);
+TaskOf<std::optional<Json>> CallApi(std::string apiPath, Json postDataMap, bool loading, Action errorCallback) {
     const ApiResponseInfo reply =
         co_await Connect(apiPath, postDataMap, loading, errorCallback, TakeEarlyCall(apiPath, postDataMap));
     if (!reply.result) co_return std::nullopt;
@@ -182,6 +179,18 @@ TaskOf<std::optional<Json>> Api(std::string apiPath, Json postDataMap, bool load
     co_await CommonSceneManager::LoadScene(SceneName::TopScene);
     co_await WaitSeconds(1);  // The caller's scene ends meanwhile, and its task with it.
     co_return std::nullopt;
+}
+
+}  // namespace
+
+TaskOf<std::optional<Json>> Api(std::string apiPath, Json& postDataMap, bool loading, Action errorCallback) {
+    // The stamp goes into the caller's own map, which then holds what was sent.
+    postDataMap.Set("last_renew_data_time", mLastRenewDataTime);
+    return CallApi(std::move(apiPath), postDataMap, loading, std::move(errorCallback));
+}
+
+TaskOf<std::optional<Json>> Api(std::string apiPath, Json&& postDataMap, bool loading, Action errorCallback) {
+    return Api(std::move(apiPath), postDataMap, loading, std::move(errorCallback));
 }
 
 void CallAhead(std::string apiPath, Json postDataMap, std::function<void(const Json&)> onReply) {

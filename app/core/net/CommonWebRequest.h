@@ -22,7 +22,10 @@ inline constexpr int RETRY_COUNT_MAX = 5;
 /// The reply's data, after its common blocks have gone to the stores; nothing when this call did not succeed.
 /// Every failed attempt runs `errorCallback` and shows the popup that fits, which may retry or leave the scene. A reply
 /// that makes the app's data stale leads back to the start scene, so a task of the present scene does not go on.
-TaskOf<std::optional<Json>> Api(std::string apiPath, Json postDataMap = {}, bool loading = true,
+/// "last_renew_data_time" is added to `postDataMap` itself when the call is made.
+TaskOf<std::optional<Json>> Api(std::string apiPath, Json& postDataMap, bool loading = true,
+                                Action errorCallback = {});
+TaskOf<std::optional<Json>> Api(std::string apiPath, Json&& postDataMap = {}, bool loading = true,
                                 Action errorCallback = {});
 
 /// Makes now the first attempt of the call that `Api` is about to make with the same path and data, such as a scene's

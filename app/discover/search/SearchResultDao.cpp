@@ -35,7 +35,7 @@ TaskOf<bool> SearchResultDao::Using(SearchResultDto::Send sendData, std::string 
 
     Clear();
     isDone = false;
-    const Json body = sendData.ToDic();
+    Json body = sendData.ToDic();
     if (sendData.limit_min == 0) {
         co_await LogCallDao::DoLogCallPostAPI(
             Format(Message::TapSearchWord, static_cast<int>(sendData.category), sendData.org_search_words()),

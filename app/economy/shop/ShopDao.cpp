@@ -133,7 +133,7 @@ void ShopDao::Read(const Json& data) {
 
 Task ShopDao::Using() {
     Reset();
-    const Json post{{"bonus_set_appli_flag", 1},
+    Json post{{"bonus_set_appli_flag", 1},
                     {"popup_display_date", Tarnix::TXPermanentData::GetData(PrefsDataKey::APPEAL_POPUP_DATE)},
                     {"push_hp_button_flag", Tarnix::TXPermanentData::GetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG)}};
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_SHOP, post);

@@ -52,7 +52,7 @@ void GstoryExchangePopup::SetData(int gstoryId) {
 }
 
 Task GstoryExchangePopup::OnPointButton() {
-    const Json post{{"m_gstory_id", mGstoryDto_->gstoryId}};
+    Json post{{"m_gstory_id", mGstoryDto_->gstoryId}};
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_EXCHANGE_ITEM_ID, post);
     // Despite its name, this key of the reply holds the exchange item.
     int itemId = 0;

@@ -35,6 +35,9 @@ public:
     /// Plays a room's music from the app's folder, fetching it first if need be; nothing for an empty name.
     Task PlaySetBgm(std::string bgmurl);
 
+    /// Whether the picture came wider than tall and shows its middle square.
+    bool squareFlag = false;
+
 private:
     Task LoadTask();
     void ShowPicture(const std::string& imgUrl);
@@ -43,7 +46,7 @@ private:
     int mGetItemId = 0, releaseFlag = 0;
     bool bgmTrialFlag = false;
     std::string beforeBgmFile;
-    bool squareFlag = false, isDlError = false;
+    bool isDlError = false;
 };
 
 /// Why the closet cannot open: the reader has no pass, or has not met the item's character yet.

@@ -199,7 +199,7 @@ TaskOf<bool> TransferPopup::checkUserTransferInfo(std::string privateCode, std::
 Task TransferPopup::registTransferInfo(std::string privateCode, std::string password, std::string mailAddress) {
     if (isSending_) co_return;
     const BusyScope sending(isSending_);
-    const Json post{{"private_code", privateCode},
+    Json post{{"private_code", privateCode},
                     {"password", password},
                     {"mail_address", mailAddress},
                     {"mag_reg_flag", mag_reg_flag},

@@ -64,7 +64,7 @@ Task NameInputPopup::OnPressOkButton() {
 
     // Once the names are sent, OK stays inert: without a reply the form stays open and only its close button leaves.
     isRoll = true;
-    const Json post{{"first_name", first}, {"last_name", last}};
+    Json post{{"first_name", first}, {"last_name", last}};
     // The names become the reader's only once the service has kept them: taken before the reply, a save that failed
     // would pass for done, and the next story would open with names the service never got.
     if (!co_await CommonWebRequest::Api(KestleConfig::API_POST_PROFILE, post)) co_return;

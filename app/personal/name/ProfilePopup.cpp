@@ -77,7 +77,7 @@ Task ProfilePopup::OnPressOkButton() {
     const std::string first = Field("FirstName").Value();
     const std::string last = Field("LastName").Value();
     const int birthday = *Birthday();
-    const Json post{{"nickname", nick}, {"first_name", first}, {"last_name", last}, {"birthday", birthday}};
+    Json post{{"nickname", nick}, {"first_name", first}, {"last_name", last}, {"birthday", birthday}};
     // Only a saved profile is called complete, and only then does the device take it as the reader's: telling of it
     // before the reply would report a failed save as done. A failed call leaves the form as it was typed, for another
     // try.

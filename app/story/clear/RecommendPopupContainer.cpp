@@ -51,7 +51,7 @@ const char* RecommendPopupContainer::MessageText() const {
 }
 
 Task RecommendPopupContainer::Load() {
-    if (const std::optional<Json> post = Request()) {
+    if (std::optional<Json> post = Request()) {
         const std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_RECOMMEND, *post);
         if (reply) recommend_.Read(*reply, IdKey(), CaptionKey());
     }

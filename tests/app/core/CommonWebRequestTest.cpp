@@ -45,10 +45,12 @@ TEST_F(CommonWebRequestTest, AReplyFillsTheStoresAndItsStampGoesWithTheNextCall)
 
     ASSERT_TRUE(Await(Api(kPath)));
     EXPECT_EQ(UserDao::freePoint, 321);
-    ASSERT_TRUE(Await(Api(kPath)));
+    Json post{{"story_id", 3}};
+    ASSERT_TRUE(Await(Api(kPath, post)));
     const std::vector<Json> calls = service.Calls(kPath);
     EXPECT_EQ(calls[0]["params"]["last_renew_data_time"].ToInt(), 0);
     EXPECT_EQ(calls[1]["params"]["last_renew_data_time"].ToInt(), 77);
+    EXPECT_EQ(post["last_renew_data_time"].ToInt(), 77) << "the stamp goes into the caller's own map";
 }
 
 TEST_F(CommonWebRequestTest, RetryShowsTheIndicatorAgainAndDeliversTheReply) {

@@ -182,7 +182,7 @@ void PlayBridge::OnAfterScriptLoad(Record config) {
 }
 
 TaskOf<std::optional<Json>> PlayBridge::StoryStart(Record config) {
-    const Json post{{"scenario_id", config->MScenarioId}};
+    Json post{{"scenario_id", config->MScenarioId}};
     std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_STORY_START, post);
     ReadReply(reply, [&](const Json& data) { OnStoryStarted(data, *config); });
     co_return reply;
