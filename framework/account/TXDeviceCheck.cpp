@@ -11,16 +11,21 @@
 
 namespace Tarnix::TXDeviceCheck {
 
-TaskOf<ApiOutcome> StartUpdate() {
+TaskOf<ApiOutcome> StartUpdate(OutcomeCallback callback) {
     static bool isUpdating = false;
     if (!TXPermanentData::HasKeyAndNullOrEmptyCheck(TXPermanentData::KEY::UID)) co_return {};
     TXLog("TXDeviceCheck Updating DeviceInfo ...");
-    if (isUpdating) co_return {.errorStatus = ErrorStatus::Exception};
+    if (isUpdating) {
+        if (callback) callback(false, Json(), ErrorStatus::Exception);
+        co_return {.errorStatus = ErrorStatus::Exception};
+    }
 
     BusyScope busy(isUpdating);
     TXHttpWebRequest request(TXAppConfig::TARNIX_DEVICE_INFO_UPDATE_API_URL, AddDeviceInfo());
     const ApiResponseInfo response = co_await request.ConnectOnceAsync();
-    co_return {response.result, response.data, response.errorInfo.errorStatus};
+    const ApiOutcome outcome{response.result, response.data, response.errorInfo.errorStatus};
+    if (callback) callback(outcome.success, outcome.data, outcome.errorStatus);
+    co_return outcome;
 }
 
 Json AddDeviceInfo(Json baseParam) {

@@ -6,8 +6,8 @@
 
 namespace Tarnix::TXDeviceCheck {
 
-/// One attempt. Before registration it sends nothing.
-TaskOf<ApiOutcome> StartUpdate();
+/// One attempt, whose outcome `callback` is told as well. Before registration it sends nothing and tells nothing.
+TaskOf<ApiOutcome> StartUpdate(OutcomeCallback callback = {});
 Json AddDeviceInfo(Json baseParam = {});
 /// Empty until the terms have been accepted.
 std::string DeviceUid();

@@ -10,10 +10,13 @@
 
 namespace Tarnix::TXTransferUtility {
 
-TaskOf<ApiOutcome> StartTransfer(std::string privateCode, std::string password, std::string mailAddress, Json postData,
-                                 Json getData) {
+TaskOf<ApiOutcome> StartTransfer(std::string privateCode, std::string password, std::string mailAddress,
+                                 OutcomeCallback callback, Json postData, Json getData) {
     static bool isTransferring = false;
-    if (isTransferring) co_return {.errorStatus = ErrorStatus::Exception};
+    if (isTransferring) {
+        if (callback) callback(false, Json(), ErrorStatus::Exception);
+        co_return {.errorStatus = ErrorStatus::Exception};
+    }
 
     BusyScope busy(isTransferring);
     postData = TXDeviceCheck::AddDeviceInfo(postData);
@@ -29,7 +32,9 @@ TaskOf<ApiOutcome> StartTransfer(std::string privateCode, std::string password, 
         TXPermanentData::DeleteAll();
         identity->Store();
     }
-    co_return {identity.has_value(), response.data, response.errorInfo.errorStatus};
+    const ApiOutcome outcome{identity.has_value(), response.data, response.errorInfo.errorStatus};
+    if (callback) callback(outcome.success, outcome.data, outcome.errorStatus);
+    co_return outcome;
 }
 
 }  // namespace Tarnix::TXTransferUtility

@@ -8,8 +8,9 @@
 
 namespace Tarnix::TXTransferUtility {
 
-/// One attempt. Success replaces the whole permanent store by the account's identity; a failure changes nothing.
+/// One attempt, whose outcome `callback` is told as well. Success replaces the whole permanent store by the account's
+/// identity; a failure changes nothing.
 TaskOf<ApiOutcome> StartTransfer(std::string privateCode, std::string password, std::string mailAddress,
-                                 Json postData = {}, Json getData = {});
+                                 OutcomeCallback callback = {}, Json postData = {}, Json getData = {});
 
 }  // namespace Tarnix::TXTransferUtility

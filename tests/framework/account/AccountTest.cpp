@@ -103,7 +103,12 @@ TEST_F(AccountTest, OnlyATransferThatBringsAWholeIdentityReplacesTheStore) {
     EXPECT_EQ(TXPermanentData::GetData(KEY::UID), ownUid);
     EXPECT_TRUE(TXPermanentData::HasKey("FLAG"));
 
-    EXPECT_TRUE(Await(Transfer("right")).success);
+    std::optional<bool> told;
+    const auto tell = [&told](bool success, const Json& data, ErrorStatus status) {
+        told = success && data["zimvo_uid"].HasValue() && status == ErrorStatus::None;
+    };
+    EXPECT_TRUE(Await(TXTransferUtility::StartTransfer("", "right", "a@example.com", tell)).success);
+    EXPECT_EQ(told, true) << "the callback is told the outcome as well";
     EXPECT_EQ(TXPermanentData::GetData(KEY::UID), otherUid);
     EXPECT_FALSE(TXPermanentData::HasKey("FLAG"));
     EXPECT_TRUE(Await(TXDeviceCheck::StartUpdate()).success);
@@ -116,12 +121,20 @@ TEST_F(AccountTest, EachCallRefusesASecondButIsFreeAgainOnceAbandoned) {
     RegisterReader();
     EXPECT_TRUE(TXUserRegisterUtility::IsRegistered());
 
-    const std::function<TaskOf<ApiOutcome>()> calls[] = {TXDeviceCheck::StartUpdate, [] { return Transfer("wrong"); }};
+    // The one refused is told so as well, and the one after is told its own outcome.
+    const std::function<TaskOf<ApiOutcome>(OutcomeCallback)> calls[] = {
+        [](OutcomeCallback tell) { return TXDeviceCheck::StartUpdate(std::move(tell)); },
+        [](OutcomeCallback tell) {
+            return TXTransferUtility::StartTransfer("", "wrong", "a@example.com", std::move(tell));
+        }};
     for (const auto& call : calls) {
-        const TaskHandle first = StartResidentTask(call());
-        EXPECT_EQ(Await(call()).errorStatus, ErrorStatus::Exception);
+        std::vector<ErrorStatus> told;
+        const OutcomeCallback tell = [&told](bool, const Json&, ErrorStatus status) { told.push_back(status); };
+        const TaskHandle first = StartResidentTask(call({}));
+        EXPECT_EQ(Await(call(tell)).errorStatus, ErrorStatus::Exception);
         first.Stop();
-        EXPECT_EQ(Await(call()).errorStatus, ErrorStatus::None);
+        EXPECT_EQ(Await(call(tell)).errorStatus, ErrorStatus::None);
+        EXPECT_EQ(told, (std::vector{ErrorStatus::Exception, ErrorStatus::None}));
     }
 }
 
