@@ -201,11 +201,11 @@ TaskOf<bool> GachaPlayDao::Using(int gachaSeriesId, int gachaType, int gachaPlay
                                  int couponNumber) {
     if (isDone) co_return true;
     Json post{{"m_gacha_series_id", gachaSeriesId},
-                    {"free_gacha_appli_flag", 1},
-                    {"gacha_type", gachaType},
-                    {"play_number", gachaPlayNumber},
-                    {"coupon_m_get_item_id", couponMGetItemId},
-                    {"coupon_number", couponNumber}};
+              {"free_gacha_appli_flag", 1},
+              {"gacha_type", gachaType},
+              {"play_number", gachaPlayNumber},
+              {"coupon_m_get_item_id", couponMGetItemId},
+              {"coupon_number", couponNumber}};
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GACHA_PLAY, post);
     const bool ok = ReadReply(reply, MismatchLogged([](const Json& data) { Read(data); }));
     isDone = ok;

@@ -216,10 +216,10 @@ Task TopSceneController::LoadStartData() {
     co_await CommonWebRequest::Api(KestleConfig::API_COMEBACK_BONUS_REGIST);
 
     Json device{{"country_code", DeviceInfo::Country()},
-                      {"language_code", DeviceInfo::Language()},
-                      {"device_time", DeviceInfo::DeviceTime()},
-                      {"connection_type", DeviceInfo::ConnectType()},
-                      {"push_notification_setting_flag", DeviceInfo::PushNotificationSettings() ? "1" : "0"}};
+                {"language_code", DeviceInfo::Language()},
+                {"device_time", DeviceInfo::DeviceTime()},
+                {"connection_type", DeviceInfo::ConnectType()},
+                {"push_notification_setting_flag", DeviceInfo::PushNotificationSettings() ? "1" : "0"}};
     co_await CommonWebRequest::Api(KestleConfig::API_GET_COMMON_USER, device);
 
     MasterDao::Reset();

@@ -23,8 +23,7 @@ inline constexpr int RETRY_COUNT_MAX = 5;
 /// Every failed attempt runs `errorCallback` and shows the popup that fits, which may retry or leave the scene. A reply
 /// that makes the app's data stale leads back to the start scene, so a task of the present scene does not go on.
 /// "last_renew_data_time" is added to `postDataMap` itself when the call is made.
-TaskOf<std::optional<Json>> Api(std::string apiPath, Json& postDataMap, bool loading = true,
-                                Action errorCallback = {});
+TaskOf<std::optional<Json>> Api(std::string apiPath, Json& postDataMap, bool loading = true, Action errorCallback = {});
 TaskOf<std::optional<Json>> Api(std::string apiPath, Json&& postDataMap = {}, bool loading = true,
                                 Action errorCallback = {});
 

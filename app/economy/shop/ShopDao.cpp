@@ -134,8 +134,8 @@ void ShopDao::Read(const Json& data) {
 Task ShopDao::Using() {
     Reset();
     Json post{{"bonus_set_appli_flag", 1},
-                    {"popup_display_date", Tarnix::TXPermanentData::GetData(PrefsDataKey::APPEAL_POPUP_DATE)},
-                    {"push_hp_button_flag", Tarnix::TXPermanentData::GetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG)}};
+              {"popup_display_date", Tarnix::TXPermanentData::GetData(PrefsDataKey::APPEAL_POPUP_DATE)},
+              {"push_hp_button_flag", Tarnix::TXPermanentData::GetData(PrefsDataKey::PUSH_HP_LINK_BUTTON_FLAG)}};
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_SHOP, post);
     if (!reply) co_return;
     co_await ReadReplyOrRestart(reply, &ShopDao::Read);

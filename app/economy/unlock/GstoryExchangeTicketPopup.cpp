@@ -67,7 +67,7 @@ void GstoryExchangeTicketPopup::OnExchangeButton() {
 Task GstoryExchangeTicketPopup::ExecTicketUseApi() {
     isRequesting_ = true;
     Json post{{"m_gstory_id", mGstoryDto_->gstoryId},
-                    {"push_notification_setting_flag", DeviceInfo::PushNotificationSettings() ? "1" : "0"}};
+              {"push_notification_setting_flag", DeviceInfo::PushNotificationSettings() ? "1" : "0"}};
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_POST_TICKET_USE, post);
     int status = -1;
     const bool isAnswered = ReadReply(reply, [&](const Json& data) { data.Required("status", status); });

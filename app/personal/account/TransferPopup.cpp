@@ -200,10 +200,10 @@ Task TransferPopup::registTransferInfo(std::string privateCode, std::string pass
     if (isSending_) co_return;
     const BusyScope sending(isSending_);
     Json post{{"private_code", privateCode},
-                    {"password", password},
-                    {"mail_address", mailAddress},
-                    {"mag_reg_flag", mag_reg_flag},
-                    {"transfer_check_flag", transfer_check_flag}};
+              {"password", password},
+              {"mail_address", mailAddress},
+              {"mag_reg_flag", mag_reg_flag},
+              {"transfer_check_flag", transfer_check_flag}};
     if (transfer_check_flag == 1) {
         if (!co_await checkUserTransferInfo(privateCode, password, mailAddress)) {
             {
