@@ -98,6 +98,12 @@ void ResourceManager::Remove(const std::string& filename) {
     for (const auto& root : _Roots) root->Remove(filename);
 }
 
+void ResourceManager::Remove(const TexturePtr& texture) {
+    if (!texture) return;
+    Remove(texture->name);
+    texture->Destroy();
+}
+
 void ResourceManager::Clear() {
     for (const auto& root : _Roots) root->Clear();
 }

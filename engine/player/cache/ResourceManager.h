@@ -67,7 +67,8 @@ public:
     void LoadObjectTemplate(const std::string& name, const TemplateHandler& callback);
 
     void Remove(const std::string& filename);
-    void Clear();  // releases what the roots hold; they stay in the list
+    void Remove(const TexturePtr& texture);  // forgotten under its name, then destroyed
+    void Clear();                            // releases what the roots hold; they stay in the list
 
 private:
     std::vector<std::unique_ptr<IResourceRoot>> _Roots;

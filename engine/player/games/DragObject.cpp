@@ -1,6 +1,5 @@
 #include "engine/player/games/DragObject.h"
 
-#include <numbers>
 #include "platform/data/Rounding.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Camera.h"
@@ -15,7 +14,7 @@ Vec2 Rounded(Vec2 point) {
 
 // From 0 up to 360.
 float Degrees(Vec2 way) {
-    const float degrees = std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>;
+    const float degrees = std::atan2(way.y, way.x) * 57.29578f;
     return degrees < 0 ? degrees + 360 : degrees;
 }
 
@@ -73,8 +72,8 @@ void DragObject::OnDrag(Vec2) {
 void DragObject::Follow(Vec2 pointer, Vec2 offset) {
     const Vec2 way = pointer - GetNode().WorldTransform().Map(GetNode().WorldPosition());
     if (_range) {
-        const float angle = Degrees(way);
-        if (angle >= _range->min_degree && angle <= _range->max_degree) target->SetWorldPosition(pointer);
+        _degree = Degrees(way);
+        if (_degree >= _range->min_degree && _degree <= _range->max_degree) target->SetWorldPosition(pointer);
     } else if (!_direction || (_direction == E_DIRECTION::UP ? way.y >= 0 : way.y <= 0)) {
         MoveBy(offset);
     }

@@ -37,6 +37,7 @@ public:
     Vec2 dragMovement{1, 1};
     // While the pointer's angle is in the range the target jumps to it; otherwise it stays.
     std::optional<Range> _range;
+    float _degree = 0;  // the pointer's angle when it last moved with a range set
     // The target follows only while the pointer is on this side.
     std::optional<E_DIRECTION> _direction;
     float _cancelDistance = 0;

@@ -57,6 +57,24 @@ TEST_F(ResourceRoots, TheFirstRootWithTheFileWins) {
     EXPECT_EQ(manager.LoadAnimationTexture("wing.v2/moth")->Width(), 5);
 }
 
+// A texture that is let go is forgotten by every root under its name, and destroyed.
+TEST_F(ResourceRoots, ATextureLetGoIsForgottenByEveryRootAndDestroyed) {
+    struct Forgetting : ResourceManager::IResourceRoot {
+        explicit Forgetting(std::vector<std::string>& removed) : removed(removed) {}
+        void Remove(const std::string& filename) override { removed.push_back(filename); }
+        std::vector<std::string>& removed;
+    };
+    std::vector<std::string> removed;
+    manager.AddResource<Forgetting>(removed).AddResource<Forgetting>(removed);
+    const TexturePtr texture = Texture::Create(2, 2);
+    texture->name = "moth";
+    manager.Remove(texture);
+    EXPECT_THAT(removed, ElementsAre("moth", "moth"));
+    EXPECT_TRUE(texture->IsDestroyed());
+    manager.Remove(TexturePtr());
+    EXPECT_EQ(removed.size(), 2u);
+}
+
 TEST_F(ResourceRoots, ABundleIsKeptUntilItIsCleared) {
     const auto file = dataDir.path / "bundle";
     Files::Write(file, PackageOf(AssetBundle::kMagic, {{"bell.mp3", sound}, {"lamp.xml", R"(<Node name="Lamp"/>)"}}));

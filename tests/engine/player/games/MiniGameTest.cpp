@@ -2,6 +2,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/ui/Sprite.h"
 #include "tests/engine/DialogsTest.h"
+#include "tests/engine/player/stage/EffectTest.h"
 
 namespace ScriptEngine {
 namespace {
@@ -106,6 +107,28 @@ TEST_F(MiniGameTest, AFlickPicksOnlyWithinItsAngle) {
     EXPECT_EQ(Answer(), -1);
     Flick(PointOf(game.Find("Pick1")), {20, 100});
     ExpectAnswer(1);
+}
+
+// The pointer's angle is measured from the drag's own point, from 0 up to 360 degrees, and both limits count as within.
+TEST_F(MiniGameTest, AnAngleAtALimitMovesThePieceAndOneJustOutsideLeavesIt) {
+    Node& game = Start("SelectorDrag");
+    auto& drag = game.Find<Selector::DragObject>("Pick1");
+    drag._range = Selector::DragObject::Range{45, 135};
+    const Camera& camera = *Camera::For(drag.GetNode().GetLayer());
+    const Vec2 origin = drag.GetNode().WorldTransform().Map(drag.GetNode().WorldPosition());
+    const Vec2 start = PointOf(drag.GetNode());
+    const auto moveTo = [&](Vec2 way) { DragOn(camera.WorldToScreen(origin + way) - Input::Pointer(), 1); };
+    DragAndHold(start, {0, 1}, 1);
+    for (const auto& [way, place] : std::vector<std::pair<Vec2, Vec2>>{{{100, 100}, {100, 100}},
+                                                                       {{100, 99}, {100, 100}},
+                                                                       {{-100, 100}, {-100, 100}},
+                                                                       {{-100, 99}, {-100, 100}}}) {
+        moveTo(way);
+        EXPECT_THAT(drag.target->WorldPosition() - origin, IsNear(place.x, place.y, 0.01f)) << way.x << "," << way.y;
+    }
+    moveTo({-100, -100});
+    EXPECT_NEAR(drag._degree, 225, 1e-3);
+    Release();
 }
 
 TEST_F(MiniGameTest, ADragKeepsToItsDirectionAndItsPanel) {
