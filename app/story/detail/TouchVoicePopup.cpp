@@ -32,10 +32,11 @@ std::optional<Files::Path> TouchVoicePopup::VoicePath(const std::string& voiceFi
 }
 
 void TouchVoicePopup::SetThumnailTexture(std::string textureUrl) {
-    downloadUrl_ = std::move(textureUrl);
+    isRoll = false;
+    downloadUrl = std::move(textureUrl);
     auto& picture = Find<Picture>("PopupBackGround/ThumbnailTexture");
     picture.texture = nullptr;
-    LazyLoadTexture::Show(picture, downloadUrl_);
+    LazyLoadTexture::Show(picture, downloadUrl);
 }
 
 void TouchVoicePopup::SetTouchVoiceInfoDto(const std::vector<TouchVoiceInfoDto>& voices) {

@@ -25,6 +25,10 @@ public:
     /// else `defaultVolume`.
     static void PlayKept(Ref<Node>& voice, const AudioClipPtr& clip, float defaultVolume);
 
+    /// The picture's address, as last set.
+    std::string downloadUrl;
+    bool isRoll = false;
+
 private:
     Task OnTouchVoiceButton(std::string voiceFileName, std::string displayComment);
     void PlayAudio(const AudioClipPtr& clip, const std::string& displayComment);
@@ -33,6 +37,5 @@ private:
     /// The one voice that plays, across scenes, until a close button ends it.
     static Ref<Node>& VoiceObject();
 
-    std::string downloadUrl_;
     TaskHandle hideComment_;
 };
