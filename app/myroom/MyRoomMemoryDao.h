@@ -14,6 +14,14 @@
 struct MemoryStoryDto {
     void Read(const Json& row);
 
+    int GstoryId() const { return gstoryId; }
+    int GetItemId() const { return getItemId; }
+    const std::optional<std::string>& GachaSeriesTitle() const { return gachaSeriesTitle; }
+    const std::optional<std::string>& Details() const { return details; }
+    int NewFlag() const { return newFlag; }
+    int ReleaseFlag() const { return releaseFlag; }
+    int SortNumber() const { return sortNumber; }
+
     int gstoryId = 0;
     int getItemId = 0;  // what the item detail shows
     // The texts are kept as they came: one left out or null is none, not the empty text.
@@ -29,6 +37,11 @@ struct MemoryAlbumDto {
     /// Addresses on the content host; empty for no file.
     std::string ThumbnailFileName() const;
     std::string DownloadFileName() const;
+    int AlbumType() const { return albumType; }
+    const std::optional<std::string>& Name() const { return name; }
+    int NewFlag() const { return newFlag; }
+    int ReleaseFlag() const { return releaseFlag; }
+    int SortNumber() const { return sortNumber; }
 
     int albumType = 0;  // 1 still, 2 movie, 3 voice, 4 moving picture
     // Texts left out or null are none, as a story's.
@@ -42,6 +55,12 @@ struct MemoryAlbumDto {
 
 struct MemoryMessageDto {
     void Read(const Json& row);
+
+    int GstoryId() const { return gstoryId; }
+    const std::optional<std::string>& Caption() const { return caption; }
+    const std::optional<std::string>& StartDate() const { return startDate; }
+    int UnplayedFlag() const { return unplayedFlag; }
+    int SortNumber() const { return sortNumber; }
 
     int gstoryId = 0;
     std::optional<std::string> caption;    // none when left out or null, as the date
@@ -57,6 +76,20 @@ public:
     static Task Using();
     /// A reply's counts, flag and lists, each only where it has them.
     static void Take(const Json& data);
+
+    // What the screens read. The lists are never missing: an empty one stands for none.
+    static const std::optional<std::string>& CharaName() { return charaName; }
+    static int RewardStoryReleaseCount() { return rewardStoryReleaseCount; }
+    static int RewardStoryAllCount() { return rewardStoryAllCount; }
+    static int EventStoryReleaseCount() { return eventStoryReleaseCount; }
+    static int EventStoryAllCount() { return eventStoryAllCount; }
+    static int AlbumReleaseCount() { return albumReleaseCount; }
+    static int AlbumAllCount() { return albumAllCount; }
+    static const std::vector<MemoryStoryDto>& RewardStoryList() { return rewardStoryList; }
+    static const std::vector<MemoryStoryDto>& EventStoryList() { return eventStoryList; }
+    static const std::vector<MemoryAlbumDto>& AlbumList() { return albumList; }
+    static int UnplayedMessageFlag() { return unplayedMessageFlag; }
+    static const std::vector<MemoryMessageDto>& MessageList() { return messageList; }
 
     static inline bool isDone = false;
     static inline std::optional<std::string> charaName;  // none until a reply names him

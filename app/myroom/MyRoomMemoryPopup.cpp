@@ -114,7 +114,7 @@ Task MyRoomMemoryPopup::StartMemories() {
 void MyRoomMemoryPopup::SetCharaInfo() {
     if (const Row<MCharaDto> chara = MasterDao::mCharaDao.GetDto(MyRoomDao::charaId))
         StartTask(ShowPicture(Find<Picture>("CharaInfo/CharaIcon"), chara->ImgUrl()));
-    Find<Label>("CharaInfo/CharaName").SetText(MyRoomMemoryDao::charaName.value_or(""));
+    Find<Label>("CharaInfo/CharaName").SetText(MyRoomMemoryDao::CharaName().value_or(""));
 }
 
 // Asked for at once, for a row below the view too, and put in place when it comes.
@@ -139,7 +139,7 @@ void MyRoomMemoryPopup::SetFilterButtonEvent() {
 
 // Set at the opening only: the popup never takes the mark away.
 void MyRoomMemoryPopup::SetUnplayedMessageNewIcon() {
-    if (MyRoomMemoryDao::unplayedMessageFlag == FLAG_ON) Find("TabPanel/MessageTab/NewIcon").SetActive(true);
+    if (MyRoomMemoryDao::UnplayedMessageFlag() == FLAG_ON) Find("TabPanel/MessageTab/NewIcon").SetActive(true);
 }
 
 Task MyRoomMemoryPopup::ChangeTab(TAB nextTab) {
@@ -248,25 +248,25 @@ Node& MyRoomMemoryPopup::MakeGrid(Node& container, Vec2 place) {
 }
 
 bool MyRoomMemoryPopup::CreateStoryRow(Node& grid, const MemoryStoryDto& story, bool isEvent) {
-    const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(story.gstoryId);
+    const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(story.GstoryId());
     const Row<MTitleDto> title = master ? MasterDao::mTitleDao.GetDto(master->titleId) : Row<MTitleDto>{};
     if (!master || !title) return false;
     Node& row = grid.Find("ItemBase").Clone(grid);
-    row.name = RowName(story.sortNumber);
+    row.name = RowName(story.SortNumber());
     Node& icon = row.Find("Icon");
     ShowFadingPicture(icon, master->ImgUrl());
     LazyLoadTexture::Show(row.Find<Picture>("TitleLogo"), title->ImgUrl());
-    row.Find("NewBand").SetActive(story.newFlag == FLAG_ON);
+    row.Find("NewBand").SetActive(story.NewFlag() == FLAG_ON);
     row.Find<Label>("Story").SetText(master->name.value_or(""));
-    row.Find<Label>("Details").SetText((isEvent ? story.gachaSeriesTitle : story.details).value_or(""));
-    const bool isReleased = story.releaseFlag == FLAG_ON;
-    row.Find<Button>("ReadButton").onTap.Set(Bind(&MyRoomMemoryPopup::StartStory, story.gstoryId));
+    row.Find<Label>("Details").SetText((isEvent ? story.GachaSeriesTitle() : story.Details()).value_or(""));
+    const bool isReleased = story.ReleaseFlag() == FLAG_ON;
+    row.Find<Button>("ReadButton").onTap.Set(Bind(&MyRoomMemoryPopup::StartStory, story.GstoryId()));
     row.Find("ReadButton").SetActive(isReleased);
     Node& locked = row.Find("NoLabel");
     locked.SetActive(!isReleased);
     if (!isEvent && !isReleased) {
         locked.Get<Label>().SetText(Message::RoomMemoryPopupNoStoryLabel);
-        locked.Find<Label>("Label").SetText(story.details.value_or(""));
+        locked.Find<Label>("Label").SetText(story.Details().value_or(""));
     }
     row.Find("Details").SetActive(isEvent || isReleased);
     icon.Get<Button>().onTap.Set(Bind(&MyRoomMemoryPopup::OnStoryThumbnail, story));
@@ -277,21 +277,21 @@ bool MyRoomMemoryPopup::CreateStoryRow(Node& grid, const MemoryStoryDto& story, 
 void MyRoomMemoryPopup::CreateRewardStoryContainer() {
     Find("PossessionNumber").SetActive(true);
     if (isCreatedRewardStory) {
-        return SetCounter(MyRoomMemoryDao::rewardStoryReleaseCount, MyRoomMemoryDao::rewardStoryAllCount);
+        return SetCounter(MyRoomMemoryDao::RewardStoryReleaseCount(), MyRoomMemoryDao::RewardStoryAllCount());
     }
     Node& container = Container(TAB::REWARD);
     Node& grid = MakeGrid(container, GRID_POSITION_REWARD_STORY);
     grid.Find<Label>("ItemBase/ReadButton/Label").SetText(Message::RoomMemoryPopupReadItem);
     int rows = 0;
-    for (const MemoryStoryDto& story : MyRoomMemoryDao::rewardStoryList) {
-        if (nowFilterButton == FILTER::OWN && story.releaseFlag == FLAG_OFF) continue;
+    for (const MemoryStoryDto& story : MyRoomMemoryDao::RewardStoryList()) {
+        if (nowFilterButton == FILTER::OWN && story.ReleaseFlag() == FLAG_OFF) continue;
         // A story the master data does not know ends the building; it is tried again at the next showing.
         if (!CreateStoryRow(grid, story, false)) return;
         ++rows;
     }
     auto& empty = container.Find<Label>("EmptyLabel");
     empty.GetNode().SetActive(false);
-    if (MyRoomMemoryDao::rewardStoryList.empty() && nowFilterButton == FILTER::ALL) {
+    if (MyRoomMemoryDao::RewardStoryList().empty() && nowFilterButton == FILTER::ALL) {
         empty.SetText(Message::MyRoomCharaStoryAddLater);
         empty.GetNode().SetActive(true);
     }
@@ -301,7 +301,7 @@ void MyRoomMemoryPopup::CreateRewardStoryContainer() {
     }
     grid.Find("ItemBase").SetActive(false);
     grid.Get<Grid>().Reposition();
-    SetCounter(MyRoomMemoryDao::rewardStoryReleaseCount, MyRoomMemoryDao::rewardStoryAllCount);
+    SetCounter(MyRoomMemoryDao::RewardStoryReleaseCount(), MyRoomMemoryDao::RewardStoryAllCount());
     isCreatedRewardStory = true;
 }
 
@@ -312,16 +312,16 @@ void MyRoomMemoryPopup::CreateEventStoryContainer() {
     Node& grid = MakeGrid(container, GRID_POSITION_EVENT_STORY);
     grid.Find<Label>("ItemBase/ReadButton/Label").SetText(Message::RoomMemoryPopupReadItem);
     int rows = 0, leftOut = 0, leftOutReleased = 0;
-    for (const MemoryStoryDto& story : MyRoomMemoryDao::eventStoryList) {
-        const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(story.gstoryId);
+    for (const MemoryStoryDto& story : MyRoomMemoryDao::EventStoryList()) {
+        const Row<MGstoryDto> master = MasterDao::mGstoryDao.GetDto(story.GstoryId());
         if (!master) return;
         // Only the gacha series' own stories are event stories here, whatever the filter.
         if (master->genreId != MGenreDao::GENRE_ID_LOTO) {
             ++leftOut;
-            if (story.releaseFlag == FLAG_ON) ++leftOutReleased;
+            if (story.ReleaseFlag() == FLAG_ON) ++leftOutReleased;
             continue;
         }
-        if (nowFilterButton == FILTER::OWN && story.releaseFlag == FLAG_OFF) continue;
+        if (nowFilterButton == FILTER::OWN && story.ReleaseFlag() == FLAG_OFF) continue;
         if (!CreateStoryRow(grid, story, true)) return;
         ++rows;
     }
@@ -330,37 +330,37 @@ void MyRoomMemoryPopup::CreateEventStoryContainer() {
     empty.SetText(Message::MyRoomCharaNoneItem);
     grid.Find("ItemBase").SetActive(false);
     grid.Get<Grid>().Reposition();
-    eventStoryReleaseCount = MyRoomMemoryDao::eventStoryReleaseCount - leftOutReleased;
-    eventStoryAllCount = MyRoomMemoryDao::eventStoryAllCount - leftOut;
+    eventStoryReleaseCount = MyRoomMemoryDao::EventStoryReleaseCount() - leftOutReleased;
+    eventStoryAllCount = MyRoomMemoryDao::EventStoryAllCount() - leftOut;
     SetCounter(eventStoryReleaseCount, eventStoryAllCount);
     isCreatedEventStory = true;
 }
 
 void MyRoomMemoryPopup::CreateAlbumContainer() {
     Find("PossessionNumber").SetActive(true);
-    if (isCreatedAlbum) return SetCounter(MyRoomMemoryDao::albumReleaseCount, MyRoomMemoryDao::albumAllCount);
+    if (isCreatedAlbum) return SetCounter(MyRoomMemoryDao::AlbumReleaseCount(), MyRoomMemoryDao::AlbumAllCount());
     Node& container = Container(TAB::ALBUM);
     Node& grid = MakeGrid(container, GRID_POSITION_ALBUM);
     Node& base = grid.Find("ItemBase");
     int rows = 0;
-    for (const MemoryAlbumDto& entry : MyRoomMemoryDao::albumList) {
-        const bool isOwned = entry.releaseFlag != 0;
+    for (const MemoryAlbumDto& entry : MyRoomMemoryDao::AlbumList()) {
+        const bool isOwned = entry.ReleaseFlag() != 0;
         if (nowFilterButton == FILTER::OWN && !isOwned) continue;
         Node& row = base.Clone(grid);
-        row.name = RowName(entry.sortNumber);
+        row.name = RowName(entry.SortNumber());
         row.Find("Icon").SetActive(isOwned);
         row.Find("NoImage").SetActive(!isOwned);
         if (isOwned) {
             StartTask(ShowPicture(row.Find<Picture>("Icon"), entry.ThumbnailFileName()));
             auto& button = row.Get<Button>();
-            if (entry.albumType == ALBUM_TYPE_STILL) {
+            if (entry.AlbumType() == ALBUM_TYPE_STILL) {
                 button.onTap.Set(Bind(&MyRoomMemoryPopup::OnTapThumbnail, entry.DownloadFileName()));
-            } else if (entry.albumType == ALBUM_TYPE_MOVIE) {
+            } else if (entry.AlbumType() == ALBUM_TYPE_MOVIE) {
                 button.onTap.Set(Bind(&MyRoomMemoryPopup::OnTapThumbnailMovie, entry.DownloadFileName()));
             }
         }
-        row.Find("NewBand").SetActive(entry.newFlag == FLAG_ON);
-        row.Find<Label>("Label").SetText(entry.name.value_or(""));
+        row.Find("NewBand").SetActive(entry.NewFlag() == FLAG_ON);
+        row.Find<Label>("Label").SetText(entry.Name().value_or(""));
         row.SetActive(true);
         ++rows;
     }
@@ -373,7 +373,7 @@ void MyRoomMemoryPopup::CreateAlbumContainer() {
     }
     base.SetActive(false);
     grid.Get<Grid>().Reposition();
-    SetCounter(MyRoomMemoryDao::albumReleaseCount, MyRoomMemoryDao::albumAllCount);
+    SetCounter(MyRoomMemoryDao::AlbumReleaseCount(), MyRoomMemoryDao::AlbumAllCount());
     isCreatedAlbum = true;
 }
 
@@ -382,13 +382,13 @@ void MyRoomMemoryPopup::CreateMessageContainer() {
     Find("PossessionNumber").SetActive(false);
     Node& grid = MakeGrid(Container(TAB::MESSAGE), GRID_POSITION_MESSAGE);
     Node& base = grid.Find("ItemBase");
-    for (const MemoryMessageDto& message : MyRoomMemoryDao::messageList) {
+    for (const MemoryMessageDto& message : MyRoomMemoryDao::MessageList()) {
         Node& row = base.Clone(grid);
-        row.name = RowName(message.sortNumber);
-        row.Find("NewBand").SetActive(message.unplayedFlag == FLAG_ON);
-        row.Find<Label>("DateLabel").SetText(message.startDate.value_or(""));
-        row.Find<Label>("TitleLabel").SetText(message.caption.value_or(""));
-        row.Find<Button>("ReadButton").onTap.Set(Bind(&MyRoomMemoryPopup::MessageStartStory, message.gstoryId));
+        row.name = RowName(message.SortNumber());
+        row.Find("NewBand").SetActive(message.UnplayedFlag() == FLAG_ON);
+        row.Find<Label>("DateLabel").SetText(message.StartDate().value_or(""));
+        row.Find<Label>("TitleLabel").SetText(message.Caption().value_or(""));
+        row.Find<Button>("ReadButton").onTap.Set(Bind(&MyRoomMemoryPopup::MessageStartStory, message.GstoryId()));
         row.Find<Label>("ReadButton/Label").SetText(Message::RoomMemoryPopupReadItem);
         row.Find("ReadButton").SetActive(true);
         row.SetActive(true);
@@ -415,7 +415,7 @@ void MyRoomMemoryPopup::MessageStartStory(int gstoryId) {
 }
 
 void MyRoomMemoryPopup::OnStoryThumbnail(const MemoryStoryDto& dto) {
-    OpenItemDetail(dto.getItemId, dto.releaseFlag, false, "");
+    OpenItemDetail(dto.GetItemId(), dto.ReleaseFlag(), false, "");
 }
 
 void MyRoomMemoryPopup::OnTapThumbnail(std::string downloadFileName) {

@@ -9,6 +9,8 @@ class IronSourceManager : public Component {
 public:
     static constexpr int REWARD_PLAY_FLAG_START = 0, REWARD_PLAY_FLAG_END = 1;
     static constexpr int kRoulette = 1, kRewardStory = 2, kMyRoomCoffee = 4;
+    /// How a video went, as a screen that waits for it marks it from the callbacks.
+    enum REWARD_STATUS { NONE = 0, OPEND = 1, REWARDED = 2, CLOSED = 3, FAILED = 4 };
 
     static Ref<IronSourceManager> Singleton() { return Scene::Single<IronSourceManager>(); }
 

@@ -256,13 +256,18 @@ void CouponDetailPopup::SetPositionOfTitle() {
     // The logos' rows from the panel's top, each logo in the middle of its cell.
     grid.position.y = static_cast<float>(height / 2 - logoHeight / 2);
     grid.Get<Grid>().Reposition();
-    Relayout();
+    if (!keepsPlaces_) Relayout();
 }
 
 void CouponDetailPopup::SwitchTitleDisplay() {
     StartTask(TitlePanelReposition(displayTitleFlag_));
     displayTitleFlag_ = !displayTitleFlag_;
+    if (!displayTitleFlag_) return SetPositionOfTitle();
+    // Opening, the tabs and the stories keep their places until the next frame, when the reposition moves them the
+    // whole way at once: laid out now, they would follow the panel's growth first and the rest a frame later.
+    keepsPlaces_ = true;
     SetPositionOfTitle();
+    keepsPlaces_ = false;
 }
 
 Task CouponDetailPopup::TitlePanelReposition(bool isCollapsing) {

@@ -70,6 +70,8 @@ private:
     int getItemId_ = 0, couponType_ = 0, popupMode_ = NORMAL;
     std::vector<int> titleList_;
     bool displayTitleFlag_ = false;
+    /// The title panel is being opened: what lies below it moves with the reposition a frame later.
+    bool keepsPlaces_ = false;
     bool refineTitleFlag_ = false;
     int selectTitle_ = 0;
     int titleCount_ = 0;

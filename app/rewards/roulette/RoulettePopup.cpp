@@ -1,10 +1,12 @@
 #include "app/rewards/roulette/RoulettePopup.h"
 
+#include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/services/AdjustSettings.h"
 #include "app/core/services/IronSourceManager.h"
 #include "app/core/services/RewardedClip.h"
 #include "app/data/UserDao.h"
@@ -91,7 +93,17 @@ void RoulettePopup::InitializeRouletteSetting() {
     Find("ResultContainer/Header/HeartContainer").SetActive(false);
 }
 
+void RoulettePopup::OnRewardStart() {
+    const Ref<IronSourceManager> clips = IronSourceManager::Singleton();
+    if (!clips) return;
+    clips->SetRewardedCallback(Bind([this] { rewardStatus = IronSourceManager::REWARDED; }));
+    clips->SetShowFailedCallback(Bind([this] { rewardStatus = IronSourceManager::FAILED; }));
+    // A clip closed early earns nothing here.
+    clips->SetClosedCallback({});
+}
+
 void RoulettePopup::SetItemBoard() {
+    OnRewardStart();
     Node& container = Find("RouletteContainer");
     const auto& prizes = RouletteDao::ItemList();
     const int count = static_cast<int>(prizes.size());
@@ -144,11 +156,13 @@ void RoulettePopup::SetItemBoard() {
 
 void RoulettePopup::OnClickStart() {
     if (spin.IsTurning()) return;
-    RewardedClip::Play(*this, {.type = IronSourceManager::kRoulette, .onWatched = [this] {
-                                   StartTask(RewardedClip::ReportEnd(IronSourceManager::kRoulette, "m_roulette_id",
-                                                                     RouletteDao::rouletteId));
-                                   RewardCallBack();
-                               }});
+    CommonWebRequest::GetLoadingPanel().Visible(LoadingPanel::kOverPopups);
+    const Ref<IronSourceManager> clips = IronSourceManager::Singleton();
+    if (!clips) {
+        loadFaildFlag = true;
+        return;
+    }
+    clips->TapShowReward(IronSourceManager::kRoulette, 0);
 }
 
 void RoulettePopup::OnUpdate() {
@@ -158,6 +172,24 @@ void RoulettePopup::OnUpdate() {
         Find("RouletteContainer/RouletteBoardWrap").SetRotation(spin.Angle());
     }
     if (spin.IsDue() && !isResultShown) ShowResultWhenDue();
+    TakeRewardStatus();
+}
+
+void RoulettePopup::TakeRewardStatus() {
+    if (rewardStatus == IronSourceManager::FAILED) {
+        rewardStatus = IronSourceManager::NONE;
+        loadFaildFlag = true;
+    } else if (rewardStatus == IronSourceManager::REWARDED) {
+        rewardStatus = IronSourceManager::NONE;
+        StartTask(RewardedClip::ReportEnd(IronSourceManager::kRoulette, "m_roulette_id", RouletteDao::rouletteId));
+        RewardCallBack();
+        AdjustSettings::TrackEventReward();
+    }
+    if (std::exchange(loadFaildFlag, false)) {
+        CommonWebRequest::GetLoadingPanel().Invisibul();
+        CommonPopupManager::ShowSmallPopupMessage(Message::RewardVideoNoMassage, {}, 20, {}, false, false,
+                                                  KestleConfig::LABEL_COLOR_NAVY);
+    }
 }
 
 void RoulettePopup::SetButtons(bool turning) {

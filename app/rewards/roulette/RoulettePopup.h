@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "app/core/services/IronSourceManager.h"
 #include "app/rewards/RewardsPaths.h"
 #include "app/rewards/roulette/RouletteDao.h"
 #include "app/rewards/roulette/RouletteSpin.h"
@@ -32,6 +33,11 @@ public:
     /// The angle, in degrees, at which prize `index` of `count` stands under the pointer.
     static float SlotAngle(int index, int count);
 
+    /// How the clip went: its callbacks only mark it, and the next frame acts on the mark.
+    IronSourceManager::REWARD_STATUS rewardStatus = IronSourceManager::NONE;
+    /// The clip could not be shown; told at the next frame.
+    bool loadFaildFlag = false;
+
 protected:
     void OnCreate() override;
     void OnUpdate() override;
@@ -40,6 +46,8 @@ private:
     Task ShowTask();
     void InitializeRouletteSetting();
     void SetItemBoard();
+    void OnRewardStart();
+    void TakeRewardStatus();
     void RewardCallBack();
     Task ResultTask();
     void SetResultContainer();

@@ -242,6 +242,9 @@ TEST_F(CouponScreensTest, OpeningTheLogosOfNineTitlesMovesTheTabsAndStoriesByThe
     EXPECT_EQ(window(), shown);
 
     Tap(panel.Find("Button"));
+    // They keep their places until the frame after the tap, and then move all the way at once.
+    EXPECT_NEAR(tabs.position.y, tabsAt, 0.01f);
+    EXPECT_NEAR(storyList.position.y, storiesAt, 0.01f);
     RunFrames(3);
     EXPECT_EQ(panel.Get<Widget>().Height(), 210);
     EXPECT_NEAR(tabs.position.y, tabsAt - 150, 0.01f);

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/core/popup/CommonPopupManager.h"
+#include "tests/app/core/CoreTest.h"
 #include "tests/app/data/DataTest.h"
 
 namespace {
@@ -68,6 +70,96 @@ TEST_F(MyRoomMemoryDaoTest, AReplyReplacesOnlyWhatItCarries) {
     EXPECT_EQ(Dao::eventStoryList.size(), 2u);
     EXPECT_TRUE(Dao::albumList.empty());
     EXPECT_EQ(Dao::messageList[0].unplayedFlag, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The screens read the loaded state through its properties, which give the stored values as they are.
+TEST_F(MyRoomMemoryDaoTest, ThePropertiesGiveWhatTheReplyBrought) {
+    Dao::Take(Json::Parse(R"({"chara_name": "Lucian", "reward_story_release_count": "3", "event_story_all_count": 4,
+        "album_release_count": 1, "album_all_count": 2, "unplayed_message_flag": 1, "reward_story_all_count": 9,
+        "event_story_release_count": 2,
+        "reward_story_list": [{"m_gstory_id": 5, "m_get_item_id": "77", "details": "d", "new_flag": 1,
+                               "release_flag": null, "sort_number": 3}],
+        "event_story_list": [{"m_gstory_id": 6, "gacha_series_title": "Summer"}],
+        "album_list": [{"album_type": 2, "thumbnail_file_name": "UNKNOWN", "name": "Rain", "new_flag": 1,
+                        "release_flag": 1, "sort_number": 4}],
+        "compel_message_list": [{"m_gstory_id": 9, "memory_title": "Hi", "start_date": "2024-01-02 10:00:00",
+                                 "unplayed_flag": 1, "sort_number": 2}]})"));
+    EXPECT_EQ(Dao::CharaName(), "Lucian");
+    EXPECT_EQ(std::tuple(Dao::RewardStoryReleaseCount(), Dao::RewardStoryAllCount(), Dao::EventStoryReleaseCount(),
+                         Dao::EventStoryAllCount(), Dao::AlbumReleaseCount(), Dao::AlbumAllCount(),
+                         Dao::UnplayedMessageFlag()),
+              std::tuple(3, 9, 2, 4, 1, 2, 1));
+    const MemoryStoryDto& story = Dao::RewardStoryList().at(0);
+    EXPECT_EQ(std::tuple(story.GstoryId(), story.GetItemId(), story.NewFlag(), story.ReleaseFlag(), story.SortNumber()),
+              std::tuple(5, 77, 1, 0, 3));
+    EXPECT_EQ(story.Details(), "d");
+    EXPECT_EQ(story.GachaSeriesTitle(), std::nullopt);
+    EXPECT_EQ(Dao::EventStoryList().at(0).GachaSeriesTitle(), "Summer");
+    const MemoryAlbumDto& album = Dao::AlbumList().at(0);
+    EXPECT_EQ(std::tuple(album.AlbumType(), album.NewFlag(), album.ReleaseFlag(), album.SortNumber()),
+              std::tuple(2, 1, 1, 4));
+    EXPECT_EQ(album.Name(), "Rain");
+    EXPECT_EQ(album.ThumbnailFileName(), "");
+    const MemoryMessageDto& message = Dao::MessageList().at(0);
+    EXPECT_EQ(std::tuple(message.GstoryId(), message.UnplayedFlag(), message.SortNumber()), std::tuple(9, 1, 2));
+    EXPECT_EQ(message.Caption(), "Hi");
+    EXPECT_EQ(message.StartDate(), "2024-01-02 10:00:00");
+}
+
+}  // namespace
+
+namespace {
+
+class MyRoomMemoryCallTest : public CoreTest {
+protected:
+    MyRoomMemoryCallTest() {
+        RegisterReader();
+        service.Command("set myroom.current 31");
+        Dao::Reset();
+    }
+    int Calls() {
+        int count = 0;
+        for (const std::string& path : TakePaths()) count += path == "/api/myroom_memory_api.php";
+        return count;
+    }
+};
+
+// One call loads until the next reset; a failed call leaves the state as it was and unloaded, so the next one asks
+// again; a reply that is not an object counts as loaded and changes nothing.
+TEST_F(MyRoomMemoryCallTest, OneCallLoadsUntilTheNextResetAndAFailureAsksAgain) {
+    Await(Dao::Using());
+    ASSERT_TRUE(Dao::isDone);
+    const std::optional<std::string> name = Dao::CharaName();
+    const size_t albums = Dao::AlbumList().size();
+    TakePaths();
+    Await(Dao::Using());
+    EXPECT_EQ(Calls(), 0);
+
+    Dao::Reset();
+    service.Command("fail /api/myroom_memory_api.php http 500 times 9");
+    Node::Create("Load").StartTask(Dao::Using());
+    RunSeconds(3);
+    while (CommonPopupManager::IsShowingPopup()) {
+        CommonPopupManager::ClosePopup();
+        RunSeconds(3);
+    }
+    EXPECT_FALSE(Dao::isDone);
+    EXPECT_EQ(Dao::CharaName(), name);
+    service.Command("heal");
+    TakePaths();
+    Await(Dao::Using());
+    EXPECT_EQ(Calls(), 1);
+
+    Dao::Reset();
+    service.Command("fail /api/myroom_memory_api.php patch . [1,2] times 1");
+    Await(Dao::Using());
+    EXPECT_TRUE(Dao::isDone);
+    EXPECT_EQ(Dao::CharaName(), name);
+    EXPECT_EQ(Dao::AlbumList().size(), albums);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/myroom/MyRoomAnnounceContainer.h"
 #include "app/myroom/MyRoomDao.h"
 #include "app/myroom/MyRoomEntrance.h"
+#include "app/myroom/MyRoomPaths.h"
 #include "platform/core/Scene.h"
 #include "platform/host/LocalNotifications.h"
 #include "platform/io/Paths.h"
@@ -198,6 +199,28 @@ TEST_F(RoomSceneTest, AMaxedLevelHidesItsCountsAndABreakIsRemindedAtItsEnd) {
     EXPECT_EQ(reminder.message, "Lucian's Recovery Time has ended!\u2728\nGo pay him a visit!");
     EXPECT_NEAR(reminder.dueUnixMilliseconds - Clock::UnixMilliseconds(), 3605 * 1000, 100);
     EXPECT_EQ(room.Info().Find<Label>("LimitTime/Time/TimeLabel").PlainText(), "01:00:05");
+}
+
+}  // namespace
+
+namespace {
+
+// A level-up that releases things shows the room's released-story icon only when it released a story.
+TEST_F(RoomSceneTest, ALevelUpShowsTheReleasedStoryIconOnlyForAStory) {
+    service.Command("set myroom.current 31");
+    service.Command("set myroom.charas.31.welcomed true");
+    MyRoomSceneController& room = Open();
+    Node& icon = room.Find("MainCamera/ScrollPanel/HistoryPopIcon");
+    for (const auto& [storyId, isShown] : {std::pair{0, false}, {392, true}}) {
+        icon.SetActive(!isShown);
+        MyRoomDao::releaseCategoryList = {"Story", "Voice"};
+        MyRoomDao::releaseGstoryId = storyId;
+        CommonPopupManager::ShowPopup(KestleConfig::POPUP_MYROOM_LEVEL_UP);
+        RunFrames(3);
+        EXPECT_EQ(icon.IsActiveSelf(), isShown) << storyId;
+        while (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
 }
 
 }  // namespace

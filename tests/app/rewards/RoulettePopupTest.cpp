@@ -1,6 +1,7 @@
 #include "app/rewards/roulette/RoulettePopup.h"
 
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/services/IronSourceManager.h"
 #include "app/data/UserDao.h"
 #include "platform/ui/Label.h"
 #include "tests/app/core/CoreTest.h"
@@ -32,6 +33,39 @@ TEST_F(RoulettePopupTest, TheBadgeCountsTheSpinsLeftToday) {
         while (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The clip's callbacks only mark how it went; the popup acts on the mark at its next frame: a reward starts the turn
+// and is reported to the server, a failure tells that no clip could be shown.
+TEST_F(RoulettePopupTest, TheClipsOutcomeIsTakenUpAtTheNextFrame) {
+    auto& popup = CommonPopupManager::ShowPopup<RoulettePopup>(KestleConfig::POPUP_ROULETTE);
+    popup.SetRoulettePopup();
+    RunSeconds(2);
+    Node& board = popup.Find("RouletteContainer");
+    service.Command("forget-calls");
+    popup.rewardStatus = IronSourceManager::REWARDED;
+    EXPECT_FALSE(board.Find("Button/ButtonStop").IsActiveSelf());
+    RunFrames(1);
+    EXPECT_EQ(popup.rewardStatus, IronSourceManager::NONE);
+    EXPECT_TRUE(board.Find("Button/ButtonStop").IsActiveSelf());
+    EXPECT_FALSE(board.Find("Button/ButtonViewing").IsActiveSelf());
+    RunSeconds(1);
+    const std::vector<Json> reports = service.Calls("/api/reward_play_api.php");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["params"]["play_flag"], Json(IronSourceManager::REWARD_PLAY_FLAG_END));
+    EXPECT_EQ(reports[0]["params"]["reward_type"], Json(IronSourceManager::kRoulette));
+
+    auto& other = CommonPopupManager::ShowPopup<RoulettePopup>(KestleConfig::POPUP_ROULETTE);
+    other.SetRoulettePopup();
+    RunSeconds(2);
+    other.rewardStatus = IronSourceManager::FAILED;
+    RunFrames(1);
+    EXPECT_EQ(other.rewardStatus, IronSourceManager::NONE);
+    EXPECT_EQ(ShownMessage(), "No clips currently available.\n\nPlease wait a while\nbefore trying again.");
 }
 
 }  // namespace
