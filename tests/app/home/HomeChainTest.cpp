@@ -94,6 +94,33 @@ TEST_F(HomeChainTest, TheStoredNextFreeStoryKeepsCommasInItsName) {
     }
 }
 
+// With no start-up page left, the tail pushes its four popups in one frame: the favourites, the trial's end, the
+// coupons received and the birthday coupons, so the last of them is seen first.
+TEST_F(HomeChainTest, TheTailOfTheChainIsSeenNewestFirst) {
+    RegisterReader();
+    Await(MasterDao::Using(false));
+    HomeDao::isFavoriteTitlePopUpFlag = true;
+    UserDao::titleFavoriteList.Set(MasterDao::mTitleDao.GetDtoList().at(0)->titleId, Json(1));
+    HomeDao::trialEndHomePopupFlag = true;
+    HomeDao::trialId = 77;
+    UserDao::mGetCouponInfoList = {GetCouponInfoDto{.couponType = 1}};
+    HomeDao::mBirthdayCouponList = {Json::Parse(
+        R"({"m_get_item_id": 1, "coupon_type": 1, "condition_type": null, "coupon_name": "B", "count": 1})")};
+    HomeDao::mStartupPopupDao.emplace().Read(Json::Array());
+    Node& home = Node::Create("Home");
+    home.Add<HomePopupChain>().OpenPopup();
+    std::vector<std::string> seen;
+    while (Node* top = CommonPopupManager::TopPopup()) {
+        seen.push_back(top->name);
+        CommonPopupManager::ClosePopup();
+        ASSERT_LE(seen.size(), 4u) << "a coupon closed opens no further one";
+    }
+    EXPECT_THAT(seen, ElementsAre("CouponGetPopup(Clone)", "CouponGetPopup(Clone)", "MyRoomStatusMessagePopup(Clone)",
+                                  "FavoriteTitleListPopup(Clone)"));
+    EXPECT_TRUE(UserDao::mGetCouponInfoList.empty());
+    EXPECT_TRUE(HomeDao::mBirthdayCouponList.empty());
+}
+
 TEST_F(HomeChainTest, TheFirstTitlesAreTheRecommendedOnesUnlessTheReaderHasTheirApps) {
     InstallCheckController::TitleList listed;
     for (int id : {1, 2, 3}) listed.Set(id, "scheme" + std::to_string(id));

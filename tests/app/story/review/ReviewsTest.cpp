@@ -298,6 +298,58 @@ TEST_F(StoryReviewListTest, TheReportFormPlacesItsReasonNoteAcrossTheScreen) {
     EXPECT_NEAR(form.GetNode().Find("ReportBlock/ReasonNoteLabel").WorldPosition().x, 0.3f, 1e-4);
 }
 
+// The four reasons act as one choice with no way back to none. Confirming opens one check at a time; a cancelled check
+// leaves the reason and the text as they were, and a report that went through closes the form, so the list reloads.
+TEST_F(StoryReviewListTest, TheReportFormKeepsOneReasonAndClosesOnceTheReportWentThrough) {
+    int reloads = 0;
+    auto& form = CommonPopupManager::ShowPopup<StoryReviewReportPopup>(KestleConfig::POPUP_STORY_REVIEW_REPORT,
+                                                                       [&] { ++reloads; });
+    form.ShowPopup(20100, "Marigold", "Lovely");
+    RunSeconds(1);
+    Node& root = form.GetNode();
+    const auto box = [&](int type) -> Node& {
+        return root.Find(Format("ReportBlock/ReportType/Type{0}/CheckBox", type));
+    };
+    for (int type : {3, 1, 1}) Tap(box(type));
+    form.OnTapCheckBox(5);
+    form.OnTapCheckBox(0);
+    EXPECT_EQ(form.reportType, StoryReviewReportPopup::SLANDER);
+    for (int type = 1; type <= 4; ++type) {
+        EXPECT_EQ(box(type).Get<Sprite>().SpriteName(), type == 1 ? "btn_check_on" : "btn_check_off") << type;
+    }
+
+    auto& input = root.Find<TextInput>("ReportBlock/DetailInput/LabelDetail");
+    input.SetValue("Spoils the ending");
+    form.OnPressOkButton();
+    Node* check = CommonPopupManager::TopPopup();
+    ASSERT_TRUE(check && check->TryGet<StoryReviewCheckPopup>());
+    form.OnPressOkButton();
+    form.OnTapCheckBox(2);
+    EXPECT_EQ(CommonPopupManager::TopPopup(), check) << "one check at a time";
+    RunSeconds(2);
+    CommonPopupManager::ClosePopup();
+    RunFrames(2);
+    EXPECT_EQ(CommonPopupManager::TopPopup(), &root);
+    EXPECT_EQ(form.reportType, StoryReviewReportPopup::SLANDER);
+    EXPECT_EQ(input.Value(), "Spoils the ending");
+    EXPECT_EQ(reloads, 0);
+
+    form.OnPressOkButton();
+    RunSeconds(2);
+    CommonPopupManager::TopPopup()->Get<StoryReviewCheckPopup>().OnRegistButton();
+    RunSeconds(2);
+    const auto reports = service.Calls("/api/review_report_api.php");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["params"]["u_story_review_id"].ToInt(), 20100);
+    EXPECT_EQ(reports[0]["params"]["report_type"].ToInt(), 1);
+    EXPECT_EQ(reports[0]["params"]["report_comment"].ToText(), "Spoils the ending");
+    ASSERT_EQ(ShownMessage(), "Done");
+    Press("Yes");
+    RunSeconds(2);
+    EXPECT_EQ(reloads, 1);
+    EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
+}
+
 // The narrow editor's inquiry link stands at its place across the screen, whatever the note's own layout.
 TEST_F(StoryReviewListTest, TheEditorsInquiryLinkStandsAtItsPlaceAcrossTheScreen) {
     auto& editor = CommonPopupManager::ShowPopup<StoryReviewEditPopup>(KestleConfig::POPUP_STORY_REVIEW_EDIT);
