@@ -101,8 +101,9 @@ void VoteTicketPopup::SetLayout() {
     if (const VoteText url = VoteTicketCheckDao::ImageFileName()) {
         auto& picture = Find<Picture>("Panel/ImageTexture");
         LazyLoadTexture::Show(picture, *url, [ref = Ref<Picture>(picture)](const TexturePtr& texture) {
-            if (!texture || texture->Height() == 0 || !ref) return;
-            const double ratio = static_cast<double>(texture->Width()) / texture->Height();
+            if (!texture || texture->OwnSize().y == 0 || !ref) return;
+            // By the picture's own proportions, which one decoded smaller keeps.
+            const double ratio = static_cast<double>(texture->OwnSize().x) / texture->OwnSize().y;
             ref->SetSize(kTicketPictureWidth, static_cast<int>(std::nearbyint(kTicketPictureWidth / ratio)));
         });
     }
