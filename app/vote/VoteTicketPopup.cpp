@@ -68,7 +68,10 @@ bool VoteTicketPopup::Validation(std::string_view text) {
         Debug::Log("不正です : " + entry);
         return false;
     }
-    if (!std::ranges::all_of(entry, [](char c) { return c >= '0' && c <= '9'; })) return false;
+    if (!std::ranges::all_of(entry, [](char c) { return c >= '0' && c <= '9'; })) {
+        Debug::Log("整数ではありません : " + entry);
+        return false;
+    }
     if (std::stoi(entry) <= 0) {
         Debug::Log("0個以下です : " + entry);
         return false;
