@@ -53,8 +53,9 @@ std::string VotesText(int votes) {
 void ShowSized(Picture& picture, const std::string& url, int width) {
     if (url.empty()) return;
     LazyLoadTexture::Show(picture, url, [ref = Ref<Picture>(picture), width](const TexturePtr& texture) {
-        if (!texture || texture->Height() == 0 || !ref) return;
-        const double ratio = static_cast<double>(texture->Width()) / texture->Height();
+        if (!texture || texture->OwnSize().y == 0 || !ref) return;
+        // By the picture's own proportions, which one decoded smaller keeps.
+        const double ratio = static_cast<double>(texture->OwnSize().x) / texture->OwnSize().y;
         ref->SetSize(width, static_cast<int>(std::nearbyint(width / ratio)));
     });
 }
@@ -158,8 +159,8 @@ void VotePopup::SetCharaInfo() {
     auto& icon = chara.Find<Picture>("Icon");
     LazyLoadTexture::Show(icon, VoteSelectNumberDao::CharaImgUrl(),
                           [ref = Ref<Picture>(icon)](const TexturePtr& texture) {
-                              if (!texture || texture->Height() == 0 || !ref) return;
-                              const double ratio = static_cast<double>(texture->Width()) / texture->Height();
+                              if (!texture || texture->OwnSize().y == 0 || !ref) return;
+                              const double ratio = static_cast<double>(texture->OwnSize().x) / texture->OwnSize().y;
                               if (ratio >= 1) return ref->SetSize(120, 120);
                               ref->SetSize(100, static_cast<int>(std::nearbyint(100 / ratio)));
                           });

@@ -68,7 +68,10 @@ bool VoteTicketPopup::Validation(std::string_view text) {
         Debug::Log("不正です : " + entry);
         return false;
     }
-    if (!std::ranges::all_of(entry, [](char c) { return c >= '0' && c <= '9'; })) return false;
+    if (!std::ranges::all_of(entry, [](char c) { return c >= '0' && c <= '9'; })) {
+        Debug::Log("整数ではありません : " + entry);
+        return false;
+    }
     if (std::stoi(entry) <= 0) {
         Debug::Log("0個以下です : " + entry);
         return false;
@@ -101,8 +104,9 @@ void VoteTicketPopup::SetLayout() {
     if (const VoteText url = VoteTicketCheckDao::ImageFileName()) {
         auto& picture = Find<Picture>("Panel/ImageTexture");
         LazyLoadTexture::Show(picture, *url, [ref = Ref<Picture>(picture)](const TexturePtr& texture) {
-            if (!texture || texture->Height() == 0 || !ref) return;
-            const double ratio = static_cast<double>(texture->Width()) / texture->Height();
+            if (!texture || texture->OwnSize().y == 0 || !ref) return;
+            // By the picture's own proportions, which one decoded smaller keeps.
+            const double ratio = static_cast<double>(texture->OwnSize().x) / texture->OwnSize().y;
             ref->SetSize(kTicketPictureWidth, static_cast<int>(std::nearbyint(kTicketPictureWidth / ratio)));
         });
     }

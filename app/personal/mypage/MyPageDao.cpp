@@ -8,12 +8,13 @@
 
 namespace {
 
-std::string OnContentHost(const std::string& path) {
-    return MasterDao::SetPathUrl(path);
+std::string OnContentHost(const std::optional<std::string>& path) {
+    return MasterDao::SetPathUrl(path.value_or(""));
 }
 
-std::string TextOrEmpty(const Json& value) {
-    return value.IsString() ? value.AsString() : std::string();
+std::optional<std::string> TextOrNone(const Json& value) {
+    if (!value.IsString()) return std::nullopt;
+    return value.AsString();
 }
 
 }  // namespace
@@ -37,12 +38,12 @@ TaskOf<bool> MyPageDao::Using() {
         if (const Json& end = data["subscription_end_date"]; end.IsString()) mSubscriptionEndDate = end.AsString();
         const Json& links = data["link_list"];
         if (!links.IsObject()) return;
-        mLineLinkImg = TextOrEmpty(links["line_link_image"]);
-        mSiteLinkImg = TextOrEmpty(links["site_link_image"]);
-        mTwitterLinkImg = TextOrEmpty(links["twitter_link_image"]);
-        mLineLinkUrl = TextOrEmpty(links["line_link_url"]);
-        mSiteLinkUrl = TextOrEmpty(links["site_link_url"]);
-        mTwitterLinkUrl = TextOrEmpty(links["twitter_link_url"]);
+        mLineLinkImg = TextOrNone(links["line_link_image"]);
+        mSiteLinkImg = TextOrNone(links["site_link_image"]);
+        mTwitterLinkImg = TextOrNone(links["twitter_link_image"]);
+        mLineLinkUrl = TextOrNone(links["line_link_url"]);
+        mSiteLinkUrl = TextOrNone(links["site_link_url"]);
+        mTwitterLinkUrl = TextOrNone(links["twitter_link_url"]);
     });
 }
 

@@ -19,8 +19,9 @@ public:
 
     static inline bool isDone = false;
     static inline std::string mSubscriptionEndDate;
-    static inline std::string mLineLinkImg, mSiteLinkImg, mTwitterLinkImg;
-    static inline std::string mLineLinkUrl, mSiteLinkUrl, mTwitterLinkUrl;
+    // None where the reply's link list sends a null.
+    static inline std::optional<std::string> mLineLinkImg, mSiteLinkImg, mTwitterLinkImg;
+    static inline std::optional<std::string> mLineLinkUrl, mSiteLinkUrl, mTwitterLinkUrl;
 };
 
 class AdvDao {

@@ -205,9 +205,9 @@ void MyPageSceneController::UnlimitedTicketFinishPopup() {
 
 void MyPageSceneController::SetButtomBanner() {
     Node& links = settingsPanel_->Find(kPage).Find("Link");
-    SetLink(links.Find("Line"), MyPageDao::LineLinkImg(), MyPageDao::mLineLinkUrl);
-    SetLink(links.Find("Site"), MyPageDao::SiteLinkImg(), MyPageDao::mSiteLinkUrl);
-    SetLink(links.Find("Twitter"), MyPageDao::TwitterLinkImg(), MyPageDao::mTwitterLinkUrl);
+    SetLink(links.Find("Line"), MyPageDao::LineLinkImg(), MyPageDao::mLineLinkUrl.value_or(""));
+    SetLink(links.Find("Site"), MyPageDao::SiteLinkImg(), MyPageDao::mSiteLinkUrl.value_or(""));
+    SetLink(links.Find("Twitter"), MyPageDao::TwitterLinkImg(), MyPageDao::mTwitterLinkUrl.value_or(""));
 }
 
 void MyPageSceneController::SetLink(Node& button, const std::string& picture, const std::string& target) {

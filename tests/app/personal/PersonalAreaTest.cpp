@@ -628,6 +628,8 @@ TEST_F(PersonalAreaTest, MyPagesLinksShowTheirPicturesAndOpenTheirPagesOnceAsked
     service.Command("fail /api/get_mypage_api.php patch link_list " + links.Dump());
     Layout::LoadScene("MyPageScene");
     RunSeconds(2);
+    EXPECT_EQ(MyPageDao::mTwitterLinkUrl, std::optional<std::string>()) << "a null target is kept as none";
+    EXPECT_EQ(MyPageDao::mSiteLinkUrl, std::optional<std::string>("https://s.example"));
     Scene::FindComponent<MyPageSceneController>()->OnShowSettingsTab();
     RunSeconds(1);
     Node& scroll = Scene::Find("UIRoot/MainCamera/Frame/SettingsPanel/Scroll/ScrollPanel");

@@ -634,6 +634,19 @@ TEST_F(VoteListsTest, PicturesTakeTheHeightOfTheirProportionsRoundedToEven) {
     auto& picture = row.Find<Picture>("Texture");
     EXPECT_TRUE(RunUntil([&] { return picture.Size() == Vec2(100, 126); }, 5))
         << picture.Size().x << "x" << picture.Size().y;
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
+    // The vote's own picture of the candidate, 200 by 250, is 125 high at 100 wide, whatever size it is decoded at.
+    auto& vote = CommonPopupManager::ShowPopup<VotePopup>(KestleConfig::POPUP_VOTE);
+    ASSERT_TRUE(Await(VoteSelectNumberDao::Using({{"vote_id", 7}, {"vote_chara_id", 11}, {"group_id", 0}})));
+    VoteSelectNumberDao::charaImgFileName = "tall.png";
+    std::string path = VoteSelectNumberDao::CharaImgUrl().substr(service.Origin().size() + 1);
+    Host(path.substr(0, path.find('?')), Texture::Create(200, 250, Color::White())->EncodePng());
+    vote.ShowPopup(11, 7, 0);
+    auto& face = vote.Find<Picture>("Chara/Icon");
+    EXPECT_TRUE(RunUntil([&] { return face.texture != nullptr; }, 5));
+    EXPECT_EQ(face.Size(), Vec2(100, 125)) << face.Size().x << "x" << face.Size().y;
 }
 
 // The office shows 200 candidates, and 200 more once a drag has left the list at its end for more than 20 frames, half

@@ -13,6 +13,7 @@
 #include "app/vote/data/VoteTicketDao.h"
 #include "platform/core/Scene.h"
 #include "platform/draw/Texture.h"
+#include "platform/io/Settings.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
@@ -248,9 +249,13 @@ TEST_F(VotingTest, TooFewHeartsLeadToTheShop) {
     EXPECT_TRUE(RunUntil([] { return Scene::FindComponent<ShopPopup>() != nullptr; }, 5));
 }
 
+// Each refusal is logged with the entry.
 TEST_F(VotingTest, AnEntryOfHeartsIsAWholeNumberOfUpToThreeDigits) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
     for (const char* bad : {"", "0", "-1", "1.5", "1000", " 1", "1a"}) {
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(VoteTicketPopup::Validation(bad)) << bad;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(std::string(" : ") + bad)) << bad;
     }
     for (const char* good : {"1", "007", "999"}) EXPECT_TRUE(VoteTicketPopup::Validation(good)) << good;
 }
