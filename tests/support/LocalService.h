@@ -3,13 +3,19 @@
 #pragma once
 
 #include "framework/account/TXUserRegisterUtility.h"
+#include "platform/core/Clock.h"
 #include "platform/io/Files.h"
 #include "tests/support/SceneTest.h"
 #include "tests/support/ServiceEnd.h"
 
 class LocalServiceTest : public SceneTest {
 protected:
-    LocalServiceTest() { service.LoadSettings(); }
+    /// The service keeps the app's calendar: its clock stands at the app's first moment until a test moves it, so a
+    /// date that a test makes from the app's clock means the same to both, whenever the test is run.
+    LocalServiceTest() {
+        service.Command("clock set " + std::to_string(Clock::UnixMilliseconds() / 1000));
+        service.LoadSettings();
+    }
 
     /// Puts a file on the content host and gives its address.
     std::string Host(const std::string& name, std::string_view bytes) const {
