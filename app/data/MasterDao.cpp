@@ -1,5 +1,7 @@
 #include "app/data/MasterDao.h"
 
+#include <cmath>
+
 #include "app/core/config/KestleConfig.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/CampaignTitleListDao.h"
@@ -59,12 +61,15 @@ void ReadTop(const Json& data) {
     }
 }
 
-// "[d.]hh:mm:ss[.fffffff]"
-std::string SpanText(TimeSpan span) {
-    int64_t milliseconds = span.totalMilliseconds % TimeSpan::kSecond;
-    return (span.Days() > 0 ? Format("{0}.", span.Days()) : "") +
-           Format("{0:D2}:{1:D2}:{2:D2}", span.Hours(), span.Minutes(), span.Seconds()) +
-           (milliseconds > 0 ? Format(".{0:D3}0000", milliseconds) : "");
+constexpr int64_t kTicksPerSecond = 10'000'000, kTicksPerMillisecond = kTicksPerSecond / 1000;
+
+// "[d.]hh:mm:ss[.fffffff]", from a time in ten-millionths of a second.
+std::string SpanText(int64_t ticks) {
+    const int64_t seconds = ticks / kTicksPerSecond, fraction = ticks % kTicksPerSecond;
+    const int64_t days = seconds / 86400;
+    return (days > 0 ? Format("{0}.", days) : "") +
+           Format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60) +
+           (fraction > 0 ? Format(".{0:D7}", fraction) : "");
 }
 
 }  // namespace
@@ -75,9 +80,9 @@ TaskOf<bool> MasterDao::Using(bool loading) {
     std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_MASTER_CHECK, {}, loading);
     if (reply) ReadTop(*reply);
 
-    TimeSpan elapsed{stopwatch.ElapsedMilliseconds()};
+    const int64_t elapsed = std::llround(stopwatch.ElapsedSeconds() * kTicksPerSecond);
     Debug::Log(SpanText(elapsed) + " : responsTime : MasterAll");
-    if (elapsed.totalMilliseconds >= kSlowTopCallMilliseconds) {
+    if (elapsed / kTicksPerMillisecond >= kSlowTopCallMilliseconds) {
         co_await ErrorCallDao::DoErrorCallPostAPI("MasterDao Response All Comp Time : " + SpanText(elapsed),
                                                   ErrorCallDao::ERROR_TYPE::INFO);
     }

@@ -38,7 +38,8 @@ std::shared_ptr<ArticleSelector> GenerateSelector(const Sheet& sheet, const Scen
     if (begin == 0) return nullptr;
     auto selector = std::make_shared<ArticleSelector>();
     selector->BeginLabel = sheet.PrintLabel(begin);
-    selector->Prefab = scenario.ParseString("SELECT_ANIMATION");
+    // A script without a mini-game names none.
+    if (std::string prefab = scenario.ParseString("SELECT_ANIMATION"); !prefab.empty()) selector->Prefab = prefab;
     selector->Style = EnumNamed<SelectorStyleType>(scenario.ParseString("SELECT_PATTERN"));
     if (selector->Style == SelectorStyleType::DEFAULT) selector->Style = Site::SelectorConfig::Instance().Style();
 

@@ -31,7 +31,7 @@ void AppendStorySelector(const Xml& scenario, const ArticleSelector& selector) {
         auto choice = selector.NthChoice(position++);
         if (!choice) break;
         std::string key = std::string("SELECT_") + letter;
-        Append(scenario, key, choice->Text);
+        Append(scenario, key, choice->Text.value_or(""));
         Append(scenario, key + "_POINT", std::to_string(choice->Point));
         if (choice->ToSheet > 0) Append(scenario, key + "_ID", std::to_string(choice->ToSheet));
         AppendLabelNumber(scenario, key + "_NO", choice->ToLabel);

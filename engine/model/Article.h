@@ -31,11 +31,11 @@ protected:
 
 class ArticleChoice : public Article {
 public:
-    std::string ToTitle() const override { return Caption(Text); }
+    std::string ToTitle() const override { return Caption(Text.value_or("")); }
 
-    std::string Text;
-    std::string Image;     // for a picture menu
-    std::string Particle;  // the picture of the burst when it is picked
+    std::optional<std::string> Text;  // none for a choice whose caption the hash gives as null
+    std::string Image;                // for a picture menu
+    std::string Particle;             // the picture of the burst when it is picked
     int Point = 0;
     int ToSheet = 0;      // 0: the current sheet
     int ToNextSheet = 0;  // from 1 up: where the story goes on when this branch ends
@@ -54,8 +54,8 @@ public:
     std::shared_ptr<ArticleChoice> NthChoice(int number) const;
 
     SelectorStyleType Style = SelectorStyleType::DEFAULT;
-    std::string BeginLabel;  // of the block that the menu follows
-    std::string Prefab;      // the mini-game of the style ANIMATION
+    std::string BeginLabel;             // of the block that the menu follows
+    std::optional<std::string> Prefab;  // the mini-game of the style ANIMATION; none for the other styles
 
 protected:
     std::string ClassKey() const override { return "selector"; }
@@ -80,8 +80,8 @@ public:
     std::string ToTitle() const override { return Caption(Name); }
     std::shared_ptr<ArticleImage> CloneShallow() const;  // without its acts and CorrectFar
 
-    std::string Url;
-    std::string Name;  // its key in StoryBody::Resources
+    std::optional<std::string> Url;  // only a hash fills it
+    std::string Name;                // its key in StoryBody::Resources
 
     // Set for vertical stories only.
     int Layer = 0;
@@ -98,7 +98,7 @@ class ArticleSound : public Article {
 public:
     std::string ToTitle() const override { return Caption(Name); }
 
-    std::string Url;
+    std::optional<std::string> Url;  // only a hash fills it
     std::string Name;
 
 protected:

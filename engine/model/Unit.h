@@ -1,6 +1,7 @@
 // A node of the story document: a sheet, an article (what the reader sees or hears) or an act (what shapes an article).
 //
-// Units always live in a std::shared_ptr, since one unit may stand under several parents. An unset text is empty.
+// Units always live in a std::shared_ptr, since one unit may stand under several parents. An unset text is empty,
+// or none where a hash tells a null from an empty text.
 #pragma once
 
 #include <memory>

@@ -177,7 +177,9 @@ void Player::SeekSheet(int number) {
         if (text->Speaker) ReplaceNames(*text->Speaker);
         ReplaceNames(text->Message);
     }
-    for (const auto& choice : CurrentSheet->SearchUnits<ArticleChoice>()) ReplaceNames(choice->Text);
+    for (const auto& choice : CurrentSheet->SearchUnits<ArticleChoice>()) {
+        if (choice->Text) ReplaceNames(*choice->Text);
+    }
 
     UnitPtr previous;
     for (const auto& block : CurrentSheet->Children<ArticleBlock>()) {
@@ -339,7 +341,7 @@ std::string Player::HistoryJson() const {
         const auto selector = piece->Search<ArticleSelector>();
         const int* answer = _Choiced.Find(sheet);
         if (const auto choice = selector && answer ? selector->NthChoice(*answer) : nullptr) {
-            entries.Add(Json(place).Set("choice", choice->Text));
+            entries.Add(Json(place).Set("choice", choice->Text.value_or("")));
         }
     }
     return entries.Dump();

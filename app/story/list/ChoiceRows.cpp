@@ -16,7 +16,7 @@ void ChoiceRows::ShowSelector(const ArticleSelector& selector, SelectChoiceHandl
     for (int index = 0; index < std::ssize(_Choices); ++index) {
         if (Node* gap = list_->AddEmpty()) _ChoiceObjects.push_back(gap);
         Node& row = list_->AddRow(RowLayout());
-        row.Get<ChoiceRow>().Set(_Choices[index]->Text, Bind(&ChoiceRows::SelectChoice, index));
+        row.Get<ChoiceRow>().Set(_Choices[index]->Text.value_or(""), Bind(&ChoiceRows::SelectChoice, index));
         _ChoiceObjects.push_back(row);
     }
     _Status = status::showing;

@@ -70,7 +70,7 @@ Node& NSelectorDialog::MakeChoice(int index) {
     const bool isVertical = Host::Instance().IsVerticalStory();
     if (isVertical) choice.Get<Widget>().SetWidth(VerticalWidgetWidth);
     if (Label* label = choice.TryFind<Label>("Label")) {
-        label->SetText(_Choices[index]->Text);
+        label->SetText(_Choices[index]->Text.value_or(""));
         label->color = Site::SelectorConfig::Instance().TextColor();
         if (isVertical) label->SetWidth(VerticalLabelWidgetWidth);
     }
@@ -117,7 +117,7 @@ Task NSelectorDialog::ResetChoicesPosition() {
 void NSelectorDialog::OnPressChoice(int index) {
     if (_Step != StepStatus::Shown || !GetChoice(index)) return;
     _SelectedIndex = index;
-    LabelChoice->SetText(_Choices[index]->Text);
+    LabelChoice->SetText(_Choices[index]->Text.value_or(""));
     if (const auto sounds = AudioEffectPlayer::Singleton()) sounds->PlayOnSelect();
     EmitFor(index);
     StartTask(_Selector->Style == SelectorStyleType::WITH_CONFIRM ? ShowingConfirm() : Hiding());

@@ -21,9 +21,10 @@ bool NSelectorPrefabDialog::Show(std::shared_ptr<ArticleSelector> selector) {
     _Selector = std::move(selector);
     try {
         // The built-in resources answer at once.
-        _Resource->LoadObjectTemplate(_Selector->Prefab, [this](Layout game) { OnLoaded(game); });
+        _Resource->LoadObjectTemplate(_Selector->Prefab.value_or(""), [this](Layout game) { OnLoaded(game); });
     } catch (const std::exception& error) {
-        Log::Singleton().Error("No Instantiate :" + _Selector->Prefab + "@" + error.what() + "\n" + CurrentTrace());
+        Log::Singleton().Error("No Instantiate :" + _Selector->Prefab.value_or("") + "@" + error.what() + "\n" +
+                               CurrentTrace());
     }
     if (!_Prefab || !_Prefab->FindBelow<TapArea>(Node::Search::All)) Destroy();
     return IsShown();
@@ -41,7 +42,7 @@ void NSelectorPrefabDialog::FillCaptions() {
     for (Label* label : _Prefab->AllBelow<Label>(Node::Search::All)) {
         const std::string& name = label->GetNode().name;
         const auto index = name.starts_with(kPrefix) ? Text::TryParseInt(name.substr(kPrefix.size())) : std::nullopt;
-        if (const auto choice = _Selector->NthChoice(index.value_or(-1))) label->SetText(choice->Text);
+        if (const auto choice = _Selector->NthChoice(index.value_or(-1))) label->SetText(choice->Text.value_or(""));
     }
 }
 

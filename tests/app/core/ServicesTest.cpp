@@ -365,12 +365,13 @@ TEST_F(ServicesTest, RemindersCountFromTheNext1907AndOnlyMoreThanAnHourAwayStart
     on.pushNoticeType = 1;
     UserDao::pushNoticeList.push_back(on);
     Resident<ResidentController>("ResidentController");
+    // The seconds to 19:07 are cut toward zero: 0.4 s after it is still 0, not a day less one.
     const struct {
-        std::int64_t at;  // seconds of 2027-01-01 UTC
+        std::int64_t at;  // milliseconds of 2027-01-01 UTC
         std::int64_t t;
-    } cases[] = {{68819, 1}, {68821, 86399}, {68820, 0}};
+    } cases[] = {{68819000, 1}, {68821000, 86399}, {68820000, 0}, {68818600, 1}, {68820400, 0}};
     for (const auto& [at, t] : cases) {
-        const std::int64_t now = (std::int64_t{1798761600} + at) * 1000;
+        const std::int64_t now = std::int64_t{1798761600} * 1000 + at;
         Clock::MakeVirtual(now);
         Runtime::Pause();
         const auto& pending = LocalNotifications::Pending();

@@ -102,6 +102,24 @@ TEST_F(DataCallsTest, TheTopCallIsRepeatedOnlyAfterAFailureOrAReset) {
                 ElementsAre(testing::MatchesRegex(R"(MasterDao Response All Comp Time : 00:01:10(\.[0-9]{7})?)")));
 }
 
+// A slow top call is reported with its time as days, hours, minutes and seconds, and the fraction of a second to the
+// ten-millionth; one under ten seconds is not reported.
+TEST_F(DataCallsTest, ASlowTopCallsTimeIsReportedToTheTenMillionthOfASecond) {
+    const std::pair<double, const char*> cases[] = {
+        {9.999, nullptr}, {10, "00:00:10"}, {12.3456789, "00:00:12.3456789"}, {90061.5, "1.01:01:01.5000000"}};
+    std::vector<std::string> expected;
+    for (const auto& [seconds, text] : cases) {
+        MasterDao::Reset();
+        Stepper slow(MasterDao::Using(false));
+        slow.Step();
+        Background::Settle(60);
+        Clock::Skip(seconds);
+        ASSERT_TRUE(RunUntil([&] { return !slow.Step(); }));
+        if (text) expected.push_back(std::string("MasterDao Response All Comp Time : ") + text);
+        EXPECT_EQ(Sent("/api/error_call_api.php", "content"), expected) << seconds;
+    }
+}
+
 TEST_F(DataCallsTest, TranslationsStayUntilTheirOwnKindIsFetchedAgain) {
     auto fetch = [](int kind) {
         return Await(MTranslateDao::Using({{"language_code", 2}, {"translation_type", kind}, {"id", 301}}));

@@ -13,10 +13,14 @@ TEST(StoryDocument, EveryKindWritesWhatItRead) {
     std::vector<std::string> hashes{
         R"({"article":"camera","units":[{"act":"effect","camera":"FLASH"},{"act":"effect","device":"VIBRATION"}]})",
         R"({"article":"choice","text":"Go","image":"i","particle":"p","point":3,"to_sheet":2,"to_label":"s2.t1"})",
+        R"({"article":"choice","text":"","image":"i","particle":"p","point":3,"to_sheet":2,"to_label":"s2.t1"})",
         R"({"article":"selector","style":"ANIMATION","begin":"b","prefab":"Game","units":[]})",
         R"({"article":"text","speaker":null,"message":"Hi","units":[{"act":"balloon","orientation":"SELF"}]})",
         R"({"article":"text","speaker":"","message":"Hi","units":[]})",
         R"({"article":"image","url":"u","name":"n","layer":0,"chara_count":0,"units":[{"act":"far","far":"FRONT"}]})",
+        R"({"article":"image","url":"","name":"n","layer":0,"chara_count":0,"units":[]})",
+        R"({"article":"selector","style":"DEFAULT","begin":"b","prefab":"","units":[]})",
+        R"({"article":"sound","url":"","name":"n","units":[]})",
         R"({"article":"sound","url":"u","name":"n","units":[{"act":"sound","source":"VOICE","effect":"FADE_CROSS"}]})",
         R"({"article":"movie","name":"m.mp4"})",
         R"({"article":"prefab","uri":"u","units":[]})",
@@ -58,6 +62,11 @@ TEST(StoryDocument, ReadsLeniently) {
     auto choice =
         As<ArticleChoice>(Parsed(R"({"article":"choice","text":12,"point":"12","to_sheet":1.5,"to_next_sheet":3})"));
     EXPECT_EQ(std::tie(choice->Text, choice->Point, choice->ToSheet, choice->ToNextSheet), std::tuple("12", 12, 0, 3));
+    // A caption given as null is none, as are the texts that only a hash fills.
+    EXPECT_EQ(As<ArticleChoice>(Parsed(R"({"article":"choice","text":null})"))->Text, std::nullopt);
+    EXPECT_EQ(ArticleImage().Url, std::nullopt);
+    EXPECT_EQ(ArticleSound().Url, std::nullopt);
+    EXPECT_EQ(ArticleSelector().Prefab, std::nullopt);
 
     auto moves = As<ActSequence>(Parsed(R"({"act":"move_sequence","origin":"left","far":"base_c","width_scale":"abc",
         "height_scale":"2","passes":[[1,5,2],[1,2],[3,"x",4,4],null]})"));

@@ -43,7 +43,7 @@ void CheckTemplates(const Unit& sheet) {
         EXPECT_TRUE(name.empty() || fs::exists(SourceFile("assets/Story") / (name + ".xml"))) << name;
     };
     for (const auto& object : sheet.SearchUnits<ArticlePrefab>()) expectBuiltIn(object->Uri);
-    for (const auto& menu : sheet.SearchUnits<ArticleSelector>()) expectBuiltIn(menu->Prefab);
+    for (const auto& menu : sheet.SearchUnits<ArticleSelector>()) expectBuiltIn(menu->Prefab.value_or(""));
 }
 
 TEST(SampleStories, PackagesLoadAndFindTheirFiles) {

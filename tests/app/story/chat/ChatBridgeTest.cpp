@@ -343,7 +343,7 @@ TEST_F(ChatBridgeTest, OptionsTakeAGapAndARowEachAndLeaveThemEmptyWhenOneIsTaken
     rows.ShowSelector(*player.CurrentSelector, [&](int index) { taken.push_back(index); });
     EXPECT_EQ(rows.Status(), ChoiceRows::status::showing);
     std::vector<std::string> choices;
-    for (const auto& choice : rows.Choices()) choices.push_back(choice->Text);
+    for (const auto& choice : rows.Choices()) choices.push_back(choice->Text.value_or(""));
     EXPECT_THAT(choices, testing::ElementsAre("Stay", "Leave", "Call him"));
     std::vector<std::pair<std::string, float>> shown;
     ChatSelectItem* leave = nullptr;
