@@ -107,6 +107,8 @@ TaskOf<Downloaded<AudioClipPtr>> StartDownloadAudioClip(std::string url, Files::
 TaskOf<Downloaded<std::string>> StartDownloadOrCache(std::string url, ProgressHandler onProgress) {
     const CacheEntry entry(url);
     if (!entry.file.empty()) {
+        // The kept copy is read from its file rather than fetched at a "file://" address: the downloader takes no
+        // address that names a local file, as one that came in a reply could then read any file of the app's.
         if (auto bytes = co_await TXLocalFileAccess::ReadAsync(entry.file)) {
             if (onProgress) onProgress(1);
             co_return {TXDownloadResult::Success, std::move(*bytes)};

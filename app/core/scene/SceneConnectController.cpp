@@ -7,6 +7,7 @@
 #include "app/core/scene/SetResolution.h"
 #include "app/core/scene/WindowMargin.h"
 #include "platform/core/Binder.h"
+#include "platform/core/Scene.h"
 #include "platform/io/Memory.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Widget.h"
@@ -23,6 +24,8 @@ constexpr float kTurnedBackgroundSize = 1500;
 void SceneConnectController::OnCreate() {
     using enum SceneName;
     using enum SetResolution::Resolution;
+    // A popup stack that outlived the scene before would stand over the turn of the screen.
+    if (Node* popups = Scene::TryFind("PopupPanel")) popups->SetActive(false);
     const SceneName next = SessionData::Get(SessionDataKey::NEXT_SCENE_NAME);
     const bool wasPortrait = SetResolution::IsScreenPortrait();
     Node& background = Find("MainCamera/BackgroundPanel/Texture");

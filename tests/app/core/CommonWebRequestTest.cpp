@@ -3,14 +3,17 @@
 #include "app/core/Message.h"
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/net/LoadingPanel.h"
 #include "app/core/services/SystemOpener.h"
 #include "app/core/utility/FileUtility.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "platform/core/Screen.h"
 #include "platform/data/Format.h"
 #include "platform/host/Clipboard.h"
 #include "platform/host/Desktop.h"
 #include "platform/host/HostRecord.h"
+#include "platform/input/Input.h"
 #include "tests/app/core/CoreTest.h"
 
 using namespace CommonWebRequest;
@@ -439,4 +442,18 @@ TEST_F(CommonWebRequestTest, APictureIsCachedOnlyWhenAskedAndADamagedCopyIsAMiss
     EXPECT_FALSE(Await(CommonWebRequest::Texture(UrlOf("missing.png"), hand)));
     EXPECT_EQ(handed.size(), 1u);
     EXPECT_EQ(GetSaveFilePath(UrlOf("a/../../Data/rsp?type=1")), std::nullopt);
+}
+
+// The indicator takes every tap while it shows, also at the ends of a tall screen, past a square of 1000 units.
+TEST_F(CommonWebRequestTest, TheLoadingIndicatorTakesTapsToTheEndsOfATallScreen) {
+    Files::Write(dataDir.path / "assets/Scenes/TitleScene.xml",
+                 R"(<Screen><PrimaryButton name="Edge" text="Edge" at="0,-515" bound="code"/></Screen>)");
+    Screen::Resize(480, 1066);
+    Layout::LoadScene("TitleScene");
+    RunFrames(2);
+    const TapArea& edge = Scene::Find("Edge").Get<TapArea>();
+    ASSERT_TRUE(Input::ReachablePoint(edge));
+    GetLoadingPanel().Visible();
+    RunFrames(1);
+    EXPECT_FALSE(Input::ReachablePoint(edge));
 }

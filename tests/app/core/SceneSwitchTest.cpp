@@ -164,6 +164,16 @@ TEST_F(SceneSwitchTest, TheCoverIsSizedForTheWayItIsMadeFor) {
     }
 }
 
+// A popup stack that outlived the scene before does not stand over the turn of the screen.
+TEST_F(SceneSwitchTest, TheConnectSceneHidesAPopupStackThatOutlivedItsScene) {
+    Node& stack = Node::Create("PopupPanel");
+    stack.KeepAcrossScenes();
+    const Ref<Node> kept = stack;
+    EXPECT_EQ(Route(LoadScene(PlayScene)), "SceneConnectScene PlayScene");
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->IsActiveSelf());
+}
+
 TEST_F(SceneSwitchTest, TheErrorExitEndsAtTheStartWhateverSwitchWentBefore) {
     LoadSceneSync(PlayScene);
     RunFrames(2);
