@@ -1867,3 +1867,41 @@ TEST_F(HomeBlocksTest, ATitleBannersTapIsLoggedWithItsTitle) {
         block.Destroy();
     }
 }
+
+// The names on a block's items are drawn in one colour with their effect: a title's introduction and a story's name
+// navy, a story's caption grey.
+TEST_F(HomeBlocksTest, ItemNamesTakeTheirColourForTextAndEffectAlike) {
+    OpenHome();
+    const Color navy = Color::FromBytes(0x0E, 0x14, 0x3A), grey = Color::FromBytes(0x9B, 0x9B, 0x9B);
+    Row<MTitleDto> introduced;
+    for (const Row<MTitleDto>& title : MasterDao::mTitleDao.GetDtoList()) {
+        if (MasterDao::mTitleIntroductionLabelDao.GetDto(title->titleId)) introduced = title;
+    }
+    ASSERT_TRUE(introduced) << "a title with an introduction label";
+    MHomeLayoutDto titles;
+    titles.homeLayoutId = 7;
+    titles.homeLayoutType = E_HomeLayoutType::titleLayoutType;
+    Node& titleBlock = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_TITLE, Scene::Find("ContentsTable"));
+    titleBlock.Get<TitleContainer>().SetHomeBanner(titles, {Row(MHomeLayoutBannerDto{7, introduced->titleId, 0})});
+    MHomeLayoutDto stories;
+    stories.homeLayoutId = 8;
+    stories.homeLayoutType = E_HomeLayoutType::story2baseWithCaptionLayoutType;
+    Node& storyBlock = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_2BASE, Scene::Find("ContentsTable"));
+    storyBlock.Get<Story2BaseContainer>().SetHomeBanner(stories, E_HomeLayoutType::story2baseWithCaptionLayoutType,
+                                                        {Row(MHomeLayoutBannerDto{8, 0, 101})});
+    RunFrames(2);
+    const struct {
+        const Node& block;
+        const char* label;
+        Color color;
+    } cases[] = {
+        {titleBlock, "TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid/1/AdSprite/Label", navy},
+        {storyBlock, "StoryBannerTable/StoryTable/01/Item1/Story", navy},
+        {storyBlock, "StoryBannerTable/StoryTable/01/Item1/CaptionLabel", grey},
+    };
+    for (const auto& c : cases) {
+        const Label& label = c.block.Find<Label>(c.label);
+        EXPECT_EQ(label.color, c.color) << c.label;
+        EXPECT_EQ(label.effectColor, c.color) << c.label;
+    }
+}
