@@ -1905,3 +1905,28 @@ TEST_F(HomeBlocksTest, ItemNamesTakeTheirColourForTextAndEffectAlike) {
         EXPECT_EQ(label.effectColor, c.color) << c.label;
     }
 }
+
+// A title strip given no rows keeps its header and its empty strip, and its "more" leads nowhere; one whose titles
+// are all unknown still lists them all behind "more".
+TEST_F(HomeBlocksTest, ATitleStripOfNoRowsOffersNoMoreAndOneOfUnknownTitlesStillDoes) {
+    OpenHome();
+    MHomeLayoutDto layout;
+    layout.homeLayoutId = 7;
+    layout.homeLayoutType = E_HomeLayoutType::titleLayoutType;
+    layout.displayLabel = "Picks";
+    const struct {
+        Rows<MHomeLayoutBannerDto> rows;
+        bool wired;
+    } cases[] = {{{}, false}, {{Row(MHomeLayoutBannerDto{7, 999999, 0})}, true}};
+    for (const auto& c : cases) {
+        Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_TITLE, Scene::Find("ContentsTable"));
+        block.Get<TitleContainer>().SetHomeBanner(layout, c.rows);
+        RunFrames(2);
+        EXPECT_TRUE(block.Find("ContentHeader").IsActiveSelf()) << c.rows.size();
+        EXPECT_TRUE(block.Find("TitleBannerTable").IsActiveSelf()) << c.rows.size();
+        EXPECT_THAT(Names(block.Find("TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid")), ElementsAre());
+        EXPECT_FALSE(block.Find("MoreStory").IsActiveSelf()) << c.rows.size();
+        EXPECT_EQ(!block.Find<TapArea>("MoreStory/Label").onTap.IsEmpty(), c.wired) << c.rows.size();
+        block.Destroy();
+    }
+}
