@@ -1930,3 +1930,39 @@ TEST_F(HomeBlocksTest, ATitleStripOfNoRowsOffersNoMoreAndOneOfUnknownTitlesStill
         block.Destroy();
     }
 }
+
+// The meet picture takes its own size and hangs under the offer's picture, each half cut to whole units: 301 high
+// under 181 stands 150 + 90 lower. The help opens its page only when there is one.
+TEST_F(HomeBlocksTest, TheDailyFreeMeetPictureHangsUnderTheOfferAtItsOwnSizeAndTheHelpOpensItsPage) {
+    OpenHome(R"([{"id": 1, "kind": "dailyFree", "name": "Daily Free", "label": "Today's free story"}])");
+    ASSERT_TRUE(HomeDao::mDailyFree && HomeDao::mDailyFree->dailyFreeList);
+    for (const bool updated : {true, false}) {
+        const std::string url = HomeFreeLayoutDao::GetDailyFreeMeetImage(updated);
+        const std::string origin = service.Origin() + "/";
+        ASSERT_EQ(url.rfind(origin, 0), 0u) << url;
+        const std::string path = url.substr(origin.size());
+        Host(path.substr(0, path.find('?')), Texture::Create(200, 301)->EncodePng());
+    }
+    MHomeLayoutDto layout;
+    layout.displayLabel = "Daily";
+    Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE, Scene::Find("ContentsTable"));
+    block.Get<DailyFreeContainer>().SetBanner(layout, HomeDao::mDailyFree->dailyFreeList);
+    RunSeconds(2);
+    const Node& banner = block.Find("BannerPanel/BannerGrid/0");
+    const auto& meet = banner.Find<Picture>("TextureConfirm");
+    ASSERT_TRUE(meet.texture);
+    EXPECT_EQ(meet.Size(), Vec2(200, 301));
+    ASSERT_EQ(banner.Find<Widget>("Texture").Height(), 181);
+    EXPECT_FLOAT_EQ(meet.GetNode().position.y, -240);
+    EXPECT_FLOAT_EQ(meet.GetNode().position.x, 0);
+
+    auto& help = block.Find<Button>("ContentHeader/HelpButton");
+    HomeFreeLayoutDao::dailyFreeHelpUrl = "";
+    help.onTap();
+    RunSeconds(1);
+    EXPECT_EQ(Scene::Single<WebViewPopup>(), nullptr);
+    HomeFreeLayoutDao::dailyFreeHelpUrl = "https://help.example/daily";
+    help.onTap();
+    ASSERT_TRUE(RunUntil([] { return Scene::Single<WebViewPopup>() != nullptr; }, 5));
+    EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "https://help.example/daily");
+}
