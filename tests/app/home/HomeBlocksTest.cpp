@@ -1966,3 +1966,23 @@ TEST_F(HomeBlocksTest, TheDailyFreeMeetPictureHangsUnderTheOfferAtItsOwnSizeAndT
     ASSERT_TRUE(RunUntil([] { return Scene::Single<WebViewPopup>() != nullptr; }, 5));
     EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "https://help.example/daily");
 }
+
+// Two narrow banners stand still side by side in the middle of their block; from three on they make a row of six
+// objects that wraps a banner on by the row's width, 6 × 150, once it passes half of it.
+TEST_F(HomeBlocksTest, NarrowBannersStandCentredInTwosAndWrapByTheirRowFromThree) {
+    OpenHome(R"([{"id": 43, "type": 12, "kind": "banners", "label": "Quick",
+                  "banners": [{"story": 101}, {"story": 102}, {"story": 103}]},
+                 {"id": 44, "type": 12, "kind": "banners", "label": "Pair",
+                  "banners": [{"story": 101}, {"story": 102}]}])");
+    Node& pair = Block("0020");
+    const Node& two = pair.Find("BannerTable/BannerPanel/BannerGrid");
+    EXPECT_FLOAT_EQ(two.Find("0").TransformTo(pair).Map(Vec2()).x, -75);
+    EXPECT_FLOAT_EQ(two.Find("1").TransformTo(pair).Map(Vec2()).x, 75);
+    EXPECT_FALSE(pair.Find("BannerTable/DotGrid").IsActiveSelf());
+
+    Node& row = Block("0010").Find("BannerTable/BannerPanel/BannerGrid");
+    row.Get<Carousel>().interval = 0;
+    row.position.x = -460;
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(row.Find("0").position.x, 900);
+}
