@@ -203,7 +203,12 @@ void HomeRecommendPopup::ShowPopupStoryDetail(int storyId, int reviewId, int rev
     SessionData::Set(HOME_RECOMMEND_POPUP_SCROLL_TAP_GSTORY_ID, storyId);
     SessionData::Delete(HOME_RECOMMEND_POPUP_FAVORITE_DIC);
     OpenStoryDetail(storyId, Bind(&HomeRecommendPopup::TakeDetailChanges));
-    CommonWebRequest::AsynchronousAPI(
+    StartTask(AddReviewHistory(storyId, reviewId, revieType));
+}
+
+Task HomeRecommendPopup::AddReviewHistory(int storyId, int reviewId, int revieType) {
+    // Its answer is of no use here.
+    co_await CommonWebRequest::Api(
         KestleConfig::API_ADD_REVIEW_HISTORY,
         {{"m_gstory_id", storyId}, {"u_story_review_id", reviewId}, {"review_get_type", revieType}});
 }

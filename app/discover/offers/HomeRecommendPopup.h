@@ -43,6 +43,7 @@ private:
     void BuildRow(Node& row, const RecommendReviewListDto& review, int index);
     void ShowFavorite(int gstoryId, int flag);
     void TakeDetailChanges();
+    static Task AddReviewHistory(int storyId, int reviewId, int revieType);
 
     /// The flag each story's button shows now.
     std::map<int, int> favoriteFlags_;

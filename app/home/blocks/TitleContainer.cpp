@@ -58,7 +58,8 @@ void TitleContainer::Fill(const MHomeLayoutDto& layout, const Rows<Entry>& entri
         BindItem(banner, entries[index], titleLayoutType,
                  Bind(&TitleContainer::ShowDetail, title->titleId, layout.actionType));
     }
-    Find("TitleBannerTable").SetActive(!strip.Items().empty());
+    // Without rows there is nothing more to list either.
+    if (entries.empty()) return;
     ShowMore(entries.size() > kMostBanners, [layout, entries] {
         const int type = static_cast<int>(layout.homeLayoutType);
         if constexpr (std::is_same_v<Entry, UFavoritesDto>) {

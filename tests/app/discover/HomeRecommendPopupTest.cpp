@@ -110,6 +110,22 @@ TEST_F(HomeRecommendPopupTest, TheStoryPageOverTheListChangesItsRowsAndTheMapTha
     EXPECT_EQ(*changes.Find(102), 0);
 }
 
+// The review that led to a story is recorded as the review tab and the home block record theirs: with the loading
+// indicator, and a failure is told.
+TEST_F(HomeRecommendPopupTest, TheReviewThatOpenedAStoryIsRecordedAsAnyCallIs) {
+    HomeRecommendPopup::Open(0);
+    RunSeconds(1);
+    service.Command("fail /api/add_review_search_history_api.php error 9999 times 1");
+    Tap(Row("002").Find("Read"));
+    RunSeconds(2);
+    const auto calls = service.Calls("/api/add_review_search_history_api.php");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0]["params"]["m_gstory_id"].ToInt(), 102);
+    EXPECT_EQ(calls[0]["params"]["u_story_review_id"].ToInt(), 3);
+    EXPECT_EQ(calls[0]["params"]["review_get_type"].ToInt(), 2);
+    EXPECT_NE(Scene::TryFind("MessagePopup(Clone)"), nullptr) << "the failure is told";
+}
+
 TEST_F(HomeRecommendPopupTest, TheHeaderTakesThePicturesOwnSizeOnceItArrives) {
     // A picture of another shape than the layout's header, so that its own size shows.
     Host("recommend/header.png", Texture::Create(400, 100)->EncodePng());

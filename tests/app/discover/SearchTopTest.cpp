@@ -627,6 +627,41 @@ TEST_F(SearchTopTest, EachTabLeavesTheHomeFramesContentsPanelAsItsRowSays) {
 }
 
 // Without the home's frame the tabs still switch, and nothing of the frame is looked for in vain.
+// With reviews switched off the comment tab is not offered, and its operation still shows the comments.
+TEST_F(SearchTopTest, WithReviewsOffTheCommentTabIsAbsentButStillWorks) {
+    MasterDao::functionDao.SetFunctionLData(Json::Parse(R"([{"m_function_l_id": 4, "enable_flag": 0}])"));
+    ASSERT_FALSE(MasterDao::functionDao.isEnableReview());
+    Open("SearchTop");
+    EXPECT_EQ(Scene::TryFind("HeaderTabs/Tab_Comment"), nullptr) << "not offered";
+    EXPECT_NE(Scene::TryFind("HeaderTabs/Tab_Search"), nullptr);
+    UIController::Singleton()->Tab_SwithToComment();
+    EXPECT_TRUE(Scene::Find("Frame/Comment").IsActiveSelf());
+    EXPECT_EQ(SessionData::Get(SEARCHTOP_TAB), SearchTopTab::comment);
+}
+
+// Under tags of two lines or fewer the category tabs stand 30 under the tag view's place, and the lists move up by as
+// much as the tabs did.
+TEST_F(SearchTopTest, TheCategoryTabsStandUnderFewTagsAndTheListsFollowThem) {
+    Json tags = Json::Array();
+    for (int i = 0; i < 2; ++i) tags.Add({{"m_search_tag_id", 2000 + i}, {"name", "#t" + std::to_string(i)}});
+    service.Command("fail /api/get_search_tags_api.php patch tags " + tags.Dump() + " times 1");
+    SearchTagDao::Reset();
+    OpenKeywordTab();
+    UIController& ui = *UIController::Singleton();
+    ASSERT_LE(ui.Tags()._lineCount, 2);
+    Node& tabs = Scene::Find("Frame/PanelSearch/FormClip/SubTabRoot");
+    Node& lists = Scene::Find("Frame/PanelSearch/Keyword/ScrollPanel/ContainersTable");
+    const Node& view = ui.Tags().ScrollViewNode();
+    const Node& screen = Scene::Find("Frame");
+    tabs.position = {0, tabs.position.y + 50};
+    const float listsY = lists.position.y;
+    ui.SetSubTabPos();
+    const float viewY = view.TransformTo(screen).Map(Vec2()).y, tabsY = tabs.TransformTo(screen).Map(Vec2()).y;
+    EXPECT_FLOAT_EQ(tabsY, viewY - 30);
+    EXPECT_FLOAT_EQ(tabs.position.x, 0);
+    EXPECT_FLOAT_EQ(lists.position.y, listsY + 50);
+}
+
 TEST_F(SearchTopTest, WithoutTheHomeFrameTheTabsStillSwitch) {
     Open("SearchTop");
     HomeScroll::Singleton()->RemoveNow();

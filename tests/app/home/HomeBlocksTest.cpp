@@ -1867,3 +1867,122 @@ TEST_F(HomeBlocksTest, ATitleBannersTapIsLoggedWithItsTitle) {
         block.Destroy();
     }
 }
+
+// The names on a block's items are drawn in one colour with their effect: a title's introduction and a story's name
+// navy, a story's caption grey.
+TEST_F(HomeBlocksTest, ItemNamesTakeTheirColourForTextAndEffectAlike) {
+    OpenHome();
+    const Color navy = Color::FromBytes(0x0E, 0x14, 0x3A), grey = Color::FromBytes(0x9B, 0x9B, 0x9B);
+    Row<MTitleDto> introduced;
+    for (const Row<MTitleDto>& title : MasterDao::mTitleDao.GetDtoList()) {
+        if (MasterDao::mTitleIntroductionLabelDao.GetDto(title->titleId)) introduced = title;
+    }
+    ASSERT_TRUE(introduced) << "a title with an introduction label";
+    MHomeLayoutDto titles;
+    titles.homeLayoutId = 7;
+    titles.homeLayoutType = E_HomeLayoutType::titleLayoutType;
+    Node& titleBlock = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_TITLE, Scene::Find("ContentsTable"));
+    titleBlock.Get<TitleContainer>().SetHomeBanner(titles, {Row(MHomeLayoutBannerDto{7, introduced->titleId, 0})});
+    MHomeLayoutDto stories;
+    stories.homeLayoutId = 8;
+    stories.homeLayoutType = E_HomeLayoutType::story2baseWithCaptionLayoutType;
+    Node& storyBlock = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_STORY_2BASE, Scene::Find("ContentsTable"));
+    storyBlock.Get<Story2BaseContainer>().SetHomeBanner(stories, E_HomeLayoutType::story2baseWithCaptionLayoutType,
+                                                        {Row(MHomeLayoutBannerDto{8, 0, 101})});
+    RunFrames(2);
+    const struct {
+        const Node& block;
+        const char* label;
+        Color color;
+    } cases[] = {
+        {titleBlock, "TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid/1/AdSprite/Label", navy},
+        {storyBlock, "StoryBannerTable/StoryTable/01/Item1/Story", navy},
+        {storyBlock, "StoryBannerTable/StoryTable/01/Item1/CaptionLabel", grey},
+    };
+    for (const auto& c : cases) {
+        const Label& label = c.block.Find<Label>(c.label);
+        EXPECT_EQ(label.color, c.color) << c.label;
+        EXPECT_EQ(label.effectColor, c.color) << c.label;
+    }
+}
+
+// A title strip given no rows keeps its header and its empty strip, and its "more" leads nowhere; one whose titles
+// are all unknown still lists them all behind "more".
+TEST_F(HomeBlocksTest, ATitleStripOfNoRowsOffersNoMoreAndOneOfUnknownTitlesStillDoes) {
+    OpenHome();
+    MHomeLayoutDto layout;
+    layout.homeLayoutId = 7;
+    layout.homeLayoutType = E_HomeLayoutType::titleLayoutType;
+    layout.displayLabel = "Picks";
+    const struct {
+        Rows<MHomeLayoutBannerDto> rows;
+        bool wired;
+    } cases[] = {{{}, false}, {{Row(MHomeLayoutBannerDto{7, 999999, 0})}, true}};
+    for (const auto& c : cases) {
+        Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_TITLE, Scene::Find("ContentsTable"));
+        block.Get<TitleContainer>().SetHomeBanner(layout, c.rows);
+        RunFrames(2);
+        EXPECT_TRUE(block.Find("ContentHeader").IsActiveSelf()) << c.rows.size();
+        EXPECT_TRUE(block.Find("TitleBannerTable").IsActiveSelf()) << c.rows.size();
+        EXPECT_THAT(Names(block.Find("TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid")), ElementsAre());
+        EXPECT_FALSE(block.Find("MoreStory").IsActiveSelf()) << c.rows.size();
+        EXPECT_EQ(!block.Find<TapArea>("MoreStory/Label").onTap.IsEmpty(), c.wired) << c.rows.size();
+        block.Destroy();
+    }
+}
+
+// The meet picture takes its own size and hangs under the offer's picture, each half cut to whole units: 301 high
+// under 181 stands 150 + 90 lower. The help opens its page only when there is one.
+TEST_F(HomeBlocksTest, TheDailyFreeMeetPictureHangsUnderTheOfferAtItsOwnSizeAndTheHelpOpensItsPage) {
+    OpenHome(R"([{"id": 1, "kind": "dailyFree", "name": "Daily Free", "label": "Today's free story"}])");
+    ASSERT_TRUE(HomeDao::mDailyFree && HomeDao::mDailyFree->dailyFreeList);
+    for (const bool updated : {true, false}) {
+        const std::string url = HomeFreeLayoutDao::GetDailyFreeMeetImage(updated);
+        const std::string origin = service.Origin() + "/";
+        ASSERT_EQ(url.rfind(origin, 0), 0u) << url;
+        const std::string path = url.substr(origin.size());
+        Host(path.substr(0, path.find('?')), Texture::Create(200, 301)->EncodePng());
+    }
+    MHomeLayoutDto layout;
+    layout.displayLabel = "Daily";
+    Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE, Scene::Find("ContentsTable"));
+    block.Get<DailyFreeContainer>().SetBanner(layout, HomeDao::mDailyFree->dailyFreeList);
+    RunSeconds(2);
+    const Node& banner = block.Find("BannerPanel/BannerGrid/0");
+    const auto& meet = banner.Find<Picture>("TextureConfirm");
+    ASSERT_TRUE(meet.texture);
+    EXPECT_EQ(meet.Size(), Vec2(200, 301));
+    ASSERT_EQ(banner.Find<Widget>("Texture").Height(), 181);
+    EXPECT_FLOAT_EQ(meet.GetNode().position.y, -240);
+    EXPECT_FLOAT_EQ(meet.GetNode().position.x, 0);
+
+    auto& help = block.Find<Button>("ContentHeader/HelpButton");
+    HomeFreeLayoutDao::dailyFreeHelpUrl = "";
+    help.onTap();
+    RunSeconds(1);
+    EXPECT_EQ(Scene::Single<WebViewPopup>(), nullptr);
+    HomeFreeLayoutDao::dailyFreeHelpUrl = "https://help.example/daily";
+    help.onTap();
+    ASSERT_TRUE(RunUntil([] { return Scene::Single<WebViewPopup>() != nullptr; }, 5));
+    EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "https://help.example/daily");
+}
+
+// Two narrow banners stand still side by side in the middle of their block; from three on they make a row of six
+// objects that wraps a banner on by the row's width, 6 × 150, once it passes half of it.
+TEST_F(HomeBlocksTest, NarrowBannersStandCentredInTwosAndWrapByTheirRowFromThree) {
+    OpenHome(R"([{"id": 43, "type": 12, "kind": "banners", "label": "Quick",
+                  "banners": [{"story": 101}, {"story": 102}, {"story": 103}]},
+                 {"id": 44, "type": 12, "kind": "banners", "label": "Pair",
+                  "banners": [{"story": 101}, {"story": 102}]}])");
+    Node& pair = Block("0020");
+    const Node& two = pair.Find("BannerTable/BannerPanel/BannerGrid");
+    EXPECT_FLOAT_EQ(two.Find("0").TransformTo(pair).Map(Vec2()).x, -75);
+    EXPECT_FLOAT_EQ(two.Find("1").TransformTo(pair).Map(Vec2()).x, 75);
+    EXPECT_FALSE(pair.Find("BannerTable/DotGrid").IsActiveSelf());
+
+    Node& row = Block("0010").Find("BannerTable/BannerPanel/BannerGrid");
+    row.Get<Carousel>().interval = 0;
+    row.position.x = -460;
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(row.Find("0").position.x, 900);
+}
