@@ -23,6 +23,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Root.h"
 #include "tests/app/core/CoreTest.h"
+#include "tests/app/story/play/BridgeEngine.h"
 
 using namespace SessionDataKey;
 using PrefsDataKey::STORY_CLEAR_COUNT;
@@ -64,16 +65,7 @@ protected:
                       .Instantiate(Root())
                       .Find<EndingBridge>("Chat");
         RunFrames();
-        auto& engine = Node::Create("Engine").Add<ScriptEngine::StoryHandler>();
-        engine.AudioPlayerBgm = engine.AudioPlayerSe = engine.AudioPlayerVoice =
-            engine.GetNode().Add<ScriptEngine::AudioPlayer>();
-        engine.UseConfig(std::make_shared<PersonalConfig>());
-        bridge->_Handler = engine;
-        bridge->State = PlayBridge::ControllState::READY;
-        // The engine hands the end of its story back to the bridge.
-        engine.Engine2Site.OnGotoAnotherScene.Set([this](std::shared_ptr<ScriptEngine::Config> config) {
-            bridge->StartTask(bridge->GoingToOtherScene(std::dynamic_pointer_cast<PersonalConfig>(config)));
-        });
+        GiveEngine(*bridge);
         // A prologue of a main genre, and the story after it, of character 15.
         MasterDao::mGstoryDao.setList(Json::Parse(R"({
             "9301": {"gsid": 9301, "geid": 1, "tid": 9, "cid": 0, "st": 1, "sort": 1},

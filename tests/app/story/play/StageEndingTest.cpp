@@ -25,6 +25,7 @@
 #include "platform/layout/Layout.h"
 #include "platform/ui/Root.h"
 #include "tests/app/core/CoreTest.h"
+#include "tests/app/story/play/BridgeEngine.h"
 
 using namespace SessionDataKey;
 
@@ -55,15 +56,7 @@ protected:
                       .Instantiate(root)
                       .Find<EndingStage>("Stage");
         RunFrames();
-        auto& engine = Node::Create("Engine").Add<ScriptEngine::StoryHandler>();
-        engine.AudioPlayerBgm = engine.AudioPlayerSe = engine.AudioPlayerVoice =
-            engine.GetNode().Add<ScriptEngine::AudioPlayer>();
-        engine.UseConfig(std::make_shared<PersonalConfig>());
-        bridge->_Handler = engine;
-        bridge->State = PlayBridge::ControllState::READY;
-        engine.Engine2Site.OnGotoAnotherScene.Set([this](std::shared_ptr<ScriptEngine::Config> config) {
-            bridge->StartTask(bridge->GoingToOtherScene(std::dynamic_pointer_cast<PersonalConfig>(config)));
-        });
+        GiveEngine(*bridge);
     }
 
     EndingStage* bridge;
