@@ -59,7 +59,8 @@ Task DeepLinkController::Follow(std::string link) {
     } else if (const auto scene = Route(link)) {
         co_await CommonSceneManager::LoadScene(*scene);
     } else if (top) {
-        // The start scene left its picture out for a link that leads nowhere.
+        // The start scene left its picture out for a link that leads nowhere: one that matches no form, and also one
+        // that matches a form with an id below 1. Dropped without this, that link would leave the start screen blank.
         top->SetTopImage();
     }
 }
