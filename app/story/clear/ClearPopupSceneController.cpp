@@ -178,7 +178,8 @@ Task ClearPopupSceneController::ShowClearPopup(StoryClearPopup::CLEAR_POPUP_TYPE
 bool ClearPopupSceneController::ShowFinishUnlimitedTicketPopup() {
     const auto unlimited = UserDao::unlimitedTicketInfo;
     const auto beginner = UserDao::usedBeginnerTicketData;
-    if (!HasEnded(unlimited) && !HasEnded(beginner)) return false;
+    if (isFinishUnlimitedTicket || (!HasEnded(unlimited) && !HasEnded(beginner))) return false;
+    isFinishUnlimitedTicket = true;
 
     // Gains can wait for the next ending, but these would then speak of another story's chapter.
     SessionData::Delete(GSTORY_POPUP_FLAG, NEXT_POPUP_FLAG, FREE_GSTORY_POPUP_FLAG, SERIAL_STORY_FLAG,

@@ -27,6 +27,8 @@ private:
     bool ShowFinishUnlimitedTicketPopup();
 
     bool isHandedOver_ = false;
+    /// The ticket-end popups have been shown in this scene.
+    bool isFinishUnlimitedTicket = false;
 };
 
 class ClearPopupVerticalSceneController : public ClearPopupSceneController {
