@@ -7,6 +7,21 @@
 #include "platform/io/Files.h"
 
 namespace ScriptEngine {
+namespace {
+
+// The cache's saves and reads are told in the log as their failure's message alone, behind `prefix`.
+template <class Action>
+bool Tried(std::string_view prefix, Action&& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Singleton().Error(std::string(prefix) + error.what());
+        return false;
+    }
+}
+
+}  // namespace
 
 DownloadClient& DownloadClient::Singleton() {
     static DownloadClient client;
@@ -36,7 +51,7 @@ std::optional<std::filesystem::path> DownloadClient::FindFile(const std::string&
 }
 
 bool DownloadClient::Save(const std::string& name, std::string_view bytes) {
-    return Logged("DownloadClient.Save()[error]: ", [&] {
+    return Tried("DownloadClient.Save()[error]: ", [&] {
         Files::Write(GetPath(name), bytes);
         SetStatus(name, CacheStatus::Ready);
     });
@@ -49,7 +64,7 @@ bool DownloadClient::Save(const std::string& name, const char* content) {
 std::optional<std::string> DownloadClient::LoadBytes(const std::string& name) const {
     std::optional<std::string> bytes;
     if (const auto file = FindFile(name)) {
-        Logged("DownloadClient.LoadBytes()[error]: name=" + name + " err=", [&] { bytes = Files::Read(*file); });
+        Tried("DownloadClient.LoadBytes()[error]: name=" + name + " err=", [&] { bytes = Files::Read(*file); });
     }
     return bytes;
 }

@@ -7,8 +7,11 @@
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/shell/frame/CommonController.h"
+#include "platform/animation/Tween.h"
+#include "platform/draw/Texture.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Picture.h"
 #include "tests/app/home/HomeTest.h"
 
 using namespace SessionDataKey;
@@ -183,6 +186,14 @@ TEST_F(SeeMorePopupTest, TheTitlesTakeTheirHeaderAndTwoToARow) {
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }
+    // Four take a row more than they fill, which stays empty.
+    rows.pop_back();
+    SeeMoreTitlePopup::Show().ShowPopup(3, layoutId, rows, 1, "Given", true);
+    RunSeconds(1);
+    EXPECT_EQ(rowsShown(), (std::vector<size_t>{2, 2, 0}));
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+
     service.Command("forget-calls");
     SeeMoreTitlePopup::Show().ShowPopup(3, layoutId, std::nullopt, 1, "Given", true);
     RunSeconds(1);
@@ -212,6 +223,9 @@ TEST_F(SeeMorePopupTest, AMissingTitleKeepsItsPlaceAndACellOpensItsTitle) {
     Rows<MHomeLayoutBannerDto> five;
     for (int id : {ids[0], ids[1], ids[2], 999999, ids[3]})
         five.push_back(MHomeLayoutBannerDto{.homeLayoutId = 40, .titleId = id});
+    // Only the second title's picture is on the content host.
+    std::string picture = MasterDao::mTitleDao.GetDto(ids[1])->IntroImgUrl().substr(UrlOf("").size());
+    Host(picture.substr(0, picture.find('?')), Texture::Create(4, 3)->EncodePng());
     service.Command("forget-calls");
     SeeMoreTitlePopup::Show().ShowPopup(3, 40, five, 7, "Given", true);
     RunSeconds(1);
@@ -228,9 +242,15 @@ TEST_F(SeeMorePopupTest, AMissingTitleKeepsItsPlaceAndACellOpensItsTitle) {
     const Node& cell = Scene::Find("SeeMoreTitlesPopup(Clone)/ScrollPanel/Rows/1/Grid/" + s(ids[0]));
     EXPECT_EQ(cell.Find<Label>("Caption").Text(), MasterDao::mTitleDao.GetDto(ids[0])->caption.value_or(""));
     EXPECT_EQ(cell.Find<Label>("Button/Label").Text(), "Read more");
-    // This service has no pictures: the loading mark stays and the shadow waits.
+    // A picture that does not come leaves the loading mark, and the shadow waits; one that comes takes their place
+    // and fades in.
     EXPECT_TRUE(cell.Find("Texture/LoadingIcon").IsActiveSelf());
     EXPECT_FALSE(cell.Find("Texture/Shadow").IsActiveSelf());
+    const Node& pictured = Scene::Find("SeeMoreTitlesPopup(Clone)/ScrollPanel/Rows/1/Grid/" + s(ids[1]));
+    EXPECT_FALSE(pictured.Find("Texture/LoadingIcon").IsActiveSelf());
+    EXPECT_TRUE(pictured.Find("Texture/Shadow").IsActiveSelf());
+    EXPECT_TRUE(pictured.Find<Picture>("Texture").texture);
+    EXPECT_GT(pictured.Find<TweenAlpha>("Texture").Progress(), 0);
     Tap(Scene::Find("SeeMoreTitlesPopup(Clone)/ScrollPanel/Rows/2/Grid/" + s(ids[2]) + "/Button"));
     EXPECT_EQ(SessionData::Get(TITLE_SCENE_TITLE_ID), ids[2]);
     EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::TitleScene); }, 5));

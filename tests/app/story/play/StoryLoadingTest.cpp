@@ -153,6 +153,24 @@ TEST_F(StoryLoadingTest, AChatLeftHalfWayAsksWhetherToGoOnAndEitherAnswerOpensIt
     EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::PlaySceneChatMode); }, 10));
 }
 
+// A chat left at another chapter asks nothing: it opens from its start, and says so.
+TEST_F(StoryLoadingTest, AChatLeftAtAnotherChapterOpensFromItsStartWithoutAsking) {
+    SessionData::Set(CHAT_STORY_RESTART_FLAG, true);
+    Read(201, 1);
+    ASSERT_TRUE(RunUntil([] { return SessionData::Get(SCENARIO_ID) != 0; }, 10));
+    Tarnix::TXPermanentData::SetData(PrefsDataKey::CHAT_STORY_SCENARIO_ID,
+                                     std::to_string(SessionData::Get(SCENARIO_ID) + 1));
+    bool asked = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            asked = asked || CommonPopupManager::IsShowingPopup();
+            return IsRunningScene(SceneName::PlaySceneChatMode);
+        },
+        30));
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(SessionData::Get(CHAT_STORY_RESTART_FLAG));
+}
+
 // A reader without a last name is asked for one, and the chapter waits for it: a tap on the card opens nothing.
 TEST_F(StoryLoadingTest, AReaderWithoutALastNameIsAskedForOneAndATapOnTheCardOpensNothing) {
     service.Command(R"(set lastName "")");

@@ -56,7 +56,9 @@ TEST_F(StoryCache, AScriptIsReadyOnlyWhenItCanBeRead) {
     std::filesystem::create_symlink("/proc/self/mem", root / "unreadable.bytes");
     ASSERT_TRUE(Files::Exists(root / "unreadable.bytes"));
     EXPECT_EQ(client.GetStatus("unreadable.bytes"), DownloadClient::CacheStatus::Empty);
-    EXPECT_THAT(TakeErrors(), testing::HasSubstr("DownloadClient.LoadBytes()[error]: name=unreadable.bytes err="));
+    const std::string error = TakeErrors();
+    EXPECT_THAT(error, testing::StartsWith("DownloadClient.LoadBytes()[error]: name=unreadable.bytes err="));
+    EXPECT_THAT(error, testing::Not(testing::HasSubstr("@")));
     EXPECT_EQ(client.PrintStatus(), "read.bytes=Ready\n");
 }
 
@@ -95,6 +97,10 @@ TEST_F(StoryCache, VerticalScriptsHaveAFolderOfTheirOwn) {
     EXPECT_FALSE(cache.IsCurrentReady("1"));
     Files::Write(root / "json/story/1.json", "[]");
     EXPECT_TRUE(cache.IsCurrentReady("1"));
+    // A package handed over for a vertical story is kept there too, under its JSON name.
+    EXPECT_EQ(cache.ImportStory(std::nullopt, "2", "QS4X"), "2");
+    EXPECT_EQ(Files::Read(root / "json/story/2.json"), "QS4X");
+    EXPECT_FALSE(Files::Exists(root / "2.bytes"));
 }
 
 TEST_F(StoryCache, AnAnimationBecomesAStoryThatLoops) {
@@ -112,11 +118,20 @@ TEST_F(StoryCache, AnAnimationBecomesAStoryThatLoops) {
     EXPECT_EQ(player.CurrentAnimations[static_cast<int>(FarType::BACKGROUND)]->Uri, "moth.swf");
 }
 
+// Each folder tried is logged; the one that refuses the probe logs the save's failure in its own words alone.
 TEST_F(StoryCache, FindsTheFirstWritableFolder) {
     Files::Write(folder.path / "file", "in the way");
-    EXPECT_TRUE(client.CheckWritableStorage({folder.path / "file/below", root}));
+    const std::string refusing = folder.path / "file/below";
+    Log::Singleton().Clear();
+    EXPECT_TRUE(client.CheckWritableStorage({refusing, root}));
     EXPECT_EQ(client.RootDir, root);
     EXPECT_THAT(Files::List(root), IsEmpty());
+    EXPECT_THAT(Log::Singleton().Info(), testing::AllOf(testing::HasSubstr("DownloadClient.RootDir=" + refusing),
+                                                        testing::HasSubstr("DownloadClient.RootDir=" + root.string()),
+                                                        testing::HasSubstr("DownloadClient.Delete(): name=tmp.dat")));
+    const std::string errors = TakeErrors();
+    EXPECT_THAT(errors, testing::StartsWith("DownloadClient.Save()[error]: Cannot make " + refusing));
+    EXPECT_THAT(errors, testing::Not(testing::HasSubstr("@")));
 }
 
 }  // namespace
