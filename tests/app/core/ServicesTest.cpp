@@ -22,6 +22,7 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Runtime.h"
+#include "platform/data/Format.h"
 #include "platform/host/HostRecord.h"
 #include "platform/host/LocalNotifications.h"
 #include "platform/host/PhoneServices.h"
@@ -135,6 +136,25 @@ TEST_F(ServicesTest, TheNoClipsMessageLeavesThePopupThatAskedOpen) {
     EXPECT_EQ(ShownMessage(), Message::RewardVideoNoMassage);
     Press("Yes");
     EXPECT_EQ(ShownMessage(), "Watch a clip?");
+}
+
+// With no clip to play the server hears why, with the device it happened on, at most once in five seconds; the
+// message shows each time.
+TEST_F(ServicesTest, AMissingClipIsReportedWithTheDeviceAtMostEveryFiveSeconds) {
+    using namespace Tarnix::TXPlugin;
+    auto& videos = Resident<IronSourceManager>("Videos");
+    videos.TapShowReward(0, 5);
+    EXPECT_EQ(ShownMarkup(), std::string("[0e1438]") + Message::RewardVideoNoMassage);
+    const std::vector<Json> reports = service.Calls("/api/error_call_api.php");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["params"]["content"].ToString(),
+              Format("REWARD_VIDEO_NOT_AVAILABLE pid=25, appliVer={0}, deviceName={1}, osVer={2}", GetAppliVersion(),
+                     GetModel(), GetOSVersion()));
+    EXPECT_TRUE(service.Calls("/api/reward_play_api.php").empty());
+    Press("Yes");
+    videos.TapShowReward(0, 5);
+    EXPECT_EQ(ShownMessage(), Message::RewardVideoNoMassage);
+    EXPECT_EQ(service.Calls("/api/error_call_api.php").size(), 1u);
 }
 
 TEST_F(ServicesTest, ARewardedVideoIsAnnouncedToTheServerAndRewardsWhenWatched) {

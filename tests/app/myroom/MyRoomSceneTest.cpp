@@ -14,6 +14,7 @@
 #include "app/myroom/MyRoomDao.h"
 #include "app/myroom/MyRoomEntrance.h"
 #include "app/myroom/MyRoomPaths.h"
+#include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/host/LocalNotifications.h"
 #include "platform/io/Paths.h"
@@ -220,6 +221,56 @@ TEST_F(RoomSceneTest, ALevelUpShowsTheReleasedStoryIconOnlyForAStory) {
         EXPECT_EQ(icon.IsActiveSelf(), isShown) << storyId;
         while (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
         RunSeconds(1);
+    }
+}
+
+// Each entrance notice has its texts, sizes and alignment; the status is kept per trial so that it shows once, and the
+// notice of a lapsed pass offers only its OK button, centred at the height it had.
+TEST_F(RoomSceneTest, EachEntranceNoticeHasItsTextsAndIsKeptPerTrial) {
+    service.Command("set myroom.current 31");
+    service.Command("set myroom.charas.31.welcomed true");
+    Open();
+    while (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    const struct {
+        int status;
+        const char *date, *trial, *title, *dateLine;
+        int dateSize, bodySize;
+        TextAlign align;
+    } cases[] = {
+        {4, "2024-03-07 00:00:00", "Spring Trial", "『Spring Trial』",
+         "[0e1438]Users without a Monthly Access Pass\ncan try[ce5396] a free trial until 3/7.", 19, 14,
+         TextAlign::Left},
+        {1, "", "", "Try out the VIP Room", "[0e1438]Trial ends on [ce5396][b]0/0.", 22, 18, TextAlign::Center},
+        {1, "2024-03-07 00:00:00", "Spring Trial", "『Spring Trial』",
+         "[0e1438][b]You can enter the VIP Room until [ce5396]3/7.[/b][-]", 22, 18, TextAlign::Center},
+        {2, "2024-12-31 00:00:00", "", "Your VIP Room Affection level will be reset.",
+         "[0e1438]On [ce5396][b]12/31[/b][0e1438] your Affection level\nfor the VIP Room will be reset.", 22, 18,
+         TextAlign::Center},
+        {3, "", "", "\"VIP Room\"",
+         "[0e1438]One month has passed since your\nMonthly Access Pass expired,\nso your Affection has been reset.", 0,
+         16, TextAlign::Center},
+    };
+    for (const auto& c : cases) {
+        MyRoomDao::entrancePopupStatus = c.status;
+        MyRoomDao::entrancePopupDate = c.date;
+        MyRoomDao::entrancePopupTrialName = c.trial;
+        MyRoomDao::myroomTrialId = 9;
+        Node& popup = CommonPopupManager::ShowPopup(KestleConfig::POPUP_MYROOM_STATUS_MESSAGE_POPUP);
+        const float okHeight = popup.Find("Panel/OkButton").position.y;
+        RunFrames(3);
+        const Node& panel = popup.Find("Panel");
+        EXPECT_EQ(panel.Find<Label>("ShopButton/Label").Text(), "Monthly Access Pass details");
+        EXPECT_EQ(panel.Find<Label>("TitleLabel").Text(), c.title) << c.status;
+        EXPECT_EQ(panel.Find<Label>("DateLabel").Text(), c.dateLine) << c.status;
+        if (c.dateSize) EXPECT_EQ(panel.Find<Label>("DateLabel").fontSize, c.dateSize) << c.status;
+        EXPECT_EQ(panel.Find<Label>("Label").fontSize, c.bodySize) << c.status;
+        EXPECT_EQ(panel.Find<Label>("Label").align, c.align) << c.status;
+        EXPECT_EQ(panel.Find("ShopButton").IsActiveSelf(), c.status != 3) << c.status;
+        if (c.status == 3) EXPECT_EQ(panel.Find("OkButton").position, Vec2(0, okHeight));
+        EXPECT_EQ(Tarnix::TXPermanentData::GetData("MYROOM_ENTRANCE_POPUP_FLAG_9"), std::to_string(c.status));
+        while (CommonPopupManager::IsShowingPopup()) CommonPopupManager::ClosePopup();
+        RunFrames(2);
     }
 }
 

@@ -10,6 +10,8 @@
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "tests/app/core/CoreTest.h"
 
 class BulkStoryDownloadTest : public CoreTest {
@@ -62,4 +64,34 @@ TEST_F(BulkStoryDownloadTest, CountsEachScriptAndKeepsTheStoryLast) {
     Press("Yes");
     RunSeconds(2);
     EXPECT_EQ(Scene::FindComponent<BulkStoryDownloadPanel>(), nullptr);
+}
+
+// A cancel takes effect between scripts: the one on its way is kept, no later one is fetched, and the story is not
+// listed as held.
+TEST_F(BulkStoryDownloadTest, ACancelStopsBeforeTheNextScript) {
+    using Tarnix::TXPermanentData::GetData;
+    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(301);
+    ASSERT_TRUE(story);
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(story->titleId);
+    ASSERT_TRUE(title);
+    for (const char* id : {"501", "502", "503"}) {
+        Host(Format("contents/{0}/gstory/301/scripts/{1}.bytes", title->domainName.value_or(""), id),
+             std::string(200000, 'x'));
+    }
+    const Files::Path folder =
+        Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "Story" / std::to_string(story->titleId) / "301";
+    Tarnix::TXPermanentData::SetData(PrefsDataKey::BULK_DOWNLOAD_DATA, "301,5");
+    service.Command(R"(fail /api/get_script_list_api.php patch . {"script_list":{"a":501,"b":502,"c":503}} times 1)");
+
+    auto& panel = CommonPopupManager::ShowPopup<BulkStoryDownloadPanel>(KestleConfig::PANEL_DL_STORY, [] {});
+    RunFrames(1);
+    panel.StartStoryDownload(301, story->titleId);
+    ASSERT_TRUE(RunUntil([&] { return panel.GetNode().Find<Label>("DownloadPanel/Count").PlainText() == "1/3"; }, 10));
+    ASSERT_FALSE(Files::Exists(folder / "502.bytes"));
+    panel.GetNode().Find<Button>("CancelButton").onTap();
+    RunSeconds(2);
+    EXPECT_EQ(Scene::FindComponent<BulkStoryDownloadPanel>(), nullptr);
+    EXPECT_TRUE(Files::Exists(folder / "502.bytes"));
+    EXPECT_FALSE(Files::Exists(folder / "503.bytes"));
+    EXPECT_EQ(GetData(PrefsDataKey::BULK_DOWNLOAD_DATA), "301,5");
 }
