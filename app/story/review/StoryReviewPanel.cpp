@@ -245,7 +245,7 @@ void StoryReviewPanel::CreateReview(int index, const StoryReviewListDto& dto) {
     info.Find("Icon").SetActive(!icon.empty());
     info.Find("NoImage").SetActive(icon.empty());
     if (!icon.empty()) LazyLoadTexture::Show(info.Find<Picture>("Icon"), icon);
-    ReviewCard::ShowStars(info.Find("ReviewPanel"), dto.ratingNumber);
+    SetReviewPanel(info, static_cast<float>(dto.ratingNumber));
 
     info.Find<Label>("ReviewTitle").SetText(dto.reviewTitle);
     auto& comment = item.Find<Label>("Review/ReviewComment");
@@ -467,4 +467,11 @@ void StoryReviewPanel::OnDragEnd() {
         Component::StartTask(ReviewListOpen(y));
     else
         Component::StartTask(ReviewListClose(y));
+}
+
+void StoryReviewPanel::SetReviewPanel(Node& info, float score) {
+    Node& panel = info.Find("ReviewPanel");
+    for (int star = 1; star <= 5; ++star) {
+        panel.Find<Sprite>(Format("Review{0}/Filled", star)).fillAmount = score > static_cast<float>(star - 1) ? 1 : 0;
+    }
 }

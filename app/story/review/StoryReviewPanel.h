@@ -33,6 +33,8 @@ public:
         std::vector<int> pages;  // the numbers shown, in order
     };
     static PagerPlan PlanPager(int nowPage, int maxPage);
+    /// Fills the stars under `info`'s "ReviewPanel", whole stars only.
+    static void SetReviewPanel(Node& info, float score);
 
     void OnTapReviewList(int id);
     void OnTapCloseReviewList();

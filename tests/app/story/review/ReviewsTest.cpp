@@ -56,6 +56,25 @@ TEST(StoryReviewPagerTest, ShowsTheBlockOfFiveAroundThePageAndLightsOnlyArrowsTh
     }
 }
 
+// The list draws whole stars only: a star is filled once the score passes the one before it.
+TEST(StoryReviewStarsTest, TheListFillsWholeStarsOnly) {
+    const std::pair<float, std::vector<float>> cases[] = {{0, {0, 0, 0, 0, 0}},    {0.5f, {1, 0, 0, 0, 0}},
+                                                          {2.5f, {1, 1, 1, 0, 0}}, {3, {1, 1, 1, 0, 0}},
+                                                          {4.9f, {1, 1, 1, 1, 1}}, {5, {1, 1, 1, 1, 1}}};
+    for (const auto& [score, fills] : cases) {
+        Node& info = Node::Create("Info");
+        Node& panel = info.AddChild("ReviewPanel");
+        for (int star = 1; star <= 5; ++star)
+            panel.AddChild(Format("Review{0}", star)).AddChild("Filled").Add<Sprite>();
+        StoryReviewPanel::SetReviewPanel(info, score);
+        std::vector<float> shown;
+        for (int star = 1; star <= 5; ++star)
+            shown.push_back(panel.Find<Sprite>(Format("Review{0}/Filled", star)).fillAmount);
+        EXPECT_THAT(shown, ElementsAreArray(fills)) << score;
+        info.DestroyNow();
+    }
+}
+
 TEST(StoryReviewEditTest, ASecondTapOnTheHighestStarTakesOneAwayAndPostNeedsStarsTitleAndComment) {
     for (auto [rating, star, result] : {std::tuple{3, 3, 2}, {2, 3, 3}, {1, 1, 1}, {5, 1, 1}, {0, 4, 4}}) {
         EXPECT_EQ(StoryReviewEditPopup::TapStar(rating, star), result) << rating << " then " << star;
