@@ -164,7 +164,8 @@ Task CallQuietly(std::string apiPath, Json postDataMap, Json getDataMap, ReplyCa
     if (callback) callback(reply.result ? std::make_optional<Json>(reply.data) : std::nullopt);
 }
 
-TaskOf<std::optional<Json>> CallApi(std::string apiPath, Json postDataMap, bool loading, Action errorCallback) {
+TaskOf<std::optional<Json>> CallApi(std::string apiPath, Json postDataMap, bool loading, Action errorCallback,
+                                    bool* restarts = nullptr) {
     const ApiResponseInfo reply =
         co_await Connect(apiPath, postDataMap, loading, errorCallback, TakeEarlyCall(apiPath, postDataMap));
     if (!reply.result) co_return std::nullopt;
@@ -175,10 +176,18 @@ TaskOf<std::optional<Json>> CallApi(std::string apiPath, Json postDataMap, bool 
     Guarded("the merge of a reply", [&] { restartMessage = Merge(apiPath, reply.data); });
     if (!restartMessage) co_return reply.data;
 
+    if (restarts) *restarts = true;
     co_await TellRestart(apiPath, *restartMessage);
     co_await CommonSceneManager::LoadScene(SceneName::TopScene);
     co_await WaitSeconds(1);  // The caller's scene ends meanwhile, and its task with it.
     co_return std::nullopt;
+}
+
+Task CallApiTelling(std::string apiPath, Json postDataMap, DataCallback callback, bool loading, Action errorCallback) {
+    bool restarts = false;
+    const std::optional<Json> data =
+        co_await CallApi(std::move(apiPath), std::move(postDataMap), loading, std::move(errorCallback), &restarts);
+    if (!restarts && callback) callback(data ? data->Dump() : std::string());
 }
 
 }  // namespace
@@ -191,6 +200,15 @@ TaskOf<std::optional<Json>> Api(std::string apiPath, Json& postDataMap, bool loa
 
 TaskOf<std::optional<Json>> Api(std::string apiPath, Json&& postDataMap, bool loading, Action errorCallback) {
     return Api(std::move(apiPath), postDataMap, loading, std::move(errorCallback));
+}
+
+Task Api(std::string apiPath, Json& postDataMap, DataCallback callback, bool loading, Action errorCallback) {
+    postDataMap.Set("last_renew_data_time", mLastRenewDataTime);
+    return CallApiTelling(std::move(apiPath), postDataMap, std::move(callback), loading, std::move(errorCallback));
+}
+
+Task Api(std::string apiPath, Json&& postDataMap, DataCallback callback, bool loading, Action errorCallback) {
+    return Api(std::move(apiPath), postDataMap, std::move(callback), loading, std::move(errorCallback));
 }
 
 void CallAhead(std::string apiPath, Json postDataMap, std::function<void(const Json&)> onReply) {

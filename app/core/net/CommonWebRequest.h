@@ -26,6 +26,12 @@ inline constexpr int RETRY_COUNT_MAX = 5;
 TaskOf<std::optional<Json>> Api(std::string apiPath, Json& postDataMap, bool loading = true, Action errorCallback = {});
 TaskOf<std::optional<Json>> Api(std::string apiPath, Json&& postDataMap = {}, bool loading = true,
                                 Action errorCallback = {});
+/// The same, told to `callback` (which may be empty) once the call has ended: the reply's data as JSON text, or the
+/// empty text when no reply was taken. One that leads back to the start scene is told to nobody.
+using DataCallback = std::function<void(const std::string& data)>;
+Task Api(std::string apiPath, Json& postDataMap, DataCallback callback, bool loading = true, Action errorCallback = {});
+Task Api(std::string apiPath, Json&& postDataMap, DataCallback callback, bool loading = true,
+         Action errorCallback = {});
 
 /// Makes now the first attempt of the call that `Api` is about to make with the same path and data, such as a scene's
 /// first call while the screen before it fades. That `Api` takes the attempt as its own, a failure too, unless it

@@ -56,6 +56,32 @@ TEST_F(CommonWebRequestTest, AReplyFillsTheStoresAndItsStampGoesWithTheNextCall)
     EXPECT_EQ(post["last_renew_data_time"].ToInt(), 77) << "the stamp goes into the caller's own map";
 }
 
+// Told to a callback, a call gives the reply's data as its text, or the empty text once given up; a reply that leads
+// back to the start is told to nobody, even by a call that outlives the scene.
+TEST_F(CommonWebRequestTest, ACallbackIsToldTheDataTextOrTheEmptyText) {
+    std::vector<std::string> told;
+    const DataCallback tell = [&told](const std::string& data) { told.push_back(data); };
+    Json post = Json::Object();
+    Await(Api(kPath, post, tell));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(Json::Parse(told[0]).IsObject()) << told[0];
+    EXPECT_TRUE(post.Has("last_renew_data_time"));
+
+    Fail("http 408 times 1");
+    const TaskHandle givenUp = StartResidentTask(Api(kPath, {}, tell));
+    GiveUp();
+    EXPECT_TRUE(RunUntil([&] { return !givenUp.IsRunning(); }, 5));
+    EXPECT_EQ(told, (std::vector<std::string>{told[0], ""}));
+
+    Fail("patch renew_data_flag true times 1");
+    const TaskHandle renewed = StartResidentTask(Api(kPath, {}, tell));
+    EXPECT_EQ(ShownMessage(), Message::DataUpdate);
+    Press("Yes");
+    EXPECT_TRUE(Reaches(SceneName::TopScene));
+    EXPECT_TRUE(RunUntil([&] { return !renewed.IsRunning(); }, 5));
+    EXPECT_EQ(told.size(), 2u);
+}
+
 TEST_F(CommonWebRequestTest, RetryShowsTheIndicatorAgainAndDeliversTheReply) {
     Fail("http 408 times 1");
     StartCall();
