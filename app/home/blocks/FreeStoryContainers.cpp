@@ -85,6 +85,10 @@ void FreeStoryContainer::SetFreeStoryLayout(const MHomeLayoutDto& layout, const 
     inner.displayLabel = inner.name = inner.iconImagePath = "";
     grid.SetHomeBanner(inner, allFreeStory, stories);
     grid.SetLayoutData(homeLayoutDto_);
+    // Its rows are made, so the row they were made from becomes this block's own, hidden.
+    Node& rowTemplate = grid.Find("StoryBannerTable/StoryBaseGrid");
+    rowTemplate.SetParent(&GetNode());
+    rowTemplate.SetActive(false);
     ShowMoreOf(*this, layout, allFreeStory, stories);
     Find<Table>("Contents").Reposition();
 }

@@ -98,7 +98,8 @@ Task BuyNextChapterPopup::RunTimeSale() {
     const double end = Clock::RealTime() + (*limit - *now).TotalSeconds();
     co_await WaitUntil([end] { return Clock::RealTime() > end; });
 
-    // Its end brings back the price from before it, which is the story's price again.
+    // Its end brings back the price from before it, which is the story's price again. The sale's own price, shown on
+    // as the story's price once the sale is over, would tell the reader a price the story no longer has.
     ShowPrice(offer_.saleBeforePoint);
     if (mTitleDto_) TitleTint::Paint(Find(kStoryButton), *mTitleDto_);
     Find<TapArea>(kStoryButton).SetEnabled(false);

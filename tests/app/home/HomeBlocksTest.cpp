@@ -1421,6 +1421,10 @@ TEST_F(HomeBlocksTest, TheFreeBlockListsAllItsStoriesAndOpensItsHelpPage) {
     ASSERT_GT(count, FreeStoryContainer::SEE_MORE_STORY_COUNT);
     auto& block = *Scene::FindComponent<FreeStoryContainer>();
     EXPECT_EQ(block.Find<Label>("Contents/Description").Text(), "Read it all\nfor free");
+    // The two-column block's row template is the free block's own, kept hidden.
+    ASSERT_NE(block.GetNode().TryFind("StoryBaseGrid"), nullptr);
+    EXPECT_FALSE(block.Find("StoryBaseGrid").IsActiveSelf());
+    EXPECT_EQ(block.GetNode().FindBelow<Story2BaseContainer>()->TryFind("StoryBannerTable/StoryBaseGrid"), nullptr);
     // It laid its table out again each frame through its first second, and no longer.
     EXPECT_GT(block.tmpTime, 1.0f);
     EXPECT_LT(block.tmpTime, 1.1f);

@@ -1,10 +1,13 @@
 // A waiting chapter opened for coins, and read on without being asked.
 #include "app/core/SessionData.h"
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/MessagePopup.h"
+#include "app/core/services/LocalPushHelper.h"
 #include "app/data/MasterDao.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/release/TimeReleasePopupController.h"
 #include "platform/core/Scene.h"
+#include "platform/host/LocalNotifications.h"
 #include "tests/app/core/CoreTest.h"
 
 using namespace SessionDataKey;
@@ -105,4 +108,33 @@ TEST_F(TimeReleasePopupTest, TheShopForCoinsShortIsTheSmallOneAndChecksAgainWhen
     }
     EXPECT_THAT(shops, testing::ElementsAre("ShopSmallPopup(Clone)"));
     EXPECT_EQ(service.Calls("/api/get_play_limit_release_api.php").size(), 1u);
+}
+
+// The reminder of a waiting chapter goes under its story's own tag, in place of the one before, and only to a reader
+// who takes this kind of notice; for one who does not, the one before is called off all the same.
+TEST_F(TimeReleasePopupTest, TheWaitsReminderTakesTheStorysTagAndOnlyAReaderWhoTakesItGetsIt) {
+    for (const bool isTaken : {true, false}) {
+        SCOPED_TRACE(isTaken);
+        service.Command(std::string("set pushOff.7 ") + (isTaken ? "0" : "1"));
+        Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+        service.Command(
+            R"(fail /api/get_play_limit_release_api.php patch . {"check_result":1,"release_time":"02:30:40",)"
+            R"("chapter_name":"Ep 2","m_gstory_id":104,"exchange_point":300,"next_scenario_id":10421,)"
+            R"("next_chapter_id":1042} times 1)");
+        LocalPushHelper::ReserveLocalPush("an earlier one", 5, 100104);
+        SessionData::Set(NEXT_GSTORY_ID, 104);
+        SessionData::Set(NEXT_CHAPTER_ID, 1042);
+        Controller::Singleton()->ShowPopup();
+        RunSeconds(2);
+        EXPECT_THAT(ShownMessage(), testing::HasSubstr("You've finished the episode!"));
+        const auto& pending = LocalNotifications::Pending();
+        ASSERT_EQ(pending.contains(100104), isTaken);
+        if (isTaken) {
+            EXPECT_EQ(pending.at(100104).message,
+                      "The next episode of your Heartwoven story is now available to read!");
+            EXPECT_EQ(pending.at(100104).delayMilliseconds, 9059 * 1000);
+        }
+        CommonPopupManager::ClosePopup();
+        RunFrames(2);
+    }
 }

@@ -51,10 +51,11 @@ struct StageWidthTest : EffectTest, testing::WithParamInterface<StageWidthCase> 
 INSTANTIATE_TEST_SUITE_P(Screens, StageWidthTest,
                          testing::Values(StageWidthCase{{1920, 1200}, false, {720, 450}, {800, 450}},
                                          StageWidthCase{{2400, 1080}, false, {1000, 450}, {1000, 450}},
+                                         StageWidthCase{{2436, 1125}, false, {974, 450}, {974, 450}},
                                          StageWidthCase{{1080, 2400}, true, {360, 800}, {800, 800}}));
 
-// The stage is as wide as the screen's shape gives at the base height, in whole units, and the tap area is at least 800
-// wide; an upright screen fits the width.
+// The stage is as wide as the screen's shape gives at the base height, in whole units cut down (974.4 is 974), and the
+// tap area is at least 800 wide; an upright screen fits the width.
 TEST_P(StageWidthTest, TheStageWidthFollowsTheScreenAndTheTapAreaIsAtLeast800Wide) {
     struct Upright : Site::DisplayConfig {
         Rect BasicSize() const override { return {0, 0, 450, 800}; }
