@@ -11,8 +11,9 @@ void FavoriteButtonController::Describe(Binder<FavoriteButtonController>& bind) 
     bind.Handler("TweenActivator_OFF", &FavoriteButtonController::TweenActivator_OFF);
 }
 
+// The beat's clip changes the looks itself, at its first key.
 void FavoriteButtonController::Show(bool isOn, bool animates) {
+    if (animates) return Get<Animator>().Play(isOn ? "FavoriteButton_ON" : "FavoriteButton_OFF");
     on_->SetActive(isOn);
     off_->SetActive(!isOn);
-    if (animates) Get<Animator>().Play(isOn ? "FavoriteButton_ON" : "FavoriteButton_OFF");
 }

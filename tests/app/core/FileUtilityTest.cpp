@@ -46,6 +46,19 @@ TEST_F(FileUtilityTest, TheCharacterOnShowIsSpared) {
     EXPECT_THAT(Left(), ElementsAre("shown"));
 }
 
+// The day so many days back is counted on the calendar, across a month's end, and a day on it is due.
+TEST_F(FileUtilityTest, ADayIsDueOnOrBeforeTheDaySoManyDaysBack) {
+    Clock::Skip((DateTime(2027, 3, 1, 12) - DateTime::Now()).TotalSeconds());
+    const std::tuple<const char*, int, bool> cases[] = {{"20270228", 1, true},
+                                                        {"20270301", 1, false},
+                                                        {"20270222", 7, true},
+                                                        {"20270223", 7, false},
+                                                        {"20270301", 0, true}};
+    for (const auto& [day, keepDays, due] : cases)
+        EXPECT_EQ(IsDeleteCheck(day, keepDays), due) << day << " " << keepDays;
+    EXPECT_ANY_THROW(IsDeleteCheck("2027-02-22", 7));
+}
+
 TEST_F(FileUtilityTest, AWriteStaysInItsFolderAndOneWithoutDataDeletes) {
     const Files::Path folder = GetCacheDirPath(CACHE_TYPE::Title);
     EXPECT_FALSE(writeFile(folder, "../outside", "1"));

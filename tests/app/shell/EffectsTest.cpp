@@ -63,11 +63,13 @@ TEST_F(EffectsTest, TheRevealOpensByItselfAndDrivesItsMaterials) {
     EXPECT_EQ(effect.state, MeetHimEffectController::AnimState::FINISH);
 }
 
+// Without the beat the looks change at once; with it the beat's clip changes them, so the call itself leaves them.
 TEST_F(EffectsTest, TheFavouriteButtonBeatsOnlyWhenAsked) {
     auto& button = Make<FavoriteButtonController>("FavoriteButton");
     for (const bool animates : {false, true}) {
         button.SetFavoriteOff(false);
         button.SetFavoriteOn(animates);
+        EXPECT_EQ(button.Find("On").IsActiveSelf(), !animates);
         RunFrames(2);
         EXPECT_TRUE(button.Find("On").IsActive() && !button.Find("Off").IsActive());
         EXPECT_EQ(button.Find("On").scale.x > 1, animates);

@@ -73,11 +73,10 @@ TEST(VoteOfficeOrder, SortsByReleaseWithEqualDatesByIdAndFiltersByAnyPickedTitle
 
 // A candidate's picture is a square when it is not taller than wide, else 80 wide at its own shape.
 TEST(VoteOfficeOrder, APictureIsShownAtTheSizeOfItsShape) {
-    const std::pair<Vec2, Vec2> rows[] = {{{300, 200}, {95, 95}},
-                                          {{200, 200}, {95, 95}},
-                                          {{200, 300}, {80, 120}},
-                                          {{160, 250}, {80, 125}},
-                                          {{150, 203}, {80, 108}}};  // 108.27 to the nearest
+    const std::pair<Vec2, Vec2> rows[] = {{{300, 200}, {95, 95}},  {{200, 200}, {95, 95}},  {{200, 300}, {80, 120}},
+                                          {{160, 250}, {80, 125}}, {{150, 203}, {80, 108}},  // 108.27 to the nearest
+                                          {{160, 301}, {80, 150}},                           // halves to the even one
+                                          {{160, 303}, {80, 152}}};
     for (const auto& [own, shown] : rows) EXPECT_EQ(VoteCharaCell::SizeOf(own, 95, 80), shown) << own.x << "x" << own.y;
 }
 
