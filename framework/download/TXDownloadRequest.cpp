@@ -49,7 +49,7 @@ bool TXDownloadRequest::Add(std::string url, Files::Path savePath, Url::Fields u
     return true;
 }
 
-TaskOf<TXDownloadData> TXDownloadRequest::ConnectStartAsync(ProgressHandler onProgress) {
+TaskOf<TXDownloadData> TXDownloadRequest::ConnectStartAsync(ProgressHandler onProgress, EndHandler onOneRequestEnd) {
     if (isConnect_ || IsAllCompleted()) {
         Debug::Log(isConnect_ ? "ダウンロード中です" : "ダウンロードリクエストがありません。");
         co_return {};
@@ -67,7 +67,9 @@ TaskOf<TXDownloadData> TXDownloadRequest::ConnectStartAsync(ProgressHandler onPr
     });
 
     for (;;) {
-        TXDownloadData data = co_await Access(reqList_[downloadedCount_], timeout_, onProgress);
+        const int index = downloadedCount_;
+        TXDownloadData data = co_await Access(reqList_[index], timeout_, onProgress);
+        if (onOneRequestEnd) onOneRequestEnd(reqList_[index], data);
         if (data.Result != TXDownloadResult::Success || ++downloadedCount_ == RequestCount()) co_return data;
     }
 }

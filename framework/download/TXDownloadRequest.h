@@ -46,8 +46,11 @@ public:
 
     /// False while the request runs.
     bool Add(std::string url, Files::Path savePath, Url::Fields urlParam = {});
+    /// Told of each file as it ends, the failed one too.
+    using EndHandler = std::function<void(const RequestItem& item, const TXDownloadData& data)>;
+
     /// Gives the last file tried. Its result is `None` when the request was running already or had nothing to do.
-    TaskOf<TXDownloadData> ConnectStartAsync(ProgressHandler onProgress = {});
+    TaskOf<TXDownloadData> ConnectStartAsync(ProgressHandler onProgress = {}, EndHandler onOneRequestEnd = {});
 
     int RequestCount() const { return static_cast<int>(reqList_.size()); }
     int DownloadedCount() const { return downloadedCount_; }

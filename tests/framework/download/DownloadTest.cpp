@@ -27,17 +27,29 @@ struct DownloadTest : LocalServiceTest {
     const Files::Path file = dataDir.path / "saved/file";
 };
 
+// Each item that was tried is reported as it ends, the failed one too; the items after a failure are not tried.
 TEST_F(DownloadTest, ABatchStopsAtItsFirstFailureAndResumesThere) {
     Core::TXDownloadRequest request;
     for (const char* name : {"a", "b", "c"}) request.Add(Host(name, "0123456789"), dataDir.path / name);
     service.Command("fail /b cut times 1");
-    EXPECT_EQ(Await(request.ConnectStartAsync()).Result, TXDownloadResult::ErrorDownloadConnect);
+    std::vector<std::pair<std::string, TXDownloadResult>> ends;
+    const auto report = [&](const Core::TXDownloadRequest::RequestItem& item, const Core::TXDownloadData& data) {
+        ends.emplace_back(item.savePath.filename().string(), data.Result);
+    };
+    EXPECT_EQ(Await(request.ConnectStartAsync({}, report)).Result, TXDownloadResult::ErrorDownloadConnect);
     EXPECT_THAT(TakePaths(), ElementsAre("/a", "/b"));
     EXPECT_FALSE(Files::Exists(dataDir.path / "b"));
+    EXPECT_THAT(ends, ElementsAre(std::pair{"a", TXDownloadResult::Success},
+                                  std::pair{"b", TXDownloadResult::ErrorDownloadConnect}));
+    EXPECT_EQ(request.DownloadedCount(), 1);
 
-    EXPECT_EQ(Await(request.ConnectStartAsync()).Result, TXDownloadResult::Success);
+    ends.clear();
+    EXPECT_EQ(Await(request.ConnectStartAsync({}, report)).Result, TXDownloadResult::Success);
     EXPECT_THAT(TakePaths(), ElementsAre("/b", "/c"));
     EXPECT_EQ(Files::Read(dataDir.path / "c"), "0123456789");
+    EXPECT_THAT(ends,
+                ElementsAre(std::pair{"b", TXDownloadResult::Success}, std::pair{"c", TXDownloadResult::Success}));
+    EXPECT_TRUE(request.IsAllCompleted());
 }
 
 TEST_F(DownloadTest, DownloadsToOnePathTakeTurnsAndAnAbandonedOneBlocksNobody) {
