@@ -21,22 +21,30 @@ protected:
         Await(MasterDao::Using(false));
         MasterDao::mSrcDomain = UrlOf("");
     }
+
+    static constexpr int kStory = 301;
+
+    /// Puts the three scripts of the story on the content host, each of them `body`, or its own name when `body` is
+    /// empty; gives the folder where the story's scripts are kept.
+    Files::Path HostScripts(const std::string& body = "") const {
+        const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(kStory);
+        const Row<MTitleDto> title = story ? MasterDao::mTitleDao.GetDto(story->titleId) : nullptr;
+        EXPECT_TRUE(title);
+        if (!title) return {};
+        for (const char* id : {"501", "502", "503"}) {
+            Host(Format("contents/{0}/gstory/301/scripts/{1}.bytes", title->domainName.value_or(""), id),
+                 body.empty() ? std::string("script ") + id : body);
+        }
+        return Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "Story" / std::to_string(story->titleId) /
+               "301";
+    }
 };
 
 // Each script counts a third, shown as a whole percent; a script held already is fetched afresh, and the story moves
 // to the end of the stored list.
 TEST_F(BulkStoryDownloadTest, CountsEachScriptAndKeepsTheStoryLast) {
     using Tarnix::TXPermanentData::GetData;
-    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(301);
-    ASSERT_TRUE(story);
-    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(story->titleId);
-    ASSERT_TRUE(title);
-    for (const char* id : {"501", "502", "503"}) {
-        Host(Format("contents/{0}/gstory/301/scripts/{1}.bytes", title->domainName.value_or(""), id),
-             std::string("script ") + id);
-    }
-    const Files::Path folder =
-        Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "Story" / std::to_string(story->titleId) / "301";
+    const Files::Path folder = HostScripts();
     Files::Write(folder / "502.bytes", "old");
     Tarnix::TXPermanentData::SetData(PrefsDataKey::BULK_DOWNLOAD_DATA, "301,5");
     service.Command(R"(fail /api/get_script_list_api.php patch . {"script_list":{"a":501,"b":"502","c":503}} times 1)");
@@ -46,7 +54,7 @@ TEST_F(BulkStoryDownloadTest, CountsEachScriptAndKeepsTheStoryLast) {
     const auto shown = [&](const char* label) { return panel.GetNode().Find<Label>(label).PlainText(); };
     EXPECT_FALSE(panel.GetNode().Find("DownloadPanel").IsActiveSelf());
     std::vector<std::string> percents{shown("DownloadPanel/Percent")}, counts{shown("DownloadPanel/Count")};
-    panel.StartStoryDownload(301, story->titleId);
+    panel.StartStoryDownload(kStory, MasterDao::mGstoryDao.GetDto(kStory)->titleId);
     for (int frame = 0; frame < 600 && counts.back() != "3/3"; ++frame) {
         RunFrames(1);
         if (shown("DownloadPanel/Count") != counts.back()) {
@@ -70,22 +78,13 @@ TEST_F(BulkStoryDownloadTest, CountsEachScriptAndKeepsTheStoryLast) {
 // listed as held.
 TEST_F(BulkStoryDownloadTest, ACancelStopsBeforeTheNextScript) {
     using Tarnix::TXPermanentData::GetData;
-    const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(301);
-    ASSERT_TRUE(story);
-    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(story->titleId);
-    ASSERT_TRUE(title);
-    for (const char* id : {"501", "502", "503"}) {
-        Host(Format("contents/{0}/gstory/301/scripts/{1}.bytes", title->domainName.value_or(""), id),
-             std::string(200000, 'x'));
-    }
-    const Files::Path folder =
-        Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "Story" / std::to_string(story->titleId) / "301";
+    const Files::Path folder = HostScripts(std::string(200000, 'x'));
     Tarnix::TXPermanentData::SetData(PrefsDataKey::BULK_DOWNLOAD_DATA, "301,5");
     service.Command(R"(fail /api/get_script_list_api.php patch . {"script_list":{"a":501,"b":502,"c":503}} times 1)");
 
     auto& panel = CommonPopupManager::ShowPopup<BulkStoryDownloadPanel>(KestleConfig::PANEL_DL_STORY, [] {});
     RunFrames(1);
-    panel.StartStoryDownload(301, story->titleId);
+    panel.StartStoryDownload(kStory, MasterDao::mGstoryDao.GetDto(kStory)->titleId);
     ASSERT_TRUE(RunUntil([&] { return panel.GetNode().Find<Label>("DownloadPanel/Count").PlainText() == "1/3"; }, 10));
     ASSERT_FALSE(Files::Exists(folder / "502.bytes"));
     panel.GetNode().Find<Button>("CancelButton").onTap();
