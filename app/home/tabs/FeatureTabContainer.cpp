@@ -18,6 +18,8 @@ Task FeatureTabContainer::Open() {
 
 void FeatureTabContainer::SetHomeLayout() {
     const Rows<MHomeLayoutDto> rows = FeatureTabDao::tables.LayoutRows();
+    // With no rows of its own the tab builds nothing: the common rows alone would be the home's page again, a plainly
+    // wrong page for this tab (see `HomeTabBuild::Build`).
     if (rows.empty()) return Debug::LogError("homeLayoutFeatureList is null");
     HomeTabBuild::Build(Find<Table>("ContentsTable"), rows, FeatureTabDao::tables.OwnSet());
 }

@@ -24,7 +24,8 @@ void HomeTabContainer::SetHomeLayout() {
         return Debug::LogError("homeLayoutFeatureList is null");
 
     for (const Row<MHomeLayoutDto>& row : HomeDao::mHomeLayoutDao->GetDtoList()) {
-        // The other tabs' rows are in the table only so that their lists can be found.
+        // The other tabs' rows are in the table only so that their lists can be found. Built here too, every other
+        // tab's blocks would stand on the home as well, a plainly wrong page.
         if (HomeTabBuild::IsOtherTabsRow(row)) continue;
         CreateLayout(row, row->name == "New" ? "new" : "home");
     }

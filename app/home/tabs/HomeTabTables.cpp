@@ -71,7 +71,7 @@ namespace HomeTabBuild {
 
 // A tab builds its own rows alone, not the home's common rows before them: the home's merged table holds every tab's
 // rows too, all of category 1 (the only one a block is built from), so the common rows first would show every block of
-// the home on each tab, and the tab's own rows twice under the same names.
+// the home on each tab, and the tab's own rows twice under the same names: a page a reader sees as plainly wrong.
 void Build(Table& table, const Rows<MHomeLayoutDto>& own, const HomeTableSet& ownSet) {
     for (const Row<MHomeLayoutDto>& row : own) HomeBlockKind::CreateTabLayout({row, table, ownSet});
 }
