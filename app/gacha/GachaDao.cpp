@@ -61,8 +61,8 @@ TaskOf<bool> GachaEventListDao::Using(int listType) {
             list.emplace_back().Read(row);
         }
     });
-    // A failure shows no events: the list kept from before would show the other tab's events, or an earlier visit's, on
-    // this tab as its own.
+    // A failure shows no events, and so does a reply that names no list: the list kept from before would show the other
+    // tab's events, or an earlier visit's, on this tab as its own.
     mDtoList = ok ? std::move(list) : std::vector<GachaEventListDto>{};
     co_return ok;
 }
@@ -111,7 +111,7 @@ void GachaCouponDto::Read(const Json& row) {
 }
 
 std::string GachaCouponDto::ImageUrl() const {
-    return MasterDao::SetPathUrl(imageUrl, MasterDao::KEY::m_coupon, MasterDao::SUB_KEY::image_file_name);
+    return MasterDao::SetPathUrl(imageUrl.value_or(""), MasterDao::KEY::m_coupon, MasterDao::SUB_KEY::image_file_name);
 }
 
 TaskOf<bool> GachaEventTopDao::Using(int mGachaSeriesId) {
@@ -144,6 +144,8 @@ TaskOf<bool> GachaEventTopDao::Using(int mGachaSeriesId) {
     if (odds.contains("odds_normal")) oddsNormal = odds["odds_normal"];
     if (odds.contains("odds_rare")) oddsRare = odds["odds_rare"];
     if (odds.contains("odds_sr")) oddsSr = odds["odds_sr"];
+    // A reply that names no coupons has none for this series: those kept from the series before would be offered on
+    // this one's page, and their ids posted with its plays.
     gachaCouponList = coupons ? std::move(*coupons) : std::vector<GachaCouponDto>{};
     mDto = std::move(dto);
     co_return true;

@@ -61,9 +61,10 @@ struct GachaCouponDto {
     std::string ImageUrl() const;
 
     int mGetItemId = 0, couponType = 0;
-    std::string name;
+    std::optional<std::string> name;
     int count = 0;
-    std::string startDate, endDate, getLatestDate, caption, imageUrl;
+    /// A coupon without a start limit counts from when it was read, written as the server writes its dates.
+    std::optional<std::string> startDate, endDate, getLatestDate, caption, imageUrl;
 };
 
 class GachaEventTopDao {

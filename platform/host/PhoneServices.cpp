@@ -68,10 +68,13 @@ void StorePrices::Request(const std::vector<std::string>& productIds,
                           std::function<void(bool succeeded, const Prices&)> done) {
     HostRecord::Add("StorePrices::Request", Text::Join(productIds, ","));
     Prices prices;
-    if (storeAnswers && Settings::Has(kPricesSetting)) {
-        for (const std::string& entry : Settings::List(kPricesSetting)) {
-            for (const std::string& id : productIds) {
-                if (entry.starts_with(id + "=")) prices[id] = entry.substr(id.size() + 1);
+    if (storeAnswers) {
+        for (const std::string& id : productIds) prices.try_emplace(id);
+        if (Settings::Has(kPricesSetting)) {
+            for (const std::string& entry : Settings::List(kPricesSetting)) {
+                for (const std::string& id : productIds) {
+                    if (entry.starts_with(id + "=")) prices[id] = entry.substr(id.size() + 1);
+                }
             }
         }
     }

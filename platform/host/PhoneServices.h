@@ -50,10 +50,10 @@ void SetSource(std::function<std::optional<bool>(const std::string& scheme)> sou
 
 namespace StorePrices {
 
-/// Product id to price text.
-using Prices = std::map<std::string, std::string>;
-/// Answers from the setting STORE_PRICES, a list of "product id=price text". Unknown products are left out. A failed
-/// request answers false, with no prices.
+/// Product id to price text, or to none for a product that the store does not know.
+using Prices = std::map<std::string, std::optional<std::string>>;
+/// Answers every product asked for from the setting STORE_PRICES, a list of "product id=price text"; a product that is
+/// not there has no price. A failed request answers false, with no prices.
 void Request(const std::vector<std::string>& productIds, std::function<void(bool succeeded, const Prices&)> done);
 /// Whether the store answers requests. A desktop's stand-in always does, unless a journey says otherwise.
 void SetAnswering(bool answering);

@@ -564,12 +564,11 @@ TaskOf<std::map<std::string, Json>> ShopPopup::AskStorePrices(std::vector<std::s
             *failed = !succeeded;
         });
         while (!*answer) co_await NextFrame();
-        // A failed request leaves its products at "---"; a product that an answer leaves out is one the store does not
-        // know, whose empty record reads "exc".
+        // A failed request leaves its products at "---"; a product that the store does not know is answered with an
+        // empty record, which reads "exc".
         if (*failed) continue;
-        for (const std::string& id : batch) {
-            const auto price = (*answer)->find(id);
-            products.try_emplace(id, price == (*answer)->end() ? Json::Object() : Json{{"price", price->second}});
+        for (const auto& [id, price] : **answer) {
+            products.try_emplace(id, price ? Json{{"price", *price}} : Json::Object());
         }
     }
     co_return products;

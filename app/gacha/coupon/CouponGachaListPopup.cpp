@@ -69,9 +69,9 @@ void CouponGachaListPopup::CreateList() {
             if (auto* fade = picture->TryGet<TweenAlpha>()) fade->Restart();
         });
         cell.Find<Button>("Texture").onTap.Set(Bind(&CouponGachaListPopup::OnTapIcon, coupon));
-        cell.Find<Label>("Name").SetText(coupon.name);
+        cell.Find<Label>("Name").SetText(coupon.name.value_or(""));
         cell.Find<Label>("Count").SetText(Format(Message::CouponCountNumber, coupon.count));
-        cell.Find<Label>("UseLimit").SetText(ValidityText(coupon.startDate, coupon.endDate));
+        cell.Find<Label>("UseLimit").SetText(ValidityText(coupon.startDate.value_or(""), coupon.endDate.value_or("")));
         cell.Find<Button>("TapField").onTap.Set(Bind(&CouponGachaListPopup::OnTapSelectCoupon, static_cast<int>(i)));
         cell.Find("Frame").SetActive(false);
         cell.Find("Sprite").SetActive(false);
@@ -84,7 +84,7 @@ void CouponGachaListPopup::OnTapSelectCoupon(int index) {
     const auto& coupons = GachaEventTopDao::gachaCouponList;
     if (index < 0 || index >= static_cast<int>(coupons.size())) return;
     nowSelectCoupon = coupons[index].mGetItemId;
-    nowSelectCouponName_ = coupons[index].name;
+    nowSelectCouponName_ = coupons[index].name.value_or("");
     nowSelectCouponCount_ = coupons[index].count;
     const std::string chosen = Format("{0:D4}", index);
     for (Node* cell : couponPanel_->Find("Grid").Children()) {

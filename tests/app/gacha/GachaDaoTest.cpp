@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/gacha/GachaEventItemListDao.h"
+#include "platform/data/DateTime.h"
 #include "tests/app/core/CoreTest.h"
 
 class GachaDaoTest : public CoreTest {
@@ -19,6 +20,26 @@ protected:
     }
 };
 
+// A coupon's texts that the reply sends as null, or leaves out, are none, and a null coupon is a record of defaults;
+// a coupon without a start counts from when it was read.
+TEST_F(GachaDaoTest, ACouponsMissingTextsAreNone) {
+    service.Command(R"(fail /api/gacha_top_api.php patch gacha_coupon_list )"
+                    R"([null, {"m_get_item_id": "55", "count": 2, "name": null, "start_date": "0000-00-00 00:00:00"}])"
+                    R"( times 1)");
+    const std::string now = DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss");
+    ASSERT_TRUE(Await(GachaEventTopDao::Using(1)));
+    const auto& coupons = GachaEventTopDao::gachaCouponList;
+    ASSERT_EQ(coupons.size(), 2u);
+    EXPECT_EQ(coupons[0].mGetItemId, 0);
+    EXPECT_EQ(coupons[0].name, std::nullopt);
+    EXPECT_EQ(coupons[0].startDate, std::nullopt);
+    EXPECT_EQ(coupons[1].name, std::nullopt);
+    EXPECT_EQ(coupons[1].caption, std::nullopt);
+    EXPECT_EQ(coupons[1].mGetItemId, 55);
+    EXPECT_EQ(coupons[1].count, 2);
+    EXPECT_EQ(coupons[1].startDate, now);
+}
+
 // A page that failed to load must not keep the price, the coupons or the odds' series of the one before.
 TEST_F(GachaDaoTest, AFailedTopCallLeavesNoRecord) {
     ASSERT_TRUE(Await(GachaEventTopDao::Using(1)));
@@ -33,6 +54,13 @@ TEST_F(GachaDaoTest, AFailedTopCallLeavesNoRecord) {
     EXPECT_FALSE(GachaEventTopDao::mDto);
     EXPECT_TRUE(GachaEventTopDao::gachaCouponList.empty());
     EXPECT_EQ(GachaEventTopDao::mGachaId, 2);
+
+    // A reply that names no coupons has none: those of the series before are not offered on this one.
+    ASSERT_TRUE(Await(GachaEventTopDao::Using(1)));
+    ASSERT_FALSE(GachaEventTopDao::gachaCouponList.empty());
+    service.Command("fail /api/gacha_top_api.php patch gacha_coupon_list times 1");
+    ASSERT_TRUE(Await(GachaEventTopDao::Using(2)));
+    EXPECT_TRUE(GachaEventTopDao::gachaCouponList.empty());
 
     // Every key but the free-play start is needed, and the free flag must be a boolean there.
     service.Command("fail /api/gacha_top_api.php patch free_play_flag 1 times 1");
@@ -157,6 +185,13 @@ TEST_F(GachaDaoTest, AFailedListIsEmpty) {
     // An event that is no record makes the list damaged, rather than a banner of series 0.
     service.Command("fail /api/gacha_list_api.php patch active_gacha_list [null] times 1");
     EXPECT_FALSE(Await(GachaEventListDao::Using(0)));
+    EXPECT_TRUE(GachaEventListDao::mDtoList.empty());
+
+    // A reply that names no list has no events either.
+    ASSERT_TRUE(Await(GachaEventListDao::Using(1)));
+    ASSERT_FALSE(GachaEventListDao::mDtoList.empty());
+    service.Command("fail /api/gacha_list_api.php patch active_gacha_list times 1");
+    ASSERT_TRUE(Await(GachaEventListDao::Using(0)));
     EXPECT_TRUE(GachaEventListDao::mDtoList.empty());
 }
 

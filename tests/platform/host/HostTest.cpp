@@ -80,14 +80,19 @@ TEST_F(HostTest, AReminderAppearsOnceUnlessReplacedOrCancelled) {
     EXPECT_THAT(HostRecord::SubjectsOf("LocalNotifications::Show"), ElementsAre("Your chapter is ready"));
 }
 
-TEST_F(HostTest, TheStoreAnswersLaterAndOnlyForProductsItKnows) {
+// Each product asked for is answered, one that the store does not know without a price.
+TEST_F(HostTest, TheStoreAnswersLaterAndAProductItDoesNotKnowWithoutAPrice) {
     Settings::Set("STORE_PRICES", Json::Parse(R"(["coin1=$0.99", "coin10=$9.99", "heart=$1.99"])"));
     std::optional<StorePrices::Prices> answer;
     StorePrices::Request({"coin1", "heart", "unknown"},
                          [&](bool, const StorePrices::Prices& prices) { answer = prices; });
     EXPECT_FALSE(answer);
     RunFrames();
-    EXPECT_EQ(answer, (StorePrices::Prices{{"coin1", "$0.99"}, {"heart", "$1.99"}}));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->size(), 3u);
+    EXPECT_TRUE(answer->contains("unknown"));
+    EXPECT_EQ(answer->at("coin1"), "$0.99");
+    EXPECT_EQ(answer->at("heart"), "$1.99");
 }
 
 TEST_F(HostTest, AFailingStoreAnswersLaterWithNoPrices) {
