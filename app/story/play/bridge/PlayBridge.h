@@ -123,12 +123,13 @@ protected:
     virtual Task OnScriptFetchFailed();
     /// A script is being fetched.
     bool isTry = false;
+    /// The engine has finished: the end of the chapter, or the place the reader asked for.
+    void OnGotoAnotherScene(Record config);
 
 private:
     Task AfterScriptLoad(Record config);
     Task ShowSecretDialog(Record config);
     void OnCheckedNextStory(Record config);
-    void OnGotoAnotherScene(Record config);
     void ChooseReturnScene(const PersonalConfig& config) const;
 
     std::shared_ptr<PersonalStoryResource> _StoryResource;

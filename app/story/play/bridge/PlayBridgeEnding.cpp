@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/player/StoryHandler.h"
 #include "framework/Debug.h"
+#include "framework/device/TXPlugin.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Format.h"
 #include "platform/data/Text.h"
@@ -91,8 +92,16 @@ void PlayBridge::OnReceiveFinish(FinishSetting finish) {
 
 void PlayBridge::OnGotoAnotherScene(Record config) {
     using enum FinishDestination;
-    if (_FinishDestination == DEFAULT) return OnChapterFinished(config);
-    if (_FinishDestination != HOME && _FinishDestination != STORY_SELECT) return;
+    Tarnix::TXPlugin::SetLightingUp(false);
+    switch (_FinishDestination) {
+        case DEFAULT: return OnChapterFinished(config);
+        case SELECT:
+        case EXTRA_SELECT:
+        case ITEM_VIEW:
+        case COMPLETE_PANEL: return;
+        default:  // home, the story list, and a place of no known kind
+            break;
+    }
     SessionData::Set(TUTORIAL_START_FLAG, false);
     StartTask(StorySession::Leave());
 }

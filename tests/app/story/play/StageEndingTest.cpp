@@ -33,6 +33,8 @@ namespace {
 
 struct EndingStage : ScriptEngineController {
     using ScriptEngineController::_Handler;
+    using ScriptEngineController::OnGotoAnotherScene;
+    using ScriptEngineController::OnReceiveFinish;
 };
 REGISTER_COMPONENT(EndingStage);
 
@@ -112,4 +114,21 @@ TEST_F(StageEndingTest, TheMeterThenTheNoticeThenTheWipeThenTheClearScene) {
     EXPECT_EQ(SessionData::Get(REVIEW_GSTORY_ID), 101);
     EXPECT_EQ(SessionData::Get(STORE_REVIEW_POPUP_FLAG), 1);
     ASSERT_TRUE(RunUntil([] { return IsRunningScene(SceneName::ClearPopupScene); }, 30));
+}
+
+// Finished by the reader's choice, the engine leaves for the return scene, also for a place of no known kind; the
+// choices that stay in the story do nothing.
+TEST_F(StageEndingTest, AFinishLeavesUnlessItsPlaceIsInTheStory) {
+    using enum ScriptEngine::FinishDestination;
+    SessionData::Set(SCENE_NAME, SceneName::TitleScene);
+    const auto config = PersonalConfig::Current();
+    for (const auto place : {SELECT, EXTRA_SELECT, ITEM_VIEW, COMPLETE_PANEL}) {
+        bridge->OnReceiveFinish({place});
+        bridge->OnGotoAnotherScene(config);
+        RunSeconds(2);
+        EXPECT_FALSE(IsRunningScene(SceneName::TitleScene)) << static_cast<int>(place);
+    }
+    bridge->OnReceiveFinish({static_cast<ScriptEngine::FinishDestination>(7)});
+    bridge->OnGotoAnotherScene(config);
+    EXPECT_TRUE(Reaches(SceneName::TitleScene));
 }
