@@ -904,19 +904,23 @@ TEST_F(HomeBlocksTest, ARowOfStoriesGoesOnOrBackByWhereTheFingerLetGoOfIt) {
     OpenHome(R"([{"id": 1, "kind": "stories", "label": "Row", "stories": [101, 102, 103, 104, 105, 106]}])");
     Node& row = Block("0010").Find("StoryBannerTable/BannerPanel/BannerGridPanel/BannerGrid");
     const float rest = row.position.x;
-    // Pixels dragged, then back; where the row rests: from its first stop, one on, or where it was let go.
-    const std::tuple<float, float, float> cases[] = {
-        {-60, 0, -318},       // let go left of the press: the next stop
-        {-60, 52, rest - 8},  // back within ten pixels of the press: it stays
-        {-60, 90, rest},      // let go right of it: back to the first, which is also the end
+    // Where the row stood, pixels dragged, then back; where it rests: on past the stops it has passed, one back from
+    // them, or where it was let go; never beyond its ends.
+    const std::tuple<float, float, float, float> cases[] = {
+        {rest, -60, 0, -318},       // let go left of the press: the next stop
+        {rest, -60, 52, rest - 8},  // back within ten pixels of the press: it stays
+        {rest, -60, 90, rest},      // let go right of it: back to the first, which is also the end
+        {-300, -60, 0, -470},       // let go at -360, past two stops: the third
+        {-420, 60, 0, -318},        // let go at -360 to the right: one back from the third
+        {-400, -60, 0, -608},       // let go at -460: the fourth stop would lie beyond the far end
     };
-    for (const auto& [out, back, resting] : cases) {
-        row.position.x = rest;
-        DragAndHold(PointOf(row.Find("01")), {out, 0});
+    for (const auto& [start, out, back, resting] : cases) {
+        row.position.x = start;
+        DragAndHold(PointOf(Block("0010").Find("StoryBannerTable")), {out, 0});
         DragOn({back, 0});
         Release();
         RunSeconds(0.5);
-        EXPECT_NEAR(row.position.x, resting, 1) << out << " then " << back;
+        EXPECT_NEAR(row.position.x, resting, 1) << start << ": " << out << " then " << back;
     }
 }
 

@@ -267,6 +267,60 @@ TEST_F(StoryReviewUserPageTest, ThePageLaysItsRowsAndListsOutByPageAndTab) {
     }
 }
 
+// The pager shows the block of five pages that holds the page, and lights and binds only the arrows that lead out of
+// it: back once past the first block, on while the page lies before the last block. Prev goes to the page before the
+// block, Next to the one after it.
+TEST_F(StoryReviewUserPageTest, ThePagerShowsTheBlockOfThePageAndOnlyArrowsThatLeadOutOfIt) {
+    using Page = StoryReviewUserPagePopup;
+    const auto near = [](Color x, Color y) {
+        return std::abs(x.r - y.r) < 1e-4 && std::abs(x.g - y.g) < 1e-4 && std::abs(x.b - y.b) < 1e-4;
+    };
+    const Color on = Color::Rgb(0xCE5296), off = Color::Rgb(0xD3D3D3);
+    const struct {
+        int max, page;
+        std::vector<std::string> shown;
+        bool back, go;
+    } cases[] = {{15, 10, {"6", "7", "8", "9", "10"}, true, true},
+                 {12, 11, {"11", "12"}, true, false},
+                 {10, 6, {"6", "7", "8", "9", "10"}, true, false},
+                 {7, 2, {"1", "2", "3", "4", "5"}, false, true},
+                 {3, 2, {"1", "2", "3"}, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << " of " << c.max);
+        service.Command(Format("fail /api/review_user_page_api.php patch review_list_max_page {0} times 2", c.max));
+        auto& page = CommonPopupManager::ShowPopup<Page>(KestleConfig::POPUP_STORY_REVIEW_USER_PAGE);
+        page.ShowPopup(20100);
+        RunSeconds(2);
+        page.OnTapPager(c.page);
+        RunSeconds(2);
+        const Node& pager = Scene::Find("ReviewContainer/Z_Pager");
+        std::vector<std::string> shown;
+        for (const Node* button : pager.Find("PageTable/PageGrid").Children()) {
+            if (button->IsActiveSelf()) shown.push_back(button->Find<Label>("Label").PlainText());
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(pager.Find<Label>("NowPage").PlainText(), Format("{0}/{1}", c.page, c.max));
+        for (auto [path, isOn] : {std::pair{"PageBack/Start", c.back},
+                                  {"PageBack/Prev", c.back},
+                                  {"PageGo/Next", c.go},
+                                  {"PageGo/End", c.go}}) {
+            EXPECT_TRUE(near(pager.Find<Widget>(std::string("PageTable/") + path).color, isOn ? on : off)) << path;
+            EXPECT_EQ(pager.Find<Button>(std::string("PageTable/") + path).IsEnabled(), isOn) << path;
+        }
+        const int first = (c.page - 1) / 5 * 5 + 1;
+        if (c.go) {
+            pager.Find<Button>("PageTable/PageGo/Next").onTap();
+            EXPECT_EQ(page.nowPage[Page::REVIEW], first + 5);
+        } else if (c.back) {
+            pager.Find<Button>("PageTable/PageBack/Prev").onTap();
+            EXPECT_EQ(page.nowPage[Page::REVIEW], first - 1);
+        }
+        RunSeconds(2);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
 // One's own reviews: the private mark takes the marks' row and they move a row down; the investigation's mark takes
 // the spoiler's place when that is not shown; a deleted review says so where its stars were; no borders. The marks
 // keep their places below a comment of four lines, also under a shorter one. A comment's tap area spans its text's
