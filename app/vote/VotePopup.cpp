@@ -36,7 +36,8 @@ bool IsGroup() {
 }
 
 // The vote multiplier in force. A reply that leaves the odds out (or sends less than 1) tells of no fever: such a
-// vote still counts once for each ticket, rather than not at all.
+// vote still counts once for each ticket. Taken as they came, odds of 0 would show five tickets as "0 Votes" and post
+// the vote at rate 0, a plainly wrong result and tickets spent for nothing.
 int Odds() {
     return std::max(1, VoteSelectNumberDao::FeverOdds);
 }
@@ -313,8 +314,9 @@ Task VoteConfirmPopup::Post() {
                                                                {"ambassador_flag", voteAmbassadorFlag}});
     if (!isAnswered) {
         // Nothing is known of the vote, so there is no shortage to offer an exchange for: the reader may send it again.
-        // Read as the status 0 that the call starts from, a lost answer would tell a reader with votes enough that she
-        // has too few, and offer to sell her more.
+        // Read as the status 0 that the call starts from, a lost answer would be a plainly wrong result: a reader with
+        // votes enough would be told she has too few and be offered hearts' worth of more, for a vote the server may
+        // well have counted.
         isDone = false;
         PostVoteTicketDao::Reset();
         Say(Message::VotePostNoAnswer, {Message::OK, [] { CommonPopupManager::ClosePopup(); }});

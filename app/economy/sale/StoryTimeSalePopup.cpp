@@ -82,8 +82,9 @@ void StoryTimeSalePopup::SetPanel(int gstoryId) {
     const TimeSaleDto& sale = TimeSaleDao::timeSalaData;
     const auto limit = DateTime::TryParse(sale.timeSaleLimit), now = DateTime::TryParse(sale.nowTime);
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
-    // Without a story or a deadline to count down to there is no sale to show.
-    if (gstoryId < 1 || !story || !limit || !now) {
+    // A sale without its story has timed out. So has one whose deadline or clock cannot be read: taken as it came, a
+    // text that is no date would stop the layout halfway (a crash of the popup), with no countdown to run.
+    if (gstoryId < 1 || !limit || !now) {
         Find("SalePopup").SetActive(false);
         Find("ClosePopup").SetActive(true);
         return;
@@ -112,8 +113,11 @@ void StoryTimeSalePopup::SetPanel(int gstoryId) {
     Node& image = panel.Find("StoryImageBase");
     auto& picture = image.Find<Picture>("StoryImage");
     picture.texture = nullptr;
-    LazyLoadTexture::Show(picture, story->ImgUrl(),
-                          [&image](const TexturePtr&) { image.Find("Loading").SetActive(false); });
+    // A story the masters do not know has no picture to fetch; its texts come with the sale.
+    if (story) {
+        LazyLoadTexture::Show(picture, story->ImgUrl(),
+                              [&image](const TexturePtr&) { image.Find("Loading").SetActive(false); });
+    }
 
     limitTime_ = *limit;
     nowTime_ = *now;

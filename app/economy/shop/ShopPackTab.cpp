@@ -75,6 +75,15 @@ void ShopPackTab::Create(ShopPopup& frame) {
     isCreated = true;
 }
 
+void ShopPackTab::DropRows() {
+    for (const auto& [productId, row] : createContainer_) {
+        if (row) row->Destroy();
+        uLimitedItemList.erase(productId);
+    }
+    createContainer_.clear();
+    isCreated = false;
+}
+
 void ShopPackTab::CreatePackRow(Node& row, const Json& item) {
     const std::string productId = ShopDao::ProductId(item);
     TapAction::Set(row.Find("BuyButton"),

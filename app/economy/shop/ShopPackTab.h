@@ -25,6 +25,8 @@ public:
 
     /// Builds the rows once; the shop's `CreatePointContainer` and `CreateHeartContainer`.
     void Create(ShopPopup& frame);
+    /// Takes out the rows of the last build, with their count-down entries, so that `Create` builds them again.
+    void DropRows();
     /// The limited offers' time left, at the shop's clock.
     void IsLimitedItemCountDown(const DateTime& now);
     /// The clock of the first limited offer built, as the server sent it.

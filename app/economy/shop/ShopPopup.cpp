@@ -343,6 +343,32 @@ void ShopPopup::CreatePackContainer(ShopPackTab& packs) {
     }
 }
 
+void ShopPopup::UpdatePointContainer() {
+    UpdatePackContainer(mPointContainer, TAB::POINT);
+}
+
+void ShopPopup::UpdateHeartContainer() {
+    UpdatePackContainer(mHeartContainer, TAB::HEART);
+}
+
+void ShopPopup::UpdatePackContainer(Ref<ShopPackTab> packs, TAB tab) {
+    if (!packs || !packs->isCreated) return;
+    packs->SetActive(false);
+    StartTask(UpdatePackGrid(packs, tab));
+}
+
+// The rows are dropped only once the new data and prices are in: the count-down goes on over the old ones meanwhile.
+Task ShopPopup::UpdatePackGrid(Ref<ShopPackTab> packs, TAB tab) {
+    co_await GetShopInfo();
+    co_await GetStoreInfo();
+    if (!packs) co_return;
+    packs->DropRows();
+    CreatePackContainer(*packs);
+    // Shown again only while its tab is the one on show: a tab left meanwhile would otherwise lay its rows over those
+    // of the tab now shown.
+    if (tab == mNowShopTab && !isShopFirst) packs->SetActive(true);
+}
+
 Task ShopPopup::ChangeTab(TAB nextTab) {
     if (isChanging || (!isShopFirst && nextTab == mNowShopTab)) co_return;
     if (nextTab == TAB::UNLIMITED_TICKET && IsSmall()) co_return;

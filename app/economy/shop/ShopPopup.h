@@ -84,6 +84,10 @@ public:
 
     /// The shop's data afresh, with the pass tab's bonus kind and the strip's sale marks.
     Task GetShopInfo();
+    /// Builds a built coin or heart tab again from the shop's data and the store's prices, both asked for afresh; the
+    /// tab is hidden meanwhile. Nothing for a tab not built yet.
+    void UpdatePointContainer();
+    void UpdateHeartContainer();
     /// The price label of a product: the store's text, "---" when it gave none, "exc" when its record has no price.
     std::string GetPrice(const std::string& productId) const;
     static std::string PriceIn(const std::map<std::string, Json>& products, const std::string& productId);
@@ -123,6 +127,8 @@ private:
     void CreatePointContainer();
     void CreateHeartContainer();
     void CreatePackContainer(ShopPackTab& packs);
+    void UpdatePackContainer(Ref<ShopPackTab> packs, TAB tab);
+    Task UpdatePackGrid(Ref<ShopPackTab> packs, TAB tab);
     void SetChangeTab(MAIN_TAB changeTab);
     void SetTabEvent();
     void SetChangeToHistoryTabEvent();

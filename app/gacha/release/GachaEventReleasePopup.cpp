@@ -100,13 +100,12 @@ void GachaReleaseExchangePopup::ShowPopup(int gachaSeriesId, int backNumberRelea
     Find<Label>("HeaderLabel").SetText(Message::GachaReleaseHeader);
 }
 
+// Each OK that reaches the popup posts once; while a post runs, the loading panel keeps taps from it.
 void GachaReleaseExchangePopup::OnGachaPlayExecute() {
-    if (isPosting_) return;
     StartTask(StartPostGachaRelease());
 }
 
 Task GachaReleaseExchangePopup::StartPostGachaRelease() {
-    const BusyScope posting(isPosting_);
     useStatus = Impossible;
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_GACHA_BACK_NUMBER,
                                                       Json{{"m_gacha_series_id", sendGachaSeriesId_}});
@@ -124,7 +123,7 @@ Task GachaReleaseExchangePopup::StartPostGachaRelease() {
 
 void GachaReleaseExchangePopup::GachaReleaseSuccess() {
     const auto top = [] { Load(SceneName::GachaEventTopScene); };
-    ShowSmallPopupMessage(Navy(Format(Message::GachaReleaseSuccess, gachaEventTitle_)), top, 20,
+    ShowSmallPopupMessage(Navy(Format(Message::GachaReleaseSuccess, gachaEventTitle_)), {}, 20,
                           {Message::GachaReleaseGoEventTop, top});
 }
 

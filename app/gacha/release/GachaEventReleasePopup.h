@@ -36,5 +36,5 @@ private:
 
     int sendGachaSeriesId_ = 0;
     std::string gachaEventTitle_;
-    bool isPosting_ = false, isClose_ = false;
+    bool isClose_ = false;
 };

@@ -219,7 +219,7 @@ Task RoulettePopup::ResultTask() {
         TXPermanentData::SetData(PrefsDataKey::REWARD_ROULETTE_POPUP_FLAG, "0");
     } else {
         // Nothing was won: the board stops where it is and the roulette is loaded again, with the count the server
-        // keeps.
+        // keeps. Falling back on the previous spin's result would show one prize as won twice.
         spin.Halt();
         isResultShown = true;
         SetRoulettePopup();

@@ -97,11 +97,12 @@ void BundleDetailPopup::SetInformationPanel(int bundleId) {
     using enum BundleItemInfoDto::ExchangeType;
     if (info.bundleExchangeType == Bought) return closed(Message::PurchaseTabLabel);
     if (info.bundleExchangeType == NotForSale) return closed(Message::BundleExchangeNotReplaced);
+    // A set priced in Coins carries its exchange, out of reach while the cover is on.
     button.Find<Sprite>("MarkSprite").SetSprite(ICON_POINT_NAME);
+    tap.onTap.Set(Bind(&BundleDetailPopup::OnBundlePointButton, info.bundleExchangeItemId));
     if (info.bundleBeforePoint <= 0) return closed(Message::BundleExchangeComp);
     if (info.bundleAfterPoint <= 0) return closed(Message::BundleExchangeNotReplaced);
 
-    tap.onTap.Set(Bind(&BundleDetailPopup::OnBundlePointButton, info.bundleExchangeItemId));
     auto& label = button.Find<Label>("Label");
     label.SetText(Format(Message::PurchaseStory, info.bundleAfterPoint));
     if (info.defaultBeforePoint == info.defaultAfterPoint) return;

@@ -783,6 +783,46 @@ TEST_F(ShopDaoTest, TheCoinTabPutsLimitedOffersAndSetsBeforeThePlainPacks) {
     EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "https://w/set");
 }
 
+// A rebuild asks the shop and the store again and builds the rows afresh from their answers, hidden meanwhile; the
+// rows it drops take their count-downs with them. A tab not built yet is left alone.
+TEST_F(ShopDaoTest, ARebuiltCoinTabShowsTheNewPacksAtTheirPrices) {
+    Settings::Set("STORE_PRICES", Json::Array({"p0=$0.99", "p9=$4.99"}));
+    service.Command(R"(fail /api/get_shop_api.php patch point_item [
+      {"product_id":"p1","name":"500","is_limited_item":true,"limited_item_info":{"limited_item_caption":"Only now",
+       "limited_item_time":"2027-01-02 02:00:00","limited_item_image_file_name":"","limited_now_date_time":"2027-01-01 00:00:00"}},
+      {"product_id":"p0","name":"100"}] times 1)");
+    SessionData::Set(SessionDataKey::SHOP_POPUP_TAB, ShopPopupTab::POINT);
+    ShopPopup& shop = ShopPopup::Open({}, false);
+    RunSeconds(3);
+    auto& tab = shop.Find<ShopPackTab>("ShopMenu/ShopScroll/ScrollPanel/Lists/PointContainer");
+    Node& rows = tab.Find("Rows");
+    ASSERT_EQ(rows.Find<Label>("001/Name").PlainText(), "100 Coins");
+    ASSERT_NE(tab.CountDownEntry("p1"), nullptr);
+
+    const std::size_t fetches = service.Calls("/api/get_shop_api.php").size();
+    shop.UpdateHeartContainer();
+    RunFrames(2);
+    EXPECT_EQ(service.Calls("/api/get_shop_api.php").size(), fetches) << "the heart tab is not built";
+
+    const size_t asked = HostRecord::SubjectsOf("StorePrices::Request").size();
+    service.Command(R"(fail /api/get_shop_api.php patch point_item [
+      {"product_id":"p9","name":"2000"},{"product_id":"p0","name":"100"}] times 1)");
+    shop.UpdatePointContainer();
+    EXPECT_FALSE(tab.GetNode().IsActiveSelf());
+    RunSeconds(2);
+    EXPECT_TRUE(tab.GetNode().IsActiveSelf());
+    EXPECT_EQ(service.Calls("/api/get_shop_api.php").size(), fetches + 1);
+    EXPECT_GT(HostRecord::SubjectsOf("StorePrices::Request").size(), asked);
+    std::vector<std::string> names;
+    for (Node* row : rows.Children())
+        if (row->IsActiveSelf() && row->name.size() == 3 && std::isdigit(row->name[0]))
+            names.push_back(row->name + " " + row->Find<Label>("Name").PlainText() + " " +
+                            row->Find<Label>("BuyButton/Label").PlainText());
+    EXPECT_THAT(names, ElementsAre("000 2000 Coins $4.99", "001 100 Coins $0.99"));
+    EXPECT_EQ(tab.CountDownEntry("p1"), nullptr);
+    EXPECT_EQ(tab.CreatedRows().size(), 2u);
+}
+
 // The store is asked for at most nineteen products at once, in the order given; one it does not know reads "exc".
 TEST_F(ShopDaoTest, TheStoreIsAskedForAtMostNineteenProductsAtOnce) {
     Settings::Set("STORE_PRICES", Json::Array({"p01=$1.99"}));

@@ -3,6 +3,7 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
+#include "app/core/popup/MessagePopup.h"
 #include "app/core/scene/SceneName.h"
 #include "app/gacha/GachaPaths.h"
 #include "app/gacha/release/GachaEventReleasePopup.h"
@@ -60,6 +61,26 @@ TEST_F(GachaReleaseTest, EachAnswerSaysWhatItMeansAndLeadsOn) {
         Layout::LoadScene("HomeScene");
         RunFrames(2);
     }
+}
+
+// Each OK that reaches the confirmation posts the unlock once. The unlocked message leads to the event's top by its
+// button; closed otherwise, it loads no scene.
+TEST_F(GachaReleaseTest, EachOkPostsOnceAndTheUnlockedMessageLeadsOnByItsButton) {
+    auto& popup = CommonPopupManager::ShowPopup<GachaReleaseExchangePopup>(KestleConfig::POPUP_GACHA_RELEASE_EXCAHNGE);
+    popup.ShowPopup(4, 300, "Winter Ball");
+    service.Command("forget-calls");
+    service.Command("fail /api/gacha_back_number_release.php patch use_status 0 times 2");
+    popup.OnGachaPlayExecute();
+    popup.OnGachaPlayExecute();
+    EXPECT_EQ(ShownMessage(), "\"Winter Ball\"\nUnlocked");
+    EXPECT_EQ(service.Calls("/api/gacha_back_number_release.php").size(), 2u);
+    EXPECT_EQ(Buttons(), (std::vector<std::string>{"Event Page"}));
+    while (CommonPopupManager::IsShowingPopup() && Scene::FindComponent<MessagePopup>()) {
+        CommonPopupManager::ClosePopup();
+        RunFrames(2);
+    }
+    RunSeconds(2);
+    EXPECT_FALSE(IsRunningScene(SceneName::GachaEventTopScene));
 }
 
 // Short of the price, the reader is told both sums and offered the shop's Coins tab; back from the shop with enough,

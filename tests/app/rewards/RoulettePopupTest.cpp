@@ -1,5 +1,6 @@
 #include "app/rewards/roulette/RoulettePopup.h"
 
+#include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/services/IronSourceManager.h"
 #include "app/data/UserDao.h"
@@ -66,6 +67,40 @@ TEST_F(RoulettePopupTest, TheClipsOutcomeIsTakenUpAtTheNextFrame) {
     RunFrames(1);
     EXPECT_EQ(other.rewardStatus, IronSourceManager::NONE);
     EXPECT_EQ(ShownMessage(), "No clips currently available.\n\nPlease wait a while\nbefore trying again.");
+}
+
+// A spin whose result did not come shows no prize, where the previous spin's prize would be shown as won again: the
+// board stops and the roulette is loaded afresh.
+TEST_F(RoulettePopupTest, ASpinWithoutItsResultShowsNoPrizeAndLoadsTheBoardAgain) {
+    auto& popup = CommonPopupManager::ShowPopup<RoulettePopup>(KestleConfig::POPUP_ROULETTE);
+    popup.SetRoulettePopup();
+    RunSeconds(2);
+    const auto spin = [&](bool isAnswered) {
+        if (!isAnswered) service.Command("fail /api/get_roulette_result_api.php patch get_item_info {} times 1");
+        // The clip's start, as the clip's wrapper reports it.
+        Await(CommonWebRequest::Api("/api/reward_play_api.php",
+                                    Json{{"reward_type", 1},
+                                         {"play_flag", 0},
+                                         {"m_roulette_id", RouletteDao::rouletteId},
+                                         {"m_exchange_item_id", 0},
+                                         {"m_chara_id", 0}},
+                                    false));
+        popup.rewardStatus = IronSourceManager::REWARDED;
+        RunFrames(1);
+        popup.OnClickStop();
+        popup.OnTapSkip();
+        RunSeconds(3);
+    };
+    spin(true);
+    ASSERT_TRUE(popup.Find("ResultContainer").IsActiveSelf());
+    popup.OnCloseResult();
+    RunSeconds(2);
+    service.Command("forget-calls");
+    spin(false);
+    EXPECT_FALSE(popup.Find("ResultContainer").IsActiveSelf());
+    EXPECT_EQ(service.Calls("/api/get_roulette_api.php").size(), 1u);
+    EXPECT_TRUE(popup.Find("RouletteContainer/Button/ButtonViewing").IsActiveSelf());
+    EXPECT_FALSE(popup.Find("RouletteContainer/Button/ButtonSkip").IsActiveSelf());
 }
 
 }  // namespace

@@ -68,6 +68,28 @@ TEST_F(TimeSaleTest, TheDeadlineTurnsTheSaleIntoTheTimedOutPanel) {
     EXPECT_EQ(Text("ClosePopup/MessageLabel"), "Sale has timed out.");
 }
 
+// A sale of a story the masters do not know is shown from the reply alone, without its picture; a deadline that
+// cannot be read leaves nothing to count down to, and the sale reads as timed out.
+TEST_F(TimeSaleTest, AnUnknownStoryIsStillOnSaleAndAnUnreadableDeadlineHasTimedOut) {
+    const auto isShown = [](const char* panel) {
+        return Scene::FindComponent<StoryTimeSalePopup>()->GetNode().Find(panel).IsActiveSelf();
+    };
+    service.Command(R"(set timeSale {"story":303,"price":40,"endsAt":1799416800,"after":"Episode 3"})");
+    service.Command("fail /api/user_time_sale_api.php patch time_sale_data.gstory_id 987654 times 1");
+    StoryTimeSalePopup& popup = StoryTimeSalePopup::Open();
+    RunSeconds(1);
+    EXPECT_TRUE(isShown("SalePopup"));
+    EXPECT_FALSE(isShown("ClosePopup"));
+    EXPECT_EQ(Text("SalePopup/TitleLabel"), "Terms of Surrender");
+    EXPECT_THAT(Text("SalePopup/TimeText"), testing::StartsWith("25:59:5"));
+
+    service.Command(R"(fail /api/user_time_sale_api.php patch time_sale_data.time_sale_limit "soon" times 1)");
+    popup.ShowStoryTimeSale(0);
+    RunSeconds(1);
+    EXPECT_FALSE(isShown("SalePopup"));
+    EXPECT_TRUE(isShown("ClosePopup"));
+}
+
 // A coupon that lacks one of its keys spoils the whole reply: the sale held before stays, and so do its coupons.
 TEST_F(TimeSaleTest, ACouponWithoutAllItsKeysKeepsTheSaleBefore) {
     service.Command(R"(set timeSale {"story":303,"price":40,"endsAt":1799416800,"after":"Episode 3"})");

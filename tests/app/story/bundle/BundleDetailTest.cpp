@@ -86,21 +86,22 @@ TEST_F(BundleDetailTest, EverySetTellsWhereItsRoomItemsAreWorn) {
 
 // The caption is in the navy of body text. The buy button says the set's state; on a sale it holds the old price,
 // struck through in red, over the price charged, with the saving above it, and the note on owned items only when they
-// take the price below the set's own.
+// take the price below the set's own. Every set priced in Coins carries the exchange on its button, also where the
+// cover keeps taps from it.
 TEST_F(BundleDetailTest, TheBuyButtonSaysTheStateAndASaleShowsBothPrices) {
     const struct {
         const char* info;  // exchange type, default before and after, this reader's before and after
         const char* label;
-        bool isSale, isNote, isMasked;
+        bool isSale, isNote, isMasked, isBound;
     } cases[] = {
-        {"0,1000,800,900,700", "900 Coins           \n      ⇒ 700 Coins", true, true, false},
-        {"0,1000,800,1000,800", "1000 Coins           \n      ⇒ 800 Coins", true, false, false},
-        {"0,800,800,800,800", "800 Coins", false, false, false},
+        {"0,1000,800,900,700", "900 Coins           \n      ⇒ 700 Coins", true, true, false, true},
+        {"0,1000,800,1000,800", "1000 Coins           \n      ⇒ 800 Coins", true, false, false, true},
+        {"0,800,800,800,800", "800 Coins", false, false, false, true},
         // A set that cannot be bought says why under a cover, and takes no tap.
-        {"1,1000,800,900,700", "Purchased", false, false, true},
-        {"2,1000,800,900,700", "Cannot be Exchanged", false, false, true},
-        {"0,1000,800,0,700", "Already Exchanged", false, false, true},
-        {"0,1000,800,900,0", "Cannot be Exchanged", false, false, true},
+        {"1,1000,800,900,700", "Purchased", false, false, true, false},
+        {"2,1000,800,900,700", "Cannot be Exchanged", false, false, true, false},
+        {"0,1000,800,0,700", "Already Exchanged", false, false, true, true},
+        {"0,1000,800,900,0", "Cannot be Exchanged", false, false, true, true},
     };
     for (const auto& c : cases) {
         int p[5];
@@ -125,6 +126,7 @@ TEST_F(BundleDetailTest, TheBuyButtonSaysTheStateAndASaleShowsBothPrices) {
         EXPECT_EQ(button.Find("../Note").IsActiveSelf(), c.isNote) << c.info;
         EXPECT_EQ(button.Find("Mask").IsActiveSelf(), c.isMasked) << c.info;
         EXPECT_EQ(button.Get<TapArea>().IsEnabled(), !c.isMasked) << c.info;
+        EXPECT_EQ(!button.Get<TapArea>().onTap.IsEmpty(), c.isBound) << c.info;
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }
