@@ -22,6 +22,7 @@
 #include "platform/ui/Picture.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TapArea.h"
 
 REGISTER_COMPONENT(HomeRecommendPopup);
 
@@ -169,17 +170,21 @@ void HomeRecommendPopup::OnTapNextButton(Node& nextButton, Node& createObject, f
     comment.maxLines = 0;
     comment.SetText(comment.Text());
     nextButton.SetActive(false);
+    // What follows moves down by the growth, rows and the row's own line and date alike; nothing is laid out again.
+    // The rows count from 0 in the order of their names, which puts the hidden template after them: ours stands
+    // first, so it is passed over.
+    Node& grid = Find(kGrid);
+    const Node* base = grid.TryFind("Base");
     int position = 0;
-    for (Node* child : Find(kGrid).Children()) {
-        if (!child->IsActive()) continue;
+    for (Node* child : grid.Children()) {
+        if (child == base) continue;
         if (position > index) child->position.y -= extra;
         if (position == index) {
-            // The row's card grows, and what lies below the text moves down with it.
-            for (const char* below : {"Line", "Date", "Read", "FavoriteButton"})
-                createObject.Find(below).position.y -= extra;
-            auto& card = createObject.Find<Widget>("Back");
-            card.SetHeight(static_cast<int>(card.Size().y + extra));
-            card.GetNode().position.y -= extra / 2;
+            for (const char* below : {"Line", "Date"}) createObject.Find(below).position.y -= extra;
+            auto& tap = createObject.Find<TapArea>("ReviewComment");
+            const Rect fitted = comment.LocalRect();
+            tap.center = {COMMENT_TAP_CENTER_X, fitted.Center().y};
+            tap.size = Vec2{COMMENT_TAP_WIDTH, fitted.height};
         }
         ++position;
     }
@@ -214,10 +219,10 @@ Task HomeRecommendPopup::AddReviewHistory(int storyId, int reviewId, int revieTy
 }
 
 // The story's page, closed over this list, leaves its own read-later changes behind; the rows show them, and the
-// map that goes to the home block holds both. Opened without this close action, the page's changes would be lost:
-// the row would still offer to add a story that the reader has just added, and this list's own map, written over
-// the page's when it closes, would leave the home block's button as wrong. The map is cleared before the page opens,
-// so that only that page's changes are taken.
+// map that goes to the home block holds both. Opened with no close action, as it might be, the page's changes would be
+// lost and the reader would see a plainly wrong button: the row would still offer to add a story that she has just
+// added, and this list's own map, written over the page's when it closes, would leave the home block's button as
+// wrong. The map is cleared before the page opens, so that only that page's changes are taken.
 void HomeRecommendPopup::TakeDetailChanges() {
     for (const auto& [gstoryId, flag] : SessionData::Take(HOME_RECOMMEND_POPUP_FAVORITE_DIC)) {
         ShowFavorite(gstoryId, flag);

@@ -20,6 +20,8 @@ class HomeRecommendPopup : public Component {
 public:
     static constexpr int DEFAULT_COMMENT_LINE = 3;
     static constexpr int DEFAULT_COMMENT_SIZE = 54;
+    /// An unfolded comment takes taps over this width, about this x of its own.
+    static constexpr float COMMENT_TAP_CENTER_X = 60, COMMENT_TAP_WIDTH = 457;
 
     static void Describe(Binder<HomeRecommendPopup>& bind);
 

@@ -111,7 +111,6 @@ void MiniScrollBannerContainer::setBanner(const MHomeLayoutDto& layout, const An
 
 void ImageAppealContainer::SetBanner(const MHomeLayoutDto& layout, const AnnounceBanners& banners) {
     ShowHeader(layout);
-    if (layout.displayLabel.value_or("").empty()) Find("BannerTable").position.y += 48;
     if (!banners) return Debug::LogError("dailyFreeList is null");
     const Rows<MAnnounceBannerDto>& bannerList = *banners;
     if (bannerList.empty()) return;

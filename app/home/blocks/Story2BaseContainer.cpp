@@ -43,7 +43,6 @@ void Story2BaseContainer::SetHomeBanner(const MHomeLayoutDto& header, E_HomeLayo
     homeLayoutType = layoutType;
     headerLabel = header.displayLabel.value_or("");
     ShowHeader(header);
-    if (header.displayLabel.value_or("").empty()) Find("StoryBannerTable").position.y = 0;
     if (bannerList.empty()) Debug::LogError("homeLayoutBannerList is null");
 
     const bool isBlock = layoutType == story2baseLayoutType || layoutType == story2baseWithCaptionLayoutType;

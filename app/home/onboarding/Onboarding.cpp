@@ -105,9 +105,8 @@ Node& TutorialIntroPanel::CreateBanner(int index, const std::string& imgUrl, boo
     }
     Ref<Node> target = slide;
     Scene::StartTask([](Ref<Node> slide, std::string url) -> Task {
-        // At the size of its frame: a title's jacket is larger than the slide shows it.
-        TexturePtr texture =
-            co_await CommonWebRequest::Texture(url, LazyLoadTexture::CoverOf(slide->Find<Picture>("Texture")));
+        // Taken whole, at the host's size; the slide's frame lays it in.
+        TexturePtr texture = co_await CommonWebRequest::Texture(url);
         if (!texture || !slide) co_return;
         slide->Find("Loading").SetActive(false);
         Node& picture = slide->Find("Texture");

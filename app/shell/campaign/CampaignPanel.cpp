@@ -93,7 +93,7 @@ void CampaignPanel::OnCreate() {
 
 // Both marks are only ever shown here; the taps hide them. The header's mark is not shown while the box is open: the
 // box covers it, and shown again before the box has stored the dates it shows, it would still stand once the reader
-// has seen the box and closed it, a "new" mark for what she has just looked at.
+// has seen the box and closed it. That would be a plainly wrong result: a "new" mark for what she has just looked at.
 void CampaignPanel::CheckCampaignBatch() {
     if (!headerBadge_) return;
     const std::string& present = UserDao::presentLatestDate;

@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TapArea.h"
 #include "tests/app/home/HomeTest.h"
 
 using namespace SessionDataKey;
@@ -52,6 +53,43 @@ TEST_F(HomeRecommendPopupTest, RowsSkipUnknownTitlesAndNumberOnWithoutGaps) {
     EXPECT_EQ(Row("002").Find("LikeIcon").position.x, base - 16);
     EXPECT_EQ(Row("001").Find<Sprite>("ReviewPanel/Review4/Filled").fillAmount, 1);
     EXPECT_EQ(Row("001").Find<Sprite>("ReviewPanel/Review5/Filled").fillAmount, 0);
+}
+
+// An unfolded review moves the rows after it, and its own line and date, by its growth; what lies above the text
+// stays, and the text takes taps about x 60 of its own, 457 across.
+TEST_F(HomeRecommendPopupTest, AnUnfoldedReviewMovesOnlyWhatLiesUnderItsText) {
+    std::string reviews = kReviews, text;
+    for (int i = 0; i < 10; ++i) text += "A slow and tender story that stays with you long after the last page. ";
+    reviews.replace(reviews.find("Short."), 6, text);
+    service.Command("heal /api/home_recommend_api.php");
+    service.Command("fail /api/home_recommend_api.php patch recommend_review_list " + Json::Parse(reviews).Dump());
+    HomeRecommendPopup::Open(0);
+    RunSeconds(1);
+    Node& folded = Row("001");
+    const Node& next = Row("002");
+    ASSERT_TRUE(folded.Find("NextButton").IsActiveSelf());
+    const auto y = [&](const char* part) { return folded.Find(part).position.y; };
+    const float nextY = next.position.y, lineY = y("Line"), dateY = y("Date"), readY = y("Read"),
+                keepY = y("FavoriteButton"), titleY = y("ReviewTitle");
+
+    Tap(folded.Find("NextButton"));
+    RunFrames(2);
+    const auto& comment = folded.Find<Label>("ReviewComment");
+    const float grown = comment.Printed().size.y - HomeRecommendPopup::DEFAULT_COMMENT_SIZE;
+    ASSERT_GT(grown, 0);
+    EXPECT_FALSE(folded.Find("NextButton").IsActiveSelf());
+    EXPECT_FLOAT_EQ(next.position.y, nextY - grown);
+    EXPECT_FLOAT_EQ(y("Line"), lineY - grown);
+    EXPECT_FLOAT_EQ(y("Date"), dateY - grown);
+    EXPECT_FLOAT_EQ(y("Read"), readY);
+    EXPECT_FLOAT_EQ(y("FavoriteButton"), keepY);
+    EXPECT_FLOAT_EQ(y("ReviewTitle"), titleY);
+    const auto& tap = folded.Find<TapArea>("ReviewComment");
+    ASSERT_TRUE(tap.size.has_value());
+    EXPECT_EQ(tap.center.x, 60);
+    EXPECT_EQ(tap.size->x, 457);
+    EXPECT_FLOAT_EQ(tap.center.y, comment.LocalRect().Center().y);
+    EXPECT_FLOAT_EQ(tap.size->y, comment.LocalRect().height);
 }
 
 TEST_F(HomeRecommendPopupTest, EachToggleSendsWhatTheRowShowsAndTheCloseHandsTheAnswersOn) {

@@ -1363,6 +1363,34 @@ TEST_F(HomeBlocksTest, TheBannerBlocksLogOnlyAMissingList) {
     }
 }
 
+// A block without a label hides its header, and what lay under it stays where the block's layout puts it.
+TEST_F(HomeBlocksTest, ABlockWithoutALabelHidesItsHeaderAndLeavesTheRestInPlace) {
+    const struct {
+        const char* resource;
+        const char* part;
+        std::function<void(Node&)> set;
+    } blocks[] = {
+        {KestleConfig::PREFAB_HOME_LAYOUT_STORY_2BASE, "StoryBannerTable",
+         [](Node& block) {
+             block.Get<Story2BaseContainer>().SetHomeBanner(MHomeLayoutDto{.homeLayoutId = 21, .displayLabel = ""},
+                                                            E_HomeLayoutType::story2baseLayoutType, {});
+         }},
+        {KestleConfig::PREFAB_HOME_LAYOUT_IMAGE_APPEAL, "BannerTable",
+         [](Node& block) {
+             block.Get<ImageAppealContainer>().SetBanner(MHomeLayoutDto{.displayLabel = ""},
+                                                         Rows<MAnnounceBannerDto>{});
+         }},
+    };
+    for (const auto& [resource, part, set] : blocks) {
+        const Vec2 laidOut = Layout::Instantiate(resource, &Node::Create("Blocks")).Find(part).position;
+        Node& block = Layout::Instantiate(resource, &Node::Create("Blocks"));
+        set(block);
+        RunFrames(1);
+        EXPECT_FALSE(block.Find("ContentHeader").IsActiveSelf()) << resource;
+        EXPECT_EQ(block.Find(part).position, laidOut) << resource;
+    }
+}
+
 // The reply's null list is none, and an empty one is an empty list.
 TEST(DailyFreeDtoTest, ANullListIsNoneAndAnEmptyOneIsEmpty) {
     const auto read = [](std::string_view list) {

@@ -18,6 +18,7 @@
 #include "platform/host/LocalNotifications.h"
 #include "platform/ui/Arranger.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Picture.h"
 #include "platform/ui/Sprite.h"
 #include "tests/app/core/CoreTest.h"
 
@@ -356,6 +357,25 @@ TEST_F(HomeChainTest, ADraggedSlideSnapsByTheWayThePointerMovedAtTheRelease) {
         RunSeconds(1);
         ASSERT_EQ(grid.position.x, 0);
     }
+}
+
+// A slide's picture is taken whole, at the size the host gives it, to be laid into its frame.
+TEST_F(HomeChainTest, ASlidesPictureIsTakenWholeFromTheContentHost) {
+    RegisterReader();
+    Host("intro/slide.png", Texture::Create(600, 900)->EncodePng());
+    MasterDao::mSrcDomain = UrlOf("");
+    service.Command(R"(fail /api/get_tutorial_introduction_api.php patch tutorial_info_list )"
+                    R"([{"item_file_name": "intro/slide.png"}] times 1)");
+    Node& popup = CommonPopupManager::ShowPopup(TutorialIntroPanel::kPath);
+    popup.Get<TutorialIntroPanel>().ShowPopup(TutorialIntroPanel::START);
+    TexturePtr texture;
+    ASSERT_TRUE(RunUntil([&] {
+        const Node* slide = popup.TryFind("TutprialIntro/Offset/BannerGrid/0/Texture");
+        if (slide) texture = slide->Get<Picture>().texture;
+        return texture != nullptr;
+    }));
+    EXPECT_EQ(texture->Width(), 600);
+    EXPECT_EQ(texture->Height(), 900);
 }
 
 // Two and three answers have places of their own; any other count stands as the layout has it, also when the question

@@ -2,6 +2,7 @@
 
 #include "app/core/SessionData.h"
 #include "app/core/store/PrefsCustomData.h"
+#include "app/data/home/HomeRecommendDao.h"
 #include "app/home/data/HomeCaptionDao.h"
 #include "app/home/data/HomeCommonDao.h"
 #include "platform/host/HostRecord.h"
@@ -157,6 +158,21 @@ TEST_F(HomeDaoTest, ACaptionListThatIsNoObjectChangesNothingQuietly) {
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(HomeDao::GetStoryCaption(101)) << list;
         EXPECT_THAT(log, testing::Not(testing::HasSubstr("error"))) << list;
+    }
+}
+
+// A recommendation reply of another form is read as far as it goes, quietly, and the block counts as fetched.
+TEST_F(HomeDaoTest, ARecommendReplyOfAnotherFormLeavesNoListAndNoErrorButIsDone) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    for (const char* patch : {". [1, 2]", ". 7", "recommend_review_list 7", "recommend_review_list {}"}) {
+        HomeRecommendDao::Reset();
+        service.Command(std::string("fail /api/home_recommend_api.php patch ") + patch + " times 1");
+        testing::internal::CaptureStderr();
+        Await(HomeRecommendDao::Using());
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(HomeRecommendDao::isDone) << patch;
+        EXPECT_TRUE(HomeRecommendDao::recommendReviewHomeList.empty()) << patch;
+        EXPECT_THAT(log, testing::Not(testing::HasSubstr("データ取得失敗"))) << patch;
     }
 }
 

@@ -98,6 +98,8 @@ TEST_F(CampaignPanelTest, TheMarksFollowTheDatesSeenAndTheNewestSilencesTheHeade
     EXPECT_TRUE(Frame().Find("Header/CampaignButton/BatchSprite").IsActiveSelf());
 
     OpenBox();
+    // Shown again before the box stored what it shows, it would stand after the close: no tap hides it then.
+    EXPECT_FALSE(Frame().Find("Header/CampaignButton/BatchSprite").IsActiveSelf());
     EXPECT_EQ(GetData("PRESENT_BOX_LATEST_DATE"), "2026-12-30 10:00:00");
     EXPECT_EQ(GetData("CAMPAIGN_RECIEVE_ITEM_LATEST_DATE"), "2026-12-28 12:00:00");
     EXPECT_EQ(GetData("GIFT_ITEM_LATEST_DATE"), "");
