@@ -132,6 +132,13 @@ TEST_F(TXDownloadApiHandlerTest, EachFailureHasItsResult) {
     }
     Files::Write(Local("1"), "a file where the folder belongs");
     EXPECT_EQ(Update(), Result::ErrorDownloadStorage);
+    Files::Delete(Local("1"));
+
+    // The list is replaced whole, whatever stood at its place.
+    Files::Delete(TARNIX_DOWNLOAD_LIST_PATH());
+    Files::MakeFolder(TARNIX_DOWNLOAD_LIST_PATH());
+    EXPECT_EQ(Update(), Result::Success);
+    EXPECT_TRUE(Files::Exists(TARNIX_DOWNLOAD_LIST_PATH()));
 }
 
 // The server is told the groups asked for: a list, empty ones too, or null for a handler made without one.
