@@ -1,5 +1,6 @@
 #include "framework/download/TXDownloadApiHandler.h"
 
+#include "platform/io/Settings.h"
 #include "tests/support/LocalService.h"
 
 namespace {
@@ -40,7 +41,12 @@ TEST_F(TXDownloadApiHandlerTest, OnlyWhatIsMissingOrChangedIsFetched) {
     EXPECT_EQ(Files::Read(TARNIX_DOWNLOAD_LIST_PATH()),
               R"([{"file_path":"2/c","file_dir":"","hash":"ce5a527dc64d5993c3b910703dad12d6","download_group":"2"}])");
     EXPECT_THAT(Fetched(), ElementsAre("/dlc/1/a", "/dlc/1/b"));
+    // With nothing to fetch no download is run, and none says it had nothing to do.
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
     EXPECT_THAT(Fetched(), IsEmpty());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("ダウンロードリクエスト")));
+    Settings::Set("DEVELOPMENT_BUILD", false);
 
     Host("dlc/1/b", "new");
     Files::Delete(Local("2/c"));
