@@ -55,6 +55,8 @@ TaskOf<DlcVersionList> DlcVersionList::Load() {
 }
 
 TaskOf<TXLocalFileAccess::Result> DlcVersionList::Save() const {
+    // The list is replaced whole: what stood at its place goes first.
+    TXLocalFileAccess::Delete(TARNIX_DOWNLOAD_LIST_PATH());
     return TXLocalFileAccess::WriteAsync(TARNIX_DOWNLOAD_LIST_PATH(), JsonSerialize());
 }
 

@@ -134,13 +134,16 @@ TaskOf<Result> TXDownloadApiHandler::ProcessConnectApi() {
 }
 
 TaskOf<Result> TXDownloadApiHandler::ProcessDownload(ProgressReporter onProgress) {
-    const Core::TXDownloadData last = co_await request_.ConnectStartAsync([&](float progress) {
-        report_.downloadFileProgress = progress;
-        report_.downloadedCount = request_.DownloadedCount();
-        report_.downloadRequestCount = request_.RequestCount();
-        if (onProgress) onProgress(report_);
-    });
-    if (!request_.IsAllCompleted()) co_return ResultOf(last.Result);
+    // A reply that lists nothing to fetch leaves no download to run.
+    if (request_.RequestCount() > 0) {
+        const Core::TXDownloadData last = co_await request_.ConnectStartAsync([&](float progress) {
+            report_.downloadFileProgress = progress;
+            report_.downloadedCount = request_.DownloadedCount();
+            report_.downloadRequestCount = request_.RequestCount();
+            if (onProgress) onProgress(report_);
+        });
+        if (!request_.IsAllCompleted()) co_return ResultOf(last.Result);
+    }
 
     switch (co_await dlcVersionList_.Save()) {
         case TXLocalFileAccess::Result::Success: co_return Result::Success;

@@ -127,7 +127,7 @@ void BookshelfPopup::OnUpdate() {
         isSetScrollValue = true;
     }
     if (moreStart == SCROLL_STATUS::dragStart) {
-        if (scrollView_->Amount() >= 1.0f) ++_dragvalueCount;
+        if (scrollBar_->Value() >= 1.0f) ++_dragvalueCount;
         if (_dragvalueCount > ScrollMoreReadDelay) StartTask(ReadMore());
     }
 }
@@ -208,7 +208,7 @@ void BookshelfPopup::OnTapStory(int storyId) {
     SessionData::Set(STORY_DETAIL_POPUP_OPEN_FLAG, true);
     SessionData::Set(BOOKSHELFPOPUP_OPEN_FLAG, true);
     SessionData::Set(BOOKSHELF_LIMIT_OFFSET, limitOffset);
-    SessionData::Set(BOOKSHELF_POPUP_SCROLL_BAR_VALUE, scrollView_->Amount());
+    SessionData::Set(BOOKSHELF_POPUP_SCROLL_BAR_VALUE, scrollBar_->Value());
     CommonPopupManager::ClosePopup();
 }
 

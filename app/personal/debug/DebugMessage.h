@@ -3,9 +3,6 @@
 
 namespace Message {
 
-inline constexpr char DebugResetAllQuestion[] = "端末のデータをすべて消して\nアプリを終了しますか？";
-inline constexpr char DebugResetFilesQuestion[] = "端末内素材を消して\nアプリを終了しますか？";
-inline constexpr char DebugResetPrefsQuestion[] = "UIDと保存データを消して\nアプリを終了しますか？";
 inline constexpr char LocalPushFifteenDaysLeft[] =
     "Don’t forget to get your beginner’s login bonus for special stories!";
 inline constexpr char LocalPushTwentyDaysLeft[] =

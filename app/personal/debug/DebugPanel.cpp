@@ -125,27 +125,27 @@ Task DebugPanel::DebugConnect(int debugType) {
 // ---- Resets ----
 
 void DebugPanel::OnTapAllRest() {
-    StartTask(DebugTools::AskThenQuit(Message::DebugResetAllQuestion, [] {
+    DebugTools::ResetThenQuit([] {
         DebugTools::DeleteStore();
         DebugTools::DeleteFiles();
         DebugTools::DeleteBackup();
         ShortCutStoryHelper::RemoveStory();
-    }));
+    });
 }
 
 void DebugPanel::OnTapFileRest() {
-    StartTask(DebugTools::AskThenQuit(Message::DebugResetFilesQuestion, [] {
+    DebugTools::ResetThenQuit([] {
         DebugTools::DeleteFiles();
         DebugTools::DeleteBackup();
-    }));
+    });
 }
 
 // Unlike the renewed menu's, this one leaves the settings' backup.
 void DebugPanel::OnTapPrefsRest() {
-    StartTask(DebugTools::AskThenQuit(Message::DebugResetPrefsQuestion, [] {
+    DebugTools::ResetThenQuit([] {
         DebugTools::DeleteStore();
         ShortCutStoryHelper::RemoveStory();
-    }));
+    });
 }
 
 // ---- Grants and switches ----

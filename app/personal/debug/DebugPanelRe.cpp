@@ -329,27 +329,27 @@ void DebugPanelRe::LoadScene(SceneName scene) {
 // ---- Resets ----
 
 void DebugPanelRe::OnTapAllRest(Node&) {
-    StartTask(DebugTools::AskThenQuit(Message::DebugResetAllQuestion, [] {
+    DebugTools::ResetThenQuit([] {
         DebugTools::DeleteStore();
         DebugTools::DeleteFiles();
         DebugTools::DeleteBackup();
         ShortCutStoryHelper::RemoveStory();
-    }));
+    });
 }
 
 void DebugPanelRe::OnTapFileRest(Node&) {
-    StartTask(DebugTools::AskThenQuit(Message::DebugResetFilesQuestion, [] {
+    DebugTools::ResetThenQuit([] {
         DebugTools::DeleteFiles();
         DebugTools::DeleteBackup();
-    }));
+    });
 }
 
 void DebugPanelRe::OnTapPrefsRest(Node&) {
-    StartTask(DebugTools::AskThenQuit(Message::DebugResetPrefsQuestion, [] {
+    DebugTools::ResetThenQuit([] {
         DebugTools::DeleteStore();
         ShortCutStoryHelper::RemoveStory();
         DebugTools::DeleteBackup();
-    }));
+    });
 }
 
 // ---- Grants and switches, which the service makes ----

@@ -4,10 +4,8 @@
 
 #include "app/core/Message.h"
 #include "app/core/SessionData.h"
-#include "app/core/config/KestleConfig.h"
 #include "app/core/links/ShortCutStoryHelper.h"
 #include "app/core/net/CommonWebRequest.h"
-#include "app/core/popup/CommonPopupManager.h"
 #include "app/core/services/LocalPushHelper.h"
 #include "app/core/utility/DeviceInfo.h"
 #include "app/core/utility/EncryptUtility.h"
@@ -83,10 +81,7 @@ void DeleteBackup() {
     FileUtility::DeleteDirectory(Files::Path(Tarnix::TXPlugin::GetPersistentDataPath()) / "Data");
 }
 
-Task AskThenQuit(std::string question, std::function<void()> reset) {
-    const auto answer = co_await CommonPopupManager::Ask(std::string(KestleConfig::LABEL_COLOR_NAVY) + question,
-                                                         Message::Yes, Message::No);
-    if (answer != CommonPopupManager::Answer::Left) co_return;
+void ResetThenQuit(const std::function<void()>& reset) {
     reset();
     Runtime::RequestQuit();
 }

@@ -30,8 +30,8 @@ void DeleteStore();
 void DeleteFiles();
 /// The copy of the stored settings kept beside them.
 void DeleteBackup();
-/// A reset cannot be undone, so it asks first; then the app quits.
-Task AskThenQuit(std::string question, std::function<void()> reset);
+/// Runs the reset at once, then quits the app.
+void ResetThenQuit(const std::function<void()>& reset);
 
 /// A test reminder in 10, 60, 180 or 300 seconds; the last sets two.
 void ReservePush(int seconds);

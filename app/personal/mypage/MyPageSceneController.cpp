@@ -34,6 +34,7 @@
 #include "framework/sound/TXSoundUtility.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
+#include "platform/data/Text.h"
 #include "platform/host/Clipboard.h"
 #include "platform/host/Device.h"
 #include "platform/media/AudioSource.h"
@@ -185,11 +186,13 @@ void MyPageSceneController::UpdateFooterBadgeDate() {
     const std::string seen = Permanent::HasKeyAndNullOrEmptyCheck(FOOTER_INFO_BADGE_DATE)
                                  ? Permanent::GetData(FOOTER_INFO_BADGE_DATE)
                                  : std::string(kNeverSeen);
-    const bool newsFlagged = Permanent::HasKeyAndNullOrEmptyCheck(FOOTER_INFO_NEWS_POPUP_FLAG) &&
-                             Permanent::GetData(FOOTER_INFO_NEWS_POPUP_FLAG) == "1";
-    if (!HomeDao::campaignLatestDate.empty() && HomeDao::campaignLatestDate > seen) {
+    // The flag is read as a number; a text that is none counts as no flag rather than stopping the page.
+    const int newsFlag = Permanent::HasKeyAndNullOrEmptyCheck(FOOTER_INFO_NEWS_POPUP_FLAG)
+                             ? Text::TryParseInt(Permanent::GetData(FOOTER_INFO_NEWS_POPUP_FLAG)).value_or(0)
+                             : 0;
+    if (HomeDao::campaignLatestDate > seen) {
         Permanent::SetData(FOOTER_INFO_BADGE_DATE, HomeDao::campaignLatestDate);
-    } else if (newsFlagged) {
+    } else if (newsFlag == 1) {
         Permanent::SetData(FOOTER_INFO_BADGE_DATE, HomeDao::notificationGetTime);
     }
 }
@@ -222,8 +225,7 @@ void MyPageSceneController::SetLink(Node& button, const std::string& picture, co
 
 Task MyPageSceneController::OnTapLink(std::string url) {
     const auto answer = co_await CommonPopupManager::Ask(Message::ExternalBrowserMessage, Message::Yes, Message::No);
-    // Only an address on the web goes to the browser.
-    if (answer == CommonPopupManager::Answer::Left && SystemOpener::IsWebAddress(url)) SystemOpener::Open(url);
+    if (answer == CommonPopupManager::Answer::Left) SystemOpener::Open(url);
 }
 
 void MyPageSceneController::SetBanner() {

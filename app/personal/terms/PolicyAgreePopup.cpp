@@ -60,7 +60,14 @@ void PolicyAgreePopup::Refresh() {
     const auto boxFor = [](bool isChecked) { return isChecked ? "btn_check_on" : "btn_check_off"; };
     Find<Sprite>("ButtonPolicyCheck").SetSprite(boxFor(isCheckPolicy_));
     Find<Sprite>("ButtonPrivacyPolicyCheck").SetSprite(boxFor(isCheckPrivacyPolicy_));
+    RefreshAgree();
+}
 
+void PolicyAgreePopup::OnUpdate() {
+    RefreshAgree();
+}
+
+void PolicyAgreePopup::RefreshAgree() {
     const bool canAgree = isCheckPolicy_ && isCheckPrivacyPolicy_;
     Node& agree = Find("ButtonAgree");
     agree.Get<Button>().SetEnabled(canAgree);

@@ -16,9 +16,12 @@ public:
 
 protected:
     void OnCreate() override;
+    /// The agree button follows the two boxes in every frame.
+    void OnUpdate() override;
 
 private:
     void Refresh();
+    void RefreshAgree();
 
     bool isCheckPolicy_ = false;
     bool isCheckPrivacyPolicy_ = false;

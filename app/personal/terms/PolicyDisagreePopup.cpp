@@ -19,6 +19,12 @@ void PolicyDisagreePopup::Describe(Binder<PolicyDisagreePopup>& bind) {
 }
 
 void PolicyDisagreePopup::OnCreate() {
+    Find("ButtonClose").SetActive(true);
+    Find("ButtonDisagree").SetActive(true);
+    // A layout that carries the consent popup's buttons keeps them out of sight here.
+    for (const char* consent : {"ButtonNotAgree", "ButtonAgree"}) {
+        if (Node* button = TryFind(consent)) button->SetActive(false);
+    }
     Find<Label>("ButtonClose/Label").SetText(Message::Close);
     Find<Label>("Label").SetText(Message::DisagreeLabel);
     Find<Label>("CautionLabel").SetText(Message::DisagreeCautionLavel);

@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/story/StoryPaths.h"
 #include "framework/Debug.h"
+#include "platform/core/Trace.h"
 
 Task StoryReviewListDao::Using(Json sendDic, Action callback) {
     if (isDone) co_return;
@@ -26,8 +27,7 @@ Task StoryReviewListDao::Using(Json sendDic, Action callback) {
         }
         if (data["max_page"].HasValue()) maxPage = data["max_page"].ToInt();
         if (data["my_review"].IsObject()) ownReviewDic = data["my_review"];
-    } catch (const std::runtime_error& error) {
-        Debug::LogError("データ取得失敗（インターフェースが異なる）");
-        Debug::LogException(error);
+    } catch (const std::runtime_error&) {
+        Debug::LogError(std::string("データ取得失敗（インターフェースが異なる）\n") + CurrentTrace());
     }
 }

@@ -5,6 +5,7 @@
 #include "app/data/MasterDao.h"
 #include "app/story/StoryPaths.h"
 #include "framework/Debug.h"
+#include "platform/core/Trace.h"
 
 namespace {
 
@@ -93,9 +94,8 @@ Task StoryReviewUserPageDao::Using(Json sendDic) {
         TakeList(data, "review_list", reviewList);
         TakeList(data, "best_story_list", bestStoryList);
         TakeList(data, "like_list", likeList);
-    } catch (const std::runtime_error& error) {
-        Debug::LogError("データ取得失敗（インターフェースが異なる）");
-        Debug::LogException(error);
+    } catch (const std::runtime_error&) {
+        Debug::LogError(std::string("データ取得失敗（インターフェースが異なる）\n") + CurrentTrace());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/core/popup/MessagePopup.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/home/HomeDao.h"
 #include "app/personal/PersonalKeys.h"
 #include "app/personal/PersonalPaths.h"
 #include "app/personal/account/AppleSignInDao.h"
@@ -568,6 +569,36 @@ TEST_F(PersonalAreaTest, MyPageKeepsTheStoredVolumesAndGivesTheVoicesTheEffectsV
     EXPECT_NEAR(ScriptEngine::PlaySetting::Load().SeVolume, 0.6, 0.01);
 }
 
+// A visit marks the newer campaign as seen, or else the latest notice while a notice is flagged; the flag is a
+// number, so "01" flags a notice and a text that is no number flags none.
+TEST_F(PersonalAreaTest, MyPageMarksTheNewerCampaignOrAFlaggedNoticeAsSeen) {
+    namespace Permanent = Tarnix::TXPermanentData;
+    using namespace PrefsDataKey;
+    HomeDao::notificationGetTime = "2026/12/30 09:00:00";
+    const struct {
+        const char* campaign;
+        const char* flag;
+        const char* seen;
+        const char* stored;
+    } kCases[] = {
+        {"2027/01/01 00:00:00", "0", "2026/12/01 00:00:00", "2027/01/01 00:00:00"},
+        {"2026/11/01 00:00:00", "1", "2026/12/01 00:00:00", "2026/12/30 09:00:00"},
+        {"", "01", "2026/12/01 00:00:00", "2026/12/30 09:00:00"},
+        {"", "0", "2026/12/01 00:00:00", "2026/12/01 00:00:00"},
+        {"", "yes", "2026/12/01 00:00:00", "2026/12/01 00:00:00"},
+        {"", "", "", ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(std::string(c.campaign) + " flag " + c.flag + " seen " + c.seen);
+        HomeDao::campaignLatestDate = c.campaign;
+        Permanent::SetData(FOOTER_INFO_NEWS_POPUP_FLAG, c.flag);
+        Permanent::SetData(FOOTER_INFO_BADGE_DATE, c.seen);
+        Layout::LoadScene("MyPageScene");
+        RunSeconds(1);
+        EXPECT_EQ(Permanent::GetData(FOOTER_INFO_BADGE_DATE), c.stored);
+    }
+}
+
 // Without a picture the banner hides, and the settings reach over its place: from under the tabs to below the
 // footer's top edge on any screen, while their end still stops clear of the footer's balloons. With one, the banner
 // stands in its own place above the footer, and the settings end above it.
@@ -616,20 +647,20 @@ TEST_F(PersonalAreaTest, MySettingsReachOverTheBannersPlaceWhenItHasNoPicture) {
     Screen::Resize(480, 854);
 }
 
-// The three links take their pictures from the content host and, once the reader agrees, open their pages in the
-// browser; a link that names no page asks all the same and opens nothing.
+// The three links take their pictures from the content host and, once the reader agrees, hand their targets to the
+// system as they came, a mail address too; a link that names no page asks all the same, opens nothing and says so.
 TEST_F(PersonalAreaTest, MyPagesLinksShowTheirPicturesAndOpenTheirPagesOnceAsked) {
     Await(CommonWebRequest::Api("/api/user_api.php", {}, false));  // which names the content host
     const std::string png = Texture::Create(8, 2)->EncodePng();
     for (const char* name : {"img/l.png", "img/s.png", "img/t.png"}) Host(name, png);
     const Json links = Json::Parse(R"({"line_link_image": "img/l.png", "site_link_image": "img/s.png",
-        "twitter_link_image": "img/t.png", "line_link_url": "https://l.example", "site_link_url": "https://s.example",
+        "twitter_link_image": "img/t.png", "line_link_url": "https://l.example", "site_link_url": "mailto:hello@s.example",
         "twitter_link_url": null})");
     service.Command("fail /api/get_mypage_api.php patch link_list " + links.Dump());
     Layout::LoadScene("MyPageScene");
     RunSeconds(2);
     EXPECT_EQ(MyPageDao::mTwitterLinkUrl, std::optional<std::string>()) << "a null target is kept as none";
-    EXPECT_EQ(MyPageDao::mSiteLinkUrl, std::optional<std::string>("https://s.example"));
+    EXPECT_EQ(MyPageDao::mSiteLinkUrl, std::optional<std::string>("mailto:hello@s.example"));
     Scene::FindComponent<MyPageSceneController>()->OnShowSettingsTab();
     RunSeconds(1);
     Node& scroll = Scene::Find("UIRoot/MainCamera/Frame/SettingsPanel/Scroll/ScrollPanel");
@@ -642,10 +673,15 @@ TEST_F(PersonalAreaTest, MyPagesLinksShowTheirPicturesAndOpenTheirPagesOnceAsked
         const char* picture;
         const char* answer;
         std::vector<std::string> pages;
+        const char* told = "";
     } kCases[] = {{"Line", "img/l.png", "No", {}},
                   {"Line", "img/l.png", "Yes", {"https://l.example"}},
-                  {"Site", "img/s.png", "Yes", {"https://l.example", "https://s.example"}},
-                  {"Twitter", "img/t.png", "Yes", {"https://l.example", "https://s.example"}}};
+                  {"Site", "img/s.png", "Yes", {"https://l.example", "mailto:hello@s.example"}},
+                  {"Twitter",
+                   "img/t.png",
+                   "Yes",
+                   {"https://l.example", "mailto:hello@s.example"},
+                   "The page could not be opened."}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::string(c.button) + " " + c.answer);
         Node& button = buttons.Find(c.button);
@@ -658,8 +694,13 @@ TEST_F(PersonalAreaTest, MyPagesLinksShowTheirPicturesAndOpenTheirPagesOnceAsked
         EXPECT_EQ(ShownMessage(), "Go to the web page?");
         Press(c.answer);
         RunSeconds(1);
-        EXPECT_EQ(CommonPopupManager::TopPopup(), top);
         EXPECT_EQ(opened(), c.pages);
+        if (*c.told) {
+            EXPECT_EQ(ShownMessage(), c.told);
+            Press("Yes");
+            RunSeconds(1);
+        }
+        EXPECT_EQ(CommonPopupManager::TopPopup(), top);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "framework/download/TXDownloadApiHandler.h"
 
+#include "platform/io/Settings.h"
 #include "tests/support/LocalService.h"
 
 namespace {
@@ -40,7 +41,12 @@ TEST_F(TXDownloadApiHandlerTest, OnlyWhatIsMissingOrChangedIsFetched) {
     EXPECT_EQ(Files::Read(TARNIX_DOWNLOAD_LIST_PATH()),
               R"([{"file_path":"2/c","file_dir":"","hash":"ce5a527dc64d5993c3b910703dad12d6","download_group":"2"}])");
     EXPECT_THAT(Fetched(), ElementsAre("/dlc/1/a", "/dlc/1/b"));
+    // With nothing to fetch no download is run, and none says it had nothing to do.
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
     EXPECT_THAT(Fetched(), IsEmpty());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("ダウンロードリクエスト")));
+    Settings::Set("DEVELOPMENT_BUILD", false);
 
     Host("dlc/1/b", "new");
     Files::Delete(Local("2/c"));
@@ -132,6 +138,13 @@ TEST_F(TXDownloadApiHandlerTest, EachFailureHasItsResult) {
     }
     Files::Write(Local("1"), "a file where the folder belongs");
     EXPECT_EQ(Update(), Result::ErrorDownloadStorage);
+    Files::Delete(Local("1"));
+
+    // The list is replaced whole, whatever stood at its place.
+    Files::Delete(TARNIX_DOWNLOAD_LIST_PATH());
+    Files::MakeFolder(TARNIX_DOWNLOAD_LIST_PATH());
+    EXPECT_EQ(Update(), Result::Success);
+    EXPECT_TRUE(Files::Exists(TARNIX_DOWNLOAD_LIST_PATH()));
 }
 
 // The server is told the groups asked for: a list, empty ones too, or null for a handler made without one.

@@ -18,6 +18,7 @@
 #include "app/story/review/StoryReviewUserPageDao.h"
 #include "app/story/review/StoryReviewUserPagePopup.h"
 #include "platform/data/Format.h"
+#include "platform/io/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -95,6 +96,12 @@ TEST(StoryReviewCheckTest, ShowsTheBirthdayOnlyWhenItHasEightDigitsAndFillsStars
     EXPECT_FLOAT_EQ(StoryReviewCheckPopup::FillOf(3.5f, 5), 0);
 }
 
+// A reply of another form is logged as one error: its message, then where the reading stopped.
+static void ExpectOneLoggedFailure(const std::string& log) {
+    EXPECT_THAT(log, testing::HasSubstr("error: データ取得失敗（インターフェースが異なる）\n"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("exception: ")));
+}
+
 class StoryReviewListTest : public CoreTest {
 protected:
     StoryReviewListTest() {
@@ -114,7 +121,10 @@ TEST_F(StoryReviewListTest, AReviewThatLacksAKeyKeepsTheOnesBeforeItAndNothingAf
                                R"("edit_date":"","review_title":"T","comment":"C","profile_private_flag":0)";
     service.Command("fail /api/review_list_api.php patch review_list [" + review + R"(,"pickup_flag":0},)" + review +
                     R"(,"pickup_flag":1},)" + review + "}] times 1");
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
     Fetch(1);
+    ExpectOneLoggedFailure(testing::internal::GetCapturedStderr());
     EXPECT_TRUE(StoryReviewListDao::isDone);
     EXPECT_EQ(StoryReviewListDao::reviewList.size(), 2u);
     EXPECT_EQ(StoryReviewListDao::maxPage, 0);
@@ -214,6 +224,14 @@ TEST_F(StoryReviewUserPageTest, AReplyThatLeavesAListOutKeepsTheOneBefore) {
     // Held until reset.
     Await(StoryReviewUserPageDao::Using({}));
     EXPECT_EQ(StoryReviewUserPageDao::reviewList.size(), 1u);
+
+    // An entry of another form stops the reading there.
+    service.Command("fail /api/review_user_page_api.php patch review_list [5] times 1");
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    Load(20100, 0);
+    ExpectOneLoggedFailure(testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(StoryReviewUserPageDao::isDone);
 }
 
 // Another reader's page takes its reading counts and introduction up into the rows left by the count of comments
