@@ -31,7 +31,8 @@ struct DelegateEngine2Site {
     Callback<std::shared_ptr<ArticleSelector>, SelectChoiceHandler> OnShowSelector;
     Callback<float, float, Color> OnSetTextOption;                // speed, wait, colour of the board
     Callback<std::shared_ptr<ArticleMovie>, Action> OnPlayMovie;  // null stops; the action reports the end
-    Callback<std::optional<std::string>, int, std::string> OnMarkScriptMilestone;  // script name (none), sheet, label
+    // script name (none), sheet, label (none outside the history)
+    Callback<std::optional<std::string>, int, std::optional<std::string>> OnMarkScriptMilestone;
     Callback<std::shared_ptr<ArticleAlarm>> OnCheckScriptAlarm;
 
     Callback<std::shared_ptr<ArticleText>> OnShowText;  // null hides the box

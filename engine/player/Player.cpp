@@ -308,8 +308,13 @@ std::shared_ptr<ArticlePiece> Player::PieceAt(int index) const {
     return _Story && !label.empty() ? _Story->GetPiece(label) : nullptr;
 }
 
+std::optional<std::string> Player::CurrentUnitLabel() const {
+    if (_HistoryIndex < 0 || _HistoryIndex >= HistorySize()) return std::nullopt;
+    return _HistoryLabels[_HistoryIndex];
+}
+
 std::string Player::CurrentPointerString() const {
-    return Format("{0}[{1}/{2}]", CurrentUnitLabel(), _HistoryIndex, HistorySize());
+    return Format("{0}[{1}/{2}]", CurrentUnitLabel().value_or(""), _HistoryIndex, HistorySize());
 }
 
 bool Player::AreAllChoicesFilled() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,7 +48,8 @@ public:
     void JumpToLabel(const ActJump& jump);
 
     int CurrentSheetNumber() const { return CurrentSheet ? CurrentSheet->Number : 0; }
-    std::string CurrentUnitLabel() const { return LabelAt(_HistoryIndex); }
+    /// None when the place is outside the history.
+    std::optional<std::string> CurrentUnitLabel() const;
     std::string CurrentPointerString() const;
     bool AreAllChoicesFilled() const;
 

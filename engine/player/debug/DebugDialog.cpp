@@ -133,7 +133,8 @@ void DebugDialog::ShowSkipByGui() {
     const auto host = StoryHandler::Singleton();
     const float top = Screen::Height() - kSide;
     if (ImmediateGui::Button({0, top, kSide, kSide}, "<巻き戻し<")) host->OnReceiveTextProgress({TextSpeed::AUTO_BACK});
-    if (ImmediateGui::Button({Screen::Width() - kSide, top, kSide, kSide}, ">早送り>")) host->OnFastForward();
+    if (ImmediateGui::Button({Screen::Width() - kSide, top, kSide, kSide}, ">早送り>"))
+        host->OnReceiveTextProgress({TextSpeed::SKIP});
 }
 
 }  // namespace ScriptEngine

@@ -5,6 +5,8 @@
 namespace ScriptEngine {
 
 void PlayerEffect::Setup(std::shared_ptr<ArticlePlayer> player) {
+    // The older unit's task stops here. Left asking, its order would move on the unit after it before that unit's
+    // own wait had passed: one unit's order playing another's.
     Release();
     if (player) StartTask(SettingUp(std::move(player), turn_));
 }
@@ -14,13 +16,10 @@ void PlayerEffect::Release() {
 }
 
 Task PlayerEffect::SettingUp(std::shared_ptr<ArticlePlayer> player, int turn) {
-    const std::int64_t setupFrame = Clock::Frame();
     for (const UnitPtr& act : player->Children<Unit>()) {
         if (const auto sleep = ScriptEngine::As<ActSleep>(act)) co_await WaitSeconds(sleep->Span);
         const auto order = ScriptEngine::As<ActPlayerOrder>(act);
         if (!order || order->Order != PlayerOrderType::NEXT) continue;
-        // The host is still handing out this unit, and has yet to start the effects that it must wait for.
-        if (Clock::Frame() == setupFrame) co_await NextFrame();
         while (turn == turn_ && !StoryHandler::Singleton()->ReadyToNext()) co_await NextFrame();
     }
 }

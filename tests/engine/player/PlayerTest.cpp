@@ -147,6 +147,9 @@ TEST_F(Cursor, TellsItsHistoryAndResumesFromIt) {
                    {"player_history", player.HistoryLabels()},
                    {"choice_answer", player.Choiced().Set("x", "3")}});
     player.Destory();
+    // Outside the history there is no label at all, where an empty one would name a sheet's first piece.
+    const std::optional<std::string> label = Player().CurrentUnitLabel();
+    EXPECT_FALSE(label.has_value());
     Load();
     EXPECT_EQ(player.CurrentPointerString(), "two[2/3]");
     EXPECT_EQ(player.Choiced(), (Json{{"1", "2"}}));

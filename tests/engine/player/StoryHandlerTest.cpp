@@ -56,7 +56,7 @@ TEST_F(Playing, ATapGoesToTheAppFirstThenToAStreamingText) {
     // Each step marks the place it reached, under no script's name.
     int marks = 0;
     Engine().Engine2Site.OnMarkScriptMilestone.Set(
-        [&](const std::optional<std::string>& script, int, const std::string&) {
+        [&](const std::optional<std::string>& script, int, const std::optional<std::string>&) {
             EXPECT_FALSE(script.has_value());
             ++marks;
         });

@@ -95,11 +95,17 @@ protected:
     virtual Json StoryEndRequest(const PersonalConfig& config) const;
     /// When `config` has taken in the reply, and before the engine is moved on.
     virtual void OnStoryEnded(const Json& /*reply*/, PersonalConfig& /*config*/) {}
+    /// The engine's record has taken in the next story's results, and is not yet moved on to its script.
+    virtual void OnNextStoryChecked(PersonalConfig& /*current*/) {}
+    /// Takes the results into the engine's record, then moves the engine on to the next script or finishes.
+    void OnCheckedNextStory(Record config);
 
     // The chapter ends
     virtual void OnReceiveFinish(ScriptEngine::FinishSetting finish);
     /// The engine has finished, and the reader has asked for no other place. This one starts `GoingToOtherScene`.
     virtual void OnChapterFinished(Record config);
+    /// After the love meter, before the secret notice.
+    virtual void BeforeSecretNotice(const PersonalConfig& /*config*/) {}
     /// This one asks for the review, next-story, next-chapter and recommendation popups.
     virtual void RequestClearPopups(const PersonalConfig& config);
     /// After a prologue the clear scene leads to the title's page.
@@ -129,7 +135,6 @@ protected:
 private:
     Task AfterScriptLoad(Record config);
     Task ShowSecretDialog(Record config);
-    void OnCheckedNextStory(Record config);
     void ChooseReturnScene(const PersonalConfig& config) const;
 
     std::shared_ptr<PersonalStoryResource> _StoryResource;

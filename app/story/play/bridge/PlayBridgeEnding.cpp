@@ -74,6 +74,7 @@ void PlayBridge::OnCheckedNextStory(Record config) {
     const Record current = PersonalConfig::Current();
     if (!current) return Debug::LogError("INVALID config: ");
     current->Merge(*config);
+    OnNextStoryChecked(*current);
     if (current->NextScriptId.empty()) {
         return current->IsGoingToFinish() ? _Handler->Finish() : Debug::LogError("NO HANDLING");
     }
@@ -112,6 +113,7 @@ void PlayBridge::OnChapterFinished(Record config) {
 
 Task PlayBridge::GoingToOtherScene(Record config) {
     if (config->IsFreePlayEnd == Config::Tribool::TRUE) co_await ShowLoveMeter(config);
+    BeforeSecretNotice(*config);
     co_await ShowSecretDialog(config);
     if (const auto transition = MaskingTransitionPlayer::Singleton()) transition->Close();
     ClearPopupSceneController::FetchBackdropAhead();

@@ -193,7 +193,7 @@ Json StageBridge::StoryEndRequest(const PersonalConfig& config) const {
         .Set("story_skip_flag", SessionData::Get(SELECT_PAY_EXCHANGE_POPUP_SKIP_FLAG) == SkipPopupStatus::SKIP ? 1 : 0);
 }
 
-void StageBridge::OnStoryEnded(const Json&, PersonalConfig& config) {
+void StageBridge::OnNextStoryChecked(PersonalConfig& config) {
     if (config.AddHeartNumber != 0) SessionData::Set(GET_HEART_POPUP_NUMBER, config.AddHeartNumber);
     if (std::vector<AlbumDto>& pictures = *config.AlbumCgList; !pictures.empty()) {
         SessionData::Set(GET_ALBUM_CG_POPUP_FLAG, 1);
@@ -219,8 +219,11 @@ void StageBridge::OnChapterFinished(Record config) {
     PlayBridge::OnChapterFinished(config);
 }
 
-void StageBridge::RequestClearPopups(const PersonalConfig& config) {
+void StageBridge::BeforeSecretNotice(const PersonalConfig& config) {
     if (config.IsClear == Tribool::TRUE && config.RatingPopup == 1) SessionData::Set(STORE_REVIEW_POPUP_FLAG, 1);
+}
+
+void StageBridge::RequestClearPopups(const PersonalConfig& config) {
     PlayBridge::RequestClearPopups(config);
 
     const bool isSerial = config.IsSerialStory == Tribool::TRUE;

@@ -29,8 +29,9 @@ protected:
     void OnStoryStarted(const Json& reply, PersonalConfig& config) override;
     std::string StoryEndPath() const override;
     Json StoryEndRequest(const PersonalConfig& config) const override;
-    void OnStoryEnded(const Json& reply, PersonalConfig& config) override;
+    void OnNextStoryChecked(PersonalConfig& config) override;
     void OnChapterFinished(Record config) override;
+    void BeforeSecretNotice(const PersonalConfig& config) override;
     void RequestClearPopups(const PersonalConfig& config) override;
 
     void OnAppPause() override { StopAutoPlay(); }

@@ -25,7 +25,8 @@ namespace {
 
 struct Bridge : ScriptEngineController {
     using ScriptEngineController::_Handler;
-    using ScriptEngineController::OnStoryEnded;
+    using ScriptEngineController::OnCheckedNextStory;
+    using ScriptEngineController::OnNextStoryChecked;
     using ScriptEngineController::ReportSlowChange;
     using ScriptEngineController::RequestClearPopups;
     using ScriptEngineController::scriptEndTime_;
@@ -36,7 +37,7 @@ class ChapterEndTest : public LocalServiceTest {
 protected:
     void End(const Json& reply) {
         config.Parse(reply);
-        bridge.OnStoryEnded(reply, config);
+        bridge.OnNextStoryChecked(config);
         bridge.RequestClearPopups(config);
     }
 
@@ -161,10 +162,15 @@ TEST_F(ChapterEndTest, TheEndOfAScriptSendsTheOffersAndShowsTheCouponsOneByOne) 
         {"m_get_item_id": 1, "coupon_type": 1, "condition_type": "", "coupon_name": "C1", "count": 1},
         {"m_get_item_id": 2, "coupon_type": 1, "condition_type": "", "coupon_name": "C2", "count": 1}])")
                                       .To<std::vector<GetCouponInfoDto>>();
-    PersonalConfig ended;
-    ended.IsClear = PersonalConfig::Tribool::FALSE;
-    bridge.OnStoryEnded(Json::Object(), ended);
+    // The results are read from the engine's record once the next story's record is merged into it, on whichever
+    // road the next story came.
+    SessionData::Set(GET_HEART_POPUP_NUMBER, 0);
+    config->AddHeartNumber = 5;
+    const auto ended = std::make_shared<PersonalConfig>();
+    ended->IsClear = PersonalConfig::Tribool::FALSE;
+    bridge.OnCheckedNextStory(ended);
     RunSeconds(1);
+    EXPECT_EQ(SessionData::Get(GET_HEART_POPUP_NUMBER), 5);
     EXPECT_EQ(SessionData::Get(GET_COUPON_POPUP_FLAG), 0);
     for (int shown = 0; shown < 2; ++shown) {
         ASSERT_TRUE(CommonPopupManager::IsShowingPopup()) << shown;

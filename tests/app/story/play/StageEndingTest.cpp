@@ -85,8 +85,8 @@ TEST_F(StageEndingTest, TheNextScriptIsLoadedAnew) {
     EXPECT_NE(status.find(name + "=Empty"), std::string::npos) << status;
 }
 
-// The chapter's end: the love meter, then the secret notice, then the wipe's 0.3 s, and only then the clear scene
-// with the review asked for.
+// The chapter's end: the love meter, then the secret notice (a cleared story's store review is asked for before
+// it), then the wipe's 0.3 s, and only then the clear scene with the rating asked for.
 TEST_F(StageEndingTest, TheMeterThenTheNoticeThenTheWipeThenTheClearScene) {
     const std::string folder = Tarnix::TXAppConfig::TARNIX_DOWNLOAD_API_DLC_SAVE_ROOT() + "1/";
     for (const char* file : {KestleConfig::NEEDLE_OBJECT_FILE_NAME, KestleConfig::BRANCH_OBJECT_FILE_NAME,
@@ -106,6 +106,7 @@ TEST_F(StageEndingTest, TheMeterThenTheNoticeThenTheWipeThenTheClearScene) {
     NLoveDialog::Singleton()->Hide();
     ASSERT_TRUE(RunUntil([] { return NSecretDialog::Singleton()->IsShowing(); }, 5));
     EXPECT_EQ(SessionData::Get(REVIEW_POPUP_FLAG), 0);
+    EXPECT_EQ(SessionData::Get(STORE_REVIEW_POPUP_FLAG), 1);
     NSecretDialog::Singleton()->OnPressOk();
     ASSERT_TRUE(RunUntil([] { return !NSecretDialog::Singleton()->IsShowing(); }, 5));
     const double closed = Clock::Time();

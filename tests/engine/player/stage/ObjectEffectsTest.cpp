@@ -99,6 +99,12 @@ TEST_F(ObjectEffectsTest, OnlyTheCurrentUnitsOrderStepsTheStory) {
     EXPECT_EQ(steps, 0);
     RunSeconds(5);
     EXPECT_EQ(steps, 3);
+
+    // An order with no wait before it asks the host at once.
+    auto now = std::make_shared<ArticlePlayer>();
+    now->Add<ActPlayerOrder>().Order = PlayerOrderType::NEXT;
+    PlayerEffect::Singleton()->Setup(now);
+    EXPECT_EQ(steps, 4);
 }
 
 TEST_F(ObjectEffectsTest, AMovieReportsItsEndOnceWhetherOrNotItCouldBeShown) {
