@@ -162,6 +162,18 @@ protected:
         }
         ADD_FAILURE() << "No button " << button;
     }
+
+    // A block's help button opens nothing while its address is empty, and then the page at its address.
+    static void ExpectHelpOpensItsAddressOnly(Button& help, std::string& address, const std::string& page) {
+        address = "";
+        help.onTap();
+        RunSeconds(1);
+        EXPECT_EQ(Scene::Single<WebViewPopup>(), nullptr);
+        address = page;
+        help.onTap();
+        ASSERT_TRUE(RunUntil([] { return Scene::Single<WebViewPopup>() != nullptr; }, 5));
+        EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, page);
+    }
 };
 
 TEST_F(HomeBlocksTest, ARankingShowsItsFirstRowsAndChangesRangeAndOrderWithoutAskingAgain) {
@@ -1469,15 +1481,8 @@ TEST_F(HomeBlocksTest, TheFreeBlockListsAllItsStoriesAndOpensItsHelpPage) {
     CommonPopupManager::ClosePopup();
     RunSeconds(1);
 
-    auto& help = block.Find<Button>("Contents/Head/HelpButton");
-    HomeFreeLayoutDao::freeStoryHelpUrl = "";
-    help.onTap();
-    RunSeconds(1);
-    EXPECT_EQ(Scene::Single<WebViewPopup>(), nullptr);
-    HomeFreeLayoutDao::freeStoryHelpUrl = "https://help.example/free";
-    help.onTap();
-    ASSERT_TRUE(RunUntil([] { return Scene::Single<WebViewPopup>() != nullptr; }, 5));
-    EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "https://help.example/free");
+    ExpectHelpOpensItsAddressOnly(block.Find<Button>("Contents/Head/HelpButton"), HomeFreeLayoutDao::freeStoryHelpUrl,
+                                  "https://help.example/free");
 }
 
 // Without a label the block loses its header but keeps its help button, and without a picture it keeps the picture's
@@ -1992,15 +1997,8 @@ TEST_F(HomeBlocksTest, TheDailyFreeMeetPictureHangsUnderTheOfferAtItsOwnSizeAndT
     EXPECT_FLOAT_EQ(meet.GetNode().position.y, -240);
     EXPECT_FLOAT_EQ(meet.GetNode().position.x, 0);
 
-    auto& help = block.Find<Button>("ContentHeader/HelpButton");
-    HomeFreeLayoutDao::dailyFreeHelpUrl = "";
-    help.onTap();
-    RunSeconds(1);
-    EXPECT_EQ(Scene::Single<WebViewPopup>(), nullptr);
-    HomeFreeLayoutDao::dailyFreeHelpUrl = "https://help.example/daily";
-    help.onTap();
-    ASSERT_TRUE(RunUntil([] { return Scene::Single<WebViewPopup>() != nullptr; }, 5));
-    EXPECT_EQ(Scene::Single<WebViewPopup>()->webViewUrl, "https://help.example/daily");
+    ExpectHelpOpensItsAddressOnly(block.Find<Button>("ContentHeader/HelpButton"), HomeFreeLayoutDao::dailyFreeHelpUrl,
+                                  "https://help.example/daily");
 }
 
 // Two narrow banners stand still side by side in the middle of their block; from three on they make a row of six

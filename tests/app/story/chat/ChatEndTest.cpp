@@ -36,13 +36,9 @@ struct EndingBridge : ScriptEngineChatController {
 };
 REGISTER_COMPONENT(EndingBridge);
 
-class ChatEndTest : public CoreTest {
+class ChatEndTest : public StoryEndTest {
 protected:
-    ChatEndTest() {
-        Files::Write(dataDir.path / "assets" / "Scenes" / "ClearPopupScene.xml", "<Screen/>");
-        RegisterReader();
-        Await(MasterDao::Using(false));
-        SessionData::Set(TITLE_ID, 9);
+    ChatEndTest() : StoryEndTest(9) {
         SessionData::Set(CHAT_STORY_FLAG, true);
         SessionData::Set(COMIC_STORY_FLAG, false);
         bridge = &Layout::Parse(R"(

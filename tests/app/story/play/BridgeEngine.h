@@ -4,10 +4,13 @@
 
 #include <memory>
 
+#include "app/core/SessionData.h"
+#include "app/data/MasterDao.h"
 #include "app/story/play/PersonalConfig.h"
 #include "engine/player/StoryHandler.h"
 #include "engine/player/audio/AudioPlayer.h"
 #include "platform/core/Node.h"
+#include "tests/app/core/CoreTest.h"
 
 template <class Bridge>
 ScriptEngine::StoryHandler& GiveEngine(Bridge& bridge) {
@@ -22,3 +25,15 @@ ScriptEngine::StoryHandler& GiveEngine(Bridge& bridge) {
     });
     return engine;
 }
+
+/// What a story's end needs around its bridge: a clear scene to go to, a registered reader with the masters, and the
+/// story's title.
+class StoryEndTest : public CoreTest {
+protected:
+    explicit StoryEndTest(int titleId) {
+        Files::Write(dataDir.path / "assets" / "Scenes" / "ClearPopupScene.xml", "<Screen/>");
+        RegisterReader();
+        Await(MasterDao::Using(false));
+        SessionData::Set(SessionDataKey::TITLE_ID, titleId);
+    }
+};

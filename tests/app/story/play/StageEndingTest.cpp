@@ -38,13 +38,9 @@ struct EndingStage : ScriptEngineController {
 };
 REGISTER_COMPONENT(EndingStage);
 
-class StageEndingTest : public CoreTest {
+class StageEndingTest : public StoryEndTest {
 protected:
-    StageEndingTest() {
-        Files::Write(dataDir.path / "assets" / "Scenes" / "ClearPopupScene.xml", "<Screen/>");
-        RegisterReader();
-        Await(MasterDao::Using(false));
-        SessionData::Set(TITLE_ID, 1);
+    StageEndingTest() : StoryEndTest(1) {
         Node& root = Node::Create("Root");
         root.Add<::Root>();
         Layout::Instantiate("Prefabs/Story/PaidChoices", root);
