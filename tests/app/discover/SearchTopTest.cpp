@@ -226,7 +226,13 @@ TEST_F(SearchTopTest, ALinkThatNamesATabOpensIt) {
     Open("SearchTop");
     EXPECT_TRUE(Scene::Find("PanelSearch").IsActive());
     EXPECT_EQ(Scene::TryFind("PanelTitles"), nullptr);
-    EXPECT_EQ(service.Calls("/api/event_log_api.php").back()["params"]["button"].ToString(), "SearchWord");
+    // The tap log goes on its own, quiet call, which may land a little after the tab is shown.
+    EXPECT_TRUE(RunUntil(
+        [this] {
+            const std::vector<Json> logs = service.Calls("/api/event_log_api.php");
+            return !logs.empty() && logs.back()["params"]["button"].ToString() == "SearchWord";
+        },
+        5));
 }
 
 // The screen shows the titles first, as a tap would, before the tab a link stored; the comments' tab shows none of the
