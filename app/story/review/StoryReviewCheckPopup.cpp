@@ -55,7 +55,7 @@ void SetButton(Node& section, bool enabled) {
 
 void Reveal(Node& section) {
     section.SetActive(true);
-    section.Find<Table>("ScrollPanel/Rows").Reposition();
+    section.Find<Table>("ScrollPanel").Reposition();
 }
 
 /// The rules are laid out for a long text. A shorter one takes the view's height it needs, and the card closes in
@@ -188,7 +188,7 @@ void StoryReviewCheckPopup::ShowReviewCheck() {
     Find<Label>("ContentHeader/Label").SetText(Message::StoryReviewCheckHeadTitleReviewCheck);
     Node& section = Find("ReviewCheck");
     section.Find<Label>("ConfirmLabel").SetText(Message::StoryReviewCheckConfirmMessage);
-    Node& info = section.Find("ScrollPanel/Rows/StoryInfo");
+    Node& info = section.Find("ScrollPanel/StoryInfo");
     const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(gstoryId);
     const Row<MTitleDto> title = story ? MasterDao::mTitleDao.GetDto(story->titleId) : Row<MTitleDto>();
     info.Find<Label>("StoryLabel").SetText(story ? story->name.value_or("") : "");
@@ -198,13 +198,13 @@ void StoryReviewCheckPopup::ShowReviewCheck() {
             FillOf(static_cast<float>(ratingNumber), star);
     }
     info.Find<Label>("Label").SetText(Message::StoryReviewCheckStarLabel);
-    section.Find<Label>("ScrollPanel/Rows/ReviewTitle").SetText(reviewTitle);
-    section.Find<Label>("ScrollPanel/Rows/ReviewText").SetText(reviewComment);
-    Node& spoil = section.Find("ScrollPanel/Rows/Spoil");
+    section.Find<Label>("ScrollPanel/ReviewTitle").SetText(reviewTitle);
+    section.Find<Label>("ScrollPanel/ReviewText").SetText(reviewComment);
+    Node& spoil = section.Find("ScrollPanel/Spoil");
     spoil.Get<Widget>().color = KestleConfig::COLOR_PINK;
     spoil.SetActive(spoilFlag == 1);
     spoil.Find<Label>("Label").SetText(Message::Spoil);
-    Node& hidden = section.Find("ScrollPanel/Rows/Private");
+    Node& hidden = section.Find("ScrollPanel/Private");
     hidden.Get<Widget>().color = KestleConfig::COLOR_PINK_RED;
     hidden.SetActive(privateFlag == 1);
     hidden.Find<Label>("Label").SetText(Message::StoryReviewPrivate);
@@ -239,7 +239,7 @@ void StoryReviewCheckPopup::ShowProfileCheck() {
     Node& section = *found;
     Find<Label>("ContentHeader/Label").SetText(Message::StoryReviewCheckHeadTitleProfileCheck);
     section.Find<Label>("ConfirmLabel").SetText(Message::StoryReviewCheckProfileConfirmMessage);
-    Node& block = section.Find("ScrollPanel/Rows/ProfileBlock");
+    Node& block = section.Find("ScrollPanel/ProfileBlock");
     const std::string url = MasterDao::mProfileImageDao.GetProfileImage(selectImageFileId);
     if (!url.empty()) LazyLoadTexture::Show(block.Find<Picture>("ImageTexture"), url);
     block.Find<Label>("NickNameTitleLabel").SetText(Message::NickName);
@@ -248,8 +248,8 @@ void StoryReviewCheckPopup::ShowProfileCheck() {
     block.Find<Label>("NameLabel").SetText(Format("{0} {1}", lastName, firstName));
     block.Find<Label>("BirthdayTitleLabel").SetText(Message::BirthDay);
     block.Find<Label>("BirthdayLabel").SetText(birthday);
-    section.Find<Label>("ScrollPanel/Rows/IntroductionTitleLabel").SetText(Message::Introduction);
-    section.Find<Label>("ScrollPanel/Rows/Introduction").SetText(introductionComment);
+    section.Find<Label>("ScrollPanel/IntroductionTitleLabel").SetText(Message::Introduction);
+    section.Find<Label>("ScrollPanel/Introduction").SetText(introductionComment);
     section.Find<Label>("ButtonRegist/Label").SetText(Message::StoryReviewCheckProfileSaveButtonLabel);
     section.Find<Label>("ButtonCancel/Label").SetText(Message::Cancel);
     switch (resultCode) {
@@ -281,7 +281,7 @@ void StoryReviewCheckPopup::ShowReportCheck() {
     Node& section = *found;
     Find<Label>("ContentHeader/Label").SetText(Message::StoryReviewCheckHeadTitleReportCheck);
     section.Find<Label>("ConfirmLabel").SetText(Message::StoryReviewCheckReportConfirmMessage);
-    Node& scroll = section.Find("ScrollPanel/Rows");
+    Node& scroll = section.Find("ScrollPanel");
     scroll.Find<Label>("UserNameTitle").SetText(Message::StoryReviewCheckReportUserNameLabel);
     scroll.Find<Label>("UserNameLabel").SetText(reportReviewUserName);
     scroll.Find<Label>("ReviewCommentTitle").SetText(Message::StoryReviewCheckReportUserReviewLabel);

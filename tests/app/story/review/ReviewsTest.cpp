@@ -687,8 +687,8 @@ TEST_F(StoryReviewListTest, AReviewCheckNotesItsAnswerAndMarksInTheChecksColours
         EXPECT_EQ(section.Find<Label>("NoteLabel").Text(), c.note);
         EXPECT_EQ(section.Find<Label>("NoteLabel").color, c.noteColor);
         EXPECT_EQ(section.Find<Widget>("ButtonRegist").color, c.mayPost ? (*c.mayPost ? pink : gray) : laidOut);
-        const Node& spoil = section.Find("ScrollPanel/Rows/Spoil");
-        const Node& hidden = section.Find("ScrollPanel/Rows/Private");
+        const Node& spoil = section.Find("ScrollPanel/Spoil");
+        const Node& hidden = section.Find("ScrollPanel/Private");
         EXPECT_TRUE(spoil.IsActiveSelf());
         EXPECT_EQ(spoil.Get<Widget>().color, pink);
         EXPECT_EQ(hidden.IsActiveSelf(), c.privateFlag == 1);
