@@ -100,7 +100,25 @@ void ComicController::OnStart() {
 }
 
 void ComicController::ServeBlocks(DelegateEngine2Site& calls) {
+    const Ref<ComicController> view(this);
+    calls.OnShowFullText.Set([view] { return !view || view->ShowFullText(); });
+    calls.IsFullTextShown.Set([view] { return !view || view->IsFullTextShown(); });
+    calls.OnSetTextOption.Set(Bind([this](float speed, float wait, Color) {
+        _StreamWait = wait;
+        _StreamSpeed = speed;
+    }));
     calls.OnShowChatBlock.Set([this](const ChatBlockData& block) { OnShowComicPage(&block); });
+}
+
+bool ComicController::IsFullTextShown() const {
+    const auto length = float(Text::Utf16Length(_FullText));
+    return _FullText.empty() || _StreamCount >= _StreamWait + length;
+}
+
+bool ComicController::ShowFullText() {
+    const bool isShown = IsFullTextShown();
+    _StreamCount = std::max(_StreamCount, float(Text::Utf16Length(_FullText)));
+    return isShown;
 }
 
 void ComicController::OnShowComicPage(const ChatBlockData* block) {

@@ -48,9 +48,18 @@ protected:
     bool isAllPage = false;
     /// Whether the question may be asked: it is not open.
     bool isPossiblePopup = false;
+    /// The text that the full-text test counts against. The pages carry no text, so it stays empty and the engine
+    /// never waits for one.
+    std::string _FullText;
+    float _StreamCount = 0;
+    /// As the engine's text options last set them.
+    float _StreamWait = 5;
+    float _StreamSpeed = 25;
 
 private:
     void AddPage(const ScriptEngine::Line& line);
+    bool IsFullTextShown() const;
+    bool ShowFullText();
     Task nextPopup();
 
     Ref<Node> _ChildRoot, _Guide, _Header;

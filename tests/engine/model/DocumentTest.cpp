@@ -121,12 +121,22 @@ TEST(StoryDocument, LabelsPiecesOnceAndKeepsOnlyNamedPictures) {
     for (auto label : {"A", "", "A", ""}) block.Add<ArticlePiece>(label).Add<ArticleImage>().Name = "bg.png";
     for (auto name : {"se.mp3", "bg.png"}) story.Resources.Set(name, Resource(name, "data"));
 
+    // A piece that stands on a sheet counts as a block there; a piece within a piece is neither labelled nor filed.
+    story.AddSheet(std::make_shared<Sheet>());
+    auto& carrier = story.Sheets.at(2)->Add<ArticlePiece>();
+    auto& filed = carrier.Add<ArticlePiece>();
+    auto& deeper = block.Units[0]->Add<ArticlePiece>("Z");
+
     story.ResetLabelTable();
     auto titles = Titles(block);
     EXPECT_THAT(titles[1], testing::MatchesRegex(R"(\[piece\] @[0-9a-f]{4}\.0001)"));
     EXPECT_THAT(titles[3], testing::EndsWith(".0002"));
     EXPECT_EQ(story.GetPiece("A"), block.Units[2]);
     EXPECT_FALSE(story.GetPiece(""));
+    EXPECT_EQ(carrier.Label, "");
+    EXPECT_EQ(story.GetPiece(filed.Label).get(), &filed);
+    EXPECT_THAT(filed.Label, testing::EndsWith(".0003"));
+    EXPECT_FALSE(story.GetPiece(deeper.Label));
     story.ResetLabelTable();
     EXPECT_EQ(Titles(block), titles);
 

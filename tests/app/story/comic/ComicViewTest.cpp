@@ -19,6 +19,8 @@ namespace {
 struct Comic : ComicController {
     using ComicController::_LINE_INDEX;
     using ComicController::_Status;
+    using ComicController::_StreamSpeed;
+    using ComicController::_StreamWait;
     using ComicController::_Y;
     using ComicController::isAllPage;
 };
@@ -202,6 +204,18 @@ TEST_F(ComicViewTest, APullPastTheEndAsksWhetherToGoOnAndYesEndsTheScript) {
     EXPECT_FALSE(bridged.isAllPage);
     EXPECT_TRUE(stage->IsActiveSelf());
     EXPECT_FALSE(view.IsEnabled());
+}
+
+// The pages carry no text, so the engine never waits for one; the view keeps the text options it is given.
+TEST_F(ComicViewTest, TheEngineNeverWaitsForTextAndTheViewKeepsItsOptions) {
+    Node::Create("Engine").Add<ScriptEngine::StoryHandler>();
+    EXPECT_EQ(std::pair(comic->_StreamSpeed, comic->_StreamWait), std::pair(25.0f, 5.0f));
+    comic->SetStoryDelegates();
+    DelegateEngine2Site& calls = ScriptEngine::StoryHandler::Singleton()->Engine2Site;
+    calls.OnSetTextOption(80, 7, Color::White());
+    EXPECT_EQ(std::pair(comic->_StreamSpeed, comic->_StreamWait), std::pair(80.0f, 7.0f));
+    EXPECT_TRUE(calls.IsFullTextShown());
+    EXPECT_TRUE(calls.OnShowFullText());
 }
 
 // A drag hides the header and clears its flag; a new block shows the header but leaves the flag, so the next tap
