@@ -102,8 +102,7 @@ void FillOldPlan(Node& panel) {
     Node& caution = freeStory.Find("Caution");
     caution.SetActive(lapsing >= 1);
     if (lapsing < 1) {
-        freeStory.Find("StoryNum").position.y = 0;
-        freeStory.Find("FreeStoryLabel").position.y = 0;
+        freeStory.Find("StoryNum").position.y = 0;  // its caption is tied to its line in the layout
     } else {
         caution.Get<Label>().SetText(Format(Message::ShopMemberInfoFreeStoryCautionLabel, lapsing));
     }

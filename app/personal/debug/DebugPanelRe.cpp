@@ -97,7 +97,8 @@ Task DebugPanelRe::AskWhoIAm() {
     isAsking = true;
     isDebug = co_await DebugTools::IsDebugReader();
     isAsking = false;
-    // Hidden, it costs no drawing.
+    // Nothing of it shows to a reader whom the service does not name a debug reader (the menu's tools are not
+    // theirs), and hidden, it costs no drawing.
     Find("Menu").SetActive(isDebug);
     Find("DebugCamera").SetActive(isDebug);
     if (!isDebug && isDebugOpen) Close();
@@ -120,6 +121,8 @@ Task DebugPanelRe::Toggle() {
         co_return;
     }
     co_await DebugConnect(0);
+    // Only for a reader whom the service names a debug reader: its resets, grants and the service's debug calls are
+    // that reader's right, which opening the menu to anyone would leave unchecked but for the grant.
     if (!isDebug) co_return;
     Open();
 }

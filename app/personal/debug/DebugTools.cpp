@@ -89,6 +89,8 @@ void ResetThenQuit(const std::function<void()>& reset) {
 void ReservePush(int seconds) {
     switch (seconds) {
         case 10:
+            // Two gestures and a sparkle, as they are: the text as first written had each gesture broken into a
+            // letter and a digit ("Ὁ6 Ὁ5"), a corrupted text that the reader would see as such.
             LocalPushHelper::ReserveLocalPush(
                 UserDao::firstName + "さんへ　10秒ご：ローカルPUSHテスト\U0001F646\U0001F645 ✨", 10, 99);
             break;

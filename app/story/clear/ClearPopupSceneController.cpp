@@ -45,7 +45,21 @@ void ThankAndLeave() {
     ShowSmallPopupMessage(Message::UnlimitedTicketFinishMessage, {Message::OK, Leave});
 }
 
-void ReadSecretStory() {
+Task ShowReleaseSecretStoryPopup() {
+    co_await UntilClosed([](Action close) {
+        ShowSmallPopupMessage(Message::ReleaseSecretStory, close, MessagePopup::DEFAULT_FONT_SIZE,
+                              {Message::ReadReleaseStory, ClearPopupSceneController::ReadSecretStory}, true);
+    });
+    SessionData::Set(DISPLAY_SECRET_CHAPTER_POPUP_AFTER_CLEAR_FLAG, false);
+}
+
+Task ShowGain(const char* layout) {
+    return UntilClosed([=](Action close) { CommonPopupManager::ShowPopup(layout, close); });
+}
+
+}  // namespace
+
+void ClearPopupSceneController::ReadSecretStory() {
     const Json chapter = UserDao::secretChapterInfo;
     const int scenarioId = chapter.Get("m_scenario_id", 0);
     // The unlock names the chapter it opens. Without it (absent, null or not a chapter's id) the reply was damaged,
@@ -61,20 +75,6 @@ void ReadSecretStory() {
     SessionData::Set(STORY_GSTORY_ID, gstoryId);
     StoryHelper::Open(gstoryId, scenarioId, chapter.Get("chapter_story_type", 0));
 }
-
-Task ShowReleaseSecretStoryPopup() {
-    co_await UntilClosed([](Action close) {
-        ShowSmallPopupMessage(Message::ReleaseSecretStory, close, MessagePopup::DEFAULT_FONT_SIZE,
-                              {Message::ReadReleaseStory, ReadSecretStory}, true);
-    });
-    SessionData::Set(DISPLAY_SECRET_CHAPTER_POPUP_AFTER_CLEAR_FLAG, false);
-}
-
-Task ShowGain(const char* layout) {
-    return UntilClosed([=](Action close) { CommonPopupManager::ShowPopup(layout, close); });
-}
-
-}  // namespace
 
 void ClearPopupSceneController::ClearPopupSession(bool includingSecretStory) {
     for (const SessionKey<int> flag :

@@ -10,6 +10,8 @@ public:
     static void ClearPopupSession(bool includingSecretStory = true);
     /// Fetches the picture behind the screen of the story that the session names, while the chapter's wipe closes.
     static void FetchBackdropAhead();
+    /// The "Read Now!" of a secret chapter's unlock: opens that chapter of the story just read.
+    static void ReadSecretStory();
 
 protected:
     /// The vertical scene has layouts of its own, and does not announce secret stories.

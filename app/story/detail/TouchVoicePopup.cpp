@@ -2,7 +2,6 @@
 
 #include "app/core/net/CommonWebRequest.h"
 #include "app/core/popup/CommonPopupManager.h"
-#include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "engine/player/PlaySetting.h"
 #include "framework/device/TXPlugin.h"
@@ -34,9 +33,17 @@ std::optional<Files::Path> TouchVoicePopup::VoicePath(const std::string& voiceFi
 void TouchVoicePopup::SetThumnailTexture(std::string textureUrl) {
     isRoll = false;
     downloadUrl = std::move(textureUrl);
-    auto& picture = Find<Picture>("PopupBackGround/ThumbnailTexture");
-    picture.texture = nullptr;
-    LazyLoadTexture::Show(picture, downloadUrl);
+    Find<Picture>("PopupBackGround/ThumbnailTexture").texture = nullptr;
+    thumbnail_.Stop();  // an earlier picture that lands late would cover this one
+    thumbnail_ = StartTask(LoadThumbnail(downloadUrl));
+}
+
+// The whole picture, at its own size.
+Task TouchVoicePopup::LoadThumbnail(std::string url) {
+    co_await CommonWebRequest::Texture(
+        std::move(url),
+        [this](const TexturePtr& texture) { Find<Picture>("PopupBackGround/ThumbnailTexture").texture = texture; }, 0,
+        0);
 }
 
 void TouchVoicePopup::SetTouchVoiceInfoDto(const std::vector<TouchVoiceInfoDto>& voices) {
@@ -54,7 +61,10 @@ TaskOf<AudioClipPtr> TouchVoicePopup::LoadVoice(std::string voiceFileName) {
     const std::optional<Files::Path> path = VoicePath(voiceFileName);
     if (!path) co_return nullptr;
     if (!Files::Exists(*path)) co_await CommonWebRequest::Download(MasterDao::mSrcDomain + voiceFileName, *path, false);
-    if (!Files::Exists(*path)) co_return nullptr;
+    if (!Files::Exists(*path)) {
+        co_await NextFrame();
+        co_return nullptr;
+    }
     try {
         co_return AudioClip::FromFile(*path);
     } catch (const MediaError&) {

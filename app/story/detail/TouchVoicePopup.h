@@ -37,5 +37,7 @@ private:
     /// The one voice that plays, across scenes, until a close button ends it.
     static Ref<Node>& VoiceObject();
 
-    TaskHandle hideComment_;
+    Task LoadThumbnail(std::string url);
+
+    TaskHandle hideComment_, thumbnail_;
 };

@@ -14,6 +14,8 @@ REGISTER_COMPONENT(PlayNovelController);
 
 namespace {
 
+constexpr char kScreenLayer[] = "UI";
+
 /// Every component of `node` that has a handler of this name, without arguments, gets the call.
 void SendMessageByName(Node& node, std::string_view name) {
     for (const auto& component : node.RawComponents()) {
@@ -23,6 +25,23 @@ void SendMessageByName(Node& node, std::string_view name) {
             if (const Action call = handler->second(*component, {})) call();
         }
     }
+}
+
+/// Puts `top`, its children and their children on the screen's layer. What lies deeper stays on the layer it is on:
+/// a node's own layer is kept, and one that followed its parent keeps the layer it had.
+void PutOnScreenLayer(Node& top) {
+    std::vector<std::pair<Node*, Layer>> deeper;  // from the top down, as each one given moves what lies below it
+    const auto keep = [&](auto& self, Node& node, int depth) -> void {
+        if (depth == 3) {
+            deeper.emplace_back(&node, node.GetLayer());
+        } else if (depth > 3 && node.OwnLayer()) {
+            deeper.emplace_back(&node, *node.OwnLayer());
+        }
+        for (Node* child : node.Children()) self(self, *child, depth + 1);
+    };
+    keep(keep, top, 0);
+    top.SetLayer(kScreenLayer);
+    for (const auto& [node, layer] : deeper) node->SetLayer(layer);
 }
 
 }  // namespace
@@ -43,6 +62,10 @@ void PlayJsonController::OnStart() {
 }
 
 void PlayJsonController::Strart() {
+    // The web view object and the two levels below it are drawn with the rest of the screen; a page that opens later
+    // is moved to the page's own camera as it opens.
+    WebViewObject = Scene::TryFind(WEB_VIEW_NAME);
+    if (WebViewObject) PutOnScreenLayer(*WebViewObject);
     TypeStoryPopup = Scene::TryFind(TYPE_STORY_POPUP_NAME);
     Camera = Scene::TryFind(CAMERA_NAME);
     MaskObject = Scene::TryFind(MASK_NAME);

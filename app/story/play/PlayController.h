@@ -12,12 +12,15 @@ public:
     static constexpr char TYPE_STORY_POPUP_NAME[] = "TypeStoryPopup";
     static constexpr char CAMERA_NAME[] = "Camera";
     static constexpr char MASK_NAME[] = "Mask";
+    /// The scene's web view object, which is drawn on the screen's layer.
+    static constexpr char WEB_VIEW_NAME[] = "WebView";
     /// What the page over the story is drawn on.
     static constexpr char STORY_PAGE_LAYER[] = "StoryPage";
 
     static void Describe(Binder<PlayJsonController>& bind);
 
-    /// Finds the page, its camera and the cover, and hides the camera. Runs as the scene starts.
+    /// Puts the web view object on the screen's layer, finds the page, its camera and the cover, and hides the camera.
+    /// Runs as the scene starts.
     void Strart();
     void ReadMoreOpen();
     /// Tells the page, the landscape bridge and the engine that the page has closed, and hides the camera.
@@ -36,6 +39,7 @@ private:
     Ref<Node> TypeStoryPopup;
     Ref<Node> Camera;
     Ref<Node> BgStoryPopup;  // not set or read yet
+    Ref<Node> WebViewObject;
     Ref<Node> MaskObject;
     bool MaskFlag = false;
     int MaskDispTime = 0;  // in frames

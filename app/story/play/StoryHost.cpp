@@ -6,6 +6,8 @@
 #include "app/story/StoryKeys.h"
 #include "app/story/play/PersonalConfig.h"
 #include "app/story/play/StorySession.h"
+#include "app/story/play/bridge/ScriptEngineController.h"
+#include "app/story/play/bridge/ScriptEngineJsonController.h"
 #include "app/story/play/choice/PaidChoices.h"
 #include "app/story/play/choice/SelectPayTutorialController.h"
 #include "platform/data/Format.h"
@@ -55,9 +57,13 @@ bool StoryHost::IsChoiceTutorial() const {
     return SelectPayTutorialController::IsAnyTutorial();
 }
 
+// The bridge of the stage being read takes the pick: the vertical one's while a vertical story plays, else the
+// landscape one's. The novel, chat and comic scenes have neither, and their choices go to the engine as they are.
 void StoryHost::OnChoiceSelected(int index, const std::function<void(int)>& handler) {
-    const Ref<PaidChoices> choices = PaidChoices::Singleton();
-    choices ? choices->OnChoiceSelected(index) : handler(index);
+    StageBridge* bridge = IsVerticalStory()
+                              ? static_cast<StageBridge*>(Scene::Single<ScriptEngineJsonController>().Get())
+                              : Scene::Single<ScriptEngineController>().Get();
+    bridge ? bridge->OnChoiceSelected(index) : handler(index);
 }
 
 void StoryHost::LogReturnToTop() {

@@ -160,9 +160,17 @@ TexturePtr TextureManager::Compose(const std::string& key) {
 
 const std::string* TextureManager::LoadFromScriptBody(const std::string& name) const {
     if (!_Body) return nullptr;
-    const std::string stem = FileName::Stem(name);
+    // Without its extension, but within its folder: a name from another folder is another file.
+    const auto withoutExtension = [](std::string_view file) {
+        const size_t dot = file.rfind('.');
+        const size_t folder = file.find_last_of("/\\");
+        return dot == file.npos || (folder != file.npos && dot < folder) ? file : file.substr(0, dot);
+    };
+    const std::string_view bare = withoutExtension(name);
     for (const auto& [key, resource] : _Body->Resources) {
-        if (FileName::Stem(resource.Name) != stem && resource.Name + "." + resource.Ext != name) continue;
+        const bool hasExtension = resource.Ext.empty() || resource.Name.ends_with("." + resource.Ext);
+        const std::string fullName = hasExtension ? resource.Name : resource.Name + "." + resource.Ext;
+        if (fullName != name && withoutExtension(resource.Name) != bare) continue;
         // A picture of the story that was not read is found, as the empty bytes.
         static const std::string kUnread;
         return resource.Data ? &*resource.Data : &kUnread;

@@ -118,6 +118,18 @@ protected:
     AlbumTitlesTest() { RegisterReader(); }
 };
 
+// The still behind the voices is shown whole, however small its frame, and its address is kept.
+TEST_F(AlbumTitlesTest, TheStillBehindTheVoicesIsShownWhole) {
+    auto& popup = CommonPopupManager::ShowPopup<TouchVoicePopup>("Prefabs/Popup/TouchVoicePopup");
+    const std::string url = Host("still.png", Texture::Create(1600, 900)->EncodePng());
+    popup.SetThumnailTexture(url);
+    const Picture& picture = popup.Find<Picture>("PopupBackGround/ThumbnailTexture");
+    ASSERT_TRUE(RunUntil([&] { return picture.texture && picture.texture->Width() > 16; }, 10));
+    EXPECT_EQ(picture.texture->Width(), 1600);
+    EXPECT_EQ(picture.texture->Height(), 900);
+    EXPECT_EQ(popup.downloadUrl, url);
+}
+
 // A damaged list of titles is taken as no answer, within the call: the album's start goes on to an empty list, and
 // the next visit asks again.
 TEST_F(AlbumTitlesTest, ADamagedListIsNoAnswer) {

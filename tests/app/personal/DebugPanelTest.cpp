@@ -1,8 +1,10 @@
 #include "app/core/net/CommonWebRequest.h"
+#include "app/data/UserDao.h"
 #include "app/personal/PersonalKeys.h"
 #include "app/personal/debug/DebugPanelRe.h"
 #include "app/personal/debug/DebugTools.h"
 #include "engine/player/debug/PackageManager.h"
+#include "platform/host/LocalNotifications.h"
 #include "tests/app/core/CoreTest.h"
 
 class DebugPanelTest : public CoreTest {
@@ -26,6 +28,17 @@ TEST_F(DebugPanelTest, TheServiceRefusesDebugActionsToAnOrdinaryReader) {
     ASSERT_TRUE(status);
     EXPECT_FALSE((*status)["is_debug"].AsBool());
     EXPECT_FALSE((*status)["gacha_list"].HasValue());
+}
+
+// The ten-second test reminder greets the reader by name, with its two gestures and a sparkle as they are.
+TEST_F(DebugPanelTest, TheTenSecondReminderGreetsTheReaderByName) {
+    LocalNotifications::SetEnabled(true);
+    UserDao::firstName = "Mina";
+    DebugTools::ReservePush(10);
+    ASSERT_TRUE(RunUntil([] { return LocalNotifications::Pending().contains(99); }, 5));
+    const LocalNotifications::Reminder& reminder = LocalNotifications::Pending().at(99);
+    EXPECT_EQ(reminder.message, "Minaさんへ　10秒ご：ローカルPUSHテスト\U0001F646\U0001F645 ✨");
+    EXPECT_EQ(reminder.delayMilliseconds, 10 * 1000);
 }
 
 // A pushed story package plays at once, so the engine's listener follows the service's answer, as the menus do.

@@ -85,6 +85,10 @@ void StageBridge::OnEngineStart(std::shared_ptr<Config> config) {
     PlayBridge::OnEngineStart(config);
 }
 
+void StageBridge::OnChoiceSelected(int index) {
+    PaidChoices::Singleton()->OnChoiceSelected(index);
+}
+
 bool StageBridge::OnPressAnywhere() {
     TXPlugin::SetLightingUp(false);
     const Ref<NMenuDialog> menu = NMenuDialog::Singleton();

@@ -8,6 +8,9 @@ class StageBridge : public PlayBridge {
 public:
     void OnEngineStart(std::shared_ptr<ScriptEngine::Config> config) override;
     TaskOf<bool> OnEndScript(Record config) override;
+    /// The reader's pick, from 0, as the choice dialogs report it: one with a price is paid for first, and the engine
+    /// then gets it.
+    virtual void OnChoiceSelected(int index);
 
 protected:
     static Traits StageTraits(Vec2 basicSize, SceneName clearScene);

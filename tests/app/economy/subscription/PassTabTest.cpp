@@ -111,6 +111,23 @@ TEST_F(PassTabTest, PlansGoToTheirButtonsAtTheirPrices) {
     EXPECT_EQ(Text(rows, "30_BuyNewPlan/BuyButton/Label"), "Custom Monthly Access Pass exc");
 }
 
+// With no stories lapsing at the renewal the caution goes and the number of stories left moves to the middle of its
+// row, its caption with it on its line.
+TEST_F(PassTabTest, WithNoStoriesLapsingTheStoriesLeftMoveToTheMiddleOfTheirRow) {
+    service.Command("set pass.months 1");
+    for (const int lapsing : {2, 0}) {
+        SCOPED_TRACE(lapsing);
+        service.Command("fail /api/get_shop_api.php patch invalid_member_ticket " + std::to_string(lapsing));
+        const Node& story = OpenTab().Find("40_MemberInfo/Frame/OldPlan/FreeStory");
+        EXPECT_EQ(story.Find("Caution").IsActiveSelf(), lapsing > 0);
+        EXPECT_EQ(story.Find("StoryNum").position.y, lapsing > 0 ? 10 : 0);
+        EXPECT_NEAR(story.Find("FreeStoryLabel").WorldPosition().y, story.Find("StoryNum").WorldPosition().y, 1e-4);
+        service.Command("heal");
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
 TEST_F(PassTabTest, TheRenewalAndTheBirthdayShowOnlyWhatTheyCanRead) {
     service.Command("set pass.newMonths 2");
     const std::tuple<const char*, int, const char*, const char*> cases[] = {

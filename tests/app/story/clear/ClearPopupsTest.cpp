@@ -2,12 +2,15 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/MasterDao.h"
+#include "app/data/UserDao.h"
+#include "app/data/story/StoryDetailDao.h"
 #include "app/data/story/StoryEndNextDetailDao.h"
 #include "app/discover/offers/ReccomendDetailPopup.h"
 #include "app/discover/offers/RewardStoryPopup.h"
 #include "app/story/StoryKeys.h"
 #include "app/story/StoryPaths.h"
 #include "app/story/clear/BuyNextChapterPopup.h"
+#include "app/story/clear/ClearPopupSceneController.h"
 #include "app/story/clear/GstoryPopupContainer.h"
 #include "app/story/clear/NextStoryContainers.h"
 #include "app/story/clear/RecommendThumbnails.h"
@@ -39,6 +42,23 @@ protected:
 };
 
 // The album's flag and address are given up when the picture's fetch has ended, got or not, and not before.
+// A secret chapter opens in the story just read, whichever story's page was opened last: that page's story would play
+// the chapter as one of its own.
+TEST_F(ClearPopupsTest, ASecretChapterOpensInTheStoryJustReadNotInTheLastPagesStory) {
+    RegisterReader();
+    ASSERT_TRUE(Await(MasterDao::Using(false)));
+    SessionData::Set(GSTORY_ID, 202);
+    GStoryInfoDto shown;
+    shown.gstoryId = 305;
+    StoryDetailDao::gStoryinfo = shown;
+    UserDao::secretChapterInfo = Json::Parse(R"({"m_scenario_id": "20299", "chapter_story_type": 1})").Members();
+    SessionData::Set(DISPLAY_SECRET_CHAPTER_POPUP_AFTER_CLEAR_FLAG, true);
+    ClearPopupSceneController::ReadSecretStory();
+    EXPECT_EQ(SessionData::Get(STORY_GSTORY_ID), 202);
+    EXPECT_EQ(SessionData::Get(STORY_SCENARIO_ID), 20299);
+    EXPECT_FALSE(SessionData::Get(DISPLAY_SECRET_CHAPTER_POPUP_AFTER_CLEAR_FLAG));
+}
+
 TEST_F(ClearPopupsTest, TheAlbumPopupGivesUpItsPictureOnlyOnceTheFetchHasEnded) {
     // A picture that cannot be had is given up all the same.
     Unhost("gone.png");

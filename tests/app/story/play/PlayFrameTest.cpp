@@ -38,6 +38,22 @@ TEST_F(PlayFrameTest, TheCoverGoesAtTheSixtiethFrameAndThePageCameraWaitsForAPag
     EXPECT_FALSE(mask->IsActiveSelf());
 }
 
+// The scene's web view object, with its children and their children, is drawn with the rest of the screen, each of
+// them moved there even where it had a layer of its own; what lies deeper stays where it was.
+TEST_F(PlayFrameTest, TheWebViewObjectAndTwoLevelsBelowItGoOnTheScreensLayer) {
+    Build("PlayJsonController");
+    Node& web = Node::Create(PlayJsonController::WEB_VIEW_NAME);
+    Node& child = web.AddChild("Child");
+    child.SetLayer("Popup");
+    Node& grandchild = child.AddChild("Grandchild");
+    grandchild.SetLayer("Popup");
+    Node& deeper = grandchild.AddChild("Deeper");  // on its parent's layer
+    RunFrames();
+    for (const Node* node : {&web, &child, &grandchild}) EXPECT_EQ(node->GetLayer(), Layer("UI")) << node->name;
+    EXPECT_EQ(deeper.GetLayer(), Layer("Popup"));
+    EXPECT_FALSE(camera->IsActiveSelf());
+}
+
 TEST_F(PlayFrameTest, APageOverAStageIsDrawnByItsCameraAndItsClosingReachesTheBridge) {
     Node& stage = Build("PlayController,ScriptEngineController");
     RunFrames();

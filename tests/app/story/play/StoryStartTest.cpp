@@ -57,6 +57,17 @@ struct VerticalBridge : ScriptEngineJsonController {
     using ScriptEngineJsonController::StoryStart;
 };
 
+/// Bridges that keep the picks they are handed.
+struct PickingLandscape : ScriptEngineController {
+    void OnChoiceSelected(int index) override { picks.push_back(index); }
+    std::vector<int> picks;
+};
+
+struct PickingVertical : ScriptEngineJsonController {
+    void OnChoiceSelected(int index) override { picks.push_back(index); }
+    std::vector<int> picks;
+};
+
 class StoryStartTest : public LocalServiceTest {
 protected:
     StoryStartTest() {
@@ -271,6 +282,24 @@ TEST_F(StoryStartTest, AVerticalStartHoldsTheChoicesUntilWhatFollowsIsFetched) {
     EXPECT_TRUE(Files::Exists(StoryFiles::VerticalFolder() + "audio/song.mp3"));
     EXPECT_TRUE(PaidChoices::CouponInfoList.empty());
     EXPECT_FALSE(SessionData::Get(SessionDataKey::SELECT_PAY_COUPON_AVAILABLE_FLAG));
+}
+
+// A pick goes to the bridge of the stage being read, which pays for it first where it has a price: the vertical
+// stage's while a vertical story plays, else the landscape one's. A scene without that bridge (a novel's) hands it
+// straight to the engine.
+TEST_F(StoryStartTest, APickGoesToTheBridgeOfTheStageBeingRead) {
+    Layout::Instantiate("Prefabs/Story/PaidChoices");
+    std::vector<int> engine;
+    const auto handler = [&](int index) { engine.push_back(index); };
+    StoryHost().OnChoiceSelected(0, handler);
+    auto& landscape = Node::Create("Landscape").Add<PickingLandscape>();
+    auto& vertical = Node::Create("Vertical").Add<PickingVertical>();
+    StoryHost().OnChoiceSelected(1, handler);
+    SessionData::Set(SessionDataKey::VERTICAL_STORY_FLAG, true);
+    StoryHost().OnChoiceSelected(2, handler);
+    EXPECT_EQ(engine, std::vector<int>{0});
+    EXPECT_EQ(landscape.picks, std::vector<int>{1});
+    EXPECT_EQ(vertical.picks, std::vector<int>{2});
 }
 
 // Leaving a story for home is logged with the scene, the button and the story's keys, each between bars.

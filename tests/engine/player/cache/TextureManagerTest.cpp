@@ -19,7 +19,7 @@ struct TextureCache : testing::Test {
 
 TEST_F(TextureCache, KeepsAPictureForTwelveStepsAfterItsLastUse) {
     Pack("room.png", Texture::Create(2, 2));
-    const std::weak_ptr<Texture> room = cache.Get("any/room.jpg", false);
+    const std::weak_ptr<Texture> room = cache.Get("room.jpg", false);
     const std::weak_ptr<Texture> loading = cache.LoadFromResources("bg_loading", TextureManager::MemoryType::STATIC);
     for (int step = 0; step < 22; ++step) {
         if (step == 11) cache.Get("room", false);
@@ -33,6 +33,19 @@ TEST_F(TextureCache, KeepsAPictureForTwelveStepsAfterItsLastUse) {
     EXPECT_FALSE(cache.Get("missing", false));
     cache.ClearAll();
     EXPECT_TRUE(loading.expired());
+}
+
+// A picture is found by its full name, or by its name without extension, folder and all: the same name in another
+// folder names another picture. (Those not found come first, as a picture found is kept by its bare name.)
+TEST_F(TextureCache, FindsAPictureByItsNameWithinItsFolder) {
+    const std::string png = Texture::Create(1, 1, kRed)->EncodePng();
+    Resource bare("bg01", png);
+    bare.Ext = "png";
+    story->Resources.Set("bg01", bare);
+    story->Resources.Set("img/bg02.png", Resource("img/bg02.png", png));
+    const std::pair<const char*, bool> cases[] = {
+        {"img/bg01.png", false}, {"bg02.png", false}, {"art/bg02.png", false}, {"bg01.jpg", true}, {"img/bg02", true}};
+    for (const auto& [name, isFound] : cases) EXPECT_EQ(cache.Get(name, false) != nullptr, isFound) << name;
 }
 
 TEST_F(TextureCache, JoinsHalvesByTheirName) {
