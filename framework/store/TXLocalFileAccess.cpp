@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "framework/device/TXPlugin.h"
 #include "platform/core/Scope.h"
 #include "platform/io/OnWorker.h"
 
@@ -35,12 +36,12 @@ void Leave(const Files::Path& path) {
     --writeCounter;
 }
 
-// The folder is made first and the room is measured there: too little refuses the write before any of it is written.
-// All of it runs on a worker, so no frame waits for the disk.
+// The folder is made first and the platform is asked for the room there: too little refuses the write before any of
+// it is written. All of it runs on a worker, so no frame waits for the disk.
 Result Write(const Files::Path& path, const std::string& data) {
     try {
         Files::MakeFolder(path.parent_path());
-        if (std::ssize(data) >= Files::FreeSpace(path.parent_path())) return Result::ErrorStorageNoSpace;
+        if (std::ssize(data) >= TXPlugin::GetFreeSpace(path.parent_path())) return Result::ErrorStorageNoSpace;
         Files::Write(path, data);
         return Result::Success;
     } catch (const FileError& error) {

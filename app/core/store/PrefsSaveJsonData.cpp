@@ -40,11 +40,12 @@ void WriteWithAccount(Json backup) {
 }  // namespace
 
 // The folder is made whenever the path is asked for, for a read as well.
-Files::Path GetFilePath() {
-    const Files::Path folder = Files::Path(TXPlugin::GetPersistentDataPath()) / "Data";
+Files::Path GetFilePath(std::string_view fileName, std::string_view saveDirectry) {
+    Files::Path folder = Files::Path(TXPlugin::GetPersistentDataPath()) / "Data";
+    if (!saveDirectry.empty()) folder /= saveDirectry;
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    return folder / "rsp";
+    return folder / fileName;
 }
 
 std::optional<Json> Load() {

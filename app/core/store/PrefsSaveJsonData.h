@@ -4,13 +4,15 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/data/Json.h"
 #include "platform/io/Files.h"
 
 namespace PrefsSaveJsonData {
 
-Files::Path GetFilePath();
+/// "Data/`fileName`" in the persistent folder, or "Data/`saveDirectry`/`fileName`"; the folder is made.
+Files::Path GetFilePath(std::string_view fileName = "rsp", std::string_view saveDirectry = {});
 /// Nothing when the file is missing or damaged.
 std::optional<Json> Load();
 /// Whether there is a file that cannot be read.

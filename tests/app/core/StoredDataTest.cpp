@@ -58,6 +58,9 @@ TEST_F(StoredDataTest, TheBackupBringsBackTheAccountAndTheListedKeysOnly) {
     std::filesystem::remove_all(folder);
     EXPECT_FALSE(PrefsSaveJsonData::Load());
     EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(PrefsSaveJsonData::GetFilePath(), folder / "rsp");
+    EXPECT_EQ(PrefsSaveJsonData::GetFilePath("other", "sub"), folder / "sub/other");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "sub"));
     SignIn("reader");
     SetData(RESUME_STORY_ID, "12");
     SetData(RECCOMEND_DATA, "1,2");

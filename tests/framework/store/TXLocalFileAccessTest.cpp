@@ -6,6 +6,7 @@
 #include <future>
 
 #include "platform/data/Format.h"
+#include "platform/host/Device.h"
 #include "platform/io/Workers.h"
 #include "tests/support/SceneTest.h"
 
@@ -76,6 +77,18 @@ TEST_F(TXLocalFileAccessTest, TooLittleRoomRefusesAWriteOnceItsFolderIsMade) {
     EXPECT_FALSE(Files::Exists(file));
     EXPECT_EQ(Await(WriteAsync(file, room.substr(1))), Result::Success);
     EXPECT_EQ(Read(file), room.substr(1));
+}
+
+// The room is the platform's word for it, as on a phone that is nearly full: data as long as the room is refused.
+TEST_F(TXLocalFileAccessTest, ThePlatformsFreeSpaceDecidesWhetherAWriteHasRoom) {
+    const Files::Path file = dataDir.path / "new/folder/file";
+    Device::SetFreeSpace(10);
+    const Result refused = Await(WriteAsync(file, std::string(10, 'x')));
+    const Result written = Await(WriteAsync(file, std::string(9, 'x')));
+    Device::SetFreeSpace(std::nullopt);
+    EXPECT_EQ(refused, Result::ErrorStorageNoSpace);
+    EXPECT_EQ(written, Result::Success);
+    EXPECT_EQ(Read(file), std::string(9, 'x'));
 }
 
 }  // namespace
