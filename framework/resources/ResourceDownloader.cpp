@@ -6,6 +6,7 @@
 #include "framework/Debug.h"
 #include "framework/download/TXDownloadUtility.h"
 #include "framework/store/TXLocalFileAccess.h"
+#include "platform/core/Node.h"
 #include "platform/core/Scope.h"
 
 namespace QU4::ResourceLoader::ResourceDownloader {
@@ -24,19 +25,34 @@ struct Run {
     /// The files of the run, counted again as each file begins: one registered meanwhile counts from the next.
     int totalDownloadCount = 0;
     std::optional<DownloadResult> result;
-    std::vector<std::shared_ptr<ILoadingResourceView>> views;
+    std::vector<LoadingViewInfo> loadingViewInfoList;
     std::vector<CompleteCallback> callbacks;
 
     void Report(float progress) const {
-        for (const auto& view : std::vector(views)) view->UpdateProgress(downloadedCount, totalDownloadCount, progress);
+        for (const LoadingViewInfo& info : std::vector(loadingViewInfoList))
+            info.loadingView->UpdateProgress(downloadedCount, totalDownloadCount, progress);
     }
 
-    /// The callers' callbacks hear the result once, also those whose tasks were abandoned meanwhile.
-    void End(DownloadResult ended) {
-        result = ended;
+    /// The views the downloader owns go, then the callers' callbacks hear the result once, also those whose tasks were
+    /// abandoned meanwhile.
+    void PostprocessDownload(DownloadResult ended) {
+        for (const LoadingViewInfo& info : std::exchange(loadingViewInfoList, {})) {
+            if (info.needsDestroy) DestroyLoadingView(info.loadingView.get());
+        }
         for (const CompleteCallback& callback : std::exchange(callbacks, {})) callback(ended);
     }
+
+    static void DestroyLoadingView(const ILoadingResourceView* loadingView) {
+        if (!loadingView) return;
+        if (const Ref<Node> object = loadingView->GameObject()) object->Destroy();
+    }
 };
+
+/// Asked what to do about a file that failed: it answers `Quit` at once, and a frame passes before it ends.
+Task OnDownloadError(std::function<void(DownloadErrorActionType)> answer) {
+    answer(DownloadErrorActionType::Quit);
+    co_await NextFrame();
+}
 
 /// The head is the file being fetched.
 std::deque<ResourceInfo> resourceInfoQueue;
@@ -53,17 +69,21 @@ Task ExecDownload(std::shared_ptr<Run> run, bool handleError) {
             file.url, file.savePath, [run](float progress) { run->Report(progress); });
         if (download != Tarnix::TXDownloadResult::Success) Debug::LogError("Download failed : " + file.url);
         if (download != Tarnix::TXDownloadResult::Success && handleError) {
-            // The error step answers "quit" at once and lets a frame pass before the run ends.
-            resourceInfoQueue.clear();
-            co_await NextFrame();
-            run->End(DownloadResult::Failed);
-            co_return;
+            DownloadErrorActionType action = DownloadErrorActionType::Skip;
+            co_await OnDownloadError([&](DownloadErrorActionType answer) {
+                action = answer;
+                if (answer == DownloadErrorActionType::Quit) resourceInfoQueue.clear();
+            });
+            if (action == DownloadErrorActionType::Quit) {
+                run->result = DownloadResult::Failed;
+                co_return;
+            }
         }
         resourceInfoQueue.pop_front();
         ++run->downloadedCount;
         run->Report(run->downloadedCount == run->totalDownloadCount ? 1 : 0);
     }
-    run->End(DownloadResult::Succeeded);
+    run->result = DownloadResult::Succeeded;
 }
 
 }  // namespace
@@ -91,11 +111,14 @@ TaskOf<DownloadResult> StartDownloadAndWait(bool handleError, std::shared_ptr<IL
     }
     std::shared_ptr<Run> run = currentRun.lock();
     if (!run || run->result) currentRun = run = std::make_shared<Run>();
-    if (loadingView) run->views.push_back(loadingView);
+    if (loadingView) run->loadingViewInfoList.push_back({loadingView, false});
     if (completeCallback) run->callbacks.push_back(std::move(completeCallback));
 
     co_await WaitWhile([&] { return run->hasLeader; });
-    if (!run->result) co_await ExecDownload(run, handleError);
+    if (!run->result) {
+        co_await ExecDownload(run, handleError);
+        run->PostprocessDownload(*run->result);
+    }
     co_return *run->result;
 }
 

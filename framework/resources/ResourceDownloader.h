@@ -6,8 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Ref.h"
 #include "platform/core/Task.h"
 #include "platform/io/Files.h"
+
+class Node;
 
 namespace QU4::ResourceLoader {
 
@@ -16,11 +19,21 @@ public:
     virtual ~ILoadingResourceView() = default;
     /// `progress` is that of the file being fetched.
     virtual void UpdateProgress(int downloadedCount, int totalCount, float progress) = 0;
+    /// What the view draws with, if it is in the scene.
+    virtual Ref<Node> GameObject() const = 0;
 };
 
 namespace ResourceDownloader {
 
 enum class DownloadResult { Succeeded, Failed };
+/// The error step's answer for a failed file. This downloader's step answers `Quit`.
+enum class DownloadErrorActionType { Skip, Retry, Quit };
+/// A view of a run. One that the downloader owns (`needsDestroy`) loses its scene object as the run ends; a caller's
+/// view is never the downloader's.
+struct LoadingViewInfo {
+    std::shared_ptr<ILoadingResourceView> loadingView;
+    bool needsDestroy = false;
+};
 /// No view of any type is made: the downloader owns none.
 enum class LoadingResourceViewType { None, Default, FullSize };
 /// Told the run's result as the run ends, each in the order in which its caller came.

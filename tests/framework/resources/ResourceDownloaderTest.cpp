@@ -18,6 +18,7 @@ struct ResourceDownloaderTest : LocalServiceTest {
 
 struct View : ILoadingResourceView {
     void UpdateProgress(int done, int total, float progress) override { last = {done, total, progress}; }
+    Ref<Node> GameObject() const override { return {}; }
     std::tuple<int, int, float> last;
 };
 
@@ -59,6 +60,7 @@ TEST_F(ResourceDownloaderTest, AFileThatComesDuringAnotherCountsFromTheNext) {
             if (done == 0 && progress == 1 && !std::exchange(hasQueued, true)) queue();
             if (progress == 1) seen.emplace_back(done, total);
         }
+        Ref<Node> GameObject() const override { return {}; }
         std::function<void()> queue;
         bool hasQueued = false;
         /// The ends of files, and the reports after them.
