@@ -13,6 +13,7 @@
 #include "app/home/HomePaths.h"
 #include "app/home/blocks/AnnounceContainer.h"
 #include "app/home/blocks/BannerBlocks.h"
+#include "app/home/blocks/BundleContainer.h"
 #include "app/home/blocks/CaptionTitleContainer.h"
 #include "app/home/blocks/DailyFreeContainer.h"
 #include "app/home/blocks/FreeStoryContainers.h"
@@ -1392,6 +1393,10 @@ TEST_F(HomeBlocksTest, ABlockWithoutALabelHidesItsHeaderAndLeavesTheRestInPlace)
              block.Get<ImageAppealContainer>().SetBanner(MHomeLayoutDto{.displayLabel = ""},
                                                          Rows<MAnnounceBannerDto>{});
          }},
+        {KestleConfig::PREFAB_HOME_LAYOUT_BUNDLE, "BundleBannerTable",
+         [](Node& block) {
+             block.Get<BundleContainer>().SetHomeBanner(MHomeLayoutDto{.homeLayoutId = 9, .displayLabel = ""});
+         }},
     };
     for (const auto& [resource, part, set] : blocks) {
         const Vec2 laidOut = Layout::Instantiate(resource, &Node::Create("Blocks")).Find(part).position;
@@ -1549,7 +1554,6 @@ TEST_F(HomeBlocksTest, ATapOnATileOrACoverDoesWhatItsBlocksActionSays) {
     }
 }
 
-#include "app/home/blocks/BundleContainer.h"
 #include "app/story/bundle/BundleDetailPopup.h"
 
 // One bundle stands alone with its caption; more stand two to a table, without captions, and the rest are a tap away.
