@@ -52,7 +52,7 @@ TaskOf<bool> SearchTagDao::Using() {
         if (const Json map = data["title_and_tag_list"]; map.HasValue()) titleAndTagList = map.Members();
         if (const Json map = data["tag_and_title_list"]; map.HasValue()) tagAndTitleList = map.Members();
     } catch (const std::exception& error) {
-        Debug::LogError("The recommended stories or the tag maps could not be read");
+        Debug::LogError("何かしらエラーしてます。");
         Debug::LogException(error);
     }
     isDone = true;

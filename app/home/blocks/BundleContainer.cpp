@@ -32,7 +32,6 @@ void BundleContainer::SetHomeBanner(const MHomeLayoutDto& layout) {
     Find("BundleBannerMono").SetActive(bundleBannerFlag);
     Node& variant = Find(bundleBannerFlag ? "BundleBannerMono" : "BundleBannerTable");
     ShowHeader(layout);
-    if (layout.displayLabel.value_or("").empty()) variant.position.y += 48;
     if (bundles.empty()) return Debug::LogError("bundleList is null");
 
     for (std::size_t index = 0; index < std::min(bundles.size(), kMostTiles); ++index) {

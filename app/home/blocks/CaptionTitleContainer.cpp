@@ -3,6 +3,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
 #include "app/core/links/StoryHelper.h"
+#include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
@@ -91,17 +92,23 @@ void CaptionTitleContainer::LogTapOf(const char* path) const {
 void CaptionTitleContainer::ShowPopupTitleDetail() {
     Debug::Log("CLICK.TITLEID:" + std::to_string(titleId));
     LogTapOf("Texture");
-    HomeSceneController::ShowPopupTitleDetail(titleId);
+    SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, titleId);
+    StartTask(CommonSceneManager::LoadScene(SceneName::TitleScene));
 }
 
 void CaptionTitleContainer::OnTapPrologue() {
     LogTapOf("PrologueSprite");
     for (const Row<MTitleLayoutDto>& row : MasterDao::mTitlePageDao.GetDtoListTitle(titleId)) {
         if (row->type != MTitleLayoutDto::TYPE::PROLOGUE) continue;
-        // The prologue is read as a story of its own presentation.
-        if (const std::optional<int> gstoryId = Text::TryParseInt(row->file)) {
-            StoryHelper::Open(*gstoryId, 0, UserDao::GetGstoryContinueChapterStoryType(*gstoryId));
-        }
+        const std::optional<int> gstoryId = Text::TryParseInt(row->file);
+        if (!gstoryId) return;
+        SessionData::Set(SessionDataKey::STORY_GSTORY_ID, *gstoryId);
+        // The prologue is read in the presentation of its own story: a flag that another story left raised would
+        // open it as that one, a stage story as a chat.
+        const Row<MGstoryDto> story = MasterDao::mGstoryDao.GetDto(*gstoryId);
+        StoryHelper::SetSpecialStorySession(story ? story->storyType : 0,
+                                            UserDao::GetGstoryContinueChapterStoryType(*gstoryId));
+        StartTask(CommonSceneManager::LoadScene(SceneName::StoryScene));
         return;
     }
 }

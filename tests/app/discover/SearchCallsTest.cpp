@@ -3,6 +3,7 @@
 #include "app/discover/search/SearchDataStocker.h"
 #include "app/discover/search/SearchResultDao.h"
 #include "app/discover/search/SearchTagDao.h"
+#include "platform/io/Settings.h"
 #include "tests/support/LocalService.h"
 
 using testing::ElementsAre;
@@ -214,6 +215,23 @@ TEST_F(SearchCallTest, APageThatOverlapsTheNextSearchIsKeptUnderItsOwnWords) {
     EXPECT_TRUE(Await(SearchResultDao::Using(next, "test")));
     RunSeconds(2);
     EXPECT_THAT(stock.pages, testing::UnorderedElementsAre(more.ToDic(), next.ToDic()));
+}
+
+// A recommended id that is no number ends the reading there: the failure is logged with its trace, what was read
+// before it stays, and the tags count as fetched.
+TEST_F(SearchCallTest, AFailureReadingTheRecommendedStoriesIsLoggedAndTheTagsStillCountAsFetched) {
+    service.Command(R"(fail /api/get_search_tags_api.php patch . {"tags": [{"m_search_tag_id": 3, "name": "#kiss"}],)"
+                    R"( "recommend_gstory_list": [5, "five"], "title_and_tag_list": {"7": [1]}} times 1)");
+    SearchTagDao::Reset();
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(Await(SearchTagDao::Using()));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("error: 何かしらエラーしてます。\n"));
+    EXPECT_THAT(log, testing::HasSubstr("task static TaskOf<bool> SearchTagDao::Using()"));
+    EXPECT_TRUE(SearchTagDao::isDone);
+    ASSERT_EQ(SearchTagDao::m_Dto.m_Response._tags.size(), 1u);
+    EXPECT_THAT(SearchTagDao::RecommendGstoryIdList(), ElementsAre(5));
 }
 
 TEST(SearchTagMapTest, ATitleFindsItsTagsByTheNumberOfItsKey) {

@@ -199,6 +199,21 @@ TEST_F(TitleBannerTest, TheTutorialBannerLeadsOnlySixDaysOnForATitleNotBought) {
     Merge(R"({"u_tutorial": [], "show_tutorial_title_list": {"7": ")" + DaysAgo(9) + R"("},
               "purchase_title_list": {"7": 1}})");
     EXPECT_THAT(Order(), ElementsAre("a.jpg", "c.jpg", "t.jpg"));
+
+    // Once seen, the hint is not due: its banner goes last and nothing is marked; a banner alone asks nothing.
+    RunSeconds(2);
+    service.Command("forget-calls");
+    Merge(R"({"u_tutorial": [{"display_flag": 1, "title_id": 7, "tutorial_id": 7}],
+              "show_tutorial_title_list": {"7": ")" +
+          DaysAgo(9) + R"("}, "purchase_title_list": {}})");
+    EXPECT_THAT(Order(), ElementsAre("a.jpg", "c.jpg", "t.jpg"));
+    Merge(R"({"u_tutorial": [], "show_tutorial_title_list": {"7": ")" + DaysAgo(2) + R"("}})");
+    const Rows<MTitleAnnounceBannerDto> alone =
+        Json::Parse(R"([{"img": "t.jpg", "type": 0, "data": "", "tflg": 1, "tid": 7}])")
+            .To<Rows<MTitleAnnounceBannerDto>>();
+    EXPECT_EQ(TitleAnnounceContainer::BannerSort(alone, 7).size(), 1u);
+    RunSeconds(2);
+    EXPECT_THAT(service.Calls("/api/tutorial_regist_api.php"), testing::IsEmpty());
 }
 
 class TitleSceneTest : public LocalServiceTest {

@@ -13,6 +13,7 @@
 #include "app/home/HomePaths.h"
 #include "app/home/blocks/AnnounceContainer.h"
 #include "app/home/blocks/BannerBlocks.h"
+#include "app/home/blocks/BundleContainer.h"
 #include "app/home/blocks/CaptionTitleContainer.h"
 #include "app/home/blocks/DailyFreeContainer.h"
 #include "app/home/blocks/FreeStoryContainers.h"
@@ -1192,6 +1193,29 @@ TEST_F(HomeBlocksTest, ATitleInTheSpotlightWithoutALabelOrAPrologueShowsNoBadgeA
     EXPECT_EQ(SessionData::Get(SessionDataKey::TITLE_SCENE_TITLE_ID), 2);
 }
 
+// The spotlight's scene loads are tasks of the block: a block that goes before its load has begun leaves the reader
+// on the home, from the picture as from the prologue.
+TEST_F(HomeBlocksTest, ASpotlightsSceneLoadEndsWithItsBlock) {
+    OpenHome();
+    MasterDao::mTitlePageDao.Read(Json::Parse(R"([{"tid": 2, "type": 3, "name": "", "img": "", "file": "101"}])"));
+    MHomeLayoutDto layout;
+    layout.homeLayoutId = 1;
+    layout.homeLayoutType = E_HomeLayoutType::titleWithCaptionLayoutType;
+    for (const char* control : {"Texture", "PrologueSprite"}) {
+        Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_CAPTION_TITLE, Scene::Root());
+        auto& container = block.Get<CaptionTitleContainer>();
+        container.SetLayoutData(Row<MHomeLayoutDto>(layout));
+        container.SetLayout(layout,
+                            Json::Parse(R"([{"hlid": 1, "tid": 2, "gsid": 0}])").To<Rows<MHomeLayoutBannerDto>>());
+        SessionData::Set(SessionDataKey::STORY_GSTORY_ID, 0);
+        block.Find(control).Get<Button>().onTap();
+        block.DestroyNow();
+        RunSeconds(3);
+        EXPECT_TRUE(IsRunningScene(SceneName::HomeScene)) << control;
+        EXPECT_EQ(SessionData::Get(SessionDataKey::TITLE_SCENE_TITLE_ID), 2) << control;
+    }
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_GSTORY_ID), 101);
+}
 }  // namespace
 
 namespace {
@@ -1392,6 +1416,10 @@ TEST_F(HomeBlocksTest, ABlockWithoutALabelHidesItsHeaderAndLeavesTheRestInPlace)
              block.Get<ImageAppealContainer>().SetBanner(MHomeLayoutDto{.displayLabel = ""},
                                                          Rows<MAnnounceBannerDto>{});
          }},
+        {KestleConfig::PREFAB_HOME_LAYOUT_BUNDLE, "BundleBannerTable",
+         [](Node& block) {
+             block.Get<BundleContainer>().SetHomeBanner(MHomeLayoutDto{.homeLayoutId = 9, .displayLabel = ""});
+         }},
     };
     for (const auto& [resource, part, set] : blocks) {
         const Vec2 laidOut = Layout::Instantiate(resource, &Node::Create("Blocks")).Find(part).position;
@@ -1549,7 +1577,6 @@ TEST_F(HomeBlocksTest, ATapOnATileOrACoverDoesWhatItsBlocksActionSays) {
     }
 }
 
-#include "app/home/blocks/BundleContainer.h"
 #include "app/story/bundle/BundleDetailPopup.h"
 
 // One bundle stands alone with its caption; more stand two to a table, without captions, and the rest are a tap away.
