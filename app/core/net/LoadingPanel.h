@@ -1,4 +1,5 @@
-// The loading indicator: a turning ring around a small character, which blocks taps. A scene has one at most.
+// The loading indicator: a turning ring around a small character, which blocks taps. A scene has one for its calls;
+// the album's titles have one more of their own, which shades them behind an open album.
 #pragma once
 
 #include "platform/core/Component.h"

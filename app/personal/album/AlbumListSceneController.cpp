@@ -8,6 +8,7 @@
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
+#include "app/core/scene/Overlay.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/logs/EventLogDao.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Arranger.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
 #include "platform/ui/PullDownList.h"
 #include "platform/ui/Sprite.h"
@@ -33,6 +35,7 @@ REGISTER_COMPONENT(AlbumListSceneController);
 namespace {
 
 constexpr int kLoadingBehindPopup = 500;
+constexpr char kLoadingPanel[] = "Prefabs/Common/LoadingPanel";
 
 }  // namespace
 
@@ -40,6 +43,12 @@ void AlbumListSceneController::Describe(Binder<AlbumListSceneController>&) {}
 
 void AlbumListSceneController::OnCreate() {
     CommonSceneManager::AwakeScene(Message::AlbumSceneName, SelectedFooterButtonType::NONE, true);
+    if (!loadingPanel_) {
+        Node& loading = Overlay::Add(kLoadingPanel);
+        loading.name = "Loading";
+        loadingPanel_ = loading.Get<LoadingPanel>();
+        loadingPanel_->Invisibul();
+    }
     StartTask(EventLogDao::DoEventLogAPI(EventLogConfig::ACTION_SCREEN_VIEW, "AlbumListScene"));
     titleGrid_ = Find("Frame/ScrollPanel/TitleGrid");
     titleButtonBase_ = Find("Frame/ScrollPanel/TitleButtonBase");
@@ -111,14 +120,17 @@ void AlbumListSceneController::CreateTitleButton(int titleId) {
 
 void AlbumListSceneController::OnTapTitle(int titleId) {
     SessionData::Set(ALBUM_SELECT_TITLE_ID, titleId);
-    CommonWebRequest::GetLoadingPanel().Visible(kLoadingBehindPopup);
     auto& popup = CommonPopupManager::ShowPopup<AlbumListPopup>(KestleConfig::POPUP_ALBUM_LIST,
                                                                 Bind(&AlbumListSceneController::OnAlbumClosed));
+    // On the scene's own layer, under the popups' one: it shades the titles, and the album above it takes taps.
+    loadingPanel_->GetNode().SetLayer("UI");
+    loadingPanel_->Get<Panel>().depth = kLoadingBehindPopup;
+    loadingPanel_->SetActive(true);
     popup.SetAlbumList(currentSortId, titleId);
 }
 
 void AlbumListSceneController::OnAlbumClosed() {
-    CommonWebRequest::GetLoadingPanel().Invisibul();
+    if (loadingPanel_) loadingPanel_->Invisibul();
     if (SessionData::Get(STORY_DETAIL_POPUP_OPEN_FLAG)) OpenStoryDetailPopup();
 }
 

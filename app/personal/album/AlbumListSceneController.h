@@ -4,6 +4,8 @@
 
 #include "platform/core/Binder.h"
 
+class LoadingPanel;
+
 class AlbumListSceneController : public Component {
 public:
     static void Describe(Binder<AlbumListSceneController>& bind);
@@ -25,5 +27,7 @@ private:
     void OnAlbumClosed();
 
     Ref<Node> titleGrid_, titleButtonBase_;
+    /// The scene's own indicator, which shades the titles behind an open album; the calls keep theirs.
+    Ref<LoadingPanel> loadingPanel_;
     bool isStarted_ = false;
 };

@@ -9,6 +9,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
 #include "app/personal/PersonalPaths.h"
+#include "framework/Debug.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ void SkinDto::Read(const Json& row) {
 // The content host and the path as it came, with no check of the path.
 std::string SkinDto::ImgFileName() const {
     return MasterDao::mSrcDomain + imgFileName;
+}
+
+const std::vector<SkinDto>& SkinDao::SkinList() {
+    if (!isDone) Debug::LogError("SkinDaoへのアクセスはUsing後!!");
+    return skinList;
 }
 
 TaskOf<bool> SkinDao::Using() {

@@ -23,6 +23,8 @@ class SkinDao {
 public:
     /// Fetches afresh. False when this call got no readable reply.
     static TaskOf<bool> Using();
+    /// The skins of the last fetch. Read before a fetch has ended, it logs an error and is the empty list.
+    static const std::vector<SkinDto>& SkinList();
 
     static inline bool isDone = false;
     static inline std::vector<SkinDto> skinList;

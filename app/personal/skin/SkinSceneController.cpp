@@ -32,7 +32,7 @@ void SkinSceneController::OnStart() {
 
 Task SkinSceneController::StartTask() {
     co_await SkinDao::Using();
-    for (const SkinDto& skin : SkinDao::skinList) CreateSkinButton(skin);
+    for (const SkinDto& skin : SkinDao::SkinList()) CreateSkinButton(skin);
     GridSort();
     mSkinsButtonBase->SetActive(false);
     co_await CommonSceneManager::StartScene();

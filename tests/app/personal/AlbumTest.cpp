@@ -1,10 +1,14 @@
 #include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/net/CommonWebRequest.h"
+#include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
+#include "app/core/scene/Overlay.h"
 #include "app/personal/PersonalKeys.h"
 #include "app/personal/PersonalPaths.h"
 #include "app/personal/album/AlbumDao.h"
 #include "app/personal/album/AlbumListPopup.h"
+#include "app/personal/album/AlbumListSceneController.h"
 #include "app/personal/album/AlbumPreviewPopup.h"
 #include "app/personal/album/BgmPlayPopup.h"
 #include "app/personal/album/DownloadMoviePanel.h"
@@ -12,10 +16,13 @@
 #include "app/story/detail/TouchVoicePopup.h"
 #include "engine/player/PlaySetting.h"
 #include "framework/device/TXPlugin.h"
+#include "platform/core/Scene.h"
 #include "platform/io/Prefs.h"
+#include "platform/layout/Layout.h"
 #include "platform/media/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Picture.h"
 #include "tests/app/core/CoreTest.h"
 #include "tests/support/Gestures.h"
@@ -268,4 +275,35 @@ TEST_F(AlbumTitlesTest, ALockedEntryShowsTheAlbumsPictureAndAnOwnedOneAnswersWit
     owned.Find<Button>("Button").onTap();
     RunFrames(2);
     EXPECT_TRUE(Scene::TryFind("AlbumPreviewPopup(Clone)"));
+}
+
+// While a title's album is open, the scene's own loading panel shades the titles behind it, whatever the album's own
+// calls show and hide of theirs; the album still takes taps, and the shade goes when the album closes.
+TEST_F(AlbumTitlesTest, TheScenesShadeStaysBehindTheAlbumUntilItCloses) {
+    ASSERT_TRUE(Await(CommonWebRequest::Api(KestleConfig::API_GET_MASTER_CHECK)));
+    service.Command(std::string("fail ") + KestleConfig::API_ALBUM_LIST + " patch . " + kAlbum);
+    Layout::LoadScene("AlbumListScene");
+    ASSERT_TRUE(RunUntil([] { return AlbumTitleDao::isDone; }, 10));
+    RunSeconds(1);
+    auto& scene = *Scene::FindComponent<AlbumListSceneController>();
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        scene.OnTapTitle(1);
+        RunSeconds(2);
+        auto* album = Scene::FindComponent<AlbumListPopup>();
+        ASSERT_NE(album, nullptr);
+        const Node* shadeNode = Overlay::UiRoot().TryFind("MainCamera/Loading");
+        ASSERT_NE(shadeNode, nullptr);
+        const LoadingPanel* shade = &shadeNode->Get<LoadingPanel>();
+        EXPECT_TRUE(shade->GetNode().IsActiveSelf());
+        EXPECT_EQ(shade->Get<Panel>().depth, 500);
+        EXPECT_FALSE(CommonWebRequest::GetLoadingPanel().GetNode().IsActiveSelf()) << "the calls' own has gone";
+        RunSeconds(1);
+        const std::vector<Node*> reachable = ::ReachableButtons();
+        EXPECT_NE(std::ranges::find(reachable, &album->Find("ConditionPanel/SpecialButton")), reachable.end())
+            << "the album takes taps over the shade";
+        album->OnCloseButton();
+        RunSeconds(1);
+        EXPECT_FALSE(shade->GetNode().IsActiveSelf());
+    }
 }

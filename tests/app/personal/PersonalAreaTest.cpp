@@ -97,6 +97,26 @@ TEST_F(PersonalAreaTest, AnEmptySkinReplyEndsTheFetchWithNoList) {
     EXPECT_TRUE(IsRunningScene(SceneName::HomeScene));
 }
 
+// The list read before a fetch has ended is logged as an error, and is the empty list.
+TEST_F(PersonalAreaTest, ASkinListReadBeforeItsFetchHasEndedIsLogged) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const auto readLogged = [](std::size_t& size) {
+        testing::internal::CaptureStderr();
+        size = SkinDao::SkinList().size();
+        return testing::internal::GetCapturedStderr();
+    };
+    std::size_t size = 1;
+    EXPECT_THAT(readLogged(size), testing::HasSubstr("SkinDaoへのアクセスはUsing後!!"));
+    EXPECT_EQ(size, 0u);
+    ASSERT_TRUE(Await(SkinDao::Using()));
+    EXPECT_THAT(readLogged(size), testing::Not(testing::HasSubstr("SkinDao")));
+    EXPECT_GT(size, 0u);
+    service.Command("fail /api/get_skin_api.php patch . \"\" times 1");
+    EXPECT_FALSE(Await(SkinDao::Using()));
+    EXPECT_THAT(readLogged(size), testing::HasSubstr("SkinDaoへのアクセスはUsing後!!"));
+    EXPECT_EQ(size, 0u);
+}
+
 TEST_F(PersonalAreaTest, ASkinsNumbersMayComeAsTextsOrNull) {
     const auto countOf = [](int id) { return std::ranges::count(SkinDao::skinList, id, &SkinDto::skinId); };
     service.Command("fail /api/get_skin_api.php patch skin.skin_1.sort_number \"12\" times 1");

@@ -509,6 +509,49 @@ TEST_F(VoteRankingTest, AStampThatIsNoDateIsKeptForTheNextVisit) {
     EXPECT_EQ(asked.back()["params"]["latest_update_date"].ToString(), "garbage");
 }
 
+// The ranking pages itself in as the office does, in its own pages: 100 rows, then 100 at a time; a division 30, then
+// 20 at a time.
+TEST_F(VoteRankingTest, TheRankingShowsItsRowsAPageAtATime) {
+    const auto row = [](int rank, int chara, int group) {
+        return Json{{"current_rank", rank},     {"previous_rank", rank}, {"m_vote_chara_id", chara},
+                    {"m_vote_group_id", group}, {"m_vote_title_id", 0},  {"summary_total_count", 5},
+                    {"ambassador_flag", 0}};
+    };
+    Json total = Json::Array(), group = Json::Array();
+    for (int rank = 1; rank <= 230; ++rank) total.Add(row(rank, charas[rank % 4], 1));
+    for (int rank = 1; rank <= 75; ++rank) group.Add(row(rank, charas[rank % 4], division));
+    Json data = reply;
+    Answer(data.Set("active_status", 1)
+               .Set("total_ranking", total)
+               .Set("group_ranking", Json::Object().Set(std::to_string(division), group)));
+    Open();
+    ASSERT_TRUE(RunUntil([] { return !Rows("MultiPanel").empty(); }, 10));
+    auto& scroll = Scene::FindComponent<Ranking>()->GetNode().Find("ListFrame/List/ScrollPanel").Get<ScrollView>();
+    const auto holdAt = [&](float amount) {
+        Drag({240, 400}, {0, 40});
+        scroll.SetAmount(amount);
+        RunFrames(22);
+        scroll.SetAmount(0.5f);
+        RunSeconds(1);
+    };
+    const auto holdAtEnd = [&] { holdAt(1); };
+    // A first drag starts the count; only frames at the very end count.
+    holdAt(0.9995f);
+    holdAt(0.9995f);
+    EXPECT_EQ(Rows("MultiPanel").size(), 100u);
+    for (const size_t shown : {200u, 230u}) {
+        holdAtEnd();
+        EXPECT_EQ(Rows("MultiPanel").size(), shown);
+    }
+    Scene::FindComponent<Ranking>()->OnGroupTab();
+    RunSeconds(1);
+    EXPECT_EQ(Rows("GroupPanel").size(), 30u);
+    for (const size_t shown : {50u, 70u, 75u}) {
+        holdAtEnd();
+        EXPECT_EQ(Rows("GroupPanel").size(), shown);
+    }
+}
+
 TEST_F(VoteListsTest, ARankingRowsRankStandsALittleRightOfItsPlace) {
     SessionData::Set(SessionDataKey::VOTE_ID, 7);
     Layout::LoadScene("VoteRankingScene");
