@@ -764,6 +764,27 @@ TEST_F(StoryDetailTest, OnlyTheArrowToAnotherStoryShowsAndNudges) {
     EXPECT_TRUE(next.Find("NextStoryButton").Get<TweenPosition>().IsEnabled());
 }
 
+// With no story before or after, the arrows' panels stay hidden where the page first puts them, 1 below the chapters'
+// card (-504 against its -503); with one to go to, both stand with the share buttons, 29 above it (-474).
+TEST_F(StoryDetailTest, TheArrowsStandWithTheShareButtonsOnlyWhenThereIsAStoryToGoTo) {
+    const std::tuple<int, int, float> cases[] = {{0, 0, -1}, {0, 1, 29}, {1, 0, 29}};
+    for (const auto& [back, next, arrowsAboveTab] : cases) {
+        if (back == 0) service.Command("set stories.102.page.gstory_info.back_gstory_id 0");
+        if (next == 0) service.Command("set stories.102.page.gstory_info.next_gstory_id 0");
+        if (back == 1) service.Command("set stories.102.page.gstory_info.back_gstory_id 101");
+        if (next == 1) service.Command("set stories.102.page.gstory_info.next_gstory_id 103");
+        auto& popup = StoryDetailPopup::Show(102);
+        RunSeconds(2);
+        const Node& links = popup.GetNode().Find("PopupPanel/ScrollPanel/Content/StoryTab/Links");
+        for (const char* arrow : {"PreviousPanel", "NextPanel"}) {
+            EXPECT_FLOAT_EQ(links.position.y + links.Find(arrow).position.y, arrowsAboveTab) << arrow << back << next;
+        }
+        EXPECT_FLOAT_EQ(links.position.y + links.Find("SNSPanel").position.y, 29);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
 // The share button is wide alone and narrow beside the gift button.
 TEST_F(StoryDetailTest, TheShareButtonNarrowsBesideTheGiftButton) {
     const std::tuple<int, float, int> cases[] = {{1, -55, 82}, {0, -5, 175}};
