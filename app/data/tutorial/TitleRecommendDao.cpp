@@ -14,7 +14,7 @@ void TitleRecommendInfoDao::QuestionListDto::Read(const Json& row) {
 void TitleRecommendInfoDao::Read(const Json& row) {
     // Whatever the question is sent as, it is shown as text.
     if (row["display_message"].HasValue()) displayMessage = row["display_message"].ToString();
-    row.Optional("question_list", mQuestionList);
+    if (row["question_list"].HasValue()) mQuestionList = row.Get<std::vector<QuestionListDto>>("question_list");
 }
 
 TaskOf<bool> TitleRecommendDao::Using(int questionId) {

@@ -1,6 +1,7 @@
 // One step of the title finder, the questionnaire that leads to a recommended title.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ struct TitleRecommendInfoDao {
 
     void Read(const Json& row);
 
-    std::string displayMessage;
-    std::vector<QuestionListDto> mQuestionList;
+    // None when the reply has none, or null.
+    std::optional<std::string> displayMessage;
+    std::optional<std::vector<QuestionListDto>> mQuestionList;
 };
 
 class TitleRecommendDao {

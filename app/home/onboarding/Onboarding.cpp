@@ -403,13 +403,14 @@ Task TitleRecommendPopup::ShowPopup(int nextQuestionId) {
     isAsking_ = false;
     ImageBase_->SetActive(false);
     const TitleRecommendInfoDao& info = TitleRecommendDao::titleRecommendInfoDao;
-    if (info.mQuestionList.empty()) co_return;
-    DispryLabel_->Get<Label>().SetText(info.displayMessage);
+    if (!info.mQuestionList || info.mQuestionList->empty()) co_return;
+    const std::vector<TitleRecommendInfoDao::QuestionListDto>& answers = *info.mQuestionList;
+    DispryLabel_->Get<Label>().SetText(info.displayMessage.value_or(""));
     Grid& grid = ContentGrid_->Get<Grid>();
-    if (info.mQuestionList.size() == 2) {
+    if (answers.size() == 2) {
         DispryLabel_->position = {0, 140};
         grid.cell.y = 120;
-    } else if (info.mQuestionList.size() == 3) {
+    } else if (answers.size() == 3) {
         DispryLabel_->position = {0, 150};
         grid.cell.y = 100;
     } else {
@@ -417,7 +418,7 @@ Task TitleRecommendPopup::ShowPopup(int nextQuestionId) {
         DispryLabel_->position = templateLabelPosition_;
         grid.cell.y = templateCellHeight_;
     }
-    for (std::size_t i = 0; i < info.mQuestionList.size(); ++i) {
+    for (std::size_t i = 0; i < answers.size(); ++i) {
         Node& answer = ImageBase_->Clone(*ContentGrid_);
         answer.name = std::to_string(i);
         answer.scale = {1, 1};
@@ -425,7 +426,7 @@ Task TitleRecommendPopup::ShowPopup(int nextQuestionId) {
         answer.Get<Button>().onTap.Set(Bind(&TitleRecommendPopup::OnTitleRecommendQuestionButton, static_cast<int>(i)));
         // A null name reads as empty, and an answer without a picture shows none rather than the bare content host.
         // The picture is taken whole, as the host gives it, and laid into its frame when it comes.
-        const std::string& picture = info.mQuestionList[i].answerImageName;
+        const std::string& picture = answers[i].answerImageName;
         Ref<Picture> target(&answer.Find<Picture>("Picture"));
         answer.Find("Picture").Add<LazyLoadTexture>().SetUrl(picture.empty() ? "" : MasterDao::mSrcDomain + picture,
                                                              [target](const TexturePtr& texture) {
@@ -438,8 +439,8 @@ Task TitleRecommendPopup::ShowPopup(int nextQuestionId) {
 void TitleRecommendPopup::OnTitleRecommendQuestionButton(int index) {
     if (isAsking_) return;
     const auto& answers = TitleRecommendDao::titleRecommendInfoDao.mQuestionList;
-    if (index < 0 || static_cast<std::size_t>(index) >= answers.size()) return;
-    const TitleRecommendInfoDao::QuestionListDto answer = answers[index];
+    if (!answers || index < 0 || static_cast<std::size_t>(index) >= answers->size()) return;
+    const TitleRecommendInfoDao::QuestionListDto answer = (*answers)[index];
     if (answer.nextQuestionId != 0) return TitleRecommendPop(answer.nextQuestionId);
     if (answer.titleId != 0) PopupResult(answer.titleId, answer.titleCaption);
 }

@@ -46,13 +46,16 @@ void ChapterList::SetStoryTab(const MGstoryDto& master) {
     PlaceLinks();
 }
 
-// In the page's frame the card stands at y -503 and the arrows and the share buttons at -474, the arrows 180 either
-// side; the card's own frame has the card's place at its origin, so the links stand over it by the difference.
+// In the page's frame the card stands at y -503 and the share buttons at -474, and so do the arrows, 180 either side,
+// when there is a story to go to; without one they stay, hidden, where the page first puts them, at -504. The card's
+// own frame has the card's place at its origin, so the links stand over it by the difference.
 void ChapterList::PlaceLinks() {
     Node& links = Find("Links");
     links.position = {0, kLinksY - kTabY};
-    links.Find("PreviousPanel").position = {-kArrowX, 0};
-    links.Find("NextPanel").position = {kArrowX, 0};
+    const bool hasArrow = actions_->story->backGstoryId != 0 || actions_->story->nextGstoryId != 0;
+    const float arrowY = hasArrow ? 0 : kArrowsFirstY - kLinksY;
+    links.Find("PreviousPanel").position = {-kArrowX, arrowY};
+    links.Find("NextPanel").position = {kArrowX, arrowY};
     links.Find("SNSPanel").position.y = 0;
 }
 

@@ -37,7 +37,7 @@ private:
 
     static constexpr int kTabBaseHeight = 71, kTabBaseHeightWithoutHelp = 10;
     static constexpr Vec2 kGridBelowHelp{-150, -81}, kGridAtTop{-150, -33};
-    static constexpr float kTabY = -503, kLinksY = -474, kArrowX = 180;
+    static constexpr float kTabY = -503, kLinksY = -474, kArrowsFirstY = -504, kArrowX = 180;
 
     Ref<StoryActions> actions_;
     /// The read button has been given a chapter.

@@ -31,6 +31,8 @@ namespace {
 constexpr char kBookIcon[] = "story_detail_icon_book", kCoinIcon[] = "story_detail_icon_point_en";
 /// A bought story that has no place to go on from.
 constexpr Color kNoWayOnColor{0.5f, 0.5f, 0.5f, 1};
+/// A sale beside a coupon: the coupon's mark comes and goes on the sale's curve this much later, so they take turns.
+constexpr double kCouponMarkDelay = 2.5;
 
 bool IsAllFree(const MGstoryDto& master) {
     return master.allStoryFreeFlag == MGstoryDao::ALL_FREE_STORY_TYPE_NORMAL ||
@@ -68,6 +70,7 @@ void StoryButtons::Fill(const MGstoryDto& master, const MTitleDto& title) {
     main_->Find("Label").SetActive(true);
     main_->Get<TitleTint>().SetEnabled(true);
     Get<TimeReleaseCountDown>().Reset();
+    couponTurn_.Stop();
 
     SetReadButton(master);
     SetMainButton(master, title);
@@ -180,8 +183,19 @@ void StoryButtons::ShowPrice() {
     main_->Find("Label").SetActive(!prices.IsActiveSelf());
 
     main_->Find<Label>("Discount/Label").SetText(Format(Message::SaleDiscountPoint, discount));
-    ShowMark(main_->Find("Discount"), isOnSale, isOnSale && hasCoupon);
-    ShowMark(main_->Find("CouponBalloon"), hasCoupon, isOnSale && hasCoupon);
+    const bool takeTurns = isOnSale && hasCoupon;
+    ShowMark(main_->Find("Discount"), isOnSale, takeTurns);
+    Node& coupon = main_->Find("CouponBalloon");
+    ShowMark(coupon, hasCoupon, false);
+    if (takeTurns) {
+        coupon.Get<Widget>().color.a = 0;
+        couponTurn_ = StartTask(StartCouponTurn());
+    }
+}
+
+Task StoryButtons::StartCouponTurn() {
+    co_await WaitSeconds(kCouponMarkDelay);
+    main_->Find("CouponBalloon").Get<TweenAlpha>().Restart();
 }
 
 void StoryButtons::SetKeepButton(const MGstoryDto& master, const MTitleDto& title) {

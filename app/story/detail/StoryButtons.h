@@ -35,6 +35,7 @@ private:
     void SetMainButton(const MGstoryDto& master, const MTitleDto& title);
     void ShowWait(const PlayLimitInfoDto& limit, const MTitleDto& title);
     void ShowPrice();
+    Task StartCouponTurn();
     void SetKeepButton(const MGstoryDto& master, const MTitleDto& title);
     void ShowFavorite(int favorite);
 
@@ -48,4 +49,5 @@ private:
     Ref<TitleButton> read_, main_, keep_;
     Row<GStoryInfoDto> story_;
     bool isTicketReading_ = false;
+    TaskHandle couponTurn_;
 };

@@ -182,24 +182,25 @@ TEST_F(DataCallsTest, AHintStaysDueUntilTheServerHasRegisteredIt) {
 TEST_F(DataCallsTest, TheTitleFinderAsksOneQuestionForEachReset) {
     const auto& answers = TitleRecommendDao::titleRecommendInfoDao.mQuestionList;
     ASSERT_TRUE(Await(TitleRecommendDao::Using(0)));
-    int next = answers.at(0).nextQuestionId;
+    int next = answers->at(0).nextQuestionId;
     Await(TitleRecommendDao::Using(next));
     TitleRecommendDao::Reset();
     service.Command(R"(fail /api/get_title_recommend_api.php patch title_recommend_info.question_list [{}] times 1)");
     EXPECT_FALSE(Await(TitleRecommendDao::Using(next)));
     ASSERT_TRUE(Await(TitleRecommendDao::Using(next)));
-    EXPECT_EQ(answers.at(1).titleId, 3);
+    EXPECT_EQ(answers->at(1).titleId, 3);
     EXPECT_THAT(Sent("/api/get_title_recommend_api.php", "m_title_recommend_question_id"), ElementsAre("-", "2", "2"));
 
-    // Each step is a record of its own: one without a text or answers keeps none of the step before.
-    ASSERT_FALSE(TitleRecommendDao::titleRecommendInfoDao.displayMessage.empty());
-    for (const char* key : {"display_message", "question_list"}) {
+    // Each step is a record of its own: one without a text or answers, or with null for them, keeps none of the step
+    // before, and none is not an empty text or list.
+    ASSERT_TRUE(TitleRecommendDao::titleRecommendInfoDao.displayMessage);
+    for (const char* change : {"display_message", "question_list", "display_message null", "question_list null"}) {
         TitleRecommendDao::Reset();
-        service.Command(Format("fail /api/get_title_recommend_api.php patch title_recommend_info.{0} times 1", key));
+        service.Command(Format("fail /api/get_title_recommend_api.php patch title_recommend_info.{0} times 1", change));
         ASSERT_TRUE(Await(TitleRecommendDao::Using(next)));
-        EXPECT_EQ(TitleRecommendDao::titleRecommendInfoDao.displayMessage.empty(),
-                  key == std::string("display_message"));
-        EXPECT_EQ(answers.empty(), key == std::string("question_list"));
+        const bool isText = std::string_view(change).starts_with("display_message");
+        EXPECT_EQ(TitleRecommendDao::titleRecommendInfoDao.displayMessage.has_value(), !isText) << change;
+        EXPECT_EQ(answers.has_value(), isText) << change;
     }
 }
 

@@ -764,6 +764,27 @@ TEST_F(StoryDetailTest, OnlyTheArrowToAnotherStoryShowsAndNudges) {
     EXPECT_TRUE(next.Find("NextStoryButton").Get<TweenPosition>().IsEnabled());
 }
 
+// With no story before or after, the arrows' panels stay hidden where the page first puts them, 1 below the chapters'
+// card (-504 against its -503); with one to go to, both stand with the share buttons, 29 above it (-474).
+TEST_F(StoryDetailTest, TheArrowsStandWithTheShareButtonsOnlyWhenThereIsAStoryToGoTo) {
+    const std::tuple<int, int, float> cases[] = {{0, 0, -1}, {0, 1, 29}, {1, 0, 29}};
+    for (const auto& [back, next, arrowsAboveTab] : cases) {
+        if (back == 0) service.Command("set stories.102.page.gstory_info.back_gstory_id 0");
+        if (next == 0) service.Command("set stories.102.page.gstory_info.next_gstory_id 0");
+        if (back == 1) service.Command("set stories.102.page.gstory_info.back_gstory_id 101");
+        if (next == 1) service.Command("set stories.102.page.gstory_info.next_gstory_id 103");
+        auto& popup = StoryDetailPopup::Show(102);
+        RunSeconds(2);
+        const Node& links = popup.GetNode().Find("PopupPanel/ScrollPanel/Content/StoryTab/Links");
+        for (const char* arrow : {"PreviousPanel", "NextPanel"}) {
+            EXPECT_FLOAT_EQ(links.position.y + links.Find(arrow).position.y, arrowsAboveTab) << arrow << back << next;
+        }
+        EXPECT_FLOAT_EQ(links.position.y + links.Find("SNSPanel").position.y, 29);
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
 // The share button is wide alone and narrow beside the gift button.
 TEST_F(StoryDetailTest, TheShareButtonNarrowsBesideTheGiftButton) {
     const std::tuple<int, float, int> cases[] = {{1, -55, 82}, {0, -5, 175}};
@@ -946,6 +967,41 @@ TEST_F(StoryDetailTest, TheTimeLeftIsInTheAccentAndTheHeartSaleBalloonIsSmall) {
     const Label& balloon = Scene::Find("HeartwovenCouponBalloon/Label").Get<Label>();
     EXPECT_EQ(balloon.Text(), "30% OFF");
     EXPECT_EQ(balloon.fontSize, 11);
+}
+
+// A sale beside a coupon: the sale's mark starts to come and go at once, and the coupon's on the same curve 2.5 s
+// later, so that the two take turns in their one place; the prices make way for the plain price.
+TEST_F(StoryDetailTest, ASaleBesideACouponTakesTurnsWithItTwoAndAHalfSecondsLater) {
+    service.Command("set stories.102.page.gstory_info.trial_story_flag 0");
+    service.Command("set stories.102.page.gstory_info.point 200");
+    service.Command("set stories.102.page.gstory_info.sale_before_point 300");
+    service.Command(
+        R"(set stories.102.page.story_coupon_list {"1":{"m_get_item_id":1,"coupon_type":1,"name":"c","count":1,)"
+        R"("start_date":"2026-01-01 00:00:00","end_date":"2028-01-01 00:00:00","image_url":"c.png"}})");
+    StoryDetailPopup::Show(102);
+    ASSERT_TRUE(RunUntil([] {
+        const Node* panel = Scene::TryFind("InformationPanel");
+        return panel && panel->Find("Stack/Buttons/Button2").IsActiveSelf();
+    }));
+    const Node& main = Scene::Find("InformationPanel").Find("Stack/Buttons/Button2");
+    const auto& sale = main.Find("Discount").Get<TweenAlpha>();
+    const auto& coupon = main.Find("CouponBalloon").Get<TweenAlpha>();
+    EXPECT_EQ(main.Find<Label>("Label").PlainText(), "200 Coins");
+    EXPECT_FALSE(main.Find("SaleObject").IsActiveSelf());
+    EXPECT_EQ(main.Find<Label>("Discount/Label").PlainText(), "100 Coins Off!");
+    EXPECT_TRUE(sale.IsEnabled());
+    EXPECT_FALSE(coupon.IsEnabled());
+    EXPECT_EQ(main.Find<Widget>("CouponBalloon").color.a, 0);
+    RunSeconds(2.4);
+    EXPECT_FALSE(coupon.IsEnabled());
+    RunSeconds(0.2);
+    EXPECT_TRUE(coupon.IsEnabled());
+    // Each is seen in the half of the loop where the other is not.
+    for (int step = 0; step < 20; ++step) {
+        RunSeconds(0.25);
+        EXPECT_FALSE(main.Find<Widget>("Discount").color.a > 0.5f && main.Find<Widget>("CouponBalloon").color.a > 0.5f)
+            << step;
+    }
 }
 
 // The way to the title's page follows the last part of the page that is shown, at that part's distance: below the
