@@ -765,12 +765,16 @@ TEST_F(HomeSceneTest, TheTopLinkShowsTheButtonsOnceTheCarouselIsBack) {
         RunFrames(1);
         EXPECT_EQ(list.GetNode().position.y, 0);
         EXPECT_TRUE(slide.IsEnabled()) << "still sliding in";
+        EXPECT_EQ(list.dragEffect,
+                  isCarouselAway ? ScrollView::DragEffect::None : ScrollView::DragEffect::MomentumAndSpring)
+            << "held without momentum or spring while the carousel comes back";
         EXPECT_EQ(icons.alpha == 1 && topLink.alpha == 0, !isCarouselAway);
         RunSeconds(0.4);
         EXPECT_EQ(list.GetNode().position.y, 0);
         EXPECT_EQ(carousel.position.y, base);
         EXPECT_EQ(icons.alpha, 1);
         EXPECT_EQ(topLink.alpha, 0);
+        EXPECT_EQ(list.dragEffect, ScrollView::DragEffect::MomentumAndSpring);
     }
 }
 
