@@ -133,10 +133,11 @@ Task HomeScroll::SlideIn() {
 // The list is at its top at once, and what it holds slides there from where it was. The list is held at its top for
 // as long as the carousel takes to come back, not at all when it is in its place; the buttons show then.
 Task HomeScroll::MoveScrollTop() {
+    // Held at its top without momentum or spring while the carousel comes back, and given both again then.
     list_->StopMoving();
-    list_->SetEnabled(false);
+    list_->dragEffect = ScrollView::DragEffect::None;
     Finally release([list = list_] {
-        if (list) list->SetEnabled(true);
+        if (list) list->dragEffect = ScrollView::DragEffect::MomentumAndSpring;
     });
     float wait = 0;
     const Vec2 carousel = announcePanel_->position;

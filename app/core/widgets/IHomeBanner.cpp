@@ -27,6 +27,15 @@ void IHomeBanner::BindItem(Node& item, HomeLayoutBannerItem::Record record, E_Ho
     item.Get<TapArea>().onTap.Add(std::move(onTap));
 }
 
+void IHomeBanner::BindItem(Node& item, HomeLayoutBannerItem::Record record, E_HomeLayoutType layoutType, Action first,
+                           Action onTap) {
+    auto& bound = AttachItem(item, std::move(record), layoutType);
+    auto& tap = item.Get<TapArea>().onTap;
+    tap.Set(std::move(first));
+    tap.Add(Bind(&IHomeBanner::LogTap, Ref(bound)));
+    tap.Add(std::move(onTap));
+}
+
 HomeLayoutBannerItem& IHomeBanner::AttachItem(Node& item, HomeLayoutBannerItem::Record record,
                                               E_HomeLayoutType layoutType) const {
     auto& bound = item.Add<HomeLayoutBannerItem>();

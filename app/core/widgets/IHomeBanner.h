@@ -29,6 +29,9 @@ protected:
 
     /// Makes `item` stand for the record: a tap on it is logged, and then runs `onTap`.
     void BindItem(Node& item, HomeLayoutBannerItem::Record record, E_HomeLayoutType layoutType, Action onTap);
+    /// The same with `first` run before the tap is logged.
+    void BindItem(Node& item, HomeLayoutBannerItem::Record record, E_HomeLayoutType layoutType, Action first,
+                  Action onTap);
     /// The same without a tap: for a block whose tap logs itself, with `LogTap`, where its steps say.
     HomeLayoutBannerItem& AttachItem(Node& item, HomeLayoutBannerItem::Record record,
                                      E_HomeLayoutType layoutType) const;

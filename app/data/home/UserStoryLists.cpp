@@ -9,6 +9,12 @@ void UFavoritesDto::Read(const Json& row) {
     row.Required("story_release_date", storyReleaseDate);
 }
 
+bool UFavoritesDao::isSetDto(const UFavoritesDto& targetDto) const {
+    return std::ranges::any_of(mDtoList, [&](const Row<UFavoritesDto>& dto) {
+        return dto->titleId == targetDto.titleId && dto->gstoryId == targetDto.gstoryId;
+    });
+}
+
 void UStoryDto::Read(const Json& row) {
     row.Optional("hlid", homeLayoutId);
     row.Optional("tid", titleId);

@@ -11,7 +11,13 @@ struct UFavoritesDto {
     std::string getDate, storyReleaseDate;
 };
 
-class UFavoritesDao : public GrowingTable<UFavoritesDto> {};
+class UFavoritesDao : public GrowingTable<UFavoritesDto> {
+public:
+    /// The list it holds, which a merge goes on adding to.
+    const Rows<UFavoritesDto>& GetDtoList() const { return mDtoList; }
+    /// Whether a favourite of the same title and story is there already.
+    bool isSetDto(const UFavoritesDto& targetDto) const;
+};
 
 struct UStoryDto {
     void Read(const Json& row);

@@ -41,8 +41,10 @@ void AnnounceContainer::setBanner(int homeLayoutId, const Rows<MAnnounceBannerDt
             banners.size(),
             [&](Node& item, int index) {
                 const auto& banner = banners[index];
-                BindItem(item, banner, E_HomeLayoutType::bannerLayoutType,
-                         Bind(&AnnounceContainer::OnTapBanner, banner));
+                BindItem(
+                    item, banner, E_HomeLayoutType::bannerLayoutType,
+                    [url = banner->ImgUrl()] { BannerActions::Mark(EventLogDao::ROUTE_ANNOUNCE_CONTAINER, url); },
+                    Bind(&AnnounceContainer::OnTapBanner, banner));
                 StartTask(ShowFramedPicture(item, banner->ImgUrl()));
             },
             static_cast<int>(bannerList.size()));
@@ -50,7 +52,7 @@ void AnnounceContainer::setBanner(int homeLayoutId, const Rows<MAnnounceBannerDt
 
 void AnnounceContainer::OnTapBanner(Row<MAnnounceBannerDto> banner) {
     if (banner->abtestId != 0) SendTabBannerInfo(banner->abtestId, banner->ImgFileNameForCount());
-    BannerActions::Run(*banner, EventLogDao::ROUTE_ANNOUNCE_CONTAINER, BannerActions::OpenCampaignList);
+    BannerActions::Act(*banner, BannerActions::OpenCampaignList);
 }
 
 void AnnounceContainer::SendTabBannerInfo(int abtestId, const std::string& imageName) {

@@ -78,6 +78,14 @@ void OpenFreePopup(const std::string& word) {
 
 }  // namespace
 
+namespace BannerActions {
+namespace {
+
+void Carry(int actionType, const std::string& actionData, const Action& openList);
+
+}  // namespace
+}  // namespace BannerActions
+
 void BannerActions::OpenCampaignList() {
     ::OpenCampaignList();
     if (HomeDao::campaignLatestDate > TXPermanentData::GetData(PrefsDataKey::NEW_DISPLAY_CAMPAIGN)) {
@@ -89,11 +97,25 @@ void BannerActions::Run(const MAnnounceBannerDto& banner, const char* route, con
     Run(banner.actionType, banner.actionData.value_or(""), banner.ImgUrl(), route, openList);
 }
 
-void BannerActions::Run(int actionType, const std::string& actionData, const std::string& imageUrl, const char* route,
-                        const Action& openList) {
+void BannerActions::Mark(const char* route, const std::string& imageUrl) {
     EventLogDao::SetBannerRoute(route);
     EventLogDao::SetBannerImageUrl(imageUrl);
+}
 
+void BannerActions::Run(int actionType, const std::string& actionData, const std::string& imageUrl, const char* route,
+                        const Action& openList) {
+    Mark(route, imageUrl);
+    Carry(actionType, actionData, openList);
+}
+
+void BannerActions::Act(const MAnnounceBannerDto& banner, const Action& openList) {
+    Carry(banner.actionType, banner.actionData.value_or(""), openList);
+}
+
+namespace BannerActions {
+namespace {
+
+void Carry(int actionType, const std::string& actionData, const Action& openList) {
     const std::string& text = actionData;
     const std::optional<int> id = Text::TryParseInt(text);
     switch (actionType) {
@@ -112,3 +134,6 @@ void BannerActions::Run(int actionType, const std::string& actionData, const std
         case kFreePopup: OpenFreePopup(text); break;
     }
 }
+
+}  // namespace
+}  // namespace BannerActions

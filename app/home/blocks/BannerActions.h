@@ -15,6 +15,11 @@ void Run(const MAnnounceBannerDto& banner, const char* route, const Action& open
 void Run(int actionType, const std::string& actionData, const std::string& imageUrl, const char* route,
          const Action& openList = {});
 
+/// The first step of a tap: the route and the picture's address go into the event log's keys, before the tap's logs.
+void Mark(const char* route, const std::string& imageUrl);
+/// The action of a banner whose tap has been marked.
+void Act(const MAnnounceBannerDto& banner, const Action& openList = {});
+
 /// The campaigns, which the home's badge then counts as seen.
 void OpenCampaignList();
 

@@ -43,6 +43,11 @@ const HomeBlockKind kAppeal({imageAppealLayoutType}, [](const HomeBlockOrder& or
         .SetBanner(*order.row, BannersOf(order));
 });
 
+/// A banner's tap marks its route and picture before it is logged.
+Action MarkTap(const char* route, const MAnnounceBannerDto& banner) {
+    return [route, url = banner.ImgUrl()] { BannerActions::Mark(route, url); };
+}
+
 /// The list of code 7 is the whole list of the layout that the banner's text names: its kind, its rows and its
 /// header. The list is told `shownId` as its layout, or that layout itself when there is none.
 void OpenLayoutList(const std::string& text, std::optional<int> shownId) {
@@ -76,9 +81,8 @@ void SmallAnnounceContainer::setBanner(int, const AnnounceBanners& banners) {
     if (bannerList.empty()) return;
     Find<Carousel>("BannerGrid").Fill(bannerList.size(), [&](Node& item, int index) {
         const auto& banner = bannerList[index];
-        BindItem(item, banner, smallBannerLayoutType, [banner] {
-            BannerActions::Run(*banner, EventLogDao::ROUTE_SMALL_ANNOUNCE_CONTAINER, BannerActions::OpenCampaignList);
-        });
+        BindItem(item, banner, smallBannerLayoutType, MarkTap(EventLogDao::ROUTE_SMALL_ANNOUNCE_CONTAINER, *banner),
+                 [banner] { BannerActions::Act(*banner, BannerActions::OpenCampaignList); });
         StartTask(LoadPicture(item, banner->ImgUrl()));
     });
 }
@@ -96,10 +100,11 @@ void MiniScrollBannerContainer::setBanner(const MHomeLayoutDto& layout, const An
     auto& row = Find<Carousel>("BannerTable/BannerPanel/BannerGrid");
     row.Fill(mDotGridNum, [&](Node& item, int index) {
         const auto& banner = bannerList[index];
-        BindItem(item, banner, miniScrollBannerLayoutType, [banner] {
-            BannerActions::Run(*banner, EventLogDao::ROUTE_MINI_SCROLL_BANNER_CONTAINER,
-                               [text = banner->actionData.value_or("")] { OpenLayoutList(text, std::nullopt); });
-        });
+        BindItem(item, banner, miniScrollBannerLayoutType,
+                 MarkTap(EventLogDao::ROUTE_MINI_SCROLL_BANNER_CONTAINER, *banner), [banner] {
+                     BannerActions::Act(
+                         *banner, [text = banner->actionData.value_or("")] { OpenLayoutList(text, std::nullopt); });
+                 });
         StartTask(LoadPicture(item, banner->ImgUrl()));
     });
     if (mDotGridNum <= 2) {
@@ -121,12 +126,11 @@ void ImageAppealContainer::SetBanner(const MHomeLayoutDto& layout, const Announc
         Node& picture = base.Clone(grid.GetNode());
         picture.name = std::to_string(index);
         picture.SetActive(true);
-        BindItem(picture.Find("Texture"), banner, imageAppealLayoutType, [banner] {
-            BannerActions::Run(*banner, EventLogDao::ROUTE_IMAGE_APPEAL_CONTAINER,
-                               [text = banner->actionData.value_or(""), ownId = banner->homeLayoutId] {
-                                   OpenLayoutList(text, ownId);
-                               });
-        });
+        BindItem(picture.Find("Texture"), banner, imageAppealLayoutType,
+                 MarkTap(EventLogDao::ROUTE_IMAGE_APPEAL_CONTAINER, *banner), [banner] {
+                     BannerActions::Act(*banner, [text = banner->actionData.value_or(""),
+                                                  ownId = banner->homeLayoutId] { OpenLayoutList(text, ownId); });
+                 });
         StartTask(LoadPicture(picture.Find("Texture"), banner->ImgUrl()));
     }
     grid.Reposition();

@@ -6,8 +6,10 @@
 #include "app/core/utility/EncryptUtility.h"
 #include "app/core/widgets/DragRow.h"
 #include "app/core/widgets/HomeScroll.h"
+#include "app/core/widgets/IHomeBanner.h"
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
+#include "app/data/logs/EventLogDao.h"
 #include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/RandomFreeDao.h"
 #include "app/discover/offers/RandomFreeSpendingPopups.h"
@@ -478,6 +480,22 @@ TEST_F(HomeSceneTest, ATapOnABannerOfAnExperimentSendsTheTapLogAlone) {
     EXPECT_EQ(calls.back()["params"]["log_type"], Json(1));
 }
 
+// A banner's tap marks its route and picture for the event log before the tap log goes, in every banner block.
+TEST_F(HomeSceneTest, ABannerTapMarksItsRouteBeforeItsTapLog) {
+    OpenHome(R"([{"id": 1, "kind": "banners", "sort": 30, "banners": [{"title": 1, "abtest": 17}]}])");
+    RunSeconds(2);
+    static std::string routeAtLog;
+    IHomeBanner::SetTapLog([](const MHomeLayoutDto& layout, const HomeLayoutBannerItem& item) {
+        routeAtLog = SessionData::Get(EVENT_LOG_BANNER_ROUTE, std::string("none"));
+        HomeSceneController::CallTapJoy(layout, item);
+    });
+    SessionData::Delete(EVENT_LOG_BANNER_ROUTE);
+    Tap(*RowOf(Block("0030")).Items().at(0));
+    RunSeconds(1);
+    EXPECT_EQ(routeAtLog, EventLogDao::ROUTE_ANNOUNCE_CONTAINER);
+    EXPECT_EQ(service.Calls("/api/log_call_api.php").back()["params"]["log_type"], Json(1)) << "then the tap log";
+}
+
 // The experiment's log names the reader's kind by the parity of her id, a negative one too.
 TEST_F(HomeSceneTest, AnExperimentsLogTellsOddIdsFromEvenOnes) {
     OpenHome(R"([{"id": 1, "kind": "banners", "sort": 30, "banners": [{"title": 1, "abtest": 17}]}])");
@@ -747,12 +765,16 @@ TEST_F(HomeSceneTest, TheTopLinkShowsTheButtonsOnceTheCarouselIsBack) {
         RunFrames(1);
         EXPECT_EQ(list.GetNode().position.y, 0);
         EXPECT_TRUE(slide.IsEnabled()) << "still sliding in";
+        EXPECT_EQ(list.dragEffect,
+                  isCarouselAway ? ScrollView::DragEffect::None : ScrollView::DragEffect::MomentumAndSpring)
+            << "held without momentum or spring while the carousel comes back";
         EXPECT_EQ(icons.alpha == 1 && topLink.alpha == 0, !isCarouselAway);
         RunSeconds(0.4);
         EXPECT_EQ(list.GetNode().position.y, 0);
         EXPECT_EQ(carousel.position.y, base);
         EXPECT_EQ(icons.alpha, 1);
         EXPECT_EQ(topLink.alpha, 0);
+        EXPECT_EQ(list.dragEffect, ScrollView::DragEffect::MomentumAndSpring);
     }
 }
 

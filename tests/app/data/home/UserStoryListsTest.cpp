@@ -65,4 +65,30 @@ TEST_F(UserStoryListsTest, AMergeAppendsOnlyRecordsOfANewTitleAndStory) {
     EXPECT_EQ(lists.GetTitleDtoList().size(), 2u);
 }
 
+// The favourites read their defaults, merge by title and story together, and hand out the list they hold.
+TEST_F(UserStoryListsTest, FavouritesMergeByTitleAndStoryAndGiveTheirOwnList) {
+    UFavoritesDao favorites;
+    favorites.Read(Json::Parse(R"([{"tid": 3, "story_release_date": "2026-12-01"},
+                                   {"tid": "4", "gsid": 9, "get_date": "2026-12-02", "story_release_date": "x"}])"));
+    ASSERT_EQ(favorites.GetDtoList().size(), 2u);
+    EXPECT_EQ(favorites.GetDtoList()[0]->gstoryId, 0);
+    EXPECT_EQ(favorites.GetDtoList()[0]->getDate, "");
+    UFavoritesDto probe;
+    probe.titleId = 3;
+    EXPECT_TRUE(favorites.isSetDto(probe));
+    probe.gstoryId = 5;
+    EXPECT_FALSE(favorites.isSetDto(probe));
+
+    favorites.SetDtoList(ReadRows<UFavoritesDto>(Json::Parse(R"([{"tid": 3, "story_release_date": "a"},
+        {"tid": 3, "gsid": 5, "story_release_date": "b"}, {"tid": 4, "gsid": 9, "story_release_date": "c"}])")));
+    const Rows<UFavoritesDto>& held = favorites.GetDtoList();
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_EQ(held[2]->gstoryId, 5);
+    favorites.SetDtoList(ReadRows<UFavoritesDto>(Json::Parse(R"([{"tid": 7, "story_release_date": "d"}])")));
+    EXPECT_EQ(held.size(), 4u) << "the list itself, not a copy";
+    for (const char* bad : {R"([{"tid": 3}])", R"([{"story_release_date": "x"}])", "[7]"}) {
+        EXPECT_ANY_THROW(UFavoritesDao().Read(Json::Parse(bad))) << bad;
+    }
+}
+
 }  // namespace
