@@ -198,9 +198,15 @@ TaskOf<bool> TopSceneController::CheckPlayStatus() {
         (co_await CommonWebRequest::Api(KestleConfig::API_CHECK_PLAY_STATUS, Json::Object())).value_or(Json());
     needsAgeCheck_ = status.Get("android_age_signal_check_flag", "0") == "1";
     if (status.Get("play_flag", "1") != "0" || status.Get("android_play_check_flag", "0") != "1") co_return true;
-    CommonPopupManager::ShowPopup<CannotPlayMessagePopup>(KestleConfig::POPUP_CANNOT_PLAY_MESSAGE)
-        .ShowPopup(status.Get("message", ""));
+    ShowCannotPlayMessage(status.Get("message", ""));
     co_return false;
+}
+
+void TopSceneController::ShowCannotPlayMessage(const std::string& message) {
+    // Its close action only closes a popup: the notice puts a copy of itself back, without one.
+    CommonPopupManager::ShowPopup<CannotPlayMessagePopup>(KestleConfig::POPUP_CANNOT_PLAY_MESSAGE, [] {
+        CommonPopupManager::ClosePopup();
+    }).ShowPopup(message);
 }
 
 Task TopSceneController::CheckAgeSignalProcess() {

@@ -18,6 +18,9 @@ public:
     bool IsReady() const override { return isFinishTask_ && isFinishPolicyCheck_; }
     void SetTopImage() override;
 
+    /// The notice that the server refuses the use of the app, which cannot be got rid of.
+    static void ShowCannotPlayMessage(const std::string& message);
+
     void OnTapBackground();
     void OnTransferButton();
     void OnOrmelTransferButton();

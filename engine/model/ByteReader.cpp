@@ -30,6 +30,24 @@ size_t ByteReader::ReadLength() {
     return length;
 }
 
+ByteStream::Buffer::Buffer(std::string_view bytes) {
+    // Only read: the buffer never writes through the pointers it is given.
+    char* start = const_cast<char*>(bytes.data());
+    setg(start, start, start + bytes.size());
+}
+
+ByteStream::Buffer::pos_type ByteStream::Buffer::seekoff(off_type offset, std::ios_base::seekdir from,
+                                                         std::ios_base::openmode) {
+    char* const base = from == std::ios_base::beg ? eback() : from == std::ios_base::cur ? gptr() : egptr();
+    if (offset < eback() - base || offset > egptr() - base) return pos_type(off_type(-1));
+    setg(eback(), base + offset, egptr());
+    return pos_type(gptr() - eback());
+}
+
+ByteStream::Buffer::pos_type ByteStream::Buffer::seekpos(pos_type at, std::ios_base::openmode which) {
+    return seekoff(off_type(at), std::ios_base::beg, which);
+}
+
 std::string LengthBytes(std::string_view data, std::endian order) {
     if (data.size() > INT32_MAX) throw std::length_error("Too large for a story file");
     std::string bytes;

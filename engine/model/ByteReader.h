@@ -3,6 +3,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <istream>
+#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,23 @@ public:
 private:
     std::string_view rest_;
     std::endian order_;
+};
+
+/// A stream that reads bytes held elsewhere, without a copy; it can seek. The bytes must outlive it.
+class ByteStream : public std::istream {
+public:
+    explicit ByteStream(std::string_view bytes) : std::istream(nullptr), buffer_(bytes) { rdbuf(&buffer_); }
+
+private:
+    class Buffer : public std::streambuf {
+    public:
+        explicit Buffer(std::string_view bytes);
+
+    protected:
+        pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode) override;
+        pos_type seekpos(pos_type at, std::ios_base::openmode which) override;
+    };
+    Buffer buffer_;
 };
 
 // For the writers: the length field of `data`, and `data` cut or padded with zeros to `size`.

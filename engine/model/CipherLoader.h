@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -22,10 +25,16 @@ public:
     static void SetSeed(const std::string& value);
 
     static std::string HeaderBytes() { return std::string(HEADER); }
-    /// Nothing for another magic; nothing, and a logged error, for a file cut inside its head or with a negative
-    /// length. A payload that is cut short is deciphered as far as it goes.
+    /// Reads the file from the stream's start, whatever its place. Nothing for another magic; nothing, and a logged
+    /// error, for a file cut inside its head, with a negative length or on a stream that cannot seek. A payload that
+    /// is cut short is deciphered as far as it goes. The stream is closed on every path.
+    static std::optional<std::string> Decode(std::unique_ptr<std::istream> stream);
+    /// Writes the whole file to the stream and closes it; false, with a logged error, when the stream fails.
+    /// `package` is enciphered where it lies: afterwards it holds the file's payload.
+    static bool Encode(std::unique_ptr<std::ostream> stream, std::string& package);
+
+    /// The same for a file held in memory.
     static std::optional<std::string> Decode(std::string_view file);
-    /// The whole file. `package` is enciphered where it lies: afterwards it holds the file's payload.
     static std::string Encode(std::string& package);
 
     /// From the system's source of random bytes, so that two files written in the same instant differ.

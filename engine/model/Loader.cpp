@@ -1,11 +1,13 @@
 #include "engine/model/Loader.h"
 
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/SiteConfig.h"
 #include "engine/model/Adapter.h"
+#include "engine/model/ByteReader.h"
 #include "engine/model/CipherLoader.h"
 #include "platform/core/Trace.h"
 #include "platform/data/Encoding.h"
@@ -65,7 +67,7 @@ std::shared_ptr<StoryBody> Loader::LoadDat(const std::filesystem::path& /*path*/
 // The payload is never deciphered again, so wrapping upon wrapping cannot exhaust the stack.
 std::shared_ptr<StoryBody> Loader::ReadPackage(std::string_view bytes) {
     if (!bytes.starts_with(CipherLoader::HEADER)) return ReadPlainPackage(bytes);
-    auto payload = CipherLoader::Decode(bytes);
+    auto payload = CipherLoader::Decode(std::make_unique<ByteStream>(bytes));
     if (!payload) return nullptr;
     return Host::Instance().IsVerticalStory() ? TryLoadJsonFile(*payload) : ReadPlainPackage(*payload);
 }
@@ -133,7 +135,11 @@ bool Loader::SaveQs4x(const std::filesystem::path& path) const {
 bool Loader::SaveQs4c(const std::filesystem::path& path) const {
     return TrySave(path, [&] {
         std::string package = ToQs4j();
-        return CipherLoader::Encode(package);
+        std::stringbuf file;
+        if (!CipherLoader::Encode(std::make_unique<std::ostream>(&file), package)) {
+            throw std::runtime_error("The package could not be enciphered");
+        }
+        return std::move(file).str();
     });
 }
 

@@ -21,16 +21,19 @@ int SaveCode(std::error_code error) {
 }  // namespace
 
 Task QHttp::ExecAPI() {
-    co_await Exchange();
+    if (co_await Exchange()) isDone = true;
 }
 
 Task QHttp::ExecDownload(Files::Path savePath) {
     if (!savePath.empty()) request_.mostBytes = kMostSavedBytes;
-    if (!co_await Exchange() || savePath.empty() || code != QHTTP_CODE_SUCCESS) co_return;
-    // Shared with the save, which goes on should this task be abandoned.
-    auto body = std::make_shared<std::string>(std::move(data));
-    code = co_await OnWorker([savePath, body] { return Save(savePath, *body); });
-    data = std::move(*body);
+    if (!co_await Exchange()) co_return;
+    if (!savePath.empty() && code == QHTTP_CODE_SUCCESS) {
+        // Shared with the save, which goes on should this task be abandoned.
+        auto body = std::make_shared<std::string>(std::move(data));
+        code = co_await OnWorker([savePath, body] { return Save(savePath, *body); });
+        data = std::move(*body);
+    }
+    isDone = true;
 }
 
 int QHttp::Save(const Files::Path& file, const std::string& body) {
@@ -46,10 +49,13 @@ int QHttp::Save(const Files::Path& file, const std::string& body) {
     }
 }
 
-std::string QHttp::TakeText() {
-    if (!Encoding::IsUtf8(data)) return "Encoding Exception";
-    data.erase(0, data.size() - Encoding::WithoutBom(data).size());
-    return std::exchange(data, {});
+const std::string& QHttp::text() {
+    if (text_.empty() && !data.empty()) {
+        // Read without a leading byte-order mark, which no JSON reader takes: a reply that began with one would be
+        // lost whole.
+        text_ = Encoding::IsUtf8(data) ? std::string(Encoding::WithoutBom(data)) : "Encoding Exception";
+    }
+    return text_;
 }
 
 TaskOf<bool> QHttp::Exchange() {
@@ -61,7 +67,8 @@ TaskOf<bool> QHttp::Exchange() {
     while (code == 0) {
         co_await NextFrame();
         code = http.Status();
-        if (onProgress) onProgress(http.Progress());
+        progress = http.Progress();
+        if (onProgress) onProgress(progress);
     }
     data = http.TakeBody();
     co_return true;

@@ -21,8 +21,13 @@ public:
 
     /// 0 while it runs; then the HTTP status, `Http::kFailed` or one of the save codes.
     int code = 0;
+    /// Set once the exchange, and a download's save, has ended; a refused second run leaves it as it was.
+    bool isDone = false;
+    /// From 0 to 1, read once a frame.
+    float progress = 0;
+    /// None until the exchange ends.
     std::string data;
-    /// Told once a frame, from 0 to 1.
+    /// Told the progress once a frame.
     std::function<void(float)> onProgress;
 
     /// What a download saved to a file may come to.
@@ -40,8 +45,9 @@ public:
     /// The body stays in `data` whatever the save gives. With an empty path nothing is saved.
     Task ExecDownload(Files::Path savePath);
 
-    /// Moves the body out, without a byte-order mark, if it is UTF-8.
-    std::string TakeText();
+    size_t dataLength() const { return data.size(); }
+    /// The body as text, decoded on first use and kept: "Encoding Exception" when it is not UTF-8.
+    const std::string& text();
 
 private:
     /// False when the object has run before.
@@ -50,6 +56,7 @@ private:
     static int Save(const Files::Path& file, const std::string& body);
 
     HttpRequest request_;
+    std::string text_;
     bool isExec_ = false;
 };
 

@@ -95,13 +95,15 @@ TaskOf<ApiResponseInfo> TXHttpWebRequest::PlainConnectStartAsync() {
 
 TaskOf<ApiResponseInfo> TXHttpWebRequest::Attempt() {
     *decision_ = Decision::Pending;
-    auto answer = co_await TXHttpWebRequestSubThreadCtrl::StartThread(apiRequestInfo_);
+    // A fresh controller for every attempt, so that it is never refused as one that has run.
+    TXHttpWebRequestSubThreadCtrl ctrl;
+    auto answer = *co_await ctrl.StartThread(
+        apiRequestInfo_, [decision = decision_] { *decision = Decision::Retry; },
+        [decision = decision_] { *decision = Decision::Close; });
 
     ApiResponseInfo response{.url = apiRequestInfo_.url, .errorInfo = std::move(answer.errorInfo)};
-    response.errorInfo.OnRetry = [decision = decision_] { *decision = Decision::Retry; };
-    response.errorInfo.OnClose = [decision = decision_] { *decision = Decision::Close; };
     if (apiRequestInfo_.isPlain) {
-        response.result = answer.connectStatus == TXHttpWebRequestSubThreadCtrl::ConnectStatus::Complete;
+        response.result = ctrl.connectStatus == TXHttpWebRequestSubThreadCtrl::ConnectStatus::Complete;
         if (response.result) response.data = std::move(answer.text);
     } else if (!answer.text.empty()) {
         ReceptCommonPostParam(answer.text, response);

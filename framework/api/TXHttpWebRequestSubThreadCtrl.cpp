@@ -6,7 +6,7 @@
 #include "framework/api/QHttp.h"
 #include "platform/data/Crypto.h"
 
-namespace Tarnix::TXHttpWebRequestSubThreadCtrl {
+namespace Tarnix {
 namespace {
 
 using TXConfig::ERROR_CODE;
@@ -32,7 +32,10 @@ void SetFields(QHttp& http, const ApiRequestInfo& request) {
 
 }  // namespace
 
-Answer QhttpErrorCheck(int code) {
+using Answer = TXHttpWebRequestSubThreadCtrl::Answer;
+using ConnectStatus = TXHttpWebRequestSubThreadCtrl::ConnectStatus;
+
+Answer TXHttpWebRequestSubThreadCtrl::QhttpErrorCheck(int code) {
     TXLog("HTTP Response Err : " + std::to_string(code));
     const auto saveFailure = [](const char* message) {
         return Answer{.connectStatus = ConnectStatus::UnknownError,
@@ -54,7 +57,24 @@ Answer QhttpErrorCheck(int code) {
     }
 }
 
-TaskOf<Answer> StartThread(ApiRequestInfo apiRequestInfo) {
+TaskOf<std::optional<Answer>> TXHttpWebRequestSubThreadCtrl::StartThread(ApiRequestInfo apiRequestInfo, Action onRetry,
+                                                                         Action onClose) {
+    if (connectStatus != ConnectStatus::None) {
+        TXLog("TXHttpWebRequest has already connected...");
+        co_return std::nullopt;
+    }
+    errorInfo.OnRetry = std::move(onRetry);
+    errorInfo.OnClose = std::move(onClose);
+    connectStatus = ConnectStatus::Progress;
+    Answer answer = co_await Run(std::move(apiRequestInfo));
+    connectStatus = answer.connectStatus;
+    answer.errorInfo.OnRetry = errorInfo.OnRetry;
+    answer.errorInfo.OnClose = errorInfo.OnClose;
+    errorInfo = answer.errorInfo;
+    co_return answer;
+}
+
+TaskOf<Answer> TXHttpWebRequestSubThreadCtrl::Run(ApiRequestInfo apiRequestInfo) {
     const std::string address = (apiRequestInfo.isPlain ? "" : TXAppConfig::API_DOMAIN()) + apiRequestInfo.url +
                                 apiRequestInfo.GetParameterToString();
     TXLog("URL : " + address);
@@ -71,10 +91,10 @@ TaskOf<Answer> StartThread(ApiRequestInfo apiRequestInfo) {
 
     co_await http.ExecAPI();
     if (http.code != QHttp::QHTTP_CODE_SUCCESS) co_return QhttpErrorCheck(http.code);
-    std::string text = http.TakeText();
-    if (apiRequestInfo.isPlain || PassesEnvelopeTest(text)) co_return {.text = std::move(text)};
+    const std::string& text = http.text();
+    if (apiRequestInfo.isPlain || PassesEnvelopeTest(text)) co_return {.text = text};
     TXLog("Response data is regex not match !");
     co_return {};
 }
 
-}  // namespace Tarnix::TXHttpWebRequestSubThreadCtrl
+}  // namespace Tarnix

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "framework/Crypt.h"
+#include "framework/Debug.h"
 #include "framework/TXAppConfig.h"
 #include "framework/account/Identity.h"
 #include "platform/data/Crypto.h"
@@ -71,14 +72,20 @@ std::vector<std::string> ReadKeyList() {
     }
 }
 
+/// False, with the log line, for an absent value.
+bool IsPresent(const std::string& storedKey, const std::optional<std::string>& value) {
+    if (!value) Debug::Log("TXPermanentDataにnullは登録できません!!!! KEY=" + storedKey);
+    return value.has_value();
+}
+
 void WriteKeyList(const std::vector<std::string>& storedKeys) {
     Prefs::SetString(CONTENT_MANAGED_KEY, Json(storedKeys).Dump());
 }
 
 }  // namespace
 
-void TXPermanentDataCore::SetData(TXPermanentData::KEY key, const std::string& value) {
-    if (value != Read(StoredKey(key))) Write(StoredKey(key), value);
+void TXPermanentDataCore::SetData(TXPermanentData::KEY key, const std::optional<std::string>& value) {
+    if (IsPresent(StoredKey(key), value) && *value != Read(StoredKey(key))) Write(StoredKey(key), *value);
 }
 
 namespace TXPermanentData {
@@ -91,16 +98,16 @@ std::string GetData(KEY key) {
     return Read(StoredKey(key));
 }
 
-void SetData(const std::string& key, const std::string& value) {
+void SetData(const std::string& key, const std::optional<std::string>& value) {
     if (backupHook) backupHook(key, value);
     const std::string storedKey = StoredKey(key);
-    if (value == Read(storedKey)) return;
+    if (!IsPresent(storedKey, value) || *value == Read(storedKey)) return;
     if (!Has(storedKey)) {
         std::vector<std::string> storedKeys = ReadKeyList();
         storedKeys.push_back(storedKey);
         WriteKeyList(storedKeys);
     }
-    Write(storedKey, value);
+    Write(storedKey, *value);
 }
 
 std::optional<std::vector<std::string>> GetDataArray(const std::string& key) {

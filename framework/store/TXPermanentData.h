@@ -14,7 +14,8 @@ enum class KEY { UID, INSTALL_TOKEN, PRIVATE_CODE, AES_KEY, POLICY_VERSION };
 
 std::string GetData(const std::string& key);
 std::string GetData(KEY key);
-void SetData(const std::string& key, const std::string& value);
+/// An absent value is refused, with a log line, and stores nothing; the backup still hears of it.
+void SetData(const std::string& key, const std::optional<std::string>& value);
 
 // Items are joined with commas, unescaped. An empty or absent value reads as none, so a list of one empty item
 // cannot be told from no list.
@@ -34,15 +35,17 @@ void DeleteAll();
 /// Until then no id of the device may be sent anywhere.
 bool HasAcceptedTerms();
 
-/// The app's settings backup. It is told of every `SetData` before the store changes, also of an unchanged value.
-using BackupHook = std::function<void(const std::string& key, const std::string& value)>;
+/// The app's settings backup. It is told of every `SetData` before the store changes, also of an unchanged or an
+/// absent value.
+using BackupHook = std::function<void(const std::string& key, const std::optional<std::string>& value)>;
 void SetBackupHook(BackupHook hook);
 
 }  // namespace Tarnix::TXPermanentData
 
 namespace Tarnix::TXPermanentDataCore {
 
-/// For registration, account transfer and the restore from the backup. The backup hook is not told.
-void SetData(TXPermanentData::KEY key, const std::string& value);
+/// For registration, account transfer and the restore from the backup. The backup hook is not told. An absent value
+/// is refused as for free keys.
+void SetData(TXPermanentData::KEY key, const std::optional<std::string>& value);
 
 }  // namespace Tarnix::TXPermanentDataCore

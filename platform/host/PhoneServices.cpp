@@ -1,9 +1,11 @@
 #include "platform/host/PhoneServices.h"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/data/Text.h"
 #include "platform/host/AnswerLater.h"
+#include "platform/host/Desktop.h"
 #include "platform/host/Device.h"
 #include "platform/host/HostRecord.h"
 #include "platform/io/Settings.h"
@@ -11,6 +13,7 @@
 namespace {
 
 constexpr char kPricesSetting[] = "STORE_PRICES";
+constexpr char kLeftOutSetting[] = "STORE_PRICES_LEFT_OUT";
 
 std::set<std::string> requestedPermissions;
 bool permissionsGranted = true;
@@ -64,21 +67,47 @@ void InstalledApps::SetSource(std::function<std::optional<bool>(const std::strin
     installedAppsSource = std::move(source);
 }
 
-void StorePrices::Request(const std::vector<std::string>& productIds,
+void StorePrices::Request(const std::vector<std::string>& productIds, bool allowsCached,
                           std::function<void(bool succeeded, const Prices&)> done) {
-    HostRecord::Add("StorePrices::Request", Text::Join(productIds, ","));
+    HostRecord::Add("StorePrices::Request", Text::Join(productIds, ","),
+                    {{"allowsCached", allowsCached ? "true" : "false"}});
     Prices prices;
     if (storeAnswers) {
-        for (const std::string& id : productIds) prices.try_emplace(id);
+        const std::vector<std::string> leftOut =
+            Settings::Has(kLeftOutSetting) ? Settings::List(kLeftOutSetting) : std::vector<std::string>{};
+        for (const std::string& id : productIds) {
+            if (std::ranges::find(leftOut, id) == leftOut.end()) prices.try_emplace(id);
+        }
         if (Settings::Has(kPricesSetting)) {
             for (const std::string& entry : Settings::List(kPricesSetting)) {
-                for (const std::string& id : productIds) {
-                    if (entry.starts_with(id + "=")) prices[id] = entry.substr(id.size() + 1);
+                for (auto& [id, price] : prices) {
+                    if (entry.starts_with(id + "=")) price = entry.substr(id.size() + 1);
                 }
             }
         }
     }
     AnswerLater(std::move(done), storeAnswers, std::move(prices));
+}
+
+namespace {
+
+/// The folder below the gallery's root, without the "/" that names the root: joined whole to a desktop's pictures
+/// folder, a leading "/" would put the pictures at the root of the disk.
+std::string BelowRoot(const std::string& folder) {
+    const size_t start = folder.find_first_not_of('/');
+    return start == std::string::npos ? "" : folder.substr(start);
+}
+
+}  // namespace
+
+std::string MediaScan::getKestleStorageDirectory(const std::string& folder) {
+    HostRecord::Add("MediaScan::getKestleStorageDirectory", folder);
+    return Desktop::GalleryFolder(BelowRoot(folder)).string();
+}
+
+std::string MediaScan::getKestleMediaScanDirectory(const std::string& folder) {
+    HostRecord::Add("MediaScan::getKestleMediaScanDirectory", folder);
+    return "Pictures/" + BelowRoot(folder);
 }
 
 void StorePrices::SetAnswering(bool answering) {

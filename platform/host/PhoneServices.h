@@ -48,13 +48,26 @@ void SetSource(std::function<std::optional<bool>(const std::string& scheme)> sou
 
 }  // namespace InstalledApps
 
+namespace MediaScan {
+
+/// The absolute folder that saved pictures go to, for a folder of the gallery named from its root ("/a/b"): on a
+/// desktop, that folder below the reader's pictures.
+std::string getKestleStorageDirectory(const std::string& folder);
+/// The same folder as the gallery's index names it: "Pictures" followed by the folder.
+std::string getKestleMediaScanDirectory(const std::string& folder);
+
+}  // namespace MediaScan
+
 namespace StorePrices {
 
-/// Product id to price text, or to none for a product that the store does not know.
+/// Product id to price text, or to none for a product that the store does not know. A product that the answer
+/// leaves out is not there at all.
 using Prices = std::map<std::string, std::optional<std::string>>;
-/// Answers every product asked for from the setting STORE_PRICES, a list of "product id=price text"; a product that is
-/// not there has no price. A failed request answers false, with no prices.
-void Request(const std::vector<std::string>& productIds, std::function<void(bool succeeded, const Prices&)> done);
+/// Answers the products asked for from the setting STORE_PRICES, a list of "product id=price text"; a product that is
+/// not there has no price, and one on the list STORE_PRICES_LEFT_OUT is left out of the answer. `allowsCached` lets
+/// the store answer from what it has kept. A failed request answers false, with no prices.
+void Request(const std::vector<std::string>& productIds, bool allowsCached,
+             std::function<void(bool succeeded, const Prices&)> done);
 /// Whether the store answers requests. A desktop's stand-in always does, unless a journey says otherwise.
 void SetAnswering(bool answering);
 

@@ -1,4 +1,5 @@
-// The warning that too many popups are open. It lies over the stack, and is not on it.
+// The warning that too many popups are open. The stack adds it to the scene's header and footer, whose child
+// "AlertPanel" it shows, over the stack and not on it; a scene without them has the stack's own.
 #pragma once
 
 #include "platform/core/Binder.h"

@@ -8,6 +8,8 @@
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Camera.h"
+#include "platform/ui/Inherited.h"
+#include "platform/ui/Widget.h"
 
 REGISTER_COMPONENT(PopupPanel);
 
@@ -17,6 +19,8 @@ constexpr float kScreenAlpha = 0.7f;
 constexpr float kBlur = 6;
 constexpr float kPushTime = 0.3f;
 constexpr float kCloseTime = 0.2f;
+/// The side of the dimmer's square.
+constexpr float kScreenSide = 1500;
 /// A closed popup may still be finishing its tasks.
 constexpr float kLingerTime = 1.2f;
 
@@ -32,6 +36,15 @@ void FadeOut(const Ref<Node>& popup, float time) {
 
 void PopupPanel::OnCreate() {
     if (!Scene::TryFind("PopupCamera")) Overlay::Add(KestleConfig::POPUP_CAMERA);
+}
+
+void PopupPanel::OnLateUpdate() {
+    // A square, but never smaller than the screen: on a screen wider or taller than it, the ends would show the scene
+    // undimmed and pass its taps on to the scene under an open popup.
+    const CameraView view = CameraView::For(GetNode().GetLayer());
+    const Rect screen = (GetNode().WorldTransform().Inverse() * view.worldToScreen.Inverse()).MapBounds(view.rect);
+    Find<Widget>("Screen").SetSize(static_cast<int>(std::max(kScreenSide, std::ceil(screen.width))),
+                                   static_cast<int>(std::max(kScreenSide, std::ceil(screen.height))));
 }
 
 Node& PopupPanel::Show(const Layout& panel, Action callback) {
@@ -57,7 +70,7 @@ Node& PopupPanel::Show(const Layout& panel, Action callback) {
     } else {
         TweenProperty::Alpha::Write(popup, 0);
         if (!std::exchange(isAlerting_, true))
-            Find<AlertPanel>("AlertPanel").OnAlertPanel(Bind(&PopupPanel::OnAlertClosed));
+            AlertHost().GetOrAdd<AlertPanel>().OnAlertPanel(Bind(&PopupPanel::OnAlertClosed));
     }
     return popup;
 }
@@ -111,6 +124,11 @@ Task PopupPanel::Guard(float seconds) {
     Find("PopupGuardPanel").SetActive(true);
     co_await WaitRealSeconds(seconds);
     Find("PopupGuardPanel").SetActive(false);
+}
+
+Node& PopupPanel::AlertHost() {
+    Node* frame = Scene::TryFind("HeaderFooterPanel");
+    return frame && frame->TryFind("AlertPanel") ? *frame : GetNode();
 }
 
 void PopupPanel::OnAlertClosed() {

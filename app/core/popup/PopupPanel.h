@@ -27,6 +27,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
     struct Entry {
@@ -38,6 +39,8 @@ private:
     void Dim(bool isVisible, float delay, float time);
     void GuardFor(float seconds);
     Task Guard(float seconds);
+    /// The header and footer, which hold the warning, or else the stack itself.
+    Node& AlertHost();
     void OnAlertClosed();
 
     std::vector<Entry> stack_;

@@ -60,8 +60,13 @@ bool IsDamaged() {
     return std::filesystem::exists(std::filesystem::symlink_status(GetFilePath(), ignored)) && !Load();
 }
 
-void Save(const std::string& key, const std::string& value) {
-    if (IsListed(key)) WriteWithAccount(Load().value_or(Json()).Set(key, value));
+void Save(const std::string& key, const std::optional<std::string>& value) {
+    if (!IsListed(key)) return;
+    Json backup = Load().value_or(Json());
+    // Not set to null for an absent value: the store keeps what it held, and a restore skips a null member, so the
+    // value would be lost with the stored settings.
+    if (value) backup.Set(key, *value);
+    WriteWithAccount(std::move(backup));
 }
 
 void SaveFirst() {

@@ -17,8 +17,9 @@ Files::Path GetFilePath(std::string_view fileName = "rsp", std::string_view save
 std::optional<Json> Load();
 /// Whether there is a file that cannot be read.
 bool IsDamaged();
-/// The permanent store's backup hook. Keys that are not on the list are ignored.
-void Save(const std::string& key, const std::string& value);
+/// The permanent store's backup hook. Keys that are not on the list are ignored. An absent value, which the store
+/// refuses, leaves the key's member as it was.
+void Save(const std::string& key, const std::optional<std::string>& value);
 /// Writes the first backup of an account that has none.
 void SaveFirst();
 /// Puts all that the backup holds back into the permanent store.

@@ -585,13 +585,14 @@ TaskOf<std::map<std::string, Json>> ShopPopup::AskStorePrices(std::vector<std::s
             productIds.begin() + static_cast<std::ptrdiff_t>(std::min(first + kBatch, productIds.size())));
         auto answer = std::make_shared<std::optional<StorePrices::Prices>>();
         auto failed = std::make_shared<bool>(false);
-        StorePrices::Request(batch, [answer, failed](bool succeeded, const StorePrices::Prices& prices) {
-            *answer = prices;
-            *failed = !succeeded;
-        });
+        StorePrices::Request(batch, /*allowsCached=*/true,
+                             [answer, failed](bool succeeded, const StorePrices::Prices& prices) {
+                                 *answer = prices;
+                                 *failed = !succeeded;
+                             });
         while (!*answer) co_await NextFrame();
-        // A failed request leaves its products at "---"; a product that the store does not know is answered with an
-        // empty record, which reads "exc".
+        // A failed request leaves its products at "---", as does one that the answer leaves out; a product that the
+        // store does not know is answered with an empty record, which reads "exc".
         if (*failed) continue;
         for (const auto& [id, price] : **answer) {
             products.try_emplace(id, price ? Json{{"price", *price}} : Json::Object());

@@ -3,24 +3,26 @@
 #include "platform/data/Format.h"
 #include "platform/host/Desktop.h"
 #include "platform/host/HostRecord.h"
+#include "platform/host/PhoneServices.h"
 
 namespace ResourceStill {
 
 namespace {
 
+/// Named from the gallery's root.
 std::string Folder() {
-    return Format("{0}/{1}", PelorinFolder, KestleFolder);
+    return Format("/{0}/{1}", PelorinFolder, KestleFolder);
 }
 
 }  // namespace
 
 const Files::Path& LocalDir() {
-    static const Files::Path folder = Desktop::GalleryFolder(Folder());
+    static const Files::Path folder = MediaScan::getKestleStorageDirectory(Folder());
     return folder;
 }
 
 const std::string& MediaScanDir() {
-    static const std::string folder = "Pictures/" + Folder();
+    static const std::string folder = MediaScan::getKestleMediaScanDirectory(Folder());
     return folder;
 }
 

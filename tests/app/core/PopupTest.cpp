@@ -1,14 +1,17 @@
 #include "app/core/Message.h"
 #include "app/core/NotBuilt.h"
+#include "app/core/popup/AlertPanel.h"
 #include "app/core/popup/CannotPlayMessagePopup.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/FixedWaits.h"
+#include "app/start/TopSceneController.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Screen.h"
 #include "platform/io/Settings.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Placement.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
 using namespace CommonPopupManager;
@@ -97,6 +100,39 @@ TEST_F(PopupTest, TheTwentiethPopupGivesWayToAnAlert) {
         Press("Close");
         EXPECT_EQ(ShownMessage(), "19");
     }
+}
+
+// In a scene with a header and footer, the warning is theirs, drawn over the stack's dimmer and guard.
+TEST_F(PopupTest, TheAlertLiesInTheHeaderAndFooterWhereThereAreThem) {
+    Files::Write(dataDir.path / "assets/Scenes/TitleScene.xml",
+                 R"(<Screen><Include src="Prefabs/Common/HeaderFooterPanel"/></Screen>)");
+    Layout::LoadScene("TitleScene");
+    RunFrames(2);
+    for (int i = 1; i <= 19; ++i) ShowSmallPopupMessage(std::to_string(i));
+    ShowSmallPopupMessage("20");
+    Node& frame = Scene::Find("HeaderFooterPanel");
+    EXPECT_EQ(ShownMessage(), Message::AlertMessage);
+    EXPECT_NE(frame.TryGet<AlertPanel>(), nullptr);
+    EXPECT_TRUE(frame.Find("AlertPanel").IsActiveSelf());
+    EXPECT_EQ(frame.Find("AlertPanel/Frame").GetLayer().Name(), "Popup");
+    EXPECT_EQ(Scene::TryFind("PopupPanel/AlertPanel"), nullptr) << "the stack's own stays hidden";
+    Press("Close");
+    EXPECT_EQ(ShownMessage(), "19");
+    EXPECT_FALSE(frame.Find("AlertPanel").IsActiveSelf());
+}
+
+// The dimmer is a square of 1500 units that grows with a screen larger than that, whose ends it would leave bright
+// and tappable.
+TEST_F(PopupTest, TheDimmerIsASquareNoSmallerThanTheScreen) {
+    ShowSmallPopupMessage("shown");
+    RunFrames(1);
+    const Widget& dimmer = Scene::Find("PopupPanel/Screen").Get<Widget>();
+    EXPECT_EQ(dimmer.Width(), 1500);
+    EXPECT_EQ(dimmer.Height(), 1500);
+    Screen::Resize(1920, 1080);
+    RunFrames(1);
+    EXPECT_GE(dimmer.Width(), 1518);
+    EXPECT_EQ(dimmer.Height(), 1500);
 }
 
 // The format's setters fill one button or two; an absent action is noted in the log and set all the same, and a
@@ -212,10 +248,16 @@ TEST_F(PopupTest, ALongMessageLeavesItsButtonOnAWideScreen) {
     EXPECT_THAT(Buttons(), ElementsAre("Yes"));
 }
 
+// The first notice closes a popup as its close action, which finds none left; the copies that come back have none.
 TEST_F(PopupTest, ARefusalComesBack) {
-    ShowPopup<CannotPlayMessagePopup>(KestleConfig::POPUP_CANNOT_PLAY_MESSAGE).ShowPopup("Not here.");
-    Press("Close");
-    EXPECT_EQ(ShownMessage(), "Not here.");
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    TopSceneController::ShowCannotPlayMessage("Not here.");
+    for (const bool hasCloseAction : {true, false}) {
+        testing::internal::CaptureStderr();
+        Press("Close");
+        EXPECT_EQ(ShownMessage(), "Not here.");
+        EXPECT_EQ(testing::internal::GetCapturedStderr().find("Not found Popup") != std::string::npos, hasCloseAction);
+    }
 }
 
 TEST_F(PopupTest, AMissingClassIsToldOnceAndOnlyAfterATap) {

@@ -63,6 +63,8 @@ TEST_F(StoredDataTest, TheBackupBringsBackTheAccountAndTheListedKeysOnly) {
     EXPECT_TRUE(std::filesystem::is_directory(folder / "sub"));
     SignIn("reader");
     SetData(RESUME_STORY_ID, "12");
+    // Refused: the store and its backup keep what they held.
+    SetData(RESUME_STORY_ID, std::nullopt);
     SetData(RECCOMEND_DATA, "1,2");
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(PrefsSaveJsonData::GetFilePath()).permissions(),
@@ -89,7 +91,7 @@ TEST_F(StoredDataTest, AKillInTheMiddleOfARestoreLeavesItToTheNextStart) {
         DeleteAll();
         Prefs::Close();
         auto killedRestore = [member] {
-            SetBackupHook([member, count = 0](const std::string& key, const std::string& value) mutable {
+            SetBackupHook([member, count = 0](const std::string& key, const std::optional<std::string>& value) mutable {
                 if (++count == member) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(300));
                     raise(SIGKILL);

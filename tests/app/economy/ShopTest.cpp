@@ -823,9 +823,11 @@ TEST_F(ShopDaoTest, ARebuiltCoinTabShowsTheNewPacksAtTheirPrices) {
     EXPECT_EQ(tab.CreatedRows().size(), 2u);
 }
 
-// The store is asked for at most nineteen products at once, in the order given; one it does not know reads "exc".
+// The store is asked for at most nineteen products at once, in the order given, allowing answers it has kept; one it
+// does not know reads "exc", and one that its answer leaves out "---".
 TEST_F(ShopDaoTest, TheStoreIsAskedForAtMostNineteenProductsAtOnce) {
     Settings::Set("STORE_PRICES", Json::Array({"p01=$1.99"}));
+    Settings::Set("STORE_PRICES_LEFT_OUT", Json::Array({"p40", "p02"}));
     std::vector<std::string> ids;
     for (int id = 1; id <= 40; ++id) ids.push_back(Format("p{0:D2}", id));
     const size_t before = HostRecord::SubjectsOf("StorePrices::Request").size();
@@ -837,9 +839,16 @@ TEST_F(ShopDaoTest, TheStoreIsAskedForAtMostNineteenProductsAtOnce) {
     EXPECT_EQ(count(asked[before + 1]), 19);
     EXPECT_EQ(asked[before + 2], "p39,p40");
     EXPECT_TRUE(asked[before].starts_with("p01,p02,"));
-    EXPECT_EQ(prices.size(), 40u);
-    EXPECT_EQ(prices.at("p01")["price"].ToString(), "$1.99");
-    EXPECT_FALSE(prices.at("p40").Has("price"));
+    for (const auto& entry : HostRecord::Entries()) {
+        if (entry.call == "StorePrices::Request") {
+            EXPECT_THAT(entry.fields, ElementsAre(std::pair<std::string, std::string>{"allowsCached", "true"}));
+        }
+    }
+    EXPECT_EQ(prices.size(), 38u);
+    EXPECT_EQ(ShopPopup::PriceIn(prices, "p01"), "$1.99");
+    EXPECT_EQ(ShopPopup::PriceIn(prices, "p39"), Message::ShopPriceExc);
+    EXPECT_EQ(ShopPopup::PriceIn(prices, "p40"), Message::ShopPriceNo);
+    EXPECT_EQ(ShopPopup::PriceIn(prices, "p02"), Message::ShopPriceNo);
 }
 
 // The tab kept for the shop opens its own tab, the coins' for any other, and the marker stands under it at the

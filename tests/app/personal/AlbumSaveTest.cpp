@@ -7,6 +7,7 @@
 #include "framework/device/TXPlugin.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DateTime.h"
+#include "platform/host/Desktop.h"
 #include "platform/host/HostRecord.h"
 #include "platform/io/Prefs.h"
 #include "platform/media/AudioSource.h"
@@ -68,6 +69,10 @@ TEST_F(AlbumSaveTest, PreviewStepsRoundAndSavesUnderTheTimeOfTheSave) {
                             std::pair<std::string, std::string>("fileName", "b2.png")));
     CommonPopupManager::ClosePopup();
     RunSeconds(1);
+    // The gallery's folders are asked once for the run, named from its root, and lie below the reader's pictures.
+    EXPECT_THAT(HostRecord::SubjectsOf("MediaScan::getKestleStorageDirectory"), ElementsAre("/pelorin/Amberwick"));
+    EXPECT_THAT(HostRecord::SubjectsOf("MediaScan::getKestleMediaScanDirectory"), ElementsAre("/pelorin/Amberwick"));
+    EXPECT_EQ(ResourceStill::LocalDir(), Desktop::GalleryFolder("pelorin/Amberwick"));
 
     // Each save is named by its own second: a second save within the same second writes the same file again.
     std::set<std::string> stamps{stamp + "_b2.png"};

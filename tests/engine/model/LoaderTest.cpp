@@ -1,4 +1,8 @@
 #include "engine/model/CipherLoader.h"
+
+#include <sstream>
+
+#include "engine/model/ByteReader.h"
 #include "platform/data/Crypto.h"
 #include "platform/io/Settings.h"
 #include "tests/engine/model/StoryTest.h"
@@ -95,6 +99,67 @@ TEST_F(StoryLoader, ACipheredFileCutInItsPayloadGivesWhatItHoldsAndOneCutInItsHe
     }
     EXPECT_EQ(CipherLoader::Decode("QS4X" + file.substr(4)), std::nullopt);
     EXPECT_EQ(TakeErrors(), "");
+}
+
+// A stream that tells when it is closed.
+template <class Stream>
+struct Watched : Stream {
+    template <class... Args>
+    explicit Watched(bool& closed, Args&&... args) : Stream(std::forward<Args>(args)...), closed_(closed) {}
+    ~Watched() override { closed_ = true; }
+    bool& closed_;
+};
+
+// A buffer that cannot seek, as a pipe's.
+struct Unseekable : std::streambuf {
+    explicit Unseekable(std::string& bytes) { setg(bytes.data(), bytes.data(), bytes.data() + bytes.size()); }
+};
+
+TEST_F(StoryLoader, TheCipherWorksOnStreamsThatItReadsFromTheirStartAndCloses) {
+    std::string data;
+    for (char i = 0; i < 45; ++i) data += i;
+    const std::string plain = data;
+    std::stringbuf written;
+    bool closed = false;
+    ASSERT_TRUE(CipherLoader::Encode(std::make_unique<Watched<std::ostream>>(closed, &written), data));
+    EXPECT_TRUE(closed);
+    std::string file = written.str();
+    ASSERT_EQ(file.size(), 61u);
+    EXPECT_EQ(file.substr(0, 4), "QS4C");
+    EXPECT_EQ(file.substr(12, 4), "\x2D\0\0\0"s);
+    EXPECT_EQ(data, file.substr(16));
+
+    // Read from the start, whatever the stream's place; closed on every path.
+    const struct {
+        std::string file;
+        std::size_t at;
+        std::optional<std::string> plain;
+        bool logs;
+    } cases[] = {{file, 4, plain, false},
+                 {file.substr(0, 46), 0, plain.substr(0, 30), false},
+                 {"QS4X" + file.substr(4), 0, std::nullopt, false},
+                 {file.substr(0, 14), 0, std::nullopt, true}};
+    for (const auto& [bytes, at, expected, logs] : cases) {
+        SCOPED_TRACE(bytes.size());
+        closed = false;
+        auto stream = std::make_unique<Watched<ByteStream>>(closed, bytes);
+        stream->seekg(static_cast<std::streamoff>(at));
+        EXPECT_EQ(CipherLoader::Decode(std::move(stream)), expected);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(TakeErrors().find("CipherLoader.Load(): err=") != std::string::npos, logs);
+    }
+    Unseekable pipe(file);
+    closed = false;
+    EXPECT_EQ(CipherLoader::Decode(std::make_unique<Watched<std::istream>>(closed, &pipe)), std::nullopt);
+    EXPECT_TRUE(closed);
+    EXPECT_THAT(TakeErrors(), HasSubstr("CipherLoader.Load(): err=the stream cannot seek stack"));
+
+    // A stream that fails to take the file says so.
+    closed = false;
+    std::string more = plain;
+    EXPECT_FALSE(CipherLoader::Encode(std::make_unique<Watched<std::ostream>>(closed, nullptr), more));
+    EXPECT_TRUE(closed);
+    EXPECT_THAT(TakeErrors(), HasSubstr("CipherLoader: "));
 }
 
 TEST_F(StoryLoader, EveryFormThatItWritesLoadsAgain) {

@@ -29,6 +29,7 @@ TEST_F(QHttpTest, ADownloadIsSavedOnlyWhenTheDiskHasMoreRoomThanItsBodyAndKeepsI
         QHttp http(url);
         Await(http.ExecDownload(file));
         EXPECT_EQ(http.code, code);
+        EXPECT_TRUE(http.isDone);
         EXPECT_EQ(http.data, body);
         EXPECT_EQ(Files::Exists(file), isWritten);
         if (isWritten) EXPECT_EQ(Files::Read(file), body);
@@ -49,11 +50,40 @@ TEST_F(QHttpTest, ADownloadIsSavedOnlyWhenTheDiskHasMoreRoomThanItsBodyAndKeepsI
     EXPECT_EQ(missing.code, 404);
     EXPECT_EQ(Files::Read(kept), "old");
 
-    // An object runs once.
+    // An object runs once: a second run, while the first goes on or after it, changes nothing.
     Settings::Set("DEVELOPMENT_BUILD", true);
     testing::internal::CaptureStderr();
     Await(inMemory.ExecAPI());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("[QHttp]1インスタンスで2回実行は不可"), std::string::npos);
+    EXPECT_TRUE(inMemory.isDone);
+    EXPECT_EQ(inMemory.data, body);
+    QHttp running(url);
+    Stepper<void> first(running.ExecAPI());
+    ASSERT_TRUE(first.Step());
+    Await(running.ExecAPI());
+    EXPECT_FALSE(running.isDone);
+    EXPECT_EQ(running.code, 0);
+    const std::string log = testing::internal::GetCapturedStderr();
+    const std::string refusal = "[QHttp]1インスタンスで2回実行は不可";
+    ASSERT_NE(log.find(refusal), std::string::npos);
+    EXPECT_NE(log.find(refusal, log.find(refusal) + 1), std::string::npos);
+}
+
+// The body is decoded once into text, which is kept beside the bytes.
+TEST_F(QHttpTest, TheBodyIsReadAsTextOnceAndStaysInBytes) {
+    const struct {
+        std::string body;
+        std::string text;
+    } cases[] = {{"\xEF\xBB\xBF{\"a\":1}", "{\"a\":1}"}, {"\xFF\xFE", "Encoding Exception"}, {"", ""}};
+    for (const auto& [body, text] : cases) {
+        SCOPED_TRACE(text);
+        QHttp http(Host("t.txt", body));
+        EXPECT_EQ(http.text(), "");
+        Await(http.ExecAPI());
+        EXPECT_EQ(http.text(), text);
+        EXPECT_EQ(&http.text(), &http.text());
+        EXPECT_EQ(http.data, body);
+        EXPECT_EQ(http.dataLength(), body.size());
+    }
 }
 
 // A save that cannot be made says why, with the body still in memory.

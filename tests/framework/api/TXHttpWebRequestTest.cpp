@@ -44,7 +44,8 @@ struct TXHttpWebRequestTest : LocalServiceTest {
             while (!isWhole()) request += peer.Receive();
             peer.Send("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Length: 2\r\n\r\n{}");
         });
-        Await(TXHttpWebRequestSubThreadCtrl::StartThread(info));
+        TXHttpWebRequestSubThreadCtrl ctrl;
+        Await(ctrl.StartThread(info, {}, {}));
         server.wait();
         return {request.substr(0, request.find("\r\n")), Url::ParseQuery(request.substr(request.find("\r\n\r\n") + 4))};
     }
@@ -131,7 +132,7 @@ TEST_F(TXHttpWebRequestTest, TheBodyIsEncipheredAfreshEachTimeAndAPlainOneGoesAs
 }
 
 TEST(QhttpErrorCheckTest, AnExchangeThatDidNotEndWith200CarriesNoBodyAndSaysWhy) {
-    using TXHttpWebRequestSubThreadCtrl::ConnectStatus;
+    using ConnectStatus = TXHttpWebRequestSubThreadCtrl::ConnectStatus;
     const struct {
         int state;
         ErrorStatus status;
@@ -208,6 +209,37 @@ TEST_F(TXHttpWebRequestTest, AFailureWaitsForTheCallersWordWhichMayOutliveTheReq
     const auto calls = service.Calls(kPath);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[1]["params"]["retry_count"].ToInt(), 1);
+}
+
+// An attempt runs once: a controller that is running or has ended is refused, and nothing goes to the server.
+TEST_F(TXHttpWebRequestTest, AnAttemptStartsOnceAndIsThenRefused) {
+    using ConnectStatus = TXHttpWebRequestSubThreadCtrl::ConnectStatus;
+    ApiRequestInfo info{.url = Host("ok.txt", "OK"), .isPlain = true};
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const std::string refusal = "【TARNIX】TXHttpWebRequest has already connected...\n";
+
+    TXHttpWebRequestSubThreadCtrl ctrl;
+    EXPECT_EQ(ctrl.connectStatus, ConnectStatus::None);
+    int retries = 0;
+    const auto answer = Await(ctrl.StartThread(info, [&] { ++retries; }, {}));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->text, "OK");
+    EXPECT_EQ(ctrl.connectStatus, ConnectStatus::Complete);
+    EXPECT_EQ(ctrl.errorInfo.errorStatus, ErrorStatus::None);
+    answer->errorInfo.OnRetry();
+    EXPECT_EQ(retries, 1);
+
+    TcpListener listener(0);
+    info.url = Format("http://127.0.0.1:{0}/x", listener.Port());
+    TXHttpWebRequestSubThreadCtrl running;
+    running.connectStatus = ConnectStatus::Progress;
+    for (auto* refused : {&ctrl, &running}) {
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(Await(refused->StartThread(info, {}, {})).has_value());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), refusal);
+    }
+    EXPECT_FALSE(listener.AcceptWithin(0.2).has_value());
+    EXPECT_EQ(running.connectStatus, ConnectStatus::Progress);
 }
 
 TEST_F(TXHttpWebRequestTest, OnlyADevelopmentBuildLogsAndNeverASecret) {

@@ -84,7 +84,9 @@ TEST_F(TXPermanentDataTest, DeleteAllTakesEveryKeyOfTheStoreAndNoOther) {
 
 TEST_F(TXPermanentDataTest, TheBackupHearsOfEveryFreeWriteEvenOneThatStoresNothing) {
     std::vector<std::string> heard;
-    SetBackupHook([&](const std::string& key, const std::string& value) { heard.push_back(key + "=" + value); });
+    SetBackupHook([&](const std::string& key, const std::optional<std::string>& value) {
+        heard.push_back(key + "=" + value.value_or("(absent)"));
+    });
     SetData("A", "");
     EXPECT_FALSE(HasKey("A"));
     SetData("A", "1");
@@ -93,7 +95,19 @@ TEST_F(TXPermanentDataTest, TheBackupHearsOfEveryFreeWriteEvenOneThatStoresNothi
     EXPECT_TRUE(HasKey("A"));
     EXPECT_FALSE(HasKeyAndNullOrEmptyCheck("A"));
     TXPermanentDataCore::SetData(KEY::UID, "7");
-    EXPECT_THAT(heard, ElementsAre("A=", "A=1", "A=1", "A="));
+
+    // An absent value is refused, and the refusal logged, but the backup hears of it as of any other.
+    SetData("A", "2");
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
+    SetData("A", std::nullopt);
+    TXPermanentDataCore::SetData(KEY::UID, std::nullopt);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "TXPermanentDataにnullは登録できません!!!! KEY=TXPDA\n"
+              "TXPermanentDataにnullは登録できません!!!! KEY=UID\n");
+    EXPECT_EQ(GetData("A"), "2");
+    EXPECT_EQ(GetData(KEY::UID), "7");
+    EXPECT_THAT(heard, ElementsAre("A=", "A=1", "A=1", "A=", "A=2", "A=(absent)"));
 }
 
 // A list of one empty item is stored as the empty text, which reads back as no list at all, as an absent key does.

@@ -80,17 +80,20 @@ TEST_F(HostTest, AReminderAppearsOnceUnlessReplacedOrCancelled) {
     EXPECT_THAT(HostRecord::SubjectsOf("LocalNotifications::Show"), ElementsAre("Your chapter is ready"));
 }
 
-// Each product asked for is answered, one that the store does not know without a price.
+// Each product asked for is answered, one that the store does not know without a price, but for those it is told
+// to leave out.
 TEST_F(HostTest, TheStoreAnswersLaterAndAProductItDoesNotKnowWithoutAPrice) {
     Settings::Set("STORE_PRICES", Json::Parse(R"(["coin1=$0.99", "coin10=$9.99", "heart=$1.99"])"));
+    Settings::Set("STORE_PRICES_LEFT_OUT", Json::Parse(R"(["coin10"])"));
     std::optional<StorePrices::Prices> answer;
-    StorePrices::Request({"coin1", "heart", "unknown"},
+    StorePrices::Request({"coin1", "heart", "unknown", "coin10"}, false,
                          [&](bool, const StorePrices::Prices& prices) { answer = prices; });
     EXPECT_FALSE(answer);
     RunFrames();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->size(), 3u);
     EXPECT_TRUE(answer->contains("unknown"));
+    EXPECT_FALSE(answer->contains("coin10"));
     EXPECT_EQ(answer->at("coin1"), "$0.99");
     EXPECT_EQ(answer->at("heart"), "$1.99");
 }
@@ -100,7 +103,7 @@ TEST_F(HostTest, AFailingStoreAnswersLaterWithNoPrices) {
     StorePrices::SetAnswering(false);
     std::optional<bool> succeeded;
     StorePrices::Prices answer{{"stale", "x"}};
-    StorePrices::Request({"coin1"}, [&](bool ok, const StorePrices::Prices& prices) {
+    StorePrices::Request({"coin1"}, true, [&](bool ok, const StorePrices::Prices& prices) {
         succeeded = ok;
         answer = prices;
     });
