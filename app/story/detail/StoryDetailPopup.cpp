@@ -176,17 +176,15 @@ void StoryDetailPopup::SetShareButtons(const Node& panel, bool hasGift) {
         int width, labelWidth, fontSize;
         float markX;
     };
-    // The buttons' places and widths are the page's; their labels' width and type are given at twice the size they
-    // are drawn at, as the labels stand at half scale in the button.
-    static constexpr float kLabelScale = 0.5f;
+    // The labels stand at half scale in their buttons.
     static constexpr Form kWide{-5, 175, 256, 32, -61}, kNarrow{-55, 82, 110, 22, -22};
     const auto shape = [](Node& button, const Form& form) {
         button.position.x = form.x;
         auto& back = button.Get<Widget>();
         back.SetSize(form.width, back.Height());
         auto& label = button.Find<Label>("Label");
-        label.SetWidth(static_cast<int>(form.labelWidth * kLabelScale));
-        label.fontSize = static_cast<int>(form.fontSize * kLabelScale);
+        label.SetWidth(form.labelWidth);
+        label.fontSize = form.fontSize;
         button.Find("MarkSprite").position.x = form.markX;
     };
     Node& gift = panel.Find("GiftButton");

@@ -785,10 +785,12 @@ TEST_F(StoryDetailTest, TheArrowsStandWithTheShareButtonsOnlyWhenThereIsAStoryTo
     }
 }
 
-// The share button is wide alone and narrow beside the gift button.
+// The share button is wide alone and narrow beside the gift button. Its label stands at half scale, so its type and
+// width are drawn at half their size.
 TEST_F(StoryDetailTest, TheShareButtonNarrowsBesideTheGiftButton) {
-    const std::tuple<int, float, int> cases[] = {{1, -55, 82}, {0, -5, 175}};
-    for (const auto& [gift, x, width] : cases) {
+    const std::tuple<int, float, int, int, int, float> cases[] = {{1, -55, 82, 22, 110, -22},
+                                                                  {0, -5, 175, 32, 256, -61}};
+    for (const auto& [gift, x, width, fontSize, labelWidth, markX] : cases) {
         Patch(Format(R"(gift_info {{"display_flag":{0},"contains_flag":0}})", gift));
         auto& popup = StoryDetailPopup::Show(102);
         RunSeconds(2);
@@ -797,6 +799,11 @@ TEST_F(StoryDetailTest, TheShareButtonNarrowsBesideTheGiftButton) {
         const Node& share = panel.Find("ShareButton");
         EXPECT_EQ(share.position.x, x) << gift;
         EXPECT_EQ(share.Get<Widget>().Width(), width) << gift;
+        const auto& label = share.Find<Label>("Label");
+        EXPECT_EQ(label.fontSize, fontSize) << gift;
+        EXPECT_EQ(label.Width(), labelWidth) << gift;
+        EXPECT_EQ(label.GetNode().scale.x * static_cast<float>(label.Width()), labelWidth / 2.0f) << gift;
+        EXPECT_EQ(share.Find("MarkSprite").position.x, markX) << gift;
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
     }
