@@ -96,8 +96,10 @@ enum class Keeping { ForLists, WithItsWidget };
 /// once (the start screen's): that one goes with its widget. With a size in pixels to cover, a larger picture is
 /// decoded no larger than it needs to be (`Texture::Decode`).
 TaskOf<TexturePtr> Texture(std::string url, Vec2 cover = {}, Keeping keeping = Keeping::ForLists);
-/// The same, whole, handed to `callback` (which may be empty) once with its wrap clamped, and never on a failure. The
-/// size a cached file is decoded at is the picture's own, which replaces `width` and `height`.
+/// The same, whole and without the memory of pictures, handed to `callback` (which may be empty) once with its wrap
+/// clamped, and never on a failure. A file in the cache is decoded with `width` and `height`
+/// (`FileUtility::Texture2DFromFile`, which gives the picture its own size), only when there is a callback to hand it
+/// to, and nothing is downloaded.
 TaskOf<TexturePtr> Texture(std::string url, std::function<void(const TexturePtr&)> callback, int width = 0,
                            int height = 0);
 /// Saves to their cache, side by side, the pictures of addresses that ask for one and are not there yet, for a screen

@@ -135,8 +135,17 @@ TaskOf<bool> Download(std::string url, Files::Path savePath, std::function<void(
     co_return isSaved;
 }
 
-TaskOf<TexturePtr> Texture(std::string url, std::function<void(const TexturePtr&)> callback, int, int) {
-    TexturePtr texture = co_await Texture(std::move(url));
+TaskOf<TexturePtr> Texture(std::string url, std::function<void(const TexturePtr&)> callback, int width, int height) {
+    if (url.empty() || NamesUnreadableCacheType(url)) co_return nullptr;
+    const std::optional<Files::Path> path = GetSaveFilePath(url);
+    if (path && Files::Exists(*path)) {
+        if (!callback) co_return nullptr;
+        TexturePtr cached = co_await OnWorkers(
+            [file = *path, width, height] { return FileUtility::Texture2DFromFile(file, width, height); });
+        if (cached) callback(cached);
+        co_return cached;
+    }
+    TexturePtr texture = (co_await TXDownloadUtility::StartDownloadTexture2D(url, path.value_or(""))).asset;
     if (texture && callback) {
         texture->wrap = ::Texture::Wrap::Clamp;
         callback(texture);

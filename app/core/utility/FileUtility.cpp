@@ -146,4 +146,13 @@ TexturePtr Texture2DFromFile(const Files::Path& path, Vec2 cover) {
     return bytes ? Texture::Decode(*bytes, cover) : nullptr;
 }
 
+TexturePtr Texture2DFromFile(const Files::Path& path, int, int) {
+    TexturePtr texture = Texture2DFromFile(path);
+    if (texture) {
+        texture->wrap = Texture::Wrap::Clamp;
+        texture->filter = Texture::Filter::Smooth;
+    }
+    return texture;
+}
+
 }  // namespace FileUtility

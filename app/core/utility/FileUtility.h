@@ -46,5 +46,8 @@ bool writeFile(const Files::Path& path, std::string_view fileName, std::optional
 
 /// Null when the file is missing or is no picture.
 TexturePtr Texture2DFromFile(const Files::Path& path, Vec2 cover = {});
+/// The same, whole: a texture made `width` by `height` takes the size of the picture decoded into it. A file that is
+/// no picture gives null, not a blank texture of that size, which would pass for the picture.
+TexturePtr Texture2DFromFile(const Files::Path& path, int width, int height);
 
 }  // namespace FileUtility

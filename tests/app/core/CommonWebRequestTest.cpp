@@ -464,6 +464,16 @@ TEST_F(CommonWebRequestTest, APictureIsCachedOnlyWhenAskedAndADamagedCopyIsAMiss
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0]->wrap, ::Texture::Wrap::Clamp);
     EXPECT_EQ(handed[0]->Size(), Vec2(3, 2));
+    // One in the cache is decoded from its file at its own size, whatever size was asked, and only for a callback.
+    TakePaths();
+    EXPECT_TRUE(Await(CommonWebRequest::Texture(url + "?type=3", hand, 64, 32)));
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed[1]->Size(), Vec2(3, 2));
+    EXPECT_EQ(handed[1]->wrap, ::Texture::Wrap::Clamp);
+    EXPECT_FALSE(Await(CommonWebRequest::Texture(url + "?type=3", nullptr, 64, 32)));
+    EXPECT_TRUE(TakePaths().empty());
+    handed.clear();
+    handed.push_back(nullptr);
     EXPECT_FALSE(Await(CommonWebRequest::Texture(url + "?type=abc", hand)));
     EXPECT_FALSE(Await(CommonWebRequest::Texture(UrlOf("missing.png"), hand)));
     EXPECT_EQ(handed.size(), 1u);
