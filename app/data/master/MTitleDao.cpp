@@ -5,8 +5,14 @@
 
 namespace {
 
+/// A title's colour is a required text: a row without one, or with a colour of another kind, is faulty.
+std::string RequiredColorText(const Json& row, std::string_view key) {
+    return RowText(row, key);
+}
+
+/// An empty or null colour gives no tag: "[]" is no tag to a label, which would print the brackets before the text.
 std::string ReadColorTag(const Json& row, std::string_view key) {
-    std::string text = row.Get<std::string>(key);
+    const std::string text = RequiredColorText(row, key);
     return text.empty() ? "" : "[" + Text::Replace(text, "#", "") + "]";
 }
 
@@ -31,6 +37,10 @@ void MTitleDto::Read(const Json& row) {
     OptionalText(row, "jacket", jacketUrl);
     OptionalText(row, "message", message);
 
+    for (const char* key : {"bg_color1", "bg_color2", "bg_color3", "bg_color4", "text_color1", "text_color2",
+                            "text_color3", "text_color4"}) {
+        RequiredColorText(row, key);
+    }
     bgColor1 = ReadColor(row, "bg_color1");
     bgColor2 = ReadColor(row, "bg_color2");
     bgColor3 = ReadColor(row, "bg_color3");

@@ -94,6 +94,27 @@ TEST_F(MasterDaoTest, ATitlesNullTextsStayNone) {
     EXPECT_EQ(title->IntroImgUrl(), "") << "a picture without a file name has no address";
 }
 
+// Every colour of a title is required, as a text: a row without one, or with a number for one, is faulty. An empty
+// colour gives no tag, which a label would print as brackets.
+TEST_F(MasterDaoTest, ATitlesColoursAreRequiredTexts) {
+    for (const char* kind : {"bg_color", "text_color"}) {
+        for (const char* n : {"1", "2", "3", "4"}) {
+            const std::string key = std::string(kind) + n;
+            SCOPED_TRACE(key);
+            Json row = Title(5, "a");
+            row.Remove(key);
+            EXPECT_TRUE(Merge({{"m_title", Json::Array({row})}}));
+            row.Set(key, 5);
+            EXPECT_TRUE(Merge({{"m_title", Json::Array({row})}}));
+        }
+    }
+    Json row = Title(5, "a");
+    row.Set("text_color1", "");
+    ASSERT_FALSE(Merge({{"m_title", Json::Array({row})}}));
+    EXPECT_EQ(MasterDao::mTitleDao.GetDto(5)->textColor1Str, "");
+    EXPECT_EQ(MasterDao::mTitleDao.GetDto(5)->textColor2Str, "[123452]");
+}
+
 // A title page's file is the address for its kind of row; of two rows with one id an id map finds the later, as a
 // record of its own beside the list's where the table keeps one; banners keep to known titles; profile pictures are
 // made as they arrive; an empty or null bundle table is no fault; a top picture's id looks the first row up.
