@@ -5,12 +5,13 @@
 
 void FirebaseAnalyticsManager::OnCreate() {
     Analytics::Start(Bind([this](bool isAvailable) {
-        isInitialized_ = isAvailable;
+        firebaseInitialized = isAvailable;
         if (!isAvailable) Debug::LogError("The analytics service is not available");
     }));
 }
 
 void FirebaseAnalyticsManager::OnUpdate() {
-    if (!isInitialized_) return;
-    for (const std::string& name : std::exchange(sendSceneEventQueueList_, {})) Analytics::LogEvent("scene_" + name);
+    if (!firebaseInitialized) return;
+    for (const std::string& name : std::exchange(sendSceneEventQueueList, {}))
+        Analytics::LogEvent(sceneEventPrefix + name);
 }

@@ -5,13 +5,14 @@
 
 class FirebaseAnalyticsManager : public Component {
 public:
-    static void AnalyticsLoadScene(std::string sceneName) { sendSceneEventQueueList_.push_back(std::move(sceneName)); }
+    static void AnalyticsLoadScene(std::string sceneName) { sendSceneEventQueueList.push_back(std::move(sceneName)); }
 
 protected:
     void OnCreate() override;
     void OnUpdate() override;
 
 private:
-    static inline std::vector<std::string> sendSceneEventQueueList_;
-    bool isInitialized_ = false;
+    static inline std::vector<std::string> sendSceneEventQueueList;
+    std::string sceneEventPrefix = "scene_";
+    bool firebaseInitialized = false;
 };
