@@ -120,6 +120,6 @@ public:
         return found == mDtoDic_.end() ? nullptr : found->second;
     }
 
-private:
+protected:
     std::unordered_map<int, Row<T>> mDtoDic_;
 };

@@ -12,6 +12,22 @@ void MCharaDto::Read(const Json& row) {
     row.Required("secret", secretFlag);
 }
 
+void MCharaDao::Read(const Json& list) {
+    IndexedTable::Read(list);
+    mDtoDic_.clear();
+    mDtoTitleDic.clear();
+    for (const Row<MCharaDto>& row : mDtoList) {
+        const Row<MCharaDto> record = Row<MCharaDto>(MCharaDto(*row));
+        mDtoDic_[record->charaId] = record;
+        mDtoTitleDic[record->titleId].push_back(record);
+    }
+}
+
+const Rows<MCharaDto>* MCharaDao::GetDtoListTitle(int titleId) const {
+    const auto found = mDtoTitleDic.find(titleId);
+    return found == mDtoTitleDic.end() ? nullptr : &found->second;
+}
+
 // A picture that came as null has no address.
 std::string MCharaDto::ImgUrl() const {
     return !imgUrl ? std::string()

@@ -22,7 +22,13 @@ struct MCharaDto {
     int secretFlag = 0;
 };
 
-class MCharaDao : public IndexedTable<MCharaDto, &MCharaDto::charaId> {
+// The list holds records of its own; the id map and the lists by title share theirs.
+class MCharaDao : public IndexedTable<MCharaDto, &MCharaDto::charaId, IdRecords::Separate> {
 public:
-    Rows<MCharaDto> GetDtoListTitle(int titleId) const { return RowsWith(mDtoList, &MCharaDto::titleId, titleId); }
+    void Read(const Json& list);
+    /// The table's own list of the title's characters, in table order; null when the title has none.
+    const Rows<MCharaDto>* GetDtoListTitle(int titleId) const;
+
+private:
+    std::unordered_map<int, Rows<MCharaDto>> mDtoTitleDic;
 };

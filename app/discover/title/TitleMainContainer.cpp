@@ -52,8 +52,9 @@ void TitleMainContainer::Build() {
         titleId_ = 1;
     }
     mMTitleDto = MasterDao::mTitleDao.GetDto(titleId_);
-    mMCharaDtoList = MasterDao::mCharaDao.GetDtoListTitle(titleId_);
-    if (!mMTitleDto || mMCharaDtoList.empty()) {
+    const Rows<MCharaDto>* characters = MasterDao::mCharaDao.GetDtoListTitle(titleId_);
+    mMCharaDtoList = characters ? *characters : Rows<MCharaDto>();
+    if (!mMTitleDto || !characters) {
         Debug::LogError("ERROR");
         Scene::StartTask(CommonSceneManager::ErrorScene());
         return;

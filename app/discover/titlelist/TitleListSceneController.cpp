@@ -133,12 +133,20 @@ void TitleListSceneController::SetChips(Node& item, int titleId) {
                  Bind(&TitleListSceneController::OnTapTagButton));
 }
 
+namespace {
+
+bool HasCharacterNamed(int titleId, const std::string& word) {
+    const Rows<MCharaDto>* characters = MasterDao::mCharaDao.GetDtoListTitle(titleId);
+    return characters && std::ranges::any_of(*characters, [&](const Row<MCharaDto>& chara) {
+               return Text::Contains(chara->name.value_or(""), word);
+           });
+}
+
+}  // namespace
+
 bool TitleListSceneController::Passes(const MTitleDto& title, const std::string& word, const std::vector<int>& tagIds) {
     const bool wordMatch =
-        word.empty() || Text::Contains(title.name.value_or(""), word) ||
-        std::ranges::any_of(MasterDao::mCharaDao.GetDtoListTitle(title.titleId), [&](const Row<MCharaDto>& chara) {
-            return Text::Contains(chara->name.value_or(""), word);
-        });
+        word.empty() || Text::Contains(title.name.value_or(""), word) || HasCharacterNamed(title.titleId, word);
     const auto relations = MasterDao::rTitleTagDao.GetDtoListTitle(title.titleId);
     const bool tagMatch = tagIds.empty() || std::ranges::any_of(relations, [&](const Row<RTitleTagDto>& relation) {
                               return std::ranges::find(tagIds, relation->tagId) != tagIds.end();

@@ -53,13 +53,13 @@ void UnlimitedTicketPopup::SetFilter(int titleId) {
     pullDown.Clear();
     charaNameFilterList_ = {Message::AllPullDown};
     charaIdFilterList_.clear();
-    const Rows<MCharaDto> characters = MasterDao::mCharaDao.GetDtoListTitle(titleId);
-    if (characters.empty()) {
+    const Rows<MCharaDto>* characters = MasterDao::mCharaDao.GetDtoListTitle(titleId);
+    if (!characters) {
         Scene::StartTask(CommonSceneManager::ErrorScene());
         return;
     }
     const std::vector<int> covered = UnlimitedTicketStoryListDao::CharaIdList();
-    for (const Row<MCharaDto>& character : characters) {
+    for (const Row<MCharaDto>& character : *characters) {
         if (std::ranges::find(covered, character->charaId) == covered.end()) continue;
         charaNameFilterList_.push_back(character->name.value_or(""));
         charaIdFilterList_.push_back(character->charaId);

@@ -104,13 +104,13 @@ Task AlbumListPopup::LoadAlbum() {
 void AlbumListPopup::FillPullDowns() {
     auto& filter = Find<PullDownList>("SortPullDownBase/SortPullDown");
     filter.Clear();
-    const Rows<MCharaDto> characters = MasterDao::mCharaDao.GetDtoListTitle(albumTitleId);
-    if (characters.empty()) {
+    const Rows<MCharaDto>* characters = MasterDao::mCharaDao.GetDtoListTitle(albumTitleId);
+    if (!characters) {
         Scene::StartTask(CommonSceneManager::ErrorScene());
         return;
     }
     charaNameFilterList = {Message::AllPullDown};
-    for (const Row<MCharaDto>& character : characters) {
+    for (const Row<MCharaDto>& character : *characters) {
         if (!MasterDao::mGstoryDao.GetDtoListTitleChara(albumTitleId, character->charaId).empty()) {
             charaNameFilterList.push_back(character->name.value_or(""));
         }

@@ -78,8 +78,8 @@ Task TitleDetailPopup::ShowTitlePopupTask() {
 
     mTitleDto_ = MasterDao::mTitleDao.GetDto(titleId_);
     const Rows<MTitleLayoutDto> rows = MasterDao::mTitlePageDao.GetDtoListTitle(titleId_);
-    const Rows<MCharaDto> characters = MasterDao::mCharaDao.GetDtoListTitle(titleId_);
-    if (!mTitleDto_ || rows.empty() || characters.empty()) co_return co_await CommonSceneManager::ErrorScene();
+    const Rows<MCharaDto>* characters = MasterDao::mCharaDao.GetDtoListTitle(titleId_);
+    if (!mTitleDto_ || rows.empty() || !characters) co_return co_await CommonSceneManager::ErrorScene();
 
     isThumbnail_ = true;
     isMovie_ = false;
@@ -93,7 +93,7 @@ Task TitleDetailPopup::ShowTitlePopupTask() {
         if (row->type == MTitleLayoutDto::TYPE::PROLOGUE) prologueId_ = std::atoi(row->File().c_str());
     }
 
-    co_await MGstoryDao::Using({{"chara_id", characters.front()->charaId}});
+    co_await MGstoryDao::Using({{"chara_id", characters->front()->charaId}});
     SetReviewData(MGstoryDao::ratingCount, MGstoryDao::ratingAverage, MGstoryDao::reviewTotalNumber);
 
     // Without the prologue's record there is no caption, flag or play mode to show: the reader may try again.

@@ -320,6 +320,32 @@ TEST_F(MasterDaoTest, ACharactersNullTextsStayNone) {
     EXPECT_EQ(MasterDao::mCharaDao.GetDto(9)->ImgUrl(), "");
 }
 
+// The characters of a title are the table's own list, in table order, of the records that the id map finds too; the
+// whole list holds records of its own. A title without characters has no list.
+TEST_F(MasterDaoTest, ATitlesCharactersShareTheirRecordsWithTheIdMap) {
+    Json rows = Json::Array({});
+    for (const auto& [chara, title] : {std::pair(3, 1), std::pair(2, 2), std::pair(1, 1)}) {
+        rows.Add(Json{{"cid", chara},
+                      {"tid", title},
+                      {"name", "n"},
+                      {"img", "i"},
+                      {"intro_img1", "a"},
+                      {"intro_img2", "b"},
+                      {"secret", 0}});
+    }
+    ASSERT_FALSE(Merge({{"m_chara", rows}}));
+    const MCharaDao& table = MasterDao::mCharaDao;
+    const Rows<MCharaDto>* first = table.GetDtoListTitle(1);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->size(), 2u);
+    EXPECT_EQ((*first)[0]->charaId, 3);
+    EXPECT_EQ((*first)[1]->charaId, 1);
+    EXPECT_EQ(&*(*first)[0], &*table.GetDto(3));
+    EXPECT_EQ(table.GetDtoListTitle(1), first) << "the table's own list, not a copy";
+    EXPECT_NE(&*table.GetDtoList()[0], &*table.GetDto(3));
+    EXPECT_EQ(table.GetDtoListTitle(9), nullptr);
+}
+
 TEST_F(MasterDaoTest, ADeliveryReplacesTheSubSwitchesOfTheMainSwitchesItNames) {
     ASSERT_FALSE(MergeText(R"({
         "m_function_l": [{"m_function_l_id": 1, "enable_flag": 1}, {"m_function_l_id": 4, "enable_flag": "TRUE"}],

@@ -15,11 +15,11 @@ protected:
         base->SetActive(false);
         for (const auto& title : MasterDao::mTitleDao.GetDtoList()) {
             const auto stories = MasterDao::mGstoryDao.GetDtoListTitle(title->titleId);
-            const auto charas = MasterDao::mCharaDao.GetDtoListTitle(title->titleId);
-            if (stories.empty() || charas.empty()) continue;
+            const auto* charas = MasterDao::mCharaDao.GetDtoListTitle(title->titleId);
+            if (stories.empty() || !charas) continue;
             this->title = title;
             story = stories[0];
-            chara = charas[0];
+            chara = (*charas)[0];
             break;
         }
     }

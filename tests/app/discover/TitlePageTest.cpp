@@ -540,7 +540,7 @@ TEST_F(TitleSceneTest, AStoryTabWithoutATitleSaysSoAndShowsTheFirstTitle) {
             << static_cast<int>(which);
         if (which != tab::MAIN) continue;
         EXPECT_EQ(Scene::Find("CharaGrid").ChildCount(),
-                  static_cast<int>(MasterDao::mCharaDao.GetDtoListTitle(1).size()));
+                  static_cast<int>(MasterDao::mCharaDao.GetDtoListTitle(1)->size()));
         // The cell template waits, hidden, beside the ring rather than in it.
         Node& container = Scene::FindComponent<TitleMainContainer>()->GetNode();
         Node* base = container.TryFind("CharaBase");

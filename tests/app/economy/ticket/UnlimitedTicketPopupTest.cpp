@@ -29,7 +29,8 @@ protected:
         for (const Row<MTitleDto>& title : MasterDao::mTitleDao.GetDtoList()) {
             if (characters.size() >= 2) break;
             titleId = title->titleId;
-            characters = MasterDao::mCharaDao.GetDtoListTitle(titleId);
+            const Rows<MCharaDto>* own = MasterDao::mCharaDao.GetDtoListTitle(titleId);
+            characters = own ? *own : Rows<MCharaDto>();
         }
         ASSERT_GE(characters.size(), 2u);
         std::string list;
