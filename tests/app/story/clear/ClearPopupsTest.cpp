@@ -24,6 +24,7 @@
 #include "platform/io/Files.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TapArea.h"
+#include "platform/ui/Widget.h"
 #include "tests/app/core/CoreTest.h"
 
 using namespace SessionDataKey;
@@ -236,6 +237,21 @@ TEST_F(ClearPopupsTest, TheReadOnFrameGrowsForABlockAndComesBackAsItWas) {
             EXPECT_EQ(closePanel.position, baseClose) << c.patch;
         }
     }
+}
+
+// The story's block wears its title's colours: the bar behind the name the first background colour, the name and the
+// message the first text colour, and the next chapter's button the fourth background colour.
+TEST_F(ClearPopupsTest, TheReadOnBlockWearsItsTitlesColours) {
+    auto& popup = OpenAfterChapter();
+    popup.ShowClearPopup(StoryClearPopup::GSTORY);
+    RunSeconds(2);
+    const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(StoryEndNextDetailDao::storyEndNextDetailData.titleId);
+    ASSERT_TRUE(title);
+    const Node& offer = popup.GetNode().Find("GStoryPopup/Offer");
+    EXPECT_EQ(offer.Find<Widget>("StoryObject/TitleBackground").color, title->bgColor1);
+    EXPECT_EQ(offer.Find<Widget>("StoryObject/TitleLabel").color, title->textColor1);
+    EXPECT_EQ(offer.Find<Widget>("StoryObject/MessageLabel").color, title->textColor1);
+    EXPECT_EQ(offer.Find<Widget>("NextChapterButton").color, title->bgColor4);
 }
 
 // A clip that unlocks reading on shows its picture in the block, and a tap on it asks for the clip of the offer's
