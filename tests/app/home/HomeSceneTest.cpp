@@ -428,6 +428,33 @@ TEST_F(HomeSceneTest, NotificationButtonsStackByKindAndTheNewsKeepsTheLocalTimeO
     EXPECT_EQ(CommonPopupManager::TopPopup(), top);
 }
 
+// The hearts' and the bonus's kinds each say so in a small message, in navy at size 20 with no close button; the
+// message's texts are the server's own.
+TEST_F(HomeSceneTest, TheHeartsAndBonusNotificationsEachShowTheirSmallMessage) {
+    OpenHome();
+    ASSERT_TRUE(HomeDao::homeDataDao(Json::Parse(R"({"notification_popup_list": [
+        {"npid": 21, "type": 2, "now_time": "a"}, {"npid": 22, "type": 4, "now_time": "b"}]})")));
+    auto* notifications = Scene::Root().FindBelow<NotificationContainer>(Node::Search::All);
+    ASSERT_TRUE(notifications);
+    Node* panel = &notifications->GetNode();
+    while (panel->name != "NotificationPanel") panel = panel->Parent();
+    panel->SetActive(true);
+    RunFrames(2);
+    for (const auto& [kind, text] : {std::pair{2, "ハート付与表示"}, std::pair{4, "特典付与表示"}}) {
+        notifications->OnClickButton(kind);
+        ASSERT_TRUE(RunUntil(CommonPopupManager::IsShowingPopup, 5)) << kind;
+        RunSeconds(1);
+        const Node* message = CommonPopupManager::TopPopup();
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(message->Find<Label>("Label").Text(), std::string("[0e1438]") + text);
+        EXPECT_EQ(message->Find<Label>("Label").fontSize, 20);
+        EXPECT_FALSE(message->Find("CloseButton").IsActiveSelf());
+        EXPECT_FALSE(notifications->GetNode().Find(std::to_string(kind)).IsActiveSelf());
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+}
+
 // A story unlocked over the home tells the home, whose tab stays as it is: bought for coins, opened with a pass's
 // ticket, or bought as the random free story.
 TEST_F(HomeSceneTest, AStoryUnlockedOverTheHomeTellsTheHome) {

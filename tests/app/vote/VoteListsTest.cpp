@@ -275,6 +275,30 @@ TEST_F(VoteCommentCardTest, TheVoteIsTheSessionsAndNoneWhenTheSessionNamesNone) 
     VoteHomeDao::mVoteDto.reset();
 }
 
+// Voting and ranks follow the phase of the vote home's event: both in phase 1, voting alone in 2, ranks alone in 3,
+// and neither in any other.
+TEST_F(VoteCommentCardTest, VotingAndRanksFollowThePhaseOfTheVoteHomesEvent) {
+    RegisterReader();
+    SessionData::Set(SessionDataKey::VOTE_ID, 7);
+    VoteHomeDao::mVoteDto = Json::Parse(R"({"active_status":1,"m_vote_id":7,"get_ticket_number":0,"vote_name":"",
+        "image_file_name":"","ticket_name":"","background_color":"","ticket_icon_file_name":""})")
+                                .To<MVoteDto>();
+    const struct {
+        int phase;
+        bool voteActive, rankingActive;
+    } cases[] = {{1, true, true}, {2, true, false}, {3, false, true}, {5, false, false}};
+    for (const auto& [phase, voteActive, rankingActive] : cases) {
+        VoteHomeDao::mVoteDto->activeStatusId = phase;
+        auto& popup = CommonPopupManager::ShowPopup<VoteCharaCommentPopup>(KestleConfig::POPUP_VOTE_CHARA_COMMENT);
+        popup.ShowCharaCommentPop();
+        RunSeconds(2);
+        EXPECT_EQ(std::pair(popup.voteActive, popup.rankingActive), std::pair(voteActive, rankingActive)) << phase;
+        CommonPopupManager::ClosePopup();
+        RunSeconds(1);
+    }
+    VoteHomeDao::mVoteDto.reset();
+}
+
 TEST_F(VoteListsTest, EachVisitOfTheRankingAsksWithTheStampOfTheReplyBefore) {
     SessionData::Set(SessionDataKey::VOTE_ID, 7);
     std::vector<std::string> held;

@@ -3,6 +3,7 @@
 #include "app/core/config/PrefsDataKey.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/data/logs/EventLogDao.h"
 #include "app/data/story/StoryDetailDao.h"
 #include "app/data/story/StoryEndNextDetailDao.h"
 #include "app/discover/offers/ReccomendDetailPopup.h"
@@ -191,6 +192,74 @@ TEST_F(ClearPopupsTest, TheFreeNextStoryIsKeptUntilTheReaderTakesIt) {
     EXPECT_EQ(SessionData::Get(STORY_SCENARIO_ID), 8001);
     EXPECT_TRUE(Reaches(SceneName::StoryScene));
     EXPECT_EQ(Tarnix::TXPermanentData::GetData(PrefsDataKey::NEXT_FREE_STORY_DATA), "");
+}
+
+// The next story of a series is bought through its exchange, whose price counts its coins: an exchange that closes
+// without the purchase shows the offer anew, and once the story is bought the button reads it at once.
+TEST_F(ClearPopupsTest, TheNextStoryIsBoughtThroughItsExchangeAndReadOnceBought) {
+    SessionData::Set(NEXT_GSTORY_ID, 201);
+    auto& popup = OpenAfterChapter();
+    const auto offers = [&] { return service.Calls("/api/story_end_next_detail_api.php").size(); };
+    const auto button = [&] {
+        return popup.GetNode().Find<Label>("NextStoryPurchasePopup/panel/PurchaseButton/Label").PlainText();
+    };
+    auto& container = popup.GetNode().Find<NextStoryPurchasePopupContainer>("NextStoryPurchasePopup");
+    for (const auto& [coins, price] : {std::pair{30, "(30 Coins)"}, std::pair{1, "(1 Coin)"}}) {
+        service.Command(Format(
+            "fail /api/story_end_next_detail_api.php patch gstory_info.next_gstory_exchange_point_number {0} times 1",
+            coins));
+        popup.ShowClearPopup(StoryClearPopup::NEXTSTORYPURCHASE);
+        RunSeconds(2);
+        EXPECT_EQ(button(),
+                  "Purchase " + StoryEndNextDetailDao::storyEndNextDetailData.chapterNo.value_or("") + " " + price);
+    }
+    EXPECT_TRUE(SessionData::Has(NEXT_GSTORY_ID));
+
+    container.OnStoryPurchaseButton();
+    RunSeconds(1);
+    EXPECT_EQ(SessionData::Get(CLEAR_POPUP_EXCHANGE_FLAG), 1);
+    EXPECT_THAT(SessionData::Get(EVENT_LOG_EXCHANGE_ROUTE),
+                testing::StartsWith(EventLogDao::ROUTE_NEXT_STORY_PURCHASE_POPUP_CONTAINER));
+    const std::size_t asked = offers();
+    CommonPopupManager::ClosePopup();
+    RunSeconds(2);
+    EXPECT_EQ(SessionData::Get(CLEAR_POPUP_EXCHANGE_FLAG), 0);
+    EXPECT_EQ(offers(), asked + 1) << "the offer is fetched anew";
+
+    UserDao::purchaseGstoryList.push_back(201);
+    container.Show();
+    RunSeconds(2);
+    EXPECT_EQ(button(), "Read " + StoryEndNextDetailDao::storyEndNextDetailData.chapterNo.value_or(""));
+    container.OnStoryPurchaseButton();
+    EXPECT_EQ(SessionData::Get(STORY_SCENARIO_ID), StoryEndNextDetailDao::storyEndNextDetailData.scenarioId);
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::StorySceneNovel); }, 5));
+}
+
+// Closing the offer forgets the next story; an exchange that completes opens it.
+TEST_F(ClearPopupsTest, AnExchangeThatCompletesOpensTheNextStoryAndClosingForgetsIt) {
+    SessionData::Set(NEXT_GSTORY_ID, 201);
+    auto& popup = OpenAfterChapter();
+    popup.ShowClearPopup(StoryClearPopup::NEXTSTORYPURCHASE);
+    RunSeconds(2);
+    auto& container = popup.GetNode().Find<NextStoryPurchasePopupContainer>("NextStoryPurchasePopup");
+    container.OnCloseButton();
+    RunSeconds(1);
+    EXPECT_FALSE(SessionData::Has(NEXT_GSTORY_ID));
+    EXPECT_FALSE(CommonPopupManager::IsShowingPopup());
+
+    SessionData::Set(NEXT_GSTORY_ID, 201);
+    auto& again = CommonPopupManager::ShowPopup<StoryClearPopup>(KestleConfig::POPUP_STORY_CLEAR);
+    again.ShowClearPopup(StoryClearPopup::NEXTSTORYPURCHASE);
+    RunSeconds(2);
+    again.GetNode().Find<NextStoryPurchasePopupContainer>("NextStoryPurchasePopup").OnStoryPurchaseButton();
+    RunSeconds(1);
+    SessionData::Set(CLEAR_POPUP_EXCHANGE_COMP_FLAG, 1);
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    EXPECT_EQ(SessionData::Get(CLEAR_POPUP_EXCHANGE_FLAG), 0);
+    EXPECT_EQ(SessionData::Get(CLEAR_POPUP_EXCHANGE_COMP_FLAG), 0);
+    EXPECT_EQ(SessionData::Get(STORY_SCENARIO_ID), StoryEndNextDetailDao::storyEndNextDetailData.scenarioId);
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::StorySceneNovel); }, 5));
 }
 
 // A mode that names no container would leave an empty, dimmed popup with no way out: it closes.

@@ -153,6 +153,21 @@ TEST_F(StoryLoadingTest, AChatLeftHalfWayAsksWhetherToGoOnAndEitherAnswerOpensIt
     EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::PlaySceneChatMode); }, 10));
 }
 
+// The other answer goes on from where the chat was left, and opens the chapter the same way.
+TEST_F(StoryLoadingTest, AChatAnsweredYesGoesOnFromWhereItWasLeft) {
+    Read(201, 1);
+    ASSERT_TRUE(RunUntil([] { return SessionData::Get(SCENARIO_ID) != 0; }, 10));
+    Tarnix::TXPermanentData::SetData(PrefsDataKey::CHAT_STORY_SCENARIO_ID,
+                                     std::to_string(SessionData::Get(SCENARIO_ID)));
+    ASSERT_TRUE(RunUntil(CommonPopupManager::IsShowingPopup, 20));
+    SessionData::Set(CHAT_STORY_RESTART_FLAG, false);
+    EXPECT_THAT(Buttons(), testing::ElementsAre("Yes", "No"));
+    Press("Yes");
+    RunFrames(1);
+    EXPECT_TRUE(SessionData::Get(CHAT_STORY_RESTART_FLAG));
+    EXPECT_TRUE(RunUntil([] { return IsRunningScene(SceneName::PlaySceneChatMode); }, 10));
+}
+
 // A chat left at another chapter asks nothing: it opens from its start, and says so.
 TEST_F(StoryLoadingTest, AChatLeftAtAnotherChapterOpensFromItsStartWithoutAsking) {
     SessionData::Set(CHAT_STORY_RESTART_FLAG, true);
