@@ -11,7 +11,6 @@
 
 using MyRoomRecordFields::NullableText;
 using MyRoomRecordFields::Number;
-using MyRoomRecordFields::Text;
 
 void ClosetItemDto::Read(const Json& row) {
     if (row.IsNull()) return;
@@ -20,10 +19,10 @@ void ClosetItemDto::Read(const Json& row) {
     getItemId = Number(row, "m_get_item_id");
     exchangeGetItemId = Number(row, "m_exchange_get_item_id");
     exchangeFlag = Number(row, "exchange_flag");
-    name = Text(row, "name");
+    name = NullableText(row, "name");
     point = Number(row, "point");
     score = Number(row, "score");
-    imageFilePath = Text(row, "img");
+    imageFilePath = NullableText(row, "img");
     activeFlag = Number(row, "active_flag");
     newFlag = Number(row, "new_flag");
     infoFlag = Number(row, "info_flag");
@@ -35,8 +34,8 @@ void ClosetItemDto::Read(const Json& row) {
 }
 
 std::string ClosetItemDto::ImageFilePath() const {
-    if (imageFilePath.empty() || imageFilePath.find("UNKNOWN") != std::string::npos) return "";
-    return MasterDao::SetPathUrl(imageFilePath);
+    if (!imageFilePath || imageFilePath->empty() || imageFilePath->find("UNKNOWN") != std::string::npos) return "";
+    return MasterDao::SetPathUrl(*imageFilePath);
 }
 
 Task MyRoomClosetDao::Using(Json sendDic) {

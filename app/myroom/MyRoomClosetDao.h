@@ -10,7 +10,7 @@
 #include "platform/data/Json.h"
 
 struct ClosetItemDto {
-    /// Every key must be there (a missing one throws); a null takes 0 or the empty text.
+    /// Every key must be there (a missing one throws); a null number reads 0, and a null text stays none.
     void Read(const Json& row);
     /// The picture's address; empty for none.
     std::string ImageFilePath() const;
@@ -20,10 +20,10 @@ struct ClosetItemDto {
     int getItemId = 0;          // its detail
     int exchangeGetItemId = 0;  // buys it for Coins
     int exchangeFlag = 0;       // 1: can be bought
-    std::string name;
+    std::optional<std::string> name;
     int point = 0;  // price in Coins
     int score = 0;
-    std::string imageFilePath;
+    std::optional<std::string> imageFilePath;
     int activeFlag = 0;  // 1: in the room now
     int newFlag = 0;
     int infoFlag = 0;

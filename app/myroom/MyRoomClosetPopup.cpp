@@ -213,8 +213,8 @@ void MyRoomClosetPopup::CreateRow(Node& grid, Node& base, const ClosetItemDto& i
         plate.SetActive(true);
         if (item.exchangeFlag == FLAG_ON) {
             plate.Find<Label>("Price/Label").SetText(std::to_string(item.point));
-            button.onTap.Set(Bind(&MyRoomClosetPopup::OpenExchangePopup, item.point, item.exchangeGetItemId, item.name,
-                                  item.ImageFilePath(), tab, item.bundleId));
+            button.onTap.Set(Bind(&MyRoomClosetPopup::OpenExchangePopup, item.point, item.exchangeGetItemId,
+                                  item.name.value_or(""), item.ImageFilePath(), tab, item.bundleId));
         } else {
             plate.Find<Label>("Price/Label").SetText(Message::ShopPriceNo);
             plate.Find<Sprite>("Price").color = kGrey;
@@ -242,7 +242,7 @@ void MyRoomClosetPopup::CreateRow(Node& grid, Node& base, const ClosetItemDto& i
     if (item.infoFlag == FLAG_ON) info.Get<Button>().onTap.Set(Bind(&MyRoomClosetPopup::OnItemInfoIcon, tab, index));
     row.Find<Label>("Score/Label").SetText(Format(Message::MyRoomClosetPopupScoreNum, item.score));
     row.Find("Score").SetActive(item.score != 0);
-    row.Find<Label>("ItemName").SetText(item.name);
+    row.Find<Label>("ItemName").SetText(item.name.value_or(""));
     row.Find("VoiceIcon").SetActive(tab == TAB::COMMENT_PACK_TAB && item.voicePackFlag == FLAG_ON);
     SwitchSelect(row, false);
     if (item.activeFlag == FLAG_ON) {
@@ -281,8 +281,9 @@ void MyRoomClosetPopup::OnSelectItem(TAB tab, int index) {
             if (child->TryFind("Frame")) SwitchSelect(*child, false);
         SwitchSelect(*row, on);
     };
-    const std::string line = item.name + "\n";
-    const std::string removal = item.name + Message::MyRoomClosetPopupRemoveItem;
+    const std::string name = item.name.value_or("");
+    const std::string line = name + "\n";
+    const std::string removal = name + Message::MyRoomClosetPopupRemoveItem;
     switch (tab) {
         case TAB::COMMENT_PACK_TAB:
             if (isSelected) {
@@ -290,14 +291,14 @@ void MyRoomClosetPopup::OnSelectItem(TAB tab, int index) {
                 if (isActive) {
                     nowSelectItemCommentPackName.push_back(removal);
                 } else {
-                    RemoveLine(nowSelectItemCommentPackName, item.name);
+                    RemoveLine(nowSelectItemCommentPackName, name);
                 }
             } else {
                 nowSelectItemCommentPack.push_back(item.id);
                 if (isActive) {
                     RemoveLine(nowSelectItemCommentPackName, removal);
                 } else {
-                    nowSelectItemCommentPackName.push_back(item.name);
+                    nowSelectItemCommentPackName.push_back(name);
                 }
             }
             SwitchSelect(*row, !isSelected);
@@ -314,7 +315,7 @@ void MyRoomClosetPopup::OnSelectItem(TAB tab, int index) {
                 nowSelectItemBgmName.clear();
                 for (const ClosetItemDto& track : Dao::bgmList) {
                     if (track.activeFlag == FLAG_ON)
-                        nowSelectItemBgmName = track.name + Message::MyRoomClosetPopupRemoveItem + "\n";
+                        nowSelectItemBgmName = track.name.value_or("") + Message::MyRoomClosetPopupRemoveItem + "\n";
                 }
                 onlyThis(false);
             } else {

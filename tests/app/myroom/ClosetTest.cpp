@@ -42,7 +42,7 @@ Json ItemRow(int id, const std::string& name) {
 
 std::vector<std::string> Names(const std::vector<ClosetItemDto>& list) {
     std::vector<std::string> names;
-    for (const ClosetItemDto& item : list) names.push_back(item.name);
+    for (const ClosetItemDto& item : list) names.push_back(item.name.value_or(""));
     return names;
 }
 
@@ -58,10 +58,17 @@ TEST(ClosetDaoTest, AMissingListKeepsItsRowsAndABadRowEndsTheReading) {
     MyRoomClosetDao::Read(first);
     EXPECT_EQ(MyRoomClosetDao::dressList[0].score, 5);
     EXPECT_EQ(MyRoomClosetDao::dressList[0].releaseDate, "");
-    // A date sent as null stays none, not an empty date.
-    Json undated = ItemRow(6, "undated");
-    undated.Set("release_date", nullptr);
-    EXPECT_EQ(undated.To<ClosetItemDto>().releaseDate, std::nullopt);
+    // A text sent as null stays none, not an empty text: the date, the name and the picture alike.
+    for (const char* key : {"release_date", "name", "img"}) {
+        Json row = ItemRow(6, "undated");
+        row.Set(key, nullptr);
+        const auto item = row.To<ClosetItemDto>();
+        const auto& text = std::string_view(key) == "release_date" ? item.releaseDate
+                           : std::string_view(key) == "name"       ? item.name
+                                                                   : item.imageFilePath;
+        EXPECT_EQ(text, std::nullopt) << key;
+        EXPECT_EQ(item.ImageFilePath(), "") << key;
+    }
 
     Json broken = ItemRow(3, "broken");
     broken.Remove("voice_pack_flag");
