@@ -52,10 +52,15 @@ void CouponGachaListPopup::SetLayout(int selectGachaSeriesId, int selectGachaTyp
 }
 
 void CouponGachaListPopup::CreateList() {
-    Node& grid = couponPanel_->Find("Grid");
-    Node& base = couponPanel_->Find("ItemBase");
+    // The list is a copy of its template, which stays hidden; the copy's "ItemBase" is the cell's template.
+    Node& list = couponPanel_->Find("CouponBase");
+    list.SetActive(true);
+    Node& grid = list.Clone(*couponPanel_);
+    list.SetActive(false);
     grid.scale = {1, 1};
     grid.position = GRID_POSITION_COUPON_LIST;
+    grid.name = "Grid";
+    Node& base = grid.Find("ItemBase");
     const std::vector<GachaCouponDto> coupons = GachaEventTopDao::gachaCouponList;
     for (std::size_t i = 0; i < coupons.size(); ++i) {
         const GachaCouponDto& coupon = coupons[i];
