@@ -31,6 +31,7 @@ const Known kKnown[] = {
      "the rows of the vote's home are made from its reply"},
     {"app/economy/coupon/CouponStoryContainer.cpp", "StoryBase",
      "the row template leaves the grid for the list itself before the first row is made"},
+    {"app/gacha/coupon/CouponGachaListPopup.cpp", "Grid", "the coupon list is a copy of its hidden template"},
 };
 
 const Known* KnownFor(const SourceLookup& lookup) {
