@@ -20,9 +20,11 @@ PlayBridge::Traits ScriptEngineChatController::GetTraits() const {
     return {.downloadsMaterials = !view_->As<ComicController>()};
 }
 
+// An answered end is done a frame after the list has been emptied for the next script.
 TaskOf<bool> ScriptEngineChatController::OnEndScript(Record config) {
     const bool isAnswered = co_await ListBridge::OnEndScript(config);
     SessionData::Set(CHAT_STORY_RESTART_FLAG, false);
+    if (isAnswered) co_await NextFrame();
     co_return isAnswered;
 }
 

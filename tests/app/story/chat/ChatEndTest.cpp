@@ -245,3 +245,32 @@ TEST_F(ChatEndTest, AScriptsEndWithoutAReplyLeavesTheTalkAsItWas) {
     EXPECT_EQ(SessionData::Get(SCENARIO_ID), 5);
     EXPECT_EQ(Dialog().GetNode().Find("Talk/ScrollPanel/Items").ChildCount(), 1u);
 }
+
+// An answered end empties the list for the next script, and is done a frame after that.
+TEST_F(ChatEndTest, AnAnsweredEndIsDoneAFrameAfterTheListIsEmptied) {
+    service.Command(
+        R"(fail /api/story_end_api.php patch . {"next_scenario_id":"20112","next_gstory_type_id":"201","next_script_id":"s2"} times 1)");
+    const ScriptEngine::Player player;
+    ScriptEngine::Line line(player);
+    line.articleText = std::make_shared<ScriptEngine::ArticleText>();
+    line.articleText->Message = "It rained.";
+    Dialog().AddLine(line);
+    const auto sent = std::make_shared<PersonalConfig>();
+    sent->GstoryTypeId = "201";
+    sent->MScenarioId = 20111;
+    std::optional<bool> answered;
+    bridge->StartTask(
+        [](EndingBridge* bridge, std::shared_ptr<PersonalConfig> config, std::optional<bool>* answered) -> Task {
+            *answered = co_await bridge->OnEndScript(config);
+        }(bridge, sent, &answered));
+    int frame = 0, emptiedAt = -1, answeredAt = -1;
+    while (frame < 600 && answeredAt < 0) {
+        RunFrames(1);
+        ++frame;
+        if (emptiedAt < 0 && Dialog().GetNode().Find("Talk/ScrollPanel/Items").ChildCount() == 0) emptiedAt = frame;
+        if (answered) answeredAt = frame;
+    }
+    ASSERT_GE(emptiedAt, 0);
+    EXPECT_TRUE(*answered);
+    EXPECT_EQ(answeredAt, emptiedAt + 1);
+}
