@@ -12,8 +12,8 @@ void HashForm::Children(Unit& unit) {
         Json units = Json::Array();
         for (const UnitPtr& child : unit.Units) units.Add(child->ToHash());
         hash_.Set("units", std::move(units));
-    } else if (hash_["units"].IsArray()) {
-        for (const Json& child : hash_["units"].Items()) unit.UnitsAdd(Unit::Parse(child));
+    } else {
+        unit.RetrieveUnits(hash_, "units");
     }
 }
 

@@ -39,15 +39,14 @@ public:
             field = hash_[key].IsNull() ? std::nullopt : std::optional(hash_[key].ToString());
             return;
         }
-        std::string text = hash_[key].ToString();
         if constexpr (std::is_enum_v<T>) {
-            field = EnumNamed<T>(text);
+            field = Unit::EnumParse<T>(hash_, key);
         } else if constexpr (std::is_same_v<T, int>) {
-            field = Text::TryParseInt(text).value_or(0);
+            field = Unit::IntParse(hash_, key);
         } else if constexpr (std::is_same_v<T, float>) {
-            field = Text::TryParseFloat(text).value_or(0);
+            field = Unit::FloatParse(hash_, key);
         } else {
-            field = std::move(text);
+            field = Unit::StringParse(hash_, key).value_or("");
         }
     }
     template <class T>

@@ -6,6 +6,7 @@
 #include "engine/model/Act.h"
 #include "engine/model/Article.h"
 #include "engine/model/HashForm.h"
+#include "platform/data/Text.h"
 
 namespace ScriptEngine {
 
@@ -37,6 +38,33 @@ Json Unit::Written(const char* family) const {
     form.Write(family, ClassKey());
     const_cast<Unit*>(this)->Describe(form);  // a form that writes changes no field
     return form.Hash();
+}
+
+std::optional<std::string> Unit::StringParse(const Json& hash, std::string_view key) {
+    const Json& value = hash[key];
+    return value.HasValue() ? std::optional(value.ToString()) : std::nullopt;
+}
+
+int Unit::IntParse(const Json& hash, std::string_view key) {
+    const std::optional<std::string> text = StringParse(hash, key);
+    return text ? Text::TryParseInt(*text).value_or(0) : 0;
+}
+
+float Unit::FloatParse(const Json& hash, std::string_view key) {
+    const std::optional<std::string> text = StringParse(hash, key);
+    return text ? Text::TryParseFloat(*text).value_or(0) : 0;
+}
+
+bool Unit::RetrieveUnits(const Json& list) {
+    if (!list.IsArray() || list.Items().empty()) return false;
+    for (const Json& child : list.Items()) {
+        if (child.IsObject()) UnitsAdd(Parse(child));
+    }
+    return true;
+}
+
+bool Unit::RetrieveUnits(const Json& hash, std::string_view key) {
+    return hash[key].IsArray() && RetrieveUnits(hash[key]);
 }
 
 void Unit::UnitsInsert(size_t index, UnitPtr unit) {

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/EnumName.h"
 #include "platform/data/Json.h"
 
 namespace ScriptEngine {
@@ -33,6 +35,25 @@ public:
     // The article or act that a hash describes; null for none. Throws JsonError when a required key is missing.
     static UnitPtr Parse(const Json& hash);
     virtual Json ToHash() const { return {}; }
+
+    // Readers of one key of a hash. A key that is absent or null gives none, 0 or the member with value 0, and so does
+    // a value that does not fit: a fraction or a number past 32 bits for an integer, a name of another case.
+    static std::optional<std::string> StringParse(const Json& hash, std::string_view key);  // a number as its digits
+    static int IntParse(const Json& hash, std::string_view key);
+    static float FloatParse(const Json& hash, std::string_view key);
+    template <class T>
+    static T EnumParse(const Json& hash, std::string_view key) {
+        const std::optional<std::string> name = StringParse(hash, key);
+        return name ? EnumNamed<T>(*name) : static_cast<T>(0);
+    }
+    template <class T>
+    static T String2Enum(std::string_view name) {
+        return ScriptEngine::String2Enum<T>(name);
+    }
+    // Adds the unit of each hash of the list, in order, passing over what describes none; false for no list or an
+    // empty one.
+    bool RetrieveUnits(const Json& list);
+    bool RetrieveUnits(const Json& hash, std::string_view key);
     virtual UnitPtr Clone() const { return Parse(ToHash()); }
     virtual std::string ToTitle() const { return "[Unit]"; }
 

@@ -55,6 +55,7 @@ void BulkStoryDownloadPanel::StartStoryDownload(int gstoryId, int titleId) {
 Task BulkStoryDownloadPanel::Using(int gstoryId, int titleId) {
     const auto reply =
         co_await CommonWebRequest::Api(KestleConfig::API_GET_STORY_SCRIPT_LIST_API, {{"gstory_id", gstoryId}});
+    Find("DownloadPanel").SetActive(true);
     const std::vector<std::string> scripts = ReadScriptList(reply);
     const Row<MTitleDto> title = MasterDao::mTitleDao.GetDto(titleId);
     const bool isSound = title && std::ranges::all_of(scripts, IsScriptId);
@@ -64,7 +65,6 @@ Task BulkStoryDownloadPanel::Using(int gstoryId, int titleId) {
         co_return CommonPopupManager::ClosePopup();
     }
 
-    Find("DownloadPanel").SetActive(true);
     const std::string folder =
         Format(KestleConfig::SCRIPT_TEP_PATH, Tarnix::TXPlugin::GetPersistentDataPath(), titleId, gstoryId);
     for (int done = 0; done < std::ssize(scripts); ++done) {

@@ -220,6 +220,25 @@ TEST_P(StartInstallTest, TheInstalledAppsPlaceANewReader) {
     ASSERT_TRUE(RunUntil([] { return UserDao::userInstallType != 0; }, 20));
     EXPECT_EQ(UserDao::userInstallType, GetParam().installType);
     EXPECT_EQ(UserDao::playerType, GetParam().playerType);
+    // A known player is shown the second top picture, any other reader the first.
+    RunSeconds(1);
+    std::vector<std::string> pictures;
+    for (const std::string& path : TakePaths()) {
+        if (path.starts_with("/top/")) pictures.push_back(path);
+    }
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].starts_with("/top/top2."), GetParam().playerType == 2) << pictures[0];
+}
+
+// A start in another language than the default one asks for the titles' translations, with the language's number.
+TEST_F(StartTest, AStartInAnotherLanguageAsksForTheTitlesTranslations) {
+    LanguageManager::SetCurrentLanguage(LanguageManager::LanguageCode::fr);
+    StartAndAgree();
+    const auto calls = service.Calls("/api/get_translation_api.php");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_TRUE(calls.front()["params"]["language_code"].IsInt());
+    EXPECT_EQ(calls.front()["params"]["language_code"].ToInt(), 1);
+    EXPECT_EQ(calls.front()["params"]["translation_type"].ToInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -145,6 +145,33 @@ TEST(StoryDocument, LabelsPiecesOnceAndKeepsOnlyNamedPictures) {
     EXPECT_EQ(story.Resources.at("bg.png").Data, "data");
 }
 
+// A key's reader takes what fits its kind and gives none, 0 or the member with value 0 for anything else: an absent
+// key, a null, a fraction or a number past 32 bits for an integer, a name of another case.
+TEST(StoryDocument, AKeysReaderTakesWhatFitsAndGivesNothingElse) {
+    const Json hash = Json::Parse(R"({"text": "12", "number": 12, "half": "1.5", "fraction": 2.5, "huge": "3000000000",
+                                      "null": null, "far": "BASE_C", "lower": "base_c", "word": "soft"})");
+    const std::pair<const char*, int> ints[] = {{"text", 12}, {"number", 12}, {"half", 0},    {"fraction", 0},
+                                                {"huge", 0},  {"null", 0},    {"missing", 0}, {"word", 0}};
+    for (const auto& [key, value] : ints) EXPECT_EQ(Unit::IntParse(hash, key), value) << key;
+    EXPECT_FLOAT_EQ(Unit::FloatParse(hash, "half"), 1.5f);
+    EXPECT_FLOAT_EQ(Unit::FloatParse(hash, "word"), 0);
+    EXPECT_EQ(Unit::StringParse(hash, "number"), "12");
+    EXPECT_EQ(Unit::StringParse(hash, "null"), std::nullopt);
+    EXPECT_EQ(Unit::StringParse(hash, "missing"), std::nullopt);
+    EXPECT_EQ(Unit::EnumParse<FarType>(hash, "far"), FarType::BASE_C);
+    EXPECT_EQ(Unit::EnumParse<FarType>(hash, "lower"), FarType::TEMPORARY);
+    EXPECT_EQ(Unit::String2Enum<FarType>("base_c"), FarType::BASE_C);
+
+    // Only the hashes of a list are read, and those that describe no unit are passed over.
+    Sheet sheet;
+    EXPECT_FALSE(sheet.RetrieveUnits(Json::Parse("[]")));
+    EXPECT_FALSE(sheet.RetrieveUnits(hash, "missing"));
+    EXPECT_TRUE(sheet.RetrieveUnits(Json::Parse(R"([5, {"article": "nope"}, {"article": "text", "message": "Hi",
+                                                    "units": []}])")));
+    ASSERT_EQ(sheet.Units.size(), 1u);
+    EXPECT_EQ(As<ArticleText>(sheet.Units[0])->Message, "Hi");
+}
+
 TEST(StoryDocument, AModelIsTheSameWhenItsNamesAre) {
     ArticleLive2D model, other;
     model.Uri = other.Uri = "m";

@@ -1,4 +1,6 @@
+#include "engine/SiteConfig.h"
 #include "engine/player/PlaySetting.h"
+#include "engine/player/cache/TextureManager.h"
 #include "engine/player/stage/BlindEffect.h"
 #include "engine/player/stage/FlashEffect.h"
 #include "platform/host/HostRecord.h"
@@ -82,6 +84,31 @@ TEST_F(Delivering, AVibrationActShakesOnlyWhenTheReaderAllowsIt) {
     RunSeconds(1);
     ASSERT_EQ(Message(), "again");
     EXPECT_EQ(HostRecord::SubjectsOf("Device::Vibrate").size(), 1u);
+}
+
+// While a choice waits, a step is not counted against the pictures: those the choice's piece shows stay in the cache
+// however long the reader takes over a run of choices, and the plain pieces after them age the cache again.
+TEST_F(Delivering, AChoiceLeavesThePictureCacheAlone) {
+    using enum TextureManager::MemoryType;
+    const int count = Site::SystemConfig::Instance().TextureAliveCount() + 2;
+    for (int i = 0; i < count; ++i) script.Ask({{"go", "q" + std::to_string(i + 1)}}, "q" + std::to_string(i));
+    for (int i = 0; i < count + 2; ++i) script.Say("plain", i == 0 ? "q" + std::to_string(count) : "");
+    Play(script);
+    TextureManager& cache = TextureManager::Singleton();
+    cache.Register(::Texture::Create(1, 1), "held", DYNAMIC);
+    for (int i = 0; i < count; ++i) {
+        ASSERT_TRUE(app.choose) << i;
+        std::exchange(app.choose, {})(0);
+        RunFrames(1);
+    }
+    ASSERT_EQ(Message(), "plain");
+    EXPECT_NE(cache.Get("held", false), nullptr);
+    cache.Register(::Texture::Create(1, 1), "aged", DYNAMIC);
+    for (int i = 0; i < count; ++i) {
+        TapStage();
+        RunSeconds(0.5);
+    }
+    EXPECT_EQ(cache.Get("aged", false), nullptr);
 }
 
 }  // namespace

@@ -94,3 +94,22 @@ TEST_F(BulkStoryDownloadTest, ACancelStopsBeforeTheNextScript) {
     EXPECT_FALSE(Files::Exists(folder / "503.bytes"));
     EXPECT_EQ(GetData(PrefsDataKey::BULK_DOWNLOAD_DATA), "301,5");
 }
+
+// A list with nothing to fetch is told over the panel, which shows its progress at nothing, and the panel closes with
+// the notice; nothing is fetched or listed.
+TEST_F(BulkStoryDownloadTest, AListWithNothingToFetchIsToldOverThePanelAtNoProgress) {
+    using Tarnix::TXPermanentData::GetData;
+    Tarnix::TXPermanentData::SetData(PrefsDataKey::BULK_DOWNLOAD_DATA, "5");
+    service.Command(R"(fail /api/get_script_list_api.php patch . {"script_list":{}} times 1)");
+    auto& panel = CommonPopupManager::ShowPopup<BulkStoryDownloadPanel>(KestleConfig::PANEL_DL_STORY, [] {});
+    RunFrames(1);
+    panel.StartStoryDownload(kStory, MasterDao::mGstoryDao.GetDto(kStory)->titleId);
+    EXPECT_EQ(ShownMessage(), "There is nothing to download for this story yet.");
+    EXPECT_TRUE(panel.GetNode().Find("DownloadPanel").IsActiveSelf());
+    EXPECT_EQ(panel.GetNode().Find<Label>("DownloadPanel/Percent").PlainText(), "0%");
+    EXPECT_EQ(panel.GetNode().Find<Label>("DownloadPanel/Count").PlainText(), "");
+    Press("Yes");
+    RunSeconds(2);
+    EXPECT_EQ(Scene::FindComponent<BulkStoryDownloadPanel>(), nullptr);
+    EXPECT_EQ(GetData(PrefsDataKey::BULK_DOWNLOAD_DATA), "5");
+}
