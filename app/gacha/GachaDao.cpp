@@ -15,6 +15,11 @@ namespace {
 constexpr char kServerDate[] = "yyyy-MM-dd HH:mm:ss";
 constexpr char kNoStart[] = "0000-00-00 00:00:00";
 
+// A screen that reads a holder while its call runs gets the value from before the call.
+void WarnIfRunning(bool isRunning) {
+    if (isRunning) Debug::LogError("DaoへのアクセスはUsing後!!");
+}
+
 std::string StoryThumbnail(int gstoryId) {
     const Row<MGstoryDto> story = MGstoryDao::Singleton().GetDto(gstoryId);
     return story ? story->ImgUrl() : "";
@@ -47,6 +52,11 @@ void GachaEventListDto::Read(const Json& row) {
 
 std::string GachaEventListDto::BannerImagePath() const {
     return MasterDao::SetPathUrl(bannerImage.value_or(""));
+}
+
+const std::vector<GachaEventListDto>& GachaEventListDao::getMDtoList() {
+    WarnIfRunning(isDone);
+    return mDtoList;
 }
 
 TaskOf<bool> GachaEventListDao::Using(int listType) {
@@ -149,6 +159,16 @@ TaskOf<bool> GachaEventTopDao::Using(int mGachaSeriesId) {
     gachaCouponList = coupons ? std::move(*coupons) : std::vector<GachaCouponDto>{};
     mDto = std::move(dto);
     co_return true;
+}
+
+const std::optional<GachaEventTopDto>& GachaEventTopDao::GetMDto() {
+    WarnIfRunning(isDone);
+    return mDto;
+}
+
+const std::vector<GachaCouponDto>& GachaEventTopDao::GachaCouponList() {
+    WarnIfRunning(isDone);
+    return gachaCouponList;
 }
 
 void GachaEventTopDao::setGachaOdds(const std::map<std::string, float>& odds) {

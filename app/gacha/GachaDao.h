@@ -33,6 +33,8 @@ public:
 
     /// `get_list_type` 0 for running events, 1 for past ones. A failed call keeps no list: the tab shows empty.
     static TaskOf<bool> Using(int listType);
+    /// Logs a read made while the call runs; the list is then still the one from before.
+    static const std::vector<GachaEventListDto>& getMDtoList();
 
     static inline std::vector<GachaEventListDto> mDtoList;
     static inline bool isDone = false;  // a call is running
@@ -74,6 +76,9 @@ public:
     static TaskOf<bool> Using(int mGachaSeriesId);
     /// Takes "odds_normal", "odds_rare" and "odds_sr", each of which must be there.
     static void setGachaOdds(const std::map<std::string, float>& odds);
+    /// Both log a read made while the call runs.
+    static const std::optional<GachaEventTopDto>& GetMDto();
+    static const std::vector<GachaCouponDto>& GachaCouponList();
 
     static inline std::optional<GachaEventTopDto> mDto;
     static inline bool isDone = false;

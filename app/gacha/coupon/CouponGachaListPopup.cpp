@@ -61,7 +61,7 @@ void CouponGachaListPopup::CreateList() {
     grid.position = GRID_POSITION_COUPON_LIST;
     grid.name = "Grid";
     Node& base = grid.Find("ItemBase");
-    const std::vector<GachaCouponDto> coupons = GachaEventTopDao::gachaCouponList;
+    const std::vector<GachaCouponDto> coupons = GachaEventTopDao::GachaCouponList();
     for (std::size_t i = 0; i < coupons.size(); ++i) {
         const GachaCouponDto& coupon = coupons[i];
         Node& cell = base.Clone(grid);
@@ -86,7 +86,7 @@ void CouponGachaListPopup::CreateList() {
 }
 
 void CouponGachaListPopup::OnTapSelectCoupon(int index) {
-    const auto& coupons = GachaEventTopDao::gachaCouponList;
+    const auto& coupons = GachaEventTopDao::GachaCouponList();
     if (index < 0 || index >= static_cast<int>(coupons.size())) return;
     nowSelectCoupon = coupons[index].mGetItemId;
     nowSelectCouponName_ = coupons[index].name.value_or("");

@@ -198,8 +198,8 @@ Task GachaEventItemListSceneController::Load() {
         compIllustButton_->SetActive(false);
     }
     // The series' music plays only while the room has music of its own.
-    if (GachaEventTopDao::mDto && !GachaEventTopDao::mDto->bgmFileName.empty() && !RoomMusic().empty()) {
-        StartTask(GachaMusic::Play(GachaEventTopDao::mDto->bgmFileName));
+    if (GachaEventTopDao::GetMDto() && !GachaEventTopDao::GetMDto()->bgmFileName.empty() && !RoomMusic().empty()) {
+        StartTask(GachaMusic::Play(GachaEventTopDao::GetMDto()->bgmFileName));
     }
     co_await CommonSceneManager::StartScene();
     StartTask(GachaEventHelper::ShowBonusChancePopupSceneStart(gachaSeriesId_));
@@ -409,9 +409,9 @@ void GachaEventItemListSceneController::OnSaveCompleteIllust() {
 }
 
 void GachaEventItemListSceneController::OnOddsButton() {
-    if (!GachaEventTopDao::mDto) return;
+    if (!GachaEventTopDao::GetMDto()) return;
     using EncryptUtility::Encode;
-    OpenWebPage(Format(KestleConfig::WEBVIEW_GACHA_RATE(), Encode(GachaEventTopDao::mDto->BannerImagePath()),
+    OpenWebPage(Format(KestleConfig::WEBVIEW_GACHA_RATE(), Encode(GachaEventTopDao::GetMDto()->BannerImagePath()),
                        Encode(NumberText(GachaEventTopDao::oddsNormal)), Encode(NumberText(GachaEventTopDao::oddsRare)),
                        Encode(NumberText(GachaEventTopDao::oddsSr))));
 }
@@ -424,7 +424,7 @@ void GachaEventItemListSceneController::OnClickItemIcon(int gachaItemId) {
     auto& detail = CommonPopupManager::ShowPopup<GachaItemDetailPopup>(
         KestleConfig::POPUP_GACHA_ITEM_DETAIL,
         [series, got, kind] { GachaEventHelper::ShowBonusChancePopupItemClose(series, got, kind); });
-    const std::string music = GachaEventTopDao::mDto ? GachaEventTopDao::mDto->bgmFileName : "";
+    const std::string music = GachaEventTopDao::GetMDto() ? GachaEventTopDao::GetMDto()->bgmFileName : "";
     detail.StartTask(detail.ShowItemDetailPopup(
         item->itemType, item->getFlag, item->itemName, item->itemDetails, item->GetItemImageUrl(), item->mGstoryId,
         item->GetDownloadFileUrl(), item->rate, item->releasCharaId, GachaEventItemListDao::myroomTrialStatus,

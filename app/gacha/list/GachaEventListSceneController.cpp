@@ -123,7 +123,7 @@ Task GachaEventListSceneController::LoadTab(bool uncover) {
 Task GachaEventListSceneController::CreateEventList(TAB createTab) {
     Node& grid = GridOf(createTab);
     Node& base = createTab == BACK_NUMBER ? *backNumberBase_ : *activeBase_;
-    const std::vector<GachaEventListDto> events = GachaEventListDao::mDtoList;
+    const std::vector<GachaEventListDto> events = GachaEventListDao::getMDtoList();
     for (std::size_t index = 0; index < events.size(); ++index) {
         Node& banner = base.Clone(grid);
         banner.SetActive(true);

@@ -96,8 +96,8 @@ Task GachaEventResultSceneController::Begin() {
     }
     SetCompleteStatus(beforeItemCount);
     // The series' music plays only while the room has music of its own.
-    if (GachaEventTopDao::mDto && !GachaEventTopDao::mDto->bgmFileName.empty() && !RoomMusic().empty()) {
-        StartTask(GachaMusic::Play(GachaEventTopDao::mDto->bgmFileName));
+    if (GachaEventTopDao::GetMDto() && !GachaEventTopDao::GetMDto()->bgmFileName.empty() && !RoomMusic().empty()) {
+        StartTask(GachaMusic::Play(GachaEventTopDao::GetMDto()->bgmFileName));
     }
     if (GachaPlayDao::bonusPopupDisplayFlag == 1) {
         GachaPlayDao::bonusPopupDisplayFlag = 0;
@@ -157,7 +157,7 @@ void GachaEventResultSceneController::OnClickItemIcon(const GetItemInfoDto& item
     auto& detail = ShowPopup<GachaItemDetailPopup>(KestleConfig::POPUP_GACHA_ITEM_DETAIL, [series, kind] {
         GachaEventHelper::ShowBonusChancePopupItemClose(series, true, kind);
     });
-    const std::string music = GachaEventTopDao::mDto ? GachaEventTopDao::mDto->bgmFileName : "";
+    const std::string music = GachaEventTopDao::GetMDto() ? GachaEventTopDao::GetMDto()->bgmFileName : "";
     detail.StartTask(detail.ShowItemDetailPopup(item.itemType, true, item.itemName, item.itemDetails,
                                                 item.GetItemImageUrl(), item.mGstoryId, item.GetDownloadFileUrl(),
                                                 item.rate, item.releasCharaId, GachaPlayDao::myroomTrialStatus,

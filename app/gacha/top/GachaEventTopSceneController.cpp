@@ -100,8 +100,8 @@ Task GachaEventTopSceneController::Load() {
     if (mGachaId_ == 0) co_return co_await CommonSceneManager::ErrorScene();
     co_await GachaEventTopDao::Using(mGachaId_);
     // Without this series' record nothing may be shown or played: not the last series' price nor its coupons.
-    if (!GachaEventTopDao::mDto) co_return co_await CommonSceneManager::ErrorScene();
-    const GachaEventTopDto dto = *GachaEventTopDao::mDto;
+    if (!GachaEventTopDao::GetMDto()) co_return co_await CommonSceneManager::ErrorScene();
+    const GachaEventTopDto dto = *GachaEventTopDao::GetMDto();
     const std::string id = std::to_string(mGachaId_);
     if (const auto start = DateTime::TryParse(dto.freeGachaStartDate); start && !dto.freeGachaStartDate.empty()) {
         TXPermanentData::SetData(Format(PrefsDataKey::GACHA_EVENT_LIST_FREE_GACHA_START_DATE, id), start->ToString());
@@ -190,7 +190,7 @@ void GachaEventTopSceneController::SendCreateGachaType(const GachaEventTopDto& d
     auto& status = mainButton_->Find<Label>("Label");
     status.GetNode().SetActive(false);
     const std::string heartCaption = Format(Message::GachaEventGachaUseHeart, dto.exchangeHeartNumber);
-    const bool hasCoupons = !GachaEventTopDao::gachaCouponList.empty();
+    const bool hasCoupons = !GachaEventTopDao::GachaCouponList().empty();
 
     switch (dto.activeStatus) {
         case ACTIVE: {
@@ -298,10 +298,10 @@ Task GachaEventTopSceneController::PlayStarAnimation(Vec2 left, Vec2 right) {
 }
 
 void GachaEventTopSceneController::OnGachaPlayButton(int gachaType, int gachaPlayNumber) {
-    if (!GachaEventTopDao::mDto) return;
-    const GachaEventTopDto& dto = *GachaEventTopDao::mDto;
+    if (!GachaEventTopDao::GetMDto()) return;
+    const GachaEventTopDto& dto = *GachaEventTopDao::GetMDto();
     const int cost = CostOf(dto, gachaType);
-    if (gachaType == SINGLE && !dto.freePlayFlag && !GachaEventTopDao::gachaCouponList.empty()) {
+    if (gachaType == SINGLE && !dto.freePlayFlag && !GachaEventTopDao::GachaCouponList().empty()) {
         const int series = mGachaId_;
         const auto withCoupon = [series, gachaType] {
             ClosePopup();
@@ -324,7 +324,7 @@ void GachaEventTopSceneController::HeartCheck(int gachaType, int gachaPlayNumber
             .ShowPopup(mGachaId_, gachaType, gachaPlayNumber, cost);
         return;
     }
-    const bool balloon = GachaEventTopDao::mDto && GachaEventTopDao::mDto->beginnerSetHeartStatusFlag;
+    const bool balloon = GachaEventTopDao::GetMDto() && GachaEventTopDao::GetMDto()->beginnerSetHeartStatusFlag;
     const auto toShop = [owner = Ref(this), gachaType, gachaPlayNumber] {
         ClosePopup();
         OpenShop(ShopPopupTab::HEART, [owner, gachaType, gachaPlayNumber] {
@@ -363,10 +363,10 @@ void GachaEventTopSceneController::OnHelpIcon() {
 }
 
 void GachaEventTopSceneController::OnItemInfoButton() {
-    if (!GachaEventTopDao::mDto) return;
+    if (!GachaEventTopDao::GetMDto()) return;
     using EncryptUtility::Encode;
     OpenWebPage(Format(KestleConfig::WEBVIEW_COMMON_GACHA, Encode(std::to_string(mGachaId_)),
-                       Encode(KestleConfig::GACHA_ITEM_INFO), Encode(GachaEventTopDao::mDto->BannerImagePath()),
+                       Encode(KestleConfig::GACHA_ITEM_INFO), Encode(GachaEventTopDao::GetMDto()->BannerImagePath()),
                        Encode(NumberText(GachaEventTopDao::oddsNormal)), Encode(NumberText(GachaEventTopDao::oddsRare)),
                        Encode(NumberText(GachaEventTopDao::oddsSr))));
 }

@@ -4,7 +4,9 @@
 #include <set>
 
 #include "app/gacha/GachaEventItemListDao.h"
+#include "platform/core/Scene.h"
 #include "platform/data/DateTime.h"
+#include "platform/io/Settings.h"
 #include "tests/app/core/CoreTest.h"
 
 class GachaDaoTest : public CoreTest {
@@ -242,4 +244,32 @@ TEST_F(GachaDaoTest, ItemListOddsTakeOnlyTheRatesSent) {
         EXPECT_FLOAT_EQ(GachaEventTopDao::oddsSr, c.sr);
         EXPECT_TRUE(GachaEventItemListDao::GetDto(7));
     }
+}
+
+// What is read while its call runs is still the value from before, and the log says it was read too early.
+TEST_F(GachaDaoTest, ReadingWhileACallRunsIsLogged) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const auto logOfReads = [] {
+        testing::internal::CaptureStderr();
+        (void)GachaEventListDao::getMDtoList();
+        (void)GachaEventTopDao::GetMDto();
+        (void)GachaEventTopDao::GachaCouponList();
+        return testing::internal::GetCapturedStderr();
+    };
+    const auto count = [](const std::string& log) {
+        int found = 0;
+        for (size_t at = log.find("DaoへのアクセスはUsing後!!"); at != std::string::npos;
+             at = log.find("DaoへのアクセスはUsing後!!", at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count(logOfReads()), 0);
+    ASSERT_TRUE(Await(GachaEventListDao::Using(0)));
+    const std::size_t events = GachaEventListDao::mDtoList.size();
+    // Each flag is up while its call runs.
+    GachaEventListDao::isDone = GachaEventTopDao::isDone = true;
+    EXPECT_EQ(GachaEventListDao::getMDtoList().size(), events);
+    EXPECT_EQ(count(logOfReads()), 3);
+    GachaEventListDao::isDone = GachaEventTopDao::isDone = false;
+    EXPECT_EQ(count(logOfReads()), 0);
 }
