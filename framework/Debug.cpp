@@ -35,6 +35,6 @@ void LogException(const std::exception& error, const Object*) {
     if (isDebugBuild()) Write("exception: ", std::string(error.what()) + '\n' + CurrentTrace());
 }
 
-void DrawLine(Vec2, Vec2, Color) {}
+void DrawLine(Point, Point, Color) {}
 
 }  // namespace Debug

@@ -20,7 +20,12 @@ void LogWarning(std::string_view message, const Object* context = nullptr);
 void LogError(std::string_view message, const Object* context = nullptr);
 void LogException(const std::exception& error, const Object* context = nullptr);
 
+/// A point in space, as a line for looking at places is given.
+struct Point {
+    float x = 0, y = 0, z = 0;
+};
+
 /// A line from `from` to `to` for looking at places while developing. It draws nothing, in either kind of build.
-void DrawLine(Vec2 from, Vec2 to, Color color);
+void DrawLine(Point from, Point to, Color color);
 
 }  // namespace Debug

@@ -19,6 +19,9 @@ public:
     /// From "lead_img_path" and "lead_url". Throws `JsonError` when one is not text.
     explicit TXSkeinBanner(Json apiResponseData);
 
+    /// The picture's address, as a screen reads it.
+    const std::string& textureUrl() const { return imgPath; }
+
     /// Null when the picture cannot be had. The task does not need the banner to live on.
     TaskOf<TexturePtr> GetTexture() const;
     /// The same picture, handed to `callback` once when the task ends. Without a callback it logs and fetches nothing.

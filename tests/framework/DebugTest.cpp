@@ -26,7 +26,7 @@ std::string EverythingWritten() {
     Debug::LogError("e", &context);
     Debug::LogException(std::runtime_error("boom"));
     Debug::LogException(std::runtime_error("boom"), &context);
-    Debug::DrawLine({0, 0}, {1, 1}, Color::Rgb(0xFF0000));
+    Debug::DrawLine({0, 0, 0}, {1, 1, 0}, Color::Rgb(0xFF0000));
     return testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
 }
 
@@ -49,7 +49,7 @@ TEST(DebugTest, ADevelopmentBuildWritesItsLinesButDrawsNoLine) {
 
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    Debug::DrawLine({0, 0}, {1, 1}, Color::White());
+    Debug::DrawLine({0, 0, 2}, {1, 1, 2}, Color::White());
     EXPECT_EQ(testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr(), "");
 }
 

@@ -10,10 +10,15 @@
 #include "app/data/UserDao.h"
 #include "platform/core/Screen.h"
 #include "platform/data/Format.h"
+#include "platform/draw/Texture.h"
 #include "platform/host/Clipboard.h"
 #include "platform/host/Desktop.h"
 #include "platform/host/HostRecord.h"
 #include "platform/input/Input.h"
+#include "platform/io/Files.h"
+#include "platform/layout/Layout.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Picture.h"
 #include "tests/app/core/CoreTest.h"
 
 using namespace CommonWebRequest;
@@ -492,4 +497,30 @@ TEST_F(CommonWebRequestTest, TheLoadingIndicatorTakesTapsToTheEndsOfATallScreen)
     GetLoadingPanel().Visible();
     RunFrames(1);
     EXPECT_FALSE(Input::ReachablePoint(edge));
+}
+
+// The character's picture is "loading_0" and its number, so the tenth of a set is loading_010; the number is kept for
+// the next scene's indicator. The depth asked for counts only once the scene has had a popup.
+TEST_F(CommonWebRequestTest, TheIndicatorsCharacterIsNamedByItsKeptNumberAndItLiesOverPopupsOnlyOnceThereAreAny) {
+    for (const char* name : {"loading_010", "loading_05"})
+        Files::Write(dataDir.path / "assets/Common/tibi_chara/set2" / (std::string(name) + ".png"),
+                     ::Texture::Create(3, 2)->EncodePng());
+    MasterDao::loadingIconName = "set2";
+    for (const auto& [number, picture] : {std::pair{10, "loading_010"}, {5, "loading_05"}}) {
+        MasterDao::tibiIconNum = number;
+        Layout::LoadScene("TitleScene");
+        RunFrames(2);
+        const TexturePtr& shown = GetLoadingPanel().Find<Picture>("Icon_tibi").texture;
+        ASSERT_TRUE(shown) << picture;
+        EXPECT_EQ(shown->name, std::string("Common/tibi_chara/set2/") + picture);
+        EXPECT_EQ(MasterDao::tibiIconNum, number);
+    }
+    LoadingPanel& panel = GetLoadingPanel();
+    panel.Visible(700);
+    EXPECT_EQ(std::pair(panel.Get<Panel>().depth, panel.GetNode().GetLayer().Name()),
+              std::pair(501, std::string("UI")));
+    Node::Create("PopupCamera");
+    panel.Visible(700);
+    EXPECT_EQ(std::pair(panel.Get<Panel>().depth, panel.Find("Icon").GetLayer().Name()),
+              std::pair(700, std::string("Popup")));
 }

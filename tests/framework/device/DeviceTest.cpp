@@ -211,6 +211,7 @@ TEST_F(BannerTest, AReplyHandsItsBannersOnceOrNothingWhenOneIsMalformed) {
     Settings::Set("AD_BANNER_API", Host("banners", cases[0].first));
     const auto banners = ask({}).at(0);
     EXPECT_EQ(banners[0].imgPath, "https://a/i.png");
+    EXPECT_EQ(banners[0].textureUrl(), "https://a/i.png");
     EXPECT_EQ(banners[0].loadUrl, "https://s/x");
     EXPECT_EQ(banners[0].GetData("rank").ToInt(), 3);
     EXPECT_TRUE(banners[0].GetData("zzz").IsAbsent());
