@@ -1109,7 +1109,7 @@ TEST_F(StoryDetailTest, AChapterTileSaysItsNameAndWhatItTakes) {
 // A chapter's tile is a button whose sprite rims a background, with its label over them. A chapter that can be read
 // is the title's first text colour over its plain button colour; one to buy for coins the text on the accent over the
 // accent; a locked one grey, rimmed and written in white, without marks or a tap. A kind of release the page does not
-// know keeps the plain look. The resume mark is the accent on the text on the accent.
+// know keeps the template's look, which is the plain one. The resume mark is the accent on the text on the accent.
 TEST_F(StoryDetailTest, AChapterTileTakesTheColoursOfWhatItTakes) {
     service.Command(
         R"(set stories.102.page.chapter_info {)"
