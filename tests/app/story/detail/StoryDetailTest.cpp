@@ -868,6 +868,28 @@ TEST_F(StoryDetailTest, TheScoreNoticeStartsTheChapterAndLeavesThePagesFlags) {
     }
 }
 
+// A page opened over another and closed leaves the page below it to start its own story from the notice, though the
+// story loaded last is the other one.
+TEST_F(StoryDetailTest, TheScoreNoticeStartsTheStoryOfThePageThatOpenedIt) {
+    StoryDetailPopup::Show(102);
+    RunSeconds(2);
+    StoryActions& below = *Scene::Single<StoryDetailPopup>()->GetNode().FindBelow<StoryActions>(Node::Search::All);
+    StoryDetailPopup::Show(101);
+    RunSeconds(2);
+    ASSERT_EQ(StoryDetailDao::gStoryinfo->gstoryId, 101);
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    ASSERT_GE(StoryDetailDao::chapterInfoList.size(), 3u);
+    StoryDetailDao::choiceStoryPossessionFlag = 1;
+    StoryDetailDao::continueInfo.scenarioStatusChapterId = StoryDetailDao::chapterInfoList[2]->chapterId;
+    StoryDetailDao::continueInfo.continueChapterId = 0;
+    below.StartStory(1203, 2, StoryDetailDao::chapterInfoList[1]->chapterId);
+    RunSeconds(1);
+    Tap(Scene::Find("Buttons/ReadButton"));
+    RunSeconds(1);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_GSTORY_ID), 102);
+}
+
 TEST_F(StoryDetailTest, TheButtonsStandAtTheirHeights) {
     struct Case {
         int story;
