@@ -43,10 +43,12 @@ void TicketListPopup::StartCountDown() {
     label.SetText("00:00:00");
     const auto ticket = UserDao::unlimitedTicketInfo;
     if (!ticket || ticket->ticketUseStatus != TimedTicketDto::kInUse) return;
+    // A count already running stops here: a ticket past its end keeps the nought just written.
+    auto& countDown = Get<TimeReleaseCountDown>();
+    countDown.Reset();
     const auto limit = DateTime::TryParse(ticket->limitTime), now = DateTime::TryParse(ticket->nowTime);
     if (!limit || !now || *limit < *now) return;
     // The time left as it stands: the ticket's full time at the start, one second fewer a second later.
-    auto& countDown = Get<TimeReleaseCountDown>();
     countDown.cutsSeconds = true;
     countDown.StartCountDown(label, "{0}", {TimeReleaseCountDown::ToText(*limit - *now)}, 0);
 }

@@ -116,26 +116,40 @@ void UnlimitedTicketPopup::CreateStoryButton(int position, int gstoryId) {
     ShowEntryPicture(entry, story->ImgUrl());
 }
 
-void UnlimitedTicketPopup::OnUpdate() {
-    const ScrollView* scroll = TryFind<ScrollView>("ScrollPanel");
-    if (!scroll) return;
-    const bool isDragging = scroll->IsDragging();
+void UnlimitedTicketPopup::OnStart() {
+    auto& scroll = Find<ScrollView>("ScrollPanel");
+    scroll.onDragStart.Add(Bind(&UnlimitedTicketPopup::OnDragStarted));
+    scroll.onStopped.Add(Bind(&UnlimitedTicketPopup::OnStoppedMoving));
+    scroll.ResetPosition();
+}
+
+void UnlimitedTicketPopup::SetMoreStart(SCROLL_STATUS status) {
+    moreStart_ = status;
+    if (status == SCROLL_STATUS::none) dragValueCount_ = 0;
+}
+
+void UnlimitedTicketPopup::OnDragStarted() {
     using enum SCROLL_STATUS;
-    if (isDragging && !wasDragging_ && (moreStart_ == none || moreStart_ == displayFinish)) {
-        moreStart_ = dragStart;
-        dragValueCount_ = 0;
-    }
-    if (!scroll->IsMoving() && moreStart_ == displayFinish) {
-        moreStart_ = none;
-        dragValueCount_ = 0;
-    }
-    wasDragging_ = isDragging;
-    if (moreStart_ != dragStart || scroll->Amount() < 1 || ++dragValueCount_ <= ScrollMoreReadDelay) return;
-    moreStart_ = displaying;
+    if (moreStart_ == none) return SetMoreStart(dragStart);
+    if (moreStart_ != displayFinish) return;
+    dragValueCount_ = 0;
+    SetMoreStart(dragStart);
+}
+
+void UnlimitedTicketPopup::OnStoppedMoving() {
+    if (moreStart_ == SCROLL_STATUS::displayFinish) SetMoreStart(SCROLL_STATUS::none);
+}
+
+void UnlimitedTicketPopup::OnUpdate() {
+    using enum SCROLL_STATUS;
+    if (moreStart_ != dragStart) return;
+    const ScrollView* scroll = TryFind<ScrollView>("ScrollPanel");
+    if (!scroll || scroll->Amount() < 1 || ++dragValueCount_ <= ScrollMoreReadDelay) return;
+    SetMoreStart(displaying);
     if (storyListIdx_ < std::ssize(storyList_)) {
         StartTask(ShowMore());
     } else {
-        moreStart_ = displayFinish;
+        SetMoreStart(displayFinish);
     }
 }
 
@@ -143,7 +157,7 @@ Task UnlimitedTicketPopup::ShowMore() {
     const LoadingScope loading;
     co_await WaitSeconds(0.5);
     AddStories(storyListMoreDisplayCount);
-    moreStart_ = SCROLL_STATUS::displayFinish;
+    SetMoreStart(SCROLL_STATUS::displayFinish);
 }
 
 void UnlimitedTicketPopup::OnTapStory(int gstoryId) {

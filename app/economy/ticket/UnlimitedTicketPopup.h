@@ -17,6 +17,8 @@ public:
     void ShowUnlimitedTicketPopup(int unlimitedTicketId, int titleId);
 
 protected:
+    /// Follows the list's drags from here on, and shows it from its start.
+    void OnStart() override;
     void OnUpdate() override;
 
 private:
@@ -27,6 +29,10 @@ private:
     void AddStories(int count);
     void CreateStoryButton(int position, int gstoryId);
     Task ShowMore();
+    /// Going back to `none` also forgets the frames counted.
+    void SetMoreStart(SCROLL_STATUS status);
+    void OnDragStarted();
+    void OnStoppedMoving();
     void OnTapStory(int gstoryId);
 
     std::vector<std::string> charaNameFilterList_;
@@ -36,5 +42,4 @@ private:
     int currentFilter_ = 0;
     SCROLL_STATUS moreStart_ = SCROLL_STATUS::none;
     int dragValueCount_ = 0;
-    bool wasDragging_ = false;
 };

@@ -78,11 +78,12 @@ Task CampaignListPopup::GetCampaignInfo() {
 
 void CampaignListPopup::SetCampaignList() {
     auto& pullDown = Find<PullDownList>("SortPullDownBase/SortPullDown");
-    currentSort_ = SessionData::Get(CAMPAIGN_SELECT_TITLE_SORT, 1) == END_DATE ? END_DATE : START_DATE;
+    currentSort_ = SessionData::Get(CAMPAIGN_SELECT_TITLE_SORT, 1);
     pullDown.Clear();
     pullDown.items = {Message::CampaignNearofEndSelectLabel, Message::CampaignNewArrivalSelectLabel};
-    pullDown.SetValue(currentSort_ == START_DATE ? Message::CampaignNewArrivalSelectLabel
-                                                 : Message::CampaignNearofEndSelectLabel);
+    // An order that is neither of the two chooses nothing: the titles stay as the campaigns list them.
+    if (currentSort_ == START_DATE) pullDown.SetValue(Message::CampaignNewArrivalSelectLabel);
+    if (currentSort_ == END_DATE) pullDown.SetValue(Message::CampaignNearofEndSelectLabel);
 
     Node& grid = Find("ScrollPanel/TitleGrid");
     if (!campaignList_.empty()) {
@@ -117,13 +118,15 @@ void CampaignListPopup::OnChangePullDown() {
     const auto& pullDown = Find<PullDownList>("SortPullDownBase/SortPullDown");
     const std::string& value = pullDown.Value();
     if (value.empty()) return;
+    Find<Label>("SortPullDownBase/SortPullDown/Label").SetText(value);
     currentSort_ = value == Message::CampaignNearofEndSelectLabel ? END_DATE : START_DATE;
-    SessionData::Set(CAMPAIGN_SELECT_TITLE_SORT, static_cast<int>(currentSort_));
+    SessionData::Set(CAMPAIGN_SELECT_TITLE_SORT, currentSort_);
     GridSort();
 }
 
 void CampaignListPopup::GridSort() {
     Node& grid = Find("ScrollPanel/TitleGrid");
+    if (currentSort_ != END_DATE && currentSort_ != START_DATE) return;
     const auto& positions = currentSort_ == START_DATE ? cNewArrivalSortIndex_ : cNearofEndSortIndex_;
     for (const auto& [titleId, position] : positions) {
         if (Node* button = grid.TryFind(std::to_string(titleId))) button->SetSiblingIndex(position);

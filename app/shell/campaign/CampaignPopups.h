@@ -33,7 +33,8 @@ private:
     void GridSort();
 
     TitleDates campaignList_;
-    SORT currentSort_ = START_DATE;
+    /// As stored, which may be neither of the two.
+    int currentSort_ = START_DATE;
     /// Position of each title in either order.
     OrderedMap<int, int> cNearofEndSortIndex_, cNewArrivalSortIndex_;
 };

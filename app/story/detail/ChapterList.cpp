@@ -103,7 +103,7 @@ ChapterList::Offer ChapterList::OfferFor(const ChapterInfoDto& chapter) {
         case RewardChapter:
             return {Message::RewardChapter, actions_->Bind(&StoryActions::RewardPlayConfirmPopup, chapter)};
         case No: return {};
-        default: return {.isLocked = false};
+        default: return {.isLocked = false, .keepsTemplateLook = true};
     }
 }
 
@@ -128,7 +128,7 @@ void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
         // A locked chapter shows no resume mark either.
         ChapterTile::ShowLocked(tile);
         tile.Find("ContinueTexture").SetActive(false);
-    } else {
+    } else if (!offer.keepsTemplateLook) {
         ChapterTile::ShowLook(tile, offer.costsCoins ? ChapterTile::kCoinLook : ChapterTile::kNormalLook);
     }
     tile.Find<Label>("Number").SetText(std::to_string(chapter.chapterNo));

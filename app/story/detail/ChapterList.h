@@ -19,8 +19,9 @@ private:
         std::string state;
         Action onTap = {};
         bool costsCoins = false;
-        bool isLocked =
-            true;  // without a tap; false keeps the plain look, for a kind of release the page does not know
+        bool isLocked = true;  // without a tap
+        /// A kind of release the page does not know keeps the tile as the template draws it.
+        bool keepsTemplateLook = false;
     };
 
     Offer OfferFor(const ChapterInfoDto& chapter);

@@ -43,7 +43,8 @@ void HWScorePopup::ShowHWStoryNotice(int scenarioId, int chapterStoryType, int) 
 }
 
 void HWScorePopup::StartStory(int scenarioId, int) {
-    // The page that opened the notice, and not whichever story page was opened last: pages can lie one over another.
+    // The page that opened the notice, and not whichever story page was loaded last: pages can lie one over another,
+    // and the last loaded one would have this page's chapter played and kept as another story's.
     const Row<GStoryInfoDto> story = story_;
     const Action read = read_;
     if (!story) return OnCloseHWScorePopupp();

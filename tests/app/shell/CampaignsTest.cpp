@@ -2,6 +2,7 @@
 #include "app/core/SessionData.h"
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/CampaignTitleListDao.h"
+#include "app/data/MasterDao.h"
 #include "app/shell/ShellKeys.h"
 #include "app/shell/campaign/CampaignMessage.h"
 #include "app/shell/campaign/CampaignPopups.h"
@@ -239,4 +240,39 @@ TEST_F(CampaignsTest, AChangeOfOrderLeavesTheListWhereTheReaderScrolledIt) {
     RunFrames(1);
     EXPECT_EQ(list.GetNode().position, scrolled);
     EXPECT_EQ(SessionData::Get(SessionDataKey::CAMPAIGN_SELECT_TITLE_SORT, 1), CampaignListPopup::END_DATE);
+}
+
+// A stored order that is neither of the two leaves the titles as the campaigns list them, with nothing chosen.
+TEST_F(CampaignsTest, TheTitlesFollowTheStoredOrderAndAnUnknownOneSortsNothing) {
+    Await(MasterDao::Using(false));
+    const int early = MasterDao::mTitleDao.GetDtoList()[0]->titleId;  // starts in January, ends in April
+    const int late = MasterDao::mTitleDao.GetDtoList()[1]->titleId;   // starts in March, ends in June
+    const struct {
+        int stored;
+        std::vector<std::string> names;
+        std::string chosen;
+    } cases[] = {
+        {CampaignListPopup::START_DATE, {std::to_string(late), std::to_string(early)}, "Newest"},
+        {CampaignListPopup::END_DATE, {std::to_string(early), std::to_string(late)}, "List by date completed"},
+        {5, {std::to_string(early), std::to_string(late)}, ""},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.stored);
+        CampaignTitleListDao::CampaignDataDic() = {
+            {early, {Row(early, 1, 0, "2027-01-01 00:00:00", "2027-04-30 00:00:00")}},
+            {late, {Row(late, 1, 0, "2027-03-01 00:00:00", "2027-06-30 00:00:00")}}};
+        SessionData::Set(SessionDataKey::CAMPAIGN_SELECT_TITLE_SORT, row.stored);
+        CampaignListPopup& popup = CampaignListPopup::Show();
+        RunFrames(2);
+        std::vector<std::string> names;
+        const auto buttons = popup.Find("ScrollPanel/TitleGrid").Children();
+        for (Node* button : buttons) names.push_back(button->name);
+        EXPECT_EQ(names, row.names);
+        ASSERT_EQ(buttons.size(), 2u);
+        EXPECT_NE(buttons[0]->position, buttons[1]->position);  // laid out in either case
+        EXPECT_EQ(popup.Find<PullDownList>("SortPullDownBase/SortPullDown").Value(), row.chosen);
+        EXPECT_EQ(SessionData::Get(SessionDataKey::CAMPAIGN_SELECT_TITLE_SORT, 1), row.stored);
+        popup.OnCloseButton();
+        RunFrames(2);
+    }
 }

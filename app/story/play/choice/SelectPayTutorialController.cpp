@@ -48,7 +48,8 @@ void ActiveOnlyTarget() {
 }
 
 /// Disables the text choices and waits until they stand still. False when the selector is of another style: a picture
-/// menu or a mini-game has no text buttons to wait for, and waiting on would hold the paid choice for good.
+/// menu or a mini-game has no text buttons to wait for. Waiting on for them would never end: the tutorial would hang,
+/// and put its explanation over the next text selector instead.
 TaskOf<bool> HoldChoices() {
     const Ref<NSelectorDialog> dialog = NSelectorDialog::Singleton();
     EnableAllChoices(false);

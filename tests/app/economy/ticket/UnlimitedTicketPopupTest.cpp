@@ -82,6 +82,16 @@ TEST_F(UnlimitedTicketPopupTest, MoreEntriesComeOnTheTwentyFirstFrameAtTheEnd) {
     Release();
     RunSeconds(2);
     EXPECT_EQ(Entries(), 54);
+
+    // A drag begun and let go between two frames still starts the count.
+    scroll.BeginDrag();
+    scroll.EndDrag();
+    for (int frame = 1; frame <= 21; ++frame) {
+        scroll.SetAmount(1);
+        RunFrames(1);
+    }
+    RunSeconds(2);
+    EXPECT_EQ(Entries(), 60);
 }
 
 // A character chosen in the filter is remembered by its place in the list, and only its stories are shown.

@@ -67,6 +67,18 @@ TEST_F(UnlimitedTicketTitlePopupTest, TheCountShowsTheWholeSecondsLeftAsTheyStan
     EXPECT_EQ(label.PlainText(), TimeReleaseCountDown::ToText(left - TimeSpan::FromSeconds(1)));
     RunFrames(4);  // 1.2 s
     EXPECT_EQ(label.PlainText(), TimeReleaseCountDown::ToText(left - TimeSpan::FromSeconds(2)));
+
+    // Set up again on a ticket already past its end: the earlier count stops, the label stays at nought.
+    struct Reopened : UnlimitedTicketTitlePopup {
+        using TicketListPopup::StartCountDown;
+    };
+    UnlimitedTicketInfoDto past = *ticket;
+    past.limitTime = "2027-01-01 11:00:00";
+    past.nowTime = "2027-01-01 12:00:00";
+    UserDao::unlimitedTicketInfo = past;
+    (popup.*(&Reopened::StartCountDown))();
+    RunFrames(6);
+    EXPECT_EQ(label.PlainText(), "00:00:00");
 }
 
 TEST_F(UnlimitedTicketTitlePopupTest, AnEndedTicketClosesBothListsAndSaysHowLongItRan) {

@@ -868,6 +868,28 @@ TEST_F(StoryDetailTest, TheScoreNoticeStartsTheChapterAndLeavesThePagesFlags) {
     }
 }
 
+// A page opened over another and closed leaves the page below it to start its own story from the notice, though the
+// story loaded last is the other one.
+TEST_F(StoryDetailTest, TheScoreNoticeStartsTheStoryOfThePageThatOpenedIt) {
+    StoryDetailPopup::Show(102);
+    RunSeconds(2);
+    StoryActions& below = *Scene::Single<StoryDetailPopup>()->GetNode().FindBelow<StoryActions>(Node::Search::All);
+    StoryDetailPopup::Show(101);
+    RunSeconds(2);
+    ASSERT_EQ(StoryDetailDao::gStoryinfo->gstoryId, 101);
+    CommonPopupManager::ClosePopup();
+    RunSeconds(1);
+    ASSERT_GE(StoryDetailDao::chapterInfoList.size(), 3u);
+    StoryDetailDao::choiceStoryPossessionFlag = 1;
+    StoryDetailDao::continueInfo.scenarioStatusChapterId = StoryDetailDao::chapterInfoList[2]->chapterId;
+    StoryDetailDao::continueInfo.continueChapterId = 0;
+    below.StartStory(1203, 2, StoryDetailDao::chapterInfoList[1]->chapterId);
+    RunSeconds(1);
+    Tap(Scene::Find("Buttons/ReadButton"));
+    RunSeconds(1);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_GSTORY_ID), 102);
+}
+
 TEST_F(StoryDetailTest, TheButtonsStandAtTheirHeights) {
     struct Case {
         int story;
@@ -1109,7 +1131,7 @@ TEST_F(StoryDetailTest, AChapterTileSaysItsNameAndWhatItTakes) {
 // A chapter's tile is a button whose sprite rims a background, with its label over them. A chapter that can be read
 // is the title's first text colour over its plain button colour; one to buy for coins the text on the accent over the
 // accent; a locked one grey, rimmed and written in white, without marks or a tap. A kind of release the page does not
-// know keeps the plain look. The resume mark is the accent on the text on the accent.
+// know keeps the template's look, which is the plain one. The resume mark is the accent on the text on the accent.
 TEST_F(StoryDetailTest, AChapterTileTakesTheColoursOfWhatItTakes) {
     service.Command(
         R"(set stories.102.page.chapter_info {)"

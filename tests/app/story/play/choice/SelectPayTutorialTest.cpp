@@ -160,3 +160,14 @@ TEST_F(SelectPayTutorialTest, TheHeartsShopOpensOnItsTabAndForgetsItOnClosing) {
     ASSERT_FALSE(IsShopOpen());
     EXPECT_FALSE(SessionData::Has(SessionDataKey::SHOP_POPUP_TAB));
 }
+
+// A selector with no text buttons (a picture menu, a mini-game) is never shown as text: the explanation does not wait
+// for it, so the paid choice is not held for good and a later text selector gets no stray explanation.
+TEST_F(SelectPayTutorialTest, ASelectorWithoutTextButtonsIsNotWaitedFor) {
+    NSelectorDialog::Singleton()->HideSoon();
+    Await(tutorial->PlayStart());
+    Await(tutorial->StartScoreTutorial());
+    EXPECT_FALSE(IsMasked());
+    EXPECT_EQ(tutorial->tutorialStep, Step::None);
+    EXPECT_EQ(Group("ChoiceHint/Root").position, Vec2(0, 1000));
+}
