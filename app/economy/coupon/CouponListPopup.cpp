@@ -81,7 +81,7 @@ void CouponListPopup::SetCouponList() {
     const bool isEmpty = CouponList().empty();
     Find("NoCouponLabel").SetActive(isEmpty);
     Find<Label>("NoCouponLabel").SetText(Message::CouponNoCoupon);
-    Find("Sort").SetActive(!isEmpty);
+    Find("Sort/SortPullDown").SetActive(!isEmpty);
     AddRows(couponListFirstDisplayCount);
 }
 

@@ -334,8 +334,6 @@ Task GachaEventItemListSceneController::LoadCompleteIllust() {
     if (std::exchange(isChanging_, true)) co_return;
     grid_->SetActive(false);
     scrollPanel->Find("Space").SetActive(false);
-    // The chances are a way on from the list alone; the banner stays over the illustration.
-    scrollPanel->Find("Odds").SetActive(false);
     if (auto* scroll = scrollPanel->TryGet<ScrollView>()) {
         scroll->StopMoving();
         scrollPanel->position = kIllustListPosition;
@@ -391,7 +389,6 @@ Task GachaEventItemListSceneController::BackToList() {
     if (std::exchange(isChanging_, true)) co_return;
     grid_->SetActive(true);
     scrollPanel->Find("Space").SetActive(true);
-    scrollPanel->Find("Odds").SetActive(isLoaded_);
     TweenProperty::Alpha::Write(*grid_, 0);
     if (auto* scroll = scrollPanel->TryGet<ScrollView>()) scroll->SetEnabled(true);
     Node& illust = completePanel->Find("Container/Illust");

@@ -245,7 +245,6 @@ void GachaEventListSceneController::ChangeTabColor(TAB selected) {
         const bool on = tab == selected;
         auto& sprite = tabs_->Find<Sprite>(std::string(path) + "/Sprite");
         sprite.SetSprite(on ? "gacha_event_tab_selected" : "gacha_event_tab_unselected");
-        sprite.color = on ? Theme::GetColor("#CE5296") : Color::White();
         sprite.SetHeight(on ? 46 : 37);
         tabs_->Find<Label>(std::string(path) + "/Label").color = on ? Color::White() : Theme::GetColor("#CE5296");
     }

@@ -86,15 +86,18 @@ void GachaEventResultSceneController::OnStart() {
 
 Task GachaEventResultSceneController::Begin() {
     const auto& items = GachaPlayDao::getItemInfoList;
+    if (!items.empty()) beforeItemCount = std::max(0, GachaPlayDao::getCount - static_cast<int>(items.size()));
+    // The meter is painted before the reveal starts: an item whose pictures are already at hand (or that has none)
+    // settles at once and counts itself, and painting afterwards would take that item off the meter, which then
+    // ends one short of what the reader holds.
+    SetCompleteStatus(beforeItemCount);
     if (!items.empty()) {
-        beforeItemCount = std::max(0, GachaPlayDao::getCount - static_cast<int>(items.size()));
         effectController->Init(items, Bind(&GachaEventResultSceneController::OnFinish),
                                Bind(&GachaEventResultSceneController::OnClickItemIcon),
                                Bind(&GachaEventResultSceneController::AddItemCount));
     } else {
         Debug::Log("獲得アイテム情報が存在しない");  // a play without items
     }
-    SetCompleteStatus(beforeItemCount);
     // The series' music plays only while the room has music of its own.
     if (GachaEventTopDao::GetMDto() && !GachaEventTopDao::GetMDto()->bgmFileName.empty() && !RoomMusic().empty()) {
         StartTask(GachaMusic::Play(GachaEventTopDao::GetMDto()->bgmFileName));

@@ -90,6 +90,19 @@ TEST_F(CouponScreensTest, TheListPutsUnexpiredCouponsFirstInEitherOrder) {
 
 // Ten rows at first and ten more at a time, each asked for on the twenty-first frame held at the list's end, behind the
 // loading indicator; the rows are numbered on from 1, and an expired coupon has no tap.
+// Without coupons the list says so, and only the pull-down goes: the place that holds it stays.
+TEST_F(CouponScreensTest, AnEmptyListSaysSoAndHidesThePullDown) {
+    CampaignTitleListDao::couponDataDic = std::vector<CouponListDto>{};
+    CampaignTitleListDao::isDone = true;
+    auto& popup = CommonPopupManager::ShowPopup<CouponListPopup>(KestleConfig::POPUP_COUPON_LIST);
+    popup.ShowCouponListPopup();
+    RunSeconds(1);
+    EXPECT_TRUE(popup.Find("NoCouponLabel").IsActiveSelf());
+    EXPECT_EQ(popup.Find<Label>("NoCouponLabel").Text(), "You have no coupons.");
+    EXPECT_FALSE(popup.Find("Sort/SortPullDown").IsActiveSelf());
+    EXPECT_TRUE(popup.Find("Sort").IsActiveSelf());
+}
+
 TEST_F(CouponScreensTest, TheListGrowsByTenAfterTwentyFramesHeldAtItsEnd) {
     std::vector<CouponListDto> coupons;
     for (int id = 1; id <= 25; ++id) {

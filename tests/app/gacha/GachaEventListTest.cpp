@@ -45,8 +45,9 @@ protected:
     static std::string Tab(const char* name) {
         Node& tab = Scene::Find(std::string("DisplayChangeTab/") + name);
         const auto& sprite = tab.Find<Sprite>("Sprite");
+        // The tab's art carries its own colour: the sprite itself is never tinted.
         return sprite.SpriteName() + " " + Format("{0}", sprite.GetNode().Get<Widget>().Height()) + " " +
-               tab.Find<Label>("Label").color.ToHex();
+               tab.Find<Label>("Label").color.ToHex() + " " + sprite.color.ToHex();
     }
 };
 
@@ -61,8 +62,8 @@ TEST_F(GachaEventListTest, PastEventsShowTheirReleaseAndTheRunningOnesComeWithTh
     auto& list = Open();
     EXPECT_FALSE(SessionData::Has(GACHA_EVENT_LIST_SCENE_DISPLAY_TAB));
     EXPECT_EQ(service.Calls("/api/gacha_list_api.php").at(0)["params"]["get_list_type"], Json(1));
-    EXPECT_EQ(Tab("BackNumber"), "gacha_event_tab_selected 46 FFFFFF");
-    EXPECT_EQ(Tab("Active"), "gacha_event_tab_unselected 37 CE5296");
+    EXPECT_EQ(Tab("BackNumber"), "gacha_event_tab_selected 46 FFFFFF FFFFFF");
+    EXPECT_EQ(Tab("Active"), "gacha_event_tab_unselected 37 CE5296 FFFFFF");
 
     Node& paid = Banner("BackNumberGridParent", "000");
     EXPECT_EQ(paid.Find<Label>("ReleaseIcon/ReleasePoint").PlainText(), "300 Coins");
@@ -85,7 +86,7 @@ TEST_F(GachaEventListTest, PastEventsShowTheirReleaseAndTheRunningOnesComeWithTh
          Json{{"m_gacha_id", 52}, {"end_date", "2027-01-09 07:05:00"}}}));
     list.OnChangeDisplayTab(GachaEventListSceneController::ACTIVE);
     RunSeconds(2);
-    EXPECT_EQ(Tab("Active"), "gacha_event_tab_selected 46 FFFFFF");
+    EXPECT_EQ(Tab("Active"), "gacha_event_tab_selected 46 FFFFFF FFFFFF");
     const struct {
         const char* name;
         bool isFree, isNew;

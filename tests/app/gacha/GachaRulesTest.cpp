@@ -314,9 +314,14 @@ TEST_F(GachaItemListTest, MasksDueOnThisVisitFadeOnceAndTheShareIsKept) {
     }
     EXPECT_EQ(hidden, (std::vector<int>{8, 20}));
 
+    ASSERT_TRUE(scene.scrollPanel->Find("Odds").IsActiveSelf());
     scene.OnCompIllustButton();
     RunSeconds(0.3);
     EXPECT_EQ(scene.scrollPanel->position, Vec2(0, -7));
+    // The illustration takes the place of the grid and its spacer; the odds stay where they are.
+    EXPECT_FALSE(scene.scrollPanel->Find("Grid").IsActiveSelf());
+    EXPECT_FALSE(scene.scrollPanel->Find("Space").IsActiveSelf());
+    EXPECT_TRUE(scene.scrollPanel->Find("Odds").IsActiveSelf());
     EXPECT_EQ(TXPermanentData::GetData("GACHA_EVENT_COMPLETE_PANEL_TWEEN_1"), "0.1") << "not before the fade ends";
     RunSeconds(3.5);
     for (const int panel : {7, 23, 17, 25, 4, 21}) {

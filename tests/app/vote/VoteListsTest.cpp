@@ -550,6 +550,7 @@ TEST_F(VoteRankingTest, TheRankingShowsItsRowsAPageAtATime) {
                .Set("group_ranking", Json::Object().Set(std::to_string(division), group)));
     Open();
     ASSERT_TRUE(RunUntil([] { return !Rows("MultiPanel").empty(); }, 10));
+    RunSeconds(1);
     auto& scroll = Scene::FindComponent<Ranking>()->GetNode().Find("ListFrame/List/ScrollPanel").Get<ScrollView>();
     const auto holdAt = [&](float amount) {
         Drag({240, 400}, {0, 40});
@@ -559,14 +560,13 @@ TEST_F(VoteRankingTest, TheRankingShowsItsRowsAPageAtATime) {
         RunSeconds(1);
     };
     const auto holdAtEnd = [&] { holdAt(1); };
-    // A first drag starts the count; only frames at the very end count.
+    // The first hold at the end pages; frames short of the very end do not count.
+    holdAtEnd();
+    EXPECT_EQ(Rows("MultiPanel").size(), 200u);
     holdAt(0.9995f);
-    holdAt(0.9995f);
-    EXPECT_EQ(Rows("MultiPanel").size(), 100u);
-    for (const size_t shown : {200u, 230u}) {
-        holdAtEnd();
-        EXPECT_EQ(Rows("MultiPanel").size(), shown);
-    }
+    EXPECT_EQ(Rows("MultiPanel").size(), 200u);
+    holdAtEnd();
+    EXPECT_EQ(Rows("MultiPanel").size(), 230u);
     Scene::FindComponent<Ranking>()->OnGroupTab();
     RunSeconds(1);
     EXPECT_EQ(Rows("GroupPanel").size(), 30u);

@@ -117,7 +117,8 @@ TEST_F(GachaResultSceneTest, TheMeterClimbsAndTheEndOffersWhatTheReaderMayDo) {
     RunFrames(3);
     auto& scene = *Scene::FindComponent<GachaEventResultSceneController>();
     EXPECT_EQ(scene.beforeItemCount, 4);
-    EXPECT_EQ(Meter(scene), "4/20 " + std::to_string(0.2f));
+    // The first prize has no pictures to wait for: it counts itself at once, over the meter painted before it.
+    EXPECT_EQ(Meter(scene), "5/20 " + std::to_string(0.25f));
     std::vector<std::string> meters, frames;
     const Node& view = *Scene::Find("ItemDisplay").Parent();
     ASSERT_TRUE(RunUntil(
@@ -130,7 +131,7 @@ TEST_F(GachaResultSceneTest, TheMeterClimbsAndTheEndOffersWhatTheReaderMayDo) {
             return scene.eventTopButtonObject->IsActiveSelf();
         },
         60));
-    EXPECT_THAT(meters, testing::IsSupersetOf({"4/20 " + std::to_string(0.2f), "6/20 " + std::to_string(0.3f),
+    EXPECT_THAT(meters, testing::IsSupersetOf({"5/20 " + std::to_string(0.25f), "6/20 " + std::to_string(0.3f),
                                                "7/20 " + std::to_string(0.35f)}));
     std::erase_if(frames, [](const std::string& f) { return f.starts_with(":"); });
     EXPECT_THAT(frames, ElementsAre("prize 3:S", "prize 2:R", "prize 1:"));
