@@ -4,6 +4,7 @@
 
 #include "engine/model/HashForm.h"
 #include "platform/data/Format.h"
+#include "platform/data/Text.h"
 
 namespace ScriptEngine {
 namespace {
@@ -52,8 +53,14 @@ bool ActFix::Describe(HashForm& form) {
     form.Required("height_scale");
     form.Key("origin", Origin);
     form.Key("far", Far);
-    form.Key("width_scale", WidthScale);
-    form.Key("height_scale", HeightScale);
+    // A scale whose text does not read as a number leaves the field as it was.
+    for (const auto& [key, scale] : {std::pair("width_scale", &WidthScale), {"height_scale", &HeightScale}}) {
+        if (!form.IsReading()) {
+            form.Write(key, *scale);
+        } else if (const auto read = Text::TryParseFloat(Unit::StringParse(form.Hash(), key).value_or(""))) {
+            *scale = *read;
+        }
+    }
     return true;
 }
 

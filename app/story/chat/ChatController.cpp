@@ -63,6 +63,10 @@ void ChatController::OnLateUpdate() {
 }
 
 void ChatController::ServeBlocks(DelegateEngine2Site& calls) {
+    calls.OnSetTextOption.Set(Bind([this](float speed, float wait, Color) {
+        _StreamWait = wait;
+        _StreamSpeed = speed;
+    }));
     calls.OnShowChatBlock.Set(Bind(&ChatController::OnShowChatBlock));
 }
 

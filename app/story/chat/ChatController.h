@@ -31,6 +31,10 @@ public:
     void OnTapAnyWhere();
     void ClearDialog() override;
 
+    /// As the engine's text options last set them. Every line is shown whole, so they change nothing here.
+    float _StreamWait = 5;
+    float _StreamSpeed = 25;
+
 protected:
     void OnStart() override;
     void OnLateUpdate() override;

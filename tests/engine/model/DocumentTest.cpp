@@ -1,3 +1,4 @@
+#include "engine/model/HashForm.h"
 #include "tests/engine/model/StoryTest.h"
 
 namespace ScriptEngine {
@@ -74,6 +75,15 @@ TEST(StoryDocument, ReadsLeniently) {
     EXPECT_EQ(std::pair(moves->WidthScale, moves->HeightScale), std::pair(0.0f, 2.0f));
     EXPECT_THAT(moves->Passes, ElementsAre(Point{1, 5, 2}, Point{}, Point{3}, Point{}));
     EXPECT_EQ(moves->Average(), 2);
+
+    // A scale that does not read leaves the one the act had.
+    struct ReadFix : ActFix {
+        using ActFix::Describe;
+    } fix;
+    fix.WidthScale = 3;
+    HashForm form(Json::Parse(R"({"origin":"LEFT","far":"FRONT","width_scale":"abc","height_scale":"1.5"})"));
+    EXPECT_TRUE(fix.Describe(form));
+    EXPECT_EQ(std::pair(fix.WidthScale, fix.HeightScale), std::pair(3.0f, 1.5f));
 }
 
 TEST(StoryDocument, AFaultEndsTheReadOfTheStory) {

@@ -30,12 +30,13 @@ public:
     /// The step that is explained, or was last; None before the first of the scene.
     TutorialStep tutorialStep = TutorialStep::None;
 
+    /// Until the frames' time has reached `wait_time`, and then one frame more.
+    static Task waitTime(float wait_time);
+
 private:
     Task StartAddHeartTutorial();
     Task TutorialUpdate();
     Task AddPoint(int addPoint);
-    /// Until the frames' time has reached `wait_time`, and then one frame more.
-    static Task waitTime(float wait_time);
     /// Shows the group with its balloon, which goes over the target choice where asked.
     void Explain(Node& group, const std::string& text, bool isOverTarget);
     void OnStart() override;

@@ -80,6 +80,19 @@ TEST_F(ChatBridgeTest, TheNextScriptNamedByTheReplyIsTheOneInPlayEvenWhenThereIs
 
 // The chat is left at once, and whatever is placed after that begins at the top again, with no gap after narration.
 // So does the next script once the end of a script has been answered; emptying the list alone moves nothing.
+// Every line is shown whole, so the engine never waits for one; the view keeps the text options it is given.
+TEST_F(ChatBridgeTest, TheEngineNeverWaitsForTextAndTheViewKeepsItsOptions) {
+    Node::Create("Engine").Add<ScriptEngine::StoryHandler>();
+    auto& chat = bridge->Get<ChatController>();
+    EXPECT_EQ(std::pair(chat._StreamSpeed, chat._StreamWait), std::pair(25.0f, 5.0f));
+    chat.SetStoryDelegates();
+    ScriptEngine::DelegateEngine2Site& calls = ScriptEngine::StoryHandler::Singleton()->Engine2Site;
+    calls.OnSetTextOption(80, 7, Color::White());
+    EXPECT_EQ(std::pair(chat._StreamSpeed, chat._StreamWait), std::pair(80.0f, 7.0f));
+    EXPECT_TRUE(calls.IsFullTextShown());
+    EXPECT_TRUE(calls.OnShowFullText());
+}
+
 TEST_F(ChatBridgeTest, TheReturnButtonPutsTheNextItemBackAtTheTop) {
     ChatDialog& dialog = bridge->GetNode().Find<ChatDialog>("List");
     const ScriptEngine::Player player;

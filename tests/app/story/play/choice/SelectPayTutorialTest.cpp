@@ -145,6 +145,20 @@ TEST_F(SelectPayTutorialTest, EachWaitOfThePulseEndsAFrameAfterItsTime) {
     EXPECT_EQ(frames, 3);
 }
 
+// A wait runs until the frames' time has reached it, and one frame more: a wait of no time still lasts a frame.
+TEST_F(SelectPayTutorialTest, AWaitLastsUntilItsTimeAndAFrameMore) {
+    Clock::SetFrameRate(10);
+    for (const auto& [time, expected] : {std::pair(0.0f, 1), {0.25f, 4}, {0.05f, 2}}) {
+        TaskHandle wait = Scene::StartTask(SelectPayTutorialController::waitTime(time));
+        int frames = 0;
+        while (wait.IsRunning() && frames < 10) {
+            RunFrames(1);
+            ++frames;
+        }
+        EXPECT_EQ(frames, expected) << time;
+    }
+}
+
 // The counter's shop opens on the hearts and forgets the tab when it closes, so that the next shop opens where it
 // likes.
 TEST_F(SelectPayTutorialTest, TheHeartsShopOpensOnItsTabAndForgetsItOnClosing) {
