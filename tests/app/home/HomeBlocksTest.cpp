@@ -1637,6 +1637,24 @@ TEST_F(HomeBlocksTest, OneBundleStandsAloneWithItsCaptionAndMoreShareATable) {
     }
 }
 
+// Before any bundle table has come the block logs it and keeps its template; an empty table builds nothing, quietly.
+TEST_F(HomeBlocksTest, TheBundleBlockLogsOnlyAMissingTable) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    for (const bool hasArrived : {false, true}) {
+        MasterDao::mBundleDao = {};
+        if (hasArrived) MasterDao::mBundleDao.Read(Json::Parse("[]"));
+        Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_BUNDLE, &Node::Create("Blocks"));
+        testing::internal::CaptureStderr();
+        block.Get<BundleContainer>().SetHomeBanner(MHomeLayoutDto{.homeLayoutId = 9, .displayLabel = "Sets"});
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("bundleList is null") == std::string::npos, hasArrived) << log;
+        const Node& grid = block.Find("BundleBannerTable/BannerPanel/BannerGridPanel/BannerGrid");
+        EXPECT_EQ(!grid.TryFind("BannerBase"), hasArrived) << "the template moved out of the grid";
+        EXPECT_TRUE(block.Find("ContentHeader").IsActiveSelf()) << hasArrived;
+        EXPECT_FALSE(block.Find("MoreStory").IsActiveSelf()) << hasArrived;
+    }
+}
+
 #include "app/home/blocks/BgImageStoryContainer.h"
 
 // At most three stories stand on the picture, numbered as they are built, so that a story the catalogue lacks takes no
