@@ -1,6 +1,8 @@
 #include "app/home/blocks/TitleContainer.h"
 
+#include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/Carousel.h"
 #include "app/data/MasterDao.h"
@@ -89,5 +91,8 @@ void TitleContainer::ShowDetail(int titleId, MHomeLayoutDto::ACTION_TYPE actionT
         Debug::Log("CLICK.TITLEID:" + std::to_string(titleId));
         OpenTitleDetail(titleId);
     }
-    if (actionType == TITLE_PAGE) HomeOpeners::ShowPopupTitleDetail(titleId);
+    if (actionType == TITLE_PAGE) {
+        SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, titleId);
+        StartTask(CommonSceneManager::LoadScene(SceneName::TitleScene));
+    }
 }

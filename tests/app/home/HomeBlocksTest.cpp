@@ -1577,6 +1577,17 @@ TEST_F(HomeBlocksTest, ATapOnATileOrACoverDoesWhatItsBlocksActionSays) {
     }
 }
 
+// The title page that a title banner opens is loaded by the block: a block that goes first takes the load with it.
+TEST_F(HomeBlocksTest, ATitleBannersPageLoadGoesWithItsBlock) {
+    OpenHome(R"([{"id": 1, "type": 1, "kind": "titles", "label": "Row", "action": 3, "titles": [2, 1, 3]}])");
+    Node& block = Block("0010");
+    block.Find<TapArea>("TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid/1").onTap();
+    EXPECT_EQ(SessionData::Get(SessionDataKey::TITLE_SCENE_TITLE_ID), 2);
+    block.Destroy();
+    RunSeconds(1);
+    EXPECT_FALSE(IsRunningScene(SceneName::TitleScene));
+}
+
 #include "app/story/bundle/BundleDetailPopup.h"
 
 // One bundle stands alone with its caption; more stand two to a table, without captions, and the rest are a tap away.
