@@ -6,7 +6,6 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/Carousel.h"
 #include "app/data/MasterDao.h"
-#include "app/home/HomeOpeners.h"
 #include "app/home/HomePaths.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/SeeMoreTitlePopup.h"
