@@ -11,6 +11,7 @@ void DragRow::Describe(Binder<DragRow>& bind) {
     bind.Field("pitch", &DragRow::pitch);
     bind.Field("leastToMove", &DragRow::leastToMove);
     bind.Field("grabsStill", &DragRow::grabsStill);
+    bind.Field("pageWhileUndecided", &DragRow::pageWhileUndecided);
     bind.Field("dragArea", &DragRow::dragArea_);
 }
 
@@ -57,9 +58,9 @@ void DragRow::Press(Ref<TapArea> area) {
     undecided_ = {};
     isSwipe_ = false;
     framePointerX_ = Input::Pointer().x;
-    // The page stands still while the press is undecided and while the row is swiped.
+    // The page stands still while the row is swiped, and for most rows while the press is undecided too.
     page_ = area->Scroller();
-    area->SetScroller(nullptr);
+    if (!pageWhileUndecided) area->SetScroller(nullptr);
     OnGrab();
 }
 
@@ -80,6 +81,13 @@ void DragRow::Drag(Ref<TapArea> area, Vec2 pixels) {
             return;
         }
         isSwipe_ = true;
+        if (pageWhileUndecided) {
+            area->SetScroller(nullptr);
+            if (ScrollView* page = page_ ? page_->Get() : nullptr) {
+                page->SetEnabled(false);
+                stoppedPage_ = *page;
+            }
+        }
         StopGliding();
         // The way gone while the drag was undecided stays behind: the row follows from the frame that decided it.
         step = fromScreen.MapVector({Input::Pointer().x - framePointerX_, 0});
@@ -91,7 +99,12 @@ void DragRow::Drag(Ref<TapArea> area, Vec2 pixels) {
 void DragRow::Release(Ref<TapArea> area) {
     if (!std::exchange(isHeld_, false)) return;
     if (page_) area->SetScroller(std::exchange(page_, std::nullopt)->Get());
+    ResumePage();
     // Events come before the frame's steps: what the finger did since the last step is what came in this frame.
     swipe_.sinceFrame = Input::Pointer().x - framePointerX_;
     OnLetGo(swipe_);
+}
+
+void DragRow::ResumePage() {
+    if (Ref<ScrollView> page = std::exchange(stoppedPage_, {})) page->SetEnabled(true);
 }

@@ -18,6 +18,9 @@ public:
     /// A row that stands still takes a press all the same: the page does not follow a finger that set off sideways on
     /// it, until it lets go.
     bool grabsStill = false;
+    /// The page goes on following the finger until the drag turns out to be a swipe of the row; only then is the
+    /// page's scrolling switched off, until the row is let go. Otherwise the page stands still from the press.
+    bool pageWhileUndecided = false;
 
     /// The fields, and dragArea: a tap area behind the items, for the gaps between them.
     static void Describe(Binder<DragRow>& bind);
@@ -43,6 +46,8 @@ protected:
     void OnCreate() override;
     /// Notes where the finger is, as the frame ends; a row that has its own late step calls this first.
     void OnLateUpdate() override;
+    /// A row that goes while held gives the page its scrolling back.
+    void OnDisable() override { ResumePage(); }
     virtual void OnGrab() {}
     virtual void OnPull(float step) { X() += step; }
     /// Also when the page takes the drag over.
@@ -60,6 +65,7 @@ private:
     void Press(Ref<TapArea> area);
     void Drag(Ref<TapArea> area, Vec2 pixels);
     void Release(Ref<TapArea> area);
+    void ResumePage();
 
     Ref<TapArea> dragArea_;
     std::vector<Ref<Node>> items_;
@@ -72,4 +78,6 @@ private:
     /// The travel of a press not yet known to be a swipe of the row or a scroll of the page.
     Vec2 undecided_;
     bool isSwipe_ = false;
+    /// The page whose scrolling a swipe of the row switched off.
+    Ref<ScrollView> stoppedPage_;
 };

@@ -22,6 +22,7 @@ REGISTER_COMPONENT(HomeScroll);
 void HomeScroll::Describe(Binder<HomeScroll>& bind) {
     bind.Field("list", &HomeScroll::list_);
     bind.Field("slideContainer", &HomeScroll::slideContainer_);
+    bind.Field("container", &HomeScroll::container_);
     bind.Field("announcePanel", &HomeScroll::announcePanel_);
     bind.Field("buttonGroup", &HomeScroll::buttonGroup_);
     bind.Field("topLink", &HomeScroll::topLink_);
@@ -146,8 +147,11 @@ Task HomeScroll::MoveScrollTop() {
         back.Restart(carousel, {carousel.x, announcePosittionBase_});
         wait = back.duration;
     }
+    // The content glides from where the list held it to the open body's resting place, straight up.
+    const float bodyX = container_ ? -container_->position.x : slideContainer_->position.x;
     auto& slide = slideContainer_->Get<TweenPosition>();
-    slide.from.y = ListY();
+    slide.from = {bodyX, ListY()};
+    slide.to.x = bodyX;
     list_->MoveTo({});
     slide.Restart();
     scrollPositionBefore_ = ListY();
@@ -155,6 +159,10 @@ Task HomeScroll::MoveScrollTop() {
         list_->MoveTo({});
         scrollPositionBefore_ = ListY();
         co_await NextFrame();
+    }
+    // The frame that the list scrolls in clips softly again.
+    if (Node* frame = list_->GetNode().Parent()) {
+        if (auto* panel = frame->TryGet<Panel>()) panel->clipping = Panel::Clipping::Soft;
     }
     ShowButtonGroupAndHideTopLink();
 }

@@ -55,6 +55,8 @@ private:
 
     Ref<ScrollView> list_;
     Ref<Node> slideContainer_, announcePanel_;
+    /// Where the open tab's body lies within the slide container (the home's `containerPosition`).
+    Ref<Node> container_;
     Ref<Panel> buttonGroup_, topLink_;
     /// The list's bar, whose handle is hidden once the list has settled.
     Ref<ScrollBar> bar_;

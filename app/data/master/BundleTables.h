@@ -21,7 +21,13 @@ struct MBundleDto {
 class MBundleDao : public IndexedTable<MBundleDto, &MBundleDto::bundleId, IdRecords::Separate> {
 public:
     // Anything but a list means that there are no bundles.
-    void Read(const Json& list) { IndexedTable::Read(list.IsArray() ? list : Json::Array()); }
+    void Read(const Json& list) {
+        IndexedTable::Read(list.IsArray() ? list : Json::Array());
+        hasArrived = true;
+    }
+
+    /// Whether a bundle table has come at all; before the first there is none, which differs from an empty one.
+    bool hasArrived = false;
 };
 
 struct MBundleGetItemDto {

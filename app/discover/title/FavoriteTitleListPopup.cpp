@@ -7,6 +7,7 @@
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/discover/title/TitleMessage.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Text.h"
@@ -55,9 +56,14 @@ void FavoriteTitleListPopup::FetchAhead() {
 }
 
 void FavoriteTitleListPopup::OnCreate() {
-    Node& grid = Find("ScrollPanel/Grid");
+    // The list shows once it is filled and laid out.
+    Node& scrollPanel = Find("ScrollPanel");
+    scrollPanel.SetActive(false);
+    Node& grid = scrollPanel.Find("Grid");
     Node& base = grid.Find("TitleButtonBase");
     base.SetActive(false);
+    Find<Label>("0Announce/Label").SetText(Message::FavoriteTitleListMessage);
+    Find<Label>("BookchelfButton/Label").SetText(Message::FavoriteTitleListToBookshelfMessage);
     for (const auto& [titleId, title] : StarredTitles()) {
         Node& item = base.Clone(grid);
         item.name = Text::PadLeft(std::to_string(titleId), 3, '0');
@@ -72,6 +78,7 @@ void FavoriteTitleListPopup::OnCreate() {
         LazyLoadTexture::Show(item.Find<Picture>("TitleTexture/Texture"), title->ImgUrl());
     }
     Find("Empty").SetActive(grid.ChildCount() <= 1);
+    scrollPanel.SetActive(true);
     grid.Get<Grid>().Reposition();
 }
 

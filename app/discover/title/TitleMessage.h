@@ -23,6 +23,8 @@ inline constexpr char CharaCommingSoon[] = "Coming\nSoon";
 inline constexpr char FreeAnnounceLabel[] = "All Episodes Free";
 inline constexpr char StorySearch[] = "Search Stories";
 inline constexpr char HideUnavailableLabel[] = "Hide unavailable";
+inline constexpr char FavoriteTitleListMessage[] = "Favorites";
+inline constexpr char FavoriteTitleListToBookshelfMessage[] = "Bookshelf";
 inline constexpr char TutorialMessage7[] =
     "[0e1438]What kind of mood are you in?\nYou can search for\n[ce5396]your perfect story!";
 

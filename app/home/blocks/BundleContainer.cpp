@@ -32,7 +32,7 @@ void BundleContainer::SetHomeBanner(const MHomeLayoutDto& layout) {
     Find("BundleBannerMono").SetActive(bundleBannerFlag);
     Node& variant = Find(bundleBannerFlag ? "BundleBannerMono" : "BundleBannerTable");
     ShowHeader(layout);
-    if (bundles.empty()) return Debug::LogError("bundleList is null");
+    if (!MasterDao::mBundleDao.hasArrived) return Debug::LogError("bundleList is null");
 
     for (std::size_t index = 0; index < std::min(bundles.size(), kMostTiles); ++index) {
         CreateBanner(static_cast<int>(index), bundles[index], variant.Find(kGrid));
@@ -40,6 +40,7 @@ void BundleContainer::SetHomeBanner(const MHomeLayoutDto& layout) {
     Node& base = variant.Find(kGrid).Find("BannerBase");
     base.SetParent(&GetNode());
     base.SetActive(false);
+    if (bundles.empty()) return;
     variant.Find<Grid>(kGrid).Reposition();
     // Every bundle.
     ShowMore(bundles.size() > kMostTiles, [layoutId = layout.homeLayoutId, popupId = layout.popupId] {

@@ -1,10 +1,11 @@
 #include "app/home/blocks/TitleContainer.h"
 
+#include "app/core/SessionData.h"
 #include "app/core/config/KestleConfig.h"
+#include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/Carousel.h"
 #include "app/data/MasterDao.h"
-#include "app/home/HomeOpeners.h"
 #include "app/home/HomePaths.h"
 #include "app/home/blocks/HomeBlockKind.h"
 #include "app/home/blocks/SeeMoreTitlePopup.h"
@@ -89,5 +90,8 @@ void TitleContainer::ShowDetail(int titleId, MHomeLayoutDto::ACTION_TYPE actionT
         Debug::Log("CLICK.TITLEID:" + std::to_string(titleId));
         OpenTitleDetail(titleId);
     }
-    if (actionType == TITLE_PAGE) HomeOpeners::ShowPopupTitleDetail(titleId);
+    if (actionType == TITLE_PAGE) {
+        SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, titleId);
+        StartTask(CommonSceneManager::LoadScene(SceneName::TitleScene));
+    }
 }

@@ -1577,6 +1577,17 @@ TEST_F(HomeBlocksTest, ATapOnATileOrACoverDoesWhatItsBlocksActionSays) {
     }
 }
 
+// The title page that a title banner opens is loaded by the block: a block that goes first takes the load with it.
+TEST_F(HomeBlocksTest, ATitleBannersPageLoadGoesWithItsBlock) {
+    OpenHome(R"([{"id": 1, "type": 1, "kind": "titles", "label": "Row", "action": 3, "titles": [2, 1, 3]}])");
+    Node& block = Block("0010");
+    block.Find<TapArea>("TitleBannerTable/BannerPanel/BannerGridPanel/BannerGrid/1").onTap();
+    EXPECT_EQ(SessionData::Get(SessionDataKey::TITLE_SCENE_TITLE_ID), 2);
+    block.Destroy();
+    RunSeconds(1);
+    EXPECT_FALSE(IsRunningScene(SceneName::TitleScene));
+}
+
 #include "app/story/bundle/BundleDetailPopup.h"
 
 // One bundle stands alone with its caption; more stand two to a table, without captions, and the rest are a tap away.
@@ -1634,6 +1645,24 @@ TEST_F(HomeBlocksTest, OneBundleStandsAloneWithItsCaptionAndMoreShareATable) {
         CommonPopupManager::ClosePopup();
         RunSeconds(1);
         block.GetNode().Destroy();
+    }
+}
+
+// Before any bundle table has come the block logs it and keeps its template; an empty table builds nothing, quietly.
+TEST_F(HomeBlocksTest, TheBundleBlockLogsOnlyAMissingTable) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    for (const bool hasArrived : {false, true}) {
+        MasterDao::mBundleDao = {};
+        if (hasArrived) MasterDao::mBundleDao.Read(Json::Parse("[]"));
+        Node& block = Layout::Instantiate(KestleConfig::PREFAB_HOME_LAYOUT_BUNDLE, &Node::Create("Blocks"));
+        testing::internal::CaptureStderr();
+        block.Get<BundleContainer>().SetHomeBanner(MHomeLayoutDto{.homeLayoutId = 9, .displayLabel = "Sets"});
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("bundleList is null") == std::string::npos, hasArrived) << log;
+        const Node& grid = block.Find("BundleBannerTable/BannerPanel/BannerGridPanel/BannerGrid");
+        EXPECT_EQ(!grid.TryFind("BannerBase"), hasArrived) << "the template moved out of the grid";
+        EXPECT_TRUE(block.Find("ContentHeader").IsActiveSelf()) << hasArrived;
+        EXPECT_FALSE(block.Find("MoreStory").IsActiveSelf()) << hasArrived;
     }
 }
 

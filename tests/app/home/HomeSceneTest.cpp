@@ -651,6 +651,20 @@ TEST_F(HomeSceneTest, ADragBelongsToTheRowOrToThePageByTheWayItSetsOff) {
     EXPECT_FLOAT_EQ(rowX, -318.0f);
     EXPECT_EQ(ListY(), 0);
 
+    // While the way is undecided the page follows the finger; once it turns out sideways the page stands still, and
+    // scrolls again once the row is let go.
+    auto& page = Scene::Find("ContentsPanel").Get<ScrollView>();
+    DragAndHold(kOnStories, {7, 8}, 1);
+    EXPECT_NEAR(ListY(), 8, 0.01) << "undecided";
+    DragOn({-40, 0});
+    EXPECT_NEAR(ListY(), 8, 0.01) << "a swipe of the row";
+    EXPECT_FALSE(page.IsEnabled());
+    Release();
+    EXPECT_TRUE(page.IsEnabled());
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(rowX, -470.0f);
+    EXPECT_NEAR(ListY(), 8, 0.01);
+
     for (const auto& [by, end] : {std::pair(-220.0f, -608.0f), {220.0f, -166.5f}}) {
         for (int time = 0; time < 3; ++time, RunSeconds(0.5)) Drag(kOnStories, {by, 0});
         EXPECT_FLOAT_EQ(rowX, end);
@@ -776,6 +790,7 @@ TEST_F(HomeSceneTest, TheTopLinkShowsTheButtonsOnceTheCarouselIsBack) {
     const auto& topLink = Scene::Find("TopLinkButton").Get<Panel>();
     const auto& icons = Scene::Find("IconButtonGroup").Get<Panel>();
     auto& slide = Scene::Find("ContentsPanel/SlideContainer").Get<TweenPosition>();
+    auto& frame = Scene::Find("ListFrame/ScrollPanel").Get<Panel>();
     Node& carousel = Scene::Find("AnnounceSlot/Announce");
     for (const bool isCarouselAway : {true, false}) {
         SCOPED_TRACE(isCarouselAway);
@@ -788,10 +803,18 @@ TEST_F(HomeSceneTest, TheTopLinkShowsTheButtonsOnceTheCarouselIsBack) {
         ASSERT_EQ(topLink.alpha, 1);
         if (!isCarouselAway) carousel.position.y = base;
         ASSERT_EQ(carousel.position.y != base, isCarouselAway);
+        // The slide runs straight up to the home's body wherever its tween was left, and the frame clips softly again.
+        slide.from.x = slide.to.x = 0;
+        frame.clipping = Panel::Clipping::None;
+        const float heldAt = list.GetNode().position.y;
         Tap(Scene::Find("TopLinkButton/Button"));
         RunFrames(1);
         EXPECT_EQ(list.GetNode().position.y, 0);
         EXPECT_TRUE(slide.IsEnabled()) << "still sliding in";
+        EXPECT_EQ(slide.from.x, -2400);
+        EXPECT_EQ(slide.from.y, heldAt);
+        EXPECT_EQ(slide.to.x, -2400);
+        EXPECT_EQ(frame.clipping == Panel::Clipping::Soft, !isCarouselAway);
         EXPECT_EQ(list.dragEffect,
                   isCarouselAway ? ScrollView::DragEffect::None : ScrollView::DragEffect::MomentumAndSpring)
             << "held without momentum or spring while the carousel comes back";
@@ -802,6 +825,7 @@ TEST_F(HomeSceneTest, TheTopLinkShowsTheButtonsOnceTheCarouselIsBack) {
         EXPECT_EQ(icons.alpha, 1);
         EXPECT_EQ(topLink.alpha, 0);
         EXPECT_EQ(list.dragEffect, ScrollView::DragEffect::MomentumAndSpring);
+        EXPECT_EQ(frame.clipping, Panel::Clipping::Soft);
     }
 }
 
