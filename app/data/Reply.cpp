@@ -29,7 +29,7 @@ bool ReadReply(const std::optional<Json>& reply, const ReplyReader& read, std::s
         read(*reply);
         return true;
     } catch (const std::runtime_error& error) {
-        Debug::LogError(failure);
+        if (!failure.empty()) Debug::LogError(failure);
         Debug::LogException(error);
         return false;
     }

@@ -41,7 +41,7 @@ struct ReplyFailure {
 };
 
 // False when there is no reply, or when `read` meets a missing key or a bad value, which is logged as `failure` with
-// the error.
+// the error (the error alone when `failure` is empty).
 bool ReadReply(const std::optional<Json>& reply, const ReplyReader& read,
                std::string_view failure = ReplyFailure::ErrorText);
 

@@ -22,6 +22,8 @@ TaskOf<bool> TitleRecommendDao::Using(int questionId) {
     Json post = Json::Object();
     if (questionId != 0) post.Set("m_title_recommend_question_id", questionId);
     std::optional<Json> reply = co_await CommonWebRequest::Api(KestleConfig::API_GET_TITLE_RECOMMEND, post);
-    isDone = ReadReply(reply, [](const Json& data) { data.Optional("title_recommend_info", titleRecommendInfoDao); });
+    // An answer that lacks a key is logged by its trace only.
+    isDone = ReadReply(
+        reply, [](const Json& data) { data.Optional("title_recommend_info", titleRecommendInfoDao); }, "");
     co_return isDone;
 }

@@ -131,8 +131,10 @@ void PersonalConfig::SetSelectPay(const Json& dic) {
 }
 
 std::optional<SelectPayData::selectorData> PersonalConfig::GetChoiceData(int sheet_id) const {
-    if (!SelectPay || !SelectPay->scenario_choice_list.contains(sheet_id)) return std::nullopt;
-    return SelectPay->scenario_choice_list.at(sheet_id);
+    if (!SelectPay || !SelectPay->scenario_choice_list || !SelectPay->scenario_choice_list->contains(sheet_id)) {
+        return std::nullopt;
+    }
+    return SelectPay->scenario_choice_list->at(sheet_id);
 }
 
 std::optional<SelectPayData::selectorData> PersonalConfig::GetCurrentChoiceData() const {

@@ -45,7 +45,8 @@ public:
     /// An entry for each choice; empty for a sheet whose choices are free.
     std::vector<std::optional<SelectPayData::choiceData>> GetCurrentChoiceList(int choice_max) const;
 
-    // What follows this script
+    // What follows this script. None is the empty text, as for the engine's own texts: it is read, written, merged and
+    // shown as nothing.
     std::string NextScriptId, NextScenarioId, NextGenreId, NextGstoryTypeId;
     Tribool IsNextFreePlay{};  // the next script starts without the love meter
     Tribool IsClear{};

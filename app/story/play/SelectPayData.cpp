@@ -50,8 +50,13 @@ void SelectPayData::DicToObj(const Json& dic) {
     scenario_choice_score_flag = dic.Has("scenario_choice_score_flag");
     scenario_choice_story_end_name = dic.Get("scenario_choice_story_end_name", "");
     scenario_choice_score = IntAt(dic, "scenario_choice_score");
-    for (const selectorData& selector : RecordsOf<selectorData>(dic["scenario_choice_list"])) {
-        scenario_choice_list.emplace(selector.sheet_id, selector);
+    if (checkExist(dic)) {
+        scenario_choice_list.emplace();
+        for (const selectorData& selector : RecordsOf<selectorData>(dic["scenario_choice_list"])) {
+            scenario_choice_list->emplace(selector.sheet_id, selector);
+        }
+    } else {
+        scenario_choice_list.reset();
     }
     if (const Json& tutorial = dic["scenario_choice_tutorial"]; tutorial.IsObject()) {
         scenario_choice_tutorial = tutorial.To<selectorTutorialData>();

@@ -40,7 +40,7 @@ struct SelectPayData {
     /// Passes over whatever is of the wrong kind.
     void DicToObj(const Json& dic);
 
-    std::map<int, selectorData> scenario_choice_list;  // by sheet
+    std::optional<std::map<int, selectorData>> scenario_choice_list;  // by sheet; none when the reply had no list
     std::optional<selectorTutorialData> scenario_choice_tutorial;
     bool scenario_choice_story_flag = false;
     /// The story has a special ending of this name, which lies so many points away.

@@ -5,6 +5,7 @@
 #include "app/core/utility/EncryptUtility.h"
 #include "app/data/MTranslateDao.h"
 #include "app/data/MasterDao.h"
+#include "app/data/Reply.h"
 #include "app/data/UserDao.h"
 #include "app/data/XsollaDao.h"
 #include "app/data/logs/ErrorCallDao.h"
@@ -185,8 +186,14 @@ TEST_F(DataCallsTest, TheTitleFinderAsksOneQuestionForEachReset) {
     int next = answers->at(0).nextQuestionId;
     Await(TitleRecommendDao::Using(next));
     TitleRecommendDao::Reset();
+    // An answer without its keys logs the failure's trace alone.
     service.Command(R"(fail /api/get_title_recommend_api.php patch title_recommend_info.question_list [{}] times 1)");
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(Await(TitleRecommendDao::Using(next)));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("exception: "));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr(ReplyFailure::ErrorText)));
     ASSERT_TRUE(Await(TitleRecommendDao::Using(next)));
     EXPECT_EQ(answers->at(1).titleId, 3);
     EXPECT_THAT(Sent("/api/get_title_recommend_api.php", "m_title_recommend_question_id"), ElementsAre("-", "2", "2"));

@@ -24,6 +24,12 @@ TEST(PersonalConfig, AReplyResetsTheNumbersItOmitsAndKeepsTheFlags) {
     config.ClearScenario();
     EXPECT_FALSE(PersonalConfig::checkPaymentUser());
     EXPECT_FALSE(config.IsNextParametersValid());
+    // A cleared record names no next script: it writes none, and laying it over another keeps that one's.
+    EXPECT_FALSE(config.ToHash().Has("next_script_id"));
+    PersonalConfig target;
+    target.NextScriptId = "78";
+    target.Merge(config);
+    EXPECT_EQ(target.NextScriptId, "78");
 }
 
 TEST(PersonalConfig, MergingTakesWhatIsSetAndAlwaysTheScore) {
@@ -60,6 +66,13 @@ TEST(PersonalConfig, ReadsThePricesOfChoices) {
     EXPECT_TRUE(selector.GetChoice(3)->IsBought());
     EXPECT_EQ(selector.GetChoice(3)->after_sale_heart_number, 10);
 
+    // Without the key there are no prices at all; with an empty list, prices for no sheet.
     config.SetSelectPay(Json::Object());
+    EXPECT_FALSE(config.SelectPay->scenario_choice_list);
+    EXPECT_FALSE(config.IsSelectPayExist);
     EXPECT_FALSE(config.GetChoiceData(12));
+    config.SetSelectPay(Json::Parse(R"({"scenario_choice_list": []})"));
+    ASSERT_TRUE(config.SelectPay->scenario_choice_list);
+    EXPECT_TRUE(config.SelectPay->scenario_choice_list->empty());
+    EXPECT_TRUE(config.IsSelectPayExist);
 }
