@@ -32,6 +32,12 @@ bool IsProfileEditorOpen() {
     return Scene::FindComponent<ProfileEditPopup>() != nullptr;
 }
 
+std::optional<ProfileDraft> OpenProfileDraft() {
+    const ProfileEditPopup* editor = Scene::FindComponent<ProfileEditPopup>();
+    if (!editor) return std::nullopt;
+    return ProfileDraft{editor->selectImageFileId, editor->introductionComment, editor->privateFlag};
+}
+
 std::string UnconfirmedTransferMail() {
     return TransferPopup::UnconfirmedMail();
 }

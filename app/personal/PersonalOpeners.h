@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/Event.h"
@@ -37,6 +38,15 @@ void OpenProfileEditor(std::string introduction, int privateFlag, int imageId, b
 
 /// Whether the profile editor is open.
 bool IsProfileEditorOpen();
+
+/// What the open profile editor holds beside the reader's names.
+struct ProfileDraft {
+    int imageId = 0;
+    std::string introduction;
+    int privateFlag = 0;
+};
+/// The open profile editor's picture, introduction and private flag; none while no editor is open.
+std::optional<ProfileDraft> OpenProfileDraft();
 
 /// The terms of use.
 void OpenTerms();

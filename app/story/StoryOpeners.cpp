@@ -54,14 +54,9 @@ void ShowProfilePolicy() {
         .ShowPopup(StoryReviewCheckPopup::PROFILE_POLICY, {});
 }
 
-void CheckProfile(int imageId, std::string introduction, int privateFlag, std::function<void(bool)> done,
-                  Action close) {
-    auto& check =
-        CommonPopupManager::ShowPopup<StoryReviewCheckPopup>(KestleConfig::POPUP_STORY_REVIEW_CHECK, std::move(close));
-    check.selectImageFileId = imageId;
-    check.introductionComment = std::move(introduction);
-    check.profilePrivateFlag = privateFlag;
-    check.ShowPopup(StoryReviewCheckPopup::PROFILE_CHECK, std::move(done));
+void CheckProfile(std::function<void(bool)> done, Action close) {
+    CommonPopupManager::ShowPopup<StoryReviewCheckPopup>(KestleConfig::POPUP_STORY_REVIEW_CHECK, std::move(close))
+        .ShowPopup(StoryReviewCheckPopup::PROFILE_CHECK, std::move(done));
 }
 
 void ShowOwnReviewerPage(Node& page) {

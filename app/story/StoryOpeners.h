@@ -44,9 +44,9 @@ Task LeaveStory();
 
 /// The rules of a profile's texts, as a plain page.
 void ShowProfilePolicy();
-/// Checks the profile and registers it: the names and birthday that `UserDao` holds, with the editor's picture,
+/// Checks the profile and registers it: the names and birthday that `UserDao` holds, with the open editor's picture,
 /// introduction and privacy. `done` hears true once it went through; `close` runs when the check's popup goes.
-void CheckProfile(int imageId, std::string introduction, int privateFlag, std::function<void(bool)> done, Action close);
+void CheckProfile(std::function<void(bool)> done, Action close);
 
 /// Shows the reader's own page in `page`, a part of the scene made from the reviewer's page.
 void ShowOwnReviewerPage(Node& page);

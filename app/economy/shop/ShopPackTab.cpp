@@ -63,7 +63,6 @@ void ShopPackTab::Create(ShopPopup& frame) {
     SetBonusItemNote(table.GetNode());
 
     SetLegal(table.Find("Z_Buttons"));
-    if (Node* howTo = table.TryFind("X_HowToButton"); howTo && frame.IsSmall()) howTo->SetActive(false);
     if (Node* howTo = table.TryFind("X_HowToButton"); howTo && !frame.IsSmall()) {
         howTo->Find<Label>("Label").SetText(isHeart ? Message::ShopHowToHeart : Message::ShopHowToPoint);
         // Beside the longer word.

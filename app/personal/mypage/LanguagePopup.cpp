@@ -4,6 +4,7 @@
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/data/MTranslateDao.h"
 #include "app/personal/mypage/MyPageMessage.h"
+#include "app/personal/mypage/MyPageSceneController.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PullDownList.h"
@@ -32,8 +33,8 @@ void LanguagePopup::SetPullDownList() {
     auto& list = Find<PullDownList>("SortPullDownBase/SortPullDown");
     list.Clear();
     bool matched = false;
-    for (const auto& [text, code] : languageMap) list.items.emplace_back(text);
     for (const auto& [text, code] : languageMap) {
+        list.items.emplace_back(text);
         if (code != currentLanguage()) continue;
         list.SetValue(text);  // runs the handler, while `currentLang` still holds the code before
         currentLang = static_cast<int>(code);
@@ -46,7 +47,7 @@ void LanguagePopup::OnChangePullDown() {
     const auto& list = Find<PullDownList>("SortPullDownBase/SortPullDown");
     const std::string& value = list.Value();
     if (value.empty()) return;
-    changeDefaultLang = false;
+    MyPageSceneController::changeDefaultLang = false;
     list.Find<Label>("Label").SetText(value);
     for (const auto& [text, code] : languageMap) {
         if (value != text) continue;
@@ -54,7 +55,7 @@ void LanguagePopup::OnChangePullDown() {
         if (static_cast<int>(code) == currentLang) return;
         currentLang = static_cast<int>(code);
         if (isDefaultLang(code)) return;
-        changeDefaultLang = true;
+        MyPageSceneController::changeDefaultLang = true;
         Scene::StartTask(MTranslateDao::Using(
             {{"language_code", static_cast<int>(code)}, {"translation_type", MTranslateDao::TYPE_GENERAL_TEXT}}));
         return;

@@ -16,10 +16,6 @@ public:
     void OnChangePullDown();
     void OnCloseButton();
 
-    /// Whether the language last chosen here is a new one other than the default, whose titles' captions the page
-    /// that opened the popup then loads.
-    static inline bool changeDefaultLang = false;
-
 private:
     Task Fill();
 

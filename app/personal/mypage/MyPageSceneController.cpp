@@ -430,7 +430,7 @@ Task MyPageSceneController::OnAlbumButton() {
 
 void MyPageSceneController::OnLanguageButton() {
     CommonPopupManager::ShowPopup<LanguagePopup>(KestleConfig::POPUP_LANGUAGE_POPUP, [] {
-        if (!LanguagePopup::changeDefaultLang) return;
+        if (!changeDefaultLang) return;
         Scene::StartTask(MTranslateDao::Using({{"language_code", static_cast<int>(LanguageManager::currentLanguage())},
                                                {"translation_type", MTranslateDao::TYPE_TITLE_CAPTION}}));
     }).ShowLanguagePopup();

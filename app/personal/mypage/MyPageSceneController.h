@@ -22,6 +22,10 @@ class MyPageSceneController : public Component {
 public:
     static void Describe(Binder<MyPageSceneController>& bind);
 
+    /// Whether the language popup has newly chosen a language other than the default, whose titles' captions the page
+    /// then loads when the popup closes.
+    static inline bool changeDefaultLang = false;
+
     /// Where a band of the settings page that the design places lies on ours: how far its top edge stands below the
     /// lower edge of our tabs, and its bottom edge above the top of the footer. The design's page begins at 377, under
     /// the tabs, and its units are ours; on a taller screen the page grows at the footer, so a bottom edge keeps to it.

@@ -241,7 +241,7 @@ Task ProfileEditPopup::OnPressOkButton() {
         joinBirthDay = std::to_string(birthday);
         UserDao::birthDay = birthday;
     }
-    CheckProfile(selectImageFileId, introductionComment, privateFlag, Bind(&ProfileEditPopup::OnResult), Bind([this] {
+    CheckProfile(Bind(&ProfileEditPopup::OnResult), Bind([this] {
                      isRoll = false;
                      Find<Button>("Form/OkButton").SetEnabled(true);
                      CommonPopupManager::ClosePopup();

@@ -127,9 +127,14 @@ void StoryReviewCheckPopup::SetReviewParam() {
 }
 
 // Copied now: the check's reply carries the reader's data from before the edit, which replaces what the editor wrote.
-// The names are those that the open editor left; with none open there are none to check.
+// The names are those that the open editor left, the picture, introduction and privacy its own; with none open there
+// are none to check.
 void StoryReviewCheckPopup::SetProfileParam() {
-    if (!IsProfileEditorOpen()) return;
+    const std::optional<ProfileDraft> draft = OpenProfileDraft();
+    if (!draft) return;
+    selectImageFileId = draft->imageId;
+    introductionComment = draft->introduction;
+    profilePrivateFlag = draft->privateFlag;
     nickName = UserDao::nickName;
     lastName = UserDao::lastName;
     firstName = UserDao::firstName;

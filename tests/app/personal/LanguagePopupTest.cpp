@@ -81,7 +81,7 @@ TEST_F(LanguagePopupTest, ThePreselectionCountsAsAChoiceAndEachChoiceFollowsTheL
     EXPECT_FALSE(Files::Exists(stories));
     EXPECT_EQ(TakeLoads(), (Loads{{2, 4}}));
     Choose("GERMAN");
-    EXPECT_FALSE(LanguagePopup::changeDefaultLang);
+    EXPECT_FALSE(MyPageSceneController::changeDefaultLang);
     Close();
     EXPECT_TRUE(TakeLoads().empty());
 

@@ -1,4 +1,5 @@
 #include <set>
+#include <tuple>
 
 #include "app/core/config/KestleConfig.h"
 #include "app/core/popup/CommonPopupManager.h"
@@ -6,6 +7,7 @@
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/economy/unlock/ExchangePopup.h"
+#include "app/personal/PersonalOpeners.h"
 #include "app/personal/profile/IconItemPopups.h"
 #include "app/personal/profile/ProfileEditPopup.h"
 #include "app/personal/profile/ProfileImageDao.h"
@@ -777,4 +779,14 @@ TEST_F(StoryReviewListTest, AProfileCheckWithNoEditorOpenCopiesNoNames) {
     const std::vector<Json> calls = service.Calls(KestleConfig::API_REVIEW_CHECK);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0]["params"]["nickname"].ToText(), "");
+}
+
+// The picture, the introduction and the private flag come from the open profile editor, whoever opens the check.
+TEST_F(StoryReviewListTest, AProfileCheckCopiesThePictureIntroductionAndPrivacyOfTheOpenEditor) {
+    OpenProfileEditor("Tea at noon", 1, 3, false);
+    RunSeconds(1);
+    auto& check = CommonPopupManager::ShowPopup<StoryReviewCheckPopup>(KestleConfig::POPUP_STORY_REVIEW_CHECK);
+    check.ShowPopup(StoryReviewCheckPopup::PROFILE_CHECK, {});
+    EXPECT_EQ(std::tuple(check.selectImageFileId, check.introductionComment, check.profilePrivateFlag),
+              std::tuple(3, std::string("Tea at noon"), 1));
 }
