@@ -22,8 +22,11 @@ public:
 private:
     static constexpr size_t kInfoLimit = 32;
 
-    std::mutex mutex_;
+    // Each queue has its own lock. An error takes the error lock and, still holding it, the info lock; nothing takes
+    // them the other way round.
+    std::mutex infoMutex_;
     std::deque<std::string> _Infos;
+    std::mutex errorMutex_;
     std::deque<std::string> _Errors;
 };
 

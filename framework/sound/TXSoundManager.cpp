@@ -23,7 +23,7 @@ TaskOf<LoadedClip> LoadAudioClip(std::string name, SoundType type) {
     bool isResourcesClip = false;
     try {
         if (file && Files::Exists(*file)) {
-            TXLog("[TXSound] loading :" + file->string());
+            TXLog("[TXSound] loading :file://" + file->string());
             clip = co_await OnWorker([file] { return AudioClip::FromFile(*file); });
         } else if (file) {
             const std::string folder = Format("{0}/{1}/", TXAppConfig::RESOURCES_AUDIO_CLIP_DIRECTORY, channel);
@@ -70,18 +70,18 @@ void TXSoundManager::SetSound(const std::string& name, SoundType type, BGMOption
 }
 
 Task TXSoundManager::LoadAndPlay(std::string name, AudioClipInfo request) {
-    const std::pair key(request.type, name);
     request.resourceName = name;
-    if (clips_[key].clip) {
+    const auto cached = clips_.find(name);
+    if (cached != clips_.end() && cached->second.type == request.type && cached->second.clip) {
         TXLog("[TXSound] clip in Cache!!! :" + name);
-        request.clip = clips_[key].clip;
-        request.isResourcesClip = clips_[key].isResourcesClip;
+        request.clip = cached->second.clip;
+        request.isResourcesClip = cached->second.isResourcesClip;
     } else if (!request.clip) {
         const LoadedClip loaded = co_await LoadAudioClip(name, request.type);
         request.clip = loaded.clip;
         request.isResourcesClip = loaded.isResourcesClip;
     }
-    clips_[key] = request;
+    clips_[name] = request;
     soundPlayerContainer_[request.type].Play(request);
 }
 
@@ -98,9 +98,8 @@ void TXSoundManager::Stop(SoundType type, float fadeTime) {
 void TXSoundManager::UnloadSoundClips(bool isAll) {
     if (isAll) playName_.clear();
     // The entries stay, without their clips, so that the next request loads again.
-    for (auto& [key, entry] : clips_) {
-        const auto& [type, name] = key;
-        if (name == playName_[type]) continue;
+    for (auto& [name, entry] : clips_) {
+        if (name == playName_[entry.type]) continue;
         if (entry.clip) TXLog("[TXSound] UnloadSoundClips " + name);
         entry.clip = nullptr;
     }

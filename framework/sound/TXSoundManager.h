@@ -17,9 +17,9 @@ public:
     void SetVolume(SoundType type, float volume) { soundPlayerContainer_[type].SetVolume(volume); }
     void SetMute(SoundType type, bool mute) { soundPlayerContainer_[type].SetMute(mute); }
     void UnloadSoundClips(bool isAll);
-    /// The cache's entry for that name on that channel, or null.
-    const AudioClipInfo* CachedClip(SoundType type, const std::string& name) const {
-        const auto found = clips_.find({type, name});
+    /// The cache's entry for that name, of whichever channel asked for it last, or null.
+    const AudioClipInfo* CachedClip(const std::string& name) const {
+        const auto found = clips_.find(name);
         return found == clips_.end() ? nullptr : &found->second;
     }
 
@@ -36,7 +36,8 @@ private:
     std::map<SoundType, TXSoundPlayerPairContainer> soundPlayerContainer_;
     /// The name last asked for on each channel; empty after a stop.
     std::map<SoundType, std::string> playName_;
-    std::map<std::pair<SoundType, std::string>, AudioClipInfo> clips_;
+    /// One entry for each name, shared by both channels: a channel finds a clip there only if it loaded it.
+    std::map<std::string, AudioClipInfo> clips_;
     /// Requests that wait for their clip. A stop, or newer music, must not be overtaken by them.
     std::map<SoundType, std::vector<TaskHandle>> loads_;
 };

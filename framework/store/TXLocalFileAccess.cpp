@@ -37,15 +37,16 @@ void Leave(const Files::Path& path) {
 }
 
 // The folder is made first and the platform is asked for the room there: too little refuses the write before any of
-// it is written. All of it runs on a worker, so no frame waits for the disk.
+// it is written. A write that fails once begun is an error, whatever kept it from ending, a disk that filled meanwhile
+// too. All of it runs on a worker, so no frame waits for the disk.
 Result Write(const Files::Path& path, const std::string& data) {
     try {
         Files::MakeFolder(path.parent_path());
         if (std::ssize(data) >= TXPlugin::GetFreeSpace(path.parent_path())) return Result::ErrorStorageNoSpace;
         Files::Write(path, data);
         return Result::Success;
-    } catch (const FileError& error) {
-        return error.code() == std::errc::no_space_on_device ? Result::ErrorStorageNoSpace : Result::Error;
+    } catch (const FileError&) {
+        return Result::Error;
     }
 }
 

@@ -21,6 +21,25 @@ TEST(EngineLog, KeepsTheLatestLinesUntilReadAndEveryError) {
     for (int reading = 0; reading < 2; ++reading) EXPECT_EQ(log.Error(), "first\n\n\n\nlast\n");
 }
 
+// A reader on another thread that finds an error among the latest lines finds it among the errors too.
+TEST(EngineLog, AnErrorIsAmongTheErrorsBeforeItIsAmongTheLatestLines) {
+    Log log;
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        for (int line = 0; line < 20000; ++line) log.Error("e" + std::to_string(line));
+        done = true;
+    });
+    int missing = 0;
+    while (!done) {
+        const std::string latest = log.Info();
+        const size_t end = latest.rfind('\n', latest.size() - 2);
+        const std::string last = latest.substr(end == std::string::npos ? 0 : end + 1);
+        if (!last.empty() && log.Error().find(last) == std::string::npos) ++missing;
+    }
+    writer.join();
+    EXPECT_EQ(missing, 0);
+}
+
 TEST(EngineError, AnActionBelongsToItsCopyAndFiresOnce) {
     int retries = 0;
     Error::Item item = Error::Get(Error::CAN_NOT_WRITE);

@@ -11,14 +11,31 @@
 namespace ScriptEngine {
 namespace {
 
-Task ReadAudio(std::filesystem::path file, ResourceManager::AudioHandler callback) {
+struct ReadSound {
+    bool isRead = false;
+    /// None when what was read is no sound.
     AudioClipPtr clip;
-    try {
-        clip = co_await OnWorker([file] { return AudioClip::FromFile(file); });
-    } catch (const MediaError& error) {
-        Debug::LogException(error);
+};
+
+// A file that cannot be read ends the load without an answer, its failure told only to the log; one that was read but
+// holds no sound answers with none.
+Task ReadAudio(std::filesystem::path file, ResourceManager::AudioHandler callback) {
+    const ReadSound read = co_await OnWorker([file] {
+        ReadSound read;
+        std::optional<std::string> bytes = Files::TryRead(file);
+        if (!bytes) return read;
+        read.isRead = true;
+        try {
+            read.clip = AudioClip::FromBytes(std::move(*bytes), file.stem().string());
+        } catch (const MediaError&) {
+        }
+        return read;
+    });
+    if (!read.isRead) {
+        Debug::Log(file.string() + " cannot be read");
+        co_return;
     }
-    callback(clip);
+    callback(read.clip);
 }
 
 // Empty when the bundle has no such asset, or when `make` cannot make a T of its bytes.
@@ -138,8 +155,8 @@ void StandardDirectory::LoadAudio(const std::string& filename, ResourceManager::
 
 std::optional<std::string> ScriptResources::LoadBytes(const std::string& filename) {
     const Resource* resource = _Body ? _Body->Resources.Find(filename) : nullptr;
-    // A file of the story that was not read still answers, as the empty bytes.
-    return resource ? std::optional(resource->Data.value_or("")) : std::nullopt;
+    // A file of the story that holds no data answers none, so the next root is asked.
+    return resource ? resource->Data : std::nullopt;
 }
 
 void AssetBundleRoot::LoadAudio(const std::string& filename, ResourceManager::AudioHandler callback) {

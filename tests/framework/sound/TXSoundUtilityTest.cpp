@@ -123,9 +123,7 @@ TEST_F(TXSoundUtilityTest, ThePlayerKnowsItsMusicAndTheCacheTheLatestOption) {
     const auto player = [](const char* name) -> const TXSoundPlayer& {
         return Scene::Find(std::string("Tarnix.Core.TXSoundManager/") + name).Get<TXSoundPlayer>();
     };
-    const auto cached = [] {
-        return Scene::Find("Tarnix.Core.TXSoundManager").Get<TXSoundManager>().CachedClip(BGM, "a");
-    };
+    const auto cached = [] { return Scene::Find("Tarnix.Core.TXSoundManager").Get<TXSoundManager>().CachedClip("a"); };
     Play("a", BGM, {.isLoop = true, .fadeTime = 0});
     Play("b", BGM, {.fadeTime = 0});
     Play("a", BGM, {.isLoop = false, .fadeTime = 0.5f});
@@ -168,7 +166,7 @@ TEST_F(TXSoundUtilityTest, ADownloadedFileComesFirstAndIsKeptUntilUnloaded) {
         return Source().clip ? Source().clip->Length() : 0;
     };
     const auto cached = [] {
-        return Scene::Find("Tarnix.Core.TXSoundManager").Get<Tarnix::Core::TXSoundManager>().CachedClip(BGM, "a.mp3");
+        return Scene::Find("Tarnix.Core.TXSoundManager").Get<Tarnix::Core::TXSoundManager>().CachedClip("a.mp3");
     };
     EXPECT_EQ(lengthOfA(), 5);
     ASSERT_TRUE(cached());
@@ -213,13 +211,32 @@ TEST_F(TXSoundUtilityTest, ABuiltInClipKeepsTheNameItWasAskedFor) {
     testing::internal::CaptureStderr();
     Play("a.mp3", BGM, {});
     RunFrames(2);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                testing::HasSubstr("【TARNIX】[TXSound] loading : Audio/BGM/a.mp3\n"));
     EXPECT_EQ(Playing(), "a.mp3");
     Download("b.mp3");
     Play("b.mp3", BGM, {});
     RunFrames(2);
     EXPECT_EQ(Playing(), "b.mp3");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(log, testing::HasSubstr("【TARNIX】[TXSound] loading : Audio/BGM/a.mp3\n"));
+    EXPECT_THAT(log, testing::HasSubstr("【TARNIX】[TXSound] loading :file://" +
+                                        (Paths::Persistent() / "Audio/BGM/b.mp3").string() + "\n"));
+}
+
+// A name has one entry in the cache, whichever channel asked for it last, and a channel finds there only a clip that
+// it loaded itself.
+TEST_F(TXSoundUtilityTest, ANameHasOneCacheEntrySharedByBothChannels) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    Files::Write(dataDir.path / "Audio/SE/a.wav", Silence(1));
+    testing::internal::CaptureStderr();
+    for (SoundType type : {SE, BGM, SE}) {
+        Play("a", type);
+        RunFrames(2);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("clip in Cache")));
+    const auto* cached = Scene::Find("Tarnix.Core.TXSoundManager").Get<Tarnix::Core::TXSoundManager>().CachedClip("a");
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->type, SE);
+    EXPECT_TRUE(cached->clip);
 }
 
 // A stored mute that is no flag at all reads as off, and says so.

@@ -77,6 +77,13 @@ TEST_F(TXLocalFileAccessTest, TooLittleRoomRefusesAWriteOnceItsFolderIsMade) {
     EXPECT_FALSE(Files::Exists(file));
     EXPECT_EQ(Await(WriteAsync(file, room.substr(1))), Result::Success);
     EXPECT_EQ(Read(file), room.substr(1));
+
+    // Only the room the platform tells of is a lack of space; a disk that fills during the write fails it as any
+    // other failed write does.
+    Device::SetFreeSpace(int64_t{1} << 30);
+    const Result filled = Await(WriteAsync(Files::Path(disk) / "other", std::string(room.size() * 2, 'y')));
+    Device::SetFreeSpace(std::nullopt);
+    EXPECT_EQ(filled, Result::Error);
 }
 
 // The room is the platform's word for it, as on a phone that is nearly full: data as long as the room is refused.

@@ -33,6 +33,11 @@ TEST_F(ResourceRoots, EveryRootAnswersForASoundAndAFolderCannotBeLeft) {
     EXPECT_THAT(AskForAudio("voice/line.mp3"), ElementsAre("none", "line"));
     EXPECT_THAT(AskForAudio("any/se_01_go.mp3"), ElementsAre("se_01_go"));
     EXPECT_THAT(AskForAudio("../outside.mp3"), ElementsAre("none"));
+    // The folder answers none for a file that holds no sound, and nothing for one that cannot be read.
+    Files::Write(folder / "voice/noise.mp3", "not a sound");
+    EXPECT_THAT(AskForAudio("voice/noise.mp3"), ElementsAre("none", "none"));
+    std::filesystem::create_symlink("/proc/self/mem", folder / "voice/unreadable.mp3");
+    EXPECT_THAT(AskForAudio("voice/unreadable.mp3"), ElementsAre("none"));
     EXPECT_FALSE(manager.LoadBytes("../outside.mp3"));
 
     ResourceManager::TemporaryDirectory = folder;
@@ -54,6 +59,10 @@ TEST_F(ResourceRoots, TheFirstRootWithTheFileWins) {
     Files::Write(folder / "wing.v2/moth.png", Texture::Create(5, 5)->EncodePng());
     EXPECT_EQ(manager.LoadAnimationBytes("wing/moth.swf"), "in the wing");
     EXPECT_EQ(manager.LoadAnimationBytes("wing/moth"), "in the wing");
+    // A story file that holds no data is no answer: the next root is asked.
+    script.story->Resources.Set("bare.bytes", {"bare.bytes", std::nullopt});
+    Files::Write(folder / "bare.bytes", "loose");
+    EXPECT_EQ(manager.LoadBytes("bare.bytes"), "loose");
     EXPECT_EQ(manager.LoadAnimationTexture("wing.v2/moth")->Width(), 5);
 }
 
