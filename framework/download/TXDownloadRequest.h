@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,17 +30,6 @@ public:
 
         /// With the parameters appended, unescaped.
         std::string GetUrl() const;
-    };
-
-    /// What a caller of a single download hears: the progress in each frame while the file is on its way, then once
-    /// the finished file.
-    struct ProgressInfo {
-        float progress = 0;
-        /// Empty until the file has ended.
-        std::optional<TXDownloadData> downloadData;
-
-        bool IsEndDownload() const { return downloadData.has_value(); }
-        TXDownloadResult GetResult() const { return downloadData ? downloadData->Result : TXDownloadResult::None; }
     };
 
     /// A body kept in memory (a picture, a sound) may be this long; one that is only saved, as long as a file may be.

@@ -76,22 +76,6 @@ TaskOf<Downloaded<std::string>> StartDownload(std::string url, Files::Path saveP
     co_return {data.Result, std::move(data.bytes)};
 }
 
-Task StartDownload(std::string url, Files::Path savePath, ProgressReport onProgress) {
-    Core::TXDownloadRequest::ProgressInfo report;
-    Core::TXDownloadRequest request;
-    request.Add(url, savePath);
-    co_await request.ConnectStartAsync(
-        [&](float progress) {
-            report.progress = progress;
-            onProgress(report);
-        },
-        [&](const Core::TXDownloadRequest::RequestItem&, const Core::TXDownloadData& data) {
-            report.downloadData = data;
-            onProgress(report);
-        });
-    co_await NextFrame();
-}
-
 TaskOf<TXDownloadResult> StartSave(std::string url, Files::Path savePath, ProgressHandler onProgress) {
     Core::TXDownloadRequest request;
     request.SaveOnly();

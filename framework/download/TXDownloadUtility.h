@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "framework/download/TXDownloadRequest.h"
 #include "framework/download/TXDownloadResult.h"
 #include "platform/core/Task.h"
 #include "platform/draw/Texture.h"
@@ -26,9 +25,6 @@ namespace TXDownloadUtility {
 
 /// A body kept in memory may be `TXDownloadRequest::kMostHeldBytes` long.
 TaskOf<Downloaded<std::string>> StartDownload(std::string url, Files::Path savePath, ProgressHandler onProgress = {});
-using ProgressReport = std::function<void(const Core::TXDownloadRequest::ProgressInfo& report)>;
-/// Reports in each frame while the file is on its way, then once with the finished file, and ends a frame later.
-Task StartDownload(std::string url, Files::Path savePath, ProgressReport onProgress);
 /// Streams the body into the file and keeps nothing in memory, for a file of any length that is used later.
 TaskOf<TXDownloadResult> StartSave(std::string url, Files::Path savePath, ProgressHandler onProgress = {});
 /// The picture is decoded on a worker as soon as it has come, before the download reports, so that it is ready in the

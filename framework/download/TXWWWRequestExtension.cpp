@@ -1,7 +1,5 @@
 #include "framework/download/TXWWWRequestExtension.h"
 
-#include <list>
-
 #include "platform/core/Clock.h"
 
 namespace Tarnix::TXWWWRequestExtension {
@@ -27,7 +25,7 @@ Result GetResult(const Current& current) {
 }
 
 // A download that is done is judged before its time is, so that one that ends as it would time out counts as ended.
-TaskOf<Outcome> WithTimeout(Http& www, float timeOut, ProgressHandler onProgress, Current* current) {
+TaskOf<Outcome> WithTimeout(Http www, float timeOut, ProgressHandler onProgress, Current* current) {
     const auto standAt = [current](Current now) {
         if (current) *current = std::move(now);
     };
@@ -64,9 +62,8 @@ TaskOf<Outcome> WithTimeout(Http& www, float timeOut, ProgressHandler onProgress
 TaskOf<Outcome> WithTimoutAndTries(std::function<Http()> wwwGen, float timeOut, int tryNum, ProgressHandler onProgress,
                                    Current* current) {
     Outcome outcome;
-    std::list<Http> made;
     for (int tries = 0; tries < tryNum && outcome.result != Result::Success; ++tries) {
-        outcome = co_await WithTimeout(made.emplace_back(wwwGen()), timeOut, onProgress, current);
+        outcome = co_await WithTimeout(wwwGen(), timeOut, onProgress, current);
     }
     co_return outcome;
 }

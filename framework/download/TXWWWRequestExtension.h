@@ -37,11 +37,10 @@ struct Outcome {
 
 /// Gives up after `timeOut` seconds of frame time without progress. `onProgress` hears the progress of each frame.
 /// `current`, where given, is kept at where the watch stands in each frame, for `GetResult` of a watch that runs; it
-/// must outlive the task. The download belongs to the caller, who must keep it while the watch runs: giving up does not
-/// stop or release it.
-TaskOf<Outcome> WithTimeout(Http& www, float timeOut, ProgressHandler onProgress = {}, Current* current = nullptr);
+/// must outlive the task.
+TaskOf<Outcome> WithTimeout(Http www, float timeOut, ProgressHandler onProgress = {}, Current* current = nullptr);
 /// Starts downloads with `wwwGen` until one succeeds, `tryNum` at most, and gives the last outcome. A new try starts
-/// in the frame in which the one before it ended. The downloads it made are kept until it ends.
+/// in the frame in which the one before it ended.
 TaskOf<Outcome> WithTimoutAndTries(std::function<Http()> wwwGen, float timeOut, int tryNum,
                                    ProgressHandler onProgress = {}, Current* current = nullptr);
 

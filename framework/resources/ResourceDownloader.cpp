@@ -65,18 +65,10 @@ Task ExecDownload(std::shared_ptr<Run> run, bool handleError) {
     while (!resourceInfoQueue.empty()) {
         run->totalDownloadCount = run->downloadedCount + RegisteredCount();
         const ResourceInfo file = resourceInfoQueue.front();
-        bool succeeded = false;
-        co_await Tarnix::TXDownloadUtility::StartDownload(
-            file.url, file.savePath, [&](const Tarnix::Core::TXDownloadRequest::ProgressInfo& report) {
-                if (report.GetResult() == Tarnix::TXDownloadResult::Success) {
-                    succeeded = true;
-                } else if (report.GetResult() == Tarnix::TXDownloadResult::None) {
-                    run->Report(report.progress);
-                } else {
-                    Debug::LogError("Download failed : " + file.url);
-                }
-            });
-        if (!succeeded && handleError) {
+        const Tarnix::TXDownloadResult download = co_await Tarnix::TXDownloadUtility::StartSave(
+            file.url, file.savePath, [run](float progress) { run->Report(progress); });
+        if (download != Tarnix::TXDownloadResult::Success) Debug::LogError("Download failed : " + file.url);
+        if (download != Tarnix::TXDownloadResult::Success && handleError) {
             DownloadErrorActionType action = DownloadErrorActionType::Skip;
             co_await OnDownloadError([&](DownloadErrorActionType answer) {
                 action = answer;

@@ -69,32 +69,6 @@ TEST_F(DownloadTest, AFileThatCannotBeSavedIsTheDevicesFailureNotTheNetworks) {
     EXPECT_EQ(Await(StartDownload(Host("a", "A"), file)).result, TXDownloadResult::ErrorUnknown);
 }
 
-// A download that reports tells its progress while the file is on its way, then its end once, the failed one too; the
-// task ends a frame after the end.
-TEST_F(DownloadTest, AReportingDownloadTellsItsProgressThenItsEndOnce) {
-    service.Command("fail /b http 500 times 1");
-    for (const auto& [name, result, bytes] : {std::tuple{"a", TXDownloadResult::Success, "body"},
-                                              std::tuple{"b", TXDownloadResult::ErrorDownloadConnect, ""}}) {
-        std::vector<Core::TXDownloadRequest::ProgressInfo> reports;
-        std::optional<int64_t> endFrame;
-        Stepper download(
-            StartDownload(Host(name, "body"), file, [&](const Core::TXDownloadRequest::ProgressInfo& report) {
-                reports.push_back(report);
-                if (report.IsEndDownload()) endFrame = Clock::Frame();
-            }));
-        ASSERT_TRUE(RunUntil([&] { return !download.Step(); })) << name;
-        ASSERT_GE(reports.size(), 2u) << name;
-        for (size_t i = 0; i + 1 < reports.size(); ++i) {
-            EXPECT_FALSE(reports[i].IsEndDownload()) << name;
-            EXPECT_EQ(reports[i].GetResult(), TXDownloadResult::None) << name;
-        }
-        ASSERT_TRUE(reports.back().IsEndDownload()) << name;
-        EXPECT_EQ(reports.back().GetResult(), result) << name;
-        EXPECT_EQ(reports.back().downloadData->bytes, bytes) << name;
-        EXPECT_EQ(Clock::Frame(), *endFrame + 1) << name;
-    }
-}
-
 TEST_F(DownloadTest, AStallEndsAfterTenSeconds) {
     TcpListener silent(0);
     Stepper download(StartDownload("http://127.0.0.1:" + std::to_string(silent.Port()), file));
@@ -120,11 +94,10 @@ TEST_F(DownloadTest, TriesEndAtTheFirstSuccess) {
     EXPECT_THAT(TakePaths(), IsEmpty());
 }
 
-// Giving up on a download leaves it to its owner: it goes on, and can still end.
 TEST_F(DownloadTest, AStalledDownloadIsMarkedAsTimedOutAndEndsInTheNextFrame) {
     TcpListener silent(0);
-    Http www({.url = "http://127.0.0.1:" + std::to_string(silent.Port())});
-    Stepper watch(TXWWWRequestExtension::WithTimeout(www, 0.5f, [](float) {}));
+    Stepper watch(TXWWWRequestExtension::WithTimeout(Http({.url = "http://127.0.0.1:" + std::to_string(silent.Port())}),
+                                                     0.5f, [](float) {}));
     const double start = Clock::Time();
     int framesAfterTheLimit = 0;
     while (watch.Step() && Clock::Time() < start + 5) {
@@ -133,14 +106,6 @@ TEST_F(DownloadTest, AStalledDownloadIsMarkedAsTimedOutAndEndsInTheNextFrame) {
     }
     EXPECT_EQ(watch.Result().value().result, TXWWWRequestExtension::Result::Timeout);
     EXPECT_EQ(framesAfterTheLimit, 1) << "the frame that finds it sets the marker, and the next ends the watch";
-
-    auto peer = silent.AcceptWithin(1);
-    ASSERT_TRUE(peer);
-    peer->Receive();
-    peer->Send("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nlate");
-    ASSERT_TRUE(RunUntil([&] { return www.IsDone(); }));
-    EXPECT_EQ(www.Status(), Http::kOk);
-    EXPECT_EQ(www.Body(), "late");
 }
 
 // What the watch stands at can be read in every frame: the progress while a download runs, the time-out marker in the
@@ -220,8 +185,8 @@ TEST_F(DownloadTest, AnEndedDownloadIsJudgedInOneFrameAndTheWatchEndsInTheNext) 
     service.Command("fail /b http 500 times 1");
     for (const auto& [name, result] : {std::pair{"a", Result::Success}, std::pair{"b", Result::Error}}) {
         int runningFrames = 0, waits = 0;
-        Http www({.url = Host(name, "body")});
-        Stepper watch(TXWWWRequestExtension::WithTimeout(www, 10, [&](float) { ++runningFrames; }));
+        Stepper watch(
+            TXWWWRequestExtension::WithTimeout(Http({.url = Host(name, "body")}), 10, [&](float) { ++runningFrames; }));
         ASSERT_TRUE(RunUntil([&] { return !watch.Step() || (++waits, false); })) << name;
         EXPECT_EQ(watch.Result().value().result, result) << name;
         EXPECT_EQ(waits, runningFrames + 1) << name;
