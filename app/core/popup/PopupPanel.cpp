@@ -16,13 +16,7 @@ REGISTER_COMPONENT(PopupPanel);
 namespace {
 
 constexpr float kScreenAlpha = 0.7f;
-/// The blur behind the popups: worked on a picture halved once, spread 2 of its pixels, in one pass.
-constexpr int kBlurDownsample = 1;
-constexpr float kBlurSize = 2;
-constexpr int kBlurIterations = 1;
-/// The camera's blur in its own measure, 854ths of the screen: each pass spreads the halved picture's pixels, which are
-/// twice the size of the full picture's on the 854-high screen the layouts are made for.
-constexpr float kBlur = kBlurSize * static_cast<float>(1 << kBlurDownsample) * kBlurIterations;
+constexpr float kBlur = 6;
 constexpr float kPushTime = 0.3f;
 constexpr float kCloseTime = 0.2f;
 /// The side of the dimmer's square.
