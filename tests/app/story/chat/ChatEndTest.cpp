@@ -87,6 +87,22 @@ protected:
 
     ChatDialog& Dialog() const { return bridge->GetNode().Find<ChatDialog>("List"); }
 
+    /// Shows a line of the chat, then ends script 20111 of story type 201, telling `answered` what the end says.
+    void EndScriptAfterALine(std::optional<bool>* answered) {
+        const ScriptEngine::Player player;
+        ScriptEngine::Line line(player);
+        line.articleText = std::make_shared<ScriptEngine::ArticleText>();
+        line.articleText->Message = "It rained.";
+        Dialog().AddLine(line);
+        const auto sent = std::make_shared<PersonalConfig>();
+        sent->GstoryTypeId = "201";
+        sent->MScenarioId = 20111;
+        bridge->StartTask(
+            [](EndingBridge* bridge, std::shared_ptr<PersonalConfig> config, std::optional<bool>* told) -> Task {
+                *told = co_await bridge->OnEndScript(config);
+            }(bridge, sent, answered));
+    }
+
     EndingBridge* bridge;
 };
 
@@ -224,19 +240,8 @@ TEST_F(ChatEndTest, AScriptsEndWithoutAReplyLeavesTheTalkAsItWas) {
     service.Command("fail /api/story_end_api.php http 500 times 1");
     SessionData::Set(CHAT_STORY_RESTART_FLAG, true);
     SessionData::Set(SCENARIO_ID, 5);
-    const ScriptEngine::Player player;
-    ScriptEngine::Line line(player);
-    line.articleText = std::make_shared<ScriptEngine::ArticleText>();
-    line.articleText->Message = "It rained.";
-    Dialog().AddLine(line);
-    const auto sent = std::make_shared<PersonalConfig>();
-    sent->GstoryTypeId = "201";
-    sent->MScenarioId = 20111;
     std::optional<bool> answered;
-    bridge->StartTask(
-        [](EndingBridge* bridge, std::shared_ptr<PersonalConfig> config, std::optional<bool>* answered) -> Task {
-            *answered = co_await bridge->OnEndScript(config);
-        }(bridge, sent, &answered));
+    EndScriptAfterALine(&answered);
     RunSeconds(2);
     GiveUp();
     ASSERT_TRUE(RunUntil([&] { return answered.has_value(); }, 10));
@@ -250,19 +255,8 @@ TEST_F(ChatEndTest, AScriptsEndWithoutAReplyLeavesTheTalkAsItWas) {
 TEST_F(ChatEndTest, AnAnsweredEndIsDoneAFrameAfterTheListIsEmptied) {
     service.Command(
         R"(fail /api/story_end_api.php patch . {"next_scenario_id":"20112","next_gstory_type_id":"201","next_script_id":"s2"} times 1)");
-    const ScriptEngine::Player player;
-    ScriptEngine::Line line(player);
-    line.articleText = std::make_shared<ScriptEngine::ArticleText>();
-    line.articleText->Message = "It rained.";
-    Dialog().AddLine(line);
-    const auto sent = std::make_shared<PersonalConfig>();
-    sent->GstoryTypeId = "201";
-    sent->MScenarioId = 20111;
     std::optional<bool> answered;
-    bridge->StartTask(
-        [](EndingBridge* bridge, std::shared_ptr<PersonalConfig> config, std::optional<bool>* answered) -> Task {
-            *answered = co_await bridge->OnEndScript(config);
-        }(bridge, sent, &answered));
+    EndScriptAfterALine(&answered);
     int frame = 0, emptiedAt = -1, answeredAt = -1;
     while (frame < 600 && answeredAt < 0) {
         RunFrames(1);
