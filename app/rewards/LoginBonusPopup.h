@@ -39,7 +39,8 @@ private:
     Ref<BonusStampCell> todayStampCell_;
     LoginBonusDto dto_;
     bool resultSkipped_ = false;
-    /// Today's gain goes into the header once, by the clip or by the skip, whichever comes first.
+    /// Today's gain goes into the header once, by the clip or by the skip, whichever comes first: added by both, the
+    /// header would show the reader a balance with the gain counted twice.
     bool isHeaderAdded_ = false;
 };
 

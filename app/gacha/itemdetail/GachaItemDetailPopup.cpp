@@ -136,6 +136,8 @@ void GachaItemDetailPopup::OnStoryButton(int gstoryId) {
     OnCloseButton();
     SessionData::Set(GACHA_ITEM_DETAIL_STORY_PLAY_FLAG, 1);
     SessionData::Set(STORY_GSTORY_ID, gstoryId);
+    // The chapter of the story read before would otherwise be asked for with this one, and another story's chapter
+    // played: with none, the service picks where the reader goes on.
     SessionData::Set(STORY_SCENARIO_ID, 0);
     SessionData::Set(STORY_CHAPTER_ID, 0);
     if (MasterDao::mNovelDao.isNovel(gstoryId)) SessionData::Set(PLAY_MODE, ScriptEngine::E_PlayMode::novel);

@@ -89,7 +89,15 @@ void RouletteResult::Read(const Json& data) {
 TaskOf<std::optional<RouletteResult>> RouletterResultDao::Using(Json sendDic) {
     const std::optional<Json> reply =
         co_await CommonWebRequest::Api(KestleConfig::API_GET_ROULETTE_RESULT, std::move(sendDic));
+    // The time of the last spin stays as it was when a reply leaves it out; the prize and the balances never do.
+    static std::string lastPlayDate;
     std::optional<RouletteResult> result;
-    ReadReply(reply, [&](const Json& data) { result = data.To<RouletteResult>(); });
+    ReadReply(reply, [&](const Json& data) {
+        RouletteResult read;
+        read.playDate = lastPlayDate;
+        read.Read(data);
+        result = std::move(read);
+    });
+    if (result) lastPlayDate = result->playDate;
     co_return result;
 }

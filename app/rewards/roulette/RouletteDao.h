@@ -36,7 +36,7 @@ public:
     static inline std::vector<RouletteDto> itemList;
 };
 
-/// One spin's outcome, read from its own reply alone.
+/// One spin's outcome, read from its own reply alone but for `playDate`, which a reply may leave as it was.
 struct RouletteResult {
     void Read(const Json& data);
 

@@ -29,6 +29,7 @@ protected:
 
 // A story item read from its id alone: the service picks where the reader goes on.
 TEST_F(ItemDetailTest, AStoryItemStartsReadingItsStory) {
+    SessionData::Set(SessionDataKey::STORY_SCENARIO_ID, 9'001);  // the chapter of a story read before
     GachaItemDetailPopup& popup = Open(100'101, 1);
     RunSeconds(1);
     EXPECT_EQ(popup.Find<Label>("ItemName").PlainText(), "A Light Left Burning");
@@ -37,6 +38,7 @@ TEST_F(ItemDetailTest, AStoryItemStartsReadingItsStory) {
     EXPECT_TRUE(Reaches(SceneName::StoryScene));
     EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_GSTORY_ID), 101);
     EXPECT_EQ(SessionData::Get(SessionDataKey::GACHA_ITEM_DETAIL_STORY_PLAY_FLAG), 1);
+    EXPECT_EQ(SessionData::Get(SessionDataKey::STORY_SCENARIO_ID), 0);
 }
 
 // After a detail that did not come, nothing of the item before is shown, and there is nothing to tap.

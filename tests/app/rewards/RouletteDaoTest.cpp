@@ -30,6 +30,18 @@ TEST_F(RouletteDaoTest, ASpinWithoutItsPrizeGivesNoResult) {
     EXPECT_FALSE(Spin());
 }
 
+// The time of a spin whose reply leaves it out is the last spin's: the roulette stores it as the time it was last
+// played.
+TEST_F(RouletteDaoTest, ASpinWithoutItsTimeKeepsTheLastSpinsTime) {
+    const std::optional<RouletteResult> first = Spin();
+    ASSERT_TRUE(first);
+    ASSERT_FALSE(first->playDate.empty());
+    service.Command("fail /api/get_roulette_result_api.php patch last_play_date times 1");
+    const std::optional<RouletteResult> second = Spin();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->playDate, first->playDate);
+}
+
 // A roulette whose reply breaks off at a prize keeps what was read before the break, on the way back to the start:
 // the list is the new one, blank from the prize that broke off.
 TEST_F(RouletteDaoTest, AReplyThatBreaksOffAtAPrizeKeepsWhatCameBeforeTheBreak) {
