@@ -455,7 +455,8 @@ void MyRoomClosetPopup::OnItemInfoIcon(TAB tab, int index) {
                    MyRoomDao::bgm);
 }
 
-// A purchase begun here and left unmade ends with the closet, so that no later purchase elsewhere comes back to it.
+// A purchase begun here and left unmade ends with the closet, so that no later purchase elsewhere comes back to it:
+// the mark left set would open this closet after a purchase made elsewhere, a plainly wrong result that a reader sees.
 void MyRoomClosetPopup::OnCloseButton() {
     SessionData::Set(MYROOM_CLOSET_SELECT_TAB, TAB::DRESS_TAB);
     SessionData::Set(MYROOM_CLOSET_CHARA_ID, 0);
