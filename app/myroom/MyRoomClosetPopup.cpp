@@ -194,7 +194,6 @@ void MyRoomClosetPopup::CreateTab(const TabParts& parts) {
         for (int filler = count % kColumns; filler < kColumns; ++filler) dummy.Clone(grid).name = "Dummy";
         dummy.SetActive(false);
     }
-    table.Find("Empty").SetActive(count == 0);
     grid.Get<Arranger>().Reposition();
     *parts.isCreated = true;
 }
