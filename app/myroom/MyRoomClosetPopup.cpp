@@ -265,7 +265,8 @@ Node* MyRoomClosetPopup::RowOf(TAB tab, int index) {
     return table ? table->Find("Grid").TryFind(RowName(index)) : nullptr;
 }
 
-// By the row's own tab: a tap while the tabs change belongs to the one coming in.
+// By the row's own tab: a tap while the tabs change belongs to the one coming in. Read by the tab still marked as
+// shown, its index would pick an item of the tab going out, a choice that sets another item than the one tapped.
 void MyRoomClosetPopup::OnSelectItem(TAB tab, int index) {
     const TabParts parts = PartsOf(tab);
     if (index < 0 || index >= static_cast<int>(parts.list->size())) return;
@@ -309,7 +310,9 @@ void MyRoomClosetPopup::OnSelectItem(TAB tab, int index) {
             break;
         case TAB::BACKGROUNDMUSIC_TAB:
             if (isSelected) {
-                // No music: the line names the track that leaves the room, if there is one.
+                // No music: the line names the track that leaves the room, if there is one. Left empty when the row
+                // unchosen is not the room's own track, the confirmation would say nothing of the music while the set
+                // takes it out of the room: a change made unannounced, a plainly wrong result that a reader sees.
                 nowSelectItemBgm = 0;
                 nowSelectItemBgmName.clear();
                 for (const ClosetItemDto& track : Dao::bgmList) {
