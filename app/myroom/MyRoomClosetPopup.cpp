@@ -333,14 +333,17 @@ void MyRoomClosetPopup::OnSelectItem(TAB tab, int index) {
     }
 }
 
-// Not while the tabs change: the tab coming in would keep the rows of the filter before, and send none of its choice.
+// Not while the tabs change: the tab coming in would keep the rows of the filter before, and send none of its choice,
+// a choice the reader made lost.
 void MyRoomClosetPopup::ChangeFilter(FILTER filterType) {
     if (filterType == nowFilterButton || isFilterChanging || isChanging) return;
     isFilterChanging = true;
     ResetScroll();
     nowFilterButton = filterType;
     RestyleFilterButtons();
-    // Every pending choice goes: the rows are built again and the items in the room chosen again.
+    // Every pending choice goes: the rows are built again and the items in the room chosen again. The ids go with
+    // their lines: one kept (music chosen where the room has none) would be sent with no line to announce it, a plainly
+    // wrong result that a reader sees.
     isCreatedDressTab = isCreatedCommentPackTab = isCreatedBackgroundTab = isCreatedBackGroundMusicTab = false;
     isShowPopupFirst = true;
     nowSelectItemDressName.clear();
