@@ -86,8 +86,8 @@ void DownloadMoviePanel::ShowLoading(bool shown) {
 
 void DownloadMoviePanel::GiveUp() {
     isDlError = true;
-    // Nothing plays, so nothing is to be shown on the way back from it: a mark left set would open, on the next visit to
-    // home, a title or the album, a story's detail that the reader never asked for.
+    // Nothing plays, so nothing is to be shown on the way back from it: a mark left set would open, on the next visit
+    // to home, a title or the album, a story's detail that the reader never asked for (a plainly wrong result).
     SessionData::Set(STORY_DETAIL_POPUP_FROM_MOVIE_FLAG, 0);
     CommonPopupManager::ClosePopup();
 }
