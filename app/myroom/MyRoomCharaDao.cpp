@@ -61,7 +61,8 @@ const std::vector<MyRoomCharaDto>& MyRoomCharaListDao::CharaList() {
 
 Task MyRoomCharaReleaseDao::Using(Json sendDic) {
     if (isDone) co_return;
-    // A failed call must not leave an earlier success to be read as its own.
+    // Kept from an earlier release, a 1 would let a call that failed pass for a key used: a failure reported as
+    // success. So a failed call reads as no use.
     useResult = 0;
     const std::optional<Json> reply =
         co_await CommonWebRequest::Api(KestleConfig::API_MYROOM_CHARA_RELEASE, std::move(sendDic));
@@ -77,7 +78,8 @@ Task MyRoomCharaReleaseDao::Using(Json sendDic) {
 }
 
 TaskOf<bool> MyRoomSettingDao::Using(std::string url, Json sendDic) {
-    // As with the key: a call that fails must not leave the last stored setting to be read as its own.
+    // As with the key: a 1 kept from the last setting would let a call that failed pass for a setting stored (the
+    // closet would close and reload as if it were), a failure reported as success.
     settingResult = 0;
     const std::optional<Json> reply = co_await CommonWebRequest::Api(url, std::move(sendDic));
     if (!reply) co_return false;

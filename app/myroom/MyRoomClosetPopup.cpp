@@ -194,7 +194,6 @@ void MyRoomClosetPopup::CreateTab(const TabParts& parts) {
         for (int filler = count % kColumns; filler < kColumns; ++filler) dummy.Clone(grid).name = "Dummy";
         dummy.SetActive(false);
     }
-    table.Find("Empty").SetActive(count == 0);
     grid.Get<Arranger>().Reposition();
     *parts.isCreated = true;
 }
@@ -266,7 +265,8 @@ Node* MyRoomClosetPopup::RowOf(TAB tab, int index) {
     return table ? table->Find("Grid").TryFind(RowName(index)) : nullptr;
 }
 
-// By the row's own tab: a tap while the tabs change belongs to the one coming in.
+// By the row's own tab: a tap while the tabs change belongs to the one coming in. Read by the tab still marked as
+// shown, its index would pick an item of the tab going out, a choice that sets another item than the one tapped.
 void MyRoomClosetPopup::OnSelectItem(TAB tab, int index) {
     const TabParts parts = PartsOf(tab);
     if (index < 0 || index >= static_cast<int>(parts.list->size())) return;
@@ -310,7 +310,9 @@ void MyRoomClosetPopup::OnSelectItem(TAB tab, int index) {
             break;
         case TAB::BACKGROUNDMUSIC_TAB:
             if (isSelected) {
-                // No music: the line names the track that leaves the room, if there is one.
+                // No music: the line names the track that leaves the room, if there is one. Left empty when the row
+                // unchosen is not the room's own track, the confirmation would say nothing of the music while the set
+                // takes it out of the room: a change made unannounced, a plainly wrong result that a reader sees.
                 nowSelectItemBgm = 0;
                 nowSelectItemBgmName.clear();
                 for (const ClosetItemDto& track : Dao::bgmList) {
@@ -331,14 +333,17 @@ void MyRoomClosetPopup::OnSelectItem(TAB tab, int index) {
     }
 }
 
-// Not while the tabs change: the tab coming in would keep the rows of the filter before, and send none of its choice.
+// Not while the tabs change: the tab coming in would keep the rows of the filter before, and send none of its choice,
+// a choice the reader made lost.
 void MyRoomClosetPopup::ChangeFilter(FILTER filterType) {
     if (filterType == nowFilterButton || isFilterChanging || isChanging) return;
     isFilterChanging = true;
     ResetScroll();
     nowFilterButton = filterType;
     RestyleFilterButtons();
-    // Every pending choice goes: the rows are built again and the items in the room chosen again.
+    // Every pending choice goes: the rows are built again and the items in the room chosen again. The ids go with
+    // their lines: one kept (music chosen where the room has none) would be sent with no line to announce it, a plainly
+    // wrong result that a reader sees.
     isCreatedDressTab = isCreatedCommentPackTab = isCreatedBackgroundTab = isCreatedBackGroundMusicTab = false;
     isShowPopupFirst = true;
     nowSelectItemDressName.clear();
@@ -455,7 +460,8 @@ void MyRoomClosetPopup::OnItemInfoIcon(TAB tab, int index) {
                    MyRoomDao::bgm);
 }
 
-// A purchase begun here and left unmade ends with the closet, so that no later purchase elsewhere comes back to it.
+// A purchase begun here and left unmade ends with the closet, so that no later purchase elsewhere comes back to it:
+// the mark left set would open this closet after a purchase made elsewhere, a plainly wrong result that a reader sees.
 void MyRoomClosetPopup::OnCloseButton() {
     SessionData::Set(MYROOM_CLOSET_SELECT_TAB, TAB::DRESS_TAB);
     SessionData::Set(MYROOM_CLOSET_CHARA_ID, 0);

@@ -154,6 +154,7 @@ void MyRoomCoffeePopup::OnTapUseButton() {
 }
 
 Task MyRoomCoffeePopup::UseTask() {
+    // A second tap while the first use is on its way would spend a second candy on the same break: a candy lost.
     if (isBusy_) co_return;
     isBusy_ = true;
     const std::optional<Json> reply = co_await CommonWebRequest::Api(
@@ -189,7 +190,7 @@ void MyRoomCoffeePopup::RewardCallBack() {
 }
 
 // Judged by this reply alone: one without "reward_result" ended nothing. The result kept from an earlier clip would
-// tell the reader of a break ended that the server did not end.
+// tell the reader of a break ended that the server did not end, a failure reported as success.
 Task MyRoomCoffeePopup::RecoveryTask() {
     RESULT_REWARD = 0;
     const std::optional<Json> reply = co_await CommonWebRequest::Api(

@@ -44,7 +44,8 @@ std::optional<std::string> BgmPlayPopup::NameOf(const std::string& bgmurl, DIREC
 void BgmPlayPopup::LocalBgmPlay(const std::string& bgmurl, DIRECTORY_TYPE directoryType) {
     const std::optional<std::string> name = NameOf(bgmurl, directoryType);
     if (!name) {
-        // A name that leaves the music folder is not fetched, and nothing plays.
+        // A name that leaves the music folder is not fetched, and nothing plays: written where it points, a page's
+        // name would put a file anywhere on the device (input handled unsafely).
         isDlError = true;
         return;
     }

@@ -33,6 +33,8 @@ void DownloadMoviePanel::OnCreate() {
 }
 
 std::optional<Files::Path> DownloadMoviePanel::MoviePath(const std::string& movieUrl, const std::string& folder) {
+    // The folder and the name come from a page or a reply: joined as they came, a ".." or a "/" in them would write,
+    // and the folder's clearing delete, outside the movie folder (input handled unsafely). Such a movie is not kept.
     const std::optional<Files::Path> titleDir = Files::TrySafeJoin(MediaFiles::MovieDir(), folder);
     // The last step of the address as it stands, its query too: a movie sent again under a new query is a new file.
     const std::string name = movieUrl.substr(movieUrl.find_last_of('/') + 1);
@@ -84,7 +86,8 @@ void DownloadMoviePanel::ShowLoading(bool shown) {
 
 void DownloadMoviePanel::GiveUp() {
     isDlError = true;
-    // Nothing plays, so nothing is to be shown on the way back from it.
+    // Nothing plays, so nothing is to be shown on the way back from it: a mark left set would open, on the next visit
+    // to home, a title or the album, a story's detail that the reader never asked for (a plainly wrong result).
     SessionData::Set(STORY_DETAIL_POPUP_FROM_MOVIE_FLAG, 0);
     CommonPopupManager::ClosePopup();
 }

@@ -188,6 +188,8 @@ Task BookshelfSceneController::StartBookshelf() {
         noImage_->SetActive(true);
         conditionPanel_->Find<Button>("NewStoryTab").SetEnabled(false);
     } else {
+        // The start task runs again after a story's detail, in which a title may have been bookmarked: the tab left
+        // disabled then would refuse the new stories of a shelf that has them, a plainly wrong result.
         conditionPanel_->Find<Button>("NewStoryTab").SetEnabled(true);
     }
     SelectTab();

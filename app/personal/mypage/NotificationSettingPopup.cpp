@@ -215,7 +215,6 @@ void NotificationSettingPopup::SetPositionOfTitle() {
         }
     }
     const float height = static_cast<float>(rows) * kRowHeight + kBlockPadding;
-    block.Find("Button").SetActive(titleCount > kTitlesPerRow);
     block.Find("Button").position.y = -(height - 16);
     block.Get<Widget>().SetHeight(static_cast<int>(height));
     constexpr int kSwitchHeight = 64;

@@ -50,6 +50,8 @@ void NameInputPopup::OnCreate() {
     Find<Label>("OkButton/Label").SetText(Message::OK);
     Find<Label>("SampleButton/Label").SetText(Message::Randum);
     firstName_->limit = lastName_->limit = NameRules::MAX_CHAR_CAPITAL;
+    // The names are drawn in the field's own text colour rather than a fixed white: on the light field, white would
+    // leave what the reader types unseen (a plainly wrong result that a reader sees).
 }
 
 Task NameInputPopup::OnPressOkButton() {

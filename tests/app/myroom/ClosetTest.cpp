@@ -206,6 +206,16 @@ TEST_F(ClosetTest, AFilterChangeDropsPendingChoices) {
     EXPECT_EQ(closet.Find<Label>("PossessionNumber").PlainText(), "3/4");
 }
 
+// A tab with no rows is an empty grid: the closet adds no line of its own.
+TEST_F(ClosetTest, ATabWithoutItemsIsAnEmptyGrid) {
+    service.Command("fail /api/myroom_closet_api.php patch bgm_list [] times 1");
+    auto& closet = Open(TAB::BACKGROUNDMUSIC_TAB);
+    const Node& table = closet.Find("ScrollPanel/BackGroundMusicContainer/Table");
+    EXPECT_TRUE(RowNames(closet, "BackGroundMusicContainer").empty());
+    for (const Label* label : table.AllBelow<Label>(Node::Search::Active))
+        ADD_FAILURE() << "shows " << label->GetNode().name << ": " << label->PlainText();
+}
+
 // A filter tap while the tabs change is dropped, as a tab tap is: the tab coming in keeps its rows and its choice.
 TEST_F(ClosetTest, AFilterTapWhileTheTabsChangeIsDropped) {
     auto& closet = Open();

@@ -182,10 +182,10 @@ TEST(NotificationSwitches, FollowTheLastEntryOfEachKindAndAnyTitleThatIsOn) {
 class NotificationSettingTest : public PersonalAreaTest {
 protected:
     static UPushNoticeDto Entry(int kind, int title, int ignore) { return UPushNoticeDto{kind, title, ignore}; }
-    /// Nine titles, 11 to 19, and the reader's switches as the case has them.
-    NotificationSettingPopup& Open() {
+    /// Nine titles, 11 to 19 (or as many as asked), and the reader's switches as the case has them.
+    NotificationSettingPopup& Open(int titleCount = 9) {
         Json titles = Json::Array();
-        for (int id = 11; id <= 19; ++id) {
+        for (int id = 11; id < 11 + titleCount; ++id) {
             Json row = Json::Parse(R"({"tscid":1,"img":"t.png","intro":"i.png","cptn":"c","release_date":"2020-01-01",
                 "dlgrid":0,"name":"n","kana":"k","common_flag":0,"domain":"d"})");
             for (const char* n : {"1", "2", "3", "4"})
@@ -270,6 +270,20 @@ TEST_F(NotificationSettingTest, TheSwitchesShowTheLatestEntriesAndSendWhatTheySh
     popup.OnTapWholeNotifecationButton();
     RunSeconds(1);
     EXPECT_THAT(Sent(), ElementsAre("2 0 1"));
+}
+
+// Three titles fit one row: nothing is folded away, so the button keeps the layout's text until it is tapped, and
+// the block keeps one row either way.
+TEST_F(NotificationSettingTest, AFewTitlesKeepTheButtonWithTheLayoutsText) {
+    LocalNotifications::SetEnabled(true);
+    auto& popup = Open(3);
+    Node& block = popup.GetNode().Find("SettingPanel/Scroll/SettingTable/TitleNotification/TitlePanel");
+    EXPECT_TRUE(block.Find("Button").IsActiveSelf());
+    EXPECT_EQ(block.Find<Label>("Button/Label").PlainText(), "See more");
+    EXPECT_EQ(block.Get<Widget>().Height(), 90);
+    Await(popup.SwitchTitleDisplay());
+    EXPECT_EQ(block.Get<Widget>().Height(), 90);
+    EXPECT_EQ(block.Find<Label>("Button/Label").PlainText(), "Close");
 }
 
 // While the system blocks notifications, opening tells the server to send none; a switch turned on then waits, and
