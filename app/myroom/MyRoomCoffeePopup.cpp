@@ -8,7 +8,8 @@
 #include "app/core/net/LoadingPanel.h"
 #include "app/core/popup/CommonPopupManager.h"
 #include "app/core/scene/CommonSceneManager.h"
-#include "app/core/services/RewardedClip.h"
+#include "app/core/services/AdjustSettings.h"
+#include "app/core/services/RewardPlayDao.h"
 #include "app/core/widgets/ButtonActionManager.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
@@ -68,6 +69,12 @@ void MyRoomCoffeePopup::OnCreate() {
 
 Task MyRoomCoffeePopup::ShowTask() {
     co_await Check::Using(KestleConfig::API_MYROOM_COOFEE_CHECK, {{"chara_id", MyRoomDao::charaId}});
+    // The clip's callbacks only leave its outcome for the frame's check, so no call or popup starts inside one. They
+    // lapse with this popup: set on a popup gone, they would write into it.
+    if (const Ref<IronSourceManager> clips = IronSourceManager::Singleton()) {
+        clips->SetRewardedCallback(Bind([this] { rewardStatus = IronSourceManager::REWARDED; }));
+        clips->SetShowFailedCallback(Bind([this] { rewardStatus = IronSourceManager::FAILED; }));
+    }
     Find("Loading").SetActive(false);
     if (!Check::coffeeCheckData) {
         // Nothing was ever read: there is only the way out.
@@ -179,10 +186,35 @@ void MyRoomCoffeePopup::AfterUse(const char* message) {
 }
 
 void MyRoomCoffeePopup::OnTapRewardButton() {
-    RewardedClip::Play(*this, {.type = CANDY_TYPE, .onWatched = [this] {
-                                   StartTask(RewardedClip::ReportEnd(CANDY_TYPE, "m_chara_id", MyRoomDao::charaId));
-                                   RewardCallBack();
-                               }});
+    CommonWebRequest::GetLoadingPanel().Visible(LoadingPanel::kOverPopups);
+    const Ref<IronSourceManager> clips = IronSourceManager::Singleton();
+    if (!clips) {
+        CommonWebRequest::GetLoadingPanel().Invisibul();
+        CommonPopupManager::ShowSmallPopupMessage(Message::RewardVideoNoMassage, {}, 20, {}, false, false,
+                                                  KestleConfig::LABEL_COLOR_NAVY);
+        return;
+    }
+    clips->TapShowReward(CANDY_TYPE, 0);
+}
+
+void MyRoomCoffeePopup::OnUpdate() {
+    if (rewardStatus == IronSourceManager::FAILED) {
+        rewardStatus = IronSourceManager::NONE;
+        loadFaildFlag = true;
+    } else if (rewardStatus == IronSourceManager::REWARDED) {
+        rewardStatus = IronSourceManager::NONE;
+        StartTask(RewardPlayDao::PlayReward({{"reward_type", CANDY_TYPE},
+                                             {"play_flag", IronSourceManager::REWARD_PLAY_FLAG_END},
+                                             {"m_chara_id", MyRoomDao::charaId}}));
+        RewardCallBack();
+        AdjustSettings::TrackEventReward();
+    }
+    if (loadFaildFlag) {
+        loadFaildFlag = false;
+        CommonWebRequest::GetLoadingPanel().Invisibul();
+        CommonPopupManager::ShowSmallPopupMessage(Message::RewardVideoNoMassage, {}, 20, {}, false, false,
+                                                  KestleConfig::LABEL_COLOR_NAVY);
+    }
 }
 
 void MyRoomCoffeePopup::RewardCallBack() {

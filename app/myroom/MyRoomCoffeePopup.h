@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/core/services/IronSourceManager.h"
 #include "platform/core/Binder.h"
 
 class MyRoomCoffeePopup : public Component {
@@ -34,6 +35,8 @@ public:
 
 protected:
     void OnCreate() override;
+    /// Acts on what the clip's callbacks left in `rewardStatus`, once a frame.
+    void OnUpdate() override;
 
 private:
     Task ShowTask();
@@ -45,6 +48,9 @@ private:
 
     bool isBusy_ = false;
     Action onBreakEnded_;
+    /// Set by the clip's callbacks only; the frame's check acts on it.
+    IronSourceManager::REWARD_STATUS rewardStatus = IronSourceManager::NONE;
+    bool loadFaildFlag = false;
 };
 
 class MyRoomCoffeeExchangePopup : public Component {

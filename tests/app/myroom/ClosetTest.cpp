@@ -5,6 +5,7 @@
 #include "app/core/services/IronSourceManager.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
+#include "app/myroom/ClosetMessage.h"
 #include "app/myroom/MyRoomCharaDao.h"
 #include "app/myroom/MyRoomClosetDao.h"
 #include "app/myroom/MyRoomClosetPopup.h"
@@ -16,6 +17,7 @@
 #include "app/story/bundle/BundleDetailPopup.h"
 #include "platform/core/Scene.h"
 #include "platform/data/Format.h"
+#include "platform/host/HostRecord.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -419,6 +421,37 @@ TEST_F(ClosetTest, AClipWithoutAResultEndsNothing) {
     EXPECT_TRUE(Reaches(SceneName::MyRoomScene));
     EXPECT_EQ(MyRoomCoffeePopup::RESULT_REWARD, 0);
     EXPECT_EQ(ShownMessage(), "");
+}
+
+// The clip's callbacks only leave its outcome; the frame's check then reports the end, ends the break and tracks the
+// reward's event. So nothing of it has happened yet when the clip closes, right after it was watched.
+TEST_F(ClosetTest, AWatchedClipIsActedOnByTheFramesCheck) {
+    service.Command("set myroom.charas.31.breakEnd 1900000000");
+    auto& videos = Resident<IronSourceManager>("Videos");
+    auto& candies = MyRoomCoffeePopup::Show();
+    RunSeconds(2);
+    const auto tracked = [] {
+        return std::ranges::count_if(HostRecord::Entries(),
+                                     [](const auto& entry) { return entry.call == "Attribution::TrackEvent"; });
+    };
+    const auto before = tracked();
+    std::optional<long> trackedAtClose;
+    size_t usesAtClose = 0;
+    videos.SetClosedCallback([&] {
+        trackedAtClose = tracked() - before;
+        usesAtClose = service.Calls("/api/myroom_coffee_use_api.php").size();
+    });
+    candies.OnTapRewardButton();
+    ASSERT_TRUE(RunUntil([&] { return trackedAtClose.has_value(); }));
+    EXPECT_EQ(*trackedAtClose, 0);
+    EXPECT_EQ(usesAtClose, 0u);
+    ASSERT_TRUE(RunUntil([] { return ShownMessage() == Message::RewardCandyResultMessage; }));
+    EXPECT_EQ(tracked() - before, 1);
+    const Json end = service.Calls("/api/reward_play_api.php").back()["params"];
+    EXPECT_EQ(end["reward_type"], Json(4));
+    EXPECT_EQ(end["play_flag"], Json(1));
+    EXPECT_EQ(end["m_chara_id"], Json(31));
+    EXPECT_EQ(service.Calls("/api/myroom_coffee_use_api.php").at(0)["params"]["use_type"], Json(2));
 }
 
 // A filter change puts a scrolled list back at its place at rest, and a tab's grid stands at its place in the list;
