@@ -179,9 +179,7 @@ Task BookshelfSceneController::StartBookshelf() {
     if (BookshelfDao::BookmarkTitleDic().empty()) {
         if (currentTabId == NEW_STORY_TAB) currentTabId = BOOKMARK_TITLE_TAB;
         auto& picture = noImage_->Get<Picture>();
-        // A shelf that names no such picture has none: the bare content host is no picture.
-        const std::string& name = BookshelfDao::favoriteNoImageFileName;
-        LazyLoadTexture::Show(picture, name.empty() ? "" : MasterDao::mSrcDomain + name,
+        LazyLoadTexture::Show(picture, MasterDao::mSrcDomain + BookshelfDao::favoriteNoImageFileName,
                               [picture = Ref<Node>(*noImage_)](const TexturePtr&) {
                                   if (picture) picture->Get<TweenAlpha>().Restart();
                               });
