@@ -114,13 +114,17 @@ void AppendStoryBlock(const Xml& text, const ArticleBlock& block) {
         } else if (As<ArticleCamera>(unit)) {
             if (auto effect = unit->Search<ActEffect>()) AppendStoryEffect(text, *effect);
         } else if (As<ArticlePiece>(unit)) {
-            for (const auto& line : unit->Children<ArticleText>()) lines.push_back(line);
-            if (auto motion = unit->Search<ActTextMotion>()) {
-                isBig |= motion->Effect == TextEffectType::BIG;
-                isVibrating |= motion->Effect == TextEffectType::VIBRATION;
-            }
-            for (const auto& jump : unit->Children<ActJump>()) {
-                if (jump->Switch == SwitchType::END) Append(text, "TEXT_END", "YES");
+            // Each line's own first motion marks the block: one line may make it big and another make it shake.
+            for (const UnitPtr& child : unit->Units) {
+                if (auto line = As<ArticleText>(child)) {
+                    lines.push_back(line);
+                    if (auto motion = line->Search<ActTextMotion>()) {
+                        isBig |= motion->Effect == TextEffectType::BIG;
+                        isVibrating |= motion->Effect == TextEffectType::VIBRATION;
+                    }
+                } else if (auto jump = As<ActJump>(child); jump && jump->Switch == SwitchType::END) {
+                    Append(text, "TEXT_END", "YES");
+                }
             }
         }
     }

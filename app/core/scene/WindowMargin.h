@@ -13,7 +13,8 @@ public:
 
 protected:
     void OnStart() override;
-    /// The window may be resized at any time.
+    /// The window may be resized at any time: masks sized only at the start would then leave a band unfilled, or
+    /// cover part of the design area, and the reader would see the scene cut or bare at its edges.
     void OnLateUpdate() override { ResizeWindowMask(); }
 
 private:

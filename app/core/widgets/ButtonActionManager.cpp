@@ -23,9 +23,9 @@ void ButtonActionManager::OnCreate() {
 void ButtonActionManager::OnPress(bool isPressed) {
     if (!IsActiveAndEnabled()) return;
     if (!initialized) Initialize();
-    // A spring back still to come from a release just before would undo the press while the button is held.
-    settling_.Stop();
     if (isPressed) return ScaleTo(SCALE_EXPAND, ANIM_DURATION);
+    // A release's spring back comes 0.15 s after it, also when the button has been pressed again meanwhile.
+    settling_.Stop();
     ScaleTo(SCALE_SHRINK, kOvershootTime);
     settling_ = After(kOvershootTime, [this] { ScaleTo({1, 1}, kSettleTime); });
 }

@@ -12,6 +12,8 @@ constexpr char kInlineText = 0x03;
 constexpr size_t kFirstLocalToken = 69;
 constexpr std::string_view kHeader("\x03\x01\x11\x00\xFF", 5);
 constexpr size_t kSkipLengthOffset = 3;
+// Far deeper than any story; without a bound, data that only opens elements would nest until the reader, and
+// every walk of the document after it, ran out of stack: a crash on a broken file instead of a failed read.
 constexpr size_t kMaxDepth = 64;
 
 }  // namespace

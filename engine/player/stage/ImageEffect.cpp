@@ -15,7 +15,9 @@ namespace ScriptEngine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kLargestSide = 100000;  // a script may ask for any scale
+// A script may ask for any scale: a side beyond the range of an int, turned into one, is undefined and gives a
+// garbage size (or a crash) in place of a picture far larger than the stage.
+constexpr float kLargestSide = 100000;
 constexpr float kVerticalCharacterDrop = 60;
 constexpr int kCrowd = 3;  // so many characters stand further apart in a vertical story
 
@@ -161,6 +163,7 @@ bool ImageEffect::FixVertical(const ArticleImage& image) {
     }
     const auto depth = kCharacterDepths.find(name);
     if (depth == kCharacterDepths.end()) return false;
+    // Bounded, as ten times a layer number near the limit of an int would overflow into a depth of any sign.
     _TextureObject->depth = depth->second + 10 * std::clamp<int>(image.Layer, INT16_MIN, INT16_MAX);
     SetSize({VerticalSize().x, VerticalSize().x * _OriginTexture->Height() / _OriginTexture->Width()});
     _OriginPosition.y -= kVerticalCharacterDrop;

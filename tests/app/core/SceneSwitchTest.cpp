@@ -268,14 +268,17 @@ TEST_F(SceneSwitchTest, APressedButtonSpringsBackAndRestsWhenDisabled) {
     EXPECT_FLOAT_EQ(button->scale.x, 2);
     EXPECT_EQ(spring->SCALE_EXPAND, Vec2(0.95f, 0.95f));
 
-    // Pressed again just after a release, it stays pressed: the spring back of that release does not come.
+    // Pressed again just after a release, it shrinks, and the spring back of that release still comes 0.15 s after
+    // the release, held or not.
     Input::PointerDown(PointOf(*button));
     RunSeconds(0.05);
     Release();
     RunSeconds(0.05);
     Input::PointerDown(PointOf(*button));
+    RunSeconds(0.08);
+    EXPECT_LT(button->scale.x, 2);
     RunSeconds(0.5);
-    EXPECT_FLOAT_EQ(button->scale.x, 1.9f);
+    EXPECT_FLOAT_EQ(button->scale.x, 2);
     Release();
     RunSeconds(0.5);
 

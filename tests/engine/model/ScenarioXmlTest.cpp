@@ -246,7 +246,8 @@ TEST(ScenarioXml, WritesASheetsMenuAndBlocksInTheirOrder) {
     piece->UnitsAdd(end);
     block->UnitsAdd(piece);
     sheet->UnitsAdd(block);
-    // A sound that says not what it is writes nothing; the piece's first motion sets how its lines are written.
+    // A sound that says not what it is writes nothing; each line's first motion marks the block, so one line shaking
+    // and the next one big make the block both.
     auto mixed = std::make_shared<ArticleBlock>("s12.t5");
     auto unnamed = std::make_shared<ArticleSound>();
     unnamed->Name = "what01";
@@ -280,7 +281,8 @@ TEST(ScenarioXml, WritesASheetsMenuAndBlocksInTheirOrder) {
         "<SELECT_C_ID>1</SELECT_C_ID><SELECT_C_NO>7</SELECT_C_NO><TEXTS><TEXT><TEXT_NO>3</TEXT_NO>"
         "<TEXT_VOICE>bgm01</TEXT_VOICE><TEXT_CHARIMGL>chara_a</TEXT_CHARIMGL><TEXT_CHAR_VIVE>YES</TEXT_CHAR_VIVE>"
         "<TEXT_END>YES</TEXT_END><TEXT_TEXT>[2]\nHello[NEXT]Bye[NEXT]</TEXT_TEXT><TEXT_SIZE>BIG</TEXT_SIZE></TEXT>"
-        "<TEXT><TEXT_NO>5</TEXT_NO><TEXT_TEXT>\nA[NEXT]B[NEXT]</TEXT_TEXT><TEXT_STR_VIVE>YES</TEXT_STR_VIVE></TEXT>"
+        "<TEXT><TEXT_NO>5</TEXT_NO><TEXT_TEXT>\nA[NEXT]B[NEXT]</TEXT_TEXT><TEXT_SIZE>BIG</TEXT_SIZE>"
+        "<TEXT_STR_VIVE>YES</TEXT_STR_VIVE></TEXT>"
         "<TEXT><TEXT_MODE>FULL</TEXT_MODE></TEXT></TEXTS></SCENARIO></SCENARIOS></GAME>");
 
     // A rain at the front, as much as the effect's "much", at a speed that is neither slow nor fast.
