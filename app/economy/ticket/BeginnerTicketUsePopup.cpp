@@ -89,7 +89,8 @@ bool BeginnerTicketUsePopup::IsTicketRunning() const {
     return true;
 }
 
-// A second tap while a spend is on its way is ignored: it would spend a second ticket of the reader's, lost for nothing.
+// A second tap while a spend is on its way is ignored: it would spend a second ticket of the reader's, lost for
+// nothing.
 Task BeginnerTicketUsePopup::OnUseButton() {
     if (isUsing_ || IsTicketRunning()) co_return;
     const BusyScope using_(isUsing_);
