@@ -89,6 +89,8 @@ bool BeginnerTicketUsePopup::IsTicketRunning() const {
     return true;
 }
 
+// A second tap while a spend is on its way is ignored: it would spend a second ticket of the reader's, lost for
+// nothing.
 Task BeginnerTicketUsePopup::OnUseButton() {
     if (isUsing_ || IsTicketRunning()) co_return;
     const BusyScope using_(isUsing_);
@@ -100,7 +102,9 @@ Task BeginnerTicketUsePopup::OnUseAndReadButton() {
     const BusyScope using_(isUsing_);
     if (!co_await Using(mGetItemId_)) co_return;
 
-    // The chapter that follows, with the presentation of its story.
+    // The chapter that follows, with the presentation of its story. The end of the chapter lowered the story's
+    // presentation flags, so the chapter id and the story scene alone would play a chat, comic or vertical chapter on
+    // the stage: a plainly wrong result that the reader sees.
     StoryHelper::Open(SessionData::Get(GSTORY_ID), SessionData::Get(SCENARIO_ID));
     ClearStoryEndPopups();
     UserDao::beginnerTicketData = nullptr;
@@ -116,7 +120,9 @@ TaskOf<bool> BeginnerTicketUsePopup::Using(int getItemId) {
                       isTaken;
         });
     if (!*isDone) {
-        // Nothing was spent, so nothing is remembered: the reader may try again or keep the ticket.
+        // Going on as if it had been spent would report a failure as success: the chapter would open without the free
+        // hour, and the ticket would count as used. Nothing was spent, so nothing is remembered; the reader is told and
+        // may try again or keep the ticket.
         co_await CommonPopupManager::Tell(Message::BeginnerTicketUseFailed);
         co_return false;
     }

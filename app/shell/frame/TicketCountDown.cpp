@@ -9,7 +9,9 @@ REGISTER_COMPONENT(TicketCountDown);
 
 namespace {
 
-/// Null for none. While both run, it is the beginner's.
+/// Null for none. While both run, it is the beginner's. A beginner's ticket that has ended counts for nothing: its
+/// record stays after its hour, and taking its times, or its closed tap, over an unlimited ticket running now would
+/// show a time left that is not that ticket's and lock its list away: a plainly wrong result that the reader sees.
 const TimedTicketDto* TicketInUse() {
     if (IsInUse(UserDao::usedBeginnerTicketData)) return &*UserDao::usedBeginnerTicketData;
     return IsInUse(UserDao::unlimitedTicketInfo) ? &*UserDao::unlimitedTicketInfo : nullptr;
@@ -25,7 +27,8 @@ void TicketCountDown::Describe(Binder<TicketCountDown>& bind) {
 void TicketCountDown::OnStart() {
     const TimedTicketDto* ticket = TicketInUse();
     // The count goes on from the scene before only for the same ticket: for one begun since, it would count towards
-    // the end of the ticket before it, and show a time left that is not this ticket's.
+    // the end of the ticket before it (or, first in the run, towards no end at all), and show a time left that is not
+    // this ticket's: a plainly wrong result that the reader sees. The new ticket counts from its own record.
     const bool wasCounting = ticket && DateTime::TryParse(ticket->limitTime) == limitTime_;
     wasCounting ? CountFrom(nowTimeDelta) : SetUnlimitedTicket();
 }

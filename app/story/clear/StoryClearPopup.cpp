@@ -28,7 +28,8 @@ void StoryClearPopup::ShowClearPopup(CLEAR_POPUP_TYPE popup_type) {
         case NEXTSTORYPURCHASE: return Find<NextStoryPurchasePopupContainer>("NextStoryPurchasePopup").Show();
     }
     // A mode that names no container would leave an empty frame without a way out, and the scene, which goes on
-    // when the popup closes, stuck behind it.
+    // when the popup closes, stuck behind it for good: a plainly wrong result that the reader sees, as bad as a hang.
+    // So it is closed, and the scene goes on.
     CommonPopupManager::ClosePopup();
 }
 

@@ -101,6 +101,19 @@ TEST_F(HeaderFooterTest, TheCountDownGoesOnAcrossScenes) {
     EXPECT_EQ(TextOf("Header/UnlimitedTicketLabel"), "24:00:09");
 }
 
+// A beginner's ticket that has ended leaves its record behind: an unlimited ticket running now counts its own time,
+// and its mark still opens its list.
+TEST_F(HeaderFooterTest, AnEndedBeginnersTicketLeavesTheRunningTicketItsCountAndItsList) {
+    OpenHome();
+    UserDao::usedBeginnerTicketData =
+        UsedBeginnerTicketDataDto{{TimedTicketDto::kEnded, "2027-01-07 11:00:00", "2027-01-07 12:00:00"}};
+    UserDao::unlimitedTicketInfo = UnlimitedTicketInfoDto{{1, "2027-01-07 14:00:00", "2027-01-07 12:00:00"}};
+    HeaderFooterPanel::SetUnlimitedTicket();
+    RunSeconds(1.5);
+    EXPECT_EQ(TextOf("Header/UnlimitedTicketLabel"), "01:59:58");
+    EXPECT_TRUE(Frame().Find<Button>("Header/UnlimitedTicketLabel/Back").IsEnabled());
+}
+
 TEST_F(HeaderFooterTest, BadgesFollowWhatWasSeen) {
     OpenHome();
     HomeDao::campaignLatestDate = "2027-01-05 00:00:00";

@@ -117,3 +117,18 @@ TEST_F(BeginnerTicketUsePopupTest, AFailedSpendIsToldAndRemembersNothing) {
     EXPECT_TRUE(UserDao::beginnerTicketData);
     EXPECT_FALSE(IsRunningScene(SceneName::StoryScene));
 }
+
+// A second tap while the spend is on its way spends nothing more.
+TEST_F(BeginnerTicketUsePopupTest, ASecondTapWhileSpendingSpendsNoSecondTicket) {
+    Await(CommonWebRequest::Api("/api/user_api.php", {}, false));
+    Tarnix::TXPermanentData::SetData(PrefsDataKey::BEGINNER_TICKET_FIRST_IMAGE_FLAG, "1");
+    SessionData::Set(SCENARIO_ID, 5203);
+    auto& popup = CommonPopupManager::ShowPopup<BeginnerTicketUsePopup>("Prefabs/Popup/BeginnerTicketUsePopup");
+    popup.ShowPopup(BeginnerTicketUsePopup::POPUP_MODE::HORIZONTAL, 0);
+    RunSeconds(1);
+    Node& use = popup.GetNode().Find("HorizontalPanel/MainPanel/UseButton");
+    Tap(use);
+    Tap(use);
+    EXPECT_EQ(service.Calls("/api/post_exchange_item_api.php").size(), 1u);
+    ASSERT_TRUE(Reaches(SceneName::StoryScene));
+}
