@@ -523,6 +523,11 @@ TEST_F(HomeBlocksTest, AStoryListShowsWaitsPricesAndTheCaptionsThatCameLater) {
     EXPECT_TRUE(grid.Find("0000/ExchangeButton").IsActive());
     EXPECT_TRUE(grid.Find("0001/ExchangeButton").IsActive());
     EXPECT_FALSE(grid.Find("0001/Remaining").IsActive());
+    // The wait is written once, as the list is built.
+    Clock::SetTimeScale(100);
+    RunSeconds(37);
+    Clock::SetTimeScale(1);
+    EXPECT_EQ(TextOf(grid, "0000/Remaining"), "23 hours left");
 
     // Odd stories have no caption in the home data; they come by the caption call.
     ASSERT_TRUE(RunUntil([&] { return !TextOf(grid, "0002/CaptionLabel").empty(); }, 10));
