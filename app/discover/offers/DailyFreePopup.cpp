@@ -205,7 +205,8 @@ void DailyFreePopup::PlaceNextCharaButton(float tabBottom) {
     for (const char* hint : {"TutorialPanel/TutorialMask4", "TutorialPanel/MessageLabel4"}) Find(hint).position.y += by;
 }
 
-// A chapter whose sort number is not a whole number cannot take its place among the others and is left out.
+// A chapter whose sort number is not a whole number cannot take its place among the others and is left out: read as a
+// number regardless, it would fail and stop the popup's build midway, a popup that never finishes opening.
 void DailyFreePopup::CreateEpisodeButton(Node& grid, const OfferChapterDto& chapter) {
     if (chapter.displayFlag == 0) return;
     const std::optional<int> sortNo = Text::TryParseInt(chapter.sortNo.value_or(""));

@@ -84,7 +84,6 @@ void SearchCommentControllor::SetComment() {
     }
     mNewGrid->Get<Table>().Reposition();
     mRecommendGrid->Get<Table>().Reposition();
-    ShowEmpty();
 }
 
 template <class Review>
@@ -172,6 +171,8 @@ Task SearchCommentControllor::AddReviewHistory(int storyId, int reviewId, int re
 }
 
 Task SearchCommentControllor::SwitchTab(int tab) {
+    // A tap on the other tab while a switch is still fetching is let go: both switches would build their lists into
+    // the same grids, and every review would show twice, a plainly wrong list.
     if (selectTab == tab || isSwitching) co_return;
     isSwitching = true;
     selectTab = tab;
@@ -207,11 +208,4 @@ void SearchCommentControllor::StyleTabs() {
     };
     style(*newTab, isNew);
     style(*recommendTab, !isNew);
-}
-
-void SearchCommentControllor::ShowEmpty() {
-    const bool isNew = selectTab == SearchCommentDao::TAB_NEW;
-    const bool none =
-        isNew ? SearchCommentDao::LatestReviewList().empty() : SearchCommentDao::RecommendReviewList().empty();
-    mReviewBannerTable->Find("Empty").SetActive(none);
 }

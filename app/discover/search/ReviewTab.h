@@ -51,7 +51,6 @@ private:
     Task AddReviewHistory(int storyId, int reviewId, int revieType);
     Task SwitchTab(int tab);
     void StyleTabs();
-    void ShowEmpty();
 
     Ref<Node> mReviewBannerTable, mNewGrid, mRecommendGrid, newTab, recommendTab;
     ScrollView* scrollView = nullptr;

@@ -113,7 +113,8 @@ void SearchFormUI::SubTab::Switch(bool active) const {
     node->Find<Label>("Label").color = Theme::GetColor(active ? "navy" : "inactive");
 }
 
-// The list is shown before the search, whose answer may already be at hand and laid out at once.
+// The list is shown before the search, whose answer may already be at hand and laid out at once: searched first, a
+// kept answer would be laid out into a list still hidden, and the category would open without its results.
 void SearchFormUI::SwitchSubTab() {
     ShowSubTabs();
     if (std::exchange(_initedSubTab, true)) SubmitSearch();

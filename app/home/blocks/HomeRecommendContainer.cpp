@@ -149,7 +149,8 @@ Task HomeRecommendContainer::OnFavoriteEvent(int favoriteFlag, int gstoryId, Ref
     Json post = Json::Object();
     post.Set("favorite_flag", std::to_string(favoriteFlag));
     post.Set("gstory_id", std::to_string(gstoryId));
-    // A call that failed leaves the card as it was, and its next tap sends the same.
+    // A call that failed leaves the card as it was, and its next tap sends the same: the shared flag may hold another
+    // story's answer, and shown here it would mark this story as the server never stored it.
     if (!co_await FavoriteUpdateDao::Using(KestleConfig::API_STORY_FAVORITE, post)) co_return;
     if (button) ShowFavorite(*button, FavoriteUpdateDao::favoriteFlag, gstoryId);
 }

@@ -8,7 +8,6 @@
 #include "app/core/scene/CommonSceneManager.h"
 #include "app/core/utility/LazyLoadTexture.h"
 #include "app/core/widgets/RatingStars.h"
-#include "app/core/widgets/TimeReleaseCountDown.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
@@ -205,7 +204,6 @@ void StoryListContainer::ShowPlainButtons(Node& row, int index, const MGstoryDto
     row.Find("ReadButton").SetActive(false);
     row.Find("ExchangeButton").SetActive(false);
     row.Find("Remaining").SetActive(false);
-    if (auto* countDown = row.Find("Remaining").TryGet<TimeReleaseCountDown>()) countDown->Reset();
 
     if ((isBought && story.storyType != MGstoryDao::TYPE_ALBUM) || story.freeChapterId != 0) {
         const char* text = isBought || story.exchangePoint < 1 ? Message::Read
@@ -266,18 +264,12 @@ void StoryListContainer::ShowWaitingButtons(Node& row, const MGstoryDto& story,
     read.onTap.Set(Bind(&StoryListContainer::StartPlayLimitFirstStory, progress.firstScenarioId, id));
     row.Find("ExchangeButton").SetActive(true);
     row.Find("Remaining").SetActive(true);
-    auto& countDown = row.Find("Remaining").GetOrAdd<TimeReleaseCountDown>();
-    countDown.Reset();
     if (*next <= *now) return ShowReleased(row, progress.nextScenarioId, id);
 
     exchange.onTap.Clear();  // a row drawn again keeps one call
     OfferEarlyRelease(exchange, progress.nextChapterId);
-    // The wait goes on while the home is open, and the chapter opens where it ends.
+    // The wait as the server's times give it when the list is built.
     SetText(row, "Remaining", TimeLeftText(*next - *now));
-    countDown.timeText = &StoryListContainer::TimeLeftText;
-    countDown.towardsMoment = true;
-    countDown.onFinished.Set(Bind(&StoryListContainer::ShowReleased, Ref<Node>(row), progress.nextScenarioId, id));
-    countDown.StartCountDown(row.Find<Label>("Remaining"), "{0}", {TimeReleaseCountDown::ToText(*next - *now)}, 0);
 }
 
 void StoryListContainer::ShowReleased(Ref<Node> row, int scenarioId, int gstoryId) {

@@ -641,7 +641,9 @@ TEST_F(OffersTest, ADailyFreeChapterButtonStartsItsChapterInTheStorysPresentatio
         "3": {"display_flag":1,"chapter_id":3,"scenario_id":303,"chapter_name":"Ep 3","chapter_clear_type":0,
               "is_continue_flag":true},
         "12": {"display_flag":1,"chapter_id":12,"scenario_id":312,"chapter_name":"Ep 12","chapter_clear_type":0,
-               "is_continue_flag":false}})");
+               "is_continue_flag":false},
+        "extra": {"display_flag":1,"chapter_id":13,"scenario_id":313,"chapter_name":"Ep 13","chapter_clear_type":0,
+                  "is_continue_flag":false}})");
     auto* popup = &DailyFreePopup::Show(1);
     RunSeconds(2);
     const Node* grid = &popup->Find("PopupPanel/ScrollPanel/StoryTab/StoryGrid");

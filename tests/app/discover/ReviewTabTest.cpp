@@ -145,5 +145,17 @@ TEST_F(ReviewTabTest, ChangingTabsFetchesBothListsAgainAndTheTabShownFetchesNoth
     Tab().OnRecommendTab();
     RunSeconds(1);
     EXPECT_EQ(Grid("NewGrid").ChildCount(), 0);
+    service.Command("fail /api/review_search_api.php patch latest_review_list times 1");
+    Tab().OnNewTab();
+    RunSeconds(1);
+    EXPECT_EQ(Grid("NewGrid").ChildCount(), 0);
+    EXPECT_FALSE(Tab().GetNode().TryFind("Scroll/ScrollPanel/ReviewBannerTable/Empty")) << "nothing stands in for them";
+
+    // A tap on the other tab while the switch is still under way does not build the lists a second time.
+    Tab().OnRecommendTab();
+    Tab().OnNewTab();
+    RunSeconds(1);
+    EXPECT_EQ(Grid("RecommendGrid").ChildCount(), static_cast<int>(SearchCommentDao::RecommendReviewList().size()));
+    EXPECT_EQ(Grid("NewGrid").ChildCount(), static_cast<int>(SearchCommentDao::LatestReviewList().size()));
 }
 }  // namespace

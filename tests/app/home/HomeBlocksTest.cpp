@@ -4,6 +4,7 @@
 #include "app/core/widgets/Carousel.h"
 #include "app/core/widgets/HomeLayoutBannerItem.h"
 #include "app/core/widgets/HomeScroll.h"
+#include "app/data/FavoriteUpdateDao.h"
 #include "app/data/MasterDao.h"
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
@@ -523,6 +524,11 @@ TEST_F(HomeBlocksTest, AStoryListShowsWaitsPricesAndTheCaptionsThatCameLater) {
     EXPECT_TRUE(grid.Find("0000/ExchangeButton").IsActive());
     EXPECT_TRUE(grid.Find("0001/ExchangeButton").IsActive());
     EXPECT_FALSE(grid.Find("0001/Remaining").IsActive());
+    // The wait is written once, as the list is built.
+    Clock::SetTimeScale(100);
+    RunSeconds(37);
+    Clock::SetTimeScale(1);
+    EXPECT_EQ(TextOf(grid, "0000/Remaining"), "23 hours left");
 
     // Odd stories have no caption in the home data; they come by the caption call.
     ASSERT_TRUE(RunUntil([&] { return !TextOf(grid, "0002/CaptionLabel").empty(); }, 10));
@@ -1800,6 +1806,13 @@ TEST_F(HomeBlocksTest, RecommendedReviewsMakeACardEachAndKeepTheirFavourites) {
     EXPECT_EQ(favoriteOf("1"), std::pair(std::string("Add to \nTBR List"), std::string("story_detail_icon_pin_1")));
     EXPECT_EQ(toggle("1")["favorite_flag"], Json("0"));
     EXPECT_EQ(favoriteOf("1").first, "Remove from \nTBR List");
+    // A failed call leaves the card as it was, whatever the last answer for another story was.
+    const auto shown = favoriteOf("2");
+    FavoriteUpdateDao::favoriteFlag = shown.first == "Remove from \nTBR List" ? 0 : 1;
+    service.Command(std::string("fail ") + KestleConfig::API_STORY_FAVORITE + " http 500 times 1");
+    table.Find("2").Find<TapArea>("FavoriteButton").onTap();
+    RunSeconds(2);
+    EXPECT_EQ(favoriteOf("2"), shown);
 
     // The first card's story opens from "Read", the review is recorded as seen, and no tap is logged.
     service.Command("forget-calls");
