@@ -28,6 +28,7 @@ struct State {
     Ref<TapArea> selected;
     Ref<TapArea> hovered;
     Vec2 pointer;
+    Vec2 pressedAt;
     bool wasPressed = false;
     bool wasReleased = false;
     bool wasBackPressed = false;
@@ -57,7 +58,7 @@ void Release(bool mayTap) {
 
 void Press(Vec2 at) {
     Release(false);
-    state.pointer = at;
+    state.pointer = state.pressedAt = at;
     state.hovered = nullptr;
     state.wasPressed = true;
     Select(state.gesture.emplace(at).Area());
@@ -176,6 +177,10 @@ std::optional<Vec2> ReachablePoint(const TapArea& area) {
 
 Vec2 Pointer() {
     return state.pointer;
+}
+
+Vec2 PressPoint() {
+    return state.pressedAt;
 }
 
 bool IsPressed() {

@@ -50,6 +50,8 @@ std::optional<Vec2> ReachablePoint(const TapArea& area);
 // For screens
 
 Vec2 Pointer();
+/// Where the press that is down, or the last one, began: a drag is told from a tap only once it has gone some way.
+Vec2 PressPoint();
 bool IsPressed();
 /// These three hold for one frame.
 bool WasPressed();

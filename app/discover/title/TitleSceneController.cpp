@@ -259,8 +259,9 @@ void TitleSceneController::PinScroll() {
 }
 
 void TitleSceneController::OnDragStart() {
-    // A swipe is measured from where the pointer stands as the drag starts.
-    const Vec2 pointer = Input::Pointer();
+    // A swipe is measured from where the finger came down, not from where it was first seen to drag; a wheel's
+    // scroll, with nothing pressed, from where the pointer stands.
+    const Vec2 pointer = Input::IsPressed() ? Input::PressPoint() : Input::Pointer();
     mBeforeX = pointer.x;
     mBeforeY = pointer.y;
     isScroll = true;

@@ -703,7 +703,7 @@ TEST_F(TitleSceneTest, TheSpinOffTagsComeFromTheStoriesListedFirstAndNarrowTheLi
     EXPECT_EQ(sub.Find<Label>("Empty").Text(), "No stories available");
 }
 
-TEST_F(TitleSceneTest, ASwipeIsMeasuredFromWhereTheDragStarted) {
+TEST_F(TitleSceneTest, ASwipeIsMeasuredFromWhereTheFingerCameDown) {
     // The header's movie is at hand, so that nothing asks the reader to try again over the page.
     Host("titles/lantern/movie.mp4", "movie");
     SessionData::Set(SessionDataKey::TITLE_SCENE_TITLE_ID, 1);
@@ -713,11 +713,10 @@ TEST_F(TitleSceneTest, ASwipeIsMeasuredFromWhereTheDragStarted) {
     TakeFailures();
     auto& page = *TitleSceneController::Running();
     ASSERT_TRUE(page.subTabValid);
-    // In pixels, on the tabs, in five equal steps: the drag starts at the first, a fifth of the way from the press.
-    // Each swipe starts from the tab the one before it left open.
-    const std::pair<Vec2, tab> cases[] = {{{-60, 0}, tab::TOP},    {{-70, 0}, tab::TOP}, {{-90, -65}, tab::TOP},
-                                          {{-90, -60}, tab::MAIN}, {{-90, 0}, tab::SUB}, {{-90, 0}, tab::SUB},
-                                          {{90, 0}, tab::MAIN},    {{90, 0}, tab::TOP}};
+    // In pixels, on the tabs; each swipe starts from the tab the one before it left open.
+    const std::pair<Vec2, tab> cases[] = {{{-60, 0}, tab::TOP}, {{-70, -51}, tab::TOP}, {{-70, -50}, tab::MAIN},
+                                          {{-70, 0}, tab::SUB}, {{-70, 0}, tab::SUB},   {{70, 0}, tab::MAIN},
+                                          {{70, 0}, tab::TOP}};
     for (const auto& [by, expected] : cases) {
         Drag({240, 500}, by);
         RunSeconds(1.5);
