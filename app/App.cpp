@@ -22,8 +22,8 @@ using namespace Tarnix;
 
 namespace {
 
-constexpr const char* kAddressSettings[] = {"API_DOMAIN",   "SRC_DOMAIN",    "SUPPORT_DOMAIN",
-                                            "STORE_DOMAIN", "AD_BANNER_API", "SHARE_LINK"};
+constexpr const char* kAddressSettings[] = {"API_DOMAIN",    "SRC_DOMAIN", "SUPPORT_DOMAIN", "STORE_DOMAIN",
+                                            "AD_BANNER_API", "SHARE_LINK", "WEB_DOMAIN"};
 constexpr const char* kOtherSettings[] = {
     "DEFAULT_AES_KEY",       "PERMANENT_DATA_DEFAULT_IV", "IMAGE_NAME_KEY_WORD",     "SCRAMBLER_ALPHABET",
     "STORY_CIPHER_SEED",     "STORY_CIPHER_SEED_SUFFIX",  "WEBVIEW_ALLOWED_ORIGINS", "MARKETING_APP_TOKEN",

@@ -17,6 +17,10 @@ std::string SUPPORT_DOMAIN() {
     return Settings::Text("SUPPORT_DOMAIN");
 }
 
+std::string WEB_DOMAIN() {
+    return Settings::Text("WEB_DOMAIN");
+}
+
 std::string AD_BANNER_API() {
     return Settings::Text("AD_BANNER_API");
 }

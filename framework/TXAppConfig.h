@@ -9,6 +9,8 @@ namespace Tarnix::TXAppConfig {
 std::string API_DOMAIN();
 std::string SRC_DOMAIN();
 std::string SUPPORT_DOMAIN();
+// The maker's web site.
+std::string WEB_DOMAIN();
 
 std::string AD_BANNER_API();
 std::string PERMANENT_DATA_DEFAULT_IV();

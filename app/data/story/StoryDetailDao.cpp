@@ -4,6 +4,7 @@
 #include "app/core/net/CommonWebRequest.h"
 #include "app/data/MasterDao.h"
 #include "app/data/Reply.h"
+#include "framework/Debug.h"
 #include "platform/data/Text.h"
 
 namespace {
@@ -68,6 +69,49 @@ TaskOf<bool> StoryDetailDao::Using(Json sendDic) {
     ReadDetail({});
     const auto reply = co_await CommonWebRequest::Api(KestleConfig::API_STORY_DETAIL, sendDic);
     co_return isDone = co_await ReadReplyOrRestart(reply, ReadDetail);
+}
+
+namespace {
+
+void CheckEarlyAccess() {
+    if (!StoryDetailDao::isDone) Debug::LogError("StoryDetailDaoへのアクセスはUsing後!!");
+}
+
+}  // namespace
+
+const Rows<AlbumInfoDto>& StoryDetailDao::AlbumInfoList() {
+    CheckEarlyAccess();
+    return albumInfoList;
+}
+
+const Rows<ChapterInfoDto>& StoryDetailDao::SecretStoryInfoList() {
+    CheckEarlyAccess();
+    return secretStoryInfoList;
+}
+
+const Rows<ChapterInfoDto>& StoryDetailDao::ChapterInfoList() {
+    CheckEarlyAccess();
+    return chapterInfoList;
+}
+
+const ContinueInfoDto& StoryDetailDao::ContinueInfo() {
+    CheckEarlyAccess();
+    return continueInfo;
+}
+
+const Row<PlayLimitInfoDto>& StoryDetailDao::PlayLimitInfo() {
+    CheckEarlyAccess();
+    return playLimitInfoDto;
+}
+
+const std::vector<StoryReviewListDto>& StoryDetailDao::ReviewList() {
+    CheckEarlyAccess();
+    return reviewList;
+}
+
+const Rows<CouponInfoDto>& StoryDetailDao::CouponInfoList() {
+    CheckEarlyAccess();
+    return couponInfoList;
 }
 
 Row<ChapterInfoDto> StoryDetailDao::GetChapterInfoDto(int chapterId) {

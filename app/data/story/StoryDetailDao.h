@@ -160,6 +160,15 @@ public:
     static TaskOf<bool> Using(Json sendDic);
 
     /// Looks in `chapterInfoList` only.
+    // What the screens read. Read before a reply has been parsed, they say so in the log.
+    static const Rows<AlbumInfoDto>& AlbumInfoList();
+    static const Rows<ChapterInfoDto>& SecretStoryInfoList();
+    static const Rows<ChapterInfoDto>& ChapterInfoList();
+    static const ContinueInfoDto& ContinueInfo();
+    static const Row<PlayLimitInfoDto>& PlayLimitInfo();
+    static const std::vector<StoryReviewListDto>& ReviewList();
+    static const Rows<CouponInfoDto>& CouponInfoList();
+
     static Row<ChapterInfoDto> GetChapterInfoDto(int chapterId);
     static Row<CouponInfoDto> GetCouponInfoDto(int getItemId);
     /// The chapters that are neither hidden nor secret.

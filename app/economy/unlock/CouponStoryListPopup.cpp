@@ -131,7 +131,7 @@ void CouponStoryListPopup::OnCreate() {
 Task CouponStoryListPopup::SetLayout(int itemId, int storyId, int flag) {
     if (flag > 0) co_await StoryDetailDao::Using({{"gstory_id", storyId}, {"reward_chapter_appli_flag", 1}});
     couponList_.clear();
-    for (const auto& coupon : StoryDetailDao::couponInfoList) couponList_.push_back(*coupon);
+    for (const auto& coupon : StoryDetailDao::CouponInfoList()) couponList_.push_back(*coupon);
     CreateList();
     SetBasicAction(itemId);
 }
@@ -161,8 +161,8 @@ void CouponStoryListPopup::OnTapIcon(const CouponInfoDto& dto) {
 
 void CouponStoryListPopup::OnTapSelectCoupon(Node& item) {
     const int index = std::stoi(item.name);
-    if (index < 0 || index >= std::ssize(StoryDetailDao::couponInfoList)) return;
-    const CouponInfoDto& coupon = *StoryDetailDao::couponInfoList[index];
+    if (index < 0 || index >= std::ssize(StoryDetailDao::CouponInfoList())) return;
+    const CouponInfoDto& coupon = *StoryDetailDao::CouponInfoList()[index];
     selectCouponId_ = coupon.mGetItemId;
     selectCouponType_ = coupon.couponType;
     selectCouponCount_ = coupon.count;

@@ -82,14 +82,14 @@ int ChapterList::FillerCount(int size) {
 }
 
 bool ChapterList::HasEndingSet() const {
-    return StoryDetailDao::specialIteminfo && !actions_->story->IsSample() && !StoryDetailDao::playLimitInfoDto;
+    return StoryDetailDao::specialIteminfo && !actions_->story->IsSample() && !StoryDetailDao::PlayLimitInfo();
 }
 
 ChapterList::Offer ChapterList::OfferFor(const ChapterInfoDto& chapter) {
     const auto read = [&](int chapterId) {
         return actions_->Bind(&StoryActions::StartStory, chapter.scenarioId, chapter.chapterStoryType, chapterId);
     };
-    if (const auto limit = StoryDetailDao::playLimitInfoDto) return PlayLimitOffer(chapter, *limit);
+    if (const auto limit = StoryDetailDao::PlayLimitInfo()) return PlayLimitOffer(chapter, *limit);
     if (UnlimitedTicketStoryListDao::IsTicketReading(actions_->story->gstoryId)) return {Message::FreeChapter, read(0)};
 
     using enum ChapterInfoDto::ReleaseType;
@@ -137,7 +137,7 @@ void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
     if (offer.onTap) button.onTap.Set(offer.onTap);
     button.SetEnabled(static_cast<bool>(offer.onTap));
     if (!isLocked) {
-        tile.Find("ContinueTexture").SetActive(chapter.chapterId == StoryDetailDao::continueInfo.continueChapterId);
+        tile.Find("ContinueTexture").SetActive(chapter.chapterId == StoryDetailDao::ContinueInfo().continueChapterId);
     }
 
     SetFreeChapter(chapter);
@@ -146,14 +146,14 @@ void ChapterList::CreateEpisodeButton(const ChapterInfoDto& chapter) {
     using ClearType = ChapterInfoDto::ClearType;
     auto& clearMark = tile.Find<TitleTint>("IconTexture");
     clearMark.SetActive(chapter.chapterClearType != ClearType::NotCleared &&
-                        (!isLocked || StoryDetailDao::playLimitInfoDto));
+                        (!isLocked || StoryDetailDao::PlayLimitInfo()));
     clearMark.tint = chapter.chapterClearType == ClearType::AlbumClear ? TitleTint::Role::Bg4 : TitleTint::Role::Text1;
 }
 
 // The first chapter offered gives the read button its tap: under a reading ticket any chapter, otherwise the first that
 // is not locked, and then only on a sample without a discount set. A story that opens by waiting has its own.
 void ChapterList::SetFreeChapter(const ChapterInfoDto& chapter) {
-    if (StoryDetailDao::playLimitInfoDto || hasSetFreeChapter) return;
+    if (StoryDetailDao::PlayLimitInfo() || hasSetFreeChapter) return;
     const bool isTicketReading = UnlimitedTicketStoryListDao::IsTicketReading(actions_->story->gstoryId);
     if (!isTicketReading && chapter.releaseType == ChapterInfoDto::ReleaseType::No) return;
     hasSetFreeChapter = true;
@@ -182,7 +182,7 @@ void ChapterList::SetEndingSet(const MGstoryDto& master) {
 }
 
 void ChapterList::SetHelp(const MGstoryDto& master) {
-    const bool isPlayLimit = StoryDetailDao::playLimitInfoDto != nullptr;
+    const bool isPlayLimit = StoryDetailDao::PlayLimitInfo() != nullptr;
     const bool hasEndings =
         master.storyType == MGstoryDao::TYPE_CAPITALIZATION && StoryDetailDao::choiceStoryMultiEndFlag == 1;
     Node& help = Find("DescriptionButton");

@@ -33,8 +33,9 @@ int SortNoOf(int chapterId) {
 bool IsScoredAlready(int chapterId) {
     const int picked = SortNoOf(chapterId);
     if (picked <= 1 || StoryDetailDao::choiceStoryPossessionFlag != 1) return false;
-    const int scored = SortNoOf(StoryDetailDao::continueInfo.scenarioStatusChapterId);
-    return picked < scored || (picked == scored && picked != SortNoOf(StoryDetailDao::continueInfo.continueChapterId));
+    const int scored = SortNoOf(StoryDetailDao::ContinueInfo().scenarioStatusChapterId);
+    return picked < scored ||
+           (picked == scored && picked != SortNoOf(StoryDetailDao::ContinueInfo().continueChapterId));
 }
 
 /// Lets the home screen open that list again after the reading.
@@ -81,7 +82,7 @@ Task StoryActions::StartPlayLimitFirstStory(PlayLimitInfoDto limit) {
     // With chapter 1's presentation flags, as any start sets them. Every story that ends clears them, so without them
     // a chat, comic or upright story begun again here would open in the plain player and not in its own
     // presentation: a plainly wrong result.
-    const Row<ChapterInfoDto> first = FirstRowWith(StoryDetailDao::chapterInfoList, &ChapterInfoDto::chapterNo, 1);
+    const Row<ChapterInfoDto> first = FirstRowWith(StoryDetailDao::ChapterInfoList(), &ChapterInfoDto::chapterNo, 1);
     LoadStory(limit.firstScenarioId, first ? first->chapterStoryType : limit.nextChapterStoryType);
 }
 
@@ -113,7 +114,7 @@ void StoryActions::ExchangeItem(int itemId) {
 
 void StoryActions::ExchangeStory() {
     EventLogDao::SetExchageRoute(EventLogDao::ROUTE_STORY_DETAIL_POPUP);
-    if (StoryDetailDao::couponInfoList.empty()) {
+    if (StoryDetailDao::CouponInfoList().empty()) {
         OpenStoryExchange(story->gstoryId, WhenClosed());
     } else {
         OpenStoryCouponExchange(
@@ -123,7 +124,7 @@ void StoryActions::ExchangeStory() {
 }
 
 void StoryActions::ExchangeAllChoice() {
-    if (StoryDetailDao::couponInfoList.empty()) {
+    if (StoryDetailDao::CouponInfoList().empty()) {
         OpenAllChoiceExchange(StoryDetailDao::allChoiceHeartNumber, story->gstoryId, StoryDetailDao::allChoiceCount);
         return;
     }

@@ -82,7 +82,7 @@ void StoryButtons::Fill(const MGstoryDto& master, const MTitleDto& title) {
     // The page has one accent: on reading while a ticket runs or there is nothing else, otherwise on buying or going
     // on.
     const bool readsOnTicket =
-        isTicketReading_ && !StoryDetailDao::playLimitInfoDto && StoryDetailDao::storyBundleInfoDto.bundleId == 0;
+        isTicketReading_ && !StoryDetailDao::PlayLimitInfo() && StoryDetailDao::storyBundleInfoDto.bundleId == 0;
     read_->SetLook(readsOnTicket || !main_->GetNode().IsActiveSelf() ? Look::Accent : Look::Plain);
     main_->SetLook(isTicketReading_ ? Look::Plain : Look::Accent);
     for (TitleTint* price : main_->Find("SaleObject").AllBelow<TitleTint>(Node::Search::All)) {
@@ -108,7 +108,7 @@ StoryButtons::Places StoryButtons::PlacesFor(const PlayLimitInfoDto* limit, bool
 
 // The rows stand at fixed heights: the third button and the best stories side by side, in one row.
 void StoryButtons::PlaceButtons() {
-    const Row<PlayLimitInfoDto>& limit = StoryDetailDao::playLimitInfoDto;
+    const Row<PlayLimitInfoDto>& limit = StoryDetailDao::PlayLimitInfo();
     const Places places = PlacesFor(limit ? &*limit : nullptr, StoryDetailDao::exchangeAllChoiceFlag == 1);
     read_->GetNode().position.y = places.read;
     main_->GetNode().position.y = places.main;
@@ -117,7 +117,7 @@ void StoryButtons::PlaceButtons() {
 
 void StoryButtons::SetReadButton(const MGstoryDto& master) {
     const StoryBundleInfoDto& bundle = StoryDetailDao::storyBundleInfoDto;
-    if (const auto limit = StoryDetailDao::playLimitInfoDto) {
+    if (const auto limit = StoryDetailDao::PlayLimitInfo()) {
         read_->Show(Message::ReadFirst, kBookIcon, actions_->Bind(&StoryActions::StartPlayLimitFirstStory, *limit));
     } else if (bundle.bundleId != 0) {
         read_->Show(Message::StoryBundle, kCoinIcon, actions_->Bind(&StoryActions::OnTapBundleInfo, bundle.bundleId));
@@ -143,10 +143,10 @@ void StoryButtons::SetMainButton(const MGstoryDto& master, const MTitleDto& titl
     if (StoryDetailDao::exchangeAllChoiceFlag == 1) {
         main_->Show(Message::AllChoiceLabel, "story_detail_icon_heart",
                     actions_->Bind(&StoryActions::ExchangeAllChoice));
-    } else if (const auto limit = StoryDetailDao::playLimitInfoDto) {
+    } else if (const auto limit = StoryDetailDao::PlayLimitInfo()) {
         if (limit->IsWaiting()) ShowWait(*limit, title);
     } else if (story_->storyExCompFlag == 1) {
-        const int scenarioId = StoryDetailDao::continueInfo.continueScenarioId;
+        const int scenarioId = StoryDetailDao::ContinueInfo().continueScenarioId;
         const Action goOn = actions_->Bind(&StoryActions::StartStory, scenarioId,
                                            UserDao::GetGstoryContinueChapterStoryType(story_->gstoryId), 0);
         main_->Show(Message::ReadMore, kBookIcon, scenarioId != 0 ? goOn : nullptr);
@@ -174,7 +174,7 @@ void StoryButtons::ShowWait(const PlayLimitInfoDto& limit, const MTitleDto& titl
 void StoryButtons::ShowPrice() {
     main_->Show(Format(Message::PurchaseStory, story_->point), kCoinIcon, actions_->Bind(&StoryActions::ExchangeStory));
     const int discount = story_->saleBeforePoint - story_->point;
-    const bool isOnSale = discount > 0, hasCoupon = !StoryDetailDao::couponInfoList.empty();
+    const bool isOnSale = discount > 0, hasCoupon = !StoryDetailDao::CouponInfoList().empty();
 
     Node& prices = main_->Find("SaleObject");
     prices.Find<Label>("BeforePointLabel").SetText(Format(Message::PurchaseStory, story_->saleBeforePoint));
@@ -200,7 +200,7 @@ Task StoryButtons::StartCouponTurn() {
 
 void StoryButtons::SetKeepButton(const MGstoryDto& master, const MTitleDto& title) {
     if (story_->storyExCompFlag == 0) return ShowFavorite(story_->favoriteFlag);
-    if (story_->storyExCompFlag != 1 || StoryDetailDao::chapterInfoList.empty() || master.IsVertical()) return;
+    if (story_->storyExCompFlag != 1 || StoryDetailDao::ChapterInfoList().empty() || master.IsVertical()) return;
 
     const bool isKept = PrefsCustomData::IsCheckData(PrefsDataKey::BULK_DOWNLOAD_DATA, story_->gstoryId);
     keep_->Show(isKept ? Message::ReStoryDownload : Message::StoryDownload, "story_detail_icon_download",

@@ -46,7 +46,7 @@ void StoryDetailHints::Describe(Binder<StoryDetailHints>& bind) {
 }
 
 void StoryDetailHints::ShowTutorial() {
-    const Row<PlayLimitInfoDto> limit = StoryDetailDao::playLimitInfoDto;
+    const Row<PlayLimitInfoDto> limit = StoryDetailDao::PlayLimitInfo();
     if (!limit) return ShowStoryDetailTutorial();
     if (!limit->IsWaiting()) return ShowPlayLimitTutorial();
     ShowPlayLimitAfterTutorial();

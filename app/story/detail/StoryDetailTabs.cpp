@@ -71,7 +71,7 @@ void StoryDetailTabs::SetSecretStoryTab() {
     Node& grid = tab.Find("Stack/SecretGrid");
     grid.DestroyChildren();
     // The card stands for the story's secret chapters, also when every one of them is hidden and it holds no tile.
-    const Rows<ChapterInfoDto>& chapters = StoryDetailDao::secretStoryInfoList;
+    const Rows<ChapterInfoDto>& chapters = StoryDetailDao::SecretStoryInfoList();
     tab.SetActive(!chapters.empty());
     // In the reply's order, each named by its sort number; a hidden one has no tile.
     for (const Row<ChapterInfoDto>& chapter : chapters) {
@@ -83,7 +83,7 @@ void StoryDetailTabs::CreateSecretStoryButton(const ChapterInfoDto& chapter) {
     using enum ChapterInfoDto::ReleaseType;
     Node& tile = Find("SecretStoryTab/Stack/SecretStoryButtonBase").Clone(Find("SecretStoryTab/Stack/SecretGrid"));
     tile.SetActive(true);
-    tile.Find("ContinueTexture").SetActive(chapter.chapterId == StoryDetailDao::continueInfo.continueChapterId);
+    tile.Find("ContinueTexture").SetActive(chapter.chapterId == StoryDetailDao::ContinueInfo().continueChapterId);
     tile.name = Format("{0:0000}", chapter.SortNumber());
     tile.scale = {1, 1};
 
@@ -115,7 +115,7 @@ void StoryDetailTabs::SetAlbumTab() {
     Node& tab = Find("AlbumTab");
     Node& grid = tab.Find("Stack/AlbumGrid");
     grid.DestroyChildren();
-    Rows<AlbumInfoDto> entries = StoryDetailDao::albumInfoList;
+    Rows<AlbumInfoDto> entries = StoryDetailDao::AlbumInfoList();
     tab.SetActive(!entries.empty());
     for (const Row<AlbumInfoDto>& entry : entries) CreateAlbumButton(*entry);
 
@@ -192,7 +192,7 @@ Task StoryDetailTabs::SetReivewTab() {
     }
     reviewTabSize_ = 0;
     areReviewsPlaced_ = false;
-    const auto& reviews = StoryDetailDao::reviewList;
+    const auto& reviews = StoryDetailDao::ReviewList();
     tab.SetActive(FunctionDao::Singleton().isEnableReview() && !reviews.empty());
     if (!tab.IsActiveSelf()) co_return;
 

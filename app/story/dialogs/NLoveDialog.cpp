@@ -47,7 +47,7 @@ TaskOf<bool> LoveGauge::LoadArtwork() {
 
 Task LoveGauge::Showing(float shownPosition, float from, float to) {
     if (!co_await LoadArtwork()) co_return Hide();
-    SetLoveAngle(from);
+    // The needle waits through the slide where it stands, which is where a tap may have stopped it.
     co_await SlideTo(shownPosition);
     for (float step = 0; step < STEP_MAX;) {
         step = std::min(step + Clock::DeltaTime(), STEP_MAX);
@@ -55,6 +55,10 @@ Task LoveGauge::Showing(float shownPosition, float from, float to) {
         SetLoveAngle(Lerp(from, to, 1 - std::exp(-8 * share * share)));
         co_await NextFrame();
     }
+}
+
+void LoveGauge::OnCreate() {
+    SetLoveAngle(0);
 }
 
 void LoveGauge::SetLoveAngle(float degrees) {

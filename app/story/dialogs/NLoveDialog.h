@@ -15,6 +15,7 @@ public:
     Ref<Picture> NeedleObject, BranchObject, FrontObject, UnderObject;
 
 protected:
+    void OnCreate() override;
     /// `max` is the score at the end of the dial.
     void ShowGauge(int score, int branch, int max, float shownPosition);
 

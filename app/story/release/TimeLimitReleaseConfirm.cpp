@@ -45,7 +45,7 @@ void TimeLimitReleaseConfirm::SetCallTrigger(TapArea& eTrigger, int nextChapterI
 void TimeLimitReleaseConfirm::ShowPopup(int nextChapterId) {
     isStoryListButtonFlag = nextChapterId != 0;
     if (!isStoryListButtonFlag) {
-        const Row<PlayLimitInfoDto>& limit = StoryDetailDao::playLimitInfoDto;
+        const Row<PlayLimitInfoDto>& limit = StoryDetailDao::PlayLimitInfo();
         nextChapterId = limit ? limit->nextChapterId : 0;
     }
     ClosePopup();

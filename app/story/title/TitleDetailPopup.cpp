@@ -295,7 +295,8 @@ void TitleDetailPopup::OnTapPrologueButton() {
     const Row<MGstoryDto> prologue = MasterDao::mGstoryDao.GetDto(prologueId_);
     CommonPopupManager::ClosePopup();
     StoryHelper::SetContinueSession(prologueId_, 0);
-    // A chat or comic prologue needs its presentation's flag as much as a vertical one does.
+    // A chat or comic prologue needs its presentation's flag as much as a vertical one does: without it the story
+    // would open in the plain player and not in its own presentation, a plainly wrong result.
     StoryHelper::SetSpecialStorySession(prologue ? prologue->storyType : 0, 0);
     SessionData::Set(PLAY_MODE, playMode);
     Scene::StartTask(CommonSceneManager::LoadScene(SceneName::StoryScene));

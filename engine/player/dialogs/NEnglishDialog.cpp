@@ -79,7 +79,9 @@ void NEnglishDialog::SetCharacters(float count) {
     isFullTextShown = laidOut_ == _FullText.size();
 }
 
-// Markup takes no time to stream: a tag at `start` is passed whole. Other text in brackets is just text.
+// Markup takes no time to stream: a tag at `start` is passed whole. Other text in brackets is just text: taken as a
+// tag, it would begin every line after the next break as well, and the reader would see it printed again at each
+// break, a plainly wrong result.
 bool NEnglishDialog::NextBbCodeRightCheck(size_t start) {
     if (_FullText[start] != WORD_BBCODE_LEFT) return false;
     const size_t right = _FullText.find(WORD_BBCODE_RIGHT, start);

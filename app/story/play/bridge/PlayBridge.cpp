@@ -155,6 +155,7 @@ Task PlayBridge::OnScriptFetchFailed() {
     co_await CommonSceneManager::LoadReturnScene();
 }
 
+// With what the script names, as a prefetched script comes (see PrefetchWithMaterials).
 TaskOf<bool> PlayBridge::FetchScript(Record config) {
     // The engine looks in the folder of the story that the scene began with.
     const Files::Path savePath = StoryFiles::ScriptPath(SessionData::Get(GSTORY_ID), config->GotoScenarioId);
@@ -209,7 +210,8 @@ void PlayBridge::Prefetch(const std::string& scriptId, const Json& reply) {
     StartTask(PrefetchWithMaterials(std::to_string(gstoryId), scriptId, savePath));
 }
 
-// What a script names comes with it: an ending's voice and movie are in no group of the story's.
+// What a script names comes with it: an ending's voice and movie are in no group of the story's, so fetched without
+// them the script would play its ending silent and without its movie, a plainly wrong result.
 Task PlayBridge::PrefetchWithMaterials(std::string gstoryId, std::string scriptId, Files::Path savePath) {
     if (!co_await StoryFiles::DownloadScript(std::move(gstoryId), std::move(scriptId), savePath)) co_return;
     co_await StoryFiles::DownloadMaterialsOf(savePath, SessionData::Get(CHAT_STORY_FLAG));

@@ -63,6 +63,22 @@ TEST_F(StoryDetailTest, AReplyKeepsNothingOfTheStoryBefore) {
     }
 }
 
+// The records that the screens read say so in the log when they are read before a reply has been parsed.
+TEST_F(StoryDetailTest, ARecordReadBeforeAReplyIsLogged) {
+    Settings::Set("DEVELOPMENT_BUILD", true);
+    const auto logs = [](auto read) {
+        testing::internal::CaptureStderr();
+        read();
+        return testing::internal::GetCapturedStderr().find("StoryDetailDaoへのアクセスはUsing後!!") !=
+               std::string::npos;
+    };
+    EXPECT_TRUE(logs([] { return StoryDetailDao::ChapterInfoList().size(); }));
+    EXPECT_TRUE(logs([] { return StoryDetailDao::PlayLimitInfo() != nullptr; }));
+    ASSERT_TRUE(Await(StoryDetailDao::Using({{"gstory_id", 102}})));
+    EXPECT_FALSE(logs([] { return StoryDetailDao::ChapterInfoList().size(); }));
+    EXPECT_FALSE(logs([] { return StoryDetailDao::ContinueInfo().continueChapterId; }));
+}
+
 // A story record of another shape than an object reads as a record of zeros, the play mode's too.
 TEST_F(StoryDetailTest, AStoryRecordThatIsNoObjectReadsAsZeros) {
     for (const char* shape : {"[]", "5", R"("story")"}) {

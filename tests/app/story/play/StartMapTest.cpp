@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "app/core/SessionData.h"
+#include "app/story/novel/ScriptEngineNovelController.h"
 #include "app/story/play/bridge/ScriptEngineController.h"
 #include "app/story/play/bridge/ScriptEngineJsonController.h"
 #include "framework/device/TXPlugin.h"
+#include "platform/io/Settings.h"
 #include "tests/support/LocalService.h"
 
 namespace {
@@ -41,4 +43,15 @@ TEST_F(StartMapTest, TheVerticalStageAddsItsFolderAndTopScoreBesideTheirKin) {
     EXPECT_EQ(Around(KeysOf(vertical), "score", 4), (Keys{"score", "total_max_score", "score_base_list", "title_id"}));
     EXPECT_EQ(vertical["temp_json_dir"].ToString(), Tarnix::TXPlugin::GetPersistentDataPath() + "/Story/12/");
     EXPECT_EQ(vertical["total_max_score"].ToInt(), 0);
+}
+
+// The novel's engine is told the origin of the web site, the stage's that of the API server.
+TEST_F(StartMapTest, TheNovelNamesTheWebSiteWhereTheStageNamesTheApiServer) {
+    Settings::Set("API_DOMAIN", "https://api.example");
+    Settings::Set("WEB_DOMAIN", "https://www.example");
+    const Json novel = Bridge<ScriptEngineNovelController>().StartMap();
+    EXPECT_EQ(novel["domain"].ToString(), "https://www.example");
+    EXPECT_EQ(Around(KeysOf(novel), "title_id", 2), (std::vector<std::string>{"title_id", "domain"}));
+    EXPECT_FALSE(novel.Has("score_base_list"));
+    EXPECT_EQ(Bridge<ScriptEngineController>().StartMap()["domain"].ToString(), "https://api.example");
 }

@@ -74,6 +74,25 @@ TEST_F(CardsTest, TheGaugeNeedsAScoreAndItsArtworkAndSettlesOnTheScore) {
     }
 }
 
+// The next show sets out from the last score, but the needle rises with the card where a tap stopped it.
+TEST_F(CardsTest, TheNeedleRisesWhereATapStoppedIt) {
+    Provide({"bg_pop_bottom.png"});
+    auto& meter = Make<NLoveDialog>("NLoveDialog");
+    meter.Show(3, 9);
+    RunFrames(2);
+    EXPECT_NEAR(meter.NeedleObject->GetNode().Rotation(), 90, 0.1) << "it rises first at no points";
+    ASSERT_TRUE(RunUntil([&] { return meter.GetNode().position.y == NLoveDialog::SHOWN_POSITION; }));
+    RunSeconds(0.5);
+    const float stopped = meter.NeedleObject->GetNode().Rotation();
+    ASSERT_GT(stopped, 61);
+    Dismiss();
+    meter.Show(18, 9);
+    RunFrames(3);
+    EXPECT_NEAR(meter.NeedleObject->GetNode().Rotation(), stopped, 0.1);
+    RunSeconds(3);
+    EXPECT_NEAR(meter.NeedleObject->GetNode().Rotation(), 270, 0.1);
+}
+
 TEST_F(CardsTest, TheVerticalGaugeSpansTheStorysPoints) {
     Provide({"bg_pop_bottom.png"});
     auto& meter = Make<NVerticalLoveDialog>("NVerticalLoveDialog");
