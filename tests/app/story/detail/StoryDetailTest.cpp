@@ -1268,7 +1268,8 @@ TEST_F(StoryDetailTest, ASecretChapterTileTakesTheLookOfItsKindAndMarksItsClearI
 }
 
 // The secret card stands for the story's list of secret chapters, hidden ones too: with only hidden ones it is there,
-// with none of their tiles, and the way to the title's page stands below it; with none at all it is not there.
+// under its heading, with none of their tiles, and the way to the title's page stands below it; with none at all it is
+// not there.
 TEST_F(StoryDetailTest, TheSecretCardStandsWhenEverySecretChapterIsHidden) {
     service.Command("set storyPageReviews 0");
     service.Command("set stories.102.page.album_info []");
@@ -1282,6 +1283,7 @@ TEST_F(StoryDetailTest, TheSecretCardStandsWhenEverySecretChapterIsHidden) {
         RunSeconds(2);
         const Node& card = popup.GetNode().Find("PopupPanel/ScrollPanel/Content/Tabs/SecretStoryTab");
         EXPECT_EQ(card.IsActiveSelf(), hasSecrets);
+        if (hasSecrets) EXPECT_EQ(card.Find<Label>("Stack/Heading").PlainText(), "Secret Story");
         EXPECT_TRUE(card.Find<Grid>("Stack/SecretGrid").Items().empty()) << hasSecrets;
         const Widget& button = popup.GetNode().Find<Widget>("PopupPanel/ScrollPanel/TitlePanel/TitleButton");
         if (hasSecrets) EXPECT_LT(button.WorldRect().Top(), card.Get<Widget>().WorldRect().Bottom());
