@@ -8,6 +8,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/HomeOpeners.h"
 #include "app/home/blocks/SeeMorePopup.h"
+#include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
@@ -58,7 +59,7 @@ void OpenByWord(const std::string& word) {
 }
 
 void OpenDailyFree() {
-    const Row<DailyFreeDto> offer = HomeDao::mDailyFree;
+    const Row<DailyFreeDto> offer = HomeFreeLayoutDao::mDailyFree;
     const int id =
         offer && offer->newDailyFreeInfo ? offer->newDailyFreeInfo->dailyFreeId : Prefs::GetInt("DailyFreeId");
     if (id == 0) return;
