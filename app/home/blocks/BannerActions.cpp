@@ -113,6 +113,10 @@ void BannerActions::Act(const MAnnounceBannerDto& banner, const Action& openList
     Carry(banner.actionType, banner.actionData.value_or(""), openList);
 }
 
+void BannerActions::Act(int actionType, const std::string& actionData, const Action& openList) {
+    Carry(actionType, actionData, openList);
+}
+
 namespace BannerActions {
 namespace {
 
