@@ -9,7 +9,7 @@ namespace {
 
 constexpr char kIdeographicSpace[] = "\u3000", kFullwidthNumberSign[] = "\uFF03";
 
-void AddOnce(std::vector<std::string>& words, std::string word) {
+void AddOnce(SearchResultDto::Words& words, std::string word) {
     if (std::ranges::find(words, word) == words.end()) words.push_back(std::move(word));
 }
 
@@ -31,6 +31,16 @@ void SearchResultDto::Send::SetWords(const std::string& search_words) {
     }
 }
 
+void SearchResultDto::Send::Copy(Send& to, const Send& from) {
+    to.category = from.category;
+    to.limit_min = from.limit_min;
+    to.limit_max = from.limit_max;
+    to.sort_type = from.sort_type;
+    to.order_type = from.order_type;
+    to.tags.Share(from.tags);
+    to.free_words.Share(from.free_words);
+}
+
 std::string SearchResultDto::Send::org_search_words() const {
     std::vector<std::string> words = tags;
     words.insert(words.end(), free_words.begin(), free_words.end());
@@ -38,8 +48,12 @@ std::string SearchResultDto::Send::org_search_words() const {
 }
 
 Json SearchResultDto::Send::ToDic() const {
-    return {{key_category, category},     {key_sort_type, sort_type}, {key_order_type, order_type},
-            {key_free_words, free_words}, {key_tags, tags},           {key_limit_min, limit_min},
+    return {{key_category, category},
+            {key_sort_type, sort_type},
+            {key_order_type, order_type},
+            {key_free_words, static_cast<const Words::List&>(free_words)},
+            {key_tags, static_cast<const Words::List&>(tags)},
+            {key_limit_min, limit_min},
             {key_limit_max, limit_max}};
 }
 

@@ -20,6 +20,35 @@ public:
                           key_limit_min[] = "limit_min", key_limit_max[] = "limit_max", key_tags[] = "tags",
                           key_free_words[] = "free_words";
 
+    /// A list of search words. A record copied whole owns its copy; `Share` makes two records hold one list.
+    class Words {
+    public:
+        using List = std::vector<std::string>;
+        using value_type = std::string;
+        using iterator = List::const_iterator;
+        using const_iterator = List::const_iterator;
+
+        Words() = default;
+        Words(const Words& other) : list_(std::make_shared<List>(*other.list_)) {}
+        Words& operator=(const Words& other) {
+            if (list_ != other.list_) list_ = std::make_shared<List>(*other.list_);
+            return *this;
+        }
+        void Share(const Words& other) { list_ = other.list_; }
+
+        operator const List&() const { return *list_; }
+        const_iterator begin() const { return list_->begin(); }
+        const_iterator end() const { return list_->end(); }
+        bool empty() const { return list_->empty(); }
+        size_t size() const { return list_->size(); }
+        void clear() { list_->clear(); }
+        void push_back(std::string word) { list_->push_back(std::move(word)); }
+        friend bool operator==(const Words& words, const List& list) { return *words.list_ == list; }
+
+    private:
+        std::shared_ptr<List> list_ = std::make_shared<List>();
+    };
+
     /// One search: its words, its category and order, and the page wanted.
     class Send {
     public:
@@ -35,16 +64,16 @@ public:
         /// The tags, then the free words, joined by single blanks.
         std::string org_search_words() const;
         Json ToDic() const;
-        /// Everything, the word lists included, so that a later change of `from` does not reach `to`.
-        static void Copy(Send& to, const Send& from) { to = from; }
+        /// The numbers, and `from`'s two word lists shared, so that words set later on `from` reach `to`.
+        static void Copy(Send& to, const Send& from);
 
         Category category = Category::all;
         SortType sort_type = SortType::hit;
         OrderType order_type = OrderType::desc;
         int limit_min = 0;
         int limit_max = 0;
-        std::vector<std::string> tags;
-        std::vector<std::string> free_words;
+        Words tags;
+        Words free_words;
     };
 
     /// One result row. Every key is optional; a missing one leaves its field as it was.

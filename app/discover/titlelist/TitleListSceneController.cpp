@@ -42,6 +42,8 @@ namespace {
 
 constexpr int kClosedHeight = 115, kOpenHeight = 275;
 constexpr float kGap = 8;
+/// The grid's row: a closed title and the gap below it.
+constexpr float kRowHeight = kClosedHeight + kGap;
 
 std::string TagText(const MTagDto& tag) {
     return Text::FromCodePoints(Text::CodePoints(tag.Name()).substr(0, TitleListSceneController::TAG_MAX_CHARA_CNT));
@@ -184,17 +186,14 @@ void TitleListSceneController::SetCaption(Node& item, bool open) {
 void TitleListSceneController::OnTapCaptionButton(Node& title) {
     SetCaption(title, title.Find("CaptionButton/OpenArrow").IsActiveSelf());
     mGrid->Get<Arranger>().Reposition();
-    PlaceTagPanel();
 }
 
-// Right under the last row, which an open caption makes taller: left where it was, the panel would lie under the rows
-// that the caption pushed down, its search box and buttons hidden behind a title.
+// A row of the grid for each thing it lays out, counted from the grid's top, which stands a little below the top of the
+// list. A caption opened makes its title taller, and leaves the panel where it is.
 void TitleListSceneController::PlaceTagPanel() {
-    float bottom = mGrid->position.y;
-    for (Node* child : mGrid->Children()) {
-        if (child->IsActiveSelf()) bottom -= child->Get<Widget>().Height() + kGap;
-    }
-    mTagPanel->position = {mTagPanel->position.x, bottom};
+    int laidOut = 0;
+    for (Node* child : mGrid->Children()) laidOut += child->IsActiveSelf() ? 1 : 0;
+    mTagPanel->position = {mTagPanel->position.x, mGrid->position.y - kRowHeight * static_cast<float>(laidOut)};
 }
 
 void TitleListSceneController::OnTitleSearchButton() {

@@ -12,6 +12,8 @@
 #include "app/home/blocks/HomeBlockKind.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/data/Format.h"
+#include "platform/input/Input.h"
+#include "platform/ui/TapArea.h"
 
 using namespace Tarnix;
 
@@ -41,18 +43,23 @@ void AnnounceContainer::setBanner(int homeLayoutId, const Rows<MAnnounceBannerDt
             banners.size(),
             [&](Node& item, int index) {
                 const auto& banner = banners[index];
-                BindItem(
-                    item, banner, E_HomeLayoutType::bannerLayoutType,
-                    [url = banner->ImgUrl()] { BannerActions::Mark(EventLogDao::ROUTE_ANNOUNCE_CONTAINER, url); },
-                    Bind(&AnnounceContainer::OnTapBanner, banner));
+                AttachItem(item, banner, E_HomeLayoutType::bannerLayoutType);
+                item.Get<TapArea>().onTap.Set(Bind(&AnnounceContainer::OnTapBanner, banner->actionType,
+                                                   banner->actionData.value_or(""), banner->abtestId,
+                                                   banner->ImgFileNameForCount(), banner->ImgUrl()));
                 StartTask(ShowFramedPicture(item, banner->ImgUrl()));
             },
             static_cast<int>(bannerList.size()));
 }
 
-void AnnounceContainer::OnTapBanner(Row<MAnnounceBannerDto> banner) {
-    if (banner->abtestId != 0) SendTabBannerInfo(banner->abtestId, banner->ImgFileNameForCount());
-    BannerActions::Act(*banner, BannerActions::OpenCampaignList);
+void AnnounceContainer::OnTapBanner(int action_type, std::string action_data, int abtest_id, std::string img_name,
+                                    std::string imageUrl) {
+    BannerActions::Mark(EventLogDao::ROUTE_ANNOUNCE_CONTAINER, imageUrl);
+    if (Node* tapped = Input::CurrentNode()) {
+        if (auto* item = tapped->TryGet<HomeLayoutBannerItem>()) LogTap(Ref(*item));
+    }
+    if (abtest_id != 0) SendTabBannerInfo(abtest_id, img_name);
+    BannerActions::Act(action_type, action_data, BannerActions::OpenCampaignList);
 }
 
 void AnnounceContainer::SendTabBannerInfo(int abtestId, const std::string& imageName) {

@@ -11,7 +11,8 @@ public:
     void SendTabBannerInfo(int abtestId, const std::string& imageName);
     /// Whether the stored reader's id is odd, a negative one too.
     static bool IsOddZimvoUid();
-
-private:
-    void OnTapBanner(Row<MAnnounceBannerDto> banner);
+    /// A banner's tap, with what its record gave when it was built: marks the route and the picture, logs the tap of
+    /// the banner tapped, the experiment's log when there is one, then carries the action out.
+    void OnTapBanner(int action_type, std::string action_data, int abtest_id, std::string img_name,
+                     std::string imageUrl);
 };

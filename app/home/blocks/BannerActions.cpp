@@ -8,6 +8,7 @@
 #include "app/data/logs/EventLogDao.h"
 #include "app/home/HomeOpeners.h"
 #include "app/home/blocks/SeeMorePopup.h"
+#include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/shell/ShellOpeners.h"
 #include "framework/store/TXPermanentData.h"
 #include "platform/core/Scene.h"
@@ -58,7 +59,7 @@ void OpenByWord(const std::string& word) {
 }
 
 void OpenDailyFree() {
-    const Row<DailyFreeDto> offer = HomeDao::mDailyFree;
+    const Row<DailyFreeDto> offer = HomeFreeLayoutDao::mDailyFree;
     const int id =
         offer && offer->newDailyFreeInfo ? offer->newDailyFreeInfo->dailyFreeId : Prefs::GetInt("DailyFreeId");
     if (id == 0) return;
@@ -110,6 +111,10 @@ void BannerActions::Run(int actionType, const std::string& actionData, const std
 
 void BannerActions::Act(const MAnnounceBannerDto& banner, const Action& openList) {
     Carry(banner.actionType, banner.actionData.value_or(""), openList);
+}
+
+void BannerActions::Act(int actionType, const std::string& actionData, const Action& openList) {
+    Carry(actionType, actionData, openList);
 }
 
 namespace BannerActions {

@@ -19,6 +19,8 @@ void Run(int actionType, const std::string& actionData, const std::string& image
 void Mark(const char* route, const std::string& imageUrl);
 /// The action of a banner whose tap has been marked.
 void Act(const MAnnounceBannerDto& banner, const Action& openList = {});
+/// The same by the banner's code and text.
+void Act(int actionType, const std::string& actionData, const Action& openList = {});
 
 /// The campaigns, which the home's badge then counts as seen.
 void OpenCampaignList();

@@ -27,10 +27,10 @@ constexpr float kMarginBase = -166;
 constexpr int kDesignHeight = 854;
 
 const HomeBlockKind kKind({dailyFreeLayoutType}, [](const HomeBlockOrder& order) {
-    if (!HomeDao::mDailyFree) return order.Stop();
+    if (!HomeFreeLayoutDao::mDailyFree) return order.Stop();
     HomeFreeLayoutDao::SetLayoutData(order.row);
     order.AddLogged<DailyFreeContainer>(KestleConfig::PREFAB_HOME_LAYOUT_DAILY_FREE)
-        .SetBanner(*order.row, HomeDao::mDailyFree->dailyFreeList);
+        .SetBanner(*order.row, HomeFreeLayoutDao::mDailyFree->dailyFreeList);
 });
 
 }  // namespace

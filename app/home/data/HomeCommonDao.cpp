@@ -57,6 +57,9 @@ TaskOf<bool> HomeCommonDao::Using() {
     // The home block replaces the tables, and the others then add to them.
     const Json& data = *reply;
     const bool isRead = HomeDao::homeDataDao(data["home"]);
+    if (data["home"]["daily_free"].HasValue()) {
+        HomeFreeLayoutDao::mDailyFree = data["home"].Get<DailyFreeDto>("daily_free");
+    }
     if (isRead && HomeDao::mHomeLayoutDao) HomeTabBuild::KeepHomeRows();
     NewTabDao::homeNewDataDao(data["new"]);
     HomeFreeLayoutDao::homeFreeDataDao(data["free"]);

@@ -20,6 +20,8 @@ public:
     static inline std::optional<MHomeLayoutBannerDao> mHomeFreeStoryBannerDao;
     static inline std::string dailyFreeImageOn, dailyFreeImageOff;
     static inline std::string dailyFreeHelpUrl, scenarioChoiceHelpUrl, freeStoryHelpUrl;
+    /// The daily free offer, a record of the free tab's own, read from the home block's object as the home's is.
+    static inline Row<DailyFreeDto> mDailyFree;
     /// The row of the daily free block built last.
     static inline Row<MHomeLayoutDto> homeLayoutDto;
 };

@@ -29,6 +29,7 @@ inline constexpr char BulkDownloadEmpty[] = "There is nothing to download for th
 inline constexpr char FreeChapter[] = "Free";
 inline constexpr char PointChapter[] = "{0} {0:Coin|Coins}";
 inline constexpr char PurchaseChapter[] = "Purchased";
+inline constexpr char SecretStoryTabLabel[] = "Secret Story";
 inline constexpr char RewardChapter[] = "Free after viewing clip";
 inline constexpr char EndSetPoint[] = "Ending Set \n{0} {0:Coin|Coins}";
 inline constexpr char VerticalStoryEndSetPoint[] = "All Futures\n{0} {0:Coin|Coins}";

@@ -84,7 +84,7 @@ void StoryDetailPopup::Open(int gstoryId) {
 
 Task StoryDetailPopup::ShowStoryPopupTask() {
     StartTask(EventLogDao::LogPopupView("StoryDetailPopup", Format("|story={0}|", gstory_)));
-    for (const char* part : {"PopupPanel", "Failure"}) Find(part).SetActive(false);
+    for (const char* part : {"PopupPanel", "PopupBackGround", "Failure"}) Find(part).SetActive(false);
 
     co_await FetchTicketStories();
     if (!co_await AnnounceEndedTickets()) co_return;
@@ -152,6 +152,7 @@ void StoryDetailPopup::RememberVisit() const {
 void StoryDetailPopup::Fill(const MGstoryDto& master, const MTitleDto& title) {
     Node& page = Find("PopupPanel");
     page.SetActive(true);
+    Find("PopupBackGround").SetActive(true);
     page.Find<Label>("TitleLabel").SetText(story_->titleName);
     Get<StoryActions>().story = story_;
     page.FindBelow<StoryInformationPanel>()->SetInformationPanel(master);
@@ -204,10 +205,12 @@ void StoryDetailPopup::ShowArrow(Node& panel, const char* button, bool isShown) 
     nudge.Restart();
 }
 
+/// The page and its shade each run their own fade; the page's end is the fade's end.
 Task StoryDetailPopup::Fade(float from, float to) {
-    auto& tween = TweenAlpha::Begin(Find("PopupPanel"), to, kFadeTime, {}, kFadeDelay);
-    tween.Restart(from, to);
-    co_await tween.Finished();
+    TweenAlpha::Begin(Find("PopupBackGround"), to, kFadeTime, {}, kFadeDelay).Restart(from, to);
+    auto& page = TweenAlpha::Begin(Find("PopupPanel"), to, kFadeTime, {}, kFadeDelay);
+    page.Restart(from, to);
+    co_await page.Finished();
 }
 
 void StoryDetailPopup::OnTapPreviousStory() {

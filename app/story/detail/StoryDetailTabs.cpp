@@ -77,6 +77,7 @@ void StoryDetailTabs::SetSecretStoryTab() {
     for (const Row<ChapterInfoDto>& chapter : chapters) {
         if (chapter->displayFlag != 0) CreateSecretStoryButton(*chapter);
     }
+    if (!chapters.empty()) tab.Find<Label>("Stack/Heading").SetText(Message::SecretStoryTabLabel);
 }
 
 void StoryDetailTabs::CreateSecretStoryButton(const ChapterInfoDto& chapter) {

@@ -32,7 +32,9 @@ TEST(SearchWordsTest, ASearchTextSplitsIntoTagsAndFreeWords) {
     EXPECT_EQ(Send("#love\u3000story \uFF03drama  #love x").org_search_words(), "#love #drama story x");
 }
 
-TEST(SearchWordsTest, TheBodyKeepsTheHashOfEachTagAndACopyOwnsItsWords) {
+// `Copy` takes the numbers and shares the two word lists, so later words reach both; a record copied whole owns its
+// own.
+TEST(SearchWordsTest, TheBodyKeepsTheHashOfEachTagAndACopySharesItsWords) {
     Send send("#drama kiss", SearchResultDto::Category::gstory, SearchResultDto::SortType::view_count,
               SearchResultDto::OrderType::desc);
     send.limit_max = 10;
@@ -40,9 +42,15 @@ TEST(SearchWordsTest, TheBodyKeepsTheHashOfEachTagAndACopyOwnsItsWords) {
                                              "tags": ["#drama"], "limit_min": 0, "limit_max": 10})"));
     Send copy;
     Send::Copy(copy, send);
-    send.SetWords("other");
-    EXPECT_THAT(copy.tags, ElementsAre("#drama"));
+    const Send whole = send;
+    send.SetWords("#other words");
+    EXPECT_THAT(copy.tags, ElementsAre("#other"));
+    EXPECT_THAT(copy.free_words, ElementsAre("words"));
     EXPECT_EQ(copy.category, SearchResultDto::Category::gstory);
+    EXPECT_EQ(copy.limit_max, 10);
+    copy.limit_min = 20;
+    EXPECT_EQ(send.limit_min, 0);
+    EXPECT_THAT(whole.tags, ElementsAre("#drama"));
 }
 
 TEST(SearchWordsTest, TheFirstSortPresetIsTheMostViewed) {

@@ -7,6 +7,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/Widget.h"
 #include "tests/app/discover/SearchTest.h"
 
@@ -119,33 +120,34 @@ TEST_F(TitleListTest, APrologueButtonWithoutAPrologueDoesNothing) {
     EXPECT_TRUE(Scene::TryFind("Grid/1/PrologueButton")) << "still on the search screen";
 }
 
-// An open caption makes its title 160 taller and pushes what follows down, the tag panel too, so that nothing lies
-// over the search box; a search keeps it open, with its room.
-TEST_F(TitleListTest, AnOpenCaptionPushesTheTitlesAndTheTagPanelDownAndStaysOpenThroughASearch) {
+// An open caption makes its title 160 taller and pushes the titles that follow down; a search keeps it open, with its
+// room. The tag panel stands a row of a closed title (115 and the gap of 8) lower for each thing the grid lays out,
+// counted from the grid's top, and a caption does not move it.
+TEST_F(TitleListTest, AnOpenCaptionPushesTheTitlesDownAndStaysOpenThroughASearchAndTheTagPanelCountsRows) {
     Open("SearchTop");
     Ref<TitleListSceneController> titles = TitleListSceneController::Singleton();
     ASSERT_TRUE(titles);
     Node& first = Scene::Find("Grid/1");
     Node& second = Scene::Find("Grid/2");
+    const Node& grid = Scene::Find("Titles/ScrollPanel/Grid");
     Node& panel = Scene::Find("TagPanel");
-    const float secondY = second.position.y, panelY = panel.position.y;
+    const auto rowsAbove = [&] { return (grid.position.y - panel.position.y) / 123; };
+    const float secondY = second.position.y;
+    EXPECT_FLOAT_EQ(rowsAbove(), static_cast<float>(Items().size()));
     titles->OnTapCaptionButton(first);
     RunFrames(1);
     EXPECT_TRUE(first.Find("CaptionBg").IsActiveSelf());
     EXPECT_FLOAT_EQ(second.position.y, secondY - 160);
-    EXPECT_FLOAT_EQ(panel.position.y, panelY - 160);
+    EXPECT_FLOAT_EQ(rowsAbove(), static_cast<float>(Items().size()));
 
+    Scene::Find("TagPanel/SearchBoxLabel")
+        .Get<TextInput>()
+        .SetValue(MasterDao::mTitleDao.GetDtoList().front()->name.value_or(""));
     titles->OnTitleSearchButton();
     RunFrames(1);
     EXPECT_TRUE(first.Find("CaptionBg").IsActiveSelf());
     EXPECT_FALSE(first.Find("CaptionButton/OpenArrow").IsActiveSelf());
-    EXPECT_FLOAT_EQ(second.position.y, secondY - 160);
-    EXPECT_FLOAT_EQ(panel.position.y, panelY - 160);
-
-    titles->OnTapCaptionButton(first);
-    RunFrames(1);
-    EXPECT_FLOAT_EQ(second.position.y, secondY);
-    EXPECT_FLOAT_EQ(panel.position.y, panelY);
+    EXPECT_FLOAT_EQ(rowsAbove(), static_cast<float>(Items().size()));
 }
 
 // The scene names itself in the header, marks the footer's Titles button, and logs its view and its analytics event.

@@ -1324,6 +1324,27 @@ TEST_F(HomeBlocksTest, TheDailyFreeBlockHasADotForEachOfferAndTheFirstLit) {
     EXPECT_FLOAT_EQ(block.Find("Margin").position.y, (std::ssize(banners) - 1) * -206.0f - 166);
 }
 
+// The free tab keeps a daily free record of its own, read from the same object as the home's: its block and its
+// banner's popup still have it when the home's record is gone.
+TEST_F(HomeBlocksTest, TheFreeTabsDailyFreeBlockReadsARecordOfItsOwn) {
+    OpenHome(R"([{"id": 1, "kind": "dailyFree", "name": "Daily Free", "label": "Today's free story"}])");
+    ASSERT_TRUE(HomeDao::mDailyFree);
+    const std::size_t offers = HomeDao::mDailyFree->Offers().size();
+    ASSERT_GE(offers, 1u);
+    HomeDao::mDailyFree = nullptr;
+    Node& column = Scene::Root().AddChild("Column");
+    Table& table = column.Add<Table>();
+    MHomeLayoutDto row;
+    row.homeLayoutId = 42;
+    row.homeLayoutType = E_HomeLayoutType::dailyFreeLayoutType;
+    row.category = E_HomeLayoutCategoryType::COMMON;
+    row.sortNumber = 902;
+    HomeBlockKind::CreateTabLayout({row, table, HomeFreeLayoutDao::tables.OwnSet()});
+    RunFrames(2);
+    ASSERT_EQ(table.Items().size(), 1u);
+    EXPECT_EQ(Names(table.Items()[0]->Find("BannerPanel/BannerGrid")).size(), offers);
+}
+
 // An entry's texts that come as null stay none: it has no picture, and its tap logs the name as the empty text.
 TEST_F(HomeBlocksTest, ADailyFreeEntrysNullTextsStayNoneAndAreLoggedEmpty) {
     service.Command(std::string("fail /api/home_common_api.php patch home.daily_free.daily_free_list ") +

@@ -10,6 +10,7 @@
 #include "app/data/UserDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/data/logs/LogCallDao.h"
 #include "app/discover/DiscoverPaths.h"
 #include "app/discover/offers/RandomFreeDao.h"
 #include "app/discover/offers/RandomFreeSpendingPopups.h"
@@ -543,6 +544,15 @@ TEST_F(HomeSceneTest, AnExperimentsLogTellsOddIdsFromEvenOnes) {
                                                                 (isOwnOdd ? "another" : "normal") +
                                                                 " : abtest_id=7 : image_file_name=ban_01");
     EXPECT_EQ(calls.back()["params"]["log_type"], Json(2));
+
+    // A banner's tap takes its code, its text, its experiment, its picture's name and its address.
+    RunSeconds(LogCallDao::LOG_CALL_INTERVAL + 1);
+    Block("0030").FindBelow<AnnounceContainer>()->OnTapBanner(0, "", 9, "ban_02", "https://pictures/ban_02.png");
+    RunSeconds(1);
+    EXPECT_EQ(SessionData::Get(EVENT_LOG_BANNER_IMAGE_URL, std::string()), "https://pictures/ban_02.png");
+    EXPECT_EQ(service.Calls("/api/log_call_api.php").back()["params"]["content"].ToString(),
+              std::string("ABTEST_OF_HOME_ANNOUNCE_BANNER : user_type=") + (isOwnOdd ? "another" : "normal") +
+                  " : abtest_id=9 : image_file_name=ban_02");
 }
 
 TEST_F(HomeSceneTest, TheCarouselAdvancesSnapsAndWraps) {

@@ -8,6 +8,7 @@
 #include "app/data/AppealMovieDao.h"
 #include "app/data/home/HomeDao.h"
 #include "app/data/logs/EventLogDao.h"
+#include "app/home/tabs/HomeFreeLayoutDao.h"
 #include "app/shell/ShellPaths.h"
 #include "app/story/detail/StoryDetailPopup.h"
 #include "platform/io/Prefs.h"
@@ -52,7 +53,7 @@ TEST_F(AppealMoviePopupTest, TheStoryPagesActionOpensItByTheRouteOfABannerOverTh
 
 // The daily free action needs an offer to open: with no id stored and none in the free tab's data it does nothing.
 TEST_F(AppealMoviePopupTest, TheDailyFreeActionWithoutAnOfferDoesNothing) {
-    HomeDao::mDailyFree = nullptr;
+    HomeFreeLayoutDao::mDailyFree = nullptr;
     Prefs::DeleteKey("DailyFreeId");
     auto& popup = CommonPopupManager::ShowPopup<AppealMoviePopup>(KestleConfig::POPUP_APPEAL_MOVIE);
     RunSeconds(1);

@@ -780,6 +780,33 @@ TEST_F(StoryDetailTest, OnlyTheArrowToAnotherStoryShowsAndNudges) {
     EXPECT_TRUE(next.Find("NextStoryButton").Get<TweenPosition>().IsEnabled());
 }
 
+// The page and the shade behind it fade each on its own, over 0.35 s after 0.05 s: in on opening, out before the next
+// story, and the next one comes in only once the page has faded out.
+TEST_F(StoryDetailTest, ThePageAndItsShadeEachFadeInAndOutOnTheirOwn) {
+    auto& popup = StoryDetailPopup::Show(102);
+    RunSeconds(2);
+    Node& page = popup.GetNode().Find("PopupPanel");
+    Node& shade = popup.GetNode().Find("PopupBackGround");
+    ASSERT_NE(shade.Parent(), &page);
+    const auto alphaOf = [](Node& node) { return node.Get<TweenAlpha>().Current(); };
+    EXPECT_FLOAT_EQ(alphaOf(page), 1);
+    EXPECT_FLOAT_EQ(alphaOf(shade), 1);
+    for (Node* node : {&page, &shade}) {
+        const auto& tween = node->Get<TweenAlpha>();
+        EXPECT_FLOAT_EQ(tween.duration, 0.35f) << node->name;
+        EXPECT_FLOAT_EQ(tween.delay, 0.05f) << node->name;
+    }
+
+    Tap(Scene::Find("NextStoryButton"));
+    RunSeconds(0.2);
+    EXPECT_GT(alphaOf(shade), 0);
+    EXPECT_LT(alphaOf(shade), 1);
+    EXPECT_FLOAT_EQ(alphaOf(shade), alphaOf(page));
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(alphaOf(page), 1);
+    EXPECT_FLOAT_EQ(alphaOf(shade), 1);
+}
+
 // With no story before or after, the arrows' panels stay hidden where the page first puts them, 1 below the chapters'
 // card (-504 against its -503); with one to go to, both stand with the share buttons, 29 above it (-474).
 TEST_F(StoryDetailTest, TheArrowsStandWithTheShareButtonsOnlyWhenThereIsAStoryToGoTo) {
@@ -1257,7 +1284,8 @@ TEST_F(StoryDetailTest, ASecretChapterTileTakesTheLookOfItsKindAndMarksItsClearI
 }
 
 // The secret card stands for the story's list of secret chapters, hidden ones too: with only hidden ones it is there,
-// with none of their tiles, and the way to the title's page stands below it; with none at all it is not there.
+// under its heading, with none of their tiles, and the way to the title's page stands below it; with none at all it is
+// not there.
 TEST_F(StoryDetailTest, TheSecretCardStandsWhenEverySecretChapterIsHidden) {
     service.Command("set storyPageReviews 0");
     service.Command("set stories.102.page.album_info []");
@@ -1271,6 +1299,7 @@ TEST_F(StoryDetailTest, TheSecretCardStandsWhenEverySecretChapterIsHidden) {
         RunSeconds(2);
         const Node& card = popup.GetNode().Find("PopupPanel/ScrollPanel/Content/Tabs/SecretStoryTab");
         EXPECT_EQ(card.IsActiveSelf(), hasSecrets);
+        if (hasSecrets) EXPECT_EQ(card.Find<Label>("Stack/Heading").PlainText(), "Secret Story");
         EXPECT_TRUE(card.Find<Grid>("Stack/SecretGrid").Items().empty()) << hasSecrets;
         const Widget& button = popup.GetNode().Find<Widget>("PopupPanel/ScrollPanel/TitlePanel/TitleButton");
         if (hasSecrets) EXPECT_LT(button.WorldRect().Top(), card.Get<Widget>().WorldRect().Bottom());
