@@ -37,14 +37,15 @@ void BlindEffect::OnCreate() {
     StartTask(MakeImages());
 }
 
-// The pictures are made once the stage has settled: the slats five frames on, the fades' cover a frame later. Until
-// then an effect runs its time with nothing to show.
+// The pictures are made once the stage has settled: the slats five frames on, the fades' own cover a frame later.
+// Until then an effect runs its time with nothing to show.
 Task BlindEffect::MakeImages() {
     co_await WaitFrames(5);
     ShutterImage = MakeShutter();
     co_await NextFrame();
-    constexpr int kMaskSide = 16;
-    MaskImage = Texture::Create(kMaskSide, kMaskSide, Color::White());
+    // One pixel rather than a square of 16: the painter fills the stage with a one-pixel picture's colour, where it
+    // would scale a larger one up to the stage's size, which costs about 2 MiB more at the peak of a chapter's read.
+    MaskImage = Texture::Create(1, 1, Color::White());
 }
 
 void BlindEffect::On(CameraEffectType effect) {

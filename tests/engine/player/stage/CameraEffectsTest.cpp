@@ -62,8 +62,8 @@ struct BlindPicturesTest : CameraEffectsTest {
     BlindPicturesTest() : CameraEffectsTest(false) {}
 };
 
-// The slats are made five frames after the stage, and the fades' white cover of 16 by 16 a frame after them; before
-// that a shutter or a fade shows nothing, though it still runs its time.
+// The slats are made five frames after the stage, and the fades' own white cover a frame after them; before that a
+// shutter or a fade shows nothing, though it still runs its time.
 TEST_F(BlindPicturesTest, ThePicturesComeFiveFramesAfterTheStage) {
     BlindEffect& blind = *BlindEffect::Singleton();
     std::string frames;  // what a shutter and a white fade show at once, frame by frame
@@ -82,7 +82,7 @@ TEST_F(BlindPicturesTest, ThePicturesComeFiveFramesAfterTheStage) {
     EXPECT_EQ(frames, ".. .. .. B. BW BW ");  // the stage was built in the first of three frames
     blind.On(WHITE_OUT);
     ASSERT_TRUE(blind.TextureL->texture);
-    EXPECT_EQ(std::pair(blind.TextureL->texture->Width(), blind.TextureL->texture->Height()), std::pair(16, 16));
+    EXPECT_NE(blind.TextureL->texture, Texture::White());
 }
 
 TEST_F(CameraEffectsTest, TheFlashFiresOnceUntilItIsTurnedOff) {
